@@ -1,5 +1,16 @@
 #include "GenericSingleton.h"
+#include "IDataCollector.h"
+#include "IFileSystemManagerForITM.h"
+#include "IGeoLocManager.h"
+#include "IIOCommandAPI.h"
+#include "IPlatformConfigurator.h"
+#include "IQZXMLProtocolKVR7Mgr.h"
+#include "ISubscriptionForInitialisation.h"
+#include "ISystemInfoManager.h"
 #include "ITUMgr.h"
+#include "ITimeMeasurementMgr.h"
+#include "ITraceRequestManager.h"
+#include "IUsrInfoHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -186,4 +197,22 @@ TEST(GenericSingleton, ConcurrentConstructionRegistersExactlyOne)
         testing::internal::GetCapturedStdout();
         ASSERT_EQ(IRaced::GetInstance(), nullptr);
     }
+}
+
+TEST(GenericSingleton, ServicesNobodyRegistersAnswerNull)
+{
+    const void* lookups[] = {GenericSingleton<ITimeMeasurementMgr>::GetInstance(),
+                             GenericSingleton<ITraceRequestManager>::GetInstance(),
+                             GenericSingleton<IFileSystemManagerForITM>::GetInstance(),
+                             GenericSingleton<ISubscriptionForInitialisation>::GetInstance(),
+                             GenericSingleton<IUsrInfoHandler>::GetInstance(),
+                             GenericSingleton<ISystemInfoManager>::GetInstance(),
+                             GenericSingleton<IPlatformConfigurator>::GetInstance(),
+                             GenericSingleton<IQZXMLProtocolKVR7Mgr>::GetInstance(),
+                             GenericSingleton<IIOCommandAPI>::GetInstance(),
+                             GenericSingleton<IDataCollector>::GetInstance(),
+                             GenericSingleton<IGeoLocManager>::GetInstance(),
+                             ITUMgr::GetInstance()};
+    for (const void* p : lookups)
+        EXPECT_EQ(p, nullptr);
 }
