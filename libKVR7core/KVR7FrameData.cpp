@@ -1,0 +1,15 @@
+#include "KVR7FrameData.h"
+
+KVR7FrameData::KVR7FrameData() : iId(0), iVersion(-1) {}
+
+int KVR7FrameData::extract(const char*, int)
+{
+    return -1;
+}
+
+std::string KVR7FrameData::toString() const
+{
+    return std::string();
+}
+
+void KVR7FrameData::fillFromSerializable(const Serializable*) {}
