@@ -1,5 +1,7 @@
 #include "CoreEnumerations.h"
 
+#include <vector>
+
 namespace
 {
 const char* const kIoDataInNames[] = {
@@ -1110,6 +1112,25 @@ std::string fieldbusToText(const Enum_FIELDBUS& value)
 {
     const uint32_t v = static_cast<uint32_t>(value);
     return padded(v < countOf(kFieldbusTexts) ? kFieldbusTexts[v] : kUnknown, 26);
+}
+
+Brevandel::BStringView countryCodeToText(unsigned index)
+{
+    static const char* const codes[] = {
+        "US", "CA", "MX", "IN", "FR", "DE", "IT", "PL", "ES", "SE", "TR", "GB", "ID", "CN", "MY", "MA", "JP",
+        "RU", "KR", "PH", "BE", "TH", "VN", "BR", "ZA", "SK", "RO", "HU", "NL", "DK", "AR", "CO", "IL", "CZ"};
+    const size_t count = countOf(codes);
+    // Built once, on the first call; the views point at the constant texts.
+    static const std::vector<Brevandel::BStringView> table = []
+    {
+        std::vector<Brevandel::BStringView> views;
+        for (const char* code : codes)
+            views.emplace_back(code, 2u);
+        return views;
+    }();
+    if (index >= count)
+        return Brevandel::BStringView();
+    return table[index];
 }
 
 int getInputActivationKind(const Enum_INPUT_FUNCTION& value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BStringView.h"
+
 #include <cstdint>
 #include <string>
 
@@ -1013,6 +1015,8 @@ std::string ioDataIdToText(const Enum_IO_DATA_ID& value);
 std::string inputFunctionToText(const Enum_INPUT_FUNCTION& value);
 std::string outputFunctionToText(const Enum_OUTPUT_FUNCTION& value);
 std::string fieldbusToText(const Enum_FIELDBUS& value);
+// The two-letter ISO 3166-1 code; an empty view outside 0 to 33.
+Brevandel::BStringView countryCodeToText(unsigned index);
 
 // 0 not an input function, 1 acts as an event on its edge, 2 acts by its state.
 int getInputActivationKind(const Enum_INPUT_FUNCTION& value);

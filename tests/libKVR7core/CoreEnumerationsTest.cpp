@@ -207,3 +207,14 @@ TEST(CoreEnumerations, TUConfigKind)
         EXPECT_EQ(getTUConfigKind(type), kinds[type]) << type;
     EXPECT_EQ(getTUConfigKind(-2), 0);
 }
+
+TEST(CoreEnumerations, CountryCodeViews)
+{
+    const Brevandel::BStringView us = countryCodeToText(0);
+    const Brevandel::BStringView cz = countryCodeToText(33);
+    EXPECT_EQ(std::string(us.getData(), us.getSize()), "US");
+    EXPECT_EQ(std::string(cz.getData(), cz.getSize()), "CZ");
+    EXPECT_EQ(countryCodeToText(33).getData(), cz.getData());
+    EXPECT_TRUE(countryCodeToText(34).isEmpty());
+    EXPECT_TRUE(countryCodeToText(static_cast<unsigned>(-1)).isEmpty());
+}
