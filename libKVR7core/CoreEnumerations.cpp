@@ -1,0 +1,1281 @@
+#include "CoreEnumerations.h"
+
+#include <vector>
+
+namespace
+{
+const char* const kIoDataInNames[] = {
+    "IN_UNAFFECTED",
+    "IN_BOOL_ZONE",
+    "IN_CONSTANT",
+    "IN_KVR7_OUTPUTS",
+    "IN_PSET_SELECTED",
+    "IN_AP_SELECTED",
+    "IN_FINAL_TORQUE",
+    "IN_TARGET_TORQUE",
+    "IN_MIN_TORQUE",
+    "IN_MAX_TORQUE",
+    "IN_TORQUE_TREND",
+    "IN_FINAL_ANGLE",
+    "IN_TARGET_ANGLE",
+    "IN_MIN_ANGLE",
+    "IN_MAX_ANGLE",
+    "IN_ANGLE_TREND",
+    "IN_FINAL_CURRENT",
+    "IN_MIN_CURRENT",
+    "IN_MAX_CURRENT",
+    "IN_CURRENT_TREND",
+    "IN_TIGHTENING_RESULT",
+    "IN_FINAL_CURRENT_100",
+    "IN_MIN_CURRENT_100",
+    "IN_MAX_CURRENT_100",
+    "IN_TOOL_SN",
+    "IN_RUNDOWN_SPEED",
+    "IN_DOWNSHIFT_SPEED",
+    "IN_DOWNSHIFT_TORQUE",
+    "IN_ANGLE_THRESHOLD",
+    "IN_SPINDLE_COMMENT",
+    "IN_TOOL_MODEL",
+    "IN_TOOL_MAX_TORQUE",
+    "IN_TOOL_CALIB_VALUE_1",
+    "IN_TOOL_CALIB_VALUE_2",
+    "IN_TOOL_MAX_SPEED",
+    "IN_RESULT_TYPE",
+    "IN_USER_INFO_CODE",
+    "IN_KEEP_ALIVE_VALUE_ACK",
+    "IN_USER_VARIABLE_1_ACK",
+    "IN_CONTROLLER_NAME",
+    "IN_TU_NAME",
+    "IN_SOCKET_LIFTED",
+    "IN_IDENTIFIER_1",
+    "IN_IDENTIFIER_2",
+    "IN_IDENTIFIER_3",
+    "IN_IDENTIFIER_4",
+    "IN_SOCKET_LIFTED+ADDRESS",
+    "IN_SOCKET_LIFTED_AS_BIT",
+    "IN_QZXML_Q_PRG",
+    "IN_QZXML_IIO_INO",
+    "IN_QZXML_TSC",
+    "IN_QZXML_Q_PI1",
+    "IN_QZXML_Q_FNR",
+    "IN_QZXML_Q_TNR",
+    "IN_QZXML_ECL",
+    "IN_QZXML_ERC",
+    "IN_QZXML_VEN",
+    "IN_QZXML_TYP",
+    "IN_TORQUE_OFFSET",
+    "IN_FINAL_TORK_WITHOUT_OF",
+    "PLC_IN_KVRMATIX_1",
+    "PLC_IN_KVRMATIX_2",
+    "PLC_IN_KVRMATIX_3",
+    "PLC_IN_KVRMATIX_4",
+    "PLC_IN_KVRMATIX_5",
+    "PLC_IN_KVRMATIX_6",
+    "PLC_IN_KVRMATIX_7",
+    "PLC_IN_KVRMATIX_8",
+    "PLC_IN_KVRMATIX_9",
+    "PLC_IN_KVRMATIX_10",
+    "PLC_IN_KVRMATIX_11",
+    "PLC_IN_KVRMATIX_12",
+    "PLC_IN_KVRMATIX_13",
+    "PLC_IN_KVRMATIX_14",
+    "PLC_IN_KVRMATIX_15",
+    "PLC_IN_KVRMATIX_16",
+    "PLC_IN_KVRMATIX_17",
+    "PLC_IN_KVRMATIX_18",
+    "PLC_IN_KVRMATIX_19",
+    "PLC_IN_KVRMATIX_20",
+    "PLC_IN_KVRMATIX_21",
+    "PLC_IN_KVRMATIX_22",
+    "PLC_IN_KVRMATIX_23",
+    "PLC_IN_KVRMATIX_24",
+    "PLC_IN_KVRMATIX_25",
+    "PLC_IN_KVRMATIX_26",
+    "PLC_IN_KVRMATIX_27",
+    "PLC_IN_KVRMATIX_28",
+    "PLC_IN_KVRMATIX_29",
+    "PLC_IN_KVRMATIX_30",
+    "PLC_IN_KVRMATIX_31",
+    "PLC_IN_KVRMATIX_32",
+    "PLC_IN_KVRMATIX_33",
+    "PLC_IN_KVRMATIX_34",
+    "PLC_IN_KVRMATIX_35",
+    "PLC_IN_KVRMATIX_36",
+    "PLC_IN_KVRMATIX_37",
+    "PLC_IN_KVRMATIX_38",
+    "PLC_IN_KVRMATIX_39",
+    "PLC_IN_KVRMATIX_40",
+    "PLC_IN_KVRMATIX_41",
+    "PLC_IN_KVRMATIX_42",
+    "PLC_IN_KVRMATIX_43",
+    "PLC_IN_KVRMATIX_44",
+    "PLC_IN_KVRMATIX_45",
+    "PLC_IN_KVRMATIX_46",
+    "PLC_IN_KVRMATIX_47",
+    "PLC_IN_KVRMATIX_48",
+    "PLC_IN_KVRMATIX_49",
+    "PLC_IN_KVRMATIX_50",
+    "PLC_IN_KVRMATIX_51",
+    "PLC_IN_KVRMATIX_52",
+    "PLC_IN_KVRMATIX_53",
+    "PLC_IN_KVRMATIX_54",
+    "PLC_IN_KVRMATIX_55",
+    "PLC_IN_KVRMATIX_56",
+    "PLC_IN_KVRMATIX_57",
+    "PLC_IN_KVRMATIX_58",
+    "PLC_IN_KVRMATIX_59",
+    "PLC_IN_KVRMATIX_60",
+    "PLC_IN_KVRMATIX_61",
+    "PLC_IN_KVRMATIX_62",
+    "PLC_IN_KVRMATIX_63",
+    "PLC_IN_KVRMATIX_64",
+    "PLC_IN_KVRMATIX_65",
+    "PLC_IN_KVRMATIX_66",
+    "PLC_IN_KVRMATIX_67",
+    "PLC_IN_KVRMATIX_68",
+    "PLC_IN_KVRMATIX_69",
+    "PLC_IN_KVRMATIX_70",
+    "PLC_IN_KVRMATIX_71",
+    "PLC_IN_KVRMATIX_72",
+    "PLC_IN_KVRMATIX_73",
+    "PLC_IN_KVRMATIX_74",
+    "PLC_IN_KVRMATIX_75",
+    "PLC_IN_KVRMATIX_76",
+    "PLC_IN_KVRMATIX_77",
+    "PLC_IN_KVRMATIX_78",
+    "PLC_IN_KVRMATIX_79",
+    "PLC_IN_KVRMATIX_80",
+    "PLC_IN_KVRMATIX_81",
+    "PLC_IN_KVRMATIX_82",
+    "PLC_IN_KVRMATIX_83",
+    "PLC_IN_KVRMATIX_84",
+    "PLC_IN_KVRMATIX_85",
+    "PLC_IN_KVRMATIX_86",
+    "PLC_IN_KVRMATIX_87",
+    "PLC_IN_KVRMATIX_88",
+    "PLC_IN_KVRMATIX_89",
+    "PLC_IN_KVRMATIX_90",
+    "PLC_IN_KVRMATIX_91",
+    "PLC_IN_KVRMATIX_92",
+    "PLC_IN_KVRMATIX_93",
+    "PLC_IN_KVRMATIX_94",
+    "PLC_IN_KVRMATIX_95",
+    "PLC_IN_KVRMATIX_96",
+    "PLC_IN_KVRMATIX_97",
+    "PLC_IN_KVRMATIX_98",
+    "PLC_IN_KVRMATIX_99",
+    "PLC_IN_KVRMATIX_100",
+    "PLC_IN_MIN_TORQUERATE",
+    "PLC_IN_TARGET_TORQUERATE",
+    "PLC_IN_MAX_TORQUERATE",
+    "PLC_IN_FINAL_TORQUERATE",
+    "PLC_IN_TORQUERATE_TREND",
+    "PLC_IN_YIELDRATIO",
+    "PLC_IN_MIN_PREVAILING_SETTING",
+    "PLC_IN_MAX_PREVAILING_SETTING",
+    "PLC_IN_FINAL_PREVAILING",
+    "PLC_IN_PREVAILING_TREND",
+    "PLC_IN_BATCH_SIZE",
+    "PLC_IN_BATCH_COUNT",
+    "PLC_IN_BATCH_REMAINING",
+    "PLC_IN_USER_VARIABLE_2_ACK",
+    "PLC_IN_IDENTIFIER_ECHO",
+    "PLC_IN_FINAL_TORQUE_MONITORING_SENSOR",
+    "PLC_IN_TORQUE_TREND_MONITORING_SENSOR",
+    "PLC_IN_FINAL_ANGLE_MONITORING_SENSOR",
+    "PLC_IN_ANGLE_TREND_MONITORING_SENSOR",
+    "PLC_IN_RESULT_ID",
+    "PLC_IN_MIN_PREVAILING",
+    "PLC_IN_MAX_PREVAILING",
+    "PLC_IN_STEP_NUMBER",
+    "PLC_IN_NB_PULSES",
+    "PLC_IN_2ND_PART_ANGLE_1",
+    "PLC_IN_2ND_PART_ANGLE_2",
+    "PLC_IN_CURRENT_STEP_NUMBER_DONE",
+    "PLC_IN_PULSES_TREND",
+    "PLC_IN_NB_PULSES_MIN",
+    "PLC_IN_NB_PULSES_MAX",
+    "PLC_IN_FINAL_OVERALL_ANGLE",
+    "PLC_IN_USER_INFO_CODE_ON_TU",
+    "PLC_IN_STEP_TYPE",
+    "PLC_IN_PSET_DESCRIPTION",
+    "PLC_IN_AP_DESCRIPTION",
+    "PLC_IN_DETECTED_YIELDRATIO",
+    "PLC_IN_REF_TORQUERATE",
+};
+
+const char* const kIoDataOutNames[] = {
+    "OUT_UNAFFECTED",
+    "OUT_BOOL_ZONE",
+    "OUT_KVR7_INPUTS",
+    "OUT_PSET_SELECTION",
+    "OUT_AP_SELECTION",
+    "OUT_IDENTIFIER",
+    "OUT_KEEP_ALIVE_VALUE",
+    "OUT_USER_VARIABLE_1",
+    "OUT_SOCKET_GREEN_LED_AS_BIT",
+    "OUT_SOCKET_RED_LED_AS_BIT",
+    "OUT_QZXML_PRG",
+    "OUT_QZXML_SIO_MNO",
+    "OUT_QZXML_CIO_CNO",
+    "OUT_QZXML_PRT",
+    "OUT_QZXML_PI1",
+    "OUT_QZXML_STC_VAR",
+    "OUT__QZXML_FNR",
+    "OUT_QZXML_TNR",
+    "OUT_QZXML_WID",
+    "OUT_QZXML_PNR",
+    "OUT_DATE_SYNCHRO_DATA",
+    "OUT_TIME_SYNCHRO_DATA",
+    "PLC_OUT_KVRMATIX_1",
+    "PLC_OUT_KVRMATIX_2",
+    "PLC_OUT_KVRMATIX_3",
+    "PLC_OUT_KVRMATIX_4",
+    "PLC_OUT_KVRMATIX_5",
+    "PLC_OUT_KVRMATIX_6",
+    "PLC_OUT_KVRMATIX_7",
+    "PLC_OUT_KVRMATIX_8",
+    "PLC_OUT_KVRMATIX_9",
+    "PLC_OUT_KVRMATIX_10",
+    "PLC_OUT_KVRMATIX_11",
+    "PLC_OUT_KVRMATIX_12",
+    "PLC_OUT_KVRMATIX_13",
+    "PLC_OUT_KVRMATIX_14",
+    "PLC_OUT_KVRMATIX_15",
+    "PLC_OUT_KVRMATIX_16",
+    "PLC_OUT_KVRMATIX_17",
+    "PLC_OUT_KVRMATIX_18",
+    "PLC_OUT_KVRMATIX_19",
+    "PLC_OUT_KVRMATIX_20",
+    "PLC_OUT_KVRMATIX_21",
+    "PLC_OUT_KVRMATIX_22",
+    "PLC_OUT_KVRMATIX_23",
+    "PLC_OUT_KVRMATIX_24",
+    "PLC_OUT_KVRMATIX_25",
+    "PLC_OUT_KVRMATIX_26",
+    "PLC_OUT_KVRMATIX_27",
+    "PLC_OUT_KVRMATIX_28",
+    "PLC_OUT_KVRMATIX_29",
+    "PLC_OUT_KVRMATIX_30",
+    "PLC_OUT_KVRMATIX_31",
+    "PLC_OUT_KVRMATIX_32",
+    "PLC_OUT_KVRMATIX_33",
+    "PLC_OUT_KVRMATIX_34",
+    "PLC_OUT_KVRMATIX_35",
+    "PLC_OUT_KVRMATIX_36",
+    "PLC_OUT_KVRMATIX_37",
+    "PLC_OUT_KVRMATIX_38",
+    "PLC_OUT_KVRMATIX_39",
+    "PLC_OUT_KVRMATIX_40",
+    "PLC_OUT_KVRMATIX_41",
+    "PLC_OUT_KVRMATIX_42",
+    "PLC_OUT_KVRMATIX_43",
+    "PLC_OUT_KVRMATIX_44",
+    "PLC_OUT_KVRMATIX_45",
+    "PLC_OUT_KVRMATIX_46",
+    "PLC_OUT_KVRMATIX_47",
+    "PLC_OUT_KVRMATIX_48",
+    "PLC_OUT_KVRMATIX_49",
+    "PLC_OUT_KVRMATIX_50",
+    "PLC_OUT_KVRMATIX_51",
+    "PLC_OUT_KVRMATIX_52",
+    "PLC_OUT_KVRMATIX_53",
+    "PLC_OUT_KVRMATIX_54",
+    "PLC_OUT_KVRMATIX_55",
+    "PLC_OUT_KVRMATIX_56",
+    "PLC_OUT_KVRMATIX_57",
+    "PLC_OUT_KVRMATIX_58",
+    "PLC_OUT_KVRMATIX_59",
+    "PLC_OUT_KVRMATIX_60",
+    "PLC_OUT_KVRMATIX_61",
+    "PLC_OUT_KVRMATIX_62",
+    "PLC_OUT_KVRMATIX_63",
+    "PLC_OUT_KVRMATIX_64",
+    "PLC_OUT_KVRMATIX_65",
+    "PLC_OUT_KVRMATIX_66",
+    "PLC_OUT_KVRMATIX_67",
+    "PLC_OUT_KVRMATIX_68",
+    "PLC_OUT_KVRMATIX_69",
+    "PLC_OUT_KVRMATIX_70",
+    "PLC_OUT_KVRMATIX_71",
+    "PLC_OUT_KVRMATIX_72",
+    "PLC_OUT_KVRMATIX_73",
+    "PLC_OUT_KVRMATIX_74",
+    "PLC_OUT_KVRMATIX_75",
+    "PLC_OUT_KVRMATIX_76",
+    "PLC_OUT_KVRMATIX_77",
+    "PLC_OUT_KVRMATIX_78",
+    "PLC_OUT_KVRMATIX_79",
+    "PLC_OUT_KVRMATIX_80",
+    "PLC_OUT_KVRMATIX_81",
+    "PLC_OUT_KVRMATIX_82",
+    "PLC_OUT_KVRMATIX_83",
+    "PLC_OUT_KVRMATIX_84",
+    "PLC_OUT_KVRMATIX_85",
+    "PLC_OUT_KVRMATIX_86",
+    "PLC_OUT_KVRMATIX_87",
+    "PLC_OUT_KVRMATIX_88",
+    "PLC_OUT_KVRMATIX_89",
+    "PLC_OUT_KVRMATIX_90",
+    "PLC_OUT_KVRMATIX_91",
+    "PLC_OUT_KVRMATIX_92",
+    "PLC_OUT_KVRMATIX_93",
+    "PLC_OUT_KVRMATIX_94",
+    "PLC_OUT_KVRMATIX_95",
+    "PLC_OUT_KVRMATIX_96",
+    "PLC_OUT_KVRMATIX_97",
+    "PLC_OUT_KVRMATIX_98",
+    "PLC_OUT_KVRMATIX_99",
+    "PLC_OUT_KVRMATIX_100",
+    "PLC_OUT_USER_VARIABLE_2",
+};
+
+const char* const kInputFunctionNames[] = {
+    "I_UNDEFINED",
+    "I_START_STOP_TIGHT_ON_STATE",
+    "I_START_STOP_TIGHT_ON_EDGE",
+    "I_REVERSE_DIRECTION",
+    "I_PSET_SELECTION_BIT_0",
+    "I_PSET_SELECTION_BIT_1",
+    "I_PSET_SELECTION_BIT_2",
+    "I_PSET_SELECTION_BIT_3",
+    "I_PSET_SELECTION_BIT_4",
+    "I_PSET_SELECTION_BIT_5",
+    "I_PSET_SELECTION_BIT_6",
+    "I_PSET_SELECTION_BIT_7",
+    "I_SPINDLE_VALIDATION_FORWARD",
+    "I_SPINDLE_VALIDATION_REVERSE",
+    "I_ERROR_ACKNOWLEDGE",
+    "I_RESET",
+    "I_RESET_ONLY_STATUS",
+    "I_EXTERNAL_STOP_TO_NEXT_PSET",
+    "I_EXTERNAL_STOP_TO_NEXT_PHASE",
+    "I_RESTART_CONTROLLER",
+    "I_EXTERNAL_PLC_BIT_0",
+    "I_EXTERNAL_PLC_BIT_1",
+    "I_EXTERNAL_PLC_BIT_2",
+    "I_EXTERNAL_PLC_BIT_3",
+    "I_EXTERNAL_PLC_BIT_4",
+    "I_EXTERNAL_PLC_BIT_5",
+    "I_EXTERNAL_PLC_BIT_6",
+    "I_EXTERNAL_PLC_BIT_7",
+    "I_EXTERNAL_PLC_BIT_8",
+    "I_EXTERNAL_PLC_BIT_9",
+    "I_EXTERNAL_KVRMATIX_BIT0",
+    "I_START_STOP_PREVAILING",
+    "I_SELECT_NEXT_PSET",
+    "I_SELECT_PREVIOUS_PSET",
+    "I_SECUNDARY_MODE",
+    "I_AP_SELECTION_BIT_0",
+    "I_AP_SELECTION_BIT_1",
+    "I_AP_SELECTION_BIT_2",
+    "I_AP_SELECTION_BIT_3",
+    "I_AP_SELECTION_BIT_4",
+    "I_AP_SELECTION_BIT_5",
+    "I_AP_SELECTION_BIT_6",
+    "I_AP_SELECTION_BIT_7",
+    "I_AP_WORKGRP_SELECTION_BIT_0",
+    "I_AP_WORKGRP_SELECTION_BIT_1",
+    "I_AP_WORKGRP_SELECTION_BIT_2",
+    "I_AP_WORKGRP_SELECTION_BIT_3",
+    "I_AP_WORKGRP_SELECTION_BIT_4",
+    "I_AP_WORKGRP_SELECTION_BIT_5",
+    "I_AP_WORKGRP_SELECTION_BIT_6",
+    "I_AP_WORKGRP_SELECTION_BIT_7",
+    "I_AP_ABORT",
+    "I_AP_WORKGRP_ABORT",
+    "I_AP_RESTART",
+    "I_AP_WORKGRP_RESTART",
+    "I_STEP_ON",
+    "I_STEP_BACK",
+    "I_BATCH_PLUS_ONE",
+    "I_BATCH_MINUS_ONE",
+    "I_RESTART_BATCH",
+    "I_EXTERNAL_READY_TO_WORK",
+    "I_TOOL_BLUE_LIGHT_CTRL_BY_IO",
+    "I_TOOL_BLUE_LIGHT",
+    "I_TOOL_GREEN_LIGHT_CTRL_BY_IO",
+    "I_TOOL_GREEN_LIGHT",
+    "I_TOOL_RED_LIGHT_CTRL_BY_IO",
+    "I_TOOL_RED_LIGHT",
+    "I_TOOL_YELLOW_LIGHT_CTRL_BY_IO",
+    "I_TOOL_YELLOW_LIGHT",
+    "I_TOOL_WHITE_LIGHT_CTRL_BY_IO",
+    "I_TOOL_WHITE_LIGHT",
+    "I_EXTERNAL_KVRMATIX_BIT1",
+    "I_EXTERNAL_KVRMATIX_BIT2",
+    "I_EXTERNAL_KVRMATIX_BIT3",
+    "I_EXTERNAL_KVRMATIX_BIT4",
+    "I_EXTERNAL_KVRMATIX_BIT5",
+    "I_EXTERNAL_KVRMATIX_BIT6",
+    "I_EXTERNAL_KVRMATIX_BIT7",
+    "I_EXTERNAL_KVRMATIX_BIT8",
+    "I_EXTERNAL_KVRMATIX_BIT9",
+    "I_SOCKET_LIFTED_BIT_0",
+    "I_SOCKET_LIFTED_BIT_1",
+    "I_SOCKET_LIFTED_BIT_2",
+    "I_SOCKET_LIFTED_BIT_3",
+    "I_SOCKET_LIFTED_BIT_4",
+    "I_EXTERNAL_AP_BIT_0",
+    "I_EXTERNAL_AP_BIT_1",
+    "I_EXTERNAL_AP_BIT_2",
+    "I_EXTERNAL_AP_BIT_3",
+    "I_EXTERNAL_AP_BIT_4",
+    "I_EXTERNAL_AP_BIT_5",
+    "I_EXTERNAL_AP_BIT_6",
+    "I_EXTERNAL_AP_BIT_7",
+    "I_EXTERNAL_AP_BIT_8",
+    "I_EXTERNAL_AP_BIT_9",
+    "I_ACK_ERROR_MESSAGE",
+    "I_KEEP_ALIVE",
+    "I_EXTERNAL_OP_BIT_0",
+    "I_EXTERNAL_OP_BIT_1",
+    "I_EXTERNAL_OP_BIT_2",
+    "I_EXTERNAL_OP_BIT_3",
+    "I_EXTERNAL_OP_BIT_4",
+    "I_EXTERNAL_OP_BIT_5",
+    "I_EXTERNAL_OP_BIT_6",
+    "I_EXTERNAL_OP_BIT_7",
+    "I_RESET_OF_REDUNDANCY_ERROR",
+    "AVAILABLE_I_EXTERNAL_OP_BIT_9",
+    "I_RESET_TOOL_LOCKS",
+    "I_TOOL_STOP",
+    "I_PFCS_END_OF_CYCLE",
+    "I_SYNCHRO_IN",
+    "I_QZXML_SAS",
+    "I_QZXML_RST",
+    "I_QZXML_LSN",
+    "I_QZXML_TOL",
+    "I_QZXML_STR",
+    "I_QZXML_EDZ",
+    "I_QZXML_XMS",
+    "I_QZXML_XMA",
+    "I_TIME_SYNCHRO_TRIGGER",
+    "I_ACK_RESULT",
+    "I_ENABLE_ACCESSMANAGER",
+    "I_LOCK_DISPLAY",
+    "I_AP_FORCE_PSET_MODE",
+    "I_EXTERNAL_KVRMATIX_BIT10",
+    "I_EXTERNAL_KVRMATIX_BIT11",
+    "I_EXTERNAL_KVRMATIX_BIT12",
+    "I_EXTERNAL_KVRMATIX_BIT13",
+    "I_EXTERNAL_KVRMATIX_BIT14",
+    "I_EXTERNAL_KVRMATIX_BIT15",
+    "I_EXTERNAL_KVRMATIX_BIT16",
+    "I_EXTERNAL_KVRMATIX_BIT17",
+    "I_EXTERNAL_KVRMATIX_BIT18",
+    "I_EXTERNAL_KVRMATIX_BIT19",
+    "I_EXTERNAL_KVRMATIX_BIT20",
+    "I_EXTERNAL_KVRMATIX_BIT21",
+    "I_EXTERNAL_KVRMATIX_BIT22",
+    "I_EXTERNAL_KVRMATIX_BIT23",
+    "I_EXTERNAL_KVRMATIX_BIT24",
+    "I_EXTERNAL_KVRMATIX_BIT25",
+    "I_EXTERNAL_KVRMATIX_BIT26",
+    "I_EXTERNAL_KVRMATIX_BIT27",
+    "I_EXTERNAL_KVRMATIX_BIT28",
+    "I_EXTERNAL_KVRMATIX_BIT29",
+    "I_EXTERNAL_KVRMATIX_BIT30",
+    "I_EXTERNAL_KVRMATIX_BIT31",
+    "I_EXTERNAL_KVRMATIX_BIT32",
+    "I_EXTERNAL_KVRMATIX_BIT33",
+    "I_EXTERNAL_KVRMATIX_BIT34",
+    "I_EXTERNAL_KVRMATIX_BIT35",
+    "I_EXTERNAL_KVRMATIX_BIT36",
+    "I_EXTERNAL_KVRMATIX_BIT37",
+    "I_EXTERNAL_KVRMATIX_BIT38",
+    "I_EXTERNAL_KVRMATIX_BIT39",
+    "I_EXTERNAL_KVRMATIX_BIT40",
+    "I_EXTERNAL_KVRMATIX_BIT41",
+    "I_EXTERNAL_KVRMATIX_BIT42",
+    "I_EXTERNAL_KVRMATIX_BIT43",
+    "I_EXTERNAL_KVRMATIX_BIT44",
+    "I_EXTERNAL_KVRMATIX_BIT45",
+    "I_EXTERNAL_KVRMATIX_BIT46",
+    "I_EXTERNAL_KVRMATIX_BIT47",
+    "I_EXTERNAL_KVRMATIX_BIT48",
+    "I_EXTERNAL_KVRMATIX_BIT49",
+    "I_EXTERNAL_KVRMATIX_BIT50",
+    "I_EXTERNAL_KVRMATIX_BIT51",
+    "I_EXTERNAL_KVRMATIX_BIT52",
+    "I_EXTERNAL_KVRMATIX_BIT53",
+    "I_EXTERNAL_KVRMATIX_BIT54",
+    "I_EXTERNAL_KVRMATIX_BIT55",
+    "I_EXTERNAL_KVRMATIX_BIT56",
+    "I_EXTERNAL_KVRMATIX_BIT57",
+    "I_EXTERNAL_KVRMATIX_BIT58",
+    "I_EXTERNAL_KVRMATIX_BIT59",
+    "I_EXTERNAL_KVRMATIX_BIT60",
+    "I_EXTERNAL_KVRMATIX_BIT61",
+    "I_EXTERNAL_KVRMATIX_BIT62",
+    "I_EXTERNAL_KVRMATIX_BIT63",
+    "I_EXTERNAL_KVRMATIX_BIT64",
+    "I_EXTERNAL_KVRMATIX_BIT65",
+    "I_EXTERNAL_KVRMATIX_BIT66",
+    "I_EXTERNAL_KVRMATIX_BIT67",
+    "I_EXTERNAL_KVRMATIX_BIT68",
+    "I_EXTERNAL_KVRMATIX_BIT69",
+    "I_EXTERNAL_KVRMATIX_BIT70",
+    "I_EXTERNAL_KVRMATIX_BIT71",
+    "I_EXTERNAL_KVRMATIX_BIT72",
+    "I_EXTERNAL_KVRMATIX_BIT73",
+    "I_EXTERNAL_KVRMATIX_BIT74",
+    "I_EXTERNAL_KVRMATIX_BIT75",
+    "I_EXTERNAL_KVRMATIX_BIT76",
+    "I_EXTERNAL_KVRMATIX_BIT77",
+    "I_EXTERNAL_KVRMATIX_BIT78",
+    "I_EXTERNAL_KVRMATIX_BIT79",
+    "I_EXTERNAL_KVRMATIX_BIT80",
+    "I_EXTERNAL_KVRMATIX_BIT81",
+    "I_EXTERNAL_KVRMATIX_BIT82",
+    "I_EXTERNAL_KVRMATIX_BIT83",
+    "I_EXTERNAL_KVRMATIX_BIT84",
+    "I_EXTERNAL_KVRMATIX_BIT85",
+    "I_EXTERNAL_KVRMATIX_BIT86",
+    "I_EXTERNAL_KVRMATIX_BIT87",
+    "I_EXTERNAL_KVRMATIX_BIT88",
+    "I_EXTERNAL_KVRMATIX_BIT89",
+    "I_EXTERNAL_KVRMATIX_BIT90",
+    "I_EXTERNAL_KVRMATIX_BIT91",
+    "I_EXTERNAL_KVRMATIX_BIT92",
+    "I_EXTERNAL_KVRMATIX_BIT93",
+    "I_EXTERNAL_KVRMATIX_BIT94",
+    "I_EXTERNAL_KVRMATIX_BIT95",
+    "I_EXTERNAL_KVRMATIX_BIT96",
+    "I_EXTERNAL_KVRMATIX_BIT97",
+    "I_EXTERNAL_KVRMATIX_BIT98",
+    "I_EXTERNAL_KVRMATIX_BIT99",
+    "I_RESET_NBR_OF_RETRIES",
+    "I_IN_EXTERNAL_TOOL_BIT_0",
+    "I_IN_EXTERNAL_TOOL_BIT_1",
+    "I_IN_EXTERNAL_TOOL_BIT_2",
+    "I_IN_EXTERNAL_TOOL_BIT_3",
+    "I_IN_EXTERNAL_TOOL_BIT_4",
+    "I_IN_EXTERNAL_TOOL_BIT_5",
+    "I_IN_EXTERNAL_TOOL_BIT_6",
+    "I_IN_EXTERNAL_TOOL_BIT_7",
+    "I_IN_EXTERNAL_TOOL_BIT_8",
+    "I_IN_EXTERNAL_TOOL_BIT_9",
+    "I_IN_RESET_IDENTIFIERS",
+    "I_EXTERNAL_AP_BIT_10",
+    "I_EXTERNAL_AP_BIT_11",
+    "I_EXTERNAL_AP_BIT_12",
+    "I_EXTERNAL_AP_BIT_13",
+    "I_EXTERNAL_AP_BIT_14",
+    "I_EXTERNAL_AP_BIT_15",
+    "I_EXTERNAL_AP_BIT_16",
+    "I_EXTERNAL_AP_BIT_17",
+    "I_EXTERNAL_AP_BIT_18",
+    "I_EXTERNAL_AP_BIT_19",
+    "I_EXTERNAL_AP_BIT_20",
+    "I_EXTERNAL_AP_BIT_21",
+    "I_EXTERNAL_AP_BIT_22",
+    "I_EXTERNAL_AP_BIT_23",
+    "I_EXTERNAL_AP_BIT_24",
+    "I_EXTERNAL_AP_BIT_25",
+    "I_EXTERNAL_AP_BIT_26",
+    "I_EXTERNAL_AP_BIT_27",
+    "I_EXTERNAL_AP_BIT_28",
+    "I_EXTERNAL_AP_BIT_29",
+    "I_EXTERNAL_AP_BIT_30",
+    "I_EXTERNAL_AP_BIT_31",
+    "I_EXTERNAL_AP_BIT_32",
+    "I_EXTERNAL_AP_BIT_33",
+    "I_EXTERNAL_AP_BIT_34",
+    "I_EXTERNAL_AP_BIT_35",
+    "I_EXTERNAL_AP_BIT_36",
+    "I_EXTERNAL_AP_BIT_37",
+    "I_EXTERNAL_AP_BIT_38",
+    "I_EXTERNAL_AP_BIT_39",
+    "I_EXTERNAL_AP_BIT_40",
+    "I_EXTERNAL_AP_BIT_41",
+    "I_EXTERNAL_AP_BIT_42",
+    "I_EXTERNAL_AP_BIT_43",
+    "I_EXTERNAL_AP_BIT_44",
+    "I_EXTERNAL_AP_BIT_45",
+    "I_EXTERNAL_AP_BIT_46",
+    "I_EXTERNAL_AP_BIT_47",
+    "I_EXTERNAL_AP_BIT_48",
+    "I_EXTERNAL_AP_BIT_49",
+    "I_KVRMATIX_VALIDATION",
+    "I_ENABLE_TRACKING_SYSTEM_ON_TU",
+    "I_ENABLE_TRACKING_SYSTEM_ON_CONTROLLER",
+    "I_DISABLE_POSITIONING_SYSTEM_ON_TU",
+    "I_DISABLE_POSITIONING_SYSTEM_ON_CONTROLLER",
+    "I_RECORD_LEARNING_POSITION",
+};
+
+const char* const kOutputFunctionNames[] = {
+    "O_UNDEFINED",
+    "O_NOT_READY",
+    "O_SYSTEM_FAULT",
+    "O_SPAN_FAILURE",
+    "O_OFFSET_FAILURE",
+    "O_TOOL_MAINTENANCE_ALARM",
+    "O_INVALID_CABLE_ID",
+    "O_NO_TOOL_CONNECTED",
+    "O_SYNCHRO_OUT",
+    "O_MOTOR_OVER_TEMPERATURE",
+    "O_ANGLE_MEASUREMENT_FAULT",
+    "O_INVALID_SPINDLE_SETTINGS",
+    "O_INVALID_PSET_SELECTED",
+    "O_TIME_SYNCHRO_DONE",
+    "O_QZXML_Q_SAS",
+    "O_LOCK_AT_BATCH_DONE_OBSOLET",
+    "O_LOCK_ON_REJECT",
+    "O_TIGHTENING_RUNNING",
+    "O_TIGHTENING_FINISHED",
+    "O_TOOL_RUNNING",
+    "O_PSET_SELECTED_BIT_0",
+    "O_PSET_SELECTED_BIT_1",
+    "O_PSET_SELECTED_BIT_2",
+    "O_PSET_SELECTED_BIT_3",
+    "O_PSET_SELECTED_BIT_4",
+    "O_PSET_SELECTED_BIT_5",
+    "O_PSET_SELECTED_BIT_6",
+    "O_PSET_SELECTED_BIT_7",
+    "O_TIGHTENING_OK",
+    "O_TIGHTENING_NOK",
+    "O_SPINDLE_OK",
+    "O_SPINDLE_NOK",
+    "O_ANGLE_LOW",
+    "O_ANGLE_HIGH",
+    "O_TORQUE_LOW",
+    "O_TORQUE_HIGH",
+    "O_TUBE_NUT_OPEN",
+    "O_REDUNDANCY_MONITORING_NOK",
+    "O_REDUNDANCY_ALARM",
+    "O_REMOVE_FASTENER",
+    "O_STAT_ALARM",
+    "O_BATCH_FINISHED",
+    "O_BATCH_OK",
+    "O_BATCH_NOK",
+    "O_BATCH_RUNNING",
+    "O_CURRENT_BATCH_COUNT_BIT_0",
+    "O_CURRENT_BATCH_COUNT_BIT_1",
+    "O_CURRENT_BATCH_COUNT_BIT_2",
+    "O_CURRENT_BATCH_COUNT_BIT_3",
+    "O_CURRENT_BATCH_COUNT_BIT_4",
+    "O_CURRENT_BATCH_COUNT_BIT_5",
+    "O_CURRENT_BATCH_COUNT_BIT_6",
+    "O_AP_SELECTED_BIT_0",
+    "O_AP_SELECTED_BIT_1",
+    "O_AP_SELECTED_BIT_2",
+    "O_AP_SELECTED_BIT_3",
+    "O_AP_SELECTED_BIT_4",
+    "O_AP_SELECTED_BIT_5",
+    "O_AP_SELECTED_BIT_6",
+    "O_AP_SELECTED_BIT_7",
+    "O_AP_WORKGRP_SELECTED_BIT_0",
+    "O_AP_WORKGRP_SELECTED_BIT_1",
+    "O_AP_WORKGRP_SELECTED_BIT_2",
+    "O_AP_WORKGRP_SELECTED_BIT_3",
+    "O_AP_WORKGRP_SELECTED_BIT_4",
+    "O_AP_WORKGRP_SELECTED_BIT_5",
+    "O_AP_WORKGRP_SELECTED_BIT_6",
+    "O_AP_WORKGRP_SELECTED_BIT_7",
+    "O_AP_FINISHED",
+    "O_AP_WORKGRP_FINISHED",
+    "O_AP_OK",
+    "O_AP_WORKGRP_OK",
+    "O_AP_NOK",
+    "O_AP_WORKGRP_NOK",
+    "O_AP_RUNNING",
+    "O_AP_WORKGRP_RUNNING",
+    "O_AP_ABORTED",
+    "O_AP_WORKGRP_ABORTED",
+    "O_RESTART_BATCH_EVENT",
+    "O_EXTERNAL_READY_TO_WORK",
+    "O_AP_RESTARTED",
+    "O_READY",
+    "O_TOOL_DIRECTION",
+    "O_YELLOW_REPORT",
+    "O_GREEN_REPORT",
+    "O_RED_REPORT",
+    "O_MANUAL_REVERSE_IN_PROGRESS",
+    "O_FASTENER_LOOSENED",
+    "O_MAINTENANCE_REQUIRED",
+    "O_FIELDBUS_FAULT",
+    "O_REPORTING_ALARM",
+    "O_IDENTIFIER_OK",
+    "O_IDENTIFIER_NOK",
+    "O_EXTERNAL_OUT_PLC_BIT_0",
+    "O_EXTERNAL_OUT_PLC_BIT_1",
+    "O_EXTERNAL_OUT_PLC_BIT_2",
+    "O_EXTERNAL_OUT_PLC_BIT_3",
+    "O_EXTERNAL_OUT_PLC_BIT_4",
+    "O_EXTERNAL_OUT_PLC_BIT_5",
+    "O_EXTERNAL_OUT_PLC_BIT_6",
+    "O_EXTERNAL_OUT_PLC_BIT_7",
+    "O_EXTERNAL_OUT_PLC_BIT_8",
+    "O_EXTERNAL_OUT_PLC_BIT_9",
+    "O_EXTERNAL_KVRMATIX_BIT0",
+    "O_EXTERNAL_OP_BIT_0",
+    "O_EXTERNAL_OP_BIT_1",
+    "O_EXTERNAL_OP_BIT_2",
+    "O_EXTERNAL_OP_BIT_3",
+    "O_EXTERNAL_OP_BIT_4",
+    "O_EXTERNAL_OP_BIT_5",
+    "O_EXTERNAL_OP_BIT_6",
+    "O_EXTERNAL_OP_BIT_7",
+    "O_EXTERNAL_OP_BIT_8",
+    "O_EXTERNAL_OP_BIT_9",
+    "O_TOOL_MIDDLE_COURSE_TRIGGER",
+    "O_TOOL_MAIN_TRIGGER",
+    "O_TOOL_REVERSE_TRIGGER",
+    "O_TOOL_PUSH_OR_FRONT_TRIGGER",
+    "O_EXTERNAL_KVRMATIX_BIT1",
+    "O_EXTERNAL_KVRMATIX_BIT2",
+    "O_EXTERNAL_KVRMATIX_BIT3",
+    "O_EXTERNAL_KVRMATIX_BIT4",
+    "O_EXTERNAL_KVRMATIX_BIT5",
+    "O_EXTERNAL_KVRMATIX_BIT6",
+    "O_EXTERNAL_KVRMATIX_BIT7",
+    "O_EXTERNAL_KVRMATIX_BIT8",
+    "O_EXTERNAL_KVRMATIX_BIT9",
+    "O_SOCKET_SELECTABLE_BIT_0",
+    "O_SOCKET_SELECTABLE_BIT_1",
+    "O_SOCKET_SELECTABLE_BIT_2",
+    "O_SOCKET_SELECTABLE_BIT_3",
+    "O_SOCKET_SELECTABLE_BIT_4",
+    "O_ON",
+    "O_OFF",
+    "O_EXTERNAL_AP_BIT_0",
+    "O_EXTERNAL_AP_BIT_1",
+    "O_EXTERNAL_AP_BIT_2",
+    "O_EXTERNAL_AP_BIT_3",
+    "O_EXTERNAL_AP_BIT_4",
+    "O_EXTERNAL_AP_BIT_5",
+    "O_EXTERNAL_AP_BIT_6",
+    "O_EXTERNAL_AP_BIT_7",
+    "O_EXTERNAL_AP_BIT_8",
+    "O_EXTERNAL_AP_BIT_9",
+    "O_KEEP_ALIVE_ACK",
+    "O_REMAIN_BATCH_COUNT_BIT_0",
+    "O_REMAIN_BATCH_COUNT_BIT_1",
+    "O_REMAIN_BATCH_COUNT_BIT_2",
+    "O_REMAIN_BATCH_COUNT_BIT_3",
+    "O_REMAIN_BATCH_COUNT_BIT_4",
+    "O_REMAIN_BATCH_COUNT_BIT_5",
+    "O_REMAIN_BATCH_COUNT_BIT_6",
+    "O_TOOL_TIGHTENING",
+    "O_TOOL_NOT_LOCKED_FORWARD",
+    "O_TOOL_NOT_LOCKED_REVERSE",
+    "O_TOOL_READY",
+    "O_ANGLE_OK",
+    "O_TORQUE_OK",
+    "O_OVERALL_TIME_REACHED",
+    "O_USR_INFO_PRESENT",
+    "O_TIGHT_FINISHED_NO_OVERALL",
+    "O_QZXML_RDY",
+    "O_QZXML_Q_LSN",
+    "O_QZXML_WGZ",
+    "O_QZXML_Q_EDZ",
+    "O_QZXML_Q_XMS",
+    "O_QZXML_EIO",
+    "O_QZXML_ENO",
+    "O_QZXML_FSCIO",
+    "O_QZXML_FSCNIO",
+    "O_CUSTOM_PROTOCOL_ACTIVATED",
+    "O_CUSTOM_PROTOCOL_CONNECTED",
+    "O_CUSTOM_PROTOCOL_REPORTALAR",
+    "O_OPEN_PROTOCOL_ACTIVATED",
+    "O_OPEN_PROTOCOL_CONNECTED",
+    "O_EXTERNAL_KVRMATIX_BIT10",
+    "O_EXTERNAL_KVRMATIX_BIT11",
+    "O_EXTERNAL_KVRMATIX_BIT12",
+    "O_EXTERNAL_KVRMATIX_BIT13",
+    "O_EXTERNAL_KVRMATIX_BIT14",
+    "O_EXTERNAL_KVRMATIX_BIT15",
+    "O_EXTERNAL_KVRMATIX_BIT16",
+    "O_EXTERNAL_KVRMATIX_BIT17",
+    "O_EXTERNAL_KVRMATIX_BIT18",
+    "O_EXTERNAL_KVRMATIX_BIT19",
+    "O_EXTERNAL_KVRMATIX_BIT20",
+    "O_EXTERNAL_KVRMATIX_BIT21",
+    "O_EXTERNAL_KVRMATIX_BIT22",
+    "O_EXTERNAL_KVRMATIX_BIT23",
+    "O_EXTERNAL_KVRMATIX_BIT24",
+    "O_EXTERNAL_KVRMATIX_BIT25",
+    "O_EXTERNAL_KVRMATIX_BIT26",
+    "O_EXTERNAL_KVRMATIX_BIT27",
+    "O_EXTERNAL_KVRMATIX_BIT28",
+    "O_EXTERNAL_KVRMATIX_BIT29",
+    "O_EXTERNAL_KVRMATIX_BIT30",
+    "O_EXTERNAL_KVRMATIX_BIT31",
+    "O_EXTERNAL_KVRMATIX_BIT32",
+    "O_EXTERNAL_KVRMATIX_BIT33",
+    "O_EXTERNAL_KVRMATIX_BIT34",
+    "O_EXTERNAL_KVRMATIX_BIT35",
+    "O_EXTERNAL_KVRMATIX_BIT36",
+    "O_EXTERNAL_KVRMATIX_BIT37",
+    "O_EXTERNAL_KVRMATIX_BIT38",
+    "O_EXTERNAL_KVRMATIX_BIT39",
+    "O_EXTERNAL_KVRMATIX_BIT40",
+    "O_EXTERNAL_KVRMATIX_BIT41",
+    "O_EXTERNAL_KVRMATIX_BIT42",
+    "O_EXTERNAL_KVRMATIX_BIT43",
+    "O_EXTERNAL_KVRMATIX_BIT44",
+    "O_EXTERNAL_KVRMATIX_BIT45",
+    "O_EXTERNAL_KVRMATIX_BIT46",
+    "O_EXTERNAL_KVRMATIX_BIT47",
+    "O_EXTERNAL_KVRMATIX_BIT48",
+    "O_EXTERNAL_KVRMATIX_BIT49",
+    "O_EXTERNAL_KVRMATIX_BIT50",
+    "O_EXTERNAL_KVRMATIX_BIT51",
+    "O_EXTERNAL_KVRMATIX_BIT52",
+    "O_EXTERNAL_KVRMATIX_BIT53",
+    "O_EXTERNAL_KVRMATIX_BIT54",
+    "O_EXTERNAL_KVRMATIX_BIT55",
+    "O_EXTERNAL_KVRMATIX_BIT56",
+    "O_EXTERNAL_KVRMATIX_BIT57",
+    "O_EXTERNAL_KVRMATIX_BIT58",
+    "O_EXTERNAL_KVRMATIX_BIT59",
+    "O_EXTERNAL_KVRMATIX_BIT60",
+    "O_EXTERNAL_KVRMATIX_BIT61",
+    "O_EXTERNAL_KVRMATIX_BIT62",
+    "O_EXTERNAL_KVRMATIX_BIT63",
+    "O_EXTERNAL_KVRMATIX_BIT64",
+    "O_EXTERNAL_KVRMATIX_BIT65",
+    "O_EXTERNAL_KVRMATIX_BIT66",
+    "O_EXTERNAL_KVRMATIX_BIT67",
+    "O_EXTERNAL_KVRMATIX_BIT68",
+    "O_EXTERNAL_KVRMATIX_BIT69",
+    "O_EXTERNAL_KVRMATIX_BIT70",
+    "O_EXTERNAL_KVRMATIX_BIT71",
+    "O_EXTERNAL_KVRMATIX_BIT72",
+    "O_EXTERNAL_KVRMATIX_BIT73",
+    "O_EXTERNAL_KVRMATIX_BIT74",
+    "O_EXTERNAL_KVRMATIX_BIT75",
+    "O_EXTERNAL_KVRMATIX_BIT76",
+    "O_EXTERNAL_KVRMATIX_BIT77",
+    "O_EXTERNAL_KVRMATIX_BIT78",
+    "O_EXTERNAL_KVRMATIX_BIT79",
+    "O_EXTERNAL_KVRMATIX_BIT80",
+    "O_EXTERNAL_KVRMATIX_BIT81",
+    "O_EXTERNAL_KVRMATIX_BIT82",
+    "O_EXTERNAL_KVRMATIX_BIT83",
+    "O_EXTERNAL_KVRMATIX_BIT84",
+    "O_EXTERNAL_KVRMATIX_BIT85",
+    "O_EXTERNAL_KVRMATIX_BIT86",
+    "O_EXTERNAL_KVRMATIX_BIT87",
+    "O_EXTERNAL_KVRMATIX_BIT88",
+    "O_EXTERNAL_KVRMATIX_BIT89",
+    "O_EXTERNAL_KVRMATIX_BIT90",
+    "O_EXTERNAL_KVRMATIX_BIT91",
+    "O_EXTERNAL_KVRMATIX_BIT92",
+    "O_EXTERNAL_KVRMATIX_BIT93",
+    "O_EXTERNAL_KVRMATIX_BIT94",
+    "O_EXTERNAL_KVRMATIX_BIT95",
+    "O_EXTERNAL_KVRMATIX_BIT96",
+    "O_EXTERNAL_KVRMATIX_BIT97",
+    "O_EXTERNAL_KVRMATIX_BIT98",
+    "O_EXTERNAL_KVRMATIX_BIT99",
+    "O_EMERGENCY_STOP",
+    "O_REDUNDANCY_ERROR",
+    "O_TU_RUNNING",
+    "O_MAX_RETRIES_REACHED",
+    "O_CURRENT_STEP_NB_DONE_BIT_0",
+    "O_CURRENT_STEP_NB_DONE_BIT_1",
+    "O_CURRENT_STEP_NB_DONE_BIT_2",
+    "O_CURRENT_STEP_NB_DONE_BIT_3",
+    "O_CURRENT_STEP_NB_DONE_BIT_4",
+    "O_CURRENT_STEP_NB_DONE_BIT_5",
+    "O_IO_OUT_SLIP_OFF_DETECTED",
+    "O_USR_INFO_PRESENT_TU",
+    "O_PULSE_LOW",
+    "O_PULSE_OK",
+    "O_PULSE_HIGH",
+    "O_OVERALL_ANGLE_LOW",
+    "O_OVERALL_ANGLE_OK",
+    "O_OVERALL_ANGLE_HIGH",
+    "O_OVERALL_REHIT_DETECTED",
+    "O_TOOL_INSIDE_TRACKING_WORKSPACE",
+    "O_TOOL_TRACKING_SYSTEM_STATUS",
+    "O_QZXMLGROUP_OK",
+    "O_QZXMLGROUP_NOK",
+    "O_TOOL_IN_POSITION_1",
+    "O_TOOL_IN_POSITION_2",
+    "O_TOOL_IN_POSITION_3",
+    "O_TOOL_IN_POSITION_4",
+    "O_TOOL_IN_POSITION_5",
+    "O_TOOL_IN_POSITION_6",
+    "O_TOOL_IN_POSITION_7",
+    "O_TOOL_IN_POSITION_8",
+    "O_TOOL_IN_POSITION_9",
+    "O_TOOL_IN_POSITION_10",
+    "O_TOOL_IN_POSITION_11",
+    "O_TOOL_IN_POSITION_12",
+    "O_TOOL_IN_POSITION_13",
+    "O_TOOL_IN_POSITION_14",
+    "O_TOOL_IN_POSITION_15",
+    "O_TOOL_IN_POSITION_16",
+    "O_TOOL_IN_POSITION_17",
+    "O_TOOL_IN_POSITION_18",
+    "O_TOOL_IN_POSITION_19",
+    "O_TOOL_IN_POSITION_20",
+    "O_TOOL_IN_POSITION_21",
+    "O_TOOL_IN_POSITION_22",
+    "O_TOOL_IN_POSITION_23",
+    "O_TOOL_IN_POSITION_24",
+    "O_TOOL_IN_POSITION_25",
+    "O_TOOL_IN_POSITION_26",
+    "O_TOOL_IN_POSITION_27",
+    "O_TOOL_IN_POSITION_28",
+    "O_TOOL_IN_POSITION_29",
+    "O_TOOL_IN_POSITION_30",
+    "O_TOOL_IN_POSITION_31",
+    "O_TOOL_IN_POSITION_32",
+    "O_TOOL_IN_POSITION_33",
+    "O_TOOL_IN_POSITION_34",
+    "O_TOOL_IN_POSITION_35",
+    "O_TOOL_IN_POSITION_36",
+    "O_TOOL_IN_POSITION_37",
+    "O_TOOL_IN_POSITION_38",
+    "O_TOOL_IN_POSITION_39",
+    "O_TOOL_IN_POSITION_40",
+    "O_TOOL_IN_POSITION_41",
+    "O_TOOL_IN_POSITION_42",
+    "O_TOOL_IN_POSITION_43",
+    "O_TOOL_IN_POSITION_44",
+    "O_TOOL_IN_POSITION_45",
+    "O_TOOL_IN_POSITION_46",
+    "O_TOOL_IN_POSITION_47",
+    "O_TOOL_IN_POSITION_48",
+    "O_TOOL_IN_POSITION_49",
+    "O_TOOL_IN_POSITION_50",
+    "O_TOOL_IN_POSITION_51",
+    "O_TOOL_IN_POSITION_52",
+    "O_TOOL_IN_POSITION_53",
+    "O_TOOL_IN_POSITION_54",
+    "O_TOOL_IN_POSITION_55",
+    "O_TOOL_IN_POSITION_56",
+    "O_TOOL_IN_POSITION_57",
+    "O_TOOL_IN_POSITION_58",
+    "O_TOOL_IN_POSITION_59",
+    "O_TOOL_IN_POSITION_60",
+    "O_TOOL_IN_POSITION_61",
+    "O_TOOL_IN_POSITION_62",
+    "O_TOOL_IN_POSITION_63",
+    "O_TOOL_IN_POSITION_64",
+    "O_TOOL_IN_POSITION_65",
+    "O_TOOL_IN_POSITION_66",
+    "O_TOOL_IN_POSITION_67",
+    "O_TOOL_IN_POSITION_68",
+    "O_TOOL_IN_POSITION_69",
+    "O_TOOL_IN_POSITION_70",
+    "O_TOOL_IN_POSITION_71",
+    "O_TOOL_IN_POSITION_72",
+    "O_TOOL_IN_POSITION_73",
+    "O_TOOL_IN_POSITION_74",
+    "O_TOOL_IN_POSITION_75",
+    "O_TOOL_IN_POSITION_76",
+    "O_TOOL_IN_POSITION_77",
+    "O_TOOL_IN_POSITION_78",
+    "O_TOOL_IN_POSITION_79",
+    "O_TOOL_IN_POSITION_80",
+    "O_TOOL_IN_POSITION_81",
+    "O_TOOL_IN_POSITION_82",
+    "O_TOOL_IN_POSITION_83",
+    "O_TOOL_IN_POSITION_84",
+    "O_TOOL_IN_POSITION_85",
+    "O_TOOL_IN_POSITION_86",
+    "O_TOOL_IN_POSITION_87",
+    "O_TOOL_IN_POSITION_88",
+    "O_TOOL_IN_POSITION_89",
+    "O_TOOL_IN_POSITION_90",
+    "O_TOOL_IN_POSITION_91",
+    "O_TOOL_IN_POSITION_92",
+    "O_TOOL_IN_POSITION_93",
+    "O_TOOL_IN_POSITION_94",
+    "O_TOOL_IN_POSITION_95",
+    "O_TOOL_IN_POSITION_96",
+    "O_TOOL_IN_POSITION_97",
+    "O_TOOL_IN_POSITION_98",
+    "O_TOOL_IN_POSITION_99",
+    "O_TOOL_IN_POSITION_100",
+    "O_OPERATION_NOT_ALLOWED",
+};
+
+const char* const kFieldbusTexts[] = {
+    "No fieldbus",     "Internal EthernetIP", "Internal ModbusTCP",        "Internal ProfinetIO",
+    "Module CCLink",   "Module DeviceNet",    "Module EthernetIP",         "Module ModbusTCP",
+    "Module Profibus", "Module ProfinetIO",   "Module ProfinetIO Extended"};
+
+const char* const kUnknown = "UNKNOWN !";
+
+template <typename T, size_t N> constexpr size_t countOf(T (&)[N])
+{
+    return N;
+}
+
+// The name followed by blanks up to width characters; a longer name stands alone.
+std::string padded(const char* name, size_t width)
+{
+    std::string text = name;
+    if (text.size() < width)
+        text.append(width - text.size(), ' ');
+    return text;
+}
+
+bool inRange(uint32_t value, uint32_t first, uint32_t last)
+{
+    return value >= first && value <= last;
+}
+
+struct Range
+{
+    int32_t first;
+    int32_t last;
+};
+
+template <size_t N> bool inRanges(int32_t value, const Range (&ranges)[N])
+{
+    for (const Range& r : ranges)
+    {
+        if (value >= r.first && value <= r.last)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+std::string ioDataIdToText(const Enum_IO_DATA_ID& value)
+{
+    const int32_t v = value;
+    if (v >= 0 && v <= 196)
+    {
+        const char* name = kIoDataInNames[v];
+        if (v == 179 || v == 182 || v == 183)
+            return padded(name, 27);
+        if (v == 184 || v == 185)
+            return std::string(name) + "\t   ";
+        if (v >= 186)
+            return name;
+        return padded(name, 24);
+    }
+    if (v >= 10000 && v <= 10122)
+    {
+        const char* name = kIoDataOutNames[v - 10000];
+        if (v <= 10007)
+            return padded(name, 24);
+        if (v <= 10121)
+            return padded(name, 27);
+        return name;
+    }
+    return kUnknown;
+}
+
+std::string inputFunctionToText(const Enum_INPUT_FUNCTION& value)
+{
+    const uint32_t v = static_cast<uint32_t>(value);
+    if (v >= countOf(kInputFunctionNames))
+        return kUnknown;
+    const char* name = kInputFunctionNames[v];
+    if (v == 109 || v == 110)
+        return padded(name, 24) + "\t  ";
+    if (v == 120)
+        return std::string(name) + "         \t\t  ";
+    if (v == 225)
+        return std::string(name) + "\t\t  ";
+    if (inRange(v, 124, 213))
+        return padded(name, 31);
+    if (inRange(v, 268, 271))
+        return padded(name, 42);
+    return padded(name, 30);
+}
+
+std::string outputFunctionToText(const Enum_OUTPUT_FUNCTION& value)
+{
+    const uint32_t v = static_cast<uint32_t>(value);
+    if (v >= countOf(kOutputFunctionNames))
+        return kUnknown;
+    const char* name = kOutputFunctionNames[v];
+    if (v <= 268 || inRange(v, 277, 279))
+        return padded(name, 28);
+    if (inRange(v, 269, 274))
+        return padded(name, 35);
+    if (v == 275)
+        return padded(name, 33);
+    if (v == 276)
+        return std::string(name) + "\t\t";
+    if (inRange(v, 280, 282))
+        return padded(name, 36);
+    if (v == 283 || v == 284)
+        return padded(name, 40);
+    if (v == 285)
+        return std::string(name) + "\t       ";
+    return name;
+}
+
+std::string fieldbusToText(const Enum_FIELDBUS& value)
+{
+    const uint32_t v = static_cast<uint32_t>(value);
+    return padded(v < countOf(kFieldbusTexts) ? kFieldbusTexts[v] : kUnknown, 26);
+}
+
+Brevandel::BStringView countryCodeToText(unsigned index)
+{
+    static const char* const codes[] = {
+        "US", "CA", "MX", "IN", "FR", "DE", "IT", "PL", "ES", "SE", "TR", "GB", "ID", "CN", "MY", "MA", "JP",
+        "RU", "KR", "PH", "BE", "TH", "VN", "BR", "ZA", "SK", "RO", "HU", "NL", "DK", "AR", "CO", "IL", "CZ"};
+    const size_t count = countOf(codes);
+    // Built once, on the first call; the views point at the constant texts.
+    static const std::vector<Brevandel::BStringView> table = []
+    {
+        std::vector<Brevandel::BStringView> views;
+        for (const char* code : codes)
+            views.emplace_back(code, 2u);
+        return views;
+    }();
+    if (index >= count)
+        return Brevandel::BStringView();
+    return table[index];
+}
+
+int getInputActivationKind(const Enum_INPUT_FUNCTION& value)
+{
+    static const Range edge[] = {{2, 2},   {14, 14},   {17, 19},   {32, 33},  {51, 59},
+                                 {85, 95}, {107, 109}, {111, 120}, {214, 265}};
+    const uint32_t v = static_cast<uint32_t>(value);
+    if (v == I_UNDEFINED || v == AVAILABLE_I_EXTERNAL_OP_BIT_9 || v >= 272)
+        return 0;
+    return inRanges(static_cast<int32_t>(v), edge) ? 1 : 2;
+}
+
+bool isPSetSelectionBit(const Enum_INPUT_FUNCTION& value)
+{
+    return value >= I_PSET_SELECTION_BIT_0 && value <= I_PSET_SELECTION_BIT_7;
+}
+
+bool isAPSelectionBit(const Enum_INPUT_FUNCTION& value)
+{
+    return value >= I_AP_SELECTION_BIT_0 && value <= I_AP_SELECTION_BIT_7;
+}
+
+bool isAPWorkgroupSelectionBit(const Enum_INPUT_FUNCTION& value)
+{
+    return value >= I_AP_WORKGRP_SELECTION_BIT_0 && value <= I_AP_WORKGRP_SELECTION_BIT_7;
+}
+
+bool isExternalOPBit(const Enum_INPUT_FUNCTION& value)
+{
+    return value >= I_EXTERNAL_OP_BIT_0 && value <= I_EXTERNAL_OP_BIT_7;
+}
+
+bool isSocketLiftedBit(const Enum_INPUT_FUNCTION& value)
+{
+    return value >= I_SOCKET_LIFTED_BIT_0 && value <= I_SOCKET_LIFTED_BIT_4;
+}
+
+bool isSelectionBit(const Enum_INPUT_FUNCTION& value)
+{
+    return isPSetSelectionBit(value) || isAPSelectionBit(value) || isAPWorkgroupSelectionBit(value) ||
+           isSocketLiftedBit(value);
+}
+
+bool isValidIODeviceType(const int32_t& type)
+{
+    static const Range valid[] = {{0, 3}, {129, 129}, {132, 134}, {138, 139}, {141, 143}};
+    return inRanges(type, valid);
+}
+
+bool isValidConfigurableIOIndex(const int32_t& index)
+{
+    return index >= 0 && index <= 3;
+}
+
+bool isValidParameterIdentifier(const int32_t& identifier)
+{
+    static const Range valid[] = {
+        {50, 55},       {100, 111},     {113, 114},     {116, 116},     {118, 119},     {200, 207},
+        {212, 220},     {400, 401},     {404, 404},     {407, 426},     {428, 441},     {500, 505},
+        {507, 546},     {548, 550},     {552, 562},     {564, 564},     {600, 607},     {700, 702},
+        {707, 707},     {10000, 10003}, {10100, 10103}, {10200, 10201}, {10300, 10301}, {10400, 10400},
+        {10500, 10507}, {10600, 10602}, {10700, 10703}, {10800, 10803}, {10900, 10903}, {11000, 11006},
+        {11100, 11101}, {11200, 11201}, {11300, 11301}};
+    return inRanges(identifier, valid);
+}
+
+bool isHandledAPIVersion(const int32_t& version)
+{
+    static const Range valid[] = {{1, 1}, {32, 36}, {40, 59}};
+    return inRanges(version, valid);
+}
+
+bool isValidCodeUpTo18Without3(const int32_t& value)
+{
+    return value >= 0 && value <= 18 && value != 3;
+}
+
+bool isValidSingleFlag(const int32_t& value)
+{
+    const uint32_t v = static_cast<uint32_t>(value);
+    if (v == 1 || v == 2 || v == 4)
+        return true;
+    return v >= 0x1000 && (v & (v - 1)) == 0;
+}
+
+bool isValidSparseFlag(const int32_t& value)
+{
+    return value == 1 || value == 8 || value == 256 || value == 512;
+}
+
+bool isValidMarkedBitCode(const int32_t& value)
+{
+    switch (value)
+    {
+    case 0:
+    case 129:
+    case 130:
+    case 132:
+    case 136:
+    case 144:
+    case 160:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isValidListedCode(int32_t value)
+{
+    static const Range valid[] = {{-1, -1}, {1, 2}, {4, 4}, {7, 7}, {9, 10}, {46, 46}, {0x8000, 0x8007}};
+    return inRanges(value, valid);
+}
+
+bool acceptBelow10060(int32_t value, int32_t& accepted)
+{
+    if (value >= 10060)
+        return false;
+    accepted = value;
+    return true;
+}
+
+bool isAlwaysValid()
+{
+    return true;
+}
+
+int getTUConfigKind(const int32_t& type)
+{
+    switch (type)
+    {
+    case 1:
+    case 7:
+    case 9:
+    case 10:
+        return 1;
+    case 2:
+    case 6:
+        return 2;
+    case 3:
+        return 3;
+    case 4:
+    case 5:
+    case 8:
+        return 4;
+    default:
+        return 0;
+    }
+}
