@@ -1,63 +1,12 @@
 #include "AppFolder.h"
 #include "QtPrinters.h"
+#include "TempAppFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace
-{
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-} // namespace
-
-class AppFolderTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_app.isValid());
-        ASSERT_TRUE(m_data.isValid());
-        m_oldDataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
-        AppFolder::setPath(m_app.path());
-    }
-    void TearDown() override
-    {
-        AppFolder::setPath(QString());
-        qputenv("XDG_DATA_HOME", m_oldDataHome);
-        QFile::setPermissions(m_app.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    // Points the application folder at a folder this process cannot write into.
-    bool useReadOnlyFolder()
-    {
-        QFile::setPermissions(m_app.path(), QFile::ReadOwner | QFile::ExeOwner);
-        if (!QFileInfo(m_app.path()).isWritable())
-        {
-            return true;
-        }
-        // root writes everywhere; /proc/1 refuses new files even to root
-        if (QFileInfo::exists("/proc/1") && !QFileInfo("/proc/1").isWritable())
-        {
-            AppFolder::setPath("/proc/1");
-            return true;
-        }
-        return false;
-    }
-
-    QTemporaryDir m_app;
-    QTemporaryDir m_data;
-    QByteArray m_oldDataHome;
-};
+using AppFolderTest = TempAppFolder;
 
 TEST_F(AppFolderTest, DefaultIsTheExecutablesFolder)
 {
@@ -69,22 +18,20 @@ TEST_F(AppFolderTest, DefaultIsTheExecutablesFolder)
 
 TEST_F(AppFolderTest, WritableFolderIsUsedDirectly)
 {
-    EXPECT_EQ(AppFolder::resolve("base/database.db", AppFolder::ForWrite),
-              m_app.path() + "/base/database.db");
-    EXPECT_EQ(AppFolder::resolve(m_app.path() + "/x.ini", AppFolder::ForRead), m_app.path() + "/x.ini");
+    EXPECT_EQ(AppFolder::resolve("base/database.db", AppFolder::ForWrite), appPath("base/database.db"));
+    EXPECT_EQ(AppFolder::resolve(appPath("x.ini"), AppFolder::ForRead), appPath("x.ini"));
     // outside the application folder nothing is redirected
-    EXPECT_EQ(AppFolder::resolve(m_data.path() + "/y.ini", AppFolder::ForWrite), m_data.path() + "/y.ini");
-    EXPECT_TRUE(AppFolder::virtualCopyOf(m_data.path() + "/y.ini").isEmpty());
-    EXPECT_TRUE(AppFolder::virtualCopyOf(m_app.path() + "/../y.ini").isEmpty());
+    EXPECT_EQ(AppFolder::resolve(dataPath("y.ini"), AppFolder::ForWrite), dataPath("y.ini"));
+    EXPECT_TRUE(AppFolder::virtualCopyOf(dataPath("y.ini")).isEmpty());
+    EXPECT_TRUE(AppFolder::virtualCopyOf(appPath("../y.ini")).isEmpty());
 }
 
 TEST_F(AppFolderTest, ReadLooksInTheVirtualStoreFirst)
 {
-    writeFile(m_app.path() + "/Configuration.ini", "original");
+    writeFile(appPath("Configuration.ini"), "original");
     const QString copy = AppFolder::virtualStorePath() + "/Configuration.ini";
     EXPECT_TRUE(copy.startsWith(m_data.path()));
-    EXPECT_EQ(AppFolder::resolve("Configuration.ini", AppFolder::ForRead),
-              m_app.path() + "/Configuration.ini");
+    EXPECT_EQ(AppFolder::resolve("Configuration.ini", AppFolder::ForRead), appPath("Configuration.ini"));
     writeFile(copy, "virtual");
     EXPECT_EQ(AppFolder::resolve("Configuration.ini", AppFolder::ForRead), copy);
     EXPECT_EQ(AppFolder::resolve("Configuration.ini", AppFolder::ForWrite), copy);
@@ -92,7 +39,7 @@ TEST_F(AppFolderTest, ReadLooksInTheVirtualStoreFirst)
 
 TEST_F(AppFolderTest, WriteGoesToTheVirtualStoreWhereTheFolderIsNotWritable)
 {
-    if (!useReadOnlyFolder())
+    if (!useReadOnlyAppFolder())
     {
         GTEST_SKIP() << "no folder here refuses writes";
     }
