@@ -99,6 +99,12 @@ QString AppFolder::resolve(const QString& filePath, Access access)
     }
     if (access == ForWrite && !isWritableTarget(absolute))
     {
+        // The VirtualStore mirrors the folders that exist in the application folder; a
+        // folder missing there is left to the caller to create, as for any write.
+        if (QFileInfo(QFileInfo(absolute).absolutePath()).isDir())
+        {
+            QDir().mkpath(QFileInfo(copy).absolutePath());
+        }
         return copy;
     }
     return absolute;

@@ -24,7 +24,8 @@ public:
     static QString virtualStorePath();
 
     // Where a file of the application folder is really read or written. A relative path
-    // is taken in the application folder; a path outside it comes back unchanged.
+    // is taken in the application folder; a path outside it comes back unchanged. A write
+    // sent to the VirtualStore finds there the folder it has in the application folder.
     static QString resolve(const QString& filePath, Access access);
 
     // The VirtualStore copy of a path inside the application folder, or an empty text.
