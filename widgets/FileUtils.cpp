@@ -763,12 +763,10 @@ bool FileUtils::copyFile(const QString& source, const QString& target, QString* 
 
     if (error.isEmpty())
     {
-        QString copy;
-        if (virtualPath != nullptr && isVirtualized(target, &copy))
+        if (virtualPath != nullptr && isVirtualized(target, virtualPath))
         {
-            *virtualPath = copy;
             qDebug().noquote() << "FileUtils::copyFile() : file has been virtualized by windows in"
-                               << quotedText(copy);
+                               << quotedText(*virtualPath);
         }
         return true;
     }

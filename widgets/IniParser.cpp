@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 bool IniParser::parse(QTextStream& in)
@@ -90,7 +91,7 @@ QString IniParser::getVersion() const
 
 bool IniParser::loadFile(const QString& path)
 {
-    QFile file(AppFolder::resolve(path, AppFolder::ForRead));
+    QFile file(AppFolder::resolve(QFileInfo(path).absoluteFilePath(), AppFolder::ForRead));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
         qCritical() << shortFuncInfo(Q_FUNC_INFO) << "cannot open file" << path;
@@ -102,7 +103,7 @@ bool IniParser::loadFile(const QString& path)
 
 bool IniParser::saveFile(const QString& path) const
 {
-    QFile file(AppFolder::resolve(path, AppFolder::ForWrite));
+    QFile file(AppFolder::resolve(QFileInfo(path).absoluteFilePath(), AppFolder::ForWrite));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
     {
         qCritical() << shortFuncInfo(Q_FUNC_INFO) << "cannot open file" << path;

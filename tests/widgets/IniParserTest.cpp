@@ -244,6 +244,18 @@ TEST_F(IniParserFile, SavesWithCrLfAndLoadsBack)
     IniParser loaded;
     ASSERT_TRUE(loaded.loadFile(path("doc.ini")));
     EXPECT_EQ(loaded.getVersion(), "1.2");
+
+    // a section ends by stepping back in the file to the next header
+    QFile multi(path("multi.ini"));
+    ASSERT_TRUE(multi.open(QIODevice::WriteOnly));
+    multi.write("[a]\r\nx=1\r\n[b]\r\ny=2\r\n[c]\r\nz=\r\n\r\n[d]\r\nw=4\r\n");
+    multi.close();
+    IniParser sections;
+    ASSERT_TRUE(sections.loadFile(path("multi.ini")));
+    EXPECT_EQ(sections.getValue("a/x", -1), QVariant(QString("1")));
+    EXPECT_EQ(sections.getValue("b/y", -1), QVariant(QString("2")));
+    EXPECT_TRUE(sections.contains("c/z"));
+    EXPECT_EQ(sections.getValue("d/w", -1), QVariant(QString("4")));
 }
 
 TEST_F(IniParserFile, LoadOfMissingFileFailsAndKeepsTheDocument)
