@@ -149,10 +149,7 @@ bool CPQuazip::unzip(const QString& zipPath, const QString& tempDirName, const Q
         return false;
     }
 
-    if (zip.getEntriesCount() == 0)
-    {
-        return true;
-    }
+    // An archive without entries ends the loop at once with "end of list", which is no error.
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile())
     {
         const QString entryName = zip.getCurrentFileName();

@@ -325,3 +325,23 @@ TEST_F(CPQuazipTest, ReadOnlyApplicationFolderExtractsIntoTheVirtualStore)
     }
     EXPECT_FALSE(QFileInfo::exists(AppFolder::virtualStorePath() + "/t"));
 }
+
+TEST_F(CPQuazipTest, TruncatedArchivesFailWithoutCrashing)
+{
+    ASSERT_TRUE(writeZip(m_zip, {{"dir/", "", ""}, {"dir/a.txt", "aaaa", ""}, {"b.txt", "bbbb", "pw"}}));
+    const QByteArray whole = readFile(m_zip);
+    MessageCapture capture;
+    for (int size = 0; size < whole.size(); ++size)
+    {
+        writeFile(dataPath("cut.zip"), whole.left(size));
+        CPQuazip zip;
+        QList<QString> files;
+        if (zip.unzip(dataPath("cut.zip"), "t", "pw", "", &files, true))
+        {
+            // only a cut into the archive's closing record can still read completely
+            EXPECT_GT(size, whole.size() - 22) << size;
+            EXPECT_EQ(files.size(), 2) << size;
+            EXPECT_EQ(readFile(app("t/b.txt")), QByteArray("bbbb")) << size;
+        }
+    }
+}

@@ -276,3 +276,31 @@ TEST_F(IniParserFile, SaveFailsWhenFileCannotBeOpenedOrWritten)
         EXPECT_FALSE(doc.saveFile("/dev/full"));
     }
 }
+
+TEST_F(IniParserFile, ArbitraryBytesParseWithoutFailing)
+{
+    // Lines rich in the grammar's special characters, NUL bytes and broken UTF-8.
+    const QByteArray alphabet("[]=@;\"/ _.-aZ9\n\n\r\0\xff\xc3", 22);
+    quint32 seed = 12345;
+    for (int round = 0; round < 50; ++round)
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 400; ++i)
+        {
+            seed = seed * 1103515245u + 12345u;
+            bytes.append(alphabet.at(static_cast<int>((seed >> 16) % alphabet.size())));
+        }
+        QFile file(path("fuzz.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        IniParser doc;
+        EXPECT_TRUE(doc.loadFile(path("fuzz.ini")));
+        QString text;
+        QTextStream out(&text);
+        EXPECT_TRUE(doc.write(out));
+        doc.getValue("a/b/c", kDefault);
+        doc.contains("/");
+    }
+}
