@@ -131,7 +131,7 @@ TEST_F(CPQuazipTest, ArgumentAndArchiveErrorsWriteNothing)
     // the pattern is checked before the archive is looked at
     EXPECT_FALSE(zip.unzip(dataPath("missing.zip"), "t", "", "[", nullptr, false));
     EXPECT_FALSE(zip.unzip(dataPath("missing.zip"), "t", "", "", nullptr, false));
-    writeFile(dataPath("garbage.zip"), QByteArray("PK\x03\x04 not really a zip archive", 34));
+    writeFile(dataPath("garbage.zip"), QByteArray("PK\x03\x04 not really a zip archive"));
     EXPECT_FALSE(zip.unzip(dataPath("garbage.zip"), "t", "", "", nullptr, false));
     const QStringList critical = capture.texts(QtCriticalMsg);
     ASSERT_EQ(critical.size(), 3);

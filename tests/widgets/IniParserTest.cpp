@@ -280,7 +280,8 @@ TEST_F(IniParserFile, SaveFailsWhenFileCannotBeOpenedOrWritten)
 TEST_F(IniParserFile, ArbitraryBytesParseWithoutFailing)
 {
     // Lines rich in the grammar's special characters, NUL bytes and broken UTF-8.
-    const QByteArray alphabet("[]=@;\"/ _.-aZ9\n\n\r\0\xff\xc3", 22);
+    static const char chars[] = "[]=@;\"/ _.-aZ9\n\n\r\0\xff\xc3";
+    const QByteArray alphabet(chars, sizeof(chars) - 1);
     quint32 seed = 12345;
     for (int round = 0; round < 50; ++round)
     {
