@@ -311,7 +311,7 @@ const QFileDialog::Options kQtDialog = QFileDialog::DontUseNativeDialog;
 
 TEST_F(FileUtilsContent, SaveFileNameTakesTheFiltersExtension)
 {
-    writeFile(appPath("my.dir/placeholder"), "");
+    writeFile(appPath("my.dir/existing.txt"), "");
     const QString filter = "XML files (*.xml)";
     answerSaveDialog(appPath("out.txt"));
     EXPECT_EQ(
