@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+// Answers the next modal dialog from inside its event loop: polls for it every 10 ms
+// and gives up after 30 s, so a dialog that never opens cannot hang the test.
+inline void answerNextModal(std::function<void(QWidget*)> answer)
+{
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout,
+                     [timer, tries, answer]
+                     {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (modal != nullptr && modal->isVisible())
+                         {
+                             timer->stop();
+                             timer->deleteLater();
+                             answer(modal);
+                         }
+                         else if (++*tries > 3000)
+                         {
+                             timer->stop();
+                             timer->deleteLater();
+                         }
+                     });
+    timer->start(10);
+}

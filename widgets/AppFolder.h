@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// The application folder (the executable's folder unless set otherwise) and the
+// per-user VirtualStore that stands in for it where it is not writable, as Windows
+// does for a protected folder: a write there goes to
+// AppLocalDataLocation + "/VirtualStore" + the same relative path, and a read looks
+// there first.
+class AppFolder
+{
+public:
+    enum Access
+    {
+        ForRead,
+        ForWrite
+    };
+
+    // Absolute, with "/" separators and no trailing separator.
+    static QString path();
+    // Points the application folder elsewhere (tests); an empty path restores the default.
+    static void setPath(const QString& folder);
+
+    static QString virtualStorePath();
+
+    // Where a file of the application folder is really read or written. A relative path
+    // is taken in the application folder; a path outside it comes back unchanged. A write
+    // sent to the VirtualStore finds there the folder it has in the application folder.
+    static QString resolve(const QString& filePath, Access access);
+
+    // The VirtualStore copy of a path inside the application folder, or an empty text.
+    static QString virtualCopyOf(const QString& filePath);
+};
