@@ -45,8 +45,8 @@ namespace
 thread_local ForeignThreadRecord tForeign;
 }
 
-KernelThread::KernelThread(ThreadEntry entry, void* param, bool foreign)
-    : mEntry(entry), mParam(param), mForeign(foreign), mId(gNextThreadId++)
+KernelThread::KernelThread(std::function<uint32_t()> body, bool foreign)
+    : mBody(std::move(body)), mForeign(foreign), mId(gNextThreadId++)
 {
 }
 
@@ -69,7 +69,7 @@ KernelThread& KernelThread::current()
 {
     if (!tCurrent)
     {
-        auto record = std::make_shared<KernelThread>(nullptr, nullptr, true);
+        auto record = std::make_shared<KernelThread>(nullptr, true);
         record->mSelf = record;
         record->mPthread = pthread_self();
         tForeign.thread = record;
@@ -93,7 +93,7 @@ void* KernelThread::trampoline(void* boxed)
     {
         if (self->checkpoint())
         {
-            self->markEnded(self->mEntry(self->mParam));
+            self->markEnded(self->mBody());
         }
         else
         {
@@ -197,7 +197,17 @@ Handle createThread(size_t stackSize, ThreadEntry entry, void* param, bool suspe
     {
         return nullptr;
     }
-    auto thread = std::make_shared<KernelThread>(entry, param, false);
+    return createThread(
+        stackSize, [entry, param] { return entry(param); }, suspended, threadId);
+}
+
+Handle createThread(size_t stackSize, std::function<uint32_t()> body, bool suspended, uint32_t* threadId)
+{
+    if (!body)
+    {
+        return nullptr;
+    }
+    auto thread = std::make_shared<KernelThread>(std::move(body), false);
     thread->mSelf = thread;
     thread->mSuspendCount = suspended ? 1 : 0;
 

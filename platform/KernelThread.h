@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <csetjmp>
+#include <functional>
 #include <pthread.h>
 
 namespace oskernel
@@ -29,7 +30,7 @@ using ThreadEntry = uint32_t (*)(void*);
 class KernelThread : public KernelObject
 {
 public:
-    KernelThread(ThreadEntry entry, void* param, bool foreign);
+    KernelThread(std::function<uint32_t()> body, bool foreign);
     ~KernelThread() override;
     bool trySatisfy() override { return mEnded; }
 
@@ -42,7 +43,7 @@ public:
     static std::shared_ptr<KernelThread> currentShared();
 
 private:
-    friend Handle createThread(size_t, ThreadEntry, void*, bool, uint32_t*);
+    friend Handle createThread(size_t, std::function<uint32_t()>, bool, uint32_t*);
     friend uint32_t resumeThread(Handle);
     friend uint32_t suspendThread(Handle);
     friend bool terminateThread(Handle, uint32_t);
@@ -63,8 +64,7 @@ private:
     bool mustEnd() const;
     void markEnded(uint32_t code);
 
-    ThreadEntry mEntry;
-    void* mParam;
+    std::function<uint32_t()> mBody;
     const bool mForeign;
     const uint32_t mId;
     pthread_t mPthread{};
@@ -82,6 +82,7 @@ private:
 
 // A thread running entry(param) with the given stack size (0: platform default);
 // suspended until resumeThread when asked. Null on failure.
+Handle createThread(size_t stackSize, std::function<uint32_t()> body, bool suspended, uint32_t* threadId);
 Handle createThread(size_t stackSize, ThreadEntry entry, void* param, bool suspended, uint32_t* threadId);
 // Previous suspend count, or 0xFFFFFFFF for an invalid handle.
 uint32_t resumeThread(Handle thread);
