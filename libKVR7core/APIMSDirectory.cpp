@@ -3,9 +3,12 @@
 #include "CrtFileApi.h"
 #include "Directory.h"
 #include "File.h"
+#include "FileSystemLog.h"
 #include "TextHelpers.h"
 
 #include <sys/stat.h>
+
+#define FS_LOG(level, stream_expr) FILESYSTEM_LOG_IN(*this, "APIMSDirectory", __func__, level, stream_expr)
 
 bool APIMSDirectory::changeDirectory(const std::string& path)
 {
@@ -64,7 +67,7 @@ int APIMSDirectory::addFiles(Directory& directory, const std::function<bool(cons
                                            ++added;
                                    });
     if (!listed)
-        KVR7_LOG(Loggable::WARNING, "can not list the folder " << folder);
+        FS_LOG(Loggable::WARNING, "can not list the folder " << folder);
     return added;
 }
 

@@ -1,6 +1,9 @@
 #include "APIMSFile.h"
 
 #include "CrtFileApi.h"
+#include "FileSystemLog.h"
+
+#define FS_LOG(level, stream_expr) FILESYSTEM_LOG_IN(*this, "APIMSFile", __func__, level, stream_expr)
 
 int APIMSFile::close(int& descriptor)
 {
@@ -27,7 +30,7 @@ bool APIMSFile::open(const std::string& path, const std::string& name, int mode,
     descriptor = crtOpen(fullPath.c_str(), flags | CRT_O_BINARY, CRT_S_IREAD | CRT_S_IWRITE);
     if (descriptor < 0)
     {
-        KVR7_LOG(Loggable::WARNING, "can not open " << fullPath);
+        FS_LOG(Loggable::WARNING, "can not open " << fullPath);
         return false;
     }
     return crtSetMode(descriptor, CRT_O_BINARY) != -1;
@@ -41,7 +44,7 @@ int APIMSFile::readInto(int descriptor, int size, std::string& buffer)
     const int count = crtRead(descriptor, &buffer[0], static_cast<unsigned>(size));
     if (count < 0)
     {
-        KVR7_LOG(Loggable::ERROR, "read error on descriptor " << descriptor);
+        FS_LOG(Loggable::ERROR, "read error on descriptor " << descriptor);
         return -1;
     }
     buffer.resize(static_cast<size_t>(count));
@@ -73,7 +76,7 @@ int APIMSFile::write(int descriptor, const std::string& text)
         return 0;
     const int count = crtWrite(descriptor, text.data(), static_cast<unsigned>(text.size()));
     if (count < 0)
-        KVR7_LOG(Loggable::ERROR, "write error on descriptor " << descriptor);
+        FS_LOG(Loggable::ERROR, "write error on descriptor " << descriptor);
     return count;
 }
 

@@ -3,11 +3,14 @@
 #include "APIMSDirectory.h"
 #include "CrtFileApi.h"
 #include "File.h"
+#include "FileSystemLog.h"
 #include "OMResourceGuard.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+
+#define FS_LOG(level, stream_expr) FILESYSTEM_LOG_IN(*this, "Directory", __func__, level, stream_expr)
 
 namespace
 {
@@ -76,13 +79,13 @@ File* Directory::newItsFile(const std::string& name)
         return nullptr;
     if (name.empty())
     {
-        KVR7_LOG(Loggable::ERROR, "Can not create a new file (" << name << ")");
+        FS_LOG(Loggable::ERROR, "Can not create a new file (" << name << ")");
         return nullptr;
     }
     OMResourceGuard<OMProtected> held(guard);
     if (getItsFile(name))
     {
-        KVR7_LOG(Loggable::WARNING, "File already exists (" << name << ")");
+        FS_LOG(Loggable::WARNING, "File already exists (" << name << ")");
         return nullptr;
     }
     File* file = new File(name, getFullPath());
@@ -127,8 +130,8 @@ File* Directory::getOrNewItsFile(const std::string& name)
     OMResourceGuard<OMProtected> held(guard);
     if (iMaxFiles != 0 && getFileCount() > iMaxFiles && !deleteOldestFile())
     {
-        KVR7_LOG(Loggable::WARNING,
-                 "Max number of file in directory is reached ; unable to delete the oldest file");
+        FS_LOG(Loggable::WARNING,
+               "Max number of file in directory is reached ; unable to delete the oldest file");
         return nullptr;
     }
     File* file = getItsFile(name);
@@ -219,7 +222,7 @@ bool Directory::renameFile(File* file, const std::string& newName)
 {
     if (hasFile(newName))
     {
-        KVR7_LOG(Loggable::WARNING, "Rename not allowed: another file uses already aNewFileName");
+        FS_LOG(Loggable::WARNING, "Rename not allowed: another file uses already aNewFileName");
         return true;
     }
     if (!file || newName.empty())
@@ -229,7 +232,7 @@ bool Directory::renameFile(File* file, const std::string& newName)
     if (crtRename(oldPath.c_str(), newPath.c_str()) == 0)
         file->setName(newName);
     else
-        KVR7_LOG(Loggable::ERROR, "Can not rename " << oldPath);
+        FS_LOG(Loggable::ERROR, "Can not rename " << oldPath);
     return false;
 }
 
@@ -240,9 +243,8 @@ bool Directory::addSubDirectoryOnDisk(Directory* directory, const char* function
     const std::string fullPath = getFullPath();
     if (!itsAdapter || !itsAdapter->makeDirectory(fullPath + directory->getName()))
     {
-        if (Loggable::getLogLevel() >= Loggable::WARNING)
-            log(Loggable::WARNING, Loggable::baseName(__FILE__), __LINE__, true, function,
-                "can not add subdirectory" + directory->getName());
+        FILESYSTEM_LOG_IN(*this, "Directory", function, Loggable::WARNING,
+                          "can not add subdirectory" << directory->getName());
         return false;
     }
     directory->attachToParent(this);
@@ -254,12 +256,12 @@ Directory* Directory::newItsSubDirectory(const std::string& name)
 {
     if (getItsSubDirectory(name))
     {
-        KVR7_LOG(Loggable::WARNING, "Directory already exists");
+        FS_LOG(Loggable::WARNING, "Directory already exists");
         return nullptr;
     }
     if (name.empty())
     {
-        KVR7_LOG(Loggable::ERROR, "Imposible to create a new directory");
+        FS_LOG(Loggable::ERROR, "Imposible to create a new directory");
         return nullptr;
     }
     if (!itsAdapter || !itsAdapter->makeDirectory(getFullPath() + name))
@@ -314,7 +316,7 @@ void Directory::renameSubDirectory(const std::string& oldName, const std::string
     Directory* directory = getItsSubDirectory(oldName);
     if (!directory || hasSubDirectory(newName))
     {
-        KVR7_LOG(Loggable::WARNING, "Rename not allowed: no directory has " << oldName << " name");
+        FS_LOG(Loggable::WARNING, "Rename not allowed: no directory has " << oldName << " name");
         return;
     }
     renameItsSubDirectory(directory, newName);
@@ -326,7 +328,7 @@ void Directory::renameItsSubDirectory(Directory* directory, const std::string& n
         return;
     if (hasSubDirectory(newName))
     {
-        KVR7_LOG(Loggable::WARNING, "Rename not allowed: another directory already uses" << newName);
+        FS_LOG(Loggable::WARNING, "Rename not allowed: another directory already uses" << newName);
         return;
     }
     const std::string oldFolder = APIMSDirectory::folderOf(*directory);
@@ -334,7 +336,7 @@ void Directory::renameItsSubDirectory(Directory* directory, const std::string& n
     const std::string newFolder = path.empty() ? newName + getSeparator() : path + newName;
     if (crtRename(oldFolder.c_str(), newFolder.c_str()) != 0)
     {
-        KVR7_LOG(Loggable::ERROR, "Can not rename " << oldFolder);
+        FS_LOG(Loggable::ERROR, "Can not rename " << oldFolder);
         return;
     }
     directory->setName(newName);

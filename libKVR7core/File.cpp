@@ -2,6 +2,9 @@
 
 #include "APIMSFile.h"
 #include "Directory.h"
+#include "FileSystemLog.h"
+
+#define FS_LOG(level, stream_expr) FILESYSTEM_LOG_IN(*this, "File", __func__, level, stream_expr)
 
 File::File() : itsAdapter(new APIMSFile()) {}
 
@@ -12,6 +15,9 @@ File::File(const std::string& name, const std::string& path)
 
 File::~File()
 {
+    // A descriptor left open would be lost for the rest of the process.
+    if (itsAdapter && isOpen())
+        itsAdapter->close(iDescriptor);
     delete itsAdapter;
 }
 
@@ -161,12 +167,12 @@ bool File::Erase()
 {
     if (isOpen())
     {
-        KVR7_LOG(Loggable::WARNING, "unable to delete the specified file : it is open");
+        FS_LOG(Loggable::WARNING, "unable to delete the specified file : it is open");
         return false;
     }
     if (itsAdapter && itsAdapter->remove(sPath + sName) == 0)
         return true;
-    KVR7_LOG(Loggable::WARNING, "unable to delete the specified file");
+    FS_LOG(Loggable::WARNING, "unable to delete the specified file");
     return false;
 }
 
@@ -178,7 +184,7 @@ bool File::copy(const std::string& destinationName, Directory& destination, int 
         int readMode = 0;
         if (!open(readMode))
         {
-            KVR7_LOG(Loggable::ERROR, "unable to Open File");
+            FS_LOG(Loggable::ERROR, "unable to Open File");
             return false;
         }
     }
@@ -189,7 +195,7 @@ bool File::copy(const std::string& destinationName, Directory& destination, int 
     const RhpBinary content = size > 0 ? readBinary(size) : RhpBinary();
     if (size < 0 || content.getSize() != static_cast<unsigned>(size))
     {
-        KVR7_LOG(Loggable::ERROR, "unable to read File " << sName);
+        FS_LOG(Loggable::ERROR, "unable to read File " << sName);
     }
     else
     {
@@ -202,7 +208,7 @@ bool File::copy(const std::string& destinationName, Directory& destination, int 
         }
         else
         {
-            KVR7_LOG(Loggable::ERROR, "unable to Open destination file");
+            FS_LOG(Loggable::ERROR, "unable to Open destination file");
         }
     }
 

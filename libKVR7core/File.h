@@ -10,7 +10,7 @@ class APIMSFile;
 class Directory;
 
 // One file on disk, at its path (the full path of its directory) followed by
-// its name. Owns its adapter; an open descriptor is not closed on destruction.
+// its name. Owns its adapter and closes a descriptor still open when destroyed.
 // As a persistence support it holds nothing: reads leave their output
 // untouched and writes do nothing.
 class File : public PersistenceSupport, public FileGeneric

@@ -55,6 +55,7 @@ TEST_F(DirectoryTest, NewItsFileRefusesDotsDuplicatesAndEmptyNames)
     EXPECT_EQ(root.newItsFile("a.txt"), nullptr);
     EXPECT_EQ(root.newItsFile(""), nullptr);
     const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("WARNING | Directory|L"), std::string::npos) << out;
     EXPECT_NE(out.find("|newItsFile|File already exists (a.txt)"), std::string::npos) << out;
     EXPECT_NE(out.find("|newItsFile|Can not create a new file ()"), std::string::npos) << out;
     EXPECT_EQ(root.getFileCount(), 1);

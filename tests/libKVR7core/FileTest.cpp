@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include <dirent.h>
 #include <ftw.h>
 #include <sys/stat.h>
 
@@ -84,6 +85,33 @@ TEST_F(FileTest, ClosedAndMissingFilesAnswerTheirFailureCodes)
     File inFolderThatIsMissing("f", dir + "none/");
     int create = 769;
     EXPECT_FALSE(inFolderThatIsMissing.open(create));
+}
+
+namespace
+{
+int openDescriptors()
+{
+    int count = 0;
+    if (DIR* d = opendir("/proc/self/fd"))
+    {
+        while (readdir(d))
+            ++count;
+        closedir(d);
+    }
+    return count;
+}
+} // namespace
+
+TEST_F(FileTest, DestroyingAnOpenFileReleasesItsDescriptor)
+{
+    const int before = openDescriptors();
+    File* f = new File("open", dir);
+    int create = 769;
+    ASSERT_TRUE(f->open(create));
+    ASSERT_TRUE(f->open(create));
+    EXPECT_EQ(openDescriptors(), before + 1);
+    delete f;
+    EXPECT_EQ(openDescriptors(), before);
 }
 
 TEST_F(FileTest, EraseRefusesAnOpenFileAndNeverRemoves)
