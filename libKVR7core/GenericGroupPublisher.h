@@ -100,7 +100,28 @@ public:
         return group && group->mapHolds(listener);
     }
 
-    // The group of a mode, or null; the owning component walks it to notify.
+    // Calls f(listener) for each listener of the mode's group in priority
+    // order, under this publisher's lock. The walk goes over a snapshot and
+    // looks the group up again at each step, so a listener may leave (and so
+    // destroy the group) or join from inside f; one that left before its turn
+    // is skipped.
+    template <class F> void forEachListenerOfGroup(const E& mode, F f)
+    {
+        OMResourceGuard<OMProtected> guard(this->getLock());
+        Group* group = findGroup(mode);
+        if (!group)
+            return;
+        const PriorityMap snapshot = group->getPriorityMap();
+        for (const auto& entry : snapshot)
+        {
+            group = findGroup(mode);
+            if (group && entry.second && group->mapHolds(entry.second))
+                f(entry.second);
+        }
+    }
+
+    // The group of a mode, or null. Hold getLock() while using it: a group
+    // is destroyed when its last listener leaves.
     Group* findGroup(const E& mode) const
     {
         OMResourceGuard<OMProtected> guard(this->getLock());

@@ -25,6 +25,11 @@ class TestGroupPublisher : public GenericGroupPublisher<TestListener, TestMode, 
 public:
     std::string getName() const override { return "TestGroupPublisher"; }
 
+    void notify(TestMode mode, int value)
+    {
+        forEachListenerOfGroup(mode, [value](TestListener* l) { l->onEvent(value); });
+    }
+
     Names groupNames(TestMode mode) const
     {
         Group* g = findGroup(mode);
@@ -128,4 +133,34 @@ TEST(GenericGroupPublisher, AddAndRemoveSubscriptionsOfAnother)
     EXPECT_EQ(from.findGroup(MODE_0), nullptr);
     EXPECT_EQ(from.findGroup(MODE_1), nullptr);
     to.unsubscribeFromGroup(&own, m1);
+}
+
+TEST(GenericGroupPublisher, ListenersLeavingAndJoiningDuringAGroupNotification)
+{
+    TestGroupPublisher pub;
+    TestListener a("A"), b("B"), c("C");
+    TestMode m1 = MODE_1;
+    pub.subscribeToGroup(&a, m1, 1);
+    pub.subscribeToGroup(&b, m1, 2);
+    // A removes B, who comes later, and adds C: B is skipped, C hears from the next notification on.
+    a.action = [&]
+    {
+        pub.unsubscribeFromGroup(&b, m1);
+        pub.subscribeToGroup(&c, m1, 3);
+        a.action = nullptr;
+    };
+    pub.notify(MODE_1, 1);
+    EXPECT_EQ(a.heard, std::vector<int>{1});
+    EXPECT_TRUE(b.heard.empty());
+    EXPECT_TRUE(c.heard.empty());
+
+    // The last listeners leaving destroy the group in the middle of the walk.
+    a.action = [&] { pub.unsubscribeFromGroup(&a, m1); };
+    c.action = [&] { pub.unsubscribeFromGroup(&c, m1); };
+    pub.notify(MODE_1, 2);
+    EXPECT_EQ(a.heard, (std::vector<int>{1, 2}));
+    EXPECT_EQ(c.heard, std::vector<int>{2});
+    EXPECT_EQ(pub.findGroup(MODE_1), nullptr);
+    pub.notify(MODE_1, 3);
+    EXPECT_EQ(c.heard, std::vector<int>{2});
 }
