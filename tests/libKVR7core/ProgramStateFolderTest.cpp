@@ -1,5 +1,8 @@
 #include "ProgramStateFolder.h"
 
+#include "Directory.h"
+#include "FileSystemTestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,4 +55,27 @@ TEST(ProgramStateFolder, FromTheEnvironmentOrTheOverride)
     EXPECT_EQ(ProgramStateFolder::getPath(), "/tmp/markers");
     ProgramStateFolder::setPath("");
     EXPECT_EQ(ProgramStateFolder::getPath(), "/home/tech/.local/state/ovikconfig");
+}
+
+namespace
+{
+class ProgramStateFolderMarkers : public FileSystemTestFolder
+{
+protected:
+    void TearDown() override
+    {
+        ProgramStateFolder::setPath("");
+        FileSystemTestFolder::TearDown();
+    }
+};
+} // namespace
+
+TEST_F(ProgramStateFolderMarkers, MarkerFilesAreFoundInThePointedFolder)
+{
+    writeDisk("store_all_corrupted_results", "");
+    ProgramStateFolder::setPath(folder);
+    Directory markers(ProgramStateFolder::getPath());
+    markers.loadFiles();
+    EXPECT_TRUE(markers.hasFile("store_all_corrupted_results"));
+    EXPECT_FALSE(markers.hasFile("store_all_corrupted_curves"));
 }
