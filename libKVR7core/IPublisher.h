@@ -6,7 +6,7 @@
 #include <string>
 
 // What a subscriber may ask of the publishers it is subscribed to.
-class IPublisher : public INamedElement
+class IPublisher : public virtual INamedElement
 {
 public:
     ~IPublisher() override = default;
