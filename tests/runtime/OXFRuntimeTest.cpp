@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
 using namespace reactivetest;
 
 TEST(OXF, InitializeWithZerosTicksEvery100msAndWrapsTheCallingThread)
@@ -111,4 +115,44 @@ TEST(OXF, TimeoutOf250msArrivesOnTheThirdTickAfterScheduling)
     const std::uint32_t scheduledAt = sleeper.dueTime - 250;
     EXPECT_EQ(scheduledAt % 100, 0u);
     EXPECT_EQ(queuedAt - scheduledAt, 300u);
+}
+
+namespace
+{
+std::atomic<int> endedObjects{0};
+
+// An active object that does nothing but count its deletion.
+class Idle : public OMThread, public OMReactive
+{
+public:
+    Idle() : OMThread("Idle") { setThread(this, true); }
+    ~Idle() override { ++endedObjects; }
+    bool startStatechart() override
+    {
+        const bool started = OMReactive::startStatechart();
+        if (started)
+        {
+            OMThread::start(false);
+        }
+        return started;
+    }
+};
+} // namespace
+
+// The end of the runtime cannot be undone in a process, so it runs in a child.
+TEST(OXFDeathTest, EndStopsTheThreadsDeletesTheActiveObjectsAndTheTimerManager)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            OXF::initialize(100, 100, true);
+            (new Idle)->startStatechart();
+            (new Idle)->startStatechart();
+            OXF::end();
+            const bool ended = endedObjects == 2 && OMTimerManager::getInstance() == nullptr &&
+                               OXF::getMainThread() == nullptr && OMThread::isEndOfProcess();
+            std::fputs(ended ? "runtime ended\n" : "runtime still running\n", stderr);
+            std::exit(ended ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "runtime ended");
 }
