@@ -156,3 +156,22 @@ TEST(OXFDeathTest, EndStopsTheThreadsDeletesTheActiveObjectsAndTheTimerManager)
         },
         testing::ExitedWithCode(0), "runtime ended");
 }
+
+// Running the main thread's loop on the calling thread takes it over until the
+// loop ends; that, too, stays in a child.
+TEST(OXFDeathTest, StartWithoutForkRunsTheMainLoopOnTheCallingThreadUntilItEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            OXF::initialize(100, 100, true);
+            Recorder onMain(nullptr);
+            onMain.onEvent = [](IOxfEvent*) { OXF::getMainThread()->endDispatching(); };
+            onMain.send(new CountedEvent(1));
+            OXF::start(false);
+            const bool ranHere = onMain.threads == std::vector<long>{currentThreadId()};
+            std::fputs(ranHere ? "loop ran here\n" : "loop did not run here\n", stderr);
+            std::exit(ranHere ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "loop ran here");
+}
