@@ -2,6 +2,7 @@
 
 #include "OMThread.h"
 #include "OMThreadManager.h"
+#include "OMTimeout.h"
 #include "OXF.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +251,25 @@ TEST(OMThread, CancelEventsOfAReceiverMarksItsQueuedEventsAndNoneArrives)
     thread.endDispatching();
     ASSERT_TRUE(Recorder::monitor().waitFor([&] { return thread.loopEnded; }));
     EXPECT_TRUE(a.seen.empty());
+}
+
+TEST(OMThread, CancelledTimeoutAlreadyQueuedIsDestroyedUnseen)
+{
+    OXF::initialize(100, 100, true);
+    OwnedThread thread;
+    Recorder r(&thread);
+    OMTimeout* const timeout = new OMTimeout(&r, 0);
+    ASSERT_NE(timeout, nullptr);
+    ASSERT_TRUE(r.send(timeout));
+    timeout->cancel();
+    r.send(new CountedEvent(1));
+    thread.start();
+    ASSERT_TRUE(Recorder::monitor().waitFor([&] { return r.seen.size() == 1; }));
+    {
+        std::lock_guard<std::mutex> lock(Recorder::monitor().mutex);
+        EXPECT_EQ(r.seen, std::vector<short>{CountedEvent::classId});
+    }
+    thread.cleanUpThread();
 }
 
 TEST(OMThread, FixedQueueOfThreeAcceptsTwoAndDestroysTheRefusedEvent)
