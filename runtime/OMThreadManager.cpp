@@ -142,7 +142,11 @@ OMThread* OMThreadManager::endAllThreadsExcept(OMThread* except)
     {
         void* const handle = mainThread->getOSHandle();
         mainThread->endDispatching();
-        OMOSFactory::instance()->waitForThreadEnd(handle, 1000);
+        // A thread never sees its own end.
+        if (mainThread->getOSThreadId() != caller)
+        {
+            OMOSFactory::instance()->waitForThreadEnd(handle, 1000);
+        }
     }
     return callingThread;
 }
