@@ -43,7 +43,13 @@ int BStringView::compare(const BStringView& other) const
         if (c != 0)
             return c;
     }
-    return static_cast<int>(static_cast<int64_t>(uiSize) - other.uiSize);
+    // The size difference, kept within int so its sign is right for any sizes.
+    int64_t difference = static_cast<int64_t>(uiSize) - other.uiSize;
+    if (difference > INT32_MAX)
+        return INT32_MAX;
+    if (difference < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int>(difference);
 }
 
 uint32_t BStringView::copyTo(char* destination, uint32_t n) const

@@ -15,14 +15,19 @@ void Block::write(std::string& text) const
     text += ">\n";
     for (const ParamLine& p : paramLines)
         p.write(text);
+    writeChildren(text);
+    text += "</";
+    text += name;
+    text += ">\n";
+}
+
+void Block::writeChildren(std::string& text) const
+{
     for (const auto& line : identLines)
     {
         line->write(text);
         line->writeChild(text);
     }
-    text += "</";
-    text += name;
-    text += ">\n";
 }
 
 void Block::walkRelations(PersistentItem& object) const

@@ -58,6 +58,8 @@ public:
 protected:
     // Appends a line made by a subclass.
     IdentLine* addLine(std::unique_ptr<IdentLine> line);
+    // Each identity line with its child block.
+    void writeChildren(std::string& text) const;
 
     std::string name;
     int kind = 0;

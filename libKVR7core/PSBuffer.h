@@ -93,6 +93,8 @@ protected:
     bool atRoot() const { return currentBlock && currentBlock == tree->getRoot(); }
     // Enters child as current block below line.
     void enter(IdentLine* line, Block* child);
+    // The current block's first attribute line with the key, or null.
+    const ParamLine* findParam(const std::string& key) const;
 
     std::string text;
     std::unique_ptr<MarkUpBuffer> tree;
@@ -101,7 +103,6 @@ protected:
 
 private:
     int loadCurrentLinkedObject(PersistentItem* object, int mode);
-    const ParamLine* findParam(const std::string& key) const;
 
     // The next nextChild takes the first line of the block just entered.
     bool justEntered = false;

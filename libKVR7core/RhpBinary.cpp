@@ -1,5 +1,7 @@
 #include "RhpBinary.h"
 
+#include "HexDigit.h"
+
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -8,17 +10,6 @@ namespace
 {
 // First capacity of the growth mode; later ones double it.
 const uint64_t kFirstGrowthCapacity = 32;
-
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 } // namespace
 
 RhpBinary::RhpBinary() : bGrowthMode(false), uiLength(0), uiCapacity(0), pData(nullptr) {}

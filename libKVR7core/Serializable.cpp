@@ -4,6 +4,7 @@
 #include "Crc16CCITT.h"
 #include "RhpBinary.h"
 #include "SerializerFactory.h"
+#include "SerializerFactoryShortcuts.h"
 
 namespace
 {
@@ -96,11 +97,9 @@ bool Serializable::unserializeDataOverXML(const std::string& text, std::uint16_t
     RhpBinary block = unstuffTextToBinary(text);
     if (classNameOnly)
     {
-        SerializerFactory* factory = SerializerFactory::getInstance();
         unsigned position = 0;
         int version = 0;
-        className.clear();
-        bool ok = factory && factory->readClassName(block, className, position, version, false);
+        bool ok = readClassNameFromBinary(block, className, position, version, false);
         if (!ok)
             KVR7_LOG(Loggable::ERROR,
                      "Failed to unserialize class name from binary format " << getClassName());

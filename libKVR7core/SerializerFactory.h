@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GenericSingleton.h"
+
 #include <string>
 
 class RhpBinary;
@@ -8,16 +10,11 @@ class Serializable;
 // Converts whole objects to and from binary blocks and support texts. One
 // process-wide instance: the first factory constructed registers itself until
 // it is destroyed. Nothing in this program constructs one.
-class SerializerFactory
+class SerializerFactory : public GenericSingleton<SerializerFactory>
 {
 public:
-    SerializerFactory();
-    SerializerFactory(const SerializerFactory&) = delete;
-    SerializerFactory& operator=(const SerializerFactory&) = delete;
-    virtual ~SerializerFactory();
-
     // The registered factory, or null.
-    static SerializerFactory* getInstance();
+    static SerializerFactory* getInstance() { return GetInstance(); }
 
     virtual bool serializeToBinary(Serializable& object, RhpBinary& block, int mode,
                                    const std::string& rootName, const std::string& styleSheetName) = 0;

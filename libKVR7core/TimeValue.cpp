@@ -391,30 +391,51 @@ void TimeValue::setFromTimestampString(const std::string& text)
     iSeconds = seconds < 0 ? 0 : seconds;
 }
 
-void TimeValue::setFromCalendar(int day, int month, int year, int hour, int minute, int second)
+bool TimeValue::applyCalendar(int day, int month, int year, int hour, int minute, int second)
 {
     if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 24 || minute > 59 ||
         second > 59)
-        return;
+        return false;
     int64_t seconds = fromCalendar(day, month, year, hour, minute, second);
-    if (seconds >= 0)
-        iSeconds = seconds;
+    if (seconds < 0)
+        return false;
+    iSeconds = seconds;
+    return true;
+}
+
+void TimeValue::setFromCalendar(int day, int month, int year, int hour, int minute, int second)
+{
+    applyCalendar(day, month, year, hour, minute, second);
 }
 
 void TimeValue::setFromBCD(const unsigned char* registers, bool withTime)
 {
+    const char* const function = "TimeValue::setFromBCD";
     if (!registers)
     {
-        logError("TimeValue::setFromBCD", "pBuffer is NULL");
+        logError(function, "pBuffer is NULL");
         return;
     }
-    if (withTime)
-        setFromCalendar(fromBcdByte(registers[4]), fromBcdByte(registers[5]),
-                        2000 + fromBcdByte(registers[6]), fromBcdByte(registers[2]),
-                        fromBcdByte(registers[1]), fromBcdByte(registers[0]));
-    else
-        setFromCalendar(fromBcdByte(registers[0]), fromBcdByte(registers[1]),
-                        2000 + fromBcdByte(registers[3]), 0, 0, 0);
+    static const int withTimeBytes[] = {0, 1, 2, 4, 5, 6};
+    static const int dateBytes[] = {0, 1, 3};
+    const int* used = withTime ? withTimeBytes : dateBytes;
+    int count = withTime ? 6 : 3;
+    bool applied = true;
+    for (int i = 0; i < count; ++i)
+    {
+        // A nibble above 9 is not a decimal digit.
+        if ((registers[used[i]] >> 4) > 9 || (registers[used[i]] & 0x0F) > 9)
+            applied = false;
+    }
+    if (applied && withTime)
+        applied = applyCalendar(fromBcdByte(registers[4]), fromBcdByte(registers[5]),
+                                2000 + fromBcdByte(registers[6]), fromBcdByte(registers[2]),
+                                fromBcdByte(registers[1]), fromBcdByte(registers[0]));
+    else if (applied)
+        applied = applyCalendar(fromBcdByte(registers[0]), fromBcdByte(registers[1]),
+                                2000 + fromBcdByte(registers[3]), 0, 0, 0);
+    if (!applied)
+        logError(function, "Invalid clock register value");
 }
 
 void TimeValue::toBCD(unsigned char*& registers, bool withTime) const

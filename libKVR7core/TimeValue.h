@@ -61,6 +61,8 @@ public:
     void setFromCalendar(int day, int month, int year, int hour, int minute, int second);
 
     // The tools' packed-BCD clock registers: 7 bytes read with time, 4 without.
+    // A byte that is not two decimal digits, or a field out of range, leaves
+    // the value unchanged with a log line.
     void setFromBCD(const unsigned char* registers, bool withTime);
     // A new 8-byte array that the caller frees with delete[].
     void toBCD(unsigned char*& registers, bool withTime) const;
@@ -79,6 +81,8 @@ private:
     int calendarField(int Calendar::*field, int failureValue, const char* function) const;
     // Seconds of local standard-time calendar fields; normalises out-of-range fields.
     static int64_t fromCalendar(int day, int month, int year, int hour, int minute, int second);
+    // setFromCalendar, answering whether the value was taken.
+    bool applyCalendar(int day, int month, int year, int hour, int minute, int second);
     void logError(const char* function, const char* message) const;
 
     unsigned int uiNanoseconds;

@@ -31,6 +31,11 @@ TEST(BStringView, CompareAndSubstr)
     EXPECT_LT(hello.compare("help"), 0);
     EXPECT_GT(hello.compare("hell"), 0);
     EXPECT_LT(BStringView().compare("a"), 0);
+    EXPECT_EQ(BStringView("ab").compare("abcd"), -2);
+    // Sizes whose difference does not fit an int still compare with the right sign.
+    static const char big = 'x';
+    EXPECT_GT(BStringView(&big, 0xF0000000u).compare(BStringView()), 0);
+    EXPECT_LT(BStringView().compare(BStringView(&big, 0xF0000000u)), 0);
 
     struct Case
     {

@@ -41,6 +41,7 @@ struct Attributes : testmodel::Item
     long lE = 0;
     short sF = 0;
     bool bG = false;
+    bool hasA = false, hasZ = true;
     std::string sH = "unchanged";
     void readAttributes(PersistenceSupport& s) override
     {
@@ -52,6 +53,8 @@ struct Attributes : testmodel::Item
         s.getShort("sF", sF);
         s.getBool("bG", bG);
         s.getString("sH", sH);
+        hasA = s.hasAttribute("iA");
+        hasZ = s.hasAttribute("iZ");
     }
     std::string getPersistentClassName() const override { return "Attributes"; }
 };
@@ -185,6 +188,8 @@ TEST(MarkUpPSBuffer, TypedValuesReadBackAndEmptyValuesLeaveTargets)
     EXPECT_EQ(a.sF, -1);
     EXPECT_TRUE(a.bG);
     EXPECT_EQ(a.sH, "unchanged");
+    EXPECT_TRUE(a.hasA);
+    EXPECT_FALSE(a.hasZ);
 }
 
 TEST(MarkUpPSBuffer, OnlyExactTrueReadsAsTrue)
@@ -393,4 +398,38 @@ TEST(MarkUpPSBuffer, LoadLinkedObjectReadsOneObjectRolesAndReferences)
     EXPECT_EQ(back.ref, &back.one);
     EXPECT_EQ(back.iAfter, 5);
     EXPECT_EQ(support.getRootObject(), nullptr);
+}
+
+TEST(MarkUpPSBuffer, FailedStoresReportTheirCodeAndLeaveTheSupportUsable)
+{
+    // The child is stored where there is no identity line to hang it from.
+    struct LostChild : testmodel::Item
+    {
+        PsetInfo child;
+        int childResult = 0;
+        int Store(PersistenceSupport& s) override
+        {
+            if (int rc = s.beginStore(this))
+                return rc;
+            s.openBlock("itsAbsent");
+            childResult = child.Store(s);
+            return s.endStore(this);
+        }
+        std::string getPersistentClassName() const override { return "LostChild"; }
+    } lost;
+    MarkUpPSBuffer support("ConfigFile");
+    support.setText("kept");
+    EXPECT_EQ(lost.Store(support), -3);
+    EXPECT_EQ(lost.childResult, -2);
+    EXPECT_EQ(support.getBuffer(), "kept");
+
+    // A root object that is already in the link table has no identity line.
+    PsetList list;
+    list.add(3, "Line A");
+    support.newLinkIdent(&list);
+    EXPECT_EQ(list.Store(support), -2);
+    EXPECT_EQ(support.getRootObject(), nullptr);
+
+    EXPECT_EQ(list.Store(support), 0);
+    EXPECT_EQ(support.getBuffer(), kPsetListText);
 }

@@ -204,13 +204,21 @@ TEST_F(TimeValueTest, ClockRegisters)
     EXPECT_EQ(layout(back, 0), "2024-03-05:00:00:00");
 
     TimeValue unchanged(42);
-    withTime[2] = 0x92;
-    unchanged.setFromBCD(withTime, true);
-    EXPECT_EQ(unchanged.getSeconds(), 42);
     testing::internal::CaptureStdout();
+    for (int bad : {0x92, 0x1A, 0x25})
+    {
+        unsigned char registers[8] = {0x09, 0x07, 0x14, 0x01, 0x05, 0x03, 0x24, 0x00};
+        registers[2] = static_cast<unsigned char>(bad);
+        unchanged.setFromBCD(registers, true);
+        EXPECT_EQ(unchanged.getSeconds(), 42) << bad;
+    }
+    unsigned char badDate[4] = {0x05, 0x3F, 0x20, 0x24};
+    unchanged.setFromBCD(badDate, false);
     unchanged.setFromBCD(nullptr, true);
-    testing::internal::GetCapturedStdout();
+    std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(unchanged.getSeconds(), 42);
+    EXPECT_NE(out.find("|TimeValue::setFromBCD|Invalid clock register value\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("|TimeValue::setFromBCD|pBuffer is NULL\n"), std::string::npos);
 
     delete[] withTime;
     delete[] dateOnly;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "GenericSingleton.h"
+
+#include <string>
+
+class Directory;
+
+// Knows the configuration folders of the components. Nothing registers one in
+// this program.
+class IFileSystemManagerForITM : public GenericSingleton<IFileSystemManagerForITM>
+{
+public:
+    // The folder that holds the configuration files of the named component,
+    // or null; the folder stays the manager's.
+    virtual Directory* getCfgDirectory(const std::string& sComponentName) = 0;
+};

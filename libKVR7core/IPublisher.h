@@ -1,0 +1,15 @@
+#pragma once
+
+#include "INamedElement.h"
+
+#include <list>
+#include <string>
+
+// What a subscriber may ask of the publishers it is subscribed to.
+class IPublisher : public INamedElement
+{
+public:
+    ~IPublisher() override = default;
+    virtual int getNbSubscribers() const = 0;
+    virtual std::list<std::string> getSubscribersNames() const = 0;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "GenericSingleton.h"
+
+// System information. Looked up by its users, never registered in this program.
+class ISystemInfoManager : public GenericSingleton<ISystemInfoManager>
+{
+};

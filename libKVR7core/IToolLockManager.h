@@ -1,0 +1,9 @@
+#pragma once
+
+// Tool-lock management of the tightening-unit manager.
+class IToolLockManager
+{
+public:
+    IToolLockManager() = default;
+    virtual ~IToolLockManager() = default;
+};
