@@ -1,6 +1,6 @@
 #include "AssemblyOperation.h"
 
-AssemblyOperation::AssemblyOperation(int32_t type, IOxfActive* context) : iType(type), itsContext(context) {}
+AssemblyOperation::AssemblyOperation(int32_t type, IOxfActive* context) : OMReactive(context), iType(type) {}
 
 AOCplxSequential::AOCplxSequential(IOxfActive* context) : AssemblyOperation(1, context) {}
 

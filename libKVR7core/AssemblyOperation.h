@@ -1,30 +1,28 @@
 #pragma once
 
-#include "OMMemoryManager.h"
+#include "OMReactive.h"
 
 #include <cstdint>
 
 class IOxfActive;
 
 // A node of an assembly process's operation tree, built in its initial state.
-// Its memory comes from the runtime's memory manager; a null context means
-// the runtime's default thread.
-class AssemblyOperation : public OMMemoryManagedObject
+// Operations are reactive objects: their memory comes from the runtime's
+// memory manager, and a null context means the runtime's default thread.
+class AssemblyOperation : public OMReactive
 {
 public:
-    virtual ~AssemblyOperation() = default;
+    ~AssemblyOperation() override = default;
 
     // The kind code: 1 sequential, 2 parallel, 3 tightening, 6 set output,
     // 7 reset output, 8 sense input.
     int32_t getType() const { return iType; }
-    IOxfActive* getThread() const { return itsContext; }
 
 protected:
     AssemblyOperation(int32_t type, IOxfActive* context);
 
 private:
     int32_t iType;
-    IOxfActive* itsContext;
 };
 
 class AOCplxSequential : public AssemblyOperation

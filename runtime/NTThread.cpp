@@ -1,6 +1,7 @@
 #include "NTThread.h"
 
 #include "KernelThread.h"
+#include "OMHandleCloser.h"
 
 NTThread::NTThread(OMOSThreadEntry entry, void* param, long stackSize)
 {
@@ -86,8 +87,15 @@ void NTThread::suspend()
 
 void NTThread::endCurrentThread(void* handle)
 {
-    // The thread's kernel object lives until the thread is gone, so its own handle may go first.
-    oskernel::closeHandle(handle);
+    if (OMHandleCloser* closer = OMHandleCloser::instanceIfStarted())
+    {
+        closer->requestClose(handle);
+    }
+    else
+    {
+        // The thread's kernel object lives until the thread is gone, so its own handle may go first.
+        oskernel::closeHandle(handle);
+    }
     oskernel::exitThread(0);
 }
 

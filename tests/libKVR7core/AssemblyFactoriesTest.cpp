@@ -1,5 +1,6 @@
 #include "AssemblyFactories.h"
 #include "AssemblyOperation.h"
+#include "OMMainThread.h"
 #include "OMMemoryManager.h"
 #include "PostCondition.h"
 #include "StartCondition.h"
@@ -54,7 +55,8 @@ TEST(AssemblyFactories, OperationsByCode)
         ASSERT_NE(op, nullptr) << code;
         EXPECT_STREQ(typeid(*op).name(), expected[code]) << code;
         EXPECT_EQ(op->getType(), code);
-        EXPECT_EQ(op->getThread(), nullptr);
+        // No context: the runtime's default thread dispatches its events.
+        EXPECT_EQ(op->getThread(), OMMainThread::instance(false));
         delete op;
     }
     EXPECT_EQ(createAssemblyOperation(-1), nullptr);

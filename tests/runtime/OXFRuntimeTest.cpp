@@ -1,0 +1,177 @@
+#include "ReactiveTestSupport.h"
+
+#include "OMMainThread.h"
+#include "OMMemoryManager.h"
+#include "OMTimerManager.h"
+#include "OXF.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace reactivetest;
+
+TEST(OXF, InitializeWithZerosTicksEvery100msAndWrapsTheCallingThread)
+{
+    EXPECT_TRUE(OXF::initialize(0, 0, true));
+    OMTimerManager* const manager = OMTimerManager::getInstance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->getTickPeriod(), 100);
+    EXPECT_TRUE(manager->isRealTime());
+
+    IOxfActive* const main = OXF::getMainThread();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main, OMMainThread::instance(false));
+    EXPECT_EQ(static_cast<OMThread*>(OMMainThread::instance(false))->getOSThreadId(), currentThreadId());
+
+    // A second initialisation answers true and changes nothing.
+    EXPECT_TRUE(OXF::initialize(50, 10, false));
+    EXPECT_EQ(OMTimerManager::getInstance(), manager);
+    EXPECT_EQ(manager->getTickPeriod(), 100);
+    EXPECT_EQ(OXF::getMainThread(), main);
+}
+
+TEST(OXF, RegistrationsKeepTheFirstValue)
+{
+    OXF::initialize(100, 100, true);
+    // The first allocation registered the default allocator.
+    IOxfMemoryAllocator* const inUse = OMMemoryManager::getMemoryManager();
+    OMMemoryManager other;
+    EXPECT_FALSE(OXF::setMemoryManager(&other));
+    EXPECT_EQ(OXF::getMemoryManager(), inUse);
+
+    OMThread thread("NotMain");
+    EXPECT_FALSE(OXF::setMainThread(&thread));
+    // Initialisation registered "no outside tick-timer factory", which counts.
+    EXPECT_FALSE(OXF::setTickTimerFactory(OMOSFactory::instance()));
+    EXPECT_EQ(OXF::getTickTimerFactory(), nullptr);
+}
+
+namespace
+{
+constexpr short goId = 401;
+
+// Schedules a time-out of 250 ms on "go" and notes when it comes back.
+class Sleeper : public OMReactive
+{
+public:
+    explicit Sleeper(IOxfActive* thread) : OMReactive(thread) {}
+    int dispatchToStatechart() override
+    {
+        IOxfEvent* const ev = getCurrentEvent();
+        if (ev->hasId(goId))
+        {
+            timeout = scheduleTimeout(250, nullptr);
+            const std::uint32_t due = timeout != nullptr ? timeout->getDueTime() : 0;
+            Recorder::monitor().update([&] { dueTime = due; });
+            return 1;
+        }
+        if (ev->hasId(OMEvent::TIMEOUT_EVENT_ID) && ev == timeout)
+        {
+            timeout = nullptr;
+            Recorder::monitor().update([&] { arrived = true; });
+            return 1;
+        }
+        return 0;
+    }
+    OMTimeout* timeout = nullptr;
+    std::uint32_t dueTime = 0;
+    bool arrived = false;
+};
+
+Sleeper* watched = nullptr;
+std::uint32_t queuedAt = 0;
+
+// Notes the clock at the tick that queues the watched object's time-out.
+void noteQueuedTimeout(IOxfActive*, IOxfEvent* ev)
+{
+    if (ev->hasId(OMEvent::TIMEOUT_EVENT_ID) && ev->getDestination() == watched)
+    {
+        const std::uint32_t now = OMTimerManager::getInstance()->getCurrentTime();
+        Recorder::monitor().update([&] { queuedAt = now; });
+    }
+}
+} // namespace
+
+TEST(OXF, TimeoutOf250msArrivesOnTheThirdTickAfterScheduling)
+{
+    OXF::initialize(100, 100, true);
+    OMThread thread("Sleeps");
+    Sleeper sleeper(&thread);
+    watched = &sleeper;
+    OXF::setEventQueuedHook(&noteQueuedTimeout);
+    thread.start();
+    sleeper.send(new CountedEvent(0, goId));
+
+    ASSERT_TRUE(Recorder::monitor().waitFor([&] { return sleeper.arrived; }));
+    OXF::setEventQueuedHook(nullptr);
+    // The loop ends before the receivers go.
+    thread.cleanUpThread();
+    std::lock_guard<std::mutex> lock(Recorder::monitor().mutex);
+    // The clock moves by whole ticks: scheduled at 100k, due at 100k + 250,
+    // delivered at the tick that makes it 100k + 300.
+    const std::uint32_t scheduledAt = sleeper.dueTime - 250;
+    EXPECT_EQ(scheduledAt % 100, 0u);
+    EXPECT_EQ(queuedAt - scheduledAt, 300u);
+}
+
+namespace
+{
+std::atomic<int> endedObjects{0};
+
+// An active object that does nothing but count its deletion.
+class Idle : public OMThread, public OMReactive
+{
+public:
+    Idle() : OMThread("Idle") { setThread(this, true); }
+    ~Idle() override { ++endedObjects; }
+    bool startStatechart() override
+    {
+        const bool started = OMReactive::startStatechart();
+        if (started)
+        {
+            OMThread::start(false);
+        }
+        return started;
+    }
+};
+} // namespace
+
+// The end of the runtime cannot be undone in a process, so it runs in a child.
+TEST(OXFDeathTest, EndStopsTheThreadsDeletesTheActiveObjectsAndTheTimerManager)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            OXF::initialize(100, 100, true);
+            (new Idle)->startStatechart();
+            (new Idle)->startStatechart();
+            OXF::end();
+            const bool ended = endedObjects == 2 && OMTimerManager::getInstance() == nullptr &&
+                               OXF::getMainThread() == nullptr && OMThread::isEndOfProcess();
+            std::fputs(ended ? "runtime ended\n" : "runtime still running\n", stderr);
+            std::exit(ended ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "runtime ended");
+}
+
+// Running the main thread's loop on the calling thread takes it over until the
+// loop ends; that, too, stays in a child.
+TEST(OXFDeathTest, StartWithoutForkRunsTheMainLoopOnTheCallingThreadUntilItEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            OXF::initialize(100, 100, true);
+            Recorder onMain(nullptr);
+            onMain.onEvent = [](IOxfEvent*) { OXF::getMainThread()->endDispatching(); };
+            onMain.send(new CountedEvent(1));
+            OXF::start(false);
+            const bool ranHere = onMain.threads == std::vector<long>{currentThreadId()};
+            std::fputs(ranHere ? "loop ran here\n" : "loop did not run here\n", stderr);
+            std::exit(ranHere ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "loop ran here");
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "YarvPooledEvent.h"
+
+namespace YarvStackImplementationPkg
+{
+
+class evReplyBootStatus : public YarvPooledEvent<evReplyBootStatus, 2, 2>
+{
+};
+
+} // namespace YarvStackImplementationPkg
