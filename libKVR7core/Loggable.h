@@ -95,15 +95,17 @@ public:
 
 // Builds and writes a core log line only when the threshold wants it.
 // Usage inside a Loggable: KVR7_LOG(Loggable::ERROR, "itsX is NULL !" << n);
-#define KVR7_LOG_WITH(object, level, stream_expr)                                                            \
+// KVR7_LOG_AT names the source file and function of the line itself.
+#define KVR7_LOG_AT(object, level, file, function, stream_expr)                                              \
     do                                                                                                       \
     {                                                                                                        \
         if (Loggable::getLogLevel() >= (level))                                                              \
         {                                                                                                    \
             std::ostringstream kvr7LogStream_;                                                               \
             kvr7LogStream_ << stream_expr;                                                                   \
-            (object).log((level), Loggable::baseName(__FILE__), __LINE__, true, __func__,                    \
-                         kvr7LogStream_.str());                                                              \
+            (object).log((level), (file), __LINE__, true, (function), kvr7LogStream_.str());                 \
         }                                                                                                    \
     } while (0)
+#define KVR7_LOG_WITH(object, level, stream_expr)                                                            \
+    KVR7_LOG_AT(object, level, Loggable::baseName(__FILE__), __func__, stream_expr)
 #define KVR7_LOG(level, stream_expr) KVR7_LOG_WITH(*this, level, stream_expr)
