@@ -1,6 +1,7 @@
 #include "OMTimerManager.h"
 
 #include "IOxfReactive.h"
+#include "OMCore.h"
 #include "OMDelay.h"
 #include "OMOSEventGenerationParams.h"
 #include "OMOSFactory.h"
@@ -399,6 +400,15 @@ void OMTimerManager::resetBusy(uint64_t value)
 {
     MutexHold hold(mBusyLock);
     mBusy = value;
+}
+
+void OMTimerManager::consumeTime(uint32_t duration, int unused, OMThread* thread)
+{
+    if (mRealTime)
+    {
+        return;
+    }
+    OMCore::consumeTime(duration, thread);
 }
 
 void OMTimerManager::cleanUp()

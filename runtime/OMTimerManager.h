@@ -10,6 +10,7 @@
 class OMOSFactory;
 class OMOSMutex;
 class OMOSTimer;
+class OMThread;
 
 // The runtime's millisecond clock and every pending time-out. A tick timer
 // thread advances the clock by the tick period (real time) and sends the due
@@ -53,6 +54,8 @@ public:
     void incBusy();
     void decBusy();
     void resetBusy(uint64_t value);
+    // Simulated time only: the thread (the main thread when null) uses duration ms of its core.
+    void consumeTime(uint32_t duration, int unused, OMThread* thread);
 
     uint32_t getNextDueTime();
     void setCurrentTime(uint32_t now);

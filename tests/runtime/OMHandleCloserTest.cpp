@@ -57,6 +57,10 @@ void endThroughEndFunction(void* param)
 
 TEST(OMHandleCloser, EndedThreadsHaveTheirHandlesClosedOnTheCloserThread)
 {
+    if (OMHandleCloser::instanceIfStarted())
+    {
+        GTEST_SKIP() << "a handle closer with another close function runs in this process";
+    }
     OMHandleCloser* closer = OMHandleCloser::startCloser(&recordingClose);
     ASSERT_NE(closer, nullptr);
     closer->startStatechart();

@@ -1,5 +1,6 @@
 #include "OMTimerManager.h"
 #include "OMDelay.h"
+#include "OMThread.h"
 #include "OMTimeout.h"
 #include "RecordingReceiver.h"
 
@@ -183,6 +184,13 @@ TEST_F(HandTicked, CleanUpDeletesPendingTimeoutsAndResetsTheClock)
     EXPECT_EQ(receiver.deletedNotices, 2);
     manager.tick();
     EXPECT_TRUE(receiver.received.empty());
+}
+
+TEST_F(HandTicked, ConsumeTimeInRealTimeReturnsAtOnceAndBindsNoCore)
+{
+    OMThread thread("worker");
+    manager.consumeTime(300, 0, &thread);
+    EXPECT_EQ(thread.getCore(), nullptr);
 }
 
 TEST(OMTimerManager, SingletonIsInitialisedOnce)
