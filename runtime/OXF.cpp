@@ -1,6 +1,7 @@
 #include "OXF.h"
 
 #include "OMDelay.h"
+#include "OMHandleCloser.h"
 #include "OMMainThread.h"
 #include "OMMemoryManager.h"
 #include "OMOSFactory.h"
@@ -23,6 +24,7 @@ bool OXF::initialize(int tickPeriod, int maxTimeouts, bool realTime)
     OMTimerManager::init(tickPeriod != 0 ? tickPeriod : 100, maxTimeouts != 0 ? maxTimeouts : 100, realTime);
     setTickTimerFactory(nullptr);
     OMMainThread::instance(true);
+    startHandleCloser();
     return true;
 }
 
@@ -57,8 +59,7 @@ void OXF::cleanUp()
     OMThread::setEndOfProcess(true);
     OMTimerManager* const timerManager = OMTimerManager::getInstance();
     OMOSFactory::instance()->delay(timerManager != nullptr ? timerManager->getTickPeriod() : 0);
-    OMThread::endOtherThreads(nullptr);
-    OMTimerManager::destroyInstance();
+    stopHandleCloser();
     OMThread::endAllThreads();
     if (OMThread* const main = dynamic_cast<OMThread*>(getMainThread()))
     {
@@ -68,6 +69,34 @@ void OXF::cleanUp()
     OMTimerManager::clearTickTimerFactory();
     eventQueuedHook = nullptr;
     queueDrainedHook = nullptr;
+}
+
+void OXF::stopHandleCloser()
+{
+    OMHandleCloser* const closer = OMHandleCloser::instanceIfStarted();
+    OMThread* const closerThread = closer != nullptr ? dynamic_cast<OMThread*>(closer->getThread()) : nullptr;
+    OMThread::endOtherThreads(closerThread);
+    if (closerThread != nullptr)
+    {
+        void* const handle = closerThread->getOSHandle();
+        closer->endCloser();
+        OMOSFactory::instance()->waitForThreadEnd(handle, 1000);
+    }
+    OMTimerManager::destroyInstance();
+}
+
+void OXF::closeThreadHandle(void* handle)
+{
+    // Waits for the thread's end without limit; the wait closes the handle.
+    OMOSFactory::instance()->waitForThreadEnd(handle, -1);
+}
+
+void OXF::startHandleCloser()
+{
+    if (OMHandleCloser* const closer = OMHandleCloser::startCloser(&OXF::closeThreadHandle))
+    {
+        closer->startStatechart();
+    }
 }
 
 void OXF::delay(long milliseconds)

@@ -38,8 +38,14 @@ public:
     static void callQueueDrainedHook(IOxfActive* thread);
     static void setCancelEventsOnDelete(bool value);
 
+    // The handle closer's close function: waits until the thread behind the
+    // handle has ended, then closes the handle.
+    static void closeThreadHandle(void* handle);
+    static void startHandleCloser();
+
 private:
     static void cleanUp();
+    static void stopHandleCloser();
 };
 
 // Runtime diagnostics: the text goes to the standard error stream (or the

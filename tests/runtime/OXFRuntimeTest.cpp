@@ -1,5 +1,6 @@
 #include "ReactiveTestSupport.h"
 
+#include "OMHandleCloser.h"
 #include "OMMainThread.h"
 #include "OMMemoryManager.h"
 #include "OMTimerManager.h"
@@ -25,6 +26,14 @@ TEST(OXF, InitializeWithZerosTicksEvery100msAndWrapsTheCallingThread)
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main, OMMainThread::instance(false));
     EXPECT_EQ(static_cast<OMThread*>(OMMainThread::instance(false))->getOSThreadId(), currentThreadId());
+
+    // The handle closer runs on its own thread.
+    OMHandleCloser* const closer = OMHandleCloser::instanceIfStarted();
+    ASSERT_NE(closer, nullptr);
+    OMThread* const closerThread = dynamic_cast<OMThread*>(closer->getThread());
+    ASSERT_NE(closerThread, nullptr);
+    EXPECT_TRUE(closerThread->isAcceptingEvents());
+    EXPECT_NE(closerThread->getOSThreadId(), currentThreadId());
 
     // A second initialisation answers true and changes nothing.
     EXPECT_TRUE(OXF::initialize(50, 10, false));
