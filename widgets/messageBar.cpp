@@ -1,0 +1,111 @@
+#include "messageBar.h"
+
+#include "myLabelDisplayInfo.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGridLayout>
+#include <QSpacerItem>
+
+namespace
+{
+const char* const kInfoStyle = "QLabel { background-color: #505050; color: white; }";
+const char* const kWarningStyle = "QLabel { background-color: yellow; color: black; }";
+
+// The indent stays at its default, -1.
+myLabelDisplayInfo* makeLabel(QWidget* parent, const char* name, const char* type)
+{
+    myLabelDisplayInfo* label = new myLabelDisplayInfo(parent);
+    label->setObjectName(name);
+    label->setProperty("lblType", QString(type));
+    label->setMargin(1);
+    return label;
+}
+} // namespace
+
+void Ui_messageBar::setupUi(QWidget* messageBar)
+{
+    if (messageBar->objectName().isEmpty())
+    {
+        messageBar->setObjectName("messageBar");
+    }
+    messageBar->resize(532, 58);
+    messageBar->setStyleSheet(QString());
+    gridLayout = new QGridLayout(messageBar);
+    gridLayout->setObjectName("gridLayout");
+    gridLayout->setSpacing(0);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+
+    lblDisplayInfo = makeLabel(messageBar, "lblDisplayInfo", "InfoLabelText");
+    gridLayout->addWidget(lblDisplayInfo, 0, 0);
+    gridLayout->addItem(new QSpacerItem(310, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
+    lblDisplayWarning = makeLabel(messageBar, "lblDisplayWarning", "InfoLabelText");
+    gridLayout->addWidget(lblDisplayWarning, 0, 2);
+    gridLayout->addItem(new QSpacerItem(310, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 3);
+    lblDisplayInfoError = makeLabel(messageBar, "lblDisplayInfoError", "InfoFailedLabelText");
+    gridLayout->addWidget(lblDisplayInfoError, 0, 4);
+    gridLayout->addItem(new QSpacerItem(309, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 5);
+    lblDisplayInfoSaved = makeLabel(messageBar, "lblDisplayInfoSaved", "InfoSavedLabelText");
+    gridLayout->addWidget(lblDisplayInfoSaved, 0, 6);
+
+    retranslateUi(messageBar);
+}
+
+void Ui_messageBar::retranslateUi(QWidget*)
+{
+    const QString text = QCoreApplication::translate("messageBar", "TextLabel");
+    lblDisplayInfo->setText(text);
+    lblDisplayWarning->setText(text);
+    lblDisplayInfoError->setText(text);
+    lblDisplayInfoSaved->setText(text);
+}
+
+messageBar::messageBar(QWidget* parent) : QWidget(parent)
+{
+    m_ui.setupUi(this);
+    m_ui.lblDisplayInfo->hide();
+    m_ui.lblDisplayWarning->hide();
+    m_ui.lblDisplayInfoError->hide();
+    m_ui.lblDisplayInfoSaved->hide();
+}
+
+void messageBar::displayInfo(QString sText, int iDisplayInfoType)
+{
+    m_ui.lblDisplayInfo->display(sText, kInfoStyle, iDisplayInfoType);
+}
+
+void messageBar::displayInfoWarning(QString sText, int iDisplayInfoType)
+{
+    m_ui.lblDisplayWarning->display(sText, kWarningStyle, iDisplayInfoType);
+}
+
+void messageBar::displaySaved(QString sText, int iDisplayInfoType)
+{
+    m_ui.lblDisplayInfoSaved->display(sText, iDisplayInfoType);
+}
+
+void messageBar::displayError(QString sText, int iDisplayInfoType)
+{
+    qDebug() << "messageBar::displayError() : sText =" << sText;
+    m_ui.lblDisplayInfoError->display(sText, iDisplayInfoType);
+}
+
+void messageBar::hideInfo()
+{
+    m_ui.lblDisplayInfo->hideDisplay();
+}
+
+void messageBar::hideWarning()
+{
+    m_ui.lblDisplayWarning->hideDisplay();
+}
+
+void messageBar::hideSaved()
+{
+    m_ui.lblDisplayInfoSaved->hideDisplay();
+}
+
+void messageBar::hideError()
+{
+    m_ui.lblDisplayInfoError->hideDisplay();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QGridLayout;
+class myLabelDisplayInfo;
+
+// The message bar's form: four labels in one grid row, separated by spacers.
+class Ui_messageBar
+{
+public:
+    QGridLayout* gridLayout;
+    myLabelDisplayInfo* lblDisplayInfo;
+    myLabelDisplayInfo* lblDisplayWarning;
+    myLabelDisplayInfo* lblDisplayInfoError;
+    myLabelDisplayInfo* lblDisplayInfoSaved;
+
+    void setupUi(QWidget* messageBar);
+    void retranslateUi(QWidget* messageBar);
+};
+
+// The message line of the main window: information and warning labels with fixed
+// colours; error and saved labels coloured by the application style sheet through
+// their lblType property.
+class messageBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit messageBar(QWidget* parent = nullptr);
+
+public slots:
+    void displayInfo(QString sText, int iDisplayInfoType);
+    void displayInfoWarning(QString sText, int iDisplayInfoType);
+    void displaySaved(QString sText, int iDisplayInfoType);
+    void displayError(QString sText, int iDisplayInfoType);
+    void hideInfo();
+    void hideWarning();
+    void hideSaved();
+    void hideError();
+
+private:
+    Ui_messageBar m_ui;
+};
