@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CmdUndoBase.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class QWidget;
+class myLineEdit;
+
+// A command bound to one widget by its object name and its parent's object name, so it
+// stays valid when the page is rebuilt. Undo finds the widget again, brings its tab
+// pages to the front and puts the old value back without recording a new command;
+// redo puts the new value back.
+class CmdUndoMyWidget : public CmdUndoBase
+{
+public:
+    CmdUndoMyWidget(QWidget* widget, QUndoCommand* parent);
+
+    void undo() override;
+    void redo() override;
+
+    const QString& widgetName() const { return m_sWidgetName; }
+    const QString& parentName() const { return m_sParentName; }
+
+protected:
+    // The first widget of the application with both names, or null (logged).
+    QWidget* findWidget() const;
+    // Shows the value in the widget found; widget commands know their value type.
+    virtual void applyValue(QWidget*, bool /*bOld*/) {}
+
+private:
+    QString m_sWidgetName;
+    QString m_sParentName;
+    bool m_bFirstRedo = true;
+};
+
+class CmdMyLineEdit : public CmdUndoMyWidget
+{
+    Q_DECLARE_TR_FUNCTIONS(CmdMyLineEdit)
+public:
+    CmdMyLineEdit(myLineEdit* widget, QUndoCommand* parent);
+    void setValues(const QString& oldText, const QString& newText);
+
+    const QString& oldText() const { return m_sOld; }
+    const QString& newText() const { return m_sNew; }
+
+protected:
+    void applyValue(QWidget* widget, bool bOld) override;
+
+private:
+    QString m_sOld;
+    QString m_sNew;
+    bool m_bSecret;
+};
