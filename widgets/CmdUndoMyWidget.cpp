@@ -1,5 +1,6 @@
 #include "CmdUndoMyWidget.h"
 
+#include "myComboBox.h"
 #include "myLineEdit.h"
 
 #include <QApplication>
@@ -94,5 +95,23 @@ void CmdMyLineEdit::applyValue(QWidget* widget, bool bOld)
     {
         edit->setNewValue(bOld ? m_sOld : m_sNew);
         edit->initOldValue();
+    }
+}
+
+CmdComboBox::CmdComboBox(myComboBox* widget, QUndoCommand* parent) : CmdUndoMyWidget(widget, parent) {}
+
+void CmdComboBox::setValues(int oldIndex, int newIndex)
+{
+    m_iOld = oldIndex;
+    m_iNew = newIndex;
+    setText(tr("ComboBox[%1] %2 > %3").arg(widgetName()).arg(oldIndex).arg(newIndex));
+}
+
+void CmdComboBox::applyValue(QWidget* widget, bool bOld)
+{
+    if (auto* box = qobject_cast<myComboBox*>(widget))
+    {
+        box->setCurrentIndex(bOld ? m_iOld : m_iNew);
+        box->initOldValue();
     }
 }

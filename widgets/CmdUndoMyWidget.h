@@ -7,6 +7,7 @@
 
 class QWidget;
 class myLineEdit;
+class myComboBox;
 
 // A command bound to one widget by its object name and its parent's object name, so it
 // stays valid when the page is rebuilt. Undo finds the widget again, brings its tab
@@ -52,4 +53,21 @@ private:
     QString m_sOld;
     QString m_sNew;
     bool m_bSecret;
+};
+
+class CmdComboBox : public CmdUndoMyWidget
+{
+    Q_DECLARE_TR_FUNCTIONS(CmdComboBox)
+public:
+    CmdComboBox(myComboBox* widget, QUndoCommand* parent);
+    void setValues(int oldIndex, int newIndex);
+    int oldIndex() const { return m_iOld; }
+    int newIndex() const { return m_iNew; }
+
+protected:
+    void applyValue(QWidget* widget, bool bOld) override;
+
+private:
+    int m_iOld = -1;
+    int m_iNew = -1;
 };
