@@ -1,7 +1,11 @@
 #include "CmdUndoMyWidget.h"
 
+#include "myCheckBox.h"
 #include "myComboBox.h"
 #include "myLineEdit.h"
+#include "myRadioButton.h"
+#include "mySlider.h"
+#include "mySpinBox.h"
 
 #include <QApplication>
 #include <QStackedWidget>
@@ -114,4 +118,74 @@ void CmdComboBox::applyValue(QWidget* widget, bool bOld)
         box->setCurrentIndex(bOld ? m_iOld : m_iNew);
         box->initOldValue();
     }
+}
+
+template <typename W, typename T>
+CmdMyValue<W, T>::CmdMyValue(W* widget, QUndoCommand* parent, const char* textKey)
+    : CmdUndoMyWidget(widget, parent), m_pTextKey(textKey)
+{
+}
+
+template <typename W, typename T> void CmdMyValue<W, T>::setValues(T oldValue, T newValue)
+{
+    m_old = oldValue;
+    m_new = newValue;
+    setText(QObject::tr(m_pTextKey)
+                .arg(widgetName())
+                .arg(static_cast<int>(oldValue))
+                .arg(static_cast<int>(newValue)));
+}
+
+namespace
+{
+void showValue(mySpinBox* w, int v)
+{
+    w->restoreOldValue(v);
+}
+void showValue(mySlider* w, int v)
+{
+    w->restoreOldValue(v);
+}
+void showValue(myCheckBox* w, bool v)
+{
+    w->setChecked(v);
+}
+void showValue(myRadioButton* w, bool v)
+{
+    w->setChecked(v);
+}
+} // namespace
+
+template <typename W, typename T> void CmdMyValue<W, T>::applyValue(QWidget* widget, bool bOld)
+{
+    if (auto* w = qobject_cast<W*>(widget))
+    {
+        showValue(w, bOld ? m_old : m_new);
+        w->initOldValue();
+    }
+}
+
+template class CmdMyValue<mySpinBox, int>;
+template class CmdMyValue<myCheckBox, bool>;
+template class CmdMyValue<mySlider, int>;
+template class CmdMyValue<myRadioButton, bool>;
+
+CmdMySpinBox::CmdMySpinBox(mySpinBox* widget, QUndoCommand* parent)
+    : CmdMyValue(widget, parent, QT_TRANSLATE_NOOP("QObject", "SpinBox[%1] %2 > %3"))
+{
+}
+
+CmdCheckButton::CmdCheckButton(myCheckBox* widget, QUndoCommand* parent)
+    : CmdMyValue(widget, parent, QT_TRANSLATE_NOOP("QObject", "CheckButton[%1] %2 > %3"))
+{
+}
+
+CmdMySlider::CmdMySlider(mySlider* widget, QUndoCommand* parent)
+    : CmdMyValue(widget, parent, QT_TRANSLATE_NOOP("QObject", "Slider[%1] %2 > %3"))
+{
+}
+
+CmdMyRadioButton::CmdMyRadioButton(myRadioButton* widget, QUndoCommand* parent)
+    : CmdMyValue(widget, parent, QT_TRANSLATE_NOOP("QObject", "RadioButton[%1] %2 > %3"))
+{
 }

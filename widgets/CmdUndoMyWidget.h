@@ -8,6 +8,10 @@
 class QWidget;
 class myLineEdit;
 class myComboBox;
+class mySpinBox;
+class myCheckBox;
+class mySlider;
+class myRadioButton;
 
 // A command bound to one widget by its object name and its parent's object name, so it
 // stays valid when the page is rebuilt. Undo finds the widget again, brings its tab
@@ -70,4 +74,46 @@ protected:
 private:
     int m_iOld = -1;
     int m_iNew = -1;
+};
+
+// Commands of the integer and boolean value widgets; T is the value type.
+template <typename W, typename T> class CmdMyValue : public CmdUndoMyWidget
+{
+public:
+    CmdMyValue(W* widget, QUndoCommand* parent, const char* textKey);
+    void setValues(T oldValue, T newValue);
+    T oldValue() const { return m_old; }
+    T newValue() const { return m_new; }
+
+protected:
+    void applyValue(QWidget* widget, bool bOld) override;
+
+private:
+    const char* m_pTextKey;
+    T m_old{};
+    T m_new{};
+};
+
+class CmdMySpinBox : public CmdMyValue<mySpinBox, int>
+{
+public:
+    CmdMySpinBox(mySpinBox* widget, QUndoCommand* parent);
+};
+
+class CmdCheckButton : public CmdMyValue<myCheckBox, bool>
+{
+public:
+    CmdCheckButton(myCheckBox* widget, QUndoCommand* parent);
+};
+
+class CmdMySlider : public CmdMyValue<mySlider, int>
+{
+public:
+    CmdMySlider(mySlider* widget, QUndoCommand* parent);
+};
+
+class CmdMyRadioButton : public CmdMyValue<myRadioButton, bool>
+{
+public:
+    CmdMyRadioButton(myRadioButton* widget, QUndoCommand* parent);
 };
