@@ -40,6 +40,11 @@ CmdUndoMyWidget::CmdUndoMyWidget(QWidget* widget, QUndoCommand* parent)
 {
 }
 
+CmdUndoMyWidget::CmdUndoMyWidget(const QString& sWidgetName, const QString& sParentName)
+    : CmdUndoBase(nullptr), m_sWidgetName(sWidgetName), m_sParentName(sParentName)
+{
+}
+
 QWidget* CmdUndoMyWidget::findWidget() const
 {
     const QWidgetList all = QApplication::allWidgets();
@@ -84,6 +89,18 @@ CmdMyLineEdit::CmdMyLineEdit(myLineEdit* widget, QUndoCommand* parent)
 {
 }
 
+CmdMyLineEdit::CmdMyLineEdit(const QString& sWidgetName, const QString& sParentName, bool bSecret)
+    : CmdUndoMyWidget(sWidgetName, sParentName), m_bSecret(bSecret)
+{
+}
+
+CmdMyLineEdit* CmdMyLineEdit::clone() const
+{
+    auto* copy = new CmdMyLineEdit(widgetName(), parentName(), m_bSecret);
+    copy->setValues(m_sOld, m_sNew);
+    return copy;
+}
+
 void CmdMyLineEdit::setValues(const QString& oldText, const QString& newText)
 {
     m_sOld = oldText;
@@ -103,6 +120,13 @@ void CmdMyLineEdit::applyValue(QWidget* widget, bool bOld)
 }
 
 CmdComboBox::CmdComboBox(myComboBox* widget, QUndoCommand* parent) : CmdUndoMyWidget(widget, parent) {}
+
+CmdComboBox* CmdComboBox::clone() const
+{
+    auto* copy = new CmdComboBox(widgetName(), parentName());
+    copy->setValues(m_iOld, m_iNew);
+    return copy;
+}
 
 void CmdComboBox::setValues(int oldIndex, int newIndex)
 {
@@ -124,6 +148,13 @@ template <typename W, typename T>
 CmdMyValue<W, T>::CmdMyValue(W* widget, QUndoCommand* parent, const char* textKey)
     : CmdUndoMyWidget(widget, parent), m_pTextKey(textKey)
 {
+}
+
+template <typename W, typename T>
+CmdMyValue<W, T>::CmdMyValue(const CmdMyValue& other)
+    : CmdUndoMyWidget(other.widgetName(), other.parentName()), m_pTextKey(other.m_pTextKey)
+{
+    setValues(other.m_old, other.m_new);
 }
 
 template <typename W, typename T> void CmdMyValue<W, T>::setValues(T oldValue, T newValue)

@@ -29,6 +29,8 @@ public:
     const QString& parentName() const { return m_sParentName; }
 
 protected:
+    // A copy bound to the same names.
+    CmdUndoMyWidget(const QString& sWidgetName, const QString& sParentName);
     // The first widget of the application with both names, or null (logged).
     QWidget* findWidget() const;
     // Shows the value in the widget found; widget commands know their value type.
@@ -46,6 +48,7 @@ class CmdMyLineEdit : public CmdUndoMyWidget
 public:
     CmdMyLineEdit(myLineEdit* widget, QUndoCommand* parent);
     void setValues(const QString& oldText, const QString& newText);
+    CmdMyLineEdit* clone() const;
 
     const QString& oldText() const { return m_sOld; }
     const QString& newText() const { return m_sNew; }
@@ -54,6 +57,7 @@ protected:
     void applyValue(QWidget* widget, bool bOld) override;
 
 private:
+    CmdMyLineEdit(const QString& sWidgetName, const QString& sParentName, bool bSecret);
     QString m_sOld;
     QString m_sNew;
     bool m_bSecret;
@@ -65,6 +69,7 @@ class CmdComboBox : public CmdUndoMyWidget
 public:
     CmdComboBox(myComboBox* widget, QUndoCommand* parent);
     void setValues(int oldIndex, int newIndex);
+    CmdComboBox* clone() const;
     int oldIndex() const { return m_iOld; }
     int newIndex() const { return m_iNew; }
 
@@ -72,6 +77,7 @@ protected:
     void applyValue(QWidget* widget, bool bOld) override;
 
 private:
+    using CmdUndoMyWidget::CmdUndoMyWidget;
     int m_iOld = -1;
     int m_iNew = -1;
 };
@@ -86,6 +92,7 @@ public:
     T newValue() const { return m_new; }
 
 protected:
+    CmdMyValue(const CmdMyValue& other);
     void applyValue(QWidget* widget, bool bOld) override;
 
 private:
@@ -97,23 +104,27 @@ private:
 class CmdMySpinBox : public CmdMyValue<mySpinBox, int>
 {
 public:
+    CmdMySpinBox* clone() const { return new CmdMySpinBox(*this); }
     CmdMySpinBox(mySpinBox* widget, QUndoCommand* parent);
 };
 
 class CmdCheckButton : public CmdMyValue<myCheckBox, bool>
 {
 public:
+    CmdCheckButton* clone() const { return new CmdCheckButton(*this); }
     CmdCheckButton(myCheckBox* widget, QUndoCommand* parent);
 };
 
 class CmdMySlider : public CmdMyValue<mySlider, int>
 {
 public:
+    CmdMySlider* clone() const { return new CmdMySlider(*this); }
     CmdMySlider(mySlider* widget, QUndoCommand* parent);
 };
 
 class CmdMyRadioButton : public CmdMyValue<myRadioButton, bool>
 {
 public:
+    CmdMyRadioButton* clone() const { return new CmdMyRadioButton(*this); }
     CmdMyRadioButton(myRadioButton* widget, QUndoCommand* parent);
 };

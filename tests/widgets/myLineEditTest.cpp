@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace
 {
@@ -231,4 +232,17 @@ TEST(CmdMyLineEdit, UndoOfAVanishedWidgetIsLogged)
     delete edit;
     command.undo();
     EXPECT_EQ(command.text(), QString("Line edit[edGone] a > b"));
+}
+
+TEST(CmdMyLineEdit, CopyOfASecretCommandStaysHidden)
+{
+    myLineEdit edit;
+    edit.setObjectName("edKey");
+    edit.setSecret(true);
+    CmdMyLineEdit command(&edit, nullptr);
+    command.setValues("k1", "k2");
+    std::unique_ptr<CmdMyLineEdit> copy(command.clone());
+    EXPECT_EQ(copy->text(), QString("Line edit[edKey] *** > ***"));
+    EXPECT_EQ(copy->oldText(), QString("k1"));
+    EXPECT_EQ(copy->newText(), QString("k2"));
 }

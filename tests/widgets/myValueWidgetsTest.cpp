@@ -9,11 +9,13 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace
 {
@@ -247,4 +249,46 @@ TEST_F(ValuePage, SliderRecordsKeyReleasesAndWheelSteps)
     EXPECT_EQ(slider->value(), 11);
     slider->restoreOldValue(40);
     EXPECT_EQ(recorder.texts().size(), 2);
+}
+
+TEST_F(ValuePage, SliderDragGivesOneCommandAtTheRelease)
+{
+    auto* slider = add<mySlider>("slDrag");
+    slider->setOrientation(Qt::Horizontal);
+    slider->setRange(0, 100);
+    slider->setFixedWidth(300);
+    showPage();
+    slider->setValue(10);
+    slider->initOldValue();
+    QSignalSpy updated(slider, &mySlider::sg_valueUpdated);
+    // Find the handle by its value: press on it, drag until the value is 40, release.
+    auto xOf = [&](int value)
+    { return QStyle::sliderPositionFromValue(0, 100, value, slider->width() - 20) + 10; };
+    const int y = slider->height() / 2;
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(xOf(10), y));
+    int x = xOf(10);
+    while (slider->value() < 40 && x < slider->width())
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(++x, y), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+    }
+    ASSERT_EQ(slider->value(), 40);
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    EXPECT_EQ(recorder.texts(), QStringList{"Slider[slDrag] 10 > 40"});
+    ASSERT_EQ(updated.size(), 1);
+    EXPECT_EQ(updated.at(0).at(0).toInt(), 40);
+}
+
+TEST_F(ValuePage, CommandCopiesKeepNamesAndValues)
+{
+    auto* spin = add<mySpinBox>("sbCopy");
+    CmdMySpinBox command(spin, nullptr);
+    command.setValues(3, 7);
+    std::unique_ptr<CmdMySpinBox> copy(command.clone());
+    EXPECT_EQ(copy->text(), QString("SpinBox[sbCopy] 3 > 7"));
+    EXPECT_EQ(copy->parentName(), QString("page"));
+    spin->setValue(7);
+    copy->undo();
+    EXPECT_EQ(spin->value(), 3);
 }
