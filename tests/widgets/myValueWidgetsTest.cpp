@@ -1,0 +1,294 @@
+#include "CmdUndoMyWidget.h"
+#include "QtPrinters.h"
+#include "UndoRecorder.h"
+#include "myCheckBox.h"
+#include "myDoubleSpinBox.h"
+#include "myRadioButton.h"
+#include "mySlider.h"
+#include "mySpinBox.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+void turnWheel(QWidget* w, int delta)
+{
+    QWheelEvent wheel(QPointF(5, 5), w->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &wheel);
+}
+
+class ValuePage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        page.setObjectName("page");
+        layout = new QVBoxLayout(&page);
+    }
+    template <typename W> W* add(const char* name)
+    {
+        auto* w = new W(&page);
+        w->setObjectName(name);
+        layout->addWidget(w);
+        recorder.watch(w);
+        return w;
+    }
+    void showPage()
+    {
+        page.show();
+        QApplication::setActiveWindow(&page);
+    }
+    QWidget page;
+    QVBoxLayout* layout = nullptr;
+    UndoRecorder recorder;
+};
+
+struct SnapBox : mySpinBox
+{
+    using mySpinBox::valueFromText;
+};
+} // namespace
+
+TEST_F(ValuePage, SpinBoxRecordsKeysButNotTheWheelNorTheProgram)
+{
+    auto* spin = add<mySpinBox>("sbDelay");
+    spin->setRange(0, 100);
+    showPage();
+    spin->setFocus();
+    spin->setValue(10);
+    spin->initOldValue();
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    QTest::keyClick(spin, Qt::Key_Up);
+    ASSERT_EQ(recorder.texts(), QStringList{"SpinBox[sbDelay] 10 > 11"});
+    turnWheel(spin, 120);
+    EXPECT_EQ(spin->value(), 12);
+    EXPECT_EQ(recorder.texts().size(), 1);
+
+    recorder.last()->undo();
+    EXPECT_EQ(spin->value(), 10);
+    EXPECT_EQ(recorder.texts().size(), 1);
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(recorder.texts().last(), QString("SpinBox[sbDelay] 10 > 11"));
+}
+
+TEST(mySpinBox, SnapsTypedValuesToTheStep)
+{
+    SnapBox box;
+    box.setRange(-100, 1000);
+    box.setSingleStep(10);
+    box.setSnapToStep(true);
+    struct Case
+    {
+        const char* text;
+        int expected;
+    };
+    for (const Case& c : {Case{"47", 50}, Case{"45", 40}, Case{"41", 40}, Case{"-3", -10}, Case{"40", 40}})
+    {
+        EXPECT_EQ(box.valueFromText(c.text), c.expected) << c.text;
+    }
+    box.setSingleStep(100);
+    EXPECT_EQ(box.valueFromText("57"), 100);
+    EXPECT_EQ(box.valueFromText("5"), 0);
+    box.setRange(-5, 1000);
+    box.setSingleStep(10);
+    EXPECT_EQ(box.valueFromText("-3"), -5);
+    box.setSnapToStep(false);
+    EXPECT_EQ(box.valueFromText("47"), 47);
+}
+
+TEST(mySpinBox, MultipleRangesFlagValuesOutside)
+{
+    mySpinBox box;
+    box.setRange(0, 100);
+    box.setValue(15);
+    QSignalSpy status(&box, &mySpinBox::sg_valueStatus);
+    QList<QList<int>> ranges{{0, 10}, {30, 20}};
+    box.setMultipleRange(ranges);
+    EXPECT_EQ(box.styleSheet(), QString("QSpinBox { background-color: red; }"));
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_FALSE(status.last().at(0).toBool());
+    box.setMultipleRange(ranges); // no second connection
+    box.setValue(25);
+    EXPECT_EQ(box.styleSheet(), QString("QSpinBox { background-color: ; }"));
+    ASSERT_EQ(status.size(), 3);
+    EXPECT_TRUE(status.last().at(0).toBool());
+    box.setValue(26);
+    EXPECT_EQ(status.size(), 3);
+    QList<QList<int>> none;
+    box.setMultipleRange(none);
+    box.setValue(15);
+    EXPECT_EQ(box.styleSheet(), QString("QSpinBox { background-color: ; }"));
+    EXPECT_TRUE(status.last().at(0).toBool());
+}
+
+TEST(myDoubleSpinBox, WarningAndLimitStatus)
+{
+    myDoubleSpinBox box;
+    box.setRange(0, 100);
+    box.setWarningRange(10, 90);
+    struct Case
+    {
+        double value;
+        int status;
+    };
+    for (const Case& c : {Case{5, 1}, Case{95, 1}, Case{100, 1}, Case{10, 0}, Case{50, 0}, Case{90, 0}})
+    {
+        box.setValue(c.value);
+        EXPECT_EQ(box.getStatus(), c.status) << c.value;
+        EXPECT_EQ(box.styleSheet(), c.status ? QString("background-color: yellow;") : QString()) << c.value;
+    }
+    box.setWarningRange(10, -1.0);
+    box.setValue(5);
+    EXPECT_EQ(box.getStatus(), 0);
+
+    box.setValue(150);
+    EXPECT_EQ(box.value(), 100.0);
+    EXPECT_TRUE(box.message().startsWith("DCT_MOT_INFORMATION : DCT_MOT_VALUE_CHANGED_TO_PERCENT_1"));
+
+    box.setWarningRange(10, 90);
+    box.setValue(5);
+    QSignalSpy isOk(&box, &myDoubleSpinBox::sg_isOk);
+    box.setEnabled(false);
+    EXPECT_EQ(box.styleSheet(), QString());
+    EXPECT_EQ(box.getStatus(), 0);
+    EXPECT_EQ(isOk.size(), 0);
+    box.setEnabled(true);
+    EXPECT_EQ(box.styleSheet(), QString("background-color: yellow;"));
+    EXPECT_EQ(isOk.size(), 1);
+}
+
+TEST(myDoubleSpinBox, CommaKeyEntersAPeriod)
+{
+    myDoubleSpinBox box;
+    box.setDecimals(2);
+    box.setRange(0, 100);
+    box.show();
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_1);
+    QTest::keyClick(&box, Qt::Key_Comma, Qt::NoModifier);
+    QTest::keyClick(&box, Qt::Key_5);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(box.value(), 1.5);
+}
+
+TEST_F(ValuePage, CheckBoxSpaceTogglesWithACommand)
+{
+    auto* check = add<myCheckBox>("cbLock");
+    showPage();
+    check->setFocus();
+    check->setChecked(true);
+    check->initOldValue();
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    QTest::keyClick(check, Qt::Key_Space);
+    EXPECT_FALSE(check->isChecked());
+    ASSERT_EQ(recorder.texts(), QStringList{"CheckButton[cbLock] 1 > 0"});
+
+    // Released outside the box: no toggle, no command.
+    QTest::mousePress(check, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QTest::mouseRelease(check, Qt::LeftButton, Qt::NoModifier, QPoint(-50, -50));
+    EXPECT_EQ(recorder.texts().size(), 1);
+
+    QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(5, check->height() / 2));
+    EXPECT_EQ(recorder.texts().last(), QString("CheckButton[cbLock] 0 > 1"));
+    recorder.last()->undo();
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_EQ(recorder.texts().size(), 2);
+}
+
+TEST_F(ValuePage, RadioButtonArrowsRecordOnTheButtonThatLosesTheCheck)
+{
+    auto* first = add<myRadioButton>("rbFirst");
+    auto* second = add<myRadioButton>("rbSecond");
+    showPage();
+    myRadioButton::setCheckedPair(first, second, true);
+    first->initOldValue();
+    second->initOldValue();
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_TRUE(second->isChecked());
+    EXPECT_EQ(recorder.texts(), QStringList{"RadioButton[rbFirst] 1 > 0"});
+
+    // Space checks on the key release, which the radio button does not cover.
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Space);
+    EXPECT_TRUE(first->isChecked());
+    EXPECT_EQ(recorder.texts().size(), 1);
+
+    myRadioButton::setCheckedPair(nullptr, second, false);
+    EXPECT_TRUE(second->isChecked());
+    EXPECT_EQ(recorder.texts().size(), 1);
+}
+
+TEST_F(ValuePage, SliderRecordsKeyReleasesAndWheelSteps)
+{
+    auto* slider = add<mySlider>("slSpeed");
+    slider->setOrientation(Qt::Horizontal);
+    slider->setRange(0, 100);
+    showPage();
+    slider->setFocus();
+    slider->setValue(10);
+    slider->initOldValue();
+    QSignalSpy updated(slider, &mySlider::sg_valueUpdated);
+    QTest::keyClick(slider, Qt::Key_Right);
+    ASSERT_EQ(recorder.texts(), QStringList{"Slider[slSpeed] 10 > 11"});
+    ASSERT_EQ(updated.size(), 1);
+    EXPECT_EQ(updated.at(0).at(0).toInt(), 11);
+    turnWheel(slider, 120);
+    EXPECT_EQ(recorder.texts().size(), 2);
+
+    recorder.last()->undo();
+    EXPECT_EQ(slider->value(), 11);
+    slider->restoreOldValue(40);
+    EXPECT_EQ(recorder.texts().size(), 2);
+}
+
+TEST_F(ValuePage, SliderDragGivesOneCommandAtTheRelease)
+{
+    auto* slider = add<mySlider>("slDrag");
+    slider->setOrientation(Qt::Horizontal);
+    slider->setRange(0, 100);
+    slider->setFixedWidth(300);
+    showPage();
+    slider->setValue(10);
+    slider->initOldValue();
+    QSignalSpy updated(slider, &mySlider::sg_valueUpdated);
+    // Find the handle by its value: press on it, drag until the value is 40, release.
+    auto xOf = [&](int value)
+    { return QStyle::sliderPositionFromValue(0, 100, value, slider->width() - 20) + 10; };
+    const int y = slider->height() / 2;
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(xOf(10), y));
+    int x = xOf(10);
+    while (slider->value() < 40 && x < slider->width())
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(++x, y), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+    }
+    ASSERT_EQ(slider->value(), 40);
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    EXPECT_EQ(recorder.texts(), QStringList{"Slider[slDrag] 10 > 40"});
+    ASSERT_EQ(updated.size(), 1);
+    EXPECT_EQ(updated.at(0).at(0).toInt(), 40);
+}
+
+TEST_F(ValuePage, CommandCopiesKeepNamesAndValues)
+{
+    auto* spin = add<mySpinBox>("sbCopy");
+    CmdMySpinBox command(spin, nullptr);
+    command.setValues(3, 7);
+    std::unique_ptr<CmdMySpinBox> copy(command.clone());
+    EXPECT_EQ(copy->text(), QString("SpinBox[sbCopy] 3 > 7"));
+    EXPECT_EQ(copy->parentName(), QString("page"));
+    spin->setValue(7);
+    copy->undo();
+    EXPECT_EQ(spin->value(), 3);
+}

@@ -1,0 +1,77 @@
+#include "widgetSelectDelay.h"
+#include "QtPrinters.h"
+#include "myLineEdit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+class DelayPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        delay.setRange(1, 60);
+        slider = delay.findChild<QSlider*>("hSliderDisplay");
+        edit = delay.findChild<myLineEdit*>("mylEdDelayValue");
+        ASSERT_TRUE(slider && edit);
+        delay.show();
+        QApplication::setActiveWindow(&delay);
+    }
+    widgetSelectDelay delay;
+    QSlider* slider = nullptr;
+    myLineEdit* edit = nullptr;
+};
+} // namespace
+
+TEST_F(DelayPage, FinishedEntryMovesTheSlider)
+{
+    EXPECT_EQ(delay.findChild<QLabel*>("lbl_min")->text(), QString("1"));
+    EXPECT_EQ(delay.findChild<QLabel*>("lbl_max")->text(), QString("60"));
+    QSignalSpy changes(&delay, &widgetSelectDelay::valueDelayChange);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "30");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(slider->value(), 30);
+    EXPECT_EQ(edit->text(), QString("30"));
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_DOUBLE_EQ(changes.at(0).at(0).toDouble(), 30.0);
+    EXPECT_DOUBLE_EQ(delay.getValue(), 30.0);
+}
+
+TEST_F(DelayPage, SetValueTruncatesAndAnnouncesOnce)
+{
+    QSignalSpy changes(&delay, &widgetSelectDelay::valueDelayChange);
+    delay.setValue(12.7);
+    EXPECT_EQ(slider->value(), 12);
+    EXPECT_EQ(edit->text(), QString("12"));
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_DOUBLE_EQ(changes.at(0).at(0).toDouble(), 12.0);
+    edit->setText("x");
+    delay.setValue(12);
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(edit->text(), QString("x"));
+}
+
+TEST_F(DelayPage, KeyboardStepsRewriteTheFieldAndDisableStopsInput)
+{
+    delay.setValue(10);
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(edit->text(), QString("11"));
+    delay.setStep(5);
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(edit->text(), QString("16"));
+
+    delay.disable();
+    EXPECT_FALSE(slider->isEnabled());
+    EXPECT_FALSE(edit->isEnabled());
+    delay.enable();
+    EXPECT_TRUE(slider->isEnabled() && edit->isEnabled());
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDoubleSpinBox>
+
+// Decimal field that colours itself by its warning thresholds and its limits; it takes
+// no part in undo. The period is its decimal separator whatever the system locale.
+class myDoubleSpinBox : public QDoubleSpinBox
+{
+    Q_OBJECT
+public:
+    explicit myDoubleSpinBox(QWidget* parent = nullptr);
+
+    void setWarningRange(double low, double high);
+    void resetWarningRange();
+    void setColourEnabled(bool bEnabled) { m_bColourEnabled = bEnabled; }
+    // 0 OK (or disabled), 1 warning, 2 outside the limits.
+    int getStatus() const;
+    const QString& message() const { return m_sMessage; }
+
+signals:
+    void sg_DoubleSpinBoxFocusOut(QString sObjectName);
+    void sg_DoubleSpinBoxFocusIn(QString sObjectName);
+    void sg_DisplayInfo(QString sMsg, int iDisplayInfoType);
+    void sg_isOk(bool bOk);
+    void sg_HideInfo();
+
+public slots:
+    void setBackgroundWarning();
+    void setBackgroundCritical();
+    void setBackgroundOK();
+    void setBackgroundGreen();
+    void setValue(double val);
+
+private slots:
+    void updateBackgroundColor(double dVal);
+    void updateBackgroundColor();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int computeStatus();
+    void setSheet(const QString& sheet);
+
+    double m_dLowWarning = -1.0;
+    double m_dHighWarning = -1.0;
+    QString m_sMessage;
+    bool m_bColourEnabled = true;
+};

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QChar>
+#include <QLineEdit>
+#include <QList>
+#include <QStringList>
+
+class CmdUndoBase;
+
+// Line edit of the pages: records each finished change as an undo command, judges its
+// text against its validator and limits (background colour and information text), and
+// filters characters. GUI thread only.
+class myLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit myLineEdit(QWidget* parent = nullptr);
+
+    void setTextAndUpdateBackground(const QString& text);
+    void setDoubleText(double value, int decimals, const QString& suffix = QString());
+    void setIntText(int value, const QString& suffix = QString());
+    void setNewValue(const QString& text);
+    void restoreOldValue();
+    double getDoubleValue(bool* ok = nullptr) const;
+    int getIntValue(bool* ok = nullptr) const;
+
+    void setRange(double dMin, double dMax, int iCheckKind);
+    void setIntRange(int iMin, int iMax);
+    void setCriticalLimits(double dMin, double dMax);
+    void setWarningLimits(double dMin, double dMax);
+    void setLimits(double dMin, double dMax, int iMode, int iQuantity);
+    void clearLimits();
+    void setAllowedCharacters(const QList<QChar>& chars, int iMinLength, int iMaxLength);
+    void setForbiddenCharacters(const QList<QChar>& chars, int iMinLength, int iMaxLength);
+    void setForbiddenValues(const QStringList& values, int iMin, int iMax);
+    void setAlphaNumericValidator(bool bEmptyAllowed);
+    void setIPValidator();
+    void setNotEmptyValidator();
+    void setDescription(const QString& sDescription);
+    void setDescriptionValue(const QString& sValue, bool bOnlyOnValue);
+    void setUndoEnabled(bool bEnabled) { m_bUndoEnabled = bEnabled; }
+    void setColorEnabled(bool bEnabled) { m_bColorEnabled = bEnabled; }
+    void setInfoEnabled(bool bEnabled) { m_bInfoEnabled = bEnabled; }
+    void setCheckKind(int iCheckKind) { m_iCheckKind = iCheckKind; }
+    int getMinDecimals() const;
+    int getMaxDecimals() const;
+    void forceBackgroundCritical();
+    void forceBackgroundOK();
+
+    // A secret field (a pass phrase, a key) keeps its value out of command texts.
+    void setSecret(bool bSecret) { m_bSecret = bSecret; }
+    bool isSecret() const { return m_bSecret; }
+    const QString& information() const { return m_sInformation; }
+    const QString& oldValue() const { return m_sOldValue; }
+
+signals:
+    void sg_LineEditFocusOut(QString sObjectName, QString sText, myLineEdit* pMyLineEdit = nullptr);
+    void sg_LineEditFocusOut(QString sObjectName);
+    void sg_LineEditFocusIn(QString sObjectName);
+    void sg_DisplayInfo(QString sMsg, int iDisplayInfoType);
+    void sg_HideInfo();
+    void sg_textEditedFinish(QString);
+    void sg_newValueEntered(bool bOk, QString sObjectName);
+    void sg_isOk(bool bOk);
+    void sg_addUndo(CmdUndoBase*);
+
+public slots:
+    void initOldValue();
+    void setBackgroundWarning();
+    void setBackgroundCritical();
+    void setBackgroundOK();
+    void setBackgroundGreen();
+    void replaceText(QString sNewText);
+
+private slots:
+    void checkUpdateUndoList(QString sNewValue);
+    void updateUndoListValue(QString sNewValue);
+    void updateBackgroundColor(QString sNewText);
+    void lineEditReturnPressed();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool criticalLimitsSet() const;
+    bool warningLimitsSet() const;
+    bool rangeSet() const;
+    QString mustText(double dMin, double dMax) const;
+    QString shouldText(double dMin, double dMax) const;
+    QString focusInformation() const;
+    void setColour(const char* colour);
+    void installValidator(QValidator* validator);
+
+    double m_dRangeMax = -1.0;
+    double m_dRangeMin = -1.0;
+    double m_dLimitMax = -1.0;
+    double m_dLimitMin = -1.0;
+    double m_dWarningMin = -1.0;
+    double m_dWarningMax = -1.0;
+    QList<QChar> m_lAllowedChars;
+    QList<QChar> m_lForbiddenChars;
+    QStringList m_lForbiddenValues;
+    int m_iValueMin = 0;
+    int m_iValueMax = 0;
+    QString m_sOldValue = QStringLiteral("-1");
+    QString m_sInformation = QStringLiteral("");
+    QString m_sDescription;
+    int m_iCheckKind = 12;
+    int m_iLimitMode = -1;
+    int m_iQuantity = -1;
+    bool m_bUndoEnabled = true;
+    bool m_bColorEnabled = true;
+    bool m_bInfoEnabled = true;
+    bool m_bReplaceInvalidChars = true;
+    QString m_sDescriptionValue;
+    bool m_bDescriptionOnValue = false;
+    bool m_bFlagEqualLimits = true;
+    bool m_bSecret = false;
+};

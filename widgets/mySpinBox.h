@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QSpinBox>
+
+class CmdUndoBase;
+
+// Integer field of the pages: records user changes as undo commands, shows its range on
+// focus in, can snap typed values to its step and can flag values outside a set of
+// allowed ranges. GUI thread only.
+class mySpinBox : public QSpinBox
+{
+    Q_OBJECT
+public:
+    explicit mySpinBox(QWidget* parent = nullptr);
+
+    void setUnit(const QString& sUnit) { m_sUnit = sUnit; }
+    void setMultipleRange(QList<QList<int>>& ranges);
+    void setSnapToStep(bool bSnap) { m_bSnapToStep = bSnap; }
+    void setShowRangeInfo(bool bShow) { m_bShowRangeInfo = bShow; }
+
+signals:
+    void sg_addUndo(CmdUndoBase*);
+    void sg_DisplayInfo(QString sMsg, int iDisplayInfoType);
+    void sg_HideInfo();
+    void sg_valueStatus(bool bWithinRange);
+
+public slots:
+    void initOldValue();
+    void restoreOldValue(int iOldValue);
+    void setManageUndo(bool bManageUndo);
+
+private slots:
+    void updateUndoList(int iNewValue);
+    void checkValue(int iNewValue, bool bInit = false);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    int valueFromText(const QString& text) const override;
+
+private:
+    qint32 m_iOldValue = 0;
+    bool m_bUserAction = false;
+    bool m_bSnapToStep = false;
+    bool m_bShowRangeInfo = true;
+    QList<QList<int>> m_lRanges;
+    bool m_bLastRangeStatus = false;
+    QString m_sUnit;
+};

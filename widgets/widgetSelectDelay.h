@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QSlider;
+class myLineEdit;
+
+// Delay chooser: a titled slider with its bounds written at its ends and an edit field
+// with a unit label below it, kept in step with each other.
+class widgetSelectDelay : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit widgetSelectDelay(QWidget* parent = nullptr);
+
+    void setTitle(QString sTitle);
+    void setUnitText(QString sUnit);
+    void setRange(double min, double max);
+    void setValue(double value);
+    double getValue() const;
+    void setSliderType(QString sType);
+    void setDefaultSteps();
+    void setStep(int n);
+    void disable();
+    void enable();
+    void setValidator(QString sPattern);
+
+signals:
+    void valueDelayChange(double fValue);
+
+protected slots:
+    void onValueDelayChange(int nValue);
+    void onEdDelayEditingFinished();
+
+private:
+    void setupUi();
+
+    // One slider step per unit of the value.
+    static constexpr double kScale = 1.0;
+    QLabel* m_pTitle = nullptr;
+    QSlider* m_pSlider = nullptr;
+    QLabel* m_pMin = nullptr;
+    QLabel* m_pMax = nullptr;
+    myLineEdit* m_pEdit = nullptr;
+    QLabel* m_pUnit = nullptr;
+};
