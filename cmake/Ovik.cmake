@@ -9,6 +9,13 @@ function(ovik_library target)
     add_library(${target} STATIC ${sources} ${headers})
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+    if(CMAKE_AUTOMOC)
+      # The meta-object step reruns when one of the folder's list files changes;
+      # make the header list one, so a header added after a build is seen.
+      file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}_headers.cmake
+           CONTENT "# ${headers}\n")
+      include(${CMAKE_CURRENT_BINARY_DIR}/${target}_headers.cmake)
+    endif()
   else()
     # A folder with headers only (or none yet).
     add_library(${target} INTERFACE)
