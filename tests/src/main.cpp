@@ -1,0 +1,2 @@
+// The same QApplication main as the widget tests, on the offscreen platform.
+#include "../widgets/main.cpp"
