@@ -63,9 +63,10 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&
 
 void writeLogLine(QtMsgType type, const QByteArray& utf8Message)
 {
-    const QString line = buildLine(type, utf8Message);
     {
         QMutexLocker lock(&s_logMutex);
+        // Stamped under the lock, so the lines of all threads stay in time order.
+        const QString line = buildLine(type, utf8Message);
         QFile file(logFilePath());
         if (file.size() > kLogFileMaxSize)
         {
