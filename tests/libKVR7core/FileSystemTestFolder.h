@@ -8,20 +8,15 @@
 #include <sstream>
 #include <string>
 
-#include <ftw.h>
 #include <sys/stat.h>
+
+#include "TempFolder.h"
 
 // A real temporary folder for the file-system tests, removed with its content.
 class FileSystemTestFolder : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/ovikfsXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { nftw(folder.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
+    void SetUp() override { ASSERT_FALSE(folder.empty()); }
 
     void writeDisk(const std::string& relative, const std::string& bytes) const
     {
@@ -43,9 +38,10 @@ protected:
         return stat((folder + "/" + relative).c_str(), &st) == 0;
     }
 
-    // Without a final separator.
-    std::string folder;
-
 private:
-    static int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
+    TempFolder temp{"ovikfs"};
+
+protected:
+    // Without a final separator.
+    const std::string folder = temp.path();
 };

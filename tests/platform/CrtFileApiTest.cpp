@@ -1,4 +1,5 @@
 #include "CrtFileApi.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,27 +8,15 @@
 #include <string>
 #include <vector>
 
-#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-int removeEntry(const char* path, const struct stat*, int, struct FTW*)
-{
-    return ::remove(path);
-}
-
 class CrtFileApiTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/crtfileapiXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { nftw(dir.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
 
     std::string path(const std::string& name) const { return dir + "/" + name; }
 
@@ -65,7 +54,8 @@ protected:
         return names;
     }
 
-    std::string dir;
+    TempFolder temp{"crtfileapi"};
+    const std::string dir = temp.path();
 };
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "ProcessLauncher.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,12 @@ TEST(ProcessLauncher, ProgramThatCannotStart)
 
 TEST(ProcessLauncher, ArgumentsAreNotInterpretedByAShell)
 {
-    char folder[] = "/tmp/launcherXXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    std::string list = std::string(folder) + "/list";
+    TempFolder folder("launcher");
+    ASSERT_FALSE(folder.path().empty());
+    const std::string list = folder.path("list");
 
     // A shell would run false after the touch and answer 1; touch only gets an odd name.
-    std::string hostile = std::string(folder) + "/a;false";
+    const std::string hostile = folder.path("a;false");
     EXPECT_EQ(ProcessLauncher::run("touch", {hostile}), 0);
     EXPECT_EQ(access(hostile.c_str(), F_OK), 0);
 
@@ -39,8 +40,4 @@ TEST(ProcessLauncher, ArgumentsAreNotInterpretedByAShell)
     std::string got;
     std::getline(in, got);
     EXPECT_EQ(got, "one two|$HOME|*|");
-
-    std::remove(hostile.c_str());
-    std::remove(list.c_str());
-    rmdir(folder);
 }
