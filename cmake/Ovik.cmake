@@ -24,11 +24,11 @@ function(ovik_library target)
   endif()
 endfunction()
 
-# ovik_test(<name> [OWN_MAIN] [LINKS <targets>...])
-# One test executable per folder under tests/, every .cpp in it; OWN_MAIN when
-# the folder brings its own main (a QApplication for widget tests).
+# ovik_test(<name> [QT_MAIN] [LINKS <targets>...])
+# One test executable per folder under tests/, every .cpp in it; QT_MAIN gives
+# it the main of tests/common that makes a QApplication (widget tests).
 function(ovik_test name)
-  cmake_parse_arguments(ARG "OWN_MAIN" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN" "" "LINKS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -36,7 +36,9 @@ function(ovik_test name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/common)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock)
-  if(NOT ARG_OWN_MAIN)
+  if(ARG_QT_MAIN)
+    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common/QtTestMain.cpp)
+  else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
