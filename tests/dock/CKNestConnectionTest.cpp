@@ -1,7 +1,7 @@
 #include "CKNestConnection.h"
 
 #include "AppFolder.h"
-#include "MessageCapture.h"
+#include "../widgets/MessageCapture.h"
 
 #include <QApplication>
 #include <QDir>
