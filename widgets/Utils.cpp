@@ -2,6 +2,7 @@
 
 #include "QuotedText.h"
 #include "ShortFuncInfo.h"
+#include "SoftSettings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -1023,6 +1024,21 @@ int Utils::compareVersionIgnoringLetter(QString& first, QString& second)
         }
     }
     return compareVersion(first, second);
+}
+
+int Utils::compareWithSoftwareVersion(const QString& version)
+{
+    const SoftSettings* settings = SoftSettings::getInstance();
+    if (settings == nullptr)
+    {
+        qCritical().noquote() << "Utils::compareWithSoftwareVersion() : error : settings instance is NULL !";
+    }
+    const QString own = settings != nullptr ? settings->getSoftwareVersion() : QString();
+    if (own == "X.X.X.X" || own == "Y.Y.Y.Y" || own.toLower().startsWith("dev-"))
+    {
+        return 0;
+    }
+    return compareVersion(own, version);
 }
 
 // ---- Outside programs

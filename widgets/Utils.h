@@ -102,6 +102,9 @@ public:
     // 8: first greater or not four numbers; 9: second greater or not four numbers; 10: equal.
     static int compareSoftwareVersion(const QString& sSoftwareVersion1, const QString& sSoftwareVersion2);
     static int compareVersionIgnoringLetter(QString& first, QString& second);
+    // compareVersion(own software version, version); 0 for a placeholder or
+    // development build of the own version.
+    static int compareWithSoftwareVersion(const QString& version);
 
     // Outside programs, started with an argument list (never through a shell).
     // Ends every process of that exact name and waits for the command.

@@ -1,5 +1,6 @@
 #include "MessageCapture.h"
 #include "QtPrinters.h"
+#include "SoftSettings.h"
 #include "Utils.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,50 @@ TEST(UtilsVersion, LeadingLetterIsIgnoredWhenBothTextsAreGiven)
     EXPECT_EQ(Utils::compareVersionIgnoringLetter(digits, other), 0);
     EXPECT_EQ(digits, "2.0");
     EXPECT_EQ(other, "2.0");
+}
+
+namespace
+{
+// Settings that only carry the software version.
+class VersionSettings : public SoftSettings
+{
+public:
+    explicit VersionSettings(const QString& version)
+    {
+        setSoftwareVersion(version);
+        setInstance(this);
+    }
+    QStringList getDateFormatList() const override { return {}; }
+    QStringList getTimeFormatList() const override { return {}; }
+    void changeDateFormat(QString) override {}
+    void changeTimeFormat(QString) override {}
+    void deleteDateFormat(QString) override {}
+    void deleteTimeFormat(QString) override {}
+    void addDateFormat(QString) override {}
+    void addTimeFormat(QString) override {}
+    void changeLanguage(QString) override {}
+    void changeLastIp(QString) override {}
+    void changeTimeOut(uint) override {}
+};
+} // namespace
+
+TEST(UtilsVersion, OwnSoftwareVersionComparison)
+{
+    for (const char* placeholder : {"X.X.X.X", "Y.Y.Y.Y", "Dev-1.2.0.0", "dev-9"})
+    {
+        VersionSettings settings(placeholder);
+        for (const char* other : {"0.0.0.1", "9.9.9.9", "", "1"})
+        {
+            EXPECT_EQ(Utils::compareWithSoftwareVersion(other), 0) << placeholder << " vs " << other;
+        }
+    }
+    VersionSettings settings("1.3.2.0");
+    EXPECT_EQ(Utils::compareWithSoftwareVersion("1.3.2.0"), 0);
+    EXPECT_EQ(Utils::compareWithSoftwareVersion("1.4"), 1);
+    EXPECT_EQ(Utils::compareWithSoftwareVersion("1.3.1.9"), -1);
+    // the version that nothing sets is empty: every real version is newer
+    VersionSettings empty("");
+    EXPECT_EQ(Utils::compareWithSoftwareVersion("1.0.0.0"), 1);
 }
 
 TEST(UtilsTextHelpers, ComPortNamesAndIdentifiers)
