@@ -278,9 +278,9 @@ TEST_F(OvikUtilsRunReverse, FailsWithoutAReadableFileOrAMaximum)
         const char* log;
         double min;
     } cases[] = {
-        {"UNKNOWN - 1",
-         "OvikUtils::getRunReverseSpeedRange()  toolSetting.getDataReadResult returned false !", 0},
-        {"ZERO", "OvikUtils::getRunReverseSpeedRange()  bad run reverse speed", 200},
+        {"UNKNOWN - 1", "OvikUtils::getRunReverseSpeedRange() toolSetting.getDataReadResult returned false !",
+         0},
+        {"ZERO", "OvikUtils::getRunReverseSpeedRange() bad run reverse speed", 200},
     };
     for (const auto& c : cases)
     {

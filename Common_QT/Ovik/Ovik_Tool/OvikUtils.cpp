@@ -199,15 +199,15 @@ bool OvikUtils::getRunReverseSpeedRange(QString sToolType, double& rPercentMin, 
     const ToolSettings toolSetting(loader.getToolFilePath(sToolType));
     if (!toolSetting.getDataReadResult())
     {
-        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO)
-                              << " toolSetting.getDataReadResult returned false !";
+        qCritical().noquote().nospace()
+            << shortFuncInfo(Q_FUNC_INFO) << " toolSetting.getDataReadResult returned false !";
         return false;
     }
     rMinSpeed = toolSetting.getParam(3).toDouble();
     rMaxSpeed = toolSetting.getParam(2).toDouble();
     if (rMaxSpeed <= 0)
     {
-        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO) << " bad run reverse speed";
+        qCritical().noquote().nospace() << shortFuncInfo(Q_FUNC_INFO) << " bad run reverse speed";
         return false;
     }
     rPercentMin = rMinSpeed * 100 / rMaxSpeed;
