@@ -10,6 +10,12 @@
 #include <QSet>
 #include <QTranslator>
 
+// The core library has a method named emit, which Qt defines as a macro.
+#pragma push_macro("emit")
+#undef emit
+#include "ToolParameters.h"
+#pragma pop_macro("emit")
+
 namespace
 {
 // Gives the platform message its English text.
@@ -207,6 +213,23 @@ TEST(OvikUtilsCatalogue, AnswersByToolTypeName)
     name = "ovk-a 30";
     EXPECT_FALSE(OvikUtils::canonicalModelName(name));
     EXPECT_EQ(name, "ovk-a 30");
+}
+
+TEST(OvikUtilsCatalogue, CanonicalizesTheModelOfToolParameters)
+{
+    ToolParameters parameters;
+    parameters.getItsToolIdentification()->setSModel("OVK_KZT 6");
+    EXPECT_TRUE(OvikUtils::canonicalizeToolModel(&parameters));
+    EXPECT_EQ(parameters.getItsToolIdentification()->getSModel(), "OVK-KZT 6");
+
+    parameters.getItsToolIdentification()->setSModel("SOMETHING ELSE");
+    EXPECT_FALSE(OvikUtils::canonicalizeToolModel(&parameters));
+    EXPECT_EQ(parameters.getItsToolIdentification()->getSModel(), "SOMETHING ELSE");
+
+    MessageCapture capture;
+    EXPECT_FALSE(OvikUtils::canonicalizeToolModel(nullptr));
+    EXPECT_EQ(capture.texts(QtCriticalMsg),
+              QStringList("OvikUtils::canonicalizeToolModel() ToolParameters is NULL !"));
 }
 
 TEST(OvikUtilsCatalogue, AddModelCreatesOrReplacesARecord)

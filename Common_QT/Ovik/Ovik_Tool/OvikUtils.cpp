@@ -9,6 +9,12 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+// The core library has a method named emit, which Qt defines as a macro.
+#pragma push_macro("emit")
+#undef emit
+#include "ToolParameters.h"
+#pragma pop_macro("emit")
+
 namespace
 {
 struct PlatformRevision
@@ -168,6 +174,23 @@ bool OvikUtils::canonicalModelName(QString& sName)
         return false;
     }
     sName = model->sName;
+    return true;
+}
+
+bool OvikUtils::canonicalizeToolModel(ToolParameters* pToolParameters)
+{
+    if (pToolParameters == nullptr)
+    {
+        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO) << "ToolParameters is NULL !";
+        return false;
+    }
+    ToolIdentification* identification = pToolParameters->getItsToolIdentification();
+    QString sModel = QString::fromStdString(identification->getSModel());
+    if (!canonicalModelName(sModel))
+    {
+        return false;
+    }
+    identification->setSModel(sModel.toStdString());
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+class ToolParameters;
+
 // Static helpers about battery tools: packed-BCD dates, the firmware a platform needs,
 // the tool model catalogue, model names, speed bounds and the run-reverse speed range.
 class OvikUtils : public QObject
@@ -28,6 +30,8 @@ public:
     static bool hasReducedSpeed(QString sToolType);
     static bool isWifiModel(QString sToolType);
     static bool canonicalModelName(QString& sName);
+    // The model text of the parameters' identification in its catalogue form.
+    static bool canonicalizeToolModel(ToolParameters* pToolParameters);
 
     static double boundSpeed(double rValue);
     static double boundLowSpeed(double rMax, double rMin, double rValue);
