@@ -251,8 +251,8 @@ TEST_F(OvikToolDocument, NullDatesAreNotCarried)
     m_tool.Tool_maintenance_next_date = kept;
     ASSERT_TRUE(read(documentText(source)));
     EXPECT_EQ(m_tool.Tool_reset_date, kept);
-    // The type's file gives this one, and has none.
-    EXPECT_TRUE(m_tool.Tool_maintenance_next_date.isNull());
+    // The type's file gives this one.
+    EXPECT_EQ(m_tool.Tool_maintenance_next_date, QDate(2025, 12, 31));
 }
 
 TEST_F(OvikToolDocument, FieldsTheDocumentLacksTakeTheDefaultsOfTheType)
@@ -474,7 +474,7 @@ TEST_F(OvikToolDocument, TwoDigitYearsAreOfThisCentury)
                                        element("Tool_maintenance_next_date", "date_time", "not a date"))));
     EXPECT_EQ(m_tool.Tool_reset_date, QDate(2000, 2, 29));
     EXPECT_EQ(m_tool.Tool_comment_date, QDate(2099, 12, 31));
-    EXPECT_TRUE(m_tool.Tool_maintenance_next_date.isNull());
+    EXPECT_EQ(m_tool.Tool_maintenance_next_date, QDate(2025, 12, 31)); // the type's, kept
     EXPECT_EQ(m_tool.Last_modification, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
 }
 
