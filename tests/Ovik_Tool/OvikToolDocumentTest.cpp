@@ -1,4 +1,5 @@
 #include "../widgets/MessageCapture.h"
+#include "AppFolder.h"
 #include "OvikTool.h"
 #include "ToolHostFixture.h"
 
@@ -250,8 +251,8 @@ TEST_F(OvikToolDocument, NullDatesAreNotCarried)
     m_tool.Tool_maintenance_next_date = kept;
     ASSERT_TRUE(read(documentText(source)));
     EXPECT_EQ(m_tool.Tool_reset_date, kept);
-    // The type's file gives this one, and has none.
-    EXPECT_TRUE(m_tool.Tool_maintenance_next_date.isNull());
+    // The type's file gives this one.
+    EXPECT_EQ(m_tool.Tool_maintenance_next_date, QDate(2025, 12, 31));
 }
 
 TEST_F(OvikToolDocument, FieldsTheDocumentLacksTakeTheDefaultsOfTheType)
@@ -473,7 +474,7 @@ TEST_F(OvikToolDocument, TwoDigitYearsAreOfThisCentury)
                                        element("Tool_maintenance_next_date", "date_time", "not a date"))));
     EXPECT_EQ(m_tool.Tool_reset_date, QDate(2000, 2, 29));
     EXPECT_EQ(m_tool.Tool_comment_date, QDate(2099, 12, 31));
-    EXPECT_TRUE(m_tool.Tool_maintenance_next_date.isNull());
+    EXPECT_EQ(m_tool.Tool_maintenance_next_date, QDate(2025, 12, 31)); // the type's, kept
     EXPECT_EQ(m_tool.Last_modification, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
 }
 
@@ -485,3 +486,60 @@ TEST_F(OvikToolDocument, ReadingReChecksTheSpeeds)
     EXPECT_FALSE(changes.first().at(0).toBool());
     EXPECT_FALSE(m_tool.bToolValid);
 }
+
+#ifdef OVIK_TOOLCONFIG_SOURCES
+
+// The tool types installed in the build's application folder.
+class OvikToolShippedTypes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        AppFolder::setPath(QString());
+        ASSERT_TRUE(m_host.m_loader.loadToolListFromDir()) << AppFolder::path().toStdString();
+        OvikToolHost::setOverride(&m_host);
+    }
+    void TearDown() override { OvikToolHost::setOverride(nullptr); }
+
+    TestToolHost m_host;
+};
+
+TEST_F(OvikToolShippedTypes, EveryTypeGivesAToolWhoseDocumentReadsBackEqual)
+{
+    const QStringList names = m_host.m_loader.getToolTypeNames();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names)
+    {
+        OvikTool tool;
+        tool.Tool_identifier = "SHIPPED-1";
+        tool.initDefault(name);
+        ASSERT_EQ(tool.Tool_type, name);
+        EXPECT_TRUE(tool.checkToolSpeeds()) << name.toStdString();
+
+        OvikTool back;
+        EXPECT_TRUE(back.unserialize(documentText(tool))) << name.toStdString();
+        EXPECT_EQ(toolFields(back), toolFields(tool)) << name.toStdString();
+    }
+}
+
+TEST_F(OvikToolShippedTypes, AnOldDocumentFindsItsTypeUnderTheNewName)
+{
+    for (const QString& name : m_host.m_loader.getToolTypeNames())
+    {
+        const int dash = name.lastIndexOf(" - ");
+        const QString oldName = name.mid(dash + 3) + " - " + name.left(dash);
+        OvikTool expected;
+        expected.initDefault(name);
+
+        OvikTool tool;
+        ASSERT_TRUE(tool.unserialize(document("2", element("Rundown_speed_value", "uint", "450"), oldName)))
+            << oldName.toStdString();
+        EXPECT_EQ(tool.Tool_type, name);
+        EXPECT_EQ(tool.First_speed_value, 450.0);
+        EXPECT_EQ(tool.Second_speed_value, expected.Second_speed_value) << name.toStdString();
+        EXPECT_EQ(tool.Unscrewing_angle_value, expected.Unscrewing_angle_value) << name.toStdString();
+        EXPECT_EQ(tool.Number_speed_enable, expected.Number_speed_enable) << name.toStdString();
+    }
+}
+
+#endif

@@ -318,6 +318,9 @@ TEST_F(OvikToolDefaults, ComeFromTheToolFileOfTheType)
     EXPECT_TRUE(tool.Tool_comment.isEmpty());
     EXPECT_TRUE(tool.Tool_comment_text.isEmpty());
     EXPECT_EQ(tool.Tool_delay_before_standby, 900u);
+    EXPECT_EQ(tool.Tool_maintenance_next_date, QDate(2025, 12, 31));
+    EXPECT_EQ(tool.Tool_maintenance_subcounter, 100000u);
+    EXPECT_FALSE(tool.Tool_maintenance_sub_counter_checked);
     EXPECT_EQ(tool.Number_speed_enable, 3u);
     EXPECT_EQ(tool.Working_mode, OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE);
     // Not the file's business.

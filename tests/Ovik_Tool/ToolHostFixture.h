@@ -71,6 +71,7 @@ protected:
             {"trame4/Tool type", "2A"},
             {"trame6/Alarm Threshold", hex(100000)},
             {"trame7/Nb Turns Cross Thread Prevention", hex(4)},
+            {"trame7/Next Maintenance Date", "311225"},
         };
     }
 

@@ -301,7 +301,7 @@ void OvikTool::changeToolAccessoryType(Enum_ToolAccessory type)
 
 // ---- tool-type defaults and speed limits
 
-QString OvikTool::toolFilePath() const
+QString OvikTool::toolFilePath(const QString& toolType) const
 {
     OvikToolHost* pHost = OvikToolHost::instance();
     ToolTypeLoader* pLoader = pHost != nullptr ? pHost->getToolTypeLoader() : nullptr;
@@ -310,7 +310,7 @@ QString OvikTool::toolFilePath() const
         qDebug() << shortFuncInfo(Q_FUNC_INFO) << "tool type loader is NULL !";
         return QString();
     }
-    return pLoader->getToolFilePath(Tool_type);
+    return pLoader->getToolFilePath(toolType);
 }
 
 bool OvikTool::toolFileExists(const QString& path, const char* signature) const
@@ -336,9 +336,7 @@ bool OvikTool::convertsThroughGearRatio() const
 
 void OvikTool::initDefault(const QString& toolType)
 {
-    OvikToolHost* pHost = OvikToolHost::instance();
-    ToolTypeLoader* pLoader = pHost != nullptr ? pHost->getToolTypeLoader() : nullptr;
-    const QString path = pLoader != nullptr ? pLoader->getToolFilePath(toolType) : QString();
+    const QString path = toolFilePath(toolType);
     if (path.isEmpty() || !QFile::exists(path))
     {
         qDebug() << "Tool::initDefault : file" << path << "is missing";
@@ -350,6 +348,7 @@ void OvikTool::initDefault(const QString& toolType)
     Last_modification = QDateTime::currentDateTime();
     const ToolSettings settings(path);
 
+    // The numbers are those of ToolSettings::getParam.
     Acceleration_rampup_enable = settings.getParam(0).toInt() > 0;
     First_speed_value = settings.getParam(4).toDouble();
     Second_speed_value = settings.getParam(8).toDouble();
@@ -428,7 +427,7 @@ void OvikTool::getMinMaxSpeed(double& minSpeed, double& maxSpeed) const
 {
     minSpeed = 0.0;
     maxSpeed = 0.0;
-    const QString path = toolFilePath();
+    const QString path = toolFilePath(Tool_type);
     if (!toolFileExists(path, Q_FUNC_INFO))
     {
         return;
@@ -446,7 +445,7 @@ void OvikTool::getMinMaxSpeed(double& minSpeed, double& maxSpeed) const
 
 void OvikTool::getToolSpeed(ToolSpeed& speed, bool clamp) const
 {
-    const QString path = toolFilePath();
+    const QString path = toolFilePath(Tool_type);
     if (!toolFileExists(path, Q_FUNC_INFO))
     {
         return;

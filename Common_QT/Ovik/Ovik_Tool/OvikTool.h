@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QDomDocument;
 class QDomElement;
@@ -166,8 +167,8 @@ signals:
 private:
     // One message to the debug log and to sg_displayInfoLog.
     void report(const QString& sText);
-    // The tool file of the current type; empty when the type or the loader is unknown.
-    QString toolFilePath() const;
+    // The tool file of a type; empty when the type or the loader is unknown.
+    QString toolFilePath(const QString& toolType) const;
     // False for an empty path; a missing file is logged under the caller's name.
     bool toolFileExists(const QString& path, const char* signature) const;
     // An accessory is fitted with a ratio that speeds can be divided by.
