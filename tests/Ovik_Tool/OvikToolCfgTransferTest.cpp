@@ -2,9 +2,11 @@
 #include "FakeDock.h"
 #include "ImageAccess.h"
 #include "OvikToolCfg.h"
+#include "OvikUtils.h"
 #include "PlantedMemory.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -479,6 +481,65 @@ TEST_F(ToolMemoryTransfer, CommentWriteWritesNothingWhenTheZoneCannotBeRead)
     EXPECT_EQ(cfg.writeComment(&dock, QByteArray(50, 'x')), TOOLCFG_WRITE_KNEST_ERROR);
     EXPECT_EQ(dock.requests().size(), 3);
     EXPECT_EQ(capture.texts(QtCriticalMsg).size(), 2);
+}
+
+TEST_F(ToolMemoryTransfer, SubCounterResetWritesValueDateChecksumAndTable)
+{
+    QByteArray planted = PlantedMemory::generation3();
+    // Entries 0 and 1 empty, entry 2 in use with its alert flag, entry 3 in use.
+    planted.replace(0x180, 24, QByteArray(24, '\0'));
+    planted.replace(0x180 + 8, 4, QByteArray("\x03\x25\x00\x00", 4));
+    planted.replace(0x180 + 12, 4, QByteArray("\x04\x20\x00\x00", 4));
+    plant(planted);
+    const QByteArray imageBefore = imageOf(cfg);
+
+    const QDate before = QDate::currentDate();
+    EXPECT_EQ(cfg.resetSubCounter(&dock, 0x00ABCDEF), TOOLCFG_OK);
+    const QDate after = QDate::currentDate();
+    EXPECT_EQ(dock.requests(),
+              QList<Request>({FakeDock::read(BASE + 0x180, 24), FakeDock::read(BASE + 0x754, 76),
+                              FakeDock::write(BASE + 0x78A, 4), FakeDock::write(BASE + 0x78E, 3),
+                              FakeDock::write(BASE + 0x79E, 2), FakeDock::write(BASE + 0x180, 24)}));
+    const QByteArray written = memory();
+    EXPECT_EQ(written.mid(0x754 + 54, 4), QByteArray("\x00\xAB\xCD\xEF", 4));
+    const QByteArray date = written.mid(0x754 + 58, 3);
+    EXPECT_TRUE(date == OvikUtils::dateToBcd(before) || date == OvikUtils::dateToBcd(after));
+    EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(written));
+    // ~(0x03 + 0x05) = 0xFFF7, low byte first; entry 3 is left alone.
+    EXPECT_EQ(written.mid(0x180, 24),
+              QByteArray(8, '\0') + QByteArray("\x03\x05\xF7\xFF\x04\x20\x00\x00", 8) + QByteArray(8, '\0'));
+    EXPECT_EQ(imageOf(cfg), imageBefore);
+}
+
+TEST_F(ToolMemoryTransfer, SubCounterResetOfAnEmptyTableWritesItBackUnchanged)
+{
+    QByteArray planted = PlantedMemory::generation3();
+    planted.replace(0x180, 24, QByteArray(24, '\0'));
+    planted[0x180 + 1] = 0x20; // a flag in an empty entry stays
+    plant(planted);
+    EXPECT_EQ(cfg.resetSubCounter(&dock, 1), TOOLCFG_OK);
+    EXPECT_EQ(memory().mid(0x180, 24), planted.mid(0x180, 24));
+    EXPECT_EQ(dock.requests().last(), FakeDock::write(BASE + 0x180, 24));
+}
+
+TEST_F(ToolMemoryTransfer, SubCounterResetWritesNothingWhenAReadFails)
+{
+    const QByteArray planted = PlantedMemory::generation3();
+    plant(planted);
+    MessageCapture capture;
+    for (int iNth : {1, 2})
+    {
+        dock.clearRequests();
+        dock.failRequest(iNth);
+        EXPECT_EQ(cfg.resetSubCounter(&dock, 9), TOOLCFG_READ_KNEST_ERROR) << iNth;
+        EXPECT_EQ(dock.requests().size(), iNth);
+        EXPECT_EQ(memory(), planted);
+    }
+    dock.clearRequests();
+    dock.failRequest(4);
+    EXPECT_EQ(cfg.resetSubCounter(&dock, 9), TOOLCFG_WRITE_KNEST_ERROR);
+    EXPECT_EQ(dock.requests().size(), 4);
+    EXPECT_EQ(capture.texts(QtCriticalMsg).size(), 3);
 }
 
 TEST(ToolMemoryTransferTexts, ResultTexts)

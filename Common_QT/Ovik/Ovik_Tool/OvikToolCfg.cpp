@@ -3,6 +3,7 @@
 #include "DockChunker.h"
 #include "HexDigit.h"
 #include "IKNestConnection.h"
+#include "OvikUtils.h"
 #include "QuotedText.h"
 #include "ShortFuncInfo.h"
 
@@ -1202,6 +1203,47 @@ Enum_ToolCfgResult OvikToolCfg::writeComment(IKNestConnection* pConn, const QByt
              return transfertData(pConn, false, address(APPLICATION_ZONE), ZONE_COMMENT_SIZE, aucZone);
          },
          [&] { return transfertData(pConn, false, ZONE_CHECKSUM_ADDRESS, 2, aucZone + ZONE_CHECKSUM); }});
+}
+
+Enum_ToolCfgResult OvikToolCfg::resetSubCounter(IKNestConnection* pConn, quint32 uiValue)
+{
+    // Both reads come first: a tool whose table or zone cannot be read gets no
+    // write. The zone fields written are covered by the zone checksum, which is
+    // rewritten from the tool's own zone. The image is not used.
+    quint8 aucTable[SUB_COUNTER_TABLE_SIZE] = {};
+    quint8 aucZone[APPLICATION_ZONE_SIZE] = {};
+    const QByteArray date = OvikUtils::dateToBcd(QDate::currentDate());
+    return runSteps(
+        {[&]
+         { return transfertData(pConn, true, address(SUB_COUNTER_TABLE), SUB_COUNTER_TABLE_SIZE, aucTable); },
+         [&] { return readToolApplicationZone(pConn, aucZone); },
+         [&]
+         {
+             storeBigEndian32(aucZone + ZONE_SUB_COUNTER, uiValue);
+             std::memcpy(aucZone + ZONE_SUB_COUNTER_DATE, date.constData(), qMin(date.size(), 3));
+             storeChecksum(aucZone, 0, ZONE_CHECKSUM, ZONE_CHECKSUM);
+             return transfertData(pConn, false, ZONE_SUB_COUNTER_ADDRESS, 4, aucZone + ZONE_SUB_COUNTER);
+         },
+         [&] {
+             return transfertData(pConn, false, ZONE_SUB_COUNTER_DATE_ADDRESS, 3,
+                                  aucZone + ZONE_SUB_COUNTER_DATE);
+         },
+         [&] { return transfertData(pConn, false, ZONE_CHECKSUM_ADDRESS, 2, aucZone + ZONE_CHECKSUM); },
+         [&]
+         {
+             // The first entry in use loses its alert flag and gets its checksum again.
+             for (int i = 0; i < SUB_COUNTER_ENTRY_COUNT; ++i)
+             {
+                 quint8* pEntry = aucTable + 4 * i;
+                 if (pEntry[0] != 0)
+                 {
+                     pEntry[1] = static_cast<quint8>(pEntry[1] & ~SUB_COUNTER_ALERT_BIT);
+                     storeLittleEndian16(pEntry + 2, invertedSum16(pEntry, 2));
+                     break;
+                 }
+             }
+             return transfertData(pConn, false, address(SUB_COUNTER_TABLE), SUB_COUNTER_TABLE_SIZE, aucTable);
+         }});
 }
 
 QString OvikToolCfg::resultToString(Enum_ToolCfgResult eResult)
