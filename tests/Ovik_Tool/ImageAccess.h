@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IKNestConnection.h"
 #include "OvikToolCfg.h"
 #include "PlantedMemory.h"
 
@@ -22,4 +23,22 @@ inline void setImage(OvikToolCfg& cfg, const QByteArray& bytes)
     {
         cfg.writeImageBytes(iOffset, 128, reinterpret_cast<const quint8*>(bytes.constData()) + iOffset);
     }
+}
+
+// Reads every block in the order the tool transfer reads a current tool;
+// the first failing result, or 0.
+inline Enum_ToolCfgResult readCurrentTool(OvikToolCfg& cfg, IKNestConnection* pConn)
+{
+    for (Enum_ToolCfgResult (OvikToolCfg::*read)(IKNestConnection*) :
+         {&OvikToolCfg::readToolCfg, &OvikToolCfg::readToolExtCfg, &OvikToolCfg::readToolResults,
+          &OvikToolCfg::readToolTotalCounter, &OvikToolCfg::readToolFasteningCounter,
+          &OvikToolCfg::readApplicationZone})
+    {
+        const Enum_ToolCfgResult eResult = (cfg.*read)(pConn);
+        if (eResult != TOOLCFG_OK)
+        {
+            return eResult;
+        }
+    }
+    return TOOLCFG_OK;
 }

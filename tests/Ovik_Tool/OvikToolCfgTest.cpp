@@ -1,5 +1,6 @@
 #include "OvikToolCfg.h"
 #include "../widgets/MessageCapture.h"
+#include "../widgets/QtPrinters.h"
 #include "ImageAccess.h"
 #include "PlantedMemory.h"
 

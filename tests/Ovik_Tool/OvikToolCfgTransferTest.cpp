@@ -1,4 +1,5 @@
 #include "../widgets/MessageCapture.h"
+#include "../widgets/QtPrinters.h"
 #include "FakeDock.h"
 #include "ImageAccess.h"
 #include "OvikToolCfg.h"
@@ -37,15 +38,7 @@ protected:
     QByteArray memory() const { return dock.region(IKNestConnection::CONFIGURATION_BANK, BASE); }
 
     // Reads every block as the tool transfer does for a current tool.
-    void readAll()
-    {
-        ASSERT_EQ(cfg.readToolCfg(&dock), TOOLCFG_OK);
-        ASSERT_EQ(cfg.readToolExtCfg(&dock), TOOLCFG_OK);
-        ASSERT_EQ(cfg.readToolResults(&dock), TOOLCFG_OK);
-        ASSERT_EQ(cfg.readToolTotalCounter(&dock), TOOLCFG_OK);
-        ASSERT_EQ(cfg.readToolFasteningCounter(&dock), TOOLCFG_OK);
-        ASSERT_EQ(cfg.readApplicationZone(&dock), TOOLCFG_OK);
-    }
+    void readAll() { ASSERT_EQ(readCurrentTool(cfg, &dock), TOOLCFG_OK); }
 
     FakeDock dock;
     OvikToolCfg cfg;

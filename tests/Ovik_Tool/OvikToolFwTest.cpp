@@ -1,6 +1,7 @@
-#include "../widgets/MessageCapture.h"
-#include "FakeDock.h"
 #include "OvikToolFw.h"
+#include "../widgets/MessageCapture.h"
+#include "../widgets/QtPrinters.h"
+#include "FakeDock.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -16,7 +17,8 @@ class ToolFirmware : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dock.plant(IKNestConnection::FIRMWARE_BANK, FIRMWARE_BLOCK, QByteArray("\x03\x01\x00\x07\x01\x17\x00\x05", 8));
+        dock.plant(IKNestConnection::FIRMWARE_BANK, FIRMWARE_BLOCK,
+                   QByteArray("\x03\x01\x00\x07\x01\x17\x00\x05", 8));
         dock.setBootLoaderReply(QByteArray("\x00\x01\x02\x03\x05\xCC", 6));
     }
 
@@ -39,8 +41,9 @@ TEST_F(ToolFirmware, ReadsVersionBlockAndBootLoaderReply)
     EXPECT_EQ(fw.getBootLoaderVersion(), "1.2.3");
     EXPECT_EQ(fw.getFirmwareExtra1(), "123");
     EXPECT_EQ(fw.getFirmwareExtra2(), "05");
-    EXPECT_EQ(dock.requests(), QList<Request>({FakeDock::read(FIRMWARE_BLOCK, 8, IKNestConnection::FIRMWARE_BANK),
-                                               {FakeDock::BOOT_LOADER, IKNestConnection::MAIN_BOARD, -1, 0, 6}}));
+    EXPECT_EQ(dock.requests(),
+              QList<Request>({FakeDock::read(FIRMWARE_BLOCK, 8, IKNestConnection::FIRMWARE_BANK),
+                              {FakeDock::BOOT_LOADER, IKNestConnection::MAIN_BOARD, -1, 0, 6}}));
     EXPECT_TRUE(capture.texts(QtDebugMsg).contains("OvikToolFw::readToolVersion() 3.1.0.7"));
 }
 
@@ -81,7 +84,8 @@ TEST_F(ToolFirmware, FailedRequestsKeepTheLastTexts)
     Enum_ToolFwResult eResult = fw.readToolVersion(&dock);
     EXPECT_EQ(eResult, TOOLFW_READ_KNEST_ERROR);
     EXPECT_EQ(OvikToolFw::resultToString(eResult), "Read knest error");
-    EXPECT_TRUE(capture.texts(QtCriticalMsg).contains("OvikToolFw::readFirmware() Error while reading on tool (result 1)"));
+    EXPECT_TRUE(capture.texts(QtCriticalMsg)
+                    .contains("OvikToolFw::readFirmware() Error while reading on tool (result 1)"));
 
     // A failed boot-loader request is a failure, not a reply of the oldest platform.
     dock.failRequest(2);
