@@ -373,8 +373,7 @@ TEST_F(ToolMemoryTransfer, MaintenanceDateAndCounterKeepBothChecksumsValid)
     ASSERT_EQ(cfg.readToolCfgAndApplicationZone(&dock), TOOLCFG_OK);
     dock.clearRequests();
 
-    const quint8 aucDate[3] = {0x31, 0x12, 0x25};
-    EXPECT_EQ(cfg.writeMaintenanceDate(&dock, false, aucDate), TOOLCFG_OK);
+    EXPECT_EQ(cfg.writeMaintenanceDate(&dock, false, QByteArray("\x31\x12\x25", 3)), TOOLCFG_OK);
     EXPECT_EQ(dock.requests(),
               QList<Request>({FakeDock::write(BASE + 0x3A, 2), FakeDock::write(BASE + 0x791, 3),
                               FakeDock::write(BASE + 0x7E, 2), FakeDock::write(BASE + 0x79E, 2)}));
@@ -395,6 +394,12 @@ TEST_F(ToolMemoryTransfer, MaintenanceDateAndCounterKeepBothChecksumsValid)
     EXPECT_TRUE(PlantedMemory::toolCfgChecksumHolds(written));
     EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(written));
     EXPECT_EQ(cfg.getApplicationZone()->uiMaintenanceCounter, 0x01020304u);
+
+    dock.clearRequests();
+    MessageCapture capture;
+    EXPECT_EQ(cfg.writeMaintenanceDate(&dock, true, QByteArray("\x31\x12", 2)), TOOLCFG_ERROR);
+    EXPECT_TRUE(dock.requests().isEmpty());
+    EXPECT_EQ(capture.texts(QtCriticalMsg).size(), 1);
 }
 
 TEST_F(ToolMemoryTransfer, PartialWriteStopsAtTheFirstFailingStep)

@@ -23,8 +23,6 @@ const char* const NO_IMAGE = "Ovik EEProm buffer is not initialized.";
 
 // Tool addresses of the fields that the partial writes send alone.
 constexpr quint32 TOOL_CFG_CHECKSUM_ADDRESS = 0x1000007E;
-constexpr quint32 TOOL_CONFIGURATION_FLAGS_ADDRESS = 0x10000030;
-constexpr quint32 EXTRA_CONFIGURATION_FLAGS_ADDRESS = 0x1000003A;
 constexpr quint32 ZONE_MAINTENANCE_COUNTER_ADDRESS = 0x10000786;
 constexpr quint32 ZONE_SUB_COUNTER_ADDRESS = 0x1000078A;
 constexpr quint32 ZONE_SUB_COUNTER_DATE_ADDRESS = 0x1000078E;
@@ -210,7 +208,7 @@ const ModelEntry MODEL_TABLE[] = {
 };
 static_assert(sizeof(MODEL_TABLE) / sizeof(MODEL_TABLE[0]) == 94, "one entry per known tool-type code");
 
-// Labels of the INI export, in order, and the size of each of its sections.
+// Entries in each of the five sections of the INI export.
 const int INI_SECTION_SIZES[] = {8, 10, 16, 17, 1};
 } // namespace
 
@@ -1106,22 +1104,22 @@ Enum_ToolCfgResult OvikToolCfg::writeMaintenanceAlert(IKNestConnection* pConn, b
 }
 
 Enum_ToolCfgResult OvikToolCfg::writeMaintenanceDate(IKNestConnection* pConn, bool bEnable,
-                                                     const quint8* pucBcdDate)
+                                                     const QByteArray& bcdDate)
 {
     if (!hasImage(Q_FUNC_INFO))
     {
         return TOOLCFG_ERROR;
     }
-    if (pucBcdDate == nullptr)
+    if (bcdDate.size() != 3)
     {
-        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO) << "date is NULL !";
+        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO) << "a date takes 3 bytes, not" << bcdDate.size();
         return TOOLCFG_ERROR;
     }
     quint8* pDate = m_pImage + APPLICATION_ZONE + ZONE_MAINTENANCE_DATE;
     return runSteps({[&] { return writeToolCfgFlagBytes(pConn, CFG_EXTRA_CONFIGURATION, 2, 3, bEnable); },
                      [&]
                      {
-                         std::memcpy(pDate, pucBcdDate, 3);
+                         std::memcpy(pDate, bcdDate.constData(), 3);
                          return transfertData(pConn, false, ZONE_MAINTENANCE_DATE_ADDRESS, 3, pDate);
                      },
                      [&] { return writeToolCfgChecksum(pConn); },

@@ -132,7 +132,8 @@ public:
     Enum_ToolCfgResult writeToolCfgChecksum(IKNestConnection* pConn);
     Enum_ToolCfgResult writeApplicationZoneChecksum(IKNestConnection* pConn);
     Enum_ToolCfgResult writeMaintenanceAlert(IKNestConnection* pConn, bool bEnable);
-    Enum_ToolCfgResult writeMaintenanceDate(IKNestConnection* pConn, bool bEnable, const quint8* pucBcdDate);
+    // `bcdDate`: day, month, year modulo 100, two BCD digits each.
+    Enum_ToolCfgResult writeMaintenanceDate(IKNestConnection* pConn, bool bEnable, const QByteArray& bcdDate);
     Enum_ToolCfgResult writeMaintenanceCounter(IKNestConnection* pConn, bool bEnable, quint32 uiValue);
     Enum_ToolCfgResult writeApplicationZoneFlag0(IKNestConnection* pConn, bool bSet, quint16 usValue);
     Enum_ToolCfgResult writeApplicationZoneFlag1(IKNestConnection* pConn, bool bSet);
