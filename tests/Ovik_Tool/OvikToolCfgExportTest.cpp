@@ -144,6 +144,11 @@ TEST_F(ConfigurationExport, IniValuesOfAReadTool)
     {
         EXPECT_TRUE(lines.contains(pcLine)) << pcLine;
     }
+    MessageCapture capture;
+    cfg.dumpIniEntries();
+    ASSERT_EQ(capture.texts(QtDebugMsg).size(), 1);
+    EXPECT_TRUE(capture.texts(QtDebugMsg).at(0).startsWith("OK Green LED\t11223344\nOK Red LED\t"));
+    EXPECT_TRUE(capture.texts(QtDebugMsg).at(0).endsWith("\nTool extended configuration\t00FA01020340\n"));
 
     const struct
     {
