@@ -6,6 +6,13 @@
 
 #include <QByteArray>
 
+// A copy of a block field: the blocks are packed, and a reference to one of
+// their fields (as the test macros take) may be misaligned.
+template <class T> T valueOf(T value)
+{
+    return value;
+}
+
 // The whole image of a configuration object, and a way to set it.
 inline QByteArray imageOf(const OvikToolCfg& cfg)
 {

@@ -233,7 +233,7 @@ TEST_F(ConfigurationExport, SRecordReadBackRestoresTheImage)
     OvikToolCfg reread;
     EXPECT_EQ(reread.readSRecordFile(path("tool.s19")), TOOLCFG_OK);
     EXPECT_EQ(imageOf(reread), exported);
-    EXPECT_EQ(reread.getToolCfg()->usMaxToolSpeed, 1234);
+    EXPECT_EQ(valueOf(reread.getToolCfg()->usMaxToolSpeed), 1234);
     reread.convertToolCfg();
     EXPECT_TRUE(reread.isToolCfgChecksumValid());
 }

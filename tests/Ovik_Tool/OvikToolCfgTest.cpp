@@ -98,9 +98,9 @@ TEST(OvikToolCfgBytes, ExtendedFlagsByteKeepsItsTwoBitFieldOrder)
         OvikToolCfg cfg;
         cfg.getToolExtCfg()->ucFlags = c.ucHost;
         cfg.convertToolExtCfg(false);
-        EXPECT_EQ(cfg.getToolExtCfg()->ucFlags, c.ucTool) << int(c.ucHost);
+        EXPECT_EQ(valueOf(cfg.getToolExtCfg()->ucFlags), c.ucTool) << int(c.ucHost);
         cfg.convertToolExtCfg(true);
-        EXPECT_EQ(cfg.getToolExtCfg()->ucFlags, c.ucHost) << int(c.ucHost);
+        EXPECT_EQ(valueOf(cfg.getToolExtCfg()->ucFlags), c.ucHost) << int(c.ucHost);
     }
 }
 
@@ -114,27 +114,27 @@ TEST(OvikToolCfgBytes, ToolFormConvertsToTheHostValues)
     cfg.convertApplicationZone();
 
     const e2p_Tool_Cfg_t* pCfg = cfg.getToolCfg();
-    EXPECT_EQ(pCfg->uiOkGreenLed, 0x11223344u);
-    EXPECT_EQ(pCfg->uiLowBatteryBuzzer, 0x0A0B0C0Du);
-    EXPECT_EQ(pCfg->aucToolConfiguration[2], 0x01);
-    EXPECT_EQ(pCfg->aucToolConfiguration[3], 0x82);
-    EXPECT_EQ(pCfg->usUnscrewingSpeed, 0x0102);
-    EXPECT_EQ(pCfg->aucExtraToolConfiguration[0], 0x01);
-    EXPECT_EQ(pCfg->aucExtraToolConfiguration[1], 0x08);
-    EXPECT_EQ(pCfg->usMaxToolSpeed, 1500);
-    EXPECT_EQ(pCfg->sClutchSlopeRisingThreshold, -1);
-    EXPECT_EQ(pCfg->usConfigurationRevision, 7);
-    EXPECT_EQ(cfg.getToolExtCfg()->usLength, 14);
-    EXPECT_EQ(cfg.getToolExtCfg()->usHundredths, 250);
-    EXPECT_EQ(cfg.getToolExtCfg()->ucFlags, 0x40);
-    EXPECT_EQ(cfg.getToolFasteningCounter(2)->uiCounter, 102u);
-    EXPECT_EQ(cfg.getToolTotalCounter()->uiCounter, 12345u);
-    EXPECT_EQ(cfg.getTighteningStatus(7)->uiTighteningCounter, 1007u);
-    EXPECT_EQ(cfg.getTighteningStatus(7)->uiOkCounter, 907u);
-    EXPECT_EQ(cfg.getApplicationZone()->uiMaintenanceCounter, 5000u);
-    EXPECT_EQ(cfg.getApplicationZone()->uiSubCounter, 42u);
-    EXPECT_EQ(cfg.getApplicationZone()->usSetting, 0x1234);
-    EXPECT_EQ(cfg.getApplicationZone()->ucFlags, 0x01);
+    EXPECT_EQ(valueOf(pCfg->uiOkGreenLed), 0x11223344u);
+    EXPECT_EQ(valueOf(pCfg->uiLowBatteryBuzzer), 0x0A0B0C0Du);
+    EXPECT_EQ(valueOf(pCfg->aucToolConfiguration[2]), 0x01);
+    EXPECT_EQ(valueOf(pCfg->aucToolConfiguration[3]), 0x82);
+    EXPECT_EQ(valueOf(pCfg->usUnscrewingSpeed), 0x0102);
+    EXPECT_EQ(valueOf(pCfg->aucExtraToolConfiguration[0]), 0x01);
+    EXPECT_EQ(valueOf(pCfg->aucExtraToolConfiguration[1]), 0x08);
+    EXPECT_EQ(valueOf(pCfg->usMaxToolSpeed), 1500);
+    EXPECT_EQ(valueOf(pCfg->sClutchSlopeRisingThreshold), -1);
+    EXPECT_EQ(valueOf(pCfg->usConfigurationRevision), 7);
+    EXPECT_EQ(valueOf(cfg.getToolExtCfg()->usLength), 14);
+    EXPECT_EQ(valueOf(cfg.getToolExtCfg()->usHundredths), 250);
+    EXPECT_EQ(valueOf(cfg.getToolExtCfg()->ucFlags), 0x40);
+    EXPECT_EQ(valueOf(cfg.getToolFasteningCounter(2)->uiCounter), 102u);
+    EXPECT_EQ(valueOf(cfg.getToolTotalCounter()->uiCounter), 12345u);
+    EXPECT_EQ(valueOf(cfg.getTighteningStatus(7)->uiTighteningCounter), 1007u);
+    EXPECT_EQ(valueOf(cfg.getTighteningStatus(7)->uiOkCounter), 907u);
+    EXPECT_EQ(valueOf(cfg.getApplicationZone()->uiMaintenanceCounter), 5000u);
+    EXPECT_EQ(valueOf(cfg.getApplicationZone()->uiSubCounter), 42u);
+    EXPECT_EQ(valueOf(cfg.getApplicationZone()->usSetting), 0x1234);
+    EXPECT_EQ(valueOf(cfg.getApplicationZone()->ucFlags), 0x01);
 }
 
 TEST(OvikToolCfgBytes, ConvertingBackRestoresEveryBlock)

@@ -112,23 +112,23 @@ TEST_F(ToolMemoryTransfer, CurrentToolReadsIntoHostFormWithItsStatuses)
     EXPECT_EQ(cfg.getApplicationZoneStatus(), OvikToolCfg::STATUS_VALID);
 
     const e2p_Tool_Cfg_t* pCfg = cfg.getToolCfg();
-    EXPECT_EQ(pCfg->uiOkGreenLed, 0x11223344u);
-    EXPECT_EQ(pCfg->usMaxToolSpeed, 1500);
-    EXPECT_EQ(pCfg->sClutchSlopeRisingThreshold, -1);
+    EXPECT_EQ(valueOf(pCfg->uiOkGreenLed), 0x11223344u);
+    EXPECT_EQ(valueOf(pCfg->usMaxToolSpeed), 1500);
+    EXPECT_EQ(valueOf(pCfg->sClutchSlopeRisingThreshold), -1);
     EXPECT_EQ(cfg.isWifiCardEnabled(), 1);
     EXPECT_EQ(cfg.getToolType(), 5);
     EXPECT_EQ(cfg.getApplicableFirmware(), "2.0.2.0");
     EXPECT_EQ(cfg.getToolSerialNumber(), "0a1b2c3d");
     EXPECT_EQ(cfg.getConfigurationRevision(), "7");
-    EXPECT_EQ(cfg.getToolExtCfg()->usHundredths, 250);
-    EXPECT_EQ(cfg.getToolExtCfg()->ucFlags, 0x40);
+    EXPECT_EQ(valueOf(cfg.getToolExtCfg()->usHundredths), 250);
+    EXPECT_EQ(valueOf(cfg.getToolExtCfg()->ucFlags), 0x40);
     EXPECT_EQ(cfg.readToolCounter(), 0x80000001u);
     EXPECT_EQ(cfg.readToolOKCounter(), 924u);
     EXPECT_EQ(cfg.getMaxFasteningCounter(), 104u);
-    EXPECT_EQ(cfg.getToolTotalCounter()->uiCounter, 12345u);
+    EXPECT_EQ(valueOf(cfg.getToolTotalCounter()->uiCounter), 12345u);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(cfg.getApplicationZone()->aucComment)), "hello");
-    EXPECT_EQ(cfg.getApplicationZone()->uiMaintenanceCounter, 5000u);
-    EXPECT_EQ(cfg.getApplicationZone()->ucFlags, 0x01);
+    EXPECT_EQ(valueOf(cfg.getApplicationZone()->uiMaintenanceCounter), 5000u);
+    EXPECT_EQ(valueOf(cfg.getApplicationZone()->ucFlags), 0x01);
 
     QList<Request> expected = chunks(FakeDock::READ, BASE, 384);
     expected += FakeDock::read(BASE + 0x198, 14);
@@ -193,14 +193,14 @@ TEST_F(ToolMemoryTransfer, WritesComputeTheChecksumsOfEditedBlocks)
     EXPECT_EQ(written.mid(0x1C4, 6), QByteArray("\0\0\0\0\xFF\xFF", 6));
     EXPECT_EQ(written.mid(0x1A6 + 24, 6), QByteArray("\0\0\0\0\xFF\xFF", 6));
     // The total-counter reset leaves the image's counter; the fastening reset clears them.
-    EXPECT_EQ(cfg.getToolTotalCounter()->uiCounter, 12345u);
+    EXPECT_EQ(valueOf(cfg.getToolTotalCounter()->uiCounter), 12345u);
     EXPECT_EQ(cfg.getMaxFasteningCounter(), 0u);
 
     OvikToolCfg reread;
     EXPECT_EQ(reread.readToolCfgAndApplicationZone(&dock), TOOLCFG_OK);
     EXPECT_EQ(reread.getToolCfgStatus(), OvikToolCfg::STATUS_VALID);
     EXPECT_EQ(reread.getApplicationZoneStatus(), OvikToolCfg::STATUS_VALID);
-    EXPECT_EQ(reread.getApplicationZone()->uiSubCounter, 77u);
+    EXPECT_EQ(valueOf(reread.getApplicationZone()->uiSubCounter), 77u);
 }
 
 TEST_F(ToolMemoryTransfer, WrongChecksumReadsWithInvalidStatus)
@@ -212,7 +212,7 @@ TEST_F(ToolMemoryTransfer, WrongChecksumReadsWithInvalidStatus)
     EXPECT_EQ(cfg.readToolCfgAndApplicationZone(&dock), TOOLCFG_OK);
     EXPECT_EQ(cfg.getToolCfgStatus(), OvikToolCfg::STATUS_INVALID);
     EXPECT_EQ(cfg.getApplicationZoneStatus(), OvikToolCfg::STATUS_INVALID);
-    EXPECT_EQ(cfg.getToolCfg()->usMaxToolSpeed, 1500);
+    EXPECT_EQ(valueOf(cfg.getToolCfg()->usMaxToolSpeed), 1500);
 }
 
 TEST_F(ToolMemoryTransfer, FailedReadLeavesTheStatusAtZero)
@@ -257,7 +257,7 @@ TEST_F(ToolMemoryTransfer, FailedWriteLeavesTheImageInHostForm)
         expected[iOffset] = now.at(iOffset);
     }
     EXPECT_EQ(now, expected);
-    EXPECT_EQ(cfg.getToolCfg()->usMaxToolSpeed, 1500);
+    EXPECT_EQ(valueOf(cfg.getToolCfg()->usMaxToolSpeed), 1500);
 }
 
 TEST_F(ToolMemoryTransfer, OlderLayoutMapsIntoTheCurrentImage)
@@ -300,16 +300,16 @@ TEST_F(ToolMemoryTransfer, OlderLayoutMapsIntoTheCurrentImage)
 
     EXPECT_EQ(cfg.getToolCfgStatus(), OvikToolCfg::STATUS_VALID);
     EXPECT_EQ(cfg.getToolExtCfgStatus(), OvikToolCfg::STATUS_VALID);
-    EXPECT_EQ(cfg.getToolCfg()->usMaxToolSpeed, 1500);
-    EXPECT_EQ(cfg.getToolExtCfg()->usHundredths, 175);
-    EXPECT_EQ(cfg.getToolExtCfg()->ucFlags, 0x80);
-    EXPECT_EQ(cfg.getTighteningStatus(0)->uiTighteningCounter, 258u);
-    EXPECT_EQ(cfg.getTighteningStatus(1)->uiTighteningCounter, 301u);
-    EXPECT_EQ(cfg.getTighteningStatus(1)->uiOkCounter, 201u);
-    EXPECT_EQ(cfg.getTighteningStatus(1)->usResult11, 0x0A0B);
-    EXPECT_EQ(cfg.getTighteningStatus(1)->usStatus, 0x3301); // tool bytes 52-53: 0x33, 0x01
-    EXPECT_EQ(cfg.getTighteningStatus(2)->usStatus, 0x3300);
-    EXPECT_EQ(cfg.getTighteningStatus(1)->aucReserved15[0], 0);
+    EXPECT_EQ(valueOf(cfg.getToolCfg()->usMaxToolSpeed), 1500);
+    EXPECT_EQ(valueOf(cfg.getToolExtCfg()->usHundredths), 175);
+    EXPECT_EQ(valueOf(cfg.getToolExtCfg()->ucFlags), 0x80);
+    EXPECT_EQ(valueOf(cfg.getTighteningStatus(0)->uiTighteningCounter), 258u);
+    EXPECT_EQ(valueOf(cfg.getTighteningStatus(1)->uiTighteningCounter), 301u);
+    EXPECT_EQ(valueOf(cfg.getTighteningStatus(1)->uiOkCounter), 201u);
+    EXPECT_EQ(valueOf(cfg.getTighteningStatus(1)->usResult11), 0x0A0B);
+    EXPECT_EQ(valueOf(cfg.getTighteningStatus(1)->usStatus), 0x3301); // tool bytes 52-53: 0x33, 0x01
+    EXPECT_EQ(valueOf(cfg.getTighteningStatus(2)->usStatus), 0x3300);
+    EXPECT_EQ(valueOf(cfg.getTighteningStatus(1)->aucReserved15[0]), 0);
     EXPECT_EQ(cfg.readToolCounter(), 324u);
 }
 
@@ -341,8 +341,8 @@ TEST_F(ToolMemoryTransfer, OlderLayoutWritesOnlyItsOwnBlocks)
     EXPECT_TRUE(PlantedMemory::checksumHolds(written, 0x4A0 + 2, 8, 0x4A0));
     EXPECT_EQ(written.mid(0x80),
               planted.mid(0x80, 0x4A0 - 0x80) + written.mid(0x4A0, 10) + planted.mid(0x4AA));
-    EXPECT_EQ(cfg.getToolCfg()->usChecksum, usImageChecksum);
-    EXPECT_EQ(cfg.getToolCfg()->usMaxToolSpeed, 900);
+    EXPECT_EQ(valueOf(cfg.getToolCfg()->usChecksum), usImageChecksum);
+    EXPECT_EQ(valueOf(cfg.getToolCfg()->usMaxToolSpeed), 900);
 }
 
 TEST_F(ToolMemoryTransfer, MaintenanceAlertRewritesFlagsAndChecksum)
@@ -355,7 +355,7 @@ TEST_F(ToolMemoryTransfer, MaintenanceAlertRewritesFlagsAndChecksum)
     EXPECT_EQ(cfg.writeMaintenanceAlert(&dock, false), TOOLCFG_OK);
     EXPECT_EQ(dock.requests(),
               QList<Request>({FakeDock::write(BASE + 0x30, 4), FakeDock::write(BASE + 0x7E, 2)}));
-    EXPECT_EQ(cfg.getToolCfg()->aucToolConfiguration[3], 0x80);
+    EXPECT_EQ(valueOf(cfg.getToolCfg()->aucToolConfiguration[3]), 0x80);
     QByteArray written = memory();
     EXPECT_EQ(PlantedMemory::byteAt(written, 0x33), 0x01);
     EXPECT_EQ(PlantedMemory::byteAt(written, 0x32), 0x80);
@@ -393,7 +393,7 @@ TEST_F(ToolMemoryTransfer, MaintenanceDateAndCounterKeepBothChecksumsValid)
     EXPECT_EQ(PlantedMemory::byteAt(written, 0x3B), 0x08); // host bit 4
     EXPECT_TRUE(PlantedMemory::toolCfgChecksumHolds(written));
     EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(written));
-    EXPECT_EQ(cfg.getApplicationZone()->uiMaintenanceCounter, 0x01020304u);
+    EXPECT_EQ(valueOf(cfg.getApplicationZone()->uiMaintenanceCounter), 0x01020304u);
 
     dock.clearRequests();
     MessageCapture capture;
@@ -418,7 +418,7 @@ TEST_F(ToolMemoryTransfer, PartialWriteStopsAtTheFirstFailingStep)
     dock.failRequest(1);
     EXPECT_EQ(cfg.writeMaintenanceAlert(&dock, true), TOOLCFG_WRITE_KNEST_ERROR);
     EXPECT_EQ(dock.requests().size(), 1);
-    EXPECT_EQ(cfg.getToolCfg()->usMaxToolSpeed, 1500);
+    EXPECT_EQ(valueOf(cfg.getToolCfg()->usMaxToolSpeed), 1500);
 }
 
 TEST_F(ToolMemoryTransfer, ZoneFlagWritesSendTheToolFormOfTheFlags)
@@ -433,7 +433,7 @@ TEST_F(ToolMemoryTransfer, ZoneFlagWritesSendTheToolFormOfTheFlags)
                               FakeDock::write(BASE + 0x79D, 1), FakeDock::write(BASE + 0x794, 2),
                               FakeDock::write(BASE + 0x79E, 2)}));
     const QByteArray written = memory();
-    EXPECT_EQ(cfg.getApplicationZone()->ucFlags, 0x02);
+    EXPECT_EQ(valueOf(cfg.getApplicationZone()->ucFlags), 0x02);
     EXPECT_EQ(PlantedMemory::byteAt(written, 0x754 + 73), 0x40);
     EXPECT_EQ(PlantedMemory::be16(written, 0x754 + 64), 0xBEEF);
     EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(written));

@@ -300,7 +300,10 @@ quint32 OvikToolCfg::maxStatusCounter(bool bOkCounter, const char* pcFuncInfo)
             qCritical().noquote() << pcFuncInfo << "Tightening status is null.";
             continue;
         }
-        uiMax = qMax<quint32>(uiMax, bOkCounter ? pStatus->uiOkCounter : pStatus->uiTighteningCounter);
+        // Packed fields: copied before comparing.
+        const quint32 uiCounter =
+            bOkCounter ? quint32(pStatus->uiOkCounter) : quint32(pStatus->uiTighteningCounter);
+        uiMax = qMax(uiMax, uiCounter);
     }
     return uiMax;
 }
@@ -323,7 +326,8 @@ quint32 OvikToolCfg::getMaxFasteningCounter()
         const e2p_Fastening_Counter_t* pCounter = getToolFasteningCounter(i);
         if (pCounter != nullptr)
         {
-            uiMax = qMax<quint32>(uiMax, pCounter->uiCounter);
+            const quint32 uiCounter = pCounter->uiCounter;
+            uiMax = qMax(uiMax, uiCounter);
         }
     }
     return uiMax;
