@@ -1,4 +1,5 @@
 #include "OvikUtils.h"
+#include "OvikTool.h"
 #include "ToolModelCatalogue.h"
 #include "ToolSettingsFile.h"
 
@@ -9,6 +10,12 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <QTranslator>
+
+// The core library has a method named emit, which Qt defines as a macro.
+#pragma push_macro("emit")
+#undef emit
+#include "ToolParameters.h"
+#pragma pop_macro("emit")
 
 namespace
 {
@@ -209,6 +216,48 @@ TEST(OvikUtilsCatalogue, AnswersByToolTypeName)
     EXPECT_EQ(name, "ovk-a 30");
 }
 
+TEST(OvikUtilsCatalogue, WifiNeedsAWifiModelAndFirmwareAboveTwo)
+{
+    const struct
+    {
+        const char* type;
+        const char* firmware;
+        bool supported;
+    } cases[] = {
+        {"OVK-S 8-W - 95 100 134 81", "2.9.9", false},
+        {"OVK-S 8-W - 95 100 134 81", "3.0.0", true},
+        {"OVK-P 12_RE", "4.0.7.0", true},
+        {"OVK-P 12_RE", "", false},
+        {"OVK-P 12_RE", "x.1", false},
+        {"OVK-S 8 - 95 100 031 11", "4.0.7.0", false},
+        {"UNKNOWN-W", "4.0.7.0", false},
+    };
+    for (const auto& c : cases)
+    {
+        OvikTool tool;
+        tool.Tool_type = c.type;
+        tool.Tool_firmware_version = c.firmware;
+        EXPECT_EQ(OvikUtils::isWifiSupported(tool), c.supported) << c.type << " " << c.firmware;
+    }
+}
+
+TEST(OvikUtilsCatalogue, CanonicalizesTheModelOfToolParameters)
+{
+    ToolParameters parameters;
+    parameters.getItsToolIdentification()->setSModel("OVK_KZT 6");
+    EXPECT_TRUE(OvikUtils::canonicalizeToolModel(&parameters));
+    EXPECT_EQ(parameters.getItsToolIdentification()->getSModel(), "OVK-KZT 6");
+
+    parameters.getItsToolIdentification()->setSModel("SOMETHING ELSE");
+    EXPECT_FALSE(OvikUtils::canonicalizeToolModel(&parameters));
+    EXPECT_EQ(parameters.getItsToolIdentification()->getSModel(), "SOMETHING ELSE");
+
+    MessageCapture capture;
+    EXPECT_FALSE(OvikUtils::canonicalizeToolModel(nullptr));
+    EXPECT_EQ(capture.texts(QtCriticalMsg),
+              QStringList("OvikUtils::canonicalizeToolModel() ToolParameters is NULL !"));
+}
+
 TEST(OvikUtilsCatalogue, AddModelCreatesOrReplacesARecord)
 {
     ToolModelCatalogue::addModel("TEST MODEL-W", "0000000900", 6, false, 900);
@@ -278,9 +327,9 @@ TEST_F(OvikUtilsRunReverse, FailsWithoutAReadableFileOrAMaximum)
         const char* log;
         double min;
     } cases[] = {
-        {"UNKNOWN - 1",
-         "OvikUtils::getRunReverseSpeedRange()  toolSetting.getDataReadResult returned false !", 0},
-        {"ZERO", "OvikUtils::getRunReverseSpeedRange()  bad run reverse speed", 200},
+        {"UNKNOWN - 1", "OvikUtils::getRunReverseSpeedRange() toolSetting.getDataReadResult returned false !",
+         0},
+        {"ZERO", "OvikUtils::getRunReverseSpeedRange() bad run reverse speed", 200},
     };
     for (const auto& c : cases)
     {

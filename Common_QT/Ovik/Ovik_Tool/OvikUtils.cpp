@@ -1,5 +1,6 @@
 #include "OvikUtils.h"
 
+#include "OvikTool.h"
 #include "ShortFuncInfo.h"
 #include "ToolModelCatalogue.h"
 #include "ToolSettings.h"
@@ -8,6 +9,12 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+
+// The core library has a method named emit, which Qt defines as a macro.
+#pragma push_macro("emit")
+#undef emit
+#include "ToolParameters.h"
+#pragma pop_macro("emit")
 
 namespace
 {
@@ -160,6 +167,13 @@ bool OvikUtils::isWifiModel(QString sToolType)
            (model->sName.endsWith("-W") || model->sName.endsWith("-RE") || model->sName.endsWith("_RE"));
 }
 
+bool OvikUtils::isWifiSupported(const OvikTool& tool)
+{
+    // A first field that is no number counts as 0.
+    const int iMajor = tool.Tool_firmware_version.section('.', 0, 0).toInt();
+    return isWifiModel(tool.Tool_type) && iMajor > 2;
+}
+
 bool OvikUtils::canonicalModelName(QString& sName)
 {
     const ToolModelCatalogue::Model* model = ToolModelCatalogue::findByName(sName);
@@ -168,6 +182,23 @@ bool OvikUtils::canonicalModelName(QString& sName)
         return false;
     }
     sName = model->sName;
+    return true;
+}
+
+bool OvikUtils::canonicalizeToolModel(ToolParameters* pToolParameters)
+{
+    if (pToolParameters == nullptr)
+    {
+        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO) << "ToolParameters is NULL !";
+        return false;
+    }
+    ToolIdentification* identification = pToolParameters->getItsToolIdentification();
+    QString sModel = QString::fromStdString(identification->getSModel());
+    if (!canonicalModelName(sModel))
+    {
+        return false;
+    }
+    identification->setSModel(sModel.toStdString());
     return true;
 }
 
@@ -199,15 +230,15 @@ bool OvikUtils::getRunReverseSpeedRange(QString sToolType, double& rPercentMin, 
     const ToolSettings toolSetting(loader.getToolFilePath(sToolType));
     if (!toolSetting.getDataReadResult())
     {
-        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO)
-                              << " toolSetting.getDataReadResult returned false !";
+        qCritical().noquote().nospace()
+            << shortFuncInfo(Q_FUNC_INFO) << " toolSetting.getDataReadResult returned false !";
         return false;
     }
     rMinSpeed = toolSetting.getParam(3).toDouble();
     rMaxSpeed = toolSetting.getParam(2).toDouble();
     if (rMaxSpeed <= 0)
     {
-        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO) << " bad run reverse speed";
+        qCritical().noquote().nospace() << shortFuncInfo(Q_FUNC_INFO) << " bad run reverse speed";
         return false;
     }
     rPercentMin = rMinSpeed * 100 / rMaxSpeed;
