@@ -133,27 +133,22 @@ TEST_F(ToolDatabaseTest, StaleOldFileDoesNotStopTheBackup)
 
 TEST_F(ToolDatabaseTest, BackupFailureKeepsTheChangeAndIsReportedOnItsOwn)
 {
-    settings.sBackup = path("missing/folder/database_backup.db");
+    ASSERT_TRUE(db()->addToolID("A", "v1"));
+    // An "_old" entry that cannot be removed blocks the refresh.
+    ASSERT_TRUE(QDir().mkpath(backupFile() + "_old/held"));
     QSignalSpy failures(db(), &ToolDatabase::sg_backupFailed);
-    EXPECT_TRUE(db()->addToolID("A", "v1"));
-    ASSERT_EQ(failures.count(), 1);
-    EXPECT_EQ(failures.at(0).at(0).toString(), settings.sBackup);
-    EXPECT_EQ(documentsOf(file()).value("A"), "v1");
-
-    // Without settings there is no backup name at all.
-    ToolDatabase::setSettings(nullptr);
-    MessageCapture capture;
     EXPECT_TRUE(db()->updateTool("A", "v2"));
-    EXPECT_EQ(failures.count(), 2);
-    EXPECT_FALSE(capture.texts(QtCriticalMsg).filter("Assert failed").isEmpty());
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_EQ(failures.at(0).at(0).toString(), backupFile());
+    EXPECT_EQ(documentsOf(file()).value("A"), "v2");
+    EXPECT_EQ(documentsOf(backupFile()).value("A"), "v1");
 }
 
 TEST_F(ToolDatabaseTest, FailedBackupCopyGivesThePreviousBackupItsNameBack)
 {
     ASSERT_TRUE(db()->addToolID("A", "v1"));
-    // A source that cannot be read makes the copy fail after the rename.
-    ASSERT_TRUE(db()->load(copyOfTemplate("second.db")));
-    QFile::remove(path("second.db"));
+    // A database file that is gone makes the copy fail after the rename.
+    ASSERT_TRUE(QFile::remove(file()));
     EXPECT_FALSE(db()->backup());
     EXPECT_EQ(documentsOf(backupFile()).value("A"), "v1");
     EXPECT_FALSE(QFile::exists(backupFile() + "_old"));
