@@ -3,9 +3,13 @@
 #include "../widgets/MessageCapture.h"
 #include "../widgets/QtPrinters.h"
 
+#include "AppFolder.h"
+
 #include <QDir>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QSqlTableModel>
+#include <memory>
 #include <unistd.h>
 
 using ToolDatabaseTest = DatabaseFixture;
@@ -219,4 +223,30 @@ TEST(ToolDatabaseWithoutFile, OperationsFailWithoutAnOpenConnection)
     EXPECT_TRUE(pDb->getToolBlob("A").isEmpty());
     EXPECT_FALSE(capture.texts(QtCriticalMsg).filter("Assert failed").isEmpty());
     ToolDatabase::deleteInstance();
+}
+
+TEST_F(ToolDatabaseTest, ReloadRegistersAgainWithoutOpening)
+{
+    ASSERT_TRUE(db()->addToolID("A", "docA"));
+    EXPECT_TRUE(db()->reload());
+    EXPECT_FALSE(db()->getDataBase().isOpen());
+    EXPECT_EQ(db()->createQuery(), nullptr);
+    EXPECT_EQ(db()->createTableModel(), nullptr);
+    EXPECT_TRUE(db()->connectDataBase());
+    EXPECT_EQ(db()->getToolBlob("A"), "docA");
+    std::unique_ptr<QSqlTableModel> model(db()->createTableModel());
+    ASSERT_TRUE(model);
+    model->setTable("Tools");
+    EXPECT_TRUE(model->select());
+    EXPECT_EQ(model->rowCount(), 1);
+}
+
+TEST(ToolDatabaseDefault, DefaultFileIsTheBaseFolderOfTheApplication)
+{
+    QTemporaryDir app;
+    AppFolder::setPath(app.path());
+    ToolDatabase::deleteInstance();
+    EXPECT_EQ(ToolDatabase::Instance()->getDataBaseFileName(), app.path() + "/base/database.db");
+    ToolDatabase::deleteInstance();
+    AppFolder::setPath(QString());
 }
