@@ -201,6 +201,10 @@ TEST_F(ToolDatabaseTest, LoadSwitchesToAnotherGoodFile)
     EXPECT_EQ(db()->getDataBaseFileName(), second);
     EXPECT_TRUE(db()->getToolListID().isEmpty());
     EXPECT_EQ(documentsOf(file()).value("A"), "docA");
+    // Back to the first file, loaded while its own old connection is replaced.
+    EXPECT_TRUE(db()->load(file()));
+    EXPECT_TRUE(db()->load(file()));
+    EXPECT_EQ(db()->getToolBlob("A"), "docA");
 }
 
 TEST_F(ToolDatabaseTest, StoredValueThatIsNotHexTextIsNotRead)

@@ -340,6 +340,8 @@ QStringList ToolDatabase::getToolListID()
         reportAssert("false", __FILE__, __LINE__);
         return list;
     }
+    // Read once from start to end: no row cache needed.
+    pQuery->setForwardOnly(true);
     pQuery->prepare("SELECT TLS_ID FROM Tools");
     if (!pQuery->exec())
     {
