@@ -6,6 +6,7 @@
 #include "AppFolder.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlTableModel>
@@ -183,13 +184,20 @@ TEST_F(ToolDatabaseTest, UnusableFileIsRefusedAndTheCurrentDatabaseKept)
 
 TEST_F(ToolDatabaseTest, ReadOnlyFileIsRefused)
 {
-    if (geteuid() == 0)
-    {
-        GTEST_SKIP() << "root writes to read-only files";
-    }
     const QString ro = copyOfTemplate("readonly.db");
     QFile::setPermissions(ro, QFile::ReadOwner);
-    EXPECT_FALSE(db()->load(ro));
+    // root writes to any file unless it is made immutable.
+    const bool bRoot = geteuid() == 0;
+    if (bRoot && QProcess::execute("chattr", {"+i", ro}) != 0)
+    {
+        GTEST_SKIP() << "no way to make a file read-only for root";
+    }
+    const bool bLoaded = db()->load(ro);
+    if (bRoot)
+    {
+        QProcess::execute("chattr", {"-i", ro});
+    }
+    EXPECT_FALSE(bLoaded);
     EXPECT_EQ(db()->getDataBaseFileName(), file());
 }
 
