@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Characteristics.h"
+#include "IControllerCharacteristics.h"
+
+#include <string>
+
+// The controller characteristics service: the controller's record, a
+// removable module's record and their merge, which every query reads.
+// Registers itself as the IControllerCharacteristics instance when none is.
+class ControllerCharacteristics : public IControllerCharacteristics
+{
+public:
+    ControllerCharacteristics() = default;
+    ~ControllerCharacteristics() override = default;
+
+    std::string getClassName() const { return "ControllerCharacteristics"; }
+
+    // Never null.
+    Characteristics* getMergedCharacteristics() { return &mergedCharacteristics; }
+    Characteristics* getZunoCharacteristics() { return &zunoCharacteristics; }
+
+    int getUiNbMaxCurve() const override { return mergedCharacteristics.getUiNbMaxCurve(); }
+    int getUiNbMaxAAForBTTU() const { return mergedCharacteristics.getUiNbMaxAAForBTTU(); }
+    int getUiNbMaxAAForCabledTU() const { return mergedCharacteristics.getUiNbMaxAAForCabledTU(); }
+    int getUiNbMaxAAForOvikTU() const { return mergedCharacteristics.getUiNbMaxAAForOvikTU(); }
+    int getUiNbMaxAPForOvikTU() const { return mergedCharacteristics.getUiNbMaxAPForOvikTU(); }
+    int getUiNbMaxPsetForOvikTU() const { return mergedCharacteristics.getUiNbMaxPsetForOvikTU(); }
+
+private:
+    Characteristics controllerCharacteristics;
+    Characteristics mergedCharacteristics;
+    Characteristics zunoCharacteristics;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ReadingReplyData.h"
+#include "RhpBinary.h"
+#include "Serializable.h"
+
+#include <string>
+
+// The reply to a read of spindle parameters: the tool parameters as mark-up
+// text (sData) for form versions up to 8, as a serialized binary from 9 on.
+class SpindleParamReadingReplyData : public ReadingReplyData, public Serializable
+{
+public:
+    SpindleParamReadingReplyData() = default;
+    SpindleParamReadingReplyData(const SpindleParamReadingReplyData& other) = default;
+    SpindleParamReadingReplyData& operator=(const SpindleParamReadingReplyData& other) = default;
+    ~SpindleParamReadingReplyData() override = default;
+
+    // "<iId>" 0x10 "<sData>" 0x10 for the text forms; from version 9 the
+    // serialized form. The separators of the caller's buffer become zeros.
+    int extract(const char* buffer, int length) override;
+    std::string toString() const override;
+
+    std::string getClassName() const override { return "SpindleParamReadingReplyData"; }
+    // Empties the binary only.
+    void resetAttributes() override { aBinarySerializedToolParameters.clear(); }
+    void serializeAttributes(Serializer& serializer) override;
+    void unserializeAttributes(Serializer& serializer) override;
+
+    RhpBinary& getABinarySerializedToolParameters() { return aBinarySerializedToolParameters; }
+    const RhpBinary& getABinarySerializedToolParameters() const { return aBinarySerializedToolParameters; }
+    void setABinarySerializedToolParameters(const RhpBinary& binary)
+    {
+        aBinarySerializedToolParameters = binary;
+    }
+
+private:
+    RhpBinary aBinarySerializedToolParameters;
+};

@@ -1,0 +1,277 @@
+#include "TUConfig.h"
+
+#include "CoreEnumerations.h"
+#include "IControllerCharacteristics.h"
+#include "Serializer.h"
+#include "TUConfigCabledTool.h"
+#include "ValueHelpers.h"
+
+namespace
+{
+const char* const kFile = "TUConfig";
+}
+
+TUConfig::TUConfig() = default;
+
+TUConfig::TUConfig(const TUConfig& other) : TUConfig()
+{
+    *this = other;
+}
+
+TUConfig::~TUConfig() = default;
+
+void TUConfig::reset()
+{
+    *this = TUConfig();
+}
+
+TUConfig& TUConfig::operator=(const TUConfig& other)
+{
+    if (this == &other)
+        return *this;
+    itsTUConfigSpecific.reset();
+    uiTUId = other.uiTUId;
+    sName = other.sName;
+    sComment = other.sComment;
+    iIdMasterToolForTriggers = other.iIdMasterToolForTriggers;
+    bWaitAckResult = other.bWaitAckResult;
+    uiCurveOkStack = other.uiCurveOkStack;
+    uiCurveNokStack = other.uiCurveNokStack;
+    bStoreNonTighteningResults = other.bStoreNonTighteningResults;
+    bStoreIdentifierInResult = other.bStoreIdentifierInResult;
+    bEnableGeoLoc = other.bEnableGeoLoc;
+    bExecuteIdentifierAction = other.bExecuteIdentifierAction;
+    bAbortRunningAPWhenAnotherAPRequested = other.bAbortRunningAPWhenAnotherAPRequested;
+    bCoefficientPerPSet = other.bCoefficientPerPSet;
+    bRejectReportOnTimeout = other.bRejectReportOnTimeout;
+    bUnauthorizedTool = other.bUnauthorizedTool;
+    tRunReverseMode = other.tRunReverseMode;
+    tLockOnReject = other.tLockOnReject;
+    tPSetSelectionSource = other.tPSetSelectionSource;
+    tRunningMode = other.tRunningMode;
+    tTypeTU = other.tTypeTU;
+    uiMaxCurveSamplePoint = other.uiMaxCurveSamplePoint;
+    bStoreBatchIncrementResults = other.bStoreBatchIncrementResults;
+    bStopOngoingTightIfOutsideWS = other.bStopOngoingTightIfOutsideWS;
+    uiEffectiveCurveOkStack = other.uiEffectiveCurveOkStack;
+    uiEffectiveCurveNokStack = other.uiEffectiveCurveNokStack;
+    if (other.itsTUConfigSpecific)
+    {
+        if (getTUConfigKind(tTypeTU) == 1)
+        {
+            TUConfigCabledTool* part = newItsTUConfigCabledTool();
+            if (const auto* source = dynamic_cast<const TUConfigCabledTool*>(other.itsTUConfigSpecific.get()))
+                *part = *source;
+        }
+        else
+            KVR7_LOG_AT(*this, Loggable::ERROR, kFile,
+                        "operator=", "Unknown type of TUConfigSpecific (getTTypeTU()=" << tTypeTU << ")");
+    }
+    return *this;
+}
+
+bool TUConfig::operator==(const TUConfig& other) const
+{
+    if (tTypeTU != other.tTypeTU || uiTUId != other.uiTUId || sName != other.sName ||
+        sComment != other.sComment || tRunReverseMode != other.tRunReverseMode ||
+        uiCurveOkStack != other.uiCurveOkStack || uiCurveNokStack != other.uiCurveNokStack ||
+        bStoreNonTighteningResults != other.bStoreNonTighteningResults ||
+        bStoreBatchIncrementResults != other.bStoreBatchIncrementResults ||
+        bStoreIdentifierInResult != other.bStoreIdentifierInResult ||
+        bAbortRunningAPWhenAnotherAPRequested != other.bAbortRunningAPWhenAnotherAPRequested ||
+        bCoefficientPerPSet != other.bCoefficientPerPSet || bEnableGeoLoc != other.bEnableGeoLoc ||
+        bExecuteIdentifierAction != other.bExecuteIdentifierAction ||
+        bRejectReportOnTimeout != other.bRejectReportOnTimeout ||
+        bUnauthorizedTool != other.bUnauthorizedTool || tLockOnReject != other.tLockOnReject ||
+        tPSetSelectionSource != other.tPSetSelectionSource || tRunningMode != other.tRunningMode ||
+        iIdMasterToolForTriggers != other.iIdMasterToolForTriggers ||
+        bWaitAckResult != other.bWaitAckResult || uiMaxCurveSamplePoint != other.uiMaxCurveSamplePoint ||
+        bStopOngoingTightIfOutsideWS != other.bStopOngoingTightIfOutsideWS)
+        return false;
+    if (!itsTUConfigSpecific || !other.itsTUConfigSpecific)
+        return !itsTUConfigSpecific && !other.itsTUConfigSpecific;
+    if (getTUConfigKind(tTypeTU) == 1)
+    {
+        const auto* mine = dynamic_cast<const TUConfigCabledTool*>(itsTUConfigSpecific.get());
+        return mine && *mine == other.itsTUConfigSpecific.get();
+    }
+    KVR7_LOG_AT(*this, Loggable::ERROR, kFile,
+                "operator==", "Unknown type of TUConfigSpecific (getTTypeTU()=" << tTypeTU << ")");
+    return false;
+}
+
+TUConfigCabledTool* TUConfig::getItsTUConfigCabledTool() const
+{
+    if (getTUConfigKind(tTypeTU) != 1)
+        return nullptr;
+    return dynamic_cast<TUConfigCabledTool*>(itsTUConfigSpecific.get());
+}
+
+TUConfigCabledTool* TUConfig::newItsTUConfigCabledTool()
+{
+    auto part = std::make_unique<TUConfigCabledTool>();
+    TUConfigCabledTool* result = part.get();
+    itsTUConfigSpecific = std::move(part);
+    return result;
+}
+
+bool TUConfig::getBCurveEnabled() const
+{
+    return itsTUConfigSpecific ? itsTUConfigSpecific->getBCurveEnabled() : true;
+}
+
+void TUConfig::setBCurveEnabled(bool v)
+{
+    if (itsTUConfigSpecific)
+        itsTUConfigSpecific->setBCurveEnabled(v);
+}
+
+bool TUConfig::getBQuickStopRedundancy() const
+{
+    const TUConfigCabledTool* part = getItsTUConfigCabledTool();
+    return part ? part->getBQuickStopRedundancy() : false;
+}
+
+void TUConfig::setBQuickStopRedundancy(bool v)
+{
+    if (TUConfigCabledTool* part = getItsTUConfigCabledTool())
+        part->setBQuickStopRedundancy(v);
+}
+
+std::int32_t TUConfig::getEStepMarkersOrder() const
+{
+    const TUConfigCabledTool* part = getItsTUConfigCabledTool();
+    return part ? part->getEStepMarkersOrder() : 0;
+}
+
+void TUConfig::setUiCurveOkStack(std::uint32_t v)
+{
+    uiCurveOkStack = v;
+    updateEffectiveCurveStacks();
+}
+
+void TUConfig::setUiCurveNokStack(std::uint32_t v)
+{
+    uiCurveNokStack = v;
+    updateEffectiveCurveStacks();
+}
+
+void TUConfig::updateEffectiveCurveStacks()
+{
+    const IControllerCharacteristics* service = IControllerCharacteristics::GetInstance();
+    if (!service)
+        return;
+    const std::uint32_t capacity = static_cast<std::uint32_t>(service->getUiNbMaxCurve());
+    const std::uint32_t sum = uiCurveOkStack + uiCurveNokStack;
+    if (capacity == 0 || capacity == sum)
+    {
+        uiEffectiveCurveOkStack = uiCurveOkStack;
+        uiEffectiveCurveNokStack = uiCurveNokStack;
+    }
+    else if (sum == 0)
+    {
+        // The odd curve goes to the OK stack.
+        uiEffectiveCurveNokStack = capacity / 2;
+        uiEffectiveCurveOkStack = capacity - capacity / 2;
+    }
+    else
+    {
+        uiEffectiveCurveOkStack = static_cast<std::uint32_t>(uiCurveOkStack * capacity) / sum;
+        uiEffectiveCurveNokStack = capacity - uiEffectiveCurveOkStack;
+    }
+}
+
+void TUConfig::serializeAttributes(Serializer& s)
+{
+    s.writeUInt32(1, "uiTUId", uiTUId);
+    s.writeText(2, "sName", sName);
+    s.writeText(3, "sComment", sComment);
+    s.writeInt32(4, "iIdMasterToolForTriggers", iIdMasterToolForTriggers);
+    s.writeBool(5, "bWaitAckResult", bWaitAckResult);
+    s.writeUInt32(6, "uiCurveOkStack", uiCurveOkStack);
+    s.writeUInt32(7, "uiCurveNokStack", uiCurveNokStack);
+    s.writeBool(8, "bStoreNonTighteningResults", bStoreNonTighteningResults);
+    s.writeBool(9, "bStoreIdentifierInResult", bStoreIdentifierInResult);
+    s.writeBool(10, "bEnableGeoLoc", bEnableGeoLoc);
+    s.writeBool(11, "bExecuteIdentifierAction", bExecuteIdentifierAction);
+    s.writeBool(12, "bAbortRunningAPWhenAnotherAPRequested", bAbortRunningAPWhenAnotherAPRequested);
+    s.writeBool(13, "bCoefficientPerPSet", bCoefficientPerPSet);
+    s.writeBool(14, "bRejectReportOnTimeout", bRejectReportOnTimeout);
+    s.writeBool(20, "bUnauthorizedTool", bUnauthorizedTool);
+    s.writeInt32(15, "tRunReverseMode", tRunReverseMode);
+    s.writeInt32(16, "tLockOnReject", tLockOnReject);
+    s.writeInt32(17, "tPSetSelectionSource", tPSetSelectionSource);
+    s.writeInt32(18, "tRunningMode", tRunningMode);
+    s.writeInt32(19, "tTypeTU", tTypeTU);
+    s.writeUInt32(21, "uiMaxCurveSamplePoint", uiMaxCurveSamplePoint);
+    s.writeBool(22, "bStoreBatchIncrementResults", bStoreBatchIncrementResults);
+    s.writeBool(23, "bStopOngoingTightIfOutsideWS", bStopOngoingTightIfOutsideWS);
+}
+
+void TUConfig::serializeRelations(Serializer& s)
+{
+    s.writeRelation("itsTUConfigSpecific", itsTUConfigSpecific.get());
+}
+
+void TUConfig::readEnumeration(Serializer& s, int index, const char* key, std::int32_t count,
+                               std::int32_t fallback, const char* defaultName, std::int32_t& target)
+{
+    std::int32_t read = fallback;
+    s.readInt32(index, key, read);
+    // The value is held in 16 bits, then checked against the enumeration's range.
+    std::int32_t value = static_cast<std::int16_t>(read);
+    if (!isStrictlyBetween(-1, count, value, key))
+    {
+        value = fallback;
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "unserializeAttributes",
+                    "Reading Error param : " << key << " set to default value : " << defaultName);
+    }
+    target = value;
+}
+
+void TUConfig::unserializeAttributes(Serializer& s)
+{
+    s.readUInt32(1, "uiTUId", uiTUId);
+    s.readText(2, "sName", sName);
+    s.readText(3, "sComment", sComment);
+    s.readInt32(4, "iIdMasterToolForTriggers", iIdMasterToolForTriggers);
+    s.readBool(5, "bWaitAckResult", bWaitAckResult);
+    s.readUInt32(6, "uiCurveOkStack", uiCurveOkStack);
+    s.readUInt32(7, "uiCurveNokStack", uiCurveNokStack);
+    updateEffectiveCurveStacks();
+    s.readBool(8, "bStoreNonTighteningResults", bStoreNonTighteningResults);
+    s.readBool(9, "bStoreIdentifierInResult", bStoreIdentifierInResult);
+    s.readBool(10, "bEnableGeoLoc", bEnableGeoLoc);
+    s.readBool(11, "bExecuteIdentifierAction", bExecuteIdentifierAction);
+    s.readBool(12, "bAbortRunningAPWhenAnotherAPRequested", bAbortRunningAPWhenAnotherAPRequested);
+    s.readBool(13, "bCoefficientPerPSet", bCoefficientPerPSet);
+    s.readBool(14, "bRejectReportOnTimeout", bRejectReportOnTimeout);
+    s.readBool(20, "bUnauthorizedTool", bUnauthorizedTool);
+    s.readUInt32(21, "uiMaxCurveSamplePoint", uiMaxCurveSamplePoint);
+    // A document without the key means false, whatever the unit held.
+    bStoreBatchIncrementResults = false;
+    s.readBool(22, "bStoreBatchIncrementResults", bStoreBatchIncrementResults);
+    s.readBool(23, "bStopOngoingTightIfOutsideWS", bStopOngoingTightIfOutsideWS);
+    readEnumeration(s, 19, "tTypeTU", 11, TYPE_TU_UNDEFINED, "TYPE_TU_UNDEFINED", tTypeTU);
+    readEnumeration(s, 15, "tRunReverseMode", 7, Enum_RUN_REVERS_ALTERNATE, "Enum_RUN_REVERS_ALTERNATE",
+                    tRunReverseMode);
+    readEnumeration(s, 16, "tLockOnReject", 6, LCK_ON_NOK_DISABLED, "LCK_ON_NOK_DISABLED", tLockOnReject);
+    readEnumeration(s, 17, "tPSetSelectionSource", 15, SOURCE_HMI, "SOURCE_HMI", tPSetSelectionSource);
+    readEnumeration(s, 18, "tRunningMode", 2, Enum_TU_RUNNING_MODE_PSET, "Enum_TU_RUNNING_MODE_PSET",
+                    tRunningMode);
+}
+
+Serializable* TUConfig::unserializeGetCompositionPointer(const std::string& roleName,
+                                                         const std::string& className, int, bool& created)
+{
+    created = false;
+    if (roleName == "itsTUConfigSpecific" && className.find("TUConfigCabledTool") != std::string::npos)
+        return newItsTUConfigCabledTool();
+    if (roleName == "itsTUConfigSpecific")
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "unserializeGetCompositionPointer",
+                    "Cannot unserialize unknown class " << className);
+    else
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "unserializeGetCompositionPointer",
+                    "Cannot unserialize unknown sCompName" << roleName);
+    return nullptr;
+}
