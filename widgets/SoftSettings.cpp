@@ -5,6 +5,7 @@
 
 #include "AppFolder.h"
 #include "ShortFuncInfo.h"
+#include "Utils.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -164,6 +165,17 @@ void SoftSettings::switchLanguage(const QString& locale)
         QCoreApplication::installTranslator(translator);
         emit languageChanged();
     }
+}
+
+int SoftSettings::getLanguageNumber() const
+{
+    QString name;
+    unsigned number = 1;
+    if (!Utils::getLanguageName(m_sLanguage, name, number))
+    {
+        return 1;
+    }
+    return int(number);
 }
 
 int SoftSettings::getUnit(const int& eUnitType) const

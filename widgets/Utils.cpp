@@ -1,3 +1,10 @@
+// The core headers come before any Qt header: Qt's "emit" macro would rename a
+// member of the core's Loggable.
+#include "ControllerCharacteristics.h"
+#include "MarkUpPSBuffer.h"
+#include "PsetList.h"
+#include "TUConfig.h"
+
 #include "Utils.h"
 
 #include "QuotedText.h"
@@ -377,6 +384,14 @@ QString literalProcessPattern(const QString& name)
         pattern += c;
     }
     return pattern;
+}
+
+// A characteristic of the service, or the default when unset or without service.
+int characteristicOr(int (ControllerCharacteristics::*getter)() const, int unset)
+{
+    const ControllerCharacteristics* service = Utils::getControllerCharacteristics();
+    const int value = service != nullptr ? (service->*getter)() : -1;
+    return value == -1 ? unset : value;
 }
 
 void saveGeometry(QWidget* widget, const QString& suffix, QMainWindow* window)
@@ -1313,4 +1328,103 @@ bool Utils::shareProportionally(int total, int& first, int& second)
     first = static_cast<int>(qlonglong(total) * first / sum);
     second = total - first;
     return true;
+}
+
+// ---- Readers of the tightening model
+
+int Utils::getNbMaxAAForCabledTU()
+{
+    return characteristicOr(&ControllerCharacteristics::getUiNbMaxAAForCabledTU, 60);
+}
+
+int Utils::getNbMaxAAForBTTU()
+{
+    return characteristicOr(&ControllerCharacteristics::getUiNbMaxAAForBTTU, 25);
+}
+
+int Utils::getNbMaxAAForOvikTU()
+{
+    return characteristicOr(&ControllerCharacteristics::getUiNbMaxAAForOvikTU, 25);
+}
+
+int Utils::getNbMaxAPForOvikTU()
+{
+    return characteristicOr(&ControllerCharacteristics::getUiNbMaxAPForOvikTU, 4);
+}
+
+int Utils::getNbMaxPsetForOvikTU()
+{
+    return characteristicOr(&ControllerCharacteristics::getUiNbMaxPsetForOvikTU, 4);
+}
+
+ControllerCharacteristics* Utils::getControllerCharacteristics()
+{
+    return dynamic_cast<ControllerCharacteristics*>(IControllerCharacteristics::GetInstance());
+}
+
+bool Utils::updateControllerCharacteristics(const QString& markup)
+{
+    ControllerCharacteristics* service = getControllerCharacteristics();
+    if (service == nullptr)
+    {
+        qDebug().noquote() << shortFuncInfo(
+                                  "static bool Utils::updateControllerCharacteristics(const QString&)")
+                           << "- controller characteristics instance is null";
+        return false;
+    }
+    MarkUpPSBuffer buffer;
+    buffer.setBuffer(markup.toUtf8().toStdString());
+    if (service->getMergedCharacteristics()->Load(buffer, 0) != 0)
+    {
+        qDebug().noquote() << shortFuncInfo(
+                                  "static bool Utils::updateControllerCharacteristics(const QString&)")
+                           << "- persistence error";
+        return false;
+    }
+    return true;
+}
+
+void Utils::updateCurveEnabledInTighteningUnit(QString& tuMarkup, bool& changed)
+{
+    if (tuMarkup.isEmpty())
+    {
+        return;
+    }
+    if (tuMarkup.at(0) != '<')
+    {
+        qCritical().noquote()
+            << "Utils::updateCurveEnabledInTighteningUnit() : error : the markup file for TU is not correct";
+        return;
+    }
+    TUConfig unit;
+    MarkUpPSBuffer input;
+    input.setBuffer(tuMarkup.toUtf8().toStdString());
+    if (unit.Load(input, 0) != 0)
+    {
+        qCritical().noquote() << "Utils::updateCurveEnabledInTighteningUnit() : persistence error !";
+        return;
+    }
+    const int type = unit.getTTypeTU();
+    if ((type != 1 && type != 10) || unit.getItsTUConfigCabledTool() != nullptr)
+    {
+        return;
+    }
+    qDebug().noquote() << "Utils::updateCurveEnabledInTighteningUnit() : newItsTUConfigCabledTool";
+    unit.newItsTUConfigCabledTool();
+    changed = true;
+    MarkUpPSBuffer output;
+    if (unit.Store(output) == 0)
+    {
+        tuMarkup = QString::fromStdString(output.getBuffer());
+    }
+}
+
+QHash<int, QString> Utils::getPsetDescriptions(const PsetList& list)
+{
+    QHash<int, QString> descriptions;
+    for (const auto& info : list.getItsPsetInfo())
+    {
+        descriptions.insert(info->getPsetNumber(), QString::fromStdString(info->getSDescription()));
+    }
+    return descriptions;
 }

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+class CheckMsg;
+class ControllerCharacteristics;
+class PsetList;
 class QAbstractButton;
 class QComboBox;
 class QMainWindow;
@@ -134,6 +137,25 @@ public:
     static void sortUnique(QList<int>& list);
     static void toIntList(const QStringList& texts, QList<int>& numbers);
     static bool shareProportionally(int total, int& first, int& second);
+
+    // Readers of the tightening model.
+    // Limits of the controller characteristics service; the default when it is
+    // unset (-1) or when there is no service.
+    static int getNbMaxAAForCabledTU();
+    static int getNbMaxAAForBTTU();
+    static int getNbMaxAAForOvikTU();
+    static int getNbMaxAPForOvikTU();
+    static int getNbMaxPsetForOvikTU();
+    static int getNbMaxAPForCabledTU() { return 10; }
+    static int getNbMaxAPForBTTU() { return 0; }
+    static ControllerCharacteristics* getControllerCharacteristics();
+    // Loads the service's merged characteristics from a characteristics text.
+    static bool updateControllerCharacteristics(const QString& markup);
+    // Gives a cabled tightening unit of type 1 or 10 the cabled-tool part it lacks;
+    // changed is only ever set to true.
+    static void updateCurveEnabledInTighteningUnit(QString& tuMarkup, bool& changed);
+    // PSet number -> description; a later entry of a number wins.
+    static QHash<int, QString> getPsetDescriptions(const PsetList& list);
 
     // Object name of the removable accessory's backup message, kept open by the
     // return-to-home operations.

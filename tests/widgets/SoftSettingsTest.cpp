@@ -241,6 +241,19 @@ TEST_F(SoftSettingsTest, DestroyingTheSettingsRemovesItsTranslation)
     EXPECT_EQ(hello(), "DCT_MOT_HELLO");
 }
 
+TEST_F(SoftSettingsTest, LanguageNumberFollowsTheLanguageTable)
+{
+    addTranslation("sv-SE.qm", "Hej");
+    addTranslation("xx-YY.qm", "?");
+    TestSoftSettings settings;
+    EXPECT_EQ(settings.getLanguageNumber(), 1);
+    settings.changeLanguage("sv-SE");
+    EXPECT_EQ(settings.getLanguageNumber(), 5);
+    settings.changeLanguage("xx-YY");
+    EXPECT_EQ(settings.getLanguage(), "xx-YY");
+    EXPECT_EQ(settings.getLanguageNumber(), 1);
+}
+
 TEST_F(SoftSettingsTest, NoTranslationFolderLeavesTheListEmpty)
 {
     TestSoftSettings settings;
