@@ -1,0 +1,109 @@
+#pragma once
+
+#include "CmdUndoOvikConfig.h"
+#include "IToolDatabaseSettings.h"
+#include "OvikToolHost.h"
+#include "ToolDeceleration.h"
+#include "ToolTypeLoader.h"
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+class CmdUndoBase;
+class MainWindow;
+class OvikUndoStack;
+class QSerialPort;
+class QThread;
+
+// The one application object: command-line flags, tool types and deceleration table,
+// the undo stack, the main window pointer and the dock connection of the running
+// transfer. It names the tool database's backup. Everything here runs on the GUI
+// thread; nothing is locked.
+class OVikConfigApp : public QApplication, public OvikToolHost, public IToolDatabaseSettings
+{
+    Q_OBJECT
+
+public:
+    // Builds the dock connection of one transfer: a QThread whose parent is the
+    // application object, on the port name and port object of createSerialPort.
+    using KNestConnectionFactory =
+        std::function<QThread*(OVikConfigApp* app, const QString& portName, QSerialPort* port)>;
+
+    OVikConfigApp(int& argc, char** argv);
+    ~OVikConfigApp() override;
+    OVikConfigApp(const OVikConfigApp&) = delete;
+    OVikConfigApp& operator=(const OVikConfigApp&) = delete;
+
+    // The application object of the process, or null when the process has another one.
+    static OVikConfigApp* instance();
+
+    bool initApplication();
+
+    bool isLogFileEnabled() const { return m_bLogFile; }
+    bool isDevMode() const { return m_bDevMode; }
+    ToolTypeLoader* getToolTypeLoader() override { return &m_toolTypeLoader; }
+    ToolDeceleration* getToolDeceleration() { return &m_toolDeceleration; }
+    OvikUndoStack* getUndoStack() const { return m_pUndoStack; }
+    QObject* getMainWindow() const override;
+    MainWindow* mainWindow() const { return m_pMainWindow; }
+    void setMainWindow(MainWindow* pMainWindow);
+    bool isToolConnected() const { return m_bToolConnected; }
+    // The backup of the last loaded database: its name with a trailing ".db" replaced by
+    // "_backup.db"; empty without settings or database.
+    QString getLastBackup() const override;
+
+    void createSerialPort(const QString& portName);
+    QSerialPort* getSerialPort();
+    void createKNestConnection();
+    QThread* getKNestConnection();
+    void deleteKNestConnection();
+
+    // Where the dock link hands in its connection class.
+    static void setKNestConnectionFactory(KNestConnectionFactory factory);
+    // How long deleteKNestConnection waits for the connection's thread to end.
+    static void setKNestStopTimeout(int iMilliseconds);
+    static int kNestStopTimeout();
+
+signals:
+    void sig_traceLogUser(QString text, QString source);
+    void sg_DisplayInfoError(QString sMsg, int iDisplayInfoType);
+    void sg_DisplayInfoSaved(QString sMsg, int iDisplayInfoType);
+    void sg_updateDeviceStatus(int);
+    void sg_KNestSerialComFailed(QString);
+    void sg_toolConnected(bool);
+
+public slots:
+    void deleteLogThread();
+    void quitApp();
+    void stopLog();
+    void onAppendUndo(CmdUndoBase* cmd, bool& bResult);
+    void onAppendUndo(CmdUndoBase* cmd);
+    void onUndo();
+    void onDatabaseModification(CmdUndoOvikConfig::UndoOvikConfigDbModif p_nDbModif);
+    void toolConnectionStatusChanged(bool bToolConnected);
+
+private:
+    void parseCommandLineArguments();
+    bool pushUndo(CmdUndoBase* cmd);
+    // Asks the thread's loop to quit and waits up to the stop timeout; true when it ended.
+    static bool stopThread(QThread* pThread, const char* sWhat);
+    // Deletes a port object that no connection holds any more.
+    void releaseSerialPort(QSerialPort* pPort);
+
+    // The user-trace log; nothing starts it, so it stays null and its name empty.
+    QThread* m_pLogThread = nullptr;
+    QString m_sUserLogFileName;
+    ToolTypeLoader m_toolTypeLoader;
+    ToolDeceleration m_toolDeceleration;
+    OvikUndoStack* m_pUndoStack = nullptr;
+    bool m_bLogFile = true;
+    bool m_bDevMode = false;
+    MainWindow* m_pMainWindow = nullptr;
+    QThread* m_pKNestConnection = nullptr;
+    QString m_sPortName;
+    QSerialPort* m_pSerialPort = nullptr;
+    // The port handed to m_pKNestConnection; it goes with that connection.
+    QSerialPort* m_pConnectionPort = nullptr;
+    bool m_bToolConnected = false;
+};
