@@ -3,6 +3,7 @@
 #include "LogAreaView.h"
 #include "OVikConfigApp.h"
 #include "OvikUndoStack.h"
+#include "Pdf.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "ShortFuncInfo.h"
@@ -467,6 +468,9 @@ void MainWindow::onComChanged(QString sComPort)
 void MainWindow::onMenuUserManualTriggered()
 {
     emit sg_displayInfoLog("MainWindow::onMenuHelpTriggered");
+    SoftSettings* pSoft = SoftSettings::getInstance();
+    // The help folder is found under the application folder by the opener itself.
+    Pdf::openpdf(QString(), pSoft != nullptr ? pSoft->getLanguageNumber() : 1);
 }
 
 void MainWindow::onMenuAboutQtTriggered()

@@ -1,6 +1,7 @@
 #include "OVikConfigApp.h"
 
 #include "AppFolder.h"
+#include "CKNestConnection.h"
 #include "CmdUndoBase.h"
 #include "MainWindow.h"
 #include "OvikUndoStack.h"
@@ -236,7 +237,7 @@ QSerialPort* OVikConfigApp::getSerialPort()
     return m_pSerialPort;
 }
 
-QThread* OVikConfigApp::getKNestConnection()
+CKNestConnection* OVikConfigApp::getKNestConnection()
 {
     qDebug() << "BTLoaderApp::getKNestConnection()";
     return m_pKNestConnection;
@@ -246,8 +247,8 @@ void OVikConfigApp::createKNestConnection()
 {
     qDebug() << "OVikConfigApp::createKNestConnection"
              << "com port :" << m_sPortName << static_cast<QObject*>(m_pKNestConnection);
-    // A live connection would be lost with its thread still running: end it first. A port
-    // it held goes with it; the new connection then makes its own from the port name.
+    // A live connection would be lost with its thread still running: end it first. The
+    // port it held went with it; the new one then makes its own from the port name.
     if (m_pKNestConnection != nullptr)
     {
         qWarning() << shortFuncInfo(Q_FUNC_INFO) << ": a connection is still open, deleting it first";
@@ -255,12 +256,10 @@ void OVikConfigApp::createKNestConnection()
     }
     processEvents();
 
-    if (!connectionFactory())
-    {
-        qCritical() << shortFuncInfo(Q_FUNC_INFO) << ": no dock link to connect with";
-        return;
-    }
-    QThread* pConnection = connectionFactory()(this, m_sPortName, m_pSerialPort);
+    CKNestConnection* pConnection =
+        connectionFactory()
+            ? connectionFactory()(this, m_sPortName, m_pSerialPort)
+            : new CKNestConnection(this, m_sPortName, true, m_pSerialPort, DEVICE_TYPE_DOCK_CONNECTION);
     if (pConnection == nullptr)
     {
         qCritical() << shortFuncInfo(Q_FUNC_INFO) << ": the dock connection could not be made";
@@ -272,25 +271,11 @@ void OVikConfigApp::createKNestConnection()
     {
         m_pSerialPort->moveToThread(pConnection);
     }
-
-    const QMetaObject* meta = pConnection->metaObject();
-    if (meta->indexOfSignal("sig_kNestYarvDeviceStatusReported(int)") >= 0)
-    {
-        connect(pConnection, SIGNAL(sig_kNestYarvDeviceStatusReported(int)), this,
-                SIGNAL(sg_updateDeviceStatus(int)));
-    }
-    if (meta->indexOfSignal("sig_kNestSerialComFailed(QString)") >= 0)
-    {
-        connect(pConnection, SIGNAL(sig_kNestSerialComFailed(QString)), this,
-                SIGNAL(sg_KNestSerialComFailed(QString)));
-    }
-    if (meta->indexOfMethod("initSerialConnection(QSerialPort*,QString)") >= 0)
-    {
-        bool bOpened = false;
-        QMetaObject::invokeMethod(pConnection, "initSerialConnection", Qt::DirectConnection,
-                                  Q_RETURN_ARG(bool, bOpened), Q_ARG(QSerialPort*, m_pSerialPort),
-                                  Q_ARG(QString, m_sPortName));
-    }
+    connect(pConnection, &CKNestConnection::sig_kNestYarvDeviceStatusReported, this,
+            &OVikConfigApp::sg_updateDeviceStatus);
+    connect(pConnection, &CKNestConnection::sig_kNestSerialComFailed, this,
+            &OVikConfigApp::sg_KNestSerialComFailed);
+    pConnection->initSerialConnection(m_pSerialPort, m_sPortName);
 
     pConnection->start(QThread::InheritPriority);
     pConnection->setPriority(QThread::HighPriority);
@@ -318,33 +303,26 @@ void OVikConfigApp::deleteKNestConnection()
     {
         return;
     }
-    QThread* pConnection = m_pKNestConnection;
-    QSerialPort* pPort = m_pConnectionPort;
+    CKNestConnection* pConnection = m_pKNestConnection;
     m_pKNestConnection = nullptr;
-    m_pConnectionPort = nullptr;
-    if (m_pSerialPort == pPort)
+    // The connection disposes of the port it was handed.
+    if (m_pSerialPort == m_pConnectionPort)
     {
         m_pSerialPort = nullptr;
     }
+    m_pConnectionPort = nullptr;
 
     if (stopThread(pConnection, "the dock connection"))
     {
         delete pConnection;
-        delete pPort;
         return;
     }
     // Deleting a running thread would end the process: it goes once it has ended, and
     // it no longer hangs on the application object, which may be going away.
     pConnection->setParent(nullptr);
-    connect(pConnection, &QThread::finished, pConnection,
-            [pConnection, pPort]
-            {
-                delete pPort;
-                pConnection->deleteLater();
-            });
+    connect(pConnection, &QThread::finished, pConnection, &QObject::deleteLater);
     if (pConnection->isFinished())
     {
-        delete pPort;
         pConnection->deleteLater();
     }
 }

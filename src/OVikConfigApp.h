@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+class CKNestConnection;
 class CmdUndoBase;
 class MainWindow;
 class OvikUndoStack;
@@ -25,10 +26,10 @@ class OVikConfigApp : public QApplication, public OvikToolHost, public IToolData
     Q_OBJECT
 
 public:
-    // Builds the dock connection of one transfer: a QThread whose parent is the
-    // application object, on the port name and port object of createSerialPort.
+    // Builds the dock connection of one transfer, child of the application object, on the
+    // port name and port object of createSerialPort (tests hand in their own).
     using KNestConnectionFactory =
-        std::function<QThread*(OVikConfigApp* app, const QString& portName, QSerialPort* port)>;
+        std::function<CKNestConnection*(OVikConfigApp* app, const QString& portName, QSerialPort* port)>;
 
     OVikConfigApp(int& argc, char** argv);
     ~OVikConfigApp() override;
@@ -56,10 +57,10 @@ public:
     void createSerialPort(const QString& portName);
     QSerialPort* getSerialPort();
     void createKNestConnection();
-    QThread* getKNestConnection();
+    CKNestConnection* getKNestConnection();
     void deleteKNestConnection();
 
-    // Where the dock link hands in its connection class.
+    // Null restores the dock link's own connection.
     static void setKNestConnectionFactory(KNestConnectionFactory factory);
     // How long deleteKNestConnection waits for the connection's thread to end.
     static void setKNestStopTimeout(int iMilliseconds);
@@ -88,7 +89,7 @@ private:
     bool pushUndo(CmdUndoBase* cmd);
     // Asks the thread's loop to quit and waits up to the stop timeout; true when it ended.
     static bool stopThread(QThread* pThread, const char* sWhat);
-    // Deletes a port object that no connection holds any more.
+    // Deletes a port object that was never handed to a connection.
     void releaseSerialPort(QSerialPort* pPort);
 
     // The user-trace log; nothing starts it, so it stays null and its name empty.
@@ -100,10 +101,10 @@ private:
     bool m_bLogFile = true;
     bool m_bDevMode = false;
     MainWindow* m_pMainWindow = nullptr;
-    QThread* m_pKNestConnection = nullptr;
+    CKNestConnection* m_pKNestConnection = nullptr;
     QString m_sPortName;
     QSerialPort* m_pSerialPort = nullptr;
-    // The port handed to m_pKNestConnection; it goes with that connection.
+    // The port handed to m_pKNestConnection, which owns it from then on.
     QSerialPort* m_pConnectionPort = nullptr;
     bool m_bToolConnected = false;
 };

@@ -2,6 +2,7 @@
 
 #include "../widgets/MessageCapture.h"
 #include "../widgets/TempAppFolder.h"
+#include "CKNestConnection.h"
 #include "CmdUndoBase.h"
 #include "MainWindow.h"
 #include "OvikUndoStack.h"
@@ -28,18 +29,14 @@ OVikConfigApp* app()
     return OVikConfigApp::instance();
 }
 
-// A dock connection that runs its event loop until asked to quit.
-class LoopConnection : public QThread
-{
-public:
-    using QThread::QThread;
-};
-
 // A dock connection whose thread ignores quit until released.
-class StuckConnection : public QThread
+class StuckConnection : public CKNestConnection
 {
 public:
-    using QThread::QThread;
+    StuckConnection(QObject* parent, const QString& portName, QSerialPort* port)
+        : CKNestConnection(parent, portName, true, port, DEVICE_TYPE_DOCK_CONNECTION)
+    {
+    }
     QSemaphore release;
 
 protected:
@@ -72,11 +69,15 @@ private:
     QTimer m_timer;
 };
 
-class DockConnection : public ::testing::Test
+// The dock link's own connection, in an application folder with its reference tables.
+class DockConnection : public TempAppFolder
 {
 protected:
     void SetUp() override
     {
+        TempAppFolder::SetUp();
+        QDir().mkpath(appPath("yarv"));
+        Settings::Instance();
         m_oldTimeout = OVikConfigApp::kNestStopTimeout();
         ASSERT_EQ(app()->getKNestConnection(), nullptr);
     }
@@ -85,76 +86,65 @@ protected:
         OVikConfigApp::setKNestStopTimeout(m_oldTimeout);
         app()->deleteKNestConnection();
         OVikConfigApp::setKNestConnectionFactory(nullptr);
+        Settings::deleteInstance();
+        TempAppFolder::TearDown();
     }
 
-    // Makes connections of type T and remembers each one.
-    template <class T> void useConnections()
+    QPointer<CKNestConnection> openConnection(const QString& portName)
     {
-        OVikConfigApp::setKNestConnectionFactory(
-            [this](OVikConfigApp* pApp, const QString& portName, QSerialPort* port) -> QThread*
-            {
-                T* pConnection = new T(pApp);
-                made.append(pConnection);
-                ports.append(port);
-                names.append(portName);
-                return pConnection;
-            });
+        app()->createSerialPort(portName);
+        app()->createKNestConnection();
+        return app()->getKNestConnection();
     }
 
-    QList<QPointer<QThread>> made;
-    QList<QSerialPort*> ports;
-    QStringList names;
     int m_oldTimeout = 0;
 };
 } // namespace
 
 TEST_F(DockConnection, CreateStartsTheThreadOnTheStoredPortAndDeleteEndsIt)
 {
-    useConnections<LoopConnection>();
     app()->createSerialPort("ttyDock0");
     QSerialPort* port = app()->getSerialPort();
     ASSERT_NE(port, nullptr);
     EXPECT_EQ(port->portName(), "ttyDock0");
 
+    QSignalSpy failed(app(), &OVikConfigApp::sg_KNestSerialComFailed);
     app()->createKNestConnection();
-    ASSERT_EQ(made.size(), 1);
-    QThread* pConnection = app()->getKNestConnection();
-    EXPECT_EQ(pConnection, made[0].data());
+    QPointer<CKNestConnection> pConnection = app()->getKNestConnection();
+    ASSERT_FALSE(pConnection.isNull());
     EXPECT_EQ(pConnection->parent(), app());
     EXPECT_TRUE(pConnection->isRunning());
     EXPECT_EQ(pConnection->priority(), QThread::HighPriority);
-    EXPECT_EQ(names, QStringList{"ttyDock0"});
-    EXPECT_EQ(ports, QList<QSerialPort*>{port});
-    EXPECT_EQ(port->thread(), pConnection);
+    EXPECT_EQ(pConnection->portName(), "ttyDock0");
+    EXPECT_EQ(port->thread(), pConnection.data());
+    // No such port here: the trial open fails and the report is relayed at once.
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed[0][0].toString(), "ttyDock0");
 
     app()->deleteKNestConnection();
     EXPECT_EQ(app()->getKNestConnection(), nullptr);
-    EXPECT_TRUE(made[0].isNull());
+    EXPECT_EQ(app()->getSerialPort(), nullptr);
+    EXPECT_TRUE(pConnection.isNull());
 }
 
 TEST_F(DockConnection, CreatingAgainEndsAndDeletesTheLiveConnectionFirst)
 {
-    useConnections<LoopConnection>();
-    app()->createSerialPort("ttyDock0");
-    app()->createKNestConnection();
-    app()->createSerialPort("ttyDock1");
-    app()->createKNestConnection();
-
-    ASSERT_EQ(made.size(), 2);
-    EXPECT_TRUE(made[0].isNull());
-    EXPECT_EQ(app()->getKNestConnection(), made[1].data());
-    EXPECT_TRUE(made[1]->isRunning());
-    EXPECT_EQ(names, (QStringList{"ttyDock0", "ttyDock1"}));
+    QPointer<CKNestConnection> first = openConnection("ttyDock0");
+    QPointer<CKNestConnection> second = openConnection("ttyDock1");
+    EXPECT_TRUE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_TRUE(second->isRunning());
+    EXPECT_EQ(second->portName(), "ttyDock1");
 }
 
 TEST_F(DockConnection, ConnectionThatDoesNotEndIsLoggedAndGoesOnceItEnds)
 {
     OVikConfigApp::setKNestStopTimeout(100);
-    useConnections<StuckConnection>();
-    app()->createSerialPort("ttyDock0");
-    app()->createKNestConnection();
-    ASSERT_EQ(made.size(), 1);
-    QPointer<QThread> pConnection = made[0];
+    OVikConfigApp::setKNestConnectionFactory(
+        [](OVikConfigApp* pApp, const QString& portName, QSerialPort* port) -> CKNestConnection*
+        { return new StuckConnection(pApp, portName, port); });
+    QPointer<CKNestConnection> pConnection = openConnection("ttyDock0");
+    ASSERT_FALSE(pConnection.isNull());
 
     {
         MessageCapture capture;
@@ -178,25 +168,6 @@ TEST_F(DockConnection, DeleteWithoutConnectionOnlyLogs)
     app()->deleteKNestConnection();
     EXPECT_EQ(capture.texts(QtDebugMsg), QStringList{"BTLoaderApp::deleteKNestConnection"});
     EXPECT_TRUE(capture.texts(QtCriticalMsg).isEmpty());
-}
-
-TEST_F(DockConnection, WithoutDockLinkNoConnectionIsMade)
-{
-    app()->createSerialPort("ttyDock0");
-    MessageCapture capture;
-    app()->createKNestConnection();
-    EXPECT_EQ(app()->getKNestConnection(), nullptr);
-    EXPECT_EQ(capture.texts(QtCriticalMsg).size(), 1);
-}
-
-TEST_F(DockConnection, DeviceReportsOfTheConnectionAreRelayed)
-{
-    useConnections<LoopConnection>();
-    app()->createSerialPort("ttyDock0");
-    QSignalSpy status(app(), &OVikConfigApp::sg_updateDeviceStatus);
-    app()->createKNestConnection();
-    // A plain thread has no such signals: nothing is connected and nothing complains.
-    EXPECT_EQ(status.count(), 0);
 }
 
 namespace
@@ -337,6 +308,17 @@ TEST_F(InitApplication, MissingRememberedDatabaseFallsBackToTheDefaultAndNamesBo
                             defaultPath() + "\"");
     EXPECT_EQ(remembered(), defaultPath());
     EXPECT_EQ(opened(), defaultPath());
+}
+
+TEST_F(InitApplication, RememberedDatabaseThatDoesNotOpenIsNotReplaced)
+{
+    writeFile(appPath("broken.db"), "this is not a database");
+    Settings::Instance()->setLastLoadedDatabase(appPath("broken.db"));
+    MessageCapture capture;
+    EXPECT_FALSE(init());
+    EXPECT_TRUE(capture.texts(QtCriticalMsg).contains("OVikConfigApp::initApplication loadDataBase failed"));
+    EXPECT_EQ(remembered(), appPath("broken.db"));
+    EXPECT_FALSE(QFile::exists(defaultPath()));
 }
 
 TEST_F(InitApplication, MissingTemplateFailsWithTheTemplatePathLogged)
