@@ -30,6 +30,29 @@ int torqueUnitOf(int unit)
     return kTorqueUnits[unit - UNIT_N_M];
 }
 
+// Looks a text up in the caller's context first, then among the texts of the shared
+// context "QObject": the translation ids are unique across the program, so one
+// translation file can serve every class.
+class SharedContextTranslator : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (text.isNull() && qstrcmp(context, kSharedContext) != 0)
+        {
+            text = QTranslator::translate(kSharedContext, sourceText, disambiguation, n);
+        }
+        return text;
+    }
+
+private:
+    static constexpr const char* kSharedContext = "QObject";
+};
+
 double fromNewtonMetre(double value, int unit)
 {
     return KVR7Converter().ConvertTorkValue(torqueUnitOf(unit), value);
@@ -125,7 +148,7 @@ void SoftSettings::loadTranslations()
             continue;
         }
         const QString code = parts.at(parts.size() - 2).toLower() + "-" + parts.last().toUpper();
-        auto* translator = new QTranslator(app);
+        auto* translator = new SharedContextTranslator(app);
         if (translator->load(file.absoluteFilePath()))
         {
             m_mapTranslators.insert(code, translator);

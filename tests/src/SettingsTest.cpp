@@ -185,6 +185,24 @@ TEST_F(SettingsTest, AnInstalledLanguageIsSetAtStartAndKept)
     EXPECT_EQ(QCoreApplication::translate("Probe", "DCT_MOT_HELLO"), "DCT_MOT_HELLO");
 }
 
+TEST_F(SettingsTest, TheInstalledEnglishTranslationGivesWordsInEveryContext)
+{
+    const QString installed = QCoreApplication::applicationDirPath() + "/translations/en-US.qm";
+    ASSERT_TRUE(QFileInfo::exists(installed)) << installed.toStdString();
+    QDir().mkpath(appPath("translations"));
+    ASSERT_TRUE(QFile::copy(installed, appPath("translations/en-US.qm")));
+
+    Settings* settings = Settings::Instance();
+    EXPECT_EQ(settings->getLanguageList(), QStringList{"en-US"});
+    EXPECT_EQ(settings->getLanguage(), "en-US");
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "DCT_MOT_HELP"), "Help");
+    EXPECT_EQ(QCoreApplication::translate("QObject", "DCT_MOT_FILE_EXIST_OVERWRITE_IT").arg("a.ini"),
+              "The file a.ini exists. Overwrite it?");
+    EXPECT_EQ(QCoreApplication::translate("SoftSettings", "DCT_MOT_N_DOT_M"), "N.m");
+    // texts that are no ids stay as they are
+    EXPECT_EQ(QCoreApplication::translate("messageStatusBar", "InfoLabelText"), "InfoLabelText");
+}
+
 TEST_F(SettingsTest, BackupNameDropsEveryDbOfThePath)
 {
     const struct
