@@ -2,7 +2,7 @@
 
 #include "../widgets/ModalAnswer.h"
 #include "../widgets/TempAppFolder.h"
-#include "CmdUndoOvikConfig.h"
+#include "NoChangeCommand.h"
 #include "OVikConfigApp.h"
 #include "OvikUndoStack.h"
 #include "Settings.h"
@@ -26,16 +26,6 @@
 
 namespace
 {
-// A database command that changes nothing.
-class NoChangeCommand : public CmdUndoOvikConfig
-{
-public:
-    NoChangeCommand() : CmdUndoOvikConfig("none") {}
-    Enum_UndoCmdType getType() const override { return MODIFY_TOOL; }
-    void undo() override {}
-    void redo() override { m_bResult = true; }
-};
-
 class MainWindowTest : public TempAppFolder
 {
 protected:

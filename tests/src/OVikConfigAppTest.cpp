@@ -5,6 +5,7 @@
 #include "CKNestConnection.h"
 #include "CmdUndoBase.h"
 #include "MainWindow.h"
+#include "NoChangeCommand.h"
 #include "OvikUndoStack.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
@@ -367,15 +368,6 @@ public:
 private:
     int* m_pAfterUndo;
 };
-
-class DatabaseCommand : public CmdUndoOvikConfig
-{
-public:
-    DatabaseCommand() : CmdUndoOvikConfig("none") {}
-    Enum_UndoCmdType getType() const override { return MODIFY_TOOL; }
-    void undo() override {}
-    void redo() override { m_bResult = true; }
-};
 } // namespace
 
 TEST(AppUndo, DatabaseCommandsReportToTheApplicationOthersAreReported)
@@ -384,7 +376,7 @@ TEST(AppUndo, DatabaseCommandsReportToTheApplicationOthersAreReported)
     stack->clear();
     EXPECT_EQ(stack->undoLimit(), 10);
 
-    auto* pCmd = new DatabaseCommand;
+    auto* pCmd = new NoChangeCommand;
     bool bResult = false;
     MessageCapture capture;
     app()->onAppendUndo(pCmd, bResult);
