@@ -1,5 +1,6 @@
 // Loaded into a program under test (LD_PRELOAD) to watch its windows from inside: it
-// writes one line per event to the file named by OVIK_WATCH_FILE, answers every modal
+// writes one line per event to the file named by OVIK_WATCH_FILE ("-": the standard
+// output), answers every modal
 // message box with its first button, and closes the main window once it has been shown
 // when OVIK_WATCH_CLOSE is set, or later once a file named as the watch file with ".close"
 // appended exists. Lines: "box|<title>|<text>" and "window|<title>".
@@ -17,10 +18,14 @@ namespace
 {
 void report(const QString& line)
 {
-    QFile file(QString::fromLocal8Bit(qgetenv("OVIK_WATCH_FILE")));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+    const QString name = QString::fromLocal8Bit(qgetenv("OVIK_WATCH_FILE"));
+    QFile file(name);
+    const bool bOpen = name == "-" ? file.open(stdout, QIODevice::WriteOnly)
+                                   : file.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (bOpen)
     {
         file.write(line.toUtf8() + '\n');
+        file.flush();
     }
 }
 
