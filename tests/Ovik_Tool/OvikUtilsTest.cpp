@@ -1,4 +1,5 @@
 #include "OvikUtils.h"
+#include "OvikTool.h"
 #include "ToolModelCatalogue.h"
 #include "ToolSettingsFile.h"
 
@@ -213,6 +214,31 @@ TEST(OvikUtilsCatalogue, AnswersByToolTypeName)
     name = "ovk-a 30";
     EXPECT_FALSE(OvikUtils::canonicalModelName(name));
     EXPECT_EQ(name, "ovk-a 30");
+}
+
+TEST(OvikUtilsCatalogue, WifiNeedsAWifiModelAndFirmwareAboveTwo)
+{
+    const struct
+    {
+        const char* type;
+        const char* firmware;
+        bool supported;
+    } cases[] = {
+        {"OVK-S 8-W - 95 100 134 81", "2.9.9", false},
+        {"OVK-S 8-W - 95 100 134 81", "3.0.0", true},
+        {"OVK-P 12_RE", "4.0.7.0", true},
+        {"OVK-P 12_RE", "", false},
+        {"OVK-P 12_RE", "x.1", false},
+        {"OVK-S 8 - 95 100 031 11", "4.0.7.0", false},
+        {"UNKNOWN-W", "4.0.7.0", false},
+    };
+    for (const auto& c : cases)
+    {
+        OvikTool tool;
+        tool.Tool_type = c.type;
+        tool.Tool_firmware_version = c.firmware;
+        EXPECT_EQ(OvikUtils::isWifiSupported(tool), c.supported) << c.type << " " << c.firmware;
+    }
 }
 
 TEST(OvikUtilsCatalogue, CanonicalizesTheModelOfToolParameters)

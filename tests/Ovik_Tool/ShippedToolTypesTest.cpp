@@ -1,4 +1,5 @@
 #include "AppFolder.h"
+#include "OvikTool.h"
 #include "OvikToolHost.h"
 #include "OvikUtils.h"
 #include "ToolDeceleration.h"
@@ -107,6 +108,19 @@ TEST_F(ShippedToolTypes, ValuesKeepTheSpeedRulesOfTheirModel)
         double pMin = 0, pMax = 0, rMin = 0, rMax = 0;
         EXPECT_TRUE(OvikUtils::getRunReverseSpeedRange(name, pMin, pMax, rMin, rMax)) << n;
         EXPECT_EQ(rMax, max) << n;
+    }
+}
+
+TEST_F(ShippedToolTypes, EveryTypeGivesAToolWithValidSpeedsAndAWorkingMode)
+{
+    for (const QString& name : m_loader.getToolTypeNames())
+    {
+        OvikTool tool;
+        tool.initDefault(name);
+        EXPECT_EQ(tool.Tool_type, name);
+        EXPECT_TRUE(tool.checkToolSpeeds()) << name.toStdString();
+        EXPECT_NE(tool.Working_mode, OvikTool::WORKING_MODE_UNKNOWN) << name.toStdString();
+        EXPECT_GE(tool.Number_speed_enable, 1u) << name.toStdString();
     }
 }
 

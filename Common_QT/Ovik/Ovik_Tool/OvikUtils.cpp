@@ -1,5 +1,6 @@
 #include "OvikUtils.h"
 
+#include "OvikTool.h"
 #include "ShortFuncInfo.h"
 #include "ToolModelCatalogue.h"
 #include "ToolSettings.h"
@@ -164,6 +165,13 @@ bool OvikUtils::isWifiModel(QString sToolType)
     const ToolModelCatalogue::Model* model = ToolModelCatalogue::findByName(sToolType);
     return model != nullptr &&
            (model->sName.endsWith("-W") || model->sName.endsWith("-RE") || model->sName.endsWith("_RE"));
+}
+
+bool OvikUtils::isWifiSupported(const OvikTool& tool)
+{
+    // A first field that is no number counts as 0.
+    const int iMajor = tool.Tool_firmware_version.section('.', 0, 0).toInt();
+    return isWifiModel(tool.Tool_type) && iMajor > 2;
 }
 
 bool OvikUtils::canonicalModelName(QString& sName)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class OvikTool;
 class ToolParameters;
 
 // Static helpers about battery tools: packed-BCD dates, the firmware a platform needs,
@@ -29,6 +30,8 @@ public:
     static int isTorqueAtLeast(QString sToolType, int iTorque);
     static bool hasReducedSpeed(QString sToolType);
     static bool isWifiModel(QString sToolType);
+    // A Wi-Fi model whose firmware major version is above 2.
+    static bool isWifiSupported(const OvikTool& tool);
     static bool canonicalModelName(QString& sName);
     // The model text of the parameters' identification in its catalogue form.
     static bool canonicalizeToolModel(ToolParameters* pToolParameters);
