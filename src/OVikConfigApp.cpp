@@ -45,7 +45,6 @@ static void initResources()
 OVikConfigApp::OVikConfigApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     initResources();
-    ToolDatabase::setSettings(this);
     m_pUndoStack = new OvikUndoStack(this);
     m_pUndoStack->setUndoLimit(10);
     parseCommandLineArguments();
@@ -58,7 +57,6 @@ OVikConfigApp::~OVikConfigApp()
     deleteLogThread();
     stopLog();
     releaseSerialPort(m_pSerialPort);
-    ToolDatabase::setSettings(nullptr);
 }
 
 OVikConfigApp* OVikConfigApp::instance()
@@ -181,16 +179,6 @@ bool OVikConfigApp::initApplication()
         SettingsCustom::Instance()->load();
     }
     return bResult;
-}
-
-QString OVikConfigApp::getLastBackup() const
-{
-    const Settings* pSettings = dynamic_cast<const Settings*>(SoftSettings::getInstance());
-    if (pSettings == nullptr || pSettings->getLastLoaded().isEmpty())
-    {
-        return QString();
-    }
-    return ToolDatabase::backupFileNameFor(pSettings->getLastLoaded());
 }
 
 QObject* OVikConfigApp::getMainWindow() const

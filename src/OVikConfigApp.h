@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CmdUndoOvikConfig.h"
-#include "IToolDatabaseSettings.h"
 #include "OvikToolHost.h"
 #include "ToolDeceleration.h"
 #include "ToolTypeLoader.h"
@@ -19,9 +18,8 @@ class QThread;
 
 // The one application object: command-line flags, tool types and deceleration table,
 // the undo stack, the main window pointer and the dock connection of the running
-// transfer. It names the tool database's backup. Everything here runs on the GUI
-// thread; nothing is locked.
-class OVikConfigApp : public QApplication, public OvikToolHost, public IToolDatabaseSettings
+// transfer. Everything here runs on the GUI thread; nothing is locked.
+class OVikConfigApp : public QApplication, public OvikToolHost
 {
     Q_OBJECT
 
@@ -50,9 +48,6 @@ public:
     MainWindow* mainWindow() const { return m_pMainWindow; }
     void setMainWindow(MainWindow* pMainWindow);
     bool isToolConnected() const { return m_bToolConnected; }
-    // The backup of the last loaded database: its name with a trailing ".db" replaced by
-    // "_backup.db"; empty without settings or database.
-    QString getLastBackup() const override;
 
     void createSerialPort(const QString& portName);
     QSerialPort* getSerialPort();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "GenericDataBase.h"
-#include "IToolDatabaseSettings.h"
 #include "ToolDatabase.h"
 
 #include <QFile>
@@ -12,14 +11,6 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 
-// Backup names as the settings give them after a load.
-class TestBackupSettings : public IToolDatabaseSettings
-{
-public:
-    QString getLastBackup() const override { return sBackup; }
-    QString sBackup;
-};
-
 // A temporary folder with copies of the empty template, and the tool database
 // singleton opened on the first copy, its backup beside it.
 class DatabaseFixture : public ::testing::Test
@@ -29,14 +20,11 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         m_sFile = copyOfTemplate("database.db");
-        settings.sBackup = ToolDatabase::backupFileNameFor(m_sFile);
-        ToolDatabase::setSettings(&settings);
         ASSERT_TRUE(ToolDatabase::Instance(m_sFile)->load(m_sFile));
     }
     void TearDown() override
     {
         ToolDatabase::deleteInstance();
-        ToolDatabase::setSettings(nullptr);
         for (const QString& name : QSqlDatabase::connectionNames())
         {
             if (name.startsWith("probe"))
@@ -110,9 +98,8 @@ protected:
 
     ToolDatabase* db() const { return ToolDatabase::Instance(); }
     const QString& file() const { return m_sFile; }
-    QString backupFile() const { return settings.sBackup; }
+    QString backupFile() const { return ToolDatabase::backupFileNameFor(m_sFile); }
 
-    TestBackupSettings settings;
     QTemporaryDir m_dir;
     QString m_sFile;
 };

@@ -4,6 +4,7 @@
 #include "../widgets/MessageCapture.h"
 #include "../widgets/QtPrinters.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -178,4 +179,42 @@ TEST_F(DatabaseVersionCheckerTest, ReportListsBothStructuresSideBySide)
     const QString written = QString::fromUtf8(f.readAll());
     EXPECT_TRUE(written.startsWith(expected.left(expected.indexOf(";;;;Zeta"))));
     EXPECT_TRUE(written.endsWith(";;;;Zeta;z;DOUBLE\n"));
+}
+
+TEST_F(DatabaseVersionCheckerTest, CandidateFileIsCheckedWithoutBeingChanged)
+{
+    GenericDataBase* current = open("current.db");
+    open("good.db")->disconnection();
+    GenericDataBase* other = open("other.db");
+    exec(other, "CREATE TABLE Extra (x INTEGER)");
+    other->disconnection();
+    const QString corrupt = dir.path() + "/corrupt.db";
+    {
+        QFile f(corrupt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    const auto hashOf = [](const QString& file)
+    {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    };
+    const struct
+    {
+        const char* name;
+        int result;
+        bool same;
+    } cases[] = {
+        {"good.db", 0, true}, {"other.db", 0, false}, {"corrupt.db", 4, false}, {"missing.db", 4, false}};
+    for (const auto& c : cases)
+    {
+        const QString file = dir.path() + "/" + c.name;
+        const QByteArray before = hashOf(file);
+        DatabaseVersionChecker checker;
+        EXPECT_EQ(checker.compareWithFile(current->getDataBase(), file), c.result) << c.name;
+        EXPECT_EQ(checker.haveSameStructure(), c.same) << c.name;
+        EXPECT_EQ(hashOf(file), before) << c.name;
+        EXPECT_FALSE(QSqlDatabase::contains(c.name)) << c.name;
+    }
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <memory>
 
 namespace
 {
@@ -172,4 +173,30 @@ TEST(GenericDataBaseText, PlaceholdersAreReplacedForLogsOnly)
     EXPECT_EQ(replacePlaceholder(st, "name", QString("x")), "UPDATE T SET a=:val, b=x WHERE c=:val");
     EXPECT_EQ(replacePlaceholder(st, "val", QByteArray("zz")), st);
     EXPECT_EQ(replacePlaceholder(st, "VAL", 1), st);
+}
+
+TEST_F(GenericDataBaseTest, NamedLoadUsesTheGivenConnectionName)
+{
+    GenericDataBase db(dir.path() + "/x.db", "QSQLITE");
+    ASSERT_TRUE(db.loadDataBase(templateCopy("named.db"), "myConnection"));
+    EXPECT_EQ(db.getConnectionName(), "myConnection");
+    EXPECT_TRUE(QSqlDatabase::contains("myConnection"));
+    ASSERT_TRUE(db.connection());
+    db.disconnection();
+    EXPECT_FALSE(QSqlDatabase::contains("myConnection"));
+}
+
+TEST_F(GenericDataBaseTest, BoundValuesAreShownInTheExpandedStatement)
+{
+    GenericDataBase db(templateCopy("database.db"), "QSQLITE");
+    ASSERT_TRUE(db.loadDataBase() && db.connection());
+    std::unique_ptr<QSqlQuery> query(db.createQuery(false));
+    ASSERT_TRUE(query->prepare("INSERT INTO Tools VALUES(:TLS_ID, :TLS_BLOB)"));
+    bindQuotedValue(*query, ":TLS_ID", "T'1");
+    query->bindValue(":TLS_BLOB", QByteArray("00"));
+    EXPECT_EQ(getExpandedQuery(*query), "INSERT INTO Tools VALUES(\"T'1\", :TLS_BLOB)");
+    ASSERT_TRUE(execQuery(*query, Q_FUNC_INFO));
+    QSqlQuery check(db.getDataBase());
+    ASSERT_TRUE(check.exec("SELECT TLS_ID FROM Tools") && check.next());
+    EXPECT_EQ(check.value(0).toString(), "\"T'1\"");
 }

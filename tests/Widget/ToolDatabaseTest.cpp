@@ -3,9 +3,14 @@
 #include "../widgets/MessageCapture.h"
 #include "../widgets/QtPrinters.h"
 
+#include "AppFolder.h"
+
 #include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QSqlTableModel>
+#include <memory>
 #include <unistd.h>
 
 using ToolDatabaseTest = DatabaseFixture;
@@ -133,27 +138,22 @@ TEST_F(ToolDatabaseTest, StaleOldFileDoesNotStopTheBackup)
 
 TEST_F(ToolDatabaseTest, BackupFailureKeepsTheChangeAndIsReportedOnItsOwn)
 {
-    settings.sBackup = path("missing/folder/database_backup.db");
+    ASSERT_TRUE(db()->addToolID("A", "v1"));
+    // An "_old" entry that cannot be removed blocks the refresh.
+    ASSERT_TRUE(QDir().mkpath(backupFile() + "_old/held"));
     QSignalSpy failures(db(), &ToolDatabase::sg_backupFailed);
-    EXPECT_TRUE(db()->addToolID("A", "v1"));
-    ASSERT_EQ(failures.count(), 1);
-    EXPECT_EQ(failures.at(0).at(0).toString(), settings.sBackup);
-    EXPECT_EQ(documentsOf(file()).value("A"), "v1");
-
-    // Without settings there is no backup name at all.
-    ToolDatabase::setSettings(nullptr);
-    MessageCapture capture;
     EXPECT_TRUE(db()->updateTool("A", "v2"));
-    EXPECT_EQ(failures.count(), 2);
-    EXPECT_FALSE(capture.texts(QtCriticalMsg).filter("Assert failed").isEmpty());
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_EQ(failures.at(0).at(0).toString(), backupFile());
+    EXPECT_EQ(documentsOf(file()).value("A"), "v2");
+    EXPECT_EQ(documentsOf(backupFile()).value("A"), "v1");
 }
 
 TEST_F(ToolDatabaseTest, FailedBackupCopyGivesThePreviousBackupItsNameBack)
 {
     ASSERT_TRUE(db()->addToolID("A", "v1"));
-    // A source that cannot be read makes the copy fail after the rename.
-    ASSERT_TRUE(db()->load(copyOfTemplate("second.db")));
-    QFile::remove(path("second.db"));
+    // A database file that is gone makes the copy fail after the rename.
+    ASSERT_TRUE(QFile::remove(file()));
     EXPECT_FALSE(db()->backup());
     EXPECT_EQ(documentsOf(backupFile()).value("A"), "v1");
     EXPECT_FALSE(QFile::exists(backupFile() + "_old"));
@@ -184,13 +184,20 @@ TEST_F(ToolDatabaseTest, UnusableFileIsRefusedAndTheCurrentDatabaseKept)
 
 TEST_F(ToolDatabaseTest, ReadOnlyFileIsRefused)
 {
-    if (geteuid() == 0)
-    {
-        GTEST_SKIP() << "root writes to read-only files";
-    }
     const QString ro = copyOfTemplate("readonly.db");
     QFile::setPermissions(ro, QFile::ReadOwner);
-    EXPECT_FALSE(db()->load(ro));
+    // root writes to any file unless it is made immutable.
+    const bool bRoot = geteuid() == 0;
+    if (bRoot && QProcess::execute("chattr", {"+i", ro}) != 0)
+    {
+        GTEST_SKIP() << "no way to make a file read-only for root";
+    }
+    const bool bLoaded = db()->load(ro);
+    if (bRoot)
+    {
+        QProcess::execute("chattr", {"-i", ro});
+    }
+    EXPECT_FALSE(bLoaded);
     EXPECT_EQ(db()->getDataBaseFileName(), file());
 }
 
@@ -202,6 +209,10 @@ TEST_F(ToolDatabaseTest, LoadSwitchesToAnotherGoodFile)
     EXPECT_EQ(db()->getDataBaseFileName(), second);
     EXPECT_TRUE(db()->getToolListID().isEmpty());
     EXPECT_EQ(documentsOf(file()).value("A"), "docA");
+    // Back to the first file, loaded while its own old connection is replaced.
+    EXPECT_TRUE(db()->load(file()));
+    EXPECT_TRUE(db()->load(file()));
+    EXPECT_EQ(db()->getToolBlob("A"), "docA");
 }
 
 TEST_F(ToolDatabaseTest, StoredValueThatIsNotHexTextIsNotRead)
@@ -224,4 +235,30 @@ TEST(ToolDatabaseWithoutFile, OperationsFailWithoutAnOpenConnection)
     EXPECT_TRUE(pDb->getToolBlob("A").isEmpty());
     EXPECT_FALSE(capture.texts(QtCriticalMsg).filter("Assert failed").isEmpty());
     ToolDatabase::deleteInstance();
+}
+
+TEST_F(ToolDatabaseTest, ReloadRegistersAgainWithoutOpening)
+{
+    ASSERT_TRUE(db()->addToolID("A", "docA"));
+    EXPECT_TRUE(db()->reload());
+    EXPECT_FALSE(db()->getDataBase().isOpen());
+    EXPECT_EQ(db()->createQuery(), nullptr);
+    EXPECT_EQ(db()->createTableModel(), nullptr);
+    EXPECT_TRUE(db()->connectDataBase());
+    EXPECT_EQ(db()->getToolBlob("A"), "docA");
+    std::unique_ptr<QSqlTableModel> model(db()->createTableModel());
+    ASSERT_TRUE(model);
+    model->setTable("Tools");
+    EXPECT_TRUE(model->select());
+    EXPECT_EQ(model->rowCount(), 1);
+}
+
+TEST(ToolDatabaseDefault, DefaultFileIsTheBaseFolderOfTheApplication)
+{
+    QTemporaryDir app;
+    AppFolder::setPath(app.path());
+    ToolDatabase::deleteInstance();
+    EXPECT_EQ(ToolDatabase::Instance()->getDataBaseFileName(), app.path() + "/base/database.db");
+    ToolDatabase::deleteInstance();
+    AppFolder::setPath(QString());
 }

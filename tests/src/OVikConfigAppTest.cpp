@@ -276,7 +276,6 @@ TEST_F(InitApplication, BackupOfTheDatabaseKeepsADotDbFolderInItsPath)
 
     ASSERT_TRUE(init());
     EXPECT_EQ(opened(), folder + "/base/database.db");
-    EXPECT_EQ(app()->getLastBackup(), folder + "/base/database_backup.db");
     EXPECT_TRUE(ToolDatabase::Instance()->backup());
     EXPECT_TRUE(QFile::exists(folder + "/base/database_backup.db"));
 }

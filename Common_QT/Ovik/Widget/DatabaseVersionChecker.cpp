@@ -1,5 +1,6 @@
 #include "DatabaseVersionChecker.h"
 
+#include "GenericDataBase.h"
 #include "ShortFuncInfo.h"
 
 #include <QFile>
@@ -179,6 +180,19 @@ int DatabaseVersionChecker::compare(const QSqlDatabase& first, const QSqlDatabas
         iResult = VERSION_SECOND_FAILED;
     }
     qDebug() << shortFuncInfo(Q_FUNC_INFO) << ": versionError =" << iResult;
+    return iResult;
+}
+
+int DatabaseVersionChecker::compareWithFile(const QSqlDatabase& current, const QString& sCandidateFile)
+{
+    GenericDataBase candidate(sCandidateFile, "QSQLITE");
+    int iResult = TABLE_LIST_FAILED;
+    m_bStructuresRead = false;
+    if (candidate.loadDataBase() && candidate.connectionReadOnly())
+    {
+        iResult = compare(current, candidate.getDataBase());
+    }
+    candidate.closeDataBase();
     return iResult;
 }
 

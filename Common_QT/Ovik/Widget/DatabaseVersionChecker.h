@@ -72,6 +72,10 @@ public:
     };
 
     int compare(const QSqlDatabase& first, const QSqlDatabase& second);
+    // compare with a candidate file opened read-only for the call, so that the file stays
+    // exactly as it is whether it is accepted or not; TABLE_LIST_FAILED when it cannot
+    // be opened or read.
+    int compareWithFile(const QSqlDatabase& current, const QString& sCandidateFile);
     // False as long as no compare has read both table lists.
     bool haveSameStructure() const;
     Enum_DBCheck_Structure haveSimilarStructure() const;

@@ -109,6 +109,7 @@ bool GenericDataBase::loadDataBase()
 
 bool GenericDataBase::loadDataBase(const QString& sFileName)
 {
+    qDebug() << shortFuncInfo(Q_FUNC_INFO) << sFileName;
     m_sDataBaseFileName = sFileName;
     m_sConnectionName = textAfterLastSlash(sFileName);
     return loadDataBase();

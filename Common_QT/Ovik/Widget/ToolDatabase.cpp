@@ -2,7 +2,6 @@
 
 #include "AppFolder.h"
 #include "GenericDataBase.h"
-#include "IToolDatabaseSettings.h"
 #include "ShortFuncInfo.h"
 
 #include <QFile>
@@ -15,7 +14,6 @@
 #include <QtDebug>
 
 ToolDatabase* ToolDatabase::s_pInstance = nullptr;
-const IToolDatabaseSettings* ToolDatabase::s_pSettings = nullptr;
 
 namespace
 {
@@ -74,11 +72,6 @@ void ToolDatabase::deleteInstance()
 {
     delete s_pInstance;
     s_pInstance = nullptr;
-}
-
-void ToolDatabase::setSettings(const IToolDatabaseSettings* pSettings)
-{
-    s_pSettings = pSettings;
 }
 
 QString ToolDatabase::backupFileNameFor(const QString& sDataBaseFileName)
@@ -347,6 +340,8 @@ QStringList ToolDatabase::getToolListID()
         reportAssert("false", __FILE__, __LINE__);
         return list;
     }
+    // Read once from start to end: no row cache needed.
+    pQuery->setForwardOnly(true);
     pQuery->prepare("SELECT TLS_ID FROM Tools");
     if (!pQuery->exec())
     {
@@ -363,16 +358,11 @@ QStringList ToolDatabase::getToolListID()
 
 bool ToolDatabase::backup()
 {
-    if (!s_pSettings)
-    {
-        reportAssert("false", __FILE__, __LINE__);
-        emit sg_backupFailed(QString());
-        return false;
-    }
-    const QString sBackup = s_pSettings->getLastBackup();
-    const QString sOld = sBackup + "_old";
+    // Named from the file in use, as the settings name it when a database is loaded.
     const QString sSource = getDataBaseFileName();
-    bool bOk = !sBackup.isEmpty();
+    const QString sBackup = backupFileNameFor(sSource);
+    const QString sOld = sBackup + "_old";
+    bool bOk = !sSource.isEmpty();
     // An "_old" file left by an earlier failure would block the rename for good; the
     // backup beside it is the newer one.
     if (bOk && QFile::exists(sBackup) && QFile::exists(sOld))

@@ -6,14 +6,13 @@
 #include <QStringList>
 
 class GenericDataBase;
-class IToolDatabaseSettings;
 class QSqlQuery;
 class QSqlTableModel;
 
 // The application's tool database: one SQLite file with a row per tool (identifier and
 // configuration document) in the table Tools. Process-wide singleton on the GUI thread;
 // owns the GenericDataBase of the current file. Every change refreshes the backup copy
-// named by the settings.
+// beside the file (backupFileNameFor).
 class ToolDatabase : public QObject
 {
     Q_OBJECT
@@ -22,8 +21,6 @@ public:
     static ToolDatabase* Instance(const QString& sFileName);
     static void deleteInstance();
 
-    // The settings that name the backup; null (the default) makes every backup fail.
-    static void setSettings(const IToolDatabaseSettings* pSettings);
     // The backup name of a database file: a trailing ".db" replaced by "_backup.db"
     // (".../base/database.db" gives ".../base/database_backup.db").
     static QString backupFileNameFor(const QString& sDataBaseFileName);
@@ -70,5 +67,4 @@ private:
     QString m_sLastError;
 
     static ToolDatabase* s_pInstance;
-    static const IToolDatabaseSettings* s_pSettings;
 };
