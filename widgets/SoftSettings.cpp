@@ -1,10 +1,8 @@
-// The core library names a member emit, which Qt defines away: include it first.
-#include "KVR7Converter.h"
-
 #include "SoftSettings.h"
 
 #include "AppFolder.h"
 #include "ShortFuncInfo.h"
+#include "TorqueUnit.h"
 #include "Utils.h"
 
 #include <QCoreApplication>
@@ -17,19 +15,6 @@ SoftSettings* SoftSettings::s_pInstance = nullptr;
 
 namespace
 {
-// Converter numbering of the torque units stored as units 2 to 9.
-int torqueUnitOf(int unit)
-{
-    static const int kTorqueUnits[] = {TORQUE_UNIT_N_M,   TORQUE_UNIT_KG_M,  TORQUE_UNIT_KG_CM,
-                                       TORQUE_UNIT_FT_LB, TORQUE_UNIT_IN_LB, TORQUE_UNIT_OZ_IN,
-                                       TORQUE_UNIT_DN_M,  TORQUE_UNIT_N_CM};
-    if (unit < UNIT_N_M || unit > UNIT_N_CM)
-    {
-        return TORQUE_UNIT_NONE;
-    }
-    return kTorqueUnits[unit - UNIT_N_M];
-}
-
 // Looks a text up in the caller's context first, then among the texts of the shared
 // context "QObject": the translation ids are unique across the program, so one
 // translation file can serve every class.
@@ -52,11 +37,6 @@ public:
 private:
     static constexpr const char* kSharedContext = "QObject";
 };
-
-double fromNewtonMetre(double value, int unit)
-{
-    return KVR7Converter().ConvertTorkValue(torqueUnitOf(unit), value);
-}
 } // namespace
 
 SoftSettings::SoftSettings() : QObject(nullptr)
@@ -213,7 +193,7 @@ int SoftSettings::getUnit(const int& eUnitType) const
 
 Enum_TorqueUnit SoftSettings::getTorqueUnit() const
 {
-    return static_cast<Enum_TorqueUnit>(torqueUnitOf(m_iUnits[UNIT_TYPE_TORQUE]));
+    return static_cast<Enum_TorqueUnit>(TorqueUnit::fromSettingsCode(unsigned(m_iUnits[UNIT_TYPE_TORQUE])));
 }
 
 QString SoftSettings::getUnitTypeText(const eUnitType& unitType) const
@@ -281,7 +261,7 @@ double SoftSettings::convertValueToUnit(double value, const eUnitType& unitType,
 {
     if (unitType == UNIT_TYPE_TORQUE || unitType == UNIT_TYPE_TORQUE_PER_ANGLE)
     {
-        return fromNewtonMetre(value, unit);
+        return TorqueUnit::fromNmBySettingsCode(value, unsigned(unit));
     }
     return value;
 }
