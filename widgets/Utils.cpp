@@ -1,5 +1,6 @@
 // The core headers come before any Qt header: Qt's "emit" macro would rename a
 // member of the core's Loggable.
+#include "CheckMsg.h"
 #include "ControllerCharacteristics.h"
 #include "MarkUpPSBuffer.h"
 #include "PsetList.h"
@@ -7,9 +8,12 @@
 
 #include "Utils.h"
 
+#include "AngleUtils.h"
 #include "QuotedText.h"
 #include "ShortFuncInfo.h"
 #include "SoftSettings.h"
+#include "SpeedUtils.h"
+#include "TorqueUnit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,6 +39,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 // The icons live in this static library: register them with the first use of Utils.
 static int registerUtilsIcons()
@@ -394,6 +399,52 @@ int characteristicOr(int (ControllerCharacteristics::*getter)() const, int unset
     return value == -1 ? unset : value;
 }
 
+// How the range of a cycle parameter reaches the screen.
+enum RangeConversion
+{
+    RANGE_TORQUE,
+    RANGE_SPEED,
+    RANGE_PERCENT_OF_MAX_SPEED,
+    RANGE_UNCHANGED
+};
+
+struct RangeRule
+{
+    RangeConversion conversion;
+    int unitKind;
+    std::vector<int> codes;
+};
+
+const RangeRule RANGE_RULES[] = {
+    {RANGE_TORQUE, 2, {214,   401,   407,   408,   412,   414,   423,   436,   501,   502,   508,
+                       512,   516,   517,   536,   539,   542,   543,   559,   560,   562,   564,
+                       10101, 10505, 10600, 10601, 10603, 10701, 10801, 10902, 10903, 11004, 11005}},
+    {RANGE_TORQUE, 5, {545, 546}},
+    {RANGE_SPEED, 4, {204, 213, 215, 216, 10504, 11003}},
+    {RANGE_PERCENT_OF_MAX_SPEED, 4, {604}},
+    {RANGE_UNCHANGED,
+     0,
+     {100, 113, 205, 540, 541, 607, 10102, 10301, 10400, 10502, 10506, 10802, 10803, 11001, 11006}},
+    {RANGE_UNCHANGED, 1, {400, 404, 409, 410, 426, 442, 444, 446, 449,   450,   503,   504,   505,
+                          507, 509, 513, 514, 535, 557, 558, 568, 10503, 10702, 10703, 10901, 11002}},
+    {RANGE_UNCHANGED, 3, {518, 519}},
+    {RANGE_UNCHANGED, 8, {116}},
+    {RANGE_UNCHANGED, 9, {537}},
+    {RANGE_UNCHANGED, 12, {411, 413, 415, 416, 433, 538, 548, 10507}},
+};
+
+const RangeRule* rangeRule(int code)
+{
+    for (const RangeRule& rule : RANGE_RULES)
+    {
+        if (std::find(rule.codes.begin(), rule.codes.end(), code) != rule.codes.end())
+        {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
 void saveGeometry(QWidget* widget, const QString& suffix, QMainWindow* window)
 {
     QSettings settings;
@@ -436,6 +487,34 @@ QString Utils::getSCoarseValue(double value)
 QString Utils::getSPulseUnit(int count)
 {
     return QString("%1 %2").arg(count).arg(tr("DCT_MOT_PULSE_UNIT_SZ_1"));
+}
+
+QString Utils::getSValueByKind(double value, int kind)
+{
+    switch (kind)
+    {
+    case 1:
+        return AngleUtils::getAngleText(value);
+    case 2:
+        return SpeedUtils::formatSpeedValue(value);
+    case 3:
+        return getSFineValue(value);
+    case 4:
+        return getSCoarseValue(value);
+    case 5:
+        return QString::number(value, 'f', 3);
+    case 6:
+        return QString::number(value, 'f', 4);
+    case 7:
+        return QString::number(value, 'f', 0);
+    default:
+        return TorqueUnit::formatValue(value, 3);
+    }
+}
+
+QString Utils::getSValueByKind(double value, int kind, int extra)
+{
+    return kind == 1 ? AngleUtils::getAngleValueText(value, extra) : getSValueByKind(value, kind);
 }
 
 // ---- Colours and style sheets
@@ -1331,6 +1410,39 @@ bool Utils::shareProportionally(int total, int& first, int& second)
 }
 
 // ---- Readers of the tightening model
+
+QPair<double, double> Utils::setMinMaxValue(const CheckMsg& msg, int eCycleParameter, double toolMaxSpeed,
+                                            int torqueUnit, int speedUnit, int& unitKind)
+{
+    unitKind = 12;
+    const RangeRule* rule = rangeRule(eCycleParameter);
+    if (rule == nullptr)
+    {
+        qDebug().noquote() << "Utils::setMinMaxValue() : case not managed : eCycleParameter ="
+                           << eCycleParameter;
+        return {0, 0};
+    }
+    unitKind = rule->unitKind;
+    const double min = msg.getMin();
+    const double max = msg.getMax();
+    switch (rule->conversion)
+    {
+    case RANGE_TORQUE:
+        return {TorqueUnit::fromNm(min, torqueUnit), TorqueUnit::fromNm(max, torqueUnit)};
+    case RANGE_SPEED:
+        return {SpeedUtils::getSpeedValue(min, toolMaxSpeed, speedUnit),
+                SpeedUtils::getSpeedValue(max, toolMaxSpeed, speedUnit)};
+    case RANGE_PERCENT_OF_MAX_SPEED:
+        if (speedUnit == 0)
+        {
+            return {min * toolMaxSpeed / 100, max * toolMaxSpeed / 100};
+        }
+        return speedUnit == 1 ? qMakePair(min, max) : qMakePair(0.0, 0.0);
+    case RANGE_UNCHANGED:
+        break;
+    }
+    return {min, max};
+}
 
 int Utils::getNbMaxAAForCabledTU()
 {

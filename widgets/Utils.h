@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,9 @@ public:
     static QString getSFineValue(double value);
     static QString getSCoarseValue(double value);
     static QString getSPulseUnit(int count);
+    // Kinds: 0 torque, 1 angle, 2 speed, 3 fine, 4 coarse, 5/6/7 three/four/no decimals.
+    static QString getSValueByKind(double value, int kind);
+    static QString getSValueByKind(double value, int kind, int extra);
 
     // Colours and style sheets.
     static QString getSStatusColor(int state);
@@ -139,6 +143,10 @@ public:
     static bool shareProportionally(int total, int& first, int& second);
 
     // Readers of the tightening model.
+    // The range of a parameter that failed its check, in display units; unitKind
+    // tells which quantity it is (12: left as it was).
+    static QPair<double, double> setMinMaxValue(const CheckMsg& msg, int eCycleParameter, double toolMaxSpeed,
+                                                int torqueUnit, int speedUnit, int& unitKind);
     // Limits of the controller characteristics service; the default when it is
     // unset (-1) or when there is no service.
     static int getNbMaxAAForCabledTU();

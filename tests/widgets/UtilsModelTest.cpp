@@ -1,4 +1,5 @@
 // The core headers come before any Qt header (Qt's "emit" macro).
+#include "CheckMsg.h"
 #include "ControllerCharacteristics.h"
 #include "MarkUpPSBuffer.h"
 #include "PsetList.h"
@@ -202,4 +203,53 @@ TEST(UtilsModel, PsetDescriptionsByNumberLaterEntriesWin)
     EXPECT_EQ(descriptions.value(2), QString::fromUtf8("caf\xc3\xa9"));
     EXPECT_TRUE(descriptions.contains(7));
     EXPECT_TRUE(Utils::getPsetDescriptions(PsetList()).isEmpty());
+}
+
+TEST(UtilsModel, ParameterRangeInDisplayUnitsPerCode)
+{
+    struct Row
+    {
+        int code;
+        int torqueUnit;
+        int speedUnit;
+        double min;
+        double max;
+        double shownMin;
+        double shownMax;
+        int unitKind;
+    };
+    const Row rows[] = {
+        {604, 0, 0, 10, 50, 200, 1000, 4},   {604, 0, 1, 10, 50, 10, 50, 4},
+        {604, 0, 3, 10, 50, 0, 0, 4},        {412, 1, 0, 10, 20, 7.3756, 14.7512, 2},
+        {11005, 0, 0, 1, 2, 1, 2, 2},        {545, 7, 0, 1, 2, 100, 200, 5},
+        {204, 0, 1, 1500, 3000, 75, 150, 4}, {10504, 0, 0, 1500, 3000, 1500, 3000, 4},
+        {100, 5, 1, 3, 4, 3, 4, 0},          {400, 5, 1, 3, 4, 3, 4, 1},
+        {518, 5, 1, 3, 4, 3, 4, 3},          {116, 5, 1, 3, 4, 3, 4, 8},
+        {537, 5, 1, 3, 4, 3, 4, 9},          {411, 5, 1, 3, 4, 3, 4, 12},
+        {10507, 5, 1, 3, 4, 3, 4, 12},
+    };
+    MessageCapture capture;
+    for (const Row& row : rows)
+    {
+        const CheckMsg msg(1, 0, Enum_ERROR_CRITICAL_TORQUE, row.code, 0, row.min, row.max);
+        int unitKind = -7;
+        const QPair<double, double> range =
+            Utils::setMinMaxValue(msg, row.code, 2000, row.torqueUnit, row.speedUnit, unitKind);
+        EXPECT_NEAR(range.first, row.shownMin, 1e-9) << row.code;
+        EXPECT_NEAR(range.second, row.shownMax, 1e-9) << row.code;
+        EXPECT_EQ(unitKind, row.unitKind) << row.code;
+    }
+    EXPECT_TRUE(capture.all().isEmpty());
+}
+
+TEST(UtilsModel, UnknownParameterCodeGivesAnEmptyRange)
+{
+    const CheckMsg msg(1, 0, Enum_ERROR_CRITICAL_TORQUE, 999, 0, 10, 50);
+    int unitKind = 2;
+    MessageCapture capture;
+    const QPair<double, double> range = Utils::setMinMaxValue(msg, 999, 2000, 0, 0, unitKind);
+    EXPECT_EQ(range, qMakePair(0.0, 0.0));
+    EXPECT_EQ(unitKind, 12);
+    EXPECT_EQ(capture.texts(QtDebugMsg),
+              QStringList("Utils::setMinMaxValue() : case not managed : eCycleParameter = 999"));
 }

@@ -72,6 +72,21 @@ TEST(UtilsValueTexts, FineAndCoarseTextsRoundBeforeChoosingTheForm)
     EXPECT_EQ(Utils::getSPulseUnit(12), "12 DCT_MOT_PULSE_UNIT_SZ_1");
 }
 
+TEST(UtilsValueTexts, TextByValueKind)
+{
+    const std::vector<std::pair<int, QString>> kinds = {
+        {0, "12.35"},  {1, "12.3"},    {2, "12"}, {3, "12.346"}, {4, "12.3"},
+        {5, "12.346"}, {6, "12.3456"}, {7, "12"}, {9, "12.35"},  {-1, "12.35"},
+    };
+    for (const auto& row : kinds)
+    {
+        EXPECT_EQ(Utils::getSValueByKind(12.3456, row.first), row.second) << row.first;
+        EXPECT_EQ(Utils::getSValueByKind(12.3456, row.first, 5), row.second) << row.first;
+    }
+    EXPECT_EQ(Utils::getSValueByKind(9.5, 2), "9.50");
+    EXPECT_EQ(Utils::getSValueByKind(999.99, 1, 0), "1000");
+}
+
 TEST(UtilsColours, NamedColoursAndStyleSheetsPerState)
 {
     expectTable("getSStatusColor", Utils::getSStatusColor,
