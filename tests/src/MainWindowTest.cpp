@@ -2,6 +2,7 @@
 
 #include "../widgets/ModalAnswer.h"
 #include "../widgets/TempAppFolder.h"
+#include "BasicCrypt.h"
 #include "NoChangeCommand.h"
 #include "OVikConfigApp.h"
 #include "OvikUndoStack.h"
@@ -266,4 +267,28 @@ TEST_F(MainWindowTest, UserManualOfTheLanguageIsLookedForInTheHelpFolder)
         });
     manual->trigger();
     EXPECT_TRUE(shown.startsWith(appPath("help/help_en.pdf"))) << shown.toStdString();
+}
+
+TEST_F(MainWindowTest, CustomTitleReplacesTheOwnAndSurvivesALanguageChange)
+{
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(appPath(""));
+    {
+        QString text = "[Application]\nTitle=Line 4 station\n";
+        BasicCrypt crypt(SettingsCustom::passPhrase());
+        crypt.setCompressionPolicy(CryptEngine::CompressAlways);
+        crypt.setIntegrityKind(CryptEngine::IntegrityDigest);
+        crypt.writeCryptFile("ovikconfig.cfg", text);
+        ASSERT_EQ(crypt.errorCode(), CryptEngine::CryptOk);
+    }
+    SettingsCustom::createInstance();
+    SettingsCustom::Instance()->load();
+    QDir::setCurrent(oldCurrent);
+
+    MainWindow* window = makeWindow();
+    EXPECT_EQ(window->windowTitle(), "Line 4 station");
+    window->findChild<QAction*>("fr-FR")->trigger();
+    QMenu* file = window->findChild<QMenu*>("menuFile");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return file->title() == "Fichier"; }, 10000));
+    EXPECT_EQ(window->windowTitle(), "Line 4 station");
 }
