@@ -50,7 +50,12 @@ Settings* Settings::Instance()
     {
         setInstance(new Settings());
     }
-    return qobject_cast<Settings*>(getInstance());
+    Settings* settings = qobject_cast<Settings*>(getInstance());
+    if (settings == nullptr)
+    {
+        qWarning() << shortFuncInfo(Q_FUNC_INFO) << "the settings object is of another class";
+    }
+    return settings;
 }
 
 void Settings::deleteInstance()
