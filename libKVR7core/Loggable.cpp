@@ -48,7 +48,7 @@ const char* Loggable::baseName(const char* path)
     return slash ? slash + 1 : path;
 }
 
-void Loggable::emit(int level, const std::string& prefix, const char* file, int line, bool enabled,
+void Loggable::writeEntry(int level, const std::string& prefix, const char* file, int line, bool enabled,
                     const char* function, const std::string& message) const
 {
     if (!isLogEnabled() || !enabled || !itsAPIAdapterToOSForLoggable)
@@ -71,50 +71,50 @@ void Loggable::emit(int level, const std::string& prefix, const char* file, int 
 void Loggable::log(int level, const char* file, int line, bool enabled, const char* function,
                    const std::string& message) const
 {
-    emit(level, std::string(), file, line, enabled, function, message);
+    writeEntry(level, std::string(), file, line, enabled, function, message);
 }
 
 void Loggable::log(int level, const char* file, int line, bool enabled, const char* function) const
 {
-    emit(level, std::string(), file, line, enabled, function, std::string());
+    writeEntry(level, std::string(), file, line, enabled, function, std::string());
 }
 
 void Loggable::log(int level, const char* file, int line, bool enabled, const char* function, bool value) const
 {
-    emit(level, std::string(), file, line, enabled, function, value ? "true" : "false");
+    writeEntry(level, std::string(), file, line, enabled, function, value ? "true" : "false");
 }
 
 void Loggable::log(int level, const char* file, int line, bool enabled, const char* function, int value) const
 {
-    emit(level, std::string(), file, line, enabled, function, format("%d", value));
+    writeEntry(level, std::string(), file, line, enabled, function, format("%d", value));
 }
 
 void Loggable::log(int level, const char* file, int line, bool enabled, const char* function, long value) const
 {
-    emit(level, std::string(), file, line, enabled, function, format("%ld", value));
+    writeEntry(level, std::string(), file, line, enabled, function, format("%ld", value));
 }
 
 void Loggable::log(int level, const char* file, int line, bool enabled, const char* function,
                    const char* value) const
 {
-    emit(level, std::string(), file, line, enabled, function, value ? value : "");
+    writeEntry(level, std::string(), file, line, enabled, function, value ? value : "");
 }
 
 void Loggable::log(int level, const char* file, int line, bool enabled, const char* function, double value) const
 {
-    emit(level, std::string(), file, line, enabled, function, format("%f", value));
+    writeEntry(level, std::string(), file, line, enabled, function, format("%f", value));
 }
 
 void Loggable::log(int level, const char* file, int line, bool enabled, const char* function,
                    const void* value) const
 {
-    emit(level, std::string(), file, line, enabled, function, format("%p", value));
+    writeEntry(level, std::string(), file, line, enabled, function, format("%p", value));
 }
 
 void Loggable::logWithInfos(int level, const char* file, int line, bool enabled, const char* function,
                             const ILogInfos& infos, const std::string& message) const
 {
-    emit(level, infos.getLogPrefix(), file, line, enabled, function, message);
+    writeEntry(level, infos.getLogPrefix(), file, line, enabled, function, message);
 }
 
 const char* APIAdapterToConsoleForLoggable::levelToText(int level)

@@ -70,7 +70,7 @@ public:
     static const char* baseName(const char* path);
 
 private:
-    void emit(int level, const std::string& prefix, const char* file, int line, bool enabled,
+    void writeEntry(int level, const std::string& prefix, const char* file, int line, bool enabled,
               const char* function, const std::string& message) const;
 
     APIAdapterToOSForLoggable* itsAPIAdapterToOSForLoggable;

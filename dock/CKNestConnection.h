@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Enum_DeviceType.h"
+
+#include <QMutex>
+#include <QString>
+#include <QThread>
+
+class QSerialPort;
+
+// The link to the dock for one transfer. The object lives on the GUI thread, where
+// its slots run; run() is the dock connection thread's body and owns the serial port
+// from then on.
+class CKNestConnection : public QThread
+{
+    Q_OBJECT
+public:
+    CKNestConnection(QObject* parent, const QString& portName, bool productionMode, QSerialPort* port,
+                     Enum_DeviceType deviceType);
+    ~CKNestConnection() override;
+
+    bool initSerialConnection(QSerialPort* port, const QString& portName);
+    void ChangeSerialPort(const QString& sPortName);
+    void ConnectSignal();
+    void DisconnectSignal();
+    void UnregisterConnection(bool bWait);
+
+    QString getSXmlBTFolder() const;
+    QString portName() const;
+    bool isWaitingDeviceStatus();
+    void setWaitingDeviceStatus(bool bWaiting);
+
+signals:
+    void sig_kNestSerialComFailed(QString sCom);
+    void sig_kNestYarvDeviceStatusReported(int status);
+    void sig_kNestStatusReported(int status, int uiProgress);
+    void sig_kNestTighteningFinished();
+    void sig_kNestTmaSucceeded();
+    void sig_kNestTmaError();
+    void sig_newLog(QString sLog);
+    void sig_toolReconnected();
+    void sig_connectSerialPort();
+    void sig_disconnectSerialPort();
+    void sig_registerConnection();
+    void sig_unregisterConnection();
+    void sig_changeSerialPort(QString sPortName);
+    void sig_stoppingConnection();
+    void sig_stoppedConnection();
+    void sig_startedConnection();
+
+public slots:
+    void handleTmaStatus(int iStatus, int iProgress);
+    void RestartConnection();
+    void RegisterConnection();
+    void SetPortName(QString sPortName);
+    void startConnection();
+    void stopConnection();
+
+private slots:
+    void handleTighteningFinished();
+
+protected:
+    void run() override;
+
+private:
+    QSerialPort* m_pSerialPort;
+    QString m_sPortName;
+    bool m_bProductionMode;
+    Enum_DeviceType m_eDeviceType;
+    bool m_bWaitingDeviceStatus = false;
+    QMutex m_mutex;
+};

@@ -1,0 +1,169 @@
+#include "CKNestConnection.h"
+
+#include "AppFolder.h"
+#include "../widgets/MessageCapture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace
+{
+// The master end of a pseudo-terminal; its slave path stands for a dock port.
+class PseudoTerminal
+{
+public:
+    PseudoTerminal()
+    {
+        m_fd = posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_fd >= 0 && grantpt(m_fd) == 0 && unlockpt(m_fd) == 0)
+        {
+            m_slave = QString::fromLocal8Bit(ptsname(m_fd));
+        }
+    }
+    ~PseudoTerminal()
+    {
+        if (m_fd >= 0)
+        {
+            ::close(m_fd);
+        }
+    }
+    QString slavePath() const { return m_slave; }
+
+private:
+    int m_fd = -1;
+    QString m_slave;
+};
+
+// Closes the next modal box and remembers its text.
+QString* closeNextBox()
+{
+    auto* text = new QString;
+    QTimer::singleShot(0,
+                       [text]
+                       {
+                           if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                           {
+                               *text = box->text();
+                               box->close();
+                           }
+                       });
+    return text;
+}
+} // namespace
+
+class CKNestConnectionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_app.isValid());
+        AppFolder::setPath(m_app.path());
+    }
+    void TearDown() override { AppFolder::setPath(QString()); }
+
+    void withReferenceTables() { ASSERT_TRUE(QDir(m_app.path()).mkpath("yarv")); }
+
+    QTemporaryDir m_app;
+};
+
+TEST_F(CKNestConnectionTest, WarnsOnceWhenTheReferenceTablesAreMissing)
+{
+    std::unique_ptr<QString> shown(closeNextBox());
+    CKNestConnection connection(nullptr, "none", true, nullptr, DEVICE_TYPE_DOCK_CONNECTION);
+    EXPECT_EQ(*shown, "BatteryToolAlpRef.xml DCT_MOT_NOT_FOUND_EXCLAMATIONMARK");
+    EXPECT_EQ(connection.getSXmlBTFolder(), "/yarv");
+
+    withReferenceTables();
+    std::unique_ptr<QString> none(closeNextBox());
+    CKNestConnection second(nullptr, "none", true, nullptr, DEVICE_TYPE_DOCK_CONNECTION);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(none->isEmpty());
+    EXPECT_EQ(second.getSXmlBTFolder(), m_app.path() + "/yarv");
+}
+
+TEST_F(CKNestConnectionTest, SerialPortTest)
+{
+    withReferenceTables();
+    PseudoTerminal dock;
+    ASSERT_FALSE(dock.slavePath().isEmpty());
+    CKNestConnection connection(nullptr, dock.slavePath(), true, nullptr, DEVICE_TYPE_DOCK_CONNECTION);
+    QSignalSpy failed(&connection, &CKNestConnection::sig_kNestSerialComFailed);
+
+    EXPECT_FALSE(connection.initSerialConnection(nullptr, "x"));
+
+    QSerialPort good(dock.slavePath());
+    EXPECT_TRUE(connection.initSerialConnection(&good, dock.slavePath()));
+    EXPECT_FALSE(good.isOpen());
+    EXPECT_EQ(failed.count(), 0);
+
+    MessageCapture capture;
+    QSerialPort bad(m_app.path() + "/no-such-port");
+    EXPECT_FALSE(connection.initSerialConnection(&bad, "ttyDock9"));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.at(0).at(0).toString(), "ttyDock9");
+    EXPECT_TRUE(capture.texts(QtDebugMsg)
+                    .join("\n")
+                    .contains("CKNestConnection::initSerialConnection() : ttyDock9 open error"));
+}
+
+TEST_F(CKNestConnectionTest, ThreadRunsUntilQuitAndTakesThePortName)
+{
+    withReferenceTables();
+    auto connection =
+        std::make_unique<CKNestConnection>(nullptr, "ttyA", true, nullptr, DEVICE_TYPE_DOCK_CONNECTION);
+    MessageCapture capture;
+    connection->start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return connection->isRunning() && connection->isWaitingDeviceStatus(); }, 10000));
+    connection->ChangeSerialPort("ttyB");
+    EXPECT_EQ(connection->portName(), "ttyB");
+
+    QSignalSpy stopped(connection.get(), &CKNestConnection::sig_stoppedConnection);
+    connection->stopConnection();
+    EXPECT_TRUE(connection->isFinished());
+    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_TRUE(capture.texts(QtDebugMsg).join("\n").contains("m_pSerialPort == NULL, create it"));
+}
+
+TEST_F(CKNestConnectionTest, UnusedPortIsDeletedWithTheConnection)
+{
+    withReferenceTables();
+    auto* port = new QSerialPort("ttyUnused");
+    QSignalSpy destroyed(port, &QObject::destroyed);
+    {
+        CKNestConnection connection(nullptr, "ttyUnused", true, port, DEVICE_TYPE_DOCK_CONNECTION);
+    }
+    EXPECT_EQ(destroyed.count(), 1);
+}
+
+TEST(CKNestConnectionRelays, TmaStatusesAndUnregistering)
+{
+    QTemporaryDir app;
+    AppFolder::setPath(app.path());
+    QDir(app.path()).mkpath("yarv");
+    CKNestConnection connection(nullptr, "p", true, nullptr, DEVICE_TYPE_DOCK_CONNECTION);
+    QSignalSpy ok(&connection, &CKNestConnection::sig_kNestTmaSucceeded);
+    QSignalSpy error(&connection, &CKNestConnection::sig_kNestTmaError);
+    QSignalSpy status(&connection, &CKNestConnection::sig_kNestStatusReported);
+    connection.handleTmaStatus(4, 100);
+    connection.handleTmaStatus(2, 0);
+    connection.handleTmaStatus(3, 50);
+    EXPECT_EQ(ok.count(), 1);
+    EXPECT_EQ(error.count(), 1);
+    EXPECT_EQ(status.count(), 3);
+
+    QSignalSpy unregister(&connection, &CKNestConnection::sig_unregisterConnection);
+    connection.UnregisterConnection(false);
+    EXPECT_EQ(unregister.count(), 1);
+    AppFolder::setPath(QString());
+}
