@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, HasItsBarsDockAndUndoButtonInEnglishWithoutTextIds)
 {
     MainWindow* window = makeWindow();
     EXPECT_EQ(OVikConfigApp::instance()->getMainWindow(), window);
-    EXPECT_EQ(window->windowTitle(), QCoreApplication::translate("MainWindow", "O-VIK Config"));
+    EXPECT_EQ(window->windowTitle(), "O-Vik Config");
     ASSERT_NE(logDock(), nullptr);
     EXPECT_EQ(window->dockWidgetArea(logDock()), Qt::BottomDockWidgetArea);
     ASSERT_NE(undoButton(), nullptr);
