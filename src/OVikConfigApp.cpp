@@ -9,6 +9,7 @@
 #include "SettingsCustom.h"
 #include "ShortFuncInfo.h"
 #include "ToolDatabase.h"
+#include "ToolSettings.h"
 
 #include <QDebug>
 #include <QDir>
@@ -88,6 +89,15 @@ void OVikConfigApp::parseCommandLineArguments()
 bool OVikConfigApp::initApplication()
 {
     bool bResult = true;
+    // The tool settings files' pass phrase is an installation setting, never written back.
+    if (SoftSettings* pSoft = SoftSettings::getInstance();
+        pSoft != nullptr && pSoft->getQSettings() != nullptr)
+    {
+        ToolSettings::setPassPhrase(
+            pSoft->getQSettings()
+                ->value("Tool_Settings/Pass_phrase", ToolSettings::defaultPassPhrase())
+                .toString());
+    }
     m_toolTypeLoader.loadToolListFromDir();
 
     Settings* pSettings = dynamic_cast<Settings*>(SoftSettings::getInstance());

@@ -2,6 +2,7 @@
 
 #include "../widgets/MessageCapture.h"
 #include "../widgets/TempAppFolder.h"
+#include "BasicCrypt.h"
 #include "CKNestConnection.h"
 #include "CmdUndoBase.h"
 #include "MainWindow.h"
@@ -11,6 +12,7 @@
 #include "SettingsCustom.h"
 #include "SqliteTables.h"
 #include "ToolDatabase.h"
+#include "ToolSettings.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -265,6 +267,27 @@ TEST_F(InitApplication, ColdStartCopiesTheTemplateIntoBaseWithoutABox)
     EXPECT_EQ(sqliteTables(defaultPath()), (QStringList{"BDDVersion_table", "Tools"}));
     EXPECT_EQ(remembered(), defaultPath());
     EXPECT_EQ(opened(), defaultPath());
+}
+
+TEST_F(InitApplication, ToolFilesPassPhraseComesFromTheSettings)
+{
+    Settings::Instance()->getQSettings()->setValue("Tool_Settings/Pass_phrase", "another phrase");
+    ASSERT_TRUE(init());
+    QString cipher;
+    ToolSettings::makeCrypt().cipherText("[Tool]", cipher);
+    EXPECT_FALSE(Settings::Instance()->getQSettings()->allKeys().join(' ').contains("another phrase"));
+
+    ToolSettings::setPassPhrase(ToolSettings::defaultPassPhrase());
+    QString plain;
+    BasicCrypt byDefault = ToolSettings::makeCrypt();
+    byDefault.decipherText(cipher, plain);
+    EXPECT_NE(byDefault.errorCode(), 0);
+    ToolSettings::setPassPhrase("another phrase");
+    BasicCrypt bySetting = ToolSettings::makeCrypt();
+    bySetting.decipherText(cipher, plain);
+    EXPECT_EQ(bySetting.errorCode(), 0);
+    EXPECT_EQ(plain, "[Tool]");
+    ToolSettings::setPassPhrase(ToolSettings::defaultPassPhrase());
 }
 
 TEST_F(InitApplication, BackupOfTheDatabaseKeepsADotDbFolderInItsPath)
