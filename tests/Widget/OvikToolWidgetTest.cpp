@@ -508,4 +508,50 @@ TEST_F(ToolPageTest, UndoOfAnotherKindLeavesThePageAsItIs)
     EXPECT_EQ(m_tool.Run_reverse_speed_value, 999u);
 }
 
+TEST_F(ToolPageTest, AngleChangeIsAnnouncedToTheOtherPagesAndSaved)
+{
+    storeTool("T1", kWifiType, [](OvikTool& t) { t.Unscrewing_angle_value = 900; });
+    QSignalSpy angle(m_page.get(), &OvikToolWidget::sg_RunReverseAngleValueChanged);
+    load("T1");
+    EXPECT_EQ(angle.count(), 0) << "showing a tool announces nothing";
+
+    auto* spin = child<mySpinBox>("spBxRunReverseAngle");
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_Up);
+
+    ASSERT_EQ(angle.count(), 1);
+    EXPECT_EQ(angle.at(0).at(0).toInt(), 945);
+    EXPECT_EQ(row("T1")->Unscrewing_angle_value, 945u);
+}
+
+TEST_F(ToolPageTest, FieldEntersAndLeavesReachTheMainWindow)
+{
+    QSignalSpy shown(&m_window, &PageWindow::sg_displayInfo);
+    QSignalSpy hidden(&m_window, &PageWindow::sg_hideInfo);
+    auto* edit = child<myLineEdit>("mylEdtRunReverseSpeed");
+    edit->setDescription("speed");
+
+    edit->setFocus();
+    child("spBxRunReverseAngle")->setFocus();
+
+    EXPECT_GE(shown.count(), 1);
+    EXPECT_GE(hidden.count(), 1);
+}
+
+TEST_F(ToolPageTest, LanguageChangeRestoresTheTexts)
+{
+    auto* working = child<myComboBox>("mycboWorkingMode");
+    auto* reverse = child<myComboBox>("mycboReverseMode");
+    working->setItemText(1, "x");
+    reverse->setItemText(reverse->findData(1), "y");
+    child<QLabel>("lblBuzzer")->setText("z");
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_page.get(), &change);
+
+    EXPECT_EQ(working->itemText(1), QString("DCT_MOT_TIGHTENING_ONLY"));
+    EXPECT_EQ(reverse->itemText(reverse->findData(1)), QString("DCT_MOT_REVERSE_ONCE"));
+    EXPECT_EQ(child<QLabel>("lblBuzzer")->text(), QString("DCT_MOT_BUZZER"));
+}
+
 #include "OvikToolWidgetTest.moc"

@@ -259,6 +259,10 @@ OvikToolWidget::OvikToolWidget(OvikTool* pTool, QWidget* parent) : OvikConfigPag
     pDelay->setUnitText(pageText("DCT_MOT_MINIMUM_abbr"));
     connect(pDelay, &widgetSelectDelay::valueDelayChange, this, &OvikToolWidget::saveConfiguration);
 
+    // Until a tool is shown the fields keep what the fresh document holds.
+    m_iShownAngle = ui->spBxRunReverseAngle->value();
+    m_iShownStandbyMinutes = static_cast<int>(pDelay->getValue());
+
     m_bLoading = false;
     if (pMainWindow)
     {
