@@ -6,8 +6,11 @@
 #include "TempAppFolder.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 #include <memory>
 
 namespace
@@ -214,6 +217,58 @@ TEST_F(SoftSettingsTest, SwitchingInstallsTheTranslationAtOnce)
     EXPECT_EQ(settings.getLanguageList(), (QStringList{"en-US", "fr-FR"}));
 }
 
+// A page that retranslates its label when told the language changed.
+class RetranslatingPage : public QWidget
+{
+public:
+    RetranslatingPage() : m_label(this) { retranslate(); }
+    QString text() const { return m_label.text(); }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+        {
+            retranslate();
+        }
+        QWidget::changeEvent(event);
+    }
+
+private:
+    void retranslate() { m_label.setText(QCoreApplication::translate("Probe", "DCT_MOT_HELLO")); }
+    QLabel m_label;
+};
+
+TEST_F(SoftSettingsTest, EveryWidgetIsRetranslatedAfterASwitch)
+{
+    addTranslation("de-DE.qm", "Hallo");
+    addTranslation("fr-FR.qm", "Bonjour");
+    TestSoftSettings settings;
+    RetranslatingPage first;
+    RetranslatingPage second;
+    settings.changeLanguage("fr-FR");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return first.text() == "Bonjour" && second.text() == "Bonjour"; }, 10000));
+    settings.changeLanguage("de-DE");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.text() == "Hallo" && second.text() == "Hallo"; }, 10000));
+}
+
+TEST_F(SoftSettingsTest, TextsOfTheSharedContextServeEveryContext)
+{
+    QDir().mkpath(appPath("translations"));
+    ASSERT_TRUE(QmFile()
+                    .add("QObject", "DCT_MOT_SHARED", "Shared")
+                    .add("QObject", "DCT_MOT_HELLO", "Hello")
+                    .add("Probe", "DCT_MOT_HELLO", "Hi there")
+                    .write(appPath("translations/en-US.qm")));
+    TestSoftSettings settings;
+    settings.changeLanguage("en-US");
+    EXPECT_EQ(QCoreApplication::translate("AnyPage", "DCT_MOT_SHARED"), "Shared");
+    EXPECT_EQ(hello(), "Hi there");
+    EXPECT_EQ(QCoreApplication::translate("AnyPage", "DCT_MOT_HELLO"), "Hello");
+    EXPECT_EQ(QCoreApplication::translate("AnyPage", "DCT_MOT_ABSENT"), "DCT_MOT_ABSENT");
+}
+
 TEST_F(SoftSettingsTest, WithoutEnglishTranslationTheFallbackInstallsNone)
 {
     addTranslation("fr-FR.qm", "Bonjour");
@@ -239,6 +294,19 @@ TEST_F(SoftSettingsTest, DestroyingTheSettingsRemovesItsTranslation)
         EXPECT_EQ(hello(), "Bonjour");
     }
     EXPECT_EQ(hello(), "DCT_MOT_HELLO");
+}
+
+TEST_F(SoftSettingsTest, LanguageNumberFollowsTheLanguageTable)
+{
+    addTranslation("sv-SE.qm", "Hej");
+    addTranslation("xx-YY.qm", "?");
+    TestSoftSettings settings;
+    EXPECT_EQ(settings.getLanguageNumber(), 1);
+    settings.changeLanguage("sv-SE");
+    EXPECT_EQ(settings.getLanguageNumber(), 5);
+    settings.changeLanguage("xx-YY");
+    EXPECT_EQ(settings.getLanguage(), "xx-YY");
+    EXPECT_EQ(settings.getLanguageNumber(), 1);
 }
 
 TEST_F(SoftSettingsTest, NoTranslationFolderLeavesTheListEmpty)
