@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "OVikConfigApp.h"
 #include "ShortFuncInfo.h"
+#include "ToolListWidget.h"
 #include "myLabelDisplayInfo.h"
 #include "myLineEdit.h"
 
@@ -42,6 +43,7 @@ myLabelDisplayInfo* makeIconLabel(QWidget* parent, const char* objectName, const
 
 void Ui_ToolConfigDialog::setupUi(QDialog* dialog)
 {
+    initToolListResources();
     dialog->setObjectName("ToolConfigDialog");
     dialog->resize(566, 274);
     verticalLayout_2 = new QVBoxLayout(dialog);

@@ -23,6 +23,16 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
+void initToolListResources()
+{
+    static const bool s_bDone = []
+    {
+        Q_INIT_RESOURCE(toollist);
+        return true;
+    }();
+    Q_UNUSED(s_bDone);
+}
+
 namespace
 {
 const QString kEntryPrefix = QStringLiteral("   ");
@@ -41,6 +51,7 @@ QAction* makeAction(QWidget* widget, const char* objectName, const char* icon, c
 
 void Ui_ToolListWidget::setupUi(QWidget* widget)
 {
+    initToolListResources();
     widget->setObjectName("ToolListWidget");
     widget->resize(364, 759);
     actionDelete = makeAction(widget, "actionDelete", ":/img/icones/delete.png", "Del");

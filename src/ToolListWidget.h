@@ -18,6 +18,9 @@ class QPushButton;
 class QVBoxLayout;
 class myLineEdit;
 
+// Registers the icons of the tool list and of its dialogs (kept in this static library).
+void initToolListResources();
+
 class Ui_ToolListWidget
 {
 public:

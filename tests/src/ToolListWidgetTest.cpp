@@ -345,14 +345,51 @@ TEST_F(ToolListWidgetTest, DiscoveredNameWithoutIdentifierCharactersCreatesNothi
     EXPECT_EQ(stack()->count(), 0);
 }
 
-TEST_F(ToolListWidgetTest, RenamedCurrentToolShowsTheNewIdentifier)
+TEST_F(ToolListWidgetTest, RenamedToolFollowsTheDatabaseAndItsUndo)
 {
     storeTool("OLD");
     makeList();
     m_list->resetList();
+    const QString sOldDocument = db()->getToolBlob("OLD");
+
+    // The configuration frame renames the tool and tells the list.
+    auto* rename = new CmdUndoOvikConfigModifyToolID("wdgToolConfig");
+    rename->setValue("OLD", "NEW", sOldDocument);
+    rename->setText("Tool OLD : Configuration changed");
+    bool bOk = false;
+    app()->onAppendUndo(rename, bOk);
+    ASSERT_TRUE(bOk);
     m_list->updateCurrentItem("NEW");
     EXPECT_EQ(entries(), QStringList{"NEW"});
     EXPECT_EQ(view()->currentItem()->text(), QString("   NEW"));
+    EXPECT_EQ(documentsOf(file()).keys(), QStringList{"NEW"});
+
+    app()->onUndo();
+    m_list->updateCurrentItem("OLD");
+    EXPECT_EQ(documentsOf(file()).value("OLD"), sOldDocument);
+    EXPECT_EQ(entries(), QStringList{"OLD"});
+    // The entry keeps answering the list's searches under its identifier.
+    m_list->selectToolFromId("OLD");
+    EXPECT_EQ(currentId(), QString("OLD"));
+}
+
+TEST_F(ToolListWidgetTest, LanguageChangeReappliesTexts)
+{
+    makeList();
+    action("actionCopy")->setText("stale");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_list.get(), &change);
+    EXPECT_EQ(action("actionCopy")->text(), QCoreApplication::translate("ToolListWidget", "DCT_MOT_COPY"));
+}
+
+TEST_F(ToolListWidgetTest, ActionsAndButtonShowTheirIcons)
+{
+    makeList();
+    for (const char* name : {"actionCopy", "actionPaste", "actionDelete"})
+    {
+        EXPECT_FALSE(action(name)->icon().pixmap(16, 16).isNull()) << name;
+    }
+    EXPECT_FALSE(m_list->findChild<QPushButton*>("pBtnAddTool")->icon().pixmap(35, 35).isNull());
 }
 
 TEST_F(ToolListWidgetTest, SelectingUnknownToolKeepsCurrentAndLogs)
