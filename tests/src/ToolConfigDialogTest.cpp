@@ -1,6 +1,10 @@
 #include "ToolConfigDialog.h"
 
+#include "../widgets/TempAppFolder.h"
+#include "MainWindow.h"
 #include "OVikConfigApp.h"
+#include "Settings.h"
+#include "SettingsCustom.h"
 #include "ToolTypeLoader.h"
 #include "myLabelDisplayInfo.h"
 #include "myLineEdit.h"
@@ -279,6 +283,70 @@ TEST_F(ToolConfigDialogTest, IncompatibleToolWarnsThroughTheMainWindow)
     EXPECT_EQ(warning.at(1).at(1).toInt(), 0);
 }
 
+class ToolConfigDialogInWindow : public TempAppFolder
+{
+protected:
+    void SetUp() override
+    {
+        TempAppFolder::SetUp();
+        Settings::Instance();
+        SettingsCustom::createInstance();
+        m_window = std::make_unique<MainWindow>(nullptr);
+    }
+    void TearDown() override
+    {
+        ToolConfigDialog::setToolReaderFactory(nullptr);
+        m_window.reset();
+        Settings::deleteInstance();
+        SettingsCustom::deleteInstance();
+        TempAppFolder::TearDown();
+    }
+    void choosePort(const QString& sPort)
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_window.get(), "onComChanged", Q_ARG(QString, sPort)));
+    }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+TEST_F(ToolConfigDialogInWindow, UpdateReadsOnTheMainWindowsPort)
+{
+    ToolConfigDialog before(true, {});
+    auto* updateBefore = before.findChild<QPushButton*>("pBtnUpdate");
+    EXPECT_FALSE(updateBefore->isEnabled());
+    choosePort("/dev/ttyDOCK");
+    EXPECT_TRUE(updateBefore->isEnabled());
+
+    ToolConfigDialog dialog(true, {});
+    auto* update = dialog.findChild<QPushButton*>("pBtnUpdate");
+    EXPECT_TRUE(update->isEnabled());
+    QString sReadPort;
+    ToolConfigDialog::setToolReaderFactory(
+        [&sReadPort](const QString& sPort)
+        {
+            sReadPort = sPort;
+            auto* reader = new ScriptedToolReader;
+            reader->bFound = false;
+            return reader;
+        });
+    update->click();
+    EXPECT_EQ(sReadPort, QString("/dev/ttyDOCK"));
+    EXPECT_EQ(dialog.findChild<myLabelDisplayInfo*>("lblWrongTool")->text(),
+              QObject::tr("DCT_MOT_ERROR_NO_TOOL_CONNECTED"));
+    EXPECT_TRUE(update->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ToolConfigDialogInWindow, WarningsReachTheMainWindow)
+{
+    ToolConfigDialog dialog(true, {});
+    QSignalSpy warning(m_window.get(), &MainWindow::sg_DisplayInfoWarning);
+    QSignalSpy hidden(m_window.get(), &MainWindow::sg_HideInfoWarning);
+    dialog.toolSerialNumberIncompatible();
+    dialog.transferOK();
+    EXPECT_EQ(warning.size(), 1);
+    EXPECT_EQ(hidden.size(), 1);
+}
 } // namespace
 
 #include "ToolConfigDialogTest.moc"
