@@ -286,6 +286,21 @@ QString ToolListWidget::documentText(OvikTool& tool)
     return doc.toString(1);
 }
 
+bool ToolListWidget::isFreeInDatabase(const QString& sIdentifier)
+{
+    ToolDatabase* db = ToolDatabase::Instance();
+    if (db != nullptr && !db->toolExists(sIdentifier))
+    {
+        return true;
+    }
+    qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": tool" << sIdentifier << "is stored already";
+    if (OVikConfigApp* app = OVikConfigApp::instance())
+    {
+        app->onDatabaseModification(CmdUndoOvikConfig::DB_MODIF_FAILED);
+    }
+    return false;
+}
+
 bool ToolListWidget::pushCommand(CmdUndoOvikConfig* cmd)
 {
     if (!isSignalConnected(QMetaMethod::fromSignal(&ToolListWidget::sg_appendUndo)))
@@ -333,10 +348,13 @@ void ToolListWidget::addTool(bool bNewTool)
         }
         tool.Last_modification = QDateTime::currentDateTime();
         tool.Tool_identifier = sId;
-        auto* cmd = new CmdUndoOvikConfigPasteTool(objectName());
-        cmd->setValue(sId, documentText(tool));
-        cmd->setText("Tool " + sId + " : copied");
-        bOk = pushCommand(cmd);
+        if (isFreeInDatabase(sId))
+        {
+            auto* cmd = new CmdUndoOvikConfigPasteTool(objectName());
+            cmd->setValue(sId, documentText(tool));
+            cmd->setText("Tool " + sId + " : copied");
+            bOk = pushCommand(cmd);
+        }
         if (bOk)
         {
             emit sg_displayInfoLog("ToolListWidget::addTool() : OK");
@@ -360,10 +378,14 @@ bool ToolListWidget::createTool(const QString& sToolType, const QString& sIdenti
     tool.initDefault(sToolType);
     tool.Tool_identifier = sIdentifier;
 
-    auto* cmd = new CmdUndoOvikConfigAddTool(objectName());
-    cmd->setValue(sIdentifier, documentText(tool));
-    cmd->setText("Tool " + sIdentifier + " : added");
-    const bool bOk = pushCommand(cmd);
+    bool bOk = false;
+    if (isFreeInDatabase(sIdentifier))
+    {
+        auto* cmd = new CmdUndoOvikConfigAddTool(objectName());
+        cmd->setValue(sIdentifier, documentText(tool));
+        cmd->setText("Tool " + sIdentifier + " : added");
+        bOk = pushCommand(cmd);
+    }
     if (bOk)
     {
         emit sg_displayInfoLog("ToolListWidget::createTool() : OK");

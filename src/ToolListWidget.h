@@ -93,6 +93,10 @@ private:
     QString currentIdentifier() const;
     // The text of a document holding the tool, as the database stores it.
     static QString documentText(class OvikTool& tool);
+    // False, with the user told, when the database already holds the identifier: a
+    // refused addition would stay on the undo stack, and undoing it would delete the
+    // stored tool.
+    bool isFreeInDatabase(const QString& sIdentifier);
     // Hands a command to the undo stack; the result of its database operation.
     bool pushCommand(CmdUndoOvikConfig* cmd);
 

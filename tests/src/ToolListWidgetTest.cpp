@@ -267,13 +267,25 @@ TEST_F(ToolListWidgetTest, UndoingDeleteKeepsAnotherCurrentTool)
     EXPECT_TRUE(documentsOf(file()).contains("AAA"));
 }
 
-TEST_F(ToolListWidgetTest, RefusedAdditionLeavesListUnchanged)
+TEST_F(ToolListWidgetTest, RefusedAdditionLeavesListAndStoredToolAlone)
 {
     storeTool("DUP");
+    const QString sStored = db()->getToolBlob("DUP");
     makeList();
+    QSignalSpy error(app(), &OVikConfigApp::sg_DisplayInfoError);
     EXPECT_FALSE(m_list->createTool(m_sToolType, "DUP"));
     EXPECT_EQ(entries(), QStringList{"DUP"});
-    EXPECT_EQ(documentsOf(file()).size(), 1);
+    EXPECT_EQ(error.size(), 1);
+
+    // A tool stored behind the list's back: the discovered tool is not created, so no
+    // read may follow; and no undo can delete the stored tool.
+    storeTool("ABC");
+    EXPECT_FALSE(m_list->createDiscoveredTool("AB_C - rest", ""));
+    EXPECT_EQ(entries(), QStringList{"DUP"});
+    EXPECT_EQ(stack()->count(), 0);
+    app()->onUndo();
+    EXPECT_EQ(documentsOf(file()).value("DUP"), sStored);
+    EXPECT_EQ(documentsOf(file()).size(), 2);
 }
 
 TEST_F(ToolListWidgetTest, FilterHidesIdentifiersWithoutTheTextIgnoringCase)
