@@ -2,6 +2,7 @@
 
 #include "AppFolder.h"
 #include "ShortFuncInfo.h"
+#include "ToolDatabase.h"
 
 #include <QDebug>
 #include <QFile>
@@ -50,7 +51,12 @@ Settings* Settings::Instance()
     {
         setInstance(new Settings());
     }
-    return qobject_cast<Settings*>(getInstance());
+    Settings* settings = qobject_cast<Settings*>(getInstance());
+    if (settings == nullptr)
+    {
+        qWarning() << shortFuncInfo(Q_FUNC_INFO) << "the settings object is of another class";
+    }
+    return settings;
 }
 
 void Settings::deleteInstance()
@@ -232,9 +238,8 @@ int Settings::getAccelerationRampUp() const
 
 QString Settings::makeBackupName(const QString& sPath)
 {
-    QString name = sPath;
-    name.remove(".db", Qt::CaseInsensitive);
-    return name + "_backup.db";
+    // Only a trailing ".db" goes: the name must be the backup the database writes.
+    return ToolDatabase::backupFileNameFor(sPath);
 }
 
 void Settings::setLastLoadedDatabase(const QString& sPath)

@@ -2,12 +2,14 @@
 
 #include "../widgets/ModalAnswer.h"
 #include "../widgets/TempAppFolder.h"
+#include "BasicCrypt.h"
 #include "NoChangeCommand.h"
 #include "OVikConfigApp.h"
 #include "OvikUndoStack.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "StatusBar.h"
+#include "ToolDatabase.h"
 #include "messageBar.h"
 
 #include <QAbstractButton>
@@ -110,7 +112,7 @@ TEST_F(MainWindowTest, HasItsBarsDockAndUndoButtonInEnglishWithoutTextIds)
 {
     MainWindow* window = makeWindow();
     EXPECT_EQ(OVikConfigApp::instance()->getMainWindow(), window);
-    EXPECT_EQ(window->windowTitle(), QCoreApplication::translate("MainWindow", "O-VIK Config"));
+    EXPECT_EQ(window->windowTitle(), "O-Vik Config");
     ASSERT_NE(logDock(), nullptr);
     EXPECT_EQ(window->dockWidgetArea(logDock()), Qt::BottomDockWidgetArea);
     ASSERT_NE(undoButton(), nullptr);
@@ -266,4 +268,37 @@ TEST_F(MainWindowTest, UserManualOfTheLanguageIsLookedForInTheHelpFolder)
         });
     manual->trigger();
     EXPECT_TRUE(shown.startsWith(appPath("help/help_en.pdf"))) << shown.toStdString();
+}
+
+TEST_F(MainWindowTest, CustomTitleReplacesTheOwnAndSurvivesALanguageChange)
+{
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(appPath(""));
+    {
+        QString text = "[Application]\nTitle=Line 4 station\n";
+        BasicCrypt crypt(SettingsCustom::passPhrase());
+        crypt.setCompressionPolicy(CryptEngine::CompressAlways);
+        crypt.setIntegrityKind(CryptEngine::IntegrityDigest);
+        crypt.writeCryptFile("ovikconfig.cfg", text);
+        ASSERT_EQ(crypt.errorCode(), CryptEngine::CryptOk);
+    }
+    SettingsCustom::createInstance();
+    SettingsCustom::Instance()->load();
+    QDir::setCurrent(oldCurrent);
+
+    MainWindow* window = makeWindow();
+    EXPECT_EQ(window->windowTitle(), "Line 4 station");
+    window->findChild<QAction*>("fr-FR")->trigger();
+    QMenu* file = window->findChild<QMenu*>("menuFile");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return file->title() == "Fichier"; }, 10000));
+    EXPECT_EQ(window->windowTitle(), "Line 4 station");
+}
+
+TEST_F(MainWindowTest, DatabaseLocationEntryIsEnabledWithADatabaseLoaded)
+{
+    ASSERT_TRUE(QFile::copy(OVIK_BIN_DIR "/empty/database.db", appPath("tools.db")));
+    ASSERT_TRUE(ToolDatabase::Instance()->load(appPath("tools.db")));
+    makeWindow();
+    EXPECT_TRUE(m_window->findChild<QAction*>("actionDBLocation")->isEnabled());
+    ToolDatabase::deleteInstance();
 }

@@ -405,3 +405,9 @@ TEST(AppUndo, UndoCallsTheAfterUndoHookOfTheCommandUndone)
     EXPECT_EQ(iAfterUndo, 1);
     stack->clear();
 }
+
+TEST(AppQuit, QuitAppEndsTheEventLoopWithZero)
+{
+    app()->quitApp();
+    EXPECT_EQ(app()->exec(), 0);
+}

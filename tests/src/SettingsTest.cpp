@@ -4,6 +4,7 @@
 #include "../widgets/QmFile.h"
 #include "../widgets/QtPrinters.h"
 #include "../widgets/TempAppFolder.h"
+#include "../widgets/UnitSettings.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -78,6 +79,16 @@ TEST_F(SettingsTest, ColdStartCreatesTheFileWithItsKeysAndDefaults)
     const QByteArray text = readFile(iniPath());
     EXPECT_TRUE(text.contains("[Tool]"));
     EXPECT_TRUE(text.contains("[Port_Settings]"));
+}
+
+TEST_F(SettingsTest, InstanceIsNullWhileAnotherSettingsClassHoldsThePointer)
+{
+    UnitSettings other;
+    MessageCapture capture;
+    EXPECT_EQ(Settings::Instance(), nullptr);
+    EXPECT_EQ(SoftSettings::getInstance(), &other);
+    EXPECT_EQ(capture.texts(QtWarningMsg).size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(iniPath()));
 }
 
 TEST_F(SettingsTest, ColdStartGivesTheDefaultValues)
@@ -203,14 +214,14 @@ TEST_F(SettingsTest, TheInstalledEnglishTranslationGivesWordsInEveryContext)
     EXPECT_EQ(QCoreApplication::translate("messageStatusBar", "InfoLabelText"), "InfoLabelText");
 }
 
-TEST_F(SettingsTest, BackupNameDropsEveryDbOfThePath)
+TEST_F(SettingsTest, BackupNameDropsOnlyATrailingDb)
 {
     const struct
     {
         const char* path;
         const char* backup;
     } cases[] = {{"C:/data/tools.DB", "C:/data/tools_backup.db"},
-                 {"D:/x.db/base.db", "D:/x/base_backup.db"},
+                 {"D:/x.db/base.db", "D:/x.db/base_backup.db"}, {"D:/old.dbase", "D:/old.dbase_backup.db"},
                  {"base/database", "base/database_backup.db"}};
     for (const auto& c : cases)
     {

@@ -4,6 +4,7 @@
 #include "QmFile.h"
 #include "QtPrinters.h"
 #include "TempAppFolder.h"
+#include "UnitSettings.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,29 +12,18 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <memory>
 
 namespace
 {
 // The settings base with storage optional: without it the storage-bound operations do
 // nothing, as in the base.
-class TestSoftSettings : public SoftSettings
+class TestSoftSettings : public UnitSettings
 {
 public:
-    explicit TestSoftSettings(QSettings* storage = nullptr) : m_storage(storage) { setInstance(this); }
+    explicit TestSoftSettings(QSettings* storage = nullptr) : m_storage(storage) {}
 
-    QStringList getDateFormatList() const override { return {}; }
-    QStringList getTimeFormatList() const override { return {}; }
-    void changeDateFormat(QString) override {}
-    void changeTimeFormat(QString) override {}
-    void deleteDateFormat(QString) override {}
-    void deleteTimeFormat(QString) override {}
-    void addDateFormat(QString) override {}
-    void addTimeFormat(QString) override {}
     void changeLanguage(QString locale) override { switchLanguage(locale); }
     QSettings* getQSettings() override { return m_storage; }
-    void changeLastIp(QString) override {}
-    void changeTimeOut(uint) override {}
 
     QTranslator* currentTranslator() const { return m_pCurrentTranslator; }
 
