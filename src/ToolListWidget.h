@@ -1,0 +1,106 @@
+#pragma once
+
+#include "CmdUndoOvikConfig.h"
+
+#include <QMenu>
+#include <QPoint>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class CmdUndoBase;
+class QAction;
+class QFrame;
+class QHBoxLayout;
+class QListWidget;
+class QPushButton;
+class QVBoxLayout;
+class myLineEdit;
+
+// Registers the icons of the tool list and of its dialogs (kept in this static library).
+void initToolListResources();
+
+class Ui_ToolListWidget
+{
+public:
+    QAction* actionDelete = nullptr;
+    QAction* actionCopy = nullptr;
+    QAction* actionPaste = nullptr;
+    QVBoxLayout* verticalLayout_2 = nullptr;
+    QFrame* frameContainer = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    QHBoxLayout* horizontalLayout = nullptr;
+    QPushButton* pBtnAddTool = nullptr;
+    myLineEdit* mylEdFilter = nullptr;
+    QListWidget* ToolsListWdg = nullptr;
+
+    void setupUi(QWidget* widget);
+    void retranslateUi(QWidget* widget);
+};
+
+// The left pane of the main window: one entry per tool stored in the tool database, a
+// filter, and the creation, copy, paste and deletion of tools. Every change of the
+// database is a command handed to the application's undo stack; the list only shows what
+// the database holds. GUI thread only.
+class ToolListWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ToolListWidget(QWidget* parent = nullptr);
+    ~ToolListWidget() override;
+    ToolListWidget(const ToolListWidget&) = delete;
+    ToolListWidget& operator=(const ToolListWidget&) = delete;
+
+    bool createTool(const QString& sToolType, const QString& sIdentifier);
+    // A docked tool that matches no stored one; true when a tool was created and made current.
+    bool createDiscoveredTool(const QString& sName, const QString& sIdentification);
+    void getModelList(QStringList& lstModels) const;
+
+signals:
+    void sg_displayInfoLog(QString);
+    void sg_appendUndo(CmdUndoBase* cmd, bool& bResult);
+    void sg_ToolSelected(QString);
+
+public slots:
+    void resetList();
+    void addNewTool();
+    void copyTool(int iToolType);
+    void ShowContextMenu(QPoint pos);
+    void copyItem();
+    void pasteItem();
+    void deleteItem();
+    void updateActionPaste(bool bEnabled);
+    void updateToolList();
+    void onToolListFiletered(QString text);
+    void selectToolFromId(QString p_toolId);
+    void onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
+                        CmdUndoOvikConfig::UndoValueNum eUndoValNum);
+    void updateCurrentItem(QString sName);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void addTool(bool bNewTool);
+    void createActions();
+    void loadToolList();
+    void insertToolItem(int iRow, const QString& sIdentifier, bool bCurrent);
+    // The list has entries and a current one.
+    bool hasCurrentEntry() const;
+    QString currentIdentifier() const;
+    // The text of a document holding the tool, as the database stores it.
+    static QString documentText(class OvikTool& tool);
+    // False, with the user told, when the database already holds the identifier: a
+    // refused addition would stay on the undo stack, and undoing it would delete the
+    // stored tool.
+    bool isFreeInDatabase(const QString& sIdentifier);
+    // Hands a command to the undo stack; the result of its database operation.
+    bool pushCommand(CmdUndoOvikConfig* cmd);
+
+    Ui_ToolListWidget* ui;
+    QMenu m_contextMenu;
+    QString m_sCopiedToolDoc;
+};

@@ -1,0 +1,430 @@
+#include "ToolListWidget.h"
+
+#include "../widgets/MessageCapture.h"
+#include "../widgets/ModalAnswer.h"
+#include "OvikTool.h"
+#include "ToolListFixture.h"
+#include "myLineEdit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDomDocument>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+class ToolListWidgetTest : public ToolListFixture
+{
+protected:
+    void TearDown() override
+    {
+        m_list.reset();
+        ToolListFixture::TearDown();
+    }
+
+    ToolListWidget* makeList()
+    {
+        m_list = std::make_unique<ToolListWidget>();
+        m_list->setObjectName("wdgToolList");
+        m_list->show();
+        return m_list.get();
+    }
+
+    QListWidget* view() const { return m_list->findChild<QListWidget*>("ToolsListWdg"); }
+    QAction* action(const char* name) const { return m_list->findChild<QAction*>(name); }
+    QStringList entries() const
+    {
+        QStringList ids;
+        m_list->getModelList(ids);
+        return ids;
+    }
+    QString currentId() const
+    {
+        return view()->currentItem() != nullptr ? view()->currentItem()->data(Qt::UserRole).toString()
+                                                : QString();
+    }
+
+    // A stored tool of the first type, as the list would create it.
+    void storeTool(const QString& sId)
+    {
+        OvikTool tool;
+        tool.initDefault(m_sToolType);
+        tool.Tool_identifier = sId;
+        ASSERT_TRUE(db()->addToolID(sId, documentText(tool)));
+    }
+
+    static OvikTool* readTool(const QString& sDocument)
+    {
+        auto* tool = new OvikTool;
+        QDomDocument doc;
+        EXPECT_TRUE(doc.setContent(sDocument));
+        EXPECT_TRUE(tool->unserialize(doc.firstChildElement("Configuration")));
+        return tool;
+    }
+
+    // Answers the next tool dialog: types the identification, picks the first type when
+    // the type row is shown, and presses OK.
+    static void answerToolDialog(const QString& sId)
+    {
+        answerNextModal(
+            [sId](QWidget* dialog)
+            {
+                auto* edit = dialog->findChild<myLineEdit*>("mylEdToolIdentification");
+                QTest::keyClicks(edit, sId);
+                auto* type = dialog->findChild<QComboBox*>("cBxToolType");
+                if (type->isVisible())
+                {
+                    type->setCurrentIndex(0);
+                    emit type->textActivated(type->currentText());
+                }
+                dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+            });
+    }
+    static void answerQuestion(QMessageBox::StandardButton button)
+    {
+        answerNextModal([button](QWidget* box) { static_cast<QMessageBox*>(box)->button(button)->click(); });
+    }
+
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(m_list.get(), &event);
+    }
+
+    std::unique_ptr<ToolListWidget> m_list;
+};
+
+TEST_F(ToolListWidgetTest, EmptyDatabaseSelectsNoToolAndIgnoresKeys)
+{
+    makeList();
+    QSignalSpy selected(m_list.get(), &ToolListWidget::sg_ToolSelected);
+    m_list->resetList();
+    EXPECT_EQ(view()->count(), 0);
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(selected.last().at(0).toString(), QString());
+    EXPECT_FALSE(action("actionCopy")->isEnabled());
+    EXPECT_FALSE(action("actionDelete")->isEnabled());
+
+    // Neither a dialog nor a question may open: nothing would answer it.
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    pressKey(Qt::Key_Delete);
+    m_list->ShowContextMenu(QPoint(1, 1));
+    EXPECT_TRUE(documentsOf(file()).isEmpty());
+    EXPECT_EQ(stack()->count(), 0);
+}
+
+TEST_F(ToolListWidgetTest, LoadsStoredToolsSortedWithPrefixedText)
+{
+    storeTool("ZZ9");
+    storeTool("AB1");
+    makeList();
+    EXPECT_EQ(entries(), (QStringList{"AB1", "ZZ9"}));
+    EXPECT_EQ(view()->item(0)->text(), QString("   AB1"));
+    m_list->resetList();
+    EXPECT_EQ(currentId(), QString("AB1"));
+    EXPECT_TRUE(action("actionCopy")->isEnabled());
+    EXPECT_FALSE(action("actionPaste")->isEnabled());
+}
+
+TEST_F(ToolListWidgetTest, AddButtonStoresNewToolUndoably)
+{
+    makeList();
+    QSignalSpy selected(m_list.get(), &ToolListWidget::sg_ToolSelected);
+    answerToolDialog("T1");
+    m_list->findChild<QPushButton*>("pBtnAddTool")->click();
+
+    const auto docs = documentsOf(file());
+    ASSERT_TRUE(docs.contains("T1"));
+    std::unique_ptr<OvikTool> stored(readTool(docs.value("T1")));
+    EXPECT_EQ(stored->Tool_identifier, QString("T1"));
+    EXPECT_EQ(stored->Tool_type, m_sToolType);
+    EXPECT_EQ(entries(), QStringList{"T1"});
+    EXPECT_EQ(currentId(), QString("T1"));
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(selected.last().at(0).toString(), QString("T1"));
+    ASSERT_EQ(stack()->count(), 1);
+    EXPECT_TRUE(stackTexts().first().startsWith("Tool T1 : added"));
+
+    app()->onUndo();
+    EXPECT_TRUE(documentsOf(file()).isEmpty());
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(ToolListWidgetTest, CancelledDialogCreatesNothing)
+{
+    makeList();
+    answerNextModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    m_list->addNewTool();
+    EXPECT_TRUE(documentsOf(file()).isEmpty());
+    EXPECT_EQ(stack()->count(), 0);
+}
+
+TEST_F(ToolListWidgetTest, CopyAndPasteKeepsSettingsUnderNewIdentifier)
+{
+    storeTool("SRC");
+    {
+        // A setting that differs from the defaults must survive the paste.
+        std::unique_ptr<OvikTool> tool(readTool(db()->getToolBlob("SRC")));
+        tool->First_speed_value = 432.0;
+        tool->Last_modification = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6));
+        ASSERT_TRUE(db()->updateTool("SRC", documentText(*tool)));
+    }
+    makeList();
+    m_list->resetList();
+    // The keys work where the user types them: in the list.
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(action("actionPaste")->isEnabled());
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    answerToolDialog("DST");
+    QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
+
+    const auto docs = documentsOf(file());
+    ASSERT_TRUE(docs.contains("DST"));
+    std::unique_ptr<OvikTool> pasted(readTool(docs.value("DST")));
+    EXPECT_EQ(pasted->Tool_identifier, QString("DST"));
+    EXPECT_DOUBLE_EQ(pasted->First_speed_value, 432.0);
+    EXPECT_EQ(pasted->Tool_type, m_sToolType);
+    EXPECT_GE(pasted->Last_modification, before);
+    EXPECT_EQ(currentId(), QString("DST"));
+    ASSERT_EQ(stack()->count(), 1);
+    EXPECT_TRUE(stackTexts().first().startsWith("Tool DST : copied"));
+
+    app()->onUndo();
+    EXPECT_EQ(documentsOf(file()).keys(), QStringList{"SRC"});
+    EXPECT_EQ(entries(), QStringList{"SRC"});
+    EXPECT_EQ(currentId(), QString("SRC"));
+}
+
+TEST_F(ToolListWidgetTest, PasteBeforeAnyCopyCreatesNothing)
+{
+    storeTool("A1");
+    makeList();
+    m_list->resetList();
+    bool bPasteMode = false;
+    answerNextModal(
+        [&bPasteMode](QWidget* dialog)
+        {
+            bPasteMode = dialog->findChild<QComboBox*>("cBxToolType")->isHidden();
+            QTest::keyClicks(dialog->findChild<myLineEdit*>("mylEdToolIdentification"), "B2");
+            dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        });
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(bPasteMode);
+    EXPECT_EQ(documentsOf(file()).keys(), QStringList{"A1"});
+    EXPECT_EQ(entries(), QStringList{"A1"});
+    EXPECT_EQ(stack()->count(), 0);
+}
+
+TEST_F(ToolListWidgetTest, DeleteKeyRemovesConfirmedToolAndUndoBringsItBack)
+{
+    storeTool("ONLY");
+    const QString sStored = db()->getToolBlob("ONLY");
+    makeList();
+    m_list->resetList();
+    QSignalSpy selected(m_list.get(), &ToolListWidget::sg_ToolSelected);
+
+    answerQuestion(QMessageBox::No);
+    pressKey(Qt::Key_Delete);
+    EXPECT_EQ(entries(), QStringList{"ONLY"});
+    EXPECT_EQ(stack()->count(), 0);
+
+    answerQuestion(QMessageBox::Yes);
+    QTest::keyClick(view(), Qt::Key_Delete);
+    EXPECT_TRUE(documentsOf(file()).isEmpty());
+    EXPECT_TRUE(entries().isEmpty());
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(selected.last().at(0).toString(), QString());
+    EXPECT_EQ(stackTexts(), QStringList{"Tool ONLY : deleted"});
+
+    app()->onUndo();
+    EXPECT_EQ(documentsOf(file()).value("ONLY"), sStored);
+    EXPECT_EQ(entries(), QStringList{"ONLY"});
+    EXPECT_EQ(currentId(), QString("ONLY"));
+}
+
+TEST_F(ToolListWidgetTest, UndoingDeleteKeepsAnotherCurrentTool)
+{
+    storeTool("AAA");
+    storeTool("BBB");
+    makeList();
+    m_list->selectToolFromId("AAA");
+    answerQuestion(QMessageBox::Yes);
+    m_list->deleteItem();
+    m_list->selectToolFromId("BBB");
+
+    app()->onUndo();
+    EXPECT_EQ(entries(), (QStringList{"AAA", "BBB"}));
+    EXPECT_EQ(currentId(), QString("BBB"));
+    EXPECT_TRUE(documentsOf(file()).contains("AAA"));
+}
+
+TEST_F(ToolListWidgetTest, RefusedAdditionLeavesListAndStoredToolAlone)
+{
+    storeTool("DUP");
+    const QString sStored = db()->getToolBlob("DUP");
+    makeList();
+    QSignalSpy error(app(), &OVikConfigApp::sg_DisplayInfoError);
+    EXPECT_FALSE(m_list->createTool(m_sToolType, "DUP"));
+    EXPECT_EQ(entries(), QStringList{"DUP"});
+    EXPECT_EQ(error.size(), 1);
+
+    // A tool stored behind the list's back: the discovered tool is not created, so no
+    // read may follow; and no undo can delete the stored tool.
+    storeTool("ABC");
+    EXPECT_FALSE(m_list->createDiscoveredTool("AB_C - rest", ""));
+    EXPECT_EQ(entries(), QStringList{"DUP"});
+    EXPECT_EQ(stack()->count(), 0);
+    app()->onUndo();
+    EXPECT_EQ(documentsOf(file()).value("DUP"), sStored);
+    EXPECT_EQ(documentsOf(file()).size(), 2);
+}
+
+TEST_F(ToolListWidgetTest, FilterHidesIdentifiersWithoutTheTextIgnoringCase)
+{
+    storeTool("XAB12");
+    storeTool("ab3");
+    storeTool("XY");
+    makeList();
+    auto* filter = m_list->findChild<myLineEdit*>("mylEdFilter");
+    filter->setText("ab");
+    auto hidden = [this](const QString& sId) {
+        return view()
+            ->findItems("   " + sId, Qt::MatchFixedString | Qt::MatchCaseSensitive)
+            .first()
+            ->isHidden();
+    };
+    EXPECT_FALSE(hidden("XAB12"));
+    EXPECT_FALSE(hidden("ab3"));
+    EXPECT_TRUE(hidden("XY"));
+    filter->setText("");
+    EXPECT_FALSE(hidden("XY"));
+
+    // The filter takes letters and digits only.
+    filter->clear();
+    QTest::keyClicks(filter, "a-b_3");
+    EXPECT_EQ(filter->text(), QString("ab3"));
+}
+
+TEST_F(ToolListWidgetTest, DiscoveredToolGetsAFreeIdentifier)
+{
+    struct Case
+    {
+        QStringList stored;
+        QString name;
+        QString expected;
+    };
+    const QList<Case> cases{
+        {{}, "AB_C - rest", "ABC"},
+        {{"abc"}, "AB_C - rest", "ABC1"},
+        {{}, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMN"},
+        {{"ABCDEFGHIJKLMN"}, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKL1"},
+        {{"ABCDEFGHIJKLMN", "ABCDEFGHIJKL1"}, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKL2"},
+        // A dot is no identifier character either.
+        {{}, "OVK-S 2.5 - 95 100 010 37", "OVKS25"},
+    };
+    for (const Case& c : cases)
+    {
+        ToolDatabase::deleteInstance();
+        const QString sFile = copyOfTemplate("discovered.db");
+        ASSERT_TRUE(ToolDatabase::Instance(sFile)->load(sFile));
+        for (const QString& sId : c.stored)
+        {
+            storeTool(sId);
+        }
+        makeList();
+        EXPECT_TRUE(m_list->createDiscoveredTool(c.name, "")) << c.name.toStdString();
+        EXPECT_EQ(currentId(), c.expected) << c.name.toStdString();
+        EXPECT_TRUE(documentsOf(sFile).contains(c.expected)) << c.expected.toStdString();
+        m_list.reset();
+        stack()->clear();
+    }
+}
+
+TEST_F(ToolListWidgetTest, DiscoveredNameWithoutIdentifierCharactersCreatesNothing)
+{
+    makeList();
+    EXPECT_FALSE(m_list->createDiscoveredTool("_ - x", ""));
+    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_EQ(stack()->count(), 0);
+}
+
+TEST_F(ToolListWidgetTest, RenamedToolFollowsTheDatabaseAndItsUndo)
+{
+    storeTool("OLD");
+    makeList();
+    m_list->resetList();
+    const QString sOldDocument = db()->getToolBlob("OLD");
+
+    // The configuration frame renames the tool and tells the list.
+    auto* rename = new CmdUndoOvikConfigModifyToolID("wdgToolConfig");
+    rename->setValue("OLD", "NEW", sOldDocument);
+    rename->setText("Tool OLD : Configuration changed");
+    bool bOk = false;
+    app()->onAppendUndo(rename, bOk);
+    ASSERT_TRUE(bOk);
+    m_list->updateCurrentItem("NEW");
+    EXPECT_EQ(entries(), QStringList{"NEW"});
+    EXPECT_EQ(view()->currentItem()->text(), QString("   NEW"));
+    EXPECT_EQ(documentsOf(file()).keys(), QStringList{"NEW"});
+
+    app()->onUndo();
+    m_list->updateCurrentItem("OLD");
+    EXPECT_EQ(documentsOf(file()).value("OLD"), sOldDocument);
+    EXPECT_EQ(entries(), QStringList{"OLD"});
+    // The entry keeps answering the list's searches under its identifier.
+    m_list->selectToolFromId("OLD");
+    EXPECT_EQ(currentId(), QString("OLD"));
+}
+
+TEST_F(ToolListWidgetTest, LanguageChangeReappliesTexts)
+{
+    makeList();
+    action("actionCopy")->setText("stale");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_list.get(), &change);
+    EXPECT_EQ(action("actionCopy")->text(), QCoreApplication::translate("ToolListWidget", "DCT_MOT_COPY"));
+}
+
+TEST_F(ToolListWidgetTest, ActionsAndButtonShowTheirIcons)
+{
+    makeList();
+    for (const char* name : {"actionCopy", "actionPaste", "actionDelete"})
+    {
+        EXPECT_FALSE(action(name)->icon().pixmap(16, 16).isNull()) << name;
+    }
+    EXPECT_FALSE(m_list->findChild<QPushButton*>("pBtnAddTool")->icon().pixmap(35, 35).isNull());
+}
+
+TEST_F(ToolListWidgetTest, SelectingUnknownToolKeepsCurrentAndLogs)
+{
+    storeTool("KNOWN");
+    makeList();
+    m_list->resetList();
+    MessageCapture capture;
+    m_list->selectToolFromId("known");
+    EXPECT_EQ(currentId(), QString("KNOWN"));
+    EXPECT_TRUE(capture.texts(QtCriticalMsg)
+                    .join("\n")
+                    .contains("ToolListWidget::selectToolFromId(): Tool known not found"));
+}
+
+TEST_F(ToolListWidgetTest, PasteActionFollowsListState)
+{
+    storeTool("P1");
+    makeList();
+    m_list->updateActionPaste(true);
+    EXPECT_FALSE(action("actionPaste")->isEnabled());
+    m_list->resetList();
+    m_list->updateActionPaste(true);
+    EXPECT_TRUE(action("actionPaste")->isEnabled());
+}
+} // namespace

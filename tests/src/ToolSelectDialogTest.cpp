@@ -1,0 +1,78 @@
+#include "ToolSelectDialog.h"
+
+#include "OvikTool.h"
+#include "ToolListFixture.h"
+
+#include <QComboBox>
+#include <QDomDocument>
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(ToolSelectDialog, OffersCandidatesInOrderWithTheFirstCurrent)
+{
+    ToolSelectDialog dialog("OVK-S 8", {"T2", "T1"});
+    dialog.show();
+    auto* ids = dialog.findChild<QComboBox*>("cBxToolsIdentifier");
+    auto* type = dialog.findChild<QComboBox*>("cBxToolType");
+    ASSERT_EQ(ids->count(), 2);
+    EXPECT_EQ(ids->itemText(0), QString("T2"));
+    EXPECT_EQ(dialog.getSelectedIdentification(), QString("T2"));
+    ids->setCurrentIndex(1);
+    EXPECT_EQ(dialog.getSelectedIdentification(), QString("T1"));
+    EXPECT_EQ(type->currentText(), QString("OVK-S 8"));
+    EXPECT_FALSE(type->isEnabled());
+    EXPECT_TRUE(ids->isVisible());
+    for (const char* hidden : {"transferProgress", "pBtnUpdate", "widgetContainer", "mylEdToolIdentification",
+                               "lblTransferDone", "lblTransferFailed", "lblWrongTool"})
+    {
+        EXPECT_TRUE(dialog.findChild<QWidget*>(hidden)->isHidden()) << hidden;
+    }
+    EXPECT_EQ(dialog.windowTitle(),
+              QCoreApplication::translate("ToolSelectDialog", "DCT_MOT_SELECT_TOOL_IDENTIFICATION"));
+}
+
+class ToolSelectDialogRoad : public ToolListFixture
+{
+protected:
+    void store(const QString& sId, const QString& sType, const QString& sSerial)
+    {
+        OvikTool tool;
+        tool.Tool_identifier = sId;
+        tool.Tool_type = sType;
+        tool.Tool_serial_number = sSerial;
+        ASSERT_TRUE(db()->addToolID(sId, documentText(tool)));
+    }
+};
+
+TEST_F(ToolSelectDialogRoad, BaseNameDropsFolderExtensionAndVersion)
+{
+    const QList<QPair<QString, QString>> cases{
+        {"OVK-S 8 - 95 100 031 11", "OVK-S 8 - 95 100 031 11"},
+        {"OVK-S 8 - 95 100 031 11_V12", "OVK-S 8 - 95 100 031 11"},
+        {"/some/folder/OVK-S 8 - 95 100 031 11_V3.acf", "OVK-S 8 - 95 100 031 11"},
+        {"OVK-S 2.5 - 95 100 010 37", "OVK-S 2.5 - 95 100 010 37"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(ToolSelectDialog::discoveredBaseName(c.first), c.second) << c.first.toStdString();
+    }
+}
+
+TEST_F(ToolSelectDialogRoad, CandidatesFollowModelAndSerialNumber)
+{
+    const QString sBase = "OVK-S 8 - 95 100 031 11";
+    store("OTHER", "OVK-A 30 - 95 100 654 05", "");
+    store("NOSN", "OVK-S 8 - 95 100 031 11", "");
+    store("SAME", "OVK-S 8 - 99 999 999 99", "SN42");
+    ASSERT_TRUE(db()->addToolID("BROKEN", "not a document"));
+    // The one with the docked tool's serial number wins over the one without.
+    EXPECT_EQ(ToolSelectDialog::findCandidates(sBase, "SN42"), QStringList{"SAME"});
+    // None with it: those without a serial number, in database order.
+    store("NOSN2", "OVK-S 8", "");
+    EXPECT_EQ(ToolSelectDialog::findCandidates(sBase, "SN7"), (QStringList{"NOSN", "NOSN2"}));
+    store("SAME2", "OVK-S 8", "SN42");
+    EXPECT_EQ(ToolSelectDialog::findCandidates(sBase, "SN42"), (QStringList{"SAME", "SAME2"}));
+    EXPECT_TRUE(ToolSelectDialog::findCandidates("OVK-C 12 - 95 101 111 07", "SN42").isEmpty());
+}
+} // namespace
