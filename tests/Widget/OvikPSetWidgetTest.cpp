@@ -324,6 +324,13 @@ TEST_F(OvikPSetWidgetTest, CrossThreadTurnsAreWrittenInPlainDecimal)
     typeInto("myLedtNbTurnsCrossThreadPrevention", "07");
     EXPECT_EQ(edit("myLedtNbTurnsCrossThreadPrevention")->text(), "7");
     EXPECT_EQ(stored("T1")->Nb_turns_cross_thread_prevention_value, 7u);
+
+    // Emptying the field stores nothing by itself; the next save of the page writes 0.
+    const int entries = stack.count();
+    edit("myLedtNbTurnsCrossThreadPrevention")->setText("");
+    EXPECT_EQ(stack.count(), entries);
+    click("rbtnRehitPreventionOn");
+    EXPECT_EQ(stored("T1")->Nb_turns_cross_thread_prevention_value, 0u);
 }
 
 TEST_F(OvikPSetWidgetTest, RadioButtonsShowTheirMessageAndAreStored)

@@ -47,7 +47,6 @@ OvikPSetWidget::RehitPreventionReader& rehitReader()
     static OvikPSetWidget::RehitPreventionReader s_reader;
     return s_reader;
 }
-
 } // namespace
 
 OvikPSetWidget::OvikPSetWidget(OvikTool* pTool, QWidget* parent)
