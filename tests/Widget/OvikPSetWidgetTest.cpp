@@ -616,4 +616,27 @@ TEST_F(OvikPSetWidgetTest, LanguageChangeRetranslatesEntriesAndLayoutLabels)
     EXPECT_EQ(stored("T1")->Number_speed_enable, 2u);
 }
 
+TEST_F(OvikPSetWidgetTest, SecondSpeedEntryRenewsTheLimitsBeforeSaving)
+{
+    storeTool("T1");
+    load("T1");
+    // The type changed in the document since the page was shown.
+    tool->Tool_type = kHalfSpeedType;
+    typeInto("mylEdt_TighteningSpeed_2", "400");
+    EXPECT_EQ(comboData(), QStringList({"0", "1"}));
+    edit("mylEdt_TighteningSpeed_3")->setText("776");
+    EXPECT_FALSE(edit("mylEdt_TighteningSpeed_3")->hasAcceptableInput());
+    EXPECT_EQ(stored("T1")->Second_speed_value, 400.0);
+}
+
+TEST_F(OvikPSetWidgetTest, WorksWithoutMainWindow)
+{
+    m_host.m_pWindow = nullptr;
+    storeTool("T1");
+    load("T1");
+    EXPECT_TRUE(page->isEnabled());
+    typeInto("mylEdt_TighteningSpeed_1", "700");
+    EXPECT_EQ(stored("T1")->First_speed_value, 700.0);
+}
+
 #include "OvikPSetWidgetTest.moc"
