@@ -5,6 +5,7 @@
 #include "CmdUndoOvikConfig.h"
 #include "LocalAccessLevel.h"
 #include "OVikConfigApp.h"
+#include "OvikToolWidget.h"
 #include "OvikUtils.h"
 #include "ShortFuncInfo.h"
 #include "ToolDatabase.h"
@@ -169,8 +170,14 @@ ToolConfigurationWidget::ToolConfigurationWidget(QWidget* parent)
     createAccessLevel();
     initDlg();
     initTabs();
-    // Pages of the tool, PSet, accessories and maintenance tabs are placed by their
-    // own classes; the accessories and maintenance tabs start hidden.
+
+    auto* pToolPage = new OvikToolWidget(&m_tool, m_ui->tabOvikTool);
+    placePage(TAB_TOOL, pToolPage, "wdgOvikTool", SIGNAL(refreshToolTab()));
+    connect(this, SIGNAL(sg_toolTypeChanged()), pToolPage, SLOT(initMinAndMax()));
+    connect(pToolPage, SIGNAL(sg_RunReverseAngleValueChanged(int)), this,
+            SIGNAL(sg_RunReverseAngleValueChanged(int)));
+
+    // The accessories and maintenance tabs start hidden.
     hideTab(TAB_ACCESSORY);
     hideTab(TAB_MAINTENANCE);
     if (OVikConfigApp* pApp = OVikConfigApp::instance())
@@ -267,6 +274,19 @@ void ToolConfigurationWidget::initTabs()
     m_lstTabTitles = QStringList{"DCT_MOT_TOOL", "DCT_MOT_PSET", "DCT_MOT_TOOL_ACCESSORY",
                                  "DCT_MOT_TOOL_MAINTENANCE", "DCT_MOT_WIFI"};
     retranslateTexts();
+}
+
+void ToolConfigurationWidget::placePage(int iTabId, QWidget* pPage, const char* pObjectName,
+                                        const char* pRefreshSignal)
+{
+    pPage->setObjectName(pObjectName);
+    auto* pGrid = qobject_cast<QGridLayout*>(m_vecTabPages[static_cast<size_t>(iTabId)]->layout());
+    pGrid->addWidget(pPage, 0, 0);
+    connect(this, SIGNAL(sg_ToolSelected(QString)), pPage, SLOT(onLoadConfigurationFromToolUID(QString)));
+    connect(this, SIGNAL(sg_ToolRead(QString, QString)), pPage, SLOT(onToolRead(QString, QString)));
+    connect(pPage, SIGNAL(sg_displayInfoLog(QString)), this, SIGNAL(sg_displayInfoLog(QString)));
+    connect(pPage, SIGNAL(sg_configurationUpdated(QString)), this, SLOT(onConfigurationUpdated(QString)));
+    connect(this, pRefreshSignal, pPage, SLOT(displayConfiguration()));
 }
 
 void ToolConfigurationWidget::showTab(int iTabId)

@@ -98,6 +98,8 @@ private:
     void createAccessLevel();
     void initDlg();
     void initTabs();
+    // Puts a page alone in its tab and makes the connections every page has.
+    void placePage(int iTabId, QWidget* pPage, const char* pObjectName, const char* pRefreshSignal);
     void showTab(int iTabId);
     void hideTab(int iTabId);
     void displayConfiguration();

@@ -7,6 +7,7 @@
 
 #include "LocalAccessLevel.h"
 #include "OVikConfigApp.h"
+#include "OvikConfigPage.h"
 #include "OvikUndoStack.h"
 #include "ToolTypeLoader.h"
 #include "myComboBox.h"
@@ -386,11 +387,16 @@ TEST_F(ToolConfigurationWidgetTest, ReadFromDockPushesCommandAndReloadsTool)
 
     EXPECT_EQ(stored("A").Tool_comment, "from the dock");
     EXPECT_EQ(commentField()->text(), "from the dock");
-    EXPECT_EQ(undoTexts(), (QStringList{"Tool A : Configuration changed"}));
+    ASSERT_GE(undoTexts().size(), 1);
+    EXPECT_EQ(undoTexts().first(), "Tool A : Configuration changed");
     ASSERT_EQ(read.count(), 1);
     EXPECT_EQ(read.at(0).at(1).toString(), sDoc);
 
-    app()->onUndo();
+    // Undoing every entry of the read brings the stored tool back.
+    while (app()->getUndoStack()->canUndo())
+    {
+        app()->onUndo();
+    }
     EXPECT_EQ(stored("A").Tool_comment, "first");
     EXPECT_EQ(commentField()->text(), "first");
 }
@@ -427,4 +433,33 @@ TEST_F(ToolConfigurationWidgetTest, EnableIhmSetsStateAndRelaysCardSignal)
     EXPECT_FALSE(frame->isEnabled());
     ASSERT_EQ(card.count(), 2);
     EXPECT_FALSE(frame->isWifiCardPresent());
+}
+
+TEST_F(ToolConfigurationWidgetTest, ToolPageSitsInFirstTabAndItsChangeGoesThroughFrame)
+{
+    QWidget* pPage = frame->findChild<QWidget*>("wdgOvikTool");
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->parentWidget()->objectName(), "tabOvikTool");
+    frame->onToolSelected("A");
+    EXPECT_TRUE(pPage->isEnabled());
+    const bool bBuzzer = frame->getTool()->Buzzer_enable;
+
+    QTest::mouseClick(frame->findChild<QAbstractButton*>(bBuzzer ? "rbtnBuzzerOff" : "rbtnBuzzerOn"),
+                      Qt::LeftButton);
+    EXPECT_EQ(stored("A").Buzzer_enable, !bBuzzer);
+    EXPECT_EQ(undoTexts(), (QStringList{"Tool A : Configuration changed"}));
+
+    app()->onUndo();
+    EXPECT_EQ(stored("A").Buzzer_enable, bBuzzer);
+    EXPECT_EQ(frame->getTool()->Buzzer_enable, bBuzzer);
+}
+
+TEST_F(ToolConfigurationWidgetTest, ReadFromDockIsOneEntryForFrameAndEachPage)
+{
+    frame->onToolSelected("A");
+    frame->onToolRead("A", documentOf("A", kPlainType, "from the dock"));
+    const int iPages = frame->findChildren<OvikConfigPage*>().size();
+    EXPECT_GE(iPages, 1);
+    EXPECT_EQ(app()->getUndoStack()->count(), 1 + iPages);
+    EXPECT_EQ(frame->getTool()->Tool_comment, "from the dock");
 }
