@@ -1,0 +1,773 @@
+#include "OvikPSetWidget.h"
+
+#include "OvikPSetWidgetForm.h"
+#include "OvikTool.h"
+#include "OvikToolHost.h"
+#include "OvikUtils.h"
+#include "ShortFuncInfo.h"
+#include "ToolDatabase.h"
+#include "ToolSettings.h"
+#include "ToolTypeLoader.h"
+#include "myLineEdit.h"
+#include "myRadioButton.h"
+#include "mySpinBox.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QEvent>
+#include <QFile>
+#include <QIcon>
+#include <QMetaMethod>
+#include <QtDebug>
+
+namespace
+{
+const char* const kKztMarker = "KZT";
+const char* const kTk29 = "TK29";
+const int kWorkingModeRunReverseOnly = 2;
+
+bool commandLineDevMode()
+{
+    const QStringList args = QCoreApplication::arguments();
+    for (const QString& arg : args)
+    {
+        if (arg.compare(QLatin1String("-dev"), Qt::CaseInsensitive) == 0)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+OvikPSetWidget::DevModeReader& devModeReader()
+{
+    static OvikPSetWidget::DevModeReader s_reader;
+    return s_reader;
+}
+
+OvikPSetWidget::RehitPreventionReader& rehitReader()
+{
+    static OvikPSetWidget::RehitPreventionReader s_reader;
+    return s_reader;
+}
+
+QObject* mainWindow()
+{
+    OvikToolHost* pHost = OvikToolHost::instance();
+    return pHost != nullptr ? pHost->getMainWindow() : nullptr;
+}
+
+// The "Configuration" element of a stored document, null when the text does not parse.
+QDomElement configurationOf(const QString& sBlob, QDomDocument& document)
+{
+    if (!document.setContent(sBlob))
+    {
+        return QDomElement();
+    }
+    return document.firstChildElement(QStringLiteral("Configuration"));
+}
+
+QString boolText(bool b)
+{
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
+} // namespace
+
+OvikPSetWidget::OvikPSetWidget(OvikTool* pTool, QWidget* parent)
+    : QWidget(parent), ui(new Ui::OvikPSetWidget), m_pTool(pTool)
+{
+    ui->setupUi(this);
+    m_bLoading = true;
+
+    const bool bDevMode = devModeReader() ? devModeReader()() : commandLineDevMode();
+    if (!bDevMode)
+    {
+        ui->lblTurnFinalSpeed->hide();
+        ui->myLedtNbTurnsFinalSpeed->hide();
+    }
+
+    const QList<myLineEdit*> lineEdits = findChildren<myLineEdit*>();
+    QObject* pMainWindow = mainWindow();
+    if (pMainWindow != nullptr)
+    {
+        for (myLineEdit* edit : lineEdits)
+        {
+            connect(edit, SIGNAL(sg_newValueEntered(bool, QString)), this,
+                    SLOT(onLineEditEditingFinished(bool, QString)));
+            connect(edit, SIGNAL(sg_DisplayInfo(QString, int)), pMainWindow,
+                    SIGNAL(sg_displayInfo(QString, int)));
+            connect(edit, SIGNAL(sg_HideInfo()), pMainWindow, SIGNAL(sg_hideInfo()));
+        }
+        connect(this, SIGNAL(sg_DisplayInfoError(QString, int)), pMainWindow,
+                SIGNAL(sg_DisplayInfoError(QString, int)));
+        connect(this, SIGNAL(sg_DisplayInfoMsg(QString, int)), pMainWindow,
+                SIGNAL(sg_DisplayInfo(QString, int)));
+    }
+    else
+    {
+        reportAssert("false", __FILE__, __LINE__);
+    }
+
+    for (myRadioButton* button : findChildren<myRadioButton*>())
+    {
+        connect(button, SIGNAL(toggled(bool)), this, SLOT(onRadioButtonToggled(bool)));
+    }
+
+    m_posLblTighteningSpeed2 = ui->lbl_TighteningSpeed_2->pos();
+    m_posLedtTighteningSpeed2 = ui->mylEdt_TighteningSpeed_2->pos();
+    m_posLedtTighteningSpeed2Pc = ui->mylEdt_TighteningSpeed_2_Pc->pos();
+    m_posLblPreTighteningNbTurns = ui->lbl_PreTightening_NbTurns->pos();
+    m_posLedtPretighteningNbTurns = ui->myLedt_Pretightening_NbTurns->pos();
+
+    ui->cBxMotorControlSpeedControl->clear();
+    for (int iData = 0; iData < 3; ++iData)
+    {
+        addSpeedControlEntry(iData);
+    }
+    const int iSpeeds = m_pTool != nullptr ? static_cast<int>(m_pTool->Number_speed_enable) : 1;
+    updateSpeedControl(iSpeeds - 1);
+
+    connect(ui->cBxMotorControlSpeedControl, SIGNAL(currentIndexChanged(int)), this,
+            SLOT(updateSpeedControl(int)));
+    connect(ui->rbtnLooseningAtEndOn, SIGNAL(toggled(bool)), this, SLOT(enableLooseningAtEnd(bool)));
+    QObject* pApp = QCoreApplication::instance();
+    const QByteArray appendUndo = QMetaObject::normalizedSignature("onAppendUndo(CmdUndoBase*,bool&)");
+    if (pApp != nullptr && pApp->metaObject()->indexOfSlot(appendUndo.constData()) >= 0)
+    {
+        connect(this, SIGNAL(sg_appendUndo(CmdUndoBase*, bool&)), pApp,
+                SLOT(onAppendUndo(CmdUndoBase*, bool&)));
+    }
+
+    ui->myLedt_Pretightening_NbTurns->setIntRange(0, 255);
+    ui->myLedtNbTurns_Tightening_Speed->setIntRange(0, 255);
+    ui->myLedtNbTurnsFinalSpeed->setIntRange(0, 255);
+    ui->spBxTurnAtEnd->setRange(45, 65535);
+    ui->spBxTurnAtEnd->setSingleStep(45);
+    connect(ui->spBxTurnAtEnd, SIGNAL(valueChanged(int)), this, SLOT(onAngleLooseningAtEndChange(int)));
+
+    for (myLineEdit* speed :
+         {ui->mylEdt_TighteningSpeed_1, ui->mylEdt_TighteningSpeed_2, ui->mylEdt_TighteningSpeed_3})
+    {
+        connect(speed, SIGNAL(textChanged(QString)), this, SLOT(updateSpeedControlCharge()));
+    }
+    updateSpeedControlCharge();
+    updateMinimumContentsLength();
+
+    if (m_pTool != nullptr)
+    {
+        connect(m_pTool, SIGNAL(sg_toolStateChange(bool)), this, SIGNAL(sg_toolStateChange(bool)));
+    }
+
+    ui->myLedtNbTurnsCrossThreadPrevention->setIntRange(1, 99);
+    connect(ui->myLedtNbTurnsCrossThreadPrevention, SIGNAL(textChanged(QString)), this,
+            SLOT(onNbTurnsCrossThreadPreventionChange(QString)));
+    connect(ui->rBtnCrossThreadPreventionOn, SIGNAL(toggled(bool)), this,
+            SLOT(enableNbTurnsCrossThreadPrevention(bool)));
+
+    m_bLoading = false;
+}
+
+OvikPSetWidget::~OvikPSetWidget()
+{
+    delete ui;
+}
+
+void OvikPSetWidget::setDevModeReader(DevModeReader reader)
+{
+    devModeReader() = std::move(reader);
+}
+
+void OvikPSetWidget::setRehitPreventionReader(RehitPreventionReader reader)
+{
+    rehitReader() = std::move(reader);
+}
+
+QString OvikPSetWidget::speedControlText(int iData)
+{
+    switch (iData)
+    {
+    case 0:
+        return tr("DCT_MOT_1_SPEED");
+    case 1:
+        return tr("DCT_MOT_2_SPEEDS");
+    default:
+        return tr("DCT_MOT_OVIK_3_SPEEDS");
+    }
+}
+
+void OvikPSetWidget::addSpeedControlEntry(int iData)
+{
+    ui->cBxMotorControlSpeedControl->addItem(QIcon(), speedControlText(iData), iData);
+}
+
+void OvikPSetWidget::insertSpeedControlEntry(int iIndex, int iData)
+{
+    ui->cBxMotorControlSpeedControl->insertItem(iIndex, QIcon(), speedControlText(iData), iData);
+}
+
+void OvikPSetWidget::updateMinimumContentsLength()
+{
+    int iLongest = 0;
+    for (int iData = 0; iData < 3; ++iData)
+    {
+        iLongest = qMax(iLongest, speedControlText(iData).length());
+    }
+    ui->cBxMotorControlSpeedControl->setMinimumContentsLength(iLongest);
+}
+
+void OvikPSetWidget::enableLooseningAtEnd(bool bEnable)
+{
+    const bool bOn = bEnable && !m_bKztModel;
+    ui->spBxTurnAtEnd->setEnabled(bOn);
+    ui->lblTurnLooseningEndTightening->setEnabled(bOn);
+}
+
+void OvikPSetWidget::updateSpeedControl(int iIndex)
+{
+    QComboBox* combo = ui->cBxMotorControlSpeedControl;
+    const int iEnum = (iIndex >= 0 && iIndex < combo->count()) ? combo->itemData(iIndex).toInt() : 0;
+    qDebug() << shortFuncInfo(Q_FUNC_INFO) << " : iIndex =" << iIndex << " iEnum:" << iEnum;
+    if (iEnum < 0 || iEnum > 2)
+    {
+        return;
+    }
+
+    ui->stackedWidgetMotorControl->setCurrentIndex(iEnum);
+
+    const bool bSecond = iEnum >= 1;
+    const bool bThird = iEnum == 2;
+    for (QWidget* w : {static_cast<QWidget*>(ui->lbl_TighteningSpeed_1),
+                       static_cast<QWidget*>(ui->mylEdt_TighteningSpeed_1),
+                       static_cast<QWidget*>(ui->mylEdt_TighteningSpeed_1_Pc)})
+    {
+        w->setVisible(true);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ui->lbl_TighteningSpeed_2),
+                       static_cast<QWidget*>(ui->mylEdt_TighteningSpeed_2),
+                       static_cast<QWidget*>(ui->mylEdt_TighteningSpeed_2_Pc),
+                       static_cast<QWidget*>(ui->lbl_PreTightening_NbTurns),
+                       static_cast<QWidget*>(ui->myLedt_Pretightening_NbTurns)})
+    {
+        w->setVisible(bSecond);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ui->lbl_TighteningSpeed_3),
+                       static_cast<QWidget*>(ui->mylEdt_TighteningSpeed_3),
+                       static_cast<QWidget*>(ui->mylEdt_TighteningSpeed_3_Pc),
+                       static_cast<QWidget*>(ui->lblTurn_Tightening_Speed),
+                       static_cast<QWidget*>(ui->myLedtNbTurns_Tightening_Speed)})
+    {
+        w->setVisible(bThird);
+    }
+
+    switch (iEnum)
+    {
+    case 0:
+        ui->lbl_TighteningSpeed_1->setText(tr("DCT_MOT_SPEED"));
+        break;
+    case 1:
+        ui->lbl_TighteningSpeed_1->setText(tr("DCT_MOT_RUNDOWN_SPEED"));
+        ui->lbl_TighteningSpeed_2->setText(tr("DCT_MOT_DOWNSHIFT_SPEED"));
+        ui->lbl_TighteningSpeed_2->move(ui->lbl_TighteningSpeed_3->pos());
+        ui->mylEdt_TighteningSpeed_2->move(ui->mylEdt_TighteningSpeed_3->pos());
+        ui->mylEdt_TighteningSpeed_2_Pc->move(ui->mylEdt_TighteningSpeed_3_Pc->pos());
+        ui->lbl_PreTightening_NbTurns->setText(tr("DCT_MOT_NB_TURNS"));
+        ui->lbl_PreTightening_NbTurns->move(ui->lblTurn_Tightening_Speed->pos());
+        ui->myLedt_Pretightening_NbTurns->move(ui->myLedtNbTurns_Tightening_Speed->pos());
+        break;
+    default:
+        ui->lbl_TighteningSpeed_1->setText(tr("DCT_MOT_START_UP_SPEED"));
+        ui->lbl_TighteningSpeed_2->setText(tr("DCT_MOT_RUNDOWN_SPEED"));
+        ui->lbl_TighteningSpeed_2->move(m_posLblTighteningSpeed2);
+        ui->mylEdt_TighteningSpeed_2->move(m_posLedtTighteningSpeed2);
+        ui->mylEdt_TighteningSpeed_2_Pc->move(m_posLedtTighteningSpeed2Pc);
+        ui->lbl_TighteningSpeed_3->setText(tr("DCT_MOT_DOWNSHIFT_SPEED"));
+        ui->lbl_PreTightening_NbTurns->setText(tr("DCT_MOT_START_UP_NB_TURNS"));
+        ui->lbl_PreTightening_NbTurns->move(m_posLblPreTighteningNbTurns);
+        ui->myLedt_Pretightening_NbTurns->move(m_posLedtPretighteningNbTurns);
+        ui->lblTurn_Tightening_Speed->setText(tr("DCT_MOT_RUNDOWN_NB_TURNS"));
+        break;
+    }
+    saveConfiguration();
+}
+
+void OvikPSetWidget::updateSpeedControlCharge()
+{
+    const int iMaxSpeed = ui->myLedtToolMaxSpeed->text().toInt();
+    const QList<QPair<myLineEdit*, myLineEdit*>> rows{
+        {ui->mylEdt_TighteningSpeed_1, ui->mylEdt_TighteningSpeed_1_Pc},
+        {ui->mylEdt_TighteningSpeed_2, ui->mylEdt_TighteningSpeed_2_Pc},
+        {ui->mylEdt_TighteningSpeed_3, ui->mylEdt_TighteningSpeed_3_Pc}};
+    for (const auto& row : rows)
+    {
+        // No percentage of a maximum of 0: that would divide by zero.
+        if (row.first->hasAcceptableInput() && iMaxSpeed > 0)
+        {
+            const double dPercent = row.first->text().toInt() / static_cast<double>(iMaxSpeed) * 100.0;
+            row.second->setText(QString::number(dPercent, 'f', 0) + QStringLiteral(" %"));
+        }
+        else
+        {
+            row.second->setText(QStringLiteral("__ %"));
+        }
+    }
+}
+
+void OvikPSetWidget::initMinAndMax()
+{
+    if (m_pTool == nullptr || m_pTool->Tool_type.isEmpty())
+    {
+        return;
+    }
+    enableLooseningAtEnd(ui->rbtnLooseningAtEndOn->isChecked());
+    m_bKztModel = m_pTool->Tool_type.contains(QLatin1String(kKztMarker), Qt::CaseSensitive);
+
+    const bool bEnabled = !m_bKztModel;
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->mylEdt_TighteningSpeed_2),
+          static_cast<QWidget*>(ui->lbl_TighteningSpeed_2), static_cast<QWidget*>(ui->lblUseSecondSpeed),
+          static_cast<QWidget*>(ui->rbtnLooseningAtEndOff), static_cast<QWidget*>(ui->rbtnLooseningAtEndOn),
+          static_cast<QWidget*>(ui->lblLooseningEndTightening)})
+    {
+        w->setEnabled(bEnabled);
+    }
+
+    // Rebuilding the list passes through entries the tool does not have; only the final
+    // choice may reach the document.
+    const bool bWasLoading = m_bLoading;
+    m_bLoading = true;
+    QComboBox* combo = ui->cBxMotorControlSpeedControl;
+    const int iRemembered = combo->currentIndex();
+    combo->clear();
+    addSpeedControlEntry(0);
+    if (m_bKztModel)
+    {
+        combo->setCurrentIndex(0);
+    }
+    else
+    {
+        addSpeedControlEntry(1);
+        if (OvikUtils::isWifiSupported(*m_pTool))
+        {
+            addSpeedControlEntry(2);
+        }
+        combo->setCurrentIndex(iRemembered);
+    }
+    m_bLoading = bWasLoading;
+    if (!m_bLoading)
+    {
+        updateSpeedControl(combo->currentIndex());
+    }
+
+    double dMin = 0.0;
+    double dMax = 0.0;
+    m_pTool->getMinMaxSpeed(dMin, dMax);
+    const int iMin = static_cast<int>(dMin);
+    const int iMax = static_cast<int>(dMax);
+    ui->mylEdt_TighteningSpeed_1->setIntRange(iMin, iMax);
+    const int iMaxOther =
+        OvikUtils::hasReducedSpeed(m_pTool->Tool_type) ? static_cast<int>(dMax * 0.5) : iMax;
+    ui->mylEdt_TighteningSpeed_2->setIntRange(iMin, iMaxOther);
+    ui->mylEdt_TighteningSpeed_3->setIntRange(iMin, iMaxOther);
+
+    updateSpeedControlCharge();
+}
+
+void OvikPSetWidget::displayConfiguration()
+{
+    if (m_pTool == nullptr)
+    {
+        reportAssert("m_pTool", __FILE__, __LINE__);
+        return;
+    }
+    m_bLoading = true;
+    const bool bWasBlocked = blockSignals(true);
+
+    ToolSpeed speeds;
+    if (!m_pTool->Tool_type.isEmpty())
+    {
+        m_pTool->getToolSpeed(speeds, false);
+    }
+    ui->myLedtToolMaxSpeed->setTextAndUpdateBackground(QString::number(speeds.maxSpeed, 'f', 0));
+    ui->mylEdt_TighteningSpeed_1->setTextAndUpdateBackground(QString::number(speeds.firstSpeed, 'f', 0));
+    ui->mylEdt_TighteningSpeed_2->setTextAndUpdateBackground(QString::number(speeds.secondSpeed, 'f', 0));
+    ui->mylEdt_TighteningSpeed_3->setTextAndUpdateBackground(QString::number(speeds.thirdSpeed, 'f', 0));
+    ui->myLedt_Pretightening_NbTurns->setTextAndUpdateBackground(QString::number(m_pTool->First_turn_count));
+    ui->myLedtNbTurns_Tightening_Speed->setTextAndUpdateBackground(
+        QString::number(m_pTool->Second_turn_count));
+    ui->myLedtNbTurnsFinalSpeed->setTextAndUpdateBackground(QString::number(m_pTool->Third_turn_count));
+
+    myRadioButton::setCheckedPair(ui->rbtnRampUpOn, ui->rbtnRampUpOff, m_pTool->Acceleration_rampup_enable);
+    myRadioButton::setCheckedPair(ui->rbtnRehitPreventionOn, ui->rbtnRehitPreventionOff,
+                                  m_pTool->Rehit_prevent_enable);
+    myRadioButton::setCheckedPair(ui->rbtnLooseningAtEndOn, ui->rbtnLooseningAtEndOff,
+                                  m_pTool->Loosening_at_end_enable);
+    ui->spBxTurnAtEnd->setValue(
+        static_cast<int>(qMin<quint32>(m_pTool->Loosening_end_tightening_value, 65535u)));
+
+    const bool bTk29 = m_pTool->Tool_platform_revision == QLatin1String(kTk29);
+    for (QWidget* w : {static_cast<QWidget*>(ui->lblCrossThreadPrevention),
+                       static_cast<QWidget*>(ui->rBtnCrossThreadPreventionOn),
+                       static_cast<QWidget*>(ui->rBtnCrossThreadPreventionOff),
+                       static_cast<QWidget*>(ui->lblNbTurnsCrossThreadPrevention),
+                       static_cast<QWidget*>(ui->myLedtNbTurnsCrossThreadPrevention),
+                       static_cast<QWidget*>(ui->rBtnResultOnlyAfterClutchOn)})
+    {
+        w->setVisible(!bTk29);
+    }
+
+    myRadioButton::setCheckedPair(ui->rBtnCrossThreadPreventionOn, ui->rBtnCrossThreadPreventionOff,
+                                  m_pTool->Cross_thread_prevention_enable);
+    ui->myLedtNbTurnsCrossThreadPrevention->setTextAndUpdateBackground(
+        QString::number(m_pTool->Nb_turns_cross_thread_prevention_value));
+    enableNbTurnsCrossThreadPrevention(ui->rBtnCrossThreadPreventionOn->isChecked());
+    myRadioButton::setCheckedPair(ui->rBtnResultOnlyAfterClutchOn, ui->rBtnResultOnlyAfterClutchOff,
+                                  m_pTool->Tool_result_only_after_clutch);
+
+    for (myLineEdit* edit : findChildren<myLineEdit*>())
+    {
+        edit->initOldValue();
+    }
+    for (myRadioButton* button : findChildren<myRadioButton*>())
+    {
+        button->initOldValue();
+    }
+    ui->spBxTurnAtEnd->initOldValue();
+
+    initMinAndMax();
+    enableLooseningAtEnd(ui->rbtnLooseningAtEndOn->isChecked());
+
+    QComboBox* combo = ui->cBxMotorControlSpeedControl;
+    const quint32 uiSpeeds = m_pTool->Number_speed_enable;
+    bool bChoose = true;
+    if (!m_bKztModel)
+    {
+        const bool bWifi = OvikUtils::isWifiSupported(*m_pTool);
+        const int iThird = combo->findData(2);
+        if (bWifi && iThird < 0)
+        {
+            insertSpeedControlEntry(2, 2);
+        }
+        else if (!bWifi && iThird >= 0)
+        {
+            combo->removeItem(iThird);
+        }
+        if (!bWifi && uiSpeeds == 3)
+        {
+            m_pTool->Number_speed_enable = 2;
+            combo->setCurrentIndex(combo->findData(1));
+            bChoose = false;
+        }
+    }
+    if (bChoose)
+    {
+        if (uiSpeeds >= 1 && uiSpeeds <= 3)
+        {
+            combo->setCurrentIndex(combo->findData(static_cast<int>(uiSpeeds) - 1));
+        }
+        else
+        {
+            qDebug() << "void OvikPSetWidget::displayConfiguration()"
+                     << "number of speed is not managed" << uiSpeeds;
+        }
+    }
+
+    ui->gbxStrategies->setEnabled(m_pTool->Working_mode != kWorkingModeRunReverseOnly);
+    onUpdateControlAccessory(m_pTool->Tool_accessory_type != OvikTool::ACCESSORY_NONE);
+
+    blockSignals(bWasBlocked);
+    m_bLoading = false;
+}
+
+QString OvikPSetWidget::secondsText(double dMilliseconds)
+{
+    return QString::number(dMilliseconds / 1000.0, 'g', 6);
+}
+
+double OvikPSetWidget::accelerationTimeMs() const
+{
+    OvikToolHost* pHost = OvikToolHost::instance();
+    ToolTypeLoader* pLoader = pHost != nullptr ? pHost->getToolTypeLoader() : nullptr;
+    if (pLoader == nullptr || m_pTool == nullptr)
+    {
+        return 0.0;
+    }
+    const QString sPath = pLoader->getToolFilePath(m_pTool->Tool_type);
+    if (sPath.isEmpty() || !QFile::exists(sPath))
+    {
+        return 0.0;
+    }
+    return ToolSettings(sPath).getParam(0).toDouble();
+}
+
+void OvikPSetWidget::onRadioButtonToggled(bool bChecked)
+{
+    if (!bChecked || m_bLoading)
+    {
+        return;
+    }
+    QObject* pSender = sender();
+    if (pSender == ui->rbtnRehitPreventionOn)
+    {
+        const double dMs = rehitReader() ? rehitReader()() : 0.0;
+        emit sg_DisplayInfoMsg(tr("DCT_MOT_SECOND_BETWEEN_TWO_TIGHTENINGS").arg(secondsText(dMs)), 2);
+    }
+    else if (pSender == ui->rbtnRehitPreventionOff)
+    {
+        emit sg_DisplayInfoMsg(tr("DCT_MOT_NO_TIME_BETWEEN_TWO_TIGHTENINGS"), 2);
+    }
+    else if (pSender == ui->rbtnRampUpOn)
+    {
+        emit sg_DisplayInfoMsg(
+            tr("DCT_MOT_SECOND_ACCELERATION_RAMP_UP").arg(secondsText(accelerationTimeMs())), 2);
+    }
+    else if (pSender == ui->rbtnRampUpOff)
+    {
+        emit sg_DisplayInfoMsg(tr("DCT_MOT_NO_TIME_ACCELERATION_RAMP_UP"), 2);
+    }
+    saveConfiguration();
+}
+
+void OvikPSetWidget::saveConfiguration()
+{
+    if (m_bLoading || m_pTool == nullptr)
+    {
+        return;
+    }
+    auto unsignedOf = [](const myLineEdit* edit)
+    {
+        bool bOk = false;
+        const uint value = edit->text().toUInt(&bOk, 10);
+        return bOk ? value : 0u;
+    };
+    auto doubleOf = [](const myLineEdit* edit)
+    {
+        bool bOk = false;
+        const double value = edit->text().toDouble(&bOk);
+        return bOk ? value : 0.0;
+    };
+
+    m_pTool->Acceleration_rampup_enable = ui->rbtnRampUpOn->isChecked();
+    m_pTool->First_speed_value = doubleOf(ui->mylEdt_TighteningSpeed_1);
+    m_pTool->First_turn_count = unsignedOf(ui->myLedt_Pretightening_NbTurns);
+    m_pTool->Second_speed_value = doubleOf(ui->mylEdt_TighteningSpeed_2);
+    m_pTool->Second_turn_count = unsignedOf(ui->myLedtNbTurns_Tightening_Speed);
+    m_pTool->Third_speed_value = doubleOf(ui->mylEdt_TighteningSpeed_3);
+    m_pTool->Third_turn_count = unsignedOf(ui->myLedtNbTurnsFinalSpeed);
+
+    QComboBox* combo = ui->cBxMotorControlSpeedControl;
+    quint32 uiSpeeds = 1;
+    if (combo->currentIndex() >= 0)
+    {
+        const int iEnum = combo->currentData().toInt();
+        if (iEnum >= 0 && iEnum <= 2)
+        {
+            uiSpeeds = static_cast<quint32>(iEnum) + 1;
+        }
+        else
+        {
+            qDebug() << "void OvikPSetWidget::saveConfiguration()"
+                     << "iEnum is not mananged" << iEnum;
+        }
+    }
+    m_pTool->Number_speed_enable = uiSpeeds;
+
+    m_pTool->Loosening_end_tightening_value = static_cast<quint32>(ui->spBxTurnAtEnd->value());
+    m_pTool->Rehit_prevent_enable = ui->rbtnRehitPreventionOn->isChecked();
+    m_pTool->setLooseningAtEndEnable(ui->rbtnLooseningAtEndOn->isChecked());
+    m_pTool->Cross_thread_prevention_enable = ui->rBtnCrossThreadPreventionOn->isChecked();
+    m_pTool->Nb_turns_cross_thread_prevention_value = unsignedOf(ui->myLedtNbTurnsCrossThreadPrevention);
+    m_pTool->Tool_result_only_after_clutch = ui->rBtnResultOnlyAfterClutchOn->isChecked();
+
+    emit sg_configurationUpdated(objectName());
+}
+
+void OvikPSetWidget::onAngleLooseningAtEndChange(int iValue)
+{
+    onRunReverseAngleChange(iValue);
+}
+
+void OvikPSetWidget::onRunReverseAngleChange(int iValue)
+{
+    if (iValue % 45 != 0)
+    {
+        const int iBefore = ui->spBxTurnAtEnd->value();
+        ui->spBxTurnAtEnd->setValue((iValue / 45 + 1) * 45);
+        // A changed value came back through valueChanged and has been saved already.
+        if (ui->spBxTurnAtEnd->value() != iBefore)
+        {
+            return;
+        }
+    }
+    saveConfiguration();
+}
+
+void OvikPSetWidget::onLineEditEditingFinished(bool bOk, QString sObjectName)
+{
+    Q_UNUSED(sObjectName)
+    if (sender() == ui->mylEdt_TighteningSpeed_2)
+    {
+        const bool bWasLoading = m_bLoading;
+        m_bLoading = true;
+        initMinAndMax();
+        m_bLoading = bWasLoading;
+    }
+    qDebug() << "OvikPSetWidget::onLineEditEditingFinished() :" << boolText(m_bLoading);
+    if (m_bLoading)
+    {
+        return;
+    }
+    qDebug() << "OvikPSetWidget::onLineEditEditingFinished() :" << boolText(bOk);
+    if (bOk)
+    {
+        emit sg_displayInfoLog(QStringLiteral("OvikPSetWidget::onLineEditEditingFinished : OK"));
+        saveConfiguration();
+    }
+    else
+    {
+        emit sg_displayInfoLog(QStringLiteral("OvikPSetWidget::onLineEditEditingFinished : NOK"));
+        onLoadConfigurationFromToolUID(m_pTool != nullptr ? m_pTool->Tool_identifier : QString());
+    }
+}
+
+void OvikPSetWidget::onLoadConfigurationFromToolUID(QString sToolID)
+{
+    if (m_pTool == nullptr)
+    {
+        reportAssert("m_pTool", __FILE__, __LINE__);
+        return;
+    }
+    if (sToolID.isEmpty())
+    {
+        emit sg_displayInfoLog(QStringLiteral("OvikPSetWidget::loadConfigurationFromToolUID : reset"));
+        OvikTool fresh;
+        m_pTool->copyFrom(fresh);
+        displayConfiguration();
+        setEnabled(false);
+        return;
+    }
+    ToolDatabase* pDatabase = ToolDatabase::Instance();
+    if (pDatabase == nullptr)
+    {
+        reportAssert("false", __FILE__, __LINE__);
+        setEnabled(false);
+        return;
+    }
+
+    const QString sBlob = pDatabase->getToolBlob(sToolID);
+    QDomDocument document(QStringLiteral("Tool_Configuration_Doc"));
+    const QDomElement configuration = configurationOf(sBlob, document);
+    // A document that does not read leaves the shared tool as it was, so no later save
+    // can write a half-read tool over the stored one.
+    OvikTool trial(*m_pTool);
+    const bool bLoaded =
+        !configuration.isNull() && trial.unserialize(configuration) && m_pTool->unserialize(configuration);
+    if (bLoaded)
+    {
+        displayConfiguration();
+        emit sg_displayInfoLog(QStringLiteral("Tool %1 loaded").arg(sToolID));
+        setEnabled(true);
+    }
+    else
+    {
+        emit sg_displayInfoLog(QStringLiteral("Can't load tool %1").arg(sToolID));
+        setEnabled(false);
+        emit sg_DisplayInfoError(tr("DCT_MOT_ERROR"), 3);
+    }
+}
+
+void OvikPSetWidget::onToolRead(QString sID, QString sBlob)
+{
+    auto* pCommand = new CmdUndoOvikConfigModifyTool(objectName());
+    pCommand->setValue(sID, sBlob);
+    pCommand->setText(QStringLiteral("Tool ") + sID + QStringLiteral(" : Configuration changed"));
+    bool bResult = false;
+    emit sg_appendUndo(pCommand, bResult);
+    emit sg_displayInfoLog(bResult ? QStringLiteral("OvikPSetWidget::onToolRead : OK")
+                                   : QStringLiteral("OvikPSetWidget::onToolRead : NOK"));
+    onLoadConfigurationFromToolUID(sID);
+}
+
+void OvikPSetWidget::onUpdateControlAccessory(bool bHasToolAcc)
+{
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->lblLooseningEndTightening),
+          static_cast<QWidget*>(ui->rbtnLooseningAtEndOn), static_cast<QWidget*>(ui->rbtnLooseningAtEndOff),
+          static_cast<QWidget*>(ui->lblTurnLooseningEndTightening), static_cast<QWidget*>(ui->spBxTurnAtEnd),
+          static_cast<QWidget*>(ui->lblLooseningEndTightUnit)})
+    {
+        w->setVisible(!bHasToolAcc);
+    }
+}
+
+void OvikPSetWidget::onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
+                                    CmdUndoOvikConfig::UndoValueNum eUndoValNum)
+{
+    Q_UNUSED(eUndoValNum)
+    if (cmdPtr.isNull())
+    {
+        return;
+    }
+    switch (cmdPtr->getType())
+    {
+    case CmdUndoOvikConfig::MODIFY_TOOL:
+        onLoadConfigurationFromToolUID(static_cast<CmdUndoOvikConfigModifyTool*>(cmdPtr.data())->getToolID());
+        break;
+    case CmdUndoOvikConfig::MODIFY_TOOL_ID:
+        onLoadConfigurationFromToolUID(
+            static_cast<CmdUndoOvikConfigModifyToolID*>(cmdPtr.data())->getPreviousToolID());
+        break;
+    default:
+        reportAssert("false", __FILE__, __LINE__);
+        break;
+    }
+}
+
+void OvikPSetWidget::enableNbTurnsCrossThreadPrevention(bool bEnable)
+{
+    ui->lblNbTurnsCrossThreadPrevention->setEnabled(bEnable);
+    ui->myLedtNbTurnsCrossThreadPrevention->setEnabled(bEnable);
+}
+
+void OvikPSetWidget::onNbTurnsCrossThreadPreventionChange(QString sValue)
+{
+    myLineEdit* edit = ui->myLedtNbTurnsCrossThreadPrevention;
+    bool bOk = false;
+    const int iValue = sValue.toInt(&bOk);
+    if (bOk && iValue != 0)
+    {
+        const QString sPlain = QString::number(iValue);
+        if (sPlain != sValue)
+        {
+            // The rewritten text comes back through textChanged and is saved there.
+            edit->setTextAndUpdateBackground(sPlain);
+            return;
+        }
+    }
+    // A count the field's range refuses (an empty field too) is not stored; leaving the
+    // field reloads the tool.
+    if (!edit->hasAcceptableInput())
+    {
+        return;
+    }
+    saveConfiguration();
+}
+
+void OvikPSetWidget::changeEvent(QEvent* event)
+{
+    if (event == nullptr || event->type() != QEvent::LanguageChange)
+    {
+        return;
+    }
+    ui->retranslateUi(this);
+    QComboBox* combo = ui->cBxMotorControlSpeedControl;
+    for (int iData = 0; iData < 3; ++iData)
+    {
+        const int iIndex = combo->findData(iData);
+        if (iIndex >= 0)
+        {
+            combo->setItemText(iIndex, speedControlText(iData));
+        }
+    }
+    updateMinimumContentsLength();
+    updateSpeedControl(combo->currentIndex());
+}
