@@ -5,6 +5,7 @@
 #include "CmdUndoOvikConfig.h"
 #include "LocalAccessLevel.h"
 #include "OVikConfigApp.h"
+#include "OvikPSetWidget.h"
 #include "OvikToolWidget.h"
 #include "OvikUtils.h"
 #include "ShortFuncInfo.h"
@@ -176,6 +177,11 @@ ToolConfigurationWidget::ToolConfigurationWidget(QWidget* parent)
     connect(this, SIGNAL(sg_toolTypeChanged()), pToolPage, SLOT(initMinAndMax()));
     connect(pToolPage, SIGNAL(sg_RunReverseAngleValueChanged(int)), this,
             SIGNAL(sg_RunReverseAngleValueChanged(int)));
+
+    auto* pPSetPage = new OvikPSetWidget(&m_tool, m_ui->tabOvikPSet);
+    placePage(TAB_PSET, pPSetPage, "wdgOvikPset", SIGNAL(refreshPSetTab()));
+    connect(this, SIGNAL(sg_toolTypeChanged()), pPSetPage, SLOT(initMinAndMax()));
+    connect(this, SIGNAL(sg_RunReverseAngleValueChanged(int)), pPSetPage, SLOT(onRunReverseAngleChange(int)));
 
     // The accessories and maintenance tabs start hidden.
     hideTab(TAB_ACCESSORY);

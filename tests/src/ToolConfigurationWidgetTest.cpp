@@ -7,7 +7,6 @@
 
 #include "LocalAccessLevel.h"
 #include "OVikConfigApp.h"
-#include "OvikConfigPage.h"
 #include "OvikUndoStack.h"
 #include "ToolTypeLoader.h"
 #include "myComboBox.h"
@@ -306,9 +305,14 @@ TEST_F(ToolConfigurationWidgetTest, ChangingToolTypeStoresItAndAsksPagesForNewLi
     typeCombo()->setCurrentIndex(typeCombo()->findText(kWifiType));
     EXPECT_EQ(stored("A").Tool_type, kWifiType);
     EXPECT_EQ(typeChanged.count(), 1);
-    EXPECT_EQ(undoTexts(), (QStringList{"Tool A : Configuration changed"}));
+    // The frame's entry comes first; a page that clamps to the new limits adds its own.
+    ASSERT_GE(undoTexts().size(), 1);
+    EXPECT_EQ(undoTexts().first(), "Tool A : Configuration changed");
 
-    app()->onUndo();
+    while (app()->getUndoStack()->canUndo())
+    {
+        app()->onUndo();
+    }
     EXPECT_EQ(stored("A").Tool_type, kPlainType);
     EXPECT_EQ(typeCombo()->currentText(), kPlainType);
 }
@@ -458,8 +462,29 @@ TEST_F(ToolConfigurationWidgetTest, ReadFromDockIsOneEntryForFrameAndEachPage)
 {
     frame->onToolSelected("A");
     frame->onToolRead("A", documentOf("A", kPlainType, "from the dock"));
-    const int iPages = frame->findChildren<OvikConfigPage*>().size();
-    EXPECT_GE(iPages, 1);
+    int iPages = 0;
+    for (const char* name : {"wdgOvikTool", "wdgOvikPset", "wdgOvikToolAccessory", "wdgOvikToolMaintenance"})
+    {
+        iPages += frame->findChild<QWidget*>(name) != nullptr ? 1 : 0;
+    }
+    EXPECT_GE(iPages, 2);
     EXPECT_EQ(app()->getUndoStack()->count(), 1 + iPages);
     EXPECT_EQ(frame->getTool()->Tool_comment, "from the dock");
+}
+
+TEST_F(ToolConfigurationWidgetTest, PsetPageSitsInSecondTabAndLoadsWithSelection)
+{
+    QWidget* pPage = frame->findChild<QWidget*>("wdgOvikPset");
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->parentWidget()->objectName(), "tabOvikPSet");
+    EXPECT_FALSE(pPage->isEnabled());
+    frame->onToolSelected("A");
+    EXPECT_TRUE(pPage->isEnabled());
+
+    // The tool page's angle reaches the PSet page through the frame.
+    QSignalSpy angle(frame.get(), &ToolConfigurationWidget::sg_RunReverseAngleValueChanged);
+    QMetaObject::invokeMethod(frame->findChild<QWidget*>("wdgOvikTool"), "sg_RunReverseAngleValueChanged",
+                              Q_ARG(int, 720));
+    ASSERT_EQ(angle.count(), 1);
+    EXPECT_EQ(angle.at(0).at(0).toInt(), 720);
 }
