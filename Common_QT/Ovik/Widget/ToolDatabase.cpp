@@ -1,0 +1,397 @@
+#include "ToolDatabase.h"
+
+#include "AppFolder.h"
+#include "GenericDataBase.h"
+#include "ShortFuncInfo.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QtDebug>
+
+ToolDatabase* ToolDatabase::s_pInstance = nullptr;
+
+namespace
+{
+const char* const s_driver = "QSQLITE";
+
+// A stored document is lower-case hex text of even length.
+bool isHexText(const QByteArray& blob)
+{
+    if (blob.size() % 2 != 0)
+    {
+        return false;
+    }
+    for (char c : blob)
+    {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool hasColumns(const QSqlDatabase& db, const QString& sTable, const QStringList& columns)
+{
+    const QSqlRecord record = db.record(sTable);
+    if (record.count() != columns.size())
+    {
+        return false;
+    }
+    for (int i = 0; i < columns.size(); ++i)
+    {
+        if (record.fieldName(i) != columns.at(i))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+ToolDatabase* ToolDatabase::Instance()
+{
+    return Instance(QString());
+}
+
+ToolDatabase* ToolDatabase::Instance(const QString& sFileName)
+{
+    if (!s_pInstance)
+    {
+        s_pInstance = new ToolDatabase(sFileName);
+    }
+    return s_pInstance;
+}
+
+void ToolDatabase::deleteInstance()
+{
+    delete s_pInstance;
+    s_pInstance = nullptr;
+}
+
+QString ToolDatabase::backupFileNameFor(const QString& sDataBaseFileName)
+{
+    QString sBase = sDataBaseFileName;
+    if (sBase.endsWith(".db", Qt::CaseInsensitive))
+    {
+        sBase.chop(3);
+    }
+    return sBase + "_backup.db";
+}
+
+ToolDatabase::ToolDatabase(const QString& sFileName)
+    : QObject(nullptr),
+      m_pDataBase(new GenericDataBase(
+          sFileName.isEmpty() ? AppFolder::path() + "/base/database.db" : sFileName, s_driver))
+{
+}
+
+ToolDatabase::~ToolDatabase()
+{
+    delete m_pDataBase;
+}
+
+bool ToolDatabase::hasToolTables(const QSqlDatabase& db, QString& sWhy)
+{
+    if (!hasColumns(db, "Tools", {"TLS_ID", "TLS_BLOB"}))
+    {
+        sWhy = "no table Tools with the columns TLS_ID, TLS_BLOB";
+        return false;
+    }
+    if (!hasColumns(db, "BDDVersion_table",
+                    {"vers_firstDigit", "vers_secondDigit", "vers_thirdDigit", "vers_fourthDigit"}))
+    {
+        sWhy = "no version table BDDVersion_table";
+        return false;
+    }
+    return true;
+}
+
+bool ToolDatabase::load(const QString& sFileName)
+{
+    auto* pCandidate = new GenericDataBase(sFileName, s_driver);
+    QString sWhy;
+    connect(pCandidate, &GenericDataBase::onError, this,
+            [&sWhy](int, const QString& sText) { sWhy = sText; });
+    bool bOk = pCandidate->loadDataBase() && pCandidate->connection();
+    if (bOk)
+    {
+        bOk = hasToolTables(pCandidate->getDataBase(), sWhy);
+    }
+    else if (sWhy.isEmpty())
+    {
+        sWhy = "the file could not be prepared (not a database, damaged or read-only)";
+    }
+    if (!bOk)
+    {
+        m_sLastError = sWhy;
+        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO) << "cannot use" << sFileName << ":" << sWhy
+                              << "; the database in use is kept";
+        pCandidate->clearQueries();
+        pCandidate->closeDataBase();
+        delete pCandidate;
+        return false;
+    }
+    disconnect(pCandidate, nullptr, this, nullptr);
+    m_sLastError.clear();
+    delete m_pDataBase;
+    m_pDataBase = pCandidate;
+    return true;
+}
+
+bool ToolDatabase::reload()
+{
+    if (!m_pDataBase)
+    {
+        return false;
+    }
+    m_pDataBase->clearQueries();
+    m_pDataBase->closeDataBase();
+    return m_pDataBase->loadDataBase();
+}
+
+bool ToolDatabase::connectDataBase()
+{
+    return m_pDataBase && m_pDataBase->connection();
+}
+
+QSqlDatabase& ToolDatabase::getDataBase()
+{
+    return m_pDataBase->getDataBase();
+}
+
+QSqlDatabase ToolDatabase::getDataBaseHandle()
+{
+    return m_pDataBase->getDataBase();
+}
+
+QSqlQuery* ToolDatabase::createQuery()
+{
+    return m_pDataBase ? m_pDataBase->createQuery(true) : nullptr;
+}
+
+QSqlTableModel* ToolDatabase::createTableModel()
+{
+    return m_pDataBase ? m_pDataBase->createTableModel() : nullptr;
+}
+
+QString ToolDatabase::getDataBaseFileName() const
+{
+    return m_pDataBase ? m_pDataBase->getDataBaseFileName() : QString();
+}
+
+QSqlQuery* ToolDatabase::queryForChange()
+{
+    QSqlQuery* pQuery = createQuery();
+    if (!pQuery)
+    {
+        reportAssert("false", __FILE__, __LINE__);
+        backup();
+    }
+    return pQuery;
+}
+
+bool ToolDatabase::runChange(QSqlQuery* pQuery, const char* pSignature, bool bNeedsRow)
+{
+    if (!pQuery->exec())
+    {
+        logSqlError(QtDebugMsg, pSignature, *pQuery);
+        backup();
+        return false;
+    }
+    const bool bChanged = !bNeedsRow || pQuery->numRowsAffected() > 0;
+    if (!bChanged)
+    {
+        qDebug().noquote() << shortFuncInfo(pSignature) << "no tool row matched" << getExpandedQuery(*pQuery);
+    }
+    pQuery->finish();
+    if (!backup())
+    {
+        qWarning().noquote() << shortFuncInfo(pSignature) << "the change is stored but its backup failed";
+    }
+    return bChanged;
+}
+
+bool ToolDatabase::toolExists(const QString& sToolID)
+{
+    QSqlQuery* pQuery = createQuery();
+    if (!pQuery)
+    {
+        reportAssert("false", __FILE__, __LINE__);
+        return false;
+    }
+    pQuery->prepare("SELECT COUNT(*) FROM Tools where TLS_ID = :TLS_ID");
+    pQuery->bindValue(":TLS_ID", sToolID, QSql::In);
+    bool bExists = false;
+    if (!pQuery->exec())
+    {
+        logSqlError(QtDebugMsg, Q_FUNC_INFO, *pQuery);
+    }
+    else if (pQuery->next())
+    {
+        bExists = pQuery->value(0).toInt() > 0;
+    }
+    pQuery->finish();
+    return bExists;
+}
+
+bool ToolDatabase::addToolID(const QString& sToolID, const QString& sDocument)
+{
+    QSqlQuery* pQuery = queryForChange();
+    if (!pQuery)
+    {
+        return false;
+    }
+    // A file without a key on TLS_ID would take a second row of the same tool.
+    if (toolExists(sToolID))
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "tool" << sToolID << "exists already";
+        return false;
+    }
+    pQuery->prepare("INSERT INTO Tools VALUES(:TLS_ID, :TLS_BLOB)");
+    pQuery->bindValue(":TLS_ID", sToolID, QSql::In);
+    pQuery->bindValue(":TLS_BLOB", GenericDataBase::encodeBlob(sDocument), QSql::In);
+    return runChange(pQuery, Q_FUNC_INFO, false);
+}
+
+bool ToolDatabase::deleteTool(const QString& sToolID)
+{
+    QSqlQuery* pQuery = queryForChange();
+    if (!pQuery)
+    {
+        return false;
+    }
+    pQuery->prepare("DELETE FROM Tools where TLS_ID = ?");
+    pQuery->bindValue(0, sToolID, QSql::In);
+    return runChange(pQuery, Q_FUNC_INFO, true);
+}
+
+bool ToolDatabase::updateTool(const QString& sToolID, const QString& sDocument)
+{
+    QSqlQuery* pQuery = queryForChange();
+    if (!pQuery)
+    {
+        return false;
+    }
+    pQuery->prepare("UPDATE Tools SET TLS_BLOB = :TLS_BLOB where TLS_ID = :TLS_ID");
+    pQuery->bindValue(":TLS_ID", sToolID, QSql::In);
+    pQuery->bindValue(":TLS_BLOB", GenericDataBase::encodeBlob(sDocument), QSql::In);
+    return runChange(pQuery, Q_FUNC_INFO, true);
+}
+
+bool ToolDatabase::updateToolId(const QString& sToolID, const QString& sNewToolID, const QString& sDocument)
+{
+    QSqlQuery* pQuery = queryForChange();
+    if (!pQuery)
+    {
+        return false;
+    }
+    if (sNewToolID.isEmpty() || (sNewToolID != sToolID && toolExists(sNewToolID)))
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "refused: the new identifier" << sNewToolID
+                           << "is empty or taken";
+        return false;
+    }
+    pQuery->prepare("UPDATE Tools SET TLS_ID = :TLS_NEW_ID, TLS_BLOB = :TLS_BLOB where TLS_ID = :TLS_ID");
+    pQuery->bindValue(":TLS_ID", sToolID, QSql::In);
+    pQuery->bindValue(":TLS_NEW_ID", sNewToolID, QSql::In);
+    pQuery->bindValue(":TLS_BLOB", GenericDataBase::encodeBlob(sDocument), QSql::In);
+    return runChange(pQuery, Q_FUNC_INFO, true);
+}
+
+QString ToolDatabase::getToolBlob(const QString& sToolID)
+{
+    QSqlQuery* pQuery = createQuery();
+    if (!pQuery)
+    {
+        reportAssert("false", __FILE__, __LINE__);
+        return QString();
+    }
+    pQuery->prepare("SELECT TLS_BLOB FROM Tools where TLS_ID = :TLS_ID");
+    pQuery->bindValue(":TLS_ID", sToolID, QSql::In);
+    if (!pQuery->exec() || !pQuery->next())
+    {
+        logSqlError(QtDebugMsg, Q_FUNC_INFO, *pQuery);
+        pQuery->finish();
+        return QString();
+    }
+    const QByteArray blob = pQuery->record().value("TLS_BLOB").toByteArray();
+    pQuery->finish();
+    if (!isHexText(blob))
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "the stored document of" << sToolID
+                             << "is not in its stored form; not read";
+        return QString();
+    }
+    return GenericDataBase::decodeBlob(blob);
+}
+
+QStringList ToolDatabase::getToolListID()
+{
+    QStringList list;
+    QSqlQuery* pQuery = createQuery();
+    if (!pQuery)
+    {
+        reportAssert("false", __FILE__, __LINE__);
+        return list;
+    }
+    // Read once from start to end: no row cache needed.
+    pQuery->setForwardOnly(true);
+    pQuery->prepare("SELECT TLS_ID FROM Tools");
+    if (!pQuery->exec())
+    {
+        logSqlError(QtDebugMsg, Q_FUNC_INFO, *pQuery);
+        return list;
+    }
+    while (pQuery->next())
+    {
+        list.append(pQuery->value(0).toString());
+    }
+    pQuery->finish();
+    return list;
+}
+
+bool ToolDatabase::backup()
+{
+    // Named from the file in use, as the settings name it when a database is loaded.
+    const QString sSource = getDataBaseFileName();
+    const QString sBackup = backupFileNameFor(sSource);
+    const QString sOld = sBackup + "_old";
+    bool bOk = !sSource.isEmpty();
+    // An "_old" file left by an earlier failure would block the rename for good; the
+    // backup beside it is the newer one.
+    if (bOk && QFile::exists(sBackup) && QFile::exists(sOld))
+    {
+        bOk = QFile::remove(sOld);
+    }
+    if (bOk && QFile::exists(sBackup))
+    {
+        bOk = QFile::rename(sBackup, sOld);
+    }
+    if (bOk)
+    {
+        bOk = QFile::copy(sSource, sBackup);
+        if (bOk)
+        {
+            QFile::remove(sOld);
+        }
+        else if (QFile::exists(sOld))
+        {
+            // Give the previous backup its name back.
+            QFile::remove(sBackup);
+            QFile::rename(sOld, sBackup);
+        }
+    }
+    if (!bOk)
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "backup of" << sSource << "to" << sBackup
+                             << "failed";
+        emit sg_backupFailed(sBackup);
+    }
+    return bOk;
+}

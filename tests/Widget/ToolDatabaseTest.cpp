@@ -1,0 +1,264 @@
+#include "DatabaseFixture.h"
+
+#include "../widgets/MessageCapture.h"
+#include "../widgets/QtPrinters.h"
+
+#include "AppFolder.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+#include <memory>
+#include <unistd.h>
+
+using ToolDatabaseTest = DatabaseFixture;
+
+TEST_F(ToolDatabaseTest, InstanceIsOneObject)
+{
+    EXPECT_EQ(ToolDatabase::Instance(), ToolDatabase::Instance("other.db"));
+    EXPECT_EQ(db()->getDataBaseFileName(), file());
+}
+
+TEST_F(ToolDatabaseTest, BackupNameStripsOnlyATrailingDb)
+{
+    EXPECT_EQ(ToolDatabase::backupFileNameFor("/a/base/database.db"), "/a/base/database_backup.db");
+    EXPECT_EQ(ToolDatabase::backupFileNameFor("/a/my.dbfiles/tools.DB"), "/a/my.dbfiles/tools_backup.db");
+    EXPECT_EQ(ToolDatabase::backupFileNameFor("/a/tools.db.db"), "/a/tools.db_backup.db");
+    EXPECT_EQ(ToolDatabase::backupFileNameFor("/a/tools"), "/a/tools_backup.db");
+}
+
+TEST_F(ToolDatabaseTest, AddedDocumentIsStoredAsHexAndReadBackUnchanged)
+{
+    const QString doc = QString::fromUtf8("<Tool_Configuration_Doc>Écrou ½ — ключ</Tool_Configuration_Doc>");
+    EXPECT_TRUE(db()->addToolID("abcTool", "abc"));
+    EXPECT_TRUE(db()->addToolID("T1", doc));
+    EXPECT_EQ(db()->getToolBlob("T1"), doc);
+    QStringList ids = db()->getToolListID();
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList{"T1", "abcTool"}));
+
+    const auto rows = rowsOf(file());
+    EXPECT_EQ(rows.value("abcTool"), QByteArray("616263"));
+    EXPECT_EQ(rows.value("T1"), doc.toUtf8().toHex());
+    EXPECT_EQ(documentsOf(backupFile()).value("T1"), doc);
+}
+
+TEST_F(ToolDatabaseTest, EmptyTableAndUnknownToolGiveEmptyResults)
+{
+    EXPECT_TRUE(db()->getToolListID().isEmpty());
+    EXPECT_TRUE(db()->getToolBlob("nobody").isEmpty());
+}
+
+TEST_F(ToolDatabaseTest, UpdatesMatchTheIdentifierExactly)
+{
+    for (const char* id : {"a%", "aX", "a_", "ab", "A_"})
+    {
+        ASSERT_TRUE(db()->addToolID(id, QString("old ") + id));
+    }
+    EXPECT_TRUE(db()->updateTool("a%", "new"));
+    EXPECT_TRUE(db()->updateTool("a_", "new"));
+    const auto docs = documentsOf(file());
+    EXPECT_EQ(docs.value("a%"), "new");
+    EXPECT_EQ(docs.value("a_"), "new");
+    EXPECT_EQ(docs.value("aX"), "old aX");
+    EXPECT_EQ(docs.value("ab"), "old ab");
+    EXPECT_EQ(docs.value("A_"), "old A_");
+}
+
+TEST_F(ToolDatabaseTest, RenameMovesTheDocumentInOneStatement)
+{
+    ASSERT_TRUE(db()->addToolID("A", "docA"));
+    EXPECT_TRUE(db()->updateToolId("A", "B", "docB"));
+    EXPECT_TRUE(db()->getToolBlob("A").isEmpty());
+    EXPECT_EQ(documentsOf(file()), (QMap<QString, QString>{{"B", "docB"}}));
+}
+
+TEST_F(ToolDatabaseTest, ChangesThatMatchNothingOrCollideFail)
+{
+    ASSERT_TRUE(db()->addToolID("A", "docA"));
+    ASSERT_TRUE(db()->addToolID("B", "docB"));
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> change;
+    };
+    const Case cases[] = {
+        {"duplicate add", [&] { return db()->addToolID("A", "other"); }},
+        {"update of a missing tool", [&] { return db()->updateTool("Z", "x"); }},
+        {"update of another case", [&] { return db()->updateTool("a", "x"); }},
+        {"delete of a missing tool", [&] { return db()->deleteTool("Z"); }},
+        {"rename of a missing tool", [&] { return db()->updateToolId("Z", "Y", "x"); }},
+        {"rename to an empty identifier", [&] { return db()->updateToolId("A", "", "x"); }},
+        {"rename to an existing identifier", [&] { return db()->updateToolId("A", "B", "x"); }},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_FALSE(c.change()) << c.what;
+    }
+    EXPECT_EQ(documentsOf(file()), (QMap<QString, QString>{{"A", "docA"}, {"B", "docB"}}));
+    // Keeping its own identifier is a plain change of the document.
+    EXPECT_TRUE(db()->updateToolId("A", "A", "docA2"));
+    EXPECT_EQ(db()->getToolBlob("A"), "docA2");
+}
+
+TEST_F(ToolDatabaseTest, DuplicateAddIsRefusedOnAFileWithoutKey)
+{
+    const QString loose = path("loose.db");
+    ASSERT_TRUE(
+        runOn(loose, {"CREATE TABLE Tools (TLS_ID TEXT, TLS_BLOB BLOB)",
+                      "CREATE TABLE BDDVersion_table (vers_firstDigit INTEGER, vers_secondDigit INTEGER, "
+                      "vers_thirdDigit INTEGER, vers_fourthDigit INTEGER)"}));
+    ASSERT_TRUE(db()->load(loose));
+    EXPECT_TRUE(db()->addToolID("A", "one"));
+    EXPECT_FALSE(db()->addToolID("A", "two"));
+    EXPECT_EQ(rowsOf(loose).size(), 1);
+}
+
+TEST_F(ToolDatabaseTest, BackupIsReplacedAfterEveryChangeWithoutLeftovers)
+{
+    ASSERT_FALSE(QFile::exists(backupFile()));
+    EXPECT_TRUE(db()->addToolID("A", "v1"));
+    EXPECT_EQ(documentsOf(backupFile()).value("A"), "v1");
+    EXPECT_TRUE(db()->updateTool("A", "v2"));
+    EXPECT_EQ(documentsOf(backupFile()).value("A"), "v2");
+    EXPECT_FALSE(QFile::exists(backupFile() + "_old"));
+}
+
+TEST_F(ToolDatabaseTest, StaleOldFileDoesNotStopTheBackup)
+{
+    ASSERT_TRUE(db()->addToolID("A", "v1"));
+    ASSERT_TRUE(QFile::copy(backupFile(), backupFile() + "_old"));
+    EXPECT_TRUE(db()->updateTool("A", "v2"));
+    EXPECT_TRUE(db()->updateTool("A", "v3"));
+    EXPECT_EQ(documentsOf(backupFile()).value("A"), "v3");
+    EXPECT_FALSE(QFile::exists(backupFile() + "_old"));
+}
+
+TEST_F(ToolDatabaseTest, BackupFailureKeepsTheChangeAndIsReportedOnItsOwn)
+{
+    ASSERT_TRUE(db()->addToolID("A", "v1"));
+    // An "_old" entry that cannot be removed blocks the refresh.
+    ASSERT_TRUE(QDir().mkpath(backupFile() + "_old/held"));
+    QSignalSpy failures(db(), &ToolDatabase::sg_backupFailed);
+    EXPECT_TRUE(db()->updateTool("A", "v2"));
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_EQ(failures.at(0).at(0).toString(), backupFile());
+    EXPECT_EQ(documentsOf(file()).value("A"), "v2");
+    EXPECT_EQ(documentsOf(backupFile()).value("A"), "v1");
+}
+
+TEST_F(ToolDatabaseTest, FailedBackupCopyGivesThePreviousBackupItsNameBack)
+{
+    ASSERT_TRUE(db()->addToolID("A", "v1"));
+    // A database file that is gone makes the copy fail after the rename.
+    ASSERT_TRUE(QFile::remove(file()));
+    EXPECT_FALSE(db()->backup());
+    EXPECT_EQ(documentsOf(backupFile()).value("A"), "v1");
+    EXPECT_FALSE(QFile::exists(backupFile() + "_old"));
+}
+
+TEST_F(ToolDatabaseTest, UnusableFileIsRefusedAndTheCurrentDatabaseKept)
+{
+    ASSERT_TRUE(db()->addToolID("A", "docA"));
+    const QString corrupt = path("corrupt.db");
+    {
+        QFile f(corrupt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    const QString other = path("other.db");
+    ASSERT_TRUE(runOn(other, {"CREATE TABLE Tools (ID TEXT, DATA BLOB)"}));
+
+    for (const QString& candidate : {path("missing.db"), corrupt, other})
+    {
+        EXPECT_FALSE(db()->load(candidate)) << candidate.toStdString();
+        EXPECT_FALSE(db()->lastError().isEmpty());
+        EXPECT_EQ(db()->getDataBaseFileName(), file());
+        EXPECT_EQ(db()->getToolBlob("A"), "docA");
+    }
+    EXPECT_TRUE(db()->addToolID("B", "docB"));
+    EXPECT_EQ(documentsOf(file()).size(), 2);
+}
+
+TEST_F(ToolDatabaseTest, ReadOnlyFileIsRefused)
+{
+    const QString ro = copyOfTemplate("readonly.db");
+    QFile::setPermissions(ro, QFile::ReadOwner);
+    // root writes to any file unless it is made immutable.
+    const bool bRoot = geteuid() == 0;
+    if (bRoot && QProcess::execute("chattr", {"+i", ro}) != 0)
+    {
+        GTEST_SKIP() << "no way to make a file read-only for root";
+    }
+    const bool bLoaded = db()->load(ro);
+    if (bRoot)
+    {
+        QProcess::execute("chattr", {"-i", ro});
+    }
+    EXPECT_FALSE(bLoaded);
+    EXPECT_EQ(db()->getDataBaseFileName(), file());
+}
+
+TEST_F(ToolDatabaseTest, LoadSwitchesToAnotherGoodFile)
+{
+    ASSERT_TRUE(db()->addToolID("A", "docA"));
+    const QString second = copyOfTemplate("second.db");
+    EXPECT_TRUE(db()->load(second));
+    EXPECT_EQ(db()->getDataBaseFileName(), second);
+    EXPECT_TRUE(db()->getToolListID().isEmpty());
+    EXPECT_EQ(documentsOf(file()).value("A"), "docA");
+    // Back to the first file, loaded while its own old connection is replaced.
+    EXPECT_TRUE(db()->load(file()));
+    EXPECT_TRUE(db()->load(file()));
+    EXPECT_EQ(db()->getToolBlob("A"), "docA");
+}
+
+TEST_F(ToolDatabaseTest, StoredValueThatIsNotHexTextIsNotRead)
+{
+    ASSERT_TRUE(runOn(file(), {"INSERT INTO Tools VALUES('X', X'3c6e6f74206865783e')"}));
+    MessageCapture capture;
+    EXPECT_TRUE(db()->getToolBlob("X").isEmpty());
+    EXPECT_FALSE(capture.texts(QtWarningMsg).isEmpty());
+}
+
+TEST(ToolDatabaseWithoutFile, OperationsFailWithoutAnOpenConnection)
+{
+    QTemporaryDir dir;
+    ToolDatabase::deleteInstance();
+    ToolDatabase* pDb = ToolDatabase::Instance(dir.path() + "/none.db");
+    MessageCapture capture;
+    EXPECT_FALSE(pDb->load(dir.path() + "/none.db"));
+    EXPECT_FALSE(pDb->addToolID("A", "x"));
+    EXPECT_TRUE(pDb->getToolListID().isEmpty());
+    EXPECT_TRUE(pDb->getToolBlob("A").isEmpty());
+    EXPECT_FALSE(capture.texts(QtCriticalMsg).filter("Assert failed").isEmpty());
+    ToolDatabase::deleteInstance();
+}
+
+TEST_F(ToolDatabaseTest, ReloadRegistersAgainWithoutOpening)
+{
+    ASSERT_TRUE(db()->addToolID("A", "docA"));
+    EXPECT_TRUE(db()->reload());
+    EXPECT_FALSE(db()->getDataBase().isOpen());
+    EXPECT_EQ(db()->createQuery(), nullptr);
+    EXPECT_EQ(db()->createTableModel(), nullptr);
+    EXPECT_TRUE(db()->connectDataBase());
+    EXPECT_EQ(db()->getToolBlob("A"), "docA");
+    std::unique_ptr<QSqlTableModel> model(db()->createTableModel());
+    ASSERT_TRUE(model);
+    model->setTable("Tools");
+    EXPECT_TRUE(model->select());
+    EXPECT_EQ(model->rowCount(), 1);
+}
+
+TEST(ToolDatabaseDefault, DefaultFileIsTheBaseFolderOfTheApplication)
+{
+    QTemporaryDir app;
+    AppFolder::setPath(app.path());
+    ToolDatabase::deleteInstance();
+    EXPECT_EQ(ToolDatabase::Instance()->getDataBaseFileName(), app.path() + "/base/database.db");
+    ToolDatabase::deleteInstance();
+    AppFolder::setPath(QString());
+}
