@@ -1,10 +1,9 @@
-// The core library names a member emit, which Qt defines away: include it first.
-#include "KVR7Converter.h"
-
 #include "SoftSettings.h"
 
 #include "AppFolder.h"
 #include "ShortFuncInfo.h"
+#include "TorqueUnit.h"
+#include "Utils.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -16,23 +15,28 @@ SoftSettings* SoftSettings::s_pInstance = nullptr;
 
 namespace
 {
-// Converter numbering of the torque units stored as units 2 to 9.
-int torqueUnitOf(int unit)
+// Looks a text up in the caller's context first, then among the texts of the shared
+// context "QObject": the translation ids are unique across the program, so one
+// translation file can serve every class.
+class SharedContextTranslator : public QTranslator
 {
-    static const int kTorqueUnits[] = {TORQUE_UNIT_N_M,   TORQUE_UNIT_KG_M,  TORQUE_UNIT_KG_CM,
-                                       TORQUE_UNIT_FT_LB, TORQUE_UNIT_IN_LB, TORQUE_UNIT_OZ_IN,
-                                       TORQUE_UNIT_DN_M,  TORQUE_UNIT_N_CM};
-    if (unit < UNIT_N_M || unit > UNIT_N_CM)
-    {
-        return TORQUE_UNIT_NONE;
-    }
-    return kTorqueUnits[unit - UNIT_N_M];
-}
+public:
+    using QTranslator::QTranslator;
 
-double fromNewtonMetre(double value, int unit)
-{
-    return KVR7Converter().ConvertTorkValue(torqueUnitOf(unit), value);
-}
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (text.isNull() && qstrcmp(context, kSharedContext) != 0)
+        {
+            text = QTranslator::translate(kSharedContext, sourceText, disambiguation, n);
+        }
+        return text;
+    }
+
+private:
+    static constexpr const char* kSharedContext = "QObject";
+};
 } // namespace
 
 SoftSettings::SoftSettings() : QObject(nullptr)
@@ -124,7 +128,7 @@ void SoftSettings::loadTranslations()
             continue;
         }
         const QString code = parts.at(parts.size() - 2).toLower() + "-" + parts.last().toUpper();
-        auto* translator = new QTranslator(app);
+        auto* translator = new SharedContextTranslator(app);
         if (translator->load(file.absoluteFilePath()))
         {
             m_mapTranslators.insert(code, translator);
@@ -166,6 +170,17 @@ void SoftSettings::switchLanguage(const QString& locale)
     }
 }
 
+int SoftSettings::getLanguageNumber() const
+{
+    QString name;
+    unsigned number = 1;
+    if (!Utils::getLanguageName(m_sLanguage, name, number))
+    {
+        return 1;
+    }
+    return int(number);
+}
+
 int SoftSettings::getUnit(const int& eUnitType) const
 {
     if (eUnitType < 0 || eUnitType >= UNIT_TYPE_COUNT)
@@ -178,7 +193,7 @@ int SoftSettings::getUnit(const int& eUnitType) const
 
 Enum_TorqueUnit SoftSettings::getTorqueUnit() const
 {
-    return static_cast<Enum_TorqueUnit>(torqueUnitOf(m_iUnits[UNIT_TYPE_TORQUE]));
+    return static_cast<Enum_TorqueUnit>(TorqueUnit::fromSettingsCode(unsigned(m_iUnits[UNIT_TYPE_TORQUE])));
 }
 
 QString SoftSettings::getUnitTypeText(const eUnitType& unitType) const
@@ -246,7 +261,7 @@ double SoftSettings::convertValueToUnit(double value, const eUnitType& unitType,
 {
     if (unitType == UNIT_TYPE_TORQUE || unitType == UNIT_TYPE_TORQUE_PER_ANGLE)
     {
-        return fromNewtonMetre(value, unit);
+        return TorqueUnit::fromNmBySettingsCode(value, unsigned(unit));
     }
     return value;
 }

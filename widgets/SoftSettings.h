@@ -97,6 +97,8 @@ public:
 
     QStringList getLanguageList() const { return m_mapTranslators.keys(); }
     QString getLanguage() const { return m_sLanguage; }
+    // Number of the current language in the language table; 1 (English) when unknown.
+    int getLanguageNumber() const;
 
     // The unit chosen for a quantity; -1 for a quantity outside 0 to 11.
     int getUnit(const int& eUnitType) const;

@@ -4,33 +4,26 @@
 #include "QmFile.h"
 #include "QtPrinters.h"
 #include "TempAppFolder.h"
+#include "UnitSettings.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
-#include <memory>
+#include <QTest>
 
 namespace
 {
 // The settings base with storage optional: without it the storage-bound operations do
 // nothing, as in the base.
-class TestSoftSettings : public SoftSettings
+class TestSoftSettings : public UnitSettings
 {
 public:
-    explicit TestSoftSettings(QSettings* storage = nullptr) : m_storage(storage) { setInstance(this); }
+    explicit TestSoftSettings(QSettings* storage = nullptr) : m_storage(storage) {}
 
-    QStringList getDateFormatList() const override { return {}; }
-    QStringList getTimeFormatList() const override { return {}; }
-    void changeDateFormat(QString) override {}
-    void changeTimeFormat(QString) override {}
-    void deleteDateFormat(QString) override {}
-    void deleteTimeFormat(QString) override {}
-    void addDateFormat(QString) override {}
-    void addTimeFormat(QString) override {}
     void changeLanguage(QString locale) override { switchLanguage(locale); }
     QSettings* getQSettings() override { return m_storage; }
-    void changeLastIp(QString) override {}
-    void changeTimeOut(uint) override {}
 
     QTranslator* currentTranslator() const { return m_pCurrentTranslator; }
 
@@ -214,6 +207,58 @@ TEST_F(SoftSettingsTest, SwitchingInstallsTheTranslationAtOnce)
     EXPECT_EQ(settings.getLanguageList(), (QStringList{"en-US", "fr-FR"}));
 }
 
+// A page that retranslates its label when told the language changed.
+class RetranslatingPage : public QWidget
+{
+public:
+    RetranslatingPage() : m_label(this) { retranslate(); }
+    QString text() const { return m_label.text(); }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+        {
+            retranslate();
+        }
+        QWidget::changeEvent(event);
+    }
+
+private:
+    void retranslate() { m_label.setText(QCoreApplication::translate("Probe", "DCT_MOT_HELLO")); }
+    QLabel m_label;
+};
+
+TEST_F(SoftSettingsTest, EveryWidgetIsRetranslatedAfterASwitch)
+{
+    addTranslation("de-DE.qm", "Hallo");
+    addTranslation("fr-FR.qm", "Bonjour");
+    TestSoftSettings settings;
+    RetranslatingPage first;
+    RetranslatingPage second;
+    settings.changeLanguage("fr-FR");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return first.text() == "Bonjour" && second.text() == "Bonjour"; }, 10000));
+    settings.changeLanguage("de-DE");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.text() == "Hallo" && second.text() == "Hallo"; }, 10000));
+}
+
+TEST_F(SoftSettingsTest, TextsOfTheSharedContextServeEveryContext)
+{
+    QDir().mkpath(appPath("translations"));
+    ASSERT_TRUE(QmFile()
+                    .add("QObject", "DCT_MOT_SHARED", "Shared")
+                    .add("QObject", "DCT_MOT_HELLO", "Hello")
+                    .add("Probe", "DCT_MOT_HELLO", "Hi there")
+                    .write(appPath("translations/en-US.qm")));
+    TestSoftSettings settings;
+    settings.changeLanguage("en-US");
+    EXPECT_EQ(QCoreApplication::translate("AnyPage", "DCT_MOT_SHARED"), "Shared");
+    EXPECT_EQ(hello(), "Hi there");
+    EXPECT_EQ(QCoreApplication::translate("AnyPage", "DCT_MOT_HELLO"), "Hello");
+    EXPECT_EQ(QCoreApplication::translate("AnyPage", "DCT_MOT_ABSENT"), "DCT_MOT_ABSENT");
+}
+
 TEST_F(SoftSettingsTest, WithoutEnglishTranslationTheFallbackInstallsNone)
 {
     addTranslation("fr-FR.qm", "Bonjour");
@@ -239,6 +284,19 @@ TEST_F(SoftSettingsTest, DestroyingTheSettingsRemovesItsTranslation)
         EXPECT_EQ(hello(), "Bonjour");
     }
     EXPECT_EQ(hello(), "DCT_MOT_HELLO");
+}
+
+TEST_F(SoftSettingsTest, LanguageNumberFollowsTheLanguageTable)
+{
+    addTranslation("sv-SE.qm", "Hej");
+    addTranslation("xx-YY.qm", "?");
+    TestSoftSettings settings;
+    EXPECT_EQ(settings.getLanguageNumber(), 1);
+    settings.changeLanguage("sv-SE");
+    EXPECT_EQ(settings.getLanguageNumber(), 5);
+    settings.changeLanguage("xx-YY");
+    EXPECT_EQ(settings.getLanguage(), "xx-YY");
+    EXPECT_EQ(settings.getLanguageNumber(), 1);
 }
 
 TEST_F(SoftSettingsTest, NoTranslationFolderLeavesTheListEmpty)

@@ -1,0 +1,2063 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+  <context>
+    <name>QObject</name>
+    <message>
+      <source>DCT_MOT_1_SPEED</source>
+      <translation>1 speed</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_2.4GHz</source>
+      <translation>2.4 GHz</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_2_SPEEDS</source>
+      <translation>2 speeds</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_5GHz</source>
+      <translation>5 GHz</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_A</source>
+      <translation>A</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ABOUT_QT</source>
+      <translation>About Qt</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ACCELERATION_RAMP_UP</source>
+      <translation>Acceleration ramp up</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ACCESS_DENIED</source>
+      <translation>Access denied</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ADDITIONAL_SENSOR_SZ_15</source>
+      <translation>Additional sensor sz 15</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ADD_TOOL</source>
+      <translation>Add tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ADRESSES_MUST_BE_DIFFERENT</source>
+      <translation>Addresses must be different</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_AES_CCMP_WPA2_WARNING</source>
+      <translation>AES CCMP WPA2 warning</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ALERT_TRIGGER</source>
+      <translation>Alert trigger</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ALLOWED_CHANNELS</source>
+      <translation>Allowed channels</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ALLOWED_CHARACTERS</source>
+      <translation>Allowed characters</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ALLOW_CFG_OVER_AIR</source>
+      <translation>Allow CFG over air</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ALTERNATE</source>
+      <translation>Alternate</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_AMERICA</source>
+      <translation>America</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ANGLE</source>
+      <translation>Angle</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ANGLEHEAD</source>
+      <translation>Anglehead</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_APPLICATION_UNKNOWN</source>
+      <translation>Application unknown</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ASSEMBLY_PROC_ALREADY_EXISTS</source>
+      <translation>Assembly proc already exists</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ASSEMBLY_PROC_DIR_NOT_CREATED</source>
+      <translation>Assembly proc dir not created</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ASSEMBLY_PROC_NOT_FOUND</source>
+      <translation>Assembly proc not found</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ASSEMBLY_PROC_UNKNOWN</source>
+      <translation>Assembly proc unknown</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ATTEMPT_TO_FIX</source>
+      <translation>Attempt to fix</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_BAD_LOOSENING_PSET_SELECTED</source>
+      <translation>Bad loosening PSet selected</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_BAD_TIGHTENING_PSET_SELECTED</source>
+      <translation>Bad tightening PSet selected</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_BANDS</source>
+      <translation>Bands</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_BARCODE_READER_ANY_SZ32</source>
+      <translation>Barcode reader any SZ32</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_BARCODE_READER_SERIAL_PERCENT_1</source>
+      <translation>Barcode reader serial %1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_BARCODE_READER_USB_PERCENT_1</source>
+      <translation>Barcode reader USB %1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_BAUD_RATE</source>
+      <translation>Baud rate</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_BLOCK_ACK</source>
+      <translation>Block ack</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_BLOCK_IF_BUFFER_FIFO_IS_FULL</source>
+      <translation>Block if buffer FIFO is full</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_BRAZIL</source>
+      <translation>Brazil</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_BROADCAST_ADDRESS</source>
+      <translation>Broadcast address</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_BROWSE</source>
+      <translation>Browse</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_BUZZER</source>
+      <translation>Buzzer</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CALIBRATION_NOT_STARTED</source>
+      <translation>Calibration not started</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CALIBRATION_OK</source>
+      <translation>Calibration OK</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CALIBRATION_RUNNING</source>
+      <translation>Calibration running</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CALIBRATION_VALUE_OK</source>
+      <translation>Calibration value OK</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CALIBRATION_VALUE_TOO_DIFFERENT</source>
+      <translation>Calibration value too different</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CALIB_PARAM_NOT_FOUND</source>
+      <translation>Calib param not found</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CANCEL</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CANNOT_LOAD_DATABASE</source>
+      <translation>Cannot load database</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CANNOT_RUN_CALIBRATION</source>
+      <translation>Cannot run calibration</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CANT_ACCESS_TO_WIFI_MODULE</source>
+      <translation>Can't access to Wi-Fi module</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CANT_LOAD_DATABASE</source>
+      <translation>Can't load database</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CANT_OPEN_TOOL_FILE</source>
+      <translation>Can't open tool file</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CAN_NOT_OPEN_FILE_%1_FOR_WRITING</source>
+      <translation>Can not open file %1 for writing</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CAN_NOT_PASTE</source>
+      <translation>Can not paste</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CAPACITY_REACHED</source>
+      <translation>Capacity reached</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CERTIFICATE_NOT_PRESENT_IN_P12</source>
+      <translation>Certificate not present in P12</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CERTIFICATE_P12</source>
+      <translation>Certificate P12</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CERTIFICATE_SIZE_MUST_BE_LESS_THAN_%1_BYTES</source>
+      <translation>Certificate size must be less than %1 bytes</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CHANNELS</source>
+      <translation>Channels</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CHECK_DISPLAY_BANK0</source>
+      <translation>Check display bank0</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CHECK_DISPLAY_BANK1</source>
+      <translation>Check display bank1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CHECK_MAIN_BANK0</source>
+      <translation>Check main bank0</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CHECK_MAIN_BANK1</source>
+      <translation>Check main bank1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CHECK_TOOL_TORQUE_RANGE</source>
+      <translation>Check tool torque range</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CHINESE</source>
+      <translation>Chinese</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CLEAR</source>
+      <translation>Clear</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CLOSED_CROWFOOT</source>
+      <translation>Closed crowfoot</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_COLUMN</source>
+      <translation>Column</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_COMMENT</source>
+      <translation>Comment</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_COMMENT_ABOUT_TOOL</source>
+      <translation>Comment about tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_COMMUNICATION</source>
+      <translation>Communication</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_COMMUNICATION_PORT</source>
+      <translation>Communication port</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_COMMUNICATION_STANDBY</source>
+      <translation>Communication standby</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CONFIGURATION_USING_TRIGGER</source>
+      <translation>Configuration using trigger</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CONFIRM</source>
+      <translation>Confirm</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CONNECTBLUE_LIMITATION</source>
+      <translation>ConnectBlue limitation</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CONNECTION_ERROR</source>
+      <translation>Connection error</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CONNECTION_TO_TOOL</source>
+      <translation>Connection to tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CONTROLLER_IP_ADDRESS</source>
+      <translation>Controller IP address</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CONVERTION_FAILED</source>
+      <translation>Conversion failed</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_COPY</source>
+      <translation>Copy</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_COUNTRY_CODE</source>
+      <translation>Country code</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_COUNTRY_DISABLE_WARNING</source>
+      <translation>Country disable warning</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CROSS_THREAD_PREVENTION</source>
+      <translation>Cross thread prevention</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CURRENT</source>
+      <translation>Current</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CURRENT_MONITORING_DISABLED_SO_NO_KT</source>
+      <translation>Current monitoring disabled so no kt</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CURVE_BUFFER_EMPTY</source>
+      <translation>Curve buffer empty</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CUSTOMIZED_PROTOCOL</source>
+      <translation>Customized protocol</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CZECH</source>
+      <translation>Czech</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DATABASE</source>
+      <translation>Database</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DATABASE_FILE_LOCATION</source>
+      <translation>Database file location</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DATA_BITS</source>
+      <translation>Data bits</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DATA_RATE</source>
+      <translation>Data rate</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DATE_SUPERIOR_OR_EQUALS_TODAY</source>
+      <translation>Date superior or equals today</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DECODING_ERROR</source>
+      <translation>Decoding error</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DEFAULT_VALUE</source>
+      <translation>Default value</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DEG</source>
+      <translation>°</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DELETE</source>
+      <translation>Delete</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DELTA_TIMEOUT</source>
+      <translation>Delta timeout</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DHCP_ACTIVATION</source>
+      <translation>DHCP activation</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DHCP_IP_ADDRESS</source>
+      <translation>DHCP IP address</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DISCONNECTION_TIMEOUT</source>
+      <translation>Disconnection timeout</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DN_DOT_M</source>
+      <translation>dN.m</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DOMAIN_NAME</source>
+      <translation>Domain name</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DOWNSHIFT_SPEED</source>
+      <translation>Downshift speed</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DUTCH</source>
+      <translation>Dutch</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_EMBEDDED_SENSOR_SZ_15</source>
+      <translation>Embedded sensor sz 15</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_EMPTY_LIST</source>
+      <translation>Empty list</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ENABLED_CHANNELS</source>
+      <translation>Enabled channels</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ENCRYPTION_TYPE</source>
+      <translation>Encryption type</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ENGLISH</source>
+      <translation>English</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ENTER_PASSPHRASE</source>
+      <translation>Enter passphrase</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ENTER_TOOL_IDENTIFICATION</source>
+      <translation>Enter tool identification</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERASE</source>
+      <translation>Erase</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERASE_EEPROM</source>
+      <translation>Erase EEPROM</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR</source>
+      <translation>Error</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR_AT_COMMAND</source>
+      <translation>Error at command</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR_CREATING_LOOSENING_PSET</source>
+      <translation>Error creating loosening PSet</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR_CREATING_TIGHTENING_PSET</source>
+      <translation>Error creating tightening PSet</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR_DURING_TRANSFER</source>
+      <translation>Error during transfer</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR_FORBIDDEN_TOOL_TYPE_DIFFERENT</source>
+      <translation>Error forbidden tool type different</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR_LOOSENING_SELECTION</source>
+      <translation>Error loosening selection</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR_NO_TOOL_CONNECTED</source>
+      <translation>Error no tool connected</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR_PLATFORM_REQUIRED_SW_VERSION</source>
+      <translation>Platform %1 requires software version %2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR_TOOL_CONFIGURATION_CORRUPTED</source>
+      <translation>Error tool configuration corrupted</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR_TOOL_IDENTIFIER_ICOMPATIBLE</source>
+      <translation>Error tool identifier incompatible</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT</source>
+      <translation>Error tool serial number different</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR_TOOL_TYPE_INVALID</source>
+      <translation>Error tool type invalid</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR_WHEN_INITIALISING_TOOL</source>
+      <translation>Error when initialising tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR_WHEN_OPENING_SERIAL_PORT</source>
+      <translation>Error when opening serial port</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ERROR_WHEN_SENDING_SOME_COMMANDS</source>
+      <translation>Error when sending some commands</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ETHERNET_PROTOCOL</source>
+      <translation>Ethernet protocol</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_EUROPE</source>
+      <translation>Europe</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_EXIT</source>
+      <translation>Exit</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_EXPORT</source>
+      <translation>Export</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FACTORY_RESET</source>
+      <translation>Factory reset</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FAILED_SAVE_ITEM_IN_DATABASE</source>
+      <translation>Failed save item in database</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FIELDBUS</source>
+      <translation>Fieldbus</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FILE</source>
+      <translation>File</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FILE_DOESNTEXIST</source>
+      <translation>File doesn't exist</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FILE_EXIST_OVERWRITE_IT</source>
+      <translation>The file %1 exists. Overwrite it?</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FIXTURE</source>
+      <translation>Fixture</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FLOW_CONTROL</source>
+      <translation>Flow control</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FOLLOWING_CHARACTERS_PROHIBITED</source>
+      <translation>Following characters prohibited</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FOLLOWING_VALUES_PROHIBITED</source>
+      <translation>Following values prohibited</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FORCE_DEFAULT_ATS_VALUES</source>
+      <translation>Force default ATS values</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FORMAT_NAND</source>
+      <translation>Format NAND</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FRENCH</source>
+      <translation>French</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FT_DOT_LB</source>
+      <translation>ft.lb</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_GATEWAY</source>
+      <translation>Gateway</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_GEAR_RATIO</source>
+      <translation>Gear ratio</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_GERMAN</source>
+      <translation>German</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_HELP</source>
+      <translation>Help</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_HIGH_TORQUE</source>
+      <translation>High torque</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_HOSTNAME</source>
+      <translation>Hostname</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_IDENTIFER_PERCENT1_ALREADY_EXIST</source>
+      <translation>Identifier %1 already exist</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_IDENTIFICATION_FAILED</source>
+      <translation>Identification failed</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_IMPORT</source>
+      <translation>Import</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_IMPOSSIBLE_TO_OPEN_HELP_FILE</source>
+      <translation>Impossible to open help file</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_IMPOSSIBLE_TO_SET_THE_TOOL_PROTECTION</source>
+      <translation>Impossible to set the tool protection</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_IMPOSSIBLE_TO_WRITE_TOOL_FAMILY</source>
+      <translation>Impossible to write tool family</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED</source>
+      <translation>Incorrect speed value detected</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_INFORMATION</source>
+      <translation>Information</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_INIT_SERIAL_CONNECTION</source>
+      <translation>Init serial connection</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_INIT_TOOL</source>
+      <translation>Init tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_INTERVAL_VALUE_IS</source>
+      <translation>Interval value is %1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_INVALID_CHARACTERS</source>
+      <translation>Invalid characters</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_INVALID_PASS_PHRASE</source>
+      <translation>Invalid pass phrase</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_INVERTER</source>
+      <translation>Inverter</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_INVERTER_DESCRIPTION</source>
+      <translation>Inverter description</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_IN_DOT_LB</source>
+      <translation>in.lb</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_IN_PROGRESS</source>
+      <translation>In progress</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_IO_DEVICE_CONFIG_DOESNT_EXIST</source>
+      <translation>IO device config doesn't exist</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_IO_DEVICE_CONFIG_WRONG_PARAMETERS</source>
+      <translation>IO device config wrong parameters</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_IO_IN_EXTERNAL_AP_PERCENT_1</source>
+      <translation>IO in external AP %1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_IS_CASE_SENSITIVE</source>
+      <translation>Is case sensitive</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ITALIAN</source>
+      <translation>Italian</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_JAPAN</source>
+      <translation>Japan</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_JAPONESE</source>
+      <translation>Japanese</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_JOG</source>
+      <translation>Jog</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_KG_DOT_CM</source>
+      <translation>kg.cm</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_KG_DOT_M</source>
+      <translation>kg.m</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_KOREAN</source>
+      <translation>Korean</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_KT_IS_NULL</source>
+      <translation>Kt is null</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_KVR7_INTERNAL_ERROR</source>
+      <translation>KVR7 internal error</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_KVRMATIX</source>
+      <translation>KVRMATIX</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_LANGUAGE</source>
+      <translation>Language</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_LAST_MODIFICATION_DATE</source>
+      <translation>Last modification date</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_LINK_ADAPTATION</source>
+      <translation>Link adaptation</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_LIST_FILE</source>
+      <translation>List file</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_LOAD_DATABASE</source>
+      <translation>Load database</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_LOAD_FROM_FILE</source>
+      <translation>Load from file</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_LOCK_TOOL_AT_DISCONNECTION</source>
+      <translation>Lock tool at disconnection</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_LOG</source>
+      <translation>Log</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_LOGS</source>
+      <translation>Logs</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_LOOPBACK_ADDRESS</source>
+      <translation>Loopback address</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_LOOSENING_END_TIGHTENING</source>
+      <translation>Loosening end tightening</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_LOOSENING_TIMEOUT</source>
+      <translation>Loosening timeout</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MAINTENANCE_ALERT</source>
+      <translation>Maintenance alert</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MAKE_SURE_THE_KVR7_SERVER_IS_RUNNING</source>
+      <translation>Make sure the KVR7 server is running</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MINIMUM_SIZE</source>
+      <translation>Minimum size: %1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MINIMUM_abbr</source>
+      <translation>Min.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MIN_NB_TURNS_BEFORE_CLUTCHING</source>
+      <translation>Min nb turns before clutching</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_BACKUP_MODE_KIND_1</source>
+      <translation>Module backup mode kind 1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_BACKUP_MODE_KIND_2</source>
+      <translation>Module backup mode kind 2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_BACKUP_MODE_KIND_3</source>
+      <translation>Module backup mode kind 3</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_COMPARE_KIND_1</source>
+      <translation>Module compare kind 1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_COMPARE_KIND_2</source>
+      <translation>Module compare kind 2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_COMPARE_KIND_3</source>
+      <translation>Module compare kind 3</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_MISSING_KIND_1</source>
+      <translation>Module missing kind 1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_MISSING_KIND_2</source>
+      <translation>Module missing kind 2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_MISSING_KIND_3</source>
+      <translation>Module missing kind 3</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_NONE_OR_WRONG_PROTOCOL_KIND_1</source>
+      <translation>Module none or wrong protocol kind 1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_NONE_OR_WRONG_PROTOCOL_KIND_2</source>
+      <translation>Module none or wrong protocol kind 2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_NONE_OR_WRONG_PROTOCOL_KIND_3</source>
+      <translation>Module none or wrong protocol kind 3</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_OPTIONS_KIND_1</source>
+      <translation>Module options kind 1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_OPTIONS_KIND_2</source>
+      <translation>Module options kind 2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_OPTIONS_KIND_3</source>
+      <translation>Module options kind 3</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_TRANSFER_FROM_KIND_1</source>
+      <translation>Module transfer from kind 1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_TRANSFER_FROM_KIND_2</source>
+      <translation>Module transfer from kind 2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_TRANSFER_FROM_KIND_3</source>
+      <translation>Module transfer from kind 3</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_TRANSFER_KIND_1</source>
+      <translation>Module transfer kind 1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_TRANSFER_KIND_2</source>
+      <translation>Module transfer kind 2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_TRANSFER_KIND_3</source>
+      <translation>Module transfer kind 3</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_TRANSFER_TO_KIND_1</source>
+      <translation>Module transfer to kind 1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_TRANSFER_TO_KIND_2</source>
+      <translation>Module transfer to kind 2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_TRANSFER_TO_KIND_3</source>
+      <translation>Module transfer to kind 3</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_USE_MODULE_KIND_1</source>
+      <translation>Module use module kind 1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_USE_MODULE_KIND_2</source>
+      <translation>Module use module kind 2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_USE_MODULE_KIND_3</source>
+      <translation>Module use module kind 3</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_WRONG_MODULE_NEEDED_KIND_1</source>
+      <translation>Module wrong module needed kind 1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_WRONG_MODULE_NEEDED_KIND_2</source>
+      <translation>Module wrong module needed kind 2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_WRONG_MODULE_NEEDED_KIND_3</source>
+      <translation>Module wrong module needed kind 3</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_WRONG_TYPE_KIND_1</source>
+      <translation>Module wrong type kind 1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_WRONG_TYPE_KIND_2</source>
+      <translation>Module wrong type kind 2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_WRONG_TYPE_KIND_3</source>
+      <translation>Module wrong type kind 3</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_WRONG_VERSION_KIND_1</source>
+      <translation>Module wrong version kind 1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_WRONG_VERSION_KIND_2</source>
+      <translation>Module wrong version kind 2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MODULE_WRONG_VERSION_KIND_3</source>
+      <translation>Module wrong version kind 3</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MOTOR_CONTROL</source>
+      <translation>Motor control</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MSEC</source>
+      <translation>ms</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL</source>
+      <translation>Must be greater than or equal to %1 and less than or equal to %2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NB_TURNS</source>
+      <translation>Nb turns</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NETWORK_CONFIGURATION</source>
+      <translation>Network configuration</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NETWORK_NAME_SSID</source>
+      <translation>Network name SSID</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NEW_TOOL</source>
+      <translation>New tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NEXT_MAINTENANCE_DATE</source>
+      <translation>Next maintenance date</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NOK</source>
+      <translation>NOK</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NONE</source>
+      <translation>None</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NON_ROUTABLE_ADDRESS</source>
+      <translation>Non routable address</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NOT_FOUND_EXCLAMATIONMARK</source>
+      <translation>Not found!</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NOT_STARTED</source>
+      <translation>Not started</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NO_DELTA_REPORT</source>
+      <translation>No delta report</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NO_FREE_PSET</source>
+      <translation>No free PSet</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NO_RESPONSE</source>
+      <translation>No response</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NO_STOP</source>
+      <translation>No stop</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NO_TIME_ACCELERATION_RAMP_UP</source>
+      <translation>No time acceleration ramp up</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NO_TIME_BETWEEN_TWO_TIGHTENINGS</source>
+      <translation>No time between two tightenings</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NO_TOOL_CONNECTED</source>
+      <translation>No tool connected</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NUMBER_OF_TIGHTENING_IS_0</source>
+      <translation>Number of tightening is 0</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NUMBER_OF_TIGHTENING_IS_TOO_HIGH</source>
+      <translation>Number of tightening is too high</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_N_DOT_CM</source>
+      <translation>N.cm</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_N_DOT_M</source>
+      <translation>N.m</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_N_SLASH_A</source>
+      <translation>N/A</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_OFF</source>
+      <translation>Off</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_OK</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_OK_FASTENING_COUNTER</source>
+      <translation>OK fastening counter</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ON</source>
+      <translation>On</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ONLY_ALPHANUMERIC_CHARACTERS_ACCEPTED</source>
+      <translation>Only alphanumeric characters accepted</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_OPEN_CROWFOOT</source>
+      <translation>Open crowfoot</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_OPEN_DATABASE</source>
+      <translation>Open database</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_OPEN_PROTOCOL</source>
+      <translation>Open protocol</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_OR</source>
+      <translation>Or</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_OVERWRITE</source>
+      <translation>Overwrite</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_OVIK_3_SPEEDS</source>
+      <translation>O-Vik 3 speeds</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_OZ_DOT_IN</source>
+      <translation>oz.in</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PARAMETERS_CHANGED_PLEASE_ENTER_NEW_SECURITY_KEY</source>
+      <translation>Parameters changed please enter new security key</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PARAMETER_NOT_WRITABLE</source>
+      <translation>Parameter not writable</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PARITY</source>
+      <translation>Parity</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PARSE_ERROR_AT_LINE</source>
+      <translation>Parse error at line</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PASSPHRASE</source>
+      <translation>Passphrase</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PASTE</source>
+      <translation>Paste</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PERSIAN</source>
+      <translation>Persian</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PISTOL</source>
+      <translation>Pistol</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PLEASE_CHECK_THE_HOST_NAME_AND_PORT_SETTINGS</source>
+      <translation>Please check the host name and port settings</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PLEASE_FIX_WRONG_VALUES</source>
+      <translation>Please fix wrong values</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PLEASE_INSTALL_PDF_READER</source>
+      <translation>Please install PDF reader</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_POLISH</source>
+      <translation>Polish</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PORTUGESE</source>
+      <translation>Portuguese</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PORT_ALREADY_USED</source>
+      <translation>Port already used</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PRIVATE_KEY_NOT_PRESENT_IN_P12</source>
+      <translation>Private key not present in P12</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PSET</source>
+      <translation>PSet</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PSET_ALREADY_EXISTS</source>
+      <translation>PSet already exists</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PSET_DIR_NOT_CREATED</source>
+      <translation>PSet dir not created</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PSET_NOT_FOUND</source>
+      <translation>PSet not found</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PSET_SELECTION_ERROR</source>
+      <translation>PSet selection error</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PSET_UNKNOWN</source>
+      <translation>PSet unknown</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_PULSE_UNIT_SZ_1</source>
+      <translation>Pulse unit sz 1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_QUALITY_OF_SERVICE</source>
+      <translation>Quality of service</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RADIO_BAND</source>
+      <translation>Radio band</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_READ</source>
+      <translation>Read</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_READ_FROM_TOOL</source>
+      <translation>Read from tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_READ_SUPERVISOR_STATUS</source>
+      <translation>Read supervisor status</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_REGULATORY_DOMAIN</source>
+      <translation>Regulatory domain</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_REGULATORY_DOMAIN_FILTER</source>
+      <translation>Regulatory domain filter</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_REHIT_PREVENTION</source>
+      <translation>Rehit prevention</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_REINDEX_POWER</source>
+      <translation>Reindex power</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_REINDEX_SPEED</source>
+      <translation>Reindex speed</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_REMOTE_PEER_NUMBER</source>
+      <translation>Remote peer number</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_REPORT_ALREADY_ACTIVATED</source>
+      <translation>Report already activated</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_REQUEST_IN_PROGRESS</source>
+      <translation>Request in progress</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_REQUEST_NO_ERROR</source>
+      <translation>Request no error</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RESERVED_FOR_TPM0</source>
+      <translation>Reserved for TPM0</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RESERVED_FOR_TPM1</source>
+      <translation>Reserved for TPM1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RESERVED_FOR_WORKGROUP</source>
+      <translation>Reserved for workgroup</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RESET_ALL_WATCHDOG</source>
+      <translation>Reset all watchdog</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RESET_DATE</source>
+      <translation>Reset date</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RESET_SUB_COUNTER</source>
+      <translation>Reset sub counter</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RESTARTING_TOOL</source>
+      <translation>Restarting tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RESTART_CONNECTION</source>
+      <translation>Restart connection</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RESULT_ONLY_AFTER_CLUTCH</source>
+      <translation>Result only after clutch</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RETRY_NO</source>
+      <translation>Retry no</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_REVERSE_MODE</source>
+      <translation>Reverse mode</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_REVERSE_ONCE</source>
+      <translation>Reverse once</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ROAMING_THRESHOLD</source>
+      <translation>Roaming threshold</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ROMANIAN</source>
+      <translation>Romanian</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RPM</source>
+      <translation>rpm</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RUNDOWN_NB_TURNS</source>
+      <translation>Rundown nb turns</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RUNDOWN_SPEED</source>
+      <translation>Rundown speed</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RUNREVERSE_ONLY</source>
+      <translation>Run reverse only</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RUN_REVERSE_SPEED</source>
+      <translation>Run reverse speed</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RUN_REVERSE_TIMEOUT</source>
+      <translation>Run reverse timeout</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_RUSSIAN</source>
+      <translation>Russian</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SEARCH</source>
+      <translation>Search</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SEATING_DETECTION</source>
+      <translation>Seating detection</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SEC</source>
+      <translation>s</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SECOND_ACCELERATION_RAMP_UP</source>
+      <translation>%1 s acceleration ramp-up</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SECOND_BETWEEN_TWO_TIGHTENINGS</source>
+      <translation>%1 s between two tightenings</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SECURITY</source>
+      <translation>Security</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SECURITY_KEY</source>
+      <translation>Security key</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SECURITY_TYPE</source>
+      <translation>Security type</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SELECTION</source>
+      <translation>Selection</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SELECT_ALL</source>
+      <translation>Select all</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SELECT_CHANNELS</source>
+      <translation>Select channels</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SELECT_PARAMETER</source>
+      <translation>Select parameter</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SELECT_RADIO_BAND</source>
+      <translation>Select radio band</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SELECT_TOOL_IDENTIFICATION</source>
+      <translation>Select tool identification</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SELFTAP</source>
+      <translation>Selftap</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SERIAL_NUMBER</source>
+      <translation>Serial number</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SERVER_IP_ADDRESS</source>
+      <translation>Server IP address</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SESSION_ALREADY_CLOSED</source>
+      <translation>Session already closed</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SESSION_ALREADY_EXISTS</source>
+      <translation>Session already exists</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SESSION_NOT_OPEN</source>
+      <translation>Session not open</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SET_ALERT_TRIGGER</source>
+      <translation>Set alert trigger</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SET_COMMENT</source>
+      <translation>Set comment</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SET_DEFAULT_ATS_VALUES</source>
+      <translation>Set default ATS values</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SET_POWER_MODE</source>
+      <translation>Set power mode</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SHARED_SECRET</source>
+      <translation>Shared secret</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SHOULD_BE_GREATER_OR_EQUAL_AND_SHOULD_BE_LESS_OR_EQUAL</source>
+      <translation>Should be greater than or equal to %1 and less than or equal to %2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SHOULD_HAVE_MINIMUM_AND_MAXIMUM_OF_CHARACTERS</source>
+      <translation>Should have minimum and maximum of characters</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SHOW_CHARACTERS</source>
+      <translation>Show characters</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SHOW_SECURITY_KEY</source>
+      <translation>Show security key</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SLOVAKIAN</source>
+      <translation>Slovak</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SPANISH</source>
+      <translation>Spanish</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SPEED</source>
+      <translation>Speed</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SPEED_CONTROL</source>
+      <translation>Speed control</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_START_UP_NB_TURNS</source>
+      <translation>Start up nb turns</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_START_UP_SPEED</source>
+      <translation>Start up speed</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STATIC_ADDITIONAL_SENSOR</source>
+      <translation>Static additional sensor</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STATIC_IP_ADDRESS</source>
+      <translation>Static IP address</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STATUS_BAR_MESSAGE_BLOCK_IF_FIFO_IS_FULL_DISABLED</source>
+      <translation>Status bar message block if FIFO is full disabled</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STATUS_BAR_MESSAGE_BLOCK_IF_FIFO_IS_FULL_ENABLED</source>
+      <translation>Status bar message block if FIFO is full enabled</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STEPS</source>
+      <translation>Steps</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOPPED_BY_USER</source>
+      <translation>Stopped by user</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_BITS</source>
+      <translation>Stop bits</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_ABORT_TORQUE_RATE_MAX</source>
+      <translation>Stop source abort torque rate max</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_ABORT_TORQUE_RATE_MIN</source>
+      <translation>Stop source abort torque rate min</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_ACTION_ON_NOK</source>
+      <translation>Stop source action on NOK</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_ANGLE_ABORT</source>
+      <translation>Stop source angle abort</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_ANGLE_STOP</source>
+      <translation>Stop source angle stop</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_CMAX</source>
+      <translation>Stop source CMAX</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_CONSISTENCY_ERROR</source>
+      <translation>Stop source consistency error</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_DCY</source>
+      <translation>Stop source DCY</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_END_NOT_REACHED</source>
+      <translation>Stop source end not reached</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_EXTERNAL</source>
+      <translation>Stop source external</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_EXTERNAL_STEP</source>
+      <translation>Stop source external step</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_GYRO_LIMIT</source>
+      <translation>Stop source gyro limit</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_HW_FAILURE</source>
+      <translation>Stop source HW failure</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_INTERNAL</source>
+      <translation>Stop source internal</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_LOCATING_SYSTEM</source>
+      <translation>Stop source locating system</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_MAX_TORQUE</source>
+      <translation>Stop source max torque</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_MONITORING_NOK</source>
+      <translation>Stop source monitoring NOK</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_NO_RESULT</source>
+      <translation>Stop source no result</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_NULL_TORQUE_RATE_REF</source>
+      <translation>Stop source null torque rate ref</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_OVERALL_ANGLE_MAX</source>
+      <translation>Stop source overall angle max</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_OVER_SPEED</source>
+      <translation>Stop source over speed</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_PSET_CORRUPTED</source>
+      <translation>Stop source PSet corrupted</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_REDUNDANCY_ERROR</source>
+      <translation>Stop source redundancy error</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_REHIT</source>
+      <translation>Stop source rehit</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_RFASTENER_LIMIT</source>
+      <translation>Stop source rfastener limit</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_SETTINGS</source>
+      <translation>Stop source settings</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_SLIPOFF</source>
+      <translation>Stop source slipoff</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_STICKSLIP</source>
+      <translation>Stop source stickslip</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_SYNCHRO_TIMEOUT</source>
+      <translation>Stop source synchro timeout</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_TIMEOUT</source>
+      <translation>Stop source timeout</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_TIME_STOP</source>
+      <translation>Stop source time stop</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_TOOL_DISCONNECTED</source>
+      <translation>Stop source tool disconnected</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_TORQUE_ABORT</source>
+      <translation>Stop source torque abort</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_TORQUE_STOP</source>
+      <translation>Stop source torque stop</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_UNDER_THRESHOLD</source>
+      <translation>Stop source under threshold</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_UNKNOWN</source>
+      <translation>Stop source unknown</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STOP_SOURCE_YIELDPOINT_REACHED</source>
+      <translation>Stop source yieldpoint reached</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STRAIGHT</source>
+      <translation>Straight</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STRATEGIES</source>
+      <translation>Strategies</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STRATEGY_PREVAILING</source>
+      <translation>Strategy prevailing</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SUBNET_MASK</source>
+      <translation>Subnet mask</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SUB_COUNTER</source>
+      <translation>Sub counter</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SUCCESSFULLY_SAVED</source>
+      <translation>Successfully saved</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SWEDISH</source>
+      <translation>Swedish</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SYSTEM_TYPE_EDITION_1</source>
+      <translation>System type edition 1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SYSTEM_TYPE_EDITION_2</source>
+      <translation>System type edition 2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SYSTEM_TYPE_EDITION_3</source>
+      <translation>System type edition 3</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SYSTEM_TYPE_EDITION_4</source>
+      <translation>System type edition 4</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SYSTEM_TYPE_EDITION_5</source>
+      <translation>System type edition 5</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SYSTEM_TYPE_EDITION_6</source>
+      <translation>System type edition 6</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SYSTEM_TYPE_OTHER_CONTROLLER</source>
+      <translation>System type other controller</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TCP_LISTENER_PORT</source>
+      <translation>TCP listener port</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER</source>
+      <translation>The connection was refused by the peer</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_THE_FOLLOWING_ERROR_OCCURED_COLON_PERCENT_1</source>
+      <translation>The following error occurred: %1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_THE_HOST_WAS_NOT_FOUND</source>
+      <translation>The host was not found</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TIGHTENING_AND_RUNREVERSE</source>
+      <translation>Tightening and run reverse</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TIGHTENING_ONLY</source>
+      <translation>Tightening only</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TIGHTENING_TIMEOUT</source>
+      <translation>Tightening timeout</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TIME</source>
+      <translation>Time</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL</source>
+      <translation>Tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_ACCESSORY</source>
+      <translation>Tool accessory</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_BARCODE_READER</source>
+      <translation>Tool barcode reader</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_COMMENT</source>
+      <translation>Tool comment</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_COMMUNICATION</source>
+      <translation>Tool communication</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_COMMUNICATION_ERROR_LARGE</source>
+      <translation>Tool communication error large</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_CONFIGURATION</source>
+      <translation>Tool configuration</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_IDENTIFICATION</source>
+      <translation>Tool identification</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_INFORMATION</source>
+      <translation>Tool information</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_IP_ADDRESS</source>
+      <translation>Tool IP address</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_IP_ADDRESS_ASSIGNMENT</source>
+      <translation>Tool IP address assignment</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_LOCK_DISCONNECTION</source>
+      <translation>Tool lock disconnection</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_MAC_ADDRESS</source>
+      <translation>Tool MAC address</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_MAINTENANCE</source>
+      <translation>Tool maintenance</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_MAX_SPEED</source>
+      <translation>Tool max speed</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_NOT_LOCK_DISCONNECTION</source>
+      <translation>Tool not lock disconnection</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_POWER_SAVING_MODE</source>
+      <translation>Tool power saving mode</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_READ_ERROR</source>
+      <translation>Tool read error</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_RW_BUSY</source>
+      <translation>Tool RW busy</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_RW_ERROR</source>
+      <translation>Tool RW error</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_TYPE</source>
+      <translation>Tool type</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_WRITE_ERROR</source>
+      <translation>Tool write error</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TORQUE</source>
+      <translation>Torque</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TORQUE_AND_ANGLE</source>
+      <translation>Torque and angle</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TORQUE_CALIBRATION</source>
+      <translation>Torque calibration</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TORQUE_CHECK</source>
+      <translation>Torque check</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TORQUE_OR_ANGLE</source>
+      <translation>Torque or angle</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TORQUE_RATE</source>
+      <translation>Torque rate</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOTAL_FASTENING_COUNTER</source>
+      <translation>Total fastening counter</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TRANSFER_DONE</source>
+      <translation>Transfer done</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TRANSFER_FAILED</source>
+      <translation>Transfer failed</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TRANSFER_FROM_TOOL</source>
+      <translation>Transfer from tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TRANSFER_TO_TOOL</source>
+      <translation>Transfer to tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TRIGGER_GUARD_ENABLED</source>
+      <translation>Trigger guard enabled</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TUBENUT_CROWFOOT_INVERTER_WARNING</source>
+      <translation>Tubenut crowfoot inverter warning</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TUBENUT_CROWFOOT_TRIGGER_GUARD_WARNING</source>
+      <translation>Tubenut crowfoot trigger guard warning</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TURKISH</source>
+      <translation>Turkish</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TU_ID_SZ6</source>
+      <translation>TU ID SZ6</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UNDEFINED</source>
+      <translation>Undefined</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UNDEFINED_DOMAIN_OR_USERNAME</source>
+      <translation>Undefined domain or username</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UNDEFINED_ERROR</source>
+      <translation>Undefined error</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UNDO</source>
+      <translation>Undo</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UNII2_EXTENDED_NOTSUPPORTED_BY_THE_HARDWARE</source>
+      <translation>UNII2 extended not supported by the hardware</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UNII3_NOTSUPPORTED_BY_THE_HARDWARE</source>
+      <translation>UNII3 not supported by the hardware</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UNII_BAND_III_SHOULD_NOT_BE_SUPPORT</source>
+      <translation>UNII band III should not be support</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UNKNOWN</source>
+      <translation>Unknown</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UNKNOWN_MODE</source>
+      <translation>Unknown mode</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UNKNOWN_RESULT</source>
+      <translation>Unknown result</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UNKNOWN_SYSTEM_TYPE</source>
+      <translation>Unknown system type</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UNPLUG_REPLUG_BATTERY</source>
+      <translation>Unplug replug battery</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UNSCREW_ANGLE_MAX</source>
+      <translation>Unscrew angle max</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UNSELECT_ALL</source>
+      <translation>Unselect all</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UPDATE</source>
+      <translation>Update</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UPDATE_CHECKSUM</source>
+      <translation>Update checksum</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_USER_MANUAL</source>
+      <translation>User manual</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_USER_NAME</source>
+      <translation>User name</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_VALUE_CHANGED_TO_PERCENT_1</source>
+      <translation>Value changed to %1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_VERSION</source>
+      <translation>Version</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_VIEW</source>
+      <translation>View</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WARNING</source>
+      <translation>Warning</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WARNING_EAP_CERTIFICATE</source>
+      <translation>Warning EAP certificate</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WARNING_ENABLED_RED_CHANNELS_ARE_NOT_ALLOWED_IN_COUNTRY</source>
+      <translation>Warning enabled red channels are not allowed in country</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WARNING_TYPE</source>
+      <translation>Warning type</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WARNING_WIFI_MODULE_CAN_ADAPT_SELECTED_CHANNELS</source>
+      <translation>Warning Wi-Fi module can adapt selected channels</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI</source>
+      <translation>Wi-Fi</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_BOARD</source>
+      <translation>Wi-Fi board</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_SECURITY_KEY_NOT_OVERWRITTEN</source>
+      <translation>Wi-Fi security key not overwritten</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_SETTINGS_INCOMPATIBLE_WITH_MODULE_%1</source>
+      <translation>Wi-Fi settings incompatible with module %1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIRELESS_COMMUNICATION</source>
+      <translation>Wireless communication</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIRELESS_PARAMETERS</source>
+      <translation>Wireless parameters</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WORKING_MODE</source>
+      <translation>Working mode</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE</source>
+      <translation>Write</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_CERTIFICATE</source>
+      <translation>Write certificate</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_DATE</source>
+      <translation>Write date</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_PARAMETERS_TO_TOOL</source>
+      <translation>Write parameters to tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_SERIAL_NUMBER</source>
+      <translation>Write serial number</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_TO_TOOL</source>
+      <translation>Write to tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITING_FILE</source>
+      <translation>Writing file</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_XML_TAG</source>
+      <translation>XML tag</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_YIELD_POINT</source>
+      <translation>Yield point</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ZERO_TORQUE_ANGLE</source>
+      <translation>Zero torque angle</translation>
+    </message>
+  </context>
+</TS>

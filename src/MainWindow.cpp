@@ -1,0 +1,599 @@
+#include "MainWindow.h"
+
+#include "LogAreaView.h"
+#include "OVikConfigApp.h"
+#include "OvikUndoStack.h"
+#include "Pdf.h"
+#include "Settings.h"
+#include "SettingsCustom.h"
+#include "ShortFuncInfo.h"
+#include "StatusBar.h"
+#include "ToolDatabase.h"
+#include "Utils.h"
+#include "messageBar.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDockWidget>
+#include <QFile>
+#include <QHideEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUndoView>
+#include <QVBoxLayout>
+
+// The window's form. The tool list, the configuration tabs and the transfer page take
+// their places in the splitter and below it when they are built.
+class Ui_MainWindow
+{
+public:
+    QAction* actionDCT_MOT_LOGS = nullptr;
+    QAction* actionExit = nullptr;
+    QAction* action = nullptr;
+    QAction* actionLog = nullptr;
+    QAction* actionOpenDB = nullptr;
+    QAction* actionDBLocation = nullptr;
+    QWidget* centralWdg = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    QSplitter* splitter = nullptr;
+    QWidget* verticalLayoutWidget = nullptr;
+    QVBoxLayout* verticalLayout_2 = nullptr;
+    messageBar* messageStatus = nullptr;
+    QMenuBar* menuBar = nullptr;
+    QMenu* menuFile = nullptr;
+    QMenu* menuDatabase = nullptr;
+    QMenu* menuViews = nullptr;
+    QMenu* menuLanguages = nullptr;
+    QStatusBar* statusBar = nullptr;
+
+    void setupUi(QMainWindow* window)
+    {
+        if (window->objectName().isEmpty())
+        {
+            window->setObjectName(QStringLiteral("MainWindow"));
+        }
+        window->resize(895, 639);
+
+        actionDCT_MOT_LOGS = newAction(window, "actionDCT_MOT_LOGS", QString());
+        actionExit = newAction(window, "actionExit", QStringLiteral(":/img/icones/exit.png"));
+        action = newAction(window, "action", QString());
+        actionLog = newAction(window, "actionLog", QString());
+        actionLog->setCheckable(true);
+        actionOpenDB = newAction(window, "actionOpenDB", QStringLiteral(":/img/icones/loadDataBase.png"));
+        actionDBLocation =
+            newAction(window, "actionDBLocation", QStringLiteral(":/img/icones/dataBaseLocation.png"));
+
+        centralWdg = new QWidget(window);
+        centralWdg->setObjectName(QStringLiteral("centralWdg"));
+        centralWdg->setMaximumSize(QSize(16777215, 16777215));
+        verticalLayout = new QVBoxLayout(centralWdg);
+        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+        verticalLayout->setSpacing(2);
+        verticalLayout->setContentsMargins(2, 2, 2, 2);
+
+        splitter = new QSplitter(centralWdg);
+        splitter->setObjectName(QStringLiteral("splitter"));
+        QSizePolicy splitterPolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        splitterPolicy.setVerticalStretch(1);
+        splitter->setSizePolicy(splitterPolicy);
+        splitter->setOrientation(Qt::Horizontal);
+
+        verticalLayoutWidget = new QWidget(splitter);
+        verticalLayoutWidget->setObjectName(QStringLiteral("verticalLayoutWidget"));
+        verticalLayout_2 = new QVBoxLayout(verticalLayoutWidget);
+        verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+        verticalLayout_2->setSpacing(5);
+        verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+        verticalLayout_2->addStretch(1);
+        messageStatus = new messageBar(verticalLayoutWidget);
+        messageStatus->setObjectName(QStringLiteral("messageStatus"));
+        verticalLayout_2->addWidget(messageStatus);
+        splitter->addWidget(verticalLayoutWidget);
+        verticalLayout->addWidget(splitter);
+        window->setCentralWidget(centralWdg);
+
+        menuBar = new QMenuBar(window);
+        menuBar->setObjectName(QStringLiteral("menuBar"));
+        menuBar->setGeometry(QRect(0, 0, 895, 21));
+        menuFile = new QMenu(menuBar);
+        menuFile->setObjectName(QStringLiteral("menuFile"));
+        menuDatabase = new QMenu(menuFile);
+        menuDatabase->setObjectName(QStringLiteral("menuDatabase"));
+        menuDatabase->setIcon(icon(QStringLiteral(":/img/icones/manageDatabase.png")));
+        menuViews = new QMenu(menuBar);
+        menuViews->setObjectName(QStringLiteral("menuViews"));
+        menuLanguages = new QMenu(menuBar);
+        menuLanguages->setObjectName(QStringLiteral("menuLanguages"));
+        window->setMenuBar(menuBar);
+
+        statusBar = new QStatusBar(window);
+        statusBar->setObjectName(QStringLiteral("statusBar"));
+        window->setStatusBar(statusBar);
+
+        menuBar->addAction(menuFile->menuAction());
+        menuBar->addAction(menuViews->menuAction());
+        menuBar->addAction(menuLanguages->menuAction());
+        menuFile->addAction(menuDatabase->menuAction());
+        menuFile->addAction(actionExit);
+        menuDatabase->addAction(actionOpenDB);
+        menuDatabase->addAction(actionDBLocation);
+
+        retranslateUi(window);
+        QMetaObject::connectSlotsByName(window);
+    }
+
+    void retranslateUi(QMainWindow* window)
+    {
+        window->setWindowTitle(tr("O-VIK Config"));
+        actionDCT_MOT_LOGS->setText(tr("DCT_MOT_LOGS"));
+        actionExit->setText(tr("DCT_MOT_EXIT"));
+        actionExit->setShortcut(QKeySequence(tr("Ctrl+Q")));
+        action->setText(tr("DCT_MOT_HELP"));
+        actionLog->setText(tr("DCT_MOT_LOG"));
+        actionOpenDB->setText(tr("DCT_MOT_OPEN_DATABASE"));
+        actionDBLocation->setText(tr("DCT_MOT_DATABASE_FILE_LOCATION"));
+        actionDBLocation->setToolTip(tr("DCT_MOT_DATABASE_FILE_LOCATION"));
+        menuFile->setTitle(tr("DCT_MOT_FILE"));
+        menuDatabase->setTitle(tr("DCT_MOT_DATABASE"));
+        menuViews->setTitle(tr("DCT_MOT_VIEW"));
+        menuLanguages->setTitle(tr("DCT_MOT_LANGUAGE"));
+    }
+
+private:
+    static QString tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+
+    static QIcon icon(const QString& path)
+    {
+        QIcon result;
+        result.addFile(path, QSize(), QIcon::Normal, QIcon::Off);
+        return result;
+    }
+
+    static QAction* newAction(QMainWindow* window, const char* name, const QString& iconPath)
+    {
+        QAction* pAction = new QAction(window);
+        pAction->setObjectName(QString::fromLatin1(name));
+        if (!iconPath.isEmpty())
+        {
+            pAction->setIcon(icon(iconPath));
+        }
+        return pAction;
+    }
+};
+
+namespace
+{
+const char* const kVersion = "1.3.2.0";
+
+Settings* settingsObject()
+{
+    return dynamic_cast<Settings*>(SoftSettings::getInstance());
+}
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainWindow)
+{
+    if (OVikConfigApp* pApp = OVikConfigApp::instance())
+    {
+        pApp->setMainWindow(this);
+    }
+    ui->setupUi(this);
+    applyCustomTitle();
+
+    m_pStatusBar = new StatusBar(this, false);
+    if (statusBar() != nullptr)
+    {
+        statusBar()->addPermanentWidget(m_pStatusBar, 1);
+    }
+    m_pStatusBar->addText(QString(), Qt::AlignLeft,
+                          QStringLiteral(":/img/icones/access-managerunlock_20.png"), false);
+    m_pStatusBar->addText(versionText(), Qt::AlignRight, QString(), false);
+
+    initDlg();
+}
+
+MainWindow::~MainWindow()
+{
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp != nullptr && pApp->mainWindow() == this)
+    {
+        pApp->setMainWindow(nullptr);
+    }
+    delete ui;
+}
+
+QString MainWindow::versionText() const
+{
+    QString sArguments;
+    const QStringList args = QCoreApplication::arguments();
+    for (int i = 1; i < args.size(); ++i)
+    {
+        sArguments += args.at(i) + " ";
+    }
+    return tr("DCT_MOT_VERSION") + " : " + kVersion + " " + sArguments;
+}
+
+void MainWindow::initDlg()
+{
+    qDebug() << shortFuncInfo(Q_FUNC_INFO);
+    emit sg_displayInfoLog("MainWindow::initDlg");
+
+    messageBar* pBar = ui->messageStatus;
+    connect(this, &MainWindow::sg_DisplayInfo, pBar, &messageBar::displayInfo);
+    connect(this, &MainWindow::sg_HideInfo, pBar, &messageBar::hideInfo);
+    connect(this, &MainWindow::sg_DisplayInfoWarning, pBar, &messageBar::displayInfoWarning);
+    connect(this, &MainWindow::sg_HideInfoWarning, pBar, &messageBar::hideWarning);
+    connect(this, &MainWindow::sg_DisplayInfoSaved, pBar, &messageBar::displaySaved);
+    connect(this, &MainWindow::sg_HideInfoSaved, pBar, &messageBar::hideSaved);
+    connect(this, &MainWindow::sg_DisplayInfoError, pBar, &messageBar::displayError);
+    connect(this, &MainWindow::sg_HideInfoError, pBar, &messageBar::hideError);
+    connect(this, &MainWindow::sg_displayInfo, pBar, &messageBar::displayInfo);
+    connect(this, &MainWindow::sg_hideInfo, pBar, &messageBar::hideInfo);
+
+    cleanMessageStatus();
+    setContextMenuPolicy(Qt::NoContextMenu);
+    loadLanguages();
+
+    setAnimated(true);
+    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+
+    Settings* pSettings = settingsObject();
+    if (pSettings != nullptr)
+    {
+        m_bLogDisplay = pSettings->getLogDisplayEnable();
+    }
+
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp != nullptr && pApp->getUndoStack() != nullptr)
+    {
+        connect(pApp->getUndoStack(), &QUndoStack::indexChanged, this, &MainWindow::onIndexChanged);
+    }
+
+    connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
+
+    m_pMenuHelp = new QMenu(tr("DCT_MOT_HELP"), this);
+    m_pMenuHelp->setObjectName(QStringLiteral("pMenuHelp"));
+    menuBar()->addMenu(m_pMenuHelp);
+    m_pSubMenuUserManual = new QAction(tr("DCT_MOT_USER_MANUAL"), m_pMenuHelp);
+    m_pSubMenuUserManual->setObjectName(QStringLiteral("pSubMenuUserManual"));
+    connect(m_pSubMenuUserManual, &QAction::triggered, this, &MainWindow::onMenuUserManualTriggered);
+    m_pMenuHelp->addAction(m_pSubMenuUserManual);
+    m_pMenuHelp->addSeparator();
+    m_pSubMenuAboutQt = new QAction(tr("DCT_MOT_ABOUT_QT"), m_pMenuHelp);
+    m_pSubMenuAboutQt->setObjectName(QStringLiteral("pSubMenuAboutQt"));
+    connect(m_pSubMenuAboutQt, &QAction::triggered, this, &MainWindow::onMenuAboutQtTriggered);
+    m_pMenuHelp->addAction(m_pSubMenuAboutQt);
+
+    SoftSettings* pSoft = SoftSettings::getInstance();
+    const QByteArray geometry = pSoft != nullptr ? pSoft->getGeometry() : QByteArray();
+    if (!geometry.isEmpty())
+    {
+        restoreGeometry(geometry);
+    }
+    else if (pSettings != nullptr)
+    {
+        pSettings->changeGeometry(saveGeometry());
+    }
+    const QByteArray state = pSoft != nullptr ? pSoft->getState() : QByteArray();
+    if (!state.isEmpty())
+    {
+        restoreState(state, 0);
+    }
+    else if (pSettings != nullptr)
+    {
+        pSettings->changeState(saveState(0));
+    }
+
+    loadDocks();
+
+    ToolDatabase* pDatabase = ToolDatabase::Instance();
+    if (pDatabase != nullptr)
+    {
+        const bool bLoaded = !pDatabase->getDataBaseFileName().isEmpty();
+        ui->actionDBLocation->setEnabled(bLoaded);
+        emit sg_displayInfoLog(bLoaded ? "MainWindow::initDlg : a Tools database is loaded"
+                                       : "MainWindow::initDlg : no Tools database loaded");
+    }
+    else
+    {
+        qDebug() << "MainWindow::initDlg() : ToolDatabase::Instance() is NULL";
+        emit sg_displayInfoLog("MainWindow::initDlg : ToolDatabase::Instance() is NULL");
+        reportAssert("false", __FILE__, __LINE__);
+    }
+}
+
+void MainWindow::cleanMessageStatus()
+{
+    qDebug() << "MainWindow::cleanMessageStatus()";
+    emit sg_HideInfo();
+    emit sg_HideInfoWarning();
+    emit sg_HideInfoSaved();
+    emit sg_HideInfoError();
+}
+
+void MainWindow::loadDocks()
+{
+    qDebug() << "MainWindow::loadDocks()";
+    emit sg_displayInfoLog("MainWindow::loadDocks");
+    createManagementToolBar();
+    createToolsBar();
+    createLogAreaView();
+}
+
+void MainWindow::createManagementToolBar()
+{
+    qDebug() << "MainToolBar::createManagementToolBar()";
+    QToolBar* pBar = new QToolBar(this);
+    pBar->setObjectName(QStringLiteral("ManagementToolBar"));
+    addToolBar(Qt::TopToolBarArea, pBar);
+    pBar->setFocusPolicy(Qt::ClickFocus);
+    pBar->setIconSize(QSize(32, 32));
+
+    m_pActionUndo = new QAction(QIcon(QStringLiteral(":/img/icones/undo.png")), QString(), pBar);
+    m_pActionUndo->setObjectName(QStringLiteral("UndoButton"));
+    m_pActionUndo->setToolTip(tr("DCT_MOT_UNDO"));
+    m_pActionUndo->setEnabled(false);
+    if (OVikConfigApp* pApp = OVikConfigApp::instance())
+    {
+        connect(m_pActionUndo, &QAction::triggered, pApp, &OVikConfigApp::onUndo);
+    }
+    pBar->addAction(m_pActionUndo);
+}
+
+void MainWindow::createToolsBar()
+{
+    qDebug() << "MainWindow::createToolsBar()";
+    emit sg_displayInfoLog("MainWindow::createToolsBar");
+    QToolBar* pBar = new QToolBar(QStringLiteral("brevandel logo"), this);
+    pBar->setObjectName(QStringLiteral("BrevandelLogoToolBar"));
+    pBar->setToolTip(QStringLiteral("Tightening, configured."));
+    pBar->setLayoutDirection(Qt::RightToLeft);
+
+    QLabel* pLogo = new QLabel(pBar);
+    pLogo->setPixmap(QPixmap(QStringLiteral(":/img/icones/brevandel_logo.png")));
+    pBar->addWidget(pLogo);
+    for (const char* sFile : {"./img/icones/logo.png", "./img/icones/logoQZ.png"})
+    {
+        if (QFile::exists(QString::fromLatin1(sFile)))
+        {
+            QLabel* pLabel = new QLabel(pBar);
+            pLabel->setPixmap(QPixmap(QString::fromLatin1(sFile)));
+            pBar->addWidget(pLabel);
+        }
+    }
+    pBar->setAcceptDrops(false);
+    pBar->setFloatable(false);
+    pBar->setMovable(false);
+    addToolBar(pBar);
+}
+
+void MainWindow::createLogAreaView()
+{
+    qDebug() << "MainWindow::createLogAreaView()";
+    emit sg_displayInfoLog("MainWindow::createLogAreaView");
+
+    m_pDockLog = new QDockWidget(this);
+    m_pDockLog->setObjectName(QStringLiteral("dock"));
+    m_pDockLog->setWindowTitle(QString());
+    addDockWidget(Qt::BottomDockWidgetArea, m_pDockLog);
+    m_pLogAreaView = new LogAreaView();
+    m_pDockLog->setWidget(m_pLogAreaView);
+
+    connect(this, &MainWindow::sg_displayInfoLog, m_pLogAreaView, &LogAreaView::displayInfoLog);
+
+    if (m_pDockLog != nullptr)
+    {
+        m_pActionLog = ui->menuViews->addAction(tr("DCT_MOT_LOGS"));
+        m_pActionLog->setCheckable(true);
+        m_pActionLog->setChecked(m_bLogDisplay);
+        connect(m_pDockLog, &QDockWidget::visibilityChanged, this, &MainWindow::onLogDockClosed,
+                Qt::UniqueConnection);
+        displayLogView(m_bLogDisplay);
+        if (Settings* pSettings = settingsObject())
+        {
+            connect(m_pActionLog, &QAction::toggled, pSettings, &Settings::setLogDisplayEnable);
+        }
+        connect(m_pActionLog, &QAction::toggled, this, &MainWindow::displayLogView);
+    }
+    emit sg_displayInfoLog("MainWindow::createLogAreaView");
+}
+
+void MainWindow::displayLogView(bool bChecked)
+{
+    const char* sText =
+        bChecked ? "MainWindow::displayLogView : Log enabled" : "MainWindow::displayLogView : Log disabled";
+    qDebug() << sText;
+    emit sg_displayInfoLog(sText);
+    if (m_pDockLog == nullptr)
+    {
+        reportAssert("false", __FILE__, __LINE__);
+        return;
+    }
+    m_pDockLog->setVisible(bChecked);
+}
+
+void MainWindow::onLogDockClosed(bool bClose)
+{
+    if (!m_bHidden && m_pActionLog != nullptr)
+    {
+        m_pActionLog->setChecked(bClose);
+    }
+}
+
+void MainWindow::disableIHM()
+{
+    qDebug() << "MainWindow::disableIHM()";
+    if (m_pActionUndo != nullptr)
+    {
+        m_pActionUndo->setEnabled(false);
+    }
+}
+
+void MainWindow::enableIHM()
+{
+    qDebug() << "MainWindow::enableIHM()";
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (m_pActionUndo != nullptr && pApp != nullptr && pApp->getUndoStack() != nullptr)
+    {
+        m_pActionUndo->setEnabled(!pApp->getUndoStack()->isClean());
+    }
+}
+
+void MainWindow::onIndexChanged(int iIdx)
+{
+    qDebug() << "MainWindow::onIndexChanged() : iIdx =" << iIdx;
+    if (m_pActionUndo != nullptr)
+    {
+        m_pActionUndo->setEnabled(iIdx > 0);
+    }
+}
+
+void MainWindow::onComChanged(QString sComPort)
+{
+    m_sComPort = sComPort;
+    emit sg_comPortSet(m_sComPort);
+}
+
+void MainWindow::onMenuUserManualTriggered()
+{
+    emit sg_displayInfoLog("MainWindow::onMenuHelpTriggered");
+    SoftSettings* pSoft = SoftSettings::getInstance();
+    // The help folder is found under the application folder by the opener itself.
+    Pdf::openpdf(QString(), pSoft != nullptr ? pSoft->getLanguageNumber() : 1);
+}
+
+void MainWindow::onMenuAboutQtTriggered()
+{
+    emit sg_displayInfoLog("MainWindow::onMenuAboutQtTriggered");
+    QMessageBox::aboutQt(this);
+}
+
+void MainWindow::showUndoHistory()
+{
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp == nullptr || pApp->getUndoStack() == nullptr)
+    {
+        return;
+    }
+    QUndoView* pView = new QUndoView(pApp->getUndoStack());
+    pView->setAttribute(Qt::WA_DeleteOnClose);
+    pView->setWindowTitle(QStringLiteral("Command List"));
+    pView->show();
+}
+
+void MainWindow::saveWindow()
+{
+    Settings* pSettings = settingsObject();
+    if (pSettings == nullptr)
+    {
+        qDebug() << "MainWindow::saveWindowsGeometry() : can't save state and geometry";
+        return;
+    }
+    pSettings->changeGeometry(saveGeometry());
+    pSettings->changeState(saveState(0));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    saveWindow();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::hideEvent(QHideEvent* event)
+{
+    m_bHidden = true;
+    QMainWindow::hideEvent(event);
+}
+
+void MainWindow::applyCustomTitle()
+{
+    SettingsCustom* pCustom = SettingsCustom::Instance();
+    if (pCustom != nullptr && !pCustom->getApplicationTitle().isEmpty())
+    {
+        setWindowTitle(pCustom->getApplicationTitle());
+    }
+}
+
+void MainWindow::loadLanguages()
+{
+    qDebug() << "MainWindow::loadLanguages()";
+    emit sg_displayInfoLog("MainWindow::loadLanguages");
+    QActionGroup* pGroup = new QActionGroup(this);
+    pGroup->setExclusive(true);
+    SoftSettings* pSoft = SoftSettings::getInstance();
+    if (pSoft == nullptr)
+    {
+        return;
+    }
+    const QString sCurrent = pSoft->getLanguage();
+    for (const QString& sCode : pSoft->getLanguageList())
+    {
+        QString sName;
+        unsigned uiNumber = 0;
+        if (!Utils::getLanguageName(sCode, sName, uiNumber))
+        {
+            continue;
+        }
+        QAction* pAction = new QAction(sName, this);
+        pAction->setObjectName(sCode);
+        pAction->setCheckable(true);
+        pAction->setChecked(sCode == sCurrent);
+        pAction->setStatusTip(sName);
+        connect(pAction, &QAction::toggled, this, &MainWindow::changeLanguage);
+        pGroup->addAction(pAction);
+        ui->menuLanguages->addAction(pAction);
+    }
+}
+
+void MainWindow::changeLanguage(bool checked)
+{
+    if (!checked)
+    {
+        return;
+    }
+    qDebug() << "MainWindow::changeLanguage";
+    emit sg_displayInfoLog("MainWindow::changeLanguage");
+    SoftSettings* pSoft = SoftSettings::getInstance();
+    if (pSoft != nullptr && sender() != nullptr)
+    {
+        pSoft->changeLanguage(sender()->objectName());
+    }
+    m_pStatusBar->updateText(2, versionText());
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+    {
+        ui->retranslateUi(this);
+        applyCustomTitle();
+        if (m_pMenuHelp != nullptr)
+        {
+            m_pMenuHelp->setTitle(tr("DCT_MOT_HELP"));
+        }
+        if (m_pSubMenuAboutQt != nullptr)
+        {
+            m_pSubMenuAboutQt->setText(tr("DCT_MOT_ABOUT_QT"));
+        }
+        if (m_pSubMenuUserManual != nullptr)
+        {
+            m_pSubMenuUserManual->setText(tr("DCT_MOT_USER_MANUAL"));
+        }
+        if (m_pLogAreaView != nullptr)
+        {
+            m_pLogAreaView->retranslate();
+        }
+    }
+    QMainWindow::changeEvent(event);
+}

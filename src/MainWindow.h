@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class LogAreaView;
+class QAction;
+class QDockWidget;
+class QMenu;
+class StatusBar;
+class Ui_MainWindow;
+
+// The program's only top-level window: menus, the management and logo tool bars, the
+// log dock, the message bar and the numbered status cells. It is the hub through which
+// pages reach the message bar and the log view: they connect their message signals to
+// the window's. GUI thread only.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    QString getComPort() const { return m_sComPort; }
+    // The undo history in a window of its own.
+    void showUndoHistory();
+
+signals:
+    void sg_displayInfoLog(QString);
+    void sg_reinitIHM();
+    void sg_displayInfo(QString sText, int iDisplayInfoType);
+    void sg_hideInfo();
+    void sg_DisplayInfoWarning(QString sText, int iDisplayInfoType);
+    void sg_HideInfoWarning();
+    void sg_DisplayInfoSaved(QString sMsg, int iDisplayInfoType);
+    void sg_HideInfoSaved();
+    void sg_DisplayInfoError(QString sMsg, int iDisplayInfoType);
+    void sg_HideInfoError();
+    void sg_HideInfo();
+    void sg_DisplayInfo(QString sMsg, int iDisplayInfoType);
+    void sg_comPortSet(QString);
+
+private slots:
+    void onLogDockClosed(bool bClose);
+    void changeLanguage(bool);
+    void saveWindow();
+    void onMenuUserManualTriggered();
+    void onMenuAboutQtTriggered();
+    void displayLogView(bool bChecked);
+    void onIndexChanged(int iIdx);
+    void disableIHM();
+    void enableIHM();
+    void onComChanged(QString sComPort);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void initDlg();
+    void loadDocks();
+    void createManagementToolBar();
+    void createToolsBar();
+    void createLogAreaView();
+    void cleanMessageStatus();
+    void loadLanguages();
+    void applyCustomTitle();
+    // "DCT_MOT_VERSION : 1.3.2.0 " followed by the arguments after the program's own.
+    QString versionText() const;
+
+    Ui_MainWindow* ui = nullptr;
+    LogAreaView* m_pLogAreaView = nullptr;
+    QDockWidget* m_pDockLog = nullptr;
+    QAction* m_pActionLog = nullptr;
+    QMenu* m_pMenuHelp = nullptr;
+    QAction* m_pSubMenuAboutQt = nullptr;
+    QAction* m_pSubMenuUserManual = nullptr;
+    QAction* m_pActionUndo = nullptr;
+    StatusBar* m_pStatusBar = nullptr;
+    QString m_sComPort;
+    bool m_bHidden = false;
+    bool m_bLogDisplay = false;
+};

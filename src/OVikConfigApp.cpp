@@ -1,0 +1,423 @@
+#include "OVikConfigApp.h"
+
+#include "AppFolder.h"
+#include "CKNestConnection.h"
+#include "CmdUndoBase.h"
+#include "MainWindow.h"
+#include "OvikUndoStack.h"
+#include "Settings.h"
+#include "SettingsCustom.h"
+#include "ShortFuncInfo.h"
+#include "ToolDatabase.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSerialPort>
+#include <QThread>
+#include <QTimer>
+
+namespace
+{
+OVikConfigApp::KNestConnectionFactory& connectionFactory()
+{
+    static OVikConfigApp::KNestConnectionFactory factory;
+    return factory;
+}
+
+// Long enough for the tool side to stop its active objects and close the port.
+int s_iKNestStopTimeoutMs = 10000;
+
+const char* boolText(bool b)
+{
+    return b ? "true" : "false";
+}
+} // namespace
+
+// The window's icons live in this library; a static library has to register them.
+static void initResources()
+{
+    Q_INIT_RESOURCE(ovikapp);
+}
+
+OVikConfigApp::OVikConfigApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    initResources();
+    m_pUndoStack = new OvikUndoStack(this);
+    m_pUndoStack->setUndoLimit(10);
+    parseCommandLineArguments();
+}
+
+OVikConfigApp::~OVikConfigApp()
+{
+    qDebug() << "OVikConfigApp::~OVikConfigApp";
+    deleteKNestConnection();
+    deleteLogThread();
+    stopLog();
+    releaseSerialPort(m_pSerialPort);
+}
+
+OVikConfigApp* OVikConfigApp::instance()
+{
+    return qobject_cast<OVikConfigApp*>(QCoreApplication::instance());
+}
+
+void OVikConfigApp::parseCommandLineArguments()
+{
+    const char* prefix = shortFuncInfo(Q_FUNC_INFO);
+    qDebug().noquote() << QString::fromLatin1(prefix) + " - command line arguments:\n";
+    const QStringList args = arguments();
+    qDebug().nospace() << prefix << " - " << args;
+    for (const QString& arg : args)
+    {
+        if (arg.compare(QLatin1String("-nolog"), Qt::CaseInsensitive) == 0)
+        {
+            m_bLogFile = false;
+        }
+        else if (arg.compare(QLatin1String("-dev"), Qt::CaseInsensitive) == 0)
+        {
+            m_bDevMode = true;
+        }
+    }
+    qDebug().nospace().noquote() << prefix << " - logFile: " << boolText(m_bLogFile);
+    qDebug().nospace().noquote() << prefix << " - devMode: " << boolText(m_bDevMode);
+}
+
+bool OVikConfigApp::initApplication()
+{
+    bool bResult = true;
+    m_toolTypeLoader.loadToolListFromDir();
+
+    Settings* pSettings = dynamic_cast<Settings*>(SoftSettings::getInstance());
+    if (pSettings == nullptr)
+    {
+        qCritical() << "VikConfigApp::initApplication : Settings instance does not exists";
+        reportAssert("false", __FILE__, __LINE__);
+        bResult = false;
+    }
+    else
+    {
+        const QString sAppFolder = AppFolder::path();
+        m_toolDeceleration.load(sAppFolder + "//" + "toolconfig" + "//" +
+                                pSettings->getDecelerationTimeFile());
+        m_toolDeceleration.trace();
+
+        const QString sRemembered = pSettings->getLastLoaded();
+        const QString sDefault = sAppFolder + "/base/database.db";
+        QString sPath;
+        bool bNotice = false;
+        bool bCreate = false;
+        if (!sRemembered.isEmpty() && QFileInfo::exists(AppFolder::resolve(sRemembered, AppFolder::ForRead)))
+        {
+            sPath = AppFolder::resolve(sRemembered, AppFolder::ForRead);
+        }
+        else
+        {
+            if (!sRemembered.isEmpty())
+            {
+                qDebug() << sRemembered << "does not exists";
+                bNotice = true;
+            }
+            sPath = AppFolder::resolve(sDefault, AppFolder::ForRead);
+            if (!QFileInfo::exists(sPath))
+            {
+                qDebug() << sPath << "does not exists";
+                bCreate = true;
+            }
+        }
+
+        if (bCreate)
+        {
+            const QString sTemplate =
+                AppFolder::resolve(sAppFolder + "/empty/database.db", AppFolder::ForRead);
+            sPath = AppFolder::resolve(sDefault, AppFolder::ForWrite);
+            QDir().mkpath(QFileInfo(sPath).absolutePath());
+            if (QFile::copy(sTemplate, sPath))
+            {
+                // An installed template may be read-only; the tool database is written.
+                QFile::setPermissions(sPath,
+                                      QFile::permissions(sPath) | QFile::ReadOwner | QFile::WriteOwner);
+            }
+            else
+            {
+                qCritical() << "OVikConfigApp::initApplication"
+                            << "can't copy" << sTemplate;
+                reportAssert("false", __FILE__, __LINE__);
+                bResult = false;
+            }
+        }
+
+        ToolDatabase* pDatabase = ToolDatabase::Instance();
+        if (pDatabase == nullptr || !pDatabase->load(sPath))
+        {
+            qCritical() << "OVikConfigApp::initApplication"
+                        << "loadDataBase failed";
+            emit sig_traceLogUser("initApplication : loadDataBase failed", "OVikConfigApp");
+            bResult = false;
+        }
+        else
+        {
+            if (bNotice)
+            {
+                QMessageBox box(QMessageBox::Information, tr("DCT_MOT_INFORMATION"),
+                                QString("Database \"") + sRemembered + "\" not found ! \n\n" +
+                                    "This database is used instead : \"" + sPath + "\"",
+                                QMessageBox::Ok);
+                box.exec();
+            }
+            pSettings->setLastLoadedDatabase(sPath);
+            qDebug() << "OVikConfigApp::initApplication"
+                     << "loadDataBase succeed";
+            emit sig_traceLogUser("initApplication : loadDataBase succeed", "OVikConfigApp");
+        }
+    }
+
+    if (SettingsCustom::Instance() != nullptr)
+    {
+        SettingsCustom::Instance()->load();
+    }
+    return bResult;
+}
+
+QObject* OVikConfigApp::getMainWindow() const
+{
+    return m_pMainWindow;
+}
+
+void OVikConfigApp::setMainWindow(MainWindow* pMainWindow)
+{
+    m_pMainWindow = pMainWindow;
+    if (pMainWindow != nullptr)
+    {
+        connect(this, SIGNAL(sg_DisplayInfoSaved(QString, int)), pMainWindow,
+                SIGNAL(sg_DisplayInfoSaved(QString, int)), Qt::UniqueConnection);
+    }
+}
+
+void OVikConfigApp::createSerialPort(const QString& portName)
+{
+    qDebug().noquote() << "BTLoaderApp::createSerialPort : : create connection on port " + portName;
+    emit sig_traceLogUser("createSerialPort : create connection on port " + portName, "BTLoaderApp");
+    m_sPortName = portName;
+    // A port that no connection took is not needed any more.
+    releaseSerialPort(m_pSerialPort);
+    m_pSerialPort = new QSerialPort(portName);
+
+    Settings* pSettings = dynamic_cast<Settings*>(SoftSettings::getInstance());
+    if (pSettings == nullptr)
+    {
+        qCritical() << shortFuncInfo(Q_FUNC_INFO) << ": no settings, the port keeps its defaults";
+        return;
+    }
+    m_pSerialPort->setBaudRate(pSettings->getBaudRate());
+    m_pSerialPort->setParity(pSettings->getParity() ? QSerialPort::OddParity : QSerialPort::NoParity);
+    m_pSerialPort->setDataBits(static_cast<QSerialPort::DataBits>(pSettings->getBitLen()));
+    m_pSerialPort->setStopBits(pSettings->getStopBit() == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+    m_pSerialPort->setFlowControl(pSettings->getHandShake() ? QSerialPort::HardwareControl
+                                                            : QSerialPort::NoFlowControl);
+}
+
+QSerialPort* OVikConfigApp::getSerialPort()
+{
+    qDebug() << "BTLoaderApp::getKNestConnection()";
+    return m_pSerialPort;
+}
+
+CKNestConnection* OVikConfigApp::getKNestConnection()
+{
+    qDebug() << "BTLoaderApp::getKNestConnection()";
+    return m_pKNestConnection;
+}
+
+void OVikConfigApp::createKNestConnection()
+{
+    qDebug() << "OVikConfigApp::createKNestConnection"
+             << "com port :" << m_sPortName << static_cast<QObject*>(m_pKNestConnection);
+    // A live connection would be lost with its thread still running: end it first. The
+    // port it held went with it; the new one then makes its own from the port name.
+    if (m_pKNestConnection != nullptr)
+    {
+        qWarning() << shortFuncInfo(Q_FUNC_INFO) << ": a connection is still open, deleting it first";
+        deleteKNestConnection();
+    }
+    processEvents();
+
+    CKNestConnection* pConnection =
+        connectionFactory()
+            ? connectionFactory()(this, m_sPortName, m_pSerialPort)
+            : new CKNestConnection(this, m_sPortName, true, m_pSerialPort, DEVICE_TYPE_DOCK_CONNECTION);
+    if (pConnection == nullptr)
+    {
+        qCritical() << shortFuncInfo(Q_FUNC_INFO) << ": the dock connection could not be made";
+        return;
+    }
+    m_pKNestConnection = pConnection;
+    m_pConnectionPort = m_pSerialPort;
+    if (m_pSerialPort != nullptr)
+    {
+        m_pSerialPort->moveToThread(pConnection);
+    }
+    connect(pConnection, &CKNestConnection::sig_kNestYarvDeviceStatusReported, this,
+            &OVikConfigApp::sg_updateDeviceStatus);
+    connect(pConnection, &CKNestConnection::sig_kNestSerialComFailed, this,
+            &OVikConfigApp::sg_KNestSerialComFailed);
+    pConnection->initSerialConnection(m_pSerialPort, m_sPortName);
+
+    pConnection->start(QThread::InheritPriority);
+    pConnection->setPriority(QThread::HighPriority);
+    // The thread does not end here: this only gives it time to get going.
+    pConnection->wait(20);
+    processEvents();
+}
+
+bool OVikConfigApp::stopThread(QThread* pThread, const char* sWhat)
+{
+    pThread->quit();
+    if (pThread->wait(static_cast<unsigned long>(s_iKNestStopTimeoutMs)))
+    {
+        return true;
+    }
+    qCritical() << "OVikConfigApp::stopThread() :" << sWhat << "did not end within" << s_iKNestStopTimeoutMs
+                << "ms";
+    return false;
+}
+
+void OVikConfigApp::deleteKNestConnection()
+{
+    qDebug() << "BTLoaderApp::deleteKNestConnection";
+    if (m_pKNestConnection == nullptr)
+    {
+        return;
+    }
+    CKNestConnection* pConnection = m_pKNestConnection;
+    m_pKNestConnection = nullptr;
+    // The connection disposes of the port it was handed.
+    if (m_pSerialPort == m_pConnectionPort)
+    {
+        m_pSerialPort = nullptr;
+    }
+    m_pConnectionPort = nullptr;
+
+    if (stopThread(pConnection, "the dock connection"))
+    {
+        delete pConnection;
+        return;
+    }
+    // Deleting a running thread would end the process: it goes once it has ended, and
+    // it no longer hangs on the application object, which may be going away.
+    pConnection->setParent(nullptr);
+    connect(pConnection, &QThread::finished, pConnection, &QObject::deleteLater);
+    if (pConnection->isFinished())
+    {
+        pConnection->deleteLater();
+    }
+}
+
+void OVikConfigApp::releaseSerialPort(QSerialPort* pPort)
+{
+    if (pPort == nullptr || pPort == m_pConnectionPort)
+    {
+        return;
+    }
+    if (pPort == m_pSerialPort)
+    {
+        m_pSerialPort = nullptr;
+    }
+    delete pPort;
+}
+
+void OVikConfigApp::setKNestConnectionFactory(KNestConnectionFactory factory)
+{
+    connectionFactory() = std::move(factory);
+}
+
+void OVikConfigApp::setKNestStopTimeout(int iMilliseconds)
+{
+    s_iKNestStopTimeoutMs = iMilliseconds;
+}
+
+int OVikConfigApp::kNestStopTimeout()
+{
+    return s_iKNestStopTimeoutMs;
+}
+
+void OVikConfigApp::deleteLogThread()
+{
+    qDebug() << "OVikConfigApp::deleteLogThread";
+    if (m_pLogThread != nullptr && stopThread(m_pLogThread, "the user-trace log"))
+    {
+        m_pLogThread->deleteLater();
+        m_pLogThread = nullptr;
+    }
+}
+
+void OVikConfigApp::quitApp()
+{
+    qDebug() << "OVikConfigApp::quitApp";
+    QTimer::singleShot(1000, this, &QCoreApplication::quit);
+}
+
+void OVikConfigApp::stopLog()
+{
+    qDebug() << "OVikConfigApp::stopLog()";
+}
+
+bool OVikConfigApp::pushUndo(CmdUndoBase* cmd)
+{
+    if (CmdUndoOvikConfig* pConfigCmd = dynamic_cast<CmdUndoOvikConfig*>(cmd))
+    {
+        pConfigCmd->setReceiver(this);
+    }
+    return m_pUndoStack->appendUndo(cmd);
+}
+
+void OVikConfigApp::onAppendUndo(CmdUndoBase* cmd, bool& bResult)
+{
+    if (dynamic_cast<CmdUndoOvikConfig*>(cmd) == nullptr)
+    {
+        reportAssert("false", __FILE__, __LINE__);
+    }
+    bResult = pushUndo(cmd);
+}
+
+void OVikConfigApp::onAppendUndo(CmdUndoBase* cmd)
+{
+    pushUndo(cmd);
+}
+
+void OVikConfigApp::onUndo()
+{
+    m_pUndoStack->undo();
+    const QUndoCommand* pDone = m_pUndoStack->command(m_pUndoStack->index());
+    if (CmdUndoBase* pCmd = dynamic_cast<CmdUndoBase*>(const_cast<QUndoCommand*>(pDone)))
+    {
+        pCmd->updateAfterUndo();
+    }
+}
+
+void OVikConfigApp::onDatabaseModification(CmdUndoOvikConfig::UndoOvikConfigDbModif p_nDbModif)
+{
+    switch (static_cast<int>(p_nDbModif))
+    {
+    case 1:
+        emit sg_DisplayInfoSaved(tr("DCT_MOT_SUCCESSFULLY_SAVED"), 2);
+        break;
+    case 0:
+        emit sg_DisplayInfoError(tr("DCT_MOT_FAILED_SAVE_ITEM_IN_DATABASE"), 3);
+        break;
+    default:
+        reportAssert("false", __FILE__, __LINE__);
+        break;
+    }
+}
+
+void OVikConfigApp::toolConnectionStatusChanged(bool bToolConnected)
+{
+    if (bToolConnected != m_bToolConnected)
+    {
+        m_bToolConnected = bToolConnected;
+        emit sg_toolConnected(bToolConnected);
+    }
+}

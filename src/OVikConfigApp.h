@@ -1,0 +1,105 @@
+#pragma once
+
+#include "CmdUndoOvikConfig.h"
+#include "OvikToolHost.h"
+#include "ToolDeceleration.h"
+#include "ToolTypeLoader.h"
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+class CKNestConnection;
+class CmdUndoBase;
+class MainWindow;
+class OvikUndoStack;
+class QSerialPort;
+class QThread;
+
+// The one application object: command-line flags, tool types and deceleration table,
+// the undo stack, the main window pointer and the dock connection of the running
+// transfer. Everything here runs on the GUI thread; nothing is locked.
+class OVikConfigApp : public QApplication, public OvikToolHost
+{
+    Q_OBJECT
+
+public:
+    // Builds the dock connection of one transfer, child of the application object, on the
+    // port name and port object of createSerialPort (tests hand in their own).
+    using KNestConnectionFactory =
+        std::function<CKNestConnection*(OVikConfigApp* app, const QString& portName, QSerialPort* port)>;
+
+    OVikConfigApp(int& argc, char** argv);
+    ~OVikConfigApp() override;
+    OVikConfigApp(const OVikConfigApp&) = delete;
+    OVikConfigApp& operator=(const OVikConfigApp&) = delete;
+
+    // The application object of the process, or null when the process has another one.
+    static OVikConfigApp* instance();
+
+    bool initApplication();
+
+    bool isLogFileEnabled() const { return m_bLogFile; }
+    bool isDevMode() const { return m_bDevMode; }
+    ToolTypeLoader* getToolTypeLoader() override { return &m_toolTypeLoader; }
+    ToolDeceleration* getToolDeceleration() { return &m_toolDeceleration; }
+    OvikUndoStack* getUndoStack() const { return m_pUndoStack; }
+    QObject* getMainWindow() const override;
+    MainWindow* mainWindow() const { return m_pMainWindow; }
+    void setMainWindow(MainWindow* pMainWindow);
+    bool isToolConnected() const { return m_bToolConnected; }
+
+    void createSerialPort(const QString& portName);
+    QSerialPort* getSerialPort();
+    void createKNestConnection();
+    CKNestConnection* getKNestConnection();
+    void deleteKNestConnection();
+
+    // Null restores the dock link's own connection.
+    static void setKNestConnectionFactory(KNestConnectionFactory factory);
+    // How long deleteKNestConnection waits for the connection's thread to end.
+    static void setKNestStopTimeout(int iMilliseconds);
+    static int kNestStopTimeout();
+
+signals:
+    void sig_traceLogUser(QString text, QString source);
+    void sg_DisplayInfoError(QString sMsg, int iDisplayInfoType);
+    void sg_DisplayInfoSaved(QString sMsg, int iDisplayInfoType);
+    void sg_updateDeviceStatus(int);
+    void sg_KNestSerialComFailed(QString);
+    void sg_toolConnected(bool);
+
+public slots:
+    void deleteLogThread();
+    void quitApp();
+    void stopLog();
+    void onAppendUndo(CmdUndoBase* cmd, bool& bResult);
+    void onAppendUndo(CmdUndoBase* cmd);
+    void onUndo();
+    void onDatabaseModification(CmdUndoOvikConfig::UndoOvikConfigDbModif p_nDbModif);
+    void toolConnectionStatusChanged(bool bToolConnected);
+
+private:
+    void parseCommandLineArguments();
+    bool pushUndo(CmdUndoBase* cmd);
+    // Asks the thread's loop to quit and waits up to the stop timeout; true when it ended.
+    static bool stopThread(QThread* pThread, const char* sWhat);
+    // Deletes a port object that was never handed to a connection.
+    void releaseSerialPort(QSerialPort* pPort);
+
+    // The user-trace log; nothing starts it, so it stays null and its name empty.
+    QThread* m_pLogThread = nullptr;
+    QString m_sUserLogFileName;
+    ToolTypeLoader m_toolTypeLoader;
+    ToolDeceleration m_toolDeceleration;
+    OvikUndoStack* m_pUndoStack = nullptr;
+    bool m_bLogFile = true;
+    bool m_bDevMode = false;
+    MainWindow* m_pMainWindow = nullptr;
+    CKNestConnection* m_pKNestConnection = nullptr;
+    QString m_sPortName;
+    QSerialPort* m_pSerialPort = nullptr;
+    // The port handed to m_pKNestConnection, which owns it from then on.
+    QSerialPort* m_pConnectionPort = nullptr;
+    bool m_bToolConnected = false;
+};

@@ -1,0 +1,315 @@
+#include "Settings.h"
+
+#include "AppFolder.h"
+#include "ShortFuncInfo.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+const char* const kApplicationVersion = "1.3.2.0";
+const char* const kSoftInfo = "O-Vik Config, made by the O-Vik Config development team";
+
+const char* const kRehitPrevention = "Tool/Time_Between_Two_Tightenings";
+const char* const kAccelerationTime = "Tool/Acceleration_Time";
+const char* const kDecelerationFile = "Tool/Deceleration_Time_File";
+const char* const kBaudRate = "Port_Settings/Baud_rate";
+const char* const kParity = "Port_Settings/Parity";
+const char* const kStartBit = "Port_Settings/Start_bit";
+const char* const kStopBit = "Port_Settings/Stop_bit";
+const char* const kBitLen = "Port_Settings/Bit_len";
+const char* const kHandshake = "Port_Settings/Handshake";
+
+const int kDefaultRehitPrevention = 300;
+const int kDefaultAccelerationTime = 100;
+const int kDefaultBaudRate = 57600;
+const int kDefaultStartBit = 1;
+const int kDefaultStopBit = 1;
+const int kDefaultBitLen = 8;
+
+// The serial-port and timing getters log the value they give.
+int logged(const char* sText, int iValue)
+{
+    qDebug() << sText << QString::number(iValue);
+    return iValue;
+}
+} // namespace
+
+Settings::Settings() : m_settings(prepareConfigurationFile(), QSettings::IniFormat)
+{
+    load();
+}
+
+Settings::~Settings() = default;
+
+Settings* Settings::Instance()
+{
+    if (getInstance() == nullptr)
+    {
+        setInstance(new Settings());
+    }
+    Settings* settings = qobject_cast<Settings*>(getInstance());
+    if (settings == nullptr)
+    {
+        qWarning() << shortFuncInfo(Q_FUNC_INFO) << "the settings object is of another class";
+    }
+    return settings;
+}
+
+void Settings::deleteInstance()
+{
+    SoftSettings* settings = getInstance();
+    setInstance(nullptr);
+    delete settings;
+}
+
+QString Settings::prepareConfigurationFile()
+{
+    const QString file = AppFolder::path() + "/Configuration.ini";
+    const QString readPath = AppFolder::resolve(file, AppFolder::ForRead);
+    const QString writePath = AppFolder::resolve(file, AppFolder::ForWrite);
+    if (writePath != readPath && QFileInfo::exists(readPath) && !QFile::copy(readPath, writePath))
+    {
+        qWarning() << shortFuncInfo(Q_FUNC_INFO) << "Unable to copy" << readPath << "to" << writePath;
+    }
+    if (QFileInfo::exists(writePath) && !QFileInfo(writePath).isReadable())
+    {
+        qWarning() << shortFuncInfo(Q_FUNC_INFO) << "Unable to read" << writePath << ", defaults used";
+    }
+    return writePath;
+}
+
+int Settings::readInt(const QString& sKey, int iDefault)
+{
+    const QVariant value = m_settings.value(sKey, iDefault);
+    bool ok = false;
+    const int number = value.toString().trimmed().toInt(&ok);
+    if (!ok)
+    {
+        qWarning() << shortFuncInfo(Q_FUNC_INFO) << sKey << "is not a number:" << value.toString()
+                   << ", default used:" << iDefault;
+        return iDefault;
+    }
+    return number;
+}
+
+bool Settings::readSwitch(const QString& sKey)
+{
+    const QString text = m_settings.value(sKey, "false").toString().trimmed();
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (ok)
+    {
+        return number != 0;
+    }
+    if (text.compare("true", Qt::CaseInsensitive) == 0)
+    {
+        return true;
+    }
+    if (text.compare("false", Qt::CaseInsensitive) != 0)
+    {
+        qWarning() << shortFuncInfo(Q_FUNC_INFO) << sKey << "is not a switch:" << text << ", off";
+    }
+    return false;
+}
+
+void Settings::writeIfAbsent(const QString& sKey, const QVariant& value)
+{
+    if (!m_settings.value(sKey).isValid())
+    {
+        m_settings.setValue(sKey, value);
+    }
+}
+
+void Settings::load()
+{
+    m_sDateFormat = m_settings.value("dateFormat", "dd/MM/yyyy").toString();
+    m_sTimeFormat = m_settings.value("timeFormat", "HH:mm:ss").toString();
+    m_settings.setValue("dateFormat", m_sDateFormat);
+    m_settings.setValue("timeFormat", m_sTimeFormat);
+
+    m_settings.setValue("softVers", kApplicationVersion);
+    m_sSoftVersion = m_settings.value("softVers", kApplicationVersion).toString();
+    m_sSoftInfo = m_settings.value("softInfo", kSoftInfo).toString();
+    m_settings.setValue("softVers", m_sSoftVersion);
+    m_settings.setValue("softInfo", m_sSoftInfo);
+
+    m_bLogDisplayEnable = m_settings.value("softLogDisplay", false).toBool();
+    m_baGeometry = m_settings.value("SoftGeometry", QByteArray()).toByteArray();
+    m_baState = m_settings.value("SoftState", QByteArray()).toByteArray();
+    m_sLastLoaded = m_settings.value("LastLoaded", QString()).toString();
+    m_sLastBackup = m_settings.value("LastBackup", QString()).toString();
+
+    m_iRehitPreventionValue = readInt(kRehitPrevention, kDefaultRehitPrevention);
+    m_iAccelerationRampUp = readInt(kAccelerationTime, kDefaultAccelerationTime);
+    m_iBaudRate = readInt(kBaudRate, kDefaultBaudRate);
+    m_bParity = readSwitch(kParity);
+    m_iStartBit = readInt(kStartBit, kDefaultStartBit);
+    m_iStopBit = readInt(kStopBit, kDefaultStopBit);
+    m_iBitLen = readInt(kBitLen, kDefaultBitLen);
+    m_bHandShake = readSwitch(kHandshake);
+    m_sDecelerationTimeFile =
+        m_settings.value(kDecelerationFile, "Unscrew Strategy Decelerations.csv").toString();
+
+    // A unit stored by an earlier run is taken again when it suits its quantity.
+    for (int type = UNIT_TYPE_TIME; type <= UNIT_TYPE_SPEED; ++type)
+    {
+        const QString key = unitKey(type);
+        if (!m_settings.contains(key))
+        {
+            continue;
+        }
+        bool ok = false;
+        const int unit = m_settings.value(key).toString().toInt(&ok);
+        if (ok && isUnitOfType(unit, type))
+        {
+            m_iUnits[type] = unit;
+        }
+        else
+        {
+            qWarning() << shortFuncInfo(Q_FUNC_INFO) << key
+                       << "holds no unit of its quantity:" << m_settings.value(key).toString() << ", kept"
+                       << m_iUnits[type];
+        }
+    }
+
+    writeIfAbsent(kRehitPrevention, m_iRehitPreventionValue);
+    writeIfAbsent(kAccelerationTime, m_iAccelerationRampUp);
+    writeIfAbsent(kBaudRate, m_iBaudRate);
+    writeIfAbsent(kParity, "false");
+    writeIfAbsent(kStartBit, m_iStartBit);
+    writeIfAbsent(kStopBit, m_iStopBit);
+    writeIfAbsent(kBitLen, m_iBitLen);
+    writeIfAbsent(kHandshake, false);
+    writeIfAbsent(kDecelerationFile, m_sDecelerationTimeFile);
+
+    changeLanguage(m_settings.value("softLanguage", "en-US").toString());
+
+    m_settings.sync();
+    if (m_settings.status() != QSettings::NoError)
+    {
+        qWarning() << shortFuncInfo(Q_FUNC_INFO) << "Unable to use" << m_settings.fileName() << ", status"
+                   << m_settings.status();
+    }
+}
+
+int Settings::getBaudRate() const
+{
+    return logged("Settings::getBaudRate() : ", m_iBaudRate);
+}
+
+bool Settings::getParity() const
+{
+    return logged("Settings::getParity() : ", m_bParity ? 1 : 0) != 0;
+}
+
+int Settings::getStartBit() const
+{
+    return logged("Settings::getStartBit() : ", m_iStartBit);
+}
+
+int Settings::getStopBit() const
+{
+    return logged("Settings::getStopBit() : ", m_iStopBit);
+}
+
+int Settings::getBitLen() const
+{
+    return logged("Settings::getBitLen() : ", m_iBitLen);
+}
+
+bool Settings::getHandShake() const
+{
+    return logged("Settings::getHandShake() : ", m_bHandShake ? 1 : 0) != 0;
+}
+
+int Settings::getRehitPreventionValue() const
+{
+    return logged("Settings::getRehitPreventionValue() : ", m_iRehitPreventionValue);
+}
+
+int Settings::getAccelerationRampUp() const
+{
+    return logged("Settings::getAccelerationRampUp() : ", m_iAccelerationRampUp);
+}
+
+QString Settings::makeBackupName(const QString& sPath)
+{
+    QString name = sPath;
+    name.remove(".db", Qt::CaseInsensitive);
+    return name + "_backup.db";
+}
+
+void Settings::setLastLoadedDatabase(const QString& sPath)
+{
+    m_sLastLoaded = sPath;
+    m_sLastBackup = makeBackupName(sPath);
+    m_settings.setValue("LastLoaded", m_sLastLoaded);
+    m_settings.setValue("LastBackup", m_sLastBackup);
+}
+
+void Settings::changeDateFormat(QString eDateFormat)
+{
+    m_sDateFormat = eDateFormat;
+    m_settings.setValue("dateFormat", eDateFormat);
+    emit dateFormatChanged(m_sDateFormat);
+}
+
+void Settings::changeTimeFormat(QString eTimeFormat)
+{
+    m_sTimeFormat = eTimeFormat;
+    m_settings.setValue("timeFormat", eTimeFormat);
+    emit timeFormatChanged(m_sTimeFormat);
+}
+
+void Settings::deleteDateFormat(QString) {}
+
+void Settings::deleteTimeFormat(QString) {}
+
+void Settings::addDateFormat(QString strDateFormat)
+{
+    m_settings.setValue("dateFormat", strDateFormat);
+    m_sDateFormat = strDateFormat;
+    emit dateFormatChanged(m_sDateFormat);
+}
+
+void Settings::addTimeFormat(QString strTimeFormat)
+{
+    m_settings.setValue("timeFormat", strTimeFormat);
+    m_sTimeFormat = strTimeFormat;
+    emit timeFormatChanged(m_sTimeFormat);
+}
+
+void Settings::changeLanguage(QString locale)
+{
+    switchLanguage(locale);
+    m_settings.setValue("softLanguage", m_sLanguage);
+}
+
+void Settings::setLogDisplayEnable(bool bEnable)
+{
+    m_bLogDisplayEnable = bEnable;
+    m_settings.setValue("softLogDisplay", bEnable);
+}
+
+void Settings::changeGeometry(QByteArray info)
+{
+    m_baGeometry = info;
+    m_settings.setValue("SoftGeometry", info);
+}
+
+void Settings::changeState(QByteArray info)
+{
+    m_baState = info;
+    m_settings.setValue("SoftState", info);
+}
+
+void Settings::changeLastIp(QString sIpAdd)
+{
+    m_sLastIp = sIpAdd;
+    m_settings.setValue("ethernet_lastIP", sIpAdd);
+}
+
+void Settings::changeTimeOut(uint) {}

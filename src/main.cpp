@@ -1,0 +1,126 @@
+#include "LogMessageHandler.h"
+#include "MainWindow.h"
+#include "OVikConfigApp.h"
+#include "OXF.h"
+#include "Settings.h"
+#include "SettingsCustom.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMessageBox>
+#include <QSharedMemory>
+
+namespace
+{
+// Its segment marks a running instance; the segment goes when this object does.
+QSharedMemory s_singleInstanceGuard(QStringLiteral("{OvikConfig}"));
+
+void showError(const QString& sText)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"), sText, QMessageBox::Ok);
+    box.exec();
+}
+
+// A crashed instance leaves its segment behind here. Attaching and detaching removes a
+// segment that nobody else holds, and leaves alone the one of a running instance.
+void removeStaleSegment()
+{
+    if (s_singleInstanceGuard.attach())
+    {
+        s_singleInstanceGuard.detach();
+    }
+}
+
+bool createGuard()
+{
+    removeStaleSegment();
+    if (s_singleInstanceGuard.create(4, QSharedMemory::ReadWrite))
+    {
+        return true;
+    }
+    // Without its key file a stale segment cannot be attached; the failed create has made
+    // that file, so the second try reaches it.
+    if (s_singleInstanceGuard.error() != QSharedMemory::AlreadyExists)
+    {
+        return false;
+    }
+    removeStaleSegment();
+    return s_singleInstanceGuard.create(4, QSharedMemory::ReadWrite);
+}
+
+void applyStyleSheet(OVikConfigApp& app)
+{
+    QFile file(QCoreApplication::applicationDirPath() + "/complete_stylesheet.qss");
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        qDebug() << "can't open stylesheet file :" << QFileInfo(file).absoluteFilePath();
+        return;
+    }
+    const QByteArray content = file.readAll();
+    const int iNul = content.indexOf('\0');
+    file.close();
+    app.setStyleSheet(QString::fromLatin1(iNul < 0 ? content : content.left(iNul)));
+    qDebug() << "main: stylesheet file " << QFileInfo(file).absoluteFilePath() << "loaded";
+}
+
+int runApplication(OVikConfigApp& app)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.3.2.0"));
+    QCoreApplication::setApplicationName(QStringLiteral("O-Vik Config"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brevandel"));
+    const QString sAppFolder = QCoreApplication::applicationDirPath();
+    QApplication::setWindowIcon(QIcon(sAppFolder + "/img/icones/window_icon.png"));
+    QDir::setCurrent(sAppFolder);
+
+    if (app.isLogFileEnabled())
+    {
+        qInstallMessageHandler(logMessageHandler);
+    }
+    qDebug() << "main : flag TEST_FLAG1 is NOT defined !";
+    qDebug() << "main : flag TEST_FLAG is NOT defined !";
+
+    Settings::Instance();
+    SettingsCustom::createInstance();
+
+    if (!OXF::initialize(100, 100, true))
+    {
+        qCritical() << "main : OXF::initialize KO";
+    }
+
+    if (!app.initApplication())
+    {
+        showError(QStringLiteral("Application can't start"));
+        return -1;
+    }
+
+    applyStyleSheet(app);
+    MainWindow window(nullptr);
+    window.show();
+    return app.exec();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qDebug() << "------------------------ OVikConfig start ----------------";
+    const bool bFirstInstance = createGuard();
+    int iExitCode = 0;
+    {
+        OVikConfigApp app(argc, argv);
+        if (!bFirstInstance)
+        {
+            showError(QStringLiteral("Application is already running"));
+            iExitCode = -2;
+        }
+        else
+        {
+            iExitCode = runApplication(app);
+        }
+        Settings::deleteInstance();
+        SettingsCustom::deleteInstance();
+    }
+    return iExitCode;
+}

@@ -1,0 +1,76 @@
+// Loaded into a program under test (LD_PRELOAD) to watch its windows from inside: it
+// writes one line per event to the file named by OVIK_WATCH_FILE ("-": the standard
+// output), answers every modal
+// message box with its first button, and closes the main window once it has been shown
+// when OVIK_WATCH_CLOSE is set, or later once a file named as the watch file with ".close"
+// appended exists. Lines: "box|<title>|<text>" and "window|<title>".
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+namespace
+{
+void report(const QString& line)
+{
+    const QString name = QString::fromLocal8Bit(qgetenv("OVIK_WATCH_FILE"));
+    QFile file(name);
+    const bool bOpen = name == "-" ? file.open(stdout, QIODevice::WriteOnly)
+                                   : file.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (bOpen)
+    {
+        file.write(line.toUtf8() + '\n');
+        file.flush();
+    }
+}
+
+void watch()
+{
+    if (qEnvironmentVariableIsEmpty("OVIK_WATCH_FILE"))
+    {
+        return;
+    }
+    auto* timer = new QTimer(qApp);
+    auto* seen = new QSet<QWidget*>;
+    QObject::connect(timer, &QTimer::timeout,
+                     [seen]
+                     {
+                         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                         {
+                             if (box->isVisible() && !box->buttons().isEmpty())
+                             {
+                                 report("box|" + box->windowTitle() + "|" + box->text());
+                                 box->buttons().first()->click();
+                             }
+                             return;
+                         }
+                         const bool bCloseAsked =
+                             QFile::exists(QString::fromLocal8Bit(qgetenv("OVIK_WATCH_FILE")) + ".close");
+                         for (QWidget* top : QApplication::topLevelWidgets())
+                         {
+                             auto* window = qobject_cast<QMainWindow*>(top);
+                             if (window == nullptr || !window->isVisible())
+                             {
+                                 continue;
+                             }
+                             if (!seen->contains(window))
+                             {
+                                 seen->insert(window);
+                                 report("window|" + window->windowTitle());
+                             }
+                             if (!qEnvironmentVariableIsEmpty("OVIK_WATCH_CLOSE") || bCloseAsked)
+                             {
+                                 QTimer::singleShot(0, window, &QWidget::close);
+                             }
+                         }
+                     });
+    timer->start(20);
+}
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watch)

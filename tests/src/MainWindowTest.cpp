@@ -1,0 +1,294 @@
+#include "MainWindow.h"
+
+#include "../widgets/ModalAnswer.h"
+#include "../widgets/TempAppFolder.h"
+#include "BasicCrypt.h"
+#include "NoChangeCommand.h"
+#include "OVikConfigApp.h"
+#include "OvikUndoStack.h"
+#include "Settings.h"
+#include "SettingsCustom.h"
+#include "StatusBar.h"
+#include "messageBar.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+class MainWindowTest : public TempAppFolder
+{
+protected:
+    void SetUp() override
+    {
+        TempAppFolder::SetUp();
+        QDir().mkpath(appPath("translations"));
+        for (const QString& qm : {QStringLiteral(OVIK_BIN_DIR "/translations/en-US.qm"),
+                                  QStringLiteral(OVIK_TEST_TRANSLATIONS "/fr-FR.qm")})
+        {
+            ASSERT_TRUE(QFile::copy(qm, appPath("translations/" + QFileInfo(qm).fileName())))
+                << qm.toStdString();
+        }
+        OVikConfigApp::instance()->getUndoStack()->clear();
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        OVikConfigApp::instance()->getUndoStack()->clear();
+        Settings::deleteInstance();
+        SettingsCustom::deleteInstance();
+        TempAppFolder::TearDown();
+    }
+
+    MainWindow* makeWindow()
+    {
+        Settings::Instance();
+        SettingsCustom::createInstance();
+        m_window = std::make_unique<MainWindow>(nullptr);
+        return m_window.get();
+    }
+
+    StatusBar* cells() const { return m_window->findChild<StatusBar*>(); }
+    QAction* undoButton() const { return m_window->findChild<QAction*>("UndoButton"); }
+    QDockWidget* logDock() const { return m_window->findChild<QDockWidget*>("dock"); }
+    QAction* logEntry() const
+    {
+        QMenu* views = m_window->findChild<QMenu*>("menuViews");
+        return views == nullptr || views->actions().isEmpty() ? nullptr : views->actions().first();
+    }
+
+    // Every text the window shows: title, menus and their entries, tool tips, labels, buttons.
+    QStringList visibleTexts() const
+    {
+        QStringList texts{m_window->windowTitle()};
+        for (QAction* action : m_window->findChildren<QAction*>())
+        {
+            texts << action->text() << action->toolTip();
+        }
+        for (QMenu* menu : m_window->findChildren<QMenu*>())
+        {
+            texts << menu->title();
+        }
+        for (QLabel* label : m_window->findChildren<QLabel*>())
+        {
+            texts << label->text();
+        }
+        for (QAbstractButton* button : m_window->findChildren<QAbstractButton*>())
+        {
+            texts << button->text();
+        }
+        return texts;
+    }
+
+    static QString versionCell(const QString& sVersionWord)
+    {
+        QString text = sVersionWord + " : 1.3.2.0 ";
+        const QStringList args = QCoreApplication::arguments();
+        for (int i = 1; i < args.size(); ++i)
+        {
+            text += args[i] + " ";
+        }
+        return text;
+    }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+} // namespace
+
+TEST_F(MainWindowTest, HasItsBarsDockAndUndoButtonInEnglishWithoutTextIds)
+{
+    MainWindow* window = makeWindow();
+    EXPECT_EQ(OVikConfigApp::instance()->getMainWindow(), window);
+    EXPECT_EQ(window->windowTitle(), QCoreApplication::translate("MainWindow", "O-VIK Config"));
+    ASSERT_NE(logDock(), nullptr);
+    EXPECT_EQ(window->dockWidgetArea(logDock()), Qt::BottomDockWidgetArea);
+    ASSERT_NE(undoButton(), nullptr);
+    EXPECT_FALSE(undoButton()->isEnabled());
+    EXPECT_NE(window->findChild<QToolBar*>("ManagementToolBar"), nullptr);
+    EXPECT_NE(window->findChild<QToolBar*>("BrevandelLogoToolBar"), nullptr);
+    EXPECT_NE(window->findChild<messageBar*>("messageStatus"), nullptr);
+    ASSERT_NE(cells(), nullptr);
+    EXPECT_EQ(cells()->parentWidget(), window->statusBar());
+    EXPECT_EQ(window->findChild<QMenu*>("pMenuHelp")->menuAction(), window->menuBar()->actions().last());
+
+    const QStringList texts = visibleTexts();
+    for (const QString& text : texts)
+    {
+        EXPECT_FALSE(text.contains("DCT_MOT_")) << text.toStdString();
+    }
+    EXPECT_EQ(cells()->getText(2), versionCell(QCoreApplication::translate("MainWindow", "DCT_MOT_VERSION")));
+}
+
+TEST_F(MainWindowTest, FirstStartHasTheFormSizeAndStoresGeometryAndState)
+{
+    MainWindow* window = makeWindow();
+    EXPECT_EQ(window->size(), QSize(895, 639));
+    QSettings ini(appPath("Configuration.ini"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("SoftGeometry").toByteArray(), window->saveGeometry());
+    // The state is taken before the tool bars and the dock exist.
+    EXPECT_FALSE(ini.value("SoftState").toByteArray().isEmpty());
+}
+
+TEST_F(MainWindowTest, ClosingTheLogDockTurnsTheLogOffUntilTheWindowWasHidden)
+{
+    MainWindow* window = makeWindow();
+    ASSERT_NE(logEntry(), nullptr);
+    logEntry()->setChecked(true);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(logDock()->isVisible());
+
+    logDock()->close();
+    EXPECT_FALSE(logEntry()->isChecked());
+    EXPECT_FALSE(Settings::Instance()->getLogDisplayEnable());
+
+    logEntry()->setChecked(true);
+    EXPECT_TRUE(logDock()->isVisible());
+    EXPECT_TRUE(Settings::Instance()->getLogDisplayEnable());
+    window->hide();
+    logDock()->close();
+    EXPECT_TRUE(logEntry()->isChecked());
+    EXPECT_TRUE(Settings::Instance()->getLogDisplayEnable());
+}
+
+TEST_F(MainWindowTest, LogIsShownAtStartAsStored)
+{
+    for (bool bStored : {false, true})
+    {
+        Settings::Instance()->setLogDisplayEnable(bStored);
+        MainWindow* window = makeWindow();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_EQ(logEntry()->isChecked(), bStored);
+        EXPECT_EQ(logDock()->isVisible(), bStored);
+        m_window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, UndoButtonFollowsTheStackAndTheInterfaceLock)
+{
+    MainWindow* window = makeWindow();
+    OvikUndoStack* stack = OVikConfigApp::instance()->getUndoStack();
+    bool bPushed = false;
+    OVikConfigApp::instance()->onAppendUndo(new NoChangeCommand, bPushed);
+    ASSERT_TRUE(bPushed);
+    EXPECT_TRUE(undoButton()->isEnabled());
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "disableIHM"));
+    EXPECT_FALSE(undoButton()->isEnabled());
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "enableIHM"));
+    EXPECT_TRUE(undoButton()->isEnabled());
+
+    undoButton()->trigger();
+    EXPECT_EQ(stack->index(), 0);
+    EXPECT_FALSE(undoButton()->isEnabled());
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "enableIHM"));
+    EXPECT_FALSE(undoButton()->isEnabled());
+}
+
+TEST_F(MainWindowTest, SavedMessagesOfTheApplicationReachTheWindowOnce)
+{
+    MainWindow* window = makeWindow();
+    OVikConfigApp::instance()->setMainWindow(window);
+    QSignalSpy spy(window, &MainWindow::sg_DisplayInfoSaved);
+    emit OVikConfigApp::instance()->sg_DisplayInfoSaved("saved", 2);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(MainWindowTest, ChoosingAnotherLanguageRetitlesTheWindowAndTheVersionCell)
+{
+    MainWindow* window = makeWindow();
+    QMenu* languages = window->findChild<QMenu*>("menuLanguages");
+    ASSERT_NE(languages, nullptr);
+    QStringList entries;
+    for (QAction* action : languages->actions())
+    {
+        entries << action->text();
+    }
+    EXPECT_EQ(entries, (QStringList{"English", QString::fromUtf8("Français")}));
+    QAction* english = window->findChild<QAction*>("en-US");
+    QAction* french = window->findChild<QAction*>("fr-FR");
+    ASSERT_TRUE(english != nullptr && french != nullptr);
+    EXPECT_TRUE(english->isChecked());
+
+    // Qt posts the language change to every widget.
+    const auto titleBecomes = [window](const QString& title)
+    { return QTest::qWaitFor([&] { return window->windowTitle() == title; }, 10000); };
+    const QString englishTitle = window->windowTitle();
+    english->trigger();
+    EXPECT_EQ(window->windowTitle(), englishTitle);
+
+    french->trigger();
+    EXPECT_TRUE(titleBecomes(QString::fromUtf8("O-Vik Config (français)")))
+        << window->windowTitle().toStdString();
+    EXPECT_EQ(window->findChild<QMenu*>("menuFile")->title(), "Fichier");
+    EXPECT_EQ(cells()->getText(2), versionCell("Version"));
+    EXPECT_EQ(Settings::Instance()->getLanguage(), "fr-FR");
+
+    english->trigger();
+    EXPECT_TRUE(titleBecomes(englishTitle));
+}
+
+TEST_F(MainWindowTest, ClosingStoresGeometryAndState)
+{
+    MainWindow* window = makeWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->resize(700, 500);
+    window->close();
+    QSettings ini(appPath("Configuration.ini"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("SoftGeometry").toByteArray(), window->saveGeometry());
+}
+
+TEST_F(MainWindowTest, UserManualOfTheLanguageIsLookedForInTheHelpFolder)
+{
+    MainWindow* window = makeWindow();
+    QAction* manual = window->findChild<QAction*>("pSubMenuUserManual");
+    ASSERT_NE(manual, nullptr);
+    QString shown;
+    answerNextModal(
+        [&shown](QWidget* modal)
+        {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            shown = box != nullptr ? box->text() : QStringLiteral("<not a message box>");
+            modal->close();
+        });
+    manual->trigger();
+    EXPECT_TRUE(shown.startsWith(appPath("help/help_en.pdf"))) << shown.toStdString();
+}
+
+TEST_F(MainWindowTest, CustomTitleReplacesTheOwnAndSurvivesALanguageChange)
+{
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(appPath(""));
+    {
+        QString text = "[Application]\nTitle=Line 4 station\n";
+        BasicCrypt crypt(SettingsCustom::passPhrase());
+        crypt.setCompressionPolicy(CryptEngine::CompressAlways);
+        crypt.setIntegrityKind(CryptEngine::IntegrityDigest);
+        crypt.writeCryptFile("ovikconfig.cfg", text);
+        ASSERT_EQ(crypt.errorCode(), CryptEngine::CryptOk);
+    }
+    SettingsCustom::createInstance();
+    SettingsCustom::Instance()->load();
+    QDir::setCurrent(oldCurrent);
+
+    MainWindow* window = makeWindow();
+    EXPECT_EQ(window->windowTitle(), "Line 4 station");
+    window->findChild<QAction*>("fr-FR")->trigger();
+    QMenu* file = window->findChild<QMenu*>("menuFile");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return file->title() == "Fichier"; }, 10000));
+    EXPECT_EQ(window->windowTitle(), "Line 4 station");
+}

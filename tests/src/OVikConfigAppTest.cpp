@@ -1,0 +1,413 @@
+#include "OVikConfigApp.h"
+
+#include "../widgets/MessageCapture.h"
+#include "../widgets/TempAppFolder.h"
+#include "CKNestConnection.h"
+#include "CmdUndoBase.h"
+#include "MainWindow.h"
+#include "NoChangeCommand.h"
+#include "OvikUndoStack.h"
+#include "Settings.h"
+#include "SettingsCustom.h"
+#include "SqliteTables.h"
+#include "ToolDatabase.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSemaphore>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace
+{
+OVikConfigApp* app()
+{
+    return OVikConfigApp::instance();
+}
+
+// A dock connection whose thread ignores quit until released.
+class StuckConnection : public CKNestConnection
+{
+public:
+    StuckConnection(QObject* parent, const QString& portName, QSerialPort* port)
+        : CKNestConnection(parent, portName, true, port, DEVICE_TYPE_DOCK_CONNECTION)
+    {
+    }
+    QSemaphore release;
+
+protected:
+    void run() override { release.acquire(); }
+};
+
+// Answers each modal message box that opens while it lives and keeps its title and text.
+class BoxAnswerer
+{
+public:
+    BoxAnswerer()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this]
+                         {
+                             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                             {
+                                 if (box->isVisible())
+                                 {
+                                     boxes.append(box->windowTitle() + "|" + box->text());
+                                     box->buttons().first()->click();
+                                 }
+                             }
+                         });
+        m_timer.start(10);
+    }
+    QStringList boxes;
+
+private:
+    QTimer m_timer;
+};
+
+// The dock link's own connection, in an application folder with its reference tables.
+class DockConnection : public TempAppFolder
+{
+protected:
+    void SetUp() override
+    {
+        TempAppFolder::SetUp();
+        QDir().mkpath(appPath("yarv"));
+        Settings::Instance();
+        m_oldTimeout = OVikConfigApp::kNestStopTimeout();
+        ASSERT_EQ(app()->getKNestConnection(), nullptr);
+    }
+    void TearDown() override
+    {
+        OVikConfigApp::setKNestStopTimeout(m_oldTimeout);
+        app()->deleteKNestConnection();
+        OVikConfigApp::setKNestConnectionFactory(nullptr);
+        Settings::deleteInstance();
+        TempAppFolder::TearDown();
+    }
+
+    QPointer<CKNestConnection> openConnection(const QString& portName)
+    {
+        app()->createSerialPort(portName);
+        app()->createKNestConnection();
+        return app()->getKNestConnection();
+    }
+
+    int m_oldTimeout = 0;
+};
+} // namespace
+
+TEST_F(DockConnection, CreateStartsTheThreadOnTheStoredPortAndDeleteEndsIt)
+{
+    app()->createSerialPort("ttyDock0");
+    QSerialPort* port = app()->getSerialPort();
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(port->portName(), "ttyDock0");
+
+    QSignalSpy failed(app(), &OVikConfigApp::sg_KNestSerialComFailed);
+    app()->createKNestConnection();
+    QPointer<CKNestConnection> pConnection = app()->getKNestConnection();
+    ASSERT_FALSE(pConnection.isNull());
+    EXPECT_EQ(pConnection->parent(), app());
+    EXPECT_TRUE(pConnection->isRunning());
+    EXPECT_EQ(pConnection->priority(), QThread::HighPriority);
+    EXPECT_EQ(pConnection->portName(), "ttyDock0");
+    EXPECT_EQ(port->thread(), pConnection.data());
+    // No such port here: the trial open fails and the report is relayed at once.
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed[0][0].toString(), "ttyDock0");
+
+    app()->deleteKNestConnection();
+    EXPECT_EQ(app()->getKNestConnection(), nullptr);
+    EXPECT_EQ(app()->getSerialPort(), nullptr);
+    EXPECT_TRUE(pConnection.isNull());
+}
+
+TEST_F(DockConnection, CreatingAgainEndsAndDeletesTheLiveConnectionFirst)
+{
+    QPointer<CKNestConnection> first = openConnection("ttyDock0");
+    QPointer<CKNestConnection> second = openConnection("ttyDock1");
+    EXPECT_TRUE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_TRUE(second->isRunning());
+    EXPECT_EQ(second->portName(), "ttyDock1");
+}
+
+TEST_F(DockConnection, ConnectionThatDoesNotEndIsLoggedAndGoesOnceItEnds)
+{
+    OVikConfigApp::setKNestStopTimeout(100);
+    OVikConfigApp::setKNestConnectionFactory(
+        [](OVikConfigApp* pApp, const QString& portName, QSerialPort* port) -> CKNestConnection*
+        { return new StuckConnection(pApp, portName, port); });
+    QPointer<CKNestConnection> pConnection = openConnection("ttyDock0");
+    ASSERT_FALSE(pConnection.isNull());
+
+    {
+        MessageCapture capture;
+        app()->deleteKNestConnection();
+        const QStringList critical = capture.texts(QtCriticalMsg);
+        ASSERT_EQ(critical.size(), 1);
+        EXPECT_TRUE(critical[0].contains("did not end within 100 ms")) << critical[0].toStdString();
+    }
+    EXPECT_EQ(app()->getKNestConnection(), nullptr);
+    EXPECT_EQ(app()->getSerialPort(), nullptr);
+    ASSERT_FALSE(pConnection.isNull());
+    EXPECT_EQ(pConnection->parent(), nullptr);
+
+    static_cast<StuckConnection*>(pConnection.data())->release.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pConnection.isNull(); }, 30000));
+}
+
+TEST_F(DockConnection, DeleteWithoutConnectionOnlyLogs)
+{
+    MessageCapture capture;
+    app()->deleteKNestConnection();
+    EXPECT_EQ(capture.texts(QtDebugMsg), QStringList{"BTLoaderApp::deleteKNestConnection"});
+    EXPECT_TRUE(capture.texts(QtCriticalMsg).isEmpty());
+}
+
+namespace
+{
+class ToolConnected : public ::testing::Test
+{
+protected:
+    void TearDown() override { app()->toolConnectionStatusChanged(false); }
+};
+} // namespace
+
+TEST_F(ToolConnected, SignalsOnlyChanges)
+{
+    QSignalSpy spy(app(), &OVikConfigApp::sg_toolConnected);
+    app()->toolConnectionStatusChanged(false);
+    EXPECT_EQ(spy.count(), 0);
+    app()->toolConnectionStatusChanged(true);
+    app()->toolConnectionStatusChanged(true);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_TRUE(spy[0][0].toBool());
+    EXPECT_TRUE(app()->isToolConnected());
+}
+
+TEST(DatabaseModification, SavedAndFailedSavesGiveTheirMessagesOthersOnlyReport)
+{
+    QSignalSpy saved(app(), &OVikConfigApp::sg_DisplayInfoSaved);
+    QSignalSpy failed(app(), &OVikConfigApp::sg_DisplayInfoError);
+    MessageCapture capture;
+
+    app()->onDatabaseModification(static_cast<CmdUndoOvikConfig::UndoOvikConfigDbModif>(1));
+    app()->onDatabaseModification(static_cast<CmdUndoOvikConfig::UndoOvikConfigDbModif>(0));
+    app()->onDatabaseModification(static_cast<CmdUndoOvikConfig::UndoOvikConfigDbModif>(7));
+
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(saved[0][1].toInt(), 2);
+    EXPECT_FALSE(saved[0][0].toString().isEmpty());
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed[0][1].toInt(), 3);
+    EXPECT_EQ(capture.texts(QtCriticalMsg).size(), 1);
+}
+
+TEST(DatabaseModification, IsFoundByNameThroughTheMetaObject)
+{
+    QSignalSpy saved(app(), &OVikConfigApp::sg_DisplayInfoSaved);
+    ASSERT_TRUE(QMetaObject::invokeMethod(app(), "onDatabaseModification", Qt::AutoConnection,
+                                          QArgument<CmdUndoOvikConfig::UndoOvikConfigDbModif>(
+                                              "CmdUndoOvikConfig::UndoOvikConfigDbModif",
+                                              static_cast<CmdUndoOvikConfig::UndoOvikConfigDbModif>(1))));
+    EXPECT_EQ(saved.count(), 1);
+}
+
+namespace
+{
+class InitApplication : public TempAppFolder
+{
+protected:
+    void SetUp() override
+    {
+        TempAppFolder::SetUp();
+        const QString sTemplate = QStringLiteral(OVIK_BIN_DIR "/empty/database.db");
+        ASSERT_TRUE(QFile::exists(sTemplate)) << "the build makes the database template";
+        QDir().mkpath(appPath("empty"));
+        ASSERT_TRUE(QFile::copy(sTemplate, appPath("empty/database.db")));
+        Settings::Instance();
+        SettingsCustom::createInstance();
+    }
+    void TearDown() override
+    {
+        Settings::deleteInstance();
+        SettingsCustom::deleteInstance();
+        TempAppFolder::TearDown();
+    }
+
+    QString defaultPath() const { return appPath("base/database.db"); }
+    QString remembered() const { return Settings::Instance()->getLastLoaded(); }
+    QString opened() const { return ToolDatabase::Instance()->getDataBaseFileName(); }
+
+    bool init()
+    {
+        BoxAnswerer answerer;
+        const bool bResult = app()->initApplication();
+        boxes = answerer.boxes;
+        return bResult;
+    }
+
+    QStringList boxes;
+};
+} // namespace
+
+TEST_F(InitApplication, ColdStartCopiesTheTemplateIntoBaseWithoutABox)
+{
+    ASSERT_TRUE(init());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+    EXPECT_EQ(sqliteTables(defaultPath()), (QStringList{"BDDVersion_table", "Tools"}));
+    EXPECT_EQ(remembered(), defaultPath());
+    EXPECT_EQ(opened(), defaultPath());
+}
+
+TEST_F(InitApplication, BackupOfTheDatabaseKeepsADotDbFolderInItsPath)
+{
+    const QString folder = appPath("tools.DB");
+    ASSERT_TRUE(QDir().mkpath(folder + "/empty"));
+    ASSERT_TRUE(QFile::copy(appPath("empty/database.db"), folder + "/empty/database.db"));
+    AppFolder::setPath(folder);
+
+    ASSERT_TRUE(init());
+    EXPECT_EQ(opened(), folder + "/base/database.db");
+    EXPECT_TRUE(ToolDatabase::Instance()->backup());
+    EXPECT_TRUE(QFile::exists(folder + "/base/database_backup.db"));
+}
+
+TEST_F(InitApplication, ReadOnlyTemplateStillGivesAWritableDatabase)
+{
+    QFile::setPermissions(appPath("empty/database.db"), QFile::ReadOwner);
+    ASSERT_TRUE(init());
+    EXPECT_TRUE(QFileInfo(defaultPath()).isWritable());
+}
+
+TEST_F(InitApplication, RememberedDatabaseThatExistsIsUsedAgainWithoutABox)
+{
+    ASSERT_TRUE(QFile::copy(appPath("empty/database.db"), appPath("mine.db")));
+    Settings::Instance()->setLastLoadedDatabase(appPath("mine.db"));
+    ASSERT_TRUE(init());
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(remembered(), appPath("mine.db"));
+    EXPECT_EQ(opened(), appPath("mine.db"));
+    EXPECT_FALSE(QFile::exists(defaultPath()));
+}
+
+TEST_F(InitApplication, MissingRememberedDatabaseFallsBackToTheDefaultAndNamesBothPaths)
+{
+    Settings::Instance()->setLastLoadedDatabase(appPath("gone.db"));
+    ASSERT_TRUE(init());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], QCoreApplication::translate("OVikConfigApp", "DCT_MOT_INFORMATION") + "|Database \"" +
+                            appPath("gone.db") + "\" not found ! \n\nThis database is used instead : \"" +
+                            defaultPath() + "\"");
+    EXPECT_EQ(remembered(), defaultPath());
+    EXPECT_EQ(opened(), defaultPath());
+}
+
+TEST_F(InitApplication, RememberedDatabaseThatDoesNotOpenIsNotReplaced)
+{
+    writeFile(appPath("broken.db"), "this is not a database");
+    Settings::Instance()->setLastLoadedDatabase(appPath("broken.db"));
+    MessageCapture capture;
+    EXPECT_FALSE(init());
+    EXPECT_TRUE(capture.texts(QtCriticalMsg).contains("OVikConfigApp::initApplication loadDataBase failed"));
+    EXPECT_EQ(remembered(), appPath("broken.db"));
+    EXPECT_FALSE(QFile::exists(defaultPath()));
+}
+
+TEST_F(InitApplication, MissingTemplateFailsWithTheTemplatePathLogged)
+{
+    ASSERT_TRUE(QFile::remove(appPath("empty/database.db")));
+    MessageCapture capture;
+    EXPECT_FALSE(init());
+    const QStringList critical = capture.texts(QtCriticalMsg);
+    EXPECT_TRUE(critical.contains("OVikConfigApp::initApplication can't copy \"" +
+                                  appPath("empty/database.db") + "\""))
+        << critical.join('\n').toStdString();
+}
+
+TEST_F(InitApplication, WithoutSettingsItFails)
+{
+    Settings::deleteInstance();
+    MessageCapture capture;
+    EXPECT_FALSE(init());
+    EXPECT_TRUE(capture.texts(QtCriticalMsg)
+                    .contains("VikConfigApp::initApplication : Settings instance does not exists"));
+}
+
+TEST_F(InitApplication, SerialPortTakesTheSettingsDefaults)
+{
+    app()->createSerialPort("ttyDock0");
+    QSerialPort* port = app()->getSerialPort();
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(port->baudRate(), 57600);
+    EXPECT_EQ(port->dataBits(), QSerialPort::Data8);
+    EXPECT_EQ(port->parity(), QSerialPort::NoParity);
+    EXPECT_EQ(port->stopBits(), QSerialPort::OneStop);
+    EXPECT_EQ(port->flowControl(), QSerialPort::NoFlowControl);
+}
+
+namespace
+{
+// A widget command that only records the hook calls.
+class RecordingCommand : public CmdUndoBase
+{
+public:
+    explicit RecordingCommand(int* pAfterUndo) : m_pAfterUndo(pAfterUndo) {}
+    CmdUndoBase* clone() const override { return nullptr; }
+    bool isStackEntry() const override { return true; }
+    void updateAfterUndo() override { ++*m_pAfterUndo; }
+
+private:
+    int* m_pAfterUndo;
+};
+} // namespace
+
+TEST(AppUndo, DatabaseCommandsReportToTheApplicationOthersAreReported)
+{
+    OvikUndoStack* stack = app()->getUndoStack();
+    stack->clear();
+    EXPECT_EQ(stack->undoLimit(), 10);
+
+    auto* pCmd = new NoChangeCommand;
+    bool bResult = false;
+    MessageCapture capture;
+    app()->onAppendUndo(pCmd, bResult);
+    EXPECT_TRUE(bResult);
+    EXPECT_EQ(pCmd->getReceiver(), app());
+    EXPECT_TRUE(capture.texts(QtCriticalMsg).isEmpty());
+
+    bResult = true;
+    app()->onAppendUndo(nullptr, bResult);
+    EXPECT_FALSE(bResult);
+    EXPECT_EQ(capture.texts(QtCriticalMsg).size(), 1);
+    EXPECT_EQ(stack->count(), 1);
+    stack->clear();
+}
+
+TEST(AppUndo, UndoCallsTheAfterUndoHookOfTheCommandUndone)
+{
+    OvikUndoStack* stack = app()->getUndoStack();
+    stack->clear();
+    int iAfterUndo = 0;
+    app()->onAppendUndo(new RecordingCommand(&iAfterUndo));
+    app()->onAppendUndo(new RecordingCommand(&iAfterUndo));
+    ASSERT_EQ(stack->index(), 2);
+
+    app()->onUndo();
+    EXPECT_EQ(stack->index(), 1);
+    EXPECT_EQ(iAfterUndo, 1);
+    stack->clear();
+}
+
+TEST(AppQuit, QuitAppEndsTheEventLoopWithZero)
+{
+    app()->quitApp();
+    EXPECT_EQ(app()->exec(), 0);
+}

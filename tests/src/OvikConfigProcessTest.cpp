@@ -1,0 +1,255 @@
+// The built program, run as a child process in a fresh application folder of its own.
+#include "SqliteTables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#ifdef OVIK_CONFIG_EXE
+
+namespace
+{
+constexpr int kStartTimeoutMs = 60000;
+
+const QRegularExpression kLogLine(QStringLiteral("^\\d\\d/\\d\\d/\\d\\d - \\d\\d:\\d\\d:\\d\\d:\\d\\d\\d : "
+                                                 "(Debug|Warning|Critical|Fatal): "));
+
+class OvikConfigProcess : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(QDir().mkpath(appPath("empty")));
+        ASSERT_TRUE(QDir().mkpath(rootPath("tmp")));
+        ASSERT_TRUE(QFile::copy(OVIK_CONFIG_EXE, appPath("ovikconfig")));
+        const QString sTemplate = QStringLiteral(OVIK_BIN_DIR "/empty/database.db");
+        ASSERT_TRUE(QFile::exists(sTemplate)) << "the build makes the database template";
+        ASSERT_TRUE(QFile::copy(sTemplate, appPath("empty/database.db")));
+    }
+
+    void TearDown() override
+    {
+        for (auto& process : m_processes)
+        {
+            if (process->state() != QProcess::NotRunning)
+            {
+                process->kill();
+                process->waitForFinished(kStartTimeoutMs);
+            }
+        }
+    }
+
+    QString rootPath(const QString& relative) const { return m_root.path() + "/" + relative; }
+    QString appPath(const QString& relative) const { return rootPath("app/" + relative); }
+
+    // Starts the program; the watcher reports its boxes and windows into watchName.
+    QProcess* start(const QStringList& args, const QString& watchName, bool bCloseWhenShown)
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        // The single-instance key is made from the temporary folder: each test has its own.
+        env.insert("TMPDIR", rootPath("tmp"));
+        env.insert("XDG_DATA_HOME", rootPath("data"));
+        env.insert("XDG_CONFIG_HOME", rootPath("config"));
+        env.insert("LD_PRELOAD", OVIK_CHILD_WATCHER);
+        env.insert("OVIK_WATCH_FILE", rootPath(watchName));
+        if (bCloseWhenShown)
+        {
+            env.insert("OVIK_WATCH_CLOSE", "1");
+        }
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        process->start(appPath("ovikconfig"), args);
+        process->waitForStarted(kStartTimeoutMs);
+        m_processes.push_back(std::move(process));
+        return m_processes.back().get();
+    }
+
+    QStringList watchLines(const QString& watchName) const
+    {
+        QFile file(rootPath(watchName));
+        if (!file.open(QIODevice::ReadOnly))
+        {
+            return {};
+        }
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // The first watcher line with the prefix, waiting for it within the start time-out;
+    // empty when it does not come or the program ends first.
+    QString waitForWatchLine(const QString& watchName, const QString& prefix, QProcess* process)
+    {
+        QString found;
+        const bool bDone = QTest::qWaitFor(
+            [&]
+            {
+                for (const QString& line : watchLines(watchName))
+                {
+                    if (line.startsWith(prefix))
+                    {
+                        found = line;
+                        return true;
+                    }
+                }
+                return process->state() == QProcess::NotRunning;
+            },
+            kStartTimeoutMs);
+        return bDone ? found : QString();
+    }
+
+    static int exitCodeOf(QProcess* process)
+    {
+        EXPECT_TRUE(process->waitForFinished(kStartTimeoutMs));
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+        return process->exitCode();
+    }
+
+    // Closes the main window of a program started without closing it, as the user would.
+    void closeWindow(const QString& watchName)
+    {
+        QFile marker(rootPath(watchName + ".close"));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    }
+
+    QByteArray readApp(const QString& relative) const
+    {
+        QFile file(appPath(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_root;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+// A line of the log, whole and in the log's format, with the given level and text.
+::testing::AssertionResult hasLogLine(const QByteArray& log, const QString& level, const QString& text)
+{
+    for (const QString& line : QString::fromUtf8(log).split('\n'))
+    {
+        const QRegularExpressionMatch match = kLogLine.match(line);
+        if (match.hasMatch() && match.captured(1) == level && line.mid(match.capturedLength()) == text)
+        {
+            return ::testing::AssertionSuccess();
+        }
+    }
+    return ::testing::AssertionFailure()
+           << "no line \"" << level.toStdString() << ": " << text.toStdString() << "\" in\n"
+           << log.toStdString();
+}
+} // namespace
+
+TEST_F(OvikConfigProcess, ColdStartCreatesSettingsLogAndDatabaseAndQuitsWithZero)
+{
+    QProcess* process = start({}, "watch", true);
+    const QString window = waitForWatchLine("watch", "window|", process);
+    ASSERT_FALSE(window.isEmpty()) << watchLines("watch").join('\n').toStdString();
+    EXPECT_EQ(exitCodeOf(process), 0);
+
+    EXPECT_TRUE(QFile::exists(appPath("Configuration.ini")));
+    QSettings ini(appPath("Configuration.ini"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("LastLoaded").toString(), QFileInfo(appPath("base/database.db")).absoluteFilePath());
+    EXPECT_FALSE(ini.value("SoftGeometry").toByteArray().isEmpty());
+
+    EXPECT_EQ(sqliteTables(appPath("base/database.db")), (QStringList{"BDDVersion_table", "Tools"}));
+
+    const QByteArray log = readApp("OvikConfig.log");
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(kLogLine.match(QString::fromUtf8(log)).hasMatch()) << log.left(200).toStdString();
+    EXPECT_TRUE(hasLogLine(log, "Debug", "main : flag TEST_FLAG1 is NOT defined !"));
+    EXPECT_TRUE(hasLogLine(log, "Debug", "main : flag TEST_FLAG is NOT defined !"));
+    EXPECT_TRUE(hasLogLine(log, "Debug",
+                           "can't open stylesheet file : \"" + appPath("complete_stylesheet.qss") + "\""));
+    EXPECT_TRUE(hasLogLine(log, "Debug", "OVikConfigApp::initApplication loadDataBase succeed"));
+    // Logged before the handler is in place.
+    EXPECT_FALSE(log.contains("OVikConfig start"));
+    EXPECT_FALSE(log.contains("command line arguments"));
+}
+
+TEST_F(OvikConfigProcess, StyleSheetBesideTheProgramIsLoaded)
+{
+    QFile sheet(appPath("complete_stylesheet.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+    sheet.write("QLabel { color: black; }");
+    sheet.close();
+
+    QProcess* process = start({}, "watch", true);
+    ASSERT_FALSE(waitForWatchLine("watch", "window|", process).isEmpty());
+    EXPECT_EQ(exitCodeOf(process), 0);
+    EXPECT_TRUE(hasLogLine(readApp("OvikConfig.log"), "Debug",
+                           "main: stylesheet file  \"" + appPath("complete_stylesheet.qss") + "\" loaded"));
+}
+
+TEST_F(OvikConfigProcess, NoLogInAnyCaseWritesNoLogFile)
+{
+    for (const QString& option : {QStringLiteral("-nolog"), QStringLiteral("-NOLOG")})
+    {
+        QProcess* process = start({option, "--unknown-option"}, "watch" + option, true);
+        ASSERT_FALSE(waitForWatchLine("watch" + option, "window|", process).isEmpty())
+            << option.toStdString();
+        EXPECT_EQ(exitCodeOf(process), 0);
+        EXPECT_FALSE(QFile::exists(appPath("OvikConfig.log"))) << option.toStdString();
+        EXPECT_TRUE(QFile::exists(appPath("Configuration.ini")));
+    }
+}
+
+TEST_F(OvikConfigProcess, SecondInstanceShowsTheBoxAndExitsMinusTwo)
+{
+    QProcess* first = start({}, "first", false);
+    ASSERT_FALSE(waitForWatchLine("first", "window|", first).isEmpty());
+
+    QProcess* second = start({}, "second", false);
+    EXPECT_EQ(exitCodeOf(second), -2 & 0xff);
+    EXPECT_EQ(watchLines("second"), QStringList{"box|Error|Application is already running"});
+
+    EXPECT_EQ(first->state(), QProcess::Running);
+    const QByteArray logAfter = readApp("OvikConfig.log");
+    EXPECT_EQ(logAfter.count("main : flag TEST_FLAG1 is NOT defined !"), 1);
+
+    closeWindow("first");
+    EXPECT_EQ(exitCodeOf(first), 0);
+}
+
+TEST_F(OvikConfigProcess, StartAfterAKilledInstanceWorksAlsoWhenItsKeyFileIsGone)
+{
+    for (bool bRemoveKeyFile : {false, true})
+    {
+        const QString tag = bRemoveKeyFile ? "-nokey" : "";
+        QProcess* first = start({}, "first" + tag, false);
+        ASSERT_FALSE(waitForWatchLine("first" + tag, "window|", first).isEmpty());
+        first->kill();
+        ASSERT_TRUE(first->waitForFinished(kStartTimeoutMs));
+        if (bRemoveKeyFile)
+        {
+            for (const QString& name : QDir(rootPath("tmp")).entryList({"qipc_*"}, QDir::Files))
+            {
+                ASSERT_TRUE(QFile::remove(rootPath("tmp/" + name)));
+            }
+        }
+
+        QProcess* next = start({}, "next" + tag, true);
+        EXPECT_FALSE(waitForWatchLine("next" + tag, "window|", next).isEmpty())
+            << watchLines("next" + tag).join('\n').toStdString();
+        EXPECT_EQ(exitCodeOf(next), 0);
+    }
+}
+
+TEST_F(OvikConfigProcess, MissingTemplateShowsCantStartAndExitsMinusOne)
+{
+    ASSERT_TRUE(QFile::remove(appPath("empty/database.db")));
+    QProcess* process = start({}, "watch", false);
+    EXPECT_EQ(exitCodeOf(process), -1 & 0xff);
+    ASSERT_FALSE(watchLines("watch").isEmpty());
+    EXPECT_EQ(watchLines("watch").last(), "box|Error|Application can't start");
+    EXPECT_TRUE(readApp("OvikConfig.log").contains("can't copy"));
+}
+
+#endif

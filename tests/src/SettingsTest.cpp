@@ -1,0 +1,335 @@
+#include "Settings.h"
+
+#include "../widgets/MessageCapture.h"
+#include "../widgets/QmFile.h"
+#include "../widgets/QtPrinters.h"
+#include "../widgets/TempAppFolder.h"
+#include "../widgets/UnitSettings.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+namespace
+{
+class SettingsTest : public TempAppFolder
+{
+protected:
+    void TearDown() override
+    {
+        Settings::deleteInstance();
+        TempAppFolder::TearDown();
+    }
+
+    QString iniPath() const { return appPath("Configuration.ini"); }
+
+    void writeIni(const QByteArray& text) { writeFile(iniPath(), text); }
+
+    // The file as another reader sees it, once the settings object has written it out.
+    static QVariant stored(const QString& path, const QString& key)
+    {
+        return QSettings(path, QSettings::IniFormat).value(key);
+    }
+    QVariant stored(const QString& key) const { return stored(iniPath(), key); }
+
+    // Starts, then ends the settings object, so the file on disk is complete.
+    void startAndStop()
+    {
+        ASSERT_NE(Settings::Instance(), nullptr);
+        Settings::deleteInstance();
+    }
+};
+
+TEST_F(SettingsTest, ColdStartCreatesTheFileWithItsKeysAndDefaults)
+{
+    ASSERT_FALSE(QFileInfo::exists(iniPath()));
+    startAndStop();
+
+    ASSERT_TRUE(QFileInfo::exists(iniPath()));
+    QSettings file(iniPath(), QSettings::IniFormat);
+    QStringList keys = file.allKeys();
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{"Port_Settings/Baud_rate", "Port_Settings/Bit_len",
+                                 "Port_Settings/Handshake", "Port_Settings/Parity", "Port_Settings/Start_bit",
+                                 "Port_Settings/Stop_bit", "Tool/Acceleration_Time",
+                                 "Tool/Deceleration_Time_File", "Tool/Time_Between_Two_Tightenings",
+                                 "dateFormat", "softInfo", "softLanguage", "softVers", "timeFormat"}));
+    const struct
+    {
+        const char* key;
+        const char* value;
+    } defaults[] = {{"dateFormat", "dd/MM/yyyy"},
+                    {"timeFormat", "HH:mm:ss"},
+                    {"softVers", "1.3.2.0"},
+                    {"softLanguage", "en-US"},
+                    {"Tool/Time_Between_Two_Tightenings", "300"},
+                    {"Tool/Acceleration_Time", "100"},
+                    {"Tool/Deceleration_Time_File", "Unscrew Strategy Decelerations.csv"},
+                    {"Port_Settings/Baud_rate", "57600"},
+                    {"Port_Settings/Parity", "false"},
+                    {"Port_Settings/Start_bit", "1"},
+                    {"Port_Settings/Stop_bit", "1"},
+                    {"Port_Settings/Bit_len", "8"},
+                    {"Port_Settings/Handshake", "false"}};
+    for (const auto& d : defaults)
+    {
+        EXPECT_EQ(file.value(d.key).toString(), d.value) << d.key;
+    }
+    EXPECT_FALSE(file.value("softInfo").toString().isEmpty());
+
+    const QByteArray text = readFile(iniPath());
+    EXPECT_TRUE(text.contains("[Tool]"));
+    EXPECT_TRUE(text.contains("[Port_Settings]"));
+}
+
+TEST_F(SettingsTest, InstanceIsNullWhileAnotherSettingsClassHoldsThePointer)
+{
+    UnitSettings other;
+    MessageCapture capture;
+    EXPECT_EQ(Settings::Instance(), nullptr);
+    EXPECT_EQ(SoftSettings::getInstance(), &other);
+    EXPECT_EQ(capture.texts(QtWarningMsg).size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(iniPath()));
+}
+
+TEST_F(SettingsTest, ColdStartGivesTheDefaultValues)
+{
+    Settings* settings = Settings::Instance();
+    ASSERT_EQ(SoftSettings::getInstance(), settings);
+    EXPECT_EQ(settings->getBaudRate(), 57600);
+    EXPECT_FALSE(settings->getParity());
+    EXPECT_EQ(settings->getStartBit(), 1);
+    EXPECT_EQ(settings->getStopBit(), 1);
+    EXPECT_EQ(settings->getBitLen(), 8);
+    EXPECT_FALSE(settings->getHandShake());
+    EXPECT_EQ(settings->getRehitPreventionValue(), 300);
+    EXPECT_EQ(settings->getAccelerationRampUp(), 100);
+    EXPECT_EQ(settings->getDecelerationTimeFile(), "Unscrew Strategy Decelerations.csv");
+    EXPECT_EQ(settings->getLastLoaded(), "");
+    EXPECT_FALSE(settings->getLogDisplayEnable());
+    EXPECT_TRUE(settings->getGeometry().isEmpty());
+    EXPECT_EQ(settings->getLanguage(), "en-US");
+    EXPECT_EQ(settings->getDateTimeFormat(), "dd/MM/yyyy HH:mm:ss");
+    EXPECT_EQ(settings->getQSettings()->fileName(), iniPath());
+}
+
+TEST_F(SettingsTest, StartRewritesTheVersionAndKeepsTheUsersTexts)
+{
+    writeIni("softVers=0.9.0.0\nsoftInfo=our line\ndateFormat=yyyy-MM-dd\ntimeFormat=hh:mm\n");
+    Settings* settings = Settings::Instance();
+    EXPECT_EQ(settings->getSoftVersion(), "1.3.2.0");
+    EXPECT_EQ(settings->getSoftInfo(), "our line");
+    EXPECT_EQ(settings->getDateFormat(), "yyyy-MM-dd");
+    Settings::deleteInstance();
+    EXPECT_EQ(stored("softVers").toString(), "1.3.2.0");
+    EXPECT_EQ(stored("softInfo").toString(), "our line");
+    EXPECT_EQ(stored("timeFormat").toString(), "hh:mm");
+}
+
+TEST_F(SettingsTest, ReadsTheSerialPortSwitches)
+{
+    const struct
+    {
+        const char* text;
+        bool on;
+        bool logged;
+    } cases[] = {{"1", true, false},    {"2", true, false},      {"0", false, false},  {"true", true, false},
+                 {"TRUE", true, false}, {"false", false, false}, {"yes", false, true}, {"", false, true}};
+    for (const auto& c : cases)
+    {
+        writeIni(QByteArray("[Port_Settings]\nParity=") + c.text + "\nHandshake=" + c.text + "\n");
+        MessageCapture capture;
+        Settings* settings = Settings::Instance();
+        EXPECT_EQ(settings->getParity(), c.on) << c.text;
+        EXPECT_EQ(settings->getHandShake(), c.on) << c.text;
+        EXPECT_EQ(capture.texts(QtWarningMsg).size(), c.logged ? 2 : 0) << c.text;
+        Settings::deleteInstance();
+        // a present value is left as it is
+        EXPECT_EQ(stored("Port_Settings/Parity").toString(), c.text);
+    }
+}
+
+TEST_F(SettingsTest, NonNumericNumbersFallBackToTheirDefaultsWithALogLine)
+{
+    writeIni("[Port_Settings]\nBaud_rate=fast\nStop_bit=\n[Tool]\nAcceleration_Time=12x\n");
+    MessageCapture capture;
+    Settings* settings = Settings::Instance();
+    EXPECT_EQ(settings->getBaudRate(), 57600);
+    EXPECT_EQ(settings->getStopBit(), 1);
+    EXPECT_EQ(settings->getAccelerationRampUp(), 100);
+    const QStringList warnings = capture.texts(QtWarningMsg);
+    ASSERT_EQ(warnings.size(), 3);
+    EXPECT_TRUE(warnings.at(1).contains("Port_Settings/Baud_rate")) << warnings.at(1).toStdString();
+    Settings::deleteInstance();
+    EXPECT_EQ(stored("Port_Settings/Baud_rate").toString(), "fast");
+}
+
+TEST_F(SettingsTest, OnlyAbsentKeysAreAdded)
+{
+    writeIni("[Port_Settings]\nBaud_rate=115200\nBit_len=7\n");
+    Settings* settings = Settings::Instance();
+    EXPECT_EQ(settings->getBaudRate(), 115200);
+    EXPECT_EQ(settings->getBitLen(), 7);
+    Settings::deleteInstance();
+    EXPECT_EQ(stored("Port_Settings/Baud_rate").toString(), "115200");
+    EXPECT_EQ(stored("Port_Settings/Bit_len").toString(), "7");
+    EXPECT_EQ(stored("Port_Settings/Stop_bit").toString(), "1");
+    EXPECT_EQ(stored("Port_Settings/Handshake").toString(), "false");
+}
+
+TEST_F(SettingsTest, AnUninstalledLanguageEndsAsEnglish)
+{
+    writeIni("softLanguage=fr-FR\n");
+    startAndStop();
+    EXPECT_EQ(stored("softLanguage").toString(), "en-US");
+}
+
+TEST_F(SettingsTest, AnInstalledLanguageIsSetAtStartAndKept)
+{
+    QDir().mkpath(appPath("translations"));
+    ASSERT_TRUE(QmFile().add("Probe", "DCT_MOT_HELLO", "Bonjour").write(appPath("translations/fr-FR.qm")));
+    writeIni("softLanguage=fr-FR\n");
+    Settings* settings = Settings::Instance();
+    EXPECT_EQ(settings->getLanguage(), "fr-FR");
+    EXPECT_EQ(QCoreApplication::translate("Probe", "DCT_MOT_HELLO"), "Bonjour");
+    Settings::deleteInstance();
+    EXPECT_EQ(stored("softLanguage").toString(), "fr-FR");
+    EXPECT_EQ(QCoreApplication::translate("Probe", "DCT_MOT_HELLO"), "DCT_MOT_HELLO");
+}
+
+TEST_F(SettingsTest, TheInstalledEnglishTranslationGivesWordsInEveryContext)
+{
+    const QString installed = QCoreApplication::applicationDirPath() + "/translations/en-US.qm";
+    ASSERT_TRUE(QFileInfo::exists(installed)) << installed.toStdString();
+    QDir().mkpath(appPath("translations"));
+    ASSERT_TRUE(QFile::copy(installed, appPath("translations/en-US.qm")));
+
+    Settings* settings = Settings::Instance();
+    EXPECT_EQ(settings->getLanguageList(), QStringList{"en-US"});
+    EXPECT_EQ(settings->getLanguage(), "en-US");
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "DCT_MOT_HELP"), "Help");
+    EXPECT_EQ(QCoreApplication::translate("QObject", "DCT_MOT_FILE_EXIST_OVERWRITE_IT").arg("a.ini"),
+              "The file a.ini exists. Overwrite it?");
+    EXPECT_EQ(QCoreApplication::translate("SoftSettings", "DCT_MOT_N_DOT_M"), "N.m");
+    // texts that are no ids stay as they are
+    EXPECT_EQ(QCoreApplication::translate("messageStatusBar", "InfoLabelText"), "InfoLabelText");
+}
+
+TEST_F(SettingsTest, BackupNameDropsEveryDbOfThePath)
+{
+    const struct
+    {
+        const char* path;
+        const char* backup;
+    } cases[] = {{"C:/data/tools.DB", "C:/data/tools_backup.db"},
+                 {"D:/x.db/base.db", "D:/x/base_backup.db"},
+                 {"base/database", "base/database_backup.db"}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(Settings::makeBackupName(c.path), c.backup) << c.path;
+    }
+
+    Settings::Instance()->setLastLoadedDatabase("C:/data/tools.DB");
+    EXPECT_EQ(Settings::Instance()->getLastBackup(), "C:/data/tools_backup.db");
+    Settings::deleteInstance();
+    EXPECT_EQ(stored("LastLoaded").toString(), "C:/data/tools.DB");
+    EXPECT_EQ(stored("LastBackup").toString(), "C:/data/tools_backup.db");
+    EXPECT_EQ(Settings::Instance()->getLastLoaded(), "C:/data/tools.DB");
+}
+
+TEST_F(SettingsTest, ChangesAreStoredAndReadAtTheNextStart)
+{
+    Settings* settings = Settings::Instance();
+    QSignalSpy dates(settings, &SoftSettings::dateFormatChanged);
+    QSignalSpy times(settings, &SoftSettings::timeFormatChanged);
+    settings->changeDateFormat("dd.MM.yy");
+    settings->addTimeFormat("hh:mm:ss.zzz");
+    settings->setLogDisplayEnable(true);
+    settings->changeGeometry(QByteArray("\x01\x02geometry", 10));
+    settings->changeState("state");
+    settings->changeLastIp("10.0.0.7");
+    settings->changeTorqueUnitTo_FT_LB();
+    ASSERT_EQ(dates.count(), 1);
+    EXPECT_EQ(dates.at(0).at(0).toString(), "dd.MM.yy");
+    ASSERT_EQ(times.count(), 1);
+    Settings::deleteInstance();
+
+    EXPECT_EQ(stored("ethernet_lastIP").toString(), "10.0.0.7");
+    EXPECT_EQ(stored("UNIT_TORQUE").toInt(), UNIT_FT_LB);
+    settings = Settings::Instance();
+    EXPECT_EQ(settings->getDateFormat(), "dd.MM.yy");
+    EXPECT_EQ(settings->getTimeFormat(), "hh:mm:ss.zzz");
+    EXPECT_TRUE(settings->getLogDisplayEnable());
+    EXPECT_EQ(settings->getGeometry(), QByteArray("\x01\x02geometry", 10));
+    EXPECT_EQ(settings->getState(), "state");
+    EXPECT_EQ(settings->getTorqueUnit(), TORQUE_UNIT_FT_LB);
+}
+
+TEST_F(SettingsTest, AStoredUnitOfAnotherQuantityIsNotTaken)
+{
+    writeIni("UNIT_SPEED=3\nUNIT_TORQUE=9\nUNIT_ANGLE=x\n");
+    MessageCapture capture;
+    Settings* settings = Settings::Instance();
+    EXPECT_EQ(settings->getUnit(UNIT_TYPE_SPEED), UNIT_RPM);
+    EXPECT_EQ(settings->getUnit(UNIT_TYPE_TORQUE), UNIT_N_CM);
+    EXPECT_EQ(settings->getUnit(UNIT_TYPE_ANGLE), UNIT_DEG);
+    EXPECT_EQ(capture.texts(QtWarningMsg).size(), 2);
+}
+
+TEST_F(SettingsTest, FormatDeletionAndTimeOutChangeNothing)
+{
+    Settings* settings = Settings::Instance();
+    settings->getQSettings()->sync();
+    const QByteArray before = readFile(iniPath());
+    settings->deleteDateFormat("dd/MM/yyyy");
+    settings->deleteTimeFormat("HH:mm:ss");
+    settings->changeTimeOut(25);
+    EXPECT_EQ(settings->getDateFormat(), "dd/MM/yyyy");
+    EXPECT_EQ(settings->getTimeFormat(), "HH:mm:ss");
+    Settings::deleteInstance();
+    EXPECT_EQ(readFile(iniPath()), before);
+}
+
+TEST_F(SettingsTest, GettersLogTheirValue)
+{
+    writeIni("[Port_Settings]\nParity=1\n");
+    Settings* settings = Settings::Instance();
+    MessageCapture capture;
+    settings->getBaudRate();
+    settings->getParity();
+    settings->getHandShake();
+    EXPECT_EQ(capture.texts(QtDebugMsg),
+              (QStringList{"Settings::getBaudRate() :  \"57600\"", "Settings::getParity() :  \"1\"",
+                           "Settings::getHandShake() :  \"0\""}));
+}
+
+TEST_F(SettingsTest, AReadOnlyApplicationFolderKeepsTheSettingsInTheVirtualStore)
+{
+    writeIni("[Port_Settings]\nBaud_rate=9600\n");
+    if (!useReadOnlyAppFolder())
+    {
+        GTEST_SKIP() << "no read-only folder";
+    }
+    const QString copy = AppFolder::virtualCopyOf(AppFolder::path() + "/Configuration.ini");
+    Settings* settings = Settings::Instance();
+    EXPECT_EQ(settings->getQSettings()->fileName(), copy);
+    if (AppFolder::path() == m_app.path())
+    {
+        // the installed file was carried over
+        EXPECT_EQ(settings->getBaudRate(), 9600);
+    }
+    settings->changeLastIp("10.1.1.1");
+    Settings::deleteInstance();
+    EXPECT_EQ(stored(copy, "ethernet_lastIP").toString(), "10.1.1.1");
+    EXPECT_EQ(stored(copy, "softVers").toString(), "1.3.2.0");
+}
+
+TEST_F(SettingsTest, AnUnusableFileGivesTheDefaultsAndALogLine)
+{
+    ASSERT_TRUE(QDir().mkpath(iniPath()));
+    MessageCapture capture;
+    Settings* settings = Settings::Instance();
+    EXPECT_EQ(settings->getBaudRate(), 57600);
+    EXPECT_EQ(settings->getLanguage(), "en-US");
+    EXPECT_FALSE(capture.texts(QtWarningMsg).filter("Unable to use").isEmpty());
+}
+} // namespace

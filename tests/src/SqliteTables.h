@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QUuid>
+
+// The table names of an SQLite file, read through a connection of its own (empty when
+// the file does not open).
+inline QStringList sqliteTables(const QString& path)
+{
+    QStringList tables;
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(path);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (db.open())
+        {
+            tables = db.tables();
+            tables.sort();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return tables;
+}
