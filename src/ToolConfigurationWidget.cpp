@@ -6,6 +6,8 @@
 #include "LocalAccessLevel.h"
 #include "OVikConfigApp.h"
 #include "OvikPSetWidget.h"
+#include "OvikToolAccessoriesWidget.h"
+#include "OvikToolMaintenanceWidget.h"
 #include "OvikToolWidget.h"
 #include "OvikUtils.h"
 #include "ShortFuncInfo.h"
@@ -183,14 +185,23 @@ ToolConfigurationWidget::ToolConfigurationWidget(QWidget* parent)
     connect(this, SIGNAL(sg_toolTypeChanged()), pPSetPage, SLOT(initMinAndMax()));
     connect(this, SIGNAL(sg_RunReverseAngleValueChanged(int)), pPSetPage, SLOT(onRunReverseAngleChange(int)));
 
-    // The accessories and maintenance tabs start hidden.
+    auto* pAccessoryPage = new OvikToolAccessoriesWidget(&m_tool, m_ui->tabOvikToolAccessory);
+    placePage(TAB_ACCESSORY, pAccessoryPage, "wdgOvikToolAccessory", SIGNAL(refreshToolAccessoryTab()));
+    connect(this, SIGNAL(sg_toolVersionRead(QString)), this, SLOT(onToolVersionRead(QString)));
     hideTab(TAB_ACCESSORY);
-    hideTab(TAB_MAINTENANCE);
+
+    auto* pMaintenancePage = new OvikToolMaintenanceWidget(&m_tool, m_ui->tabOvikToolMaintenance);
+    placePage(TAB_MAINTENANCE, pMaintenancePage, "wdgOvikToolMaintenance",
+              SIGNAL(refreshToolMaintenanceTab()));
+    connect(m_ui->mycboToolType, SIGNAL(currentIndexChanged(QString)), pMaintenancePage,
+            SLOT(updateMaxCycle(QString)));
+    connect(pMaintenancePage, SIGNAL(sg_updatePartial(Enum_TransferType, QVariant)), this,
+            SIGNAL(sg_updatePartial(Enum_TransferType, QVariant)));
     if (OVikConfigApp* pApp = OVikConfigApp::instance())
     {
         connect(pApp, SIGNAL(sg_toolConnected(bool)), this, SLOT(toolConnected(bool)));
     }
-    connect(this, SIGNAL(sg_toolVersionRead(QString)), this, SLOT(onToolVersionRead(QString)));
+    hideTab(TAB_MAINTENANCE);
     connect(m_ui->mycboToolType, SIGNAL(currentIndexChanged(QString)), this,
             SLOT(onToolTypeChanged(QString)));
     // Rights are applied at once, not only when they change.

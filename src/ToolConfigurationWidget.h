@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmdUndoOvikConfig.h"
+#include "Enum_TransferType.h"
 #include "OvikTool.h"
 
 #include <QSharedPointer>
@@ -57,7 +58,7 @@ signals:
     void sg_toolVersionRead(QString sVersion);
     void sg_RunReverseAngleValueChanged(int iValue);
     void sg_toolTypeChanged();
-    void sg_updatePartial(int eTransfertType, QVariant value);
+    void sg_updatePartial(Enum_TransferType eTransfertType, QVariant value);
     void sg_wifiCardEnabled(bool bEnabled);
     void sg_comPortSet(QString sComPort);
     void refreshToolTab();

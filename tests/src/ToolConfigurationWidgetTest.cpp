@@ -458,6 +458,34 @@ TEST_F(ToolConfigurationWidgetTest, ToolPageSitsInFirstTabAndItsChangeGoesThroug
     EXPECT_EQ(frame->getTool()->Buzzer_enable, bBuzzer);
 }
 
+TEST_F(ToolConfigurationWidgetTest, EachPageSitsAloneInItsTabPage)
+{
+    const std::pair<const char*, const char*> pages[] = {
+        {"wdgOvikTool", "tabOvikTool"},
+        {"wdgOvikPset", "tabOvikPSet"},
+        {"wdgOvikToolAccessory", "tabOvikToolAccessory"},
+        {"wdgOvikToolMaintenance", "tabOvikToolMaintenance"}};
+    for (const auto& page : pages)
+    {
+        QWidget* pPage = frame->findChild<QWidget*>(page.first);
+        ASSERT_NE(pPage, nullptr) << page.first;
+        EXPECT_EQ(pPage->parentWidget()->objectName(), page.second);
+        EXPECT_EQ(frame->findChildren<QWidget*>(page.first).size(), 1);
+    }
+}
+
+TEST_F(ToolConfigurationWidgetTest, MaintenancePartialWriteIsRelayedToTransfer)
+{
+    qRegisterMetaType<Enum_TransferType>();
+    QSignalSpy partial(frame.get(), &ToolConfigurationWidget::sg_updatePartial);
+    QMetaObject::invokeMethod(frame->findChild<QWidget*>("wdgOvikToolMaintenance"), "sg_updatePartial",
+                              Q_ARG(Enum_TransferType, TRANSFER_SUB_COUNTER_RESET),
+                              Q_ARG(QVariant, QVariant(42)));
+    ASSERT_EQ(partial.count(), 1);
+    EXPECT_EQ(partial.at(0).at(0).value<Enum_TransferType>(), TRANSFER_SUB_COUNTER_RESET);
+    EXPECT_EQ(partial.at(0).at(1).toInt(), 42);
+}
+
 TEST_F(ToolConfigurationWidgetTest, ReadFromDockIsOneEntryForFrameAndEachPage)
 {
     frame->onToolSelected("A");
@@ -467,7 +495,7 @@ TEST_F(ToolConfigurationWidgetTest, ReadFromDockIsOneEntryForFrameAndEachPage)
     {
         iPages += frame->findChild<QWidget*>(name) != nullptr ? 1 : 0;
     }
-    EXPECT_GE(iPages, 2);
+    EXPECT_EQ(iPages, 4);
     EXPECT_EQ(app()->getUndoStack()->count(), 1 + iPages);
     EXPECT_EQ(frame->getTool()->Tool_comment, "from the dock");
 }
