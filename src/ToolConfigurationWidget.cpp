@@ -382,6 +382,8 @@ void ToolConfigurationWidget::onLoadConfigurationFromToolUID(QString sToolID)
                 if (!configuration.isNull() && readTool.unserialize(configuration))
                 {
                     m_tool.copyFrom(readTool);
+                    // copyFrom stamps the copy; the shown date is the stored one.
+                    m_tool.Last_modification = readTool.Last_modification;
                     bLoaded = true;
                 }
             }

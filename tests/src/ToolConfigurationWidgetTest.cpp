@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDomDocument>
 #include <QLabel>
 #include <QMessageBox>
@@ -35,6 +36,7 @@ QString documentOf(const QString& sId, const QString& sType, const QString& sCom
     tool.Tool_type = sType;
     tool.Tool_comment = sComment;
     tool.Tool_firmware_version = sFirmware;
+    tool.Last_modification = QDateTime(QDate(2024, 3, 9), QTime(14, 5, 6));
     QDomDocument doc("Tool_Configuration_Doc");
     QDomElement root = doc.createElement("Configuration");
     doc.appendChild(root);
@@ -142,6 +144,7 @@ TEST_F(ToolConfigurationWidgetTest, SelectingStoredToolShowsItAndEnablesFrame)
     EXPECT_EQ(commentField()->text(), "first");
     EXPECT_EQ(typeCombo()->currentText(), kPlainType);
     EXPECT_TRUE(frame->findChild<QLabel*>("lblDate")->isVisible());
+    EXPECT_EQ(frame->findChild<QLabel*>("lblDate")->text(), "09/03/24 - 14:05:06");
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected.at(0).at(0).toString(), "A");
     bool bLoadedLine = false;
@@ -426,6 +429,18 @@ TEST_F(ToolConfigurationWidgetTest, UndoOfOtherCommandKindIsReportedAndReloadsNo
     frame->onUpdateWidget(cmd, CmdUndoOvikConfig::UNDO_VALUE);
     EXPECT_TRUE(capture.texts(QtCriticalMsg).join('\n').contains("Assert failed"));
     EXPECT_EQ(frame->getToolId(), "A");
+}
+
+TEST_F(ToolConfigurationWidgetTest, LanguageChangeRestoresLabelsAndShownTabTitles)
+{
+    emit frame->sg_toolVersionRead("3.0");
+    frame->findChild<QLabel*>("lblToolIdent")->setText("x");
+    tabs()->setTabText(2, "x");
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(frame.get(), &change);
+    EXPECT_EQ(frame->findChild<QLabel*>("lblToolIdent")->text(), "DCT_MOT_TOOL_IDENTIFICATION");
+    EXPECT_EQ(tabs()->tabText(0), "DCT_MOT_TOOL");
+    EXPECT_EQ(tabs()->tabText(2), "DCT_MOT_TOOL_ACCESSORY");
 }
 
 TEST_F(ToolConfigurationWidgetTest, EnableIhmSetsStateAndRelaysCardSignal)
