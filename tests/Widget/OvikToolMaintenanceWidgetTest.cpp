@@ -345,6 +345,8 @@ TEST_F(OvikToolMaintenanceWidgetTest, UnreadableDocumentIsNotLoadedAndNothingIsO
     EXPECT_EQ(tool.Tool_identifier, "T1") << "the shown tool is kept";
     EXPECT_EQ(documentsOf(file()).value("BAD"), "<Configuration><Tool_configuration");
     EXPECT_TRUE(pushed.isEmpty());
+    emit LocalAccessLevel::Instance()->sg_accessLevelRightsChange();
+    EXPECT_FALSE(page->isEnabled()) << "the rights enable no page whose load failed";
 }
 
 TEST_F(OvikToolMaintenanceWidgetTest, ToolReadIsOneCommandAndReloads)

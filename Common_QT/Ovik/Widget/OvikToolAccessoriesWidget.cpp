@@ -26,7 +26,6 @@
 
 namespace
 {
-const char* const SOURCE_FILE = "OvikToolAccessoriesWidget.cpp";
 const int GEARBOX_RATIO_PARAMETER = 22;
 
 // Nearest integer, halves up.
@@ -47,7 +46,7 @@ bool OvikToolAccessoriesWidget::AccessoryState::operator==(const AccessoryState&
 }
 
 OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* parent)
-    : QWidget(parent), ui(new Ui::OvikToolAccessoriesWidget), m_pTool(pTool)
+    : OvikConfigPage(pTool, parent), ui(new Ui::OvikToolAccessoriesWidget)
 {
     m_bLoading = false;
     ui->setupUi(this);
@@ -75,8 +74,7 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
         connect(pButton, SIGNAL(toggled(bool)), this, SLOT(onRadioButtonToggled(bool)));
     }
     connect(m_pTool, SIGNAL(sg_toolStateChange(bool)), this, SIGNAL(sg_toolStateChange(bool)));
-    connect(this, SIGNAL(sg_appendUndo(CmdUndoBase*, bool&)), QCoreApplication::instance(),
-            SLOT(onAppendUndo(CmdUndoBase*, bool&)));
+    connectAppendUndo();
 
     OvikToolHost* pHost = OvikToolHost::instance();
     QObject* pMainWindow = pHost != nullptr ? pHost->getMainWindow() : nullptr;
@@ -106,6 +104,7 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
 
 OvikToolAccessoriesWidget::~OvikToolAccessoriesWidget()
 {
+    detachChildren();
     delete ui;
 }
 
@@ -211,14 +210,8 @@ void OvikToolAccessoriesWidget::updateEnabling()
 
 void OvikToolAccessoriesWidget::displayConfiguration()
 {
-    const bool bWasLoading = m_bLoading;
-    m_bLoading = true;
-    const bool bWasBlocked = blockSignals(true);
-
-    for (myLineEdit* pEdit : findChildren<myLineEdit*>())
-    {
-        pEdit->initOldValue();
-    }
+    const LoadingScope loading(this);
+    initLineEditOldValues();
 
     ui->rBtnNone->setChecked(m_pTool->Tool_accessory_type == OvikTool::ACCESSORY_NONE);
     ui->rBtnCrowfoot->setChecked(m_pTool->Tool_accessory_type == OvikTool::ACCESSORY_CLOSED_CROWFOOT);
@@ -248,8 +241,6 @@ void OvikToolAccessoriesWidget::displayConfiguration()
     ui->hSldReindexPower->initOldValue();
 
     m_lastState = currentState();
-    blockSignals(bWasBlocked);
-    m_bLoading = bWasLoading;
 }
 
 void OvikToolAccessoriesWidget::saveConfiguration()
@@ -278,7 +269,7 @@ void OvikToolAccessoriesWidget::saveConfiguration()
         return;
     }
     m_lastState = state;
-    emit sg_configurationUpdated(objectName());
+    announceChange();
 }
 
 void OvikToolAccessoriesWidget::updateAccessLevel(int, QString sAccessLevel)
@@ -386,79 +377,6 @@ void OvikToolAccessoriesWidget::onRadioButtonToggled(bool bChecked)
     if (!m_bLoading && bChecked)
     {
         saveConfiguration();
-    }
-}
-
-void OvikToolAccessoriesWidget::onLineEditEditingFinished(bool bOk, QString)
-{
-    qDebug() << shortFuncInfo(Q_FUNC_INFO) << (m_bLoading ? "true" : "false");
-    if (m_bLoading)
-    {
-        return;
-    }
-    qDebug() << shortFuncInfo(Q_FUNC_INFO) << (bOk ? "true" : "false");
-    if (bOk)
-    {
-        emit sg_displayInfoLog("OvikToolAccessoriesWidget::onLineEditEditingFinished : OK");
-        saveConfiguration();
-    }
-    else
-    {
-        emit sg_displayInfoLog("OvikToolAccessoriesWidget::onLineEditEditingFinished : NOK");
-        loadConfigurationFromToolUID(m_pTool->Tool_identifier);
-    }
-}
-
-void OvikToolAccessoriesWidget::onLoadConfigurationFromToolUID(QString sToolID)
-{
-    loadConfigurationFromToolUID(sToolID);
-}
-
-void OvikToolAccessoriesWidget::loadConfigurationFromToolUID(const QString& sToolID)
-{
-    switch (OvikToolMaintenanceWidget::loadStoredTool(m_pTool, sToolID, SOURCE_FILE))
-    {
-    case OvikToolMaintenanceWidget::TOOL_LOADED:
-        displayConfiguration();
-        emit sg_displayInfoLog(QString("Tool %1 loaded").arg(sToolID));
-        setEnabled(true);
-        break;
-    case OvikToolMaintenanceWidget::TOOL_NOT_LOADED:
-        emit sg_displayInfoLog(QString("Can't load tool %1").arg(sToolID));
-        setEnabled(false);
-        emit sg_DisplayInfoError(tr("DCT_MOT_ERROR"), 3);
-        break;
-    case OvikToolMaintenanceWidget::TOOL_RESET:
-        emit sg_displayInfoLog("OvikToolAccessoriesWidget::loadConfigurationFromToolUID : reset");
-        displayConfiguration();
-        setEnabled(false);
-        break;
-    case OvikToolMaintenanceWidget::NO_DATABASE:
-        setEnabled(false);
-        break;
-    }
-}
-
-void OvikToolAccessoriesWidget::onToolRead(QString sID, QString sBlob)
-{
-    bool bResult = false;
-    emit sg_appendUndo(OvikToolMaintenanceWidget::toolReadCommand(objectName(), sID, sBlob), bResult);
-    emit sg_displayInfoLog(bResult ? "OvikToolAccessoriesWidget::onToolRead : OK"
-                                   : "OvikToolAccessoriesWidget::onToolRead : NOK");
-    loadConfigurationFromToolUID(sID);
-}
-
-void OvikToolAccessoriesWidget::onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
-                                               CmdUndoOvikConfig::UndoValueNum)
-{
-    if (cmdPtr.isNull())
-    {
-        return;
-    }
-    const QString sToolID = OvikToolMaintenanceWidget::toolOfCommand(*cmdPtr, SOURCE_FILE);
-    if (!sToolID.isNull())
-    {
-        loadConfigurationFromToolUID(sToolID);
     }
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "CmdUndoOvikConfig.h"
+#include "OvikConfigPage.h"
 
-#include <QSharedPointer>
 #include <QString>
 #include <QWidget>
 
-class CmdUndoBase;
 class OvikTool;
 
 namespace Ui
@@ -17,7 +15,7 @@ class OvikToolAccessoriesWidget;
 // The accessories tab: the accessory on the tool's output (none, closed or open
 // crowfoot), its gear ratio, reindex speed and power, inverter and trigger guard. Edits
 // the frame's document (not owned). GUI thread only.
-class OvikToolAccessoriesWidget : public QWidget
+class OvikToolAccessoriesWidget : public OvikConfigPage
 {
     Q_OBJECT
 
@@ -28,28 +26,16 @@ public:
     // The lowest firmware that knows accessories.
     static const char* const MINIMUM_FIRMWARE;
 
-signals:
-    void sg_appendUndo(CmdUndoBase*, bool&);
-    void sg_toolStateChange(bool bValid);
-    void sg_DisplayInfoError(QString sMsg, int iDisplayInfoType);
-    void sg_displayInfoLog(QString);
-    void sg_configurationUpdated(QString);
-
 public slots:
-    void displayConfiguration();
-    void saveConfiguration();
+    void displayConfiguration() override;
+    void saveConfiguration() override;
     void updateAccessLevel(int, QString sAccessLevel);
     void onAccessLevelRightsChange();
     void updateToolAccessoryWarningMessage();
-    void onLineEditEditingFinished(bool bOk, QString sObjectName);
-    void onLoadConfigurationFromToolUID(QString sToolID);
     void onToolAccessoryType(bool);
     void onToolAccessoryInverter(bool bInverter);
     void onToolAccessoryDisabledTriggerGuard(bool bTriggerGuardEnable);
     void onAccGearRatio(double fAccGearRatio);
-    void onToolRead(QString sID, QString sBlob);
-    void onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
-                        CmdUndoOvikConfig::UndoValueNum eUndoValNum);
     void onRadioButtonToggled(bool bChecked);
 
 protected:
@@ -70,7 +56,6 @@ private:
     };
 
     void createAccessLevel();
-    void loadConfigurationFromToolUID(const QString& sToolID);
     // Gear-ratio and reindex-speed ranges from the tool type's settings file.
     void updateRanges();
     void updateEnabling();
@@ -79,7 +64,5 @@ private:
     AccessoryState currentState() const;
 
     Ui::OvikToolAccessoriesWidget* ui;
-    OvikTool* m_pTool;
-    bool m_bLoading = false;
     AccessoryState m_lastState;
 };

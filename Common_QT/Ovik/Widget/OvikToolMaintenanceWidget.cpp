@@ -3,10 +3,8 @@
 
 #include "LocalAccessLevel.h"
 #include "OvikTool.h"
-#include "OvikToolHost.h"
 #include "OvikUtils.h"
 #include "ShortFuncInfo.h"
-#include "ToolDatabase.h"
 #include "myLineEdit.h"
 
 #include <QCoreApplication>
@@ -18,7 +16,6 @@
 
 namespace
 {
-const char* const SOURCE_FILE = "OvikToolMaintenanceWidget.cpp";
 const int COMMENT_AREA_SIZE = 50;
 
 // A number typed or shown on the page; 0 when the text is not one ("--").
@@ -43,7 +40,7 @@ void OvikToolMaintenanceWidget::setToolAccessoryRight(int iRight)
 }
 
 OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* parent)
-    : QWidget(parent), ui(new Ui::OvikToolMaintenanceWidget), m_pTool(pTool)
+    : OvikConfigPage(pTool, parent), ui(new Ui::OvikToolMaintenanceWidget)
 {
     ui->setupUi(this);
     m_bLoading = false;
@@ -59,8 +56,8 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
     ui->dEdtToolCommentDate->setEnabled(false);
     updateMaintenanceAlertUI(false);
 
-    OvikToolHost* pHost = OvikToolHost::instance();
-    QObject* pMainWindow = pHost != nullptr ? pHost->getMainWindow() : nullptr;
+    // Without a main window the failed assertion is reported and the relays are skipped.
+    QObject* pMainWindow = mainWindow();
     if (pMainWindow != nullptr)
     {
         connect(this, SIGNAL(sg_DisplayInfoError(QString, int)), pMainWindow,
@@ -69,14 +66,11 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
                 SIGNAL(sg_DisplayInfo(QString, int)));
         connect(this, SIGNAL(sg_HideInfo()), pMainWindow, SIGNAL(sg_HideInfo()));
     }
-    else
-    {
-        reportAssert("false", SOURCE_FILE, __LINE__);
-    }
 
     connect(m_pTool, SIGNAL(sg_toolStateChange(bool)), this, SIGNAL(sg_toolStateChange(bool)));
-    connect(this, SIGNAL(sg_appendUndo(CmdUndoBase*, bool&)), QCoreApplication::instance(),
-            SLOT(onAppendUndo(CmdUndoBase*, bool&)));
+    connectAppendUndo();
+    // A load that gives no tool leaves nothing the rights may enable.
+    connect(this, &OvikConfigPage::sg_DisplayInfoError, this, [this]() { m_bToolLoaded = false; });
 
     connect(ui->rbMaintenanceAlertOn, SIGNAL(toggled(bool)), this, SLOT(updateMaintenanceAlertUI(bool)));
     connect(ui->btnResetSubCounter, SIGNAL(clicked()), this, SLOT(resetSubCounter()));
@@ -115,6 +109,7 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
 
 OvikToolMaintenanceWidget::~OvikToolMaintenanceWidget()
 {
+    detachChildren();
     delete ui;
 }
 
@@ -140,112 +135,10 @@ void OvikToolMaintenanceWidget::onAccessLevelRightsChange()
     setEnabled(m_bAccessEnabled && m_bToolLoaded);
 }
 
-void OvikToolMaintenanceWidget::onLoadConfigurationFromToolUID(QString sToolID)
+void OvikToolMaintenanceWidget::enableAfterLoad()
 {
-    loadConfigurationFromToolUID(sToolID);
-}
-
-OvikToolMaintenanceWidget::Enum_LoadResult
-OvikToolMaintenanceWidget::loadStoredTool(OvikTool* pTool, const QString& sToolID, const char* pSourceFile)
-{
-    if (sToolID.isEmpty())
-    {
-        const OvikTool fresh;
-        pTool->copyFrom(fresh);
-        return TOOL_RESET;
-    }
-    ToolDatabase* pDatabase = ToolDatabase::Instance();
-    if (pDatabase == nullptr)
-    {
-        reportAssert("false", pSourceFile, __LINE__);
-        return NO_DATABASE;
-    }
-    const QString sBlob = pDatabase->getToolBlob(sToolID);
-    OvikTool probe(*pTool);
-    if (probe.unserialize(sBlob) && pTool->unserialize(sBlob))
-    {
-        return TOOL_LOADED;
-    }
-    return TOOL_NOT_LOADED;
-}
-
-CmdUndoBase* OvikToolMaintenanceWidget::toolReadCommand(const QString& sWidgetName, const QString& sID,
-                                                        const QString& sBlob)
-{
-    auto* pCmd = new CmdUndoOvikConfigModifyTool(sWidgetName);
-    pCmd->setValue(sID, sBlob);
-    pCmd->setText("Tool " + sID + " : Configuration changed");
-    return pCmd;
-}
-
-QString OvikToolMaintenanceWidget::toolOfCommand(const CmdUndoOvikConfig& cmd, const char* pSourceFile)
-{
-    if (cmd.getType() == CmdUndoOvikConfig::MODIFY_TOOL)
-    {
-        if (auto* pModify = dynamic_cast<const CmdUndoOvikConfigModifyTool*>(&cmd))
-        {
-            return pModify->getToolID();
-        }
-    }
-    else if (cmd.getType() == CmdUndoOvikConfig::MODIFY_TOOL_ID)
-    {
-        if (auto* pModifyId = dynamic_cast<const CmdUndoOvikConfigModifyToolID*>(&cmd))
-        {
-            return pModifyId->getPreviousToolID();
-        }
-    }
-    reportAssert("false", pSourceFile, __LINE__);
-    return QString();
-}
-
-void OvikToolMaintenanceWidget::loadConfigurationFromToolUID(const QString& sToolID)
-{
-    const Enum_LoadResult eResult = loadStoredTool(m_pTool, sToolID, SOURCE_FILE);
-    m_bToolLoaded = eResult == TOOL_LOADED;
-    switch (eResult)
-    {
-    case TOOL_RESET:
-        emit sg_displayInfoLog("OvikToolMaintenanceWidget::loadConfigurationFromToolUID : reset");
-        displayConfiguration();
-        setEnabled(false);
-        break;
-    case NO_DATABASE:
-        setEnabled(false);
-        break;
-    case TOOL_LOADED:
-        displayConfiguration();
-        emit sg_displayInfoLog(QString("Tool %1 loaded").arg(sToolID));
-        setEnabled(m_bAccessEnabled);
-        break;
-    case TOOL_NOT_LOADED:
-        emit sg_displayInfoLog(QString("Can't load tool %1").arg(sToolID));
-        setEnabled(false);
-        emit sg_DisplayInfoError(tr("DCT_MOT_ERROR"), 3);
-        break;
-    }
-}
-
-void OvikToolMaintenanceWidget::onToolRead(QString sID, QString sBlob)
-{
-    bool bResult = false;
-    emit sg_appendUndo(toolReadCommand(objectName(), sID, sBlob), bResult);
-    emit sg_displayInfoLog(bResult ? "OvikToolMaintenanceWidget::onToolRead : OK"
-                                   : "OvikToolMaintenanceWidget::onToolRead : NOK");
-    loadConfigurationFromToolUID(sID);
-}
-
-void OvikToolMaintenanceWidget::onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
-                                               CmdUndoOvikConfig::UndoValueNum)
-{
-    if (cmdPtr.isNull())
-    {
-        return;
-    }
-    const QString sToolID = toolOfCommand(*cmdPtr, SOURCE_FILE);
-    if (!sToolID.isNull())
-    {
-        loadConfigurationFromToolUID(sToolID);
-    }
+    m_bToolLoaded = true;
+    setEnabled(m_bAccessEnabled);
 }
 
 void OvikToolMaintenanceWidget::setDate(QDateEdit* pEdit, QDate date, bool bNotAfterToday)
@@ -271,9 +164,12 @@ void OvikToolMaintenanceWidget::setDate(QDateEdit* pEdit, QDate date, bool bNotA
 
 void OvikToolMaintenanceWidget::displayConfiguration()
 {
-    const bool bWasLoading = m_bLoading;
-    const bool bWasBlocked = blockSignals(true);
-    m_bLoading = true;
+    const LoadingScope loading(this);
+    // A reset shows the defaults of no tool.
+    if (m_pTool->Tool_identifier.isEmpty())
+    {
+        m_bToolLoaded = false;
+    }
 
     ui->myLedtToolSerialNumber->setTextAndUpdateBackground(m_pTool->Tool_serial_number);
     ui->myLedtToolOkCounter->setTextAndUpdateBackground(QString::number(m_pTool->Tool_Counter));
@@ -306,10 +202,7 @@ void OvikToolMaintenanceWidget::displayConfiguration()
     updateMaxCycle(m_pTool->Tool_type);
 
     ui->myLedtToolSerialNumber->initOldValue();
-    for (myLineEdit* pEdit : findChildren<myLineEdit*>())
-    {
-        pEdit->initOldValue();
-    }
+    initLineEditOldValues();
     setEnabled(m_bAccessEnabled && m_bToolLoaded);
 
     const bool bWifi = OvikUtils::isWifiSupported(*m_pTool);
@@ -328,9 +221,6 @@ void OvikToolMaintenanceWidget::displayConfiguration()
     {
         pWidget->setVisible(bCommentRows);
     }
-
-    m_bLoading = bWasLoading;
-    blockSignals(bWasBlocked);
 }
 
 void OvikToolMaintenanceWidget::saveConfiguration()
@@ -355,7 +245,7 @@ void OvikToolMaintenanceWidget::saveConfiguration()
         ui->cbxNextMaintenanceDate->isChecked() ? ui->dEdtToolNextMaintenanceDate->date() : QDate();
     m_pTool->Tool_maintenance_sub_counter_checked = ui->cbxMaintenanceSubCounter->isChecked();
     m_pTool->Tool_maintenance_subcounter = fieldNumber(ui->myLedtToolMaintenanceSubCounter->text());
-    emit sg_configurationUpdated(objectName());
+    announceChange();
 }
 
 void OvikToolMaintenanceWidget::updateMaintenanceAlertUI(bool bActive)
@@ -456,7 +346,7 @@ void OvikToolMaintenanceWidget::resetSubCounter()
     const quint32 uiOkCounter = fieldNumber(ui->myLedtToolOkCounter->text());
     m_pTool->Tool_sub_counter = m_pTool->Tool_Counter;
     m_pTool->Tool_reset_date = QDate::currentDate();
-    emit sg_configurationUpdated(objectName());
+    announceChange();
     emit sg_updatePartial(TRANSFER_SUB_COUNTER_RESET, QVariant(uiOkCounter));
 }
 
@@ -482,7 +372,7 @@ void OvikToolMaintenanceWidget::setComment()
     {
         sComment.append(QString(COMMENT_AREA_SIZE - sComment.size(), QChar('\0')));
     }
-    emit sg_configurationUpdated(objectName());
+    announceChange();
     emit sg_updatePartial(TRANSFER_COMMENT, QVariant(sComment.toLocal8Bit()));
 }
 

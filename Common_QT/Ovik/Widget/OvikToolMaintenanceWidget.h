@@ -1,15 +1,13 @@
 #pragma once
 
-#include "CmdUndoOvikConfig.h"
 #include "Enum_TransferType.h"
+#include "OvikConfigPage.h"
 
 #include <QDate>
-#include <QSharedPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
 
-class CmdUndoBase;
 class OvikTool;
 class QDateEdit;
 
@@ -21,7 +19,7 @@ class OvikToolMaintenanceWidget;
 // The maintenance tab: identity and counters of the tool, sub-counter reset, comment and
 // maintenance alert. Edits the frame's document (not owned) and sends three settings to a
 // docked tool as partial writes. GUI thread only.
-class OvikToolMaintenanceWidget : public QWidget
+class OvikToolMaintenanceWidget : public OvikConfigPage
 {
     Q_OBJECT
 
@@ -38,32 +36,12 @@ public:
     static const int MAX_CYCLE_HIGH_TORQUE = 250000;
     static const int MAX_CYCLE_LOW_TORQUE = 500000;
 
-    // The load of the common page cycle, shared with the accessories page. The stored
-    // document is read into a copy first, so one that does not read leaves the shown
-    // tool as it was.
-    enum Enum_LoadResult
-    {
-        TOOL_RESET,
-        NO_DATABASE,
-        TOOL_LOADED,
-        TOOL_NOT_LOADED
-    };
-    static Enum_LoadResult loadStoredTool(OvikTool* pTool, const QString& sToolID, const char* pSourceFile);
-    // The modify command that records a document read from the dock.
-    static CmdUndoBase* toolReadCommand(const QString& sWidgetName, const QString& sID, const QString& sBlob);
-    // The tool an undone command names; null (and a failed assertion) for another kind.
-    static QString toolOfCommand(const CmdUndoOvikConfig& cmd, const char* pSourceFile);
-
     int maxCycle() const { return m_iMaxCycle; }
     bool isAccessEnabled() const { return m_bAccessEnabled; }
 
 public slots:
-    void displayConfiguration();
-    void saveConfiguration();
-    void onLoadConfigurationFromToolUID(QString sToolID);
-    void onToolRead(QString sID, QString sBlob);
-    void onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
-                        CmdUndoOvikConfig::UndoValueNum eUndoValNum);
+    void displayConfiguration() override;
+    void saveConfiguration() override;
     void updateMaxCycle(QString sToolType);
     void updateAccessLevel(int, QString sAccessLevel);
     void onAccessLevelRightsChange();
@@ -79,22 +57,18 @@ private slots:
     void toggleMaintenanceDateField(bool bEnabled);
 
 signals:
-    void sg_appendUndo(CmdUndoBase*, bool&);
-    void sg_toolStateChange(bool bValid);
-    void sg_DisplayInfoError(QString sMsg, int iDisplayInfoType);
-    void sg_displayInfoLog(QString);
     void sg_HideInfo();
     void sg_DisplayInfo(QString sMsg, int iDisplayInfoType);
-    void sg_configurationUpdated(QString);
     void sg_updatePartial(Enum_TransferType eTransfertType, QVariant value);
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Enabled after a load only as far as the right allows.
+    void enableAfterLoad() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createAccessLevel();
-    void loadConfigurationFromToolUID(const QString& sToolID);
     // The guarding right checked again at the moment of an action; logged when refused.
     bool actionAllowed(const char* pSignature);
     // Shows a date in an edit: two-digit years moved to this century, an invalid date
@@ -102,8 +76,6 @@ private:
     static void setDate(QDateEdit* pEdit, QDate date, bool bNotAfterToday);
 
     Ui::OvikToolMaintenanceWidget* ui;
-    OvikTool* m_pTool;
-    bool m_bLoading = true;
     // Bound of the sub-counter threshold; the lower one until a known tool type sets it.
     int m_iMaxCycle = MAX_CYCLE_HIGH_TORQUE;
     bool m_bAccessEnabled = false;
