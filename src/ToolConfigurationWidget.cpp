@@ -409,7 +409,6 @@ void ToolConfigurationWidget::onLoadConfigurationFromToolUID(QString sToolID)
         displayConfiguration();
         setEnabled(false);
     }
-    updateWifiToolInfo();
 }
 
 void ToolConfigurationWidget::displayConfiguration()
@@ -433,15 +432,6 @@ void ToolConfigurationWidget::displayConfiguration()
 
     blockSignals(bWasBlocked);
     m_bInitInProgress = false;
-}
-
-void ToolConfigurationWidget::updateWifiToolInfo()
-{
-    // The Wi-Fi page takes the tool's type and serial number once it exists.
-    if (m_pWifiWidget == nullptr)
-    {
-        return;
-    }
 }
 
 void ToolConfigurationWidget::changeToolIdentificationBackground(QString sText)

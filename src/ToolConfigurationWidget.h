@@ -15,7 +15,6 @@
 
 class CmdUndoBase;
 class Ui_ToolConfigurationWidget;
-class WirelessWidget;
 
 // The right-hand frame of the main window: one tool of the tool database at a time, its
 // identification, the tabs of the pages that edit it and the date of its last change.
@@ -105,7 +104,6 @@ private:
     void hideTab(int iTabId);
     void displayConfiguration();
     bool verifyToolIDInexistance(const QString& sToolID);
-    void updateWifiToolInfo();
     void retranslateTexts();
     // The document of m_tool as text.
     QString toolDocument();
@@ -119,7 +117,6 @@ private:
     OvikTool m_tool;
     QString m_sToolId;
     bool m_bInitInProgress = false;
-    WirelessWidget* m_pWifiWidget = nullptr;
     bool m_bWifiCardPresent = false;
     bool m_bUndoConnected = false;
     std::vector<int> m_vecShownTabs;
