@@ -5,6 +5,8 @@
 #include "OMReactive.h"
 #include "OMThread.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
@@ -136,24 +138,6 @@ void MutexConditionQueue(benchmark::State& state)
 }
 BENCHMARK(MutexConditionQueue)->UseRealTime();
 
-// Keeps the time per iteration of each benchmark for the closing ratio.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-            {
-                perIteration[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-    }
-    std::map<std::string, double> perIteration;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -161,14 +145,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto active = reporter.perIteration.find("ActiveObjectQueue/real_time");
-    const auto baseline = reporter.perIteration.find("MutexConditionQueue/real_time");
-    if (active != reporter.perIteration.end() && baseline != reporter.perIteration.end() &&
-        baseline->second > 0)
-    {
-        std::printf("active object hand-off / mutex-and-condition hand-off: %.2f\n",
-                    active->second / baseline->second);
-    }
+    reporter.printRatio("ActiveObjectQueue/real_time", "MutexConditionQueue/real_time",
+                        "active object hand-off / mutex-and-condition hand-off");
     benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "AppFolder.h"
 #include "ShortFuncInfo.h"
+#include "ToolDatabase.h"
 
 #include <QDebug>
 #include <QFile>
@@ -237,9 +238,8 @@ int Settings::getAccelerationRampUp() const
 
 QString Settings::makeBackupName(const QString& sPath)
 {
-    QString name = sPath;
-    name.remove(".db", Qt::CaseInsensitive);
-    return name + "_backup.db";
+    // Only a trailing ".db" goes: the name must be the backup the database writes.
+    return ToolDatabase::backupFileNameFor(sPath);
 }
 
 void Settings::setLastLoadedDatabase(const QString& sPath)

@@ -4,6 +4,10 @@
   <context>
     <name>QObject</name>
     <message>
+      <source>O-VIK Config</source>
+      <translation>O-Vik Config</translation>
+    </message>
+    <message>
       <source>DCT_MOT_1_SPEED</source>
       <translation>1 speed</translation>
     </message>

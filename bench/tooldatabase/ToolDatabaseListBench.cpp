@@ -4,11 +4,13 @@
 #include "GenericDataBase.h"
 #include "ToolDatabase.h"
 
+#include "../RatioReporter.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -116,24 +118,6 @@ void PlainSqliteList(benchmark::State& state)
 }
 BENCHMARK(PlainSqliteList)->Unit(benchmark::kMillisecond);
 
-// Keeps the time per iteration of each benchmark for the closing ratio.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-            {
-                perIteration[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-    }
-    std::map<std::string, double> perIteration;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -142,14 +126,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto tool = reporter.perIteration.find("ToolDatabaseList");
-    const auto baseline = reporter.perIteration.find("PlainSqliteList");
-    if (tool != reporter.perIteration.end() && baseline != reporter.perIteration.end() &&
-        baseline->second > 0)
-    {
-        std::printf("tool database list / plain SQLite list of %d tools: %.2f\n", s_toolCount,
-                    tool->second / baseline->second);
-    }
+    reporter.printRatio(
+        "ToolDatabaseList", "PlainSqliteList",
+        (std::string("tool database list / plain SQLite list of ") + std::to_string(s_toolCount) + " tools")
+            .c_str());
     benchmark::Shutdown();
     return 0;
 }

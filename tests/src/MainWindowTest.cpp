@@ -9,6 +9,7 @@
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "StatusBar.h"
+#include "ToolDatabase.h"
 #include "messageBar.h"
 
 #include <QAbstractButton>
@@ -111,7 +112,7 @@ TEST_F(MainWindowTest, HasItsBarsDockAndUndoButtonInEnglishWithoutTextIds)
 {
     MainWindow* window = makeWindow();
     EXPECT_EQ(OVikConfigApp::instance()->getMainWindow(), window);
-    EXPECT_EQ(window->windowTitle(), QCoreApplication::translate("MainWindow", "O-VIK Config"));
+    EXPECT_EQ(window->windowTitle(), "O-Vik Config");
     ASSERT_NE(logDock(), nullptr);
     EXPECT_EQ(window->dockWidgetArea(logDock()), Qt::BottomDockWidgetArea);
     ASSERT_NE(undoButton(), nullptr);
@@ -291,4 +292,13 @@ TEST_F(MainWindowTest, CustomTitleReplacesTheOwnAndSurvivesALanguageChange)
     QMenu* file = window->findChild<QMenu*>("menuFile");
     EXPECT_TRUE(QTest::qWaitFor([&] { return file->title() == "Fichier"; }, 10000));
     EXPECT_EQ(window->windowTitle(), "Line 4 station");
+}
+
+TEST_F(MainWindowTest, DatabaseLocationEntryIsEnabledWithADatabaseLoaded)
+{
+    ASSERT_TRUE(QFile::copy(OVIK_BIN_DIR "/empty/database.db", appPath("tools.db")));
+    ASSERT_TRUE(ToolDatabase::Instance()->load(appPath("tools.db")));
+    makeWindow();
+    EXPECT_TRUE(m_window->findChild<QAction*>("actionDBLocation")->isEnabled());
+    ToolDatabase::deleteInstance();
 }

@@ -214,14 +214,14 @@ TEST_F(SettingsTest, TheInstalledEnglishTranslationGivesWordsInEveryContext)
     EXPECT_EQ(QCoreApplication::translate("messageStatusBar", "InfoLabelText"), "InfoLabelText");
 }
 
-TEST_F(SettingsTest, BackupNameDropsEveryDbOfThePath)
+TEST_F(SettingsTest, BackupNameDropsOnlyATrailingDb)
 {
     const struct
     {
         const char* path;
         const char* backup;
     } cases[] = {{"C:/data/tools.DB", "C:/data/tools_backup.db"},
-                 {"D:/x.db/base.db", "D:/x/base_backup.db"},
+                 {"D:/x.db/base.db", "D:/x.db/base_backup.db"}, {"D:/old.dbase", "D:/old.dbase_backup.db"},
                  {"base/database", "base/database_backup.db"}};
     for (const auto& c : cases)
     {

@@ -3,6 +3,8 @@
 #include "SoftSettings.h"
 #include "Utils.h"
 
+#include "UnitSettings.h"
+
 #include <gtest/gtest.h>
 
 TEST(UtilsVersion, CompareVersionTable)
@@ -121,25 +123,10 @@ TEST(UtilsVersion, LeadingLetterIsIgnoredWhenBothTextsAreGiven)
 namespace
 {
 // Settings that only carry the software version.
-class VersionSettings : public SoftSettings
+class VersionSettings : public UnitSettings
 {
 public:
-    explicit VersionSettings(const QString& version)
-    {
-        setSoftwareVersion(version);
-        setInstance(this);
-    }
-    QStringList getDateFormatList() const override { return {}; }
-    QStringList getTimeFormatList() const override { return {}; }
-    void changeDateFormat(QString) override {}
-    void changeTimeFormat(QString) override {}
-    void deleteDateFormat(QString) override {}
-    void deleteTimeFormat(QString) override {}
-    void addDateFormat(QString) override {}
-    void addTimeFormat(QString) override {}
-    void changeLanguage(QString) override {}
-    void changeLastIp(QString) override {}
-    void changeTimeOut(uint) override {}
+    explicit VersionSettings(const QString& version) { setSoftwareVersion(version); }
 };
 } // namespace
 
