@@ -554,4 +554,39 @@ TEST_F(ToolPageTest, LanguageChangeRestoresTheTexts)
     EXPECT_EQ(child<QLabel>("lblBuzzer")->text(), QString("DCT_MOT_BUZZER"));
 }
 
+TEST_F(ToolPageTest, UndoOfARenameShowsTheToolUnderItsFormerIdentifier)
+{
+    storeTool("T1", kWifiType, [](OvikTool& t) { t.Run_reverse_speed_value = 600; });
+    load("T1");
+    m_tool.Tool_identifier = "T2";
+    m_tool.Run_reverse_speed_value = 650;
+    auto* rename = new CmdUndoOvikConfigModifyToolID("wdgOvikTool");
+    rename->setValue("T1", "T2", documentOf(m_tool));
+    rename->setText("Tool T1 : Configuration changed");
+    ASSERT_TRUE(m_stack.appendUndo(rename));
+
+    undo();
+
+    EXPECT_EQ(m_tool.Tool_identifier, QString("T1"));
+    EXPECT_EQ(child<myLineEdit>("mylEdtRunReverseSpeed")->text(), QString("600"));
+    EXPECT_TRUE(m_page->isEnabled());
+}
+
+TEST_F(ToolPageTest, PageWithoutMainWindowStillSavesItsEntries)
+{
+    m_host.m_pWindow = nullptr;
+    storeTool("T1", kWifiType, [](OvikTool& t) { t.Run_reverse_speed_value = 600; });
+    m_page = std::make_unique<OvikToolWidget>(&m_tool);
+    m_page->setObjectName("wdgOvikTool");
+    QObject::connect(m_page.get(), &OvikConfigPage::sg_configurationUpdated, &m_context,
+                     [this](QString sName) { pushModify(sName); });
+    m_page->show();
+    QApplication::setActiveWindow(m_page.get());
+    load("T1");
+
+    typeInto("mylEdtRunReverseSpeed", "800");
+
+    EXPECT_EQ(row("T1")->Run_reverse_speed_value, 800u);
+}
+
 #include "OvikToolWidgetTest.moc"
