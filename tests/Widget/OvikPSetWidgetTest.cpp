@@ -82,23 +82,19 @@ private:
     OvikUndoStack* m_pStack;
 };
 
-// Gives the two texts with a figure their place holder.
-class SecondsTranslator : public QTranslator
+// Answers the texts it is given, in every context.
+class MapTranslator : public QTranslator
 {
 public:
+    explicit MapTranslator(QMap<QByteArray, QString> texts) : m_texts(std::move(texts)) {}
     bool isEmpty() const override { return false; }
     QString translate(const char*, const char* sourceText, const char* = nullptr, int = -1) const override
     {
-        if (qstrcmp(sourceText, "DCT_MOT_SECOND_BETWEEN_TWO_TIGHTENINGS") == 0)
-        {
-            return "%1 s between";
-        }
-        if (qstrcmp(sourceText, "DCT_MOT_SECOND_ACCELERATION_RAMP_UP") == 0)
-        {
-            return "%1 s ramp";
-        }
-        return QString();
+        return m_texts.value(QByteArray(sourceText));
     }
+
+private:
+    QMap<QByteArray, QString> m_texts;
 };
 
 const char* const kWifiType = "OVK-S 8-W - 95 100 134 81";
@@ -328,12 +324,20 @@ TEST_F(OvikPSetWidgetTest, CrossThreadTurnsAreWrittenInPlainDecimal)
     typeInto("myLedtNbTurnsCrossThreadPrevention", "07");
     EXPECT_EQ(edit("myLedtNbTurnsCrossThreadPrevention")->text(), "7");
     EXPECT_EQ(stored("T1")->Nb_turns_cross_thread_prevention_value, 7u);
+
+    // Emptying the field stores nothing by itself; the next save of the page writes 0.
+    const int entries = stack.count();
+    edit("myLedtNbTurnsCrossThreadPrevention")->setText("");
+    EXPECT_EQ(stack.count(), entries);
+    click("rbtnRehitPreventionOn");
+    EXPECT_EQ(stored("T1")->Nb_turns_cross_thread_prevention_value, 0u);
 }
 
 TEST_F(OvikPSetWidgetTest, RadioButtonsShowTheirMessageAndAreStored)
 {
     storeTool("T1");
-    SecondsTranslator translator;
+    MapTranslator translator({{"DCT_MOT_SECOND_BETWEEN_TWO_TIGHTENINGS", "%1 s between"},
+                              {"DCT_MOT_SECOND_ACCELERATION_RAMP_UP", "%1 s ramp"}});
     QCoreApplication::installTranslator(&translator);
     QSignalSpy messages(&window, &FakeMainWindow::sg_DisplayInfo);
     load("T1");
@@ -590,6 +594,49 @@ TEST_F(OvikPSetWidgetTest, ToolTypeChangeStoresOnlyTheFinalChoice)
     EXPECT_EQ(comboData(), QStringList({"0", "1"}));
     EXPECT_EQ(frame->updates, 1);
     EXPECT_EQ(stack.count(), 1);
+}
+
+TEST_F(OvikPSetWidgetTest, LanguageChangeRetranslatesEntriesAndLayoutLabels)
+{
+    storeTool("T1", [](OvikTool& t) { t.Number_speed_enable = 2; });
+    load("T1");
+    ASSERT_EQ(speedControl()->currentData().toInt(), 1);
+    MapTranslator translator({{"DCT_MOT_2_SPEEDS", "Two speeds"},
+                              {"DCT_MOT_RUNDOWN_SPEED", "Rundown speed"},
+                              {"DCT_MOT_STRATEGIES", "Strategies"}});
+    // Installing a translator posts the language change to every window.
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(speedControl()->itemText(1), "Two speeds");
+    EXPECT_EQ(w<QLabel>("lbl_TighteningSpeed_1")->text(), "Rundown speed");
+    EXPECT_EQ(w<QGroupBox>("gbxStrategies")->title(), "Strategies");
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(speedControl()->itemText(1), "DCT_MOT_2_SPEEDS");
+    EXPECT_EQ(stored("T1")->Number_speed_enable, 2u);
+}
+
+TEST_F(OvikPSetWidgetTest, SecondSpeedEntryRenewsTheLimitsBeforeSaving)
+{
+    storeTool("T1");
+    load("T1");
+    // The type changed in the document since the page was shown.
+    tool->Tool_type = kHalfSpeedType;
+    typeInto("mylEdt_TighteningSpeed_2", "400");
+    EXPECT_EQ(comboData(), QStringList({"0", "1"}));
+    edit("mylEdt_TighteningSpeed_3")->setText("776");
+    EXPECT_FALSE(edit("mylEdt_TighteningSpeed_3")->hasAcceptableInput());
+    EXPECT_EQ(stored("T1")->Second_speed_value, 400.0);
+}
+
+TEST_F(OvikPSetWidgetTest, WorksWithoutMainWindow)
+{
+    m_host.m_pWindow = nullptr;
+    storeTool("T1");
+    load("T1");
+    EXPECT_TRUE(page->isEnabled());
+    typeInto("mylEdt_TighteningSpeed_1", "700");
+    EXPECT_EQ(stored("T1")->First_speed_value, 700.0);
 }
 
 #include "OvikPSetWidgetTest.moc"

@@ -5,7 +5,6 @@
 #include "OvikToolHost.h"
 #include "OvikUtils.h"
 #include "ShortFuncInfo.h"
-#include "ToolDatabase.h"
 #include "ToolSettings.h"
 #include "ToolTypeLoader.h"
 #include "myLineEdit.h"
@@ -13,11 +12,9 @@
 #include "mySpinBox.h"
 
 #include <QCoreApplication>
-#include <QDomDocument>
 #include <QEvent>
 #include <QFile>
 #include <QIcon>
-#include <QMetaMethod>
 #include <QtDebug>
 
 namespace
@@ -50,31 +47,10 @@ OvikPSetWidget::RehitPreventionReader& rehitReader()
     static OvikPSetWidget::RehitPreventionReader s_reader;
     return s_reader;
 }
-
-QObject* mainWindow()
-{
-    OvikToolHost* pHost = OvikToolHost::instance();
-    return pHost != nullptr ? pHost->getMainWindow() : nullptr;
-}
-
-// The "Configuration" element of a stored document, null when the text does not parse.
-QDomElement configurationOf(const QString& sBlob, QDomDocument& document)
-{
-    if (!document.setContent(sBlob))
-    {
-        return QDomElement();
-    }
-    return document.firstChildElement(QStringLiteral("Configuration"));
-}
-
-QString boolText(bool b)
-{
-    return b ? QStringLiteral("true") : QStringLiteral("false");
-}
 } // namespace
 
 OvikPSetWidget::OvikPSetWidget(OvikTool* pTool, QWidget* parent)
-    : QWidget(parent), ui(new Ui::OvikPSetWidget), m_pTool(pTool)
+    : OvikConfigPage(pTool, parent), ui(new Ui::OvikPSetWidget)
 {
     ui->setupUi(this);
     m_bLoading = true;
@@ -86,26 +62,16 @@ OvikPSetWidget::OvikPSetWidget(OvikTool* pTool, QWidget* parent)
         ui->myLedtNbTurnsFinalSpeed->hide();
     }
 
-    const QList<myLineEdit*> lineEdits = findChildren<myLineEdit*>();
+    connect(ui->mylEdt_TighteningSpeed_2, &myLineEdit::sg_newValueEntered, this,
+            &OvikPSetWidget::onSecondSpeedEntered);
     QObject* pMainWindow = mainWindow();
+    connectLineEdits(pMainWindow);
     if (pMainWindow != nullptr)
     {
-        for (myLineEdit* edit : lineEdits)
-        {
-            connect(edit, SIGNAL(sg_newValueEntered(bool, QString)), this,
-                    SLOT(onLineEditEditingFinished(bool, QString)));
-            connect(edit, SIGNAL(sg_DisplayInfo(QString, int)), pMainWindow,
-                    SIGNAL(sg_displayInfo(QString, int)));
-            connect(edit, SIGNAL(sg_HideInfo()), pMainWindow, SIGNAL(sg_hideInfo()));
-        }
         connect(this, SIGNAL(sg_DisplayInfoError(QString, int)), pMainWindow,
                 SIGNAL(sg_DisplayInfoError(QString, int)));
         connect(this, SIGNAL(sg_DisplayInfoMsg(QString, int)), pMainWindow,
                 SIGNAL(sg_DisplayInfo(QString, int)));
-    }
-    else
-    {
-        reportAssert("false", __FILE__, __LINE__);
     }
 
     for (myRadioButton* button : findChildren<myRadioButton*>())
@@ -130,13 +96,7 @@ OvikPSetWidget::OvikPSetWidget(OvikTool* pTool, QWidget* parent)
     connect(ui->cBxMotorControlSpeedControl, SIGNAL(currentIndexChanged(int)), this,
             SLOT(updateSpeedControl(int)));
     connect(ui->rbtnLooseningAtEndOn, SIGNAL(toggled(bool)), this, SLOT(enableLooseningAtEnd(bool)));
-    QObject* pApp = QCoreApplication::instance();
-    const QByteArray appendUndo = QMetaObject::normalizedSignature("onAppendUndo(CmdUndoBase*,bool&)");
-    if (pApp != nullptr && pApp->metaObject()->indexOfSlot(appendUndo.constData()) >= 0)
-    {
-        connect(this, SIGNAL(sg_appendUndo(CmdUndoBase*, bool&)), pApp,
-                SLOT(onAppendUndo(CmdUndoBase*, bool&)));
-    }
+    connectAppendUndo();
 
     ui->myLedt_Pretightening_NbTurns->setIntRange(0, 255);
     ui->myLedtNbTurns_Tightening_Speed->setIntRange(0, 255);
@@ -169,6 +129,7 @@ OvikPSetWidget::OvikPSetWidget(OvikTool* pTool, QWidget* parent)
 
 OvikPSetWidget::~OvikPSetWidget()
 {
+    detachChildren();
     delete ui;
 }
 
@@ -379,8 +340,7 @@ void OvikPSetWidget::displayConfiguration()
         reportAssert("m_pTool", __FILE__, __LINE__);
         return;
     }
-    m_bLoading = true;
-    const bool bWasBlocked = blockSignals(true);
+    LoadingScope loading(this);
 
     ToolSpeed speeds;
     if (!m_pTool->Tool_type.isEmpty())
@@ -423,10 +383,7 @@ void OvikPSetWidget::displayConfiguration()
     myRadioButton::setCheckedPair(ui->rBtnResultOnlyAfterClutchOn, ui->rBtnResultOnlyAfterClutchOff,
                                   m_pTool->Tool_result_only_after_clutch);
 
-    for (myLineEdit* edit : findChildren<myLineEdit*>())
-    {
-        edit->initOldValue();
-    }
+    initLineEditOldValues();
     for (myRadioButton* button : findChildren<myRadioButton*>())
     {
         button->initOldValue();
@@ -473,9 +430,6 @@ void OvikPSetWidget::displayConfiguration()
 
     ui->gbxStrategies->setEnabled(m_pTool->Working_mode != kWorkingModeRunReverseOnly);
     onUpdateControlAccessory(m_pTool->Tool_accessory_type != OvikTool::ACCESSORY_NONE);
-
-    blockSignals(bWasBlocked);
-    m_bLoading = false;
 }
 
 QString OvikPSetWidget::secondsText(double dMilliseconds)
@@ -578,7 +532,7 @@ void OvikPSetWidget::saveConfiguration()
     m_pTool->Nb_turns_cross_thread_prevention_value = unsignedOf(ui->myLedtNbTurnsCrossThreadPrevention);
     m_pTool->Tool_result_only_after_clutch = ui->rBtnResultOnlyAfterClutchOn->isChecked();
 
-    emit sg_configurationUpdated(objectName());
+    announceChange();
 }
 
 void OvikPSetWidget::onAngleLooseningAtEndChange(int iValue)
@@ -601,90 +555,12 @@ void OvikPSetWidget::onRunReverseAngleChange(int iValue)
     saveConfiguration();
 }
 
-void OvikPSetWidget::onLineEditEditingFinished(bool bOk, QString sObjectName)
+void OvikPSetWidget::onSecondSpeedEntered()
 {
-    Q_UNUSED(sObjectName)
-    if (sender() == ui->mylEdt_TighteningSpeed_2)
-    {
-        const bool bWasLoading = m_bLoading;
-        m_bLoading = true;
-        initMinAndMax();
-        m_bLoading = bWasLoading;
-    }
-    qDebug() << "OvikPSetWidget::onLineEditEditingFinished() :" << boolText(m_bLoading);
-    if (m_bLoading)
-    {
-        return;
-    }
-    qDebug() << "OvikPSetWidget::onLineEditEditingFinished() :" << boolText(bOk);
-    if (bOk)
-    {
-        emit sg_displayInfoLog(QStringLiteral("OvikPSetWidget::onLineEditEditingFinished : OK"));
-        saveConfiguration();
-    }
-    else
-    {
-        emit sg_displayInfoLog(QStringLiteral("OvikPSetWidget::onLineEditEditingFinished : NOK"));
-        onLoadConfigurationFromToolUID(m_pTool != nullptr ? m_pTool->Tool_identifier : QString());
-    }
-}
-
-void OvikPSetWidget::onLoadConfigurationFromToolUID(QString sToolID)
-{
-    if (m_pTool == nullptr)
-    {
-        reportAssert("m_pTool", __FILE__, __LINE__);
-        return;
-    }
-    if (sToolID.isEmpty())
-    {
-        emit sg_displayInfoLog(QStringLiteral("OvikPSetWidget::loadConfigurationFromToolUID : reset"));
-        OvikTool fresh;
-        m_pTool->copyFrom(fresh);
-        displayConfiguration();
-        setEnabled(false);
-        return;
-    }
-    ToolDatabase* pDatabase = ToolDatabase::Instance();
-    if (pDatabase == nullptr)
-    {
-        reportAssert("false", __FILE__, __LINE__);
-        setEnabled(false);
-        return;
-    }
-
-    const QString sBlob = pDatabase->getToolBlob(sToolID);
-    QDomDocument document(QStringLiteral("Tool_Configuration_Doc"));
-    const QDomElement configuration = configurationOf(sBlob, document);
-    // A document that does not read leaves the shared tool as it was, so no later save
-    // can write a half-read tool over the stored one.
-    OvikTool trial(*m_pTool);
-    const bool bLoaded =
-        !configuration.isNull() && trial.unserialize(configuration) && m_pTool->unserialize(configuration);
-    if (bLoaded)
-    {
-        displayConfiguration();
-        emit sg_displayInfoLog(QStringLiteral("Tool %1 loaded").arg(sToolID));
-        setEnabled(true);
-    }
-    else
-    {
-        emit sg_displayInfoLog(QStringLiteral("Can't load tool %1").arg(sToolID));
-        setEnabled(false);
-        emit sg_DisplayInfoError(tr("DCT_MOT_ERROR"), 3);
-    }
-}
-
-void OvikPSetWidget::onToolRead(QString sID, QString sBlob)
-{
-    auto* pCommand = new CmdUndoOvikConfigModifyTool(objectName());
-    pCommand->setValue(sID, sBlob);
-    pCommand->setText(QStringLiteral("Tool ") + sID + QStringLiteral(" : Configuration changed"));
-    bool bResult = false;
-    emit sg_appendUndo(pCommand, bResult);
-    emit sg_displayInfoLog(bResult ? QStringLiteral("OvikPSetWidget::onToolRead : OK")
-                                   : QStringLiteral("OvikPSetWidget::onToolRead : NOK"));
-    onLoadConfigurationFromToolUID(sID);
+    const bool bWasLoading = m_bLoading;
+    m_bLoading = true;
+    initMinAndMax();
+    m_bLoading = bWasLoading;
 }
 
 void OvikPSetWidget::onUpdateControlAccessory(bool bHasToolAcc)
@@ -696,29 +572,6 @@ void OvikPSetWidget::onUpdateControlAccessory(bool bHasToolAcc)
           static_cast<QWidget*>(ui->lblLooseningEndTightUnit)})
     {
         w->setVisible(!bHasToolAcc);
-    }
-}
-
-void OvikPSetWidget::onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
-                                    CmdUndoOvikConfig::UndoValueNum eUndoValNum)
-{
-    Q_UNUSED(eUndoValNum)
-    if (cmdPtr.isNull())
-    {
-        return;
-    }
-    switch (cmdPtr->getType())
-    {
-    case CmdUndoOvikConfig::MODIFY_TOOL:
-        onLoadConfigurationFromToolUID(static_cast<CmdUndoOvikConfigModifyTool*>(cmdPtr.data())->getToolID());
-        break;
-    case CmdUndoOvikConfig::MODIFY_TOOL_ID:
-        onLoadConfigurationFromToolUID(
-            static_cast<CmdUndoOvikConfigModifyToolID*>(cmdPtr.data())->getPreviousToolID());
-        break;
-    default:
-        reportAssert("false", __FILE__, __LINE__);
-        break;
     }
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "CmdUndoOvikConfig.h"
+#include "OvikConfigPage.h"
 
 #include <QPoint>
-#include <QSharedPointer>
 #include <QString>
-#include <QWidget>
 #include <functional>
 
-class CmdUndoBase;
 class OvikTool;
 class QEvent;
 
@@ -21,7 +18,7 @@ class OvikPSetWidget;
 // frame's tool document (not owned) and announces each change with
 // sg_configurationUpdated; the database is written by the commands that follow.
 // GUI thread only.
-class OvikPSetWidget : public QWidget
+class OvikPSetWidget : public OvikConfigPage
 {
     Q_OBJECT
 
@@ -40,29 +37,21 @@ public:
 
 signals:
     void sg_DisplayInfoMsg(QString sMsg, int iDisplayInfoType);
-    void sg_appendUndo(CmdUndoBase* cmd, bool& bResult);
-    void sg_toolStateChange(bool bValid);
-    void sg_DisplayInfoError(QString sMsg, int iDisplayInfoType);
-    void sg_displayInfoLog(QString sText);
-    void sg_configurationUpdated(QString sObjectName);
 
 private slots:
     void enableLooseningAtEnd(bool bEnable);
     void updateSpeedControl(int iIndex);
     void updateSpeedControlCharge();
+    // Runs before the common handling of an entry: a new second speed renews the limits.
+    void onSecondSpeedEntered();
 
 public slots:
-    void displayConfiguration();
+    void displayConfiguration() override;
     void onRadioButtonToggled(bool bChecked);
-    void saveConfiguration();
+    void saveConfiguration() override;
     void onAngleLooseningAtEndChange(int iValue);
     void onRunReverseAngleChange(int iValue);
-    void onLineEditEditingFinished(bool bOk, QString sObjectName);
-    void onLoadConfigurationFromToolUID(QString sToolID);
-    void onToolRead(QString sID, QString sBlob);
     void onUpdateControlAccessory(bool bHasToolAcc);
-    void onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
-                        CmdUndoOvikConfig::UndoValueNum eUndoValNum);
     void initMinAndMax();
     void enableNbTurnsCrossThreadPrevention(bool bEnable);
     void onNbTurnsCrossThreadPreventionChange(QString sValue);
@@ -81,12 +70,10 @@ private:
     double accelerationTimeMs() const;
 
     Ui::OvikPSetWidget* ui = nullptr;
-    OvikTool* m_pTool = nullptr;
     QPoint m_posLblTighteningSpeed2;
     QPoint m_posLedtTighteningSpeed2;
     QPoint m_posLedtTighteningSpeed2Pc;
     QPoint m_posLblPreTighteningNbTurns;
     QPoint m_posLedtPretighteningNbTurns;
     bool m_bKztModel = false;
-    bool m_bLoading = false;
 };

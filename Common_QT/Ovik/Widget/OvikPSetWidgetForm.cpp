@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -18,6 +19,50 @@ const char* const kBlueLabel = "QLabel{color:rgb(0, 0, 255)}";
 const char* const kPictures[3] = {":/png/img/param/motorControl1speedOvikConfig.png",
                                   ":/png/img/param/motorControl2speedsOvikConfig.png",
                                   ":/png/img/param/motorControl3speedsOvikConfig.png"};
+
+// The speed profile of a layout: the resource when the build has one, else drawn here:
+// speed steps (red) and the torque rising at the end (blue) over the angle.
+QPixmap profilePicture(int iLayout)
+{
+    QPixmap picture(QLatin1String(kPictures[iLayout]));
+    if (!picture.isNull())
+    {
+        return picture;
+    }
+    const int w = 345;
+    const int h = 172;
+    picture = QPixmap(w, h);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(20, h - 20, w - 10, h - 20);
+    painter.drawLine(20, 20, 20, h - 20);
+
+    // Each speed step lower than the one before, ending where the torque rises.
+    const int iSteps = iLayout + 1;
+    const int xEnd = w - 70;
+    const int stepWidth = (xEnd - 20) / iSteps;
+    painter.setPen(QPen(Qt::red, 2));
+    int x = 20;
+    int y = 30;
+    for (int i = 0; i < iSteps; ++i)
+    {
+        painter.drawLine(x, y, x + stepWidth, y);
+        const int yNext = y + (h - 60) / (iSteps + 1);
+        if (i + 1 < iSteps)
+        {
+            painter.drawLine(x + stepWidth, y, x + stepWidth, yNext);
+        }
+        x += stepWidth;
+        y = yNext;
+    }
+    painter.drawLine(x, y - (h - 60) / (iSteps + 1), x, h - 20);
+    painter.setPen(QPen(Qt::blue, 2));
+    painter.drawLine(20, h - 25, xEnd - 20, h - 25);
+    painter.drawLine(xEnd - 20, h - 25, xEnd, 40);
+    return picture;
+}
 
 // Places of the speed fields at the right of the picture.
 const int kLabelX = 360;
@@ -161,7 +206,7 @@ void OvikPSetWidget::setupUi(QWidget* page)
         lblPicture[i] = new QLabel(picturePage);
         lblPicture[i]->setObjectName(QStringLiteral("lblPictureMotorControl%1").arg(i + 1));
         lblPicture[i]->setGeometry(0, 0, 345, 172);
-        lblPicture[i]->setPixmap(QPixmap(QLatin1String(kPictures[i])));
+        lblPicture[i]->setPixmap(profilePicture(i));
         auto* torque = new QLabel(QStringLiteral("N.m"), picturePage);
         torque->setStyleSheet(QLatin1String(kBlueLabel));
         torque->setGeometry(2, 0, 40, 16);
