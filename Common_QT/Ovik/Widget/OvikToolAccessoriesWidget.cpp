@@ -1,0 +1,392 @@
+#include "OvikToolAccessoriesWidget.h"
+#include "ui_OvikToolAccessoriesWidget.h"
+
+#include "LocalAccessLevel.h"
+#include "OvikTool.h"
+#include "OvikToolHost.h"
+#include "OvikToolMaintenanceWidget.h"
+#include "ShortFuncInfo.h"
+#include "ToolSettings.h"
+#include "ToolTypeLoader.h"
+#include "Utils.h"
+#include "myCheckBox.h"
+#include "myDoubleSpinBox.h"
+#include "myLineEdit.h"
+#include "myRadioButton.h"
+#include "mySlider.h"
+#include "mySpinBox.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const int GEARBOX_RATIO_PARAMETER = 22;
+
+// Nearest integer, halves up.
+double roundHalfUp(double value)
+{
+    return std::floor(value + 0.5);
+}
+} // namespace
+
+const char* const OvikToolAccessoriesWidget::MINIMUM_FIRMWARE = "2.0.2.0";
+
+bool OvikToolAccessoriesWidget::AccessoryState::operator==(const AccessoryState& other) const
+{
+    return iType == other.iType && fGearRatio == other.fGearRatio && uiReindexSpeed == other.uiReindexSpeed &&
+           uiReindexPower == other.uiReindexPower && bInverter == other.bInverter &&
+           bDisabledTriggerGuard == other.bDisabledTriggerGuard &&
+           std::equal(fSpeeds, fSpeeds + 3, other.fSpeeds);
+}
+
+OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* parent)
+    : OvikConfigPage(pTool, parent), ui(new Ui::OvikToolAccessoriesWidget)
+{
+    m_bLoading = false;
+    ui->setupUi(this);
+    createAccessLevel();
+
+    m_bLoading = true;
+    ui->spBxReindexSpeed->setUnit(QString());
+
+    connect(ui->chBxInverter, SIGNAL(toggled(bool)), this, SLOT(onToolAccessoryInverter(bool)));
+    connect(ui->chBxEnabledTriggerGuard, SIGNAL(toggled(bool)), this,
+            SLOT(onToolAccessoryDisabledTriggerGuard(bool)));
+    connect(ui->rBtnNone, SIGNAL(toggled(bool)), this, SLOT(onToolAccessoryType(bool)));
+    connect(ui->rBtnCrowfoot, SIGNAL(toggled(bool)), this, SLOT(onToolAccessoryType(bool)));
+    connect(ui->rBtnTubenut, SIGNAL(toggled(bool)), this, SLOT(onToolAccessoryType(bool)));
+    connect(ui->spBxGearRatio, SIGNAL(valueChanged(double)), this, SLOT(onAccGearRatio(double)));
+    connect(ui->spBxReindexSpeed, SIGNAL(valueChanged(int)), this, SLOT(saveConfiguration()));
+    connect(ui->hSldReindexPower, SIGNAL(sg_valueUpdated(int)), this, SLOT(saveConfiguration()));
+    connect(ui->chBxInverter, SIGNAL(stateChanged(int)), this, SLOT(saveConfiguration()));
+    connect(ui->chBxEnabledTriggerGuard, SIGNAL(stateChanged(int)), this, SLOT(saveConfiguration()));
+
+    updateRanges();
+
+    for (myRadioButton* pButton : findChildren<myRadioButton*>())
+    {
+        connect(pButton, SIGNAL(toggled(bool)), this, SLOT(onRadioButtonToggled(bool)));
+    }
+    connect(m_pTool, SIGNAL(sg_toolStateChange(bool)), this, SIGNAL(sg_toolStateChange(bool)));
+    connectAppendUndo();
+
+    OvikToolHost* pHost = OvikToolHost::instance();
+    QObject* pMainWindow = pHost != nullptr ? pHost->getMainWindow() : nullptr;
+    if (pMainWindow != nullptr)
+    {
+        for (mySpinBox* pSpin : findChildren<mySpinBox*>())
+        {
+            connect(pSpin, SIGNAL(sg_DisplayInfo(QString, int)), pMainWindow,
+                    SIGNAL(sg_displayInfo(QString, int)));
+            connect(pSpin, SIGNAL(sg_HideInfo()), pMainWindow, SIGNAL(sg_hideInfo()));
+        }
+        for (myDoubleSpinBox* pSpin : findChildren<myDoubleSpinBox*>())
+        {
+            connect(pSpin, SIGNAL(sg_DisplayInfo(QString, int)), pMainWindow,
+                    SIGNAL(sg_displayInfo(QString, int)));
+            connect(pSpin, SIGNAL(sg_HideInfo()), pMainWindow, SIGNAL(sg_hideInfo()));
+        }
+    }
+
+    onAccessLevelRightsChange();
+    ui->lblInverterWarning->hide();
+    ui->lblTriggerGuardWarning->hide();
+    retranslateInverterText();
+    m_lastState = currentState();
+    m_bLoading = false;
+}
+
+OvikToolAccessoriesWidget::~OvikToolAccessoriesWidget()
+{
+    detachChildren();
+    delete ui;
+}
+
+void OvikToolAccessoriesWidget::createAccessLevel()
+{
+    LocalAccessLevel* pAccess = LocalAccessLevel::Instance();
+    if (pAccess == nullptr)
+    {
+        qCritical() << "LocalAccessLevel is null.";
+        return;
+    }
+    connect(pAccess, SIGNAL(sg_statusBarUpdateText(int, QString)), this,
+            SLOT(updateAccessLevel(int, QString)));
+    connect(pAccess, SIGNAL(sg_accessLevelRightsChange()), this, SLOT(onAccessLevelRightsChange()));
+}
+
+void OvikToolAccessoriesWidget::retranslateInverterText()
+{
+    ui->chBxInverter->setText(tr("DCT_MOT_INVERTER") + " " + tr("DCT_MOT_INVERTER_DESCRIPTION"));
+}
+
+bool OvikToolAccessoriesWidget::accessRightHeld() const
+{
+    LocalAccessLevel* pAccess = LocalAccessLevel::Instance();
+    return pAccess != nullptr && !pAccess->isFunctionLocked(OvikToolMaintenanceWidget::toolAccessoryRight());
+}
+
+OvikToolAccessoriesWidget::AccessoryState OvikToolAccessoriesWidget::currentState() const
+{
+    AccessoryState state;
+    state.iType = m_pTool->Tool_accessory_type;
+    state.fGearRatio = m_pTool->Tool_accessory_gear_ratio;
+    state.uiReindexSpeed = m_pTool->Tool_accessory_reindex_speed;
+    state.uiReindexPower = m_pTool->Tool_accessory_reindex_power;
+    state.bInverter = m_pTool->Tool_accessory_inverter;
+    state.bDisabledTriggerGuard = m_pTool->Tool_accessory_disabled_trigger_guard;
+    state.fSpeeds[0] = m_pTool->First_speed_value;
+    state.fSpeeds[1] = m_pTool->Second_speed_value;
+    state.fSpeeds[2] = m_pTool->Third_speed_value;
+    return state;
+}
+
+void OvikToolAccessoriesWidget::updateRanges()
+{
+    if (m_pTool->Tool_type.isEmpty())
+    {
+        return;
+    }
+    OvikToolHost* pHost = OvikToolHost::instance();
+    ToolTypeLoader* pLoader = pHost != nullptr ? pHost->getToolTypeLoader() : nullptr;
+    const QString sFile = pLoader != nullptr ? pLoader->getToolFilePath(m_pTool->Tool_type) : QString();
+    if (sFile.isEmpty() || !QFile::exists(sFile))
+    {
+        return;
+    }
+
+    const double fGearbox = ToolSettings(sFile).getParam(GEARBOX_RATIO_PARAMETER).toDouble();
+    if (std::isfinite(fGearbox) && fGearbox > 0.0)
+    {
+        const double fMin = std::max(0.5, roundHalfUp(200.0 / fGearbox) / 100.0);
+        const double fMax = roundHalfUp(50000.0 / fGearbox) / 100.0;
+        ui->spBxGearRatio->setRange(fMin, std::max(fMin, fMax));
+    }
+    else
+    {
+        // A ratio nothing can be divided by: the accessory ratio range stays as it
+        // was.
+        qWarning() << shortFuncInfo(Q_FUNC_INFO) << "gearbox ratio" << fGearbox << "of" << sFile
+                   << "unusable, gear ratio range kept";
+    }
+
+    double fMinSpeed = 0.0;
+    double fMaxSpeed = 0.0;
+    m_pTool->getMinMaxSpeed(fMinSpeed, fMaxSpeed);
+    int iMin = int(fMinSpeed);
+    int iMax = int(fMaxSpeed);
+    if (m_pTool->Tool_accessory_type == OvikTool::ACCESSORY_OPEN_CROWFOOT)
+    {
+        iMin = qBound(15, iMin, 60);
+        iMax = qBound(15, iMax, 60);
+    }
+    else if (m_pTool->Tool_accessory_type == OvikTool::ACCESSORY_CLOSED_CROWFOOT)
+    {
+        iMin = qBound(15, iMin, 255);
+        iMax = qBound(15, iMax, 255);
+    }
+    ui->spBxReindexSpeed->setRange(iMin, iMax);
+}
+
+void OvikToolAccessoriesWidget::updateEnabling()
+{
+    const bool bFitted = !ui->rBtnNone->isChecked();
+    const bool bOpen = bFitted && ui->rBtnTubenut->isChecked();
+    ui->lblGearRatio->setEnabled(bFitted);
+    ui->spBxGearRatio->setEnabled(bFitted);
+    ui->chBxInverter->setEnabled(bFitted);
+    ui->lblReindexSpeed->setEnabled(bOpen);
+    ui->spBxReindexSpeed->setEnabled(bOpen);
+    ui->lblReindexPower->setEnabled(bOpen);
+    ui->wdgReindexPower->setEnabled(bOpen);
+    ui->chBxEnabledTriggerGuard->setEnabled(bOpen);
+}
+
+void OvikToolAccessoriesWidget::displayConfiguration()
+{
+    const LoadingScope loading(this);
+    initLineEditOldValues();
+
+    ui->rBtnNone->setChecked(m_pTool->Tool_accessory_type == OvikTool::ACCESSORY_NONE);
+    ui->rBtnCrowfoot->setChecked(m_pTool->Tool_accessory_type == OvikTool::ACCESSORY_CLOSED_CROWFOOT);
+    ui->rBtnTubenut->setChecked(m_pTool->Tool_accessory_type == OvikTool::ACCESSORY_OPEN_CROWFOOT);
+
+    // The ranges first: a value set into the previous tool's range would be
+    // clamped.
+    updateRanges();
+    ui->spBxGearRatio->setValue(m_pTool->Tool_accessory_gear_ratio);
+    ui->spBxReindexSpeed->setValue(int(m_pTool->Tool_accessory_reindex_speed));
+    ui->hSldReindexPower->setValue(int(m_pTool->Tool_accessory_reindex_power));
+    ui->chBxInverter->setChecked(m_pTool->Tool_accessory_inverter);
+    ui->chBxEnabledTriggerGuard->setChecked(!m_pTool->Tool_accessory_disabled_trigger_guard);
+
+    updateRanges();
+    onAccessLevelRightsChange();
+    updateEnabling();
+
+    // The undo-aware fields take the shown values as their reference.
+    for (myRadioButton* pButton : findChildren<myRadioButton*>())
+    {
+        pButton->initOldValue();
+    }
+    ui->chBxInverter->initOldValue();
+    ui->chBxEnabledTriggerGuard->initOldValue();
+    ui->spBxReindexSpeed->initOldValue();
+    ui->hSldReindexPower->initOldValue();
+
+    m_lastState = currentState();
+}
+
+void OvikToolAccessoriesWidget::saveConfiguration()
+{
+    if (m_bLoading)
+    {
+        return;
+    }
+    if (!accessRightHeld())
+    {
+        qWarning() << shortFuncInfo(Q_FUNC_INFO) << "function right"
+                   << OvikToolMaintenanceWidget::toolAccessoryRight() << "locked, nothing saved";
+        return;
+    }
+    m_pTool->Tool_accessory_gear_ratio = ui->spBxGearRatio->value();
+    m_pTool->Tool_accessory_reindex_speed = quint32(ui->spBxReindexSpeed->value());
+    m_pTool->Tool_accessory_reindex_power = quint32(ui->hSldReindexPower->value());
+    m_pTool->Tool_accessory_inverter = ui->chBxInverter->isChecked();
+    m_pTool->Tool_accessory_disabled_trigger_guard = !ui->chBxEnabledTriggerGuard->isChecked();
+
+    // One user change reaches this slot through several signals; only the first
+    // of them changes the document and becomes a command.
+    const AccessoryState state = currentState();
+    if (state == m_lastState)
+    {
+        return;
+    }
+    m_lastState = state;
+    announceChange();
+}
+
+void OvikToolAccessoriesWidget::updateAccessLevel(int, QString sAccessLevel)
+{
+    qDebug() << shortFuncInfo(Q_FUNC_INFO) << " : sAccessLevel =" << sAccessLevel;
+}
+
+void OvikToolAccessoriesWidget::onAccessLevelRightsChange()
+{
+    // The comparison pads a shorter version with zeros; a version of another
+    // number of fields than the minimum is refused before it.
+    const QString& sVersion = m_pTool->Tool_firmware_version;
+    const bool bSameFields =
+        !sVersion.isEmpty() && sVersion.split('.').size() == QString(MINIMUM_FIRMWARE).split('.').size();
+    const int iCompare = bSameFields ? Utils::compareVersion(MINIMUM_FIRMWARE, sVersion) : -1;
+    const bool bFirmware = iCompare == 0 || iCompare == 1;
+    const bool bRight = accessRightHeld();
+    qDebug() << shortFuncInfo(Q_FUNC_INFO)
+             << ": bToolAccessoryMinimumAccessLevel =" << (bRight ? "true" : "false");
+    qDebug() << shortFuncInfo(Q_FUNC_INFO)
+             << ": bToolAccessoryMinimumToolFirmwareVersion =" << (bFirmware ? "true" : "false");
+    ui->gbxToolAccessory->setEnabled(bFirmware && bRight);
+    updateToolAccessoryWarningMessage();
+}
+
+void OvikToolAccessoriesWidget::updateToolAccessoryWarningMessage()
+{
+    onToolAccessoryInverter(ui->chBxInverter->isChecked());
+    onToolAccessoryDisabledTriggerGuard(ui->chBxEnabledTriggerGuard->isChecked());
+}
+
+void OvikToolAccessoriesWidget::onToolAccessoryInverter(bool bInverter)
+{
+    ui->lblInverterWarning->hide();
+    if (ui->gbxToolAccessory->isEnabled() && !ui->rBtnNone->isChecked() && bInverter)
+    {
+        ui->lblInverterWarning->setText(tr("DCT_MOT_TUBENUT_CROWFOOT_INVERTER_WARNING"));
+        ui->lblInverterWarning->show();
+    }
+    saveConfiguration();
+}
+
+void OvikToolAccessoriesWidget::onToolAccessoryDisabledTriggerGuard(bool bTriggerGuardEnable)
+{
+    ui->lblTriggerGuardWarning->hide();
+    if (ui->gbxToolAccessory->isEnabled() && !ui->rBtnNone->isChecked() && !bTriggerGuardEnable)
+    {
+        ui->lblTriggerGuardWarning->setText(tr("DCT_MOT_TUBENUT_CROWFOOT_TRIGGER_GUARD_WARNING"));
+        ui->lblTriggerGuardWarning->show();
+    }
+    saveConfiguration();
+}
+
+void OvikToolAccessoriesWidget::onAccGearRatio(double fAccGearRatio)
+{
+    if (m_bLoading)
+    {
+        return;
+    }
+    m_pTool->Tool_accessory_gear_ratio = fAccGearRatio;
+    updateRanges();
+    saveConfiguration();
+}
+
+void OvikToolAccessoriesWidget::onToolAccessoryType(bool)
+{
+    if (m_bLoading)
+    {
+        return;
+    }
+    OvikTool::Enum_ToolAccessory type;
+    if (ui->rBtnNone->isChecked())
+    {
+        type = OvikTool::ACCESSORY_NONE;
+    }
+    else if (ui->rBtnCrowfoot->isChecked())
+    {
+        type = OvikTool::ACCESSORY_CLOSED_CROWFOOT;
+    }
+    else if (ui->rBtnTubenut->isChecked())
+    {
+        type = OvikTool::ACCESSORY_OPEN_CROWFOOT;
+    }
+    else
+    {
+        return;
+    }
+    // Called for the button going off and for the one coming on: the second call
+    // finds the document at the new type already.
+    if (type == m_pTool->Tool_accessory_type)
+    {
+        return;
+    }
+    m_pTool->changeToolAccessoryType(type);
+    const AccessoryState before = m_lastState;
+    displayConfiguration();
+    // The display took the converted document as its reference; the save compares
+    // with the document as it was before the change.
+    m_lastState = before;
+    saveConfiguration();
+}
+
+void OvikToolAccessoriesWidget::onRadioButtonToggled(bool bChecked)
+{
+    if (!m_bLoading && bChecked)
+    {
+        saveConfiguration();
+    }
+}
+
+void OvikToolAccessoriesWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+    {
+        ui->retranslateUi(this);
+        retranslateInverterText();
+        return;
+    }
+    QWidget::changeEvent(event);
+}

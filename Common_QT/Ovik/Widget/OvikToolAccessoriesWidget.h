@@ -1,0 +1,68 @@
+#pragma once
+
+#include "OvikConfigPage.h"
+
+#include <QString>
+#include <QWidget>
+
+class OvikTool;
+
+namespace Ui
+{
+class OvikToolAccessoriesWidget;
+}
+
+// The accessories tab: the accessory on the tool's output (none, closed or open
+// crowfoot), its gear ratio, reindex speed and power, inverter and trigger guard. Edits
+// the frame's document (not owned). GUI thread only.
+class OvikToolAccessoriesWidget : public OvikConfigPage
+{
+    Q_OBJECT
+
+public:
+    OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* parent = nullptr);
+    ~OvikToolAccessoriesWidget() override;
+
+    // The lowest firmware that knows accessories.
+    static const char* const MINIMUM_FIRMWARE;
+
+public slots:
+    void displayConfiguration() override;
+    void saveConfiguration() override;
+    void updateAccessLevel(int, QString sAccessLevel);
+    void onAccessLevelRightsChange();
+    void updateToolAccessoryWarningMessage();
+    void onToolAccessoryType(bool);
+    void onToolAccessoryInverter(bool bInverter);
+    void onToolAccessoryDisabledTriggerGuard(bool bTriggerGuardEnable);
+    void onAccGearRatio(double fAccGearRatio);
+    void onRadioButtonToggled(bool bChecked);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // What a save of this page can change; a save that changes none of it pushes nothing.
+    struct AccessoryState
+    {
+        int iType = -1;
+        double fGearRatio = 0.0;
+        quint32 uiReindexSpeed = 0;
+        quint32 uiReindexPower = 0;
+        bool bInverter = false;
+        bool bDisabledTriggerGuard = false;
+        double fSpeeds[3] = {0.0, 0.0, 0.0};
+        bool operator==(const AccessoryState& other) const;
+    };
+
+    void createAccessLevel();
+    // Gear-ratio and reindex-speed ranges from the tool type's settings file.
+    void updateRanges();
+    void updateEnabling();
+    void retranslateInverterText();
+    bool accessRightHeld() const;
+    AccessoryState currentState() const;
+
+    Ui::OvikToolAccessoriesWidget* ui;
+    AccessoryState m_lastState;
+};

@@ -1,0 +1,415 @@
+#include "OvikToolMaintenanceWidget.h"
+#include "ui_OvikToolMaintenanceWidget.h"
+
+#include "LocalAccessLevel.h"
+#include "OvikTool.h"
+#include "OvikUtils.h"
+#include "ShortFuncInfo.h"
+#include "myLineEdit.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QEvent>
+#include <QStyle>
+#include <QVariantList>
+#include <QtDebug>
+
+namespace
+{
+const int COMMENT_AREA_SIZE = 50;
+
+// A number typed or shown on the page; 0 when the text is not one ("--").
+quint32 fieldNumber(const QString& sText)
+{
+    bool bOk = false;
+    const quint32 uiValue = sText.trimmed().toUInt(&bOk, 10);
+    return bOk ? uiValue : 0;
+}
+} // namespace
+
+int OvikToolMaintenanceWidget::s_iToolAccessoryRight = 8;
+
+int OvikToolMaintenanceWidget::toolAccessoryRight()
+{
+    return s_iToolAccessoryRight;
+}
+
+void OvikToolMaintenanceWidget::setToolAccessoryRight(int iRight)
+{
+    s_iToolAccessoryRight = iRight;
+}
+
+OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* parent)
+    : OvikConfigPage(pTool, parent), ui(new Ui::OvikToolMaintenanceWidget)
+{
+    ui->setupUi(this);
+    m_bLoading = false;
+    m_bAccessEnabled = false;
+    createAccessLevel();
+
+    m_bLoading = true;
+    ui->myLedtToolSerialNumber->setEnabled(false);
+    ui->myLedtToolOkCounter->setEnabled(false);
+    ui->myLedtToolCounter->setEnabled(false);
+    ui->myLedtToolSubCounter->setEnabled(false);
+    ui->dEdtToolResetDate->setEnabled(false);
+    ui->dEdtToolCommentDate->setEnabled(false);
+    updateMaintenanceAlertUI(false);
+
+    // Without a main window the failed assertion is reported and the relays are skipped.
+    QObject* pMainWindow = mainWindow();
+    if (pMainWindow != nullptr)
+    {
+        connect(this, SIGNAL(sg_DisplayInfoError(QString, int)), pMainWindow,
+                SIGNAL(sg_DisplayInfoError(QString, int)));
+        connect(this, SIGNAL(sg_DisplayInfo(QString, int)), pMainWindow,
+                SIGNAL(sg_DisplayInfo(QString, int)));
+        connect(this, SIGNAL(sg_HideInfo()), pMainWindow, SIGNAL(sg_HideInfo()));
+    }
+
+    connect(m_pTool, SIGNAL(sg_toolStateChange(bool)), this, SIGNAL(sg_toolStateChange(bool)));
+    connectAppendUndo();
+    // A load that gives no tool leaves nothing the rights may enable.
+    connect(this, &OvikConfigPage::sg_DisplayInfoError, this, [this]() { m_bToolLoaded = false; });
+
+    connect(ui->rbMaintenanceAlertOn, SIGNAL(toggled(bool)), this, SLOT(updateMaintenanceAlertUI(bool)));
+    connect(ui->btnResetSubCounter, SIGNAL(clicked()), this, SLOT(resetSubCounter()));
+    connect(ui->btnSetAlertTrigger, SIGNAL(clicked()), this, SLOT(setAlertTrigger()));
+    connect(ui->btnSetComment, SIGNAL(clicked()), this, SLOT(setComment()));
+
+    connect(ui->cbxNextMaintenanceDate, SIGNAL(toggled(bool)), this, SLOT(alertTriggerButtonEnabled()));
+    connect(ui->cbxMaintenanceSubCounter, SIGNAL(toggled(bool)), this, SLOT(alertTriggerButtonEnabled()));
+    connect(ui->cbxMaintenanceSubCounter, SIGNAL(toggled(bool)), this, SLOT(toggleSubCounterField(bool)));
+    connect(ui->cbxNextMaintenanceDate, SIGNAL(toggled(bool)), this, SLOT(toggleMaintenanceDateField(bool)));
+
+    connect(ui->myLedtToolComment, SIGNAL(sg_textEditedFinish(QString)), this, SLOT(saveConfiguration()));
+    connect(ui->myLedtToolComment, SIGNAL(sg_textEditedFinish(QString)), this,
+            SLOT(updateCommentInfo(QString)));
+    connect(ui->myLedtToolComment, SIGNAL(sg_DisplayInfo(QString, int)), this,
+            SIGNAL(sg_DisplayInfo(QString, int)));
+    connect(ui->myLedtToolComment, SIGNAL(sg_HideInfo()), this, SIGNAL(sg_HideInfo()));
+
+    connect(ui->rbMaintenanceAlertOn, SIGNAL(clicked()), this, SLOT(saveConfiguration()));
+    connect(ui->rbMaintenanceAlertOff, SIGNAL(clicked()), this, SLOT(saveConfiguration()));
+    connect(ui->cbxNextMaintenanceDate, SIGNAL(clicked()), this, SLOT(saveConfiguration()));
+    connect(ui->cbxMaintenanceSubCounter, SIGNAL(clicked()), this, SLOT(saveConfiguration()));
+    connect(ui->dEdtToolNextMaintenanceDate, SIGNAL(editingFinished()), this, SLOT(saveConfiguration()));
+
+    connect(ui->myLedtToolMaintenanceSubCounter, SIGNAL(sg_textEditedFinish(QString)), this,
+            SLOT(saveConfiguration()));
+    connect(ui->myLedtToolMaintenanceSubCounter, SIGNAL(sg_DisplayInfo(QString, int)), this,
+            SIGNAL(sg_DisplayInfo(QString, int)));
+    connect(ui->myLedtToolMaintenanceSubCounter, SIGNAL(sg_HideInfo()), this, SIGNAL(sg_HideInfo()));
+
+    ui->dEdtToolNextMaintenanceDate->installEventFilter(this);
+    ui->myLedtToolComment->setDescription(tr("DCT_MOT_COMMENT_ABOUT_TOOL"));
+    onAccessLevelRightsChange();
+    m_bLoading = false;
+}
+
+OvikToolMaintenanceWidget::~OvikToolMaintenanceWidget()
+{
+    detachChildren();
+    delete ui;
+}
+
+void OvikToolMaintenanceWidget::createAccessLevel()
+{
+    qDebug() << shortFuncInfo(Q_FUNC_INFO);
+    LocalAccessLevel* pAccess = LocalAccessLevel::Instance();
+    connect(pAccess, SIGNAL(sg_statusBarUpdateText(int, QString)), this,
+            SLOT(updateAccessLevel(int, QString)));
+    connect(pAccess, SIGNAL(sg_accessLevelRightsChange()), this, SLOT(onAccessLevelRightsChange()));
+}
+
+void OvikToolMaintenanceWidget::updateAccessLevel(int, QString sAccessLevel)
+{
+    qDebug() << shortFuncInfo(Q_FUNC_INFO) << " : sAccessLevel =" << sAccessLevel;
+}
+
+void OvikToolMaintenanceWidget::onAccessLevelRightsChange()
+{
+    qDebug() << shortFuncInfo(Q_FUNC_INFO);
+    m_bAccessEnabled = !LocalAccessLevel::Instance()->isFunctionLocked(s_iToolAccessoryRight);
+    // A page without a tool stays disabled whatever the rights.
+    setEnabled(m_bAccessEnabled && m_bToolLoaded);
+}
+
+void OvikToolMaintenanceWidget::enableAfterLoad()
+{
+    m_bToolLoaded = true;
+    setEnabled(m_bAccessEnabled);
+}
+
+void OvikToolMaintenanceWidget::setDate(QDateEdit* pEdit, QDate date, bool bNotAfterToday)
+{
+    const QDate today = QDate::currentDate();
+    if (date.isValid() && date.year() <= 1999)
+    {
+        date = date.addYears(100);
+    }
+    if (!date.isValid())
+    {
+        date = today;
+    }
+    if (bNotAfterToday && date > today)
+    {
+        date = today;
+    }
+    pEdit->setDate(date);
+    pEdit->setProperty("empty", !pEdit->date().isValid());
+    pEdit->style()->unpolish(pEdit);
+    pEdit->style()->polish(pEdit);
+}
+
+void OvikToolMaintenanceWidget::displayConfiguration()
+{
+    const LoadingScope loading(this);
+    // A reset shows the defaults of no tool.
+    if (m_pTool->Tool_identifier.isEmpty())
+    {
+        m_bToolLoaded = false;
+    }
+
+    ui->myLedtToolSerialNumber->setTextAndUpdateBackground(m_pTool->Tool_serial_number);
+    ui->myLedtToolOkCounter->setTextAndUpdateBackground(QString::number(m_pTool->Tool_Counter));
+    ui->myLedtToolCounter->setTextAndUpdateBackground(QString::number(m_pTool->Tool_Total_Counter));
+    const quint32 uiSubCounter = m_pTool->Tool_Counter - m_pTool->Tool_sub_counter;
+    ui->myLedtToolSubCounter->setTextAndUpdateBackground(QString::number(uiSubCounter));
+    ui->myLedtToolComment->setTextAndUpdateBackground(m_pTool->Tool_comment_text);
+
+    setDate(ui->dEdtToolResetDate, m_pTool->Tool_reset_date, true);
+    setDate(ui->dEdtToolCommentDate, m_pTool->Tool_comment_date, true);
+
+    if (m_pTool->Tool_maintenance_alert)
+    {
+        ui->rbMaintenanceAlertOn->setChecked(true);
+    }
+    else
+    {
+        ui->rbMaintenanceAlertOff->setChecked(true);
+    }
+
+    ui->cbxNextMaintenanceDate->setChecked(m_pTool->Tool_maintenance_next_date_checked);
+    setDate(ui->dEdtToolNextMaintenanceDate,
+            m_pTool->Tool_maintenance_next_date_checked ? m_pTool->Tool_maintenance_next_date : QDate(),
+            false);
+
+    ui->cbxMaintenanceSubCounter->setChecked(m_pTool->Tool_maintenance_sub_counter_checked);
+    ui->myLedtToolMaintenanceSubCounter->setTextAndUpdateBackground(
+        QString::number(m_pTool->Tool_maintenance_subcounter));
+
+    updateMaxCycle(m_pTool->Tool_type);
+
+    ui->myLedtToolSerialNumber->initOldValue();
+    initLineEditOldValues();
+    setEnabled(m_bAccessEnabled && m_bToolLoaded);
+
+    const bool bWifi = OvikUtils::isWifiSupported(*m_pTool);
+    ui->cbxNextMaintenanceDate->setVisible(bWifi);
+    ui->dEdtToolNextMaintenanceDate->setVisible(bWifi);
+    ui->gbxToolMaintenance->setVisible(bWifi);
+
+    onAccessLevelRightsChange();
+
+    const bool bCommentRows = bWifi && m_pTool->Tool_platform_revision != QLatin1String("TK29");
+    const QList<QWidget*> commentRows{
+        ui->lblToolSubCounter,   ui->myLedtToolSubCounter, ui->btnResetSubCounter,
+        ui->lblToolResetDate,    ui->dEdtToolResetDate,    ui->lblToolComment,
+        ui->dEdtToolCommentDate, ui->myLedtToolComment,    ui->btnSetComment};
+    for (QWidget* pWidget : commentRows)
+    {
+        pWidget->setVisible(bCommentRows);
+    }
+}
+
+void OvikToolMaintenanceWidget::saveConfiguration()
+{
+    if (m_bLoading)
+    {
+        return;
+    }
+    if (!actionAllowed(Q_FUNC_INFO))
+    {
+        return;
+    }
+    m_pTool->Tool_serial_number = ui->myLedtToolSerialNumber->text();
+    m_pTool->Tool_reset_date = ui->dEdtToolResetDate->date();
+    m_pTool->Tool_comment_date = ui->dEdtToolCommentDate->date();
+    m_pTool->Tool_comment_text = ui->myLedtToolComment->text();
+    m_pTool->Tool_maintenance_alert = ui->rbMaintenanceAlertOn->isChecked();
+    m_pTool->Tool_maintenance_next_date_checked = ui->cbxNextMaintenanceDate->isChecked();
+    // The edit always holds a date (today for none): without the date trigger the
+    // document keeps no next date.
+    m_pTool->Tool_maintenance_next_date =
+        ui->cbxNextMaintenanceDate->isChecked() ? ui->dEdtToolNextMaintenanceDate->date() : QDate();
+    m_pTool->Tool_maintenance_sub_counter_checked = ui->cbxMaintenanceSubCounter->isChecked();
+    m_pTool->Tool_maintenance_subcounter = fieldNumber(ui->myLedtToolMaintenanceSubCounter->text());
+    announceChange();
+}
+
+void OvikToolMaintenanceWidget::updateMaintenanceAlertUI(bool bActive)
+{
+    ui->cbxNextMaintenanceDate->setEnabled(bActive);
+    ui->cbxMaintenanceSubCounter->setEnabled(bActive);
+    if (bActive)
+    {
+        if (!m_pTool->Tool_maintenance_next_date.isValid())
+        {
+            const QDate reset =
+                m_pTool->Tool_reset_date.isValid() ? m_pTool->Tool_reset_date : QDate::currentDate();
+            m_pTool->Tool_maintenance_next_date = reset.addYears(1);
+            setDate(ui->dEdtToolNextMaintenanceDate, m_pTool->Tool_maintenance_next_date, false);
+        }
+        ui->dEdtToolNextMaintenanceDate->setEnabled(ui->cbxNextMaintenanceDate->isChecked());
+        ui->myLedtToolMaintenanceSubCounter->setEnabled(ui->cbxMaintenanceSubCounter->isChecked());
+        ui->btnSetAlertTrigger->setEnabled(ui->cbxNextMaintenanceDate->isChecked() ||
+                                           ui->cbxMaintenanceSubCounter->isChecked());
+    }
+    else
+    {
+        ui->cbxMaintenanceSubCounter->setChecked(true);
+        ui->cbxNextMaintenanceDate->setChecked(false);
+        ui->dEdtToolNextMaintenanceDate->setEnabled(false);
+        ui->myLedtToolMaintenanceSubCounter->setEnabled(false);
+        ui->btnSetAlertTrigger->setEnabled(false);
+    }
+}
+
+void OvikToolMaintenanceWidget::alertTriggerButtonEnabled()
+{
+    ui->btnSetAlertTrigger->setEnabled(
+        ui->rbMaintenanceAlertOn->isChecked() &&
+        (ui->cbxNextMaintenanceDate->isChecked() || ui->cbxMaintenanceSubCounter->isChecked()));
+}
+
+void OvikToolMaintenanceWidget::toggleMaintenanceDateField(bool bEnabled)
+{
+    if (!m_bLoading)
+    {
+        QDate next;
+        if (bEnabled)
+        {
+            const QDate reset = ui->dEdtToolResetDate->date();
+            next = (reset.isValid() ? reset : QDate::currentDate()).addYears(1);
+        }
+        m_pTool->Tool_maintenance_next_date = next;
+        setDate(ui->dEdtToolNextMaintenanceDate, next, false);
+    }
+    ui->dEdtToolNextMaintenanceDate->setEnabled(bEnabled);
+}
+
+void OvikToolMaintenanceWidget::toggleSubCounterField(bool bEnabled)
+{
+    if (!m_bLoading)
+    {
+        m_pTool->Tool_maintenance_subcounter = quint32(m_iMaxCycle);
+        ui->myLedtToolMaintenanceSubCounter->setTextAndUpdateBackground(QString::number(m_iMaxCycle));
+    }
+    ui->myLedtToolMaintenanceSubCounter->setEnabled(bEnabled);
+}
+
+void OvikToolMaintenanceWidget::updateMaxCycle(QString sToolType)
+{
+    const int iAtLeast = OvikUtils::isTorqueAtLeast(sToolType, 30);
+    if (iAtLeast == -1)
+    {
+        qCritical() << shortFuncInfo(Q_FUNC_INFO) << "Tool type" << sToolType
+                    << "not found in OvikUtils' mapping database";
+        ui->myLedtToolMaintenanceSubCounter->setValidator(nullptr);
+        ui->myLedtToolMaintenanceSubCounter->setTextAndUpdateBackground("--");
+        return;
+    }
+    m_iMaxCycle = iAtLeast == 1 ? MAX_CYCLE_HIGH_TORQUE : MAX_CYCLE_LOW_TORQUE;
+    ui->myLedtToolMaintenanceSubCounter->setIntRange(1, m_iMaxCycle);
+    ui->myLedtToolMaintenanceSubCounter->setDescription(
+        tr("DCT_MOT_MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL").arg(1).arg(m_iMaxCycle));
+}
+
+bool OvikToolMaintenanceWidget::actionAllowed(const char* pSignature)
+{
+    if (LocalAccessLevel::Instance()->isFunctionLocked(s_iToolAccessoryRight))
+    {
+        qWarning() << shortFuncInfo(pSignature) << "function right" << s_iToolAccessoryRight
+                   << "locked, refused";
+        return false;
+    }
+    return true;
+}
+
+void OvikToolMaintenanceWidget::resetSubCounter()
+{
+    if (!actionAllowed(Q_FUNC_INFO))
+    {
+        return;
+    }
+    const quint32 uiOkCounter = fieldNumber(ui->myLedtToolOkCounter->text());
+    m_pTool->Tool_sub_counter = m_pTool->Tool_Counter;
+    m_pTool->Tool_reset_date = QDate::currentDate();
+    announceChange();
+    emit sg_updatePartial(TRANSFER_SUB_COUNTER_RESET, QVariant(uiOkCounter));
+}
+
+void OvikToolMaintenanceWidget::updateCommentInfo(QString sComment)
+{
+    m_pTool->Tool_comment_text = sComment;
+    m_pTool->Tool_comment_date = QDate::currentDate();
+    setDate(ui->dEdtToolCommentDate, m_pTool->Tool_comment_date, true);
+}
+
+void OvikToolMaintenanceWidget::setComment()
+{
+    if (!actionAllowed(Q_FUNC_INFO))
+    {
+        return;
+    }
+    if (!ui->dEdtToolCommentDate->date().isValid())
+    {
+        ui->dEdtToolCommentDate->setDate(QDate::currentDate());
+    }
+    QString sComment = ui->myLedtToolComment->text();
+    if (sComment.size() < COMMENT_AREA_SIZE)
+    {
+        sComment.append(QString(COMMENT_AREA_SIZE - sComment.size(), QChar('\0')));
+    }
+    announceChange();
+    emit sg_updatePartial(TRANSFER_COMMENT, QVariant(sComment.toLocal8Bit()));
+}
+
+void OvikToolMaintenanceWidget::setAlertTrigger()
+{
+    if (!actionAllowed(Q_FUNC_INFO))
+    {
+        return;
+    }
+    const QVariantList settings{
+        ui->rbMaintenanceAlertOn->isChecked(), ui->cbxNextMaintenanceDate->isChecked(),
+        ui->dEdtToolNextMaintenanceDate->date(), ui->cbxMaintenanceSubCounter->isChecked(),
+        fieldNumber(ui->myLedtToolMaintenanceSubCounter->text())};
+    emit sg_updatePartial(TRANSFER_MAINTENANCE_ALERT, QVariant(settings));
+}
+
+bool OvikToolMaintenanceWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->dEdtToolNextMaintenanceDate)
+    {
+        if (event->type() == QEvent::FocusIn)
+        {
+            emit sg_DisplayInfo(tr("DCT_MOT_DATE_SUPERIOR_OR_EQUALS_TODAY"), 1);
+        }
+        else if (event->type() == QEvent::FocusOut)
+        {
+            emit sg_HideInfo();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void OvikToolMaintenanceWidget::changeEvent(QEvent* event)
+{
+    // Only the language change is handled; the base handling is not wanted here.
+    if (event->type() == QEvent::LanguageChange)
+    {
+        ui->retranslateUi(this);
+    }
+}

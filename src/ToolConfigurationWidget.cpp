@@ -1,0 +1,772 @@
+#include "ToolConfigurationWidget.h"
+
+#include "AllowedCharValidator.h"
+#include "AlphaNumericValidator.h"
+#include "CmdUndoOvikConfig.h"
+#include "LocalAccessLevel.h"
+#include "OVikConfigApp.h"
+#include "OvikPSetWidget.h"
+#include "OvikToolAccessoriesWidget.h"
+#include "OvikToolMaintenanceWidget.h"
+#include "OvikToolWidget.h"
+#include "OvikUtils.h"
+#include "ShortFuncInfo.h"
+#include "ToolDatabase.h"
+#include "ToolTypeLoader.h"
+#include "myComboBox.h"
+#include "myLineEdit.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDomDocument>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace
+{
+const char* const kDateFormat = "dd/MM/yy - hh:mm:ss";
+const char* const kDocumentName = "Tool_Configuration_Doc";
+const char* const kRootName = "Configuration";
+// The right that guards the frame's Wi-Fi controls.
+const int kToolConfigurationRight = 8;
+} // namespace
+
+// The frame's form.
+class Ui_ToolConfigurationWidget
+{
+public:
+    QVBoxLayout* mainLayout = nullptr;
+    QFrame* frameContainer = nullptr;
+    QFrame* frameContainer2 = nullptr;
+    QScrollArea* scrollArea = nullptr;
+    QWidget* scrollAreaWidgetContents = nullptr;
+    QLabel* lblToolIdent = nullptr;
+    myLineEdit* mylEdtToolIdent = nullptr;
+    QLabel* lblToolComment = nullptr;
+    myLineEdit* mylEdtToolComment = nullptr;
+    QLabel* lblToolType = nullptr;
+    myComboBox* mycboToolType = nullptr;
+    QTabWidget* tabWidget = nullptr;
+    QWidget* tabOvikTool = nullptr;
+    QWidget* tabOvikPSet = nullptr;
+    QWidget* tabOvikToolAccessory = nullptr;
+    QWidget* tabOvikToolMaintenance = nullptr;
+    QWidget* tabOvikToolWifi = nullptr;
+    QLabel* lblLastModificationDate = nullptr;
+    QLabel* lblDate = nullptr;
+
+    void setupUi(QWidget* form)
+    {
+        form->setObjectName("ToolConfigurationWidget");
+        mainLayout = new QVBoxLayout(form);
+        mainLayout->setContentsMargins(0, 0, 0, 0);
+
+        scrollArea = new QScrollArea(form);
+        scrollArea->setObjectName("scrollArea");
+        scrollArea->setWidgetResizable(true);
+        scrollAreaWidgetContents = new QWidget();
+        scrollAreaWidgetContents->setObjectName("scrollAreaWidgetContents");
+        scrollAreaWidgetContents->setProperty("widgetType", "background");
+        auto* contentsLayout = new QVBoxLayout(scrollAreaWidgetContents);
+
+        frameContainer = new QFrame(scrollAreaWidgetContents);
+        frameContainer->setObjectName("frameContainer");
+        frameContainer->setProperty("frameType", "Window");
+        auto* identLayout = new QGridLayout(frameContainer);
+        lblToolIdent = new QLabel(frameContainer);
+        lblToolIdent->setObjectName("lblToolIdent");
+        mylEdtToolIdent = new myLineEdit(frameContainer);
+        mylEdtToolIdent->setObjectName("mylEdtToolIdent");
+        mylEdtToolIdent->setMaxLength(14);
+        lblToolComment = new QLabel(frameContainer);
+        lblToolComment->setObjectName("lblToolComment");
+        mylEdtToolComment = new myLineEdit(frameContainer);
+        mylEdtToolComment->setObjectName("mylEdtToolComment");
+        mylEdtToolComment->setMaxLength(300);
+        lblToolType = new QLabel(frameContainer);
+        lblToolType->setObjectName("lblToolType");
+        mycboToolType = new myComboBox(frameContainer);
+        mycboToolType->setObjectName("mycboToolType");
+        mycboToolType->setFixedWidth(300);
+        identLayout->addWidget(lblToolIdent, 0, 0);
+        identLayout->addWidget(mylEdtToolIdent, 0, 1);
+        identLayout->addWidget(lblToolComment, 1, 0);
+        identLayout->addWidget(mylEdtToolComment, 1, 1);
+        identLayout->addWidget(lblToolType, 2, 0);
+        identLayout->addWidget(mycboToolType, 2, 1);
+        contentsLayout->addWidget(frameContainer);
+
+        frameContainer2 = new QFrame(scrollAreaWidgetContents);
+        frameContainer2->setObjectName("frameContainer2");
+        frameContainer2->setProperty("frameType", "Window");
+        auto* tabLayout = new QVBoxLayout(frameContainer2);
+        tabWidget = new QTabWidget(frameContainer2);
+        tabWidget->setObjectName("tabWidget");
+        auto makeTab = [this](const char* name)
+        {
+            auto* page = new QWidget();
+            page->setObjectName(name);
+            new QGridLayout(page);
+            tabWidget->addTab(page, QString());
+            return page;
+        };
+        tabOvikTool = makeTab("tabOvikTool");
+        tabOvikPSet = makeTab("tabOvikPSet");
+        tabOvikToolAccessory = makeTab("tabOvikToolAccessory");
+        tabOvikToolMaintenance = makeTab("tabOvikToolMaintenance");
+        tabOvikToolWifi = makeTab("tabOvikToolWifi");
+        tabLayout->addWidget(tabWidget);
+        contentsLayout->addWidget(frameContainer2);
+
+        auto* dateLayout = new QHBoxLayout();
+        lblLastModificationDate = new QLabel(scrollAreaWidgetContents);
+        lblLastModificationDate->setObjectName("lblLastModificationDate");
+        QFont italic = lblLastModificationDate->font();
+        italic.setItalic(true);
+        lblLastModificationDate->setFont(italic);
+        lblLastModificationDate->setProperty("lblType", "italic");
+        lblDate = new QLabel(scrollAreaWidgetContents);
+        lblDate->setObjectName("lblDate");
+        lblDate->setProperty("lblType", "italic");
+        lblDate->setText("DD/MM/YYYY");
+        dateLayout->addWidget(lblLastModificationDate);
+        dateLayout->addWidget(lblDate);
+        dateLayout->addStretch();
+        contentsLayout->addLayout(dateLayout);
+
+        scrollArea->setWidget(scrollAreaWidgetContents);
+        mainLayout->addWidget(scrollArea);
+
+        // The form opens on the Wi-Fi tab.
+        tabWidget->setCurrentIndex(TabWifiIndex);
+        retranslateUi(form);
+    }
+
+    void retranslateUi(QWidget* form)
+    {
+        form->setWindowTitle("Form");
+        lblToolIdent->setText(
+            QCoreApplication::translate("ToolConfigurationWidget", "DCT_MOT_TOOL_IDENTIFICATION"));
+        lblToolComment->setText(
+            QCoreApplication::translate("ToolConfigurationWidget", "DCT_MOT_TOOL_COMMENT"));
+        lblToolType->setText(QCoreApplication::translate("ToolConfigurationWidget", "DCT_MOT_TOOL_TYPE"));
+        lblLastModificationDate->setText(
+            QCoreApplication::translate("ToolConfigurationWidget", "DCT_MOT_LAST_MODIFICATION_DATE"));
+    }
+
+    static const int TabWifiIndex = 4;
+};
+
+ToolConfigurationWidget::ToolConfigurationWidget(QWidget* parent)
+    : QWidget(parent), m_ui(new Ui_ToolConfigurationWidget)
+{
+    m_ui->setupUi(this);
+    createAccessLevel();
+    initDlg();
+    initTabs();
+
+    auto* pToolPage = new OvikToolWidget(&m_tool, m_ui->tabOvikTool);
+    placePage(TAB_TOOL, pToolPage, "wdgOvikTool", SIGNAL(refreshToolTab()));
+    connect(this, SIGNAL(sg_toolTypeChanged()), pToolPage, SLOT(initMinAndMax()));
+    connect(pToolPage, SIGNAL(sg_RunReverseAngleValueChanged(int)), this,
+            SIGNAL(sg_RunReverseAngleValueChanged(int)));
+
+    auto* pPSetPage = new OvikPSetWidget(&m_tool, m_ui->tabOvikPSet);
+    placePage(TAB_PSET, pPSetPage, "wdgOvikPset", SIGNAL(refreshPSetTab()));
+    connect(this, SIGNAL(sg_toolTypeChanged()), pPSetPage, SLOT(initMinAndMax()));
+    connect(this, SIGNAL(sg_RunReverseAngleValueChanged(int)), pPSetPage, SLOT(onRunReverseAngleChange(int)));
+
+    auto* pAccessoryPage = new OvikToolAccessoriesWidget(&m_tool, m_ui->tabOvikToolAccessory);
+    placePage(TAB_ACCESSORY, pAccessoryPage, "wdgOvikToolAccessory", SIGNAL(refreshToolAccessoryTab()));
+    connect(this, SIGNAL(sg_toolVersionRead(QString)), this, SLOT(onToolVersionRead(QString)));
+    hideTab(TAB_ACCESSORY);
+
+    auto* pMaintenancePage = new OvikToolMaintenanceWidget(&m_tool, m_ui->tabOvikToolMaintenance);
+    placePage(TAB_MAINTENANCE, pMaintenancePage, "wdgOvikToolMaintenance",
+              SIGNAL(refreshToolMaintenanceTab()));
+    connect(m_ui->mycboToolType, SIGNAL(currentIndexChanged(QString)), pMaintenancePage,
+            SLOT(updateMaxCycle(QString)));
+    connect(pMaintenancePage, SIGNAL(sg_updatePartial(Enum_TransferType, QVariant)), this,
+            SIGNAL(sg_updatePartial(Enum_TransferType, QVariant)));
+    if (OVikConfigApp* pApp = OVikConfigApp::instance())
+    {
+        connect(pApp, SIGNAL(sg_toolConnected(bool)), this, SLOT(toolConnected(bool)));
+    }
+    hideTab(TAB_MAINTENANCE);
+    connect(m_ui->mycboToolType, SIGNAL(currentIndexChanged(QString)), this,
+            SLOT(onToolTypeChanged(QString)));
+    // Rights are applied at once, not only when they change.
+    onAccessLevelRightsChange();
+}
+
+ToolConfigurationWidget::~ToolConfigurationWidget() = default;
+
+void ToolConfigurationWidget::createAccessLevel()
+{
+    LocalAccessLevel* pAccessLevel = LocalAccessLevel::Instance();
+    if (pAccessLevel == nullptr)
+    {
+        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO) << "LocalAccessLevel is null.";
+        return;
+    }
+    connect(pAccessLevel, SIGNAL(sg_statusBarUpdateText(int, QString)), this,
+            SLOT(updateAccessLevel(int, QString)));
+    connect(pAccessLevel, SIGNAL(sg_accessLevelRightsChange()), this, SLOT(onAccessLevelRightsChange()));
+}
+
+void ToolConfigurationWidget::initDlg()
+{
+    emit sg_displayInfoLog("ToolConfigurationWidget::initDlg()");
+    m_bInitInProgress = true;
+
+    m_ui->mylEdtToolIdent->setValidator(new AlphaNumericValidator(m_ui->mylEdtToolIdent, true));
+    const QList<QChar> forbidden{'\\', '/', ':', '*', '?', '"', '<', '>', '|', '&'};
+    m_ui->mylEdtToolComment->setValidator(
+        new ForbiddenCharValidator(forbidden, -1, -1, m_ui->mylEdtToolComment));
+    m_ui->lblDate->hide();
+    m_ui->lblLastModificationDate->hide();
+
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp == nullptr)
+    {
+        reportAssert("pApp != nullptr", __FILE__, __LINE__);
+    }
+    else
+    {
+        pApp->getToolTypeLoader()->fillComboBox(m_ui->mycboToolType, 0);
+    }
+
+    QObject* pMainWindow = pApp ? pApp->getMainWindow() : nullptr;
+    for (myLineEdit* pEdit : {m_ui->mylEdtToolIdent, m_ui->mylEdtToolComment})
+    {
+        connect(pEdit, SIGNAL(sg_newValueEntered(bool, QString)), this,
+                SLOT(LineEditEditingFinished(bool, QString)));
+        if (pMainWindow != nullptr)
+        {
+            connect(pEdit, SIGNAL(sg_DisplayInfo(QString, int)), pMainWindow,
+                    SIGNAL(sg_displayInfo(QString, int)));
+            connect(pEdit, SIGNAL(sg_HideInfo()), pMainWindow, SIGNAL(sg_hideInfo()));
+        }
+    }
+    if (pMainWindow != nullptr)
+    {
+        connect(this, SIGNAL(sg_DisplayInfoError(QString, int)), pMainWindow,
+                SIGNAL(sg_DisplayInfoError(QString, int)));
+    }
+    else
+    {
+        reportAssert("pMainWindow != nullptr", __FILE__, __LINE__);
+    }
+
+    connect(m_ui->mycboToolType, SIGNAL(currentIndexChanged(int)), this, SLOT(onChangeToolType()));
+    if (pApp != nullptr)
+    {
+        m_bUndoConnected = connect(this, SIGNAL(sg_appendUndo(CmdUndoBase*, bool&)), pApp,
+                                   SLOT(onAppendUndo(CmdUndoBase*, bool&)));
+    }
+    connect(&m_tool, SIGNAL(sg_toolStateChange(bool)), this, SIGNAL(sg_toolStateChange(bool)));
+    connect(m_ui->tabWidget, SIGNAL(currentChanged(int)), this, SLOT(onCurrentTabChanged(int)));
+    connect(m_ui->mylEdtToolIdent, SIGNAL(textChanged(QString)), this,
+            SLOT(changeToolIdentificationBackground(QString)));
+
+    setEnabled(false);
+    m_bInitInProgress = false;
+}
+
+void ToolConfigurationWidget::initTabs()
+{
+    m_vecShownTabs = {TAB_TOOL, TAB_PSET, TAB_ACCESSORY, TAB_MAINTENANCE};
+    m_ui->tabWidget->removeTab(Ui_ToolConfigurationWidget::TabWifiIndex);
+    m_vecTabPages = {m_ui->tabOvikTool, m_ui->tabOvikPSet, m_ui->tabOvikToolAccessory,
+                     m_ui->tabOvikToolMaintenance, m_ui->tabOvikToolWifi};
+    m_lstTabTitles = QStringList{"DCT_MOT_TOOL", "DCT_MOT_PSET", "DCT_MOT_TOOL_ACCESSORY",
+                                 "DCT_MOT_TOOL_MAINTENANCE", "DCT_MOT_WIFI"};
+    retranslateTexts();
+}
+
+void ToolConfigurationWidget::placePage(int iTabId, QWidget* pPage, const char* pObjectName,
+                                        const char* pRefreshSignal)
+{
+    pPage->setObjectName(pObjectName);
+    auto* pGrid = qobject_cast<QGridLayout*>(m_vecTabPages[static_cast<size_t>(iTabId)]->layout());
+    pGrid->addWidget(pPage, 0, 0);
+    connect(this, SIGNAL(sg_ToolSelected(QString)), pPage, SLOT(onLoadConfigurationFromToolUID(QString)));
+    connect(this, SIGNAL(sg_ToolRead(QString, QString)), pPage, SLOT(onToolRead(QString, QString)));
+    connect(pPage, SIGNAL(sg_displayInfoLog(QString)), this, SIGNAL(sg_displayInfoLog(QString)));
+    connect(pPage, SIGNAL(sg_configurationUpdated(QString)), this, SLOT(onConfigurationUpdated(QString)));
+    connect(this, pRefreshSignal, pPage, SLOT(displayConfiguration()));
+}
+
+void ToolConfigurationWidget::showTab(int iTabId)
+{
+    if (iTabId < 0 || iTabId >= static_cast<int>(m_vecTabPages.size()) ||
+        std::find(m_vecShownTabs.begin(), m_vecShownTabs.end(), iTabId) != m_vecShownTabs.end())
+    {
+        return;
+    }
+    const auto pos = std::lower_bound(m_vecShownTabs.begin(), m_vecShownTabs.end(), iTabId);
+    const int iPosition = static_cast<int>(pos - m_vecShownTabs.begin());
+    m_vecShownTabs.insert(pos, iTabId);
+    m_ui->tabWidget->insertTab(iPosition, m_vecTabPages[static_cast<size_t>(iTabId)],
+                               QCoreApplication::translate("ToolConfigurationWidget",
+                                                           m_lstTabTitles.at(iTabId).toUtf8().constData()));
+}
+
+void ToolConfigurationWidget::hideTab(int iTabId)
+{
+    const auto pos = std::find(m_vecShownTabs.begin(), m_vecShownTabs.end(), iTabId);
+    if (pos == m_vecShownTabs.end())
+    {
+        return;
+    }
+    const int iPosition = static_cast<int>(pos - m_vecShownTabs.begin());
+    m_vecShownTabs.erase(pos);
+    m_ui->tabWidget->removeTab(iPosition);
+}
+
+void ToolConfigurationWidget::retranslateTexts()
+{
+    m_ui->retranslateUi(this);
+    for (size_t i = 0; i < m_vecShownTabs.size(); ++i)
+    {
+        m_ui->tabWidget->setTabText(
+            static_cast<int>(i),
+            QCoreApplication::translate("ToolConfigurationWidget",
+                                        m_lstTabTitles.at(m_vecShownTabs[i]).toUtf8().constData()));
+    }
+}
+
+void ToolConfigurationWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_ui)
+    {
+        retranslateTexts();
+    }
+    QWidget::changeEvent(event);
+}
+
+void ToolConfigurationWidget::onLoadConfigurationFromToolUID(QString sToolID)
+{
+    m_ui->lblDate->hide();
+    m_ui->lblLastModificationDate->hide();
+    m_sToolId = sToolID;
+
+    if (!sToolID.isEmpty())
+    {
+        ToolDatabase* pDatabase = ToolDatabase::Instance();
+        if (pDatabase == nullptr)
+        {
+            reportAssert("ToolDatabase::Instance() != nullptr", __FILE__, __LINE__);
+            setEnabled(false);
+        }
+        else
+        {
+            bool bLoaded = false;
+            const QString sBlob = pDatabase->getToolBlob(sToolID);
+            QDomDocument doc(kDocumentName);
+            if (!sBlob.isEmpty() && doc.setContent(sBlob))
+            {
+                const QDomElement configuration = doc.firstChildElement(kRootName);
+                // Read into a scratch model first, so that a broken document leaves the
+                // shown tool untouched.
+                OvikTool readTool;
+                if (!configuration.isNull() && readTool.unserialize(configuration))
+                {
+                    m_tool.copyFrom(readTool);
+                    // copyFrom stamps the copy; the shown date is the stored one.
+                    m_tool.Last_modification = readTool.Last_modification;
+                    bLoaded = true;
+                }
+            }
+            if (bLoaded)
+            {
+                displayConfiguration();
+                emit sg_displayInfoLog(QString("Tool %1 loaded").arg(sToolID));
+                setEnabled(true);
+            }
+            else
+            {
+                emit sg_displayInfoLog(QString("Can't load tool %1").arg(sToolID));
+                setEnabled(false);
+                emit sg_DisplayInfoError(tr("DCT_MOT_ERROR"), 3);
+            }
+        }
+    }
+    else
+    {
+        emit sg_displayInfoLog("ToolConfigurationWidget::loadConfigurationFromToolUID : reset");
+        OvikTool blank;
+        m_tool.copyFrom(blank);
+        displayConfiguration();
+        setEnabled(false);
+    }
+}
+
+void ToolConfigurationWidget::displayConfiguration()
+{
+    m_bInitInProgress = true;
+    const bool bWasBlocked = blockSignals(true);
+
+    m_ui->mycboToolType->setCurrentIndex(
+        m_ui->mycboToolType->findText(m_tool.Tool_type, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    onToolTypeChanged(m_ui->mycboToolType->currentText());
+    m_ui->mylEdtToolIdent->setTextAndUpdateBackground(m_tool.Tool_identifier);
+    m_ui->mylEdtToolComment->setTextAndUpdateBackground(m_tool.Tool_comment);
+    m_ui->lblDate->setText(m_tool.Last_modification.toString(kDateFormat));
+    m_ui->lblDate->show();
+    m_ui->lblLastModificationDate->show();
+    for (myLineEdit* pEdit : findChildren<myLineEdit*>())
+    {
+        pEdit->initOldValue();
+    }
+    m_ui->mycboToolType->initOldValue();
+
+    blockSignals(bWasBlocked);
+    m_bInitInProgress = false;
+}
+
+void ToolConfigurationWidget::changeToolIdentificationBackground(QString sText)
+{
+    if (sText.isEmpty())
+    {
+        m_ui->mylEdtToolIdent->setBackgroundCritical();
+    }
+    else
+    {
+        m_ui->mylEdtToolIdent->setBackgroundOK();
+    }
+}
+
+void ToolConfigurationWidget::LineEditEditingFinished(bool bOk, QString sObjectName)
+{
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": m_bInitInProgress =" << m_bInitInProgress;
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": bOk =" << bOk;
+    if (m_bInitInProgress)
+    {
+        return;
+    }
+    bool bAccept = false;
+    if (bOk && sObjectName == m_ui->mylEdtToolComment->objectName())
+    {
+        bAccept = true;
+    }
+    else if (bOk && sObjectName == m_ui->mylEdtToolIdent->objectName())
+    {
+        const QString sText = m_ui->mylEdtToolIdent->text();
+        bAccept = !sText.isEmpty() && verifyToolIDInexistance(sText);
+    }
+    if (bAccept)
+    {
+        emit sg_displayInfoLog("ToolConfigurationWidget::LineEditEditingFinished : OK");
+        saveConfiguration();
+    }
+    else
+    {
+        emit sg_displayInfoLog("ToolConfigurationWidget::LineEditEditingFinished : NOK");
+        onLoadConfigurationFromToolUID(m_sToolId);
+    }
+}
+
+bool ToolConfigurationWidget::verifyToolIDInexistance(const QString& sToolID)
+{
+    if (sToolID.isEmpty() || sToolID == m_sToolId)
+    {
+        return true;
+    }
+    ToolDatabase* pDatabase = ToolDatabase::Instance();
+    if (pDatabase == nullptr)
+    {
+        reportAssert("ToolDatabase::Instance() != nullptr", __FILE__, __LINE__);
+        return true;
+    }
+    if (pDatabase->getToolListID().contains(sToolID, Qt::CaseSensitive))
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ":" << sToolID << "already exist!";
+        QMessageBox::warning(this, tr("DCT_MOT_WARNING"),
+                             tr("DCT_MOT_IDENTIFER_PERCENT1_ALREADY_EXIST").arg(sToolID), QMessageBox::Ok);
+        return false;
+    }
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ":" << sToolID << "not exist!";
+    return true;
+}
+
+QString ToolConfigurationWidget::identifierToSave() const
+{
+    const QString sText = m_ui->mylEdtToolIdent->text();
+    if (sText.isEmpty() || sText == m_sToolId)
+    {
+        return m_sToolId;
+    }
+    ToolDatabase* pDatabase = ToolDatabase::Instance();
+    if (pDatabase != nullptr && pDatabase->getToolListID().contains(sText, Qt::CaseSensitive))
+    {
+        return m_sToolId;
+    }
+    return sText;
+}
+
+void ToolConfigurationWidget::saveConfiguration()
+{
+    if (m_bInitInProgress)
+    {
+        return;
+    }
+    // A save started by another field never carries an identifier that was refused.
+    m_tool.Tool_identifier = identifierToSave();
+    m_tool.Tool_comment = m_ui->mylEdtToolComment->text();
+    m_tool.setToolType(m_ui->mycboToolType->currentText());
+    onConfigurationUpdated(objectName());
+}
+
+void ToolConfigurationWidget::onChangeToolType()
+{
+    onToolTypeChanged(m_ui->mycboToolType->currentText());
+    saveConfiguration();
+    emit sg_toolTypeChanged();
+}
+
+QString ToolConfigurationWidget::toolDocument()
+{
+    QDomDocument doc(kDocumentName);
+    QDomElement root = doc.createElement(kRootName);
+    doc.appendChild(root);
+    m_tool.serialize(root, doc);
+    return doc.toString(1);
+}
+
+bool ToolConfigurationWidget::appendUndo(CmdUndoOvikConfig* pCmd)
+{
+    if (!m_bUndoConnected)
+    {
+        // Nobody would take the command.
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": no undo stack";
+        delete pCmd;
+        return false;
+    }
+    bool bResult = false;
+    emit sg_appendUndo(pCmd, bResult);
+    return bResult;
+}
+
+void ToolConfigurationWidget::onConfigurationUpdated(QString sObjectName)
+{
+    if (m_sToolId.isEmpty())
+    {
+        // No tool is shown: there is no row to write.
+        emit sg_displayInfoLog("ToolConfigurationWidget::saveConfiguration : NOK");
+        return;
+    }
+    m_tool.Last_modification = QDateTime::currentDateTime();
+    m_ui->lblDate->setText(m_tool.Last_modification.toString(kDateFormat));
+
+    const QString sNewId = identifierToSave();
+    m_tool.Tool_identifier = sNewId;
+    const QString sDocument = toolDocument();
+    CmdUndoOvikConfig* pCmd = nullptr;
+    if (sNewId == m_sToolId)
+    {
+        auto* pModify = new CmdUndoOvikConfigModifyTool(sObjectName);
+        pModify->setValue(m_sToolId, sDocument);
+        pCmd = pModify;
+    }
+    else
+    {
+        auto* pModifyId = new CmdUndoOvikConfigModifyToolID(sObjectName);
+        pModifyId->setValue(m_sToolId, sNewId, sDocument);
+        pCmd = pModifyId;
+    }
+    pCmd->setText("Tool " + m_sToolId + " : Configuration changed");
+    const bool bResult = appendUndo(pCmd);
+    m_tool.updateToolState();
+
+    if (bResult)
+    {
+        if (sNewId != m_sToolId)
+        {
+            m_sToolId = sNewId;
+            emit sg_updateToolIdentifier(m_sToolId);
+        }
+        emit sg_displayInfoLog("ToolConfigurationWidget::saveConfiguration : OK");
+    }
+    else
+    {
+        emit sg_displayInfoLog("ToolConfigurationWidget::saveConfiguration : NOK");
+    }
+}
+
+void ToolConfigurationWidget::onToolSelected(QString sID)
+{
+    if (sID != m_sToolId)
+    {
+        enableWifiCard(false);
+    }
+    onLoadConfigurationFromToolUID(sID);
+    emit sg_ToolSelected(sID);
+}
+
+void ToolConfigurationWidget::onToolRead(QString sID, QString sBlob)
+{
+    auto* pCmd = new CmdUndoOvikConfigModifyTool(objectName());
+    pCmd->setValue(sID, sBlob);
+    pCmd->setText("Tool " + sID + " : Configuration changed");
+    if (appendUndo(pCmd))
+    {
+        emit sg_displayInfoLog("ToolConfigurationWidget::onToolRead : OK");
+    }
+    else
+    {
+        emit sg_displayInfoLog("ToolConfigurationWidget::onToolRead : NOK");
+    }
+    onLoadConfigurationFromToolUID(sID);
+    emit sg_ToolRead(sID, sBlob);
+}
+
+void ToolConfigurationWidget::onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
+                                             CmdUndoOvikConfig::UndoValueNum)
+{
+    if (cmdPtr.isNull())
+    {
+        reportAssert("cmdPtr != nullptr", __FILE__, __LINE__);
+        return;
+    }
+    switch (cmdPtr->getType())
+    {
+    case CmdUndoOvikConfig::MODIFY_TOOL:
+    {
+        const QString sToolID = static_cast<CmdUndoOvikConfigModifyTool*>(cmdPtr.data())->getToolID();
+        if (sToolID == m_sToolId)
+        {
+            onLoadConfigurationFromToolUID(sToolID);
+        }
+        else
+        {
+            emit sg_refreshToolConfiguration(sToolID);
+        }
+        break;
+    }
+    case CmdUndoOvikConfig::MODIFY_TOOL_ID:
+    {
+        const QString sPrevious =
+            static_cast<CmdUndoOvikConfigModifyToolID*>(cmdPtr.data())->getPreviousToolID();
+        onLoadConfigurationFromToolUID(sPrevious);
+        emit sg_updateToolIdentifier(sPrevious);
+        break;
+    }
+    default:
+        reportAssert("MODIFY_TOOL or MODIFY_TOOL_ID", __FILE__, __LINE__);
+        break;
+    }
+}
+
+void ToolConfigurationWidget::enableIHM(bool bEnable)
+{
+    setEnabled(bEnable);
+    emit sg_wifiCardEnabled(bEnable);
+}
+
+void ToolConfigurationWidget::enableWifiCard(bool bEnable)
+{
+    if (bEnable != m_bWifiCardPresent)
+    {
+        m_bWifiCardPresent = bEnable;
+        emit sg_wifiCardEnabled(bEnable);
+    }
+    const int iIndex = m_ui->tabWidget->currentIndex();
+    if (iIndex >= 0 && iIndex < static_cast<int>(m_vecShownTabs.size()) &&
+        m_vecShownTabs[static_cast<size_t>(iIndex)] == TAB_WIFI)
+    {
+        emit sg_wifiWidgetInUse(m_bWifiCardPresent);
+    }
+}
+
+void ToolConfigurationWidget::onCurrentTabChanged(int iCurrentIndex)
+{
+    const int iTabId = (iCurrentIndex >= 0 && iCurrentIndex < static_cast<int>(m_vecShownTabs.size()))
+                           ? m_vecShownTabs[static_cast<size_t>(iCurrentIndex)]
+                           : -1;
+    switch (iTabId)
+    {
+    case TAB_TOOL:
+        emit refreshToolTab();
+        emit sg_wifiWidgetInUse(false);
+        break;
+    case TAB_PSET:
+        emit refreshPSetTab();
+        emit sg_wifiWidgetInUse(false);
+        break;
+    case TAB_ACCESSORY:
+        emit refreshToolAccessoryTab();
+        emit sg_wifiWidgetInUse(false);
+        break;
+    case TAB_MAINTENANCE:
+        emit refreshToolMaintenanceTab();
+        emit sg_wifiWidgetInUse(false);
+        break;
+    default:
+        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO) << "Tab index not handle.";
+        emit sg_wifiWidgetInUse(iTabId == TAB_WIFI ? m_bWifiCardPresent : false);
+        break;
+    }
+}
+
+void ToolConfigurationWidget::updateAccessLevel(int, QString sAccessLevel)
+{
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << " : sAccessLevel =" << sAccessLevel;
+}
+
+void ToolConfigurationWidget::onAccessLevelRightsChange()
+{
+    LocalAccessLevel* pAccessLevel = LocalAccessLevel::existingInstance();
+    const bool bVisible = pAccessLevel != nullptr && !pAccessLevel->isFunctionLocked(kToolConfigurationRight);
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": Wi-Fi controls visible =" << bVisible;
+}
+
+void ToolConfigurationWidget::toolConnected(bool bConnected)
+{
+    if (bConnected)
+    {
+        showTab(TAB_MAINTENANCE);
+    }
+    else
+    {
+        hideTab(TAB_MAINTENANCE);
+    }
+}
+
+void ToolConfigurationWidget::onToolVersionRead(QString sToolFirmwareVersion)
+{
+    if (sToolFirmwareVersion.startsWith("2.0.1.") || sToolFirmwareVersion.startsWith("2.0.4."))
+    {
+        hideTab(TAB_ACCESSORY);
+    }
+    else
+    {
+        showTab(TAB_ACCESSORY);
+    }
+}
+
+void ToolConfigurationWidget::onToolTypeChanged(QString sToolType)
+{
+    // The firmware's major version decides, so that "10.0" counts as above 2.
+    bool bNumber = false;
+    const int iMajor = m_tool.Tool_firmware_version.section('.', 0, 0).toInt(&bNumber);
+    if (bNumber && iMajor > 2 && OvikUtils::isWifiModel(sToolType))
+    {
+        showTab(TAB_WIFI);
+    }
+    else
+    {
+        hideTab(TAB_WIFI);
+    }
+    emit refreshToolTab();
+    emit refreshPSetTab();
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "CmdUndoOvikConfig.h"
+#include "Enum_TransferType.h"
+#include "OvikTool.h"
+
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class CmdUndoBase;
+class Ui_ToolConfigurationWidget;
+
+// The right-hand frame of the main window: one tool of the tool database at a time, its
+// identification, the tabs of the pages that edit it and the date of its last change.
+// It owns the tool model that every page edits, turns each change into a database undo
+// command and relays signals between the pages, the tool list, the transfer page and the
+// main window. GUI thread only.
+class ToolConfigurationWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Tab identifiers, in their order in the tab widget.
+    enum TabId
+    {
+        TAB_TOOL = 0,
+        TAB_PSET = 1,
+        TAB_ACCESSORY = 2,
+        TAB_MAINTENANCE = 3,
+        TAB_WIFI = 4
+    };
+
+    explicit ToolConfigurationWidget(QWidget* parent = nullptr);
+    ~ToolConfigurationWidget() override;
+
+    OvikTool* getTool() { return &m_tool; }
+    const QString& getToolId() const { return m_sToolId; }
+    // The identifiers of the tabs now shown, position i being tab position i.
+    const std::vector<int>& shownTabs() const { return m_vecShownTabs; }
+    bool isWifiCardPresent() const { return m_bWifiCardPresent; }
+
+signals:
+    void sg_displayInfoLog(QString sText);
+    void sg_DisplayInfoError(QString sMsg, int iDisplayInfoType);
+    void sg_appendUndo(CmdUndoBase* cmd, bool& bResult);
+    void sg_refreshToolConfiguration(QString sToolID);
+    void sg_updateToolIdentifier(QString sToolID);
+    void sg_toolStateChange(bool bValid);
+    void sg_ToolSelected(QString sToolID);
+    void sg_ToolRead(QString sToolID, QString sBlob);
+    void sg_toolVersionRead(QString sVersion);
+    void sg_RunReverseAngleValueChanged(int iValue);
+    void sg_toolTypeChanged();
+    void sg_updatePartial(Enum_TransferType eTransfertType, QVariant value);
+    void sg_wifiCardEnabled(bool bEnabled);
+    void sg_comPortSet(QString sComPort);
+    void refreshToolTab();
+    void refreshPSetTab();
+    void refreshToolAccessoryTab();
+    void refreshToolMaintenanceTab();
+    void sg_wifiWidgetInUse(bool bEnable);
+    void sg_readStarted();
+    void sg_writeStarted();
+    void sg_finished();
+
+public slots:
+    void onLoadConfigurationFromToolUID(QString sToolID);
+    void onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
+                        CmdUndoOvikConfig::UndoValueNum eUndoValNum);
+    void onToolSelected(QString sID);
+    void onToolRead(QString sID, QString sBlob);
+    void enableIHM(bool bEnable);
+    void onConfigurationUpdated(QString sObjectName);
+    void enableWifiCard(bool bEnable);
+
+protected slots:
+    void onChangeToolType();
+    void saveConfiguration();
+    void LineEditEditingFinished(bool bOk, QString sObjectName);
+    void updateAccessLevel(int iCell, QString sAccessLevel);
+    void onAccessLevelRightsChange();
+    void onCurrentTabChanged(int iCurrentIndex);
+    void changeToolIdentificationBackground(QString sText);
+    void toolConnected(bool bConnected);
+    void onToolTypeChanged(QString sToolType);
+    void onToolVersionRead(QString sToolFirmwareVersion);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void createAccessLevel();
+    void initDlg();
+    void initTabs();
+    // Puts a page alone in its tab and makes the connections every page has.
+    void placePage(int iTabId, QWidget* pPage, const char* pObjectName, const char* pRefreshSignal);
+    void showTab(int iTabId);
+    void hideTab(int iTabId);
+    void displayConfiguration();
+    bool verifyToolIDInexistance(const QString& sToolID);
+    void retranslateTexts();
+    // The document of m_tool as text.
+    QString toolDocument();
+    // Hands a database command to the undo stack; false when nothing took it.
+    bool appendUndo(CmdUndoOvikConfig* pCmd);
+    // The identifier the next save may give the tool: the field's text unless it is
+    // empty or already another tool's.
+    QString identifierToSave() const;
+
+    std::unique_ptr<Ui_ToolConfigurationWidget> m_ui;
+    OvikTool m_tool;
+    QString m_sToolId;
+    bool m_bInitInProgress = false;
+    bool m_bWifiCardPresent = false;
+    bool m_bUndoConnected = false;
+    std::vector<int> m_vecShownTabs;
+    std::vector<QWidget*> m_vecTabPages;
+    QStringList m_lstTabTitles;
+};

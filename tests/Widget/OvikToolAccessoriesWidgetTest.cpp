@@ -1,0 +1,253 @@
+#include "OvikToolAccessoriesWidget.h"
+#include "LocalAccessLevel.h"
+#include "OvikToolMaintenanceWidget.h"
+#include "PageFixture.h"
+
+#include "../widgets/QtPrinters.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+
+namespace
+{
+const char* const TYPE = "OVK-A 30-W";
+
+class OvikToolAccessoriesWidgetTest : public PageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        addType(2400, 10, 20, 200);
+        page = new OvikToolAccessoriesWidget(&tool);
+        m_pPage = page;
+        page->setObjectName("wdgOvikToolAccessory");
+        attach(page);
+        page->show();
+    }
+    void TearDown() override
+    {
+        delete page;
+        PageFixture::TearDown();
+    }
+
+    // Speeds in rpm; the gearbox ratio in hundredths, as the files hold it.
+    void addType(unsigned maxSpeed, unsigned minSpeed, unsigned startup, unsigned gearboxHundredths)
+    {
+        addToolType(TYPE, {{"trame2/Maximum tool speed", hex(maxSpeed)},
+                           {"trame3/Startup speed", hex(startup)},
+                           {"trame4/Minimum tool speed", hex(minSpeed)},
+                           {"trame4/Gearbox ratio", hex(gearboxHundredths)},
+                           {"trame4/Tool type", "2A"}});
+    }
+
+    OvikTool makeTool(OvikTool::Enum_ToolAccessory type, const char* firmware = "2.0.2.0")
+    {
+        OvikTool t;
+        t.Tool_type = TYPE;
+        t.Tool_firmware_version = firmware;
+        t.Tool_accessory_type = type;
+        t.Tool_accessory_gear_ratio = 2.0;
+        return t;
+    }
+    void showTool(OvikTool t, const QString& id = "T1")
+    {
+        store(id, t);
+        page->onLoadConfigurationFromToolUID(id);
+    }
+
+    template <class T> T* child(const char* name) const
+    {
+        T* w = page->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QWidget* group() const { return child<QWidget>("gbxToolAccessory"); }
+
+    OvikToolAccessoriesWidget* page = nullptr;
+};
+
+TEST_F(OvikToolAccessoriesWidgetTest, GroupNeedsFirmwareOfFourFieldsFrom2020)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"2.0.2.0", true}, {"3.1.0.0", true}, {"2.0.1.9", false}, {"2.0.2", false}, {"", false}};
+    int i = 0;
+    for (const auto& c : cases)
+    {
+        showTool(makeTool(OvikTool::ACCESSORY_CLOSED_CROWFOOT, c.first), "F" + QString::number(i++));
+        EXPECT_EQ(group()->isEnabled(), c.second) << c.first;
+    }
+}
+
+TEST_F(OvikToolAccessoriesWidgetTest, GearRatioRangeComesFromTheGearbox)
+{
+    addType(2400, 10, 20, 2000);
+    showTool(makeTool(OvikTool::ACCESSORY_CLOSED_CROWFOOT));
+    auto* ratio = child<QDoubleSpinBox>("spBxGearRatio");
+    EXPECT_DOUBLE_EQ(ratio->minimum(), 0.5);
+    EXPECT_DOUBLE_EQ(ratio->maximum(), 25.0);
+
+    // A gearbox ratio of 0 divides nothing: the range stays.
+    addType(2400, 10, 20, 0);
+    page->displayConfiguration();
+    EXPECT_DOUBLE_EQ(ratio->minimum(), 0.5);
+    EXPECT_DOUBLE_EQ(ratio->maximum(), 25.0);
+}
+
+TEST_F(OvikToolAccessoriesWidgetTest, ReindexSpeedRangeByAccessory)
+{
+    struct Case
+    {
+        OvikTool::Enum_ToolAccessory type;
+        unsigned minSpeed;
+        int low;
+        int high;
+    };
+    // 2400 rpm motor, ratio 2: 1200 rpm at the output.
+    const Case cases[] = {
+        {OvikTool::ACCESSORY_OPEN_CROWFOOT, 100, 50, 60},
+        {OvikTool::ACCESSORY_CLOSED_CROWFOOT, 100, 50, 255},
+        {OvikTool::ACCESSORY_CLOSED_CROWFOOT, 10, 15, 255},
+        {OvikTool::ACCESSORY_NONE, 100, 100, 2400},
+    };
+    int i = 0;
+    for (const Case& c : cases)
+    {
+        addType(2400, c.minSpeed, 20, 200);
+        showTool(makeTool(c.type), "R" + QString::number(i++));
+        auto* speed = child<QSpinBox>("spBxReindexSpeed");
+        EXPECT_EQ(speed->minimum(), c.low) << c.type << " " << c.minSpeed;
+        EXPECT_EQ(speed->maximum(), c.high) << c.type << " " << c.minSpeed;
+    }
+}
+
+TEST_F(OvikToolAccessoriesWidgetTest, ChoosingAnAccessoryConvertsStoresAndUndoes)
+{
+    OvikTool t = makeTool(OvikTool::ACCESSORY_NONE);
+    t.Tool_accessory_gear_ratio = 0.0;
+    t.Tool_accessory_reindex_speed = 0;
+    t.Tool_accessory_reindex_power = 0;
+    t.First_speed_value = 600;
+    showTool(t);
+
+    click(child<QRadioButton>("rBtnCrowfoot"));
+
+    ASSERT_EQ(pushed, QStringList{"Tool T1 : Configuration changed"}) << "one click, one command";
+    OvikTool row = stored();
+    EXPECT_EQ(row.Tool_accessory_type, OvikTool::ACCESSORY_CLOSED_CROWFOOT);
+    EXPECT_DOUBLE_EQ(row.Tool_accessory_gear_ratio, 1.0);
+    EXPECT_DOUBLE_EQ(row.First_speed_value, 600.0);
+    EXPECT_EQ(row.Tool_accessory_reindex_speed, 40u);
+    EXPECT_EQ(row.Tool_accessory_reindex_power, 2u);
+    EXPECT_TRUE(child<QWidget>("spBxGearRatio")->isEnabled());
+    EXPECT_FALSE(child<QWidget>("spBxReindexSpeed")->isEnabled()) << "reindex is for the open crowfoot";
+
+    undo();
+    EXPECT_EQ(stored().Tool_accessory_type, OvikTool::ACCESSORY_NONE);
+    EXPECT_TRUE(child<QRadioButton>("rBtnNone")->isChecked());
+    EXPECT_FALSE(child<QWidget>("spBxGearRatio")->isEnabled());
+}
+
+TEST_F(OvikToolAccessoriesWidgetTest, BackToNoAccessoryMultipliesTheSpeeds)
+{
+    OvikTool t = makeTool(OvikTool::ACCESSORY_OPEN_CROWFOOT);
+    t.First_speed_value = 300;
+    showTool(t);
+    EXPECT_TRUE(child<QWidget>("spBxReindexSpeed")->isEnabled());
+    click(child<QRadioButton>("rBtnNone"));
+    EXPECT_DOUBLE_EQ(stored().First_speed_value, 600.0);
+    EXPECT_EQ(pushed.size(), 1);
+}
+
+TEST_F(OvikToolAccessoriesWidgetTest, WarningsFollowInverterAndTriggerGuard)
+{
+    OvikTool t = makeTool(OvikTool::ACCESSORY_OPEN_CROWFOOT);
+    showTool(t);
+    auto* inverter = child<QCheckBox>("chBxInverter");
+    auto* guard = child<QCheckBox>("chBxEnabledTriggerGuard");
+    auto* inverterWarning = child<QLabel>("lblInverterWarning");
+    auto* guardWarning = child<QLabel>("lblTriggerGuardWarning");
+    ASSERT_TRUE(guard->isChecked());
+    EXPECT_FALSE(inverterWarning->isVisibleTo(page));
+    EXPECT_FALSE(guardWarning->isVisibleTo(page));
+
+    click(inverter);
+    EXPECT_TRUE(inverterWarning->isVisibleTo(page));
+    EXPECT_TRUE(stored().Tool_accessory_inverter);
+    click(guard);
+    EXPECT_TRUE(guardWarning->isVisibleTo(page));
+    EXPECT_TRUE(stored().Tool_accessory_disabled_trigger_guard);
+    EXPECT_EQ(pushed.size(), 2) << "one command per change";
+    click(inverter);
+    EXPECT_FALSE(inverterWarning->isVisibleTo(page));
+
+    // No accessory: no warning whatever the boxes hold.
+    t.Tool_accessory_type = OvikTool::ACCESSORY_NONE;
+    t.Tool_accessory_inverter = true;
+    t.Tool_accessory_disabled_trigger_guard = true;
+    showTool(t, "T2");
+    EXPECT_FALSE(inverterWarning->isVisibleTo(page));
+    EXPECT_FALSE(guardWarning->isVisibleTo(page));
+}
+
+TEST_F(OvikToolAccessoriesWidgetTest, ShowingAToolChangesNothing)
+{
+    OvikTool a = makeTool(OvikTool::ACCESSORY_OPEN_CROWFOOT);
+    a.Tool_accessory_reindex_speed = 55;
+    a.Tool_accessory_reindex_power = 7;
+    showTool(a, "A");
+    const QString storedA = documentsOf(file()).value("A");
+    showTool(makeTool(OvikTool::ACCESSORY_NONE), "B");
+    showTool(makeTool(OvikTool::ACCESSORY_CLOSED_CROWFOOT), "C");
+    page->onLoadConfigurationFromToolUID("A");
+
+    EXPECT_EQ(child<QSpinBox>("spBxReindexSpeed")->value(), 55);
+    EXPECT_EQ(child<QSlider>("hSldReindexPower")->value(), 7);
+    EXPECT_EQ(tool.Tool_accessory_type, OvikTool::ACCESSORY_OPEN_CROWFOOT);
+    EXPECT_EQ(documentsOf(file()).value("A"), storedA);
+    EXPECT_TRUE(pushed.isEmpty());
+    EXPECT_EQ(stack.count(), 0);
+}
+
+TEST_F(OvikToolAccessoriesWidgetTest, GearRatioChangeIsStored)
+{
+    showTool(makeTool(OvikTool::ACCESSORY_CLOSED_CROWFOOT));
+    auto* ratio = child<QDoubleSpinBox>("spBxGearRatio");
+    ratio->setValue(3.5);
+    EXPECT_DOUBLE_EQ(stored().Tool_accessory_gear_ratio, 3.5);
+    EXPECT_EQ(pushed.size(), 1);
+    undo();
+    EXPECT_DOUBLE_EQ(stored().Tool_accessory_gear_ratio, 2.0);
+    EXPECT_DOUBLE_EQ(ratio->value(), 2.0);
+}
+} // namespace
+
+namespace
+{
+TEST_F(OvikToolAccessoriesWidgetTest, LockedRightDisablesTheGroupAndItsWarnings)
+{
+    OvikTool t = makeTool(OvikTool::ACCESSORY_OPEN_CROWFOOT);
+    t.Tool_accessory_inverter = true;
+    showTool(t);
+    ASSERT_TRUE(group()->isEnabled());
+    ASSERT_TRUE(child<QLabel>("lblInverterWarning")->isVisibleTo(page));
+
+    OvikToolMaintenanceWidget::setToolAccessoryRight(99);
+    emit LocalAccessLevel::Instance()->sg_accessLevelRightsChange();
+    EXPECT_FALSE(group()->isEnabled());
+    EXPECT_FALSE(child<QLabel>("lblInverterWarning")->isVisibleTo(page));
+    page->saveConfiguration();
+    child<QDoubleSpinBox>("spBxGearRatio")->setValue(3.0);
+    EXPECT_TRUE(pushed.isEmpty()) << "nothing is saved under a locked right";
+
+    OvikToolMaintenanceWidget::setToolAccessoryRight(8);
+    emit LocalAccessLevel::Instance()->sg_accessLevelRightsChange();
+    EXPECT_TRUE(group()->isEnabled());
+}
+} // namespace

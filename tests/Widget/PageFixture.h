@@ -1,0 +1,150 @@
+#pragma once
+
+#include "../Ovik_Tool/ToolHostFixture.h"
+#include "CmdUndoOvikConfig.h"
+#include "DatabaseFixture.h"
+#include "OvikTool.h"
+#include "OvikToolHost.h"
+#include "OvikUndoStack.h"
+#include "ToolSettings.h"
+#include "ToolTypeLoader.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QDomDocument>
+#include <QMap>
+#include <QTest>
+#include <QTextStream>
+#include <QWidget>
+
+// Stands in for the main window: the message signals the pages relay to.
+class PageTestWindow : public QObject
+{
+    Q_OBJECT
+signals:
+    void sg_DisplayInfoError(QString sMsg, int iDisplayInfoType);
+    void sg_DisplayInfo(QString sMsg, int iDisplayInfoType);
+    void sg_HideInfo();
+    void sg_displayInfo(QString sText, int iDisplayInfoType);
+    void sg_hideInfo();
+    void sg_DisplayInfoWarning(QString sText, int iDisplayInfoType);
+    void sg_HideInfoWarning();
+};
+
+// A page on a real tool database copy, with the part of the configuration frame the
+// pages rely on: a page's sg_configurationUpdated serialises the shared document and
+// pushes a modify command named after the page, as the frame does.
+class PageFixture : public DatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseFixture::SetUp();
+        m_host.m_pWindow = &m_window;
+        OvikToolHost::setOverride(&m_host);
+        stack.setUndoLimit(10);
+    }
+    void TearDown() override
+    {
+        OvikToolHost::setOverride(nullptr);
+        DatabaseFixture::TearDown();
+    }
+
+    static QString hex(unsigned int value) { return QString::number(value, 16).toUpper(); }
+
+    // Writes an enciphered tool file for `typeName` and registers it with the loader.
+    void addToolType(const QString& typeName, const QMap<QString, QString>& values)
+    {
+        QDir().mkpath(path("toolconfig"));
+        QMap<QString, QStringList> sections;
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+        {
+            const int slash = it.key().indexOf('/');
+            sections[it.key().left(slash)].append(it.key().mid(slash + 1) + "=" + it.value());
+        }
+        QString text;
+        QTextStream out(&text);
+        for (auto it = sections.cbegin(); it != sections.cend(); ++it)
+        {
+            out << "[" << it.key() << "]\n" << it.value().join("\n") << "\n";
+        }
+        out.flush();
+        BasicCrypt crypt = ToolSettings::makeCrypt();
+        crypt.writeCryptFile(path("toolconfig/" + typeName + ".acf"), text);
+        ASSERT_EQ(crypt.errorCode(), CryptEngine::CryptOk);
+        m_host.m_loader.loadToolListFromPath(path("toolconfig"));
+    }
+
+    static QString documentOf(OvikTool& tool)
+    {
+        QDomDocument document("Tool_Configuration_Doc");
+        QDomElement root = document.createElement("Configuration");
+        document.appendChild(root);
+        EXPECT_TRUE(tool.serialize(root, document));
+        return document.toString();
+    }
+
+    void store(const QString& id, OvikTool& tool)
+    {
+        tool.Tool_identifier = id;
+        ASSERT_TRUE(db()->addToolID(id, documentOf(tool)));
+    }
+
+    // The row of the tool as a second connection reads it, back as a tool.
+    static bool readStored(const QString& file, const QString& id, OvikTool& out)
+    {
+        const auto docs = documentsOf(file);
+        return docs.contains(id) && out.unserialize(docs.value(id));
+    }
+    OvikTool stored(const QString& id = "T1") const
+    {
+        OvikTool out;
+        EXPECT_TRUE(readStored(file(), id, out)) << id.toStdString();
+        return out;
+    }
+
+    // A named child of the page under test.
+    template <class T> T* child(const char* name) const
+    {
+        T* w = m_pPage->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // The frame's answer to sg_configurationUpdated.
+    template <class Page> void attach(Page* pPage)
+    {
+        QObject::connect(pPage, &Page::sg_configurationUpdated,
+                         [this](const QString& sName) { pushModify(sName); });
+    }
+    void pushModify(const QString& sWidgetName)
+    {
+        auto* cmd = new CmdUndoOvikConfigModifyTool(sWidgetName);
+        cmd->setValue(tool.Tool_identifier, documentOf(tool));
+        cmd->setText("Tool " + tool.Tool_identifier + " : Configuration changed");
+        pushed.append(cmd->text());
+        EXPECT_TRUE(stack.appendUndo(cmd));
+    }
+    // A click on the indicator of a check box or radio button: its middle may lie
+    // beyond the text, where the button does not take the click.
+    static void click(QAbstractButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+    }
+    // What the application's undo does.
+    void undo()
+    {
+        stack.undo();
+        if (auto* cmd = dynamic_cast<CmdUndoBase*>(const_cast<QUndoCommand*>(stack.command(stack.index()))))
+        {
+            cmd->updateAfterUndo();
+        }
+    }
+
+    QWidget* m_pPage = nullptr;
+    PageTestWindow m_window;
+    TestToolHost m_host;
+    OvikUndoStack stack;
+    OvikTool tool;
+    QStringList pushed;
+};

@@ -1,0 +1,533 @@
+#include "ToolConfigurationWidget.h"
+
+#include "../Widget/DatabaseFixture.h"
+#include "../widgets/MessageCapture.h"
+#include "../widgets/ModalAnswer.h"
+#include "../widgets/QtPrinters.h"
+
+#include "LocalAccessLevel.h"
+#include "OVikConfigApp.h"
+#include "OvikUndoStack.h"
+#include "ToolTypeLoader.h"
+#include "myComboBox.h"
+#include "myLineEdit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QDomDocument>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+namespace
+{
+const char* const kPlainType = "OVK-S 8 - 95 100 031 11";
+const char* const kWifiType = "OVK-S 8-W - 95 100 134 81";
+
+// A stored document of a tool.
+QString documentOf(const QString& sId, const QString& sType, const QString& sComment = QString(),
+                   const QString& sFirmware = QString())
+{
+    OvikTool tool;
+    tool.Tool_identifier = sId;
+    tool.Tool_type = sType;
+    tool.Tool_comment = sComment;
+    tool.Tool_firmware_version = sFirmware;
+    tool.Last_modification = QDateTime(QDate(2024, 3, 9), QTime(14, 5, 6));
+    QDomDocument doc("Tool_Configuration_Doc");
+    QDomElement root = doc.createElement("Configuration");
+    doc.appendChild(root);
+    tool.serialize(root, doc);
+    return doc.toString(1);
+}
+
+// The tool a stored document describes.
+bool readDocument(const QString& sDocument, OvikTool& tool)
+{
+    return tool.unserialize(sDocument);
+}
+
+class ToolConfigurationWidgetTest : public DatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseFixture::SetUp();
+        app()->getUndoStack()->clear();
+        app()->getToolTypeLoader()->loadToolListFromPath(QString(OVIK_BIN_DIR) + "/toolconfig");
+        ASSERT_FALSE(app()->getToolTypeLoader()->getToolFilePath(kWifiType).isEmpty());
+        ASSERT_TRUE(db()->addToolID("A", documentOf("A", kPlainType, "first")));
+        ASSERT_TRUE(db()->addToolID("B", documentOf("B", kPlainType, "second")));
+        frame.reset(new ToolConfigurationWidget);
+        frame->setObjectName("wdgToolConfig");
+        frame->show();
+        QApplication::setActiveWindow(frame.get());
+    }
+    void TearDown() override
+    {
+        app()->getUndoStack()->clear();
+        frame.reset();
+        DatabaseFixture::TearDown();
+    }
+
+    static OVikConfigApp* app() { return OVikConfigApp::instance(); }
+    myLineEdit* identField() const { return frame->findChild<myLineEdit*>("mylEdtToolIdent"); }
+    myLineEdit* commentField() const { return frame->findChild<myLineEdit*>("mylEdtToolComment"); }
+    myComboBox* typeCombo() const { return frame->findChild<myComboBox*>("mycboToolType"); }
+    QTabWidget* tabs() const { return frame->findChild<QTabWidget*>("tabWidget"); }
+    QStringList tabPages() const
+    {
+        QStringList names;
+        for (int i = 0; i < tabs()->count(); ++i)
+        {
+            names << tabs()->widget(i)->objectName();
+        }
+        return names;
+    }
+    OvikTool stored(const QString& sId) const
+    {
+        OvikTool tool;
+        EXPECT_TRUE(readDocument(documentsOf(file()).value(sId), tool)) << sId.toStdString();
+        return tool;
+    }
+    // Types a whole entry into a field and ends it by moving the focus on.
+    void enter(myLineEdit* pField, const QString& sText, QWidget* pNext)
+    {
+        pField->setFocus();
+        pField->selectAll();
+        QTest::keyClick(pField, Qt::Key_Delete);
+        QTest::keyClicks(pField, sText);
+        pNext->setFocus();
+    }
+    // The texts of the stack entries, each cut to its database command's own text
+    // (the widget commands that rode along add theirs after it).
+    QStringList undoTexts() const
+    {
+        QStringList texts;
+        OvikUndoStack* stack = app()->getUndoStack();
+        for (int i = 0; i < stack->count(); ++i)
+        {
+            const QString sText = stack->text(i);
+            const QString sOwn = "Tool " + sText.section(' ', 1, 1) + " : Configuration changed";
+            texts << (sText.startsWith(sOwn) ? sOwn : sText);
+        }
+        return texts;
+    }
+
+    std::unique_ptr<ToolConfigurationWidget> frame;
+};
+} // namespace
+
+TEST_F(ToolConfigurationWidgetTest, NewFrameShowsToolAndPsetTabsDisabledWithoutDate)
+{
+    EXPECT_EQ(tabPages(), (QStringList{"tabOvikTool", "tabOvikPSet"}));
+    EXPECT_EQ(tabs()->currentWidget()->objectName(), "tabOvikPSet");
+    EXPECT_FALSE(frame->isEnabled());
+    EXPECT_FALSE(frame->findChild<QLabel*>("lblDate")->isVisible());
+    EXPECT_FALSE(frame->findChild<QLabel*>("lblLastModificationDate")->isVisible());
+    EXPECT_TRUE(frame->getToolId().isEmpty());
+    EXPECT_GT(typeCombo()->findText(kWifiType), -1);
+    EXPECT_EQ(identField()->maxLength(), 14);
+    EXPECT_EQ(commentField()->maxLength(), 300);
+}
+
+TEST_F(ToolConfigurationWidgetTest, SelectingStoredToolShowsItAndEnablesFrame)
+{
+    QSignalSpy selected(frame.get(), &ToolConfigurationWidget::sg_ToolSelected);
+    QSignalSpy log(frame.get(), &ToolConfigurationWidget::sg_displayInfoLog);
+    frame->onToolSelected("A");
+    EXPECT_TRUE(frame->isEnabled());
+    EXPECT_EQ(identField()->text(), "A");
+    EXPECT_EQ(commentField()->text(), "first");
+    EXPECT_EQ(typeCombo()->currentText(), kPlainType);
+    EXPECT_TRUE(frame->findChild<QLabel*>("lblDate")->isVisible());
+    EXPECT_EQ(frame->findChild<QLabel*>("lblDate")->text(), "09/03/24 - 14:05:06");
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.at(0).at(0).toString(), "A");
+    bool bLoadedLine = false;
+    for (const auto& args : log)
+    {
+        bLoadedLine = bLoadedLine || args.at(0).toString() == "Tool A loaded";
+    }
+    EXPECT_TRUE(bLoadedLine);
+
+    // No tool: the frame resets to a blank tool and is disabled again.
+    frame->onToolSelected("");
+    EXPECT_FALSE(frame->isEnabled());
+    EXPECT_TRUE(identField()->text().isEmpty());
+    EXPECT_EQ(typeCombo()->currentIndex(), -1);
+}
+
+TEST_F(ToolConfigurationWidgetTest, UnreadableStoredDocumentLeavesFrameDisabledAndTellsUser)
+{
+    ASSERT_TRUE(db()->addToolID("BROKEN", "this is not a document"));
+    ASSERT_TRUE(db()->addToolID("NOCONF", "<Other/>"));
+    frame->onToolSelected("A");
+    for (const char* id : {"BROKEN", "NOCONF", "MISSING"})
+    {
+        QSignalSpy errors(frame.get(), &ToolConfigurationWidget::sg_DisplayInfoError);
+        QSignalSpy selected(frame.get(), &ToolConfigurationWidget::sg_ToolSelected);
+        QSignalSpy log(frame.get(), &ToolConfigurationWidget::sg_displayInfoLog);
+        frame->onToolSelected(id);
+        EXPECT_FALSE(frame->isEnabled()) << id;
+        ASSERT_EQ(errors.count(), 1) << id;
+        EXPECT_EQ(errors.at(0).at(1).toInt(), 3);
+        EXPECT_EQ(selected.count(), 1);
+        EXPECT_EQ(log.last().at(0).toString(), QString("Can't load tool %1").arg(id)) << id;
+        // The model keeps what it held: nothing is overwritten by a broken document.
+        EXPECT_EQ(frame->getTool()->Tool_comment, "first") << id;
+    }
+    EXPECT_EQ(documentsOf(file()).value("BROKEN"), "this is not a document");
+    EXPECT_EQ(app()->getUndoStack()->count(), 0);
+}
+
+TEST_F(ToolConfigurationWidgetTest, EditedCommentIsStoredAndUndoBringsItBack)
+{
+    frame->onToolSelected("A");
+    enter(commentField(), "new comment", identField());
+
+    EXPECT_EQ(stored("A").Tool_comment, "new comment");
+    EXPECT_EQ(undoTexts(), (QStringList{"Tool A : Configuration changed"}));
+    EXPECT_EQ(frame->getTool()->Tool_comment, "new comment");
+
+    app()->onUndo();
+    EXPECT_EQ(stored("A").Tool_comment, "first");
+    EXPECT_EQ(commentField()->text(), "first");
+    EXPECT_EQ(frame->getTool()->Tool_comment, "first");
+}
+
+TEST_F(ToolConfigurationWidgetTest, CommentRefusesTheTenForbiddenCharacters)
+{
+    frame->onToolSelected("A");
+    commentField()->setFocus();
+    commentField()->clear();
+    QTest::keyClicks(commentField(), "a\\/:*?\"<>|&b");
+    EXPECT_EQ(commentField()->text(), "ab");
+}
+
+TEST_F(ToolConfigurationWidgetTest, IdentifierAcceptsOnlyLettersAndDigitsUpToFourteen)
+{
+    frame->onToolSelected("A");
+    identField()->setFocus();
+    identField()->clear();
+    QTest::keyClicks(identField(), "x-y_z 9");
+    EXPECT_EQ(identField()->text(), "xyz9");
+    identField()->clear();
+    QTest::keyClicks(identField(), "ABCDEFGHIJKLMNOPQ");
+    EXPECT_EQ(identField()->text(), "ABCDEFGHIJKLMN");
+}
+
+TEST_F(ToolConfigurationWidgetTest, NewIdentifierRenamesRowAndUndoRestoresIt)
+{
+    frame->onToolSelected("A");
+    QSignalSpy renamed(frame.get(), &ToolConfigurationWidget::sg_updateToolIdentifier);
+    enter(identField(), "C", commentField());
+
+    const QMap<QString, QString> docs = documentsOf(file());
+    EXPECT_FALSE(docs.contains("A"));
+    ASSERT_TRUE(docs.contains("C"));
+    EXPECT_EQ(stored("C").Tool_identifier, "C");
+    EXPECT_EQ(frame->getToolId(), "C");
+    EXPECT_EQ(undoTexts(), (QStringList{"Tool A : Configuration changed"}));
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(renamed.at(0).at(0).toString(), "C");
+
+    app()->onUndo();
+    EXPECT_TRUE(documentsOf(file()).contains("A"));
+    EXPECT_FALSE(documentsOf(file()).contains("C"));
+    EXPECT_EQ(frame->getToolId(), "A");
+    EXPECT_EQ(identField()->text(), "A");
+    EXPECT_EQ(renamed.last().at(0).toString(), "A");
+}
+
+TEST_F(ToolConfigurationWidgetTest, IdentifierOfAnotherToolIsRefusedWithWarning)
+{
+    frame->onToolSelected("A");
+    QString sWarning;
+    answerNextModal(
+        [&sWarning](QWidget* modal)
+        {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+            {
+                sWarning = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+    enter(identField(), "B", commentField());
+
+    EXPECT_EQ(sWarning, "DCT_MOT_IDENTIFER_PERCENT1_ALREADY_EXIST");
+    EXPECT_EQ(identField()->text(), "A");
+    EXPECT_EQ(frame->getToolId(), "A");
+    EXPECT_EQ(app()->getUndoStack()->count(), 0);
+    EXPECT_EQ(stored("B").Tool_comment, "second");
+    EXPECT_EQ(stored("A").Tool_identifier, "A");
+}
+
+TEST_F(ToolConfigurationWidgetTest, EmptyIdentifierTurnsRedAndIsDiscarded)
+{
+    frame->onToolSelected("A");
+    identField()->setFocus();
+    identField()->selectAll();
+    QTest::keyClick(identField(), Qt::Key_Delete);
+    EXPECT_TRUE(identField()->styleSheet().contains("background-color: red"));
+    commentField()->setFocus();
+
+    EXPECT_EQ(identField()->text(), "A");
+    EXPECT_FALSE(identField()->styleSheet().contains("background-color: red"));
+    EXPECT_EQ(app()->getUndoStack()->count(), 0);
+    EXPECT_TRUE(documentsOf(file()).contains("A"));
+}
+
+TEST_F(ToolConfigurationWidgetTest, SaveFromOtherFieldKeepsStoredIdentifierWhenFieldIsEmptyOrTaken)
+{
+    frame->onToolSelected("A");
+    const int iOther = typeCombo()->findText(kWifiType);
+    ASSERT_GE(iOther, 0);
+    for (const char* sTyped : {"", "B"})
+    {
+        // The entry in the identifier field is not finished when the type changes.
+        identField()->setText(sTyped);
+        typeCombo()->setCurrentIndex(typeCombo()->currentIndex() == iOther ? typeCombo()->findText(kPlainType)
+                                                                           : iOther);
+        const QMap<QString, QString> docs = documentsOf(file());
+        EXPECT_TRUE(docs.contains("A")) << sTyped;
+        EXPECT_FALSE(docs.contains("")) << sTyped;
+        EXPECT_EQ(stored("A").Tool_identifier, "A") << sTyped;
+        EXPECT_EQ(stored("B").Tool_comment, "second") << sTyped;
+        EXPECT_EQ(frame->getToolId(), "A");
+    }
+}
+
+TEST_F(ToolConfigurationWidgetTest, ChangingToolTypeStoresItAndAsksPagesForNewLimits)
+{
+    frame->onToolSelected("A");
+    QSignalSpy typeChanged(frame.get(), &ToolConfigurationWidget::sg_toolTypeChanged);
+    typeCombo()->setCurrentIndex(typeCombo()->findText(kWifiType));
+    EXPECT_EQ(stored("A").Tool_type, kWifiType);
+    EXPECT_EQ(typeChanged.count(), 1);
+    // The frame's entry comes first; a page that clamps to the new limits adds its own.
+    ASSERT_GE(undoTexts().size(), 1);
+    EXPECT_EQ(undoTexts().first(), "Tool A : Configuration changed");
+
+    while (app()->getUndoStack()->canUndo())
+    {
+        app()->onUndo();
+    }
+    EXPECT_EQ(stored("A").Tool_type, kPlainType);
+    EXPECT_EQ(typeCombo()->currentText(), kPlainType);
+}
+
+TEST_F(ToolConfigurationWidgetTest, AccessoryTabFollowsReportedFirmwareAtItsPlace)
+{
+    frame->onToolSelected("A");
+    emit frame->sg_toolVersionRead("3.0.0.1");
+    EXPECT_EQ(tabPages(), (QStringList{"tabOvikTool", "tabOvikPSet", "tabOvikToolAccessory"}));
+    QMetaObject::invokeMethod(frame.get(), "toolConnected", Q_ARG(bool, true));
+    EXPECT_EQ(tabPages(),
+              (QStringList{"tabOvikTool", "tabOvikPSet", "tabOvikToolAccessory", "tabOvikToolMaintenance"}));
+    for (const char* version : {"2.0.4.7", "2.0.1.0"})
+    {
+        emit frame->sg_toolVersionRead(version);
+        EXPECT_EQ(tabPages(), (QStringList{"tabOvikTool", "tabOvikPSet", "tabOvikToolMaintenance"}))
+            << version;
+        emit frame->sg_toolVersionRead("2.0.5.0");
+        EXPECT_EQ(tabPages(), (QStringList{"tabOvikTool", "tabOvikPSet", "tabOvikToolAccessory",
+                                           "tabOvikToolMaintenance"}));
+    }
+    emit app()->sg_toolConnected(false);
+    EXPECT_EQ(tabPages(), (QStringList{"tabOvikTool", "tabOvikPSet", "tabOvikToolAccessory"}));
+    EXPECT_EQ(tabs()->tabText(2), "DCT_MOT_TOOL_ACCESSORY");
+}
+
+TEST_F(ToolConfigurationWidgetTest, WifiTabNeedsWifiTypeAndFirmwareMajorAboveTwo)
+{
+    struct Case
+    {
+        const char* type;
+        const char* firmware;
+        bool shown;
+    };
+    const Case cases[] = {
+        {kWifiType, "3.1.0", true}, {kWifiType, "10.0", true},    {kWifiType, "2.9.9", false},
+        {kWifiType, "", false},     {kPlainType, "3.1.0", false},
+    };
+    int i = 0;
+    for (const Case& c : cases)
+    {
+        const QString id = "W" + QString::number(i++);
+        ASSERT_TRUE(db()->addToolID(id, documentOf(id, c.type, QString(), c.firmware)));
+        frame->onToolSelected(id);
+        EXPECT_EQ(tabPages().contains("tabOvikToolWifi"), c.shown) << c.type << " " << c.firmware;
+    }
+}
+
+TEST_F(ToolConfigurationWidgetTest, WifiTabReportsCardStateByTabIdentifierNotPosition)
+{
+    ASSERT_TRUE(db()->addToolID("W", documentOf("W", kWifiType, QString(), "3.0")));
+    frame->onToolSelected("W");
+    ASSERT_EQ(tabPages(), (QStringList{"tabOvikTool", "tabOvikPSet", "tabOvikToolWifi"}));
+    frame->enableWifiCard(true);
+    QSignalSpy inUse(frame.get(), &ToolConfigurationWidget::sg_wifiWidgetInUse);
+    tabs()->setCurrentIndex(2);
+    ASSERT_EQ(inUse.count(), 1);
+    EXPECT_TRUE(inUse.at(0).at(0).toBool());
+    tabs()->setCurrentIndex(0);
+    EXPECT_FALSE(inUse.last().at(0).toBool());
+
+    // A card that goes away while the Wi-Fi tab is current is reported at once.
+    tabs()->setCurrentIndex(2);
+    inUse.clear();
+    frame->enableWifiCard(false);
+    ASSERT_EQ(inUse.count(), 1);
+    EXPECT_FALSE(inUse.at(0).at(0).toBool());
+}
+
+TEST_F(ToolConfigurationWidgetTest, ReadFromDockPushesCommandAndReloadsTool)
+{
+    frame->onToolSelected("A");
+    QSignalSpy read(frame.get(), &ToolConfigurationWidget::sg_ToolRead);
+    const QString sDoc = documentOf("A", kPlainType, "from the dock", "3.2.0");
+    frame->onToolRead("A", sDoc);
+
+    EXPECT_EQ(stored("A").Tool_comment, "from the dock");
+    EXPECT_EQ(commentField()->text(), "from the dock");
+    ASSERT_GE(undoTexts().size(), 1);
+    EXPECT_EQ(undoTexts().first(), "Tool A : Configuration changed");
+    ASSERT_EQ(read.count(), 1);
+    EXPECT_EQ(read.at(0).at(1).toString(), sDoc);
+
+    // Undoing every entry of the read brings the stored tool back.
+    while (app()->getUndoStack()->canUndo())
+    {
+        app()->onUndo();
+    }
+    EXPECT_EQ(stored("A").Tool_comment, "first");
+    EXPECT_EQ(commentField()->text(), "first");
+}
+
+TEST_F(ToolConfigurationWidgetTest, UndoOfAnotherToolAsksListToSelectIt)
+{
+    frame->onToolSelected("A");
+    enter(commentField(), "changed", identField());
+    frame->onToolSelected("B");
+    QSignalSpy refresh(frame.get(), &ToolConfigurationWidget::sg_refreshToolConfiguration);
+    app()->onUndo();
+    ASSERT_EQ(refresh.count(), 1);
+    EXPECT_EQ(refresh.at(0).at(0).toString(), "A");
+    EXPECT_EQ(stored("A").Tool_comment, "first");
+    EXPECT_EQ(frame->getToolId(), "B");
+}
+
+TEST_F(ToolConfigurationWidgetTest, UndoOfOtherCommandKindIsReportedAndReloadsNothing)
+{
+    frame->onToolSelected("A");
+    MessageCapture capture;
+    QSharedPointer<CmdUndoOvikConfig> cmd(new CmdUndoOvikConfigChangePort("wdgToolConfig"));
+    frame->onUpdateWidget(cmd, CmdUndoOvikConfig::UNDO_VALUE);
+    EXPECT_TRUE(capture.texts(QtCriticalMsg).join('\n').contains("Assert failed"));
+    EXPECT_EQ(frame->getToolId(), "A");
+}
+
+TEST_F(ToolConfigurationWidgetTest, LanguageChangeRestoresLabelsAndShownTabTitles)
+{
+    emit frame->sg_toolVersionRead("3.0");
+    frame->findChild<QLabel*>("lblToolIdent")->setText("x");
+    tabs()->setTabText(2, "x");
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(frame.get(), &change);
+    EXPECT_EQ(frame->findChild<QLabel*>("lblToolIdent")->text(), "DCT_MOT_TOOL_IDENTIFICATION");
+    EXPECT_EQ(tabs()->tabText(0), "DCT_MOT_TOOL");
+    EXPECT_EQ(tabs()->tabText(2), "DCT_MOT_TOOL_ACCESSORY");
+}
+
+TEST_F(ToolConfigurationWidgetTest, EnableIhmSetsStateAndRelaysCardSignal)
+{
+    QSignalSpy card(frame.get(), &ToolConfigurationWidget::sg_wifiCardEnabled);
+    frame->enableIHM(true);
+    EXPECT_TRUE(frame->isEnabled());
+    frame->enableIHM(false);
+    EXPECT_FALSE(frame->isEnabled());
+    ASSERT_EQ(card.count(), 2);
+    EXPECT_FALSE(frame->isWifiCardPresent());
+}
+
+TEST_F(ToolConfigurationWidgetTest, ToolPageSitsInFirstTabAndItsChangeGoesThroughFrame)
+{
+    QWidget* pPage = frame->findChild<QWidget*>("wdgOvikTool");
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->parentWidget()->objectName(), "tabOvikTool");
+    frame->onToolSelected("A");
+    EXPECT_TRUE(pPage->isEnabled());
+    const bool bBuzzer = frame->getTool()->Buzzer_enable;
+
+    QTest::mouseClick(frame->findChild<QAbstractButton*>(bBuzzer ? "rbtnBuzzerOff" : "rbtnBuzzerOn"),
+                      Qt::LeftButton);
+    EXPECT_EQ(stored("A").Buzzer_enable, !bBuzzer);
+    EXPECT_EQ(undoTexts(), (QStringList{"Tool A : Configuration changed"}));
+
+    app()->onUndo();
+    EXPECT_EQ(stored("A").Buzzer_enable, bBuzzer);
+    EXPECT_EQ(frame->getTool()->Buzzer_enable, bBuzzer);
+}
+
+TEST_F(ToolConfigurationWidgetTest, EachPageSitsAloneInItsTabPage)
+{
+    const std::pair<const char*, const char*> pages[] = {
+        {"wdgOvikTool", "tabOvikTool"},
+        {"wdgOvikPset", "tabOvikPSet"},
+        {"wdgOvikToolAccessory", "tabOvikToolAccessory"},
+        {"wdgOvikToolMaintenance", "tabOvikToolMaintenance"}};
+    for (const auto& page : pages)
+    {
+        QWidget* pPage = frame->findChild<QWidget*>(page.first);
+        ASSERT_NE(pPage, nullptr) << page.first;
+        EXPECT_EQ(pPage->parentWidget()->objectName(), page.second);
+        EXPECT_EQ(frame->findChildren<QWidget*>(page.first).size(), 1);
+    }
+}
+
+TEST_F(ToolConfigurationWidgetTest, MaintenancePartialWriteIsRelayedToTransfer)
+{
+    qRegisterMetaType<Enum_TransferType>();
+    QSignalSpy partial(frame.get(), &ToolConfigurationWidget::sg_updatePartial);
+    QMetaObject::invokeMethod(frame->findChild<QWidget*>("wdgOvikToolMaintenance"), "sg_updatePartial",
+                              Q_ARG(Enum_TransferType, TRANSFER_SUB_COUNTER_RESET),
+                              Q_ARG(QVariant, QVariant(42)));
+    ASSERT_EQ(partial.count(), 1);
+    EXPECT_EQ(partial.at(0).at(0).value<Enum_TransferType>(), TRANSFER_SUB_COUNTER_RESET);
+    EXPECT_EQ(partial.at(0).at(1).toInt(), 42);
+}
+
+TEST_F(ToolConfigurationWidgetTest, ReadFromDockIsOneEntryForFrameAndEachPage)
+{
+    frame->onToolSelected("A");
+    frame->onToolRead("A", documentOf("A", kPlainType, "from the dock"));
+    int iPages = 0;
+    for (const char* name : {"wdgOvikTool", "wdgOvikPset", "wdgOvikToolAccessory", "wdgOvikToolMaintenance"})
+    {
+        iPages += frame->findChild<QWidget*>(name) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(iPages, 4);
+    EXPECT_EQ(app()->getUndoStack()->count(), 1 + iPages);
+    EXPECT_EQ(frame->getTool()->Tool_comment, "from the dock");
+}
+
+TEST_F(ToolConfigurationWidgetTest, PsetPageSitsInSecondTabAndLoadsWithSelection)
+{
+    QWidget* pPage = frame->findChild<QWidget*>("wdgOvikPset");
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->parentWidget()->objectName(), "tabOvikPSet");
+    EXPECT_FALSE(pPage->isEnabled());
+    frame->onToolSelected("A");
+    EXPECT_TRUE(pPage->isEnabled());
+
+    // The tool page's angle reaches the PSet page through the frame.
+    QSignalSpy angle(frame.get(), &ToolConfigurationWidget::sg_RunReverseAngleValueChanged);
+    QMetaObject::invokeMethod(frame->findChild<QWidget*>("wdgOvikTool"), "sg_RunReverseAngleValueChanged",
+                              Q_ARG(int, 720));
+    ASSERT_EQ(angle.count(), 1);
+    EXPECT_EQ(angle.at(0).at(0).toInt(), 720);
+}
