@@ -251,3 +251,16 @@ TEST_F(OvikToolAccessoriesWidgetTest, LockedRightDisablesTheGroupAndItsWarnings)
     EXPECT_TRUE(group()->isEnabled());
 }
 } // namespace
+
+namespace
+{
+TEST_F(OvikToolAccessoriesWidgetTest, LanguageChangeRebuildsTheInverterText)
+{
+    auto* inverter = child<QCheckBox>("chBxInverter");
+    inverter->setText("stale");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page, &change);
+    EXPECT_EQ(inverter->text(), "DCT_MOT_INVERTER DCT_MOT_INVERTER_DESCRIPTION");
+    EXPECT_EQ(child<QRadioButton>("rBtnTubenut")->text(), "DCT_MOT_OPEN_CROWFOOT");
+}
+} // namespace

@@ -134,6 +134,8 @@ TEST_F(OvikToolMaintenanceWidgetTest, RowsFollowWifiFeaturesAndPlatform)
 
 TEST_F(OvikToolMaintenanceWidgetTest, ThresholdBoundFollowsMaximumTorque)
 {
+    // The built-in models first: an addition to an empty catalogue would keep them out.
+    ToolModelCatalogue::fill();
     ToolModelCatalogue::addModel("OVK-T 29.9", "9519999999", 29.9f, false, 990);
     page->updateMaxCycle("OVK-T 29.9");
     EXPECT_EQ(page->maxCycle(), 500000);
@@ -426,5 +428,39 @@ TEST_F(OvikToolMaintenanceWidgetTest, LockedRightDisablesThePageAndRefusesItsAct
     page->onLoadConfigurationFromToolUID("");
     emit LocalAccessLevel::Instance()->sg_accessLevelRightsChange();
     EXPECT_FALSE(page->isEnabled());
+}
+} // namespace
+
+namespace
+{
+TEST_F(OvikToolMaintenanceWidgetTest, CounterTriggerBeforeAnyKnownTypeTakesTheLowerBound)
+{
+    OvikTool t;
+    t.Tool_type = "NO SUCH MODEL";
+    t.Tool_maintenance_alert = true;
+    t.Tool_maintenance_sub_counter_checked = false;
+    store("U1", t);
+    page->onLoadConfigurationFromToolUID("U1");
+    ASSERT_EQ(threshold()->text(), "--");
+
+    click(child<QCheckBox>("cbxMaintenanceSubCounter"));
+    EXPECT_EQ(threshold()->text(), "250000");
+    EXPECT_EQ(stored("U1").Tool_maintenance_subcounter, 250000u);
+}
+
+TEST_F(OvikToolMaintenanceWidgetTest, NextDateFieldTellsItsRuleOnFocus)
+{
+    storeAlertTool();
+    page->onLoadConfigurationFromToolUID("T1");
+    click(child<QCheckBox>("cbxNextMaintenanceDate"));
+    QSignalSpy info(page, &OvikToolMaintenanceWidget::sg_DisplayInfo);
+    QSignalSpy hide(page, &OvikToolMaintenanceWidget::sg_HideInfo);
+    QApplication::setActiveWindow(page);
+    child<QDateEdit>("dEdtToolNextMaintenanceDate")->setFocus();
+    child<QPushButton>("btnSetAlertTrigger")->setFocus();
+    ASSERT_GE(info.count(), 1);
+    EXPECT_EQ(info.at(0).at(0).toString(), "DCT_MOT_DATE_SUPERIOR_OR_EQUALS_TODAY");
+    EXPECT_EQ(info.at(0).at(1).toInt(), 1);
+    EXPECT_GE(hide.count(), 1);
 }
 } // namespace
