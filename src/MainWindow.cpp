@@ -8,7 +8,9 @@
 #include "SettingsCustom.h"
 #include "ShortFuncInfo.h"
 #include "StatusBar.h"
+#include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
+#include "ToolListWidget.h"
 #include "Utils.h"
 #include "messageBar.h"
 
@@ -30,8 +32,8 @@
 #include <QUndoView>
 #include <QVBoxLayout>
 
-// The window's form. The tool list, the configuration tabs and the transfer page take
-// their places in the splitter and below it when they are built.
+// The window's form. The transfer page takes its place below the splitter when it is
+// built.
 class Ui_MainWindow
 {
 public:
@@ -44,8 +46,10 @@ public:
     QWidget* centralWdg = nullptr;
     QVBoxLayout* verticalLayout = nullptr;
     QSplitter* splitter = nullptr;
+    ToolListWidget* wdgToolList = nullptr;
     QWidget* verticalLayoutWidget = nullptr;
     QVBoxLayout* verticalLayout_2 = nullptr;
+    ToolConfigurationWidget* wdgToolConfig = nullptr;
     messageBar* messageStatus = nullptr;
     QMenuBar* menuBar = nullptr;
     QMenu* menuFile = nullptr;
@@ -86,13 +90,20 @@ public:
         splitter->setSizePolicy(splitterPolicy);
         splitter->setOrientation(Qt::Horizontal);
 
+        wdgToolList = new ToolListWidget(splitter);
+        wdgToolList->setObjectName(QStringLiteral("wdgToolList"));
+        splitter->addWidget(wdgToolList);
+
         verticalLayoutWidget = new QWidget(splitter);
         verticalLayoutWidget->setObjectName(QStringLiteral("verticalLayoutWidget"));
         verticalLayout_2 = new QVBoxLayout(verticalLayoutWidget);
         verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
         verticalLayout_2->setSpacing(5);
         verticalLayout_2->setContentsMargins(0, 0, 0, 0);
-        verticalLayout_2->addStretch(1);
+        wdgToolConfig = new ToolConfigurationWidget(verticalLayoutWidget);
+        wdgToolConfig->setObjectName(QStringLiteral("wdgToolConfig"));
+        wdgToolConfig->setMinimumSize(QSize(300, 0));
+        verticalLayout_2->addWidget(wdgToolConfig, 1);
         messageStatus = new messageBar(verticalLayoutWidget);
         messageStatus->setObjectName(QStringLiteral("messageStatus"));
         verticalLayout_2->addWidget(messageStatus);
@@ -296,6 +307,7 @@ void MainWindow::initDlg()
     }
 
     loadDocks();
+    connectPages();
 
     ToolDatabase* pDatabase = ToolDatabase::Instance();
     if (pDatabase != nullptr)
@@ -311,6 +323,27 @@ void MainWindow::initDlg()
         emit sg_displayInfoLog("MainWindow::initDlg : ToolDatabase::Instance() is NULL");
         reportAssert("false", __FILE__, __LINE__);
     }
+}
+
+void MainWindow::connectPages()
+{
+    ToolListWidget* pList = ui->wdgToolList;
+    ToolConfigurationWidget* pConfig = ui->wdgToolConfig;
+    connect(pConfig, &ToolConfigurationWidget::sg_updateToolIdentifier, pList,
+            &ToolListWidget::updateCurrentItem);
+    connect(pList, &ToolListWidget::sg_ToolSelected, pConfig, &ToolConfigurationWidget::onToolSelected);
+    connect(pConfig, &ToolConfigurationWidget::sg_refreshToolConfiguration, pList,
+            &ToolListWidget::selectToolFromId);
+    connect(pConfig, &ToolConfigurationWidget::sg_readStarted, this, &MainWindow::disableIHM);
+    connect(pConfig, &ToolConfigurationWidget::sg_writeStarted, this, &MainWindow::disableIHM);
+    connect(pConfig, &ToolConfigurationWidget::sg_finished, this, &MainWindow::enableIHM);
+    if (m_pLogAreaView != nullptr)
+    {
+        connect(pConfig, &ToolConfigurationWidget::sg_displayInfoLog, m_pLogAreaView,
+                &LogAreaView::displayInfoLog);
+        connect(pList, &ToolListWidget::sg_displayInfoLog, m_pLogAreaView, &LogAreaView::displayInfoLog);
+    }
+    connect(this, &MainWindow::sg_reinitIHM, pList, &ToolListWidget::resetList);
 }
 
 void MainWindow::cleanMessageStatus()
@@ -434,6 +467,8 @@ void MainWindow::onLogDockClosed(bool bClose)
 void MainWindow::disableIHM()
 {
     qDebug() << "MainWindow::disableIHM()";
+    ui->wdgToolList->setEnabled(false);
+    ui->wdgToolConfig->enableIHM(false);
     if (m_pActionUndo != nullptr)
     {
         m_pActionUndo->setEnabled(false);
@@ -443,6 +478,8 @@ void MainWindow::disableIHM()
 void MainWindow::enableIHM()
 {
     qDebug() << "MainWindow::enableIHM()";
+    ui->wdgToolList->setEnabled(true);
+    ui->wdgToolConfig->enableIHM(true);
     OVikConfigApp* pApp = OVikConfigApp::instance();
     if (m_pActionUndo != nullptr && pApp != nullptr && pApp->getUndoStack() != nullptr)
     {

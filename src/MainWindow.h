@@ -63,6 +63,7 @@ protected:
 private:
     void initDlg();
     void loadDocks();
+    void connectPages();
     void createManagementToolBar();
     void createToolsBar();
     void createLogAreaView();

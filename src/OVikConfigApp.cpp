@@ -4,6 +4,8 @@
 #include "CKNestConnection.h"
 #include "CmdUndoBase.h"
 #include "MainWindow.h"
+#include "OvikPSetWidget.h"
+#include "OvikToolMaintenanceWidget.h"
 #include "OvikUndoStack.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
@@ -99,6 +101,17 @@ bool OVikConfigApp::initApplication()
                 .toString());
     }
     m_toolTypeLoader.loadToolListFromDir();
+    // The pages sit below the shell: hand them the settings they show.
+    OvikPSetWidget::setRehitPreventionReader(
+        []
+        {
+            auto* pSettings = dynamic_cast<Settings*>(SoftSettings::getInstance());
+            return pSettings != nullptr ? pSettings->getRehitPreventionValue() : 0;
+        });
+    if (SettingsCustom* pCustom = SettingsCustom::Instance())
+    {
+        OvikToolMaintenanceWidget::setToolAccessoryRight(pCustom->getToolAccessoryRight());
+    }
 
     Settings* pSettings = dynamic_cast<Settings*>(SoftSettings::getInstance());
     if (pSettings == nullptr)

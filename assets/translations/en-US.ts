@@ -4,10 +4,6 @@
   <context>
     <name>QObject</name>
     <message>
-      <source>O-VIK Config</source>
-      <translation>O-Vik Config</translation>
-    </message>
-    <message>
       <source>DCT_MOT_1_SPEED</source>
       <translation>1 speed</translation>
     </message>
@@ -2062,6 +2058,10 @@
     <message>
       <source>DCT_MOT_ZERO_TORQUE_ANGLE</source>
       <translation>Zero torque angle</translation>
+    </message>
+    <message>
+      <source>O-VIK Config</source>
+      <translation>O-Vik Config</translation>
     </message>
   </context>
 </TS>

@@ -9,7 +9,9 @@
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "StatusBar.h"
+#include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
+#include "ToolListWidget.h"
 #include "messageBar.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -187,10 +190,14 @@ TEST_F(MainWindowTest, UndoButtonFollowsTheStackAndTheInterfaceLock)
     ASSERT_TRUE(bPushed);
     EXPECT_TRUE(undoButton()->isEnabled());
 
+    auto* list = window->findChild<QWidget*>("wdgToolList");
+    ASSERT_NE(list, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(window, "disableIHM"));
     EXPECT_FALSE(undoButton()->isEnabled());
+    EXPECT_FALSE(list->isEnabled());
     ASSERT_TRUE(QMetaObject::invokeMethod(window, "enableIHM"));
     EXPECT_TRUE(undoButton()->isEnabled());
+    EXPECT_TRUE(list->isEnabled());
 
     undoButton()->trigger();
     EXPECT_EQ(stack->index(), 0);
@@ -292,6 +299,31 @@ TEST_F(MainWindowTest, CustomTitleReplacesTheOwnAndSurvivesALanguageChange)
     QMenu* file = window->findChild<QMenu*>("menuFile");
     EXPECT_TRUE(QTest::qWaitFor([&] { return file->title() == "Fichier"; }, 10000));
     EXPECT_EQ(window->windowTitle(), "Line 4 station");
+}
+
+TEST_F(MainWindowTest, PlacesTheToolListAndTheConfigurationFrameAndWiresThem)
+{
+    ASSERT_TRUE(QFile::copy(OVIK_BIN_DIR "/empty/database.db", appPath("tools.db")));
+    ASSERT_TRUE(ToolDatabase::Instance()->load(appPath("tools.db")));
+    makeWindow();
+    auto* list = m_window->findChild<ToolListWidget*>("wdgToolList");
+    auto* frame = m_window->findChild<ToolConfigurationWidget*>("wdgToolConfig");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(list->parentWidget()->objectName(), "splitter");
+
+    // The frame's transfer phases lock and free the list.
+    emit frame->sg_readStarted();
+    EXPECT_FALSE(list->isEnabled());
+    emit frame->sg_finished();
+    EXPECT_TRUE(list->isEnabled());
+
+    // A selection in the list reaches the frame.
+    QSignalSpy frameLog(frame, &ToolConfigurationWidget::sg_displayInfoLog);
+    emit list->sg_ToolSelected(QString());
+    EXPECT_GT(frameLog.count(), 0);
+    EXPECT_TRUE(frame->getToolId().isEmpty());
+    ToolDatabase::deleteInstance();
 }
 
 TEST_F(MainWindowTest, DatabaseLocationEntryIsEnabledWithADatabaseLoaded)
