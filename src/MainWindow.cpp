@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "AppFolder.h"
+#include "DatabaseVersionChecker.h"
 #include "LogAreaView.h"
 #include "OVikConfigApp.h"
 #include "OvikUndoStack.h"
@@ -21,6 +23,7 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileDialog>
 #include <QHideEvent>
 #include <QLabel>
 #include <QMenu>
@@ -272,6 +275,8 @@ void MainWindow::initDlg()
     }
 
     connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->actionOpenDB, &QAction::triggered, this, &MainWindow::onLoadDatabase);
+    connect(ui->actionDBLocation, &QAction::triggered, this, &MainWindow::onShowDatabaseLocation);
 
     m_pMenuHelp = new QMenu(tr("DCT_MOT_HELP"), this);
     m_pMenuHelp->setObjectName(QStringLiteral("pMenuHelp"));
@@ -323,6 +328,98 @@ void MainWindow::initDlg()
         emit sg_displayInfoLog("MainWindow::initDlg : ToolDatabase::Instance() is NULL");
         reportAssert("false", __FILE__, __LINE__);
     }
+}
+
+void MainWindow::onShowDatabaseLocation()
+{
+    ToolDatabase* pDatabase = ToolDatabase::Instance();
+    if (pDatabase == nullptr)
+    {
+        qDebug() << "MainWindow::onShowDatabaseLocation() : ToolDatabase::Instance() is NULL";
+        emit sg_displayInfoLog("MainWindow::onShowDatabaseLocation : ToolDatabase::Instance() is NULL");
+        reportAssert("false", __FILE__, __LINE__);
+        return;
+    }
+    const QString sPath = pDatabase->getDataBaseFileName();
+    qDebug().noquote() << "MainWindow::onShowDatabaseLocation : " + sPath;
+    emit sg_displayInfoLog("MainWindow::onShowDatabaseLocation : " + sPath);
+    QMessageBox box(QMessageBox::Information, QObject::tr("DCT_MOT_DATABASE_FILE_LOCATION"), sPath,
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void MainWindow::onLoadDatabase()
+{
+    ToolDatabase* pDatabase = ToolDatabase::Instance();
+    if (pDatabase == nullptr)
+    {
+        qDebug() << "MainWindow::onLoadDatabase() : ToolDatabase::Instance() is NULL";
+        emit sg_displayInfoLog("MainWindow::onLoadDatabase : ToolDatabase::Instance() is NULL");
+        reportAssert("false", __FILE__, __LINE__);
+        return;
+    }
+    const QString sPath = QFileDialog::getOpenFileName(this, tr("DCT_MOT_LOAD_DATABASE"),
+                                                       AppFolder::path() + "/", "Database (*.db)");
+    if (sPath.isEmpty())
+    {
+        emit sg_displayInfoLog("MainWindow::onLoadDatabase : Cancel");
+        qDebug() << "MainWindow::onLoadDatabase : Cancel";
+        return;
+    }
+    emit sg_displayInfoLog("MainWindow::onLoadDatabase : " + sPath);
+    qDebug().noquote() << "MainWindow::onLoadDatabase : Test database : " + sPath;
+
+    // The candidate is read on a read-only connection of its own and left unchanged;
+    // the database in use is replaced only once the new one is open.
+    bool bLoaded = false;
+    DatabaseVersionChecker checker;
+    if (checker.compareWithFile(pDatabase->getDataBase(), sPath) == DatabaseVersionChecker::TABLE_LIST_FAILED)
+    {
+        qDebug().noquote() << "Can't connect to db: " + sPath + " for test";
+    }
+    else if (!checker.haveSameStructure())
+    {
+        qDebug().noquote() << "MainWindow::onLoadDatabase : " + sPath + " has not the correct structure";
+    }
+    else
+    {
+        qDebug() << "MainWindow::onLoadDatabase : ";
+        bLoaded = pDatabase->load(sPath);
+    }
+
+    if (!bLoaded)
+    {
+        QMessageBox box(QMessageBox::Warning, QObject::tr("DCT_MOT_ERROR"),
+                        QObject::tr("DCT_MOT_CANT_LOAD_DATABASE"), QMessageBox::Ok, this);
+        box.exec();
+        emit sg_displayInfoLog("MainWindow::onLoadDatabase : database can not be loaded");
+        return;
+    }
+    clearUndoStack();
+    if (Settings* pSettings = settingsObject())
+    {
+        pSettings->setLastLoadedDatabase(sPath);
+        ui->actionDBLocation->setEnabled(true);
+        emit sg_displayInfoLog("MainWindow::onLoadDatabase : database successfully loaded");
+    }
+    else
+    {
+        qDebug() << "MainWindow::onLoadDatabase : Ssttings instance does not exists";
+        reportAssert("false", __FILE__, __LINE__);
+    }
+}
+
+void MainWindow::clearUndoStack()
+{
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp == nullptr || pApp->getUndoStack() == nullptr)
+    {
+        qDebug() << "UndoStack is NULL";
+        reportAssert("false", __FILE__, __LINE__);
+        return;
+    }
+    pApp->getUndoStack()->clear();
+    emit sg_reinitIHM();
 }
 
 void MainWindow::connectPages()

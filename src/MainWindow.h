@@ -43,6 +43,11 @@ signals:
     void sg_DisplayInfo(QString sMsg, int iDisplayInfoType);
     void sg_comPortSet(QString);
 
+public slots:
+    void onShowDatabaseLocation();
+    void onLoadDatabase();
+    void clearUndoStack();
+
 private slots:
     void onLogDockClosed(bool bClose);
     void changeLanguage(bool);

@@ -17,12 +17,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -323,6 +326,108 @@ TEST_F(MainWindowTest, PlacesTheToolListAndTheConfigurationFrameAndWiresThem)
     emit list->sg_ToolSelected(QString());
     EXPECT_GT(frameLog.count(), 0);
     EXPECT_TRUE(frame->getToolId().isEmpty());
+    ToolDatabase::deleteInstance();
+}
+
+namespace
+{
+// Chooses the file in the next open-file dialog, then reads the box that follows (if any).
+void chooseFileThenReadBox(const QString& sPath, QString* pBoxText)
+{
+    answerNextModal(
+        [sPath, pBoxText](QWidget* modal)
+        {
+            if (pBoxText != nullptr)
+            {
+                answerNextModal(
+                    [pBoxText](QWidget* box)
+                    {
+                        auto* message = qobject_cast<QMessageBox*>(box);
+                        *pBoxText = message != nullptr ? message->text() : QString("not a box");
+                        box->close();
+                    });
+            }
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (dialog == nullptr)
+            {
+                modal->close();
+                return;
+            }
+            if (sPath.isEmpty())
+            {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(sPath);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+}
+
+QByteArray fileBytes(const QString& sPath)
+{
+    QFile file(sPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+TEST_F(MainWindowTest, LoadingADatabaseOfTheSameStructureReplacesTheCurrentOne)
+{
+    ASSERT_TRUE(QFile::copy(OVIK_BIN_DIR "/empty/database.db", appPath("tools.db")));
+    ASSERT_TRUE(QFile::copy(OVIK_BIN_DIR "/empty/database.db", appPath("other.db")));
+    ASSERT_TRUE(ToolDatabase::Instance()->load(appPath("tools.db")));
+    MainWindow* window = makeWindow();
+    bool bPushed = false;
+    OVikConfigApp::instance()->onAppendUndo(new NoChangeCommand, bPushed);
+    ASSERT_TRUE(bPushed);
+    QSignalSpy reinit(window, &MainWindow::sg_reinitIHM);
+
+    chooseFileThenReadBox(appPath("other.db"), nullptr);
+    window->onLoadDatabase();
+    EXPECT_EQ(ToolDatabase::Instance()->getDataBaseFileName(), appPath("other.db"));
+    EXPECT_EQ(OVikConfigApp::instance()->getUndoStack()->count(), 0);
+    EXPECT_EQ(reinit.count(), 1);
+    EXPECT_EQ(Settings::Instance()->getLastLoaded(), appPath("other.db"));
+    ToolDatabase::deleteInstance();
+}
+
+TEST_F(MainWindowTest, ADatabaseOfAnotherStructureIsRefusedAndLeftUnchanged)
+{
+    ASSERT_TRUE(QFile::copy(OVIK_BIN_DIR "/empty/database.db", appPath("tools.db")));
+    ASSERT_TRUE(ToolDatabase::Instance()->load(appPath("tools.db")));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "otherStructure");
+        other.setDatabaseName(appPath("foreign.db"));
+        ASSERT_TRUE(other.open());
+        QSqlQuery query(other);
+        ASSERT_TRUE(query.exec("CREATE TABLE Parts (ID text)"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("otherStructure");
+    const QByteArray before = fileBytes(appPath("foreign.db"));
+    MainWindow* window = makeWindow();
+
+    QString shown;
+    chooseFileThenReadBox(appPath("foreign.db"), &shown);
+    window->onLoadDatabase();
+    EXPECT_EQ(shown, QObject::tr("DCT_MOT_CANT_LOAD_DATABASE"));
+    EXPECT_FALSE(shown.startsWith("DCT_MOT_"));
+    EXPECT_EQ(ToolDatabase::Instance()->getDataBaseFileName(), appPath("tools.db"));
+    EXPECT_EQ(fileBytes(appPath("foreign.db")), before);
+
+    // Cancelling changes nothing either.
+    chooseFileThenReadBox(QString(), nullptr);
+    window->onLoadDatabase();
+    EXPECT_EQ(ToolDatabase::Instance()->getDataBaseFileName(), appPath("tools.db"));
+
+    QString location;
+    answerNextModal(
+        [&location](QWidget* box)
+        {
+            location = qobject_cast<QMessageBox*>(box)->text();
+            box->close();
+        });
+    window->onShowDatabaseLocation();
+    EXPECT_EQ(location, appPath("tools.db"));
     ToolDatabase::deleteInstance();
 }
 
