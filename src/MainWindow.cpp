@@ -2,6 +2,7 @@
 
 #include "AppFolder.h"
 #include "DatabaseVersionChecker.h"
+#include "LocalAccessLevel.h"
 #include "LogAreaView.h"
 #include "OVikConfigApp.h"
 #include "OvikUndoStack.h"
@@ -274,6 +275,15 @@ void MainWindow::initDlg()
         connect(pApp->getUndoStack(), &QUndoStack::indexChanged, this, &MainWindow::onIndexChanged);
     }
 
+    // The pages built with the form use the access level; it exists from here on.
+    if (LocalAccessLevel* pLevel = LocalAccessLevel::Instance())
+    {
+        connect(pLevel, &LocalAccessLevel::sg_statusBarUpdateText, m_pStatusBar, &StatusBar::updateText);
+        connect(pLevel, &LocalAccessLevel::sg_statusBarUpdateIcon, m_pStatusBar, &StatusBar::updateIcon);
+        connect(pLevel, &LocalAccessLevel::sg_accessLevelRightsChange, this,
+                &MainWindow::accessLevelRightsChanged);
+    }
+
     connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->actionOpenDB, &QAction::triggered, this, &MainWindow::onLoadDatabase);
     connect(ui->actionDBLocation, &QAction::triggered, this, &MainWindow::onShowDatabaseLocation);
@@ -420,6 +430,16 @@ void MainWindow::clearUndoStack()
     }
     pApp->getUndoStack()->clear();
     emit sg_reinitIHM();
+}
+
+void MainWindow::accessLevelRightsChanged()
+{
+    LocalAccessLevel* pLevel = LocalAccessLevel::existingInstance();
+    const bool bUnlocked = pLevel != nullptr && !pLevel->getAccessLevel().isEmpty();
+    m_pStatusBar->updateIcon(1,
+                             bUnlocked ? QStringLiteral(":/img/icones/access-managerunlock_20.png")
+                                       : QStringLiteral(":/img/icones/access-managerlock_20.png"),
+                             false);
 }
 
 void MainWindow::connectPages()

@@ -59,6 +59,7 @@ private slots:
     void disableIHM();
     void enableIHM();
     void onComChanged(QString sComPort);
+    void accessLevelRightsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,6 +3,7 @@
 #include "../widgets/ModalAnswer.h"
 #include "../widgets/TempAppFolder.h"
 #include "BasicCrypt.h"
+#include "LocalAccessLevel.h"
 #include "NoChangeCommand.h"
 #include "OVikConfigApp.h"
 #include "OvikUndoStack.h"
@@ -429,6 +430,15 @@ TEST_F(MainWindowTest, ADatabaseOfAnotherStructureIsRefusedAndLeftUnchanged)
     window->onShowDatabaseLocation();
     EXPECT_EQ(location, appPath("tools.db"));
     ToolDatabase::deleteInstance();
+}
+
+TEST_F(MainWindowTest, AccessLevelTextsReachTheStatusBar)
+{
+    makeWindow();
+    LocalAccessLevel* level = LocalAccessLevel::existingInstance();
+    ASSERT_NE(level, nullptr) << "the frame's pages create the access level";
+    emit level->sg_statusBarUpdateText(1, "Operator");
+    EXPECT_EQ(cells()->getText(1), "Operator");
 }
 
 TEST_F(MainWindowTest, DatabaseLocationEntryIsEnabledWithADatabaseLoaded)
