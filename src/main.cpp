@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 #include "OVikConfigApp.h"
 #include "OXF.h"
+#include "OvikTransfertEvent.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
 
@@ -68,6 +69,9 @@ void applyStyleSheet(OVikConfigApp& app)
 
 int runApplication(OVikConfigApp& app)
 {
+    // Both transfer event numbers are fixed before any transfer exists.
+    OvikTransfertReadEvent::eventType();
+    OvikTransfertWriteEvent::eventType();
     QCoreApplication::setApplicationVersion(QStringLiteral("1.3.2.0"));
     QCoreApplication::setApplicationName(QStringLiteral("O-Vik Config"));
     QCoreApplication::setOrganizationName(QStringLiteral("Brevandel"));
