@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ToolFileText.h"
+
 #include "OvikTool.h"
 #include "OvikToolHost.h"
 #include "ToolSettingsFile.h"
@@ -9,7 +11,6 @@
 #include <QMap>
 #include <QObject>
 #include <QStringList>
-#include <QTextStream>
 #include <gtest/gtest.h>
 
 // Stands in for the main window: the two signals a tool's warnings are relayed to.
@@ -80,24 +81,7 @@ protected:
     // Writes the tool file of `typeName` and registers it with the host's loader.
     QString addToolType(const QString& typeName, const ToolFileValues& values)
     {
-        QMap<QString, QStringList> sections;
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-        {
-            const int slash = it.key().indexOf('/');
-            sections[it.key().left(slash)].append(it.key().mid(slash + 1) + "=" + it.value());
-        }
-        QString text;
-        QTextStream out(&text);
-        for (auto it = sections.cbegin(); it != sections.cend(); ++it)
-        {
-            out << "[" << it.key() << "]\n";
-            for (const QString& line : it.value())
-            {
-                out << line << "\n";
-            }
-        }
-        out.flush();
-
+        const QString text = toolFileText(values);
         const QString file = writeToolFile(typeName + ".acf", text);
         m_host.m_loader.loadToolListFromPath(m_dir.path());
         return file;

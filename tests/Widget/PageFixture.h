@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ToolFileText.h"
+
 #include "../Ovik_Tool/ToolHostFixture.h"
 #include "CmdUndoOvikConfig.h"
 #include "DatabaseFixture.h"
@@ -14,7 +16,6 @@
 #include <QDomDocument>
 #include <QMap>
 #include <QTest>
-#include <QTextStream>
 #include <QWidget>
 
 // Stands in for the main window: the message signals the pages relay to.
@@ -56,19 +57,7 @@ protected:
     void addToolType(const QString& typeName, const QMap<QString, QString>& values)
     {
         QDir().mkpath(path("toolconfig"));
-        QMap<QString, QStringList> sections;
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-        {
-            const int slash = it.key().indexOf('/');
-            sections[it.key().left(slash)].append(it.key().mid(slash + 1) + "=" + it.value());
-        }
-        QString text;
-        QTextStream out(&text);
-        for (auto it = sections.cbegin(); it != sections.cend(); ++it)
-        {
-            out << "[" << it.key() << "]\n" << it.value().join("\n") << "\n";
-        }
-        out.flush();
+        QString text = toolFileText(values);
         BasicCrypt crypt = ToolSettings::makeCrypt();
         crypt.writeCryptFile(path("toolconfig/" + typeName + ".acf"), text);
         ASSERT_EQ(crypt.errorCode(), CryptEngine::CryptOk);
