@@ -109,7 +109,7 @@ public:
     // 8: first greater or not four numbers; 9: second greater or not four numbers; 10: equal.
     static int compareSoftwareVersion(const QString& sSoftwareVersion1, const QString& sSoftwareVersion2);
     static int compareVersionIgnoringLetter(QString& first, QString& second);
-    // compareVersion(own software version, version); 0 for a placeholder or
+    // compareVersion(own software version, version); 0 for an undefined own version ("X.X.X.X") or a
     // development build of the own version.
     static int compareWithSoftwareVersion(const QString& version);
 

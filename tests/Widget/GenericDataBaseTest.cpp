@@ -165,7 +165,7 @@ TEST(GenericDataBaseBlob, EncodesUtf8AsLowerCaseHex)
     EXPECT_EQ(GenericDataBase::decodeBlob("61006263"), "a");
 }
 
-TEST(GenericDataBaseText, PlaceholdersAreReplacedForLogsOnly)
+TEST(GenericDataBaseText, BoundNamesAreReplacedForLogsOnly)
 {
     const QString st = "UPDATE T SET a=:val, b=:name WHERE c=:val";
     EXPECT_EQ(replacePlaceholder(st, "val", 12), "UPDATE T SET a=12, b=:name WHERE c=12");

@@ -53,7 +53,7 @@ TEST(ErrorMessageUtils, SocketErrorTexts)
             "DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEERDCT_MOT_MAKE_SURE_THE_KVR7_SERVER_IS_RUNNING"));
     EXPECT_EQ(ErrorMessageUtils::getSocketErrorText(2, "x"),
               QString("DCT_MOT_THE_HOST_WAS_NOT_FOUNDDCT_MOT_PLEASE_CHECK_THE_HOST_NAME_AND_PORT_SETTINGS"));
-    // The untranslated id holds the placeholder, so the text stays the id.
+    // The untranslated id holds the %1 marker, so the text stays the id.
     EXPECT_EQ(ErrorMessageUtils::getSocketErrorText(1, "x"),
               QString("DCT_MOT_THE_FOLLOWING_ERROR_OCCURED_COLON_PERCENT_1"));
 }

@@ -132,12 +132,12 @@ public:
 
 TEST(UtilsVersion, OwnSoftwareVersionComparison)
 {
-    for (const char* placeholder : {"X.X.X.X", "Y.Y.Y.Y", "Dev-1.2.0.0", "dev-9"})
+    for (const char* undefinedVersion : {"X.X.X.X", "Y.Y.Y.Y", "Dev-1.2.0.0", "dev-9"})
     {
-        VersionSettings settings(placeholder);
+        VersionSettings settings(undefinedVersion);
         for (const char* other : {"0.0.0.1", "9.9.9.9", "", "1"})
         {
-            EXPECT_EQ(Utils::compareWithSoftwareVersion(other), 0) << placeholder << " vs " << other;
+            EXPECT_EQ(Utils::compareWithSoftwareVersion(other), 0) << undefinedVersion << " vs " << other;
         }
     }
     VersionSettings settings("1.3.2.0");

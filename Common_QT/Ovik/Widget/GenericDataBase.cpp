@@ -356,10 +356,10 @@ bool execQuery(QSqlQuery& query, const char* pSignature)
     return true;
 }
 
-void bindQuotedValue(QSqlQuery& query, const QString& sPlaceholder, const QVariant& value,
+void bindQuotedValue(QSqlQuery& query, const QString& sBindName, const QVariant& value,
                      QSql::ParamType eDirection)
 {
-    query.bindValue(sPlaceholder, QString("\"%1\"").arg(value.toString()), eDirection);
+    query.bindValue(sBindName, QString("\"%1\"").arg(value.toString()), eDirection);
 }
 
 QString replacePlaceholder(const QString& sStatement, const QString& sName, const QVariant& value)

@@ -93,7 +93,7 @@ private:
 
 // Runs a prepared query; logs a failure at debug level with the caller's signature.
 bool execQuery(QSqlQuery& query, const char* pSignature);
-void bindQuotedValue(QSqlQuery& query, const QString& sPlaceholder, const QVariant& value,
+void bindQuotedValue(QSqlQuery& query, const QString& sBindName, const QVariant& value,
                      QSql::ParamType eDirection = QSql::In);
 // For logs and display only: statements that run bind their values.
 QString replacePlaceholder(const QString& sStatement, const QString& sName, const QVariant& value);
