@@ -1,6 +1,7 @@
 #include "CKNestConnection.h"
 
 #include "AppFolder.h"
+#include "Enum_FixAddressType.h"
 #include "ShortFuncInfo.h"
 
 #include <QCoreApplication>
@@ -185,4 +186,65 @@ void CKNestConnection::stopConnection()
     wait();
     QCoreApplication::processEvents();
     emit sig_stoppedConnection();
+}
+
+QString CKNestConnection::getBoardName(int iBoard)
+{
+    switch (iBoard)
+    {
+    case ADDRESS_TYPE_TOOL:
+        return QStringLiteral("main board");
+    case ADDRESS_TYPE_TOOL_DISPLAY:
+        return QStringLiteral("display board");
+    default:
+        return QString::number(iBoard);
+    }
+}
+
+// The tool side of the connection is not part of this program yet: every request
+// answers as the dock does when no tool side is there, and logs it.
+Enum_DeviceRwResult CKNestConnection::ReadBank(const int& iBoard, const int& iBank, const quint32& uiAddress,
+                                               const quint8& ucLength, quint8*)
+{
+    qDebug() << "CKNestConnection::ReadBank() : begin";
+    qDebug().noquote() << "CKNestConnection::ReadBank() : error : " << DEVICE_RW_ERROR << "("
+                       << getBoardName(iBoard) << "bank" << iBank << QString::number(uiAddress, 16)
+                       << ucLength << "bytes, no tool side)";
+    return DEVICE_RW_ERROR;
+}
+
+Enum_DeviceRwResult CKNestConnection::WriteBank(const int&, const quint32&, const quint8&, quint8*)
+{
+    return DEVICE_RW_ERROR;
+}
+
+bool CKNestConnection::ReadBootLoaderVersion(int iBoard, QByteArray&, bool)
+{
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": error reading the boot-loader version of"
+                       << getBoardName(iBoard);
+    return false;
+}
+
+int CKNestConnection::sendSetBootOptions(bool)
+{
+    qDebug() << "CKNestConnection::sendSetBootOptions() : error: " << -1;
+    return -1;
+}
+
+int CKNestConnection::sendGetSync(int iBoard)
+{
+    qDebug().noquote() << "CKNestConnection::sendGetSync() : error: " << -1 << getBoardName(iBoard);
+    return -1;
+}
+
+bool CKNestConnection::IsConnected()
+{
+    const bool bResult = false;
+    qDebug() << shortFuncInfo(Q_FUNC_INFO) << ": bResult =" << bResult;
+    return bResult;
+}
+
+QThread* CKNestConnection::getSerialPortThread()
+{
+    return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Enum_DeviceType.h"
+#include "IKNestConnection.h"
 
 #include <QMutex>
 #include <QString>
@@ -10,8 +11,9 @@ class QSerialPort;
 
 // The link to the dock for one transfer. The object lives on the GUI thread, where
 // its slots run; run() is the dock connection thread's body and owns the serial port
-// from then on.
-class CKNestConnection : public QThread
+// from then on. The device requests run on the caller's thread and block it until the
+// tool side answers; without a tool side they answer their failure value.
+class CKNestConnection : public QThread, public IKNestConnection
 {
     Q_OBJECT
 public:
@@ -24,6 +26,22 @@ public:
     void ConnectSignal();
     void DisconnectSignal();
     void UnregisterConnection(bool bWait);
+
+    // Device requests.
+    Enum_DeviceRwResult ReadBank(const int& iBoard, const int& iBank, const quint32& uiAddress,
+                                 const quint8& ucLength, quint8* pBuffer) override;
+    Enum_DeviceRwResult WriteBank(const int& iBoard, const quint32& uiAddress, const quint8& ucLength,
+                                  quint8* pBuffer) override;
+    bool ReadBootLoaderVersion(int iBoard, QByteArray& version, bool bLongForm) override;
+    // 0 when the tool took the boot options; -1 without a tool side.
+    virtual int sendSetBootOptions(bool bEnable);
+    // 0 when the board answered; -1 on any failure.
+    virtual int sendGetSync(int iBoard);
+    // Whether the docked tool is reported connected; false without a worker.
+    virtual bool IsConnected();
+    // The serial-port thread, or null.
+    virtual QThread* getSerialPortThread();
+    static QString getBoardName(int iBoard);
 
     QString getSXmlBTFolder() const;
     QString portName() const;

@@ -1,7 +1,8 @@
 #include "CKNestConnection.h"
 
-#include "AppFolder.h"
 #include "../widgets/MessageCapture.h"
+#include "AppFolder.h"
+#include "PseudoTerminal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,39 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 namespace
 {
-// The master end of a pseudo-terminal; its slave path stands for a dock port.
-class PseudoTerminal
-{
-public:
-    PseudoTerminal()
-    {
-        m_fd = posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_fd >= 0 && grantpt(m_fd) == 0 && unlockpt(m_fd) == 0)
-        {
-            m_slave = QString::fromLocal8Bit(ptsname(m_fd));
-        }
-    }
-    ~PseudoTerminal()
-    {
-        if (m_fd >= 0)
-        {
-            ::close(m_fd);
-        }
-    }
-    QString slavePath() const { return m_slave; }
-
-private:
-    int m_fd = -1;
-    QString m_slave;
-};
-
 // Closes the next modal box and remembers its text.
 QString* closeNextBox()
 {
@@ -166,4 +138,29 @@ TEST(CKNestConnectionRelays, TmaStatusesAndUnregistering)
     connection.UnregisterConnection(false);
     EXPECT_EQ(unregister.count(), 1);
     AppFolder::setPath(QString());
+}
+
+TEST_F(CKNestConnectionTest, RequestsWithoutToolSideAnswerTheirFailureValues)
+{
+    withReferenceTables();
+    CKNestConnection connection(nullptr, "none", true, nullptr, DEVICE_TYPE_DOCK_CONNECTION);
+    quint8 buffer[4] = {1, 2, 3, 4};
+    QByteArray version("kept");
+    MessageCapture capture;
+    EXPECT_EQ(connection.ReadBank(2, 1, 0x10000000u, 4, buffer), DEVICE_RW_ERROR);
+    EXPECT_EQ(connection.WriteBank(2, 0x10000000u, 4, buffer), DEVICE_RW_ERROR);
+    EXPECT_FALSE(connection.ReadBootLoaderVersion(2, version, true));
+    EXPECT_EQ(version, "kept");
+    EXPECT_EQ(connection.sendSetBootOptions(true), -1);
+    EXPECT_EQ(connection.sendGetSync(2), -1);
+    EXPECT_FALSE(connection.IsConnected());
+    EXPECT_EQ(connection.getSerialPortThread(), nullptr);
+    EXPECT_TRUE(capture.texts(QtDebugMsg).contains("CKNestConnection::ReadBank() : begin"));
+}
+
+TEST(CKNestConnectionBoards, BoardNames)
+{
+    EXPECT_EQ(CKNestConnection::getBoardName(2), "main board");
+    EXPECT_EQ(CKNestConnection::getBoardName(10), "display board");
+    EXPECT_EQ(CKNestConnection::getBoardName(129), "129");
 }

@@ -1,4 +1,5 @@
 #include "OVikConfigApp.h"
+#include "FakeKNestConnection.h"
 
 #include "../widgets/MessageCapture.h"
 #include "../widgets/TempAppFolder.h"
@@ -163,6 +164,19 @@ TEST_F(DockConnection, ConnectionThatDoesNotEndIsLoggedAndGoesOnceItEnds)
 
     static_cast<StuckConnection*>(pConnection.data())->release.release();
     EXPECT_TRUE(QTest::qWaitFor([&] { return pConnection.isNull(); }, 30000));
+}
+
+TEST_F(DockConnection, ToolStatusFromTheConnectionThreadIsRelayed)
+{
+    FakeDock dock;
+    FakeDockInstaller installer(&dock);
+    installer.script.iStatusOnStart = 5;
+    QSignalSpy status(app(), &OVikConfigApp::sg_updateDeviceStatus);
+    QPointer<CKNestConnection> pConnection = openConnection("ttyDock0");
+    ASSERT_FALSE(pConnection.isNull());
+    EXPECT_EQ(installer.created, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.count() > 0; }, 10000));
+    EXPECT_EQ(status[0][0].toInt(), 5);
 }
 
 TEST_F(DockConnection, DeleteWithoutConnectionOnlyLogs)
