@@ -2,6 +2,9 @@
 
 #include <QAbstractTransition>
 #include <QEvent>
+#include <QLatin1String>
+#include <QList>
+#include <QState>
 
 // Step results of the reading transfer, carried by OvikTransfertReadEvent.
 enum Enum_TransferReadEvent : qint32
@@ -70,8 +73,17 @@ private:
     Value m_eValue;
 };
 
-using OvikTransfertReadEvent = OvikTransfertEvent<Enum_TransferReadEvent>;
-using OvikTransfertWriteEvent = OvikTransfertEvent<Enum_TransferWriteEvent>;
+class OvikTransfertReadEvent : public OvikTransfertEvent<Enum_TransferReadEvent>
+{
+public:
+    using OvikTransfertEvent::OvikTransfertEvent;
+};
+
+class OvikTransfertWriteEvent : public OvikTransfertEvent<Enum_TransferWriteEvent>
+{
+public:
+    using OvikTransfertEvent::OvikTransfertEvent;
+};
 
 // Fires on one step result of its transfer kind.
 template <typename Value> class TransferTransition : public QAbstractTransition
@@ -92,5 +104,43 @@ private:
     Value m_eValue;
 };
 
-using TransferReadTransition = TransferTransition<Enum_TransferReadEvent>;
-using TransferWriteTransition = TransferTransition<Enum_TransferWriteEvent>;
+class TransferReadTransition : public TransferTransition<Enum_TransferReadEvent>
+{
+public:
+    using TransferTransition::TransferTransition;
+};
+
+class TransferWriteTransition : public TransferTransition<Enum_TransferWriteEvent>
+{
+public:
+    using TransferTransition::TransferTransition;
+};
+
+// Building blocks shared by the two transfer machines.
+namespace TransferMachine
+{
+// A step state, child of `parent`, named for the log and the tests.
+inline QState* makeState(QState* parent, const char* pcObjectName)
+{
+    auto* pState = new QState(parent);
+    pState->setObjectName(QLatin1String(pcObjectName));
+    return pState;
+}
+
+// The transition goes into the source state (its owner) and into the machine's list.
+template <typename Transition, typename Value>
+void addTransition(QList<Transition*>& transitions, QState* pSource, Value eValue, QAbstractState* pTarget)
+{
+    auto* pTransition = new Transition(eValue, pTarget);
+    pSource->addTransition(pTransition);
+    transitions.append(pTransition);
+}
+
+template <typename Transition> void releaseTransitions(QList<Transition*>& transitions)
+{
+    while (!transitions.isEmpty())
+    {
+        transitions.takeFirst()->deleteLater();
+    }
+}
+} // namespace TransferMachine

@@ -1,0 +1,201 @@
+#include "ToolReadInfo.h"
+
+#include "CKNestConnection.h"
+#include "Enum_DeviceStatusType.h"
+#include "Enum_FixAddressType.h"
+#include "OVikConfigApp.h"
+#include "ShortFuncInfo.h"
+#include "ToolTypeLoader.h"
+
+#include <QDebug>
+#include <QSerialPort>
+
+ToolReadInfo::ToolReadInfo(const QString& sPortName, QObject* parent)
+    : QObject(parent), m_sPortName(sPortName), m_toolCfg(nullptr)
+{
+}
+
+ToolReadInfo::~ToolReadInfo()
+{
+    qDebug() << "ToolReadInfo::~ToolReadInfo()";
+}
+
+void ToolReadInfo::start()
+{
+    emit sg_initConnection();
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp == nullptr)
+    {
+        qCritical() << shortFuncInfo(Q_FUNC_INFO) << ": no application object";
+        emit sg_portAlreadyUsed();
+        return;
+    }
+    pApp->deleteKNestConnection();
+    pApp->createSerialPort(m_sPortName);
+    QSerialPort* pPort = getSerialPort();
+    if (pPort == nullptr || !pPort->open(QIODevice::ReadWrite))
+    {
+        emit sg_portAlreadyUsed();
+        qDebug() << "ToolReadInfo::start : port is used by another application";
+        return;
+    }
+    // The open only tells whether another application holds the port; the dock
+    // connection opens it again for itself.
+    pPort->close();
+    // Connected before the connection exists: its first status report may arrive
+    // while it is being created.
+    connect(pApp, &OVikConfigApp::sg_updateDeviceStatus, this, &ToolReadInfo::updateDeviceStatus,
+            Qt::UniqueConnection);
+    connect(pApp, &OVikConfigApp::sg_KNestSerialComFailed, this, &ToolReadInfo::KNestSerialComFailed,
+            Qt::UniqueConnection);
+    pApp->createKNestConnection();
+}
+
+void ToolReadInfo::updateDeviceStatus(int iStatus)
+{
+    if (iStatus == Enum_DEVICE_STATE_TOOL_CONNECT)
+    {
+        m_bToolConnected = true;
+        CKNestConnection* pConn = getKNestConnection();
+        if (pConn == nullptr)
+        {
+            m_bToolConnected = false;
+            qWarning() << "ToolReadInfo::updateDeviceStatus : no dock connection";
+        }
+        else
+        {
+            const int iSetBootOption = pConn->sendSetBootOptions(true);
+            if (iSetBootOption != 0)
+            {
+                m_bToolConnected = false;
+                qWarning() << "BTLoaderApp::updateDeviceStatus : iSetBootOption :" << iSetBootOption;
+            }
+            else
+            {
+                const int iSync = pConn->sendGetSync(ADDRESS_TYPE_TOOL);
+                if (iSync != 0)
+                {
+                    qWarning() << "ToolReadInfo::updateDeviceStatus : Cannot synchronise tool" << iSync;
+                    m_bToolConnected = false;
+                }
+                else
+                {
+                    qDebug() << "ToolReadInfo::updateDeviceStatus : DEVICE_STATE_TOOL_CONNECT";
+                }
+            }
+        }
+    }
+    else if (iStatus == Enum_DEVICE_STATE_TOOL_DISCONNECT)
+    {
+        m_bToolConnected = false;
+        qWarning() << "ToolReadInfo::updateDeviceStatus: DEVICE_STATE_TOOL_DISCONNECT";
+    }
+    else
+    {
+        m_bToolConnected = false;
+        qDebug() << "ToolReadInfo::updateDeviceStatus : " << iStatus;
+    }
+    onCheckToolConnection();
+}
+
+void ToolReadInfo::onCheckToolConnection()
+{
+    const char* prefix = shortFuncInfo(Q_FUNC_INFO);
+    const QString sPrefix = QString::fromLatin1(prefix);
+    if (!isToolConnected())
+    {
+        emit sg_noToolConnected();
+        return;
+    }
+    CKNestConnection* pConn = getKNestConnection();
+    if (pConn == nullptr)
+    {
+        return;
+    }
+    const Enum_ToolCfgResult eResult = m_toolCfg.readToolCfg(pConn);
+    if (eResult == TOOLCFG_OK)
+    {
+        if (OVikConfigApp::instance() != nullptr)
+        {
+            QString sCode;
+            const e2p_Tool_Cfg_t* pCfg = m_toolCfg.getToolCfg();
+            if (pCfg != nullptr)
+            {
+                sCode = QString("%1").arg(pCfg->ucToolType, 2, 16, QChar('0')).toUpper();
+            }
+            else
+            {
+                qCritical().noquote() << sPrefix + " : pE2pCfg unavailable";
+            }
+            emit sg_toolTypeChanged(toolTypeNameFromCode(sCode));
+        }
+        qDebug().noquote() << sPrefix << " tool connected on port " << m_sPortName;
+        emit sg_transferFinished();
+        return;
+    }
+    qWarning().noquote() << sPrefix << "Read tool configuration failed "
+                         << OvikToolCfg::resultToString(eResult);
+    if (eResult == TOOLCFG_READ_KNEST_ERROR || eResult == TOOLCFG_WRITE_KNEST_ERROR)
+    {
+        qDebug().noquote() << sPrefix << " no tool connected on port " << m_sPortName;
+        emit sg_noToolConnected();
+    }
+    else
+    {
+        qDebug().noquote() << sPrefix << " error " << m_sPortName;
+        emit sg_transferError();
+    }
+}
+
+void ToolReadInfo::KNestSerialComFailed(QString sCom)
+{
+    qDebug().noquote() << "ToolReadInfo::KNestSerialComfailed with port " << sCom;
+}
+
+bool ToolReadInfo::isToolConnected()
+{
+    qDebug().noquote() << "ToolReadInfo::isToolConnected : " << (m_bToolConnected ? "true" : "false");
+    return m_bToolConnected;
+}
+
+CKNestConnection* ToolReadInfo::getKNestConnection()
+{
+    qDebug() << "ToolReadInfo::getKNestConnection()";
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    return pApp != nullptr ? pApp->getKNestConnection() : nullptr;
+}
+
+QSerialPort* ToolReadInfo::getSerialPort()
+{
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    return pApp != nullptr ? pApp->getSerialPort() : nullptr;
+}
+
+QString ToolReadInfo::getSerialNumber()
+{
+    return m_toolCfg.getToolSerialNumber();
+}
+
+QString ToolReadInfo::toolTypeNameFromCode(const QString& sCode)
+{
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp == nullptr || sCode.isEmpty())
+    {
+        return QString();
+    }
+    const ToolTypeLoader* pLoader = pApp->getToolTypeLoader();
+    const QString sPath = pLoader->getToolFilePathFromType(sCode.toUpper());
+    if (sPath.isEmpty())
+    {
+        return QString();
+    }
+    // The loader keys its files by code; the type name is the name that leads to the same file.
+    for (const QString& sName : pLoader->getToolTypeNames())
+    {
+        if (pLoader->getToolFilePath(sName) == sPath)
+        {
+            return sName;
+        }
+    }
+    return QString();
+}

@@ -1,0 +1,561 @@
+#include "ToolTransfer.h"
+
+#include "CKNestConnection.h"
+#include "Enum_DeviceStatusType.h"
+#include "OVikConfigApp.h"
+#include "OvikUtils.h"
+#include "Settings.h"
+#include "ShortFuncInfo.h"
+#include "ToolDeceleration.h"
+#include "ToolSettings.h"
+#include "ToolTypeLoader.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QSerialPort>
+#include <QThread>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+// Byte offsets inside the configuration block (C), the extended configuration (E)
+// and the application zone (A); numbers are little-endian in the image.
+namespace C
+{
+constexpr int FLAGS_0 = 0x30;
+constexpr int FLAGS_1 = 0x31;
+constexpr int FLAGS_2 = 0x32;
+constexpr int FLAGS_3 = 0x33;
+constexpr int UNSCREWING_SPEED = 0x38;
+constexpr int EXTRA_FLAGS_0 = 0x3A;
+constexpr int EXTRA_FLAGS_1 = 0x3B;
+constexpr int MAX_SPEED = 0x3C;
+constexpr int THIRD_SPEED = 0x42;
+constexpr int FIRST_SPEED = 0x44;
+constexpr int SECOND_SPEED = 0x46;
+constexpr int ACCELERATION = 0x4A;
+constexpr int DECELERATION = 0x4E;
+constexpr int REHIT_PREVENTION = 0x50;
+constexpr int DELAY_BEFORE_STANDBY = 0x5A;
+constexpr int RUN_REVERSE_SPEED = 0x66;
+constexpr int TOOL_TYPE = 0x69;
+constexpr int UNSCREWING_ANGLE = 0x6A;
+constexpr int MIN_SPEED = 0x70;
+constexpr int FIRST_TURN_COUNT = 0x74;
+constexpr int SECOND_TURN_COUNT = 0x75;
+constexpr int LOOSENING_END_TIGHTENING = 0x7A;
+} // namespace C
+namespace E
+{
+constexpr int LENGTH = 0x02;
+constexpr int GEAR_RATIO = 0x04;
+constexpr int REINDEX_SPEED = 0x06;
+constexpr int REINDEX_POWER = 0x07;
+constexpr int ACCESSORY = 0x09;
+constexpr quint16 BLOCK_LENGTH = 14;
+} // namespace E
+namespace A
+{
+constexpr int COMMENT_TEXT = 0x00;
+constexpr int COMMENT_TEXT_READ_SIZE = 40;
+constexpr int COMMENT_TEXT_WRITE_SIZE = 41;
+constexpr int COMMENT_DATE = 0x29;
+constexpr int COMMENT_DATE_SIZE = 8;
+constexpr int MAINTENANCE_SUB_COUNTER = 0x32;
+constexpr int SUB_COUNTER = 0x36;
+constexpr int RESET_DATE = 0x3A;
+constexpr int MAINTENANCE_DATE = 0x3D;
+constexpr int CROSS_THREAD_TURNS = 0x40;
+constexpr int CROSS_THREAD_FLAGS = 0x49;
+} // namespace A
+
+const QString COMMENT_DATE_FORMAT = QStringLiteral("dd/MM/yy");
+
+bool bitOf(const quint8* pBlock, int iOffset, int iBit)
+{
+    return (pBlock[iOffset] >> iBit) & 1U;
+}
+
+void setBitOf(quint8* pBlock, int iOffset, int iBit, bool bSet)
+{
+    const quint8 ucMask = static_cast<quint8>(1U << iBit);
+    pBlock[iOffset] = static_cast<quint8>(bSet ? (pBlock[iOffset] | ucMask) : (pBlock[iOffset] & ~ucMask));
+}
+
+quint16 read16(const quint8* pBlock, int iOffset)
+{
+    return qFromLittleEndian<quint16>(pBlock + iOffset);
+}
+
+void write16(quint8* pBlock, int iOffset, quint16 usValue)
+{
+    qToLittleEndian(usValue, pBlock + iOffset);
+}
+
+quint32 read32(const quint8* pBlock, int iOffset)
+{
+    return qFromLittleEndian<quint32>(pBlock + iOffset);
+}
+
+void write32(quint8* pBlock, int iOffset, quint32 uiValue)
+{
+    qToLittleEndian(uiValue, pBlock + iOffset);
+}
+
+// Truncation toward zero kept to 16 bits; a value no integer holds gives 0.
+quint16 truncated16(double rValue)
+{
+    const double rWhole = std::trunc(rValue);
+    if (!std::isfinite(rWhole) || rWhole < std::numeric_limits<qint64>::min() ||
+        rWhole > std::numeric_limits<qint64>::max())
+    {
+        return 0;
+    }
+    return static_cast<quint16>(static_cast<qint64>(rWhole));
+}
+
+// Bits 7-6 of a flag byte as a 2-bit value.
+int highPair(const quint8* pBlock, int iOffset)
+{
+    return (pBlock[iOffset] >> 6) & 0x3;
+}
+
+void setHighPair(quint8* pBlock, int iOffset, int iValue)
+{
+    pBlock[iOffset] = static_cast<quint8>((pBlock[iOffset] & 0x3F) | ((iValue & 0x3) << 6));
+}
+
+QDate bcdDateAt(const quint8* pZone, int iOffset)
+{
+    return OvikUtils::bcdToDate(static_cast<quint32>(pZone[iOffset]) |
+                                (static_cast<quint32>(pZone[iOffset + 1]) << 8) |
+                                (static_cast<quint32>(pZone[iOffset + 2]) << 16));
+}
+
+void writeBcdDate(quint8* pZone, int iOffset, const QDate& date)
+{
+    const QByteArray bcd = OvikUtils::dateToBcd(date);
+    for (int i = 0; i < 3; ++i)
+    {
+        pZone[iOffset + i] = i < bcd.size() ? static_cast<quint8>(bcd.at(i)) : 0;
+    }
+}
+
+// The characters up to the first NUL of a fixed-width field.
+QString textField(const quint8* pZone, int iOffset, int iWidth)
+{
+    const char* pcField = reinterpret_cast<const char*>(pZone + iOffset);
+    return QString::fromLatin1(pcField, static_cast<int>(qstrnlen(pcField, static_cast<uint>(iWidth))));
+}
+} // namespace
+
+ToolTransfer::ToolTransfer(const QString& sToolIdentifier, const QString& sPortName,
+                           const QString& sLastPortName, QObject* parent)
+    : QObject(parent), m_sPortName(sPortName), m_sLastPortName(sLastPortName),
+      m_sToolIdentifier(sToolIdentifier), m_bToolConnected(false), m_toolCfg(nullptr), m_toolFw(nullptr),
+      m_bTransferOk(false)
+{
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp == nullptr)
+    {
+        qWarning() << shortFuncInfo(Q_FUNC_INFO) << ": no application object, undo steps go nowhere";
+        return;
+    }
+    connect(this, &ToolTransfer::sg_appendUndo, pApp,
+            QOverload<CmdUndoBase*, bool&>::of(&OVikConfigApp::onAppendUndo));
+}
+
+ToolTransfer::~ToolTransfer()
+{
+    qDebug() << "ToolTransfer::~ToolTransfer()";
+}
+
+CKNestConnection* ToolTransfer::getKNestConnection()
+{
+    qDebug() << "ToolTransfer::getKNestConnection()";
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    return pApp != nullptr ? pApp->getKNestConnection() : nullptr;
+}
+
+QSerialPort* ToolTransfer::getSerialPort()
+{
+    qDebug() << "ToolTransfer::getKNestConnection()";
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    return pApp != nullptr ? pApp->getSerialPort() : nullptr;
+}
+
+void ToolTransfer::closeComPort()
+{
+    qDebug() << "BTLoaderApp::closeComPort";
+    CKNestConnection* pConnection = getKNestConnection();
+    QThread* pPortThread = pConnection != nullptr ? pConnection->getSerialPortThread() : nullptr;
+    if (pPortThread == nullptr)
+    {
+        return;
+    }
+    pPortThread->quit();
+    // Bounded: a port thread that hangs must not freeze the window for good.
+    const int iTimeout = OVikConfigApp::kNestStopTimeout();
+    if (!pPortThread->wait(static_cast<unsigned long>(iTimeout)))
+    {
+        qCritical() << shortFuncInfo(Q_FUNC_INFO) << ": the serial-port thread did not end within" << iTimeout
+                    << "ms";
+    }
+}
+
+bool ToolTransfer::isToolConnected()
+{
+    qDebug().noquote() << "ToolTransfer::isToolConnected : " + QString(m_bToolConnected ? "true" : "false");
+    return m_bToolConnected;
+}
+
+void ToolTransfer::updateDeviceStatus(int iStatus)
+{
+    if (iStatus != Enum_DEVICE_STATE_TOOL_CONNECT)
+    {
+        m_bToolConnected = false;
+        if (iStatus == Enum_DEVICE_STATE_TOOL_DISCONNECT)
+        {
+            qWarning() << "ToolTransfer::updateDeviceStatus: DEVICE_STATE_TOOL_DISCONNECT";
+        }
+        else
+        {
+            qDebug() << "ToolTransfer::updateDeviceStatus : " << iStatus;
+        }
+        return;
+    }
+
+    m_bToolConnected = true;
+    CKNestConnection* pConnection = getKNestConnection();
+    if (pConnection == nullptr)
+    {
+        // A report that outlived its connection: nothing to ask the tool through.
+        m_bToolConnected = false;
+        qWarning() << "ToolTransfer::updateDeviceStatus : no dock connection";
+        return;
+    }
+    const int iSetBootOption = pConnection->sendSetBootOptions(true);
+    if (iSetBootOption != 0)
+    {
+        m_bToolConnected = false;
+        qWarning() << "BTLoaderApp::updateDeviceStatus : iSetBootOption :" << iSetBootOption;
+        return;
+    }
+    const int iSync = pConnection->sendGetSync(2);
+    if (iSync != 0)
+    {
+        qWarning() << "ToolTransfer::updateDeviceStatus : Cannot synchronise tool" << iSync;
+        m_bToolConnected = false;
+        return;
+    }
+    qDebug() << "ToolTransfer::updateDeviceStatus : DEVICE_STATE_TOOL_CONNECT";
+}
+
+bool ToolTransfer::isToolTypeValid()
+{
+    const auto* pCfg = reinterpret_cast<const quint8*>(m_toolCfg.getToolCfg());
+    return pCfg != nullptr && !bitOf(pCfg, C::TOOL_TYPE, 7);
+}
+
+bool ToolTransfer::isToolCompatible()
+{
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp == nullptr)
+    {
+        return false;
+    }
+    const QString sFile = pApp->getToolTypeLoader()->getToolFilePath(m_tool.Tool_type);
+    if (!QFileInfo::exists(sFile))
+    {
+        return false;
+    }
+    const QString sExpected = ToolSettings(sFile).getToolType().toUpper();
+
+    const QString sPrefix = QString::fromLatin1(shortFuncInfo(Q_FUNC_INFO));
+    const auto* pCfg = reinterpret_cast<const quint8*>(m_toolCfg.getToolCfg());
+    if (pCfg == nullptr)
+    {
+        qCritical().noquote() << sPrefix + " : pE2pCfg unavailable";
+        return false;
+    }
+    const QString sRead = QString("%1").arg(pCfg[C::TOOL_TYPE], 2, 16, QLatin1Char('0')).toUpper();
+    const bool bCompatible = sExpected == sRead;
+    if (!bCompatible)
+    {
+        qWarning().noquote() << sPrefix + " : Tool type expected : " + sExpected;
+        qWarning().noquote() << sPrefix + " : tool type read :  " + sRead;
+    }
+    return bCompatible;
+}
+
+bool ToolTransfer::isToolSerialNumberValid()
+{
+    if (OVikConfigApp::instance() == nullptr)
+    {
+        return false;
+    }
+    const QString sRead = m_toolCfg.getToolSerialNumber().toUpper();
+    if (m_sExpectedSerialNumber.isEmpty())
+    {
+        return true;
+    }
+    const QString sExpected = m_sExpectedSerialNumber.toUpper();
+    if (sExpected == sRead)
+    {
+        return true;
+    }
+    qWarning().noquote() << "ToolTransfer::isToolSerialNumberValid : tool SN expected : " + sExpected;
+    qWarning().noquote() << "ToolTransfer::isToolSerialNumberValid : tool SN read :  " + sRead;
+    return false;
+}
+
+void ToolTransfer::updateDataFromToolCfg()
+{
+    auto* pC = reinterpret_cast<quint8*>(m_toolCfg.getToolCfg());
+    if (pC == nullptr)
+    {
+        return;
+    }
+    m_tool.Acceleration_rampup_enable = read16(pC, C::ACCELERATION) != 0;
+    m_tool.First_turn_count = pC[C::FIRST_TURN_COUNT];
+    if (!bitOf(pC, C::FLAGS_3, 5))
+    {
+        m_tool.Number_speed_enable = 1;
+        pC[C::FIRST_TURN_COUNT] = 0;
+    }
+    else if (pC[C::SECOND_TURN_COUNT] == 0)
+    {
+        m_tool.Number_speed_enable = 2;
+    }
+    else
+    {
+        m_tool.Number_speed_enable = 3;
+        m_tool.Second_turn_count = pC[C::SECOND_TURN_COUNT];
+    }
+    m_tool.First_speed_value = read16(pC, C::FIRST_SPEED);
+    m_tool.Rehit_prevent_enable = read16(pC, C::REHIT_PREVENTION) != 0;
+    m_tool.Second_speed_value = read16(pC, C::SECOND_SPEED);
+    m_tool.Third_speed_value = read16(pC, C::THIRD_SPEED);
+    m_tool.Config_using_trigger_enable = bitOf(pC, C::EXTRA_FLAGS_1, 1);
+    m_tool.Buzzer_enable = bitOf(pC, C::FLAGS_3, 2);
+    m_tool.setReverseMode(bitOf(pC, C::FLAGS_1, 2));
+    m_tool.Activate_unscrewing_angle_value = bitOf(pC, C::EXTRA_FLAGS_0, 5);
+    switch (highPair(pC, C::EXTRA_FLAGS_0))
+    {
+    case 0:
+        m_tool.setWorkingMode(OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE);
+        break;
+    case 1:
+        m_tool.setWorkingMode(OvikTool::WORKING_MODE_TIGHTENING_ONLY);
+        break;
+    case 3:
+        m_tool.setWorkingMode(OvikTool::WORKING_MODE_RUNREVERSE_ONLY);
+        break;
+    default:
+        break; // 10 names no mode: the document keeps its own
+    }
+    m_tool.Tool_Counter = m_toolCfg.readToolOKCounter();
+    m_tool.Tool_Total_Counter = m_toolCfg.readToolCounter();
+    m_tool.Loosening_end_tightening_value = read16(pC, C::LOOSENING_END_TIGHTENING);
+    m_tool.setLooseningAtEndEnable(bitOf(pC, C::EXTRA_FLAGS_1, 0));
+    m_tool.Run_reverse_speed_value = read16(pC, C::RUN_REVERSE_SPEED);
+    m_tool.Unscrewing_angle_value = read16(pC, C::UNSCREWING_ANGLE);
+
+    const auto* pE = reinterpret_cast<const quint8*>(m_toolCfg.getToolExtCfg());
+    if (pE == nullptr)
+    {
+        return;
+    }
+    m_tool.Tool_accessory_gear_ratio = static_cast<float>(read16(pE, E::GEAR_RATIO)) / 100.0f;
+    m_tool.Tool_accessory_reindex_speed = pE[E::REINDEX_SPEED];
+    m_tool.Tool_accessory_reindex_power = pE[E::REINDEX_POWER];
+    m_tool.setToolAccessoryType(static_cast<OvikTool::Enum_ToolAccessory>(highPair(pE, E::ACCESSORY)));
+    m_tool.Tool_accessory_inverter = bitOf(pE, E::ACCESSORY, 5);
+    m_tool.Tool_accessory_disabled_trigger_guard = bitOf(pE, E::ACCESSORY, 4);
+    m_tool.Tool_lock_at_disconnection = bitOf(pC, C::FLAGS_2, 3);
+    m_tool.Tool_block_if_fifo_result_is_full = bitOf(pC, C::FLAGS_0, 4);
+
+    auto* pA = reinterpret_cast<quint8*>(m_toolCfg.getApplicationZone());
+    if (pA == nullptr)
+    {
+        return;
+    }
+    // An erased sub-counter reads as all ones: it counts from 0.
+    const quint32 uiSubCounter = read32(pA, A::SUB_COUNTER);
+    m_tool.Tool_sub_counter = uiSubCounter == 0xFFFFFFFFU ? 0 : uiSubCounter;
+    if (uiSubCounter == 0xFFFFFFFFU)
+    {
+        write32(pA, A::SUB_COUNTER, 0);
+    }
+    m_tool.Tool_reset_date = bcdDateAt(pA, A::RESET_DATE);
+    // "yy" reads as 19yy; the tool's dates are 20yy.
+    QDate commentDate =
+        QDate::fromString(textField(pA, A::COMMENT_DATE, A::COMMENT_DATE_SIZE), COMMENT_DATE_FORMAT);
+    if (commentDate.isValid())
+    {
+        commentDate = commentDate.addYears(100);
+    }
+    m_tool.Tool_comment_date = commentDate;
+    m_tool.Tool_comment_text = textField(pA, A::COMMENT_TEXT, A::COMMENT_TEXT_READ_SIZE);
+    m_tool.Tool_maintenance_alert = bitOf(pC, C::FLAGS_0, 6);
+    m_tool.Tool_maintenance_next_date_checked = bitOf(pC, C::EXTRA_FLAGS_0, 4);
+    m_tool.Tool_maintenance_next_date = bcdDateAt(pA, A::MAINTENANCE_DATE);
+    m_tool.Tool_maintenance_sub_counter_checked = bitOf(pC, C::EXTRA_FLAGS_0, 3);
+    m_tool.Tool_maintenance_subcounter = read32(pA, A::MAINTENANCE_SUB_COUNTER);
+    m_tool.Tool_result_only_after_clutch = bitOf(pC, C::EXTRA_FLAGS_0, 1);
+    m_tool.Cross_thread_prevention_enable = bitOf(pA, A::CROSS_THREAD_FLAGS, 7);
+    m_tool.Nb_turns_cross_thread_prevention_value = read16(pA, A::CROSS_THREAD_TURNS);
+    m_tool.Tool_delay_before_standby = read16(pC, C::DELAY_BEFORE_STANDBY);
+}
+
+void ToolTransfer::updateToolCfgFromData()
+{
+    auto* pC = reinterpret_cast<quint8*>(m_toolCfg.getToolCfg());
+    if (pC == nullptr)
+    {
+        return;
+    }
+    Settings* pSettings = qobject_cast<Settings*>(SoftSettings::getInstance());
+
+    write16(pC, C::ACCELERATION,
+            m_tool.Acceleration_rampup_enable && pSettings != nullptr
+                ? static_cast<quint16>(pSettings->getAccelerationRampUp())
+                : 0);
+
+    quint16 usDeceleration = 0;
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp != nullptr)
+    {
+        ToolDeceleration* pDeceleration = pApp->getToolDeceleration();
+        if (m_tool.Loosening_at_end_enable || m_tool.Activate_unscrewing_angle_value)
+        {
+            pDeceleration->getAccelerationRampDownEnable(m_tool.Tool_type, usDeceleration);
+        }
+        else
+        {
+            pDeceleration->getAccelerationRampDownDisable(m_tool.Tool_type, usDeceleration);
+        }
+    }
+    write16(pC, C::DECELERATION, usDeceleration);
+
+    ToolSpeed speeds;
+    m_tool.getToolSpeed(speeds, true);
+    write16(pC, C::MAX_SPEED, truncated16(speeds.maxSpeed));
+    write16(pC, C::MIN_SPEED, truncated16(speeds.minSpeed));
+    write16(pC, C::FIRST_SPEED, truncated16(speeds.firstSpeed));
+    write16(pC, C::SECOND_SPEED, truncated16(speeds.secondSpeed));
+    write16(pC, C::THIRD_SPEED, truncated16(speeds.thirdSpeed));
+
+    pC[C::FIRST_TURN_COUNT] = static_cast<quint8>(m_tool.First_turn_count);
+    setBitOf(pC, C::FLAGS_3, 2, m_tool.Buzzer_enable);
+    setBitOf(pC, C::FLAGS_1, 2, m_tool.Reverse_mode);
+
+    switch (m_tool.Number_speed_enable)
+    {
+    case 1:
+        setBitOf(pC, C::FLAGS_3, 5, false);
+        pC[C::FIRST_TURN_COUNT] = 0;
+        break;
+    case 2:
+        write16(pC, C::THIRD_SPEED, truncated16(speeds.secondSpeed));
+        pC[C::SECOND_TURN_COUNT] = 0;
+        setBitOf(pC, C::FLAGS_3, 5, true);
+        break;
+    case 3:
+        setBitOf(pC, C::FLAGS_3, 5, true);
+        pC[C::SECOND_TURN_COUNT] = static_cast<quint8>(m_tool.Second_turn_count);
+        break;
+    default:
+        qDebug() << "uiNbSpeedEnable not managed " << m_tool.Number_speed_enable;
+        break;
+    }
+
+    write16(pC, C::REHIT_PREVENTION,
+            m_tool.Rehit_prevent_enable && pSettings != nullptr
+                ? static_cast<quint16>(pSettings->getRehitPreventionValue())
+                : 0);
+    setBitOf(pC, C::EXTRA_FLAGS_1, 1, m_tool.Config_using_trigger_enable);
+    setBitOf(pC, C::EXTRA_FLAGS_1, 0, m_tool.Loosening_at_end_enable);
+
+    if (m_tool.Tool_accessory_type == OvikTool::ACCESSORY_OPEN_CROWFOOT)
+    {
+        m_tool.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
+    }
+    switch (m_tool.Working_mode)
+    {
+    case OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE:
+        setHighPair(pC, C::EXTRA_FLAGS_0, 0);
+        break;
+    case OvikTool::WORKING_MODE_TIGHTENING_ONLY:
+        setHighPair(pC, C::EXTRA_FLAGS_0, 1);
+        break;
+    case OvikTool::WORKING_MODE_RUNREVERSE_ONLY:
+        setHighPair(pC, C::EXTRA_FLAGS_0, 3);
+        break;
+    default:
+        qCritical().noquote() << QString::fromLatin1(shortFuncInfo(Q_FUNC_INFO)) + "not working mode defined";
+        break;
+    }
+
+    setBitOf(pC, C::EXTRA_FLAGS_0, 5, m_tool.Activate_unscrewing_angle_value);
+    write16(pC, C::LOOSENING_END_TIGHTENING, static_cast<quint16>(m_tool.Loosening_end_tightening_value));
+    write16(pC, C::RUN_REVERSE_SPEED, truncated16(speeds.looseningSpeed));
+    write16(pC, C::UNSCREWING_ANGLE, truncated16(speeds.unscrewingAngle));
+    write16(pC, C::UNSCREWING_SPEED, truncated16(speeds.unscrewingSpeed));
+
+    auto* pE = reinterpret_cast<quint8*>(m_toolCfg.getToolExtCfg());
+    if (pE == nullptr)
+    {
+        return;
+    }
+    write16(pE, E::LENGTH, E::BLOCK_LENGTH);
+    write16(pE, E::GEAR_RATIO, truncated16(static_cast<float>(m_tool.Tool_accessory_gear_ratio) * 100.0f));
+    pE[E::REINDEX_SPEED] = static_cast<quint8>(m_tool.Tool_accessory_reindex_speed);
+    pE[E::REINDEX_POWER] = static_cast<quint8>(m_tool.Tool_accessory_reindex_power);
+    setHighPair(pE, E::ACCESSORY, m_tool.Tool_accessory_type);
+    setBitOf(pE, E::ACCESSORY, 5, m_tool.Tool_accessory_inverter);
+    setBitOf(pE, E::ACCESSORY, 4, m_tool.Tool_accessory_disabled_trigger_guard);
+    setBitOf(pC, C::FLAGS_2, 3, m_tool.Tool_lock_at_disconnection);
+    setBitOf(pC, C::FLAGS_0, 4, m_tool.Tool_block_if_fifo_result_is_full);
+
+    auto* pA = reinterpret_cast<quint8*>(m_toolCfg.getApplicationZone());
+    if (pA == nullptr)
+    {
+        return;
+    }
+    // A longer text is cut so that the field's width is never passed.
+    const QByteArray comment = m_tool.Tool_comment_text.toLatin1().left(A::COMMENT_TEXT_WRITE_SIZE);
+    std::fill_n(pA + A::COMMENT_TEXT, A::COMMENT_TEXT_WRITE_SIZE, quint8(0));
+    std::copy_n(comment.constData(), comment.size(), pA + A::COMMENT_TEXT);
+    if (m_tool.Tool_comment_date.isValid())
+    {
+        const QByteArray date = m_tool.Tool_comment_date.toString(COMMENT_DATE_FORMAT).toLatin1();
+        std::copy_n(date.constData(), qMin(date.size(), A::COMMENT_DATE_SIZE), pA + A::COMMENT_DATE);
+    }
+    write32(pA, A::SUB_COUNTER, m_tool.Tool_sub_counter);
+    writeBcdDate(pA, A::RESET_DATE, m_tool.Tool_reset_date);
+    setBitOf(pC, C::FLAGS_0, 6, m_tool.Tool_maintenance_alert);
+    setBitOf(pC, C::EXTRA_FLAGS_0, 4, m_tool.Tool_maintenance_next_date_checked);
+    setBitOf(pC, C::EXTRA_FLAGS_0, 3, m_tool.Tool_maintenance_sub_counter_checked);
+    writeBcdDate(pA, A::MAINTENANCE_DATE, m_tool.Tool_maintenance_next_date);
+    write32(pA, A::MAINTENANCE_SUB_COUNTER, m_tool.Tool_maintenance_subcounter);
+    setBitOf(pA, A::CROSS_THREAD_FLAGS, 7, m_tool.Cross_thread_prevention_enable);
+    write16(pA, A::CROSS_THREAD_TURNS, static_cast<quint16>(m_tool.Nb_turns_cross_thread_prevention_value));
+    setBitOf(pC, C::EXTRA_FLAGS_0, 1, m_tool.Tool_result_only_after_clutch);
+    write16(pC, C::DELAY_BEFORE_STANDBY, static_cast<quint16>(m_tool.Tool_delay_before_standby));
+}
+
+void ToolTransfer::printTable(QByteArray& data, quint32 address, QString label)
+{
+    const QString sPrefix = QString::fromLatin1(shortFuncInfo(Q_FUNC_INFO));
+    for (int i = 0; i < data.size(); i += 16)
+    {
+        qDebug().noquote()
+            << sPrefix
+            << label + QString(" %1 : %2 ").arg(address + static_cast<quint32>(i), 0, 16).arg(i, 0, 16) +
+                   QString::fromLatin1(data.mid(i, 16).toHex());
+    }
+}

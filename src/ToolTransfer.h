@@ -1,0 +1,69 @@
+#pragma once
+
+#include "OvikTool.h"
+#include "OvikToolCfg.h"
+#include "OvikToolFw.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class CKNestConnection;
+class CmdUndoBase;
+class QSerialPort;
+
+// Base of every transfer between the program and a docked tool: owns the tool's
+// document, configuration-memory image and firmware reader, follows the dock's tool
+// status, answers the checks of the transfer machines and converts between the image
+// and the document. The dock connection and serial port belong to the application
+// object and are only pointed to. GUI thread only.
+class ToolTransfer : public QObject
+{
+    Q_OBJECT
+
+public:
+    ToolTransfer(const QString& sToolIdentifier, const QString& sPortName, const QString& sLastPortName,
+                 QObject* parent);
+    ~ToolTransfer() override;
+    ToolTransfer(const ToolTransfer&) = delete;
+    ToolTransfer& operator=(const ToolTransfer&) = delete;
+
+    // The application object's dock connection and port; null when there is none.
+    CKNestConnection* getKNestConnection();
+    QSerialPort* getSerialPort();
+
+    bool isToolConnected();
+    // The dock's tool status (1 connected, 5 disconnected): boot options and
+    // synchronisation on a connect.
+    void updateDeviceStatus(int iStatus);
+
+    // Checks of the image against the document and the expected serial number.
+    bool isToolTypeValid();
+    bool isToolCompatible();
+    bool isToolSerialNumberValid();
+
+    // Image to document and back.
+    void updateDataFromToolCfg();
+    void updateToolCfgFromData();
+
+    // Hex dump of `data` to the debug log, 16 bytes a line, addressed from `address`.
+    void printTable(QByteArray& data, quint32 address, QString label);
+
+signals:
+    void sg_initConnection();
+    void sg_appendUndo(CmdUndoBase* cmd, bool& bResult);
+
+public slots:
+    void closeComPort();
+
+protected:
+    QString m_sPortName;
+    QString m_sLastPortName;
+    QString m_sToolIdentifier;
+    OvikTool m_tool;
+    bool m_bToolConnected;
+    QString m_sExpectedSerialNumber;
+    OvikToolCfg m_toolCfg;
+    OvikToolFw m_toolFw;
+    bool m_bTransferOk;
+};

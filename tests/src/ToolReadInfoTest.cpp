@@ -1,0 +1,192 @@
+#include "ToolReadInfo.h"
+#include "../Ovik_Tool/FakeDock.h"
+#include "../Ovik_Tool/PlantedMemory.h"
+#include "../widgets/TempAppFolder.h"
+#include "FakeKNestConnection.h"
+#include "OVikConfigApp.h"
+#include "PseudoTerminal.h"
+#include "Settings.h"
+#include "ToolTypeLoader.h"
+#include "TransferSignalLog.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+const QString kTypeOfCode0A = "OVK-S 2.5 - 95 100 010 37";
+const QStringList kEndings = {"sg_transferFinished", "sg_transferError", "sg_noToolConnected",
+                              "sg_portAlreadyUsed"};
+
+// A docked tool on a pseudo-terminal port, served by the fake dock connection, with the
+// installed tool types in the application's loader.
+class ToolIdentification : public TempAppFolder
+{
+protected:
+    void SetUp() override
+    {
+        TempAppFolder::SetUp();
+        ASSERT_TRUE(FakeDockInstaller::prepareAppFolder(m_app.path()));
+        ASSERT_FALSE(pty.slavePath().isEmpty());
+        Settings::Instance();
+        app()->getToolTypeLoader()->loadToolListFromPath(OVIK_BIN_DIR "/toolconfig");
+        plantToolType(0x0A);
+    }
+    void TearDown() override
+    {
+        reader.reset();
+        app()->deleteKNestConnection();
+        Settings::deleteInstance();
+        TempAppFolder::TearDown();
+    }
+
+    static OVikConfigApp* app() { return OVikConfigApp::instance(); }
+
+    void plantToolType(quint8 ucCode)
+    {
+        QByteArray memory = PlantedMemory::generation3();
+        memory[0x69] = static_cast<char>(ucCode);
+        PlantedMemory::fixChecksums(memory);
+        dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, memory);
+    }
+
+    // Starts a reader on the port and waits for its ending signal.
+    void identify(const QString& sPort)
+    {
+        reader = std::make_unique<ToolReadInfo>(sPort);
+        log = std::make_unique<TransferSignalLog>(reader.get());
+        reader->start();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                for (const QString& sEnding : kEndings)
+                {
+                    if (log->names.contains(sEnding))
+                    {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            10000))
+            << log->names.join(",").toStdString();
+    }
+
+    PseudoTerminal pty;
+    FakeDock dock;
+    FakeDockInstaller installer{&dock};
+    std::unique_ptr<ToolReadInfo> reader;
+    std::unique_ptr<TransferSignalLog> log;
+};
+} // namespace
+
+TEST_F(ToolIdentification, ConnectedToolGivesItsTypeNameAndSerialNumberAndLeavesTheDockOpen)
+{
+    identify(pty.slavePath());
+    EXPECT_EQ(log->names, QStringList({"sg_initConnection", "sg_toolTypeChanged", "sg_transferFinished"}));
+    EXPECT_EQ(installer.created, 1);
+    EXPECT_FALSE(installer.last.isNull());
+    EXPECT_EQ(app()->getKNestConnection(), installer.last.data());
+    EXPECT_EQ(reader->getSerialNumber(), "0a1b2c3d");
+    // The long layout's 384-byte configuration block, from its start.
+    ASSERT_FALSE(dock.requests().isEmpty());
+    EXPECT_EQ(dock.requests().first().uiAddress, PlantedMemory::BASE);
+    int iBytes = 0;
+    for (const FakeDock::Request& request : dock.requests())
+    {
+        iBytes += request.iLength;
+    }
+    EXPECT_EQ(iBytes, 384);
+}
+
+TEST_F(ToolIdentification, TypeCodeIsLookedUpAsTwoUpperCaseHexDigits)
+{
+    const struct
+    {
+        quint8 ucCode;
+        QString sName;
+    } cases[] = {{0x0A, kTypeOfCode0A}, {0x2C, "OVK-S 8-W - 95 100 134 81"}, {0xC3, QString()}};
+    for (const auto& c : cases)
+    {
+        plantToolType(c.ucCode);
+        reader = std::make_unique<ToolReadInfo>(pty.slavePath());
+        QSignalSpy types(reader.get(), &ToolReadInfo::sg_toolTypeChanged);
+        QSignalSpy finished(reader.get(), &ToolReadInfo::sg_transferFinished);
+        reader->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 10000)) << int(c.ucCode);
+        ASSERT_EQ(types.count(), 1);
+        EXPECT_EQ(types[0][0].toString(), c.sName) << int(c.ucCode);
+    }
+    // Each identification replaced the connection the previous one left.
+    EXPECT_EQ(installer.created, 3);
+    EXPECT_EQ(ToolReadInfo::toolTypeNameFromCode("0a"), kTypeOfCode0A);
+}
+
+TEST_F(ToolIdentification, DockWithoutAUsableToolGivesNoToolConnected)
+{
+    const struct
+    {
+        const char* pcCase;
+        int iStatus;
+        int iBootOptions;
+        int iSync;
+        int iFailingRequest;
+    } cases[] = {
+        {"disconnect report", 5, 0, 0, 0},    {"other status", 3, 0, 0, 0},
+        {"boot options refused", 1, 7, 0, 0}, {"synchronisation refused", 1, 0, -1, 0},
+        {"dock read failure", 1, 0, 0, 2},
+    };
+    for (const auto& c : cases)
+    {
+        installer.script.iStatusOnStart = c.iStatus;
+        installer.script.iBootOptionsResult = c.iBootOptions;
+        installer.script.iSyncResult = c.iSync;
+        if (c.iFailingRequest > 0)
+        {
+            dock.failRequest(c.iFailingRequest);
+        }
+        identify(pty.slavePath());
+        EXPECT_EQ(log->names, QStringList({"sg_initConnection", "sg_noToolConnected"})) << c.pcCase;
+        // A failed read leaves the dock's report standing.
+        EXPECT_EQ(reader->isToolConnected(), c.iFailingRequest > 0) << c.pcCase;
+    }
+}
+
+TEST_F(ToolIdentification, RefusedBootOptionsSkipTheSynchronisation)
+{
+    installer.script.iBootOptionsResult = 7;
+    installer.script.iSyncResult = -1;
+    GuiThreadLog lines;
+    identify(pty.slavePath());
+    EXPECT_TRUE(lines.has(QtWarningMsg, "BTLoaderApp::updateDeviceStatus : iSetBootOption : 7"));
+    EXPECT_FALSE(lines.has(QtWarningMsg, "Cannot synchronise tool"));
+    EXPECT_TRUE(dock.requests().isEmpty());
+}
+
+TEST_F(ToolIdentification, PortThatCannotBeOpenedEndsBeforeAnyConnection)
+{
+    identify(m_app.path() + "/no-such-port");
+    EXPECT_EQ(log->names, QStringList({"sg_initConnection", "sg_portAlreadyUsed"}));
+    EXPECT_EQ(installer.created, 0);
+    EXPECT_EQ(app()->getKNestConnection(), nullptr);
+}
+
+TEST_F(ToolIdentification, SerialFailureAloneIsOnlyLoggedAndTheReaderKeepsWaiting)
+{
+    installer.script.iStatusOnStart = -1;
+    reader = std::make_unique<ToolReadInfo>(pty.slavePath());
+    log = std::make_unique<TransferSignalLog>(reader.get());
+    reader->start();
+    ASSERT_EQ(installer.created, 1);
+
+    GuiThreadLog lines;
+    emit app()->sg_KNestSerialComFailed("ttyDock9");
+    EXPECT_EQ(log->names, QStringList({"sg_initConnection"}));
+    EXPECT_TRUE(lines.has(QtDebugMsg, "ToolReadInfo::KNestSerialComfailed with port  ttyDock9"));
+
+    // The status report still ends it.
+    emit app()->sg_updateDeviceStatus(1);
+    EXPECT_EQ(log->names, QStringList({"sg_initConnection", "sg_toolTypeChanged", "sg_transferFinished"}));
+}
