@@ -1,0 +1,495 @@
+#include "ToolTransferWrite.h"
+
+#include "CKNestConnection.h"
+#include "OVikConfigApp.h"
+#include "OvikToolFw.h"
+#include "OvikUtils.h"
+#include "ShortFuncInfo.h"
+#include "ToolDatabase.h"
+
+#include <QDebug>
+#include <QDomDocument>
+#include <QSerialPort>
+#include <QThread>
+
+namespace
+{
+// The five values of a maintenance-alert write, in the order the maintenance page sends them.
+constexpr int MAINTENANCE_VALUE_COUNT = 5;
+} // namespace
+
+ToolTransferWrite::ToolTransferWrite(const QString& sToolIdentifier, const QString& sPortName,
+                                     const QString& sLastPortName, QObject* parent)
+    : ToolTransfer(sToolIdentifier, sPortName, sLastPortName, parent)
+{
+    TransferWriteStateMachine* pMachine = &m_writeMachine;
+    // Outward relays first, so that the page learns each outcome before the end handling runs.
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_toolNotConnectedState, this,
+            &ToolTransferWrite::sg_noToolConnected);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_portAlreadyUsedState, this,
+            &ToolTransferWrite::sg_portAlreadyUsed);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_checkTypeErrorState, this,
+            &ToolTransferWrite::sg_typeInvalid);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_checkErrorState, this,
+            &ToolTransferWrite::sg_toolIncompatible);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_checkToolSerialNumberWarningState, this,
+            &ToolTransferWrite::sg_toolSerialNumberIncompatible);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_transferNOKState, this,
+            &ToolTransferWrite::sg_transferError);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_finalState, this,
+            &ToolTransferWrite::sg_finalState);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_transferOKState, this,
+            &ToolTransferWrite::sg_transferFinished);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_startTransferState, this,
+            &ToolTransferWrite::sg_startTransferWrite);
+
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_checkTypeState, this,
+            &ToolTransferWrite::onCheckToolType);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_checkState, this,
+            &ToolTransferWrite::onCheckToolCompatibility);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_checkToolSerialNumberState, this,
+            &ToolTransferWrite::onCheckToolSerialNumber);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_startTransferState, this,
+            &ToolTransferWrite::onTransferBegin);
+
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_toolNotConnectedState, this,
+            &ToolTransferWrite::postTransferEnded);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_portAlreadyUsedState, this,
+            &ToolTransferWrite::postTransferEnded);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_checkTypeErrorState, this,
+            &ToolTransferWrite::postTransferEnded);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_checkErrorState, this,
+            &ToolTransferWrite::postTransferEnded);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_transferNOKState, this,
+            &ToolTransferWrite::postTransferEnded);
+    connect(pMachine, &TransferWriteStateMachine::sg_entering_transferOKState, this,
+            &ToolTransferWrite::postTransferEnded);
+
+    connect(pMachine, &QStateMachine::started, this, &ToolTransferWrite::onTransferReady);
+}
+
+ToolTransferWrite::~ToolTransferWrite()
+{
+    qDebug() << "ToolTransferWrite::~ToolTransferWrite()";
+}
+
+void ToolTransferWrite::setTransferType(Enum_TransferType eTransfertType, QVariant value)
+{
+    m_eTransferType = eTransfertType;
+    m_value = value;
+}
+
+void ToolTransferWrite::onRunTask()
+{
+    if (QThread::currentThread() == nullptr)
+    {
+        qCritical() << "ToolTransferWrite::runTask() : currentThread is null.";
+        return;
+    }
+    onStartWriting(m_sToolIdentifier, m_sPortName);
+}
+
+ToolTransferWrite::Enum_LoadResult ToolTransferWrite::loadToolDocument(QString& sBlob)
+{
+    sBlob.clear();
+    if (m_sToolIdentifier.isEmpty())
+    {
+        return LOAD_NO_IDENTIFIER;
+    }
+    ToolDatabase* pToolDBInstance = ToolDatabase::Instance();
+    if (pToolDBInstance == nullptr)
+    {
+        return LOAD_NO_DATABASE;
+    }
+    sBlob = pToolDBInstance->getToolBlob(m_sToolIdentifier);
+    QDomDocument doc("Tool_Configuration_Doc");
+    // A text that does not parse leaves no element, which the load below refuses.
+    doc.setContent(sBlob);
+    const QDomElement configuration = doc.firstChildElement("Configuration");
+    return m_tool.unserialize(configuration) ? LOAD_OK : LOAD_BAD_DOCUMENT;
+}
+
+bool ToolTransferWrite::loadToolDocumentForFile(const char* pcSignature, QString& sBlob)
+{
+    const Enum_LoadResult eResult = loadToolDocument(sBlob);
+    if (eResult == LOAD_OK)
+    {
+        return true;
+    }
+    emit sg_taskFinished();
+    const char* pcText = eResult == LOAD_NO_IDENTIFIER ? "  sToolIdentifier is empty"
+                         : eResult == LOAD_NO_DATABASE ? "  pToolDBInstance is NULL"
+                                                       : " can't load tool";
+    qDebug() << shortFuncInfo(pcSignature) << pcText;
+    reportAssert("false", __FILE__, __LINE__);
+    return false;
+}
+
+QString ToolTransferWrite::toolDocumentText()
+{
+    QDomDocument doc("Tool_Configuration_Doc");
+    QDomElement root = doc.createElement("Configuration");
+    doc.appendChild(root);
+    m_tool.serialize(root, doc);
+    return doc.toString(1);
+}
+
+void ToolTransferWrite::onStartWriting(const QString& sToolIdentifier, const QString& sPortName)
+{
+    m_writeMachine.stop();
+    if (sToolIdentifier.isEmpty() || sPortName.isEmpty())
+    {
+        emit sg_finalState();
+        qWarning() << "ToolTransferWrite::onStartWriting : sToolIdentifier is empty";
+        reportAssert("false", __FILE__, __LINE__);
+        return;
+    }
+    QString sBlob;
+    const Enum_LoadResult eResult = loadToolDocument(sBlob);
+    if (eResult == LOAD_NO_DATABASE)
+    {
+        emit sg_finalState();
+        qWarning() << "ToolTransferWrite::onStartWriting : pToolDBInstance is NULL";
+        reportAssert("false", __FILE__, __LINE__);
+        return;
+    }
+    if (eResult != LOAD_OK)
+    {
+        emit sg_finalState();
+        qWarning() << "ToolTransferWrite::onStartWriting : can't load tool";
+        reportAssert("false", __FILE__, __LINE__);
+        return;
+    }
+    m_sExpectedSerialNumber = m_tool.Tool_serial_number;
+    m_writeMachine.start();
+}
+
+void ToolTransferWrite::onTransferReady()
+{
+    emit sg_initConnection();
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp == nullptr)
+    {
+        reportAssert("false", __FILE__, __LINE__);
+        return;
+    }
+    pApp->deleteKNestConnection();
+    pApp->createSerialPort(m_sPortName);
+    QSerialPort* pPort = getSerialPort();
+    if (pPort == nullptr || !pPort->open(QIODevice::ReadWrite))
+    {
+        postEvent(WRITE_EVENT_PORT_ALREADY_USED);
+        return;
+    }
+    // The open only proves that no other application holds the port: the dock
+    // connection opens it again for itself.
+    pPort->close();
+    createKNestConnection();
+}
+
+void ToolTransferWrite::createKNestConnection()
+{
+    qDebug() << "ToolTransferWrite::createKNestConnection"
+             << "com port :" << m_sPortName << static_cast<QObject*>(this);
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp == nullptr)
+    {
+        reportAssert("false", __FILE__, __LINE__);
+        return;
+    }
+    // Listen before the connection exists: its first status report may be handled while
+    // it is being created, and a report missed here would leave the write waiting.
+    connect(pApp, &OVikConfigApp::sg_updateDeviceStatus, this, &ToolTransferWrite::updateDeviceStatus,
+            Qt::UniqueConnection);
+    connect(pApp, &OVikConfigApp::sg_KNestSerialComFailed, this, &ToolTransferWrite::KNestSerialComFailed,
+            Qt::UniqueConnection);
+    if (getKNestConnection() == nullptr)
+    {
+        pApp->createKNestConnection();
+    }
+}
+
+void ToolTransferWrite::updateDeviceStatus(int iStatus)
+{
+    ToolTransfer::updateDeviceStatus(iStatus);
+    onCheckToolConnection();
+}
+
+void ToolTransferWrite::KNestSerialComFailed(QString sCom)
+{
+    qWarning() << "ToolTransferWrite::KNestSerialComfailed with port " << sCom;
+    postEvent(WRITE_EVENT_NO_TOOL);
+}
+
+void ToolTransferWrite::onCheckToolConnection()
+{
+    const QByteArray prefix = shortFuncInfo(Q_FUNC_INFO);
+    if (!isToolConnected())
+    {
+        postEvent(WRITE_EVENT_NO_TOOL);
+        return;
+    }
+    CKNestConnection* pConnection = getKNestConnection();
+    if (pConnection == nullptr)
+    {
+        reportAssert("false", __FILE__, __LINE__);
+        return;
+    }
+    m_bTransferOk = true;
+    int iResult = m_toolFw.readToolVersion(pConnection);
+    if (iResult != TOOLFW_OK)
+    {
+        qWarning() << prefix.constData() << "Read tool Firmware failed (BANK 0) "
+                   << OvikToolFw::resultToString(static_cast<Enum_ToolFwResult>(iResult));
+        m_bTransferOk = false;
+    }
+    else
+    {
+        const QString sFirmwareVersion = m_toolFw.getFirmwareVersion();
+        m_toolCfg.setFirmwareMajorVersion(OvikToolFw::firmwareMajorVersion(sFirmwareVersion));
+        // The extended configuration is read too, so that a full write keeps the bytes
+        // of it that the document does not hold.
+        iResult = m_toolCfg.readToolCfg(pConnection);
+        if (iResult == TOOLCFG_OK)
+        {
+            iResult = m_toolCfg.readToolExtCfg(pConnection);
+        }
+        if (iResult == TOOLCFG_OK)
+        {
+            iResult = m_toolCfg.readApplicationZone(pConnection);
+        }
+        if (iResult != TOOLCFG_OK)
+        {
+            qWarning() << prefix.constData() << "Read tool configuration failed "
+                       << OvikToolCfg::resultToString(static_cast<Enum_ToolCfgResult>(iResult));
+            m_bTransferOk = false;
+        }
+        else
+        {
+            m_tool.Tool_serial_number = m_toolCfg.getToolSerialNumber();
+            m_tool.Tool_firmware_version = sFirmwareVersion;
+            m_tool.Tool_platform_revision = m_toolFw.getHardwareCode();
+            qDebug() << prefix.constData() << " tool connected on port " << m_sPortName;
+            postEvent(WRITE_EVENT_TOOL_CONNECTED);
+            return;
+        }
+    }
+    if (iResult == TOOLCFG_READ_KNEST_ERROR || iResult == TOOLCFG_WRITE_KNEST_ERROR)
+    {
+        qWarning() << prefix.constData() << " no tool connected on port " << m_sPortName;
+        postEvent(WRITE_EVENT_NO_TOOL);
+        return;
+    }
+    qWarning() << prefix.constData() << "transfert NOK";
+    postEvent(WRITE_EVENT_TRANSFER_NOK);
+}
+
+void ToolTransferWrite::onCheckToolType()
+{
+    if (isToolTypeValid())
+    {
+        qDebug() << "ToolTransferWrite::onCheckToolType : tool valid ";
+        postEvent(WRITE_EVENT_TYPE_OK);
+        return;
+    }
+    qDebug() << "ToolTransferWrite::onCheckToolType : tool not valid ";
+    postEvent(WRITE_EVENT_TYPE_NOK);
+}
+
+void ToolTransferWrite::onCheckToolCompatibility()
+{
+    if (isToolCompatible())
+    {
+        qDebug() << "ToolTransferWrite::onCheckToolCompatibility : tool compatible ";
+        postEvent(WRITE_EVENT_TOOL_COMPATIBLE);
+        return;
+    }
+    qDebug() << "ToolTransferWrite::onCheckToolCompatibility : tool incompatible ";
+    postEvent(WRITE_EVENT_TOOL_INCOMPATIBLE);
+}
+
+void ToolTransferWrite::onCheckToolSerialNumber()
+{
+    if (isToolSerialNumberValid())
+    {
+        qDebug() << "ToolTransferWrite::onCheckToolSerialNumber : tool serial number compatible ";
+        postEvent(WRITE_EVENT_SERIAL_NUMBER_OK);
+        return;
+    }
+    // A warning only: the write goes on through the warning state.
+    qDebug() << "ToolTransferWrite::onCheckToolSerialNumber : tool serial number incompatible ";
+    postEvent(WRITE_EVENT_SERIAL_NUMBER_NOK);
+    postEvent(WRITE_EVENT_SERIAL_NUMBER_ACCEPTED);
+}
+
+void ToolTransferWrite::onTransferBegin()
+{
+    const QByteArray prefix = shortFuncInfo(Q_FUNC_INFO);
+    if (getKNestConnection() == nullptr)
+    {
+        qCritical() << prefix.constData() << "KNestConnection is null.";
+        reportAssert("false", __FILE__, __LINE__);
+        return;
+    }
+    if (doTransfer())
+    {
+        qDebug() << "ToolTransferWrite::onTransferBegin : OK";
+        emit sg_toolBlobUpdated(toolDocumentText());
+        postEvent(WRITE_EVENT_TRANSFER_OK);
+        return;
+    }
+    qWarning() << "ToolTransferWrite::onTransferBegin : NOK";
+    postEvent(WRITE_EVENT_TRANSFER_NOK);
+}
+
+bool ToolTransferWrite::doTransfer()
+{
+    qDebug() << "ToolTransferWrite::doTransfer";
+    // A partial write sends a few fields and then checksums computed from the image: the
+    // image must then hold what the tool holds, or the tool's checksums would cover values
+    // it never received. Only the writes of the whole image take the document's values.
+    if (!isPartialTransfer())
+    {
+        updateToolCfgFromData();
+    }
+    if (getKNestConnection() == nullptr)
+    {
+        return m_bTransferOk;
+    }
+    m_bTransferOk = true;
+    switch (m_eTransferType)
+    {
+    case TRANSFER_FULL_WRITE:
+        doTransferFull();
+        break;
+    case TRANSFER_COMMENT:
+        doTransferComment();
+        break;
+    case TRANSFER_SUB_COUNTER_RESET:
+        doTransferResetSubCounter();
+        break;
+    case TRANSFER_MAINTENANCE_ALERT:
+        doTransferMaintenanceAlert();
+        break;
+    default:
+        return true;
+    }
+    return m_bTransferOk;
+}
+
+bool ToolTransferWrite::isPartialTransfer() const
+{
+    return m_eTransferType == TRANSFER_COMMENT || m_eTransferType == TRANSFER_SUB_COUNTER_RESET ||
+           m_eTransferType == TRANSFER_MAINTENANCE_ALERT;
+}
+
+void ToolTransferWrite::stepFailed(const char* pcPrefix, const char* pcText, Enum_ToolCfgResult eResult)
+{
+    m_bTransferOk = false;
+    qWarning() << pcPrefix << pcText << OvikToolCfg::resultToString(eResult);
+}
+
+void ToolTransferWrite::doTransferFull()
+{
+    const QByteArray prefix = shortFuncInfo(Q_FUNC_INFO);
+    CKNestConnection* pConnection = getKNestConnection();
+    Enum_ToolCfgResult eResult = m_toolCfg.writeToolCfg(pConnection);
+    if (eResult != TOOLCFG_OK)
+    {
+        stepFailed(prefix.constData(), "Write tool configuration failed ", eResult);
+        return;
+    }
+    eResult = m_toolCfg.writeToolExtCfg(pConnection);
+    if (eResult != TOOLCFG_OK)
+    {
+        stepFailed(prefix.constData(), "Write tool extended configuration failed ", eResult);
+        return;
+    }
+    eResult = m_toolCfg.writeApplicationZone(pConnection);
+    if (eResult != TOOLCFG_OK)
+    {
+        stepFailed(prefix.constData(), "Write Application Zone failed ", eResult);
+    }
+}
+
+void ToolTransferWrite::doTransferComment()
+{
+    const QByteArray prefix = shortFuncInfo(Q_FUNC_INFO);
+    // A shorter comment is padded with zero bytes by the image's write.
+    const Enum_ToolCfgResult eResult = m_toolCfg.writeComment(getKNestConnection(), m_value.toByteArray());
+    if (eResult != TOOLCFG_OK)
+    {
+        stepFailed(prefix.constData(), "Write Comment failed ", eResult);
+    }
+}
+
+void ToolTransferWrite::doTransferResetSubCounter()
+{
+    const QByteArray prefix = shortFuncInfo(Q_FUNC_INFO);
+    const Enum_ToolCfgResult eResult = m_toolCfg.resetSubCounter(getKNestConnection(), m_value.toUInt());
+    if (eResult != TOOLCFG_OK)
+    {
+        stepFailed(prefix.constData(), "Reset counter failed ", eResult);
+    }
+}
+
+void ToolTransferWrite::doTransferMaintenanceAlert()
+{
+    const QByteArray prefix = shortFuncInfo(Q_FUNC_INFO);
+    const QVariantList values = m_value.toList();
+    if (values.size() < MAINTENANCE_VALUE_COUNT)
+    {
+        // Nothing is written from an incomplete request.
+        m_bTransferOk = false;
+        qWarning() << prefix.constData() << "maintenance alert needs" << MAINTENANCE_VALUE_COUNT
+                   << "values, got" << values.size();
+        return;
+    }
+    const bool bAlertActive = values.at(0).toBool();
+    const bool bDateEnabled = values.at(1).toBool();
+    const QByteArray date = OvikUtils::dateToBcd(values.at(2).toDate());
+    const bool bCounterEnabled = values.at(3).toBool();
+    const quint32 uiCounter = values.at(4).toUInt();
+
+    CKNestConnection* pConnection = getKNestConnection();
+    Enum_ToolCfgResult eResult = m_toolCfg.writeMaintenanceAlert(pConnection, bAlertActive);
+    if (eResult != TOOLCFG_OK)
+    {
+        stepFailed(prefix.constData(), "Write Maintenance Alert failed ", eResult);
+        return;
+    }
+    eResult = m_toolCfg.writeMaintenanceDate(pConnection, bDateEnabled, date);
+    if (eResult != TOOLCFG_OK)
+    {
+        stepFailed(prefix.constData(), "Write Maintenance Date failed ", eResult);
+        return;
+    }
+    eResult = m_toolCfg.writeMaintenanceCounter(pConnection, bCounterEnabled, uiCounter);
+    if (eResult != TOOLCFG_OK)
+    {
+        stepFailed(prefix.constData(), "Write Maintenance Counter failed ", eResult);
+    }
+}
+
+void ToolTransferWrite::postTransferEnded()
+{
+    qDebug() << shortFuncInfo(Q_FUNC_INFO);
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp != nullptr)
+    {
+        pApp->deleteKNestConnection();
+    }
+    postEvent(WRITE_EVENT_TRANSFER_ENDED);
+    emit sg_taskFinished();
+}
+
+void ToolTransferWrite::postEvent(Enum_TransferWriteEvent eEvent)
+{
+    // A stopped machine would neither take nor free the event.
+    if (!m_writeMachine.isRunning())
+    {
+        qDebug() << shortFuncInfo(Q_FUNC_INFO) << "machine not running, event dropped:" << eEvent;
+        return;
+    }
+    m_writeMachine.postEvent(new OvikTransfertWriteEvent(eEvent));
+}

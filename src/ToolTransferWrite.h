@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Enum_TransferType.h"
+#include "OvikTransfertEvent.h"
+#include "ToolTransfer.h"
+#include "TransferWriteStateMachine.h"
+
+#include <QString>
+#include <QVariant>
+
+// Writes a tool's stored configuration document into the docked tool: in full, or
+// only the comment, a sub-counter reset or the maintenance alert. Each step runs when
+// the write machine enters its state and posts its verdict back to the machine.
+// Created by the transfer page for one write; lives on the GUI thread and asks to be
+// deleted with sg_taskFinished.
+class ToolTransferWrite : public ToolTransfer
+{
+    Q_OBJECT
+
+public:
+    ToolTransferWrite(const QString& sToolIdentifier, const QString& sPortName, const QString& sLastPortName,
+                      QObject* parent = nullptr);
+    ~ToolTransferWrite() override;
+    ToolTransferWrite(const ToolTransferWrite&) = delete;
+    ToolTransferWrite& operator=(const ToolTransferWrite&) = delete;
+
+    Enum_TransferType transferType() const { return m_eTransferType; }
+    const QVariant& transferValue() const { return m_value; }
+
+signals:
+    void sg_transferRange(int iCurrent, int iMax);
+    void sg_transferFinished();
+    void sg_finalState();
+    void sg_transferError();
+    void sg_noToolConnected();
+    void sg_portAlreadyUsed();
+    void sg_typeInvalid();
+    void sg_toolIncompatible();
+    void sg_toolSerialNumberIncompatible();
+    void sg_startTransferWrite();
+    void sg_taskFinished();
+    void sg_toolBlobUpdated(QString sBlob);
+
+public slots:
+    // Called once, after construction and before onRunTask.
+    void setTransferType(Enum_TransferType eTransfertType, QVariant value);
+    void onRunTask();
+    void KNestSerialComFailed(QString sCom);
+
+protected slots:
+    void updateDeviceStatus(int iStatus);
+    void onTransferReady();
+    void onCheckToolConnection();
+    void onCheckToolType();
+    void onCheckToolCompatibility();
+    void onCheckToolSerialNumber();
+    void onTransferBegin();
+    void postTransferEnded();
+
+protected:
+    // Why the stored document of the tool could not be loaded.
+    enum Enum_LoadResult
+    {
+        LOAD_OK,
+        LOAD_NO_IDENTIFIER,
+        LOAD_NO_DATABASE,
+        LOAD_BAD_DOCUMENT
+    };
+
+    // Loads the tool's document from the database into m_tool; sBlob receives the
+    // stored text.
+    Enum_LoadResult loadToolDocument(QString& sBlob);
+    // The same for the file exports: a failure emits sg_taskFinished, logs it under
+    // the caller's signature and reports it; false then.
+    bool loadToolDocumentForFile(const char* pcSignature, QString& sBlob);
+    // m_tool as a whole configuration document text.
+    QString toolDocumentText();
+
+    void onStartWriting(const QString& sToolIdentifier, const QString& sPortName);
+    void createKNestConnection();
+    bool doTransfer();
+    void doTransferFull();
+    void doTransferComment();
+    void doTransferResetSubCounter();
+    void doTransferMaintenanceAlert();
+    void postEvent(Enum_TransferWriteEvent eEvent);
+
+private:
+    bool isPartialTransfer() const;
+    // Clears the transfer flag and logs the failing step with its result.
+    void stepFailed(const char* pcPrefix, const char* pcText, Enum_ToolCfgResult eResult);
+
+    TransferWriteStateMachine m_writeMachine;
+    Enum_TransferType m_eTransferType = TRANSFER_FULL_WRITE;
+    QVariant m_value;
+};

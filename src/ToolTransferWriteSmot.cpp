@@ -1,0 +1,62 @@
+#include "ToolTransferWriteSmot.h"
+
+#include "ShortFuncInfo.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMessageBox>
+
+ToolTransferWriteSmot::ToolTransferWriteSmot(const QString& sToolIdentifier, QObject* parent)
+    : ToolTransferWrite(sToolIdentifier, QString(), QString(), parent)
+{
+}
+
+void ToolTransferWriteSmot::writeToolToSmot(QString sFilePath)
+{
+    QString sBlob;
+    if (!loadToolDocumentForFile(Q_FUNC_INFO, sBlob))
+    {
+        return;
+    }
+    updateToolCfgFromData();
+    const Enum_ToolCfgResult eResult = m_toolCfg.writeSRecordFile(sFilePath);
+    if (eResult != TOOLCFG_OK)
+    {
+        qDebug() << shortFuncInfo(Q_FUNC_INFO) << OvikToolCfg::resultToString(eResult);
+        return;
+    }
+    emit sg_toolBlobRead(sBlob);
+}
+
+void ToolTransferWriteSmot::readToolFromSmot(QString sFilePath)
+{
+    // The stored document gives the identifier and the settings the image does not hold.
+    QString sBlob;
+    if (!loadToolDocumentForFile(Q_FUNC_INFO, sBlob))
+    {
+        return;
+    }
+    const Enum_ToolCfgResult eResult = m_toolCfg.readSRecordFile(sFilePath);
+    if (eResult != TOOLCFG_OK)
+    {
+        qDebug() << shortFuncInfo(Q_FUNC_INFO) << OvikToolCfg::resultToString(eResult);
+        return;
+    }
+    updateDataFromToolCfg();
+    emit sg_toolBlobRead(toolDocumentText());
+}
+
+void ToolTransferWriteSmot::checkSmotFile(QString sFilePath)
+{
+    if (m_toolCfg.readSRecordFile(sFilePath) != TOOLCFG_CHECKSUM_ERROR)
+    {
+        return;
+    }
+    QMessageBox::critical(nullptr, QCoreApplication::applicationName() + " : ", "Checksum Error",
+                          QMessageBox::Ok);
+}
+
+Enum_ToolCfgResult ToolTransferWriteSmot::writeSmot(QString sFilePath)
+{
+    return m_toolCfg.writeSRecordFile(sFilePath);
+}

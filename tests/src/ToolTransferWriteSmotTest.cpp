@@ -1,0 +1,206 @@
+#include "ToolTransferWriteSmot.h"
+#include "ToolTransferWriteFixture.h"
+
+#include "../widgets/MessageCapture.h"
+#include "../widgets/QtPrinters.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+// One S3 record of `data` at `uiAddress`, its checksum as the format defines it.
+QByteArray s3Record(quint32 uiAddress, const QByteArray& data, bool bBreakChecksum = false)
+{
+    QByteArray bytes;
+    bytes.append(static_cast<char>(data.size() + 5));
+    for (int i = 3; i >= 0; --i)
+    {
+        bytes.append(static_cast<char>(uiAddress >> (8 * i)));
+    }
+    bytes.append(data);
+    quint8 ucSum = 0;
+    for (char c : bytes)
+    {
+        ucSum = static_cast<quint8>(ucSum + static_cast<quint8>(c));
+    }
+    bytes.append(static_cast<char>(~ucSum ^ (bBreakChecksum ? 1 : 0)));
+    return "S3" + bytes.toHex().toUpper() + "\r\n";
+}
+
+QByteArray sRecordFile(const QByteArray& memory)
+{
+    QByteArray text;
+    for (int i = 0; i < memory.size(); i += 16)
+    {
+        text += s3Record(PlantedMemory::BASE + static_cast<quint32>(i), memory.mid(i, 16));
+    }
+    return text;
+}
+
+class ToolTransferWriteSmotTest : public ToolTransferWriteFixture
+{
+protected:
+    void SetUp() override
+    {
+        ToolTransferWriteFixture::SetUp();
+        ASSERT_TRUE(m_files.isValid());
+    }
+    QString filePath(const QString& sName) const { return m_files.path() + "/" + sName; }
+    static void writeText(const QString& sPath, const QByteArray& text)
+    {
+        QFile file(sPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(text), text.size());
+    }
+    static QByteArray readText(const QString& sPath)
+    {
+        QFile file(sPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Imports a file; true when exactly one document came back and it loads.
+    static bool readBack(ToolTransferWriteSmot& smot, const QString& sPath, OvikTool& back)
+    {
+        QSignalSpy blobs(&smot, &ToolTransferWriteSmot::sg_toolBlobRead);
+        smot.readToolFromSmot(sPath);
+        return blobs.count() == 1 && back.unserialize(blobs[0][0].toString());
+    }
+
+    QTemporaryDir m_files;
+};
+} // namespace
+
+TEST_F(ToolTransferWriteSmotTest, ExportWritesTheDocumentsImageOverAnExistingFile)
+{
+    tool.Tool_comment_text = "exported";
+    tool.Tool_sub_counter = 0x01020304;
+    storeTool();
+    const QString sPath = filePath("tool.mot");
+    writeText(sPath, "old content that must go\r\n");
+
+    ToolTransferWriteSmot smot("T1");
+    QSignalSpy blobs(&smot, &ToolTransferWriteSmot::sg_toolBlobRead);
+    QSignalSpy finished(&smot, &ToolTransferWrite::sg_taskFinished);
+    smot.writeToolToSmot(sPath);
+
+    ASSERT_EQ(blobs.count(), 1);
+    EXPECT_EQ(blobs[0][0].toString(), db()->getToolBlob("T1"));
+    EXPECT_EQ(finished.count(), 0);
+    const QList<QByteArray> lines = readText(sPath).trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 128);
+    EXPECT_EQ(lines.first().trimmed().left(12), "S31510000000");
+    EXPECT_EQ(lines.last().trimmed().left(12), "S315100007F0");
+    // The comment bytes of the application zone.
+    const QByteArray zoneLine = lines.at(0x750 / 16).trimmed();
+    EXPECT_EQ(QByteArray::fromHex(zoneLine.mid(12 + 8, 16)), QByteArray("exported"));
+
+    // Read back into the stored tool, whose document meanwhile says otherwise.
+    tool.Tool_sub_counter = 7;
+    tool.Tool_comment_text = "changed";
+    storeTool();
+    ToolTransferWriteSmot reader("T1");
+    OvikTool back;
+    ASSERT_TRUE(readBack(reader, sPath, back));
+    EXPECT_EQ(back.Tool_sub_counter, 0x01020304u);
+    EXPECT_EQ(back.Tool_comment_text, "exported");
+}
+
+TEST_F(ToolTransferWriteSmotTest, ExportOfAToolNotInTheDatabaseTouchesNoFile)
+{
+    const QString sPath = filePath("none.mot");
+    ToolTransferWriteSmot smot("unknown");
+    QSignalSpy blobs(&smot, &ToolTransferWriteSmot::sg_toolBlobRead);
+    QSignalSpy finished(&smot, &ToolTransferWrite::sg_taskFinished);
+    MessageCapture capture;
+    smot.writeToolToSmot(sPath);
+
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(blobs.count(), 0);
+    EXPECT_FALSE(QFile::exists(sPath));
+    EXPECT_TRUE(
+        capture.texts(QtDebugMsg).contains("ToolTransferWriteSmot::writeToolToSmot()  can't load tool"))
+        << capture.texts(QtDebugMsg).join("\n").toStdString();
+    EXPECT_EQ(capture.texts(QtCriticalMsg).filter("Assert failed").size(), 1);
+}
+
+TEST_F(ToolTransferWriteSmotTest, ImportFillsTheImageFieldsAndKeepsTheRestOfTheDocument)
+{
+    tool.Third_turn_count = 17;
+    tool.Tool_comment_text = "stored";
+    storeTool();
+    PlantedMemory::putBE16(planted, 0x5A, 1500);
+    PlantedMemory::fixChecksums(planted);
+    QByteArray text = sRecordFile(planted);
+    // Records outside the image change nothing.
+    text += s3Record(0x0FFFFFF0, QByteArray(16, '\x55'));
+    text += s3Record(PlantedMemory::BASE + 2048, QByteArray(16, '\x55'));
+    const QString sPath = filePath("in.mot");
+    writeText(sPath, text);
+
+    ToolTransferWriteSmot smot("T1");
+    OvikTool back;
+    ASSERT_TRUE(readBack(smot, sPath, back));
+    EXPECT_EQ(back.Tool_identifier, "T1");
+    EXPECT_EQ(back.Tool_type, m_sToolType);
+    EXPECT_EQ(back.Third_turn_count, 17u);
+    EXPECT_EQ(back.Tool_comment_text, "hello");
+    EXPECT_EQ(back.Tool_delay_before_standby, 1500u);
+    // Nothing is stored: the editor takes the document.
+    OvikTool stored;
+    ASSERT_TRUE(stored.unserialize(db()->getToolBlob("T1")));
+    EXPECT_EQ(stored.Tool_comment_text, "stored");
+
+    // The same object exports what it read back as the file had it.
+    const QString sOut = filePath("out.mot");
+    ASSERT_EQ(smot.writeSmot(sOut), TOOLCFG_OK);
+    const int iLine = 0x750 / 16;
+    EXPECT_EQ(readText(sOut).mid(iLine * 48, 48),
+              s3Record(PlantedMemory::BASE + 0x750, planted.mid(0x750, 16)));
+}
+
+TEST_F(ToolTransferWriteSmotTest, ImportOfAnUnreadableOrBrokenFileHandsNothingOn)
+{
+    const QString sBroken = filePath("broken.mot");
+    writeText(sBroken, s3Record(PlantedMemory::BASE, planted.left(16), true));
+    ToolTransferWriteSmot smot("T1");
+    QSignalSpy blobs(&smot, &ToolTransferWriteSmot::sg_toolBlobRead);
+    smot.readToolFromSmot(sBroken);
+    smot.readToolFromSmot(filePath("missing.mot"));
+    EXPECT_EQ(blobs.count(), 0);
+}
+
+TEST_F(ToolTransferWriteSmotTest, CheckTellsTheUserOnlyAboutAWrongChecksum)
+{
+    const QString sBroken = filePath("broken.mot");
+    writeText(sBroken, s3Record(PlantedMemory::BASE, planted.left(16), true));
+    const QString sGood = filePath("good.mot");
+    writeText(sGood, sRecordFile(planted));
+
+    ToolTransferWriteSmot smot("T1");
+    // Answers every box that opens while the test runs, so a wrong one cannot hang it.
+    QStringList boxes;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout,
+                     [&boxes]
+                     {
+                         auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                         if (pBox != nullptr && pBox->isVisible())
+                         {
+                             boxes << pBox->windowTitle() + "|" + pBox->text() + "|" +
+                                          QString::number(pBox->buttons().size());
+                             pBox->buttons().first()->click();
+                         }
+                     });
+    answerer.start(10);
+
+    smot.checkSmotFile(sBroken);
+    ASSERT_EQ(boxes, QStringList{QCoreApplication::applicationName() + " : |Checksum Error|1"});
+    smot.checkSmotFile(sGood);
+    smot.checkSmotFile(filePath("missing.mot"));
+    EXPECT_EQ(boxes.size(), 1);
+}
