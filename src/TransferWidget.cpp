@@ -1,15 +1,23 @@
 #include "TransferWidget.h"
 
+#include "AppFolder.h"
 #include "CmdUndoBase.h"
 #include "MainWindow.h"
 #include "OVikConfigApp.h"
 #include "ShortFuncInfo.h"
+#include "ToolReadInfo.h"
+#include "ToolTransferRead.h"
+#include "ToolTransferWrite.h"
+#include "ToolTransferWriteIni.h"
+#include "ToolTransferWriteSmot.h"
 #include "TransferWidgetForm.h"
 #include "myComboBox.h"
 #include "myLabelDisplayInfo.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QtDebug>
 
 namespace
@@ -36,6 +44,8 @@ TransferWidget::TransferWidget(QWidget* parent) : QWidget(parent), ui(new Ui::Tr
     hideStatusLabels();
     ui->pBtnWrite->setEnabled(false);
 
+    connect(ui->pBtnRead, &QToolButton::clicked, this, [this] { initRead(); });
+    connect(ui->pBtnWrite, &QToolButton::clicked, this, [this] { initWrite(); });
     connect(&m_scanComPorts, &ScanComPorts::sg_newComPortList, this, &TransferWidget::onGetCOMPort);
     connectPortCombo();
 
@@ -66,6 +76,8 @@ TransferWidget::~TransferWidget()
 {
     delete ui;
     ui = nullptr;
+    delete m_pIniFile.data();
+    delete m_pSmotFile.data();
 }
 
 void TransferWidget::connectPortCombo()
@@ -181,6 +193,168 @@ void TransferWidget::onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr, Cm
     disconnectPortCombo();
     ui->cboCOMPort->setCurrentIndex(iIndex);
     connectPortCombo();
+}
+
+void TransferWidget::initRead()
+{
+    const QString sPort = ui->cboCOMPort->currentText();
+    if (!m_bIdentificationStarted)
+    {
+        // The main window settles the tool entry on sg_newToolDiscovered, then calls
+        // initRead again for the read itself.
+        auto* pReader = new ToolReadInfo(sPort, nullptr);
+        connect(pReader, &ToolReadInfo::sg_initConnection, this, &TransferWidget::initConnection);
+        connect(pReader, &ToolReadInfo::sg_noToolConnected, this, &TransferWidget::noToolConnected);
+        connect(pReader, &ToolReadInfo::sg_portAlreadyUsed, this, &TransferWidget::portAlreadyUsed);
+        connect(pReader, &ToolReadInfo::sg_transferError, this, &TransferWidget::transferNOK);
+        connect(pReader, &ToolReadInfo::sg_toolTypeChanged, this, &TransferWidget::toolTypeDiscovered);
+        connect(pReader, &ToolReadInfo::sg_transferFinished, pReader, &QObject::deleteLater);
+        connect(pReader, &ToolReadInfo::sg_transferError, pReader, &QObject::deleteLater);
+        connect(pReader, &ToolReadInfo::sg_noToolConnected, pReader, &QObject::deleteLater);
+        connect(pReader, &ToolReadInfo::sg_portAlreadyUsed, pReader, &QObject::deleteLater);
+        pReader->start();
+        m_bIdentificationStarted = true;
+    }
+    else
+    {
+        auto* pRead = new ToolTransferRead(m_sToolIdentifier, sPort, m_sLastTransferPort, nullptr);
+        connect(pRead, &ToolTransfer::sg_initConnection, this, &TransferWidget::initConnection);
+        connect(pRead, &ToolTransferRead::sg_noToolConnected, this, &TransferWidget::noToolConnected);
+        connect(pRead, &ToolTransferRead::sg_portAlreadyUsed, this, &TransferWidget::portAlreadyUsed);
+        connect(pRead, &ToolTransferRead::sg_typeInvalid, this, &TransferWidget::toolTypeError);
+        connect(pRead, &ToolTransferRead::sg_toolConfigurationCorrupted, this,
+                &TransferWidget::toolConfigurationCorrupted);
+        connect(pRead, &ToolTransferRead::sg_toolIdentifierIncompatible, this,
+                &TransferWidget::toolIdentifierIncompatible);
+        connect(pRead, &ToolTransferRead::sg_toolIncompatible, this, &TransferWidget::toolCompatibilityError);
+        connect(pRead, &ToolTransferRead::sg_toolSerialNumberIncompatible, this,
+                &TransferWidget::toolSerialNumberIncompatible);
+        connect(pRead, &ToolTransferRead::sg_transferError, this, &TransferWidget::transferNOK);
+        connect(pRead, &ToolTransferRead::sg_transferFinished, this, &TransferWidget::transferOK);
+        connect(pRead, &ToolTransferRead::sg_startTransferRead, this, &TransferWidget::startTransferRead);
+        connect(pRead, &ToolTransferRead::sg_transferRange, this, &TransferWidget::transferRange);
+        connect(pRead, &ToolTransferRead::sg_taskFinished, pRead, &QObject::deleteLater);
+        connect(pRead, &ToolTransferRead::sg_toolBlobRead, this, &TransferWidget::toolBlobRead);
+        connect(pRead, &ToolTransferRead::sg_wifiCardEnabled, this, &TransferWidget::sg_wifiCardEnabled);
+        connect(pRead, &ToolTransferRead::sg_toolVersionRead, this, &TransferWidget::sg_toolVersionRead);
+        connect(pRead, &ToolTransferRead::sg_toolLastDateModification, this,
+                &TransferWidget::sg_toolLastDateModification);
+        qDebug() << "TransferWidget::initRead : port " << sPort;
+        emit sg_startReading();
+        pRead->onRunTask();
+    }
+    m_sLastTransferPort = sPort;
+}
+
+void TransferWidget::toolTypeDiscovered(QString sToolType)
+{
+    if (auto* pReader = qobject_cast<ToolReadInfo*>(sender()))
+    {
+        emit sg_newToolDiscovered(sToolType, pReader->getSerialNumber());
+    }
+}
+
+void TransferWidget::initWrite(Enum_TransferType eTransferType, QVariant value)
+{
+    qDebug() << "TransferWidget::initWrite";
+    const QString sPort = ui->cboCOMPort->currentText();
+    auto* pWrite = new ToolTransferWrite(m_sToolIdentifier, sPort, m_sLastTransferPort, nullptr);
+    pWrite->setTransferType(eTransferType, value);
+    connect(pWrite, &ToolTransfer::sg_initConnection, this, &TransferWidget::initConnection);
+    connect(pWrite, &ToolTransferWrite::sg_noToolConnected, this, &TransferWidget::noToolConnected);
+    connect(pWrite, &ToolTransferWrite::sg_portAlreadyUsed, this, &TransferWidget::portAlreadyUsed);
+    connect(pWrite, &ToolTransferWrite::sg_typeInvalid, this, &TransferWidget::toolTypeError);
+    connect(pWrite, &ToolTransferWrite::sg_toolIncompatible, this, &TransferWidget::toolCompatibilityError);
+    connect(pWrite, &ToolTransferWrite::sg_toolSerialNumberIncompatible, this,
+            &TransferWidget::toolSerialNumberIncompatible);
+    connect(pWrite, &ToolTransferWrite::sg_transferError, this, &TransferWidget::transferNOK);
+    connect(pWrite, &ToolTransferWrite::sg_transferFinished, this, &TransferWidget::transferOK);
+    connect(pWrite, &ToolTransferWrite::sg_startTransferWrite, this, &TransferWidget::startTransferWrite);
+    connect(pWrite, &ToolTransferWrite::sg_transferRange, this, &TransferWidget::transferRange);
+    connect(pWrite, &ToolTransferWrite::sg_taskFinished, pWrite, &QObject::deleteLater);
+    connect(pWrite, &ToolTransferWrite::sg_toolBlobUpdated, this, &TransferWidget::toolBlobRead);
+    qDebug() << "TransferWidget::initWrite : port " << sPort;
+    emit sg_startWriting();
+    pWrite->onRunTask();
+    m_sLastTransferPort = sPort;
+}
+
+void TransferWidget::addSmotButtons()
+{
+    auto* pRead = new QPushButton("Read Smot", ui->frameContainer);
+    auto* pWrite = new QPushButton("Write Smot", ui->frameContainer);
+    ui->toolBtnLayout->addWidget(pRead);
+    ui->toolBtnLayout->addWidget(pWrite);
+    connect(pRead, &QPushButton::clicked, this, &TransferWidget::onReadSmot);
+    connect(pWrite, &QPushButton::clicked, this, &TransferWidget::onWriteSmot);
+}
+
+void TransferWidget::addIniButton()
+{
+    auto* pIni = new QPushButton("Write Ini", ui->frameContainer);
+    ui->toolBtnLayout->addWidget(pIni);
+    connect(pIni, &QPushButton::clicked, this, &TransferWidget::onWriteInit);
+}
+
+template <typename FileObject> void TransferWidget::wireFileObject(FileObject* pFile)
+{
+    connect(pFile, &FileObject::sg_transferError, this, &TransferWidget::transferNOK);
+    connect(pFile, &FileObject::sg_transferFinished, this, &TransferWidget::transferOK);
+    connect(pFile, &FileObject::sg_taskFinished, pFile, &QObject::deleteLater);
+    connect(pFile, &FileObject::sg_toolBlobRead, this, &TransferWidget::toolBlobRead);
+}
+
+ToolTransferWriteSmot* TransferWidget::smotFile()
+{
+    if (m_pSmotFile.isNull())
+    {
+        m_pSmotFile = new ToolTransferWriteSmot(m_sToolIdentifier, nullptr);
+        wireFileObject(m_pSmotFile.data());
+    }
+    return m_pSmotFile.data();
+}
+
+ToolTransferWriteIni* TransferWidget::iniFile()
+{
+    if (m_pIniFile.isNull())
+    {
+        m_pIniFile = new ToolTransferWriteIni(m_sToolIdentifier, nullptr);
+        wireFileObject(m_pIniFile.data());
+    }
+    return m_pIniFile.data();
+}
+
+void TransferWidget::onReadSmot()
+{
+    ToolTransferWriteSmot* pFile = smotFile();
+    const QString sPath =
+        QFileDialog::getOpenFileName(this, tr("open smot"), AppFolder::path() + "/", "Smot (*.mot)");
+    if (!sPath.isEmpty())
+    {
+        pFile->readToolFromSmot(sPath);
+    }
+}
+
+void TransferWidget::onWriteSmot()
+{
+    ToolTransferWriteSmot* pFile = smotFile();
+    const QString sPath =
+        QFileDialog::getSaveFileName(this, tr("save smot"), AppFolder::path() + "/", "Smot (*.mot)");
+    if (!sPath.isEmpty())
+    {
+        pFile->writeToolToSmot(sPath);
+    }
+}
+
+void TransferWidget::onWriteInit()
+{
+    ToolTransferWriteIni* pFile = iniFile();
+    const QString sPath =
+        QFileDialog::getSaveFileName(this, tr("save ini"), AppFolder::path() + "/", "Ini (*.ini)");
+    if (!sPath.isEmpty())
+    {
+        pFile->writeToolToIni(sPath);
+    }
 }
 
 void TransferWidget::hideStatusLabels()

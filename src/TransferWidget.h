@@ -15,6 +15,8 @@
 class CmdUndoBase;
 class MainWindow;
 class QEvent;
+class ToolTransferWriteIni;
+class ToolTransferWriteSmot;
 
 namespace Ui
 {
@@ -35,6 +37,10 @@ public:
     TransferWidget(const TransferWidget&) = delete;
     TransferWidget& operator=(const TransferWidget&) = delete;
 
+    // The file action buttons; nothing in the program adds them.
+    void addSmotButtons();
+    void addIniButton();
+
 signals:
     void sg_displayInfoLog(QString);
     void sg_startWriting();
@@ -51,6 +57,8 @@ signals:
     void sg_toolLastDateModification();
 
 public slots:
+    void initRead();
+    void initWrite(Enum_TransferType eTransferType = TRANSFER_FULL_WRITE, QVariant value = QVariant());
     void setIHMEnable(bool bEnable);
     void onToolSelected(QString sToolIdenfier);
     void onToolStateChange(bool bToolValide);
@@ -71,10 +79,14 @@ public slots:
     void cancelTransfer();
     void transferRange(int iValue, int iMax);
     void toolBlobRead(QString sBlob);
+    void toolTypeDiscovered(QString sToolType);
 
 protected slots:
     void onGetCOMPort(QStringList qlCOMPort);
     void onCOMPortChanged(QString text);
+    void onReadSmot();
+    void onWriteSmot();
+    void onWriteInit();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -95,6 +107,10 @@ private:
     void showRejection(const char* sText, const char* sLog);
     void hideStatusLabels();
     void logInfo(const QString& sText);
+    // The file objects are made once, wired once, and forgotten when they delete themselves.
+    ToolTransferWriteSmot* smotFile();
+    ToolTransferWriteIni* iniFile();
+    template <typename FileObject> void wireFileObject(FileObject* pFile);
 
     ScanComPorts m_scanComPorts;
     Ui::TransferWidget* ui = nullptr;
@@ -104,5 +120,7 @@ private:
     QString m_sCurrentPort;
     bool m_bToolValid = true;
     bool m_bIdentificationStarted = false;
+    QPointer<ToolTransferWriteSmot> m_pSmotFile;
+    QPointer<ToolTransferWriteIni> m_pIniFile;
     QMetaObject::Connection m_portComboConnection;
 };

@@ -1,8 +1,16 @@
 #include "TransferWidget.h"
 
+#include "../Ovik_Tool/FakeDock.h"
+#include "../Ovik_Tool/PlantedMemory.h"
 #include "../widgets/MessageCapture.h"
+#include "AppFolder.h"
+#include "FakeKNestConnection.h"
 #include "OVikConfigApp.h"
+#include "OvikTool.h"
 #include "OvikUndoStack.h"
+#include "PseudoTerminal.h"
+#include "Settings.h"
+#include "ToolListFixture.h"
 #include "myComboBox.h"
 #include "myLabelDisplayInfo.h"
 
@@ -10,7 +18,9 @@
 #include <QFrame>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -401,4 +411,151 @@ TEST_F(TransferPage, BlobReadGoesOutForTheSelectedTool)
     ASSERT_EQ(read.count(), 1);
     EXPECT_EQ(read[0][0].toString(), "T7");
     EXPECT_EQ(read[0][1].toString(), "<doc/>");
+}
+
+namespace
+{
+const QString kType0A = "OVK-S 2.5 - 95 100 010 37";
+
+// The page over a stored tool "T1" and a docked tool served by the fake dock connection
+// on a pseudo-terminal port. The main window's part after an identification is stood in
+// by queueing initRead (or cancelTransfer) on sg_newToolDiscovered.
+class TransferPageDock : public ToolListFixture
+{
+protected:
+    void SetUp() override
+    {
+        ToolListFixture::SetUp();
+        ASSERT_TRUE(m_appDir.isValid());
+        AppFolder::setPath(m_appDir.path());
+        ASSERT_TRUE(FakeDockInstaller::prepareAppFolder(m_appDir.path()));
+        ASSERT_FALSE(pty.slavePath().isEmpty());
+        Settings::Instance();
+        QByteArray memory = PlantedMemory::generation3();
+        memory[0x69] = 0x0A;
+        PlantedMemory::fixChecksums(memory);
+        dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, memory);
+        QByteArray firmware(8, '\0');
+        firmware[0] = 3;
+        firmware[1] = 1;
+        dock.plant(IKNestConnection::FIRMWARE_BANK, 0x1FFF8, firmware);
+        dock.setBootLoaderReply(QByteArray("\x00\x01\x02\x03\x05\xCC", 6));
+
+        OvikTool tool;
+        tool.initDefault(kType0A);
+        tool.Tool_identifier = "T1";
+        tool.Tool_type = kType0A;
+        ASSERT_TRUE(db()->addToolID("T1", documentText(tool)));
+
+        page = std::make_unique<TransferWidget>();
+        page->setObjectName("wdgTransfert");
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(page.get(), "onGetCOMPort", Q_ARG(QStringList, {pty.slavePath()})));
+        page->onToolSelected("T1");
+    }
+    void TearDown() override
+    {
+        page.reset();
+        // The transfer objects' deferred deletions.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app()->deleteKNestConnection();
+        app()->toolConnectionStatusChanged(false);
+        Settings::deleteInstance();
+        AppFolder::setPath(QString());
+        ToolListFixture::TearDown();
+    }
+
+    // What the main window does once it has settled the tool entry.
+    void answerDiscoveryWith(void (TransferWidget::*pNext)())
+    {
+        QObject::connect(page.get(), &TransferWidget::sg_newToolDiscovered, page.get(),
+                         [this, pNext]
+                         {
+                             if (bAnswerDiscovery)
+                             {
+                                 QTimer::singleShot(0, page.get(), pNext);
+                             }
+                         });
+    }
+    myLabelDisplayInfo* label(const char* sName) const { return page->findChild<myLabelDisplayInfo*>(sName); }
+    QToolButton* readButton() const { return page->findChild<QToolButton*>("pBtnRead"); }
+
+    QTemporaryDir m_appDir;
+    PseudoTerminal pty;
+    FakeDock dock;
+    FakeDockInstaller installer{&dock};
+    std::unique_ptr<TransferWidget> page;
+    bool bAnswerDiscovery = true;
+};
+} // namespace
+
+TEST_F(TransferPageDock, ReadIdentifiesTheToolFirstThenReadsItIntoTheSelectedTool)
+{
+    answerDiscoveryWith(&TransferWidget::initRead);
+    QSignalSpy discovered(page.get(), &TransferWidget::sg_newToolDiscovered);
+    QSignalSpy startReading(page.get(), &TransferWidget::sg_startReading);
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
+    QSignalSpy version(page.get(), &TransferWidget::sg_toolVersionRead);
+    QSignalSpy radio(page.get(), &TransferWidget::sg_wifiCardEnabled);
+
+    QTest::mouseClick(readButton(), Qt::LeftButton);
+    // The identification alone starts nothing on the main window's side.
+    EXPECT_EQ(startReading.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+
+    ASSERT_EQ(discovered.count(), 1);
+    EXPECT_EQ(discovered[0][0].toString(), kType0A);
+    EXPECT_EQ(startReading.count(), 1);
+    EXPECT_EQ(installer.created, 2);
+    EXPECT_EQ(version.count(), 1);
+    EXPECT_EQ(radio.count(), 1);
+    ASSERT_EQ(toolRead.count(), 1);
+    EXPECT_EQ(toolRead[0][0].toString(), "T1");
+    OvikTool read;
+    ASSERT_TRUE(read.unserialize(toolRead[0][1].toString()));
+    EXPECT_EQ(read.Tool_identifier, "T1");
+    EXPECT_EQ(read.Tool_serial_number, discovered[0][1].toString());
+
+    EXPECT_FALSE(label("lblTransferDone")->isHidden());
+    EXPECT_EQ(label("lblTransferMessage")->text(), trShared("DCT_MOT_TRANSFER_DONE"));
+    EXPECT_TRUE(page->findChild<QProgressBar*>("transferProgress")->isHidden());
+
+    // The phase is over: the next Read identifies again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bAnswerDiscovery = false;
+    page->initRead();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return discovered.count() == 2; }, 20000));
+    EXPECT_EQ(startReading.count(), 1);
+}
+
+TEST_F(TransferPageDock, CancelAfterIdentificationEndsThePhaseWithoutARead)
+{
+    answerDiscoveryWith(&TransferWidget::cancelTransfer);
+    QSignalSpy startReading(page.get(), &TransferWidget::sg_startReading);
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    QSignalSpy hideWarning(page.get(), &TransferWidget::sg_hideInfoWarning);
+
+    page->initRead();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+    EXPECT_EQ(startReading.count(), 0);
+    EXPECT_EQ(hideWarning.count(), 1);
+    EXPECT_EQ(installer.created, 1);
+    for (const char* sName : {"lblTransferDone", "lblTransferFailed", "lblTransferMessage", "lblWrongTool"})
+    {
+        EXPECT_TRUE(label(sName)->isHidden()) << sName;
+    }
+}
+
+TEST_F(TransferPageDock, IdentificationWithoutToolShowsItAndEndsThePhase)
+{
+    installer.script.iStatusOnStart = 5;
+    QSignalSpy discovered(page.get(), &TransferWidget::sg_newToolDiscovered);
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+
+    page->initRead();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+    EXPECT_EQ(discovered.count(), 0);
+    EXPECT_FALSE(label("lblWrongTool")->isHidden());
+    EXPECT_EQ(label("lblWrongTool")->text(), trShared("DCT_MOT_ERROR_NO_TOOL_CONNECTED"));
 }

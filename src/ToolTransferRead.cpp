@@ -1,0 +1,349 @@
+#include "ToolTransferRead.h"
+
+#include "CKNestConnection.h"
+#include "OVikConfigApp.h"
+#include "ShortFuncInfo.h"
+#include "ToolDatabase.h"
+#include "Utils.h"
+
+#include <QDebug>
+#include <QDomDocument>
+#include <QSerialPort>
+#include <QThread>
+
+ToolTransferRead::ToolTransferRead(const QString& sToolIdentifier, const QString& sPortName,
+                                   const QString& sLastPortName, QObject* parent)
+    : ToolTransfer(sToolIdentifier, sPortName, sLastPortName, parent)
+{
+    using M = TransferReadStateMachine;
+    using T = ToolTransferRead;
+    // Relays first: each is emitted before the step of the same state runs.
+    connect(&m_machine, &M::sg_entering_toolNotConnectedState, this, &T::sg_noToolConnected);
+    connect(&m_machine, &M::sg_entering_portAlreadyUsedState, this, &T::sg_portAlreadyUsed);
+    connect(&m_machine, &M::sg_entering_checkTypeErrorState, this, &T::sg_typeInvalid);
+    connect(&m_machine, &M::sg_entering_checkTableErrorState, this, &T::sg_toolConfigurationCorrupted);
+    connect(&m_machine, &M::sg_entering_checkIdentifierWarningState, this, &T::sg_toolIdentifierIncompatible);
+    connect(&m_machine, &M::sg_entering_checkErrorState, this, &T::sg_toolIncompatible);
+    connect(&m_machine, &M::sg_entering_checkToolSerialNumberWarningState, this,
+            &T::sg_toolSerialNumberIncompatible);
+    connect(&m_machine, &M::sg_entering_transferNOKState, this, &T::sg_transferError);
+    connect(&m_machine, &M::sg_entering_finalState, this, &T::sg_finalState);
+    connect(&m_machine, &M::sg_entering_transferOKState, this, &T::sg_transferFinished);
+    connect(&m_machine, &M::sg_entering_startTransferState, this, &T::sg_startTransferRead);
+
+    connect(&m_machine, &M::sg_entering_checkTypeState, this, &T::onCheckToolType);
+    connect(&m_machine, &M::sg_entering_checkTableState, this, &T::onCheckToolTable);
+    connect(&m_machine, &M::sg_entering_checkIdentifierState, this, &T::onCheckToolIdentifier);
+    connect(&m_machine, &M::sg_entering_checkIdentifierWarningState, this, &T::onCheckToolIdentifier);
+    connect(&m_machine, &M::sg_entering_checkState, this, &T::onCheckToolCompatibility);
+    connect(&m_machine, &M::sg_entering_checkToolSerialNumberState, this, &T::onCheckToolSerialNumber);
+    connect(&m_machine, &M::sg_entering_startTransferState, this, &T::onTransferBegin);
+    for (auto endState :
+         {&M::sg_entering_toolNotConnectedState, &M::sg_entering_portAlreadyUsedState,
+          &M::sg_entering_checkTypeErrorState, &M::sg_entering_checkTableErrorState,
+          &M::sg_entering_checkErrorState, &M::sg_entering_transferNOKState, &M::sg_entering_transferOKState})
+    {
+        connect(&m_machine, endState, this, &T::postTransferEnded);
+    }
+    connect(&m_machine, &QStateMachine::started, this, &T::onTransferReady);
+}
+
+ToolTransferRead::~ToolTransferRead()
+{
+    qDebug() << "ToolTransferRead::~ToolTransferRead()";
+}
+
+void ToolTransferRead::postEvent(const Enum_TransferReadEvent& value)
+{
+    qDebug() << shortFuncInfo(Q_FUNC_INFO) << static_cast<int>(value);
+    if (!m_machine.isRunning())
+    {
+        // The machine would refuse the event and leave it to nobody.
+        qWarning() << shortFuncInfo(Q_FUNC_INFO) << ": the machine is not running, event dropped";
+        return;
+    }
+    m_machine.postEvent(new OvikTransfertReadEvent(value), QStateMachine::NormalPriority);
+}
+
+void ToolTransferRead::onRunTask()
+{
+    runTask();
+}
+
+void ToolTransferRead::runTask()
+{
+    if (QThread::currentThread() == nullptr)
+    {
+        qCritical() << "ToolTransferRead::runTask() : currentThread is null.";
+        return;
+    }
+    onStartReading(m_sToolIdentifier, m_sPortName);
+}
+
+void ToolTransferRead::abortStart(const char* pcReason)
+{
+    emit sg_finalState();
+    qDebug() << pcReason;
+    reportAssert("false", "../src/tooltransferread", __LINE__);
+}
+
+void ToolTransferRead::onStartReading(const QString& sToolIdentifier, const QString& sPortName)
+{
+    if (sToolIdentifier.isEmpty() || sPortName.isEmpty())
+    {
+        abortStart("ToolTransferRead::onStartReading : sToolIdentifier is empty");
+        return;
+    }
+    ToolDatabase* pToolDBInstance = ToolDatabase::Instance();
+    if (pToolDBInstance == nullptr)
+    {
+        abortStart("ToolTransferRead::onStartReading : pToolDBInstance is NULL");
+        return;
+    }
+    QDomDocument document("Tool_Configuration_Doc");
+    document.setContent(pToolDBInstance->getToolBlob(sToolIdentifier));
+    const QDomElement element = document.firstChildElement("Configuration");
+    if (!m_tool.unserialize(element))
+    {
+        abortStart("ToolTransferRead::onStartReading : can't load tool");
+        return;
+    }
+    m_sExpectedSerialNumber = m_tool.Tool_serial_number;
+    m_machine.start();
+}
+
+void ToolTransferRead::onTransferReady()
+{
+    emit sg_initConnection();
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    QSerialPort* pPort = nullptr;
+    if (pApp != nullptr)
+    {
+        pApp->deleteKNestConnection();
+        pApp->createSerialPort(m_sPortName);
+        pPort = getSerialPort();
+    }
+    if (pPort == nullptr || !pPort->open(QIODevice::ReadWrite))
+    {
+        postEvent(READ_EVENT_PORT_ALREADY_USED);
+        qDebug() << "ToolTransferRead::onTransferReady : port is used by another application";
+        return;
+    }
+    // The open only tells whether another application holds the port; the dock
+    // connection opens it again for itself, and a port left open here would fail that.
+    pPort->close();
+    createKNestConnection();
+}
+
+void ToolTransferRead::createKNestConnection()
+{
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp == nullptr)
+    {
+        return;
+    }
+    qDebug() << "ToolTransferRead::createKNestConnection"
+             << "com port :" << m_sPortName << static_cast<QObject*>(pApp->getKNestConnection());
+    // Connected before the connection exists: its first status report may arrive
+    // while it is being created.
+    connect(pApp, &OVikConfigApp::sg_updateDeviceStatus, this, &ToolTransferRead::updateDeviceStatus,
+            Qt::UniqueConnection);
+    connect(pApp, &OVikConfigApp::sg_KNestSerialComFailed, this, &ToolTransferRead::KNestSerialComFailed,
+            Qt::UniqueConnection);
+    if (pApp->getKNestConnection() == nullptr)
+    {
+        pApp->createKNestConnection();
+    }
+}
+
+void ToolTransferRead::updateDeviceStatus(int iStatus)
+{
+    ToolTransfer::updateDeviceStatus(iStatus);
+    onCheckToolConnection();
+}
+
+void ToolTransferRead::onCheckToolConnection()
+{
+    const QString sPrefix = QString::fromLatin1(shortFuncInfo(Q_FUNC_INFO));
+    if (!isToolConnected())
+    {
+        qDebug().noquote() << "ToolTransferRead::onCheckToolConnection : no tool connected on port " +
+                                  m_sPortName;
+        postEvent(READ_EVENT_NO_TOOL);
+        return;
+    }
+    CKNestConnection* pConn = getKNestConnection();
+    if (pConn == nullptr)
+    {
+        return;
+    }
+    m_bTransferOk = true;
+    qDebug() << "ToolTransferRead::onTransferBegin : begin read ";
+
+    int iResult = m_toolFw.readToolVersion(pConn);
+    if (iResult != TOOLFW_OK)
+    {
+        qWarning().noquote() << sPrefix << "Read tool Firmware failed (BANK 0) "
+                             << OvikToolFw::resultToString(static_cast<Enum_ToolFwResult>(iResult));
+        m_bTransferOk = false;
+    }
+    else
+    {
+        emit sg_toolVersionRead(m_toolFw.getFirmwareVersion());
+        m_toolCfg.setFirmwareMajorVersion(m_toolFw.getFirmwareMajorVersion());
+        iResult = m_toolCfg.readToolCfg(pConn);
+        if (iResult != TOOLCFG_OK)
+        {
+            qWarning().noquote() << sPrefix << "Read tool configuration failed "
+                                 << OvikToolCfg::resultToString(static_cast<Enum_ToolCfgResult>(iResult));
+            m_bTransferOk = false;
+        }
+    }
+
+    if (iResult == TOOLCFG_OK)
+    {
+        const bool bExtended = Utils::compareVersion("2.0.2.0", m_toolFw.getFirmwareVersion()) >= 0;
+        struct Step
+        {
+            bool (*pApplies)(bool bExtended, const OvikToolCfg& cfg);
+            Enum_ToolCfgResult (OvikToolCfg::*pRead)(IKNestConnection*);
+            const char* pcFailure;
+        };
+        const auto longLayout = [](bool, const OvikToolCfg& cfg)
+        { return cfg.getFirmwareMajorVersion() > 2; };
+        const Step steps[] = {
+            {[](bool bExt, const OvikToolCfg&) { return bExt; }, &OvikToolCfg::readToolExtCfg,
+             "Read tool extended configuration failed "},
+            {[](bool, const OvikToolCfg&) { return true; }, &OvikToolCfg::readToolResults,
+             "Read tool results failed "},
+            {longLayout, &OvikToolCfg::readToolTotalCounter, "Read total counter failed "},
+            {longLayout, &OvikToolCfg::readToolFasteningCounter, "Read tool fastening counter failed "},
+            {longLayout, &OvikToolCfg::readApplicationZone, "Read application zone failed "},
+        };
+        for (const Step& step : steps)
+        {
+            if (!step.pApplies(bExtended, m_toolCfg))
+            {
+                continue;
+            }
+            iResult = (m_toolCfg.*step.pRead)(pConn);
+            if (iResult != TOOLCFG_OK)
+            {
+                qWarning().noquote() << sPrefix << step.pcFailure
+                                     << OvikToolCfg::resultToString(static_cast<Enum_ToolCfgResult>(iResult));
+                m_bTransferOk = false;
+                break;
+            }
+        }
+    }
+
+    if (iResult != TOOLCFG_OK)
+    {
+        if (iResult == TOOLCFG_READ_KNEST_ERROR || iResult == TOOLCFG_WRITE_KNEST_ERROR)
+        {
+            qDebug().noquote() << sPrefix << " no tool connected on port " << m_sPortName;
+            postEvent(READ_EVENT_NO_TOOL);
+        }
+        else
+        {
+            postEvent(READ_EVENT_TRANSFER_NOK);
+        }
+        qDebug().noquote() << " sg_wifiCardEnabled : "
+                           << "false";
+        emit sg_wifiCardEnabled(false);
+        return;
+    }
+
+    m_tool.Tool_serial_number = m_toolCfg.getToolSerialNumber();
+    m_tool.Tool_firmware_version = m_toolFw.getFirmwareVersion();
+    m_tool.Tool_platform_revision = m_toolFw.getHardwareCode();
+    const bool bRadio = m_toolCfg.isWifiCardEnabled() != 0;
+    qDebug().noquote() << sPrefix << " tool connected on port " << m_sPortName;
+    postEvent(READ_EVENT_TOOL_CONNECTED);
+    qDebug().noquote() << " sg_wifiCardEnabled : " << (bRadio ? "true" : "false");
+    emit sg_wifiCardEnabled(bRadio);
+}
+
+void ToolTransferRead::postCheck(bool bPassed, Enum_TransferReadEvent ePassed, Enum_TransferReadEvent eFailed,
+                                 const char* pcPassed, const char* pcFailed)
+{
+    qDebug() << (bPassed ? pcPassed : pcFailed);
+    postEvent(bPassed ? ePassed : eFailed);
+}
+
+void ToolTransferRead::onCheckToolType()
+{
+    postCheck(isToolTypeValid(), READ_EVENT_TYPE_OK, READ_EVENT_TYPE_NOK,
+              "ToolTransferRead::onCheckToolType : tool valid ",
+              "ToolTransferRead::onCheckToolType : tool not valid ");
+}
+
+void ToolTransferRead::onCheckToolTable()
+{
+    postCheck(m_toolCfg.getToolCfgStatus() == OvikToolCfg::STATUS_VALID, READ_EVENT_TABLE_OK,
+              READ_EVENT_TABLE_NOK, "ToolTransferRead::onCheckToolTable : table coherent ",
+              "ToolTransferRead::onCheckToolTable : tool corrupted ");
+}
+
+void ToolTransferRead::onCheckToolIdentifier()
+{
+    qDebug() << "ToolTransferRead::onCheckToolIdentifier : Identifier compatible";
+    postEvent(READ_EVENT_IDENTIFIER_OK);
+}
+
+void ToolTransferRead::onCheckToolCompatibility()
+{
+    postCheck(isToolCompatible(), READ_EVENT_TOOL_COMPATIBLE, READ_EVENT_TOOL_INCOMPATIBLE,
+              "ToolTransferRead::onCheckToolCompatibility : tool compatible ",
+              "ToolTransferRead::onCheckToolCompatibility : tool incompatible ");
+}
+
+void ToolTransferRead::onCheckToolSerialNumber()
+{
+    const bool bValid = isToolSerialNumberValid();
+    postCheck(bValid, READ_EVENT_SERIAL_NUMBER_OK, READ_EVENT_SERIAL_NUMBER_NOK,
+              "ToolTransferRead::onCheckToolSerialNumber : tool serial number compatible ",
+              "ToolTransferRead::onCheckToolSerialNumber : tool serial number incompatible ");
+    if (!bValid)
+    {
+        // Only a warning: the read goes on.
+        postEvent(READ_EVENT_SERIAL_NUMBER_ACCEPTED);
+    }
+}
+
+void ToolTransferRead::onTransferBegin()
+{
+    updateDataFromToolCfg();
+    QDomDocument document("Tool_Configuration_Doc");
+    QDomElement element = document.createElement("Configuration");
+    document.appendChild(element);
+    m_tool.serialize(element, document);
+    emit sg_toolBlobRead(document.toString(1));
+    if (m_bTransferOk)
+    {
+        qDebug() << "ToolTransferRead::onTransferBegin : OK";
+        postEvent(READ_EVENT_TRANSFER_OK);
+    }
+    else
+    {
+        qDebug() << "ToolTransferRead::onTransferBegin : NOK";
+        postEvent(READ_EVENT_TRANSFER_NOK);
+    }
+}
+
+void ToolTransferRead::postTransferEnded()
+{
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp != nullptr)
+    {
+        pApp->deleteKNestConnection();
+    }
+    postEvent(READ_EVENT_TRANSFER_ENDED);
+    emit sg_taskFinished();
+}
+
+void ToolTransferRead::KNestSerialComFailed(QString sCom)
+{
+    qDebug().noquote() << "ToolTransferRead::KNestSerialComfailed with port " + sCom;
+    postEvent(READ_EVENT_NO_TOOL);
+}

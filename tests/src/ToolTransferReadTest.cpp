@@ -1,0 +1,287 @@
+#include "ToolTransferRead.h"
+#include "../Ovik_Tool/FakeDock.h"
+#include "../Ovik_Tool/PlantedMemory.h"
+#include "AppFolder.h"
+#include "FakeKNestConnection.h"
+#include "OVikConfigApp.h"
+#include "OvikTool.h"
+#include "PseudoTerminal.h"
+#include "Settings.h"
+#include "ToolListFixture.h"
+#include "TransferSignalLog.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+const QString kType0A = "OVK-S 2.5 - 95 100 010 37";
+const QString kType0C = "OVK-S 8 - 95 100 031 11";
+constexpr quint32 FIRMWARE_BLOCK = 0x1FFF8;
+constexpr quint32 APPLICATION_ZONE = PlantedMemory::BASE + 0x754;
+
+QByteArray firmwareBlock(int a, int b, int c, int d)
+{
+    QByteArray block(8, '\0');
+    block[0] = static_cast<char>(a);
+    block[1] = static_cast<char>(b);
+    block[2] = static_cast<char>(c);
+    block[3] = static_cast<char>(d);
+    return block;
+}
+
+// One stored tool "T1" in a database copy, a docked tool on a pseudo-terminal port
+// served by the fake dock connection, and the installed tool types.
+class ToolRead : public ToolListFixture
+{
+protected:
+    void SetUp() override
+    {
+        ToolListFixture::SetUp();
+        ASSERT_TRUE(m_appDir.isValid());
+        AppFolder::setPath(m_appDir.path());
+        ASSERT_TRUE(FakeDockInstaller::prepareAppFolder(m_appDir.path()));
+        ASSERT_FALSE(pty.slavePath().isEmpty());
+        Settings::Instance();
+        memory = PlantedMemory::generation3();
+        memory[0x69] = 0x0A;
+        dock.setBootLoaderReply(QByteArray("\x00\x01\x02\x03\x05\xCC", 6));
+        setFirmware(3, 1, 0, 7);
+    }
+    void TearDown() override
+    {
+        transfer.reset();
+        app()->deleteKNestConnection();
+        Settings::deleteInstance();
+        AppFolder::setPath(QString());
+        ToolListFixture::TearDown();
+    }
+
+    void setFirmware(int a, int b, int c, int d)
+    {
+        dock.plant(IKNestConnection::FIRMWARE_BANK, FIRMWARE_BLOCK, firmwareBlock(a, b, c, d));
+    }
+
+    void storeTool(const QString& sType, const QString& sSerialNumber = QString())
+    {
+        OvikTool tool;
+        tool.initDefault(sType);
+        tool.Tool_identifier = "T1";
+        tool.Tool_type = sType;
+        tool.Tool_serial_number = sSerialNumber;
+        ASSERT_TRUE(db()->addToolID("T1", documentText(tool)));
+    }
+
+    // Plants the memory, runs a read of "T1" on the port and waits for its final state.
+    void read(const QString& sPort, const QString& sId = "T1")
+    {
+        PlantedMemory::fixChecksums(memory);
+        if (bBreakTable)
+        {
+            memory[0x7F] = static_cast<char>(memory.at(0x7F) ^ 0x01);
+        }
+        dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, memory);
+        transfer = std::make_unique<ToolTransferRead>(sId, sPort, QString());
+        log = std::make_unique<TransferSignalLog>(transfer.get());
+        blobs = std::make_unique<QSignalSpy>(transfer.get(), &ToolTransferRead::sg_toolBlobRead);
+        radio = std::make_unique<QSignalSpy>(transfer.get(), &ToolTransferRead::sg_wifiCardEnabled);
+        transfer->onRunTask();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log->count("sg_finalState") > 0; }, 10000))
+            << log->names.join(",").toStdString();
+        // Nothing further is pending: events after the end are discarded.
+        QCoreApplication::processEvents();
+    }
+
+    bool touched(quint32 uiAddress) const
+    {
+        for (const FakeDock::Request& request : dock.requests())
+        {
+            if (request.iBank == IKNestConnection::CONFIGURATION_BANK && request.uiAddress == uiAddress)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QTemporaryDir m_appDir;
+    PseudoTerminal pty;
+    FakeDock dock;
+    FakeDockInstaller installer{&dock};
+    QByteArray memory;
+    bool bBreakTable = false;
+    std::unique_ptr<ToolTransferRead> transfer;
+    std::unique_ptr<TransferSignalLog> log;
+    std::unique_ptr<QSignalSpy> blobs;
+    std::unique_ptr<QSignalSpy> radio;
+};
+} // namespace
+
+TEST_F(ToolRead, DockedToolIsReadIntoTheDocumentAndTheDockConnectionEnds)
+{
+    storeTool(kType0A);
+    read(pty.slavePath());
+
+    EXPECT_EQ(log->names, QStringList({"sg_initConnection", "sg_toolVersionRead", "sg_wifiCardEnabled",
+                                       "sg_startTransferRead", "sg_toolBlobRead", "sg_transferFinished",
+                                       "sg_taskFinished", "sg_finalState"}));
+    ASSERT_EQ(radio->count(), 1);
+    EXPECT_TRUE(radio->at(0).at(0).toBool());
+    EXPECT_EQ(installer.created, 1);
+    EXPECT_TRUE(installer.last.isNull());
+    EXPECT_EQ(app()->getKNestConnection(), nullptr);
+
+    ASSERT_EQ(blobs->count(), 1);
+    OvikTool read;
+    ASSERT_TRUE(read.unserialize(blobs->at(0).at(0).toString()));
+    EXPECT_EQ(read.Tool_identifier, "T1");
+    EXPECT_EQ(read.Tool_type, kType0A);
+    EXPECT_EQ(read.Tool_serial_number, "0a1b2c3d");
+    EXPECT_EQ(read.Tool_firmware_version, "3.1.0.7");
+    EXPECT_EQ(read.Tool_platform_revision, "QV05");
+    EXPECT_EQ(read.Tool_comment_text, "hello");
+    EXPECT_EQ(read.Tool_sub_counter, 42u);
+    EXPECT_EQ(read.Tool_maintenance_subcounter, 5000u);
+    EXPECT_DOUBLE_EQ(read.Tool_accessory_gear_ratio, 2.5);
+}
+
+TEST_F(ToolRead, FirmwareVersionDecidesWhichBlocksAreRead)
+{
+    storeTool(kType0A);
+    const struct
+    {
+        int v[4];
+        bool bExtended;
+        bool bCountersAndZone;
+    } cases[] = {
+        {{2, 0, 1, 9}, false, false},
+        {{2, 0, 2, 0}, true, false},
+        {{2, 5, 0, 0}, true, false},
+        {{3, 1, 0, 0}, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        setFirmware(c.v[0], c.v[1], c.v[2], c.v[3]);
+        dock.clearRequests();
+        read(pty.slavePath());
+        const QString sVersion = QString("%1.%2.%3.%4").arg(c.v[0]).arg(c.v[1]).arg(c.v[2]).arg(c.v[3]);
+        // Generation 2 keeps its extended block at 0x4a0, later ones at 0x198.
+        const quint32 uiExtended = PlantedMemory::BASE + (c.v[0] > 2 ? 0x198 : 0x4A0);
+        EXPECT_EQ(touched(uiExtended), c.bExtended) << sVersion.toStdString();
+        EXPECT_EQ(touched(APPLICATION_ZONE), c.bCountersAndZone) << sVersion.toStdString();
+        // The document is built whatever was read.
+        EXPECT_EQ(blobs->count(), 1) << sVersion.toStdString();
+        EXPECT_EQ(log->count("sg_taskFinished"), 1) << sVersion.toStdString();
+    }
+}
+
+TEST_F(ToolRead, FailedChecksAndDockFailuresEndThroughTheirOwnSignal)
+{
+    const struct
+    {
+        const char* pcCase;
+        QString sDocumentType;
+        quint8 ucTypeByte;
+        bool bBreakTable;
+        int iStatus;
+        int iFailingRequest;
+        const char* pcSignal;
+    } cases[] = {
+        {"tool disconnected", kType0A, 0x0A, false, 5, 0, "sg_noToolConnected"},
+        {"invalid type", kType0A, 0x8A, false, 1, 0, "sg_typeInvalid"},
+        {"corrupted table", kType0A, 0x0A, true, 1, 0, "sg_toolConfigurationCorrupted"},
+        {"incompatible type", kType0C, 0x0A, false, 1, 0, "sg_toolIncompatible"},
+        {"dock read failure", kType0A, 0x0A, false, 1, 3, "sg_noToolConnected"},
+    };
+    for (const auto& c : cases)
+    {
+        db()->deleteTool("T1");
+        storeTool(c.sDocumentType);
+        memory = PlantedMemory::generation3();
+        memory[0x69] = static_cast<char>(c.ucTypeByte);
+        bBreakTable = c.bBreakTable;
+        installer.script.iStatusOnStart = c.iStatus;
+        if (c.iFailingRequest > 0)
+        {
+            dock.failRequest(c.iFailingRequest);
+        }
+        read(pty.slavePath());
+        EXPECT_EQ(log->count(c.pcSignal), 1) << c.pcCase;
+        EXPECT_TRUE(log->names.endsWith("sg_finalState")) << c.pcCase;
+        EXPECT_EQ(log->names.mid(log->names.size() - 2), QStringList({"sg_taskFinished", "sg_finalState"}))
+            << c.pcCase;
+        EXPECT_EQ(log->count("sg_transferFinished"), 0) << c.pcCase;
+        EXPECT_EQ(log->count("sg_transferError"), 0) << c.pcCase;
+        EXPECT_EQ(app()->getKNestConnection(), nullptr) << c.pcCase;
+    }
+    // A failed read says the tool has no radio card.
+    ASSERT_EQ(radio->count(), 1);
+    EXPECT_FALSE(radio->at(0).at(0).toBool());
+}
+
+TEST_F(ToolRead, OtherSerialNumberOnlyWarnsAndTheReadCompletes)
+{
+    storeTool(kType0A, "00A1B2C3");
+    read(pty.slavePath());
+    EXPECT_EQ(log->count("sg_toolSerialNumberIncompatible"), 1);
+    EXPECT_LT(log->names.indexOf("sg_toolSerialNumberIncompatible"),
+              log->names.indexOf("sg_startTransferRead"));
+    EXPECT_EQ(log->count("sg_transferFinished"), 1);
+    ASSERT_EQ(blobs->count(), 1);
+    OvikTool read;
+    ASSERT_TRUE(read.unserialize(blobs->at(0).at(0).toString()));
+    EXPECT_EQ(read.Tool_serial_number, "0a1b2c3d");
+}
+
+TEST_F(ToolRead, PortHeldElsewhereEndsWithoutADockConnection)
+{
+    storeTool(kType0A);
+    read(m_appDir.path() + "/no-such-port");
+    EXPECT_EQ(log->names,
+              QStringList({"sg_initConnection", "sg_portAlreadyUsed", "sg_taskFinished", "sg_finalState"}));
+    EXPECT_EQ(installer.created, 0);
+}
+
+TEST_F(ToolRead, SerialLinkFailureEndsAsNoTool)
+{
+    storeTool(kType0A);
+    installer.script.iStatusOnStart = -1;
+    transfer = std::make_unique<ToolTransferRead>("T1", pty.slavePath(), QString());
+    log = std::make_unique<TransferSignalLog>(transfer.get());
+    transfer->onRunTask();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return installer.created == 1; }, 10000));
+    emit app()->sg_KNestSerialComFailed(pty.slavePath());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log->count("sg_finalState") > 0; }, 10000));
+    EXPECT_EQ(log->names,
+              QStringList({"sg_initConnection", "sg_noToolConnected", "sg_taskFinished", "sg_finalState"}));
+    EXPECT_EQ(app()->getKNestConnection(), nullptr);
+}
+
+TEST_F(ToolRead, NothingToReadIntoEndsAtOnceWithTheFinalStateOnly)
+{
+    const struct
+    {
+        const char* pcCase;
+        QString sId;
+        QString sPort;
+    } cases[] = {
+        {"empty identifier", QString(), "ttyDock0"},
+        {"empty port", "T1", QString()},
+        {"no stored document", "UNKNOWN", "ttyDock0"},
+    };
+    storeTool(kType0A);
+    for (const auto& c : cases)
+    {
+        ToolTransferRead reader(c.sId, c.sPort, QString());
+        TransferSignalLog emitted(&reader);
+        GuiThreadLog lines;
+        reader.onRunTask();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(emitted.names, QStringList({"sg_finalState"})) << c.pcCase;
+        EXPECT_TRUE(lines.has(QtCriticalMsg, "Assert failed")) << c.pcCase;
+    }
+    EXPECT_EQ(installer.created, 0);
+}
