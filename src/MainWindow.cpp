@@ -34,6 +34,7 @@
 #include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoView>
 #include <QVBoxLayout>
@@ -451,12 +452,12 @@ void MainWindow::newToolDiscovered(QString sFilename, QString sSerialNumber)
     const QString sToolName = ToolSelectDialog::discoveredBaseName(sFilename);
     if (!sToolName.isEmpty() && settleDiscoveredTool(sToolName, sSerialNumber))
     {
-        queueOnTransferPage("initRead");
+        queueOnTransferPage(&TransferWidget::initRead);
         return;
     }
     qDebug() << shortFuncInfo(Q_FUNC_INFO) << ": no tool entry settled for" << sToolName
              << ", the transfer is cancelled";
-    queueOnTransferPage("cancelTransfer");
+    queueOnTransferPage(&TransferWidget::cancelTransfer);
 }
 
 bool MainWindow::settleDiscoveredTool(const QString& sToolName, const QString& sSerialNumber)
@@ -485,9 +486,9 @@ bool MainWindow::settleDiscoveredTool(const QString& sToolName, const QString& s
     return true;
 }
 
-void MainWindow::queueOnTransferPage(const char* sSlot)
+void MainWindow::queueOnTransferPage(void (TransferWidget::*pSlot)())
 {
-    QMetaObject::invokeMethod(ui->wdgTransfert, sSlot, Qt::QueuedConnection);
+    QTimer::singleShot(0, ui->wdgTransfert, pSlot);
 }
 
 void MainWindow::accessLevelRightsChanged()
@@ -536,8 +537,7 @@ void MainWindow::connectPages()
     connect(pTransfer, &TransferWidget::sg_ToolRead, pTransfer, &TransferWidget::onToolSelected);
     connect(pTransfer, &TransferWidget::sg_toolVersionRead, pConfig,
             &ToolConfigurationWidget::sg_toolVersionRead);
-    connect(pConfig, SIGNAL(sg_updatePartial(Enum_TransferType, QVariant)), pTransfer,
-            SLOT(initWrite(Enum_TransferType, QVariant)));
+    connect(pConfig, &ToolConfigurationWidget::sg_updatePartial, pTransfer, &TransferWidget::initWrite);
     connect(pTransfer, &TransferWidget::sg_comPortSet, this, &MainWindow::onComChanged);
     connect(pTransfer, &TransferWidget::sg_comPortSet, pConfig, &ToolConfigurationWidget::sg_comPortSet);
 }

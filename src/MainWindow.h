@@ -83,9 +83,8 @@ private:
     // entry that fits, the user's choice among several, or a new entry when none fits.
     // False when none was settled.
     bool settleDiscoveredTool(const QString& sToolName, const QString& sSerialNumber);
-    // Runs a slot of the transfer page (by name, without arguments) once the current
-    // signal has been handled.
-    void queueOnTransferPage(const char* sSlot);
+    // Runs a slot of the transfer page once the current signal has been handled.
+    void queueOnTransferPage(void (TransferWidget::*pSlot)());
     // "DCT_MOT_VERSION : 1.3.2.0 " followed by the arguments after the program's own.
     QString versionText() const;
 

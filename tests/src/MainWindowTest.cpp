@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "../Ovik_Tool/PlantedMemory.h"
 #include "../widgets/ModalAnswer.h"
 #include "../widgets/TempAppFolder.h"
 #include "BasicCrypt.h"
@@ -9,6 +10,7 @@
 #include "OVikConfigApp.h"
 #include "OvikTool.h"
 #include "OvikUndoStack.h"
+#include "PseudoTerminal.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "StatusBar.h"
@@ -541,6 +543,7 @@ protected:
     static void store(const QString& sId, const QString& sType, const QString& sSerial)
     {
         OvikTool tool;
+        tool.initDefault(sType);
         tool.Tool_identifier = sId;
         tool.Tool_type = sType;
         tool.Tool_serial_number = sSerial;
@@ -587,7 +590,7 @@ TEST_F(MainWindowDiscovery, ExactSerialNumberWinsWithoutADialog)
     store("NOSN", "OVK-S 8 - 95 100 031 11", "");
     store("EXACT", "OVK-S 8 - 95 100 031 11", "SN42");
     makeWindow();
-    EXPECT_NE(pageAnswerTo("OVK-S 8 - 95 100 031 11_V2.acf", "SN42"), "cancel");
+    EXPECT_EQ(pageAnswerTo("OVK-S 8 - 95 100 031 11_V2.acf", "SN42"), "read");
     EXPECT_EQ(currentEntry(), "EXACT");
     EXPECT_EQ(m_window->findChild<ToolConfigurationWidget*>("wdgToolConfig")->getToolId(), "EXACT");
     EXPECT_EQ(ToolDatabase::Instance()->getToolListID().size(), 3);
@@ -597,7 +600,7 @@ TEST_F(MainWindowDiscovery, NoStoredToolOfTheModelAddsOneAndReadsIntoIt)
 {
     store("OTHER", "OVK-A 30 - 95 100 654 05", "");
     makeWindow();
-    EXPECT_NE(pageAnswerTo("OVK-S 8 - 95 100 031 11_V2.acf", "SN42"), "cancel");
+    EXPECT_EQ(pageAnswerTo("OVK-S 8 - 95 100 031 11_V2.acf", "SN42"), "read");
     const QStringList ids = ToolDatabase::Instance()->getToolListID();
     ASSERT_EQ(ids.size(), 2);
     ASSERT_FALSE(currentEntry().isEmpty());
@@ -626,7 +629,7 @@ TEST_F(MainWindowDiscovery, SeveralCandidatesAskTheUser)
             ids->setCurrentIndex(1);
             qobject_cast<QDialog*>(modal)->accept();
         });
-    EXPECT_NE(pageAnswerTo("OVK-S 8 - 95 100 031 11", "SN7"), "cancel");
+    EXPECT_EQ(pageAnswerTo("OVK-S 8 - 95 100 031 11", "SN7"), "read");
     EXPECT_EQ(offered, (QStringList{"FIRST", "SECOND"}));
     EXPECT_EQ(currentEntry(), "SECOND");
 
@@ -644,4 +647,44 @@ TEST_F(MainWindowDiscovery, AnUnknownToolTypeCancelsTheTransfer)
     // The identification reports an empty name for a type code no tool type has.
     EXPECT_EQ(pageAnswerTo("", "SN7"), "cancel");
     EXPECT_EQ(ToolDatabase::Instance()->getToolListID(), QStringList{"FIRST"});
+}
+
+TEST_F(MainWindowDiscovery, ReadOnTheStripIdentifiesTheDockedToolAndReadsItIntoItsStoredEntry)
+{
+    PseudoTerminal pty;
+    ASSERT_FALSE(pty.slavePath().isEmpty());
+    FakeDock dock;
+    FakeDockInstaller installer(&dock);
+    QByteArray memory = PlantedMemory::generation3();
+    memory[0x69] = 0x0A; // OVK-S 2.5
+    PlantedMemory::fixChecksums(memory);
+    dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, memory);
+    dock.plant(IKNestConnection::FIRMWARE_BANK, 0x1FFF8, QByteArray("\x03\x01\x00\x07\x00\x00\x00\x00", 8));
+    dock.setBootLoaderReply(QByteArray("\x00\x01\x02\x03\x05\xCC", 6));
+    store("OTHER", "OVK-S 2.5 - 95 100 010 37", "SN9");
+    store("BLANK", "OVK-S 2.5 - 95 100 010 37", "");
+    makeWindow();
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(page(), "onGetCOMPort", Q_ARG(QStringList, QStringList{pty.slavePath()})));
+
+    QSignalSpy started(page(), &TransferWidget::sg_startReading);
+    QSignalSpy finished(page(), &TransferWidget::sg_finalState);
+    QSignalSpy read(page(), &TransferWidget::sg_ToolRead);
+    page()->findChild<QAbstractButton*>("pBtnRead")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 20000));
+    EXPECT_EQ(started.count(), 1);
+    ASSERT_EQ(read.count(), 1);
+    EXPECT_EQ(read.at(0).at(0).toString(), "BLANK");
+    EXPECT_EQ(currentEntry(), "BLANK");
+    EXPECT_TRUE(m_window->findChild<ToolListWidget*>("wdgToolList")->isEnabled());
+
+    // The tool pages store what was read under the settled entry.
+    OvikTool stored;
+    ASSERT_TRUE(stored.unserialize(ToolDatabase::Instance()->getToolBlob("BLANK")));
+    EXPECT_EQ(stored.Tool_serial_number, "0a1b2c3d");
+    EXPECT_EQ(stored.Tool_firmware_version, "3.1.0.7");
+    OvikTool other;
+    ASSERT_TRUE(other.unserialize(ToolDatabase::Instance()->getToolBlob("OTHER")));
+    EXPECT_EQ(other.Tool_serial_number, "SN9");
+    OVikConfigApp::instance()->deleteKNestConnection();
 }
