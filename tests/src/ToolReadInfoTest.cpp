@@ -3,12 +3,16 @@
 #include "../Ovik_Tool/PlantedMemory.h"
 #include "../widgets/TempAppFolder.h"
 #include "FakeKNestConnection.h"
+#include "MainWindow.h"
 #include "OVikConfigApp.h"
 #include "PseudoTerminal.h"
 #include "Settings.h"
+#include "SettingsCustom.h"
+#include "ToolConfigDialog.h"
 #include "ToolTypeLoader.h"
 #include "TransferSignalLog.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -37,6 +41,9 @@ protected:
     void TearDown() override
     {
         reader.reset();
+        ToolConfigDialog::setToolReaderFactory(nullptr);
+        window.reset();
+        SettingsCustom::deleteInstance();
         app()->deleteKNestConnection();
         Settings::deleteInstance();
         TempAppFolder::TearDown();
@@ -79,6 +86,7 @@ protected:
     FakeDockInstaller installer{&dock};
     std::unique_ptr<ToolReadInfo> reader;
     std::unique_ptr<TransferSignalLog> log;
+    std::unique_ptr<MainWindow> window;
 };
 } // namespace
 
@@ -189,4 +197,29 @@ TEST_F(ToolIdentification, SerialFailureAloneIsOnlyLoggedAndTheReaderKeepsWaitin
     // The status report still ends it.
     emit app()->sg_updateDeviceStatus(1);
     EXPECT_EQ(log->names, QStringList({"sg_initConnection", "sg_toolTypeChanged", "sg_transferFinished"}));
+}
+
+TEST_F(ToolIdentification, ConfigurationDialogRunsTheIdentificationToItsEnd)
+{
+    SettingsCustom::createInstance();
+    window = std::make_unique<MainWindow>(nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onComChanged", Q_ARG(QString, pty.slavePath())));
+    QPointer<ToolReadInfo> made;
+    ToolConfigDialog::setToolReaderFactory(
+        [&made](const QString& sPort) -> QObject*
+        {
+            made = new ToolReadInfo(sPort);
+            return made.data();
+        });
+    {
+        ToolConfigDialog dialog(true, {});
+        QSignalSpy done(&dialog, &ToolConfigDialog::sg_finalState);
+        QSignalSpy log(&dialog, &ToolConfigDialog::sg_displayInfoLog);
+        QMetaObject::invokeMethod(&dialog, "initUpdate");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return made.isNull(); }, 10000));
+        // The dialog's connections by signature reach the reader's signals and its start.
+        EXPECT_EQ(done.count(), 1);
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_EQ(log.last().at(0).toString(), "ReadToolWidget::transferOK : transfer success");
+    }
 }

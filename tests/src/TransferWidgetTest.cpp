@@ -3,6 +3,7 @@
 #include "../Ovik_Tool/FakeDock.h"
 #include "../Ovik_Tool/PlantedMemory.h"
 #include "../widgets/MessageCapture.h"
+#include "../widgets/ModalAnswer.h"
 #include "AppFolder.h"
 #include "FakeKNestConnection.h"
 #include "OVikConfigApp.h"
@@ -15,8 +16,10 @@
 #include "myLabelDisplayInfo.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFrame>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -558,4 +561,150 @@ TEST_F(TransferPageDock, IdentificationWithoutToolShowsItAndEndsThePhase)
     EXPECT_EQ(discovered.count(), 0);
     EXPECT_FALSE(label("lblWrongTool")->isHidden());
     EXPECT_EQ(label("lblWrongTool")->text(), trShared("DCT_MOT_ERROR_NO_TOOL_CONNECTED"));
+}
+
+TEST_F(TransferPageDock, WriteButtonWritesTheSelectedToolAndHandsTheDocumentBack)
+{
+    QSignalSpy startWriting(page.get(), &TransferWidget::sg_startWriting);
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
+    auto* writeButton = page->findChild<QToolButton*>("pBtnWrite");
+    ASSERT_TRUE(writeButton->isEnabled());
+
+    QTest::mouseClick(writeButton, Qt::LeftButton);
+    EXPECT_EQ(startWriting.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+    EXPECT_FALSE(label("lblTransferDone")->isHidden());
+    ASSERT_EQ(toolRead.count(), 1);
+    EXPECT_EQ(toolRead[0][0].toString(), "T1");
+    OvikTool written;
+    EXPECT_TRUE(written.unserialize(toolRead[0][1].toString()));
+    EXPECT_EQ(installer.created, 1);
+}
+
+namespace
+{
+struct DialogSeen
+{
+    QString title;
+    QString directory;
+    QStringList filters;
+};
+
+// Answers the next file dialog with a path, or cancels it with an empty one.
+std::shared_ptr<DialogSeen> answerFileDialog(const QString& sPath)
+{
+    auto seen = std::make_shared<DialogSeen>();
+    answerNextModal(
+        [seen, sPath](QWidget* pModal)
+        {
+            auto* pDialog = qobject_cast<QFileDialog*>(pModal);
+            if (pDialog == nullptr)
+            {
+                pModal->close();
+                return;
+            }
+            seen->title = pDialog->windowTitle();
+            seen->directory = pDialog->directory().absolutePath();
+            seen->filters = pDialog->nameFilters();
+            if (sPath.isEmpty())
+            {
+                pDialog->reject();
+                return;
+            }
+            pDialog->selectFile(sPath);
+            QMetaObject::invokeMethod(pDialog, "accept");
+            // The dialog may still be listing its folder; the chosen name stands.
+            if (pDialog->isVisible())
+            {
+                static_cast<QDialog*>(pDialog)->done(QDialog::Accepted);
+            }
+        });
+    return seen;
+}
+
+QPushButton* fileButton(QWidget* pPage, const QString& sText)
+{
+    for (QPushButton* pButton : pPage->findChildren<QPushButton*>())
+    {
+        if (pButton->text() == sText)
+        {
+            return pButton;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST_F(TransferPageDock, SmotFileActionsShareOneFileObjectOfTheFirstSelectedTool)
+{
+    page->addSmotButtons();
+    QPushButton* pWrite = fileButton(page.get(), "Write Smot");
+    QPushButton* pRead = fileButton(page.get(), "Read Smot");
+    ASSERT_NE(pWrite, nullptr);
+    ASSERT_NE(pRead, nullptr);
+    QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
+    QSignalSpy startWriting(page.get(), &TransferWidget::sg_startWriting);
+    const QString sFile = m_appDir.path() + "/out/t1.mot";
+    ASSERT_TRUE(QDir().mkpath(m_appDir.path() + "/out"));
+
+    auto seen = answerFileDialog(sFile);
+    pWrite->click();
+    EXPECT_EQ(seen->title, trPage("save smot"));
+    EXPECT_EQ(seen->directory, QDir(m_appDir.path()).absolutePath());
+    EXPECT_EQ(seen->filters, QStringList{"Smot (*.mot)"});
+    ASSERT_TRUE(QFileInfo::exists(sFile));
+    ASSERT_EQ(toolRead.count(), 1);
+    EXPECT_EQ(toolRead[0][0].toString(), "T1");
+
+    // Another tool selected now: the file object still loads "T1"; the document goes
+    // out for the tool selected at this moment. The dialog starts in the application folder again.
+    page->onToolSelected("T2");
+    seen = answerFileDialog(sFile);
+    pRead->click();
+    EXPECT_EQ(seen->title, trPage("open smot"));
+    EXPECT_EQ(seen->directory, QDir(m_appDir.path()).absolutePath());
+    ASSERT_EQ(toolRead.count(), 2);
+    EXPECT_EQ(toolRead[1][0].toString(), "T2");
+    OvikTool read;
+    ASSERT_TRUE(read.unserialize(toolRead[1][1].toString()));
+    EXPECT_EQ(read.Tool_identifier, "T1");
+    EXPECT_EQ(startWriting.count(), 0);
+    EXPECT_EQ(installer.created, 0);
+}
+
+TEST_F(TransferPageDock, CancelledOrFailedFileActionsHandNothingOnAndTheNextOneStartsAfresh)
+{
+    page->addIniButton();
+    QPushButton* pIni = fileButton(page.get(), "Write Ini");
+    ASSERT_NE(pIni, nullptr);
+    QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
+    const QString sFile = m_appDir.path() + "/out/t1.ini";
+    ASSERT_TRUE(QDir().mkpath(m_appDir.path() + "/out"));
+
+    auto seen = answerFileDialog(QString());
+    pIni->click();
+    EXPECT_EQ(seen->title, trPage("save ini"));
+    EXPECT_EQ(seen->filters, QStringList{"Ini (*.ini)"});
+    EXPECT_EQ(toolRead.count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(sFile));
+
+    // A tool that is not stored: the file object ends itself...
+    page.reset(new TransferWidget);
+    page->onToolSelected("T9");
+    page->addIniButton();
+    pIni = fileButton(page.get(), "Write Ini");
+    QSignalSpy failedRead(page.get(), &TransferWidget::sg_ToolRead);
+    answerFileDialog(sFile);
+    pIni->click();
+    EXPECT_EQ(failedRead.count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // ...and the next action makes a new one, for the tool selected then.
+    page->onToolSelected("T1");
+    answerFileDialog(sFile);
+    pIni->click();
+    ASSERT_EQ(failedRead.count(), 1);
+    EXPECT_EQ(failedRead[0][0].toString(), "T1");
+    EXPECT_TRUE(QFileInfo::exists(sFile));
 }
