@@ -14,6 +14,8 @@
 #include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
 #include "ToolListWidget.h"
+#include "ToolSelectDialog.h"
+#include "TransferWidget.h"
 #include "Utils.h"
 #include "messageBar.h"
 
@@ -32,12 +34,13 @@
 #include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoView>
 #include <QVBoxLayout>
 
-// The window's form. The transfer page takes its place below the splitter when it is
-// built.
+// The window's form: the tool list and the configuration tabs side by side, the
+// transfer strip below them.
 class Ui_MainWindow
 {
 public:
@@ -55,6 +58,7 @@ public:
     QVBoxLayout* verticalLayout_2 = nullptr;
     ToolConfigurationWidget* wdgToolConfig = nullptr;
     messageBar* messageStatus = nullptr;
+    TransferWidget* wdgTransfert = nullptr;
     QMenuBar* menuBar = nullptr;
     QMenu* menuFile = nullptr;
     QMenu* menuDatabase = nullptr;
@@ -113,6 +117,10 @@ public:
         verticalLayout_2->addWidget(messageStatus);
         splitter->addWidget(verticalLayoutWidget);
         verticalLayout->addWidget(splitter);
+        wdgTransfert = new TransferWidget(centralWdg);
+        wdgTransfert->setObjectName(QStringLiteral("wdgTransfert"));
+        wdgTransfert->setMinimumSize(QSize(0, 40));
+        verticalLayout->addWidget(wdgTransfert);
         window->setCentralWidget(centralWdg);
 
         menuBar = new QMenuBar(window);
@@ -253,6 +261,7 @@ void MainWindow::initDlg()
     connect(this, &MainWindow::sg_displayInfo, pBar, &messageBar::displayInfo);
     connect(this, &MainWindow::sg_hideInfo, pBar, &messageBar::hideInfo);
 
+    connectTransferDiscovery();
     cleanMessageStatus();
     setContextMenuPolicy(Qt::NoContextMenu);
     loadLanguages();
@@ -432,6 +441,56 @@ void MainWindow::clearUndoStack()
     emit sg_reinitIHM();
 }
 
+void MainWindow::newToolDiscovered(QString sFilename, QString sSerialNumber)
+{
+    qDebug() << shortFuncInfo(Q_FUNC_INFO) << sFilename << sSerialNumber;
+    if (ToolDatabase::Instance() == nullptr)
+    {
+        qCritical() << shortFuncInfo(Q_FUNC_INFO) << ": no tool database, the docked tool is not read";
+        return;
+    }
+    const QString sToolName = ToolSelectDialog::discoveredBaseName(sFilename);
+    if (!sToolName.isEmpty() && settleDiscoveredTool(sToolName, sSerialNumber))
+    {
+        queueOnTransferPage(&TransferWidget::initRead);
+        return;
+    }
+    qDebug() << shortFuncInfo(Q_FUNC_INFO) << ": no tool entry settled for" << sToolName
+             << ", the transfer is cancelled";
+    queueOnTransferPage(&TransferWidget::cancelTransfer);
+}
+
+bool MainWindow::settleDiscoveredTool(const QString& sToolName, const QString& sSerialNumber)
+{
+    ToolListWidget* pList = ui->wdgToolList;
+    const QStringList lstCandidates = ToolSelectDialog::findCandidates(sToolName, sSerialNumber);
+    if (lstCandidates.isEmpty())
+    {
+        // The list makes the new entry current, which selects it on the pages.
+        return pList->createDiscoveredTool(sToolName, QString());
+    }
+
+    QString sChosen = lstCandidates.first();
+    if (lstCandidates.size() > 1)
+    {
+        ToolSelectDialog dialog(sToolName, lstCandidates, nullptr);
+        if (dialog.exec() != QDialog::Accepted)
+        {
+            return false;
+        }
+        sChosen = dialog.getSelectedIdentification();
+    }
+    qDebug() << shortFuncInfo(Q_FUNC_INFO) << ": the docked tool is" << sChosen;
+    pList->selectToolFromId(sChosen);
+    pList->updateToolList();
+    return true;
+}
+
+void MainWindow::queueOnTransferPage(void (TransferWidget::*pSlot)())
+{
+    QTimer::singleShot(0, ui->wdgTransfert, pSlot);
+}
+
 void MainWindow::accessLevelRightsChanged()
 {
     LocalAccessLevel* pLevel = LocalAccessLevel::existingInstance();
@@ -442,25 +501,45 @@ void MainWindow::accessLevelRightsChanged()
                              false);
 }
 
+void MainWindow::connectTransferDiscovery()
+{
+    ToolConfigurationWidget* pConfig = ui->wdgToolConfig;
+    TransferWidget* pTransfer = ui->wdgTransfert;
+    connect(pConfig, &ToolConfigurationWidget::sg_updateToolIdentifier, ui->wdgToolList,
+            &ToolListWidget::updateCurrentItem);
+    connect(pConfig, &ToolConfigurationWidget::sg_updateToolIdentifier, pTransfer,
+            &TransferWidget::onToolSelected);
+    connect(pTransfer, &TransferWidget::sg_newToolDiscovered, this, &MainWindow::newToolDiscovered);
+    connect(pTransfer, &TransferWidget::sg_wifiCardEnabled, pConfig,
+            &ToolConfigurationWidget::enableWifiCard);
+}
+
 void MainWindow::connectPages()
 {
     ToolListWidget* pList = ui->wdgToolList;
     ToolConfigurationWidget* pConfig = ui->wdgToolConfig;
-    connect(pConfig, &ToolConfigurationWidget::sg_updateToolIdentifier, pList,
-            &ToolListWidget::updateCurrentItem);
+    TransferWidget* pTransfer = ui->wdgTransfert;
     connect(pList, &ToolListWidget::sg_ToolSelected, pConfig, &ToolConfigurationWidget::onToolSelected);
+    connect(pList, &ToolListWidget::sg_ToolSelected, pTransfer, &TransferWidget::onToolSelected);
     connect(pConfig, &ToolConfigurationWidget::sg_refreshToolConfiguration, pList,
             &ToolListWidget::selectToolFromId);
+    connect(pConfig, &ToolConfigurationWidget::sg_toolStateChange, pTransfer,
+            &TransferWidget::onToolStateChange);
+    connect(pConfig, &ToolConfigurationWidget::sg_wifiWidgetInUse, pTransfer, &QWidget::setDisabled,
+            Qt::UniqueConnection);
     connect(pConfig, &ToolConfigurationWidget::sg_readStarted, this, &MainWindow::disableIHM);
     connect(pConfig, &ToolConfigurationWidget::sg_writeStarted, this, &MainWindow::disableIHM);
     connect(pConfig, &ToolConfigurationWidget::sg_finished, this, &MainWindow::enableIHM);
-    if (m_pLogAreaView != nullptr)
-    {
-        connect(pConfig, &ToolConfigurationWidget::sg_displayInfoLog, m_pLogAreaView,
-                &LogAreaView::displayInfoLog);
-        connect(pList, &ToolListWidget::sg_displayInfoLog, m_pLogAreaView, &LogAreaView::displayInfoLog);
-    }
-    connect(this, &MainWindow::sg_reinitIHM, pList, &ToolListWidget::resetList);
+    connect(pTransfer, &TransferWidget::sg_startReading, this, &MainWindow::disableIHM);
+    connect(pTransfer, &TransferWidget::sg_startWriting, this, &MainWindow::disableIHM);
+    connect(pTransfer, &TransferWidget::sg_finalState, this, &MainWindow::enableIHM);
+    connect(pTransfer, &TransferWidget::sg_ToolRead, pConfig, &ToolConfigurationWidget::onToolRead);
+    connect(pTransfer, &TransferWidget::sg_ToolRead, pTransfer, &TransferWidget::onToolSelected);
+    connect(pTransfer, &TransferWidget::sg_toolVersionRead, pConfig,
+            &ToolConfigurationWidget::sg_toolVersionRead);
+    connect(pConfig, &ToolConfigurationWidget::sg_updatePartial, pTransfer, &TransferWidget::initWrite);
+    connect(pTransfer, &TransferWidget::sg_comPortSet, this, &MainWindow::onComChanged);
+    connect(pTransfer, &TransferWidget::sg_comPortSet, pConfig, &ToolConfigurationWidget::sg_comPortSet);
 }
 
 void MainWindow::cleanMessageStatus()
@@ -541,6 +620,13 @@ void MainWindow::createLogAreaView()
     m_pDockLog->setWidget(m_pLogAreaView);
 
     connect(this, &MainWindow::sg_displayInfoLog, m_pLogAreaView, &LogAreaView::displayInfoLog);
+    connect(ui->wdgToolConfig, &ToolConfigurationWidget::sg_displayInfoLog, m_pLogAreaView,
+            &LogAreaView::displayInfoLog);
+    connect(ui->wdgToolList, &ToolListWidget::sg_displayInfoLog, m_pLogAreaView,
+            &LogAreaView::displayInfoLog);
+    connect(this, &MainWindow::sg_reinitIHM, ui->wdgToolList, &ToolListWidget::resetList);
+    connect(ui->wdgTransfert, &TransferWidget::sg_displayInfoLog, m_pLogAreaView,
+            &LogAreaView::displayInfoLog);
 
     if (m_pDockLog != nullptr)
     {
@@ -586,6 +672,7 @@ void MainWindow::disableIHM()
     qDebug() << "MainWindow::disableIHM()";
     ui->wdgToolList->setEnabled(false);
     ui->wdgToolConfig->enableIHM(false);
+    ui->wdgTransfert->setIHMEnable(false);
     if (m_pActionUndo != nullptr)
     {
         m_pActionUndo->setEnabled(false);
@@ -597,6 +684,7 @@ void MainWindow::enableIHM()
     qDebug() << "MainWindow::enableIHM()";
     ui->wdgToolList->setEnabled(true);
     ui->wdgToolConfig->enableIHM(true);
+    ui->wdgTransfert->setIHMEnable(true);
     OVikConfigApp* pApp = OVikConfigApp::instance();
     if (m_pActionUndo != nullptr && pApp != nullptr && pApp->getUndoStack() != nullptr)
     {

@@ -8,6 +8,7 @@ class QAction;
 class QDockWidget;
 class QMenu;
 class StatusBar;
+class TransferWidget;
 class Ui_MainWindow;
 
 // The program's only top-level window: menus, the management and logo tool bars, the
@@ -59,6 +60,7 @@ private slots:
     void disableIHM();
     void enableIHM();
     void onComChanged(QString sComPort);
+    void newToolDiscovered(QString sFilename, QString sSerialNumber);
     void accessLevelRightsChanged();
 
 protected:
@@ -69,6 +71,7 @@ protected:
 private:
     void initDlg();
     void loadDocks();
+    void connectTransferDiscovery();
     void connectPages();
     void createManagementToolBar();
     void createToolsBar();
@@ -76,6 +79,12 @@ private:
     void cleanMessageStatus();
     void loadLanguages();
     void applyCustomTitle();
+    // The stored tool a docked tool of this type and serial number is read into: the one
+    // entry that fits, the user's choice among several, or a new entry when none fits.
+    // False when none was settled.
+    bool settleDiscoveredTool(const QString& sToolName, const QString& sSerialNumber);
+    // Runs a slot of the transfer page once the current signal has been handled.
+    void queueOnTransferPage(void (TransferWidget::*pSlot)());
     // "DCT_MOT_VERSION : 1.3.2.0 " followed by the arguments after the program's own.
     QString versionText() const;
 

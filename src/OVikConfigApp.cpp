@@ -10,7 +10,9 @@
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "ShortFuncInfo.h"
+#include "ToolConfigDialog.h"
 #include "ToolDatabase.h"
+#include "ToolReadInfo.h"
 #include "ToolSettings.h"
 
 #include <QDebug>
@@ -51,6 +53,9 @@ OVikConfigApp::OVikConfigApp(int& argc, char** argv) : QApplication(argc, argv)
     m_pUndoStack = new OvikUndoStack(this);
     m_pUndoStack->setUndoLimit(10);
     parseCommandLineArguments();
+    // The new-tool dialog identifies the docked tool as the transfer page does.
+    ToolConfigDialog::setToolReaderFactory([](const QString& sPortName) -> QObject*
+                                           { return new ToolReadInfo(sPortName); });
 }
 
 OVikConfigApp::~OVikConfigApp()

@@ -309,7 +309,7 @@
     </message>
     <message>
       <source>DCT_MOT_CONNECTION_TO_TOOL</source>
-      <translation>Connection to tool</translation>
+      <translation>Connecting to the tool</translation>
     </message>
     <message>
       <source>DCT_MOT_CONTROLLER_IP_ADDRESS</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
       <source>DCT_MOT_ERROR_FORBIDDEN_TOOL_TYPE_DIFFERENT</source>
-      <translation>Error forbidden tool type different</translation>
+      <translation>The docked tool is of another type</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_LOOSENING_SELECTION</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
       <source>DCT_MOT_ERROR_NO_TOOL_CONNECTED</source>
-      <translation>Error no tool connected</translation>
+      <translation>No tool on the dock</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_PLATFORM_REQUIRED_SW_VERSION</source>
@@ -497,19 +497,19 @@
     </message>
     <message>
       <source>DCT_MOT_ERROR_TOOL_CONFIGURATION_CORRUPTED</source>
-      <translation>Error tool configuration corrupted</translation>
+      <translation>The tool configuration is corrupted</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_TOOL_IDENTIFIER_ICOMPATIBLE</source>
-      <translation>Error tool identifier incompatible</translation>
+      <translation>The tool identifier differs from the selected tool</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT</source>
-      <translation>Error tool serial number different</translation>
+      <translation>The tool serial number differs from the selected tool</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_TOOL_TYPE_INVALID</source>
-      <translation>Error tool type invalid</translation>
+      <translation>Invalid tool type</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_WHEN_INITIALISING_TOOL</source>
@@ -1157,7 +1157,7 @@
     </message>
     <message>
       <source>DCT_MOT_PORT_ALREADY_USED</source>
-      <translation>Port already used</translation>
+      <translation>The port is already in use</translation>
     </message>
     <message>
       <source>DCT_MOT_PRIVATE_KEY_NOT_PRESENT_IN_P12</source>
@@ -1861,11 +1861,11 @@
     </message>
     <message>
       <source>DCT_MOT_TRANSFER_FROM_TOOL</source>
-      <translation>Transfer from tool</translation>
+      <translation>Reading the tool</translation>
     </message>
     <message>
       <source>DCT_MOT_TRANSFER_TO_TOOL</source>
-      <translation>Transfer to tool</translation>
+      <translation>Writing the tool</translation>
     </message>
     <message>
       <source>DCT_MOT_TRIGGER_GUARD_ENABLED</source>

@@ -1,35 +1,46 @@
 #include "MainWindow.h"
 
+#include "../Ovik_Tool/PlantedMemory.h"
 #include "../widgets/ModalAnswer.h"
 #include "../widgets/TempAppFolder.h"
 #include "BasicCrypt.h"
+#include "FakeKNestConnection.h"
 #include "LocalAccessLevel.h"
 #include "NoChangeCommand.h"
 #include "OVikConfigApp.h"
+#include "OvikTool.h"
 #include "OvikUndoStack.h"
+#include "PseudoTerminal.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "StatusBar.h"
 #include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
 #include "ToolListWidget.h"
+#include "TransferWidget.h"
 #include "messageBar.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QDialog>
 #include <QDockWidget>
+#include <QDomDocument>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -330,6 +341,63 @@ TEST_F(MainWindowTest, PlacesTheToolListAndTheConfigurationFrameAndWiresThem)
     ToolDatabase::deleteInstance();
 }
 
+TEST_F(MainWindowTest, TransferStripSitsBelowThePagesAndLocksThemWhileATransferRuns)
+{
+    MainWindow* window = makeWindow();
+    auto* page = window->findChild<TransferWidget*>("wdgTransfert");
+    ASSERT_NE(page, nullptr);
+    auto* layout = qobject_cast<QVBoxLayout*>(window->centralWidget()->layout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->indexOf(page), layout->indexOf(window->findChild<QSplitter*>("splitter")) + 1);
+    auto* list = window->findChild<ToolListWidget*>("wdgToolList");
+    auto* frame = window->findChild<ToolConfigurationWidget*>("wdgToolConfig");
+    auto* ports = page->findChild<QComboBox*>("cboCOMPort");
+    auto* read = page->findChild<QAbstractButton*>("pBtnRead");
+    auto* write = page->findChild<QAbstractButton*>("pBtnWrite");
+    ASSERT_TRUE(ports != nullptr && read != nullptr && write != nullptr);
+
+    // A port list and a selected tool reach the strip; the port reaches the window and the frame.
+    QSignalSpy framePort(frame, &ToolConfigurationWidget::sg_comPortSet);
+    ASSERT_TRUE(QMetaObject::invokeMethod(page, "onGetCOMPort", Q_ARG(QStringList, QStringList{"ttyDOCK"})));
+    EXPECT_EQ(window->getComPort(), "ttyDOCK");
+    ASSERT_EQ(framePort.count(), 1);
+    EXPECT_EQ(framePort.at(0).at(0).toString(), "ttyDOCK");
+    emit list->sg_ToolSelected("T1");
+    EXPECT_TRUE(write->isEnabled());
+
+    bool bPushed = false;
+    OVikConfigApp::instance()->onAppendUndo(new NoChangeCommand, bPushed);
+    ASSERT_TRUE(bPushed);
+    for (auto start : {&TransferWidget::sg_startReading, &TransferWidget::sg_startWriting})
+    {
+        emit(page->*start)();
+        EXPECT_FALSE(list->isEnabled());
+        EXPECT_FALSE(ports->isEnabled());
+        EXPECT_FALSE(read->isEnabled());
+        EXPECT_FALSE(write->isEnabled());
+        EXPECT_FALSE(undoButton()->isEnabled());
+        emit page->sg_finalState();
+        EXPECT_TRUE(list->isEnabled());
+        EXPECT_TRUE(ports->isEnabled());
+        EXPECT_TRUE(read->isEnabled());
+        EXPECT_TRUE(write->isEnabled());
+        EXPECT_TRUE(undoButton()->isEnabled());
+    }
+
+    // An invalid tool in the frame keeps Write off; the Wi-Fi page in use disables the strip.
+    emit frame->sg_toolStateChange(false);
+    EXPECT_FALSE(write->isEnabled());
+    emit frame->sg_wifiWidgetInUse(true);
+    EXPECT_FALSE(page->isEnabled());
+    emit frame->sg_wifiWidgetInUse(false);
+    EXPECT_TRUE(page->isEnabled());
+
+    QSignalSpy version(frame, &ToolConfigurationWidget::sg_toolVersionRead);
+    emit page->sg_toolVersionRead("10.2.0.1");
+    ASSERT_EQ(version.count(), 1);
+    EXPECT_EQ(version.at(0).at(0).toString(), "10.2.0.1");
+}
+
 namespace
 {
 // Chooses the file in the next open-file dialog, then reads the box that follows (if any).
@@ -448,4 +516,175 @@ TEST_F(MainWindowTest, DatabaseLocationEntryIsEnabledWithADatabaseLoaded)
     makeWindow();
     EXPECT_TRUE(m_window->findChild<QAction*>("actionDBLocation")->isEnabled());
     ToolDatabase::deleteInstance();
+}
+
+namespace
+{
+// A window over a database of stored tools, with the installed tool types, for the
+// settling of a docked tool.
+class MainWindowDiscovery : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(FakeDockInstaller::prepareAppFolder(appPath("")));
+        ASSERT_TRUE(QFile::copy(OVIK_BIN_DIR "/empty/database.db", appPath("tools.db")));
+        QFile::setPermissions(appPath("tools.db"), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(ToolDatabase::Instance()->load(appPath("tools.db")));
+        OVikConfigApp::instance()->getToolTypeLoader()->loadToolListFromPath(OVIK_BIN_DIR "/toolconfig");
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        ToolDatabase::deleteInstance();
+    }
+
+    static void store(const QString& sId, const QString& sType, const QString& sSerial)
+    {
+        OvikTool tool;
+        tool.initDefault(sType);
+        tool.Tool_identifier = sId;
+        tool.Tool_type = sType;
+        tool.Tool_serial_number = sSerial;
+        QDomDocument doc("Tool_Configuration_Doc");
+        QDomElement root = doc.createElement("Configuration");
+        doc.appendChild(root);
+        tool.serialize(root, doc);
+        ASSERT_TRUE(ToolDatabase::Instance()->addToolID(sId, doc.toString(1)));
+    }
+
+    QListWidget* listView() const { return m_window->findChild<QListWidget*>("ToolsListWdg"); }
+    QString currentEntry() const
+    {
+        QListWidgetItem* item = listView()->currentItem();
+        return item != nullptr ? item->data(Qt::UserRole).toString() : QString();
+    }
+    TransferWidget* page() const { return m_window->findChild<TransferWidget*>("wdgTransfert"); }
+
+    // What the transfer page was asked to do after the discovery: "read" when it began to
+    // connect to the dock, "cancel" when it was reset, empty when neither.
+    QString pageAnswerTo(const QString& sTypeFile, const QString& sSerial)
+    {
+        QSignalSpy log(page(), &TransferWidget::sg_displayInfoLog);
+        QSignalSpy hidden(page(), &TransferWidget::sg_hideInfoWarning);
+        emit page()->sg_newToolDiscovered(sTypeFile, sSerial);
+        // The page's slot runs only once the signal has been handled.
+        EXPECT_EQ(log.count() + hidden.count(), 0);
+        QTest::qWaitFor([&] { return log.count() + hidden.count() > 0; }, 5000);
+        for (const QList<QVariant>& line : log)
+        {
+            if (line.at(0).toString().startsWith("TransferWidget::initConnection"))
+            {
+                return "read";
+            }
+        }
+        return hidden.count() > 0 ? "cancel" : QString();
+    }
+};
+} // namespace
+
+TEST_F(MainWindowDiscovery, ExactSerialNumberWinsWithoutADialog)
+{
+    store("OTHER", "OVK-A 30 - 95 100 654 05", "SN42");
+    store("NOSN", "OVK-S 8 - 95 100 031 11", "");
+    store("EXACT", "OVK-S 8 - 95 100 031 11", "SN42");
+    makeWindow();
+    EXPECT_EQ(pageAnswerTo("OVK-S 8 - 95 100 031 11_V2.acf", "SN42"), "read");
+    EXPECT_EQ(currentEntry(), "EXACT");
+    EXPECT_EQ(m_window->findChild<ToolConfigurationWidget*>("wdgToolConfig")->getToolId(), "EXACT");
+    EXPECT_EQ(ToolDatabase::Instance()->getToolListID().size(), 3);
+}
+
+TEST_F(MainWindowDiscovery, NoStoredToolOfTheModelAddsOneAndReadsIntoIt)
+{
+    store("OTHER", "OVK-A 30 - 95 100 654 05", "");
+    makeWindow();
+    EXPECT_EQ(pageAnswerTo("OVK-S 8 - 95 100 031 11_V2.acf", "SN42"), "read");
+    const QStringList ids = ToolDatabase::Instance()->getToolListID();
+    ASSERT_EQ(ids.size(), 2);
+    ASSERT_FALSE(currentEntry().isEmpty());
+    EXPECT_NE(currentEntry(), "OTHER");
+    EXPECT_TRUE(ids.contains(currentEntry()));
+    OvikTool added;
+    ASSERT_TRUE(added.unserialize(ToolDatabase::Instance()->getToolBlob(currentEntry())));
+    EXPECT_EQ(added.Tool_type, "OVK-S 8 - 95 100 031 11");
+}
+
+TEST_F(MainWindowDiscovery, SeveralCandidatesAskTheUser)
+{
+    store("FIRST", "OVK-S 8 - 95 100 031 11", "");
+    store("SECOND", "OVK-S 8 - 99 999 999 99", "");
+    makeWindow();
+
+    QStringList offered;
+    answerNextModal(
+        [&offered](QWidget* modal)
+        {
+            auto* ids = modal->findChild<QComboBox*>("cBxToolsIdentifier");
+            for (int i = 0; ids != nullptr && i < ids->count(); ++i)
+            {
+                offered << ids->itemText(i);
+            }
+            ids->setCurrentIndex(1);
+            qobject_cast<QDialog*>(modal)->accept();
+        });
+    EXPECT_EQ(pageAnswerTo("OVK-S 8 - 95 100 031 11", "SN7"), "read");
+    EXPECT_EQ(offered, (QStringList{"FIRST", "SECOND"}));
+    EXPECT_EQ(currentEntry(), "SECOND");
+
+    // Rejecting the choice resets the page and reads nothing.
+    answerNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(pageAnswerTo("OVK-S 8 - 95 100 031 11", "SN7"), "cancel");
+    EXPECT_EQ(currentEntry(), "SECOND");
+    EXPECT_EQ(ToolDatabase::Instance()->getToolListID().size(), 2);
+}
+
+TEST_F(MainWindowDiscovery, AnUnknownToolTypeCancelsTheTransfer)
+{
+    store("FIRST", "OVK-S 8 - 95 100 031 11", "");
+    makeWindow();
+    // The identification reports an empty name for a type code no tool type has.
+    EXPECT_EQ(pageAnswerTo("", "SN7"), "cancel");
+    EXPECT_EQ(ToolDatabase::Instance()->getToolListID(), QStringList{"FIRST"});
+}
+
+TEST_F(MainWindowDiscovery, ReadOnTheStripIdentifiesTheDockedToolAndReadsItIntoItsStoredEntry)
+{
+    PseudoTerminal pty;
+    ASSERT_FALSE(pty.slavePath().isEmpty());
+    FakeDock dock;
+    FakeDockInstaller installer(&dock);
+    QByteArray memory = PlantedMemory::generation3();
+    memory[0x69] = 0x0A; // OVK-S 2.5
+    PlantedMemory::fixChecksums(memory);
+    dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, memory);
+    dock.plant(IKNestConnection::FIRMWARE_BANK, 0x1FFF8, QByteArray("\x03\x01\x00\x07\x00\x00\x00\x00", 8));
+    dock.setBootLoaderReply(QByteArray("\x00\x01\x02\x03\x05\xCC", 6));
+    store("OTHER", "OVK-S 2.5 - 95 100 010 37", "SN9");
+    store("BLANK", "OVK-S 2.5 - 95 100 010 37", "");
+    makeWindow();
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(page(), "onGetCOMPort", Q_ARG(QStringList, QStringList{pty.slavePath()})));
+
+    QSignalSpy started(page(), &TransferWidget::sg_startReading);
+    QSignalSpy finished(page(), &TransferWidget::sg_finalState);
+    QSignalSpy read(page(), &TransferWidget::sg_ToolRead);
+    page()->findChild<QAbstractButton*>("pBtnRead")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 20000));
+    EXPECT_EQ(started.count(), 1);
+    ASSERT_EQ(read.count(), 1);
+    EXPECT_EQ(read.at(0).at(0).toString(), "BLANK");
+    EXPECT_EQ(currentEntry(), "BLANK");
+    EXPECT_TRUE(m_window->findChild<ToolListWidget*>("wdgToolList")->isEnabled());
+
+    // The tool pages store what was read under the settled entry.
+    OvikTool stored;
+    ASSERT_TRUE(stored.unserialize(ToolDatabase::Instance()->getToolBlob("BLANK")));
+    EXPECT_EQ(stored.Tool_serial_number, "0a1b2c3d");
+    EXPECT_EQ(stored.Tool_firmware_version, "3.1.0.7");
+    OvikTool other;
+    ASSERT_TRUE(other.unserialize(ToolDatabase::Instance()->getToolBlob("OTHER")));
+    EXPECT_EQ(other.Tool_serial_number, "SN9");
+    OVikConfigApp::instance()->deleteKNestConnection();
 }

@@ -1,6 +1,7 @@
 #include "OVikConfigApp.h"
 #include "FakeKNestConnection.h"
 
+#include "../Ovik_Tool/PlantedMemory.h"
 #include "../widgets/MessageCapture.h"
 #include "../widgets/TempAppFolder.h"
 #include "BasicCrypt.h"
@@ -9,15 +10,19 @@
 #include "MainWindow.h"
 #include "NoChangeCommand.h"
 #include "OvikUndoStack.h"
+#include "PseudoTerminal.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "SqliteTables.h"
+#include "ToolConfigDialog.h"
 #include "ToolDatabase.h"
 #include "ToolSettings.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -447,4 +452,30 @@ TEST(AppQuit, QuitAppEndsTheEventLoopWithZero)
 {
     app()->quitApp();
     EXPECT_EQ(app()->exec(), 0);
+}
+
+TEST_F(DockConnection, NewToolDialogReadsTheDockedToolThroughTheInstalledReader)
+{
+    PseudoTerminal pty;
+    ASSERT_FALSE(pty.slavePath().isEmpty());
+    FakeDock dock;
+    dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, PlantedMemory::generation3());
+    FakeDockInstaller installer(&dock);
+    SettingsCustom::createInstance();
+    auto window = std::make_unique<MainWindow>(nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onComChanged", Q_ARG(QString, pty.slavePath())));
+
+    // The dialog reaches the docked tool on the window's port through the installed reader.
+    ToolConfigDialog dialog(true, {});
+    auto* message = dialog.findChild<QLabel*>("lblTransferMessage");
+    ASSERT_NE(message, nullptr);
+    dialog.findChild<QPushButton*>("pBtnUpdate")->click();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return message->text() == QObject::tr("DCT_MOT_TRANSFER_DONE"); }, 10000))
+        << message->text().toStdString();
+    EXPECT_EQ(installer.created, 1);
+    ASSERT_FALSE(dock.requests().isEmpty());
+    EXPECT_EQ(dock.requests().first().uiAddress, PlantedMemory::BASE);
+    window.reset();
+    SettingsCustom::deleteInstance();
 }

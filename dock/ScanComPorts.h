@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QMutex>
+#include <QStringList>
+#include <QThread>
+#include <QWaitCondition>
+
+// Keeps the list of dock ports current: every 2000 ms its own thread lists the serial
+// ports of the dock's USB serial adapter and sends the names when the list changed.
+// The list lives on that thread only; it reaches its listeners as a copy in the signal.
+class ScanComPorts : public QThread
+{
+    Q_OBJECT
+
+public:
+    static const int kPollPeriodMs = 2000;
+    static const quint16 kDockVendorId = 0x0403;
+    static const quint16 kDockProductId = 0x6001;
+
+    explicit ScanComPorts(QObject* parent = nullptr);
+    // Ends the polling thread at once (the pause is interrupted) and waits for it.
+    ~ScanComPorts() override;
+    ScanComPorts(const ScanComPorts&) = delete;
+    ScanComPorts& operator=(const ScanComPorts&) = delete;
+
+    // The dock ports present now: the USB adapters with the dock's identifiers, in the
+    // order of the enumeration, then the existing device paths of OVIKCONFIG_DOCK_PORTS
+    // (colon-separated; the simulator's pseudo-terminals have no USB identifiers).
+    static QStringList listDockPorts();
+
+signals:
+    void sg_newComPortList(QStringList sListComPort);
+
+protected:
+    void run() override;
+    // One scan; sends the list when it differs from the last one sent.
+    void checkComPorts();
+
+private:
+    // Sleeps one period; false when the destructor asked the loop to end.
+    bool pause();
+
+    QStringList m_slComPorts;
+    QMutex m_stopMutex;
+    QWaitCondition m_stopRequested;
+    bool m_bStop = false;
+};

@@ -1,0 +1,524 @@
+#include "TransferWidget.h"
+
+#include "AppFolder.h"
+#include "CmdUndoBase.h"
+#include "MainWindow.h"
+#include "OVikConfigApp.h"
+#include "ShortFuncInfo.h"
+#include "ToolReadInfo.h"
+#include "ToolTransferRead.h"
+#include "ToolTransferWrite.h"
+#include "ToolTransferWriteIni.h"
+#include "ToolTransferWriteSmot.h"
+#include "TransferWidgetForm.h"
+#include "myComboBox.h"
+#include "myLabelDisplayInfo.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QtDebug>
+
+namespace
+{
+// Progress and outcome texts are shared with the rest of the program.
+QString trShared(const char* sText)
+{
+    return QCoreApplication::translate("QObject", sText);
+}
+} // namespace
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void initTransferResources()
+{
+    Q_INIT_RESOURCE(transferwidget);
+}
+
+TransferWidget::TransferWidget(QWidget* parent) : QWidget(parent), ui(new Ui::TransferWidget)
+{
+    initTransferResources();
+    ui->setupUi(this);
+
+    ui->transferProgress->hide();
+    hideStatusLabels();
+    ui->pBtnWrite->setEnabled(false);
+
+    connect(ui->pBtnRead, &QToolButton::clicked, this, [this] { initRead(); });
+    connect(ui->pBtnWrite, &QToolButton::clicked, this, [this] { initWrite(); });
+    connect(&m_scanComPorts, &ScanComPorts::sg_newComPortList, this, &TransferWidget::onGetCOMPort);
+    connectPortCombo();
+
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    m_pMainWindow = pApp != nullptr ? pApp->mainWindow() : nullptr;
+    if (m_pMainWindow.isNull())
+    {
+        reportAssert("false", __FILE__, __LINE__);
+    }
+    else
+    {
+        connect(this, &TransferWidget::sg_displayInfoWarning, m_pMainWindow.data(),
+                &MainWindow::sg_DisplayInfoWarning);
+        connect(this, &TransferWidget::sg_hideInfoWarning, m_pMainWindow.data(),
+                &MainWindow::sg_HideInfoWarning);
+    }
+
+    m_scanComPorts.start(QThread::InheritPriority);
+
+    if (pApp != nullptr)
+    {
+        connect(this, &TransferWidget::sg_appendUndo, pApp,
+                qOverload<CmdUndoBase*, bool&>(&OVikConfigApp::onAppendUndo));
+    }
+}
+
+TransferWidget::~TransferWidget()
+{
+    delete ui;
+    ui = nullptr;
+    delete m_pIniFile.data();
+    delete m_pSmotFile.data();
+}
+
+void TransferWidget::connectPortCombo()
+{
+    myComboBox* pCombo = ui->cboCOMPort;
+    m_portComboConnection =
+        connect(pCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                [this, pCombo](int iIndex) { onCOMPortChanged(pCombo->itemText(iIndex)); });
+}
+
+void TransferWidget::disconnectPortCombo()
+{
+    disconnect(m_portComboConnection);
+}
+
+bool TransferWidget::hasPort() const
+{
+    return ui->cboCOMPort->count() > 0;
+}
+
+void TransferWidget::updateTransferButtons(bool bEnable)
+{
+    ui->pBtnWrite->setEnabled(m_bToolValid && !m_sToolIdentifier.isEmpty() && hasPort() && bEnable);
+    ui->pBtnRead->setEnabled(bEnable && hasPort());
+}
+
+void TransferWidget::reportConnectionStatus()
+{
+    if (OVikConfigApp* pApp = OVikConfigApp::instance())
+    {
+        pApp->toolConnectionStatusChanged(!m_sToolIdentifier.isEmpty() && hasPort());
+    }
+}
+
+void TransferWidget::setIHMEnable(bool bEnable)
+{
+    ui->cboCOMPort->setEnabled(bEnable);
+    updateTransferButtons(bEnable);
+}
+
+void TransferWidget::onToolSelected(QString sToolIdenfier)
+{
+    m_sToolIdentifier = sToolIdenfier;
+    updateTransferButtons(true);
+    reportConnectionStatus();
+}
+
+void TransferWidget::onToolStateChange(bool bToolValide)
+{
+    m_bToolValid = bToolValide;
+    updateTransferButtons(true);
+}
+
+void TransferWidget::onGetCOMPort(QStringList qlCOMPort)
+{
+    qDebug() << "TransferWidget::onGetCOMPort : count " << qlCOMPort.size();
+    const QString sPrevious = ui->cboCOMPort->currentText();
+
+    disconnectPortCombo();
+    ui->cboCOMPort->clear();
+    ui->cboCOMPort->insertItems(0, qlCOMPort);
+
+    // The tool-valid flag and the last enable state are not consulted here.
+    ui->pBtnWrite->setEnabled(!m_sToolIdentifier.isEmpty() && hasPort());
+    ui->pBtnRead->setEnabled(hasPort());
+    reportConnectionStatus();
+
+    const int iIndex = sPrevious.isEmpty()
+                           ? 0
+                           : ui->cboCOMPort->findText(sPrevious, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    connectPortCombo();
+    m_sCurrentPort = ui->cboCOMPort->currentText();
+    ui->cboCOMPort->setCurrentIndex(iIndex);
+    emit sg_comPortSet(m_sCurrentPort);
+}
+
+void TransferWidget::onCOMPortChanged(QString text)
+{
+    qDebug() << "TransferWidget::onCOMPortChanged : select port " << text;
+    if (text.isEmpty())
+    {
+        return;
+    }
+    auto* pCommand = new CmdUndoOvikConfigChangePort(objectName(), nullptr);
+    pCommand->setValue(m_sCurrentPort, text);
+    pCommand->setText("Port " + text + " selected");
+    bool bResult = false;
+    emit sg_appendUndo(pCommand, bResult);
+    m_sCurrentPort = text;
+    qDebug() << (bResult ? "TransferWidget::onCOMPortChanged : OK"
+                         : "TransferWidget::onCOMPortChanged : NOK");
+    emit sg_comPortSet(text);
+}
+
+void TransferWidget::onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr, CmdUndoOvikConfig::UndoValueNum)
+{
+    if (cmdPtr.isNull())
+    {
+        return;
+    }
+    auto* pChange = dynamic_cast<CmdUndoOvikConfigChangePort*>(cmdPtr.data());
+    if (cmdPtr->getType() != CmdUndoOvikConfig::CHANGE_PORT || pChange == nullptr)
+    {
+        reportAssert("false", __FILE__, __LINE__);
+        return;
+    }
+    const int iIndex =
+        ui->cboCOMPort->findText(pChange->getPreviousPort(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (iIndex < 0)
+    {
+        return;
+    }
+    disconnectPortCombo();
+    ui->cboCOMPort->setCurrentIndex(iIndex);
+    connectPortCombo();
+}
+
+void TransferWidget::initRead()
+{
+    const QString sPort = ui->cboCOMPort->currentText();
+    if (!m_bIdentificationStarted)
+    {
+        // The main window settles the tool entry on sg_newToolDiscovered, then calls
+        // initRead again for the read itself.
+        auto* pReader = new ToolReadInfo(sPort, nullptr);
+        connect(pReader, &ToolReadInfo::sg_initConnection, this, &TransferWidget::initConnection);
+        connect(pReader, &ToolReadInfo::sg_noToolConnected, this, &TransferWidget::noToolConnected);
+        connect(pReader, &ToolReadInfo::sg_portAlreadyUsed, this, &TransferWidget::portAlreadyUsed);
+        connect(pReader, &ToolReadInfo::sg_transferError, this, &TransferWidget::transferNOK);
+        connect(pReader, &ToolReadInfo::sg_toolTypeChanged, this, &TransferWidget::toolTypeDiscovered);
+        connect(pReader, &ToolReadInfo::sg_transferFinished, pReader, &QObject::deleteLater);
+        connect(pReader, &ToolReadInfo::sg_transferError, pReader, &QObject::deleteLater);
+        connect(pReader, &ToolReadInfo::sg_noToolConnected, pReader, &QObject::deleteLater);
+        connect(pReader, &ToolReadInfo::sg_portAlreadyUsed, pReader, &QObject::deleteLater);
+        pReader->start();
+        m_bIdentificationStarted = true;
+    }
+    else
+    {
+        auto* pRead = new ToolTransferRead(m_sToolIdentifier, sPort, m_sLastTransferPort, nullptr);
+        connect(pRead, &ToolTransfer::sg_initConnection, this, &TransferWidget::initConnection);
+        connect(pRead, &ToolTransferRead::sg_noToolConnected, this, &TransferWidget::noToolConnected);
+        connect(pRead, &ToolTransferRead::sg_portAlreadyUsed, this, &TransferWidget::portAlreadyUsed);
+        connect(pRead, &ToolTransferRead::sg_typeInvalid, this, &TransferWidget::toolTypeError);
+        connect(pRead, &ToolTransferRead::sg_toolConfigurationCorrupted, this,
+                &TransferWidget::toolConfigurationCorrupted);
+        connect(pRead, &ToolTransferRead::sg_toolIdentifierIncompatible, this,
+                &TransferWidget::toolIdentifierIncompatible);
+        connect(pRead, &ToolTransferRead::sg_toolIncompatible, this, &TransferWidget::toolCompatibilityError);
+        connect(pRead, &ToolTransferRead::sg_toolSerialNumberIncompatible, this,
+                &TransferWidget::toolSerialNumberIncompatible);
+        connect(pRead, &ToolTransferRead::sg_transferError, this, &TransferWidget::transferNOK);
+        connect(pRead, &ToolTransferRead::sg_transferFinished, this, &TransferWidget::transferOK);
+        connect(pRead, &ToolTransferRead::sg_startTransferRead, this, &TransferWidget::startTransferRead);
+        connect(pRead, &ToolTransferRead::sg_transferRange, this, &TransferWidget::transferRange);
+        connect(pRead, &ToolTransferRead::sg_taskFinished, pRead, &QObject::deleteLater);
+        connect(pRead, &ToolTransferRead::sg_toolBlobRead, this, &TransferWidget::toolBlobRead);
+        connect(pRead, &ToolTransferRead::sg_wifiCardEnabled, this, &TransferWidget::sg_wifiCardEnabled);
+        connect(pRead, &ToolTransferRead::sg_toolVersionRead, this, &TransferWidget::sg_toolVersionRead);
+        connect(pRead, &ToolTransferRead::sg_toolLastDateModification, this,
+                &TransferWidget::sg_toolLastDateModification);
+        qDebug() << "TransferWidget::initRead : port " << sPort;
+        emit sg_startReading();
+        pRead->onRunTask();
+    }
+    m_sLastTransferPort = sPort;
+}
+
+void TransferWidget::toolTypeDiscovered(QString sToolType)
+{
+    if (auto* pReader = qobject_cast<ToolReadInfo*>(sender()))
+    {
+        emit sg_newToolDiscovered(sToolType, pReader->getSerialNumber());
+    }
+}
+
+void TransferWidget::initWrite(Enum_TransferType eTransferType, QVariant value)
+{
+    qDebug() << "TransferWidget::initWrite";
+    const QString sPort = ui->cboCOMPort->currentText();
+    auto* pWrite = new ToolTransferWrite(m_sToolIdentifier, sPort, m_sLastTransferPort, nullptr);
+    pWrite->setTransferType(eTransferType, value);
+    connect(pWrite, &ToolTransfer::sg_initConnection, this, &TransferWidget::initConnection);
+    connect(pWrite, &ToolTransferWrite::sg_noToolConnected, this, &TransferWidget::noToolConnected);
+    connect(pWrite, &ToolTransferWrite::sg_portAlreadyUsed, this, &TransferWidget::portAlreadyUsed);
+    connect(pWrite, &ToolTransferWrite::sg_typeInvalid, this, &TransferWidget::toolTypeError);
+    connect(pWrite, &ToolTransferWrite::sg_toolIncompatible, this, &TransferWidget::toolCompatibilityError);
+    connect(pWrite, &ToolTransferWrite::sg_toolSerialNumberIncompatible, this,
+            &TransferWidget::toolSerialNumberIncompatible);
+    connect(pWrite, &ToolTransferWrite::sg_transferError, this, &TransferWidget::transferNOK);
+    connect(pWrite, &ToolTransferWrite::sg_transferFinished, this, &TransferWidget::transferOK);
+    connect(pWrite, &ToolTransferWrite::sg_startTransferWrite, this, &TransferWidget::startTransferWrite);
+    connect(pWrite, &ToolTransferWrite::sg_transferRange, this, &TransferWidget::transferRange);
+    connect(pWrite, &ToolTransferWrite::sg_taskFinished, pWrite, &QObject::deleteLater);
+    connect(pWrite, &ToolTransferWrite::sg_toolBlobUpdated, this, &TransferWidget::toolBlobRead);
+    qDebug() << "TransferWidget::initWrite : port " << sPort;
+    emit sg_startWriting();
+    pWrite->onRunTask();
+    m_sLastTransferPort = sPort;
+}
+
+void TransferWidget::addSmotButtons()
+{
+    auto* pRead = new QPushButton("Read Smot", ui->frameContainer);
+    auto* pWrite = new QPushButton("Write Smot", ui->frameContainer);
+    ui->toolBtnLayout->addWidget(pRead);
+    ui->toolBtnLayout->addWidget(pWrite);
+    connect(pRead, &QPushButton::clicked, this, &TransferWidget::onReadSmot);
+    connect(pWrite, &QPushButton::clicked, this, &TransferWidget::onWriteSmot);
+}
+
+void TransferWidget::addIniButton()
+{
+    auto* pIni = new QPushButton("Write Ini", ui->frameContainer);
+    ui->toolBtnLayout->addWidget(pIni);
+    connect(pIni, &QPushButton::clicked, this, &TransferWidget::onWriteInit);
+}
+
+template <typename FileObject> void TransferWidget::wireFileObject(FileObject* pFile)
+{
+    connect(pFile, &FileObject::sg_transferError, this, &TransferWidget::transferNOK);
+    connect(pFile, &FileObject::sg_transferFinished, this, &TransferWidget::transferOK);
+    connect(pFile, &FileObject::sg_taskFinished, pFile, &QObject::deleteLater);
+    connect(pFile, &FileObject::sg_toolBlobRead, this, &TransferWidget::toolBlobRead);
+}
+
+ToolTransferWriteSmot* TransferWidget::smotFile()
+{
+    if (m_pSmotFile.isNull())
+    {
+        m_pSmotFile = new ToolTransferWriteSmot(m_sToolIdentifier, nullptr);
+        wireFileObject(m_pSmotFile.data());
+    }
+    return m_pSmotFile.data();
+}
+
+ToolTransferWriteIni* TransferWidget::iniFile()
+{
+    if (m_pIniFile.isNull())
+    {
+        m_pIniFile = new ToolTransferWriteIni(m_sToolIdentifier, nullptr);
+        wireFileObject(m_pIniFile.data());
+    }
+    return m_pIniFile.data();
+}
+
+void TransferWidget::onReadSmot()
+{
+    ToolTransferWriteSmot* pFile = smotFile();
+    const QString sPath =
+        QFileDialog::getOpenFileName(this, tr("open smot"), AppFolder::path() + "/", "Smot (*.mot)");
+    if (!sPath.isEmpty())
+    {
+        pFile->readToolFromSmot(sPath);
+    }
+}
+
+void TransferWidget::onWriteSmot()
+{
+    ToolTransferWriteSmot* pFile = smotFile();
+    const QString sPath =
+        QFileDialog::getSaveFileName(this, tr("save smot"), AppFolder::path() + "/", "Smot (*.mot)");
+    if (!sPath.isEmpty())
+    {
+        pFile->writeToolToSmot(sPath);
+    }
+}
+
+void TransferWidget::onWriteInit()
+{
+    ToolTransferWriteIni* pFile = iniFile();
+    const QString sPath =
+        QFileDialog::getSaveFileName(this, tr("save ini"), AppFolder::path() + "/", "Ini (*.ini)");
+    if (!sPath.isEmpty())
+    {
+        pFile->writeToolToIni(sPath);
+    }
+}
+
+void TransferWidget::hideStatusLabels()
+{
+    ui->lblTransferDone->hideDisplay();
+    ui->lblTransferFailed->hideDisplay();
+    ui->lblTransferMessage->hideDisplay();
+    ui->lblWrongTool->hideDisplay();
+}
+
+void TransferWidget::logInfo(const QString& sText)
+{
+    emit sg_displayInfoLog(sText);
+}
+
+void TransferWidget::emitFinalState()
+{
+    if (!m_sToolIdentifier.isEmpty())
+    {
+        emit sg_finalState();
+    }
+}
+
+void TransferWidget::showStep(const QString& sMessage, const char* sLog)
+{
+    ui->transferProgress->show();
+    ui->lblTransferDone->hideDisplay();
+    ui->lblTransferFailed->hideDisplay();
+    ui->lblTransferMessage->display(sMessage, 0);
+    ui->lblWrongTool->hideDisplay();
+    logInfo(sLog);
+}
+
+void TransferWidget::showRejection(const char* sText, const char* sLog)
+{
+    ui->transferProgress->hide();
+    ui->lblTransferDone->hideDisplay();
+    ui->lblTransferFailed->hideDisplay();
+    ui->lblTransferMessage->hide();
+    ui->lblWrongTool->display(trShared(sText), 3);
+    m_bIdentificationStarted = false;
+    emitFinalState();
+    logInfo(sLog);
+}
+
+void TransferWidget::initConnection()
+{
+    ui->transferProgress->setRange(0, 0);
+    showStep(trShared("DCT_MOT_CONNECTION_TO_TOOL"),
+             "TransferWidget::initConnection : initialization of the connection");
+}
+
+void TransferWidget::startTransferRead()
+{
+    ui->transferProgress->setValue(0);
+    showStep(trShared("DCT_MOT_TRANSFER_FROM_TOOL"), "TransferWidget::startTransfer : transfer start");
+}
+
+void TransferWidget::startTransferWrite()
+{
+    ui->transferProgress->setValue(0);
+    showStep(trShared("DCT_MOT_TRANSFER_TO_TOOL"), "TransferWidget::startTransfer : transfer start");
+}
+
+void TransferWidget::showOutcome(bool bSuccess)
+{
+    ui->transferProgress->hide();
+    if (bSuccess)
+    {
+        ui->lblTransferDone->display(QString(), 2);
+        ui->lblTransferFailed->hideDisplay();
+        ui->lblTransferMessage->display(trShared("DCT_MOT_TRANSFER_DONE"), 2);
+    }
+    else
+    {
+        ui->lblTransferDone->hideDisplay();
+        ui->lblTransferFailed->display(QString(), 3);
+        ui->lblTransferMessage->display(trShared("DCT_MOT_TRANSFER_FAILED"), 3);
+    }
+    ui->lblWrongTool->hideDisplay();
+    m_bIdentificationStarted = false;
+    emit sg_hideInfoWarning();
+    emitFinalState();
+    logInfo(bSuccess ? "TransferWidget::transferOK : transfer success"
+                     : "TransferWidget::transferNOK : transfer Error!");
+}
+
+void TransferWidget::transferOK()
+{
+    showOutcome(true);
+}
+
+void TransferWidget::transferNOK()
+{
+    showOutcome(false);
+}
+
+void TransferWidget::toolCompatibilityError()
+{
+    showRejection("DCT_MOT_ERROR_FORBIDDEN_TOOL_TYPE_DIFFERENT",
+                  "TransferWidget::toolCompatibilityError : connected tool has not same type");
+}
+
+void TransferWidget::toolTypeError()
+{
+    showRejection("DCT_MOT_ERROR_TOOL_TYPE_INVALID", "TransferWidget::toolTypeError : invalid tool type");
+}
+
+void TransferWidget::toolConfigurationCorrupted()
+{
+    showRejection("DCT_MOT_ERROR_TOOL_CONFIGURATION_CORRUPTED",
+                  "TransferWidget::toolConfigurationCorrupted : the table is corrupted");
+}
+
+void TransferWidget::noToolConnected()
+{
+    showRejection("DCT_MOT_ERROR_NO_TOOL_CONNECTED", "TransferWidget::noToolConnected : No tool connected");
+}
+
+void TransferWidget::portAlreadyUsed()
+{
+    showRejection("DCT_MOT_PORT_ALREADY_USED",
+                  "TransferWidget::portAlreadyUsed : The port selected is already in use");
+}
+
+void TransferWidget::cancelTransfer()
+{
+    ui->transferProgress->hide();
+    hideStatusLabels();
+    m_bIdentificationStarted = false;
+    emit sg_hideInfoWarning();
+    emitFinalState();
+}
+
+void TransferWidget::toolSerialNumberIncompatible()
+{
+    logInfo("TransferWidget::toolSerialNumberIncompatible : the tool serial number is not compatible");
+    emit sg_displayInfoWarning(
+        tr("DCT_MOT_WARNING") + " : " + tr("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT"), 0);
+}
+
+void TransferWidget::toolIdentifierIncompatible()
+{
+    logInfo("TransferWidget::toolIdentifierIncompatible : the tool identifier is not compatible");
+    emit sg_displayInfoWarning(
+        tr("DCT_MOT_INFORMATION") + " : " + tr("DCT_MOT_ERROR_TOOL_IDENTIFIER_ICOMPATIBLE"), 2);
+}
+
+void TransferWidget::transferRange(int iValue, int iMax)
+{
+    ui->transferProgress->setMaximum(iMax);
+    ui->transferProgress->setValue(iValue);
+}
+
+void TransferWidget::toolBlobRead(QString sBlob)
+{
+    emit sg_ToolRead(m_sToolIdentifier, sBlob);
+}
+
+void TransferWidget::changeEvent(QEvent* event)
+{
+    if (event != nullptr && event->type() == QEvent::LanguageChange && ui != nullptr)
+    {
+        ui->retranslateUi(this);
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "CmdUndoOvikConfig.h"
+#include "Enum_TransferType.h"
+#include "ScanComPorts.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+class CmdUndoBase;
+class MainWindow;
+class QEvent;
+class ToolTransferWriteIni;
+class ToolTransferWriteSmot;
+
+namespace Ui
+{
+class TransferWidget;
+}
+
+// The transfer strip of the main window: the dock port choice, Read and Write, and the
+// progress and outcome of each transfer. The page starts each transfer object, wires it
+// to its slots and lets it delete itself; it owns the port scanner thread, whose lists
+// arrive queued. Everything else runs on the GUI thread.
+class TransferWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TransferWidget(QWidget* parent = nullptr);
+    ~TransferWidget() override;
+    TransferWidget(const TransferWidget&) = delete;
+    TransferWidget& operator=(const TransferWidget&) = delete;
+
+    // The file action buttons; nothing in the program adds them.
+    void addSmotButtons();
+    void addIniButton();
+
+signals:
+    void sg_displayInfoLog(QString);
+    void sg_startWriting();
+    void sg_startReading();
+    void sg_finalState();
+    void sg_appendUndo(CmdUndoBase*, bool&);
+    void sg_ToolRead(QString sToolIdentifier, QString sDocument);
+    void sg_displayInfoWarning(QString sText, int iDisplayInfoType);
+    void sg_hideInfoWarning();
+    void sg_comPortSet(QString);
+    void sg_newToolDiscovered(QString sToolType, QString sSerialNumber);
+    void sg_wifiCardEnabled(bool bEnabled);
+    void sg_toolVersionRead(QString sToolVersionFirmware);
+    void sg_toolLastDateModification();
+
+public slots:
+    void initRead();
+    void initWrite(Enum_TransferType eTransferType = TRANSFER_FULL_WRITE, QVariant value = QVariant());
+    void setIHMEnable(bool bEnable);
+    void onToolSelected(QString sToolIdenfier);
+    void onToolStateChange(bool bToolValide);
+    void onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
+                        CmdUndoOvikConfig::UndoValueNum eUndoValNum);
+    void initConnection();
+    void startTransferRead();
+    void startTransferWrite();
+    void transferOK();
+    void transferNOK();
+    void toolCompatibilityError();
+    void toolTypeError();
+    void toolConfigurationCorrupted();
+    void noToolConnected();
+    void portAlreadyUsed();
+    void toolSerialNumberIncompatible();
+    void toolIdentifierIncompatible();
+    void cancelTransfer();
+    void transferRange(int iValue, int iMax);
+    void toolBlobRead(QString sBlob);
+    void toolTypeDiscovered(QString sToolType);
+
+protected slots:
+    void onGetCOMPort(QStringList qlCOMPort);
+    void onCOMPortChanged(QString text);
+    void onReadSmot();
+    void onWriteSmot();
+    void onWriteInit();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void updateTransferButtons(bool bEnable);
+    void reportConnectionStatus();
+    bool hasPort() const;
+    void connectPortCombo();
+    void disconnectPortCombo();
+    // sg_finalState, only while a tool is selected.
+    void emitFinalState();
+    // A connection or transfer step: progress shown, its message kept on the message line.
+    void showStep(const QString& sMessage, const char* sLog);
+    // The end of a transfer: the check or error icon with its message (1.5 s or 4 s).
+    void showOutcome(bool bSuccess);
+    // A rejected tool: the reason on the wrong-tool line for 4 s; the phase ends.
+    void showRejection(const char* sText, const char* sLog);
+    void hideStatusLabels();
+    void logInfo(const QString& sText);
+    // The file objects are made once, wired once, and forgotten when they delete themselves.
+    ToolTransferWriteSmot* smotFile();
+    ToolTransferWriteIni* iniFile();
+    template <typename FileObject> void wireFileObject(FileObject* pFile);
+
+    ScanComPorts m_scanComPorts;
+    Ui::TransferWidget* ui = nullptr;
+    QPointer<MainWindow> m_pMainWindow;
+    QString m_sToolIdentifier = QStringLiteral("");
+    QString m_sLastTransferPort = QStringLiteral("");
+    QString m_sCurrentPort;
+    bool m_bToolValid = true;
+    bool m_bIdentificationStarted = false;
+    QPointer<ToolTransferWriteSmot> m_pSmotFile;
+    QPointer<ToolTransferWriteIni> m_pIniFile;
+    QMetaObject::Connection m_portComboConnection;
+};

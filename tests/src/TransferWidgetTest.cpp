@@ -1,0 +1,710 @@
+#include "TransferWidget.h"
+
+#include "../Ovik_Tool/FakeDock.h"
+#include "../Ovik_Tool/PlantedMemory.h"
+#include "../widgets/MessageCapture.h"
+#include "../widgets/ModalAnswer.h"
+#include "AppFolder.h"
+#include "FakeKNestConnection.h"
+#include "OVikConfigApp.h"
+#include "OvikTool.h"
+#include "OvikUndoStack.h"
+#include "PseudoTerminal.h"
+#include "Settings.h"
+#include "ToolListFixture.h"
+#include "myComboBox.h"
+#include "myLabelDisplayInfo.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFrame>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+QString trPage(const char* sText)
+{
+    return QCoreApplication::translate("TransferWidget", sText);
+}
+QString trShared(const char* sText)
+{
+    return QCoreApplication::translate("QObject", sText);
+}
+
+// A transfer page as the main window places it; no main window is registered here.
+class TransferPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app()->getUndoStack()->clear();
+        MessageCapture capture;
+        m_page = std::make_unique<TransferWidget>();
+        m_page->setObjectName("wdgTransfert");
+        m_constructionCritical = capture.texts(QtCriticalMsg);
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        app()->getUndoStack()->clear();
+        app()->toolConnectionStatusChanged(false);
+    }
+
+    static OVikConfigApp* app() { return OVikConfigApp::instance(); }
+    template <typename T> T* child(const char* sName) const { return m_page->findChild<T*>(sName); }
+    myComboBox* combo() const { return child<myComboBox>("cboCOMPort"); }
+    QToolButton* readButton() const { return child<QToolButton>("pBtnRead"); }
+    QToolButton* writeButton() const { return child<QToolButton>("pBtnWrite"); }
+    myLabelDisplayInfo* label(const char* sName) const { return child<myLabelDisplayInfo>(sName); }
+    QProgressBar* progress() const { return child<QProgressBar>("transferProgress"); }
+
+    void deliverPorts(const QStringList& ports)
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_page.get(), "onGetCOMPort", Q_ARG(QStringList, ports)));
+    }
+    QStringList undoTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < app()->getUndoStack()->count(); ++i)
+        {
+            texts << app()->getUndoStack()->command(i)->text();
+        }
+        return texts;
+    }
+
+    std::unique_ptr<TransferWidget> m_page;
+    QStringList m_constructionCritical;
+};
+} // namespace
+
+TEST_F(TransferPage, FormHoldsItsNamedWidgetsWithTheirTexts)
+{
+    EXPECT_EQ(m_page->maximumHeight(), 115);
+    EXPECT_EQ(m_page->windowTitle(), trPage("Form"));
+    auto* frame = child<QFrame>("frameContainer");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->property("frameType").toString(), trPage("Window"));
+    ASSERT_NE(progress(), nullptr);
+    EXPECT_EQ(child<QLabel>("lblCommunicatioPort")->text(), trPage("DCT_MOT_COMMUNICATION_PORT"));
+    EXPECT_EQ(readButton()->text(), trPage("DCT_MOT_READ_FROM_TOOL"));
+    EXPECT_EQ(writeButton()->text(), trPage("DCT_MOT_WRITE_TO_TOOL"));
+    EXPECT_EQ(readButton()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_FALSE(readButton()->icon().isNull());
+    EXPECT_FALSE(writeButton()->icon().isNull());
+    EXPECT_EQ(label("lblWrongTool")->text(), trPage("DCT_MOT_ERROR"));
+    EXPECT_EQ(label("lblWrongTool")->property("lblType").toString(), trPage("InfoFailedLabelText"));
+    EXPECT_EQ(label("lblTransferMessage")->text(), trPage("TextLabel"));
+    for (const char* sIcon : {"lblTransferDone", "lblTransferFailed"})
+    {
+        ASSERT_NE(label(sIcon), nullptr) << sIcon;
+        EXPECT_FALSE(label(sIcon)->pixmap(Qt::ReturnByValue).isNull()) << sIcon;
+    }
+
+    // Right after construction: nothing shown, no port, Read alone enabled.
+    EXPECT_TRUE(progress()->isHidden());
+    for (const char* sName : {"lblTransferDone", "lblTransferFailed", "lblTransferMessage", "lblWrongTool"})
+    {
+        EXPECT_TRUE(label(sName)->isHidden()) << sName;
+    }
+    EXPECT_EQ(combo()->count(), 0);
+    EXPECT_TRUE(readButton()->isEnabled());
+    EXPECT_FALSE(writeButton()->isEnabled());
+}
+
+TEST_F(TransferPage, WithoutMainWindowTheConstructionReportsAnAssertion)
+{
+    ASSERT_EQ(app()->mainWindow(), nullptr);
+    ASSERT_EQ(m_constructionCritical.size(), 1);
+    EXPECT_TRUE(m_constructionCritical[0].startsWith("Assert failed"))
+        << m_constructionCritical[0].toStdString();
+}
+
+TEST_F(TransferPage, ButtonRuleNeedsAPortAndForWriteAValidSelectedTool)
+{
+    struct Case
+    {
+        bool valid;
+        QString tool;
+        QStringList ports;
+        bool enable;
+        bool write;
+        bool read;
+    };
+    const Case cases[] = {
+        {true, "T1", {"ttyUSB0"}, true, true, true},    {false, "T1", {"ttyUSB0"}, true, false, true},
+        {true, "", {"ttyUSB0"}, true, false, true},     {true, "T1", {}, true, false, false},
+        {true, "T1", {"ttyUSB0"}, false, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.tool.toStdString() + (c.valid ? " valid" : " invalid") + (c.enable ? " on" : " off"));
+        deliverPorts(c.ports);
+        m_page->onToolStateChange(c.valid);
+        m_page->onToolSelected(c.tool);
+        m_page->setIHMEnable(c.enable);
+        EXPECT_EQ(writeButton()->isEnabled(), c.write);
+        EXPECT_EQ(readButton()->isEnabled(), c.read);
+        EXPECT_EQ(combo()->isEnabled(), c.enable);
+    }
+}
+
+TEST_F(TransferPage, SelectedToolAndPortMakeTheConnectionStatus)
+{
+    m_page->onToolSelected("T1");
+    EXPECT_FALSE(app()->isToolConnected());
+    deliverPorts({"ttyUSB0"});
+    EXPECT_TRUE(app()->isToolConnected());
+    m_page->onToolSelected("");
+    EXPECT_FALSE(app()->isToolConnected());
+}
+
+TEST_F(TransferPage, PortListRefillKeepsThePreviousChoice)
+{
+    QSignalSpy portSet(m_page.get(), &TransferWidget::sg_comPortSet);
+
+    // The first list selects its first entry without a command.
+    deliverPorts({"ttyUSB0", "ttyUSB1"});
+    EXPECT_EQ(combo()->currentText(), "ttyUSB0");
+    EXPECT_TRUE(undoTexts().isEmpty());
+    ASSERT_EQ(portSet.count(), 1);
+    EXPECT_EQ(portSet.takeFirst()[0].toString(), "ttyUSB0");
+
+    // The user picks the second port: one command from the first port.
+    combo()->setCurrentIndex(1);
+    EXPECT_EQ(undoTexts(), QStringList{"Port ttyUSB1 selected"});
+    ASSERT_EQ(portSet.count(), 1);
+    EXPECT_EQ(portSet.takeFirst()[0].toString(), "ttyUSB1");
+
+    // The chosen port moved: selected again, recorded from the new first entry.
+    deliverPorts({"ttyUSB1", "ttyUSB2", "ttyUSB0"});
+    deliverPorts({"ttyUSB2", "ttyUSB1"});
+    EXPECT_EQ(combo()->currentText(), "ttyUSB1");
+    ASSERT_EQ(app()->getUndoStack()->count(), 2);
+    auto* pMoved = dynamic_cast<const CmdUndoOvikConfigChangePort*>(app()->getUndoStack()->command(1));
+    ASSERT_NE(pMoved, nullptr);
+    EXPECT_EQ(pMoved->getPreviousPort(), "ttyUSB2");
+    EXPECT_EQ(pMoved->getNewPort(), "ttyUSB1");
+    EXPECT_EQ(pMoved->getWidgetName(), "wdgTransfert");
+    EXPECT_EQ(portSet.last()[0].toString(), "ttyUSB1");
+
+    // The chosen port is gone: nothing selected, the first entry is announced.
+    portSet.clear();
+    deliverPorts({"ttyUSB3"});
+    EXPECT_EQ(combo()->currentIndex(), -1);
+    EXPECT_TRUE(readButton()->isEnabled());
+    ASSERT_EQ(portSet.count(), 1);
+    EXPECT_EQ(portSet[0][0].toString(), "ttyUSB3");
+    EXPECT_EQ(app()->getUndoStack()->count(), 2);
+}
+
+TEST_F(TransferPage, EmptyPortListDisablesBothButtonsEvenDuringATransfer)
+{
+    m_page->onToolSelected("T1");
+    deliverPorts({"ttyUSB0"});
+    ASSERT_TRUE(app()->isToolConnected());
+    QSignalSpy portSet(m_page.get(), &TransferWidget::sg_comPortSet);
+
+    deliverPorts({});
+    EXPECT_FALSE(readButton()->isEnabled());
+    EXPECT_FALSE(writeButton()->isEnabled());
+    EXPECT_FALSE(app()->isToolConnected());
+    ASSERT_EQ(portSet.count(), 1);
+    EXPECT_EQ(portSet[0][0].toString(), "");
+
+    // A changed list re-enables the buttons although the main window disabled the page.
+    m_page->setIHMEnable(false);
+    deliverPorts({"ttyUSB1"});
+    EXPECT_TRUE(readButton()->isEnabled());
+    EXPECT_TRUE(writeButton()->isEnabled());
+}
+
+TEST_F(TransferPage, UndoOfAPortChangeShowsThePreviousPortOnly)
+{
+    deliverPorts({"ttyUSB0", "ttyUSB1", "ttyUSB2"});
+    combo()->setCurrentIndex(2);
+    ASSERT_EQ(app()->getUndoStack()->count(), 1);
+    QSignalSpy portSet(m_page.get(), &TransferWidget::sg_comPortSet);
+
+    app()->onUndo();
+    EXPECT_EQ(combo()->currentText(), "ttyUSB0");
+    EXPECT_EQ(portSet.count(), 0);
+    EXPECT_EQ(app()->getUndoStack()->count(), 1);
+
+    // The page's current port still holds the undone choice.
+    combo()->setCurrentIndex(1);
+    auto* pNext = dynamic_cast<const CmdUndoOvikConfigChangePort*>(
+        app()->getUndoStack()->command(app()->getUndoStack()->count() - 1));
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_EQ(pNext->getPreviousPort(), "ttyUSB2");
+    EXPECT_EQ(pNext->getNewPort(), "ttyUSB1");
+}
+
+TEST_F(TransferPage, UndoCommandsOfOtherKindsOrPortsChangeNothing)
+{
+    deliverPorts({"ttyUSB0", "ttyUSB1"});
+    combo()->setCurrentIndex(1);
+
+    MessageCapture capture;
+    m_page->onUpdateWidget(QSharedPointer<CmdUndoOvikConfig>(), CmdUndoOvikConfig::UNDO_VALUE);
+    EXPECT_TRUE(capture.texts(QtCriticalMsg).isEmpty());
+
+    QSharedPointer<CmdUndoOvikConfig> other(new CmdUndoOvikConfigDeleteTool("wdgTransfert"));
+    m_page->onUpdateWidget(other, CmdUndoOvikConfig::UNDO_VALUE);
+    ASSERT_EQ(capture.texts(QtCriticalMsg).size(), 1);
+    EXPECT_TRUE(capture.texts(QtCriticalMsg)[0].startsWith("Assert failed"));
+
+    auto* pGone = new CmdUndoOvikConfigChangePort("wdgTransfert");
+    pGone->setValue("ttyUSB9", "ttyUSB1");
+    m_page->onUpdateWidget(QSharedPointer<CmdUndoOvikConfig>(pGone), CmdUndoOvikConfig::UNDO_VALUE);
+    EXPECT_EQ(combo()->currentText(), "ttyUSB1");
+}
+
+TEST_F(TransferPage, OutcomesShowTheirIconAndTextAndEndThePhase)
+{
+    struct Case
+    {
+        const char* slot;
+        const char* shownIcon; // null: neither icon
+        const char* message;   // null: message line hidden
+        const char* wrongTool; // null: wrong-tool line hidden
+        bool hidesWarning;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"transferOK", "lblTransferDone", "DCT_MOT_TRANSFER_DONE", nullptr, true,
+         "TransferWidget::transferOK : transfer success"},
+        {"transferNOK", "lblTransferFailed", "DCT_MOT_TRANSFER_FAILED", nullptr, true,
+         "TransferWidget::transferNOK : transfer Error!"},
+        {"toolCompatibilityError", nullptr, nullptr, "DCT_MOT_ERROR_FORBIDDEN_TOOL_TYPE_DIFFERENT", false,
+         "TransferWidget::toolCompatibilityError : connected tool has not same type"},
+        {"toolTypeError", nullptr, nullptr, "DCT_MOT_ERROR_TOOL_TYPE_INVALID", false,
+         "TransferWidget::toolTypeError : invalid tool type"},
+        {"toolConfigurationCorrupted", nullptr, nullptr, "DCT_MOT_ERROR_TOOL_CONFIGURATION_CORRUPTED", false,
+         "TransferWidget::toolConfigurationCorrupted : the table is corrupted"},
+        {"noToolConnected", nullptr, nullptr, "DCT_MOT_ERROR_NO_TOOL_CONNECTED", false,
+         "TransferWidget::noToolConnected : No tool connected"},
+        {"portAlreadyUsed", nullptr, nullptr, "DCT_MOT_PORT_ALREADY_USED", false,
+         "TransferWidget::portAlreadyUsed : The port selected is already in use"},
+        {"cancelTransfer", nullptr, nullptr, nullptr, true, nullptr},
+    };
+    for (const bool bToolSelected : {true, false})
+    {
+        m_page->onToolSelected(bToolSelected ? "T1" : "");
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.slot) + (bToolSelected ? " with tool" : " without tool"));
+            m_page->initConnection();
+            ASSERT_FALSE(progress()->isHidden());
+            ASSERT_FALSE(label("lblTransferMessage")->isHidden());
+            QSignalSpy finalState(m_page.get(), &TransferWidget::sg_finalState);
+            QSignalSpy hideWarning(m_page.get(), &TransferWidget::sg_hideInfoWarning);
+            QSignalSpy log(m_page.get(), &TransferWidget::sg_displayInfoLog);
+
+            ASSERT_TRUE(QMetaObject::invokeMethod(m_page.get(), c.slot));
+            EXPECT_TRUE(progress()->isHidden());
+            for (const char* sIcon : {"lblTransferDone", "lblTransferFailed"})
+            {
+                const bool bShown = c.shownIcon != nullptr && QByteArray(c.shownIcon) == sIcon;
+                EXPECT_EQ(label(sIcon)->isHidden(), !bShown) << sIcon;
+                if (bShown)
+                {
+                    EXPECT_FALSE(label(sIcon)->pixmap(Qt::ReturnByValue).isNull());
+                }
+            }
+            EXPECT_EQ(label("lblTransferMessage")->isHidden(), c.message == nullptr);
+            if (c.message != nullptr)
+            {
+                EXPECT_EQ(label("lblTransferMessage")->text(), trShared(c.message));
+            }
+            EXPECT_EQ(label("lblWrongTool")->isHidden(), c.wrongTool == nullptr);
+            if (c.wrongTool != nullptr)
+            {
+                EXPECT_EQ(label("lblWrongTool")->text(), trShared(c.wrongTool));
+            }
+            EXPECT_EQ(finalState.count(), bToolSelected ? 1 : 0);
+            EXPECT_EQ(hideWarning.count(), c.hidesWarning ? 1 : 0);
+            ASSERT_EQ(log.count(), c.log != nullptr ? 1 : 0);
+            if (c.log != nullptr)
+            {
+                EXPECT_EQ(log[0][0].toString(), c.log);
+            }
+        }
+    }
+}
+
+TEST_F(TransferPage, StepsKeepTheirMessageAndTheProgressFollowsTheRange)
+{
+    QSignalSpy log(m_page.get(), &TransferWidget::sg_displayInfoLog);
+    m_page->initConnection();
+    EXPECT_EQ(progress()->maximum(), 0);
+    EXPECT_EQ(label("lblTransferMessage")->text(), trShared("DCT_MOT_CONNECTION_TO_TOOL"));
+    m_page->startTransferRead();
+    EXPECT_EQ(label("lblTransferMessage")->text(), trShared("DCT_MOT_TRANSFER_FROM_TOOL"));
+    m_page->transferRange(3, 10);
+    EXPECT_EQ(progress()->maximum(), 10);
+    EXPECT_EQ(progress()->value(), 3);
+    m_page->startTransferWrite();
+    EXPECT_EQ(label("lblTransferMessage")->text(), trShared("DCT_MOT_TRANSFER_TO_TOOL"));
+    EXPECT_FALSE(progress()->isHidden());
+    EXPECT_TRUE(label("lblWrongTool")->isHidden());
+    ASSERT_EQ(log.count(), 3);
+    EXPECT_EQ(log[0][0].toString(), "TransferWidget::initConnection : initialization of the connection");
+    EXPECT_EQ(log[2][0].toString(), "TransferWidget::startTransfer : transfer start");
+}
+
+TEST_F(TransferPage, SuccessHidesAfterTheShortDelayAndFailureAfterTheLongOne)
+{
+    m_page->transferOK();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label("lblTransferDone")->isHidden(); }, 10000));
+    EXPECT_TRUE(label("lblTransferMessage")->isHidden());
+
+    m_page->transferNOK();
+    // Still shown past the short delay.
+    QTest::qWait(2000);
+    EXPECT_FALSE(label("lblTransferFailed")->isHidden());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label("lblTransferFailed")->isHidden(); }, 10000));
+    EXPECT_TRUE(label("lblTransferMessage")->isHidden());
+}
+
+TEST_F(TransferPage, WarningsAskTheMainWindowAndLeaveThePageAlone)
+{
+    QSignalSpy warning(m_page.get(), &TransferWidget::sg_displayInfoWarning);
+    QSignalSpy log(m_page.get(), &TransferWidget::sg_displayInfoLog);
+    m_page->toolSerialNumberIncompatible();
+    m_page->toolIdentifierIncompatible();
+    ASSERT_EQ(warning.count(), 2);
+    EXPECT_EQ(warning[0][0].toString(),
+              trPage("DCT_MOT_WARNING") + " : " + trPage("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT"));
+    EXPECT_EQ(warning[0][1].toInt(), 0);
+    EXPECT_EQ(warning[1][0].toString(),
+              trPage("DCT_MOT_INFORMATION") + " : " + trPage("DCT_MOT_ERROR_TOOL_IDENTIFIER_ICOMPATIBLE"));
+    EXPECT_EQ(warning[1][1].toInt(), 2);
+    ASSERT_EQ(log.count(), 2);
+    EXPECT_EQ(log[0][0].toString(),
+              "TransferWidget::toolSerialNumberIncompatible : the tool serial number is not compatible");
+    EXPECT_TRUE(label("lblWrongTool")->isHidden());
+}
+
+TEST_F(TransferPage, LanguageChangePutsTheFormTextsBackWithoutChangingVisibility)
+{
+    m_page->noToolConnected();
+    m_page->initConnection();
+    ASSERT_NE(label("lblTransferMessage")->text(), trPage("TextLabel"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_page.get(), &change);
+    EXPECT_EQ(label("lblTransferMessage")->text(), trPage("TextLabel"));
+    EXPECT_EQ(label("lblWrongTool")->text(), trPage("DCT_MOT_ERROR"));
+    EXPECT_FALSE(label("lblTransferMessage")->isHidden());
+    EXPECT_TRUE(label("lblWrongTool")->isHidden());
+}
+
+TEST_F(TransferPage, BlobReadGoesOutForTheSelectedTool)
+{
+    QSignalSpy read(m_page.get(), &TransferWidget::sg_ToolRead);
+    m_page->onToolSelected("T7");
+    m_page->toolBlobRead("<doc/>");
+    ASSERT_EQ(read.count(), 1);
+    EXPECT_EQ(read[0][0].toString(), "T7");
+    EXPECT_EQ(read[0][1].toString(), "<doc/>");
+}
+
+namespace
+{
+const QString kType0A = "OVK-S 2.5 - 95 100 010 37";
+
+// The page over a stored tool "T1" and a docked tool served by the fake dock connection
+// on a pseudo-terminal port. The main window's part after an identification is stood in
+// by queueing initRead (or cancelTransfer) on sg_newToolDiscovered.
+class TransferPageDock : public ToolListFixture
+{
+protected:
+    void SetUp() override
+    {
+        ToolListFixture::SetUp();
+        ASSERT_TRUE(m_appDir.isValid());
+        AppFolder::setPath(m_appDir.path());
+        ASSERT_TRUE(FakeDockInstaller::prepareAppFolder(m_appDir.path()));
+        ASSERT_FALSE(pty.slavePath().isEmpty());
+        Settings::Instance();
+        QByteArray memory = PlantedMemory::generation3();
+        memory[0x69] = 0x0A;
+        PlantedMemory::fixChecksums(memory);
+        dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, memory);
+        QByteArray firmware(8, '\0');
+        firmware[0] = 3;
+        firmware[1] = 1;
+        dock.plant(IKNestConnection::FIRMWARE_BANK, 0x1FFF8, firmware);
+        dock.setBootLoaderReply(QByteArray("\x00\x01\x02\x03\x05\xCC", 6));
+
+        OvikTool tool;
+        tool.initDefault(kType0A);
+        tool.Tool_identifier = "T1";
+        tool.Tool_type = kType0A;
+        ASSERT_TRUE(db()->addToolID("T1", documentText(tool)));
+
+        page = std::make_unique<TransferWidget>();
+        page->setObjectName("wdgTransfert");
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(page.get(), "onGetCOMPort", Q_ARG(QStringList, {pty.slavePath()})));
+        page->onToolSelected("T1");
+    }
+    void TearDown() override
+    {
+        page.reset();
+        // The transfer objects' deferred deletions.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app()->deleteKNestConnection();
+        app()->toolConnectionStatusChanged(false);
+        Settings::deleteInstance();
+        AppFolder::setPath(QString());
+        ToolListFixture::TearDown();
+    }
+
+    // What the main window does once it has settled the tool entry.
+    void answerDiscoveryWith(void (TransferWidget::*pNext)())
+    {
+        QObject::connect(page.get(), &TransferWidget::sg_newToolDiscovered, page.get(),
+                         [this, pNext]
+                         {
+                             if (bAnswerDiscovery)
+                             {
+                                 QTimer::singleShot(0, page.get(), pNext);
+                             }
+                         });
+    }
+    myLabelDisplayInfo* label(const char* sName) const { return page->findChild<myLabelDisplayInfo*>(sName); }
+    QToolButton* readButton() const { return page->findChild<QToolButton*>("pBtnRead"); }
+
+    QTemporaryDir m_appDir;
+    PseudoTerminal pty;
+    FakeDock dock;
+    FakeDockInstaller installer{&dock};
+    std::unique_ptr<TransferWidget> page;
+    bool bAnswerDiscovery = true;
+};
+} // namespace
+
+TEST_F(TransferPageDock, ReadIdentifiesTheToolFirstThenReadsItIntoTheSelectedTool)
+{
+    answerDiscoveryWith(&TransferWidget::initRead);
+    QSignalSpy discovered(page.get(), &TransferWidget::sg_newToolDiscovered);
+    QSignalSpy startReading(page.get(), &TransferWidget::sg_startReading);
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
+    QSignalSpy version(page.get(), &TransferWidget::sg_toolVersionRead);
+    QSignalSpy radio(page.get(), &TransferWidget::sg_wifiCardEnabled);
+
+    QTest::mouseClick(readButton(), Qt::LeftButton);
+    // The identification alone starts nothing on the main window's side.
+    EXPECT_EQ(startReading.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+
+    ASSERT_EQ(discovered.count(), 1);
+    EXPECT_EQ(discovered[0][0].toString(), kType0A);
+    EXPECT_EQ(startReading.count(), 1);
+    EXPECT_EQ(installer.created, 2);
+    EXPECT_EQ(version.count(), 1);
+    EXPECT_EQ(radio.count(), 1);
+    ASSERT_EQ(toolRead.count(), 1);
+    EXPECT_EQ(toolRead[0][0].toString(), "T1");
+    OvikTool read;
+    ASSERT_TRUE(read.unserialize(toolRead[0][1].toString()));
+    EXPECT_EQ(read.Tool_identifier, "T1");
+    EXPECT_EQ(read.Tool_serial_number, discovered[0][1].toString());
+
+    EXPECT_FALSE(label("lblTransferDone")->isHidden());
+    EXPECT_EQ(label("lblTransferMessage")->text(), trShared("DCT_MOT_TRANSFER_DONE"));
+    EXPECT_TRUE(page->findChild<QProgressBar*>("transferProgress")->isHidden());
+
+    // The phase is over: the next Read identifies again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bAnswerDiscovery = false;
+    page->initRead();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return discovered.count() == 2; }, 20000));
+    EXPECT_EQ(startReading.count(), 1);
+}
+
+TEST_F(TransferPageDock, CancelAfterIdentificationEndsThePhaseWithoutARead)
+{
+    answerDiscoveryWith(&TransferWidget::cancelTransfer);
+    QSignalSpy startReading(page.get(), &TransferWidget::sg_startReading);
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    QSignalSpy hideWarning(page.get(), &TransferWidget::sg_hideInfoWarning);
+
+    page->initRead();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+    EXPECT_EQ(startReading.count(), 0);
+    EXPECT_EQ(hideWarning.count(), 1);
+    EXPECT_EQ(installer.created, 1);
+    for (const char* sName : {"lblTransferDone", "lblTransferFailed", "lblTransferMessage", "lblWrongTool"})
+    {
+        EXPECT_TRUE(label(sName)->isHidden()) << sName;
+    }
+}
+
+TEST_F(TransferPageDock, IdentificationWithoutToolShowsItAndEndsThePhase)
+{
+    installer.script.iStatusOnStart = 5;
+    QSignalSpy discovered(page.get(), &TransferWidget::sg_newToolDiscovered);
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+
+    page->initRead();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+    EXPECT_EQ(discovered.count(), 0);
+    EXPECT_FALSE(label("lblWrongTool")->isHidden());
+    EXPECT_EQ(label("lblWrongTool")->text(), trShared("DCT_MOT_ERROR_NO_TOOL_CONNECTED"));
+}
+
+TEST_F(TransferPageDock, WriteButtonWritesTheSelectedToolAndHandsTheDocumentBack)
+{
+    QSignalSpy startWriting(page.get(), &TransferWidget::sg_startWriting);
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
+    auto* writeButton = page->findChild<QToolButton*>("pBtnWrite");
+    ASSERT_TRUE(writeButton->isEnabled());
+
+    QTest::mouseClick(writeButton, Qt::LeftButton);
+    EXPECT_EQ(startWriting.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+    EXPECT_FALSE(label("lblTransferDone")->isHidden());
+    ASSERT_EQ(toolRead.count(), 1);
+    EXPECT_EQ(toolRead[0][0].toString(), "T1");
+    OvikTool written;
+    EXPECT_TRUE(written.unserialize(toolRead[0][1].toString()));
+    EXPECT_EQ(installer.created, 1);
+}
+
+namespace
+{
+struct DialogSeen
+{
+    QString title;
+    QString directory;
+    QStringList filters;
+};
+
+// Answers the next file dialog with a path, or cancels it with an empty one.
+std::shared_ptr<DialogSeen> answerFileDialog(const QString& sPath)
+{
+    auto seen = std::make_shared<DialogSeen>();
+    answerNextModal(
+        [seen, sPath](QWidget* pModal)
+        {
+            auto* pDialog = qobject_cast<QFileDialog*>(pModal);
+            if (pDialog == nullptr)
+            {
+                pModal->close();
+                return;
+            }
+            seen->title = pDialog->windowTitle();
+            seen->directory = pDialog->directory().absolutePath();
+            seen->filters = pDialog->nameFilters();
+            if (sPath.isEmpty())
+            {
+                pDialog->reject();
+                return;
+            }
+            pDialog->selectFile(sPath);
+            QMetaObject::invokeMethod(pDialog, "accept");
+            // The dialog may still be listing its folder; the chosen name stands.
+            if (pDialog->isVisible())
+            {
+                static_cast<QDialog*>(pDialog)->done(QDialog::Accepted);
+            }
+        });
+    return seen;
+}
+
+QPushButton* fileButton(QWidget* pPage, const QString& sText)
+{
+    for (QPushButton* pButton : pPage->findChildren<QPushButton*>())
+    {
+        if (pButton->text() == sText)
+        {
+            return pButton;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST_F(TransferPageDock, SmotFileActionsShareOneFileObjectOfTheFirstSelectedTool)
+{
+    page->addSmotButtons();
+    QPushButton* pWrite = fileButton(page.get(), "Write Smot");
+    QPushButton* pRead = fileButton(page.get(), "Read Smot");
+    ASSERT_NE(pWrite, nullptr);
+    ASSERT_NE(pRead, nullptr);
+    QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
+    QSignalSpy startWriting(page.get(), &TransferWidget::sg_startWriting);
+    const QString sFile = m_appDir.path() + "/out/t1.mot";
+    ASSERT_TRUE(QDir().mkpath(m_appDir.path() + "/out"));
+
+    auto seen = answerFileDialog(sFile);
+    pWrite->click();
+    EXPECT_EQ(seen->title, trPage("save smot"));
+    EXPECT_EQ(seen->directory, QDir(m_appDir.path()).absolutePath());
+    EXPECT_EQ(seen->filters, QStringList{"Smot (*.mot)"});
+    ASSERT_TRUE(QFileInfo::exists(sFile));
+    ASSERT_EQ(toolRead.count(), 1);
+    EXPECT_EQ(toolRead[0][0].toString(), "T1");
+
+    // Another tool selected now: the file object still loads "T1"; the document goes
+    // out for the tool selected at this moment. The dialog starts in the application folder again.
+    page->onToolSelected("T2");
+    seen = answerFileDialog(sFile);
+    pRead->click();
+    EXPECT_EQ(seen->title, trPage("open smot"));
+    EXPECT_EQ(seen->directory, QDir(m_appDir.path()).absolutePath());
+    ASSERT_EQ(toolRead.count(), 2);
+    EXPECT_EQ(toolRead[1][0].toString(), "T2");
+    OvikTool read;
+    ASSERT_TRUE(read.unserialize(toolRead[1][1].toString()));
+    EXPECT_EQ(read.Tool_identifier, "T1");
+    EXPECT_EQ(startWriting.count(), 0);
+    EXPECT_EQ(installer.created, 0);
+}
+
+TEST_F(TransferPageDock, CancelledOrFailedFileActionsHandNothingOnAndTheNextOneStartsAfresh)
+{
+    page->addIniButton();
+    QPushButton* pIni = fileButton(page.get(), "Write Ini");
+    ASSERT_NE(pIni, nullptr);
+    QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
+    const QString sFile = m_appDir.path() + "/out/t1.ini";
+    ASSERT_TRUE(QDir().mkpath(m_appDir.path() + "/out"));
+
+    auto seen = answerFileDialog(QString());
+    pIni->click();
+    EXPECT_EQ(seen->title, trPage("save ini"));
+    EXPECT_EQ(seen->filters, QStringList{"Ini (*.ini)"});
+    EXPECT_EQ(toolRead.count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(sFile));
+
+    // A tool that is not stored: the file object ends itself...
+    page.reset(new TransferWidget);
+    page->onToolSelected("T9");
+    page->addIniButton();
+    pIni = fileButton(page.get(), "Write Ini");
+    QSignalSpy failedRead(page.get(), &TransferWidget::sg_ToolRead);
+    answerFileDialog(sFile);
+    pIni->click();
+    EXPECT_EQ(failedRead.count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // ...and the next action makes a new one, for the tool selected then.
+    page->onToolSelected("T1");
+    answerFileDialog(sFile);
+    pIni->click();
+    ASSERT_EQ(failedRead.count(), 1);
+    EXPECT_EQ(failedRead[0][0].toString(), "T1");
+    EXPECT_TRUE(QFileInfo::exists(sFile));
+}
