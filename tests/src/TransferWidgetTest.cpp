@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFrame>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -589,6 +590,7 @@ struct DialogSeen
     QString title;
     QString directory;
     QStringList filters;
+    QStringList selected;
 };
 
 // Answers the next file dialog with a path, or cancels it with an empty one.
@@ -612,13 +614,17 @@ std::shared_ptr<DialogSeen> answerFileDialog(const QString& sPath)
                 pDialog->reject();
                 return;
             }
-            pDialog->selectFile(sPath);
-            QMetaObject::invokeMethod(pDialog, "accept");
-            // The dialog may still be listing its folder; the chosen name stands.
-            if (pDialog->isVisible())
+            // Typed as the user would, and taken at once: the dialog lists its folder
+            // in the background and could otherwise move the selection meanwhile.
+            auto* pName = pDialog->findChild<QLineEdit*>("fileNameEdit");
+            if (pName == nullptr)
             {
-                static_cast<QDialog*>(pDialog)->done(QDialog::Accepted);
+                pDialog->reject();
+                return;
             }
+            pName->setText(sPath);
+            seen->selected = pDialog->selectedFiles();
+            static_cast<QDialog*>(pDialog)->done(QDialog::Accepted);
         });
     return seen;
 }
@@ -664,7 +670,7 @@ TEST_F(TransferPageDock, SmotFileActionsShareOneFileObjectOfTheFirstSelectedTool
     pRead->click();
     EXPECT_EQ(seen->title, trPage("open smot"));
     EXPECT_EQ(seen->directory, QDir(m_appDir.path()).absolutePath());
-    ASSERT_EQ(toolRead.count(), 2);
+    ASSERT_EQ(toolRead.count(), 2) << seen->selected.join(",").toStdString();
     EXPECT_EQ(toolRead[1][0].toString(), "T2");
     OvikTool read;
     ASSERT_TRUE(read.unserialize(toolRead[1][1].toString()));
