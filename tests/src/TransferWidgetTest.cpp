@@ -415,6 +415,11 @@ TEST_F(TransferPage, BlobReadGoesOutForTheSelectedTool)
     ASSERT_EQ(read.count(), 1);
     EXPECT_EQ(read[0][0].toString(), "T7");
     EXPECT_EQ(read[0][1].toString(), "<doc/>");
+
+    // A tool type reaches the main window only from an identification.
+    QSignalSpy discovered(m_page.get(), &TransferWidget::sg_newToolDiscovered);
+    m_page->toolTypeDiscovered("OVK-S 2.5 - 95 100 010 37");
+    EXPECT_EQ(discovered.count(), 0);
 }
 
 namespace
