@@ -4,13 +4,16 @@
 #include "../Ovik_Tool/PlantedMemory.h"
 #include "../widgets/MessageCapture.h"
 #include "../widgets/ModalAnswer.h"
+#include "../widgets/TempAppFolder.h"
 #include "AppFolder.h"
 #include "FakeKNestConnection.h"
+#include "MainWindow.h"
 #include "OVikConfigApp.h"
 #include "OvikTool.h"
 #include "OvikUndoStack.h"
 #include "PseudoTerminal.h"
 #include "Settings.h"
+#include "SettingsCustom.h"
 #include "ToolListFixture.h"
 #include "myComboBox.h"
 #include "myLabelDisplayInfo.h"
@@ -718,4 +721,39 @@ TEST_F(TransferPageDock, CancelledOrFailedFileActionsHandNothingOnAndTheNextOneS
     ASSERT_EQ(failedRead.count(), 1);
     EXPECT_EQ(failedRead[0][0].toString(), "T1");
     EXPECT_TRUE(QFileInfo::exists(sFile));
+}
+
+namespace
+{
+// The page as the main window builds it.
+class TransferPageInWindow : public TempAppFolder
+{
+protected:
+    void TearDown() override
+    {
+        m_window.reset();
+        OVikConfigApp::instance()->getUndoStack()->clear();
+        Settings::deleteInstance();
+        SettingsCustom::deleteInstance();
+        TempAppFolder::TearDown();
+    }
+    std::unique_ptr<MainWindow> m_window;
+};
+} // namespace
+
+TEST_F(TransferPageInWindow, WarningsReachTheMainWindowsMessageBarSignals)
+{
+    Settings::Instance();
+    SettingsCustom::createInstance();
+    m_window = std::make_unique<MainWindow>(nullptr);
+    auto* page = m_window->findChild<TransferWidget*>("wdgTransfert");
+    ASSERT_NE(page, nullptr);
+    QSignalSpy shown(m_window.get(), &MainWindow::sg_DisplayInfoWarning);
+    QSignalSpy hidden(m_window.get(), &MainWindow::sg_HideInfoWarning);
+
+    page->toolIdentifierIncompatible();
+    page->transferOK();
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown[0][1].toInt(), 2);
+    EXPECT_EQ(hidden.count(), 1);
 }
