@@ -74,6 +74,8 @@ TransferWidget::TransferWidget(QWidget* parent) : QWidget(parent), ui(new Ui::Tr
 
 TransferWidget::~TransferWidget()
 {
+    // The combo goes with the page's children; its last index changes record nothing.
+    disconnectPortCombo();
     delete ui;
     ui = nullptr;
     delete m_pIniFile.data();

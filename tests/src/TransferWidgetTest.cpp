@@ -4,13 +4,16 @@
 #include "../Ovik_Tool/PlantedMemory.h"
 #include "../widgets/MessageCapture.h"
 #include "../widgets/ModalAnswer.h"
+#include "../widgets/TempAppFolder.h"
 #include "AppFolder.h"
 #include "FakeKNestConnection.h"
+#include "MainWindow.h"
 #include "OVikConfigApp.h"
 #include "OvikTool.h"
 #include "OvikUndoStack.h"
 #include "PseudoTerminal.h"
 #include "Settings.h"
+#include "SettingsCustom.h"
 #include "ToolListFixture.h"
 #include "myComboBox.h"
 #include "myLabelDisplayInfo.h"
@@ -18,6 +21,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFrame>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -414,6 +418,11 @@ TEST_F(TransferPage, BlobReadGoesOutForTheSelectedTool)
     ASSERT_EQ(read.count(), 1);
     EXPECT_EQ(read[0][0].toString(), "T7");
     EXPECT_EQ(read[0][1].toString(), "<doc/>");
+
+    // A tool type reaches the main window only from an identification.
+    QSignalSpy discovered(m_page.get(), &TransferWidget::sg_newToolDiscovered);
+    m_page->toolTypeDiscovered("OVK-S 2.5 - 95 100 010 37");
+    EXPECT_EQ(discovered.count(), 0);
 }
 
 namespace
@@ -589,6 +598,7 @@ struct DialogSeen
     QString title;
     QString directory;
     QStringList filters;
+    QStringList selected;
 };
 
 // Answers the next file dialog with a path, or cancels it with an empty one.
@@ -612,13 +622,17 @@ std::shared_ptr<DialogSeen> answerFileDialog(const QString& sPath)
                 pDialog->reject();
                 return;
             }
-            pDialog->selectFile(sPath);
-            QMetaObject::invokeMethod(pDialog, "accept");
-            // The dialog may still be listing its folder; the chosen name stands.
-            if (pDialog->isVisible())
+            // Typed as the user would, and taken at once: the dialog lists its folder
+            // in the background and could otherwise move the selection meanwhile.
+            auto* pName = pDialog->findChild<QLineEdit*>("fileNameEdit");
+            if (pName == nullptr)
             {
-                static_cast<QDialog*>(pDialog)->done(QDialog::Accepted);
+                pDialog->reject();
+                return;
             }
+            pName->setText(sPath);
+            seen->selected = pDialog->selectedFiles();
+            static_cast<QDialog*>(pDialog)->done(QDialog::Accepted);
         });
     return seen;
 }
@@ -664,7 +678,7 @@ TEST_F(TransferPageDock, SmotFileActionsShareOneFileObjectOfTheFirstSelectedTool
     pRead->click();
     EXPECT_EQ(seen->title, trPage("open smot"));
     EXPECT_EQ(seen->directory, QDir(m_appDir.path()).absolutePath());
-    ASSERT_EQ(toolRead.count(), 2);
+    ASSERT_EQ(toolRead.count(), 2) << seen->selected.join(",").toStdString();
     EXPECT_EQ(toolRead[1][0].toString(), "T2");
     OvikTool read;
     ASSERT_TRUE(read.unserialize(toolRead[1][1].toString()));
@@ -707,4 +721,39 @@ TEST_F(TransferPageDock, CancelledOrFailedFileActionsHandNothingOnAndTheNextOneS
     ASSERT_EQ(failedRead.count(), 1);
     EXPECT_EQ(failedRead[0][0].toString(), "T1");
     EXPECT_TRUE(QFileInfo::exists(sFile));
+}
+
+namespace
+{
+// The page as the main window builds it.
+class TransferPageInWindow : public TempAppFolder
+{
+protected:
+    void TearDown() override
+    {
+        m_window.reset();
+        OVikConfigApp::instance()->getUndoStack()->clear();
+        Settings::deleteInstance();
+        SettingsCustom::deleteInstance();
+        TempAppFolder::TearDown();
+    }
+    std::unique_ptr<MainWindow> m_window;
+};
+} // namespace
+
+TEST_F(TransferPageInWindow, WarningsReachTheMainWindowsMessageBarSignals)
+{
+    Settings::Instance();
+    SettingsCustom::createInstance();
+    m_window = std::make_unique<MainWindow>(nullptr);
+    auto* page = m_window->findChild<TransferWidget*>("wdgTransfert");
+    ASSERT_NE(page, nullptr);
+    QSignalSpy shown(m_window.get(), &MainWindow::sg_DisplayInfoWarning);
+    QSignalSpy hidden(m_window.get(), &MainWindow::sg_HideInfoWarning);
+
+    page->toolIdentifierIncompatible();
+    page->transferOK();
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown[0][1].toInt(), 2);
+    EXPECT_EQ(hidden.count(), 1);
 }
