@@ -266,9 +266,14 @@ void ToolConfigDialog::onInitType(QString sText)
 
 void ToolConfigDialog::setType(QString sText)
 {
+    // The reader reports the type's name; the entries hold the type's file path.
+    OVikConfigApp* app = OVikConfigApp::instance();
+    const QString sPath =
+        app != nullptr && !sText.isEmpty() ? app->getToolTypeLoader()->getToolFilePath(sText) : QString();
     for (int i = 0; i < ui->cBxToolType->count(); ++i)
     {
-        if (ui->cBxToolType->itemData(i, Qt::UserRole).toString() == sText)
+        const QString sData = ui->cBxToolType->itemData(i, Qt::UserRole).toString();
+        if (sData == sText || (!sPath.isEmpty() && sData == sPath))
         {
             ui->cBxToolType->setCurrentIndex(i);
             break;

@@ -19,6 +19,7 @@
 #include "ToolSettings.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -459,8 +460,13 @@ TEST_F(DockConnection, NewToolDialogReadsTheDockedToolThroughTheInstalledReader)
     PseudoTerminal pty;
     ASSERT_FALSE(pty.slavePath().isEmpty());
     FakeDock dock;
-    dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, PlantedMemory::generation3());
+    // A shipped type's code, so that the dialog can select it.
+    QByteArray memory = PlantedMemory::generation3();
+    memory[0x69] = 0x0C;
+    PlantedMemory::fixChecksums(memory);
+    dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, memory);
     FakeDockInstaller installer(&dock);
+    app()->getToolTypeLoader()->loadToolListFromPath(OVIK_BIN_DIR "/toolconfig");
     SettingsCustom::createInstance();
     auto window = std::make_unique<MainWindow>(nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onComChanged", Q_ARG(QString, pty.slavePath())));
@@ -476,6 +482,11 @@ TEST_F(DockConnection, NewToolDialogReadsTheDockedToolThroughTheInstalledReader)
     EXPECT_EQ(installer.created, 1);
     ASSERT_FALSE(dock.requests().isEmpty());
     EXPECT_EQ(dock.requests().first().uiAddress, PlantedMemory::BASE);
+    auto* types = dialog.findChild<QComboBox*>("cBxToolType");
+    ASSERT_NE(types, nullptr);
+    ASSERT_NE(types->currentIndex(), -1);
+    EXPECT_EQ(types->currentData(Qt::UserRole).toString(),
+              app()->getToolTypeLoader()->getToolFilePathFromType("0C"));
     window.reset();
     SettingsCustom::deleteInstance();
 }

@@ -174,7 +174,17 @@ TEST_F(ToolConfigDialogTest, ReportedTypeIsSelectedByItsName)
 {
     make(true);
     ASSERT_GT(types()->count(), 1);
-    const QString sName = types()->itemData(1, Qt::UserRole).toString();
+    // The entries hold the types' file paths; the docked tool reports a type name.
+    QString sName;
+    ToolTypeLoader* loader = OVikConfigApp::instance()->getToolTypeLoader();
+    for (const QString& name : loader->getToolTypeNames())
+    {
+        if (loader->getToolFilePath(name) == types()->itemData(1, Qt::UserRole).toString())
+        {
+            sName = name;
+        }
+    }
+    ASSERT_FALSE(sName.isEmpty());
     m_dialog->setType("not a type");
     EXPECT_EQ(types()->currentIndex(), -1);
     QTest::keyClicks(identification(), "X9");

@@ -1,17 +1,10 @@
 #include "ToolTransferRead.h"
-#include "../Ovik_Tool/FakeDock.h"
-#include "../Ovik_Tool/PlantedMemory.h"
-#include "AppFolder.h"
-#include "FakeKNestConnection.h"
+#include "DockedToolFixture.h"
 #include "OVikConfigApp.h"
 #include "OvikTool.h"
-#include "PseudoTerminal.h"
-#include "Settings.h"
-#include "ToolListFixture.h"
 #include "TransferSignalLog.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,49 +13,23 @@ namespace
 {
 const QString kType0A = "OVK-S 2.5 - 95 100 010 37";
 const QString kType0C = "OVK-S 8 - 95 100 031 11";
-constexpr quint32 FIRMWARE_BLOCK = 0x1FFF8;
 constexpr quint32 APPLICATION_ZONE = PlantedMemory::BASE + 0x754;
-
-QByteArray firmwareBlock(int a, int b, int c, int d)
-{
-    QByteArray block(8, '\0');
-    block[0] = static_cast<char>(a);
-    block[1] = static_cast<char>(b);
-    block[2] = static_cast<char>(c);
-    block[3] = static_cast<char>(d);
-    return block;
-}
 
 // One stored tool "T1" in a database copy, a docked tool on a pseudo-terminal port
 // served by the fake dock connection, and the installed tool types.
-class ToolRead : public ToolListFixture
+class ToolRead : public DockedToolFixture
 {
 protected:
     void SetUp() override
     {
-        ToolListFixture::SetUp();
-        ASSERT_TRUE(m_appDir.isValid());
-        AppFolder::setPath(m_appDir.path());
-        ASSERT_TRUE(FakeDockInstaller::prepareAppFolder(m_appDir.path()));
-        ASSERT_FALSE(pty.slavePath().isEmpty());
-        Settings::Instance();
+        DockedToolFixture::SetUp();
         memory = PlantedMemory::generation3();
         memory[0x69] = 0x0A;
-        dock.setBootLoaderReply(QByteArray("\x00\x01\x02\x03\x05\xCC", 6));
-        setFirmware(3, 1, 0, 7);
     }
     void TearDown() override
     {
         transfer.reset();
-        app()->deleteKNestConnection();
-        Settings::deleteInstance();
-        AppFolder::setPath(QString());
-        ToolListFixture::TearDown();
-    }
-
-    void setFirmware(int a, int b, int c, int d)
-    {
-        dock.plant(IKNestConnection::FIRMWARE_BANK, FIRMWARE_BLOCK, firmwareBlock(a, b, c, d));
+        DockedToolFixture::TearDown();
     }
 
     void storeTool(const QString& sType, const QString& sSerialNumber = QString())
@@ -72,7 +39,7 @@ protected:
         tool.Tool_identifier = "T1";
         tool.Tool_type = sType;
         tool.Tool_serial_number = sSerialNumber;
-        ASSERT_TRUE(db()->addToolID("T1", documentText(tool)));
+        DockedToolFixture::storeTool(tool);
     }
 
     // Plants the memory, runs a read of "T1" on the port and waits for its final state.
@@ -107,10 +74,6 @@ protected:
         return false;
     }
 
-    QTemporaryDir m_appDir;
-    PseudoTerminal pty;
-    FakeDock dock;
-    FakeDockInstaller installer{&dock};
     QByteArray memory;
     bool bBreakTable = false;
     std::unique_ptr<ToolTransferRead> transfer;

@@ -1,4 +1,5 @@
 #include "TransferWidget.h"
+#include "DockedToolFixture.h"
 
 #include "../Ovik_Tool/FakeDock.h"
 #include "../Ovik_Tool/PlantedMemory.h"
@@ -432,32 +433,21 @@ const QString kType0A = "OVK-S 2.5 - 95 100 010 37";
 // The page over a stored tool "T1" and a docked tool served by the fake dock connection
 // on a pseudo-terminal port. The main window's part after an identification is stood in
 // by queueing initRead (or cancelTransfer) on sg_newToolDiscovered.
-class TransferPageDock : public ToolListFixture
+class TransferPageDock : public DockedToolFixture
 {
 protected:
     void SetUp() override
     {
-        ToolListFixture::SetUp();
-        ASSERT_TRUE(m_appDir.isValid());
-        AppFolder::setPath(m_appDir.path());
-        ASSERT_TRUE(FakeDockInstaller::prepareAppFolder(m_appDir.path()));
-        ASSERT_FALSE(pty.slavePath().isEmpty());
-        Settings::Instance();
+        DockedToolFixture::SetUp();
         QByteArray memory = PlantedMemory::generation3();
         memory[0x69] = 0x0A;
-        PlantedMemory::fixChecksums(memory);
-        dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, memory);
-        QByteArray firmware(8, '\0');
-        firmware[0] = 3;
-        firmware[1] = 1;
-        dock.plant(IKNestConnection::FIRMWARE_BANK, 0x1FFF8, firmware);
-        dock.setBootLoaderReply(QByteArray("\x00\x01\x02\x03\x05\xCC", 6));
+        plantMemory(memory);
 
         OvikTool tool;
         tool.initDefault(kType0A);
         tool.Tool_identifier = "T1";
         tool.Tool_type = kType0A;
-        ASSERT_TRUE(db()->addToolID("T1", documentText(tool)));
+        storeTool(tool);
 
         page = std::make_unique<TransferWidget>();
         page->setObjectName("wdgTransfert");
@@ -470,11 +460,8 @@ protected:
         page.reset();
         // The transfer objects' deferred deletions.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app()->deleteKNestConnection();
         app()->toolConnectionStatusChanged(false);
-        Settings::deleteInstance();
-        AppFolder::setPath(QString());
-        ToolListFixture::TearDown();
+        DockedToolFixture::TearDown();
     }
 
     // What the main window does once it has settled the tool entry.
@@ -492,10 +479,6 @@ protected:
     myLabelDisplayInfo* label(const char* sName) const { return page->findChild<myLabelDisplayInfo*>(sName); }
     QToolButton* readButton() const { return page->findChild<QToolButton*>("pBtnRead"); }
 
-    QTemporaryDir m_appDir;
-    PseudoTerminal pty;
-    FakeDock dock;
-    FakeDockInstaller installer{&dock};
     std::unique_ptr<TransferWidget> page;
     bool bAnswerDiscovery = true;
 };
