@@ -359,13 +359,13 @@ bool ToolTransferWrite::doTransfer()
     m_bTransferOk = true;
     switch (m_eTransferType)
     {
-    case TRANSFER_FULL_WRITE:
+    case TRANSFER_FULL:
         doTransferFull();
         break;
     case TRANSFER_COMMENT:
         doTransferComment();
         break;
-    case TRANSFER_SUB_COUNTER_RESET:
+    case TRANSFER_RESET_SUB_COUNTER:
         doTransferResetSubCounter();
         break;
     case TRANSFER_MAINTENANCE_ALERT:
@@ -379,7 +379,7 @@ bool ToolTransferWrite::doTransfer()
 
 bool ToolTransferWrite::isPartialTransfer() const
 {
-    return m_eTransferType == TRANSFER_COMMENT || m_eTransferType == TRANSFER_SUB_COUNTER_RESET ||
+    return m_eTransferType == TRANSFER_COMMENT || m_eTransferType == TRANSFER_RESET_SUB_COUNTER ||
            m_eTransferType == TRANSFER_MAINTENANCE_ALERT;
 }
 

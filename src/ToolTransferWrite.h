@@ -91,6 +91,6 @@ private:
     void stepFailed(const char* pcPrefix, const char* pcText, Enum_ToolCfgResult eResult);
 
     TransferWriteStateMachine m_writeMachine;
-    Enum_TransferType m_eTransferType = TRANSFER_FULL_WRITE;
+    Enum_TransferType m_eTransferType = TRANSFER_FULL;
     QVariant m_value;
 };

@@ -58,7 +58,7 @@ signals:
 
 public slots:
     void initRead();
-    void initWrite(Enum_TransferType eTransferType = TRANSFER_FULL_WRITE, QVariant value = QVariant());
+    void initWrite(Enum_TransferType eTransferType = TRANSFER_FULL, QVariant value = QVariant());
     void setIHMEnable(bool bEnable);
     void onToolSelected(QString sToolIdenfier);
     void onToolStateChange(bool bToolValide);

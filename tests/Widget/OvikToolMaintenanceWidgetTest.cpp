@@ -175,7 +175,7 @@ TEST_F(OvikToolMaintenanceWidgetTest, ResetSubCounterStoresAndSendsTheOkCounter)
     QTest::mouseClick(child<QPushButton>("btnResetSubCounter"), Qt::LeftButton);
 
     ASSERT_EQ(partial.count(), 1);
-    EXPECT_EQ(partial.at(0).at(0).value<Enum_TransferType>(), TRANSFER_SUB_COUNTER_RESET);
+    EXPECT_EQ(partial.at(0).at(0).value<Enum_TransferType>(), TRANSFER_RESET_SUB_COUNTER);
     EXPECT_EQ(partial.at(0).at(1).toUInt(), 1500u);
     const OvikTool row = stored();
     EXPECT_EQ(row.Tool_sub_counter, 1500u);

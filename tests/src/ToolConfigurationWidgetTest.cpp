@@ -494,10 +494,10 @@ TEST_F(ToolConfigurationWidgetTest, MaintenancePartialWriteIsRelayedToTransfer)
     qRegisterMetaType<Enum_TransferType>();
     QSignalSpy partial(frame.get(), &ToolConfigurationWidget::sg_updatePartial);
     QMetaObject::invokeMethod(frame->findChild<QWidget*>("wdgOvikToolMaintenance"), "sg_updatePartial",
-                              Q_ARG(Enum_TransferType, TRANSFER_SUB_COUNTER_RESET),
+                              Q_ARG(Enum_TransferType, TRANSFER_RESET_SUB_COUNTER),
                               Q_ARG(QVariant, QVariant(42)));
     ASSERT_EQ(partial.count(), 1);
-    EXPECT_EQ(partial.at(0).at(0).value<Enum_TransferType>(), TRANSFER_SUB_COUNTER_RESET);
+    EXPECT_EQ(partial.at(0).at(0).value<Enum_TransferType>(), TRANSFER_RESET_SUB_COUNTER);
     EXPECT_EQ(partial.at(0).at(1).toInt(), 42);
 }
 

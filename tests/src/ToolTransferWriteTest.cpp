@@ -90,7 +90,7 @@ TEST_F(ToolTransferWriteTest, FullWritePutsTheDocumentIntoTheToolAndKeepsWhatItD
     tool.Tool_platform_revision = "QV01";
     storeTool();
 
-    ASSERT_TRUE(runWrite(TRANSFER_FULL_WRITE));
+    ASSERT_TRUE(runWrite(TRANSFER_FULL));
     EXPECT_EQ(recorder->events, QStringList({"init", "start", "blob", "finished", "task", "final"}));
 
     const QByteArray after = memory();
@@ -138,7 +138,7 @@ TEST_F(ToolTransferWriteTest, PartialWritesChangeOnlyTheirFields)
          {{0x754, 50}, {0x79E, 2}},
          [&](const QByteArray& m) { EXPECT_EQ(m.mid(0x754, 50), comment); }},
         {"sub-counter reset",
-         TRANSFER_SUB_COUNTER_RESET,
+         TRANSFER_RESET_SUB_COUNTER,
          QVariant(321u),
          {{0x78A, 4}, {0x78E, 3}, {0x79E, 2}, {0x180, 24}},
          [&](const QByteArray& m)
@@ -187,7 +187,7 @@ TEST_F(ToolTransferWriteTest, DifferentSerialNumberWarnsAndStillWrites)
 {
     tool.Tool_serial_number = "FFFFFFFF";
     storeTool();
-    ASSERT_TRUE(runWrite(TRANSFER_FULL_WRITE));
+    ASSERT_TRUE(runWrite(TRANSFER_FULL));
     EXPECT_EQ(recorder->events,
               QStringList({"init", "serialNumber", "start", "blob", "finished", "task", "final"}));
     EXPECT_FALSE(writes().isEmpty());
@@ -198,7 +198,7 @@ TEST_F(ToolTransferWriteTest, OldFirmwareWritesNoApplicationZone)
     setFirmware(2);
     tool.Tool_comment_text = "lost";
     storeTool();
-    ASSERT_TRUE(runWrite(TRANSFER_FULL_WRITE));
+    ASSERT_TRUE(runWrite(TRANSFER_FULL));
     EXPECT_TRUE(recorder->events.contains("finished"));
     ASSERT_FALSE(writes().isEmpty());
     for (const FakeDock::Request& request : writes())
@@ -236,7 +236,7 @@ TEST_F(ToolTransferWriteTest, ChecksThatFailEndTheWriteBeforeAnythingIsWritten)
         dock.setBootLoaderReply(QByteArray("\x00\x01\x02\x03\x05\xCC", 6));
         plantTypeByte(m_ucTypeCode);
         c.arrange();
-        ASSERT_TRUE(runWrite(TRANSFER_FULL_WRITE, QVariant(), c.sPort));
+        ASSERT_TRUE(runWrite(TRANSFER_FULL, QVariant(), c.sPort));
         EXPECT_EQ(recorder->events, QStringList({"init", c.pcOutcome, "task", "final"}));
         EXPECT_TRUE(writes().isEmpty());
         EXPECT_EQ(app()->getKNestConnection(), nullptr);
@@ -248,7 +248,7 @@ TEST_F(ToolTransferWriteTest, FailedStepEndsInErrorAndSkipsTheLaterSteps)
     // The three 128-byte writes of the configuration pass, the extended one fails.
     onStart = [this] { dock.failRequest(4); };
     MessageCapture capture;
-    ASSERT_TRUE(runWrite(TRANSFER_FULL_WRITE));
+    ASSERT_TRUE(runWrite(TRANSFER_FULL));
     EXPECT_EQ(recorder->events, QStringList({"init", "start", "error", "task", "final"}));
     EXPECT_EQ(writes().size(), 4);
     EXPECT_EQ(memory().mid(0x754, 76), planted.mid(0x754, 76));

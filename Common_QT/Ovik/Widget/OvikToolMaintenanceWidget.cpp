@@ -347,7 +347,7 @@ void OvikToolMaintenanceWidget::resetSubCounter()
     m_pTool->Tool_sub_counter = m_pTool->Tool_Counter;
     m_pTool->Tool_reset_date = QDate::currentDate();
     announceChange();
-    emit sg_updatePartial(TRANSFER_SUB_COUNTER_RESET, QVariant(uiOkCounter));
+    emit sg_updatePartial(TRANSFER_RESET_SUB_COUNTER, QVariant(uiOkCounter));
 }
 
 void OvikToolMaintenanceWidget::updateCommentInfo(QString sComment)
