@@ -1,8 +1,8 @@
 #include "ToolReadInfo.h"
+#include "TransferDockLink.h"
 
 #include "CKNestConnection.h"
 #include "Enum_DeviceStatusType.h"
-#include "Enum_FixAddressType.h"
 #include "OVikConfigApp.h"
 #include "ShortFuncInfo.h"
 #include "ToolTypeLoader.h"
@@ -30,71 +30,20 @@ void ToolReadInfo::start()
         emit sg_portAlreadyUsed();
         return;
     }
-    pApp->deleteKNestConnection();
-    pApp->createSerialPort(m_sPortName);
-    QSerialPort* pPort = getSerialPort();
-    if (pPort == nullptr || !pPort->open(QIODevice::ReadWrite))
+    if (!TransferDockLink::preparePort(pApp, m_sPortName))
     {
         emit sg_portAlreadyUsed();
         qDebug() << "ToolReadInfo::start : port is used by another application";
         return;
     }
-    // The open only tells whether another application holds the port; the dock
-    // connection opens it again for itself.
-    pPort->close();
-    // Connected before the connection exists: its first status report may arrive
-    // while it is being created.
-    connect(pApp, &OVikConfigApp::sg_updateDeviceStatus, this, &ToolReadInfo::updateDeviceStatus,
-            Qt::UniqueConnection);
-    connect(pApp, &OVikConfigApp::sg_KNestSerialComFailed, this, &ToolReadInfo::KNestSerialComFailed,
-            Qt::UniqueConnection);
-    pApp->createKNestConnection();
+    TransferDockLink::listenAndConnect(pApp, this, &ToolReadInfo::updateDeviceStatus,
+                                       &ToolReadInfo::KNestSerialComFailed);
 }
 
 void ToolReadInfo::updateDeviceStatus(int iStatus)
 {
-    if (iStatus == Enum_DEVICE_STATE_TOOL_CONNECT)
-    {
-        m_bToolConnected = true;
-        CKNestConnection* pConn = getKNestConnection();
-        if (pConn == nullptr)
-        {
-            m_bToolConnected = false;
-            qWarning() << "ToolReadInfo::updateDeviceStatus : no dock connection";
-        }
-        else
-        {
-            const int iSetBootOption = pConn->sendSetBootOptions(true);
-            if (iSetBootOption != 0)
-            {
-                m_bToolConnected = false;
-                qWarning() << "BTLoaderApp::updateDeviceStatus : iSetBootOption :" << iSetBootOption;
-            }
-            else
-            {
-                const int iSync = pConn->sendGetSync(ADDRESS_TYPE_TOOL);
-                if (iSync != 0)
-                {
-                    qWarning() << "ToolReadInfo::updateDeviceStatus : Cannot synchronise tool" << iSync;
-                    m_bToolConnected = false;
-                }
-                else
-                {
-                    qDebug() << "ToolReadInfo::updateDeviceStatus : DEVICE_STATE_TOOL_CONNECT";
-                }
-            }
-        }
-    }
-    else if (iStatus == Enum_DEVICE_STATE_TOOL_DISCONNECT)
-    {
-        m_bToolConnected = false;
-        qWarning() << "ToolReadInfo::updateDeviceStatus: DEVICE_STATE_TOOL_DISCONNECT";
-    }
-    else
-    {
-        m_bToolConnected = false;
-        qDebug() << "ToolReadInfo::updateDeviceStatus : " << iStatus;
-    }
+    m_bToolConnected = TransferDockLink::acceptDeviceStatus(
+        iStatus, iStatus == Enum_DEVICE_STATE_TOOL_CONNECT ? getKNestConnection() : nullptr, "ToolReadInfo");
     onCheckToolConnection();
 }
 

@@ -1,4 +1,5 @@
 #include "ToolTransfer.h"
+#include "TransferDockLink.h"
 
 #include "CKNestConnection.h"
 #include "Enum_DeviceStatusType.h"
@@ -214,44 +215,8 @@ bool ToolTransfer::isToolConnected()
 
 void ToolTransfer::updateDeviceStatus(int iStatus)
 {
-    if (iStatus != Enum_DEVICE_STATE_TOOL_CONNECT)
-    {
-        m_bToolConnected = false;
-        if (iStatus == Enum_DEVICE_STATE_TOOL_DISCONNECT)
-        {
-            qWarning() << "ToolTransfer::updateDeviceStatus: DEVICE_STATE_TOOL_DISCONNECT";
-        }
-        else
-        {
-            qDebug() << "ToolTransfer::updateDeviceStatus : " << iStatus;
-        }
-        return;
-    }
-
-    m_bToolConnected = true;
-    CKNestConnection* pConnection = getKNestConnection();
-    if (pConnection == nullptr)
-    {
-        // A report that outlived its connection: nothing to ask the tool through.
-        m_bToolConnected = false;
-        qWarning() << "ToolTransfer::updateDeviceStatus : no dock connection";
-        return;
-    }
-    const int iSetBootOption = pConnection->sendSetBootOptions(true);
-    if (iSetBootOption != 0)
-    {
-        m_bToolConnected = false;
-        qWarning() << "BTLoaderApp::updateDeviceStatus : iSetBootOption :" << iSetBootOption;
-        return;
-    }
-    const int iSync = pConnection->sendGetSync(2);
-    if (iSync != 0)
-    {
-        qWarning() << "ToolTransfer::updateDeviceStatus : Cannot synchronise tool" << iSync;
-        m_bToolConnected = false;
-        return;
-    }
-    qDebug() << "ToolTransfer::updateDeviceStatus : DEVICE_STATE_TOOL_CONNECT";
+    m_bToolConnected = TransferDockLink::acceptDeviceStatus(
+        iStatus, iStatus == Enum_DEVICE_STATE_TOOL_CONNECT ? getKNestConnection() : nullptr, "ToolTransfer");
 }
 
 bool ToolTransfer::isToolTypeValid()

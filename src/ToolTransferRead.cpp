@@ -1,4 +1,5 @@
 #include "ToolTransferRead.h"
+#include "TransferDockLink.h"
 
 #include "CKNestConnection.h"
 #include "OVikConfigApp.h"
@@ -8,7 +9,6 @@
 
 #include <QDebug>
 #include <QDomDocument>
-#include <QSerialPort>
 #include <QThread>
 
 ToolTransferRead::ToolTransferRead(const QString& sToolIdentifier, const QString& sPortName,
@@ -116,44 +116,16 @@ void ToolTransferRead::onTransferReady()
 {
     emit sg_initConnection();
     OVikConfigApp* pApp = OVikConfigApp::instance();
-    QSerialPort* pPort = nullptr;
-    if (pApp != nullptr)
-    {
-        pApp->deleteKNestConnection();
-        pApp->createSerialPort(m_sPortName);
-        pPort = getSerialPort();
-    }
-    if (pPort == nullptr || !pPort->open(QIODevice::ReadWrite))
+    if (!TransferDockLink::preparePort(pApp, m_sPortName))
     {
         postEvent(READ_EVENT_PORT_ALREADY_USED);
         qDebug() << "ToolTransferRead::onTransferReady : port is used by another application";
         return;
     }
-    // The open only tells whether another application holds the port; the dock
-    // connection opens it again for itself, and a port left open here would fail that.
-    pPort->close();
-    createKNestConnection();
-}
-
-void ToolTransferRead::createKNestConnection()
-{
-    OVikConfigApp* pApp = OVikConfigApp::instance();
-    if (pApp == nullptr)
-    {
-        return;
-    }
     qDebug() << "ToolTransferRead::createKNestConnection"
              << "com port :" << m_sPortName << static_cast<QObject*>(pApp->getKNestConnection());
-    // Connected before the connection exists: its first status report may arrive
-    // while it is being created.
-    connect(pApp, &OVikConfigApp::sg_updateDeviceStatus, this, &ToolTransferRead::updateDeviceStatus,
-            Qt::UniqueConnection);
-    connect(pApp, &OVikConfigApp::sg_KNestSerialComFailed, this, &ToolTransferRead::KNestSerialComFailed,
-            Qt::UniqueConnection);
-    if (pApp->getKNestConnection() == nullptr)
-    {
-        pApp->createKNestConnection();
-    }
+    TransferDockLink::listenAndConnect(pApp, this, &ToolTransferRead::updateDeviceStatus,
+                                       &ToolTransferRead::KNestSerialComFailed);
 }
 
 void ToolTransferRead::updateDeviceStatus(int iStatus)

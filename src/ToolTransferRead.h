@@ -23,7 +23,6 @@ public:
     ToolTransferRead& operator=(const ToolTransferRead&) = delete;
 
     void postEvent(const Enum_TransferReadEvent& value);
-    void createKNestConnection();
     // Loads the stored document and starts the machine; ends with sg_finalState alone
     // when there is nothing to read into.
     void onStartReading(const QString& sToolIdentifier, const QString& sPortName);

@@ -1,4 +1,5 @@
 #include "ToolTransferWrite.h"
+#include "TransferDockLink.h"
 
 #include "CKNestConnection.h"
 #include "OVikConfigApp.h"
@@ -9,7 +10,6 @@
 
 #include <QDebug>
 #include <QDomDocument>
-#include <QSerialPort>
 #include <QThread>
 
 namespace
@@ -173,40 +173,15 @@ void ToolTransferWrite::onTransferReady()
         reportAssert("false", __FILE__, __LINE__);
         return;
     }
-    pApp->deleteKNestConnection();
-    pApp->createSerialPort(m_sPortName);
-    QSerialPort* pPort = getSerialPort();
-    if (pPort == nullptr || !pPort->open(QIODevice::ReadWrite))
+    if (!TransferDockLink::preparePort(pApp, m_sPortName))
     {
         postEvent(WRITE_EVENT_PORT_ALREADY_USED);
         return;
     }
-    // The open only proves that no other application holds the port: the dock
-    // connection opens it again for itself.
-    pPort->close();
-    createKNestConnection();
-}
-
-void ToolTransferWrite::createKNestConnection()
-{
     qDebug() << "ToolTransferWrite::createKNestConnection"
              << "com port :" << m_sPortName << static_cast<QObject*>(this);
-    OVikConfigApp* pApp = OVikConfigApp::instance();
-    if (pApp == nullptr)
-    {
-        reportAssert("false", __FILE__, __LINE__);
-        return;
-    }
-    // Listen before the connection exists: its first status report may be handled while
-    // it is being created, and a report missed here would leave the write waiting.
-    connect(pApp, &OVikConfigApp::sg_updateDeviceStatus, this, &ToolTransferWrite::updateDeviceStatus,
-            Qt::UniqueConnection);
-    connect(pApp, &OVikConfigApp::sg_KNestSerialComFailed, this, &ToolTransferWrite::KNestSerialComFailed,
-            Qt::UniqueConnection);
-    if (getKNestConnection() == nullptr)
-    {
-        pApp->createKNestConnection();
-    }
+    TransferDockLink::listenAndConnect(pApp, this, &ToolTransferWrite::updateDeviceStatus,
+                                       &ToolTransferWrite::KNestSerialComFailed);
 }
 
 void ToolTransferWrite::updateDeviceStatus(int iStatus)

@@ -77,7 +77,6 @@ protected:
     QString toolDocumentText();
 
     void onStartWriting(const QString& sToolIdentifier, const QString& sPortName);
-    void createKNestConnection();
     bool doTransfer();
     void doTransferFull();
     void doTransferComment();
