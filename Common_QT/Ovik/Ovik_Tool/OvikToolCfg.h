@@ -178,6 +178,9 @@ private:
     Enum_ToolCfgResult readToolApplicationZone(IKNestConnection* pConn, quint8* pZone);
 
     static bool isSRecordLineComplete(const QString& sLine);
+    // Puts an export in place of the file as a whole; on any failure the old file stays.
+    static Enum_ToolCfgResult replaceExportFile(const char* pcFuncInfo, const QString& sFileName,
+                                                const QByteArray& content, const QString& sOpenFailure);
     static QString sRecordLine(quint32 uiAddress, const quint8* pData);
 
     quint8* m_pImage;
