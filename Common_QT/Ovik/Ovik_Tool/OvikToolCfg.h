@@ -140,7 +140,8 @@ public:
 
     static QString resultToString(Enum_ToolCfgResult eResult);
 
-    // Exports and import of the image.
+    // Exports and import of the image. An export replaces its file only once the
+    // whole text is written: on a failure the old file and the image stay as they were.
     void buildIniEntries(QList<IniEntry>& entries);
     Enum_ToolCfgResult writeIniFile(const QString& sFileName);
     void dumpIniEntries();
