@@ -1,6 +1,7 @@
 #include "BasicCrypt.h"
 
 #include "AppFolder.h"
+#include "FileUtils.h"
 #include "QuotedText.h"
 #include "ShortFuncInfo.h"
 
@@ -8,7 +9,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace
 {
@@ -54,17 +54,18 @@ bool BasicCrypt::readWhole(const char* signature, const QString& sFileName, QByt
 
 void BasicCrypt::replaceWhole(const char* signature, const QString& sFileName, const QByteArray& content)
 {
-    QSaveFile file(realPath(sFileName, AppFolder::ForWrite));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    switch (FileUtils::replaceFile(realPath(sFileName, AppFolder::ForWrite), content, true, nullptr))
     {
+    case FileUtils::FILE_REPLACED:
+        return;
+    case FileUtils::FILE_NOT_OPENED:
         setErrorCode(CryptFileError);
         qCritical().noquote() << signature << "Can't open file " << quotedText(sFileName);
         return;
-    }
-    if (file.write(content) != content.size() || !file.commit())
-    {
+    case FileUtils::FILE_NOT_WRITTEN:
         setErrorCode(CryptFileError);
         qCritical().noquote() << signature << "Can't write file " << quotedText(sFileName);
+        return;
     }
 }
 

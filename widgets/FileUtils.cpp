@@ -590,6 +590,33 @@ bool FileUtils::appendBinaryFile(const QString& path, const QByteArray& bytes)
     return writeBytes(path, bytes, true, false, shortFuncInfo(Q_FUNC_INFO), failedToWrite(path));
 }
 
+FileUtils::ReplaceResult FileUtils::replaceFile(const QString& path, const QByteArray& bytes, bool bTextMode,
+                                                QString* errorText)
+{
+    QSaveFile file(path);
+    QIODevice::OpenMode mode = QIODevice::WriteOnly;
+    if (bTextMode)
+    {
+        mode |= QIODevice::Text;
+    }
+    ReplaceResult result = FILE_REPLACED;
+    if (path.isEmpty() || !file.open(mode))
+    {
+        result = FILE_NOT_OPENED;
+    }
+    // The commit alone does not see a failure of the last flush: a short file would take the
+    // old one's place.
+    else if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    {
+        result = FILE_NOT_WRITTEN;
+    }
+    if (result != FILE_REPLACED && errorText != nullptr)
+    {
+        *errorText = file.errorString();
+    }
+    return result;
+}
+
 void FileUtils::appendLine(const QString& text, const QString& path, bool withTime)
 {
     QString line = text;
@@ -750,7 +777,8 @@ bool FileUtils::copyFile(const QString& source, const QString& target, QString* 
             const QByteArray chunk = in.read(1 << 16);
             copied = in.error() == QFileDevice::NoError && out.write(chunk) == chunk.size();
         }
-        copied = copied && out.commit();
+        // A failed last flush is not seen by the commit: flushed first, a short copy is never put in place.
+        copied = copied && out.flush() && out.commit();
         if (copied)
         {
             QFile::setPermissions(realTarget, QFileInfo(realSource).permissions());

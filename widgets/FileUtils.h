@@ -63,6 +63,17 @@ public:
     static bool writeRawFile(const QString& path, const QByteArray& bytes, bool createParent);
     static bool writeBinaryFile(const QString& path, const QByteArray& bytes);
     static bool appendBinaryFile(const QString& path, const QByteArray& bytes);
+    // Replaces the file at the path as given: the bytes go to a temporary file beside
+    // it, which takes its place only once every byte is written, so a failure leaves
+    // the old file as it was. Logs nothing; errorText gets the reason of a failure.
+    enum ReplaceResult
+    {
+        FILE_REPLACED,
+        FILE_NOT_OPENED,
+        FILE_NOT_WRITTEN
+    };
+    static ReplaceResult replaceFile(const QString& path, const QByteArray& bytes, bool bTextMode,
+                                     QString* errorText);
     static void appendLine(const QString& text, const QString& path, bool withTime);
     static void appendSeparatorLine(QChar character, const QString& path);
     static bool appendHexDump(const char* data, int length, const QString& prefix, const QString& path,

@@ -7,6 +7,7 @@
 
 #include "AppFolder.h"
 #include "ErrorMessageUtils.h"
+#include "QuotedText.h"
 #include "ShortFuncInfo.h"
 
 #include <QCoreApplication>
@@ -526,12 +527,24 @@ ToolParameters* ToolUtils::mergeToolParameters(const QMap<int, ToolParameters>& 
 QList<int> ToolUtils::parseNumberList(const QString& text)
 {
     QList<int> numbers;
+    // Every number above the largest spindle is left out, alone or in a range.
+    auto appendRange = [&numbers](const QString& entry, int first, int last)
+    {
+        if (last > kLargestSpindleNumber)
+        {
+            qWarning().noquote() << "ToolUtils::parseNumberList() : numbers above" << kLargestSpindleNumber
+                                 << "left out of" << quotedText(entry);
+            last = kLargestSpindleNumber;
+        }
+        for (int n = first; n <= last; ++n)
+            numbers.append(n);
+    };
     for (const QString& entry : text.split(','))
     {
         if (!entry.contains('-'))
         {
             if (!entry.isEmpty())
-                numbers.append(entry.toInt());
+                appendRange(entry, entry.toInt(), entry.toInt());
             continue;
         }
         const QStringList parts = entry.split('-');
@@ -539,14 +552,13 @@ QList<int> ToolUtils::parseNumberList(const QString& text)
         const QString& second = parts.at(1);
         if (!first.isEmpty() && !second.isEmpty())
         {
-            const int last = std::min(second.toInt(), kLargestSpindleNumber);
-            for (int n = first.toInt(); n <= last; ++n)
-                numbers.append(n);
+            if (first.toInt() <= second.toInt())
+                appendRange(entry, first.toInt(), second.toInt());
         }
         else if (!first.isEmpty())
-            numbers.append(first.toInt());
+            appendRange(entry, first.toInt(), first.toInt());
         else if (!second.isEmpty())
-            numbers.append(second.toInt());
+            appendRange(entry, second.toInt(), second.toInt());
     }
     return numbers;
 }

@@ -19,7 +19,8 @@ class ToolUtils : public QObject
     Q_OBJECT
 
 public:
-    // Spindle ranges stop at this number, so a huge range cannot run for ever.
+    // Number lists hold no spindle above this one, alone or in a range (a number left
+    // out is logged), so a huge range cannot run for ever.
     static const int kLargestSpindleNumber = 40;
 
     static bool isPulseMode(const ToolCharacteristics* pToolCharacteristics);

@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -1370,6 +1371,51 @@ int Utils::getFirstFreeValue(int from, int to, const QList<int>& used)
         }
     }
     return -1;
+}
+
+int Utils::getAvailablePortInList(const QList<int>& used, int start)
+{
+    qDebug() << "Utils::getAvailablePortInList";
+    // Every port number and more: such a list is taken as full whatever it holds.
+    const int kFullListSize = 66558;
+    const int kLastPort = 65535;
+    const int kFirstPortAfterWrap = 1025;
+    if (used.size() == kFullListSize || (used.isEmpty() && start == -1))
+    {
+        qCritical() << "Utils::getAvailablePortInList : warning : list full or empty !";
+        return -1;
+    }
+    if (start == -1)
+    {
+        start = used.first();
+    }
+    if (start > kLastPort)
+    {
+        return -1;
+    }
+    const QSet<int> held(used.begin(), used.end());
+    // Numbers below the wrap point are walked once; after the wrap the walk would
+    // come back to the first number it can meet twice.
+    const int firstRepeated = std::max(start, kFirstPortAfterWrap);
+    bool bWrapped = false;
+    int candidate = start;
+    while (held.contains(candidate))
+    {
+        if (candidate == kLastPort)
+        {
+            candidate = kFirstPortAfterWrap;
+            bWrapped = true;
+        }
+        else
+        {
+            ++candidate;
+        }
+        if (bWrapped && candidate == firstRepeated)
+        {
+            return -1;
+        }
+    }
+    return candidate;
 }
 
 void Utils::sortUnique(QList<int>& list)

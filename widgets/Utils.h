@@ -138,6 +138,10 @@ public:
     static QList<unsigned int> parseCharCodes(const QString& text);
     static QString joinCharCodes(const QList<unsigned int>& codes);
     static int getFirstFreeValue(int from, int to, const QList<int>& used);
+    // The first port from start (-1: the list's first entry) that the list does not hold;
+    // after 65535 the walk goes on at 1025. -1 when the list is full, empty with start -1,
+    // or holds every port of the walk, and for a start above 65535.
+    static int getAvailablePortInList(const QList<int>& used, int start);
     static void sortUnique(QList<int>& list);
     static void toIntList(const QStringList& texts, QList<int>& numbers);
     static bool shareProportionally(int total, int& first, int& second);

@@ -1,3 +1,4 @@
+#include "../widgets/FileSizeLimit.h"
 #include "../widgets/MessageCapture.h"
 #include "../widgets/QtPrinters.h"
 #include "FakeDock.h"
@@ -6,6 +7,7 @@
 #include "PlantedMemory.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QTemporaryDir>
@@ -299,6 +301,42 @@ TEST_F(ConfigurationExport, SRecordFileThatCannotBeOpenedIsReported)
     EXPECT_EQ(cfg.writeSRecordFile(dir.path()), TOOLCFG_FILE_RW_ERROR);
     EXPECT_EQ(imageOf(cfg), before);
     EXPECT_EQ(capture.texts(QtWarningMsg).size(), 2);
+}
+
+TEST_F(ConfigurationExport, FailedWriteLeavesTheOldFileAsItWas)
+{
+    readPlantedTool();
+    cfg.getToolCfg()->usMaxToolSpeed = 1234; // an export would compute the checksum anew
+    const QByteArray before = imageOf(cfg);
+    const QByteArray old = "the previous export\r\n";
+    writeFile("tool.ini", old);
+    writeFile("tool.s19", old);
+    MessageCapture capture;
+    {
+        // Both exports are longer than this: the write fails half-way.
+        FileSizeLimit limit(512);
+        ASSERT_TRUE(limit.isSet());
+        EXPECT_EQ(cfg.writeIniFile(path("tool.ini")), TOOLCFG_FILE_RW_ERROR);
+        EXPECT_EQ(cfg.writeSRecordFile(path("tool.s19")), TOOLCFG_FILE_RW_ERROR);
+    }
+    EXPECT_EQ(readFile("tool.ini"), old);
+    EXPECT_EQ(readFile("tool.s19"), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"tool.ini", "tool.s19"}));
+    EXPECT_EQ(imageOf(cfg), before);
+    const QStringList warnings = capture.texts(QtWarningMsg);
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_TRUE(warnings.at(0).startsWith("OvikToolCfg::writeIniFile() failed to write file \"" +
+                                          path("tool.ini") + "\""))
+        << warnings.at(0).toStdString();
+    EXPECT_TRUE(warnings.at(1).startsWith("OvikToolCfg::writeSRecordFile() failed to write file \"" +
+                                          path("tool.s19") + "\""))
+        << warnings.at(1).toStdString();
+
+    // Without the limit the same exports replace the old files whole.
+    EXPECT_EQ(cfg.writeIniFile(path("tool.ini")), TOOLCFG_OK);
+    EXPECT_EQ(cfg.writeSRecordFile(path("tool.s19")), TOOLCFG_OK);
+    EXPECT_EQ(readFile("tool.s19").size(), 128 * 48);
+    EXPECT_EQ(readFile("tool.ini").count("\r\n"), 57);
 }
 
 TEST(SRecordLine, ParsesTypeCountAndBytes)

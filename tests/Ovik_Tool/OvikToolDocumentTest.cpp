@@ -348,8 +348,8 @@ TEST_F(OvikToolDocument, BadValuesAreReportedAndLeaveTheField)
         {"First_turn_count", "ulong", "5", "incompatible type"},
         {"Tool_sub_counter", "ulong", "abc", "value error"},
         {"First_speed_value", "double", "fast", "value error"},
-        {"Tool_accessory_gear_ratio", "double", "nan", "value error"},
-        {"Tool_accessory_gear_ratio", "double", "inf", "value error"},
+        {"First_speed_value", "double", "nan", "value error"},
+        {"Third_speed_value", "double", "-inf", "value error"},
         {"Tool_reset_date", "string", "05/03/24 - 00:00:00", "incompatible type"},
     };
     for (const auto& c : cases)
@@ -366,6 +366,42 @@ TEST_F(OvikToolDocument, BadValuesAreReportedAndLeaveTheField)
         EXPECT_TRUE(caught(messages, message)) << message.toStdString();
         EXPECT_EQ(toolFields(m_tool), toolFields(expected)) << c.name << " " << c.value;
     }
+}
+
+TEST_F(OvikToolDocument, UnusableGearRatioIsReadAsOne)
+{
+    const struct
+    {
+        const char* value;
+        double ratio;
+        bool bReplaced;
+    } cases[] = {
+        {"0", 1.0, true},   {"-2", 1.0, true},   {"-0.25", 1.0, true}, {"nan", 1.0, true},
+        {"inf", 1.0, true}, {"-inf", 1.0, true}, {"2.5", 2.5, false},  {"0.4", 0.4, false},
+    };
+    for (const auto& c : cases)
+    {
+        MessageCapture log;
+        m_tool.Tool_accessory_gear_ratio = 7;
+        EXPECT_TRUE(read(document("4", element("Tool_accessory_type", "toolAccessoryEnum", "1") +
+                                           element("Tool_accessory_gear_ratio", "double", c.value))))
+            << c.value;
+        EXPECT_EQ(m_tool.Tool_accessory_gear_ratio, c.ratio) << c.value;
+        EXPECT_EQ(log.texts(QtWarningMsg).filter("gear ratio").size(), c.bReplaced ? 1 : 0) << c.value;
+
+        // The ratio read converts like any other: removed, fitted and removed again.
+        const double outputSpeed = m_tool.First_speed_value;
+        m_tool.changeToolAccessoryType(OvikTool::ACCESSORY_NONE);
+        m_tool.changeToolAccessoryType(OvikTool::ACCESSORY_OPEN_CROWFOOT);
+        EXPECT_DOUBLE_EQ(m_tool.First_speed_value, outputSpeed) << c.value;
+        m_tool.changeToolAccessoryType(OvikTool::ACCESSORY_NONE);
+        EXPECT_DOUBLE_EQ(m_tool.First_speed_value, outputSpeed * c.ratio) << c.value;
+    }
+
+    QSignalSpy messages(&m_tool, &OvikTool::sg_displayInfoLog);
+    EXPECT_FALSE(read(document("4", element("Tool_accessory_gear_ratio", "double", "fast"))));
+    EXPECT_TRUE(caught(messages, "OvikTool::readGearRatio() : Tool_accessory_gear_ratio value error"));
+    EXPECT_EQ(m_tool.Tool_accessory_gear_ratio, 1.0);
 }
 
 TEST_F(OvikToolDocument, SpeedCountOutsideOneToThreeIsRefused)

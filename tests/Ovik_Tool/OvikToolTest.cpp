@@ -312,31 +312,59 @@ TEST(OvikToolAccessory, SpeedsComeBackWhateverTheRatioDoesToTheirDigits)
     }
 }
 
-TEST(OvikToolAccessory, AnUnusableRatioNeverMakesInfiniteOrNanSpeeds)
+TEST(OvikToolAccessory, FittingAndRemovingGiveBackTheSpeedsWhateverTheRatio)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    for (double ratio : {0.0, nan, inf})
+    const struct
+    {
+        double ratio;
+        bool bUsable;
+    } cases[] = {
+        {0.0, false}, {-0.0, false}, {-2.0, false}, {-0.5, false}, {nan, false},
+        {inf, false}, {-inf, false}, {2.0, true},   {0.5, true},   {1.0, true},
+    };
+    for (const auto& c : cases)
     {
         OvikTool tool;
-        tool.Tool_accessory_gear_ratio = ratio;
+        tool.Tool_accessory_gear_ratio = c.ratio;
         MessageCapture log;
         tool.changeToolAccessoryType(OvikTool::ACCESSORY_OPEN_CROWFOOT);
-        EXPECT_EQ(tool.Tool_accessory_gear_ratio, 1.0) << ratio;
-        EXPECT_EQ(tool.First_speed_value, 600.0) << ratio;
-        EXPECT_EQ(log.texts(QtWarningMsg).size(), 1) << ratio;
+        const double ratio = c.bUsable ? c.ratio : 1.0;
+        EXPECT_EQ(tool.Tool_accessory_gear_ratio, ratio) << c.ratio;
+        EXPECT_DOUBLE_EQ(tool.First_speed_value, 600.0 / ratio) << c.ratio;
+        EXPECT_DOUBLE_EQ(tool.Second_speed_value, 300.0 / ratio) << c.ratio;
+        EXPECT_DOUBLE_EQ(tool.Third_speed_value, 300.0 / ratio) << c.ratio;
+        EXPECT_EQ(log.texts(QtWarningMsg).size(), c.bUsable ? 0 : 1) << c.ratio;
+
+        tool.changeToolAccessoryType(OvikTool::ACCESSORY_NONE);
+        EXPECT_EQ(tool.Tool_accessory_type, OvikTool::ACCESSORY_NONE);
+        EXPECT_DOUBLE_EQ(tool.First_speed_value, 600.0) << c.ratio;
+        EXPECT_DOUBLE_EQ(tool.Second_speed_value, 300.0) << c.ratio;
+        EXPECT_DOUBLE_EQ(tool.Third_speed_value, 300.0) << c.ratio;
+        EXPECT_EQ(log.texts(QtWarningMsg).size(), c.bUsable ? 0 : 1) << c.ratio;
     }
-    for (double ratio : {0.0, nan, -2.0})
+}
+
+TEST(OvikToolAccessory, RemovingWithAnUnusableRatioKeepsTheSpeeds)
+{
+    // An accessory read from a tool with a ratio that was never divided by.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double ratio : {0.0, nan, inf, -inf, -2.0})
     {
         OvikTool tool;
-        tool.Tool_accessory_type = OvikTool::ACCESSORY_CLOSED_CROWFOOT;
         tool.Tool_accessory_gear_ratio = ratio;
+        tool.setToolAccessoryType(OvikTool::ACCESSORY_CLOSED_CROWFOOT);
         MessageCapture log;
         tool.changeToolAccessoryType(OvikTool::ACCESSORY_NONE);
         EXPECT_EQ(tool.Tool_accessory_type, OvikTool::ACCESSORY_NONE);
+        EXPECT_EQ(tool.Tool_accessory_gear_ratio, 1.0) << ratio;
         EXPECT_EQ(tool.First_speed_value, 600.0) << ratio;
         EXPECT_EQ(tool.Third_speed_value, 300.0) << ratio;
-        EXPECT_EQ(log.texts(QtWarningMsg).size(), 1) << ratio;
+        EXPECT_EQ(log.texts(QtWarningMsg), QStringList({"OvikTool::changeToolAccessoryType() gear ratio " +
+                                                        QString::number(ratio) + " unusable, replaced by 1"}))
+            << ratio;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "BasicCrypt.h"
+#include "FileSizeLimit.h"
 #include "MessageCapture.h"
 #include "QtPrinters.h"
 #include "TempAppFolder.h"
@@ -331,6 +332,24 @@ TEST_F(BasicCryptTest, WriteReplacesTheWholeFile)
     int error = -1;
     EXPECT_EQ(readBack(appPath("t.acf"), error), text);
     EXPECT_EQ(error, CryptEngine::CryptOk);
+}
+
+TEST_F(BasicCryptTest, WriteFailingHalfWayKeepsTheOldFile)
+{
+    QString old = "[Old]\nkey=1\n";
+    makeCrypt().writeCryptFile(appPath("t.acf"), old);
+    const QByteArray before = readFile(appPath("t.acf"));
+    QString text = "[New]\n" + QString(2000, 'n');
+    BasicCrypt crypt = makeCrypt();
+    MessageCapture capture;
+    {
+        FileSizeLimit limit(before.size());
+        ASSERT_TRUE(limit.isSet());
+        crypt.writeCryptFile(appPath("t.acf"), text);
+    }
+    EXPECT_EQ(crypt.errorCode(), CryptEngine::CryptFileError);
+    EXPECT_EQ(capture.texts(QtCriticalMsg).filter("Can't write file").size(), 1);
+    EXPECT_EQ(readFile(appPath("t.acf")), before);
 }
 
 TEST_F(BasicCryptTest, ProtectedApplicationFolderWritesToTheVirtualStore)

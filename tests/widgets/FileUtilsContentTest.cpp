@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "FileUtils.h"
 #include "MessageCapture.h"
 #include "ModalAnswer.h"
@@ -5,6 +6,7 @@
 #include "TempAppFolder.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -93,6 +95,30 @@ TEST_F(FileUtilsContent, FailedWriteIsAFailure)
     EXPECT_EQ(capture.texts(QtCriticalMsg).size(), 3);
     EXPECT_FALSE(FileUtils::writeTextFile(appPath("a.txt"), "x", "no-such-codec", false));
     EXPECT_FALSE(QFileInfo::exists(appPath("a.txt")));
+}
+
+TEST_F(FileUtilsContent, ReplacedFileIsWholeOrLeftAsItWas)
+{
+    const QString path = appPath("kept.txt");
+    writeFile(path, "old content");
+    const QStringList before = QDir(appPath("")).entryList(QDir::Files);
+    QString error;
+    {
+        FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.isSet());
+        EXPECT_EQ(FileUtils::replaceFile(path, QByteArray(1000, 'x'), false, &error),
+                  FileUtils::FILE_NOT_WRITTEN);
+    }
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readFile(path), QByteArray("old content"));
+    EXPECT_EQ(QDir(appPath("")).entryList(QDir::Files), before); // no temporary file left
+
+    ASSERT_TRUE(QDir().mkpath(appPath("folder")));
+    EXPECT_EQ(FileUtils::replaceFile(appPath("folder"), "x", false, &error), FileUtils::FILE_NOT_OPENED);
+    EXPECT_TRUE(QFileInfo(appPath("folder")).isDir());
+
+    EXPECT_EQ(FileUtils::replaceFile(path, "a\nb", false, nullptr), FileUtils::FILE_REPLACED);
+    EXPECT_EQ(readFile(path), QByteArray("a\nb"));
 }
 
 TEST_F(FileUtilsContent, AppendLinesAndSeparators)
@@ -221,6 +247,16 @@ TEST_F(FileUtilsContent, CopyFileFailuresKeepTheOldTarget)
     // a target folder that cannot be written to: nothing is created
     EXPECT_FALSE(FileUtils::copyFile(appPath("src.txt"), appPath("no/such/dst.txt"), nullptr, &error));
     EXPECT_EQ(capture.texts(QtCriticalMsg).size(), 4);
+
+    // a write that fails half-way
+    writeFile(appPath("long.txt"), QByteArray(1000, 'x'));
+    writeFile(appPath("kept.txt"), "old");
+    {
+        FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.isSet());
+        EXPECT_FALSE(FileUtils::copyFile(appPath("long.txt"), appPath("kept.txt"), nullptr, &error));
+    }
+    EXPECT_EQ(readFile(appPath("kept.txt")), QByteArray("old"));
 }
 
 TEST_F(FileUtilsContent, CopyIntoReadOnlyAppFolderLandsInTheVirtualStore)

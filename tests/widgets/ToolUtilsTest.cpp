@@ -406,7 +406,47 @@ TEST(ToolUtils, ParsesNumberListsWithBoundedRanges)
         all.append(n);
     EXPECT_EQ(ToolUtils::parseNumberList("1-2147483647"), all);
     EXPECT_TRUE(ToolUtils::parseNumberList("1-4000000000").isEmpty()); // not a number: 1-0
-    EXPECT_EQ(ToolUtils::parseNumberList("2147483647"), QList<int>({2147483647}));
+}
+
+TEST(ToolUtils, SpindleBoundCutsEveryWritingAlikeAndSaysSo)
+{
+    const QString kCut = "ToolUtils::parseNumberList() : numbers above 40 left out of";
+    const struct
+    {
+        const char* text;
+        QList<int> numbers;
+        int cutEntries;
+    } cases[] = {
+        {"41-43", {}, 1},
+        {"41,42,43", {}, 3},
+        {"2147483647", {}, 1},
+        {"39-41", {39, 40}, 1},
+        {"39,40,41", {39, 40}, 1},
+        {"30-2147483647", {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}, 1},
+        {"-41", {}, 1},
+        {"41-", {}, 1},
+        {"38-40,40", {38, 39, 40, 40}, 0},
+        {"45-41", {}, 0}, // an empty range cuts nothing
+    };
+    for (const auto& c : cases)
+    {
+        MessageCapture log;
+        const QList<int> numbers = ToolUtils::parseNumberList(c.text);
+        EXPECT_EQ(numbers, c.numbers) << c.text;
+        const QStringList warnings = log.texts(QtWarningMsg);
+        EXPECT_EQ(warnings.filter(kCut).size(), c.cutEntries) << c.text;
+        EXPECT_EQ(warnings.size(), c.cutEntries) << c.text;
+    }
+    MessageCapture log;
+    ToolUtils::parseNumberList("30-2147483647");
+    EXPECT_EQ(log.texts(QtWarningMsg), QStringList({kCut + " \"30-2147483647\""}));
+
+    // The same spindles written as a range or one by one shift alike.
+    EXPECT_EQ(ToolUtils::shiftNumberList("41-43", -10), ToolUtils::shiftNumberList("41,42,43", -10));
+    EXPECT_EQ(ToolUtils::shiftNumberList("38-43", -10), QString("28-30"));
+    EXPECT_EQ(ToolUtils::shiftNumberList("38,39,40,41,42,43", -10), QString("28-30"));
+    EXPECT_EQ(ToolUtils::convertSelectedNumbers("41-43", {41, 42}),
+              ToolUtils::convertSelectedNumbers("41,42,43", {41, 42}));
 }
 
 TEST(ToolUtils, FormatsShiftsConvertsAndComparesNumberLists)

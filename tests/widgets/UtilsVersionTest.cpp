@@ -5,6 +5,7 @@
 
 #include "UnitSettings.h"
 
+#include <QVector>
 #include <gtest/gtest.h>
 
 TEST(UtilsVersion, CompareVersionTable)
@@ -183,6 +184,52 @@ TEST(UtilsListHelpers, FirstFreeValue)
     EXPECT_EQ(Utils::getFirstFreeValue(1, 3, {2, 1}), 3);
     EXPECT_EQ(Utils::getFirstFreeValue(0, 10, {1, 2}), 0);
     EXPECT_EQ(Utils::getFirstFreeValue(2147483646, 2147483647, {2147483646}), 2147483647);
+}
+
+TEST(UtilsListHelpers, AvailablePortWalksUpAndWrapsTo1025)
+{
+    QList<int> allFromWrap;
+    for (int port = 1025; port <= 65535; ++port)
+        allFromWrap.append(port);
+    QList<int> topAndWrap = {1025, 1026, 1027};
+    for (int port = 40000; port <= 65535; ++port)
+        topAndWrap.append(port);
+    QList<int> lowAndAll = allFromWrap;
+    for (int port = 5; port < 1025; ++port)
+        lowAndAll.append(port);
+
+    const struct
+    {
+        const char* what;
+        QList<int> used;
+        int start;
+        int port;
+        bool critical;
+    } cases[] = {
+        {"next free", {1025, 1026}, 1025, 1027, false},
+        {"start itself free", {1025, 1026}, 2000, 2000, false},
+        {"after the last port", {65535}, 65535, 1025, false},
+        {"list's first entry", {3000, 3001, 2999}, -1, 3002, false},
+        {"empty from -1", {}, -1, -1, true},
+        {"empty above the last port", {}, 70000, -1, false},
+        {"first entry above the last port", {70000}, -1, -1, false},
+        {"every port of the walk held", allFromWrap, 1025, -1, false},
+        {"held from the middle round to it", allFromWrap, 40000, -1, false},
+        {"held below the wrap and above", lowAndAll, 5, -1, false},
+        {"free port after the wrap", topAndWrap, 40000, 1028, false},
+        {"full list", QVector<int>(66558, 1).toList(), 2, -1, true},
+    };
+    for (const auto& c : cases)
+    {
+        MessageCapture log;
+        EXPECT_EQ(Utils::getAvailablePortInList(c.used, c.start), c.port) << c.what;
+        EXPECT_TRUE(log.texts(QtDebugMsg).contains("Utils::getAvailablePortInList")) << c.what;
+        const QStringList critical = log.texts(QtCriticalMsg);
+        EXPECT_EQ(critical.contains("Utils::getAvailablePortInList : warning : list full or empty !"),
+                  c.critical)
+            << c.what;
+        EXPECT_EQ(critical.size(), c.critical ? 1 : 0) << c.what;
+    }
 }
 
 TEST(UtilsListHelpers, SortUniqueAndIntegerTexts)

@@ -261,13 +261,8 @@ void OvikTool::changeToolAccessoryType(Enum_ToolAccessory type)
     if (Tool_accessory_type != ACCESSORY_NONE && type == ACCESSORY_NONE)
     {
         Tool_accessory_type = ACCESSORY_NONE;
-        // A ratio that no speed was divided by gives nothing to multiply back.
-        if (!std::isfinite(Tool_accessory_gear_ratio) || Tool_accessory_gear_ratio <= 0.0)
-        {
-            qWarning() << shortFuncInfo(Q_FUNC_INFO) << "gear ratio" << Tool_accessory_gear_ratio
-                       << "unusable, speeds kept";
-            return;
-        }
+        // The speeds were divided by 1 when the ratio could not be used: they stay.
+        replaceUnusableGearRatio(Q_FUNC_INFO);
         First_speed_value *= Tool_accessory_gear_ratio;
         Second_speed_value *= Tool_accessory_gear_ratio;
         Third_speed_value *= Tool_accessory_gear_ratio;
@@ -282,12 +277,7 @@ void OvikTool::changeToolAccessoryType(Enum_ToolAccessory type)
         {
             Tool_accessory_reindex_power = DEFAULT_REINDEX_POWER;
         }
-        if (Tool_accessory_gear_ratio == 0.0 || !std::isfinite(Tool_accessory_gear_ratio))
-        {
-            qWarning() << shortFuncInfo(Q_FUNC_INFO) << "gear ratio" << Tool_accessory_gear_ratio
-                       << "replaced by 1";
-            Tool_accessory_gear_ratio = 1.0;
-        }
+        replaceUnusableGearRatio(Q_FUNC_INFO);
         First_speed_value /= Tool_accessory_gear_ratio;
         Second_speed_value /= Tool_accessory_gear_ratio;
         Third_speed_value /= Tool_accessory_gear_ratio;
@@ -297,6 +287,22 @@ void OvikTool::changeToolAccessoryType(Enum_ToolAccessory type)
     {
         Tool_accessory_type = type;
     }
+}
+
+bool OvikTool::isUsableGearRatio(double ratio)
+{
+    return std::isfinite(ratio) && ratio > 0.0;
+}
+
+void OvikTool::replaceUnusableGearRatio(const char* signature)
+{
+    if (isUsableGearRatio(Tool_accessory_gear_ratio))
+    {
+        return;
+    }
+    qWarning() << shortFuncInfo(signature) << "gear ratio" << Tool_accessory_gear_ratio
+               << "unusable, replaced by 1";
+    Tool_accessory_gear_ratio = 1.0;
 }
 
 // ---- tool-type defaults and speed limits
@@ -330,8 +336,7 @@ bool OvikTool::toolFileExists(const QString& path, const char* signature) const
 
 bool OvikTool::convertsThroughGearRatio() const
 {
-    return Tool_accessory_type != ACCESSORY_NONE && std::isfinite(Tool_accessory_gear_ratio) &&
-           Tool_accessory_gear_ratio > 0.0;
+    return Tool_accessory_type != ACCESSORY_NONE && isUsableGearRatio(Tool_accessory_gear_ratio);
 }
 
 void OvikTool::initDefault(const QString& toolType)
@@ -874,7 +879,7 @@ bool OvikTool::unserializeConfiguration(const QDomElement& parent)
     }
 
     result &= readElement<Enum_ToolAccessory>(record, "Tool_accessory_type", Tool_accessory_type);
-    result &= readElement<double>(record, "Tool_accessory_gear_ratio", Tool_accessory_gear_ratio);
+    result &= readGearRatio(record);
     result &= readElement<uint>(record, "Tool_accessory_reindex_speed", Tool_accessory_reindex_speed);
     result &= readElement<uint>(record, "Tool_accessory_reindex_power", Tool_accessory_reindex_power);
     result &= readElement<bool>(record, "Tool_accessory_inverter", Tool_accessory_inverter);
@@ -1020,20 +1025,40 @@ bool OvikTool::loadTag(QDomElement& element, bool& out)
 
 bool OvikTool::loadTag(QDomElement& element, double& out)
 {
+    // Speeds are divided and multiplied: only finite numbers are taken.
+    return loadDouble(Q_FUNC_INFO, element, true, out);
+}
+
+bool OvikTool::loadDouble(const char* signature, QDomElement& element, bool bFiniteOnly, double& out)
+{
     QString type;
     QString value;
-    if (!checkTagType(Q_FUNC_INFO, element, {QStringLiteral("double")}, type, value))
+    if (!checkTagType(signature, element, {QStringLiteral("double")}, type, value))
     {
         return false;
     }
-    // Speeds and ratios are divided and multiplied: only finite numbers are taken.
     bool bNumber = false;
     const double number = value.toDouble(&bNumber);
-    if (!bNumber || !std::isfinite(number))
+    if (!bNumber || (bFiniteOnly && !std::isfinite(number)))
     {
-        return tagValueError(Q_FUNC_INFO, element);
+        return tagValueError(signature, element);
     }
     out = number;
+    return true;
+}
+
+bool OvikTool::readGearRatio(const QDomElement& record)
+{
+    QDomElement element = record.firstChildElement(QStringLiteral("Tool_accessory_gear_ratio"));
+    if (element.isNull())
+    {
+        return true;
+    }
+    if (!loadDouble(Q_FUNC_INFO, element, false, Tool_accessory_gear_ratio))
+    {
+        return false;
+    }
+    replaceUnusableGearRatio(Q_FUNC_INFO);
     return true;
 }
 

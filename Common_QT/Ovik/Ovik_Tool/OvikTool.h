@@ -116,6 +116,9 @@ public:
     static bool readConfigurationBit10(quint16 word);
     static void writeConfigurationBit10(bool value, quint16& word);
     static bool isNearlyEqual(float a, float b, float epsilon);
+    // A gear ratio that speeds can be divided and multiplied by: finite and above 0.
+    // Fitting, removing and reading take every other ratio as 1.
+    static bool isUsableGearRatio(double ratio);
 
     // Extended configuration byte: bits 0-1 accessory, bit 2 inverter, bit 3 disabled
     // trigger guard; bits 4-7 are not ours.
@@ -173,6 +176,10 @@ private:
     bool toolFileExists(const QString& path, const char* signature) const;
     // An accessory is fitted with a ratio that speeds can be divided by.
     bool convertsThroughGearRatio() const;
+    // An unusable gear ratio becomes 1, with a warning under the caller's name.
+    void replaceUnusableGearRatio(const char* signature);
+    // The ratio as any number the text holds; an unusable one is replaced.
+    bool readGearRatio(const QDomElement& record);
     // Common checks of every reader: both attributes present, "type" among the accepted.
     bool checkTagType(const char* signature, QDomElement& element, const QStringList& acceptedTypes,
                       QString& type, QString& value);
@@ -181,6 +188,8 @@ private:
     bool loadInteger(const char* signature, QDomElement& element, const QString& typeWord, int lowest,
                      int highest, int& out);
     bool loadUnsigned(const char* signature, QDomElement& element, const QString& decimalTypeWord, uint& out);
+    // A "double" number; with bFiniteOnly, infinities and NaN are value errors.
+    bool loadDouble(const char* signature, QDomElement& element, bool bFiniteOnly, double& out);
     // Steps after the reset: the "Tool_configuration" record under `parent`.
     bool unserializeConfiguration(const QDomElement& parent);
     // An absent element leaves the field and counts as read.

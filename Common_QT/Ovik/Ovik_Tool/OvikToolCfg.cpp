@@ -1,6 +1,7 @@
 #include "OvikToolCfg.h"
 
 #include "DockChunker.h"
+#include "FileUtils.h"
 #include "HexDigit.h"
 #include "IKNestConnection.h"
 #include "OvikUtils.h"
@@ -1368,35 +1369,43 @@ void OvikToolCfg::writeIniSection(QTextStream& stream, const QList<IniEntry>& en
     }
 }
 
+Enum_ToolCfgResult OvikToolCfg::replaceExportFile(const char* pcFuncInfo, const QString& sFileName,
+                                                  const QByteArray& content, const QString& sOpenFailure)
+{
+    QString sError;
+    switch (FileUtils::replaceFile(sFileName, content, false, &sError))
+    {
+    case FileUtils::FILE_REPLACED:
+        return TOOLCFG_OK;
+    case FileUtils::FILE_NOT_OPENED:
+        qWarning().noquote() << shortFuncInfo(pcFuncInfo) << sOpenFailure;
+        break;
+    case FileUtils::FILE_NOT_WRITTEN:
+        qWarning().noquote() << shortFuncInfo(pcFuncInfo) << "failed to write file" << quotedText(sFileName)
+                             << sError;
+        break;
+    }
+    return TOOLCFG_FILE_RW_ERROR;
+}
+
 Enum_ToolCfgResult OvikToolCfg::writeIniFile(const QString& sFileName)
 {
     if (!hasImage(Q_FUNC_INFO))
     {
         return TOOLCFG_ERROR;
     }
-    QFile file(sFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    {
-        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "Erreur ouverture : " + quotedText(sFileName);
-        return TOOLCFG_FILE_RW_ERROR;
-    }
     QList<IniEntry> entries;
     buildIniEntries(entries);
-    // Line ends are written as they stand: the file is opened without text mode.
-    QTextStream stream(&file);
+    // Line ends are written as they stand: the file is written without text mode.
+    QByteArray content;
+    QTextStream stream(&content, QIODevice::WriteOnly);
     stream.setCodec("ISO-8859-1");
     for (int i = 0; i < static_cast<int>(sizeof(INI_SECTION_SIZES) / sizeof(INI_SECTION_SIZES[0])); ++i)
     {
         writeIniSection(stream, entries, i);
     }
     stream.flush();
-    if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError || !file.flush())
-    {
-        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "failed to write file" << quotedText(sFileName)
-                             << file.errorString();
-        return TOOLCFG_FILE_RW_ERROR;
-    }
-    return TOOLCFG_OK;
+    return replaceExportFile(Q_FUNC_INFO, sFileName, content, "Erreur ouverture : " + quotedText(sFileName));
 }
 
 void OvikToolCfg::dumpIniEntries()
@@ -1435,12 +1444,7 @@ Enum_ToolCfgResult OvikToolCfg::writeSRecordFile(const QString& sFileName)
     {
         return TOOLCFG_ERROR;
     }
-    QFile file(sFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    {
-        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "cannot open file" << quotedText(sFileName);
-        return TOOLCFG_FILE_RW_ERROR;
-    }
+    const QByteArray before(reinterpret_cast<const char*>(m_pImage), IMAGE_SIZE);
     // The file holds the memory as the tool stores it, checksums included.
     convertImage(false);
     computeToolCfgChecksum();
@@ -1453,13 +1457,14 @@ Enum_ToolCfgResult OvikToolCfg::writeSRecordFile(const QString& sFileName)
     }
     // Back to host form, so that the image stays usable after an export.
     convertImage(true);
-    if (file.write(text) != text.size() || !file.flush())
+    const Enum_ToolCfgResult eResult =
+        replaceExportFile(Q_FUNC_INFO, sFileName, text, "cannot open file " + quotedText(sFileName));
+    if (eResult != TOOLCFG_OK)
     {
-        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "failed to write file" << quotedText(sFileName)
-                             << file.errorString();
-        return TOOLCFG_FILE_RW_ERROR;
+        // A failed export leaves the image as it found it.
+        std::memcpy(m_pImage, before.constData(), IMAGE_SIZE);
     }
-    return TOOLCFG_OK;
+    return eResult;
 }
 
 int OvikToolCfg::parseSRecordLine(const QString& sLine, QList<quint8>& bytes)

@@ -140,7 +140,8 @@ public:
 
     static QString resultToString(Enum_ToolCfgResult eResult);
 
-    // Exports and import of the image.
+    // Exports and import of the image. An export replaces its file only once the
+    // whole text is written: on a failure the old file and the image stay as they were.
     void buildIniEntries(QList<IniEntry>& entries);
     Enum_ToolCfgResult writeIniFile(const QString& sFileName);
     void dumpIniEntries();
@@ -178,6 +179,9 @@ private:
     Enum_ToolCfgResult readToolApplicationZone(IKNestConnection* pConn, quint8* pZone);
 
     static bool isSRecordLineComplete(const QString& sLine);
+    // Puts an export in place of the file as a whole; on any failure the old file stays.
+    static Enum_ToolCfgResult replaceExportFile(const char* pcFuncInfo, const QString& sFileName,
+                                                const QByteArray& content, const QString& sOpenFailure);
     static QString sRecordLine(quint32 uiAddress, const quint8* pData);
 
     quint8* m_pImage;
