@@ -11,7 +11,7 @@ enum class Encoding
 {
     BigEndian, // number, most significant byte first on the tool
     Flags,     // bytes in the PC's bit order; the value lists them lowest first
-    Bytes,     // bytes in order, first byte first in the value text
+    Bytes,     // bytes in order, first byte first in the value text, all digits written
 };
 
 struct Field
@@ -92,11 +92,9 @@ uint8_t reverseBits(uint8_t b)
     return r;
 }
 
-bool hexValue(const std::string& text, size_t digits, uint64_t& value)
+bool hexValue(const std::string& text, uint64_t& value)
 {
-    // A signed 16-bit value may be written widened to 32 bits.
-    if (text.empty() || text.size() > 2 * digits ||
-        text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
     {
         return false;
     }
@@ -107,27 +105,25 @@ bool hexValue(const std::string& text, size_t digits, uint64_t& value)
 bool store(const Field& field, const std::string& text, Bytes& memory)
 {
     uint64_t value = 0;
+    if (!hexValue(text, value) || (field.encoding == Encoding::Bytes && text.size() != 2 * field.width))
+    {
+        return false;
+    }
+    const uint64_t limit = uint64_t(1) << (8 * field.width);
     const bool signedField = std::strcmp(field.label, "Clutch slope rising threshold") == 0;
-    const size_t digits = signedField ? 4 : field.width;
-    if (!hexValue(text, digits, value) || (field.encoding == Encoding::Bytes && text.size() != 2 * field.width))
+    if (signedField && value >= 0xFFFF8000 && value <= 0xFFFFFFFF)
+    {
+        value &= 0xFFFF; // a negative value written widened to 32 bits
+    }
+    if (value >= limit)
     {
         return false;
     }
     uint8_t* at = memory.data() + field.offset;
     for (size_t i = 0; i < field.width; ++i)
     {
-        switch (field.encoding)
-        {
-        case Encoding::BigEndian:
-            at[i] = static_cast<uint8_t>(value >> (8 * (field.width - 1 - i)));
-            break;
-        case Encoding::Flags:
-            at[i] = reverseBits(static_cast<uint8_t>(value >> (8 * i)));
-            break;
-        case Encoding::Bytes:
-            at[i] = static_cast<uint8_t>(value >> (8 * (field.width - 1 - i)));
-            break;
-        }
+        at[i] = field.encoding == Encoding::Flags ? reverseBits(static_cast<uint8_t>(value >> (8 * i)))
+                                                  : static_cast<uint8_t>(value >> (8 * (field.width - 1 - i)));
     }
     return true;
 }
@@ -135,7 +131,7 @@ bool store(const Field& field, const std::string& text, Bytes& memory)
 bool storeExtended(const std::string& text, Bytes& memory)
 {
     uint64_t value = 0;
-    if (text.size() != 12 || !hexValue(text, 6, value))
+    if (text.size() != 12 || !hexValue(text, value))
     {
         return false;
     }
