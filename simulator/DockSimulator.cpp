@@ -405,7 +405,15 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
             m_pty.close();
             return 1;
         }
-        if (m_hangup && m_output.empty())
+        if (m_hangup && m_output.empty() && m_hangupAt == Clock::time_point())
+        {
+            m_hangupAt = now;
+        }
+        // The line goes dead once the PC has taken the last answer (the pty hands bytes on a
+        // moment after they are written), or after a while when it does not read.
+        const auto quiet = now - m_hangupAt;
+        if (m_hangup && m_output.empty() &&
+            ((quiet > std::chrono::milliseconds(50) && m_pty.unread() == 0) || quiet > std::chrono::seconds(2)))
         {
             m_log.note("line hung up");
             m_pty.close();
@@ -419,6 +427,8 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
             wake = std::min(wake, timer.due);
         if (m_link.hasDeadline())
             wake = std::min(wake, m_link.deadline());
+        if (m_hangup)
+            wake = std::min(wake, now + std::chrono::milliseconds(5));
         if (!m_output.empty() && !blocked)
         {
             const Output& front = m_output.front();

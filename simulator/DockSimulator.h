@@ -85,4 +85,5 @@ private:
     unsigned m_sent = 0;
     unsigned m_bootRequests = 0;
     bool m_hangup = false;
+    Clock::time_point m_hangupAt{};
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -95,4 +96,14 @@ void SimPty::close()
         ::close(m_master);
         m_master = -1;
     }
+}
+
+int SimPty::unread() const
+{
+    int count = 0;
+    if (m_slave < 0 || ioctl(m_slave, FIONREAD, &count) != 0)
+    {
+        return 0;
+    }
+    return count;
 }

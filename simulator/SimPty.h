@@ -17,6 +17,8 @@ public:
     // Makes `path` a symbolic link to the device; an existing non-link is kept.
     bool link(const std::string& path, std::string& error);
     void close();
+    // Bytes written to the device end that its reader has not taken yet.
+    int unread() const;
 
     int fd() const { return m_master; }
     const std::string& devicePath() const { return m_device; }
