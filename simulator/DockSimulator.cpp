@@ -317,20 +317,17 @@ bool DockSimulator::writeLine(Clock::time_point now, bool& blocked)
     while (!m_output.empty() && m_output.front().due <= now)
     {
         Output& out = m_output.front();
-        if (out.written == 0)
+        if (!out.started)
         {
+            out.started = true;
             m_log.frame(out.frame ? "TX" : "TX-TEXT", out.bytes);
+            m_txFree = std::max(m_txFree, now);
         }
         size_t count = out.bytes.size() - out.written;
         if (m_options.pace)
         {
             // A byte goes to the pty once the line would have finished carrying it;
             // m_txFree is when the last byte written was done.
-            if (!out.started)
-            {
-                out.started = true;
-                m_txFree = std::max(m_txFree, now);
-            }
             if (now < m_txFree + wireTime(1))
             {
                 return true;

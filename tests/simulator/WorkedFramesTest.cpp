@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace
 {
 const Bytes kStartUp{0xFF, 0xFF, 0x00, 0x87, 0xB7, 0xF0, 0xFF, 0xFF, 0xFF};
@@ -66,4 +68,18 @@ TEST(WorkedFrames, TheBootLoaderTakesNoLinkPacketsAndNoGicRequests)
     // Boot requests come at once, without any start-up: the sync answer carries the options.
     const Bytes sync = sim.exchange(Bytes{0x2D, 0x02, 0x00, 0x03, 0x20, 0x00});
     EXPECT_EQ((Bytes{0x2D, 0x02, 0x80, 0x03, 0x08, 0x00}), sync);
+}
+
+TEST(FrameLog, HoldsEveryFrameOfBothDirectionsOnceWithItsTime)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--pace"}));
+    sim.send(kStartUp);
+    ASSERT_EQ(kStartUp, sim.readBytes(kStartUp.size()));
+    ASSERT_TRUE(sim.waitForLog(" TX FF FF 00 87 B7 F0 FF FF FF"));
+    const std::string log = sim.logText();
+    const std::regex line(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} (RX|TX) FF FF 00 87 B7 F0 FF FF FF\n)");
+    const auto lines = std::distance(std::sregex_iterator(log.begin(), log.end(), line), std::sregex_iterator());
+    EXPECT_EQ(2, lines) << log;
+    EXPECT_NE(std::string::npos, log.find(" RX FF FF 00 87"));
 }
