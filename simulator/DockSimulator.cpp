@@ -328,11 +328,15 @@ bool DockSimulator::writeLine(Clock::time_point now, bool& blocked)
         {
             // A byte goes to the pty once the line would have finished carrying it;
             // m_txFree is when the last byte written was done.
-            if (now < m_txFree + wireTime(1))
+            // A start banner goes as one piece once all of it has been carried, as the
+            // dock's USB chip hands over a short burst: the program knows a banner by its
+            // length in one read.
+            const size_t piece = out.frame ? 1 : count;
+            if (now < m_txFree + wireTime(piece))
             {
                 return true;
             }
-            count = std::min(count, static_cast<size_t>((now - m_txFree) / wireTime(1)));
+            count = out.frame ? std::min(count, static_cast<size_t>((now - m_txFree) / wireTime(1))) : count;
         }
         const ssize_t n = ::write(m_pty.fd(), out.bytes.data() + out.written, count);
         if (n < 0)
@@ -429,7 +433,8 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
         if (!m_output.empty() && !blocked)
         {
             const Output& front = m_output.front();
-            wake = std::min(wake, front.due > now ? front.due : m_txFree + wireTime(1));
+            const size_t piece = front.frame ? 1 : front.bytes.size() - front.written;
+            wake = std::min(wake, front.due > now ? front.due : m_txFree + wireTime(piece));
         }
         pollfd line{m_pty.fd(), short(POLLIN | (blocked ? POLLOUT : 0)), 0};
         timespec timeout{};

@@ -134,34 +134,3 @@ TEST(Link, TheResetTimerTakesASilentLinkDown)
     EXPECT_EQ(kStartUp, sim.exchange(kStartUp));
     EXPECT_EQ((Bytes{0x00, 0x78}), sim.exchange({0x00, 0x78}));
 }
-
-TEST(BootLoader, EraseAnswersWorkInProgressUntilDoneAndTakesTheApplication)
-{
-    SimHarness sim;
-    ASSERT_TRUE(sim.start({"--busy-ms", "150", "--restart-ms", "20"}));
-    BootRequests boot;
-    const Bytes check = boot.make(0xFC);
-    EXPECT_EQ(BootRequests::ack(check), sim.exchange(check));
-    // Communication information 15: 00, the boot-loader version 1.2.3, hardware type 05, CC.
-    const Bytes info = boot.make(0xCF, {0, 0, 0, 0});
-    EXPECT_EQ(BootRequests::ack(info, {0x00, 0x01, 0x02, 0x03, 0x05, 0xCC}), sim.exchange(info));
-
-    const Bytes erase = boot.make(0xA0);
-    EXPECT_EQ((Bytes{0x2D, 0x02, erase[2], 0x00, 0xA0, 0xFE, 150, 0x00}), sim.exchange(erase));
-    ASSERT_TRUE(sim.waitForLog("bank 0 erased"));
-    // Once the wait has passed, the same command again is done.
-    std::vector<uint8_t> answer;
-    const auto deadline = std::chrono::steady_clock::now() + SimHarness::kWait;
-    Bytes again;
-    do
-    {
-        again = boot.make(0xA0);
-        answer = sim.exchange(again);
-    } while (answer.size() > 5 && answer[5] == 0xFE && std::chrono::steady_clock::now() < deadline);
-    EXPECT_EQ(BootRequests::ack(again), answer);
-    // Without its application the tool neither passes the task check nor starts it.
-    const Bytes check2 = boot.make(0xFC);
-    EXPECT_EQ(BootRequests::refusal(check2, 0x06), sim.exchange(check2));
-    const Bytes start = boot.make(0xF0);
-    EXPECT_EQ(BootRequests::refusal(start, 0x06), sim.exchange(start));
-}

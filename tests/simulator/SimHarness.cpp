@@ -70,6 +70,9 @@ bool SimHarness::start(const std::vector<std::string>& arguments)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    // Its own messages go to a file of the folder, to keep the test output readable.
+    const std::string errors = path("simulator.err");
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     const int spawned = posix_spawn(&m_pid, OVIK_DOCK_SIM, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
@@ -193,6 +196,7 @@ bool SimHarness::fill(Clock::time_point deadline)
         return false;
     }
     m_received += size_t(n);
+    m_lastRead = size_t(n);
     m_pending.insert(m_pending.end(), buffer, buffer + n);
     return true;
 }

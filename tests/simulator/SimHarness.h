@@ -45,6 +45,8 @@ public:
     // Bytes sent and received on the line since the start.
     size_t bytesSent() const { return m_sent; }
     size_t bytesReceived() const { return m_received; }
+    // How many bytes the last read of the line gave at once.
+    size_t lastReadSize() const { return m_lastRead; }
 
 private:
     bool fill(std::chrono::steady_clock::time_point deadline);
@@ -57,4 +59,5 @@ private:
     Bytes m_pending;
     size_t m_sent = 0;
     size_t m_received = 0;
+    size_t m_lastRead = 0;
 };

@@ -19,10 +19,19 @@ const Bytes kBootLoaderStart{0xFF, 0xFF, 0x33, 0x02, 0x09, 0x11, 0x00, 0x04, 0x0
                              0x00, 0x00, 0x00, 0xA3, 0xDF, 0xFF, 0xFF, 0xFF};
 } // namespace
 
-TEST(WorkedFrames, EachGetsTheToolsAnswerByteForByte)
+class WorkedFrames : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(WorkedFrames, EachGetsTheToolsAnswerByteForByte)
 {
     SimHarness sim;
-    ASSERT_TRUE(sim.start({"--restart-ms", "50"}));
+    std::vector<std::string> arguments{"--restart-ms", "50"};
+    if (GetParam())
+    {
+        arguments.push_back("--pace");
+    }
+    ASSERT_TRUE(sim.start(arguments));
 
     struct Case
     {
@@ -48,13 +57,18 @@ TEST(WorkedFrames, EachGetsTheToolsAnswerByteForByte)
         sim.send(c.request);
         EXPECT_EQ(c.answer, sim.readBytes(c.answer.size())) << c.what;
     }
-    // The restart's echo is followed by the application's banner, on a line of its own.
-    EXPECT_EQ(TestWire::text("\r\nAppli Start\r\n"), sim.readBytes(15));
+    // The restart's echo is followed by the application's banner, which comes in
+    // one piece also on a paced line.
+    const Bytes banner = sim.readBytes(15);
+    EXPECT_EQ(TestWire::text("\r\nAppli Start\r\n"), banner);
+    EXPECT_EQ(15u, sim.lastReadSize());
     sim.send(kStartUp);
     EXPECT_EQ(kStartUp, sim.readBytes(kStartUp.size()));
 }
 
-TEST(WorkedFrames, TheBootLoaderTakesNoLinkPacketsAndNoGicRequests)
+INSTANTIATE_TEST_SUITE_P(FreeAndPaced, WorkedFrames, ::testing::Bool());
+
+TEST(BootLoaderLine, TakesNoLinkPacketsAndNoGicRequests)
 {
     SimHarness sim;
     ASSERT_TRUE(sim.start({"--boot"}));
