@@ -141,7 +141,9 @@ Reply GicResponder::handle(const Bytes& packet, LinkState::Clock::time_point now
         // Every device takes a broadcast write; nobody answers it.
         if (complete.task == 27)
         {
-            return writeReference(complete, false);
+            Reply reply = writeReference(complete, false);
+            reply.packets.clear();
+            return reply;
         }
         m_log.note("broadcast of task " + std::to_string(complete.task) + " ignored");
         return Reply();

@@ -233,3 +233,26 @@ TEST(ToolRoad, ASampleToolTypeGivesAConsistentMemory)
     // The firmware block carries the type's applicable firmware.
     EXPECT_EQ((Bytes{4, 0, 7, 0}), Bytes(readBank(sim, boot, 0, 0x1FFF8, 4)));
 }
+
+TEST(ToolRoad, BroadcastWritesAreTakenWithoutAnswerAndAnAssignedAddressIsAnswered)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({}));
+    // Destination 0: every device writes, none answers; the next answer is the read's.
+    sim.sendPacket(gic(1, 1, false, request(27, 65, {0, 1, 0x0029}), 0));
+    EXPECT_EQ((std::vector<uint16_t>{0x4113, 0x0029}), words(sim.exchange(gic(2, 1, false, request(19, 65)))));
+
+    // A device asked at 255 tells its identity and takes the address it is given.
+    const Bytes who = sim.exchange(gic(3, 1, false, request(3, 5), 255));
+    ASSERT_GE(who.size(), 6u);
+    EXPECT_EQ(255, who[2]);
+    EXPECT_EQ((std::vector<uint16_t>{0x0503, 0x8001, 22136}), words(who));
+    EXPECT_EQ((std::vector<uint16_t>{0x1107, 0x0080}),
+              words(sim.exchange(gic(4, 1, false, request(17, 0x80, {0x8001, 22136}), 255))));
+    const Bytes there = sim.exchange(gic(5, 1, false, request(2, 0), 0x80));
+    ASSERT_GE(there.size(), 6u);
+    EXPECT_EQ(0x80, there[2]);
+    EXPECT_EQ((std::vector<uint16_t>{0x0002, 2}), words(there));
+    // At 255 nothing else is answered but a refusal.
+    EXPECT_EQ((std::vector<uint16_t>{0x0207, 0x4000}), words(sim.exchange(gic(6, 1, false, request(2, 0), 255))));
+}
