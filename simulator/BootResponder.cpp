@@ -15,9 +15,7 @@ void putLe32(Bytes& out, uint32_t value)
 }
 } // namespace
 
-BootResponder::BootResponder(ToolMemory& memory, FrameLog& log) : m_memory(memory), m_log(log)
-{
-}
+BootResponder::BootResponder(ToolMemory& memory, FrameLog& log) : m_memory(memory), m_log(log) {}
 
 void BootResponder::reset()
 {
@@ -75,7 +73,8 @@ Reply BootResponder::handle(const Bytes& request, Clock::time_point now, bool st
     {
         if (now < m_busyUntil)
         {
-            return inProgress(request, std::chrono::duration_cast<std::chrono::milliseconds>(m_busyUntil - now));
+            return inProgress(request,
+                              std::chrono::duration_cast<std::chrono::milliseconds>(m_busyUntil - now));
         }
         m_busy = false;
         if (command == m_busyCommand)
@@ -166,8 +165,8 @@ Reply BootResponder::handle(const Bytes& request, Clock::time_point now, bool st
     case 0xC0:
         if (low == 15)
         {
-            return ack(request, Bytes{0x00, id.bootLoader[0], id.bootLoader[1], id.bootLoader[2], id.hardwareType,
-                                      0xCC});
+            return ack(request, Bytes{0x00, id.bootLoader[0], id.bootLoader[1], id.bootLoader[2],
+                                      id.hardwareType, 0xCC});
         }
         if (low == 0)
         {
@@ -256,7 +255,8 @@ Reply BootResponder::writeBank(const Bytes& request, size_t length)
     {
         return refusal;
     }
-    std::copy(request.begin() + 4, request.end(), region->bytes.begin() + static_cast<long>(m_address - region->base));
+    std::copy(request.begin() + 4, request.end(),
+              region->bytes.begin() + static_cast<long>(m_address - region->base));
     m_address += static_cast<uint32_t>(length);
     Reply reply = ack(request, Bytes());
     reply.memoryChanged = true;

@@ -291,7 +291,8 @@ void DockSimulator::restart(Reply::Restart target, Clock::time_point at, bool th
     if (target == Reply::Restart::ToBootLoader || throughBootLoader)
     {
         const bool stay = target == Reply::Restart::ToBootLoader;
-        m_timers.push_back(Timer{when, [this, when, stay]() {
+        m_timers.push_back(Timer{when, [this, when, stay]()
+                                 {
                                      m_log.note("boot loader started");
                                      banner("Boot-Loader Start", when);
                                      if (stay)
@@ -303,7 +304,8 @@ void DockSimulator::restart(Reply::Restart target, Clock::time_point at, bool th
     }
     if (target == Reply::Restart::ToApplication)
     {
-        m_timers.push_back(Timer{when, [this, when]() {
+        m_timers.push_back(Timer{when, [this, when]()
+                                 {
                                      m_log.note("application started");
                                      banner("Appli Start", when);
                                      m_state = State::Application;
@@ -414,7 +416,8 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
         // moment after they are written), or after a while when it does not read.
         const auto quiet = now - m_hangupAt;
         if (m_hangup && m_output.empty() &&
-            ((quiet > std::chrono::milliseconds(50) && m_pty.unread() == 0) || quiet > std::chrono::seconds(2)))
+            ((quiet > std::chrono::milliseconds(50) && m_pty.unread() == 0) ||
+             quiet > std::chrono::seconds(2)))
         {
             m_log.note("line hung up");
             m_pty.close();

@@ -23,8 +23,9 @@ bool FaultPlan::add(const std::string& text, std::string& error)
         Kind kind;
         bool zeroAllowed;
     } kNames[] = {
-        {"crc", Kind::CorruptCrc, false},  {"drop", Kind::Drop, false},       {"delay", Kind::Delay, true},
-        {"mute", Kind::Mute, true},        {"hangup", Kind::Hangup, false},   {"garbage", Kind::Garbage, false},
+        {"crc", Kind::CorruptCrc, false},  {"drop", Kind::Drop, false},
+        {"delay", Kind::Delay, true},      {"mute", Kind::Mute, true},
+        {"hangup", Kind::Hangup, false},   {"garbage", Kind::Garbage, false},
         {"restart", Kind::Restart, false}, {"busy", Kind::StuckBusy, false},
     };
     const size_t colon = text.find(':');

@@ -13,14 +13,14 @@ class FaultPlan
 public:
     enum class Kind
     {
-        CorruptCrc,   // crc:N      the N-th sent frame carries a wrong CRC
-        Drop,         // drop:N     the N-th sent frame is not sent
-        Delay,        // delay:MS   every answer goes out MS ms late
-        Mute,         // mute:N     no answer to any frame after the N-th received one
-        Hangup,       // hangup:N   the pty is closed once the N-th received frame is answered
-        Garbage,      // garbage:C[@N]  C stray bytes before every sent frame, or before the N-th only
-        Restart,      // restart:N  the tool restarts instead of answering the N-th received frame
-        StuckBusy,    // busy:N     from the N-th boot request on, every boot answer is "work in progress"
+        CorruptCrc, // crc:N      the N-th sent frame carries a wrong CRC
+        Drop,       // drop:N     the N-th sent frame is not sent
+        Delay,      // delay:MS   every answer goes out MS ms late
+        Mute,       // mute:N     no answer to any frame after the N-th received one
+        Hangup,     // hangup:N   the pty is closed once the N-th received frame is answered
+        Garbage,    // garbage:C[@N]  C stray bytes before every sent frame, or before the N-th only
+        Restart,    // restart:N  the tool restarts instead of answering the N-th received frame
+        StuckBusy,  // busy:N     from the N-th boot request on, every boot answer is "work in progress"
     };
 
     struct Fault

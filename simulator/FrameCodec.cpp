@@ -8,7 +8,8 @@ uint16_t FrameCodec::crc(const uint8_t* data, size_t length)
         value ^= data[i];
         for (int bit = 0; bit < 8; ++bit)
         {
-            value = (value & 1) ? static_cast<uint16_t>((value >> 1) ^ 0x8408) : static_cast<uint16_t>(value >> 1);
+            value = (value & 1) ? static_cast<uint16_t>((value >> 1) ^ 0x8408)
+                                : static_cast<uint16_t>(value >> 1);
         }
     }
     return value;

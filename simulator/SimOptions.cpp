@@ -18,7 +18,8 @@ template <size_t N> bool dotted(const std::string& text, std::array<uint8_t, N>&
             return false;
         }
         unsigned long part = 0;
-        if (!TextParse::decimal(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start), 255, part))
+        if (!TextParse::decimal(
+                text.substr(start, dot == std::string::npos ? std::string::npos : dot - start), 255, part))
         {
             return false;
         }
@@ -43,7 +44,8 @@ const char* SimOptions::usage()
            "  --device-type HEX --device-id HEX --tool-type HEX --serial HEX8\n"
            "  --firmware A.B.C.D --boot-loader A.B.C --api N (31-59) --api-option HEX\n"
            "  --hardware-type HEX --sync-options HEX --max-gic-length BYTES\n"
-           "  --busy-ms MS           how long erase and package processing answer \"work in progress\" (200)\n"
+           "  --busy-ms MS           how long erase and package processing answer \"work in progress\" "
+           "(200)\n"
            "  --restart-ms MS        how long a restart takes before its banner (100)\n"
            "  --fault KIND:N         crc:N drop:N (N-th sent frame), delay:MS, mute:N hangup:N restart:N\n"
            "                         (after / at the N-th received frame), garbage:COUNT[@N], busy:N\n"
@@ -55,7 +57,8 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
     for (int i = 1; i < argc; ++i)
     {
         const std::string option = argv[i];
-        auto value = [&](std::string& out) {
+        auto value = [&](std::string& out)
+        {
             if (i + 1 >= argc)
             {
                 error = "missing value after " + option;
@@ -66,7 +69,8 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
         };
         std::string v;
         unsigned long n = 0;
-        auto bad = [&]() {
+        auto bad = [&]()
+        {
             error = "bad value for " + option + ": " + v;
             return false;
         };
@@ -128,7 +132,8 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
         {
             if (v.size() != 8 || !TextParse::hex(v, 0xFFFFFFFF, n))
                 return bad();
-            serialNumber = std::array<uint8_t, 4>{uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
+            serialNumber =
+                std::array<uint8_t, 4>{uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
         }
         else if (option == "--firmware")
         {

@@ -54,7 +54,9 @@ bool SimPty::open(std::string& error)
 
 bool SimPty::link(const std::string& path, std::string& error)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (lstat(path.c_str(), &info) == 0)
     {
         if (!S_ISLNK(info.st_mode))

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace
 {
@@ -248,7 +249,8 @@ bool ToolMemory::fromText(const std::string& text, std::string& error)
     std::string section;
     int bank = -1;
     int number = 0;
-    auto fail = [&](const std::string& why) {
+    auto fail = [&](const std::string& why)
+    {
         error = "line " + std::to_string(number) + ": " + why;
         return false;
     };
@@ -293,31 +295,43 @@ bool ToolMemory::fromText(const std::string& text, std::string& error)
             }
             const std::string key = TextParse::trim(line.substr(0, eq));
             const std::string value = TextParse::trim(line.substr(eq + 1));
-            unsigned long v = 0;
             Identity& id = parsed.identity;
+            auto hexInto = [&value](auto& field, unsigned long maximum)
+            {
+                unsigned long v = 0;
+                if (!TextParse::hex(value, maximum, v))
+                {
+                    return false;
+                }
+                field = static_cast<std::remove_reference_t<decltype(field)>>(v);
+                return true;
+            };
+            unsigned long length = 0;
             bool ok = true;
-            if (key == "device-type" && (ok = TextParse::hex(value, 0xFFFF, v)))
-                id.deviceType = uint16_t(v);
-            else if (key == "device-id" && (ok = TextParse::hex(value, 0xFFFF, v)))
-                id.deviceId = uint16_t(v);
-            else if (key == "address" && (ok = TextParse::hex(value, 0xFE, v) && v != 0))
-                id.address = uint8_t(v);
-            else if (key == "alp-version" && (ok = TextParse::hex(value, 0xFFFF, v)))
-                id.alpVersion = uint16_t(v);
-            else if (key == "dlp-version" && (ok = TextParse::hex(value, 0xFFFF, v)))
-                id.dlpVersion = uint16_t(v);
-            else if (key == "llp-version" && (ok = TextParse::hex(value, 0xFFFF, v)))
-                id.llpVersion = uint16_t(v);
-            else if (key == "max-gic-length" &&
-                     (ok = TextParse::decimal(value, 254, v) && v >= 8 && v % 2 == 0))
-                id.maxGicLength = uint16_t(v);
+            if (key == "device-type")
+                ok = hexInto(id.deviceType, 0xFFFF);
+            else if (key == "device-id")
+                ok = hexInto(id.deviceId, 0xFFFF);
+            else if (key == "address")
+                ok = hexInto(id.address, 0xFE) && id.address != 0;
+            else if (key == "alp-version")
+                ok = hexInto(id.alpVersion, 0xFFFF);
+            else if (key == "dlp-version")
+                ok = hexInto(id.dlpVersion, 0xFFFF);
+            else if (key == "llp-version")
+                ok = hexInto(id.llpVersion, 0xFFFF);
+            else if (key == "hardware-type")
+                ok = hexInto(id.hardwareType, 0xFF);
+            else if (key == "sync-options")
+                ok = hexInto(id.syncOptions, 0xFFFF);
             else if (key == "boot-loader")
                 ok = parseVersion3(value, id.bootLoader);
-            else if (key == "hardware-type" && (ok = TextParse::hex(value, 0xFF, v)))
-                id.hardwareType = uint8_t(v);
-            else if (key == "sync-options" && (ok = TextParse::hex(value, 0xFFFF, v)))
-                id.syncOptions = uint16_t(v);
-            else if (ok)
+            else if (key == "max-gic-length")
+            {
+                ok = TextParse::decimal(value, 254, length) && length >= 8 && length % 2 == 0;
+                id.maxGicLength = static_cast<uint16_t>(length);
+            }
+            else
                 return fail("unknown key " + key);
             if (!ok)
             {

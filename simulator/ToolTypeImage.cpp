@@ -94,7 +94,8 @@ uint8_t reverseBits(uint8_t b)
 
 bool hexValue(const std::string& text, uint64_t& value)
 {
-    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    if (text.empty() || text.size() > 12 ||
+        text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
     {
         return false;
     }
@@ -122,8 +123,9 @@ bool store(const Field& field, const std::string& text, Bytes& memory)
     uint8_t* at = memory.data() + field.offset;
     for (size_t i = 0; i < field.width; ++i)
     {
-        at[i] = field.encoding == Encoding::Flags ? reverseBits(static_cast<uint8_t>(value >> (8 * i)))
-                                                  : static_cast<uint8_t>(value >> (8 * (field.width - 1 - i)));
+        at[i] = field.encoding == Encoding::Flags
+                    ? reverseBits(static_cast<uint8_t>(value >> (8 * i)))
+                    : static_cast<uint8_t>(value >> (8 * (field.width - 1 - i)));
     }
     return true;
 }
@@ -225,7 +227,8 @@ bool ToolTypeImage::applyText(const std::string& text, ToolMemory& memory, std::
         }
         if (!known || !ok)
         {
-            error = "line " + std::to_string(number) + ": " + (known ? "bad value for " : "unknown label ") + label;
+            error = "line " + std::to_string(number) + ": " + (known ? "bad value for " : "unknown label ") +
+                    label;
             return false;
         }
     }
@@ -237,7 +240,8 @@ bool ToolTypeImage::applyText(const std::string& text, ToolMemory& memory, std::
     Bytes* config = memory.configuration();
     if (!config)
     {
-        memory.banks[1].push_back(ToolMemory::Region{ToolMemory::kConfigBase, Bytes(ToolMemory::kConfigSize, 0)});
+        memory.banks[1].push_back(
+            ToolMemory::Region{ToolMemory::kConfigBase, Bytes(ToolMemory::kConfigSize, 0)});
         config = memory.configuration();
     }
     *config = image;

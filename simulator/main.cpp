@@ -29,7 +29,9 @@ int main(int argc, char** argv)
         std::fputs(SimOptions::usage(), stdout);
         return 0;
     }
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_handler = onSignal;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);

@@ -16,8 +16,8 @@ public:
     }
     Bytes select(uint8_t bank, uint32_t address)
     {
-        return make(uint8_t(0x10 | bank),
-                    {uint8_t(address), uint8_t(address >> 8), uint8_t(address >> 16), uint8_t(address >> 24)});
+        return make(uint8_t(0x10 | bank), {uint8_t(address), uint8_t(address >> 8), uint8_t(address >> 16),
+                                           uint8_t(address >> 24)});
     }
     // Chunks of 16 x k bytes, as the PC sends them.
     Bytes read(size_t length) { return make(uint8_t(length % 16 ? 0x20 | length : 0x40 | (length / 16))); }

@@ -72,7 +72,8 @@ bool SimHarness::start(const std::vector<std::string>& arguments)
     posix_spawn_file_actions_addclose(&actions, out[0]);
     // Its own messages go to a file of the folder, to keep the test output readable.
     const std::string errors = path("simulator.err");
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0644);
     const int spawned = posix_spawn(&m_pid, OVIK_DOCK_SIM, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
@@ -207,7 +208,8 @@ Bytes SimHarness::readFrame(std::chrono::milliseconds limit)
     const uint8_t trailer[] = {0xFF, 0xFF, 0xFF};
     for (;;)
     {
-        const auto end = std::search(m_pending.begin(), m_pending.end(), std::begin(trailer), std::end(trailer));
+        const auto end =
+            std::search(m_pending.begin(), m_pending.end(), std::begin(trailer), std::end(trailer));
         if (end != m_pending.end())
         {
             const Bytes frame(m_pending.begin(), end + 3);

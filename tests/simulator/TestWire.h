@@ -99,7 +99,11 @@ inline Bytes gic(uint8_t messageId, uint8_t counter, bool more, const Bytes& pay
 {
     const size_t slots[] = {4, 8, 16, 32, 64, 128, 254};
     const uint8_t cls = sizeSlot(payload.size());
-    Bytes p{0x33, destination, source, uint8_t((messageId << 4) | counter), uint8_t((more ? 0x08 : 0) | cls),
+    Bytes p{0x33,
+            destination,
+            source,
+            uint8_t((messageId << 4) | counter),
+            uint8_t((more ? 0x08 : 0) | cls),
             uint8_t(payload.size())};
     p.insert(p.end(), payload.begin(), payload.end());
     p.resize(6 + slots[cls], 0);

@@ -53,8 +53,10 @@ bool writeBank(SimHarness& sim, BootRequests& boot, uint8_t bank, uint32_t addre
     for (size_t at = 0; at < data.size(); at += 128)
     {
         const Bytes select = boot.select(bank, uint32_t(address + at));
-        const Bytes write = boot.write(Bytes(data.begin() + long(at), data.begin() + long(std::min(data.size(), at + 128))));
-        if (sim.exchange(select) != BootRequests::ack(select) || sim.exchange(write) != BootRequests::ack(write))
+        const Bytes write =
+            boot.write(Bytes(data.begin() + long(at), data.begin() + long(std::min(data.size(), at + 128))));
+        if (sim.exchange(select) != BootRequests::ack(select) ||
+            sim.exchange(write) != BootRequests::ack(write))
         {
             return false;
         }
@@ -107,7 +109,8 @@ TEST(ToolRoad, SearchedToolIdentifiesItselfAndAnswersItsReferences)
         id = uint8_t((id + 1) % 16);
     }
     // The single write reached the reference.
-    EXPECT_EQ((std::vector<uint16_t>{0x4113, 0x0000}), words(sim.exchange(gic(id, 1, false, request(19, 65)))));
+    EXPECT_EQ((std::vector<uint16_t>{0x4113, 0x0000}),
+              words(sim.exchange(gic(id, 1, false, request(19, 65)))));
 }
 
 TEST(ToolRoad, LongRequestsAndAnswersTravelInSeveralPackets)
@@ -169,7 +172,8 @@ TEST(ToolRoad, LongRequestsAndAnswersTravelInSeveralPackets)
     EXPECT_EQ(0, back[1]);
     EXPECT_EQ(values, std::vector<uint16_t>(back.begin() + 2, back.end()));
     // The write left the memory file holding the words, and group 2's checksum stale.
-    const std::string file = [&] {
+    const std::string file = [&]
+    {
         std::ifstream in(sim.path("memory.txt"));
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }();
@@ -211,15 +215,16 @@ TEST(ToolRoad, PacedReadOfTheConfigurationMemoryTakesAtLeastItsWireTime)
 TEST(ToolRoad, ASampleToolTypeGivesAConsistentMemory)
 {
     SimHarness sim;
-    ASSERT_TRUE(sim.start({"--from-tool-type", std::string(OVIK_TOOL_TYPES) + "/OVK-S 8 - 95 100 031 11.acf.ini",
-                           "--serial", "0A1B2C3D"}));
+    ASSERT_TRUE(
+        sim.start({"--from-tool-type", std::string(OVIK_TOOL_TYPES) + "/OVK-S 8 - 95 100 031 11.acf.ini",
+                   "--serial", "0A1B2C3D"}));
     BootRequests boot;
     const Bytes config = readBank(sim, boot, 1, kConfig, 128);
     ASSERT_EQ(128u, config.size());
-    EXPECT_EQ(0x0C, config[0x69]);                                  // Tool type=0C
+    EXPECT_EQ(0x0C, config[0x69]);                                                   // Tool type=0C
     EXPECT_EQ((Bytes{0x24, 0x00, 0x00, 0x00}), Bytes(&config[0x30], &config[0x34])); // flags 00000024
     EXPECT_EQ((Bytes{0x04, 0x00, 0x07, 0x00}), Bytes(&config[0x34], &config[0x38])); // firmware 04000700
-    EXPECT_EQ((Bytes{0x04, 0xB0}), Bytes(&config[0x3C], &config[0x3E]));            // Maximum tool speed
+    EXPECT_EQ((Bytes{0x04, 0xB0}), Bytes(&config[0x3C], &config[0x3E]));             // Maximum tool speed
     // Extra tool configuration=4000: host byte 0x3B is 0x40, bit-reversed on the tool.
     EXPECT_EQ((Bytes{0x00, 0x02}), Bytes(&config[0x3A], &config[0x3C]));
     EXPECT_EQ((Bytes{0x0A, 0x1B, 0x2C, 0x3D}), Bytes(&config[0x76], &config[0x7A]));
@@ -240,7 +245,8 @@ TEST(ToolRoad, BroadcastWritesAreTakenWithoutAnswerAndAnAssignedAddressIsAnswere
     ASSERT_TRUE(sim.start({}));
     // Destination 0: every device writes, none answers; the next answer is the read's.
     sim.sendPacket(gic(1, 1, false, request(27, 65, {0, 1, 0x0029}), 0));
-    EXPECT_EQ((std::vector<uint16_t>{0x4113, 0x0029}), words(sim.exchange(gic(2, 1, false, request(19, 65)))));
+    EXPECT_EQ((std::vector<uint16_t>{0x4113, 0x0029}),
+              words(sim.exchange(gic(2, 1, false, request(19, 65)))));
 
     // A device asked at 255 tells its identity and takes the address it is given.
     const Bytes who = sim.exchange(gic(3, 1, false, request(3, 5), 255));
@@ -254,5 +260,6 @@ TEST(ToolRoad, BroadcastWritesAreTakenWithoutAnswerAndAnAssignedAddressIsAnswere
     EXPECT_EQ(0x80, there[2]);
     EXPECT_EQ((std::vector<uint16_t>{0x0002, 2}), words(there));
     // At 255 nothing else is answered but a refusal.
-    EXPECT_EQ((std::vector<uint16_t>{0x0207, 0x4000}), words(sim.exchange(gic(6, 1, false, request(2, 0), 255))));
+    EXPECT_EQ((std::vector<uint16_t>{0x0207, 0x4000}),
+              words(sim.exchange(gic(6, 1, false, request(2, 0), 255))));
 }

@@ -43,12 +43,13 @@ TEST_P(WorkedFrames, EachGetsTheToolsAnswerByteForByte)
         {"start-up", kStartUp, kStartUp},
         {"keep-alive", kKeepAlive, kKeepAlive},
         // Kind 0: sync options 0008, GIC length 0080, address 02, line speed 00.
-        {"communication information", kCommInfo,
-         {0xFF, 0xFF, 0x2D, 0x02, 0x02, 0xC0, 0x08, 0x00, 0x80, 0x00, 0x02, 0x00, 0x2F, 0xB7, 0xFF, 0xFF, 0xFF}},
+        {"communication information",
+         kCommInfo,
+         {0xFF, 0xFF, 0x2D, 0x02, 0x02, 0xC0, 0x08, 0x00, 0x80, 0x00, 0x02, 0x00, 0x2F, 0xB7, 0xFF, 0xFF,
+          0xFF}},
         // Reference 199 holds the radio module's hardware revision 0x10 (ODIN).
-        {"module information", kModuleInfo,
-         {0xFF, 0xFF, 0x33, 0x03, 0x02, 0x11, 0x01, 0x06, 0x0C, 0xC7, 0x00,
-          0x00, 0x10, 0x00, 0x00, 0x00, 0x36, 0x2E, 0xFF, 0xFF, 0xFF}},
+        {"module information", kModuleInfo, {0xFF, 0xFF, 0x33, 0x03, 0x02, 0x11, 0x01, 0x06, 0x0C, 0xC7, 0x00,
+                                             0x00, 0x10, 0x00, 0x00, 0x00, 0x36, 0x2E, 0xFF, 0xFF, 0xFF}},
         {"boot-loader start", kBootLoaderStart, TestWire::text("\r\nBoot-Loader Start\r\n")},
         {"restart", kRestart, kRestart},
     };
@@ -78,7 +79,8 @@ TEST(BootLoaderLine, TakesNoLinkPacketsAndNoGicRequests)
     sim.send(kModuleInfo);
     const Bytes refused = TestWire::unframe(sim.readFrame());
     ASSERT_GE(refused.size(), 10u);
-    EXPECT_EQ((Bytes{0x33, 0x03, 0x02, 0x11, 0x00, 0x04, 0x07, 0x1C, 0xC7, 0x47}), Bytes(refused.begin(), refused.begin() + 10));
+    EXPECT_EQ((Bytes{0x33, 0x03, 0x02, 0x11, 0x00, 0x04, 0x07, 0x1C, 0xC7, 0x47}),
+              Bytes(refused.begin(), refused.begin() + 10));
     // Boot requests come at once, without any start-up: the sync answer carries the options.
     const Bytes sync = sim.exchange(Bytes{0x2D, 0x02, 0x00, 0x03, 0x20, 0x00});
     EXPECT_EQ((Bytes{0x2D, 0x02, 0x80, 0x03, 0x08, 0x00}), sync);
@@ -93,7 +95,8 @@ TEST(FrameLog, HoldsEveryFrameOfBothDirectionsOnceWithItsTime)
     ASSERT_TRUE(sim.waitForLog(" TX FF FF 00 87 B7 F0 FF FF FF"));
     const std::string log = sim.logText();
     const std::regex line(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} (RX|TX) FF FF 00 87 B7 F0 FF FF FF\n)");
-    const auto lines = std::distance(std::sregex_iterator(log.begin(), log.end(), line), std::sregex_iterator());
+    const auto lines =
+        std::distance(std::sregex_iterator(log.begin(), log.end(), line), std::sregex_iterator());
     EXPECT_EQ(2, lines) << log;
     EXPECT_NE(std::string::npos, log.find(" RX FF FF 00 87"));
 }
