@@ -240,6 +240,15 @@ bool ToolTypeImage::applyText(const std::string& text, ToolMemory& memory, std::
     Bytes* config = memory.configuration();
     if (!config)
     {
+        for (const ToolMemory::Region& region : memory.banks[1])
+        {
+            if (region.base < ToolMemory::kConfigBase + ToolMemory::kConfigSize &&
+                region.end() > ToolMemory::kConfigBase)
+            {
+                error = "bank 1 holds only a part of the configuration memory";
+                return false;
+            }
+        }
         memory.banks[1].push_back(
             ToolMemory::Region{ToolMemory::kConfigBase, Bytes(ToolMemory::kConfigSize, 0)});
         config = memory.configuration();

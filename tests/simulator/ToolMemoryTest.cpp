@@ -76,6 +76,16 @@ TEST(ToolTypeImage, RefusesSourcesItCannotUse)
     }
 }
 
+TEST(ToolTypeImage, KeepsAMemoryWhoseBankOneHoldsOnlyPartOfTheConfiguration)
+{
+    ToolMemory memory;
+    memory.banks[1].push_back(ToolMemory::Region{0x10000400, Bytes(16, 7)});
+    std::string error;
+    EXPECT_FALSE(ToolTypeImage::applyText("[trame4]\nTool type=0C\n", memory, error));
+    EXPECT_EQ("bank 1 holds only a part of the configuration memory", error);
+    EXPECT_EQ(1u, memory.banks[1].size());
+}
+
 TEST(ToolTypeImage, StoresValuesInTheToolsForm)
 {
     ToolMemory memory = ToolMemory::defaults();
