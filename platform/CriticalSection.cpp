@@ -49,7 +49,8 @@ void CriticalSection::leave()
     if (--mDepth == 0)
     {
         mOwner = std::thread::id();
-        guard.unlock();
+        // Still under the mutex: once it is released, a thread that enters
+        // may end and destroy this object before a later notify would run.
         mFree.notify_one();
     }
 }

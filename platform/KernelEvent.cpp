@@ -23,10 +23,8 @@ bool KernelEvent::trySatisfy()
 
 void KernelEvent::set()
 {
-    {
-        std::lock_guard<std::mutex> guard(lock());
-        mSignaled = true;
-    }
+    std::lock_guard<std::mutex> guard(lock());
+    mSignaled = true;
     changed().notify_all();
 }
 

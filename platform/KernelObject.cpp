@@ -41,9 +41,7 @@ Handle currentThreadPseudoHandle()
 
 void KernelObject::wakeAll()
 {
-    {
-        std::lock_guard<std::mutex> guard(mMutex);
-    }
+    std::lock_guard<std::mutex> guard(mMutex);
     mChanged.notify_all();
 }
 

@@ -20,18 +20,16 @@ bool KernelSemaphore::trySatisfy()
 
 bool KernelSemaphore::release(int32_t count, int32_t* previousCount)
 {
+    std::lock_guard<std::mutex> guard(lock());
+    if (count <= 0 || count > mMaximum - mCount)
     {
-        std::lock_guard<std::mutex> guard(lock());
-        if (count <= 0 || count > mMaximum - mCount)
-        {
-            return false;
-        }
-        if (previousCount)
-        {
-            *previousCount = mCount;
-        }
-        mCount += count;
+        return false;
     }
+    if (previousCount)
+    {
+        *previousCount = mCount;
+    }
+    mCount += count;
     changed().notify_all();
     return true;
 }

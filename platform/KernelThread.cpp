@@ -111,15 +111,13 @@ bool KernelThread::mustEnd() const
 
 void KernelThread::markEnded(uint32_t code)
 {
+    std::lock_guard<std::mutex> guard(lock());
+    if (mEnded)
     {
-        std::lock_guard<std::mutex> guard(lock());
-        if (mEnded)
-        {
-            return;
-        }
-        mEnded = true;
-        mExitCode = code;
+        return;
     }
+    mEnded = true;
+    mExitCode = code;
     changed().notify_all();
 }
 
@@ -243,14 +241,11 @@ uint32_t resumeThread(Handle handle)
     {
         return 0xFFFFFFFFu;
     }
-    uint32_t previous;
+    std::lock_guard<std::mutex> guard(thread->lock());
+    const uint32_t previous = static_cast<uint32_t>(thread->mSuspendCount);
+    if (thread->mSuspendCount > 0)
     {
-        std::lock_guard<std::mutex> guard(thread->lock());
-        previous = static_cast<uint32_t>(thread->mSuspendCount);
-        if (thread->mSuspendCount > 0)
-        {
-            --thread->mSuspendCount;
-        }
+        --thread->mSuspendCount;
     }
     thread->changed().notify_all();
     return previous;
@@ -284,8 +279,8 @@ bool terminateThread(Handle handle, uint32_t exitCode)
         thread->mTerminateCode = exitCode;
         thread->mTerminateRequested = true;
         waitingOn = thread->mWaitingOn;
+        thread->changed().notify_all();
     }
-    thread->changed().notify_all();
     if (waitingOn)
     {
         waitingOn->wakeAll();

@@ -378,8 +378,10 @@ void OMThread::cleanUpThread()
     OMThreadManager::instance().unregisterThread(this);
     if (osThread != nullptr && !isWrapper && fromOutside)
     {
-        // Ended by now, or never started: then it ends without running its entry.
-        osThread->setEndInDestructor(!started);
+        // Past its loop by now, or never started (then it ends without running
+        // its entry). Either way the destructor's end closes the thread's handle:
+        // an entry that returns hands it to no one else.
+        osThread->setEndInDestructor(true);
         delete osThread;
         osThread = nullptr;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <thread>
 
 using oskernel::CriticalSection;
 
@@ -41,4 +42,24 @@ TEST(CriticalSection, LeaveByAThreadThatDoesNotOwnItIsIgnored)
     auto other = std::async(std::launch::async, [&section] { return section.tryEnter(); });
     EXPECT_FALSE(other.get());
     section.leave();
+}
+
+// The thread that enters next may own the section and destroy it at once: the
+// leaving thread must be done with it by then.
+TEST(CriticalSection, NextOwnerMayDestroyItAsSoonAsItHasEntered)
+{
+    for (int round = 0; round < 300; ++round)
+    {
+        auto* const section = new CriticalSection;
+        section->enter();
+        std::thread next(
+            [section]
+            {
+                section->enter();
+                section->leave();
+                delete section;
+            });
+        section->leave();
+        next.join();
+    }
 }

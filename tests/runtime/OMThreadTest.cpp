@@ -1,11 +1,14 @@
 #include "ReactiveTestSupport.h"
 
+#include "KernelObject.h"
 #include "OMThread.h"
 #include "OMThreadManager.h"
 #include "OMTimeout.h"
 #include "OXF.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace reactivetest;
 
@@ -157,6 +160,30 @@ TEST(ActiveObject, DestroyFromAnotherThreadEndsTheLoopAndDeletesTheObject)
     EXPECT_EQ(Player::deletedOn, std::vector<long>{threadA});
 }
 
+// The ending thread queues the end marker; the object's own thread may take it,
+// end and delete the object (its queue and lock with it) while the ending
+// thread is still leaving the queue's lock.
+TEST(ActiveObject, EndedFromAnotherThreadManyTimesEachDeletesItselfCleanly)
+{
+    Monitor monitor;
+    Player::deletedCount = 0;
+    constexpr int rounds = 300;
+    for (int round = 0; round < rounds; ++round)
+    {
+        Player* const a = new Player(monitor);
+        a->lastCount = 0;
+        a->startStatechart();
+        // Every other round the object is busy with an event when the end comes.
+        if (round % 2 == 0)
+        {
+            a->send(new Ping(1));
+        }
+        std::thread ender([a] { a->terminate(); });
+        ender.join();
+        ASSERT_TRUE(monitor.waitFor([&] { return Player::deletedCount == round + 1; })) << "round " << round;
+    }
+}
+
 TEST(ActiveObject, NeverStartedThreadIsDeletedWithoutRunning)
 {
     Monitor monitor;
@@ -217,9 +244,10 @@ TEST(OMThread, ProcessingThatReachesTerminationEndsAndDeletesThePassiveObject)
     r->handledLog = &handled;
     r->onEvent = [r](IOxfEvent*) { r->setTerminated(); };
     const int deletedBefore = Recorder::deleted;
-    thread.start();
+    // Both queued before the start: once it runs, the thread may delete r at any time.
     r->send(new CountedEvent(1));
     r->send(new CountedEvent(2));
+    thread.start();
 
     ASSERT_TRUE(Recorder::monitor().waitFor([&] { return Recorder::deleted == deletedBefore + 1; }));
     std::lock_guard<std::mutex> lock(Recorder::monitor().mutex);
@@ -295,7 +323,11 @@ TEST(OMThread, DeletingARunningThreadFromAnotherThreadWaitsForItsLoop)
     r.send(new CountedEvent(1));
     ASSERT_TRUE(Recorder::monitor().waitFor([&] { return r.seen.size() == 1; }));
     const int endedBefore = OwnedThread::loopsEnded;
+    void* const handle = thread->getOSHandle();
+    ASSERT_NE(handle, nullptr);
     delete thread;
-    // The loop has ended by the time the destructor returns.
+    // The loop has ended by the time the destructor returns, and the OS
+    // thread's handle is closed: nothing else would close it.
     EXPECT_EQ(OwnedThread::loopsEnded, endedBefore + 1);
+    EXPECT_EQ(oskernel::waitForSingleObject(handle, 0), oskernel::WAIT_FAILED_RESULT);
 }

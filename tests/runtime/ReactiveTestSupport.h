@@ -25,10 +25,9 @@ class Monitor
 public:
     template <class F> void update(F change)
     {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            change();
-        }
+        // Notified under the lock: the waiter may destroy the monitor as soon as it can take it.
+        std::lock_guard<std::mutex> lock(mutex);
+        change();
         changed.notify_all();
     }
     template <class P> bool waitFor(P condition)

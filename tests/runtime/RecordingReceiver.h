@@ -59,10 +59,8 @@ public:
     }
     void release()
     {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            holdSend = false;
-        }
+        std::lock_guard<std::mutex> lock(mutex);
+        holdSend = false;
         changed.notify_all();
     }
     // What the receiving thread's dispatch does with each event in the end.
