@@ -2,11 +2,12 @@
 
 #include "SerializableCompatiblePersistentItem.h"
 
+#include <cstdint>
 #include <string>
 
-// The output accessory fitted to a tool (tube nut, crowfoot, torque
-// multiplier) with its gear, efficiency and torque limit, and the gyroscope.
-// Held by value by ToolParameters.
+// The accessories fitted to a tool, and the gear ratio, efficiency and torque
+// limit of its output accessory (tube nut, crowfoot, torque multiplier), the
+// index speed and torque. Held by value by ToolParameters.
 class ToolAccessoryConfiguration : public SerializableCompatiblePersistentItem
 {
 public:
@@ -15,7 +16,11 @@ public:
     void serializeAttributes(Serializer& serializer) override;
     void unserializeAttributes(Serializer& serializer) override;
 
+    // Every field false or 0.
     void clear();
+    // The doubles within 0.00001, everything else exactly.
+    bool operator==(const ToolAccessoryConfiguration& other) const;
+    bool operator!=(const ToolAccessoryConfiguration& other) const { return !(*this == other); }
 
     // A tube nut, a crowfoot or a torque multiplier.
     bool hasOutputAccessory() const
@@ -23,27 +28,64 @@ public:
         return isToolEquippedOfATubeNut || isToolEquippedOfACrowfoot || isToolEquippedOfATorqueMultiplier;
     }
 
-    bool getIsToolEquippedOfACrowfoot() const { return isToolEquippedOfACrowfoot; }
-    void setIsToolEquippedOfACrowfoot(bool v) { isToolEquippedOfACrowfoot = v; }
-    bool getIsToolEquippedOfAGyroscope() const { return isToolEquippedOfAGyroscope; }
-    void setIsToolEquippedOfAGyroscope(bool v) { isToolEquippedOfAGyroscope = v; }
-    bool getIsToolEquippedOfATorqueMultiplier() const { return isToolEquippedOfATorqueMultiplier; }
-    void setIsToolEquippedOfATorqueMultiplier(bool v) { isToolEquippedOfATorqueMultiplier = v; }
-    bool getIsToolEquippedOfATubeNut() const { return isToolEquippedOfATubeNut; }
-    void setIsToolEquippedOfATubeNut(bool v) { isToolEquippedOfATubeNut = v; }
+    // The two 16-bit words of the tool parameter "AccessoriesConfiguration";
+    // the gyroscope and the inverter module are in neither.
+    std::uint16_t* getAccessoriesConfigurationBits(std::uint16_t words[2]) const;
+    void setFromAccessoriesConfigurationBits(const std::uint16_t words[2]);
+
+    std::string dump() const;
+
+#define OVIK_ACCESSORY_FLAG(name, cap)                                                                       \
+    bool get##cap() const { return name; }                                                                   \
+    void set##cap(bool v) { name = v; }
+    OVIK_ACCESSORY_FLAG(bInverterModule, BInverterModule)
+    OVIK_ACCESSORY_FLAG(isToolEquippedOfAAccelerometer, IsToolEquippedOfAAccelerometer)
+    OVIK_ACCESSORY_FLAG(isToolEquippedOfABarcodeReader, IsToolEquippedOfABarcodeReader)
+    OVIK_ACCESSORY_FLAG(isToolEquippedOfACrowfoot, IsToolEquippedOfACrowfoot)
+    OVIK_ACCESSORY_FLAG(isToolEquippedOfADisplayAndSelector, IsToolEquippedOfADisplayAndSelector)
+    OVIK_ACCESSORY_FLAG(isToolEquippedOfAExternalTorqueAndAngleTransducer,
+                        IsToolEquippedOfAExternalTorqueAndAngleTransducer)
+    OVIK_ACCESSORY_FLAG(isToolEquippedOfAFan, IsToolEquippedOfAFan)
+    OVIK_ACCESSORY_FLAG(isToolEquippedOfAFrontLight, IsToolEquippedOfAFrontLight)
+    OVIK_ACCESSORY_FLAG(isToolEquippedOfAGyroscope, IsToolEquippedOfAGyroscope)
+    OVIK_ACCESSORY_FLAG(isToolEquippedOfAIODevice, IsToolEquippedOfAIODevice)
+    OVIK_ACCESSORY_FLAG(isToolEquippedOfAQRRFID, IsToolEquippedOfAQRRFID)
+    OVIK_ACCESSORY_FLAG(isToolEquippedOfATorqueMultiplier, IsToolEquippedOfATorqueMultiplier)
+    OVIK_ACCESSORY_FLAG(isToolEquippedOfATubeNut, IsToolEquippedOfATubeNut)
+    OVIK_ACCESSORY_FLAG(isToolEquippedOfAUWBTracker, IsToolEquippedOfAUWBTracker)
+#undef OVIK_ACCESSORY_FLAG
     double getREfficiencyCoeff() const { return rEfficiencyCoeff; }
     void setREfficiencyCoeff(double v) { rEfficiencyCoeff = v; }
     double getRGearRatio() const { return rGearRatio; }
     void setRGearRatio(double v) { rGearRatio = v; }
+    double getRIndexSpeed() const { return rIndexSpeed; }
+    void setRIndexSpeed(double v) { rIndexSpeed = v; }
     double getRMaxTorque() const { return rMaxTorque; }
     void setRMaxTorque(double v) { rMaxTorque = v; }
+    std::uint32_t getUiIndexTorque() const { return uiIndexTorque; }
+    void setUiIndexTorque(std::uint32_t v) { uiIndexTorque = v; }
+    std::uint16_t getUsRelease() const { return usRelease; }
+    void setUsRelease(std::uint16_t v) { usRelease = v; }
 
 private:
+    bool bInverterModule = false;
+    bool isToolEquippedOfAAccelerometer = false;
+    bool isToolEquippedOfABarcodeReader = false;
     bool isToolEquippedOfACrowfoot = false;
+    bool isToolEquippedOfADisplayAndSelector = false;
+    bool isToolEquippedOfAExternalTorqueAndAngleTransducer = false;
+    bool isToolEquippedOfAFan = false;
+    bool isToolEquippedOfAFrontLight = false;
     bool isToolEquippedOfAGyroscope = false;
+    bool isToolEquippedOfAIODevice = false;
+    bool isToolEquippedOfAQRRFID = false;
     bool isToolEquippedOfATorqueMultiplier = false;
     bool isToolEquippedOfATubeNut = false;
+    bool isToolEquippedOfAUWBTracker = false;
     double rEfficiencyCoeff = 0.0;
     double rGearRatio = 0.0;
+    double rIndexSpeed = 0.0;
     double rMaxTorque = 0.0;
+    std::uint32_t uiIndexTorque = 0;
+    std::uint16_t usRelease = 0;
 };

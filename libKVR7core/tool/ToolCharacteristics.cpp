@@ -1,6 +1,12 @@
 #include "ToolCharacteristics.h"
 
+#include "RecordDump.h"
 #include "Serializer.h"
+
+namespace
+{
+const char* const kFile = "ToolCharacteristics";
+}
 
 ToolCharacteristics::ToolCharacteristics() = default;
 
@@ -39,11 +45,15 @@ void ToolCharacteristics::clear()
     bIsToolWith16BitLimits = false;
     rStoredVoskaFinalMaxSpeed = 0.0;
     rStoredVoskaRundownMaxTorque = 0.0;
+    itsMotorParameters.clear();
+    itsMotorParameters400V.clear();
+    itsMotorTuneParameters.clear();
 }
 
 bool ToolCharacteristics::operator==(const ToolCharacteristics& other) const
 {
-    return rToolMaximumSpeed == other.rToolMaximumSpeed &&
+    return itsMotorTuneParameters == other.itsMotorTuneParameters &&
+           rToolMaximumSpeed == other.rToolMaximumSpeed &&
            usToolMaximumAcceleration == other.usToolMaximumAcceleration;
 }
 
@@ -125,4 +135,118 @@ void ToolCharacteristics::unserializeAttributes(Serializer& s)
     s.readUInt32(26, "uiToolMaximumAccelerationPulseLowVoltage", uiToolMaximumAccelerationPulseLowVoltage);
     s.readUInt16(21, "usToolParameterRelease", usToolParameterRelease);
     bIsToolWith16BitLimits = false;
+}
+
+void ToolCharacteristics::serializeRelations(Serializer& s)
+{
+    s.writeRelation("itsMotorParameters", &itsMotorParameters);
+    s.writeRelation("itsMotorParameters400V", &itsMotorParameters400V);
+    s.writeRelation("itsMotorTuneParameters", &itsMotorTuneParameters);
+}
+
+Serializable* ToolCharacteristics::unserializeGetCompositionPointer(const std::string& roleName,
+                                                                    const std::string& className, int,
+                                                                    bool& created)
+{
+    created = false;
+    if (roleName == "itsMotorParameters" && className == "MotorParameters")
+        return &itsMotorParameters;
+    if (roleName == "itsMotorParameters400V" && className == "MotorParameters")
+        return &itsMotorParameters400V;
+    if (roleName == "itsMotorTuneParameters" && className == "MotorTuneParameters")
+        return &itsMotorTuneParameters;
+    return nullptr;
+}
+
+std::uint32_t ToolCharacteristics::getCapabilityWord() const
+{
+    std::uint32_t word = (1u << 31) | (1u << 22);
+    if (isMotorAndOutputInSameDirection)
+        word |= 1u;
+    if (tToolFamily == 2)
+    {
+        word |= isToolKVR2WithWinch ? 1u << 1 : 0u;
+        word |= isToolKVR2WithNewReverse ? 1u << 4 : 0u;
+        word |= isToolKVR2WithYellowLed ? 1u << 5 : 0u;
+    }
+    else if (tToolFamily >= 3 && tToolFamily <= 7)
+    {
+        word |= isPulseSupported ? 1u << 1 : 0u;
+        word |= isToolDisplayNotSupported ? 1u << 2 : 0u;
+        word |= isSoundSamplesNotSupported ? 1u << 3 : 0u;
+    }
+    // Six bits each; a value that does not fit keeps its low bits only.
+    word |= (static_cast<std::uint32_t>(tToolType) & 0x3Fu) << 6;
+    word |= (static_cast<std::uint32_t>(tToolFamily) & 0x3Fu) << 16;
+    return word;
+}
+
+void ToolCharacteristics::setFromCapabilityWord(std::uint32_t word)
+{
+    tToolFamily = static_cast<std::int32_t>((word >> 16) & 0x3Fu);
+    tToolType = static_cast<std::int32_t>((word >> 6) & 0x3Fu);
+    isMotorAndOutputInSameDirection = (word & 1u) != 0;
+    if (tToolFamily == 2)
+    {
+        isToolKVR2WithWinch = (word & (1u << 1)) != 0;
+        isToolKVR2WithNewReverse = (word & (1u << 4)) != 0;
+        isToolKVR2WithYellowLed = (word & (1u << 5)) != 0;
+    }
+    else if (tToolFamily >= 3 && tToolFamily <= 7)
+    {
+        isPulseSupported = (word & (1u << 1)) != 0;
+        isToolDisplayNotSupported = (word & (1u << 2)) != 0;
+        isSoundSamplesNotSupported = (word & (1u << 3)) != 0;
+    }
+}
+
+double ToolCharacteristics::getPulseAcceleration() const
+{
+    if (uiToolMaximumAccelerationPulse == 0)
+    {
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "ToolCharacteristics::getPulseAcceleration",
+                    "uiToolMaximumAccelerationPulse set to 0 : getPulseAcceleration return 0 !");
+        return 0.0;
+    }
+    return itsMotorParameters.getPulseFullSpeed() * 1000000.0 / uiToolMaximumAccelerationPulse;
+}
+
+std::string ToolCharacteristics::dump() const
+{
+    RecordDump d("ToolCharacteristics");
+    d.add("isMotorAndOutputInSameDirection", isMotorAndOutputInSameDirection)
+        .add("isToolKVR2NotSupported", isToolKVR2NotSupported)
+        .add("isToolKVR2WithNewReverse", isToolKVR2WithNewReverse)
+        .add("isToolKVR2WithWinch", isToolKVR2WithWinch)
+        .add("isToolKVR2WithYellowLed", isToolKVR2WithYellowLed)
+        .add("isPulseSupported", isPulseSupported)
+        .add("isSoundSamplesNotSupported", isSoundSamplesNotSupported)
+        .add("isToolDisplayNotSupported", isToolDisplayNotSupported)
+        .add("rVoskaFinalMaxSpeed", computeVoskaFinalMaxSpeed())
+        .add("rVoskaRundownMaxTorque", computeVoskaRundownMaxTorque())
+        .add("rGearRatio", rGearRatio)
+        .add("rGearRatioAfterOutput", rGearRatioAfterOutput)
+        .add("rSecondGearRatio", rSecondGearRatio)
+        .add("rToolMinimumTorque", rToolMinimumTorque)
+        .add("rToolMinimumTorqueLowVoltage", rToolMinimumTorqueLowVoltage)
+        .add("rToolMaximumTorque", rToolMaximumTorque)
+        .add("rToolMaximumTorqueLowVoltage", rToolMaximumTorqueLowVoltage)
+        .add("rToolContinuousTorque", rToolContinuousTorque)
+        .add("rToolContinuousTorqueLowVoltage", rToolContinuousTorqueLowVoltage)
+        .add("rToolNominalTorque", rToolNominalTorque)
+        .add("rToolNominalTorqueLowVoltage", rToolNominalTorqueLowVoltage)
+        .add("rPulsePrevailingThreshold", rPulsePrevailingThreshold)
+        .add("tMotorType", tMotorType)
+        .add("tToolFamily", tToolFamily)
+        .add("tToolType", tToolType)
+        .add("rToolMaximumSpeed", rToolMaximumSpeed)
+        .add("rToolMaximumSpeedLowVoltage", rToolMaximumSpeedLowVoltage)
+        .add("usToolMaximumAcceleration", usToolMaximumAcceleration)
+        .add("usToolMaximumAccelerationLowVoltage", usToolMaximumAccelerationLowVoltage)
+        .add("uiToolMaximumAccelerationPulse", uiToolMaximumAccelerationPulse)
+        .add("uiToolMaximumAccelerationPulseLowVoltage", uiToolMaximumAccelerationPulseLowVoltage)
+        .add("usToolParameterRelease", usToolParameterRelease)
+        .append(itsMotorParameters.dump())
+        .append(itsMotorTuneParameters.dump());
+    return d.str();
 }

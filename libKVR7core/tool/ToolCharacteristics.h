@@ -1,13 +1,17 @@
 #pragma once
 
+#include "BoundedCast.h"
+#include "MotorParameters.h"
+#include "MotorTuneParameters.h"
 #include "SerializableCompatiblePersistentItem.h"
 
 #include <cstdint>
 #include <string>
 
 // The capability record of a tool: torque and speed ratings, gear ratios,
-// family, type and motor type, and capability flags. Held by value by
-// ToolParameters; no lock, used on its owner's thread.
+// family, type and motor type, capability flags, acceleration limits, and the
+// motor parameters and tuning. Held by value by ToolParameters; no lock, used
+// on its owner's thread.
 class ToolCharacteristics : public SerializableCompatiblePersistentItem
 {
 public:
@@ -20,11 +24,14 @@ public:
     void resetAttributes() override {}
     void serializeAttributes(Serializer& serializer) override;
     void unserializeAttributes(Serializer& serializer) override;
+    void serializeRelations(Serializer& serializer) override;
+    Serializable* unserializeGetCompositionPointer(const std::string& roleName, const std::string& className,
+                                                   int index, bool& created) override;
 
     // The values a tool has before its parameters are read.
     void clear();
 
-    // Only the maximum speed and acceleration take part.
+    // Only the motor tuning, the maximum speed and acceleration take part.
     bool operator==(const ToolCharacteristics& other) const;
     bool operator!=(const ToolCharacteristics& other) const { return !(*this == other); }
 
@@ -35,6 +42,25 @@ public:
     bool isKVR2WithWinch() const { return isKVR2Family() && isToolKVR2WithWinch; }
     bool isToolType3() const { return tToolType == 3; }
     bool isMotorTypeIn401To498() const { return tMotorType >= 401 && tMotorType <= 498; }
+
+    // Family, type and capability flags packed in one word; bits 22 and 31 set.
+    std::uint32_t getCapabilityWord() const;
+    void setFromCapabilityWord(std::uint32_t word);
+
+    // pulseFullSpeed x 1000000 / uiToolMaximumAccelerationPulse; 0.0 (logged)
+    // without a pulse acceleration limit.
+    double getPulseAcceleration() const;
+    // False (logged, nothing changed) for a block shorter than the layout.
+    bool setMotorParametersFromBlock(const RhpBinary& block) { return itsMotorParameters.setFromBlock(block); }
+
+    MotorParameters* getItsMotorParameters() { return &itsMotorParameters; }
+    const MotorParameters* getItsMotorParameters() const { return &itsMotorParameters; }
+    MotorParameters* getItsMotorParameters400V() { return &itsMotorParameters400V; }
+    const MotorParameters* getItsMotorParameters400V() const { return &itsMotorParameters400V; }
+    MotorTuneParameters* getItsMotorTuneParameters() { return &itsMotorTuneParameters; }
+    const MotorTuneParameters* getItsMotorTuneParameters() const { return &itsMotorTuneParameters; }
+
+    std::string dump() const;
 
     double computeVoskaFinalMaxSpeed() const { return rToolMaximumSpeed / 6.888; }
     double computeVoskaRundownMaxTorque() const { return rToolMaximumTorque * 7.5 / 100; }
@@ -110,7 +136,7 @@ public:
     void setUsToolParameterRelease(std::uint16_t v) { usToolParameterRelease = v; }
 
     // Computed from the maximum speed, never stored.
-    std::uint16_t getUsToolMaximumSpeed() const { return static_cast<std::uint16_t>(rToolMaximumSpeed); }
+    std::uint16_t getUsToolMaximumSpeed() const { return boundedCast<std::uint16_t>(rToolMaximumSpeed); }
 
     bool getIsToolWith16BitLimits() const { return bIsToolWith16BitLimits; }
     void setIsToolWith16BitLimits(bool v) { bIsToolWith16BitLimits = v; }
@@ -156,4 +182,8 @@ private:
     bool bIsToolWith16BitLimits = false;
     double rStoredVoskaFinalMaxSpeed = 0.0;
     double rStoredVoskaRundownMaxTorque = 0.0;
+
+    MotorParameters itsMotorParameters;
+    MotorParameters itsMotorParameters400V;
+    MotorTuneParameters itsMotorTuneParameters;
 };

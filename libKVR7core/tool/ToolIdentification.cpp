@@ -1,6 +1,30 @@
 #include "ToolIdentification.h"
 
+#include "RecordDump.h"
 #include "Serializer.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+namespace
+{
+// The first 100 characters of text cut at dots (empty pieces skipped), each
+// piece as its leading decimal digits, 0 when there are none.
+std::vector<std::uint16_t> dottedNumbers(const std::string& text, std::size_t count)
+{
+    std::vector<std::uint16_t> numbers;
+    std::istringstream pieces(text.substr(0, 100));
+    std::string piece;
+    while (numbers.size() < count && std::getline(pieces, piece, '.'))
+    {
+        if (piece.empty())
+            continue;
+        numbers.push_back(static_cast<std::uint16_t>(std::strtol(piece.c_str(), nullptr, 10)));
+    }
+    return numbers;
+}
+} // namespace
 
 ToolIdentification::ToolIdentification() = default;
 
@@ -82,4 +106,60 @@ void ToolIdentification::unserializeAttributes(Serializer& s)
     s.readUInt16(21, "usHWRevision", usHWRevision);
     s.readUInt16(20, "usHWType", usHWType);
     s.readInt32(22, "eWifiModuleType", eWifiModuleType);
+}
+
+void ToolIdentification::setApplicationVersionText(const std::string& text)
+{
+    std::uint16_t* outputs[] = {&usApplicationVersion, &usApplicationRevision, &usApplicationBuild, &usRCnumber};
+    const std::vector<std::uint16_t> numbers = dottedNumbers(text, 4);
+    for (std::size_t i = 0; i < 4; ++i)
+        *outputs[i] = i < numbers.size() ? numbers[i] : 0;
+}
+
+void ToolIdentification::setBootLoaderVersionText(const std::string& text)
+{
+    std::uint16_t* outputs[] = {&usBootLoaderVersion, &usBootLoaderRevision, &usBootLoaderBuild};
+    const std::vector<std::uint16_t> numbers = dottedNumbers(text, 3);
+    for (std::size_t i = 0; i < 3; ++i)
+        *outputs[i] = i < numbers.size() ? numbers[i] : 0;
+}
+
+std::string ToolIdentification::getBootLoaderVersionText() const
+{
+    return std::to_string(usBootLoaderVersion) + "." + std::to_string(usBootLoaderRevision) + "." +
+           std::to_string(usBootLoaderBuild);
+}
+
+void ToolIdentification::setHWVersion(std::uint16_t word)
+{
+    usHWVersion = word;
+    usHWType = static_cast<std::uint16_t>(word >> 8);
+    usHWRevision = static_cast<std::uint16_t>(word & 0xFF);
+}
+
+std::string ToolIdentification::dump() const
+{
+    RecordDump d("ToolIdentification");
+    d.add("ProductionDate", ProductionDate)
+        .add("sManufacturerName", sManufacturerName)
+        .add("sModel", sModel)
+        .add("sSerialNumber", sSerialNumber)
+        .add("HWSerialNumber", HWSerialNumber)
+        .add("sUserComment", sUserComment)
+        .add("sUserInformation1", sUserInformation1)
+        .add("sUserInformation2", sUserInformation2)
+        .add("uiHWSerialNumber", uiHWSerialNumber)
+        .add("usApplicationBuild", usApplicationBuild)
+        .add("usApplicationRevision", usApplicationRevision)
+        .add("usApplicationVersion", usApplicationVersion)
+        .add("usBootLoaderBuild", usBootLoaderBuild)
+        .add("usBootLoaderRevision", usBootLoaderRevision)
+        .add("usBootLoaderVersion", usBootLoaderVersion)
+        .add("usEepromRevision", usEepromRevision)
+        .add("usHWType", usHWType)
+        .add("usHWRevision", usHWRevision)
+        .add("usRCnumber", usRCnumber)
+        .add("wirelessModuleConfig", wirelessModuleConfig)
+        .add("eWifiModuleType", eWifiModuleType);
+    return d.str();
 }

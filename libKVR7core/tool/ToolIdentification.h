@@ -26,6 +26,17 @@ public:
     // Texts become empty (not "N/A"), numbers 0, the production date 01/01/1970.
     void clear();
 
+    // Version, revision, build (and the release-candidate number) from the
+    // decimal pieces of a dotted text; missing pieces give 0.
+    void setApplicationVersionText(const std::string& text);
+    // As above; a fourth piece is dropped.
+    void setBootLoaderVersionText(const std::string& text);
+    std::string getBootLoaderVersionText() const;
+    // The word, its high byte as the type and its low byte as the revision.
+    void setHWVersion(std::uint16_t word);
+
+    std::string dump() const;
+
     RhpBinary& getHWSerialNumber() { return HWSerialNumber; }
     TimeValue& getProductionDate() { return ProductionDate; }
     void setProductionDateSeconds(std::int64_t seconds) { ProductionDate.setSeconds(seconds); }
@@ -68,6 +79,9 @@ public:
     std::uint16_t getUsRCnumber() const { return usRCnumber; }
     void setUsRCnumber(std::uint16_t v) { usRCnumber = v; }
     RhpBinary& getWirelessModuleConfig() { return wirelessModuleConfig; }
+    const RhpBinary& getWirelessModuleConfig() const { return wirelessModuleConfig; }
+    const RhpBinary& getHWSerialNumber() const { return HWSerialNumber; }
+    const TimeValue& getProductionDate() const { return ProductionDate; }
 
 private:
     RhpBinary HWSerialNumber;
