@@ -18,6 +18,7 @@ class RecordingSerializer : public Serializer
 {
 public:
     std::vector<std::pair<int, std::string>> written; // (index, key) in write order
+    std::vector<std::pair<int, std::string>> read;    // (index, key) in read order, present or not
     std::map<std::string, std::any> values;           // by key
     std::vector<std::pair<std::string, std::vector<Serializable*>>> relations;
 
@@ -82,37 +83,49 @@ public:
         return put(i, k, v);
     }
 
-    bool readBool(int, const std::string& k, bool& v) override { return take(k, v); }
-    bool readTime(int, const std::string& k, TimeValue& v) override { return take(k, v); }
-    bool readUInt16(int, const std::string& k, std::uint16_t& v) override { return take(k, v); }
-    bool readInt32(int, const std::string& k, std::int32_t& v) override { return take(k, v); }
-    bool readUInt32(int, const std::string& k, std::uint32_t& v) override { return take(k, v); }
-    bool readFloat(int, const std::string& k, float& v) override { return take(k, v); }
-    bool readDouble(int, const std::string& k, double& v) override { return take(k, v); }
-    bool readText(int, const std::string& k, std::string& v) override { return take(k, v); }
-    bool readBinary(int, const std::string& k, RhpBinary& v) override { return take(k, v); }
-    bool readUInt8(int, const std::string& k, std::uint8_t& v) override { return take(k, v); }
-    bool readBoolArray(int, const std::string& k, std::vector<bool>& v) override { return take(k, v); }
-    bool readTimeArray(int, const std::string& k, std::vector<TimeValue>& v) override { return take(k, v); }
-    bool readUInt16Array(int, const std::string& k, std::vector<std::uint16_t>& v) override
+    bool readBool(int i, const std::string& k, bool& v) override { return take(i, k, v); }
+    bool readTime(int i, const std::string& k, TimeValue& v) override { return take(i, k, v); }
+    bool readUInt16(int i, const std::string& k, std::uint16_t& v) override { return take(i, k, v); }
+    bool readInt32(int i, const std::string& k, std::int32_t& v) override { return take(i, k, v); }
+    bool readUInt32(int i, const std::string& k, std::uint32_t& v) override { return take(i, k, v); }
+    bool readFloat(int i, const std::string& k, float& v) override { return take(i, k, v); }
+    bool readDouble(int i, const std::string& k, double& v) override { return take(i, k, v); }
+    bool readText(int i, const std::string& k, std::string& v) override { return take(i, k, v); }
+    bool readBinary(int i, const std::string& k, RhpBinary& v) override { return take(i, k, v); }
+    bool readUInt8(int i, const std::string& k, std::uint8_t& v) override { return take(i, k, v); }
+    bool readBoolArray(int i, const std::string& k, std::vector<bool>& v) override { return take(i, k, v); }
+    bool readTimeArray(int i, const std::string& k, std::vector<TimeValue>& v) override
     {
-        return take(k, v);
+        return take(i, k, v);
     }
-    bool readInt32Array(int, const std::string& k, std::vector<std::int32_t>& v) override
+    bool readUInt16Array(int i, const std::string& k, std::vector<std::uint16_t>& v) override
     {
-        return take(k, v);
+        return take(i, k, v);
     }
-    bool readUInt32Array(int, const std::string& k, std::vector<std::uint32_t>& v) override
+    bool readInt32Array(int i, const std::string& k, std::vector<std::int32_t>& v) override
     {
-        return take(k, v);
+        return take(i, k, v);
     }
-    bool readFloatArray(int, const std::string& k, std::vector<float>& v) override { return take(k, v); }
-    bool readDoubleArray(int, const std::string& k, std::vector<double>& v) override { return take(k, v); }
-    bool readTextArray(int, const std::string& k, std::vector<std::string>& v) override { return take(k, v); }
-    bool readBinaryArray(int, const std::string& k, std::vector<RhpBinary>& v) override { return take(k, v); }
-    bool readUInt8Array(int, const std::string& k, std::vector<std::uint8_t>& v) override
+    bool readUInt32Array(int i, const std::string& k, std::vector<std::uint32_t>& v) override
     {
-        return take(k, v);
+        return take(i, k, v);
+    }
+    bool readFloatArray(int i, const std::string& k, std::vector<float>& v) override { return take(i, k, v); }
+    bool readDoubleArray(int i, const std::string& k, std::vector<double>& v) override
+    {
+        return take(i, k, v);
+    }
+    bool readTextArray(int i, const std::string& k, std::vector<std::string>& v) override
+    {
+        return take(i, k, v);
+    }
+    bool readBinaryArray(int i, const std::string& k, std::vector<RhpBinary>& v) override
+    {
+        return take(i, k, v);
+    }
+    bool readUInt8Array(int i, const std::string& k, std::vector<std::uint8_t>& v) override
+    {
+        return take(i, k, v);
     }
 
     bool writeRelation(const std::string& role, Serializable* part) override
@@ -137,8 +150,9 @@ private:
         values[key] = value;
         return true;
     }
-    template <class T> bool take(const std::string& key, T& value)
+    template <class T> bool take(int index, const std::string& key, T& value)
     {
+        read.push_back({index, key});
         auto it = values.find(key);
         if (it == values.end())
             return false;

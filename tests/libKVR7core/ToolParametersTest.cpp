@@ -257,10 +257,12 @@ TEST(ToolParameters, RelationsAreWrittenInOrderAndTheSensorOnlyWhenPresent)
     std::vector<std::string> roles;
     for (const auto& r : plain.relations)
         roles.push_back(r.first);
-    EXPECT_EQ(roles, (std::vector<std::string>{"itsToolAccessoryConfiguration", "itsEmbeddedTorqueTransducer",
-                                               "itsToolCharacteristics", "itsToolIdentification",
-                                               "itsTorqueConfiguration"}));
-    EXPECT_EQ(plain.relations[1].second.size(), 2u);
+    EXPECT_EQ(roles, (std::vector<std::string>{
+                         "itsToolAccessoryConfiguration", "itsAngleTransducer", "itsEmbeddedTorqueTransducer",
+                         "itsToolLights", "itsToolHMI", "itsTemperatureSupervision", "itsVoltageSupervision",
+                         "itsToolCharacteristics", "itsToolIdentification", "itsToolMaintenance",
+                         "itsToolTriggerConfiguration", "itsTorqueConfiguration"}));
+    EXPECT_EQ(plain.relations[2].second.size(), 2u);
 
     ToolParameters sensor;
     t.setItsAdditionalSensorParameters(&sensor);
