@@ -115,7 +115,8 @@ bool AtText::ipv4(const std::string& text)
         {
             return false;
         }
-        const std::string piece = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        const std::string piece =
+            text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         long value = 0;
         if (piece.empty() || piece.size() > 3 || piece[0] == '-' || !number(piece, 0, 255, value))
         {

@@ -10,12 +10,13 @@ constexpr size_t kMaxString = 64;
 constexpr size_t kMaxSsid = 32; // bytes, as the radio counts them
 
 // The settings that a "?" reads, by command name.
-const char* const kReadable[] = {"*ANIP",  "*ANDHCP", "*AILBA", "*AMTL", "*AGSSID", "*AGAM", "*AGEM",
-                                 "*AMRD",  "*AGUN",   "*AGCL",  "*AGRTE", "*AGDN",  "*ANHN", "*AGCERT",
-                                 "*ADNRP", "*AMPM"};
+const char* const kReadable[] = {"*ANIP", "*ANDHCP", "*AILBA", "*AMTL", "*AGSSID", "*AGAM",
+                                 "*AGEM", "*AMRD",   "*AGUN",  "*AGCL", "*AGRTE",  "*AGDN",
+                                 "*ANHN", "*AGCERT", "*ADNRP", "*AMPM"};
 } // namespace
 
-ConnectBlueCommands::ConnectBlueCommands(RadioStore& store, const std::string& firmware, unsigned hardwareRevision)
+ConnectBlueCommands::ConnectBlueCommands(RadioStore& store, const std::string& firmware,
+                                         unsigned hardwareRevision)
     : RadioCommands(store), m_firmware(firmware), m_revision(hardwareRevision)
 {
 }
@@ -23,11 +24,21 @@ ConnectBlueCommands::ConnectBlueCommands(RadioStore& store, const std::string& f
 std::map<std::string, std::string> ConnectBlueCommands::defaults()
 {
     std::map<std::string, std::string> d{
-        {"ANIP", "0.0.0.0,0.0.0.0,0.0.0.0"}, {"ANDHCP", "1"},       {"AILBA", "0012F3000001"},
-        {"AMTL", "0,0"},                     {"ADWDRP", ",0,0,\"\""}, {"AGSSID", "\"\""},
-        {"AGAM", "0"},                       {"AGEM", "0"},         {"AMRD", "1"},
-        {"AGUN", "\"\""},                    {"AGCL", "1,6,11"},    {"AGRTE", "1,1"},
-        {"AGDN", "\"\""},                    {"ANHN", "\"\""},      {"S.3023", "1"},
+        {"ANIP", "0.0.0.0,0.0.0.0,0.0.0.0"},
+        {"ANDHCP", "1"},
+        {"AILBA", "0012F3000001"},
+        {"AMTL", "0,0"},
+        {"ADWDRP", ",0,0,\"\""},
+        {"AGSSID", "\"\""},
+        {"AGAM", "0"},
+        {"AGEM", "0"},
+        {"AMRD", "1"},
+        {"AGUN", "\"\""},
+        {"AGCL", "1,6,11"},
+        {"AGRTE", "1,1"},
+        {"AGDN", "\"\""},
+        {"ANHN", "\"\""},
+        {"S.3023", "1"},
         {"S.4012", "58"},
     };
     return d;
@@ -77,7 +88,8 @@ RadioCommands::Result ConnectBlueCommands::command(const std::string& body)
     }
     if (name == "*ADRDRP")
     {
-        return a.size() == 1 && a[0] == "0" ? Result::ok({"*ADRDRP:" + m_store.get("ADWDRP")}) : Result::error();
+        return a.size() == 1 && a[0] == "0" ? Result::ok({"*ADRDRP:" + m_store.get("ADWDRP")})
+                                            : Result::error();
     }
     if (name == "*AFULS" || name == "*AFURM" || name == "*AFUUL")
     {
@@ -133,7 +145,8 @@ RadioCommands::Result ConnectBlueCommands::write(const std::string& name, std::v
                           : name == "*AGAM"                                        ? 6
                           : name == "*AGEM"                                        ? 4
                                                                                    : 255;
-        return count(1) && AtText::number(a[0], 0, high, n) ? setting(key, std::to_string(n)) : Result::error();
+        return count(1) && AtText::number(a[0], 0, high, n) ? setting(key, std::to_string(n))
+                                                            : Result::error();
     }
     if (name == "*AMTL")
     {
@@ -178,7 +191,8 @@ RadioCommands::Result ConnectBlueCommands::write(const std::string& name, std::v
         {
             return Result::error();
         }
-        return setting(key, a[1] + "," + std::to_string(n) + "," + std::to_string(m) + "," + AtText::quote(text));
+        return setting(key,
+                       a[1] + "," + std::to_string(n) + "," + std::to_string(m) + "," + AtText::quote(text));
     }
     if (name == "*AGCERT")
     {
@@ -221,12 +235,13 @@ RadioCommands::Result ConnectBlueCommands::registers(const std::string& body)
     const std::string key = "S." + std::to_string(number);
     if (body[mark] == '?')
     {
-        return mark + 1 == body.size() ? Result::ok({"ATS" + std::to_string(number) + ":" +
-                                                     (m_store.has(key) ? m_store.get(key) : std::string("0"))})
-                                       : Result::error();
+        return mark + 1 == body.size()
+                   ? Result::ok({"ATS" + std::to_string(number) + ":" +
+                                 (m_store.has(key) ? m_store.get(key) : std::string("0"))})
+                   : Result::error();
     }
     return AtText::number(body.substr(mark + 1), 0, 65535, value) ? setting(key, std::to_string(value))
-                                                                   : Result::error();
+                                                                  : Result::error();
 }
 
 RadioCommands::Result ConnectBlueCommands::files(const std::string& name, const std::vector<std::string>& a)

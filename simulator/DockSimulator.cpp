@@ -27,7 +27,8 @@ DockSimulator::DockSimulator(const SimOptions& options)
         RadioModule::Settings radio;
         radio.type = options.radio == "odin" ? RadioModule::Type::Odin : RadioModule::Type::ConnectBlue;
         radio.firmware = options.radioFirmware;
-        radio.hardwareRevision = options.radioRevision.value_or(radio.type == RadioModule::Type::Odin ? 0x10 : 0x05);
+        radio.hardwareRevision =
+            options.radioRevision.value_or(radio.type == RadioModule::Type::Odin ? 0x10 : 0x05);
         radio.guard = std::chrono::milliseconds(options.guardMs);
         radio.restart = std::chrono::milliseconds(options.restartMs);
         radio.storePath = options.memoryFile.empty() ? std::string() : options.memoryFile + ".radio";
@@ -88,8 +89,7 @@ bool DockSimulator::buildMemory(std::string& error)
     if (m_radio)
     {
         // The module information the PC asks for before the boot loader: its hardware revision.
-        const unsigned revision =
-            m_options.radioRevision.value_or(m_options.radio == "odin" ? 0x10 : 0x05);
+        const unsigned revision = m_options.radioRevision.value_or(m_options.radio == "odin" ? 0x10 : 0x05);
         m_memory.references[kModuleReference] = ToolMemory::Reference{0, {static_cast<uint16_t>(revision)}};
         if (!m_radio->setUp(error))
         {
@@ -185,7 +185,8 @@ void DockSimulator::take(const Bytes& bytes, Clock::time_point at)
     // the frames, which begin with FF (a byte no AT text holds). An upload takes all.
     for (uint8_t byte : bytes)
     {
-        if (m_state == State::BootLoader && (m_radio->takesEverything() || (m_reader.pending() == 0 && byte != 0xFF)))
+        if (m_state == State::BootLoader &&
+            (m_radio->takesEverything() || (m_reader.pending() == 0 && byte != 0xFF)))
         {
             m_radio->feed(byte, at);
             continue;

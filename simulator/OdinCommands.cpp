@@ -79,14 +79,14 @@ OdinCommands::OdinCommands(RadioStore& store, const std::string& firmware)
 std::map<std::string, std::string> OdinCommands::defaults()
 {
     std::map<std::string, std::string> d{
-        {"CGMI", "u-blox"},        {"CGMM", "ODIN-W2"},   {"UWAPMACADDR", "D4CA6E000001"},
-        {"UWSC.0", "1"},           {"UWSC.2", "\"\""},    {"UWSC.5", "1"},
-        {"UWSC.10", "\"\""},       {"UWSC.11", "\"\""},   {"UWSC.12", "\"\""},
-        {"UWSC.15", "0"},          {"UWSC.100", "2"},     {"UWSC.101", "0.0.0.0"},
-        {"UWSC.102", "0.0.0.0"},   {"UWSC.103", "0.0.0.0"}, {"UWCFG.6", "-70"},
-        {"UWCFG.11", "1"},         {"UWCFG.23", "1"},     {"UWCFG.27", "1"},
-        {"UWCL", "1,6,11"},        {"UNHN", "\"\""},      {"UDDRP", "\"\",2"},
-        {"UDSC", "0"},             {"UWSSTAT.8", "0"},    {"ACTIVE", "0"},
+        {"CGMI", "u-blox"},      {"CGMM", "ODIN-W2"},     {"UWAPMACADDR", "D4CA6E000001"},
+        {"UWSC.0", "1"},         {"UWSC.2", "\"\""},      {"UWSC.5", "1"},
+        {"UWSC.10", "\"\""},     {"UWSC.11", "\"\""},     {"UWSC.12", "\"\""},
+        {"UWSC.15", "0"},        {"UWSC.100", "2"},       {"UWSC.101", "0.0.0.0"},
+        {"UWSC.102", "0.0.0.0"}, {"UWSC.103", "0.0.0.0"}, {"UWCFG.6", "-70"},
+        {"UWCFG.11", "1"},       {"UWCFG.23", "1"},       {"UWCFG.27", "1"},
+        {"UWCL", "1,6,11"},      {"UNHN", "\"\""},        {"UDDRP", "\"\",2"},
+        {"UDSC", "0"},           {"UWSSTAT.8", "0"},      {"ACTIVE", "0"},
     };
     return d;
 }
@@ -101,8 +101,9 @@ unsigned long OdinCommands::packedVersion(const std::string& text)
     {
         const size_t dot = dotted.find('.', start);
         unsigned long value = 0;
-        if (TextParse::decimal(dotted.substr(start, dot == std::string::npos ? std::string::npos : dot - start),
-                               999999, value))
+        if (TextParse::decimal(
+                dotted.substr(start, dot == std::string::npos ? std::string::npos : dot - start), 999999,
+                value))
         {
             parts[i] = value;
         }
@@ -116,13 +117,15 @@ unsigned long OdinCommands::packedVersion(const std::string& text)
     {
         const size_t next = text.find('-', dash + 1);
         unsigned long value = 0;
-        if (TextParse::decimal(text.substr(dash + 1, next == std::string::npos ? std::string::npos : next - dash - 1),
-                               999999, value))
+        if (TextParse::decimal(
+                text.substr(dash + 1, next == std::string::npos ? std::string::npos : next - dash - 1),
+                999999, value))
         {
             parts[3] = value;
         }
     }
-    return ((parts[0] & 0xFF) << 24) | ((parts[1] & 0xFF) << 16) | ((parts[2] & 0xFF) << 8) | (parts[3] & 0xFF);
+    return ((parts[0] & 0xFF) << 24) | ((parts[1] & 0xFF) << 16) | ((parts[2] & 0xFF) << 8) |
+           (parts[3] & 0xFF);
 }
 
 bool OdinCommands::knows(const std::string& command, long parameter) const
@@ -150,7 +153,8 @@ bool OdinCommands::knows(const std::string& command, long parameter) const
     }
     if (command == "UDCFG")
     {
-        return parameter == 0 || parameter == 2 || (parameter == 4 && major > 6) || (parameter == 104 && performance);
+        return parameter == 0 || parameter == 2 || (parameter == 4 && major > 6) ||
+               (parameter == 104 && performance);
     }
     if (command == "UBT")
     {
@@ -328,7 +332,8 @@ RadioCommands::Result OdinCommands::station(const std::vector<std::string>& a)
 {
     long parameter = 0;
     Kind kind{};
-    if (a.size() < 2 || a[0] != "0" || !AtText::number(a[1], 0, 999, parameter) || !stationKind(parameter, kind))
+    if (a.size() < 2 || a[0] != "0" || !AtText::number(a[1], 0, 999, parameter) ||
+        !stationKind(parameter, kind))
     {
         return Result::error();
     }
@@ -489,7 +494,8 @@ RadioCommands::Result OdinCommands::certificates(const std::vector<std::string>&
             if (entry.first.compare(0, 8, "USECMNG.") == 0 && entry.first.size() > 10)
             {
                 const int t = entry.first[8] - '0';
-                lines.push_back(std::string(kCertificateTypes[t]) + "," + AtText::quote(entry.first.substr(10)));
+                lines.push_back(std::string(kCertificateTypes[t]) + "," +
+                                AtText::quote(entry.first.substr(10)));
             }
         }
         return Result::ok(lines);

@@ -20,7 +20,8 @@ RadioModule::RadioModule(const Settings& settings, const FaultPlan& faults, Fram
     }
     else
     {
-        m_commands = std::make_unique<ConnectBlueCommands>(m_store, settings.firmware, settings.hardwareRevision);
+        m_commands =
+            std::make_unique<ConnectBlueCommands>(m_store, settings.firmware, settings.hardwareRevision);
     }
 }
 
@@ -65,6 +66,13 @@ void RadioModule::powerDown()
 
 void RadioModule::feed(uint8_t byte, Clock::time_point now)
 {
+    const bool lineEnd = m_lineEnd;
+    m_lineEnd = false;
+    if (lineEnd && byte == '\n' && takesEverything())
+    {
+        m_lastByte = now;
+        return;
+    }
     switch (m_mode)
     {
     case Mode::Off:
@@ -113,6 +121,7 @@ void RadioModule::commandByte(uint8_t byte, Clock::time_point now)
     if (byte == '\r')
     {
         handleLine(now);
+        m_lineEnd = true;
         return;
     }
     if (byte == '\n')
@@ -141,8 +150,9 @@ void RadioModule::handleLine(Clock::time_point now)
     }
     const unsigned number = ++m_count;
     const bool at = line.size() >= 2 && line.compare(0, 2, "AT") == 0;
-    m_log.note("radio: AT command " + std::to_string(number) + ": " +
-               (at ? "AT" + m_commands->forLog(line.substr(2)) : std::to_string(line.size()) + " bytes, no AT"));
+    m_log.note(
+        "radio: AT command " + std::to_string(number) + ": " +
+        (at ? "AT" + m_commands->forLog(line.substr(2)) : std::to_string(line.size()) + " bytes, no AT"));
     if (m_faults.atMutes(number))
     {
         m_log.note("fault: AT command " + std::to_string(number) + " not answered");
@@ -155,10 +165,12 @@ void RadioModule::handleLine(Clock::time_point now)
         return;
     }
     m_current = number;
-    carryOut(at && !overflow ? m_commands->command(line.substr(2)) : RadioCommands::Result::error(), line, now);
+    carryOut(at && !overflow ? m_commands->command(line.substr(2)) : RadioCommands::Result::error(), line,
+             now);
 }
 
-void RadioModule::carryOut(const RadioCommands::Result& result, const std::string& echo, Clock::time_point now)
+void RadioModule::carryOut(const RadioCommands::Result& result, const std::string& echo,
+                           Clock::time_point now)
 {
     if (result.changed)
     {
@@ -181,7 +193,8 @@ void RadioModule::carryOut(const RadioCommands::Result& result, const std::strin
         text += result.text;
         break;
     }
-    m_log.note(std::string("radio: answered ") + (result.end == RadioCommands::Result::End::Error ? "ERROR" : "OK"));
+    m_log.note(std::string("radio: answered ") +
+               (result.end == RadioCommands::Result::End::Error ? "ERROR" : "OK"));
     answer(m_current, echo, text, now);
     if (result.rawBytes > 0)
     {
@@ -202,7 +215,8 @@ void RadioModule::carryOut(const RadioCommands::Result& result, const std::strin
     }
 }
 
-void RadioModule::answer(unsigned command, const std::string& echo, const std::string& text, Clock::time_point now)
+void RadioModule::answer(unsigned command, const std::string& echo, const std::string& text,
+                         Clock::time_point now)
 {
     std::string bytes(m_faults.atGarbage(command), static_cast<char>(0xA5));
     if (!echo.empty() && m_faults.atEchoes(command))

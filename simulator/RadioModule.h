@@ -44,8 +44,8 @@ public:
     };
 
     static constexpr size_t kMaxLine = 1024;
-    static constexpr std::chrono::milliseconds kIdle{10000};       // raw data or XMODEM without a byte
-    static constexpr std::chrono::milliseconds kPacketGap{1000};   // inside an XMODEM packet
+    static constexpr std::chrono::milliseconds kIdle{10000};     // raw data or XMODEM without a byte
+    static constexpr std::chrono::milliseconds kPacketGap{1000}; // inside an XMODEM packet
 
     RadioModule(const Settings& settings, const FaultPlan& faults, FrameLog& log);
 
@@ -94,6 +94,7 @@ private:
     unsigned m_escapes = 0; // escape characters in a row, each within the guard time
     std::string m_line;
     bool m_overflow = false;
+    bool m_lineEnd = false; // a CR ended the last line: an LF right after it belongs to it
     unsigned m_count = 0;   // AT lines taken in command mode since the start
     unsigned m_current = 0; // the line whose raw data or upload is under way
     size_t m_rawLeft = 0;

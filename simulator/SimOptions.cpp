@@ -160,8 +160,9 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
         {
             if (!TextParse::decimal(v, 60000, n))
                 return bad();
-            (option == "--busy-ms" ? busyMs : option == "--restart-ms" ? restartMs : guardMs) =
-                static_cast<unsigned>(n);
+            (option == "--busy-ms"      ? busyMs
+             : option == "--restart-ms" ? restartMs
+                                        : guardMs) = static_cast<unsigned>(n);
         }
         else if (option == "--radio")
         {
@@ -171,8 +172,8 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
         }
         else if (option == "--radio-firmware")
         {
-            const bool printable = std::all_of(v.begin(), v.end(), [](char c)
-                                               { return c > ' ' && c < 0x7F && c != '"' && c != ','; });
+            const bool printable = std::all_of(
+                v.begin(), v.end(), [](char c) { return c > ' ' && c < 0x7F && c != '"' && c != ','; });
             if (v.empty() || v.size() > 32 || !printable)
                 return bad();
             radioFirmware = v;

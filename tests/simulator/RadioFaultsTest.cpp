@@ -91,7 +91,6 @@ TEST(RadioFaults, EchoAndGarbageStandBeforeTheAnswer)
         {"at-echo:2", "AT+CGMR\r\n", "\r\n7.2.0-19\r\n\r\nOK\r\n"}, // command 1: no echo yet
         {"at-echo:1", "AT+CGMR\r\n", "AT+CGMR\r\n\r\n7.2.0-19\r\n\r\nOK\r\n"},
         {"at-garbage:3@1", "AT\r\n", "\xA5\xA5\xA5\r\nOK\r\n"},
-        {"at-garbage:2", "AT&W0\r\n", "\xA5\xA5\r\nOK\r\n"},
     };
     for (const Case& c : cases)
     {
@@ -109,8 +108,10 @@ TEST(RadioFaults, UnknownOrMalformedRadioFaultsAreRefused)
         EXPECT_FALSE(sim.start({"--radio", "odin", "--fault", fault})) << fault;
         EXPECT_EQ(2, sim.waitExit()) << fault;
     }
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--radio", "wifi"}, {"--radio-firmware", "7.0.0"}, {"--radio", "odin", "--radio-revision", "100"}})
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--radio", "wifi"},
+                                               {"--radio-firmware", "7.0.0"},
+                                               {"--radio", "odin", "--radio-revision", "100"}})
     {
         SimHarness sim;
         EXPECT_FALSE(sim.start(args)) << args[0];

@@ -47,13 +47,15 @@ TEST(RadioRoad, ModuleInformationCarriesTheHardwareRevisionThenTheModuleAnswersI
         const char* sequence;
     };
     const Case cases[] = {
-        {"odin", "10",
-         {0xFF, 0xFF, 0x33, 0x03, 0x02, 0x11, 0x01, 0x06, 0x0C, 0xC7, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x36, 0x2E,
-          0xFF, 0xFF, 0xFF},
+        {"odin",
+         "10",
+         {0xFF, 0xFF, 0x33, 0x03, 0x02, 0x11, 0x01, 0x06, 0x0C, 0xC7, 0x00,
+          0x00, 0x10, 0x00, 0x00, 0x00, 0x36, 0x2E, 0xFF, 0xFF, 0xFF},
          "+++"},
-        {"connectblue", "05",
-         {0xFF, 0xFF, 0x33, 0x03, 0x02, 0x11, 0x01, 0x06, 0x0C, 0xC7, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0xC0, 0x83,
-          0xFF, 0xFF, 0xFF},
+        {"connectblue",
+         "05",
+         {0xFF, 0xFF, 0x33, 0x03, 0x02, 0x11, 0x01, 0x06, 0x0C, 0xC7, 0x00,
+          0x00, 0x05, 0x00, 0x00, 0x00, 0xC0, 0x83, 0xFF, 0xFF, 0xFF},
          "///"},
     };
     for (const Case& c : cases)
@@ -68,9 +70,11 @@ TEST(RadioRoad, ModuleInformationCarriesTheHardwareRevisionThenTheModuleAnswersI
         EXPECT_EQ("\r\nBoot-Loader Start\r\n", text(sim.readBytes(21))) << c.module;
         // The boot loader still answers its own requests beside the module.
         sim.send(RadioRoad::kCommunicationInformation);
-        EXPECT_EQ(TestWire::frame({0x2D, 0x02, 0x02, 0xC0, 0x08, 0x00, 0x80, 0x00, 0x02, 0x00}), sim.readFrame());
+        EXPECT_EQ(TestWire::frame({0x2D, 0x02, 0x02, 0xC0, 0x08, 0x00, 0x80, 0x00, 0x02, 0x00}),
+                  sim.readFrame());
         EXPECT_EQ("\r\nOK\r\n", RadioRoad::commandMode(sim, c.sequence)) << c.module;
-        EXPECT_EQ("\r\nOK\r\n", at(sim, std::string("AT") + (c.sequence[0] == '+' ? "\r\n" : "\r"))) << c.module;
+        EXPECT_EQ("\r\nOK\r\n", at(sim, std::string("AT") + (c.sequence[0] == '+' ? "\r\n" : "\r")))
+            << c.module;
     }
 }
 
@@ -92,13 +96,15 @@ TEST(RadioRoad, TheEscapeNeedsSilenceBeforeAndAfterIt)
     const std::string log = sim.logText();
     EXPECT_NE(std::string::npos, log.find("radio: AT command 1: AT"));
     EXPECT_EQ(std::string::npos, log.find("radio: AT command 2"));
-    EXPECT_EQ(1u, [&] {
-        size_t n = 0;
-        for (size_t at = log.find("radio: command mode"); at != std::string::npos;
-             at = log.find("radio: command mode", at + 1))
-            ++n;
-        return n;
-    }());
+    EXPECT_EQ(1u,
+              [&]
+              {
+                  size_t n = 0;
+                  for (size_t at = log.find("radio: command mode"); at != std::string::npos;
+                       at = log.find("radio: command mode", at + 1))
+                      ++n;
+                  return n;
+              }());
 }
 
 TEST(RadioAt, OdinWritesReadBack)
@@ -223,57 +229,59 @@ TEST(RadioAt, ConnectBlueWritesReadBack)
     ASSERT_TRUE(RadioRoad::start(sim, "connectblue"));
     ASSERT_TRUE(RadioRoad::toBootLoader(sim));
     ASSERT_EQ("\r\nOK\r\n", RadioRoad::commandMode(sim, "///"));
-    run(sim, {
-                 {"AT*AGSSID=\"Brevandel_1\",1\r", "\r\nOK\r\n"},
-                 {"AT*AGSSID?\r", "\r\n*AGSSID:\"Brevandel_1\"\r\n\r\nOK\r\n"},
-                 {"AT*AGSSID=\"a\\5C\\22b\",1\r", "\r\nOK\r\n"},
-                 {"AT*AGSSID?\r", "\r\n*AGSSID:\"a\\5C\\22b\"\r\n\r\nOK\r\n"},
-                 // The store parameter closes every "*A" write.
-                 {"AT*AGSSID=\"Brevandel_1\"\r", "\r\nERROR\r\n"},
-                 {"AT*AGSSID=\"123456789012345678901234567890123\",1\r", "\r\nERROR\r\n"},
-                 {"AT*ANIP=192.168.0.10,255.255.255.0,192.168.0.1,1\r", "\r\nOK\r\n"},
-                 {"AT*ANIP?\r", "\r\n*ANIP:192.168.0.10,255.255.255.0,192.168.0.1\r\n\r\nOK\r\n"},
-                 {"AT*ANIP=a192.168.0.10,255.255.255.0,192.168.0.1,1\r", "\r\nERROR\r\n"},
-                 {"AT*ANDHCP=0,1\r", "\r\nOK\r\n"},
-                 {"AT*ANDHCP?\r", "\r\n*ANDHCP:0\r\n\r\nOK\r\n"},
-                 {"AT*AGAM=6,1\r", "\r\nOK\r\n"},
-                 {"AT*AGAM?\r", "\r\n*AGAM:6\r\n\r\nOK\r\n"},
-                 {"AT*AGAM=7,1\r", "\r\nERROR\r\n"},
-                 {"AT*AGEM=4,1\r", "\r\nOK\r\n"},
-                 {"AT*AGEM?\r", "\r\n*AGEM:4\r\n\r\nOK\r\n"},
-                 {"AT*AGCL=1,6,11,36,1\r", "\r\nOK\r\n"},
-                 {"AT*AGCL?\r", "\r\n*AGCL:1,6,11,36\r\n\r\nOK\r\n"},
-                 {"AT*AMRD=133,1\r", "\r\nOK\r\n"},
-                 {"AT*AMRD?\r", "\r\n*AMRD:133\r\n\r\nOK\r\n"},
-                 {"AT*AGUN=\"user\",1\r", "\r\nOK\r\n"},
-                 {"AT*AGUN?\r", "\r\n*AGUN:\"user\"\r\n\r\nOK\r\n"},
-                 {"AT*AGDN=\"corp\",1\r", "\r\nOK\r\n"},
-                 {"AT*AGDN?\r", "\r\n*AGDN:\"corp\"\r\n\r\nOK\r\n"},
-                 {"AT*ANHN=\"tool-7\",1\r", "\r\nOK\r\n"},
-                 {"AT*ANHN?\r", "\r\n*ANHN:\"tool-7\"\r\n\r\nOK\r\n"},
-                 {"AT*AMTL=2000,1,1\r", "\r\nOK\r\n"},
-                 {"AT*AMTL?\r", "\r\n*AMTL:2000,1\r\n\r\nOK\r\n"},
-                 {"AT*ADWDRP=0,tcp://192.168.0.1:5000,2,0,\"KVR7\",1\r", "\r\nOK\r\n"},
-                 {"AT*ADRDRP=0\r", "\r\n*ADRDRP:tcp://192.168.0.1:5000,2,0,\"KVR7\"\r\n\r\nOK\r\n"},
-                 {"AT*AGRTE=12,1,1\r", "\r\nOK\r\n"},
-                 {"AT*AGRTE?\r", "\r\n*AGRTE:12,1\r\n\r\nOK\r\n"},
-                 {"AT*AGFP=\"k\\5Cey\",1\r", "\r\nOK\r\n"},
-                 {"AT*AGFP?\r", "\r\nERROR\r\n"},
-                 // Registers go without "AT" before their S and without the store parameter.
-                 {"ATS4012=58\r", "\r\nOK\r\n"},
-                 {"ATS4012?\r", "\r\nATS4012:58\r\n\r\nOK\r\n"},
-                 {"ATS3023=0\r", "\r\nOK\r\n"},
-                 {"ATS3023?\r", "\r\nATS3023:0\r\n\r\nOK\r\n"},
-                 {"ATS3003=50\r", "\r\nOK\r\n"},
-                 {"AT*ADNRP=0,1\r", "\r\nOK\r\n"},
-                 {"AT*AMPM=1,1\r", "\r\nOK\r\n"},
-                 {"AT*AMWS=0,0,0,0,0,1\r", "\r\nOK\r\n"},
-                 {"AT*AGCERT=2,\"ClientCertificate.pem\",\"ClientPrivateKey.pem\",1\r", "\r\nOK\r\n"},
-                 {"AT*AGCERT?\r", "\r\n*AGCERT:2,\"ClientCertificate.pem\",\"ClientPrivateKey.pem\"\r\n\r\nOK\r\n"},
-                 {"AT*AILVI?\r", "\r\n*AILVI:\"connectBlue\",\"OWS451\",\"05\",\"0001\",\"4.1.0\"\r\n\r\nOK\r\n"},
-                 {"AT*AILBA?\r", "\r\n*AILBA:0012F3000001\r\n\r\nOK\r\n"},
-                 {"AT*NOSUCH=1,1\r", "\r\nERROR\r\n"},
-             });
+    run(sim,
+        {
+            {"AT*AGSSID=\"Brevandel_1\",1\r", "\r\nOK\r\n"},
+            {"AT*AGSSID?\r", "\r\n*AGSSID:\"Brevandel_1\"\r\n\r\nOK\r\n"},
+            {"AT*AGSSID=\"a\\5C\\22b\",1\r", "\r\nOK\r\n"},
+            {"AT*AGSSID?\r", "\r\n*AGSSID:\"a\\5C\\22b\"\r\n\r\nOK\r\n"},
+            // The store parameter closes every "*A" write.
+            {"AT*AGSSID=\"Brevandel_1\"\r", "\r\nERROR\r\n"},
+            {"AT*AGSSID=\"123456789012345678901234567890123\",1\r", "\r\nERROR\r\n"},
+            {"AT*ANIP=192.168.0.10,255.255.255.0,192.168.0.1,1\r", "\r\nOK\r\n"},
+            {"AT*ANIP?\r", "\r\n*ANIP:192.168.0.10,255.255.255.0,192.168.0.1\r\n\r\nOK\r\n"},
+            {"AT*ANIP=a192.168.0.10,255.255.255.0,192.168.0.1,1\r", "\r\nERROR\r\n"},
+            {"AT*ANDHCP=0,1\r", "\r\nOK\r\n"},
+            {"AT*ANDHCP?\r", "\r\n*ANDHCP:0\r\n\r\nOK\r\n"},
+            {"AT*AGAM=6,1\r", "\r\nOK\r\n"},
+            {"AT*AGAM?\r", "\r\n*AGAM:6\r\n\r\nOK\r\n"},
+            {"AT*AGAM=7,1\r", "\r\nERROR\r\n"},
+            {"AT*AGEM=4,1\r", "\r\nOK\r\n"},
+            {"AT*AGEM?\r", "\r\n*AGEM:4\r\n\r\nOK\r\n"},
+            {"AT*AGCL=1,6,11,36,1\r", "\r\nOK\r\n"},
+            {"AT*AGCL?\r", "\r\n*AGCL:1,6,11,36\r\n\r\nOK\r\n"},
+            {"AT*AMRD=133,1\r", "\r\nOK\r\n"},
+            {"AT*AMRD?\r", "\r\n*AMRD:133\r\n\r\nOK\r\n"},
+            {"AT*AGUN=\"user\",1\r", "\r\nOK\r\n"},
+            {"AT*AGUN?\r", "\r\n*AGUN:\"user\"\r\n\r\nOK\r\n"},
+            {"AT*AGDN=\"corp\",1\r", "\r\nOK\r\n"},
+            {"AT*AGDN?\r", "\r\n*AGDN:\"corp\"\r\n\r\nOK\r\n"},
+            {"AT*ANHN=\"tool-7\",1\r", "\r\nOK\r\n"},
+            {"AT*ANHN?\r", "\r\n*ANHN:\"tool-7\"\r\n\r\nOK\r\n"},
+            {"AT*AMTL=2000,1,1\r", "\r\nOK\r\n"},
+            {"AT*AMTL?\r", "\r\n*AMTL:2000,1\r\n\r\nOK\r\n"},
+            {"AT*ADWDRP=0,tcp://192.168.0.1:5000,2,0,\"KVR7\",1\r", "\r\nOK\r\n"},
+            {"AT*ADRDRP=0\r", "\r\n*ADRDRP:tcp://192.168.0.1:5000,2,0,\"KVR7\"\r\n\r\nOK\r\n"},
+            {"AT*AGRTE=12,1,1\r", "\r\nOK\r\n"},
+            {"AT*AGRTE?\r", "\r\n*AGRTE:12,1\r\n\r\nOK\r\n"},
+            {"AT*AGFP=\"k\\5Cey\",1\r", "\r\nOK\r\n"},
+            {"AT*AGFP?\r", "\r\nERROR\r\n"},
+            // Registers go without "AT" before their S and without the store parameter.
+            {"ATS4012=58\r", "\r\nOK\r\n"},
+            {"ATS4012?\r", "\r\nATS4012:58\r\n\r\nOK\r\n"},
+            {"ATS3023=0\r", "\r\nOK\r\n"},
+            {"ATS3023?\r", "\r\nATS3023:0\r\n\r\nOK\r\n"},
+            {"ATS3003=50\r", "\r\nOK\r\n"},
+            {"AT*ADNRP=0,1\r", "\r\nOK\r\n"},
+            {"AT*AMPM=1,1\r", "\r\nOK\r\n"},
+            {"AT*AMWS=0,0,0,0,0,1\r", "\r\nOK\r\n"},
+            {"AT*AGCERT=2,\"ClientCertificate.pem\",\"ClientPrivateKey.pem\",1\r", "\r\nOK\r\n"},
+            {"AT*AGCERT?\r",
+             "\r\n*AGCERT:2,\"ClientCertificate.pem\",\"ClientPrivateKey.pem\"\r\n\r\nOK\r\n"},
+            {"AT*AILVI?\r", "\r\n*AILVI:\"connectBlue\",\"OWS451\",\"05\",\"0001\",\"4.1.0\"\r\n\r\nOK\r\n"},
+            {"AT*AILBA?\r", "\r\n*AILBA:0012F3000001\r\n\r\nOK\r\n"},
+            {"AT*NOSUCH=1,1\r", "\r\nERROR\r\n"},
+        });
     EXPECT_EQ(std::string::npos, sim.logText().find("k\\5Cey"));
 }
 
@@ -284,7 +292,8 @@ TEST(RadioAt, TheStoreOutlivesModuleToolAndSimulatorRestarts)
     const std::string store = first.path("tool.mem.radio");
     ASSERT_TRUE(RadioRoad::toBootLoader(first));
     ASSERT_EQ("\r\nOK\r\n", RadioRoad::commandMode(first, "+++"));
-    run(first, {{"AT+UWSC=0,2,\"kept\"\r\n", "\r\nOK\r\n"}, {"AT+UWSC=0,8,\"hidden-key\"\r\n", "\r\nOK\r\n"}});
+    run(first,
+        {{"AT+UWSC=0,2,\"kept\"\r\n", "\r\nOK\r\n"}, {"AT+UWSC=0,8,\"hidden-key\"\r\n", "\r\nOK\r\n"}});
     // The module restarts: OK, then its start-up line, and it is back in data mode.
     EXPECT_EQ("\r\nOK\r\n", at(first, "AT+CPWROFF\r\n"));
     EXPECT_EQ("\r\n+STARTUP\r\n", text(first.readUntil("+STARTUP\r\n")));
@@ -353,15 +362,24 @@ TEST(RadioAt, ParameterFileLinesAreTakenOneByOne)
 TEST(RadioCertificates, OdinTakesRawPemAfterItsPromptAndListsIt)
 {
     SimHarness sim;
-    ASSERT_TRUE(RadioRoad::start(sim, "odin"));
+    ASSERT_TRUE(RadioRoad::start(sim, "odin", {"--memory", sim.path("tool.mem")}));
     ASSERT_TRUE(RadioRoad::toBootLoader(sim));
     ASSERT_EQ("\r\nOK\r\n", RadioRoad::commandMode(sim, "+++"));
     const std::string pem = "-----BEGIN CERTIFICATE-----\nMIIBszCCAVmgAwIBAgIUQ\n-----END CERTIFICATE-----\n";
-    const std::string import = "AT+USECMNG=0,1,\"ClientCertificate.pem\"," + std::to_string(pem.size()) + "\r\n";
+    const std::string import =
+        "AT+USECMNG=0,1,\"ClientCertificate.pem\"," + std::to_string(pem.size()) + "\r\n";
     sim.send(TestWire::text(import));
     EXPECT_EQ("\r\n>", text(sim.readBytes(3)));
     sim.send(TestWire::text(pem));
     EXPECT_EQ("\r\nOK\r\n", text(sim.readUntil("\r\nOK\r\n")));
+    // Stored as it came: "-----BEGIN" is 2D 2D 2D 2D 2D 42 45 47 49 4E, and the last byte a line feed.
+    const std::string stored = fileText(sim.path("tool.mem.radio"));
+    const size_t at = stored.find("USECMNG.1.ClientCertificate.pem=");
+    ASSERT_NE(std::string::npos, at);
+    const std::string hex = stored.substr(at + 32, stored.find('\n', at) - at - 32);
+    EXPECT_EQ(2 * pem.size(), hex.size());
+    EXPECT_EQ("2D2D2D2D2D424547494E", hex.substr(0, 20));
+    EXPECT_EQ("0A", hex.substr(hex.size() - 2));
     run(sim, {
                  {"AT+USECMNG=0,2,\"ClientPrivateKey.pem\",8193\r\n", "\r\nERROR\r\n"},
                  {"AT+USECMNG=3\r\n", "\r\nCC,\"ClientCertificate.pem\"\r\n\r\nOK\r\n"},
@@ -391,8 +409,12 @@ uint16_t crcXmodem(const Bytes& data)
 Bytes packet(uint8_t block, Bytes data)
 {
     data.resize(128, 0x00);
-    Bytes p{0x01, block, uint8_t(255 - block)};
-    p.insert(p.end(), data.begin(), data.end());
+    Bytes p(3 + 128 + 2);
+    p[0] = 0x01;
+    p[1] = block;
+    p[2] = uint8_t(255 - block);
+    std::copy(data.begin(), data.end(), p.begin() + 3);
+    p.resize(131);
     const uint16_t crc = crcXmodem(data);
     p.push_back(uint8_t(crc >> 8));
     p.push_back(uint8_t(crc & 0xFF));
@@ -438,7 +460,8 @@ TEST(RadioCertificates, ConnectBlueReceivesXmodemAcknowledgesAndListsTheFile)
         hex += digits[b >> 4];
         hex += digits[b & 0x0F];
     }
-    EXPECT_NE(std::string::npos, fileText(sim.path("tool.mem.radio")).find("FILE.ClientCertificate.pem=" + hex + "\n"));
+    EXPECT_NE(std::string::npos,
+              fileText(sim.path("tool.mem.radio")).find("FILE.ClientCertificate.pem=" + hex + "\n"));
 
     // After a refused packet the job starts the command over: the receiver gives up and asks again.
     const std::string key = "-----KEY-----";
@@ -456,8 +479,8 @@ TEST(RadioCertificates, ConnectBlueReceivesXmodemAcknowledgesAndListsTheFile)
     sim.send({0x04});
     EXPECT_EQ(Bytes{0x06}, sim.readBytes(1));
     run(sim, {
-                 {"AT*AFULS=\"/\"\r",
-                  "\r\n*AFULS:\"ClientCertificate.pem\",200\r\n\r\n*AFULS:\"ClientPrivateKey.pem\",13\r\n\r\nOK\r\n"},
+                 {"AT*AFULS=\"/\"\r", "\r\n*AFULS:\"ClientCertificate.pem\",200\r\n\r\n*AFULS:"
+                                      "\"ClientPrivateKey.pem\",13\r\n\r\nOK\r\n"},
                  {"AT*AFURM=\"ClientPrivateKey.pem\"\r", "\r\nOK\r\n"},
                  {"AT*AFURM=\"ClientPrivateKey.pem\"\r", "\r\nERROR\r\n"},
                  {"AT*AFUUL=\"big.pem\",8193,0\r", "\r\nERROR\r\n"},

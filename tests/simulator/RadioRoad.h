@@ -34,7 +34,8 @@ inline void quiet(int guards = 2)
 // Starts a simulator whose tool carries `module`, with short guard and restart times.
 inline bool start(SimHarness& sim, const std::string& module, std::vector<std::string> more = {})
 {
-    std::vector<std::string> args{"--radio", module, "--guard-ms", std::to_string(kGuardMs), "--restart-ms", "20"};
+    std::vector<std::string> args{"--radio",      module, "--guard-ms", std::to_string(kGuardMs),
+                                  "--restart-ms", "20"};
     args.insert(args.end(), more.begin(), more.end());
     return sim.start(args);
 }
