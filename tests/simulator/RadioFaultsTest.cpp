@@ -59,13 +59,13 @@ TEST(RadioFaults, MuteFromTheStartLeavesTheSequenceUnansweredToo)
 TEST(RadioFaults, DelayHoldsTheAnswer)
 {
     SimHarness sim;
-    ASSERT_TRUE(odinInCommandMode(sim, {"at-delay:300@2"}));
+    ASSERT_TRUE(odinInCommandMode(sim, {"at-delay:1000@2"}));
     auto begin = std::chrono::steady_clock::now();
     EXPECT_EQ("\r\nOK\r\n", at(sim, "AT\r\n"));
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(300));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(1000));
     begin = std::chrono::steady_clock::now();
     EXPECT_EQ("\r\n7.2.0-19\r\n\r\nOK\r\n", at(sim, "AT+CGMR\r\n"));
-    EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(300));
+    EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(1000));
 }
 
 TEST(RadioFaults, SplitAnswerComesInTwoReads)

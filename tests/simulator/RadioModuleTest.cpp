@@ -83,8 +83,9 @@ TEST(RadioRoad, TheEscapeNeedsSilenceBeforeAndAfterIt)
     SimHarness sim;
     ASSERT_TRUE(RadioRoad::start(sim, "odin"));
     ASSERT_TRUE(RadioRoad::toBootLoader(sim));
-    // No silence before: the pluses are data, and so is the AT line after them.
-    sim.send(TestWire::text("+++"));
+    // No silence before: the pluses right behind a data byte are data, and so is the AT line after them.
+    RadioRoad::quiet();
+    sim.send(TestWire::text("x+++"));
     RadioRoad::quiet();
     sim.send(TestWire::text("AT\r\n"));
     // A byte within the guard time after the sequence spoils it too.
