@@ -491,9 +491,9 @@ RadioCommands::Result OdinCommands::certificates(const std::vector<std::string>&
         std::vector<std::string> lines;
         for (const auto& entry : m_store.values())
         {
-            if (entry.first.compare(0, 8, "USECMNG.") == 0 && entry.first.size() > 10)
+            const int t = entry.first.size() > 10 ? entry.first[8] - '0' : -1;
+            if (entry.first.compare(0, 8, "USECMNG.") == 0 && t >= 0 && t <= 2 && entry.first[9] == '.')
             {
-                const int t = entry.first[8] - '0';
                 lines.push_back(std::string(kCertificateTypes[t]) + "," +
                                 AtText::quote(entry.first.substr(10)));
             }

@@ -106,8 +106,9 @@ void RadioModule::dataByte(uint8_t byte, Clock::time_point now)
 {
     const bool escape = byte == static_cast<uint8_t>(m_commands->escapeCharacter());
     const auto quiet = now - m_lastByte;
-    if (escape && ((m_escapes == 0 && quiet >= m_settings.guard) ||
-                   (m_escapes > 0 && m_escapes < 3 && quiet < m_settings.guard)))
+    if (escape &&
+        ((m_escapes == 0 && quiet >= m_settings.guard) ||
+         (m_escapes > 0 && m_escapes < 3 && (quiet < m_settings.guard || m_settings.guard.count() == 0))))
     {
         ++m_escapes;
         return;

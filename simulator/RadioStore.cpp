@@ -30,6 +30,10 @@ bool RadioStore::open(const std::string& module, const std::map<std::string, std
     while (std::getline(lines, line))
     {
         ++number;
+        if (!line.empty() && line.back() == '\r')
+        {
+            line.pop_back();
+        }
         if (line.empty())
         {
             continue;

@@ -108,6 +108,16 @@ TEST(RadioRoad, TheEscapeNeedsSilenceBeforeAndAfterIt)
               }());
 }
 
+TEST(RadioRoad, AGuardTimeOfZeroTakesTheSequenceAtOnce)
+{
+    SimHarness sim;
+    ASSERT_TRUE(RadioRoad::start(sim, "connectblue", {"--guard-ms", "0"}));
+    ASSERT_TRUE(RadioRoad::toBootLoader(sim));
+    sim.send(TestWire::text("///"));
+    EXPECT_EQ("\r\nOK\r\n", text(sim.readUntil("\r\nOK\r\n")));
+    EXPECT_EQ("\r\n*AGAM:0\r\n\r\nOK\r\n", at(sim, "AT*AGAM?\r"));
+}
+
 TEST(RadioAt, OdinWritesReadBack)
 {
     SimHarness sim;
