@@ -10,6 +10,8 @@
 
 namespace
 {
+constexpr uint8_t kModuleReference = 199;
+
 bool fileExists(const std::string& path)
 {
     return ::access(path.c_str(), F_OK) == 0;
@@ -20,6 +22,18 @@ DockSimulator::DockSimulator(const SimOptions& options)
     : m_options(options), m_gic(m_memory, m_link, m_log), m_boot(m_memory, m_log)
 {
     m_boot.setBusyTime(std::chrono::milliseconds(options.busyMs));
+    if (!options.radio.empty())
+    {
+        RadioModule::Settings radio;
+        radio.type = options.radio == "odin" ? RadioModule::Type::Odin : RadioModule::Type::ConnectBlue;
+        radio.firmware = options.radioFirmware;
+        radio.hardwareRevision =
+            options.radioRevision.value_or(radio.type == RadioModule::Type::Odin ? 0x10 : 0x05);
+        radio.guard = std::chrono::milliseconds(options.guardMs);
+        radio.restart = std::chrono::milliseconds(options.restartMs);
+        radio.storePath = options.memoryFile.empty() ? std::string() : options.memoryFile + ".radio";
+        m_radio = std::make_unique<RadioModule>(radio, m_options.faults, m_log);
+    }
     m_state = options.startInBootLoader ? State::BootLoader : State::Application;
 }
 
@@ -72,6 +86,16 @@ bool DockSimulator::buildMemory(std::string& error)
         m_memory.setToolType(*m_options.toolType);
     if (m_options.serialNumber)
         m_memory.setSerialNumber(m_options.serialNumber->data());
+    if (m_radio)
+    {
+        // The module information the PC asks for before the boot loader: its hardware revision.
+        const unsigned revision = m_options.radioRevision.value_or(m_options.radio == "odin" ? 0x10 : 0x05);
+        m_memory.references[kModuleReference] = ToolMemory::Reference{0, {static_cast<uint16_t>(revision)}};
+        if (!m_radio->setUp(error))
+        {
+            return false;
+        }
+    }
     m_gic.reset();
     return true;
 }
@@ -99,6 +123,10 @@ bool DockSimulator::setUp(std::string& error)
         return false;
     }
     m_log.note("tool on " + m_pty.devicePath() + (m_state == State::BootLoader ? " (boot loader)" : ""));
+    if (m_radio && m_state == State::BootLoader)
+    {
+        m_radio->powerUp(Clock::now());
+    }
     return true;
 }
 
@@ -140,9 +168,42 @@ void DockSimulator::receive(const Bytes& bytes, Clock::time_point now)
         m_arriving.emplace_back(m_rxFree, bytes);
         return;
     }
-    for (const FrameReader::Event& event : m_reader.feed(bytes.data(), bytes.size()))
+    take(bytes, now);
+}
+
+void DockSimulator::take(const Bytes& bytes, Clock::time_point at)
+{
+    if (!m_radio || m_state != State::BootLoader)
     {
-        handleFrame(event, now);
+        for (const FrameReader::Event& event : m_reader.feed(bytes.data(), bytes.size()))
+        {
+            handleFrame(event, at);
+        }
+        return;
+    }
+    // The boot loader passes the line on to the radio module; its own requests are
+    // the frames, which begin with FF (a byte no AT text holds). An upload takes all.
+    for (uint8_t byte : bytes)
+    {
+        if (m_state == State::BootLoader &&
+            (m_radio->takesEverything() || (m_reader.pending() == 0 && byte != 0xFF)))
+        {
+            m_radio->feed(byte, at);
+            continue;
+        }
+        for (const FrameReader::Event& event : m_reader.feed(&byte, 1))
+        {
+            handleFrame(event, at);
+        }
+    }
+    collectRadio(at);
+}
+
+void DockSimulator::collectRadio(Clock::time_point now)
+{
+    for (RadioModule::Output& out : m_radio->takeOutput())
+    {
+        queue(std::move(out.bytes), std::max(out.due, now), false);
     }
 }
 
@@ -283,6 +344,10 @@ void DockSimulator::restart(Reply::Restart target, Clock::time_point at, bool th
 {
     m_state = State::Restarting;
     m_reader.clear();
+    if (m_radio)
+    {
+        m_radio->powerDown();
+    }
     m_gic.reset();
     m_boot.reset();
     m_link.restart();
@@ -298,6 +363,10 @@ void DockSimulator::restart(Reply::Restart target, Clock::time_point at, bool th
                                      if (stay)
                                      {
                                          m_state = State::BootLoader;
+                                         if (m_radio)
+                                         {
+                                             m_radio->powerUp(when);
+                                         }
                                      }
                                  }});
         when += pause;
@@ -376,10 +445,12 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
             const Bytes bytes = std::move(m_arriving.front().second);
             const Clock::time_point arrived = m_arriving.front().first;
             m_arriving.pop_front();
-            for (const FrameReader::Event& event : m_reader.feed(bytes.data(), bytes.size()))
-            {
-                handleFrame(event, arrived);
-            }
+            take(bytes, arrived);
+        }
+        if (m_radio)
+        {
+            m_radio->tick(now);
+            collectRadio(now);
         }
         std::vector<Timer> due;
         for (auto it = m_timers.begin(); it != m_timers.end();)
@@ -429,6 +500,8 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
             wake = std::min(wake, m_arriving.front().first);
         for (const Timer& timer : m_timers)
             wake = std::min(wake, timer.due);
+        if (m_radio)
+            wake = std::min(wake, m_radio->deadline());
         if (m_link.hasDeadline())
             wake = std::min(wake, m_link.deadline());
         if (m_hangup)

@@ -5,6 +5,7 @@
 #include "FrameReader.h"
 #include "GicResponder.h"
 #include "LinkState.h"
+#include "RadioModule.h"
 #include "SimOptions.h"
 #include "SimPty.h"
 #include "ToolMemory.h"
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <deque>
 #include <functional>
+#include <memory>
 
 // The dock with one docked tool: one loop on one thread reads the pty, paces the
 // bytes when asked, hands each frame to the link, GIC or boot side, and writes the
@@ -55,6 +57,9 @@ private:
     bool buildMemory(std::string& error);
     void readLine(Clock::time_point now);
     void receive(const Bytes& bytes, Clock::time_point now);
+    // Bytes that have arrived: frames for the tool, and in the boot loader the radio module's bytes.
+    void take(const Bytes& bytes, Clock::time_point at);
+    void collectRadio(Clock::time_point now);
     void handleFrame(const FrameReader::Event& event, Clock::time_point now);
     Reply dispatch(const Bytes& packet, Clock::time_point now);
     void sendPacket(const Bytes& packet, Clock::time_point due);
@@ -74,6 +79,7 @@ private:
     GicResponder m_gic;
     BootResponder m_boot;
     FrameReader m_reader;
+    std::unique_ptr<RadioModule> m_radio; // null without --radio
     State m_state = State::Application;
 
     std::deque<Output> m_output;

@@ -22,11 +22,15 @@ bool FaultPlan::add(const std::string& text, std::string& error)
         const char* name;
         Kind kind;
         bool zeroAllowed;
+        bool takesAt;
     } kNames[] = {
-        {"crc", Kind::CorruptCrc, false},  {"drop", Kind::Drop, false},
-        {"delay", Kind::Delay, true},      {"mute", Kind::Mute, true},
-        {"hangup", Kind::Hangup, false},   {"garbage", Kind::Garbage, false},
-        {"restart", Kind::Restart, false}, {"busy", Kind::StuckBusy, false},
+        {"crc", Kind::CorruptCrc, false, false},  {"drop", Kind::Drop, false, false},
+        {"delay", Kind::Delay, true, false},      {"mute", Kind::Mute, true, false},
+        {"hangup", Kind::Hangup, false, false},   {"garbage", Kind::Garbage, false, true},
+        {"restart", Kind::Restart, false, false}, {"busy", Kind::StuckBusy, false, false},
+        {"at-mute", Kind::AtMute, true, false},   {"at-error", Kind::AtError, false, false},
+        {"at-delay", Kind::AtDelay, false, true}, {"at-split", Kind::AtSplit, false, true},
+        {"at-echo", Kind::AtEcho, false, false},  {"at-garbage", Kind::AtGarbage, false, true},
     };
     const size_t colon = text.find(':');
     const std::string name = text.substr(0, colon);
@@ -38,7 +42,7 @@ bool FaultPlan::add(const std::string& text, std::string& error)
             continue;
         }
         Fault fault{entry.kind, 0, 0};
-        if (entry.kind == Kind::Garbage)
+        if (entry.takesAt)
         {
             const size_t at = argument.find('@');
             if (at != std::string::npos)
@@ -97,17 +101,22 @@ bool FaultPlan::drops(unsigned sentFrame) const
     return strikesAt(Kind::Drop, sentFrame);
 }
 
-unsigned FaultPlan::garbageBefore(unsigned sentFrame) const
+unsigned FaultPlan::sumAt(Kind kind, unsigned number) const
 {
-    unsigned count = 0;
+    unsigned sum = 0;
     for (const Fault& f : m_faults)
     {
-        if (f.kind == Kind::Garbage && (f.at == 0 || f.at == sentFrame))
+        if (f.kind == kind && (f.at == 0 || f.at == number))
         {
-            count += f.value;
+            sum += f.value;
         }
     }
-    return count;
+    return sum;
+}
+
+unsigned FaultPlan::garbageBefore(unsigned sentFrame) const
+{
+    return sumAt(Kind::Garbage, sentFrame);
 }
 
 std::chrono::milliseconds FaultPlan::answerDelay() const
@@ -137,4 +146,42 @@ bool FaultPlan::stuckBusy(unsigned bootRequest) const
 {
     const Fault* f = find(Kind::StuckBusy);
     return f && bootRequest >= f->value;
+}
+
+bool FaultPlan::atMutesEscape() const
+{
+    const Fault* f = find(Kind::AtMute);
+    return f && f->value == 0;
+}
+
+bool FaultPlan::atMutes(unsigned command) const
+{
+    const Fault* f = find(Kind::AtMute);
+    return f && command > f->value;
+}
+
+bool FaultPlan::atError(unsigned command) const
+{
+    return strikesAt(Kind::AtError, command);
+}
+
+std::chrono::milliseconds FaultPlan::atDelay(unsigned command) const
+{
+    return std::chrono::milliseconds(sumAt(Kind::AtDelay, command));
+}
+
+std::chrono::milliseconds FaultPlan::atSplit(unsigned command) const
+{
+    return std::chrono::milliseconds(sumAt(Kind::AtSplit, command));
+}
+
+bool FaultPlan::atEchoes(unsigned command) const
+{
+    const Fault* f = find(Kind::AtEcho);
+    return f && command >= f->value;
+}
+
+unsigned FaultPlan::atGarbage(unsigned command) const
+{
+    return sumAt(Kind::AtGarbage, command);
 }

@@ -21,13 +21,20 @@ public:
         Garbage,    // garbage:C[@N]  C stray bytes before every sent frame, or before the N-th only
         Restart,    // restart:N  the tool restarts instead of answering the N-th received frame
         StuckBusy,  // busy:N     from the N-th boot request on, every boot answer is "work in progress"
+        // The radio module's AT commands, counted from 1 in command mode:
+        AtMute,    // at-mute:N          no answer after the N-th (0: not to the command-mode sequence either)
+        AtError,   // at-error:N         "ERROR" in place of the N-th command's answer
+        AtDelay,   // at-delay:MS[@N]    every answer (or the N-th) goes out MS ms late
+        AtSplit,   // at-split:MS[@N]    every answer (or the N-th) in two halves, MS ms apart
+        AtEcho,    // at-echo:N          from the N-th command on, each is echoed before its answer
+        AtGarbage, // at-garbage:C[@N]   C stray bytes before every answer (or the N-th)
     };
 
     struct Fault
     {
         Kind kind;
         unsigned value = 0; // N, MS or C
-        unsigned at = 0;    // N of garbage; 0 = every frame
+        unsigned at = 0;    // the N after "@"; 0 = every frame or command
     };
 
     // Parses one --fault argument; false with a reason when it is not understood.
@@ -43,10 +50,19 @@ public:
     bool hangsUpAfter(unsigned receivedFrame) const;
     bool restartsAt(unsigned receivedFrame) const;
     bool stuckBusy(unsigned bootRequest) const;
+    bool atMutesEscape() const;
+    bool atMutes(unsigned command) const;
+    bool atError(unsigned command) const;
+    std::chrono::milliseconds atDelay(unsigned command) const;
+    std::chrono::milliseconds atSplit(unsigned command) const;
+    bool atEchoes(unsigned command) const;
+    unsigned atGarbage(unsigned command) const;
 
 private:
     const Fault* find(Kind kind) const;
     bool strikesAt(Kind kind, unsigned frame) const;
+    // The sum of the values of the faults of this kind that apply to `number`.
+    unsigned sumAt(Kind kind, unsigned number) const;
 
     std::vector<Fault> m_faults;
 };

@@ -2,6 +2,7 @@
 
 #include "TextParse.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -46,10 +47,18 @@ const char* SimOptions::usage()
            "  --hardware-type HEX --sync-options HEX --max-gic-length BYTES\n"
            "  --busy-ms MS           how long erase and package processing answer \"work in progress\" "
            "(200)\n"
-           "  --restart-ms MS        how long a restart takes before its banner (100)\n"
+           "  --restart-ms MS        how long a restart of the tool or of its radio module takes before\n"
+           "                         its banner or \"+STARTUP\" (100)\n"
+           "  --radio odin|connectblue  the tool carries that radio module, reached in the boot loader;\n"
+           "                         its settings are kept in FILE.radio beside --memory FILE\n"
+           "  --radio-firmware TEXT  the module's firmware version (odin 7.2.0-19, connectblue 4.1.0)\n"
+           "  --radio-revision HEX   the module's hardware revision (odin 10, connectblue 05)\n"
+           "  --guard-ms MS          the silence before and after the command-mode sequence (1000)\n"
            "  --fault KIND:N         crc:N drop:N (N-th sent frame), delay:MS, mute:N hangup:N restart:N\n"
            "                         (after / at the N-th received frame), garbage:COUNT[@N], busy:N\n"
-           "                         (from the N-th boot request on); repeatable\n";
+           "                         (from the N-th boot request on); the radio module's, its AT commands\n"
+           "                         counted from 1: at-mute:N at-error:N at-delay:MS[@N] at-split:MS[@N]\n"
+           "                         at-echo:N at-garbage:COUNT[@N]; repeatable\n";
 }
 
 bool SimOptions::parse(int argc, char** argv, std::string& error)
@@ -149,11 +158,33 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
                 return bad();
             bootLoader = parts;
         }
-        else if (option == "--busy-ms" || option == "--restart-ms")
+        else if (option == "--busy-ms" || option == "--restart-ms" || option == "--guard-ms")
         {
             if (!TextParse::decimal(v, 60000, n))
                 return bad();
-            (option == "--busy-ms" ? busyMs : restartMs) = static_cast<unsigned>(n);
+            (option == "--busy-ms"      ? busyMs
+             : option == "--restart-ms" ? restartMs
+                                        : guardMs) = static_cast<unsigned>(n);
+        }
+        else if (option == "--radio")
+        {
+            if (v != "odin" && v != "connectblue")
+                return bad();
+            radio = v;
+        }
+        else if (option == "--radio-firmware")
+        {
+            const bool printable = std::all_of(
+                v.begin(), v.end(), [](char c) { return c > ' ' && c < 0x7F && c != '"' && c != ','; });
+            if (v.empty() || v.size() > 32 || !printable)
+                return bad();
+            radioFirmware = v;
+        }
+        else if (option == "--radio-revision")
+        {
+            if (!TextParse::hex(v, 0xFF, n))
+                return bad();
+            radioRevision = static_cast<uint8_t>(n);
         }
         else if (option == "--fault")
         {
@@ -165,6 +196,15 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
             error = "unknown option " + option;
             return false;
         }
+    }
+    if (radio.empty() && (!radioFirmware.empty() || radioRevision))
+    {
+        error = "--radio-firmware and --radio-revision need --radio";
+        return false;
+    }
+    if (!radio.empty() && radioFirmware.empty())
+    {
+        radioFirmware = radio == "connectblue" ? "4.1.0" : "7.2.0-19";
     }
     return true;
 }

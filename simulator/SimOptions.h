@@ -22,6 +22,10 @@ struct SimOptions
     std::optional<std::array<uint8_t, 3>> bootLoader;
     unsigned busyMs = 200;
     unsigned restartMs = 100;
+    std::string radio; // "odin" or "connectblue"; empty: no radio module
+    std::string radioFirmware;
+    std::optional<uint8_t> radioRevision;
+    unsigned guardMs = 1000;
     FaultPlan faults;
     bool help = false;
 

@@ -235,6 +235,27 @@ Bytes SimHarness::readBytes(size_t count, std::chrono::milliseconds limit)
     return out;
 }
 
+Bytes SimHarness::readUntil(const std::string& marker, std::chrono::milliseconds limit)
+{
+    const auto deadline = Clock::now() + limit;
+    for (;;)
+    {
+        const auto end = std::search(m_pending.begin(), m_pending.end(), marker.begin(), marker.end());
+        if (end != m_pending.end())
+        {
+            const Bytes out(m_pending.begin(), end + long(marker.size()));
+            m_pending.erase(m_pending.begin(), end + long(marker.size()));
+            return out;
+        }
+        if (!fill(deadline))
+        {
+            Bytes out;
+            out.swap(m_pending);
+            return out;
+        }
+    }
+}
+
 Bytes SimHarness::exchange(const Bytes& packet)
 {
     sendPacket(packet);

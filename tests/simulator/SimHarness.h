@@ -35,6 +35,8 @@ public:
     Bytes readFrame(std::chrono::milliseconds limit = kWait);
     // Exactly `count` bytes, or fewer on time-out.
     Bytes readBytes(size_t count, std::chrono::milliseconds limit = kWait);
+    // The bytes up to and including the first `marker`; what has come so far on time-out.
+    Bytes readUntil(const std::string& marker, std::chrono::milliseconds limit = kWait);
     // Sends a packet and returns the packet of the answer frame (empty when none or bad).
     Bytes exchange(const Bytes& packet);
     // True once the log holds `text`.

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "FaultPlan.h"
+#include "FrameCodec.h"
+#include "FrameLog.h"
+#include "RadioCommands.h"
+#include "RadioStore.h"
+#include "XmodemReceiver.h"
+
+#include <chrono>
+#include <memory>
+
+// The tool's radio module, reached on the dock line while the tool is in its boot
+// loader. Powered up it is in data mode; its escape sequence ("+++" or "///"),
+// with a guard time of silence before and after, takes it to command mode, where
+// it answers one AT line (ended by CR; LF is ignored) at a time through its
+// command set, and takes the raw or XMODEM bytes a command announces. Fed and
+// ticked from the simulator's loop only; what it sends is collected by takeOutput.
+class RadioModule
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    enum class Type
+    {
+        Odin,
+        ConnectBlue,
+    };
+
+    struct Settings
+    {
+        Type type = Type::Odin;
+        std::string firmware;
+        unsigned hardwareRevision = 0;
+        std::chrono::milliseconds guard{1000};
+        std::chrono::milliseconds restart{100};
+        std::string storePath; // empty: the store lives as long as the process
+    };
+
+    struct Output
+    {
+        Clock::time_point due;
+        Bytes bytes;
+    };
+
+    static constexpr size_t kMaxLine = 1024;
+    static constexpr std::chrono::milliseconds kIdle{10000};     // raw data or XMODEM without a byte
+    static constexpr std::chrono::milliseconds kPacketGap{1000}; // inside an XMODEM packet
+
+    RadioModule(const Settings& settings, const FaultPlan& faults, FrameLog& log);
+
+    bool setUp(std::string& error);
+    void powerUp(Clock::time_point now);
+    void powerDown();
+    bool poweredUp() const { return m_mode != Mode::Off; }
+    // Raw data or an XMODEM upload under way: every byte of the line is the module's.
+    bool takesEverything() const { return m_mode == Mode::RawData || m_mode == Mode::Xmodem; }
+    void feed(uint8_t byte, Clock::time_point now);
+    void tick(Clock::time_point now);
+    // The next time tick has something to do; max() for none.
+    Clock::time_point deadline() const;
+    std::vector<Output> takeOutput();
+
+private:
+    enum class Mode
+    {
+        Off,
+        Data,
+        Command,
+        RawData,
+        Xmodem,
+        Restarting,
+    };
+
+    void dataByte(uint8_t byte, Clock::time_point now);
+    void commandByte(uint8_t byte, Clock::time_point now);
+    void xmodemByte(uint8_t byte, Clock::time_point now);
+    void handleLine(Clock::time_point now);
+    void carryOut(const RadioCommands::Result& result, const std::string& echo, Clock::time_point now);
+    void answer(unsigned command, const std::string& echo, const std::string& text, Clock::time_point now);
+    void send(const std::string& text, Clock::time_point due);
+    void save();
+
+    Settings m_settings;
+    const FaultPlan& m_faults;
+    FrameLog& m_log;
+    RadioStore m_store;
+    std::unique_ptr<RadioCommands> m_commands;
+    XmodemReceiver m_xmodem;
+    Mode m_mode = Mode::Off;
+    std::vector<Output> m_output;
+    Clock::time_point m_lastByte{};
+    Clock::time_point m_restartAt{};
+    unsigned m_escapes = 0; // escape characters in a row, each within the guard time
+    std::string m_line;
+    bool m_overflow = false;
+    bool m_lineEnd = false; // a CR ended the last line: an LF right after it belongs to it
+    unsigned m_count = 0;   // AT lines taken in command mode since the start
+    unsigned m_current = 0; // the line whose raw data or upload is under way
+    size_t m_rawLeft = 0;
+    std::string m_raw;
+};

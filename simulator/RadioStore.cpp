@@ -1,0 +1,114 @@
+#include "RadioStore.h"
+
+#include "TextParse.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool RadioStore::open(const std::string& module, const std::map<std::string, std::string>& defaults,
+                      const std::string& path, std::string& error)
+{
+    m_module = module;
+    m_path = path;
+    m_values = defaults;
+    if (path.empty() || ::access(path.c_str(), F_OK) != 0)
+    {
+        return true;
+    }
+    std::string text;
+    if (!TextParse::readFile(path, text, error))
+    {
+        return false;
+    }
+    std::istringstream lines(text);
+    std::string line;
+    bool first = true;
+    unsigned number = 0;
+    while (std::getline(lines, line))
+    {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+        {
+            line.pop_back();
+        }
+        if (line.empty())
+        {
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos || equals == 0)
+        {
+            error = path + " line " + std::to_string(number) + ": no name=value";
+            return false;
+        }
+        const std::string name = line.substr(0, equals), value = line.substr(equals + 1);
+        if (first)
+        {
+            if (name != "module" || value != module)
+            {
+                error = path + " holds no " + module + " module (first line \"" + line + "\")";
+                return false;
+            }
+            first = false;
+            continue;
+        }
+        m_values[name] = value;
+    }
+    if (first)
+    {
+        error = path + " is empty";
+        return false;
+    }
+    return true;
+}
+
+std::string RadioStore::get(const std::string& name) const
+{
+    const auto it = m_values.find(name);
+    return it == m_values.end() ? std::string() : it->second;
+}
+
+bool RadioStore::save(std::string& error) const
+{
+    if (m_path.empty())
+    {
+        return true;
+    }
+    std::string text = "module=" + m_module + "\n";
+    for (const auto& entry : m_values)
+    {
+        text += entry.first + "=" + entry.second + "\n";
+    }
+    // The store holds the network keys: readable by its owner only.
+    const std::string temporary = m_path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+    {
+        error = "cannot write " + temporary;
+        return false;
+    }
+    size_t done = 0;
+    while (done < text.size())
+    {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0)
+        {
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            error = "cannot write " + temporary;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (std::rename(temporary.c_str(), m_path.c_str()) != 0)
+    {
+        ::unlink(temporary.c_str());
+        error = "cannot replace " + m_path;
+        return false;
+    }
+    return true;
+}
