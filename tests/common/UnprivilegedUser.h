@@ -23,22 +23,41 @@
 extern char** environ;
 
 // Root writes into every folder, so a case about a folder that refuses writes runs as an
-// ordinary user: under root, through setpriv as "nobody". A child has a home, runtime,
-// data, configuration, cache and temporary folder of its own, owned by the user it runs as.
+// ordinary user: under root, through setpriv as "nobody", or, where the caller's files
+// are out of that user's reach, as root stripped of every capability (which then obeys
+// the access rights as anyone does). A child has a home, runtime, data, configuration,
+// cache and temporary folder of its own, owned by the user it runs as.
 class UnprivilegedChild
 {
 public:
     // Bound on one child's run; the test runner gives a whole case a little more.
     static constexpr int kTimeoutSeconds = 100;
 
-    UnprivilegedChild()
+    enum Identity
+    {
+        OtherUser,
+        RootWithoutCapabilities
+    };
+
+    explicit UnprivilegedChild(Identity identity = OtherUser)
     {
         if (folder.path().empty())
         {
             problem = "no temporary folder";
             return;
         }
-        if (geteuid() == 0)
+        if (geteuid() == 0 && identity == RootWithoutCapabilities)
+        {
+            setpriv = findProgram({"/usr/bin/setpriv", "/bin/setpriv"});
+            if (setpriv.empty())
+            {
+                problem = "setpriv is not installed";
+                return;
+            }
+            privileges = {setpriv, "--inh-caps=-all", "--bounding-set=-all",
+                          "--securebits=+noroot,+noroot_locked,+keep_caps_locked", "--"};
+        }
+        else if (geteuid() == 0)
         {
             const passwd* pw = getpwnam("nobody");
             if (pw == nullptr || pw->pw_uid == 0)
@@ -54,6 +73,8 @@ public:
                 problem = "setpriv is not installed";
                 return;
             }
+            privileges = {setpriv, "--reuid=" + std::to_string(uid), "--regid=" + std::to_string(gid),
+                          "--clear-groups", "--"};
         }
         else
         {
@@ -79,7 +100,7 @@ public:
     bool usable() const { return problem.empty(); }
     const std::string& whyNot() const { return problem; }
     // Whether a child runs as another user than this process.
-    bool switchesUser() const { return !setpriv.empty(); }
+    bool switchesUser() const { return uid != geteuid(); }
 
     // In the child's own folder: "home", "runtime", "data" (XDG_DATA_HOME), "config",
     // "cache", "tmp", or any file the caller puts there.
@@ -122,11 +143,7 @@ public:
         {
             command = {timeoutProgram, "--kill-after=10", std::to_string(kTimeoutSeconds)};
         }
-        if (!setpriv.empty())
-        {
-            command.insert(command.end(), {setpriv, "--reuid=" + std::to_string(uid),
-                                           "--regid=" + std::to_string(gid), "--clear-groups", "--"});
-        }
+        command.insert(command.end(), privileges.begin(), privileges.end());
         command.insert(command.end(), argv.begin(), argv.end());
 
         const std::vector<std::string> environment = childEnvironment(env);
@@ -202,6 +219,8 @@ private:
         return true;
     }
 
+public:
+    // Whether every folder above the file lets others through and others may read and run it.
     static bool othersReach(const std::string& file)
     {
         struct stat info;
@@ -216,6 +235,7 @@ private:
         return true;
     }
 
+private:
     std::vector<std::string> childEnvironment(const std::vector<std::string>& extra) const
     {
         const std::vector<std::pair<std::string, std::string>> own = {{"HOME", path("home")},
@@ -224,7 +244,7 @@ private:
                                                                       {"XDG_CONFIG_HOME", path("config")},
                                                                       {"XDG_CACHE_HOME", path("cache")},
                                                                       {"TMPDIR", path("tmp")}};
-        std::vector<std::string> replaced = {"GTEST_OUTPUT", "USER", "LOGNAME"};
+        std::vector<std::string> replaced = {"GTEST_OUTPUT", "USER", "LOGNAME", "OVIK_UNPRIVILEGED_CHILD"};
         for (const auto& entry : own)
             replaced.push_back(entry.first);
         for (const std::string& e : extra)
@@ -254,6 +274,8 @@ private:
             result.push_back(std::string("USER=") + pw->pw_name);
             result.push_back(std::string("LOGNAME=") + pw->pw_name);
         }
+        // a child run as root without capabilities must not hand its case on again
+        result.push_back("OVIK_UNPRIVILEGED_CHILD=1");
         result.insert(result.end(), extra.begin(), extra.end());
         return result;
     }
@@ -261,6 +283,7 @@ private:
     TempFolder folder{"ovik-child"};
     std::string problem;
     std::string setpriv;
+    std::vector<std::string> privileges;
     std::string timeoutProgram;
     uid_t uid = 0;
     gid_t gid = 0;
@@ -272,16 +295,10 @@ private:
 // stops. False when this process is no root and runs the case itself.
 inline bool runCurrentTestAsUnprivilegedUser()
 {
-    if (geteuid() != 0)
+    if (geteuid() != 0 || getenv("OVIK_UNPRIVILEGED_CHILD") != nullptr)
         return false;
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    UnprivilegedChild child;
-    if (!child.usable())
-    {
-        [&] { GTEST_SKIP() << "cannot run as an ordinary user: " << child.whyNot(); }();
-        return true;
-    }
     char self[PATH_MAX] = {};
     const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
     if (length <= 0)
@@ -289,7 +306,16 @@ inline bool runCurrentTestAsUnprivilegedUser()
         ADD_FAILURE() << "cannot find this test program";
         return true;
     }
-    const std::string program = child.reachableCopyOf(std::string(self, static_cast<size_t>(length)));
+    const std::string program(self, static_cast<size_t>(length));
+    // The program and the build's files beside it must be in the child's reach.
+    UnprivilegedChild child(UnprivilegedChild::othersReach(program)
+                                ? UnprivilegedChild::OtherUser
+                                : UnprivilegedChild::RootWithoutCapabilities);
+    if (!child.usable())
+    {
+        [&] { GTEST_SKIP() << "cannot run as an ordinary user: " << child.whyNot(); }();
+        return true;
+    }
     const int code = child.run({program, "--gtest_filter=" + name});
     const std::string& out = child.output();
     if (code == 0 && out.find("[  SKIPPED ] 1 test") != std::string::npos)

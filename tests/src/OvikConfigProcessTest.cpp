@@ -253,8 +253,9 @@ TEST_F(OvikConfigProcess, StartAfterAKilledInstanceWorksAlsoWhenItsKeyFileIsGone
                                                 std::vector<std::string> env = {})
 {
     QFile::remove(QString::fromStdString(user.path("watch")));
-    env.insert(env.end(), {"QT_QPA_PLATFORM=offscreen", std::string("LD_PRELOAD=") + OVIK_CHILD_WATCHER,
-                           "OVIK_WATCH_FILE=" + user.path("watch"), "OVIK_WATCH_CLOSE=1"});
+    env.insert(env.end(),
+               {"QT_QPA_PLATFORM=offscreen", "LD_PRELOAD=" + user.reachableCopyOf(OVIK_CHILD_WATCHER),
+                "OVIK_WATCH_FILE=" + user.path("watch"), "OVIK_WATCH_CLOSE=1"});
     const int code = user.run({program.toStdString()}, env);
     QFile watch(QString::fromStdString(user.path("watch")));
     const QString lines = watch.open(QIODevice::ReadOnly) ? QString::fromUtf8(watch.readAll()) : QString();
