@@ -195,7 +195,8 @@ bool OVikConfigApp::initApplication()
                                 QMessageBox::Ok);
                 box.exec();
             }
-            pSettings->setLastLoadedDatabase(sPath);
+            // In a protected folder the file opened is the user's own copy.
+            pSettings->setLastLoadedDatabase(pDatabase->getDataBaseFileName());
             qDebug() << "OVikConfigApp::initApplication"
                      << "loadDataBase succeed";
             emit sig_traceLogUser("initApplication : loadDataBase succeed", "OVikConfigApp");

@@ -69,11 +69,10 @@ void Settings::deleteInstance()
 QString Settings::prepareConfigurationFile()
 {
     const QString file = AppFolder::path() + "/Configuration.ini";
-    const QString readPath = AppFolder::resolve(file, AppFolder::ForRead);
-    const QString writePath = AppFolder::resolve(file, AppFolder::ForWrite);
-    if (writePath != readPath && QFileInfo::exists(readPath) && !QFile::copy(readPath, writePath))
+    QString writePath = AppFolder::resolveForUpdate(file);
+    if (writePath.isEmpty())
     {
-        qWarning() << shortFuncInfo(Q_FUNC_INFO) << "Unable to copy" << readPath << "to" << writePath;
+        writePath = AppFolder::resolve(file, AppFolder::ForWrite);
     }
     if (QFileInfo::exists(writePath) && !QFileInfo(writePath).isReadable())
     {

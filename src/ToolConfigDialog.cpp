@@ -77,7 +77,9 @@ void Ui_ToolConfigDialog::setupUi(QDialog* dialog)
     pBtnUpdate->setObjectName("pBtnUpdate");
     pBtnUpdate->setIcon(QIcon(":/img/icones/Telechargement-vers-pc.png"));
     pBtnUpdate->setIconSize(QSize(30, 30));
-    _2->addWidget(pBtnUpdate);
+    // Its own size, at the right, also when the type list beside it is hidden.
+    pBtnUpdate->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    _2->addWidget(pBtnUpdate, 0, Qt::AlignRight);
     verticalLayout_2->addLayout(_2);
 
     lblInfo = new QLabel(dialog);

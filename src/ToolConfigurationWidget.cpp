@@ -243,6 +243,8 @@ void ToolConfigurationWidget::initDlg()
     else
     {
         pApp->getToolTypeLoader()->fillComboBox(m_ui->mycboToolType, 0);
+        // No tool yet: no type, as once the last tool has gone.
+        m_ui->mycboToolType->setCurrentIndex(-1);
     }
 
     QObject* pMainWindow = pApp ? pApp->getMainWindow() : nullptr;
@@ -275,6 +277,7 @@ void ToolConfigurationWidget::initDlg()
     }
     connect(&m_tool, SIGNAL(sg_toolStateChange(bool)), this, SIGNAL(sg_toolStateChange(bool)));
     connect(m_ui->tabWidget, SIGNAL(currentChanged(int)), this, SLOT(onCurrentTabChanged(int)));
+    connect(m_ui->tabWidget, &QTabWidget::currentChanged, this, [this] { fitTabsToCurrentPage(); });
     connect(m_ui->mylEdtToolIdent, SIGNAL(textChanged(QString)), this,
             SLOT(changeToolIdentificationBackground(QString)));
 
@@ -291,6 +294,7 @@ void ToolConfigurationWidget::initTabs()
     m_lstTabTitles = QStringList{"DCT_MOT_TOOL", "DCT_MOT_PSET", "DCT_MOT_TOOL_ACCESSORY",
                                  "DCT_MOT_TOOL_MAINTENANCE", "DCT_MOT_WIFI"};
     retranslateTexts();
+    fitTabsToCurrentPage();
 }
 
 void ToolConfigurationWidget::placePage(int iTabId, QWidget* pPage, const char* pObjectName,
@@ -319,6 +323,20 @@ void ToolConfigurationWidget::showTab(int iTabId)
     m_ui->tabWidget->insertTab(iPosition, m_vecTabPages[static_cast<size_t>(iTabId)],
                                QCoreApplication::translate("ToolConfigurationWidget",
                                                            m_lstTabTitles.at(iTabId).toUtf8().constData()));
+    fitTabsToCurrentPage();
+}
+
+void ToolConfigurationWidget::fitTabsToCurrentPage()
+{
+    // A tab widget is as wide as its widest page; only the page in view counts here, so a
+    // wide page does not stretch the others out of the window.
+    QWidget* pCurrent = m_ui->tabWidget->currentWidget();
+    for (QWidget* pPage : m_vecTabPages)
+    {
+        const QSizePolicy::Policy ePolicy = pPage == pCurrent ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        pPage->setSizePolicy(ePolicy, ePolicy);
+    }
+    m_ui->tabWidget->updateGeometry();
 }
 
 void ToolConfigurationWidget::hideTab(int iTabId)

@@ -102,6 +102,7 @@ private:
     void placePage(int iTabId, QWidget* pPage, const char* pObjectName, const char* pRefreshSignal);
     void showTab(int iTabId);
     void hideTab(int iTabId);
+    void fitTabsToCurrentPage();
     void displayConfiguration();
     bool verifyToolIDInexistance(const QString& sToolID);
     void retranslateTexts();

@@ -13,11 +13,28 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QSharedMemory>
+#include <QStandardPaths>
+
+#include <memory>
+#include <unistd.h>
 
 namespace
 {
 // Its segment marks a running instance; the segment goes when this object does.
-QSharedMemory s_singleInstanceGuard(QStringLiteral("{OvikConfig}"));
+std::unique_ptr<QSharedMemory> s_pSingleInstanceGuard;
+
+// One running copy per user, as per session on the desktop the program comes from: the
+// key names the user and its file lies in the user's own runtime folder, so another
+// user's copy, running or ended, neither counts nor blocks.
+QString singleInstanceKey()
+{
+    QString sFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (sFolder.isEmpty())
+    {
+        sFolder = QDir::tempPath();
+    }
+    return sFolder + "/{OvikConfig}-" + QString::number(geteuid());
+}
 
 void showError(const QString& sText)
 {
@@ -26,30 +43,39 @@ void showError(const QString& sText)
 }
 
 // A crashed instance leaves its segment behind here. Attaching and detaching removes a
-// segment that nobody else holds, and leaves alone the one of a running instance.
-void removeStaleSegment()
+// segment that nobody else holds, and leaves alone the one of a running instance. Each
+// step has an object of its own: one whose create failed keeps failing.
+void removeStaleSegment(const QString& sKey)
 {
-    if (s_singleInstanceGuard.attach())
+    QSharedMemory probe;
+    probe.setNativeKey(sKey);
+    if (probe.attach())
     {
-        s_singleInstanceGuard.detach();
+        probe.detach();
     }
 }
 
 bool createGuard()
 {
-    removeStaleSegment();
-    if (s_singleInstanceGuard.create(4, QSharedMemory::ReadWrite))
-    {
-        return true;
-    }
-    // Without its key file a stale segment cannot be attached; the failed create has made
+    const QString sKey = singleInstanceKey();
+    // Without its key file a stale segment cannot be attached; a failed create makes
     // that file, so the second try reaches it.
-    if (s_singleInstanceGuard.error() != QSharedMemory::AlreadyExists)
+    for (int iTry = 0; iTry < 2; ++iTry)
     {
-        return false;
+        removeStaleSegment(sKey);
+        s_pSingleInstanceGuard = std::make_unique<QSharedMemory>();
+        s_pSingleInstanceGuard->setNativeKey(sKey);
+        if (s_pSingleInstanceGuard->create(4, QSharedMemory::ReadWrite))
+        {
+            return true;
+        }
+        if (s_pSingleInstanceGuard->error() != QSharedMemory::AlreadyExists)
+        {
+            break;
+        }
     }
-    removeStaleSegment();
-    return s_singleInstanceGuard.create(4, QSharedMemory::ReadWrite);
+    s_pSingleInstanceGuard.reset();
+    return false;
 }
 
 void applyStyleSheet(OVikConfigApp& app)

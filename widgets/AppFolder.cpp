@@ -1,11 +1,14 @@
 #include "AppFolder.h"
 
+#include "ShortFuncInfo.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <QtDebug>
 
 namespace
 {
@@ -23,13 +26,14 @@ QString cleanAbsolute(const QString& filePath, const QString& base)
 }
 
 // Whether a file could be created or replaced at the path: the file itself when it
-// exists, else the nearest folder above it that exists.
+// exists and its folder (a file is replaced through a new one beside it, a database
+// keeps its journal there), else the nearest folder above it that exists.
 bool isWritableTarget(const QString& filePath)
 {
     QFileInfo info(filePath);
     if (info.exists())
     {
-        return info.isWritable();
+        return info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
     }
     QString folder = info.absolutePath();
     while (!QFileInfo::exists(folder))
@@ -108,4 +112,23 @@ QString AppFolder::resolve(const QString& filePath, Access access)
         return copy;
     }
     return absolute;
+}
+
+QString AppFolder::resolveForUpdate(const QString& filePath)
+{
+    const QString original = resolve(filePath, ForRead);
+    const QString target = resolve(filePath, ForWrite);
+    if (target == original || !QFileInfo::exists(original))
+    {
+        return target;
+    }
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    if (!QFile::copy(original, target))
+    {
+        qWarning() << shortFuncInfo(Q_FUNC_INFO) << "Unable to copy" << original << "to" << target;
+        return QString();
+    }
+    // An installed file is often read-only; its copy belongs to the user.
+    QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
+    return target;
 }

@@ -28,6 +28,13 @@ public:
     // sent to the VirtualStore finds there the folder it has in the application folder.
     static QString resolve(const QString& filePath, Access access);
 
+    // Where a file of the application folder is changed in place (a database, a settings
+    // file): as resolve for a write, and a file that so far exists only in a folder that
+    // refuses writes is first copied to its VirtualStore place, as Windows does on the
+    // first write; the copy may be written whatever the rights of the original. Empty,
+    // with a warning line, when that copy cannot be made.
+    static QString resolveForUpdate(const QString& filePath);
+
     // The VirtualStore copy of a path inside the application folder, or an empty text.
     static QString virtualCopyOf(const QString& filePath);
 };

@@ -4,14 +4,13 @@
 #include "../widgets/QtPrinters.h"
 
 #include "AppFolder.h"
+#include "UnprivilegedUser.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlTableModel>
 #include <memory>
-#include <unistd.h>
 
 using ToolDatabaseTest = DatabaseFixture;
 
@@ -184,21 +183,32 @@ TEST_F(ToolDatabaseTest, UnusableFileIsRefusedAndTheCurrentDatabaseKept)
 
 TEST_F(ToolDatabaseTest, ReadOnlyFileIsRefused)
 {
+    OVIK_RUN_AS_UNPRIVILEGED_USER();
     const QString ro = copyOfTemplate("readonly.db");
     QFile::setPermissions(ro, QFile::ReadOwner);
-    // root writes to any file unless it is made immutable.
-    const bool bRoot = geteuid() == 0;
-    if (bRoot && QProcess::execute("chattr", {"+i", ro}) != 0)
-    {
-        GTEST_SKIP() << "no way to make a file read-only for root";
-    }
-    const bool bLoaded = db()->load(ro);
-    if (bRoot)
-    {
-        QProcess::execute("chattr", {"-i", ro});
-    }
-    EXPECT_FALSE(bLoaded);
+    EXPECT_FALSE(db()->load(ro));
     EXPECT_EQ(db()->getDataBaseFileName(), file());
+}
+
+TEST_F(ToolDatabaseTest, RefusedFileLogsWhetherADatabaseStaysInUse)
+{
+    const auto refusals = [](const MessageCapture& capture)
+    { return capture.texts(QtCriticalMsg).filter("ToolDatabase::load() cannot use"); };
+    {
+        MessageCapture capture;
+        EXPECT_FALSE(db()->load(path("missing.db")));
+        ASSERT_EQ(refusals(capture).size(), 1);
+        EXPECT_TRUE(refusals(capture)[0].endsWith("; the database in use is kept"))
+            << refusals(capture)[0].toStdString();
+    }
+    // Nothing loaded yet, as at the start of the program.
+    ToolDatabase::deleteInstance();
+    ToolDatabase* pFresh = ToolDatabase::Instance(path("default.db"));
+    MessageCapture capture;
+    EXPECT_FALSE(pFresh->load(path("missing.db")));
+    ASSERT_EQ(refusals(capture).size(), 1);
+    EXPECT_TRUE(refusals(capture)[0].endsWith("; no database is in use"))
+        << refusals(capture)[0].toStdString();
 }
 
 TEST_F(ToolDatabaseTest, LoadSwitchesToAnotherGoodFile)

@@ -121,6 +121,7 @@ TEST_F(LogFile, RotatesOnlyAboveTheLimitAndTheTriggeringLineEndsTheOldFile)
 
 TEST_F(LogFile, UnwritableFolderWritesToTheVirtualStore)
 {
+    OVIK_RUN_AS_UNPRIVILEGED_USER();
     if (!useReadOnlyAppFolder())
     {
         GTEST_SKIP() << "no folder refuses writes here";

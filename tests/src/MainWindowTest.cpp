@@ -16,6 +16,7 @@
 #include "StatusBar.h"
 #include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
+#include "ToolDocumentText.h"
 #include "ToolListWidget.h"
 #include "TransferWidget.h"
 #include "messageBar.h"
@@ -547,11 +548,7 @@ protected:
         tool.Tool_identifier = sId;
         tool.Tool_type = sType;
         tool.Tool_serial_number = sSerial;
-        QDomDocument doc("Tool_Configuration_Doc");
-        QDomElement root = doc.createElement("Configuration");
-        doc.appendChild(root);
-        tool.serialize(root, doc);
-        ASSERT_TRUE(ToolDatabase::Instance()->addToolID(sId, doc.toString(1)));
+        ASSERT_TRUE(ToolDatabase::Instance()->addToolID(sId, toolDocumentText(tool)));
     }
 
     QListWidget* listView() const { return m_window->findChild<QListWidget*>("ToolsListWdg"); }

@@ -330,6 +330,40 @@ TEST_F(InitApplication, ReadOnlyTemplateStillGivesAWritableDatabase)
     EXPECT_TRUE(QFileInfo(defaultPath()).isWritable());
 }
 
+TEST_F(InitApplication, ProtectedInstallationWithADatabaseWorksOnTheUsersCopy)
+{
+    OVIK_RUN_AS_UNPRIVILEGED_USER();
+    // Installed with one tool by an administrator; the user may not write anything there.
+    ASSERT_TRUE(QDir().mkpath(appPath("base")));
+    ASSERT_TRUE(QFile::copy(appPath("empty/database.db"), defaultPath()));
+    ToolDatabase::deleteInstance();
+    ASSERT_TRUE(ToolDatabase::Instance()->load(defaultPath()));
+    ASSERT_TRUE(ToolDatabase::Instance()->addToolID("T1", "installed"));
+    ToolDatabase::deleteInstance();
+    const QByteArray installed = readFile(defaultPath());
+    QFile::setPermissions(defaultPath(), QFile::ReadOwner | QFile::ReadOther);
+    QFile::setPermissions(appPath("base"), QFile::ReadOwner | QFile::ExeOwner);
+    ASSERT_TRUE(useReadOnlyAppFolder());
+    Settings::deleteInstance();
+    Settings::Instance();
+
+    ASSERT_TRUE(init());
+    const QString copy = AppFolder::virtualCopyOf(defaultPath());
+    EXPECT_EQ(opened(), copy);
+    EXPECT_EQ(remembered(), copy);
+    EXPECT_EQ(ToolDatabase::Instance()->getToolBlob("T1"), "installed");
+    EXPECT_TRUE(ToolDatabase::Instance()->addToolID("T2", "mine"));
+    ToolDatabase::deleteInstance();
+    EXPECT_EQ(readFile(defaultPath()), installed);
+
+    // The next start finds the same copy, remembered or not.
+    Settings::Instance()->setLastLoadedDatabase(defaultPath());
+    ASSERT_TRUE(init());
+    EXPECT_EQ(opened(), copy);
+    EXPECT_EQ(ToolDatabase::Instance()->getToolBlob("T2"), "mine");
+    ToolDatabase::deleteInstance();
+}
+
 TEST_F(InitApplication, RememberedDatabaseThatExistsIsUsedAgainWithoutABox)
 {
     ASSERT_TRUE(QFile::copy(appPath("empty/database.db"), appPath("mine.db")));

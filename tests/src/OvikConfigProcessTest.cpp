@@ -1,5 +1,6 @@
 // The built program, run as a child process in a fresh application folder of its own.
 #include "SqliteTables.h"
+#include "UnprivilegedUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #ifdef OVIK_CONFIG_EXE
 
@@ -29,6 +32,8 @@ protected:
         ASSERT_TRUE(m_root.isValid());
         ASSERT_TRUE(QDir().mkpath(appPath("empty")));
         ASSERT_TRUE(QDir().mkpath(rootPath("tmp")));
+        ASSERT_TRUE(QDir().mkpath(rootPath("runtime")));
+        QFile::setPermissions(rootPath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ASSERT_TRUE(QFile::copy(OVIK_CONFIG_EXE, appPath("ovikconfig")));
         const QString sTemplate = QStringLiteral(OVIK_BIN_DIR "/empty/database.db");
         ASSERT_TRUE(QFile::exists(sTemplate)) << "the build makes the database template";
@@ -56,8 +61,9 @@ protected:
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        // The single-instance key is made from the temporary folder: each test has its own.
+        // The single-instance key lies in the user's runtime folder: each test has its own.
         env.insert("TMPDIR", rootPath("tmp"));
+        env.insert("XDG_RUNTIME_DIR", rootPath("runtime"));
         env.insert("XDG_DATA_HOME", rootPath("data"));
         env.insert("XDG_CONFIG_HOME", rootPath("config"));
         env.insert("LD_PRELOAD", OVIK_CHILD_WATCHER);
@@ -229,17 +235,106 @@ TEST_F(OvikConfigProcess, StartAfterAKilledInstanceWorksAlsoWhenItsKeyFileIsGone
         ASSERT_TRUE(first->waitForFinished(kStartTimeoutMs));
         if (bRemoveKeyFile)
         {
-            for (const QString& name : QDir(rootPath("tmp")).entryList({"qipc_*"}, QDir::Files))
-            {
-                ASSERT_TRUE(QFile::remove(rootPath("tmp/" + name)));
-            }
+            const QStringList keyFiles = QDir(rootPath("runtime")).entryList({"{OvikConfig}-*"}, QDir::Files);
+            ASSERT_EQ(keyFiles.size(), 1);
+            ASSERT_TRUE(QFile::remove(rootPath("runtime/" + keyFiles[0])));
         }
 
         QProcess* next = start({}, "next" + tag, true);
         EXPECT_FALSE(waitForWatchLine("next" + tag, "window|", next).isEmpty())
-            << watchLines("next" + tag).join('\n').toStdString();
+            << watchLines("next" + tag).join('\n').toStdString() << tag.toStdString();
         EXPECT_EQ(exitCodeOf(next), 0);
     }
+}
+
+// The program started by an ordinary user (under root: "nobody") to its first window,
+// which it closes; false when it does not get there.
+::testing::AssertionResult startsAsOrdinaryUser(UnprivilegedChild& user, const QString& program,
+                                                std::vector<std::string> env = {})
+{
+    QFile::remove(QString::fromStdString(user.path("watch")));
+    env.insert(env.end(),
+               {"QT_QPA_PLATFORM=offscreen", "LD_PRELOAD=" + user.reachableCopyOf(OVIK_CHILD_WATCHER),
+                "OVIK_WATCH_FILE=" + user.path("watch"), "OVIK_WATCH_CLOSE=1"});
+    const int code = user.run({program.toStdString()}, env);
+    QFile watch(QString::fromStdString(user.path("watch")));
+    const QString lines = watch.open(QIODevice::ReadOnly) ? QString::fromUtf8(watch.readAll()) : QString();
+    if (code != 0 || !lines.startsWith("window|"))
+    {
+        return ::testing::AssertionFailure() << "exit code " << code << ", watched:\n"
+                                             << lines.toStdString() << "\noutput:\n"
+                                             << user.output();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(OvikConfigProcess, ProtectedInstallationWithADatabaseStartsForAnOrdinaryUser)
+{
+    UnprivilegedChild user;
+    ASSERT_TRUE(user.usable()) << user.whyNot();
+    // What an administrator installed and ran once: nobody else may write there.
+    ASSERT_TRUE(QDir().mkpath(appPath("base")));
+    ASSERT_TRUE(QFile::copy(appPath("empty/database.db"), appPath("base/database.db")));
+    const QByteArray installed = readApp("base/database.db");
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    for (const QString& folder : {rootPath(""), appPath(""), appPath("base"), appPath("empty")})
+    {
+        QFile::setPermissions(folder, readOnly);
+    }
+    QFile::setPermissions(appPath("base/database.db"), QFile::ReadOwner | QFile::ReadOther);
+
+    EXPECT_TRUE(startsAsOrdinaryUser(user, appPath("ovikconfig")));
+    const QString store = QString::fromStdString(user.path("data")) + "/Brevandel/O-Vik Config/VirtualStore";
+    EXPECT_EQ(readApp("base/database.db"), installed);
+    EXPECT_EQ(sqliteTables(store + "/base/database.db"), (QStringList{"BDDVersion_table", "Tools"}));
+    QFile log(store + "/OvikConfig.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(hasLogLine(text, "Debug", "OVikConfigApp::initApplication loadDataBase succeed"));
+    EXPECT_FALSE(text.contains("readonly database")) << text.toStdString();
+    EXPECT_FALSE(QFile::exists(appPath("OvikConfig.log")));
+
+    for (const QString& folder : {rootPath(""), appPath(""), appPath("base"), appPath("empty")})
+    {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+TEST_F(OvikConfigProcess, AnotherUsersRunningCopyDoesNotKeepAUserOut)
+{
+    UnprivilegedChild user;
+    ASSERT_TRUE(user.usable()) << user.whyNot();
+    if (!user.switchesUser())
+    {
+        GTEST_SKIP() << "a second user needs root to switch to";
+    }
+    // The other user's own copy of the program, in a folder of theirs.
+    ASSERT_TRUE(user.makeFolder("app/empty"));
+    const QString userApp = QString::fromStdString(user.path("app"));
+    ASSERT_TRUE(QFile::copy(appPath("ovikconfig"), userApp + "/ovikconfig"));
+    ASSERT_TRUE(QFile::copy(appPath("empty/database.db"), userApp + "/empty/database.db"));
+
+    // Both users share the temporary folder, as they share /tmp.
+    const auto everyone =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(rootPath(""), everyone);
+    ASSERT_EQ(chmod(QFile::encodeName(rootPath("tmp")).constData(), 01777), 0);
+    const std::vector<std::string> sharedTmp = {"TMPDIR=" + rootPath("tmp").toStdString()};
+
+    QProcess* first = start({}, "first", false);
+    ASSERT_FALSE(waitForWatchLine("first", "window|", first).isEmpty());
+    EXPECT_TRUE(startsAsOrdinaryUser(user, userApp + "/ovikconfig", sharedTmp));
+    EXPECT_EQ(first->state(), QProcess::Running);
+    // The key lies in the user's own runtime folder and names the user.
+    EXPECT_EQ(QDir(rootPath("runtime")).entryList(QDir::Files),
+              QStringList{"{OvikConfig}-" + QString::number(geteuid())});
+    EXPECT_TRUE(QDir(rootPath("tmp")).entryList(QDir::Files).isEmpty());
+    // Still one copy for this user.
+    QProcess* second = start({}, "second", false);
+    EXPECT_EQ(exitCodeOf(second), -2 & 0xff);
+    closeWindow("first");
+    EXPECT_EQ(exitCodeOf(first), 0);
+    EXPECT_TRUE(startsAsOrdinaryUser(user, userApp + "/ovikconfig", sharedTmp));
 }
 
 TEST_F(OvikConfigProcess, MissingTemplateShowsCantStartAndExitsMinusOne)

@@ -221,7 +221,8 @@ TEST_F(SettingsTest, BackupNameDropsOnlyATrailingDb)
         const char* path;
         const char* backup;
     } cases[] = {{"C:/data/tools.DB", "C:/data/tools_backup.db"},
-                 {"D:/x.db/base.db", "D:/x.db/base_backup.db"}, {"D:/old.dbase", "D:/old.dbase_backup.db"},
+                 {"D:/x.db/base.db", "D:/x.db/base_backup.db"},
+                 {"D:/old.dbase", "D:/old.dbase_backup.db"},
                  {"base/database", "base/database_backup.db"}};
     for (const auto& c : cases)
     {
@@ -304,6 +305,7 @@ TEST_F(SettingsTest, GettersLogTheirValue)
 
 TEST_F(SettingsTest, AReadOnlyApplicationFolderKeepsTheSettingsInTheVirtualStore)
 {
+    OVIK_RUN_AS_UNPRIVILEGED_USER();
     writeIni("[Port_Settings]\nBaud_rate=9600\n");
     if (!useReadOnlyAppFolder())
     {
@@ -312,11 +314,8 @@ TEST_F(SettingsTest, AReadOnlyApplicationFolderKeepsTheSettingsInTheVirtualStore
     const QString copy = AppFolder::virtualCopyOf(AppFolder::path() + "/Configuration.ini");
     Settings* settings = Settings::Instance();
     EXPECT_EQ(settings->getQSettings()->fileName(), copy);
-    if (AppFolder::path() == m_app.path())
-    {
-        // the installed file was carried over
-        EXPECT_EQ(settings->getBaudRate(), 9600);
-    }
+    // the installed file was carried over
+    EXPECT_EQ(settings->getBaudRate(), 9600);
     settings->changeLastIp("10.1.1.1");
     Settings::deleteInstance();
     EXPECT_EQ(stored(copy, "ethernet_lastIP").toString(), "10.1.1.1");

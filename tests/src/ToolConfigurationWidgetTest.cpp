@@ -1,5 +1,7 @@
 #include "ToolConfigurationWidget.h"
 
+#include "ToolDocumentText.h"
+
 #include "../Widget/DatabaseFixture.h"
 #include "../widgets/MessageCapture.h"
 #include "../widgets/ModalAnswer.h"
@@ -37,11 +39,7 @@ QString documentOf(const QString& sId, const QString& sType, const QString& sCom
     tool.Tool_comment = sComment;
     tool.Tool_firmware_version = sFirmware;
     tool.Last_modification = QDateTime(QDate(2024, 3, 9), QTime(14, 5, 6));
-    QDomDocument doc("Tool_Configuration_Doc");
-    QDomElement root = doc.createElement("Configuration");
-    doc.appendChild(root);
-    tool.serialize(root, doc);
-    return doc.toString(1);
+    return toolDocumentText(tool);
 }
 
 // The tool a stored document describes.
@@ -159,6 +157,24 @@ TEST_F(ToolConfigurationWidgetTest, SelectingStoredToolShowsItAndEnablesFrame)
     EXPECT_FALSE(frame->isEnabled());
     EXPECT_TRUE(identField()->text().isEmpty());
     EXPECT_EQ(typeCombo()->currentIndex(), -1);
+}
+
+TEST_F(ToolConfigurationWidgetTest, TypeBoxShowsNothingWithoutATool)
+{
+    // At start, as after the last tool went: the disabled box names no type.
+    for (bool bAfterATool : {false, true})
+    {
+        if (bAfterATool)
+        {
+            frame->onToolSelected("A");
+            ASSERT_EQ(typeCombo()->currentText(), kPlainType);
+            frame->onToolSelected("");
+        }
+        EXPECT_FALSE(typeCombo()->isEnabled()) << bAfterATool;
+        EXPECT_EQ(typeCombo()->currentIndex(), -1) << bAfterATool;
+        EXPECT_TRUE(typeCombo()->currentText().isEmpty()) << bAfterATool;
+        EXPECT_GT(typeCombo()->count(), 0);
+    }
 }
 
 TEST_F(ToolConfigurationWidgetTest, UnreadableStoredDocumentLeavesFrameDisabledAndTellsUser)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ToolDocumentText.h"
+
 #include "../Widget/DatabaseFixture.h"
 #include "OVikConfigApp.h"
 #include "OvikTool.h"
@@ -44,14 +46,7 @@ protected:
     }
 
     // A tool document as the list writes it.
-    static QString documentText(OvikTool& tool)
-    {
-        QDomDocument doc("Tool_Configuration_Doc");
-        QDomElement root = doc.createElement("Configuration");
-        doc.appendChild(root);
-        tool.serialize(root, doc);
-        return doc.toString(1);
-    }
+    static QString documentText(OvikTool& tool) { return toolDocumentText(tool); }
 
     QString m_sToolType;
 };

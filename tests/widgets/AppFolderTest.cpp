@@ -39,6 +39,7 @@ TEST_F(AppFolderTest, ReadLooksInTheVirtualStoreFirst)
 
 TEST_F(AppFolderTest, WriteGoesToTheVirtualStoreWhereTheFolderIsNotWritable)
 {
+    OVIK_RUN_AS_UNPRIVILEGED_USER();
     if (!useReadOnlyAppFolder())
     {
         GTEST_SKIP() << "no folder here refuses writes";
@@ -47,4 +48,36 @@ TEST_F(AppFolderTest, WriteGoesToTheVirtualStoreWhereTheFolderIsNotWritable)
     EXPECT_EQ(AppFolder::resolve("base/database.db", AppFolder::ForWrite), expected);
     EXPECT_EQ(AppFolder::resolve("base/database.db", AppFolder::ForRead),
               AppFolder::path() + "/base/database.db");
+}
+
+TEST_F(AppFolderTest, UpdateCopiesAProtectedFileToTheVirtualStoreOnce)
+{
+    OVIK_RUN_AS_UNPRIVILEGED_USER();
+    writeFile(appPath("base/database.db"), "installed");
+    writeFile(appPath("open/free.ini"), "free");
+    writeFile(appPath("kept.ini"), "kept");
+    QFile::setPermissions(appPath("base/database.db"), QFile::ReadOwner | QFile::ReadOther);
+    QFile::setPermissions(appPath("base"), QFile::ReadOwner | QFile::ExeOwner);
+    ASSERT_TRUE(useReadOnlyAppFolder());
+
+    const QString copy = AppFolder::virtualStorePath() + "/base/database.db";
+    EXPECT_EQ(AppFolder::resolveForUpdate("base/database.db"), copy);
+    EXPECT_EQ(readFile(copy), QByteArray("installed"));
+    EXPECT_TRUE(QFileInfo(copy).isWritable());
+    EXPECT_EQ(readFile(appPath("base/database.db")), QByteArray("installed"));
+
+    // from now on the copy is the file: it is not copied again
+    writeFile(copy, "changed");
+    EXPECT_EQ(AppFolder::resolveForUpdate(appPath("base/database.db")), copy);
+    EXPECT_EQ(readFile(copy), QByteArray("changed"));
+
+    // a file is replaced beside itself: a writable one in a protected folder is copied too
+    EXPECT_EQ(AppFolder::resolveForUpdate("kept.ini"), AppFolder::virtualStorePath() + "/kept.ini");
+    EXPECT_EQ(readFile(AppFolder::virtualStorePath() + "/kept.ini"), QByteArray("kept"));
+
+    // a writable file in a writable folder, a new file and a file outside are not copied
+    EXPECT_EQ(AppFolder::resolveForUpdate("open/free.ini"), appPath("open/free.ini"));
+    EXPECT_EQ(AppFolder::resolveForUpdate("new.ini"), AppFolder::virtualStorePath() + "/new.ini");
+    EXPECT_FALSE(QFileInfo::exists(AppFolder::virtualStorePath() + "/new.ini"));
+    EXPECT_EQ(AppFolder::resolveForUpdate(dataPath("other.db")), dataPath("other.db"));
 }

@@ -354,6 +354,7 @@ TEST_F(BasicCryptTest, WriteFailingHalfWayKeepsTheOldFile)
 
 TEST_F(BasicCryptTest, ProtectedApplicationFolderWritesToTheVirtualStore)
 {
+    OVIK_RUN_AS_UNPRIVILEGED_USER();
     if (!useReadOnlyAppFolder())
     {
         GTEST_SKIP() << "no folder here refuses writes";

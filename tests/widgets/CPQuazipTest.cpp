@@ -312,6 +312,7 @@ TEST_F(CPQuazipTest, AcceptFileDecidesPerEntry)
 
 TEST_F(CPQuazipTest, ReadOnlyApplicationFolderExtractsIntoTheVirtualStore)
 {
+    OVIK_RUN_AS_UNPRIVILEGED_USER();
     ASSERT_TRUE(writeZip(m_zip, {{"a.txt", "a", ""}}));
     if (!useReadOnlyAppFolder())
     {

@@ -261,6 +261,7 @@ TEST_F(FileUtilsContent, CopyFileFailuresKeepTheOldTarget)
 
 TEST_F(FileUtilsContent, CopyIntoReadOnlyAppFolderLandsInTheVirtualStore)
 {
+    OVIK_RUN_AS_UNPRIVILEGED_USER();
     writeFile(dataPath("src.txt"), "payload");
     if (!useReadOnlyAppFolder())
     {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "AppFolder.h"
+#include "UnprivilegedUser.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -26,28 +28,25 @@ protected:
     {
         AppFolder::setPath(QString());
         qputenv("XDG_DATA_HOME", m_oldDataHome);
+        // A case may take the write right from folders of its own too.
+        QDirIterator folders(m_app.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (folders.hasNext())
+        {
+            QFile::setPermissions(folders.next(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
         QFile::setPermissions(m_app.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     QString appPath(const QString& relative) const { return m_app.path() + "/" + relative; }
     QString dataPath(const QString& relative) const { return m_data.path() + "/" + relative; }
 
-    // Points the application folder at a folder this process cannot write into; false
-    // when there is none.
+    // Takes the write right on the application folder (AppFolder::path()) away; false when it still takes
+    // writes (root: such a case starts with OVIK_RUN_AS_UNPRIVILEGED_USER).
     bool useReadOnlyAppFolder()
     {
-        QFile::setPermissions(m_app.path(), QFile::ReadOwner | QFile::ExeOwner);
-        if (!QFileInfo(m_app.path()).isWritable())
-        {
-            return true;
-        }
-        // root writes everywhere; /proc/1 refuses new files even to root
-        if (QFileInfo::exists("/proc/1") && !QFileInfo("/proc/1").isWritable())
-        {
-            AppFolder::setPath("/proc/1");
-            return true;
-        }
-        return false;
+        const QString folder = AppFolder::path();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        return !QFileInfo(folder).isWritable();
     }
 
     static void writeFile(const QString& path, const QByteArray& data)

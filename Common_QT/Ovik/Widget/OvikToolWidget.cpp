@@ -10,6 +10,7 @@
 #include "widgetSelectDelay.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -85,6 +86,15 @@ public:
         rbtnBuzzerOff->setChecked(true);
         fieldRow(config, 2, lblWorkingMode, "lblWorkingMode", mycboWorkingMode, "mycboWorkingMode");
         fieldRow(config, 3, lblReverseMode, "lblReverseMode", mycboReverseMode, "mycboReverseMode");
+        // The lists take the width the page has; their longest entry does not widen the page.
+        for (QComboBox* list :
+             {static_cast<QComboBox*>(mycboWorkingMode), static_cast<QComboBox*>(mycboReverseMode)})
+        {
+            list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            list->setMinimumContentsLength(16);
+        }
+        config->setColumnStretch(1, 1);
+        config->setColumnStretch(2, 1);
         fieldRow(config, 4, lblRunReverseSpeed, "lblRunReverseSpeed", mylEdtRunReverseSpeed,
                  "mylEdtRunReverseSpeed", &lblTurnRunReverseSpeed, "lblTurnRunReverseSpeed");
         radioRow(config, 5, lblUnscrewAngleMax, "lblUnscrewAngleMax", rbtnActivateUnscrewAngleOn,

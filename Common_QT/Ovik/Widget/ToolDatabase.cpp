@@ -114,7 +114,14 @@ bool ToolDatabase::hasToolTables(const QSqlDatabase& db, QString& sWhy)
 
 bool ToolDatabase::load(const QString& sFileName)
 {
-    auto* pCandidate = new GenericDataBase(sFileName, s_driver);
+    // The file is opened for writing: in a protected application folder that is its
+    // per-user copy.
+    const QString sPath = AppFolder::resolveForUpdate(sFileName);
+    if (sPath.isEmpty())
+    {
+        return refuse(Q_FUNC_INFO, sFileName, "no copy of it could be made in the VirtualStore");
+    }
+    auto* pCandidate = new GenericDataBase(sPath, s_driver);
     QString sWhy;
     connect(pCandidate, &GenericDataBase::onError, this,
             [&sWhy](int, const QString& sText) { sWhy = sText; });
@@ -129,19 +136,25 @@ bool ToolDatabase::load(const QString& sFileName)
     }
     if (!bOk)
     {
-        m_sLastError = sWhy;
-        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO) << "cannot use" << sFileName << ":" << sWhy
-                              << "; the database in use is kept";
         pCandidate->clearQueries();
         pCandidate->closeDataBase();
         delete pCandidate;
-        return false;
+        return refuse(Q_FUNC_INFO, sPath, sWhy);
     }
     disconnect(pCandidate, nullptr, this, nullptr);
     m_sLastError.clear();
     delete m_pDataBase;
     m_pDataBase = pCandidate;
     return true;
+}
+
+bool ToolDatabase::refuse(const char* pSignature, const QString& sFileName, const QString& sWhy)
+{
+    m_sLastError = sWhy;
+    const bool bInUse = m_pDataBase != nullptr && m_pDataBase->getDataBase().isOpen();
+    qCritical().noquote() << shortFuncInfo(pSignature) << "cannot use" << sFileName << ":" << sWhy
+                          << (bInUse ? "; the database in use is kept" : "; no database is in use");
+    return false;
 }
 
 bool ToolDatabase::reload()

@@ -62,6 +62,8 @@ private:
     // Runs a prepared change; bNeedsRow: a statement that matched no row failed.
     bool runChange(QSqlQuery* pQuery, const char* pSignature, bool bNeedsRow);
     static bool hasToolTables(const QSqlDatabase& db, QString& sWhy);
+    // Logs a file that load cannot use (and whether a database stays in use); false.
+    bool refuse(const char* pSignature, const QString& sFileName, const QString& sWhy);
 
     GenericDataBase* m_pDataBase = nullptr;
     QString m_sLastError;

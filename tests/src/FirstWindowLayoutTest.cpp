@@ -1,0 +1,258 @@
+// The first window at its first-start size, as the user sees it under the shipped style
+// sheet: every control of the selected page lies in view without sideways scrolling.
+#include "MainWindow.h"
+
+#include "../widgets/TempAppFolder.h"
+#include "OVikConfigApp.h"
+#include "OvikTool.h"
+#include "OvikUndoStack.h"
+#include "Settings.h"
+#include "SettingsCustom.h"
+#include "ToolConfigDialog.h"
+#include "ToolConfigurationWidget.h"
+#include "ToolDatabase.h"
+#include "ToolDocumentText.h"
+#include "ToolListWidget.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDomDocument>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+const char* const kToolType = "OVK-A 15H - 95 100 643 68";
+
+// Where the ancestors of a widget cut it left or right (scrolling up and down is fine):
+// empty when its whole width shows.
+QString clipping(const QWidget* pWidget)
+{
+    const QWidget* pWindow = pWidget->window();
+    const int iLeft = pWidget->mapTo(pWindow, QPoint(0, 0)).x();
+    const int iRight = iLeft + pWidget->width();
+    int iShownLeft = iLeft;
+    int iShownRight = iRight;
+    for (const QWidget* p = pWidget->parentWidget(); p != nullptr; p = p->parentWidget())
+    {
+        const int iParentLeft = p->mapTo(pWindow, QPoint(0, 0)).x();
+        iShownLeft = qMax(iShownLeft, iParentLeft);
+        iShownRight = qMin(iShownRight, iParentLeft + p->width());
+        if (p == pWindow)
+        {
+            break;
+        }
+    }
+    if (iShownLeft == iLeft && iShownRight == iRight)
+    {
+        return QString();
+    }
+    return QString("%1 \"%2\" spans x %3 to %4, shows only %5 to %6")
+        .arg(pWidget->metaObject()->className(), pWidget->objectName())
+        .arg(iLeft)
+        .arg(iRight)
+        .arg(iShownLeft)
+        .arg(qMax(iShownLeft, iShownRight));
+}
+
+// Lets pending layouts settle.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The controls a user works with, visible, below a widget.
+QList<QWidget*> visibleControls(const QWidget* pTop)
+{
+    QList<QWidget*> controls;
+    for (QWidget* pChild : pTop->findChildren<QWidget*>())
+    {
+        const bool bControl = qobject_cast<QAbstractButton*>(pChild) || qobject_cast<QComboBox*>(pChild) ||
+                              qobject_cast<QLineEdit*>(pChild) || qobject_cast<QAbstractSpinBox*>(pChild) ||
+                              qobject_cast<QLabel*>(pChild);
+        // a line edit inside a combo or spin box is that box
+        const bool bPart = qobject_cast<QComboBox*>(pChild->parentWidget()) ||
+                           qobject_cast<QAbstractSpinBox*>(pChild->parentWidget());
+        if (bControl && !bPart && pChild->isVisibleTo(pTop->window()) && pChild->isVisible())
+        {
+            controls.append(pChild);
+        }
+    }
+    return controls;
+}
+
+::testing::AssertionResult allShown(const QWidget* pTop)
+{
+    QStringList clipped;
+    for (const QWidget* pControl : visibleControls(pTop))
+    {
+        const QString why = clipping(pControl);
+        if (!why.isEmpty())
+        {
+            clipped.append(why);
+        }
+    }
+    for (const QScrollArea* pArea : pTop->window()->findChildren<QScrollArea*>())
+    {
+        if (pArea->isVisible() && pArea->horizontalScrollBar()->maximum() > 0)
+        {
+            clipped.append(pArea->objectName() + " scrolls sideways by " +
+                           QString::number(pArea->horizontalScrollBar()->maximum()));
+        }
+    }
+    if (clipped.isEmpty())
+    {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << clipped.join('\n').toStdString();
+}
+
+// Saves what the user sees where OVIK_SCREENSHOTS names a folder.
+void keepPicture(QWidget* pWidget, const QString& sName)
+{
+    const QString folder = qEnvironmentVariable("OVIK_SCREENSHOTS");
+    if (!folder.isEmpty())
+    {
+        pWidget->grab().save(folder + "/" + sName + ".png");
+    }
+}
+
+class FirstWindowLayout : public TempAppFolder
+{
+protected:
+    void SetUp() override
+    {
+        TempAppFolder::SetUp();
+        QDir().mkpath(appPath("translations"));
+        ASSERT_TRUE(QFile::copy(OVIK_BIN_DIR "/translations/en-US.qm", appPath("translations/en-US.qm")));
+        QFile sheet(OVIK_BIN_DIR "/complete_stylesheet.qss");
+        ASSERT_TRUE(sheet.open(QIODevice::ReadOnly)) << "the build puts the style sheet beside the program";
+        qApp->setStyleSheet(QString::fromLatin1(sheet.readAll()));
+        ASSERT_TRUE(QFile::copy(OVIK_BIN_DIR "/empty/database.db", appPath("tools.db")));
+        QFile::setPermissions(appPath("tools.db"), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(ToolDatabase::Instance()->load(appPath("tools.db")));
+        OVikConfigApp::instance()->getToolTypeLoader()->loadToolListFromPath(OVIK_BIN_DIR "/toolconfig");
+        Settings::Instance();
+        SettingsCustom::createInstance();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        qApp->setStyleSheet(QString());
+        OVikConfigApp::instance()->getUndoStack()->clear();
+        Settings::deleteInstance();
+        SettingsCustom::deleteInstance();
+        ToolDatabase::deleteInstance();
+        TempAppFolder::TearDown();
+    }
+
+    static void store(const QString& sId)
+    {
+        OvikTool tool;
+        tool.initDefault(kToolType);
+        tool.Tool_identifier = sId;
+        tool.Tool_type = kToolType;
+        ASSERT_TRUE(ToolDatabase::Instance()->addToolID(sId, toolDocumentText(tool)));
+    }
+
+    MainWindow* showWindow()
+    {
+        m_window = std::make_unique<MainWindow>(nullptr);
+        m_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        return m_window.get();
+    }
+
+    ToolConfigurationWidget* frame() const
+    {
+        return m_window->findChild<ToolConfigurationWidget*>("wdgToolConfig");
+    }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+} // namespace
+
+TEST_F(FirstWindowLayout, EveryControlOfTheToolPageIsInView)
+{
+    store("T1");
+    MainWindow* window = showWindow();
+    ASSERT_EQ(window->size(), QSize(895, 639));
+    m_window->findChild<ToolListWidget*>("wdgToolList")->selectToolFromId("T1");
+    settle();
+    ASSERT_EQ(frame()->getToolId(), "T1");
+    auto* tabs = frame()->findChild<QTabWidget*>("tabWidget");
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentWidget(frame()->findChild<QWidget*>("tabOvikTool"));
+    settle();
+    keepPicture(window, "toolPage");
+    EXPECT_TRUE(allShown(tabs->currentWidget()));
+    // the frame's own fields above the tabs too
+    EXPECT_TRUE(allShown(frame()->findChild<QWidget*>("frameContainer")));
+}
+
+TEST(LogoPicture, ItsTextEndsInsideThePicture)
+{
+    const QImage logo = QImage(":/img/icones/brevandel_logo.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(logo.isNull());
+    // the last columns are background: nothing drawn is cut at the right edge
+    for (int x = logo.width() - 3; x < logo.width(); ++x)
+    {
+        for (int y = 0; y < logo.height(); ++y)
+        {
+            ASSERT_EQ(qAlpha(logo.pixel(x, y)), 0) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(FirstWindowLayout, TheLogoBarShowsItsWholePicture)
+{
+    MainWindow* window = showWindow();
+    keepPicture(window, "logo");
+    auto* bar = window->findChild<QToolBar*>("BrevandelLogoToolBar");
+    ASSERT_NE(bar, nullptr);
+    for (const QLabel* label : bar->findChildren<QLabel*>())
+    {
+        ASSERT_FALSE(label->pixmap() == nullptr || label->pixmap()->isNull());
+        EXPECT_GE(label->contentsRect().width(), label->pixmap()->width());
+        EXPECT_GE(label->contentsRect().height(), label->pixmap()->height());
+        EXPECT_EQ(clipping(label), QString());
+    }
+}
+
+TEST(NewToolDialogLayout, UpdateButtonKeepsItsSizeInBothModes)
+{
+    OVikConfigApp::instance()->getToolTypeLoader()->loadToolListFromPath(OVIK_BIN_DIR "/toolconfig");
+    for (bool bNewTool : {true, false})
+    {
+        ToolConfigDialog dialog(bNewTool, {"A1"});
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        settle();
+        keepPicture(&dialog, bNewTool ? "newToolDialog" : "pasteDialog");
+        auto* update = dialog.findChild<QPushButton*>("pBtnUpdate");
+        ASSERT_NE(update, nullptr);
+        EXPECT_TRUE(update->isVisible());
+        EXPECT_LE(update->width(), update->sizeHint().width()) << bNewTool;
+        EXPECT_TRUE(allShown(&dialog)) << bNewTool;
+        if (bNewTool)
+        {
+            // the type list takes the room the button leaves
+            EXPECT_GT(dialog.findChild<QComboBox*>("cBxToolType")->width(), update->width());
+        }
+    }
+}
