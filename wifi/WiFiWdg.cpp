@@ -837,7 +837,8 @@ bool WiFiWdg::doConvertP12(const QString& sPath)
 
 int WiFiWdg::getDataRate() const
 {
-    return currentValue(ui->cBxDataRate);
+    // 0 is "not set" in the record.
+    return ui->cBxDataRate->currentIndex() < 0 ? 0 : ui->cBxDataRate->currentData().toInt();
 }
 
 QString WiFiWdg::getDataRateText() const

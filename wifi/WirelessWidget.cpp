@@ -432,6 +432,7 @@ void WirelessWidget::importWifiParam()
         return;
     }
     m_pControl->importWifiParamFromFile(sPath);
+    resetFieldBaselines();
 }
 
 void WirelessWidget::writeWifiParamFromFile()
@@ -729,6 +730,8 @@ void WirelessWidget::workFinished()
     m_bJobDone = true;
     emit sg_finished();
     setActionsEnabled(true);
+    // An undo of a later edit goes back to what the job showed.
+    resetFieldBaselines();
 }
 
 void WirelessWidget::updateSecurityTypeOnBoard()
