@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -348,14 +349,7 @@ TEST_F(WiFiWdgCertificateTest, WrongPassPhraseRetriesThenTheRightOneSetsTheCerti
             d->findChild<QPushButton*>("pBtnOk")->click();
         };
     };
-    ModalAnswerer answer({[&](QWidget* d)
-                          {
-                              auto* dialog = qobject_cast<QFileDialog*>(d);
-                              ASSERT_NE(dialog, nullptr);
-                              dialog->selectFile(p12);
-                              QMetaObject::invokeMethod(dialog, "accept");
-                          },
-                          passPhrase("bad"),
+    ModalAnswerer answer({ModalAnswerer::chooseFile(p12), passPhrase("bad"),
                           [](QWidget* d)
                           {
                               auto* box = qobject_cast<QMessageBox*>(d);
@@ -385,13 +379,7 @@ TEST_F(WiFiWdgCertificateTest, FileWithoutKeyEmptiesTheCertificateWithItsMessage
     form.setCertificatePath("/earlier/choice.p12");
     form.show();
     QString shown;
-    ModalAnswerer answer({[&](QWidget* d)
-                          {
-                              auto* dialog = qobject_cast<QFileDialog*>(d);
-                              ASSERT_NE(dialog, nullptr);
-                              dialog->selectFile(p12);
-                              QMetaObject::invokeMethod(dialog, "accept");
-                          },
+    ModalAnswerer answer({ModalAnswerer::chooseFile(p12),
                           [](QWidget* d)
                           {
                               d->findChild<QLineEdit*>("lEdtPassPhrase")->setText("pw");
@@ -428,8 +416,10 @@ TEST(DlgPassTest, HiddenUntilShownAndTypedAsIs)
     EXPECT_TRUE(shown.findChild<QCheckBox*>("chBxShowCharacters")->isChecked());
     EXPECT_EQ(shown.findChild<QLineEdit*>("lEdtPassPhrase")->echoMode(), QLineEdit::Normal);
 
-    ModalAnswerer cancel({[](QWidget* d) { d->findChild<QPushButton*>("pBtnCancel")->click(); }});
-    EXPECT_EQ(DlgPass::getPassPhraseFromUser("t", "i", false), "");
+    {
+        ModalAnswerer cancel({[](QWidget* d) { d->findChild<QPushButton*>("pBtnCancel")->click(); }});
+        EXPECT_EQ(DlgPass::getPassPhraseFromUser("t", "i", false), "");
+    }
     ModalAnswerer typed({[](QWidget* d)
                          {
                              d->findChild<QLineEdit*>("lEdtPassPhrase")->setText("abc");

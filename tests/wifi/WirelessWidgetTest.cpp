@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -297,14 +298,7 @@ TEST_F(WirelessWidgetTest, ExportAndImportThroughTheDialogsRoundTripTheRecord)
     const QString file = dir.path() + "/wifi_config.txt";
     MessageCapture capture;
     {
-        ModalAnswerer answer({[&](QWidget* d)
-                              {
-                                  auto* dialog = qobject_cast<QFileDialog*>(d);
-                                  ASSERT_NE(dialog, nullptr);
-                                  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-                                  dialog->selectFile(file);
-                                  QMetaObject::invokeMethod(dialog, "accept");
-                              }});
+        ModalAnswerer answer({ModalAnswerer::chooseFile(file)});
         QTest::mouseClick(child<QToolButton>("pBtn_export"), Qt::LeftButton);
         EXPECT_TRUE(answer.done());
     }
@@ -323,13 +317,7 @@ TEST_F(WirelessWidgetTest, ExportAndImportThroughTheDialogsRoundTripTheRecord)
     page->clearWifiParam();
     EXPECT_EQ(page->form()->getSsid(), "");
     {
-        ModalAnswerer answer({[&](QWidget* d)
-                              {
-                                  auto* dialog = qobject_cast<QFileDialog*>(d);
-                                  ASSERT_NE(dialog, nullptr);
-                                  dialog->selectFile(file);
-                                  QMetaObject::invokeMethod(dialog, "accept");
-                              }});
+        ModalAnswerer answer({ModalAnswerer::chooseFile(file)});
         QTest::mouseClick(child<QToolButton>("pBtn_browseWifiParamFile"), Qt::LeftButton);
         EXPECT_TRUE(answer.done());
     }
@@ -349,12 +337,7 @@ TEST_F(WirelessWidgetTest, ExportAndImportThroughTheDialogsRoundTripTheRecord)
     bad.write("x");
     bad.close();
     {
-        ModalAnswerer answer({[&](QWidget* d)
-                              {
-                                  auto* dialog = qobject_cast<QFileDialog*>(d);
-                                  dialog->selectFile(bad.fileName());
-                                  QMetaObject::invokeMethod(dialog, "accept");
-                              }});
+        ModalAnswerer answer({ModalAnswerer::chooseFile(bad.fileName())});
         QTest::mouseClick(child<QToolButton>("pBtn_browseWifiParamFile"), Qt::LeftButton);
     }
     EXPECT_EQ(status(), "Import error : not a parameter file");
@@ -371,12 +354,7 @@ TEST_F(WirelessWidgetTest, CommandFileIsSentFromTheChosenPath)
     page->SetPortName("/dev/pts/9");
     QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
     jobs.status = "Ok";
-    ModalAnswerer answer({[&](QWidget* d)
-                          {
-                              auto* dialog = qobject_cast<QFileDialog*>(d);
-                              dialog->selectFile(file);
-                              QMetaObject::invokeMethod(dialog, "accept");
-                          }});
+    ModalAnswerer answer({ModalAnswerer::chooseFile(file)});
     QTest::mouseClick(child<QToolButton>("pBtn_writeWifiParamFromFile"), Qt::LeftButton);
     ASSERT_TRUE(finished.wait(10000));
     QMutexLocker lock(&jobs.mutex);
