@@ -233,6 +233,8 @@ TEST(WifiConfigData, DefaultsCopyAndComparison)
     copy.lstChannels.append("13");
     EXPECT_NE(copy, original);
     EXPECT_EQ(original.lstChannels, (QStringList{"1", "6", "11"}));
-    // A record travels as a value through queued calls.
+    // Once a job control exists, a record travels as a value through queued calls.
+    WirelessControl control(nullptr, nullptr, ODIN);
     EXPECT_NE(QMetaType::type("Wifi_config_data"), 0);
+    EXPECT_NE(QMetaType::type("Wifi_config_data*"), 0);
 }
