@@ -1,5 +1,6 @@
 #include "WirelessControl.h"
 #include "FakeWifiJobs.h"
+#include "ModuleRecord.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -9,35 +10,6 @@
 
 namespace
 {
-Wifi_config_data sampleRecord()
-{
-    Wifi_config_data d;
-    d.sManufacturer = "u-blox";
-    d.sModel = "ODIN-W2";
-    d.sSoftwareVersion = "7.0.0";
-    d.iIpAssignment = 0;
-    d.sIpAddress = "192.0.2.10";
-    d.sSubnetMask = "255.255.255.0";
-    d.sGateway = "192.0.2.1";
-    d.sMacAddress = "001A2B3C4D5E";
-    d.sRemotePeer = "\"tcp://192.0.2.7:502\"";
-    d.sPort = "4545";
-    d.sSsid = "workshop";
-    d.iSecurityType = 2;
-    d.iEncryptionMode = 4;
-    d.iRegulatoryDomain = 3;
-    d.sUserName = "user";
-    d.sDomainName = "domain";
-    d.iDataRate = 5;
-    d.bLinkAdaptation = true;
-    d.lstChannels = QStringList{"1", "6", "11"};
-    d.sHostname = "T-1234";
-    d.iQualityOfService = 1;
-    d.iBlockAck = 0;
-    d.iRoamingThreshold = -60;
-    return d;
-}
-
 using Params = QList<QPair<int, QString>>;
 
 Params paramsOf(const QSignalSpy& spy)
@@ -76,7 +48,7 @@ protected:
 
 TEST_F(WirelessControlTest, ReadInServerModeShowsThePortAndNoControllerAddress)
 {
-    jobs.readRecord = sampleRecord();
+    jobs.readRecord = moduleRecord();
     WirelessControl control(nullptr, nullptr, ODIN);
     control.setPortName("/dev/pts/7");
     QSignalSpy params(&control, SIGNAL(sig_wifiParameterRead(int, QString)));
@@ -86,7 +58,7 @@ TEST_F(WirelessControlTest, ReadInServerModeShowsThePortAndNoControllerAddress)
     const Params got = paramsOf(params);
     EXPECT_EQ(idsOf(got), (QList<int>{24, 0, 1, 2, 23, 28, 10, 3, 14, 13, 26, 27, 29, 30, 19, 20, 31}));
     EXPECT_TRUE(got.contains({10, "4545"}));
-    EXPECT_TRUE(got.contains({20, "1,6,11"}));
+    EXPECT_TRUE(got.contains({20, "1,6,11,0,0,0,0,0,0,0,0,0,0,0"}));
     EXPECT_TRUE(got.contains({19, "3"}));
     EXPECT_EQ(init.size(), 1);
     EXPECT_EQ(progress.last().at(0).toString(), "Read Ok");
@@ -109,7 +81,7 @@ TEST_F(WirelessControlTest, ReadAsClientSplitsTheRemotePeer)
                           Case{CONNECTBLUE, "\"tcp://192.0.2.7:502\"", 20, true}, Case{ODIN, "", 16, false},
                           Case{ODIN, "tcp://192.0.2.7", 16, false}})
     {
-        jobs.readRecord = sampleRecord();
+        jobs.readRecord = moduleRecord();
         jobs.readRecord.sRemotePeer = c.peer;
         WirelessControl control(nullptr, nullptr, c.board);
         control.setServerMode(false);
@@ -142,11 +114,11 @@ TEST_F(WirelessControlTest, WriteKeepsItsOwnCopyAndOdinShowsWhatItLearned)
         WirelessControl control(nullptr, nullptr, board);
         QSignalSpy params(&control, SIGNAL(sig_wifiParameterRead(int, QString)));
         QSignalSpy done(&control, SIGNAL(sig_WorkDone()));
-        Wifi_config_data record = sampleRecord();
+        Wifi_config_data record = moduleRecord();
         control.WifiWriteParam(record);
         record.sSsid = "changed after the start";
         ASSERT_TRUE(done.wait(10000));
-        EXPECT_EQ(jobs.written(), sampleRecord());
+        EXPECT_EQ(jobs.written(), moduleRecord());
         if (board == ODIN)
         {
             EXPECT_EQ(paramsOf(params), (Params{{27, "7.1.0"}, {29, "1"}, {30, "-1"}}));
@@ -227,12 +199,12 @@ TEST(WifiConfigData, DefaultsCopyAndComparison)
     EXPECT_TRUE(d.lstChannels.isEmpty());
     EXPECT_FALSE(d.bLinkAdaptation || d.bEraseCertificate || d.bServerMode || d.bRoamingThresholdEnabled);
 
-    Wifi_config_data copy = sampleRecord();
+    Wifi_config_data copy = moduleRecord();
     const Wifi_config_data original = copy;
     EXPECT_EQ(copy, original);
     copy.lstChannels.append("13");
     EXPECT_NE(copy, original);
-    EXPECT_EQ(original.lstChannels, (QStringList{"1", "6", "11"}));
+    EXPECT_EQ(original.lstChannels, moduleRecord().lstChannels);
     // Once a job control exists, a record travels as a value through queued calls.
     WirelessControl control(nullptr, nullptr, ODIN);
     EXPECT_NE(QMetaType::type("Wifi_config_data"), 0);

@@ -1,6 +1,7 @@
 #include "WirelessWidget.h"
 #include "FakeWifiJobs.h"
 #include "ModalAnswerer.h"
+#include "ModuleRecord.h"
 #include "WiFiWdg.h"
 #include "WirelessControl.h"
 
@@ -23,38 +24,6 @@
 
 namespace
 {
-QStringList channels(const QString& text)
-{
-    return text.split(',');
-}
-
-// What a tool's ODIN module might hold.
-Wifi_config_data moduleRecord()
-{
-    Wifi_config_data d;
-    d.sManufacturer = "u-blox";
-    d.sModel = "ODIN-W2";
-    d.sSoftwareVersion = "7.0.0";
-    d.iIpAssignment = 0;
-    d.sIpAddress = "192.0.2.10";
-    d.sSubnetMask = "255.255.255.0";
-    d.sGateway = "192.0.2.1";
-    d.sMacAddress = "001A2B3C4D5E";
-    d.sPort = "4545";
-    d.sSsid = "workshop";
-    d.iSecurityType = 4;
-    d.iEncryptionMode = 4;
-    d.iRegulatoryDomain = 3;
-    d.sUserName = "alice";
-    d.sDomainName = "corp";
-    d.lstChannels = channels("1,6,11,0,0,0,0,0,0,0,0,0,0,0");
-    d.sHostname = "T-1234";
-    d.iQualityOfService = 1;
-    d.iBlockAck = 0;
-    d.iRoamingThreshold = -60;
-    return d;
-}
-
 // The record the page builds from what it shows: the module's own texts are not on
 // the page, and the page marks the record as its own.
 Wifi_config_data asBuiltByThePage(Wifi_config_data d, bool bForExport)
