@@ -43,9 +43,13 @@ protected:
     static QString keyPath(const QString& name) { return s_pKeys->path() + "/" + name; }
 
     // Runs openssl; the standard output, or a null array on failure.
-    QByteArray openssl(const QStringList& args)
+    QByteArray openssl(const QStringList& args, bool bWithErrors = false)
     {
         QProcess p;
+        if (bWithErrors)
+        {
+            p.setProcessChannelMode(QProcess::MergedChannels);
+        }
         p.start(m_sOpenSsl, args);
         if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         {

@@ -61,7 +61,12 @@ TEST_F(PKCS12ConverterTest, FilesHoldTheBlocksOpenSslPrintsWithTheChainAfterTheL
 
 TEST_F(PKCS12ConverterTest, LegacyCipherFileOpens)
 {
-    expectSameAsOpenSsl(makeP12("legacy.P12", "older", true, true), "older", true, 3);
+    const QString p12 = makeP12("legacy.P12", "older", true, true);
+    const QByteArray info =
+        openssl({"pkcs12", "-in", p12, "-info", "-noout", "-passin", "pass:older", "-legacy"}, true);
+    EXPECT_TRUE(info.contains("RC2")) << info.toStdString();
+    EXPECT_TRUE(info.contains("TripleDES")) << info.toStdString();
+    expectSameAsOpenSsl(p12, "older", true, 3);
 }
 
 TEST_F(PKCS12ConverterTest, FileWithoutChainGivesOneCertificateBlock)

@@ -247,6 +247,22 @@ TEST_F(WirelessWidgetTest, ProgressTextsAndTheExportButton)
     EXPECT_TRUE(exportButton->isEnabled());
 }
 
+TEST_F(WirelessWidgetTest, SecurityKeyShownFromAFileIsNotLogged)
+{
+    MessageCapture capture;
+    page->form()->setSecurityType(2);
+    page->DisplayWifiParameter(18, "file-key-123");
+    page->DisplayWifiParameter(40, "ignored");
+    EXPECT_EQ(page->form()->getPassPhrase(), "file-key-123");
+    bool bUnknownLogged = false;
+    for (const auto& m : capture.all())
+    {
+        EXPECT_FALSE(m.text.contains("file-key-123")) << m.text.toStdString();
+        bUnknownLogged = bUnknownLogged || m.text.contains("unknow wifi param");
+    }
+    EXPECT_TRUE(bUnknownLogged);
+}
+
 TEST_F(WirelessWidgetTest, HostnameDefaultAndMacAddress)
 {
     page->setHostnameDefaultValue();
