@@ -623,7 +623,7 @@ void WiFiWdg::checkPassphraseValidity()
 
 QString WiFiWdg::getWifiUserName() const
 {
-    // The placeholder stands for no name: it is never sent as one.
+    // "undefined" stands for no name: it is never sent as one.
     const QString s = ui->mylEdWifiUsername->text();
     return s == m_sUndefinedName ? QString("") : s;
 }

@@ -57,7 +57,7 @@ public:
     void setPassPhraseVisible(bool bVisible);
     void setSecurityKeyInfoVisible(bool bVisible);
     void setParametersChanged(bool bChanged);
-    // EAP names; the placeholder reads as no name.
+    // EAP names; the text "undefined" reads as no name.
     QString getWifiUserName() const;
     void setWifiUserName(const QString& sName);
     QValidator::State validateWifiUserName(QString sText, int& pos) const;

@@ -107,7 +107,7 @@ TEST_F(WiFiWdgTest, EncryptionFollowsTheSecurityType)
     EXPECT_EQ(separate.getEncryptionModeText(), "AES/CCMP");
 }
 
-TEST_F(WiFiWdgTest, EapNamesStartAsThePlaceholderWhichIsNeverANameSent)
+TEST_F(WiFiWdgTest, EapNamesStartAsUndefinedWhichIsNeverANameSent)
 {
     form.setSecurityType(3);
     auto* user = child<myLineEdit>("mylEdWifiUsername");
