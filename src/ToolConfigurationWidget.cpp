@@ -13,6 +13,7 @@
 #include "ShortFuncInfo.h"
 #include "ToolDatabase.h"
 #include "ToolTypeLoader.h"
+#include "WirelessWidget.h"
 #include "myComboBox.h"
 #include "myLineEdit.h"
 
@@ -25,6 +26,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -202,6 +204,7 @@ ToolConfigurationWidget::ToolConfigurationWidget(QWidget* parent)
         connect(pApp, SIGNAL(sg_toolConnected(bool)), this, SLOT(toolConnected(bool)));
     }
     hideTab(TAB_MAINTENANCE);
+    initWifiTab();
     connect(m_ui->mycboToolType, SIGNAL(currentIndexChanged(QString)), this,
             SLOT(onToolTypeChanged(QString)));
     // Rights are applied at once, not only when they change.
@@ -209,6 +212,44 @@ ToolConfigurationWidget::ToolConfigurationWidget(QWidget* parent)
 }
 
 ToolConfigurationWidget::~ToolConfigurationWidget() = default;
+
+void ToolConfigurationWidget::initWifiTab()
+{
+    m_pWifiWidget = new WirelessWidgetODIN(nullptr, nullptr, ODIN, QString(), QString());
+    m_pWifiWidget->setToolKind2();
+    m_pWifiWidget->setObjectName("m_wdgWifi");
+    qobject_cast<QGridLayout*>(m_ui->tabOvikToolWifi->layout())->addWidget(m_pWifiWidget, 0, 0);
+    QMap<int, QVariant> options{{2, 1}, {6, true}, {7, false}, {8, true}, {11, true}};
+    m_pWifiWidget->setWifiOptions(options);
+    m_pWifiWidget->setControllerIpAddressVisible(false);
+    m_pWifiWidget->setProtocolVisible(false);
+    m_pWifiWidget->setConfigOverAirVisible(false);
+    m_pWifiWidget->setDataRateVisible(false);
+    m_pWifiWidget->setLinkAdaptationVisible(false);
+    m_pWifiWidget->setATSVisible(false);
+    m_pWifiWidget->setParamFilePathVisible(false);
+    m_pWifiWidget->setCommunicationVisible(false);
+    m_pWifiWidget->setClearAndFactoryResetVisible(false);
+    m_pWifiWidget->setEnabled(false);
+    connect(this, SIGNAL(sg_ToolSelected(QString)), m_pWifiWidget, SLOT(clearWifiParam()));
+    connect(this, SIGNAL(sg_comPortSet(QString)), m_pWifiWidget, SLOT(SetPortName(QString)));
+    connect(this, SIGNAL(sg_wifiCardEnabled(bool)), m_pWifiWidget, SLOT(onWifiCardDetected(bool)));
+    connect(m_pWifiWidget, SIGNAL(sg_readStarted()), this, SIGNAL(sg_readStarted()));
+    connect(m_pWifiWidget, SIGNAL(sg_writeStarted()), this, SIGNAL(sg_writeStarted()));
+    connect(m_pWifiWidget, SIGNAL(sg_finished()), this, SIGNAL(sg_finished()));
+}
+
+void ToolConfigurationWidget::updateWifiToolInfo()
+{
+    if (m_pWifiWidget == nullptr)
+    {
+        return;
+    }
+    static const QRegularExpression number("( - ){1}((\\d{2,4} ){3}(\\d{1,2}){1})");
+    QString sType = m_tool.Tool_type;
+    sType.remove(number);
+    m_pWifiWidget->setToolInfo(sType, m_tool.Tool_serial_number);
+}
 
 void ToolConfigurationWidget::createAccessLevel()
 {
@@ -427,6 +468,7 @@ void ToolConfigurationWidget::onLoadConfigurationFromToolUID(QString sToolID)
         displayConfiguration();
         setEnabled(false);
     }
+    updateWifiToolInfo();
 }
 
 void ToolConfigurationWidget::displayConfiguration()
@@ -745,6 +787,11 @@ void ToolConfigurationWidget::onAccessLevelRightsChange()
 {
     LocalAccessLevel* pAccessLevel = LocalAccessLevel::existingInstance();
     const bool bVisible = pAccessLevel != nullptr && !pAccessLevel->isFunctionLocked(kToolConfigurationRight);
+    if (m_pWifiWidget != nullptr)
+    {
+        m_pWifiWidget->setLoadFromFileVisible(bVisible);
+        m_pWifiWidget->setBoardInfoVisible(bVisible);
+    }
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": Wi-Fi controls visible =" << bVisible;
 }
 

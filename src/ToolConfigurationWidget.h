@@ -15,6 +15,7 @@
 
 class CmdUndoBase;
 class Ui_ToolConfigurationWidget;
+class WirelessWidget;
 
 // The right-hand frame of the main window: one tool of the tool database at a time, its
 // identification, the tabs of the pages that edit it and the date of its last change.
@@ -44,6 +45,7 @@ public:
     // The identifiers of the tabs now shown, position i being tab position i.
     const std::vector<int>& shownTabs() const { return m_vecShownTabs; }
     bool isWifiCardPresent() const { return m_bWifiCardPresent; }
+    WirelessWidget* getWifiWidget() const { return m_pWifiWidget; }
 
 signals:
     void sg_displayInfoLog(QString sText);
@@ -97,6 +99,10 @@ protected:
 private:
     void createAccessLevel();
     void initDlg();
+    // The Wi-Fi page in its tab, set up and connected.
+    void initWifiTab();
+    // Gives the Wi-Fi page the shown tool's type text and serial number.
+    void updateWifiToolInfo();
     void initTabs();
     // Puts a page alone in its tab and makes the connections every page has.
     void placePage(int iTabId, QWidget* pPage, const char* pObjectName, const char* pRefreshSignal);
@@ -123,4 +129,5 @@ private:
     std::vector<int> m_vecShownTabs;
     std::vector<QWidget*> m_vecTabPages;
     QStringList m_lstTabTitles;
+    WirelessWidget* m_pWifiWidget = nullptr;
 };

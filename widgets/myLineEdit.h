@@ -42,6 +42,8 @@ public:
     void setColorEnabled(bool bEnabled) { m_bColorEnabled = bEnabled; }
     void setInfoEnabled(bool bEnabled) { m_bInfoEnabled = bEnabled; }
     void setCheckKind(int iCheckKind) { m_iCheckKind = iCheckKind; }
+    // False: a typed or pasted text with a refused character is rejected, not altered.
+    void setReplaceForbiddenOnPaste(bool bReplace) { m_bReplaceInvalidChars = bReplace; }
     int getMinDecimals() const;
     int getMaxDecimals() const;
     void forceBackgroundCritical();

@@ -1437,7 +1437,7 @@
     </message>
     <message>
       <source>DCT_MOT_SHOULD_HAVE_MINIMUM_AND_MAXIMUM_OF_CHARACTERS</source>
-      <translation>Should have minimum and maximum of characters</translation>
+      <translation>should have at least %1 and at most %2 characters</translation>
     </message>
     <message>
       <source>DCT_MOT_SHOW_CHARACTERS</source>
@@ -2006,6 +2006,10 @@
     <message>
       <source>DCT_MOT_WIFI_SETTINGS_INCOMPATIBLE_WITH_MODULE_%1</source>
       <translation>Wi-Fi settings incompatible with module %1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_TRANSFER_NOT_AVAILABLE</source>
+      <translation>The Wi-Fi transfer is not available in this version.</translation>
     </message>
     <message>
       <source>DCT_MOT_WIRELESS_COMMUNICATION</source>

@@ -1,0 +1,91 @@
+#include "ToolConfigurationWidget.h"
+
+#include "../Widget/DatabaseFixture.h"
+
+#include "OVikConfigApp.h"
+#include "OvikUndoStack.h"
+#include "ToolTypeLoader.h"
+#include "WirelessWidget.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDomDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+namespace
+{
+const char* const kWifiType = "OVK-S 8-W - 95 100 134 81";
+
+QString wifiToolDocument(const QString& sId, const QString& sSerial)
+{
+    OvikTool tool;
+    tool.Tool_identifier = sId;
+    tool.Tool_type = kWifiType;
+    tool.Tool_serial_number = sSerial;
+    tool.Tool_firmware_version = "3.1.0";
+    tool.Last_modification = QDateTime(QDate(2024, 3, 9), QTime(14, 5, 6));
+    QDomDocument doc("Tool_Configuration_Doc");
+    QDomElement root = doc.createElement("Configuration");
+    doc.appendChild(root);
+    tool.serialize(root, doc);
+    return doc.toString(1);
+}
+
+class ToolConfigurationWidgetWifiTest : public DatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseFixture::SetUp();
+        OVikConfigApp::instance()->getUndoStack()->clear();
+        OVikConfigApp::instance()->getToolTypeLoader()->loadToolListFromPath(QString(OVIK_BIN_DIR) +
+                                                                             "/toolconfig");
+        frame.reset(new ToolConfigurationWidget);
+        frame->setObjectName("wdgToolConfig");
+        frame->show();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        DatabaseFixture::TearDown();
+    }
+    std::unique_ptr<ToolConfigurationWidget> frame;
+};
+} // namespace
+
+TEST_F(ToolConfigurationWidgetWifiTest, WifiPageSitsInItsTabAsTheFrameSetsItUp)
+{
+    WirelessWidget* page = frame->getWifiWidget();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), "m_wdgWifi");
+    EXPECT_EQ(page->parentWidget()->objectName(), "tabOvikToolWifi");
+    EXPECT_NE(qobject_cast<WirelessWidgetODIN*>(page), nullptr);
+    EXPECT_FALSE(page->isEnabledTo(frame.get()));
+    EXPECT_TRUE(isWifiToolKind2());
+    EXPECT_TRUE(page->findChild<QWidget*>("gpBxCommunication")->isHidden());
+    EXPECT_TRUE(page->findChild<QWidget*>("pBtn_clearWifiParam")->isHidden());
+    EXPECT_TRUE(page->findChild<QWidget*>("lEd_controllerIPAddress")->isHidden());
+    // The user holds every right: the command-file button and the module fields show.
+    EXPECT_FALSE(page->findChild<QWidget*>("pBtn_writeWifiParamFromFile")->isHidden());
+    EXPECT_FALSE(page->findChild<QWidget*>("lEd_wifiBoard")->isHidden());
+
+    QSignalSpy started(frame.get(), SIGNAL(sg_readStarted()));
+    frame->enableWifiCard(true);
+    EXPECT_TRUE(page->isEnabledTo(frame.get()));
+    emit page->sg_readStarted();
+    EXPECT_EQ(started.count(), 1);
+}
+
+TEST_F(ToolConfigurationWidgetWifiTest, PageTakesTheShownToolsTypeAndSerialNumber)
+{
+    ASSERT_TRUE(db()->addToolID("W", wifiToolDocument("W", "1234")));
+    frame->onToolSelected("W");
+    WirelessWidget* page = frame->getWifiWidget();
+    ASSERT_NE(page, nullptr);
+    page->setHostnameDefaultValue();
+    EXPECT_EQ(page->findChild<QLineEdit*>("lEdHostname")->text(), "OVK-S 8-W-1234");
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+// Answers the modal dialogs that a call opens, one step per dialog, in order. Each step
+// gets the dialog on top; the steps run from the event loop of the dialog. A dialog
+// beyond the steps is rejected and counted, so that a test fails rather than waits.
+class ModalAnswerer
+{
+public:
+    using Step = std::function<void(QWidget*)>;
+
+    explicit ModalAnswerer(QList<Step> steps) : m_steps(std::move(steps))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+    ~ModalAnswerer() { EXPECT_EQ(m_iUnexpected, 0) << "a dialog came that no step answers"; }
+    // All steps have run.
+    bool done() const { return m_iNext >= m_steps.size(); }
+
+    // A step for a file dialog: the path typed in full, then accepted.
+    static Step chooseFile(const QString& path)
+    {
+        return [path](QWidget* d)
+        {
+            auto* dialog = qobject_cast<QFileDialog*>(d);
+            auto* edit = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            ASSERT_NE(edit, nullptr) << "not a file dialog: " << d->metaObject()->className();
+            edit->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        };
+    }
+
+private:
+    void poll()
+    {
+        QWidget* top = QApplication::activeModalWidget();
+        if (top == nullptr || top == m_pLast)
+        {
+            return;
+        }
+        m_pLast = top;
+        if (done())
+        {
+            std::fprintf(stderr, "ModalAnswerer: unexpected %s \"%s\"\n", top->metaObject()->className(),
+                         qPrintable(top->windowTitle()));
+            ++m_iUnexpected;
+            if (auto* dialog = qobject_cast<QDialog*>(top))
+            {
+                dialog->reject();
+            }
+            else
+            {
+                top->close();
+            }
+            return;
+        }
+        m_steps.at(m_iNext++)(top);
+    }
+
+    QList<Step> m_steps;
+    int m_iNext = 0;
+    int m_iUnexpected = 0;
+    QPointer<QWidget> m_pLast;
+    QTimer m_timer;
+};

@@ -1,0 +1,382 @@
+#include "WirelessWidget.h"
+#include "FakeWifiJobs.h"
+#include "ModalAnswerer.h"
+#include "ModuleRecord.h"
+#include "WiFiWdg.h"
+#include "WirelessControl.h"
+
+#include "../widgets/MessageCapture.h"
+#include "CmdUndoMyWidget.h"
+#include "myLineEdit.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+// The record the page builds from what it shows: the module's own texts are not on
+// the page, and the page marks the record as its own.
+Wifi_config_data asBuiltByThePage(Wifi_config_data d, bool bForExport)
+{
+    d.sManufacturer.clear();
+    d.sModel.clear();
+    d.sSoftwareVersion.clear();
+    d.sMacAddress = "PasUtile";
+    d.sServerOption = "1";
+    d.bServerMode = true;
+    d.bRoamingThresholdEnabled = true;
+    if (bForExport)
+    {
+        d.sCertificatePath.clear();
+    }
+    return d;
+}
+
+class WirelessWidgetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { makePage(); }
+
+    // The page as the tool configuration frame sets it up.
+    void makePage()
+    {
+        page = std::make_unique<WirelessWidgetODIN>(nullptr, nullptr, ODIN, QString(), QString());
+        page->setToolKind2();
+        QMap<int, QVariant> options{{2, 1}, {6, true}, {7, false}, {8, true}, {11, true}};
+        page->setWifiOptions(options);
+        page->setControllerIpAddressVisible(false);
+        page->setProtocolVisible(false);
+        page->setConfigOverAirVisible(false);
+        page->setDataRateVisible(false);
+        page->setLinkAdaptationVisible(false);
+        page->setATSVisible(false);
+        page->setParamFilePathVisible(false);
+        page->setCommunicationVisible(false);
+        page->setClearAndFactoryResetVisible(false);
+        page->show();
+        QApplication::setActiveWindow(page.get());
+    }
+
+    template <class T> T* child(const char* name) const
+    {
+        T* w = page->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    void read(const Wifi_config_data& record, const QString& status = "Read Ok")
+    {
+        jobs.readRecord = record;
+        jobs.status = status;
+        QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
+        QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
+        ASSERT_TRUE(finished.wait(10000));
+    }
+
+    QString status() const { return child<QLabel>("lbl_statusMessage")->text(); }
+
+    FakeWifiJobs jobs;
+    std::unique_ptr<WirelessWidget> page;
+};
+} // namespace
+
+TEST_F(WirelessWidgetTest, ReadFillsThePageAndTheRecordComesBackEqual)
+{
+    QSignalSpy started(page.get(), SIGNAL(sg_readStarted()));
+    read(moduleRecord());
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_EQ(child<QLineEdit>("lEd_toolIPAddress")->text(), "192.0.2.10");
+    EXPECT_EQ(child<QLineEdit>("lEd_MacAddress")->text(), "00:1A:2B:3C:4D:5E");
+    EXPECT_EQ(child<QLineEdit>("lEd_versionWifiBoard")->text(), "7.0.0");
+    EXPECT_EQ(child<QLineEdit>("lEd_wifiBoard")->text(), "ODIN");
+    EXPECT_EQ(child<QLineEdit>("lEd_tcpPort")->text(), "4545");
+    EXPECT_EQ(page->form()->getSecurityType(), 4);
+    EXPECT_EQ(page->form()->getWifiUserName(), "alice");
+    EXPECT_EQ(page->form()->getRegulatoryDomain(), 3);
+    EXPECT_EQ(page->form()->get24GHzButtonText(), "1,6,11");
+    EXPECT_TRUE(page->form()->isQualityOfServiceSupported());
+    EXPECT_EQ(status(), "Read Ok");
+    EXPECT_TRUE(page->checkWifiParam());
+    EXPECT_EQ(page->buildRecord(true), asBuiltByThePage(moduleRecord(), true));
+
+    // An edit of the SSID is an undo command; its undo shows the read value again.
+    auto* ssid = page->form()->findChild<myLineEdit*>("mylEdSsid");
+    QList<CmdUndoBase*> commands;
+    QObject::connect(ssid, &myLineEdit::sg_addUndo, [&](CmdUndoBase* c) { commands.append(c); });
+    ssid->setFocus();
+    QTest::keyClick(ssid, Qt::Key_End);
+    QTest::keyClicks(ssid, "-2");
+    QTest::keyClick(ssid, Qt::Key_Return);
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(page->form()->getSsid(), "workshop-2");
+    EXPECT_EQ(page->buildRecord(true).sSsid, "workshop-2");
+    commands.first()->undo();
+    EXPECT_EQ(page->form()->getSsid(), "workshop");
+    EXPECT_EQ(page->buildRecord(true), asBuiltByThePage(moduleRecord(), true));
+    qDeleteAll(commands);
+}
+
+TEST_F(WirelessWidgetTest, WriteSendsWhatThePageShows)
+{
+    read(moduleRecord());
+    page->form()->setPassPhrase("peap-password");
+    QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
+    QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
+    jobs.status = "Write OK";
+    ASSERT_TRUE(child<QToolButton>("pBtn_writeWifiParam")->isEnabled());
+    MessageCapture capture;
+    QTest::mouseClick(child<QToolButton>("pBtn_writeWifiParam"), Qt::LeftButton);
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_FALSE(child<QToolButton>("pBtn_readWifiParam")->isEnabled());
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_TRUE(child<QToolButton>("pBtn_readWifiParam")->isEnabled());
+    Wifi_config_data expected = asBuiltByThePage(moduleRecord(), false);
+    expected.sPassPhrase = "peap-password";
+    EXPECT_EQ(jobs.written(), expected);
+    for (const auto& m : capture.all())
+    {
+        EXPECT_FALSE(m.text.contains("peap-password")) << m.text.toStdString();
+    }
+}
+
+TEST_F(WirelessWidgetTest, FieldChecksBeforeAWrite)
+{
+    read(moduleRecord());
+    auto* port = static_cast<myLineEdit*>(child<QLineEdit>("lEd_tcpPort"));
+    auto* ip = static_cast<myLineEdit*>(child<QLineEdit>("lEd_toolIPAddress"));
+    const struct
+    {
+        QString port;
+        QString ip;
+        bool ok;
+    } cases[] = {{"1023", "192.0.2.10", false},
+                 {"65536", "192.0.2.10", false},
+                 {"1024", "192.0.2.10", true},
+                 {"65535", "192.0.2.10", true},
+                 {"", "192.0.2.10", true},
+                 {"4545", "192.168.1", false},
+                 {"4545", "", true},
+                 {"4545", "256.1.1.1", false}};
+    for (const auto& c : cases)
+    {
+        port->setTextAndUpdateBackground(c.port);
+        ip->setTextAndUpdateBackground(c.ip);
+        EXPECT_EQ(page->checkWifiParam(), c.ok) << c.port.toStdString() << " " << c.ip.toStdString();
+    }
+    // A refused write starts nothing.
+    ip->setTextAndUpdateBackground("192.168.1");
+    QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
+    page->writeWifiParam();
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(status(), "Error (empty, uncomplete or wrong) Wifi params");
+    ip->setTextAndUpdateBackground("192.0.2.10");
+    // No regulatory domain: refused.
+    page->form()->findChild<QComboBox*>("cBxDomainControl")->setCurrentIndex(-1);
+    EXPECT_FALSE(page->checkWifiParam());
+}
+
+TEST_F(WirelessWidgetTest, DhcpMakesTheToolAClientOfTheController)
+{
+    read(moduleRecord());
+    page->setIpAssignment(1);
+    EXPECT_TRUE(child<QLineEdit>("lEd_toolIPAddress")->isHidden());
+    EXPECT_FALSE(child<QLineEdit>("lEd_controllerIPAddress")->isHidden());
+    EXPECT_EQ(child<QLabel>("label_19")->text(), "DCT_MOT_SERVER_IP_ADDRESS");
+    // The controller address is needed now.
+    EXPECT_FALSE(page->checkWifiParam());
+    static_cast<myLineEdit*>(child<QLineEdit>("lEd_controllerIPAddress"))
+        ->setTextAndUpdateBackground("192.0.2.7");
+    EXPECT_TRUE(page->checkWifiParam());
+    const Wifi_config_data record = page->buildRecord(false);
+    EXPECT_FALSE(record.bServerMode);
+    EXPECT_EQ(record.sRemotePeer, "\"tcp://192.0.2.7:4545\"");
+    EXPECT_EQ(record.iIpAssignment, 1);
+}
+
+TEST_F(WirelessWidgetTest, NewSecurityKeyIsMandatoryOnlyWhenNetworkOrSecurityChange)
+{
+    Wifi_config_data record = moduleRecord();
+    record.iSecurityType = 2;
+    read(record);
+    auto* write = child<QToolButton>("pBtn_writeWifiParam");
+    EXPECT_FALSE(page->control()->isPasswordMandatory());
+    EXPECT_TRUE(write->isEnabled());
+    page->form()->setSsid("other network");
+    EXPECT_TRUE(page->control()->isPasswordMandatory());
+    EXPECT_FALSE(write->isEnabled());
+    page->form()->setPassPhrase("long enough");
+    EXPECT_TRUE(write->isEnabled());
+    page->form()->setSsid("workshop");
+    EXPECT_FALSE(page->control()->isPasswordMandatory());
+    // EAP/TLS needs a certificate first.
+    page->form()->setSecurityType(6);
+    EXPECT_FALSE(write->isEnabled());
+    page->form()->setCertificatePath("/certs/client.p12");
+    EXPECT_TRUE(write->isEnabled());
+}
+
+TEST_F(WirelessWidgetTest, ProgressTextsAndTheExportButton)
+{
+    auto* exportButton = child<QToolButton>("pBtn_export");
+    EXPECT_FALSE(exportButton->isEnabled());
+    const struct
+    {
+        QString text;
+        QString result;
+    } cases[] = {{"Write OK", "OK"},    {"ERROR 5", "NOK"}, {"ok despite an error", "OK"},
+                 {"Token expired", ""}, {"NOK", ""},        {"Step 2", ""}};
+    auto* label = child<QLabel>("lbl_statusMessage");
+    for (const auto& c : cases)
+    {
+        page->updateProgressBar(c.text, 1);
+        EXPECT_EQ(label->property("result").toString(), c.result) << c.text.toStdString();
+    }
+    read(moduleRecord(), "Read error 3");
+    EXPECT_FALSE(exportButton->isEnabled());
+    read(moduleRecord(), "Read Ok");
+    EXPECT_TRUE(exportButton->isEnabled());
+}
+
+TEST_F(WirelessWidgetTest, SecurityKeyShownFromAFileIsNotLogged)
+{
+    MessageCapture capture;
+    page->form()->setSecurityType(2);
+    page->DisplayWifiParameter(18, "file-key-123");
+    page->DisplayWifiParameter(40, "ignored");
+    EXPECT_EQ(page->form()->getPassPhrase(), "file-key-123");
+    bool bUnknownLogged = false;
+    for (const auto& m : capture.all())
+    {
+        EXPECT_FALSE(m.text.contains("file-key-123")) << m.text.toStdString();
+        bUnknownLogged = bUnknownLogged || m.text.contains("unknow wifi param");
+    }
+    EXPECT_TRUE(bUnknownLogged);
+}
+
+TEST_F(WirelessWidgetTest, HostnameDefaultAndMacAddress)
+{
+    page->setHostnameDefaultValue();
+    EXPECT_EQ(child<QLineEdit>("lEdHostname")->text(), "-");
+    page->setToolInfo("T", "1234");
+    QTest::mouseClick(child<QPushButton>("pBtnHostnameDefaultValue"), Qt::LeftButton);
+    EXPECT_EQ(child<QLineEdit>("lEdHostname")->text(), "T-1234");
+    EXPECT_EQ(WirelessWidget::formatMacAddress("001A2B3C4D5E"), "00:1A:2B:3C:4D:5E");
+    EXPECT_EQ(WirelessWidget::formatMacAddress("0A1B"), "0A1B");
+}
+
+TEST_F(WirelessWidgetTest, ExportAndImportThroughTheDialogsRoundTripTheRecord)
+{
+    read(moduleRecord());
+    page->form()->setPassPhrase("peap-password");
+    const Wifi_config_data shown = page->buildRecord(true);
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/wifi_config.txt";
+    MessageCapture capture;
+    {
+        ModalAnswerer answer({ModalAnswerer::chooseFile(file)});
+        QTest::mouseClick(child<QToolButton>("pBtn_export"), Qt::LeftButton);
+        EXPECT_TRUE(answer.done());
+    }
+    EXPECT_EQ(status(), "Export Ok");
+    // The user's own export keeps the key (it is the format a module's tools read).
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QDataStream s(&f);
+        Wifi_config_data saved;
+        FakeImportExport::read(s, saved);
+        EXPECT_EQ(saved, shown);
+        EXPECT_EQ(saved.sPassPhrase, "peap-password");
+    }
+
+    page->clearWifiParam();
+    EXPECT_EQ(page->form()->getSsid(), "");
+    {
+        ModalAnswerer answer({ModalAnswerer::chooseFile(file)});
+        QTest::mouseClick(child<QToolButton>("pBtn_browseWifiParamFile"), Qt::LeftButton);
+        EXPECT_TRUE(answer.done());
+    }
+    EXPECT_EQ(status(), "Import Ok");
+    // Everything but the key, which a file read never shows.
+    Wifi_config_data expected = shown;
+    expected.sPassPhrase = "";
+    EXPECT_EQ(page->buildRecord(true), expected);
+    for (const auto& m : capture.all())
+    {
+        EXPECT_FALSE(m.text.contains("peap-password")) << m.text.toStdString();
+    }
+
+    // A file that is not a parameter file: a clear message, the page unchanged.
+    QFile bad(dir.path() + "/bad.txt");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("x");
+    bad.close();
+    {
+        ModalAnswerer answer({ModalAnswerer::chooseFile(bad.fileName())});
+        QTest::mouseClick(child<QToolButton>("pBtn_browseWifiParamFile"), Qt::LeftButton);
+    }
+    EXPECT_EQ(status(), "Import error : not a parameter file");
+    EXPECT_EQ(page->buildRecord(true), expected);
+}
+
+TEST_F(WirelessWidgetTest, CommandFileIsSentFromTheChosenPath)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/commands.txt";
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    page->SetPortName("/dev/pts/9");
+    QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
+    jobs.status = "Ok";
+    ModalAnswerer answer({ModalAnswerer::chooseFile(file)});
+    QTest::mouseClick(child<QToolButton>("pBtn_writeWifiParamFromFile"), Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(10000));
+    QMutexLocker lock(&jobs.mutex);
+    EXPECT_EQ(jobs.lastCommandFile, file);
+    EXPECT_EQ(jobs.lastPortName, "/dev/pts/9");
+}
+
+TEST_F(WirelessWidgetTest, PageClosedDuringAJobStopsAndWaitsForIt)
+{
+    jobs.bHold = true;
+    QSignalSpy started(page.get(), SIGNAL(sg_readStarted()));
+    QSignalSpy init(page->control(), SIGNAL(sig_initProgressBar(int)));
+    page->readWifiParam();
+    ASSERT_TRUE(init.wait(10000));
+    EXPECT_EQ(jobs.jobsAlive, 1);
+    page.reset();
+    EXPECT_EQ(jobs.jobsAlive, 0);
+    EXPECT_EQ(jobs.jobsStopped, 1);
+}
+
+TEST(WirelessWidgetWithoutJobs, ActionsSayTheTransferIsNotAvailable)
+{
+    ASSERT_EQ(WifiJobProvider::instance(), nullptr);
+    WirelessWidgetODIN page(nullptr, nullptr, ODIN, QString(), QString());
+    page.setToolKind2();
+    QMap<int, QVariant> options{{2, 1}, {8, true}};
+    page.setWifiOptions(options);
+    page.show();
+    QSignalSpy started(&page, SIGNAL(sg_readStarted()));
+    page.readWifiParam();
+    auto* label = page.findChild<QLabel*>("lbl_statusMessage");
+    EXPECT_EQ(label->text(), "DCT_MOT_WIFI_TRANSFER_NOT_AVAILABLE");
+    EXPECT_EQ(label->property("result").toString(), "NOK");
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(page.findChild<QToolButton*>("pBtn_readWifiParam")->isEnabled());
+    // No dialog opens for an import or export that could not run.
+    page.importWifiParam();
+    page.exportWifiParam();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}

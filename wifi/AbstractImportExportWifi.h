@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Wifi_config_data.h"
+
+#include <QObject>
+#include <QString>
+
+// Parameter-file import and export, run in the caller's thread. The import emits
+// sg_wifi_data during the call with a record that lives only for the call.
+class AbstractImportExportWifi : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AbstractImportExportWifi(QObject* parent) : QObject(parent) {}
+
+    virtual void importWifiParam(const QString& path) = 0;
+    virtual void exportWifiParam(const QString& path, const Wifi_config_data& data) = 0;
+
+signals:
+    void sg_wifi_data(Wifi_config_data* data);
+    void sg_progress(QString status, int step);
+};

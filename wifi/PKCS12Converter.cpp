@@ -1,0 +1,365 @@
+#include "PKCS12Converter.h"
+
+#include "ShortFuncInfo.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtDebug>
+
+#include <openssl/bio.h>
+#include <openssl/crypto.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs12.h>
+#include <openssl/provider.h>
+#include <openssl/x509.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+void dumpLibraryErrors()
+{
+    ERR_print_errors_fp(stderr);
+    std::fflush(stderr);
+}
+
+struct BioFree
+{
+    void operator()(BIO* p) const { BIO_free(p); }
+};
+struct Pkcs12Free
+{
+    void operator()(PKCS12* p) const { PKCS12_free(p); }
+};
+struct KeyFree
+{
+    void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); }
+};
+struct CertFree
+{
+    void operator()(X509* p) const { X509_free(p); }
+};
+struct ChainFree
+{
+    void operator()(STACK_OF(X509) * p) const { sk_X509_pop_free(p, X509_free); }
+};
+
+// A byte buffer that is wiped when it goes: key text and pass phrase.
+class SecretBytes
+{
+public:
+    explicit SecretBytes(QByteArray bytes = QByteArray()) : m_bytes(std::move(bytes)) {}
+    ~SecretBytes() { wipe(); }
+    SecretBytes(const SecretBytes&) = delete;
+    SecretBytes& operator=(const SecretBytes&) = delete;
+    QByteArray& bytes() { return m_bytes; }
+    void wipe()
+    {
+        if (!m_bytes.isEmpty())
+        {
+            OPENSSL_cleanse(m_bytes.data(), static_cast<size_t>(m_bytes.size()));
+        }
+        m_bytes.clear();
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+// The PEM text of a memory BIO.
+QByteArray bioBytes(BIO* bio)
+{
+    char* data = nullptr;
+    const long length = BIO_get_mem_data(bio, &data);
+    return (length > 0 && data) ? QByteArray(data, static_cast<int>(length)) : QByteArray();
+}
+
+// True when the MAC of the file matches the pass phrase. An empty pass phrase is tried
+// both as an empty text and as none, as the reader does.
+bool macMatches(PKCS12* p12, const QByteArray& pass)
+{
+    if (pass.isEmpty())
+    {
+        return PKCS12_verify_mac(p12, "", 0) == 1 || PKCS12_verify_mac(p12, nullptr, 0) == 1;
+    }
+    return PKCS12_verify_mac(p12, pass.constData(), pass.size()) == 1;
+}
+} // namespace
+
+PKCS12Converter::PKCS12Converter(QObject* parent) : QObject(parent) {}
+
+PKCS12Converter::~PKCS12Converter()
+{
+    removeOutputFiles();
+}
+
+bool PKCS12Converter::loadProviders()
+{
+    static const bool s_bLoaded = []
+    {
+        OPENSSL_init_crypto(0, nullptr);
+        OSSL_PROVIDER* pDefault = OSSL_PROVIDER_load(nullptr, "default");
+        OSSL_PROVIDER* pLegacy = OSSL_PROVIDER_load(nullptr, "legacy");
+        if (pDefault == nullptr || pLegacy == nullptr)
+        {
+            qCritical().noquote() << "PKCS12Converter::loadProviders() : OpenSSL provider"
+                                  << (pDefault == nullptr ? "default" : "legacy") << "not available";
+            dumpLibraryErrors();
+        }
+        // Kept for the whole run.
+        return pDefault != nullptr && pLegacy != nullptr;
+    }();
+    return s_bLoaded;
+}
+
+QString PKCS12Converter::getCertificateFilePath() const
+{
+    return m_sOutputDir + "/" + m_sOutputName + ".cert.pem";
+}
+
+QString PKCS12Converter::getKeyFilePath() const
+{
+    return m_sOutputDir + "/" + m_sOutputName + ".key.pem";
+}
+
+void PKCS12Converter::clear()
+{
+    removeOutputFiles();
+    m_sP12FilePath.clear();
+    m_sOutputDir.clear();
+    m_sOutputName.clear();
+    m_sPassPhrase.clear();
+}
+
+void PKCS12Converter::removeOutputFiles()
+{
+    if (m_sOutputDir.isEmpty() || m_sOutputName.isEmpty())
+    {
+        return;
+    }
+    QFile::remove(getKeyFilePath());
+    QFile::remove(getCertificateFilePath());
+}
+
+PKCS12Converter::EnumConvertResult PKCS12Converter::convert(const QString& p12FilePath,
+                                                            const QString& outputName,
+                                                            const QString& passPhrase,
+                                                            bool bAppendKeyToCertificate)
+{
+    m_sP12FilePath.clear();
+    m_bAppendKeyToCertificate = bAppendKeyToCertificate;
+    if (!p12FilePath.contains(".P12", Qt::CaseInsensitive))
+    {
+        qCritical() << Q_FUNC_INFO << QString("File %1 must have p12 extension.").arg(p12FilePath);
+        return CONVERT_ERROR;
+    }
+    if (qMax(p12FilePath.lastIndexOf('/'), p12FilePath.lastIndexOf('\\')) < 0)
+    {
+        qCritical() << Q_FUNC_INFO << QString("Path not found in file %1.").arg(p12FilePath);
+        return CONVERT_ERROR;
+    }
+    // An earlier conversion's files go before anything new is written.
+    removeOutputFiles();
+    m_sP12FilePath = p12FilePath;
+    m_sOutputName = outputName;
+    m_sOutputDir = QFileInfo(p12FilePath).absolutePath();
+    m_sPassPhrase = passPhrase;
+    const EnumConvertResult eResult = convertP12toPEMs();
+    // The pass phrase is needed for this conversion only.
+    m_sPassPhrase.fill(QChar(' '));
+    m_sPassPhrase.clear();
+    if (eResult != CONVERT_OK)
+    {
+        // The form drops the certificate after a failure: no file stays for it.
+        removeOutputFiles();
+    }
+    return eResult;
+}
+
+PKCS12Converter::EnumConvertResult PKCS12Converter::convertP12toPEMs()
+{
+    const char* prefix = "PKCS12Converter::convertP12toPEMs()";
+    if (!loadProviders())
+    {
+        return CONVERT_ERROR;
+    }
+
+    qDebug() << prefix << "Opening file '" << m_sP12FilePath << "'...";
+    std::FILE* file = std::fopen(QFile::encodeName(m_sP12FilePath).constData(), "rb");
+    if (file == nullptr)
+    {
+        qCritical() << prefix << "Error while opening file";
+        dumpLibraryErrors();
+        return CONVERT_ERROR;
+    }
+    qDebug() << prefix << "Reading file content...";
+    std::unique_ptr<PKCS12, Pkcs12Free> p12(d2i_PKCS12_fp(file, nullptr));
+    std::fclose(file);
+    if (!p12)
+    {
+        qCritical() << prefix << "Error while reading PKCS#12 file";
+        dumpLibraryErrors();
+        return CONVERT_ERROR;
+    }
+
+    SecretBytes pass(m_sPassPhrase.toUtf8());
+    // A wrong pass phrase shows in the MAC before anything is decrypted; a damaged
+    // file fails the reading above or the parse below.
+    if (PKCS12_mac_present(p12.get()) && !macMatches(p12.get(), pass.bytes()))
+    {
+        qDebug() << prefix << "Error password";
+        dumpLibraryErrors();
+        return CONVERT_ERROR_PASSWORD;
+    }
+
+    qDebug() << prefix << "Extracting certificates...";
+    EVP_PKEY* rawKey = nullptr;
+    X509* rawCert = nullptr;
+    STACK_OF(X509)* rawChain = nullptr;
+    const int iParsed = PKCS12_parse(p12.get(), pass.bytes().constData(), &rawKey, &rawCert, &rawChain);
+    pass.wipe();
+    p12.reset();
+    std::unique_ptr<EVP_PKEY, KeyFree> key(rawKey);
+    std::unique_ptr<X509, CertFree> cert(rawCert);
+    std::unique_ptr<STACK_OF(X509), ChainFree> chain(rawChain);
+    if (iParsed != 1)
+    {
+        if (!key)
+        {
+            qCritical() << prefix << "Error while reading PKCS#12 file";
+            dumpLibraryErrors();
+            return CONVERT_ERROR;
+        }
+        qDebug() << prefix << "Error password";
+        dumpLibraryErrors();
+        return CONVERT_ERROR_PASSWORD;
+    }
+    if (!key)
+    {
+        // A readable file that holds no key: told as such, not as a damaged file.
+        qCritical() << prefix << "Error no private key found";
+        return CONVERT_ERROR_NO_PRIVATE_KEY;
+    }
+
+    QByteArray certificateText;
+    auto appendCertificate = [&](X509* x, QByteArray* out)
+    {
+        std::unique_ptr<BIO, BioFree> bio(BIO_new(BIO_s_mem()));
+        if (!bio || x == nullptr || PEM_write_bio_X509(bio.get(), x) != 1)
+        {
+            return false;
+        }
+        *out = bioBytes(bio.get());
+        return true;
+    };
+    QByteArray block;
+    if (!appendCertificate(cert.get(), &block))
+    {
+        qCritical() << prefix << "Error while converting certificate";
+        dumpLibraryErrors();
+        return CONVERT_ERROR;
+    }
+    qDebug() << prefix << "Certificate size (PEM): " << block.size() << " bytes";
+    certificateText += block;
+    const int iChainCount = chain ? sk_X509_num(chain.get()) : 0;
+    for (int i = 1; i <= iChainCount; ++i)
+    {
+        if (!appendCertificate(sk_X509_value(chain.get(), i - 1), &block))
+        {
+            qCritical() << prefix << "Error while converting certificate";
+            dumpLibraryErrors();
+            return CONVERT_ERROR;
+        }
+        qDebug() << prefix << "CA certificate #" << i << " (PEM) "
+                 << "[" << block.size() << " bytes]";
+        certificateText += block;
+    }
+
+    SecretBytes keyText;
+    {
+        std::unique_ptr<BIO, BioFree> bio(BIO_new(BIO_s_mem()));
+        if (!bio ||
+            PEM_write_bio_PrivateKey(bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1)
+        {
+            qCritical() << prefix << "Error while converting private key";
+            dumpLibraryErrors();
+            return CONVERT_ERROR;
+        }
+        char* data = nullptr;
+        const long length = BIO_get_mem_data(bio.get(), &data);
+        if (length > 0 && data)
+        {
+            keyText.bytes() = QByteArray(data, static_cast<int>(length));
+            OPENSSL_cleanse(data, static_cast<size_t>(length));
+        }
+        qDebug() << prefix << "Private key size (PEM)  [" << keyText.bytes().size() << " bytes]";
+    }
+    SecretBytes certificateFile(certificateText);
+    if (m_bAppendKeyToCertificate)
+    {
+        certificateFile.bytes() += keyText.bytes();
+    }
+
+    if (!certificateFile.bytes().contains("-----BEGIN CERTIFICATE-----"))
+    {
+        qCritical() << prefix << "Error no certificate found";
+        return CONVERT_ERROR_NO_CERTIFICATE;
+    }
+    // With the key appended the certificate file is a secret as well.
+    if (!writeFile(getCertificateFilePath(), certificateFile.bytes(), m_bAppendKeyToCertificate))
+    {
+        return CONVERT_ERROR;
+    }
+    if (keyText.bytes().isEmpty())
+    {
+        qCritical() << prefix << "Error no private key found";
+        return CONVERT_ERROR_NO_PRIVATE_KEY;
+    }
+    if (!writeFile(getKeyFilePath(), keyText.bytes(), true))
+    {
+        return CONVERT_ERROR;
+    }
+    return CONVERT_OK;
+}
+
+bool PKCS12Converter::writeFile(const QString& path, const QByteArray& bytes, bool bOwnerOnly)
+{
+    QFile file(path);
+    bool bOpened = false;
+    if (bOwnerOnly)
+    {
+        // Created readable by its owner only, so that no one can open it before the
+        // secret is in it; an existing file is narrowed as well.
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd >= 0 && ::fchmod(fd, 0600) == 0)
+        {
+            bOpened = file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+        }
+        if (!bOpened && fd >= 0)
+        {
+            ::close(fd);
+        }
+    }
+    else
+    {
+        bOpened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    if (!bOpened)
+    {
+        m_sLastError = QString("Unable to open file %1").arg(path);
+        return false;
+    }
+    const bool bWritten = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!bWritten)
+    {
+        m_sLastError = QString("Unable to write file %1").arg(path);
+    }
+    return bWritten;
+}

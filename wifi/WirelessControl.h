@@ -1,0 +1,85 @@
+#pragma once
+
+#include "WifiTypes.h"
+#include "Wifi_config_data.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class AbstractImportExportWifi;
+class AbstractToolComWifi;
+class QSerialPort;
+class QThread;
+
+// Starts the Wi-Fi jobs of one Wi-Fi page and turns what comes back into (parameter id,
+// text) signals. Read, write and command-file jobs run each on a thread of their own;
+// import and export run in the GUI thread during the call. Jobs still running when the
+// control goes are asked to stop and waited for.
+class WirelessControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    WirelessControl(QObject* parent, QSerialPort* port, Enum_Type_Board_Wifi boardType);
+    ~WirelessControl() override;
+
+    void setPortName(const QString& sPort) { m_sPortName = sPort; }
+    const QString& portName() const { return m_sPortName; }
+    QMap<int, QVariant>& options() { return m_options; }
+    void setOptions(const QMap<int, QVariant>& options) { m_options = options; }
+    bool isServerMode() { return m_options[0].toBool(); }
+    void setServerMode(bool bServerMode) { m_options[0] = bServerMode; }
+    bool isPasswordMandatory() const { return m_bPasswordMandatory; }
+    void setPasswordMandatory(bool bMandatory) { m_bPasswordMandatory = bMandatory; }
+    Enum_Type_Board_Wifi boardType() const { return m_eBoardType; }
+    // Whether the Wi-Fi jobs are there to run.
+    static bool isAvailable();
+    // Jobs started and not yet ended.
+    int runningJobs() const;
+
+    Q_INVOKABLE int getRegulatoryDomainFromBand(QStringList lRadioband) const;
+
+signals:
+    void sig_wifiParameterRead(int iParamId, QString sParamValue);
+    void sig_initProgressBar(int nbStep);
+    void sig_progressCom(QString sText, int step);
+    void sig_WorkDone();
+
+public slots:
+    void WifiReadParam();
+    void WifiWriteParam(const Wifi_config_data& data);
+    void writeWifiParamFromFile(QString sCmdFilePath);
+    void importWifiParamFromFile(const QString& pathFile);
+    void exportWifiParam(const QString& pathFile, const Wifi_config_data& data);
+    void WifiFactoryReset();
+    void receiveWifiDataRead(Wifi_config_data* data);
+    void receiveWifiWriteResult(Wifi_config_data* data);
+
+private:
+    enum JobKind
+    {
+        JOB_READ,
+        JOB_WRITE,
+        JOB_WRITE_FROM_FILE
+    };
+    void startJob(JobKind eKind, const Wifi_config_data* data, const QString& sPath);
+    void stopJobs();
+    AbstractImportExportWifi* makeFileObject();
+
+    QSerialPort* m_pSerialPort;
+    QString m_sPortName;
+    QMap<int, QVariant> m_options;
+    Enum_Type_Board_Wifi m_eBoardType;
+    bool m_bPasswordMandatory = false;
+    struct RunningJob
+    {
+        QPointer<QThread> thread;
+        QPointer<AbstractToolComWifi> job;
+    };
+    QList<RunningJob> m_lRunning;
+};

@@ -1,0 +1,919 @@
+#include "WirelessWidget.h"
+
+#include "LocalAccessLevel.h"
+#include "ShortFuncInfo.h"
+#include "Utils.h"
+#include "WiFiWdg.h"
+#include "WirelessControl.h"
+#include "WirelessWidgetForm.h"
+#include "messageStatusBar.h"
+#include "myLineEdit.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QtDebug>
+
+namespace
+{
+constexpr int kPassPhraseParamId = 18;
+
+int toNumber(const QString& s, bool* pOk)
+{
+    return s.toInt(pOk);
+}
+} // namespace
+
+WirelessWidget::WirelessWidget(QWidget* parent, QSerialPort* port, Enum_Type_Board_Wifi boardType,
+                               const QString& toolType, const QString& serialNumber)
+    : QWidget(parent), ui(new Ui_WirelessWidget), m_pControl(new WirelessControl(this, port, boardType)),
+      m_pSerialPort(port), m_eBoardType(boardType), m_sToolType(toolType), m_sSerialNumber(serialNumber)
+{
+    ui->setupUi(this);
+    ui->cBxToolIPAddressAssigment->addItem(tr("DCT_MOT_STATIC_IP_ADDRESS"), 0);
+    ui->cBxToolIPAddressAssigment->addItem(tr("DCT_MOT_DHCP_IP_ADDRESS"), 1);
+
+    connect(ui->cBxToolIPAddressAssigment, SIGNAL(currentIndexChanged(int)), this,
+            SLOT(IPAddressAssigmentChanged()));
+    connect(m_pControl, SIGNAL(sig_initProgressBar(int)), this, SLOT(initProgressBar(int)));
+    connect(m_pControl, SIGNAL(sig_progressCom(QString, int)), this, SLOT(updateProgressBar(QString, int)));
+    connect(ui->pBtn_readWifiParam, SIGNAL(clicked()), this, SLOT(readWifiParam()));
+    connect(ui->pBtn_writeWifiParam, SIGNAL(clicked()), this, SLOT(writeWifiParam()));
+    connect(ui->pBtn_browseWifiParamFile, SIGNAL(clicked()), this, SLOT(importWifiParam()));
+    connect(ui->pBtn_export, SIGNAL(clicked()), this, SLOT(exportWifiParam()));
+    connect(ui->pBtn_writeWifiParamFromFile, SIGNAL(clicked()), this, SLOT(writeWifiParamFromFile()));
+    connect(m_pControl, SIGNAL(sig_wifiParameterRead(int, QString)), this,
+            SLOT(DisplayWifiParameter(int, QString)));
+    connect(m_pControl, SIGNAL(sig_WorkDone()), this, SLOT(workFinished()));
+    connect(m_pControl, SIGNAL(sig_WorkDone()), this, SLOT(updateSecurityTypeOnBoard()));
+    connect(m_pControl, SIGNAL(sig_WorkDone()), this, SLOT(updateSSIDOnBoard()));
+    WiFiWdg* pForm = ui->pWiFi;
+    for (const char* signal : {SIGNAL(sg_channelSelectionChanged()), SIGNAL(sg_certificateChanged()),
+                               SIGNAL(sg_passwordChanged()), SIGNAL(sg_securityTypeChanged())})
+    {
+        connect(pForm, signal, this, SLOT(checkWriteAuthorization()));
+    }
+    connect(pForm, SIGNAL(sg_securityTypeChanged()), this, SLOT(checkIfPasswordIsMandotory()));
+    connect(pForm, SIGNAL(sg_ssidChanged()), this, SLOT(checkIfPasswordIsMandotory()));
+
+    ui->lEd_toolIPAddress->setIPValidator();
+    ui->lEd_subnetMask->setIPValidator();
+    ui->lEd_gateway->setIPValidator();
+    ui->lEd_controllerIPAddress->setIPValidator();
+    ui->lEd_tcpPort->setForbiddenValues(QStringList(), 1024, 65535);
+    ui->lEd_tcpPort->setMaxLength(5);
+    QList<QChar> hostChars = Utils::getPrintableCharCodes(false);
+    hostChars.removeAll(QChar(','));
+    ui->lEdHostname->setAllowedCharacters(hostChars, 0, 64);
+
+    connect(ui->lEdHostname, SIGNAL(sg_DisplayInfo(QString, int)), ui->messageStatus,
+            SLOT(displayInfo(QString, int)), Qt::UniqueConnection);
+    connect(ui->lEdHostname, SIGNAL(sg_HideInfo()), ui->messageStatus, SLOT(hideInfo()),
+            Qt::UniqueConnection);
+    connect(ui->pBtnHostnameDefaultValue, SIGNAL(clicked(bool)), this, SLOT(setHostnameDefaultValue()));
+
+    pForm->connectInformation(ui->messageStatus);
+    pForm->setEraseCertificateVisible(false);
+    ui->messageStatus->show();
+
+    clearWifiParam();
+    setActionsEnabled(true);
+    checkWriteAuthorization();
+    ui->lEd_wifiBoard->setText(getBoardName());
+
+    // The right is applied when the page is built and again whenever it changes.
+    if (LocalAccessLevel* pAccess = LocalAccessLevel::Instance())
+    {
+        connect(pAccess, SIGNAL(sg_accessLevelRightsChange()), this, SLOT(applyAccessRights()));
+    }
+    applyAccessRights();
+}
+
+WirelessWidget::~WirelessWidget()
+{
+    // The control stops and waits for its running jobs before the form goes.
+    delete m_pControl;
+    m_pControl = nullptr;
+    delete ui;
+}
+
+WiFiWdg* WirelessWidget::form() const
+{
+    return ui->pWiFi;
+}
+
+bool WirelessWidget::isRightGranted() const
+{
+    LocalAccessLevel* pAccess = LocalAccessLevel::existingInstance();
+    return pAccess == nullptr || !pAccess->isFunctionLocked(kRadioModuleRight);
+}
+
+void WirelessWidget::applyAccessRights()
+{
+    const bool bGranted = isRightGranted();
+    setBoardInfoVisible(bGranted);
+    setLoadFromFileVisible(bGranted);
+}
+
+// ---------------------------------------------------------------- frame operations
+
+void WirelessWidget::setToolKind1()
+{
+    if (m_pControl)
+    {
+        setWifiToolKind1();
+        ui->lEd_controllerIPAddress->clear();
+    }
+}
+
+void WirelessWidget::setToolKind2()
+{
+    if (m_pControl)
+    {
+        setWifiToolKind2();
+        ui->lEd_controllerIPAddress->clear();
+    }
+}
+
+void WirelessWidget::setToolKind3()
+{
+    if (m_pControl)
+    {
+        setWifiToolKind3();
+        ui->lEd_controllerIPAddress->clear();
+    }
+}
+
+void WirelessWidget::setWifiOptions(QMap<int, QVariant>& options)
+{
+    options[0] = true;
+    options[1] = true;
+    options[4] = false;
+    options[5] = true;
+    options[13] = (m_eBoardType == ODIN);
+    ui->pWiFi->setOptions(options);
+    if (isWifiToolKind1() || isWifiToolKind2())
+    {
+        ui->label_19->setText(tr("DCT_MOT_SERVER_IP_ADDRESS"));
+    }
+}
+
+void WirelessWidget::setJobOptions(const QMap<int, QVariant>& options)
+{
+    if (m_pControl)
+    {
+        m_pControl->setOptions(options);
+    }
+}
+
+void WirelessWidget::setControllerIpAddressVisible(bool b)
+{
+    ui->label_19->setVisible(b);
+    ui->lEd_controllerIPAddress->setVisible(b);
+}
+
+void WirelessWidget::setProtocolVisible(bool b)
+{
+    ui->lBl_protocol->setVisible(b);
+    ui->cBx_protocol->setVisible(b);
+}
+
+void WirelessWidget::setConfigOverAirVisible(bool b)
+{
+    ui->cb_configOverAir->setVisible(b);
+}
+
+void WirelessWidget::setDataRateVisible(bool b)
+{
+    ui->pWiFi->setDataRateVisible(b);
+}
+
+void WirelessWidget::setLinkAdaptationVisible(bool b)
+{
+    ui->pWiFi->setLinkAdaptationVisible(b);
+}
+
+void WirelessWidget::setATSVisible(bool b)
+{
+    ui->pWiFi->setATSVisible(b);
+}
+
+void WirelessWidget::setParamFilePathVisible(bool b)
+{
+    ui->lEd_pathWifiParamFile->setVisible(b);
+}
+
+void WirelessWidget::setCommunicationVisible(bool b)
+{
+    ui->gpBxCommunication->setVisible(b);
+}
+
+void WirelessWidget::setClearAndFactoryResetVisible(bool b)
+{
+    ui->pBtn_clearWifiParam->setVisible(b);
+    ui->pBtn_factoryReset->setVisible(b);
+}
+
+void WirelessWidget::setBoardInfoVisible(bool b)
+{
+    ui->lbl_wifiBoard->setVisible(b);
+    ui->lEd_wifiBoard->setVisible(b);
+    ui->lbl_versionWifiBoard->setVisible(b);
+    ui->lEd_versionWifiBoard->setVisible(b);
+}
+
+void WirelessWidget::setLoadFromFileVisible(bool b)
+{
+    ui->pBtn_writeWifiParamFromFile->setVisible(b);
+}
+
+void WirelessWidget::setUserNameVisible(bool b)
+{
+    ui->pWiFi->setWifiUserNameVisible(b);
+}
+
+void WirelessWidget::setDomainNameVisible(bool b)
+{
+    ui->pWiFi->setDomainNameVisible(b);
+}
+
+void WirelessWidget::setRoamingThresholdVisible(bool b)
+{
+    ui->pWiFi->setRoamingThresholdVisible(b);
+}
+
+void WirelessWidget::setConnectBlueLimitationDisabled(bool b)
+{
+    ui->pWiFi->setConnectBlueLimitationDisabled(b);
+}
+
+void WirelessWidget::removeDhcpAssignment()
+{
+    const int iIndex = ui->cBxToolIPAddressAssigment->findData(1);
+    if (iIndex >= 0)
+    {
+        ui->cBxToolIPAddressAssigment->removeItem(iIndex);
+    }
+}
+
+void WirelessWidget::setToolInfo(const QString& sToolType, const QString& sSerialNumber)
+{
+    m_sToolType = sToolType;
+    m_sSerialNumber = sSerialNumber;
+}
+
+// ---------------------------------------------------------------- actions
+
+void WirelessWidget::showStatus(const QString& sText, const char* pResult)
+{
+    ui->lbl_statusMessage->style()->unpolish(ui->lbl_statusMessage);
+    ui->lbl_statusMessage->setProperty("result", pResult);
+    ui->lbl_statusMessage->style()->polish(ui->lbl_statusMessage);
+    ui->lbl_statusMessage->setText(sText);
+}
+
+bool WirelessWidget::jobsAvailable()
+{
+    if (WirelessControl::isAvailable())
+    {
+        return true;
+    }
+    // Without the Wi-Fi transfer nothing can be read, written or filed: say so, and
+    // change nothing.
+    qWarning().noquote() << "WirelessWidget : the Wi-Fi transfer is not available";
+    showStatus(tr("DCT_MOT_WIFI_TRANSFER_NOT_AVAILABLE"), "NOK");
+    return false;
+}
+
+void WirelessWidget::readWifiParam()
+{
+    qDebug() << "void WirelessWidget::readWifiParam()";
+    if (!jobsAvailable())
+    {
+        return;
+    }
+    emit sg_readStarted();
+    clearWifiParam();
+    ui->pWiFi->clearAllValues();
+    setActionsEnabled(false);
+    m_pControl->WifiReadParam();
+}
+
+Wifi_config_data WirelessWidget::buildRecord(bool bForExport) const
+{
+    Wifi_config_data data;
+    WiFiWdg* pForm = ui->pWiFi;
+    data.iIpAssignment = getIpAssignment();
+    data.sIpAddress = ui->lEd_toolIPAddress->text();
+    data.sSubnetMask = ui->lEd_subnetMask->text();
+    data.sGateway = ui->lEd_gateway->text();
+    data.sHostname = ui->lEdHostname->text();
+    if (m_pControl->isServerMode())
+    {
+        data.sPort = ui->lEd_tcpPort->text();
+        data.bServerMode = true;
+    }
+    else
+    {
+        data.sRemotePeer =
+            "\"tcp://" + ui->lEd_controllerIPAddress->text() + ":" + ui->lEd_tcpPort->text() + "\"";
+        data.bServerMode = false;
+    }
+    data.sServerOption = "1";
+    data.sMacAddress = "PasUtile";
+    data.sSsid = pForm->getSsid();
+    data.iSecurityType = pForm->getSecurityType();
+    data.iEncryptionMode = pForm->getEncryptionMode();
+    data.sPassPhrase = pForm->getPassPhrase();
+    data.iRegulatoryDomain = pForm->getRegulatoryDomain();
+    data.iDataRate = pForm->getDataRate();
+    data.bLinkAdaptation = pForm->isLinkAdaptationChecked();
+    data.lstChannels = pForm->getChannelStringList();
+    data.bRoamingThresholdEnabled = pForm->isRoamingThresholdVisible();
+    data.iRoamingThreshold = pForm->getRoamingThreshold();
+    const int iType = data.iSecurityType;
+    if (bForExport)
+    {
+        data.sUserName = pForm->getWifiUserName();
+        data.sDomainName = pForm->getWifiDomainName();
+        data.iBlockAck = pForm->isBlockAckChecked() ? 1 : 0;
+        data.iQualityOfService = pForm->isQualityOfServiceChecked() ? 1 : 0;
+    }
+    else
+    {
+        data.sCertificatePath = pForm->getCertificatePath();
+        data.bEraseCertificate = pForm->isEraseCertificateChecked();
+        if (iType == 3 || iType == 4 || iType == 6)
+        {
+            data.sUserName = pForm->getWifiUserName();
+            data.sDomainName = pForm->getWifiDomainName();
+        }
+        data.iBlockAck = pForm->isBlockAckSupported() ? (pForm->isBlockAckChecked() ? 1 : 0) : 1;
+        data.iQualityOfService =
+            pForm->isQualityOfServiceSupported() ? (pForm->isQualityOfServiceChecked() ? 1 : 0) : 1;
+    }
+    return data;
+}
+
+void WirelessWidget::writeWifiParam()
+{
+    if (!checkWifiParam())
+    {
+        ui->lbl_statusMessage->setText("Error (empty, uncomplete or wrong) Wifi params");
+        return;
+    }
+    if (!jobsAvailable())
+    {
+        return;
+    }
+    emit sg_writeStarted();
+    const Wifi_config_data data = buildRecord(false);
+    setActionsEnabled(false);
+    m_pControl->WifiWriteParam(data);
+    m_bEapTlsOnBoard = (data.iSecurityType == 6);
+}
+
+bool WirelessWidget::checkWifiParam()
+{
+    bool bOk = true;
+    auto acceptable = [](const myLineEdit* p) { return p->text().isEmpty() || p->hasAcceptableInput(); };
+    if ((isWifiToolKind1() || isWifiToolKind2()) && !ui->lEd_controllerIPAddress->isHidden())
+    {
+        bOk = !ui->lEd_controllerIPAddress->text().trimmed().isEmpty() &&
+              ui->lEd_controllerIPAddress->hasAcceptableInput() && bOk;
+    }
+    for (const myLineEdit* p : {ui->lEd_toolIPAddress, ui->lEd_subnetMask, ui->lEd_gateway})
+    {
+        if (!p->isHidden())
+        {
+            bOk = acceptable(p) && bOk;
+        }
+    }
+    bOk = acceptable(ui->lEd_tcpPort) && bOk;
+    WiFiWdg* pForm = ui->pWiFi;
+    bOk = (pForm->getSsid().isEmpty() || pForm->isSsidAcceptable()) && bOk;
+    bOk = (pForm->getPassPhrase().isEmpty() || pForm->isPassPhraseAcceptable()) && bOk;
+    // No domain selected reads as 0 (undefined), which no module takes.
+    const int iDomain = pForm->getRegulatoryDomain();
+    bOk = iDomain >= REGULATORY_DOMAIN_WORLDWIDE && iDomain <= REGULATORY_DOMAIN_TELEC && bOk;
+    qDebug() << "check reg domaine = " << iDomain;
+    qDebug() << "bool WirelessWidget::checkWifiParam()" << (bOk ? "true" : "false");
+    return bOk;
+}
+
+void WirelessWidget::exportWifiParam()
+{
+    if (!jobsAvailable())
+    {
+        return;
+    }
+    const QString sPath = QFileDialog::getSaveFileName(this, tr("DCT_MOT_EXPORT"), "/home/wifi_config",
+                                                       tr("Text Files (*.txt)"));
+    qDebug() << "void WirelessWidget::exportWifiParam()";
+    if (sPath.isEmpty())
+    {
+        return;
+    }
+    m_pControl->exportWifiParam(sPath, buildRecord(true));
+}
+
+void WirelessWidget::importWifiParam()
+{
+    if (!jobsAvailable())
+    {
+        return;
+    }
+    const QString sPath =
+        QFileDialog::getOpenFileName(this, tr("DCT_MOT_FILE"), QDir::currentPath(), tr("All files (*.*)"));
+    if (sPath.isEmpty())
+    {
+        return;
+    }
+    m_pControl->importWifiParamFromFile(sPath);
+    resetFieldBaselines();
+}
+
+void WirelessWidget::writeWifiParamFromFile()
+{
+    // The right is checked again at the action, not only when the button was shown.
+    if (!isRightGranted())
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": function right" << kRadioModuleRight
+                             << "locked";
+        return;
+    }
+    if (!jobsAvailable())
+    {
+        return;
+    }
+    const QString sPath =
+        QFileDialog::getOpenFileName(this, tr("DCT_MOT_FILE"), QDir::currentPath(), tr("All files (*.*)"));
+    if (sPath.isEmpty())
+    {
+        return;
+    }
+    clearWifiParam();
+    ui->pWiFi->clearAllValues();
+    setActionsEnabled(false);
+    m_pControl->writeWifiParamFromFile(sPath);
+}
+
+// ---------------------------------------------------------------- rules
+
+void WirelessWidget::checkIfPasswordIsMandotory()
+{
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
+    bool bMandatory = false;
+    if (m_pControl && ui->pWiFi)
+    {
+        const int t = ui->pWiFi->getSecurityType();
+        if (t >= 1 && t <= 4)
+        {
+            bMandatory = t != m_iSecurityTypeOnBoard || ui->pWiFi->getSsid() != m_sSsidOnBoard;
+        }
+    }
+    if (m_pControl && bMandatory != m_pControl->isPasswordMandatory())
+    {
+        m_pControl->setPasswordMandatory(bMandatory);
+        ui->pWiFi->setParametersChanged(bMandatory);
+        checkWriteAuthorization();
+    }
+}
+
+void WirelessWidget::checkWriteAuthorization()
+{
+    WiFiWdg* pForm = ui->pWiFi;
+    bool bEnabled = pForm->is5GHzChecked() || pForm->is24GHzChecked();
+    if (!m_bEapTlsOnBoard)
+    {
+        if (m_pControl && m_pControl->isPasswordMandatory())
+        {
+            int pos = 0;
+            bEnabled =
+                bEnabled && pForm->validatePassPhrase(pForm->getPassPhrase(), pos) == QValidator::Acceptable;
+        }
+        if (pForm->getSecurityType() == 6)
+        {
+            bEnabled = bEnabled && pForm->hasCertificate();
+        }
+    }
+    ui->pBtn_writeWifiParam->setEnabled(bEnabled);
+}
+
+// ---------------------------------------------------------------- results
+
+void WirelessWidget::DisplayWifiParameter(int iParamId, QString sParamValue)
+{
+    // The security key is never written to the log.
+    qDebug() << "void WirelessWidget::DisplayWifiParameter(int, const QString&)"
+             << " : iParamId =" << iParamId
+             << "/ sParamValue =" << (iParamId == kPassPhraseParamId ? QString("****") : sParamValue);
+    if (iParamId > 31 || iParamId < 0)
+    {
+        qDebug() << "unknow wifi param " << iParamId;
+        return;
+    }
+    WiFiWdg* pForm = ui->pWiFi;
+    bool bOk = false;
+    const int n = toNumber(sParamValue, &bOk);
+    switch (iParamId)
+    {
+    case 0:
+    case 1:
+    case 2:
+    {
+        myLineEdit* p = iParamId == 0   ? ui->lEd_toolIPAddress
+                        : iParamId == 1 ? ui->lEd_subnetMask
+                                        : ui->lEd_gateway;
+        if (!p->isHidden())
+        {
+            p->setTextAndUpdateBackground(sParamValue);
+        }
+        break;
+    }
+    case 3:
+        pForm->setSsid(sParamValue);
+        break;
+    case 4:
+        pForm->setATS3003(sParamValue);
+        break;
+    case 5:
+        pForm->setATS3031(sParamValue);
+        break;
+    case 6:
+        pForm->setATS5000(sParamValue);
+        break;
+    case 7:
+        pForm->setATS5001(sParamValue);
+        break;
+    case 8:
+        pForm->setATS5002(sParamValue);
+        break;
+    case 9:
+        pForm->setATS5003(sParamValue);
+        break;
+    case 10:
+        ui->lEd_tcpPort->setTextAndUpdateBackground(sParamValue);
+        break;
+    case 11:
+    case 12:
+        ui->lEd_controllerIPAddress->setTextAndUpdateBackground(sParamValue);
+        break;
+    case 13:
+        pForm->setWifiUserName(sParamValue);
+        break;
+    case 14:
+        if (bOk)
+        {
+            pForm->setSecurityType(n);
+            m_bEapTlsOnBoard = (n == 6);
+        }
+        break;
+    case 15:
+        if (bOk)
+        {
+            pForm->setEncryptionMode(static_cast<unsigned>(n));
+        }
+        break;
+    case 16:
+        if (bOk)
+        {
+            pForm->setDataRate(n);
+        }
+        break;
+    case 17:
+        ui->cb_configOverAir->setChecked(bOk && n == 1);
+        break;
+    case 18:
+        pForm->setPassPhrase(sParamValue);
+        break;
+    case 19:
+        pForm->setRegulatoryDomain(sParamValue);
+        break;
+    case 20:
+        pForm->set24GHzChannels(sParamValue);
+        pForm->set5GHzChannels(sParamValue);
+        break;
+    case 21:
+    {
+        const QStringList parts = sParamValue.split(',', Qt::KeepEmptyParts);
+        if (parts.size() >= 2)
+        {
+            if (parts.at(1).toInt() != 0)
+            {
+                pForm->set5GHzEnabled(true);
+            }
+            else
+            {
+                pForm->set5GHzChecked(false);
+                pForm->set5GHzEnabled(false);
+            }
+        }
+        break;
+    }
+    case 22:
+        if (bOk)
+        {
+            ui->cBx_protocol->setCurrentIndex(n);
+        }
+        break;
+    case 23:
+        ui->lEd_MacAddress->setText(formatMacAddress(sParamValue));
+        break;
+    case 24:
+        setIpAssignment(n);
+        break;
+    case 25:
+        pForm->setLinkAdaptationChecked(bOk && n == 1);
+        break;
+    case 26:
+        pForm->setWifiDomainName(sParamValue);
+        break;
+    case 27:
+        ui->lEd_versionWifiBoard->setText(sParamValue);
+        break;
+    case 28:
+        ui->lEdHostname->setTextAndUpdateBackground(sParamValue);
+        break;
+    case 29:
+        if (bOk)
+        {
+            pForm->setBlockAckSupported(n != -1);
+            if (n != -1)
+            {
+                pForm->setBlockAckChecked(n == 1);
+            }
+        }
+        break;
+    case 30:
+        if (bOk)
+        {
+            pForm->setQualityOfServiceSupported(n != -1);
+            if (n != -1)
+            {
+                pForm->setQualityOfServiceChecked(n == 1);
+            }
+        }
+        break;
+    case 31:
+        pForm->setRoamingThreshold(n);
+        break;
+    default:
+        break;
+    }
+}
+
+QString WirelessWidget::formatMacAddress(const QString& sMac)
+{
+    if (sMac.size() != 12)
+    {
+        // Shown as read when it is not twelve digits.
+        return sMac;
+    }
+    QString s = sMac;
+    for (int pos : {10, 8, 6, 4, 2})
+    {
+        s.insert(pos, ':');
+    }
+    return s;
+}
+
+bool WirelessWidget::isOkText(const QString& sText)
+{
+    // "Ok" as a word: "token" or "NOK" is no success.
+    static const QRegularExpression ok("\\bok\\b", QRegularExpression::CaseInsensitiveOption);
+    return ok.match(sText).hasMatch();
+}
+
+bool WirelessWidget::isErrorText(const QString& sText)
+{
+    return sText.contains("error", Qt::CaseInsensitive);
+}
+
+void WirelessWidget::initProgressBar(int nbStep)
+{
+    ui->lbl_statusMessage->setText("Initialisation");
+    ui->progressBar->show();
+    ui->progressBar->setValue(0);
+    ui->progressBar->setMaximum(nbStep);
+}
+
+void WirelessWidget::updateProgressBar(QString sMsg, int step)
+{
+    QLabel* pLabel = ui->lbl_statusMessage;
+    pLabel->style()->unpolish(pLabel);
+    if (isOkText(sMsg))
+    {
+        pLabel->setProperty("result", "OK");
+        m_bLastJobFailed = false;
+    }
+    else if (isErrorText(sMsg))
+    {
+        pLabel->setProperty("result", "NOK");
+        qWarning().noquote() << "WirelessWidget :" << sMsg;
+        m_bLastJobFailed = true;
+    }
+    else
+    {
+        pLabel->setProperty("result", "");
+    }
+    pLabel->style()->polish(pLabel);
+    pLabel->setText(sMsg);
+    pLabel->repaint();
+    ui->progressBar->setValue(step);
+}
+
+void WirelessWidget::workFinished()
+{
+    m_bJobDone = true;
+    emit sg_finished();
+    setActionsEnabled(true);
+    // An undo of a later edit goes back to what the job showed.
+    resetFieldBaselines();
+}
+
+void WirelessWidget::updateSecurityTypeOnBoard()
+{
+    if (isOkText(ui->lbl_statusMessage->text()))
+    {
+        m_iSecurityTypeOnBoard = ui->pWiFi->getSecurityType();
+        checkIfPasswordIsMandotory();
+    }
+}
+
+void WirelessWidget::updateSSIDOnBoard()
+{
+    if (isOkText(ui->lbl_statusMessage->text()))
+    {
+        m_sSsidOnBoard = ui->pWiFi->getSsid();
+        checkIfPasswordIsMandotory();
+    }
+}
+
+// ---------------------------------------------------------------- state
+
+void WirelessWidget::setActionsEnabled(bool bEnabled)
+{
+    ui->pWiFi->setEnabled(bEnabled);
+    ui->wdgWifiConfig->setEnabled(bEnabled);
+    ui->pBtn_readWifiParam->setEnabled(bEnabled);
+    ui->pBtn_writeWifiParam->setEnabled(bEnabled);
+    if (m_bJobDone && bEnabled)
+    {
+        ui->pBtn_export->setEnabled(!m_bLastJobFailed);
+        ui->pBtn_browseWifiParamFile->setEnabled(true);
+    }
+    else
+    {
+        ui->pBtn_export->setEnabled(false);
+        ui->pBtn_browseWifiParamFile->setEnabled(bEnabled);
+        if (!bEnabled)
+        {
+            ui->lEd_controllerIPAddress->setStyleSheet("background-color: rgb(211,211,211);");
+            return;
+        }
+    }
+    ui->lEd_controllerIPAddress->setStyleSheet("background-color: white;");
+}
+
+int WirelessWidget::getIpAssignment() const
+{
+    return ui->cBxToolIPAddressAssigment->currentIndex() < 0
+               ? -1
+               : ui->cBxToolIPAddressAssigment->currentData().toInt();
+}
+
+void WirelessWidget::setIpAssignment(int iValue)
+{
+    int iIndex = ui->cBxToolIPAddressAssigment->findData(iValue);
+    if (iIndex < 0)
+    {
+        iIndex = 0;
+    }
+    ui->cBxToolIPAddressAssigment->setCurrentIndex(iIndex);
+}
+
+void WirelessWidget::IPAddressAssigmentChanged()
+{
+    const int iValue = getIpAssignment();
+    if (iValue == 1)
+    {
+        applyIpAssignment(true);
+        return;
+    }
+    if (iValue != 0)
+    {
+        setIpAssignment(0);
+    }
+    applyIpAssignment(false);
+}
+
+void WirelessWidget::applyIpAssignment(bool bDhcp)
+{
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui->lbl_toolIPAddress, ui->lEd_toolIPAddress, ui->lbl_subnetMask,
+                                         ui->lEd_subnetMask, ui->lbl_gateway, ui->lEd_gateway})
+    {
+        w->setVisible(!bDhcp);
+    }
+    if (isWifiToolKind1() || isWifiToolKind2())
+    {
+        ui->label_19->setVisible(bDhcp);
+        ui->lEd_controllerIPAddress->setVisible(bDhcp);
+        m_pControl->setServerMode(!bDhcp);
+        ui->lEd_controllerIPAddress->setTextAndUpdateBackground(ui->lEd_controllerIPAddress->text());
+    }
+}
+
+QString WirelessWidget::getBoardName() const
+{
+    switch (m_eBoardType)
+    {
+    case NO_CARD:
+        return "No Card";
+    case CONNECTBLUE:
+        return "ConnectBlue";
+    case ODIN:
+        return "ODIN";
+    default:
+        return QString("");
+    }
+}
+
+void WirelessWidget::setHostnameDefaultValue()
+{
+    ui->lEdHostname->setTextAndUpdateBackground(QString("%1-%2").arg(m_sToolType, m_sSerialNumber));
+}
+
+void WirelessWidget::clearWifiParam()
+{
+    setIpAssignment(0);
+    for (QLineEdit* p : std::initializer_list<QLineEdit*>{
+             ui->lEd_toolIPAddress, ui->lEd_MacAddress, ui->lEd_subnetMask, ui->lEd_gateway, ui->lEdHostname})
+    {
+        p->clear();
+    }
+    ui->cb_configOverAir->setChecked(false);
+    ui->lEd_tcpPort->clear();
+    ui->lEd_controllerIPAddress->clear();
+    ui->cBx_protocol->setCurrentIndex(-1);
+    ui->pWiFi->clearAllValues();
+    ui->pWiFi->setRegulatoryDomainValue(1);
+    resetFieldBaselines();
+}
+
+void WirelessWidget::resetFieldBaselines()
+{
+    for (myLineEdit* p : findChildren<myLineEdit*>())
+    {
+        p->initOldValue();
+    }
+}
+
+void WirelessWidget::onWifiCardDetected(bool bEnabled)
+{
+    if (!m_pControl)
+    {
+        return;
+    }
+    setEnabled(bEnabled);
+    if (bEnabled)
+    {
+        setActionsEnabled(true);
+        for (myLineEdit* p : {ui->lEd_toolIPAddress, ui->lEd_subnetMask, ui->lEd_gateway, ui->lEd_tcpPort})
+        {
+            p->setStyleSheet("");
+        }
+    }
+}
+
+void WirelessWidget::SetPortName(QString sPort)
+{
+    if (m_pControl)
+    {
+        m_sPortName = sPort;
+        m_pControl->setPortName(sPort);
+    }
+}
+
+void WirelessWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+    {
+        ui->retranslateUi(this);
+        QComboBox* box = ui->cBxToolIPAddressAssigment;
+        const int iStatic = box->findData(0);
+        const int iDhcp = box->findData(1);
+        if (iStatic >= 0)
+        {
+            box->setItemText(iStatic, tr("DCT_MOT_STATIC_IP_ADDRESS"));
+        }
+        if (iDhcp >= 0)
+        {
+            box->setItemText(iDhcp, tr("DCT_MOT_DHCP_IP_ADDRESS"));
+        }
+    }
+    QWidget::changeEvent(event);
+}

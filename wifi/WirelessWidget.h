@@ -1,0 +1,131 @@
+#pragma once
+
+#include "WifiTypes.h"
+#include "Wifi_config_data.h"
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+class QSerialPort;
+class Ui_WirelessWidget;
+class WiFiWdg;
+class WirelessControl;
+
+// The Wi-Fi tab of the tool configuration frame: the tool's network settings around the
+// Wi-Fi parameter form, and the actions on the tool's radio module (read, write, export,
+// import, send a command file) run through the page's job control. GUI thread only.
+class WirelessWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Function right that guards the command-file action and the module fields.
+    static constexpr int kRadioModuleRight = 8;
+
+    WirelessWidget(QWidget* parent, QSerialPort* port, Enum_Type_Board_Wifi boardType,
+                   const QString& toolType, const QString& serialNumber);
+    ~WirelessWidget() override;
+
+    void setToolKind1();
+    void setToolKind2();
+    void setToolKind3();
+    void setWifiOptions(QMap<int, QVariant>& options);
+    void setJobOptions(const QMap<int, QVariant>& options);
+    void setControllerIpAddressVisible(bool bVisible);
+    void setProtocolVisible(bool bVisible);
+    void setConfigOverAirVisible(bool bVisible);
+    void setDataRateVisible(bool bVisible);
+    void setLinkAdaptationVisible(bool bVisible);
+    void setATSVisible(bool bVisible);
+    void setParamFilePathVisible(bool bVisible);
+    void setCommunicationVisible(bool bVisible);
+    void setClearAndFactoryResetVisible(bool bVisible);
+    void setBoardInfoVisible(bool bVisible);
+    void setLoadFromFileVisible(bool bVisible);
+    void setUserNameVisible(bool bVisible);
+    void setDomainNameVisible(bool bVisible);
+    void setRoamingThresholdVisible(bool bVisible);
+    void setConnectBlueLimitationDisabled(bool bDisabled);
+    void removeDhcpAssignment();
+    // The tool shown by the frame: its type text and serial number.
+    void setToolInfo(const QString& sToolType, const QString& sSerialNumber);
+
+    WiFiWdg* form() const;
+    WirelessControl* control() const { return m_pControl; }
+    int getIpAssignment() const;
+    void setIpAssignment(int iValue);
+    QString getBoardName() const;
+    static QString formatMacAddress(const QString& sMac);
+    // Whether a progress text tells of success, or of an error.
+    static bool isOkText(const QString& sText);
+    static bool isErrorText(const QString& sText);
+    // The record the page shows, as a write (or, with bForExport, an export) sends it.
+    Wifi_config_data buildRecord(bool bForExport) const;
+    bool checkWifiParam();
+
+signals:
+    void sg_readStarted();
+    void sg_writeStarted();
+    void sg_finished();
+
+public slots:
+    void clearWifiParam();
+    void readWifiParam();
+    void writeWifiParam();
+    void importWifiParam();
+    void exportWifiParam();
+    void writeWifiParamFromFile();
+    void IPAddressAssigmentChanged();
+    void workFinished();
+    void checkWriteAuthorization();
+    void checkIfPasswordIsMandotory();
+    void updateSecurityTypeOnBoard();
+    void updateSSIDOnBoard();
+    void setHostnameDefaultValue();
+    void DisplayWifiParameter(int iParamId, QString sParamValue);
+    void initProgressBar(int nbStep);
+    void updateProgressBar(QString sMsg, int step);
+    void SetPortName(QString sPort);
+    void onWifiCardDetected(bool bEnabled);
+    void applyAccessRights();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyIpAssignment(bool bDhcp);
+    void setActionsEnabled(bool bEnabled);
+    void resetFieldBaselines();
+    // False, with the reason on the status line, when the action cannot run.
+    bool jobsAvailable();
+    bool isRightGranted() const;
+    void showStatus(const QString& sText, const char* pResult);
+
+    Ui_WirelessWidget* ui;
+    WirelessControl* m_pControl;
+    QSerialPort* m_pSerialPort;
+    QString m_sPortName;
+    Enum_Type_Board_Wifi m_eBoardType;
+    int m_iSecurityTypeOnBoard = -1;
+    QString m_sSsidOnBoard = QString("");
+    bool m_bJobDone = false;
+    bool m_bEapTlsOnBoard = false;
+    QString m_sToolType;
+    QString m_sSerialNumber;
+    bool m_bLastJobFailed = false;
+};
+
+// The page of the tools with an ODIN radio module.
+class WirelessWidgetODIN : public WirelessWidget
+{
+    Q_OBJECT
+public:
+    WirelessWidgetODIN(QWidget* parent, QSerialPort* port, Enum_Type_Board_Wifi boardType,
+                       const QString& toolType, const QString& serialNumber)
+        : WirelessWidget(parent, port, boardType, toolType, serialNumber)
+    {
+    }
+    ~WirelessWidgetODIN() override = default;
+};
