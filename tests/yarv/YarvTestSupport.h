@@ -1,0 +1,147 @@
+#pragma once
+
+#include "IEventLog.h"
+#include "IYarvEthOverRs232Connection.h"
+#include "OXF.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// Shared pieces of the stack's tests: a recording event log, an in-memory
+// transport, bounded waits.
+namespace yarvtest
+{
+
+using Bytes = std::vector<uint8_t>;
+constexpr auto generousLimit = std::chrono::seconds(20);
+
+// The runtime with a fine tick, so that the tests' short time-outs stay short.
+inline void ensureRuntime()
+{
+    static const bool initialised = OXF::initialize(10, 100, true);
+    (void)initialised;
+}
+
+// Something other threads change; tests wait on it with a bound.
+class Monitor
+{
+public:
+    template <class F> void update(F change)
+    {
+        // Notified under the lock: a waiter may destroy the monitor once it wakes.
+        std::lock_guard<std::mutex> lock(mutex);
+        change();
+        changed.notify_all();
+    }
+    template <class P> bool waitFor(P condition, std::chrono::milliseconds limit = generousLimit)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, limit, condition);
+    }
+    std::mutex mutex;
+
+private:
+    std::condition_variable changed;
+};
+
+struct LogLine
+{
+    uint32_t severity;
+    std::string text;
+};
+
+// Keeps every accepted line.
+class RecordingEventLog : public IEventLog
+{
+public:
+    RecordingEventLog() : IEventLog(EventLogCategory::DEFAULT, 0xFFFFFFFFu) {}
+    const char* getName() const override { return "test"; }
+
+    bool contains(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const LogLine& line) { return line.text.find(text) != std::string::npos; });
+    }
+    int count(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const LogLine& line)
+                                              { return line.text.find(text) != std::string::npos; }));
+    }
+    bool waitFor(const std::string& text, int times = 1)
+    {
+        return monitor.waitFor(
+            [&]
+            {
+                return std::count_if(lines.begin(), lines.end(),
+                                     [&](const LogLine& line)
+                                     { return line.text.find(text) != std::string::npos; }) >= times;
+            });
+    }
+    uint32_t severityOf(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        for (const LogLine& line : lines)
+        {
+            if (line.text.find(text) != std::string::npos)
+            {
+                return line.severity;
+            }
+        }
+        return 99;
+    }
+
+    Monitor monitor;
+    std::vector<LogLine> lines;
+
+protected:
+    void writeLine(const char* /*categoryText*/, uint32_t severity, const char* message) override
+    {
+        monitor.update([&] { lines.push_back({severity, message}); });
+    }
+};
+
+// The transport as the link layer sees it: every frame written is kept.
+class MemoryTransport : public YarvStackSpecificationPkg::IYarvEthOverRs232Connection
+{
+public:
+    bool packetTransmit(uint8_t* data, uint16_t length) override
+    {
+        Bytes frame(data, data + length);
+        monitor.update([&] { frames.push_back(frame); });
+        if (onFrame)
+        {
+            onFrame(frame);
+        }
+        return true;
+    }
+    size_t count()
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        return frames.size();
+    }
+    Bytes frame(size_t index)
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        return index < frames.size() ? frames[index] : Bytes();
+    }
+    bool waitForCount(size_t n)
+    {
+        return monitor.waitFor([&] { return frames.size() >= n; });
+    }
+
+    Monitor monitor;
+    std::vector<Bytes> frames;
+    // Called on the writer's thread, outside the monitor.
+    std::function<void(const Bytes&)> onFrame;
+};
+
+} // namespace yarvtest
