@@ -8,6 +8,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -43,6 +45,10 @@ public:
     {
         std::unique_lock<std::mutex> lock(mutex);
         return changed.wait_for(lock, limit, condition);
+    }
+    template <class P> bool waitForLocked(std::unique_lock<std::mutex>& lock, P condition)
+    {
+        return changed.wait_for(lock, generousLimit, condition);
     }
     std::mutex mutex;
 
@@ -105,6 +111,14 @@ public:
 protected:
     void writeLine(const char* /*categoryText*/, uint32_t severity, const char* message) override
     {
+        if (std::getenv("YARV_TEST_LOG") != nullptr)
+        {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("[%lld] %s %s\n",
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 100000),
+                        severityText(severity), message);
+        }
         monitor.update([&] { lines.push_back({severity, message}); });
     }
 };
@@ -117,6 +131,7 @@ public:
     {
         Bytes frame(data, data + length);
         monitor.update([&] { frames.push_back(frame); });
+        std::lock_guard<std::mutex> lock(listenerMutex);
         if (onFrame)
         {
             onFrame(frame);
@@ -140,7 +155,15 @@ public:
 
     Monitor monitor;
     std::vector<Bytes> frames;
+    void setListener(std::function<void(const Bytes&)> listener)
+    {
+        std::lock_guard<std::mutex> lock(listenerMutex);
+        onFrame = std::move(listener);
+    }
+
+private:
     // Called on the writer's thread, outside the monitor.
+    std::mutex listenerMutex;
     std::function<void(const Bytes&)> onFrame;
 };
 
