@@ -89,16 +89,7 @@ inline int countThreads()
 // Waits, within the bound, until the process is back to a number of threads.
 inline bool waitThreadsBackTo(int count)
 {
-    const auto deadline = std::chrono::steady_clock::now() + generousLimit;
-    while (countThreads() > count)
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-        {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return waitUntil([&] { return countThreads() <= count; });
 }
 
 // A started stack as the composition root sets it up.

@@ -213,3 +213,94 @@ TEST(YarvStack, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
     EXPECT_EQ(boot.front(), 0x03);
     EXPECT_EQ(boot.back(), 0xF0);
 }
+
+namespace
+{
+
+class RecordingSubscriber : public YarvStackSpecificationPkg::IYarvSubscriptionCallback
+{
+public:
+    void subscriptionCallback(YarvStackSpecificationPkg::IYarvSession*, uint8_t reference,
+                              const uint16_t* words, uint16_t count) override
+    {
+        monitor.update(
+            [&]
+            {
+                references.push_back(reference);
+                values.emplace_back(words, words + count);
+            });
+    }
+    Monitor monitor;
+    std::vector<uint8_t> references;
+    std::vector<std::vector<uint16_t>> values;
+};
+
+// A subscription segment from the device: attributes 1 (the subscription bit).
+Bytes subscriptionPacket(uint8_t source, uint8_t counter, bool more, std::vector<uint16_t> words)
+{
+    Bytes packet = {0x33,
+                    0x03,
+                    source,
+                    static_cast<uint8_t>(0x40 | counter),
+                    static_cast<uint8_t>(more ? 0x18 : 0x10),
+                    static_cast<uint8_t>(2 * words.size())};
+    for (uint16_t word : words)
+    {
+        packet.push_back(static_cast<uint8_t>(word & 0xFF));
+        packet.push_back(static_cast<uint8_t>(word >> 8));
+    }
+    return packet;
+}
+
+} // namespace
+
+TEST(YarvStack, SubscribedValuesAreJoinedAcknowledgedAndDelivered)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    RecordingSubscriber subscriber;
+    // The status reference is refused here.
+    EXPECT_EQ(session->subscribe(&subscriber, 10, 20, 0, 1), 1);
+    ASSERT_EQ(session->subscribe(&subscriber, 10, 33, 0, 3), 0);
+    const size_t sent = docked.transport.count();
+    docked.tool.sendPacket(subscriptionPacket(2, 1, true, {33 << 8, 3, 0x1111}));
+    docked.tool.sendPacket(subscriptionPacket(2, 2, false, {0x2222, 0x3333}));
+    ASSERT_TRUE(subscriber.monitor.waitFor([&] { return !subscriber.values.empty(); }));
+    EXPECT_EQ(subscriber.references, std::vector<uint8_t>{33});
+    EXPECT_EQ(subscriber.values[0], (std::vector<uint16_t>{0x1111, 0x2222, 0x3333}));
+    // The first segment is acknowledged: task 7, its bytes 6 and 7, status 0.
+    ASSERT_TRUE(docked.transport.waitForCount(sent + 1));
+    bool acknowledged = false;
+    for (size_t i = sent; i < docked.transport.count(); ++i)
+    {
+        const Bytes packet = packetOf(docked.transport.frame(i));
+        acknowledged =
+            acknowledged || packet == Bytes{0x33, 0x02, 0x03, 0x41, 0x30, 0x04, 0x07, 0x00, 0x21, 0x00};
+    }
+    EXPECT_TRUE(acknowledged);
+    // A status word reaches the device manager without a subscription request.
+    docked.tool.sendPacket(subscriptionPacket(2, 1, false, {20 << 8, 1, 0x0042}));
+    EXPECT_TRUE(docked.harness.manager.monitor.waitFor(
+        [&] {
+            return !docked.harness.manager.statuses.empty() && docked.harness.manager.statuses.back() == 0x42;
+        }));
+}
+
+TEST(YarvStack, ASubscriptionFromAnUnknownSourceIsReportedAndDropped)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    // More than the subscription pool holds: each record comes back.
+    for (int i = 0; i < 12; ++i)
+    {
+        docked.tool.sendPacket(subscriptionPacket(9, 1, false, {33 << 8, 1, 5}));
+    }
+    EXPECT_TRUE(docked.harness.log.waitFor("Subscription source unknown [source:9]", 12));
+    EXPECT_TRUE(docked.harness.manager.waitCode(18));
+    // A segment out of order drops the whole subscription.
+    docked.tool.sendPacket(subscriptionPacket(2, 1, true, {33 << 8, 3, 1}));
+    docked.tool.sendPacket(subscriptionPacket(2, 3, false, {2, 3}));
+    EXPECT_TRUE(docked.harness.log.waitFor("Error on recieved subscription"));
+}

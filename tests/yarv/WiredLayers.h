@@ -134,9 +134,23 @@ struct WiredLayers
         started = true;
     }
 
+    // The real end: the transaction layer ends its lower layers and then itself.
+    void end()
+    {
+        session->clearItsTransactionLayer();
+        transaction->terminate(&ended);
+        ended.waitEnded();
+        // Its thread deletes the layers once they have ended.
+        deletion.waitFor([&] { return deleted; });
+        finished = true;
+    }
+
     ~WiredLayers()
     {
-        if (started)
+        if (started && finished)
+        {
+        }
+        else if (started)
         {
             // The real end: the transaction layer ends its lower layers and then itself.
             session->clearItsTransactionLayer();
@@ -168,6 +182,7 @@ struct WiredLayers
     RecordingSessionLayer* session = nullptr;
     EndWaiter ended;
     bool started = false;
+    bool finished = false;
 };
 
 } // namespace yarvtest

@@ -13,6 +13,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Shared pieces of the stack's tests: a recording event log, an in-memory
@@ -55,6 +56,22 @@ public:
 private:
     std::condition_variable changed;
 };
+
+// For state that changes without a notification: checks every millisecond, as the
+// stack's own requesters poll, within the bound.
+template <class P> bool waitUntil(P condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + generousLimit;
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 struct LogLine
 {
