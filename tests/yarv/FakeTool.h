@@ -33,8 +33,10 @@ public:
         worker.join();
     }
 
+    // Detaching waits for a delivery under way: afterwards nothing reaches the stack.
     void attach(YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback* connection)
     {
+        std::lock_guard<std::mutex> delivering(deliveryMutex);
         monitor.update([&] { callback = connection; });
     }
     // What the device does with a request; silence keeps it from answering.
@@ -74,6 +76,7 @@ public:
     }
     void hangUp()
     {
+        std::lock_guard<std::mutex> delivering(deliveryMutex);
         YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback* connection = nullptr;
         {
             std::lock_guard<std::mutex> lock(monitor.mutex);
@@ -120,6 +123,7 @@ private:
             --corruptNextAnswers;
             frame[frame.size() - 4] ^= 0x5A;
         }
+        std::lock_guard<std::mutex> delivering(deliveryMutex);
         YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback* connection = nullptr;
         {
             std::lock_guard<std::mutex> lock(monitor.mutex);
@@ -322,6 +326,7 @@ private:
     }
 
     MemoryTransport& transport;
+    std::mutex deliveryMutex;
     YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback* callback = nullptr;
     std::deque<Bytes> inbox;
     bool stopping = false;

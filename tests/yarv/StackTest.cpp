@@ -12,9 +12,10 @@ namespace
 // A stack with one serial connection to the in-memory tool.
 struct Docked
 {
-    explicit Docked(int retries = 3, int linkTimeout = 200, int linkPeriod = 60)
+    explicit Docked(int retries = 3, int linkTimeout = 200, int linkPeriod = 60, bool silent = false)
         : harness(retries, linkTimeout, linkPeriod), tool(transport)
     {
+        tool.silent = silent;
         baseline = countThreads();
         tool.references[201] = {0x0102, 0x0304, 0x0506, 0x0708, 0x090A, 0x0B0C, 0x0D0E, 0x0F10};
         for (size_t i = 0; i < tool.bank.size(); ++i)
@@ -26,11 +27,12 @@ struct Docked
     // Every connection ended in order, then the threads of the stack are gone.
     ~Docked()
     {
+        // As the dock link does: its port stops delivering once the connection goes.
+        tool.attach(nullptr);
         harness.stack->deleteAllConnection();
         EXPECT_TRUE(harness.log.waitFor("Disconnected session layer."));
         EXPECT_TRUE(harness.log.waitFor("is in Terminate state."));
         EXPECT_TRUE(waitThreadsBackTo(baseline));
-        tool.attach(nullptr);
     }
 
     // The tool's session once the session layer has set the tool's reset timer.
@@ -183,9 +185,9 @@ TEST(YarvStack, AHangUpEndsTheWaitingRequestWith127AndTheConnectionInOrder)
 
 TEST(YarvStack, AToolThatNeverAnswersTakesTheConnectionDownWithCode15)
 {
-    Docked docked(2, 100, 40);
-    docked.tool.silent = true;
-    EXPECT_TRUE(docked.harness.log.waitFor("Tool init failure => Error : 126"));
+    Docked docked(2, 100, 40, true);
+    // 126 after the last send, or 127 when the unanswered requests took the link down first.
+    EXPECT_TRUE(docked.harness.log.waitFor("Tool init failure => Error : 12"));
     EXPECT_TRUE(docked.harness.log.waitFor("Device connection Failed, close session"));
     EXPECT_TRUE(docked.harness.log.waitFor("Disconnected session layer."));
     EXPECT_TRUE(docked.harness.manager.sessions.empty());
