@@ -14,7 +14,8 @@ namespace YarvStackImplementationPkg
 class ConnectionConfiguration;
 class SubscriptionPool;
 class TransactionLayer;
-class YarvGicPacket;
+class YarvLlpPacket;
+using YarvGicPacket = YarvLlpPacket;
 class YarvPacketPool;
 
 // Joins the segments a device sends on its own into one record, acknowledges it and

@@ -16,7 +16,7 @@ uint16_t YarvLlpPacket::setRawData(const uint8_t* bytes, uint16_t count)
     return count;
 }
 
-uint8_t YarvGicPacket::computeSizeClass(uint16_t payloadLength, uint16_t& packetLength)
+uint8_t YarvLlpPacket::computeSizeClass(uint16_t payloadLength, uint16_t& packetLength)
 {
     static const uint16_t slots[] = {4, 8, 16, 32, 64, 128, 254};
     uint8_t sizeClass = 0;
@@ -28,7 +28,7 @@ uint8_t YarvGicPacket::computeSizeClass(uint16_t payloadLength, uint16_t& packet
     return sizeClass;
 }
 
-uint8_t YarvGicPacket::build(uint8_t destination, uint8_t source, uint8_t messageId, uint8_t counter,
+uint8_t YarvLlpPacket::build(uint8_t destination, uint8_t source, uint8_t messageId, uint8_t counter,
                              uint8_t attributes, bool more, uint16_t payloadLength)
 {
     PX2ASSERT_NOLOG(payloadLength <= MAX_PAYLOAD);
@@ -44,7 +44,7 @@ uint8_t YarvGicPacket::build(uint8_t destination, uint8_t source, uint8_t messag
     return HEADER;
 }
 
-void YarvGicPacket::putWords(uint16_t at, uint16_t wordCount, const uint16_t* words)
+void YarvLlpPacket::putWords(uint16_t at, uint16_t wordCount, const uint16_t* words)
 {
     for (uint16_t i = 0; i < wordCount; ++i)
     {
@@ -53,14 +53,14 @@ void YarvGicPacket::putWords(uint16_t at, uint16_t wordCount, const uint16_t* wo
     }
 }
 
-void YarvGicPacket::buildData(uint8_t destination, uint8_t source, uint8_t messageId, uint8_t counter,
+void YarvLlpPacket::buildData(uint8_t destination, uint8_t source, uint8_t messageId, uint8_t counter,
                               uint8_t attributes, bool more, uint16_t wordCount, const uint16_t* words)
 {
     build(destination, source, messageId, counter, attributes, more, static_cast<uint16_t>(2 * wordCount));
     putWords(HEADER, wordCount, words);
 }
 
-void YarvGicPacket::buildRequest(uint8_t destination, uint8_t source, uint8_t messageId, uint8_t counter,
+void YarvLlpPacket::buildRequest(uint8_t destination, uint8_t source, uint8_t messageId, uint8_t counter,
                                  uint8_t attributes, bool more, uint16_t wordCount, uint8_t task, uint8_t key,
                                  const uint16_t* words)
 {
@@ -71,7 +71,7 @@ void YarvGicPacket::buildRequest(uint8_t destination, uint8_t source, uint8_t me
     putWords(HEADER + 2, wordCount, words);
 }
 
-void YarvGicPacket::copyWords(uint16_t* destination, uint16_t count) const
+void YarvLlpPacket::copyWords(uint16_t* destination, uint16_t count) const
 {
     PX2ASSERT_NOLOG(count <= getWordCount());
     for (uint16_t i = 0; i < count; ++i)
@@ -80,14 +80,14 @@ void YarvGicPacket::copyWords(uint16_t* destination, uint16_t count) const
     }
 }
 
-void YarvLcpPacket::build(uint8_t code)
+void YarvLlpPacket::build(uint8_t code)
 {
     data[0] = KIND_LCP;
     data[1] = code;
     length = 2;
 }
 
-uint16_t YarvBootPacket::copyTo(uint8_t* destination) const
+uint16_t YarvLlpPacket::copyTo(uint8_t* destination) const
 {
     if (destination == nullptr)
     {

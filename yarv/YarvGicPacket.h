@@ -27,18 +27,12 @@ public:
         return length;
     }
 
-    uint8_t data[CAPACITY] = {};
-    uint16_t length = 1;
-};
+    // The operations of one packet kind, for a buffer recognised by its first byte.
+    static YarvLlpPacket* of(YarvLlpPacket* packet) { return packet; }
 
-// GIC packet: a 6-byte header and up to 254 payload bytes, words low byte first.
-class YarvGicPacket : public YarvLlpPacket
-{
-public:
+    // GIC packet: a 6-byte header and up to 254 payload bytes, words low byte first.
     static constexpr uint8_t HEADER = 6;
     static constexpr uint16_t MAX_PAYLOAD = 254;
-
-    static YarvGicPacket* of(YarvLlpPacket* packet) { return static_cast<YarvGicPacket*>(packet); }
 
     uint8_t build(uint8_t destination, uint8_t source, uint8_t messageId, uint8_t counter, uint8_t attributes,
                   bool more, uint16_t payloadLength);
@@ -61,29 +55,16 @@ public:
     // Host-order words from byte 6; more than getWordCount is a fatal assertion.
     void copyWords(uint16_t* destination, uint16_t count) const;
 
-private:
-    void putWords(uint16_t at, uint16_t wordCount, const uint16_t* words);
-};
-
-// Link control packet: 0x00 and a code.
-class YarvLcpPacket : public YarvLlpPacket
-{
-public:
+    // Link control packet: 0x00 and a code.
     static constexpr uint8_t FULL_DUPLEX = 0x87;
     static constexpr uint8_t KEEP_ALIVE = 0x78;
     static constexpr uint8_t END_OF_SLAVE_TRANSMISSION = 0x2D;
     static constexpr uint8_t END_OF_SLAVE_TRANSMISSION_2 = 0x66;
 
-    static YarvLcpPacket* of(YarvLlpPacket* packet) { return static_cast<YarvLcpPacket*>(packet); }
     void build(uint8_t code);
     uint8_t getCode() const { return data[1]; }
-};
 
-// Answer of the boot loader, read in the standard or the short layout.
-class YarvBootPacket : public YarvLlpPacket
-{
-public:
-    static YarvBootPacket* of(YarvLlpPacket* packet) { return static_cast<YarvBootPacket*>(packet); }
+    // Answer of the boot loader, read in the standard or the short layout.
     uint8_t getAckCommand(bool shortLayout) const { return data[shortLayout ? 1 : 3]; }
     uint8_t getCommand(bool shortLayout) const { return data[shortLayout ? 2 : 4]; }
     uint8_t getErrorId(bool shortLayout) const { return data[shortLayout ? 3 : 5]; }
@@ -95,6 +76,18 @@ public:
     bool isSyncOptions() const { return data[2] == 0x80; }
     uint16_t getSyncOptions() const { return static_cast<uint16_t>(data[4] | (data[5] << 8)); }
     uint16_t copyTo(uint8_t* destination) const;
+
+    uint8_t data[CAPACITY] = {};
+    uint16_t length = 1;
+
+private:
+    void putWords(uint16_t at, uint16_t wordCount, const uint16_t* words);
 };
+
+// The kinds are names of the one buffer class: the pool makes buffers of one type and
+// a layer that has recognised a buffer's kind uses that kind's operations on it.
+using YarvGicPacket = YarvLlpPacket;
+using YarvLcpPacket = YarvLlpPacket;
+using YarvBootPacket = YarvLlpPacket;
 
 } // namespace YarvStackImplementationPkg

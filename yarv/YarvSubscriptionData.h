@@ -8,7 +8,8 @@ namespace YarvStackImplementationPkg
 {
 
 class SubscriptionPool;
-class YarvGicPacket;
+class YarvLlpPacket;
+using YarvGicPacket = YarvLlpPacket;
 
 // One received subscription being assembled from its segments.
 class YarvSubscriptionData
