@@ -1,0 +1,461 @@
+#include "DockSimulator.h"
+
+#include "ToolTypeImage.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <unistd.h>
+
+namespace
+{
+bool fileExists(const std::string& path)
+{
+    return ::access(path.c_str(), F_OK) == 0;
+}
+} // namespace
+
+DockSimulator::DockSimulator(const SimOptions& options)
+    : m_options(options), m_gic(m_memory, m_link, m_log), m_boot(m_memory, m_log)
+{
+    m_boot.setBusyTime(std::chrono::milliseconds(options.busyMs));
+    m_state = options.startInBootLoader ? State::BootLoader : State::Application;
+}
+
+bool DockSimulator::buildMemory(std::string& error)
+{
+    if (!m_options.memoryFile.empty() && fileExists(m_options.memoryFile))
+    {
+        if (!m_memory.load(m_options.memoryFile, error))
+        {
+            return false;
+        }
+    }
+    else
+    {
+        m_memory = ToolMemory::defaults();
+    }
+    if (!m_options.toolTypeFile.empty() && !ToolTypeImage::apply(m_options.toolTypeFile, m_memory, error))
+    {
+        return false;
+    }
+    ToolMemory::Identity& id = m_memory.identity;
+    if (m_options.deviceType)
+        id.deviceType = *m_options.deviceType;
+    if (m_options.deviceId)
+        id.deviceId = *m_options.deviceId;
+    if (m_options.syncOptions)
+        id.syncOptions = *m_options.syncOptions;
+    if (m_options.maxGicLength)
+        id.maxGicLength = *m_options.maxGicLength;
+    if (m_options.hardwareType)
+        id.hardwareType = *m_options.hardwareType;
+    if (m_options.bootLoader)
+        std::copy(m_options.bootLoader->begin(), m_options.bootLoader->end(), id.bootLoader);
+    if (m_options.firmware)
+        m_memory.setFirmwareVersion(m_options.firmware->data());
+    if (m_options.apiCode || m_options.apiOption)
+    {
+        const uint16_t current = m_memory.references[ToolMemory::kApiReference].words.size() > 4
+                                     ? m_memory.references[ToolMemory::kApiReference].words[4]
+                                     : 0;
+        m_memory.setApiVersion(m_options.apiCode.value_or(uint8_t(current >> 8)),
+                               m_options.apiOption.value_or(uint8_t(current & 0xFF)));
+    }
+    if ((m_options.toolType || m_options.serialNumber) && !m_memory.configuration())
+    {
+        error = "the memory has no configuration memory at 10000000 in bank 1";
+        return false;
+    }
+    if (m_options.toolType)
+        m_memory.setToolType(*m_options.toolType);
+    if (m_options.serialNumber)
+        m_memory.setSerialNumber(m_options.serialNumber->data());
+    m_gic.reset();
+    return true;
+}
+
+bool DockSimulator::setUp(std::string& error)
+{
+    if (!m_options.logFile.empty() && !m_log.open(m_options.logFile, error))
+    {
+        return false;
+    }
+    if (!buildMemory(error))
+    {
+        return false;
+    }
+    if (!m_options.memoryFile.empty() && !m_memory.save(m_options.memoryFile, error))
+    {
+        return false;
+    }
+    if (!m_pty.open(error))
+    {
+        return false;
+    }
+    if (!m_options.linkPath.empty() && !m_pty.link(m_options.linkPath, error))
+    {
+        return false;
+    }
+    m_log.note("tool on " + m_pty.devicePath() + (m_state == State::BootLoader ? " (boot loader)" : ""));
+    return true;
+}
+
+std::chrono::nanoseconds DockSimulator::wireTime(size_t bytes) const
+{
+    // 57600 baud, 10 bits a byte.
+    return std::chrono::nanoseconds(static_cast<long long>(bytes) * 10000000000LL / 57600);
+}
+
+void DockSimulator::saveMemory()
+{
+    std::string error;
+    if (!m_options.memoryFile.empty() && !m_memory.save(m_options.memoryFile, error))
+    {
+        m_log.note(error);
+    }
+}
+
+void DockSimulator::readLine(Clock::time_point now)
+{
+    uint8_t buffer[4096];
+    for (;;)
+    {
+        const ssize_t n = ::read(m_pty.fd(), buffer, sizeof buffer);
+        if (n <= 0)
+        {
+            return;
+        }
+        receive(Bytes(buffer, buffer + n), now);
+    }
+}
+
+void DockSimulator::receive(const Bytes& bytes, Clock::time_point now)
+{
+    if (m_options.pace)
+    {
+        // The bytes count as arrived once the line could have carried them.
+        m_rxFree = std::max(m_rxFree, now) + wireTime(bytes.size());
+        m_arriving.emplace_back(m_rxFree, bytes);
+        return;
+    }
+    for (const FrameReader::Event& event : m_reader.feed(bytes.data(), bytes.size()))
+    {
+        handleFrame(event, now);
+    }
+}
+
+void DockSimulator::handleFrame(const FrameReader::Event& event, Clock::time_point now)
+{
+    m_log.frame("RX", event.raw);
+    if (!event.ok)
+    {
+        m_log.note("frame rejected: " + event.reason);
+        return;
+    }
+    ++m_received;
+    if (m_state == State::Restarting)
+    {
+        m_log.note("frame ignored: the tool is restarting");
+        return;
+    }
+    const FaultPlan& faults = m_options.faults;
+    if (faults.restartsAt(m_received))
+    {
+        m_log.note("fault: the tool restarts at received frame " + std::to_string(m_received));
+        restart(Reply::Restart::ToApplication, now, true);
+        return;
+    }
+    if (faults.mutes(m_received))
+    {
+        m_log.note("fault: received frame " + std::to_string(m_received) + " not answered");
+        return;
+    }
+    m_link.onFrame(now);
+    const Reply reply = dispatch(event.packet, now);
+    const Clock::time_point due = now + faults.answerDelay();
+    for (const Bytes& packet : reply.packets)
+    {
+        sendPacket(packet, due);
+    }
+    if (reply.memoryChanged)
+    {
+        saveMemory();
+    }
+    if (reply.restart != Reply::Restart::None)
+    {
+        restart(reply.restart, due, false);
+    }
+    if (faults.hangsUpAfter(m_received) && !m_hangup)
+    {
+        m_log.note("fault: hanging up after received frame " + std::to_string(m_received));
+        m_hangup = true;
+    }
+}
+
+Reply DockSimulator::dispatch(const Bytes& packet, Clock::time_point now)
+{
+    Reply reply;
+    if (packet.empty())
+    {
+        m_log.note("empty packet dropped");
+        return reply;
+    }
+    switch (packet[0])
+    {
+    case 0x00:
+    {
+        if (packet.size() != 2)
+        {
+            m_log.note("link packet of " + std::to_string(packet.size()) + " bytes dropped");
+            return reply;
+        }
+        if (m_state != State::Application)
+        {
+            m_log.note("link packet ignored by the boot loader");
+            return reply;
+        }
+        const uint8_t code = packet[1];
+        const uint8_t answer = m_link.onLcp(code, now);
+        if (answer)
+        {
+            reply.packets.push_back(Bytes{0x00, answer});
+        }
+        else if (code == LinkState::kKeepAlive)
+        {
+            m_log.note("keep-alive ignored: the link is not started");
+        }
+        else
+        {
+            m_log.note("unknown link code " + FrameLog::hex(Bytes{code}) + " ignored");
+        }
+        return reply;
+    }
+    case GicPacket::kKind:
+        return m_state == State::Application ? m_gic.handle(packet, now) : m_gic.refuse(packet);
+    case BootResponder::kKind:
+        ++m_bootRequests;
+        return m_boot.handle(packet, now, m_options.faults.stuckBusy(m_bootRequests));
+    default:
+        m_log.note("unknown packet kind " + FrameLog::hex(Bytes{packet[0]}) + " dropped");
+        return reply;
+    }
+}
+
+void DockSimulator::sendPacket(const Bytes& packet, Clock::time_point due)
+{
+    ++m_sent;
+    const FaultPlan& faults = m_options.faults;
+    if (faults.drops(m_sent))
+    {
+        m_log.note("fault: sent frame " + std::to_string(m_sent) + " dropped: " + FrameLog::hex(packet));
+        return;
+    }
+    Bytes bytes(faults.garbageBefore(m_sent), 0xA5);
+    const uint16_t crc = FrameCodec::crc(packet.data(), packet.size());
+    const Bytes frame = FrameCodec::encode(packet, faults.corruptsCrc(m_sent) ? uint16_t(crc ^ 0xFFFF) : crc);
+    if (faults.corruptsCrc(m_sent))
+    {
+        m_log.note("fault: sent frame " + std::to_string(m_sent) + " with a wrong CRC");
+    }
+    bytes.insert(bytes.end(), frame.begin(), frame.end());
+    queue(std::move(bytes), due, true);
+}
+
+void DockSimulator::queue(Bytes bytes, Clock::time_point due, bool frame)
+{
+    auto at = m_output.end();
+    while (at != m_output.begin() && std::prev(at)->due > due && std::prev(at)->written == 0)
+    {
+        --at;
+    }
+    m_output.insert(at, Output{due, std::move(bytes), frame, 0, false});
+}
+
+void DockSimulator::banner(const char* text, Clock::time_point due)
+{
+    const std::string line = std::string("\r\n") + text + "\r\n";
+    queue(Bytes(line.begin(), line.end()), due, false);
+}
+
+void DockSimulator::restart(Reply::Restart target, Clock::time_point at, bool throughBootLoader)
+{
+    m_state = State::Restarting;
+    m_reader.clear();
+    m_gic.reset();
+    m_boot.reset();
+    m_link.restart();
+    const auto pause = std::chrono::milliseconds(m_options.restartMs);
+    Clock::time_point when = at + pause;
+    if (target == Reply::Restart::ToBootLoader || throughBootLoader)
+    {
+        const bool stay = target == Reply::Restart::ToBootLoader;
+        m_timers.push_back(Timer{when, [this, when, stay]()
+                                 {
+                                     m_log.note("boot loader started");
+                                     banner("Boot-Loader Start", when);
+                                     if (stay)
+                                     {
+                                         m_state = State::BootLoader;
+                                     }
+                                 }});
+        when += pause;
+    }
+    if (target == Reply::Restart::ToApplication)
+    {
+        m_timers.push_back(Timer{when, [this, when]()
+                                 {
+                                     m_log.note("application started");
+                                     banner("Appli Start", when);
+                                     m_state = State::Application;
+                                 }});
+    }
+}
+
+bool DockSimulator::writeLine(Clock::time_point now, bool& blocked)
+{
+    blocked = false;
+    while (!m_output.empty() && m_output.front().due <= now)
+    {
+        Output& out = m_output.front();
+        if (!out.started)
+        {
+            out.started = true;
+            m_log.frame(out.frame ? "TX" : "TX-TEXT", out.bytes);
+            m_txFree = std::max(m_txFree, now);
+        }
+        size_t count = out.bytes.size() - out.written;
+        if (m_options.pace)
+        {
+            // A byte goes to the pty once the line would have finished carrying it;
+            // m_txFree is when the last byte written was done.
+            // A start banner goes as one piece once all of it has been carried, as the
+            // dock's USB chip hands over a short burst: the program knows a banner by its
+            // length in one read.
+            const size_t piece = out.frame ? 1 : count;
+            if (now < m_txFree + wireTime(piece))
+            {
+                return true;
+            }
+            count = out.frame ? std::min(count, static_cast<size_t>((now - m_txFree) / wireTime(1))) : count;
+        }
+        const ssize_t n = ::write(m_pty.fd(), out.bytes.data() + out.written, count);
+        if (n < 0)
+        {
+            if (errno == EAGAIN || errno == EINTR)
+            {
+                blocked = true;
+                return true;
+            }
+            m_log.note(std::string("write to the pty failed: ") + std::strerror(errno));
+            return false;
+        }
+        out.written += static_cast<size_t>(n);
+        if (m_options.pace)
+        {
+            m_txFree += wireTime(static_cast<size_t>(n));
+        }
+        if (out.written == out.bytes.size())
+        {
+            m_output.pop_front();
+        }
+    }
+    return true;
+}
+
+int DockSimulator::run(volatile std::sig_atomic_t& stop)
+{
+    sigset_t unblocked;
+    sigemptyset(&unblocked);
+    while (!stop)
+    {
+        Clock::time_point now = Clock::now();
+        while (!m_arriving.empty() && m_arriving.front().first <= now)
+        {
+            const Bytes bytes = std::move(m_arriving.front().second);
+            const Clock::time_point arrived = m_arriving.front().first;
+            m_arriving.pop_front();
+            for (const FrameReader::Event& event : m_reader.feed(bytes.data(), bytes.size()))
+            {
+                handleFrame(event, arrived);
+            }
+        }
+        std::vector<Timer> due;
+        for (auto it = m_timers.begin(); it != m_timers.end();)
+        {
+            if (it->due <= now)
+            {
+                due.push_back(std::move(*it));
+                it = m_timers.erase(it);
+            }
+            else
+            {
+                ++it;
+            }
+        }
+        for (Timer& timer : due)
+        {
+            timer.action();
+        }
+        if (m_link.expire(now))
+        {
+            m_log.note("reset timer ran out: the link is down until the next start-up");
+        }
+        bool blocked = false;
+        if (!writeLine(now, blocked))
+        {
+            m_pty.close();
+            return 1;
+        }
+        if (m_hangup && m_output.empty() && m_hangupAt == Clock::time_point())
+        {
+            m_hangupAt = now;
+        }
+        // The line goes dead once the PC has taken the last answer (the pty hands bytes on a
+        // moment after they are written), or after a while when it does not read.
+        const auto quiet = now - m_hangupAt;
+        if (m_hangup && m_output.empty() &&
+            ((quiet > std::chrono::milliseconds(50) && m_pty.unread() == 0) ||
+             quiet > std::chrono::seconds(2)))
+        {
+            m_log.note("line hung up");
+            m_pty.close();
+            return 0;
+        }
+
+        Clock::time_point wake = Clock::time_point::max();
+        if (!m_arriving.empty())
+            wake = std::min(wake, m_arriving.front().first);
+        for (const Timer& timer : m_timers)
+            wake = std::min(wake, timer.due);
+        if (m_link.hasDeadline())
+            wake = std::min(wake, m_link.deadline());
+        if (m_hangup)
+            wake = std::min(wake, now + std::chrono::milliseconds(5));
+        if (!m_output.empty() && !blocked)
+        {
+            const Output& front = m_output.front();
+            const size_t piece = front.frame ? 1 : front.bytes.size() - front.written;
+            wake = std::min(wake, front.due > now ? front.due : m_txFree + wireTime(piece));
+        }
+        pollfd line{m_pty.fd(), short(POLLIN | (blocked ? POLLOUT : 0)), 0};
+        timespec timeout{};
+        timespec* wait = nullptr;
+        if (wake != Clock::time_point::max())
+        {
+            const auto left = std::max(std::chrono::nanoseconds(0), wake - Clock::now());
+            timeout.tv_sec = static_cast<time_t>(left.count() / 1000000000);
+            timeout.tv_nsec = static_cast<long>(left.count() % 1000000000);
+            wait = &timeout;
+        }
+        const int ready = ::ppoll(&line, 1, wait, &unblocked);
+        if (ready > 0 && (line.revents & POLLIN))
+        {
+            readLine(Clock::now());
+        }
+    }
+    m_log.note("stopped");
+    m_pty.close();
+    return 0;
+}

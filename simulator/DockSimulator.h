@@ -1,0 +1,89 @@
+#pragma once
+
+#include "BootResponder.h"
+#include "FrameLog.h"
+#include "FrameReader.h"
+#include "GicResponder.h"
+#include "LinkState.h"
+#include "SimOptions.h"
+#include "SimPty.h"
+#include "ToolMemory.h"
+
+#include <csignal>
+#include <deque>
+#include <functional>
+
+// The dock with one docked tool: one loop on one thread reads the pty, paces the
+// bytes when asked, hands each frame to the link, GIC or boot side, and writes the
+// answers, banners and faults back in order.
+class DockSimulator
+{
+public:
+    using Clock = LinkState::Clock;
+
+    explicit DockSimulator(const SimOptions& options);
+
+    // Builds the tool and the pty; false with a reason when either fails.
+    bool setUp(std::string& error);
+    const std::string& devicePath() const { return m_pty.devicePath(); }
+    // Runs until `stop` becomes non-zero or the line is hung up; the exit status.
+    int run(volatile std::sig_atomic_t& stop);
+
+private:
+    enum class State
+    {
+        Application,
+        BootLoader,
+        Restarting,
+    };
+
+    struct Output
+    {
+        Clock::time_point due;
+        Bytes bytes;
+        bool frame = false;
+        size_t written = 0;
+        bool started = false;
+    };
+
+    struct Timer
+    {
+        Clock::time_point due;
+        std::function<void()> action;
+    };
+
+    bool buildMemory(std::string& error);
+    void readLine(Clock::time_point now);
+    void receive(const Bytes& bytes, Clock::time_point now);
+    void handleFrame(const FrameReader::Event& event, Clock::time_point now);
+    Reply dispatch(const Bytes& packet, Clock::time_point now);
+    void sendPacket(const Bytes& packet, Clock::time_point due);
+    void queue(Bytes bytes, Clock::time_point due, bool frame);
+    // A restart into the target; `throughBootLoader` also shows the boot loader's banner first.
+    void restart(Reply::Restart target, Clock::time_point at, bool throughBootLoader);
+    void banner(const char* text, Clock::time_point due);
+    bool writeLine(Clock::time_point now, bool& blocked);
+    void saveMemory();
+    std::chrono::nanoseconds wireTime(size_t bytes) const;
+
+    SimOptions m_options;
+    ToolMemory m_memory;
+    FrameLog m_log;
+    SimPty m_pty;
+    LinkState m_link;
+    GicResponder m_gic;
+    BootResponder m_boot;
+    FrameReader m_reader;
+    State m_state = State::Application;
+
+    std::deque<Output> m_output;
+    std::deque<std::pair<Clock::time_point, Bytes>> m_arriving; // paced bytes not yet arrived
+    std::vector<Timer> m_timers;
+    Clock::time_point m_txFree{};
+    Clock::time_point m_rxFree{};
+    unsigned m_received = 0;
+    unsigned m_sent = 0;
+    unsigned m_bootRequests = 0;
+    bool m_hangup = false;
+    Clock::time_point m_hangupAt{};
+};

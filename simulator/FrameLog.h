@@ -1,0 +1,29 @@
+#pragma once
+
+#include "FrameCodec.h"
+
+#include <cstdio>
+#include <string>
+
+// The simulator's trace: every frame in both directions as hex, and every event
+// worth telling (bad input, restarts, faults), each line with its time stamp.
+// Events also go to standard error; standard output carries only the device path.
+class FrameLog
+{
+public:
+    FrameLog() = default;
+    ~FrameLog();
+    FrameLog(const FrameLog&) = delete;
+    FrameLog& operator=(const FrameLog&) = delete;
+
+    bool open(const std::string& path, std::string& error);
+    void frame(const char* direction, const Bytes& bytes);
+    void note(const std::string& text);
+
+    static std::string hex(const Bytes& bytes);
+
+private:
+    std::string stamp() const;
+
+    FILE* m_file = nullptr;
+};

@@ -1,0 +1,100 @@
+// The boot loader's raw requests beyond the bank reads and writes: information,
+// package processing and erase with their "work in progress" answers, tasks.
+
+#include "BootRequests.h"
+#include "SimHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// Sends `make()` until the tool no longer answers "work in progress"; the last answer.
+template <typename Make> Bytes untilDone(SimHarness& sim, Make make, Bytes& request)
+{
+    const auto deadline = std::chrono::steady_clock::now() + SimHarness::kWait;
+    Bytes answer;
+    do
+    {
+        request = make();
+        answer = sim.exchange(request);
+    } while (answer.size() > 5 && answer[5] == 0xFE && std::chrono::steady_clock::now() < deadline);
+    return answer;
+}
+} // namespace
+
+TEST(BootLoader, EraseAnswersWorkInProgressUntilDoneAndTakesTheApplication)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--busy-ms", "150", "--restart-ms", "20"}));
+    BootRequests boot;
+    const Bytes check = boot.make(0xFC);
+    EXPECT_EQ(BootRequests::ack(check), sim.exchange(check));
+    // Communication information 15: 00, the boot-loader version 1.2.3, hardware type 05, CC.
+    const Bytes info = boot.make(0xCF, {0, 0, 0, 0});
+    EXPECT_EQ(BootRequests::ack(info, {0x00, 0x01, 0x02, 0x03, 0x05, 0xCC}), sim.exchange(info));
+
+    const Bytes erase = boot.make(0xA0);
+    EXPECT_EQ((Bytes{0x2D, 0x02, erase[2], 0x00, 0xA0, 0xFE, 150, 0x00}), sim.exchange(erase));
+    ASSERT_TRUE(sim.waitForLog("bank 0 erased"));
+    // Once the wait has passed, the same command again is done.
+    Bytes again;
+    EXPECT_EQ(BootRequests::ack(again), untilDone(
+                                            sim, [&] { return boot.make(0xA0); }, again));
+    // Without its application the tool neither passes the task check nor starts it.
+    const Bytes check2 = boot.make(0xFC);
+    EXPECT_EQ(BootRequests::refusal(check2, 0x06), sim.exchange(check2));
+    const Bytes start = boot.make(0xF0);
+    EXPECT_EQ(BootRequests::refusal(start, 0x06), sim.exchange(start));
+}
+
+TEST(BootLoader, InformationRequestsDescribeBanksTasksAndTheBootLoader)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--boot", "--boot-loader", "2.7.9", "--hardware-type", "0B", "--busy-ms", "60"}));
+    BootRequests boot;
+    const Bytes sync = sim.exchange({0x2D, 0x02, 0x00, 0x03, 0x20, 0x00});
+    EXPECT_EQ((Bytes{0x2D, 0x02, 0x80, 0x03, 0x08, 0x00}), sync);
+    const Bytes info = boot.make(0xCF, {0, 0, 0, 0});
+    EXPECT_EQ(BootRequests::ack(info, {0x00, 0x02, 0x07, 0x09, 0x0B, 0xCC}), sim.exchange(info));
+    // Bank 1: the configuration memory, base 10000000 and 2048 bytes, low byte first.
+    const Bytes bank = boot.make(0xB1);
+    EXPECT_EQ(BootRequests::ack(bank, {0x00, 0x00, 0x00, 0x10, 0x00, 0x08, 0x00, 0x00}), sim.exchange(bank));
+    // Task 0: its model record lies in bank 0 at 1FFFC; the application is there.
+    const Bytes task = boot.make(0xE0);
+    EXPECT_EQ(BootRequests::ack(task, {0x00, 0xFC, 0xFF, 0x01, 0x00, 0x01}), sim.exchange(task));
+    const Bytes select = boot.select(0, 0x1FFFC);
+    EXPECT_EQ(BootRequests::ack(select), sim.exchange(select));
+    const Bytes model = boot.read(4);
+    EXPECT_EQ(BootRequests::ack(model, {0, 0, 0, 0}), sim.exchange(model));
+    // Package processing takes its time, then is done.
+    const Bytes package = boot.make(0x64);
+    EXPECT_EQ((Bytes{0x2D, 0x02, package[2], 0x00, 0x64, 0xFE, 60, 0x00}), sim.exchange(package));
+    Bytes again;
+    EXPECT_EQ(BootRequests::ack(again), untilDone(
+                                            sim, [&] { return boot.make(0x64); }, again));
+    // Unknown tasks are refused; the end of the load starts the application.
+    const Bytes other = boot.make(0xF3);
+    EXPECT_EQ(BootRequests::refusal(other, 0x06), sim.exchange(other));
+    const Bytes end = boot.make(0xF0);
+    EXPECT_EQ(BootRequests::ack(end), sim.exchange(end));
+    EXPECT_EQ(TestWire::text("\r\nAppli Start\r\n"), sim.readBytes(15));
+    EXPECT_EQ((Bytes{0x00, 0x87}), sim.exchange({0x00, 0x87}));
+}
+
+TEST(Line, TheLinkPathNamesTheDeviceWhileTheSimulatorRuns)
+{
+    SimHarness sim;
+    const std::string link = sim.path("dock");
+    ASSERT_TRUE(sim.start({"--link", link}));
+    char target[256] = {};
+    ASSERT_GT(readlink(link.c_str(), target, sizeof target - 1), 0);
+    EXPECT_EQ(sim.device(), std::string(target));
+    EXPECT_EQ(0, sim.stop());
+    struct stat info
+    {
+    };
+    EXPECT_NE(0, lstat(link.c_str(), &info));
+}

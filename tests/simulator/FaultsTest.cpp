@@ -1,0 +1,116 @@
+// Each fault of --fault, seen from the PC's end of the line.
+
+#include "BootRequests.h"
+#include "SimHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace
+{
+const Bytes kStartUp{0x00, 0x87};
+const Bytes kStartUpFrame = TestWire::frame(kStartUp);
+} // namespace
+
+TEST(Faults, CorruptCrcSpoilsOnlyTheNthSentFrame)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--fault", "crc:2"}));
+    EXPECT_EQ(kStartUp, sim.exchange(kStartUp));
+    sim.sendPacket(kStartUp);
+    const Bytes spoiled = sim.readFrame();
+    ASSERT_EQ(kStartUpFrame.size(), spoiled.size());
+    EXPECT_NE(kStartUpFrame, spoiled);
+    EXPECT_TRUE(TestWire::unframe(spoiled).empty());
+    EXPECT_EQ(kStartUp, sim.exchange(kStartUp));
+}
+
+TEST(Faults, DropLosesTheNthSentFrame)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--fault", "drop:1"}));
+    sim.sendPacket(kStartUp);
+    ASSERT_TRUE(sim.waitForLog("fault: sent frame 1 dropped"));
+    EXPECT_TRUE(sim.readBytes(1, std::chrono::milliseconds(0)).empty());
+    EXPECT_EQ(kStartUp, sim.exchange(kStartUp));
+}
+
+TEST(Faults, DelayHoldsEveryAnswer)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--fault", "delay:300"}));
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_EQ(kStartUp, sim.exchange(kStartUp));
+    EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(300));
+}
+
+TEST(Faults, MuteStopsAnsweringAfterNFrames)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--fault", "mute:1"}));
+    EXPECT_EQ(kStartUp, sim.exchange(kStartUp));
+    sim.sendPacket(kStartUp);
+    ASSERT_TRUE(sim.waitForLog("received frame 2 not answered"));
+    EXPECT_TRUE(sim.readBytes(1, std::chrono::milliseconds(0)).empty());
+}
+
+TEST(Faults, HangupClosesTheLineAfterTheNthAnswer)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--fault", "hangup:1"}));
+    EXPECT_EQ(kStartUp, sim.exchange(kStartUp));
+    EXPECT_TRUE(sim.waitHangup());
+    EXPECT_EQ(0, sim.waitExit());
+}
+
+TEST(Faults, GarbageStandsBeforeFrames)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--fault", "garbage:3@2"}));
+    sim.sendPacket(kStartUp);
+    EXPECT_EQ(kStartUpFrame, sim.readBytes(kStartUpFrame.size()));
+    sim.sendPacket(kStartUp);
+    Bytes expected{0xA5, 0xA5, 0xA5};
+    expected.insert(expected.end(), kStartUpFrame.begin(), kStartUpFrame.end());
+    EXPECT_EQ(expected, sim.readBytes(expected.size()));
+}
+
+TEST(Faults, RestartInTheMiddleOfATransferLosesTheSelection)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--fault", "restart:2", "--restart-ms", "30"}));
+    BootRequests boot;
+    const Bytes select = boot.select(1, 0x10000000);
+    EXPECT_EQ(BootRequests::ack(select), sim.exchange(select));
+    sim.sendPacket(boot.read(128)); // never answered: the tool restarts
+    EXPECT_EQ(TestWire::text("\r\nBoot-Loader Start\r\n"), sim.readBytes(21));
+    EXPECT_EQ(TestWire::text("\r\nAppli Start\r\n"), sim.readBytes(15));
+    const Bytes read = boot.read(128);
+    EXPECT_EQ(BootRequests::refusal(read, 0x02), sim.exchange(read));
+}
+
+TEST(Faults, BusyKeepsBootAnswersInProgress)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--fault", "busy:2", "--busy-ms", "250"}));
+    BootRequests boot;
+    const Bytes select = boot.select(1, 0x10000000);
+    EXPECT_EQ(BootRequests::ack(select), sim.exchange(select));
+    for (int i = 0; i < 2; ++i)
+    {
+        const Bytes read = boot.read(16);
+        // Acknowledged command 0, the command, error id FE, the wait time 250 ms low byte first.
+        EXPECT_EQ((Bytes{0x2D, 0x02, read[2], 0x00, 0x41, 0xFE, 0xFA, 0x00}), sim.exchange(read));
+    }
+}
+
+TEST(Faults, UnknownOrMalformedFaultsAreRefused)
+{
+    for (const char* fault : {"crc", "crc:0", "drop:x", "wobble:3", "garbage:2@0"})
+    {
+        SimHarness sim;
+        EXPECT_FALSE(sim.start({"--fault", fault})) << fault;
+        EXPECT_EQ(2, sim.waitExit()) << fault;
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "TestWire.h"
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// A real ovik-dock-sim process in a temporary folder, and the PC's end of its
+// line: the device opened raw and without echo, as the program opens a port.
+class SimHarness
+{
+public:
+    static constexpr std::chrono::milliseconds kWait{5000};
+
+    SimHarness();
+    ~SimHarness();
+    SimHarness(const SimHarness&) = delete;
+    SimHarness& operator=(const SimHarness&) = delete;
+
+    // Starts the simulator with these arguments (plus --log) and opens its device.
+    bool start(const std::vector<std::string>& arguments);
+    // Sends SIGTERM and waits for the exit; the exit status, -1 when it did not end.
+    int stop();
+    // Waits for the process to end on its own; the exit status, -1 on time-out.
+    int waitExit(std::chrono::milliseconds limit = kWait);
+
+    std::string path(const std::string& name) const { return m_folder + "/" + name; }
+    const std::string& device() const { return m_device; }
+
+    void send(const Bytes& bytes);
+    void sendPacket(const Bytes& packet) { send(TestWire::frame(packet)); }
+    // The next whole frame on the line (header to trailer), empty on time-out.
+    Bytes readFrame(std::chrono::milliseconds limit = kWait);
+    // Exactly `count` bytes, or fewer on time-out.
+    Bytes readBytes(size_t count, std::chrono::milliseconds limit = kWait);
+    // Sends a packet and returns the packet of the answer frame (empty when none or bad).
+    Bytes exchange(const Bytes& packet);
+    // True once the log holds `text`.
+    bool waitForLog(const std::string& text, std::chrono::milliseconds limit = kWait) const;
+    std::string logText() const;
+    // True when the line reports a hang-up within the limit.
+    bool waitHangup(std::chrono::milliseconds limit = kWait);
+    // Bytes sent and received on the line since the start.
+    size_t bytesSent() const { return m_sent; }
+    size_t bytesReceived() const { return m_received; }
+    // How many bytes the last read of the line gave at once.
+    size_t lastReadSize() const { return m_lastRead; }
+
+private:
+    bool fill(std::chrono::steady_clock::time_point deadline);
+    void closeLine();
+
+    std::string m_folder;
+    std::string m_device;
+    pid_t m_pid = -1;
+    int m_line = -1;
+    Bytes m_pending;
+    size_t m_sent = 0;
+    size_t m_received = 0;
+    size_t m_lastRead = 0;
+};
