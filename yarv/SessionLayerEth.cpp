@@ -221,6 +221,13 @@ bool SessionLayerEth::handleActive(short id, IOxfEvent* event)
             enterState(STATE_TOOL_CONNECTED);
             return true;
         }
+        // The tool was found and handed on, and its device manager sends it to its boot
+        // loader before evDeviceDetected is taken: the switch is not lost.
+        if (id == trSessionToBoot_SessionLayerEth_Event::ID && findSession(mDeviceAddress) != nullptr)
+        {
+            enterState(STATE_TOOL_IN_BOOT);
+            return true;
+        }
         break;
     case STATE_TOOL_CONNECTED:
         if (id == trSessionToBoot_SessionLayerEth_Event::ID)
