@@ -305,4 +305,17 @@ TEST(YarvStack, ASubscriptionFromAnUnknownSourceIsReportedAndDropped)
     docked.tool.sendPacket(subscriptionPacket(2, 1, true, {33 << 8, 3, 1}));
     docked.tool.sendPacket(subscriptionPacket(2, 3, false, {2, 3}));
     EXPECT_TRUE(docked.harness.log.waitFor("Error on recieved subscription"));
+    // More words than a record holds (1298): refused, never written past its end.
+    for (int segment = 0; segment < 11; ++segment)
+    {
+        std::vector<uint16_t> words(127, 0x7777);
+        if (segment == 0)
+        {
+            words[0] = 33 << 8;
+            words[1] = 1395;
+        }
+        docked.tool.sendPacket(subscriptionPacket(2, static_cast<uint8_t>(segment + 1), segment < 10, words));
+    }
+    EXPECT_TRUE(docked.harness.log.waitFor("Subscription data overflow [limit:1298]."));
+    EXPECT_TRUE(docked.harness.log.waitFor("Error on recieved subscription", 2));
 }

@@ -58,3 +58,66 @@ TEST(TransactionLayer, ABroadcastEndsAtOnceWithStatusZero)
               (Bytes{0x33, 0x00, 0x03, 0x11, 0x01, 0x06, 27, 9, 5, 0, 6, 0, 0, 0}));
     layers.end();
 }
+
+TEST(TransactionLayer, BootAnswersAreJudgedAgainstTheCommandOfTheWaitingTransaction)
+{
+    struct Case
+    {
+        const char* what;
+        int commandCheck;
+        Bytes answer;
+        uint8_t status;
+        std::vector<int> codes;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"acknowledged", 1, {0x2D, 0x03, 0x01, 0x48, 0x00, 0x00, 0x00, 0x00}, 0, {}, nullptr},
+        {"another command",
+         1,
+         {0x2D, 0x03, 0x01, 0x41, 0x00, 0x00, 0x00, 0x00},
+         124,
+         {5},
+         "Boot packet Cmd error received [41,48]."},
+        {"another command, no check", 0, {0x2D, 0x03, 0x01, 0x41, 0x00, 0x00, 0x00, 0x00}, 0, {}, nullptr},
+        {"work in progress",
+         1,
+         {0x2D, 0x03, 0x01, 0x00, 0x48, 0xFE, 0xC4, 0x09},
+         1,
+         {},
+         "Boot packet work in progress [Cmd=48,ErrorId=FE] wait time=9C4."},
+        {"error",
+         1,
+         {0x2D, 0x03, 0x01, 0x00, 0x48, 0x03, 0x00, 0x00},
+         124,
+         {4},
+         "Boot packet error received [48, 3]."},
+        {"too short", 1, {0x2D, 0x03, 0x01}, 125, {}, "Boot packet too short [3]."},
+        {"sync options", 1, {0x2D, 0x03, 0x80, 0x03, 0x28, 0x00}, 0, {}, "syncOptions=0x0028"},
+    };
+    for (const Case& c : cases)
+    {
+        WiredLayers layers(3, 1000);
+        layers.start();
+        layers.transaction->setBootCheck(c.commandCheck, 3);
+        // A keep-alive went out last: the command of the transaction counts, not the last frame.
+        layers.link->sendLcp(0x78);
+        const uint8_t command[4] = {0x2D, 0x02, 0x01, 0x48};
+        uint8_t received[267] = {};
+        YarvTransaction transaction(&layers.log);
+        transaction.initBoot(0, 0, 2, 3, command, 4, received, sizeof received);
+        transaction.setTimeout(5000);
+        layers.transaction->sendTransaction(&transaction);
+        ASSERT_TRUE(layers.transport.waitForCount(2)) << c.what;
+        const Bytes frame = frameOf(c.answer);
+        layers.link->bytesReceived(frame.data(), static_cast<uint16_t>(frame.size()));
+        ASSERT_TRUE(waitUntil([&] { return transaction.isDone(); })) << c.what;
+        EXPECT_EQ(transaction.getStatus(), c.status) << c.what;
+        EXPECT_EQ(layers.session->takeCodes(), c.codes) << c.what;
+        if (c.line != nullptr)
+        {
+            EXPECT_TRUE(layers.log.contains(c.line)) << c.what;
+        }
+        EXPECT_EQ(received[0], 0x2D) << c.what;
+        layers.end();
+    }
+}
