@@ -75,8 +75,7 @@ void YarvTransaction::initBoot(int /*flag*/, uint8_t messageId, uint8_t destinat
 
 bool YarvTransaction::isDone()
 {
-    Lock lock(mGuard);
-    return mDone;
+    return mDone.load(std::memory_order_acquire);
 }
 
 uint8_t YarvTransaction::getStatus()
@@ -377,15 +376,18 @@ void YarvTransaction::setStatus(uint8_t status)
 
 void YarvTransaction::complete()
 {
-    Lock lock(mGuard);
-    if (mReceiveIndex != mReceiveSize && mStatus == STATUS_OK)
     {
-        mStatus = STATUS_PENDING;
-        mEventLog->log(EventLogSeverity::ERROR,
-                       "GIC reply size corrupt [task: %d key: %d received: %d expected: %d].", mTask, mKey,
-                       mReceiveIndex, mReceiveSize);
+        Lock lock(mGuard);
+        if (mReceiveIndex != mReceiveSize && mStatus == STATUS_OK)
+        {
+            mStatus = STATUS_PENDING;
+            mEventLog->log(EventLogSeverity::ERROR,
+                           "GIC reply size corrupt [task: %d key: %d received: %d expected: %d].", mTask,
+                           mKey, mReceiveIndex, mReceiveSize);
+        }
     }
-    mDone = true;
+    // The last touch of the transaction: once it is done its requester may destroy it.
+    mDone.store(true, std::memory_order_release);
 }
 
 } // namespace YarvStackImplementationPkg

@@ -2,6 +2,7 @@
 
 #include "OMProtected.h"
 
+#include <atomic>
 #include <cstdint>
 
 class IEventLog;
@@ -110,7 +111,7 @@ private:
     bool mAnswerStarted = false;
     bool mCounterError = false;
     uint8_t mStatus = 0;
-    bool mDone = false;
+    std::atomic<bool> mDone{false};
     int mTimeout = 2500;
     bool mCompleteWithoutAnswer = false;
     int mSimulatedCounterError = 0;

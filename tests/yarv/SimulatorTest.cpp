@@ -125,6 +125,7 @@ TEST(DockSimulator, ASilentToolGives126AfterTheLastSend)
     }
     EXPECT_EQ(status, 126);
     EXPECT_EQ(sim.harness.log.count("No answer to GIC C9 : resend GIC"), 14);
+    EXPECT_TRUE(sim.endConnection());
 }
 
 TEST(DockSimulator, AHangUpGives127AndTakesTheLinkDown)
