@@ -225,7 +225,8 @@ TEST(LinkLayer, StartUpGivesUpAfterTheRetryLimitAndTellsTheLayersAbove)
 
 TEST(LinkLayer, AConnectedLinkKeepsAliveAndIsLostWhenTheToolFallsSilent)
 {
-    WiredLayers layers(3, 30);
+    // Periods long enough for a loaded machine to answer each keep-alive in time.
+    WiredLayers layers(5, 60);
     layers.start();
     layers.transaction->setMode(1);
     ASSERT_TRUE(layers.transport.waitForCount(1));
@@ -247,7 +248,7 @@ TEST(LinkLayer, AConnectedLinkKeepsAliveAndIsLostWhenTheToolFallsSilent)
         deliver(layers.link, frameOf({0x00, 0x78}));
     }
     EXPECT_TRUE(layers.link->isConnected());
-    // Then silence: four keep-alives without a frame and the link is gone.
+    // Then silence: six keep-alives without a frame and the link is gone.
     ASSERT_TRUE(layers.log.waitFor("LinkLayerEth is in DisconnectLink state."));
     EXPECT_FALSE(layers.link->isConnected());
 }

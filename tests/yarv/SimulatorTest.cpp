@@ -133,6 +133,11 @@ TEST(DockSimulator, AHangUpGives127AndTakesTheLinkDown)
     SimulatorFixture sim({"--fault", "hangup:30"}, "hangup");
     YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
     ASSERT_NE(session, nullptr);
+    // The session ends only once the request under way has returned.
+    {
+        std::lock_guard<std::mutex> lock(sim.harness.manager.monitor.mutex);
+        sim.harness.manager.holdEnd = true;
+    }
     uint16_t word = 0;
     uint8_t status = 0;
     // Each read is one received frame: the line goes within the first few dozen.
@@ -141,6 +146,7 @@ TEST(DockSimulator, AHangUpGives127AndTakesTheLinkDown)
         status = session->sRead(201, word, 0);
     }
     EXPECT_EQ(status, 127);
+    sim.harness.manager.releaseEnd();
     EXPECT_TRUE(sim.harness.log.waitFor("LinkLayerEth is in DisconnectLink state."));
     EXPECT_TRUE(sim.harness.manager.monitor.waitFor([&] { return sim.harness.manager.disconnects == 1; }));
     EXPECT_TRUE(sim.harness.log.waitFor("Disconnected session layer."));

@@ -36,7 +36,13 @@ public:
     void disconnectCallback(YarvStackSpecificationPkg::IYarvSession* session) override
     {
         monitor.update([&] { ++disconnects; });
+        // A test with a request still returning from the session holds its end back.
+        monitor.waitFor([&] { return !holdEnd; });
         session->terminate();
+    }
+    void releaseEnd()
+    {
+        monitor.update([&] { holdEnd = false; });
     }
     void loadBusyCallback() override {}
     void setBDisconnectingCallback(uint8_t) override {}
@@ -69,6 +75,7 @@ public:
     std::vector<uint16_t> statuses;
     int disconnects = 0;
     int backFromBoot = 0;
+    bool holdEnd = false;
 };
 
 // The threads of this process.

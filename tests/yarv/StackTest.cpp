@@ -165,6 +165,10 @@ TEST(YarvStack, AHangUpEndsTheWaitingRequestWith127AndTheConnectionInOrder)
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
     docked.tool.silent = true;
+    {
+        std::lock_guard<std::mutex> lock(docked.harness.manager.monitor.mutex);
+        docked.harness.manager.holdEnd = true;
+    }
     std::thread caller(
         [&]
         {
@@ -175,6 +179,8 @@ TEST(YarvStack, AHangUpEndsTheWaitingRequestWith127AndTheConnectionInOrder)
     ASSERT_TRUE(docked.tool.waitRequests(before + 1));
     docked.tool.hangUp();
     caller.join();
+    // The request has returned: the session may end now.
+    docked.harness.manager.releaseEnd();
     EXPECT_TRUE(docked.harness.log.waitFor("LinkLayerEth is in DisconnectLink state."));
     EXPECT_TRUE(
         docked.harness.manager.monitor.waitFor([&] { return docked.harness.manager.disconnects == 1; }));
