@@ -1,0 +1,194 @@
+#pragma once
+
+#include "IYarvEthOverRs232Connection.h"
+#include "YarvTestSupport.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace yarvtest
+{
+
+// ovik-dock-sim on a pseudo-terminal, run as a child process.
+class SimulatedDock
+{
+public:
+    explicit SimulatedDock(const std::string& program, std::vector<std::string> options)
+    {
+        int out[2];
+        if (pipe(out) != 0)
+        {
+            return;
+        }
+        std::vector<std::string> arguments = {program};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+        {
+            argv.push_back(&argument[0]);
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+        {
+            pid = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        // The first line is the path of the device end.
+        std::string line;
+        char c = 0;
+        pollfd waitOut = {out[0], POLLIN, 0};
+        while (pid > 0 && poll(&waitOut, 1, 10000) > 0 && read(out[0], &c, 1) == 1 && c != '\n')
+        {
+            line += c;
+        }
+        outFd = out[0];
+        path = line;
+    }
+    ~SimulatedDock()
+    {
+        stop();
+        if (outFd >= 0)
+        {
+            close(outFd);
+        }
+    }
+    void stop()
+    {
+        if (pid > 0)
+        {
+            kill(pid, SIGTERM);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            pid = -1;
+        }
+    }
+
+    pid_t pid = -1;
+    int outFd = -1;
+    std::string path;
+};
+
+// The serial transport of the dock link as the stack sees it, over the pseudo-terminal:
+// frames are written whole, and a reader thread delivers what arrives.
+class PtyTransport : public YarvStackSpecificationPkg::IYarvEthOverRs232Connection
+{
+public:
+    explicit PtyTransport(const std::string& path)
+    {
+        fd = open(path.c_str(), O_RDWR | O_NOCTTY);
+        if (fd >= 0)
+        {
+            termios mode{};
+            tcgetattr(fd, &mode);
+            cfmakeraw(&mode);
+            tcsetattr(fd, TCSANOW, &mode);
+        }
+    }
+    ~PtyTransport()
+    {
+        detach();
+        if (fd >= 0)
+        {
+            close(fd);
+        }
+    }
+    bool isOpen() const { return fd >= 0; }
+
+    bool packetTransmit(uint8_t* data, uint16_t length) override
+    {
+        std::lock_guard<std::mutex> lock(writeMutex);
+        monitor.update([&] { written += length; });
+        size_t done = 0;
+        while (done < length)
+        {
+            const ssize_t n = write(fd, data + done, length - done);
+            if (n <= 0)
+            {
+                return false;
+            }
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    void attach(YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback* connection)
+    {
+        callback = connection;
+        running = true;
+        reader = std::thread([this] { readLoop(); });
+    }
+    // Stops delivering, as the dock link does when its connection goes.
+    void detach()
+    {
+        running = false;
+        if (reader.joinable())
+        {
+            reader.join();
+        }
+    }
+    size_t bytesWritten()
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        return written;
+    }
+    size_t bytesRead()
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        return received;
+    }
+
+    Monitor monitor;
+
+private:
+    void readLoop()
+    {
+        uint8_t buffer[512];
+        while (running)
+        {
+            pollfd ready = {fd, POLLIN, 0};
+            const int n = poll(&ready, 1, 20);
+            if (n <= 0)
+            {
+                continue;
+            }
+            const ssize_t count = read(fd, buffer, sizeof buffer);
+            if (count <= 0)
+            {
+                // The far end hung up: a delivery of 0 bytes.
+                callback->bytesReceived(nullptr, 0);
+                running = false;
+                return;
+            }
+            monitor.update([&] { received += static_cast<size_t>(count); });
+            callback->bytesReceived(buffer, static_cast<uint16_t>(count));
+        }
+    }
+
+    int fd = -1;
+    std::mutex writeMutex;
+    std::atomic<bool> running{false};
+    std::thread reader;
+    YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback* callback = nullptr;
+    size_t written = 0;
+    size_t received = 0;
+};
+
+} // namespace yarvtest

@@ -1,0 +1,175 @@
+#include "SimulatedDock.h"
+#include "StackHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace yarvtest;
+
+#ifdef OVIK_DOCK_SIM
+
+namespace
+{
+
+// Where the simulated tool keeps its configuration memory in bank 1.
+constexpr uint32_t configuration = 0x10000000;
+
+std::string memoryFile(const char* name)
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string path =
+        std::string(tmp != nullptr ? tmp : "/tmp") + "/yarv_" + name + "_" + std::to_string(getpid());
+    unlink(path.c_str());
+    return path;
+}
+
+// The stack with the live settings of the composition root over the simulator.
+struct SimulatorFixture
+{
+    explicit SimulatorFixture(std::vector<std::string> options, const char* name)
+        : memory(memoryFile(name)), harness(14, 2500, 300)
+    {
+        options.insert(options.end(), {"--memory", memory, "--device-type", "8001", "--device-id", "4D2",
+                                       "--log", memory + ".log"});
+        dock.reset(new SimulatedDock(OVIK_DOCK_SIM, options));
+        transport.reset(new PtyTransport(dock->path));
+        baseline = countThreads();
+        transport->attach(harness.stack->registerEthOverRs232Connection(transport.get(), 0, 0x8001));
+    }
+    ~SimulatorFixture() { unlink(memory.c_str()); }
+    // Ends the connection as the composition root does; every thread of it ends.
+    bool endConnection()
+    {
+        harness.stack->deleteAllConnection();
+        const bool ended = harness.log.waitFor("Disconnected session layer.") &&
+                           harness.log.waitFor("LinkLayerEth is in Terminate state.");
+        transport->detach();
+        return ended && waitThreadsBackTo(baseline);
+    }
+
+    std::string memory;
+    StackHarness harness;
+    std::unique_ptr<SimulatedDock> dock;
+    std::unique_ptr<PtyTransport> transport;
+    int baseline = 0;
+};
+
+} // namespace
+
+TEST(DockSimulator, LinkSessionReferenceAndBankTransfersThenTheConnectionEnds)
+{
+    SimulatorFixture sim({}, "road");
+    ASSERT_TRUE(sim.transport->isOpen()) << sim.dock->path;
+    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->getDeviceType(), 0x8001);
+    uint16_t api[8] = {};
+    ASSERT_EQ(session->read(201, 0, 8, api, 0), 0);
+    uint16_t again[8] = {};
+    ASSERT_EQ(session->read(201, 0, 8, again, 0), 0);
+    EXPECT_EQ(std::vector<uint16_t>(api, api + 8), std::vector<uint16_t>(again, again + 8));
+
+    // 2048 bytes of the configuration memory (bank 1) in reads of 128 bytes, each after
+    // its bank selection.
+    std::vector<uint8_t> before(2048);
+    for (uint32_t at = 0; at < 2048; at += 128)
+    {
+        ASSERT_EQ(session->selectBank(configuration + at, 1, 0), 0) << at;
+        ASSERT_EQ(session->readBank(128, before.data() + at, 0), 0) << at;
+    }
+    std::vector<uint8_t> pattern(128);
+    for (size_t i = 0; i < pattern.size(); ++i)
+    {
+        pattern[i] = static_cast<uint8_t>(before[256 + i] ^ (0x5A + i));
+    }
+    ASSERT_EQ(session->selectBank(configuration + 256, 1, 0), 0);
+    ASSERT_EQ(session->writeBank(128, pattern.data(), 0), 0);
+    std::vector<uint8_t> after(128);
+    ASSERT_EQ(session->selectBank(configuration + 256, 1, 0), 0);
+    ASSERT_EQ(session->readBank(128, after.data(), 0), 0);
+    EXPECT_EQ(after, pattern);
+    // The rest of the bank is unchanged.
+    std::vector<uint8_t> neighbour(128);
+    ASSERT_EQ(session->selectBank(configuration + 384, 1, 0), 0);
+    ASSERT_EQ(session->readBank(128, neighbour.data(), 0), 0);
+    EXPECT_EQ(neighbour, std::vector<uint8_t>(before.begin() + 384, before.begin() + 512));
+
+    EXPECT_TRUE(sim.endConnection());
+}
+
+TEST(DockSimulator, ACorruptedChecksumIsResentAndTheReadSucceeds)
+{
+    SimulatorFixture sim({"--fault", "crc:12"}, "crc");
+    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
+    ASSERT_NE(session, nullptr);
+    uint16_t api[8] = {};
+    for (int i = 0; i < 6; ++i)
+    {
+        ASSERT_EQ(session->read(201, 0, 8, api, 0), 0) << i;
+    }
+    EXPECT_TRUE(sim.harness.log.contains("Checksum error."));
+    EXPECT_TRUE(sim.endConnection());
+}
+
+TEST(DockSimulator, ASilentToolGives126AfterTheLastSend)
+{
+    SimulatorFixture sim({"--fault", "mute:16"}, "mute");
+    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
+    ASSERT_NE(session, nullptr);
+    uint16_t word = 0;
+    uint8_t status = 0;
+    for (int i = 0; i < 20 && status == 0; ++i)
+    {
+        status = session->sRead(201, word, 0);
+    }
+    EXPECT_EQ(status, 126);
+    EXPECT_EQ(sim.harness.log.count("No answer to GIC C9 : resend GIC"), 14);
+    EXPECT_TRUE(sim.endConnection());
+}
+
+TEST(DockSimulator, AHangUpGives127AndTakesTheLinkDown)
+{
+    SimulatorFixture sim({"--fault", "hangup:30"}, "hangup");
+    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
+    ASSERT_NE(session, nullptr);
+    // The session ends only once the request under way has returned.
+    {
+        std::lock_guard<std::mutex> lock(sim.harness.manager.monitor.mutex);
+        sim.harness.manager.holdEnd = true;
+    }
+    uint16_t word = 0;
+    uint8_t status = 0;
+    // Each read is one received frame: the line goes within the first few dozen.
+    for (int i = 0; i < 200 && status == 0; ++i)
+    {
+        status = session->sRead(201, word, 0);
+    }
+    EXPECT_EQ(status, 127);
+    sim.harness.manager.releaseEnd();
+    EXPECT_TRUE(sim.harness.log.waitFor("LinkLayerEth is in DisconnectLink state."));
+    EXPECT_TRUE(sim.harness.manager.monitor.waitFor([&] { return sim.harness.manager.disconnects == 1; }));
+    EXPECT_TRUE(sim.harness.log.waitFor("Disconnected session layer."));
+    EXPECT_TRUE(sim.harness.log.waitFor("LinkLayerEth is in Terminate state."));
+    sim.transport->detach();
+    EXPECT_TRUE(waitThreadsBackTo(sim.baseline));
+}
+
+TEST(DockSimulator, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
+{
+    SimulatorFixture sim({}, "boot");
+    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
+    ASSERT_NE(session, nullptr);
+    session->setBootOptions(1, 3);
+    ASSERT_EQ(session->prepareLoadImage(0), 0);
+    EXPECT_TRUE(sim.harness.log.contains("enters to boot"));
+    EXPECT_EQ(session->getBootProtocol(), 8u);
+    EXPECT_EQ(session->completeLoad(0), 0);
+    EXPECT_TRUE(sim.harness.log.waitFor("returns from boot"));
+    EXPECT_TRUE(sim.harness.manager.monitor.waitFor([&] { return sim.harness.manager.backFromBoot == 1; }));
+    uint16_t api[8] = {};
+    EXPECT_EQ(session->read(201, 0, 8, api, 0), 0);
+    EXPECT_TRUE(sim.endConnection());
+}
+
+#endif

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "GenericDomainAdministrator.h"
+#include "IYarvSession.h"
+#include "YarvSession.h"
+#include "YarvStack.h"
+#include "YarvTestSupport.h"
+
+#include <dirent.h>
+#include <thread>
+
+namespace yarvtest
+{
+
+// The device manager as the stack sees it: it takes the sessions found, records their
+// reports and ends a session whose device is gone.
+class RecordingDeviceManager : public YarvStackSpecificationPkg::IYarvStackCallback,
+                               public YarvStackSpecificationPkg::IYarvSessionCallback
+{
+public:
+    int deviceConnect(YarvStackSpecificationPkg::IYarvSession* session) override
+    {
+        if (session != nullptr)
+        {
+            session->setSessionCallback(this);
+        }
+        monitor.update([&] { sessions.push_back(session); });
+        return 0;
+    }
+    void deviceDisconnect(int) override {}
+    int arqCallback(YarvStackSpecificationPkg::IYarvSession*, uint16_t) override { return 1; }
+    void commErrorCallback(int code) override
+    {
+        monitor.update([&] { codes.push_back(code); });
+    }
+    void disconnectCallback(YarvStackSpecificationPkg::IYarvSession* session) override
+    {
+        monitor.update([&] { ++disconnects; });
+        // A test with a request still returning from the session holds its end back.
+        monitor.waitFor([&] { return !holdEnd; });
+        session->terminate();
+    }
+    void releaseEnd()
+    {
+        monitor.update([&] { holdEnd = false; });
+    }
+    void loadBusyCallback() override {}
+    void setBDisconnectingCallback(uint8_t) override {}
+    void statusCallback(YarvStackSpecificationPkg::IYarvSession*, uint16_t status) override
+    {
+        monitor.update([&] { statuses.push_back(status); });
+    }
+    void backFromBootCallback(YarvStackSpecificationPkg::IYarvSession*) override
+    {
+        monitor.update([&] { ++backFromBoot; });
+    }
+
+    YarvStackSpecificationPkg::IYarvSession* waitSession()
+    {
+        return monitor.waitFor([&] { return !sessions.empty(); }) ? sessions.front() : nullptr;
+    }
+    bool sawCode(int code)
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    }
+    bool waitCode(int code)
+    {
+        return monitor.waitFor([&] { return std::find(codes.begin(), codes.end(), code) != codes.end(); });
+    }
+
+    Monitor monitor;
+    std::vector<YarvStackSpecificationPkg::IYarvSession*> sessions;
+    std::vector<int> codes;
+    std::vector<uint16_t> statuses;
+    int disconnects = 0;
+    int backFromBoot = 0;
+    bool holdEnd = false;
+};
+
+// The threads of this process.
+inline int countThreads()
+{
+    int count = 0;
+    if (DIR* tasks = opendir("/proc/self/task"))
+    {
+        while (dirent* entry = readdir(tasks))
+        {
+            count += entry->d_name[0] != '.' ? 1 : 0;
+        }
+        closedir(tasks);
+    }
+    return count;
+}
+
+// Waits, within the bound, until the process is back to a number of threads.
+inline bool waitThreadsBackTo(int count)
+{
+    return waitUntil([&] { return countThreads() <= count; });
+}
+
+// A started stack as the composition root sets it up.
+struct StackHarness
+{
+    StackHarness(int retries, int linkTimeout, int linkPeriod)
+    {
+        ensureRuntime();
+        stack = new YarvStackImplementationPkg::YarvStack(6678, nullptr);
+        stack->init(&log, nullptr);
+        stack->setTransactionRetries(retries);
+        stack->setLinkTimeouts(linkTimeout, linkPeriod);
+        stack->setItsIYarvStackCallback(&manager);
+        stack->startStack();
+    }
+    ~StackHarness() { delete stack; }
+
+    RecordingEventLog log;
+    RecordingDeviceManager manager;
+    YarvStackImplementationPkg::YarvStack* stack = nullptr;
+};
+
+} // namespace yarvtest

@@ -1,0 +1,327 @@
+#include "FakeTool.h"
+#include "StackHarness.h"
+
+#include <gtest/gtest.h>
+
+using namespace YarvStackImplementationPkg;
+using namespace yarvtest;
+
+namespace
+{
+
+// A stack with one serial connection to the in-memory tool.
+struct Docked
+{
+    explicit Docked(int retries = 3, int linkTimeout = 200, int linkPeriod = 60, bool silent = false)
+        : harness(retries, linkTimeout, linkPeriod), tool(transport)
+    {
+        tool.silent = silent;
+        baseline = countThreads();
+        tool.references[201] = {0x0102, 0x0304, 0x0506, 0x0708, 0x090A, 0x0B0C, 0x0D0E, 0x0F10};
+        for (size_t i = 0; i < tool.bank.size(); ++i)
+        {
+            tool.bank[i] = static_cast<uint8_t>(i * 7 + 3);
+        }
+        tool.attach(harness.stack->registerEthOverRs232Connection(&transport, 0, 0x8001));
+    }
+    // Every connection ended in order, then the threads of the stack are gone.
+    ~Docked()
+    {
+        // As the dock link does: its port stops delivering once the connection goes.
+        tool.attach(nullptr);
+        harness.stack->deleteAllConnection();
+        EXPECT_TRUE(harness.log.waitFor("Disconnected session layer."));
+        EXPECT_TRUE(harness.log.waitFor("is in Terminate state."));
+        EXPECT_TRUE(waitThreadsBackTo(baseline));
+    }
+
+    // The tool's session once the session layer has set the tool's reset timer.
+    YarvStackSpecificationPkg::IYarvSession* settledSession()
+    {
+        YarvStackSpecificationPkg::IYarvSession* session = harness.manager.waitSession();
+        return session != nullptr && tool.waitRequest(5, 2) &&
+                       harness.log.waitFor("Status subscription failure.")
+                   ? session
+                   : nullptr;
+    }
+
+    StackHarness harness;
+    MemoryTransport transport;
+    FakeTool tool;
+    int baseline = 0;
+};
+
+} // namespace
+
+TEST(YarvStack, TheToolIsFoundIdentifiedAndItsReferenceRead)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->getDeviceType(), 0x8001);
+    EXPECT_EQ(session->getMaxGicLength(), 64);
+    EXPECT_EQ(session->getAlpVersion(), 0x0200);
+    EXPECT_EQ(session->getLlpVersion(), 7);
+    EXPECT_TRUE(docked.harness.log.contains("Device connected [type:32769"));
+    uint16_t words[8] = {};
+    ASSERT_EQ(session->read(201, 0, 8, words, 0), 0);
+    EXPECT_EQ(words[0], 0x0102);
+    EXPECT_EQ(words[7], 0x0F10);
+    const uint16_t written[3] = {11, 22, 33};
+    ASSERT_EQ(session->write(300, 2, 3, written, 0), 0);
+    uint16_t back[5] = {};
+    ASSERT_EQ(session->read(300, 0, 5, back, 0), 0);
+    EXPECT_EQ(std::vector<uint16_t>(back, back + 5), (std::vector<uint16_t>{0, 0, 11, 22, 33}));
+}
+
+TEST(YarvStack, ALongReadComesInSeveralAnswerPacketsAndALongWriteInSeveralRequests)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    std::vector<uint16_t> words(300);
+    for (size_t i = 0; i < words.size(); ++i)
+    {
+        words[i] = static_cast<uint16_t>(i * 3 + 1);
+    }
+    ASSERT_EQ(session->write(400, 0, 300, words.data(), 0), 0);
+    std::vector<uint16_t> back(300);
+    ASSERT_EQ(session->read(400, 0, 300, back.data(), 0), 0);
+    EXPECT_EQ(back, words);
+}
+
+TEST(YarvStack, BankSelectionReadAndWriteGoInTheChunksOfTheBootCommands)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    ASSERT_EQ(session->selectBank(0x100, 2, 0), 0);
+    uint8_t bytes[100] = {};
+    ASSERT_EQ(session->readBank(100, bytes, 0), 0);
+    for (int i = 0; i < 100; ++i)
+    {
+        ASSERT_EQ(bytes[i], static_cast<uint8_t>((0x100 + i) * 7 + 3)) << i;
+    }
+    uint8_t data[40];
+    for (int i = 0; i < 40; ++i)
+    {
+        data[i] = static_cast<uint8_t>(200 - i);
+    }
+    ASSERT_EQ(session->selectBank(0x20, 2, 0), 0);
+    ASSERT_EQ(session->writeBank(40, data, 0), 0);
+    ASSERT_EQ(session->selectBank(0x20, 2, 0), 0);
+    uint8_t back[40] = {};
+    ASSERT_EQ(session->readBank(40, back, 0), 0);
+    EXPECT_EQ(std::vector<uint8_t>(back, back + 40), std::vector<uint8_t>(data, data + 40));
+    // 96 + 4 bytes, then 32 + 8 to write and the same to read back.
+    EXPECT_EQ(docked.tool.bootCommands(),
+              (std::vector<uint8_t>{0x12, 0x46, 0x24, 0x12, 0x52, 0x38, 0x12, 0x42, 0x28}));
+}
+
+TEST(YarvStack, ACorruptedAnswerIsResentAndSucceeds)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    docked.tool.corruptNextAnswers = 1;
+    uint16_t words[8] = {};
+    EXPECT_EQ(session->read(201, 0, 8, words, 0), 0);
+    EXPECT_EQ(words[3], 0x0708);
+    EXPECT_TRUE(docked.harness.log.contains("Checksum error."));
+    EXPECT_TRUE(docked.harness.manager.waitCode(3));
+}
+
+TEST(YarvStack, ASilentToolGives126AfterTheLastSendAndThenLosesTheLink)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    docked.tool.silent = true;
+    uint16_t word = 0;
+    EXPECT_EQ(session->sRead(201, word, 0), 126);
+    EXPECT_EQ(docked.harness.log.count("No answer to GIC C9 : resend GIC"), 3);
+    EXPECT_TRUE(docked.harness.manager.waitCode(19));
+    // Three requests and a keep-alive without a frame from the tool: the link is gone.
+    EXPECT_TRUE(docked.harness.log.waitFor("LinkLayerEth is in DisconnectLink state."));
+    // The device manager has been told, and has ended the session.
+    EXPECT_TRUE(
+        docked.harness.manager.monitor.waitFor([&] { return docked.harness.manager.disconnects == 1; }));
+}
+
+TEST(YarvStack, ADeviceErrorStatusIsTheRequestsStatus)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    docked.tool.taskStatus = 0x30;
+    uint16_t word = 0;
+    EXPECT_EQ(session->sRead(201, word, 0), 0x30);
+    docked.tool.taskStatus = 0;
+}
+
+TEST(YarvStack, AHangUpEndsTheWaitingRequestWith127AndTheConnectionInOrder)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    docked.tool.silent = true;
+    {
+        std::lock_guard<std::mutex> lock(docked.harness.manager.monitor.mutex);
+        docked.harness.manager.holdEnd = true;
+    }
+    std::thread caller(
+        [&]
+        {
+            uint16_t word = 0;
+            EXPECT_EQ(session->sRead(201, word, 0), 127);
+        });
+    const size_t before = docked.tool.requests().size();
+    ASSERT_TRUE(docked.tool.waitRequests(before + 1));
+    docked.tool.hangUp();
+    caller.join();
+    // The request has returned: the session may end now.
+    docked.harness.manager.releaseEnd();
+    EXPECT_TRUE(docked.harness.log.waitFor("LinkLayerEth is in DisconnectLink state."));
+    EXPECT_TRUE(
+        docked.harness.manager.monitor.waitFor([&] { return docked.harness.manager.disconnects == 1; }));
+    EXPECT_TRUE(docked.harness.log.waitFor("Disconnected session layer."));
+    EXPECT_TRUE(docked.harness.stack->areAllConnectionsDeleted() ||
+                docked.harness.log.waitFor("SessionLayerEth (mChannel"));
+}
+
+TEST(YarvStack, AToolThatNeverAnswersTakesTheConnectionDownWithCode15)
+{
+    Docked docked(2, 100, 40, true);
+    // 126 after the last send, or 127 when the unanswered requests took the link down first.
+    EXPECT_TRUE(docked.harness.log.waitFor("Tool init failure => Error : 12"));
+    EXPECT_TRUE(docked.harness.log.waitFor("Device connection Failed, close session"));
+    EXPECT_TRUE(docked.harness.log.waitFor("Disconnected session layer."));
+    EXPECT_TRUE(docked.harness.manager.sessions.empty());
+}
+
+TEST(YarvStack, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    docked.tool.references[65] = {0x0083};
+    session->setBootOptions(1, 3);
+    // The device restarts into its boot loader in place of answering task 8.
+    EXPECT_EQ(session->prepareLoadImage(0), 0);
+    EXPECT_TRUE(docked.harness.log.contains("enters to boot"));
+    EXPECT_EQ(docked.tool.references[65], (std::vector<uint16_t>{0x0080}));
+    EXPECT_EQ(session->completeLoad(0), 0);
+    EXPECT_TRUE(docked.harness.log.waitFor("returns from boot"));
+    EXPECT_TRUE(
+        docked.harness.manager.monitor.waitFor([&] { return docked.harness.manager.backFromBoot == 1; }));
+    uint16_t word = 0;
+    EXPECT_EQ(session->sRead(201, word, 0), 0);
+    const std::vector<uint8_t> boot = docked.tool.bootCommands();
+    ASSERT_GE(boot.size(), 2u);
+    EXPECT_EQ(boot.front(), 0x03);
+    EXPECT_EQ(boot.back(), 0xF0);
+}
+
+namespace
+{
+
+class RecordingSubscriber : public YarvStackSpecificationPkg::IYarvSubscriptionCallback
+{
+public:
+    void subscriptionCallback(YarvStackSpecificationPkg::IYarvSession*, uint8_t reference,
+                              const uint16_t* words, uint16_t count) override
+    {
+        monitor.update(
+            [&]
+            {
+                references.push_back(reference);
+                values.emplace_back(words, words + count);
+            });
+    }
+    Monitor monitor;
+    std::vector<uint8_t> references;
+    std::vector<std::vector<uint16_t>> values;
+};
+
+// A subscription segment from the device: attributes 1 (the subscription bit).
+Bytes subscriptionPacket(uint8_t source, uint8_t counter, bool more, std::vector<uint16_t> words)
+{
+    Bytes packet = {0x33,
+                    0x03,
+                    source,
+                    static_cast<uint8_t>(0x40 | counter),
+                    static_cast<uint8_t>(more ? 0x18 : 0x10),
+                    static_cast<uint8_t>(2 * words.size())};
+    for (uint16_t word : words)
+    {
+        packet.push_back(static_cast<uint8_t>(word & 0xFF));
+        packet.push_back(static_cast<uint8_t>(word >> 8));
+    }
+    return packet;
+}
+
+} // namespace
+
+TEST(YarvStack, SubscribedValuesAreJoinedAcknowledgedAndDelivered)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    RecordingSubscriber subscriber;
+    // The status reference is refused here.
+    EXPECT_EQ(session->subscribe(&subscriber, 10, 20, 0, 1), 1);
+    ASSERT_EQ(session->subscribe(&subscriber, 10, 33, 0, 3), 0);
+    const size_t sent = docked.transport.count();
+    docked.tool.sendPacket(subscriptionPacket(2, 1, true, {33 << 8, 3, 0x1111}));
+    docked.tool.sendPacket(subscriptionPacket(2, 2, false, {0x2222, 0x3333}));
+    ASSERT_TRUE(subscriber.monitor.waitFor([&] { return !subscriber.values.empty(); }));
+    EXPECT_EQ(subscriber.references, std::vector<uint8_t>{33});
+    EXPECT_EQ(subscriber.values[0], (std::vector<uint16_t>{0x1111, 0x2222, 0x3333}));
+    // The first segment is acknowledged: task 7, its bytes 6 and 7, status 0.
+    ASSERT_TRUE(docked.transport.waitForCount(sent + 1));
+    bool acknowledged = false;
+    for (size_t i = sent; i < docked.transport.count(); ++i)
+    {
+        const Bytes packet = packetOf(docked.transport.frame(i));
+        acknowledged =
+            acknowledged || packet == Bytes{0x33, 0x02, 0x03, 0x41, 0x30, 0x04, 0x07, 0x00, 0x21, 0x00};
+    }
+    EXPECT_TRUE(acknowledged);
+    // A status word reaches the device manager without a subscription request.
+    docked.tool.sendPacket(subscriptionPacket(2, 1, false, {20 << 8, 1, 0x0042}));
+    EXPECT_TRUE(docked.harness.manager.monitor.waitFor(
+        [&] {
+            return !docked.harness.manager.statuses.empty() && docked.harness.manager.statuses.back() == 0x42;
+        }));
+}
+
+TEST(YarvStack, ASubscriptionFromAnUnknownSourceIsReportedAndDropped)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    // More than the subscription pool holds: each record comes back.
+    for (int i = 0; i < 12; ++i)
+    {
+        docked.tool.sendPacket(subscriptionPacket(9, 1, false, {33 << 8, 1, 5}));
+    }
+    EXPECT_TRUE(docked.harness.log.waitFor("Subscription source unknown [source:9]", 12));
+    EXPECT_TRUE(docked.harness.manager.waitCode(18));
+    // A segment out of order drops the whole subscription.
+    docked.tool.sendPacket(subscriptionPacket(2, 1, true, {33 << 8, 3, 1}));
+    docked.tool.sendPacket(subscriptionPacket(2, 3, false, {2, 3}));
+    EXPECT_TRUE(docked.harness.log.waitFor("Error on recieved subscription"));
+    // More words than a record holds (1298): refused, never written past its end.
+    for (int segment = 0; segment < 11; ++segment)
+    {
+        std::vector<uint16_t> words(127, 0x7777);
+        if (segment == 0)
+        {
+            words[0] = 33 << 8;
+            words[1] = 1395;
+        }
+        docked.tool.sendPacket(subscriptionPacket(2, static_cast<uint8_t>(segment + 1), segment < 10, words));
+    }
+    EXPECT_TRUE(docked.harness.log.waitFor("Subscription data overflow [limit:1298]."));
+    EXPECT_TRUE(docked.harness.log.waitFor("Error on recieved subscription", 2));
+}

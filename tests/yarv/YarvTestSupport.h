@@ -1,0 +1,187 @@
+#pragma once
+
+#include "IEventLog.h"
+#include "IYarvEthOverRs232Connection.h"
+#include "OXF.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Shared pieces of the stack's tests: a recording event log, an in-memory
+// transport, bounded waits.
+namespace yarvtest
+{
+
+using Bytes = std::vector<uint8_t>;
+constexpr auto generousLimit = std::chrono::seconds(20);
+
+// The runtime with a fine tick, so that the tests' short time-outs stay short.
+inline void ensureRuntime()
+{
+    static const bool initialised = OXF::initialize(10, 100, true);
+    (void)initialised;
+}
+
+// Something other threads change; tests wait on it with a bound.
+class Monitor
+{
+public:
+    template <class F> void update(F change)
+    {
+        // Notified under the lock: a waiter may destroy the monitor once it wakes.
+        std::lock_guard<std::mutex> lock(mutex);
+        change();
+        changed.notify_all();
+    }
+    template <class P> bool waitFor(P condition, std::chrono::milliseconds limit = generousLimit)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, limit, condition);
+    }
+    template <class P> bool waitForLocked(std::unique_lock<std::mutex>& lock, P condition)
+    {
+        return changed.wait_for(lock, generousLimit, condition);
+    }
+    std::mutex mutex;
+
+private:
+    std::condition_variable changed;
+};
+
+// For state that changes without a notification: checks every millisecond, as the
+// stack's own requesters poll, within the bound.
+template <class P> bool waitUntil(P condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + generousLimit;
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+struct LogLine
+{
+    uint32_t severity;
+    std::string text;
+};
+
+// Keeps every accepted line.
+class RecordingEventLog : public IEventLog
+{
+public:
+    RecordingEventLog() : IEventLog(EventLogCategory::DEFAULT, 0xFFFFFFFFu) {}
+    const char* getName() const override { return "test"; }
+
+    bool contains(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const LogLine& line) { return line.text.find(text) != std::string::npos; });
+    }
+    int count(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const LogLine& line)
+                                              { return line.text.find(text) != std::string::npos; }));
+    }
+    bool waitFor(const std::string& text, int times = 1)
+    {
+        return monitor.waitFor(
+            [&]
+            {
+                return std::count_if(lines.begin(), lines.end(),
+                                     [&](const LogLine& line)
+                                     { return line.text.find(text) != std::string::npos; }) >= times;
+            });
+    }
+    uint32_t severityOf(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        for (const LogLine& line : lines)
+        {
+            if (line.text.find(text) != std::string::npos)
+            {
+                return line.severity;
+            }
+        }
+        return 99;
+    }
+
+    Monitor monitor;
+    std::vector<LogLine> lines;
+
+protected:
+    void writeLine(const char* /*categoryText*/, uint32_t severity, const char* message) override
+    {
+        if (std::getenv("YARV_TEST_LOG") != nullptr)
+        {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("[%lld] %s %s\n",
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 100000),
+                        severityText(severity), message);
+        }
+        monitor.update([&] { lines.push_back({severity, message}); });
+    }
+};
+
+// The transport as the link layer sees it: every frame written is kept.
+class MemoryTransport : public YarvStackSpecificationPkg::IYarvEthOverRs232Connection
+{
+public:
+    bool packetTransmit(uint8_t* data, uint16_t length) override
+    {
+        Bytes frame(data, data + length);
+        monitor.update([&] { frames.push_back(frame); });
+        std::lock_guard<std::mutex> lock(listenerMutex);
+        if (onFrame)
+        {
+            onFrame(frame);
+        }
+        return true;
+    }
+    size_t count()
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        return frames.size();
+    }
+    Bytes frame(size_t index)
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        return index < frames.size() ? frames[index] : Bytes();
+    }
+    bool waitForCount(size_t n)
+    {
+        return monitor.waitFor([&] { return frames.size() >= n; });
+    }
+
+    Monitor monitor;
+    std::vector<Bytes> frames;
+    void setListener(std::function<void(const Bytes&)> listener)
+    {
+        std::lock_guard<std::mutex> lock(listenerMutex);
+        onFrame = std::move(listener);
+    }
+
+private:
+    // Called on the writer's thread, outside the monitor.
+    std::mutex listenerMutex;
+    std::function<void(const Bytes&)> onFrame;
+};
+
+} // namespace yarvtest

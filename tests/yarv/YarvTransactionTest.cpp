@@ -1,0 +1,195 @@
+#include "YarvTestSupport.h"
+
+#include "YarvGicPacket.h"
+#include "YarvPacketPool.h"
+#include "YarvTransaction.h"
+
+#include <gtest/gtest.h>
+
+using namespace YarvStackImplementationPkg;
+using namespace yarvtest;
+
+namespace
+{
+
+struct Exchange
+{
+    Exchange() : transaction(&log), pool(20) {}
+
+    // An answer packet from the device at address 2 to this station (3).
+    YarvLlpPacket* answer(uint8_t counter, bool more, std::vector<uint16_t> words, uint8_t source = 2,
+                          uint8_t messageId = 5)
+    {
+        return pool.allocateGic(3, source, messageId, counter, 0, more, static_cast<uint16_t>(words.size()),
+                                words.data());
+    }
+    uint8_t push(YarvLlpPacket* packet)
+    {
+        const uint8_t flags = transaction.pushPacket(packet);
+        pool.release(packet);
+        return flags;
+    }
+
+    RecordingEventLog log;
+    YarvTransaction transaction;
+    YarvPacketPool pool;
+    uint16_t receive[400] = {};
+};
+
+} // namespace
+
+TEST(YarvTransaction, ARequestIsCutIntoPacketsOfTheDevicesMaximum)
+{
+    struct Case
+    {
+        uint16_t words;
+        std::vector<uint16_t> packetWords;
+        std::vector<bool> more;
+    };
+    const Case cases[] = {{0, {1}, {false}},
+                          {63, {64}, {false}},
+                          {64, {64, 1}, {true, false}},
+                          {191, {64, 64, 64}, {true, true, false}}};
+    for (const Case& c : cases)
+    {
+        Exchange exchange;
+        std::vector<uint16_t> request(c.words, 7);
+        exchange.transaction.initGic(0, 5, 2, 3, 28, 201, 64, nullptr, 0, request.data(), c.words);
+        for (size_t i = 0; i < c.packetWords.size(); ++i)
+        {
+            YarvGicPacket* packet = YarvGicPacket::of(exchange.transaction.buildNextPacket(&exchange.pool));
+            EXPECT_EQ(packet->getWordCount(), c.packetWords[i]) << c.words;
+            EXPECT_EQ(packet->isMore(), c.more[i]) << c.words;
+            EXPECT_EQ(packet->getCounter(), i + 1) << c.words;
+            exchange.pool.release(packet);
+        }
+    }
+}
+
+TEST(YarvTransaction, PacketCountersRunOneToFifteenAndAgain)
+{
+    Exchange exchange;
+    std::vector<uint16_t> request(16 * 8, 1);
+    exchange.transaction.initGic(0, 0, 2, 3, 27, 1, 8, nullptr, 0, request.data(),
+                                 static_cast<uint16_t>(request.size()));
+    std::vector<int> counters;
+    for (int i = 0; i < 17; ++i)
+    {
+        YarvGicPacket* packet = YarvGicPacket::of(exchange.transaction.buildNextPacket(&exchange.pool));
+        counters.push_back(packet->getCounter());
+        exchange.pool.release(packet);
+    }
+    EXPECT_EQ(counters[14], 15);
+    EXPECT_EQ(counters[15], 1);
+    EXPECT_EQ(counters[16], 2);
+}
+
+TEST(YarvTransaction, AnAnswerSkipsItsFirstWordOrTwoAndIsCheckedPacketByPacket)
+{
+    Exchange exchange;
+    exchange.transaction.initGic(0, 5, 2, 3, 28, 201, 64, exchange.receive, 4, nullptr, 0);
+    EXPECT_EQ(exchange.push(exchange.answer(1, true, {0x1C0C, 0xEEEE, 10, 11})), 0);
+    // Low byte 12: a second word is skipped. From another device: refused, nothing stored, the counter does
+    // not advance.
+    EXPECT_EQ(exchange.push(exchange.answer(2, false, {12, 13}, 9)), YarvTransaction::FLAG_SOURCE);
+    EXPECT_TRUE(exchange.log.contains("GIC destination error [Exp=02 ; Is:09]."));
+    EXPECT_EQ(exchange.push(exchange.answer(2, false, {12, 13})), 0);
+    exchange.transaction.setStatus(0);
+    exchange.transaction.complete();
+    EXPECT_EQ(exchange.transaction.getStatus(), 0);
+    EXPECT_EQ(std::vector<uint16_t>(exchange.receive, exchange.receive + 4),
+              (std::vector<uint16_t>{10, 11, 12, 13}));
+}
+
+TEST(YarvTransaction, AnAnswerNotStartingWithCounterOneFailsUntilAResend)
+{
+    Exchange exchange;
+    exchange.transaction.initGic(0, 5, 2, 3, 28, 201, 64, exchange.receive, 2, nullptr, 0);
+    EXPECT_EQ(exchange.push(exchange.answer(2, true, {0x1C, 1})), YarvTransaction::FLAG_COUNTER);
+    EXPECT_TRUE(exchange.log.contains("GIC counter error for 1st packet [Exp:01 ; Is:02]."));
+    EXPECT_EQ(exchange.push(exchange.answer(1, false, {0x1C, 1, 2})) & YarvTransaction::FLAG_COUNTER,
+              YarvTransaction::FLAG_COUNTER);
+    exchange.transaction.reset();
+    EXPECT_EQ(exchange.push(exchange.answer(1, false, {0x1C, 1, 2})), 0);
+}
+
+TEST(YarvTransaction, AnAnswerLongerThanTheReceiveBufferIsRefusedNotWritten)
+{
+    Exchange exchange;
+    exchange.receive[2] = 0xBEEF;
+    exchange.transaction.initGic(0, 5, 2, 3, 28, 201, 64, exchange.receive, 2, nullptr, 0);
+    EXPECT_EQ(exchange.push(exchange.answer(1, false, {0x1C, 1, 2, 3})), YarvTransaction::FLAG_OVERFLOW);
+    EXPECT_TRUE(exchange.log.contains("Incoming read overflow [0;3;2]"));
+    EXPECT_EQ(exchange.receive[2], 0xBEEF);
+    exchange.transaction.setStatus(0);
+    exchange.transaction.complete();
+    EXPECT_EQ(exchange.transaction.getStatus(), 125);
+    EXPECT_TRUE(exchange.log.contains("GIC reply size corrupt [task: 28 key: 201 received: 0 expected: 2]."));
+}
+
+TEST(YarvTransaction, TheSimulatedCounterErrorFailsOnceAtItsPacket)
+{
+    Exchange exchange;
+    exchange.transaction.initGic(0, 5, 2, 3, 28, 201, 64, exchange.receive, 6, nullptr, 0);
+    exchange.transaction.setSimulatedCounterError(3);
+    EXPECT_EQ(exchange.push(exchange.answer(1, true, {0x1C, 1, 2})), 0);
+    EXPECT_EQ(exchange.push(exchange.answer(2, true, {3, 4})), 0);
+    EXPECT_EQ(exchange.push(exchange.answer(3, false, {5, 6})), YarvTransaction::FLAG_COUNTER);
+    EXPECT_TRUE(exchange.log.contains("GIC counter error SIMU [Exp:03 ; Is:03]."));
+    EXPECT_EQ(exchange.transaction.getReceiveIndex(), 4);
+}
+
+TEST(YarvTransaction, AResendAsksOnlyForTheMissingPartEvenPast255Words)
+{
+    struct Case
+    {
+        uint16_t offset;
+        uint16_t start;
+        uint16_t count;
+    };
+    // An offset above 255 must not wrap: 300 words already stored of 600.
+    const Case cases[] = {{10, 110, 40}, {300, 300, 300}};
+    const uint16_t initial[][2] = {{100, 50}, {0, 600}};
+    for (int i = 0; i < 2; ++i)
+    {
+        Exchange exchange;
+        uint16_t request[2] = {initial[i][0], initial[i][1]};
+        exchange.transaction.initGic(0, 5, 2, 3, 28, 201, 64, exchange.receive, 400, request, 2);
+        exchange.transaction.resendWithOffset(cases[i].offset);
+        EXPECT_EQ(request[0], cases[i].start);
+        EXPECT_EQ(request[1], cases[i].count);
+        EXPECT_EQ(exchange.transaction.getStatus(), 125);
+    }
+}
+
+TEST(YarvTransaction, ResetCountsTheMessageIdDownAndWaitTimeSplitsMilliseconds)
+{
+    Exchange exchange;
+    exchange.transaction.initGic(0, 0, 2, 3, 28, 201, 64, exchange.receive, 2, nullptr, 0);
+    exchange.transaction.reset();
+    EXPECT_EQ(exchange.transaction.getMessageId(), 15);
+    exchange.transaction.setWaitTime(2500);
+    int seconds = 0;
+    int nanoseconds = 0;
+    exchange.transaction.getWaitTime(seconds, nanoseconds);
+    EXPECT_EQ(seconds, 2);
+    EXPECT_EQ(nanoseconds, 500000000);
+}
+
+TEST(YarvTransaction, ABootAnswerIsCopiedOnlyAsFarAsTheReceiveBufferHolds)
+{
+    Exchange exchange;
+    const uint8_t command[4] = {0x2D, 2, 1, 0x48};
+    uint8_t small[6] = {};
+    uint8_t guard[4] = {0xAA, 0xAA, 0xAA, 0xAA};
+    (void)guard;
+    exchange.transaction.initBoot(0, 0, 2, 3, command, 4, small, sizeof small);
+    std::vector<uint8_t> bytes(20, 0x55);
+    bytes[0] = 0x2D;
+    YarvLlpPacket* packet = exchange.pool.allocateRaw(bytes.data(), 20);
+    exchange.transaction.storeBootAnswer(packet);
+    exchange.pool.release(packet);
+    EXPECT_EQ(exchange.transaction.getReceiveIndex(), 6);
+    EXPECT_EQ(small[5], 0x55);
+    EXPECT_EQ(exchange.transaction.getBootCommand(), 0x48);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ConnectionConfiguration.h"
+#include "IYarvStack.h"
+#include "OMReactive.h"
+#include "OMThread.h"
+
+#include <list>
+#include <mutex>
+
+class IEventLog;
+
+namespace YarvStackImplementationPkg
+{
+
+class GenericYarvLog;
+class LinkLayerTcpOverRs232;
+class SessionLayer;
+class SessionLayerEthOverRs232;
+class TransactionLayerEth;
+class YarvSession;
+
+// Keeps the connections (one session layer each), builds the layer stack of a
+// serial connection when its transport registers, and hands found devices on.
+class GenericDomainAdministrator : public OMThread, public OMReactive
+{
+public:
+    GenericDomainAdministrator();
+    ~GenericDomainAdministrator() override;
+
+    virtual int sessionConnect(YarvSession* session);
+    virtual void init(IEventLog* eventLog, void* console);
+    virtual bool startBehavior();
+    virtual void terminateAll();
+    virtual void registerEthConnection(uint16_t) {}
+    virtual void* registerRs485Connection(void*) { return nullptr; }
+    virtual void sessionDisconnect(YarvSession*) {}
+    virtual void setLinkTimeouts(int timeout, int period);
+    virtual int startDataStreamServer() { return 0; }
+    virtual void stopDataStreamServer() {}
+    virtual void unregisterEthConnection(uint16_t) {}
+    virtual void
+    unregisterEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOverRs232Connection* connection);
+    virtual void unregisterRs485Connection(void*) {}
+    void enterDefaultState() override {}
+    int dispatchToStatechart() override;
+
+    YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback*
+    registerEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOverRs232Connection* connection,
+                                   uint8_t mode, uint16_t deviceType);
+    void deleteAllConnection();
+    bool areAllConnectionsDeleted();
+    void setRescueMode(uint8_t mode, uint16_t deviceType);
+    void setLogPort(int port);
+    void setTransactionRetries(int retries) { mTransactionRetries = retries; }
+    int getTransactionRetries() const { return mTransactionRetries; }
+    int getLinkTimeout() const { return mLinkTimeout; }
+    int getLinkPeriod() const { return mLinkPeriod; }
+    void setItsIYarvStackCallback(YarvStackSpecificationPkg::IYarvStackCallback* callback)
+    {
+        mCallback = callback;
+    }
+    void setDataStreamServer(uint8_t enable, int port);
+    void setAuxiliaryServer(uint8_t enable, int port);
+    void clearRs485Option() { mConfiguration.getRs485().clearOption(); }
+    void setRs485Option() { mConfiguration.getRs485().setOption(); }
+    void setRs485Parameter(uint8_t value) { mConfiguration.getRs485().setParameter(value); }
+    void disconnectSessionLayer(SessionLayer* layer);
+    void disconnectLinkLayer(SessionLayer* layer);
+    void deleteSessionLayer(SessionLayer* layer);
+    IEventLog* getItsEventLog();
+    void addSessionLayer(SessionLayer* layer);
+    void removeSessionLayer(SessionLayer* layer);
+    void setItsGenericYarvLog(GenericYarvLog* log) { mYarvLog = log; }
+    GenericYarvLog* getItsGenericYarvLog() const { return mYarvLog; }
+    YarvConfiguration& getConfiguration() { return mConfiguration; }
+    size_t countSessionLayers();
+
+    static uint8_t rescueAddressOf(uint16_t deviceType);
+
+private:
+    bool buildLayerStack(LinkLayerTcpOverRs232* link, TransactionLayerEth* transaction,
+                         SessionLayerEthOverRs232* session, ConnectionConfiguration* configuration);
+
+    std::mutex mListMutex;
+    std::list<SessionLayer*> mSessionLayers;
+    YarvConfiguration mConfiguration;
+    YarvStackSpecificationPkg::IYarvStackCallback* mCallback = nullptr;
+    IEventLog* mEventLog = nullptr;
+    int mLogPort = 0;
+    uint32_t mSessionId = 0;
+    int mTransactionRetries = 3;
+    int mLinkPeriod = 2500;
+    int mLinkTimeout = 10000;
+    GenericYarvLog* mYarvLog = nullptr;
+};
+
+} // namespace YarvStackImplementationPkg
