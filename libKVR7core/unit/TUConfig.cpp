@@ -1,10 +1,11 @@
 #include "TUConfig.h"
 
+#include "CheckedEnumeration.h"
 #include "CoreEnumerations.h"
 #include "IControllerCharacteristics.h"
 #include "Serializer.h"
 #include "TUConfigCabledTool.h"
-#include "ValueHelpers.h"
+#include "ToolConfig.h"
 
 namespace
 {
@@ -30,6 +31,7 @@ TUConfig& TUConfig::operator=(const TUConfig& other)
     if (this == &other)
         return *this;
     itsTUConfigSpecific.reset();
+    itsToolConfig.clear();
     uiTUId = other.uiTUId;
     sName = other.sName;
     sComment = other.sComment;
@@ -67,6 +69,8 @@ TUConfig& TUConfig::operator=(const TUConfig& other)
             KVR7_LOG_AT(*this, Loggable::ERROR, kFile,
                         "operator=", "Unknown type of TUConfigSpecific (getTTypeTU()=" << tTypeTU << ")");
     }
+    for (const auto& tool : other.itsToolConfig)
+        *newItsToolConfig() = *tool;
     return *this;
 }
 
@@ -88,6 +92,16 @@ bool TUConfig::operator==(const TUConfig& other) const
         bWaitAckResult != other.bWaitAckResult || uiMaxCurveSamplePoint != other.uiMaxCurveSamplePoint ||
         bStopOngoingTightIfOutsideWS != other.bStopOngoingTightIfOutsideWS)
         return false;
+    if (!sameTUConfigSpecific(other) || itsToolConfig.size() != other.itsToolConfig.size())
+        return false;
+    for (std::size_t i = 0; i < itsToolConfig.size(); ++i)
+        if (*itsToolConfig[i] != *other.itsToolConfig[i])
+            return false;
+    return true;
+}
+
+bool TUConfig::sameTUConfigSpecific(const TUConfig& other) const
+{
     if (!itsTUConfigSpecific || !other.itsTUConfigSpecific)
         return !itsTUConfigSpecific && !other.itsTUConfigSpecific;
     if (getTUConfigKind(tTypeTU) == 1)
@@ -98,6 +112,39 @@ bool TUConfig::operator==(const TUConfig& other) const
     KVR7_LOG_AT(*this, Loggable::ERROR, kFile,
                 "operator==", "Unknown type of TUConfigSpecific (getTTypeTU()=" << tTypeTU << ")");
     return false;
+}
+
+std::vector<ToolConfig*> TUConfig::getItsToolConfig() const
+{
+    std::vector<ToolConfig*> tools;
+    for (const auto& tool : itsToolConfig)
+        tools.push_back(tool.get());
+    return tools;
+}
+
+ToolConfig* TUConfig::newItsToolConfig()
+{
+    itsToolConfig.push_back(std::make_unique<ToolConfig>());
+    return itsToolConfig.back().get();
+}
+
+ToolConfig* TUConfig::findToolConfig(std::uint32_t toolId) const
+{
+    for (const auto& tool : itsToolConfig)
+        if (tool->getUiToolId() == toolId)
+            return tool.get();
+    return nullptr;
+}
+
+bool TUConfig::isSameToolSetup(const TUConfig& other) const
+{
+    if (tTypeTU != other.tTypeTU || uiTUId != other.uiTUId || tTypeTU == 3 ||
+        itsToolConfig.size() != other.itsToolConfig.size())
+        return false;
+    for (std::size_t i = 0; i < itsToolConfig.size(); ++i)
+        if (!itsToolConfig[i]->isSameTool(*other.itsToolConfig[i]))
+            return false;
+    return true;
 }
 
 TUConfigCabledTool* TUConfig::getItsTUConfigCabledTool() const
@@ -210,23 +257,19 @@ void TUConfig::serializeAttributes(Serializer& s)
 
 void TUConfig::serializeRelations(Serializer& s)
 {
+    std::vector<Serializable*> tools;
+    for (const auto& tool : itsToolConfig)
+        tools.push_back(tool.get());
+    s.writeRelationArray("itsToolConfig", tools);
     s.writeRelation("itsTUConfigSpecific", itsTUConfigSpecific.get());
 }
 
 void TUConfig::readEnumeration(Serializer& s, int index, const char* key, std::int32_t count,
                                std::int32_t fallback, const char* defaultName, std::int32_t& target)
 {
-    std::int32_t read = fallback;
-    s.readInt32(index, key, read);
-    // The value is held in 16 bits, then checked against the enumeration's range.
-    std::int32_t value = static_cast<std::int16_t>(read);
-    if (!isStrictlyBetween(-1, count, value, key))
-    {
-        value = fallback;
+    if (!readCheckedEnumeration(s, index, key, count, fallback, target, true))
         KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "unserializeAttributes",
                     "Reading Error param : " << key << " set to default value : " << defaultName);
-    }
-    target = value;
 }
 
 void TUConfig::unserializeAttributes(Serializer& s)
@@ -267,6 +310,8 @@ Serializable* TUConfig::unserializeGetCompositionPointer(const std::string& role
     created = false;
     if (roleName == "itsTUConfigSpecific" && className.find("TUConfigCabledTool") != std::string::npos)
         return newItsTUConfigCabledTool();
+    if (roleName == "itsToolConfig" && className == "ToolConfig")
+        return newItsToolConfig();
     if (roleName == "itsTUConfigSpecific")
         KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "unserializeGetCompositionPointer",
                     "Cannot unserialize unknown class " << className);

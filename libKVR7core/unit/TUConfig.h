@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TUConfigCabledTool;
+class ToolConfig;
 
-// The configuration of one tightening unit: its attributes and the typed part
-// (owned) whose class follows the kind of tTypeTU. Compared and copied by value.
+// The configuration of one tightening unit: its attributes, its tools (owned,
+// in list order) and the typed part (owned) whose class follows the kind of
+// tTypeTU. Compared and copied by value.
 class TUConfig : public SerializableCompatiblePersistentItem
 {
 public:
@@ -47,6 +50,17 @@ public:
     // Replaces the part by a default cabled-tool part; tTypeTU is unchanged.
     TUConfigCabledTool* newItsTUConfigCabledTool();
     void deleteItsTUConfigSpecific() { itsTUConfigSpecific.reset(); }
+
+    // The tools in list order.
+    std::vector<ToolConfig*> getItsToolConfig() const;
+    // Appends a default tool and returns it.
+    ToolConfig* newItsToolConfig();
+    // The first tool with this number, else null.
+    ToolConfig* findToolConfig(std::uint32_t toolId) const;
+    std::size_t getNbToolConfigs() const { return itsToolConfig.size(); }
+    // Same type and number (never for type 3) and, position by position,
+    // tools of the same kind, number and drive position.
+    bool isSameToolSetup(const TUConfig& other) const;
 
     // True without a part.
     bool getBCurveEnabled() const;
@@ -107,6 +121,7 @@ public:
 private:
     // Shares the controller's curve capacity between the two stacks.
     void updateEffectiveCurveStacks();
+    bool sameTUConfigSpecific(const TUConfig& other) const;
     void readEnumeration(Serializer& s, int index, const char* key, std::int32_t count, std::int32_t fallback,
                          const char* defaultName, std::int32_t& target);
 
@@ -137,5 +152,6 @@ private:
     std::uint32_t uiEffectiveCurveOkStack = 10;
     std::uint32_t uiEffectiveCurveNokStack = 10;
 
+    std::vector<std::unique_ptr<ToolConfig>> itsToolConfig;
     std::unique_ptr<TUConfigSpecific> itsTUConfigSpecific;
 };
