@@ -1,0 +1,72 @@
+#include "ModelCheck.h"
+
+#include "CheckReport.h"
+#include "Loggable.h"
+#include "ValueHelpers.h"
+
+#include <cstdio>
+
+const char* const ModelCheck::kAtMost = " should be <= ";
+const char* const ModelCheck::kAtLeast = " should be >= ";
+
+ModelCheck::ModelCheck(const Loggable& logger, const char* file, const char* function, CheckReport* report,
+                       int stepType, int* status)
+    : logger(logger), file(file), function(function), report(report), stepType(stepType), status(status)
+{
+}
+
+bool ModelCheck::isAbove(double value, double bound) { return isGreaterWithTolerance(value, bound, kTolerance); }
+
+bool ModelCheck::isBelow(double value, double bound) { return isLowerWithTolerance(value, bound, kTolerance); }
+
+std::string ModelCheck::text(double value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.10g", value);
+    return buffer;
+}
+
+bool ModelCheck::toInt(double real, int& value)
+{
+    if (!(real > -2147483649.0 && real < 2147483648.0))
+        return false;
+    value = static_cast<int>(real);
+    return true;
+}
+
+std::string ModelCheck::text(int value) { return std::to_string(value); }
+
+std::string ModelCheck::text(unsigned int value) { return std::to_string(value); }
+
+void ModelCheck::log(int level, const std::string& message) const
+{
+    KVR7_LOG_AT(logger, level, file, function, message);
+}
+
+void ModelCheck::fail(int level, const std::string& label, const std::string& value, const char* comparison,
+                      const std::string& bound, int flags, int parameter, double min, double max) const
+{
+    log(level, label + value + comparison + bound);
+    add(flags, parameter, min, max);
+    setBits(flags);
+}
+
+void ModelCheck::fail(int level, const std::string& label, double value, const char* comparison, double bound,
+                      int flags, int parameter, double min, double max) const
+{
+    fail(level, label, text(value), comparison, text(bound), flags, parameter, min, max);
+}
+
+void ModelCheck::add(int flags, int parameter, double min, double max) const
+{
+    if (!report)
+        return;
+    const int information = 18;
+    report->add(0, stepType, flags, parameter, information, min, max);
+}
+
+void ModelCheck::setBits(int bits) const
+{
+    if (status)
+        *status |= bits;
+}

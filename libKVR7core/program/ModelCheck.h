@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+class CheckReport;
+class Loggable;
+
+// The shared mechanics of a model check: the tolerant comparisons of rounded
+// values, the log line of a failed test and its report entry. One instance
+// per check call; status is the caller's word (may be null).
+class ModelCheck
+{
+public:
+    static constexpr double kTolerance = 1e-7;
+
+    ModelCheck(const Loggable& logger, const char* file, const char* function, CheckReport* report,
+               int stepType, int* status);
+
+    // value >= bound + 1e-7, and value + 1e-7 <= bound.
+    static bool isAbove(double value, double bound);
+    static bool isBelow(double value, double bound);
+    // "%.10g", "%i", "%u".
+    static std::string text(double value);
+    static std::string text(int value);
+    static std::string text(unsigned int value);
+    // The int read by identifier of a real: truncated toward zero; false
+    // (value untouched) for a NaN or a real outside the int range.
+    static bool toInt(double real, int& value);
+
+    // Logs label value comparison bound at level, adds the message and ORs
+    // flags into the status word.
+    void fail(int level, const std::string& label, const std::string& value, const char* comparison,
+              const std::string& bound, int flags, int parameter, double min, double max) const;
+    void fail(int level, const std::string& label, double value, const char* comparison, double bound,
+              int flags, int parameter, double min, double max) const;
+    // A message without log line or status bit (flags 0 for the information
+    // message of reportAll).
+    void add(int flags, int parameter, double min, double max) const;
+    void setBits(int bits) const;
+    void log(int level, const std::string& message) const;
+
+    static const char* const kAtMost;  // " should be <= "
+    static const char* const kAtLeast; // " should be >= "
+
+private:
+    const Loggable& logger;
+    const char* file;
+    const char* function;
+    CheckReport* report;
+    int stepType;
+    int* status;
+};
