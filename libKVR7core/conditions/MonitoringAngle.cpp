@@ -14,7 +14,6 @@ namespace
 const char* const kFile = "MonitoringAngle";
 const char* const kManda = ", (rMandaMINValue)";
 const char* const kRecom = ", (rRecomMINValue)";
-const char* const kBelow = " should be < ";
 
 double r3(double x) { return roundToNbDigits(x, 3); }
 double r1(double x) { return roundToNbDigits(x, 1); }
@@ -324,7 +323,7 @@ void MonitoringAngle::checkWindow(const ToolParameters* tool, int* status, Check
     if (ModelCheck::isAbove(n, minMx))
         c.fail(Loggable::ERROR, minLabel, n, ModelCheck::kAtMost, minMx, 512, 514, 0, minMx);
     else if (ModelCheck::isAbove(n, minRx))
-        c.fail(Loggable::WARNING, minLabel, n, angleLed ? ModelCheck::kAtMost : kBelow, minRx, 2, 514, 0, minRx);
+        c.fail(Loggable::WARNING, minLabel, n, angleLed ? ModelCheck::kAtMost : ModelCheck::kBelow, minRx, 2, 514, 0, minRx);
     else if (ModelCheck::isBelow(n, 0.0))
         c.fail(Loggable::ERROR, minLabel, n, ModelCheck::kAtLeast, 0.0, 512, 514, 0, minMx);
     else if (reportAll)

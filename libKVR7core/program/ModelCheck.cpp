@@ -8,6 +8,8 @@
 
 const char* const ModelCheck::kAtMost = " should be <= ";
 const char* const ModelCheck::kAtLeast = " should be >= ";
+const char* const ModelCheck::kBelow = " should be < ";
+const char* const ModelCheck::kAbove = " should be > ";
 
 ModelCheck::ModelCheck(const Loggable& logger, const char* file, const char* function, CheckReport* report,
                        int stepType, int* status)
@@ -52,17 +54,17 @@ void ModelCheck::fail(int level, const std::string& label, const std::string& va
 }
 
 void ModelCheck::fail(int level, const std::string& label, double value, const char* comparison, double bound,
-                      int flags, int parameter, double min, double max) const
+                      int flags, int parameter, double min, double max, int information) const
 {
-    fail(level, label, text(value), comparison, text(bound), flags, parameter, min, max);
+    log(level, label + text(value) + comparison + text(bound));
+    add(flags, parameter, min, max, information);
+    setBits(flags);
 }
 
-void ModelCheck::add(int flags, int parameter, double min, double max) const
+void ModelCheck::add(int flags, int parameter, double min, double max, int information) const
 {
-    if (!report)
-        return;
-    const int information = 18;
-    report->add(0, stepType, flags, parameter, information, min, max);
+    if (report)
+        report->add(0, stepType, flags, parameter, information, min, max);
 }
 
 void ModelCheck::setBits(int bits) const

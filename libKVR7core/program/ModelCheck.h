@@ -32,15 +32,17 @@ public:
     void fail(int level, const std::string& label, const std::string& value, const char* comparison,
               const std::string& bound, int flags, int parameter, double min, double max) const;
     void fail(int level, const std::string& label, double value, const char* comparison, double bound,
-              int flags, int parameter, double min, double max) const;
+              int flags, int parameter, double min, double max, int information = 18) const;
     // A message without log line or status bit (flags 0 for the information
     // message of reportAll).
-    void add(int flags, int parameter, double min, double max) const;
+    void add(int flags, int parameter, double min, double max, int information = 18) const;
     void setBits(int bits) const;
     void log(int level, const std::string& message) const;
 
     static const char* const kAtMost;  // " should be <= "
     static const char* const kAtLeast; // " should be >= "
+    static const char* const kBelow;   // " should be < "
+    static const char* const kAbove;   // " should be > "
 
 private:
     const Loggable& logger;

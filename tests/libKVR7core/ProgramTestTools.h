@@ -168,3 +168,22 @@ inline std::vector<std::string> roundTrip(Serializable& from, Serializable& to)
     return written;
 }
 } // namespace programtest
+
+namespace programtest
+{
+inline void expectMessagesWithInformation(const CheckReport& report, const std::vector<Msg>& expected, int stepType,
+                                          int firstInformation, const std::string& name)
+{
+    const std::vector<const CheckMsg*> got = messages(report);
+    ASSERT_EQ(got.size(), expected.size()) << name;
+    for (size_t i = 0; i < got.size(); ++i)
+    {
+        EXPECT_EQ(got[i]->getStatus(), expected[i].flags) << name << " #" << i;
+        EXPECT_EQ(got[i]->getParameter(), expected[i].parameter) << name << " #" << i;
+        EXPECT_DOUBLE_EQ(got[i]->getMin(), expected[i].min) << name << " #" << i;
+        EXPECT_DOUBLE_EQ(got[i]->getMax(), expected[i].max) << name << " #" << i;
+        EXPECT_EQ(got[i]->getStepType(), stepType) << name << " #" << i;
+        EXPECT_EQ(got[i]->getInformation(), i == 0 ? firstInformation : 18) << name << " #" << i;
+    }
+}
+} // namespace programtest
