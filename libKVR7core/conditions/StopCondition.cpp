@@ -2,6 +2,7 @@
 
 #include "CycleParameterPerSpindle.h"
 #include "ModelCheck.h"
+#include "MonitoringRehit.h"
 #include "Serializer.h"
 #include "Strategy.h"
 #include "ToolParameters.h"
@@ -21,6 +22,8 @@ MonitoringCondition* newMonitoringCondition(const std::string& className)
         return new MonitoringAngle();
     if (className == "MonitoringTorque")
         return new MonitoringTorque();
+    if (className == "MonitoringRehit")
+        return new MonitoringRehit();
     return nullptr;
 }
 } // namespace

@@ -48,6 +48,7 @@ struct Msg
     int parameter;
     double min;
     double max;
+    int information = 18;
 };
 
 inline std::vector<const CheckMsg*> messages(const CheckReport& report)
@@ -67,7 +68,7 @@ inline void expectMessages(const CheckReport& report, const std::vector<Msg>& ex
         EXPECT_DOUBLE_EQ(got[i]->getMin(), expected[i].min) << name << " #" << i;
         EXPECT_DOUBLE_EQ(got[i]->getMax(), expected[i].max) << name << " #" << i;
         EXPECT_EQ(got[i]->getStepType(), stepType) << name << " #" << i;
-        EXPECT_EQ(got[i]->getInformation(), 18) << name << " #" << i;
+        EXPECT_EQ(got[i]->getInformation(), expected[i].information) << name << " #" << i;
     }
 }
 } // namespace programtest
@@ -171,19 +172,11 @@ inline std::vector<std::string> roundTrip(Serializable& from, Serializable& to)
 
 namespace programtest
 {
-inline void expectMessagesWithInformation(const CheckReport& report, const std::vector<Msg>& expected, int stepType,
+inline void expectMessagesWithInformation(const CheckReport& report, std::vector<Msg> expected, int stepType,
                                           int firstInformation, const std::string& name)
 {
-    const std::vector<const CheckMsg*> got = messages(report);
-    ASSERT_EQ(got.size(), expected.size()) << name;
-    for (size_t i = 0; i < got.size(); ++i)
-    {
-        EXPECT_EQ(got[i]->getStatus(), expected[i].flags) << name << " #" << i;
-        EXPECT_EQ(got[i]->getParameter(), expected[i].parameter) << name << " #" << i;
-        EXPECT_DOUBLE_EQ(got[i]->getMin(), expected[i].min) << name << " #" << i;
-        EXPECT_DOUBLE_EQ(got[i]->getMax(), expected[i].max) << name << " #" << i;
-        EXPECT_EQ(got[i]->getStepType(), stepType) << name << " #" << i;
-        EXPECT_EQ(got[i]->getInformation(), i == 0 ? firstInformation : 18) << name << " #" << i;
-    }
+    if (!expected.empty())
+        expected[0].information = firstInformation;
+    expectMessages(report, expected, stepType, name);
 }
 } // namespace programtest
