@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParameterValue.h"
 #include "SerializableCompatiblePersistentItem.h"
 
 class CheckReport;
@@ -72,7 +73,7 @@ public:
     bool find(const unsigned int& id, int& value) const;
     template <class T> bool findAndSet(const unsigned int& id, const T& value)
     {
-        return setBaseValue(id, static_cast<double>(value));
+        return setBaseValue(id, toParameterReal(value));
     }
 
     bool getBContinueOnNok() const { return bContinueOnNok; }
