@@ -31,6 +31,8 @@ inline ToolParameters makeTool(Kind kind, double maxTorque = 50.0, double contin
     c->setIsPulseSupported(kind == BatteryPulse);
     c->setRToolMaximumTorque(maxTorque);
     c->setRToolContinuousTorque(continuousTorque);
+    c->setRToolMaximumSpeed(800);
+    c->setRGearRatio(10);
     return tool;
 }
 
