@@ -2,7 +2,12 @@
 
 #include "CycleParameterPerSpindle.h"
 #include "ModelCheck.h"
+#include "Monitoring2ndSensor.h"
+#include "MonitoringPulses.h"
 #include "MonitoringRehit.h"
+#include "MonitoringRundownAngle.h"
+#include "MonitoringTime.h"
+#include "MonitoringTorqueRatio.h"
 #include "Serializer.h"
 #include "Strategy.h"
 #include "ToolParameters.h"
@@ -24,6 +29,16 @@ MonitoringCondition* newMonitoringCondition(const std::string& className)
         return new MonitoringTorque();
     if (className == "MonitoringRehit")
         return new MonitoringRehit();
+    if (className == "MonitoringTime")
+        return new MonitoringTime();
+    if (className == "MonitoringTorqueRatio")
+        return new MonitoringTorqueRatio();
+    if (className == "MonitoringRundownAngle")
+        return new MonitoringRundownAngle();
+    if (className == "MonitoringPulses")
+        return new MonitoringPulses();
+    if (className == "Monitoring2ndSensor")
+        return new Monitoring2ndSensor(0, 0.0, 0.0, 0.0, 1);
     return nullptr;
 }
 } // namespace

@@ -61,6 +61,17 @@ void ModelCheck::fail(int level, const std::string& label, double value, const c
     setBits(flags);
 }
 
+void ModelCheck::window(const std::string& label, double value, double mn, double mx, int flags, int parameter,
+                        double min, double max, bool reportAll) const
+{
+    if (isAbove(value, mx))
+        fail(Loggable::ERROR, label, value, kAtMost, mx, flags, parameter, min, max);
+    else if (isBelow(value, mn))
+        fail(Loggable::ERROR, label, value, kAtLeast, mn, flags, parameter, min, max);
+    else if (reportAll)
+        add(0, parameter, min, max);
+}
+
 void ModelCheck::add(int flags, int parameter, double min, double max, int information) const
 {
     if (report)

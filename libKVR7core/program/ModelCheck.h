@@ -33,6 +33,10 @@ public:
               const std::string& bound, int flags, int parameter, double min, double max) const;
     void fail(int level, const std::string& label, double value, const char* comparison, double bound,
               int flags, int parameter, double min, double max, int information = 18) const;
+    // The mandatory window mn..mx of one value: above, below (both errors
+    // with flags and the message range min..max), or the reportAll message.
+    void window(const std::string& label, double value, double mn, double mx, int flags, int parameter, double min,
+                double max, bool reportAll) const;
     // A message without log line or status bit (flags 0 for the information
     // message of reportAll).
     void add(int flags, int parameter, double min, double max, int information = 18) const;
