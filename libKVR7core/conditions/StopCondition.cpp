@@ -2,6 +2,7 @@
 
 #include "CycleParameterPerSpindle.h"
 #include "ModelCheck.h"
+#include "Monitoring2ndPartAngle.h"
 #include "Monitoring2ndSensor.h"
 #include "MonitoringPulses.h"
 #include "MonitoringRehit.h"
@@ -35,6 +36,8 @@ MonitoringCondition* newMonitoringCondition(const std::string& className)
         return new MonitoringTorqueRatio();
     if (className == "MonitoringRundownAngle")
         return new MonitoringRundownAngle();
+    if (className == "Monitoring2ndPartAngle")
+        return new Monitoring2ndPartAngle();
     if (className == "MonitoringPulses")
         return new MonitoringPulses();
     if (className == "Monitoring2ndSensor")
