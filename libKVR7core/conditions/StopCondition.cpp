@@ -4,6 +4,7 @@
 #include "ModelCheck.h"
 #include "Monitoring2ndPartAngle.h"
 #include "Monitoring2ndSensor.h"
+#include "MonitoringCurrent.h"
 #include "MonitoringPulses.h"
 #include "MonitoringRehit.h"
 #include "MonitoringRundownAngle.h"
@@ -38,6 +39,8 @@ MonitoringCondition* newMonitoringCondition(const std::string& className)
         return new MonitoringRundownAngle();
     if (className == "Monitoring2ndPartAngle")
         return new Monitoring2ndPartAngle();
+    if (className == "MonitoringCurrent")
+        return new MonitoringCurrent();
     if (className == "MonitoringPulses")
         return new MonitoringPulses();
     if (className == "Monitoring2ndSensor")
