@@ -8,6 +8,8 @@
 #include "MonitoringPulses.h"
 #include "MonitoringRehit.h"
 #include "MonitoringRundownAngle.h"
+#include "MonitoringSlipOff.h"
+#include "MonitoringStickSlip.h"
 #include "MonitoringTime.h"
 #include "MonitoringTorqueRatio.h"
 #include "Serializer.h"
@@ -41,6 +43,10 @@ MonitoringCondition* newMonitoringCondition(const std::string& className)
         return new Monitoring2ndPartAngle();
     if (className == "MonitoringCurrent")
         return new MonitoringCurrent();
+    if (className == "MonitoringSlipOff")
+        return new MonitoringSlipOff();
+    if (className == "MonitoringStickSlip")
+        return new MonitoringStickSlip();
     if (className == "MonitoringPulses")
         return new MonitoringPulses();
     if (className == "Monitoring2ndSensor")
