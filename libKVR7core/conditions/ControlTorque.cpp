@@ -118,19 +118,13 @@ void ControlTorque::check(const ToolParameters* tool, const CycleParameterPerSpi
     }
     else
     {
-        const ToolCharacteristics* characteristics = tool->getItsToolCharacteristics();
-        const double ceiling =
-            characteristics->getTToolFamily() == 6 || characteristics->getIsToolWith16BitLimits() ? 65535.0 : 99999.0;
+        const double ceiling = ModelCheck::angleCeiling(tool);
         const double t = tool->getToolMaximumTorque();
         const double l = spindleParameters->getItsMeasurementControl()->getRRemoveFastenerTorqueLimit();
         const double abortTorque = getRAbortTorque();
-        if (getStrategyType() == 1 && tool->isKVR2ToolWithWinch())
-        {
-            c.log(Loggable::ERROR, "Loosening not authorized for VOSKA tool");
-            c.add(0x100000, 447, 0, 0);
-            c.setBits(0x100000);
-        }
-        else if (getStrategyType() == 1)
+        const bool loosening = getStrategyType() == 1;
+        const bool refused = loosening && c.refuseWinchOption(tool, "Loosening not authorized for VOSKA tool");
+        if (loosening && !refused)
         {
             double v = r3(rTargetTorque);
             double mx = r3(std::min(t, l));
@@ -173,7 +167,7 @@ void ControlTorque::check(const ToolParameters* tool, const CycleParameterPerSpi
             else if (reportAll)
                 c.add(0, 401, 0, mx);
         }
-        else
+        else if (!loosening)
         {
             const bool wrench = tool->isLumaspanTool();
             const double v = r3(rTargetTorque);

@@ -114,12 +114,8 @@ void Monitoring2ndPartAngle::check(const ToolParameters* tool, const CycleParame
                                    int* status, CheckReport* report, bool reportAll)
 {
     const ModelCheck c(*this, kFile, "Monitoring2ndPartAngle::check", report, getSpindleActionType(), status);
-    if (!report || !spindleParameters || !tool)
-    {
-        c.log(Loggable::ERROR, "Bad tool parameter");
-        c.setBits(0x2000);
+    if (c.refuseMissing(!report || !spindleParameters || !tool))
         return;
-    }
     const double t = tool->getToolMaximumTorque();
     const double rf = spindleParameters->getItsMeasurementControl()->getRRemoveFastenerTorqueLimit();
     const double v = roundToNbDigits(rCrossOverTorque, 3);
@@ -136,9 +132,7 @@ void Monitoring2ndPartAngle::check(const ToolParameters* tool, const CycleParame
     else if (reportAll)
         c.add(0, 502, mn, mx);
 
-    const ToolCharacteristics* characteristics = tool->getItsToolCharacteristics();
-    const double ceiling = roundToNbDigits(
-        characteristics->getTToolFamily() == 6 || characteristics->getIsToolWith16BitLimits() ? 65535.0 : 99999.0, 1);
+    const double ceiling = roundToNbDigits(ModelCheck::angleCeiling(tool), 1);
     checkPart(c, "MaxAngle1: ", 503, rMaxAngle1, "MinAngle1: ", 505, rMinAngle1, ceiling, reportAll);
     checkPart(c, "MaxAngle2: ", 504, rMaxAngle2, "MinAngle2: ", 507, rMinAngle2, ceiling, reportAll);
 }

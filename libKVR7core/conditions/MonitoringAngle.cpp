@@ -257,9 +257,7 @@ void MonitoringAngle::checkWindow(const ToolParameters* tool, int* status, Check
     const int control = getControlType();
     const bool wrench = tool->isLumaspanTool();
     const bool loosening = getStrategyType() == 1;
-    const ToolCharacteristics* characteristics = tool->getItsToolCharacteristics();
-    const double ceiling =
-        characteristics->getTToolFamily() == 6 || characteristics->getIsToolWith16BitLimits() ? 65535.0 : 99999.0;
+    const double ceiling = ModelCheck::angleCeiling(tool);
     const double n = r1(rMinAngle);
     const double x = r1(rMaxAngle);
     const double aAbort = getRCtxAbortAngle();

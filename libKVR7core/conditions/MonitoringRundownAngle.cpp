@@ -87,15 +87,9 @@ void MonitoringRundownAngle::check(const ToolParameters* tool, const CycleParame
                                    int* status, CheckReport* report, bool reportAll)
 {
     const ModelCheck c(*this, kFile, "check", report, getSpindleActionType(), status);
-    if (!report || !spindleParameters || !tool)
-    {
-        c.log(Loggable::ERROR, "Bad tool parameter");
-        c.setBits(0x2000);
+    if (c.refuseMissing(!report || !spindleParameters || !tool))
         return;
-    }
-    const ToolCharacteristics* characteristics = tool->getItsToolCharacteristics();
-    const double ceiling =
-        characteristics->getTToolFamily() == 6 || characteristics->getIsToolWith16BitLimits() ? 65535.0 : 99999.0;
+    const double ceiling = ModelCheck::angleCeiling(tool);
     const double t = tool->getToolMaximumTorque();
     const double l = spindleParameters->getItsMeasurementControl()->getRRemoveFastenerTorqueLimit();
 

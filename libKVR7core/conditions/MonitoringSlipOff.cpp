@@ -89,22 +89,11 @@ void MonitoringSlipOff::check(const ToolParameters* tool, const CycleParameterPe
                               int* status, CheckReport* report, bool reportAll)
 {
     const ModelCheck c(*this, kFile, "check", report, getSpindleActionType(), status);
-    if (!report || !spindleParameters || !tool)
-    {
-        c.log(Loggable::ERROR, "Bad tool parameter");
-        c.setBits(0x2000);
+    if (c.refuseMissing(!report || !spindleParameters || !tool))
         return;
-    }
-    const ToolCharacteristics* characteristics = tool->getItsToolCharacteristics();
-    const double ceiling =
-        characteristics->getTToolFamily() == 6 || characteristics->getIsToolWith16BitLimits() ? 65535.0 : 99999.0;
-    if (tool->isKVR2ToolWithWinch())
-    {
-        c.log(Loggable::ERROR, "Option not authorized for VOSKA tool");
-        c.add(1048576, 447, 0, 0);
-        c.setBits(0x100000);
+    const double ceiling = ModelCheck::angleCeiling(tool);
+    if (c.refuseWinchOption(tool, "Option not authorized for VOSKA tool"))
         return;
-    }
     const double t = tool->getToolMaximumTorque();
     const double rf = spindleParameters->getItsMeasurementControl()->getRRemoveFastenerTorqueLimit();
     const double mid = (getRCtxMaxTorque() + getRCtxMinTorque()) * 0.5;

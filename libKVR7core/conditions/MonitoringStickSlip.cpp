@@ -73,19 +73,10 @@ void MonitoringStickSlip::check(const ToolParameters* tool, const CycleParameter
                                 int* status, CheckReport* report, bool reportAll)
 {
     const ModelCheck c(*this, kFile, "MonitoringStickSlip::check", report, getSpindleActionType(), status);
-    if (!report || !spindleParameters || !tool)
-    {
-        c.log(Loggable::ERROR, "Bad tool parameter");
-        c.setBits(0x2000);
+    if (c.refuseMissing(!report || !spindleParameters || !tool))
         return;
-    }
-    if (tool->isKVR2ToolWithWinch())
-    {
-        c.log(Loggable::ERROR, "Option not authorized for VOSKA tool");
-        c.add(1048576, 447, 0, 0);
-        c.setBits(0x100000);
+    if (c.refuseWinchOption(tool, "Option not authorized for VOSKA tool"))
         return;
-    }
     const char* slips = "NbSlips: ";
     const std::string n = ModelCheck::text(iNbSlips);
     if (iNbSlips > 99)

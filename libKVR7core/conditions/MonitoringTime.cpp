@@ -58,12 +58,8 @@ void MonitoringTime::check(const ToolParameters* tool, const CycleParameterPerSp
                            int* status, CheckReport* report, bool reportAll)
 {
     const ModelCheck c(*this, "MonitoringTime", "MonitoringTime::check", report, getSpindleActionType(), status);
-    if (!report || !spindleParameters || !tool)
-    {
-        c.log(Loggable::ERROR, "Bad tool parameter");
-        c.setBits(0x2000);
+    if (c.refuseMissing(!report || !spindleParameters || !tool))
         return;
-    }
     const double l1 = roundToNbDigits(tool->isBatteryTool() ? 99.0 : 600.0, 3);
     const double minV = roundToNbDigits(rMinTime, 3);
     c.window("MinTime: ", minV, 0, l1, 4096, 541, 0, l1, reportAll);

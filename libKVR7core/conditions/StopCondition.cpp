@@ -11,7 +11,9 @@
 #include "MonitoringSlipOff.h"
 #include "MonitoringStickSlip.h"
 #include "MonitoringTime.h"
+#include "MonitoringTorqueRate.h"
 #include "MonitoringTorqueRatio.h"
+#include "MonitoringYieldPoint.h"
 #include "Serializer.h"
 #include "Strategy.h"
 #include "ToolParameters.h"
@@ -47,6 +49,10 @@ MonitoringCondition* newMonitoringCondition(const std::string& className)
         return new MonitoringSlipOff();
     if (className == "MonitoringStickSlip")
         return new MonitoringStickSlip();
+    if (className == "MonitoringTorqueRate")
+        return new MonitoringTorqueRate();
+    if (className == "MonitoringYieldPoint")
+        return new MonitoringYieldPoint();
     if (className == "MonitoringPulses")
         return new MonitoringPulses();
     if (className == "Monitoring2ndSensor")
@@ -251,9 +257,7 @@ void StopCondition::check(const ToolParameters* tool, const CycleParameterPerSpi
     const ModelCheck c(*this, kFile, "StopCondition::check", report, getSpindleActionType(), status);
     if (report && spindleParameters && tool)
     {
-        const ToolCharacteristics* characteristics = tool->getItsToolCharacteristics();
-        const double ceiling =
-            characteristics->getTToolFamily() == 6 || characteristics->getIsToolWith16BitLimits() ? 65535.0 : 99999.0;
+        const double ceiling = ModelCheck::angleCeiling(tool);
         const double removeLimit = spindleParameters->getItsMeasurementControl()->getRRemoveFastenerTorqueLimit();
 
         double v = roundToNbDigits(rAbortTorque, 3);

@@ -15,12 +15,6 @@ const char* const kFile = "JogMotorCtrl";
 
 double r1(double x) { return roundToNbDigits(x, 1); }
 double r3(double x) { return roundToNbDigits(x, 3); }
-
-double angleCeiling(const ToolParameters* tool)
-{
-    const ToolCharacteristics* c = tool->getItsToolCharacteristics();
-    return c->getTToolFamily() == 6 || c->getIsToolWith16BitLimits() ? 65535.0 : 99999.0;
-}
 } // namespace
 
 JogMotorCtrl::JogMotorCtrl(const JogMotorCtrl& other) : Loggable(other), MotorCtrl() { *this = other; }
@@ -197,7 +191,7 @@ void JogMotorCtrl::checkJog(const ToolParameters* tool, const CycleParameterPerS
     const double l = spindleParameters->getItsMeasurementControl()->getRRemoveFastenerTorqueLimit();
 
     double v = r1(rRotationAngle);
-    double mx = r1(angleCeiling(tool));
+    double mx = r1(ModelCheck::angleCeiling(tool));
     double mn = r1(0.1);
     double rx = r1(360.0);
     const double rn = r1(30.0);

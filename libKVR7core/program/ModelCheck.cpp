@@ -2,6 +2,7 @@
 
 #include "CheckReport.h"
 #include "Loggable.h"
+#include "ToolParameters.h"
 #include "ValueHelpers.h"
 
 #include <cstdio>
@@ -82,4 +83,29 @@ void ModelCheck::setBits(int bits) const
 {
     if (status)
         *status |= bits;
+}
+
+double ModelCheck::angleCeiling(const ToolParameters* tool)
+{
+    const ToolCharacteristics* c = tool->getItsToolCharacteristics();
+    return c->getTToolFamily() == 6 || c->getIsToolWith16BitLimits() ? 65535.0 : 99999.0;
+}
+
+bool ModelCheck::refuseMissing(bool missing) const
+{
+    if (!missing)
+        return false;
+    log(Loggable::ERROR, "Bad tool parameter");
+    setBits(0x2000);
+    return true;
+}
+
+bool ModelCheck::refuseWinchOption(const ToolParameters* tool, const char* message) const
+{
+    if (!tool->isKVR2ToolWithWinch())
+        return false;
+    log(Loggable::ERROR, message);
+    add(0x100000, 447, 0, 0);
+    setBits(0x100000);
+    return true;
 }

@@ -4,6 +4,7 @@
 
 class CheckReport;
 class Loggable;
+class ToolParameters;
 
 // The shared mechanics of a model check: the tolerant comparisons of rounded
 // values, the log line of a failed test and its report entry. One instance
@@ -23,6 +24,8 @@ public:
     static std::string text(double value);
     static std::string text(int value);
     static std::string text(unsigned int value);
+    // 65535 for a tool of family 6 or with 16-bit limits, else 99999.
+    static double angleCeiling(const ToolParameters* tool);
     // The int read by identifier of a real: truncated toward zero; false
     // (value untouched) for a NaN or a real outside the int range.
     static bool toInt(double real, int& value);
@@ -41,6 +44,11 @@ public:
     // message of reportAll).
     void add(int flags, int parameter, double min, double max, int information = 18) const;
     void setBits(int bits) const;
+    // When missing: "Bad tool parameter" and bit 0x2000; answers missing.
+    bool refuseMissing(bool missing) const;
+    // A KVR2 tool with winch takes no such option: message 447 with flags
+    // and bit 0x100000; answers whether the tool is one.
+    bool refuseWinchOption(const ToolParameters* tool, const char* message) const;
     void log(int level, const std::string& message) const;
 
     static const char* const kAtMost;  // " should be <= "

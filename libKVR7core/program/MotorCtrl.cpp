@@ -96,12 +96,8 @@ void MotorCtrl::check(const ToolParameters* tool, const CycleParameterPerSpindle
                       CheckReport* report, bool reportAll, bool skipSpeed, bool skipTransitionTime)
 {
     const ModelCheck c(*this, kFile, "check", report, tEnumSpindleAction, status);
-    if (!report || !spindleParameters || !tool)
-    {
-        c.log(Loggable::ERROR, "Bad tool parameter");
-        c.setBits(0x2000);
+    if (c.refuseMissing(!report || !spindleParameters || !tool))
         return;
-    }
     const bool winch = tool->isKVR2ToolWithWinch();
     if (!skipSpeed)
     {
