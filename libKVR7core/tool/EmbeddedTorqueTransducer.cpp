@@ -72,11 +72,13 @@ bool EmbeddedTorqueTransducer::operator==(const EmbeddedTorqueTransducer& o) con
         if (arLinearizationCoeff[i] != o.arLinearizationCoeff[i] ||
             auiLinearizationInterValue[i] != o.auiLinearizationInterValue[i])
             return false;
-    return rCalibrationValue == o.rCalibrationValue && rInitialCalibrationValue == o.rInitialCalibrationValue &&
+    return rCalibrationValue == o.rCalibrationValue &&
+           rInitialCalibrationValue == o.rInitialCalibrationValue &&
            uiTightsAtCalibration == o.uiTightsAtCalibration &&
            TorqueLastCalibrationDate.getSeconds() == o.TorqueLastCalibrationDate.getSeconds() &&
            TorqueNextCalibrationDate.getSeconds() == o.TorqueNextCalibrationDate.getSeconds() &&
-           usAmplifierFirstStageGain == o.usAmplifierFirstStageGain && usAmplifierOffset == o.usAmplifierOffset &&
+           usAmplifierFirstStageGain == o.usAmplifierFirstStageGain &&
+           usAmplifierOffset == o.usAmplifierOffset &&
            usAmplifierSecondStageGain == o.usAmplifierSecondStageGain &&
            usMaxOffsetTolerance == o.usMaxOffsetTolerance && usMinOffsetTolerance == o.usMinOffsetTolerance &&
            usSpanReference == o.usSpanReference && usSpanTolerance == o.usSpanTolerance;
@@ -133,19 +135,44 @@ void EmbeddedTorqueTransducer::setAuiLinearizationInterValue(int n, std::uint32_
                     "Requested item #" << n << " does not exist !");
 }
 
-double EmbeddedTorqueTransducer::getFirstStageGainBattery(int i) { return tableAt(gFirstBattery, i); }
-void EmbeddedTorqueTransducer::setFirstStageGainBattery(int i, double v) { tableSet(gFirstBattery, i, v); }
-double EmbeddedTorqueTransducer::getSecondStageGainBattery(int i) { return tableAt(gSecondBattery, i); }
-void EmbeddedTorqueTransducer::setSecondStageGainBattery(int i, double v) { tableSet(gSecondBattery, i, v); }
-double EmbeddedTorqueTransducer::getFirstStageGainCabled(int i) { return tableAt(gFirstCabled, i); }
-void EmbeddedTorqueTransducer::setFirstStageGainCabled(int i, double v) { tableSet(gFirstCabled, i, v); }
-double EmbeddedTorqueTransducer::getSecondStageGainCabled(int i) { return tableAt(gSecondCabled, i); }
-void EmbeddedTorqueTransducer::setSecondStageGainCabled(int i, double v) { tableSet(gSecondCabled, i, v); }
+double EmbeddedTorqueTransducer::getFirstStageGainBattery(int i)
+{
+    return tableAt(gFirstBattery, i);
+}
+void EmbeddedTorqueTransducer::setFirstStageGainBattery(int i, double v)
+{
+    tableSet(gFirstBattery, i, v);
+}
+double EmbeddedTorqueTransducer::getSecondStageGainBattery(int i)
+{
+    return tableAt(gSecondBattery, i);
+}
+void EmbeddedTorqueTransducer::setSecondStageGainBattery(int i, double v)
+{
+    tableSet(gSecondBattery, i, v);
+}
+double EmbeddedTorqueTransducer::getFirstStageGainCabled(int i)
+{
+    return tableAt(gFirstCabled, i);
+}
+void EmbeddedTorqueTransducer::setFirstStageGainCabled(int i, double v)
+{
+    tableSet(gFirstCabled, i, v);
+}
+double EmbeddedTorqueTransducer::getSecondStageGainCabled(int i)
+{
+    return tableAt(gSecondCabled, i);
+}
+void EmbeddedTorqueTransducer::setSecondStageGainCabled(int i, double v)
+{
+    tableSet(gSecondCabled, i, v);
+}
 
 void EmbeddedTorqueTransducer::serializeAttributes(Serializer& s)
 {
     s.writeDoubleArray(1, "arLinearizationCoeff",
-                       std::vector<double>(arLinearizationCoeff, arLinearizationCoeff + kNbLinearization), -1);
+                       std::vector<double>(arLinearizationCoeff, arLinearizationCoeff + kNbLinearization),
+                       -1);
     s.writeUInt32Array(2, "auiLinearizationInterValue",
                        std::vector<std::uint32_t>(auiLinearizationInterValue,
                                                   auiLinearizationInterValue + kNbLinearization));

@@ -85,9 +85,9 @@ bool EndFitting::isTorqueCorrectionValid() const
 
 bool EndFitting::operator==(const EndFitting& o) const
 {
-    return isEqualWithTolerance(rTorqueCorrection, o.rTorqueCorrection, 1e-7) && sDescription == o.sDescription &&
-           tEndFittingType == o.tEndFittingType && uiAngleCorrection == o.uiAngleCorrection &&
-           uiTagRFID == o.uiTagRFID;
+    return isEqualWithTolerance(rTorqueCorrection, o.rTorqueCorrection, 1e-7) &&
+           sDescription == o.sDescription && tEndFittingType == o.tEndFittingType &&
+           uiAngleCorrection == o.uiAngleCorrection && uiTagRFID == o.uiTagRFID;
 }
 
 void EndFitting::serializeAttributes(Serializer& s)

@@ -57,6 +57,9 @@ void MaintenanceAlarm::unserializeAttributes(Serializer& s)
 std::string MaintenanceAlarm::dump() const
 {
     RecordDump d("");
-    d.add("Date", Date).add("sText", sText).add("uiPartialCounter", uiPartialCounter).add("uiThreshold", uiThreshold);
+    d.add("Date", Date)
+        .add("sText", sText)
+        .add("uiPartialCounter", uiPartialCounter)
+        .add("uiThreshold", uiThreshold);
     return d.str();
 }

@@ -4,7 +4,6 @@
 #include "RecordDump.h"
 #include "Serializer.h"
 
-
 namespace
 {
 const char* const kFile = "MotorParameters";
@@ -31,14 +30,15 @@ double MotorParameters::getFullSpeed() const
 bool MotorParameters::operator==(const MotorParameters& o) const
 {
     // A field that is not a number is never equal (plain == already says so).
-    return angleSensorDelay == o.angleSensorDelay && fRConst == o.fRConst && getFullSpeed() == o.getFullSpeed() &&
-           iDIGain == o.iDIGain && iDPGain == o.iDPGain && iQIGain == o.iQIGain && iQPGain == o.iQPGain &&
-           iQSetLimit == o.iQSetLimit && posControllerLimit == o.posControllerLimit && posIGain == o.posIGain &&
-           posPGain == o.posPGain && psiM == o.psiM && pulseAngularShift == o.pulseAngularShift &&
-           pulseBackwardPower == o.pulseBackwardPower && pulseForcedReverseDelay == o.pulseForcedReverseDelay &&
-           pulseFullSpeed == o.pulseFullSpeed && pulseFullSpeedLowVoltage == o.pulseFullSpeedLowVoltage &&
-           pulseModeCapable == o.pulseModeCapable && pulsePeriod == o.pulsePeriod &&
-           pulsePrevailingAngularShift == o.pulsePrevailingAngularShift &&
+    return angleSensorDelay == o.angleSensorDelay && fRConst == o.fRConst &&
+           getFullSpeed() == o.getFullSpeed() && iDIGain == o.iDIGain && iDPGain == o.iDPGain &&
+           iQIGain == o.iQIGain && iQPGain == o.iQPGain && iQSetLimit == o.iQSetLimit &&
+           posControllerLimit == o.posControllerLimit && posIGain == o.posIGain && posPGain == o.posPGain &&
+           psiM == o.psiM && pulseAngularShift == o.pulseAngularShift &&
+           pulseBackwardPower == o.pulseBackwardPower &&
+           pulseForcedReverseDelay == o.pulseForcedReverseDelay && pulseFullSpeed == o.pulseFullSpeed &&
+           pulseFullSpeedLowVoltage == o.pulseFullSpeedLowVoltage && pulseModeCapable == o.pulseModeCapable &&
+           pulsePeriod == o.pulsePeriod && pulsePrevailingAngularShift == o.pulsePrevailingAngularShift &&
            pulsePrevailingBackwardPower == o.pulsePrevailingBackwardPower && rConst == o.rConst &&
            revision == o.revision && revisionMinor == o.revisionMinor && rotorInertia == o.rotorInertia &&
            speedControllerLimit == o.speedControllerLimit && speedDGain == o.speedDGain &&
@@ -50,12 +50,32 @@ bool MotorParameters::operator==(const MotorParameters& o) const
 
 std::array<double*, MotorParameters::kBlockDoubles> MotorParameters::blockDoubles()
 {
-    return {&posPGain,    &posIGain,    &posControllerLimit, &speedPGain,    &speedIGain,
-                   &speedDGain,  &rotorInertia, &speedControllerLimit, &iQSetLimit,   &iQPGain,
-                   &iQIGain,     &psiM,        &rConst,             &fRConst,       &uQOutputLimit,
-                   &iDPGain,     &iDIGain,     &uDDecoup,           &uDOutputLimit, &angleSensorDelay,
-                   &torquePGain, &torqueIGain, &torqueDGain,        &torqueControllerLimit,
-                   &tuneCurrent, &fullSpeed};
+    return {&posPGain,
+            &posIGain,
+            &posControllerLimit,
+            &speedPGain,
+            &speedIGain,
+            &speedDGain,
+            &rotorInertia,
+            &speedControllerLimit,
+            &iQSetLimit,
+            &iQPGain,
+            &iQIGain,
+            &psiM,
+            &rConst,
+            &fRConst,
+            &uQOutputLimit,
+            &iDPGain,
+            &iDIGain,
+            &uDDecoup,
+            &uDOutputLimit,
+            &angleSensorDelay,
+            &torquePGain,
+            &torqueIGain,
+            &torqueDGain,
+            &torqueControllerLimit,
+            &tuneCurrent,
+            &fullSpeed};
 }
 
 void MotorParameters::toBlock(RhpBinary& block) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordAccessors.h"
 #include "RhpBinary.h"
 #include "SerializableCompatiblePersistentItem.h"
 
@@ -39,54 +40,42 @@ public:
 
     std::string dump() const;
 
-#define OVIK_MOTOR_DOUBLE(name, cap)                                                                         \
-    double get##cap() const { return name; }                                                                 \
-    void set##cap(double v) { name = v; }
-#define OVIK_MOTOR_U32(name, cap)                                                                            \
-    std::uint32_t get##cap() const { return name; }                                                          \
-    void set##cap(std::uint32_t v) { name = v; }
-#define OVIK_MOTOR_U16(name, cap)                                                                            \
-    std::uint16_t get##cap() const { return name; }                                                          \
-    void set##cap(std::uint16_t v) { name = v; }
-    OVIK_MOTOR_DOUBLE(angleSensorDelay, AngleSensorDelay)
-    OVIK_MOTOR_DOUBLE(fRConst, FRConst)
-    OVIK_MOTOR_DOUBLE(iDIGain, IDIGain)
-    OVIK_MOTOR_DOUBLE(iDPGain, IDPGain)
-    OVIK_MOTOR_DOUBLE(iQIGain, IQIGain)
-    OVIK_MOTOR_DOUBLE(iQPGain, IQPGain)
-    OVIK_MOTOR_DOUBLE(iQSetLimit, IQSetLimit)
-    OVIK_MOTOR_DOUBLE(posControllerLimit, PosControllerLimit)
-    OVIK_MOTOR_DOUBLE(posIGain, PosIGain)
-    OVIK_MOTOR_DOUBLE(posPGain, PosPGain)
-    OVIK_MOTOR_DOUBLE(psiM, PsiM)
-    OVIK_MOTOR_DOUBLE(pulseAngularShift, PulseAngularShift)
-    OVIK_MOTOR_DOUBLE(pulseBackwardPower, PulseBackwardPower)
-    OVIK_MOTOR_U32(pulseForcedReverseDelay, PulseForcedReverseDelay)
-    OVIK_MOTOR_U32(pulseFullSpeed, PulseFullSpeed)
-    OVIK_MOTOR_U32(pulseFullSpeedLowVoltage, PulseFullSpeedLowVoltage)
-    OVIK_MOTOR_U32(pulseModeCapable, PulseModeCapable)
-    OVIK_MOTOR_U32(pulsePeriod, PulsePeriod)
-    OVIK_MOTOR_DOUBLE(pulsePrevailingAngularShift, PulsePrevailingAngularShift)
-    OVIK_MOTOR_DOUBLE(pulsePrevailingBackwardPower, PulsePrevailingBackwardPower)
-    OVIK_MOTOR_DOUBLE(rConst, RConst)
-    OVIK_MOTOR_U16(revision, Revision)
-    OVIK_MOTOR_U16(revisionMinor, RevisionMinor)
-    OVIK_MOTOR_DOUBLE(rotorInertia, RotorInertia)
-    OVIK_MOTOR_DOUBLE(speedControllerLimit, SpeedControllerLimit)
-    OVIK_MOTOR_DOUBLE(speedDGain, SpeedDGain)
-    OVIK_MOTOR_DOUBLE(speedIGain, SpeedIGain)
-    OVIK_MOTOR_DOUBLE(speedPGain, SpeedPGain)
-    OVIK_MOTOR_DOUBLE(torqueControllerLimit, TorqueControllerLimit)
-    OVIK_MOTOR_DOUBLE(torqueDGain, TorqueDGain)
-    OVIK_MOTOR_DOUBLE(torqueIGain, TorqueIGain)
-    OVIK_MOTOR_DOUBLE(torquePGain, TorquePGain)
-    OVIK_MOTOR_DOUBLE(tuneCurrent, TuneCurrent)
-    OVIK_MOTOR_DOUBLE(uDDecoup, UDDecoup)
-    OVIK_MOTOR_DOUBLE(uDOutputLimit, UDOutputLimit)
-    OVIK_MOTOR_DOUBLE(uQOutputLimit, UQOutputLimit)
-#undef OVIK_MOTOR_DOUBLE
-#undef OVIK_MOTOR_U32
-#undef OVIK_MOTOR_U16
+    OVIK_VALUE_ACCESSORS(double, angleSensorDelay, AngleSensorDelay)
+    OVIK_VALUE_ACCESSORS(double, fRConst, FRConst)
+    OVIK_VALUE_ACCESSORS(double, iDIGain, IDIGain)
+    OVIK_VALUE_ACCESSORS(double, iDPGain, IDPGain)
+    OVIK_VALUE_ACCESSORS(double, iQIGain, IQIGain)
+    OVIK_VALUE_ACCESSORS(double, iQPGain, IQPGain)
+    OVIK_VALUE_ACCESSORS(double, iQSetLimit, IQSetLimit)
+    OVIK_VALUE_ACCESSORS(double, posControllerLimit, PosControllerLimit)
+    OVIK_VALUE_ACCESSORS(double, posIGain, PosIGain)
+    OVIK_VALUE_ACCESSORS(double, posPGain, PosPGain)
+    OVIK_VALUE_ACCESSORS(double, psiM, PsiM)
+    OVIK_VALUE_ACCESSORS(double, pulseAngularShift, PulseAngularShift)
+    OVIK_VALUE_ACCESSORS(double, pulseBackwardPower, PulseBackwardPower)
+    OVIK_VALUE_ACCESSORS(std::uint32_t, pulseForcedReverseDelay, PulseForcedReverseDelay)
+    OVIK_VALUE_ACCESSORS(std::uint32_t, pulseFullSpeed, PulseFullSpeed)
+    OVIK_VALUE_ACCESSORS(std::uint32_t, pulseFullSpeedLowVoltage, PulseFullSpeedLowVoltage)
+    OVIK_VALUE_ACCESSORS(std::uint32_t, pulseModeCapable, PulseModeCapable)
+    OVIK_VALUE_ACCESSORS(std::uint32_t, pulsePeriod, PulsePeriod)
+    OVIK_VALUE_ACCESSORS(double, pulsePrevailingAngularShift, PulsePrevailingAngularShift)
+    OVIK_VALUE_ACCESSORS(double, pulsePrevailingBackwardPower, PulsePrevailingBackwardPower)
+    OVIK_VALUE_ACCESSORS(double, rConst, RConst)
+    OVIK_VALUE_ACCESSORS(std::uint16_t, revision, Revision)
+    OVIK_VALUE_ACCESSORS(std::uint16_t, revisionMinor, RevisionMinor)
+    OVIK_VALUE_ACCESSORS(double, rotorInertia, RotorInertia)
+    OVIK_VALUE_ACCESSORS(double, speedControllerLimit, SpeedControllerLimit)
+    OVIK_VALUE_ACCESSORS(double, speedDGain, SpeedDGain)
+    OVIK_VALUE_ACCESSORS(double, speedIGain, SpeedIGain)
+    OVIK_VALUE_ACCESSORS(double, speedPGain, SpeedPGain)
+    OVIK_VALUE_ACCESSORS(double, torqueControllerLimit, TorqueControllerLimit)
+    OVIK_VALUE_ACCESSORS(double, torqueDGain, TorqueDGain)
+    OVIK_VALUE_ACCESSORS(double, torqueIGain, TorqueIGain)
+    OVIK_VALUE_ACCESSORS(double, torquePGain, TorquePGain)
+    OVIK_VALUE_ACCESSORS(double, tuneCurrent, TuneCurrent)
+    OVIK_VALUE_ACCESSORS(double, uDDecoup, UDDecoup)
+    OVIK_VALUE_ACCESSORS(double, uDOutputLimit, UDOutputLimit)
+    OVIK_VALUE_ACCESSORS(double, uQOutputLimit, UQOutputLimit)
 
 private:
     // The 26 singles of the block, offsets 4 to 104.

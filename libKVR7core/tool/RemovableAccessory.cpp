@@ -149,7 +149,8 @@ void RemovableAccessory::writeDescription(std::string& text)
 {
     text += "\t\t\t<GUID>" + getSGUID() + "</GUID>\n";
     text += "\t\t\t<description>" + sDescription + "</description>\n";
-    text += "\t\t\t<last_change_date>" + std::to_string(static_cast<std::uint32_t>(tLastChangeDate.getSeconds())) +
+    text += "\t\t\t<last_change_date>" +
+            std::to_string(static_cast<std::uint32_t>(tLastChangeDate.getSeconds())) +
             "</last_change_date>\n";
 }
 

@@ -41,9 +41,12 @@ RemovableAccessoryForBT::RemovableAccessoryForBT(const ToolParameters& tool) : R
     {
         const bool ownTubeNut = c.getIsToolEquippedOfATubeNut();
         const bool accessoryTubeNut = a && a->getBIsTubeNutAccessory();
-        setUiReindexMaxTorque(ownTubeNut ? static_cast<std::int32_t>(c.getUiIndexTorque())
-                                         : accessoryTubeNut ? a->getUiReindexMaxTorque() : 0);
-        setRReindexMaxSpeed(ownTubeNut ? c.getRIndexSpeed() : accessoryTubeNut ? a->getRReindexMaxSpeed() : 0.0);
+        setUiReindexMaxTorque(ownTubeNut         ? static_cast<std::int32_t>(c.getUiIndexTorque())
+                              : accessoryTubeNut ? a->getUiReindexMaxTorque()
+                                                 : 0);
+        setRReindexMaxSpeed(ownTubeNut         ? c.getRIndexSpeed()
+                            : accessoryTubeNut ? a->getRReindexMaxSpeed()
+                                               : 0.0);
     }
 }
 
@@ -55,7 +58,8 @@ void RemovableAccessoryForBT::generateUniqueIdentifierDependingTool()
     RhpBinary block;
     if (!copy.serialize(block, 1, "", ""))
     {
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "generateUniqueIdentifierDependingTool", "serialization error !");
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "generateUniqueIdentifierDependingTool",
+                    "serialization error !");
         return;
     }
     sGUIDDependingTool = getUniqueIdentifier();

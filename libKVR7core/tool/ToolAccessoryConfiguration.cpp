@@ -37,14 +37,11 @@ std::uint16_t* ToolAccessoryConfiguration::getAccessoriesConfigurationBits(std::
 {
     words[0] = 0;
     words[1] = 0;
-    const bool word0[] = {isToolEquippedOfAFrontLight,
-                          isToolEquippedOfADisplayAndSelector,
-                          isToolEquippedOfABarcodeReader,
-                          isToolEquippedOfAIODevice,
-                          isToolEquippedOfATorqueMultiplier,
-                          isToolEquippedOfAExternalTorqueAndAngleTransducer,
-                          isToolEquippedOfATubeNut,
-                          isToolEquippedOfACrowfoot};
+    const bool word0[] = {
+        isToolEquippedOfAFrontLight,       isToolEquippedOfADisplayAndSelector,
+        isToolEquippedOfABarcodeReader,    isToolEquippedOfAIODevice,
+        isToolEquippedOfATorqueMultiplier, isToolEquippedOfAExternalTorqueAndAngleTransducer,
+        isToolEquippedOfATubeNut,          isToolEquippedOfACrowfoot};
     for (unsigned int bit = 0; bit < 8; ++bit)
         if (word0[bit])
             words[0] = static_cast<std::uint16_t>(words[0] | (1u << bit));
@@ -57,16 +54,11 @@ std::uint16_t* ToolAccessoryConfiguration::getAccessoriesConfigurationBits(std::
 
 void ToolAccessoryConfiguration::setFromAccessoriesConfigurationBits(const std::uint16_t words[2])
 {
-    bool* word0[] = {&isToolEquippedOfAFrontLight,
-                     &isToolEquippedOfADisplayAndSelector,
-                     &isToolEquippedOfABarcodeReader,
-                     &isToolEquippedOfAIODevice,
-                     &isToolEquippedOfATorqueMultiplier,
-                     &isToolEquippedOfAExternalTorqueAndAngleTransducer,
-                     &isToolEquippedOfATubeNut,
-                     &isToolEquippedOfACrowfoot,
-                     &isToolEquippedOfAAccelerometer,
-                     &isToolEquippedOfAFan};
+    bool* word0[] = {&isToolEquippedOfAFrontLight,       &isToolEquippedOfADisplayAndSelector,
+                     &isToolEquippedOfABarcodeReader,    &isToolEquippedOfAIODevice,
+                     &isToolEquippedOfATorqueMultiplier, &isToolEquippedOfAExternalTorqueAndAngleTransducer,
+                     &isToolEquippedOfATubeNut,          &isToolEquippedOfACrowfoot,
+                     &isToolEquippedOfAAccelerometer,    &isToolEquippedOfAFan};
     for (unsigned int bit = 0; bit < 10; ++bit)
         *word0[bit] = (words[0] & (1u << bit)) != 0;
     isToolEquippedOfAUWBTracker = (words[1] & 1u) != 0;
@@ -134,7 +126,8 @@ std::string ToolAccessoryConfiguration::dump() const
         .add("isToolEquippedOfABarcodeReader", isToolEquippedOfABarcodeReader)
         .add("isToolEquippedOfACrowfoot", isToolEquippedOfACrowfoot)
         .add("isToolEquippedOfADisplayAndSelector", isToolEquippedOfADisplayAndSelector)
-        .add("isToolEquippedOfAExternalTorqueAndAngleTransducer", isToolEquippedOfAExternalTorqueAndAngleTransducer)
+        .add("isToolEquippedOfAExternalTorqueAndAngleTransducer",
+             isToolEquippedOfAExternalTorqueAndAngleTransducer)
         .add("isToolEquippedOfAFan", isToolEquippedOfAFan)
         .add("isToolEquippedOfAFrontLight", isToolEquippedOfAFrontLight)
         .add("isToolEquippedOfAGyroscope", isToolEquippedOfAGyroscope)

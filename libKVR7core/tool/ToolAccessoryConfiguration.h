@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordAccessors.h"
 #include "SerializableCompatiblePersistentItem.h"
 
 #include <cstdint>
@@ -35,25 +36,21 @@ public:
 
     std::string dump() const;
 
-#define OVIK_ACCESSORY_FLAG(name, cap)                                                                       \
-    bool get##cap() const { return name; }                                                                   \
-    void set##cap(bool v) { name = v; }
-    OVIK_ACCESSORY_FLAG(bInverterModule, BInverterModule)
-    OVIK_ACCESSORY_FLAG(isToolEquippedOfAAccelerometer, IsToolEquippedOfAAccelerometer)
-    OVIK_ACCESSORY_FLAG(isToolEquippedOfABarcodeReader, IsToolEquippedOfABarcodeReader)
-    OVIK_ACCESSORY_FLAG(isToolEquippedOfACrowfoot, IsToolEquippedOfACrowfoot)
-    OVIK_ACCESSORY_FLAG(isToolEquippedOfADisplayAndSelector, IsToolEquippedOfADisplayAndSelector)
-    OVIK_ACCESSORY_FLAG(isToolEquippedOfAExternalTorqueAndAngleTransducer,
-                        IsToolEquippedOfAExternalTorqueAndAngleTransducer)
-    OVIK_ACCESSORY_FLAG(isToolEquippedOfAFan, IsToolEquippedOfAFan)
-    OVIK_ACCESSORY_FLAG(isToolEquippedOfAFrontLight, IsToolEquippedOfAFrontLight)
-    OVIK_ACCESSORY_FLAG(isToolEquippedOfAGyroscope, IsToolEquippedOfAGyroscope)
-    OVIK_ACCESSORY_FLAG(isToolEquippedOfAIODevice, IsToolEquippedOfAIODevice)
-    OVIK_ACCESSORY_FLAG(isToolEquippedOfAQRRFID, IsToolEquippedOfAQRRFID)
-    OVIK_ACCESSORY_FLAG(isToolEquippedOfATorqueMultiplier, IsToolEquippedOfATorqueMultiplier)
-    OVIK_ACCESSORY_FLAG(isToolEquippedOfATubeNut, IsToolEquippedOfATubeNut)
-    OVIK_ACCESSORY_FLAG(isToolEquippedOfAUWBTracker, IsToolEquippedOfAUWBTracker)
-#undef OVIK_ACCESSORY_FLAG
+    OVIK_VALUE_ACCESSORS(bool, bInverterModule, BInverterModule)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfAAccelerometer, IsToolEquippedOfAAccelerometer)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfABarcodeReader, IsToolEquippedOfABarcodeReader)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfACrowfoot, IsToolEquippedOfACrowfoot)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfADisplayAndSelector, IsToolEquippedOfADisplayAndSelector)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfAExternalTorqueAndAngleTransducer,
+                         IsToolEquippedOfAExternalTorqueAndAngleTransducer)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfAFan, IsToolEquippedOfAFan)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfAFrontLight, IsToolEquippedOfAFrontLight)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfAGyroscope, IsToolEquippedOfAGyroscope)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfAIODevice, IsToolEquippedOfAIODevice)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfAQRRFID, IsToolEquippedOfAQRRFID)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfATorqueMultiplier, IsToolEquippedOfATorqueMultiplier)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfATubeNut, IsToolEquippedOfATubeNut)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfAUWBTracker, IsToolEquippedOfAUWBTracker)
     double getREfficiencyCoeff() const { return rEfficiencyCoeff; }
     void setREfficiencyCoeff(double v) { rEfficiencyCoeff = v; }
     double getRGearRatio() const { return rGearRatio; }

@@ -51,7 +51,10 @@ public:
     // without a pulse acceleration limit.
     double getPulseAcceleration() const;
     // False (logged, nothing changed) for a block shorter than the layout.
-    bool setMotorParametersFromBlock(const RhpBinary& block) { return itsMotorParameters.setFromBlock(block); }
+    bool setMotorParametersFromBlock(const RhpBinary& block)
+    {
+        return itsMotorParameters.setFromBlock(block);
+    }
 
     MotorParameters* getItsMotorParameters() { return &itsMotorParameters; }
     const MotorParameters* getItsMotorParameters() const { return &itsMotorParameters; }

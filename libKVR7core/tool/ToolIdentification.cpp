@@ -1,30 +1,10 @@
 #include "ToolIdentification.h"
 
+#include "DottedNumbers.h"
 #include "RecordDump.h"
 #include "Serializer.h"
 
-#include <cstdlib>
-#include <sstream>
 #include <vector>
-
-namespace
-{
-// The first 100 characters of text cut at dots (empty pieces skipped), each
-// piece as its leading decimal digits, 0 when there are none.
-std::vector<std::uint16_t> dottedNumbers(const std::string& text, std::size_t count)
-{
-    std::vector<std::uint16_t> numbers;
-    std::istringstream pieces(text.substr(0, 100));
-    std::string piece;
-    while (numbers.size() < count && std::getline(pieces, piece, '.'))
-    {
-        if (piece.empty())
-            continue;
-        numbers.push_back(static_cast<std::uint16_t>(std::strtol(piece.c_str(), nullptr, 10)));
-    }
-    return numbers;
-}
-} // namespace
 
 ToolIdentification::ToolIdentification() = default;
 
@@ -110,7 +90,8 @@ void ToolIdentification::unserializeAttributes(Serializer& s)
 
 void ToolIdentification::setApplicationVersionText(const std::string& text)
 {
-    std::uint16_t* outputs[] = {&usApplicationVersion, &usApplicationRevision, &usApplicationBuild, &usRCnumber};
+    std::uint16_t* outputs[] = {&usApplicationVersion, &usApplicationRevision, &usApplicationBuild,
+                                &usRCnumber};
     const std::vector<std::uint16_t> numbers = dottedNumbers(text, 4);
     for (std::size_t i = 0; i < 4; ++i)
         *outputs[i] = i < numbers.size() ? numbers[i] : 0;

@@ -9,7 +9,8 @@ bool ToolLights::operator==(const ToolLights& o) const
            uiPWMRatioForFrontGreenLed == o.uiPWMRatioForFrontGreenLed &&
            uiPWMRatioForFrontRedLed == o.uiPWMRatioForFrontRedLed &&
            uiPWMRatioForGreenLed == o.uiPWMRatioForGreenLed && uiPWMRatioForRedLed == o.uiPWMRatioForRedLed &&
-           uiPWMRatioForWhiteLed == o.uiPWMRatioForWhiteLed && uiPWMRatioForYellowLed == o.uiPWMRatioForYellowLed;
+           uiPWMRatioForWhiteLed == o.uiPWMRatioForWhiteLed &&
+           uiPWMRatioForYellowLed == o.uiPWMRatioForYellowLed;
 }
 
 void ToolLights::serializeAttributes(Serializer& s)

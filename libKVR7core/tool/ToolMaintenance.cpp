@@ -130,6 +130,7 @@ std::string ToolMaintenance::dump() const
         .add("usConsumedLifeTimeForTorqueTransducer", usConsumedLifeTimeForTorqueTransducer)
         .add("WarrantyDate", WarrantyDate);
     for (unsigned int i = 0; i < kNbAlarms; ++i)
-        d.append("MaintenanceAlarm number " + std::to_string(i) + " :\n").append(itsMaintenanceAlarm[i].dump());
+        d.append("MaintenanceAlarm number " + std::to_string(i) + " :\n")
+            .append(itsMaintenanceAlarm[i].dump());
     return d.str();
 }

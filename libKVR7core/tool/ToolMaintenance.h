@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MaintenanceAlarm.h"
+#include "RecordAccessors.h"
 #include "SerializableCompatiblePersistentItem.h"
 #include "TimeValue.h"
 
@@ -39,23 +40,23 @@ public:
 
     TimeValue& getWarrantyDate() { return WarrantyDate; }
     const TimeValue& getWarrantyDate() const { return WarrantyDate; }
-#define OVIK_COUNTER(type, name, cap)                                                                        \
-    type get##cap() const { return name; }                                                                   \
-    void set##cap(type v) { name = v; }
-    OVIK_COUNTER(std::uint32_t, uiMaxNumberUpdates, UiMaxNumberUpdates)
-    OVIK_COUNTER(std::uint32_t, uiNumberOfPulses, UiNumberOfPulses)
-    OVIK_COUNTER(std::uint32_t, uiNumberOfTights, UiNumberOfTights)
-    OVIK_COUNTER(std::uint32_t, uiTorqueMaxCounter, UiTorqueMaxCounter)
-    OVIK_COUNTER(std::uint32_t, uiTorqueNominalCounter, UiTorqueNominalCounter)
-    OVIK_COUNTER(std::uint32_t, uiValidatedLifeTimeForAngleHead, UiValidatedLifeTimeForAngleHead)
-    OVIK_COUNTER(std::uint32_t, uiValidatedLifeTimeForElectricMotor, UiValidatedLifeTimeForElectricMotor)
-    OVIK_COUNTER(std::uint32_t, uiValidatedLifeTimeForGearBox, UiValidatedLifeTimeForGearBox)
-    OVIK_COUNTER(std::uint32_t, uiValidatedLifeTimeForTorqueTransducer, UiValidatedLifeTimeForTorqueTransducer)
-    OVIK_COUNTER(std::uint16_t, usConsumedLifeTimeForAngleHead, UsConsumedLifeTimeForAngleHead)
-    OVIK_COUNTER(std::uint16_t, usConsumedLifeTimeForElectricMotor, UsConsumedLifeTimeForElectricMotor)
-    OVIK_COUNTER(std::uint16_t, usConsumedLifeTimeForGearBox, UsConsumedLifeTimeForGearBox)
-    OVIK_COUNTER(std::uint16_t, usConsumedLifeTimeForTorqueTransducer, UsConsumedLifeTimeForTorqueTransducer)
-#undef OVIK_COUNTER
+    OVIK_VALUE_ACCESSORS(std::uint32_t, uiMaxNumberUpdates, UiMaxNumberUpdates)
+    OVIK_VALUE_ACCESSORS(std::uint32_t, uiNumberOfPulses, UiNumberOfPulses)
+    OVIK_VALUE_ACCESSORS(std::uint32_t, uiNumberOfTights, UiNumberOfTights)
+    OVIK_VALUE_ACCESSORS(std::uint32_t, uiTorqueMaxCounter, UiTorqueMaxCounter)
+    OVIK_VALUE_ACCESSORS(std::uint32_t, uiTorqueNominalCounter, UiTorqueNominalCounter)
+    OVIK_VALUE_ACCESSORS(std::uint32_t, uiValidatedLifeTimeForAngleHead, UiValidatedLifeTimeForAngleHead)
+    OVIK_VALUE_ACCESSORS(std::uint32_t, uiValidatedLifeTimeForElectricMotor,
+                         UiValidatedLifeTimeForElectricMotor)
+    OVIK_VALUE_ACCESSORS(std::uint32_t, uiValidatedLifeTimeForGearBox, UiValidatedLifeTimeForGearBox)
+    OVIK_VALUE_ACCESSORS(std::uint32_t, uiValidatedLifeTimeForTorqueTransducer,
+                         UiValidatedLifeTimeForTorqueTransducer)
+    OVIK_VALUE_ACCESSORS(std::uint16_t, usConsumedLifeTimeForAngleHead, UsConsumedLifeTimeForAngleHead)
+    OVIK_VALUE_ACCESSORS(std::uint16_t, usConsumedLifeTimeForElectricMotor,
+                         UsConsumedLifeTimeForElectricMotor)
+    OVIK_VALUE_ACCESSORS(std::uint16_t, usConsumedLifeTimeForGearBox, UsConsumedLifeTimeForGearBox)
+    OVIK_VALUE_ACCESSORS(std::uint16_t, usConsumedLifeTimeForTorqueTransducer,
+                         UsConsumedLifeTimeForTorqueTransducer)
 
 private:
     TimeValue WarrantyDate;

@@ -310,6 +310,29 @@ void ToolParameters::merge(const std::vector<ToolParameters>& list)
     if (keptAccessory)
         itsRemovableAccessory = std::make_unique<RemovableAccessory>(*keptAccessory);
     itsToolAccessoryConfiguration.setIsToolEquippedOfAGyroscope(gyroscope);
+    // The smallest limits are already at the output; the accessories kept for
+    // the angle steps would apply once more, so the limits are held on the
+    // tool side of them.
+    if (keptConfiguration || keptAccessory)
+    {
+        const double torqueScale = outputTorqueScale();
+        if (torqueScale != 0.0)
+            itsToolCharacteristics.setRToolMaximumTorque(torque / torqueScale);
+        itsToolCharacteristics.setRToolMaximumSpeed(speed * outputGearRatio(true));
+    }
+}
+
+double ToolParameters::outputTorqueScale() const
+{
+    double scale = 1.0;
+    if (hasOutputAccessory())
+        scale = itsToolAccessoryConfiguration.getRGearRatio() *
+                itsToolAccessoryConfiguration.getREfficiencyCoeff();
+    if (itsRemovableAccessory)
+        return scale * itsRemovableAccessory->getRGearRatio() *
+               std::min(itsRemovableAccessory->getRCalibrationValueCoeff(),
+                        itsRemovableAccessory->getREfficiencyCoeff());
+    return outputTorqueScaling(scale);
 }
 
 std::string ToolParameters::dump() const
@@ -333,8 +356,8 @@ std::string ToolParameters::dump() const
     else
         d.append("No additional sensor connected\n");
     if (itsEndFitting)
-        d.append("End Fitting Id:" + std::to_string(static_cast<std::int32_t>(itsEndFitting->getUiTagRFID())) +
-                 " \n");
+        d.append("End Fitting Id:" +
+                 std::to_string(static_cast<std::int32_t>(itsEndFitting->getUiTagRFID())) + " \n");
     else
         d.append("No End Fitting\n");
     return d.str();
@@ -517,7 +540,8 @@ std::uint32_t ToolParameters::getTPMCurrent(double amperes) const
 
 std::int32_t ToolParameters::getTPMTime(double seconds) const
 {
-    return boundedCast<std::int32_t>(roundToPrecision(seconds * (isBatteryTool() ? kTimeBattery : kTimeCabled), 0));
+    return boundedCast<std::int32_t>(
+        roundToPrecision(seconds * (isBatteryTool() ? kTimeBattery : kTimeCabled), 0));
 }
 
 std::int32_t ToolParameters::getTPMCalibrationValue(int n) const
@@ -540,7 +564,8 @@ std::int32_t ToolParameters::getTPMAcceleration(double x) const
     }
     if (isBatteryTool())
         return boundedCast<std::int32_t>(roundToPrecision(g * x, 0));
-    const std::int32_t steps = boundedCast<std::int32_t>(roundToPrecision(g * x * 8192 * 65536 / 30000000, 0));
+    const std::int32_t steps =
+        boundedCast<std::int32_t>(roundToPrecision(g * x * 8192 * 65536 / 30000000, 0));
     // The limit read from the tool is computed after reading a document; a
     // tool filled field by field has none stored, so it is taken from the
     // current records.
@@ -598,7 +623,8 @@ double ToolParameters::getITMAngle(int raw) const
     const double g = overallGearRatio();
     if (g == 0.0)
     {
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "ToolParameters::getITMAngle", " rGearRatio set to 0 : getITMAngle return 0 !");
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "ToolParameters::getITMAngle",
+                    " rGearRatio set to 0 : getITMAngle return 0 !");
         return 0.0;
     }
     return raw * 360.0 / g / (isBatteryTool() ? kAngleBattery : kAngleCabled);
@@ -646,7 +672,8 @@ double ToolParameters::getITMOffset(int raw, int n) const
     const double gain = transducer->getAmplifierGain(battery);
     if (gain == 0.0)
     {
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "ToolParameters::getITMOffset", "Amplifier gain set to 0 : getITMOffset return 0 !");
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "ToolParameters::getITMOffset",
+                    "Amplifier gain set to 0 : getITMOffset return 0 !");
         return 0.0;
     }
     return battery ? raw * 1.220703125 / gain : (raw - 2048) / 1.2412121212121212 / gain;
@@ -657,7 +684,8 @@ double ToolParameters::outputTorqueLimit(double x) const
     if (hasOutputAccessory())
     {
         x = std::min(x, itsToolAccessoryConfiguration.getRMaxTorque());
-        x = itsToolAccessoryConfiguration.getRGearRatio() * (itsToolAccessoryConfiguration.getREfficiencyCoeff() * x);
+        x = itsToolAccessoryConfiguration.getRGearRatio() *
+            (itsToolAccessoryConfiguration.getREfficiencyCoeff() * x);
     }
     if (itsRemovableAccessory)
     {

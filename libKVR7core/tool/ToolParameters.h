@@ -73,7 +73,10 @@ public:
     ToolMaintenance* getItsToolMaintenance() { return &itsToolMaintenance; }
     const ToolMaintenance* getItsToolMaintenance() const { return &itsToolMaintenance; }
     ToolTriggerConfiguration* getItsToolTriggerConfiguration() { return &itsToolTriggerConfiguration; }
-    const ToolTriggerConfiguration* getItsToolTriggerConfiguration() const { return &itsToolTriggerConfiguration; }
+    const ToolTriggerConfiguration* getItsToolTriggerConfiguration() const
+    {
+        return &itsToolTriggerConfiguration;
+    }
     TorqueConfiguration* getItsTorqueConfiguration() { return &itsTorqueConfiguration; }
     const TorqueConfiguration* getItsTorqueConfiguration() const { return &itsTorqueConfiguration; }
     VoltageSupervision* getItsVoltageSupervision() { return &itsVoltageSupervision; }
@@ -107,7 +110,10 @@ public:
 
     unsigned int getNbMaintenanceAlarms() const { return ToolMaintenance::kNbAlarms; }
     // Alarm n of the maintenance record for n up to 2, else null.
-    MaintenanceAlarm* getMaintenanceAlarm(unsigned int n) { return itsToolMaintenance.getItsMaintenanceAlarm(n); }
+    MaintenanceAlarm* getMaintenanceAlarm(unsigned int n)
+    {
+        return itsToolMaintenance.getItsMaintenanceAlarm(n);
+    }
 
     bool isBatteryTool() const { return itsToolCharacteristics.isBatteryFamily(); }
     bool isLumaspanTool() const { return itsToolCharacteristics.isLumaspanFamily(); }
@@ -117,7 +123,10 @@ public:
     bool isPulseTool() const { return itsToolCharacteristics.getIsPulseSupported(); }
     bool hasOutputAccessory() const { return itsToolAccessoryConfiguration.hasOutputAccessory(); }
     bool isTubeNutTool() const;
-    bool isToolEquippedOfACrowfoot() const { return itsToolAccessoryConfiguration.getIsToolEquippedOfACrowfoot(); }
+    bool isToolEquippedOfACrowfoot() const
+    {
+        return itsToolAccessoryConfiguration.getIsToolEquippedOfACrowfoot();
+    }
     bool isToolEquippedOfATorqueMultiplier() const
     {
         return itsToolAccessoryConfiguration.getIsToolEquippedOfATorqueMultiplier();
@@ -126,7 +135,10 @@ public:
     {
         return itsToolAccessoryConfiguration.getIsToolEquippedOfAUWBTracker();
     }
-    bool isToolEquippedOfAPushStart() const { return itsToolTriggerConfiguration.getIsToolEquippedOfAPushStart(); }
+    bool isToolEquippedOfAPushStart() const
+    {
+        return itsToolTriggerConfiguration.getIsToolEquippedOfAPushStart();
+    }
     // The torque coefficient differs from 1.0 (a NaN too).
     bool hasTorqueCoefficient() const { return !(rTorqueCoefficient == 1.0); }
     int getNbEmbeddedTorqueTransducers() const;
@@ -196,6 +208,8 @@ private:
     double outputGearRatio(bool forSpeed) const;
     double outputTorqueLimit(double x) const;
     double outputTorqueScaling(double x) const;
+    // The factor of the output torque limit, its clamps left out.
+    double outputTorqueScale() const;
     double tpmAngleUnrounded(double degrees) const;
     double torqueRateScale() const;
     // The limit of cabled accelerations from the current records; logs its

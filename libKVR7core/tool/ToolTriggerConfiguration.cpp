@@ -61,7 +61,8 @@ bool ToolTriggerConfiguration::isValid(std::int32_t triggerConfig) const
     case 5:
         return h && f;
     default:
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "ToolTriggerConfiguration::isValid", "Wrong switch case value");
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "ToolTriggerConfiguration::isValid",
+                    "Wrong switch case value");
         return false;
     }
 }

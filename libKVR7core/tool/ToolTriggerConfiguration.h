@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordAccessors.h"
 #include "SerializableCompatiblePersistentItem.h"
 
 #include <cstdint>
@@ -28,26 +29,21 @@ public:
 
     std::string dump() const;
 
-#define OVIK_TRIGGER_FLAG(name, cap)                                                                         \
-    bool get##cap() const { return name; }                                                                   \
-    void set##cap(bool v) { name = v; }
-#define OVIK_TRIGGER_VALUE(name, cap)                                                                        \
-    std::int32_t get##cap() const { return name; }                                                           \
-    void set##cap(std::int32_t v) { name = v; }
-    OVIK_TRIGGER_FLAG(isToolEquippedOfABistableReverse, IsToolEquippedOfABistableReverse)
-    OVIK_TRIGGER_FLAG(isToolEquippedOfAFrontTrigger, IsToolEquippedOfAFrontTrigger)
-    OVIK_TRIGGER_FLAG(isToolEquippedOfAHandleTrigger, IsToolEquippedOfAHandleTrigger)
-    OVIK_TRIGGER_FLAG(isToolEquippedOfAPushStart, IsToolEquippedOfAPushStart)
-    OVIK_TRIGGER_FLAG(isToolEquippedOfASafetyTriggerGuard, IsToolEquippedOfASafetyTriggerGuard)
-    OVIK_TRIGGER_VALUE(usMiddleCourseNegativeBistableThreshold, UsMiddleCourseNegativeBistableThreshold)
-    OVIK_TRIGGER_VALUE(usMiddleCourseNegativeThreshold, UsMiddleCourseNegativeThreshold)
-    OVIK_TRIGGER_VALUE(usMiddleCoursePositiveBistableThreshold, UsMiddleCoursePositiveBistableThreshold)
-    OVIK_TRIGGER_VALUE(usMiddleCoursePositiveThreshold, UsMiddleCoursePositiveThreshold)
-    OVIK_TRIGGER_VALUE(usMiddleCourseReleaseBistableHysteresis, UsMiddleCourseReleaseBistableHysteresis)
-    OVIK_TRIGGER_VALUE(usMiddleCourseReleaseHysteresis, UsMiddleCourseReleaseHysteresis)
-    OVIK_TRIGGER_VALUE(usToolWorkingMode, UsToolWorkingMode)
-#undef OVIK_TRIGGER_FLAG
-#undef OVIK_TRIGGER_VALUE
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfABistableReverse, IsToolEquippedOfABistableReverse)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfAFrontTrigger, IsToolEquippedOfAFrontTrigger)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfAHandleTrigger, IsToolEquippedOfAHandleTrigger)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfAPushStart, IsToolEquippedOfAPushStart)
+    OVIK_VALUE_ACCESSORS(bool, isToolEquippedOfASafetyTriggerGuard, IsToolEquippedOfASafetyTriggerGuard)
+    OVIK_VALUE_ACCESSORS(std::int32_t, usMiddleCourseNegativeBistableThreshold,
+                         UsMiddleCourseNegativeBistableThreshold)
+    OVIK_VALUE_ACCESSORS(std::int32_t, usMiddleCourseNegativeThreshold, UsMiddleCourseNegativeThreshold)
+    OVIK_VALUE_ACCESSORS(std::int32_t, usMiddleCoursePositiveBistableThreshold,
+                         UsMiddleCoursePositiveBistableThreshold)
+    OVIK_VALUE_ACCESSORS(std::int32_t, usMiddleCoursePositiveThreshold, UsMiddleCoursePositiveThreshold)
+    OVIK_VALUE_ACCESSORS(std::int32_t, usMiddleCourseReleaseBistableHysteresis,
+                         UsMiddleCourseReleaseBistableHysteresis)
+    OVIK_VALUE_ACCESSORS(std::int32_t, usMiddleCourseReleaseHysteresis, UsMiddleCourseReleaseHysteresis)
+    OVIK_VALUE_ACCESSORS(std::int32_t, usToolWorkingMode, UsToolWorkingMode)
 
 private:
     bool isToolEquippedOfABistableReverse = false;

@@ -94,15 +94,39 @@ public:
     bool readBinary(int i, const std::string& k, RhpBinary& v) override { return take(i, k, v); }
     bool readUInt8(int i, const std::string& k, std::uint8_t& v) override { return take(i, k, v); }
     bool readBoolArray(int i, const std::string& k, std::vector<bool>& v) override { return take(i, k, v); }
-    bool readTimeArray(int i, const std::string& k, std::vector<TimeValue>& v) override { return take(i, k, v); }
-    bool readUInt16Array(int i, const std::string& k, std::vector<std::uint16_t>& v) override { return take(i, k, v); }
-    bool readInt32Array(int i, const std::string& k, std::vector<std::int32_t>& v) override { return take(i, k, v); }
-    bool readUInt32Array(int i, const std::string& k, std::vector<std::uint32_t>& v) override { return take(i, k, v); }
+    bool readTimeArray(int i, const std::string& k, std::vector<TimeValue>& v) override
+    {
+        return take(i, k, v);
+    }
+    bool readUInt16Array(int i, const std::string& k, std::vector<std::uint16_t>& v) override
+    {
+        return take(i, k, v);
+    }
+    bool readInt32Array(int i, const std::string& k, std::vector<std::int32_t>& v) override
+    {
+        return take(i, k, v);
+    }
+    bool readUInt32Array(int i, const std::string& k, std::vector<std::uint32_t>& v) override
+    {
+        return take(i, k, v);
+    }
     bool readFloatArray(int i, const std::string& k, std::vector<float>& v) override { return take(i, k, v); }
-    bool readDoubleArray(int i, const std::string& k, std::vector<double>& v) override { return take(i, k, v); }
-    bool readTextArray(int i, const std::string& k, std::vector<std::string>& v) override { return take(i, k, v); }
-    bool readBinaryArray(int i, const std::string& k, std::vector<RhpBinary>& v) override { return take(i, k, v); }
-    bool readUInt8Array(int i, const std::string& k, std::vector<std::uint8_t>& v) override { return take(i, k, v); }
+    bool readDoubleArray(int i, const std::string& k, std::vector<double>& v) override
+    {
+        return take(i, k, v);
+    }
+    bool readTextArray(int i, const std::string& k, std::vector<std::string>& v) override
+    {
+        return take(i, k, v);
+    }
+    bool readBinaryArray(int i, const std::string& k, std::vector<RhpBinary>& v) override
+    {
+        return take(i, k, v);
+    }
+    bool readUInt8Array(int i, const std::string& k, std::vector<std::uint8_t>& v) override
+    {
+        return take(i, k, v);
+    }
 
     bool writeRelation(const std::string& role, Serializable* part) override
     {

@@ -26,8 +26,12 @@ TEST(AngleTransducer, DefaultsClearRoundTripAndDump)
     EXPECT_EQ(target.getUsMaxVectorLength(), 0);
     EXPECT_EQ(target.getUsCosineOffset(), 0);
     expectRoundTrip(a, target,
-                    {{1, "usCosineOffset"}, {2, "usCosineOffsetMax"}, {3, "usMaxVectorLength"},
-                     {4, "usMinVectorLength"}, {5, "usSineOffset"}, {6, "usSineOffsetMax"},
+                    {{1, "usCosineOffset"},
+                     {2, "usCosineOffsetMax"},
+                     {3, "usMaxVectorLength"},
+                     {4, "usMinVectorLength"},
+                     {5, "usSineOffset"},
+                     {6, "usSineOffsetMax"},
                      {7, "usUnitPerRevolution"}});
 }
 
@@ -39,9 +43,13 @@ TEST(ToolLights, RoundTripInIndexOrderAndDumpInItsOwnOrder)
     l.setUiPWMRatioForFrontRedLed(7);
     ToolLights target;
     expectRoundTrip(l, target,
-                    {{1, "uiPWMRatioForGreenLed"}, {2, "uiPWMRatioForRedLed"}, {3, "uiPWMRatioForWhiteLed"},
-                     {4, "uiPWMRatioForYellowLed"}, {5, "uiPWMRatioForBlueLed"},
-                     {6, "uiPWMRatioForFrontGreenLed"}, {7, "uiPWMRatioForFrontRedLed"}});
+                    {{1, "uiPWMRatioForGreenLed"},
+                     {2, "uiPWMRatioForRedLed"},
+                     {3, "uiPWMRatioForWhiteLed"},
+                     {4, "uiPWMRatioForYellowLed"},
+                     {5, "uiPWMRatioForBlueLed"},
+                     {6, "uiPWMRatioForFrontGreenLed"},
+                     {7, "uiPWMRatioForFrontRedLed"}});
     EXPECT_EQ(l.dump(), "ToolLights\n"
                         "  uiPWMRatioForBlueLed : 5\n"
                         "  uiPWMRatioForGreenLed : 1\n"
@@ -91,8 +99,11 @@ TEST(TemperatureSupervision, RoundTripAndDump)
     t.setRKLeak(0.25);
     TemperatureSupervision target;
     expectRoundTrip(t, target,
-                    {{1, "rHighMotorTempLimit"}, {2, "rHotMotorTempLimit"}, {3, "rTempAlarmReleaseLimit"},
-                     {4, "rKFill"}, {5, "rKLeak"}});
+                    {{1, "rHighMotorTempLimit"},
+                     {2, "rHotMotorTempLimit"},
+                     {3, "rTempAlarmReleaseLimit"},
+                     {4, "rKFill"},
+                     {5, "rKLeak"}});
     EXPECT_EQ(t.dump(), "TemperatureSupervision\n"
                         "  rHighMotorTempLimit : 80.5\n"
                         "  rHotMotorTempLimit : 0\n"
@@ -190,7 +201,8 @@ TEST(ToolAccessoryConfiguration, ToleranceOfTheRatiosAndTheOldIndexSpeedKey)
     c.unserializeAttributes(old);
     EXPECT_EQ(c.getRIndexSpeed(), 33.5);
     // The old key is read before the new one.
-    auto at = [&](const std::string& key) {
+    auto at = [&](const std::string& key)
+    {
         for (std::size_t i = 0; i < old.read.size(); ++i)
             if (old.read[i].second == key)
                 return i;

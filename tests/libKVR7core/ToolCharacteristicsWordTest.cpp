@@ -31,7 +31,8 @@ TEST(ToolCharacteristics, PulseAccelerationWithoutLimitIsZeroNotInfinite)
     c.getItsMotorParameters()->setPulseFullSpeed(3000);
     testing::internal::CaptureStdout();
     EXPECT_EQ(c.getPulseAcceleration(), 0.0);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("getPulseAcceleration return 0"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("getPulseAcceleration return 0"),
+              std::string::npos);
     c.setUiToolMaximumAccelerationPulse(1500);
     EXPECT_DOUBLE_EQ(c.getPulseAcceleration(), 2000000.0);
 }
@@ -74,7 +75,8 @@ TEST(ToolCharacteristics, DumpHeadAndRelations)
     bool created = true;
     EXPECT_EQ(c.unserializeGetCompositionPointer("itsMotorParameters400V", "MotorParameters", 0, created),
               c.getItsMotorParameters400V());
-    EXPECT_EQ(c.unserializeGetCompositionPointer("itsMotorParameters", "MotorTuneParameters", 0, created), nullptr);
+    EXPECT_EQ(c.unserializeGetCompositionPointer("itsMotorParameters", "MotorTuneParameters", 0, created),
+              nullptr);
 }
 
 TEST(ToolIdentification, VersionTexts)
@@ -84,8 +86,11 @@ TEST(ToolIdentification, VersionTexts)
         const char* text;
         std::uint16_t version, revision, build, rc;
     };
-    const Case cases[] = {{"2.1.15.3", 2, 1, 15, 3}, {"2..1", 2, 1, 0, 0}, {"x.y", 0, 0, 0, 0},
-                          {"70000.1.1", 4464, 1, 1, 0}, {".5.6", 5, 6, 0, 0}};
+    const Case cases[] = {{"2.1.15.3", 2, 1, 15, 3},
+                          {"2..1", 2, 1, 0, 0},
+                          {"x.y", 0, 0, 0, 0},
+                          {"70000.1.1", 4464, 1, 1, 0},
+                          {".5.6", 5, 6, 0, 0}};
     for (const Case& c : cases)
     {
         ToolIdentification id;
@@ -197,11 +202,40 @@ TEST(ToolMaintenance, AlarmsTextsRoundTripAndDump)
 
     const std::string dump = m.dump();
     EXPECT_EQ(dump.substr(0, 54), "ToolMaintenance\n  uiMaxNumberUpdates : 0\n  uiNumberOfT");
-    EXPECT_NE(dump.find("  WarrantyDate : 01/01/1970\nMaintenanceAlarm number 0 :\n  Date : "), std::string::npos);
+    EXPECT_NE(dump.find("  WarrantyDate : 01/01/1970\nMaintenanceAlarm number 0 :\n  Date : "),
+              std::string::npos);
     EXPECT_NE(dump.find("MaintenanceAlarm number 1 :\n"), std::string::npos);
     EXPECT_NE(dump.find("MaintenanceAlarm number 2 :\n"), std::string::npos);
     RecordingSerializer relations;
     m.serializeRelations(relations);
     ASSERT_EQ(relations.relations.size(), 1u);
     EXPECT_EQ(relations.relations[0].second.size(), 3u);
+}
+
+TEST(ToolCharacteristics, WriteAndReadOrdersOfTheIndexes)
+{
+    const std::vector<int> characteristics = {1,  2,  32, 3,  4,  22, 28, 29, 30, 31, 5,
+                                              6,  7,  8,  27, 9,  10, 23, 24, 11, 12, 33,
+                                              13, 14, 15, 16, 17, 18, 19, 20, 25, 26, 21};
+    const std::vector<int> identification = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                             12, 13, 14, 15, 16, 17, 19, 18, 21, 20, 22};
+    auto indexes = [](const KeyOrder& order)
+    {
+        std::vector<int> out;
+        for (const auto& entry : order)
+            out.push_back(entry.first);
+        return out;
+    };
+    ToolCharacteristics c;
+    RecordingSerializer sc;
+    c.serializeAttributes(sc);
+    c.unserializeAttributes(sc);
+    EXPECT_EQ(indexes(sc.written), characteristics);
+    EXPECT_EQ(indexes(sc.read), characteristics);
+    ToolIdentification id;
+    RecordingSerializer si;
+    id.serializeAttributes(si);
+    id.unserializeAttributes(si);
+    EXPECT_EQ(indexes(si.written), identification);
+    EXPECT_EQ(indexes(si.read), identification);
 }

@@ -33,11 +33,12 @@ TEST(ToolConversions, BatteryAndCabledScalesBothWays)
         double itmTime;    // raw 200
     };
     const Case cases[] = {
-        // battery: 1536 per calibration value, 4096 per turn, speed 1:1, 10.905 per A, 100 per s, 65536 per N.m
+        // battery: 1536 per calibration value, 4096 per turn, speed 1:1, 10.905 per A, 100 per s, 65536 per
+        // N.m
         {4, 1536, 4096, 1000, 11, 50, 655360, 10.0, 360.0, 273.0, 100 / 10.905, 2.0},
         // cabled: 16383, 16384, 0.27306..., 32767/90, 4000, 10000
-        {3, 16383, 16384, 273, 364, 2000, 100000, 1536 * 10.0 / 16383, 90.0, 999.755859375, 100 * 90.0 / 32767,
-         0.05},
+        {3, 16383, 16384, 273, 364, 2000, 100000, 1536 * 10.0 / 16383, 90.0, 999.755859375,
+         100 * 90.0 / 32767, 0.05},
     };
     for (const Case& c : cases)
     {

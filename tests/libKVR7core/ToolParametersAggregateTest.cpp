@@ -76,8 +76,10 @@ TEST(ToolParametersAggregate, StoreAndLoadFailWithoutAFactoryAndChangeNothing)
     EXPECT_FALSE(t.writeToolParameters("ConfigFile\n"));
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "kept");
-    EXPECT_NE(log.find("ToolParameters::readToolParameters|Error when storing parameters"), std::string::npos) << log;
-    EXPECT_NE(log.find("ToolParameters::writeToolParameters|Error when loading parameters"), std::string::npos);
+    EXPECT_NE(log.find("ToolParameters::readToolParameters|Error when storing parameters"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("ToolParameters::writeToolParameters|Error when loading parameters"),
+              std::string::npos);
     EXPECT_TRUE(t == ToolParameters());
 }
 
@@ -87,11 +89,13 @@ TEST(ToolParametersAggregate, DumpIsTheRecordsInOrderThenTheParts)
     ToolParameters t;
     std::string expected = t.getItsAngleTransducer()->dump() + t.getItsEmbeddedTorqueTransducer(0)->dump() +
                            t.getItsTemperatureSupervision()->dump() + t.getItsVoltageSupervision()->dump() +
-                           t.getItsToolAccessoryConfiguration()->dump() + t.getItsToolCharacteristics()->dump() +
-                           t.getItsToolIdentification()->dump() + t.getItsToolLights()->dump() +
-                           t.getItsToolHMI()->dump() + t.getItsToolMaintenance()->dump() +
-                           t.getItsToolTriggerConfiguration()->dump() + t.getItsTorqueConfiguration()->dump();
-    EXPECT_EQ(t.dump(), expected + "No removable accessory\nNo additional sensor connected\nNo End Fitting\n");
+                           t.getItsToolAccessoryConfiguration()->dump() +
+                           t.getItsToolCharacteristics()->dump() + t.getItsToolIdentification()->dump() +
+                           t.getItsToolLights()->dump() + t.getItsToolHMI()->dump() +
+                           t.getItsToolMaintenance()->dump() + t.getItsToolTriggerConfiguration()->dump() +
+                           t.getItsTorqueConfiguration()->dump();
+    EXPECT_EQ(t.dump(),
+              expected + "No removable accessory\nNo additional sensor connected\nNo End Fitting\n");
     ToolParameters sensor;
     t.setAdditionalSensorParameters(&sensor);
     t.setEndFitting(EndFitting(42));
@@ -117,4 +121,26 @@ TEST(ToolParametersAggregate, MergeKeepsTheRemovableAccessoryOfTheFinestAngle)
     ToolParameters none;
     none.merge({fine, coarse});
     EXPECT_EQ(none.getRemovableAccessory(), nullptr);
+}
+
+TEST(ToolParametersAggregate, MergedLimitsAreNotScaledTwiceByTheKeptAccessory)
+{
+    ToolParameters coarse, fine;
+    coarse.reset();
+    fine.reset();
+    coarse.getItsToolCharacteristics()->setRToolMaximumTorque(50);
+    coarse.getItsToolCharacteristics()->setRToolMaximumSpeed(1000);
+    fine.getItsToolCharacteristics()->setRToolMaximumTorque(60);
+    fine.getItsToolCharacteristics()->setRToolMaximumSpeed(1000);
+    ToolAccessoryConfiguration* crowfoot = fine.getItsToolAccessoryConfiguration();
+    crowfoot->setIsToolEquippedOfACrowfoot(true);
+    crowfoot->setRGearRatio(2);
+    crowfoot->setREfficiencyCoeff(1);
+    crowfoot->setRMaxTorque(100);
+    ToolParameters merged;
+    merged.merge({coarse, fine});
+    // The group can give 50 N.m (the coarse tool) and 500 rpm (the crowfoot).
+    EXPECT_DOUBLE_EQ(merged.getToolMaximumTorque(), 50);
+    EXPECT_DOUBLE_EQ(merged.getToolMaximumSpeed(), 500);
+    EXPECT_EQ(merged.getTPMAngle(360), 2 * 16384u);
 }

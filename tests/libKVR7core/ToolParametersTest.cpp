@@ -257,12 +257,11 @@ TEST(ToolParameters, RelationsAreWrittenInOrderAndTheSensorOnlyWhenPresent)
     std::vector<std::string> roles;
     for (const auto& r : plain.relations)
         roles.push_back(r.first);
-    EXPECT_EQ(roles, (std::vector<std::string>{"itsToolAccessoryConfiguration", "itsAngleTransducer",
-                                               "itsEmbeddedTorqueTransducer", "itsToolLights", "itsToolHMI",
-                                               "itsTemperatureSupervision", "itsVoltageSupervision",
-                                               "itsToolCharacteristics", "itsToolIdentification",
-                                               "itsToolMaintenance", "itsToolTriggerConfiguration",
-                                               "itsTorqueConfiguration"}));
+    EXPECT_EQ(roles, (std::vector<std::string>{
+                         "itsToolAccessoryConfiguration", "itsAngleTransducer", "itsEmbeddedTorqueTransducer",
+                         "itsToolLights", "itsToolHMI", "itsTemperatureSupervision", "itsVoltageSupervision",
+                         "itsToolCharacteristics", "itsToolIdentification", "itsToolMaintenance",
+                         "itsToolTriggerConfiguration", "itsTorqueConfiguration"}));
     EXPECT_EQ(plain.relations[2].second.size(), 2u);
 
     ToolParameters sensor;

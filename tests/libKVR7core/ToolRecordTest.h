@@ -60,4 +60,3 @@ private:
     bool hadTz = false;
     std::string saved;
 };
-

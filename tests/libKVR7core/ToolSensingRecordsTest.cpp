@@ -85,9 +85,12 @@ TEST(TorqueConfiguration, DefaultsClearRoundTripAndDump)
     target.clear();
     EXPECT_FALSE(target.getIsMainEmbeddedTorquePresent());
     expectRoundTrip(t, target,
-                    {{1, "isMainEmbeddedTorquePresent"}, {2, "isSecondEmbeddedTorquePresent"},
-                     {3, "rTorqueCurrentFactor"}, {4, "rTorqueCurrentLossFactor"},
-                     {5, "usTorqueFilterFrequency"}, {6, "usSoftwareTorqueFilterFrequency"}});
+                    {{1, "isMainEmbeddedTorquePresent"},
+                     {2, "isSecondEmbeddedTorquePresent"},
+                     {3, "rTorqueCurrentFactor"},
+                     {4, "rTorqueCurrentLossFactor"},
+                     {5, "usTorqueFilterFrequency"},
+                     {6, "usSoftwareTorqueFilterFrequency"}});
     EXPECT_EQ(t.dump(), "TorqueConfiguration\n"
                         "  isMainEmbeddedTorquePresent : true\n"
                         "  isSecondEmbeddedTorquePresent : false\n"
@@ -178,12 +181,20 @@ TEST(EmbeddedTorqueTransducer, RoundTripAndDumpInAWesternZone)
     t.getTorqueNextCalibrationDate().setFromDateString("02/03/2025");
     EmbeddedTorqueTransducer target;
     expectRoundTrip(t, target,
-                    {{1, "arLinearizationCoeff"}, {2, "auiLinearizationInterValue"}, {3, "rCalibrationValue"},
-                     {4, "rInitialCalibrationValue"}, {5, "uiTightsAtCalibration"},
-                     {6, "TorqueLastCalibrationDate"}, {7, "TorqueNextCalibrationDate"},
-                     {8, "usAmplifierFirstStageGain"}, {9, "usAmplifierOffset"},
-                     {10, "usAmplifierSecondStageGain"}, {11, "usMaxOffsetTolerance"},
-                     {12, "usMinOffsetTolerance"}, {13, "usSpanReference"}, {14, "usSpanTolerance"}});
+                    {{1, "arLinearizationCoeff"},
+                     {2, "auiLinearizationInterValue"},
+                     {3, "rCalibrationValue"},
+                     {4, "rInitialCalibrationValue"},
+                     {5, "uiTightsAtCalibration"},
+                     {6, "TorqueLastCalibrationDate"},
+                     {7, "TorqueNextCalibrationDate"},
+                     {8, "usAmplifierFirstStageGain"},
+                     {9, "usAmplifierOffset"},
+                     {10, "usAmplifierSecondStageGain"},
+                     {11, "usMaxOffsetTolerance"},
+                     {12, "usMinOffsetTolerance"},
+                     {13, "usSpanReference"},
+                     {14, "usSpanTolerance"}});
     EXPECT_EQ(t.dump(), "EmbeddedTorqueTransducer\n"
                         "  rCalibrationValue : 12.5\n"
                         "  rInitialCalibrationValue : 0\n"
@@ -215,7 +226,8 @@ TEST(EndFitting, DefaultsValidityNamesAndEquality)
         std::uint32_t angle;
         bool valid;
     };
-    const Case cases[] = {{0.1, 9999, true}, {999.99, 0, true}, {0.09, 0, false}, {1000, 0, false}, {1, 10000, false}};
+    const Case cases[] = {
+        {0.1, 9999, true}, {999.99, 0, true}, {0.09, 0, false}, {1000, 0, false}, {1, 10000, false}};
     for (const Case& c : cases)
     {
         e.setRTorqueCorrection(c.torque);
@@ -232,8 +244,12 @@ TEST(EndFitting, DefaultsValidityNamesAndEquality)
     EXPECT_EQ(a.getUiTagRFID(), 1u);
     EndFitting target;
     expectRoundTrip(a, target,
-                    {{1, "rTorqueCorrection"}, {2, "sDescription"}, {3, "tEndFittingType"}, {4, "uiAngleCorrection"},
-                     {5, "uiTagRFID"}, {6, "sGUID"}});
+                    {{1, "rTorqueCorrection"},
+                     {2, "sDescription"},
+                     {3, "tEndFittingType"},
+                     {4, "uiAngleCorrection"},
+                     {5, "uiTagRFID"},
+                     {6, "sGUID"}});
     EXPECT_TRUE(target.getUniqueIdentifier() == a.getUniqueIdentifier());
     RecordingSerializer empty;
     target.unserializeAttributes(empty);
@@ -295,11 +311,22 @@ TEST(RemovableAccessory, RoundTripAndDump)
     r.setTLastChangeDate(TimeValue(1700000000));
     RemovableAccessory target;
     expectRoundTrip(r, target,
-                    {{11, "uiID"}, {1, "bInverter"}, {2, "rCalibrationValueCoeff"}, {3, "rEfficiencyCoeff"},
-                     {4, "rGearRatio"}, {5, "rMaxInputTorque"}, {6, "rTorqueCurrentFactorCoeff"},
-                     {8, "tRotationDirection"}, {9, "rReindexMaxSpeed"}, {10, "uiReindexMaxTorque"},
-                     {12, "sDescription"}, {13, "aCalibrationDate"}, {14, "bIsTubeNutAccessory"}, {7, "sGUID"},
-                     {16, "bPsetCoefficient"}, {15, "tLastChangeDate"}});
+                    {{11, "uiID"},
+                     {1, "bInverter"},
+                     {2, "rCalibrationValueCoeff"},
+                     {3, "rEfficiencyCoeff"},
+                     {4, "rGearRatio"},
+                     {5, "rMaxInputTorque"},
+                     {6, "rTorqueCurrentFactorCoeff"},
+                     {8, "tRotationDirection"},
+                     {9, "rReindexMaxSpeed"},
+                     {10, "uiReindexMaxTorque"},
+                     {12, "sDescription"},
+                     {13, "aCalibrationDate"},
+                     {14, "bIsTubeNutAccessory"},
+                     {7, "sGUID"},
+                     {16, "bPsetCoefficient"},
+                     {15, "tLastChangeDate"}});
     EXPECT_EQ(r.dump(), "RemovableAccessory\n"
                         "  aCalibrationDate : 02/03/2024\n"
                         "  bInverter : false\n"
