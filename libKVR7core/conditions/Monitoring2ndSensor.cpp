@@ -116,9 +116,15 @@ void Monitoring2ndSensor::initDefaultValue(const ToolParameters* tool, bool)
 void Monitoring2ndSensor::check(const ToolParameters* tool, const CycleParameterPerSpindle*, int* status,
                                 CheckReport* report, bool reportAll)
 {
-    if (eMode != 2 || !tool || !report)
+    if (eMode != 2)
         return;
     const ModelCheck c(*this, kFile, "check", report, getSpindleActionType(), status);
+    // Without tool or report the check cannot run: bit 0x2000, no log line.
+    if (!tool || !report)
+    {
+        c.setBits(0x2000);
+        return;
+    }
     auto test = [&](double v, double mn, double mx, int flags, int parameter) {
         if (ModelCheck::isAbove(v, mx) || ModelCheck::isBelow(v, mn))
         {

@@ -98,11 +98,9 @@ void MonitoringCurrent::check(const ToolParameters* tool, const CycleParameterPe
                               int* status, CheckReport* report, bool reportAll)
 {
     const ModelCheck c(*this, kFile, "MonitoringCurrent::check", report, getSpindleActionType(), status);
-    if (!report || !spindleParameters || !tool)
-    {
-        c.log(Loggable::ERROR, "Bad tool parameter");
+    // A check that could not run says so (bit 0x2000), as the other monitors do.
+    if (c.refuseMissing(!report || !spindleParameters || !tool))
         return;
-    }
     if (tEnumCurrentMode == 0)
     {
         const double l = roundToNbDigits(tool->isBatteryTool() ? 100.0 : 60.0, 1);

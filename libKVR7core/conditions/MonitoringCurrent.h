@@ -15,7 +15,6 @@ public:
     void serializeAttributes(Serializer& serializer) override;
     void unserializeAttributes(Serializer& serializer) override;
 
-    // A missing argument is logged but sets no bit.
     void check(const ToolParameters* tool, const CycleParameterPerSpindle* spindleParameters, int* status,
                CheckReport* report, bool reportAll) override;
     MonitoringCondition* clone() const override { return new MonitoringCurrent(*this); }

@@ -69,7 +69,7 @@ TEST(MonitoringCurrent, CheckTableByMode)
     }
 }
 
-TEST(MonitoringCurrent, MissingArgumentSetsNoBitDefaultsAndKeys)
+TEST(MonitoringCurrent, MissingArgumentDefaultsAndKeys)
 {
     MonitoringCurrent m;
     int status = 0x4;
@@ -77,7 +77,7 @@ TEST(MonitoringCurrent, MissingArgumentSetsNoBitDefaultsAndKeys)
     m.check(nullptr, nullptr, &status, nullptr, true);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("|MonitoringCurrent::check|Bad tool parameter"),
               std::string::npos);
-    EXPECT_EQ(status, 0x4);
+    EXPECT_EQ(status, 0x4 | 0x2000); // could not run
 
     const ToolParameters tool = makeTool(Cabled, 40);
     m.setTEnumCurrentMode(1);

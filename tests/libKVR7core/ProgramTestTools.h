@@ -76,6 +76,7 @@ inline void expectMessages(const CheckReport& report, const std::vector<Msg>& ex
 } // namespace programtest
 
 #include "Serializable.h"
+#include "ControlTorque.h"
 #include "StopCondition.h"
 #include "Strategy.h"
 
@@ -135,6 +136,8 @@ public:
 protected:
     StopCondition* createStopCondition(const std::string& className) const override
     {
+        if (className == "ControlTorque")
+            return new ControlTorque();
         return className == "TestStop" ? new TestStop(0) : nullptr;
     }
 };

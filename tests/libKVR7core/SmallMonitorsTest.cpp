@@ -173,7 +173,11 @@ TEST(Monitoring2ndSensor, ChecksOnlyInMode2)
     Monitoring2ndSensor m(2, 1, 5, 10, 1);
     int status = 0;
     m.check(&tool, &spindle, &status, nullptr, true);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, 0x2000); // could not run
+    m.setEMode(1);
+    status = 0;
+    m.check(nullptr, &spindle, &status, nullptr, true);
+    EXPECT_EQ(status, 0); // nothing to check in that mode
 
     m.initDefaultValue(&tool, false);
     EXPECT_EQ(m.getEMode(), 0);
