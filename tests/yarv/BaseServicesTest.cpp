@@ -97,9 +97,9 @@ TEST(IEventLog, TheMaskFiltersByCategoryAndSeverity)
 
 TEST(EventLogStub, PrintsTheStampCategorySeverityNameAndMessage)
 {
-    EventLogStub stub;
+    EventLogStub eventLog;
     testing::internal::CaptureStdout();
-    stub.log(EventLogSeverity::ERROR, "text");
+    eventLog.log(EventLogSeverity::ERROR, "text");
     const std::string line = testing::internal::GetCapturedStdout();
     EXPECT_EQ(line.front(), '[');
     EXPECT_NE(line.find("] DEFAULT    ERROR     dummyname text\n"), std::string::npos) << line;
