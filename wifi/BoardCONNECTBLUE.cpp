@@ -57,30 +57,30 @@ BoardCONNECTBLUE::BoardCONNECTBLUE() : m_sStoreParameter("1")
                         {QUALITY_OF_SERVICE_READ, "ATS3023?"},
                         {RSSI_THRESHOLD_READ, "ATS4012?"}};
 
-    m_mapCommandWrite = {
-        {NETWORK_WRITE,
-         {"*ANIP=", "^AT\\*ANIP=\\d+\\.\\d+\\.\\d+\\.\\d+,\\d+\\.\\d+\\.\\d+\\.\\d+,\\d+\\.\\d+\\.\\d+\\.\\d+(,\\d)?$"}},
-        {IPV4_MODE_WRITE, {"*ANDHCP=", "^AT\\*ANDHCP=\\d+(,\\d)?$"}},
-        {COMMUNICATION_PORT_WRITE, {"*AMTL=", "^AT\\*AMTL=(\\d+,?)*(,\\d)?$"}},
-        {DEFAULT_REMOTE_PEER_WRITE, {"*ADWDRP=0,", "^AT\\*ADWDRP=0,.*,\\d+,\\d+,.*$"}},
-        {SSID_WRITE, {"*AGSSID=", "^AT\\*AGSSID=.*(,\\d)?$"}},
-        {SECURITY_TYPE_WRITE, {"*AGAM=", "^AT\\*AGAM=\\d(,\\d)?$"}},
-        {ENCRYPTION_TYPE_WRITE, {"*AGEM=", "^AT\\*AGEM=\\d(,\\d)?$"}},
-        {SECURITY_KEY_WRITE, {"*AGFP="}},
-        {REGULATORY_DOMAIN_WRITE, {"*AMRD=", "^AT\\*AMRD=\\d+(,\\d)?$"}},
-        {USERNAME_WRITE, {"*AGUN=", "^AT\\*AGUN=.+(,\\d)?$"}},
-        {DOMAINNAME_WRITE, {"*AGDN=", "^AT\\*AGDN=.+(,\\d)?$"}},
-        {RADIO_BAND_WRITE, {"*AGCL=", "^AT\\*AGCL=(\\d+,?)*(,\\d)?$"}},
-        {DATA_RATE_WRITE, {"*AGRTE=", "^AT\\*AGRTE=(\\d+,?)*(,\\d)?$"}},
-        {GET_CURRENT_LIST_CERTIFICATE_WRITE, {"*AFULS="}},
-        {REMOVE_CURRENT_CERTIFICATE_WRITE, {"*AFURM="}},
-        {IMPORT_NEW_CERTIFICATE_WRITE, {"*AFUUL="}},
-        {SELECT_CERTIFICATE_WRITE, {"*AGCERT="}},
-        {SPECIFIC_PARAMS_WRITE, {"ATS"}},
-        {RESTART, {"*AMWS=0,0,0,0,1,0", "^AT\\*AMWS=0,0,0,0,1,0"}},
-        {HOSTNAME_WRITE, {"*ANHN=", "^AT\\*ANHN=.+(,\\d)?$"}},
-        {QUALITY_OF_SERVICE_WRITE, {"ATS3023=", "^ATS3023=\\d+$"}},
-        {RSSI_THRESHOLD_WRITE, {"ATS4012=", "^ATS4012=\\d+$"}}};
+    m_mapCommandWrite = {{NETWORK_WRITE,
+                          {"*ANIP=", "^AT\\*ANIP=\\d+\\.\\d+\\.\\d+\\.\\d+,\\d+\\.\\d+\\.\\d+\\.\\d+,\\d+\\."
+                                     "\\d+\\.\\d+\\.\\d+(,\\d)?$"}},
+                         {IPV4_MODE_WRITE, {"*ANDHCP=", "^AT\\*ANDHCP=\\d+(,\\d)?$"}},
+                         {COMMUNICATION_PORT_WRITE, {"*AMTL=", "^AT\\*AMTL=(\\d+,?)*(,\\d)?$"}},
+                         {DEFAULT_REMOTE_PEER_WRITE, {"*ADWDRP=0,", "^AT\\*ADWDRP=0,.*,\\d+,\\d+,.*$"}},
+                         {SSID_WRITE, {"*AGSSID=", "^AT\\*AGSSID=.*(,\\d)?$"}},
+                         {SECURITY_TYPE_WRITE, {"*AGAM=", "^AT\\*AGAM=\\d(,\\d)?$"}},
+                         {ENCRYPTION_TYPE_WRITE, {"*AGEM=", "^AT\\*AGEM=\\d(,\\d)?$"}},
+                         {SECURITY_KEY_WRITE, {"*AGFP="}},
+                         {REGULATORY_DOMAIN_WRITE, {"*AMRD=", "^AT\\*AMRD=\\d+(,\\d)?$"}},
+                         {USERNAME_WRITE, {"*AGUN=", "^AT\\*AGUN=.+(,\\d)?$"}},
+                         {DOMAINNAME_WRITE, {"*AGDN=", "^AT\\*AGDN=.+(,\\d)?$"}},
+                         {RADIO_BAND_WRITE, {"*AGCL=", "^AT\\*AGCL=(\\d+,?)*(,\\d)?$"}},
+                         {DATA_RATE_WRITE, {"*AGRTE=", "^AT\\*AGRTE=(\\d+,?)*(,\\d)?$"}},
+                         {GET_CURRENT_LIST_CERTIFICATE_WRITE, {"*AFULS="}},
+                         {REMOVE_CURRENT_CERTIFICATE_WRITE, {"*AFURM="}},
+                         {IMPORT_NEW_CERTIFICATE_WRITE, {"*AFUUL="}},
+                         {SELECT_CERTIFICATE_WRITE, {"*AGCERT="}},
+                         {SPECIFIC_PARAMS_WRITE, {"ATS"}},
+                         {RESTART, {"*AMWS=0,0,0,0,1,0", "^AT\\*AMWS=0,0,0,0,1,0"}},
+                         {HOSTNAME_WRITE, {"*ANHN=", "^AT\\*ANHN=.+(,\\d)?$"}},
+                         {QUALITY_OF_SERVICE_WRITE, {"ATS3023=", "^ATS3023=\\d+$"}},
+                         {RSSI_THRESHOLD_WRITE, {"ATS4012=", "^ATS4012=\\d+$"}}};
 
     m_mapIpMode = {{0, 0}, {1, 1}};
     m_mapSecurityType = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}};
@@ -137,7 +137,8 @@ void BoardCONNECTBLUE::getListOfCommandToWrite(QList<WifiCommandWrite>& list, co
         }
         else
         {
-            qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "password not set - skip security configuration";
+            qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                               << "password not set - skip security configuration";
         }
     }
     list << ENCRYPTION_TYPE_WRITE << REGULATORY_DOMAIN_WRITE << QUALITY_OF_SERVICE_WRITE << DATA_RATE_WRITE;
@@ -162,11 +163,10 @@ QByteArray BoardCONNECTBLUE::buildWriteCommandBytes(WifiCommandWrite command, co
 
 int BoardCONNECTBLUE::getRegulatoryDomainCode(const Wifi_config_data& data)
 {
-    static const QList<QPair<QList<int>, int>> s_groups = {
-        {{36, 40, 44, 48}, 10},
-        {{52, 56, 60, 64}, 20},
-        {{100, 104, 108, 112, 116, 132, 136, 140}, 40},
-        {{149, 153, 157, 161, 165}, 80}};
+    static const QList<QPair<QList<int>, int>> s_groups = {{{36, 40, 44, 48}, 10},
+                                                           {{52, 56, 60, 64}, 20},
+                                                           {{100, 104, 108, 112, 116, 132, 136, 140}, 40},
+                                                           {{149, 153, 157, 161, 165}, 80}};
     int iCode = data.iRegulatoryDomain;
     for (const auto& group : s_groups)
     {
@@ -233,8 +233,8 @@ bool BoardCONNECTBLUE::buildCommandWrite(WifiCommandWrite command, const Wifi_co
         int iType = data.iEncryptionMode;
         if (iType < 0 || iType > 4)
         {
-            qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "Unknow wifi encyrption mode : None by default"
-                               << iType;
+            qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                               << "Unknow wifi encyrption mode : None by default" << iType;
             iType = 0;
         }
         lines << buildWriteCommandBytes(command, {QString::number(iType)});
@@ -264,7 +264,8 @@ bool BoardCONNECTBLUE::buildCommandWrite(WifiCommandWrite command, const Wifi_co
         buildCertificateUpload(data, lines);
         break;
     case SELECT_CERTIFICATE_WRITE:
-        lines << buildWriteCommandBytes(command, {"2", "\"ClientCertificate.pem\"", "\"ClientPrivateKey.pem\""});
+        lines << buildWriteCommandBytes(command,
+                                        {"2", "\"ClientCertificate.pem\"", "\"ClientPrivateKey.pem\""});
         m_iCommandDelay = 1000;
         break;
     case SPECIFIC_PARAMS_WRITE:
@@ -305,8 +306,8 @@ bool BoardCONNECTBLUE::buildCommandWrite(WifiCommandWrite command, const Wifi_co
 
 void BoardCONNECTBLUE::buildCertificateUpload(const Wifi_config_data& data, QList<QByteArray>& lines)
 {
-    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "IMPORT_NEW_CERTIFICATE_WRITE certificate P12 file : "
-                       << data.sCertificatePath;
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                       << "IMPORT_NEW_CERTIFICATE_WRITE certificate P12 file : " << data.sCertificatePath;
     QByteArray certificate;
     QByteArray key;
     if (!readCertificateFiles(data, certificate, key))
@@ -324,11 +325,12 @@ void BoardCONNECTBLUE::buildCertificateUpload(const Wifi_config_data& data, QLis
         return int(packets.size());
     };
     m_iNbCertificatePackets = appendFile("ClientCertificate.pem", certificate);
-    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "IMPORT_NEW_CERTIFICATE_WRITE Nb XModem packet certificate  : "
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                       << "IMPORT_NEW_CERTIFICATE_WRITE Nb XModem packet certificate  : "
                        << m_iNbCertificatePackets;
     m_iNbKeyPackets = appendFile("ClientPrivateKey.pem", key);
-    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "IMPORT_NEW_CERTIFICATE_WRITE Nb XModem packet key  : "
-                       << m_iNbKeyPackets;
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                       << "IMPORT_NEW_CERTIFICATE_WRITE Nb XModem packet key  : " << m_iNbKeyPackets;
     m_iCertificateStep = STEP_UPLOAD_CERTIF_FILE_CMD_AT;
     m_iCommandDelay = 600;
 }
@@ -391,7 +393,8 @@ Enum_Parse BoardCONNECTBLUE::parseCertificateStep(const QByteArray& answer)
     }
     case STEP_CHECK_UPLOAD_CERTIF:
     {
-        const bool bGood = sText.contains(m_sAnswerOk) && sText.contains(QLatin1String("ClientCertificate.pem"));
+        const bool bGood =
+            sText.contains(m_sAnswerOk) && sText.contains(QLatin1String("ClientCertificate.pem"));
         if (bGood)
         {
             m_iCertificateStep = STEP_UPLOAD_KEY_FILE_CMD_AT;
@@ -425,7 +428,8 @@ Enum_Parse BoardCONNECTBLUE::parseCertificateStep(const QByteArray& answer)
     }
     case STEP_CHECK_UPLOAD_KEY:
     {
-        const bool bGood = sText.contains(m_sAnswerOk) && sText.contains(QLatin1String("ClientPrivateKey.pem"));
+        const bool bGood =
+            sText.contains(m_sAnswerOk) && sText.contains(QLatin1String("ClientPrivateKey.pem"));
         if (bGood)
         {
             m_iCertificateStep = STEP_UPLOAD_DONE;
@@ -588,7 +592,8 @@ QString BoardCONNECTBLUE::getWriteAnswerPrefix(WifiCommandWrite command) const
     return command == GET_CURRENT_LIST_CERTIFICATE_WRITE ? QStringLiteral("*AFULS:") : QString();
 }
 
-Enum_Parse BoardCONNECTBLUE::parseWriteAnswer(WifiCommandWrite command, const QString& text, QStringList& dataLines)
+Enum_Parse BoardCONNECTBLUE::parseWriteAnswer(WifiCommandWrite command, const QString& text,
+                                              QStringList& dataLines)
 {
     const Enum_Parse verdict = BoardWifi::parseWriteAnswer(command, text, dataLines);
     switch (command)
@@ -652,7 +657,8 @@ void BoardCONNECTBLUE::extractImportValue(WifiCommandWrite command, QString& lin
 bool BoardCONNECTBLUE::parseCommandToImport(QString& line, WifiCommandWrite command, Wifi_config_data& data)
 {
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "command:"
-                       << (isPassPhraseLine(line) ? QString::fromLatin1(s_szHiddenCommand) : line.simplified());
+                       << (isPassPhraseLine(line) ? QString::fromLatin1(s_szHiddenCommand)
+                                                  : line.simplified());
     if (BoardWifi::parseCommandToImport(line, command, data))
     {
         return true;

@@ -30,7 +30,8 @@ protected:
     bool setWifiConfigFromData(WifiCommandRead command, const QString& value) override;
     QString getWriteAnswerPrefix(WifiCommandWrite command) const override;
     QByteArray buildWriteCommandBytes(WifiCommandWrite command, const QStringList& parameters) override;
-    Enum_Parse parseWriteAnswer(WifiCommandWrite command, const QString& text, QStringList& dataLines) override;
+    Enum_Parse parseWriteAnswer(WifiCommandWrite command, const QString& text,
+                                QStringList& dataLines) override;
     bool setWifiConfigFromData(WifiCommandWrite command, const QStringList& dataLines) override;
     void getListOfCommandToExport(const Wifi_config_data& data, QList<WifiCommandWrite>& list) override;
     bool parseCommandToImport(QString& line, WifiCommandWrite command, Wifi_config_data& data) override;

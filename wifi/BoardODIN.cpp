@@ -37,47 +37,46 @@ BoardODIN::BoardODIN()
                         {RESTART_R, "+CPWROFF"},
                         {RSSI_THRESHOLD_READ, "+UWCFG=6"}};
 
-    m_mapCommandWrite = {
-        {RESET_WIFI_CONFIGURATION, {"+UWSCA=0,0", "^AT\\+UWSCA=0,0$"}},
-        {DESACTIVATE_WIFI_STATION, {"+UWSCA=0,4", "^AT\\+UWSCA=0,4$"}},
-        {SW_VERSION_W, {"+CGMR"}},
-        {ACTIVATE_WIFI_STATION, {"+UWSCA=0,3", "^AT\\+UWSCA=0,3$"}},
-        {ACTIVE_WIFI_STATION_AT_STARTUP, {"+UWSC=0,0,1", "^AT\\+UWSC=0,0,1$"}},
-        {IPV4_MODE_WRITE, {"+UWSC=0,100,", "^AT\\+UWSC=0,100,\\d$"}},
-        {IPV4_ADRESS_WRITE, {"+UWSC=0,101,", "^AT\\+UWSC=0,101,\\d+\\.\\d+\\.\\d+\\.\\d+$"}},
-        {SUBNET_MASK_WRITE, {"+UWSC=0,102,", "^AT\\+UWSC=0,102,\\d+\\.\\d+\\.\\d+\\.\\d+$"}},
-        {GATEWAY_WRITE, {"+UWSC=0,103,", "^AT\\+UWSC=0,103,\\d+\\.\\d+\\.\\d+\\.\\d+$"}},
-        {COMMUNICATION_PORT_WRITE, {"+UDSC=0,1,", "^AT\\+UDSC=0,1,\\d+,\\d$"}},
-        {DEFAULT_REMOTE_PEER_DISCONNECT_WRITE, {"+UDCFG=0,0"}},
-        {DEFAULT_REMOTE_PEER_DISABLE_WRITE, {"+UDDRP=0,", "^AT\\+UDDRP=0,\"\",\\d$"}},
-        {DEFAULT_REMOTE_PEER_WRITE, {"+UDDRP=0,", "^AT\\+UDDRP=0,\".*\",\\d$"}},
-        {COMMUNICATION_PORT_DISABLE_WRITE, {"+UDSC=0,0,1,0,0"}},
-        {SSID_WRITE, {"+UWSC=0,2,", "^AT\\+UWSC=0,2,.+$"}},
-        {SECURITY_TYPE_WRITE, {"+UWSC=0,5,", "^AT\\+UWSC=0,5,\\d$"}},
-        {SECURITY_KEY_WRITE, {"+UWSC=0,", "^AT\\+UWSC=0,{.!\\.}+$"}},
-        {USERNAME_WRITE, {"+UWSC=0,10,", "^AT\\+UWSC=0,10,.+$"}},
-        {DOMAINNAME_WRITE, {"+UWSC=0,11,", "^AT\\+UWSC=0,11,.+$"}},
-        {RADIO_BAND_WRITE, {"+UWCL=", "^AT\\+UWCL=(\\d+,)*\\d+$"}},
-        {GET_CURRENT_LIST_CERTIFICATE_WRITE, {"+USECMNG=3"}},
-        {REMOVE_CURRENT_CERTIFICATE_WRITE, {"+USECMNG=2,"}},
-        {IMPORT_NEW_CERTIFICATE_WRITE, {"+USECMNG=0,"}},
-        {SELECT_CERTIFICATE_WRITE, {"+UWSC=0,"}},
-        {CHECK_MD5_CERTIFICATE_WRITE, {"+USECMNG=4,"}},
-        {SPECIFIC_PARAMS_WRITE, {"+UDCFG=4,1000"}},
-        {FORCE_WORLD_MODE, {"+UWCFG=11,0", "^AT\\+UWCFG=11,0$"}},
-        {RESTART, {"+CPWROFF", "^AT\\+CPWROFF$"}},
-        {SAVE_WIFI_CONFIGURATION, {"+UWSCA=0,1"}},
-        {LOAD_WIFI_CONFIGURATION, {"+UWSCA=0,2"}},
-        {STORE_CONFIGURATION_PROFILE, {"&W0"}},
-        {WIFI_PARAM_15_ENABLE_WRITE, {"+UWSC=0,15,1", "^AT\\+UWSC=0,15,1$"}},
-        {WIFI_PARAM_15_DISABLE_WRITE, {"+UWSC=0,15,0", "^AT\\+UWSC=0,15,0$"}},
-        {TCP_LINK_WRITE, {"+UDCFG=2,1"}},
-        {SOCKET_TIMEOUT_WRITE, {"+UDWS=1,15000"}},
-        {HOSTNAME_WRITE, {"+UNHN=", "^AT\\+UNHN=.+$"}},
-        {PERFORMANCE_PARAMETERS_WRITE, {}},
-        {BLOCK_ACK_WRITE, {"+UWCFG=23,", "^AT\\+UWCFG=23,\\d$"}},
-        {QUALITY_OF_SERVICE_WRITE, {"+UWCFG=27,", "^AT\\+UWCFG=27,\\d$"}},
-        {RSSI_THRESHOLD_WRITE, {"+UWCFG=6,", "^AT\\+UWCFG=6,-?\\d+$"}}};
+    m_mapCommandWrite = {{RESET_WIFI_CONFIGURATION, {"+UWSCA=0,0", "^AT\\+UWSCA=0,0$"}},
+                         {DESACTIVATE_WIFI_STATION, {"+UWSCA=0,4", "^AT\\+UWSCA=0,4$"}},
+                         {SW_VERSION_W, {"+CGMR"}},
+                         {ACTIVATE_WIFI_STATION, {"+UWSCA=0,3", "^AT\\+UWSCA=0,3$"}},
+                         {ACTIVE_WIFI_STATION_AT_STARTUP, {"+UWSC=0,0,1", "^AT\\+UWSC=0,0,1$"}},
+                         {IPV4_MODE_WRITE, {"+UWSC=0,100,", "^AT\\+UWSC=0,100,\\d$"}},
+                         {IPV4_ADRESS_WRITE, {"+UWSC=0,101,", "^AT\\+UWSC=0,101,\\d+\\.\\d+\\.\\d+\\.\\d+$"}},
+                         {SUBNET_MASK_WRITE, {"+UWSC=0,102,", "^AT\\+UWSC=0,102,\\d+\\.\\d+\\.\\d+\\.\\d+$"}},
+                         {GATEWAY_WRITE, {"+UWSC=0,103,", "^AT\\+UWSC=0,103,\\d+\\.\\d+\\.\\d+\\.\\d+$"}},
+                         {COMMUNICATION_PORT_WRITE, {"+UDSC=0,1,", "^AT\\+UDSC=0,1,\\d+,\\d$"}},
+                         {DEFAULT_REMOTE_PEER_DISCONNECT_WRITE, {"+UDCFG=0,0"}},
+                         {DEFAULT_REMOTE_PEER_DISABLE_WRITE, {"+UDDRP=0,", "^AT\\+UDDRP=0,\"\",\\d$"}},
+                         {DEFAULT_REMOTE_PEER_WRITE, {"+UDDRP=0,", "^AT\\+UDDRP=0,\".*\",\\d$"}},
+                         {COMMUNICATION_PORT_DISABLE_WRITE, {"+UDSC=0,0,1,0,0"}},
+                         {SSID_WRITE, {"+UWSC=0,2,", "^AT\\+UWSC=0,2,.+$"}},
+                         {SECURITY_TYPE_WRITE, {"+UWSC=0,5,", "^AT\\+UWSC=0,5,\\d$"}},
+                         {SECURITY_KEY_WRITE, {"+UWSC=0,", "^AT\\+UWSC=0,{.!\\.}+$"}},
+                         {USERNAME_WRITE, {"+UWSC=0,10,", "^AT\\+UWSC=0,10,.+$"}},
+                         {DOMAINNAME_WRITE, {"+UWSC=0,11,", "^AT\\+UWSC=0,11,.+$"}},
+                         {RADIO_BAND_WRITE, {"+UWCL=", "^AT\\+UWCL=(\\d+,)*\\d+$"}},
+                         {GET_CURRENT_LIST_CERTIFICATE_WRITE, {"+USECMNG=3"}},
+                         {REMOVE_CURRENT_CERTIFICATE_WRITE, {"+USECMNG=2,"}},
+                         {IMPORT_NEW_CERTIFICATE_WRITE, {"+USECMNG=0,"}},
+                         {SELECT_CERTIFICATE_WRITE, {"+UWSC=0,"}},
+                         {CHECK_MD5_CERTIFICATE_WRITE, {"+USECMNG=4,"}},
+                         {SPECIFIC_PARAMS_WRITE, {"+UDCFG=4,1000"}},
+                         {FORCE_WORLD_MODE, {"+UWCFG=11,0", "^AT\\+UWCFG=11,0$"}},
+                         {RESTART, {"+CPWROFF", "^AT\\+CPWROFF$"}},
+                         {SAVE_WIFI_CONFIGURATION, {"+UWSCA=0,1"}},
+                         {LOAD_WIFI_CONFIGURATION, {"+UWSCA=0,2"}},
+                         {STORE_CONFIGURATION_PROFILE, {"&W0"}},
+                         {WIFI_PARAM_15_ENABLE_WRITE, {"+UWSC=0,15,1", "^AT\\+UWSC=0,15,1$"}},
+                         {WIFI_PARAM_15_DISABLE_WRITE, {"+UWSC=0,15,0", "^AT\\+UWSC=0,15,0$"}},
+                         {TCP_LINK_WRITE, {"+UDCFG=2,1"}},
+                         {SOCKET_TIMEOUT_WRITE, {"+UDWS=1,15000"}},
+                         {HOSTNAME_WRITE, {"+UNHN=", "^AT\\+UNHN=.+$"}},
+                         {PERFORMANCE_PARAMETERS_WRITE, {}},
+                         {BLOCK_ACK_WRITE, {"+UWCFG=23,", "^AT\\+UWCFG=23,\\d$"}},
+                         {QUALITY_OF_SERVICE_WRITE, {"+UWCFG=27,", "^AT\\+UWCFG=27,\\d$"}},
+                         {RSSI_THRESHOLD_WRITE, {"+UWCFG=6,", "^AT\\+UWCFG=6,-?\\d+$"}}};
 
     m_mapIpMode = {{0, 1}, {1, 2}};
     m_mapSecurityType = {{0, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 5}};
@@ -137,8 +136,8 @@ void BoardODIN::appendPlain(WifiCommandWrite command, QList<QByteArray>& lines)
     lines << buildWriteCommandBytes(command, {});
 }
 
-bool BoardODIN::buildCommandWrite(WifiCommandWrite command, const Wifi_config_data& data, QList<QByteArray>& lines,
-                                  bool& skip)
+bool BoardODIN::buildCommandWrite(WifiCommandWrite command, const Wifi_config_data& data,
+                                  QList<QByteArray>& lines, bool& skip)
 {
     m_iCommandDelay = 200;
     if (!beginBuild(command, data))
@@ -277,7 +276,8 @@ bool BoardODIN::buildCommandWrite(WifiCommandWrite command, const Wifi_config_da
         lines << buildWriteCommandBytes(
             command, {"1", "\"ClientCertificate.pem\"", QString::number(certificate.size())});
         appendFile(certificate);
-        lines << buildWriteCommandBytes(command, {"2", "\"ClientPrivateKey.pem\"", QString::number(key.size())});
+        lines << buildWriteCommandBytes(command,
+                                        {"2", "\"ClientPrivateKey.pem\"", QString::number(key.size())});
         appendFile(key);
         m_iCommandDelay = iKind == 1 ? 2000 : qMax(certificate.size(), key.size());
         break;
@@ -389,8 +389,9 @@ Enum_Parse BoardODIN::parseReadAnswer(WifiCommandRead command, const QString& te
     const Enum_Parse verdict = BoardWifi::parseReadAnswer(command, text, dataLines);
     if (command == RESTART_R)
     {
-        return !dataLines.isEmpty() && dataLines.first().contains(QLatin1String("+STARTUP")) ? verdict
-                                                                                            : PARSE_INCOMPLETE;
+        return !dataLines.isEmpty() && dataLines.first().contains(QLatin1String("+STARTUP"))
+                   ? verdict
+                   : PARSE_INCOMPLETE;
     }
     if (command == ACTIVATE_WIFI_STATION_R && verdict == PARSE_ERROR)
     {
@@ -429,15 +430,17 @@ Enum_Parse BoardODIN::parseWriteAnswer(WifiCommandWrite command, const QString& 
     case RESTART:
         if (verdict == PARSE_OK)
         {
-            return !dataLines.isEmpty() && dataLines.first().contains(QLatin1String("+STARTUP")) ? PARSE_OK
-                                                                                                : PARSE_INCOMPLETE;
+            return !dataLines.isEmpty() && dataLines.first().contains(QLatin1String("+STARTUP"))
+                       ? PARSE_OK
+                       : PARSE_INCOMPLETE;
         }
         return verdict;
     case PERFORMANCE_PARAMETERS_WRITE:
     case QUALITY_OF_SERVICE_WRITE:
         return bFailed && isVersionKnown() && m_moduleVersion.packed <= s_uiQosAfter ? PARSE_OK : verdict;
     case BLOCK_ACK_WRITE:
-        return bFailed && isVersionKnown() && m_moduleVersion.packed <= s_uiBlockAckAfter ? PARSE_OK : verdict;
+        return bFailed && isVersionKnown() && m_moduleVersion.packed <= s_uiBlockAckAfter ? PARSE_OK
+                                                                                          : verdict;
     default:
         return verdict;
     }
@@ -581,8 +584,8 @@ void BoardODIN::getListOfCommandToExport(const Wifi_config_data& data, QList<Wif
 {
     list << DEFAULT_REMOTE_PEER_DISABLE_WRITE;
     BoardWifi::getListOfCommandToExport(data, list);
-    list << FORCE_WORLD_MODE << IPV4_ADRESS_WRITE << SUBNET_MASK_WRITE << GATEWAY_WRITE << COMMUNICATION_PORT_WRITE
-         << PERFORMANCE_PARAMETERS_WRITE;
+    list << FORCE_WORLD_MODE << IPV4_ADRESS_WRITE << SUBNET_MASK_WRITE << GATEWAY_WRITE
+         << COMMUNICATION_PORT_WRITE << PERFORMANCE_PARAMETERS_WRITE;
     if (m_bBlockAckSupported)
     {
         list << BLOCK_ACK_WRITE;
@@ -652,11 +655,10 @@ bool BoardODIN::parseCommandToImport(QString& line, WifiCommandWrite command, Wi
 
 QString BoardODIN::getExportHeader()
 {
-    return BoardWifi::getExportHeader() +
-           "# Reset configuration 0\nAT+UWSCA=0,0\n\n"
-           "# Desactivate Wifi station\nAT+UWSCA=0,4\n\n"
-           "# Active station at start up\nAT+UWSC=0,0,1\n"
-           "######## DO NOT REMOVE WHAT IS ABOVE\n\n";
+    return BoardWifi::getExportHeader() + "# Reset configuration 0\nAT+UWSCA=0,0\n\n"
+                                          "# Desactivate Wifi station\nAT+UWSCA=0,4\n\n"
+                                          "# Active station at start up\nAT+UWSC=0,0,1\n"
+                                          "######## DO NOT REMOVE WHAT IS ABOVE\n\n";
 }
 
 QString BoardODIN::getExportFooter()

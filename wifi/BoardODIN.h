@@ -27,7 +27,8 @@ protected:
     QString getReadAnswerPrefix(WifiCommandRead command) const override;
     Enum_Parse parseReadAnswer(WifiCommandRead command, const QString& text, QStringList& dataLines) override;
     bool setWifiConfigFromData(WifiCommandRead command, const QString& value) override;
-    Enum_Parse parseWriteAnswer(WifiCommandWrite command, const QString& text, QStringList& dataLines) override;
+    Enum_Parse parseWriteAnswer(WifiCommandWrite command, const QString& text,
+                                QStringList& dataLines) override;
     bool setWifiConfigFromData(WifiCommandWrite command, const QStringList& dataLines) override;
     void getListOfCommandToExport(const Wifi_config_data& data, QList<WifiCommandWrite>& list) override;
     bool parseCommandToImport(QString& line, WifiCommandWrite command, Wifi_config_data& data) override;

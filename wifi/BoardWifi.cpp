@@ -17,13 +17,34 @@ namespace
 {
 const char* const s_szUnknownLabel = "Unknwown command";
 
-const char* const s_readLabels[] = {
-    "DESACTIVATE_WIFI_STATION_R", "ACTIVATE_WIFI_STATION_R", "MANUFACTURER_ID", "MODEL_ID", "SW_VERSION",
-    "NETWORK_READ", "IPV4_MODE_READ", "IPV4_ADRESS_READ", "SUBNET_MASK_READ", "GATEWAY_READ",
-    "TOOL_MAC_ADDR_READ", "COMMUNICATION_PORT_READ", "DEFAULT_REMOTE_PEER_READ", "SSID_READ",
-    "SECURITY_TYPE_READ", "ENCRYPTION_TYPE_READ", "CERTIFICATE_READ", "REGULATORY_DOMAIN_READ", "USERNAME_READ",
-    "RADIO_BAND_READ", "DATA_RATE_READ", "DOMAINNAME_READ", "HOSTNAME_READ", "PERFORMANCE_PARAMETERS_READ",
-    "RESTART_R", "BLOCK_ACK_READ", "QUALITY_OF_SERVICE_READ", "RSSI_THRESHOLD_READ"};
+const char* const s_readLabels[] = {"DESACTIVATE_WIFI_STATION_R",
+                                    "ACTIVATE_WIFI_STATION_R",
+                                    "MANUFACTURER_ID",
+                                    "MODEL_ID",
+                                    "SW_VERSION",
+                                    "NETWORK_READ",
+                                    "IPV4_MODE_READ",
+                                    "IPV4_ADRESS_READ",
+                                    "SUBNET_MASK_READ",
+                                    "GATEWAY_READ",
+                                    "TOOL_MAC_ADDR_READ",
+                                    "COMMUNICATION_PORT_READ",
+                                    "DEFAULT_REMOTE_PEER_READ",
+                                    "SSID_READ",
+                                    "SECURITY_TYPE_READ",
+                                    "ENCRYPTION_TYPE_READ",
+                                    "CERTIFICATE_READ",
+                                    "REGULATORY_DOMAIN_READ",
+                                    "USERNAME_READ",
+                                    "RADIO_BAND_READ",
+                                    "DATA_RATE_READ",
+                                    "DOMAINNAME_READ",
+                                    "HOSTNAME_READ",
+                                    "PERFORMANCE_PARAMETERS_READ",
+                                    "RESTART_R",
+                                    "BLOCK_ACK_READ",
+                                    "QUALITY_OF_SERVICE_READ",
+                                    "RSSI_THRESHOLD_READ"};
 
 // Null where the command has no label.
 const char* const s_writeLabels[] = {nullptr,
@@ -75,18 +96,46 @@ const char* const s_writeLabels[] = {nullptr,
                                      "RSSI_THRESHOLD_WRITE",
                                      nullptr};
 
-const WifiCommandWrite s_writeOrder[] = {
-    DESACTIVATE_WIFI_STATION, SW_VERSION_W, ACTIVE_WIFI_STATION_AT_STARTUP, FORCE_WORLD_MODE, IPV4_MODE_WRITE,
-    IPV4_ADRESS_WRITE, SUBNET_MASK_WRITE, GATEWAY_WRITE, NETWORK_WRITE, DEFAULT_REMOTE_PEER_DISCONNECT_WRITE,
-    DEFAULT_REMOTE_PEER_DISABLE_WRITE, DEFAULT_REMOTE_PEER_WRITE, COMMUNICATION_PORT_WRITE, SSID_WRITE,
-    SECURITY_TYPE_WRITE, GLOBAL_SECURITY_WRITE, USERNAME_WRITE, DOMAINNAME_WRITE, HOSTNAME_WRITE, BLOCK_ACK_WRITE,
-    QUALITY_OF_SERVICE_WRITE, RSSI_THRESHOLD_WRITE, GET_CURRENT_LIST_CERTIFICATE_WRITE,
-    REMOVE_CURRENT_CERTIFICATE_WRITE, IMPORT_NEW_CERTIFICATE_WRITE, SELECT_CERTIFICATE_WRITE, ENCRYPTION_TYPE_WRITE,
-    REGULATORY_DOMAIN_WRITE, RADIO_BAND_WRITE, DATA_RATE_WRITE, TCP_LINK_WRITE, SOCKET_TIMEOUT_WRITE,
-    SPECIFIC_PARAMS_WRITE, PERFORMANCE_PARAMETERS_WRITE, SAVE_NEW_CONFIG, ACTIVATE_WIFI_STATION, RESTART};
+const WifiCommandWrite s_writeOrder[] = {DESACTIVATE_WIFI_STATION,
+                                         SW_VERSION_W,
+                                         ACTIVE_WIFI_STATION_AT_STARTUP,
+                                         FORCE_WORLD_MODE,
+                                         IPV4_MODE_WRITE,
+                                         IPV4_ADRESS_WRITE,
+                                         SUBNET_MASK_WRITE,
+                                         GATEWAY_WRITE,
+                                         NETWORK_WRITE,
+                                         DEFAULT_REMOTE_PEER_DISCONNECT_WRITE,
+                                         DEFAULT_REMOTE_PEER_DISABLE_WRITE,
+                                         DEFAULT_REMOTE_PEER_WRITE,
+                                         COMMUNICATION_PORT_WRITE,
+                                         SSID_WRITE,
+                                         SECURITY_TYPE_WRITE,
+                                         GLOBAL_SECURITY_WRITE,
+                                         USERNAME_WRITE,
+                                         DOMAINNAME_WRITE,
+                                         HOSTNAME_WRITE,
+                                         BLOCK_ACK_WRITE,
+                                         QUALITY_OF_SERVICE_WRITE,
+                                         RSSI_THRESHOLD_WRITE,
+                                         GET_CURRENT_LIST_CERTIFICATE_WRITE,
+                                         REMOVE_CURRENT_CERTIFICATE_WRITE,
+                                         IMPORT_NEW_CERTIFICATE_WRITE,
+                                         SELECT_CERTIFICATE_WRITE,
+                                         ENCRYPTION_TYPE_WRITE,
+                                         REGULATORY_DOMAIN_WRITE,
+                                         RADIO_BAND_WRITE,
+                                         DATA_RATE_WRITE,
+                                         TCP_LINK_WRITE,
+                                         SOCKET_TIMEOUT_WRITE,
+                                         SPECIFIC_PARAMS_WRITE,
+                                         PERFORMANCE_PARAMETERS_WRITE,
+                                         SAVE_NEW_CONFIG,
+                                         ACTIVATE_WIFI_STATION,
+                                         RESTART};
 
-const char* const s_szEventMarkers[] = {"+UUND",   "+UUNU",    "+UUDPC",  "+UUDPD",     "+UUWLD",    "+UUWLE",
-                                        "+UUNERR", "+UUWAPD",  "+UUWAPU", "+UUWAPSTAC", "+UUWAPSTAD"};
+const char* const s_szEventMarkers[] = {"+UUND",   "+UUNU",   "+UUDPC",  "+UUDPD",     "+UUWLD",    "+UUWLE",
+                                        "+UUNERR", "+UUWAPD", "+UUWAPU", "+UUWAPSTAC", "+UUWAPSTAD"};
 
 bool isStringRead(WifiCommandRead command)
 {
@@ -116,8 +165,7 @@ const QRegularExpression& remotePeerPattern()
 }
 } // namespace
 
-BoardWifi::BoardWifi()
-    : m_baCommandPrefix("AT"), m_sAnswerError("ERROR"), m_sAnswerOk("OK")
+BoardWifi::BoardWifi() : m_baCommandPrefix("AT"), m_sAnswerError("ERROR"), m_sAnswerOk("OK")
 {
     int iRank = 0;
     for (const WifiCommandWrite command : s_writeOrder)
@@ -155,8 +203,8 @@ QList<QByteArray> BoardWifi::buildCommandRead(WifiCommandRead command)
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << getCommandLabel(command);
     if (!isReadCommandSupported(command))
     {
-        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "Read command not compatible with this tool:"
-                             << int(command);
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                             << "Read command not compatible with this tool:" << int(command);
         return {QByteArray()};
     }
     return {getReadCommandBytes(command)};
@@ -274,8 +322,9 @@ void BoardWifi::getListOfCommandToWrite(QList<WifiCommandWrite>& list, const Wif
         else
         {
             qDebug().noquote() << sFunc << "certificate" << data.sCertificatePath;
-            list << SECURITY_TYPE_WRITE << GET_CURRENT_LIST_CERTIFICATE_WRITE << REMOVE_CURRENT_CERTIFICATE_WRITE
-                 << IMPORT_NEW_CERTIFICATE_WRITE << SELECT_CERTIFICATE_WRITE;
+            list << SECURITY_TYPE_WRITE << GET_CURRENT_LIST_CERTIFICATE_WRITE
+                 << REMOVE_CURRENT_CERTIFICATE_WRITE << IMPORT_NEW_CERTIFICATE_WRITE
+                 << SELECT_CERTIFICATE_WRITE;
         }
         bUserRule = true;
         break;
@@ -358,10 +407,17 @@ QString BoardWifi::unescapeText(const QString& text)
 QString BoardWifi::findControlCharacterField(const Wifi_config_data& data)
 {
     const QList<QPair<const char*, const QString*>> fields = {
-        {"ssid", &data.sSsid},           {"username", &data.sUserName},   {"domainName", &data.sDomainName},
-        {"hostname", &data.sHostname},   {"passPhrase", &data.sPassPhrase}, {"remotePeer", &data.sRemotePeer},
-        {"ipv4Address", &data.sIpAddress}, {"subnetMask", &data.sSubnetMask}, {"gateway", &data.sGateway},
-        {"communicationPort", &data.sPort}, {"communicationPortOption", &data.sServerOption}};
+        {"ssid", &data.sSsid},
+        {"username", &data.sUserName},
+        {"domainName", &data.sDomainName},
+        {"hostname", &data.sHostname},
+        {"passPhrase", &data.sPassPhrase},
+        {"remotePeer", &data.sRemotePeer},
+        {"ipv4Address", &data.sIpAddress},
+        {"subnetMask", &data.sSubnetMask},
+        {"gateway", &data.sGateway},
+        {"communicationPort", &data.sPort},
+        {"communicationPortOption", &data.sServerOption}};
     for (const auto& field : fields)
     {
         if (hasControlCharacter(*field.second))
@@ -394,8 +450,8 @@ bool BoardWifi::beginBuild(WifiCommandWrite command, const Wifi_config_data& dat
     return false;
 }
 
-bool BoardWifi::buildCommandWrite(WifiCommandWrite command, const Wifi_config_data& data, QList<QByteArray>& lines,
-                                  bool& skip)
+bool BoardWifi::buildCommandWrite(WifiCommandWrite command, const Wifi_config_data& data,
+                                  QList<QByteArray>& lines, bool& skip)
 {
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << getCommandLabel(command);
     if (!beginBuild(command, data))
@@ -409,7 +465,8 @@ bool BoardWifi::buildCommandWrite(WifiCommandWrite command, const Wifi_config_da
         int iMode = data.iIpAssignment;
         if (iMode != 0 && iMode != 1)
         {
-            qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "Unknow wifi mode asked : static ip by default";
+            qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                               << "Unknow wifi mode asked : static ip by default";
             iMode = 0;
         }
         lines << buildWriteCommandBytes(command, {QString::number(m_mapIpMode.value(iMode, 0))});
@@ -420,8 +477,8 @@ bool BoardWifi::buildCommandWrite(WifiCommandWrite command, const Wifi_config_da
     case DOMAINNAME_WRITE:
     case HOSTNAME_WRITE:
     {
-        const QString& sValue = command == SSID_WRITE       ? data.sSsid
-                                : command == USERNAME_WRITE ? data.sUserName
+        const QString& sValue = command == SSID_WRITE         ? data.sSsid
+                                : command == USERNAME_WRITE   ? data.sUserName
                                 : command == DOMAINNAME_WRITE ? data.sDomainName
                                                               : data.sHostname;
         lines << buildWriteCommandBytes(command, {'"' + escapeText(sValue) + '"'});
@@ -452,7 +509,8 @@ bool BoardWifi::buildCommandWrite(WifiCommandWrite command, const Wifi_config_da
         buildCommandWrite(SECURITY_KEY_WRITE, data, lines, skip);
         return true;
     default:
-        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "default implentation not provided for" << int(command);
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "default implentation not provided for"
+                           << int(command);
         return false;
     }
 }
@@ -472,8 +530,8 @@ Enum_Parse BoardWifi::parse(WifiCommandWrite command, const QByteArray& answer)
     cleanWriteAnswer(command, dataLines);
     if (!dataLines.isEmpty())
     {
-        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "response data:"
-                           << answerForLog(command, dataLines.join(' '));
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                           << "response data:" << answerForLog(command, dataLines.join(' '));
     }
     setWifiConfigFromData(command, dataLines);
     return PARSE_OK;
@@ -540,7 +598,8 @@ QString BoardWifi::getCommandLabel(WifiCommandRead command) const
 
 QString BoardWifi::getCommandLabel(WifiCommandWrite command) const
 {
-    if (command >= ENTER_COMMAND_MODE && command <= UNKNOWN_COMMAND_WRITE && s_writeLabels[command] != nullptr)
+    if (command >= ENTER_COMMAND_MODE && command <= UNKNOWN_COMMAND_WRITE &&
+        s_writeLabels[command] != nullptr)
     {
         return QString::fromLatin1(s_writeLabels[command]);
     }
@@ -810,7 +869,8 @@ bool BoardWifi::selectFileLines(const QByteArray& content, QStringList& kept, QS
             if ((sName == QLatin1String("AT*ANIP") && getWifiCardType() == ODIN) ||
                 (sName == QLatin1String("AT+UWSC") && getWifiCardType() == CONNECTBLUE))
             {
-                rejections << QCoreApplication::translate("BoardWifi", "DCT_MOT_WIFI_SETTINGS_INCOMPATIBLE_WITH_MODULE_%1")
+                rejections << QCoreApplication::translate("BoardWifi",
+                                                          "DCT_MOT_WIFI_SETTINGS_INCOMPATIBLE_WITH_MODULE_%1")
                                   .arg(sModule);
                 bOk = false;
                 break;
@@ -878,8 +938,8 @@ bool BoardWifi::parseCommandToImport(QString& line, WifiCommandWrite command, Wi
     case HOSTNAME_WRITE:
     {
         const QString sValue = unescapeText(line);
-        QString& field = command == SSID_WRITE       ? data.sSsid
-                         : command == USERNAME_WRITE ? data.sUserName
+        QString& field = command == SSID_WRITE         ? data.sSsid
+                         : command == USERNAME_WRITE   ? data.sUserName
                          : command == DOMAINNAME_WRITE ? data.sDomainName
                                                        : data.sHostname;
         field = sValue;
@@ -889,7 +949,8 @@ bool BoardWifi::parseCommandToImport(QString& line, WifiCommandWrite command, Wi
         data.lstChannels = line.split(',', Qt::SkipEmptyParts);
         return true;
     default:
-        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "default implementation not provided for " << int(command);
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "default implementation not provided for "
+                           << int(command);
         return false;
     }
 }
@@ -918,9 +979,11 @@ bool BoardWifi::readCertificateFiles(const Wifi_config_data& data, QByteArray& c
         if (file.bytes.isEmpty() || file.bytes.size() > iMax)
         {
             qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "IMPORT_NEW_CERTIFICATE_WRITE"
-                               << (file.bytes.isEmpty() ? file.empty : file.big) << file.size << file.bytes.size();
+                               << (file.bytes.isEmpty() ? file.empty : file.big) << file.size
+                               << file.bytes.size();
             ErrorMessageUtils::DisplayErrorMessageBox(
-                QCoreApplication::translate("BoardWifi", "DCT_MOT_CERTIFICATE_SIZE_MUST_BE_LESS_THAN_%1_BYTES")
+                QCoreApplication::translate("BoardWifi",
+                                            "DCT_MOT_CERTIFICATE_SIZE_MUST_BE_LESS_THAN_%1_BYTES")
                     .arg(QString::number(iMax)));
             m_bLastBuildRefused = true;
             return false;

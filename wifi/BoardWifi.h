@@ -25,8 +25,8 @@ public:
     virtual QList<QByteArray> buildCommandRead(WifiCommandRead command);
     virtual Enum_Parse parse(WifiCommandRead command, const QByteArray& answer);
     virtual void getListOfCommandToWrite(QList<WifiCommandWrite>& list, const Wifi_config_data& data);
-    virtual bool buildCommandWrite(WifiCommandWrite command, const Wifi_config_data& data, QList<QByteArray>& lines,
-                                   bool& skip);
+    virtual bool buildCommandWrite(WifiCommandWrite command, const Wifi_config_data& data,
+                                   QList<QByteArray>& lines, bool& skip);
     virtual Enum_Parse parse(WifiCommandWrite command, const QByteArray& answer);
     virtual QString getDataToExport(const Wifi_config_data& data);
     virtual void getDataToImport(const QList<QString>& lines, Wifi_config_data& data);
@@ -83,7 +83,8 @@ protected:
     virtual bool setWifiConfigFromData(WifiCommandRead command, const QString& value);
     virtual QString getWriteAnswerPrefix(WifiCommandWrite command) const;
     virtual QByteArray buildWriteCommandBytes(WifiCommandWrite command, const QStringList& parameters);
-    virtual Enum_Parse parseWriteAnswer(WifiCommandWrite command, const QString& text, QStringList& dataLines);
+    virtual Enum_Parse parseWriteAnswer(WifiCommandWrite command, const QString& text,
+                                        QStringList& dataLines);
     virtual bool setWifiConfigFromData(WifiCommandWrite command, const QStringList& dataLines) = 0;
     virtual void cleanWriteAnswer(WifiCommandWrite command, QStringList& dataLines);
     virtual void getListOfCommandToExport(const Wifi_config_data& data, QList<WifiCommandWrite>& list);

@@ -94,14 +94,14 @@ bool ToolImportExportWifi::checkSecurityKey(const QString& key)
 {
     const QString sLabel = tr("DCT_MOT_SECURITY_KEY") + ": ";
     bool bFirst = false;
-    const QString sFirst =
-        QInputDialog::getText(nullptr, tr("DCT_MOT_SECURITY"), sLabel, QLineEdit::Password, QString(), &bFirst);
+    const QString sFirst = QInputDialog::getText(nullptr, tr("DCT_MOT_SECURITY"), sLabel, QLineEdit::Password,
+                                                 QString(), &bFirst);
     bool bSecond = false;
     QString sSecond;
     if (bFirst)
     {
-        sSecond =
-            QInputDialog::getText(nullptr, tr("DCT_MOT_CONFIRM"), sLabel, QLineEdit::Password, QString(), &bSecond);
+        sSecond = QInputDialog::getText(nullptr, tr("DCT_MOT_CONFIRM"), sLabel, QLineEdit::Password,
+                                        QString(), &bSecond);
     }
     if (bFirst && bSecond && sFirst == sSecond && sFirst == key)
     {

@@ -13,7 +13,8 @@ uint16_t computeCrc16XModem(const QByteArray& bytes)
         crc ^= static_cast<uint16_t>(static_cast<uint8_t>(c) << 8);
         for (int bit = 0; bit < 8; ++bit)
         {
-            crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x1021) : static_cast<uint16_t>(crc << 1);
+            crc =
+                (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x1021) : static_cast<uint16_t>(crc << 1);
         }
     }
     return crc;

@@ -59,14 +59,16 @@ TEST_F(BoardWifiTest, CommonWriteListAndOrder)
     QList<WifiCommandWrite> list;
     // The base list comes first in a subclass's list.
     board.BoardWifi::getListOfCommandToWrite(list, passPhraseRecord());
-    const QList<WifiCommandWrite> expected = {IPV4_MODE_WRITE, COMMUNICATION_PORT_WRITE, SSID_WRITE,
-                                              HOSTNAME_WRITE,  GLOBAL_SECURITY_WRITE,    RSSI_THRESHOLD_WRITE,
-                                              RADIO_BAND_WRITE, SPECIFIC_PARAMS_WRITE,   RESTART};
+    const QList<WifiCommandWrite> expected = {
+        IPV4_MODE_WRITE,  COMMUNICATION_PORT_WRITE, SSID_WRITE,
+        HOSTNAME_WRITE,   GLOBAL_SECURITY_WRITE,    RSSI_THRESHOLD_WRITE,
+        RADIO_BAND_WRITE, SPECIFIC_PARAMS_WRITE,    RESTART};
     EXPECT_EQ(list, expected);
     std::stable_sort(list.begin(), list.end(), BoardWifi::isCommandWriteBefore);
-    const QList<WifiCommandWrite> sorted = {IPV4_MODE_WRITE,       COMMUNICATION_PORT_WRITE, SSID_WRITE,
-                                            GLOBAL_SECURITY_WRITE, HOSTNAME_WRITE,           RSSI_THRESHOLD_WRITE,
-                                            RADIO_BAND_WRITE,      SPECIFIC_PARAMS_WRITE,    RESTART};
+    const QList<WifiCommandWrite> sorted = {
+        IPV4_MODE_WRITE,       COMMUNICATION_PORT_WRITE, SSID_WRITE,
+        GLOBAL_SECURITY_WRITE, HOSTNAME_WRITE,           RSSI_THRESHOLD_WRITE,
+        RADIO_BAND_WRITE,      SPECIFIC_PARAMS_WRITE,    RESTART};
     EXPECT_EQ(list, sorted);
 }
 
@@ -93,26 +95,46 @@ TEST_F(BoardWifiTest, WriteListRules)
         {"ssid 32 bytes", [s32](Wifi_config_data& d) { d.sSsid = s32; }, SSID_WRITE, true},
         {"ssid 33 bytes", [s32](Wifi_config_data& d) { d.sSsid = s32 + "b"; }, SSID_WRITE, false},
         // The module counts bytes: 17 two-byte letters are 34 bytes.
-        {"ssid 17 letters of 2 bytes", [](Wifi_config_data& d) { d.sSsid = QString(17, QChar(0xE9)); }, SSID_WRITE,
-         false},
-        {"ssid 16 letters of 2 bytes", [](Wifi_config_data& d) { d.sSsid = QString(16, QChar(0xE9)); }, SSID_WRITE,
-         true},
+        {"ssid 17 letters of 2 bytes", [](Wifi_config_data& d) { d.sSsid = QString(17, QChar(0xE9)); },
+         SSID_WRITE, false},
+        {"ssid 16 letters of 2 bytes", [](Wifi_config_data& d) { d.sSsid = QString(16, QChar(0xE9)); },
+         SSID_WRITE, true},
         {"hostname 64", [](Wifi_config_data& d) { d.sHostname = QString(64, 'h'); }, HOSTNAME_WRITE, true},
         {"hostname 65", [](Wifi_config_data& d) { d.sHostname = QString(65, 'h'); }, HOSTNAME_WRITE, false},
         {"rssi -90", [](Wifi_config_data& d) { d.iRoamingThreshold = -90; }, RSSI_THRESHOLD_WRITE, true},
         {"rssi -15", [](Wifi_config_data& d) { d.iRoamingThreshold = -15; }, RSSI_THRESHOLD_WRITE, true},
         {"rssi -91", [](Wifi_config_data& d) { d.iRoamingThreshold = -91; }, RSSI_THRESHOLD_WRITE, false},
         {"rssi -14", [](Wifi_config_data& d) { d.iRoamingThreshold = -14; }, RSSI_THRESHOLD_WRITE, false},
-        {"type 3 undefined user", [](Wifi_config_data& d) { d.iSecurityType = 3; d.sUserName = "undefined"; },
+        {"type 3 undefined user",
+         [](Wifi_config_data& d)
+         {
+             d.iSecurityType = 3;
+             d.sUserName = "undefined";
+         },
          USERNAME_WRITE, false},
         {"type 3 empty user", [](Wifi_config_data& d) { d.iSecurityType = 3; }, USERNAME_WRITE, true},
         {"type 2 user", [](Wifi_config_data& d) { d.sUserName = "u"; }, USERNAME_WRITE, false},
-        {"type 6 erase", [](Wifi_config_data& d) { d.iSecurityType = 6; d.bEraseCertificate = true;
-                                                    d.sCertificatePath = "/x.p12"; },
+        {"type 6 erase",
+         [](Wifi_config_data& d)
+         {
+             d.iSecurityType = 6;
+             d.bEraseCertificate = true;
+             d.sCertificatePath = "/x.p12";
+         },
          SECURITY_TYPE_WRITE, false},
-        {"type 6 erase lists", [](Wifi_config_data& d) { d.iSecurityType = 6; d.bEraseCertificate = true; },
+        {"type 6 erase lists",
+         [](Wifi_config_data& d)
+         {
+             d.iSecurityType = 6;
+             d.bEraseCertificate = true;
+         },
          REMOVE_CURRENT_CERTIFICATE_WRITE, true},
-        {"type 6 import", [](Wifi_config_data& d) { d.iSecurityType = 6; d.sCertificatePath = "/x.p12"; },
+        {"type 6 import",
+         [](Wifi_config_data& d)
+         {
+             d.iSecurityType = 6;
+             d.sCertificatePath = "/x.p12";
+         },
          IMPORT_NEW_CERTIFICATE_WRITE, true},
         {"no channels", [](Wifi_config_data& d) { d.lstChannels.clear(); }, RADIO_BAND_WRITE, false},
     };
@@ -197,7 +219,8 @@ TEST_F(BoardWifiTest, ControlCharactersAreNeverSent)
             Wifi_config_data d = passPhraseRecord();
             d.sHostname = text;
             EXPECT_EQ(BoardWifi::findControlCharacterField(d), "hostname");
-            for (WifiCommandWrite command : {SSID_WRITE, HOSTNAME_WRITE, GLOBAL_SECURITY_WRITE, IPV4_MODE_WRITE})
+            for (WifiCommandWrite command :
+                 {SSID_WRITE, HOSTNAME_WRITE, GLOBAL_SECURITY_WRITE, IPV4_MODE_WRITE})
             {
                 bool bResult = true;
                 EXPECT_TRUE(build(*board, command, d, nullptr, &bResult).isEmpty());
@@ -235,13 +258,14 @@ protected:
     static void expectRefusalBox()
     {
         QString sText;
-        ModalAnswerer answerer({[&sText](QWidget* w)
-                                {
-                                    sText = w->findChild<QObject*>("qt_msgbox_label")
-                                                ? w->findChild<QObject*>("qt_msgbox_label")->property("text").toString()
-                                                : QString();
-                                    qobject_cast<QDialog*>(w)->accept();
-                                }});
+        ModalAnswerer answerer(
+            {[&sText](QWidget* w)
+             {
+                 sText = w->findChild<QObject*>("qt_msgbox_label")
+                             ? w->findChild<QObject*>("qt_msgbox_label")->property("text").toString()
+                             : QString();
+                 qobject_cast<QDialog*>(w)->accept();
+             }});
         QElapsedTimer timer;
         timer.start();
         while (!answerer.done() && timer.elapsed() < 10000)
@@ -265,7 +289,8 @@ TEST_F(CertificateTest, OdinSizesAndRefusal)
 
     for (const auto& sizes : {QPair<int, int>{8193, 10}, QPair<int, int>{10, 0}})
     {
-        EXPECT_TRUE(build(odin, IMPORT_NEW_CERTIFICATE_WRITE, withFiles(sizes.first, sizes.second)).isEmpty());
+        EXPECT_TRUE(
+            build(odin, IMPORT_NEW_CERTIFICATE_WRITE, withFiles(sizes.first, sizes.second)).isEmpty());
         EXPECT_TRUE(odin.isLastBuildRefused());
         expectRefusalBox();
     }
@@ -289,7 +314,8 @@ TEST_F(CertificateTest, ConnectBlueXModemUpload)
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines.at(0), "AT*AFUUL=\"ClientCertificate.pem\",129,0\r");
     EXPECT_EQ(lines.at(1).left(3), QByteArray("\x01\x01\xFE"));
-    EXPECT_EQ(lines.at(2).left(4), QByteArray("\x01\x02\xFD" "c"));
+    EXPECT_EQ(lines.at(2).left(4), QByteArray("\x01\x02\xFD"
+                                              "c"));
     EXPECT_EQ(lines.at(3), QByteArray(1, 0x04));
     EXPECT_EQ(lines.at(4), "AT*AFULS=\"/\"\r");
     EXPECT_EQ(lines.at(5), "AT*AFUUL=\"ClientPrivateKey.pem\",256,0\r");
@@ -299,10 +325,19 @@ TEST_F(CertificateTest, ConnectBlueXModemUpload)
     EXPECT_EQ(blue.getDelayCommandWrite(), 600);
 
     const QByteArray ack(1, 0x06);
-    const QList<QPair<QByteArray, int>> answers = {
-        {"no request", 0},   {"C", 1},  {"\x15", 1}, {ack, 1}, {ack, 2}, {ack, 3},
-        {"OK", 3},           {"*AFULS:\"ClientCertificate.pem\",129\r\nOK\r\n", 4},
-        {"AT*AFUUL=...C", 5}, {ack, 5}, {ack, 6},    {ack, 7}, {"OK ClientPrivateKey.pem", 8}};
+    const QList<QPair<QByteArray, int>> answers = {{"no request", 0},
+                                                   {"C", 1},
+                                                   {"\x15", 1},
+                                                   {ack, 1},
+                                                   {ack, 2},
+                                                   {ack, 3},
+                                                   {"OK", 3},
+                                                   {"*AFULS:\"ClientCertificate.pem\",129\r\nOK\r\n", 4},
+                                                   {"AT*AFUUL=...C", 5},
+                                                   {ack, 5},
+                                                   {ack, 6},
+                                                   {ack, 7},
+                                                   {"OK ClientPrivateKey.pem", 8}};
     for (const auto& a : answers)
     {
         const int iBefore = blue.getCertificateStep();

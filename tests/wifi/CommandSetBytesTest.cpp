@@ -34,45 +34,112 @@ TEST_F(CommandSetBytesTest, OdinWriteLines)
     const QList<WriteCase> cases = {
         {"static mode by default", IPV4_MODE_WRITE, nullptr, {"AT+UWSC=0,100,1\r\n"}},
         {"dhcp", IPV4_MODE_WRITE, [](Wifi_config_data& d) { d.iIpAssignment = 1; }, {"AT+UWSC=0,100,2\r\n"}},
-        {"ssid with quote", SSID_WRITE, [](Wifi_config_data& d) { d.sSsid = "a\"b"; },
+        {"ssid with quote",
+         SSID_WRITE,
+         [](Wifi_config_data& d) { d.sSsid = "a\"b"; },
          {"AT+UWSC=0,2,\"a\\22b\"\r\n"}},
-        {"ssid with backslash and quote", SSID_WRITE, [](Wifi_config_data& d) { d.sSsid = "\\\""; },
+        {"ssid with backslash and quote",
+         SSID_WRITE,
+         [](Wifi_config_data& d) { d.sSsid = "\\\""; },
          {"AT+UWSC=0,2,\"\\5C\\22\"\r\n"}},
         {"empty user", USERNAME_WRITE, nullptr, {"AT+UWSC=0,10,\"\"\r\n"}},
-        {"host", HOSTNAME_WRITE, [](Wifi_config_data& d) { d.sHostname = "tool-1"; }, {"AT+UNHN=\"tool-1\"\r\n"}},
-        {"channels", RADIO_BAND_WRITE, [](Wifi_config_data& d) { d.lstChannels = QStringList{"1", "6", "0", "6", "11"}; },
+        {"host",
+         HOSTNAME_WRITE,
+         [](Wifi_config_data& d) { d.sHostname = "tool-1"; },
+         {"AT+UNHN=\"tool-1\"\r\n"}},
+        {"channels",
+         RADIO_BAND_WRITE,
+         [](Wifi_config_data& d) {
+             d.lstChannels = QStringList{"1", "6", "0", "6", "11"};
+         },
          {"AT+UWCL=1,6,11\r\n"}},
-        {"unknown security is open", SECURITY_TYPE_WRITE, [](Wifi_config_data& d) { d.iSecurityType = 1; },
+        {"unknown security is open",
+         SECURITY_TYPE_WRITE,
+         [](Wifi_config_data& d) { d.iSecurityType = 1; },
          {"AT+UWSC=0,5,1\r\n"}},
-        {"certificate security", SECURITY_TYPE_WRITE, [](Wifi_config_data& d) { d.iSecurityType = 6; },
+        {"certificate security",
+         SECURITY_TYPE_WRITE,
+         [](Wifi_config_data& d) { d.iSecurityType = 6; },
          {"AT+UWSC=0,5,5\r\n"}},
-        {"key pass phrase", SECURITY_KEY_WRITE,
-         [](Wifi_config_data& d) { d.iSecurityType = 2; d.sPassPhrase = "p\"w"; },
+        {"key pass phrase",
+         SECURITY_KEY_WRITE,
+         [](Wifi_config_data& d)
+         {
+             d.iSecurityType = 2;
+             d.sPassPhrase = "p\"w";
+         },
          {"AT+UWSC=0,15,0\r\n", "AT+UWSC=0,8,\"p\\22w\"\r\n"}},
-        {"key open as hex", SECURITY_KEY_WRITE, [](Wifi_config_data& d) { d.iSecurityType = 0; d.sPassPhrase = "AB"; },
+        {"key open as hex",
+         SECURITY_KEY_WRITE,
+         [](Wifi_config_data& d)
+         {
+             d.iSecurityType = 0;
+             d.sPassPhrase = "AB";
+         },
          {"AT+UWSC=0,15,0\r\n", "AT+UWSC=0,6,22414222\r\n"}},
-        {"key user", SECURITY_KEY_WRITE, [](Wifi_config_data& d) { d.iSecurityType = 4; d.sPassPhrase = "x"; },
+        {"key user",
+         SECURITY_KEY_WRITE,
+         [](Wifi_config_data& d)
+         {
+             d.iSecurityType = 4;
+             d.sPassPhrase = "x";
+         },
          {"AT+UWSC=0,15,0\r\n", "AT+UWSC=0,9,\"x\"\r\n"}},
-        {"key certificate", SECURITY_KEY_WRITE, [](Wifi_config_data& d) { d.iSecurityType = 6; d.sPassPhrase = "x"; },
+        {"key certificate",
+         SECURITY_KEY_WRITE,
+         [](Wifi_config_data& d)
+         {
+             d.iSecurityType = 6;
+             d.sPassPhrase = "x";
+         },
          {"AT+UWSC=0,15,0\r\n", "AT+UWSC=0,13,\"x\"\r\n"}},
-        {"key type 1", SECURITY_KEY_WRITE, [](Wifi_config_data& d) { d.iSecurityType = 1; d.sPassPhrase = "x"; }, {}},
-        {"key type 5", SECURITY_KEY_WRITE, [](Wifi_config_data& d) { d.iSecurityType = 5; d.sPassPhrase = "x"; }, {}},
-        {"global security", GLOBAL_SECURITY_WRITE,
-         [](Wifi_config_data& d) { d.iSecurityType = 2; d.sPassPhrase = "k"; },
+        {"key type 1",
+         SECURITY_KEY_WRITE,
+         [](Wifi_config_data& d)
+         {
+             d.iSecurityType = 1;
+             d.sPassPhrase = "x";
+         },
+         {}},
+        {"key type 5",
+         SECURITY_KEY_WRITE,
+         [](Wifi_config_data& d)
+         {
+             d.iSecurityType = 5;
+             d.sPassPhrase = "x";
+         },
+         {}},
+        {"global security",
+         GLOBAL_SECURITY_WRITE,
+         [](Wifi_config_data& d)
+         {
+             d.iSecurityType = 2;
+             d.sPassPhrase = "k";
+         },
          {"AT+UWSC=0,5,2\r\n", "AT+UWSC=0,15,0\r\n", "AT+UWSC=0,8,\"k\"\r\n"}},
-        {"address", IPV4_ADRESS_WRITE, [](Wifi_config_data& d) { d.sIpAddress = "10.1.2.3"; },
+        {"address",
+         IPV4_ADRESS_WRITE,
+         [](Wifi_config_data& d) { d.sIpAddress = "10.1.2.3"; },
          {"AT+UWSC=0,101,10.1.2.3\r\n"}},
         {"peer disable", DEFAULT_REMOTE_PEER_DISABLE_WRITE, nullptr, {"AT+UDDRP=0,\"\",2\r\n"}},
-        {"peer, unknown version", DEFAULT_REMOTE_PEER_WRITE,
+        {"peer, unknown version",
+         DEFAULT_REMOTE_PEER_WRITE,
          [](Wifi_config_data& d) { d.sRemotePeer = "\"tcp://10.0.0.5:5000\""; },
-         {"AT+UDSC=0,0,1,0,0\r\n", "AT+UDDRP=0,\"tcp://10.0.0.5:5000/?flush_tx=1&keepAlive=5000+1000+5\",2\r\n"}},
-        {"client port", COMMUNICATION_PORT_WRITE, [](Wifi_config_data& d) { d.sPort = "4545"; },
+         {"AT+UDSC=0,0,1,0,0\r\n",
+          "AT+UDDRP=0,\"tcp://10.0.0.5:5000/?flush_tx=1&keepAlive=5000+1000+5\",2\r\n"}},
+        {"client port",
+         COMMUNICATION_PORT_WRITE,
+         [](Wifi_config_data& d) { d.sPort = "4545"; },
          {"AT+UDSC=0,0,1,0,0\r\n"}},
         {"save", SAVE_NEW_CONFIG, nullptr, {"AT+UWSCA=0,1\r\n", "AT+UWSCA=0,2\r\n", "AT&W0\r\n"}},
-        {"select certificate", SELECT_CERTIFICATE_WRITE, nullptr,
+        {"select certificate",
+         SELECT_CERTIFICATE_WRITE,
+         nullptr,
          {"AT+UWSC=0,12,\"ClientCertificate.pem\"\r\n", "AT+UWSC=0,13,\"ClientPrivateKey.pem\"\r\n",
           "AT+UWSC=0,15,0\r\n"}},
-        {"rssi", RSSI_THRESHOLD_WRITE, [](Wifi_config_data& d) { d.bRoamingThresholdEnabled = true; },
+        {"rssi",
+         RSSI_THRESHOLD_WRITE,
+         [](Wifi_config_data& d) { d.bRoamingThresholdEnabled = true; },
          {"AT+UWCFG=6,-70\r\n"}},
         {"rssi hidden", RSSI_THRESHOLD_WRITE, nullptr, {}},
         {"restart", RESTART, nullptr, {"AT+CPWROFF\r\n"}},
@@ -140,8 +207,9 @@ TEST_F(CommandSetBytesTest, OdinAnswerChecksAndValues)
     // No certificate listed: a refused removal is good.
     EXPECT_EQ(odin.parse(GET_CURRENT_LIST_CERTIFICATE_WRITE, "\r\nnone\r\nOK\r\n"), PARSE_OK);
     EXPECT_EQ(odin.parse(REMOVE_CURRENT_CERTIFICATE_WRITE, "\r\nERROR\r\n"), PARSE_OK);
-    ASSERT_EQ(odin.parse(GET_CURRENT_LIST_CERTIFICATE_WRITE, "\r\n\"CA\",\"ca1\"\r\n\"PK\",\"key\"\r\nOK\r\n"),
-              PARSE_OK);
+    ASSERT_EQ(
+        odin.parse(GET_CURRENT_LIST_CERTIFICATE_WRITE, "\r\n\"CA\",\"ca1\"\r\n\"PK\",\"key\"\r\nOK\r\n"),
+        PARSE_OK);
     EXPECT_EQ(build(odin, REMOVE_CURRENT_CERTIFICATE_WRITE, Wifi_config_data()),
               (QList<QByteArray>{"AT+USECMNG=2,0,\"ca1\"\r\n", "AT+USECMNG=2,2,\"key\"\r\n"}));
     EXPECT_EQ(odin.parse(REMOVE_CURRENT_CERTIFICATE_WRITE, "\r\nERROR\r\n"), PARSE_ERROR);
@@ -169,34 +237,85 @@ TEST_F(CommandSetBytesTest, OdinAnswerChecksAndValues)
 TEST_F(CommandSetBytesTest, ConnectBlueWriteLines)
 {
     const QList<WriteCase> cases = {
-        {"ssid", SSID_WRITE, [](Wifi_config_data& d) { d.sSsid = "Brevandel_1"; }, {"AT*AGSSID=\"Brevandel_1\",1\r"}},
+        {"ssid",
+         SSID_WRITE,
+         [](Wifi_config_data& d) { d.sSsid = "Brevandel_1"; },
+         {"AT*AGSSID=\"Brevandel_1\",1\r"}},
         {"dhcp", IPV4_MODE_WRITE, [](Wifi_config_data& d) { d.iIpAssignment = 1; }, {"AT*ANDHCP=1,1\r"}},
-        {"network", NETWORK_WRITE,
-         [](Wifi_config_data& d) { d.sIpAddress = "10.0.0.2"; d.sSubnetMask = "255.0.0.0"; d.sGateway = "10.0.0.1"; },
+        {"network",
+         NETWORK_WRITE,
+         [](Wifi_config_data& d)
+         {
+             d.sIpAddress = "10.0.0.2";
+             d.sSubnetMask = "255.0.0.0";
+             d.sGateway = "10.0.0.1";
+         },
          {"AT*ANIP=10.0.0.2,255.0.0.0,10.0.0.1,1\r"}},
-        {"peer", DEFAULT_REMOTE_PEER_WRITE, [](Wifi_config_data& d) { d.sRemotePeer = "\"tcp://10.0.0.5:5000\""; },
+        {"peer",
+         DEFAULT_REMOTE_PEER_WRITE,
+         [](Wifi_config_data& d) { d.sRemotePeer = "\"tcp://10.0.0.5:5000\""; },
          {"AT*ADWDRP=0,tcp://10.0.0.5:5000,2,0,\"KVR7\",1\r"}},
-        {"port", COMMUNICATION_PORT_WRITE, [](Wifi_config_data& d) { d.sPort = "4545"; d.bServerPortFlag = true; },
+        {"port",
+         COMMUNICATION_PORT_WRITE,
+         [](Wifi_config_data& d)
+         {
+             d.sPort = "4545";
+             d.bServerPortFlag = true;
+         },
          {"AT*AMTL=4545,1,1\r"}},
-        {"encryption 7", ENCRYPTION_TYPE_WRITE, [](Wifi_config_data& d) { d.iEncryptionMode = 7; }, {"AT*AGEM=0,1\r"}},
-        {"encryption 4", ENCRYPTION_TYPE_WRITE, [](Wifi_config_data& d) { d.iEncryptionMode = 4; }, {"AT*AGEM=4,1\r"}},
-        {"key", SECURITY_KEY_WRITE, [](Wifi_config_data& d) { d.sPassPhrase = "a\\b"; }, {"AT*AGFP=\"a\\5Cb\",1\r"}},
-        {"domain with groups", REGULATORY_DOMAIN_WRITE,
-         [](Wifi_config_data& d) { d.iRegulatoryDomain = 3; d.lstChannels = QStringList{"36", "100", "149"}; },
+        {"encryption 7",
+         ENCRYPTION_TYPE_WRITE,
+         [](Wifi_config_data& d) { d.iEncryptionMode = 7; },
+         {"AT*AGEM=0,1\r"}},
+        {"encryption 4",
+         ENCRYPTION_TYPE_WRITE,
+         [](Wifi_config_data& d) { d.iEncryptionMode = 4; },
+         {"AT*AGEM=4,1\r"}},
+        {"key",
+         SECURITY_KEY_WRITE,
+         [](Wifi_config_data& d) { d.sPassPhrase = "a\\b"; },
+         {"AT*AGFP=\"a\\5Cb\",1\r"}},
+        {"domain with groups",
+         REGULATORY_DOMAIN_WRITE,
+         [](Wifi_config_data& d)
+         {
+             d.iRegulatoryDomain = 3;
+             d.lstChannels = QStringList{"36", "100", "149"};
+         },
          {"AT*AMRD=133,1\r"}},
-        {"channels 120 to 128 add nothing", REGULATORY_DOMAIN_WRITE,
-         [](Wifi_config_data& d) { d.iRegulatoryDomain = 2; d.lstChannels = QStringList{"120", "124", "128"}; },
+        {"channels 120 to 128 add nothing",
+         REGULATORY_DOMAIN_WRITE,
+         [](Wifi_config_data& d)
+         {
+             d.iRegulatoryDomain = 2;
+             d.lstChannels = QStringList{"120", "124", "128"};
+         },
          {"AT*AMRD=2,1\r"}},
-        {"data rate", DATA_RATE_WRITE, [](Wifi_config_data& d) { d.iDataRate = 12; d.bLinkAdaptation = true; },
+        {"data rate",
+         DATA_RATE_WRITE,
+         [](Wifi_config_data& d)
+         {
+             d.iDataRate = 12;
+             d.bLinkAdaptation = true;
+         },
          {"AT*AGRTE=12,1,1\r"}},
         {"list", GET_CURRENT_LIST_CERTIFICATE_WRITE, nullptr, {"AT*AFULS=\"/\"\r"}},
-        {"select", SELECT_CERTIFICATE_WRITE, nullptr,
+        {"select",
+         SELECT_CERTIFICATE_WRITE,
+         nullptr,
          {"AT*AGCERT=2,\"ClientCertificate.pem\",\"ClientPrivateKey.pem\",1\r"}},
-        {"specific, client", SPECIFIC_PARAMS_WRITE, nullptr,
+        {"specific, client",
+         SPECIFIC_PARAMS_WRITE,
+         nullptr,
          {"ATS3003=50\r", "ATS3031=120\r", "ATS5000=1\r", "ATS5001=4000\r", "ATS5002=500\r", "ATS5003=15\r",
           "AT*ADNRP=1,1\r", "AT*AMPM=1,1\r", "AT*AMWS=0,0,0,0,0,1\r"}},
-        {"qos", QUALITY_OF_SERVICE_WRITE, [](Wifi_config_data& d) { d.iQualityOfService = 1; }, {"ATS3023=1\r"}},
-        {"rssi", RSSI_THRESHOLD_WRITE, [](Wifi_config_data& d) { d.bRoamingThresholdEnabled = true; },
+        {"qos",
+         QUALITY_OF_SERVICE_WRITE,
+         [](Wifi_config_data& d) { d.iQualityOfService = 1; },
+         {"ATS3023=1\r"}},
+        {"rssi",
+         RSSI_THRESHOLD_WRITE,
+         [](Wifi_config_data& d) { d.bRoamingThresholdEnabled = true; },
          {"ATS4012=58\r"}},
         {"restart not built", RESTART, nullptr, {}},
         {"not on connectBlue", SW_VERSION_W, nullptr, {}},
@@ -225,7 +344,8 @@ TEST_F(CommandSetBytesTest, ConnectBlueAnswers)
          [d] { return d->sManufacturer == "connectBlue" && d->sSoftwareVersion == "5.0.1"; }},
         {NETWORK_READ, "*ANIP:10.0.0.2,255.0.0.0,10.0.0.1\r\nOK\r\n",
          [d] { return d->sIpAddress == "10.0.0.2" && d->sGateway == "10.0.0.1"; }},
-        {COMMUNICATION_PORT_READ, "*AMTL:4545,1\r\nOK\r\n", [d] { return d->sPort == "4545" && d->bServerPortFlag; }},
+        {COMMUNICATION_PORT_READ, "*AMTL:4545,1\r\nOK\r\n",
+         [d] { return d->sPort == "4545" && d->bServerPortFlag; }},
         {DATA_RATE_READ, "*AGRTE:7,0\r\nOK\r\n", [d] { return d->iDataRate == 7 && !d->bLinkAdaptation; }},
         // Out of range: the rate stays, the adaptation flag is still taken.
         {DATA_RATE_READ, "*AGRTE:21,1\r\nOK\r\n", [d] { return d->iDataRate == 7 && d->bLinkAdaptation; }},

@@ -1,5 +1,5 @@
-#include "ModalAnswerer.h"
 #include "ToolImportExportWifi.h"
+#include "ModalAnswerer.h"
 
 #include <QDialog>
 #include <QFile>
@@ -40,7 +40,10 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
     }
     QString path() const { return m_dir.filePath("wifi.txt"); }
-    QString lastStatus(const QSignalSpy& spy) const { return spy.isEmpty() ? QString() : spy.last().at(0).toString(); }
+    QString lastStatus(const QSignalSpy& spy) const
+    {
+        return spy.isEmpty() ? QString() : spy.last().at(0).toString();
+    }
 
     QTemporaryDir m_dir;
     ToolImportExportWifi m_tool{ODIN, nullptr, true};
@@ -69,7 +72,8 @@ TEST_F(ToolImportExportWifiTest, ExportedFileImportsToTheSameRecord)
     EXPECT_TRUE(bytes.contains("AT+UWSC=0,2,\"r\xC3\xA9seau \\5C\\22x\""));
 
     Wifi_config_data out;
-    QObject::connect(&m_tool, &AbstractImportExportWifi::sg_wifi_data, [&out](Wifi_config_data* d) { out = *d; });
+    QObject::connect(&m_tool, &AbstractImportExportWifi::sg_wifi_data,
+                     [&out](Wifi_config_data* d) { out = *d; });
     m_tool.importWifiParam(path());
     EXPECT_EQ(lastStatus(progress), "Ok");
     EXPECT_EQ(out.sSsid, in.sSsid);
@@ -122,7 +126,8 @@ TEST_F(ToolImportExportWifiTest, ImportErrors)
     {
         QFile file(path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("# connectBlue lines\nAT*ANIP=1.2.3.4,255.0.0.0,1.2.3.1,1\nAT*ANIP=1.2.3.5,255.0.0.0,1.2.3.1,1\n");
+        file.write("# connectBlue "
+                   "lines\nAT*ANIP=1.2.3.4,255.0.0.0,1.2.3.1,1\nAT*ANIP=1.2.3.5,255.0.0.0,1.2.3.1,1\n");
     }
     {
         ModalAnswerer answerer({accept(), accept()});

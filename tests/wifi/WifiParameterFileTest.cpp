@@ -47,18 +47,20 @@ TEST_F(WifiParameterFileTest, OdinLayoutAndRoundTrip)
 {
     QString sText;
     const Wifi_config_data out = roundTrip(odin, record(), &sText);
-    const QRegularExpression header("^# ODIN Wifi-Station Config \\(file generated \\d\\d\\.\\d\\d\\.\\d{4} - "
-                                    "\\d\\d:\\d\\d:\\d\\d - OVikConfig 1\\.3\\.2\\.0 \\)\n\n# Reset configuration 0\n"
-                                    "AT\\+UWSCA=0,0\n\n# Desactivate Wifi station\nAT\\+UWSCA=0,4\n\n"
-                                    "# Active station at start up\nAT\\+UWSC=0,0,1\n######## DO NOT REMOVE WHAT IS "
-                                    "ABOVE\n\n# DEFAULT_REMOTE_PEER_DISABLE_WRITE\nAT\\+UDDRP=0,\"\",2\r\n\n"
-                                    "# IPV4_MODE_WRITE\nAT\\+UWSC=0,100,1\r\n\n");
+    const QRegularExpression header(
+        "^# ODIN Wifi-Station Config \\(file generated \\d\\d\\.\\d\\d\\.\\d{4} - "
+        "\\d\\d:\\d\\d:\\d\\d - OVikConfig 1\\.3\\.2\\.0 \\)\n\n# Reset configuration 0\n"
+        "AT\\+UWSCA=0,0\n\n# Desactivate Wifi station\nAT\\+UWSCA=0,4\n\n"
+        "# Active station at start up\nAT\\+UWSC=0,0,1\n######## DO NOT REMOVE WHAT IS "
+        "ABOVE\n\n# DEFAULT_REMOTE_PEER_DISABLE_WRITE\nAT\\+UDDRP=0,\"\",2\r\n\n"
+        "# IPV4_MODE_WRITE\nAT\\+UWSC=0,100,1\r\n\n");
     EXPECT_TRUE(header.match(sText).hasMatch()) << sText.toStdString();
     EXPECT_TRUE(sText.contains("# SSID_WRITE\nAT+UWSC=0,2,\"\\5C\\22net\"\r\n\n"));
     EXPECT_TRUE(sText.contains("# SECURITY_KEY_WRITE\nAT+UWSC=0,15,0\r\nAT+UWSC=0,9,\"p4ss\"\r\n\n"));
-    EXPECT_TRUE(sText.endsWith("######## DO NOT REMOVE WHAT IS BELOW\n# Save configuration 0\nAT+UWSCA=0,1\n\n"
-                               "# Load configuration 0\nAT+UWSCA=0,2\n\n# Activate configuration 0\nAT+UWSCA=0,3\n\n"
-                               "# Store configuration (profile 0)\nAT&W0\n\n# Module switch OFF\nAT+CPWROFF\n"));
+    EXPECT_TRUE(
+        sText.endsWith("######## DO NOT REMOVE WHAT IS BELOW\n# Save configuration 0\nAT+UWSCA=0,1\n\n"
+                       "# Load configuration 0\nAT+UWSCA=0,2\n\n# Activate configuration 0\nAT+UWSCA=0,3\n\n"
+                       "# Store configuration (profile 0)\nAT&W0\n\n# Module switch OFF\nAT+CPWROFF\n"));
 
     const Wifi_config_data in = record();
     EXPECT_EQ(out.iIpAssignment, in.iIpAssignment);
@@ -126,7 +128,8 @@ TEST_F(WifiParameterFileTest, LineSelection)
     EXPECT_FALSE(blue.selectFileLines("AT+UWSCA=0,0\nAT+UWSC=0,2,\"x\"\nAT+UWSC=0,5,2\nAT*AGAM=2,1\n", kept,
                                       rejections));
     EXPECT_EQ(kept, (QStringList{"AT+UWSCA=0,0", "AT*AGAM=2,1"}));
-    EXPECT_EQ(rejections, (QStringList{"DCT_MOT_WIFI_SETTINGS_INCOMPATIBLE_WITH_MODULE_OWS-451", "DCT_MOT_WIFI_SETTINGS_INCOMPATIBLE_WITH_MODULE_OWS-451"}));
+    EXPECT_EQ(rejections, (QStringList{"DCT_MOT_WIFI_SETTINGS_INCOMPATIBLE_WITH_MODULE_OWS-451",
+                                       "DCT_MOT_WIFI_SETTINGS_INCOMPATIBLE_WITH_MODULE_OWS-451"}));
 
     rejections.clear();
     kept.clear();
@@ -150,7 +153,8 @@ TEST_F(WifiParameterFileTest, ImportRules)
     EXPECT_TRUE(blue.isPassPhraseLine("AT*AGFP=\"secret\",1"));
 
     Wifi_config_data c;
-    blue.getDataToImport({"ATS4012=58\r", "AT*ADWDRP=0,tcp://1.2.3.4:5,2,0,\"KVR7\",1\r", "AT*AMRD=133,1\r"}, c);
+    blue.getDataToImport({"ATS4012=58\r", "AT*ADWDRP=0,tcp://1.2.3.4:5,2,0,\"KVR7\",1\r", "AT*AMRD=133,1\r"},
+                         c);
     EXPECT_EQ(c.iRoamingThreshold, -70);
     EXPECT_EQ(c.sRemotePeer, "\"tcp://1.2.3.4:5\"");
     EXPECT_EQ(c.iRegulatoryDomain, 3);

@@ -1,5 +1,5 @@
-#include "ModuleVersion.h"
 #include "XModem.h"
+#include "ModuleVersion.h"
 
 #include <gtest/gtest.h>
 
