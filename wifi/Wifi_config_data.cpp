@@ -5,8 +5,8 @@ bool Wifi_config_data::operator==(const Wifi_config_data& o) const
     return sManufacturer == o.sManufacturer && sModel == o.sModel && sSoftwareVersion == o.sSoftwareVersion &&
            iIpAssignment == o.iIpAssignment && sIpAddress == o.sIpAddress && sSubnetMask == o.sSubnetMask &&
            sGateway == o.sGateway && sMacAddress == o.sMacAddress && sRemotePeer == o.sRemotePeer &&
-           sPort == o.sPort && sServerOption == o.sServerOption && sSsid == o.sSsid &&
-           iSecurityType == o.iSecurityType && iEncryptionMode == o.iEncryptionMode &&
+           sPort == o.sPort && sServerOption == o.sServerOption && bServerPortFlag == o.bServerPortFlag &&
+           sSsid == o.sSsid && iSecurityType == o.iSecurityType && iEncryptionMode == o.iEncryptionMode &&
            sPassPhrase == o.sPassPhrase && iRegulatoryDomain == o.iRegulatoryDomain &&
            sUserName == o.sUserName && sDomainName == o.sDomainName && iDataRate == o.iDataRate &&
            bLinkAdaptation == o.bLinkAdaptation && sCertificatePath == o.sCertificatePath &&

@@ -16,10 +16,11 @@ struct Wifi_config_data
     QString sIpAddress;
     QString sSubnetMask;
     QString sGateway;
-    QString sMacAddress;         // twelve hexadecimal digits as read; "PasUtile" in a record the page builds
-    QString sRemotePeer;         // "tcp://<address>:<port>" in double quotes, tool as TCP client
-    QString sPort = QString(""); // TCP server port, decimal text; empty, not null
-    QString sServerOption;       // value after the port in the module's data-server setting
+    QString sMacAddress;          // twelve hexadecimal digits as read; "PasUtile" in a record the page builds
+    QString sRemotePeer;          // "tcp://<address>:<port>" in double quotes, tool as TCP client
+    QString sPort = QString("");  // TCP server port, decimal text; empty, not null
+    QString sServerOption;        // value after the port in the module's data-server setting
+    bool bServerPortFlag = false; // connectBlue: the flag after the port in its server setting
     QString sSsid;
     int iSecurityType = -1;    // 0 open, 1 shared secret, 2 WPA/WPA2 PSK, 3 LEAP, 4 PEAP, 6 EAP/TLS
     int iEncryptionMode = 0;   // 0 none, 1 WEP64, 2 WEP128, 3 TKIP, 4 AES/CCMP

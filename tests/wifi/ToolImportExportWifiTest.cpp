@@ -1,0 +1,140 @@
+#include "ToolImportExportWifi.h"
+#include "ModalAnswerer.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+ModalAnswerer::Step typeText(const QString& text)
+{
+    return [text](QWidget* w)
+    {
+        auto* edit = w->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->setText(text);
+        QMetaObject::invokeMethod(w, "accept");
+    };
+}
+
+ModalAnswerer::Step accept()
+{
+    return [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); };
+}
+
+ModalAnswerer::Step reject()
+{
+    return [](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); };
+}
+
+class ToolImportExportWifiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setWifiToolKind2();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    QString path() const { return m_dir.filePath("wifi.txt"); }
+    QString lastStatus(const QSignalSpy& spy) const
+    {
+        return spy.isEmpty() ? QString() : spy.last().at(0).toString();
+    }
+
+    QTemporaryDir m_dir;
+    ToolImportExportWifi m_tool{ODIN, nullptr, true};
+};
+
+TEST_F(ToolImportExportWifiTest, ExportedFileImportsToTheSameRecord)
+{
+    Wifi_config_data in;
+    in.iIpAssignment = 1;
+    in.sSsid = QString::fromUtf8("r\xC3\xA9seau \\\"x");
+    in.iSecurityType = 2;
+    in.sPassPhrase = "k3y";
+    in.lstChannels = QStringList{"1", "11"};
+    in.sHostname = "tool";
+    in.sRemotePeer = "\"tcp://10.0.0.5:5000\"";
+    QSignalSpy progress(&m_tool, &AbstractImportExportWifi::sg_progress);
+    {
+        ModalAnswerer answerer({typeText("k3y"), typeText("k3y"), accept()});
+        m_tool.exportWifiParam(path(), in);
+        EXPECT_TRUE(answerer.done());
+    }
+    EXPECT_EQ(lastStatus(progress), "Ok");
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains("AT+UWSC=0,2,\"r\xC3\xA9seau \\5C\\22x\""));
+
+    Wifi_config_data out;
+    QObject::connect(&m_tool, &AbstractImportExportWifi::sg_wifi_data,
+                     [&out](Wifi_config_data* d) { out = *d; });
+    m_tool.importWifiParam(path());
+    EXPECT_EQ(lastStatus(progress), "Ok");
+    EXPECT_EQ(out.sSsid, in.sSsid);
+    EXPECT_EQ(out.iIpAssignment, 1);
+    EXPECT_EQ(out.iSecurityType, 2);
+    EXPECT_EQ(out.lstChannels, in.lstChannels);
+    EXPECT_EQ(out.sHostname, "tool");
+    EXPECT_EQ(out.sRemotePeer, in.sRemotePeer);
+    EXPECT_TRUE(out.sPassPhrase.isEmpty());
+}
+
+TEST_F(ToolImportExportWifiTest, ExportErrors)
+{
+    Wifi_config_data d;
+    d.sPassPhrase = "k3y";
+    QSignalSpy progress(&m_tool, &AbstractImportExportWifi::sg_progress);
+    {
+        // Cancel at the first dialog: the warning comes at once.
+        ModalAnswerer answerer({reject(), accept()});
+        m_tool.exportWifiParam(path(), d);
+        EXPECT_TRUE(answerer.done());
+    }
+    EXPECT_EQ(lastStatus(progress), "Export error : input security key is incorrect");
+    {
+        ModalAnswerer answerer({typeText("bad"), typeText("bad"), accept()});
+        m_tool.exportWifiParam(path(), d);
+        EXPECT_TRUE(answerer.done());
+    }
+    EXPECT_EQ(lastStatus(progress), "Export error : input security key is incorrect");
+    EXPECT_FALSE(QFile::exists(path()));
+
+    d.sPassPhrase.clear();
+    m_tool.exportWifiParam(QString(), d);
+    EXPECT_EQ(lastStatus(progress), "Export error : path file is empty");
+    const QString sNoFolder = m_dir.filePath("none/wifi.txt");
+    m_tool.exportWifiParam(sNoFolder, d);
+    EXPECT_EQ(lastStatus(progress), "Export error : unable to open " + sNoFolder);
+    d.sSsid = "net\r\nAT+UWSCA=0,0";
+    m_tool.exportWifiParam(path(), d);
+    EXPECT_EQ(lastStatus(progress), "Export error : control character in ssid");
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(ToolImportExportWifiTest, ImportErrors)
+{
+    QSignalSpy progress(&m_tool, &AbstractImportExportWifi::sg_progress);
+    QSignalSpy data(&m_tool, &AbstractImportExportWifi::sg_wifi_data);
+    m_tool.importWifiParam(m_dir.filePath("missing.txt"));
+    EXPECT_EQ(lastStatus(progress), "DCT_MOT_ERROR");
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("# connectBlue "
+                   "lines\nAT*ANIP=1.2.3.4,255.0.0.0,1.2.3.1,1\nAT*ANIP=1.2.3.5,255.0.0.0,1.2.3.1,1\n");
+    }
+    {
+        ModalAnswerer answerer({accept(), accept()});
+        m_tool.importWifiParam(path());
+        EXPECT_TRUE(answerer.done());
+    }
+    EXPECT_EQ(lastStatus(progress), "DCT_MOT_ERROR");
+    EXPECT_TRUE(data.isEmpty());
+}
+} // namespace

@@ -1,0 +1,112 @@
+#include "ToolImportExportWifi.h"
+
+#include "BoardWifi.h"
+#include "FactoryWifi.h"
+#include "ShortFuncInfo.h"
+
+#include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QtDebug>
+
+ToolImportExportWifi::ToolImportExportWifi(Enum_Type_Board_Wifi type, QObject* parent, bool bServerPort)
+    : AbstractImportExportWifi(parent), m_pBoard(FactoryWifi::getWifiCardInstance(type))
+{
+    if (m_pBoard != nullptr)
+    {
+        m_pBoard->setServerPort(bServerPort);
+    }
+}
+
+void ToolImportExportWifi::importWifiParam(const QString& path)
+{
+    QFile file(path);
+    QStringList kept;
+    QStringList rejections;
+    const bool bOpened = m_pBoard != nullptr && file.open(QIODevice::ReadOnly | QIODevice::Text);
+    const bool bSelected = bOpened && m_pBoard->selectFileLines(file.readAll(), kept, rejections);
+    for (const QString& sRejection : rejections)
+    {
+        QMessageBox::critical(nullptr, tr("DCT_MOT_ERROR"), sRejection, QMessageBox::Ok);
+    }
+    if (!bSelected)
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "import failed:" << path;
+        emit sg_progress(tr("DCT_MOT_ERROR"), 1);
+        return;
+    }
+    Wifi_config_data record;
+    m_pBoard->getDataToImport(kept, record);
+    record.sPassPhrase.clear();
+    emit sg_progress(QStringLiteral("Ok"), 1);
+    emit sg_wifi_data(&record);
+}
+
+void ToolImportExportWifi::exportWifiParam(const QString& path, const Wifi_config_data& data)
+{
+    QString sStatus;
+    const QString sField = BoardWifi::findControlCharacterField(data);
+    if (!sField.isEmpty())
+    {
+        // A line break inside a value would add command lines to the file.
+        sStatus = "Export error : control character in " + sField;
+    }
+    else if (!data.sPassPhrase.isEmpty() && !checkSecurityKey(data.sPassPhrase))
+    {
+        sStatus = QStringLiteral("Export error : input security key is incorrect");
+    }
+    else if (path.isEmpty())
+    {
+        sStatus = QStringLiteral("Export error : path file is empty");
+    }
+    else if (m_pBoard == nullptr)
+    {
+        sStatus = "Export error : unable to open " + path;
+    }
+    else
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        {
+            sStatus = "Export error : unable to open " + path;
+        }
+        else
+        {
+            const QByteArray text = m_pBoard->getDataToExport(data).toUtf8();
+            const bool bWritten = file.write(text) == text.size();
+            file.close();
+            if (bWritten && file.error() == QFileDevice::NoError)
+            {
+                sStatus = QStringLiteral("Ok");
+                QMessageBox::information(nullptr, tr("DCT_MOT_INFORMATION"), tr("DCT_MOT_SUCCESSFULLY_SAVED"),
+                                         QMessageBox::Ok);
+            }
+            else
+            {
+                sStatus = "Export error : unable to write " + path;
+            }
+        }
+    }
+    emit sg_progress(sStatus, 1);
+}
+
+bool ToolImportExportWifi::checkSecurityKey(const QString& key)
+{
+    const QString sLabel = tr("DCT_MOT_SECURITY_KEY") + ": ";
+    bool bFirst = false;
+    const QString sFirst = QInputDialog::getText(nullptr, tr("DCT_MOT_SECURITY"), sLabel, QLineEdit::Password,
+                                                 QString(), &bFirst);
+    bool bSecond = false;
+    QString sSecond;
+    if (bFirst)
+    {
+        sSecond = QInputDialog::getText(nullptr, tr("DCT_MOT_CONFIRM"), sLabel, QLineEdit::Password,
+                                        QString(), &bSecond);
+    }
+    if (bFirst && bSecond && sFirst == sSecond && sFirst == key)
+    {
+        return true;
+    }
+    QMessageBox::warning(nullptr, tr("DCT_MOT_WARNING"), tr("DCT_MOT_ERROR"), QMessageBox::Ok);
+    return false;
+}

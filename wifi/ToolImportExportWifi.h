@@ -1,0 +1,24 @@
+#pragma once
+
+#include "AbstractImportExportWifi.h"
+#include "WifiTypes.h"
+
+class BoardWifi;
+
+// Import and export of a Wi-Fi parameter file, in the caller's (GUI) thread, in the
+// dialect of the page's radio module.
+class ToolImportExportWifi : public AbstractImportExportWifi
+{
+    Q_OBJECT
+
+public:
+    ToolImportExportWifi(Enum_Type_Board_Wifi type, QObject* parent, bool bServerPort);
+
+    void importWifiParam(const QString& path) override;
+    void exportWifiParam(const QString& path, const Wifi_config_data& data) override;
+    // Asks the user for the key twice; true when both entries are the key.
+    static bool checkSecurityKey(const QString& key);
+
+private:
+    BoardWifi* m_pBoard;
+};
