@@ -55,26 +55,50 @@ void removeStaleSegment(const QString& sKey)
     }
 }
 
+// Segments are found by a number made from the key file's inode, so another user's
+// segment (a stale one of root's, say) can answer to this user's key and cannot be
+// attached. Such a key is not this user's: the next one of a fixed row is taken, the
+// same row for every copy of this user.
+constexpr int kGuardKeyCount = 8;
+
 bool createGuard()
 {
-    const QString sKey = singleInstanceKey();
-    // Without its key file a stale segment cannot be attached; a failed create makes
-    // that file, so the second try reaches it.
-    for (int iTry = 0; iTry < 2; ++iTry)
+    const QString sBaseKey = singleInstanceKey();
+    for (int iKey = 0; iKey < kGuardKeyCount; ++iKey)
     {
-        removeStaleSegment(sKey);
-        s_pSingleInstanceGuard = std::make_unique<QSharedMemory>();
-        s_pSingleInstanceGuard->setNativeKey(sKey);
-        if (s_pSingleInstanceGuard->create(4, QSharedMemory::ReadWrite))
+        const QString sKey = iKey == 0 ? sBaseKey : sBaseKey + "." + QString::number(iKey);
+        // Without its key file a stale segment cannot be attached; a failed create makes
+        // that file, so the second try reaches it.
+        for (int iTry = 0; iTry < 2; ++iTry)
         {
-            return true;
+            removeStaleSegment(sKey);
+            s_pSingleInstanceGuard = std::make_unique<QSharedMemory>();
+            s_pSingleInstanceGuard->setNativeKey(sKey);
+            if (s_pSingleInstanceGuard->create(4, QSharedMemory::ReadWrite))
+            {
+                return true;
+            }
+            if (s_pSingleInstanceGuard->error() != QSharedMemory::AlreadyExists)
+            {
+                s_pSingleInstanceGuard.reset();
+                return false;
+            }
         }
-        if (s_pSingleInstanceGuard->error() != QSharedMemory::AlreadyExists)
+        s_pSingleInstanceGuard.reset();
+        QSharedMemory probe;
+        probe.setNativeKey(sKey);
+        if (probe.attach())
         {
-            break;
+            // This user's copy holds it.
+            probe.detach();
+            return false;
         }
+        if (probe.error() != QSharedMemory::PermissionDenied)
+        {
+            return false;
+        }
+        qWarning() << "main : single-instance key" << sKey << "is held by another user, next key";
     }
-    s_pSingleInstanceGuard.reset();
     return false;
 }
 

@@ -8,10 +8,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -335,6 +337,32 @@ TEST_F(OvikConfigProcess, AnotherUsersRunningCopyDoesNotKeepAUserOut)
     closeWindow("first");
     EXPECT_EQ(exitCodeOf(first), 0);
     EXPECT_TRUE(startsAsOrdinaryUser(user, userApp + "/ovikconfig", sharedTmp));
+}
+
+TEST_F(OvikConfigProcess, AnotherUsersSegmentUnderTheUsersKeyDoesNotKeepTheUserOut)
+{
+    UnprivilegedChild user;
+    ASSERT_TRUE(user.usable()) << user.whyNot();
+    if (!user.switchesUser())
+    {
+        GTEST_SKIP() << "a second user needs root to switch to";
+    }
+    const passwd* account = getpwnam("nobody");
+    ASSERT_NE(account, nullptr);
+    ASSERT_TRUE(user.makeFolder("app/empty"));
+    const QString userApp = QString::fromStdString(user.path("app"));
+    ASSERT_TRUE(QFile::copy(appPath("ovikconfig"), userApp + "/ovikconfig"));
+    ASSERT_TRUE(QFile::copy(appPath("empty/database.db"), userApp + "/empty/database.db"));
+
+    // Root's segment answers to the user's own key, as one whose key file shares the low
+    // bits of its inode would; the user cannot attach it.
+    const QString sUserKey =
+        QString::fromStdString(user.path("runtime")) + "/{OvikConfig}-" + QString::number(account->pw_uid);
+    QSharedMemory rootSegment;
+    rootSegment.setNativeKey(sUserKey);
+    ASSERT_TRUE(rootSegment.create(4)) << rootSegment.errorString().toStdString();
+
+    EXPECT_TRUE(startsAsOrdinaryUser(user, userApp + "/ovikconfig"));
 }
 
 TEST_F(OvikConfigProcess, MissingTemplateShowsCantStartAndExitsMinusOne)
