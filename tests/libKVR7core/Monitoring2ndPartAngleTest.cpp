@@ -50,19 +50,11 @@ TEST(Monitoring2ndPartAngle, CheckTable)
         m->setRMinAngle1(c.min1);
         m->setRMaxAngle2(c.max2);
         m->setRMinAngle2(c.min2);
-        CheckReport report;
-        int status = 0;
-        testing::internal::CaptureStdout();
-        m->check(&tool, &spindle, &status, &report, c.reportAll);
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(status, c.status) << c.name;
-        expectMessages(report, c.msgs, 0, c.name);
-        if (*c.log)
-        {
-            EXPECT_NE(out.find(std::string("Monitoring2ndPartAngle|L")), std::string::npos) << c.name;
-            EXPECT_NE(out.find(std::string("|Monitoring2ndPartAngle::check|") + c.log), std::string::npos)
-                << c.name << out;
-        }
+        CheckRun run;
+        runCheck(run, m, tool, spindle, c.reportAll);
+        EXPECT_EQ(run.status, c.status) << c.name;
+        expectMessages(run.report, c.msgs, 0, c.name);
+        expectCheckLog(run.out, "Monitoring2ndPartAngle", "Monitoring2ndPartAngle::check", c.log, c.name);
     }
 }
 

@@ -114,20 +114,13 @@ TEST(MonitoringAngle, CheckBoundsByControlType)
         m->setRAngleThreshold(c.threshold);
         m->setRMinAngle(c.minAngle);
         m->setRMaxAngle(c.maxAngle);
-        CheckReport report;
-        int status = 0x4000;
-        testing::internal::CaptureStdout();
-        m->check(&tool, &spindle, &status, &report, c.reportAll);
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(status, 0x4000 | c.status) << c.name;
-        expectMessages(report, c.msgs, c.stepType, c.name);
+        CheckRun run;
+        runCheck(run, m, tool, spindle, c.reportAll, 0x4000);
+        EXPECT_EQ(run.status, 0x4000 | c.status) << c.name;
+        expectMessages(run.report, c.msgs, c.stepType, c.name);
         EXPECT_EQ(m->getRCtxMaxTorque(), 30) << c.name;
         EXPECT_EQ(m->getRCtxMinTorque(), 10) << c.name;
-        if (*c.log)
-        {
-            EXPECT_NE(out.find(std::string("MonitoringAngle|L")), std::string::npos) << c.name;
-            EXPECT_NE(out.find(std::string("|check|") + c.log), std::string::npos) << c.name << out;
-        }
+        expectCheckLog(run.out, "MonitoringAngle", "check", c.log, c.name);
     }
 }
 

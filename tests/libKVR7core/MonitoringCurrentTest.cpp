@@ -53,19 +53,11 @@ TEST(MonitoringCurrent, CheckTableByMode)
         m->setRCurrentTolerance(c.tolerance);
         m->setRCtxMaxTorque(c.ctxMax);
         m->setRCtxMinTorque(c.ctxMin);
-        CheckReport report;
-        int status = 0;
-        testing::internal::CaptureStdout();
-        m->check(&tool, &spindle, &status, &report, c.reportAll);
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(status, c.status) << c.name;
-        expectMessages(report, c.msgs, 0, c.name);
-        if (*c.log)
-        {
-            EXPECT_NE(out.find(std::string("MonitoringCurrent|L")), std::string::npos) << c.name;
-            EXPECT_NE(out.find(std::string("|MonitoringCurrent::check|") + c.log), std::string::npos)
-                << c.name << out;
-        }
+        CheckRun run;
+        runCheck(run, m, tool, spindle, c.reportAll);
+        EXPECT_EQ(run.status, c.status) << c.name;
+        expectMessages(run.report, c.msgs, 0, c.name);
+        expectCheckLog(run.out, "MonitoringCurrent", "MonitoringCurrent::check", c.log, c.name);
     }
 }
 

@@ -49,18 +49,11 @@ TEST(MonitoringRehit, CheckTable)
         m->setRRehitAngle(c.angle);
         m->setRRehitThreshold(c.threshold);
         m->setRRehitTorque(c.torque);
-        CheckReport report;
-        int status = 0x10;
-        testing::internal::CaptureStdout();
-        m->check(&tool, &spindle, &status, &report, c.reportAll);
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(status, 0x10 | c.status) << c.name;
-        expectMessages(report, c.msgs, -1, c.name); // violations carry no step type
-        if (*c.log)
-        {
-            EXPECT_NE(out.find(std::string("MonitoringRehit|L")), std::string::npos) << c.name;
-            EXPECT_NE(out.find(std::string("|MonitoringRehit::check|") + c.log), std::string::npos) << c.name << out;
-        }
+        CheckRun run;
+        runCheck(run, m, tool, spindle, c.reportAll, 0x10);
+        EXPECT_EQ(run.status, 0x10 | c.status) << c.name;
+        expectMessages(run.report, c.msgs, -1, c.name); // violations carry no step type
+        expectCheckLog(run.out, "MonitoringRehit", "MonitoringRehit::check", c.log, c.name);
     }
 }
 

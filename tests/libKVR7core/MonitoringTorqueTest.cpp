@@ -99,19 +99,11 @@ TEST(MonitoringTorque, CheckBoundsByCase)
         m->setRCtxAbortTorqueMin(c.abortMin);
         m->setRMaxTorque(c.max);
         m->setRMinTorque(c.min);
-        CheckReport report;
-        int status = 0x4000;
-        testing::internal::CaptureStdout();
-        m->check(&tool, &spindle, &status, &report, c.reportAll);
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(status, 0x4000 | c.status) << c.name;
-        expectMessages(report, c.msgs, c.stepType, c.name);
-        if (*c.log)
-        {
-            EXPECT_NE(out.find(std::string("MonitoringTorque|L")), std::string::npos) << c.name;
-            EXPECT_NE(out.find(std::string("|MonitoringTorque::check|") + c.log), std::string::npos)
-                << c.name << out;
-        }
+        CheckRun run;
+        runCheck(run, m, tool, spindle, c.reportAll, 0x4000);
+        EXPECT_EQ(run.status, 0x4000 | c.status) << c.name;
+        expectMessages(run.report, c.msgs, c.stepType, c.name);
+        expectCheckLog(run.out, "MonitoringTorque", "MonitoringTorque::check", c.log, c.name);
     }
 }
 

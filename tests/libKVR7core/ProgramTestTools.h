@@ -184,4 +184,32 @@ inline void expectMessagesWithInformation(const CheckReport& report, std::vector
         expected[0].information = firstInformation;
     expectMessages(report, expected, stepType, name);
 }
+// One check of a condition with its standard output captured.
+struct CheckRun
+{
+    int status = 0;
+    CheckReport report;
+    std::string out;
+};
+
+template <class Checked, class Tool, class Spindle>
+void runCheck(CheckRun& run, Checked* checked, Tool& tool, Spindle& spindle, bool reportAll, int initialStatus = 0)
+{
+    run.status = initialStatus;
+    testing::internal::CaptureStdout();
+    checked->check(&tool, &spindle, &run.status, &run.report, reportAll);
+    run.out = testing::internal::GetCapturedStdout();
+}
+
+// A log line of the check, when the case expects one: the class's record and the text
+// after the function's name.
+inline void expectCheckLog(const std::string& out, const std::string& className, const std::string& function,
+                           const char* log, const std::string& name)
+{
+    if (*log)
+    {
+        EXPECT_NE(out.find(className + "|L"), std::string::npos) << name;
+        EXPECT_NE(out.find("|" + function + "|" + log), std::string::npos) << name << out;
+    }
+}
 } // namespace programtest

@@ -8,13 +8,6 @@ using namespace programtest;
 
 namespace
 {
-struct CheckRun
-{
-    CheckReport report;
-    int status = 0;
-    std::string out;
-};
-
 // Checks m as an additional condition of a torque stop condition, with the
 // final-torque window ctxMin..ctxMax handed down.
 void checkListed(MonitoringCondition* m, const ToolParameters& tool, double ctxMax, double ctxMin, bool reportAll,
@@ -26,9 +19,7 @@ void checkListed(MonitoringCondition* m, const ToolParameters& tool, double ctxM
     strategy.addItsAdditionalMonitoringCondition(m);
     m->setRCtxMaxTorque(ctxMax);
     m->setRCtxMinTorque(ctxMin);
-    testing::internal::CaptureStdout();
-    m->check(&tool, &spindle, &run.status, &run.report, reportAll);
-    run.out = testing::internal::GetCapturedStdout();
+    runCheck(run, m, tool, spindle, reportAll);
 }
 
 ToolParameters winchTool()

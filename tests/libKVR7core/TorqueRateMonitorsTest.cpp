@@ -90,18 +90,11 @@ TEST(MonitoringTorqueRate, CheckTable)
         m->setUiTorqueRateSamplesNb(c.samples);
         m->setUiTorqueRateBackAngle(c.back);
         m->setBBackwardTorqueRate(c.backward);
-        CheckReport report;
-        int status = 0;
-        testing::internal::CaptureStdout();
-        m->check(&tool, &spindle, &status, &report, c.reportAll);
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(status, c.status) << c.name;
-        expectMessages(report, c.msgs, 0, c.name);
-        if (*c.log)
-        {
-            EXPECT_NE(out.find(std::string("MonitoringTorqueRate|L")), std::string::npos) << c.name;
-            EXPECT_NE(out.find(std::string("|check|") + c.log), std::string::npos) << c.name << out;
-        }
+        CheckRun run;
+        runCheck(run, m, tool, spindle, c.reportAll);
+        EXPECT_EQ(run.status, c.status) << c.name;
+        expectMessages(run.report, c.msgs, 0, c.name);
+        expectCheckLog(run.out, "MonitoringTorqueRate", "check", c.log, c.name);
     }
 
     ToolParameters winch = makeTool(Cabled);
@@ -199,19 +192,11 @@ TEST(MonitoringYieldPoint, CheckDefaultsAndKeys)
         m->setRAbortMaxTorqueRate(c.max);
         m->setRAbortMinTorqueRate(c.min);
         m->setRTargetPlasticAngle(c.plastic);
-        CheckReport report;
-        int status = 0;
-        testing::internal::CaptureStdout();
-        m->check(&tool, &spindle, &status, &report, c.reportAll);
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(status, c.status) << c.name;
-        expectMessages(report, c.msgs, 0, c.name);
-        if (*c.log)
-        {
-            EXPECT_NE(out.find(std::string("MonitoringYieldPoint|L")), std::string::npos) << c.name;
-            EXPECT_NE(out.find(std::string("|MonitoringYieldPoint::check|") + c.log), std::string::npos)
-                << c.name << out;
-        }
+        CheckRun run;
+        runCheck(run, m, tool, spindle, c.reportAll);
+        EXPECT_EQ(run.status, c.status) << c.name;
+        expectMessages(run.report, c.msgs, 0, c.name);
+        expectCheckLog(run.out, "MonitoringYieldPoint", "MonitoringYieldPoint::check", c.log, c.name);
     }
 
     MonitoringYieldPoint alone;
