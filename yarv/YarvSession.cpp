@@ -186,6 +186,20 @@ uint8_t YarvSession::boot(uint8_t deviceAddress, uint8_t command, const uint8_t*
     return status;
 }
 
+uint8_t YarvSession::bootAnswer(uint8_t deviceAddress, uint8_t command, const uint8_t* bytes, uint16_t count,
+                                uint16_t length, uint8_t* answer, uint16_t& answerLength,
+                                uint16_t minAnswerLength)
+{
+    const uint8_t status =
+        boot(deviceAddress, command, bytes, count, length, answer, answerLength, BOOT_TIMEOUT);
+    if (status == 0 && answerLength < minAnswerLength)
+    {
+        logWarning("Boot answer too short [%d;%d].", answerLength, minAnswerLength);
+        return YarvTransaction::STATUS_PENDING;
+    }
+    return status;
+}
+
 // ---- GIC requests -------------------------------------------------------------
 
 uint8_t YarvSession::read(uint16_t reference, uint16_t offset, uint16_t size, uint16_t* words,
@@ -627,12 +641,7 @@ uint8_t YarvSession::readBank(uint16_t size, uint8_t* bytes, uint8_t deviceAddre
         const uint8_t command =
             chunk >= 16 ? static_cast<uint8_t>(0x40 | (chunk / 16)) : static_cast<uint8_t>(0x20 | chunk);
         uint16_t length = 0;
-        uint8_t status = boot(deviceAddress, command, nullptr, 0, 4, answer, length, BOOT_TIMEOUT);
-        if (status == 0 && length < 4 + chunk)
-        {
-            logWarning("Boot answer too short [%d;%d].", length, 4 + chunk);
-            status = YarvTransaction::STATUS_PENDING;
-        }
+        uint8_t status = bootAnswer(deviceAddress, command, nullptr, 0, 4, answer, length, 4 + chunk);
         if (status != 0)
         {
             mEventLog->log(EventLogSeverity::WARNING, "Read bank error %d.", status);
@@ -721,11 +730,7 @@ uint8_t YarvSession::getBankInfo(uint8_t* info, uint8_t bank, uint8_t deviceAddr
     uint8_t answer[BOOT_ANSWER_CAPACITY];
     uint16_t length = 0;
     uint8_t status =
-        boot(deviceAddress, static_cast<uint8_t>(0xB0 | bank), nullptr, 0, 4, answer, length, BOOT_TIMEOUT);
-    if (status == 0 && length < 2)
-    {
-        status = YarvTransaction::STATUS_PENDING;
-    }
+        bootAnswer(deviceAddress, static_cast<uint8_t>(0xB0 | bank), nullptr, 0, 4, answer, length, 2);
     if (status != 0)
     {
         logWarning("getBankInfo error %d.", status);
@@ -744,11 +749,7 @@ uint8_t YarvSession::getCommInfo(uint8_t* bytes, uint8_t kind, uint8_t deviceAdd
     uint8_t answer[BOOT_ANSWER_CAPACITY];
     uint16_t length = 0;
     uint8_t status =
-        boot(deviceAddress, static_cast<uint8_t>(0xC0 | kind), filler, 4, 8, answer, length, BOOT_TIMEOUT);
-    if (status == 0 && length < 10)
-    {
-        status = YarvTransaction::STATUS_PENDING;
-    }
+        bootAnswer(deviceAddress, static_cast<uint8_t>(0xC0 | kind), filler, 4, 8, answer, length, 10);
     if (status != 0)
     {
         logWarning("getCommInfo error status %d", status);
@@ -767,11 +768,7 @@ uint8_t YarvSession::getTaskInfo(uint8_t* info, uint8_t task, uint8_t deviceAddr
     uint8_t answer[BOOT_ANSWER_CAPACITY];
     uint16_t length = 0;
     uint8_t status =
-        boot(deviceAddress, static_cast<uint8_t>(0xE0 | task), filler, 12, 16, answer, length, BOOT_TIMEOUT);
-    if (status == 0 && length < 4)
-    {
-        status = YarvTransaction::STATUS_PENDING;
-    }
+        bootAnswer(deviceAddress, static_cast<uint8_t>(0xE0 | task), filler, 12, 16, answer, length, 4);
     if (status != 0)
     {
         logWarning("GetTaskInfo error status %d for task info %d", status, task);
@@ -810,11 +807,7 @@ uint8_t YarvSession::getModelType(uint16_t& model, uint16_t& variant, uint8_t de
     {
         return status;
     }
-    status = boot(deviceAddress, 0x24, nullptr, 0, 4, answer, length, BOOT_TIMEOUT);
-    if (status == 0 && length < 8)
-    {
-        status = YarvTransaction::STATUS_PENDING;
-    }
+    status = bootAnswer(deviceAddress, 0x24, nullptr, 0, 4, answer, length, 8);
     if (status != 0)
     {
         logWarning("Boot read error %d.", status);

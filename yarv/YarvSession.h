@@ -165,6 +165,9 @@ private:
     uint8_t boot(uint8_t deviceAddress, uint8_t command, const uint8_t* bytes, uint16_t count,
                  uint16_t length, uint8_t* answer, uint16_t& answerLength, int timeout,
                  int* waitMilliseconds = nullptr);
+    // A boot exchange whose answer must hold at least minAnswerLength bytes; a shorter one gives 125.
+    uint8_t bootAnswer(uint8_t deviceAddress, uint8_t command, const uint8_t* bytes, uint16_t count,
+                       uint16_t length, uint8_t* answer, uint16_t& answerLength, uint16_t minAnswerLength);
     uint8_t destinationOf(uint8_t deviceAddress) const
     {
         return deviceAddress != 0 ? deviceAddress : mDeviceAddress;

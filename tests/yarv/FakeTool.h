@@ -41,6 +41,8 @@ public:
     }
     // What the device does with a request; silence keeps it from answering.
     std::atomic<bool> silent{false};
+    // Bank reads answer one data byte short.
+    std::atomic<bool> shortBankReads{false};
     std::atomic<bool> answerLink{true};
     std::atomic<int> corruptNextAnswers{0};
     std::atomic<int> taskStatus{0};
@@ -305,7 +307,7 @@ private:
             {
                 const size_t count = kind == 0x20 ? (command & 0x0F) : 16 * (command & 0x0F);
                 answer.resize(4);
-                for (size_t i = 0; i < count; ++i)
+                for (size_t i = 0; i < count - (shortBankReads ? 1 : 0); ++i)
                 {
                     answer.push_back(bank[(cursor + i) % bank.size()]);
                 }

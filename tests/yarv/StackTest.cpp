@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace YarvStackImplementationPkg;
 using namespace yarvtest;
 
@@ -116,6 +118,19 @@ TEST(YarvStack, BankSelectionReadAndWriteGoInTheChunksOfTheBootCommands)
     // 96 + 4 bytes, then 32 + 8 to write and the same to read back.
     EXPECT_EQ(docked.tool.bootCommands(),
               (std::vector<uint8_t>{0x12, 0x46, 0x24, 0x12, 0x52, 0x38, 0x12, 0x42, 0x28}));
+}
+
+TEST(YarvStack, ABankReadAnsweredShortGives125AndLeavesTheBytes)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    ASSERT_EQ(session->selectBank(0x100, 2, 0), 0);
+    docked.tool.shortBankReads = true;
+    uint8_t bytes[16];
+    std::memset(bytes, 0xEE, sizeof bytes);
+    EXPECT_EQ(session->readBank(16, bytes, 0), 125);
+    EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 16), std::vector<uint8_t>(16, 0xEE));
 }
 
 TEST(YarvStack, ACorruptedAnswerIsResentAndSucceeds)
