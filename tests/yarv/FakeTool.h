@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -91,6 +92,14 @@ public:
     }
     // A packet the device sends on its own.
     void sendPacket(const Bytes& packet) { deliver(packet); }
+
+    // A test's own handling of whole GIC requests (destination, message id, task, key,
+    // words), called on the device's thread; true when the test took the request.
+    using GicHook = std::function<bool(uint8_t, uint8_t, uint8_t, uint8_t, const std::vector<uint16_t>&)>;
+    void setGicHook(GicHook hook)
+    {
+        monitor.update([&] { gicHook = std::move(hook); });
+    }
 
     Monitor monitor;
 
@@ -191,7 +200,17 @@ private:
         {
             return;
         }
-        monitor.update([&] { seenRequests.push_back({task, key}); });
+        GicHook hook;
+        monitor.update(
+            [&]
+            {
+                seenRequests.push_back({task, key});
+                hook = gicHook;
+            });
+        if (hook && hook(packet[1], static_cast<uint8_t>(packet[3] >> 4), task, key, request))
+        {
+            return;
+        }
         if (silent || task == 8)
         {
             return;
@@ -337,6 +356,7 @@ private:
     uint8_t key = 0;
     std::vector<uint16_t> request;
     std::vector<std::pair<uint8_t, uint8_t>> seenRequests;
+    GicHook gicHook;
     std::vector<uint8_t> seenBoot;
     size_t cursor = 0;
 };
