@@ -46,8 +46,9 @@ template <class Map> bool sameBits(const Map& one, const Map& other)
 
 bool IODeviceConfig::operator==(const IODeviceConfig& other) const
 {
-    return sameBits(itsLogicalInput, other.itsLogicalInput) && sameBits(itsLogicalOutput, other.itsLogicalOutput) &&
-           tType == other.tType && ucDevNo == other.ucDevNo && isEqualSpecific(other);
+    return sameBits(itsLogicalInput, other.itsLogicalInput) &&
+           sameBits(itsLogicalOutput, other.itsLogicalOutput) && tType == other.tType &&
+           ucDevNo == other.ucDevNo && isEqualSpecific(other);
 }
 
 void IODeviceConfig::cleanUpRelations()

@@ -23,6 +23,6 @@ void IOEvent::resetAttributes()
 
 bool IOEvent::operator==(const IOEvent& other) const
 {
-    return iSpindle == other.iSpindle && iTighteningUnit == other.iTighteningUnit && iQZGroup == other.iQZGroup &&
-           tIEvent == other.tIEvent && tOEvent == other.tOEvent;
+    return iSpindle == other.iSpindle && iTighteningUnit == other.iTighteningUnit &&
+           iQZGroup == other.iQZGroup && tIEvent == other.tIEvent && tOEvent == other.tOEvent;
 }

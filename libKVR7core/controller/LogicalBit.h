@@ -43,7 +43,8 @@ public:
     bool hasItsIOEvent() const { return !itsIOEvent.empty(); }
 
 protected:
-    template <class Field> bool anyEvent(Field field, std::int32_t event, std::int32_t unit, std::int32_t spindle) const
+    template <class Field>
+    bool anyEvent(Field field, std::int32_t event, std::int32_t unit, std::int32_t spindle) const
     {
         for (const std::unique_ptr<IOEvent>& e : itsIOEvent)
         {

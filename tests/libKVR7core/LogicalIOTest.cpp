@@ -149,9 +149,11 @@ TEST(IODeviceConfig, AnInputIsBoundWhenOneIsFiledForThatBitOfTheDevice)
         std::uint32_t bit;
         bool bound;
     };
-    const Case cases[] = {{0, 1, 4, true}, {0, 1, 3, false}, {1, 1, 4, false}, {0, 2, 4, false}, {0, 1, 0xFFFFFFFFu, false}};
+    const Case cases[] = {
+        {0, 1, 4, true}, {0, 1, 3, false}, {1, 1, 4, false}, {0, 2, 4, false}, {0, 1, 0xFFFFFFFFu, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(config.hasInputBoundTo(c.device, c.deviceType, c.bit), c.bound) << c.device << c.deviceType << c.bit;
+        EXPECT_EQ(config.hasInputBoundTo(c.device, c.deviceType, c.bit), c.bound)
+            << c.device << c.deviceType << c.bit;
 
     ToolConfig tool;
     tool.getItsIOToolAccessoryConfig()->addItsLogicalInput(LogicalInput(4));

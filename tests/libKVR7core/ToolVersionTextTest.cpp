@@ -11,12 +11,14 @@ TEST(ToolParameters, TheSoftwareVersionTextCarriesTheFamilyPrefixAndTheReleaseSu
         const char* text;
     };
     const Case cases[] = {
-        {4, 0, "C1.20.305"},        {5, 0, "F1.20.305"},        {6, 0, "A1.20.305"},
-        {3, 0, "1.20.305"},         {3, 7, "1.20.305"},         {4, 1, "C1.20.305-rc01"},
-        {4, 9, "C1.20.305-rc09"},   {5, 10, "F1.20.305-rc10"},  {6, 99, "A1.20.305-rc99"},
-        {4, 100, "C1.20.305-xx100"}, {4, 101, "C1.20.305-sp01"}, {4, 109, "C1.20.305-sp09"},
-        {4, 110, "C1.20.305-sp10"}, {4, 199, "C1.20.305-sp99"}, {4, 200, "C1.20.305-xx200"},
-        {4, 65535, "C1.20.305-xx65535"},
+        {4, 0, "C1.20.305"},         {5, 0, "F1.20.305"},
+        {6, 0, "A1.20.305"},         {3, 0, "1.20.305"},
+        {3, 7, "1.20.305"},          {4, 1, "C1.20.305-rc01"},
+        {4, 9, "C1.20.305-rc09"},    {5, 10, "F1.20.305-rc10"},
+        {6, 99, "A1.20.305-rc99"},   {4, 100, "C1.20.305-xx100"},
+        {4, 101, "C1.20.305-sp01"},  {4, 109, "C1.20.305-sp09"},
+        {4, 110, "C1.20.305-sp10"},  {4, 199, "C1.20.305-sp99"},
+        {4, 200, "C1.20.305-xx200"}, {4, 65535, "C1.20.305-xx65535"},
     };
     for (const Case& c : cases)
     {
@@ -45,10 +47,16 @@ TEST(ToolParameters, AModelBelongsToAFamilyWhenTheMarkerStandsTwoBeforeTheFirstC
         bool c;
     };
     const Case cases[] = {
-        {"XEVQXR", true, false, false}, {"EVRTL", false, true, false}, {"E-ZB 12", false, false, true},
-        {"EQX", false, false, false},   {"QX", false, false, false},   {"ABQX", false, false, false},
+        {"XEVQXR", true, false, false},
+        {"EVRTL", false, true, false},
+        {"E-ZB 12", false, false, true},
+        {"EQX", false, false, false},
+        {"QX", false, false, false},
+        {"ABQX", false, false, false},
         // Only the first occurrence counts.
-        {"QXEVQX", false, false, false}, {"", false, false, false},    {"eVQX", false, false, false},
+        {"QXEVQX", false, false, false},
+        {"", false, false, false},
+        {"eVQX", false, false, false},
     };
     for (const Case& c : cases)
     {

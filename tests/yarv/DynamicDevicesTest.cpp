@@ -14,10 +14,13 @@ constexpr uint8_t firstDynamicAddress = 128;
 constexpr uint8_t anyDevice = 255;
 
 // An answer of a device at `source` to a request of the PC.
-Bytes answerFrom(uint8_t source, uint8_t messageId, uint8_t task, uint8_t key, const std::vector<uint16_t>& words)
+Bytes answerFrom(uint8_t source, uint8_t messageId, uint8_t task, uint8_t key,
+                 const std::vector<uint16_t>& words)
 {
-    Bytes out = {0x33, 0x03, source, static_cast<uint8_t>((messageId << 4) | 1), 0x00,
-                 static_cast<uint8_t>(2 + 2 * words.size()), task, key};
+    Bytes out = {0x33,   0x03,
+                 source, static_cast<uint8_t>((messageId << 4) | 1),
+                 0x00,   static_cast<uint8_t>(2 + 2 * words.size()),
+                 task,   key};
     for (uint16_t word : words)
     {
         out.push_back(static_cast<uint8_t>(word & 0xFF));
@@ -28,15 +31,25 @@ Bytes answerFrom(uint8_t source, uint8_t messageId, uint8_t task, uint8_t key, c
 
 Bytes errorFrom(uint8_t source, uint8_t messageId, uint8_t key, uint8_t status)
 {
-    return {0x33, 0x03, source, static_cast<uint8_t>((messageId << 4) | 1), 0x00, 0x04, 0x07, key, 0x00, status,
-            0x00, 0x00};
+    return {0x33,   0x03, source, static_cast<uint8_t>((messageId << 4) | 1), 0x00, 0x04, 0x07, key, 0x00,
+            status, 0x00, 0x00};
 }
 
 // A status word of the tool, sent on its own.
 Bytes statusWord(uint16_t word)
 {
-    return {0x33, 0x03, FakeTool::ADDRESS, 0x41, 0x10, 0x06, 0x00, statusReference, 0x01, 0x00,
-            static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)};
+    return {0x33,
+            0x03,
+            FakeTool::ADDRESS,
+            0x41,
+            0x10,
+            0x06,
+            0x00,
+            statusReference,
+            0x01,
+            0x00,
+            static_cast<uint8_t>(word & 0xFF),
+            static_cast<uint8_t>(word >> 8)};
 }
 
 // The tool with a scanner behind it: the scanner answers the address search at 255,
@@ -49,7 +62,8 @@ struct ToolWithScanner
         baseline = countThreads();
         tool.references[201] = {0x0102};
         tool.setGicHook([this](uint8_t destination, uint8_t messageId, uint8_t task, uint8_t key,
-                               const std::vector<uint16_t>&) { return answer(destination, messageId, task, key); });
+                               const std::vector<uint16_t>&)
+                        { return answer(destination, messageId, task, key); });
         tool.attach(harness.stack->registerEthOverRs232Connection(&transport, 0, 0x8001));
     }
     ~ToolWithScanner()
@@ -116,7 +130,8 @@ struct ToolWithScanner
     size_t statusReadsOfTheTool()
     {
         const auto seen = tool.requests();
-        return static_cast<size_t>(std::count(seen.begin(), seen.end(), std::make_pair(uint8_t(19), statusReference)));
+        return static_cast<size_t>(
+            std::count(seen.begin(), seen.end(), std::make_pair(uint8_t(19), statusReference)));
     }
     IYarvSession* settledTool()
     {

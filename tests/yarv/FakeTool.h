@@ -47,6 +47,8 @@ public:
     std::atomic<bool> answerLink{true};
     std::atomic<int> corruptNextAnswers{0};
     std::atomic<int> taskStatus{0};
+    // Package processing and erase answer "work in progress" for this long, once.
+    std::atomic<int> busyMs{0};
 
     uint16_t deviceType = 0x8001;
     uint16_t deviceId = 1234;
@@ -316,6 +318,17 @@ private:
         }
         Bytes answer = {0x2D, 0x03, packet[2], command, 0x00, 0x00, 0x00, 0x00};
         const uint8_t kind = command & 0xF0;
+        if ((kind == 0x60 || kind == 0xA0) && busyMs > 0)
+        {
+            busyAnswered = !busyAnswered;
+            if (busyAnswered)
+            {
+                const int ms = busyMs;
+                deliver({0x2D, 0x03, packet[2], 0x00, command, 0xFE, static_cast<uint8_t>(ms & 0xFF),
+                         static_cast<uint8_t>(ms >> 8)});
+                return;
+            }
+        }
         {
             std::lock_guard<std::mutex> lock(monitor.mutex);
             if (kind == 0x10 && packet.size() >= 8)
@@ -359,6 +372,7 @@ private:
     GicHook gicHook;
     std::vector<uint8_t> seenBoot;
     size_t cursor = 0;
+    bool busyAnswered = false;
 };
 
 } // namespace yarvtest

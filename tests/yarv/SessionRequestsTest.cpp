@@ -50,7 +50,8 @@ struct RecordedTool
     IYarvSession* settledSession()
     {
         IYarvSession* session = harness.manager.waitSession();
-        return session != nullptr && tool.waitRequest(5, 2) && harness.log.waitFor("Status subscription failure.")
+        return session != nullptr && tool.waitRequest(5, 2) &&
+                       harness.log.waitFor("Status subscription failure.")
                    ? session
                    : nullptr;
     }
@@ -88,7 +89,8 @@ using Tasks = std::vector<std::pair<uint8_t, uint8_t>>;
 class RecordingSubscriber : public YarvStackSpecificationPkg::IYarvSubscriptionCallback
 {
 public:
-    void subscriptionCallback(IYarvSession*, uint8_t reference, const uint16_t* words, uint16_t count) override
+    void subscriptionCallback(IYarvSession*, uint8_t reference, const uint16_t* words,
+                              uint16_t count) override
     {
         monitor.update([&] { values.push_back({reference, Words(words, words + count)}); });
     }
@@ -104,9 +106,10 @@ public:
 // A one-packet subscription of the tool.
 Bytes subscribed(uint8_t reference, Words words)
 {
-    Bytes packet = {0x33, 0x03, FakeTool::ADDRESS, 0x41, 0x10,
-                    static_cast<uint8_t>(4 + 2 * words.size()), 0x00, reference,
-                    static_cast<uint8_t>(words.size()), 0x00};
+    Bytes packet = {0x33, 0x03,      FakeTool::ADDRESS,
+                    0x41, 0x10,      static_cast<uint8_t>(4 + 2 * words.size()),
+                    0x00, reference, static_cast<uint8_t>(words.size()),
+                    0x00};
     for (uint16_t word : words)
     {
         packet.push_back(static_cast<uint8_t>(word & 0xFF));
@@ -216,7 +219,8 @@ TEST(SessionRequests, AChecksumUpdateNamesTheGroupAndTheDevicesIdentity)
 
     recorded.tool.taskStatus = 0x31;
     EXPECT_EQ(session->updateChecksum(3, 0), 0x31);
-    EXPECT_TRUE(recorded.harness.log.contains("Checksum update error 49 [3] at address 2 (device type 32769)"));
+    EXPECT_TRUE(
+        recorded.harness.log.contains("Checksum update error 49 [3] at address 2 (device type 32769)"));
     EXPECT_TRUE(recorded.harness.manager.waitCode(21));
     recorded.tool.taskStatus = 0;
 }
@@ -288,4 +292,35 @@ TEST(LinkLayerLimits, APacketOver264BytesIsNeverWritten)
         EXPECT_EQ(pool->countFree(), free) << c.length;
     }
     EXPECT_EQ(layers.log.count("Packet too long ["), 3);
+}
+
+TEST(SessionRequests, WorkInProgressIsWaitedOutAndTheCommandSentOnceMore)
+{
+    RecordedTool recorded;
+    IYarvSession* session = recorded.settledSession();
+    ASSERT_NE(session, nullptr);
+    recorded.tool.busyMs = 200;
+    const auto count = [&](uint8_t command)
+    {
+        const std::vector<uint8_t> boot = recorded.tool.bootCommands();
+        return std::count(boot.begin(), boot.end(), command);
+    };
+    auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(session->processPackage(1, 0), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200));
+    EXPECT_EQ(count(0x61), 2);
+    EXPECT_EQ(recorded.harness.manager.loadBusy, 1u);
+    EXPECT_TRUE(recorded.harness.log.contains("Boot packet work in progress [Cmd=61"));
+
+    // The erase waits the same way, without telling the manager.
+    EXPECT_EQ(session->eraseApplication(2, 0), 0);
+    EXPECT_EQ(count(0xA2), 2);
+    EXPECT_EQ(recorded.harness.manager.loadBusy, 1u);
+
+    // A package for the device at 130 is taken as done once the wait is over.
+    before = std::chrono::steady_clock::now();
+    EXPECT_EQ(session->processPackage(3, 130), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200));
+    EXPECT_EQ(count(0x63), 1);
+    EXPECT_EQ(recorded.harness.manager.loadBusy, 2u);
 }

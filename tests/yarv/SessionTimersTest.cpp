@@ -29,14 +29,16 @@ struct Docked
     IYarvSession* settledSession()
     {
         IYarvSession* session = harness.manager.waitSession();
-        return session != nullptr && tool.waitRequest(5, 2) && harness.log.waitFor("Status subscription failure.")
+        return session != nullptr && tool.waitRequest(5, 2) &&
+                       harness.log.waitFor("Status subscription failure.")
                    ? session
                    : nullptr;
     }
     size_t statusPolls()
     {
         const auto seen = tool.requests();
-        return static_cast<size_t>(std::count(seen.begin(), seen.end(), std::make_pair(uint8_t(19), statusReference)));
+        return static_cast<size_t>(
+            std::count(seen.begin(), seen.end(), std::make_pair(uint8_t(19), statusReference)));
     }
     // The acknowledgements the stack sent from a frame on.
     size_t acknowledgementsSince(size_t from)

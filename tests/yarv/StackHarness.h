@@ -6,8 +6,8 @@
 #include "YarvStack.h"
 #include "YarvTestSupport.h"
 
-#include <dirent.h>
 #include <atomic>
+#include <dirent.h>
 #include <thread>
 
 namespace yarvtest
