@@ -261,7 +261,10 @@ void GenericDomainAdministrator::unregisterEthOverRs232Connection(
         }
     }
     PX2ASSERT_NOLOG(found != nullptr);
-    deleteSessionLayer(found);
+    // The connection ends as a lost link does: its sessions are disconnected and
+    // deleted first, then the layer hands itself back and is terminated. Terminating
+    // it at once would leave its sessions running without their layer.
+    send(new evDisconnectedLinkLayer(found));
 }
 
 void GenericDomainAdministrator::setRescueMode(uint8_t mode, uint16_t deviceType)

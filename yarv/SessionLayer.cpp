@@ -255,16 +255,17 @@ YarvSession* SessionLayer::deviceSearch(uint8_t address, uint8_t route)
         session->setPriority(1);
         return session;
     }
-    if (address == 2 && mDeviceType == 4)
+    const uint16_t deviceType = mDeviceType.load();
+    if (address == 2 && deviceType == 4)
     {
         session->setRescueIdentity(7);
         mTransactionLayer->setDeviceType(7);
     }
     else
     {
-        session->setRescueIdentity(mDeviceType);
-        mTransactionLayer->setDeviceType(mDeviceType);
-        std::cout << "[SessionLayer::deviceSearch()] RESCUE mode device Type = " << mDeviceType << std::endl;
+        session->setRescueIdentity(deviceType);
+        mTransactionLayer->setDeviceType(deviceType);
+        std::cout << "[SessionLayer::deviceSearch()] RESCUE mode device Type = " << deviceType << std::endl;
     }
     session->setPriority(1);
     return session;

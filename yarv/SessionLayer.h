@@ -131,8 +131,9 @@ protected:
     uint8_t mRoutingFlag = 0;
     uint32_t mSearchDelay = 2500;
     uint8_t mRescueAddress = 0;
-    uint16_t mDeviceType = 0;
-    uint8_t mRescueMode = 0;
+    // Set by the caller's thread (setRescueMode) while the layer runs.
+    std::atomic<uint16_t> mDeviceType{0};
+    std::atomic<uint8_t> mRescueMode{0};
     uint32_t mWaitDeletedTime = 10000;
     uint16_t mBroadcastCounter = 0;
     uint16_t mChannel;

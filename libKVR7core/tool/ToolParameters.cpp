@@ -7,6 +7,8 @@
 #include "ValueHelpers.h"
 
 #include <algorithm>
+#include <array>
+#include <mutex>
 #include <optional>
 
 namespace
@@ -838,4 +840,72 @@ void ToolParameters::computeTPMMaxAcceleration()
     if (isLumaspanTool())
         return;
     iTPMMaxAcceleration = maxAcceleration(true);
+}
+
+namespace
+{
+
+std::mutex modelFamilyMutex;
+std::array<std::string, 3> modelFamilyCodes;
+
+// The suffix of a battery tool's release number n (not 0).
+std::string releaseSuffix(unsigned n)
+{
+    if (n <= 9)
+        return "-rc0" + std::to_string(n);
+    if (n <= 99)
+        return "-rc" + std::to_string(n);
+    if (n >= 101 && n <= 109)
+        return "-sp0" + std::to_string(n - 100);
+    if (n >= 110 && n <= 199)
+        return "-sp" + std::to_string(n - 100);
+    return "-xx" + std::to_string(n);
+}
+
+} // namespace
+
+std::string ToolParameters::getSoftwareVersionText() const
+{
+    std::string text;
+    switch (itsToolCharacteristics.getTToolFamily())
+    {
+    case 4:
+        text = "C";
+        break;
+    case 5:
+        text = "F";
+        break;
+    case 6:
+        text = "A";
+        break;
+    default:
+        break;
+    }
+    text += std::to_string(itsToolIdentification.getUsApplicationVersion()) + "." +
+            std::to_string(itsToolIdentification.getUsApplicationRevision()) + "." +
+            std::to_string(itsToolIdentification.getUsApplicationBuild());
+    const unsigned rc = itsToolIdentification.getUsRCnumber();
+    if (isBatteryTool() && rc != 0)
+        text += releaseSuffix(rc);
+    return text;
+}
+
+void ToolParameters::setModelFamilyCodes(const std::string& a, const std::string& b, const std::string& c)
+{
+    std::lock_guard<std::mutex> lock(modelFamilyMutex);
+    modelFamilyCodes = {a, b, c};
+}
+
+bool ToolParameters::isModelOfFamily(int family) const
+{
+    std::string code;
+    {
+        std::lock_guard<std::mutex> lock(modelFamilyMutex);
+        code = modelFamilyCodes[static_cast<size_t>(family)];
+    }
+    if (code.empty())
+        return false;
+    const std::string model = itsToolIdentification.getSModel();
+    const size_t at = model.find(code);
+    return at != std::string::npos && at >= 2 && model[at - 2] == 'E';
 }

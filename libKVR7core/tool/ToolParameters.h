@@ -116,6 +116,19 @@ public:
     }
 
     bool isBatteryTool() const { return itsToolCharacteristics.isBatteryFamily(); }
+    // The application version as "<prefix><version>.<revision>.<build>", the prefix
+    // C, F or A for the battery families 4, 5 and 6, and for a battery tool its
+    // release-candidate or service-pack suffix.
+    std::string getSoftwareVersionText() const;
+
+    // The model tests: true when the family's code first occurs in the model text at
+    // position 2 or later with the marker letter E two characters before it.
+    bool isModelFamilyA() const { return isModelOfFamily(0); }
+    bool isModelFamilyB() const { return isModelOfFamily(1); }
+    bool isModelFamilyC() const { return isModelOfFamily(2); }
+    // The three family codes of the model tests, a process-wide setting (the maker's
+    // codes of its tool range); none is set by default, so no model belongs to a family.
+    static void setModelFamilyCodes(const std::string& a, const std::string& b, const std::string& c);
     bool isLumaspanTool() const { return itsToolCharacteristics.isLumaspanFamily(); }
     bool isFamily7Tool() const { return itsToolCharacteristics.isFamily7(); }
     bool isKVR2ToolWithWinch() const { return itsToolCharacteristics.isKVR2WithWinch(); }
@@ -204,6 +217,8 @@ public:
     void computeTPMMaxAcceleration();
 
 private:
+    bool isModelOfFamily(int family) const;
+
     double overallGearRatio() const;
     double outputGearRatio(bool forSpeed) const;
     double outputTorqueLimit(double x) const;

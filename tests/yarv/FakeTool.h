@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -46,6 +47,8 @@ public:
     std::atomic<bool> answerLink{true};
     std::atomic<int> corruptNextAnswers{0};
     std::atomic<int> taskStatus{0};
+    // Package processing and erase answer "work in progress" for this long, once.
+    std::atomic<int> busyMs{0};
 
     uint16_t deviceType = 0x8001;
     uint16_t deviceId = 1234;
@@ -91,6 +94,14 @@ public:
     }
     // A packet the device sends on its own.
     void sendPacket(const Bytes& packet) { deliver(packet); }
+
+    // A test's own handling of whole GIC requests (destination, message id, task, key,
+    // words), called on the device's thread; true when the test took the request.
+    using GicHook = std::function<bool(uint8_t, uint8_t, uint8_t, uint8_t, const std::vector<uint16_t>&)>;
+    void setGicHook(GicHook hook)
+    {
+        monitor.update([&] { gicHook = std::move(hook); });
+    }
 
     Monitor monitor;
 
@@ -191,7 +202,17 @@ private:
         {
             return;
         }
-        monitor.update([&] { seenRequests.push_back({task, key}); });
+        GicHook hook;
+        monitor.update(
+            [&]
+            {
+                seenRequests.push_back({task, key});
+                hook = gicHook;
+            });
+        if (hook && hook(packet[1], static_cast<uint8_t>(packet[3] >> 4), task, key, request))
+        {
+            return;
+        }
         if (silent || task == 8)
         {
             return;
@@ -297,6 +318,17 @@ private:
         }
         Bytes answer = {0x2D, 0x03, packet[2], command, 0x00, 0x00, 0x00, 0x00};
         const uint8_t kind = command & 0xF0;
+        if ((kind == 0x60 || kind == 0xA0) && busyMs > 0)
+        {
+            busyAnswered = !busyAnswered;
+            if (busyAnswered)
+            {
+                const int ms = busyMs;
+                deliver({0x2D, 0x03, packet[2], 0x00, command, 0xFE, static_cast<uint8_t>(ms & 0xFF),
+                         static_cast<uint8_t>(ms >> 8)});
+                return;
+            }
+        }
         {
             std::lock_guard<std::mutex> lock(monitor.mutex);
             if (kind == 0x10 && packet.size() >= 8)
@@ -337,8 +369,10 @@ private:
     uint8_t key = 0;
     std::vector<uint16_t> request;
     std::vector<std::pair<uint8_t, uint8_t>> seenRequests;
+    GicHook gicHook;
     std::vector<uint8_t> seenBoot;
     size_t cursor = 0;
+    bool busyAnswered = false;
 };
 
 } // namespace yarvtest

@@ -6,6 +6,7 @@
 #include "YarvStack.h"
 #include "YarvTestSupport.h"
 
+#include <atomic>
 #include <dirent.h>
 #include <thread>
 
@@ -28,7 +29,11 @@ public:
         return 0;
     }
     void deviceDisconnect(int) override {}
-    int arqCallback(YarvStackSpecificationPkg::IYarvSession*, uint16_t) override { return 1; }
+    int arqCallback(YarvStackSpecificationPkg::IYarvSession* session, uint16_t status) override
+    {
+        monitor.update([&] { arqs.push_back({session, status}); });
+        return arqAnswer;
+    }
     void commErrorCallback(int code) override
     {
         monitor.update([&] { codes.push_back(code); });
@@ -44,7 +49,10 @@ public:
     {
         monitor.update([&] { holdEnd = false; });
     }
-    void loadBusyCallback() override {}
+    void loadBusyCallback() override
+    {
+        monitor.update([&] { ++loadBusy; });
+    }
     void setBDisconnectingCallback(uint8_t) override {}
     void statusCallback(YarvStackSpecificationPkg::IYarvSession*, uint16_t status) override
     {
@@ -73,7 +81,11 @@ public:
     std::vector<YarvStackSpecificationPkg::IYarvSession*> sessions;
     std::vector<int> codes;
     std::vector<uint16_t> statuses;
+    std::vector<std::pair<YarvStackSpecificationPkg::IYarvSession*, uint16_t>> arqs;
+    // What the manager answers to an attention request: 1 when it handled it.
+    std::atomic<int> arqAnswer{1};
     int disconnects = 0;
+    size_t loadBusy = 0;
     int backFromBoot = 0;
     bool holdEnd = false;
 };
