@@ -8,7 +8,10 @@ TighteningStrategy::TighteningStrategy(int stepType)
 {
 }
 
-TighteningStrategy::TighteningStrategy(const TighteningStrategy& other) : Loggable(other), Strategy()
+// A copy keeps the step type, so that a clone equals its source; assignment
+// keeps the target's.
+TighteningStrategy::TighteningStrategy(const TighteningStrategy& other)
+    : Loggable(other), Strategy(), stepType(other.stepType)
 {
     *this = other;
 }

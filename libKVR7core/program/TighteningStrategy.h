@@ -3,7 +3,8 @@
 #include "Strategy.h"
 
 // The strategy of the tightening step (step type 0) and of the external-tool
-// step (8); the step type is given at construction and never assigned.
+// step (8); the step type is given at construction, kept by a copy and
+// never assigned.
 class TighteningStrategy : public Strategy
 {
 public:
