@@ -54,7 +54,12 @@ Serializable* BrakeStep::unserializeGetCompositionPointer(const std::string& rol
     if (roleName == "itsBrakeStrategy" && className == "BrakeStrategy")
         return &itsBrakeStrategy;
     if (roleName == "itsTighteningMotorCtrl" && className == "TighteningMotorCtrl")
+    {
+        // The step type is not in the document: a motor control read back
+        // belongs to a step of this type.
+        itsTighteningMotorCtrl.setTEnumSpindleAction(getSpindleActionType());
         return &itsTighteningMotorCtrl;
+    }
     return nullptr;
 }
 

@@ -71,7 +71,12 @@ Serializable* LooseningStep::unserializeGetCompositionPointer(const std::string&
     if (roleName == "itsLooseningStrategy" && className == "LooseningStrategy")
         return &itsLooseningStrategy;
     if (roleName == "itsMotorCtrl" && className == "MotorCtrl")
+    {
+        // The step type is not in the document: a motor control read back
+        // belongs to a step of this type.
+        itsMotorCtrl.setTEnumSpindleAction(getSpindleActionType());
         return &itsMotorCtrl;
+    }
     return nullptr;
 }
 

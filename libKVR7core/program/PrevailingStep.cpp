@@ -111,7 +111,12 @@ Serializable* PrevailingStep::unserializeGetCompositionPointer(const std::string
 {
     created = false;
     if (roleName == "itsMotorCtrl" && className == "MotorCtrl")
+    {
+        // The step type is not in the document: a motor control read back
+        // belongs to a step of this type.
+        itsMotorCtrl.setTEnumSpindleAction(getSpindleActionType());
         return &itsMotorCtrl;
+    }
     if (roleName != "itsPrevailingStrategy")
         return nullptr;
     PrevailingStrategy* s = nullptr;

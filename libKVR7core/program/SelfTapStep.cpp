@@ -71,7 +71,12 @@ Serializable* SelfTapStep::unserializeGetCompositionPointer(const std::string& r
 {
     created = false;
     if (roleName == "itsMotorCtrl" && className == "MotorCtrl")
+    {
+        // The step type is not in the document: a motor control read back
+        // belongs to a step of this type.
+        itsMotorCtrl.setTEnumSpindleAction(getSpindleActionType());
         return &itsMotorCtrl;
+    }
     if (roleName != "itsSelfTapStrategy")
         return nullptr;
     SelfTapStrategy* s = nullptr;

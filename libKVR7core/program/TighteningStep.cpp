@@ -66,7 +66,12 @@ Serializable* TighteningStep::unserializeGetCompositionPointer(const std::string
     created = false;
     if (roleName == "itsTighteningMotorCtrl" &&
         (className == "TighteningMotorCtrl" || className == "MotorCtrl"))
+    {
+        // The step type is not in the document: a motor control read back
+        // belongs to a step of this type.
+        itsTighteningMotorCtrl.setTEnumSpindleAction(getSpindleActionType());
         return &itsTighteningMotorCtrl;
+    }
     if (roleName == "itsTighteningStrategy" && className == "TighteningStrategy")
         return &itsTighteningStrategy;
     return nullptr;
