@@ -352,3 +352,77 @@ TEST(SpindlePrg, EveryStepKindSurvivesCopyAndReading)
         });
     EXPECT_EQ(read.getNbStep(), 15u);
 }
+
+// A program defaulted from a battery and from a cabled tool, checked, copied
+// and read back. The tightening step's maximum time of 120 s is above the
+// 99 s of a battery tool only; a jog of 11 repetitions is above the
+// recommended 10 on both. The torque stop conditions' own messages (their
+// defaults against a tool of 50 Nm) are the same on both tools.
+TEST(SpindlePrg, FullProgramForABatteryAndACabledTool)
+{
+    const std::vector<Msg> conditions = {{0x1, 512, 7.5, 15}, {0x1, 542, 25, 28.75}, {0x1, 543, 21.25, 25}};
+    const std::vector<Msg> looseningConditions = {{0x1, 414, 0, 0}, {0x1, 423, 50, 50}, {0x1, 542, 25, 0}};
+    struct Case
+    {
+        const char* name;
+        Kind kind;
+        int flags;
+        std::vector<Msg> tighteningBase;
+    } cases[] = {
+        {"battery", Battery, 0x109, {{0x100, 100, 0, 99}}},
+        {"cabled", Cabled, 0x9, {}},
+    };
+    for (const Case& c : cases)
+    {
+        ToolParameters tool = makeTool(c.kind);
+        CycleParameterPerSpindle spindle = makeSpindle();
+        SpindlePrg prg;
+        prg.addItsSpindleAction(new TighteningStep(0));
+        prg.addItsSpindleAction(new LooseningStep(0));
+        prg.addItsSpindleAction(new JogStep());
+        prg.addItsSpindleAction(new SocketReleaseStep());
+        capture(
+            [&]
+            {
+                for (SpindleAction* step : prg.getItsSpindleAction())
+                    step->initDefaultValue(&tool, false);
+            });
+        prg.getItsSpindleAction()[0]->setRMaximumTime(120);
+        static_cast<JogStep*>(prg.getItsSpindleAction()[2])->getItsJogMotorCtrl()->setUiRepetitions(11);
+
+        CheckReport report;
+        const std::string out =
+            capture([&] { EXPECT_EQ(prg.check(&tool, &spindle, &report, false), c.flags) << c.name; });
+        std::vector<const CheckMsg*> got = messages(report);
+        std::vector<std::pair<int, Msg>> expected;
+        for (const Msg& m : c.tighteningBase)
+            expected.push_back({0, m});
+        for (const Msg& m : conditions)
+            expected.push_back({0, m});
+        for (const Msg& m : looseningConditions)
+            expected.push_back({2, m});
+        expected.push_back({3, {0x8, 203, 1, 10}});
+        ASSERT_EQ(got.size(), expected.size()) << c.name;
+        for (size_t i = 0; i < got.size(); ++i)
+        {
+            EXPECT_EQ(got[i]->getStepType(), expected[i].first) << c.name << " #" << i;
+            EXPECT_EQ(got[i]->getStatus(), expected[i].second.flags) << c.name << " #" << i;
+            EXPECT_EQ(got[i]->getParameter(), expected[i].second.parameter) << c.name << " #" << i;
+            EXPECT_DOUBLE_EQ(got[i]->getMin(), expected[i].second.min) << c.name << " #" << i;
+            EXPECT_DOUBLE_EQ(got[i]->getMax(), expected[i].second.max) << c.name << " #" << i;
+        }
+        if (c.kind == Battery)
+            EXPECT_NE(out.find("SpindleAction|L"), std::string::npos);
+        EXPECT_NE(out.find("|check|Repetitions: 11 should be <= 10"), std::string::npos) << c.name;
+
+        // A checked program equals its copy and its reading.
+        SpindlePrg copy(prg);
+        EXPECT_TRUE(copy == prg) << c.name;
+        SpindlePrg read;
+        roundTrip(prg, read);
+        EXPECT_TRUE(read == prg) << c.name;
+        CheckReport again;
+        EXPECT_EQ(read.check(&tool, &spindle, &again, false), c.flags) << c.name;
+        EXPECT_EQ(again.getMsgCount(), report.getMsgCount()) << c.name;
+    }
+}
