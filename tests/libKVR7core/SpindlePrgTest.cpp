@@ -412,7 +412,9 @@ TEST(SpindlePrg, FullProgramForABatteryAndACabledTool)
             EXPECT_DOUBLE_EQ(got[i]->getMax(), expected[i].second.max) << c.name << " #" << i;
         }
         if (c.kind == Battery)
-            EXPECT_NE(out.find("SpindleAction|L"), std::string::npos);
+        {
+            EXPECT_NE(out.find("|check|MaximumTime: 120 should be <= 99"), std::string::npos);
+        }
         EXPECT_NE(out.find("|check|Repetitions: 11 should be <= 10"), std::string::npos) << c.name;
 
         // A checked program equals its copy and its reading.

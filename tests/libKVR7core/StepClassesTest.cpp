@@ -30,13 +30,6 @@ ToolParameters tubeNutTool()
     return t;
 }
 
-ControlTorque* torqueStop(double target)
-{
-    ControlTorque* c = new ControlTorque();
-    c->setRTargetTorque(target);
-    return c;
-}
-
 std::string capture(const std::function<void()>& f)
 {
     testing::internal::CaptureStdout();
@@ -99,7 +92,9 @@ TEST(StepClasses, TypesCodesAndConstructionFromACode)
         EXPECT_EQ(s ? s->getClassName() : std::string(), c.strategyClass) << c.name;
         EXPECT_EQ(s ? s->getControlType() : -1, c.controlType) << c.name;
         if (s && s->getItsStopCondition())
+        {
             EXPECT_EQ(s->getItsStopCondition()->getItsStrategy(), s) << c.name;
+        }
         auto* withMotor = dynamic_cast<SpindleActionWithMotorCtrl*>(step.get());
         EXPECT_EQ(withMotor ? withMotor->getMotorCtrl()->getTEnumSpindleAction() : -2, c.motorStepType)
             << c.name;
@@ -240,7 +235,9 @@ void expectOwnParts(const SpindleAction& a, const SpindleAction& b, const std::s
     auto* ja = dynamic_cast<const JogStep*>(&a);
     auto* jb = dynamic_cast<const JogStep*>(&b);
     if (ja && jb && ja->getItsMonitoringRehit())
+    {
         EXPECT_NE(ja->getItsMonitoringRehit(), jb->getItsMonitoringRehit()) << name;
+    }
 }
 
 // Copy, clone, assignment over different values, self-assignment,
@@ -281,7 +278,9 @@ void exercise(const char* name, const std::function<T*()>& make, const std::func
     EXPECT_EQ(copy.getStepNumber(), 0) << name;
     LooseningOnNOKStep other;
     if (copy.getSpindleActionType() != other.getSpindleActionType())
+    {
         EXPECT_FALSE(copy == other) << name;
+    }
 }
 } // namespace
 
