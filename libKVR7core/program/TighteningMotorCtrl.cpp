@@ -420,6 +420,28 @@ void TighteningMotorCtrl::checkMotorControlCompatibilityForVOSKA(
     MotorCtrl::check(tool, spindleParameters, status, report, reportAll, true, false);
 }
 
+void TighteningMotorCtrl::convertVoskaSpeed(const ToolParameters* tool, VoskaSpeedSetting& setting,
+                                            double speed, double factor) const
+{
+    if (!tool)
+        return;
+    // A product without an int value (NaN, out of range) leaves 0.
+    int toolSpeed = 0;
+    ModelCheck::toInt(tool->getTPMSpeed(speed) * factor, toolSpeed);
+    setting.iToolSpeed = toolSpeed;
+    if (!tool->isKVR2ToolWithWinch())
+        return;
+    int threshold = 0;
+    ModelCheck::toInt(tool->getToolMaximumSpeed() * 0.6, threshold);
+    if (speed >= threshold)
+    {
+        setting.iHighWindow = 1;
+        ModelCheck::toInt(setting.iToolSpeed / 6.888, setting.iToolSpeed);
+    }
+    else
+        setting.iHighWindow = 0;
+}
+
 bool TighteningMotorCtrl::getParameterValue(const unsigned int& id, double& value) const
 {
     switch (id)

@@ -7,6 +7,13 @@
 class BrakeStrategy;
 class TighteningStrategy;
 
+// The tool-unit form of a requested speed on a KVR2 tool with winch.
+struct VoskaSpeedSetting
+{
+    int iHighWindow = 0;
+    int iToolSpeed = 0;
+};
+
 // The motor control of the tightening and brake steps: a speed profile of up
 // to three stages, a downshift torque, a start-up phase and the step's target
 // torque. The strategy links are not owned.
@@ -38,6 +45,10 @@ public:
     void checkMotorControlCompatibilityForVOSKA(const ToolParameters* tool,
                                                 const CycleParameterPerSpindle* spindleParameters,
                                                 int* status, CheckReport* report, bool reportAll);
+    // The tool speed of speed x factor; on a KVR2 tool with winch also the
+    // high-window flag.
+    void convertVoskaSpeed(const ToolParameters* tool, VoskaSpeedSetting& setting, double speed,
+                           double factor) const;
     using MotorCtrl::operator==;
     // The twelve own values only.
     virtual bool operator==(const TighteningMotorCtrl& other) const;

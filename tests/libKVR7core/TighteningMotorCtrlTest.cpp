@@ -444,3 +444,26 @@ TEST(TighteningMotorCtrl, EqualityCopyPersistenceAndIdentifiers)
     EXPECT_TRUE(a.getParameterValue(221u, n));
     EXPECT_EQ(n, -1);
 }
+
+TEST(TighteningMotorCtrl, VoskaSpeedConversion)
+{
+    ToolParameters winch = tool(Battery, 1000, 40);
+    winch.getItsToolCharacteristics()->setTToolFamily(2);
+    winch.getItsToolCharacteristics()->setIsToolKVR2WithWinch(true);
+    ToolParameters plain = tool(Cabled, 1000, 40);
+    TighteningMotorCtrl m;
+    const double unit = winch.getTPMSpeed(100); // tool units of 100
+    VoskaSpeedSetting high;
+    m.convertVoskaSpeed(&winch, high, 600, 1.0);
+    EXPECT_EQ(high.iHighWindow, 1);
+    EXPECT_EQ(high.iToolSpeed, static_cast<int>(static_cast<int>(winch.getTPMSpeed(600)) / 6.888));
+    VoskaSpeedSetting low;
+    m.convertVoskaSpeed(&winch, low, 100, 0.5);
+    EXPECT_EQ(low.iHighWindow, 0);
+    EXPECT_EQ(low.iToolSpeed, static_cast<int>(unit * 0.5));
+    VoskaSpeedSetting other;
+    other.iHighWindow = 7;
+    m.convertVoskaSpeed(&plain, other, 600, 1.0);
+    EXPECT_EQ(other.iHighWindow, 7);
+    EXPECT_EQ(other.iToolSpeed, plain.getTPMSpeed(600));
+}
