@@ -51,7 +51,8 @@ public:
     int getControlType() const { return itsTighteningStrategy.getControlType(); }
     TighteningMotorCtrl* getItsTighteningMotorCtrl() { return &itsTighteningMotorCtrl; }
     TighteningStrategy* getItsTighteningStrategy() { return &itsTighteningStrategy; }
-    // To the stop condition's additional list; ignored when null.
+    // To the stop condition's additional list, which owns it; without a stop
+    // condition it is destroyed. Null is ignored.
     void addItsAdditionalMonitoringCondition(MonitoringCondition* c);
 
 private:
