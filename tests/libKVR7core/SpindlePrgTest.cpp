@@ -96,6 +96,12 @@ TEST(SpindlePrg, ConvertAndCheckShareTheControllersBound)
     capture([&] { EXPECT_EQ(empty.check(&tool, &spindle, &report, true), 0x40); });
     EXPECT_EQ(report.getMsgCount(), 0);
 
+    {
+        // A controller whose maximum is unset bounds the program as none does.
+        Controller unset(-1);
+        SpindlePrg bounded;
+        capture([&] { EXPECT_EQ(bounded.getNbMaxStep(), 15u); });
+    }
     Controller controller(20);
     SpindlePrg prg;
     fill(prg, 16);
