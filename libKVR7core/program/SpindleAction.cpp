@@ -187,3 +187,15 @@ bool SpindleAction::setBaseValue(const unsigned int& id, double value)
     default: return false;
     }
 }
+
+bool SpindleAction::refuseTubeNutTool(const ToolParameters* tool, int* status, CheckReport* report, const char* file,
+                                      const char* function, const char* text) const
+{
+    if (!tool || !tool->isTubeNutTool())
+        return false;
+    const ModelCheck c(*this, file, function, report, getSpindleActionType(), status);
+    c.log(Loggable::ERROR, text);
+    c.add(0x2000, getCheckCode(), -1.0, -1.0);
+    c.setBits(0x2000);
+    return true;
+}

@@ -95,6 +95,20 @@ public:
     int getStepNumber() const { return iStepNumber; }
     void setStepNumber(int v) { iStepNumber = v; }
 
+protected:
+    // A tube-nut tool takes no such step: logs text at level 2, adds the
+    // step's check-code message with 0x2000 and sets the bit. Answers
+    // whether the tool is one.
+    bool refuseTubeNutTool(const ToolParameters* tool, int* status, CheckReport* report, const char* file,
+                           const char* function, const char* text) const;
+    // The bits a step check held on entry, ORed back in.
+    static void keepBits(int* status, int before)
+    {
+        if (status)
+            *status |= before;
+    }
+    static int bitsOf(const int* status) { return status ? *status : 0; }
+
 private:
     // Identifiers 100 to 103, 113, 115, 116 and 118.
     bool setBaseValue(const unsigned int& id, double value);
