@@ -1,0 +1,183 @@
+#include "BoardCONNECTBLUE.h"
+#include "BoardODIN.h"
+#include "SimulatedRadio.h"
+#include "ToolReadWifi.h"
+#include "ToolWriteWifi.h"
+#include "ToolWriteWifiFromFile.h"
+#include "WifiTypes.h"
+
+#include <QDebug>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace
+{
+// What the page would write to an ODIN module.
+Wifi_config_data odinRecord()
+{
+    Wifi_config_data d;
+    d.iIpAssignment = 0;
+    d.sIpAddress = "192.0.2.10";
+    d.sSubnetMask = "255.255.255.0";
+    d.sGateway = "192.0.2.1";
+    d.sPort = "4545";
+    d.bServerMode = true;
+    d.sServerOption = "1";
+    d.sMacAddress = "PasUtile";
+    d.sSsid = "workshop \"B\\2\"";
+    d.iSecurityType = 2;
+    d.sPassPhrase = "s3cret-pass-phrase";
+    d.iRegulatoryDomain = 3;
+    d.lstChannels = QString("1,6,11").split(',');
+    d.sHostname = "T-1234";
+    d.iQualityOfService = 1;
+    d.iBlockAck = 0;
+    d.bRoamingThresholdEnabled = true;
+    d.iRoamingThreshold = -60;
+    return d;
+}
+
+// What a connectBlue module is given: EAP-TLS with the client certificate.
+Wifi_config_data blueRecord(const QString& sP12)
+{
+    Wifi_config_data d = odinRecord();
+    d.iSecurityType = 6;
+    d.sPassPhrase.clear();
+    d.iEncryptionMode = 4;
+    d.sUserName = "alice";
+    d.sDomainName = "corp";
+    d.iDataRate = 12;
+    d.bLinkAdaptation = true;
+    d.sCertificatePath = sP12;
+    d.lstChannels = QString("1,6,11,36,40").split(',');
+    d.iQualityOfService = -1;
+    d.iBlockAck = -1;
+    return d;
+}
+
+// The fields that a module keeps and a read gives back.
+void expectModuleKeeps(const Wifi_config_data& written, const Wifi_config_data& read,
+                       Enum_Type_Board_Wifi board)
+{
+    EXPECT_FALSE(read.sManufacturer.isEmpty());
+    EXPECT_FALSE(read.sMacAddress.isEmpty());
+    EXPECT_EQ(read.iIpAssignment, written.iIpAssignment);
+    EXPECT_EQ(read.sIpAddress, written.sIpAddress);
+    EXPECT_EQ(read.sSubnetMask, written.sSubnetMask);
+    EXPECT_EQ(read.sGateway, written.sGateway);
+    EXPECT_EQ(read.sPort, written.sPort);
+    EXPECT_EQ(read.sSsid, written.sSsid);
+    EXPECT_EQ(read.iSecurityType, written.iSecurityType);
+    EXPECT_EQ(read.sUserName, written.sUserName);
+    EXPECT_EQ(read.sDomainName, written.sDomainName);
+    EXPECT_EQ(read.lstChannels, written.lstChannels);
+    EXPECT_EQ(read.sHostname, written.sHostname);
+    EXPECT_EQ(read.iRoamingThreshold, written.iRoamingThreshold);
+    // The pass phrase is never read back.
+    EXPECT_TRUE(read.sPassPhrase.isEmpty());
+    if (board == ODIN)
+    {
+        EXPECT_EQ(read.sModel, "ODIN-W2");
+        EXPECT_EQ(read.iQualityOfService, written.iQualityOfService);
+        EXPECT_EQ(read.iBlockAck, written.iBlockAck);
+        // The module is written in world mode.
+        EXPECT_EQ(read.iRegulatoryDomain, REGULATORY_DOMAIN_WORLDWIDE);
+    }
+    else
+    {
+        EXPECT_EQ(read.iRegulatoryDomain, written.iRegulatoryDomain);
+        EXPECT_EQ(read.iEncryptionMode, written.iEncryptionMode);
+        EXPECT_EQ(read.iDataRate, written.iDataRate);
+        EXPECT_EQ(read.bLinkAdaptation, written.bLinkAdaptation);
+    }
+}
+
+class WifiJobsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setWifiToolKind2();
+        AbstractToolComWifi::setTimeScale(kJobTimeScale);
+        odin.setTimeScale(kJobTimeScale);
+        blue.setTimeScale(kJobTimeScale);
+    }
+
+    BoardODIN odin;
+    BoardCONNECTBLUE blue;
+    SimulatedRadio sim;
+};
+} // namespace
+
+TEST_F(WifiJobsTest, OdinWriteThenReadGivesTheSameRecord)
+{
+    ASSERT_TRUE(sim.start("odin"));
+    ThreadLogCapture logs;
+    auto* write = new ToolWriteWifi(nullptr, sim.device(), ODIN, nullptr, true, true, &odin);
+    write->setWifiConfigData(odinRecord());
+    const JobReport written = runJob(write);
+    EXPECT_TRUE(written.bFinished);
+    EXPECT_EQ(written.lastStatus(), "OK") << written.allStatus().toStdString();
+    EXPECT_EQ(written.iRecords, 1);
+    // Boot loader, command mode, the commands, then the tool's restart.
+    EXPECT_EQ(written.progress.first(), qMakePair(QString("DCT_MOT_INIT_SERIAL_CONNECTION ..."), 0));
+    EXPECT_TRUE(written.sawStatus("OK\nDCT_MOT_RESTARTING_TOOL"));
+    EXPECT_EQ(written.progress.last().second, written.iNbStep);
+    EXPECT_TRUE(sim.waitForLog("application started"));
+
+    const JobReport read = runJob(new ToolReadWifi(nullptr, sim.device(), ODIN, nullptr, true, true, &odin));
+    EXPECT_EQ(read.lastStatus(), "OK") << read.allStatus().toStdString();
+    EXPECT_EQ(read.iRecords, 1);
+    expectModuleKeeps(odinRecord(), read.record, ODIN);
+    EXPECT_TRUE(sim.portIsFree());
+
+    // Neither the key nor the pass phrase reaches a log line or a progress text.
+    for (const QString& line : logs.all())
+    {
+        ASSERT_FALSE(line.contains("s3cret-pass-phrase")) << line.toStdString();
+    }
+    for (const JobReport* r : {&written, &read})
+    {
+        EXPECT_FALSE(r->allStatus().contains("s3cret-pass-phrase"));
+    }
+}
+
+TEST_F(WifiJobsTest, ConnectBlueWriteUploadsTheCertificateThenReadGivesTheRecord)
+{
+    ASSERT_TRUE(sim.start("connectblue"));
+    QTemporaryDir dir;
+    const QString sP12 = dir.path() + "/client.p12";
+    QByteArray certificate = "-----BEGIN CERTIFICATE-----\n";
+    for (int i = 0; i < 6; ++i)
+    {
+        certificate += QByteArray(64, char('A' + i)) + "\n";
+    }
+    certificate += "-----END CERTIFICATE-----\n";
+    const QByteArray key =
+        "-----BEGIN PRIVATE KEY-----\n" + QByteArray(64, 'k') + "\n-----END PRIVATE KEY-----\n";
+    for (const auto& file : {qMakePair(QString("certificate_tmp.cert.pem"), certificate),
+                             qMakePair(QString("certificate_tmp.key.pem"), key)})
+    {
+        QFile f(dir.path() + "/" + file.first);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(file.second);
+    }
+    ThreadLogCapture logs;
+    auto* write = new ToolWriteWifi(nullptr, sim.device(), CONNECTBLUE, nullptr, true, true, &blue);
+    write->setWifiConfigData(blueRecord(sP12));
+    const JobReport written = runJob(write);
+    EXPECT_EQ(written.lastStatus(), "OK") << written.allStatus().toStdString();
+    // Both files went by XMODEM, and the module listed each one after its upload.
+    EXPECT_EQ(sim.logCount("XMODEM upload of"), 2) << sim.log().toStdString();
+    EXPECT_TRUE(written.sawStatus("IMPORT_NEW_CERTIFICATE_WRITE - DCT_MOT_STEPS"));
+    for (const QString& line : logs.all())
+    {
+        ASSERT_FALSE(line.contains("AAAAAAAA")) << line.toStdString();
+    }
+
+    const JobReport read =
+        runJob(new ToolReadWifi(nullptr, sim.device(), CONNECTBLUE, nullptr, true, true, &blue));
+    EXPECT_EQ(read.lastStatus(), "OK") << read.allStatus().toStdString();
+    expectModuleKeeps(blueRecord(sP12), read.record, CONNECTBLUE);
+    EXPECT_TRUE(sim.portIsFree());
+}
