@@ -5,6 +5,7 @@
 #include "Wifi_config_data.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
@@ -216,4 +217,18 @@ inline JobReport runJob(WifiJob* job, int iLimitMs = kJobLimitMs)
     }
     QCoreApplication::processEvents();
     return report;
+}
+
+// The record's fields, for a failure message.
+inline std::string describe(const Wifi_config_data& r)
+{
+    QString s;
+    QDebug(&s) << r.sManufacturer << r.sModel << r.sSoftwareVersion << r.iIpAssignment << r.sIpAddress
+               << r.sSubnetMask << r.sGateway << r.sMacAddress << r.sRemotePeer << r.sPort << r.sServerOption
+               << r.bServerPortFlag << r.sSsid << r.iSecurityType << r.iEncryptionMode
+               << r.sPassPhrase.isEmpty() << r.iRegulatoryDomain << r.sUserName << r.sDomainName
+               << r.iDataRate << r.bLinkAdaptation << r.sCertificatePath << r.bEraseCertificate
+               << r.lstChannels << r.bServerMode << r.sHostname << r.iQualityOfService << r.iBlockAck
+               << r.bRoamingThresholdEnabled << r.iRoamingThreshold;
+    return s.toStdString();
 }

@@ -1,6 +1,8 @@
 #include "BoardCONNECTBLUE.h"
 #include "BoardODIN.h"
+#include "ModalAnswerer.h"
 #include "SimulatedRadio.h"
+#include "ToolImportExportWifi.h"
 #include "ToolReadWifi.h"
 #include "ToolWriteWifi.h"
 #include "ToolWriteWifiFromFile.h"
@@ -8,6 +10,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace
@@ -56,8 +59,9 @@ Wifi_config_data blueRecord(const QString& sP12)
 }
 
 // The fields that a module keeps and a read gives back.
+// An ODIN parameter file carries no block-ack nor quality-of-service setting.
 void expectModuleKeeps(const Wifi_config_data& written, const Wifi_config_data& read,
-                       Enum_Type_Board_Wifi board)
+                       Enum_Type_Board_Wifi board, bool bFromFile = false)
 {
     EXPECT_FALSE(read.sManufacturer.isEmpty());
     EXPECT_FALSE(read.sMacAddress.isEmpty());
@@ -78,8 +82,11 @@ void expectModuleKeeps(const Wifi_config_data& written, const Wifi_config_data& 
     if (board == ODIN)
     {
         EXPECT_EQ(read.sModel, "ODIN-W2");
-        EXPECT_EQ(read.iQualityOfService, written.iQualityOfService);
-        EXPECT_EQ(read.iBlockAck, written.iBlockAck);
+        if (!bFromFile)
+        {
+            EXPECT_EQ(read.iQualityOfService, written.iQualityOfService);
+            EXPECT_EQ(read.iBlockAck, written.iBlockAck);
+        }
         // The module is written in world mode.
         EXPECT_EQ(read.iRegulatoryDomain, REGULATORY_DOMAIN_WORLDWIDE);
     }
@@ -180,4 +187,63 @@ TEST_F(WifiJobsTest, ConnectBlueWriteUploadsTheCertificateThenReadGivesTheRecord
     EXPECT_EQ(read.lastStatus(), "OK") << read.allStatus().toStdString();
     expectModuleKeeps(blueRecord(sP12), read.record, CONNECTBLUE);
     EXPECT_TRUE(sim.portIsFree());
+}
+
+TEST_F(WifiJobsTest, ParameterFileExportedImportedAndWrittenLineByLineIsReadBack)
+{
+    const QString sFile = sim.path("wifi.txt");
+    const Wifi_config_data record = odinRecord();
+    ToolImportExportWifi file(ODIN, nullptr, true);
+    {
+        // The export asks for the key twice, then says it is saved.
+        const auto type = [](const QString& text)
+        {
+            return [text](QWidget* w)
+            {
+                w->findChild<QLineEdit*>()->setText(text);
+                QMetaObject::invokeMethod(w, "accept");
+            };
+        };
+        ModalAnswerer answerer({type(record.sPassPhrase), type(record.sPassPhrase),
+                                [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
+        file.exportWifiParam(sFile, record);
+        ASSERT_TRUE(answerer.done());
+    }
+    Wifi_config_data imported;
+    QObject::connect(&file, &AbstractImportExportWifi::sg_wifi_data,
+                     [&](Wifi_config_data* d) { imported = *d; });
+    file.importWifiParam(sFile);
+    // The page keeps no key from a file, and the file holds neither the regulatory domain
+    // (world mode) nor the block-ack and quality-of-service settings.
+    Wifi_config_data expected = record;
+    expected.sPassPhrase.clear();
+    expected.iRegulatoryDomain = 0;
+    expected.iBlockAck = -1;
+    expected.iQualityOfService = -1;
+    // Whether the page shows the threshold is the page's own setting.
+    expected.bRoamingThresholdEnabled = false;
+    expected.sMacAddress.clear();
+    expected.bServerMode = false;
+    imported.sMacAddress.clear();
+    imported.bServerMode = false;
+    EXPECT_EQ(imported, expected) << describe(imported) << "\n" << describe(expected);
+
+    ASSERT_TRUE(sim.start("odin"));
+    ThreadLogCapture logs;
+    auto* job = new ToolWriteWifiFromFile(nullptr, sim.device(), ODIN, nullptr, true, true, &odin);
+    job->setCmdFilePath(sFile);
+    const JobReport written = runJob(job);
+    EXPECT_EQ(written.lastStatus(), "OK") << written.allStatus().toStdString();
+    // Every line went, in file order, the module's switch-off last; the key line is never shown.
+    EXPECT_TRUE(written.sawStatus("[ AT+CPWROFF ]"));
+    EXPECT_TRUE(written.sawStatus("[ Command cannot be showed for security ]"));
+    for (const QString& line : logs.all())
+    {
+        ASSERT_FALSE(line.contains("s3cret-pass-phrase")) << line.toStdString();
+    }
+    EXPECT_FALSE(written.allStatus().contains("s3cret-pass-phrase"));
+
+    const JobReport read = runJob(new ToolReadWifi(nullptr, sim.device(), ODIN, nullptr, true, true, &odin));
+    EXPECT_EQ(read.lastStatus(), "OK") << read.allStatus().toStdString();
+    expectModuleKeeps(imported, read.record, ODIN, true);
 }
