@@ -53,6 +53,29 @@ QString AbstractToolComWifi::trc(const char* sId)
     return QCoreApplication::translate("AbstractToolComWifi", sId);
 }
 
+QByteArray AbstractToolComWifi::answerOnly(const QByteArray& answer, const QByteArray& sent)
+{
+    // AT answers are ASCII: bytes above it at the start are line noise.
+    int iStart = 0;
+    while (iStart < answer.size() && static_cast<unsigned char>(answer.at(iStart)) >= 0x80)
+    {
+        ++iStart;
+    }
+    QByteArray rest = answer.mid(iStart);
+    const QByteArray line = sent.trimmed();
+    if (line.startsWith("AT") && rest.startsWith(line))
+    {
+        rest.remove(0, line.size());
+        while (rest.startsWith('\r') || rest.startsWith('\n'))
+        {
+            rest.remove(0, 1);
+        }
+        // The answer's own line break, taken with the echo.
+        rest.prepend("\r\n");
+    }
+    return rest;
+}
+
 QString AbstractToolComWifi::errorText(const QString& sMessage)
 {
     return QStringLiteral("/!\\ ") + sMessage + QStringLiteral(" /!\\");

@@ -99,6 +99,10 @@ protected:
     // Runs the slot on the job's thread after the scaled delay.
     void runLater(int iMs, void (AbstractToolComWifi::*slot)());
 
+    // The answer to `sent` without what is not the module's answer: stray bytes before it
+    // and the module's echo of the command line.
+    static QByteArray answerOnly(const QByteArray& answer, const QByteArray& sent);
+
     static QString trc(const char* sId);
     static QString errorText(const QString& sMessage);
 

@@ -42,6 +42,7 @@ protected:
             return;
         }
         const ENUM command = m_listCommand.first();
+        const QByteArray sent = m_listCommandFrames.isEmpty() ? QByteArray() : m_listCommandFrames.first();
         QElapsedTimer clock;
         clock.start();
         QByteArray buffer;
@@ -64,7 +65,7 @@ protected:
                 break;
             }
             buffer += readPort();
-            iVerdict = m_pBoard->parse(command, buffer);
+            iVerdict = m_pBoard->parse(command, answerOnly(buffer, sent));
             bComplete = true;
             if (iVerdict >= PARSE_INCOMPLETE)
             {

@@ -139,7 +139,7 @@ void ToolWriteWifiFromFile::doReadResults()
     while (clock.elapsed() < iTimeout && !isStopRequested())
     {
         buffer += readPort();
-        iVerdict = m_pBoard->parse(UNKNOWN_COMMAND_WRITE, buffer);
+        iVerdict = m_pBoard->parse(UNKNOWN_COMMAND_WRITE, answerOnly(buffer, m_listCommandFrames.first()));
         if (iVerdict == PARSE_OK || iVerdict == PARSE_ERROR)
         {
             break;

@@ -28,6 +28,23 @@ constexpr int kGuardMs = 20;
 // Generous limit for one whole job.
 constexpr int kJobLimitMs = 60000;
 
+// Processes the events until `done` holds; false when the limit came first.
+template <class Predicate> bool waitUntil(Predicate done, int iLimitMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done())
+    {
+        if (clock.elapsed() > iLimitMs)
+        {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
 // ovik-dock-sim with a radio module on a pseudo-terminal, in a folder of its own.
 class SimulatedRadio
 {
