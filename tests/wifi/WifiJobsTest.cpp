@@ -250,3 +250,44 @@ TEST_F(WifiJobsTest, ParameterFileExportedImportedAndWrittenLineByLineIsReadBack
     EXPECT_EQ(read.lastStatus(), "OK") << read.allStatus().toStdString();
     expectModuleKeeps(imported, read.record, ODIN, true);
 }
+
+TEST_F(WifiJobsTest, ToolSilentInItsBootLoaderEndsInTheCommunicationErrorAndIsRestarted)
+{
+    ASSERT_TRUE(sim.start("odin", {"--fault", "mute:0"}));
+    const JobReport read = runJob(new ToolReadWifi(nullptr, sim.device(), ODIN, nullptr, true, true, &odin));
+    EXPECT_TRUE(read.bFinished);
+    EXPECT_EQ(read.lastStatus(),
+              "/!\\ DCT_MOT_TOOL_COMMUNICATION_ERROR_LARGE - DCT_MOT_UNPLUG_REPLUG_BATTERY /!\\")
+        << read.allStatus().toStdString();
+    EXPECT_EQ(read.iRecords, 0);
+    // 40 requests, then the restart request, before the port is released.
+    const QString log = sim.log();
+    EXPECT_EQ(log.count("FF FF 33 02 03 11 01 06 1C C7"), 40) << log.toStdString();
+    EXPECT_GT(log.lastIndexOf("FF FF 2D 02 04 F0 8B 21"), log.lastIndexOf("FF FF 33 02 03 11 01 06 1C C7"));
+    EXPECT_TRUE(sim.portIsFree());
+}
+
+TEST_F(WifiJobsTest, FileOfTheOtherModuleIsRefusedWithoutContactingTheTool)
+{
+    ASSERT_TRUE(sim.start("connectblue"));
+    const QString sFile = sim.path("odin.txt");
+    QFile file(sFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# ODIN file\nAT+UWSC=0,2,\"workshop\"\n   # sent as it stands\nAT+UNHN=\"T-1\"\n");
+    file.close();
+    ModalAnswerer answerer({[](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
+    auto* job = new ToolWriteWifiFromFile(nullptr, sim.device(), CONNECTBLUE, nullptr, true, true, &blue);
+    job->setCmdFilePath(sFile);
+    const JobReport report = runJob(job);
+    EXPECT_TRUE(report.bFinished);
+    ASSERT_EQ(report.progress.size(), 1);
+    EXPECT_EQ(report.progress.first(), qMakePair(QString("DCT_MOT_ERROR"), 1));
+    ASSERT_TRUE(waitUntil([&] { return answerer.done(); }));
+    EXPECT_FALSE(sim.log().contains("RX")) << sim.log().toStdString();
+
+    // A missing file: the same end.
+    auto* missing = new ToolWriteWifiFromFile(nullptr, sim.device(), CONNECTBLUE, nullptr, true, true, &blue);
+    missing->setCmdFilePath(sim.path("none.txt"));
+    EXPECT_EQ(runJob(missing).lastStatus(), "DCT_MOT_ERROR");
+    EXPECT_FALSE(sim.log().contains("RX"));
+}
