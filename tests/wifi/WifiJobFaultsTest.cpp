@@ -9,6 +9,7 @@
 #include "WirelessControl.h"
 #include "WirelessWidget.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSerialPort>
@@ -177,6 +178,18 @@ TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage
     ASSERT_TRUE(finished.wait(kJobLimitMs));
     ASSERT_TRUE(waitUntil([this] { return usable(); }));
     EXPECT_EQ(status(), kTransferError);
+}
+
+TEST_F(WifiPageOnSimulatorTest, PageClosedDuringAReadStopsTheJobAndFreesThePort)
+{
+    ASSERT_TRUE(startPage());
+    QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return sim.logCount("radio: AT command") >= 2; }));
+    QElapsedTimer clock;
+    clock.start();
+    page.reset();
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_TRUE(sim.portIsFree());
 }
 
 TEST_F(WifiPageOnSimulatorTest, LineBreakInAFieldIsRefusedBeforeAnythingIsSent)

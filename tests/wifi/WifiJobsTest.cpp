@@ -291,3 +291,27 @@ TEST_F(WifiJobsTest, FileOfTheOtherModuleIsRefusedWithoutContactingTheTool)
     EXPECT_EQ(runJob(missing).lastStatus(), "DCT_MOT_ERROR");
     EXPECT_FALSE(sim.log().contains("RX"));
 }
+
+TEST_F(WifiJobsTest, CertificateTooLargeForTheModuleFailsTheWrite)
+{
+    ASSERT_TRUE(sim.start("connectblue"));
+    QTemporaryDir dir;
+    for (const auto& file : {qMakePair(QString("certificate_tmp.cert.pem"), QByteArray(9000, 'c')),
+                             qMakePair(QString("certificate_tmp.key.pem"), QByteArray(100, 'k'))})
+    {
+        QFile f(dir.path() + "/" + file.first);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(file.second);
+    }
+    // The command set tells the user why.
+    ModalAnswerer answerer({[](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
+    auto* write = new ToolWriteWifi(nullptr, sim.device(), CONNECTBLUE, nullptr, true, true, &blue);
+    write->setWifiConfigData(blueRecord(dir.path() + "/client.p12"));
+    const JobReport written = runJob(write);
+    EXPECT_TRUE(written.sawStatus("/!\\ DCT_MOT_ERROR_WHEN_SENDING_SOME_COMMANDS /!\\"))
+        << written.allStatus().toStdString();
+    EXPECT_EQ(written.iRecords, 0);
+    EXPECT_FALSE(sim.log().contains("XMODEM"));
+    EXPECT_TRUE(waitUntil([&] { return answerer.done(); }));
+    EXPECT_TRUE(sim.waitForLog("application started"));
+}
