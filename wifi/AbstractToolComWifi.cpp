@@ -214,8 +214,13 @@ void AbstractToolComWifi::pause(int iMs)
         const int iStep = static_cast<int>(qMin<qint64>(iLeft, 50));
         if (isPortOpen())
         {
-            // Keeps taking what arrives meanwhile; returns early when bytes came.
-            m_pSerialPort->waitForReadyRead(iStep);
+            // Keeps taking what arrives meanwhile; returns early when bytes came. A line
+            // that went away answers at once: the time is slept then.
+            if (!m_pSerialPort->waitForReadyRead(iStep) && m_pSerialPort->error() != QSerialPort::NoError &&
+                m_pSerialPort->error() != QSerialPort::TimeoutError)
+            {
+                QThread::msleep(static_cast<unsigned long>(iStep));
+            }
         }
         else
         {
