@@ -21,8 +21,8 @@
 
 #include <memory>
 
-// The jobs' waits in the tests: a twentieth of the program's.
-constexpr double kJobTimeScale = 0.05;
+// The jobs' waits in the tests: a tenth of the program's.
+constexpr double kJobTimeScale = 0.1;
 // The simulated module's guard time, below the scaled wait around the escape sequence.
 constexpr int kGuardMs = 20;
 // Generous limit for one whole job.
