@@ -18,16 +18,14 @@ public:
     virtual ~WifiJobProvider() = default;
 
     // Each job is made without parent; the caller moves it to its thread.
-    virtual WifiJob* createReadJob(QSerialPort* port, const QString& portName,
-                                               Enum_Type_Board_Wifi board, bool bServerMode,
-                                               bool bBootLoader) = 0;
+    virtual WifiJob* createReadJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
+                                   bool bServerMode, bool bBootLoader) = 0;
     // The job keeps its own copy of the record.
-    virtual WifiJob* createWriteJob(QSerialPort* port, const QString& portName,
-                                                Enum_Type_Board_Wifi board, bool bServerMode,
-                                                bool bBootLoader, const Wifi_config_data& data) = 0;
+    virtual WifiJob* createWriteJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
+                                    bool bServerMode, bool bBootLoader, const Wifi_config_data& data) = 0;
     virtual WifiJob* createWriteFromFileJob(QSerialPort* port, const QString& portName,
-                                                        Enum_Type_Board_Wifi board, bool bServerMode,
-                                                        bool bBootLoader, const QString& sCmdFilePath) = 0;
+                                            Enum_Type_Board_Wifi board, bool bServerMode, bool bBootLoader,
+                                            const QString& sCmdFilePath) = 0;
     virtual AbstractImportExportWifi* createImportExport(Enum_Type_Board_Wifi board, QObject* parent,
                                                          bool bServerMode) = 0;
 

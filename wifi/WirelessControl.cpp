@@ -1,9 +1,9 @@
 #include "WirelessControl.h"
 
 #include "AbstractImportExportWifi.h"
-#include "WifiJob.h"
 #include "ComEventType.h"
 #include "ShortFuncInfo.h"
+#include "WifiJob.h"
 #include "WifiJobProvider.h"
 
 #include <QThread>

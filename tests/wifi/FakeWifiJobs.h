@@ -69,16 +69,15 @@ public:
     FakeWifiJobs() { WifiJobProvider::setInstance(this); }
     ~FakeWifiJobs() override { WifiJobProvider::setInstance(nullptr); }
 
-    WifiJob* createReadJob(QSerialPort*, const QString& portName, Enum_Type_Board_Wifi,
-                                       bool bServerMode, bool bBootLoader) override
+    WifiJob* createReadJob(QSerialPort*, const QString& portName, Enum_Type_Board_Wifi, bool bServerMode,
+                           bool bBootLoader) override
     {
         lastPortName = portName;
         return new FakeWifiJob(this, FakeWifiJob::READ, bServerMode, bBootLoader, Wifi_config_data(),
                                QString());
     }
-    WifiJob* createWriteJob(QSerialPort*, const QString& portName, Enum_Type_Board_Wifi,
-                                        bool bServerMode, bool bBootLoader,
-                                        const Wifi_config_data& data) override
+    WifiJob* createWriteJob(QSerialPort*, const QString& portName, Enum_Type_Board_Wifi, bool bServerMode,
+                            bool bBootLoader, const Wifi_config_data& data) override
     {
         lastPortName = portName;
         auto* job = new FakeWifiJob(this, FakeWifiJob::WRITE, bServerMode, bBootLoader, data, QString());
@@ -86,8 +85,7 @@ public:
         return job;
     }
     WifiJob* createWriteFromFileJob(QSerialPort*, const QString& portName, Enum_Type_Board_Wifi,
-                                                bool bServerMode, bool bBootLoader,
-                                                const QString& sPath) override
+                                    bool bServerMode, bool bBootLoader, const QString& sPath) override
     {
         lastPortName = portName;
         return new FakeWifiJob(this, FakeWifiJob::WRITE_FROM_FILE, bServerMode, bBootLoader,
