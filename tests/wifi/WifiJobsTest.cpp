@@ -267,6 +267,20 @@ TEST_F(WifiJobsTest, ToolSilentInItsBootLoaderEndsInTheCommunicationErrorAndIsRe
     EXPECT_TRUE(sim.portIsFree());
 }
 
+TEST_F(WifiJobsTest, BootLoaderThatNeverAnnouncesItselfIsAskedFourTimesThenRestarted)
+{
+    // The boot loader takes longer to start than the job waits for its banner.
+    ASSERT_TRUE(sim.start("odin", {"--restart-ms", "5000"}));
+    const JobReport read = runJob(new ToolReadWifi(nullptr, sim.device(), ODIN, nullptr, true, true, &odin));
+    EXPECT_EQ(read.lastStatus(),
+              "/!\\ DCT_MOT_TOOL_COMMUNICATION_ERROR_LARGE - DCT_MOT_UNPLUG_REPLUG_BATTERY /!\\")
+        << read.allStatus().toStdString();
+    const QString log = sim.log();
+    EXPECT_EQ(log.count("FF FF 2D 02 02 C0 D8 44"), 4) << log.toStdString();
+    EXPECT_GT(log.lastIndexOf("FF FF 2D 02 04 F0 8B 21"), log.lastIndexOf("FF FF 2D 02 02 C0 D8 44"));
+    EXPECT_TRUE(sim.portIsFree());
+}
+
 TEST_F(WifiJobsTest, FileOfTheOtherModuleIsRefusedWithoutContactingTheTool)
 {
     ASSERT_TRUE(sim.start("connectblue"));
