@@ -329,3 +329,27 @@ TEST_F(WifiJobsTest, CertificateTooLargeForTheModuleFailsTheWrite)
     EXPECT_TRUE(waitUntil([&] { return answerer.done(); }));
     EXPECT_TRUE(sim.waitForLog("application started"));
 }
+
+TEST_F(WifiJobsTest, FileLineLeftUnansweredFailsTheWriteWithThatLine)
+{
+    // The module answers the first line only; the second, white space before its "#",
+    // is a line to send as it stands.
+    ASSERT_TRUE(sim.start("odin", {"--fault", "at-mute:2"}));
+    const QString sFile = sim.path("lines.txt");
+    QFile file(sFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# three lines\nAT+UWSCA=0,4\n  # sent\nAT+UNHN=\"T-1\"\n");
+    file.close();
+    auto* job = new ToolWriteWifiFromFile(nullptr, sim.device(), ODIN, nullptr, true, true, &odin);
+    job->setCmdFilePath(sFile);
+    const JobReport report = runJob(job);
+    EXPECT_EQ(report.iNbStep, 3 + 5);
+    EXPECT_TRUE(report.sawStatus("[   # sent ] : DCT_MOT_RETRY_NO 3/3")) << report.allStatus().toStdString();
+    EXPECT_TRUE(
+        report.sawStatus("/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\\nDCT_MOT_ERROR_AT_COMMAND [   # sent ]"))
+        << report.allStatus().toStdString();
+    EXPECT_EQ(report.iRecords, 0);
+    // The lines after it are not sent.
+    EXPECT_FALSE(sim.log().contains("UNHN")) << sim.log().toStdString();
+    EXPECT_TRUE(sim.portIsFree());
+}
