@@ -5,6 +5,7 @@
 #include "OvikTransfertEvent.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
+#include "ToolComWifiProvider.h"
 
 #include <QDebug>
 #include <QDir>
@@ -22,6 +23,8 @@ namespace
 {
 // Its segment marks a running instance; the segment goes when this object does.
 std::unique_ptr<QSharedMemory> s_pSingleInstanceGuard;
+// The Wi-Fi jobs of the Wi-Fi pages, for the whole run.
+ToolComWifiProvider s_wifiJobs;
 
 // One running copy per user, as per session on the desktop the program comes from: the
 // key names the user and its file lies in the user's own runtime folder, so another
@@ -151,6 +154,7 @@ int runApplication(OVikConfigApp& app)
     }
 
     applyStyleSheet(app);
+    WifiJobProvider::setInstance(&s_wifiJobs);
     MainWindow window(nullptr);
     window.show();
     return app.exec();

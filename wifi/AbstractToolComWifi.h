@@ -1,43 +1,125 @@
 #pragma once
 
-#include "Wifi_config_data.h"
+#include "ComStateMachine.h"
+#include "WifiJob.h"
+#include "WifiTypes.h"
 
-#include <QObject>
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
-#include <atomic>
+class BoardWifi;
+class QSerialPort;
 
-// A Wi-Fi job that talks to the tool's radio module on a thread of its own: read,
-// write, or send the command lines of a file. It reports by signals (queued to the GUI
-// thread) and always ends with finished(), after success or failure.
-class AbstractToolComWifi : public QObject
+// Base of the serial Wi-Fi jobs: opens the dock's serial port itself, takes the tool into
+// its boot loader with raw Yarv frames, switches the radio module to AT command mode,
+// leaves the command list to its subclass, hands the record to the page and restarts
+// the tool. Each step is started by the job's state machine and posts its outcome.
+class AbstractToolComWifi : public WifiJob
 {
     Q_OBJECT
 
 public:
-    AbstractToolComWifi(bool bServerMode, bool bBootLoader)
-        : QObject(nullptr), m_bServerMode(bServerMode), m_bBootLoader(bBootLoader)
-    {
-    }
+    // `board` stands in for the process's command set when given (not owned either).
+    AbstractToolComWifi(QSerialPort* port, QString portName, Enum_Type_Board_Wifi boardType, QObject* parent,
+                        bool bServerPortOption, bool bUseBootLoader, BoardWifi* board = nullptr);
+    ~AbstractToolComWifi() override;
 
-    bool isServerMode() const { return m_bServerMode; }
-    bool hasBootLoaderStates() const { return m_bBootLoader; }
-    // Asked from any thread when the page goes: the job ends as soon as it can, with finished().
-    void requestStop() { m_bStopRequested = true; }
-    bool isStopRequested() const { return m_bStopRequested; }
+    bool openPortCom(QString portName);
+    bool closePortCom();
+    void traceEvent(Enum_ComEvent eEvent);
+
+    ComStateMachine* stateMachine() const { return m_pStateMachine; }
+    BoardWifi* board() const { return m_pBoard; }
+    const QString& status() const { return m_sStatus; }
+    int nbRetry() const { return m_iNbRetry; }
+
+    // Factor on every sleep, poll, delay and time-out of the jobs (1 in the program).
+    static void setTimeScale(double dScale);
+    static int scaled(int iMs);
+
+    // The raw frames of the tool's boot loader.
+    static const QByteArray s_baComInfoRequest;
+    static const QByteArray s_baRestartRequest;
+    static const QByteArray s_baModuleInfoRequest;
+    static const QByteArray s_baBootLoaderStartRequest;
 
 public slots:
-    // Begins the job's state machine in the job's thread.
-    virtual void start() = 0;
+    void start() override;
+    virtual void post_READ_RESULTS_RETRY();
+    virtual void post_INIT_SERIAL_CONNECT_RETRY();
+    virtual void post_COMMAND_MODE_RETRY();
+    virtual void initSerialConnection();
+    virtual void initTool();
+    virtual void sendBootCommand();
+    virtual void readBootCommandResult();
+    virtual void atReady();
+    virtual void goToBootLoaderMode();
+    virtual void goToBootLoaderModeAnwser();
+    virtual void goToYARVApplication();
+    virtual void waitBootToYARVApplication();
+    virtual void YARVComInfo();
+    virtual void YARVComInfoAnwser();
+    virtual void YARVRestart();
+    virtual void startProcess() = 0;
+    virtual void sendCommand() = 0;
+    virtual void endProcess() = 0;
+    virtual void readResults();
+    virtual void sendResultToIHM();
+    virtual void tracingError();
+    virtual void closeConnection();
+    virtual void endStateMashine();
+    virtual void errorSerialNOK();
+    virtual void errorYARVAnswser();
+    virtual void errorCommandModeNOK();
+    virtual void errorATCommandNOK();
+    virtual void errorGettingCommandToSend();
+    virtual void genCommandListFromParamError();
+    virtual void deactivateWifi();
+    virtual void readDesactiveWifi();
 
-signals:
-    void sg_wifi_data(Wifi_config_data* data);
-    void sg_progress_initNbStep(int nbStep);
-    void sg_progress(QString status, int step);
-    void finished();
+protected:
+    virtual void doReadResults() = 0;
+    virtual QString getOperationName() = 0;
 
-private:
-    bool m_bServerMode;
-    bool m_bBootLoader;
-    std::atomic<bool> m_bStopRequested{false};
+    void postComEvent(Enum_ComEvent eEvent);
+    void setProgress(const QString& sStatus, int iProgress);
+    bool isRetryAllowed();
+
+    // The port's input: what it holds now, read out.
+    QByteArray readPort();
+    // Drops what the port holds, so that a late answer is not taken for the next one.
+    void drainPort();
+    bool isPortOpen() const;
+    bool hasBytesAvailable();
+    // Writes the bytes whole when the port is open.
+    void writePort(const QByteArray& bytes);
+    // Blocks the job's thread for the scaled time while the port keeps receiving.
+    void pause(int iMs);
+    // Runs the slot on the job's thread after the scaled delay.
+    void runLater(int iMs, void (AbstractToolComWifi::*slot)());
+
+    // The answer to `sent` without what is not the module's answer: stray bytes before it
+    // and the module's echo of the command line.
+    static QByteArray answerOnly(const QByteArray& answer, const QByteArray& sent);
+
+    static QString trc(const char* sId);
+    static QString errorText(const QString& sMessage);
+
+    QSerialPort* m_pSerialPort;
+    QList<QByteArray> m_listCommandFrames;
+    BoardWifi* m_pBoard;
+    int m_iRetry = 0;
+    ComStateMachine* m_pStateMachine;
+    int m_iNbStep = -1;
+    int m_iNbFixedStep = 5;
+    bool m_bServerPortOption;
+    bool m_bUseBootLoader;
+    QString m_sStatus;
+    QString m_sPortName;
+    int m_iNbRetry = 0;
+    bool m_bAttemptToFix = true;
+    bool m_bExternalPort;
+    // The boot-loader start went out and no restart since: the tool waits in its boot loader.
+    bool m_bToolInBootLoader = false;
 };

@@ -59,6 +59,8 @@ public:
     // files that the module cannot take); the caller reports a failure.
     bool isLastBuildRefused() const { return m_bLastBuildRefused; }
 
+    // The line end of the module's AT commands.
+    const QByteArray& getCommandEnd() const { return m_baCommandEnd; }
     void setServerPort(bool bServerPort) { m_bServerPort = bServerPort; }
     bool isServerPort() const { return m_bServerPort; }
     int getRetryDelay() const { return m_iRetryDelay; }

@@ -5,7 +5,7 @@
 #include <QString>
 
 class AbstractImportExportWifi;
-class AbstractToolComWifi;
+class WifiJob;
 class QObject;
 class QSerialPort;
 struct Wifi_config_data;
@@ -18,16 +18,14 @@ public:
     virtual ~WifiJobProvider() = default;
 
     // Each job is made without parent; the caller moves it to its thread.
-    virtual AbstractToolComWifi* createReadJob(QSerialPort* port, const QString& portName,
-                                               Enum_Type_Board_Wifi board, bool bServerMode,
-                                               bool bBootLoader) = 0;
+    virtual WifiJob* createReadJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
+                                   bool bServerMode, bool bBootLoader) = 0;
     // The job keeps its own copy of the record.
-    virtual AbstractToolComWifi* createWriteJob(QSerialPort* port, const QString& portName,
-                                                Enum_Type_Board_Wifi board, bool bServerMode,
-                                                bool bBootLoader, const Wifi_config_data& data) = 0;
-    virtual AbstractToolComWifi* createWriteFromFileJob(QSerialPort* port, const QString& portName,
-                                                        Enum_Type_Board_Wifi board, bool bServerMode,
-                                                        bool bBootLoader, const QString& sCmdFilePath) = 0;
+    virtual WifiJob* createWriteJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
+                                    bool bServerMode, bool bBootLoader, const Wifi_config_data& data) = 0;
+    virtual WifiJob* createWriteFromFileJob(QSerialPort* port, const QString& portName,
+                                            Enum_Type_Board_Wifi board, bool bServerMode, bool bBootLoader,
+                                            const QString& sCmdFilePath) = 0;
     virtual AbstractImportExportWifi* createImportExport(Enum_Type_Board_Wifi board, QObject* parent,
                                                          bool bServerMode) = 0;
 

@@ -1,9 +1,9 @@
 #include "WirelessControl.h"
 
 #include "AbstractImportExportWifi.h"
-#include "AbstractToolComWifi.h"
 #include "ComEventType.h"
 #include "ShortFuncInfo.h"
+#include "WifiJob.h"
 #include "WifiJobProvider.h"
 
 #include <QThread>
@@ -98,7 +98,7 @@ void WirelessControl::startJob(JobKind eKind, const Wifi_config_data* data, cons
     auto* thread = new QThread();
     const bool bServerMode = m_options[0].toBool();
     const bool bBootLoader = m_options[1].toBool();
-    AbstractToolComWifi* job = nullptr;
+    WifiJob* job = nullptr;
     switch (eKind)
     {
     case JOB_READ:

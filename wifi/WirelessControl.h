@@ -12,7 +12,7 @@
 #include <QVariant>
 
 class AbstractImportExportWifi;
-class AbstractToolComWifi;
+class WifiJob;
 class QSerialPort;
 class QThread;
 
@@ -79,7 +79,7 @@ private:
     struct RunningJob
     {
         QPointer<QThread> thread;
-        QPointer<AbstractToolComWifi> job;
+        QPointer<WifiJob> job;
     };
     QList<RunningJob> m_lRunning;
 };

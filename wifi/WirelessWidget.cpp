@@ -1,5 +1,6 @@
 #include "WirelessWidget.h"
 
+#include "BoardWifi.h"
 #include "LocalAccessLevel.h"
 #include "ShortFuncInfo.h"
 #include "Utils.h"
@@ -398,6 +399,14 @@ bool WirelessWidget::checkWifiParam()
     // No domain selected reads as 0 (undefined), which no module takes.
     const int iDomain = pForm->getRegulatoryDomain();
     bOk = iDomain >= REGULATORY_DOMAIN_WORLDWIDE && iDomain <= REGULATORY_DOMAIN_TELEC && bOk;
+    // A line break or another control character in a text would end the module's
+    // command there and start another one.
+    const QString sField = BoardWifi::findControlCharacterField(buildRecord(false));
+    if (!sField.isEmpty())
+    {
+        qWarning().noquote() << "WirelessWidget : control character in" << sField;
+        bOk = false;
+    }
     qDebug() << "check reg domaine = " << iDomain;
     qDebug() << "bool WirelessWidget::checkWifiParam()" << (bOk ? "true" : "false");
     return bOk;

@@ -4,8 +4,7 @@
 
 FakeWifiJob::FakeWifiJob(FakeWifiJobs* owner, Kind eKind, bool bServerMode, bool bBootLoader,
                          const Wifi_config_data& data, const QString& sPath)
-    : AbstractToolComWifi(bServerMode, bBootLoader), m_pOwner(owner), m_eKind(eKind), m_data(data),
-      m_sPath(sPath)
+    : WifiJob(bServerMode, bBootLoader), m_pOwner(owner), m_eKind(eKind), m_data(data), m_sPath(sPath)
 {
     owner->bLastServerMode = bServerMode;
     owner->bLastBootLoader = bBootLoader;

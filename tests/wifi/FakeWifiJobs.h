@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AbstractImportExportWifi.h"
-#include "AbstractToolComWifi.h"
+#include "WifiJob.h"
 #include "WifiJobProvider.h"
 #include "Wifi_config_data.h"
 
@@ -17,7 +17,7 @@ class FakeWifiJobs;
 
 // A job of the test double: reports its steps and ends at once, or, when held, waits
 // in its thread's event loop until it is stopped.
-class FakeWifiJob : public AbstractToolComWifi
+class FakeWifiJob : public WifiJob
 {
     Q_OBJECT
 public:
@@ -69,25 +69,23 @@ public:
     FakeWifiJobs() { WifiJobProvider::setInstance(this); }
     ~FakeWifiJobs() override { WifiJobProvider::setInstance(nullptr); }
 
-    AbstractToolComWifi* createReadJob(QSerialPort*, const QString& portName, Enum_Type_Board_Wifi,
-                                       bool bServerMode, bool bBootLoader) override
+    WifiJob* createReadJob(QSerialPort*, const QString& portName, Enum_Type_Board_Wifi, bool bServerMode,
+                           bool bBootLoader) override
     {
         lastPortName = portName;
         return new FakeWifiJob(this, FakeWifiJob::READ, bServerMode, bBootLoader, Wifi_config_data(),
                                QString());
     }
-    AbstractToolComWifi* createWriteJob(QSerialPort*, const QString& portName, Enum_Type_Board_Wifi,
-                                        bool bServerMode, bool bBootLoader,
-                                        const Wifi_config_data& data) override
+    WifiJob* createWriteJob(QSerialPort*, const QString& portName, Enum_Type_Board_Wifi, bool bServerMode,
+                            bool bBootLoader, const Wifi_config_data& data) override
     {
         lastPortName = portName;
         auto* job = new FakeWifiJob(this, FakeWifiJob::WRITE, bServerMode, bBootLoader, data, QString());
         lastWriteJob = job;
         return job;
     }
-    AbstractToolComWifi* createWriteFromFileJob(QSerialPort*, const QString& portName, Enum_Type_Board_Wifi,
-                                                bool bServerMode, bool bBootLoader,
-                                                const QString& sPath) override
+    WifiJob* createWriteFromFileJob(QSerialPort*, const QString& portName, Enum_Type_Board_Wifi,
+                                    bool bServerMode, bool bBootLoader, const QString& sPath) override
     {
         lastPortName = portName;
         return new FakeWifiJob(this, FakeWifiJob::WRITE_FROM_FILE, bServerMode, bBootLoader,

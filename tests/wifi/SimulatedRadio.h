@@ -1,0 +1,251 @@
+#pragma once
+
+#include "AbstractToolComWifi.h"
+#include "BoardWifi.h"
+#include "Wifi_config_data.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPair>
+#include <QProcess>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The jobs' waits in the tests: a tenth of the program's.
+constexpr double kJobTimeScale = 0.1;
+// The simulated module's guard time, below the scaled wait around the escape sequence.
+constexpr int kGuardMs = 20;
+// Generous limit for one whole job.
+constexpr int kJobLimitMs = 60000;
+
+// Processes the events until `done` holds; false when the limit came first.
+template <class Predicate> bool waitUntil(Predicate done, int iLimitMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done())
+    {
+        if (clock.elapsed() > iLimitMs)
+        {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// ovik-dock-sim with a radio module on a pseudo-terminal, in a folder of its own.
+class SimulatedRadio
+{
+public:
+    SimulatedRadio() = default;
+    ~SimulatedRadio() { stop(); }
+
+    // Starts the simulator with `module` ("odin" or "connectblue") and further options.
+    bool start(const QString& module, const QStringList& more = {})
+    {
+        if (!m_dir.isValid())
+        {
+            return false;
+        }
+        QStringList args{
+            "--radio",  module,           "--guard-ms", QString::number(kGuardMs), "--restart-ms", "20",
+            "--memory", path("tool.txt"), "--log",      path("frames.log")};
+        args << more;
+        m_process.setProgram(QStringLiteral(OVIK_DOCK_SIM));
+        m_process.setArguments(args);
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start();
+        if (!m_process.waitForStarted(10000))
+        {
+            return false;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_process.canReadLine() && clock.elapsed() < 10000)
+        {
+            m_process.waitForReadyRead(200);
+        }
+        m_sDevice = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+        return !m_sDevice.isEmpty();
+    }
+    void stop()
+    {
+        if (m_process.state() != QProcess::NotRunning)
+        {
+            m_process.terminate();
+            if (!m_process.waitForFinished(10000))
+            {
+                m_process.kill();
+                m_process.waitForFinished(10000);
+            }
+        }
+    }
+
+    QString device() const { return m_sDevice; }
+    QString path(const QString& name) const { return m_dir.path() + "/" + name; }
+    QString log() const
+    {
+        QFile file(path("frames.log"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // The lines of the log that hold `text`.
+    int logCount(const QString& text) const { return log().count(text); }
+    bool waitForLog(const QString& text, int iLimitMs = 10000) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!log().contains(text))
+        {
+            if (clock.elapsed() > iLimitMs)
+            {
+                return false;
+            }
+            QThread::msleep(10);
+        }
+        return true;
+    }
+    // True when nothing else holds the line: a port of our own opens on it.
+    bool portIsFree() const
+    {
+        QSerialPort port(m_sDevice);
+        const bool bOpen = port.open(QIODevice::ReadWrite);
+        port.close();
+        return bOpen;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QString m_sDevice;
+};
+
+// Every log line of every thread while it lives.
+class ThreadLogCapture
+{
+public:
+    ThreadLogCapture()
+    {
+        lines().clear();
+        m_previous = qInstallMessageHandler(&ThreadLogCapture::handler);
+    }
+    ~ThreadLogCapture() { qInstallMessageHandler(m_previous); }
+    QStringList all() const
+    {
+        QMutexLocker lock(&mutex());
+        return lines();
+    }
+
+private:
+    static QStringList& lines()
+    {
+        static QStringList s_lines;
+        return s_lines;
+    }
+    static QMutex& mutex()
+    {
+        static QMutex s_mutex;
+        return s_mutex;
+    }
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        QMutexLocker lock(&mutex());
+        lines().append(text);
+    }
+    QtMessageHandler m_previous;
+};
+
+// What one job reported, gathered on the GUI thread.
+struct JobReport
+{
+    bool bFinished = false;
+    int iNbStep = -1;
+    QList<QPair<QString, int>> progress;
+    int iRecords = 0;
+    Wifi_config_data record;
+
+    QString lastStatus() const { return progress.isEmpty() ? QString() : progress.last().first; }
+    bool sawStatus(const QString& text) const
+    {
+        for (const auto& p : progress)
+        {
+            if (p.first.contains(text))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    QString allStatus() const
+    {
+        QStringList texts;
+        for (const auto& p : progress)
+        {
+            texts << p.first + " (" + QString::number(p.second) + ")";
+        }
+        return texts.join('\n');
+    }
+};
+
+// Runs a job as the page's control does: on a thread of its own, reports queued to this
+// thread, the job and the thread deleted after the end.
+inline JobReport runJob(WifiJob* job, int iLimitMs = kJobLimitMs)
+{
+    JobReport report;
+    auto* thread = new QThread();
+    job->moveToThread(thread);
+    QObject context;
+    QObject::connect(thread, SIGNAL(started()), job, SLOT(start()));
+    QObject::connect(job, SIGNAL(finished()), thread, SLOT(quit()));
+    QObject::connect(thread, SIGNAL(finished()), job, SLOT(deleteLater()));
+    QObject::connect(job, &WifiJob::sg_progress_initNbStep, &context, [&](int n) { report.iNbStep = n; });
+    QObject::connect(job, &WifiJob::sg_progress, &context,
+                     [&](QString s, int v) {
+                         report.progress.append({s, v});
+                     });
+    QObject::connect(job, &WifiJob::sg_wifi_data, &context,
+                     [&](Wifi_config_data* d)
+                     {
+                         ++report.iRecords;
+                         if (d != nullptr)
+                         {
+                             report.record = *d;
+                         }
+                     });
+    QObject::connect(job, &WifiJob::finished, &context, [&] { report.bFinished = true; });
+    QSignalSpy ended(thread, SIGNAL(finished()));
+    thread->start();
+    EXPECT_TRUE(ended.wait(iLimitMs)) << "the job did not end:\n" << report.allStatus().toStdString();
+    if (!ended.isEmpty())
+    {
+        thread->wait(10000);
+        delete thread;
+    }
+    QCoreApplication::processEvents();
+    return report;
+}
+
+// The record's fields, for a failure message.
+inline std::string describe(const Wifi_config_data& r)
+{
+    QString s;
+    QDebug(&s) << r.sManufacturer << r.sModel << r.sSoftwareVersion << r.iIpAssignment << r.sIpAddress
+               << r.sSubnetMask << r.sGateway << r.sMacAddress << r.sRemotePeer << r.sPort << r.sServerOption
+               << r.bServerPortFlag << r.sSsid << r.iSecurityType << r.iEncryptionMode
+               << r.sPassPhrase.isEmpty() << r.iRegulatoryDomain << r.sUserName << r.sDomainName
+               << r.iDataRate << r.bLinkAdaptation << r.sCertificatePath << r.bEraseCertificate
+               << r.lstChannels << r.bServerMode << r.sHostname << r.iQualityOfService << r.iBlockAck
+               << r.bRoamingThresholdEnabled << r.iRoamingThreshold;
+    return s.toStdString();
+}

@@ -1,0 +1,279 @@
+#include "BoardODIN.h"
+#include "FactoryWifi.h"
+#include "SimulatedRadio.h"
+#include "ToolComWifiProvider.h"
+#include "ToolReadWifi.h"
+#include "ToolWriteWifi.h"
+#include "WiFiWdg.h"
+#include "WifiTypes.h"
+#include "WirelessControl.h"
+#include "WirelessWidget.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+const QString kTransferError = "/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\";
+
+// The Wi-Fi page of the program with its real jobs, on a tool waiting in its boot loader
+// (the page's jobs do not pass through it).
+class WifiPageOnSimulatorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setWifiToolKind2();
+        AbstractToolComWifi::setTimeScale(kJobTimeScale);
+        FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobTimeScale);
+        WifiJobProvider::setInstance(&provider);
+    }
+    void TearDown() override
+    {
+        page.reset();
+        WifiJobProvider::setInstance(nullptr);
+    }
+
+    bool startPage(const QStringList& faults = {})
+    {
+        if (!sim.start("odin", QStringList{"--boot"} << faults))
+        {
+            return false;
+        }
+        page = std::make_unique<WirelessWidgetODIN>(nullptr, nullptr, ODIN, QString(), QString());
+        page->setToolKind2();
+        QMap<int, QVariant> options{{2, 1}, {6, true}, {7, false}, {8, true}, {11, true}};
+        page->setWifiOptions(options);
+        page->SetPortName(sim.device());
+        page->show();
+        return true;
+    }
+
+    template <class T> T* child(const char* name) const
+    {
+        T* w = page->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString status() const { return child<QLabel>("lbl_statusMessage")->text(); }
+    bool usable() const
+    {
+        return child<QToolButton>("pBtn_readWifiParam")->isEnabled() &&
+               page->findChild<WirelessControl*>()->runningJobs() == 0;
+    }
+
+    // A read from the page, to its end.
+    void read()
+    {
+        QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
+        QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
+        ASSERT_TRUE(finished.wait(kJobLimitMs));
+        // The thread of the job ends after its last signal.
+        ASSERT_TRUE(waitUntil([this] { return page->findChild<WirelessControl*>()->runningJobs() == 0; }));
+    }
+
+    ToolComWifiProvider provider;
+    SimulatedRadio sim;
+    std::unique_ptr<WirelessWidget> page;
+};
+} // namespace
+
+TEST_F(WifiPageOnSimulatorTest, ModuleFaultsEndInTheirRouteAndThePageIsUsableAgain)
+{
+    // What a read shows without any fault.
+    ASSERT_TRUE(startPage());
+    read();
+    ASSERT_EQ(status(), "OK");
+    const Wifi_config_data clean = page->buildRecord(true);
+    sim.stop();
+
+    const struct
+    {
+        const char* fault;
+        QString finalStatus;
+        const char* seen; // a progress text on the way, or null
+    } cases[] = {
+        // Refused once: retried, then read.
+        {"at-error:3", "OK", "DCT_MOT_RETRY_NO 1/3"},
+        // Late beyond the time-out: retried, and the late answer is not taken for the next one.
+        {"at-delay:1000@3", "OK", "DCT_MOT_RETRY_NO 1/3"},
+        // Late within the time-out, in two pieces, echoed, after stray bytes: read as usual.
+        {"at-delay:150@3", "OK", nullptr},
+        {"at-split:100", "OK", nullptr},
+        {"at-echo:1", "OK", nullptr},
+        {"at-garbage:5", "OK", nullptr},
+        // Silent from the third command on: four attempts, then the transfer error.
+        {"at-mute:3", kTransferError, "DCT_MOT_RETRY_NO 3/3"},
+        // No command mode: four attempts, the repair, four more, then the initialisation error.
+        {"at-mute:0", "/!\\ DCT_MOT_ERROR_WHEN_INITIALISING_TOOL /!\\", "DCT_MOT_ATTEMPT_TO_FIX"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.fault);
+        page.reset();
+        SimulatedRadio faulty;
+        ASSERT_TRUE(faulty.start("odin", {"--boot", "--fault", c.fault}));
+        page = std::make_unique<WirelessWidgetODIN>(nullptr, nullptr, ODIN, QString(), QString());
+        page->setToolKind2();
+        QMap<int, QVariant> options{{2, 1}, {6, true}, {7, false}, {8, true}, {11, true}};
+        page->setWifiOptions(options);
+        page->SetPortName(faulty.device());
+        QStringList seen;
+        QObject scope;
+        QObject::connect(page->findChild<WirelessControl*>(), &WirelessControl::sig_progressCom, &scope,
+                         [&](const QString& s, int) { seen << s; });
+        read();
+        EXPECT_EQ(status(), c.finalStatus) << seen.join('\n').toStdString();
+        if (c.seen != nullptr)
+        {
+            EXPECT_TRUE(seen.join('\n').contains(c.seen)) << seen.join('\n').toStdString();
+        }
+        if (c.finalStatus == "OK")
+        {
+            EXPECT_EQ(page->buildRecord(true), clean) << describe(page->buildRecord(true));
+        }
+        EXPECT_TRUE(usable());
+        EXPECT_TRUE(faulty.portIsFree());
+        page.reset();
+    }
+}
+
+TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage)
+{
+    ASSERT_TRUE(startPage());
+    {
+        // Another program holds the port: four attempts, then the serial-port error.
+        QSerialPort holder(sim.device());
+        ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
+        QStringList seen;
+        QObject scope;
+        QObject::connect(page->findChild<WirelessControl*>(), &WirelessControl::sig_progressCom, &scope,
+                         [&](const QString& s, int v) { seen << s + " " + QString::number(v); });
+        read();
+        EXPECT_EQ(status(), "/!\\ DCT_MOT_ERROR_WHEN_OPENING_SERIAL_PORT /!\\");
+        EXPECT_TRUE(seen.contains("DCT_MOT_INIT_SERIAL_CONNECTION ... DCT_MOT_RETRY_NO 3/3 0"))
+            << seen.join('\n').toStdString();
+        EXPECT_TRUE(usable());
+    }
+    // Freed, the same page reads.
+    read();
+    EXPECT_EQ(status(), "OK");
+    page.reset();
+    sim.stop();
+
+    // The line goes in the middle of a read: the command fails and the job ends.
+    ASSERT_TRUE(startPage());
+    QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
+    QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return sim.logCount("radio: AT command") >= 3; }));
+    sim.stop();
+    ASSERT_TRUE(finished.wait(kJobLimitMs));
+    ASSERT_TRUE(waitUntil([this] { return usable(); }));
+    EXPECT_EQ(status(), kTransferError);
+}
+
+TEST_F(WifiPageOnSimulatorTest, PageClosedDuringAReadStopsTheJobAndFreesThePort)
+{
+    ASSERT_TRUE(startPage());
+    QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return sim.logCount("radio: AT command") >= 2; }));
+    QElapsedTimer clock;
+    clock.start();
+    page.reset();
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_TRUE(sim.portIsFree());
+}
+
+TEST_F(WifiPageOnSimulatorTest, LineBreakInAFieldIsRefusedBeforeAnythingIsSent)
+{
+    ASSERT_TRUE(startPage());
+    read();
+    ASSERT_EQ(status(), "OK");
+    const int iCommands = sim.logCount("radio: AT command");
+    for (const char* field : {"lEdHostname", "lEd_tcpPort"})
+    {
+        SCOPED_TRACE(field);
+        QLineEdit* edit = child<QLineEdit>(field);
+        const QString sBefore = edit->text();
+        edit->setText(sBefore + "\r\nAT+CPWROFF");
+        ASSERT_TRUE(edit->text().contains('\n'));
+        QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
+        page->writeWifiParam();
+        EXPECT_TRUE(started.isEmpty());
+        EXPECT_EQ(status(), "Error (empty, uncomplete or wrong) Wifi params");
+        edit->setText(sBefore);
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(sim.logCount("radio: AT command"), iCommands);
+}
+
+TEST(WifiWriteJobChecks, RecordRefusedBeforeAnyCommandIsSent)
+{
+    setWifiToolKind2();
+    AbstractToolComWifi::setTimeScale(kJobTimeScale);
+    BoardODIN odin;
+    odin.setTimeScale(kJobTimeScale);
+    Wifi_config_data good;
+    good.iIpAssignment = 0;
+    good.sIpAddress = "192.0.2.10";
+    good.sSubnetMask = "255.255.255.0";
+    good.sPort = "4545";
+    good.iSecurityType = 0;
+    good.sSsid = "workshop";
+    const struct
+    {
+        const char* what;
+        std::function<void(Wifi_config_data&)> change;
+    } cases[] = {
+        {"line break in the SSID", [](Wifi_config_data& d) { d.sSsid = "shop\r\nAT+CPWROFF"; }},
+        {"NUL in the host name", [](Wifi_config_data& d) { d.sHostname = QString("T-1") + QChar(0) + "x"; }},
+        {"text around the address", [](Wifi_config_data& d) { d.sIpAddress = "a192.0.2.10b"; }},
+        {"no address", [](Wifi_config_data& d) { d.sIpAddress.clear(); }},
+        {"bad gateway", [](Wifi_config_data& d) { d.sGateway = "192.0.2"; }},
+        {"port 0", [](Wifi_config_data& d) { d.sPort = "0"; }},
+        {"port 65536", [](Wifi_config_data& d) { d.sPort = "65536"; }},
+        {"port not a number", [](Wifi_config_data& d) { d.sPort = "http"; }},
+        {"security type 5", [](Wifi_config_data& d) { d.iSecurityType = 5; }},
+        {"security type unset", [](Wifi_config_data& d) { d.iSecurityType = -1; }},
+    };
+    {
+        ToolWriteWifi job(nullptr, QString(), ODIN, nullptr, true, true, &odin);
+        job.setWifiConfigData(good);
+        EXPECT_TRUE(job.generateListOfCommands());
+        EXPECT_FALSE(job.commands().isEmpty());
+    }
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ToolWriteWifi job(nullptr, QString(), ODIN, nullptr, true, true, &odin);
+        Wifi_config_data d = good;
+        c.change(d);
+        job.setWifiConfigData(d);
+        EXPECT_FALSE(job.generateListOfCommands());
+        EXPECT_TRUE(job.commands().isEmpty());
+    }
+
+    // Against the module: the connection runs, then the job fails without one AT command.
+    SimulatedRadio sim;
+    ASSERT_TRUE(sim.start("odin"));
+    auto* job = new ToolWriteWifi(nullptr, sim.device(), ODIN, nullptr, true, true, &odin);
+    Wifi_config_data bad = good;
+    bad.sSsid = "shop\r\nAT+CPWROFF";
+    job->setWifiConfigData(bad);
+    const JobReport report = runJob(job);
+    EXPECT_EQ(report.iNbStep, 5);
+    EXPECT_TRUE(report.sawStatus(kTransferError)) << report.allStatus().toStdString();
+    EXPECT_EQ(report.iRecords, 0);
+    EXPECT_TRUE(sim.log().contains("radio: command mode"));
+    EXPECT_FALSE(sim.log().contains("radio: AT command")) << sim.log().toStdString();
+    EXPECT_TRUE(sim.waitForLog("application started"));
+    EXPECT_TRUE(sim.portIsFree());
+}
