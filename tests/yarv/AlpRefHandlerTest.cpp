@@ -128,15 +128,23 @@ TEST_F(ToolHandlerFixture, AShutdownReleasesTheWaitingCaller)
     // A long period: without the release the caller would wait eleven of them.
     start(0x8003, 400);
     session->answer("read", 126);
-    std::atomic<bool> once{false};
+    std::atomic<bool> reading{false};
     session->onCall = [&](const std::string& line)
     {
-        if (line.compare(0, 4, "read") == 0 && !once.exchange(true))
+        if (line.compare(0, 4, "read") == 0)
         {
-            handler->shutdown(false);
+            reading = true;
         }
     };
+    // The owner shuts the handler down from its own thread during the first check read.
+    std::thread owner(
+        [&]
+        {
+            EXPECT_TRUE(waitUntil([&] { return reading.load(); }));
+            handler->shutdown(true);
+        });
     EXPECT_EQ(write("First", true), 50);
+    owner.join();
     handler = nullptr; // ended by its shutdown
     EXPECT_TRUE(waitThreadsBackTo(baseline));
     EXPECT_EQ(session->count("read"), 1);

@@ -164,7 +164,12 @@ void AlpRefHandlerTool::setMotorTune(OctetData& value)
 
 void AlpRefHandlerTool::shutdown(bool deleteTable)
 {
-    AlpRefHandler::shutdown(deleteTable);
+    if (!mStarted)
+    {
+        AlpRefHandler::shutdown(deleteTable);
+    }
+    // Otherwise the table goes with the handler, on its own thread: a verification
+    // read may still be using it now.
     {
         std::lock_guard<std::mutex> lock(mShared->mutex);
         mShared->ended = true;

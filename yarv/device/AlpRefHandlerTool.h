@@ -49,7 +49,7 @@ public:
                               uint16_t offset, uint16_t byteCount) override;
     uint8_t readReference(const std::string& name, OctetData& out) override;
     void setMotorTune(OctetData& value) override;
-    // With true deletes the table; always ends the statechart.
+    // Ends the statechart; the runtime then deletes the handler with its table.
     void shutdown(bool deleteTable) override;
     uint8_t updateChecksum(const std::string& name) override;
     uint8_t writeReference(const std::string& name, OctetData& value, bool updateChecksum) override;
