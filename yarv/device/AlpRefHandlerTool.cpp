@@ -50,6 +50,7 @@ AlpRefHandlerTool::~AlpRefHandlerTool()
 {
     cancelTimeout(&mCheckTimer);
     finishVerification(0);
+    mEnd->signal();
 }
 
 long AlpRefHandlerTool::verificationLimit() const
@@ -74,7 +75,8 @@ bool AlpRefHandlerTool::startBehavior()
     return started;
 }
 
-uint8_t AlpRefHandlerTool::checksumStep(uint8_t status, const std::string& name, bool update, const char* failure)
+uint8_t AlpRefHandlerTool::checksumStep(uint8_t status, const std::string& name, bool update,
+                                        const char* failure)
 {
     if (status != 0)
     {
@@ -98,7 +100,8 @@ uint8_t AlpRefHandlerTool::readReference(const std::string& name, OctetData& out
     const uint8_t status = doReadReference(name, out, 0);
     if (status != 0)
     {
-        logFrom(SOURCE, DEVEL, "AlpRefHandlerTool::readReference ref %s , read status %d ", name.c_str(), status);
+        logFrom(SOURCE, DEVEL, "AlpRefHandlerTool::readReference ref %s , read status %d ", name.c_str(),
+                status);
     }
     return status;
 }
@@ -109,8 +112,8 @@ uint8_t AlpRefHandlerTool::writeReference(const std::string& name, OctetData& va
     const uint8_t status = doWriteReference(name, value, 0);
     if (status != 0)
     {
-        logFrom(SOURCE, DEVEL, "AlpRefHandlerTool::writeReference ref = %s , write status = %d ", name.c_str(),
-                status);
+        logFrom(SOURCE, DEVEL, "AlpRefHandlerTool::writeReference ref = %s , write status = %d ",
+                name.c_str(), status);
     }
     return checksumStep(status, name, update,
                         "AlpRefHandlerTool::writeReference error when updating checksum for ref = %s ");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActiveObjectEnd.h"
 #include "AlpRefHandler.h"
 #include "IAlpRefService.h"
 #include "OMReactive.h"
@@ -60,6 +61,8 @@ public:
     int dispatchToStatechart() override;
 
     int getCheckPeriod() const { return checkPeriod; }
+    // Signalled when the runtime has deleted the handler after its shutdown.
+    std::shared_ptr<ActiveObjectEnd> getEndSignal() const { return mEnd; }
     int getState() const { return mState.load(); }
     // How long updateChecksum waits for a verification at most, in milliseconds.
     long verificationLimit() const;
@@ -111,6 +114,7 @@ private:
     int checkCount = 0;
     std::shared_ptr<Shared> mShared = std::make_shared<Shared>();
     bool mStarted = false;
+    std::shared_ptr<ActiveObjectEnd> mEnd = std::make_shared<ActiveObjectEnd>();
     std::atomic<int> mState{STATE_NONE};
     OMTimeout* mCheckTimer = nullptr;
 };
