@@ -155,6 +155,30 @@ TEST_F(ToolHandlerFixture, AShutdownReleasesTheWaitingCaller)
     EXPECT_EQ(session->count("read"), 1);
 }
 
+TEST_F(ToolHandlerFixture, AVerificationThatDoesNotEndInTimeFailsTheCallerWithinItsBound)
+{
+    start(0x8003, 5);
+    handler->setReadAllowance(100);
+    // The check read hangs until the caller has given up.
+    Monitor gate;
+    bool open = false;
+    session->onCall = [&](const std::string& line)
+    {
+        if (line.compare(0, 4, "read") == 0)
+        {
+            gate.waitFor([&] { return open; });
+        }
+    };
+    EXPECT_EQ(write("First", true), 50);
+    EXPECT_TRUE(
+        log.contains("AlpRefHandlerTool::writeReference error when updating checksum for ref = First "));
+    gate.update([&] { open = true; });
+    // The late verification ends without anyone to release; the handler goes back to Idle.
+    EXPECT_TRUE(waitUntil([&] { return handler->getState() == AlpRefHandlerTool::STATE_IDLE; }));
+    session->onCall = nullptr;
+    EXPECT_EQ(write("First", true), 0);
+}
+
 TEST_F(ToolHandlerFixture, ShutdownWithoutDeletingTheTableStillEndsTheThread)
 {
     start(0x8003, 10);

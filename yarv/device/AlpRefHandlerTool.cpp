@@ -17,8 +17,6 @@ namespace
 {
 const char* const SOURCE = "AlpRefHandlerTool";
 constexpr uint16_t LEGACY_TOOL = 0x8001;
-// Beyond the check periods, what the verification reads may take.
-constexpr long READ_ALLOWANCE_MS = 60000;
 } // namespace
 
 AlpRefHandlerTool::Call::Call(const std::shared_ptr<Shared>& state) : shared(state)
@@ -55,7 +53,7 @@ AlpRefHandlerTool::~AlpRefHandlerTool()
 
 long AlpRefHandlerTool::verificationLimit() const
 {
-    return static_cast<long>(checkPeriod) * (MAX_CHECKS + 1) + READ_ALLOWANCE_MS;
+    return static_cast<long>(checkPeriod) * (MAX_CHECKS + 1) + mReadAllowance.load();
 }
 
 void AlpRefHandlerTool::initHandler(YarvStackSpecificationPkg::IYarvSession* session, const std::string& path)

@@ -66,6 +66,8 @@ public:
     int getState() const { return mState.load(); }
     // How long updateChecksum waits for a verification at most, in milliseconds.
     long verificationLimit() const;
+    // What the verification reads may take beyond the check periods, in milliseconds.
+    void setReadAllowance(long milliseconds) { mReadAllowance = milliseconds; }
 
 protected:
     const char* sourceName() const override { return "AlpRefHandlerTool"; }
@@ -114,6 +116,7 @@ private:
     int checkCount = 0;
     std::shared_ptr<Shared> mShared = std::make_shared<Shared>();
     bool mStarted = false;
+    std::atomic<long> mReadAllowance{60000};
     std::shared_ptr<ActiveObjectEnd> mEnd = std::make_shared<ActiveObjectEnd>();
     std::atomic<int> mState{STATE_NONE};
     OMTimeout* mCheckTimer = nullptr;
