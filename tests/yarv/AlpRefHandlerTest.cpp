@@ -203,6 +203,9 @@ TEST(AlpRefHandlerToolStates, ANeverStartedHandlerEndsAtShutdownAndClearsAtItsOw
     EXPECT_EQ(handler->getNumberOfWord("First", words), 1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(words, 2);
+    // Without its thread nothing can verify: the update answers "failed" at once.
+    EXPECT_EQ(handler->updateChecksum("First"), 0);
+    EXPECT_EQ(session.calls().back(), "updateChecksum 1 @0");
     // Deleted by its own shutdown: the leak check of the sanitizer run tells.
     handler->shutdown(true);
 }

@@ -220,7 +220,8 @@ uint8_t AlpRefHandlerTool::updateChecksum(const std::string& name)
     std::shared_ptr<Shared> shared = mShared;
     {
         std::lock_guard<std::mutex> lock(shared->mutex);
-        if (shared->ended || shared->current != nullptr)
+        // No thread to verify, shut down, or a verification already under way.
+        if (!mStarted || shared->ended || shared->current != nullptr)
         {
             return 0;
         }
