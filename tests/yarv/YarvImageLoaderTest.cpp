@@ -121,6 +121,12 @@ TEST_F(LoaderFixture, BankSelectionsFollowErasesAndGapsAndTheLoadCompletes)
     EXPECT_EQ(session.getNbRetries(), 14);
     EXPECT_TRUE(log.contains("YarvImageLoader: YarvImageLoader::executeLoadTMAFile TMA file validated"));
 
+    // Without an erase record the first data record still selects its bank.
+    session.clearCalls();
+    EXPECT_EQ(load(file({image77, data(0, {6}), trailer()}, "noerase.tma")), "success");
+    EXPECT_EQ(session.calls(), (std::vector<std::string>{"getModelType @0 0", "selectBank 0 0 @0",
+                                                         "writeBank 1 @0 retries 1: 6"}));
+
     // An older boot protocol erases nothing; without completeLoad none is asked.
     session.clearCalls();
     session.bootProtocol = 8;

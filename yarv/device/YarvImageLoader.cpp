@@ -646,7 +646,8 @@ int YarvImageLoader::processTMAFile(const std::string& path, uint8_t deviceAddre
     image->trailerFound = false;
     image->nextAddress = 0;
     image->bank = 0;
-    image->bankSelectionPending = false;
+    // Reading the device's model moved its bank selection: the first data record selects again.
+    image->bankSelectionPending = true;
     image->recordsDone = 0;
     image->lastProgress = 0;
     if (mCallback != nullptr)
