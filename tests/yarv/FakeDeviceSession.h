@@ -168,8 +168,14 @@ public:
     void clearARQ() override {}
     void pollDevice() override {}
     uint8_t readBank(uint16_t, uint8_t*, uint8_t) override { return 0; }
-    uint8_t sRead(uint16_t, uint16_t&, uint8_t) override { return 0; }
-    uint8_t sWrite(uint16_t, uint16_t, uint8_t) override { return 0; }
+    uint8_t sRead(uint16_t reference, uint16_t& word, uint8_t address) override
+    {
+        return read(reference, 0, 1, &word, address);
+    }
+    uint8_t sWrite(uint16_t reference, uint16_t word, uint8_t address) override
+    {
+        return write(reference, 0, 1, &word, address);
+    }
     uint8_t selectBank(uint32_t, uint8_t, uint8_t) override { return 0; }
     uint8_t setWorkMode(uint32_t) override { return 0; }
     void setPriority(int) override {}
