@@ -140,8 +140,8 @@ struct ManagerFixture
     RecordingEventLog log;
     FakeImageLoader loader;
     RecordingCallBack reports;
-    TestDeviceManager manager;
     FakeDeviceSession tool{0x8001};
+    TestDeviceManager manager;
     std::unique_ptr<TableFile> trackerTableFile;
 };
 
@@ -179,8 +179,9 @@ TEST(YarvDeviceManager, AScannerGetsOneSessionManagerAndASecondIsRefused)
 TEST(YarvDeviceManager, AnAttentionRequestOfTheScannerReportsItsBarcodeAndReArmsIt)
 {
     ReaderFolder folder;
-    ManagerFixture f;
+    // The device outlives the manager, which ends its session manager.
     FakeDeviceSession reader(46);
+    ManagerFixture f;
     f.manager.deviceConnect(&reader);
     reader.setBytes(1, {0x00, 0x01}, 1);
     reader.setBytes(2, {0x04, 0x01, 'A', 'B', '1', '2'}, 125);
