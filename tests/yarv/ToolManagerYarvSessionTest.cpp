@@ -1,3 +1,4 @@
+#include "DeviceManagerDoubles.h"
 #include "FakeDeviceSession.h"
 #include "IAlpRefService.h"
 #include "ToolManagerYarvSession.h"
@@ -16,37 +17,6 @@ constexpr uint16_t kShunt = 41;
 constexpr uint16_t kMotorControl = 42;
 constexpr uint16_t kDateAndTime = 43;
 constexpr uint16_t kText = 44;
-
-// The battery session's share of a tool session: parameter writes are recorded.
-class TestToolSession : public ToolManagerYarvSession
-{
-public:
-    TestToolSession(IEventLog* log, YarvStackSpecificationPkg::IYarvSession* session)
-        : ToolManagerYarvSession(log, session, 5)
-    {
-    }
-    int toolSessionHookA() override { return 0; }
-    int toolSessionHookB() override { return 0; }
-    int toolSessionHookC(uint32_t) override { return 0; }
-    int toolSessionHookD() override { return 0; }
-    int readAllParameters() override
-    {
-        ++fullReads;
-        return 0;
-    }
-    int readDeviceParameter(unsigned, std::string&) override { return 0; }
-    int writeAllDeviceParameters(const std::string&) override { return 0; }
-    int writeDeviceParameter(int id, const std::string& value) override
-    {
-        parameterWrites.emplace_back(id, value);
-        return parameterAnswer;
-    }
-    void setLed(uint32_t, uint32_t, uint32_t, uint32_t) override {}
-
-    int fullReads = 0;
-    int parameterAnswer = 0;
-    std::vector<std::pair<int, std::string>> parameterWrites;
-};
 
 // A tool session with its real reference handler over a tool kept in memory.
 struct ToolFixture

@@ -1,3 +1,4 @@
+#include "DeviceManagerDoubles.h"
 #include "FakeDeviceSession.h"
 #include "ProgramStateFolder.h"
 #include "ScannerManagerYarvSession.h"
@@ -15,69 +16,6 @@ using YarvDeviceManagerImplementationPkg::YarvDeviceManager;
 
 namespace
 {
-
-// The reports that reach the tool API.
-class RecordingCallBack : public YarvDeviceManagerSpecificationPkg::IYarvDeviceManagerCallBack
-{
-public:
-    void adviseToolParameterChanged(uint32_t, uint32_t) override {}
-    int isTighteningRunning(bool&) override { return 1; }
-    int isToolRunning(bool&) override { return 1; }
-    void reportYarvDeviceStatus(Enum_DeviceStatusType status, std::string) override
-    {
-        monitor.update([&] { statuses.push_back(status); });
-    }
-    void reservedReport(uint32_t) override {}
-    void reportScannedBarcode(std::string, uint8_t) override {}
-    void reportShuntCalibration(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override {}
-    void reportTMAStatus(const Enum_TMAStatus& status, uint32_t progress, const Enum_TMALoadError& error) override
-    {
-        monitor.update([&] { tma.push_back({status, progress, error}); });
-    }
-    void reportToolError(ToolError*) override {}
-    void reportToolTriggerStatus(uint16_t) override {}
-
-    struct Tma
-    {
-        int status;
-        uint32_t progress;
-        int error;
-    };
-    Monitor monitor;
-    std::vector<int> statuses;
-    std::vector<Tma> tma;
-};
-
-// The generic manager with the operations that only a tool manager gives.
-class TestDeviceManager : public YarvDeviceManager
-{
-public:
-    void forceDisconnectTool() override {}
-    void forceToolDisconnectConnect() override {}
-    void reconnectTool() override {}
-    int flashTool(int, double, int, int, int) override { return 0; }
-    int isTighteningRunning(bool&) override { return 1; }
-    int isToolRunning(bool&) override { return 1; }
-    int getManagerStatus() override { return miManagerStatus; }
-    void readToolTighteningCounter(uint32_t&, uint32_t&) override {}
-    void setLed(uint32_t, uint32_t, uint32_t, uint32_t, double) override {}
-    void setMultipleLeds(uint32_t) override {}
-    uint8_t setTorqueCheck(uint32_t, uint32_t, uint32_t, uint32_t) override { return 0; }
-    void commErrorCallback(int) override {}
-    void setBDisconnectingCallback(uint8_t) override {}
-    void statusCallback(YarvStackSpecificationPkg::IYarvSession*, uint16_t) override {}
-    void backFromBootCallback(YarvStackSpecificationPkg::IYarvSession*) override {}
-    void loadTMAFileBusy() override {}
-    void loadTMAFileFailure() override {}
-    void loadTMAFileProgress(int) override {}
-    void loadTMAFileSuccess() override {}
-    std::string commandLine(const std::vector<std::string>&) override { return ""; }
-    std::string help() override { return ""; }
-    void deviceManagerHook() override {}
-    void processScannedBarcode(const std::string& barcode, bool) override { barcodes.push_back(barcode); }
-
-    std::vector<std::string> barcodes;
-};
 
 std::vector<TableEntry> readerTable()
 {
