@@ -19,9 +19,12 @@ constexpr uint16_t kScanTimeout = 6;
 
 std::vector<TableEntry> readerTable()
 {
-    return {{kStatus, "StatusRegister", 1, "", ""},          {kReceive, "ReceiveFromScanEngine", 125, "", ""},
-            {kCommand, "Command", 1, "", ""},                {kMode, "ModeAndMainLEDs", 2, "", ""},
-            {kResetTime, "ConfigurationResetTime", 1, "", ""}, {kScanTimeout, "ScanTimeout", 1, "", ""}};
+    return {{kStatus, "StatusRegister", 1, "", ""},
+            {kReceive, "ReceiveFromScanEngine", 125, "", ""},
+            {kCommand, "Command", 1, "", ""},
+            {kMode, "ModeAndMainLEDs", 2, "", ""},
+            {kResetTime, "ConfigurationResetTime", 1, "", ""},
+            {kScanTimeout, "ScanTimeout", 1, "", ""}};
 }
 
 // A barcode reader in memory and its session manager, initialised on the reader's table.
@@ -146,7 +149,8 @@ TEST(ScannerSession, TriggersFollowTheScanButtonSettingAndKeepBit15)
         ScannerConfig config;
         config.setBStartWithScanButton(c.button);
         config.setUiMaxScanTime(7);
-        f.device.setBytes(kMode, {static_cast<uint8_t>(c.current & 0xFF), static_cast<uint8_t>(c.current >> 8)}, 2);
+        f.device.setBytes(kMode,
+                          {static_cast<uint8_t>(c.current & 0xFF), static_cast<uint8_t>(c.current >> 8)}, 2);
         EXPECT_TRUE(f.scanner.setScannerConfig(&config));
         EXPECT_EQ(f.written(kMode), std::vector<uint16_t>({c.mode, 0xFFFF})) << c.button << c.current;
         EXPECT_EQ(f.written(kCommand), std::vector<uint16_t>({c.command}));
