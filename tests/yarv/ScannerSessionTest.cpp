@@ -1,3 +1,4 @@
+#include "DeviceManagerDoubles.h"
 #include "FakeDeviceSession.h"
 #include "ScannerConfig.h"
 #include "ScannerManagerYarvSession.h"
@@ -187,10 +188,11 @@ TEST(ScannerSession, TheEndClosesTheReaderSession)
 {
     RecordingEventLog log;
     FakeDeviceSession device(46);
+    TestDeviceManager manager;
     TableFile table("BarcodeReaderAlpRef.xml", readerTable());
     {
         ScannerManagerYarvSession scanner(&log, &device);
-        device.setSessionCallback(reinterpret_cast<YarvStackSpecificationPkg::IYarvSessionCallback*>(&log));
+        device.setSessionCallback(&manager);
         scanner.setAlpRefXmlFile(table.path);
         scanner.init();
     }
