@@ -274,6 +274,10 @@ TEST(ToolManagerYarvSession, ParametersAreReadAgainAfterAWriteUnlessTheCacheIsAs
     EXPECT_EQ(f.tool.fullReads, 1);
     f.tool.readAllDeviceParameters(text, false);
     EXPECT_EQ(f.tool.fullReads, 2);
+    // Success only with the parameters' text in hand.
+    text.clear();
+    const int answer = f.tool.readAllDeviceParameters(text, true);
+    EXPECT_EQ(answer == 0, !text.empty());
 }
 
 TEST(ToolManagerYarvSession, AMotorControlWriteUpdatesItsChecksumGroupAndASecondInitReplacesTheHandler)

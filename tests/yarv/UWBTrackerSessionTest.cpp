@@ -180,4 +180,7 @@ TEST(UWBTrackerSession, ACachedReadAsksNothingAndAnUncachedOneReadsAgainAfterAWr
     f.tracker->readAllDeviceParameters(text, false);
     EXPECT_EQ(f.device.countKind('r'), reads + 9);
     EXPECT_FALSE(f.tracker->getMbMustReadAll());
+    text.clear();
+    const int answer = f.tracker->readAllDeviceParameters(text, true);
+    EXPECT_EQ(answer == 0, !text.empty());
 }
