@@ -57,7 +57,7 @@ Bytes statusWord(uint16_t word)
 // request raised until the scanner has its address.
 struct ToolWithScanner
 {
-    ToolWithScanner() : harness(3, 200, 60), tool(transport)
+    ToolWithScanner() : harness(14, 200, 60), tool(transport)
     {
         baseline = countThreads();
         tool.references[201] = {0x0102};

@@ -213,7 +213,8 @@ private:
         {
             return;
         }
-        if (silent || task == 8)
+        // Task 7 is the PC's acknowledge of a packet the tool sent: an answer, never answered.
+        if (silent || task == 7 || task == 8)
         {
             return;
         }

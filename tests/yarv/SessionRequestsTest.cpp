@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace YarvStackImplementationPkg;
 using namespace yarvtest;
 using YarvStackSpecificationPkg::IYarvSession;
@@ -28,7 +30,7 @@ struct Request
 // The in-memory tool with the requests it received recorded whole.
 struct RecordedTool
 {
-    explicit RecordedTool(uint16_t gicLengthBytes = 128) : harness(3, 200, 60), tool(transport)
+    explicit RecordedTool(uint16_t gicLengthBytes = 128) : harness(14, 200, 60), tool(transport)
     {
         baseline = countThreads();
         tool.gicLengthBytes = gicLengthBytes;
@@ -54,6 +56,15 @@ struct RecordedTool
                        harness.log.waitFor("Status subscription failure.")
                    ? session
                    : nullptr;
+    }
+    bool waitTask(uint8_t task, uint8_t key)
+    {
+        return monitor.waitFor(
+            [&]
+            {
+                return std::any_of(requests.begin(), requests.end(),
+                                   [&](const Request& r) { return r.task == task && r.key == key; });
+            });
     }
     // The requests received from here on.
     size_t mark()
@@ -236,6 +247,8 @@ TEST(SessionRequests, UnsubscribingStopsTheDeliveryEvenWhenTheDeviceRefuses)
     recorded.tool.sendPacket(subscribed(33, {7, 8}));
     ASSERT_TRUE(subscriber.monitor.waitFor([&] { return subscriber.values.size() == 1; }));
     EXPECT_EQ(subscriber.received()[0], std::make_pair(uint8_t(33), Words{7, 8}));
+    // The delivery's acknowledge may reach the tool after the subscriber has the data.
+    ASSERT_TRUE(recorded.waitTask(7, 0));
 
     size_t from = recorded.mark();
     EXPECT_EQ(session->unsubscribe(33), 0);
