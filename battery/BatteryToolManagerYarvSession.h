@@ -94,6 +94,17 @@ public:
     virtual int getToolVersionReport(std::string* report);
     // Replaces the tool's reference handler by a new one on the device session.
     void init() override;
+    // Parameter reads and writes are frames of the tool's API version, not read or
+    // written by this session yet: they answer 1 (not done).
+    int readAllParameters() override;
+    int readDeviceParameter(unsigned id, std::string& value) override;
+    int writeAllDeviceParameters(const std::string& parameters) override;
+    int writeDeviceParameter(int id, const std::string& value) override;
+    // The base's operations that the battery tool answers with 0.
+    int toolSessionHookA() override { return 0; }
+    int toolSessionHookB() override { return 0; }
+    int toolSessionHookC(uint32_t) override { return 0; }
+    int toolSessionHookD() override { return 0; }
     uint8_t getAPIVersion() const { return ucAPIVersion; }
     void setAPIVersion(uint8_t version) { ucAPIVersion = version; }
     int getDomainNumber() const { return iDomainNumber; }
@@ -105,8 +116,11 @@ public:
     // data are shorter.
     std::string getBCDDate(const OctetData& data, int index) const;
     std::string dumpAttributes() const;
+    // The folder of the markers that keep every corrupted-data dump ("/var/tmp").
+    static void setMarkerFolder(const std::string& folder);
 
     // ---- Reads ----
+    using ToolManagerYarvSession::readAlpReference;
     // Reads bytes of a named reference (offset and size in bytes, both even; size 0 is
     // the whole reference) in pieces of at most the maximum read size, with retries and
     // the byte-order adjustment; true when every requested byte was read.
@@ -119,6 +133,7 @@ public:
     void getTimeoutValues(uint32_t& first, uint32_t& second, uint32_t& third);
 
     // ---- Write primitives ----
+    using ToolManagerYarvSession::writeAlpReference;
     // Writes bytes into a named reference; 0 accepted, the tool's status when refused,
     // 21 for the session's own refusals (also while disconnecting).
     virtual uint8_t writeAlpReference(const std::string& name, OctetData& value, bool updateChecksum,
@@ -142,10 +157,10 @@ public:
     // Ends the statechart on the session's thread.
     void shutdown(bool flag);
     // Queues an LED pattern request (activation type 0) to the session's thread.
-    virtual void setLed(uint32_t led, uint32_t mode, uint32_t level, uint32_t time);
+    void setLed(uint32_t led, uint32_t mode, uint32_t level, uint32_t time) override;
     // Queues a flash request (activation type 1) to the session's thread.
-    virtual void flashTool(uint32_t led, double frequency, uint32_t onShare, uint32_t third, uint32_t intensity);
-    void processLedActivation(const uint32_t words[8]);
+    void flashTool(int led, double frequency, int onShare, int third, int intensity) override;
+    void processLedActivation(const int32_t words[8]);
     virtual void process_setLed(uint32_t led, uint8_t mode, uint8_t level, int time);
     virtual void process_flashTool(uint32_t led, double frequency, uint32_t onShare, uint16_t third,
                                    uint16_t intensity);
@@ -264,6 +279,8 @@ private:
     void enterWaiting();
     // One result-polling step while a result is awaited.
     void checkResultProduction();
+    // 1 when the tool produced a new result since the last check.
+    int hasAResultBeenProduced();
     void initAttributes();
     void setToolNumber(int number);
     // The largest byte count of one read, even and at least 2.
