@@ -781,3 +781,105 @@ TEST(BatteryToolSessionStatechart, RefusedLedRequestsWriteNothing)
     EXPECT_EQ(fixture.session->getLedPattern()[1], fixture.session->computeLedByte(1, 100, 125));
     EXPECT_TRUE(fixture.table.writes.empty());
 }
+
+// ---- Subscriptions ----------------------------------------------------------------------
+
+TEST(BatteryToolSessionSubscriptions, TheReferencesOfEachApiVersionInOrder)
+{
+    using List = std::vector<std::string>;
+    const List head = {"status", "sub 22 6 10 0", "sub 82 1 10 0", "sub 83 1 10 0", "sub 86 1 10 0",
+                       "sub 87 61 10 0"};
+    const List tail = {"sub 161 9 10 0", "sub 162 14 10 0", "sub 164 27 100 0"};
+    struct Case
+    {
+        uint8_t api;
+        List middle;
+        bool barcode;
+    };
+    const Case cases[] = {{0x32, {"sub 158 2 10 0"}, false},
+                          {0x41, {"sub 158 4 10 0"}, true},
+                          {0x42, {"sub 167 3 10 0"}, true},
+                          {0x46, {"sub 167 4 10 0"}, true}};
+    for (const Case& c : cases)
+    {
+        SessionFixture fixture;
+        fixture.session->setAPIVersion(c.api);
+        EXPECT_EQ(fixture.session->startSubscription(nullptr), 0) << int(c.api);
+        List expected = head;
+        expected.insert(expected.end(), c.middle.begin(), c.middle.end());
+        expected.insert(expected.end(), tail.begin(), tail.end());
+        if (c.barcode)
+        {
+            expected.push_back("sub 180 122 100 0");
+        }
+        EXPECT_EQ(fixture.device.subscriptions, expected) << int(c.api);
+    }
+}
+
+TEST(BatteryToolSessionSubscriptions, TheFirstRefusalEndsStartAndStop)
+{
+    SessionFixture fixture;
+    fixture.session->setAPIVersion(0x42);
+    fixture.device.statusSubscription = 1;
+    std::string log = capturedLog([&] { EXPECT_EQ(fixture.session->startSubscription(nullptr), 1); });
+    EXPECT_NE(log.find(" status subscription failure."), std::string::npos);
+    EXPECT_EQ(fixture.device.subscriptions, (std::vector<std::string>{"status"}));
+
+    fixture.device.statusSubscription = 0;
+    fixture.device.subscriptions.clear();
+    fixture.device.refusedReference = 83;
+    log = capturedLog([&] { EXPECT_EQ(fixture.session->startSubscription(nullptr), 1); });
+    EXPECT_NE(log.find(" condition subscription failure."), std::string::npos);
+    EXPECT_EQ(fixture.device.subscriptions.back(), "sub 83 1 10 0");
+    EXPECT_EQ(fixture.device.subscriptions.size(), 4u);
+
+    fixture.device.subscriptions.clear();
+    fixture.device.refusedReference = 158;
+    log = capturedLog([&] { EXPECT_EQ(fixture.session->stopSubscription(), 1); });
+    EXPECT_NE(log.find(" count subscription failure."), std::string::npos);
+    EXPECT_EQ(fixture.device.subscriptions,
+              (std::vector<std::string>{"unsub 20", "unsub 22", "unsub 82", "unsub 83", "unsub 86", "unsub 87",
+                                        "unsub 167", "unsub 158"}));
+
+    // The live result needs the adapter of the tool's API version.
+    fixture.device.subscriptions.clear();
+    EXPECT_EQ(fixture.session->startLiveResultSubscription(nullptr), 1);
+    EXPECT_EQ(fixture.session->stopLiveResultSubscription(), 1);
+    EXPECT_TRUE(fixture.device.subscriptions.empty());
+    fixture.session->setItsIYarvSession(nullptr);
+    EXPECT_EQ(fixture.session->startSubscription(nullptr), 1);
+    EXPECT_EQ(fixture.session->stopSubscription(), 1);
+    fixture.session->setItsIYarvSession(&fixture.device);
+}
+
+TEST(BatteryToolSessionSubscriptions, PushedWordsAreSwappedAndDispatched)
+{
+    SessionFixture fixture;
+    uint16_t acknowledge[1] = {0x1234};
+    fixture.session->subscriptionCallback(82, acknowledge, 1);
+    EXPECT_EQ(acknowledge[0], 0x3412);
+    // The value is the two received bytes read low byte first.
+    EXPECT_TRUE(fixture.logger.contains("Callback start acknowledge value=4660"));
+
+    uint16_t condition[1] = {0x0705};
+    fixture.session->subscriptionCallback(83, condition, 1);
+    EXPECT_TRUE(fixture.logger.contains("Callback start condition eData=5, eSource=7"));
+
+    uint16_t supervisor[6] = {1, 2, 3, 4, 5, 6};
+    fixture.session->subscriptionCallback(22, supervisor, 6);
+    EXPECT_EQ(supervisor[5], 0x0600);
+    EXPECT_TRUE(fixture.logger.contains("Callback supervisor status"));
+    uint16_t shortSupervisor[5] = {};
+    std::string log = capturedLog([&] { fixture.session->subscriptionCallback(22, shortSupervisor, 5); });
+    EXPECT_NE(log.find("|getSupervisorStatus|Unexpected size=5"), std::string::npos) << log;
+
+    uint16_t command[1] = {0x0001};
+    log = capturedLog([&] { fixture.session->subscriptionCallback(86, command, 1); });
+    EXPECT_NE(log.find("|subscriptionCallback|Unknown reference=86"), std::string::npos) << log;
+    uint16_t locks[61] = {};
+    log = capturedLog([&] { fixture.session->subscriptionCallback(87, locks, 61); });
+    EXPECT_NE(log.find("|getToolLock|itsBatteryToolAPIAdapter is NULL"), std::string::npos) << log;
+    // An empty delivery is handed on as it is.
+    log = capturedLog([&] { fixture.session->subscriptionCallback(82, nullptr, 0); });
+    EXPECT_NE(log.find("Unexpected size=0"), std::string::npos);
+}

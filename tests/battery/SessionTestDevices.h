@@ -129,6 +129,9 @@ public:
     uint8_t maxGicStatus = 0;
     uint32_t sessionId = 0;
     Bytes bank;
+    std::vector<std::string> subscriptions;
+    uint8_t refusedReference = 0;
+    uint8_t statusSubscription = 0;
 
     void broadcastWrite(uint16_t, uint16_t, uint16_t, const uint16_t*) override {}
     void closeSession() override {}
@@ -183,12 +186,22 @@ public:
     void setBootOptions(uint8_t, int) override {}
     void setPriority(int) override {}
     void setItsIYarvSessionCallback(YarvStackSpecificationPkg::IYarvSessionCallback*) override {}
-    uint8_t subscribe(YarvStackSpecificationPkg::IYarvSubscriptionCallback*, uint16_t, uint8_t, uint16_t, uint16_t) override { return 0; }
+    uint8_t subscribe(YarvStackSpecificationPkg::IYarvSubscriptionCallback*, uint16_t period, uint8_t reference,
+                      uint16_t offset, uint16_t size) override
+    {
+        subscriptions.push_back("sub " + std::to_string(reference) + " " + std::to_string(size) + " " +
+                                std::to_string(period) + " " + std::to_string(offset));
+        return reference == refusedReference ? 1 : 0;
+    }
     bool taskCheck(uint8_t, uint8_t) override { return true; }
     void taskStart(uint8_t, uint8_t) override {}
     void startDevicePoll() override {}
     void terminate() override {}
-    uint8_t unsubscribe(uint8_t) override { return 0; }
+    uint8_t unsubscribe(uint8_t reference) override
+    {
+        subscriptions.push_back("unsub " + std::to_string(reference));
+        return reference == refusedReference ? 1 : 0;
+    }
     uint8_t updateChecksum(uint8_t, uint8_t) override { return 0; }
     uint8_t write(uint16_t, uint16_t, uint16_t, const uint16_t*, uint8_t) override { return 126; }
     uint8_t writeBank(uint16_t size, const uint8_t* bytes, uint8_t deviceAddress) override
@@ -228,7 +241,11 @@ public:
     void setNbRetries(int) override {}
     void setSessionCallback(YarvStackSpecificationPkg::IYarvSessionCallback*) override {}
     void setTransactionTimeout(uint32_t) override {}
-    uint8_t subscribeToStatusReference() override { return 0; }
+    uint8_t subscribeToStatusReference() override
+    {
+        subscriptions.push_back("status");
+        return statusSubscription;
+    }
     uint8_t eraseApplication(uint8_t, uint8_t) override { return 0; }
 };
 
