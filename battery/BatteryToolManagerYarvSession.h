@@ -165,6 +165,10 @@ public:
     virtual void process_setLed(uint32_t led, uint8_t mode, uint8_t level, int time);
     virtual void process_flashTool(uint32_t led, double frequency, uint32_t onShare, uint16_t third,
                                    uint16_t intensity);
+    // The device manager's lock, taken around every event the statechart handles, so
+    // that result polling and LED requests never meet a forwarded operation in the
+    // tool's references. Set by the manager right after construction; none by default.
+    void setItsManagerLock(OMProtected* lock) { setGuard(lock); }
     int getRootState() const { return rootState; }
     int getActiveState() const { return activeState; }
     // Runtime hooks of the statechart.

@@ -2,6 +2,7 @@
 #include "BatteryToolManagerYarvSession.h"
 #include "SessionTestDevices.h"
 #include "TempFolder.h"
+#include "OMProtected.h"
 #include "TimeValue.h"
 
 #include <gtest/gtest.h>
@@ -717,7 +718,8 @@ TEST(BatteryToolSessionStatechart, LedRequestsRunOnTheSessionThread)
 {
     RunningSession running;
     ASSERT_TRUE(running.started);
-    running.table.add("LEDpattern", 12);
+    // A reference larger than the pattern table gets the table's 12 bytes.
+    running.table.add("LEDpattern", 20);
     running.table.add("FlashTool", 10);
 
     // LED 2 is byte 0 of the pattern table, and the table goes out whole.
@@ -882,4 +884,24 @@ TEST(BatteryToolSessionSubscriptions, PushedWordsAreSwappedAndDispatched)
     // An empty delivery is handed on as it is.
     log = capturedLog([&] { fixture.session->subscriptionCallback(82, nullptr, 0); });
     EXPECT_NE(log.find("Unexpected size=0"), std::string::npos);
+}
+
+TEST(BatteryToolSessionStatechart, EventsAreHandledUnderTheManagersLock)
+{
+    RunningSession running;
+    ASSERT_TRUE(running.started);
+    running.table.add("LEDpattern", 12);
+    OMProtected managerLock;
+    running.session->setItsManagerLock(&managerLock);
+    managerLock.lock();
+    running.session->setLed(1, 1, 1, 1);
+    // While the manager holds its lock the request waits (a correct session never
+    // writes here; a session that ignored the lock would within the short bound).
+    ReferenceTable::Transfer early;
+    EXPECT_FALSE(running.table.waitForWrite("LEDpattern", early, std::chrono::milliseconds(300)));
+    managerLock.unlock();
+    ReferenceTable::Transfer pattern;
+    EXPECT_TRUE(running.table.waitForWrite("LEDpattern", pattern));
+    running.session->setItsManagerLock(nullptr);
+    EXPECT_TRUE(running.end());
 }

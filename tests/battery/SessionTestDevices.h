@@ -333,10 +333,11 @@ public:
     void setMotorTune(OctetData&) override {}
 
     // Waits for a whole-reference write of that name.
-    bool waitForWrite(const std::string& name, Transfer& transfer)
+    bool waitForWrite(const std::string& name, Transfer& transfer,
+                      std::chrono::milliseconds limit = std::chrono::milliseconds(generousLimit))
     {
         std::unique_lock<std::mutex> lock(mutex);
-        const bool seen = changed.wait_for(lock, generousLimit,
+        const bool seen = changed.wait_for(lock, limit,
                                            [&]
                                            {
                                                return std::any_of(writes.begin(), writes.end(),
