@@ -698,14 +698,15 @@ TEST(BatteryToolSessionStatechart, WaitsForAResultUntilToldToStopAndEndsOnTermin
     }
 
     // With the trigger held and no result possible, the check presses again, fails and returns to idle.
-    // An LED request queued behind the start is handled after the error the check sent.
+    // An LED request queued behind the start shows that the start was handled; the
+    // error that its check sent then brings the statechart back to idle.
     running.table.add("LEDpattern", 12);
     running.session->setBTriggerPressed(true);
     running.session->send(new BatteryToolYarvDeviceManagerImplementationPkg::msgStartWaitingForAResult());
     running.session->setLed(0, 1, 1, 1);
     ReferenceTable::Transfer led;
     ASSERT_TRUE(running.table.waitForWrite("LEDpattern", led));
-    EXPECT_EQ(running.session->getActiveState(), BatteryToolManagerYarvSession::STATE_IDLE);
+    EXPECT_TRUE(running.waitState(BatteryToolManagerYarvSession::STATE_IDLE));
 
     // Terminate while waiting.
     running.session->setBTriggerPressed(false);
