@@ -1362,6 +1362,21 @@ void BatteryToolManagerYarvSession::enterWaiting()
 
 int BatteryToolManagerYarvSession::dispatchToStatechart()
 {
+    OMProtected* const lock = itsManagerLock.load();
+    if (lock == nullptr)
+    {
+        return dispatchEvent();
+    }
+    lock->lock();
+    // The manager may have let the session go while this thread waited for its lock.
+    const bool stillHeld = itsManagerLock.load() == lock;
+    const int result = stillHeld ? dispatchEvent() : 0;
+    lock->unlock();
+    return stillHeld ? result : dispatchEvent();
+}
+
+int BatteryToolManagerYarvSession::dispatchEvent()
+{
     if (isTerminated() || rootState != STATE_ACTIVE)
     {
         return 0;

@@ -167,8 +167,10 @@ public:
                                    uint16_t intensity);
     // The device manager's lock, taken around every event the statechart handles, so
     // that result polling and LED requests never meet a forwarded operation in the
-    // tool's references. Set by the manager right after construction; none by default.
-    void setItsManagerLock(OMProtected* lock) { setGuard(lock); }
+    // tool's references. Set by the manager right after construction (none by
+    // default) and cleared, under that lock, before the manager ends the session.
+    void setItsManagerLock(OMProtected* lock) { itsManagerLock.store(lock); }
+    OMProtected* getItsManagerLock() const { return itsManagerLock.load(); }
     int getRootState() const { return rootState; }
     int getActiveState() const { return activeState; }
     // Runtime hooks of the statechart.
@@ -309,6 +311,7 @@ private:
     void initRelations();
     void initStatechart();
     void enterWaiting();
+    int dispatchEvent();
     // One result-polling step while a result is awaited.
     void checkResultProduction();
     // 1 when the tool produced a new result since the last check.
@@ -375,6 +378,7 @@ private:
     std::atomic<int> rootState{STATE_NONE};
     std::atomic<int> activeState{STATE_NONE};
     OMTimeout* waitingTimeout = nullptr;
+    std::atomic<OMProtected*> itsManagerLock{nullptr};
 };
 
 } // namespace BatteryToolYarvDeviceManagerImplementationPkg

@@ -903,6 +903,20 @@ TEST(BatteryToolSessionStatechart, EventsAreHandledUnderTheManagersLock)
     managerLock.unlock();
     ReferenceTable::Transfer pattern;
     EXPECT_TRUE(running.table.waitForWrite("LEDpattern", pattern));
+
+    // The manager lets the session go while a request waits for its lock: the request
+    // still runs, and the lock is not left taken.
+    {
+        std::lock_guard<std::mutex> lock(running.table.mutex);
+        running.table.writes.clear();
+    }
+    managerLock.lock();
+    running.session->setLed(2, 1, 1, 1);
+    EXPECT_FALSE(running.table.waitForWrite("LEDpattern", early, std::chrono::milliseconds(100)));
     running.session->setItsManagerLock(nullptr);
+    managerLock.unlock();
+    EXPECT_TRUE(running.table.waitForWrite("LEDpattern", pattern));
+    managerLock.lock();
+    managerLock.unlock();
     EXPECT_TRUE(running.end());
 }
