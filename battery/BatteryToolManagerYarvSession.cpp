@@ -692,6 +692,25 @@ int BatteryToolManagerYarvSession::readDeviceStatus(uint16_t& status)
     return 1;
 }
 
+int BatteryToolManagerYarvSession::readSupervisorExtendedStatus(int index, int& value)
+{
+    if (index < 0 || index > 42)
+    {
+        SESSION_LOG(Loggable::ERROR, "Param out of range when reading ref SupervisorExtendedStatus");
+        return 5;
+    }
+    OctetData data;
+    const uint32_t end = 2u * static_cast<uint32_t>(index) + 2u;
+    if (readAlpReference("SupervisorExtendedStatus", data, 0, 0) && data.getSize() >= 12 && data.getSize() >= end)
+    {
+        const uint8_t* bytes = data.getData() + 2 * index;
+        value = static_cast<int>(static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)));
+        return 0;
+    }
+    SESSION_LOG(Loggable::ERROR, "Error when reading ref SupervisorExtendedStatus");
+    return 1;
+}
+
 int BatteryToolManagerYarvSession::getCurrentGicLength(uint32_t& length)
 {
     IYarvSession* session = getItsIYarvSession();
@@ -1428,16 +1447,23 @@ int BatteryToolManagerYarvSession::dispatchEvent()
 
 void BatteryToolManagerYarvSession::checkResultProduction()
 {
-    const bool produced = hasAResultBeenProduced() == 1;
+    static const char* const signature =
+        "void BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession::checkResultProduction()";
+    std::printf("%s\n", signature);
     if (!bTriggerPressed)
     {
+        std::printf("%scheck result production\n", signature);
+        hasAResultBeenProduced();
         return;
     }
-    if (produced)
+    if (hasAResultBeenProduced() == 1)
     {
         send(new msgStopWaitingForAResult());
         return;
     }
+    std::printf("%shasAResultBeenProduced returns 0\n", signature);
+    std::printf("%sremoteControlPressTrigger...\n", signature);
+    std::fflush(stdout);
     // Pressing the trigger again is a remote-control frame of the tool's API
     // version: without its adapter it cannot be built.
     SESSION_LOG(Loggable::ERROR, "itsBatteryToolAPIAdapter is NULL");

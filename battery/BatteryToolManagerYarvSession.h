@@ -129,6 +129,11 @@ public:
     virtual int readBank(uint8_t destination, uint8_t bank, uint32_t address, uint8_t size, uint8_t* data);
     virtual int readCommInfo(uint8_t destination, uint32_t index, uint8_t* data);
     virtual int readDeviceStatus(uint16_t& status);
+    // Word index (0 to 42) of "SupervisorExtendedStatus", low byte first; 0 read, 1
+    // failure, 5 index out of range.
+    virtual int readSupervisorExtendedStatus(int index, int& value);
+    // The battery level in percent: word 22 of "SupervisorExtendedStatus".
+    int getBatteryLevel(int& level) { return readSupervisorExtendedStatus(22, level); }
     int getCurrentGicLength(uint32_t& length);
     int getMaxGicLength(uint32_t& length);
     void getTimeoutValues(uint32_t& first, uint32_t& second, uint32_t& third);

@@ -336,6 +336,31 @@ TEST(BatteryToolSession, AReadGivesUpAfterFourAttemptsOrWhenDisconnecting)
     EXPECT_TRUE(fixture.logger.contains("ERROR ! failed to read ref=Block"));
 }
 
+TEST(BatteryToolSession, SupervisorExtendedStatusWordsAndTheBatteryLevel)
+{
+    SessionFixture fixture;
+    Bytes words(46, 0);
+    words[10] = 0x34;
+    words[11] = 0x12;
+    words[44] = 87;
+    fixture.table.set("SupervisorExtendedStatus", words);
+    int value = -1;
+    EXPECT_EQ(fixture.session->readSupervisorExtendedStatus(5, value), 0);
+    EXPECT_EQ(value, 0x1234);
+    EXPECT_EQ(fixture.session->getBatteryLevel(value), 0);
+    EXPECT_EQ(value, 87);
+    fixture.table.reads.clear();
+    EXPECT_EQ(fixture.session->readSupervisorExtendedStatus(43, value), 5);
+    EXPECT_EQ(fixture.session->readSupervisorExtendedStatus(-1, value), 5);
+    EXPECT_TRUE(fixture.table.reads.empty());
+    // A 12-byte answer reaches word 5, not word 22.
+    fixture.table.set("SupervisorExtendedStatus", Bytes(12, 1));
+    EXPECT_EQ(fixture.session->readSupervisorExtendedStatus(5, value), 0);
+    value = -1;
+    EXPECT_EQ(fixture.session->getBatteryLevel(value), 1);
+    EXPECT_EQ(value, -1);
+}
+
 TEST(BatteryToolSession, ByteOrderOfReadReferences)
 {
     SessionFixture fixture;
