@@ -631,7 +631,11 @@ bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, Oc
             SESSION_LOG(Loggable::ERROR, "ERROR ! failed to read ref=" << name << " status=" << status
                                                                        << " nbRetries=" << attempt);
             ++attempt;
-            BaseClassesPkg::sleep(0, RETRY_PAUSE_MS * 1000000);
+            // Three pauses at most: none after the last attempt or once the session goes.
+            if (attempt <= 3 && !bDisconnecting)
+            {
+                BaseClassesPkg::sleep(0, RETRY_PAUSE_MS * 1000000);
+            }
         }
     }
     if (!read)

@@ -361,6 +361,23 @@ TEST(BatteryToolSession, SupervisorExtendedStatusWordsAndTheBatteryLevel)
     EXPECT_EQ(value, -1);
 }
 
+TEST(BatteryToolSession, ADisconnectionDuringARetryStopsReadsAndWrites)
+{
+    SessionFixture fixture;
+    fixture.table.add("Block", 8);
+    fixture.table.failEveryCall = 126;
+    fixture.table.afterTransfer = [&] { fixture.session->setBDisconnecting(true); };
+    OctetData data;
+    EXPECT_FALSE(fixture.session->readAlpReference("Block", data, 0, 0));
+    EXPECT_EQ(fixture.table.reads.size(), 1u);
+
+    // A write stopped between attempts answers the status of its failed attempt.
+    fixture.session->setBDisconnecting(false);
+    OctetData value(Bytes{1, 2}.data(), 2);
+    EXPECT_EQ(fixture.session->writeAlpReference("Block", value, false, 0, 0), 126);
+    EXPECT_EQ(fixture.table.writes.size(), 1u);
+}
+
 TEST(BatteryToolSession, ByteOrderOfReadReferences)
 {
     SessionFixture fixture;

@@ -296,6 +296,10 @@ public:
         {
             out.append(bytes.data() + 2u * offset, byteCount);
         }
+        if (afterTransfer)
+        {
+            afterTransfer();
+        }
         return status;
     }
     uint8_t rawWriteReference(const std::string& name, const OctetData& data, bool updateChecksum, uint16_t offset,
@@ -309,6 +313,10 @@ public:
         {
             Bytes& bytes = references[name];
             std::copy(data.getData(), data.getData() + count, bytes.begin() + 2u * offset);
+        }
+        if (afterTransfer)
+        {
+            afterTransfer();
         }
         return status;
     }
@@ -360,6 +368,8 @@ public:
     // Status of each transfer by its number, counted from 0 over reads and writes; 0 when absent.
     std::map<int, uint8_t> failures;
     uint8_t failEveryCall = 0;
+    // Runs after every raw transfer, on the transferring thread.
+    std::function<void()> afterTransfer;
 
 private:
     uint8_t nextStatus()
