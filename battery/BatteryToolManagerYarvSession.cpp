@@ -37,20 +37,45 @@ std::string& markerFolder()
     return folder;
 }
 
-const char* const kHostOrderReferences[] = {
-    "DeviceStatus",       "ToolMaxTorque",      "ToolMinTorque",
-    "Releases",           "OffsetCMT",          "PulsesPerRevolution",
-    "TemperatureLimits",  "Standby delay",      "ToolNominalTorque",
-    "ToolMaxSpeed",       "Tool Max Acceleration", "OffsetReference",
-    "SpanReference",      "MotorType",          "HWVersion",
-    "MotorTune",          "ConsumedLifeTime",   "TorqueAmplification",
-    "Torque Filter frequency", "StartOffThreshold", "LastShuntCalibration",
-    "ToolMutex",          "ResultCount",        "SupervisorStatus",
-    "SupervisorExtendedStatus", "StartAcknowledge", "TorqueTransducerConfig",
-    "AccessoriesConfiguration", "HTR_Driver.Get()", "Debug",
-    "HTR_Driver.Set()",   "LEDpattern",         "BatchAction",
-    "ApplicationVersion", "FlashTool",          "BootSW",
-    "EEPROMRevision",     "ToolbusConfiguration", "PulsePrevailingThreshold"};
+const char* const kHostOrderReferences[] = {"DeviceStatus",
+                                            "ToolMaxTorque",
+                                            "ToolMinTorque",
+                                            "Releases",
+                                            "OffsetCMT",
+                                            "PulsesPerRevolution",
+                                            "TemperatureLimits",
+                                            "Standby delay",
+                                            "ToolNominalTorque",
+                                            "ToolMaxSpeed",
+                                            "Tool Max Acceleration",
+                                            "OffsetReference",
+                                            "SpanReference",
+                                            "MotorType",
+                                            "HWVersion",
+                                            "MotorTune",
+                                            "ConsumedLifeTime",
+                                            "TorqueAmplification",
+                                            "Torque Filter frequency",
+                                            "StartOffThreshold",
+                                            "LastShuntCalibration",
+                                            "ToolMutex",
+                                            "ResultCount",
+                                            "SupervisorStatus",
+                                            "SupervisorExtendedStatus",
+                                            "StartAcknowledge",
+                                            "TorqueTransducerConfig",
+                                            "AccessoriesConfiguration",
+                                            "HTR_Driver.Get()",
+                                            "Debug",
+                                            "HTR_Driver.Set()",
+                                            "LEDpattern",
+                                            "BatchAction",
+                                            "ApplicationVersion",
+                                            "FlashTool",
+                                            "BootSW",
+                                            "EEPROMRevision",
+                                            "ToolbusConfiguration",
+                                            "PulsePrevailingThreshold"};
 
 const char* const kSpindleStateNames[] = {"Enum_SPINDLE_STATE_UNDEFINED",
                                           "Enum_SPINDLE_STATE_INIT",
@@ -103,12 +128,14 @@ const CheckFlagName kCheckFlagNames[] = {{0x1, "Enum_ERROR_WARNING_TORQUE"},
                                          {0x10000, "Enum_ERROR_CRITICAL_JUMP"}};
 
 // The checksum groups 1 to 10, each named by one of its references.
-const char* const kChecksumGroupReferences[] = {"ToolType",         "TorqueAmplification", "SerialNumber",
-                                                "MotorTune",        "MaintenanceDate",     "UpdateCS6",
-                                                "UserComment",      "ConsumedLifeTime",    "TighteningCounter",
-                                                "HMI Status"};
+const char* const kChecksumGroupReferences[] = {
+    "ToolType",  "TorqueAmplification", "SerialNumber",     "MotorTune",         "MaintenanceDate",
+    "UpdateCS6", "UserComment",         "ConsumedLifeTime", "TighteningCounter", "HMI Status"};
 
-const char* boolText(bool b) { return b ? "true" : "false"; }
+const char* boolText(bool b)
+{
+    return b ? "true" : "false";
+}
 
 // Two upper-case hexadecimal digits per byte of [first, first + count).
 std::string hexBytes(const OctetData& data, uint32_t first, uint32_t count)
@@ -124,7 +151,10 @@ std::string hexBytes(const OctetData& data, uint32_t first, uint32_t count)
 }
 
 // An even byte count of at least 2 from a limit that may be odd, 0 or negative.
-uint32_t evenAtLeastTwo(long limit) { return limit < 2 ? 2u : static_cast<uint32_t>(limit) & ~1u; }
+uint32_t evenAtLeastTwo(long limit)
+{
+    return limit < 2 ? 2u : static_cast<uint32_t>(limit) & ~1u;
+}
 
 // Bytes packed into a value, high byte first for each 16-bit field.
 OctetData bigEndianWords(std::initializer_list<uint16_t> words)
@@ -228,7 +258,10 @@ BatteryToolManagerYarvSession::~BatteryToolManagerYarvSession()
     cancelTimeout(&waitingTimeout);
 }
 
-void BatteryToolManagerYarvSession::setMarkerFolder(const std::string& folder) { markerFolder() = folder; }
+void BatteryToolManagerYarvSession::setMarkerFolder(const std::string& folder)
+{
+    markerFolder() = folder;
+}
 
 void BatteryToolManagerYarvSession::initRelations()
 {
@@ -303,7 +336,10 @@ void BatteryToolManagerYarvSession::setToolNumber(int number)
 
 // ---- The object ----------------------------------------------------------------
 
-void BatteryToolManagerYarvSession::init() { ToolManagerYarvSession::init(); }
+void BatteryToolManagerYarvSession::init()
+{
+    ToolManagerYarvSession::init();
+}
 
 int BatteryToolManagerYarvSession::readAllParameters()
 {
@@ -553,8 +589,8 @@ uint32_t BatteryToolManagerYarvSession::maximumReadSize() const
     return evenAtLeastTwo(2 * gic - 8);
 }
 
-bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, OctetData& data, uint16_t offset,
-                                                     uint32_t size)
+bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, OctetData& data,
+                                                     uint16_t offset, uint32_t size)
 {
     AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
     if (handler == nullptr)
@@ -589,8 +625,8 @@ bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, Oc
     if (static_cast<uint32_t>(offset) + requested > referenceSize)
     {
         SESSION_LOG(Loggable::ERROR, "ERROR ! size/offset to read (" << requested << "/" << offset
-                                                                      << ") > size=" << referenceSize
-                                                                      << " for ref=" << name);
+                                                                     << ") > size=" << referenceSize
+                                                                     << " for ref=" << name);
         return false;
     }
 
@@ -705,7 +741,8 @@ int BatteryToolManagerYarvSession::readSupervisorExtendedStatus(int index, int& 
     }
     OctetData data;
     const uint32_t end = 2u * static_cast<uint32_t>(index) + 2u;
-    if (readAlpReference("SupervisorExtendedStatus", data, 0, 0) && data.getSize() >= 12 && data.getSize() >= end)
+    if (readAlpReference("SupervisorExtendedStatus", data, 0, 0) && data.getSize() >= 12 &&
+        data.getSize() >= end)
     {
         const uint8_t* bytes = data.getData() + 2 * index;
         value = static_cast<int>(static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)));
@@ -845,15 +882,16 @@ uint8_t BatteryToolManagerYarvSession::writeAlpReference(const std::string& name
     }
     if (length > value.getSize())
     {
-        SESSION_LOG(Loggable::ERROR, "ERROR ! size/offset to write (" << length << "/" << offset << ") > size="
-                                                                       << value.getSize() << " for ref=" << name);
+        SESSION_LOG(Loggable::ERROR, "ERROR ! size/offset to write (" << length << "/" << offset
+                                                                      << ") > size=" << value.getSize()
+                                                                      << " for ref=" << name);
         return LOCAL_WRITE_FAILURE;
     }
     if (static_cast<uint32_t>(offset) + length > 2u * words)
     {
         SESSION_LOG(Loggable::ERROR, "ERROR ! size/offset to write (" << length << "/" << offset
-                                                                       << ") > size=" << 2u * words
-                                                                       << " for ref=" << name);
+                                                                      << ") > size=" << 2u * words
+                                                                      << " for ref=" << name);
         return LOCAL_WRITE_FAILURE;
     }
     convertAlpReferenceByteOrder(name, value, true);
@@ -889,8 +927,8 @@ uint8_t BatteryToolManagerYarvSession::writeAlpReference(const std::string& name
         }
         else
         {
-            status = handler->rawWriteReference(name, value, updateChecksum, static_cast<uint16_t>(offset / 2),
-                                                size);
+            status = handler->rawWriteReference(name, value, updateChecksum,
+                                                static_cast<uint16_t>(offset / 2), size);
         }
         if (status == 0 || (name == "Command" && status >= 0x80))
         {
@@ -898,9 +936,9 @@ uint8_t BatteryToolManagerYarvSession::writeAlpReference(const std::string& name
         }
         else
         {
-            SESSION_LOG(Loggable::ERROR, "ERROR ! failed to write ref=" << name << " status="
-                                                                        << static_cast<int>(status)
-                                                                        << " nbRetries=" << attempt);
+            SESSION_LOG(Loggable::ERROR,
+                        "ERROR ! failed to write ref=" << name << " status=" << static_cast<int>(status)
+                                                       << " nbRetries=" << attempt);
             ++attempt;
             BaseClassesPkg::sleep(0, RETRY_PAUSE_MS * 1000000);
         }
@@ -977,7 +1015,8 @@ int BatteryToolManagerYarvSession::selectToolEvents(bool /*withThird*/)
     return 1;
 }
 
-int BatteryToolManagerYarvSession::startSubscription(YarvStackSpecificationPkg::IYarvSubscriptionCallback* subscriber)
+int BatteryToolManagerYarvSession::startSubscription(
+    YarvStackSpecificationPkg::IYarvSubscriptionCallback* subscriber)
 {
     IYarvSession* session = getItsIYarvSession();
     if (session == nullptr)
@@ -1005,7 +1044,8 @@ int BatteryToolManagerYarvSession::startSubscription(YarvStackSpecificationPkg::
                                {87, 10, 61, " locks subscription failure."}};
     if (api >= 42)
     {
-        steps.push_back({167, 10, static_cast<uint16_t>(api >= 46 ? 4 : 3), " tool event subscription failure."});
+        steps.push_back(
+            {167, 10, static_cast<uint16_t>(api >= 46 ? 4 : 3), " tool event subscription failure."});
     }
     else
     {
@@ -1216,7 +1256,8 @@ void BatteryToolManagerYarvSession::getStartCondition(const uint16_t* words, uin
     }
     const unsigned eData = words[0] >> 8;
     const unsigned eSource = words[0] & 0xFF;
-    addLog("Callback start condition eData=" + std::to_string(eData) + ", eSource=" + std::to_string(eSource));
+    addLog("Callback start condition eData=" + std::to_string(eData) +
+           ", eSource=" + std::to_string(eSource));
 }
 
 void BatteryToolManagerYarvSession::getToolLock(const uint16_t*, uint16_t)
@@ -1347,7 +1388,10 @@ bool BatteryToolManagerYarvSession::startBehavior()
     return started;
 }
 
-void BatteryToolManagerYarvSession::shutdown(bool /*flag*/) { send(new evTerminate()); }
+void BatteryToolManagerYarvSession::shutdown(bool /*flag*/)
+{
+    send(new evTerminate());
+}
 
 void BatteryToolManagerYarvSession::setLed(uint32_t led, uint32_t mode, uint32_t level, uint32_t time)
 {
@@ -1355,7 +1399,8 @@ void BatteryToolManagerYarvSession::setLed(uint32_t led, uint32_t mode, uint32_t
                                   static_cast<int32_t>(level), static_cast<int32_t>(time)));
 }
 
-void BatteryToolManagerYarvSession::flashTool(int led, double frequency, int onShare, int third, int intensity)
+void BatteryToolManagerYarvSession::flashTool(int led, double frequency, int onShare, int third,
+                                              int intensity)
 {
     send(evActivateLed::forFlashTool(led, frequency, onShare, third, intensity));
 }
@@ -1451,8 +1496,9 @@ int BatteryToolManagerYarvSession::dispatchEvent()
 
 void BatteryToolManagerYarvSession::checkResultProduction()
 {
-    static const char* const signature =
-        "void BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession::checkResultProduction()";
+    static const char* const signature = "void "
+                                         "BatteryToolYarvDeviceManagerImplementationPkg::"
+                                         "BatteryToolManagerYarvSession::checkResultProduction()";
     std::printf("%s\n", signature);
     if (!bTriggerPressed)
     {
@@ -1536,8 +1582,8 @@ void BatteryToolManagerYarvSession::process_setLed(uint32_t led, uint8_t mode, u
     const uint8_t status = handler->writeReference("LEDpattern", value, false);
     if (status != 0)
     {
-        SESSION_LOG(Loggable::ERROR, "error " << static_cast<int>(status) << " when writing LEDpattern for led "
-                                              << led);
+        SESSION_LOG(Loggable::ERROR,
+                    "error " << static_cast<int>(status) << " when writing LEDpattern for led " << led);
     }
 }
 
@@ -1552,7 +1598,8 @@ void BatteryToolManagerYarvSession::process_flashTool(uint32_t led, double frequ
     }
     if (!(frequency > 0))
     {
-        SESSION_LOG(Loggable::ERROR, " Cannot send request FlashTool: requested frequency is nagative or null ");
+        SESSION_LOG(Loggable::ERROR,
+                    " Cannot send request FlashTool: requested frequency is nagative or null ");
         return;
     }
     if (frequency >= 4)
@@ -1582,8 +1629,8 @@ void BatteryToolManagerYarvSession::process_flashTool(uint32_t led, double frequ
     {
         SESSION_LOG(Loggable::ERROR, " Unknown led " << led);
     }
-    uint16_t fields[5] = {static_cast<uint16_t>(onTime), static_cast<uint16_t>(offTime), third, intensityValue,
-                          mask};
+    uint16_t fields[5] = {static_cast<uint16_t>(onTime), static_cast<uint16_t>(offTime), third,
+                          intensityValue, mask};
     OctetData value(reinterpret_cast<const uint8_t*>(fields), withMask ? 10u : 8u);
     const uint8_t status = handler->writeReference("FlashTool", value, false);
     if (status != 0)

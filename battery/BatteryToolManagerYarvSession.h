@@ -39,7 +39,8 @@ class BatteryToolManagerYarvSession : public OMThread,
 {
 public:
     using IYarvSession = YarvStackSpecificationPkg::IYarvSession;
-    using IBatteryToolManagerCallBack = BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
+    using IBatteryToolManagerCallBack =
+        BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
     using IBatteryToolYarvDeviceManagerLogger =
         BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolYarvDeviceManagerLogger;
 
@@ -220,7 +221,10 @@ public:
 
     // ---- Relations ----
     BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter; }
-    IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const { return itsIBatteryToolManagerCallBack; }
+    IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const
+    {
+        return itsIBatteryToolManagerCallBack;
+    }
     void setItsIBatteryToolManagerCallBack(IBatteryToolManagerCallBack* callback)
     {
         itsIBatteryToolManagerCallBack = callback;

@@ -1,8 +1,8 @@
 #include "BatteryToolManagerEvents.h"
 #include "BatteryToolManagerYarvSession.h"
+#include "OMProtected.h"
 #include "SessionTestDevices.h"
 #include "TempFolder.h"
-#include "OMProtected.h"
 #include "TimeValue.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +27,8 @@ struct SessionFixture
             callback.reset(new NumberedCallback(7, 3));
         }
         device.sessionId = 5;
-        session.reset(new BatteryToolManagerYarvSession(nullptr, &logger, callback.get(), &device, 1300,
-                                                        "yarv/", 0));
+        session.reset(
+            new BatteryToolManagerYarvSession(nullptr, &logger, callback.get(), &device, 1300, "yarv/", 0));
         session->setItsIAlpRefHandlerTool(&table);
     }
     ~SessionFixture()
@@ -81,7 +81,8 @@ TEST(BatteryToolSession, TakesItsNumbersFromTheCallbackAndTellsTheManagersLog)
     OctetData nothing;
     log = capturedLog([&] { with.session->readAlpReference("Missing", nothing, 0, 0); });
     EXPECT_NE(log.find("[TU:3]BatteryToolManagerYarvSession|L"), std::string::npos) << log;
-    EXPECT_NE(log.find("|readAlpReference|ERROR ! failed to getNumberOfWord for ref=Missing"), std::string::npos)
+    EXPECT_NE(log.find("|readAlpReference|ERROR ! failed to getNumberOfWord for ref=Missing"),
+              std::string::npos)
         << log;
 }
 
@@ -147,7 +148,8 @@ TEST(BatteryToolSession, AttributeDump)
     EXPECT_NE(fresh.find("    bQuickStopState       =true\n"), std::string::npos);
     EXPECT_NE(fresh.find("    bSendingPSet   \t\t=false\n"), std::string::npos);
     EXPECT_NE(fresh.find("    tCheckToolVsPset    = Enum_ERROR_NO\n"), std::string::npos);
-    EXPECT_NE(fresh.find("    List of status with true value in bArraySpindleStatus :\n      No true value found\n"),
+    EXPECT_NE(fresh.find(
+                  "    List of status with true value in bArraySpindleStatus :\n      No true value found\n"),
               std::string::npos);
 
     fixture.session->setTCheckToolVsPset(0x10021);
@@ -160,7 +162,8 @@ TEST(BatteryToolSession, AttributeDump)
                        "Enum_ERROR_CRITICAL_JUMP, )\n"),
               std::string::npos)
         << set;
-    EXPECT_NE(set.find(":\n      Enum_SPINDLE_STATE_RUNNING\n      Enum value 25\n"), std::string::npos) << set;
+    EXPECT_NE(set.find(":\n      Enum_SPINDLE_STATE_RUNNING\n      Enum value 25\n"), std::string::npos)
+        << set;
     EXPECT_EQ(set.find("No true value found"), std::string::npos);
 }
 
@@ -170,23 +173,27 @@ TEST(BatteryToolSession, ToolVersionReport)
     EXPECT_EQ(fixture.session->getToolVersionReport(nullptr), 1);
     EXPECT_TRUE(fixture.table.reads.empty());
 
-    fixture.table.set("ApplicationVersion", {0x04, 0x00, 0x00, 0x07, 0x12, 0x34, 0xAB, 0xCD, 0x01, 0x02, 0x03, 0x04});
+    fixture.table.set("ApplicationVersion",
+                      {0x04, 0x00, 0x00, 0x07, 0x12, 0x34, 0xAB, 0xCD, 0x01, 0x02, 0x03, 0x04});
     fixture.table.set("EEPROMRevision", {0x00, 0x05});
     fixture.table.set("ResultCount", {0x00, 0x0C, 0x00, 0x03});
     std::string report = "head";
     EXPECT_EQ(fixture.session->getToolVersionReport(&report), 0);
-    EXPECT_EQ(report.find("head\r\nTool Version :\r\n - Version  : 0x0400\r\n - Revision : 0x0007\r\n"
-                          " - Build    : 0x1234\r\n - CRC of Appli : 0xABCD\r\n - CRC of NAND (in-build) : 0x0102\r\n"
-                          " - CRC of NAND (in-flash) : 0x0304\r\n"
-                          "\r\nEEPROM Version :\r\n - External : 0x0005\r\n"
-                          "\r\nCan't read Releases version !\r\n"
-                          "\r\nCan't read Tool Error ! !\r\n"
-                          "\r\nCan't read Tool Mutex !\r\n"
-                          "\r\nResult/Curve Counters :\r\n - Result Count : 000C\r\n - Curve Count : 0003\r\n"),
+    EXPECT_EQ(report.find(
+                  "head\r\nTool Version :\r\n - Version  : 0x0400\r\n - Revision : 0x0007\r\n"
+                  " - Build    : 0x1234\r\n - CRC of Appli : 0xABCD\r\n - CRC of NAND (in-build) : 0x0102\r\n"
+                  " - CRC of NAND (in-flash) : 0x0304\r\n"
+                  "\r\nEEPROM Version :\r\n - External : 0x0005\r\n"
+                  "\r\nCan't read Releases version !\r\n"
+                  "\r\nCan't read Tool Error ! !\r\n"
+                  "\r\nCan't read Tool Mutex !\r\n"
+                  "\r\nResult/Curve Counters :\r\n - Result Count : 000C\r\n - Curve Count : 0003\r\n"),
               0u)
         << report;
-    EXPECT_NE(report.find("\r\nCan't read the current Selected AP !\r\n\r\nCan't read the current Selected PSet !\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        report.find(
+            "\r\nCan't read the current Selected AP !\r\n\r\nCan't read the current Selected PSet !\r\n"),
+        std::string::npos);
 
     // A version of ten bytes is read but not printed.
     fixture.table.set("ApplicationVersion", Bytes(10, 0x11));
@@ -320,7 +327,8 @@ TEST(BatteryToolSession, AReadGivesUpAfterFourAttemptsOrWhenDisconnecting)
     fixture.table.add("Block", 8);
     fixture.table.failEveryCall = 126;
     OctetData data;
-    std::string log = capturedLog([&] { EXPECT_FALSE(fixture.session->readAlpReference("Block", data, 0, 0)); });
+    std::string log =
+        capturedLog([&] { EXPECT_FALSE(fixture.session->readAlpReference("Block", data, 0, 0)); });
     EXPECT_EQ(fixture.table.reads.size(), 4u);
     EXPECT_NE(log.find("nbRetries=3"), std::string::npos);
     EXPECT_EQ(log.find("nbRetries=4"), std::string::npos);
@@ -603,8 +611,9 @@ TEST(BatteryToolSession, BankWrites)
     EXPECT_EQ(fixture.device.requests.size(), 1u);
     fixture.device.selectStatus = 0;
     fixture.device.writeStatus = 124;
-    EXPECT_NE(capturedLog([&] { EXPECT_EQ(fixture.session->writeBank(0, 3, bytes), 1); }).find("writeBank error"),
-              std::string::npos);
+    EXPECT_NE(
+        capturedLog([&] { EXPECT_EQ(fixture.session->writeBank(0, 3, bytes), 1); }).find("writeBank error"),
+        std::string::npos);
 }
 
 // ---- Reference table, checksum groups, clock --------------------------------------------
@@ -657,8 +666,8 @@ TEST(BatteryToolSession, ToolClockGetsThePcTimeAndEveryStepCounts)
     };
     const Case cases[] = {
         {{{0, 3}, {1, 3}, {2, 3}, {3, 3}}, Bytes(8, 0), 4}, // Get() refused: no clock read
-        {{}, Bytes(6, 0), 1},                                // a short clock: nothing more
-        {{{2, 5}, {3, 5}, {4, 5}, {5, 5}}, Bytes(8, 0), 5},  // the new time refused
+        {{}, Bytes(6, 0), 1},                               // a short clock: nothing more
+        {{{2, 5}, {3, 5}, {4, 5}, {5, 5}}, Bytes(8, 0), 5}, // the new time refused
     };
     for (const Case& c : cases)
     {
@@ -832,8 +841,8 @@ TEST(BatteryToolSessionStatechart, RefusedLedRequestsWriteNothing)
 TEST(BatteryToolSessionSubscriptions, TheReferencesOfEachApiVersionInOrder)
 {
     using List = std::vector<std::string>;
-    const List head = {"status", "sub 22 6 10 0", "sub 82 1 10 0", "sub 83 1 10 0", "sub 86 1 10 0",
-                       "sub 87 61 10 0"};
+    const List head = {"status",        "sub 22 6 10 0", "sub 82 1 10 0",
+                       "sub 83 1 10 0", "sub 86 1 10 0", "sub 87 61 10 0"};
     const List tail = {"sub 161 9 10 0", "sub 162 14 10 0", "sub 164 27 100 0"};
     struct Case
     {
@@ -883,8 +892,8 @@ TEST(BatteryToolSessionSubscriptions, TheFirstRefusalEndsStartAndStop)
     log = capturedLog([&] { EXPECT_EQ(fixture.session->stopSubscription(), 1); });
     EXPECT_NE(log.find(" count subscription failure."), std::string::npos);
     EXPECT_EQ(fixture.device.subscriptions,
-              (std::vector<std::string>{"unsub 20", "unsub 22", "unsub 82", "unsub 83", "unsub 86", "unsub 87",
-                                        "unsub 167", "unsub 158"}));
+              (std::vector<std::string>{"unsub 20", "unsub 22", "unsub 82", "unsub 83", "unsub 86",
+                                        "unsub 87", "unsub 167", "unsub 158"}));
 
     // The live result needs the adapter of the tool's API version.
     fixture.device.subscriptions.clear();

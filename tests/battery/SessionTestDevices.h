@@ -47,10 +47,14 @@ template <class P> bool waitUntil(P condition)
     return true;
 }
 
-inline Bytes bytesOf(const OctetData& data) { return Bytes(data.getData(), data.getData() + data.getSize()); }
+inline Bytes bytesOf(const OctetData& data)
+{
+    return Bytes(data.getData(), data.getData() + data.getSize());
+}
 
 // The manager's log of recent events.
-class RecordingLogger : public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolYarvDeviceManagerLogger
+class RecordingLogger
+    : public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolYarvDeviceManagerLogger
 {
 public:
     void addLog(const std::string& text) override
@@ -71,7 +75,8 @@ public:
         return changed.wait_for(lock, generousLimit,
                                 [&]
                                 {
-                                    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line)
+                                    return std::any_of(lines.begin(), lines.end(),
+                                                       [&](const std::string& line)
                                                        { return line.find(text) != std::string::npos; });
                                 });
     }
@@ -186,8 +191,8 @@ public:
     void setBootOptions(uint8_t, int) override {}
     void setPriority(int) override {}
     void setItsIYarvSessionCallback(YarvStackSpecificationPkg::IYarvSessionCallback*) override {}
-    uint8_t subscribe(YarvStackSpecificationPkg::IYarvSubscriptionCallback*, uint16_t period, uint8_t reference,
-                      uint16_t offset, uint16_t size) override
+    uint8_t subscribe(YarvStackSpecificationPkg::IYarvSubscriptionCallback*, uint16_t period,
+                      uint8_t reference, uint16_t offset, uint16_t size) override
     {
         subscriptions.push_back("sub " + std::to_string(reference) + " " + std::to_string(size) + " " +
                                 std::to_string(period) + " " + std::to_string(offset));
@@ -286,7 +291,8 @@ public:
         count = static_cast<int32_t>(found->second.size() / 2);
         return 1;
     }
-    uint8_t rawReadReference(const std::string& name, OctetData& out, uint16_t offset, uint16_t byteCount) override
+    uint8_t rawReadReference(const std::string& name, OctetData& out, uint16_t offset,
+                             uint16_t byteCount) override
     {
         std::lock_guard<std::mutex> lock(mutex);
         const uint8_t status = nextStatus();
@@ -302,13 +308,14 @@ public:
         }
         return status;
     }
-    uint8_t rawWriteReference(const std::string& name, const OctetData& data, bool updateChecksum, uint16_t offset,
-                              uint16_t byteCount) override
+    uint8_t rawWriteReference(const std::string& name, const OctetData& data, bool updateChecksum,
+                              uint16_t offset, uint16_t byteCount) override
     {
         std::lock_guard<std::mutex> lock(mutex);
         const uint8_t status = nextStatus();
         const uint32_t count = byteCount != 0 ? byteCount : data.getSize();
-        writes.push_back({name, offset, byteCount, updateChecksum, Bytes(data.getData(), data.getData() + count)});
+        writes.push_back(
+            {name, offset, byteCount, updateChecksum, Bytes(data.getData(), data.getData() + count)});
         if (status == 0)
         {
             Bytes& bytes = references[name];
@@ -345,15 +352,16 @@ public:
                       std::chrono::milliseconds limit = std::chrono::milliseconds(generousLimit))
     {
         std::unique_lock<std::mutex> lock(mutex);
-        const bool seen = changed.wait_for(lock, limit,
-                                           [&]
-                                           {
-                                               return std::any_of(writes.begin(), writes.end(),
-                                                                  [&](const Transfer& t) { return t.name == name; });
-                                           });
+        const bool seen =
+            changed.wait_for(lock, limit,
+                             [&] {
+                                 return std::any_of(writes.begin(), writes.end(),
+                                                    [&](const Transfer& t) { return t.name == name; });
+                             });
         if (seen)
         {
-            transfer = *std::find_if(writes.begin(), writes.end(), [&](const Transfer& t) { return t.name == name; });
+            transfer = *std::find_if(writes.begin(), writes.end(),
+                                     [&](const Transfer& t) { return t.name == name; });
         }
         return seen;
     }
