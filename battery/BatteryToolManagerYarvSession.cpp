@@ -150,10 +150,15 @@ std::string hexBytes(const OctetData& data, uint32_t first, uint32_t count)
     return text;
 }
 
-// An even byte count of at least 2 from a limit that may be odd, 0 or negative.
+// An even byte count of at least 2 from a limit that may be odd, 0 or negative, and
+// no larger than one transfer of the handler can carry.
 uint32_t evenAtLeastTwo(long limit)
 {
-    return limit < 2 ? 2u : static_cast<uint32_t>(limit) & ~1u;
+    if (limit < 2)
+    {
+        return 2u;
+    }
+    return static_cast<uint32_t>(std::min<long>(limit, 0xFFFE)) & ~1u;
 }
 
 // Bytes packed into a value, high byte first for each 16-bit field.

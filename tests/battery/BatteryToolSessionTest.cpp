@@ -271,6 +271,16 @@ TEST(BatteryToolSession, LargeReadsGoInPiecesOfTheMaximumReadSize)
     }
     EXPECT_EQ(bytesOf(data), expected);
 
+    // No piece is larger than one transfer of the handler can carry.
+    fixture.table.reads.clear();
+    fixture.table.add("Huge", 70000);
+    fixture.session->setMaxReadSize(100000);
+    ASSERT_TRUE(fixture.session->readAlpReference("Huge", data, 0, 0));
+    ASSERT_EQ(fixture.table.reads.size(), 2u);
+    EXPECT_EQ(fixture.table.reads[0].size, 65534);
+    EXPECT_EQ(fixture.table.reads[1].wordOffset, 32767);
+    EXPECT_EQ(data.getSize(), 70000u);
+
     // With no maximum of its own the session takes 2 x GIC - 8 bytes.
     struct Case
     {
@@ -478,7 +488,9 @@ TEST(BatteryToolSession, WritesPadOddValuesAndRefuseWhatDoesNotFit)
         const char* text;
     };
     const Case cases[] = {{3, 0, "ERROR ! offset value must be even : 3"},
-                          {2, 0, "ERROR ! size/offset to write (6/2) > size=6 for ref=Mode"}};
+                          {2, 0, "ERROR ! size/offset to write (6/2) > size=6 for ref=Mode"},
+                          // A size beyond the value given is not read past its end.
+                          {0, 8, "ERROR ! size/offset to write (9/0) > size=6 for ref=Mode"}};
     for (const Case& c : cases)
     {
         fixture.session->setBParametersStale(false);
