@@ -976,6 +976,45 @@ int BatteryToolManagerYarvSession::writeBank(uint32_t address, uint8_t length, c
     return 0;
 }
 
+int BatteryToolManagerYarvSession::setCommSpeed(uint32_t address, int speed)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "getItsIYarvSession() returned NULL");
+        return 1;
+    }
+    if (session->setCommSpeed(static_cast<uint8_t>(address & 0xFF), static_cast<uint8_t>(speed)) != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, "setCommSpeed error");
+        return 1;
+    }
+    return 0;
+}
+
+int BatteryToolManagerYarvSession::setMaxGicLength(uint16_t length)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! getItsIYarvSession() returned NULL");
+        return 1;
+    }
+    // A length the device refused is not reported as taken.
+    return session->setMaxGicLength(length) == 0 ? 0 : 1;
+}
+
+void BatteryToolManagerYarvSession::setTimeoutSession(int milliseconds)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! getItsIYarvSession() returned NULL");
+        return;
+    }
+    session->setTransactionTimeout(static_cast<uint32_t>(milliseconds));
+}
+
 uint8_t BatteryToolManagerYarvSession::sendCommand(uint16_t code)
 {
     OctetData value = bigEndianWords({code});
