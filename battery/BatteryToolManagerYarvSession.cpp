@@ -637,7 +637,7 @@ bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, Oc
 
     bool read = false;
     unsigned attempt = 0;
-    while (!read && attempt <= 3 && !bDisconnecting)
+    while (!read && attempt < ATTEMPTS && !bDisconnecting)
     {
         data.clear();
         int status = 0;
@@ -673,7 +673,7 @@ bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, Oc
                                                                        << " nbRetries=" << attempt);
             ++attempt;
             // Three pauses at most: none after the last attempt or once the session goes.
-            if (attempt <= 3 && !bDisconnecting)
+            if (attempt < ATTEMPTS && !bDisconnecting)
             {
                 BaseClassesPkg::sleep(0, RETRY_PAUSE_MS * 1000000);
             }
@@ -908,7 +908,7 @@ uint8_t BatteryToolManagerYarvSession::writeAlpReference(const std::string& name
     bool attempted = false;
     unsigned attempt = 0;
     bool done = false;
-    while (!done && attempt <= 3 && !bDisconnecting)
+    while (!done && attempt < ATTEMPTS && !bDisconnecting)
     {
         attempted = true;
         if (chunked)
