@@ -1,0 +1,13 @@
+#pragma once
+
+// The states of a device that the tool side reports upwards.
+enum Enum_DeviceStatusType : int
+{
+    Enum_DEVICE_STATE_TOOL_CONNECT = 1,
+    Enum_DEVICE_STATE_BARCODE_SCANNER_CONNECT = 3,
+    Enum_DEVICE_STATE_TOOL_DISCONNECT = 5,
+    Enum_DEVICE_STATE_BARCODE_SCANNER_DISCONNECT = 7,
+    Enum_DEVICE_STATE_UWB_TRACKER_CONNECT = 9,
+    Enum_DEVICE_STATE_UWB_TRACKER_DISCONNECT = 10,
+    Enum_DEVICE_STATE_UWB_TRACKING_BASE_CONNECT = 11
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace AlpRefHandlerSpecificationPkg
+{
+
+class IAlpRefHandler
+{
+public:
+    virtual ~IAlpRefHandler() = default;
+};
+
+} // namespace AlpRefHandlerSpecificationPkg
