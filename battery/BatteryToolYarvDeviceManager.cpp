@@ -228,24 +228,18 @@ bool BatteryToolYarvDeviceManager::isConnectionAllowed(IYarvSession* session)
         std::string parameters;
         if (readAPIVersion(version, versionByte) == 0 && readStaticOrDynamicToolParameters(parameters) == 0)
         {
-            ToolParameters fresh;
-            MarkUpPSBuffer buffer;
-            buffer.setBuffer(parameters);
-            const std::string oldSerial = oldSession->getItsToolParameters().getItsToolIdentification()->getSSerialNumber();
-            // Only serial numbers that were really read are compared: a load that
-            // fails, or a connected tool whose parameters were never read, tells
-            // nothing about which tool is there.
-            if (fresh.Load(buffer, 0) == 0 && !oldSerial.empty())
+            const std::string oldSerial =
+                oldSession->getItsToolParameters().getItsToolIdentification()->getSSerialNumber();
+            // Only serial numbers that were really read are compared: a parameter text
+            // that does not load, or a connected tool whose parameters were never read,
+            // tells nothing about which tool is there.
+            if (readNewToolIdentity(parameters, serialNumber, model) && !oldSerial.empty() &&
+                serialNumber != oldSerial)
             {
-                serialNumber = fresh.getItsToolIdentification()->getSSerialNumber();
-                model = fresh.getItsToolIdentification()->getSModel();
-                if (serialNumber != oldSerial)
-                {
-                    allowed = false;
-                    mDeviceIdConnectionNotAllowed = deviceIdOf(session);
-                    pSessionConnectionNotAllowed = session;
-                    lockBTBeforeSendingProgram();
-                }
+                allowed = false;
+                mDeviceIdConnectionNotAllowed = deviceIdOf(session);
+                pSessionConnectionNotAllowed = session;
+                lockBTBeforeSendingProgram();
             }
         }
         deleteBatteryToolYarvSession();
@@ -259,6 +253,21 @@ bool BatteryToolYarvDeviceManager::isConnectionAllowed(IYarvSession* session)
                                                       "Port conflict with new tool " + model + " " + serialNumber, -1);
     }
     return allowed;
+}
+
+bool BatteryToolYarvDeviceManager::readNewToolIdentity(const std::string& parameters, std::string& serialNumber,
+                                                       std::string& model)
+{
+    ToolParameters fresh;
+    MarkUpPSBuffer buffer;
+    buffer.setBuffer(parameters);
+    if (fresh.Load(buffer, 0) != 0)
+    {
+        return false;
+    }
+    serialNumber = fresh.getItsToolIdentification()->getSSerialNumber();
+    model = fresh.getItsToolIdentification()->getSModel();
+    return true;
 }
 
 int BatteryToolYarvDeviceManager::readAPIVersion(std::string&, std::string&)

@@ -217,6 +217,8 @@ protected:
     // they answer 1, and the new tool is allowed.
     virtual int readAPIVersion(std::string& version, std::string& versionByte);
     virtual int readStaticOrDynamicToolParameters(std::string& parameters);
+    // Loads the parameter text of a new tool; false when it does not load.
+    virtual bool readNewToolIdentity(const std::string& parameters, std::string& serialNumber, std::string& model);
 
 private:
     std::string readComErr() const;
