@@ -338,8 +338,9 @@ private:
     int iDumpStamp = 0;
     std::string sLogSource;
 
-    int rootState = STATE_NONE;
-    int activeState = STATE_NONE;
+    // Written on the session's thread, read by others for diagnostics.
+    std::atomic<int> rootState{STATE_NONE};
+    std::atomic<int> activeState{STATE_NONE};
     OMTimeout* waitingTimeout = nullptr;
 };
 
