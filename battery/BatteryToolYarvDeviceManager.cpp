@@ -231,9 +231,9 @@ bool BatteryToolYarvDeviceManager::isConnectionAllowed(IYarvSession* session)
             const std::string oldSerial =
                 oldSession->getItsToolParameters().getItsToolIdentification()->getSSerialNumber();
             // Only serial numbers that were really read are compared: a parameter text
-            // that does not load, or a connected tool whose parameters were never read,
-            // tells nothing about which tool is there.
-            if (readNewToolIdentity(parameters, serialNumber, model) && !oldSerial.empty() &&
+            // that does not load, or a connected tool whose parameters were never read
+            // (its record holds the default), tells nothing about which tool is there.
+            if (mbParametersRead && readNewToolIdentity(parameters, serialNumber, model) &&
                 serialNumber != oldSerial)
             {
                 allowed = false;
@@ -391,13 +391,27 @@ void BatteryToolYarvDeviceManager::deleteBatteryToolYarvSession()
     // longer finds the session once the relation is cleared.
     session->setBDisconnecting(true);
     setToolSession(nullptr);
-    if (bSessionStarted)
+    endToolSession(session, false);
+}
+
+void BatteryToolYarvDeviceManager::endToolSession(BatteryToolManagerYarvSession* session, bool viaStatechart)
+{
+    // The session ends on its own thread, possibly after the manager is gone: it
+    // keeps no way back to it. Its thread sees the cleared relations after the end
+    // request, which is queued behind these writes.
+    session->setItsIBatteryToolYarvDeviceManagerLogger(nullptr);
+    session->setItsIBatteryToolManagerCallBack(nullptr);
+    if (!bSessionStarted)
     {
-        session->terminate();
+        delete session;
+    }
+    else if (viaStatechart)
+    {
+        session->shutdown(true);
     }
     else
     {
-        delete session;
+        session->terminate();
     }
     bSessionStarted = false;
 }
@@ -537,15 +551,7 @@ void BatteryToolYarvDeviceManager::shutdown(bool)
         {
             session->setBDisconnecting(true);
             setToolSession(nullptr);
-            if (bSessionStarted)
-            {
-                session->shutdown(true);
-            }
-            else
-            {
-                delete session;
-            }
-            bSessionStarted = false;
+            endToolSession(session, true);
         }
     }
     send(new evTerminate);

@@ -233,6 +233,9 @@ private:
     // Replaces the session relation under the short guard.
     void setToolSession(BatteryToolManagerYarvSession* session);
     void lockBTBeforeSendingProgram();
+    // Ends a session whose relation is already cleared: through its statechart
+    // (evTerminate) or the runtime's terminate; directly when its thread never ran.
+    void endToolSession(BatteryToolManagerYarvSession* session, bool viaStatechart);
     void resetToolError();
 
     BatteryToolManagerYarvSession* itsBatteryToolManagerYarvSession = nullptr;

@@ -217,6 +217,7 @@ TEST(BatteryToolDeviceManager, ASecondToolWhoseParametersDoNotLoadIsAllowed)
     FakeDeviceSession second(0x8001);
     fixture.manager->deviceConnect(&first);
     fixture.session()->getItsToolParameters().getItsToolIdentification()->setSSerialNumber("A1");
+    fixture.manager->setMbParametersRead(true);
     fixture.manager->newToolSerial = "B2";
     fixture.manager->newToolLoads = false;
     fixture.manager->deviceConnect(&second);
@@ -227,12 +228,13 @@ TEST(BatteryToolDeviceManager, ASecondToolWhoseParametersDoNotLoadIsAllowed)
     EXPECT_EQ(fixture.manager->getMuiSessionNb(), 2u);
 }
 
-TEST(BatteryToolDeviceManager, ASecondToolIsComparedOnlyWithAConnectedToolWhoseSerialNumberWasRead)
+TEST(BatteryToolDeviceManager, ASecondToolIsComparedOnlyWithAConnectedToolWhoseParametersWereRead)
 {
     ManagerFixture fixture;
     FakeDeviceSession first(0x8001);
     FakeDeviceSession second(0x8001);
     fixture.manager->deviceConnect(&first);
+    ASSERT_FALSE(fixture.manager->isToolParametersValid());
     fixture.manager->newToolSerial = "B2";
     fixture.manager->newToolLoads = true;
     fixture.manager->deviceConnect(&second);
@@ -248,6 +250,7 @@ TEST(BatteryToolDeviceManager, AnotherToolIsRefusedAndOnlyItsOwnDisconnectionIsI
     fixture.manager->deviceConnect(&first);
     pkg::BatteryToolManagerYarvSession* connected = fixture.session();
     connected->getItsToolParameters().getItsToolIdentification()->setSSerialNumber("A1");
+    fixture.manager->setMbParametersRead(true);
     fixture.manager->newToolSerial = "B2";
     fixture.manager->newToolLoads = true;
     fixture.manager->deviceConnect(&second);
@@ -272,7 +275,8 @@ TEST(BatteryToolDeviceManager, AnotherToolIsRefusedAndOnlyItsOwnDisconnectionIsI
     EXPECT_EQ(fixture.manager->getMuiSessionNb(), 1u);
     fixture.manager->processDisconnect(&first);
     EXPECT_EQ(fixture.session(), nullptr);
-    EXPECT_EQ(fixture.callback.states(), (std::vector<int>{1, 5}));
+    // A battery tool's disconnection also reports the UWB tracker's (10).
+    EXPECT_EQ(fixture.callback.states(), (std::vector<int>{1, 10, 5}));
 }
 
 TEST(BatteryToolDeviceManager, ReconnectToolAndForcedReconnection)
@@ -504,7 +508,7 @@ TEST(BatteryToolDeviceManager, RunningStateAndToolStatusComeFromTheStatusWord)
     ManagerFixture fixture;
     BatteryToolYarvDeviceManager& manager = *fixture.manager;
     FakeDeviceSession tool(0x8001);
-    manager.nextStatusWord = 0x4000;
+    fixture.manager->nextStatusWord = 0x4000;
     manager.deviceConnect(&tool);
     bool running = false;
     EXPECT_EQ(manager.isToolRunning(running), 0);
