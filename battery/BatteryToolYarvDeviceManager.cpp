@@ -1145,15 +1145,31 @@ int BatteryToolYarvDeviceManager::writeDeviceParameter(int deviceType, const int
     return YarvDeviceManager::writeDeviceParameter(deviceType, parameterId, value);
 }
 
-int BatteryToolYarvDeviceManager::flashTool(int, double, int, int, int)
+// The session queues the request to its own thread, which checks the values.
+int BatteryToolYarvDeviceManager::flashTool(int led, double frequency, int dutyCycle, int repetitions,
+                                            int intensity)
 {
-    BT_LOG(Loggable::ERROR, " flashing the tool is not available");
-    return 1;
+    ScopeOMProtected lock(managerGuard());
+    lock.lock();
+    if (itsBatteryToolManagerYarvSession == nullptr)
+    {
+        BT_LOG(Loggable::ERROR, " ItsBatteryToolManagerYarvSession is NULL !");
+        return 1;
+    }
+    itsBatteryToolManagerYarvSession->flashTool(led, frequency, dutyCycle, repetitions, intensity);
+    return 0;
 }
 
-void BatteryToolYarvDeviceManager::setLed(uint32_t, uint32_t, uint32_t, uint32_t, double)
+void BatteryToolYarvDeviceManager::setLed(uint32_t led, uint32_t first, uint32_t second, uint32_t third, double)
 {
-    BT_LOG(Loggable::ERROR, " LED requests are not available");
+    ScopeOMProtected lock(managerGuard());
+    lock.lock();
+    if (itsBatteryToolManagerYarvSession == nullptr)
+    {
+        BT_LOG(Loggable::ERROR, " ItsBatteryToolManagerYarvSession is NULL !");
+        return;
+    }
+    itsBatteryToolManagerYarvSession->setLed(led, first, second, third);
 }
 
 void BatteryToolYarvDeviceManager::setMultipleLeds(uint32_t)

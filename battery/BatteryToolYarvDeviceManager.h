@@ -156,7 +156,7 @@ public:
     bool isParametersRead() override { return YarvDeviceManager::isParametersRead(); }
     int getManagerStatus() override { return miManagerStatus; }
 
-    // ---- LEDs and torque check: not offered yet ----
+    // ---- LEDs: queued to the session's thread; the pattern and the torque check are not offered yet ----
     int flashTool(int led, double frequency, int a, int b, int c) override;
     void setLed(uint32_t a, uint32_t b, uint32_t c, uint32_t d, double frequency) override;
     void setMultipleLeds(uint32_t ledStates) override;

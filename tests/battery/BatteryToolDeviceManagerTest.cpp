@@ -635,3 +635,17 @@ TEST(BatteryToolDeviceManager, ConsoleCommandsAnswerTheirTexts)
     fixture.callback.toolRunning = true;
     EXPECT_EQ(manager.commandLine({"log"}), "CLI disable during tightening operations !\r\n");
 }
+
+TEST(BatteryToolDeviceManager, LedRequestsNeedATool)
+{
+    ManagerFixture fixture;
+    BatteryToolYarvDeviceManager& manager = *fixture.manager;
+    const std::string lines = logOf(
+        [&]
+        {
+            EXPECT_EQ(manager.flashTool(1, 2.0, 50, 3, 80), 1);
+            manager.setLed(1, 2, 3, 4, 0.0);
+        });
+    EXPECT_NE(lines.find("|flashTool| ItsBatteryToolManagerYarvSession is NULL !"), std::string::npos);
+    EXPECT_NE(lines.find("|setLed| ItsBatteryToolManagerYarvSession is NULL !"), std::string::npos);
+}
