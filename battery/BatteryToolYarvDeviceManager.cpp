@@ -10,8 +10,8 @@
 #include "YarvSession.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <sstream>
@@ -45,7 +45,7 @@ bool isBoardOfTool(int boardAddress)
 #define BT_LOG(level, stream_expr)                                                                           \
     do                                                                                                       \
     {                                                                                                        \
-        if (Loggable::getLogLevel() > (level) - 1)                                                           \
+        if (Loggable::getLogLevel() > (level)-1)                                                             \
         {                                                                                                    \
             std::ostringstream btLogStream_;                                                                 \
             btLogStream_ << stream_expr;                                                                     \
@@ -54,8 +54,8 @@ bool isBoardOfTool(int boardAddress)
     } while (0)
 
 BatteryToolYarvDeviceManager::BatteryToolYarvDeviceManager(unsigned tuNumber)
-    : OMThread("BatteryToolYarvDeviceManager", 0, 0, 100, true),
-      mTighteningStatusMasks{1024, 2048, 16384, 32768, 64}
+    : OMThread("BatteryToolYarvDeviceManager", 0, 0, 100, true), mTighteningStatusMasks{1024, 2048, 16384,
+                                                                                        32768, 64}
 {
     setThread(this, true);
     for (int mask : mTighteningStatusMasks)
@@ -143,9 +143,10 @@ void BatteryToolYarvDeviceManager::processConnect(IYarvSession* session)
     }
     const uint16_t type = session->getDeviceType();
     const uint16_t id = deviceIdOf(session);
-    BT_LOG(Loggable::ERROR, "muiSessionNb=" << muiSessionNb << " mDeviceType=" << type << " mDeviceId=" << id);
-    std::cout << "[BatteryToolYarvDeviceManager::processConnect()] Device CONNECT , muiSessionNb = " << muiSessionNb
-              << ", mDeviceType = " << type << ", mDeviceId = " << id << std::endl;
+    BT_LOG(Loggable::ERROR,
+           "muiSessionNb=" << muiSessionNb << " mDeviceType=" << type << " mDeviceId=" << id);
+    std::cout << "[BatteryToolYarvDeviceManager::processConnect()] Device CONNECT , muiSessionNb = "
+              << muiSessionNb << ", mDeviceType = " << type << ", mDeviceId = " << id << std::endl;
     if (type == TYPE_BATTERY_TOOL_DISPLAY)
     {
         BT_LOG(Loggable::ERROR, " processConnect() BATTERY TOOL DISPLAY Type not used for now!");
@@ -215,8 +216,9 @@ bool BatteryToolYarvDeviceManager::isConnectionAllowed(IYarvSession* session)
     {
         return true;
     }
-    BT_LOG(Loggable::WARNING, "new connection while another is in progress, read tool parameters and refuse tool "
-                              "if it's another one.");
+    BT_LOG(Loggable::WARNING,
+           "new connection while another is in progress, read tool parameters and refuse tool "
+           "if it's another one.");
     makeToolSession(session);
     std::string model;
     std::string serialNumber;
@@ -249,14 +251,15 @@ bool BatteryToolYarvDeviceManager::isConnectionAllowed(IYarvSession* session)
     if (!allowed && itsIBatteryToolManagerCallBack != nullptr)
     {
         int code = PORT_CONFLICT_CODE;
-        itsIBatteryToolManagerCallBack->reportUsrInfo(code, static_cast<int>(muiTUId), static_cast<int>(muiTUId), 0,
-                                                      "Port conflict with new tool " + model + " " + serialNumber, -1);
+        itsIBatteryToolManagerCallBack->reportUsrInfo(
+            code, static_cast<int>(muiTUId), static_cast<int>(muiTUId), 0,
+            "Port conflict with new tool " + model + " " + serialNumber, -1);
     }
     return allowed;
 }
 
-bool BatteryToolYarvDeviceManager::readNewToolIdentity(const std::string& parameters, std::string& serialNumber,
-                                                       std::string& model)
+bool BatteryToolYarvDeviceManager::readNewToolIdentity(const std::string& parameters,
+                                                       std::string& serialNumber, std::string& model)
 {
     ToolParameters fresh;
     MarkUpPSBuffer buffer;
@@ -296,7 +299,8 @@ void BatteryToolYarvDeviceManager::processDisconnect(IYarvSession* session)
     }
     const uint16_t type = session->getDeviceType();
     const uint16_t id = deviceIdOf(session);
-    BT_LOG(Loggable::ERROR, "muiSessionNb= " << muiSessionNb << " mDeviceType=" << type << " mDeviceId=" << id);
+    BT_LOG(Loggable::ERROR,
+           "muiSessionNb= " << muiSessionNb << " mDeviceType=" << type << " mDeviceId=" << id);
     std::cout << "[BatteryToolYarvDeviceManager::processConnect()] Device DISCONNECT , muiSessionNb = "
               << muiSessionNb << ", mDeviceType = " << type << ", mDeviceId = " << id << std::endl;
     if (type == TYPE_BATTERY_TOOL_DISPLAY)
@@ -313,14 +317,16 @@ void BatteryToolYarvDeviceManager::processDisconnect(IYarvSession* session)
     lock.lock();
     if (type == TYPE_BATTERY_TOOL && session == pSessionConnectionNotAllowed)
     {
-        BT_LOG(Loggable::WARNING, "mDeviceIdConnectionNotAllowed:" << id << ", thus don't disconnect current BTYarvSession.");
+        BT_LOG(Loggable::WARNING,
+               "mDeviceIdConnectionNotAllowed:" << id << ", thus don't disconnect current BTYarvSession.");
         pSessionConnectionNotAllowed = nullptr;
         return;
     }
     if (muiSessionNb == 0)
     {
-        logEventLine("BatteryToolYarvDeviceManager::processDisconnect() All sessions are already disconnected ! "
-                     "Enum_DEVICE_STATE_TOOL_DISCONNECT not reported");
+        logEventLine(
+            "BatteryToolYarvDeviceManager::processDisconnect() All sessions are already disconnected ! "
+            "Enum_DEVICE_STATE_TOOL_DISCONNECT not reported");
         return;
     }
     --muiSessionNb;
@@ -334,8 +340,9 @@ void BatteryToolYarvDeviceManager::processDisconnect(IYarvSession* session)
         if (current != nullptr && deviceIdOf(current) == id)
         {
             itsBatteryToolManagerYarvSession->setItsIYarvSession(nullptr);
-            logEventLine("[BatteryToolYarvDeviceManager::processDisconnect()] Current session disconnected => set "
-                         "itsIYarvSession = NULL");
+            logEventLine(
+                "[BatteryToolYarvDeviceManager::processDisconnect()] Current session disconnected => set "
+                "itsIYarvSession = NULL");
         }
     }
     if (type == TYPE_BATTERY_TOOL)
@@ -344,7 +351,8 @@ void BatteryToolYarvDeviceManager::processDisconnect(IYarvSession* session)
     }
     if (itsIBatteryToolManagerCallBack != nullptr)
     {
-        itsIBatteryToolManagerCallBack->reportYarvDeviceStatus(Enum_DEVICE_STATE_TOOL_DISCONNECT, std::string());
+        itsIBatteryToolManagerCallBack->reportYarvDeviceStatus(Enum_DEVICE_STATE_TOOL_DISCONNECT,
+                                                               std::string());
     }
     if (type == TYPE_BATTERY_TOOL)
     {
@@ -491,7 +499,8 @@ void BatteryToolYarvDeviceManager::reconnectTool()
     mbParametersRead = true;
 }
 
-void BatteryToolYarvDeviceManager::setupRelations(IEventLog* eventLog, YarvStackSpecificationPkg::IYarvStack* stack,
+void BatteryToolYarvDeviceManager::setupRelations(IEventLog* eventLog,
+                                                  YarvStackSpecificationPkg::IYarvStack* stack,
                                                   SystemCLISpecificationPkg::ISystemCLI* console,
                                                   YarvImageLoaderSpecificationPkg::IYarvImageLoader* loader)
 {
@@ -649,7 +658,8 @@ int BatteryToolYarvDeviceManager::loadTMAFile(const std::string& path, int board
         return 1;
     }
     const std::string copy = path;
-    return itsIYarvImageLoader->loadTMAFile(copy, this, static_cast<uint8_t>(boardAddress), 0, 0) == 0 ? 0 : 1;
+    return itsIYarvImageLoader->loadTMAFile(copy, this, static_cast<uint8_t>(boardAddress), 0, 0) == 0 ? 0
+                                                                                                       : 1;
 }
 
 void BatteryToolYarvDeviceManager::loadTMAFileBusy()
@@ -725,7 +735,7 @@ int BatteryToolYarvDeviceManager::getSync(int boardAddress)
 // The boot, application, option and task requests: with a tool and its device
 // session the request's own status, else 1.
 #define BT_DEVICE_REQUEST(request)                                                                           \
-    ScopeOMProtected lock(managerGuard());                                                        \
+    ScopeOMProtected lock(managerGuard());                                                                   \
     lock.lock();                                                                                             \
     if (itsBatteryToolManagerYarvSession == nullptr)                                                         \
     {                                                                                                        \
@@ -939,11 +949,13 @@ void BatteryToolYarvDeviceManager::checkTighteningStatus(int statusRegister, boo
         const bool before = (mLastTighteningStatus & mask) != 0;
         if (now && (!before || force))
         {
-            itsIBatteryToolManagerCallBack->reportTighteningStatus(convertBTStatusRegister2TighteningStatus(mask), true);
+            itsIBatteryToolManagerCallBack->reportTighteningStatus(
+                convertBTStatusRegister2TighteningStatus(mask), true);
         }
         else if (!now && (before || force))
         {
-            itsIBatteryToolManagerCallBack->reportTighteningStatus(convertBTStatusRegister2TighteningStatus(mask), false);
+            itsIBatteryToolManagerCallBack->reportTighteningStatus(
+                convertBTStatusRegister2TighteningStatus(mask), false);
         }
     }
     mLastTighteningStatus = bits;
@@ -995,7 +1007,8 @@ void BatteryToolYarvDeviceManager::setBDisconnectingCallback(uint8_t flag)
     std::lock_guard<std::mutex> hold(mSessionGuard);
     if (itsBatteryToolManagerYarvSession == nullptr)
     {
-        BT_LOG(Loggable::ERROR, " itsBatteryToolManagerYarvSession is NULL (Disconnecting status will not be set)!");
+        BT_LOG(Loggable::ERROR,
+               " itsBatteryToolManagerYarvSession is NULL (Disconnecting status will not be set)!");
         return;
     }
     itsBatteryToolManagerYarvSession->setBDisconnecting(flag != 0);
@@ -1035,7 +1048,7 @@ void BatteryToolYarvDeviceManager::processScannedBarcode(const std::string& barc
 // Runs the session's operation under the manager lock, or logs that no tool is
 // connected and answers 1.
 #define BT_FORWARD(message, call)                                                                            \
-    ScopeOMProtected lock(managerGuard());                                                        \
+    ScopeOMProtected lock(managerGuard());                                                                   \
     lock.lock();                                                                                             \
     if (itsBatteryToolManagerYarvSession == nullptr)                                                         \
     {                                                                                                        \
@@ -1044,10 +1057,11 @@ void BatteryToolYarvDeviceManager::processScannedBarcode(const std::string& barc
     }                                                                                                        \
     return itsBatteryToolManagerYarvSession->call
 
-int BatteryToolYarvDeviceManager::readBank(uint32_t destination, uint32_t bank, uint32_t address, uint8_t size,
-                                           uint8_t* data)
+int BatteryToolYarvDeviceManager::readBank(uint32_t destination, uint32_t bank, uint32_t address,
+                                           uint8_t size, uint8_t* data)
 {
-    BT_FORWARD(noSession, readBank(static_cast<uint8_t>(destination), static_cast<uint8_t>(bank), address, size, data));
+    BT_FORWARD(noSession,
+               readBank(static_cast<uint8_t>(destination), static_cast<uint8_t>(bank), address, size, data));
 }
 
 int BatteryToolYarvDeviceManager::writeBank(uint32_t, uint32_t address, uint8_t length, const uint8_t* data)
@@ -1104,7 +1118,8 @@ int BatteryToolYarvDeviceManager::getModelVariant(uint32_t, uint32_t, uint32_t, 
     return 1;
 }
 
-int BatteryToolYarvDeviceManager::readAllDeviceParameters(int deviceType, std::string& parameters, bool useCached)
+int BatteryToolYarvDeviceManager::readAllDeviceParameters(int deviceType, std::string& parameters,
+                                                          bool useCached)
 {
     if (deviceType == TYPE_BATTERY_TOOL || deviceType == 0x8005)
     {
@@ -1114,7 +1129,8 @@ int BatteryToolYarvDeviceManager::readAllDeviceParameters(int deviceType, std::s
     return YarvDeviceManager::readAllDeviceParameters(deviceType, parameters, useCached);
 }
 
-int BatteryToolYarvDeviceManager::readDeviceParameter(int deviceType, const unsigned& parameterId, std::string& value)
+int BatteryToolYarvDeviceManager::readDeviceParameter(int deviceType, const unsigned& parameterId,
+                                                      std::string& value)
 {
     if (deviceType == TYPE_BATTERY_TOOL || deviceType == 0x8005)
     {
@@ -1160,7 +1176,8 @@ int BatteryToolYarvDeviceManager::flashTool(int led, double frequency, int dutyC
     return 0;
 }
 
-void BatteryToolYarvDeviceManager::setLed(uint32_t led, uint32_t first, uint32_t second, uint32_t third, double)
+void BatteryToolYarvDeviceManager::setLed(uint32_t led, uint32_t first, uint32_t second, uint32_t third,
+                                          double)
 {
     ScopeOMProtected lock(managerGuard());
     lock.lock();
@@ -1207,9 +1224,7 @@ std::vector<std::string> BatteryToolYarvDeviceManager::getLogList()
     return std::vector<std::string>(mLogList.begin(), mLogList.end());
 }
 
-void BatteryToolYarvDeviceManager::backFromBootCallback(IYarvSession*)
-{
-}
+void BatteryToolYarvDeviceManager::backFromBootCallback(IYarvSession*) {}
 
 } // namespace BatteryToolYarvDeviceManagerImplementationPkg
 
@@ -1260,12 +1275,31 @@ struct CounterSection
     size_t width;
 };
 
-const char* const counterLabels[25] = {
-    "no_byte_0", "buffer_full_or_corrupt", "corrupt", "checksum", "boot_packet", "boot_cmd_packet",
-    "boot_packet_unexpected", "gic_unexpected", "gic_source", "gic_destination", "gic_counter", "gic_message",
-    "gic_length", "gic_reply_size", "gic_read_overflow", "gic_tool_init_failure", "gic_no_session_matching",
-    "gic_status_subscription_failure", "gic_subscription_unknow", "read_error", "write_error", "checksum_error",
-    "reset_timer", "link_timeout", "subscription_stop"};
+const char* const counterLabels[25] = {"no_byte_0",
+                                       "buffer_full_or_corrupt",
+                                       "corrupt",
+                                       "checksum",
+                                       "boot_packet",
+                                       "boot_cmd_packet",
+                                       "boot_packet_unexpected",
+                                       "gic_unexpected",
+                                       "gic_source",
+                                       "gic_destination",
+                                       "gic_counter",
+                                       "gic_message",
+                                       "gic_length",
+                                       "gic_reply_size",
+                                       "gic_read_overflow",
+                                       "gic_tool_init_failure",
+                                       "gic_no_session_matching",
+                                       "gic_status_subscription_failure",
+                                       "gic_subscription_unknow",
+                                       "read_error",
+                                       "write_error",
+                                       "checksum_error",
+                                       "reset_timer",
+                                       "link_timeout",
+                                       "subscription_stop"};
 
 std::string labelLine(const std::string& label, size_t width, uint32_t value)
 {
@@ -1323,7 +1357,8 @@ std::string BatteryToolYarvDeviceManager::readComErr() const
         answer += section.title;
         for (int code = section.first; code <= section.last; ++code)
         {
-            answer += labelLine(counterLabels[code], section.width, mCommErrorCounters[static_cast<size_t>(code)]);
+            answer +=
+                labelLine(counterLabels[code], section.width, mCommErrorCounters[static_cast<size_t>(code)]);
         }
         answer += "\n";
     }
@@ -1371,7 +1406,8 @@ std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::str
             return "No tool connected";
         }
         OctetData data;
-        if (!itsBatteryToolManagerYarvSession->readAlpReference("ResultCount", data, 0, 0) || data.getSize() < 4)
+        if (!itsBatteryToolManagerYarvSession->readAlpReference("ResultCount", data, 0, 0) ||
+            data.getSize() < 4)
         {
             return "Read ResultCount returns error !";
         }
@@ -1384,7 +1420,8 @@ std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::str
     if (command == "log")
     {
         std::lock_guard<std::mutex> hold(mLogGuard);
-        std::string answer = "List of the last " + std::to_string(LOG_LIST_LIMIT) + " logs (oldest is the first)\n";
+        std::string answer =
+            "List of the last " + std::to_string(LOG_LIST_LIMIT) + " logs (oldest is the first)\n";
         for (const std::string& entry : mLogList)
         {
             answer += "   " + entry + "\n";
@@ -1496,8 +1533,9 @@ std::string BatteryToolYarvDeviceManager::help()
                                             "Exit maintenance at disconnection",
                                             "Disable sleep mode"};
     std::string text = "BatteryToolYarvDeviceManager commands:\n";
-    text += "statusAfterMotorTuning \t\t - Ref 19 & 22 : to get the status after a 'motor tuning' operation on "
-            "Battery Tools\n";
+    text +=
+        "statusAfterMotorTuning \t\t - Ref 19 & 22 : to get the status after a 'motor tuning' operation on "
+        "Battery Tools\n";
     text += usageLine("readTransducerTorque", "Ref ALP 36 : Torque");
     text += usageLine("dt", "display all tool parameters");
     text += usageLine("flushResult", "flush results ");

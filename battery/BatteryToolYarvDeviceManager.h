@@ -37,15 +37,17 @@ class BatteryToolManagerYarvSession;
 // Ending: shutdown ends the session and queues evTerminate to the manager; once its
 // thread has handled it the thread ends and deletes the manager. A manager whose
 // thread was never started is deleted by its owner.
-class BatteryToolYarvDeviceManager : public OMThread,
-                                     public OMReactive,
-                                     public YarvDeviceManagerImplementationPkg::YarvDeviceManager,
-                                     public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManager,
-                                     public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolYarvDeviceManagerLogger
+class BatteryToolYarvDeviceManager
+    : public OMThread,
+      public OMReactive,
+      public YarvDeviceManagerImplementationPkg::YarvDeviceManager,
+      public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManager,
+      public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolYarvDeviceManagerLogger
 {
 public:
     using IYarvSession = YarvStackSpecificationPkg::IYarvSession;
-    using IBatteryToolManagerCallBack = BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
+    using IBatteryToolManagerCallBack =
+        BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
 
     // Device types of a device session.
     static constexpr uint16_t TYPE_BATTERY_TOOL = 0x8001;
@@ -182,7 +184,10 @@ public:
 
     // ---- Attributes and relations ----
     BatteryToolManagerYarvSession* getItsBatteryToolManagerYarvSession();
-    IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const { return itsIBatteryToolManagerCallBack; }
+    IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const
+    {
+        return itsIBatteryToolManagerCallBack;
+    }
     uint32_t getMuiSessionNb() const { return muiSessionNb; }
     int getMDeviceIdConnectionNotAllowed() const { return mDeviceIdConnectionNotAllowed; }
     std::string getSXmlBTFolder() const { return sXmlBTFolder; }
@@ -218,7 +223,8 @@ protected:
     virtual int readAPIVersion(std::string& version, std::string& versionByte);
     virtual int readStaticOrDynamicToolParameters(std::string& parameters);
     // Loads the parameter text of a new tool; false when it does not load.
-    virtual bool readNewToolIdentity(const std::string& parameters, std::string& serialNumber, std::string& model);
+    virtual bool readNewToolIdentity(const std::string& parameters, std::string& serialNumber,
+                                     std::string& model);
 
 private:
     std::string readComErr() const;

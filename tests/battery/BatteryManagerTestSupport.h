@@ -17,10 +17,10 @@
 namespace batmgrtest
 {
 
-using yarvtest::Monitor;
 using BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession;
 using BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolYarvDeviceManager;
 using YarvStackSpecificationPkg::IYarvSession;
+using yarvtest::Monitor;
 
 // The tool API's side of the reports: every report kept, in order.
 class RecordingCallback : public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack
@@ -60,7 +60,8 @@ public:
     void reservedReport(uint32_t) override {}
     void reportScannedBarcode(std::string, uint8_t) override {}
     void reportShuntCalibration(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override {}
-    void reportTMAStatus(const Enum_TMAStatus& status, uint32_t progress, const Enum_TMALoadError& error) override
+    void reportTMAStatus(const Enum_TMAStatus& status, uint32_t progress,
+                         const Enum_TMALoadError& error) override
     {
         monitor.update([&] { tma.push_back({status, progress, error}); });
     }
@@ -79,7 +80,8 @@ public:
     {
         monitor.update([&] { tightening.emplace_back(status, set); });
     }
-    void reportUsrInfo(int& code, int first, int second, int third, const std::string& text, int last) override
+    void reportUsrInfo(int& code, int first, int second, int third, const std::string& text,
+                       int last) override
     {
         monitor.update([&] { usrInfos.push_back({code, first, second, third, text, last}); });
     }
@@ -119,7 +121,10 @@ public:
 class RecordingImageLoader : public YarvImageLoaderSpecificationPkg::IYarvImageLoader
 {
 public:
-    void addYarvSession(IYarvSession* session) override { calls.push_back("add"), sessions.push_back(session); }
+    void addYarvSession(IYarvSession* session) override
+    {
+        calls.push_back("add"), sessions.push_back(session);
+    }
     void removeAllYarvSessions() override { calls.push_back("clear"), sessions.clear(); }
     IYarvSession* getActiveYarvSession() override { return nullptr; }
     int loadTMAFile(const std::string& path, YarvImageLoaderSpecificationPkg::IYarvImageLoaderCallback*,
@@ -292,8 +297,8 @@ protected:
     BatteryToolManagerYarvSession* createToolSession(IYarvSession* session) override
     {
         ++sessionsMade;
-        auto* made = new ScriptedToolSession(getItsIEventLog(), this, getItsIBatteryToolManagerCallBack(), session,
-                                             1300, getSXmlBTFolder(), 0);
+        auto* made = new ScriptedToolSession(getItsIEventLog(), this, getItsIBatteryToolManagerCallBack(),
+                                             session, 1300, getSXmlBTFolder(), 0);
         made->statusWord = nextStatusWord;
         return made;
     }
@@ -303,7 +308,8 @@ protected:
         parameters = "ConfigFile";
         return newToolSerial.empty() ? 1 : 0;
     }
-    bool readNewToolIdentity(const std::string& parameters, std::string& serialNumber, std::string& model) override
+    bool readNewToolIdentity(const std::string& parameters, std::string& serialNumber,
+                             std::string& model) override
     {
         if (!newToolLoads)
         {

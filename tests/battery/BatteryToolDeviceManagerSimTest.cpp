@@ -29,8 +29,7 @@ std::string memoryFile(const char* name)
 // manager as its device manager, over the simulator on a pseudo-terminal.
 struct ManagerOverSimulator
 {
-    ManagerOverSimulator(const char* name, uint8_t mode, uint16_t registeredType)
-        : memory(memoryFile(name))
+    ManagerOverSimulator(const char* name, uint8_t mode, uint16_t registeredType) : memory(memoryFile(name))
     {
         yarvtest::ensureRuntime();
         baseline = yarvtest::countThreads();
@@ -43,8 +42,9 @@ struct ManagerOverSimulator
         manager->setupRelations(&log, stack, nullptr, &loader);
         manager->setItsIBatteryToolManagerCallBack(&callback);
         stack->startStack();
-        dock.reset(new yarvtest::SimulatedDock(
-            OVIK_DOCK_SIM, {"--memory", memory, "--device-type", "8001", "--device-id", "4D2", "--log", memory + ".log"}));
+        dock.reset(
+            new yarvtest::SimulatedDock(OVIK_DOCK_SIM, {"--memory", memory, "--device-type", "8001",
+                                                        "--device-id", "4D2", "--log", memory + ".log"}));
         transport.reset(new yarvtest::PtyTransport(dock->path));
         transport->attach(stack->registerEthOverRs232Connection(transport.get(), mode, registeredType));
     }
@@ -66,8 +66,8 @@ struct ManagerOverSimulator
         stack->deleteAllConnection();
         const bool reported = callback.monitor.waitFor(
             [&] { return callback.deviceStates.size() > before && callback.deviceStates.back().first == 5; });
-        const bool layersEnded = log.waitFor("Disconnected session layer.") &&
-                                 log.waitFor("LinkLayerEth is in Terminate state.");
+        const bool layersEnded =
+            log.waitFor("Disconnected session layer.") && log.waitFor("LinkLayerEth is in Terminate state.");
         transport->detach();
         manager->setItsIBatteryToolManagerCallBack(nullptr);
         manager->shutdown(true);
@@ -114,7 +114,8 @@ TEST(BatteryToolDeviceManagerOverSimulator, ProductionModeConnectionCarriesTheTr
     ASSERT_TRUE(sim.callback.waitStates(1));
     EXPECT_EQ(sim.callback.states(), (std::vector<int>{1}));
     ASSERT_NE(sim.manager->getItsBatteryToolManagerYarvSession(), nullptr);
-    EXPECT_EQ(sim.manager->getItsBatteryToolManagerYarvSession()->getItsIYarvSession()->getDeviceType(), 0x8003);
+    EXPECT_EQ(sim.manager->getItsBatteryToolManagerYarvSession()->getItsIYarvSession()->getDeviceType(),
+              0x8003);
     EXPECT_EQ(sim.loader.calls, (std::vector<std::string>{"add"}));
 
     EXPECT_EQ(sim.manager->getSync(2), 0);

@@ -108,7 +108,8 @@ TEST(BatteryToolDeviceManager, StartsWithItsAttributesAndEndsOnItsOwnThread)
     EXPECT_EQ(manager.getCLIName(), "BatteryToolYarvDeviceManager12");
     EXPECT_TRUE(manager.getBToolBadData());
     EXPECT_FALSE(manager.isToolParametersValid());
-    EXPECT_TRUE(yarvtest::waitUntil([&] { return manager.getReadyState() == BatteryToolYarvDeviceManager::STATE_READY; }));
+    EXPECT_TRUE(yarvtest::waitUntil(
+        [&] { return manager.getReadyState() == BatteryToolYarvDeviceManager::STATE_READY; }));
     EXPECT_EQ(manager.signalReady(0), 1);
     EXPECT_EQ(manager.startLiveResultSubscription(0), 1);
     // The supply state was reported once at set-up: the tool status cannot be
@@ -176,7 +177,8 @@ TEST(BatteryToolDeviceManager, TheDockConnectionGetsASessionEachTimeAndTheLastDi
     EXPECT_EQ(fixture.manager->getMuiSessionNb(), 0u);
     EXPECT_EQ(fixture.callback.stateCount(), 4u);
     EXPECT_TRUE(fixture.eventLog.contains(
-        "BatteryToolYarvDeviceManager: BatteryToolYarvDeviceManager::processDisconnect() All sessions are already "
+        "BatteryToolYarvDeviceManager: BatteryToolYarvDeviceManager::processDisconnect() All sessions are "
+        "already "
         "disconnected ! Enum_DEVICE_STATE_TOOL_DISCONNECT not reported"));
 }
 
@@ -289,8 +291,9 @@ TEST(BatteryToolDeviceManager, ReconnectToolAndForcedReconnection)
     EXPECT_NE(lines.find(" Error when loading ToolParameters from YarvSession"), std::string::npos);
     EXPECT_TRUE(fixture.manager->isToolParametersValid());
     fixture.callback.toolRunning = true;
-    EXPECT_NE(logOf([&] { fixture.manager->reconnectTool(); }).find(" Cannot reconnect tool during a tightening !"),
-              std::string::npos);
+    EXPECT_NE(
+        logOf([&] { fixture.manager->reconnectTool(); }).find(" Cannot reconnect tool during a tightening !"),
+        std::string::npos);
     fixture.callback.toolRunning = false;
 
     const auto before = std::chrono::steady_clock::now();
@@ -333,9 +336,9 @@ TEST(BatteryToolDeviceManager, BootAndTaskRequestsReachTheDeviceSessionAndAnswer
     tool.taskCheckAnswer = false;
     EXPECT_EQ(manager.checkTask(2, 1), 1);
     EXPECT_EQ(tool.requests,
-              (std::vector<std::string>{"prepareLoadImage 7", "completeLoad 10", "prepareLoadImage 2", "completeLoad 2",
-                                        "taskStart 5 2", "setBootOptions 3 2", "getSync 2", "getSync 10",
-                                        "taskCheck 1 2", "taskCheck 1 2"}));
+              (std::vector<std::string>{"prepareLoadImage 7", "completeLoad 10", "prepareLoadImage 2",
+                                        "completeLoad 2", "taskStart 5 2", "setBootOptions 3 2", "getSync 2",
+                                        "getSync 10", "taskCheck 1 2", "taskCheck 1 2"}));
     // Another board address goes to the generic manager, which does not know it.
     EXPECT_EQ(manager.getSync(3), 1);
     EXPECT_EQ(tool.requests.size(), 10u);
@@ -353,8 +356,8 @@ TEST(BatteryToolDeviceManager, FirmwareLoadIsQueuedForTheToolAndItsProgressRepor
     EXPECT_EQ(manager.loadTMAFile(std::string(), 2), 1);
     fixture.loader.selectAnswer = false;
     EXPECT_EQ(manager.loadTMAFile(std::string("tool.tma"), 10), 1);
-    EXPECT_EQ(fixture.loader.calls,
-              (std::vector<std::string>{"select 32769", "load tool.tma 2", "select 32769", "load  2", "select 32769"}));
+    EXPECT_EQ(fixture.loader.calls, (std::vector<std::string>{"select 32769", "load tool.tma 2",
+                                                              "select 32769", "load  2", "select 32769"}));
 
     manager.setICommSpeed(5);
     manager.loadTMAFileBusy();
@@ -394,7 +397,8 @@ TEST(BatteryToolDeviceManager, WithoutAToolEveryForwarderAnswersOneAndLogsTheMis
             EXPECT_EQ(manager.readToolStatus(), 1);
         });
     EXPECT_EQ(length, 9u);
-    EXPECT_NE(lines.find("|readBank| itsBatteryToolManagerYarvSession is NULL !"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("|readBank| itsBatteryToolManagerYarvSession is NULL !"), std::string::npos)
+        << lines;
     EXPECT_NE(lines.find("|updateTime| itsBatteryToolManagerYarvSession is NULL !"), std::string::npos);
     EXPECT_NE(lines.find("|getModelVariant| itsBatteryToolManagerYarvSession is NULL !"), std::string::npos);
     EXPECT_NE(lines.find("|readToolStatus|itsBatteryToolManagerYarvSession is NULL !"), std::string::npos);
@@ -525,8 +529,8 @@ TEST(BatteryToolDeviceManager, RunningStateAndToolStatusComeFromTheStatusWord)
     // Every bit is reported again from scratch, set or not.
     scripted->statusWord = 0x0400;
     EXPECT_EQ(manager.readToolStatus(), 0);
-    EXPECT_EQ(fixture.callback.tightening,
-              (std::vector<std::pair<int, bool>>{{2, true}, {5, false}, {6, false}, {7, false}, {22, false}}));
+    EXPECT_EQ(fixture.callback.tightening, (std::vector<std::pair<int, bool>>{
+                                               {2, true}, {5, false}, {6, false}, {7, false}, {22, false}}));
 
     scripted->statusAnswer = 1;
     running = true;
@@ -581,10 +585,13 @@ TEST(BatteryToolDeviceManager, CommunicationErrorsAreCountedAndLogged)
     EXPECT_EQ(manager.getCommErrorCounters()[3], 3u);
     const std::vector<std::string> entries = manager.getLogList();
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0].size(), std::string("[00:00:00] Communication Error detected, LinkLayer checksum").size());
+    EXPECT_EQ(entries[0].size(),
+              std::string("[00:00:00] Communication Error detected, LinkLayer checksum").size());
     EXPECT_EQ(entries[0].substr(11), "Communication Error detected, LinkLayer checksum");
     const std::string dump = manager.commandLine({"readComErr"});
-    EXPECT_NE(dump.find("----- LLP LinkLayer level -----\nno_byte_0                   = 0"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("----- LLP LinkLayer level -----\nno_byte_0                   = 0"),
+              std::string::npos)
+        << dump;
     EXPECT_NE(dump.find("\nchecksum                    = 3\n"), std::string::npos);
     EXPECT_NE(dump.find("\ngic_tool_init_failure             = 0"), std::string::npos);
     EXPECT_NE(dump.find("\nlastDisconnectionTime       = 0\n"), std::string::npos);
@@ -612,8 +619,11 @@ TEST(BatteryToolDeviceManager, ConsoleCommandsAnswerTheirTexts)
     ManagerFixture fixture;
     BatteryToolYarvDeviceManager& manager = *fixture.manager;
     const std::string help = manager.help();
-    EXPECT_EQ(help.rfind("BatteryToolYarvDeviceManager commands:\nstatusAfterMotorTuning \t\t - Ref 19 & 22", 0), 0u);
-    EXPECT_NE(help.find("\ndt                              - display all tool parameters\n"), std::string::npos);
+    EXPECT_EQ(
+        help.rfind("BatteryToolYarvDeviceManager commands:\nstatusAfterMotorTuning \t\t - Ref 19 & 22", 0),
+        0u);
+    EXPECT_NE(help.find("\ndt                              - display all tool parameters\n"),
+              std::string::npos);
     EXPECT_NE(help.find("\t- [L]Disable sleep mode\n"), std::string::npos);
     EXPECT_EQ(manager.commandLine({}), "Missing command!\r\n\r\n" + help);
     EXPECT_EQ(manager.commandLine({"nothing"}), "Invalid command!\r\n\r\n" + help);
@@ -627,7 +637,8 @@ TEST(BatteryToolDeviceManager, ConsoleCommandsAnswerTheirTexts)
     FakeDeviceSession tool(0x8001);
     manager.deviceConnect(&tool);
     EXPECT_EQ(manager.commandLine({"testCrcCurve", "0"}), "test <crc curve error> disabled");
-    EXPECT_EQ(manager.commandLine({"testCrcResult", "2"}), "test <crc result error> enabled for next 2 results");
+    EXPECT_EQ(manager.commandLine({"testCrcResult", "2"}),
+              "test <crc result error> enabled for next 2 results");
     EXPECT_EQ(fixture.session()->getTestCrcResultErrorCount(), 2);
     EXPECT_EQ(manager.commandLine({"getCurrentGicLength"}), "Value of GIC length: 128\n");
     EXPECT_EQ(manager.commandLine({"maxReadSize", "64"}), "Set ALP reference max read size");
