@@ -16,6 +16,8 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace BatteryToolYarvDeviceManagerImplementationPkg
 {
@@ -364,13 +366,19 @@ void BatteryToolYarvDeviceManager::processDisconnect(IYarvSession* session)
 
 void BatteryToolYarvDeviceManager::resetToolError()
 {
-    if (ItsToolError != nullptr)
+    ToolError reported;
     {
-        ItsToolError->clear();
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        if (ItsToolError != nullptr)
+        {
+            ItsToolError->clear();
+            reported = *ItsToolError;
+        }
     }
+    // A copy: the status path may change the record while the report is read.
     if (itsIBatteryToolManagerCallBack != nullptr)
     {
-        itsIBatteryToolManagerCallBack->reportToolError(ItsToolError);
+        itsIBatteryToolManagerCallBack->reportToolError(&reported);
     }
 }
 
@@ -849,11 +857,10 @@ int BatteryToolYarvDeviceManager::readToolStatus()
         BT_LOG(Loggable::ERROR, "readDeviceStatus returns an error");
         return result;
     }
-    mLastTighteningStatus = 0;
+    // Everything is reported again from scratch.
+    forgetReportedStatus();
     checkTighteningStatus(status, true);
-    mLastToolStatus = 0;
     checkToolStatus(status, true);
-    mLastBatteryLevelStatus = -1;
     checkBatteryLevelStatus(status);
     return 0;
 }
@@ -932,46 +939,61 @@ int BatteryToolYarvDeviceManager::convertBTStatusRegister2TighteningStatus(int s
     }
 }
 
+// The status record and the remembered bits are shared by the device session's
+// thread and the manager's callers: they change under the short status guard, and
+// the reports go out after it is released.
 void BatteryToolYarvDeviceManager::checkTighteningStatus(int statusRegister, bool force)
 {
     if (itsIBatteryToolManagerCallBack == nullptr)
     {
         return;
     }
-    const int bits = statusRegister & mTighteningStatusMask;
-    if (bits == mLastTighteningStatus)
+    std::vector<std::pair<int, bool>> reports;
     {
-        return;
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        const int bits = statusRegister & mTighteningStatusMask;
+        if (bits == mLastTighteningStatus)
+        {
+            return;
+        }
+        for (int mask : mTighteningStatusMasks)
+        {
+            const bool now = (bits & mask) != 0;
+            const bool before = (mLastTighteningStatus & mask) != 0;
+            if (now && (!before || force))
+            {
+                reports.emplace_back(mask, true);
+            }
+            else if (!now && (before || force))
+            {
+                reports.emplace_back(mask, false);
+            }
+        }
+        mLastTighteningStatus = bits;
     }
-    for (int mask : mTighteningStatusMasks)
+    for (const auto& report : reports)
     {
-        const bool now = (bits & mask) != 0;
-        const bool before = (mLastTighteningStatus & mask) != 0;
-        if (now && (!before || force))
-        {
-            itsIBatteryToolManagerCallBack->reportTighteningStatus(
-                convertBTStatusRegister2TighteningStatus(mask), true);
-        }
-        else if (!now && (before || force))
-        {
-            itsIBatteryToolManagerCallBack->reportTighteningStatus(
-                convertBTStatusRegister2TighteningStatus(mask), false);
-        }
+        itsIBatteryToolManagerCallBack->reportTighteningStatus(
+            convertBTStatusRegister2TighteningStatus(report.first), report.second);
     }
-    mLastTighteningStatus = bits;
 }
 
 void BatteryToolYarvDeviceManager::checkToolStatus(int statusRegister, bool force)
 {
     const int bits = statusRegister & 0x381;
-    if (bits == mLastToolStatus && !force)
-    {
-        return;
-    }
-    TPMStatus& status = itsTPMStatus;
-    status.setBToolMainTriggerStart((statusRegister & 0x0001) != 0);
     const bool direction = (statusRegister & 0x0100) != 0;
-    status.setBToolDirectionTrigger(direction);
+    {
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        if (bits == mLastToolStatus && !force)
+        {
+            return;
+        }
+        itsTPMStatus.setBToolMainTriggerStart((statusRegister & 0x0001) != 0);
+        itsTPMStatus.setBToolDirectionTrigger(direction);
+        itsTPMStatus.setBToolFrontTriggerStart((statusRegister & 0x0200) != 0);
+        itsTPMStatus.getItsToolDefault().setBToolCommunicationError((statusRegister & 0x0080) != 0);
+        mLastToolStatus = bits;
+    }
     {
         std::lock_guard<std::mutex> hold(mSessionGuard);
         if (itsBatteryToolManagerYarvSession != nullptr)
@@ -979,26 +1001,35 @@ void BatteryToolYarvDeviceManager::checkToolStatus(int statusRegister, bool forc
             itsBatteryToolManagerYarvSession->setBToolDirectionTrigger(direction);
         }
     }
-    status.setBToolFrontTriggerStart((statusRegister & 0x0200) != 0);
-    status.getItsToolDefault().setBToolCommunicationError((statusRegister & 0x0080) != 0);
     reportSpindleStatus();
-    mLastToolStatus = bits;
 }
 
 void BatteryToolYarvDeviceManager::checkBatteryLevelStatus(int statusRegister)
 {
-    const int bits = statusRegister & 0x3000;
-    if (bits == mLastBatteryLevelStatus)
     {
-        return;
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        const int bits = statusRegister & 0x3000;
+        if (bits == mLastBatteryLevelStatus)
+        {
+            return;
+        }
+        const int band = ((bits & 0x1000) != 0 ? 1 : 0) + ((bits & 0x2000) != 0 ? 2 : 0);
+        const bool fell = mLastBatteryLevelStatus < bits;
+        static const uint32_t fallen[4] = {100, 75, 50, 25};
+        // Band 3 is entered only by falling.
+        static const uint32_t risen[4] = {75, 50, 25, 25};
+        itsTPMStatus.setUiBatteryLevel(fell ? fallen[band] : risen[band]);
+        mLastBatteryLevelStatus = bits;
     }
-    const int band = ((bits & 0x1000) != 0 ? 1 : 0) + ((bits & 0x2000) != 0 ? 2 : 0);
-    const bool fell = mLastBatteryLevelStatus < bits;
-    static const uint32_t fallen[4] = {100, 75, 50, 25};
-    static const uint32_t risen[4] = {75, 50, 25, 25};
-    itsTPMStatus.setUiBatteryLevel(fell ? fallen[band] : risen[band]);
     reportSpindleStatus();
-    mLastBatteryLevelStatus = bits;
+}
+
+void BatteryToolYarvDeviceManager::forgetReportedStatus()
+{
+    std::lock_guard<std::mutex> hold(mStatusGuard);
+    mLastTighteningStatus = 0;
+    mLastToolStatus = 0;
+    mLastBatteryLevelStatus = -1;
 }
 
 void BatteryToolYarvDeviceManager::setBDisconnectingCallback(uint8_t flag)
@@ -1017,7 +1048,12 @@ void BatteryToolYarvDeviceManager::setBDisconnectingCallback(uint8_t flag)
 void BatteryToolYarvDeviceManager::reportSpindleStatus()
 {
     RhpBinary binary;
-    if (!itsTPMStatus.serialize(binary, 0, std::string(), std::string()))
+    bool serialized = false;
+    {
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        serialized = itsTPMStatus.serialize(binary, 0, std::string(), std::string());
+    }
+    if (!serialized)
     {
         BT_LOG(Loggable::ERROR, " store error");
         return;
@@ -1030,7 +1066,10 @@ void BatteryToolYarvDeviceManager::reportSpindleStatus()
 
 void BatteryToolYarvDeviceManager::processSupplyStatus(bool flag)
 {
-    itsTPMStatus.setB24VStatus(flag);
+    {
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        itsTPMStatus.setB24VStatus(flag);
+    }
     reportSpindleStatus();
 }
 

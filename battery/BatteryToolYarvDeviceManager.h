@@ -201,9 +201,21 @@ public:
     void setTighteningStatusMasks(const std::vector<int>& masks) { mTighteningStatusMasks = masks; }
     int getTighteningStatusMask() const { return mTighteningStatusMask; }
     void setTighteningStatusMask(int mask) { mTighteningStatusMask = mask; }
-    int getLastTighteningStatus() const { return mLastTighteningStatus; }
-    int getLastToolStatus() const { return mLastToolStatus; }
-    int getLastBatteryLevelStatus() const { return mLastBatteryLevelStatus; }
+    int getLastTighteningStatus()
+    {
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        return mLastTighteningStatus;
+    }
+    int getLastToolStatus()
+    {
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        return mLastToolStatus;
+    }
+    int getLastBatteryLevelStatus()
+    {
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        return mLastBatteryLevelStatus;
+    }
     bool getBMaintenanceMode() const { return bMaintenanceMode; }
     void setBMaintenanceMode(bool b) { bMaintenanceMode = b; }
     bool getBLegacyMode() const { return bLegacyMode; }
@@ -243,6 +255,7 @@ private:
     // (evTerminate) or the runtime's terminate; directly when its thread never ran.
     void endToolSession(BatteryToolManagerYarvSession* session, bool viaStatechart);
     void resetToolError();
+    void forgetReportedStatus();
 
     BatteryToolManagerYarvSession* itsBatteryToolManagerYarvSession = nullptr;
     // Whether the session's thread runs: a session whose thread never started is
@@ -251,6 +264,8 @@ private:
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
     // Guards the session relation for the paths that run without the manager lock.
     mutable std::mutex mSessionGuard;
+    // Guards the tool status record and the bits the status checks last reported.
+    std::mutex mStatusGuard;
 
     uint32_t muiSessionNb = 0;
     int mDeviceIdConnectionNotAllowed = 0;
@@ -276,8 +291,9 @@ private:
     // Counted on the reporting threads without a lock.
     std::array<std::atomic<uint32_t>, COMM_ERROR_KINDS> mCommErrorCounters{};
 
-    int rootState = STATE_NONE;
-    int readyState = STATE_NONE;
+    // Read by other threads to see where the statechart is.
+    std::atomic<int> rootState{STATE_NONE};
+    std::atomic<int> readyState{STATE_NONE};
 };
 
 } // namespace BatteryToolYarvDeviceManagerImplementationPkg

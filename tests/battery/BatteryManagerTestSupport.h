@@ -118,38 +118,49 @@ public:
 };
 
 // The firmware loader as the manager sees it: what it is told, and a scripted answer.
+// The stack's threads tell it of connections: the record is guarded.
 class RecordingImageLoader : public YarvImageLoaderSpecificationPkg::IYarvImageLoader
 {
 public:
-    void addYarvSession(IYarvSession* session) override
-    {
-        calls.push_back("add"), sessions.push_back(session);
-    }
-    void removeAllYarvSessions() override { calls.push_back("clear"), sessions.clear(); }
+    void addYarvSession(IYarvSession*) override { record("add"); }
+    void removeAllYarvSessions() override { record("clear"); }
     IYarvSession* getActiveYarvSession() override { return nullptr; }
     int loadTMAFile(const std::string& path, YarvImageLoaderSpecificationPkg::IYarvImageLoaderCallback*,
                     uint8_t deviceAddress, uint8_t, uint8_t) override
     {
-        calls.push_back("load " + path + " " + std::to_string(deviceAddress));
+        record("load " + path + " " + std::to_string(deviceAddress));
         return path.empty() ? -1 : 0;
     }
-    void removeYarvSession(IYarvSession* session) override
-    {
-        calls.push_back("remove");
-        sessions.erase(std::remove(sessions.begin(), sessions.end(), session), sessions.end());
-    }
+    void removeYarvSession(IYarvSession*) override { record("remove"); }
     bool selectActiveYarvSession(uint16_t deviceType) override
     {
-        calls.push_back("select " + std::to_string(deviceType));
+        record("select " + std::to_string(deviceType));
         return selectAnswer;
     }
     void setup(IEventLog*, SystemCLISpecificationPkg::ISystemCLI*) override {}
     void terminate() override {}
     bool start() override { return true; }
 
-    std::vector<std::string> calls;
-    std::vector<IYarvSession*> sessions;
-    bool selectAnswer = true;
+    std::vector<std::string> calls()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return record_;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        record_.clear();
+    }
+    std::atomic<bool> selectAnswer{true};
+
+private:
+    void record(const std::string& call)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        record_.push_back(call);
+    }
+    std::mutex mutex;
+    std::vector<std::string> record_;
 };
 
 // A device session whose answers the test sets and whose requests it counts. Every

@@ -75,6 +75,9 @@ struct ManagerOverSimulator
         delete stack;
         stack = nullptr;
         ended = reported && layersEnded && yarvtest::waitThreadsBackTo(baseline);
+        // The ended threads wrote their last lines under these locks.
+        std::lock_guard<std::mutex> logWritten(log.monitor.mutex);
+        std::lock_guard<std::mutex> reportsWritten(callback.monitor.mutex);
         return ended;
     }
     // The configuration memory, 2048 bytes in reads of 128 bytes.
@@ -116,7 +119,9 @@ TEST(BatteryToolDeviceManagerOverSimulator, ProductionModeConnectionCarriesTheTr
     ASSERT_NE(sim.manager->getItsBatteryToolManagerYarvSession(), nullptr);
     EXPECT_EQ(sim.manager->getItsBatteryToolManagerYarvSession()->getItsIYarvSession()->getDeviceType(),
               0x8003);
-    EXPECT_EQ(sim.loader.calls, (std::vector<std::string>{"add"}));
+    // The image loader hears of the connection after the report.
+    EXPECT_TRUE(yarvtest::waitUntil([&] { return !sim.loader.calls().empty(); }));
+    EXPECT_EQ(sim.loader.calls(), (std::vector<std::string>{"add"}));
 
     EXPECT_EQ(sim.manager->getSync(2), 0);
     std::vector<uint8_t> before;
@@ -141,7 +146,7 @@ TEST(BatteryToolDeviceManagerOverSimulator, ProductionModeConnectionCarriesTheTr
 
     EXPECT_TRUE(sim.end());
     EXPECT_EQ(sim.callback.states(), (std::vector<int>{1, 5}));
-    EXPECT_EQ(sim.loader.calls, (std::vector<std::string>{"add", "remove"}));
+    EXPECT_EQ(sim.loader.calls(), (std::vector<std::string>{"add", "remove"}));
 }
 
 // Without production mode the stack searches the tool, which answers as a battery
@@ -155,7 +160,8 @@ TEST(BatteryToolDeviceManagerOverSimulator, SearchedBatteryToolGetsItsSessionAnd
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->getItsIYarvSession()->getDeviceType(), 0x8001);
     EXPECT_EQ(sim.manager->getMuiSessionNb(), 1u);
-    EXPECT_EQ(sim.loader.calls, (std::vector<std::string>{"clear", "add"}));
+    EXPECT_TRUE(yarvtest::waitUntil([&] { return sim.loader.calls().size() >= 2; }));
+    EXPECT_EQ(sim.loader.calls(), (std::vector<std::string>{"clear", "add"}));
 
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(sim.readConfiguration(bytes));

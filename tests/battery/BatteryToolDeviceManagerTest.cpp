@@ -37,6 +37,10 @@ struct ManagerFixture
             manager->shutdown(true);
             manager = nullptr;
             ended = yarvtest::waitThreadsBackTo(baseline);
+            // The ended threads wrote their last lines under these locks: taking them
+            // orders those writes before the records are read or destroyed.
+            std::lock_guard<std::mutex> logWritten(eventLog.monitor.mutex);
+            std::lock_guard<std::mutex> reportsWritten(callback.monitor.mutex);
         }
         return ended;
     }
@@ -161,7 +165,7 @@ TEST(BatteryToolDeviceManager, TheDockConnectionGetsASessionEachTimeAndTheLastDi
     EXPECT_EQ(fixture.manager->getMuiSessionNb(), 2u);
     EXPECT_EQ(fixture.callback.states(), (std::vector<int>{1, 1}));
     // The dock's connection is added to the image loader without clearing it.
-    EXPECT_EQ(fixture.loader.calls, (std::vector<std::string>{"add", "add"}));
+    EXPECT_EQ(fixture.loader.calls(), (std::vector<std::string>{"add", "add"}));
 
     fixture.manager->processDisconnect(&dock);
     EXPECT_NE(fixture.session(), nullptr);
@@ -170,7 +174,7 @@ TEST(BatteryToolDeviceManager, TheDockConnectionGetsASessionEachTimeAndTheLastDi
     EXPECT_EQ(fixture.manager->getMuiSessionNb(), 0u);
     EXPECT_EQ(fixture.callback.states(), (std::vector<int>{1, 1, 5, 5}));
     EXPECT_EQ(fixture.callback.toolErrors, (std::vector<bool>{false}));
-    EXPECT_EQ(fixture.loader.calls.back(), "remove");
+    EXPECT_EQ(fixture.loader.calls().back(), "remove");
 
     // Nothing is counted any more: one event-log line, no report.
     fixture.manager->processDisconnect(&dock);
@@ -206,7 +210,7 @@ TEST(BatteryToolDeviceManager, ABatteryToolReplacesTheImageLoaderSessionsAndIsCo
     fixture.manager->deviceConnect(&tool);
     ASSERT_NE(fixture.session(), nullptr);
     EXPECT_EQ(fixture.session()->getTestCrcCurveErrorCount(), 3);
-    EXPECT_EQ(fixture.loader.calls, (std::vector<std::string>{"clear", "add"}));
+    EXPECT_EQ(fixture.loader.calls(), (std::vector<std::string>{"clear", "add"}));
     EXPECT_EQ(fixture.callback.states(), (std::vector<int>{1}));
 }
 
@@ -351,13 +355,13 @@ TEST(BatteryToolDeviceManager, FirmwareLoadIsQueuedForTheToolAndItsProgressRepor
     EXPECT_EQ(manager.loadTMAFile(std::string("tool.tma"), 2), 1);
     FakeDeviceSession tool(0x8001);
     manager.deviceConnect(&tool);
-    fixture.loader.calls.clear();
+    fixture.loader.clear();
     EXPECT_EQ(manager.loadTMAFile(std::string("tool.tma"), 2), 0);
     EXPECT_EQ(manager.loadTMAFile(std::string(), 2), 1);
     fixture.loader.selectAnswer = false;
     EXPECT_EQ(manager.loadTMAFile(std::string("tool.tma"), 10), 1);
-    EXPECT_EQ(fixture.loader.calls, (std::vector<std::string>{"select 32769", "load tool.tma 2",
-                                                              "select 32769", "load  2", "select 32769"}));
+    EXPECT_EQ(fixture.loader.calls(), (std::vector<std::string>{"select 32769", "load tool.tma 2",
+                                                                "select 32769", "load  2", "select 32769"}));
 
     manager.setICommSpeed(5);
     manager.loadTMAFileBusy();
