@@ -243,6 +243,8 @@ TEST_F(LoaderFixture, RemovingTheSessionDuringALoadStopsItAndWaitsForItsRequest)
     const std::string path = file(lines);
     std::thread remover;
     std::atomic<size_t> callsAtRemoval{0};
+    std::atomic<bool> removed{false};
+    std::atomic<bool> returnedDuringTheRequest{false};
     std::atomic<bool> once{false};
     session.onCall = [&](const std::string& line)
     {
@@ -253,15 +255,20 @@ TEST_F(LoaderFixture, RemovingTheSessionDuringALoadStopsItAndWaitsForItsRequest)
                 {
                     loader->removeYarvSession(&session);
                     callsAtRemoval = session.calls().size();
+                    removed = true;
                 });
+            // The removal is under way while this request runs: it must not return yet.
+            EXPECT_TRUE(waitUntil([&] { return loader->isLoadSessionRemoved(); }));
+            returnedDuringTheRequest = removed.load();
         }
     };
     EXPECT_EQ(load(path), "failure");
     remover.join();
     session.onCall = nullptr;
-    // Nothing reached the session once its removal had returned.
+    EXPECT_FALSE(returnedDuringTheRequest);
+    // The load stopped at its next record; nothing reached the session after the removal.
     EXPECT_EQ(session.calls().size(), callsAtRemoval.load());
-    EXPECT_LT(session.count("writeBank"), 50);
+    EXPECT_EQ(session.count("writeBank"), 1);
     EXPECT_EQ(loader->getActiveYarvSession(), nullptr);
     EXPECT_FALSE(loader->selectActiveYarvSession(session.getDeviceType()));
 }

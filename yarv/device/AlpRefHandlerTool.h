@@ -6,6 +6,7 @@
 #include "OMThread.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -81,6 +82,21 @@ private:
         std::shared_ptr<Verification> current;
         std::string checkedReference;
         bool ended = false;
+        // Callers inside an operation; the handler is not deleted before they are out.
+        int callers = 0;
+        std::condition_variable callersLeft;
+    };
+    // Counts one caller inside an operation.
+    class Call
+    {
+    public:
+        explicit Call(const std::shared_ptr<Shared>& shared);
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+        ~Call();
+
+    private:
+        std::shared_ptr<Shared> shared;
     };
 
     // The checksum step after a transfer of the given status.

@@ -252,6 +252,12 @@ bool YarvImageLoader::selectActiveYarvSession(uint16_t deviceType)
     return found;
 }
 
+bool YarvImageLoader::isLoadSessionRemoved()
+{
+    std::lock_guard<std::mutex> lock(mSessionMutex);
+    return mLoadSessionRemoved;
+}
+
 IYarvSession* YarvImageLoader::getActiveYarvSession()
 {
     std::lock_guard<std::mutex> lock(mSessionMutex);

@@ -74,6 +74,8 @@ public:
     std::shared_ptr<EndSignal> getEndSignal() const { return mEndSignal; }
     YarvImageLoaderSystemCLI* getConsole() const { return mConsole; }
     int getState() const { return mState.load(); }
+    // Whether the session of the load under way has been removed.
+    bool isLoadSessionRemoved();
 
     // The two readings of a file; public for the console and the tests.
     int executeLoadTMAFile(const std::string& path, YarvImageLoaderSpecificationPkg::IYarvImageLoaderCallback* callback,
