@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 // A session log line: "[TU:<n>]BatteryToolManagerYarvSession" as source, the
 // operation as function name, built only when the threshold lets the level through.
@@ -36,20 +37,45 @@ std::string& markerFolder()
     return folder;
 }
 
-const char* const kHostOrderReferences[] = {
-    "DeviceStatus",       "ToolMaxTorque",      "ToolMinTorque",
-    "Releases",           "OffsetCMT",          "PulsesPerRevolution",
-    "TemperatureLimits",  "Standby delay",      "ToolNominalTorque",
-    "ToolMaxSpeed",       "Tool Max Acceleration", "OffsetReference",
-    "SpanReference",      "MotorType",          "HWVersion",
-    "MotorTune",          "ConsumedLifeTime",   "TorqueAmplification",
-    "Torque Filter frequency", "StartOffThreshold", "LastShuntCalibration",
-    "ToolMutex",          "ResultCount",        "SupervisorStatus",
-    "SupervisorExtendedStatus", "StartAcknowledge", "TorqueTransducerConfig",
-    "AccessoriesConfiguration", "HTR_Driver.Get()", "Debug",
-    "HTR_Driver.Set()",   "LEDpattern",         "BatchAction",
-    "ApplicationVersion", "FlashTool",          "BootSW",
-    "EEPROMRevision",     "ToolbusConfiguration", "PulsePrevailingThreshold"};
+const char* const kHostOrderReferences[] = {"DeviceStatus",
+                                            "ToolMaxTorque",
+                                            "ToolMinTorque",
+                                            "Releases",
+                                            "OffsetCMT",
+                                            "PulsesPerRevolution",
+                                            "TemperatureLimits",
+                                            "Standby delay",
+                                            "ToolNominalTorque",
+                                            "ToolMaxSpeed",
+                                            "Tool Max Acceleration",
+                                            "OffsetReference",
+                                            "SpanReference",
+                                            "MotorType",
+                                            "HWVersion",
+                                            "MotorTune",
+                                            "ConsumedLifeTime",
+                                            "TorqueAmplification",
+                                            "Torque Filter frequency",
+                                            "StartOffThreshold",
+                                            "LastShuntCalibration",
+                                            "ToolMutex",
+                                            "ResultCount",
+                                            "SupervisorStatus",
+                                            "SupervisorExtendedStatus",
+                                            "StartAcknowledge",
+                                            "TorqueTransducerConfig",
+                                            "AccessoriesConfiguration",
+                                            "HTR_Driver.Get()",
+                                            "Debug",
+                                            "HTR_Driver.Set()",
+                                            "LEDpattern",
+                                            "BatchAction",
+                                            "ApplicationVersion",
+                                            "FlashTool",
+                                            "BootSW",
+                                            "EEPROMRevision",
+                                            "ToolbusConfiguration",
+                                            "PulsePrevailingThreshold"};
 
 const char* const kSpindleStateNames[] = {"Enum_SPINDLE_STATE_UNDEFINED",
                                           "Enum_SPINDLE_STATE_INIT",
@@ -102,12 +128,14 @@ const CheckFlagName kCheckFlagNames[] = {{0x1, "Enum_ERROR_WARNING_TORQUE"},
                                          {0x10000, "Enum_ERROR_CRITICAL_JUMP"}};
 
 // The checksum groups 1 to 10, each named by one of its references.
-const char* const kChecksumGroupReferences[] = {"ToolType",         "TorqueAmplification", "SerialNumber",
-                                                "MotorTune",        "MaintenanceDate",     "UpdateCS6",
-                                                "UserComment",      "ConsumedLifeTime",    "TighteningCounter",
-                                                "HMI Status"};
+const char* const kChecksumGroupReferences[] = {
+    "ToolType",  "TorqueAmplification", "SerialNumber",     "MotorTune",         "MaintenanceDate",
+    "UpdateCS6", "UserComment",         "ConsumedLifeTime", "TighteningCounter", "HMI Status"};
 
-const char* boolText(bool b) { return b ? "true" : "false"; }
+const char* boolText(bool b)
+{
+    return b ? "true" : "false";
+}
 
 // Two upper-case hexadecimal digits per byte of [first, first + count).
 std::string hexBytes(const OctetData& data, uint32_t first, uint32_t count)
@@ -122,8 +150,16 @@ std::string hexBytes(const OctetData& data, uint32_t first, uint32_t count)
     return text;
 }
 
-// An even byte count of at least 2 from a limit that may be odd, 0 or negative.
-uint32_t evenAtLeastTwo(long limit) { return limit < 2 ? 2u : static_cast<uint32_t>(limit) & ~1u; }
+// An even byte count of at least 2 from a limit that may be odd, 0 or negative, and
+// no larger than one transfer of the handler can carry.
+uint32_t evenAtLeastTwo(long limit)
+{
+    if (limit < 2)
+    {
+        return 2u;
+    }
+    return static_cast<uint32_t>(std::min<long>(limit, 0xFFFE)) & ~1u;
+}
 
 // Bytes packed into a value, high byte first for each 16-bit field.
 OctetData bigEndianWords(std::initializer_list<uint16_t> words)
@@ -227,7 +263,10 @@ BatteryToolManagerYarvSession::~BatteryToolManagerYarvSession()
     cancelTimeout(&waitingTimeout);
 }
 
-void BatteryToolManagerYarvSession::setMarkerFolder(const std::string& folder) { markerFolder() = folder; }
+void BatteryToolManagerYarvSession::setMarkerFolder(const std::string& folder)
+{
+    markerFolder() = folder;
+}
 
 void BatteryToolManagerYarvSession::initRelations()
 {
@@ -302,7 +341,10 @@ void BatteryToolManagerYarvSession::setToolNumber(int number)
 
 // ---- The object ----------------------------------------------------------------
 
-void BatteryToolManagerYarvSession::init() { ToolManagerYarvSession::init(); }
+void BatteryToolManagerYarvSession::init()
+{
+    ToolManagerYarvSession::init();
+}
 
 int BatteryToolManagerYarvSession::readAllParameters()
 {
@@ -552,8 +594,8 @@ uint32_t BatteryToolManagerYarvSession::maximumReadSize() const
     return evenAtLeastTwo(2 * gic - 8);
 }
 
-bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, OctetData& data, uint16_t offset,
-                                                     uint32_t size)
+bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, OctetData& data,
+                                                     uint16_t offset, uint32_t size)
 {
     AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
     if (handler == nullptr)
@@ -588,8 +630,8 @@ bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, Oc
     if (static_cast<uint32_t>(offset) + requested > referenceSize)
     {
         SESSION_LOG(Loggable::ERROR, "ERROR ! size/offset to read (" << requested << "/" << offset
-                                                                      << ") > size=" << referenceSize
-                                                                      << " for ref=" << name);
+                                                                     << ") > size=" << referenceSize
+                                                                     << " for ref=" << name);
         return false;
     }
 
@@ -630,7 +672,11 @@ bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, Oc
             SESSION_LOG(Loggable::ERROR, "ERROR ! failed to read ref=" << name << " status=" << status
                                                                        << " nbRetries=" << attempt);
             ++attempt;
-            BaseClassesPkg::sleep(0, RETRY_PAUSE_MS * 1000000);
+            // Three pauses at most: none after the last attempt or once the session goes.
+            if (attempt <= 3 && !bDisconnecting)
+            {
+                BaseClassesPkg::sleep(0, RETRY_PAUSE_MS * 1000000);
+            }
         }
     }
     if (!read)
@@ -688,6 +734,26 @@ int BatteryToolManagerYarvSession::readDeviceStatus(uint16_t& status)
         return 0;
     }
     SESSION_LOG(Loggable::ERROR, "Error when reading ref DeviceStatus");
+    return 1;
+}
+
+int BatteryToolManagerYarvSession::readSupervisorExtendedStatus(int index, int& value)
+{
+    if (index < 0 || index > 42)
+    {
+        SESSION_LOG(Loggable::ERROR, "Param out of range when reading ref SupervisorExtendedStatus");
+        return 5;
+    }
+    OctetData data;
+    const uint32_t end = 2u * static_cast<uint32_t>(index) + 2u;
+    if (readAlpReference("SupervisorExtendedStatus", data, 0, 0) && data.getSize() >= 12 &&
+        data.getSize() >= end)
+    {
+        const uint8_t* bytes = data.getData() + 2 * index;
+        value = static_cast<int>(static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)));
+        return 0;
+    }
+    SESSION_LOG(Loggable::ERROR, "Error when reading ref SupervisorExtendedStatus");
     return 1;
 }
 
@@ -821,15 +887,16 @@ uint8_t BatteryToolManagerYarvSession::writeAlpReference(const std::string& name
     }
     if (length > value.getSize())
     {
-        SESSION_LOG(Loggable::ERROR, "ERROR ! size/offset to write (" << length << "/" << offset << ") > size="
-                                                                       << value.getSize() << " for ref=" << name);
+        SESSION_LOG(Loggable::ERROR, "ERROR ! size/offset to write (" << length << "/" << offset
+                                                                      << ") > size=" << value.getSize()
+                                                                      << " for ref=" << name);
         return LOCAL_WRITE_FAILURE;
     }
     if (static_cast<uint32_t>(offset) + length > 2u * words)
     {
         SESSION_LOG(Loggable::ERROR, "ERROR ! size/offset to write (" << length << "/" << offset
-                                                                       << ") > size=" << 2u * words
-                                                                       << " for ref=" << name);
+                                                                      << ") > size=" << 2u * words
+                                                                      << " for ref=" << name);
         return LOCAL_WRITE_FAILURE;
     }
     convertAlpReferenceByteOrder(name, value, true);
@@ -865,8 +932,8 @@ uint8_t BatteryToolManagerYarvSession::writeAlpReference(const std::string& name
         }
         else
         {
-            status = handler->rawWriteReference(name, value, updateChecksum, static_cast<uint16_t>(offset / 2),
-                                                size);
+            status = handler->rawWriteReference(name, value, updateChecksum,
+                                                static_cast<uint16_t>(offset / 2), size);
         }
         if (status == 0 || (name == "Command" && status >= 0x80))
         {
@@ -874,9 +941,9 @@ uint8_t BatteryToolManagerYarvSession::writeAlpReference(const std::string& name
         }
         else
         {
-            SESSION_LOG(Loggable::ERROR, "ERROR ! failed to write ref=" << name << " status="
-                                                                        << static_cast<int>(status)
-                                                                        << " nbRetries=" << attempt);
+            SESSION_LOG(Loggable::ERROR,
+                        "ERROR ! failed to write ref=" << name << " status=" << static_cast<int>(status)
+                                                       << " nbRetries=" << attempt);
             ++attempt;
             BaseClassesPkg::sleep(0, RETRY_PAUSE_MS * 1000000);
         }
@@ -939,6 +1006,303 @@ void BatteryToolManagerYarvSession::addLog(const std::string& text)
     {
         itsIBatteryToolYarvDeviceManagerLogger->addLog(text);
     }
+}
+
+// ---- Subscriptions -----------------------------------------------------------------
+
+int BatteryToolManagerYarvSession::selectToolEvents(bool /*withThird*/)
+{
+    // The selection is a frame of the tool's API version.
+    if (itsBatteryToolAPIAdapter == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "itsBatteryToolAPIAdapter is NULL");
+    }
+    return 1;
+}
+
+int BatteryToolManagerYarvSession::startSubscription(
+    YarvStackSpecificationPkg::IYarvSubscriptionCallback* subscriber)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "No YarvSession");
+        return 1;
+    }
+    if (session->subscribeToStatusReference() != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, " status subscription failure.");
+        return 1;
+    }
+    struct Step
+    {
+        uint8_t reference;
+        uint16_t period;
+        uint16_t words;
+        const char* failure;
+    };
+    const int api = getAPINumber();
+    std::vector<Step> steps = {{22, 10, 6, " supervisor subscription failure."},
+                               {82, 10, 1, " acknowledge subscription failure."},
+                               {83, 10, 1, " condition subscription failure."},
+                               {86, 10, 1, " command subscription failure."},
+                               {87, 10, 61, " locks subscription failure."}};
+    if (api >= 42)
+    {
+        steps.push_back(
+            {167, 10, static_cast<uint16_t>(api >= 46 ? 4 : 3), " tool event subscription failure."});
+    }
+    else
+    {
+        steps.push_back({158, 10, static_cast<uint16_t>(api >= 33 ? 4 : 2), " count subscription failure."});
+    }
+    steps.push_back({161, 10, 9, " AP subscription failure."});
+    steps.push_back({162, 10, 14, " PSet subscription failure."});
+    steps.push_back({164, 100, 27, " UsrInfo subscription failure."});
+    if (api >= 35)
+    {
+        steps.push_back({180, 100, 122, " Barcode subscription failure."});
+    }
+    for (const Step& step : steps)
+    {
+        if (step.reference == 167)
+        {
+            // Its result is not looked at: the events go on being counted either way.
+            selectToolEvents(api >= 46);
+        }
+        if (session->subscribe(subscriber, step.period, step.reference, 0, step.words) != 0)
+        {
+            SESSION_LOG(Loggable::ERROR, step.failure);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int BatteryToolManagerYarvSession::stopSubscription()
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "No YarvSession");
+        return 1;
+    }
+    struct Step
+    {
+        uint8_t reference;
+        bool condition;
+        const char* failure;
+    };
+    const int api = getAPINumber();
+    const Step steps[] = {{20, true, " status subscription failure."},
+                          {22, true, " supervisor subscription failure."},
+                          {82, true, " acknowledge subscription failure."},
+                          {83, true, " condition subscription failure."},
+                          {86, true, " command subscription failure."},
+                          {87, true, " locks subscription failure."},
+                          {167, api != 1, " Tool event subscription failure."},
+                          {158, true, " count subscription failure."},
+                          {161, true, " AP subscription failure."},
+                          {162, true, " PSet subscription failure."},
+                          {164, true, " subscription failure."},
+                          {180, api >= 35, " subscription failure."}};
+    for (const Step& step : steps)
+    {
+        if (step.condition && session->unsubscribe(step.reference) != 0)
+        {
+            SESSION_LOG(Loggable::ERROR, step.failure);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int BatteryToolManagerYarvSession::startLiveResultSubscription(
+    YarvStackSpecificationPkg::IYarvSubscriptionCallback* subscriber)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "No YarvSession");
+        return 1;
+    }
+    // Whether the tool's API offers the live result is the adapter's to say.
+    if (itsBatteryToolAPIAdapter == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "itsBatteryToolAPIAdapter is NULL");
+        return 1;
+    }
+    (void)subscriber;
+    return 12;
+}
+
+int BatteryToolManagerYarvSession::stopLiveResultSubscription()
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "No YarvSession");
+        return 1;
+    }
+    if (itsBatteryToolAPIAdapter == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "itsBatteryToolAPIAdapter is NULL");
+        return 1;
+    }
+    return 12;
+}
+
+void BatteryToolManagerYarvSession::subscriptionCallback(uint8_t reference, uint16_t* words, uint16_t count)
+{
+    if (count != 0 && words != nullptr && !BaseClassesPkg::isBigEndian())
+    {
+        BaseClassesPkg::swapWords(count, words);
+    }
+    switch (reference)
+    {
+    case 22:
+        getSupervisorStatus(words, count);
+        break;
+    case 82:
+        getStartAcknowledge(words, count);
+        break;
+    case 83:
+        getStartCondition(words, count);
+        break;
+    case 87:
+        getToolLock(words, count);
+        break;
+    case 158:
+        getResultCount(words, count);
+        break;
+    case 161:
+        getSelectAP(words, count);
+        break;
+    case 162:
+        getSelectPSet(words, count);
+        break;
+    case 164:
+        getUsrInfo(words, count);
+        break;
+    case 166:
+        getLiveResult(words, count);
+        break;
+    case 167:
+        getToolEventCounters(words, count);
+        break;
+    case 180:
+        getReceivedIdentifier(words, count);
+        break;
+    default:
+        SESSION_LOG(Loggable::ERROR, "Unknown reference=" << static_cast<int>(reference));
+        break;
+    }
+}
+
+bool BatteryToolManagerYarvSession::canExtract(const char* function, const char* noCallback)
+{
+    if (itsIBatteryToolManagerCallBack == nullptr)
+    {
+        KVR7_LOG_AT(*this, Loggable::ERROR, logSource(), function, noCallback);
+        return false;
+    }
+    // Every frame handler decodes through the adapter of the tool's API version.
+    if (itsBatteryToolAPIAdapter == nullptr)
+    {
+        KVR7_LOG_AT(*this, Loggable::ERROR, logSource(), function, "itsBatteryToolAPIAdapter is NULL");
+        return false;
+    }
+    return true;
+}
+
+void BatteryToolManagerYarvSession::getSupervisorStatus(const uint16_t* words, uint16_t count)
+{
+    if (itsIBatteryToolManagerCallBack == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "getItsIBatteryToolManagerCallBack() returned NULL");
+        return;
+    }
+    if (count != 6 || words == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "Unexpected size=" << count);
+        return;
+    }
+    addLog("Callback supervisor status");
+    // The report of the 12 bytes is not in the tool API's callback yet.
+}
+
+void BatteryToolManagerYarvSession::getStartAcknowledge(const uint16_t* words, uint16_t count)
+{
+    if (itsIBatteryToolManagerCallBack == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "getItsIBatteryToolManagerCallBack() returned NULL");
+        return;
+    }
+    if (count != 1 || words == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "Unexpected size=" << count);
+        return;
+    }
+    const uint16_t value = static_cast<uint16_t>((words[0] >> 8) | (words[0] << 8));
+    addLog("Callback start acknowledge value=" + std::to_string(value));
+}
+
+void BatteryToolManagerYarvSession::getStartCondition(const uint16_t* words, uint16_t count)
+{
+    if (itsIBatteryToolManagerCallBack == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "getItsIBatteryToolManagerCallBack() returned NULL");
+        return;
+    }
+    if (count != 1 || words == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "Unexpected size=" << count);
+        return;
+    }
+    const unsigned eData = words[0] >> 8;
+    const unsigned eSource = words[0] & 0xFF;
+    addLog("Callback start condition eData=" + std::to_string(eData) +
+           ", eSource=" + std::to_string(eSource));
+}
+
+void BatteryToolManagerYarvSession::getToolLock(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "getItsIBatteryToolManagerCallBack() returned NULL");
+}
+
+void BatteryToolManagerYarvSession::getResultCount(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "itsIBatteryToolManagerCallBack is NULL");
+}
+
+void BatteryToolManagerYarvSession::getSelectAP(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "getItsIBatteryToolManagerCallBack() returned NULL");
+}
+
+void BatteryToolManagerYarvSession::getSelectPSet(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "getItsIBatteryToolManagerCallBack() returned NULL");
+}
+
+void BatteryToolManagerYarvSession::getUsrInfo(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "getItsIBatteryToolManagerCallBack() returned NULL");
+}
+
+void BatteryToolManagerYarvSession::getLiveResult(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "getItsIBatteryToolManagerCallBack() returned NULL");
+}
+
+void BatteryToolManagerYarvSession::getToolEventCounters(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "itsIBatteryToolManagerCallBack is NULL");
+}
+
+void BatteryToolManagerYarvSession::getReceivedIdentifier(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "getItsIBatteryToolManagerCallBack() returned NULL");
 }
 
 // ---- Reference table, checksum groups, clock ---------------------------------------
@@ -1029,7 +1393,10 @@ bool BatteryToolManagerYarvSession::startBehavior()
     return started;
 }
 
-void BatteryToolManagerYarvSession::shutdown(bool /*flag*/) { send(new evTerminate()); }
+void BatteryToolManagerYarvSession::shutdown(bool /*flag*/)
+{
+    send(new evTerminate());
+}
 
 void BatteryToolManagerYarvSession::setLed(uint32_t led, uint32_t mode, uint32_t level, uint32_t time)
 {
@@ -1037,7 +1404,8 @@ void BatteryToolManagerYarvSession::setLed(uint32_t led, uint32_t mode, uint32_t
                                   static_cast<int32_t>(level), static_cast<int32_t>(time)));
 }
 
-void BatteryToolManagerYarvSession::flashTool(int led, double frequency, int onShare, int third, int intensity)
+void BatteryToolManagerYarvSession::flashTool(int led, double frequency, int onShare, int third,
+                                              int intensity)
 {
     send(evActivateLed::forFlashTool(led, frequency, onShare, third, intensity));
 }
@@ -1066,6 +1434,21 @@ void BatteryToolManagerYarvSession::enterWaiting()
 }
 
 int BatteryToolManagerYarvSession::dispatchToStatechart()
+{
+    OMProtected* const lock = itsManagerLock.load();
+    if (lock == nullptr)
+    {
+        return dispatchEvent();
+    }
+    lock->lock();
+    // The manager may have let the session go while this thread waited for its lock.
+    const bool stillHeld = itsManagerLock.load() == lock;
+    const int result = stillHeld ? dispatchEvent() : 0;
+    lock->unlock();
+    return stillHeld ? result : dispatchEvent();
+}
+
+int BatteryToolManagerYarvSession::dispatchEvent()
 {
     if (isTerminated() || rootState != STATE_ACTIVE)
     {
@@ -1118,16 +1501,24 @@ int BatteryToolManagerYarvSession::dispatchToStatechart()
 
 void BatteryToolManagerYarvSession::checkResultProduction()
 {
-    const bool produced = hasAResultBeenProduced() == 1;
+    static const char* const signature = "void "
+                                         "BatteryToolYarvDeviceManagerImplementationPkg::"
+                                         "BatteryToolManagerYarvSession::checkResultProduction()";
+    std::printf("%s\n", signature);
     if (!bTriggerPressed)
     {
+        std::printf("%scheck result production\n", signature);
+        hasAResultBeenProduced();
         return;
     }
-    if (produced)
+    if (hasAResultBeenProduced() == 1)
     {
         send(new msgStopWaitingForAResult());
         return;
     }
+    std::printf("%shasAResultBeenProduced returns 0\n", signature);
+    std::printf("%sremoteControlPressTrigger...\n", signature);
+    std::fflush(stdout);
     // Pressing the trigger again is a remote-control frame of the tool's API
     // version: without its adapter it cannot be built.
     SESSION_LOG(Loggable::ERROR, "itsBatteryToolAPIAdapter is NULL");
@@ -1196,8 +1587,8 @@ void BatteryToolManagerYarvSession::process_setLed(uint32_t led, uint8_t mode, u
     const uint8_t status = handler->writeReference("LEDpattern", value, false);
     if (status != 0)
     {
-        SESSION_LOG(Loggable::ERROR, "error " << static_cast<int>(status) << " when writing LEDpattern for led "
-                                              << led);
+        SESSION_LOG(Loggable::ERROR,
+                    "error " << static_cast<int>(status) << " when writing LEDpattern for led " << led);
     }
 }
 
@@ -1212,7 +1603,8 @@ void BatteryToolManagerYarvSession::process_flashTool(uint32_t led, double frequ
     }
     if (!(frequency > 0))
     {
-        SESSION_LOG(Loggable::ERROR, " Cannot send request FlashTool: requested frequency is nagative or null ");
+        SESSION_LOG(Loggable::ERROR,
+                    " Cannot send request FlashTool: requested frequency is nagative or null ");
         return;
     }
     if (frequency >= 4)
@@ -1242,8 +1634,8 @@ void BatteryToolManagerYarvSession::process_flashTool(uint32_t led, double frequ
     {
         SESSION_LOG(Loggable::ERROR, " Unknown led " << led);
     }
-    uint16_t fields[5] = {static_cast<uint16_t>(onTime), static_cast<uint16_t>(offTime), third, intensityValue,
-                          mask};
+    uint16_t fields[5] = {static_cast<uint16_t>(onTime), static_cast<uint16_t>(offTime), third,
+                          intensityValue, mask};
     OctetData value(reinterpret_cast<const uint8_t*>(fields), withMask ? 10u : 8u);
     const uint8_t status = handler->writeReference("FlashTool", value, false);
     if (status != 0)

@@ -16,7 +16,8 @@ class MacStep;
 namespace YarvStackSpecificationPkg
 {
 class IYarvSession;
-}
+class IYarvSubscriptionCallback;
+} // namespace YarvStackSpecificationPkg
 
 namespace BatteryToolYarvDeviceManagerSpecificationPkg
 {
@@ -38,7 +39,8 @@ class BatteryToolManagerYarvSession : public OMThread,
 {
 public:
     using IYarvSession = YarvStackSpecificationPkg::IYarvSession;
-    using IBatteryToolManagerCallBack = BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
+    using IBatteryToolManagerCallBack =
+        BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
     using IBatteryToolYarvDeviceManagerLogger =
         BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolYarvDeviceManagerLogger;
 
@@ -128,6 +130,11 @@ public:
     virtual int readBank(uint8_t destination, uint8_t bank, uint32_t address, uint8_t size, uint8_t* data);
     virtual int readCommInfo(uint8_t destination, uint32_t index, uint8_t* data);
     virtual int readDeviceStatus(uint16_t& status);
+    // Word index (0 to 42) of "SupervisorExtendedStatus", low byte first; 0 read, 1
+    // failure, 5 index out of range.
+    virtual int readSupervisorExtendedStatus(int index, int& value);
+    // The battery level in percent: word 22 of "SupervisorExtendedStatus".
+    int getBatteryLevel(int& level) { return readSupervisorExtendedStatus(22, level); }
     int getCurrentGicLength(uint32_t& length);
     int getMaxGicLength(uint32_t& length);
     void getTimeoutValues(uint32_t& first, uint32_t& second, uint32_t& third);
@@ -164,12 +171,45 @@ public:
     virtual void process_setLed(uint32_t led, uint8_t mode, uint8_t level, int time);
     virtual void process_flashTool(uint32_t led, double frequency, uint32_t onShare, uint16_t third,
                                    uint16_t intensity);
+    // The device manager's lock, taken around every event the statechart handles, so
+    // that result polling and LED requests never meet a forwarded operation in the
+    // tool's references. Set by the manager right after construction (none by
+    // default) and cleared, under that lock, before the manager ends the session.
+    void setItsManagerLock(OMProtected* lock) { itsManagerLock.store(lock); }
+    OMProtected* getItsManagerLock() const { return itsManagerLock.load(); }
     int getRootState() const { return rootState; }
     int getActiveState() const { return activeState; }
     // Runtime hooks of the statechart.
     void enterDefaultState() override;
     int dispatchToStatechart() override;
     bool timeoutDeleted(IOxfTimeout* timeout) override;
+
+    // ---- Subscriptions ----
+    // Subscribes the tool's pushed references for the subscriber; 0 all subscribed, 1 at
+    // the first refusal (the earlier ones stay subscribed).
+    int startSubscription(YarvStackSpecificationPkg::IYarvSubscriptionCallback* subscriber);
+    // Ends them; 0 all ended, 1 at the first refusal.
+    int stopSubscription();
+    // The live result (reference 166): 0 done, 1 failure, 12 not offered by the tool's API.
+    int startLiveResultSubscription(YarvStackSpecificationPkg::IYarvSubscriptionCallback* subscriber);
+    int stopLiveResultSubscription();
+    // Puts the delivered words in the tool's byte order (in place) and hands them to
+    // the handler of the reference.
+    virtual void subscriptionCallback(uint8_t reference, uint16_t* words, uint16_t count);
+    // The handlers of the pushed references.
+    void getSupervisorStatus(const uint16_t* words, uint16_t count);
+    virtual void getStartAcknowledge(const uint16_t* words, uint16_t count);
+    virtual void getStartCondition(const uint16_t* words, uint16_t count);
+    virtual void getToolLock(const uint16_t* words, uint16_t count);
+    virtual void getResultCount(const uint16_t* words, uint16_t count);
+    virtual void getSelectAP(const uint16_t* words, uint16_t count);
+    virtual void getSelectPSet(const uint16_t* words, uint16_t count);
+    virtual void getUsrInfo(const uint16_t* words, uint16_t count);
+    virtual void getLiveResult(const uint16_t* words, uint16_t count);
+    virtual void getToolEventCounters(const uint16_t* words, uint16_t count);
+    virtual void getReceivedIdentifier(const uint16_t* words, uint16_t count);
+    // The decimal API number of the tool's API version byte (0x42 is 42).
+    int getAPINumber() const { return (ucAPIVersion >> 4) * 10 + (ucAPIVersion & 0x0F); }
 
     // ---- Reference table, checksum groups, clock ----
     // Chooses "BatteryToolAlpRef_V<version>.xml" in the session's folder for the next init.
@@ -181,7 +221,10 @@ public:
 
     // ---- Relations ----
     BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter; }
-    IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const { return itsIBatteryToolManagerCallBack; }
+    IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const
+    {
+        return itsIBatteryToolManagerCallBack;
+    }
     void setItsIBatteryToolManagerCallBack(IBatteryToolManagerCallBack* callback)
     {
         itsIBatteryToolManagerCallBack = callback;
@@ -277,6 +320,7 @@ private:
     void initRelations();
     void initStatechart();
     void enterWaiting();
+    int dispatchEvent();
     // One result-polling step while a result is awaited.
     void checkResultProduction();
     // 1 when the tool produced a new result since the last check.
@@ -287,9 +331,10 @@ private:
     uint32_t maximumReadSize() const;
     // The largest byte count of one write chunk, even and at least 2.
     uint32_t writeChunkLimit() const;
-    uint8_t writeReferenceOnce(const std::string& name, const OctetData& value, bool updateChecksum,
-                               uint16_t wordOffset, uint32_t length, bool chunked, uint32_t chunkLimit,
-                               uint32_t& written);
+    // The callback and the adapter that a frame handler needs; false (logged) when one is missing.
+    bool canExtract(const char* function, const char* noCallback);
+    // Selects the tool events to be pushed; a frame of the tool's API version.
+    int selectToolEvents(bool withThird);
 
     BatteryToolAPIAdapter* itsBatteryToolAPIAdapter = nullptr;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
@@ -342,6 +387,7 @@ private:
     std::atomic<int> rootState{STATE_NONE};
     std::atomic<int> activeState{STATE_NONE};
     OMTimeout* waitingTimeout = nullptr;
+    std::atomic<OMProtected*> itsManagerLock{nullptr};
 };
 
 } // namespace BatteryToolYarvDeviceManagerImplementationPkg
