@@ -70,8 +70,12 @@ protected:
     // Looks a name up for a transfer; logs and answers null when there is no table or
     // the name is unknown. The two texts are the messages of those cases.
     AlpRef* lookUp(const std::string& name, const char* noTable, const char* unknown, uint32_t category) const;
-    // One message through the event log: "<source>: " + text, severity 0.
-    void logMessage(uint32_t category, const char* format, ...) const;
+    // Whether a Size in words is one a transfer can take (0 to 30000).
+    static bool sizeFits(int32_t words) { return words >= 0 && words <= MAX_WORDS; }
+    // One message through the event log: "<source>: " + text, severity 0. The text is
+    // passed as data, never as a format.
+    void logFrom(const char* source, uint32_t category, const char* format, ...) const;
+    int numberOfWord(const std::string& name, int32_t& count, bool printLine, const char* source);
     virtual const char* sourceName() const { return "AlpRefHandler"; }
 
     OMProtected guard;

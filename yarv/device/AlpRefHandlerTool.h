@@ -67,27 +67,34 @@ protected:
     const char* sourceName() const override { return "AlpRefHandlerTool"; }
 
 private:
-    // What a waiting updateChecksum shares with the statechart; outlives the handler
-    // when a shutdown wakes the waiter.
+    // What a waiting updateChecksum shares with the statechart; the waiter keeps it, so
+    // it outlives the handler when a shutdown wakes the waiter.
     struct Verification
     {
         ~Verification();
         OMOSSemaphore* checksumDone = nullptr;
         std::atomic<uint8_t> result{0};
     };
+    struct Shared
+    {
+        std::mutex mutex;
+        std::shared_ptr<Verification> current;
+        std::string checkedReference;
+        bool ended = false;
+    };
 
     // The checksum step after a transfer of the given status.
     uint8_t checksumStep(uint8_t status, const std::string& name, bool updateChecksum, const char* failure);
     uint8_t checkChecksum();
-    void finishVerification();
+    // Releases the waiter, if any, with the result.
+    void finishVerification(uint8_t result);
     void armCheck();
 
     std::atomic<uint8_t> checksumResult{0};
     int checkPeriod = 1000;
     int checkCount = 0;
-    std::string checkedReference;
-    std::mutex mVerificationMutex;
-    std::shared_ptr<Verification> mVerification;
+    std::shared_ptr<Shared> mShared = std::make_shared<Shared>();
+    bool mStarted = false;
     std::atomic<int> mState{STATE_NONE};
     OMTimeout* mCheckTimer = nullptr;
 };

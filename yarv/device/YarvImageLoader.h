@@ -91,8 +91,23 @@ private:
     void logNotice(uint32_t category, const char* format, ...);
     void vlogText(uint32_t category, uint32_t severity, const char* format, va_list args);
     void reportProgress();
-    // The session of the load under way; null once it was removed.
-    YarvStackSpecificationPkg::IYarvSession* loadSession();
+    // The load's use of its session: while one exists, a removal of that session waits.
+    class SessionUse
+    {
+    public:
+        explicit SessionUse(YarvImageLoader& loader);
+        SessionUse(const SessionUse&) = delete;
+        SessionUse& operator=(const SessionUse&) = delete;
+        ~SessionUse();
+        // The load's session; null when there is none or it was removed.
+        YarvStackSpecificationPkg::IYarvSession* get() const { return session; }
+
+    private:
+        YarvImageLoader& loader;
+        YarvStackSpecificationPkg::IYarvSession* session = nullptr;
+    };
+    // Marks the load's session removed and waits (bounded) until no use of it is left.
+    void forgetLoadSession(std::unique_lock<std::mutex>& lock);
     int writeRecord(YarvStackSpecificationPkg::IYarvSession* session, const SRecord& record, uint8_t bank,
                     uint8_t deviceAddress);
 
@@ -109,6 +124,8 @@ private:
     std::condition_variable mSessionReleased;
     YarvStackSpecificationPkg::IYarvSession* mLoadSession = nullptr;
     bool mLoadSessionRemoved = false;
+    int mSessionUses = 0;
+    bool mStarted = false;
     std::thread::id mLoaderThread;
     std::shared_ptr<EndSignal> mEndSignal = std::make_shared<EndSignal>();
 };
