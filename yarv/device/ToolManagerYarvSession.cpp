@@ -50,7 +50,7 @@ ToolManagerYarvSession::~ToolManagerYarvSession()
         itsIAlpRefHandlerTool->shutdown(true);
         itsIAlpRefHandlerTool = nullptr;
     }
-    if (GenericSingleton<ITimeMeasurementMgr>::getInstance() != nullptr)
+    if (GenericSingleton<ITimeMeasurementMgr>::GetInstance() != nullptr)
     {
         logEvent(EventLogCategory::DEVEL, EventLogSeverity::NOTICE,
                  "ToolManagerYarvSession::~ToolManagerYarvSession() ok");
