@@ -1,0 +1,1255 @@
+#include "BatteryToolManagerYarvSession.h"
+
+#include "BaseClassesPkg.h"
+#include "BatteryToolManagerEvents.h"
+#include "Directory.h"
+#include "IAlpRefService.h"
+#include "IBatteryToolManagerCallBack.h"
+#include "IBatteryToolYarvDeviceManagerLogger.h"
+#include "ITimeMeasurementMgr.h"
+#include "IYarvSession.h"
+#include "TimeValue.h"
+#include "ToolParameters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+// A session log line: "[TU:<n>]BatteryToolManagerYarvSession" as source, the
+// operation as function name, built only when the threshold lets the level through.
+#define SESSION_LOG(level, stream_expr) KVR7_LOG_AT(*this, level, logSource(), __func__, stream_expr)
+
+namespace BatteryToolYarvDeviceManagerImplementationPkg
+{
+
+namespace
+{
+
+const char* const kSourceName = "BatteryToolManagerYarvSession";
+
+// Where the markers that keep every corrupted-data dump are looked for.
+std::string& markerFolder()
+{
+    static std::string folder = "/var/tmp";
+    return folder;
+}
+
+const char* const kHostOrderReferences[] = {
+    "DeviceStatus",       "ToolMaxTorque",      "ToolMinTorque",
+    "Releases",           "OffsetCMT",          "PulsesPerRevolution",
+    "TemperatureLimits",  "Standby delay",      "ToolNominalTorque",
+    "ToolMaxSpeed",       "Tool Max Acceleration", "OffsetReference",
+    "SpanReference",      "MotorType",          "HWVersion",
+    "MotorTune",          "ConsumedLifeTime",   "TorqueAmplification",
+    "Torque Filter frequency", "StartOffThreshold", "LastShuntCalibration",
+    "ToolMutex",          "ResultCount",        "SupervisorStatus",
+    "SupervisorExtendedStatus", "StartAcknowledge", "TorqueTransducerConfig",
+    "AccessoriesConfiguration", "HTR_Driver.Get()", "Debug",
+    "HTR_Driver.Set()",   "LEDpattern",         "BatchAction",
+    "ApplicationVersion", "FlashTool",          "BootSW",
+    "EEPROMRevision",     "ToolbusConfiguration", "PulsePrevailingThreshold"};
+
+const char* const kSpindleStateNames[] = {"Enum_SPINDLE_STATE_UNDEFINED",
+                                          "Enum_SPINDLE_STATE_INIT",
+                                          "Enum_SPINDLE_STATE_RUNNING",
+                                          "Enum_SPINDLE_STATE_PRG_LOADED",
+                                          "Enum_SPINDLE_STATE_PRG_CORRUPTED",
+                                          "Enum_SPINDLE_STATE_READY",
+                                          "Enum_SPINDLE_STATE_TIGHT_PRG_START",
+                                          "Enum_SPINDLE_STATE_TIGHT_CYCLE_START_TORQUE_REACHED",
+                                          "Enum_SPINDLE_STATE_TIGHT_STEP_DONE",
+                                          "Enum_SPINDLE_STATE_TIGHT_PRG_DONE",
+                                          "Enum_SPINDLE_STATE_TIGHT_PRG_ABORT",
+                                          "Enum_SPINDLE_STATE_TIGHT_PRG_NO_RESULT",
+                                          "Enum_SPINDLE_STATE_TIGHT_PRG_END",
+                                          "Enum_SPINDLE_STATE_ITM_DEFAULT",
+                                          "Enum_SPINDLE_STATE_TPM_DEFAULT",
+                                          "Enum_SPINDLE_STATE_RUNREVERSE_START",
+                                          "Enum_SPINDLE_STATE_RUNREVERSE_DONE",
+                                          "Enum_SPINDLE_STATE_RUNREVERSE_ABORT",
+                                          "Enum_SPINDLE_STATE_RUNREVERSE_NO_RESULT",
+                                          "Enum_SPINDLE_STATE_TOOL_UNREADY",
+                                          "Enum_SPINDLE_STATE_TIGHT_CYCLE_OVERALL_TIME_REACHED",
+                                          "Enum_SPINDLE_STATE_REINDEX_START",
+                                          "Enum_SPINDLE_STATE_REINDEX_DONE",
+                                          "Enum_SPINDLE_STATE_REINDEX_ABORT",
+                                          "Enum_SPINDLE_STATE_REINDEX_NO_RESULT"};
+
+struct CheckFlagName
+{
+    uint32_t bit;
+    const char* name;
+};
+
+const CheckFlagName kCheckFlagNames[] = {{0x1, "Enum_ERROR_WARNING_TORQUE"},
+                                         {0x2, "Enum_ERROR_WARNING_ANGLE"},
+                                         {0x4, "Enum_ERROR_WARNING_SPEED"},
+                                         {0x8, "Enum_ERROR_WARNING_TIME"},
+                                         {0x10, "Enum_ERROR_WARNING_CURRENT"},
+                                         {0x20, "Enum_ERROR_CRITICAL"},
+                                         {0x40, "Enum_ERROR_CRITICAL_NO_ACTION"},
+                                         {0x80, "Enum_ERROR_CRITICAL_MAX_ACTION"},
+                                         {0x100, "Enum_ERROR_CRITICAL_TORQUE"},
+                                         {0x200, "Enum_ERROR_CRITICAL_ANGLE"},
+                                         {0x400, "Enum_ERROR_CRITICAL_CURRENT"},
+                                         {0x800, "Enum_ERROR_CRITICAL_SPEED"},
+                                         {0x1000, "Enum_ERROR_CRITICAL_TIME"},
+                                         {0x2000, "Enum_ERROR_CRITICAL_TOOL"},
+                                         {0x4000, "Enum_ERROR_CRITICAL_PARSING_ERROR"},
+                                         {0x8000, "Enum_ERROR_CRITICAL_ENDIANNESS"},
+                                         {0x10000, "Enum_ERROR_CRITICAL_JUMP"}};
+
+// The checksum groups 1 to 10, each named by one of its references.
+const char* const kChecksumGroupReferences[] = {"ToolType",         "TorqueAmplification", "SerialNumber",
+                                                "MotorTune",        "MaintenanceDate",     "UpdateCS6",
+                                                "UserComment",      "ConsumedLifeTime",    "TighteningCounter",
+                                                "HMI Status"};
+
+const char* boolText(bool b) { return b ? "true" : "false"; }
+
+// Two upper-case hexadecimal digits per byte of [first, first + count).
+std::string hexBytes(const OctetData& data, uint32_t first, uint32_t count)
+{
+    std::string text;
+    char digits[3];
+    for (uint32_t i = first; i < first + count && i < data.getSize(); ++i)
+    {
+        std::snprintf(digits, sizeof digits, "%02X", data.getData()[i]);
+        text += digits;
+    }
+    return text;
+}
+
+// An even byte count of at least 2 from a limit that may be odd, 0 or negative.
+uint32_t evenAtLeastTwo(long limit) { return limit < 2 ? 2u : static_cast<uint32_t>(limit) & ~1u; }
+
+// Bytes packed into a value, high byte first for each 16-bit field.
+OctetData bigEndianWords(std::initializer_list<uint16_t> words)
+{
+    OctetData value;
+    for (uint16_t word : words)
+    {
+        const uint8_t bytes[2] = {static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word & 0xFF)};
+        value.append(bytes, 2);
+    }
+    return value;
+}
+
+// On a little-endian host, exchanges the two bytes of each 16-bit word; a trailing
+// odd byte stays.
+void swapWordBytes(OctetData& data)
+{
+    if (BaseClassesPkg::isBigEndian())
+    {
+        return;
+    }
+    uint8_t* bytes = data.getData();
+    for (uint32_t i = 0; i + 1 < data.getSize(); i += 2)
+    {
+        const uint8_t first = bytes[i];
+        bytes[i] = bytes[i + 1];
+        bytes[i + 1] = first;
+    }
+}
+
+} // namespace
+
+BatteryToolManagerYarvSession::BatteryToolManagerYarvSession()
+    : OMThread(kSourceName), OMReactive(), ToolManagerYarvSession(nullptr, nullptr, 0)
+{
+    initRelations();
+    setThread(this, true);
+    initStatechart();
+    initAttributes();
+    setToolNumber(0);
+}
+
+BatteryToolManagerYarvSession::BatteryToolManagerYarvSession(IEventLog* eventLog,
+                                                             IBatteryToolYarvDeviceManagerLogger* logger,
+                                                             IBatteryToolManagerCallBack* callback,
+                                                             IYarvSession* session, int checksumPeriod,
+                                                             const std::string& xmlFolder, int /*reserved*/)
+    : OMThread(kSourceName), OMReactive(), ToolManagerYarvSession(eventLog, session, checksumPeriod)
+{
+    initRelations();
+    setThread(this, true);
+    initStatechart();
+    initAttributes();
+    setToolNumber(0);
+    if (callback != nullptr)
+    {
+        itsIBatteryToolManagerCallBack = callback;
+        mToolId = callback->getToolId();
+        setToolNumber(callback->getToolNumber());
+    }
+    else
+    {
+        SESSION_LOG(Loggable::ERROR, "pIBatteryToolManagerCallBack is NULL");
+    }
+    if (logger != nullptr)
+    {
+        itsIBatteryToolYarvDeviceManagerLogger = logger;
+    }
+    else
+    {
+        SESSION_LOG(Loggable::ERROR, "pIBatteryToolYarvDeviceManagerLogger is NULL");
+    }
+    addLog("constructor BatteryToolManagerYarvSession, this=" +
+           std::to_string(static_cast<long long>(reinterpret_cast<intptr_t>(this))));
+    sXmlBTFolder = xmlFolder;
+    iDomainNumber = 0;
+    if (session != nullptr)
+    {
+        iDomainNumber = static_cast<int>(session->getSessionId());
+    }
+    // No time-measurement manager is registered in this program; without one the
+    // session holds no measures and the operations skip them.
+    if (ITimeMeasurementMgr::GetInstance() == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "pITimeMeasurementMgr is NULL");
+    }
+}
+
+BatteryToolManagerYarvSession::~BatteryToolManagerYarvSession()
+{
+    addLog("destructor BatteryToolManagerYarvSession, this=" +
+           std::to_string(static_cast<long long>(reinterpret_cast<intptr_t>(this))));
+    // The adapter is made once the API version is known; nothing makes it yet, so
+    // the relation is always empty here.
+    itsBatteryToolAPIAdapter = nullptr;
+    if (ITimeMeasurementMgr::GetInstance() == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "pITimeMeasurementMgr is NULL !");
+    }
+    initRelations();
+    cancelTimeout(&waitingTimeout);
+}
+
+void BatteryToolManagerYarvSession::setMarkerFolder(const std::string& folder) { markerFolder() = folder; }
+
+void BatteryToolManagerYarvSession::initRelations()
+{
+    itsBatteryToolAPIAdapter = nullptr;
+    itsIBatteryToolManagerCallBack = nullptr;
+    itsIBatteryToolYarvDeviceManagerLogger = nullptr;
+    itsMacStepCurrent = nullptr;
+    bDisconnecting = false;
+    bParametersStale = true;
+    bTriggerPressed = false;
+    uiLastResultCount = 0;
+    sXmlBTFolder.clear();
+    bLiveResultMode = false;
+    bLiveResultReported = false;
+    bToolDirectionTrigger = false;
+}
+
+void BatteryToolManagerYarvSession::initAttributes()
+{
+    bAcceptedForActionOnNok = false;
+    bCheckToolVsPsetDone = false;
+    bCurveStarted = false;
+    bIsInvolved = false;
+    bPrgFinished = false;
+    bPrgReport = false;
+    bRehitAdded = false;
+    bRunning = false;
+    bQuickStopState = true;
+
+    iDeleteOlderResultDumps = 1;
+    iDeleteOlderCurveDumps = 1;
+    Directory markers(markerFolder());
+    markers.loadFiles();
+    if (markers.hasFile("store_all_corrupted_results"))
+    {
+        iDeleteOlderResultDumps = 0;
+    }
+    if (markers.hasFile("store_all_corrupted_curves"))
+    {
+        iDeleteOlderCurveDumps = 0;
+    }
+
+    bSendingPSet = false;
+    bPSetGenerated = false;
+    bToolConnected = false;
+    bTubeNut = false;
+    iCurrentStepIdent = 0;
+    iFirstStepIdent = 0;
+    iLastStepIdent = 0;
+    mToolId = 0;
+    mToolNumber = 0;
+    tCheckToolVsPset = Enum_ERROR_NO;
+    iPsetAnalysisResult = 3;
+    iCorruptedCurveCounter = 0;
+    testCrcCurveErrorCount = 0;
+    iCorruptedResultCounter = 0;
+    testCrcResultErrorCount = 0;
+    iMaxReadSize = DEFAULT_MAX_READ_SIZE;
+    iDumpStamp = static_cast<int>(TimeValue().getSeconds());
+    for (bool& status : bArraySpindleStatus)
+    {
+        status = false;
+    }
+    iDomainNumber = 0;
+}
+
+void BatteryToolManagerYarvSession::setToolNumber(int number)
+{
+    mToolNumber = number;
+    sLogSource = "[TU:" + std::to_string(number) + "]" + kSourceName;
+}
+
+// ---- The object ----------------------------------------------------------------
+
+void BatteryToolManagerYarvSession::init() { ToolManagerYarvSession::init(); }
+
+int BatteryToolManagerYarvSession::readAllParameters()
+{
+    SESSION_LOG(Loggable::ERROR, "tool parameters are not read by this session");
+    return 1;
+}
+
+int BatteryToolManagerYarvSession::readDeviceParameter(unsigned id, std::string& /*value*/)
+{
+    SESSION_LOG(Loggable::ERROR, "tool parameter " << id << " is not read by this session");
+    return 1;
+}
+
+int BatteryToolManagerYarvSession::writeAllDeviceParameters(const std::string& /*parameters*/)
+{
+    SESSION_LOG(Loggable::ERROR, "tool parameters are not written by this session");
+    return 1;
+}
+
+int BatteryToolManagerYarvSession::writeDeviceParameter(int id, const std::string& /*value*/)
+{
+    SESSION_LOG(Loggable::ERROR, "tool parameter " << id << " is not written by this session");
+    return 1;
+}
+
+uint32_t BatteryToolManagerYarvSession::getToolPartialCounter(unsigned int n)
+{
+    if (n > 2)
+    {
+        return 0;
+    }
+    MaintenanceAlarm* alarm = getItsToolParameters().getMaintenanceAlarm(n);
+    return alarm != nullptr ? alarm->getUiPartialCounter() : 0;
+}
+
+uint16_t BatteryToolManagerYarvSession::getToolTriggerConfiguration()
+{
+    const ToolTriggerConfiguration* trigger = getItsToolParameters().getItsToolTriggerConfiguration();
+    uint16_t mask = 0;
+    mask |= trigger->getIsToolEquippedOfAHandleTrigger() ? 0x1 : 0;
+    mask |= trigger->getIsToolEquippedOfAFrontTrigger() ? 0x2 : 0;
+    mask |= trigger->getIsToolEquippedOfAPushStart() ? 0x4 : 0;
+    mask |= trigger->getIsToolEquippedOfASafetyTriggerGuard() ? 0x8 : 0;
+    return mask;
+}
+
+std::string BatteryToolManagerYarvSession::getBCDDate(const OctetData& data, int index) const
+{
+    if (index < 0 || data.getSize() < static_cast<uint32_t>(4 * index + 4))
+    {
+        return std::string();
+    }
+    const uint8_t* bytes = data.getData() + 4 * index;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02X/%02X/%02X%02X", bytes[0], bytes[1], bytes[2], bytes[3]);
+    return text;
+}
+
+bool BatteryToolManagerYarvSession::getBArraySpindleStatus(int index) const
+{
+    return index >= 0 && index < SPINDLE_STATES && bArraySpindleStatus[index];
+}
+
+void BatteryToolManagerYarvSession::setBArraySpindleStatus(int index, bool b)
+{
+    if (index >= 0 && index < SPINDLE_STATES)
+    {
+        bArraySpindleStatus[index] = b;
+    }
+}
+
+std::string BatteryToolManagerYarvSession::dumpAttributes() const
+{
+    std::string text;
+    text += "    mToolId              =" + std::to_string(static_cast<uint32_t>(mToolId)) + "\n";
+    text += std::string("    bQuickStopState       =") + boolText(bQuickStopState) + "\n";
+    text += std::string("    bToolConnected        =") + boolText(bToolConnected) + "\n";
+    text += std::string("    bSendingPSet   \t\t=") + boolText(bSendingPSet) + "\n";
+    text += std::string("    bPSetGenerated  \t\t=") + boolText(bPSetGenerated) + "\n";
+    text += std::string("    bCheckToolVsPsetDone=") + boolText(bCheckToolVsPsetDone) + "\n";
+    if (tCheckToolVsPset == Enum_ERROR_NO)
+    {
+        text += "    tCheckToolVsPset    = Enum_ERROR_NO\n";
+    }
+    else
+    {
+        text += "    tCheckToolVsPset    = " + std::to_string(static_cast<int32_t>(tCheckToolVsPset)) + " (";
+        for (const CheckFlagName& flag : kCheckFlagNames)
+        {
+            if ((tCheckToolVsPset & flag.bit) != 0)
+            {
+                text += std::string(flag.name) + ", ";
+            }
+        }
+        text += ")\n";
+    }
+    text += std::string("    bTubeNut                =") + boolText(bTubeNut) + "\n";
+    text += std::string("    bRehitAdded             =") + boolText(bRehitAdded) + "\n";
+    text += std::string("    bRunning                =") + boolText(bRunning) + "\n";
+    text += std::string("    bAcceptedForActionOnNok =") + boolText(bAcceptedForActionOnNok) + "\n";
+    text += std::string("    bIsInvolved             =") + boolText(bIsInvolved) + "\n";
+    text += std::string("    bCurveStarted           =") + boolText(bCurveStarted) + "\n";
+    text += std::string("    bPrgFinished            =") + boolText(bPrgFinished) + "\n";
+    text += std::string("    bPrgReport              =") + boolText(bPrgReport) + "\n";
+    text += "    List of status with true value in bArraySpindleStatus :\n";
+    bool any = false;
+    for (int i = 0; i < SPINDLE_STATES; ++i)
+    {
+        if (!bArraySpindleStatus[i])
+        {
+            continue;
+        }
+        any = true;
+        if (i < static_cast<int>(sizeof kSpindleStateNames / sizeof kSpindleStateNames[0]))
+        {
+            text += std::string("      ") + kSpindleStateNames[i] + "\n";
+        }
+        else
+        {
+            text += "      Enum value " + std::to_string(i) + "\n";
+        }
+    }
+    if (!any)
+    {
+        text += "      No true value found\n";
+    }
+    return text;
+}
+
+int BatteryToolManagerYarvSession::getToolVersionReport(std::string* report)
+{
+    if (report == nullptr)
+    {
+        return 1;
+    }
+    int result = 1;
+    std::string& out = *report;
+    OctetData data;
+
+    if (readAlpReference("ApplicationVersion", data, 0, 0))
+    {
+        if (data.getSize() > 11)
+        {
+            out += "\r\nTool Version :";
+            out += "\r\n - Version  : 0x" + hexBytes(data, 0, 2);
+            out += "\r\n - Revision : 0x" + hexBytes(data, 2, 2);
+            out += "\r\n - Build    : 0x" + hexBytes(data, 4, 2);
+            out += "\r\n - CRC of Appli : 0x" + hexBytes(data, 6, 2);
+            out += "\r\n - CRC of NAND (in-build) : 0x" + hexBytes(data, 8, 2);
+            out += "\r\n - CRC of NAND (in-flash) : 0x" + hexBytes(data, 10, 2);
+            out += "\r\n";
+            result = 0;
+        }
+    }
+    else
+    {
+        out += "\r\nCan't read Software Version !\r\n";
+    }
+
+    if (readAlpReference("EEPROMRevision", data, 0, 0))
+    {
+        if (data.getSize() == 2)
+        {
+            out += "\r\nEEPROM Version :\r\n - External : 0x" + hexBytes(data, 0, 2) + "\r\n";
+        }
+    }
+    else
+    {
+        out += "\r\nCan't read EEPROMRevision !\r\n";
+    }
+
+    if (readAlpReference("Releases", data, 0, 0))
+    {
+        if (data.getSize() > 1)
+        {
+            out += "\r\nRelease : 0x" + hexBytes(data, 0, 2) + "\r\n";
+        }
+    }
+    else
+    {
+        out += "\r\nCan't read Releases version !\r\n";
+    }
+
+    if (readAlpReference("SupervisorStatus", data, 0, 0))
+    {
+        if (data.getSize() > 3)
+        {
+            out += "\r\nTool Error :";
+            out += "\r\n - Word1 : 0x" + hexBytes(data, 0, 2);
+            out += "\r\n - Word2 : 0x" + hexBytes(data, 2, 2);
+            out += "\r\n";
+        }
+    }
+    else
+    {
+        out += "\r\nCan't read Tool Error ! !\r\n";
+    }
+
+    if (readAlpReference("ToolMutex", data, 0, 0))
+    {
+        if (data.getSize() > 1)
+        {
+            out += "\r\nTool Mutex :\r\n - Mutex : 0x" + hexBytes(data, 0, 2) + "\r\n";
+        }
+    }
+    else
+    {
+        out += "\r\nCan't read Tool Mutex !\r\n";
+    }
+
+    if (readAlpReference("ResultCount", data, 0, 0))
+    {
+        if (data.getSize() > 3)
+        {
+            out += "\r\nResult/Curve Counters :";
+            out += "\r\n - Result Count : " + hexBytes(data, 0, 2);
+            out += "\r\n - Curve Count : " + hexBytes(data, 2, 2);
+            out += "\r\n";
+        }
+    }
+    else
+    {
+        out += "\r\nCan't read Counters !\r\n";
+    }
+
+    // The selections are frames of the tool's API version: without its adapter
+    // they cannot be read.
+    if (itsBatteryToolAPIAdapter == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "itsBatteryToolAPIAdapter is NULL");
+    }
+    out += "\r\nCan't read the current Selected AP !\r\n";
+    out += "\r\nCan't read the current Selected PSet !\r\n";
+    return result;
+}
+
+// ---- Reads ---------------------------------------------------------------------
+
+uint32_t BatteryToolManagerYarvSession::maximumReadSize() const
+{
+    if (iMaxReadSize != 0)
+    {
+        return evenAtLeastTwo(iMaxReadSize);
+    }
+    IYarvSession* session = const_cast<BatteryToolManagerYarvSession*>(this)->getItsIYarvSession();
+    const long gic = session != nullptr ? session->getMaxGicLength() : 0;
+    return evenAtLeastTwo(2 * gic - 8);
+}
+
+bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, OctetData& data, uint16_t offset,
+                                                     uint32_t size)
+{
+    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
+    if (handler == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! getItsIAlpRefHandlerTool() returned NULL");
+        return false;
+    }
+    if (getItsIYarvSession() == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! getItsIYarvSession() returned NULL");
+        return false;
+    }
+    if ((offset & 1) != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! offset value must be even : " << offset);
+        return false;
+    }
+    if ((size & 1) != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! forced size value must be even : " << size);
+        return false;
+    }
+    const uint32_t maximum = maximumReadSize();
+    int32_t words = 0;
+    if (!handler->getNumberOfWord(name, words))
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! failed to getNumberOfWord for ref=" << name);
+        return false;
+    }
+    const uint32_t referenceSize = 2u * words;
+    const uint32_t requested = size != 0 ? size : referenceSize;
+    if (static_cast<uint32_t>(offset) + requested > referenceSize)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! size/offset to read (" << requested << "/" << offset
+                                                                      << ") > size=" << referenceSize
+                                                                      << " for ref=" << name);
+        return false;
+    }
+
+    bool read = false;
+    unsigned attempt = 0;
+    while (!read && attempt <= 3 && !bDisconnecting)
+    {
+        data.clear();
+        int status = 0;
+        if (requested <= maximum)
+        {
+            status = handler->rawReadReference(name, data, static_cast<uint16_t>(offset / 2), requested);
+        }
+        else
+        {
+            uint32_t wordOffset = offset / 2u;
+            uint32_t remaining = requested;
+            while (remaining > 0 && status == 0)
+            {
+                const uint32_t piece = remaining < maximum ? remaining : maximum;
+                OctetData pieceData;
+                status = handler->rawReadReference(name, pieceData, static_cast<uint16_t>(wordOffset), piece);
+                if (status == 0)
+                {
+                    data.append(pieceData.getData(), pieceData.getSize());
+                    wordOffset += piece / 2;
+                    remaining -= piece;
+                }
+            }
+        }
+        if (status == 0)
+        {
+            convertAlpReferenceByteOrder(name, data, false);
+            read = true;
+        }
+        else
+        {
+            SESSION_LOG(Loggable::ERROR, "ERROR ! failed to read ref=" << name << " status=" << status
+                                                                       << " nbRetries=" << attempt);
+            ++attempt;
+            BaseClassesPkg::sleep(0, RETRY_PAUSE_MS * 1000000);
+        }
+    }
+    if (!read)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! failed to read ref=" << name);
+        addLog("ERROR ! failed to read ref=" + name);
+    }
+    return read;
+}
+
+int BatteryToolManagerYarvSession::readBank(uint8_t destination, uint8_t bank, uint32_t address, uint8_t size,
+                                            uint8_t* data)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "getItsIYarvSession() returned NULL");
+        return 1;
+    }
+    if (session->selectBank(address, bank, destination) != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, "selectBank error");
+        return 1;
+    }
+    if (session->readBank(size, data, destination) != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, "readBank error");
+        return 1;
+    }
+    return 0;
+}
+
+int BatteryToolManagerYarvSession::readCommInfo(uint8_t destination, uint32_t index, uint8_t* data)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "getItsIYarvSession() returned NULL");
+        return 1;
+    }
+    if (session->getCommInfo(data, static_cast<uint8_t>(index), destination) != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, "getCommInfo error");
+        return 1;
+    }
+    return 0;
+}
+
+int BatteryToolManagerYarvSession::readDeviceStatus(uint16_t& status)
+{
+    OctetData data;
+    if (readAlpReference("DeviceStatus", data, 0, 0) && data.getSize() >= 2)
+    {
+        status = static_cast<uint16_t>(data.getData()[0] | (data.getData()[1] << 8));
+        return 0;
+    }
+    SESSION_LOG(Loggable::ERROR, "Error when reading ref DeviceStatus");
+    return 1;
+}
+
+int BatteryToolManagerYarvSession::getCurrentGicLength(uint32_t& length)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! getItsIYarvSession() returned NULL");
+        return 1;
+    }
+    length = session->getMaxGicLength();
+    return 0;
+}
+
+int BatteryToolManagerYarvSession::getMaxGicLength(uint32_t& length)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! getItsIYarvSession() returned NULL");
+        return 1;
+    }
+    // The device's maximum is asked of the device: a refused request is a failure,
+    // not a length.
+    uint16_t maximum = 0;
+    const uint8_t status = session->readMaxGicLength(maximum);
+    if (status != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, "readMaxGicLength error " << static_cast<int>(status));
+        return 1;
+    }
+    length = maximum;
+    return 0;
+}
+
+void BatteryToolManagerYarvSession::getTimeoutValues(uint32_t& first, uint32_t& second, uint32_t& third)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! getItsIYarvSession() returned NULL");
+        return;
+    }
+    session->getTimeoutValues(first, second, third);
+}
+
+// ---- Write primitives ------------------------------------------------------------
+
+bool BatteryToolManagerYarvSession::keepsHostByteOrder(const std::string& name)
+{
+    for (const char* reference : kHostOrderReferences)
+    {
+        if (name == reference)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BatteryToolManagerYarvSession::convertAlpReferenceByteOrder(const std::string& name, OctetData& data,
+                                                                 bool /*writing*/)
+{
+    if (!keepsHostByteOrder(name))
+    {
+        swapWordBytes(data);
+    }
+}
+
+uint32_t BatteryToolManagerYarvSession::writeChunkLimit() const
+{
+    IYarvSession* session = const_cast<BatteryToolManagerYarvSession*>(this)->getItsIYarvSession();
+    const long gic = session != nullptr ? session->getMaxGicLength() : 0;
+    return evenAtLeastTwo(2 * gic - 6);
+}
+
+uint8_t BatteryToolManagerYarvSession::writeAlpReference(const std::string& name, OctetData& value,
+                                                         bool updateChecksum, uint16_t offset, uint32_t size)
+{
+    bParametersStale = true;
+    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
+    if (handler == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! getItsIAlpRefHandlerTool() returned NULL");
+        return LOCAL_WRITE_FAILURE;
+    }
+    if (getItsIYarvSession() == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! getItsIYarvSession() returned NULL");
+        return LOCAL_WRITE_FAILURE;
+    }
+    if ((offset & 1) != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! offset value must be even : " << offset);
+        return LOCAL_WRITE_FAILURE;
+    }
+    // Nothing is written while the session goes, and the caller is told so.
+    if (bDisconnecting)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! disconnecting in progress, abort action");
+        return LOCAL_WRITE_FAILURE;
+    }
+    const uint32_t chunkLimit = writeChunkLimit();
+    int32_t words = 0;
+    if (!handler->getNumberOfWord(name, words))
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! failed to getNumberOfWord for ref=" << name);
+        return LOCAL_WRITE_FAILURE;
+    }
+    uint32_t length = size != 0 ? size : value.getSize();
+    if ((value.getSize() & 1) != 0)
+    {
+        const uint8_t zero = 0;
+        value.append(&zero, 1);
+        if (size == 0)
+        {
+            length = value.getSize();
+        }
+        else
+        {
+            ++size;
+            length = size;
+        }
+    }
+    else if ((length & 1) != 0 && length < value.getSize())
+    {
+        // An odd size inside an even value: the words are written whole.
+        ++length;
+        size = length;
+    }
+    if (length > value.getSize())
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! size/offset to write (" << length << "/" << offset << ") > size="
+                                                                       << value.getSize() << " for ref=" << name);
+        return LOCAL_WRITE_FAILURE;
+    }
+    if (static_cast<uint32_t>(offset) + length > 2u * words)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! size/offset to write (" << length << "/" << offset
+                                                                       << ") > size=" << 2u * words
+                                                                       << " for ref=" << name);
+        return LOCAL_WRITE_FAILURE;
+    }
+    convertAlpReferenceByteOrder(name, value, true);
+
+    const bool chunked = length > chunkLimit;
+    uint32_t remaining = length;
+    uint32_t wordOffset = offset / 2u;
+    uint8_t status = LOCAL_WRITE_FAILURE;
+    bool attempted = false;
+    unsigned attempt = 0;
+    bool done = false;
+    while (!done && attempt <= 3 && !bDisconnecting)
+    {
+        attempted = true;
+        if (chunked)
+        {
+            status = 0;
+            while (remaining > 0 && status == 0)
+            {
+                const uint32_t chunk = remaining < chunkLimit ? remaining : chunkLimit;
+                OctetData piece(value.getData() + (length - remaining), chunk);
+                // The group's checksum is made once, after the last chunk, so that a
+                // failed chunk never leaves a half-written reference with a valid checksum.
+                const bool last = chunk == remaining;
+                status = handler->rawWriteReference(name, piece, updateChecksum && last,
+                                                    static_cast<uint16_t>(wordOffset), chunk);
+                if (status == 0)
+                {
+                    remaining -= chunk;
+                    wordOffset += chunk / 2;
+                }
+            }
+        }
+        else
+        {
+            status = handler->rawWriteReference(name, value, updateChecksum, static_cast<uint16_t>(offset / 2),
+                                                size);
+        }
+        if (status == 0 || (name == "Command" && status >= 0x80))
+        {
+            done = true;
+        }
+        else
+        {
+            SESSION_LOG(Loggable::ERROR, "ERROR ! failed to write ref=" << name << " status="
+                                                                        << static_cast<int>(status)
+                                                                        << " nbRetries=" << attempt);
+            ++attempt;
+            BaseClassesPkg::sleep(0, RETRY_PAUSE_MS * 1000000);
+        }
+    }
+    if (!attempted)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! disconnecting in progress, abort action");
+    }
+    return status;
+}
+
+int BatteryToolManagerYarvSession::writeBank(uint32_t address, uint8_t length, const uint8_t* data)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "getItsIYarvSession() returned NULL");
+        return 1;
+    }
+    if (session->selectBank(address, 1, 0) != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, "writeBank : selectBank error");
+        return 1;
+    }
+    if (session->writeBank(length, data, 0) != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, "writeBank error");
+        return 1;
+    }
+    return 0;
+}
+
+uint8_t BatteryToolManagerYarvSession::sendCommand(uint16_t code)
+{
+    OctetData value = bigEndianWords({code});
+    return writeAlpReference("Command", value, false, 0, 0);
+}
+
+uint8_t BatteryToolManagerYarvSession::sendCommand(uint16_t code, uint16_t parameter)
+{
+    OctetData value = bigEndianWords({code, parameter});
+    return writeAlpReference("Command", value, false, 0, 0);
+}
+
+uint8_t BatteryToolManagerYarvSession::sendAccessStoredData(uint16_t kind, uint16_t index)
+{
+    OctetData value = bigEndianWords({kind, index});
+    return writeAlpReference("AccessStoredData", value, false, 0, 4);
+}
+
+uint8_t BatteryToolManagerYarvSession::sendDeleteStoredData(uint8_t kind, uint8_t value, uint16_t index)
+{
+    OctetData bytes = bigEndianWords({static_cast<uint16_t>((kind << 8) | value), index});
+    return writeAlpReference("DeleteStoredData", bytes, false, 0, 0);
+}
+
+void BatteryToolManagerYarvSession::addLog(const std::string& text)
+{
+    if (itsIBatteryToolYarvDeviceManagerLogger != nullptr)
+    {
+        itsIBatteryToolYarvDeviceManagerLogger->addLog(text);
+    }
+}
+
+// ---- Reference table, checksum groups, clock ---------------------------------------
+
+void BatteryToolManagerYarvSession::updateAlpRefXMLFile(int apiVersion)
+{
+    const std::string file = sXmlBTFolder + "BatteryToolAlpRef_V" + std::to_string(apiVersion) + ".xml";
+    setAlpRefXmlFile(file);
+    SESSION_LOG(Loggable::WARNING, "XMLFile=" << file);
+}
+
+int BatteryToolManagerYarvSession::updateChecksum()
+{
+    int result = 0;
+    for (const char* reference : kChecksumGroupReferences)
+    {
+        AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
+        if (handler != nullptr && handler->updateChecksum(reference) != 1)
+        {
+            SESSION_LOG(Loggable::ERROR, " Error when updating CS !");
+            result = 1;
+        }
+    }
+    return result;
+}
+
+int BatteryToolManagerYarvSession::updateTime()
+{
+    addLog("Update BT time");
+    OctetData get = bigEndianWords({0});
+    if (writeAlpReference("HTR_Driver.Get()", get, false, 0, 0) != 0)
+    {
+        return 1;
+    }
+    OctetData clock;
+    if (!readAlpReference("HTR_Driver.M41T60", clock, 0, 0) || clock.getSize() < 8)
+    {
+        return 1;
+    }
+    TimeValue toolTime;
+    toolTime.setFromBCD(clock.getData(), true);
+
+    // The PC's current time; every write must be accepted.
+    TimeValue now;
+    now.setToCurrentTime();
+    unsigned char* image = nullptr;
+    now.toBCD(image, true);
+    if (image == nullptr)
+    {
+        return 1;
+    }
+    OctetData registers(image, 8);
+    delete[] image;
+    if (writeAlpReference("HTR_Driver.M41T60", registers, false, 0, 0) != 0)
+    {
+        return 1;
+    }
+    OctetData set = bigEndianWords({0});
+    if (writeAlpReference("HTR_Driver.Set()", set, false, 0, 0) != 0)
+    {
+        return 1;
+    }
+    OctetData getAgain = bigEndianWords({0});
+    if (writeAlpReference("HTR_Driver.Get()", getAgain, false, 0, 0) != 0)
+    {
+        return 1;
+    }
+    OctetData readBack;
+    return readAlpReference("HTR_Driver.M41T60", readBack, 0, 0) && readBack.getSize() >= 8 ? 0 : 1;
+}
+
+// ---- Statechart ------------------------------------------------------------------
+
+void BatteryToolManagerYarvSession::initStatechart()
+{
+    rootState = STATE_NONE;
+    activeState = STATE_NONE;
+    waitingTimeout = nullptr;
+}
+
+bool BatteryToolManagerYarvSession::startBehavior()
+{
+    const bool started = startStatechart();
+    if (started)
+    {
+        OMThread::start(false);
+    }
+    return started;
+}
+
+void BatteryToolManagerYarvSession::shutdown(bool /*flag*/) { send(new evTerminate()); }
+
+void BatteryToolManagerYarvSession::setLed(uint32_t led, uint32_t mode, uint32_t level, uint32_t time)
+{
+    send(evActivateLed::forSetLed(static_cast<int32_t>(led), static_cast<int32_t>(mode),
+                                  static_cast<int32_t>(level), static_cast<int32_t>(time)));
+}
+
+void BatteryToolManagerYarvSession::flashTool(int led, double frequency, int onShare, int third, int intensity)
+{
+    send(evActivateLed::forFlashTool(led, frequency, onShare, third, intensity));
+}
+
+void BatteryToolManagerYarvSession::enterDefaultState()
+{
+    rootState = STATE_ACTIVE;
+    activeState = STATE_IDLE;
+}
+
+bool BatteryToolManagerYarvSession::timeoutDeleted(IOxfTimeout* timeout)
+{
+    if (timeout != nullptr && timeout == waitingTimeout)
+    {
+        waitingTimeout = nullptr;
+        return true;
+    }
+    return false;
+}
+
+void BatteryToolManagerYarvSession::enterWaiting()
+{
+    activeState = STATE_WAITING;
+    checkResultProduction();
+    waitingTimeout = scheduleTimeout(WAITING_PERIOD_MS, nullptr);
+}
+
+int BatteryToolManagerYarvSession::dispatchToStatechart()
+{
+    if (isTerminated() || rootState != STATE_ACTIVE)
+    {
+        return 0;
+    }
+    IOxfEvent* const event = getCurrentEvent();
+    const short id = event->getId();
+    if (activeState == STATE_IDLE && id == msgStartWaitingForAResult_id)
+    {
+        enterWaiting();
+        return 1;
+    }
+    if (activeState == STATE_WAITING)
+    {
+        if (id == OMEvent::TIMEOUT_EVENT_ID)
+        {
+            if (waitingTimeout == nullptr || event != waitingTimeout)
+            {
+                return 0;
+            }
+            waitingTimeout = nullptr;
+            enterWaiting();
+            return 1;
+        }
+        if (id == msgStopWaitingForAResult_id || id == evReqError_id)
+        {
+            cancelTimeout(&waitingTimeout);
+            activeState = STATE_IDLE;
+            return 1;
+        }
+    }
+    if (id == evActivateLed_id)
+    {
+        const evActivateLed* led = static_cast<const evActivateLed*>(event);
+        processLedActivation(led->getWords());
+        return 1;
+    }
+    if (id == evTerminate_id)
+    {
+        if (activeState == STATE_WAITING)
+        {
+            cancelTimeout(&waitingTimeout);
+        }
+        activeState = STATE_NONE;
+        setTerminated();
+        return 1;
+    }
+    return 0;
+}
+
+void BatteryToolManagerYarvSession::checkResultProduction()
+{
+    const bool produced = hasAResultBeenProduced() == 1;
+    if (!bTriggerPressed)
+    {
+        return;
+    }
+    if (produced)
+    {
+        send(new msgStopWaitingForAResult());
+        return;
+    }
+    // Pressing the trigger again is a remote-control frame of the tool's API
+    // version: without its adapter it cannot be built.
+    SESSION_LOG(Loggable::ERROR, "itsBatteryToolAPIAdapter is NULL");
+    send(new evReqError());
+    SESSION_LOG(Loggable::ERROR, "evReqError --> return in state idle ");
+}
+
+int BatteryToolManagerYarvSession::hasAResultBeenProduced()
+{
+    // Both the live result and the result count are frames of the tool's API
+    // version; without its adapter no new result can be seen.
+    if (itsBatteryToolAPIAdapter == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "itsBatteryToolAPIAdapter is NULL");
+        return 0;
+    }
+    return 0;
+}
+
+void BatteryToolManagerYarvSession::processLedActivation(const int32_t words[8])
+{
+    switch (words[0])
+    {
+    case 0:
+        process_setLed(static_cast<uint32_t>(words[1]), static_cast<uint8_t>(words[2] & 0xFF),
+                       static_cast<uint8_t>(words[3] & 0xFF), words[4]);
+        break;
+    case 1:
+    {
+        uint32_t parts[2] = {static_cast<uint32_t>(words[2]), static_cast<uint32_t>(words[3])};
+        uint64_t bits = static_cast<uint64_t>(parts[0]) | (static_cast<uint64_t>(parts[1]) << 32);
+        double frequency = 0;
+        std::memcpy(&frequency, &bits, sizeof frequency);
+        process_flashTool(static_cast<uint32_t>(words[1]), frequency, static_cast<uint32_t>(words[4]),
+                          static_cast<uint16_t>(words[5] & 0xFFFF), static_cast<uint16_t>(words[6] & 0xFFFF));
+        break;
+    }
+    default:
+        SESSION_LOG(Loggable::ERROR, "Unknown type of Led activation : " << words[0]);
+        break;
+    }
+}
+
+void BatteryToolManagerYarvSession::process_setLed(uint32_t led, uint8_t mode, uint8_t level, int time)
+{
+    // Table position of each LED id in the tool's pattern bytes.
+    static const int kPositions[] = {1, 2, 0, 5, 3, 8, 9, 10, 11, 6, 7};
+    if (led > 10)
+    {
+        // An id beyond the table has no byte: nothing is stored or written.
+        SESSION_LOG(Loggable::ERROR, " Unknown led " << led);
+        return;
+    }
+    ledPattern[kPositions[led]] = computeLedByte(mode, level, static_cast<unsigned>(time));
+    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
+    int32_t words = 0;
+    if (handler == nullptr || !handler->getNumberOfWord("LEDpattern", words))
+    {
+        SESSION_LOG(Loggable::ERROR, " Could not get size of the reference!");
+        return;
+    }
+    const uint32_t size = std::min<uint32_t>(2u * static_cast<uint32_t>(words), kLedPatternSize);
+    OctetData value(ledPattern, size);
+    // The table's bytes go out pairwise in the tool's order.
+    swapWordBytes(value);
+    const uint8_t status = handler->writeReference("LEDpattern", value, false);
+    if (status != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, "error " << static_cast<int>(status) << " when writing LEDpattern for led "
+                                              << led);
+    }
+}
+
+void BatteryToolManagerYarvSession::process_flashTool(uint32_t led, double frequency, uint32_t onShare,
+                                                      uint16_t third, uint16_t intensity)
+{
+    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
+    if (handler == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, " Cannot send request FlashTool: itsIAlpRefHandlerTool is NULL !");
+        return;
+    }
+    if (!(frequency > 0))
+    {
+        SESSION_LOG(Loggable::ERROR, " Cannot send request FlashTool: requested frequency is nagative or null ");
+        return;
+    }
+    if (frequency >= 4)
+    {
+        frequency = 4;
+    }
+    if (onShare > 99)
+    {
+        onShare = 100;
+    }
+    if (intensity > 99)
+    {
+        intensity = 100;
+    }
+    const uint32_t period = static_cast<uint32_t>(1000 / frequency);
+    const uint32_t onTime = period * onShare / 100;
+    const uint32_t offTime = period - onTime;
+    const uint16_t intensityValue = static_cast<uint16_t>(intensity * 255u / 100u);
+    static const uint16_t kMasks[] = {0x0002, 0x0004, 0x0001, 0x0020, 0x0008};
+    const bool withMask = led != 11;
+    uint16_t mask = 0;
+    if (led < 5)
+    {
+        mask = kMasks[led];
+    }
+    else if (withMask)
+    {
+        SESSION_LOG(Loggable::ERROR, " Unknown led " << led);
+    }
+    uint16_t fields[5] = {static_cast<uint16_t>(onTime), static_cast<uint16_t>(offTime), third, intensityValue,
+                          mask};
+    OctetData value(reinterpret_cast<const uint8_t*>(fields), withMask ? 10u : 8u);
+    const uint8_t status = handler->writeReference("FlashTool", value, false);
+    if (status != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, "error " << static_cast<int>(status) << " when writing FlashTool ");
+    }
+}
+
+} // namespace BatteryToolYarvDeviceManagerImplementationPkg

@@ -1,0 +1,346 @@
+#pragma once
+
+#include "OMReactive.h"
+#include "OMThread.h"
+#include "OctetData.h"
+#include "ToolManagerYarvSession.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+class BatteryToolAPIAdapter;
+class IEventLog;
+class MacStep;
+
+namespace YarvStackSpecificationPkg
+{
+class IYarvSession;
+}
+
+namespace BatteryToolYarvDeviceManagerSpecificationPkg
+{
+class IBatteryToolManagerCallBack;
+class IBatteryToolYarvDeviceManagerLogger;
+} // namespace BatteryToolYarvDeviceManagerSpecificationPkg
+
+namespace BatteryToolYarvDeviceManagerImplementationPkg
+{
+
+// The tool side's object for one connected battery tool. Created and deleted by the
+// battery-tool device manager; its operations run on the caller's thread (the manager
+// holds its own lock around them), only its statechart runs on its own thread
+// "BatteryToolManagerYarvSession". Owns the frame adapter; the callback, the logger and
+// the device session are only pointed to.
+class BatteryToolManagerYarvSession : public OMThread,
+                                      public OMReactive,
+                                      public YarvDeviceManagerImplementationPkg::ToolManagerYarvSession
+{
+public:
+    using IYarvSession = YarvStackSpecificationPkg::IYarvSession;
+    using IBatteryToolManagerCallBack = BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
+    using IBatteryToolYarvDeviceManagerLogger =
+        BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolYarvDeviceManagerLogger;
+
+    // Flags of the tool-against-PSet check.
+    enum Enum_CheckToolVsPset : uint32_t
+    {
+        Enum_ERROR_NO = 0x0,
+        Enum_ERROR_WARNING_TORQUE = 0x1,
+        Enum_ERROR_WARNING_ANGLE = 0x2,
+        Enum_ERROR_WARNING_SPEED = 0x4,
+        Enum_ERROR_WARNING_TIME = 0x8,
+        Enum_ERROR_WARNING_CURRENT = 0x10,
+        Enum_ERROR_CRITICAL = 0x20,
+        Enum_ERROR_CRITICAL_NO_ACTION = 0x40,
+        Enum_ERROR_CRITICAL_MAX_ACTION = 0x80,
+        Enum_ERROR_CRITICAL_TORQUE = 0x100,
+        Enum_ERROR_CRITICAL_ANGLE = 0x200,
+        Enum_ERROR_CRITICAL_CURRENT = 0x400,
+        Enum_ERROR_CRITICAL_SPEED = 0x800,
+        Enum_ERROR_CRITICAL_TIME = 0x1000,
+        Enum_ERROR_CRITICAL_TOOL = 0x2000,
+        Enum_ERROR_CRITICAL_PARSING_ERROR = 0x4000,
+        Enum_ERROR_CRITICAL_ENDIANNESS = 0x8000,
+        Enum_ERROR_CRITICAL_JUMP = 0x10000
+    };
+
+    static constexpr int SPINDLE_STATES = 26;
+    static constexpr int DEFAULT_MAX_READ_SIZE = 30000;
+    static constexpr int ATTEMPTS = 4;
+    static constexpr int RETRY_PAUSE_MS = 250;
+    // Status of a reference write that the session refused itself.
+    static constexpr uint8_t LOCAL_WRITE_FAILURE = 21;
+    static constexpr int WAITING_PERIOD_MS = 700;
+
+    // Statechart states.
+    enum State
+    {
+        STATE_NONE = 0,
+        STATE_ACTIVE = 1,
+        STATE_WAITING = 2,
+        STATE_IDLE = 3
+    };
+
+    BatteryToolManagerYarvSession();
+    BatteryToolManagerYarvSession(IEventLog* eventLog, IBatteryToolYarvDeviceManagerLogger* logger,
+                                  IBatteryToolManagerCallBack* callback, IYarvSession* session,
+                                  int checksumPeriod, const std::string& xmlFolder, int reserved);
+    ~BatteryToolManagerYarvSession() override;
+
+    // ---- The object: small operations and diagnostics ----
+    // Appends the tool's versions, error words, mutex, counters and selections;
+    // 0 when the application version was read, 1 otherwise or without a text.
+    virtual int getToolVersionReport(std::string* report);
+    // Replaces the tool's reference handler by a new one on the device session.
+    void init() override;
+    // Parameter reads and writes are frames of the tool's API version, not read or
+    // written by this session yet: they answer 1 (not done).
+    int readAllParameters() override;
+    int readDeviceParameter(unsigned id, std::string& value) override;
+    int writeAllDeviceParameters(const std::string& parameters) override;
+    int writeDeviceParameter(int id, const std::string& value) override;
+    // The base's operations that the battery tool answers with 0.
+    int toolSessionHookA() override { return 0; }
+    int toolSessionHookB() override { return 0; }
+    int toolSessionHookC(uint32_t) override { return 0; }
+    int toolSessionHookD() override { return 0; }
+    uint8_t getAPIVersion() const { return ucAPIVersion; }
+    void setAPIVersion(uint8_t version) { ucAPIVersion = version; }
+    int getDomainNumber() const { return iDomainNumber; }
+    // The partial counter of maintenance alarm n (0 to 2), 0 for any other n.
+    uint32_t getToolPartialCounter(unsigned int n);
+    // Bit 0 handle trigger, 1 front trigger, 2 push start, 3 safety trigger guard.
+    uint16_t getToolTriggerConfiguration();
+    // The BCD date of the four bytes at 4 * index, as "DD/MM/CCYY"; empty when the
+    // data are shorter.
+    std::string getBCDDate(const OctetData& data, int index) const;
+    std::string dumpAttributes() const;
+    // The folder of the markers that keep every corrupted-data dump ("/var/tmp").
+    static void setMarkerFolder(const std::string& folder);
+
+    // ---- Reads ----
+    using ToolManagerYarvSession::readAlpReference;
+    // Reads bytes of a named reference (offset and size in bytes, both even; size 0 is
+    // the whole reference) in pieces of at most the maximum read size, with retries and
+    // the byte-order adjustment; true when every requested byte was read.
+    virtual bool readAlpReference(const std::string& name, OctetData& data, uint16_t offset, uint32_t size);
+    virtual int readBank(uint8_t destination, uint8_t bank, uint32_t address, uint8_t size, uint8_t* data);
+    virtual int readCommInfo(uint8_t destination, uint32_t index, uint8_t* data);
+    virtual int readDeviceStatus(uint16_t& status);
+    int getCurrentGicLength(uint32_t& length);
+    int getMaxGicLength(uint32_t& length);
+    void getTimeoutValues(uint32_t& first, uint32_t& second, uint32_t& third);
+
+    // ---- Write primitives ----
+    using ToolManagerYarvSession::writeAlpReference;
+    // Writes bytes into a named reference; 0 accepted, the tool's status when refused,
+    // 21 for the session's own refusals (also while disconnecting).
+    virtual uint8_t writeAlpReference(const std::string& name, OctetData& value, bool updateChecksum,
+                                      uint16_t offset, uint32_t size);
+    // Writes into bank 1 at the address; 0 done, 1 failure.
+    virtual int writeBank(uint32_t address, uint8_t length, const uint8_t* data);
+    // Swaps the bytes of each 16-bit word on a little-endian host, except for the
+    // references whose values travel in host order.
+    static void convertAlpReferenceByteOrder(const std::string& name, OctetData& data, bool writing);
+    static bool keepsHostByteOrder(const std::string& name);
+    uint8_t sendCommand(uint16_t code);
+    uint8_t sendCommand(uint16_t code, uint16_t parameter);
+    uint8_t sendAccessStoredData(uint16_t kind, uint16_t index);
+    uint8_t sendDeleteStoredData(uint8_t kind, uint8_t value, uint16_t index);
+    // Hands a text to the device manager's log of recent events, when there is one.
+    void addLog(const std::string& text);
+
+    // ---- Statechart (own thread): result waiting and LED requests ----
+    // Starts the statechart and, when it started, the session's thread.
+    virtual bool startBehavior();
+    // Ends the statechart on the session's thread.
+    void shutdown(bool flag);
+    // Queues an LED pattern request (activation type 0) to the session's thread.
+    void setLed(uint32_t led, uint32_t mode, uint32_t level, uint32_t time) override;
+    // Queues a flash request (activation type 1) to the session's thread.
+    void flashTool(int led, double frequency, int onShare, int third, int intensity) override;
+    void processLedActivation(const int32_t words[8]);
+    virtual void process_setLed(uint32_t led, uint8_t mode, uint8_t level, int time);
+    virtual void process_flashTool(uint32_t led, double frequency, uint32_t onShare, uint16_t third,
+                                   uint16_t intensity);
+    int getRootState() const { return rootState; }
+    int getActiveState() const { return activeState; }
+    // Runtime hooks of the statechart.
+    void enterDefaultState() override;
+    int dispatchToStatechart() override;
+    bool timeoutDeleted(IOxfTimeout* timeout) override;
+
+    // ---- Reference table, checksum groups, clock ----
+    // Chooses "BatteryToolAlpRef_V<version>.xml" in the session's folder for the next init.
+    void updateAlpRefXMLFile(int apiVersion);
+    // Recomputes the checksum groups 1 to 10; 0 when all succeeded, else 1.
+    int updateChecksum();
+    // Sets the tool's clock to the PC's time and reads it back; 0 done, else 1.
+    int updateTime();
+
+    // ---- Relations ----
+    BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter; }
+    IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const { return itsIBatteryToolManagerCallBack; }
+    void setItsIBatteryToolManagerCallBack(IBatteryToolManagerCallBack* callback)
+    {
+        itsIBatteryToolManagerCallBack = callback;
+    }
+    IBatteryToolYarvDeviceManagerLogger* getItsIBatteryToolYarvDeviceManagerLogger() const
+    {
+        return itsIBatteryToolYarvDeviceManagerLogger;
+    }
+    void setItsIBatteryToolYarvDeviceManagerLogger(IBatteryToolYarvDeviceManagerLogger* logger)
+    {
+        itsIBatteryToolYarvDeviceManagerLogger = logger;
+    }
+    MacStep* getItsMacStepCurrent() const { return itsMacStepCurrent; }
+    void setItsMacStepCurrent(MacStep* step) { itsMacStepCurrent = step; }
+
+    // ---- Attributes ----
+    bool getBDisconnecting() const { return bDisconnecting; }
+    // Stops running reference reads and writes before their next attempt.
+    void setBDisconnecting(bool flag) { bDisconnecting = flag; }
+    bool getBParametersStale() const { return bParametersStale; }
+    void setBParametersStale(bool flag) { bParametersStale = flag; }
+    bool getBTriggerPressed() const { return bTriggerPressed; }
+    void setBTriggerPressed(bool flag) { bTriggerPressed = flag; }
+    uint32_t getUiLastResultCount() const { return uiLastResultCount; }
+    void setUiLastResultCount(uint32_t count) { uiLastResultCount = count; }
+    std::string getSXmlBTFolder() const { return sXmlBTFolder; }
+    void setSXmlBTFolder(const std::string& folder) { sXmlBTFolder = folder; }
+    bool getBAcceptedForActionOnNok() const { return bAcceptedForActionOnNok; }
+    void setBAcceptedForActionOnNok(bool b) { bAcceptedForActionOnNok = b; }
+    bool getBArraySpindleStatus(int index) const;
+    void setBArraySpindleStatus(int index, bool b);
+    bool getBCheckToolVsPsetDone() const { return bCheckToolVsPsetDone; }
+    void setBCheckToolVsPsetDone(bool b) { bCheckToolVsPsetDone = b; }
+    bool getBCurveStarted() const { return bCurveStarted; }
+    void setBCurveStarted(bool b) { bCurveStarted = b; }
+    int getIDeleteOlderCurveDumps() const { return iDeleteOlderCurveDumps; }
+    int getIDeleteOlderResultDumps() const { return iDeleteOlderResultDumps; }
+    bool getBIsInvolved() const { return bIsInvolved; }
+    void setBIsInvolved(bool b) { bIsInvolved = b; }
+    bool getBPSetGenerated() const { return bPSetGenerated; }
+    void setBPSetGenerated(bool b) { bPSetGenerated = b; }
+    bool getBPrgFinished() const { return bPrgFinished; }
+    void setBPrgFinished(bool b) { bPrgFinished = b; }
+    bool getBPrgReport() const { return bPrgReport; }
+    void setBPrgReport(bool b) { bPrgReport = b; }
+    bool getBQuickStopState() const { return bQuickStopState; }
+    void setBQuickStopState(bool b) { bQuickStopState = b; }
+    bool getBRehitAdded() const { return bRehitAdded; }
+    void setBRehitAdded(bool b) { bRehitAdded = b; }
+    bool getBRunning() const { return bRunning; }
+    void setBRunning(bool b) { bRunning = b; }
+    bool getBSendingPSet() const { return bSendingPSet; }
+    void setBSendingPSet(bool b) { bSendingPSet = b; }
+    bool getBToolConnected() const { return bToolConnected; }
+    void setBToolConnected(bool b) { bToolConnected = b; }
+    bool getBToolDirectionTrigger() const { return bToolDirectionTrigger; }
+    void setBToolDirectionTrigger(bool b) { bToolDirectionTrigger = b; }
+    bool getBTubeNut() const { return bTubeNut; }
+    void setBTubeNut(bool b) { bTubeNut = b; }
+    int getICurrentStepIdent() const { return iCurrentStepIdent; }
+    void setICurrentStepIdent(int i) { iCurrentStepIdent = i; }
+    int getIFirstStepIdent() const { return iFirstStepIdent; }
+    void setIFirstStepIdent(int i) { iFirstStepIdent = i; }
+    int getILastStepIdent() const { return iLastStepIdent; }
+    void setILastStepIdent(int i) { iLastStepIdent = i; }
+    int getMToolNumber() const { return mToolNumber; }
+    int getMToolId() const { return mToolId; }
+    bool getBLiveResultMode() const { return bLiveResultMode; }
+    void setBLiveResultMode(bool b) { bLiveResultMode = b; }
+    bool getBLiveResultReported() const { return bLiveResultReported; }
+    void setBLiveResultReported(bool b) { bLiveResultReported = b; }
+    uint32_t getTCheckToolVsPset() const { return tCheckToolVsPset; }
+    void setTCheckToolVsPset(uint32_t flags) { tCheckToolVsPset = flags; }
+    int getIPsetAnalysisResult() const { return iPsetAnalysisResult; }
+    void setIPsetAnalysisResult(int result) { iPsetAnalysisResult = result; }
+    int getMaxReadSize() const { return iMaxReadSize; }
+    void setMaxReadSize(int size) { iMaxReadSize = size; }
+    int getCorruptedCurveCounter() const { return iCorruptedCurveCounter; }
+    void setCorruptedCurveCounter(int count) { iCorruptedCurveCounter = count; }
+    int getTestCrcCurveErrorCount() const { return testCrcCurveErrorCount; }
+    void setTestCrcCurveErrorCount(int count) { testCrcCurveErrorCount = count; }
+    int getCorruptedResultCounter() const { return iCorruptedResultCounter; }
+    void setCorruptedResultCounter(int count) { iCorruptedResultCounter = count; }
+    int getTestCrcResultErrorCount() const { return testCrcResultErrorCount; }
+    void setTestCrcResultErrorCount(int count) { testCrcResultErrorCount = count; }
+    int getIDumpStamp() const { return iDumpStamp; }
+
+protected:
+    // The "[TU:<n>]BatteryToolManagerYarvSession" source field of the session's log lines.
+    const char* logSource() const { return sLogSource.c_str(); }
+
+private:
+    void initRelations();
+    void initStatechart();
+    void enterWaiting();
+    // One result-polling step while a result is awaited.
+    void checkResultProduction();
+    // 1 when the tool produced a new result since the last check.
+    int hasAResultBeenProduced();
+    void initAttributes();
+    void setToolNumber(int number);
+    // The largest byte count of one read, even and at least 2.
+    uint32_t maximumReadSize() const;
+    // The largest byte count of one write chunk, even and at least 2.
+    uint32_t writeChunkLimit() const;
+    uint8_t writeReferenceOnce(const std::string& name, const OctetData& value, bool updateChecksum,
+                               uint16_t wordOffset, uint32_t length, bool chunked, uint32_t chunkLimit,
+                               uint32_t& written);
+
+    BatteryToolAPIAdapter* itsBatteryToolAPIAdapter = nullptr;
+    IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
+    IBatteryToolYarvDeviceManagerLogger* itsIBatteryToolYarvDeviceManagerLogger = nullptr;
+    MacStep* itsMacStepCurrent = nullptr;
+
+    // Written by the manager's thread while a read or write may be retrying.
+    std::atomic<bool> bDisconnecting{false};
+    bool bParametersStale = true;
+    bool bTriggerPressed = false;
+    uint32_t uiLastResultCount = 0;
+    std::string sXmlBTFolder;
+    bool bAcceptedForActionOnNok = false;
+    bool bArraySpindleStatus[SPINDLE_STATES] = {};
+    bool bCheckToolVsPsetDone = false;
+    bool bCurveStarted = false;
+    int iDeleteOlderCurveDumps = 1;
+    int iDeleteOlderResultDumps = 1;
+    bool bIsInvolved = false;
+    bool bPSetGenerated = false;
+    bool bPrgFinished = false;
+    bool bPrgReport = false;
+    bool bQuickStopState = true;
+    bool bRehitAdded = false;
+    bool bRunning = false;
+    bool bSendingPSet = false;
+    bool bToolConnected = false;
+    bool bToolDirectionTrigger = false;
+    bool bTubeNut = false;
+    uint8_t ucAPIVersion = 0;
+    int iCurrentStepIdent = 0;
+    int iFirstStepIdent = 0;
+    int iLastStepIdent = 0;
+    int iDomainNumber = 0;
+    int mToolNumber = 0;
+    int mToolId = 0;
+    bool bLiveResultMode = false;
+    bool bLiveResultReported = false;
+    uint32_t tCheckToolVsPset = Enum_ERROR_NO;
+    int iPsetAnalysisResult = 3;
+    int iMaxReadSize = DEFAULT_MAX_READ_SIZE;
+    int iCorruptedCurveCounter = 0;
+    int testCrcCurveErrorCount = 0;
+    int iCorruptedResultCounter = 0;
+    int testCrcResultErrorCount = 0;
+    int iDumpStamp = 0;
+    std::string sLogSource;
+
+    int rootState = STATE_NONE;
+    int activeState = STATE_NONE;
+    OMTimeout* waitingTimeout = nullptr;
+};
+
+} // namespace BatteryToolYarvDeviceManagerImplementationPkg
