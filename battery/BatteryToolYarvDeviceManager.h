@@ -9,6 +9,7 @@
 #include "YarvDeviceManager.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <mutex>
@@ -218,6 +219,9 @@ protected:
     virtual int readStaticOrDynamicToolParameters(std::string& parameters);
 
 private:
+    std::string readComErr() const;
+    // The manager lock of the generic base.
+    OMProtected* managerGuard() { return &(this->YarvDeviceManager::guard); }
     // "[TU:<n>]BatteryToolYarvDeviceManager", the source field of the log lines.
     std::string logSource() const;
     void logLine(int level, const char* function, const std::string& message) const;
@@ -253,12 +257,13 @@ private:
     bool bMaintenanceMode = false;
     bool bLegacyMode = false;
     bool bEnduranceMode = false;
-    uint32_t lastConnectionTime = 0;
-    uint32_t lastDisconnectionTime = 0;
+    std::atomic<uint32_t> lastConnectionTime{0};
+    std::atomic<uint32_t> lastDisconnectionTime{0};
 
     std::mutex mLogGuard;
     std::list<std::string> mLogList;
-    std::array<uint32_t, COMM_ERROR_KINDS> mCommErrorCounters{};
+    // Counted on the reporting threads without a lock.
+    std::array<std::atomic<uint32_t>, COMM_ERROR_KINDS> mCommErrorCounters{};
 
     int rootState = STATE_NONE;
     int readyState = STATE_NONE;
