@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 
@@ -64,9 +66,12 @@ public:
 // side built in one call, the serial transport registered in production mode.
 struct DockConnection
 {
-    explicit DockConnection(const char* name, std::vector<std::string> options = {})
+    explicit DockConnection(const char* name, std::vector<std::string> options = {},
+                            const std::string& memoryText = std::string())
         : memory(scratchFile(name))
     {
+        if (!memoryText.empty())
+            std::ofstream(memory) << memoryText;
         static const bool runtime = OXF::initialize(10, 100, true);
         (void)runtime;
         options.insert(options.end(), {"--memory", memory, "--log", memory + ".log"});
@@ -106,7 +111,130 @@ struct DockConnection
     int baseline = 0;
 };
 
+// A tool whose firmware block names model 42, variant 3, with a bank 2 that the
+// images fill.
+std::string toolMemory()
+{
+    std::string text = "[tool]\ndevice-type=8001\ndevice-id=5678\naddress=02\nalp-version=0002\n"
+                       "dlp-version=0604\nllp-version=1F83\nmax-gic-length=128\nboot-loader=1.2.3\n"
+                       "hardware-type=05\nsync-options=0008\n[references]\n20 group=0: 0000\n"
+                       "65 group=0: 0003\n199 group=0: 0010\n"
+                       "201 group=0: 0004 0000 0007 0000 5700 0000 0000 0000\n[checksums]\n"
+                       "[bank 0]\n0001FFF8: 04 00 07 00 2A 00 03 00\n[bank 2]\n";
+    for (int line = 0; line < 4; ++line)
+    {
+        char address[16];
+        std::snprintf(address, sizeof address, "%08X:", 0x20000 + 16 * line);
+        text += address;
+        for (int i = 0; i < 16; ++i)
+            text += " 11";
+        text += "\n";
+    }
+    return text;
+}
+
+// One S-record with its count and checksum.
+std::string record(int type, const std::vector<uint8_t>& addressAndData)
+{
+    const int count = static_cast<int>(addressAndData.size()) + 1;
+    int sum = count;
+    char pair[4];
+    std::string line = "S" + std::to_string(type);
+    std::snprintf(pair, sizeof pair, "%02X", count);
+    line += pair;
+    for (uint8_t b : addressAndData)
+    {
+        std::snprintf(pair, sizeof pair, "%02X", b);
+        line += pair;
+        sum += b;
+    }
+    std::snprintf(pair, sizeof pair, "%02X", static_cast<uint8_t>(~sum));
+    return line + pair + "\n";
+}
+
+// An image for (model, variant) that selects bank 2 and writes 16 bytes of `fill`
+// at 0x20010.
+std::string image(int model, int variant, uint8_t fill)
+{
+    const std::string header = "$FW <" + std::to_string(model) + " >" + std::to_string(variant);
+    std::vector<uint8_t> headerRecord = {0, 0};
+    headerRecord.insert(headerRecord.end(), header.begin(), header.end());
+    std::vector<uint8_t> data = {0x00, 0x02, 0x00, 0x10};
+    data.insert(data.end(), 16, fill);
+    return record(0, headerRecord) + record(6, {0x00, 0x02}) + record(3, data) +
+           record(7, {0x00, 0x00, 0x00, 0x00});
+}
+
+std::string writeFile(const std::string& path, const std::string& text)
+{
+    std::ofstream(path) << text;
+    return path;
+}
+
+struct FirmwareDock : DockConnection
+{
+    FirmwareDock(const char* name) : DockConnection(name, {}, toolMemory()) {}
+    std::vector<uint8_t> bank2()
+    {
+        std::vector<uint8_t> bytes(64);
+        for (uint32_t at = 0; at < 64; at += 16)
+            if (lib->readBank(2, 2, 0x20000 + at, 16, bytes.data() + at) != 0)
+                return {};
+        return bytes;
+    }
+    bool waitLoadEnd()
+    {
+        return lib->waitFor([&] {
+            return std::any_of(lib->tma.begin(), lib->tma.end(), [](const DockLib::Tma& t) {
+                return t.status == Enum_TMA_STATUS_SUCCESS || t.status == Enum_TMA_STATUS_FAILURE;
+            });
+        });
+    }
+    int lastStatus()
+    {
+        std::lock_guard<std::mutex> lock(lib->mutex);
+        return lib->tma.empty() ? 0 : lib->tma.back().status;
+    }
+};
+
 } // namespace
+
+TEST(KNestLibOverDock, TheImageOfTheToolsModelIsLoadedFromATwoImageFileWithProgress)
+{
+    FirmwareDock sim("tma2");
+    ASSERT_TRUE(sim.connect());
+    const std::string file =
+        writeFile(sim.memory + ".tma", image(7, 1, 0x77) + image(42, 3, 0xC3));
+    ASSERT_EQ(0, sim.lib->sendLoadTMAFile(file, 2));
+    ASSERT_TRUE(sim.waitLoadEnd());
+    EXPECT_EQ(Enum_TMA_STATUS_SUCCESS, sim.lastStatus());
+    {
+        std::lock_guard<std::mutex> lock(sim.lib->mutex);
+        EXPECT_TRUE(std::any_of(sim.lib->tma.begin(), sim.lib->tma.end(),
+                                [](const DockLib::Tma& t) { return t.status == Enum_TMA_STATUS_PROGRESS; }));
+    }
+    // Only the second image's bytes reach the bank.
+    std::vector<uint8_t> expected(64, 0x11);
+    std::fill(expected.begin() + 16, expected.begin() + 32, 0xC3);
+    EXPECT_EQ(expected, sim.bank2());
+    unlink(file.c_str());
+    EXPECT_TRUE(sim.end());
+}
+
+TEST(KNestLibOverDock, AFileForAnotherDeviceIsRefusedBeforeAnythingIsWritten)
+{
+    FirmwareDock sim("tmaother");
+    ASSERT_TRUE(sim.connect());
+    const std::vector<uint8_t> before = sim.bank2();
+    ASSERT_EQ(std::vector<uint8_t>(64, 0x11), before);
+    const std::string file = writeFile(sim.memory + ".tma", image(42, 4, 0xC3) + image(43, 3, 0xC3));
+    sim.lib->sendLoadTMAFile(file, 2);
+    ASSERT_TRUE(sim.waitLoadEnd());
+    EXPECT_EQ(Enum_TMA_STATUS_FAILURE, sim.lastStatus());
+    EXPECT_EQ(before, sim.bank2());
+    unlink(file.c_str());
+    EXPECT_TRUE(sim.end());
+}
 
 TEST(KNestLibOverDock, ProductionConnectionReadsWritesAndEndsEveryThread)
 {
