@@ -1,5 +1,10 @@
 #include "FacadeDock.h"
+#include "IBTMachineForBatteryToolTPM.h"
 #include "OXF.h"
+#include "RhpBinary.h"
+#include "IBatteryToolManager.h"
+#include "YarvDeviceManager.h"
+#include "YarvStack.h"
 #include "kNestLib.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +16,77 @@
 
 using namespace facadetest;
 using kNestLib_ImplementationPkg::kNestLib;
+
+
+namespace
+{
+
+class RecordingSink : public IBTMachineForBatteryToolTPM
+{
+public:
+    void reportYarvDeviceStatus(uint32_t deviceId, const Enum_DeviceStatusType& status, const std::string&) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        statuses.push_back({deviceId, status});
+    }
+    void reportIdentifier(uint32_t, uint32_t, uint8_t) override {}
+    void reportSpindleStatus(uint32_t, const RhpBinary&) override {}
+    void reportTighteningStatus(uint32_t, const int&, bool) override {}
+    void reportUsrInfo(int&, int, int, int, const std::string&, int) override {}
+
+    std::mutex mutex;
+    std::vector<std::pair<uint32_t, int>> statuses;
+};
+
+// The dock link's class, counting the reports its override receives.
+class CountingLib : public kNestLib
+{
+public:
+    explicit CountingLib(int* overridden) : overridden(overridden) {}
+    void reportYarvDeviceStatus(Enum_DeviceStatusType, std::string) override { ++*overridden; }
+    void reportTMAStatus(const Enum_TMAStatus&, uint32_t, const Enum_TMALoadError&) override {}
+    int* overridden;
+};
+
+} // namespace
+
+TEST(KNestLib, BuildsTheToolSideAndEndsEveryThreadItStarted)
+{
+    static const bool runtime = OXF::initialize(10, 100, true);
+    (void)runtime;
+    const int baseline = countThreads();
+    RecordingSink sink;
+    int overridden = 0;
+    {
+        CountingLib lib(&overridden);
+        EXPECT_EQ(1, lib.setSXmlBTFolder("/tmp/"));
+        EXPECT_EQ(nullptr, lib.registerEthOverRs232Connection(nullptr, 1, 0x8003));
+        lib.unregisterEthOverRs232Connection(nullptr);
+        EXPECT_EQ(0, overridden);
+        EXPECT_TRUE(lib.forwardAuxiliaryRequest(1, 2, 3));
+
+        ASSERT_TRUE(lib.INIT_Subscription());
+        EXPECT_GT(countThreads(), baseline);
+        ASSERT_NE(nullptr, lib.getItsYarvStack());
+        EXPECT_EQ(6678, lib.getItsYarvStack()->getLogPort());
+        EXPECT_TRUE(lib.init(50, 50, 0));
+        EXPECT_EQ(6728, lib.getItsYarvStack()->getLogPort());
+        auto* manager = dynamic_cast<YarvDeviceManagerImplementationPkg::YarvDeviceManager*>(
+            lib.getItsIBatteryToolManager());
+        ASSERT_NE(nullptr, manager);
+        EXPECT_EQ(0u, manager->getMuiTUId());
+        EXPECT_EQ(0, lib.setSXmlBTFolder("/tmp/"));
+
+        lib.unregisterEthOverRs232Connection(nullptr);
+        EXPECT_EQ(1, overridden);
+        lib.setItsIBTMachineForBatteryToolTPM(&sink);
+    }
+    // Destruction reports through the facade's own operation, not the override.
+    EXPECT_EQ(1, overridden);
+    ASSERT_EQ(1u, sink.statuses.size());
+    EXPECT_EQ((std::pair<uint32_t, int>(50, Enum_DEVICE_STATE_TOOL_DISCONNECT)), sink.statuses[0]);
+    EXPECT_TRUE(waitUntil([&] { return countThreads() <= baseline; }));
+}
 
 #ifdef OVIK_DOCK_SIM
 
