@@ -1,5 +1,6 @@
 #include "kNestLib.h"
 
+#include "BatteryToolManagerYarvSession.h"
 #include "BatteryToolYarvDeviceManager.h"
 #include "EventLogStub.h"
 #include "GenericDomainAdministrator.h"
@@ -91,17 +92,28 @@ void kNestLib::cleanUpRelations()
 
 void kNestLib::endToolSide()
 {
-    // No report may reach this object from here on.
-    BatteryToolTPM::cleanUpRelations();
+    // The facade's own requests answer 1 from here on.
+    setItsIBatteryToolManager(nullptr);
+    // The tool session reports to this object directly: its end is awaited too.
+    ThreadEnd sessionEnd(itsManager != nullptr ? itsManager->getItsBatteryToolManagerYarvSession() : nullptr);
+    if (itsYarvStack != nullptr)
+    {
+        // The device sessions call the manager, which reports the disconnection:
+        // every connection ends before the manager's callback is cleared.
+        itsYarvStack->deleteAllConnection();
+        if (!waitUntil([this] { return itsYarvStack->areAllConnectionsDeleted(); }, END_WAIT_MS))
+            std::cout << "kNestLib::endToolSide() a connection did not end" << std::endl;
+    }
     if (itsManager != nullptr)
     {
+        // No report of the manager reaches this object from here on.
         itsManager->setItsIBatteryToolManagerCallBack(nullptr);
         if (itsManager->getOSHandle() != nullptr)
         {
-            ThreadEnd end(itsManager);
+            ThreadEnd managerEnd(itsManager);
             itsManager->shutdown(true);
-            if (!end.waitFor(END_WAIT_MS))
-                std::cout << "kNestLib::~kNestLib() BatteryToolYarvDeviceManager did not end" << std::endl;
+            if (!managerEnd.waitFor(END_WAIT_MS))
+                std::cout << "kNestLib::endToolSide() BatteryToolYarvDeviceManager did not end" << std::endl;
         }
         else
         {
@@ -109,26 +121,30 @@ void kNestLib::endToolSide()
             itsManager->shutdown(true);
             delete itsManager;
         }
+        itsManager = nullptr;
     }
+    if (!sessionEnd.waitFor(END_WAIT_MS))
+        std::cout << "kNestLib::endToolSide() BatteryToolManagerYarvSession did not end" << std::endl;
     if (itsYarvImageLoader != nullptr)
     {
         auto ended = itsYarvImageLoader->getEndSignal();
         itsYarvImageLoader->terminate();
         if (!ended->waitFor(END_WAIT_MS))
-            std::cout << "kNestLib::~kNestLib() YarvImageLoader did not end" << std::endl;
+            std::cout << "kNestLib::endToolSide() YarvImageLoader did not end" << std::endl;
+        itsYarvImageLoader = nullptr;
     }
     if (itsYarvStack != nullptr)
     {
-        // The layers of every connection end first; then the domain administrator.
-        if (!waitUntil([this] { return itsYarvStack->areAllConnectionsDeleted(); }, END_WAIT_MS))
-            std::cout << "kNestLib::~kNestLib() a connection did not end" << std::endl;
-        ThreadEnd end(itsYarvStack->getItsGenericDomainAdministrator());
+        ThreadEnd administratorEnd(itsYarvStack->getItsGenericDomainAdministrator());
         delete itsYarvStack;
-        if (!end.waitFor(END_WAIT_MS))
-            std::cout << "kNestLib::~kNestLib() GenericDomainAdministrator did not end" << std::endl;
+        itsYarvStack = nullptr;
+        if (!administratorEnd.waitFor(END_WAIT_MS))
+            std::cout << "kNestLib::endToolSide() GenericDomainAdministrator did not end" << std::endl;
     }
     delete itsSystemCLIStub;
+    itsSystemCLIStub = nullptr;
     delete itsEventLogStub;
+    itsEventLogStub = nullptr;
 }
 
 bool kNestLib::INIT_Subscription()

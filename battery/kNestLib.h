@@ -42,8 +42,7 @@ public:
 // device manager's report callback and the owner of the objects that do the
 // work. Built, used and destroyed on the dock connection's thread; the serial
 // transport registers from its own thread. The destructor ends what
-// INIT_Subscription started: the device manager, the image loader and the
-// stack's threads, each within a bounded wait, after the callbacks are cleared.
+// INIT_Subscription started (endToolSide).
 class kNestLib : public BatteryToolTPM_Implementation::BatteryToolTPM
 {
 public:
@@ -75,12 +74,17 @@ public:
     SystemCLIStub* getItsSystemCLIStub() const { return itsSystemCLIStub; }
     void setItsSystemCLIStub(SystemCLIStub* p) { itsSystemCLIStub = p; }
 
+    // Ends and frees what INIT_Subscription created, each part within END_WAIT_MS:
+    // the connections, the device manager with its tool session, the image
+    // loader and the stack. The destructor calls it; a derived class that takes
+    // reports calls it first in its own destructor, so that no report reaches
+    // its members once they are gone. Afterwards every request answers 1.
+    void endToolSide();
+
 protected:
     void cleanUpRelations();
 
 private:
-    // Stops and frees the parts INIT_Subscription created, each within END_WAIT_MS.
-    void endToolSide();
 
     YarvImageLoaderImplementationPkg::YarvImageLoader* itsYarvImageLoader = nullptr;
     YarvStackImplementationPkg::YarvStack* itsYarvStack = nullptr;

@@ -43,6 +43,7 @@ class CountingLib : public kNestLib
 {
 public:
     explicit CountingLib(int* overridden) : overridden(overridden) {}
+    ~CountingLib() override { endToolSide(); }
     void reportYarvDeviceStatus(Enum_DeviceStatusType, std::string) override { ++*overridden; }
     void reportTMAStatus(const Enum_TMAStatus&, uint32_t, const Enum_TMALoadError&) override {}
     int* overridden;
@@ -103,6 +104,7 @@ constexpr uint8_t productionMode = 1;
 class DockLib : public kNestLib
 {
 public:
+    ~DockLib() override { endToolSide(); }
     void reportYarvDeviceStatus(Enum_DeviceStatusType status, std::string) override
     {
         std::lock_guard<std::mutex> lock(mutex);
