@@ -165,11 +165,12 @@ struct DockConnection
         unlink(memory.c_str());
         unlink((memory + ".log").c_str());
     }
-    bool connect()
+    // Production mode by default, as the dock registers; mode 0 searches the tool.
+    bool connect(uint8_t mode = productionMode)
     {
         if (!transport->isOpen() || !lib->INIT_Subscription() || !lib->init(50, 50, 50))
             return false;
-        transport->attach(lib->registerEthOverRs232Connection(transport.get(), productionMode, dockConnection));
+        transport->attach(lib->registerEthOverRs232Connection(transport.get(), mode, dockConnection));
         return lib->waitFor([&] { return !lib->statuses.empty(); }) &&
                lib->countStatus(Enum_DEVICE_STATE_TOOL_CONNECT) == 1;
     }
@@ -314,10 +315,18 @@ TEST(KNestLibOverDock, AFileForAnotherDeviceIsRefusedBeforeAnythingIsWritten)
     EXPECT_TRUE(sim.end());
 }
 
-TEST(KNestLibOverDock, ProductionConnectionReadsWritesAndEndsEveryThread)
+class KNestLibRoad : public testing::TestWithParam<uint8_t>
 {
-    DockConnection sim("road");
-    ASSERT_TRUE(sim.connect()) << sim.dock->path;
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, KNestLibRoad, testing::Values(productionMode, uint8_t(0)),
+                         [](const testing::TestParamInfo<uint8_t>& info)
+                         { return info.param != 0 ? "Production" : "Searched"; });
+
+TEST_P(KNestLibRoad, ConnectsReadsWritesAndEndsEveryThread)
+{
+    DockConnection sim(GetParam() != 0 ? "road" : "searched");
+    ASSERT_TRUE(sim.connect(GetParam())) << sim.dock->path;
     kNestLib& api = *sim.lib;
     EXPECT_EQ(50, api.getToolId());
     EXPECT_EQ(50, api.getToolNumber());
