@@ -26,10 +26,11 @@ uint16_t wordAt(const OctetData& data, uint32_t at)
 }
 } // namespace
 
-const char* ScannerManagerYarvSession::defaultAlpRefXmlFile()
+std::string ScannerManagerYarvSession::defaultAlpRefXmlFile()
 {
-    static const std::string path = ProgramStateFolder::getPath() + "/config/yarv/BarcodeReaderAlpRef.xml";
-    return path.c_str();
+    // The program's own folder, not a fixed system path that any local user could fill.
+    return AlpRefHandlerImplementationPkg::AlpRefHandlerScanner::tablePath(ProgramStateFolder::getPath() +
+                                                                           "/config/yarv/");
 }
 
 ScannerManagerYarvSession::ScannerManagerYarvSession(IEventLog* eventLog,

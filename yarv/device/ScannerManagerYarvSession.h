@@ -25,7 +25,7 @@ class ScannerManagerYarvSession : public Loggable, public virtual YarvDeviceMana
 {
 public:
     // Where the reader's reference table lies unless the program says otherwise.
-    static const char* defaultAlpRefXmlFile();
+    static std::string defaultAlpRefXmlFile();
 
     ScannerManagerYarvSession(IEventLog* eventLog, YarvStackSpecificationPkg::IYarvSession* session);
     ~ScannerManagerYarvSession() override;
