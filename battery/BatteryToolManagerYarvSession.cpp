@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 // A session log line: "[TU:<n>]BatteryToolManagerYarvSession" as source, the
 // operation as function name, built only when the threshold lets the level through.
@@ -939,6 +940,300 @@ void BatteryToolManagerYarvSession::addLog(const std::string& text)
     {
         itsIBatteryToolYarvDeviceManagerLogger->addLog(text);
     }
+}
+
+// ---- Subscriptions -----------------------------------------------------------------
+
+int BatteryToolManagerYarvSession::selectToolEvents(bool /*withThird*/)
+{
+    // The selection is a frame of the tool's API version.
+    if (itsBatteryToolAPIAdapter == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "itsBatteryToolAPIAdapter is NULL");
+    }
+    return 1;
+}
+
+int BatteryToolManagerYarvSession::startSubscription(YarvStackSpecificationPkg::IYarvSubscriptionCallback* subscriber)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "No YarvSession");
+        return 1;
+    }
+    if (session->subscribeToStatusReference() != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, " status subscription failure.");
+        return 1;
+    }
+    struct Step
+    {
+        uint8_t reference;
+        uint16_t period;
+        uint16_t words;
+        const char* failure;
+    };
+    const int api = getAPINumber();
+    std::vector<Step> steps = {{22, 10, 6, " supervisor subscription failure."},
+                               {82, 10, 1, " acknowledge subscription failure."},
+                               {83, 10, 1, " condition subscription failure."},
+                               {86, 10, 1, " command subscription failure."},
+                               {87, 10, 61, " locks subscription failure."}};
+    if (api >= 42)
+    {
+        steps.push_back({167, 10, static_cast<uint16_t>(api >= 46 ? 4 : 3), " tool event subscription failure."});
+    }
+    else
+    {
+        steps.push_back({158, 10, static_cast<uint16_t>(api >= 33 ? 4 : 2), " count subscription failure."});
+    }
+    steps.push_back({161, 10, 9, " AP subscription failure."});
+    steps.push_back({162, 10, 14, " PSet subscription failure."});
+    steps.push_back({164, 100, 27, " UsrInfo subscription failure."});
+    if (api >= 35)
+    {
+        steps.push_back({180, 100, 122, " Barcode subscription failure."});
+    }
+    for (const Step& step : steps)
+    {
+        if (step.reference == 167)
+        {
+            // Its result is not looked at: the events go on being counted either way.
+            selectToolEvents(api >= 46);
+        }
+        if (session->subscribe(subscriber, step.period, step.reference, 0, step.words) != 0)
+        {
+            SESSION_LOG(Loggable::ERROR, step.failure);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int BatteryToolManagerYarvSession::stopSubscription()
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "No YarvSession");
+        return 1;
+    }
+    struct Step
+    {
+        uint8_t reference;
+        bool condition;
+        const char* failure;
+    };
+    const int api = getAPINumber();
+    const Step steps[] = {{20, true, " status subscription failure."},
+                          {22, true, " supervisor subscription failure."},
+                          {82, true, " acknowledge subscription failure."},
+                          {83, true, " condition subscription failure."},
+                          {86, true, " command subscription failure."},
+                          {87, true, " locks subscription failure."},
+                          {167, api != 1, " Tool event subscription failure."},
+                          {158, true, " count subscription failure."},
+                          {161, true, " AP subscription failure."},
+                          {162, true, " PSet subscription failure."},
+                          {164, true, " subscription failure."},
+                          {180, api >= 35, " subscription failure."}};
+    for (const Step& step : steps)
+    {
+        if (step.condition && session->unsubscribe(step.reference) != 0)
+        {
+            SESSION_LOG(Loggable::ERROR, step.failure);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int BatteryToolManagerYarvSession::startLiveResultSubscription(
+    YarvStackSpecificationPkg::IYarvSubscriptionCallback* subscriber)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "No YarvSession");
+        return 1;
+    }
+    // Whether the tool's API offers the live result is the adapter's to say.
+    if (itsBatteryToolAPIAdapter == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "itsBatteryToolAPIAdapter is NULL");
+        return 1;
+    }
+    (void)subscriber;
+    return 12;
+}
+
+int BatteryToolManagerYarvSession::stopLiveResultSubscription()
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "No YarvSession");
+        return 1;
+    }
+    if (itsBatteryToolAPIAdapter == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "itsBatteryToolAPIAdapter is NULL");
+        return 1;
+    }
+    return 12;
+}
+
+void BatteryToolManagerYarvSession::subscriptionCallback(uint8_t reference, uint16_t* words, uint16_t count)
+{
+    if (count != 0 && words != nullptr && !BaseClassesPkg::isBigEndian())
+    {
+        BaseClassesPkg::swapWords(count, words);
+    }
+    switch (reference)
+    {
+    case 22:
+        getSupervisorStatus(words, count);
+        break;
+    case 82:
+        getStartAcknowledge(words, count);
+        break;
+    case 83:
+        getStartCondition(words, count);
+        break;
+    case 87:
+        getToolLock(words, count);
+        break;
+    case 158:
+        getResultCount(words, count);
+        break;
+    case 161:
+        getSelectAP(words, count);
+        break;
+    case 162:
+        getSelectPSet(words, count);
+        break;
+    case 164:
+        getUsrInfo(words, count);
+        break;
+    case 166:
+        getLiveResult(words, count);
+        break;
+    case 167:
+        getToolEventCounters(words, count);
+        break;
+    case 180:
+        getReceivedIdentifier(words, count);
+        break;
+    default:
+        SESSION_LOG(Loggable::ERROR, "Unknown reference=" << static_cast<int>(reference));
+        break;
+    }
+}
+
+bool BatteryToolManagerYarvSession::canExtract(const char* function, const char* noCallback)
+{
+    if (itsIBatteryToolManagerCallBack == nullptr)
+    {
+        KVR7_LOG_AT(*this, Loggable::ERROR, logSource(), function, noCallback);
+        return false;
+    }
+    // Every frame handler decodes through the adapter of the tool's API version.
+    if (itsBatteryToolAPIAdapter == nullptr)
+    {
+        KVR7_LOG_AT(*this, Loggable::ERROR, logSource(), function, "itsBatteryToolAPIAdapter is NULL");
+        return false;
+    }
+    return true;
+}
+
+void BatteryToolManagerYarvSession::getSupervisorStatus(const uint16_t* words, uint16_t count)
+{
+    if (itsIBatteryToolManagerCallBack == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "getItsIBatteryToolManagerCallBack() returned NULL");
+        return;
+    }
+    if (count != 6 || words == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "Unexpected size=" << count);
+        return;
+    }
+    addLog("Callback supervisor status");
+    // The report of the 12 bytes is not in the tool API's callback yet.
+}
+
+void BatteryToolManagerYarvSession::getStartAcknowledge(const uint16_t* words, uint16_t count)
+{
+    if (itsIBatteryToolManagerCallBack == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "getItsIBatteryToolManagerCallBack() returned NULL");
+        return;
+    }
+    if (count != 1 || words == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "Unexpected size=" << count);
+        return;
+    }
+    const uint16_t value = static_cast<uint16_t>((words[0] >> 8) | (words[0] << 8));
+    addLog("Callback start acknowledge value=" + std::to_string(value));
+}
+
+void BatteryToolManagerYarvSession::getStartCondition(const uint16_t* words, uint16_t count)
+{
+    if (itsIBatteryToolManagerCallBack == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "getItsIBatteryToolManagerCallBack() returned NULL");
+        return;
+    }
+    if (count != 1 || words == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "Unexpected size=" << count);
+        return;
+    }
+    const unsigned eData = words[0] >> 8;
+    const unsigned eSource = words[0] & 0xFF;
+    addLog("Callback start condition eData=" + std::to_string(eData) + ", eSource=" + std::to_string(eSource));
+}
+
+void BatteryToolManagerYarvSession::getToolLock(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "getItsIBatteryToolManagerCallBack() returned NULL");
+}
+
+void BatteryToolManagerYarvSession::getResultCount(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "itsIBatteryToolManagerCallBack is NULL");
+}
+
+void BatteryToolManagerYarvSession::getSelectAP(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "getItsIBatteryToolManagerCallBack() returned NULL");
+}
+
+void BatteryToolManagerYarvSession::getSelectPSet(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "getItsIBatteryToolManagerCallBack() returned NULL");
+}
+
+void BatteryToolManagerYarvSession::getUsrInfo(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "getItsIBatteryToolManagerCallBack() returned NULL");
+}
+
+void BatteryToolManagerYarvSession::getLiveResult(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "getItsIBatteryToolManagerCallBack() returned NULL");
+}
+
+void BatteryToolManagerYarvSession::getToolEventCounters(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "itsIBatteryToolManagerCallBack is NULL");
+}
+
+void BatteryToolManagerYarvSession::getReceivedIdentifier(const uint16_t*, uint16_t)
+{
+    canExtract(__func__, "getItsIBatteryToolManagerCallBack() returned NULL");
 }
 
 // ---- Reference table, checksum groups, clock ---------------------------------------

@@ -16,7 +16,8 @@ class MacStep;
 namespace YarvStackSpecificationPkg
 {
 class IYarvSession;
-}
+class IYarvSubscriptionCallback;
+} // namespace YarvStackSpecificationPkg
 
 namespace BatteryToolYarvDeviceManagerSpecificationPkg
 {
@@ -164,12 +165,43 @@ public:
     virtual void process_setLed(uint32_t led, uint8_t mode, uint8_t level, int time);
     virtual void process_flashTool(uint32_t led, double frequency, uint32_t onShare, uint16_t third,
                                    uint16_t intensity);
+    // The device manager's lock, taken around every event the statechart handles, so
+    // that result polling and LED requests never meet a forwarded operation in the
+    // tool's references. Set by the manager right after construction; none by default.
+    void setItsManagerLock(OMProtected* lock) { setGuard(lock); }
     int getRootState() const { return rootState; }
     int getActiveState() const { return activeState; }
     // Runtime hooks of the statechart.
     void enterDefaultState() override;
     int dispatchToStatechart() override;
     bool timeoutDeleted(IOxfTimeout* timeout) override;
+
+    // ---- Subscriptions ----
+    // Subscribes the tool's pushed references for the subscriber; 0 all subscribed, 1 at
+    // the first refusal (the earlier ones stay subscribed).
+    int startSubscription(YarvStackSpecificationPkg::IYarvSubscriptionCallback* subscriber);
+    // Ends them; 0 all ended, 1 at the first refusal.
+    int stopSubscription();
+    // The live result (reference 166): 0 done, 1 failure, 12 not offered by the tool's API.
+    int startLiveResultSubscription(YarvStackSpecificationPkg::IYarvSubscriptionCallback* subscriber);
+    int stopLiveResultSubscription();
+    // Puts the delivered words in the tool's byte order (in place) and hands them to
+    // the handler of the reference.
+    virtual void subscriptionCallback(uint8_t reference, uint16_t* words, uint16_t count);
+    // The handlers of the pushed references.
+    void getSupervisorStatus(const uint16_t* words, uint16_t count);
+    virtual void getStartAcknowledge(const uint16_t* words, uint16_t count);
+    virtual void getStartCondition(const uint16_t* words, uint16_t count);
+    virtual void getToolLock(const uint16_t* words, uint16_t count);
+    virtual void getResultCount(const uint16_t* words, uint16_t count);
+    virtual void getSelectAP(const uint16_t* words, uint16_t count);
+    virtual void getSelectPSet(const uint16_t* words, uint16_t count);
+    virtual void getUsrInfo(const uint16_t* words, uint16_t count);
+    virtual void getLiveResult(const uint16_t* words, uint16_t count);
+    virtual void getToolEventCounters(const uint16_t* words, uint16_t count);
+    virtual void getReceivedIdentifier(const uint16_t* words, uint16_t count);
+    // The decimal API number of the tool's API version byte (0x42 is 42).
+    int getAPINumber() const { return (ucAPIVersion >> 4) * 10 + (ucAPIVersion & 0x0F); }
 
     // ---- Reference table, checksum groups, clock ----
     // Chooses "BatteryToolAlpRef_V<version>.xml" in the session's folder for the next init.
@@ -287,9 +319,10 @@ private:
     uint32_t maximumReadSize() const;
     // The largest byte count of one write chunk, even and at least 2.
     uint32_t writeChunkLimit() const;
-    uint8_t writeReferenceOnce(const std::string& name, const OctetData& value, bool updateChecksum,
-                               uint16_t wordOffset, uint32_t length, bool chunked, uint32_t chunkLimit,
-                               uint32_t& written);
+    // The callback and the adapter that a frame handler needs; false (logged) when one is missing.
+    bool canExtract(const char* function, const char* noCallback);
+    // Selects the tool events to be pushed; a frame of the tool's API version.
+    int selectToolEvents(bool withThird);
 
     BatteryToolAPIAdapter* itsBatteryToolAPIAdapter = nullptr;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
@@ -338,8 +371,9 @@ private:
     int iDumpStamp = 0;
     std::string sLogSource;
 
-    int rootState = STATE_NONE;
-    int activeState = STATE_NONE;
+    // Written on the session's thread, read by others for diagnostics.
+    std::atomic<int> rootState{STATE_NONE};
+    std::atomic<int> activeState{STATE_NONE};
     OMTimeout* waitingTimeout = nullptr;
 };
 

@@ -1,0 +1,169 @@
+// The tool session over the whole road: the stack on a pseudo-terminal to
+// ovik-dock-sim, the tool's reference handler with a table written here, and the
+// session's reads and writes of references and banks.
+#include "../yarv/SimulatedDock.h"
+#include "../yarv/StackHarness.h"
+
+#include "BatteryToolManagerYarvSession.h"
+#include "SessionTestDevices.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#ifdef OVIK_DOCK_SIM
+
+using BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession;
+
+namespace
+{
+
+constexpr uint32_t configuration = 0x10000000;
+
+// The simulated tool's own references, beside the defaults the simulator writes.
+const char* const kReferences = "150 group=0: 8801\n"
+                                "151 group=0: 1234 5678\n";
+
+// References 150 to 152 of the tool, named as the session reads them.
+const char* const kTable = "<Device>\n"
+                           " <Ref Number=\"150\" Name=\"DeviceStatus\" Class=\"\" Size=\"1\" ChecksumGroup=\"BPG\""
+                           " Access=\"R\" Comment=\"\" Options=\"\"/>\n"
+                           " <Ref Number=\"151\" Name=\"Mode\" Class=\"\" Size=\"2\" ChecksumGroup=\"BPG\""
+                           " Access=\"RW\" Comment=\"\" Options=\"\"/>\n"
+                           " <Ref Number=\"152\" Name=\"Trace\" Class=\"\" Size=\"300\" ChecksumGroup=\"BPG\""
+                           " Access=\"RW\" Comment=\"\" Options=\"\"/>\n"
+                           "</Device>\n";
+
+// A memory file of the simulator's defaults with the test's references added.
+bool writeMemory(const std::string& path)
+{
+    {
+        yarvtest::SimulatedDock first(OVIK_DOCK_SIM, {"--memory", path});
+        if (first.path.empty())
+        {
+            return false;
+        }
+    }
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string memory = text.str();
+    const size_t at = memory.find("[references]\n");
+    if (at == std::string::npos)
+    {
+        return false;
+    }
+    std::string trace = "152 group=0:";
+    for (int i = 0; i < 300; ++i)
+    {
+        char word[8];
+        std::snprintf(word, sizeof word, " %04X", (i * 0x0101 + 0x0102) & 0xFFFF);
+        trace += word;
+    }
+    memory.insert(at + 13, std::string(kReferences) + trace + "\n");
+    std::ofstream(path) << memory;
+    return true;
+}
+
+// The simulator, the stack and one tool session as the device manager makes it.
+struct SessionOnSimulator
+{
+    explicit SessionOnSimulator(std::vector<std::string> options = {}) : harness(14, 2500, 300)
+    {
+        memory = folder.path() + "/tool-memory.txt";
+        ready = writeMemory(memory);
+        std::ofstream(folder.path() + "/BatteryToolAlpRef_V57.xml") << kTable;
+        options.insert(options.end(), {"--memory", memory, "--device-type", "8001"});
+        dock.reset(new yarvtest::SimulatedDock(OVIK_DOCK_SIM, options));
+        transport.reset(new yarvtest::PtyTransport(dock->path));
+        baseline = yarvtest::countThreads();
+        transport->attach(harness.stack->registerEthOverRs232Connection(transport.get(), 0, 0x8001));
+        device = harness.manager.waitSession();
+        if (device != nullptr)
+        {
+            session = new BatteryToolManagerYarvSession(&harness.log, &logger, &callback, device, 1300,
+                                                        folder.path() + "/", 0);
+            session->updateAlpRefXMLFile(57);
+            session->init();
+        }
+    }
+    ~SessionOnSimulator() { delete session; }
+    // The session goes, then the connection; every thread of both ends.
+    bool end()
+    {
+        delete session;
+        session = nullptr;
+        harness.stack->deleteAllConnection();
+        const bool ended = harness.log.waitFor("Disconnected session layer.");
+        transport->detach();
+        return ended && yarvtest::waitThreadsBackTo(baseline);
+    }
+
+    TempFolder folder;
+    std::string memory;
+    bool ready = false;
+    yarvtest::StackHarness harness;
+    std::unique_ptr<yarvtest::SimulatedDock> dock;
+    std::unique_ptr<yarvtest::PtyTransport> transport;
+    int baseline = 0;
+    YarvStackSpecificationPkg::IYarvSession* device = nullptr;
+    sessiontest::RecordingLogger logger;
+    sessiontest::NumberedCallback callback{4, 2};
+    BatteryToolManagerYarvSession* session = nullptr;
+};
+
+} // namespace
+
+TEST(BatteryToolSessionOnSimulator, ReadsReferencesAndBanksOfTheDockedTool)
+{
+    SessionOnSimulator sim;
+    ASSERT_TRUE(sim.ready);
+    ASSERT_NE(sim.session, nullptr);
+    ASSERT_NE(sim.session->getItsIAlpRefHandlerTool(), nullptr);
+
+    uint16_t status = 0;
+    ASSERT_EQ(sim.session->readDeviceStatus(status), 0);
+    EXPECT_EQ(status, 0x8801);
+    // A reference outside the host-order list comes back in the tool's byte order.
+    OctetData mode;
+    ASSERT_TRUE(sim.session->readAlpReference("Mode", mode, 0, 0));
+    EXPECT_EQ(sessiontest::bytesOf(mode), (sessiontest::Bytes{0x12, 0x34, 0x56, 0x78}));
+
+    // 600 bytes in pieces of twice the GIC length less 8, read in order.
+    sim.session->setMaxReadSize(0);
+    OctetData trace;
+    ASSERT_TRUE(sim.session->readAlpReference("Trace", trace, 4, 0 + 592));
+    ASSERT_EQ(trace.getSize(), 592u);
+    for (uint32_t i = 0; i < 296; ++i)
+    {
+        const uint16_t word = static_cast<uint16_t>(((i + 2) * 0x0101 + 0x0102) & 0xFFFF);
+        ASSERT_EQ(trace.getData()[2 * i], word >> 8) << i;
+        ASSERT_EQ(trace.getData()[2 * i + 1], word & 0xFF) << i;
+    }
+
+    // A configuration block written and read back, its neighbour unchanged.
+    std::vector<uint8_t> before(128), pattern(128), after(128), neighbour(128);
+    ASSERT_EQ(sim.session->readBank(2, 1, configuration + 384, 128, before.data()), 0);
+    for (size_t i = 0; i < pattern.size(); ++i)
+    {
+        pattern[i] = static_cast<uint8_t>(0x5A ^ i);
+    }
+    ASSERT_EQ(sim.session->writeBank(configuration + 256, 128, pattern.data()), 0);
+    ASSERT_EQ(sim.session->readBank(2, 1, configuration + 256, 128, after.data()), 0);
+    EXPECT_EQ(after, pattern);
+    ASSERT_EQ(sim.session->readBank(2, 1, configuration + 384, 128, neighbour.data()), 0);
+    EXPECT_EQ(neighbour, before);
+
+    // A write goes through the tool's table and can be read back.
+    const uint8_t bytes[] = {0xCA, 0xFE, 0x00, 0x01};
+    OctetData value(bytes, 4);
+    EXPECT_EQ(sim.session->writeAlpReference("Mode", value, false, 0, 0), 0);
+    ASSERT_TRUE(sim.session->readAlpReference("Mode", mode, 0, 0));
+    EXPECT_EQ(sessiontest::bytesOf(mode), (sessiontest::Bytes{0xCA, 0xFE, 0x00, 0x01}));
+
+    EXPECT_TRUE(sim.end());
+}
+
+#endif
