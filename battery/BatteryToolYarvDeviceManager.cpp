@@ -228,24 +228,18 @@ bool BatteryToolYarvDeviceManager::isConnectionAllowed(IYarvSession* session)
         std::string parameters;
         if (readAPIVersion(version, versionByte) == 0 && readStaticOrDynamicToolParameters(parameters) == 0)
         {
-            ToolParameters fresh;
-            MarkUpPSBuffer buffer;
-            buffer.setBuffer(parameters);
-            const std::string oldSerial = oldSession->getItsToolParameters().getItsToolIdentification()->getSSerialNumber();
-            // Only serial numbers that were really read are compared: a load that
-            // fails, or a connected tool whose parameters were never read, tells
-            // nothing about which tool is there.
-            if (fresh.Load(buffer, 0) == 0 && !oldSerial.empty())
+            const std::string oldSerial =
+                oldSession->getItsToolParameters().getItsToolIdentification()->getSSerialNumber();
+            // Only serial numbers that were really read are compared: a parameter text
+            // that does not load, or a connected tool whose parameters were never read
+            // (its record holds the default), tells nothing about which tool is there.
+            if (mbParametersRead && readNewToolIdentity(parameters, serialNumber, model) &&
+                serialNumber != oldSerial)
             {
-                serialNumber = fresh.getItsToolIdentification()->getSSerialNumber();
-                model = fresh.getItsToolIdentification()->getSModel();
-                if (serialNumber != oldSerial)
-                {
-                    allowed = false;
-                    mDeviceIdConnectionNotAllowed = deviceIdOf(session);
-                    pSessionConnectionNotAllowed = session;
-                    lockBTBeforeSendingProgram();
-                }
+                allowed = false;
+                mDeviceIdConnectionNotAllowed = deviceIdOf(session);
+                pSessionConnectionNotAllowed = session;
+                lockBTBeforeSendingProgram();
             }
         }
         deleteBatteryToolYarvSession();
@@ -259,6 +253,21 @@ bool BatteryToolYarvDeviceManager::isConnectionAllowed(IYarvSession* session)
                                                       "Port conflict with new tool " + model + " " + serialNumber, -1);
     }
     return allowed;
+}
+
+bool BatteryToolYarvDeviceManager::readNewToolIdentity(const std::string& parameters, std::string& serialNumber,
+                                                       std::string& model)
+{
+    ToolParameters fresh;
+    MarkUpPSBuffer buffer;
+    buffer.setBuffer(parameters);
+    if (fresh.Load(buffer, 0) != 0)
+    {
+        return false;
+    }
+    serialNumber = fresh.getItsToolIdentification()->getSSerialNumber();
+    model = fresh.getItsToolIdentification()->getSModel();
+    return true;
 }
 
 int BatteryToolYarvDeviceManager::readAPIVersion(std::string&, std::string&)
@@ -382,13 +391,27 @@ void BatteryToolYarvDeviceManager::deleteBatteryToolYarvSession()
     // longer finds the session once the relation is cleared.
     session->setBDisconnecting(true);
     setToolSession(nullptr);
-    if (bSessionStarted)
+    endToolSession(session, false);
+}
+
+void BatteryToolYarvDeviceManager::endToolSession(BatteryToolManagerYarvSession* session, bool viaStatechart)
+{
+    // The session ends on its own thread, possibly after the manager is gone: it
+    // keeps no way back to it. Its thread sees the cleared relations after the end
+    // request, which is queued behind these writes.
+    session->setItsIBatteryToolYarvDeviceManagerLogger(nullptr);
+    session->setItsIBatteryToolManagerCallBack(nullptr);
+    if (!bSessionStarted)
     {
-        session->terminate();
+        delete session;
+    }
+    else if (viaStatechart)
+    {
+        session->shutdown(true);
     }
     else
     {
-        delete session;
+        session->terminate();
     }
     bSessionStarted = false;
 }
@@ -528,15 +551,7 @@ void BatteryToolYarvDeviceManager::shutdown(bool)
         {
             session->setBDisconnecting(true);
             setToolSession(nullptr);
-            if (bSessionStarted)
-            {
-                session->shutdown(true);
-            }
-            else
-            {
-                delete session;
-            }
-            bSessionStarted = false;
+            endToolSession(session, true);
         }
     }
     send(new evTerminate);
@@ -1130,15 +1145,31 @@ int BatteryToolYarvDeviceManager::writeDeviceParameter(int deviceType, const int
     return YarvDeviceManager::writeDeviceParameter(deviceType, parameterId, value);
 }
 
-int BatteryToolYarvDeviceManager::flashTool(int, double, int, int, int)
+// The session queues the request to its own thread, which checks the values.
+int BatteryToolYarvDeviceManager::flashTool(int led, double frequency, int dutyCycle, int repetitions,
+                                            int intensity)
 {
-    BT_LOG(Loggable::ERROR, " flashing the tool is not available");
-    return 1;
+    ScopeOMProtected lock(managerGuard());
+    lock.lock();
+    if (itsBatteryToolManagerYarvSession == nullptr)
+    {
+        BT_LOG(Loggable::ERROR, " ItsBatteryToolManagerYarvSession is NULL !");
+        return 1;
+    }
+    itsBatteryToolManagerYarvSession->flashTool(led, frequency, dutyCycle, repetitions, intensity);
+    return 0;
 }
 
-void BatteryToolYarvDeviceManager::setLed(uint32_t, uint32_t, uint32_t, uint32_t, double)
+void BatteryToolYarvDeviceManager::setLed(uint32_t led, uint32_t first, uint32_t second, uint32_t third, double)
 {
-    BT_LOG(Loggable::ERROR, " LED requests are not available");
+    ScopeOMProtected lock(managerGuard());
+    lock.lock();
+    if (itsBatteryToolManagerYarvSession == nullptr)
+    {
+        BT_LOG(Loggable::ERROR, " ItsBatteryToolManagerYarvSession is NULL !");
+        return;
+    }
+    itsBatteryToolManagerYarvSession->setLed(led, first, second, third);
 }
 
 void BatteryToolYarvDeviceManager::setMultipleLeds(uint32_t)

@@ -156,7 +156,7 @@ public:
     bool isParametersRead() override { return YarvDeviceManager::isParametersRead(); }
     int getManagerStatus() override { return miManagerStatus; }
 
-    // ---- LEDs and torque check: not offered yet ----
+    // ---- LEDs: queued to the session's thread; the pattern and the torque check are not offered yet ----
     int flashTool(int led, double frequency, int a, int b, int c) override;
     void setLed(uint32_t a, uint32_t b, uint32_t c, uint32_t d, double frequency) override;
     void setMultipleLeds(uint32_t ledStates) override;
@@ -217,6 +217,8 @@ protected:
     // they answer 1, and the new tool is allowed.
     virtual int readAPIVersion(std::string& version, std::string& versionByte);
     virtual int readStaticOrDynamicToolParameters(std::string& parameters);
+    // Loads the parameter text of a new tool; false when it does not load.
+    virtual bool readNewToolIdentity(const std::string& parameters, std::string& serialNumber, std::string& model);
 
 private:
     std::string readComErr() const;
@@ -231,6 +233,9 @@ private:
     // Replaces the session relation under the short guard.
     void setToolSession(BatteryToolManagerYarvSession* session);
     void lockBTBeforeSendingProgram();
+    // Ends a session whose relation is already cleared: through its statechart
+    // (evTerminate) or the runtime's terminate; directly when its thread never ran.
+    void endToolSession(BatteryToolManagerYarvSession* session, bool viaStatechart);
     void resetToolError();
 
     BatteryToolManagerYarvSession* itsBatteryToolManagerYarvSession = nullptr;
