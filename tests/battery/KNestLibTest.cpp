@@ -315,18 +315,18 @@ TEST(KNestLibOverDock, AFileForAnotherDeviceIsRefusedBeforeAnythingIsWritten)
     EXPECT_TRUE(sim.end());
 }
 
-class KNestLibRoad : public testing::TestWithParam<uint8_t>
+class KNestLibRoad : public testing::TestWithParam<int>
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(Modes, KNestLibRoad, testing::Values(productionMode, uint8_t(0)),
-                         [](const testing::TestParamInfo<uint8_t>& info)
+INSTANTIATE_TEST_SUITE_P(Modes, KNestLibRoad, testing::Values(int(productionMode), 0),
+                         [](const testing::TestParamInfo<int>& info)
                          { return info.param != 0 ? "Production" : "Searched"; });
 
 TEST_P(KNestLibRoad, ConnectsReadsWritesAndEndsEveryThread)
 {
     DockConnection sim(GetParam() != 0 ? "road" : "searched");
-    ASSERT_TRUE(sim.connect(GetParam())) << sim.dock->path;
+    ASSERT_TRUE(sim.connect(static_cast<uint8_t>(GetParam()))) << sim.dock->path;
     kNestLib& api = *sim.lib;
     EXPECT_EQ(50, api.getToolId());
     EXPECT_EQ(50, api.getToolNumber());
