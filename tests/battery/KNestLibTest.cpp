@@ -373,4 +373,22 @@ TEST(KNestLibOverDock, UnregisteringReportsTheToolDisconnected)
     EXPECT_TRUE(sim.end());
 }
 
+TEST(KNestLibOverDock, AParameterWriteRemovesTheConnectionsOnlyWhenAsked)
+{
+    DockConnection sim("params");
+    ASSERT_TRUE(sim.connect());
+    kNestLib& lib = *sim.lib;
+    uint8_t block[8];
+    const int direct = lib.BatteryToolTPM::writeAllDeviceParameters(0x8006, "<ConfigFile/>");
+    EXPECT_EQ(direct, lib.writeAllDeviceParameters(0x8006, "<ConfigFile/>", false));
+    EXPECT_EQ(0, lib.readBank(2, 0, firmwareBlock, 8, block));
+    EXPECT_EQ(0, sim.lib->countStatus(Enum_DEVICE_STATE_TOOL_DISCONNECT));
+
+    EXPECT_EQ(direct, lib.writeAllDeviceParameters(0x8006, "<ConfigFile/>", true));
+    EXPECT_TRUE(sim.lib->waitFor([&] {
+        return std::count(sim.lib->statuses.begin(), sim.lib->statuses.end(), Enum_DEVICE_STATE_TOOL_DISCONNECT) > 0;
+    }));
+    EXPECT_TRUE(sim.end());
+}
+
 #endif
