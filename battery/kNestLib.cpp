@@ -178,6 +178,12 @@ bool kNestLib::INIT_Subscription()
 
 bool kNestLib::init(int deviceId, int tuId, int dataStreamPort)
 {
+    if (itsYarvStack == nullptr)
+    {
+        // Before INIT_Subscription there is nothing to set up; nothing is changed.
+        std::cout << "kNestLib::init() getItsYarvStack() null pointer access " << std::endl;
+        return false;
+    }
     uiDeviceId = static_cast<uint32_t>(deviceId);
     uiTUId = static_cast<uint32_t>(tuId);
     itsYarvStack->stopDataStreamServer();

@@ -65,6 +65,7 @@ TEST(KNestLib, BuildsTheToolSideAndEndsEveryThreadItStarted)
         lib.unregisterEthOverRs232Connection(nullptr);
         EXPECT_EQ(0, overridden);
         EXPECT_TRUE(lib.forwardAuxiliaryRequest(1, 2, 3));
+        EXPECT_FALSE(lib.init(50, 50, 50));
 
         ASSERT_TRUE(lib.INIT_Subscription());
         EXPECT_GT(countThreads(), baseline);
