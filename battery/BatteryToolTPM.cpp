@@ -251,7 +251,8 @@ void BatteryToolTPM::reportTighteningStatus(int status, bool set)
     TO_SINK(reportTighteningStatus(uiDeviceId, status, set));
 }
 
-void BatteryToolTPM::reportUsrInfo(int& code, int first, int second, int third, const std::string& text, int last)
+void BatteryToolTPM::reportUsrInfo(int& code, int first, int second, int third, const std::string& text,
+                                   int last)
 {
     TO_SINK(reportUsrInfo(code, first, second, third, text, last));
 }

@@ -62,8 +62,8 @@ public:
 
     // IToolLedsActivation
     void flashTool(int led, double frequency, int first, int second, int third) override;
-    void setLed(uint32_t unused, uint32_t led, uint32_t first, uint32_t second, uint32_t third, double ignored,
-                uint8_t flag) override;
+    void setLed(uint32_t unused, uint32_t led, uint32_t first, uint32_t second, uint32_t third,
+                double ignored, uint8_t flag) override;
     void setMultipleLeds(uint32_t unused, uint32_t ledStates) override;
 
     // IBatteryToolTPM_Common
@@ -77,8 +77,8 @@ public:
     int updateAllChecksum() override;
 
     // IFirmwareUpgrade
-    int readBank(const uint32_t& deviceAddress, const uint32_t& bank, const uint32_t& address, const uint8_t& size,
-                 uint8_t* destination) override;
+    int readBank(const uint32_t& deviceAddress, const uint32_t& bank, const uint32_t& address,
+                 const uint8_t& size, uint8_t* destination) override;
     int readCommInfo(const uint32_t& deviceAddress, const uint32_t& kind, uint8_t* destination) override;
     int sendCheckTask(const uint32_t& bank, uint8_t task) override;
     int sendGetBankInfo(const uint32_t& first, const uint32_t& second) override;
@@ -105,7 +105,8 @@ public:
     int getToolNumber() override { return static_cast<int>(uiTUId); }
     void reportSpindleStatus(const RhpBinary& status) override;
     void reportTighteningStatus(int status, bool set) override;
-    void reportUsrInfo(int& code, int first, int second, int third, const std::string& text, int last) override;
+    void reportUsrInfo(int& code, int first, int second, int third, const std::string& text,
+                       int last) override;
 
     // The facade's own reports; calls through the report interface never reach them.
     virtual void reportIdentifier(uint32_t value, uint8_t flag);

@@ -15,7 +15,8 @@ public:
     SystemCLIStub() = default;
     ~SystemCLIStub() override = default;
 
-    void registerCLI(const std::string& name, SystemCLISpecificationPkg::ISystemCLICallback* console) override;
+    void registerCLI(const std::string& name,
+                     SystemCLISpecificationPkg::ISystemCLICallback* console) override;
     void unregisterCLI(const std::string& name) override;
 };
 

@@ -45,7 +45,8 @@ public:
     bool waitFor(long milliseconds) const
     {
         return handle == nullptr ||
-               oskernel::waitForSingleObject(handle, static_cast<uint32_t>(milliseconds)) == oskernel::WAIT_SIGNALED;
+               oskernel::waitForSingleObject(handle, static_cast<uint32_t>(milliseconds)) ==
+                   oskernel::WAIT_SIGNALED;
     }
 
 private:
@@ -159,8 +160,9 @@ bool kNestLib::INIT_Subscription()
     if (itsYarvStack == nullptr || itsSystemCLIStub == nullptr || itsYarvImageLoader == nullptr ||
         getItsIBatteryToolManager() == nullptr)
     {
-        std::cout << "kNestLib::INIT_Subscription() sub BatteryToolTPMOverEthernet components null pointer access"
-                  << std::endl;
+        std::cout
+            << "kNestLib::INIT_Subscription() sub BatteryToolTPMOverEthernet components null pointer access"
+            << std::endl;
         return false;
     }
     itsYarvStack->clearRs485Option();
@@ -205,7 +207,8 @@ kNestLib::registerEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOver
 {
     if (itsYarvStack == nullptr)
     {
-        std::cout << "kNestLib::registerEthOverRs232Connection() getItsYarvStack() null pointer access " << std::endl;
+        std::cout << "kNestLib::registerEthOverRs232Connection() getItsYarvStack() null pointer access "
+                  << std::endl;
         return nullptr;
     }
     std::cout << "BatteryToolTPM::registerEthOverRs232Connection() >> registerEthOverRs232Connection mode "

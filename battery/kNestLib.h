@@ -55,16 +55,24 @@ public:
     bool INIT_Subscription() override;
     bool init(int deviceId, int tuId, int dataStreamPort) override;
     virtual YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback*
-    registerEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOverRs232Connection* connection, uint8_t mode,
-                                   uint16_t deviceType);
+    registerEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOverRs232Connection* connection,
+                                   uint8_t mode, uint16_t deviceType);
     virtual bool forwardAuxiliaryRequest(int32_t a, int32_t b, int32_t c);
     virtual int setSXmlBTFolder(const std::string& folder);
-    virtual void unregisterEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOverRs232Connection* connection);
-    virtual int writeAllDeviceParameters(int deviceType, const std::string& parameters, bool deleteConnections);
+    virtual void
+    unregisterEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOverRs232Connection* connection);
+    virtual int writeAllDeviceParameters(int deviceType, const std::string& parameters,
+                                         bool deleteConnections);
     using BatteryToolTPM::writeAllDeviceParameters;
 
-    YarvImageLoaderImplementationPkg::YarvImageLoader* getItsYarvImageLoader() const { return itsYarvImageLoader; }
-    void setItsYarvImageLoader(YarvImageLoaderImplementationPkg::YarvImageLoader* p) { itsYarvImageLoader = p; }
+    YarvImageLoaderImplementationPkg::YarvImageLoader* getItsYarvImageLoader() const
+    {
+        return itsYarvImageLoader;
+    }
+    void setItsYarvImageLoader(YarvImageLoaderImplementationPkg::YarvImageLoader* p)
+    {
+        itsYarvImageLoader = p;
+    }
     YarvStackImplementationPkg::YarvStack* getItsYarvStack() const { return itsYarvStack; }
     void setItsYarvStack(YarvStackImplementationPkg::YarvStack* p) { itsYarvStack = p; }
     IAuxiliaryHandler* getItsAuxiliaryHandler() const { return itsAuxiliaryHandler; }
@@ -85,7 +93,6 @@ protected:
     void cleanUpRelations();
 
 private:
-
     YarvImageLoaderImplementationPkg::YarvImageLoader* itsYarvImageLoader = nullptr;
     YarvStackImplementationPkg::YarvStack* itsYarvStack = nullptr;
     IAuxiliaryHandler* itsAuxiliaryHandler = nullptr;

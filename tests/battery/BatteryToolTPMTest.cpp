@@ -128,17 +128,49 @@ TEST(BatteryToolTPM, WithoutAManagerEveryOperationAnswersItsFailureWithOneRecord
     std::string text;
     bool flag = false;
     const std::vector<NoManagerCase> cases = {
-        {"forceDisconnectTool", returnedNull, 0, [](Facade& f) { f.forceDisconnectTool(); return 0; }},
-        {"forceToolDisconnectConnect", returnedNull, 0, [](Facade& f) { f.forceToolDisconnectConnect(); return 0; }},
-        {"reconnectTool", returnedNull, 0, [](Facade& f) { f.reconnectTool(); return 0; }},
-        {"readAllDeviceParameters", noManager, 1, [&](Facade& f) { return f.readAllDeviceParameters(1, text, false); }},
+        {"forceDisconnectTool", returnedNull, 0,
+         [](Facade& f)
+         {
+             f.forceDisconnectTool();
+             return 0;
+         }},
+        {"forceToolDisconnectConnect", returnedNull, 0,
+         [](Facade& f)
+         {
+             f.forceToolDisconnectConnect();
+             return 0;
+         }},
+        {"reconnectTool", returnedNull, 0,
+         [](Facade& f)
+         {
+             f.reconnectTool();
+             return 0;
+         }},
+        {"readAllDeviceParameters", noManager, 1,
+         [&](Facade& f) { return f.readAllDeviceParameters(1, text, false); }},
         {"readDeviceParameter", noManager, 1, [&](Facade& f) { return f.readDeviceParameter(1, 2u, text); }},
-        {"writeAllDeviceParameters", noManager, 1, [](Facade& f) { return f.writeAllDeviceParameters(1, "x"); }},
+        {"writeAllDeviceParameters", noManager, 1,
+         [](Facade& f) { return f.writeAllDeviceParameters(1, "x"); }},
         {"writeDeviceParameter", noManager, 1, [](Facade& f) { return f.writeDeviceParameter(1, 29, "3"); }},
         {"sendInitSynchronisation", noManager, 1, [](Facade& f) { return f.sendInitSynchronisation(2); }},
-        {"flashTool", noManager, 0, [](Facade& f) { f.flashTool(1, 2.0, 3, 4, 5); return 0; }},
-        {"setLed", noManager, 0, [](Facade& f) { f.setLed(1, 2, 3, 4, 5, 6.0, 1); return 0; }},
-        {"setMultipleLeds", noManager, 0, [](Facade& f) { f.setMultipleLeds(1, 2); return 0; }},
+        {"flashTool", noManager, 0,
+         [](Facade& f)
+         {
+             f.flashTool(1, 2.0, 3, 4, 5);
+             return 0;
+         }},
+        {"setLed", noManager, 0,
+         [](Facade& f)
+         {
+             f.setLed(1, 2, 3, 4, 5, 6.0, 1);
+             return 0;
+         }},
+        {"setMultipleLeds", noManager, 0,
+         [](Facade& f)
+         {
+             f.setMultipleLeds(1, 2);
+             return 0;
+         }},
         {"readToolStatus", noManager, 1, [](Facade& f) { return f.readToolStatus(); }},
         {"sendUpdateTime", noManager, 1, [](Facade& f) { return f.sendUpdateTime(); }},
         {"isTighteningRunning", noManager, 1, [&](Facade& f) { return f.isTighteningRunning(flag); }},
@@ -165,7 +197,8 @@ TEST(BatteryToolTPM, WithoutAManagerEveryOperationAnswersItsFailureWithOneRecord
         const std::vector<std::string> lines = facadeLines([&] { result = c.call(facade); });
         EXPECT_EQ(c.expected, result) << c.function;
         ASSERT_EQ(1u, lines.size()) << c.function;
-        EXPECT_NE(std::string::npos, lines[0].find(std::string("|") + c.function + "|" + c.message)) << lines[0];
+        EXPECT_NE(std::string::npos, lines[0].find(std::string("|") + c.function + "|" + c.message))
+            << lines[0];
         EXPECT_TRUE(facadeLines([&] { c.call(facade); }, 1).empty()) << c.function;
     }
 }
@@ -211,8 +244,10 @@ TEST(BatteryToolTPM, ReportsReachTheSinkWithTheDeviceIdInFront)
     int code = 61;
 
     // Without a sink each report writes one record and goes nowhere.
-    for (const auto& report : std::vector<std::pair<const char*, std::function<void()>>>{
-             {"reportYarvDeviceStatus", [&] { facade.reportYarvDeviceStatus(Enum_DEVICE_STATE_TOOL_CONNECT, ""); }},
+    for (const auto& report :
+         std::vector<std::pair<const char*, std::function<void()>>>{
+             {"reportYarvDeviceStatus",
+              [&] { facade.reportYarvDeviceStatus(Enum_DEVICE_STATE_TOOL_CONNECT, ""); }},
              {"reportSpindleStatus", [&] { facade.reportSpindleStatus(status); }},
              {"reportTighteningStatus", [&] { facade.reportTighteningStatus(2, true); }},
              {"reportUsrInfo", [&] { facade.reportUsrInfo(code, 1, 2, 3, "t", 4); }},
@@ -220,8 +255,8 @@ TEST(BatteryToolTPM, ReportsReachTheSinkWithTheDeviceIdInFront)
     {
         const std::vector<std::string> lines = facadeLines(report.second);
         ASSERT_EQ(1u, lines.size()) << report.first;
-        EXPECT_NE(std::string::npos,
-                  lines[0].find(std::string("|") + report.first + "|getItsIBTMachineForBatteryToolTPM() returned NULL"));
+        EXPECT_NE(std::string::npos, lines[0].find(std::string("|") + report.first +
+                                                   "|getItsIBTMachineForBatteryToolTPM() returned NULL"));
     }
 
     StrictMock<Sink> sink;
@@ -239,14 +274,16 @@ TEST(BatteryToolTPM, ReportsReachTheSinkWithTheDeviceIdInFront)
     facade.reportIdentifier(5, 1);
 
     // Unused reports only log, even with a sink.
-    const std::vector<std::string> unused = facadeLines([&] {
-        facade.adviseToolParameterChanged(1, 2);
-        facade.reportShuntCalibration(1, 2, 3, 4, 5);
-        facade.reportToolError(nullptr);
-        facade.reportToolTriggerStatus(1);
-        facade.reportTMAStatus(1u, 2u, 3u);
-        facade.sendIdentifier(1);
-    });
+    const std::vector<std::string> unused = facadeLines(
+        [&]
+        {
+            facade.adviseToolParameterChanged(1, 2);
+            facade.reportShuntCalibration(1, 2, 3, 4, 5);
+            facade.reportToolError(nullptr);
+            facade.reportToolTriggerStatus(1);
+            facade.reportTMAStatus(1u, 2u, 3u);
+            facade.sendIdentifier(1);
+        });
     ASSERT_EQ(6u, unused.size());
     EXPECT_NE(std::string::npos, unused[1].find("|reportShuntCalibration|Not used"));
     EXPECT_NE(std::string::npos, unused[3].find("|reportToolTriggerStatus|Not Used"));

@@ -1,11 +1,11 @@
+#include "kNestLib.h"
 #include "FacadeDock.h"
 #include "IBTMachineForBatteryToolTPM.h"
+#include "IBatteryToolManager.h"
 #include "OXF.h"
 #include "RhpBinary.h"
-#include "IBatteryToolManager.h"
 #include "YarvDeviceManager.h"
 #include "YarvStack.h"
-#include "kNestLib.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,14 @@
 using namespace facadetest;
 using kNestLib_ImplementationPkg::kNestLib;
 
-
 namespace
 {
 
 class RecordingSink : public IBTMachineForBatteryToolTPM
 {
 public:
-    void reportYarvDeviceStatus(uint32_t deviceId, const Enum_DeviceStatusType& status, const std::string&) override
+    void reportYarvDeviceStatus(uint32_t deviceId, const Enum_DeviceStatusType& status,
+                                const std::string&) override
     {
         std::lock_guard<std::mutex> lock(mutex);
         statuses.push_back({deviceId, status});
@@ -112,7 +112,8 @@ public:
         statuses.push_back(status);
         changed.notify_all();
     }
-    void reportTMAStatus(const Enum_TMAStatus& status, uint32_t progress, const Enum_TMALoadError& error) override
+    void reportTMAStatus(const Enum_TMAStatus& status, uint32_t progress,
+                         const Enum_TMALoadError& error) override
     {
         std::lock_guard<std::mutex> lock(mutex);
         tma.push_back({status, progress, error});
@@ -264,11 +265,15 @@ struct FirmwareDock : DockConnection
     }
     bool waitLoadEnd()
     {
-        return lib->waitFor([&] {
-            return std::any_of(lib->tma.begin(), lib->tma.end(), [](const DockLib::Tma& t) {
-                return t.status == Enum_TMA_STATUS_SUCCESS || t.status == Enum_TMA_STATUS_FAILURE;
+        return lib->waitFor(
+            [&]
+            {
+                return std::any_of(lib->tma.begin(), lib->tma.end(),
+                                   [](const DockLib::Tma& t) {
+                                       return t.status == Enum_TMA_STATUS_SUCCESS ||
+                                              t.status == Enum_TMA_STATUS_FAILURE;
+                                   });
             });
-        });
     }
     int lastStatus()
     {
@@ -283,8 +288,7 @@ TEST(KNestLibOverDock, TheImageOfTheToolsModelIsLoadedFromATwoImageFileWithProgr
 {
     FirmwareDock sim("tma2");
     ASSERT_TRUE(sim.connect());
-    const std::string file =
-        writeFile(sim.memory + ".tma", image(7, 1, 0x77) + image(42, 3, 0xC3));
+    const std::string file = writeFile(sim.memory + ".tma", image(7, 1, 0x77) + image(42, 3, 0xC3));
     ASSERT_EQ(0, sim.lib->sendLoadTMAFile(file, 2));
     ASSERT_TRUE(sim.waitLoadEnd());
     EXPECT_EQ(Enum_TMA_STATUS_SUCCESS, sim.lastStatus());
@@ -367,10 +371,12 @@ TEST(KNestLibOverDock, UnregisteringReportsTheToolDisconnected)
     sim.lib->unregisterEthOverRs232Connection(nullptr);
     EXPECT_GE(sim.lib->countStatus(Enum_DEVICE_STATE_TOOL_DISCONNECT), 1);
     // With the connections gone the tool is no longer reached.
-    EXPECT_TRUE(waitUntil([&] {
-        uint8_t block[8];
-        return sim.lib->readBank(2, 0, firmwareBlock, 8, block) != 0;
-    }));
+    EXPECT_TRUE(waitUntil(
+        [&]
+        {
+            uint8_t block[8];
+            return sim.lib->readBank(2, 0, firmwareBlock, 8, block) != 0;
+        }));
     EXPECT_TRUE(sim.end());
 }
 
@@ -386,9 +392,12 @@ TEST(KNestLibOverDock, AParameterWriteRemovesTheConnectionsOnlyWhenAsked)
     EXPECT_EQ(0, sim.lib->countStatus(Enum_DEVICE_STATE_TOOL_DISCONNECT));
 
     EXPECT_EQ(direct, lib.writeAllDeviceParameters(0x8006, "<ConfigFile/>", true));
-    EXPECT_TRUE(sim.lib->waitFor([&] {
-        return std::count(sim.lib->statuses.begin(), sim.lib->statuses.end(), Enum_DEVICE_STATE_TOOL_DISCONNECT) > 0;
-    }));
+    EXPECT_TRUE(sim.lib->waitFor(
+        [&]
+        {
+            return std::count(sim.lib->statuses.begin(), sim.lib->statuses.end(),
+                              Enum_DEVICE_STATE_TOOL_DISCONNECT) > 0;
+        }));
     EXPECT_TRUE(sim.end());
 }
 
