@@ -307,6 +307,13 @@ TEST(BatteryToolDeviceManager, ReconnectToolAndForcedReconnection)
     EXPECT_FALSE(fixture.manager->isToolParametersValid());
     ASSERT_NE(fixture.session(), nullptr);
     EXPECT_EQ(fixture.session()->getItsIYarvSession(), &dock);
+
+    // A forced disconnection ends the only session counted.
+    fixture.manager->forceDisconnectTool();
+    EXPECT_EQ(fixture.session(), nullptr);
+    EXPECT_EQ(fixture.callback.states(), (std::vector<int>{1, 5, 1, 5}));
+    fixture.manager->forceDisconnectTool();
+    EXPECT_EQ(fixture.callback.stateCount(), 4u);
 }
 
 // Boot, application and task requests answer what the device answered.
