@@ -267,7 +267,8 @@ private:
     // Guards the tool status record and the bits the status checks last reported.
     std::mutex mStatusGuard;
 
-    uint32_t muiSessionNb = 0;
+    // Counted under the manager lock; logged before it is taken.
+    std::atomic<uint32_t> muiSessionNb{0};
     int mDeviceIdConnectionNotAllowed = 0;
     // The refused device session itself: only its own disconnection is ignored.
     IYarvSession* pSessionConnectionNotAllowed = nullptr;
