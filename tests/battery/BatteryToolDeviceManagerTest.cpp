@@ -122,6 +122,39 @@ TEST(BatteryToolDeviceManager, StartsWithItsAttributesAndEndsOnItsOwnThread)
     EXPECT_EQ(fixture.callback.spindleStatuses, 0);
 }
 
+namespace
+{
+// The console registry: the names registered and unregistered, from any thread.
+class RecordingConsoleRegistry : public SystemCLISpecificationPkg::ISystemCLI
+{
+public:
+    void registerCLI(const std::string& name, SystemCLISpecificationPkg::ISystemCLICallback*) override
+    {
+        monitor.update([&] { calls.push_back("register " + name); });
+    }
+    void unregisterCLI(const std::string& name) override
+    {
+        monitor.update([&] { calls.push_back("unregister " + name); });
+    }
+    yarvtest::Monitor monitor;
+    std::vector<std::string> calls;
+};
+} // namespace
+
+TEST(BatteryToolDeviceManager, TheConsoleIsRegisteredUnderItsNameAndUnregisteredAtTheEnd)
+{
+    RecordingConsoleRegistry registry;
+    ManagerFixture fixture;
+    fixture.manager->setupSystemCLI(0);
+    EXPECT_TRUE(registry.calls.empty());
+    fixture.manager->setupRelations(&fixture.eventLog, nullptr, &registry, &fixture.loader);
+    fixture.manager->setupSystemCLI(0);
+    EXPECT_TRUE(fixture.end());
+    std::lock_guard<std::mutex> lock(registry.monitor.mutex);
+    EXPECT_EQ(registry.calls, (std::vector<std::string>{"register BatteryToolYarvDeviceManager12",
+                                                        "unregister BatteryToolYarvDeviceManager12"}));
+}
+
 TEST(BatteryToolDeviceManager, ShutdownEndsTheSessionAndTheManagerWithTheirThreads)
 {
     ManagerFixture fixture;
@@ -232,6 +265,19 @@ TEST(BatteryToolDeviceManager, ASecondToolWhoseParametersDoNotLoadIsAllowed)
     EXPECT_EQ(second.closed, 0);
     EXPECT_TRUE(fixture.callback.usrInfos.empty());
     EXPECT_EQ(fixture.manager->getMuiSessionNb(), 2u);
+
+    // The first device session goes: not the last one counted, so the tool session
+    // stays; with the same device id it loses its device session, and the
+    // disconnection is still reported.
+    pkg::BatteryToolManagerYarvSession* current = fixture.session();
+    fixture.manager->processDisconnect(&first);
+    EXPECT_EQ(fixture.manager->getMuiSessionNb(), 1u);
+    EXPECT_EQ(fixture.session(), current);
+    EXPECT_EQ(current->getItsIYarvSession(), nullptr);
+    EXPECT_TRUE(
+        fixture.eventLog.contains("[BatteryToolYarvDeviceManager::processDisconnect()] Current session "
+                                  "disconnected => set itsIYarvSession = NULL"));
+    EXPECT_EQ(fixture.callback.states(), (std::vector<int>{1, 1, 10, 5}));
 }
 
 TEST(BatteryToolDeviceManager, ASecondToolIsComparedOnlyWithAConnectedToolWhoseParametersWereRead)
