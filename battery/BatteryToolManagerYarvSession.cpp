@@ -637,7 +637,7 @@ bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, Oc
 
     bool read = false;
     unsigned attempt = 0;
-    while (!read && attempt <= 3 && !bDisconnecting)
+    while (!read && attempt < ATTEMPTS && !bDisconnecting)
     {
         data.clear();
         int status = 0;
@@ -673,7 +673,7 @@ bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, Oc
                                                                        << " nbRetries=" << attempt);
             ++attempt;
             // Three pauses at most: none after the last attempt or once the session goes.
-            if (attempt <= 3 && !bDisconnecting)
+            if (attempt < ATTEMPTS && !bDisconnecting)
             {
                 BaseClassesPkg::sleep(0, RETRY_PAUSE_MS * 1000000);
             }
@@ -908,7 +908,7 @@ uint8_t BatteryToolManagerYarvSession::writeAlpReference(const std::string& name
     bool attempted = false;
     unsigned attempt = 0;
     bool done = false;
-    while (!done && attempt <= 3 && !bDisconnecting)
+    while (!done && attempt < ATTEMPTS && !bDisconnecting)
     {
         attempted = true;
         if (chunked)
@@ -974,6 +974,45 @@ int BatteryToolManagerYarvSession::writeBank(uint32_t address, uint8_t length, c
         return 1;
     }
     return 0;
+}
+
+int BatteryToolManagerYarvSession::setCommSpeed(uint32_t address, int speed)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "getItsIYarvSession() returned NULL");
+        return 1;
+    }
+    if (session->setCommSpeed(static_cast<uint8_t>(address & 0xFF), static_cast<uint8_t>(speed)) != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, "setCommSpeed error");
+        return 1;
+    }
+    return 0;
+}
+
+int BatteryToolManagerYarvSession::setMaxGicLength(uint16_t length)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! getItsIYarvSession() returned NULL");
+        return 1;
+    }
+    // A length the device refused is not reported as taken.
+    return session->setMaxGicLength(length) == 0 ? 0 : 1;
+}
+
+void BatteryToolManagerYarvSession::setTimeoutSession(int milliseconds)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! getItsIYarvSession() returned NULL");
+        return;
+    }
+    session->setTransactionTimeout(static_cast<uint32_t>(milliseconds));
 }
 
 uint8_t BatteryToolManagerYarvSession::sendCommand(uint16_t code)

@@ -147,6 +147,11 @@ public:
                                       uint16_t offset, uint32_t size);
     // Writes into bank 1 at the address; 0 done, 1 failure.
     virtual int writeBank(uint32_t address, uint8_t length, const uint8_t* data);
+    // The device session's link settings: speed (0 done, 1 failure), maximum GIC length in
+    // bytes (0 taken, 1 refused) and transaction time-out.
+    int setCommSpeed(uint32_t address, int speed);
+    int setMaxGicLength(uint16_t length);
+    void setTimeoutSession(int milliseconds);
     // Swaps the bytes of each 16-bit word on a little-endian host, except for the
     // references whose values travel in host order.
     static void convertAlpReferenceByteOrder(const std::string& name, OctetData& data, bool writing);

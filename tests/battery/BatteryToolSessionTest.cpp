@@ -466,6 +466,28 @@ TEST(BatteryToolSession, BankReadsAndCommunicationInformation)
     fixture.session->setItsIYarvSession(&fixture.device);
 }
 
+TEST(BatteryToolSession, LinkSettingsOfTheDeviceSession)
+{
+    SessionFixture fixture;
+    EXPECT_EQ(fixture.session->setCommSpeed(0x102, 3), 0);
+    EXPECT_EQ(fixture.session->setMaxGicLength(128), 0);
+    fixture.session->setTimeoutSession(5000);
+    EXPECT_EQ(fixture.device.requests, (std::vector<std::string>{"speed 2 3", "gic 128"}));
+    EXPECT_EQ(fixture.device.timeout, 5000u);
+    // A refusal is a failure, also for the GIC length.
+    fixture.device.linkStatus = 1;
+    EXPECT_NE(
+        capturedLog([&] { EXPECT_EQ(fixture.session->setCommSpeed(2, 3), 1); }).find("setCommSpeed error"),
+        std::string::npos);
+    EXPECT_EQ(fixture.session->setMaxGicLength(100), 1);
+    fixture.session->setItsIYarvSession(nullptr);
+    EXPECT_EQ(fixture.session->setCommSpeed(2, 3), 1);
+    EXPECT_EQ(fixture.session->setMaxGicLength(128), 1);
+    fixture.session->setTimeoutSession(100);
+    fixture.session->setItsIYarvSession(&fixture.device);
+    EXPECT_EQ(fixture.device.timeout, 5000u);
+}
+
 // ---- Write primitives ----------------------------------------------------------------
 
 TEST(BatteryToolSession, WritesPadOddValuesAndRefuseWhatDoesNotFit)

@@ -137,6 +137,8 @@ public:
     std::vector<std::string> subscriptions;
     uint8_t refusedReference = 0;
     uint8_t statusSubscription = 0;
+    uint8_t linkStatus = 0;
+    uint32_t timeout = 2500;
 
     void broadcastWrite(uint16_t, uint16_t, uint16_t, const uint16_t*) override {}
     void closeSession() override {}
@@ -241,11 +243,19 @@ public:
     uint8_t processPackage(uint8_t, uint8_t) override { return 0; }
     void simulateCounterError(uint32_t, uint32_t) override {}
     void reportCommError(int) override {}
-    uint8_t setCommSpeed(uint8_t, uint8_t) override { return 0; }
-    uint8_t setMaxGicLength(uint16_t) override { return 0; }
+    uint8_t setCommSpeed(uint8_t deviceAddress, uint8_t speed) override
+    {
+        requests.push_back("speed " + std::to_string(deviceAddress) + " " + std::to_string(speed));
+        return linkStatus;
+    }
+    uint8_t setMaxGicLength(uint16_t length) override
+    {
+        requests.push_back("gic " + std::to_string(length));
+        return linkStatus;
+    }
     void setNbRetries(int) override {}
     void setSessionCallback(YarvStackSpecificationPkg::IYarvSessionCallback*) override {}
-    void setTransactionTimeout(uint32_t) override {}
+    void setTransactionTimeout(uint32_t milliseconds) override { timeout = milliseconds; }
     uint8_t subscribeToStatusReference() override
     {
         subscriptions.push_back("status");
