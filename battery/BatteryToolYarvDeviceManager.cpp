@@ -1123,6 +1123,11 @@ int BatteryToolYarvDeviceManager::getMaxGicLength(uint32_t& length)
     BT_FORWARD(noSession, getMaxGicLength(length));
 }
 
+int BatteryToolYarvDeviceManager::setMaxGicLength(uint16_t length)
+{
+    BT_FORWARD(noSession, setMaxGicLength(length));
+}
+
 int BatteryToolYarvDeviceManager::updateAllChecksum()
 {
     BT_FORWARD(noSession, updateChecksum());
@@ -1134,6 +1139,23 @@ int BatteryToolYarvDeviceManager::updateTime()
 }
 
 #undef BT_FORWARD
+
+int BatteryToolYarvDeviceManager::setCommSpeed(uint32_t linkValue, int speed)
+{
+    ScopeOMProtected lock(managerGuard());
+    lock.lock();
+    if (itsBatteryToolManagerYarvSession == nullptr)
+    {
+        BT_LOG(Loggable::ERROR, noSession);
+        return 1;
+    }
+    const int result = itsBatteryToolManagerYarvSession->setCommSpeed(linkValue, speed);
+    if (result == 0)
+    {
+        iCommSpeed = speed;
+    }
+    return result;
+}
 
 int BatteryToolYarvDeviceManager::getBankInfo(uint32_t, uint32_t)
 {

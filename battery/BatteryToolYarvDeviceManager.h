@@ -142,6 +142,10 @@ public:
     int readCommInfo(uint32_t destination, uint32_t index, uint8_t* data) override;
     int getCurrentGicLength(uint32_t& length) override;
     int getMaxGicLength(uint32_t& length) override;
+    // Not yet in the tool API's interface: the link settings of the tool's device session;
+    // the speed is kept when the session agreed.
+    int setCommSpeed(uint32_t linkValue, int speed);
+    int setMaxGicLength(uint16_t length);
     int updateAllChecksum() override;
     int updateTime() override;
     int getBankInfo(uint32_t first, uint32_t second) override;

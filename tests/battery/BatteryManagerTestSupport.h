@@ -253,8 +253,16 @@ public:
     uint8_t processPackage(uint8_t, uint8_t) override { return 1; }
     void simulateCounterError(uint32_t, uint32_t) override {}
     void reportCommError(int) override {}
-    uint8_t setCommSpeed(uint8_t, uint8_t) override { return 1; }
-    uint8_t setMaxGicLength(uint16_t) override { return 1; }
+    uint8_t setCommSpeed(uint8_t deviceAddress, uint8_t speed) override
+    {
+        requests.push_back("setCommSpeed " + std::to_string(deviceAddress) + " " + std::to_string(speed));
+        return linkSettingAnswer;
+    }
+    uint8_t setMaxGicLength(uint16_t length) override
+    {
+        requests.push_back("setMaxGicLength " + std::to_string(length));
+        return linkSettingAnswer;
+    }
     void setNbRetries(int) override {}
     void setSessionCallback(YarvStackSpecificationPkg::IYarvSessionCallback* value) override
     {
@@ -274,6 +282,7 @@ public:
     uint8_t completeLoadAnswer = 0;
     uint8_t syncAnswer = 0;
     bool taskCheckAnswer = true;
+    uint8_t linkSettingAnswer = 1;
 };
 
 // A tool session whose status word the test sets; the device session is the fake's.

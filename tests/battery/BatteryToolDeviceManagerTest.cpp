@@ -477,6 +477,24 @@ TEST(BatteryToolDeviceManager, WithoutAToolEveryForwarderAnswersOneAndLogsTheMis
     EXPECT_EQ(length, 64u);
 }
 
+TEST(BatteryToolDeviceManager, TheCommunicationSpeedIsKeptOnlyWhenTheDeviceSessionAgreed)
+{
+    ManagerFixture fixture;
+    BatteryToolYarvDeviceManager& manager = *fixture.manager;
+    EXPECT_EQ(manager.setCommSpeed(2, 5), 1);
+    FakeDeviceSession tool(0x8001);
+    manager.deviceConnect(&tool);
+    EXPECT_EQ(manager.setCommSpeed(0x102, 5), 1);
+    EXPECT_EQ(manager.getICommSpeed(), 2);
+    EXPECT_EQ(manager.setMaxGicLength(64), 1);
+    tool.linkSettingAnswer = 0;
+    EXPECT_EQ(manager.setCommSpeed(0x102, 5), 0);
+    EXPECT_EQ(manager.getICommSpeed(), 5);
+    EXPECT_EQ(manager.setMaxGicLength(64), 0);
+    EXPECT_EQ(tool.requests, (std::vector<std::string>{"setCommSpeed 2 5", "setMaxGicLength 64",
+                                                       "setCommSpeed 2 5", "setMaxGicLength 64"}));
+}
+
 TEST(BatteryToolDeviceManager, TighteningStatusBitsAreReportedInListOrderWhenTheyChange)
 {
     ManagerFixture fixture;
