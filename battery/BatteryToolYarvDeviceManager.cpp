@@ -1548,6 +1548,22 @@ std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::str
         itsBatteryToolManagerYarvSession->setMaxReadSize(std::atoi(arguments[1].c_str()));
         return "Set ALP reference max read size";
     }
+    if (command == "setMaxGicLength")
+    {
+        if (count != 2)
+        {
+            return "Bad number of parameters";
+        }
+        if (getItsBatteryToolManagerYarvSession() == nullptr)
+        {
+            return "No tool connected";
+        }
+        const int nb = std::atoi(arguments[1].c_str());
+        const bool valid = nb == 4 || nb == 8 || nb == 16 || nb == 32 || nb == 64 || nb == 128 || nb == 254;
+        // The length goes to the tool even when it is not one of the valid ones.
+        const int result = setMaxGicLength(static_cast<uint16_t>(nb));
+        return result == 0 && valid ? "setMaxGicLength done" : "setMaxGicLength returns error";
+    }
     if (command == "getMaxGicLength" || command == "getCurrentGicLength")
     {
         if (getItsBatteryToolManagerYarvSession() == nullptr)

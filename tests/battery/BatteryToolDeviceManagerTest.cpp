@@ -717,6 +717,10 @@ TEST(BatteryToolDeviceManager, ConsoleCommandsAnswerTheirTexts)
     EXPECT_EQ(fixture.session()->getTestCrcResultErrorCount(), 2);
     EXPECT_EQ(manager.commandLine({"getCurrentGicLength"}), "Value of GIC length: 128\n");
     EXPECT_EQ(manager.commandLine({"maxReadSize", "64"}), "Set ALP reference max read size");
+    tool.linkSettingAnswer = 0;
+    EXPECT_EQ(manager.commandLine({"setMaxGicLength", "64"}), "setMaxGicLength done");
+    EXPECT_EQ(manager.commandLine({"setMaxGicLength", "100"}), "setMaxGicLength returns error");
+    EXPECT_EQ(tool.requests.back(), "setMaxGicLength 100");
     EXPECT_EQ(fixture.session()->getMaxReadSize(), 64);
     fixture.callback.toolRunning = true;
     EXPECT_EQ(manager.commandLine({"log"}), "CLI disable during tightening operations !\r\n");
