@@ -114,6 +114,10 @@ TEST(BatteryToolDeviceManager, StartsWithItsAttributesAndEndsOnItsOwnThread)
     EXPECT_FALSE(manager.isToolParametersValid());
     EXPECT_TRUE(yarvtest::waitUntil(
         [&] { return manager.getReadyState() == BatteryToolYarvDeviceManager::STATE_READY; }));
+    // The shared device management's defaults, as the tool API reaches them.
+    BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManager& api = manager;
+    EXPECT_EQ(api.startDevice(), 1);
+    EXPECT_EQ(api.writeDeviceSettings(0), 1);
     EXPECT_EQ(manager.signalReady(0), 1);
     EXPECT_EQ(manager.startLiveResultSubscription(0), 1);
     // The supply state was reported once at set-up: the tool status cannot be
