@@ -17,8 +17,6 @@ namespace
 {
 const char* const SOURCE = "AlpRefHandlerTool";
 constexpr uint16_t LEGACY_TOOL = 0x8001;
-// Beyond the check periods, what the verification reads may take.
-constexpr long READ_ALLOWANCE_MS = 60000;
 } // namespace
 
 AlpRefHandlerTool::Call::Call(const std::shared_ptr<Shared>& state) : shared(state)
@@ -50,11 +48,12 @@ AlpRefHandlerTool::~AlpRefHandlerTool()
 {
     cancelTimeout(&mCheckTimer);
     finishVerification(0);
+    mEnd->signal();
 }
 
 long AlpRefHandlerTool::verificationLimit() const
 {
-    return static_cast<long>(checkPeriod) * (MAX_CHECKS + 1) + READ_ALLOWANCE_MS;
+    return static_cast<long>(checkPeriod) * (MAX_CHECKS + 1) + mReadAllowance.load();
 }
 
 void AlpRefHandlerTool::initHandler(YarvStackSpecificationPkg::IYarvSession* session, const std::string& path)
@@ -74,7 +73,8 @@ bool AlpRefHandlerTool::startBehavior()
     return started;
 }
 
-uint8_t AlpRefHandlerTool::checksumStep(uint8_t status, const std::string& name, bool update, const char* failure)
+uint8_t AlpRefHandlerTool::checksumStep(uint8_t status, const std::string& name, bool update,
+                                        const char* failure)
 {
     if (status != 0)
     {
@@ -98,7 +98,8 @@ uint8_t AlpRefHandlerTool::readReference(const std::string& name, OctetData& out
     const uint8_t status = doReadReference(name, out, 0);
     if (status != 0)
     {
-        logFrom(SOURCE, DEVEL, "AlpRefHandlerTool::readReference ref %s , read status %d ", name.c_str(), status);
+        logFrom(SOURCE, DEVEL, "AlpRefHandlerTool::readReference ref %s , read status %d ", name.c_str(),
+                status);
     }
     return status;
 }
@@ -109,8 +110,8 @@ uint8_t AlpRefHandlerTool::writeReference(const std::string& name, OctetData& va
     const uint8_t status = doWriteReference(name, value, 0);
     if (status != 0)
     {
-        logFrom(SOURCE, DEVEL, "AlpRefHandlerTool::writeReference ref = %s , write status = %d ", name.c_str(),
-                status);
+        logFrom(SOURCE, DEVEL, "AlpRefHandlerTool::writeReference ref = %s , write status = %d ",
+                name.c_str(), status);
     }
     return checksumStep(status, name, update,
                         "AlpRefHandlerTool::writeReference error when updating checksum for ref = %s ");
@@ -164,7 +165,12 @@ void AlpRefHandlerTool::setMotorTune(OctetData& value)
 
 void AlpRefHandlerTool::shutdown(bool deleteTable)
 {
-    AlpRefHandler::shutdown(deleteTable);
+    if (!mStarted)
+    {
+        AlpRefHandler::shutdown(deleteTable);
+    }
+    // Otherwise the table goes with the handler, on its own thread: a verification
+    // read may still be using it now.
     {
         std::lock_guard<std::mutex> lock(mShared->mutex);
         mShared->ended = true;
@@ -214,7 +220,8 @@ uint8_t AlpRefHandlerTool::updateChecksum(const std::string& name)
     std::shared_ptr<Shared> shared = mShared;
     {
         std::lock_guard<std::mutex> lock(shared->mutex);
-        if (shared->ended || shared->current != nullptr)
+        // No thread to verify, shut down, or a verification already under way.
+        if (!mStarted || shared->ended || shared->current != nullptr)
         {
             return 0;
         }
