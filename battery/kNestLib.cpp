@@ -5,7 +5,10 @@
 #include "EventLogStub.h"
 #include "GenericDomainAdministrator.h"
 #include "KernelObject.h"
+#include "LinkLayer.h"
+#include "SessionLayer.h"
 #include "SystemCLIStub.h"
+#include "TransactionLayer.h"
 #include "YarvImageLoader.h"
 #include "YarvStack.h"
 
@@ -142,6 +145,19 @@ void kNestLib::endToolSide()
         if (!administratorEnd.waitFor(END_WAIT_MS))
             std::cout << "kNestLib::endToolSide() GenericDomainAdministrator did not end" << std::endl;
     }
+    // The layers of the connections write to the event log until their threads end.
+    std::vector<void*> layers;
+    {
+        std::lock_guard<std::mutex> lock(mLayerThreadsMutex);
+        layers.swap(mLayerThreads);
+    }
+    for (void* layer : layers)
+    {
+        if (oskernel::waitForSingleObject(layer, static_cast<uint32_t>(END_WAIT_MS)) !=
+            oskernel::WAIT_SIGNALED)
+            std::cout << "kNestLib::endToolSide() a layer of a connection did not end" << std::endl;
+        oskernel::closeHandle(layer);
+    }
     delete itsSystemCLIStub;
     itsSystemCLIStub = nullptr;
     delete itsEventLogStub;
@@ -213,7 +229,25 @@ kNestLib::registerEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOver
     }
     std::cout << "BatteryToolTPM::registerEthOverRs232Connection() >> registerEthOverRs232Connection mode "
               << static_cast<unsigned>(mode) << ", deviceType = " << deviceType << std::endl;
-    return itsYarvStack->registerEthOverRs232Connection(connection, mode, deviceType);
+    YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback* const callback =
+        itsYarvStack->registerEthOverRs232Connection(connection, mode, deviceType);
+    // The link layer runs on the connection's transaction layer, which knows its session layer.
+    auto* link = dynamic_cast<YarvStackImplementationPkg::LinkLayer*>(callback);
+    YarvStackImplementationPkg::TransactionLayer* transaction =
+        link != nullptr ? link->getItsTransactionLayer() : nullptr;
+    if (transaction != nullptr)
+    {
+        std::lock_guard<std::mutex> lock(mLayerThreadsMutex);
+        for (OMThread* layer :
+             {static_cast<OMThread*>(transaction), static_cast<OMThread*>(transaction->getItsSessionLayer())})
+        {
+            void* handle = nullptr;
+            if (layer != nullptr && layer->getOSHandle() != nullptr &&
+                oskernel::duplicateHandle(layer->getOSHandle(), &handle))
+                mLayerThreads.push_back(handle);
+        }
+    }
+    return callback;
 }
 
 bool kNestLib::forwardAuxiliaryRequest(int32_t a, int32_t b, int32_t c)

@@ -3,7 +3,9 @@
 #include "BatteryToolTPM.h"
 
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <vector>
 
 class EventLogStub;
 
@@ -98,6 +100,10 @@ private:
     IAuxiliaryHandler* itsAuxiliaryHandler = nullptr;
     EventLogStub* itsEventLogStub = nullptr;
     SystemCLIStub* itsSystemCLIStub = nullptr;
+    // Handles on the layer threads of every registered connection, kept so that
+    // their end can be awaited before the event log they write to is freed.
+    std::mutex mLayerThreadsMutex;
+    std::vector<void*> mLayerThreads;
     // The manager as created, for its end; the facade keeps its interface.
     BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolYarvDeviceManager* itsManager = nullptr;
 };
