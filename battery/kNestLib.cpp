@@ -4,8 +4,12 @@
 #include "BatteryToolYarvDeviceManager.h"
 #include "EventLogStub.h"
 #include "GenericDomainAdministrator.h"
+#include "IAlpRefService.h"
 #include "KernelObject.h"
+#include "LinkLayer.h"
+#include "SessionLayer.h"
 #include "SystemCLIStub.h"
+#include "TransactionLayer.h"
 #include "YarvImageLoader.h"
 #include "YarvStack.h"
 
@@ -96,7 +100,7 @@ void kNestLib::endToolSide()
     // The facade's own requests answer 1 from here on.
     setItsIBatteryToolManager(nullptr);
     // The tool session reports to this object directly: its end is awaited too.
-    ThreadEnd sessionEnd(itsManager != nullptr ? itsManager->getItsBatteryToolManagerYarvSession() : nullptr);
+    keepToolSessionEnd();
     if (itsYarvStack != nullptr)
     {
         // The device sessions call the manager, which reports the disconnection:
@@ -124,8 +128,6 @@ void kNestLib::endToolSide()
         }
         itsManager = nullptr;
     }
-    if (!sessionEnd.waitFor(END_WAIT_MS))
-        std::cout << "kNestLib::endToolSide() BatteryToolManagerYarvSession did not end" << std::endl;
     if (itsYarvImageLoader != nullptr)
     {
         auto ended = itsYarvImageLoader->getEndSignal();
@@ -142,10 +144,50 @@ void kNestLib::endToolSide()
         if (!administratorEnd.waitFor(END_WAIT_MS))
             std::cout << "kNestLib::endToolSide() GenericDomainAdministrator did not end" << std::endl;
     }
+    // The layers and the tool sessions write to the event log until their threads end.
+    std::vector<void*> ending;
+    {
+        std::lock_guard<std::mutex> lock(mEndingThreadsMutex);
+        ending.swap(mEndingThreads);
+    }
+    for (void* thread : ending)
+    {
+        if (oskernel::waitForSingleObject(thread, static_cast<uint32_t>(END_WAIT_MS)) !=
+            oskernel::WAIT_SIGNALED)
+            std::cout << "kNestLib::endToolSide() a thread of the tool side did not end" << std::endl;
+        oskernel::closeHandle(thread);
+    }
     delete itsSystemCLIStub;
     itsSystemCLIStub = nullptr;
     delete itsEventLogStub;
     itsEventLogStub = nullptr;
+}
+
+void kNestLib::keepThreadEnd(OMThread* thread)
+{
+    void* handle = nullptr;
+    if (thread != nullptr && thread->getOSHandle() != nullptr &&
+        oskernel::duplicateHandle(thread->getOSHandle(), &handle))
+    {
+        std::lock_guard<std::mutex> lock(mEndingThreadsMutex);
+        mEndingThreads.push_back(handle);
+    }
+}
+
+void kNestLib::keepToolSessionEnd()
+{
+    if (itsManager == nullptr)
+        return;
+    // Under the manager's lock the session cannot be deleted meanwhile.
+    OMProtected& guard = itsManager->YarvDeviceManagerImplementationPkg::YarvDeviceManager::getGuard();
+    guard.lock();
+    if (BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession* session =
+            itsManager->getItsBatteryToolManagerYarvSession())
+    {
+        keepThreadEnd(session);
+        keepThreadEnd(dynamic_cast<OMThread*>(session->getItsIAlpRefHandlerTool()));
+    }
+    guard.unlock();
 }
 
 bool kNestLib::INIT_Subscription()
@@ -213,7 +255,18 @@ kNestLib::registerEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOver
     }
     std::cout << "BatteryToolTPM::registerEthOverRs232Connection() >> registerEthOverRs232Connection mode "
               << static_cast<unsigned>(mode) << ", deviceType = " << deviceType << std::endl;
-    return itsYarvStack->registerEthOverRs232Connection(connection, mode, deviceType);
+    YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback* const callback =
+        itsYarvStack->registerEthOverRs232Connection(connection, mode, deviceType);
+    // The link layer runs on the connection's transaction layer, which knows its session layer.
+    auto* link = dynamic_cast<YarvStackImplementationPkg::LinkLayer*>(callback);
+    YarvStackImplementationPkg::TransactionLayer* transaction =
+        link != nullptr ? link->getItsTransactionLayer() : nullptr;
+    if (transaction != nullptr)
+    {
+        keepThreadEnd(transaction);
+        keepThreadEnd(transaction->getItsSessionLayer());
+    }
+    return callback;
 }
 
 bool kNestLib::forwardAuxiliaryRequest(int32_t a, int32_t b, int32_t c)
@@ -237,6 +290,7 @@ void kNestLib::unregisterEthOverRs232Connection(YarvStackSpecificationPkg::IYarv
     std::cout << "kNestLib::unregisterEthOverRs232Connection() >> stopDataStreamServer " << std::endl;
     itsYarvStack->stopDataStreamServer();
     std::cout << "kNestLib::unregisterEthOverRs232Connection() >> deleteAllConnection " << std::endl;
+    keepToolSessionEnd();
     itsYarvStack->deleteAllConnection();
     reportYarvDeviceStatus(Enum_DEVICE_STATE_TOOL_DISCONNECT, std::string());
 }
@@ -247,6 +301,7 @@ int kNestLib::writeAllDeviceParameters(int deviceType, const std::string& parame
     if (deleteConnections && itsYarvStack != nullptr)
     {
         std::cout << "kNestLib::writeAllDeviceParameters() >> deleteAllConnection " << std::endl;
+        keepToolSessionEnd();
         itsYarvStack->deleteAllConnection();
     }
     return result;
