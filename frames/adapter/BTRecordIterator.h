@@ -7,8 +7,7 @@
 // Walks a list record's owned entries in ascending id order. Dereferencing
 // gives the entry, or null once past the last one. Valid while the list is
 // not changed.
-template <class Entry>
-class BTRecordIterator
+template <class Entry> class BTRecordIterator
 {
 public:
     using Map = std::multimap<std::uint32_t, std::unique_ptr<Entry>>;
@@ -31,8 +30,7 @@ private:
 
 // Shared body of the list records: owned entries keyed by id, equal ids
 // allowed, the last one added first among equals.
-template <class Entry>
-class BTRecordList
+template <class Entry> class BTRecordList
 {
 public:
     using Map = typename BTRecordIterator<Entry>::Map;

@@ -1,0 +1,304 @@
+#pragma once
+
+#include "IBatteryToolManager.h"
+#include "IBatteryToolManagerCallBack.h"
+#include "IBatteryToolYarvDeviceManagerLogger.h"
+#include "OMProtected.h"
+#include "OMReactive.h"
+#include "OMThread.h"
+#include "YarvDeviceManager.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace BatteryToolYarvDeviceManagerImplementationPkg
+{
+
+class BatteryToolManagerYarvSession;
+
+// The battery-tool device manager: turns the device session of a battery tool (or
+// of the dock's connection) into the one tool session it owns, deletes it when the
+// device goes, turns the tool's status words into reports, and forwards the tool
+// API's requests to the session.
+//
+// Threads: its own thread runs only its statechart; every other operation runs on
+// its caller's thread (tool API requests, the stack's connection reports, the device
+// session's status words, the image loader's progress). The lock of the generic
+// base serialises connection, disconnection and every forwarded request across the
+// whole exchange with the tool; it is re-entrant for its holder. The status path and
+// the disconnecting flag take only the short session and status guards, so that they
+// never wait behind a tool exchange and never reach a session that is being deleted.
+//
+// Ending: shutdown ends the session and queues evTerminate to the manager; once its
+// thread has handled it the thread ends and deletes the manager. A manager whose
+// thread was never started is deleted by its owner.
+class BatteryToolYarvDeviceManager
+    : public OMThread,
+      public OMReactive,
+      public YarvDeviceManagerImplementationPkg::YarvDeviceManager,
+      public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManager,
+      public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolYarvDeviceManagerLogger
+{
+public:
+    using IYarvSession = YarvStackSpecificationPkg::IYarvSession;
+    using IBatteryToolManagerCallBack =
+        BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
+
+    // Device types of a device session.
+    static constexpr uint16_t TYPE_BATTERY_TOOL = 0x8001;
+    static constexpr uint16_t TYPE_BATTERY_TOOL_DISPLAY = 0x8002;
+    static constexpr uint16_t TYPE_DOCK_CONNECTION = 0x8003;
+    // Board addresses of a battery tool.
+    static constexpr int BOARD_TOOL = 2;
+    static constexpr int BOARD_TOOL_DISPLAY = 10;
+    static constexpr uint32_t CHECKSUM_PERIOD_MS = 1300;
+    static constexpr int FORCED_RECONNECT_PAUSE_MS = 250;
+    static constexpr size_t LOG_LIST_LIMIT = 100;
+    static constexpr int COMM_ERROR_KINDS = 30;
+    // User information code of a refused second tool.
+    static constexpr int PORT_CONFLICT_CODE = 61;
+
+    // Sub-states of the statechart.
+    enum State
+    {
+        STATE_NONE = 0,
+        STATE_READY = 2,
+        STATE_STARTING = 3
+    };
+
+    explicit BatteryToolYarvDeviceManager(unsigned tuNumber);
+    ~BatteryToolYarvDeviceManager() override;
+
+    // ---- Connection and tool sessions ----
+    void processConnect(IYarvSession* session) override;
+    void processDisconnect(IYarvSession* session) override;
+    using YarvDeviceManager::processConnect;
+    using YarvDeviceManager::processDisconnect;
+    // May a second battery tool connect while one is connected.
+    bool isConnectionAllowed(IYarvSession* session);
+    void deleteBatteryToolYarvSession();
+    void forceDisconnectTool() override;
+    void forceToolDisconnectConnect() override;
+    void reconnectTool() override;
+    void setupRelations(IEventLog* eventLog, YarvStackSpecificationPkg::IYarvStack* stack,
+                        SystemCLISpecificationPkg::ISystemCLI* console,
+                        YarvImageLoaderSpecificationPkg::IYarvImageLoader* loader);
+    void setupSystemCLI(int unused) override;
+    int setSXmlBTFolder(const std::string& folder) override;
+    void setItsIBatteryToolManagerCallBack(IBatteryToolManagerCallBack* callback) override;
+    bool isToolParametersValid() override;
+    void shutdown(bool flag) override;
+    // Starts the statechart and, when it started, the manager's thread.
+    bool startBehavior();
+    void cleanUpRelations();
+    // Nothing in this system calls these three.
+    void processNotification(int) {}
+    void transactionCallback(int) {}
+    void resetToolHistory() { itsToolHistory.resetHistory(); }
+    int signalReady(int) override { return 1; }
+    int startLiveResultSubscription(int) override { return 1; }
+    // "BatteryToolYarvDeviceManager" and the tool number.
+    std::string getCLIName() const;
+
+    // ---- Firmware load, boot mode, tasks and running state ----
+    int loadTMAFile(const std::string& path, int boardAddress) override;
+    int loadTMAFile(const std::string& path, uint8_t code) override;
+    void loadTMAFileBusy() override;
+    void loadTMAFileFailure() override;
+    void loadTMAFileProgress(int percent) override;
+    void loadTMAFileSuccess() override;
+    int getSync(int boardAddress) override;
+    int getSync(uint8_t code) override;
+    int goToAppMode(int boardAddress) override;
+    int goToBootMode(int boardAddress) override;
+    int setBootOptions(uint8_t options, uint32_t boardAddress) override;
+    int startTask(uint8_t boardAddress, uint8_t task) override;
+    int checkTask(uint32_t deviceAddress, uint8_t task) override;
+    int isTighteningRunning(bool& running) override;
+    int isToolRunning(bool& running) override;
+    int readToolStatus() override;
+    void readToolTighteningCounter(uint32_t& counter, uint32_t& partialCounter) override;
+
+    // ---- Status words and status reports ----
+    void statusCallback(IYarvSession* session, uint16_t status) override;
+    void processBTStatus(IYarvSession* session, uint16_t status);
+    int convertBTStatusRegister2TighteningStatus(int statusBit);
+    void setBDisconnectingCallback(uint8_t flag) override;
+    void reportSpindleStatus();
+    void processSupplyStatus(bool flag);
+    void processScannedBarcode(const std::string& barcode, bool flag) override;
+    void checkBatteryLevelStatus(int statusRegister);
+    void checkTighteningStatus(int statusRegister, bool force);
+    void checkToolStatus(int statusRegister, bool force);
+
+    // ---- Operation table: forwarders ----
+    int readBank(uint32_t destination, uint32_t bank, uint32_t address, uint8_t size, uint8_t* data) override;
+    int writeBank(uint32_t unused, uint32_t address, uint8_t length, const uint8_t* data) override;
+    int readCommInfo(uint32_t destination, uint32_t index, uint8_t* data) override;
+    int getCurrentGicLength(uint32_t& length) override;
+    int getMaxGicLength(uint32_t& length) override;
+    // Not yet in the tool API's interface: the link settings of the tool's device session;
+    // the speed is kept when the session agreed.
+    int setCommSpeed(uint32_t linkValue, int speed);
+    int setMaxGicLength(uint16_t length);
+    int updateAllChecksum() override;
+    int updateTime() override;
+    int getBankInfo(uint32_t first, uint32_t second) override;
+    int getModelVariant(uint32_t first, uint32_t second, uint32_t third, uint32_t fourth) override;
+    bool isInMaintenanceMode() override { return bMaintenanceMode; }
+
+    // ---- Parameter operations of the shared device management ----
+    // The battery types' parameter transfers are not offered yet: 1. Other device
+    // types go to the generic manager.
+    int readAllDeviceParameters(int deviceType, std::string& parameters, bool useCached) override;
+    int readDeviceParameter(int deviceType, const unsigned& parameterId, std::string& value) override;
+    int writeAllDeviceParameters(int deviceType, const std::string& parameters) override;
+    int writeDeviceParameter(int deviceType, const int& parameterId, const std::string& value) override;
+    bool isParametersRead() override { return YarvDeviceManager::isParametersRead(); }
+    int getManagerStatus() override { return miManagerStatus; }
+
+    // ---- LEDs: queued to the session's thread; the pattern and the torque check are not offered yet ----
+    int flashTool(int led, double frequency, int a, int b, int c) override;
+    void setLed(uint32_t a, uint32_t b, uint32_t c, uint32_t d, double frequency) override;
+    void setMultipleLeds(uint32_t ledStates) override;
+    uint8_t setTorqueCheck(uint32_t a, uint32_t b, uint32_t c, uint32_t d) override;
+
+    // ---- Log of recent communication events and error counters ----
+    void addLog(const std::string& text) override;
+    std::vector<std::string> getLogList();
+    void commErrorCallback(int code) override;
+    std::array<uint32_t, COMM_ERROR_KINDS> getCommErrorCounters() const;
+    void backFromBootCallback(IYarvSession* session) override;
+    void deviceManagerHook() override {}
+
+    // ---- Console (reached only through a console registry) ----
+    std::string commandLine(const std::vector<std::string>& arguments) override;
+    std::string help() override;
+
+    // ---- Statechart ----
+    void enterDefaultState() override;
+    int dispatchToStatechart() override;
+    int getRootState() const { return rootState; }
+    int getReadyState() const { return readyState; }
+
+    // ---- Attributes and relations ----
+    BatteryToolManagerYarvSession* getItsBatteryToolManagerYarvSession();
+    IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const
+    {
+        return itsIBatteryToolManagerCallBack;
+    }
+    uint32_t getMuiSessionNb() const { return muiSessionNb; }
+    int getMDeviceIdConnectionNotAllowed() const { return mDeviceIdConnectionNotAllowed; }
+    std::string getSXmlBTFolder() const { return sXmlBTFolder; }
+    int getICommSpeed() const { return iCommSpeed; }
+    void setICommSpeed(int speed) { iCommSpeed = speed; }
+    int getTestCrcCurveErrorCount() const { return testCrcCurveErrorCount; }
+    void setTestCrcCurveErrorCount(int count) { testCrcCurveErrorCount = count; }
+    int getTestCrcResultErrorCount() const { return testCrcResultErrorCount; }
+    void setTestCrcResultErrorCount(int count) { testCrcResultErrorCount = count; }
+    std::vector<int> getTighteningStatusMasks() const { return mTighteningStatusMasks; }
+    void setTighteningStatusMasks(const std::vector<int>& masks) { mTighteningStatusMasks = masks; }
+    int getTighteningStatusMask() const { return mTighteningStatusMask; }
+    void setTighteningStatusMask(int mask) { mTighteningStatusMask = mask; }
+    int getLastTighteningStatus()
+    {
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        return mLastTighteningStatus;
+    }
+    int getLastToolStatus()
+    {
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        return mLastToolStatus;
+    }
+    int getLastBatteryLevelStatus()
+    {
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        return mLastBatteryLevelStatus;
+    }
+    bool getBMaintenanceMode() const { return bMaintenanceMode; }
+    void setBMaintenanceMode(bool b) { bMaintenanceMode = b; }
+    bool getBLegacyMode() const { return bLegacyMode; }
+    bool isLegacyMode() const { return bLegacyMode; }
+    void setBLegacyMode(bool b) { bLegacyMode = b; }
+    bool getBEnduranceMode() const { return bEnduranceMode; }
+    void setBEnduranceMode(bool b) { bEnduranceMode = b; }
+    bool getBToolBadData() const { return mbToolHasBadData; }
+    void setBToolBadData(bool b) { mbToolHasBadData = b; }
+
+protected:
+    // Makes the tool session for a device session; null when none could be made.
+    // Tests replace it to watch what the manager does with its sessions.
+    virtual BatteryToolManagerYarvSession* createToolSession(IYarvSession* session);
+    // The reads of the connection check; until the tool's parameters can be read
+    // they answer 1, and the new tool is allowed.
+    virtual int readAPIVersion(std::string& version, std::string& versionByte);
+    virtual int readStaticOrDynamicToolParameters(std::string& parameters);
+    // Loads the parameter text of a new tool; false when it does not load.
+    virtual bool readNewToolIdentity(const std::string& parameters, std::string& serialNumber,
+                                     std::string& model);
+
+private:
+    std::string readComErr() const;
+    // The manager lock of the generic base.
+    OMProtected* managerGuard() { return &(this->YarvDeviceManager::guard); }
+    // "[TU:<n>]BatteryToolYarvDeviceManager", the source field of the log lines.
+    std::string logSource() const;
+    void logLine(int level, const char* function, const std::string& message) const;
+    void logEventLine(const std::string& message) const;
+    void lastSessionCleanup(IYarvSession* session);
+    void makeToolSession(IYarvSession* session);
+    // Replaces the session relation under the short guard.
+    void setToolSession(BatteryToolManagerYarvSession* session);
+    void lockBTBeforeSendingProgram();
+    // Ends a session whose relation is already cleared: through its statechart
+    // (evTerminate) or the runtime's terminate; directly when its thread never ran.
+    void endToolSession(BatteryToolManagerYarvSession* session, bool viaStatechart);
+    void resetToolError();
+    void forgetReportedStatus();
+
+    BatteryToolManagerYarvSession* itsBatteryToolManagerYarvSession = nullptr;
+    // Whether the session's thread runs: a session whose thread never started is
+    // deleted directly, the others end on their own thread.
+    bool bSessionStarted = false;
+    IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
+    // Guards the session relation for the paths that run without the manager lock.
+    mutable std::mutex mSessionGuard;
+    // Guards the tool status record and the bits the status checks last reported.
+    std::mutex mStatusGuard;
+
+    // Counted under the manager lock; logged before it is taken.
+    std::atomic<uint32_t> muiSessionNb{0};
+    int mDeviceIdConnectionNotAllowed = 0;
+    // The refused device session itself: only its own disconnection is ignored.
+    IYarvSession* pSessionConnectionNotAllowed = nullptr;
+    std::string sXmlBTFolder;
+    int iCommSpeed = 2;
+    int testCrcCurveErrorCount = 0;
+    int testCrcResultErrorCount = 0;
+    std::vector<int> mTighteningStatusMasks;
+    int mTighteningStatusMask = 0;
+    int mLastTighteningStatus = 0;
+    int mLastToolStatus = 0;
+    int mLastBatteryLevelStatus = -1;
+    bool bMaintenanceMode = false;
+    bool bLegacyMode = false;
+    bool bEnduranceMode = false;
+    std::atomic<uint32_t> lastConnectionTime{0};
+    std::atomic<uint32_t> lastDisconnectionTime{0};
+
+    std::mutex mLogGuard;
+    std::list<std::string> mLogList;
+    // Counted on the reporting threads without a lock.
+    std::array<std::atomic<uint32_t>, COMM_ERROR_KINDS> mCommErrorCounters{};
+
+    // Read by other threads to see where the statechart is.
+    std::atomic<int> rootState{STATE_NONE};
+    std::atomic<int> readyState{STATE_NONE};
+};
+
+} // namespace BatteryToolYarvDeviceManagerImplementationPkg
