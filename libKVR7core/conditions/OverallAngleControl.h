@@ -11,7 +11,8 @@ class OverallAngleControl : public SerializableCompatiblePersistentItem
 {
 public:
     OverallAngleControl() = default;
-    OverallAngleControl(const OverallAngleControl& other) : Loggable(other), SerializableCompatiblePersistentItem()
+    OverallAngleControl(const OverallAngleControl& other)
+        : Loggable(other), SerializableCompatiblePersistentItem()
     {
         *this = other;
     }
