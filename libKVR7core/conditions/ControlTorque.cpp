@@ -13,16 +13,10 @@ namespace
 {
 const char* const kFile = "ControlTorque";
 
-double r3(double x)
-{
-    return roundToNbDigits(x, 3);
-}
+double r3(double x) { return roundToNbDigits(x, 3); }
 } // namespace
 
-ControlTorque::ControlTorque(const ControlTorque& other) : Loggable(other), StopCondition()
-{
-    *this = other;
-}
+ControlTorque::ControlTorque(const ControlTorque& other) : Loggable(other), StopCondition() { *this = other; }
 
 StopCondition& ControlTorque::operator=(const StopCondition& other)
 {
@@ -129,8 +123,7 @@ void ControlTorque::check(const ToolParameters* tool, const CycleParameterPerSpi
         const double l = spindleParameters->getItsMeasurementControl()->getRRemoveFastenerTorqueLimit();
         const double abortTorque = getRAbortTorque();
         const bool loosening = getStrategyType() == 1;
-        const bool refused =
-            loosening && c.refuseWinchOption(tool, "Loosening not authorized for VOSKA tool");
+        const bool refused = loosening && c.refuseWinchOption(tool, "Loosening not authorized for VOSKA tool");
         if (loosening && !refused)
         {
             double v = r3(rTargetTorque);
@@ -261,24 +254,15 @@ bool ControlTorque::getParameterValue(const unsigned int& id, double& value) con
     const bool loosening = getStrategyType() == 1;
     switch (id)
     {
-    case 400:
-        return !loosening && setFound(value, getRAbortAngle());
-    case 401:
-        return loosening && setFound(value, getRAbortTorque());
-    case 414:
-        return setFound(value, rTargetTorque);
-    case 421:
-        return !loosening && setFound(value, bHoldTorqueEnabled ? 1.0 : 0.0);
-    case 422:
-        return !loosening && setFound(value, bSynchronisation ? 1.0 : 0.0);
-    case 423:
-        return loosening && setFound(value, rBreakAwayTorque);
-    case 424:
-        return !loosening && setFound(value, rHoldTime);
-    case 425:
-        return !loosening && setFound(value, rHoldTorqueValue);
-    default:
-        return false;
+    case 400: return !loosening && setFound(value, getRAbortAngle());
+    case 401: return loosening && setFound(value, getRAbortTorque());
+    case 414: return setFound(value, rTargetTorque);
+    case 421: return !loosening && setFound(value, bHoldTorqueEnabled ? 1.0 : 0.0);
+    case 422: return !loosening && setFound(value, bSynchronisation ? 1.0 : 0.0);
+    case 423: return loosening && setFound(value, rBreakAwayTorque);
+    case 424: return !loosening && setFound(value, rHoldTime);
+    case 425: return !loosening && setFound(value, rHoldTorqueValue);
+    default: return false;
     }
 }
 

@@ -154,8 +154,7 @@ void StopCondition::serializeRelations(Serializer& serializer)
 }
 
 Serializable* StopCondition::unserializeGetCompositionPointer(const std::string& roleName,
-                                                              const std::string& className, int,
-                                                              bool& created)
+                                                              const std::string& className, int, bool& created)
 {
     created = false;
     if (roleName == "itsMonitoringTorque" && className == "MonitoringTorque")
@@ -187,8 +186,7 @@ void StopCondition::addItsAdditionalMonitoringCondition(MonitoringCondition* c)
 {
     if (!c)
     {
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "addItsAdditionalMonitoringCondition",
-                    "condition is NULL");
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "addItsAdditionalMonitoringCondition", "condition is NULL");
         return;
     }
     c->setItsStopCondition(this);
@@ -243,30 +241,15 @@ void StopCondition::setItsStrategy(Strategy* s)
     itsStrategy = s;
 }
 
-int StopCondition::getSpindleActionType() const
-{
-    return itsStrategy ? itsStrategy->getSpindleActionType() : -1;
-}
+int StopCondition::getSpindleActionType() const { return itsStrategy ? itsStrategy->getSpindleActionType() : -1; }
 
-int StopCondition::getStrategyType() const
-{
-    return itsStrategy ? itsStrategy->getStrategyType() : -1;
-}
+int StopCondition::getStrategyType() const { return itsStrategy ? itsStrategy->getStrategyType() : -1; }
 
-bool StopCondition::isPrevailingStrategy() const
-{
-    return itsStrategy && itsStrategy->isPrevailingStrategy();
-}
+bool StopCondition::isPrevailingStrategy() const { return itsStrategy && itsStrategy->isPrevailingStrategy(); }
 
-void StopCondition::initDefaultValue(const ToolParameters*, bool)
-{
-    ResetNbPulses = true;
-}
+void StopCondition::initDefaultValue(const ToolParameters*, bool) { ResetNbPulses = true; }
 
-int StopCondition::getControlType() const
-{
-    return -1;
-}
+int StopCondition::getControlType() const { return -1; }
 
 void StopCondition::check(const ToolParameters* tool, const CycleParameterPerSpindle* spindleParameters,
                           int* status, CheckReport* report, bool reportAll)
@@ -275,14 +258,13 @@ void StopCondition::check(const ToolParameters* tool, const CycleParameterPerSpi
     if (report && spindleParameters && tool)
     {
         const double ceiling = ModelCheck::angleCeiling(tool);
-        const double removeLimit =
-            spindleParameters->getItsMeasurementControl()->getRRemoveFastenerTorqueLimit();
+        const double removeLimit = spindleParameters->getItsMeasurementControl()->getRRemoveFastenerTorqueLimit();
 
         double v = roundToNbDigits(rAbortTorque, 3);
         const double mx = roundToNbDigits(std::min(1.1 * tool->getToolMaximumTorque(), removeLimit), 3);
         const double mn = roundToNbDigits(0.001, 3);
-        const double rn = roundToNbDigits(
-            std::max(itsMonitoringTorque.getRMaxTorque(), itsMonitoringTorque.getRMinTorque()), 3);
+        const double rn =
+            roundToNbDigits(std::max(itsMonitoringTorque.getRMaxTorque(), itsMonitoringTorque.getRMinTorque()), 3);
         if (ModelCheck::isAbove(v, mx))
             c.fail(Loggable::ERROR, "AbortTorque: ", v, ModelCheck::kAtMost, mx, 256, 401, mn, mx);
         else if (ModelCheck::isBelow(v, mn))
@@ -309,9 +291,8 @@ void StopCondition::check(const ToolParameters* tool, const CycleParameterPerSpi
     checkMonitors(tool, spindleParameters, status, report, reportAll);
 }
 
-void StopCondition::checkMonitors(const ToolParameters* tool,
-                                  const CycleParameterPerSpindle* spindleParameters, int* status,
-                                  CheckReport* report, bool reportAll)
+void StopCondition::checkMonitors(const ToolParameters* tool, const CycleParameterPerSpindle* spindleParameters,
+                                  int* status, CheckReport* report, bool reportAll)
 {
     itsMonitoringAngle.setRCtxAbortAngle(rAbortAngle);
     itsMonitoringAngle.setRCtxAbortTorque(rAbortTorque);
@@ -334,10 +315,7 @@ void StopCondition::embedMonitor(MonitoringCondition& m, bool linkOwner)
     m.itsStopCondition = linkOwner ? this : nullptr;
 }
 
-void StopCondition::releaseEmbeddedMonitor(MonitoringCondition& m)
-{
-    m.itsStopCondition = nullptr;
-}
+void StopCondition::releaseEmbeddedMonitor(MonitoringCondition& m) { m.itsStopCondition = nullptr; }
 
 const std::vector<int>& StopCondition::baseKinds()
 {
@@ -345,8 +323,8 @@ const std::vector<int>& StopCondition::baseKinds()
     return kinds;
 }
 
-template <class T>
-bool StopCondition::findInMonitorsValue(const unsigned int& id, T& value, const std::vector<int>& kinds) const
+template <class T> bool StopCondition::findInMonitorsValue(const unsigned int& id, T& value,
+                                                            const std::vector<int>& kinds) const
 {
     if (itsMonitoringAngle.getParameterValue(id, value) || itsMonitoringTorque.getParameterValue(id, value))
         return true;
@@ -373,25 +351,16 @@ template <class T> bool StopCondition::findValue(const unsigned int& id, T& valu
         return findInMonitors(id, value, baseKinds());
     switch (id)
     {
-    case 400:
-        value = static_cast<T>(rAbortAngle);
-        return true;
-    case 401:
-        value = static_cast<T>(rAbortTorque);
-        return true;
-    case 451:
-        value = ResetNbPulses ? 1 : 0;
-        return true;
+    case 400: value = static_cast<T>(rAbortAngle); return true;
+    case 401: value = static_cast<T>(rAbortTorque); return true;
+    case 451: value = ResetNbPulses ? 1 : 0; return true;
     default:
         KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "find", "unable to find " << static_cast<int>(id));
         return false;
     }
 }
 
-bool StopCondition::find(const unsigned int& id, double& value) const
-{
-    return findValue(id, value);
-}
+bool StopCondition::find(const unsigned int& id, double& value) const { return findValue(id, value); }
 
 bool StopCondition::find(const unsigned int& id, int& value) const
 {

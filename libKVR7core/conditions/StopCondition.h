@@ -49,8 +49,8 @@ public:
     Serializable* unserializeGetCompositionPointer(const std::string& roleName, const std::string& className,
                                                    int index, bool& created) override;
 
-    virtual void check(const ToolParameters* tool, const CycleParameterPerSpindle* spindleParameters,
-                       int* status, CheckReport* report, bool reportAll);
+    virtual void check(const ToolParameters* tool, const CycleParameterPerSpindle* spindleParameters, int* status,
+                       CheckReport* report, bool reportAll);
     virtual StopCondition* clone() const = 0;
     virtual int getControlType() const = 0;
     // The base part sets ResetNbPulses.
@@ -78,18 +78,9 @@ public:
     MonitoringTorque* getItsMonitoringTorque() { return &itsMonitoringTorque; }
     const MonitoringTorque* getItsMonitoringTorque() const { return &itsMonitoringTorque; }
 
-    MonitoringIterator beginAdditionalMonitoringCondition() const
-    {
-        return itsAdditionalMonitoringCondition.begin();
-    }
-    MonitoringIterator endAdditionalMonitoringCondition() const
-    {
-        return itsAdditionalMonitoringCondition.end();
-    }
-    int getNbAdditionalMonitoringCondition() const
-    {
-        return static_cast<int>(itsAdditionalMonitoringCondition.size());
-    }
+    MonitoringIterator beginAdditionalMonitoringCondition() const { return itsAdditionalMonitoringCondition.begin(); }
+    MonitoringIterator endAdditionalMonitoringCondition() const { return itsAdditionalMonitoringCondition.end(); }
+    int getNbAdditionalMonitoringCondition() const { return static_cast<int>(itsAdditionalMonitoringCondition.size()); }
     // Takes ownership of c, moving it from the stop condition it was in.
     void addItsAdditionalMonitoringCondition(MonitoringCondition* c);
     // Hands c back to the caller.
@@ -112,8 +103,8 @@ public:
 protected:
     // Hands rAbortAngle and rAbortTorque to every monitor (the torque window
     // the abort torque only) and checks them in order.
-    void checkMonitors(const ToolParameters* tool, const CycleParameterPerSpindle* spindleParameters,
-                       int* status, CheckReport* report, bool reportAll);
+    void checkMonitors(const ToolParameters* tool, const CycleParameterPerSpindle* spindleParameters, int* status,
+                       CheckReport* report, bool reportAll);
     // The monitor search of an identifier above 451 over the given kinds of
     // the additional list, after the two embedded monitors.
     bool findInMonitors(const unsigned int& id, double& value, const std::vector<int>& kinds) const;
@@ -132,8 +123,7 @@ private:
     void listRemoveFirst(MonitoringCondition* c);
     void unlinkStrategyRaw() { itsStrategy = nullptr; }
     template <class T> bool findValue(const unsigned int& id, T& value) const;
-    template <class T>
-    bool findInMonitorsValue(const unsigned int& id, T& value, const std::vector<int>& kinds) const;
+    template <class T> bool findInMonitorsValue(const unsigned int& id, T& value, const std::vector<int>& kinds) const;
 
     bool ResetNbPulses = true;
     int eAssociatedFMId = 0;
