@@ -21,16 +21,44 @@ TEST(ControlBrakeRundown, UpperBoundsOnly)
         std::vector<Msg> rundown; // ids 401 and 404
         const char* log;
     } cases[] = {
-        {"in range, report all", makeTool(Cabled), 1000, 55, 150, true, 0, {{0, 401, 0, 55}, {0, 404, 0, 99999}},
+        {"in range, report all",
+         makeTool(Cabled),
+         1000,
+         55,
+         150,
+         true,
+         0,
+         {{0, 401, 0, 55}, {0, 404, 0, 99999}},
          ""},
-        {"abort 0.001 above 1.1 x the tool", makeTool(Cabled), 1000, 55.001, 150, false, 0x100,
-         {{0x100, 401, 0, 55}}, "AbortTorque: 55.001 should be <= 55"},
+        {"abort 0.001 above 1.1 x the tool",
+         makeTool(Cabled),
+         1000,
+         55.001,
+         150,
+         false,
+         0x100,
+         {{0x100, 401, 0, 55}},
+         "AbortTorque: 55.001 should be <= 55"},
         {"negative values have no lower bound", makeTool(Cabled), 1000, -5, -10, false, 0, {}, ""},
-        {"the remove-fastener limit is the smaller bound", makeTool(Cabled), 30, 40, 150, false, 0x100,
-         {{0x100, 401, 0, 30}}, "AbortTorque: 40 should be <= 30"},
+        {"the remove-fastener limit is the smaller bound",
+         makeTool(Cabled),
+         30,
+         40,
+         150,
+         false,
+         0x100,
+         {{0x100, 401, 0, 30}},
+         "AbortTorque: 40 should be <= 30"},
         {"99999 passes on 5-digit limits", makeTool(Cabled), 1000, 10, 99999, false, 0, {}, ""},
-        {"99999 fails on 16-bit limits, both rules report", makeTool(Family6), 1000, 60, 99999, false, 0x300,
-         {{0x100, 401, 0, 55}, {0x200, 404, 0, 65535}}, "TargetAngle: 99999 should be <= 65535"},
+        {"99999 fails on 16-bit limits, both rules report",
+         makeTool(Family6),
+         1000,
+         60,
+         99999,
+         false,
+         0x300,
+         {{0x100, 401, 0, 55}, {0x200, 404, 0, 65535}},
+         "TargetAngle: 99999 should be <= 65535"},
     };
     for (const Case& c : cases)
     {
@@ -131,8 +159,9 @@ TEST(ControlResidualTorqueAngle, OnlyTheMonitorsReport)
     EXPECT_EQ(c.getRAbortTorque(), 0);
     RecordingSerializer keys;
     c.serializeAttributes(keys);
-    EXPECT_EQ(keys.written, (std::vector<std::pair<int, std::string>>{
-                                {1, "rAbortAngle"}, {2, "rAbortTorque"}, {3, "ResetNbPulses"}, {4, "eAssociatedFMId"}}));
+    EXPECT_EQ(keys.written,
+              (std::vector<std::pair<int, std::string>>{
+                  {1, "rAbortAngle"}, {2, "rAbortTorque"}, {3, "ResetNbPulses"}, {4, "eAssociatedFMId"}}));
 
     const ToolParameters tool = makeTool(Cabled, 40);
     c.setRAbortTorque(999);

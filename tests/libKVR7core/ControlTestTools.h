@@ -23,10 +23,7 @@ template <class Control> struct Owned
             strategy.setItsStopCondition(new Control());
     }
     Control* operator->() { return get(); }
-    Control* get()
-    {
-        return free ? free.get() : static_cast<Control*>(strategy.getItsStopCondition());
-    }
+    Control* get() { return free ? free.get() : static_cast<Control*>(strategy.getItsStopCondition()); }
     TestStrategy strategy;
     std::unique_ptr<Control> free;
 };

@@ -64,73 +64,155 @@ void runCases(const std::vector<Case>& cases)
 TEST(ControlPrevailing, ForwardChains)
 {
     runCases({
-        {"in range, report all", Cabled, 6, nullptr, true,
-         {{0, 436, 0, 50}, {0, 407, 0, 55}, {0, 408, 0, 50}, {0, 413, 0, 99999}, {0, 411, 0, 99999}, {0, 412, 0, 50}},
+        {"in range, report all",
+         Cabled,
+         6,
+         nullptr,
+         true,
+         {{0, 436, 0, 50},
+          {0, 407, 0, 55},
+          {0, 408, 0, 50},
+          {0, 413, 0, 99999},
+          {0, 411, 0, 99999},
+          {0, 412, 0, 50}},
          ""},
-        {"start and end kinds differ", Cabled, 6, [](ControlPrevailing* p) { p->setTEnumEnd(1); }, false,
-         {{0x20, 416, 0, 1}, {0x20, 415, 0, 1}}, "typeOf(EnumStart) 0 should be equal typeOf(EnumEnd) 1"},
-        {"equal kinds outside 0 to 2", Cabled, 6,
-         [](ControlPrevailing* p) {
+        {"start and end kinds differ",
+         Cabled,
+         6,
+         [](ControlPrevailing* p) { p->setTEnumEnd(1); },
+         false,
+         {{0x20, 416, 0, 1}, {0x20, 415, 0, 1}},
+         "typeOf(EnumStart) 0 should be equal typeOf(EnumEnd) 1"},
+        {"equal kinds outside 0 to 2",
+         Cabled,
+         6,
+         [](ControlPrevailing* p)
+         {
              p->setTEnumStart(3);
              p->setTEnumEnd(3);
          },
-         false, {{0x20, 416, 3, 3}, {0x20, 415, 3, 3}}, "typeOf(EnumStart) 3 should be equal typeOf(EnumEnd) 3"},
-        {"no values: nothing about start or end", Cabled, 6,
-         [](ControlPrevailing* p) {
+         false,
+         {{0x20, 416, 3, 3}, {0x20, 415, 3, 3}},
+         "typeOf(EnumStart) 3 should be equal typeOf(EnumEnd) 3"},
+        {"no values: nothing about start or end",
+         Cabled,
+         6,
+         [](ControlPrevailing* p)
+         {
              p->setTEnumStart(2);
              p->setTEnumEnd(2);
              p->setRStartValue(-5);
          },
-         true, {{0, 436, 0, 50}, {0, 407, 0, 55}, {0, 408, 0, 50}, {0, 412, 0, 50}}, ""},
-        {"times: start above 99.99", Cabled, 6,
-         [](ControlPrevailing* p) {
+         true,
+         {{0, 436, 0, 50}, {0, 407, 0, 55}, {0, 408, 0, 50}, {0, 412, 0, 50}},
+         ""},
+        {"times: start above 99.99",
+         Cabled,
+         6,
+         [](ControlPrevailing* p)
+         {
              p->setTEnumStart(1);
              p->setTEnumEnd(1);
              p->setRStartValue(100);
              p->setREndValue(100);
          },
-         false, {{0x1000, 413, 0, 99.99}, {0x1000, 411, 0, 99.99}}, "StartValue: 100 should be <= 99.99"},
-        {"times: start above end", Cabled, 6,
-         [](ControlPrevailing* p) {
+         false,
+         {{0x1000, 413, 0, 99.99}, {0x1000, 411, 0, 99.99}},
+         "StartValue: 100 should be <= 99.99"},
+        {"times: start above end",
+         Cabled,
+         6,
+         [](ControlPrevailing* p)
+         {
              p->setTEnumStart(1);
              p->setTEnumEnd(1);
              p->setRStartValue(5);
              p->setREndValue(4);
          },
-         false, {{0x8, 413, 0, 4}, {0x8, 411, 5, 99.99}}, "EndValue: 4 should be >= 5"},
-        {"angles: end equal to start passes", Cabled, 6,
-         [](ControlPrevailing* p) {
+         false,
+         {{0x8, 413, 0, 4}, {0x8, 411, 5, 99.99}},
+         "EndValue: 4 should be >= 5"},
+        {"angles: end equal to start passes",
+         Cabled,
+         6,
+         [](ControlPrevailing* p)
+         {
              p->setRStartValue(100);
              p->setREndValue(100);
          },
-         false, {}, ""},
-        {"angles: end 0.1 below start", Cabled, 6,
-         [](ControlPrevailing* p) {
+         false,
+         {},
+         ""},
+        {"angles: end 0.1 below start",
+         Cabled,
+         6,
+         [](ControlPrevailing* p)
+         {
              p->setRStartValue(100);
              p->setREndValue(99.9);
          },
-         false, {{0x2, 413, 0, 99.9}, {0x2, 411, 100, 99999}}, "EndValue: 99.9 should be >= 100"},
-        {"angles on 16-bit limits, report all", Family6, 6, nullptr, true,
-         {{0, 436, 0, 50}, {0, 407, 0, 55}, {0, 408, 0, 50}, {0, 413, 0, 65535}, {0, 411, 0, 65535}, {0, 412, 0, 50}},
+         false,
+         {{0x2, 413, 0, 99.9}, {0x2, 411, 100, 99999}},
+         "EndValue: 99.9 should be >= 100"},
+        {"angles on 16-bit limits, report all",
+         Family6,
+         6,
+         nullptr,
+         true,
+         {{0, 436, 0, 50},
+          {0, 407, 0, 55},
+          {0, 408, 0, 50},
+          {0, 413, 0, 65535},
+          {0, 411, 0, 65535},
+          {0, 412, 0, 50}},
          ""},
-        {"pulse tool: abort maximum bounded by the continuous torque", BatteryPulse, 6, nullptr, false,
-         {{0x100, 407, 0, 40}}, "AbortTorqueMax: 45 should be <= 40"},
-        {"abort maximum below the recommended minimum", Cabled, 6,
-         [](ControlPrevailing* p) { p->setRAbortTorqueMax(9); }, false, {{1, 407, 10, 50}},
+        {"pulse tool: abort maximum bounded by the continuous torque",
+         BatteryPulse,
+         6,
+         nullptr,
+         false,
+         {{0x100, 407, 0, 40}},
+         "AbortTorqueMax: 45 should be <= 40"},
+        {"abort maximum below the recommended minimum",
+         Cabled,
+         6,
+         [](ControlPrevailing* p) { p->setRAbortTorqueMax(9); },
+         false,
+         {{1, 407, 10, 50}},
          "AbortTorqueMax: 9 should be >= 10"},
-        {"abort minimum above the threshold", Cabled, 6, [](ControlPrevailing* p) { p->setRAbortTorqueMin(9); },
-         false, {{1, 408, 0, 8}}, "AbortTorqueMin: 9 should be <= 8"},
-        {"wrench: no abort torque rule", Wrench, 6,
-         [](ControlPrevailing* p) {
+        {"abort minimum above the threshold",
+         Cabled,
+         6,
+         [](ControlPrevailing* p) { p->setRAbortTorqueMin(9); },
+         false,
+         {{1, 408, 0, 8}},
+         "AbortTorqueMin: 9 should be <= 8"},
+        {"wrench: no abort torque rule",
+         Wrench,
+         6,
+         [](ControlPrevailing* p)
+         {
              p->setRAbortTorqueMax(999);
              p->setRPrevailingThreshold(-1);
          },
-         false, {{0x100, 412, 0, 50}}, "PrevailingThreshold: -1 should be >= 0"},
-        {"remove-fastener limit lowers all but the constant", Cabled, 6,
-         [](ControlPrevailing* p) { p->setRPrevailingTorqueConstantValue(30); }, false, {{0x100, 407, 0, 20}},
-         "AbortTorqueMax: 45 should be <= 20", 20},
-        {"constant above the tool", Cabled, 6, [](ControlPrevailing* p) { p->setRPrevailingTorqueConstantValue(51); },
-         false, {{0x100, 436, 0, 50}}, "PrevailingTorqueConstantValue : 51 should be <= 50"},
+         false,
+         {{0x100, 412, 0, 50}},
+         "PrevailingThreshold: -1 should be >= 0"},
+        {"remove-fastener limit lowers all but the constant",
+         Cabled,
+         6,
+         [](ControlPrevailing* p) { p->setRPrevailingTorqueConstantValue(30); },
+         false,
+         {{0x100, 407, 0, 20}},
+         "AbortTorqueMax: 45 should be <= 20",
+         20},
+        {"constant above the tool",
+         Cabled,
+         6,
+         [](ControlPrevailing* p) { p->setRPrevailingTorqueConstantValue(51); },
+         false,
+         {{0x100, 436, 0, 50}},
+         "PrevailingTorqueConstantValue : 51 should be <= 50"},
     });
 }
 
@@ -138,29 +220,63 @@ TEST(ControlPrevailing, BackwardChains)
 {
     // The target torque must reach the torque window's maximum here.
     std::vector<Case> cases = {
-        {"in range, report all", Cabled, 7, nullptr, true,
-         {{0, 436, 0, 50}, {0, 400, 300, 99999}, {0, 409, 0, 300}, {0, 410, 0, 1000}, {0, 412, 0, 50},
+        {"in range, report all",
+         Cabled,
+         7,
+         nullptr,
+         true,
+         {{0, 436, 0, 50},
+          {0, 400, 300, 99999},
+          {0, 409, 0, 300},
+          {0, 410, 0, 1000},
+          {0, 412, 0, 50},
           {0, 414, 0, 50}},
          ""},
-        {"back angles equal", Cabled, 7, [](ControlPrevailing* p) { p->setRBackAngle1(300); }, false,
-         {{0x200, 409, 0, 300}, {0x200, 410, 300, 1000}}, "BackAngle2: 300 should be > 300"},
-        {"abort angle below back angle 2", Cabled, 7, [](ControlPrevailing* p) { p->setRAbortAngle(200); }, false,
-         {{0x200, 400, 300, 99999}, {0x200, 410, 0, 200}}, "AbortAngle: 200 should be >= 300"},
-        {"target below the recommended minimum", Cabled, 7, [](ControlPrevailing* p) { p->setRTargetTorque(25); },
-         false, {{1, 414, 30, 50}}, "TargetTorque: 25 should be >= 30"},
-        {"threshold above the target", Cabled, 7,
-         [](ControlPrevailing* p) {
+        {"back angles equal",
+         Cabled,
+         7,
+         [](ControlPrevailing* p) { p->setRBackAngle1(300); },
+         false,
+         {{0x200, 409, 0, 300}, {0x200, 410, 300, 1000}},
+         "BackAngle2: 300 should be > 300"},
+        {"abort angle below back angle 2",
+         Cabled,
+         7,
+         [](ControlPrevailing* p) { p->setRAbortAngle(200); },
+         false,
+         {{0x200, 400, 300, 99999}, {0x200, 410, 0, 200}},
+         "AbortAngle: 200 should be >= 300"},
+        {"target below the recommended minimum",
+         Cabled,
+         7,
+         [](ControlPrevailing* p) { p->setRTargetTorque(25); },
+         false,
+         {{1, 414, 30, 50}},
+         "TargetTorque: 25 should be >= 30"},
+        {"threshold above the target",
+         Cabled,
+         7,
+         [](ControlPrevailing* p)
+         {
              p->setRTargetTorque(35);
              p->setRPrevailingThreshold(32);
          },
-         false, {{1, 412, 0, 30}}, "PrevailingThreshold: 32 should be <= 30"},
-        {"pulse tool keeps the maximum torque", BatteryPulse, 7, [](ControlPrevailing* p) { p->setRTargetTorque(45); },
-         false, {}, ""},
+         false,
+         {{1, 412, 0, 30}},
+         "PrevailingThreshold: 32 should be <= 30"},
+        {"pulse tool keeps the maximum torque",
+         BatteryPulse,
+         7,
+         [](ControlPrevailing* p) { p->setRTargetTorque(45); },
+         false,
+         {},
+         ""},
     };
     for (Case& c : cases)
     {
         const std::function<void(ControlPrevailing*)> set = c.set;
-        c.set = [set](ControlPrevailing* p) {
+        c.set = [set](ControlPrevailing* p)
+        {
             p->setRTargetTorque(35);
             if (set)
                 set(p);
@@ -173,55 +289,104 @@ TEST(ControlPrevailing, ControlTorqueChains)
 {
     auto ct = [](ControlPrevailing* p) { p->setRAbortTorqueMax(50); };
     runCases({
-        {"in range, report all", Cabled, 9, ct, true,
-         {{0, 436, 0, 50}, {0, 400, 1, 99999}, {0, 407, 0, 55}, {0, 408, 0, 50}, {0, 412, 0, 50}, {0, 414, 0, 50},
-          {0, 450, 0, 99999}, {0, 449, 1, 999}},
+        {"in range, report all",
+         Cabled,
+         9,
+         ct,
+         true,
+         {{0, 436, 0, 50},
+          {0, 400, 1, 99999},
+          {0, 407, 0, 55},
+          {0, 408, 0, 50},
+          {0, 412, 0, 50},
+          {0, 414, 0, 50},
+          {0, 450, 0, 99999},
+          {0, 449, 1, 999}},
          ""},
-        {"abort angle 1 passes", Cabled, 9,
-         [](ControlPrevailing* p) {
+        {"abort angle 1 passes",
+         Cabled,
+         9,
+         [](ControlPrevailing* p)
+         {
              p->setRAbortTorqueMax(50);
              p->setRAbortAngle(1);
          },
-         false, {}, ""},
-        {"abort angle 0.9", Cabled, 9,
-         [](ControlPrevailing* p) {
+         false,
+         {},
+         ""},
+        {"abort angle 0.9",
+         Cabled,
+         9,
+         [](ControlPrevailing* p)
+         {
              p->setRAbortTorqueMax(50);
              p->setRAbortAngle(0.9);
          },
-         false, {{0x200, 400, 1, 99999}}, "AbortAngle: 0.9 should be >= 1"},
-        {"angular sample 999 passes", Cabled, 9,
-         [](ControlPrevailing* p) {
+         false,
+         {{0x200, 400, 1, 99999}},
+         "AbortAngle: 0.9 should be >= 1"},
+        {"angular sample 999 passes",
+         Cabled,
+         9,
+         [](ControlPrevailing* p)
+         {
              p->setRAbortTorqueMax(50);
              p->setUiAngularSample(999);
          },
-         false, {}, ""},
-        {"angular sample 1000", Cabled, 9,
-         [](ControlPrevailing* p) {
+         false,
+         {},
+         ""},
+        {"angular sample 1000",
+         Cabled,
+         9,
+         [](ControlPrevailing* p)
+         {
              p->setRAbortTorqueMax(50);
              p->setUiAngularSample(1000);
          },
-         false, {{0x200, 449, 1, 999}}, "AngularSample: 1000 should be <= 999"},
-        {"angular sample 0", Cabled, 9,
-         [](ControlPrevailing* p) {
+         false,
+         {{0x200, 449, 1, 999}},
+         "AngularSample: 1000 should be <= 999"},
+        {"angular sample 0",
+         Cabled,
+         9,
+         [](ControlPrevailing* p)
+         {
              p->setRAbortTorqueMax(50);
              p->setUiAngularSample(0);
          },
-         false, {{0x200, 449, 1, 999}}, "AngularSample: 0 should be >= 1"},
-        {"pulse tool: abort maximum up to 1.1 x the maximum torque", BatteryPulse, 9,
-         [](ControlPrevailing* p) { p->setRAbortTorqueMax(54); }, false, {{1, 407, 20, 50}},
+         false,
+         {{0x200, 449, 1, 999}},
+         "AngularSample: 0 should be >= 1"},
+        {"pulse tool: abort maximum up to 1.1 x the maximum torque",
+         BatteryPulse,
+         9,
+         [](ControlPrevailing* p) { p->setRAbortTorqueMax(54); },
+         false,
+         {{1, 407, 20, 50}},
          "AbortTorqueMax: 54 should be <= 50"},
-        {"target above the window", Cabled, 9,
-         [](ControlPrevailing* p) {
+        {"target above the window",
+         Cabled,
+         9,
+         [](ControlPrevailing* p)
+         {
              p->setRAbortTorqueMax(50);
              p->setRTargetTorque(31);
          },
-         false, {{1, 414, 10, 30}}, "TargetTorque: 31 should be <= 30"},
-        {"negative angle delay", Cabled, 9,
-         [](ControlPrevailing* p) {
+         false,
+         {{1, 414, 10, 30}},
+         "TargetTorque: 31 should be <= 30"},
+        {"negative angle delay",
+         Cabled,
+         9,
+         [](ControlPrevailing* p)
+         {
              p->setRAbortTorqueMax(50);
              p->setRAngleDelay(-0.5);
          },
-         false, {{0x200, 450, 0, 99999}}, "AngleDelay: -0.5 should be >= 0"},
+         false,
+         {{0x200, 450, 0, 99999}},
+         "AngleDelay: -0.5 should be >= 0"},
     });
 }
 

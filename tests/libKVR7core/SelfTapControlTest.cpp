@@ -19,7 +19,8 @@ struct SelfTapValues
 TEST(ControlSelfTap, PlainRulesThatAllRun)
 {
     // Tool maximum 50. Every finding carries -1 and -1.
-    auto v = [](auto set) {
+    auto v = [](auto set)
+    {
         SelfTapValues s;
         set(s);
         return s;
@@ -33,28 +34,51 @@ TEST(ControlSelfTap, PlainRulesThatAllRun)
         const char* log;
     } cases[] = {
         {"all zero: nothing", 3, SelfTapValues(), {}, ""},
-        {"stage 1 minimum above its maximum and the tool: two findings", 3,
-         v([](SelfTapValues& s) { s.min1 = 60, s.max1 = 40; }), {{1, 529, -1, -1, 8}, {1, 529, -1, -1, 0}},
+        {"stage 1 minimum above its maximum and the tool: two findings",
+         3,
+         v([](SelfTapValues& s) { s.min1 = 60, s.max1 = 40; }),
+         {{1, 529, -1, -1, 8}, {1, 529, -1, -1, 0}},
          "Min SelfTap1: 60  > ToolMaxTorque: 50"},
-        {"start equal to end after rounding", 3, v([](SelfTapValues& s) { s.start = 30.04, s.end = 30; }), {}, ""},
-        {"start above end", 3, v([](SelfTapValues& s) { s.start = 30.06, s.end = 30; }), {{2, 420, -1, -1, 10}},
+        {"start equal to end after rounding",
+         3,
+         v([](SelfTapValues& s) { s.start = 30.04, s.end = 30; }),
+         {},
+         ""},
+        {"start above end",
+         3,
+         v([](SelfTapValues& s) { s.start = 30.06, s.end = 30; }),
+         {{2, 420, -1, -1, 10}},
          "Start Angle: 30.1  > End Angle: 30"},
         {"abort 1.1 x the tool passes", 3, v([](SelfTapValues& s) { s.abortTorque = 55; }), {}, ""},
-        {"abort above 1.1 x the tool", 3, v([](SelfTapValues& s) { s.abortTorque = 55.001; }),
-         {{0x100, 401, -1, -1, 0}}, "Abort Torque: 55.001  > ToolMaxTorque: 55"},
-        {"standard: threshold above the tool, target unchecked", 3,
-         v([](SelfTapValues& s) { s.threshold = 51, s.target = 99; }), {{0x100, 419, -1, -1, 0}},
+        {"abort above 1.1 x the tool",
+         3,
+         v([](SelfTapValues& s) { s.abortTorque = 55.001; }),
+         {{0x100, 401, -1, -1, 0}},
+         "Abort Torque: 55.001  > ToolMaxTorque: 55"},
+        {"standard: threshold above the tool, target unchecked",
+         3,
+         v([](SelfTapValues& s) { s.threshold = 51, s.target = 99; }),
+         {{0x100, 419, -1, -1, 0}},
          "SelfTap Threshold: 51  > ToolMaxTorque: 50"},
-        {"advanced: target checked, angles and threshold not", 4,
-         v([](SelfTapValues& s) { s.target = 51, s.start = 100, s.threshold = 99; }), {{0x100, 414, -1, -1, 0}},
+        {"advanced: target checked, angles and threshold not",
+         4,
+         v([](SelfTapValues& s) { s.target = 51, s.start = 100, s.threshold = 99; }),
+         {{0x100, 414, -1, -1, 0}},
          "Target Torque: 51  > ToolMaxTorque: 50"},
-        {"no strategy: the stage rules only", -1,
+        {"no strategy: the stage rules only",
+         -1,
          v([](SelfTapValues& s) { s.abortTorque = 99, s.angleMin1 = 10, s.angleMax1 = 5; }),
-         {{2, 531, -1, -1, 12}}, "Min SelfTapAngle1: 10  > Max SelfTapAngle1: 5"},
-        {"stage thresholds carry different information codes", 4,
+         {{2, 531, -1, -1, 12}},
+         "Min SelfTapAngle1: 10  > Max SelfTapAngle1: 5"},
+        {"stage thresholds carry different information codes",
+         4,
          v([](SelfTapValues& s) { s.threshold1 = 51, s.threshold2 = 51; }),
-         {{1, 533, -1, -1, 8}, {1, 534, -1, -1, 0}}, "SelfTap Threshold2: 51  > ToolMaxTorque: 50"},
-        {"stage 2 window", 3, v([](SelfTapValues& s) { s.min2 = 20, s.max2 = 60; }), {{1, 526, -1, -1, 0}},
+         {{1, 533, -1, -1, 8}, {1, 534, -1, -1, 0}},
+         "SelfTap Threshold2: 51  > ToolMaxTorque: 50"},
+        {"stage 2 window",
+         3,
+         v([](SelfTapValues& s) { s.min2 = 20, s.max2 = 60; }),
+         {{1, 526, -1, -1, 0}},
          "Max SelfTap2: 60  > ToolMaxTorque: 50"},
     };
     const ToolParameters tool = makeTool(Cabled);

@@ -25,7 +25,10 @@ template <class Control> void setValues(Control* c, const Values& v)
     c->setRAbortTorque(v.abortTorque);
 }
 
-Values with(double tt, double ta, double aa, double at) { return Values{tt, ta, aa, at}; }
+Values with(double tt, double ta, double aa, double at)
+{
+    return Values{tt, ta, aa, at};
+}
 } // namespace
 
 TEST(ControlTorqueANDAngle, CheckChains)
@@ -42,27 +45,87 @@ TEST(ControlTorqueANDAngle, CheckChains)
         std::vector<Msg> msgs;
         const char* log;
     } cases[] = {
-        {"in range, report all", Values(), 0, 1000, true, 0,
-         {{0, 414, 0.001, 50}, {0, 404, 0.1, 99999}, {0, 400, 0, 99999}, {0, 401, 0.001, 55}}, ""},
-        {"target torque above the tool by 0.001", with(50.001, 150, 360, 55), 0, 1000, false, 0x100,
-         {{0x100, 414, 0.001, 50}}, "TargetTorque: 50.001 should be <= 50"},
-        {"target torque above the abort torque", with(28, 150, 360, 25), 0, 1000, false, 0x1,
-         {{1, 414, 10, 25, 21}, {1, 401, 30, 55}}, "TargetTorque: 28 should be <= 25"},
-        {"target torque below 15 % of the tool", with(5, 150, 360, 40), 0, 1000, false, 0x1, {{1, 414, 10, 30, 21}},
+        {"in range, report all",
+         Values(),
+         0,
+         1000,
+         true,
+         0,
+         {{0, 414, 0.001, 50}, {0, 404, 0.1, 99999}, {0, 400, 0, 99999}, {0, 401, 0.001, 55}},
+         ""},
+        {"target torque above the tool by 0.001",
+         with(50.001, 150, 360, 55),
+         0,
+         1000,
+         false,
+         0x100,
+         {{0x100, 414, 0.001, 50}},
+         "TargetTorque: 50.001 should be <= 50"},
+        {"target torque above the abort torque",
+         with(28, 150, 360, 25),
+         0,
+         1000,
+         false,
+         0x1,
+         {{1, 414, 10, 25, 21}, {1, 401, 30, 55}},
+         "TargetTorque: 28 should be <= 25"},
+        {"target torque below 15 % of the tool",
+         with(5, 150, 360, 40),
+         0,
+         1000,
+         false,
+         0x1,
+         {{1, 414, 10, 30, 21}},
          "TargetTorque: 5 should be >= 10"},
-        {"abort angle below the target angle", with(20, 150, 120, 40), 0, 1000, false, 0x2,
-         {{2, 404, 100, 120}, {2, 400, 200, 99999}}, "AbortAngle: 120 should be >= 200"},
-        {"abort angle 0 passes its mandatory minimum", with(20, 150, 0, 40), 0, 1000, false, 0x2,
-         {{2, 404, 100, 0}, {2, 400, 200, 99999}}, "AbortAngle: 0 should be >= 200"},
-        {"target angle above the ceiling", with(20, 100000, 100001, 40), 0, 1000, false, 0x200,
-         {{0x200, 404, 0.1, 99999}, {0x200, 400, 0, 99999}}, ""},
+        {"abort angle below the target angle",
+         with(20, 150, 120, 40),
+         0,
+         1000,
+         false,
+         0x2,
+         {{2, 404, 100, 120}, {2, 400, 200, 99999}},
+         "AbortAngle: 120 should be >= 200"},
+        {"abort angle 0 passes its mandatory minimum",
+         with(20, 150, 0, 40),
+         0,
+         1000,
+         false,
+         0x2,
+         {{2, 404, 100, 0}, {2, 400, 200, 99999}},
+         "AbortAngle: 0 should be >= 200"},
+        {"target angle above the ceiling",
+         with(20, 100000, 100001, 40),
+         0,
+         1000,
+         false,
+         0x200,
+         {{0x200, 404, 0.1, 99999}, {0x200, 400, 0, 99999}},
+         ""},
         {"abort torque 1.1 times the tool", with(20, 150, 360, 55), 0, 1000, false, 0, {}, ""},
-        {"abort torque above 1.1 times the tool", with(20, 150, 360, 55.001), 0, 1000, false, 0x100,
-         {{0x100, 401, 0.001, 55}}, "AbortTorque: 55.001 should be <= 55"},
-        {"abort torque above the remove-fastener limit", with(20, 150, 360, 55), 0, 52, false, 0x100,
-         {{0x100, 401, 0.001, 52}}, "AbortTorque: 55 should be <= 52"},
-        {"external tool: no upper torque bounds", with(60, 150, 360, 70), 8, 1000, false, 0x1,
-         {{1, 414, 10, 30, 21}}, "TargetTorque: 60 should be <= 30"},
+        {"abort torque above 1.1 times the tool",
+         with(20, 150, 360, 55.001),
+         0,
+         1000,
+         false,
+         0x100,
+         {{0x100, 401, 0.001, 55}},
+         "AbortTorque: 55.001 should be <= 55"},
+        {"abort torque above the remove-fastener limit",
+         with(20, 150, 360, 55),
+         0,
+         52,
+         false,
+         0x100,
+         {{0x100, 401, 0.001, 52}},
+         "AbortTorque: 55 should be <= 52"},
+        {"external tool: no upper torque bounds",
+         with(60, 150, 360, 70),
+         8,
+         1000,
+         false,
+         0x1,
+         {{1, 414, 10, 30, 21}},
+         "TargetTorque: 60 should be <= 30"},
     };
     const ToolParameters tool = makeTool(Cabled);
     for (const Case& c : cases)
@@ -91,13 +154,29 @@ TEST(ControlTorqueORAngle, ChecksOnlyTheTargets)
     } cases[] = {
         {"in range, report all", Values(), 0, true, {{0, 414, 0.001, 50}, {0, 404, 0.1, 99999}}, ""},
         {"target torque above the abort torque is no finding", with(28, 150, 360, 25), 0, false, {}, ""},
-        {"abort values are not checked", with(20, 150, -5, 999), 0, true,
-         {{0, 414, 0.001, 50}, {0, 404, 0.1, 99999}}, ""},
-        {"target torque above the window", with(31, 150, 360, 40), 0, false, {{1, 414, 10, 30, 21}},
+        {"abort values are not checked",
+         with(20, 150, -5, 999),
+         0,
+         true,
+         {{0, 414, 0.001, 50}, {0, 404, 0.1, 99999}},
+         ""},
+        {"target torque above the window",
+         with(31, 150, 360, 40),
+         0,
+         false,
+         {{1, 414, 10, 30, 21}},
          "TargetTorque: 31 should be <= 30"},
-        {"external tool keeps the tool bound", with(60, 150, 360, 70), 8, false, {{0x100, 414, 0.001, 50}},
+        {"external tool keeps the tool bound",
+         with(60, 150, 360, 70),
+         8,
+         false,
+         {{0x100, 414, 0.001, 50}},
          "TargetTorque: 60 should be <= 50"},
-        {"target angle below the minimum", with(20, 0.04, 360, 40), 0, false, {{0x200, 404, 0.1, 99999}},
+        {"target angle below the minimum",
+         with(20, 0.04, 360, 40),
+         0,
+         false,
+         {{0x200, 404, 0.1, 99999}},
          "TargetAngle: 0 should be >= 0.1"},
     };
     const ToolParameters tool = makeTool(Cabled);
@@ -125,7 +204,8 @@ TEST(ControlTorqueANDAngle, MissingInputsSetTheToolBitInBothControls)
     EXPECT_EQ(ro.status & 0x2000, 0x2000);
     EXPECT_EQ(ra.own.getMsgCount(), 0);
     EXPECT_EQ(ro.own.getMsgCount(), 0);
-    expectCheckLog(ra.out, "ControlTorqueANDAngle", "ControlTorqueANDAngle::check", "Bad tool parameter", "and");
+    expectCheckLog(ra.out, "ControlTorqueANDAngle", "ControlTorqueANDAngle::check", "Bad tool parameter",
+                   "and");
 }
 
 template <class Control> void defaultsCopyAndEquality(const char* name)
