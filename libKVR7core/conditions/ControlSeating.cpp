@@ -105,8 +105,13 @@ void ControlSeating::check(const ToolParameters* tool, const CycleParameterPerSp
         torque->check(tool, spindleParameters, status, report, reportAll);
     }
 
+    // The torque-rate stages check against the tool's own window; the
+    // monitor's stored window is put back afterwards, so that a check leaves
+    // the settings it checks as they were. Without a tool there is no torque
+    // scale and the stored window is used.
     MonitoringTorqueRate* rate = getItsMonitoringTorqueRate();
-    // Without a tool there is no torque scale: the window stays as it is.
+    const double storedMax = rate->getRAbortMaxTorqueRate();
+    const double storedMin = rate->getRAbortMinTorqueRate();
     if (tool)
     {
         const double limit = rate->getTorqueRateLimit(tool);
@@ -115,4 +120,6 @@ void ControlSeating::check(const ToolParameters* tool, const CycleParameterPerSp
     }
     rate->setRCtxAngleThreshold(angle->getRAngleThreshold());
     ControlTorqueRate::check(tool, spindleParameters, status, report, reportAll);
+    rate->setRAbortMaxTorqueRate(storedMax);
+    rate->setRAbortMinTorqueRate(storedMin);
 }

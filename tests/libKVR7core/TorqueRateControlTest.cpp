@@ -323,8 +323,9 @@ TEST(ControlSeating, TorqueRateWindowFromTheTool)
                            c.function == std::string("ControlSeating::check") ? "ControlSeating"
                                                                               : "ControlTorqueRate",
                            c.function, c.log, c.name);
-        EXPECT_DOUBLE_EQ(o->getItsMonitoringTorqueRate()->getRAbortMaxTorqueRate(), rate) << c.name;
-        EXPECT_DOUBLE_EQ(o->getItsMonitoringTorqueRate()->getRAbortMinTorqueRate(), -rate) << c.name;
+        // Checked against the tool's window (above), the stored one left as it was.
+        EXPECT_EQ(o->getItsMonitoringTorqueRate()->getRAbortMaxTorqueRate(), 1) << c.name;
+        EXPECT_EQ(o->getItsMonitoringTorqueRate()->getRAbortMinTorqueRate(), -1) << c.name;
     }
 
     ToolParameters winch = winchTool();
@@ -334,6 +335,17 @@ TEST(ControlSeating, TorqueRateWindowFromTheTool)
     run(r, o.get(), &winch, &spindle, false);
     expectMessages(r.own, {{0x100000, 447, 0, 0}, {0x100000, 447, 0, 0}, {0x100000, 447, 0, 0}}, 0,
                    "winch: seating, torque-rate and generic stages");
+
+    {
+        // A stored window that the target would break does not count.
+        Owned<ControlSeating> stored(0, 0);
+        inRange(stored.get());
+        stored->getItsMonitoringTorqueRate()->setRAbortMaxTorqueRate(-5);
+        ControlRun r;
+        run(r, stored.get(), &tool, &spindle, false);
+        EXPECT_EQ(r.own.getMsgCount(), 0);
+        EXPECT_EQ(stored->getItsMonitoringTorqueRate()->getRAbortMaxTorqueRate(), -5);
+    }
 
     // Without a tool the window is left as it was.
     ControlSeating free;
