@@ -367,3 +367,25 @@ TEST(ControlZeroTorqueAngle, DefaultsAndRoundTrip)
                                                                       {102, "rTorsionValue"},
                                                                       {401, "rTorqueRateCalcAngle"}}));
 }
+
+TEST(ControlAngle, ValuesByIdentifier)
+{
+    ControlAngle a;
+    a.setRAbortTorque(12);
+    a.setRTargetAngle(34);
+    a.setRTorsionValue(5.5);
+    a.getItsMonitoringAngle()->setRMaxAngle(210);
+    double v = -1;
+    EXPECT_TRUE(a.getParameterValue(401, v));
+    EXPECT_EQ(v, 12);
+    EXPECT_TRUE(a.getParameterValue(404, v));
+    EXPECT_EQ(v, 34);
+    EXPECT_TRUE(a.getParameterValue(441, v));
+    EXPECT_EQ(v, 5.5);
+    EXPECT_TRUE(a.getParameterValue(513, v));
+    EXPECT_EQ(v, 210);
+    v = -1;
+    EXPECT_FALSE(a.getParameterValue(400, v));
+    EXPECT_FALSE(a.getParameterValue(999, v));
+    EXPECT_EQ(v, -1);
+}
