@@ -309,6 +309,14 @@ void StopCondition::checkMonitors(const ToolParameters* tool, const CycleParamet
     }
 }
 
+void StopCondition::embedMonitor(MonitoringCondition& m, bool linkOwner)
+{
+    m.bEmbedded = true;
+    m.itsStopCondition = linkOwner ? this : nullptr;
+}
+
+void StopCondition::releaseEmbeddedMonitor(MonitoringCondition& m) { m.itsStopCondition = nullptr; }
+
 const std::vector<int>& StopCondition::baseKinds()
 {
     static const std::vector<int> kinds = {2, 3, 4, 6, 7, 8, 10, 11, 14, 15};

@@ -111,6 +111,10 @@ protected:
     bool findInMonitors(const unsigned int& id, int& value, const std::vector<int>& kinds) const;
     // The kinds StopCondition::find searches.
     static const std::vector<int>& baseKinds();
+    // A monitor held by value in a derived control: never listed, and linked
+    // to this control as its owner when asked.
+    void embedMonitor(MonitoringCondition& m, bool linkOwner);
+    void releaseEmbeddedMonitor(MonitoringCondition& m);
 
 private:
     friend class MonitoringCondition;

@@ -1,0 +1,167 @@
+#include "ControlTorqueORAngle.h"
+
+#include "CycleParameterPerSpindle.h"
+#include "ModelCheck.h"
+#include "Serializer.h"
+#include "ToolParameters.h"
+#include "ValueHelpers.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+const char* const kFile = "ControlTorqueORAngle";
+
+double r1(double x)
+{
+    return roundToNbDigits(x, 1);
+}
+double r3(double x)
+{
+    return roundToNbDigits(x, 3);
+}
+
+// One chain of four: mandatory above, recommended above, mandatory below,
+// recommended below; the first that holds gives the only message.
+void window4(const ModelCheck& c, const char* label, double v, double mn, double mx, double rn, double rx,
+             int hard, int soft, int parameter, int softInformation, bool reportAll)
+{
+    if (ModelCheck::isAbove(v, mx))
+        c.fail(Loggable::ERROR, label, v, ModelCheck::kAtMost, mx, hard, parameter, mn, mx);
+    else if (ModelCheck::isAbove(v, rx))
+        c.fail(Loggable::WARNING, label, v, ModelCheck::kAtMost, rx, soft, parameter, rn, rx,
+               softInformation);
+    else if (ModelCheck::isBelow(v, mn))
+        c.fail(Loggable::ERROR, label, v, ModelCheck::kAtLeast, mn, hard, parameter, mn, mx);
+    else if (ModelCheck::isBelow(v, rn))
+        c.fail(Loggable::WARNING, label, v, ModelCheck::kAtLeast, rn, soft, parameter, rn, rx,
+               softInformation);
+    else if (reportAll)
+        c.add(0, parameter, mn, mx);
+}
+} // namespace
+
+ControlTorqueORAngle::ControlTorqueORAngle(const ControlTorqueORAngle& other)
+    : Loggable(other), StopCondition()
+{
+    *this = other;
+}
+
+ControlTorqueORAngle& ControlTorqueORAngle::operator=(const ControlTorqueORAngle& other)
+{
+    if (&other == this)
+        return *this;
+    StopCondition::operator=(other);
+    bHoldTorqueEnabled = other.bHoldTorqueEnabled;
+    bSynchronisation = other.bSynchronisation;
+    rHoldTime = other.rHoldTime;
+    rHoldTorqueValue = other.rHoldTorqueValue;
+    rTargetAngle = other.rTargetAngle;
+    rTargetTorque = other.rTargetTorque;
+    rTorsionValue = other.rTorsionValue;
+    return *this;
+}
+
+bool ControlTorqueORAngle::operator==(const StopCondition& other) const
+{
+    if (&other == this)
+        return true;
+    const ControlTorqueORAngle* o = dynamic_cast<const ControlTorqueORAngle*>(&other);
+    if (!o)
+        return false;
+    return bHoldTorqueEnabled == o->bHoldTorqueEnabled && bSynchronisation == o->bSynchronisation &&
+           rHoldTime == o->rHoldTime && rHoldTorqueValue == o->rHoldTorqueValue &&
+           rTargetAngle == o->rTargetAngle && rTargetTorque == o->rTargetTorque &&
+           rTorsionValue == o->rTorsionValue && StopCondition::operator==(other);
+}
+
+void ControlTorqueORAngle::serializeAttributes(Serializer& serializer)
+{
+    StopCondition::serializeAttributes(serializer);
+    serializer.writeBool(101, "bHoldTorqueEnabled", bHoldTorqueEnabled);
+    serializer.writeBool(102, "bSynchronisation", bSynchronisation);
+    serializer.writeDouble(103, "rHoldTime", rHoldTime, -1);
+    serializer.writeDouble(104, "rHoldTorqueValue", rHoldTorqueValue, -1);
+    serializer.writeDouble(105, "rTargetAngle", rTargetAngle, -1);
+    serializer.writeDouble(106, "rTargetTorque", rTargetTorque, -1);
+    serializer.writeDouble(107, "rTorsionValue", rTorsionValue, -1);
+}
+
+void ControlTorqueORAngle::unserializeAttributes(Serializer& serializer)
+{
+    StopCondition::unserializeAttributes(serializer);
+    serializer.readBool(101, "bHoldTorqueEnabled", bHoldTorqueEnabled);
+    serializer.readBool(102, "bSynchronisation", bSynchronisation);
+    serializer.readDouble(103, "rHoldTime", rHoldTime);
+    serializer.readDouble(104, "rHoldTorqueValue", rHoldTorqueValue);
+    serializer.readDouble(105, "rTargetAngle", rTargetAngle);
+    serializer.readDouble(106, "rTargetTorque", rTargetTorque);
+    serializer.readDouble(107, "rTorsionValue", rTorsionValue);
+}
+
+void ControlTorqueORAngle::initDefaultValue(const ToolParameters* tool, bool keepWithoutTool)
+{
+    bHoldTorqueEnabled = false;
+    bSynchronisation = false;
+    rHoldTime = 0.0;
+    rHoldTorqueValue = 0.0;
+    setRAbortAngle(1000.0);
+    rTargetAngle = 150.0;
+    if (tool)
+    {
+        setRAbortTorque(tool->getToolMaximumTorque());
+        rTargetTorque = 0.5 * tool->getToolMaximumTorque();
+    }
+    else if (!keepWithoutTool)
+    {
+        setRAbortTorque(15.0);
+        rTargetTorque = 5.0;
+        KVR7_LOG_AT(*this, Loggable::WARNING, kFile, "ControlTorqueORAngle::initDefaultValue",
+                    "no tool parameter");
+    }
+    getItsMonitoringAngle()->initDefaultValue(tool, keepWithoutTool);
+    getItsMonitoringTorque()->initDefaultValue(tool, keepWithoutTool);
+    for (auto it = beginAdditionalMonitoringCondition(); it != endAdditionalMonitoringCondition(); ++it)
+        (*it)->initDefaultValue(tool, keepWithoutTool);
+}
+
+void ControlTorqueORAngle::check(const ToolParameters* tool,
+                                 const CycleParameterPerSpindle* spindleParameters, int* status,
+                                 CheckReport* report, bool reportAll)
+{
+    MonitoringTorque* torque = getItsMonitoringTorque();
+    MonitoringAngle* angle = getItsMonitoringAngle();
+    const double tMx = torque->getRMaxTorque();
+    const double tMn = torque->getRMinTorque();
+    const double threshold = angle->getRAngleThreshold();
+    const ModelCheck c(*this, kFile, "ControlTorqueORAngle::check", report, getSpindleActionType(), status);
+
+    if (!c.refuseMissing(!tool || !spindleParameters || !report))
+    {
+        const double t = tool->getToolMaximumTorque();
+        window4(c, "TargetTorque: ", r3(rTargetTorque), 0.001, r3(t), r3(std::max(0.15 * t, tMn)), r3(tMx),
+                0x100, 0x1, 414, 21, reportAll);
+        window4(c, "TargetAngle: ", r1(rTargetAngle), 0.1, r1(ModelCheck::angleCeiling(tool)),
+                r1(angle->getRMinAngle()), r1(angle->getRMaxAngle()), 0x200, 0x2, 404, 18, reportAll);
+    }
+
+    angle->setRCtxMaxTorque(tMx);
+    angle->setRCtxMinTorque(tMn);
+    angle->setRCtxTargetTorque(rTargetTorque);
+    angle->setRCtxTargetAngle(rTargetAngle);
+    torque->setRCtxTargetTorque(rTargetTorque);
+    angle->check(tool, spindleParameters, status, report, reportAll);
+    torque->check(tool, spindleParameters, status, report, reportAll);
+    std::vector<MonitoringCondition*> additional(beginAdditionalMonitoringCondition(),
+                                                 endAdditionalMonitoringCondition());
+    for (MonitoringCondition* m : additional)
+    {
+        m->setRCtxMaxTorque(tMx);
+        m->setRCtxMinTorque(tMn);
+        m->setRCtxTargetTorque(rTargetTorque);
+        m->setRCtxTargetAngle(rTargetAngle);
+        m->setRCtxAngleThreshold(threshold);
+        m->check(tool, spindleParameters, status, report, reportAll);
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "StopCondition.h"
+
+// The stop condition that ends a step at its target torque or its target angle; code 2.
+class ControlTorqueORAngle : public StopCondition
+{
+public:
+    ControlTorqueORAngle() = default;
+    ControlTorqueORAngle(const ControlTorqueORAngle& other);
+
+    std::string getClassName() const override { return "ControlTorqueORAngle"; }
+    void resetToDefaults() override { *this = ControlTorqueORAngle(); }
+    void serializeAttributes(Serializer& serializer) override;
+    void unserializeAttributes(Serializer& serializer) override;
+
+    void check(const ToolParameters* tool, const CycleParameterPerSpindle* spindleParameters, int* status,
+               CheckReport* report, bool reportAll) override;
+    StopCondition* clone() const override { return new ControlTorqueORAngle(*this); }
+    int getControlType() const override { return Enum_CONTROL_TORQUE_OR_ANGLE; }
+    void initDefaultValue(const ToolParameters* tool, bool keepWithoutTool) override;
+    bool getSynchronisation() const override { return bSynchronisation; }
+    using StopCondition::operator=;
+    ControlTorqueORAngle& operator=(const ControlTorqueORAngle& other);
+    bool operator==(const StopCondition& other) const override;
+
+    bool getBHoldTorqueEnabled() const { return bHoldTorqueEnabled; }
+    void setBHoldTorqueEnabled(bool v) { bHoldTorqueEnabled = v; }
+    bool getBSynchronisation() const { return bSynchronisation; }
+    void setBSynchronisation(bool v) { bSynchronisation = v; }
+    double getRHoldTime() const { return rHoldTime; }
+    void setRHoldTime(double v) { rHoldTime = v; }
+    double getRHoldTorqueValue() const { return rHoldTorqueValue; }
+    void setRHoldTorqueValue(double v) { rHoldTorqueValue = v; }
+    double getRTargetAngle() const { return rTargetAngle; }
+    void setRTargetAngle(double v) { rTargetAngle = v; }
+    double getRTargetTorque() const { return rTargetTorque; }
+    void setRTargetTorque(double v) { rTargetTorque = v; }
+    double getRTorsionValue() const { return rTorsionValue; }
+    void setRTorsionValue(double v) { rTorsionValue = v; }
+
+private:
+    bool bHoldTorqueEnabled = false;
+    bool bSynchronisation = false;
+    double rHoldTime = 0.5;
+    double rHoldTorqueValue = 0.0;
+    double rTargetAngle = 0.0;
+    double rTargetTorque = 0.0;
+    double rTorsionValue = 0.0;
+};
