@@ -61,26 +61,35 @@ TighteningResult& TighteningResult::operator=(const TighteningResult& o)
     for (TighteningResultByStep* source : o.itsByStep)
         *newItsTighteningResultByStep() = *source;
     for (const auto& entry : o.itsLastExecuted)
-        if (TighteningStepResultBySpindle* counterpart = findCounterpart(entry.second))
+        if (TighteningStepResultBySpindle* counterpart = findCounterpart(o, entry.second))
             addItsLastExecutedStepResultBySpindle(static_cast<std::uint32_t>(counterpart->getISpindleID()),
                                                   counterpart);
-    for (TighteningResultBySpindle* source : o.itsBySpindle)
-    {
-        TighteningStepResultBySpindle* counterpart = findCounterpart(source->getItsRefStepResult());
-        if (!counterpart)
-            continue;
-        if (TighteningResultBySpindle* spindle =
-                getItsTighteningResultBySpindle(static_cast<std::uint32_t>(counterpart->getISpindleID())))
-            spindle->setItsRefStepResult(counterpart);
-    }
+    for (std::size_t k = 0; k < o.itsBySpindle.size(); ++k)
+        if (TighteningStepResultBySpindle* counterpart = findCounterpart(o, o.itsBySpindle[k]->getItsRefStepResult()))
+            itsBySpindle[k]->setItsRefStepResult(counterpart);
     return *this;
 }
 
-TighteningStepResultBySpindle* TighteningResult::findCounterpart(const TighteningStepResultBySpindle* other) const
+TighteningStepResultBySpindle* TighteningResult::findCounterpart(const TighteningResult& source,
+                                                                  const TighteningStepResultBySpindle* other) const
 {
     if (!other || !other->getItsTighteningResultByStep())
         return nullptr;
     const TighteningResultByStep* owner = other->getItsTighteningResultByStep();
+    // A step result of the source is found at its own place: step ids,
+    // execution indexes and spindle ids need not be unique.
+    auto ownerAt = std::find(source.itsByStep.begin(), source.itsByStep.end(), owner);
+    if (ownerAt != source.itsByStep.end())
+    {
+        const std::size_t i = static_cast<std::size_t>(ownerAt - source.itsByStep.begin());
+        const std::vector<TighteningStepResultBySpindle*> sourceList = owner->getItsTighteningStepResultBySpindle();
+        auto at = std::find(sourceList.begin(), sourceList.end(), other);
+        if (i >= itsByStep.size() || at == sourceList.end())
+            return nullptr;
+        const std::vector<TighteningStepResultBySpindle*> list = itsByStep[i]->getItsTighteningStepResultBySpindle();
+        const std::size_t j = static_cast<std::size_t>(at - sourceList.begin());
+        return j < list.size() ? list[j] : nullptr;
+    }
     TighteningResultByStep* step = getItsTighteningResultByStep(owner->getIIdStep(), owner->getUiExecIndex());
     return step ? step->getItsTighteningStepResultBySpindle(other->getISpindleID()) : nullptr;
 }

@@ -22,7 +22,7 @@ class TighteningResult : public ActionResult
 public:
     TighteningResult() { reset(); }
     TighteningResult(const TighteningResult& other) : Loggable(), ActionResult() { *this = other; }
-    // The copy's links all lead to objects of the copy, rebuilt by keys.
+    // The copy's links all lead to objects of the copy, at the places of the source's.
     TighteningResult& operator=(const TighteningResult& other);
     ~TighteningResult() override { cleanUpRelations(); }
 
@@ -88,8 +88,9 @@ public:
     void clearItsLastExecutedStepResultBySpindle();
 
 private:
-    // The counterpart in this result of a spindle step result of another one.
-    TighteningStepResultBySpindle* findCounterpart(const TighteningStepResultBySpindle* other) const;
+    // The counterpart in this copy of a spindle step result held or referenced by source.
+    TighteningStepResultBySpindle* findCounterpart(const TighteningResult& source,
+                                                   const TighteningStepResultBySpindle* other) const;
 
     bool bIsCycleStartTorqueReached = false;
     std::uint32_t uiCycleId = 0;

@@ -46,13 +46,29 @@ public:
     bool operator==(const ToolProductionActionReport& other) const;
     bool operator!=(const ToolProductionActionReport& other) const { return !(*this == other); }
 
-    // Element 16 * row + column; not checked.
-    std::int32_t getAiTuneCorrTable(int row, int column) const { return aiTuneCorrTable[16 * row + column]; }
-    void setAiTuneCorrTable(int row, int column, std::int32_t v) { aiTuneCorrTable[16 * row + column] = v; }
-    std::int32_t getIShuntCalibrationOffset(int i) const { return iShuntCalibrationOffset[i]; }
-    void setIShuntCalibrationOffset(int i, std::int32_t v) { iShuntCalibrationOffset[i] = v; }
-    std::int32_t getIShuntCalibrationSpan(int i) const { return iShuntCalibrationSpan[i]; }
-    void setIShuntCalibrationSpan(int i, std::int32_t v) { iShuntCalibrationSpan[i] = v; }
+    // Element 16 * row + column; outside the table the getters give 0 and
+    // the setters change nothing.
+    std::int32_t getAiTuneCorrTable(int row, int column) const
+    {
+        return inTable(row, column) ? aiTuneCorrTable[16 * row + column] : 0;
+    }
+    void setAiTuneCorrTable(int row, int column, std::int32_t v)
+    {
+        if (inTable(row, column))
+            aiTuneCorrTable[16 * row + column] = v;
+    }
+    std::int32_t getIShuntCalibrationOffset(int i) const { return inPair(i) ? iShuntCalibrationOffset[i] : 0; }
+    void setIShuntCalibrationOffset(int i, std::int32_t v)
+    {
+        if (inPair(i))
+            iShuntCalibrationOffset[i] = v;
+    }
+    std::int32_t getIShuntCalibrationSpan(int i) const { return inPair(i) ? iShuntCalibrationSpan[i] : 0; }
+    void setIShuntCalibrationSpan(int i, std::int32_t v)
+    {
+        if (inPair(i))
+            iShuntCalibrationSpan[i] = v;
+    }
 
     OVIK_VALUE_ACCESSORS(std::int32_t, iCommutationOffsetCos, ICommutationOffsetCos)
     OVIK_VALUE_ACCESSORS(std::int32_t, iCommutationOffsetSin, ICommutationOffsetSin)
@@ -70,6 +86,8 @@ public:
     OVIK_VALUE_ACCESSORS(std::int32_t, eGyroCalibStatus, EGyroCalibStatus)
 
 private:
+    static bool inTable(int row, int column) { return row >= 0 && row < 2 && column >= 0 && column < 16; }
+    static bool inPair(int i) { return i == 0 || i == 1; }
     void copyNonGyroscope(const ToolProductionActionReport& other);
 
     std::int32_t aiTuneCorrTable[32] = {};

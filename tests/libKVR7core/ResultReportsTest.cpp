@@ -71,6 +71,13 @@ TEST(ToolProductionActionReport, GyroscopeItemsStayOutOfCopyComparisonAndReset)
     EXPECT_EQ(a.getICommutationOffsetSin(), 0);
     EXPECT_EQ(a.getIGyroCalibZeroRateY(), 5);
     a.setIShuntCalibrationOffset(0, 4);
+    // Outside the table and the pairs nothing is reached.
+    a.setAiTuneCorrTable(2, 0, 5);
+    a.setAiTuneCorrTable(0, 16, 5);
+    a.setIShuntCalibrationSpan(2, 5);
+    EXPECT_EQ(a.getAiTuneCorrTable(-1, 3), 0);
+    EXPECT_EQ(a.getIShuntCalibrationSpan(-1), 0);
+    EXPECT_EQ(a.getAiTuneCorrTable(1, 0), 0);
     a.clear();
     EXPECT_EQ(a.getIShuntCalibrationOffset(0), 0);
     EXPECT_EQ(a.getEGyroCalibStatus(), 2);

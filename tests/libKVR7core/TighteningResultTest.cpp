@@ -37,6 +37,14 @@ void fillTightening(TighteningResult& t, std::initializer_list<std::uint32_t> sp
     }
 }
 
+bool ownsStep(const TighteningResult& t, const TighteningResultByStep* step)
+{
+    for (TighteningResultByStep* own : t.getItsTighteningResultByStep())
+        if (own == step)
+            return true;
+    return false;
+}
+
 // Every link of t leads into t and back.
 void expectConsistent(TighteningResult& t)
 {
@@ -44,17 +52,13 @@ void expectConsistent(TighteningResult& t)
     {
         EXPECT_EQ(held->getItsTighteningResult(), &t);
         EXPECT_EQ(static_cast<std::uint32_t>(held->getISpindleID()), key);
-        TighteningResultByStep* owner = held->getItsTighteningResultByStep();
-        ASSERT_NE(owner, nullptr);
-        EXPECT_EQ(t.getItsTighteningResultByStep(owner->getIIdStep(), owner->getUiExecIndex()), owner);
+        EXPECT_TRUE(ownsStep(t, held->getItsTighteningResultByStep()));
     }
     for (TighteningResultBySpindle* spindle : t.getItsTighteningResultBySpindle())
         if (TighteningStepResultBySpindle* ref = spindle->getItsRefStepResult())
         {
             EXPECT_EQ(ref->getItsTighteningResultBySpindle(), spindle);
-            TighteningResultByStep* owner = ref->getItsTighteningResultByStep();
-            ASSERT_NE(owner, nullptr);
-            EXPECT_EQ(t.getItsTighteningResultByStep(owner->getIIdStep(), owner->getUiExecIndex()), owner);
+            EXPECT_TRUE(ownsStep(t, ref->getItsTighteningResultByStep()));
         }
 }
 } // namespace
@@ -422,4 +426,29 @@ TEST(TighteningResultByStep, FlagCopiedNotComparedResetAndClear)
     EXPECT_EQ(b.getIIdStep(), 0);
     EXPECT_FALSE(b.bKeepWhenUnreferenced);
     EXPECT_EQ(b.getNbTighteningStepResultBySpindle(), 0);
+}
+
+TEST(TighteningResult, CopyRelinksByPlaceWhenKeysRepeat)
+{
+    TighteningResult source;
+    TighteningResultByStep* first = source.newItsTighteningResultByStep();
+    TighteningResultByStep* second = source.newItsTighteningResultByStep();
+    first->newItsTighteningStepResultBySpindle(1)->setUiNbDigit(3);
+    TighteningStepResultBySpindle* last = second->newItsTighteningStepResultBySpindle(1);
+    last->setUiNbDigit(4);
+    source.addItsLastExecutedStepResultBySpindle(1, last);
+    TighteningResultBySpindle* a = source.newItsTighteningResultBySpindle();
+    TighteningResultBySpindle* b = source.newItsTighteningResultBySpindle();
+    a->setUiSpindleID(1);
+    b->setUiSpindleID(1);
+    b->setItsRefStepResult(last);
+
+    TighteningResult copy(source);
+    TighteningStepResultBySpindle* held = copy.getItsLastExecutedStepResultBySpindle(1);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->getUiNbDigit(), 4u);
+    EXPECT_EQ(held->getItsTighteningResultByStep(), copy.getItsTighteningResultByStep()[1]);
+    EXPECT_EQ(copy.getItsTighteningResultBySpindle()[0]->getItsRefStepResult(), nullptr);
+    EXPECT_EQ(copy.getItsTighteningResultBySpindle()[1]->getItsRefStepResult(), held);
+    expectConsistent(copy);
 }
