@@ -38,23 +38,11 @@ private:
     class name : public ActionResult                                                                         \
     {                                                                                                        \
     public:                                                                                                  \
-        std::string getClassName() const override                                                            \
-        {                                                                                                    \
-            return #name;                                                                                    \
-        }                                                                                                    \
+        std::string getClassName() const override { return #name; }                                          \
         void reset() override {}                                                                             \
-        int getTypeResult() const override                                                                   \
-        {                                                                                                    \
-            return code;                                                                                     \
-        }                                                                                                    \
-        bool operator==(const name&) const                                                                   \
-        {                                                                                                    \
-            return true;                                                                                     \
-        }                                                                                                    \
-        bool operator!=(const name&) const                                                                   \
-        {                                                                                                    \
-            return false;                                                                                    \
-        }                                                                                                    \
+        int getTypeResult() const override { return code; }                                                  \
+        bool operator==(const name&) const { return true; }                                                  \
+        bool operator!=(const name&) const { return false; }                                                 \
     };
 
 OVIK_PLAIN_BATCH_RESULT(BatchDecrementResult, 4)

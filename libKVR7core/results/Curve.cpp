@@ -31,8 +31,8 @@ std::string printed(const char* format, double value)
 
 Curve::Curve()
     : sCtrlMarker(new std::int16_t[kRoom]), sMntrMarker(new std::int16_t[kRoom]), sTorque(new float[kRoom]),
-      sAngle(new float[kRoom]), sCurrent(new float[kRoom]), sTorqueRate(new float[kRoom]), sSpeed(new float[kRoom]),
-      sOverallAngle(new float[kRoom]), sAngleAdditionalSensor(new float[kRoom]),
+      sAngle(new float[kRoom]), sCurrent(new float[kRoom]), sTorqueRate(new float[kRoom]),
+      sSpeed(new float[kRoom]), sOverallAngle(new float[kRoom]), sAngleAdditionalSensor(new float[kRoom]),
       sTorqueAdditionalSensor(new float[kRoom])
 {
     initAttributes();
@@ -155,7 +155,8 @@ Curve& Curve::operator=(const Curve& o)
 bool Curve::samePoints(const Curve& o) const
 {
     const unsigned end = endPosition();
-    auto same = [end](const auto& a, const auto& b) { return std::memcmp(a.get(), b.get(), end * sizeof a[0]) == 0; };
+    auto same = [end](const auto& a, const auto& b)
+    { return std::memcmp(a.get(), b.get(), end * sizeof a[0]) == 0; };
     if (!same(sAngle, o.sAngle) || !same(sCurrent, o.sCurrent) || !same(sOverallAngle, o.sOverallAngle) ||
         !same(sSpeed, o.sSpeed) || !same(sTorque, o.sTorque) || !same(sTorqueRate, o.sTorqueRate) ||
         !same(sCtrlMarker, o.sCtrlMarker) || !same(sMntrMarker, o.sMntrMarker))
@@ -174,16 +175,18 @@ bool Curve::operator==(const Curve& o) const
     if (rCurveSettingsRecordTime != o.rCurveSettingsRecordTime ||
         rCurveSettingsStartTorque != o.rCurveSettingsStartTorque || rCurveTimeElapsed != o.rCurveTimeElapsed)
         return false;
-    if (sToolManufacturerName != o.sToolManufacturerName || sTighteningStationName != o.sTighteningStationName ||
+    if (sToolManufacturerName != o.sToolManufacturerName ||
+        sTighteningStationName != o.sTighteningStationName ||
         sTighteningStationComment != o.sTighteningStationComment || sToolModel != o.sToolModel ||
         sToolSerialNumber != o.sToolSerialNumber || sToolComment != o.sToolComment)
         return false;
     if (tCurveDate.getSeconds() != o.tCurveDate.getSeconds() ||
-        tCurveDate.getNanoseconds() != o.tCurveDate.getNanoseconds() || uiCurvePointCount != o.uiCurvePointCount ||
-        uiCurvePointDuration != o.uiCurvePointDuration || uiCurveSettingsStartStepId != o.uiCurveSettingsStartStepId ||
-        uiCurveSpindleId != o.uiCurveSpindleId || uiCurveNb != o.uiCurveNb || uiCurveOffset != o.uiCurveOffset ||
-        uiNbDigits != o.uiNbDigits || tControlSensor != o.tControlSensor || tResultType != o.tResultType ||
-        tCurveAction != o.tCurveAction)
+        tCurveDate.getNanoseconds() != o.tCurveDate.getNanoseconds() ||
+        uiCurvePointCount != o.uiCurvePointCount || uiCurvePointDuration != o.uiCurvePointDuration ||
+        uiCurveSettingsStartStepId != o.uiCurveSettingsStartStepId ||
+        uiCurveSpindleId != o.uiCurveSpindleId || uiCurveNb != o.uiCurveNb ||
+        uiCurveOffset != o.uiCurveOffset || uiNbDigits != o.uiNbDigits ||
+        tControlSensor != o.tControlSensor || tResultType != o.tResultType || tCurveAction != o.tCurveAction)
         return false;
     if (sComment != o.sComment || uiPsetId != o.uiPsetId || uiAPId != o.uiAPId || uiTUId != o.uiTUId ||
         uiTightResultId != o.uiTightResultId || iEvolutiveTUId != o.iEvolutiveTUId || sVIN != o.sVIN)
@@ -196,8 +199,8 @@ bool Curve::operator==(const Curve& o) const
 // Points
 
 void Curve::addPoint(double angle, double current, double overallAngle, double speed, double torque,
-                     double torqueRate, const int& ctrlMarker, const int& mntrMarker, double angleAdditionalSensor,
-                     double torqueAdditionalSensor)
+                     double torqueRate, const int& ctrlMarker, const int& mntrMarker,
+                     double angleAdditionalSensor, double torqueAdditionalSensor)
 {
     if (uiCurvePointCount > kRoom - 1)
         return;
@@ -340,7 +343,8 @@ int Curve::findMntrMarker(int marker, double& torque, double& angle, double& cur
 }
 
 int Curve::findCtrlMarkerWithAdditionalSensor(int marker, double& torque, double& angle, double& current,
-                                              double& speed, double& overallAngle, double& torqueAdditionalSensor,
+                                              double& speed, double& overallAngle,
+                                              double& torqueAdditionalSensor,
                                               double& angleAdditionalSensor) const
 {
     const int n = findCtrlMarker(marker, torque, angle, current, speed, overallAngle);
@@ -353,7 +357,8 @@ int Curve::findCtrlMarkerWithAdditionalSensor(int marker, double& torque, double
 }
 
 int Curve::findMntrMarkerWithAdditionalSensor(int marker, double& torque, double& angle, double& current,
-                                              double& speed, double& overallAngle, double& torqueAdditionalSensor,
+                                              double& speed, double& overallAngle,
+                                              double& torqueAdditionalSensor,
                                               double& angleAdditionalSensor) const
 {
     const int n = findMntrMarker(marker, torque, angle, current, speed, overallAngle);
@@ -405,7 +410,8 @@ unsigned Curve::getMarker26SegmentPointCount(unsigned segment) const
 {
     if (segment == 0)
         return findCtrlMarkerOccurrence(kSegmentMarkerB, 0);
-    return findCtrlMarkerOccurrence(kSegmentMarkerB, segment + 1) - findCtrlMarkerOccurrence(kSegmentMarkerB, segment);
+    return findCtrlMarkerOccurrence(kSegmentMarkerB, segment + 1) -
+           findCtrlMarkerOccurrence(kSegmentMarkerB, segment);
 }
 
 double Curve::largestOf(const float* array) const
@@ -497,7 +503,8 @@ unsigned Curve::textToMarkerArray(const std::string& text, std::int16_t* array, 
 
 void Curve::writeFloats(Serializer& s, int index, const char* key, const float* array, int decimals) const
 {
-    s.writeFloatArray(index, key, std::vector<float>(array + firstPosition(), array + endPosition()), decimals);
+    s.writeFloatArray(index, key, std::vector<float>(array + firstPosition(), array + endPosition()),
+                      decimals);
 }
 
 void Curve::writeMarkers(Serializer& s, int index, const char* key, const std::int16_t* array) const
@@ -560,7 +567,8 @@ void Curve::serializeAttributes(Serializer& s)
     if (tCurveAction == 0 || tCurveAction == 2)
         writeFloats(s, 23, "sTorqueRate", sTorqueRate.get(), 4);
     else if (tCurveAction != 1)
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "serializeAttributes", "Undefined serialization curve action!");
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "serializeAttributes",
+                    "Undefined serialization curve action!");
     writeFloats(s, 24, "sSpeed", sSpeed.get(), 2);
     writeFloats(s, 25, "sOverallAngle", sOverallAngle.get(), 3);
     s.writeBool(30, "bAreAdditionalSensorDataPresent", bAreAdditionalSensorDataPresent);

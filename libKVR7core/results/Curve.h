@@ -38,8 +38,8 @@ public:
     // Points.
     // At position uiCurvePointCount, which grows by one; nothing beyond the room.
     void addPoint(double angle, double current, double overallAngle, double speed, double torque,
-                  double torqueRate, const int& ctrlMarker, const int& mntrMarker, double angleAdditionalSensor,
-                  double torqueAdditionalSensor);
+                  double torqueRate, const int& ctrlMarker, const int& mntrMarker,
+                  double angleAdditionalSensor, double torqueAdditionalSensor);
     // At the position given; the count is not changed.
     void setPoint(double angle, double current, double overallAngle, double speed, double torque,
                   double torqueRate, const int& ctrlMarker, const int& mntrMarker, std::uint16_t position,
@@ -60,19 +60,28 @@ public:
     // Segment readers: copy a segment into buffer (room for 2004) and give
     // the number copied. -1, or a curve without points, selects the whole
     // curve; a number below 1 segment 0, from position 0 to boundary 1.
-    int getSegmentAngle(double* buffer, int segment) const { return segmentOf(sAngle.get(), buffer, segment); }
+    int getSegmentAngle(double* buffer, int segment) const
+    {
+        return segmentOf(sAngle.get(), buffer, segment);
+    }
     int getSegmentAngleAdditionalSensor(double* buffer, int segment) const
     {
         return segmentOf(sAngleAdditionalSensor.get(), buffer, segment);
     }
     int getSegmentCtrlMarker(int* buffer, int segment) const;
-    int getSegmentCurrent(double* buffer, int segment) const { return segmentOf(sCurrent.get(), buffer, segment); }
+    int getSegmentCurrent(double* buffer, int segment) const
+    {
+        return segmentOf(sCurrent.get(), buffer, segment);
+    }
     int getSegmentMntrMarker(int* buffer, int segment) const;
     int getSegmentOverallAngle(double* buffer, int segment) const
     {
         return segmentOf(sOverallAngle.get(), buffer, segment);
     }
-    int getSegmentSpeed(double* buffer, int segment) const { return segmentOf(sSpeed.get(), buffer, segment); }
+    int getSegmentSpeed(double* buffer, int segment) const
+    {
+        return segmentOf(sSpeed.get(), buffer, segment);
+    }
     // Also gives the segment's largest torque, from 0.
     int getSegmentTorque(double* buffer, int segment, double& maxTorque) const;
     int getSegmentTorqueAdditionalSensor(double* buffer, int segment) const
@@ -90,10 +99,12 @@ public:
     int findMntrMarker(int marker, double& torque, double& angle, double& current, double& speed,
                        double& overallAngle) const;
     int findCtrlMarkerWithAdditionalSensor(int marker, double& torque, double& angle, double& current,
-                                           double& speed, double& overallAngle, double& torqueAdditionalSensor,
+                                           double& speed, double& overallAngle,
+                                           double& torqueAdditionalSensor,
                                            double& angleAdditionalSensor) const;
     int findMntrMarkerWithAdditionalSensor(int marker, double& torque, double& angle, double& current,
-                                           double& speed, double& overallAngle, double& torqueAdditionalSensor,
+                                           double& speed, double& overallAngle,
+                                           double& torqueAdditionalSensor,
                                            double& angleAdditionalSensor) const;
     int countCtrlMarker(int marker) const;
     // Array position of the n-th point with the marker (0 and 1 the first);
@@ -107,7 +118,10 @@ public:
     int countSegmentMarkers() const { return countCtrlMarker(15) + countCtrlMarker(26); }
 
     void getMaxTorque(double& maxTorque) const { maxTorque = largestOf(sTorque.get()); }
-    void getMaxTorqueAdditionalSensor(double& maxTorque) const { maxTorque = largestOf(sTorqueAdditionalSensor.get()); }
+    void getMaxTorqueAdditionalSensor(double& maxTorque) const
+    {
+        maxTorque = largestOf(sTorqueAdditionalSensor.get());
+    }
     // Whether the curve's first uiCurvePointCount values from position 0 all equal a first value of 0.
     bool arrayHasOnlyZeroes(const float* array) const;
     unsigned countPointIndexesBetween(unsigned minimum, unsigned maximum) const;

@@ -35,7 +35,8 @@ void LooseningResult::cleanUpRelations()
 
 bool LooseningResult::operator==(const LooseningResult& o) const
 {
-    if (bRunReverseDone != o.bRunReverseDone || uiCycleId != o.uiCycleId || itsList.size() != o.itsList.size())
+    if (bRunReverseDone != o.bRunReverseDone || uiCycleId != o.uiCycleId ||
+        itsList.size() != o.itsList.size())
         return false;
     for (std::size_t i = 0; i < itsList.size(); ++i)
         if (*itsList[i] != *o.itsList[i])
@@ -82,7 +83,8 @@ void LooseningResult::unserializeAttributes(Serializer& s)
 
 void LooseningResult::serializeRelations(Serializer& s)
 {
-    s.writeRelationArray("itsLooseningResultBySpindle", std::vector<Serializable*>(itsList.begin(), itsList.end()));
+    s.writeRelationArray("itsLooseningResultBySpindle",
+                         std::vector<Serializable*>(itsList.begin(), itsList.end()));
 }
 
 Serializable* LooseningResult::unserializeGetCompositionPointer(const std::string& role,

@@ -52,7 +52,8 @@ void LooseningResultBySpindle::serializeRelations(Serializer& s)
 }
 
 Serializable* LooseningResultBySpindle::unserializeGetCompositionPointer(const std::string& role,
-                                                                         const std::string& className, int, bool&)
+                                                                         const std::string& className, int,
+                                                                         bool&)
 {
     if (role == "itsRunReverseParam" && className == "RunReverseParam")
         return &itsRunReverseParam;

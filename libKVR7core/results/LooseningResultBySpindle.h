@@ -14,7 +14,10 @@ class LooseningResultBySpindle : public SerializableCompatiblePersistentItem
 {
 public:
     LooseningResultBySpindle() { initAttributes(); }
-    LooseningResultBySpindle(const LooseningResultBySpindle& other) : LooseningResultBySpindle() { *this = other; }
+    LooseningResultBySpindle(const LooseningResultBySpindle& other) : LooseningResultBySpindle()
+    {
+        *this = other;
+    }
     ~LooseningResultBySpindle() override = default;
 
     std::string getClassName() const override { return "LooseningResultBySpindle"; }

@@ -5,8 +5,8 @@
 #include "SerializableCompatiblePersistentItem.h"
 
 #include <cstdint>
-#include <string>
 #include <deque>
+#include <string>
 #include <vector>
 
 // The per-spindle values of a customer process-data block. Set by reading.

@@ -145,13 +145,34 @@ ActionResult* Result::newItsActionResult(std::uint16_t type)
     }
 }
 
-TighteningResult* Result::newTighteningResult() { return replaceActionResult<TighteningResult>(); }
-LooseningResult* Result::newLooseningResult() { return replaceActionResult<LooseningResult>(); }
-BatchIncrementResult* Result::newBatchIncrementResult() { return replaceActionResult<BatchIncrementResult>(); }
-BatchDecrementResult* Result::newBatchDecrementResult() { return replaceActionResult<BatchDecrementResult>(); }
-BatchAbortResult* Result::newBatchAbortResult() { return replaceActionResult<BatchAbortResult>(); }
-BatchResetResult* Result::newBatchResetResult() { return replaceActionResult<BatchResetResult>(); }
-BatchResetNokCounter* Result::newBatchResetNokCounter() { return replaceActionResult<BatchResetNokCounter>(); }
+TighteningResult* Result::newTighteningResult()
+{
+    return replaceActionResult<TighteningResult>();
+}
+LooseningResult* Result::newLooseningResult()
+{
+    return replaceActionResult<LooseningResult>();
+}
+BatchIncrementResult* Result::newBatchIncrementResult()
+{
+    return replaceActionResult<BatchIncrementResult>();
+}
+BatchDecrementResult* Result::newBatchDecrementResult()
+{
+    return replaceActionResult<BatchDecrementResult>();
+}
+BatchAbortResult* Result::newBatchAbortResult()
+{
+    return replaceActionResult<BatchAbortResult>();
+}
+BatchResetResult* Result::newBatchResetResult()
+{
+    return replaceActionResult<BatchResetResult>();
+}
+BatchResetNokCounter* Result::newBatchResetNokCounter()
+{
+    return replaceActionResult<BatchResetNokCounter>();
+}
 
 template <class Kind> Kind* Result::actionResultAs(int code) const
 {
@@ -162,13 +183,34 @@ template <class Kind> Kind* Result::actionResultAs(int code) const
     return dynamic_cast<Kind*>(itsActionResult.get());
 }
 
-TighteningResult* Result::getTighteningResult() const { return actionResultAs<TighteningResult>(1); }
-LooseningResult* Result::getLooseningResult() const { return actionResultAs<LooseningResult>(2); }
-BatchIncrementResult* Result::getBatchIncrementResult() const { return actionResultAs<BatchIncrementResult>(3); }
-BatchDecrementResult* Result::getBatchDecrementResult() const { return actionResultAs<BatchDecrementResult>(4); }
-BatchAbortResult* Result::getBatchAbortResult() const { return actionResultAs<BatchAbortResult>(5); }
-BatchResetResult* Result::getBatchResetResult() const { return actionResultAs<BatchResetResult>(6); }
-BatchResetNokCounter* Result::getBatchResetNokCounter() const { return actionResultAs<BatchResetNokCounter>(8); }
+TighteningResult* Result::getTighteningResult() const
+{
+    return actionResultAs<TighteningResult>(1);
+}
+LooseningResult* Result::getLooseningResult() const
+{
+    return actionResultAs<LooseningResult>(2);
+}
+BatchIncrementResult* Result::getBatchIncrementResult() const
+{
+    return actionResultAs<BatchIncrementResult>(3);
+}
+BatchDecrementResult* Result::getBatchDecrementResult() const
+{
+    return actionResultAs<BatchDecrementResult>(4);
+}
+BatchAbortResult* Result::getBatchAbortResult() const
+{
+    return actionResultAs<BatchAbortResult>(5);
+}
+BatchResetResult* Result::getBatchResetResult() const
+{
+    return actionResultAs<BatchResetResult>(6);
+}
+BatchResetNokCounter* Result::getBatchResetNokCounter() const
+{
+    return actionResultAs<BatchResetNokCounter>(8);
+}
 
 int Result::getActionResultType() const
 {
@@ -216,7 +258,8 @@ bool Result::sameActionResult(const ActionResult& mine, const ActionResult& thei
     OVIK_SAME_KIND(8, BatchResetNokCounter)
 #undef OVIK_SAME_KIND
     KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "operator==",
-                "Unknown type of ActionResult (itsActionResult->getTypeResult()=" << mine.getTypeResult() << ")");
+                "Unknown type of ActionResult (itsActionResult->getTypeResult()=" << mine.getTypeResult()
+                                                                                  << ")");
     return true;
 }
 
@@ -479,11 +522,13 @@ bool Result::operator==(const Result& o) const
 {
     if (tenumBatchStatus != o.tenumBatchStatus || tenumGeneralStatus != o.tenumGeneralStatus)
         return false;
-    if (timeBegining.getSeconds() != o.timeBegining.getSeconds() || timeEnd.getSeconds() != o.timeEnd.getSeconds())
+    if (timeBegining.getSeconds() != o.timeBegining.getSeconds() ||
+        timeEnd.getSeconds() != o.timeEnd.getSeconds())
         return false;
-    if (uiBatchCount != o.uiBatchCount || uiBatchCountNOK != o.uiBatchCountNOK || uiBatchSize != o.uiBatchSize ||
-        uiIdAP != o.uiIdAP || uiIdRes != o.uiIdRes || uiJobSequenceNb != o.uiJobSequenceNb ||
-        uiIdTightStation != o.uiIdTightStation || iEvolutiveTUId != o.iEvolutiveTUId || uiVersion != o.uiVersion)
+    if (uiBatchCount != o.uiBatchCount || uiBatchCountNOK != o.uiBatchCountNOK ||
+        uiBatchSize != o.uiBatchSize || uiIdAP != o.uiIdAP || uiIdRes != o.uiIdRes ||
+        uiJobSequenceNb != o.uiJobSequenceNb || uiIdTightStation != o.uiIdTightStation ||
+        iEvolutiveTUId != o.iEvolutiveTUId || uiVersion != o.uiVersion)
         return false;
     if (itsUid != o.itsUid || uiIdResExt != o.uiIdResExt || itsUid_APRes != o.itsUid_APRes ||
         itsTightUnitParams != o.itsTightUnitParams || tTypeTU != o.tTypeTU)
@@ -579,8 +624,8 @@ void Result::unserializeAttributes(Serializer& s)
     const char* const function = "unserializeAttributes";
     readEnumeration32(*this, kFile, function, s, 1, "tenumBatchStatus", -1, 5, 3, "AO_OVERALL_NOT_USED",
                       tenumBatchStatus);
-    readEnumeration32(*this, kFile, function, s, 2, "tenumGeneralStatus", -2, 2, 0, "Enum_TIGHT_MES_NOT_STARTED",
-                      tenumGeneralStatus);
+    readEnumeration32(*this, kFile, function, s, 2, "tenumGeneralStatus", -2, 2, 0,
+                      "Enum_TIGHT_MES_NOT_STARTED", tenumGeneralStatus);
     std::uint32_t seconds = 0;
     s.readUInt32(3, "timeBegining", seconds);
     timeBegining = TimeValue(static_cast<std::int64_t>(seconds));
@@ -618,7 +663,8 @@ void Result::serializeRelations(Serializer& s)
     s.writeRelation("itsUid", &itsUid);
     if (!itsUid_APRes.getHexString().empty())
         s.writeRelation("itsUid_APRes", &itsUid_APRes);
-    s.writeRelationArray("itsUid_CrvRes", std::vector<Serializable*>(itsUid_CrvRes.begin(), itsUid_CrvRes.end()));
+    s.writeRelationArray("itsUid_CrvRes",
+                         std::vector<Serializable*>(itsUid_CrvRes.begin(), itsUid_CrvRes.end()));
     s.writeRelationArray("itsSpindleParams",
                          std::vector<Serializable*>(itsSpindleParams.begin(), itsSpindleParams.end()));
     s.writeRelationArray("itsLedState", std::vector<Serializable*>(itsLedState.begin(), itsLedState.end()));
@@ -626,8 +672,8 @@ void Result::serializeRelations(Serializer& s)
     s.writeRelation("itsQZXMLProcessInfos", itsQZXMLProcessInfos.get());
 }
 
-Serializable* Result::unserializeGetCompositionPointer(const std::string& role, const std::string& className, int,
-                                                       bool& created)
+Serializable* Result::unserializeGetCompositionPointer(const std::string& role, const std::string& className,
+                                                       int, bool& created)
 {
     if (role == "itsActionResult")
     {

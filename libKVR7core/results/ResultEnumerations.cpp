@@ -79,8 +79,8 @@ void readEnumeration16(const Loggable& who, const char* file, const char* functi
 {
     std::int32_t raw = static_cast<std::int16_t>(fallback);
     serializer.readInt32(index, key, raw);
-    checkAndStore(who, file, function, key, static_cast<std::int16_t>(raw), lower, upper, fallback, fallbackName,
-                  target);
+    checkAndStore(who, file, function, key, static_cast<std::int16_t>(raw), lower, upper, fallback,
+                  fallbackName, target);
 }
 
 void readEnumeration32(const Loggable& who, const char* file, const char* function, Serializer& serializer,

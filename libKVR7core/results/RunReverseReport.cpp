@@ -130,8 +130,8 @@ void RunReverseReport::unserializeAttributes(Serializer& s)
     s.readDouble(3, "rCurrent", rCurrent);
     s.readDouble(4, "rTorque", rTorque);
     s.readInt32(6, "iPulseCount", iPulseCount);
-    readEnumeration16(*this, kFile, "RunReverseReport::unserializeAttributes", s, 5, "tEnumStopSource", -2, 37,
-                      Enum_STOP_SOURCE_UNKNOW, "Enum_STOP_SOURCE_UNKNOW", tEnumStopSource);
+    readEnumeration16(*this, kFile, "RunReverseReport::unserializeAttributes", s, 5, "tEnumStopSource", -2,
+                      37, Enum_STOP_SOURCE_UNKNOW, "Enum_STOP_SOURCE_UNKNOW", tEnumStopSource);
 }
 
 void RunReverseReport::serializeRelations(Serializer& s)
@@ -158,7 +158,8 @@ Serializable* RunReverseReport::unserializeGetCompositionPointer(const std::stri
     return nullptr;
 }
 
-int RunReverseReport::convert(const ToolParameters* tool, const TPMStatus& status, const st_RunReverseResult* raw)
+int RunReverseReport::convert(const ToolParameters* tool, const TPMStatus& status,
+                              const st_RunReverseResult* raw)
 {
     if (!tool || !raw)
     {
@@ -178,8 +179,9 @@ int RunReverseReport::convert(const ToolParameters* tool, const TPMStatus& statu
     rCurrent = tool->getITMCurrent(w[3]);
     rTorque = tool->getITMTorque(w[1], 0.0);
 
-    KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "convert",
-                "RunReverseReport::convert(), AOU bRunReverseDone = " << (bRunReverseDone ? "true" : "false"));
+    KVR7_LOG_AT(
+        *this, Loggable::ERROR, kFile, "convert",
+        "RunReverseReport::convert(), AOU bRunReverseDone = " << (bRunReverseDone ? "true" : "false"));
     KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "convert",
                 "RunReverseReport::convert(), AOU tEnumStopSource = " << tEnumStopSource);
     KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "convert",

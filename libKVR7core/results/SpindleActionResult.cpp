@@ -19,7 +19,7 @@ constexpr float kTolerance = 0.0001f;
 bool stepKinds(std::int32_t code, std::int32_t& control, std::int32_t& strategy)
 {
     static const std::int32_t table[20][2] = {
-        {-1, -1}, {7, 7}, {7, 6}, {6, 3},  {6, 4},  {0, 0},   {1, 0},   {2, 0},  {3, 0},  {4, 0},
+        {-1, -1}, {7, 7}, {7, 6}, {6, 3},   {6, 4},   {0, 0},   {1, 0},   {2, 0},  {3, 0}, {4, 0},
         {5, 0},   {0, 1}, {1, 1}, {99, 99}, {-1, -1}, {-1, -1}, {-1, -1}, {10, 0}, {9, 0}, {11, 9},
     };
     if (code < 0 || code > 19 || code == 13)
@@ -178,8 +178,8 @@ void SpindleActionResult::unserializeAttributes(Serializer& s)
     OVIK_SPINDLE_ACTION_VALUES(OVIK_SAR_READ_VALUE)
     s.readInt32(35, "iPulseCount", iPulseCount);
 #define OVIK_SAR_READ_ENUM(index, key, cap, def, lo, hi, name)                                               \
-    readEnumeration16(*this, kFile, "SpindleActionResult::unserializeAttributes", s, index, #key, lo, hi, def, \
-                      name, key);
+    readEnumeration16(*this, kFile, "SpindleActionResult::unserializeAttributes", s, index, #key, lo, hi,    \
+                      def, name, key);
     OVIK_SPINDLE_ACTION_ENUMS(OVIK_SAR_READ_ENUM)
 #undef OVIK_SAR_READ_ENUM
     OVIK_SPINDLE_ACTION_ZTA_VALUES(OVIK_SAR_READ_VALUE)
@@ -196,8 +196,7 @@ void SpindleActionResult::serializeRelations(Serializer& s)
 }
 
 Serializable* SpindleActionResult::unserializeGetCompositionPointer(const std::string& role,
-                                                                    const std::string& className, int,
-                                                                    bool&)
+                                                                    const std::string& className, int, bool&)
 {
     if (role == "itsSpindleActionTrend" && className == "SpindleActionTrend")
         return &itsSpindleActionTrend;
@@ -239,7 +238,8 @@ int SpindleActionResult::convert(const ToolParameters* tool, const TPMStatus& st
     auto angle = [&](int word) { return static_cast<float>(tool->getITMAngle(w[word])); };
     auto torque = [&](int word) { return static_cast<float>(tool->getITMTorque(w[word], 0.0)); };
     auto rate = [&](int word) { return static_cast<float>(tool->getITMTorqueRate(w[word], 0.0)); };
-    auto time = [&](int word) { return static_cast<float>(tool->getITMTime(static_cast<std::uint32_t>(w[word]))); };
+    auto time = [&](int word)
+    { return static_cast<float>(tool->getITMTime(static_cast<std::uint32_t>(w[word]))); };
     rAngleAdditionalSensor = angle(12);
     r2ndPartAngle1 = angle(13);
     r2ndPartAngle2 = angle(14);
@@ -267,7 +267,8 @@ int SpindleActionResult::convert(const ToolParameters* tool, const TPMStatus& st
     rRefTorqueRate = rate(37);
     rGyroAngle = angle(40);
     if (!isEqualWithTolerance(rRefTorqueRate, 0.0, 1e-7))
-        rYieldRatioPercentage = static_cast<float>(roundToNbDigits(yieldTorqueRate / rRefTorqueRate * 100.0, 1));
+        rYieldRatioPercentage =
+            static_cast<float>(roundToNbDigits(yieldTorqueRate / rRefTorqueRate * 100.0, 1));
 
     int status32 = 0;
     if (!stepKinds(w[1], tEnumStepControl, tEnumStepStrategy))

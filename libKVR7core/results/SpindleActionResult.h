@@ -97,7 +97,8 @@ public:
 
     // Fills the result from the tool's raw step result: 0, or 32 when an
     // argument is missing (nothing changed) or the step type is undefined.
-    int convert(const ToolParameters* toolParameters, const TPMStatus& status, const st_TighteningResult* raw);
+    int convert(const ToolParameters* toolParameters, const TPMStatus& status,
+                const st_TighteningResult* raw);
     static bool isStepWithResult(std::int32_t stepType, std::int32_t stopSource);
 
     float getAngleOfControlSensor() const;
@@ -132,7 +133,8 @@ public:
     OVIK_SPINDLE_ACTION_VALUES(OVIK_SAR_VALUE_ACCESSORS)
     OVIK_SPINDLE_ACTION_ZTA_VALUES(OVIK_SAR_VALUE_ACCESSORS)
 #undef OVIK_SAR_VALUE_ACCESSORS
-#define OVIK_SAR_ENUM_ACCESSORS(index, key, cap, def, lo, hi, name) OVIK_VALUE_ACCESSORS(std::int32_t, key, cap)
+#define OVIK_SAR_ENUM_ACCESSORS(index, key, cap, def, lo, hi, name)                                          \
+    OVIK_VALUE_ACCESSORS(std::int32_t, key, cap)
     OVIK_SPINDLE_ACTION_ENUMS(OVIK_SAR_ENUM_ACCESSORS)
 #undef OVIK_SAR_ENUM_ACCESSORS
     OVIK_VALUE_ACCESSORS(std::int32_t, iPulseCount, IPulseCount)

@@ -55,7 +55,8 @@ int SpindleActionTrend::convert(const st_TighteningTrend* trend)
 {
     if (!trend)
     {
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "SpindleActionTrend::convert", " &aTighteningTrend = NULL");
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "SpindleActionTrend::convert",
+                    " &aTighteningTrend = NULL");
         return 32;
     }
 #define OVIK_TREND_CONVERT(index, key, cap) key = trend->aiTrend[index - 1];

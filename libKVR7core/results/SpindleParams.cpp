@@ -136,6 +136,6 @@ void LedState::unserializeAttributes(Serializer& s)
 
 bool LedState::operator==(const LedState& o) const
 {
-    return iSpindleID == o.iSpindleID && bGreenLedState == o.bGreenLedState && bRedLedState == o.bRedLedState &&
-           bYellowLedState == o.bYellowLedState;
+    return iSpindleID == o.iSpindleID && bGreenLedState == o.bGreenLedState &&
+           bRedLedState == o.bRedLedState && bYellowLedState == o.bYellowLedState;
 }

@@ -29,7 +29,8 @@ void TightCode::reset()
 
 bool TightCode::operator==(const TightCode& o) const
 {
-    return sCode == o.sCode && sComment == o.sComment && sName == o.sName && uiTightCodeNbr == o.uiTightCodeNbr;
+    return sCode == o.sCode && sComment == o.sComment && sName == o.sName &&
+           uiTightCodeNbr == o.uiTightCodeNbr;
 }
 
 void TightCode::serializeAttributes(Serializer& s)

@@ -65,13 +65,15 @@ TighteningResult& TighteningResult::operator=(const TighteningResult& o)
             addItsLastExecutedStepResultBySpindle(static_cast<std::uint32_t>(counterpart->getISpindleID()),
                                                   counterpart);
     for (std::size_t k = 0; k < o.itsBySpindle.size(); ++k)
-        if (TighteningStepResultBySpindle* counterpart = findCounterpart(o, o.itsBySpindle[k]->getItsRefStepResult()))
+        if (TighteningStepResultBySpindle* counterpart =
+                findCounterpart(o, o.itsBySpindle[k]->getItsRefStepResult()))
             itsBySpindle[k]->setItsRefStepResult(counterpart);
     return *this;
 }
 
-TighteningStepResultBySpindle* TighteningResult::findCounterpart(const TighteningResult& source,
-                                                                  const TighteningStepResultBySpindle* other) const
+TighteningStepResultBySpindle*
+TighteningResult::findCounterpart(const TighteningResult& source,
+                                  const TighteningStepResultBySpindle* other) const
 {
     if (!other || !other->getItsTighteningResultByStep())
         return nullptr;
@@ -82,11 +84,13 @@ TighteningStepResultBySpindle* TighteningResult::findCounterpart(const Tightenin
     if (ownerAt != source.itsByStep.end())
     {
         const std::size_t i = static_cast<std::size_t>(ownerAt - source.itsByStep.begin());
-        const std::vector<TighteningStepResultBySpindle*> sourceList = owner->getItsTighteningStepResultBySpindle();
+        const std::vector<TighteningStepResultBySpindle*> sourceList =
+            owner->getItsTighteningStepResultBySpindle();
         auto at = std::find(sourceList.begin(), sourceList.end(), other);
         if (i >= itsByStep.size() || at == sourceList.end())
             return nullptr;
-        const std::vector<TighteningStepResultBySpindle*> list = itsByStep[i]->getItsTighteningStepResultBySpindle();
+        const std::vector<TighteningStepResultBySpindle*> list =
+            itsByStep[i]->getItsTighteningStepResultBySpindle();
         const std::size_t j = static_cast<std::size_t>(at - sourceList.begin());
         return j < list.size() ? list[j] : nullptr;
     }
@@ -161,7 +165,8 @@ TighteningResultByStep* TighteningResult::newItsTighteningResultByStep()
     return step;
 }
 
-TighteningResultByStep* TighteningResult::newItsTighteningResultByStep(std::int32_t idStep, std::uint32_t execIndex)
+TighteningResultByStep* TighteningResult::newItsTighteningResultByStep(std::int32_t idStep,
+                                                                       std::uint32_t execIndex)
 {
     if (getItsTighteningResultByStep(idStep, execIndex))
         return nullptr;
@@ -238,7 +243,8 @@ TighteningStepResultBySpindle* TighteningResult::getItsLastExecutedStepResultByS
     return it == itsLastExecuted.end() ? nullptr : it->second;
 }
 
-void TighteningResult::addItsLastExecutedStepResultBySpindle(std::uint32_t id, TighteningStepResultBySpindle* step)
+void TighteningResult::addItsLastExecutedStepResultBySpindle(std::uint32_t id,
+                                                             TighteningStepResultBySpindle* step)
 {
     if (!step)
         return;
@@ -254,7 +260,8 @@ void TighteningResult::addItsLastExecutedStepResultBySpindle(std::uint32_t id, T
     itsLastExecuted[id] = step;
 }
 
-void TighteningResult::setItsLastExecutedStepResultBySpindle(std::uint32_t id, TighteningStepResultBySpindle* step)
+void TighteningResult::setItsLastExecutedStepResultBySpindle(std::uint32_t id,
+                                                             TighteningStepResultBySpindle* step)
 {
     removeItsLastExecutedStepResultBySpindle(id);
     addItsLastExecutedStepResultBySpindle(id, step);
@@ -280,7 +287,8 @@ void TighteningResult::removeItsLastExecutedStepResultBySpindle(std::uint32_t id
     itsLastExecuted.erase(it);
 }
 
-void TighteningResult::_addItsLastExecutedStepResultBySpindle(std::uint32_t id, TighteningStepResultBySpindle* step)
+void TighteningResult::_addItsLastExecutedStepResultBySpindle(std::uint32_t id,
+                                                              TighteningStepResultBySpindle* step)
 {
     if (!step)
         return;
@@ -330,7 +338,8 @@ void TighteningResult::serializeRelations(Serializer& s)
 {
     s.writeRelationArray("itsTighteningResultBySpindle",
                          std::vector<Serializable*>(itsBySpindle.begin(), itsBySpindle.end()));
-    s.writeRelationArray("itsTighteningResultByStep", std::vector<Serializable*>(itsByStep.begin(), itsByStep.end()));
+    s.writeRelationArray("itsTighteningResultByStep",
+                         std::vector<Serializable*>(itsByStep.begin(), itsByStep.end()));
     s.writeRelation("itsUid_PsetPar", &itsUid_PsetPar);
     s.writeRelation("itsSocketUsed", &itsSocketUsed);
 }

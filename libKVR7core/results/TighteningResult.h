@@ -77,12 +77,15 @@ public:
         return itsLastExecuted;
     }
     int getNbLastExecutedStepResultBySpindle() const { return static_cast<int>(itsLastExecuted.size()); }
-    void addItsLastExecutedStepResultBySpindle(std::uint32_t spindleId, TighteningStepResultBySpindle* stepResult);
-    void setItsLastExecutedStepResultBySpindle(std::uint32_t spindleId, TighteningStepResultBySpindle* stepResult);
+    void addItsLastExecutedStepResultBySpindle(std::uint32_t spindleId,
+                                               TighteningStepResultBySpindle* stepResult);
+    void setItsLastExecutedStepResultBySpindle(std::uint32_t spindleId,
+                                               TighteningStepResultBySpindle* stepResult);
     // Only a step result held in this map is released.
     void removeItsLastExecutedStepResultBySpindle(TighteningStepResultBySpindle* stepResult);
     void removeItsLastExecutedStepResultBySpindle(std::uint32_t spindleId);
-    void _addItsLastExecutedStepResultBySpindle(std::uint32_t spindleId, TighteningStepResultBySpindle* stepResult);
+    void _addItsLastExecutedStepResultBySpindle(std::uint32_t spindleId,
+                                                TighteningStepResultBySpindle* stepResult);
     void _removeItsLastExecutedStepResultBySpindle(TighteningStepResultBySpindle* stepResult);
     void _removeItsLastExecutedStepResultBySpindle(std::uint32_t spindleId);
     void clearItsLastExecutedStepResultBySpindle();

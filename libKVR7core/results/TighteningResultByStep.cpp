@@ -26,7 +26,8 @@ TighteningStepResultBySpindle* TighteningResultByStep::newItsTighteningStepResul
     return stepResult;
 }
 
-TighteningStepResultBySpindle* TighteningResultByStep::newItsTighteningStepResultBySpindle(std::int32_t spindleId)
+TighteningStepResultBySpindle*
+TighteningResultByStep::newItsTighteningStepResultBySpindle(std::int32_t spindleId)
 {
     if (getItsTighteningStepResultBySpindle(spindleId))
         return nullptr;
@@ -35,7 +36,8 @@ TighteningStepResultBySpindle* TighteningResultByStep::newItsTighteningStepResul
     return stepResult;
 }
 
-TighteningStepResultBySpindle* TighteningResultByStep::getItsTighteningStepResultBySpindle(std::int32_t id) const
+TighteningStepResultBySpindle*
+TighteningResultByStep::getItsTighteningStepResultBySpindle(std::int32_t id) const
 {
     for (TighteningStepResultBySpindle* stepResult : itsList)
         if (stepResult->getISpindleID() == id)
@@ -61,7 +63,8 @@ void TighteningResultByStep::_addItsTighteningStepResultBySpindle(TighteningStep
         itsList.push_back(stepResult);
 }
 
-void TighteningResultByStep::_removeItsTighteningStepResultBySpindle(TighteningStepResultBySpindle* stepResult)
+void TighteningResultByStep::_removeItsTighteningStepResultBySpindle(
+    TighteningStepResultBySpindle* stepResult)
 {
     auto it = std::find(itsList.begin(), itsList.end(), stepResult);
     if (it != itsList.end())
@@ -114,7 +117,8 @@ void TighteningResultByStep::serializeRelations(Serializer& s)
 }
 
 Serializable* TighteningResultByStep::unserializeGetCompositionPointer(const std::string& role,
-                                                                       const std::string& className, int, bool&)
+                                                                       const std::string& className, int,
+                                                                       bool&)
 {
     if (role == "itsTighteningStepResultBySpindle" && className == "TighteningStepResultBySpindle")
         return newItsTighteningStepResultBySpindle();

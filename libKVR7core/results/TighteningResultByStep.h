@@ -14,7 +14,8 @@ class TighteningResultByStep : public SerializableCompatiblePersistentItem
 {
 public:
     TighteningResultByStep() = default;
-    TighteningResultByStep(std::int32_t idStep, std::uint32_t execIndex) : iIdStep(idStep), uiExecIndex(execIndex)
+    TighteningResultByStep(std::int32_t idStep, std::uint32_t execIndex)
+        : iIdStep(idStep), uiExecIndex(execIndex)
     {
     }
     TighteningResultByStep(const TighteningResultByStep& other) : TighteningResultByStep() { *this = other; }
@@ -37,7 +38,10 @@ public:
     TighteningStepResultBySpindle* newItsTighteningStepResultBySpindle();
     TighteningStepResultBySpindle* getItsTighteningStepResultBySpindle(std::int32_t spindleId) const;
     // A copy of the list, in order.
-    std::vector<TighteningStepResultBySpindle*> getItsTighteningStepResultBySpindle() const { return itsList; }
+    std::vector<TighteningStepResultBySpindle*> getItsTighteningStepResultBySpindle() const
+    {
+        return itsList;
+    }
     int getNbTighteningStepResultBySpindle() const { return static_cast<int>(itsList.size()); }
     // Deletes a spindle step result of this list; any other is left alone.
     void deleteItsTighteningStepResultBySpindle(TighteningStepResultBySpindle* stepResult);

@@ -6,7 +6,8 @@
 #include "TighteningResultBySpindle.h"
 #include "TighteningResultByStep.h"
 
-TighteningStepResultBySpindle& TighteningStepResultBySpindle::operator=(const TighteningStepResultBySpindle& o)
+TighteningStepResultBySpindle&
+TighteningStepResultBySpindle::operator=(const TighteningStepResultBySpindle& o)
 {
     if (this == &o)
         return *this;
@@ -127,9 +128,10 @@ void TighteningStepResultBySpindle::unserializeAttributes(Serializer& s)
     std::uint16_t spindle = 0;
     if (s.readUInt16(1, "iSpindleID", spindle))
         iSpindleID = spindle;
-    readEnumeration16(*this, "TighteningStepResultBySpindle", "TighteningStepResultBySpindle::unserializeAttributes",
-                      s, 2, "TighteningReportStatus", -2, 2, Enum_TIGHT_MES_NOT_STARTED,
-                      "Enum_TIGHT_MES_NOT_STARTED", TighteningReportStatus);
+    readEnumeration16(*this, "TighteningStepResultBySpindle",
+                      "TighteningStepResultBySpindle::unserializeAttributes", s, 2, "TighteningReportStatus",
+                      -2, 2, Enum_TIGHT_MES_NOT_STARTED, "Enum_TIGHT_MES_NOT_STARTED",
+                      TighteningReportStatus);
     std::uint8_t digits = 0;
     if (s.readUInt8(3, "uiNbDigit", digits))
         uiNbDigit = digits;
@@ -141,8 +143,8 @@ void TighteningStepResultBySpindle::serializeRelations(Serializer& s)
 }
 
 Serializable* TighteningStepResultBySpindle::unserializeGetCompositionPointer(const std::string& role,
-                                                                              const std::string& className, int,
-                                                                              bool&)
+                                                                              const std::string& className,
+                                                                              int, bool&)
 {
     if (role == "itsSpindleActionResult" && className == "SpindleActionResult")
         return &itsSpindleActionResult;

@@ -27,7 +27,8 @@ public:
         iSpindleID = spindleId;
     }
     // The back links are not copied.
-    TighteningStepResultBySpindle(const TighteningStepResultBySpindle& other) : TighteningStepResultBySpindle()
+    TighteningStepResultBySpindle(const TighteningStepResultBySpindle& other)
+        : TighteningStepResultBySpindle()
     {
         *this = other;
     }
@@ -62,7 +63,10 @@ public:
     const SpindleActionResult* getItsSpindleActionResult() const { return &itsSpindleActionResult; }
 
     TighteningResult* getItsTighteningResult() const { return itsTighteningResult; }
-    TighteningResultBySpindle* getItsTighteningResultBySpindle() const { return itsTighteningResultBySpindle; }
+    TighteningResultBySpindle* getItsTighteningResultBySpindle() const
+    {
+        return itsTighteningResultBySpindle;
+    }
     TighteningResultByStep* getItsTighteningResultByStep() const { return itsTighteningResultByStep; }
     bool hasItsTighteningResult() const { return itsTighteningResult != nullptr; }
     bool hasItsTighteningResultBySpindle() const { return itsTighteningResultBySpindle != nullptr; }

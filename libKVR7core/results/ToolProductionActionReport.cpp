@@ -63,11 +63,13 @@ void ToolProductionActionReport::clear()
 
 bool ToolProductionActionReport::operator==(const ToolProductionActionReport& o) const
 {
-    if (iCommutationOffsetCos != o.iCommutationOffsetCos || iCommutationOffsetSin != o.iCommutationOffsetSin ||
+    if (iCommutationOffsetCos != o.iCommutationOffsetCos ||
+        iCommutationOffsetSin != o.iCommutationOffsetSin ||
         iMotorAlignElectricalOffset != o.iMotorAlignElectricalOffset ||
-        iMotorAlignNbOfPoles != o.iMotorAlignNbOfPoles || iShuntCalibrationResult != o.iShuntCalibrationResult ||
-        iTuneCorrAngleDelay != o.iTuneCorrAngleDelay || tActionId != o.tActionId || tEnumError != o.tEnumError ||
-        tEnumStopSource != o.tEnumStopSource)
+        iMotorAlignNbOfPoles != o.iMotorAlignNbOfPoles ||
+        iShuntCalibrationResult != o.iShuntCalibrationResult ||
+        iTuneCorrAngleDelay != o.iTuneCorrAngleDelay || tActionId != o.tActionId ||
+        tEnumError != o.tEnumError || tEnumStopSource != o.tEnumStopSource)
         return false;
     for (int i = 0; i < 32; ++i)
         if (aiTuneCorrTable[i] != o.aiTuneCorrTable[i])
@@ -121,8 +123,8 @@ void ToolProductionActionReport::unserializeAttributes(Serializer& s)
     s.readInt32(14, "iGyroCalibZeroRateY", iGyroCalibZeroRateY);
     s.readInt32(15, "iGyroCalibZeroRateZ", iGyroCalibZeroRateZ);
     s.readInt32(16, "iGyroCalibTemperature", iGyroCalibTemperature);
-    readEnumeration16(*this, kFile, kRead, s, 17, "eGyroCalibStatus", -1, 4, GYRO_CALIB_IDLE, "GYRO_CALIB_IDLE",
-                      eGyroCalibStatus);
+    readEnumeration16(*this, kFile, kRead, s, 17, "eGyroCalibStatus", -1, 4, GYRO_CALIB_IDLE,
+                      "GYRO_CALIB_IDLE", eGyroCalibStatus);
     readEnumeration16(*this, kFile, kRead, s, 10, "tActionId", -1, 8, PRODUCTION_ACTION_UNKNOW,
                       "PRODUCTION_ACTION_UNKNOW", tActionId);
     std::int32_t error = 0;

@@ -57,7 +57,10 @@ public:
         if (inTable(row, column))
             aiTuneCorrTable[16 * row + column] = v;
     }
-    std::int32_t getIShuntCalibrationOffset(int i) const { return inPair(i) ? iShuntCalibrationOffset[i] : 0; }
+    std::int32_t getIShuntCalibrationOffset(int i) const
+    {
+        return inPair(i) ? iShuntCalibrationOffset[i] : 0;
+    }
     void setIShuntCalibrationOffset(int i, std::int32_t v)
     {
         if (inPair(i))

@@ -19,8 +19,8 @@ void SocketUsed::serializeRelations(Serializer& s)
     s.writeRelation("itsSocketsCollection", &itsSocketsCollection);
 }
 
-Serializable* SocketUsed::unserializeGetCompositionPointer(const std::string& role, const std::string& className,
-                                                           int, bool&)
+Serializable* SocketUsed::unserializeGetCompositionPointer(const std::string& role,
+                                                           const std::string& className, int, bool&)
 {
     if (role == "itsSocketsCollection" && className == "SocketsCollection")
         return &itsSocketsCollection;

@@ -82,7 +82,8 @@ TEST(Curve, SegmentsAndMarkersOfTheExample)
     {
         int number;
         std::vector<double> torques;
-    } segments[] = {{-1, {3, 4, 5, 6, 7}}, {0, {1, 2, 3}}, {-5, {1, 2, 3}}, {1, {4, 5}}, {2, {6, 7}}, {3, {}}};
+    } segments[] = {{-1, {3, 4, 5, 6, 7}}, {0, {1, 2, 3}}, {-5, {1, 2, 3}},
+                    {1, {4, 5}},           {2, {6, 7}},    {3, {}}};
     for (const Segment& s : segments)
     {
         const int n = c.getSegmentTorque(buffer, s.number, torque);
@@ -145,7 +146,8 @@ TEST(Curve, WrittenArraysFollowTheCurveActionAndTheAdditionalSensor)
         bool additional;
         bool torqueRate;
         bool logged;
-    } cases[] = {{0, false, true, false}, {2, true, true, false}, {1, false, false, false}, {3, false, false, true}};
+    } cases[] = {
+        {0, false, true, false}, {2, true, true, false}, {1, false, false, false}, {3, false, false, true}};
     for (const Case& k : cases)
     {
         Curve c = exampleCurve();
@@ -159,14 +161,16 @@ TEST(Curve, WrittenArraysFollowTheCurveActionAndTheAdditionalSensor)
         EXPECT_EQ(mentions(log, "Undefined serialization curve action!"), k.logged) << log;
         // The points from the offset on, the count of them.
         EXPECT_EQ(s.get<std::vector<float>>("sTorque"), (std::vector<float>{3, 4, 5, 6, 7}));
-        EXPECT_EQ(s.get<std::vector<std::int32_t>>("sCtrlMarker"), (std::vector<std::int32_t>{0, 26, 0, 15, 0}));
+        EXPECT_EQ(s.get<std::vector<std::int32_t>>("sCtrlMarker"),
+                  (std::vector<std::int32_t>{0, 26, 0, 15, 0}));
     }
 
     Curve c = exampleCurve();
     RecordingSerializer s;
     c.serializeAttributes(s);
-    const std::vector<int> order = {1,  2,  3,  37, 4,  5,  6,  7,  8,  9,  10, 33, 11, 12, 13, 40, 14, 15, 16, 32,
-                                    17, 34, 41, 35, 36, 18, 19, 20, 21, 22, 23, 24, 25, 30, 26, 27, 31, 38, 39};
+    const std::vector<int> order = {1,  2,  3,  37, 4,  5,  6,  7,  8,  9,  10, 33, 11,
+                                    12, 13, 40, 14, 15, 16, 32, 17, 34, 41, 35, 36, 18,
+                                    19, 20, 21, 22, 23, 24, 25, 30, 26, 27, 31, 38, 39};
     ASSERT_EQ(s.written.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(s.written[i].first, order[i]) << s.written[i].second;
@@ -187,7 +191,8 @@ TEST(Curve, ReadingDefaultsChecksAndIdentifiers)
     const std::string log = loggedBy([&] { c.unserializeAttributes(s); });
     EXPECT_EQ(c.getIEvolutiveTUId(), 12);
     EXPECT_EQ(c.getTControlSensor(), 1);
-    EXPECT_TRUE(mentions(log, "Reading Error param : tControlSensor set to default value : Enum_EMBEDDED_SENSOR"))
+    EXPECT_TRUE(
+        mentions(log, "Reading Error param : tControlSensor set to default value : Enum_EMBEDDED_SENSOR"))
         << log;
     EXPECT_EQ(c.getCurveGUID().getHexString(), "0123456789ABCDEF0123456789ABCDEF");
     EXPECT_TRUE(c.getResultGUID().isNull());

@@ -1,10 +1,10 @@
+#include "Result.h"
 #include "BatchActionResults.h"
 #include "LooseningResult.h"
 #include "LooseningResultBySpindle.h"
 #include "ObjectTreeRecording.h"
 #include "QZXMLProcessInfos.h"
 #include "RecordingSerializer.h"
-#include "Result.h"
 #include "SpindleParams.h"
 #include "TightCode.h"
 #include "TighteningResult.h"
@@ -96,8 +96,11 @@ TEST(Result, ActionResultKindsAndTypedAccess)
     {
         std::uint16_t code;
         const char* name;
-    } kinds[] = {{3, "BatchIncrementResult"}, {4, "BatchDecrementResult"}, {5, "BatchAbortResult"},
-                 {6, "BatchResetResult"},     {8, "BatchResetNokCounter"}};
+    } kinds[] = {{3, "BatchIncrementResult"},
+                 {4, "BatchDecrementResult"},
+                 {5, "BatchAbortResult"},
+                 {6, "BatchResetResult"},
+                 {8, "BatchResetNokCounter"}};
     for (const Kind& k : kinds)
     {
         ActionResult* a = r.newItsActionResult(k.code);
@@ -136,7 +139,8 @@ TEST(Result, UnknownOrImpostorActionResultIsNeitherCastNorCopied)
     r.setItsActionResult(new ForeignActionResult(7)); // the replaced one is deleted
     Result copy;
     const std::string copied = loggedBy([&] { copy = r; });
-    EXPECT_TRUE(mentions(copied, "Unknown type of ActionResult (LocalActionResult->getTypeResult()=7)")) << copied;
+    EXPECT_TRUE(mentions(copied, "Unknown type of ActionResult (LocalActionResult->getTypeResult()=7)"))
+        << copied;
     EXPECT_EQ(copy.getItsActionResult(), nullptr);
     EXPECT_NE(copy, r);
 
@@ -145,7 +149,8 @@ TEST(Result, UnknownOrImpostorActionResultIsNeitherCastNorCopied)
     bool same = false;
     const std::string compared = loggedBy([&] { same = r == other; });
     EXPECT_TRUE(same);
-    EXPECT_TRUE(mentions(compared, "Unknown type of ActionResult (itsActionResult->getTypeResult()=7)")) << compared;
+    EXPECT_TRUE(mentions(compared, "Unknown type of ActionResult (itsActionResult->getTypeResult()=7)"))
+        << compared;
 }
 
 TEST(Result, TightCodesKeptInRangeAndUniqueByNumber)
@@ -313,10 +318,16 @@ TEST(Result, WriteOrderAndReadChecks)
         std::int32_t expected;
         bool logged;
     } cases[] = {
-        {"tTypeTU", 11, 0, true},           {"tTypeTU", -1, 0, true},          {"tTypeTU", 10, 10, false},
-        {"tenumBatchStatus", 5, 3, true},   {"tenumBatchStatus", -1, 3, true}, {"tenumBatchStatus", 0, 0, false},
-        {"tenumBatchStatus", 4, 4, false},  {"tenumGeneralStatus", -2, 0, true},
-        {"tenumGeneralStatus", 2, 0, true}, {"tenumGeneralStatus", -1, -1, false},
+        {"tTypeTU", 11, 0, true},
+        {"tTypeTU", -1, 0, true},
+        {"tTypeTU", 10, 10, false},
+        {"tenumBatchStatus", 5, 3, true},
+        {"tenumBatchStatus", -1, 3, true},
+        {"tenumBatchStatus", 0, 0, false},
+        {"tenumBatchStatus", 4, 4, false},
+        {"tenumGeneralStatus", -2, 0, true},
+        {"tenumGeneralStatus", 2, 0, true},
+        {"tenumGeneralStatus", -1, -1, false},
         {"tenumGeneralStatus", 1, 1, false},
     };
     for (const Case& c : cases)
@@ -537,12 +548,16 @@ TEST(QZXMLProcessInfos, PlaceholdersGrsAndSpindleData)
     first.writeUInt32(3, "uiKNR", 1);
     RecordingSerializer second;
     second.writeUInt32(3, "uiKNR", 2);
-    a.unserializeGetCompositionPointer("aSpindleDatas", "QZXMLSpindleDatas", 0, created)->unserializeAttributes(first);
-    a.unserializeGetCompositionPointer("aSpindleDatas", "QZXMLSpindleDatas", 1, created)->unserializeAttributes(second);
+    a.unserializeGetCompositionPointer("aSpindleDatas", "QZXMLSpindleDatas", 0, created)
+        ->unserializeAttributes(first);
+    a.unserializeGetCompositionPointer("aSpindleDatas", "QZXMLSpindleDatas", 1, created)
+        ->unserializeAttributes(second);
     EXPECT_FALSE(created);
     QZXMLProcessInfos b;
-    b.unserializeGetCompositionPointer("aSpindleDatas", "QZXMLSpindleDatas", 0, created)->unserializeAttributes(second);
-    b.unserializeGetCompositionPointer("aSpindleDatas", "QZXMLSpindleDatas", 1, created)->unserializeAttributes(first);
+    b.unserializeGetCompositionPointer("aSpindleDatas", "QZXMLSpindleDatas", 0, created)
+        ->unserializeAttributes(second);
+    b.unserializeGetCompositionPointer("aSpindleDatas", "QZXMLSpindleDatas", 1, created)
+        ->unserializeAttributes(first);
     EXPECT_NE(a, b);
     QZXMLProcessInfos back;
     roundTrip(a, back);

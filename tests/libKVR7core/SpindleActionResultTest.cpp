@@ -1,6 +1,6 @@
+#include "SpindleActionResult.h"
 #include "ObjectTreeRecording.h"
 #include "RecordingSerializer.h"
-#include "SpindleActionResult.h"
 #include "SpindleActionTrend.h"
 #include "TPMStatus.h"
 #include "ToolParameters.h"
@@ -56,7 +56,7 @@ TEST(SpindleActionTrend, ReadingKeepsMinusOneToFourAndLogsTheRest)
         std::int32_t stored;
         std::int32_t expected;
         bool logged;
-    } cases[] = {{true, 4, 4, false}, {true, -1, -1, false}, {true, 5, -1, true},
+    } cases[] = {{true, 4, 4, false},  {true, -1, -1, false},   {true, 5, -1, true},
                  {true, -2, -1, true}, {true, 65539, 3, false}, {false, 0, -1, false}};
     for (const Case& c : cases)
     {
@@ -67,8 +67,9 @@ TEST(SpindleActionTrend, ReadingKeepsMinusOneToFourAndLogsTheRest)
         trend.setTEnumPulseCount(0);
         const std::string log = loggedBy([&] { trend.unserializeAttributes(s); });
         EXPECT_EQ(trend.getTEnumPulseCount(), c.expected) << c.stored;
-        EXPECT_EQ(mentions(log, "Reading Error param : tEnumPulseCount set to default value : Enum_TREND_UNKNOW"),
-                  c.logged)
+        EXPECT_EQ(
+            mentions(log, "Reading Error param : tEnumPulseCount set to default value : Enum_TREND_UNKNOW"),
+            c.logged)
             << log;
     }
 }
@@ -107,14 +108,14 @@ TEST(SpindleActionResult, ConvertTakesEachValueFromItsWord)
     raw.aiWord[2] = 16;
     raw.aiWord[7] = 1;
     raw.aiWord[11] = 5;
-    raw.aiWord[16] = 4096;     // rAngle 360
-    raw.aiWord[12] = 2048;     // rAngleAdditionalSensor 180
-    raw.aiWord[17] = 1536;     // rTorque 10
-    raw.aiWord[15] = 768;      // rTorqueAdditionalSensor 5
-    raw.aiWord[24] = 250;      // rTime 2.5
+    raw.aiWord[16] = 4096; // rAngle 360
+    raw.aiWord[12] = 2048; // rAngleAdditionalSensor 180
+    raw.aiWord[17] = 1536; // rTorque 10
+    raw.aiWord[15] = 768;  // rTorqueAdditionalSensor 5
+    raw.aiWord[24] = 250;  // rTime 2.5
     raw.aiWord[32] = 3;
     raw.aiWord[38] = 12;
-    raw.aiWord[40] = 1024;     // rGyroAngle 90
+    raw.aiWord[40] = 1024; // rGyroAngle 90
     SpindleActionResult result;
     EXPECT_EQ(result.convert(&tool, status, &raw), 0);
     EXPECT_FLOAT_EQ(result.getRAngle(), 360.0f);
@@ -166,7 +167,8 @@ TEST(SpindleActionResult, ConvertStepTypesAndResultTypes)
         SpindleActionResult result;
         result.setTEnumStepControl(42);
         result.setTEnumStepStrategy(43);
-        std::string log = loggedBy([&] { EXPECT_EQ(result.convert(&tool, status, &raw), c.status) << c.stepType; });
+        std::string log =
+            loggedBy([&] { EXPECT_EQ(result.convert(&tool, status, &raw), c.status) << c.stepType; });
         EXPECT_EQ(result.getTEnumStepControl(), c.control) << c.stepType;
         EXPECT_EQ(result.getTEnumStepStrategy(), c.strategy) << c.stepType;
         EXPECT_EQ(result.getTEnumResultType(), c.resultTypeAfter) << c.stepType;
@@ -221,12 +223,12 @@ TEST(SpindleActionResult, ReadingChecksEnumerationsAgainstTheirBounds)
         std::int32_t expected;
         bool logged;
     } cases[] = {
-        {"tEnumStepControl", true, 14, 14, false},   {"tEnumStepControl", true, 15, -1, true},
-        {"tEnumStepControl", false, 0, -1, false},   {"tEnumStepStrategy", true, 12, -1, true},
-        {"tEnumResultType", true, 4, 4, false},      {"tEnumResultType", true, -2, -1, true},
-        {"tEnumStopSource", true, 36, 36, false},    {"tEnumStopSource", true, 37, -1, true},
+        {"tEnumStepControl", true, 14, 14, false},     {"tEnumStepControl", true, 15, -1, true},
+        {"tEnumStepControl", false, 0, -1, false},     {"tEnumStepStrategy", true, 12, -1, true},
+        {"tEnumResultType", true, 4, 4, false},        {"tEnumResultType", true, -2, -1, true},
+        {"tEnumStopSource", true, 36, 36, false},      {"tEnumStopSource", true, 37, -1, true},
         {"tEnumSecondSensorMode", false, 0, 0, false}, {"tEnumSecondSensorMode", true, 3, 0, true},
-        {"tEnumControlSensor", true, 0, 0, false},   {"tEnumControlSensor", true, 4, 1, true},
+        {"tEnumControlSensor", true, 0, 0, false},     {"tEnumControlSensor", true, 4, 1, true},
     };
     for (const Case& c : cases)
     {
@@ -261,8 +263,9 @@ TEST(SpindleActionResult, WriteOrderAndRoundTripWithFaultRecords)
 
     RecordingSerializer s;
     result.serializeAttributes(s);
-    const std::vector<int> order = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                    21, 22, 23, 24, 25, 37, 26, 27, 28, 29, 30, 31, 32, 33, 34, 36, 35, 38, 39};
+    const std::vector<int> order = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                    14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 37,
+                                    26, 27, 28, 29, 30, 31, 32, 33, 34, 36, 35, 38, 39};
     ASSERT_EQ(s.written.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(s.written[i].first, order[i]) << s.written[i].second;

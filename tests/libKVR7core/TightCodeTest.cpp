@@ -1,7 +1,7 @@
+#include "TightCode.h"
 #include "MarkUpPSBuffer.h"
 #include "ObjectTreeRecording.h"
 #include "RecordingSerializer.h"
-#include "TightCode.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +118,8 @@ TEST(TightCode, StoredIntoASupportAndLoadedBackByPass)
 
 TEST(TightCode, SupportFailuresAreReturnedAndLogged)
 {
-    const std::string text = [] {
+    const std::string text = []
+    {
         TightCode code = sample();
         return storedText(code);
     }();

@@ -1,6 +1,6 @@
+#include "TighteningResult.h"
 #include "ObjectTreeRecording.h"
 #include "RecordingSerializer.h"
-#include "TighteningResult.h"
 #include "TighteningResultBySpindle.h"
 #include "TighteningResultByStep.h"
 #include "TighteningStepResultBySpindle.h"
@@ -213,13 +213,17 @@ TEST(TighteningResult, LastStepResultOfControlSevenAndReset)
     TighteningStepResultBySpindle* expected = nullptr;
     for (int i = 0; i < 3; ++i)
     {
-        TighteningStepResultBySpindle* s = t.newItsTighteningResultByStep(i, 0)->newItsTighteningStepResultBySpindle(4);
+        TighteningStepResultBySpindle* s =
+            t.newItsTighteningResultByStep(i, 0)->newItsTighteningStepResultBySpindle(4);
         s->getItsSpindleActionResult()->setTEnumStepControl(controls[i]);
         expected = s;
     }
     EXPECT_EQ(t.getLastStepResultWithControl7(4), expected);
     EXPECT_EQ(t.getLastStepResultWithControl7(5), nullptr);
-    t.getItsTighteningResultByStep(2)->getItsTighteningStepResultBySpindle(4)->getItsSpindleActionResult()->setTEnumStepControl(1);
+    t.getItsTighteningResultByStep(2)
+        ->getItsTighteningStepResultBySpindle(4)
+        ->getItsSpindleActionResult()
+        ->setTEnumStepControl(1);
     EXPECT_EQ(t.getLastStepResultWithControl7(4)->getIIdStep(), 0);
 
     fillTightening(t, {1});
@@ -257,8 +261,10 @@ TEST(TighteningResult, WrittenAndReadBackWithItsLinks)
 
     // Two references of one spindle: the later one stays in the map.
     TighteningResult twice;
-    TighteningStepResultBySpindle* early = twice.newItsTighteningResultByStep(1, 1)->newItsTighteningStepResultBySpindle(5);
-    TighteningStepResultBySpindle* late = twice.newItsTighteningResultByStep(2, 1)->newItsTighteningStepResultBySpindle(5);
+    TighteningStepResultBySpindle* early =
+        twice.newItsTighteningResultByStep(1, 1)->newItsTighteningStepResultBySpindle(5);
+    TighteningStepResultBySpindle* late =
+        twice.newItsTighteningResultByStep(2, 1)->newItsTighteningStepResultBySpindle(5);
     EXPECT_TRUE(twice.unserializeSetLink("itsLastExecutedStepResultBySpindle", "", early));
     EXPECT_TRUE(twice.unserializeSetLink("itsLastExecutedStepResultBySpindle", "", late));
     EXPECT_EQ(twice.getItsLastExecutedStepResultBySpindle(5), late);
@@ -312,7 +318,7 @@ TEST(TighteningResultBySpindle, ReadingWritingAndAnokInformation)
         std::int32_t stored;
         std::int32_t expected;
         bool logged;
-    } cases[] = {{"tReport", 2, 0, true},       {"tReport", -2, 0, true},       {"tReport", -1, -1, false},
+    } cases[] = {{"tReport", 2, 0, true},       {"tReport", -2, 0, true},      {"tReport", -1, -1, false},
                  {"tReport", 1, 1, false},      {"tStopSource", 37, -1, true}, {"tStopSource", 36, 36, false},
                  {"tStopSource", -1, -1, false}};
     for (const Case& c : cases)
@@ -370,7 +376,8 @@ TEST(TighteningStepResultBySpindle, WidthsOnRoundTripStatusReadAndDisplayedSenso
     roundTrip(step, stepBack);
     EXPECT_EQ(stepBack.getIIdStep(), 65535);
 
-    for (auto [stored, expected, logged] : {std::tuple{2, 0, true}, {-2, 0, true}, {-1, -1, false}, {1, 1, false}})
+    for (auto [stored, expected, logged] :
+         {std::tuple{2, 0, true}, {-2, 0, true}, {-1, -1, false}, {1, 1, false}})
     {
         RecordingSerializer in;
         in.writeInt32(2, "TighteningReportStatus", stored);
