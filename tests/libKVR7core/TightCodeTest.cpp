@@ -157,8 +157,12 @@ TEST(TightCode, SupportFailuresAreReturnedAndLogged)
         else
             EXPECT_EQ(log, "");
         if (c.load)
+        {
             EXPECT_EQ(code.getSName(), "kept");
+        }
         if (c.beginCode)
+        {
             EXPECT_EQ(support.getBuffer(), text) << "nothing is written";
+        }
     }
 }
