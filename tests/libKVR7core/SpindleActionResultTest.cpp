@@ -1,6 +1,7 @@
 #include "SpindleActionResult.h"
 #include "ObjectTreeRecording.h"
 #include "RecordingSerializer.h"
+#include "ResultEnumerations.h"
 #include "SpindleActionTrend.h"
 #include "TPMStatus.h"
 #include "ToolParameters.h"
@@ -358,4 +359,14 @@ TEST(SpindleActionResult, SensorDeltasTrendChecksAndStepsWithResult)
     EXPECT_FALSE(SpindleActionResult::isStepWithResult(14, 0));
     EXPECT_TRUE(SpindleActionResult::isStepWithResult(5, 0));
     EXPECT_TRUE(SpindleActionResult::isStepWithResult(19, 13));
+}
+
+TEST(SpindleActionResult, StopSourceTranslationIds)
+{
+    EXPECT_EQ(getStopSourceTextId(-1), "DCT_MOT_STOP_SOURCE_UNKNOWN");
+    EXPECT_EQ(getStopSourceTextId(0), "DCT_MOT_NO_STOP");
+    EXPECT_EQ(getStopSourceTextId(29), "DCT_MOT_STOP_SOURCE_NO_RESULT");
+    EXPECT_EQ(getStopSourceTextId(36), "DCT_MOT_STOP_SOURCE_NULL_TORQUE_RATE_REF");
+    EXPECT_EQ(getStopSourceTextId(37), "");
+    EXPECT_EQ(getStopSourceTextId(-2), "");
 }
