@@ -332,7 +332,9 @@ Reply GicResponder::writeReference(const Message& m, bool single)
 
 Reply GicResponder::updateChecksum(const Message& m)
 {
-    if (m.key < 1 || m.key > 10)
+    // A tool of device type 0x8001 numbers its groups from 0 on the wire: CS1 is 0, CS10 is 9.
+    const int group = m_memory.identity.deviceType == 0x8001 ? m.key + 1 : m.key;
+    if (group < 1 || group > 10)
     {
         return status(m, kUnknownGroup);
     }
@@ -345,7 +347,7 @@ Reply GicResponder::updateChecksum(const Message& m)
         m_log.note("checksum update with another device's identity refused");
         return status(m, kWrongIdentity);
     }
-    m_memory.checksums[m.key] = m_memory.groupChecksum(m.key);
+    m_memory.checksums[static_cast<uint8_t>(group)] = m_memory.groupChecksum(static_cast<uint8_t>(group));
     Reply reply = status(m, 0);
     reply.memoryChanged = true;
     return reply;

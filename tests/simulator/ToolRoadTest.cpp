@@ -91,6 +91,10 @@ TEST(ToolRoad, SearchedToolIdentifiesItselfAndAnswersItsReferences)
         {"reset timer", request(5, 2, {2500}), {0x0507, 0x0002}},
         {"single write", request(20, 65, {0x0000}), {0x1407, 0x0041}},
         {"checksum group update", request(32, 3, {0x8001, 0x1234}), {0x2007, 0x0003}},
+        // This tool (0x8001) numbers its groups from 0: CS1 is 0, CS10 is 9, there is no 10.
+        {"first checksum group", request(32, 0, {0x8001, 0x1234}), {0x2007, 0x0000}},
+        {"last checksum group", request(32, 9, {0x8001, 0x1234}), {0x2007, 0x0009}},
+        {"checksum group past the last", request(32, 10, {0x8001, 0x1234}), {0x2007, 0x440A}},
         {"unknown task", request(33, 1), {0x2107, 0x4001}},
         {"unknown reference", request(28, 150, {0, 1}), {0x1C07, 0x4196}},
         {"read beyond the reference", request(28, 201, {4, 5}), {0x1C07, 0x42C9}},
