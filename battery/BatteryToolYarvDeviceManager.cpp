@@ -1252,7 +1252,7 @@ void BatteryToolYarvDeviceManager::setLed(uint32_t led, uint32_t first, uint32_t
 
 void BatteryToolYarvDeviceManager::setMultipleLeds(uint32_t)
 {
-    BT_LOG(Loggable::ERROR, " LED requests are not available");
+    BT_LOG(Loggable::ERROR, " the LED pattern is not available");
 }
 
 uint8_t BatteryToolYarvDeviceManager::setTorqueCheck(uint32_t, uint32_t, uint32_t, uint32_t)

@@ -31,8 +31,8 @@ class BatteryToolManagerYarvSession;
 // session's status words, the image loader's progress). The lock of the generic
 // base serialises connection, disconnection and every forwarded request across the
 // whole exchange with the tool; it is re-entrant for its holder. The status path and
-// the disconnecting flag take only the short session guard, so that they never wait
-// behind a tool exchange and never reach a session that is being deleted.
+// the disconnecting flag take only the short session and status guards, so that they
+// never wait behind a tool exchange and never reach a session that is being deleted.
 //
 // Ending: shutdown ends the session and queues evTerminate to the manager; once its
 // thread has handled it the thread ends and deletes the manager. A manager whose
