@@ -783,9 +783,7 @@ int BatteryToolYarvDeviceManager::setBootOptions(uint8_t options, uint32_t board
 
 int BatteryToolYarvDeviceManager::startTask(uint8_t boardAddress, uint8_t task)
 {
-    // The device session starts the task without an answer of its own: the
-    // start is sent, and checkTask tells whether it runs.
-    BT_DEVICE_REQUEST(device->taskStart(task, boardAddress); return 0;);
+    BT_DEVICE_REQUEST(return device->taskStart(task, boardAddress););
 }
 
 int BatteryToolYarvDeviceManager::checkTask(uint32_t deviceAddress, uint8_t task)

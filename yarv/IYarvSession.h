@@ -78,7 +78,8 @@ public:
     virtual uint8_t subscribe(IYarvSubscriptionCallback* callback, uint16_t period, uint8_t reference,
                               uint16_t offset, uint16_t size) = 0;
     virtual bool taskCheck(uint8_t task, uint8_t deviceAddress) = 0;
-    virtual void taskStart(uint8_t task, uint8_t deviceAddress) = 0;
+    // 0 once the device started the task, its boot status, or 125 for another echo.
+    virtual uint8_t taskStart(uint8_t task, uint8_t deviceAddress) = 0;
     virtual void startDevicePoll() = 0;
     virtual void terminate() = 0;
     virtual uint8_t unsubscribe(uint8_t reference) = 0;

@@ -829,7 +829,7 @@ uint8_t YarvSession::taskCommand(uint8_t command, uint8_t deviceAddress, uint8_t
     return status;
 }
 
-void YarvSession::taskStart(uint8_t task, uint8_t deviceAddress)
+uint8_t YarvSession::taskStart(uint8_t task, uint8_t deviceAddress)
 {
     const uint8_t command = static_cast<uint8_t>(0xF0 | task);
     uint8_t echo = 0;
@@ -837,12 +837,13 @@ void YarvSession::taskStart(uint8_t task, uint8_t deviceAddress)
     if (status != 0 || echo != command)
     {
         mEventLog->log(EventLogSeverity::WARNING, "Task start status = %d and reply = %d.", status, echo);
-        return;
+        return status != 0 ? status : 125;
     }
     if (task == 0)
     {
         returnToApplication();
     }
+    return 0;
 }
 
 uint8_t YarvSession::completeLoad(uint8_t deviceAddress)

@@ -87,7 +87,7 @@ public:
     uint8_t subscribe(IYarvSubscriptionCallback* callback, uint16_t period, uint8_t reference,
                       uint16_t offset, uint16_t size) override;
     bool taskCheck(uint8_t task, uint8_t deviceAddress) override;
-    void taskStart(uint8_t task, uint8_t deviceAddress) override;
+    uint8_t taskStart(uint8_t task, uint8_t deviceAddress) override;
     void startDevicePoll() override;
     // Asks the session to end; the runtime's own call ends a session marked to end.
     void terminate() override;

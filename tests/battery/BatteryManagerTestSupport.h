@@ -227,9 +227,10 @@ public:
         requests.push_back("taskCheck " + std::to_string(task) + " " + std::to_string(deviceAddress));
         return taskCheckAnswer;
     }
-    void taskStart(uint8_t task, uint8_t deviceAddress) override
+    uint8_t taskStart(uint8_t task, uint8_t deviceAddress) override
     {
         requests.push_back("taskStart " + std::to_string(task) + " " + std::to_string(deviceAddress));
+        return taskStartAnswer;
     }
     void startDevicePoll() override {}
     void terminate() override {}
@@ -282,6 +283,7 @@ public:
     uint8_t completeLoadAnswer = 0;
     uint8_t syncAnswer = 0;
     bool taskCheckAnswer = true;
+    uint8_t taskStartAnswer = 0;
     uint8_t linkSettingAnswer = 1;
 };
 

@@ -388,6 +388,9 @@ TEST(BatteryToolDeviceManager, BootAndTaskRequestsReachTheDeviceSessionAndAnswer
     EXPECT_EQ(manager.goToBootMode(2), 0);
     EXPECT_EQ(manager.goToAppMode(2), 0);
     EXPECT_EQ(manager.startTask(2, 5), 0);
+    tool.taskStartAnswer = 0x31;
+    EXPECT_EQ(manager.startTask(2, 5), 0x31);
+    tool.taskStartAnswer = 0;
     EXPECT_EQ(manager.setBootOptions(3, 2), 0);
     tool.syncAnswer = 1;
     EXPECT_EQ(manager.getSync(2), 1);
@@ -398,11 +401,11 @@ TEST(BatteryToolDeviceManager, BootAndTaskRequestsReachTheDeviceSessionAndAnswer
     EXPECT_EQ(manager.checkTask(2, 1), 1);
     EXPECT_EQ(tool.requests,
               (std::vector<std::string>{"prepareLoadImage 7", "completeLoad 10", "prepareLoadImage 2",
-                                        "completeLoad 2", "taskStart 5 2", "setBootOptions 3 2", "getSync 2",
+                                        "completeLoad 2", "taskStart 5 2", "taskStart 5 2", "setBootOptions 3 2", "getSync 2",
                                         "getSync 10", "taskCheck 1 2", "taskCheck 1 2"}));
     // Another board address goes to the generic manager, which does not know it.
     EXPECT_EQ(manager.getSync(3), 1);
-    EXPECT_EQ(tool.requests.size(), 10u);
+    EXPECT_EQ(tool.requests.size(), 11u);
 }
 
 TEST(BatteryToolDeviceManager, FirmwareLoadIsQueuedForTheToolAndItsProgressReported)

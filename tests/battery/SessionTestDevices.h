@@ -201,7 +201,7 @@ public:
         return reference == refusedReference ? 1 : 0;
     }
     bool taskCheck(uint8_t, uint8_t) override { return true; }
-    void taskStart(uint8_t, uint8_t) override {}
+    uint8_t taskStart(uint8_t, uint8_t) override { return 0; }
     void startDevicePoll() override {}
     void terminate() override {}
     uint8_t unsubscribe(uint8_t reference) override

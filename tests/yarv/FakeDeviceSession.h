@@ -190,7 +190,7 @@ public:
         return 0;
     }
     bool taskCheck(uint8_t, uint8_t) override { return true; }
-    void taskStart(uint8_t, uint8_t) override {}
+    uint8_t taskStart(uint8_t, uint8_t) override { return 0; }
     void startDevicePoll() override {}
     uint8_t unsubscribe(uint8_t) override { return 0; }
     uint8_t writeBank(uint16_t, const uint8_t*, uint8_t) override { return 0; }

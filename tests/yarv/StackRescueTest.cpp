@@ -111,6 +111,8 @@ TEST(ProductionDock, TheToolsSessionExistsWithoutAnyExchangeAndTheBootLoaderAnsw
     EXPECT_TRUE(session->taskCheck(0, 0));
     EXPECT_FALSE(session->taskCheck(3, 0));
     EXPECT_TRUE(sim.harness.log.contains("Task check status = 124"));
+    // A task the boot loader does not have: its refusal comes back to the caller.
+    EXPECT_EQ(session->taskStart(3, 0), 124);
 
     // Work in progress: the announced time is waited, then the command goes once more.
     const size_t loadBusy = sim.harness.manager.loadBusy;
