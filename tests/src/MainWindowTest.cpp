@@ -29,6 +29,7 @@
 #include <QDomDocument>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -409,7 +410,8 @@ void chooseFileThenReadBox(const QString& sPath, QString* pBoxText)
         {
             if (pBoxText != nullptr)
             {
-                answerNextModal(
+                // The file dialog may still be in view when this starts looking.
+                answerNextModalWhere([](QWidget* w) { return qobject_cast<QFileDialog*>(w) == nullptr; },
                     [pBoxText](QWidget* box)
                     {
                         auto* message = qobject_cast<QMessageBox*>(box);
@@ -428,7 +430,15 @@ void chooseFileThenReadBox(const QString& sPath, QString* pBoxText)
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(sPath);
+            // Typed as the user would: the dialog's own selectFile leaves the name field
+            // alone while that field has the focus, which it may take at any time.
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (name == nullptr)
+            {
+                dialog->reject();
+                return;
+            }
+            name->setText(sPath);
             QMetaObject::invokeMethod(dialog, "accept");
         });
 }

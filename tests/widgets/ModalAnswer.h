@@ -5,17 +5,18 @@
 #include <QWidget>
 #include <functional>
 
-// Answers the next modal dialog from inside its event loop: polls for it every 10 ms
-// and gives up after 30 s, so a dialog that never opens cannot hang the test.
-inline void answerNextModal(std::function<void(QWidget*)> answer)
+// Answers the next modal dialog for which `wanted` holds, from inside its event loop:
+// polls for it every 10 ms and gives up after 30 s, so a dialog that never opens
+// cannot hang the test. Another modal still in view (the one just answered) is passed by.
+inline void answerNextModalWhere(std::function<bool(QWidget*)> wanted, std::function<void(QWidget*)> answer)
 {
     auto* timer = new QTimer;
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout,
-                     [timer, tries, answer]
+                     [timer, tries, wanted, answer]
                      {
                          QWidget* modal = QApplication::activeModalWidget();
-                         if (modal != nullptr && modal->isVisible())
+                         if (modal != nullptr && modal->isVisible() && wanted(modal))
                          {
                              timer->stop();
                              timer->deleteLater();
@@ -28,4 +29,10 @@ inline void answerNextModal(std::function<void(QWidget*)> answer)
                          }
                      });
     timer->start(10);
+}
+
+// Answers the next modal dialog, whatever it is.
+inline void answerNextModal(std::function<void(QWidget*)> answer)
+{
+    answerNextModalWhere([](QWidget*) { return true; }, std::move(answer));
 }
