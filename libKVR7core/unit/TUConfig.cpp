@@ -4,8 +4,12 @@
 #include "CoreEnumerations.h"
 #include "IControllerCharacteristics.h"
 #include "Serializer.h"
+#include "TUConfigBT.h"
 #include "TUConfigCabledTool.h"
 #include "ToolConfig.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace
 {
@@ -13,6 +17,26 @@ const char* const kFile = "TUConfig";
 }
 
 TUConfig::TUConfig() = default;
+
+TUConfig::TUConfig(std::uint32_t index, const std::int32_t& typeTU) : TUConfig()
+{
+    uiTUId = index;
+    sName = "Tightening unit - " + std::to_string(static_cast<unsigned long>(index) + 1);
+    tTypeTU = typeTU;
+    std::int32_t type = typeTU;
+    switch (getTUConfigKind(type))
+    {
+    case 1:
+        newItsTUConfigCabledTool();
+        break;
+    case 2:
+        newItsTUConfigBT();
+        break;
+    default:
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "TUConfig", "Not handled eTypeTU=" << typeTU);
+        break;
+    }
+}
 
 TUConfig::TUConfig(const TUConfig& other) : TUConfig()
 {
@@ -58,17 +82,7 @@ TUConfig& TUConfig::operator=(const TUConfig& other)
     uiEffectiveCurveOkStack = other.uiEffectiveCurveOkStack;
     uiEffectiveCurveNokStack = other.uiEffectiveCurveNokStack;
     if (other.itsTUConfigSpecific)
-    {
-        if (getTUConfigKind(tTypeTU) == 1)
-        {
-            TUConfigCabledTool* part = newItsTUConfigCabledTool();
-            if (const auto* source = dynamic_cast<const TUConfigCabledTool*>(other.itsTUConfigSpecific.get()))
-                *part = *source;
-        }
-        else
-            KVR7_LOG_AT(*this, Loggable::ERROR, kFile,
-                        "operator=", "Unknown type of TUConfigSpecific (getTTypeTU()=" << tTypeTU << ")");
-    }
+        copyTUConfigSpecific(other);
     for (const auto& tool : other.itsToolConfig)
         *newItsToolConfig() = *tool;
     return *this;
@@ -100,13 +114,47 @@ bool TUConfig::operator==(const TUConfig& other) const
     return true;
 }
 
+void TUConfig::copyTUConfigSpecific(const TUConfig& other)
+{
+    std::int32_t type = tTypeTU;
+    switch (getTUConfigKind(type))
+    {
+    case 1:
+    {
+        TUConfigCabledTool* part = newItsTUConfigCabledTool();
+        // A source part of another class leaves the defaults.
+        if (const auto* source = dynamic_cast<const TUConfigCabledTool*>(other.itsTUConfigSpecific.get()))
+            *part = *source;
+        return;
+    }
+    case 2:
+    {
+        TUConfigBT* part = newItsTUConfigBT();
+        if (const auto* source = dynamic_cast<const TUConfigBT*>(other.itsTUConfigSpecific.get()))
+            *part = *source;
+        return;
+    }
+    default:
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile,
+                    "operator=", "Unknown type of TUConfigSpecific (getTTypeTU()=" << tTypeTU << ")");
+        return;
+    }
+}
+
 bool TUConfig::sameTUConfigSpecific(const TUConfig& other) const
 {
     if (!itsTUConfigSpecific || !other.itsTUConfigSpecific)
         return !itsTUConfigSpecific && !other.itsTUConfigSpecific;
-    if (getTUConfigKind(tTypeTU) == 1)
+    std::int32_t type = tTypeTU;
+    const int kind = getTUConfigKind(type);
+    if (kind == 1)
     {
         const auto* mine = dynamic_cast<const TUConfigCabledTool*>(itsTUConfigSpecific.get());
+        return mine && *mine == other.itsTUConfigSpecific.get();
+    }
+    if (kind == 2)
+    {
+        const auto* mine = dynamic_cast<const TUConfigBT*>(itsTUConfigSpecific.get());
         return mine && *mine == other.itsTUConfigSpecific.get();
     }
     KVR7_LOG_AT(*this, Loggable::ERROR, kFile,
@@ -149,9 +197,100 @@ bool TUConfig::isSameToolSetup(const TUConfig& other) const
 
 TUConfigCabledTool* TUConfig::getItsTUConfigCabledTool() const
 {
-    if (getTUConfigKind(tTypeTU) != 1)
+    std::int32_t type = tTypeTU;
+    if (getTUConfigKind(type) != 1)
         return nullptr;
     return dynamic_cast<TUConfigCabledTool*>(itsTUConfigSpecific.get());
+}
+
+TUConfigBT* TUConfig::getItsTUConfigBT() const
+{
+    std::int32_t type = tTypeTU;
+    if (getTUConfigKind(type) != 2)
+        return nullptr;
+    // A part of another class is not handed out as a battery-tool part.
+    return dynamic_cast<TUConfigBT*>(itsTUConfigSpecific.get());
+}
+
+TUConfigBT* TUConfig::newItsTUConfigBT()
+{
+    auto part = std::make_unique<TUConfigBT>();
+    TUConfigBT* result = part.get();
+    itsTUConfigSpecific = std::move(part);
+    return result;
+}
+
+void TUConfig::setItsTUConfigSpecific(TUConfigSpecific* part)
+{
+    if (part != itsTUConfigSpecific.get())
+        itsTUConfigSpecific.reset(part);
+}
+
+std::size_t TUConfig::getNbCableTools() const
+{
+    if (!itsTUConfigSpecific)
+    {
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "getNbCableTools", "itsTUConfigSpecific is NULL!");
+        return 0;
+    }
+    std::int32_t type = tTypeTU;
+    return getTUConfigKind(type) == 1 ? itsToolConfig.size() : 0;
+}
+
+void TUConfig::deleteItsToolConfig(ToolConfig* tool)
+{
+    auto it = std::find_if(itsToolConfig.begin(), itsToolConfig.end(),
+                           [tool](const std::unique_ptr<ToolConfig>& held) { return held.get() == tool; });
+    if (it != itsToolConfig.end())
+        itsToolConfig.erase(it);
+}
+
+void TUConfig::deleteToolConfig(std::uint32_t toolId)
+{
+    if (ToolConfig* tool = findToolConfig(toolId))
+        deleteItsToolConfig(tool);
+}
+
+int TUConfig::getToolIdOfLowestDrivePosition() const
+{
+    const ToolConfig* lowest = nullptr;
+    std::int32_t smallest = INT_MAX;
+    for (const auto& tool : itsToolConfig)
+        if (tool->getIDrivePosition() < smallest)
+        {
+            smallest = tool->getIDrivePosition();
+            lowest = tool.get();
+        }
+    return lowest ? static_cast<int>(lowest->getUiToolId()) : -1;
+}
+
+bool TUConfig::isWithoutTriggerConfig() const
+{
+    if (iIdMasterToolForTriggers >= 0)
+        return false;
+    for (std::uint32_t id = 0; id < itsToolConfig.size(); ++id)
+    {
+        const ToolConfig* tool = findToolConfig(id);
+        if (tool && tool->getTTriggerConfig() != 0)
+            return false;
+    }
+    return true;
+}
+
+void TUConfig::applyRunReverseTurnsPreset()
+{
+    bStoreNonTighteningResults = false;
+    for (const auto& tool : itsToolConfig)
+        tool->limitRunReverseMaxNumberOfTurns();
+}
+
+void TUConfig::applyCurveAndRunReversePreset()
+{
+    setBCurveEnabled(true);
+    tRunReverseMode = 2;
+    bStoreNonTighteningResults = false;
+    for (const auto& tool : itsToolConfig)
+        tool->setRunReverseLowMinAngleAndTorque();
 }
 
 TUConfigCabledTool* TUConfig::newItsTUConfigCabledTool()
@@ -310,6 +449,8 @@ Serializable* TUConfig::unserializeGetCompositionPointer(const std::string& role
     created = false;
     if (roleName == "itsTUConfigSpecific" && className.find("TUConfigCabledTool") != std::string::npos)
         return newItsTUConfigCabledTool();
+    if (roleName == "itsTUConfigSpecific" && className.find("TUConfigBT") != std::string::npos)
+        return newItsTUConfigBT();
     if (roleName == "itsToolConfig" && className == "ToolConfig")
         return newItsToolConfig();
     if (roleName == "itsTUConfigSpecific")
@@ -319,4 +460,10 @@ Serializable* TUConfig::unserializeGetCompositionPointer(const std::string& role
         KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "unserializeGetCompositionPointer",
                     "Cannot unserialize unknown sCompName" << roleName);
     return nullptr;
+}
+
+bool TUConfig::unserializeFillMap(const std::string& roleName, Serializable*)
+{
+    KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "unserializeFillMap", "Cannot unserialize unknown map: " << roleName);
+    return false;
 }
