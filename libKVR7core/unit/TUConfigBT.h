@@ -82,8 +82,10 @@ public:
     void setItsKVR7EthernetConfig(KVR7EthernetConfig* config) { itsKVR7EthernetConfig = config; }
 
     // Proposes a pairing address in the controller's Wi-Fi-linked network that
-    // neither the controller nor the given addresses use, and the first port
-    // from 7477 up that is not in the given list. Always stores both.
+    // neither the controller nor the given addresses use ("192.168.7.212"
+    // without one), and the first port from 7477 up that is not in the given
+    // list. False, that value left as it was, when the address is in use or no
+    // port up to 65535 is free.
     bool calculateDefaultPairingValue(const std::vector<std::string>& addressesInUse,
                                       const std::vector<int>& portsInUse);
     // 0, 32 for a TCP listener port outside 1024..65535, 8192 without tool or report.

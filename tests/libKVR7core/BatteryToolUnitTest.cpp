@@ -1,5 +1,7 @@
 #include "CheckMsg.h"
 #include "CheckReport.h"
+#include "KVR7EthernetConfig.h"
+#include "SpecificEthParamWifi.h"
 #include "RecordingSerializer.h"
 #include "TUConfigBT.h"
 #include "TUConfigCabledTool.h"
@@ -111,7 +113,8 @@ TEST(TUConfigBT, NewPartDefaultsAndReset)
     EXPECT_EQ(bt.getItsBatteryMonitoringSettingsForSOH()->getUiWarningThreshold(), 60u);
     EXPECT_EQ(bt.getItsKVR7EthernetConfig(), nullptr);
 
-    auto* network = reinterpret_cast<KVR7EthernetConfig*>(&bt); // only stored, never used here
+    KVR7EthernetConfig configuration;
+    KVR7EthernetConfig* network = &configuration;
     bt.setItsKVR7EthernetConfig(network);
     bt.setBCurveEnabled(true);
     bt.setSHostname("h");
@@ -348,4 +351,118 @@ TEST(TUConfigBT, CheckBoundsTheTcpListenerPort)
     EXPECT_NE(out.find("Bad tool parameter"), std::string::npos);
     EXPECT_EQ(bt.check(&tool, nullptr), 8192);
     EXPECT_EQ(report.getMsgCount(), 0);
+}
+
+namespace
+{
+// A controller whose Wi-Fi is linked to its first wired interface.
+void linkWifiTo(KVR7EthernetConfig& network, const std::string& controllerAddress)
+{
+    network.newItsSpecificEthParam(0)->setSIp(controllerAddress);
+    network.newItsSpecificEthParamWifi(5)->setTLinkedNetwork(0);
+}
+} // namespace
+
+TEST(TUConfigBT, DefaultPairingAddressAndPort)
+{
+    std::vector<std::string> tenInUse;
+    for (int n = 221; n <= 230; ++n)
+        tenInUse.push_back("10.0.0." + std::to_string(n));
+    std::vector<std::string> allInUse;
+    for (int n = 221; n <= 254; ++n)
+        allInUse.push_back("192.168.1." + std::to_string(n));
+    struct Case
+    {
+        const char* controller;
+        std::vector<std::string> addresses;
+        std::vector<int> ports;
+        const char* address;
+        unsigned port;
+        bool result;
+        const char* log;
+    } cases[] = {
+        {"192.168.1.10", {}, {}, "192.168.1.221", 7477, true, nullptr},
+        {"192.168.1.221", {}, {}, "192.168.1.222", 7477, true, nullptr},
+        {"10.0.0.1", tenInUse, {}, "10.0.0.231", 7477, true, nullptr},
+        {"192.168.1.10", {"192.168.001.221"}, {}, "192.168.1.221", 7477, true, nullptr}, // compared as text
+        {"controller", {}, {}, "221", 7477, true, nullptr},
+        {"192.168.1.10", {}, {7480, 7477, 7478}, "192.168.1.221", 7479, true, nullptr},
+        {"192.168.1.10", allInUse, {}, "192.168.7.212", 7477, true,
+         "Exceeding planned number of BT for ip assignation"},
+    };
+    for (const Case& c : cases)
+    {
+        KVR7EthernetConfig network;
+        linkWifiTo(network, c.controller);
+        TUConfigBT bt;
+        bt.setSPairingMask("255.0.0.0");
+        bt.setItsKVR7EthernetConfig(&network);
+        bool result = false;
+        const std::string out = captured([&] { result = bt.calculateDefaultPairingValue(c.addresses, c.ports); });
+        EXPECT_EQ(result, c.result) << c.controller;
+        EXPECT_EQ(bt.getSPairingIPAddress(), c.address) << c.controller;
+        EXPECT_EQ(bt.getUiTCPListenerPort(), c.port) << c.controller;
+        EXPECT_EQ(bt.getSPairingMask(), "255.0.0.0");
+        if (c.log)
+            EXPECT_NE(out.find(c.log), std::string::npos) << out;
+    }
+}
+
+TEST(TUConfigBT, PairingWithoutNetworkTakesTheFixedAddress)
+{
+    struct Case
+    {
+        int setup; // 0 no configuration, 1 no Wi-Fi record, 2 Wi-Fi linked to a missing network
+        const char* log;
+    } cases[] = {{0, "itsKVR7EthernetConfig is NULL"},
+                 {1, "pSpecificEthParamWifi is NULL"},
+                 {2, "aLinkedNetworkEthParam is NULL"}};
+    for (const Case& c : cases)
+    {
+        KVR7EthernetConfig network;
+        TUConfigBT bt;
+        bt.setSPairingIPAddress("1.2.3.4");
+        if (c.setup >= 1)
+        {
+            network.newItsSpecificEthParam(0)->setSIp("10.1.1.1");
+            bt.setItsKVR7EthernetConfig(&network);
+        }
+        if (c.setup == 2)
+            network.newItsSpecificEthParamWifi(5)->setTLinkedNetwork(1);
+        bool result = false;
+        const std::string out = captured([&] { result = bt.calculateDefaultPairingValue({}, {7477}); });
+        EXPECT_TRUE(result);
+        EXPECT_NE(out.find(c.log), std::string::npos) << out;
+        EXPECT_EQ(bt.getSPairingIPAddress(), "192.168.7.212");
+        EXPECT_EQ(bt.getUiTCPListenerPort(), 7478u);
+    }
+}
+
+TEST(TUConfigBT, PairingNeverStoresWhatIsInUse)
+{
+    // Every address taken, the fixed one too: the address stays and the answer is false.
+    KVR7EthernetConfig network;
+    linkWifiTo(network, "192.168.7.1");
+    std::vector<std::string> taken{"192.168.7.212"};
+    for (int n = 221; n <= 254; ++n)
+        taken.push_back("192.168.7." + std::to_string(n));
+    TUConfigBT bt;
+    bt.setItsKVR7EthernetConfig(&network);
+    bt.setSPairingIPAddress("1.2.3.4");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(bt.calculateDefaultPairingValue(taken, {}));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(bt.getSPairingIPAddress(), "1.2.3.4");
+    EXPECT_EQ(bt.getUiTCPListenerPort(), 7477u);
+
+    // No free port up to 65535: the port stays, never above the last port number.
+    std::vector<int> ports;
+    for (int p = 7477; p <= 65535; ++p)
+        ports.push_back(p);
+    TUConfigBT full;
+    full.setItsKVR7EthernetConfig(&network);
+    full.setUiTCPListenerPort(9000);
+    EXPECT_FALSE(full.calculateDefaultPairingValue({}, ports));
+    EXPECT_EQ(full.getUiTCPListenerPort(), 9000u);
+    EXPECT_EQ(full.getSPairingIPAddress(), "192.168.7.221");
 }
