@@ -6,6 +6,7 @@
 #include "Serializer.h"
 #include "TUConfigBT.h"
 #include "TUConfigCabledTool.h"
+#include "TUConfigOpenProtocol.h"
 #include "ToolConfig.h"
 
 #include <algorithm>
@@ -31,6 +32,14 @@ TUConfig::TUConfig(std::uint32_t index, const std::int32_t& typeTU) : TUConfig()
         break;
     case 2:
         newItsTUConfigBT();
+        break;
+    case 4:
+        if (typeTU == 5)
+            newItsTUConfigOpenProtocol();
+        else if (typeTU == 8)
+            newItsTUConfigOpenProtocolForLumaspan();
+        else
+            newItsTUConfigOpenProtocolForOvik();
         break;
     default:
         KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "TUConfig", "Not handled eTypeTU=" << typeTU);
@@ -134,6 +143,29 @@ void TUConfig::copyTUConfigSpecific(const TUConfig& other)
             *part = *source;
         return;
     }
+    case 4:
+    {
+        const TUConfigSpecific* source = other.itsTUConfigSpecific.get();
+        if (tTypeTU == 5)
+        {
+            TUConfigOpenProtocol* part = newItsTUConfigOpenProtocol();
+            if (const auto* s = dynamic_cast<const TUConfigOpenProtocol*>(source))
+                part->TUConfigOpenProtocol::operator=(*s);
+        }
+        else if (tTypeTU == 8)
+        {
+            TUConfigOpenProtocolForLumaspan* part = newItsTUConfigOpenProtocolForLumaspan();
+            if (const auto* s = dynamic_cast<const TUConfigOpenProtocolForLumaspan*>(source))
+                *part = *s;
+        }
+        else
+        {
+            TUConfigOpenProtocolForOvik* part = newItsTUConfigOpenProtocolForOvik();
+            if (const auto* s = dynamic_cast<const TUConfigOpenProtocolForOvik*>(source))
+                *part = *s;
+        }
+        return;
+    }
     default:
         KVR7_LOG_AT(*this, Loggable::ERROR, kFile,
                     "operator=", "Unknown type of TUConfigSpecific (getTTypeTU()=" << tTypeTU << ")");
@@ -156,6 +188,27 @@ bool TUConfig::sameTUConfigSpecific(const TUConfig& other) const
     {
         const auto* mine = dynamic_cast<const TUConfigBT*>(itsTUConfigSpecific.get());
         return mine && *mine == other.itsTUConfigSpecific.get();
+    }
+    if (kind == 4)
+    {
+        // Compared as the class the type selects; a part of another class is unequal.
+        const TUConfigSpecific* a = itsTUConfigSpecific.get();
+        const TUConfigSpecific* b = other.itsTUConfigSpecific.get();
+        if (tTypeTU == 5)
+        {
+            const auto* x = dynamic_cast<const TUConfigOpenProtocol*>(a);
+            const auto* y = dynamic_cast<const TUConfigOpenProtocol*>(b);
+            return x && y && x->TUConfigOpenProtocol::operator==(*y);
+        }
+        if (tTypeTU == 8)
+        {
+            const auto* x = dynamic_cast<const TUConfigOpenProtocolForLumaspan*>(a);
+            const auto* y = dynamic_cast<const TUConfigOpenProtocolForLumaspan*>(b);
+            return x && y && *x == *y;
+        }
+        const auto* x = dynamic_cast<const TUConfigOpenProtocolForOvik*>(a);
+        const auto* y = dynamic_cast<const TUConfigOpenProtocolForOvik*>(b);
+        return x && y && *x == *y;
     }
     KVR7_LOG_AT(*this, Loggable::ERROR, kFile,
                 "operator==", "Unknown type of TUConfigSpecific (getTTypeTU()=" << tTypeTU << ")");
@@ -218,6 +271,42 @@ TUConfigBT* TUConfig::newItsTUConfigBT()
     TUConfigBT* result = part.get();
     itsTUConfigSpecific = std::move(part);
     return result;
+}
+
+TUConfigOpenProtocol* TUConfig::getItsTUConfigOpenProtocol() const
+{
+    return dynamic_cast<TUConfigOpenProtocol*>(itsTUConfigSpecific.get());
+}
+
+TUConfigOpenProtocolForOvik* TUConfig::getItsTUConfigOpenProtocolForOvik() const
+{
+    return dynamic_cast<TUConfigOpenProtocolForOvik*>(itsTUConfigSpecific.get());
+}
+
+TUConfigOpenProtocolForLumaspan* TUConfig::getItsTUConfigOpenProtocolForLumaspan() const
+{
+    return dynamic_cast<TUConfigOpenProtocolForLumaspan*>(itsTUConfigSpecific.get());
+}
+
+TUConfigOpenProtocol* TUConfig::newItsTUConfigOpenProtocol()
+{
+    auto* part = new TUConfigOpenProtocol();
+    itsTUConfigSpecific.reset(part);
+    return part;
+}
+
+TUConfigOpenProtocolForOvik* TUConfig::newItsTUConfigOpenProtocolForOvik()
+{
+    auto* part = new TUConfigOpenProtocolForOvik();
+    itsTUConfigSpecific.reset(part);
+    return part;
+}
+
+TUConfigOpenProtocolForLumaspan* TUConfig::newItsTUConfigOpenProtocolForLumaspan()
+{
+    auto* part = new TUConfigOpenProtocolForLumaspan();
+    itsTUConfigSpecific.reset(part);
+    return part;
 }
 
 void TUConfig::setItsTUConfigSpecific(TUConfigSpecific* part)
@@ -451,6 +540,12 @@ Serializable* TUConfig::unserializeGetCompositionPointer(const std::string& role
         return newItsTUConfigCabledTool();
     if (roleName == "itsTUConfigSpecific" && className.find("TUConfigBT") != std::string::npos)
         return newItsTUConfigBT();
+    if (roleName == "itsTUConfigSpecific" && className.find("TUConfigOpenProtocolForOvik") != std::string::npos)
+        return newItsTUConfigOpenProtocolForOvik();
+    if (roleName == "itsTUConfigSpecific" && className.find("TUConfigOpenProtocolForLumaspan") != std::string::npos)
+        return newItsTUConfigOpenProtocolForLumaspan();
+    if (roleName == "itsTUConfigSpecific" && className.find("TUConfigOpenProtocol") != std::string::npos)
+        return newItsTUConfigOpenProtocol();
     if (roleName == "itsToolConfig" && className == "ToolConfig")
         return newItsToolConfig();
     if (roleName == "itsTUConfigSpecific")

@@ -10,6 +10,9 @@
 
 class TUConfigBT;
 class TUConfigCabledTool;
+class TUConfigOpenProtocol;
+class TUConfigOpenProtocolForLumaspan;
+class TUConfigOpenProtocolForOvik;
 class ToolConfig;
 
 // The configuration of one tightening unit: its attributes, its tools (owned,
@@ -58,6 +61,13 @@ public:
     // Replace the part by a default part of that class; tTypeTU is unchanged.
     TUConfigCabledTool* newItsTUConfigCabledTool();
     TUConfigBT* newItsTUConfigBT();
+    // The part converted by its run-time class (a derived class converts too), else null.
+    TUConfigOpenProtocol* getItsTUConfigOpenProtocol() const;
+    TUConfigOpenProtocolForOvik* getItsTUConfigOpenProtocolForOvik() const;
+    TUConfigOpenProtocolForLumaspan* getItsTUConfigOpenProtocolForLumaspan() const;
+    TUConfigOpenProtocol* newItsTUConfigOpenProtocol();
+    TUConfigOpenProtocolForOvik* newItsTUConfigOpenProtocolForOvik();
+    TUConfigOpenProtocolForLumaspan* newItsTUConfigOpenProtocolForLumaspan();
     void deleteItsTUConfigSpecific() { itsTUConfigSpecific.reset(); }
 
     // The tools in list order.

@@ -3,9 +3,8 @@
 #include "CheckMsg.h"
 #include "CheckReport.h"
 #include "CheckedEnumeration.h"
-#include "KVR7EthernetConfig.h"
+#include "PairingProposal.h"
 #include "Serializer.h"
-#include "SpecificEthParamWifi.h"
 
 #include <algorithm>
 #include <set>
@@ -340,35 +339,7 @@ bool TUConfigBT::unserializeFillMap(const std::string& roleName, Serializable* o
 bool TUConfigBT::calculateDefaultPairingValue(const std::vector<std::string>& addressesInUse,
                                               const std::vector<int>& portsInUse)
 {
-    const std::string fallback = "192.168.7.212";
-    std::string candidate = fallback;
-    const SpecificEthParamWifi* wifi = nullptr;
-    const SpecificEthParam* linked = nullptr;
-    if (!itsKVR7EthernetConfig)
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "calculateDefaultPairingValue", "itsKVR7EthernetConfig is NULL");
-    else if (!(wifi = itsKVR7EthernetConfig->getItsSpecificEthParamWifi(SpecificEthParam::NTWK_WIFI)))
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "calculateDefaultPairingValue", "pSpecificEthParamWifi is NULL");
-    else if (!(linked = itsKVR7EthernetConfig->getItsSpecificEthParam(wifi->getTLinkedNetwork())))
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "calculateDefaultPairingValue", "aLinkedNetworkEthParam is NULL");
-    else
-    {
-        const std::string own = linked->getSIp();
-        const std::size_t dot = own.rfind('.');
-        const std::string prefix = dot == std::string::npos ? std::string() : own.substr(0, dot + 1);
-        bool found = false;
-        for (int n = 221; n <= 254 && !found; ++n)
-        {
-            const std::string address = prefix + std::to_string(n);
-            if (address == own ||
-                std::find(addressesInUse.begin(), addressesInUse.end(), address) != addressesInUse.end())
-                continue;
-            candidate = address;
-            found = true;
-        }
-        if (!found)
-            KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "calculateDefaultPairingValue",
-                        "Exceeding planned number of BT for ip assignation");
-    }
+    const std::string candidate = proposePairingAddress(*this, kFile, itsKVR7EthernetConfig, addressesInUse);
     // Never an address or a port that is already in use: what cannot be
     // found stays as it was and the answer is false.
     bool stored = true;
@@ -376,13 +347,7 @@ bool TUConfigBT::calculateDefaultPairingValue(const std::vector<std::string>& ad
         sPairingIPAddress = candidate;
     else
         stored = false;
-    const std::set<int> usedPorts(portsInUse.begin(), portsInUse.end());
-    std::uint32_t port = kFirstPairingPort;
-    while (port <= 65535 && usedPorts.count(static_cast<int>(port)) != 0)
-        ++port;
-    if (port <= 65535)
-        uiTCPListenerPort = port;
-    else
+    if (!proposePairingPort(std::set<long long>(portsInUse.begin(), portsInUse.end()), uiTCPListenerPort))
         stored = false;
     return stored;
 }
