@@ -3,7 +3,9 @@
 #include "CheckedEnumeration.h"
 #include "CoreEnumerations.h"
 #include "IControllerCharacteristics.h"
+#include "ScopeOMProtected.h"
 #include "Serializer.h"
+#include "SocketsCollectionsByPset.h"
 #include "TUConfigBT.h"
 #include "TUConfigCabledTool.h"
 #include "TUConfigOpenProtocol.h"
@@ -65,6 +67,8 @@ TUConfig& TUConfig::operator=(const TUConfig& other)
         return *this;
     itsTUConfigSpecific.reset();
     itsToolConfig.clear();
+    clearItsSocketsCollectionsByPset();
+    itsUnkeyedSocketsCollectionsByPset.clear();
     uiTUId = other.uiTUId;
     sName = other.sName;
     sComment = other.sComment;
@@ -90,6 +94,11 @@ TUConfig& TUConfig::operator=(const TUConfig& other)
     bStopOngoingTightIfOutsideWS = other.bStopOngoingTightIfOutsideWS;
     uiEffectiveCurveOkStack = other.uiEffectiveCurveOkStack;
     uiEffectiveCurveNokStack = other.uiEffectiveCurveNokStack;
+    for (const auto& entry : other.itsSocketsCollectionsByPset)
+    {
+        auto* copy = new SocketsCollectionsByPset(*entry.second);
+        addItsSocketsCollectionsByPset(copy->getUiPsetNb(), copy);
+    }
     if (other.itsTUConfigSpecific)
         copyTUConfigSpecific(other);
     for (const auto& tool : other.itsToolConfig)
@@ -119,6 +128,119 @@ bool TUConfig::operator==(const TUConfig& other) const
         return false;
     for (std::size_t i = 0; i < itsToolConfig.size(); ++i)
         if (*itsToolConfig[i] != *other.itsToolConfig[i])
+            return false;
+    if (itsSocketsCollectionsByPset.size() != other.itsSocketsCollectionsByPset.size())
+        return false;
+    for (const auto& entry : itsSocketsCollectionsByPset)
+    {
+        const SocketsCollectionsByPset* theirs = other.getItsSocketsCollectionsByPset(entry.first);
+        if (!theirs || *theirs != *entry.second)
+            return false;
+    }
+    return true;
+}
+
+std::vector<SocketsCollectionsByPset*> TUConfig::getItsSocketsCollectionsByPset() const
+{
+    std::vector<SocketsCollectionsByPset*> collections;
+    for (const auto& entry : itsSocketsCollectionsByPset)
+        collections.push_back(entry.second.get());
+    return collections;
+}
+
+SocketsCollectionsByPset* TUConfig::getItsSocketsCollectionsByPset(std::uint32_t pset) const
+{
+    auto it = itsSocketsCollectionsByPset.find(pset);
+    return it == itsSocketsCollectionsByPset.end() ? nullptr : it->second.get();
+}
+
+void TUConfig::addItsSocketsCollectionsByPset(std::uint32_t pset, SocketsCollectionsByPset* collection)
+{
+    if (!collection)
+        return;
+    ScopeOMProtected guard(&itsLock);
+    guard.lock();
+    if (getItsSocketsCollectionsByPset(pset) == collection)
+        return; // already filed there: deleting it would leave a dangling entry
+    removeItsSocketsCollectionsByPset(pset);
+    itsSocketsCollectionsByPset[pset].reset(collection);
+}
+
+void TUConfig::removeItsSocketsCollectionsByPset(std::uint32_t pset)
+{
+    ScopeOMProtected guard(&itsLock);
+    guard.lock();
+    itsSocketsCollectionsByPset.erase(pset);
+}
+
+void TUConfig::clearItsSocketsCollectionsByPset()
+{
+    while (!itsSocketsCollectionsByPset.empty())
+        itsSocketsCollectionsByPset.erase(itsSocketsCollectionsByPset.begin());
+}
+
+std::vector<SocketsCollectionsByPset*> TUConfig::getItsUnkeyedSocketsCollectionsByPset() const
+{
+    std::vector<SocketsCollectionsByPset*> collections;
+    for (const auto& collection : itsUnkeyedSocketsCollectionsByPset)
+        collections.push_back(collection.get());
+    return collections;
+}
+
+SocketsCollectionsByPset* TUConfig::newItsUnkeyedSocketsCollectionsByPset()
+{
+    itsUnkeyedSocketsCollectionsByPset.push_back(std::make_unique<SocketsCollectionsByPset>());
+    return itsUnkeyedSocketsCollectionsByPset.back().get();
+}
+
+void TUConfig::addUnkeyedSocketsCollectionsByPset(const SocketsCollectionsByPset& collection)
+{
+    itsUnkeyedSocketsCollectionsByPset.push_back(std::make_unique<SocketsCollectionsByPset>(collection));
+}
+
+void TUConfig::deleteItsUnkeyedSocketsCollectionsByPset(SocketsCollectionsByPset* collection)
+{
+    auto it = std::find_if(
+        itsUnkeyedSocketsCollectionsByPset.begin(), itsUnkeyedSocketsCollectionsByPset.end(),
+        [collection](const std::unique_ptr<SocketsCollectionsByPset>& held) { return held.get() == collection; });
+    if (it != itsUnkeyedSocketsCollectionsByPset.end())
+        itsUnkeyedSocketsCollectionsByPset.erase(it);
+}
+
+void TUConfig::clearItsUnkeyedSocketsCollectionsByPset()
+{
+    itsUnkeyedSocketsCollectionsByPset.clear();
+}
+
+void TUConfig::copyUnkeyedSocketsCollectionsToMap()
+{
+    for (const auto& collection : itsUnkeyedSocketsCollectionsByPset)
+    {
+        auto* copy = new SocketsCollectionsByPset(*collection);
+        addItsSocketsCollectionsByPset(copy->getUiPsetNb(), copy);
+    }
+}
+
+bool TUConfig::findPsetOfSocketsCollection(const SocketsCollection& collection, std::uint32_t& pset) const
+{
+    pset = 0;
+    for (const auto& entry : itsSocketsCollectionsByPset)
+        for (const SocketsCollection* held : entry.second->getItsSocketsCollection())
+        {
+            const bool equal = held->isEqual(collection, false);
+            pset = entry.first;
+            if (equal)
+                return true;
+        }
+    return false;
+}
+
+bool TUConfig::checkSocketsCollectionsByPset() const
+{
+    if (tPSetSelectionSource == 6)
+        return true;
+    for (const auto& entry : itsSocketsCollectionsByPset)
+        if (entry.second->getNbSocketsCollection() >= 2)
             return false;
     return true;
 }
@@ -485,6 +607,10 @@ void TUConfig::serializeAttributes(Serializer& s)
 
 void TUConfig::serializeRelations(Serializer& s)
 {
+    std::vector<Serializable*> collections;
+    for (const auto& entry : itsSocketsCollectionsByPset)
+        collections.push_back(entry.second.get());
+    s.writeRelationArray("itsSocketsCollectionsByPset", collections);
     std::vector<Serializable*> tools;
     for (const auto& tool : itsToolConfig)
         tools.push_back(tool.get());
@@ -548,6 +674,11 @@ Serializable* TUConfig::unserializeGetCompositionPointer(const std::string& role
         return newItsTUConfigOpenProtocol();
     if (roleName == "itsToolConfig" && className == "ToolConfig")
         return newItsToolConfig();
+    if (roleName == "itsSocketsCollectionsByPset" && className == "SocketsCollectionsByPset")
+    {
+        created = true;
+        return new SocketsCollectionsByPset();
+    }
     if (roleName == "itsTUConfigSpecific")
         KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "unserializeGetCompositionPointer",
                     "Cannot unserialize unknown class " << className);
@@ -557,8 +688,15 @@ Serializable* TUConfig::unserializeGetCompositionPointer(const std::string& role
     return nullptr;
 }
 
-bool TUConfig::unserializeFillMap(const std::string& roleName, Serializable*)
+bool TUConfig::unserializeFillMap(const std::string& roleName, Serializable* object)
 {
+    auto* collection =
+        roleName == "itsSocketsCollectionsByPset" ? dynamic_cast<SocketsCollectionsByPset*>(object) : nullptr;
+    if (collection)
+    {
+        addItsSocketsCollectionsByPset(collection->getUiPsetNb(), collection);
+        return true;
+    }
     KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "unserializeFillMap", "Cannot unserialize unknown map: " << roleName);
     return false;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "OMProtected.h"
 #include "SerializableCompatiblePersistentItem.h"
 #include "TUConfigSpecific.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@ class TUConfigCabledTool;
 class TUConfigOpenProtocol;
 class TUConfigOpenProtocolForLumaspan;
 class TUConfigOpenProtocolForOvik;
+class SocketsCollection;
+class SocketsCollectionsByPset;
 class ToolConfig;
 
 // The configuration of one tightening unit: its attributes, its tools (owned,
@@ -93,6 +97,28 @@ public:
     // Same type and number (never for type 3) and, position by position,
     // tools of the same kind, number and drive position.
     bool isSameToolSetup(const TUConfig& other) const;
+
+    // Socket collections filed by PSet number, ascending.
+    std::vector<SocketsCollectionsByPset*> getItsSocketsCollectionsByPset() const;
+    SocketsCollectionsByPset* getItsSocketsCollectionsByPset(std::uint32_t pset) const;
+    // Takes ownership; a different collection held under that number is
+    // deleted first; the one already held stays as it is.
+    void addItsSocketsCollectionsByPset(std::uint32_t pset, SocketsCollectionsByPset* collection);
+    void removeItsSocketsCollectionsByPset(std::uint32_t pset);
+    void clearItsSocketsCollectionsByPset();
+    // The unkeyed list: neither written, compared nor copied.
+    std::vector<SocketsCollectionsByPset*> getItsUnkeyedSocketsCollectionsByPset() const;
+    SocketsCollectionsByPset* newItsUnkeyedSocketsCollectionsByPset();
+    void addUnkeyedSocketsCollectionsByPset(const SocketsCollectionsByPset& collection);
+    // Deletes the collection when it is in the list; any other is left alone.
+    void deleteItsUnkeyedSocketsCollectionsByPset(SocketsCollectionsByPset* collection);
+    void clearItsUnkeyedSocketsCollectionsByPset();
+    // Copies of the unkeyed collections filed under their own PSet numbers.
+    void copyUnkeyedSocketsCollectionsToMap();
+    // The PSet whose collections hold one equal to the given one (tray key left out).
+    bool findPsetOfSocketsCollection(const SocketsCollection& collection, std::uint32_t& pset) const;
+    // True for PSet selection source 6, else when no PSet holds two or more collections.
+    bool checkSocketsCollectionsByPset() const;
 
     // True without a part.
     bool getBCurveEnabled() const;
@@ -186,5 +212,9 @@ private:
     std::uint32_t uiEffectiveCurveNokStack = 10;
 
     std::vector<std::unique_ptr<ToolConfig>> itsToolConfig;
+    std::map<std::uint32_t, std::unique_ptr<SocketsCollectionsByPset>> itsSocketsCollectionsByPset;
+    std::vector<std::unique_ptr<SocketsCollectionsByPset>> itsUnkeyedSocketsCollectionsByPset;
+    // Guards adding to and removing from the PSet map; re-entrant.
+    OMProtected itsLock{true};
     std::unique_ptr<TUConfigSpecific> itsTUConfigSpecific;
 };
