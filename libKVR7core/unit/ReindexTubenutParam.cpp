@@ -2,6 +2,7 @@
 
 #include "CheckMsg.h"
 #include "CheckReport.h"
+#include "LoadFailure.h"
 #include "PersistenceSupport.h"
 #include "RemovableAccessory.h"
 #include "RhpBinary.h"
@@ -84,15 +85,8 @@ int ReindexTubenutParam::Load(PersistenceSupport& support, int mode)
     if (mode >= 2)
         return 0;
     const int rc = support.loadRootObject(this, 0);
-    const char* message = rc == -1   ? "can not open the file"
-                          : rc == -2 ? "Parse error"
-                          : rc == -5 ? "Reading file error"
-                                     : nullptr;
-    if (message)
-    {
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "ReindexTubenutParam::Load", message);
+    if (isLoadFailure(*this, rc, kFile, "ReindexTubenutParam::Load"))
         return rc;
-    }
     unsigned torque = uiIndexTorque;
     support.getUnsigned("uiIndexTorque", torque);
     uiIndexTorque = torque;

@@ -4,6 +4,7 @@
 #include "CheckMsg.h"
 #include "CheckReport.h"
 #include "CycleParameterPerSpindle.h"
+#include "LoadFailure.h"
 #include "PersistenceSupport.h"
 #include "RhpBinary.h"
 #include "Serializer.h"
@@ -104,12 +105,8 @@ int RunReverseParam::Load(PersistenceSupport& support, int mode)
     if (mode >= 2)
         return 0;
     const int rc = support.loadRootObject(this, 0);
-    const char* message = rc == -1 ? "can not open the file" : rc == -2 ? "Parse error" : rc == -5 ? "Reading file error" : nullptr;
-    if (message)
-    {
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "RunReverseParam::Load", message);
+    if (isLoadFailure(*this, rc, kFile, "RunReverseParam::Load"))
         return rc;
-    }
     support.getDouble("rRunReverseSpeed", rRunReverseSpeed);
     support.getDouble("rMinTorque", rMinTorque);
     support.getDouble("rMinAngle", rMinAngle);

@@ -1,5 +1,6 @@
 #include "SpindleParameter.h"
 
+#include "LoadFailure.h"
 #include "PersistenceSupport.h"
 
 namespace
@@ -12,15 +13,8 @@ int SpindleParameter::Load(PersistenceSupport& support, int mode)
     if (mode >= 2)
         return 0;
     const int rc = support.loadRootObject(this, 0);
-    const char* message = rc == -1   ? "can not open the file"
-                          : rc == -2 ? "Parse error"
-                          : rc == -5 ? "Reading file error"
-                                     : nullptr;
-    if (message)
-    {
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "SpindleParameter::Load", message);
+    if (isLoadFailure(*this, rc, kFile, "SpindleParameter::Load"))
         return rc;
-    }
     // A missing key gives the default, whatever the record held.
     int light = CHECK_BOX_DISABLED;
     support.getInt("tEnableFrontLight", light);

@@ -319,3 +319,43 @@ TEST(RunReverseParam, CheckCorrectsOnlyASpeedAbove100AndReportsAll)
     logged([&] { EXPECT_EQ(fine.check(nullptr, &none, true), 0x2000); });
     EXPECT_EQ(fine.check(&tool, nullptr, true), 0x2000);
 }
+
+namespace
+{
+// A support whose positioning answers a fixed code and that records every read.
+class FailingSupport : public MarkUpPSBuffer
+{
+public:
+    explicit FailingSupport(int code) : code(code) {}
+    int loadRootObject(PersistentItem*, int) override { return code; }
+    void getDouble(const std::string& key, double& value) override
+    {
+        ++reads;
+        MarkUpPSBuffer::getDouble(key, value);
+    }
+    int reads = 0;
+
+private:
+    int code;
+};
+} // namespace
+
+TEST(RunReverseParam, EveryNegativePositioningCodeStopsTheLoad)
+{
+    struct Case
+    {
+        int code;
+        const char* log;
+    } cases[] = {{-1, "can not open the file"}, {-2, "Parse error"}, {-5, "Reading file error"},
+                 {-3, "Load error -3"},         {-7, "Load error -7"}};
+    for (const Case& c : cases)
+    {
+        FailingSupport support(c.code);
+        RunReverseParam r;
+        r.setRMinTorque(4.0);
+        const std::string out = logged([&] { EXPECT_EQ(r.Load(support, 0), c.code); });
+        EXPECT_NE(out.find(c.log), std::string::npos) << out;
+        EXPECT_EQ(support.reads, 0);
+        EXPECT_DOUBLE_EQ(r.getRMinTorque(), 4.0);
+    }
+}
