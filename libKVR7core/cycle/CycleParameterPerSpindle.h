@@ -17,7 +17,10 @@ public:
     const MeasurementControl* getItsMeasurementControl() const { return &itsMeasurementControl; }
 
     // Never null.
-    CalibrationFactorsParameters* getItsCalibrationFactorsParameters() { return &itsCalibrationFactorsParameters; }
+    CalibrationFactorsParameters* getItsCalibrationFactorsParameters()
+    {
+        return &itsCalibrationFactorsParameters;
+    }
     const CalibrationFactorsParameters* getItsCalibrationFactorsParameters() const
     {
         return &itsCalibrationFactorsParameters;

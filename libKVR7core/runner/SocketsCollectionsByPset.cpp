@@ -25,7 +25,8 @@ void SocketsCollectionsByPset::resetAttributes()
     itsSocketsCollection.clear();
 }
 
-bool SocketsCollectionsByPset::holdsEqual(const SocketsCollectionsByPset& in, const SocketsCollection& collection)
+bool SocketsCollectionsByPset::holdsEqual(const SocketsCollectionsByPset& in,
+                                          const SocketsCollection& collection)
 {
     for (const auto& held : in.itsSocketsCollection)
         if (*held == collection)

@@ -156,7 +156,8 @@ void KVR7EthernetConfig::addItsSpecificEthParamWifi(const SpecificEthParamWifi& 
 void KVR7EthernetConfig::deleteItsSpecificEthParam(SpecificEthParam* record)
 {
     auto it = std::find_if(itsSpecificEthParam.begin(), itsSpecificEthParam.end(),
-                           [record](const std::unique_ptr<SpecificEthParam>& held) { return held.get() == record; });
+                           [record](const std::unique_ptr<SpecificEthParam>& held)
+                           { return held.get() == record; });
     if (it != itsSpecificEthParam.end())
         itsSpecificEthParam.erase(it);
 }

@@ -34,7 +34,8 @@ std::string proposePairingAddress(const Loggable& owner, const char* file, const
     for (int n = 221; n <= 254; ++n)
     {
         const std::string address = prefix + std::to_string(n);
-        if (address != own && std::find(addressesInUse.begin(), addressesInUse.end(), address) == addressesInUse.end())
+        if (address != own &&
+            std::find(addressesInUse.begin(), addressesInUse.end(), address) == addressesInUse.end())
             return address;
     }
     KVR7_LOG_AT(owner, Loggable::ERROR, file, function, "Exceeding planned number of BT for ip assignation");

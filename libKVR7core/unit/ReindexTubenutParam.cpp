@@ -121,8 +121,9 @@ int ReindexTubenutParam::Load(PersistenceSupport& support, int mode)
     support.getInt("tReindexationDir", reindexation);
     if (reindexation != Enum_REINDEXATION_DIR_BWD && reindexation != Enum_REINDEXATION_DIR_FWD)
     {
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "ReindexTubenutParam::Load",
-                    " Reading Error param : tReindexationDir set to default value : Enum_REINDEXATION_DIR_BWD");
+        KVR7_LOG_AT(
+            *this, Loggable::ERROR, kFile, "ReindexTubenutParam::Load",
+            " Reading Error param : tReindexationDir set to default value : Enum_REINDEXATION_DIR_BWD");
         reindexation = Enum_REINDEXATION_DIR_BWD;
     }
     tReindexationDir = reindexation;
@@ -165,7 +166,8 @@ int ReindexTubenutParam::convert(const ToolParameters& tool, int byteOrder, bool
     std::int32_t w[33] = {};
     w[0] = tool.getTPMTime(60);
     w[1] = static_cast<std::int32_t>(tool.getTPMAngle(370));
-    w[2] = static_cast<std::int32_t>(tool.getTPMTorqueAsInteger(maxTorque * static_cast<double>(uiIndexTorque) / 100));
+    w[2] = static_cast<std::int32_t>(
+        tool.getTPMTorqueAsInteger(maxTorque * static_cast<double>(uiIndexTorque) / 100));
     w[3] = tool.getTPMSpeed(rIndexSpeed);
     w[5] = static_cast<std::int32_t>(tool.getTPMAngle(370));
     const int same = tool.getItsToolCharacteristics()->getIsMotorAndOutputInSameDirection() ? 1 : 0;
@@ -175,8 +177,8 @@ int ReindexTubenutParam::convert(const ToolParameters& tool, int byteOrder, bool
     w[15] = static_cast<std::int32_t>(tool.getTPMTorqueAsInteger(maxTorque));
     w[16] = static_cast<std::int32_t>(tool.getTPMAngle(1));
     w[29] = withoutReindexationDir ? 0 : tReindexationDir;
-    w[30] = static_cast<std::int32_t>(
-        tool.getTPMTorqueAsInteger(maxTorque * static_cast<double>(uiPercentageTorqueLimitationInFwdDir) / 100));
+    w[30] = static_cast<std::int32_t>(tool.getTPMTorqueAsInteger(
+        maxTorque * static_cast<double>(uiPercentageTorqueLimitationInFwdDir) / 100));
     w[31] = static_cast<std::int32_t>(tool.getTPMAngle(rBackwardMovementLimitation));
     w[32] = static_cast<std::int32_t>(tool.getTPMAngle(rForwardMovementLimitation));
     if (!out)
@@ -200,7 +202,8 @@ unsigned short ReindexTubenutParam::check(const ToolParameters* tool, CheckRepor
         return 0x2000;
     }
     int result = 0;
-    auto fail = [&](const std::string& text, int status, int parameter, double min, double max) {
+    auto fail = [&](const std::string& text, int status, int parameter, double min, double max)
+    {
         KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "ReindexTubenutParam::check()", text);
         report->addMsg(CheckMsg(static_cast<std::uint32_t>(-1), -1, status, parameter, 18, min, max));
         result |= status;
@@ -228,27 +231,30 @@ unsigned short ReindexTubenutParam::check(const ToolParameters* tool, CheckRepor
     const std::string l = std::to_string(uiPercentageTorqueLimitationInFwdDir);
     v = roundToNbDigits(static_cast<double>(uiPercentageTorqueLimitationInFwdDir), 3);
     if (above(v, 100))
-        fail("PercentageTorqueLimitationInFwdDir : " + l + " % should be <= " + number(100), 256, 706, 0, 100);
+        fail("PercentageTorqueLimitationInFwdDir : " + l + " % should be <= " + number(100), 256, 706, 0,
+             100);
     if (below(v, 0))
         fail("PercentageTorqueLimitationInFwdDir: " + l + " % should be >= " + number(0), 256, 706, 0, 100);
 
     const double F = roundToNbDigits(rForwardMovementLimitation < 0 ? 0.0 : rForwardMovementLimitation, 1);
     v = roundToNbDigits(rBackwardMovementLimitation, 1);
     if (above(v, 360) || std::isnan(v))
-        fail("BackwardMovementLimitation : " + number(rBackwardMovementLimitation) + " % should be <= " + number(360),
+        fail("BackwardMovementLimitation : " + number(rBackwardMovementLimitation) +
+                 " % should be <= " + number(360),
              512, 703, F, 360);
     if (below(v, F))
-        fail("BackwardMovementLimitation: " + number(rBackwardMovementLimitation) + " % should be >= " + number(F), 512,
-             703, F, 360);
+        fail("BackwardMovementLimitation: " + number(rBackwardMovementLimitation) +
+                 " % should be >= " + number(F),
+             512, 703, F, 360);
 
     v = roundToNbDigits(rForwardMovementLimitation, 1);
     if (above(v, 360) || std::isnan(v))
-        fail("ForwardMovementLimitationOverRef : " + number(rForwardMovementLimitation) + " % should be <= " +
-                 number(360),
+        fail("ForwardMovementLimitationOverRef : " + number(rForwardMovementLimitation) +
+                 " % should be <= " + number(360),
              512, 704, 0, 360);
     if (below(v, 0))
-        fail("ForwardMovementLimitationOverRef: " + number(rForwardMovementLimitation) + " % should be >= " +
-                 number(0),
+        fail("ForwardMovementLimitationOverRef: " + number(rForwardMovementLimitation) +
+                 " % should be >= " + number(0),
              512, 704, 0, 360);
     return static_cast<unsigned short>(result);
 }

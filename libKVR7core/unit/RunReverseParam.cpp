@@ -181,7 +181,8 @@ int RunReverseParam::convert(const ToolParameters* tool, const CycleParameterPer
     }
     if (!cycle)
     {
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "RunReverseParam::convert", " Bad cycle per spindle parameter");
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "RunReverseParam::convert",
+                    " Bad cycle per spindle parameter");
         status |= 0x20;
     }
     if (!tool)
@@ -225,8 +226,9 @@ int RunReverseParam::convertCableTool(const ToolParameters* tool, const CyclePar
     w[3] = tool->getTPMSpeed(speed);
     w[4] = tool->getTPMSpeed(winchSpeed);
     // The largest number of turns the word holds, never a wrapped product.
-    w[5] = static_cast<std::int32_t>(std::max<std::int64_t>(
-        std::numeric_limits<std::int32_t>::min(), std::min<std::int64_t>(turns, std::numeric_limits<std::int32_t>::max())));
+    w[5] = static_cast<std::int32_t>(
+        std::max<std::int64_t>(std::numeric_limits<std::int32_t>::min(),
+                               std::min<std::int64_t>(turns, std::numeric_limits<std::int32_t>::max())));
     w[6] = static_cast<std::int32_t>(tool->getTPMTorqueAsInteger(tool->getToolMaximumTorque() * 0.02));
     w[7] = static_cast<std::int32_t>(tool->getTPMAngle(180));
     w[8] = withCurveDuration ? tool->getTPMTime(rCurveDuration) : 0;
@@ -240,8 +242,10 @@ int RunReverseParam::convertCableTool(const ToolParameters* tool, const CyclePar
     {
         const ToolCharacteristics* characteristics = tool->getItsToolCharacteristics();
         const MotorParameters* motor = characteristics->getItsMotorParameters();
-        const std::uint64_t q = static_cast<std::uint64_t>(motor->getPulseFullSpeed()) * uiPulseAmplitude / 100;
-        w[10] = static_cast<std::int32_t>(tool->getTPMTorqueAsInteger(tool->getTorqueCoefficient() * rPulseThreshold));
+        const std::uint64_t q =
+            static_cast<std::uint64_t>(motor->getPulseFullSpeed()) * uiPulseAmplitude / 100;
+        w[10] = static_cast<std::int32_t>(
+            tool->getTPMTorqueAsInteger(tool->getTorqueCoefficient() * rPulseThreshold));
         w[11] = tool->getTPMSpeed(static_cast<double>(q));
         w[17] = static_cast<std::int32_t>(motor->getPulseModeCapable());
         w[18] = tool->getTPMSpeed(static_cast<double>(motor->getPulseFullSpeed()));
@@ -262,12 +266,15 @@ int RunReverseParam::convertCableTool(const ToolParameters* tool, const CyclePar
     KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "convertCableTool", prefix << "RMaxTime = " << w[0]);
     KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "convertCableTool", prefix << "getRMinAngle = " << w[1]);
     KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "convertCableTool", prefix << "getRMinTorque = " << w[2]);
-    KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "convertCableTool", prefix << "looseningTorqueThreshold = " << w[6]);
-    KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "convertCableTool", prefix << "getRRunReverseSpeed = " << w[3]);
+    KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "convertCableTool",
+                prefix << "looseningTorqueThreshold = " << w[6]);
+    KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "convertCableTool",
+                prefix << "getRRunReverseSpeed = " << w[3]);
     if (tool->isPulseTool())
     {
         KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "convertCableTool", prefix << "pulseSpeed = " << w[11]);
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "convertCableTool", prefix << "pulseThreshold = " << w[10]);
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "convertCableTool",
+                    prefix << "pulseThreshold = " << w[10]);
     }
 
     if (byteOrder != kBigEndian && byteOrder != kLittleEndian)
@@ -326,9 +333,10 @@ unsigned short RunReverseParam::check(const ToolParameters* tool, CheckReport* r
     {
         const ToolCharacteristics* characteristics = tool->getItsToolCharacteristics();
         const bool wrench = tool->isLumaspanTool();
-        const double A = !wrench && (characteristics->getTToolFamily() == 6 || characteristics->getIsToolWith16BitLimits())
-                             ? 65535
-                             : 99999;
+        const double A =
+            !wrench && (characteristics->getTToolFamily() == 6 || characteristics->getIsToolWith16BitLimits())
+                ? 65535
+                : 99999;
         const double R = wrench ? 0 : 180;
         const double v = roundToNbDigits(rMinAngle, 1);
         const std::string t = "min angle = " + number(v);
@@ -368,7 +376,8 @@ unsigned short RunReverseParam::check(const ToolParameters* tool, CheckReport* r
             }
         }
         else if (winch && above(v, 14.52) && below(v, 60))
-            row.add(E, t + " (mandatory <= " + number(14.52) + " and >= " + number(60) + ")", 2048, 604, 60, 100);
+            row.add(E, t + " (mandatory <= " + number(14.52) + " and >= " + number(60) + ")", 2048, 604, 60,
+                    100);
         else if (!winch && below(v, 30))
             row.add(W, t + " (recommanded >= " + number(30) + ")", 4, 604, 30, 100);
         else if (reportAll)

@@ -53,8 +53,8 @@ public:
     // Appends the step block for a cabled tool: 0, or the OR of the statuses
     // (0x2000 no tool or a battery tool, 0x20 no cycle parameters, 0x8000 a
     // byte order other than 1 and 2). The buffer only ever gets a whole block.
-    int convert(const ToolParameters* tool, const CycleParameterPerSpindle* cycle, int byteOrder, RhpBinary* out,
-                int word12, bool withCurveDuration) const;
+    int convert(const ToolParameters* tool, const CycleParameterPerSpindle* cycle, int byteOrder,
+                RhpBinary* out, int word12, bool withCurveDuration) const;
     int convertCableTool(const ToolParameters* tool, const CycleParameterPerSpindle* cycle, int byteOrder,
                          RhpBinary* out, int word12, bool withCurveDuration) const;
     // One message per bound passed (and per value within, with reportAll);

@@ -4,7 +4,8 @@
 #include "Serializer.h"
 
 std::uint8_t ScannerConfig::computeStartTriggerMask(bool scanButton, bool scanInputEvent, bool handleTrigger,
-                                                   bool frontTrigger, bool functionTrigger, bool middleCourseTrigger)
+                                                    bool frontTrigger, bool functionTrigger,
+                                                    bool middleCourseTrigger)
 {
     std::uint8_t mask = scanButton ? 0x01 : 0x00;
     if (scanInputEvent)

@@ -83,7 +83,8 @@ void SpecificEthParam::activate()
 bool SpecificEthParam::operator==(const SpecificEthParam& o) const
 {
     return bActive == o.bActive && bIsDhcpClientEnabled == o.bIsDhcpClientEnabled &&
-           bIsDhcpServerEnabled == o.bIsDhcpServerEnabled && sDhcpServerEndAddress == o.sDhcpServerEndAddress &&
+           bIsDhcpServerEnabled == o.bIsDhcpServerEnabled &&
+           sDhcpServerEndAddress == o.sDhcpServerEndAddress &&
            sDhcpServerStartAddress == o.sDhcpServerStartAddress && sIp == o.sIp && sIpMask == o.sIpMask &&
            sName == o.sName && tNetworkId == o.tNetworkId;
 }

@@ -142,13 +142,30 @@ int SpecificEthParamWifi::getChannelBand(int channel)
 {
     switch (channel)
     {
-    case 36: case 40: case 44: case 48:
+    case 36:
+    case 40:
+    case 44:
+    case 48:
         return 1;
-    case 52: case 56: case 60: case 64:
+    case 52:
+    case 56:
+    case 60:
+    case 64:
         return 2;
-    case 100: case 104: case 108: case 112: case 116: case 132: case 136: case 140:
+    case 100:
+    case 104:
+    case 108:
+    case 112:
+    case 116:
+    case 132:
+    case 136:
+    case 140:
         return 3;
-    case 149: case 153: case 157: case 161: case 165:
+    case 149:
+    case 153:
+    case 157:
+    case 161:
+    case 165:
         return 4;
     default:
         return 0;

@@ -200,9 +200,10 @@ void TUConfig::addUnkeyedSocketsCollectionsByPset(const SocketsCollectionsByPset
 
 void TUConfig::deleteItsUnkeyedSocketsCollectionsByPset(SocketsCollectionsByPset* collection)
 {
-    auto it = std::find_if(
-        itsUnkeyedSocketsCollectionsByPset.begin(), itsUnkeyedSocketsCollectionsByPset.end(),
-        [collection](const std::unique_ptr<SocketsCollectionsByPset>& held) { return held.get() == collection; });
+    auto it =
+        std::find_if(itsUnkeyedSocketsCollectionsByPset.begin(), itsUnkeyedSocketsCollectionsByPset.end(),
+                     [collection](const std::unique_ptr<SocketsCollectionsByPset>& held)
+                     { return held.get() == collection; });
     if (it != itsUnkeyedSocketsCollectionsByPset.end())
         itsUnkeyedSocketsCollectionsByPset.erase(it);
 }
@@ -666,9 +667,11 @@ Serializable* TUConfig::unserializeGetCompositionPointer(const std::string& role
         return newItsTUConfigCabledTool();
     if (roleName == "itsTUConfigSpecific" && className.find("TUConfigBT") != std::string::npos)
         return newItsTUConfigBT();
-    if (roleName == "itsTUConfigSpecific" && className.find("TUConfigOpenProtocolForOvik") != std::string::npos)
+    if (roleName == "itsTUConfigSpecific" &&
+        className.find("TUConfigOpenProtocolForOvik") != std::string::npos)
         return newItsTUConfigOpenProtocolForOvik();
-    if (roleName == "itsTUConfigSpecific" && className.find("TUConfigOpenProtocolForLumaspan") != std::string::npos)
+    if (roleName == "itsTUConfigSpecific" &&
+        className.find("TUConfigOpenProtocolForLumaspan") != std::string::npos)
         return newItsTUConfigOpenProtocolForLumaspan();
     if (roleName == "itsTUConfigSpecific" && className.find("TUConfigOpenProtocol") != std::string::npos)
         return newItsTUConfigOpenProtocol();
@@ -697,6 +700,7 @@ bool TUConfig::unserializeFillMap(const std::string& roleName, Serializable* obj
         addItsSocketsCollectionsByPset(collection->getUiPsetNb(), collection);
         return true;
     }
-    KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "unserializeFillMap", "Cannot unserialize unknown map: " << roleName);
+    KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "unserializeFillMap",
+                "Cannot unserialize unknown map: " << roleName);
     return false;
 }

@@ -123,9 +123,11 @@ TUConfigBT& TUConfigBT::operator=(const TUConfigBT& other)
 
 bool TUConfigBT::sameAttributes(const TUConfigBT& o) const
 {
-    return bBlockIfResultFifoFull == o.bBlockIfResultFifoFull && bBlockIfCurveFifoFull == o.bBlockIfCurveFifoFull &&
+    return bBlockIfResultFifoFull == o.bBlockIfResultFifoFull &&
+           bBlockIfCurveFifoFull == o.bBlockIfCurveFifoFull &&
            bPulsePrevailingControlModeAllowed == o.bPulsePrevailingControlModeAllowed &&
-           bSoundEnabled == o.bSoundEnabled && bTighteningOfflineProhibited == o.bTighteningOfflineProhibited &&
+           bSoundEnabled == o.bSoundEnabled &&
+           bTighteningOfflineProhibited == o.bTighteningOfflineProhibited &&
            sBatteryToolName == o.sBatteryToolName && tLanguage == o.tLanguage && tSpeedUnit == o.tSpeedUnit &&
            tToolNetworkSenderPower == o.tToolNetworkSenderPower && tTorqueUnit == o.tTorqueUnit &&
            tWorkingMode == o.tWorkingMode && uiDisplayMode == o.uiDisplayMode &&
@@ -135,8 +137,8 @@ bool TUConfigBT::sameAttributes(const TUConfigBT& o) const
            rDisconnectionTimeout == o.rDisconnectionTimeout && uiUDPListenerPort == o.uiUDPListenerPort &&
            bAutoAdaptivePSet == o.bAutoAdaptivePSet && tBatteryAllowedMode == o.tBatteryAllowedMode &&
            tPairingIPAddressMode == o.tPairingIPAddressMode && sPairingIPAddress == o.sPairingIPAddress &&
-           sPairingMask == o.sPairingMask && sPairingGateway == o.sPairingGateway && sHostname == o.sHostname &&
-           uiToolHealthCareCriticalLevel == o.uiToolHealthCareCriticalLevel &&
+           sPairingMask == o.sPairingMask && sPairingGateway == o.sPairingGateway &&
+           sHostname == o.sHostname && uiToolHealthCareCriticalLevel == o.uiToolHealthCareCriticalLevel &&
            uiToolHealthCareWarningLevel == o.uiToolHealthCareWarningLevel &&
            bDisplayModuleEnable == o.bDisplayModuleEnable;
 }
@@ -294,14 +296,17 @@ void TUConfigBT::unserializeAttributes(Serializer& s)
     s.readUInt32(44, "uiToolHealthCareCriticalLevel", uiToolHealthCareCriticalLevel);
     s.readUInt32(45, "uiToolHealthCareWarningLevel", uiToolHealthCareWarningLevel);
     readEnumeration(s, 22, "tBatteryAllowedMode", 3, Enum_BATTERY_TYPE_36AND18VOLTS,
-                    "Enum_BATTERY_TYPE_36AND18VOLTS", "TUConfigBT::unserializeAttributes", tBatteryAllowedMode);
+                    "Enum_BATTERY_TYPE_36AND18VOLTS", "TUConfigBT::unserializeAttributes",
+                    tBatteryAllowedMode);
     readEnumeration(s, 23, "tPairingIPAddressMode", 3, IP_ADDRESS_MODE_STATIC, "IP_ADDRESS_MODE_STATIC",
                     "unserializeAttributes", tPairingIPAddressMode);
     readEnumeration(s, 8, "tLanguage", 22, LANG_EN_US, "LANG_EN_US", "unserializeAttributes", tLanguage);
-    readEnumeration(s, 9, "tSpeedUnit", 2, SPEED_UNIT_RPM, "SPEED_UNIT_RPM", "unserializeAttributes", tSpeedUnit);
+    readEnumeration(s, 9, "tSpeedUnit", 2, SPEED_UNIT_RPM, "SPEED_UNIT_RPM", "unserializeAttributes",
+                    tSpeedUnit);
     readEnumeration(s, 10, "tToolNetworkSenderPower", 3, Enum_NETWORK_SENDER_POWER_FULL_POWER,
                     "Enum_NETWORK_SENDER_POWER_FULL_POWER", "unserializeAttributes", tToolNetworkSenderPower);
-    readEnumeration(s, 11, "tTorqueUnit", 8, TORK_UNIT_NM, "TORK_UNIT_NM", "unserializeAttributes", tTorqueUnit);
+    readEnumeration(s, 11, "tTorqueUnit", 8, TORK_UNIT_NM, "TORK_UNIT_NM", "unserializeAttributes",
+                    tTorqueUnit);
     readEnumeration(s, 12, "tWorkingMode", 2, Enum_WORKING_MODE_ONLINE, "Enum_WORKING_MODE_ONLINE",
                     "unserializeAttributes", tWorkingMode);
     s.readBool(46, "bDisplayModuleEnable", bDisplayModuleEnable);

@@ -51,7 +51,10 @@ public:
     // False for null or a part of another class; the network configuration takes no part.
     bool operator==(const TUConfigSpecific* other) const;
     bool operator!=(const TUConfigSpecific* other) const { return !(*this == other); }
-    bool operator==(const TUConfigBT& other) const { return *this == static_cast<const TUConfigSpecific*>(&other); }
+    bool operator==(const TUConfigBT& other) const
+    {
+        return *this == static_cast<const TUConfigSpecific*>(&other);
+    }
     bool operator!=(const TUConfigBT& other) const { return !(*this == other); }
 
     // Buzzer entries in ascending result type.
@@ -67,8 +70,14 @@ public:
     void clearItsBTBuzzerConfig();
     std::size_t getNbBTBuzzerConfigs() const { return itsBTBuzzerConfig.size(); }
 
-    BatteryMonitoringSettings* getItsBatteryMonitoringSettingsForSOC() { return &itsBatteryMonitoringSettingsForSOC; }
-    BatteryMonitoringSettings* getItsBatteryMonitoringSettingsForSOH() { return &itsBatteryMonitoringSettingsForSOH; }
+    BatteryMonitoringSettings* getItsBatteryMonitoringSettingsForSOC()
+    {
+        return &itsBatteryMonitoringSettingsForSOC;
+    }
+    BatteryMonitoringSettings* getItsBatteryMonitoringSettingsForSOH()
+    {
+        return &itsBatteryMonitoringSettingsForSOH;
+    }
     const BatteryMonitoringSettings& getBatteryMonitoringSettingsForSOC() const
     {
         return itsBatteryMonitoringSettingsForSOC;

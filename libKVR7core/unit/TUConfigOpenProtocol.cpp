@@ -86,9 +86,11 @@ void TUConfigOpenProtocol::unserializeAttributes(Serializer& s)
     s.readText(26, "sPairingGateway", sPairingGateway);
     s.readUInt32(30, "uiDisconnectionTimeout", uiDisconnectionTimeout);
     s.readText(41, "sHostname", sHostname);
-    if (!readCheckedEnumeration(s, 23, "tPairingIPAddressMode", 3, IP_ADDRESS_MODE_STATIC, tPairingIPAddressMode, true))
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "unserializeAttributes",
-                    "Reading Error param : tPairingIPAddressMode set to default value : IP_ADDRESS_MODE_STATIC");
+    if (!readCheckedEnumeration(s, 23, "tPairingIPAddressMode", 3, IP_ADDRESS_MODE_STATIC,
+                                tPairingIPAddressMode, true))
+        KVR7_LOG_AT(
+            *this, Loggable::ERROR, kFile, "unserializeAttributes",
+            "Reading Error param : tPairingIPAddressMode set to default value : IP_ADDRESS_MODE_STATIC");
 }
 
 int TUConfigOpenProtocol::check(const ToolParameters* tool, CheckReport* report)
@@ -102,9 +104,11 @@ int TUConfigOpenProtocol::check(const ToolParameters* tool, CheckReport* report)
         return 0;
     const auto port = static_cast<std::int32_t>(uiPairingPort);
     if (uiPairingPort > 65535)
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "check", "uiPairingPort: " << port << " should be < " << 65535);
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "check",
+                    "uiPairingPort: " << port << " should be < " << 65535);
     else
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "check", "uiPairingPort: " << port << " should be > " << 1024);
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "check",
+                    "uiPairingPort: " << port << " should be > " << 1024);
     report->addMsg(CheckMsg(static_cast<std::uint32_t>(-1), -1, 32, 20001, 18, 1024.0, 65535.0));
     return 32;
 }
@@ -210,7 +214,8 @@ void TUConfigOpenProtocolForLumaspan::resetAttributes()
     uiToolPowerOffTime = 30;
 }
 
-TUConfigOpenProtocolForLumaspan& TUConfigOpenProtocolForLumaspan::operator=(const TUConfigOpenProtocolForLumaspan& o)
+TUConfigOpenProtocolForLumaspan&
+TUConfigOpenProtocolForLumaspan::operator=(const TUConfigOpenProtocolForLumaspan& o)
 {
     if (this == &o)
         return *this;
@@ -236,8 +241,8 @@ bool TUConfigOpenProtocolForLumaspan::operator==(const TUConfigOpenProtocolForLu
            bEnableRemoveFastenerTorqueLimit == o.bEnableRemoveFastenerTorqueLimit &&
            bTighteningOfflineProhibited == o.bTighteningOfflineProhibited &&
            tToolHardwareIdentification == o.tToolHardwareIdentification &&
-           uiNumberOfflineResults == o.uiNumberOfflineResults && uiToolDisplaySwitchOff == o.uiToolDisplaySwitchOff &&
-           uiToolPowerOffTime == o.uiToolPowerOffTime;
+           uiNumberOfflineResults == o.uiNumberOfflineResults &&
+           uiToolDisplaySwitchOff == o.uiToolDisplaySwitchOff && uiToolPowerOffTime == o.uiToolPowerOffTime;
 }
 
 void TUConfigOpenProtocolForLumaspan::serializeAttributes(Serializer& s)

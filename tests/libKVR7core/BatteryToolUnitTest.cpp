@@ -1,8 +1,8 @@
 #include "CheckMsg.h"
 #include "CheckReport.h"
 #include "KVR7EthernetConfig.h"
-#include "SpecificEthParamWifi.h"
 #include "RecordingSerializer.h"
+#include "SpecificEthParamWifi.h"
 #include "TUConfigBT.h"
 #include "TUConfigCabledTool.h"
 #include "ToolParameters.h"
@@ -52,10 +52,10 @@ TEST(BTBuzzerConfig, DefaultsDependOnTheResultType)
     RecordingSerializer s;
     e.serializeAttributes(s);
     EXPECT_EQ(s.written, (std::vector<std::pair<int, std::string>>{{1, "bIsEntryEnabled"},
-                                                                    {2, "tBuzzerResultType"},
-                                                                    {3, "uiBuzzerBeepCount"},
-                                                                    {4, "tBuzzerBeepType"},
-                                                                    {5, "tBuzzerBeepFreq"}}));
+                                                                   {2, "tBuzzerResultType"},
+                                                                   {3, "uiBuzzerBeepCount"},
+                                                                   {4, "tBuzzerBeepType"},
+                                                                   {5, "tBuzzerBeepFreq"}}));
     BTBuzzerConfig back;
     back.unserializeAttributes(s);
     EXPECT_EQ(back, e);
@@ -239,11 +239,13 @@ TEST(TUConfigBT, RoundTripAndBadEnumerations)
         int index, value, expected;
         const char* message;
     } cases[] = {
-        {"tWorkingMode", 12, 2, 1, "Reading Error param : tWorkingMode set to default value : Enum_WORKING_MODE_ONLINE"},
+        {"tWorkingMode", 12, 2, 1,
+         "Reading Error param : tWorkingMode set to default value : Enum_WORKING_MODE_ONLINE"},
         {"tLanguage", 8, 22, 1, "Reading Error param : tLanguage set to default value : LANG_EN_US"},
         {"tLanguage", 8, -1, 1, "Reading Error param : tLanguage set to default value : LANG_EN_US"},
         {"tBatteryAllowedMode", 22, 3, 2,
-         "|TUConfigBT::unserializeAttributes|Reading Error param : tBatteryAllowedMode set to default value : "
+         "|TUConfigBT::unserializeAttributes|Reading Error param : tBatteryAllowedMode set to default value "
+         ": "
          "Enum_BATTERY_TYPE_36AND18VOLTS"},
         {"tTorqueUnit", 11, 8, 0, "Reading Error param : tTorqueUnit set to default value : TORK_UNIT_NM"},
         {"tTorqueUnit", 11, 65536 + 7, 7, nullptr}, // held in 16 bits
@@ -276,16 +278,18 @@ TEST(TUConfigBT, ChildrenWhileReading)
 {
     TUConfigBT bt;
     bool created = false;
-    EXPECT_EQ(bt.unserializeGetCompositionPointer("itsBatteryMonitoringSettingsForSOH", "BatteryMonitoringSettings", 0,
-                                                  created),
+    EXPECT_EQ(bt.unserializeGetCompositionPointer("itsBatteryMonitoringSettingsForSOH",
+                                                  "BatteryMonitoringSettings", 0, created),
               bt.getItsBatteryMonitoringSettingsForSOH());
     EXPECT_FALSE(created);
     EXPECT_EQ(bt.unserializeGetCompositionPointer("other", "BatteryMonitoringSettings", 0, created), nullptr);
-    EXPECT_EQ(bt.unserializeGetCompositionPointer("itsBTBuzzerConfig", "BTBuzzerConfigX", 0, created), nullptr);
+    EXPECT_EQ(bt.unserializeGetCompositionPointer("itsBTBuzzerConfig", "BTBuzzerConfigX", 0, created),
+              nullptr);
 
     for (unsigned beeps : {4u, 5u})
     {
-        Serializable* child = bt.unserializeGetCompositionPointer("itsBTBuzzerConfig", "BTBuzzerConfig", 0, created);
+        Serializable* child =
+            bt.unserializeGetCompositionPointer("itsBTBuzzerConfig", "BTBuzzerConfig", 0, created);
         ASSERT_NE(child, nullptr);
         EXPECT_TRUE(created);
         auto* entry = dynamic_cast<BTBuzzerConfig*>(child);
@@ -387,7 +391,12 @@ TEST(TUConfigBT, DefaultPairingAddressAndPort)
         {"192.168.1.10", {"192.168.001.221"}, {}, "192.168.1.221", 7477, true, nullptr}, // compared as text
         {"controller", {}, {}, "221", 7477, true, nullptr},
         {"192.168.1.10", {}, {7480, 7477, 7478}, "192.168.1.221", 7479, true, nullptr},
-        {"192.168.1.10", allInUse, {}, "192.168.7.212", 7477, true,
+        {"192.168.1.10",
+         allInUse,
+         {},
+         "192.168.7.212",
+         7477,
+         true,
          "Exceeding planned number of BT for ip assignation"},
     };
     for (const Case& c : cases)
@@ -398,7 +407,8 @@ TEST(TUConfigBT, DefaultPairingAddressAndPort)
         bt.setSPairingMask("255.0.0.0");
         bt.setItsKVR7EthernetConfig(&network);
         bool result = false;
-        const std::string out = captured([&] { result = bt.calculateDefaultPairingValue(c.addresses, c.ports); });
+        const std::string out =
+            captured([&] { result = bt.calculateDefaultPairingValue(c.addresses, c.ports); });
         EXPECT_EQ(result, c.result) << c.controller;
         EXPECT_EQ(bt.getSPairingIPAddress(), c.address) << c.controller;
         EXPECT_EQ(bt.getUiTCPListenerPort(), c.port) << c.controller;

@@ -151,7 +151,7 @@ TEST(SpecificEthParamWifi, ChannelBandsAndComparison)
         std::int32_t domain;
         int code;
     } cases[] = {{kDefaultChannels, 3, 3}, {{36, 52}, 3, 30}, {{6, 149}, 200, 80},
-                 {{120, 14}, 3, 0},       {{}, 3, 0},        {{1, 100, 165}, 154, 154 + 40 + 80}};
+                 {{120, 14}, 3, 0},        {{}, 3, 0},        {{1, 100, 165}, 154, 154 + 40 + 80}};
     for (const Case& c : cases)
     {
         SpecificEthParamWifi r;
@@ -317,10 +317,11 @@ TEST(KVR7EthernetConfig, RelationsWrittenAndChildrenCreated)
     bool created = true;
     EXPECT_EQ(c.unserializeGetCompositionPointer("itsGeneralEthParam", "GeneralEthParam", 0, created),
               c.getItsGeneralEthParam());
-    EXPECT_NE(dynamic_cast<SpecificEthParamWifi*>(
-                  c.unserializeGetCompositionPointer("itsSpecificEthParam", "SpecificEthParamWifi", 0, created)),
+    EXPECT_NE(dynamic_cast<SpecificEthParamWifi*>(c.unserializeGetCompositionPointer(
+                  "itsSpecificEthParam", "SpecificEthParamWifi", 0, created)),
               nullptr);
-    EXPECT_EQ(c.unserializeGetCompositionPointer("itsSpecificEthParam", "SpecificEthParamX", 0, created), nullptr);
+    EXPECT_EQ(c.unserializeGetCompositionPointer("itsSpecificEthParam", "SpecificEthParamX", 0, created),
+              nullptr);
     EXPECT_EQ(c.getItsSpecificEthParam().size(), 2u);
 
     GeneralEthParam g;

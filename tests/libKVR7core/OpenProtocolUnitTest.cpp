@@ -126,12 +126,12 @@ TEST(TUConfigOpenProtocol, RoundTripAndEnumerationFallbacks)
         int index, value;
         const char* log;
     } cases[] = {
-        {"tPairingIPAddressMode", 23, 3,
-         " TUConfigOpenProtocol|L"},
+        {"tPairingIPAddressMode", 23, 3, " TUConfigOpenProtocol|L"},
         {"tPairingIPAddressMode", 23, -1,
          "Reading Error param : tPairingIPAddressMode set to default value : IP_ADDRESS_MODE_STATIC"},
         {"tToolHardwareIdentification", 40, 5,
-         "Reading Error param : tToolHardwareIdentification set to default value : Enum_TOOL_HARDWARE_ID_UNKNOWN"},
+         "Reading Error param : tToolHardwareIdentification set to default value : "
+         "Enum_TOOL_HARDWARE_ID_UNKNOWN"},
     };
     for (const Case& c : cases)
     {
@@ -177,7 +177,8 @@ TEST(TUConfigOpenProtocol, CheckBoundsThePairingPort)
         }
     }
     TUConfigOpenProtocol op;
-    EXPECT_NE(logOf([&] { EXPECT_EQ(op.check(&tool, nullptr), 8192); }).find("Bad tool parameter"), std::string::npos);
+    EXPECT_NE(logOf([&] { EXPECT_EQ(op.check(&tool, nullptr), 8192); }).find("Bad tool parameter"),
+              std::string::npos);
 }
 
 TEST(TUConfigOpenProtocol, WifiToolPairingProposal)
@@ -204,7 +205,9 @@ TEST(TUConfigOpenProtocol, UnitsCreateCopyAndCompareTheirOpenProtocolPart)
     {
         std::int32_t type;
         const char* className;
-    } cases[] = {{4, "TUConfigOpenProtocolForOvik"}, {5, "TUConfigOpenProtocol"}, {8, "TUConfigOpenProtocolForLumaspan"}};
+    } cases[] = {{4, "TUConfigOpenProtocolForOvik"},
+                 {5, "TUConfigOpenProtocol"},
+                 {8, "TUConfigOpenProtocolForLumaspan"}};
     for (const Case& c : cases)
     {
         TUConfig unit(0, c.type);
@@ -219,10 +222,11 @@ TEST(TUConfigOpenProtocol, UnitsCreateCopyAndCompareTheirOpenProtocolPart)
     }
     TUConfig u;
     bool created = true;
-    EXPECT_NE(dynamic_cast<TUConfigOpenProtocolForLumaspan*>(
-                  u.unserializeGetCompositionPointer("itsTUConfigSpecific", "TUConfigOpenProtocolForLumaspan", 0, created)),
+    EXPECT_NE(dynamic_cast<TUConfigOpenProtocolForLumaspan*>(u.unserializeGetCompositionPointer(
+                  "itsTUConfigSpecific", "TUConfigOpenProtocolForLumaspan", 0, created)),
               nullptr);
-    Serializable* wifi = u.unserializeGetCompositionPointer("itsTUConfigSpecific", "TUConfigOpenProtocolForWifi", 0, created);
+    Serializable* wifi =
+        u.unserializeGetCompositionPointer("itsTUConfigSpecific", "TUConfigOpenProtocolForWifi", 0, created);
     ASSERT_NE(wifi, nullptr);
     EXPECT_EQ(wifi->getClassName(), "TUConfigOpenProtocol");
     EXPECT_EQ(u.getItsTUConfigOpenProtocolForOvik(), nullptr);

@@ -1,6 +1,6 @@
+#include "ReindexTubenutParam.h"
 #include "MarkUpPSBuffer.h"
 #include "ProgramTestTools.h"
-#include "ReindexTubenutParam.h"
 #include "RhpBinary.h"
 
 #include <gtest/gtest.h>
@@ -64,18 +64,25 @@ TEST(ReindexTubenutParam, FileFormAndItsReadingRules)
         std::function<void(const ReindexTubenutParam&)> expect;
         const char* log;
     } cases[] = {
-        {"rIndexSpeed", "0", [](const ReindexTubenutParam& p) { EXPECT_DOUBLE_EQ(p.getRIndexSpeed(), 33.0); }, nullptr},
-        {"rIndexSpeed", "-3", [](const ReindexTubenutParam& p) { EXPECT_DOUBLE_EQ(p.getRIndexSpeed(), 33.0); }, nullptr},
-        {"rIndexSpeed", "25", [](const ReindexTubenutParam& p) { EXPECT_DOUBLE_EQ(p.getRIndexSpeed(), 25.0); }, nullptr},
-        {"tEnumIndexDirection", "7", [](const ReindexTubenutParam& p) { EXPECT_EQ(p.getTEnumIndexDirection(), 1); },
-         " Reading Error param : tEnumIndexDirection set to default value : Enum_ROTATION_DIR_COUNTER_CLOCKWISE"},
-        {"tEnumIndexDirection", "4", [](const ReindexTubenutParam& p) { EXPECT_EQ(p.getTEnumIndexDirection(), 4); }, nullptr},
-        {"tEnumIndexDirection", nullptr, [](const ReindexTubenutParam& p) { EXPECT_EQ(p.getTEnumIndexDirection(), 1); },
+        {"rIndexSpeed", "0", [](const ReindexTubenutParam& p) { EXPECT_DOUBLE_EQ(p.getRIndexSpeed(), 33.0); },
          nullptr},
+        {"rIndexSpeed", "-3",
+         [](const ReindexTubenutParam& p) { EXPECT_DOUBLE_EQ(p.getRIndexSpeed(), 33.0); }, nullptr},
+        {"rIndexSpeed", "25",
+         [](const ReindexTubenutParam& p) { EXPECT_DOUBLE_EQ(p.getRIndexSpeed(), 25.0); }, nullptr},
+        {"tEnumIndexDirection", "7",
+         [](const ReindexTubenutParam& p) { EXPECT_EQ(p.getTEnumIndexDirection(), 1); },
+         " Reading Error param : tEnumIndexDirection set to default value : "
+         "Enum_ROTATION_DIR_COUNTER_CLOCKWISE"},
+        {"tEnumIndexDirection", "4",
+         [](const ReindexTubenutParam& p) { EXPECT_EQ(p.getTEnumIndexDirection(), 4); }, nullptr},
+        {"tEnumIndexDirection", nullptr,
+         [](const ReindexTubenutParam& p) { EXPECT_EQ(p.getTEnumIndexDirection(), 1); }, nullptr},
         {"tReindexationDir", "2", [](const ReindexTubenutParam& p) { EXPECT_EQ(p.getTReindexationDir(), 0); },
          " Reading Error param : tReindexationDir set to default value : Enum_REINDEXATION_DIR_BWD"},
         {"rBackwardMovementLimitation", "0",
-         [](const ReindexTubenutParam& p) { EXPECT_DOUBLE_EQ(p.getRBackwardMovementLimitation(), 44.0); }, nullptr},
+         [](const ReindexTubenutParam& p) { EXPECT_DOUBLE_EQ(p.getRBackwardMovementLimitation(), 44.0); },
+         nullptr},
     };
     for (const Case& c : cases)
     {
@@ -122,19 +129,22 @@ TEST(ReindexTubenutParam, StepBlock)
     EXPECT_EQ(r.convert(tool, 1, true, &without), 0);
     ASSERT_EQ(with.getSize(), 132u);
     ASSERT_EQ(without.getSize(), 132u);
-    auto le = [&](int word) {
+    auto le = [&](int word)
+    {
         const unsigned char* b = with.getData() + word * 4;
-        return static_cast<std::int32_t>(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-                                         std::uint32_t(b[3]) << 24);
+        return static_cast<std::int32_t>(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 |
+                                         std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24);
     };
-    auto be = [&](int word) {
+    auto be = [&](int word)
+    {
         const unsigned char* b = without.getData() + word * 4;
-        return static_cast<std::int32_t>(std::uint32_t(b[3]) | std::uint32_t(b[2]) << 8 | std::uint32_t(b[1]) << 16 |
-                                         std::uint32_t(b[0]) << 24);
+        return static_cast<std::int32_t>(std::uint32_t(b[3]) | std::uint32_t(b[2]) << 8 |
+                                         std::uint32_t(b[1]) << 16 | std::uint32_t(b[0]) << 24);
     };
     EXPECT_EQ(le(0), tool.getTPMTime(60));
     EXPECT_EQ(le(1), static_cast<std::int32_t>(tool.getTPMAngle(370)));
-    EXPECT_EQ(le(2), static_cast<std::int32_t>(tool.getTPMTorqueAsInteger(tool.getToolMaximumTorque() * 5 / 100)));
+    EXPECT_EQ(le(2),
+              static_cast<std::int32_t>(tool.getTPMTorqueAsInteger(tool.getToolMaximumTorque() * 5 / 100)));
     EXPECT_EQ(le(3), tool.getTPMSpeed(20.0));
     EXPECT_EQ(le(5), le(1));
     EXPECT_EQ(le(29), 1);
@@ -167,18 +177,35 @@ TEST(ReindexTubenutParam, CheckAgainstTheReindexLimits)
     } cases[] = {
         {[](ReindexTubenutParam&) {}, &tubeNut, 0, {}, nullptr},
         {[](ReindexTubenutParam&) {}, &plain, 256 | 2048, {700, 701}, "IndexTorque : 5 % should be <= 0"},
-        {[](ReindexTubenutParam& r) { r.setUiIndexTorque(0); }, &tubeNut, 256, {700}, "IndexTorque: 0 % should be >= 1"},
-        {[](ReindexTubenutParam& r) { r.setRIndexSpeed(61); }, &tubeNut, 2048, {701},
+        {[](ReindexTubenutParam& r) { r.setUiIndexTorque(0); },
+         &tubeNut,
+         256,
+         {700},
+         "IndexTorque: 0 % should be >= 1"},
+        {[](ReindexTubenutParam& r) { r.setRIndexSpeed(61); },
+         &tubeNut,
+         2048,
+         {701},
          "IndexSpeed : 61 Rpm should be <= 60"},
-        {[](ReindexTubenutParam& r) { r.setRBackwardMovementLimitation(5); }, &tubeNut, 512, {703},
+        {[](ReindexTubenutParam& r) { r.setRBackwardMovementLimitation(5); },
+         &tubeNut,
+         512,
+         {703},
          "BackwardMovementLimitation: 5 % should be >= 10"},
         {[](ReindexTubenutParam& r) { r.setRBackwardMovementLimitation(10); }, &tubeNut, 0, {}, nullptr},
-        {[](ReindexTubenutParam& r) {
+        {[](ReindexTubenutParam& r)
+         {
              r.setRForwardMovementLimitation(-1);
              r.setRBackwardMovementLimitation(0);
          },
-         &tubeNut, 512, {704}, "ForwardMovementLimitationOverRef: -1 % should be >= 0"},
-        {[](ReindexTubenutParam& r) { r.setUiPercentageTorqueLimitationInFwdDir(101); }, &tubeNut, 256, {706},
+         &tubeNut,
+         512,
+         {704},
+         "ForwardMovementLimitationOverRef: -1 % should be >= 0"},
+        {[](ReindexTubenutParam& r) { r.setUiPercentageTorqueLimitationInFwdDir(101); },
+         &tubeNut,
+         256,
+         {706},
          "PercentageTorqueLimitationInFwdDir : 101 % should be <= 100"},
     };
     for (const Case& c : cases)

@@ -1,7 +1,7 @@
+#include "RunReverseParam.h"
 #include "MarkUpPSBuffer.h"
 #include "ProgramTestTools.h"
 #include "RhpBinary.h"
-#include "RunReverseParam.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,9 @@ std::string logged(const std::function<void()>& action)
 std::int32_t wordAt(const RhpBinary& block, int word, bool bigEndian)
 {
     const unsigned char* b = block.getData() + word * 4;
-    const std::uint32_t v = bigEndian ? (std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3])
-                                      : (std::uint32_t(b[3]) << 24 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[1]) << 8 | b[0]);
+    const std::uint32_t v =
+        bigEndian ? (std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3])
+                  : (std::uint32_t(b[3]) << 24 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[1]) << 8 | b[0]);
     return static_cast<std::int32_t>(v);
 }
 
@@ -108,12 +109,8 @@ TEST(RunReverseParam, ConvertRefusalsLeaveTheBufferAlone)
         const ToolParameters* tool;
         const CycleParameterPerSpindle* cycle;
         int order, status;
-    } cases[] = {{nullptr, &cycle, 1, 0x2000},
-                 {nullptr, nullptr, 1, 0x2020},
-                 {&battery, &cycle, 1, 0x2000},
-                 {&tool, nullptr, 1, 0x20},
-                 {&tool, &cycle, 3, 0x8000},
-                 {&tool, nullptr, 0, 0x8020}};
+    } cases[] = {{nullptr, &cycle, 1, 0x2000}, {nullptr, nullptr, 1, 0x2020}, {&battery, &cycle, 1, 0x2000},
+                 {&tool, nullptr, 1, 0x20},    {&tool, &cycle, 3, 0x8000},    {&tool, nullptr, 0, 0x8020}};
     for (const Case& c : cases)
     {
         int status = -1;
@@ -246,28 +243,36 @@ TEST(RunReverseParam, CheckRows)
     const ToolParameters wrench = makeTool(programtest::Wrench);
     const ToolParameters battery = makeTool(programtest::Battery);
     const std::vector<Case> cases = {
-        {[](RunReverseParam& r) { r.setRMinTorque(50.0); }, &tool, 1, 603, 1, 5, "min torque = 50 (recommanded <= 5)"},
-        {[](RunReverseParam& r) { r.setRMinTorque(50.001); }, &tool, 256, 603, 0, 50, "min torque = 50.001 (mandatory <= 50)"},
+        {[](RunReverseParam& r) { r.setRMinTorque(50.0); }, &tool, 1, 603, 1, 5,
+         "min torque = 50 (recommanded <= 5)"},
+        {[](RunReverseParam& r) { r.setRMinTorque(50.001); }, &tool, 256, 603, 0, 50,
+         "min torque = 50.001 (mandatory <= 50)"},
         {[](RunReverseParam& r) { r.setRMinTorque(-1); }, &tool, 256, 603, 0, 50, "(mandatory >= 0)"},
         {[](RunReverseParam& r) { r.setRMinTorque(0.5); }, &tool, 1, 603, 1, 5, "(recommanded >= 1)"},
-        {[](RunReverseParam& r) { r.setRMinTorque(std::nan("")); }, &tool, 256, 603, 0, 50, "min torque = nan"},
-        {[](RunReverseParam& r) { r.setRMinAngle(100); }, &tool, 2, 602, 180, 99999, "min angle = 100 (recommanded >= 180)"},
+        {[](RunReverseParam& r) { r.setRMinTorque(std::nan("")); }, &tool, 256, 603, 0, 50,
+         "min torque = nan"},
+        {[](RunReverseParam& r) { r.setRMinAngle(100); }, &tool, 2, 602, 180, 99999,
+         "min angle = 100 (recommanded >= 180)"},
         {[](RunReverseParam& r) { r.setRMinAngle(100); }, &wrench, 0, 0, 0, 0, nullptr},
-        {[](RunReverseParam& r) { r.setRMaxTime(0.05); }, &tool, 4096, 601, 0.1, 600, "max time = 0.05 (mandatory >= 0.1)"},
-        {[](RunReverseParam& r) { r.setRMaxTime(100); }, &battery, 4096, 601, 0.1, 99, "max time = 100 (mandatory <= 99)"},
+        {[](RunReverseParam& r) { r.setRMaxTime(0.05); }, &tool, 4096, 601, 0.1, 600,
+         "max time = 0.05 (mandatory >= 0.1)"},
+        {[](RunReverseParam& r) { r.setRMaxTime(100); }, &battery, 4096, 601, 0.1, 99,
+         "max time = 100 (mandatory <= 99)"},
         {[](RunReverseParam& r) { r.setRRunReverseSpeed(0.5); }, &tool, 2048, 604, 1, 100,
          "run reverse speed = 0.5( mandatory >= 1 and <= 100)"},
-        {[](RunReverseParam& r) { r.setRRunReverseSpeed(20); }, &tool, 4, 604, 30, 100, "(recommanded >= 30)"},
+        {[](RunReverseParam& r) { r.setRRunReverseSpeed(20); }, &tool, 4, 604, 30, 100,
+         "(recommanded >= 30)"},
         {[](RunReverseParam& r) { r.setRRunReverseSpeed(30); }, &winch, 2048, 604, 60, 100,
          "run reverse speed = 30 (mandatory <= 14.52 and >= 60)"},
         {[](RunReverseParam& r) { r.setRRunReverseSpeed(14.52); }, &winch, 0, 0, 0, 0, nullptr},
         {[](RunReverseParam& r) { r.setRRunReverseSpeed(60); }, &winch, 0, 0, 0, 0, nullptr},
-        {[](RunReverseParam& r) { r.setIMaxNumberOfTurns(0); }, &tool, 512, 600, 1, tool.getMaxNumberOfTurns(),
-         "max number of turns = 0 (mandatory >= 1)"},
+        {[](RunReverseParam& r) { r.setIMaxNumberOfTurns(0); }, &tool, 512, 600, 1,
+         tool.getMaxNumberOfTurns(), "max number of turns = 0 (mandatory >= 1)"},
         {[](RunReverseParam& r) { r.setIMaxNumberOfTurns(1); }, &tool, 0, 0, 0, 0, nullptr},
         {[](RunReverseParam& r) { r.setRCurveDuration(301); }, &tool, 4096, 607, 0, 300,
          "Curve Duration = 301 must be less than 300"},
-        {[](RunReverseParam& r) { r.setUiPulseAmplitude(0); }, &tool, 0, 0, 0, 0, nullptr}, // not a pulse tool
+        {[](RunReverseParam& r) { r.setUiPulseAmplitude(0); }, &tool, 0, 0, 0, 0,
+         nullptr}, // not a pulse tool
     };
     for (std::size_t i = 0; i < cases.size(); ++i)
     {
@@ -346,8 +351,11 @@ TEST(RunReverseParam, EveryNegativePositioningCodeStopsTheLoad)
     {
         int code;
         const char* log;
-    } cases[] = {{-1, "can not open the file"}, {-2, "Parse error"}, {-5, "Reading file error"},
-                 {-3, "Load error -3"},         {-7, "Load error -7"}};
+    } cases[] = {{-1, "can not open the file"},
+                 {-2, "Parse error"},
+                 {-5, "Reading file error"},
+                 {-3, "Load error -3"},
+                 {-7, "Load error -7"}};
     for (const Case& c : cases)
     {
         FailingSupport support(c.code);

@@ -1,7 +1,7 @@
 #include "SpindleParamReadingReplyData.h"
 
-#include <climits>
 #include "RecordingSerializer.h"
+#include <climits>
 
 #include <gtest/gtest.h>
 
@@ -151,5 +151,6 @@ TEST(SpindleParamReadingReplyData, BinaryFormFollowsTheVersion)
     r.setIVersion(9); // through the serializer factory, which this test program does not register
     testing::internal::CaptureStdout();
     EXPECT_TRUE(r.toBinary().isEmpty());
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("not possible to serialize class"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("not possible to serialize class"),
+              std::string::npos);
 }

@@ -1,5 +1,5 @@
-#include "MarkUpPSBuffer.h"
 #include "SpindleParameter.h"
+#include "MarkUpPSBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,8 @@ TEST(SpindleParameterFile, OutOfRangeAndMissingKeysGiveDefaults)
          " Reading Error param : tTriggerConfig set to default value : TRIGGER_CONFIG_HANDLE"},
         {"tTriggerConfig", "-1", [](const SpindleParameter& p) { EXPECT_EQ(p.getTTriggerConfig(), 1); },
          " Reading Error param : tTriggerConfig set to default value : TRIGGER_CONFIG_HANDLE"},
-        {"tTriggerConfig", "0", [](const SpindleParameter& p) { EXPECT_EQ(p.getTTriggerConfig(), 0); }, nullptr},
+        {"tTriggerConfig", "0", [](const SpindleParameter& p) { EXPECT_EQ(p.getTTriggerConfig(), 0); },
+         nullptr},
         {"tEnableFrontLight", "3", [](const SpindleParameter& p) { EXPECT_EQ(p.getTEnableFrontLight(), 0); },
          " Reading Error param : tEnableFrontLight set to default value : CHECK_BOX_DISABLED"},
         {"uiTriggerSafetyTimeMs", nullptr,

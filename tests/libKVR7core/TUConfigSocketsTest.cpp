@@ -62,7 +62,8 @@ TEST(TUConfigSockets, UnkeyedListCopiedToTheMap)
     EXPECT_EQ(u.getItsUnkeyedSocketsCollectionsByPset().size(), 2u);
     u.copyUnkeyedSocketsCollectionsToMap();
     ASSERT_EQ(psets(u), (std::vector<std::uint32_t>{2}));
-    EXPECT_EQ(u.getItsSocketsCollectionsByPset(2)->getItsSocketsCollection()[0]->getSockets()[0], 5u); // the later wins
+    EXPECT_EQ(u.getItsSocketsCollectionsByPset(2)->getItsSocketsCollection()[0]->getSockets()[0],
+              5u); // the later wins
     EXPECT_NE(u.getItsSocketsCollectionsByPset(2), u.getItsUnkeyedSocketsCollectionsByPset()[1]);
 
     // The unkeyed list takes no part in comparison and is not copied.
@@ -109,8 +110,8 @@ TEST(TUConfigSockets, ReadingFilesCollectionsByTheirNumber)
     for (std::uint32_t socket : {1u, 2u})
     {
         bool created = false;
-        Serializable* child =
-            u.unserializeGetCompositionPointer("itsSocketsCollectionsByPset", "SocketsCollectionsByPset", 0, created);
+        Serializable* child = u.unserializeGetCompositionPointer("itsSocketsCollectionsByPset",
+                                                                 "SocketsCollectionsByPset", 0, created);
         ASSERT_NE(child, nullptr);
         EXPECT_TRUE(created);
         auto* byPset = dynamic_cast<SocketsCollectionsByPset*>(child);
@@ -136,7 +137,8 @@ TEST(TUConfigSockets, ReadingFilesCollectionsByTheirNumber)
 TEST(TUConfigSockets, ConcurrentAddsAndRemovesKeepOneEntryPerNumber)
 {
     TUConfig u;
-    auto worker = [&u](std::uint32_t base) {
+    auto worker = [&u](std::uint32_t base)
+    {
         for (std::uint32_t i = 0; i < 200; ++i)
         {
             u.addItsSocketsCollectionsByPset(base + i % 4, collectionFor(base + i % 4, {i}));

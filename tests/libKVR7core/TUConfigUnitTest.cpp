@@ -34,16 +34,18 @@ TEST(TUConfigUnit, ConstructedForAnIndexAndAType)
         std::int32_t type;
         bool cabled, battery, logged;
     } cases[] = {{1, true, false, false}, {7, true, false, false}, {6, false, true, false},
-                 {0, false, false, true}, {3, false, false, true},  {11, false, false, true}};
+                 {0, false, false, true}, {3, false, false, true}, {11, false, false, true}};
     for (const Case& c : cases)
     {
-        std::string out = capturedOf([&] {
-            TUConfig u(4, c.type);
-            EXPECT_EQ(u.getSName(), "Tightening unit - 5");
-            EXPECT_EQ(u.getItsTUConfigCabledTool() != nullptr, c.cabled) << c.type;
-            EXPECT_EQ(u.getItsTUConfigBT() != nullptr, c.battery) << c.type;
-            EXPECT_EQ(u.getItsTUConfigSpecific() != nullptr, c.cabled || c.battery) << c.type;
-        });
+        std::string out = capturedOf(
+            [&]
+            {
+                TUConfig u(4, c.type);
+                EXPECT_EQ(u.getSName(), "Tightening unit - 5");
+                EXPECT_EQ(u.getItsTUConfigCabledTool() != nullptr, c.cabled) << c.type;
+                EXPECT_EQ(u.getItsTUConfigBT() != nullptr, c.battery) << c.type;
+                EXPECT_EQ(u.getItsTUConfigSpecific() != nullptr, c.cabled || c.battery) << c.type;
+            });
         EXPECT_EQ(out.find("Not handled eTypeTU=" + std::to_string(c.type)) != std::string::npos, c.logged)
             << out;
     }

@@ -94,11 +94,13 @@ TEST(ScannerConfig, StartTriggerMask)
     {
         bool button, input, handle, front, function, middle;
         int mask;
-    } cases[] = {{true, true, true, true, true, true, 0x3F},  {false, true, false, true, false, false, 0x0A},
-                 {false, false, true, false, false, false, 0x04}, {false, false, false, false, true, false, 0x10},
-                 {false, false, false, false, false, true, 0x20}, {false, false, false, false, false, false, 0}};
+    } cases[] = {
+        {true, true, true, true, true, true, 0x3F},      {false, true, false, true, false, false, 0x0A},
+        {false, false, true, false, false, false, 0x04}, {false, false, false, false, true, false, 0x10},
+        {false, false, false, false, false, true, 0x20}, {false, false, false, false, false, false, 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(ScannerConfig::computeStartTriggerMask(c.button, c.input, c.handle, c.front, c.function, c.middle),
+        EXPECT_EQ(ScannerConfig::computeStartTriggerMask(c.button, c.input, c.handle, c.front, c.function,
+                                                         c.middle),
                   c.mask);
 }
 
