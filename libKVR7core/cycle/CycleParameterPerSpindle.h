@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalibrationFactorsParameters.h"
 #include "MeasurementControl.h"
 #include "SerializableCompatiblePersistentItem.h"
 
@@ -15,6 +16,17 @@ public:
     MeasurementControl* getItsMeasurementControl() { return &itsMeasurementControl; }
     const MeasurementControl* getItsMeasurementControl() const { return &itsMeasurementControl; }
 
+    // Never null.
+    CalibrationFactorsParameters* getItsCalibrationFactorsParameters()
+    {
+        return &itsCalibrationFactorsParameters;
+    }
+    const CalibrationFactorsParameters* getItsCalibrationFactorsParameters() const
+    {
+        return &itsCalibrationFactorsParameters;
+    }
+
 private:
     MeasurementControl itsMeasurementControl;
+    CalibrationFactorsParameters itsCalibrationFactorsParameters;
 };

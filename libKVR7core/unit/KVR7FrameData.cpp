@@ -12,4 +12,10 @@ std::string KVR7FrameData::toString() const
     return std::string();
 }
 
-void KVR7FrameData::fillFromSerializable(const Serializable*) {}
+RhpBinary KVR7FrameData::toBinary() const
+{
+    const std::string text = toString();
+    RhpBinary binary;
+    binary.append(text.data(), static_cast<unsigned>(text.size()));
+    return binary;
+}

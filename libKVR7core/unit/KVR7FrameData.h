@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Loggable.h"
+#include "RhpBinary.h"
 
 #include <string>
-
-class Serializable;
 
 // Base of the frame-data records: an identifier, a form version and a text
 // payload. The base parses nothing and has no text of its own.
@@ -16,13 +15,13 @@ public:
     KVR7FrameData& operator=(const KVR7FrameData& other) = default;
     virtual ~KVR7FrameData() = default;
 
-    // Parses a received zero-terminated buffer: 0 on success; the base answers
-    // -1 (nothing to parse into).
+    // Parses a received zero-terminated buffer, which stays unchanged: 0 on
+    // success; the base answers -1 (nothing to parse into).
     virtual int extract(const char* buffer, int length);
     // The record's text form; empty for the base.
     virtual std::string toString() const;
-    // Fills the record from a serializable object; the base has no fields to fill.
-    virtual void fillFromSerializable(const Serializable* object);
+    // The bytes of the text form, without a terminating zero.
+    virtual RhpBinary toBinary() const;
 
     int getIId() const { return iId; }
     void setIId(int id) { iId = id; }

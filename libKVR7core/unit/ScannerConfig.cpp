@@ -3,6 +3,24 @@
 #include "CheckedEnumeration.h"
 #include "Serializer.h"
 
+std::uint8_t ScannerConfig::computeStartTriggerMask(bool scanButton, bool scanInputEvent, bool handleTrigger,
+                                                    bool frontTrigger, bool functionTrigger,
+                                                    bool middleCourseTrigger)
+{
+    std::uint8_t mask = scanButton ? 0x01 : 0x00;
+    if (scanInputEvent)
+        mask |= 0x02;
+    if (handleTrigger)
+        mask |= 0x04;
+    if (frontTrigger)
+        mask |= 0x08;
+    if (functionTrigger)
+        mask |= 0x10;
+    if (middleCourseTrigger)
+        mask |= 0x20;
+    return mask;
+}
+
 bool ScannerConfig::operator==(const ScannerConfig& o) const
 {
     return uiMaxScanTime == o.uiMaxScanTime && tOkLedBehavior == o.tOkLedBehavior &&

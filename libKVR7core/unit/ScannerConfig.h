@@ -23,6 +23,12 @@ public:
     void serializeAttributes(Serializer& serializer) override;
     void unserializeAttributes(Serializer& serializer) override;
 
+    // The start-trigger byte: bit 0 scan button, then scan input event, handle,
+    // front, function and middle-course triggers in bits 1 to 5.
+    static std::uint8_t computeStartTriggerMask(bool scanButton, bool scanInputEvent, bool handleTrigger,
+                                                bool frontTrigger, bool functionTrigger,
+                                                bool middleCourseTrigger);
+
     bool operator==(const ScannerConfig& other) const;
     bool operator!=(const ScannerConfig& other) const { return !(*this == other); }
 

@@ -2,6 +2,8 @@
 
 #include "Serializer.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,33 +23,53 @@ int SpindleParamReadingReplyData::extract(const char* buffer, int length)
     if (!buffer || buffer[0] == 0 || length == 0)
         return -1;
 
-    // The separator is searched within the given length only.
-    char* data = const_cast<char*>(buffer);
+    // Tokens end at a separator found within the length; nothing is written
+    // into the caller's buffer.
     int consumed = 0;
     int tokens = 0;
-    while (consumed < length && data[consumed] != 0)
+    int id = iId;
+    std::string data = sData;
+    while (consumed < length && buffer[consumed] != 0)
     {
-        char* start = data + consumed;
-        void* found = std::memchr(start, kSeparator, static_cast<std::size_t>(length - consumed));
+        const char* start = buffer + consumed;
+        const void* found = std::memchr(start, kSeparator, static_cast<std::size_t>(length - consumed));
         if (!found)
             return -1;
-        char* separator = static_cast<char*>(found);
-        *separator = 0;
+        const char* separator = static_cast<const char*>(found);
+        const std::string token(start, separator);
         if (tokens == 0)
-            iId = std::atoi(start);
+        {
+            const long value = std::strtol(token.c_str(), nullptr, 10);
+            id = static_cast<int>(std::max<long>(INT_MIN, std::min<long>(INT_MAX, value)));
+        }
         else if (tokens == 1)
-            sData.assign(start, separator);
+            data = token;
         else
             return -1;
         ++tokens;
         consumed += static_cast<int>(separator - start) + 1;
     }
-    return tokens == 2 && consumed == length ? 0 : -1;
+    if (tokens != 2 || consumed != length)
+        return -1;
+    iId = id;
+    sData = data;
+    return 0;
 }
 
 std::string SpindleParamReadingReplyData::toString() const
 {
     return std::to_string(iId) + kSeparator + sData + kSeparator;
+}
+
+RhpBinary SpindleParamReadingReplyData::toBinary() const
+{
+    if (iVersion < 9)
+        return KVR7FrameData::toBinary();
+    RhpBinary binary;
+    auto* self = const_cast<SpindleParamReadingReplyData*>(this);
+    if (!self->serialize(binary, 0, getClassName(), std::string()))
+        binary.clear();
+    return binary;
 }
 
 void SpindleParamReadingReplyData::serializeAttributes(Serializer& s)

@@ -17,9 +17,11 @@ public:
     ~SpindleParamReadingReplyData() override = default;
 
     // "<iId>" 0x10 "<sData>" 0x10 for the text forms; from version 9 the
-    // serialized form. The separators of the caller's buffer become zeros.
+    // serialized form. The caller's buffer is only read, within its length.
     int extract(const char* buffer, int length) override;
     std::string toString() const override;
+    // The text form up to version 8, the serialized form from 9 (empty when that fails).
+    RhpBinary toBinary() const override;
 
     std::string getClassName() const override { return "SpindleParamReadingReplyData"; }
     // Empties the binary only.

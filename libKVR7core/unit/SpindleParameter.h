@@ -1,17 +1,32 @@
 #pragma once
 
+#include "Loggable.h"
+#include "PersistentItem.h"
 #include "RecordAccessors.h"
 #include "ReindexTubenutParam.h"
 
 #include <cstdint>
+#include <string>
 
 // The settings of one spindle: front light, vibration on NOK, trigger
 // configuration and safety time, and its tube-nut reindexing parameters.
-class SpindleParameter
+// Has a file form of its own.
+class SpindleParameter : public PersistentItem, public virtual Loggable
 {
 public:
     static constexpr std::int32_t CHECK_BOX_DISABLED = 0;
     static constexpr std::int32_t TRIGGER_CONFIG_HANDLE = 1;
+
+    SpindleParameter() = default;
+    SpindleParameter(const SpindleParameter& other) = default;
+    SpindleParameter& operator=(const SpindleParameter& other) = default;
+    ~SpindleParameter() override = default;
+
+    int Load(PersistenceSupport& support, int mode) override;
+    int Store(PersistenceSupport& support) override;
+    void cleanUpRelations() override {}
+    std::string getPersistentClassName() const override { return "SpindleParameter"; }
+    void newLink(const std::string&, const std::string&) override {}
 
     // The four defaults and those of the reindexing parameters.
     void setDefaultValues() { *this = SpindleParameter(); }

@@ -3,9 +3,16 @@
 #include "CheckedEnumeration.h"
 #include "CoreEnumerations.h"
 #include "IControllerCharacteristics.h"
+#include "ScopeOMProtected.h"
 #include "Serializer.h"
+#include "SocketsCollectionsByPset.h"
+#include "TUConfigBT.h"
 #include "TUConfigCabledTool.h"
+#include "TUConfigOpenProtocol.h"
 #include "ToolConfig.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace
 {
@@ -13,6 +20,34 @@ const char* const kFile = "TUConfig";
 }
 
 TUConfig::TUConfig() = default;
+
+TUConfig::TUConfig(std::uint32_t index, const std::int32_t& typeTU) : TUConfig()
+{
+    uiTUId = index;
+    sName = "Tightening unit - " + std::to_string(static_cast<unsigned long>(index) + 1);
+    tTypeTU = typeTU;
+    std::int32_t type = typeTU;
+    switch (getTUConfigKind(type))
+    {
+    case 1:
+        newItsTUConfigCabledTool();
+        break;
+    case 2:
+        newItsTUConfigBT();
+        break;
+    case 4:
+        if (typeTU == 5)
+            newItsTUConfigOpenProtocol();
+        else if (typeTU == 8)
+            newItsTUConfigOpenProtocolForLumaspan();
+        else
+            newItsTUConfigOpenProtocolForOvik();
+        break;
+    default:
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "TUConfig", "Not handled eTypeTU=" << typeTU);
+        break;
+    }
+}
 
 TUConfig::TUConfig(const TUConfig& other) : TUConfig()
 {
@@ -32,6 +67,8 @@ TUConfig& TUConfig::operator=(const TUConfig& other)
         return *this;
     itsTUConfigSpecific.reset();
     itsToolConfig.clear();
+    clearItsSocketsCollectionsByPset();
+    itsUnkeyedSocketsCollectionsByPset.clear();
     uiTUId = other.uiTUId;
     sName = other.sName;
     sComment = other.sComment;
@@ -57,18 +94,13 @@ TUConfig& TUConfig::operator=(const TUConfig& other)
     bStopOngoingTightIfOutsideWS = other.bStopOngoingTightIfOutsideWS;
     uiEffectiveCurveOkStack = other.uiEffectiveCurveOkStack;
     uiEffectiveCurveNokStack = other.uiEffectiveCurveNokStack;
-    if (other.itsTUConfigSpecific)
+    for (const auto& entry : other.itsSocketsCollectionsByPset)
     {
-        if (getTUConfigKind(tTypeTU) == 1)
-        {
-            TUConfigCabledTool* part = newItsTUConfigCabledTool();
-            if (const auto* source = dynamic_cast<const TUConfigCabledTool*>(other.itsTUConfigSpecific.get()))
-                *part = *source;
-        }
-        else
-            KVR7_LOG_AT(*this, Loggable::ERROR, kFile,
-                        "operator=", "Unknown type of TUConfigSpecific (getTTypeTU()=" << tTypeTU << ")");
+        auto* copy = new SocketsCollectionsByPset(*entry.second);
+        addItsSocketsCollectionsByPset(copy->getUiPsetNb(), copy);
     }
+    if (other.itsTUConfigSpecific)
+        copyTUConfigSpecific(other);
     for (const auto& tool : other.itsToolConfig)
         *newItsToolConfig() = *tool;
     return *this;
@@ -97,17 +129,209 @@ bool TUConfig::operator==(const TUConfig& other) const
     for (std::size_t i = 0; i < itsToolConfig.size(); ++i)
         if (*itsToolConfig[i] != *other.itsToolConfig[i])
             return false;
+    if (itsSocketsCollectionsByPset.size() != other.itsSocketsCollectionsByPset.size())
+        return false;
+    for (const auto& entry : itsSocketsCollectionsByPset)
+    {
+        const SocketsCollectionsByPset* theirs = other.getItsSocketsCollectionsByPset(entry.first);
+        if (!theirs || *theirs != *entry.second)
+            return false;
+    }
     return true;
+}
+
+std::vector<SocketsCollectionsByPset*> TUConfig::getItsSocketsCollectionsByPset() const
+{
+    std::vector<SocketsCollectionsByPset*> collections;
+    for (const auto& entry : itsSocketsCollectionsByPset)
+        collections.push_back(entry.second.get());
+    return collections;
+}
+
+SocketsCollectionsByPset* TUConfig::getItsSocketsCollectionsByPset(std::uint32_t pset) const
+{
+    auto it = itsSocketsCollectionsByPset.find(pset);
+    return it == itsSocketsCollectionsByPset.end() ? nullptr : it->second.get();
+}
+
+void TUConfig::addItsSocketsCollectionsByPset(std::uint32_t pset, SocketsCollectionsByPset* collection)
+{
+    if (!collection)
+        return;
+    ScopeOMProtected guard(&itsLock);
+    guard.lock();
+    if (getItsSocketsCollectionsByPset(pset) == collection)
+        return; // already filed there: deleting it would leave a dangling entry
+    removeItsSocketsCollectionsByPset(pset);
+    itsSocketsCollectionsByPset[pset].reset(collection);
+}
+
+void TUConfig::removeItsSocketsCollectionsByPset(std::uint32_t pset)
+{
+    ScopeOMProtected guard(&itsLock);
+    guard.lock();
+    itsSocketsCollectionsByPset.erase(pset);
+}
+
+void TUConfig::clearItsSocketsCollectionsByPset()
+{
+    while (!itsSocketsCollectionsByPset.empty())
+        itsSocketsCollectionsByPset.erase(itsSocketsCollectionsByPset.begin());
+}
+
+std::vector<SocketsCollectionsByPset*> TUConfig::getItsUnkeyedSocketsCollectionsByPset() const
+{
+    std::vector<SocketsCollectionsByPset*> collections;
+    for (const auto& collection : itsUnkeyedSocketsCollectionsByPset)
+        collections.push_back(collection.get());
+    return collections;
+}
+
+SocketsCollectionsByPset* TUConfig::newItsUnkeyedSocketsCollectionsByPset()
+{
+    itsUnkeyedSocketsCollectionsByPset.push_back(std::make_unique<SocketsCollectionsByPset>());
+    return itsUnkeyedSocketsCollectionsByPset.back().get();
+}
+
+void TUConfig::addUnkeyedSocketsCollectionsByPset(const SocketsCollectionsByPset& collection)
+{
+    itsUnkeyedSocketsCollectionsByPset.push_back(std::make_unique<SocketsCollectionsByPset>(collection));
+}
+
+void TUConfig::deleteItsUnkeyedSocketsCollectionsByPset(SocketsCollectionsByPset* collection)
+{
+    auto it =
+        std::find_if(itsUnkeyedSocketsCollectionsByPset.begin(), itsUnkeyedSocketsCollectionsByPset.end(),
+                     [collection](const std::unique_ptr<SocketsCollectionsByPset>& held)
+                     { return held.get() == collection; });
+    if (it != itsUnkeyedSocketsCollectionsByPset.end())
+        itsUnkeyedSocketsCollectionsByPset.erase(it);
+}
+
+void TUConfig::clearItsUnkeyedSocketsCollectionsByPset()
+{
+    itsUnkeyedSocketsCollectionsByPset.clear();
+}
+
+void TUConfig::copyUnkeyedSocketsCollectionsToMap()
+{
+    for (const auto& collection : itsUnkeyedSocketsCollectionsByPset)
+    {
+        auto* copy = new SocketsCollectionsByPset(*collection);
+        addItsSocketsCollectionsByPset(copy->getUiPsetNb(), copy);
+    }
+}
+
+bool TUConfig::findPsetOfSocketsCollection(const SocketsCollection& collection, std::uint32_t& pset) const
+{
+    pset = 0;
+    for (const auto& entry : itsSocketsCollectionsByPset)
+        for (const SocketsCollection* held : entry.second->getItsSocketsCollection())
+        {
+            const bool equal = held->isEqual(collection, false);
+            pset = entry.first;
+            if (equal)
+                return true;
+        }
+    return false;
+}
+
+bool TUConfig::checkSocketsCollectionsByPset() const
+{
+    if (tPSetSelectionSource == 6)
+        return true;
+    for (const auto& entry : itsSocketsCollectionsByPset)
+        if (entry.second->getNbSocketsCollection() >= 2)
+            return false;
+    return true;
+}
+
+void TUConfig::copyTUConfigSpecific(const TUConfig& other)
+{
+    std::int32_t type = tTypeTU;
+    switch (getTUConfigKind(type))
+    {
+    case 1:
+    {
+        TUConfigCabledTool* part = newItsTUConfigCabledTool();
+        // A source part of another class leaves the defaults.
+        if (const auto* source = dynamic_cast<const TUConfigCabledTool*>(other.itsTUConfigSpecific.get()))
+            *part = *source;
+        return;
+    }
+    case 2:
+    {
+        TUConfigBT* part = newItsTUConfigBT();
+        if (const auto* source = dynamic_cast<const TUConfigBT*>(other.itsTUConfigSpecific.get()))
+            *part = *source;
+        return;
+    }
+    case 4:
+    {
+        const TUConfigSpecific* source = other.itsTUConfigSpecific.get();
+        if (tTypeTU == 5)
+        {
+            TUConfigOpenProtocol* part = newItsTUConfigOpenProtocol();
+            if (const auto* s = dynamic_cast<const TUConfigOpenProtocol*>(source))
+                part->TUConfigOpenProtocol::operator=(*s);
+        }
+        else if (tTypeTU == 8)
+        {
+            TUConfigOpenProtocolForLumaspan* part = newItsTUConfigOpenProtocolForLumaspan();
+            if (const auto* s = dynamic_cast<const TUConfigOpenProtocolForLumaspan*>(source))
+                *part = *s;
+        }
+        else
+        {
+            TUConfigOpenProtocolForOvik* part = newItsTUConfigOpenProtocolForOvik();
+            if (const auto* s = dynamic_cast<const TUConfigOpenProtocolForOvik*>(source))
+                *part = *s;
+        }
+        return;
+    }
+    default:
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile,
+                    "operator=", "Unknown type of TUConfigSpecific (getTTypeTU()=" << tTypeTU << ")");
+        return;
+    }
 }
 
 bool TUConfig::sameTUConfigSpecific(const TUConfig& other) const
 {
     if (!itsTUConfigSpecific || !other.itsTUConfigSpecific)
         return !itsTUConfigSpecific && !other.itsTUConfigSpecific;
-    if (getTUConfigKind(tTypeTU) == 1)
+    std::int32_t type = tTypeTU;
+    const int kind = getTUConfigKind(type);
+    if (kind == 1)
     {
         const auto* mine = dynamic_cast<const TUConfigCabledTool*>(itsTUConfigSpecific.get());
         return mine && *mine == other.itsTUConfigSpecific.get();
+    }
+    if (kind == 2)
+    {
+        const auto* mine = dynamic_cast<const TUConfigBT*>(itsTUConfigSpecific.get());
+        return mine && *mine == other.itsTUConfigSpecific.get();
+    }
+    if (kind == 4)
+    {
+        // Compared as the class the type selects; a part of another class is unequal.
+        const TUConfigSpecific* a = itsTUConfigSpecific.get();
+        const TUConfigSpecific* b = other.itsTUConfigSpecific.get();
+        if (tTypeTU == 5)
+        {
+            const auto* x = dynamic_cast<const TUConfigOpenProtocol*>(a);
+            const auto* y = dynamic_cast<const TUConfigOpenProtocol*>(b);
+            return x && y && x->TUConfigOpenProtocol::operator==(*y);
+        }
+        if (tTypeTU == 8)
+        {
+            const auto* x = dynamic_cast<const TUConfigOpenProtocolForLumaspan*>(a);
+            const auto* y = dynamic_cast<const TUConfigOpenProtocolForLumaspan*>(b);
+            return x && y && *x == *y;
+        }
+        const auto* x = dynamic_cast<const TUConfigOpenProtocolForOvik*>(a);
+        const auto* y = dynamic_cast<const TUConfigOpenProtocolForOvik*>(b);
+        return x && y && *x == *y;
     }
     KVR7_LOG_AT(*this, Loggable::ERROR, kFile,
                 "operator==", "Unknown type of TUConfigSpecific (getTTypeTU()=" << tTypeTU << ")");
@@ -149,9 +373,136 @@ bool TUConfig::isSameToolSetup(const TUConfig& other) const
 
 TUConfigCabledTool* TUConfig::getItsTUConfigCabledTool() const
 {
-    if (getTUConfigKind(tTypeTU) != 1)
+    std::int32_t type = tTypeTU;
+    if (getTUConfigKind(type) != 1)
         return nullptr;
     return dynamic_cast<TUConfigCabledTool*>(itsTUConfigSpecific.get());
+}
+
+TUConfigBT* TUConfig::getItsTUConfigBT() const
+{
+    std::int32_t type = tTypeTU;
+    if (getTUConfigKind(type) != 2)
+        return nullptr;
+    // A part of another class is not handed out as a battery-tool part.
+    return dynamic_cast<TUConfigBT*>(itsTUConfigSpecific.get());
+}
+
+TUConfigBT* TUConfig::newItsTUConfigBT()
+{
+    auto part = std::make_unique<TUConfigBT>();
+    TUConfigBT* result = part.get();
+    itsTUConfigSpecific = std::move(part);
+    return result;
+}
+
+TUConfigOpenProtocol* TUConfig::getItsTUConfigOpenProtocol() const
+{
+    return dynamic_cast<TUConfigOpenProtocol*>(itsTUConfigSpecific.get());
+}
+
+TUConfigOpenProtocolForOvik* TUConfig::getItsTUConfigOpenProtocolForOvik() const
+{
+    return dynamic_cast<TUConfigOpenProtocolForOvik*>(itsTUConfigSpecific.get());
+}
+
+TUConfigOpenProtocolForLumaspan* TUConfig::getItsTUConfigOpenProtocolForLumaspan() const
+{
+    return dynamic_cast<TUConfigOpenProtocolForLumaspan*>(itsTUConfigSpecific.get());
+}
+
+TUConfigOpenProtocol* TUConfig::newItsTUConfigOpenProtocol()
+{
+    auto* part = new TUConfigOpenProtocol();
+    itsTUConfigSpecific.reset(part);
+    return part;
+}
+
+TUConfigOpenProtocolForOvik* TUConfig::newItsTUConfigOpenProtocolForOvik()
+{
+    auto* part = new TUConfigOpenProtocolForOvik();
+    itsTUConfigSpecific.reset(part);
+    return part;
+}
+
+TUConfigOpenProtocolForLumaspan* TUConfig::newItsTUConfigOpenProtocolForLumaspan()
+{
+    auto* part = new TUConfigOpenProtocolForLumaspan();
+    itsTUConfigSpecific.reset(part);
+    return part;
+}
+
+void TUConfig::setItsTUConfigSpecific(TUConfigSpecific* part)
+{
+    if (part != itsTUConfigSpecific.get())
+        itsTUConfigSpecific.reset(part);
+}
+
+std::size_t TUConfig::getNbCableTools() const
+{
+    if (!itsTUConfigSpecific)
+    {
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "getNbCableTools", "itsTUConfigSpecific is NULL!");
+        return 0;
+    }
+    std::int32_t type = tTypeTU;
+    return getTUConfigKind(type) == 1 ? itsToolConfig.size() : 0;
+}
+
+void TUConfig::deleteItsToolConfig(ToolConfig* tool)
+{
+    auto it = std::find_if(itsToolConfig.begin(), itsToolConfig.end(),
+                           [tool](const std::unique_ptr<ToolConfig>& held) { return held.get() == tool; });
+    if (it != itsToolConfig.end())
+        itsToolConfig.erase(it);
+}
+
+void TUConfig::deleteToolConfig(std::uint32_t toolId)
+{
+    if (ToolConfig* tool = findToolConfig(toolId))
+        deleteItsToolConfig(tool);
+}
+
+int TUConfig::getToolIdOfLowestDrivePosition() const
+{
+    const ToolConfig* lowest = nullptr;
+    std::int32_t smallest = INT_MAX;
+    for (const auto& tool : itsToolConfig)
+        if (tool->getIDrivePosition() < smallest)
+        {
+            smallest = tool->getIDrivePosition();
+            lowest = tool.get();
+        }
+    return lowest ? static_cast<int>(lowest->getUiToolId()) : -1;
+}
+
+bool TUConfig::isWithoutTriggerConfig() const
+{
+    if (iIdMasterToolForTriggers >= 0)
+        return false;
+    for (std::uint32_t id = 0; id < itsToolConfig.size(); ++id)
+    {
+        const ToolConfig* tool = findToolConfig(id);
+        if (tool && tool->getTTriggerConfig() != 0)
+            return false;
+    }
+    return true;
+}
+
+void TUConfig::applyRunReverseTurnsPreset()
+{
+    bStoreNonTighteningResults = false;
+    for (const auto& tool : itsToolConfig)
+        tool->limitRunReverseMaxNumberOfTurns();
+}
+
+void TUConfig::applyCurveAndRunReversePreset()
+{
+    setBCurveEnabled(true);
+    tRunReverseMode = 2;
+    bStoreNonTighteningResults = false;
+    for (const auto& tool : itsToolConfig)
+        tool->setRunReverseLowMinAngleAndTorque();
 }
 
 TUConfigCabledTool* TUConfig::newItsTUConfigCabledTool()
@@ -257,6 +608,10 @@ void TUConfig::serializeAttributes(Serializer& s)
 
 void TUConfig::serializeRelations(Serializer& s)
 {
+    std::vector<Serializable*> collections;
+    for (const auto& entry : itsSocketsCollectionsByPset)
+        collections.push_back(entry.second.get());
+    s.writeRelationArray("itsSocketsCollectionsByPset", collections);
     std::vector<Serializable*> tools;
     for (const auto& tool : itsToolConfig)
         tools.push_back(tool.get());
@@ -310,8 +665,23 @@ Serializable* TUConfig::unserializeGetCompositionPointer(const std::string& role
     created = false;
     if (roleName == "itsTUConfigSpecific" && className.find("TUConfigCabledTool") != std::string::npos)
         return newItsTUConfigCabledTool();
+    if (roleName == "itsTUConfigSpecific" && className.find("TUConfigBT") != std::string::npos)
+        return newItsTUConfigBT();
+    if (roleName == "itsTUConfigSpecific" &&
+        className.find("TUConfigOpenProtocolForOvik") != std::string::npos)
+        return newItsTUConfigOpenProtocolForOvik();
+    if (roleName == "itsTUConfigSpecific" &&
+        className.find("TUConfigOpenProtocolForLumaspan") != std::string::npos)
+        return newItsTUConfigOpenProtocolForLumaspan();
+    if (roleName == "itsTUConfigSpecific" && className.find("TUConfigOpenProtocol") != std::string::npos)
+        return newItsTUConfigOpenProtocol();
     if (roleName == "itsToolConfig" && className == "ToolConfig")
         return newItsToolConfig();
+    if (roleName == "itsSocketsCollectionsByPset" && className == "SocketsCollectionsByPset")
+    {
+        created = true;
+        return new SocketsCollectionsByPset();
+    }
     if (roleName == "itsTUConfigSpecific")
         KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "unserializeGetCompositionPointer",
                     "Cannot unserialize unknown class " << className);
@@ -319,4 +689,18 @@ Serializable* TUConfig::unserializeGetCompositionPointer(const std::string& role
         KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "unserializeGetCompositionPointer",
                     "Cannot unserialize unknown sCompName" << roleName);
     return nullptr;
+}
+
+bool TUConfig::unserializeFillMap(const std::string& roleName, Serializable* object)
+{
+    auto* collection =
+        roleName == "itsSocketsCollectionsByPset" ? dynamic_cast<SocketsCollectionsByPset*>(object) : nullptr;
+    if (collection)
+    {
+        addItsSocketsCollectionsByPset(collection->getUiPsetNb(), collection);
+        return true;
+    }
+    KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "unserializeFillMap",
+                "Cannot unserialize unknown map: " << roleName);
+    return false;
 }

@@ -1,14 +1,22 @@
 #pragma once
 
+#include "OMProtected.h"
 #include "SerializableCompatiblePersistentItem.h"
 #include "TUConfigSpecific.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+class TUConfigBT;
 class TUConfigCabledTool;
+class TUConfigOpenProtocol;
+class TUConfigOpenProtocolForLumaspan;
+class TUConfigOpenProtocolForOvik;
+class SocketsCollection;
+class SocketsCollectionsByPset;
 class ToolConfig;
 
 // The configuration of one tightening unit: its attributes, its tools (owned,
@@ -25,6 +33,8 @@ public:
     static constexpr std::int32_t Enum_TU_RUNNING_MODE_PSET = 0;
 
     TUConfig();
+    // Number index, name "Tightening unit - <index + 1>", the type and its typed part.
+    TUConfig(std::uint32_t index, const std::int32_t& typeTU);
     TUConfig(const TUConfig& other);
     ~TUConfig() override;
     TUConfig& operator=(const TUConfig& other);
@@ -40,15 +50,28 @@ public:
     // Creates the typed part named by the class; the unit owns it.
     Serializable* unserializeGetCompositionPointer(const std::string& roleName, const std::string& className,
                                                    int index, bool& created) override;
+    bool unserializeFillMap(const std::string& roleName, Serializable* object) override;
 
     // Every attribute to its default; the typed part is deleted.
     void reset();
 
     TUConfigSpecific* getItsTUConfigSpecific() const { return itsTUConfigSpecific.get(); }
+    // Takes ownership; a former part is deleted.
+    void setItsTUConfigSpecific(TUConfigSpecific* part);
     // The part when tTypeTU is of the cabled-tool kind and the part is one; else null.
     TUConfigCabledTool* getItsTUConfigCabledTool() const;
-    // Replaces the part by a default cabled-tool part; tTypeTU is unchanged.
+    // The part when tTypeTU is of the battery-tool kind and the part is one; else null.
+    TUConfigBT* getItsTUConfigBT() const;
+    // Replace the part by a default part of that class; tTypeTU is unchanged.
     TUConfigCabledTool* newItsTUConfigCabledTool();
+    TUConfigBT* newItsTUConfigBT();
+    // The part converted by its run-time class (a derived class converts too), else null.
+    TUConfigOpenProtocol* getItsTUConfigOpenProtocol() const;
+    TUConfigOpenProtocolForOvik* getItsTUConfigOpenProtocolForOvik() const;
+    TUConfigOpenProtocolForLumaspan* getItsTUConfigOpenProtocolForLumaspan() const;
+    TUConfigOpenProtocol* newItsTUConfigOpenProtocol();
+    TUConfigOpenProtocolForOvik* newItsTUConfigOpenProtocolForOvik();
+    TUConfigOpenProtocolForLumaspan* newItsTUConfigOpenProtocolForLumaspan();
     void deleteItsTUConfigSpecific() { itsTUConfigSpecific.reset(); }
 
     // The tools in list order.
@@ -58,9 +81,44 @@ public:
     // The first tool with this number, else null.
     ToolConfig* findToolConfig(std::uint32_t toolId) const;
     std::size_t getNbToolConfigs() const { return itsToolConfig.size(); }
+    // The number of tools for the cabled kind, else 0.
+    std::size_t getNbCableTools() const;
+    // Deletes the tool when it is one of the unit's; any other is left alone.
+    void deleteItsToolConfig(ToolConfig* tool);
+    void deleteToolConfig(std::uint32_t toolId);
+    // The number of the first tool of the smallest drive position, -1 without tools.
+    int getToolIdOfLowestDrivePosition() const;
+    // True without a master tool when the tools 0..n-1 have no trigger configuration.
+    bool isWithoutTriggerConfig() const;
+    // No non-tightening results stored, at most 180 turns in run reverse.
+    void applyRunReverseTurnsPreset();
+    // Curves on, run-reverse mode 2, no non-tightening results, low run-reverse minimums.
+    void applyCurveAndRunReversePreset();
     // Same type and number (never for type 3) and, position by position,
     // tools of the same kind, number and drive position.
     bool isSameToolSetup(const TUConfig& other) const;
+
+    // Socket collections filed by PSet number, ascending.
+    std::vector<SocketsCollectionsByPset*> getItsSocketsCollectionsByPset() const;
+    SocketsCollectionsByPset* getItsSocketsCollectionsByPset(std::uint32_t pset) const;
+    // Takes ownership; a different collection held under that number is
+    // deleted first; the one already held stays as it is.
+    void addItsSocketsCollectionsByPset(std::uint32_t pset, SocketsCollectionsByPset* collection);
+    void removeItsSocketsCollectionsByPset(std::uint32_t pset);
+    void clearItsSocketsCollectionsByPset();
+    // The unkeyed list: neither written, compared nor copied.
+    std::vector<SocketsCollectionsByPset*> getItsUnkeyedSocketsCollectionsByPset() const;
+    SocketsCollectionsByPset* newItsUnkeyedSocketsCollectionsByPset();
+    void addUnkeyedSocketsCollectionsByPset(const SocketsCollectionsByPset& collection);
+    // Deletes the collection when it is in the list; any other is left alone.
+    void deleteItsUnkeyedSocketsCollectionsByPset(SocketsCollectionsByPset* collection);
+    void clearItsUnkeyedSocketsCollectionsByPset();
+    // Copies of the unkeyed collections filed under their own PSet numbers.
+    void copyUnkeyedSocketsCollectionsToMap();
+    // The PSet whose collections hold one equal to the given one (tray key left out).
+    bool findPsetOfSocketsCollection(const SocketsCollection& collection, std::uint32_t& pset) const;
+    // True for PSet selection source 6, else when no PSet holds two or more collections.
+    bool checkSocketsCollectionsByPset() const;
 
     // True without a part.
     bool getBCurveEnabled() const;
@@ -122,6 +180,7 @@ private:
     // Shares the controller's curve capacity between the two stacks.
     void updateEffectiveCurveStacks();
     bool sameTUConfigSpecific(const TUConfig& other) const;
+    void copyTUConfigSpecific(const TUConfig& other);
     void readEnumeration(Serializer& s, int index, const char* key, std::int32_t count, std::int32_t fallback,
                          const char* defaultName, std::int32_t& target);
 
@@ -153,5 +212,9 @@ private:
     std::uint32_t uiEffectiveCurveNokStack = 10;
 
     std::vector<std::unique_ptr<ToolConfig>> itsToolConfig;
+    std::map<std::uint32_t, std::unique_ptr<SocketsCollectionsByPset>> itsSocketsCollectionsByPset;
+    std::vector<std::unique_ptr<SocketsCollectionsByPset>> itsUnkeyedSocketsCollectionsByPset;
+    // Guards adding to and removing from the PSet map; re-entrant.
+    OMProtected itsLock{true};
     std::unique_ptr<TUConfigSpecific> itsTUConfigSpecific;
 };

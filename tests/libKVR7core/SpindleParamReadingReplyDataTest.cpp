@@ -1,5 +1,7 @@
 #include "SpindleParamReadingReplyData.h"
+
 #include "RecordingSerializer.h"
+#include <climits>
 
 #include <gtest/gtest.h>
 
@@ -101,4 +103,54 @@ TEST(SpindleParamReadingReplyData, ResetEmptiesOnlyTheBinary)
 
     r.unserializeAttributes(s);
     EXPECT_EQ(r.getABinarySerializedToolParameters(), b);
+}
+
+TEST(SpindleParamReadingReplyData, ExtractOnlyReadsTheBufferAndFailsWithoutChange)
+{
+    static const char kReadOnly[] = "12\x10"
+                                    "payload\x10";
+    const std::string before(kReadOnly, sizeof kReadOnly);
+    SpindleParamReadingReplyData r;
+    r.setIVersion(3);
+    ASSERT_EQ(r.extract(kReadOnly, 11), 0); // a read-only buffer is fine: nothing is written
+    EXPECT_EQ(std::string(kReadOnly, sizeof kReadOnly), before);
+    EXPECT_EQ(r.getIId(), 12);
+    EXPECT_EQ(r.getSData(), "payload");
+
+    // A third token fails and leaves the record as it was.
+    const std::string three = "5\x10"
+                              "a\x10"
+                              "b\x10";
+    EXPECT_EQ(r.extract(three.c_str(), static_cast<int>(three.size())), -1);
+    EXPECT_EQ(r.getIId(), 12);
+    EXPECT_EQ(r.getSData(), "payload");
+
+    // An identifier beyond int is bounded, never undefined.
+    const std::string huge = "99999999999999999999\x10"
+                             "x\x10";
+    ASSERT_EQ(r.extract(huge.c_str(), static_cast<int>(huge.size())), 0);
+    EXPECT_EQ(r.getIId(), INT_MAX);
+}
+
+TEST(SpindleParamReadingReplyData, BinaryFormFollowsTheVersion)
+{
+    SpindleParamReadingReplyData r;
+    r.setIId(7);
+    r.setSData("abc");
+    for (int version : {8, -1})
+    {
+        r.setIVersion(version);
+        const RhpBinary binary = r.toBinary();
+        ASSERT_EQ(binary.getSize(), 6u);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(binary.getData()), 6), r.toString());
+    }
+    KVR7FrameData base;
+    EXPECT_EQ(base.toBinary().getSize(), 0u);
+    EXPECT_EQ(base.extract("1\x10", 2), -1);
+
+    r.setIVersion(9); // through the serializer factory, which this test program does not register
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(r.toBinary().isEmpty());
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("not possible to serialize class"),
+              std::string::npos);
 }

@@ -188,11 +188,12 @@ TEST(TUConfig, TypedPartIsCreatedFromItsClassNameAndWritten)
 
     RecordingSerializer s;
     u.serializeRelations(s);
-    ASSERT_EQ(s.relations.size(), 2u);
-    EXPECT_EQ(s.relations[0].first, "itsToolConfig");
-    EXPECT_TRUE(s.relations[0].second.empty());
-    EXPECT_EQ(s.relations[1].first, "itsTUConfigSpecific");
-    EXPECT_EQ(s.relations[1].second[0], part);
+    ASSERT_EQ(s.relations.size(), 3u);
+    EXPECT_EQ(s.relations[0].first, "itsSocketsCollectionsByPset");
+    EXPECT_EQ(s.relations[1].first, "itsToolConfig");
+    EXPECT_TRUE(s.relations[1].second.empty());
+    EXPECT_EQ(s.relations[2].first, "itsTUConfigSpecific");
+    EXPECT_EQ(s.relations[2].second[0], part);
 
     TUConfigCabledTool cabled;
     cabled.setBCurveEnabled(false);

@@ -73,9 +73,9 @@ TEST(TUConfigTools, ToolsAreWrittenAndCreatedWhileReading)
     ToolConfig* b = addTool(unit, 1, 1, 1);
     RecordingSerializer s;
     unit.serializeRelations(s);
-    ASSERT_EQ(s.relations.size(), 2u);
-    EXPECT_EQ(s.relations[0].first, "itsToolConfig");
-    EXPECT_EQ(s.relations[0].second, (std::vector<Serializable*>{a, b}));
+    ASSERT_EQ(s.relations.size(), 3u);
+    EXPECT_EQ(s.relations[1].first, "itsToolConfig");
+    EXPECT_EQ(s.relations[1].second, (std::vector<Serializable*>{a, b}));
 
     bool created = true;
     Serializable* made = unit.unserializeGetCompositionPointer("itsToolConfig", "ToolConfig", 0, created);

@@ -82,6 +82,28 @@ TEST(ScannerConfig, DefaultsRoundTripAndEquality)
     EXPECT_TRUE(only == d);
 }
 
+TEST(ScannerConfig, StartTriggerMask)
+{
+    ScannerConfig fresh;
+    EXPECT_EQ(ScannerConfig::computeStartTriggerMask(
+                  fresh.getBStartWithScanButton(), fresh.getBStartWithScanInputEvent(),
+                  fresh.getBStartWithHandleTrigger(), fresh.getBStartWithFrontTrigger(),
+                  fresh.getBStartWithFunctionTrigger(), fresh.getBStartWithMiddleCourseTrigger()),
+              0x01);
+    struct Case
+    {
+        bool button, input, handle, front, function, middle;
+        int mask;
+    } cases[] = {
+        {true, true, true, true, true, true, 0x3F},      {false, true, false, true, false, false, 0x0A},
+        {false, false, true, false, false, false, 0x04}, {false, false, false, false, true, false, 0x10},
+        {false, false, false, false, false, true, 0x20}, {false, false, false, false, false, false, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ScannerConfig::computeStartTriggerMask(c.button, c.input, c.handle, c.front, c.function,
+                                                         c.middle),
+                  c.mask);
+}
+
 TEST(ScannerConfig, LedBehaviourOutOfRangeTakesTheDefault)
 {
     for (auto [read, expected, logged] :
