@@ -131,3 +131,20 @@ void ControlZeroTorqueAngle::check(const ToolParameters* tool,
     }
     ControlAngle::check(tool, spindleParameters, status, report, reportAll);
 }
+
+template <class T> bool ControlZeroTorqueAngle::lookup(const unsigned int& id, T& value) const
+{
+    if (id == 446)
+        return put(rTorqueRateCalcAngle, value);
+    return itsMonitoringTorqueRate.getParameterValue(id, value) || ControlAngle::getParameterValue(id, value);
+}
+
+bool ControlZeroTorqueAngle::getParameterValue(const unsigned int& id, double& value) const
+{
+    return lookup(id, value);
+}
+
+bool ControlZeroTorqueAngle::getParameterValue(const unsigned int& id, int& value) const
+{
+    return lookup(id, value);
+}
