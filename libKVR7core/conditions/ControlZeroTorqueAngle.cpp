@@ -114,7 +114,7 @@ void ControlZeroTorqueAngle::check(const ToolParameters* tool,
     {
         const double r = r1(rTorqueRateCalcAngle);
         double maxAngle = getItsMonitoringAngle()->getRMaxAngle();
-        getParameterValue(513, maxAngle);
+        ControlAngle::getParameterValue(513, maxAngle);
         const double target = getRTargetAngle();
         const double a = r1(maxAngle);
         const double t = r1(target);
