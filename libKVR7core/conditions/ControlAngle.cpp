@@ -175,22 +175,29 @@ void ControlAngle::check(const ToolParameters* tool, const CycleParameterPerSpin
     }
 }
 
-bool ControlAngle::getParameterValue(const unsigned int& id, double& value) const
+template <class T> bool ControlAngle::lookup(const unsigned int& id, T& value) const
 {
     if (id > 451)
-        return findInMonitors(id, value, baseKinds());
+        return findInMonitors(id, value, angleKinds());
     switch (id)
     {
     case 401:
-        value = getRAbortTorque();
-        return true;
+        return put(getRAbortTorque(), value);
     case 404:
-        value = rTargetAngle;
-        return true;
+        return put(rTargetAngle, value);
     case 441:
-        value = rTorsionValue;
-        return true;
+        return put(rTorsionValue, value);
     default:
         return false;
     }
+}
+
+bool ControlAngle::getParameterValue(const unsigned int& id, double& value) const
+{
+    return lookup(id, value);
+}
+
+bool ControlAngle::getParameterValue(const unsigned int& id, int& value) const
+{
+    return lookup(id, value);
 }

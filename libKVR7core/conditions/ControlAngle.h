@@ -25,7 +25,8 @@ public:
     bool operator==(const StopCondition& other) const override;
 
     // 401, 404 and 441, then the monitor search above 451.
-    bool getParameterValue(const unsigned int& id, double& value) const;
+    bool getParameterValue(const unsigned int& id, double& value) const override;
+    bool getParameterValue(const unsigned int& id, int& value) const override;
 
     double getRTargetAngle() const { return rTargetAngle; }
     void setRTargetAngle(double v) { rTargetAngle = v; }
@@ -33,6 +34,8 @@ public:
     void setRTorsionValue(double v) { rTorsionValue = v; }
 
 private:
+    template <class T> bool lookup(const unsigned int& id, T& value) const;
+
     double rTargetAngle = 0.0;
     double rTorsionValue = 0.0;
 };

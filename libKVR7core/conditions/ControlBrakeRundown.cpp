@@ -119,3 +119,28 @@ void ControlBrakeRundown::check(const ToolParameters* tool, const CycleParameter
     checkBrakeControl(*this, kFile, "ControlBrakeRundown::check", tool, spindleParameters, status, report,
                       reportAll, "TargetAngle: ", 404, rTargetAngle, &rTargetAngle);
 }
+
+template <class T> bool ControlBrakeRundown::lookup(const unsigned int& id, T& value) const
+{
+    if (id > 451)
+        return findInMonitors(id, value, angleKinds());
+    switch (id)
+    {
+    case 401:
+        return put(getRAbortTorque(), value);
+    case 404:
+        return put(rTargetAngle, value);
+    default:
+        return false;
+    }
+}
+
+bool ControlBrakeRundown::getParameterValue(const unsigned int& id, double& value) const
+{
+    return lookup(id, value);
+}
+
+bool ControlBrakeRundown::getParameterValue(const unsigned int& id, int& value) const
+{
+    return lookup(id, value);
+}

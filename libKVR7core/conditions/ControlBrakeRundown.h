@@ -23,10 +23,14 @@ public:
     using StopCondition::operator=;
     ControlBrakeRundown& operator=(const ControlBrakeRundown& other);
     bool operator==(const StopCondition& other) const override;
+    // 401 and 404, then the monitor search.
+    bool getParameterValue(const unsigned int& id, double& value) const override;
+    bool getParameterValue(const unsigned int& id, int& value) const override;
 
     double getRTargetAngle() const { return rTargetAngle; }
     void setRTargetAngle(double v) { rTargetAngle = v; }
 
 private:
+    template <class T> bool lookup(const unsigned int& id, T& value) const;
     double rTargetAngle = 0.0;
 };

@@ -35,3 +35,28 @@ void ControlBraking::check(const ToolParameters* tool, const CycleParameterPerSp
     checkBrakeControl(*this, kFile, "ControlBraking::check", tool, spindleParameters, status, report,
                       reportAll, "AbortAngle: ", 400, getRAbortAngle(), nullptr);
 }
+
+template <class T> bool ControlBraking::lookup(const unsigned int& id, T& value) const
+{
+    if (id > 451)
+        return findInMonitors(id, value, angleKinds());
+    switch (id)
+    {
+    case 400:
+        return put(getRAbortAngle(), value);
+    case 401:
+        return put(getRAbortTorque(), value);
+    default:
+        return false;
+    }
+}
+
+bool ControlBraking::getParameterValue(const unsigned int& id, double& value) const
+{
+    return lookup(id, value);
+}
+
+bool ControlBraking::getParameterValue(const unsigned int& id, int& value) const
+{
+    return lookup(id, value);
+}

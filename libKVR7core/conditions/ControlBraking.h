@@ -24,4 +24,10 @@ public:
         StopCondition::operator=(other);
         return *this;
     }
+    // 400 and 401, then the monitor search.
+    bool getParameterValue(const unsigned int& id, double& value) const override;
+    bool getParameterValue(const unsigned int& id, int& value) const override;
+
+private:
+    template <class T> bool lookup(const unsigned int& id, T& value) const;
 };

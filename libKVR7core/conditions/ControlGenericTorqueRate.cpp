@@ -178,3 +178,27 @@ void ControlGenericTorqueRate::check(const ToolParameters* tool,
     itsMonitoringTorqueRate.setRCtxMinTorque(tMn);
     itsMonitoringTorqueRate.check(tool, spindleParameters, status, report, reportAll);
 }
+
+template <class T> bool ControlGenericTorqueRate::lookup(const unsigned int& id, T& value) const
+{
+    switch (id)
+    {
+    case 444:
+        return put(rAdditionalAngle, value);
+    case 445:
+        return put(rAdditionalTorque, value);
+    default:
+        break;
+    }
+    return itsMonitoringTorqueRate.getParameterValue(id, value) || find(id, value);
+}
+
+bool ControlGenericTorqueRate::getParameterValue(const unsigned int& id, double& value) const
+{
+    return lookup(id, value);
+}
+
+bool ControlGenericTorqueRate::getParameterValue(const unsigned int& id, int& value) const
+{
+    return lookup(id, value);
+}

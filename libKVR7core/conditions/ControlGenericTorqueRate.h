@@ -25,6 +25,9 @@ public:
     using StopCondition::operator=;
     virtual ControlGenericTorqueRate& operator=(const ControlGenericTorqueRate& other);
     bool operator==(const StopCondition& other) const override;
+    // 444 and 445, the torque-rate monitor's identifiers, then find.
+    bool getParameterValue(const unsigned int& id, double& value) const override;
+    bool getParameterValue(const unsigned int& id, int& value) const override;
 
     double getRAdditionalAngle() const { return rAdditionalAngle; }
     void setRAdditionalAngle(double v) { rAdditionalAngle = v; }
@@ -42,6 +45,7 @@ protected:
     void initMonitors(const ToolParameters* tool, bool keepWithoutTool);
 
 private:
+    template <class T> bool lookup(const unsigned int& id, T& value) const;
     double rAdditionalAngle = 0.0;
     double rAdditionalTorque = 0.0;
     double rTorsionValue = 0.0;

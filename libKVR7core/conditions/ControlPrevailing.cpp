@@ -3,6 +3,7 @@
 #include "CycleParameterPerSpindle.h"
 #include "ModelCheck.h"
 #include "Serializer.h"
+#include "Strategy.h"
 #include "ToolParameters.h"
 #include "ValueHelpers.h"
 
@@ -413,4 +414,67 @@ void ControlPrevailing::checkControlTorque(const ToolParameters* tool, double f,
                0x200, 449, 1, 999);
     else if (reportAll)
         c.add(0, 449, 1, 999);
+}
+
+template <class T> bool ControlPrevailing::lookup(const unsigned int& id, T& value) const
+{
+    if (id > 451)
+        return findInMonitors(id, value, selfTapKinds());
+    const int strategy = getStrategyType();
+    const bool forward = strategy == Enum_STRATEGY_PREVAILING_FORWARD;
+    const bool backward = strategy == Enum_STRATEGY_PREVAILING_BACKWARD;
+    const bool controlTorque = strategy == Enum_STRATEGY_PREVAILING_CONTROL_TORQUE;
+    switch (id)
+    {
+    case 400:
+        return (backward || controlTorque) && put(getRAbortAngle(), value);
+    case 407:
+        return (forward || controlTorque) && put(rAbortTorqueMax, value);
+    case 408:
+        return (forward || controlTorque) && put(rAbortTorqueMin, value);
+    case 409:
+        return backward && put(rBackAngle1, value);
+    case 410:
+        return backward && put(rBackAngle2, value);
+    case 411:
+        return forward && put(rEndValue, value);
+    case 412:
+        return (forward || backward || controlTorque) && put(rPrevailingThreshold, value);
+    case 413:
+        return forward && put(rStartValue, value);
+    case 414:
+        return (backward || controlTorque) && put(rTargetTorque, value);
+    case 415:
+        return forward && putCode(tEnumEnd, 2, value);
+    case 416:
+        return forward && putCode(tEnumStart, 2, value);
+    case 435:
+        return put(bDisplayOnNok ? 1.0 : 0.0, value);
+    case 436:
+        return put(rPrevailingTorqueConstantValue, value);
+    case 437:
+        return putCode(tEnumPrevailingTorqueOffset, 2, value);
+    case 438:
+        return putCode(tEnumResult, 4, value);
+    case 439:
+        return putCode(tPrevailingTorqueOffsetValue, 1, value);
+    case 440:
+        return putCode(tPrevailingOffsetLevelType, 2, value);
+    case 449:
+        return controlTorque && put(static_cast<double>(uiAngularSample), value);
+    case 450:
+        return controlTorque && put(rAngleDelay, value);
+    default:
+        return false;
+    }
+}
+
+bool ControlPrevailing::getParameterValue(const unsigned int& id, double& value) const
+{
+    return lookup(id, value);
+}
+
+bool ControlPrevailing::getParameterValue(const unsigned int& id, int& value) const
+{
+    return lookup(id, value);
 }

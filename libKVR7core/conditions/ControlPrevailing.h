@@ -29,6 +29,10 @@ public:
     using StopCondition::operator=;
     ControlPrevailing& operator=(const ControlPrevailing& other);
     bool operator==(const StopCondition& other) const override;
+    // By the prevailing strategy (6 forward, 7 backward, 9 control torque),
+    // then the monitor search.
+    bool getParameterValue(const unsigned int& id, double& value) const override;
+    bool getParameterValue(const unsigned int& id, int& value) const override;
 
     bool getBDisplayOnNok() const { return bDisplayOnNok; }
     void setBDisplayOnNok(bool v) { bDisplayOnNok = v; }
@@ -68,6 +72,7 @@ public:
     void setUiAngularSample(std::uint32_t v) { uiAngularSample = v; }
 
 private:
+    template <class T> bool lookup(const unsigned int& id, T& value) const;
     void checkForward(const ToolParameters* tool, double removeLimit, double monMax, double monMin,
                       const ModelCheck& c, bool reportAll) const;
     void checkBackward(const ToolParameters* tool, double removeLimit, double monMax, double monMin,

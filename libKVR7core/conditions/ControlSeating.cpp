@@ -123,3 +123,28 @@ void ControlSeating::check(const ToolParameters* tool, const CycleParameterPerSp
     rate->setRAbortMaxTorqueRate(storedMax);
     rate->setRAbortMinTorqueRate(storedMin);
 }
+
+template <class T> bool ControlSeating::lookup(const unsigned int& id, T& value) const
+{
+    switch (id)
+    {
+    case 426:
+        return put(getRTargetTorqueRate(), value);
+    case 442:
+        return put(rDelay, value);
+    case 443:
+        return put(static_cast<double>(tOffsetMode), value);
+    default:
+        return ControlGenericTorqueRate::getParameterValue(id, value);
+    }
+}
+
+bool ControlSeating::getParameterValue(const unsigned int& id, double& value) const
+{
+    return lookup(id, value);
+}
+
+bool ControlSeating::getParameterValue(const unsigned int& id, int& value) const
+{
+    return lookup(id, value);
+}

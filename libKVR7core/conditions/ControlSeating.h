@@ -29,6 +29,9 @@ public:
     using ControlTorqueRate::operator=;
     ControlSeating& operator=(const ControlSeating& other);
     bool operator==(const StopCondition& other) const override;
+    // 426, 442 and 443, then the torque-rate family's lookup.
+    bool getParameterValue(const unsigned int& id, double& value) const override;
+    bool getParameterValue(const unsigned int& id, int& value) const override;
 
     double getRDelay() const { return rDelay; }
     void setRDelay(double v) { rDelay = v; }
@@ -36,6 +39,7 @@ public:
     void setTOffsetMode(int v) { tOffsetMode = v; }
 
 private:
+    template <class T> bool lookup(const unsigned int& id, T& value) const;
     double rDelay = 0.0;
     int tOffsetMode = Enum_TORQUE_RATE_OFFSET_NO;
 };

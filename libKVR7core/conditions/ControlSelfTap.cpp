@@ -2,6 +2,7 @@
 
 #include "ModelCheck.h"
 #include "Serializer.h"
+#include "Strategy.h"
 #include "ToolParameters.h"
 #include "ValueHelpers.h"
 
@@ -202,4 +203,69 @@ void ControlSelfTap::check(const ToolParameters* tool, const CycleParameterPerSp
                                                  endAdditionalMonitoringCondition());
     for (MonitoringCondition* m : additional)
         m->check(tool, spindleParameters, status, report, reportAll);
+}
+
+template <class T> bool ControlSelfTap::lookup(const unsigned int& id, T& value) const
+{
+    const int strategy = getStrategyType();
+    const bool standard = strategy == Enum_STRATEGY_SELF_TAP_STANDARD;
+    if (id > 451)
+    {
+        if (strategy == Enum_STRATEGY_SELF_TAP_ADVANCED)
+            switch (id)
+            {
+            case 525:
+                return put(rMaxSelfTap1, value);
+            case 526:
+                return put(rMaxSelfTap2, value);
+            case 527:
+                return put(rMaxSelfTapAngle1, value);
+            case 528:
+                return put(rMaxSelfTapAngle2, value);
+            case 529:
+                return put(rMinSelfTap1, value);
+            case 530:
+                return put(rMinSelfTap2, value);
+            case 531:
+                return put(rMinSelfTapAngle1, value);
+            case 532:
+                return put(rMinSelfTapAngle2, value);
+            case 533:
+                return put(rSelfTapThreshold1, value);
+            case 534:
+                return put(rSelfTapThreshold2, value);
+            default:
+                break;
+            }
+        return findInMonitors(id, value, selfTapKinds());
+    }
+    switch (id)
+    {
+    case 400:
+        return !standard && put(getRAbortAngle(), value);
+    case 401:
+        return put(getRAbortTorque(), value);
+    case 414:
+        return !standard && put(rTargetTorque, value);
+    case 417:
+        return standard && put(rEndAngle, value);
+    case 418:
+        return !standard && put(rFadeOutAngle, value);
+    case 419:
+        return standard && put(rSelfTapThreshold, value);
+    case 420:
+        return standard && put(rStartAngle, value);
+    default:
+        return false;
+    }
+}
+
+bool ControlSelfTap::getParameterValue(const unsigned int& id, double& value) const
+{
+    return lookup(id, value);
+}
+
+bool ControlSelfTap::getParameterValue(const unsigned int& id, int& value) const
+{
+    return lookup(id, value);
 }

@@ -24,6 +24,10 @@ public:
     using StopCondition::operator=;
     ControlSelfTap& operator=(const ControlSelfTap& other);
     bool operator==(const StopCondition& other) const override;
+    // By the self-tap strategy: standard (3) or not; the windows 525 to 534
+    // under the advanced one (4), then the monitor search.
+    bool getParameterValue(const unsigned int& id, double& value) const override;
+    bool getParameterValue(const unsigned int& id, int& value) const override;
 
     double getREndAngle() const { return rEndAngle; }
     void setREndAngle(double v) { rEndAngle = v; }
@@ -57,6 +61,7 @@ public:
     void setRTargetTorque(double v) { rTargetTorque = v; }
 
 private:
+    template <class T> bool lookup(const unsigned int& id, T& value) const;
     double rEndAngle = 0.0;
     double rFadeOutAngle = 0.0;
     double rMaxSelfTap1 = 0.0;

@@ -26,8 +26,8 @@ public:
     bool operator==(const StopCondition& other) const override;
 
     // 400, 401, 414, 421 to 425 by strategy, then the monitor search.
-    bool getParameterValue(const unsigned int& id, double& value) const;
-    bool getParameterValue(const unsigned int& id, int& value) const;
+    bool getParameterValue(const unsigned int& id, double& value) const override;
+    bool getParameterValue(const unsigned int& id, int& value) const override;
 
     bool getBHoldTorqueEnabled() const { return bHoldTorqueEnabled; }
     void setBHoldTorqueEnabled(bool v) { bHoldTorqueEnabled = v; }

@@ -202,3 +202,42 @@ void ControlTorqueANDAngle::check(const ToolParameters* tool,
         m->check(tool, spindleParameters, status, report, reportAll);
     }
 }
+
+template <class T> bool ControlTorqueANDAngle::lookup(const unsigned int& id, T& value) const
+{
+    if (id > 451)
+        return findInMonitors(id, value, torqueAngleKinds());
+    switch (id)
+    {
+    case 400:
+        return put(getRAbortAngle(), value);
+    case 401:
+        return put(getRAbortTorque(), value);
+    case 404:
+        return put(rTargetAngle, value);
+    case 414:
+        return put(rTargetTorque, value);
+    case 421:
+        return put(bHoldTorqueEnabled ? 1.0 : 0.0, value);
+    case 422:
+        return put(bSynchronisation ? 1.0 : 0.0, value);
+    case 424:
+        return put(rHoldTime, value);
+    case 425:
+        return put(rHoldTorqueValue, value);
+    case 441:
+        return put(rTorsionValue, value);
+    default:
+        return false;
+    }
+}
+
+bool ControlTorqueANDAngle::getParameterValue(const unsigned int& id, double& value) const
+{
+    return lookup(id, value);
+}
+
+bool ControlTorqueANDAngle::getParameterValue(const unsigned int& id, int& value) const
+{
+    return lookup(id, value);
+}

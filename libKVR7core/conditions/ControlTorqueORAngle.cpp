@@ -165,3 +165,38 @@ void ControlTorqueORAngle::check(const ToolParameters* tool,
         m->check(tool, spindleParameters, status, report, reportAll);
     }
 }
+
+template <class T> bool ControlTorqueORAngle::lookup(const unsigned int& id, T& value) const
+{
+    if (id > 451)
+        return findInMonitors(id, value, torqueAngleKinds());
+    switch (id)
+    {
+    case 404:
+        return put(rTargetAngle, value);
+    case 414:
+        return put(rTargetTorque, value);
+    case 421:
+        return put(bHoldTorqueEnabled ? 1.0 : 0.0, value);
+    case 422:
+        return put(bSynchronisation ? 1.0 : 0.0, value);
+    case 424:
+        return put(rHoldTime, value);
+    case 425:
+        return put(rHoldTorqueValue, value);
+    case 441:
+        return put(rTorsionValue, value);
+    default:
+        return false;
+    }
+}
+
+bool ControlTorqueORAngle::getParameterValue(const unsigned int& id, double& value) const
+{
+    return lookup(id, value);
+}
+
+bool ControlTorqueORAngle::getParameterValue(const unsigned int& id, int& value) const
+{
+    return lookup(id, value);
+}

@@ -23,6 +23,9 @@ public:
     using StopCondition::operator=;
     ControlTorqueORAngle& operator=(const ControlTorqueORAngle& other);
     bool operator==(const StopCondition& other) const override;
+    // 404, 414, 421, 422, 424, 425 and 441, then the monitor search.
+    bool getParameterValue(const unsigned int& id, double& value) const override;
+    bool getParameterValue(const unsigned int& id, int& value) const override;
 
     bool getBHoldTorqueEnabled() const { return bHoldTorqueEnabled; }
     void setBHoldTorqueEnabled(bool v) { bHoldTorqueEnabled = v; }
@@ -40,6 +43,8 @@ public:
     void setRTorsionValue(double v) { rTorsionValue = v; }
 
 private:
+    template <class T> bool lookup(const unsigned int& id, T& value) const;
+
     bool bHoldTorqueEnabled = false;
     bool bSynchronisation = false;
     double rHoldTime = 0.5;

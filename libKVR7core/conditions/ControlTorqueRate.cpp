@@ -103,3 +103,20 @@ void ControlTorqueRate::check(const ToolParameters* tool, const CycleParameterPe
     }
     ControlGenericTorqueRate::check(tool, spindleParameters, status, report, reportAll);
 }
+
+template <class T> bool ControlTorqueRate::lookup(const unsigned int& id, T& value) const
+{
+    if (id == 426)
+        return put(rTargetTorqueRate, value);
+    return ControlGenericTorqueRate::getParameterValue(id, value);
+}
+
+bool ControlTorqueRate::getParameterValue(const unsigned int& id, double& value) const
+{
+    return lookup(id, value);
+}
+
+bool ControlTorqueRate::getParameterValue(const unsigned int& id, int& value) const
+{
+    return lookup(id, value);
+}

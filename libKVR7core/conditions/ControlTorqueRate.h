@@ -23,10 +23,14 @@ public:
     using ControlGenericTorqueRate::operator=;
     virtual ControlTorqueRate& operator=(const ControlTorqueRate& other);
     bool operator==(const StopCondition& other) const override;
+    // 426, then the torque-rate family's lookup.
+    bool getParameterValue(const unsigned int& id, double& value) const override;
+    bool getParameterValue(const unsigned int& id, int& value) const override;
 
     double getRTargetTorqueRate() const { return rTargetTorqueRate; }
     void setRTargetTorqueRate(double v) { rTargetTorqueRate = v; }
 
 private:
+    template <class T> bool lookup(const unsigned int& id, T& value) const;
     double rTargetTorqueRate = 0.0;
 };

@@ -173,3 +173,26 @@ MonitoringCondition* ControlYieldPoint::newLink(const std::string& className, co
                     "newLink try to create " << className);
     return nullptr;
 }
+
+template <class T> bool ControlYieldPoint::lookup(const unsigned int& id, T& value) const
+{
+    switch (id)
+    {
+    case 433:
+        return put(static_cast<double>(uiYieldRatio), value);
+    case 441:
+        return put(getRTorsionValue(), value);
+    default:
+        return ControlGenericTorqueRate::getParameterValue(id, value);
+    }
+}
+
+bool ControlYieldPoint::getParameterValue(const unsigned int& id, double& value) const
+{
+    return lookup(id, value);
+}
+
+bool ControlYieldPoint::getParameterValue(const unsigned int& id, int& value) const
+{
+    return lookup(id, value);
+}

@@ -25,6 +25,9 @@ public:
     using ControlGenericTorqueRate::operator=;
     ControlYieldPoint& operator=(const ControlYieldPoint& other);
     bool operator==(const StopCondition& other) const override;
+    // 433 and 441, then the torque-rate family's lookup.
+    bool getParameterValue(const unsigned int& id, double& value) const override;
+    bool getParameterValue(const unsigned int& id, int& value) const override;
 
     // Creates the monitoring condition a document names for the listed role
     // and appends it; null when the name is none of the listed classes.
@@ -34,5 +37,6 @@ public:
     void setUiYieldRatio(std::uint32_t v) { uiYieldRatio = v; }
 
 private:
+    template <class T> bool lookup(const unsigned int& id, T& value) const;
     std::uint32_t uiYieldRatio = 50;
 };

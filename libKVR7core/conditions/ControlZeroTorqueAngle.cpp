@@ -114,7 +114,7 @@ void ControlZeroTorqueAngle::check(const ToolParameters* tool,
     {
         const double r = r1(rTorqueRateCalcAngle);
         double maxAngle = getItsMonitoringAngle()->getRMaxAngle();
-        getParameterValue(513, maxAngle);
+        ControlAngle::getParameterValue(513, maxAngle);
         const double target = getRTargetAngle();
         const double a = r1(maxAngle);
         const double t = r1(target);
@@ -130,4 +130,21 @@ void ControlZeroTorqueAngle::check(const ToolParameters* tool,
         itsMonitoringTorqueRate.check(tool, spindleParameters, status, report, reportAll);
     }
     ControlAngle::check(tool, spindleParameters, status, report, reportAll);
+}
+
+template <class T> bool ControlZeroTorqueAngle::lookup(const unsigned int& id, T& value) const
+{
+    if (id == 446)
+        return put(rTorqueRateCalcAngle, value);
+    return itsMonitoringTorqueRate.getParameterValue(id, value) || ControlAngle::getParameterValue(id, value);
+}
+
+bool ControlZeroTorqueAngle::getParameterValue(const unsigned int& id, double& value) const
+{
+    return lookup(id, value);
+}
+
+bool ControlZeroTorqueAngle::getParameterValue(const unsigned int& id, int& value) const
+{
+    return lookup(id, value);
 }

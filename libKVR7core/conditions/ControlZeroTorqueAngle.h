@@ -27,6 +27,9 @@ public:
     using StopCondition::operator=;
     ControlZeroTorqueAngle& operator=(const ControlZeroTorqueAngle& other);
     bool operator==(const StopCondition& other) const override;
+    // 446, the torque-rate monitor's identifiers, then the angle control's.
+    bool getParameterValue(const unsigned int& id, double& value) const override;
+    bool getParameterValue(const unsigned int& id, int& value) const override;
 
     double getRTorqueRateCalcAngle() const { return rTorqueRateCalcAngle; }
     void setRTorqueRateCalcAngle(double v) { rTorqueRateCalcAngle = v; }
@@ -34,6 +37,7 @@ public:
     const MonitoringTorqueRate* getItsMonitoringTorqueRate() const { return &itsMonitoringTorqueRate; }
 
 private:
+    template <class T> bool lookup(const unsigned int& id, T& value) const;
     double rTorqueRateCalcAngle = 0.0;
     MonitoringTorqueRate itsMonitoringTorqueRate;
 };

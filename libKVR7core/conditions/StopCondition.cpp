@@ -154,7 +154,8 @@ void StopCondition::serializeRelations(Serializer& serializer)
 }
 
 Serializable* StopCondition::unserializeGetCompositionPointer(const std::string& roleName,
-                                                              const std::string& className, int, bool& created)
+                                                              const std::string& className, int,
+                                                              bool& created)
 {
     created = false;
     if (roleName == "itsMonitoringTorque" && className == "MonitoringTorque")
@@ -186,7 +187,8 @@ void StopCondition::addItsAdditionalMonitoringCondition(MonitoringCondition* c)
 {
     if (!c)
     {
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "addItsAdditionalMonitoringCondition", "condition is NULL");
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "addItsAdditionalMonitoringCondition",
+                    "condition is NULL");
         return;
     }
     c->setItsStopCondition(this);
@@ -241,15 +243,30 @@ void StopCondition::setItsStrategy(Strategy* s)
     itsStrategy = s;
 }
 
-int StopCondition::getSpindleActionType() const { return itsStrategy ? itsStrategy->getSpindleActionType() : -1; }
+int StopCondition::getSpindleActionType() const
+{
+    return itsStrategy ? itsStrategy->getSpindleActionType() : -1;
+}
 
-int StopCondition::getStrategyType() const { return itsStrategy ? itsStrategy->getStrategyType() : -1; }
+int StopCondition::getStrategyType() const
+{
+    return itsStrategy ? itsStrategy->getStrategyType() : -1;
+}
 
-bool StopCondition::isPrevailingStrategy() const { return itsStrategy && itsStrategy->isPrevailingStrategy(); }
+bool StopCondition::isPrevailingStrategy() const
+{
+    return itsStrategy && itsStrategy->isPrevailingStrategy();
+}
 
-void StopCondition::initDefaultValue(const ToolParameters*, bool) { ResetNbPulses = true; }
+void StopCondition::initDefaultValue(const ToolParameters*, bool)
+{
+    ResetNbPulses = true;
+}
 
-int StopCondition::getControlType() const { return -1; }
+int StopCondition::getControlType() const
+{
+    return -1;
+}
 
 void StopCondition::check(const ToolParameters* tool, const CycleParameterPerSpindle* spindleParameters,
                           int* status, CheckReport* report, bool reportAll)
@@ -258,13 +275,14 @@ void StopCondition::check(const ToolParameters* tool, const CycleParameterPerSpi
     if (report && spindleParameters && tool)
     {
         const double ceiling = ModelCheck::angleCeiling(tool);
-        const double removeLimit = spindleParameters->getItsMeasurementControl()->getRRemoveFastenerTorqueLimit();
+        const double removeLimit =
+            spindleParameters->getItsMeasurementControl()->getRRemoveFastenerTorqueLimit();
 
         double v = roundToNbDigits(rAbortTorque, 3);
         const double mx = roundToNbDigits(std::min(1.1 * tool->getToolMaximumTorque(), removeLimit), 3);
         const double mn = roundToNbDigits(0.001, 3);
-        const double rn =
-            roundToNbDigits(std::max(itsMonitoringTorque.getRMaxTorque(), itsMonitoringTorque.getRMinTorque()), 3);
+        const double rn = roundToNbDigits(
+            std::max(itsMonitoringTorque.getRMaxTorque(), itsMonitoringTorque.getRMinTorque()), 3);
         if (ModelCheck::isAbove(v, mx))
             c.fail(Loggable::ERROR, "AbortTorque: ", v, ModelCheck::kAtMost, mx, 256, 401, mn, mx);
         else if (ModelCheck::isBelow(v, mn))
@@ -291,8 +309,9 @@ void StopCondition::check(const ToolParameters* tool, const CycleParameterPerSpi
     checkMonitors(tool, spindleParameters, status, report, reportAll);
 }
 
-void StopCondition::checkMonitors(const ToolParameters* tool, const CycleParameterPerSpindle* spindleParameters,
-                                  int* status, CheckReport* report, bool reportAll)
+void StopCondition::checkMonitors(const ToolParameters* tool,
+                                  const CycleParameterPerSpindle* spindleParameters, int* status,
+                                  CheckReport* report, bool reportAll)
 {
     itsMonitoringAngle.setRCtxAbortAngle(rAbortAngle);
     itsMonitoringAngle.setRCtxAbortTorque(rAbortTorque);
@@ -315,7 +334,10 @@ void StopCondition::embedMonitor(MonitoringCondition& m, bool linkOwner)
     m.itsStopCondition = linkOwner ? this : nullptr;
 }
 
-void StopCondition::releaseEmbeddedMonitor(MonitoringCondition& m) { m.itsStopCondition = nullptr; }
+void StopCondition::releaseEmbeddedMonitor(MonitoringCondition& m)
+{
+    m.itsStopCondition = nullptr;
+}
 
 const std::vector<int>& StopCondition::baseKinds()
 {
@@ -323,8 +345,37 @@ const std::vector<int>& StopCondition::baseKinds()
     return kinds;
 }
 
-template <class T> bool StopCondition::findInMonitorsValue(const unsigned int& id, T& value,
-                                                            const std::vector<int>& kinds) const
+const std::vector<int>& StopCondition::angleKinds()
+{
+    static const std::vector<int> kinds = {2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14, 15};
+    return kinds;
+}
+
+const std::vector<int>& StopCondition::torqueAngleKinds()
+{
+    static const std::vector<int> kinds = {2, 3, 4, 5, 6, 7, 8, 10, 11, 14, 15};
+    return kinds;
+}
+
+const std::vector<int>& StopCondition::selfTapKinds()
+{
+    static const std::vector<int> kinds = {1, 2, 3, 7, 8, 10, 11, 14, 15};
+    return kinds;
+}
+
+bool StopCondition::put(double real, double& value)
+{
+    value = real;
+    return true;
+}
+
+bool StopCondition::put(double real, int& value)
+{
+    return ModelCheck::toInt(real, value);
+}
+
+template <class T>
+bool StopCondition::findInMonitorsValue(const unsigned int& id, T& value, const std::vector<int>& kinds) const
 {
     if (itsMonitoringAngle.getParameterValue(id, value) || itsMonitoringTorque.getParameterValue(id, value))
         return true;
@@ -351,16 +402,25 @@ template <class T> bool StopCondition::findValue(const unsigned int& id, T& valu
         return findInMonitors(id, value, baseKinds());
     switch (id)
     {
-    case 400: value = static_cast<T>(rAbortAngle); return true;
-    case 401: value = static_cast<T>(rAbortTorque); return true;
-    case 451: value = ResetNbPulses ? 1 : 0; return true;
+    case 400:
+        value = static_cast<T>(rAbortAngle);
+        return true;
+    case 401:
+        value = static_cast<T>(rAbortTorque);
+        return true;
+    case 451:
+        value = ResetNbPulses ? 1 : 0;
+        return true;
     default:
         KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "find", "unable to find " << static_cast<int>(id));
         return false;
     }
 }
 
-bool StopCondition::find(const unsigned int& id, double& value) const { return findValue(id, value); }
+bool StopCondition::find(const unsigned int& id, double& value) const
+{
+    return findValue(id, value);
+}
 
 bool StopCondition::find(const unsigned int& id, int& value) const
 {

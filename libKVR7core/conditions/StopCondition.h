@@ -49,8 +49,8 @@ public:
     Serializable* unserializeGetCompositionPointer(const std::string& roleName, const std::string& className,
                                                    int index, bool& created) override;
 
-    virtual void check(const ToolParameters* tool, const CycleParameterPerSpindle* spindleParameters, int* status,
-                       CheckReport* report, bool reportAll);
+    virtual void check(const ToolParameters* tool, const CycleParameterPerSpindle* spindleParameters,
+                       int* status, CheckReport* report, bool reportAll);
     virtual StopCondition* clone() const = 0;
     virtual int getControlType() const = 0;
     // The base part sets ResetNbPulses.
@@ -63,6 +63,11 @@ public:
     // Identifiers 400, 401 and 451, and above 451 the monitor search.
     bool find(const unsigned int& id, double& value) const;
     bool find(const unsigned int& id, int& value) const;
+    // The read by identifier of the class: its own identifiers, under the
+    // conditions of its strategy, then its monitor search. The base answers
+    // as find.
+    virtual bool getParameterValue(const unsigned int& id, double& value) const { return find(id, value); }
+    virtual bool getParameterValue(const unsigned int& id, int& value) const { return find(id, value); }
 
     double getRAbortAngle() const { return rAbortAngle; }
     void setRAbortAngle(double v) { rAbortAngle = v; }
@@ -78,9 +83,18 @@ public:
     MonitoringTorque* getItsMonitoringTorque() { return &itsMonitoringTorque; }
     const MonitoringTorque* getItsMonitoringTorque() const { return &itsMonitoringTorque; }
 
-    MonitoringIterator beginAdditionalMonitoringCondition() const { return itsAdditionalMonitoringCondition.begin(); }
-    MonitoringIterator endAdditionalMonitoringCondition() const { return itsAdditionalMonitoringCondition.end(); }
-    int getNbAdditionalMonitoringCondition() const { return static_cast<int>(itsAdditionalMonitoringCondition.size()); }
+    MonitoringIterator beginAdditionalMonitoringCondition() const
+    {
+        return itsAdditionalMonitoringCondition.begin();
+    }
+    MonitoringIterator endAdditionalMonitoringCondition() const
+    {
+        return itsAdditionalMonitoringCondition.end();
+    }
+    int getNbAdditionalMonitoringCondition() const
+    {
+        return static_cast<int>(itsAdditionalMonitoringCondition.size());
+    }
     // Takes ownership of c, moving it from the stop condition it was in.
     void addItsAdditionalMonitoringCondition(MonitoringCondition* c);
     // Hands c back to the caller.
@@ -103,14 +117,28 @@ public:
 protected:
     // Hands rAbortAngle and rAbortTorque to every monitor (the torque window
     // the abort torque only) and checks them in order.
-    void checkMonitors(const ToolParameters* tool, const CycleParameterPerSpindle* spindleParameters, int* status,
-                       CheckReport* report, bool reportAll);
+    void checkMonitors(const ToolParameters* tool, const CycleParameterPerSpindle* spindleParameters,
+                       int* status, CheckReport* report, bool reportAll);
     // The monitor search of an identifier above 451 over the given kinds of
     // the additional list, after the two embedded monitors.
     bool findInMonitors(const unsigned int& id, double& value, const std::vector<int>& kinds) const;
     bool findInMonitors(const unsigned int& id, int& value, const std::vector<int>& kinds) const;
     // The kinds StopCondition::find searches.
     static const std::vector<int>& baseKinds();
+    // The kinds the angle and brake controls, the torque-and/or-angle
+    // controls and the self-tap and prevailing controls search.
+    static const std::vector<int>& angleKinds();
+    static const std::vector<int>& torqueAngleKinds();
+    static const std::vector<int>& selfTapKinds();
+    // A found value in the reader's variant: a real as it is, or truncated
+    // toward zero (false for a NaN or a real outside the int range).
+    static bool put(double real, double& value);
+    static bool put(double real, int& value);
+    // An enumeration code, found only from 0 to its largest code.
+    template <class T> static bool putCode(int code, int largest, T& value)
+    {
+        return code >= 0 && code <= largest && put(static_cast<double>(code), value);
+    }
     // A monitor held by value in a derived control: never listed, and linked
     // to this control as its owner when asked.
     void embedMonitor(MonitoringCondition& m, bool linkOwner);
@@ -123,7 +151,8 @@ private:
     void listRemoveFirst(MonitoringCondition* c);
     void unlinkStrategyRaw() { itsStrategy = nullptr; }
     template <class T> bool findValue(const unsigned int& id, T& value) const;
-    template <class T> bool findInMonitorsValue(const unsigned int& id, T& value, const std::vector<int>& kinds) const;
+    template <class T>
+    bool findInMonitorsValue(const unsigned int& id, T& value, const std::vector<int>& kinds) const;
 
     bool ResetNbPulses = true;
     int eAssociatedFMId = 0;

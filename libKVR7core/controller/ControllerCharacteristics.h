@@ -21,6 +21,14 @@ public:
     Characteristics* getZunoCharacteristics() { return &zunoCharacteristics; }
 
     int getUiNbMaxCurve() const override { return mergedCharacteristics.getUiNbMaxCurve(); }
+    // An unset maximum (-1) answers 15, the step count of a controller
+    // without a removable module.
+    unsigned int getUiNbMaxStep() const override
+    {
+        const int nbMaxStep = mergedCharacteristics.getUiNbMaxStep();
+        return nbMaxStep >= 0 ? static_cast<unsigned int>(nbMaxStep) : kDefaultNbMaxStep;
+    }
+    static const unsigned int kDefaultNbMaxStep = 15;
     int getUiNbMaxAAForBTTU() const { return mergedCharacteristics.getUiNbMaxAAForBTTU(); }
     int getUiNbMaxAAForCabledTU() const { return mergedCharacteristics.getUiNbMaxAAForCabledTU(); }
     int getUiNbMaxAAForOvikTU() const { return mergedCharacteristics.getUiNbMaxAAForOvikTU(); }

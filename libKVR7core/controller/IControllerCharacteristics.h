@@ -11,4 +11,7 @@ public:
 
     // Maximum number of curves kept (-1 unset), from the merged characteristics.
     virtual int getUiNbMaxCurve() const = 0;
+    // Maximum number of steps of a spindle program, from the merged
+    // characteristics.
+    virtual unsigned int getUiNbMaxStep() const = 0;
 };

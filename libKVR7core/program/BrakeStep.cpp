@@ -117,9 +117,12 @@ template <class T> bool BrakeStep::lookup(const unsigned int& id, T& value) cons
         return true;
     if (id <= 225)
         return itsTighteningMotorCtrl.getParameterValue(id, value);
-    // Above 225 the values belong to the brake stop conditions, whose classes
-    // this library does not hold yet: nothing is found.
-    return false;
+    const StopCondition* c = itsBrakeStrategy.getItsStopCondition();
+    if (!c)
+        return false;
+    const int control = c->getControlType();
+    return (control == Enum_CONTROL_BRAKE_RUNDOWN || control == Enum_CONTROL_BRAKING) &&
+           c->getParameterValue(id, value);
 }
 
 bool BrakeStep::getParameterValue(const unsigned int& id, double& value) const

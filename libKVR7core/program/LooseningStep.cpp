@@ -1,8 +1,8 @@
 #include "LooseningStep.h"
 
-#include "ControlTorque.h"
 #include "ModelCheck.h"
 #include "Serializer.h"
+#include "StopCondition.h"
 #include "StopConditionFactory.h"
 
 #include <type_traits>
@@ -134,11 +134,11 @@ template <class T> bool LooseningStep::lookup(const unsigned int& id, T& value) 
     if (id <= 225)
         return itsMotorCtrl.getParameterValue(id, value);
     const StopCondition* c = itsLooseningStrategy.getItsStopCondition();
-    // ControlAngle's lookup comes with its class.
-    if (c && c->getControlType() == Enum_CONTROL_TORQUE)
-        if (const ControlTorque* torque = dynamic_cast<const ControlTorque*>(c))
-            return torque->getParameterValue(id, value);
-    return false;
+    if (!c)
+        return false;
+    const int control = c->getControlType();
+    return (control == Enum_CONTROL_TORQUE || control == Enum_CONTROL_ANGLE) &&
+           c->getParameterValue(id, value);
 }
 
 bool LooseningStep::getParameterValue(const unsigned int& id, double& value) const

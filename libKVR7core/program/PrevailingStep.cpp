@@ -194,9 +194,18 @@ template <class T> bool PrevailingStep::lookup(const unsigned int& id, T& value)
         return true;
     if (id <= 225)
         return itsMotorCtrl.getParameterValue(id, value);
-    // Above 225 the values belong to the prevailing stop condition, whose
-    // class this library does not hold yet: nothing is found.
-    return false;
+    if (!itsPrevailingStrategy)
+        return false;
+    const int strategy = itsPrevailingStrategy->getStrategyType();
+    const StopCondition* c = itsPrevailingStrategy->getItsStopCondition();
+    if (strategy != Enum_STRATEGY_PREVAILING_FORWARD && strategy != Enum_STRATEGY_PREVAILING_BACKWARD &&
+        strategy != Enum_STRATEGY_PREVAILING_CONTROL_TORQUE)
+        return false;
+    if (!c)
+        return false;
+    const int control = c->getControlType();
+    return (control == Enum_CONTROL_PREVAILING || control == Enum_CONTROL_PREVAILING_CONTROL_TORQUE) &&
+           c->getParameterValue(id, value);
 }
 
 bool PrevailingStep::getParameterValue(const unsigned int& id, double& value) const

@@ -151,9 +151,12 @@ template <class T> bool SelfTapStep::lookup(const unsigned int& id, T& value) co
         return true;
     if (id <= 225)
         return itsMotorCtrl.getParameterValue(id, value);
-    // Above 225 the values belong to the self-tap stop condition, whose
-    // class this library does not hold yet: nothing is found.
-    return false;
+    if (!itsSelfTapStrategy)
+        return false;
+    const int strategy = itsSelfTapStrategy->getStrategyType();
+    const StopCondition* c = itsSelfTapStrategy->getItsStopCondition();
+    return (strategy == Enum_STRATEGY_SELF_TAP_STANDARD || strategy == Enum_STRATEGY_SELF_TAP_ADVANCED) &&
+           c && c->getControlType() == Enum_CONTROL_SELF_TAP && c->getParameterValue(id, value);
 }
 
 bool SelfTapStep::getParameterValue(const unsigned int& id, double& value) const

@@ -1,8 +1,8 @@
 #include "SpindlePrg.h"
 
 #include "BrakeStep.h"
-#include "ControllerCharacteristics.h"
 #include "ExternalToolStep.h"
+#include "IControllerCharacteristics.h"
 #include "JogStep.h"
 #include "LooseningOnNOKStep.h"
 #include "LooseningStep.h"
@@ -103,14 +103,8 @@ bool SpindlePrg::operator==(const SpindlePrg& other) const
 
 unsigned int SpindlePrg::getNbMaxStep() const
 {
-    if (IControllerCharacteristics* instance = IControllerCharacteristics::GetInstance())
-        if (ControllerCharacteristics* controller = dynamic_cast<ControllerCharacteristics*>(instance))
-        {
-            // An unset maximum (-1) takes the fallback below.
-            const int nbMaxStep = controller->getMergedCharacteristics()->getUiNbMaxStep();
-            if (nbMaxStep >= 0)
-                return static_cast<unsigned int>(nbMaxStep);
-        }
+    if (const IControllerCharacteristics* instance = IControllerCharacteristics::GetInstance())
+        return instance->getUiNbMaxStep();
     KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "getNbMaxStep",
                 "IControllerCharacteristics::GetInstance() is NULL ! --> set NbMaxStep as "
                     << static_cast<int>(kFallbackNbMaxStep) << "(NB_EXTREME_MAX_STEP_WITHOUT_ZUNO_3)");

@@ -5,8 +5,8 @@
 class StopCondition;
 
 // The stop conditions that steps and strategies create, by control code or
-// by class name, with their constructor defaults. Null for a control class
-// this library does not hold.
+// by class name, with their constructor defaults. Null for a code or a name
+// that belongs to no concrete stop-condition class.
 class StopConditionFactory
 {
 public:

@@ -1,6 +1,6 @@
 #include "TighteningStrategy.h"
 
-#include "ControlTorque.h"
+#include "StopCondition.h"
 #include "StopConditionFactory.h"
 
 TighteningStrategy::TighteningStrategy(int stepType)
@@ -48,14 +48,19 @@ template <class T> bool TighteningStrategy::lookup(const unsigned int& id, T& va
         value = static_cast<T>(c->getControlType());
         return true;
     }
-    // The other control classes of a tightening step answer nothing until
-    // this library holds them.
+    // Each control class of a tightening or external-tool step answers
+    // through its own lookup; the others are not read here.
     switch (c->getControlType())
     {
     case Enum_CONTROL_TORQUE:
-        if (const ControlTorque* torque = dynamic_cast<const ControlTorque*>(c))
-            return torque->getParameterValue(id, value);
-        return false;
+    case Enum_CONTROL_ANGLE:
+    case Enum_CONTROL_TORQUE_OR_ANGLE:
+    case Enum_CONTROL_TORQUE_AND_ANGLE:
+    case Enum_CONTROL_TORQUE_RATE:
+    case Enum_CONTROL_YIELD_POINT:
+    case Enum_CONTROL_ZERO_TORQUE_ANGLE:
+    case Enum_CONTROL_SEATING:
+        return c->getParameterValue(id, value);
     default:
         return false;
     }

@@ -97,12 +97,15 @@ TEST(SpindlePrg, ConvertAndCheckShareTheControllersBound)
     EXPECT_EQ(report.getMsgCount(), 0);
 
     {
-        // A controller whose maximum is unset bounds the program as none does.
+        // A controller whose maximum is unset bounds the program as none
+        // does, but a registered service is no missing one.
         Controller unset(-1);
         SpindlePrg bounded;
-        capture([&] { EXPECT_EQ(bounded.getNbMaxStep(), 15u); });
+        EXPECT_EQ(IControllerCharacteristics::GetInstance()->getUiNbMaxStep(), 15u);
+        EXPECT_EQ(capture([&] { EXPECT_EQ(bounded.getNbMaxStep(), 15u); }), "");
     }
     Controller controller(20);
+    EXPECT_EQ(IControllerCharacteristics::GetInstance()->getUiNbMaxStep(), 20u);
     SpindlePrg prg;
     fill(prg, 16);
     for (SpindleAction* step : prg.getItsSpindleAction())

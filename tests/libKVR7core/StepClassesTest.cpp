@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 using namespace programtest;
 
@@ -58,19 +59,39 @@ TEST(StepClasses, TypesCodesAndConstructionFromACode)
          "TighteningStrategy"},
         {"tightening default", [] { return new TighteningStep(); }, "TighteningStep", 0, 110, -1, -1,
          "TighteningStrategy"},
-        {"self-tap 1", [] { return new SelfTapStep(1); }, "SelfTapStep", 1, 108, -1, 1,
+        {"tightening 1", [] { return new TighteningStep(1); }, "TighteningStep", 0, 110, 1, 0,
+         "TighteningStrategy"},
+        {"tightening 2", [] { return new TighteningStep(2); }, "TighteningStep", 0, 110, 2, 0,
+         "TighteningStrategy"},
+        {"tightening 3", [] { return new TighteningStep(3); }, "TighteningStep", 0, 110, 3, 0,
+         "TighteningStrategy"},
+        {"tightening 4", [] { return new TighteningStep(4); }, "TighteningStep", 0, 110, 4, 0,
+         "TighteningStrategy"},
+        {"tightening 5", [] { return new TighteningStep(5); }, "TighteningStep", 0, 110, 5, 0,
+         "TighteningStrategy"},
+        {"tightening 6", [] { return new TighteningStep(6); }, "TighteningStep", 0, 110, 0, 0,
+         "TighteningStrategy"},
+        {"tightening 9", [] { return new TighteningStep(9); }, "TighteningStep", 0, 110, 9, 0,
+         "TighteningStrategy"},
+        {"tightening 10", [] { return new TighteningStep(10); }, "TighteningStep", 0, 110, 10, 0,
+         "TighteningStrategy"},
+        {"self-tap 1", [] { return new SelfTapStep(1); }, "SelfTapStep", 1, 108, 6, 1,
          "SelfTapAdvancedStrategy"},
-        {"self-tap 9", [] { return new SelfTapStep(9); }, "SelfTapStep", 1, 108, -1, 1,
+        {"self-tap 9", [] { return new SelfTapStep(9); }, "SelfTapStep", 1, 108, 6, 1,
          "SelfTapStandardStrategy"},
         {"self-tap default", [] { return new SelfTapStep(); }, "SelfTapStep", 1, 108, -1, -1, ""},
         {"loosening 0", [] { return new LooseningStep(0); }, "LooseningStep", 2, 106, 0, 2,
          "LooseningStrategy"},
         {"loosening 5", [] { return new LooseningStep(5); }, "LooseningStep", 2, 106, 0, 2,
          "LooseningStrategy"},
+        {"loosening 1", [] { return new LooseningStep(1); }, "LooseningStep", 2, 106, 1, 2,
+         "LooseningStrategy"},
         {"jog", [] { return new JogStep(); }, "JogStep", 3, 104, -1, 3, ""},
         {"prevailing default", [] { return new PrevailingStep(); }, "PrevailingStep", 4, 107, -1, -1, ""},
-        {"prevailing 7", [] { return new PrevailingStep(7); }, "PrevailingStep", 4, 107, -1, 4,
+        {"prevailing 7", [] { return new PrevailingStep(7); }, "PrevailingStep", 4, 107, 7, 4,
          "PrevailingForwardStrategy"},
+        {"prevailing 2", [] { return new PrevailingStep(2); }, "PrevailingStep", 4, 107, 11, 4,
+         "PrevailingControlTorqueStrategy"},
         {"loosening on NOK", [] { return new LooseningOnNOKStep(); }, "LooseningOnNOKStep", 5, 105, -1, 5,
          ""},
         {"socket release", [] { return new SocketReleaseStep(); }, "SocketReleaseStep", 6, 109, -1, 6, ""},
@@ -78,9 +99,15 @@ TEST(StepClasses, TypesCodesAndConstructionFromACode)
          ""},
         {"external tool 4", [] { return new ExternalToolStep(4); }, "ExternalToolStep", 8, 117, 0, -2,
          "TighteningStrategy"},
-        {"brake 12", [] { return new BrakeStep(12); }, "BrakeStep", 9, 119, -1, 9, "BrakeStrategy"},
+        {"external tool 2", [] { return new ExternalToolStep(2); }, "ExternalToolStep", 8, 117, 2, -2,
+         "TighteningStrategy"},
+        {"external tool 5", [] { return new ExternalToolStep(5); }, "ExternalToolStep", 8, 117, 5, -2,
+         "TighteningStrategy"},
+        {"brake 12", [] { return new BrakeStep(12); }, "BrakeStep", 9, 119, 12, 9, "BrakeStrategy"},
+        {"brake 13", [] { return new BrakeStep(13); }, "BrakeStep", 9, 119, 13, 9, "BrakeStrategy"},
+        {"brake 0", [] { return new BrakeStep(0); }, "BrakeStep", 9, 119, 12, 9, "BrakeStrategy"},
         {"residual 14", [] { return new ResidualTorqueAngleStep(14); }, "ResidualTorqueAngleStep", 10, 120,
-         -1, -2, "ResidualTorqueAngleStrategy"},
+         14, -2, "ResidualTorqueAngleStrategy"},
     };
     for (const Case& c : cases)
     {
@@ -269,6 +296,23 @@ void exercise(const char* name, const std::function<T*()>& make, const std::func
     copy = alias;
     EXPECT_TRUE(copy == *source) << name;
 
+    // Written and read back by class name, stop condition included. A
+    // prevailing step reads its angle window as 0 to 0, and a jog step's
+    // sensor source is not written.
+    T written(*source);
+    if constexpr (std::is_same_v<T, PrevailingStep>)
+    {
+        written.getStrategy()->getItsStopCondition()->getItsMonitoringAngle()->setRMaxAngle(0);
+        written.getStrategy()->getItsStopCondition()->getItsMonitoringAngle()->setRMinAngle(0);
+    }
+    T read;
+    roundTrip(written, read);
+    read.setStepNumber(written.getStepNumber());
+    if constexpr (std::is_same_v<T, JogStep>)
+        read.setESource(written.getESource());
+    EXPECT_TRUE(read == written) << name;
+    expectOwnParts(read, written, name);
+
     source.reset();
     EXPECT_TRUE(copy == *clone) << name;
 
@@ -290,13 +334,7 @@ TEST(StepClasses, CopyAssignCompareAndResetOwnTheirParts)
         "tightening", [] { return new TighteningStep(0); },
         [](TighteningStep& s) { s.getStrategy()->getItsStopCondition()->setRAbortAngle(1); });
     exercise<SelfTapStep>(
-        "self-tap",
-        []
-        {
-            auto* s = new SelfTapStep(1);
-            s->getItsSelfTapStrategy()->setItsStopCondition(new TestStop(6));
-            return s;
-        },
+        "self-tap", [] { return new SelfTapStep(1); },
         [](SelfTapStep& s) { s.getStrategy()->getItsStopCondition()->setRAbortTorque(3); });
     exercise<LooseningStep>(
         "loosening", [] { return new LooseningStep(0); },
@@ -312,14 +350,7 @@ TEST(StepClasses, CopyAssignCompareAndResetOwnTheirParts)
         },
         [](JogStep& s) { s.getItsMonitoringRehit()->setRRehitAngle(9); });
     exercise<PrevailingStep>(
-        "prevailing",
-        []
-        {
-            auto* s = new PrevailingStep();
-            s->setItsPrevailingStrategy(new PrevailingBackwardStrategy());
-            s->getItsPrevailingStrategy()->setItsStopCondition(new TestStop(7));
-            return s;
-        },
+        "prevailing", [] { return new PrevailingStep(1); },
         [](PrevailingStep& s) { s.getStrategy()->getItsStopCondition()->setRAbortAngle(2); });
     exercise<LooseningOnNOKStep>(
         "loosening on NOK", [] { return new LooseningOnNOKStep(); },
@@ -334,24 +365,35 @@ TEST(StepClasses, CopyAssignCompareAndResetOwnTheirParts)
         "external tool", [] { return new ExternalToolStep(0); },
         [](ExternalToolStep& s) { s.setTTighteningOKSignalType(2); });
     exercise<BrakeStep>(
-        "brake",
-        []
-        {
-            auto* s = new BrakeStep(13);
-            s->getItsBrakeStrategy()->setItsStopCondition(new TestStop(13));
-            return s;
-        },
+        "brake", [] { return new BrakeStep(13); },
         [](BrakeStep& s) { s.getItsTighteningMotorCtrl()->setRFinalSpeed(9); });
     exercise<ResidualTorqueAngleStep>(
-        "residual",
-        []
-        {
-            auto* s = new ResidualTorqueAngleStep(14);
-            s->getItsResidualTorqueAngleStrategy()->setItsStopCondition(new TestStop(14));
-            return s;
-        },
+        "residual", [] { return new ResidualTorqueAngleStep(14); },
         [](ResidualTorqueAngleStep& s)
         { s.getStrategy()->getItsStopCondition()->getItsMonitoringAngle()->setRMaxAngle(5); });
+
+    // Every other stop condition a step builds from its code.
+    for (int code : {1, 2, 3, 4, 5, 9, 10})
+        exercise<TighteningStep>(
+            "tightening", [code] { return new TighteningStep(code); },
+            [](TighteningStep& s) { s.getStrategy()->getItsStopCondition()->setRAbortTorque(2); });
+    exercise<LooseningStep>(
+        "loosening by angle", [] { return new LooseningStep(1); },
+        [](LooseningStep& s) { s.getStrategy()->getItsStopCondition()->setRAbortAngle(7); });
+    for (int code : {1, 2, 3, 5})
+        exercise<ExternalToolStep>(
+            "external tool", [code] { return new ExternalToolStep(code); },
+            [](ExternalToolStep& s) { s.getStrategy()->getItsStopCondition()->setResetNbPulses(false); });
+    exercise<BrakeStep>(
+        "brake rundown", [] { return new BrakeStep(12); },
+        [](BrakeStep& s) { s.getStrategy()->getItsStopCondition()->setRAbortTorque(4); });
+    for (int code : {0, 2})
+        exercise<PrevailingStep>(
+            "prevailing", [code] { return new PrevailingStep(code); },
+            [](PrevailingStep& s) { s.getStrategy()->getItsStopCondition()->setRAbortTorque(5); });
+    exercise<SelfTapStep>(
+        "self-tap standard", [] { return new SelfTapStep(0); },
+        [](SelfTapStep& s) { s.getStrategy()->getItsStopCondition()->setRAbortAngle(6); });
 
     // The motor control of an assigned step drives the target's own strategy.
     BrakeStep brake(13), brakeCopy;
@@ -386,6 +428,15 @@ TEST(StepClasses, OwnedPointerSettersDestroyWhatTheyReplace)
 
 TEST(StepClasses, PrevailingStrategyKeepsItsStopCondition)
 {
+    // A step without strategy gets one with a new prevailing control.
+    PrevailingStep fresh;
+    EXPECT_EQ(capture([&] { fresh.setPrevailStrategy(1); }), "");
+    ASSERT_NE(fresh.getItsPrevailingStrategy(), nullptr);
+    EXPECT_EQ(fresh.getItsPrevailingStrategy()->getStrategyType(), 7);
+    ASSERT_NE(fresh.getStrategy()->getItsStopCondition(), nullptr);
+    EXPECT_EQ(fresh.getStrategy()->getItsStopCondition()->getClassName(), "ControlPrevailing");
+    EXPECT_EQ(fresh.getStrategy()->getItsStopCondition()->getItsStrategy(), fresh.getStrategy());
+
     PrevailingStep step;
     const std::string out = capture(
         [&]
@@ -508,7 +559,6 @@ TEST(StepClasses, JogTypeDefaultsAndMonitorCopy)
 TEST(StepClasses, ResidualStepLogsANullMonitor)
 {
     ResidualTorqueAngleStep step(14);
-    step.getItsResidualTorqueAngleStrategy()->setItsStopCondition(new TestStop(14));
     expectCheckLog(capture([&] { step.addItsAdditionalMonitoringCondition(nullptr); }),
                    "ResidualTorqueAngleStep", "addItsAdditionalMonitoringCondition",
                    "try to add MonitoringCondition NULL pointer", "null");

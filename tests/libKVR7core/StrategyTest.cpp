@@ -5,6 +5,7 @@
 #include "ProgramTestTools.h"
 #include "ResidualTorqueAngleStrategy.h"
 #include "SelfTapStrategy.h"
+#include "StopConditionFactory.h"
 #include "TighteningStrategy.h"
 
 #include <gtest/gtest.h>
@@ -100,16 +101,31 @@ TEST(Strategy, ReadsOnlyTheStopConditionsOfItsFamily)
     {
         std::shared_ptr<Strategy> strategy;
         const char* className;
-        bool created;
+        int controlType; // -1: nothing created
     } cases[] = {
-        {std::make_shared<LooseningStrategy>(), "ControlTorque", true},
-        {std::make_shared<LooseningStrategy>(), "ControlTorqueRate", false},
-        {std::make_shared<TighteningStrategy>(0), "ControlTorque", true},
-        {std::make_shared<TighteningStrategy>(0), "ControlPrevailing", false},
-        {std::make_shared<ResidualTorqueAngleStrategy>(), "ControlTorque", false},
-        {std::make_shared<BrakeStrategy>(), "ControlTorque", false},
-        {std::make_shared<SelfTapStandardStrategy>(), "ControlTorque", false},
-        {std::make_shared<PrevailingForwardStrategy>(), "ControlTorque", false},
+        {std::make_shared<LooseningStrategy>(), "ControlTorque", 0},
+        {std::make_shared<LooseningStrategy>(), "ControlAngle", 1},
+        {std::make_shared<LooseningStrategy>(), "ControlTorqueRate", -1},
+        {std::make_shared<TighteningStrategy>(0), "ControlTorque", 0},
+        {std::make_shared<TighteningStrategy>(0), "ControlAngle", 1},
+        {std::make_shared<TighteningStrategy>(0), "ControlTorqueORAngle", 2},
+        {std::make_shared<TighteningStrategy>(0), "ControlTorqueANDAngle", 3},
+        {std::make_shared<TighteningStrategy>(0), "ControlTorqueRate", 4},
+        {std::make_shared<TighteningStrategy>(8), "ControlYieldPoint", 5},
+        {std::make_shared<TighteningStrategy>(0), "ControlZeroTorqueAngle", 9},
+        {std::make_shared<TighteningStrategy>(0), "ControlSeating", 10},
+        {std::make_shared<TighteningStrategy>(0), "ControlPrevailing", -1},
+        {std::make_shared<TighteningStrategy>(0), "ControlGenericTorqueRate", -1},
+        {std::make_shared<ResidualTorqueAngleStrategy>(), "ControlResidualTorqueAngle", 14},
+        {std::make_shared<ResidualTorqueAngleStrategy>(), "ControlTorque", -1},
+        {std::make_shared<BrakeStrategy>(), "ControlBraking", 13},
+        {std::make_shared<BrakeStrategy>(), "ControlBrakeRundown", 12},
+        {std::make_shared<BrakeStrategy>(), "ControlTorque", -1},
+        {std::make_shared<SelfTapStandardStrategy>(), "ControlSelfTap", 6},
+        {std::make_shared<SelfTapAdvancedStrategy>(), "ControlTorque", -1},
+        {std::make_shared<PrevailingForwardStrategy>(), "ControlPrevailing", 7},
+        {std::make_shared<PrevailingControlTorqueStrategy>(), "ControlPrevailing", 11}, // by its strategy
+        {std::make_shared<PrevailingForwardStrategy>(), "ControlSelfTap", -1},
     };
     for (const Case& c : cases)
     {
@@ -118,10 +134,16 @@ TEST(Strategy, ReadsOnlyTheStopConditionsOfItsFamily)
         bool created = false;
         Serializable* read =
             c.strategy->unserializeGetCompositionPointer("itsStopCondition", c.className, 0, created);
-        EXPECT_EQ(read != nullptr, c.created) << c.strategy->getClassName() << " " << c.className;
+        EXPECT_EQ(read != nullptr, c.controlType != -1) << c.strategy->getClassName() << " " << c.className;
         EXPECT_EQ(c.strategy->getItsStopCondition(), read)
             << c.strategy->getClassName() << " " << c.className;
-        EXPECT_EQ(c.strategy->getControlType(), c.created ? 0 : -1);
+        EXPECT_EQ(c.strategy->getControlType(), c.controlType)
+            << c.strategy->getClassName() << " " << c.className;
+        if (read)
+        {
+            EXPECT_EQ(read->getClassName(), c.className);
+            EXPECT_EQ(c.strategy->getItsStopCondition()->getItsStrategy(), c.strategy.get());
+        }
     }
 }
 
@@ -163,4 +185,89 @@ TEST(Strategy, TighteningStrategyReadsByControlType)
         strategy.setItsStopCondition(nullptr);
     }
     delete torque;
+}
+
+TEST(Strategy, FactoryBuildsEveryControlClassByCodeAndByName)
+{
+    struct Case
+    {
+        int code;
+        const char* className; // null: no class
+        int controlType;
+    } cases[] = {
+        {-1, nullptr, -1},
+        {0, "ControlTorque", 0},
+        {1, "ControlAngle", 1},
+        {2, "ControlTorqueORAngle", 2},
+        {3, "ControlTorqueANDAngle", 3},
+        {4, "ControlTorqueRate", 4},
+        {5, "ControlYieldPoint", 5},
+        {6, "ControlSelfTap", 6},
+        {7, "ControlPrevailing", 7},
+        {8, nullptr, -1},
+        {9, "ControlZeroTorqueAngle", 9},
+        {10, "ControlSeating", 10},
+        {11, "ControlPrevailing", 7}, // 11 only under a control-torque strategy
+        {12, "ControlBrakeRundown", 12},
+        {13, "ControlBraking", 13},
+        {14, "ControlResidualTorqueAngle", 14},
+        {15, nullptr, -1},
+    };
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<StopCondition> byCode(StopConditionFactory::createByCode(c.code));
+        ASSERT_EQ(byCode != nullptr, c.className != nullptr) << c.code;
+        if (!byCode)
+            continue;
+        EXPECT_EQ(byCode->getClassName(), c.className) << c.code;
+        EXPECT_EQ(byCode->getControlType(), c.controlType) << c.code;
+        EXPECT_EQ(byCode->getItsStrategy(), nullptr) << c.code;
+        std::unique_ptr<StopCondition> byName(StopConditionFactory::createByName(c.className));
+        ASSERT_NE(byName, nullptr) << c.className;
+        EXPECT_EQ(byName->getClassName(), c.className);
+        EXPECT_TRUE(*byName == *byCode) << c.className; // both at the constructor defaults
+    }
+    for (const char* name :
+         {"ControlGenericTorqueRate", "OverallAngleControl", "StopCondition", "controltorque", ""})
+        EXPECT_EQ(std::unique_ptr<StopCondition>(StopConditionFactory::createByName(name)), nullptr) << name;
+}
+
+TEST(Strategy, TighteningStrategyDispatchesToEachControlsLookup)
+{
+    // One identifier each control answers of its own, and one it does not.
+    struct Case
+    {
+        int code;
+        unsigned own;
+        unsigned foreign;
+    } cases[] = {
+        {0, 414, 404}, {1, 404, 414}, {2, 404, 400}, {3, 400, 426},
+        {4, 426, 433}, {5, 433, 426}, {9, 446, 426}, {10, 443, 433},
+    };
+    for (const Case& c : cases)
+    {
+        TighteningStrategy strategy(0);
+        strategy.setItsStopCondition(StopConditionFactory::createByCode(c.code));
+        int type = -1;
+        EXPECT_TRUE(strategy.getParameterValue(428u, type)) << c.code;
+        EXPECT_EQ(type, c.code);
+        double v = -1;
+        EXPECT_TRUE(strategy.getParameterValue(c.own, v)) << c.code << " " << c.own;
+        v = -1;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(strategy.getParameterValue(c.foreign, v)) << c.code << " " << c.foreign;
+        testing::internal::GetCapturedStdout();
+        EXPECT_DOUBLE_EQ(v, -1);
+        // 513, the angle window, through every one of them.
+        strategy.getItsStopCondition()->getItsMonitoringAngle()->setRMaxAngle(123);
+        EXPECT_TRUE(strategy.getParameterValue(513u, v)) << c.code;
+        EXPECT_DOUBLE_EQ(v, 123);
+    }
+    // A control the dispatch does not reach answers only 428.
+    TighteningStrategy strategy(0);
+    strategy.setItsStopCondition(StopConditionFactory::createByCode(13));
+    double v = -1;
+    EXPECT_FALSE(strategy.getParameterValue(400u, v));
+    EXPECT_TRUE(strategy.getParameterValue(428u, v));
+    EXPECT_DOUBLE_EQ(v, 13);
 }
