@@ -44,8 +44,10 @@ void CalibrationFactorsParameters::initDefaultValue(const ToolParameters* tool)
 
 bool CalibrationFactorsParameters::operator==(const CalibrationFactorsParameters& other) const
 {
-    return rTorqueCoefficient == other.rTorqueCoefficient && rTorqueMultiplierCoeff == other.rTorqueMultiplierCoeff &&
-           rTorsionCoefficient == other.rTorsionCoefficient && tRunReverseDirection == other.tRunReverseDirection &&
+    return rTorqueCoefficient == other.rTorqueCoefficient &&
+           rTorqueMultiplierCoeff == other.rTorqueMultiplierCoeff &&
+           rTorsionCoefficient == other.rTorsionCoefficient &&
+           tRunReverseDirection == other.tRunReverseDirection &&
            bRTTorsionCompensation == other.bRTTorsionCompensation;
 }
 
@@ -61,8 +63,8 @@ std::uint32_t CalibrationFactorsParameters::getTPMTorqueCoefficient(bool scale65
 int CalibrationFactorsParameters::check(const ToolParameters* tool, CheckReport* report, bool reportAll) const
 {
     int status = 0;
-    const ModelCheck c(*this, "CalibrationFactorsParameters", "CalibrationFactorsParameters::check", report, -1,
-                       &status);
+    const ModelCheck c(*this, "CalibrationFactorsParameters", "CalibrationFactorsParameters::check", report,
+                       -1, &status);
     if (c.refuseMissing(!tool || !report))
         return status;
 
@@ -93,8 +95,8 @@ int CalibrationFactorsParameters::check(const ToolParameters* tool, CheckReport*
     const double t = roundToNbDigits(rTorsionCoefficient, 3);
     const double maxTorque = tool->getToolMaximumTorque();
     // A tool without maximum torque leaves the recommended bound open.
-    const double rec = maxTorque != 0.0 ? roundToNbDigits(10.0 / maxTorque, 3)
-                                        : std::numeric_limits<double>::infinity();
+    const double rec =
+        maxTorque != 0.0 ? roundToNbDigits(10.0 / maxTorque, 3) : std::numeric_limits<double>::infinity();
     label = "TorsionCoefficient: ";
     if (ModelCheck::isAbove(t, 1.0))
         c.fail(Loggable::ERROR, label, t, kMustAtMost, 1.0, 0x100, 10002, 0.0, 1.0);
@@ -108,8 +110,8 @@ int CalibrationFactorsParameters::check(const ToolParameters* tool, CheckReport*
     const bool rotary = tool->isKVR2ToolWithWinch();
     if (rotary && (tRunReverseDirection == 2 || tRunReverseDirection == 3))
     {
-        c.log(Loggable::ERROR,
-              "RunReverse: Invalid selection: Alternate rotation direction forbidden for tool with rotary selector");
+        c.log(Loggable::ERROR, "RunReverse: Invalid selection: Alternate rotation direction forbidden for "
+                               "tool with rotary selector");
         c.add(0x80000, 10003, 0, 1);
         c.setBits(0x80000);
     }

@@ -20,7 +20,11 @@ public:
 
     void initDefaultValue() { resetToDefaults(); }
     void initDefaultValue(const ToolParameters*) { resetToDefaults(); }
-    bool operator==(const CrossThreadPreventionParameters& other) const { return bCrossThreadPreventionEnabled == other.bCrossThreadPreventionEnabled && uiMinNbTurns == other.uiMinNbTurns; }
+    bool operator==(const CrossThreadPreventionParameters& other) const
+    {
+        return bCrossThreadPreventionEnabled == other.bCrossThreadPreventionEnabled &&
+               uiMinNbTurns == other.uiMinNbTurns;
+    }
     bool operator!=(const CrossThreadPreventionParameters& other) const { return !(*this == other); }
     int check(const ToolParameters* tool, CheckReport* report, bool reportAll) const;
 

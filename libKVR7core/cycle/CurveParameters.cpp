@@ -46,7 +46,8 @@ int CurveParameters::check(const ToolParameters* tool, CheckReport* report, bool
     {
         const double s = roundToNbDigits(rStartTorque, 3);
         if (ModelCheck::isAbove(s, maxTorque))
-            c.fail(Loggable::ERROR, "Start Torque: ", s, " must be  <= ", maxTorque, 0x100, 10101, 0, maxTorque);
+            c.fail(Loggable::ERROR, "Start Torque: ", s, " must be  <= ", maxTorque, 0x100, 10101, 0,
+                   maxTorque);
         else if (reportAll)
             c.add(0, 10101, 0, maxTorque);
     }

@@ -72,7 +72,8 @@ bool CycleParameterPerSpindle::operator==(const CycleParameterPerSpindle& other)
            itsOverallTimeMonitoring == other.itsOverallTimeMonitoring &&
            itsRehitMonitoringParameters == other.itsRehitMonitoringParameters &&
            itsRemovableAccessoryGuid == other.itsRemovableAccessoryGuid &&
-           itsSocketRelaxationParameters == other.itsSocketRelaxationParameters && itsVibration == other.itsVibration;
+           itsSocketRelaxationParameters == other.itsSocketRelaxationParameters &&
+           itsVibration == other.itsVibration;
 }
 
 void CycleParameterPerSpindle::setItsReindexTubenutParam(const ReindexTubenutParam* p)
@@ -202,7 +203,8 @@ bool CycleParameterPerSpindle::unserializeSetLink(const std::string& roleName, c
 int CycleParameterPerSpindle::check(const ToolParameters* tool, CheckReport* report, bool reportAll) const
 {
     int status = 0;
-    const ModelCheck c(*this, "CycleParameterPerSpindle", "CycleParameterPerSpindle::check", report, -1, &status);
+    const ModelCheck c(*this, "CycleParameterPerSpindle", "CycleParameterPerSpindle::check", report, -1,
+                       &status);
     if (c.refuseMissing(!tool))
         return status;
     status |= itsCalibrationFactorsParameters.check(tool, report, reportAll);
@@ -219,7 +221,8 @@ int CycleParameterPerSpindle::check(const ToolParameters* tool, CheckReport* rep
     if (itsCrossThreadPreventionParameters.getBCrossThreadPreventionEnabled() &&
         itsRehitMonitoringParameters.getBRehitEnabled())
     {
-        c.log(Loggable::ERROR, "Rehit and CrossThreadPrevention are selected, but these options are exclusive each other");
+        c.log(Loggable::ERROR,
+              "Rehit and CrossThreadPrevention are selected, but these options are exclusive each other");
         c.add(0x20, 10900, -1, -1);
         c.setBits(0x20);
     }

@@ -67,10 +67,18 @@ public:
 
     // Never null.
 #define OVIK_BUNDLE_PART(type, role, cap)                                                                    \
-    type* get##cap() { return &role; }                                                                       \
-    const type* get##cap() const { return &role; }
-    OVIK_BUNDLE_PART(CalibrationFactorsParameters, itsCalibrationFactorsParameters, ItsCalibrationFactorsParameters)
-    OVIK_BUNDLE_PART(CrossThreadPreventionParameters, itsCrossThreadPreventionParameters, ItsCrossThreadPreventionParameters)
+    type* get##cap()                                                                                         \
+    {                                                                                                        \
+        return &role;                                                                                        \
+    }                                                                                                        \
+    const type* get##cap() const                                                                             \
+    {                                                                                                        \
+        return &role;                                                                                        \
+    }
+    OVIK_BUNDLE_PART(CalibrationFactorsParameters, itsCalibrationFactorsParameters,
+                     ItsCalibrationFactorsParameters)
+    OVIK_BUNDLE_PART(CrossThreadPreventionParameters, itsCrossThreadPreventionParameters,
+                     ItsCrossThreadPreventionParameters)
     OVIK_BUNDLE_PART(CurveParameters, itsCurveParameters, ItsCurveParameters)
     OVIK_BUNDLE_PART(UniqueIdentifier, itsEndFittingGuid, ItsEndFittingGuid)
     OVIK_BUNDLE_PART(EndPSetTime, itsEndPSetTime, ItsEndPSetTime)
@@ -87,8 +95,14 @@ public:
 #undef OVIK_BUNDLE_PART
 
     // Null when absent.
-    ReindexTubenutParam* getItsReindexTubenutParam() { return itsReindexTubenutParam.get(); }
-    const ReindexTubenutParam* getItsReindexTubenutParam() const { return itsReindexTubenutParam.get(); }
+    ReindexTubenutParam* getItsReindexTubenutParam()
+    {
+        return itsReindexTubenutParam.get();
+    }
+    const ReindexTubenutParam* getItsReindexTubenutParam() const
+    {
+        return itsReindexTubenutParam.get();
+    }
     // Holds a copy of p (the caller keeps p); null removes the part.
     void setItsReindexTubenutParam(const ReindexTubenutParam* p);
 

@@ -20,7 +20,10 @@ public:
 
     void initDefaultValue() { resetToDefaults(); }
     void initDefaultValue(const ToolParameters*) { resetToDefaults(); }
-    bool operator==(const EndPSetTime& other) const { return rAbortPSetTime == other.rAbortPSetTime && rEndPSetTime == other.rEndPSetTime; }
+    bool operator==(const EndPSetTime& other) const
+    {
+        return rAbortPSetTime == other.rAbortPSetTime && rEndPSetTime == other.rEndPSetTime;
+    }
     bool operator!=(const EndPSetTime& other) const { return !(*this == other); }
     int check(const ToolParameters* tool, CheckReport* report, bool reportAll) const;
 

@@ -20,7 +20,10 @@ public:
 
     void initDefaultValue() { resetToDefaults(); }
     void initDefaultValue(const ToolParameters*) { resetToDefaults(); }
-    bool operator==(const GyroMonitoringParameters& other) const { return bECompassEnabled == other.bECompassEnabled && rGyroAngleLimit == other.rGyroAngleLimit; }
+    bool operator==(const GyroMonitoringParameters& other) const
+    {
+        return bECompassEnabled == other.bECompassEnabled && rGyroAngleLimit == other.rGyroAngleLimit;
+    }
     bool operator!=(const GyroMonitoringParameters& other) const { return !(*this == other); }
     int check(const ToolParameters* tool, CheckReport* report, bool reportAll) const;
 

@@ -56,7 +56,8 @@ void JogParametersPerSpindle::initDefaultValue(const ToolParameters* tool)
         return;
     }
     rSpeed = tool->getToolMaximumSpeed() * 0.1;
-    rStopTorque = tool->isPulseTool() ? tool->getToolContinuousTorque() * 0.05 : tool->getToolMaximumTorque() * 0.05;
+    rStopTorque =
+        tool->isPulseTool() ? tool->getToolContinuousTorque() * 0.05 : tool->getToolMaximumTorque() * 0.05;
     if (tool->isKVR2ToolWithWinch())
         rTransitionTime = 0.3;
 }
@@ -65,15 +66,17 @@ bool JogParametersPerSpindle::operator==(const JogParametersPerSpindle& other) c
 {
     return bJogEnabled == other.bJogEnabled && ExternalStop == other.ExternalStop &&
            RotationDirection == other.RotationDirection && rRepetitionDelay == other.rRepetitionDelay &&
-           rRotationAngle == other.rRotationAngle && rSpeed == other.rSpeed && rStopTorque == other.rStopTorque &&
-           rTransitionTime == other.rTransitionTime && uiNumberOfRepetition == other.uiNumberOfRepetition;
+           rRotationAngle == other.rRotationAngle && rSpeed == other.rSpeed &&
+           rStopTorque == other.rStopTorque && rTransitionTime == other.rTransitionTime &&
+           uiNumberOfRepetition == other.uiNumberOfRepetition;
 }
 
 int JogParametersPerSpindle::check(const ToolParameters* tool, const CycleParameterPerSpindle* perSpindle,
                                    CheckReport* report, bool reportAll) const
 {
     int status = 0;
-    const ModelCheck c(*this, "JogParametersPerSpindle", "JogParametersPerSpindle::check", report, -1, &status);
+    const ModelCheck c(*this, "JogParametersPerSpindle", "JogParametersPerSpindle::check", report, -1,
+                       &status);
     if (!tool || !perSpindle || !report)
     {
         c.log(Loggable::ERROR, "Bad tool or cycle parameter");
@@ -85,8 +88,9 @@ int JogParametersPerSpindle::check(const ToolParameters* tool, const CycleParame
     const ToolCharacteristics* tc = tool->getItsToolCharacteristics();
     if (tool->isTubeNutTool() && RotationDirection != (tc->getIsMotorAndOutputInSameDirection() ? 1 : 0))
     {
-        c.log(Loggable::ERROR, "RotationDirection : " + ModelCheck::text(static_cast<int>(RotationDirection)) +
-                                   " must be identical to the one in ToolCharacteristics as a tubenut is used");
+        c.log(Loggable::ERROR,
+              "RotationDirection : " + ModelCheck::text(static_cast<int>(RotationDirection)) +
+                  " must be identical to the one in ToolCharacteristics as a tubenut is used");
         c.add(0x2000, 207, -1, -1);
         c.setBits(0x2000);
     }
@@ -177,11 +181,14 @@ int JogParametersPerSpindle::check(const ToolParameters* tool, const CycleParame
     const std::uint32_t n = uiNumberOfRepetition;
     label = "NumberOfRepetition: ";
     if (n > 99)
-        c.fail(Loggable::ERROR, label, ModelCheck::text(n), kMustAtMost, ModelCheck::text(99u), 0x1000, 10507, 1, 99);
+        c.fail(Loggable::ERROR, label, ModelCheck::text(n), kMustAtMost, ModelCheck::text(99u), 0x1000, 10507,
+               1, 99);
     else if (n > 10)
-        c.fail(Loggable::WARNING, label, ModelCheck::text(n), kMustAtMost, ModelCheck::text(10u), 0x8, 10507, 1, 10);
+        c.fail(Loggable::WARNING, label, ModelCheck::text(n), kMustAtMost, ModelCheck::text(10u), 0x8, 10507,
+               1, 10);
     else if (n == 0)
-        c.fail(Loggable::ERROR, label, ModelCheck::text(n), kMustAtLeast, ModelCheck::text(1u), 0x1000, 10507, 1, 99);
+        c.fail(Loggable::ERROR, label, ModelCheck::text(n), kMustAtLeast, ModelCheck::text(1u), 0x1000, 10507,
+               1, 99);
     else if (reportAll)
         c.add(0, 10507, 1, 99);
     return status;

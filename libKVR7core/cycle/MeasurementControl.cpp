@@ -74,9 +74,11 @@ int MeasurementControl::check(const ToolParameters* tool, CheckReport* report, b
     const double maxTorque = roundToNbDigits(tool->getToolMaximumTorque(), 3);
 
     const double s = roundToNbDigits(rCycleStartTorque, 3);
-    const double sMin = tool->isLumaspanTool() ? roundToNbDigits(0.01 * tool->getToolMaximumTorque(), 3) : 0.0;
+    const double sMin =
+        tool->isLumaspanTool() ? roundToNbDigits(0.01 * tool->getToolMaximumTorque(), 3) : 0.0;
     if (ModelCheck::isAbove(s, maxTorque))
-        c.fail(Loggable::ERROR, "Cycle Start Torque: ", s, kMustAtMost, maxTorque, 0x100, 10600, sMin, maxTorque);
+        c.fail(Loggable::ERROR, "Cycle Start Torque: ", s, kMustAtMost, maxTorque, 0x100, 10600, sMin,
+               maxTorque);
     else if (ModelCheck::isBelow(s, sMin))
         c.fail(Loggable::ERROR, "Cycle Start Torque: ", s, kMustAtLeast, sMin, 0x100, 10600, sMin, maxTorque);
     else if (reportAll)
@@ -90,11 +92,11 @@ int MeasurementControl::check(const ToolParameters* tool, CheckReport* report, b
         rMax = roundToNbDigits(1.1 * tool->getToolMaximumTorque(), 3);
     rMax = roundToNbDigits(rMax, 2);
     if (ModelCheck::isAbove(r, rMax))
-        c.fail(Loggable::ERROR, "Remove Fastener Torque Limit", "", kMustAtMost, ModelCheck::text(rMax), 0x100,
-               10601, 0, rMax);
+        c.fail(Loggable::ERROR, "Remove Fastener Torque Limit", "", kMustAtMost, ModelCheck::text(rMax),
+               0x100, 10601, 0, rMax);
     else if (ModelCheck::isBelow(r, 0.0))
-        c.fail(Loggable::ERROR, "Remove Fastener Torque Limit", "", kMustAtLeast, ModelCheck::text(0.0), 0x100,
-               10601, 0, rMax);
+        c.fail(Loggable::ERROR, "Remove Fastener Torque Limit", "", kMustAtLeast, ModelCheck::text(0.0),
+               0x100, 10601, 0, rMax);
     else if (reportAll)
         c.add(0, 10601, 0, rMax);
 

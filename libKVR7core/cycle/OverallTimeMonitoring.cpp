@@ -69,7 +69,8 @@ int OverallTimeMonitoring::check(const ToolParameters* tool, CheckReport* report
     const double t = r3(rOverallTimeThreshold);
     const double k = r3(tool->getToolMaximumTorque());
     if (ModelCheck::isAbove(t, k))
-        c.fail(Loggable::ERROR, "Overall Time Threshold: ", t, " must be <= ToolMaxTorque: ", k, 0x100, 10801, 0, k);
+        c.fail(Loggable::ERROR, "Overall Time Threshold: ", t, " must be <= ToolMaxTorque: ", k, 0x100, 10801,
+               0, k);
     else if (ModelCheck::isBelow(t, 0.0))
         c.fail(Loggable::ERROR, "Overall Time Threshold: ", t, kMustAtLeast, 0.0, 0x100, 10801, 0, k);
     else if (reportAll)

@@ -35,7 +35,8 @@ void RehitMonitoringParameters::unserializeAttributes(Serializer& serializer)
 int RehitMonitoringParameters::check(const ToolParameters* tool, CheckReport* report, bool reportAll) const
 {
     int status = 0;
-    const ModelCheck c(*this, "RehitMonitoringParameters", "RehitMonitoringParameters::check", report, -1, &status);
+    const ModelCheck c(*this, "RehitMonitoringParameters", "RehitMonitoringParameters::check", report, -1,
+                       &status);
     if (c.refuseMissing(!tool || !report) || !bRehitEnabled)
         return status;
 

@@ -75,10 +75,10 @@ void SocketRelaxationParameters::initDefaultValue(const ToolParameters* tool)
 
 bool SocketRelaxationParameters::operator==(const SocketRelaxationParameters& other) const
 {
-    return rReleaseAngle == other.rReleaseAngle && bSocketRelaxationEnabled == other.bSocketRelaxationEnabled &&
-           rTorqueLimit == other.rTorqueLimit && rSpeed == other.rSpeed &&
-           rAccelerationTime == other.rAccelerationTime && rReleaseThreshold == other.rReleaseThreshold &&
-           rReleaseTimeout == other.rReleaseTimeout;
+    return rReleaseAngle == other.rReleaseAngle &&
+           bSocketRelaxationEnabled == other.bSocketRelaxationEnabled && rTorqueLimit == other.rTorqueLimit &&
+           rSpeed == other.rSpeed && rAccelerationTime == other.rAccelerationTime &&
+           rReleaseThreshold == other.rReleaseThreshold && rReleaseTimeout == other.rReleaseTimeout;
 }
 
 int SocketRelaxationParameters::check(const ToolParameters* tool, const CycleParameterPerSpindle* spindle,

@@ -20,10 +20,14 @@ public:
 
     void initDefaultValue() { resetToDefaults(); }
     void initDefaultValue(const ToolParameters*) { resetToDefaults(); }
-    bool operator==(const Vibration& other) const { return tVibrationEnabled == other.tVibrationEnabled && tVibrationMode == other.tVibrationMode &&
+    bool operator==(const Vibration& other) const
+    {
+        return tVibrationEnabled == other.tVibrationEnabled && tVibrationMode == other.tVibrationMode &&
                uiRundownThresholdPercentage == other.uiRundownThresholdPercentage &&
                uiRundownThresholdTorque == other.uiRundownThresholdTorque &&
-               uiThresholdPercentage == other.uiThresholdPercentage && uiThresholdTorque == other.uiThresholdTorque; }
+               uiThresholdPercentage == other.uiThresholdPercentage &&
+               uiThresholdTorque == other.uiThresholdTorque;
+    }
     bool operator!=(const Vibration& other) const { return !(*this == other); }
     int check(const ToolParameters* tool, CheckReport* report, bool reportAll) const;
 
