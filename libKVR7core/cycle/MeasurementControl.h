@@ -1,25 +1,44 @@
 #pragma once
 
+#include "RecordAccessors.h"
 #include "SerializableCompatiblePersistentItem.h"
 
-// The spindle's measurement settings that the program checks read: the torque
+#include <cstdint>
+
+class CheckReport;
+class ToolParameters;
+
+// The spindle's measurement settings: the cycle start torque, the torque
 // limit for removing a fastener (a ceiling of most torque bounds), the pulse
-// threshold and the cycle start torque.
+// threshold, a bandwidth code and a report condition code.
 class MeasurementControl : public SerializableCompatiblePersistentItem
 {
 public:
     std::string getClassName() const override { return "MeasurementControl"; }
-    void resetAttributes() override { *this = MeasurementControl(); }
+    void resetAttributes() override { resetToDefaults(); }
+    void resetToDefaults() { *this = MeasurementControl(); }
+    void serializeAttributes(Serializer& serializer) override;
+    void unserializeAttributes(Serializer& serializer) override;
+    // Defaults from the tool; keep leaves the pulse threshold and the remove
+    // limit as they are.
+    virtual void initDefaultValue(const ToolParameters* tool, bool keep);
 
-    double getRRemoveFastenerTorqueLimit() const { return rRemoveFastenerTorqueLimit; }
-    void setRRemoveFastenerTorqueLimit(double v) { rRemoveFastenerTorqueLimit = v; }
-    double getRPulseThreshold() const { return rPulseThreshold; }
-    void setRPulseThreshold(double v) { rPulseThreshold = v; }
-    double getRCycleStartTorque() const { return rCycleStartTorque; }
-    void setRCycleStartTorque(double v) { rCycleStartTorque = v; }
+    // The defaults without a tool (remove limit 50, not the constructor's).
+    void initDefaultValue() { initDefaultValue(nullptr, false); }
+    bool operator==(const MeasurementControl& other) const;
+    bool operator!=(const MeasurementControl& other) const { return !(*this == other); }
+    int check(const ToolParameters* tool, CheckReport* report, bool reportAll) const;
+
+    OVIK_VALUE_ACCESSORS(double, rCycleStartTorque, RCycleStartTorque)
+    OVIK_VALUE_ACCESSORS(double, rPulseThreshold, RPulseThreshold)
+    OVIK_VALUE_ACCESSORS(double, rRemoveFastenerTorqueLimit, RRemoveFastenerTorqueLimit)
+    OVIK_VALUE_ACCESSORS(std::int32_t, tEnumBandwidth, TEnumBandwidth)
+    OVIK_VALUE_ACCESSORS(std::int32_t, tReportCondition, TReportCondition)
 
 private:
-    double rRemoveFastenerTorqueLimit = 0.0;
+    double rCycleStartTorque = 1.0;
     double rPulseThreshold = 0.0;
-    double rCycleStartTorque = 0.0;
+    double rRemoveFastenerTorqueLimit = 999999.0;
+    std::int32_t tEnumBandwidth = 10;
+    std::int32_t tReportCondition = 0;
 };

@@ -47,7 +47,7 @@ enum Step
     Jog,
     Release,
     LooseningOnNOK,
-    Vibration,
+    VibrationOnNOK,
     External,
     Brake,
     Residual
@@ -138,7 +138,7 @@ TEST(ParameterId, ReadsEachRangeThroughTheProgramsSteps)
         {Release, 102, true, 1, 1},
         {LooseningOnNOK, 201, true, 30, 30},
         {LooseningOnNOK, 300, false, -1, -1},
-        {Vibration, 218, true, 2.5, 2},
+        {VibrationOnNOK, 218, true, 2.5, 2},
         {External, 414, true, 25, 25},
         {External, 428, true, 0, 0},
         {External, 150, true, 215, 215},
