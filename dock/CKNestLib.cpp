@@ -11,6 +11,14 @@ CKNestLib::~CKNestLib()
     qDebug() << "CKNestLib::~CKNestLib()";
     // The tool side's threads report to this object: they end while it is whole.
     endToolSide();
+    QMutexLocker lock(&m_keptMutex);
+    m_kept.clear();
+}
+
+void CKNestLib::keepUntilEnd(std::shared_ptr<void> pObject)
+{
+    QMutexLocker lock(&m_keptMutex);
+    m_kept.push_back(std::move(pObject));
 }
 
 void CKNestLib::reportYarvDeviceStatus(Enum_DeviceStatusType eStatus, std::string)

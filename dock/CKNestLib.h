@@ -5,9 +5,13 @@
 
 #include <QObject>
 
+#include <QMutex>
+
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 // The tool side of one dock connection. Its kNestLib part carries the device
 // requests and the serial registration; the reports that the tool side's threads
@@ -31,6 +35,8 @@ public:
     // From here on the device status is only logged.
     void setDestroying(bool bDestroying) { m_bDestroying = bDestroying; }
     bool isDestroying() const { return m_bDestroying; }
+    // Keeps an object that the tool side's threads may still reach until they have ended.
+    void keepUntilEnd(std::shared_ptr<void> pObject);
 
 signals:
     void sig_YarvDeviceStatusReported(int status);
@@ -42,4 +48,6 @@ signals:
 private:
     std::atomic<bool> m_bConnected{false};
     std::atomic<bool> m_bDestroying{false};
+    QMutex m_keptMutex;
+    std::vector<std::shared_ptr<void>> m_kept;
 };

@@ -2,7 +2,6 @@
 
 #include "CKNestLib.h"
 #include "ShortFuncInfo.h"
-#include "YarvStack.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -18,14 +17,32 @@ namespace
 const char* const kSplitPrefix = "CKNestSerialPortThread::processDataRead()";
 // How long a frame write waits for the port's thread.
 constexpr int kWriteWaitMs = 5000;
-// How long the end of run waits for the stack to let go of this connection.
-constexpr int kReleaseWaitMs = 10000;
 
 QString quoted(const QByteArray& bytes)
 {
     return '"' + QString::fromLatin1(bytes.toHex()) + '"';
 }
 } // namespace
+
+class CKNestSerialPortThread::Transport : public YarvStackSpecificationPkg::IYarvEthOverRs232Connection
+{
+public:
+    explicit Transport(CKNestSerialPortThread* pOwner) : m_pOwner(pOwner) {}
+    bool packetTransmit(uint8_t* data, uint16_t length) override
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_pOwner != nullptr && m_pOwner->packetTransmit(data, length);
+    }
+    void detach()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_pOwner = nullptr;
+    }
+
+private:
+    QMutex m_mutex;
+    CKNestSerialPortThread* m_pOwner;
+};
 
 struct CKNestSerialPortThread::WriteRequest
 {
@@ -40,6 +57,7 @@ CKNestSerialPortThread::CKNestSerialPortThread(QObject* parent, const QString&, 
     : QThread(parent), m_pSerialPort(serialPort), m_pKNestLib(kNestLib), m_bProductionMode(productionMode),
       m_eDeviceType(deviceType)
 {
+    m_pTransport = std::make_shared<Transport>(this);
     if (m_pSerialPort != nullptr)
     {
         m_pSerialPort->setBaudRate(QSerialPort::Baud57600);
@@ -62,6 +80,11 @@ CKNestSerialPortThread::CKNestSerialPortThread(QObject* parent, const QString&, 
 
 CKNestSerialPortThread::~CKNestSerialPortThread()
 {
+    m_pTransport->detach();
+    if (m_pKNestLib != nullptr)
+    {
+        m_pKNestLib->keepUntilEnd(m_pTransport);
+    }
     // A port that run() could not open (or never saw) is still held: it goes with us.
     delete m_pSerialPort;
     m_pSerialPort = nullptr;
@@ -163,16 +186,6 @@ void CKNestSerialPortThread::run()
         m_writeDone.wakeAll();
     }
     unregisterConnection();
-    // The stack ends the connection's layers on its own threads; they keep this
-    // object as their transport until then.
-    if (m_pKNestLib != nullptr && m_pKNestLib->getItsYarvStack() != nullptr)
-    {
-        QDeadlineTimer deadline(kReleaseWaitMs);
-        while (!m_pKNestLib->getItsYarvStack()->areAllConnectionsDeleted() && !deadline.hasExpired())
-        {
-            QThread::msleep(2);
-        }
-    }
     {
         QMutexLocker lock(&m_connectionMutex);
         disconnect(m_readConnection);
@@ -237,7 +250,8 @@ void CKNestSerialPortThread::registerConnection()
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "callback is already registered";
         return;
     }
-    m_pCallback = m_pKNestLib->registerEthOverRs232Connection(this, m_bProductionMode ? 1 : 0, m_eDeviceType);
+    m_pCallback = m_pKNestLib->registerEthOverRs232Connection(m_pTransport.get(), m_bProductionMode ? 1 : 0,
+                                                              m_eDeviceType);
     if (m_pCallback == nullptr)
     {
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "callback is null";
@@ -259,7 +273,7 @@ void CKNestSerialPortThread::unregisterConnection()
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "m_pKNestLib/m_pCallback is NULL";
         return;
     }
-    m_pKNestLib->unregisterEthOverRs232Connection(this);
+    m_pKNestLib->unregisterEthOverRs232Connection(m_pTransport.get());
 }
 
 bool CKNestSerialPortThread::packetTransmit(uint8_t* data, uint16_t length)

@@ -10,6 +10,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <memory>
 
 class CKNestLib;
 class QSerialPort;
@@ -61,6 +62,7 @@ protected:
 
 private:
     struct WriteRequest;
+    class Transport;
     void takeReceivedBytes();
     void writeOnPortThread(WriteRequest* pRequest);
     void handFrame(const QByteArray& baFrame);
@@ -70,6 +72,10 @@ private:
     // more bytes are needed to tell.
     static int bannerAt(const QByteArray& buffer, int pos);
 
+    // What the stack holds as this connection: it forwards to this object while it
+    // lives and is kept by the tool side until the tool side has ended, so that a
+    // layer still running after this object is gone finds nothing to call.
+    std::shared_ptr<Transport> m_pTransport;
     YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback* m_pCallback = nullptr;
     QSerialPort* m_pSerialPort;
     CKNestLib* m_pKNestLib;

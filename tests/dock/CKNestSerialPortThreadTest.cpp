@@ -86,7 +86,7 @@ TEST(CKNestSerialPortThread, RegistersInItsModeAndUnregistersOnce)
     CKNestSerialPortThread thread(nullptr, "none", nullptr, &lib, true, DEVICE_TYPE_DOCK_CONNECTION);
     DockLogCapture log;
     thread.registerConnection();
-    EXPECT_EQ(lib.registered, &thread);
+    ASSERT_NE(lib.registered, nullptr);
     EXPECT_EQ(lib.mode, 1);
     EXPECT_EQ(lib.deviceType, 0x8003);
     thread.registerConnection();
@@ -101,9 +101,24 @@ TEST(CKNestSerialPortThread, RegistersInItsModeAndUnregistersOnce)
     thread.processBytes(frameA);
     EXPECT_TRUE(lib.callback.frames.isEmpty());
     EXPECT_TRUE(log.contains(": packetReceived error : kNest not connected"));
-    // No port running: nothing is written.
+    // No port running: nothing is written, through the connection the stack holds too.
     uint8_t bytes[3] = {1, 2, 3};
     EXPECT_FALSE(thread.packetTransmit(bytes, 3));
+    EXPECT_FALSE(lib.registered->packetTransmit(bytes, 3));
+}
+
+TEST(CKNestSerialPortThread, TheConnectionTheStackHoldsOutlivesTheThreadObject)
+{
+    RecordingLib lib;
+    auto* thread =
+        new CKNestSerialPortThread(nullptr, "none", nullptr, &lib, true, DEVICE_TYPE_DOCK_CONNECTION);
+    thread->registerConnection();
+    YarvStackSpecificationPkg::IYarvEthOverRs232Connection* held = lib.registered;
+    ASSERT_NE(held, nullptr);
+    delete thread;
+    // A layer that writes after the thread object is gone reaches nothing.
+    uint8_t bytes[3] = {1, 2, 3};
+    EXPECT_FALSE(held->packetTransmit(bytes, 3));
 }
 
 TEST_F(SplitterTest, FramesAndStartLinesAreFoundInMergedAndCutReads)
