@@ -221,6 +221,14 @@ TEST_F(DockLinkOverSimulator, ConnectsReadsAndWritesTheToolThenEndsEveryThread)
     ASSERT_EQ(m_connection->ReadBank(2, 0, kFirmwareBlock, 8, firmware), DEVICE_RW_OK);
     EXPECT_EQ(QByteArray(reinterpret_cast<char*>(firmware), 8), QByteArray::fromHex("040007002a000300"));
 
+    // The main board's boot-loader version, long and short form.
+    QByteArray bootLoader;
+    ASSERT_TRUE(m_connection->ReadBootLoaderVersion(2, bootLoader, true));
+    EXPECT_EQ(bootLoader.size(), 6);
+    QByteArray shortForm;
+    ASSERT_TRUE(m_connection->ReadBootLoaderVersion(2, shortForm, false));
+    EXPECT_EQ(shortForm.size(), 3);
+
     // The configuration memory: 2048 bytes of bank 1 in blocks of 128.
     std::vector<quint8> configuration(2048);
     for (quint32 at = 0; at < 2048; at += 128)
