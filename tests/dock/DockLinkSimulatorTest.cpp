@@ -1,7 +1,9 @@
 #include "AppFolder.h"
 #include "CKNestConnection.h"
+#include "CKNestSerialPortThread.h"
 #include "DockLogCapture.h"
 #include "OXF.h"
+#include "PseudoTerminal.h"
 
 #include <QDir>
 #include <QFile>
@@ -294,4 +296,30 @@ TEST_F(DockLinkOverSimulator, ASilentToolFailsTheRequest)
     EXPECT_TRUE(stop());
 }
 
+#endif
+
+#ifdef OVIK_DOCK_SIM
+// Nobody on the line: the tool side runs on the port and ends with the connection.
+TEST_F(DockLinkOverSimulator, APortWithoutAToolEndsEveryThread)
+{
+    PseudoTerminal silent;
+    ASSERT_FALSE(silent.slavePath().isEmpty());
+    m_baseline = countThreads();
+    auto* port = new QSerialPort(silent.slavePath());
+    m_connection.reset(
+        new CKNestConnection(nullptr, silent.slavePath(), true, port, DEVICE_TYPE_DOCK_CONNECTION));
+    port->moveToThread(m_connection.get());
+    m_statuses.reset(
+        new QSignalSpy(m_connection.get(), &CKNestConnection::sig_kNestYarvDeviceStatusReported));
+    m_connection->start();
+    // The serial connection is registered: the stack runs on the port.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            auto* thread = qobject_cast<CKNestSerialPortThread*>(m_connection->getSerialPortThread());
+            return thread != nullptr && thread->isRegistered();
+        },
+        kGenerousMs));
+    EXPECT_TRUE(stop());
+}
 #endif
