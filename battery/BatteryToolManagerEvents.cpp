@@ -5,9 +5,7 @@
 namespace BatteryToolYarvDeviceManagerImplementationPkg
 {
 
-evActivateLed::evActivateLed() : OMEvent(evActivateLed_id), words{}
-{
-}
+evActivateLed::evActivateLed() : OMEvent(evActivateLed_id), words{} {}
 
 evActivateLed::evActivateLed(const int32_t (&from)[wordCount]) : OMEvent(evActivateLed_id), words{}
 {
@@ -38,8 +36,8 @@ evActivateLed* evActivateLed::forFlashTool(int32_t selector, double frequency, i
 
 double evActivateLed::getFrequency() const
 {
-    const uint64_t bits =
-        static_cast<uint64_t>(static_cast<uint32_t>(words[2])) | (static_cast<uint64_t>(static_cast<uint32_t>(words[3])) << 32);
+    const uint64_t bits = static_cast<uint64_t>(static_cast<uint32_t>(words[2])) |
+                          (static_cast<uint64_t>(static_cast<uint32_t>(words[3])) << 32);
     double value = 0;
     std::memcpy(&value, &bits, sizeof(value));
     return value;

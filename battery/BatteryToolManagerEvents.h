@@ -23,8 +23,7 @@ enum BatteryToolManagerEventId : short
 };
 
 // An event without payload; the type test compares 16-bit ids.
-template <short Id>
-class BatteryToolManagerEvent : public OMEvent
+template <short Id> class BatteryToolManagerEvent : public OMEvent
 {
 public:
     static constexpr short eventId = Id;
@@ -55,7 +54,10 @@ public:
 
     evActivateLed();
     explicit evActivateLed(const int32_t (&words)[wordCount]);
-    static bool isTypeOf(short id) { return static_cast<uint16_t>(id) == static_cast<uint16_t>(evActivateLed_id); }
+    static bool isTypeOf(short id)
+    {
+        return static_cast<uint16_t>(id) == static_cast<uint16_t>(evActivateLed_id);
+    }
 
     // setLed: type 0, the LED in word 1, its three values in words 2 to 4.
     static evActivateLed* forSetLed(int32_t led, int32_t first, int32_t second, int32_t third);

@@ -37,20 +37,45 @@ std::string& markerFolder()
     return folder;
 }
 
-const char* const kHostOrderReferences[] = {
-    "DeviceStatus",       "ToolMaxTorque",      "ToolMinTorque",
-    "Releases",           "OffsetCMT",          "PulsesPerRevolution",
-    "TemperatureLimits",  "Standby delay",      "ToolNominalTorque",
-    "ToolMaxSpeed",       "Tool Max Acceleration", "OffsetReference",
-    "SpanReference",      "MotorType",          "HWVersion",
-    "MotorTune",          "ConsumedLifeTime",   "TorqueAmplification",
-    "Torque Filter frequency", "StartOffThreshold", "LastShuntCalibration",
-    "ToolMutex",          "ResultCount",        "SupervisorStatus",
-    "SupervisorExtendedStatus", "StartAcknowledge", "TorqueTransducerConfig",
-    "AccessoriesConfiguration", "HTR_Driver.Get()", "Debug",
-    "HTR_Driver.Set()",   "LEDpattern",         "BatchAction",
-    "ApplicationVersion", "FlashTool",          "BootSW",
-    "EEPROMRevision",     "ToolbusConfiguration", "PulsePrevailingThreshold"};
+const char* const kHostOrderReferences[] = {"DeviceStatus",
+                                            "ToolMaxTorque",
+                                            "ToolMinTorque",
+                                            "Releases",
+                                            "OffsetCMT",
+                                            "PulsesPerRevolution",
+                                            "TemperatureLimits",
+                                            "Standby delay",
+                                            "ToolNominalTorque",
+                                            "ToolMaxSpeed",
+                                            "Tool Max Acceleration",
+                                            "OffsetReference",
+                                            "SpanReference",
+                                            "MotorType",
+                                            "HWVersion",
+                                            "MotorTune",
+                                            "ConsumedLifeTime",
+                                            "TorqueAmplification",
+                                            "Torque Filter frequency",
+                                            "StartOffThreshold",
+                                            "LastShuntCalibration",
+                                            "ToolMutex",
+                                            "ResultCount",
+                                            "SupervisorStatus",
+                                            "SupervisorExtendedStatus",
+                                            "StartAcknowledge",
+                                            "TorqueTransducerConfig",
+                                            "AccessoriesConfiguration",
+                                            "HTR_Driver.Get()",
+                                            "Debug",
+                                            "HTR_Driver.Set()",
+                                            "LEDpattern",
+                                            "BatchAction",
+                                            "ApplicationVersion",
+                                            "FlashTool",
+                                            "BootSW",
+                                            "EEPROMRevision",
+                                            "ToolbusConfiguration",
+                                            "PulsePrevailingThreshold"};
 
 const char* const kSpindleStateNames[] = {"Enum_SPINDLE_STATE_UNDEFINED",
                                           "Enum_SPINDLE_STATE_INIT",
@@ -103,12 +128,14 @@ const CheckFlagName kCheckFlagNames[] = {{0x1, "Enum_ERROR_WARNING_TORQUE"},
                                          {0x10000, "Enum_ERROR_CRITICAL_JUMP"}};
 
 // The checksum groups 1 to 10, each named by one of its references.
-const char* const kChecksumGroupReferences[] = {"ToolType",         "TorqueAmplification", "SerialNumber",
-                                                "MotorTune",        "MaintenanceDate",     "UpdateCS6",
-                                                "UserComment",      "ConsumedLifeTime",    "TighteningCounter",
-                                                "HMI Status"};
+const char* const kChecksumGroupReferences[] = {
+    "ToolType",  "TorqueAmplification", "SerialNumber",     "MotorTune",         "MaintenanceDate",
+    "UpdateCS6", "UserComment",         "ConsumedLifeTime", "TighteningCounter", "HMI Status"};
 
-const char* boolText(bool b) { return b ? "true" : "false"; }
+const char* boolText(bool b)
+{
+    return b ? "true" : "false";
+}
 
 // Two upper-case hexadecimal digits per byte of [first, first + count).
 std::string hexBytes(const OctetData& data, uint32_t first, uint32_t count)
@@ -123,8 +150,16 @@ std::string hexBytes(const OctetData& data, uint32_t first, uint32_t count)
     return text;
 }
 
-// An even byte count of at least 2 from a limit that may be odd, 0 or negative.
-uint32_t evenAtLeastTwo(long limit) { return limit < 2 ? 2u : static_cast<uint32_t>(limit) & ~1u; }
+// An even byte count of at least 2 from a limit that may be odd, 0 or negative, and
+// no larger than one transfer of the handler can carry.
+uint32_t evenAtLeastTwo(long limit)
+{
+    if (limit < 2)
+    {
+        return 2u;
+    }
+    return static_cast<uint32_t>(std::min<long>(limit, 0xFFFE)) & ~1u;
+}
 
 // Bytes packed into a value, high byte first for each 16-bit field.
 OctetData bigEndianWords(std::initializer_list<uint16_t> words)
@@ -228,7 +263,10 @@ BatteryToolManagerYarvSession::~BatteryToolManagerYarvSession()
     cancelTimeout(&waitingTimeout);
 }
 
-void BatteryToolManagerYarvSession::setMarkerFolder(const std::string& folder) { markerFolder() = folder; }
+void BatteryToolManagerYarvSession::setMarkerFolder(const std::string& folder)
+{
+    markerFolder() = folder;
+}
 
 void BatteryToolManagerYarvSession::initRelations()
 {
@@ -303,7 +341,10 @@ void BatteryToolManagerYarvSession::setToolNumber(int number)
 
 // ---- The object ----------------------------------------------------------------
 
-void BatteryToolManagerYarvSession::init() { ToolManagerYarvSession::init(); }
+void BatteryToolManagerYarvSession::init()
+{
+    ToolManagerYarvSession::init();
+}
 
 int BatteryToolManagerYarvSession::readAllParameters()
 {
@@ -553,8 +594,8 @@ uint32_t BatteryToolManagerYarvSession::maximumReadSize() const
     return evenAtLeastTwo(2 * gic - 8);
 }
 
-bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, OctetData& data, uint16_t offset,
-                                                     uint32_t size)
+bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, OctetData& data,
+                                                     uint16_t offset, uint32_t size)
 {
     AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
     if (handler == nullptr)
@@ -589,14 +630,14 @@ bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, Oc
     if (static_cast<uint32_t>(offset) + requested > referenceSize)
     {
         SESSION_LOG(Loggable::ERROR, "ERROR ! size/offset to read (" << requested << "/" << offset
-                                                                      << ") > size=" << referenceSize
-                                                                      << " for ref=" << name);
+                                                                     << ") > size=" << referenceSize
+                                                                     << " for ref=" << name);
         return false;
     }
 
     bool read = false;
     unsigned attempt = 0;
-    while (!read && attempt <= 3 && !bDisconnecting)
+    while (!read && attempt < ATTEMPTS && !bDisconnecting)
     {
         data.clear();
         int status = 0;
@@ -631,7 +672,11 @@ bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, Oc
             SESSION_LOG(Loggable::ERROR, "ERROR ! failed to read ref=" << name << " status=" << status
                                                                        << " nbRetries=" << attempt);
             ++attempt;
-            BaseClassesPkg::sleep(0, RETRY_PAUSE_MS * 1000000);
+            // Three pauses at most: none after the last attempt or once the session goes.
+            if (attempt < ATTEMPTS && !bDisconnecting)
+            {
+                BaseClassesPkg::sleep(0, RETRY_PAUSE_MS * 1000000);
+            }
         }
     }
     if (!read)
@@ -689,6 +734,26 @@ int BatteryToolManagerYarvSession::readDeviceStatus(uint16_t& status)
         return 0;
     }
     SESSION_LOG(Loggable::ERROR, "Error when reading ref DeviceStatus");
+    return 1;
+}
+
+int BatteryToolManagerYarvSession::readSupervisorExtendedStatus(int index, int& value)
+{
+    if (index < 0 || index > 42)
+    {
+        SESSION_LOG(Loggable::ERROR, "Param out of range when reading ref SupervisorExtendedStatus");
+        return 5;
+    }
+    OctetData data;
+    const uint32_t end = 2u * static_cast<uint32_t>(index) + 2u;
+    if (readAlpReference("SupervisorExtendedStatus", data, 0, 0) && data.getSize() >= 12 &&
+        data.getSize() >= end)
+    {
+        const uint8_t* bytes = data.getData() + 2 * index;
+        value = static_cast<int>(static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)));
+        return 0;
+    }
+    SESSION_LOG(Loggable::ERROR, "Error when reading ref SupervisorExtendedStatus");
     return 1;
 }
 
@@ -822,15 +887,16 @@ uint8_t BatteryToolManagerYarvSession::writeAlpReference(const std::string& name
     }
     if (length > value.getSize())
     {
-        SESSION_LOG(Loggable::ERROR, "ERROR ! size/offset to write (" << length << "/" << offset << ") > size="
-                                                                       << value.getSize() << " for ref=" << name);
+        SESSION_LOG(Loggable::ERROR, "ERROR ! size/offset to write (" << length << "/" << offset
+                                                                      << ") > size=" << value.getSize()
+                                                                      << " for ref=" << name);
         return LOCAL_WRITE_FAILURE;
     }
     if (static_cast<uint32_t>(offset) + length > 2u * words)
     {
         SESSION_LOG(Loggable::ERROR, "ERROR ! size/offset to write (" << length << "/" << offset
-                                                                       << ") > size=" << 2u * words
-                                                                       << " for ref=" << name);
+                                                                      << ") > size=" << 2u * words
+                                                                      << " for ref=" << name);
         return LOCAL_WRITE_FAILURE;
     }
     convertAlpReferenceByteOrder(name, value, true);
@@ -842,7 +908,7 @@ uint8_t BatteryToolManagerYarvSession::writeAlpReference(const std::string& name
     bool attempted = false;
     unsigned attempt = 0;
     bool done = false;
-    while (!done && attempt <= 3 && !bDisconnecting)
+    while (!done && attempt < ATTEMPTS && !bDisconnecting)
     {
         attempted = true;
         if (chunked)
@@ -866,8 +932,8 @@ uint8_t BatteryToolManagerYarvSession::writeAlpReference(const std::string& name
         }
         else
         {
-            status = handler->rawWriteReference(name, value, updateChecksum, static_cast<uint16_t>(offset / 2),
-                                                size);
+            status = handler->rawWriteReference(name, value, updateChecksum,
+                                                static_cast<uint16_t>(offset / 2), size);
         }
         if (status == 0 || (name == "Command" && status >= 0x80))
         {
@@ -875,9 +941,9 @@ uint8_t BatteryToolManagerYarvSession::writeAlpReference(const std::string& name
         }
         else
         {
-            SESSION_LOG(Loggable::ERROR, "ERROR ! failed to write ref=" << name << " status="
-                                                                        << static_cast<int>(status)
-                                                                        << " nbRetries=" << attempt);
+            SESSION_LOG(Loggable::ERROR,
+                        "ERROR ! failed to write ref=" << name << " status=" << static_cast<int>(status)
+                                                       << " nbRetries=" << attempt);
             ++attempt;
             BaseClassesPkg::sleep(0, RETRY_PAUSE_MS * 1000000);
         }
@@ -908,6 +974,45 @@ int BatteryToolManagerYarvSession::writeBank(uint32_t address, uint8_t length, c
         return 1;
     }
     return 0;
+}
+
+int BatteryToolManagerYarvSession::setCommSpeed(uint32_t address, int speed)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "getItsIYarvSession() returned NULL");
+        return 1;
+    }
+    if (session->setCommSpeed(static_cast<uint8_t>(address & 0xFF), static_cast<uint8_t>(speed)) != 0)
+    {
+        SESSION_LOG(Loggable::ERROR, "setCommSpeed error");
+        return 1;
+    }
+    return 0;
+}
+
+int BatteryToolManagerYarvSession::setMaxGicLength(uint16_t length)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! getItsIYarvSession() returned NULL");
+        return 1;
+    }
+    // A length the device refused is not reported as taken.
+    return session->setMaxGicLength(length) == 0 ? 0 : 1;
+}
+
+void BatteryToolManagerYarvSession::setTimeoutSession(int milliseconds)
+{
+    IYarvSession* session = getItsIYarvSession();
+    if (session == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, "ERROR ! getItsIYarvSession() returned NULL");
+        return;
+    }
+    session->setTransactionTimeout(static_cast<uint32_t>(milliseconds));
 }
 
 uint8_t BatteryToolManagerYarvSession::sendCommand(uint16_t code)
@@ -954,7 +1059,8 @@ int BatteryToolManagerYarvSession::selectToolEvents(bool /*withThird*/)
     return 1;
 }
 
-int BatteryToolManagerYarvSession::startSubscription(YarvStackSpecificationPkg::IYarvSubscriptionCallback* subscriber)
+int BatteryToolManagerYarvSession::startSubscription(
+    YarvStackSpecificationPkg::IYarvSubscriptionCallback* subscriber)
 {
     IYarvSession* session = getItsIYarvSession();
     if (session == nullptr)
@@ -982,7 +1088,8 @@ int BatteryToolManagerYarvSession::startSubscription(YarvStackSpecificationPkg::
                                {87, 10, 61, " locks subscription failure."}};
     if (api >= 42)
     {
-        steps.push_back({167, 10, static_cast<uint16_t>(api >= 46 ? 4 : 3), " tool event subscription failure."});
+        steps.push_back(
+            {167, 10, static_cast<uint16_t>(api >= 46 ? 4 : 3), " tool event subscription failure."});
     }
     else
     {
@@ -1193,7 +1300,8 @@ void BatteryToolManagerYarvSession::getStartCondition(const uint16_t* words, uin
     }
     const unsigned eData = words[0] >> 8;
     const unsigned eSource = words[0] & 0xFF;
-    addLog("Callback start condition eData=" + std::to_string(eData) + ", eSource=" + std::to_string(eSource));
+    addLog("Callback start condition eData=" + std::to_string(eData) +
+           ", eSource=" + std::to_string(eSource));
 }
 
 void BatteryToolManagerYarvSession::getToolLock(const uint16_t*, uint16_t)
@@ -1324,7 +1432,10 @@ bool BatteryToolManagerYarvSession::startBehavior()
     return started;
 }
 
-void BatteryToolManagerYarvSession::shutdown(bool /*flag*/) { send(new evTerminate()); }
+void BatteryToolManagerYarvSession::shutdown(bool /*flag*/)
+{
+    send(new evTerminate());
+}
 
 void BatteryToolManagerYarvSession::setLed(uint32_t led, uint32_t mode, uint32_t level, uint32_t time)
 {
@@ -1332,7 +1443,8 @@ void BatteryToolManagerYarvSession::setLed(uint32_t led, uint32_t mode, uint32_t
                                   static_cast<int32_t>(level), static_cast<int32_t>(time)));
 }
 
-void BatteryToolManagerYarvSession::flashTool(int led, double frequency, int onShare, int third, int intensity)
+void BatteryToolManagerYarvSession::flashTool(int led, double frequency, int onShare, int third,
+                                              int intensity)
 {
     send(evActivateLed::forFlashTool(led, frequency, onShare, third, intensity));
 }
@@ -1361,6 +1473,21 @@ void BatteryToolManagerYarvSession::enterWaiting()
 }
 
 int BatteryToolManagerYarvSession::dispatchToStatechart()
+{
+    OMProtected* const lock = itsManagerLock.load();
+    if (lock == nullptr)
+    {
+        return dispatchEvent();
+    }
+    lock->lock();
+    // The manager may have let the session go while this thread waited for its lock.
+    const bool stillHeld = itsManagerLock.load() == lock;
+    const int result = stillHeld ? dispatchEvent() : 0;
+    lock->unlock();
+    return stillHeld ? result : dispatchEvent();
+}
+
+int BatteryToolManagerYarvSession::dispatchEvent()
 {
     if (isTerminated() || rootState != STATE_ACTIVE)
     {
@@ -1413,16 +1540,24 @@ int BatteryToolManagerYarvSession::dispatchToStatechart()
 
 void BatteryToolManagerYarvSession::checkResultProduction()
 {
-    const bool produced = hasAResultBeenProduced() == 1;
+    static const char* const signature = "void "
+                                         "BatteryToolYarvDeviceManagerImplementationPkg::"
+                                         "BatteryToolManagerYarvSession::checkResultProduction()";
+    std::printf("%s\n", signature);
     if (!bTriggerPressed)
     {
+        std::printf("%scheck result production\n", signature);
+        hasAResultBeenProduced();
         return;
     }
-    if (produced)
+    if (hasAResultBeenProduced() == 1)
     {
         send(new msgStopWaitingForAResult());
         return;
     }
+    std::printf("%shasAResultBeenProduced returns 0\n", signature);
+    std::printf("%sremoteControlPressTrigger...\n", signature);
+    std::fflush(stdout);
     // Pressing the trigger again is a remote-control frame of the tool's API
     // version: without its adapter it cannot be built.
     SESSION_LOG(Loggable::ERROR, "itsBatteryToolAPIAdapter is NULL");
@@ -1491,8 +1626,8 @@ void BatteryToolManagerYarvSession::process_setLed(uint32_t led, uint8_t mode, u
     const uint8_t status = handler->writeReference("LEDpattern", value, false);
     if (status != 0)
     {
-        SESSION_LOG(Loggable::ERROR, "error " << static_cast<int>(status) << " when writing LEDpattern for led "
-                                              << led);
+        SESSION_LOG(Loggable::ERROR,
+                    "error " << static_cast<int>(status) << " when writing LEDpattern for led " << led);
     }
 }
 
@@ -1507,7 +1642,8 @@ void BatteryToolManagerYarvSession::process_flashTool(uint32_t led, double frequ
     }
     if (!(frequency > 0))
     {
-        SESSION_LOG(Loggable::ERROR, " Cannot send request FlashTool: requested frequency is nagative or null ");
+        SESSION_LOG(Loggable::ERROR,
+                    " Cannot send request FlashTool: requested frequency is nagative or null ");
         return;
     }
     if (frequency >= 4)
@@ -1537,8 +1673,8 @@ void BatteryToolManagerYarvSession::process_flashTool(uint32_t led, double frequ
     {
         SESSION_LOG(Loggable::ERROR, " Unknown led " << led);
     }
-    uint16_t fields[5] = {static_cast<uint16_t>(onTime), static_cast<uint16_t>(offTime), third, intensityValue,
-                          mask};
+    uint16_t fields[5] = {static_cast<uint16_t>(onTime), static_cast<uint16_t>(offTime), third,
+                          intensityValue, mask};
     OctetData value(reinterpret_cast<const uint8_t*>(fields), withMask ? 10u : 8u);
     const uint8_t status = handler->writeReference("FlashTool", value, false);
     if (status != 0)

@@ -39,7 +39,8 @@ class BatteryToolManagerYarvSession : public OMThread,
 {
 public:
     using IYarvSession = YarvStackSpecificationPkg::IYarvSession;
-    using IBatteryToolManagerCallBack = BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
+    using IBatteryToolManagerCallBack =
+        BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
     using IBatteryToolYarvDeviceManagerLogger =
         BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolYarvDeviceManagerLogger;
 
@@ -129,6 +130,11 @@ public:
     virtual int readBank(uint8_t destination, uint8_t bank, uint32_t address, uint8_t size, uint8_t* data);
     virtual int readCommInfo(uint8_t destination, uint32_t index, uint8_t* data);
     virtual int readDeviceStatus(uint16_t& status);
+    // Word index (0 to 42) of "SupervisorExtendedStatus", low byte first; 0 read, 1
+    // failure, 5 index out of range.
+    virtual int readSupervisorExtendedStatus(int index, int& value);
+    // The battery level in percent: word 22 of "SupervisorExtendedStatus".
+    int getBatteryLevel(int& level) { return readSupervisorExtendedStatus(22, level); }
     int getCurrentGicLength(uint32_t& length);
     int getMaxGicLength(uint32_t& length);
     void getTimeoutValues(uint32_t& first, uint32_t& second, uint32_t& third);
@@ -141,6 +147,11 @@ public:
                                       uint16_t offset, uint32_t size);
     // Writes into bank 1 at the address; 0 done, 1 failure.
     virtual int writeBank(uint32_t address, uint8_t length, const uint8_t* data);
+    // The device session's link settings: speed (0 done, 1 failure), maximum GIC length in
+    // bytes (0 taken, 1 refused) and transaction time-out.
+    int setCommSpeed(uint32_t address, int speed);
+    int setMaxGicLength(uint16_t length);
+    void setTimeoutSession(int milliseconds);
     // Swaps the bytes of each 16-bit word on a little-endian host, except for the
     // references whose values travel in host order.
     static void convertAlpReferenceByteOrder(const std::string& name, OctetData& data, bool writing);
@@ -167,8 +178,10 @@ public:
                                    uint16_t intensity);
     // The device manager's lock, taken around every event the statechart handles, so
     // that result polling and LED requests never meet a forwarded operation in the
-    // tool's references. Set by the manager right after construction; none by default.
-    void setItsManagerLock(OMProtected* lock) { setGuard(lock); }
+    // tool's references. Set by the manager right after construction (none by
+    // default) and cleared, under that lock, before the manager ends the session.
+    void setItsManagerLock(OMProtected* lock) { itsManagerLock.store(lock); }
+    OMProtected* getItsManagerLock() const { return itsManagerLock.load(); }
     int getRootState() const { return rootState; }
     int getActiveState() const { return activeState; }
     // Runtime hooks of the statechart.
@@ -213,7 +226,10 @@ public:
 
     // ---- Relations ----
     BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter; }
-    IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const { return itsIBatteryToolManagerCallBack; }
+    IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const
+    {
+        return itsIBatteryToolManagerCallBack;
+    }
     void setItsIBatteryToolManagerCallBack(IBatteryToolManagerCallBack* callback)
     {
         itsIBatteryToolManagerCallBack = callback;
@@ -309,6 +325,7 @@ private:
     void initRelations();
     void initStatechart();
     void enterWaiting();
+    int dispatchEvent();
     // One result-polling step while a result is awaited.
     void checkResultProduction();
     // 1 when the tool produced a new result since the last check.
@@ -375,6 +392,7 @@ private:
     std::atomic<int> rootState{STATE_NONE};
     std::atomic<int> activeState{STATE_NONE};
     OMTimeout* waitingTimeout = nullptr;
+    std::atomic<OMProtected*> itsManagerLock{nullptr};
 };
 
 } // namespace BatteryToolYarvDeviceManagerImplementationPkg

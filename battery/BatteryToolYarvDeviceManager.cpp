@@ -10,12 +10,14 @@
 #include "YarvSession.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace BatteryToolYarvDeviceManagerImplementationPkg
 {
@@ -45,7 +47,7 @@ bool isBoardOfTool(int boardAddress)
 #define BT_LOG(level, stream_expr)                                                                           \
     do                                                                                                       \
     {                                                                                                        \
-        if (Loggable::getLogLevel() > (level) - 1)                                                           \
+        if (Loggable::getLogLevel() > (level)-1)                                                             \
         {                                                                                                    \
             std::ostringstream btLogStream_;                                                                 \
             btLogStream_ << stream_expr;                                                                     \
@@ -54,8 +56,8 @@ bool isBoardOfTool(int boardAddress)
     } while (0)
 
 BatteryToolYarvDeviceManager::BatteryToolYarvDeviceManager(unsigned tuNumber)
-    : OMThread("BatteryToolYarvDeviceManager", 0, 0, 100, true),
-      mTighteningStatusMasks{1024, 2048, 16384, 32768, 64}
+    : OMThread("BatteryToolYarvDeviceManager", 0, 0, 100, true), mTighteningStatusMasks{1024, 2048, 16384,
+                                                                                        32768, 64}
 {
     setThread(this, true);
     for (int mask : mTighteningStatusMasks)
@@ -143,9 +145,10 @@ void BatteryToolYarvDeviceManager::processConnect(IYarvSession* session)
     }
     const uint16_t type = session->getDeviceType();
     const uint16_t id = deviceIdOf(session);
-    BT_LOG(Loggable::ERROR, "muiSessionNb=" << muiSessionNb << " mDeviceType=" << type << " mDeviceId=" << id);
-    std::cout << "[BatteryToolYarvDeviceManager::processConnect()] Device CONNECT , muiSessionNb = " << muiSessionNb
-              << ", mDeviceType = " << type << ", mDeviceId = " << id << std::endl;
+    BT_LOG(Loggable::ERROR,
+           "muiSessionNb=" << muiSessionNb << " mDeviceType=" << type << " mDeviceId=" << id);
+    std::cout << "[BatteryToolYarvDeviceManager::processConnect()] Device CONNECT , muiSessionNb = "
+              << muiSessionNb << ", mDeviceType = " << type << ", mDeviceId = " << id << std::endl;
     if (type == TYPE_BATTERY_TOOL_DISPLAY)
     {
         BT_LOG(Loggable::ERROR, " processConnect() BATTERY TOOL DISPLAY Type not used for now!");
@@ -215,8 +218,9 @@ bool BatteryToolYarvDeviceManager::isConnectionAllowed(IYarvSession* session)
     {
         return true;
     }
-    BT_LOG(Loggable::WARNING, "new connection while another is in progress, read tool parameters and refuse tool "
-                              "if it's another one.");
+    BT_LOG(Loggable::WARNING,
+           "new connection while another is in progress, read tool parameters and refuse tool "
+           "if it's another one.");
     makeToolSession(session);
     std::string model;
     std::string serialNumber;
@@ -249,14 +253,15 @@ bool BatteryToolYarvDeviceManager::isConnectionAllowed(IYarvSession* session)
     if (!allowed && itsIBatteryToolManagerCallBack != nullptr)
     {
         int code = PORT_CONFLICT_CODE;
-        itsIBatteryToolManagerCallBack->reportUsrInfo(code, static_cast<int>(muiTUId), static_cast<int>(muiTUId), 0,
-                                                      "Port conflict with new tool " + model + " " + serialNumber, -1);
+        itsIBatteryToolManagerCallBack->reportUsrInfo(
+            code, static_cast<int>(muiTUId), static_cast<int>(muiTUId), 0,
+            "Port conflict with new tool " + model + " " + serialNumber, -1);
     }
     return allowed;
 }
 
-bool BatteryToolYarvDeviceManager::readNewToolIdentity(const std::string& parameters, std::string& serialNumber,
-                                                       std::string& model)
+bool BatteryToolYarvDeviceManager::readNewToolIdentity(const std::string& parameters,
+                                                       std::string& serialNumber, std::string& model)
 {
     ToolParameters fresh;
     MarkUpPSBuffer buffer;
@@ -296,7 +301,8 @@ void BatteryToolYarvDeviceManager::processDisconnect(IYarvSession* session)
     }
     const uint16_t type = session->getDeviceType();
     const uint16_t id = deviceIdOf(session);
-    BT_LOG(Loggable::ERROR, "muiSessionNb= " << muiSessionNb << " mDeviceType=" << type << " mDeviceId=" << id);
+    BT_LOG(Loggable::ERROR,
+           "muiSessionNb= " << muiSessionNb << " mDeviceType=" << type << " mDeviceId=" << id);
     std::cout << "[BatteryToolYarvDeviceManager::processConnect()] Device DISCONNECT , muiSessionNb = "
               << muiSessionNb << ", mDeviceType = " << type << ", mDeviceId = " << id << std::endl;
     if (type == TYPE_BATTERY_TOOL_DISPLAY)
@@ -313,14 +319,16 @@ void BatteryToolYarvDeviceManager::processDisconnect(IYarvSession* session)
     lock.lock();
     if (type == TYPE_BATTERY_TOOL && session == pSessionConnectionNotAllowed)
     {
-        BT_LOG(Loggable::WARNING, "mDeviceIdConnectionNotAllowed:" << id << ", thus don't disconnect current BTYarvSession.");
+        BT_LOG(Loggable::WARNING,
+               "mDeviceIdConnectionNotAllowed:" << id << ", thus don't disconnect current BTYarvSession.");
         pSessionConnectionNotAllowed = nullptr;
         return;
     }
     if (muiSessionNb == 0)
     {
-        logEventLine("BatteryToolYarvDeviceManager::processDisconnect() All sessions are already disconnected ! "
-                     "Enum_DEVICE_STATE_TOOL_DISCONNECT not reported");
+        logEventLine(
+            "BatteryToolYarvDeviceManager::processDisconnect() All sessions are already disconnected ! "
+            "Enum_DEVICE_STATE_TOOL_DISCONNECT not reported");
         return;
     }
     --muiSessionNb;
@@ -334,8 +342,9 @@ void BatteryToolYarvDeviceManager::processDisconnect(IYarvSession* session)
         if (current != nullptr && deviceIdOf(current) == id)
         {
             itsBatteryToolManagerYarvSession->setItsIYarvSession(nullptr);
-            logEventLine("[BatteryToolYarvDeviceManager::processDisconnect()] Current session disconnected => set "
-                         "itsIYarvSession = NULL");
+            logEventLine(
+                "[BatteryToolYarvDeviceManager::processDisconnect()] Current session disconnected => set "
+                "itsIYarvSession = NULL");
         }
     }
     if (type == TYPE_BATTERY_TOOL)
@@ -344,7 +353,8 @@ void BatteryToolYarvDeviceManager::processDisconnect(IYarvSession* session)
     }
     if (itsIBatteryToolManagerCallBack != nullptr)
     {
-        itsIBatteryToolManagerCallBack->reportYarvDeviceStatus(Enum_DEVICE_STATE_TOOL_DISCONNECT, std::string());
+        itsIBatteryToolManagerCallBack->reportYarvDeviceStatus(Enum_DEVICE_STATE_TOOL_DISCONNECT,
+                                                               std::string());
     }
     if (type == TYPE_BATTERY_TOOL)
     {
@@ -356,13 +366,19 @@ void BatteryToolYarvDeviceManager::processDisconnect(IYarvSession* session)
 
 void BatteryToolYarvDeviceManager::resetToolError()
 {
-    if (ItsToolError != nullptr)
+    ToolError reported;
     {
-        ItsToolError->clear();
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        if (ItsToolError != nullptr)
+        {
+            ItsToolError->clear();
+            reported = *ItsToolError;
+        }
     }
+    // A copy: the status path may change the record while the report is read.
     if (itsIBatteryToolManagerCallBack != nullptr)
     {
-        itsIBatteryToolManagerCallBack->reportToolError(ItsToolError);
+        itsIBatteryToolManagerCallBack->reportToolError(&reported);
     }
 }
 
@@ -491,7 +507,8 @@ void BatteryToolYarvDeviceManager::reconnectTool()
     mbParametersRead = true;
 }
 
-void BatteryToolYarvDeviceManager::setupRelations(IEventLog* eventLog, YarvStackSpecificationPkg::IYarvStack* stack,
+void BatteryToolYarvDeviceManager::setupRelations(IEventLog* eventLog,
+                                                  YarvStackSpecificationPkg::IYarvStack* stack,
                                                   SystemCLISpecificationPkg::ISystemCLI* console,
                                                   YarvImageLoaderSpecificationPkg::IYarvImageLoader* loader)
 {
@@ -649,7 +666,8 @@ int BatteryToolYarvDeviceManager::loadTMAFile(const std::string& path, int board
         return 1;
     }
     const std::string copy = path;
-    return itsIYarvImageLoader->loadTMAFile(copy, this, static_cast<uint8_t>(boardAddress), 0, 0) == 0 ? 0 : 1;
+    return itsIYarvImageLoader->loadTMAFile(copy, this, static_cast<uint8_t>(boardAddress), 0, 0) == 0 ? 0
+                                                                                                       : 1;
 }
 
 void BatteryToolYarvDeviceManager::loadTMAFileBusy()
@@ -725,7 +743,7 @@ int BatteryToolYarvDeviceManager::getSync(int boardAddress)
 // The boot, application, option and task requests: with a tool and its device
 // session the request's own status, else 1.
 #define BT_DEVICE_REQUEST(request)                                                                           \
-    ScopeOMProtected lock(managerGuard());                                                        \
+    ScopeOMProtected lock(managerGuard());                                                                   \
     lock.lock();                                                                                             \
     if (itsBatteryToolManagerYarvSession == nullptr)                                                         \
     {                                                                                                        \
@@ -839,11 +857,10 @@ int BatteryToolYarvDeviceManager::readToolStatus()
         BT_LOG(Loggable::ERROR, "readDeviceStatus returns an error");
         return result;
     }
-    mLastTighteningStatus = 0;
+    // Everything is reported again from scratch.
+    forgetReportedStatus();
     checkTighteningStatus(status, true);
-    mLastToolStatus = 0;
     checkToolStatus(status, true);
-    mLastBatteryLevelStatus = -1;
     checkBatteryLevelStatus(status);
     return 0;
 }
@@ -922,44 +939,61 @@ int BatteryToolYarvDeviceManager::convertBTStatusRegister2TighteningStatus(int s
     }
 }
 
+// The status record and the remembered bits are shared by the device session's
+// thread and the manager's callers: they change under the short status guard, and
+// the reports go out after it is released.
 void BatteryToolYarvDeviceManager::checkTighteningStatus(int statusRegister, bool force)
 {
     if (itsIBatteryToolManagerCallBack == nullptr)
     {
         return;
     }
-    const int bits = statusRegister & mTighteningStatusMask;
-    if (bits == mLastTighteningStatus)
+    std::vector<std::pair<int, bool>> reports;
     {
-        return;
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        const int bits = statusRegister & mTighteningStatusMask;
+        if (bits == mLastTighteningStatus)
+        {
+            return;
+        }
+        for (int mask : mTighteningStatusMasks)
+        {
+            const bool now = (bits & mask) != 0;
+            const bool before = (mLastTighteningStatus & mask) != 0;
+            if (now && (!before || force))
+            {
+                reports.emplace_back(mask, true);
+            }
+            else if (!now && (before || force))
+            {
+                reports.emplace_back(mask, false);
+            }
+        }
+        mLastTighteningStatus = bits;
     }
-    for (int mask : mTighteningStatusMasks)
+    for (const auto& report : reports)
     {
-        const bool now = (bits & mask) != 0;
-        const bool before = (mLastTighteningStatus & mask) != 0;
-        if (now && (!before || force))
-        {
-            itsIBatteryToolManagerCallBack->reportTighteningStatus(convertBTStatusRegister2TighteningStatus(mask), true);
-        }
-        else if (!now && (before || force))
-        {
-            itsIBatteryToolManagerCallBack->reportTighteningStatus(convertBTStatusRegister2TighteningStatus(mask), false);
-        }
+        itsIBatteryToolManagerCallBack->reportTighteningStatus(
+            convertBTStatusRegister2TighteningStatus(report.first), report.second);
     }
-    mLastTighteningStatus = bits;
 }
 
 void BatteryToolYarvDeviceManager::checkToolStatus(int statusRegister, bool force)
 {
     const int bits = statusRegister & 0x381;
-    if (bits == mLastToolStatus && !force)
-    {
-        return;
-    }
-    TPMStatus& status = itsTPMStatus;
-    status.setBToolMainTriggerStart((statusRegister & 0x0001) != 0);
     const bool direction = (statusRegister & 0x0100) != 0;
-    status.setBToolDirectionTrigger(direction);
+    {
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        if (bits == mLastToolStatus && !force)
+        {
+            return;
+        }
+        itsTPMStatus.setBToolMainTriggerStart((statusRegister & 0x0001) != 0);
+        itsTPMStatus.setBToolDirectionTrigger(direction);
+        itsTPMStatus.setBToolFrontTriggerStart((statusRegister & 0x0200) != 0);
+        itsTPMStatus.getItsToolDefault().setBToolCommunicationError((statusRegister & 0x0080) != 0);
+        mLastToolStatus = bits;
+    }
     {
         std::lock_guard<std::mutex> hold(mSessionGuard);
         if (itsBatteryToolManagerYarvSession != nullptr)
@@ -967,26 +1001,35 @@ void BatteryToolYarvDeviceManager::checkToolStatus(int statusRegister, bool forc
             itsBatteryToolManagerYarvSession->setBToolDirectionTrigger(direction);
         }
     }
-    status.setBToolFrontTriggerStart((statusRegister & 0x0200) != 0);
-    status.getItsToolDefault().setBToolCommunicationError((statusRegister & 0x0080) != 0);
     reportSpindleStatus();
-    mLastToolStatus = bits;
 }
 
 void BatteryToolYarvDeviceManager::checkBatteryLevelStatus(int statusRegister)
 {
-    const int bits = statusRegister & 0x3000;
-    if (bits == mLastBatteryLevelStatus)
     {
-        return;
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        const int bits = statusRegister & 0x3000;
+        if (bits == mLastBatteryLevelStatus)
+        {
+            return;
+        }
+        const int band = ((bits & 0x1000) != 0 ? 1 : 0) + ((bits & 0x2000) != 0 ? 2 : 0);
+        const bool fell = mLastBatteryLevelStatus < bits;
+        static const uint32_t fallen[4] = {100, 75, 50, 25};
+        // Band 3 is entered only by falling.
+        static const uint32_t risen[4] = {75, 50, 25, 25};
+        itsTPMStatus.setUiBatteryLevel(fell ? fallen[band] : risen[band]);
+        mLastBatteryLevelStatus = bits;
     }
-    const int band = ((bits & 0x1000) != 0 ? 1 : 0) + ((bits & 0x2000) != 0 ? 2 : 0);
-    const bool fell = mLastBatteryLevelStatus < bits;
-    static const uint32_t fallen[4] = {100, 75, 50, 25};
-    static const uint32_t risen[4] = {75, 50, 25, 25};
-    itsTPMStatus.setUiBatteryLevel(fell ? fallen[band] : risen[band]);
     reportSpindleStatus();
-    mLastBatteryLevelStatus = bits;
+}
+
+void BatteryToolYarvDeviceManager::forgetReportedStatus()
+{
+    std::lock_guard<std::mutex> hold(mStatusGuard);
+    mLastTighteningStatus = 0;
+    mLastToolStatus = 0;
+    mLastBatteryLevelStatus = -1;
 }
 
 void BatteryToolYarvDeviceManager::setBDisconnectingCallback(uint8_t flag)
@@ -995,7 +1038,8 @@ void BatteryToolYarvDeviceManager::setBDisconnectingCallback(uint8_t flag)
     std::lock_guard<std::mutex> hold(mSessionGuard);
     if (itsBatteryToolManagerYarvSession == nullptr)
     {
-        BT_LOG(Loggable::ERROR, " itsBatteryToolManagerYarvSession is NULL (Disconnecting status will not be set)!");
+        BT_LOG(Loggable::ERROR,
+               " itsBatteryToolManagerYarvSession is NULL (Disconnecting status will not be set)!");
         return;
     }
     itsBatteryToolManagerYarvSession->setBDisconnecting(flag != 0);
@@ -1004,7 +1048,12 @@ void BatteryToolYarvDeviceManager::setBDisconnectingCallback(uint8_t flag)
 void BatteryToolYarvDeviceManager::reportSpindleStatus()
 {
     RhpBinary binary;
-    if (!itsTPMStatus.serialize(binary, 0, std::string(), std::string()))
+    bool serialized = false;
+    {
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        serialized = itsTPMStatus.serialize(binary, 0, std::string(), std::string());
+    }
+    if (!serialized)
     {
         BT_LOG(Loggable::ERROR, " store error");
         return;
@@ -1017,7 +1066,10 @@ void BatteryToolYarvDeviceManager::reportSpindleStatus()
 
 void BatteryToolYarvDeviceManager::processSupplyStatus(bool flag)
 {
-    itsTPMStatus.setB24VStatus(flag);
+    {
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        itsTPMStatus.setB24VStatus(flag);
+    }
     reportSpindleStatus();
 }
 
@@ -1035,7 +1087,7 @@ void BatteryToolYarvDeviceManager::processScannedBarcode(const std::string& barc
 // Runs the session's operation under the manager lock, or logs that no tool is
 // connected and answers 1.
 #define BT_FORWARD(message, call)                                                                            \
-    ScopeOMProtected lock(managerGuard());                                                        \
+    ScopeOMProtected lock(managerGuard());                                                                   \
     lock.lock();                                                                                             \
     if (itsBatteryToolManagerYarvSession == nullptr)                                                         \
     {                                                                                                        \
@@ -1044,10 +1096,11 @@ void BatteryToolYarvDeviceManager::processScannedBarcode(const std::string& barc
     }                                                                                                        \
     return itsBatteryToolManagerYarvSession->call
 
-int BatteryToolYarvDeviceManager::readBank(uint32_t destination, uint32_t bank, uint32_t address, uint8_t size,
-                                           uint8_t* data)
+int BatteryToolYarvDeviceManager::readBank(uint32_t destination, uint32_t bank, uint32_t address,
+                                           uint8_t size, uint8_t* data)
 {
-    BT_FORWARD(noSession, readBank(static_cast<uint8_t>(destination), static_cast<uint8_t>(bank), address, size, data));
+    BT_FORWARD(noSession,
+               readBank(static_cast<uint8_t>(destination), static_cast<uint8_t>(bank), address, size, data));
 }
 
 int BatteryToolYarvDeviceManager::writeBank(uint32_t, uint32_t address, uint8_t length, const uint8_t* data)
@@ -1070,6 +1123,11 @@ int BatteryToolYarvDeviceManager::getMaxGicLength(uint32_t& length)
     BT_FORWARD(noSession, getMaxGicLength(length));
 }
 
+int BatteryToolYarvDeviceManager::setMaxGicLength(uint16_t length)
+{
+    BT_FORWARD(noSession, setMaxGicLength(length));
+}
+
 int BatteryToolYarvDeviceManager::updateAllChecksum()
 {
     BT_FORWARD(noSession, updateChecksum());
@@ -1081,6 +1139,23 @@ int BatteryToolYarvDeviceManager::updateTime()
 }
 
 #undef BT_FORWARD
+
+int BatteryToolYarvDeviceManager::setCommSpeed(uint32_t linkValue, int speed)
+{
+    ScopeOMProtected lock(managerGuard());
+    lock.lock();
+    if (itsBatteryToolManagerYarvSession == nullptr)
+    {
+        BT_LOG(Loggable::ERROR, noSession);
+        return 1;
+    }
+    const int result = itsBatteryToolManagerYarvSession->setCommSpeed(linkValue, speed);
+    if (result == 0)
+    {
+        iCommSpeed = speed;
+    }
+    return result;
+}
 
 int BatteryToolYarvDeviceManager::getBankInfo(uint32_t, uint32_t)
 {
@@ -1104,7 +1179,8 @@ int BatteryToolYarvDeviceManager::getModelVariant(uint32_t, uint32_t, uint32_t, 
     return 1;
 }
 
-int BatteryToolYarvDeviceManager::readAllDeviceParameters(int deviceType, std::string& parameters, bool useCached)
+int BatteryToolYarvDeviceManager::readAllDeviceParameters(int deviceType, std::string& parameters,
+                                                          bool useCached)
 {
     if (deviceType == TYPE_BATTERY_TOOL || deviceType == 0x8005)
     {
@@ -1114,7 +1190,8 @@ int BatteryToolYarvDeviceManager::readAllDeviceParameters(int deviceType, std::s
     return YarvDeviceManager::readAllDeviceParameters(deviceType, parameters, useCached);
 }
 
-int BatteryToolYarvDeviceManager::readDeviceParameter(int deviceType, const unsigned& parameterId, std::string& value)
+int BatteryToolYarvDeviceManager::readDeviceParameter(int deviceType, const unsigned& parameterId,
+                                                      std::string& value)
 {
     if (deviceType == TYPE_BATTERY_TOOL || deviceType == 0x8005)
     {
@@ -1160,7 +1237,8 @@ int BatteryToolYarvDeviceManager::flashTool(int led, double frequency, int dutyC
     return 0;
 }
 
-void BatteryToolYarvDeviceManager::setLed(uint32_t led, uint32_t first, uint32_t second, uint32_t third, double)
+void BatteryToolYarvDeviceManager::setLed(uint32_t led, uint32_t first, uint32_t second, uint32_t third,
+                                          double)
 {
     ScopeOMProtected lock(managerGuard());
     lock.lock();
@@ -1174,7 +1252,7 @@ void BatteryToolYarvDeviceManager::setLed(uint32_t led, uint32_t first, uint32_t
 
 void BatteryToolYarvDeviceManager::setMultipleLeds(uint32_t)
 {
-    BT_LOG(Loggable::ERROR, " LED requests are not available");
+    BT_LOG(Loggable::ERROR, " the LED pattern is not available");
 }
 
 uint8_t BatteryToolYarvDeviceManager::setTorqueCheck(uint32_t, uint32_t, uint32_t, uint32_t)
@@ -1207,9 +1285,7 @@ std::vector<std::string> BatteryToolYarvDeviceManager::getLogList()
     return std::vector<std::string>(mLogList.begin(), mLogList.end());
 }
 
-void BatteryToolYarvDeviceManager::backFromBootCallback(IYarvSession*)
-{
-}
+void BatteryToolYarvDeviceManager::backFromBootCallback(IYarvSession*) {}
 
 } // namespace BatteryToolYarvDeviceManagerImplementationPkg
 
@@ -1260,12 +1336,31 @@ struct CounterSection
     size_t width;
 };
 
-const char* const counterLabels[25] = {
-    "no_byte_0", "buffer_full_or_corrupt", "corrupt", "checksum", "boot_packet", "boot_cmd_packet",
-    "boot_packet_unexpected", "gic_unexpected", "gic_source", "gic_destination", "gic_counter", "gic_message",
-    "gic_length", "gic_reply_size", "gic_read_overflow", "gic_tool_init_failure", "gic_no_session_matching",
-    "gic_status_subscription_failure", "gic_subscription_unknow", "read_error", "write_error", "checksum_error",
-    "reset_timer", "link_timeout", "subscription_stop"};
+const char* const counterLabels[25] = {"no_byte_0",
+                                       "buffer_full_or_corrupt",
+                                       "corrupt",
+                                       "checksum",
+                                       "boot_packet",
+                                       "boot_cmd_packet",
+                                       "boot_packet_unexpected",
+                                       "gic_unexpected",
+                                       "gic_source",
+                                       "gic_destination",
+                                       "gic_counter",
+                                       "gic_message",
+                                       "gic_length",
+                                       "gic_reply_size",
+                                       "gic_read_overflow",
+                                       "gic_tool_init_failure",
+                                       "gic_no_session_matching",
+                                       "gic_status_subscription_failure",
+                                       "gic_subscription_unknow",
+                                       "read_error",
+                                       "write_error",
+                                       "checksum_error",
+                                       "reset_timer",
+                                       "link_timeout",
+                                       "subscription_stop"};
 
 std::string labelLine(const std::string& label, size_t width, uint32_t value)
 {
@@ -1323,7 +1418,8 @@ std::string BatteryToolYarvDeviceManager::readComErr() const
         answer += section.title;
         for (int code = section.first; code <= section.last; ++code)
         {
-            answer += labelLine(counterLabels[code], section.width, mCommErrorCounters[static_cast<size_t>(code)]);
+            answer +=
+                labelLine(counterLabels[code], section.width, mCommErrorCounters[static_cast<size_t>(code)]);
         }
         answer += "\n";
     }
@@ -1371,7 +1467,8 @@ std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::str
             return "No tool connected";
         }
         OctetData data;
-        if (!itsBatteryToolManagerYarvSession->readAlpReference("ResultCount", data, 0, 0) || data.getSize() < 4)
+        if (!itsBatteryToolManagerYarvSession->readAlpReference("ResultCount", data, 0, 0) ||
+            data.getSize() < 4)
         {
             return "Read ResultCount returns error !";
         }
@@ -1384,7 +1481,8 @@ std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::str
     if (command == "log")
     {
         std::lock_guard<std::mutex> hold(mLogGuard);
-        std::string answer = "List of the last " + std::to_string(LOG_LIST_LIMIT) + " logs (oldest is the first)\n";
+        std::string answer =
+            "List of the last " + std::to_string(LOG_LIST_LIMIT) + " logs (oldest is the first)\n";
         for (const std::string& entry : mLogList)
         {
             answer += "   " + entry + "\n";
@@ -1450,6 +1548,22 @@ std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::str
         itsBatteryToolManagerYarvSession->setMaxReadSize(std::atoi(arguments[1].c_str()));
         return "Set ALP reference max read size";
     }
+    if (command == "setMaxGicLength")
+    {
+        if (count != 2)
+        {
+            return "Bad number of parameters";
+        }
+        if (getItsBatteryToolManagerYarvSession() == nullptr)
+        {
+            return "No tool connected";
+        }
+        const int nb = std::atoi(arguments[1].c_str());
+        const bool valid = nb == 4 || nb == 8 || nb == 16 || nb == 32 || nb == 64 || nb == 128 || nb == 254;
+        // The length goes to the tool even when it is not one of the valid ones.
+        const int result = setMaxGicLength(static_cast<uint16_t>(nb));
+        return result == 0 && valid ? "setMaxGicLength done" : "setMaxGicLength returns error";
+    }
     if (command == "getMaxGicLength" || command == "getCurrentGicLength")
     {
         if (getItsBatteryToolManagerYarvSession() == nullptr)
@@ -1496,8 +1610,9 @@ std::string BatteryToolYarvDeviceManager::help()
                                             "Exit maintenance at disconnection",
                                             "Disable sleep mode"};
     std::string text = "BatteryToolYarvDeviceManager commands:\n";
-    text += "statusAfterMotorTuning \t\t - Ref 19 & 22 : to get the status after a 'motor tuning' operation on "
-            "Battery Tools\n";
+    text +=
+        "statusAfterMotorTuning \t\t - Ref 19 & 22 : to get the status after a 'motor tuning' operation on "
+        "Battery Tools\n";
     text += usageLine("readTransducerTorque", "Ref ALP 36 : Torque");
     text += usageLine("dt", "display all tool parameters");
     text += usageLine("flushResult", "flush results ");

@@ -31,21 +31,23 @@ class BatteryToolManagerYarvSession;
 // session's status words, the image loader's progress). The lock of the generic
 // base serialises connection, disconnection and every forwarded request across the
 // whole exchange with the tool; it is re-entrant for its holder. The status path and
-// the disconnecting flag take only the short session guard, so that they never wait
-// behind a tool exchange and never reach a session that is being deleted.
+// the disconnecting flag take only the short session and status guards, so that they
+// never wait behind a tool exchange and never reach a session that is being deleted.
 //
 // Ending: shutdown ends the session and queues evTerminate to the manager; once its
 // thread has handled it the thread ends and deletes the manager. A manager whose
 // thread was never started is deleted by its owner.
-class BatteryToolYarvDeviceManager : public OMThread,
-                                     public OMReactive,
-                                     public YarvDeviceManagerImplementationPkg::YarvDeviceManager,
-                                     public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManager,
-                                     public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolYarvDeviceManagerLogger
+class BatteryToolYarvDeviceManager
+    : public OMThread,
+      public OMReactive,
+      public YarvDeviceManagerImplementationPkg::YarvDeviceManager,
+      public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManager,
+      public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolYarvDeviceManagerLogger
 {
 public:
     using IYarvSession = YarvStackSpecificationPkg::IYarvSession;
-    using IBatteryToolManagerCallBack = BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
+    using IBatteryToolManagerCallBack =
+        BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
 
     // Device types of a device session.
     static constexpr uint16_t TYPE_BATTERY_TOOL = 0x8001;
@@ -140,6 +142,10 @@ public:
     int readCommInfo(uint32_t destination, uint32_t index, uint8_t* data) override;
     int getCurrentGicLength(uint32_t& length) override;
     int getMaxGicLength(uint32_t& length) override;
+    // Not yet in the tool API's interface: the link settings of the tool's device session;
+    // the speed is kept when the session agreed.
+    int setCommSpeed(uint32_t linkValue, int speed);
+    int setMaxGicLength(uint16_t length);
     int updateAllChecksum() override;
     int updateTime() override;
     int getBankInfo(uint32_t first, uint32_t second) override;
@@ -182,7 +188,10 @@ public:
 
     // ---- Attributes and relations ----
     BatteryToolManagerYarvSession* getItsBatteryToolManagerYarvSession();
-    IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const { return itsIBatteryToolManagerCallBack; }
+    IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const
+    {
+        return itsIBatteryToolManagerCallBack;
+    }
     uint32_t getMuiSessionNb() const { return muiSessionNb; }
     int getMDeviceIdConnectionNotAllowed() const { return mDeviceIdConnectionNotAllowed; }
     std::string getSXmlBTFolder() const { return sXmlBTFolder; }
@@ -196,9 +205,21 @@ public:
     void setTighteningStatusMasks(const std::vector<int>& masks) { mTighteningStatusMasks = masks; }
     int getTighteningStatusMask() const { return mTighteningStatusMask; }
     void setTighteningStatusMask(int mask) { mTighteningStatusMask = mask; }
-    int getLastTighteningStatus() const { return mLastTighteningStatus; }
-    int getLastToolStatus() const { return mLastToolStatus; }
-    int getLastBatteryLevelStatus() const { return mLastBatteryLevelStatus; }
+    int getLastTighteningStatus()
+    {
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        return mLastTighteningStatus;
+    }
+    int getLastToolStatus()
+    {
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        return mLastToolStatus;
+    }
+    int getLastBatteryLevelStatus()
+    {
+        std::lock_guard<std::mutex> hold(mStatusGuard);
+        return mLastBatteryLevelStatus;
+    }
     bool getBMaintenanceMode() const { return bMaintenanceMode; }
     void setBMaintenanceMode(bool b) { bMaintenanceMode = b; }
     bool getBLegacyMode() const { return bLegacyMode; }
@@ -218,7 +239,8 @@ protected:
     virtual int readAPIVersion(std::string& version, std::string& versionByte);
     virtual int readStaticOrDynamicToolParameters(std::string& parameters);
     // Loads the parameter text of a new tool; false when it does not load.
-    virtual bool readNewToolIdentity(const std::string& parameters, std::string& serialNumber, std::string& model);
+    virtual bool readNewToolIdentity(const std::string& parameters, std::string& serialNumber,
+                                     std::string& model);
 
 private:
     std::string readComErr() const;
@@ -237,6 +259,7 @@ private:
     // (evTerminate) or the runtime's terminate; directly when its thread never ran.
     void endToolSession(BatteryToolManagerYarvSession* session, bool viaStatechart);
     void resetToolError();
+    void forgetReportedStatus();
 
     BatteryToolManagerYarvSession* itsBatteryToolManagerYarvSession = nullptr;
     // Whether the session's thread runs: a session whose thread never started is
@@ -245,8 +268,11 @@ private:
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
     // Guards the session relation for the paths that run without the manager lock.
     mutable std::mutex mSessionGuard;
+    // Guards the tool status record and the bits the status checks last reported.
+    std::mutex mStatusGuard;
 
-    uint32_t muiSessionNb = 0;
+    // Counted under the manager lock; logged before it is taken.
+    std::atomic<uint32_t> muiSessionNb{0};
     int mDeviceIdConnectionNotAllowed = 0;
     // The refused device session itself: only its own disconnection is ignored.
     IYarvSession* pSessionConnectionNotAllowed = nullptr;
@@ -270,8 +296,9 @@ private:
     // Counted on the reporting threads without a lock.
     std::array<std::atomic<uint32_t>, COMM_ERROR_KINDS> mCommErrorCounters{};
 
-    int rootState = STATE_NONE;
-    int readyState = STATE_NONE;
+    // Read by other threads to see where the statechart is.
+    std::atomic<int> rootState{STATE_NONE};
+    std::atomic<int> readyState{STATE_NONE};
 };
 
 } // namespace BatteryToolYarvDeviceManagerImplementationPkg

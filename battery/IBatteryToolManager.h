@@ -40,7 +40,8 @@ public:
     // the report callback's reportTMAStatus.
     virtual int loadTMAFile(const std::string& path, int boardAddress) = 0;
     // Selects the bank at the address and reads size bytes into data.
-    virtual int readBank(uint32_t destination, uint32_t bank, uint32_t address, uint8_t size, uint8_t* data) = 0;
+    virtual int readBank(uint32_t destination, uint32_t bank, uint32_t address, uint8_t size,
+                         uint8_t* data) = 0;
     // The 8-byte communication information block of the index.
     virtual int readCommInfo(uint32_t destination, uint32_t index, uint8_t* data) = 0;
     // Reads the status word and reports the whole tool state again.

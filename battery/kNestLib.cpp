@@ -4,6 +4,7 @@
 #include "BatteryToolYarvDeviceManager.h"
 #include "EventLogStub.h"
 #include "GenericDomainAdministrator.h"
+#include "IAlpRefService.h"
 #include "KernelObject.h"
 #include "LinkLayer.h"
 #include "SessionLayer.h"
@@ -99,7 +100,7 @@ void kNestLib::endToolSide()
     // The facade's own requests answer 1 from here on.
     setItsIBatteryToolManager(nullptr);
     // The tool session reports to this object directly: its end is awaited too.
-    ThreadEnd sessionEnd(itsManager != nullptr ? itsManager->getItsBatteryToolManagerYarvSession() : nullptr);
+    keepToolSessionEnd();
     if (itsYarvStack != nullptr)
     {
         // The device sessions call the manager, which reports the disconnection:
@@ -127,8 +128,6 @@ void kNestLib::endToolSide()
         }
         itsManager = nullptr;
     }
-    if (!sessionEnd.waitFor(END_WAIT_MS))
-        std::cout << "kNestLib::endToolSide() BatteryToolManagerYarvSession did not end" << std::endl;
     if (itsYarvImageLoader != nullptr)
     {
         auto ended = itsYarvImageLoader->getEndSignal();
@@ -145,23 +144,50 @@ void kNestLib::endToolSide()
         if (!administratorEnd.waitFor(END_WAIT_MS))
             std::cout << "kNestLib::endToolSide() GenericDomainAdministrator did not end" << std::endl;
     }
-    // The layers of the connections write to the event log until their threads end.
-    std::vector<void*> layers;
+    // The layers and the tool sessions write to the event log until their threads end.
+    std::vector<void*> ending;
     {
-        std::lock_guard<std::mutex> lock(mLayerThreadsMutex);
-        layers.swap(mLayerThreads);
+        std::lock_guard<std::mutex> lock(mEndingThreadsMutex);
+        ending.swap(mEndingThreads);
     }
-    for (void* layer : layers)
+    for (void* thread : ending)
     {
-        if (oskernel::waitForSingleObject(layer, static_cast<uint32_t>(END_WAIT_MS)) !=
+        if (oskernel::waitForSingleObject(thread, static_cast<uint32_t>(END_WAIT_MS)) !=
             oskernel::WAIT_SIGNALED)
-            std::cout << "kNestLib::endToolSide() a layer of a connection did not end" << std::endl;
-        oskernel::closeHandle(layer);
+            std::cout << "kNestLib::endToolSide() a thread of the tool side did not end" << std::endl;
+        oskernel::closeHandle(thread);
     }
     delete itsSystemCLIStub;
     itsSystemCLIStub = nullptr;
     delete itsEventLogStub;
     itsEventLogStub = nullptr;
+}
+
+void kNestLib::keepThreadEnd(OMThread* thread)
+{
+    void* handle = nullptr;
+    if (thread != nullptr && thread->getOSHandle() != nullptr &&
+        oskernel::duplicateHandle(thread->getOSHandle(), &handle))
+    {
+        std::lock_guard<std::mutex> lock(mEndingThreadsMutex);
+        mEndingThreads.push_back(handle);
+    }
+}
+
+void kNestLib::keepToolSessionEnd()
+{
+    if (itsManager == nullptr)
+        return;
+    // Under the manager's lock the session cannot be deleted meanwhile.
+    OMProtected& guard = itsManager->YarvDeviceManagerImplementationPkg::YarvDeviceManager::getGuard();
+    guard.lock();
+    if (BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession* session =
+            itsManager->getItsBatteryToolManagerYarvSession())
+    {
+        keepThreadEnd(session);
+        keepThreadEnd(dynamic_cast<OMThread*>(session->getItsIAlpRefHandlerTool()));
+    }
+    guard.unlock();
 }
 
 bool kNestLib::INIT_Subscription()
@@ -237,15 +263,8 @@ kNestLib::registerEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOver
         link != nullptr ? link->getItsTransactionLayer() : nullptr;
     if (transaction != nullptr)
     {
-        std::lock_guard<std::mutex> lock(mLayerThreadsMutex);
-        for (OMThread* layer :
-             {static_cast<OMThread*>(transaction), static_cast<OMThread*>(transaction->getItsSessionLayer())})
-        {
-            void* handle = nullptr;
-            if (layer != nullptr && layer->getOSHandle() != nullptr &&
-                oskernel::duplicateHandle(layer->getOSHandle(), &handle))
-                mLayerThreads.push_back(handle);
-        }
+        keepThreadEnd(transaction);
+        keepThreadEnd(transaction->getItsSessionLayer());
     }
     return callback;
 }
@@ -271,6 +290,7 @@ void kNestLib::unregisterEthOverRs232Connection(YarvStackSpecificationPkg::IYarv
     std::cout << "kNestLib::unregisterEthOverRs232Connection() >> stopDataStreamServer " << std::endl;
     itsYarvStack->stopDataStreamServer();
     std::cout << "kNestLib::unregisterEthOverRs232Connection() >> deleteAllConnection " << std::endl;
+    keepToolSessionEnd();
     itsYarvStack->deleteAllConnection();
     reportYarvDeviceStatus(Enum_DEVICE_STATE_TOOL_DISCONNECT, std::string());
 }
@@ -281,6 +301,7 @@ int kNestLib::writeAllDeviceParameters(int deviceType, const std::string& parame
     if (deleteConnections && itsYarvStack != nullptr)
     {
         std::cout << "kNestLib::writeAllDeviceParameters() >> deleteAllConnection " << std::endl;
+        keepToolSessionEnd();
         itsYarvStack->deleteAllConnection();
     }
     return result;

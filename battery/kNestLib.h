@@ -8,6 +8,7 @@
 #include <vector>
 
 class EventLogStub;
+class OMThread;
 
 namespace YarvStackImplementationPkg
 {
@@ -100,10 +101,16 @@ private:
     IAuxiliaryHandler* itsAuxiliaryHandler = nullptr;
     EventLogStub* itsEventLogStub = nullptr;
     SystemCLIStub* itsSystemCLIStub = nullptr;
-    // Handles on the layer threads of every registered connection, kept so that
-    // their end can be awaited before the event log they write to is freed.
-    std::mutex mLayerThreadsMutex;
-    std::vector<void*> mLayerThreads;
+    // Keeps a handle on a thread whose end endToolSide awaits.
+    void keepThreadEnd(OMThread* thread);
+    // The tool session and its reference handler, before a disconnection ends them.
+    void keepToolSessionEnd();
+
+    // Handles on the threads that report to this object or write to the event log
+    // (the connections' layers, the tool sessions), kept so that their end can be
+    // awaited before the objects they use are freed.
+    std::mutex mEndingThreadsMutex;
+    std::vector<void*> mEndingThreads;
     // The manager as created, for its end; the facade keeps its interface.
     BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolYarvDeviceManager* itsManager = nullptr;
 };

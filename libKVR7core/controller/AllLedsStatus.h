@@ -12,7 +12,7 @@ enum Enum_LED : int
 // How one LED blinks.
 struct LedConfig
 {
-    uint8_t ucFrequency = 0; // blinks per second, at most 4 are shown
+    uint8_t ucFrequency = 0;  // blinks per second, at most 4 are shown
     uint32_t uiDelay = 0;     // milliseconds before the first blink
     uint32_t uiDutyCycle = 0; // percent of the period the LED is on
     int32_t iDuration = 0;

@@ -17,10 +17,10 @@
 namespace batmgrtest
 {
 
-using yarvtest::Monitor;
 using BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession;
 using BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolYarvDeviceManager;
 using YarvStackSpecificationPkg::IYarvSession;
+using yarvtest::Monitor;
 
 // The tool API's side of the reports: every report kept, in order.
 class RecordingCallback : public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack
@@ -60,7 +60,8 @@ public:
     void reservedReport(uint32_t) override {}
     void reportScannedBarcode(std::string, uint8_t) override {}
     void reportShuntCalibration(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override {}
-    void reportTMAStatus(const Enum_TMAStatus& status, uint32_t progress, const Enum_TMALoadError& error) override
+    void reportTMAStatus(const Enum_TMAStatus& status, uint32_t progress,
+                         const Enum_TMALoadError& error) override
     {
         monitor.update([&] { tma.push_back({status, progress, error}); });
     }
@@ -79,7 +80,8 @@ public:
     {
         monitor.update([&] { tightening.emplace_back(status, set); });
     }
-    void reportUsrInfo(int& code, int first, int second, int third, const std::string& text, int last) override
+    void reportUsrInfo(int& code, int first, int second, int third, const std::string& text,
+                       int last) override
     {
         monitor.update([&] { usrInfos.push_back({code, first, second, third, text, last}); });
     }
@@ -116,35 +118,49 @@ public:
 };
 
 // The firmware loader as the manager sees it: what it is told, and a scripted answer.
+// The stack's threads tell it of connections: the record is guarded.
 class RecordingImageLoader : public YarvImageLoaderSpecificationPkg::IYarvImageLoader
 {
 public:
-    void addYarvSession(IYarvSession* session) override { calls.push_back("add"), sessions.push_back(session); }
-    void removeAllYarvSessions() override { calls.push_back("clear"), sessions.clear(); }
+    void addYarvSession(IYarvSession*) override { record("add"); }
+    void removeAllYarvSessions() override { record("clear"); }
     IYarvSession* getActiveYarvSession() override { return nullptr; }
     int loadTMAFile(const std::string& path, YarvImageLoaderSpecificationPkg::IYarvImageLoaderCallback*,
                     uint8_t deviceAddress, uint8_t, uint8_t) override
     {
-        calls.push_back("load " + path + " " + std::to_string(deviceAddress));
+        record("load " + path + " " + std::to_string(deviceAddress));
         return path.empty() ? -1 : 0;
     }
-    void removeYarvSession(IYarvSession* session) override
-    {
-        calls.push_back("remove");
-        sessions.erase(std::remove(sessions.begin(), sessions.end(), session), sessions.end());
-    }
+    void removeYarvSession(IYarvSession*) override { record("remove"); }
     bool selectActiveYarvSession(uint16_t deviceType) override
     {
-        calls.push_back("select " + std::to_string(deviceType));
+        record("select " + std::to_string(deviceType));
         return selectAnswer;
     }
     void setup(IEventLog*, SystemCLISpecificationPkg::ISystemCLI*) override {}
     void terminate() override {}
     bool start() override { return true; }
 
-    std::vector<std::string> calls;
-    std::vector<IYarvSession*> sessions;
-    bool selectAnswer = true;
+    std::vector<std::string> calls()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return record_;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        record_.clear();
+    }
+    std::atomic<bool> selectAnswer{true};
+
+private:
+    void record(const std::string& call)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        record_.push_back(call);
+    }
+    std::mutex mutex;
+    std::vector<std::string> record_;
 };
 
 // A device session whose answers the test sets and whose requests it counts. Every
@@ -237,8 +253,16 @@ public:
     uint8_t processPackage(uint8_t, uint8_t) override { return 1; }
     void simulateCounterError(uint32_t, uint32_t) override {}
     void reportCommError(int) override {}
-    uint8_t setCommSpeed(uint8_t, uint8_t) override { return 1; }
-    uint8_t setMaxGicLength(uint16_t) override { return 1; }
+    uint8_t setCommSpeed(uint8_t deviceAddress, uint8_t speed) override
+    {
+        requests.push_back("setCommSpeed " + std::to_string(deviceAddress) + " " + std::to_string(speed));
+        return linkSettingAnswer;
+    }
+    uint8_t setMaxGicLength(uint16_t length) override
+    {
+        requests.push_back("setMaxGicLength " + std::to_string(length));
+        return linkSettingAnswer;
+    }
     void setNbRetries(int) override {}
     void setSessionCallback(YarvStackSpecificationPkg::IYarvSessionCallback* value) override
     {
@@ -258,6 +282,7 @@ public:
     uint8_t completeLoadAnswer = 0;
     uint8_t syncAnswer = 0;
     bool taskCheckAnswer = true;
+    uint8_t linkSettingAnswer = 1;
 };
 
 // A tool session whose status word the test sets; the device session is the fake's.
@@ -292,8 +317,8 @@ protected:
     BatteryToolManagerYarvSession* createToolSession(IYarvSession* session) override
     {
         ++sessionsMade;
-        auto* made = new ScriptedToolSession(getItsIEventLog(), this, getItsIBatteryToolManagerCallBack(), session,
-                                             1300, getSXmlBTFolder(), 0);
+        auto* made = new ScriptedToolSession(getItsIEventLog(), this, getItsIBatteryToolManagerCallBack(),
+                                             session, 1300, getSXmlBTFolder(), 0);
         made->statusWord = nextStatusWord;
         return made;
     }
@@ -303,7 +328,8 @@ protected:
         parameters = "ConfigFile";
         return newToolSerial.empty() ? 1 : 0;
     }
-    bool readNewToolIdentity(const std::string& parameters, std::string& serialNumber, std::string& model) override
+    bool readNewToolIdentity(const std::string& parameters, std::string& serialNumber,
+                             std::string& model) override
     {
         if (!newToolLoads)
         {

@@ -29,8 +29,7 @@ std::string memoryFile(const char* name)
 // manager as its device manager, over the simulator on a pseudo-terminal.
 struct ManagerOverSimulator
 {
-    ManagerOverSimulator(const char* name, uint8_t mode, uint16_t registeredType)
-        : memory(memoryFile(name))
+    ManagerOverSimulator(const char* name, uint8_t mode, uint16_t registeredType) : memory(memoryFile(name))
     {
         yarvtest::ensureRuntime();
         baseline = yarvtest::countThreads();
@@ -43,8 +42,9 @@ struct ManagerOverSimulator
         manager->setupRelations(&log, stack, nullptr, &loader);
         manager->setItsIBatteryToolManagerCallBack(&callback);
         stack->startStack();
-        dock.reset(new yarvtest::SimulatedDock(
-            OVIK_DOCK_SIM, {"--memory", memory, "--device-type", "8001", "--device-id", "4D2", "--log", memory + ".log"}));
+        dock.reset(
+            new yarvtest::SimulatedDock(OVIK_DOCK_SIM, {"--memory", memory, "--device-type", "8001",
+                                                        "--device-id", "4D2", "--log", memory + ".log"}));
         transport.reset(new yarvtest::PtyTransport(dock->path));
         transport->attach(stack->registerEthOverRs232Connection(transport.get(), mode, registeredType));
     }
@@ -66,8 +66,8 @@ struct ManagerOverSimulator
         stack->deleteAllConnection();
         const bool reported = callback.monitor.waitFor(
             [&] { return callback.deviceStates.size() > before && callback.deviceStates.back().first == 5; });
-        const bool layersEnded = log.waitFor("Disconnected session layer.") &&
-                                 log.waitFor("LinkLayerEth is in Terminate state.");
+        const bool layersEnded =
+            log.waitFor("Disconnected session layer.") && log.waitFor("LinkLayerEth is in Terminate state.");
         transport->detach();
         manager->setItsIBatteryToolManagerCallBack(nullptr);
         manager->shutdown(true);
@@ -75,6 +75,9 @@ struct ManagerOverSimulator
         delete stack;
         stack = nullptr;
         ended = reported && layersEnded && yarvtest::waitThreadsBackTo(baseline);
+        // The ended threads wrote their last lines under these locks.
+        std::lock_guard<std::mutex> logWritten(log.monitor.mutex);
+        std::lock_guard<std::mutex> reportsWritten(callback.monitor.mutex);
         return ended;
     }
     // The configuration memory, 2048 bytes in reads of 128 bytes.
@@ -114,8 +117,11 @@ TEST(BatteryToolDeviceManagerOverSimulator, ProductionModeConnectionCarriesTheTr
     ASSERT_TRUE(sim.callback.waitStates(1));
     EXPECT_EQ(sim.callback.states(), (std::vector<int>{1}));
     ASSERT_NE(sim.manager->getItsBatteryToolManagerYarvSession(), nullptr);
-    EXPECT_EQ(sim.manager->getItsBatteryToolManagerYarvSession()->getItsIYarvSession()->getDeviceType(), 0x8003);
-    EXPECT_EQ(sim.loader.calls, (std::vector<std::string>{"add"}));
+    EXPECT_EQ(sim.manager->getItsBatteryToolManagerYarvSession()->getItsIYarvSession()->getDeviceType(),
+              0x8003);
+    // The image loader hears of the connection after the report.
+    EXPECT_TRUE(yarvtest::waitUntil([&] { return !sim.loader.calls().empty(); }));
+    EXPECT_EQ(sim.loader.calls(), (std::vector<std::string>{"add"}));
 
     EXPECT_EQ(sim.manager->getSync(2), 0);
     std::vector<uint8_t> before;
@@ -140,7 +146,7 @@ TEST(BatteryToolDeviceManagerOverSimulator, ProductionModeConnectionCarriesTheTr
 
     EXPECT_TRUE(sim.end());
     EXPECT_EQ(sim.callback.states(), (std::vector<int>{1, 5}));
-    EXPECT_EQ(sim.loader.calls, (std::vector<std::string>{"add", "remove"}));
+    EXPECT_EQ(sim.loader.calls(), (std::vector<std::string>{"add", "remove"}));
 }
 
 // Without production mode the stack searches the tool, which answers as a battery
@@ -154,7 +160,8 @@ TEST(BatteryToolDeviceManagerOverSimulator, SearchedBatteryToolGetsItsSessionAnd
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->getItsIYarvSession()->getDeviceType(), 0x8001);
     EXPECT_EQ(sim.manager->getMuiSessionNb(), 1u);
-    EXPECT_EQ(sim.loader.calls, (std::vector<std::string>{"clear", "add"}));
+    EXPECT_TRUE(yarvtest::waitUntil([&] { return sim.loader.calls().size() >= 2; }));
+    EXPECT_EQ(sim.loader.calls(), (std::vector<std::string>{"clear", "add"}));
 
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(sim.readConfiguration(bytes));

@@ -37,6 +37,10 @@ struct ManagerFixture
             manager->shutdown(true);
             manager = nullptr;
             ended = yarvtest::waitThreadsBackTo(baseline);
+            // The ended threads wrote their last lines under these locks: taking them
+            // orders those writes before the records are read or destroyed.
+            std::lock_guard<std::mutex> logWritten(eventLog.monitor.mutex);
+            std::lock_guard<std::mutex> reportsWritten(callback.monitor.mutex);
         }
         return ended;
     }
@@ -108,13 +112,51 @@ TEST(BatteryToolDeviceManager, StartsWithItsAttributesAndEndsOnItsOwnThread)
     EXPECT_EQ(manager.getCLIName(), "BatteryToolYarvDeviceManager12");
     EXPECT_TRUE(manager.getBToolBadData());
     EXPECT_FALSE(manager.isToolParametersValid());
-    EXPECT_TRUE(yarvtest::waitUntil([&] { return manager.getReadyState() == BatteryToolYarvDeviceManager::STATE_READY; }));
+    EXPECT_TRUE(yarvtest::waitUntil(
+        [&] { return manager.getReadyState() == BatteryToolYarvDeviceManager::STATE_READY; }));
+    // The shared device management's defaults, as the tool API reaches them.
+    BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManager& api = manager;
+    EXPECT_EQ(api.startDevice(), 1);
+    EXPECT_EQ(api.writeDeviceSettings(0), 1);
     EXPECT_EQ(manager.signalReady(0), 1);
     EXPECT_EQ(manager.startLiveResultSubscription(0), 1);
     // The supply state was reported once at set-up: the tool status cannot be
     // serialized in this system, so the report is only logged.
     EXPECT_TRUE(manager.getItsTPMStatus().getB24VStatus());
     EXPECT_EQ(fixture.callback.spindleStatuses, 0);
+}
+
+namespace
+{
+// The console registry: the names registered and unregistered, from any thread.
+class RecordingConsoleRegistry : public SystemCLISpecificationPkg::ISystemCLI
+{
+public:
+    void registerCLI(const std::string& name, SystemCLISpecificationPkg::ISystemCLICallback*) override
+    {
+        monitor.update([&] { calls.push_back("register " + name); });
+    }
+    void unregisterCLI(const std::string& name) override
+    {
+        monitor.update([&] { calls.push_back("unregister " + name); });
+    }
+    yarvtest::Monitor monitor;
+    std::vector<std::string> calls;
+};
+} // namespace
+
+TEST(BatteryToolDeviceManager, TheConsoleIsRegisteredUnderItsNameAndUnregisteredAtTheEnd)
+{
+    RecordingConsoleRegistry registry;
+    ManagerFixture fixture;
+    fixture.manager->setupSystemCLI(0);
+    EXPECT_TRUE(registry.calls.empty());
+    fixture.manager->setupRelations(&fixture.eventLog, nullptr, &registry, &fixture.loader);
+    fixture.manager->setupSystemCLI(0);
+    EXPECT_TRUE(fixture.end());
+    std::lock_guard<std::mutex> lock(registry.monitor.mutex);
+    EXPECT_EQ(registry.calls, (std::vector<std::string>{"register BatteryToolYarvDeviceManager12",
+                                                        "unregister BatteryToolYarvDeviceManager12"}));
 }
 
 TEST(BatteryToolDeviceManager, ShutdownEndsTheSessionAndTheManagerWithTheirThreads)
@@ -160,7 +202,7 @@ TEST(BatteryToolDeviceManager, TheDockConnectionGetsASessionEachTimeAndTheLastDi
     EXPECT_EQ(fixture.manager->getMuiSessionNb(), 2u);
     EXPECT_EQ(fixture.callback.states(), (std::vector<int>{1, 1}));
     // The dock's connection is added to the image loader without clearing it.
-    EXPECT_EQ(fixture.loader.calls, (std::vector<std::string>{"add", "add"}));
+    EXPECT_EQ(fixture.loader.calls(), (std::vector<std::string>{"add", "add"}));
 
     fixture.manager->processDisconnect(&dock);
     EXPECT_NE(fixture.session(), nullptr);
@@ -169,14 +211,15 @@ TEST(BatteryToolDeviceManager, TheDockConnectionGetsASessionEachTimeAndTheLastDi
     EXPECT_EQ(fixture.manager->getMuiSessionNb(), 0u);
     EXPECT_EQ(fixture.callback.states(), (std::vector<int>{1, 1, 5, 5}));
     EXPECT_EQ(fixture.callback.toolErrors, (std::vector<bool>{false}));
-    EXPECT_EQ(fixture.loader.calls.back(), "remove");
+    EXPECT_EQ(fixture.loader.calls().back(), "remove");
 
     // Nothing is counted any more: one event-log line, no report.
     fixture.manager->processDisconnect(&dock);
     EXPECT_EQ(fixture.manager->getMuiSessionNb(), 0u);
     EXPECT_EQ(fixture.callback.stateCount(), 4u);
     EXPECT_TRUE(fixture.eventLog.contains(
-        "BatteryToolYarvDeviceManager: BatteryToolYarvDeviceManager::processDisconnect() All sessions are already "
+        "BatteryToolYarvDeviceManager: BatteryToolYarvDeviceManager::processDisconnect() All sessions are "
+        "already "
         "disconnected ! Enum_DEVICE_STATE_TOOL_DISCONNECT not reported"));
 }
 
@@ -204,7 +247,7 @@ TEST(BatteryToolDeviceManager, ABatteryToolReplacesTheImageLoaderSessionsAndIsCo
     fixture.manager->deviceConnect(&tool);
     ASSERT_NE(fixture.session(), nullptr);
     EXPECT_EQ(fixture.session()->getTestCrcCurveErrorCount(), 3);
-    EXPECT_EQ(fixture.loader.calls, (std::vector<std::string>{"clear", "add"}));
+    EXPECT_EQ(fixture.loader.calls(), (std::vector<std::string>{"clear", "add"}));
     EXPECT_EQ(fixture.callback.states(), (std::vector<int>{1}));
 }
 
@@ -226,6 +269,19 @@ TEST(BatteryToolDeviceManager, ASecondToolWhoseParametersDoNotLoadIsAllowed)
     EXPECT_EQ(second.closed, 0);
     EXPECT_TRUE(fixture.callback.usrInfos.empty());
     EXPECT_EQ(fixture.manager->getMuiSessionNb(), 2u);
+
+    // The first device session goes: not the last one counted, so the tool session
+    // stays; with the same device id it loses its device session, and the
+    // disconnection is still reported.
+    pkg::BatteryToolManagerYarvSession* current = fixture.session();
+    fixture.manager->processDisconnect(&first);
+    EXPECT_EQ(fixture.manager->getMuiSessionNb(), 1u);
+    EXPECT_EQ(fixture.session(), current);
+    EXPECT_EQ(current->getItsIYarvSession(), nullptr);
+    EXPECT_TRUE(
+        fixture.eventLog.contains("[BatteryToolYarvDeviceManager::processDisconnect()] Current session "
+                                  "disconnected => set itsIYarvSession = NULL"));
+    EXPECT_EQ(fixture.callback.states(), (std::vector<int>{1, 1, 10, 5}));
 }
 
 TEST(BatteryToolDeviceManager, ASecondToolIsComparedOnlyWithAConnectedToolWhoseParametersWereRead)
@@ -289,8 +345,9 @@ TEST(BatteryToolDeviceManager, ReconnectToolAndForcedReconnection)
     EXPECT_NE(lines.find(" Error when loading ToolParameters from YarvSession"), std::string::npos);
     EXPECT_TRUE(fixture.manager->isToolParametersValid());
     fixture.callback.toolRunning = true;
-    EXPECT_NE(logOf([&] { fixture.manager->reconnectTool(); }).find(" Cannot reconnect tool during a tightening !"),
-              std::string::npos);
+    EXPECT_NE(
+        logOf([&] { fixture.manager->reconnectTool(); }).find(" Cannot reconnect tool during a tightening !"),
+        std::string::npos);
     fixture.callback.toolRunning = false;
 
     const auto before = std::chrono::steady_clock::now();
@@ -300,6 +357,13 @@ TEST(BatteryToolDeviceManager, ReconnectToolAndForcedReconnection)
     EXPECT_FALSE(fixture.manager->isToolParametersValid());
     ASSERT_NE(fixture.session(), nullptr);
     EXPECT_EQ(fixture.session()->getItsIYarvSession(), &dock);
+
+    // A forced disconnection ends the only session counted.
+    fixture.manager->forceDisconnectTool();
+    EXPECT_EQ(fixture.session(), nullptr);
+    EXPECT_EQ(fixture.callback.states(), (std::vector<int>{1, 5, 1, 5}));
+    fixture.manager->forceDisconnectTool();
+    EXPECT_EQ(fixture.callback.stateCount(), 4u);
 }
 
 // Boot, application and task requests answer what the device answered.
@@ -333,9 +397,9 @@ TEST(BatteryToolDeviceManager, BootAndTaskRequestsReachTheDeviceSessionAndAnswer
     tool.taskCheckAnswer = false;
     EXPECT_EQ(manager.checkTask(2, 1), 1);
     EXPECT_EQ(tool.requests,
-              (std::vector<std::string>{"prepareLoadImage 7", "completeLoad 10", "prepareLoadImage 2", "completeLoad 2",
-                                        "taskStart 5 2", "setBootOptions 3 2", "getSync 2", "getSync 10",
-                                        "taskCheck 1 2", "taskCheck 1 2"}));
+              (std::vector<std::string>{"prepareLoadImage 7", "completeLoad 10", "prepareLoadImage 2",
+                                        "completeLoad 2", "taskStart 5 2", "setBootOptions 3 2", "getSync 2",
+                                        "getSync 10", "taskCheck 1 2", "taskCheck 1 2"}));
     // Another board address goes to the generic manager, which does not know it.
     EXPECT_EQ(manager.getSync(3), 1);
     EXPECT_EQ(tool.requests.size(), 10u);
@@ -348,13 +412,13 @@ TEST(BatteryToolDeviceManager, FirmwareLoadIsQueuedForTheToolAndItsProgressRepor
     EXPECT_EQ(manager.loadTMAFile(std::string("tool.tma"), 2), 1);
     FakeDeviceSession tool(0x8001);
     manager.deviceConnect(&tool);
-    fixture.loader.calls.clear();
+    fixture.loader.clear();
     EXPECT_EQ(manager.loadTMAFile(std::string("tool.tma"), 2), 0);
     EXPECT_EQ(manager.loadTMAFile(std::string(), 2), 1);
     fixture.loader.selectAnswer = false;
     EXPECT_EQ(manager.loadTMAFile(std::string("tool.tma"), 10), 1);
-    EXPECT_EQ(fixture.loader.calls,
-              (std::vector<std::string>{"select 32769", "load tool.tma 2", "select 32769", "load  2", "select 32769"}));
+    EXPECT_EQ(fixture.loader.calls(), (std::vector<std::string>{"select 32769", "load tool.tma 2",
+                                                                "select 32769", "load  2", "select 32769"}));
 
     manager.setICommSpeed(5);
     manager.loadTMAFileBusy();
@@ -394,7 +458,8 @@ TEST(BatteryToolDeviceManager, WithoutAToolEveryForwarderAnswersOneAndLogsTheMis
             EXPECT_EQ(manager.readToolStatus(), 1);
         });
     EXPECT_EQ(length, 9u);
-    EXPECT_NE(lines.find("|readBank| itsBatteryToolManagerYarvSession is NULL !"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("|readBank| itsBatteryToolManagerYarvSession is NULL !"), std::string::npos)
+        << lines;
     EXPECT_NE(lines.find("|updateTime| itsBatteryToolManagerYarvSession is NULL !"), std::string::npos);
     EXPECT_NE(lines.find("|getModelVariant| itsBatteryToolManagerYarvSession is NULL !"), std::string::npos);
     EXPECT_NE(lines.find("|readToolStatus|itsBatteryToolManagerYarvSession is NULL !"), std::string::npos);
@@ -414,6 +479,24 @@ TEST(BatteryToolDeviceManager, WithoutAToolEveryForwarderAnswersOneAndLogsTheMis
     EXPECT_EQ(manager.getMaxGicLength(length), 1);
     EXPECT_EQ(manager.getCurrentGicLength(length), 0);
     EXPECT_EQ(length, 64u);
+}
+
+TEST(BatteryToolDeviceManager, TheCommunicationSpeedIsKeptOnlyWhenTheDeviceSessionAgreed)
+{
+    ManagerFixture fixture;
+    BatteryToolYarvDeviceManager& manager = *fixture.manager;
+    EXPECT_EQ(manager.setCommSpeed(2, 5), 1);
+    FakeDeviceSession tool(0x8001);
+    manager.deviceConnect(&tool);
+    EXPECT_EQ(manager.setCommSpeed(0x102, 5), 1);
+    EXPECT_EQ(manager.getICommSpeed(), 2);
+    EXPECT_EQ(manager.setMaxGicLength(64), 1);
+    tool.linkSettingAnswer = 0;
+    EXPECT_EQ(manager.setCommSpeed(0x102, 5), 0);
+    EXPECT_EQ(manager.getICommSpeed(), 5);
+    EXPECT_EQ(manager.setMaxGicLength(64), 0);
+    EXPECT_EQ(tool.requests, (std::vector<std::string>{"setCommSpeed 2 5", "setMaxGicLength 64",
+                                                       "setCommSpeed 2 5", "setMaxGicLength 64"}));
 }
 
 TEST(BatteryToolDeviceManager, TighteningStatusBitsAreReportedInListOrderWhenTheyChange)
@@ -525,8 +608,8 @@ TEST(BatteryToolDeviceManager, RunningStateAndToolStatusComeFromTheStatusWord)
     // Every bit is reported again from scratch, set or not.
     scripted->statusWord = 0x0400;
     EXPECT_EQ(manager.readToolStatus(), 0);
-    EXPECT_EQ(fixture.callback.tightening,
-              (std::vector<std::pair<int, bool>>{{2, true}, {5, false}, {6, false}, {7, false}, {22, false}}));
+    EXPECT_EQ(fixture.callback.tightening, (std::vector<std::pair<int, bool>>{
+                                               {2, true}, {5, false}, {6, false}, {7, false}, {22, false}}));
 
     scripted->statusAnswer = 1;
     running = true;
@@ -581,10 +664,13 @@ TEST(BatteryToolDeviceManager, CommunicationErrorsAreCountedAndLogged)
     EXPECT_EQ(manager.getCommErrorCounters()[3], 3u);
     const std::vector<std::string> entries = manager.getLogList();
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0].size(), std::string("[00:00:00] Communication Error detected, LinkLayer checksum").size());
+    EXPECT_EQ(entries[0].size(),
+              std::string("[00:00:00] Communication Error detected, LinkLayer checksum").size());
     EXPECT_EQ(entries[0].substr(11), "Communication Error detected, LinkLayer checksum");
     const std::string dump = manager.commandLine({"readComErr"});
-    EXPECT_NE(dump.find("----- LLP LinkLayer level -----\nno_byte_0                   = 0"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("----- LLP LinkLayer level -----\nno_byte_0                   = 0"),
+              std::string::npos)
+        << dump;
     EXPECT_NE(dump.find("\nchecksum                    = 3\n"), std::string::npos);
     EXPECT_NE(dump.find("\ngic_tool_init_failure             = 0"), std::string::npos);
     EXPECT_NE(dump.find("\nlastDisconnectionTime       = 0\n"), std::string::npos);
@@ -612,8 +698,11 @@ TEST(BatteryToolDeviceManager, ConsoleCommandsAnswerTheirTexts)
     ManagerFixture fixture;
     BatteryToolYarvDeviceManager& manager = *fixture.manager;
     const std::string help = manager.help();
-    EXPECT_EQ(help.rfind("BatteryToolYarvDeviceManager commands:\nstatusAfterMotorTuning \t\t - Ref 19 & 22", 0), 0u);
-    EXPECT_NE(help.find("\ndt                              - display all tool parameters\n"), std::string::npos);
+    EXPECT_EQ(
+        help.rfind("BatteryToolYarvDeviceManager commands:\nstatusAfterMotorTuning \t\t - Ref 19 & 22", 0),
+        0u);
+    EXPECT_NE(help.find("\ndt                              - display all tool parameters\n"),
+              std::string::npos);
     EXPECT_NE(help.find("\t- [L]Disable sleep mode\n"), std::string::npos);
     EXPECT_EQ(manager.commandLine({}), "Missing command!\r\n\r\n" + help);
     EXPECT_EQ(manager.commandLine({"nothing"}), "Invalid command!\r\n\r\n" + help);
@@ -627,10 +716,15 @@ TEST(BatteryToolDeviceManager, ConsoleCommandsAnswerTheirTexts)
     FakeDeviceSession tool(0x8001);
     manager.deviceConnect(&tool);
     EXPECT_EQ(manager.commandLine({"testCrcCurve", "0"}), "test <crc curve error> disabled");
-    EXPECT_EQ(manager.commandLine({"testCrcResult", "2"}), "test <crc result error> enabled for next 2 results");
+    EXPECT_EQ(manager.commandLine({"testCrcResult", "2"}),
+              "test <crc result error> enabled for next 2 results");
     EXPECT_EQ(fixture.session()->getTestCrcResultErrorCount(), 2);
     EXPECT_EQ(manager.commandLine({"getCurrentGicLength"}), "Value of GIC length: 128\n");
     EXPECT_EQ(manager.commandLine({"maxReadSize", "64"}), "Set ALP reference max read size");
+    tool.linkSettingAnswer = 0;
+    EXPECT_EQ(manager.commandLine({"setMaxGicLength", "64"}), "setMaxGicLength done");
+    EXPECT_EQ(manager.commandLine({"setMaxGicLength", "100"}), "setMaxGicLength returns error");
+    EXPECT_EQ(tool.requests.back(), "setMaxGicLength 100");
     EXPECT_EQ(fixture.session()->getMaxReadSize(), 64);
     fixture.callback.toolRunning = true;
     EXPECT_EQ(manager.commandLine({"log"}), "CLI disable during tightening operations !\r\n");

@@ -27,14 +27,15 @@ const char* const kReferences = "150 group=0: 8801\n"
                                 "151 group=0: 1234 5678\n";
 
 // References 150 to 152 of the tool, named as the session reads them.
-const char* const kTable = "<Device>\n"
-                           " <Ref Number=\"150\" Name=\"DeviceStatus\" Class=\"\" Size=\"1\" ChecksumGroup=\"BPG\""
-                           " Access=\"R\" Comment=\"\" Options=\"\"/>\n"
-                           " <Ref Number=\"151\" Name=\"Mode\" Class=\"\" Size=\"2\" ChecksumGroup=\"BPG\""
-                           " Access=\"RW\" Comment=\"\" Options=\"\"/>\n"
-                           " <Ref Number=\"152\" Name=\"Trace\" Class=\"\" Size=\"300\" ChecksumGroup=\"BPG\""
-                           " Access=\"RW\" Comment=\"\" Options=\"\"/>\n"
-                           "</Device>\n";
+const char* const kTable =
+    "<Device>\n"
+    " <Ref Number=\"150\" Name=\"DeviceStatus\" Class=\"\" Size=\"1\" ChecksumGroup=\"BPG\""
+    " Access=\"R\" Comment=\"\" Options=\"\"/>\n"
+    " <Ref Number=\"151\" Name=\"Mode\" Class=\"\" Size=\"2\" ChecksumGroup=\"BPG\""
+    " Access=\"RW\" Comment=\"\" Options=\"\"/>\n"
+    " <Ref Number=\"152\" Name=\"Trace\" Class=\"\" Size=\"300\" ChecksumGroup=\"BPG\""
+    " Access=\"RW\" Comment=\"\" Options=\"\"/>\n"
+    "</Device>\n";
 
 // A memory file of the simulator's defaults with the test's references added.
 bool writeMemory(const std::string& path)

@@ -1,8 +1,8 @@
 #include "BatteryToolManagerEvents.h"
 #include "BatteryToolManagerYarvSession.h"
+#include "OMProtected.h"
 #include "SessionTestDevices.h"
 #include "TempFolder.h"
-#include "OMProtected.h"
 #include "TimeValue.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +27,8 @@ struct SessionFixture
             callback.reset(new NumberedCallback(7, 3));
         }
         device.sessionId = 5;
-        session.reset(new BatteryToolManagerYarvSession(nullptr, &logger, callback.get(), &device, 1300,
-                                                        "yarv/", 0));
+        session.reset(
+            new BatteryToolManagerYarvSession(nullptr, &logger, callback.get(), &device, 1300, "yarv/", 0));
         session->setItsIAlpRefHandlerTool(&table);
     }
     ~SessionFixture()
@@ -81,7 +81,8 @@ TEST(BatteryToolSession, TakesItsNumbersFromTheCallbackAndTellsTheManagersLog)
     OctetData nothing;
     log = capturedLog([&] { with.session->readAlpReference("Missing", nothing, 0, 0); });
     EXPECT_NE(log.find("[TU:3]BatteryToolManagerYarvSession|L"), std::string::npos) << log;
-    EXPECT_NE(log.find("|readAlpReference|ERROR ! failed to getNumberOfWord for ref=Missing"), std::string::npos)
+    EXPECT_NE(log.find("|readAlpReference|ERROR ! failed to getNumberOfWord for ref=Missing"),
+              std::string::npos)
         << log;
 }
 
@@ -147,7 +148,8 @@ TEST(BatteryToolSession, AttributeDump)
     EXPECT_NE(fresh.find("    bQuickStopState       =true\n"), std::string::npos);
     EXPECT_NE(fresh.find("    bSendingPSet   \t\t=false\n"), std::string::npos);
     EXPECT_NE(fresh.find("    tCheckToolVsPset    = Enum_ERROR_NO\n"), std::string::npos);
-    EXPECT_NE(fresh.find("    List of status with true value in bArraySpindleStatus :\n      No true value found\n"),
+    EXPECT_NE(fresh.find(
+                  "    List of status with true value in bArraySpindleStatus :\n      No true value found\n"),
               std::string::npos);
 
     fixture.session->setTCheckToolVsPset(0x10021);
@@ -160,7 +162,8 @@ TEST(BatteryToolSession, AttributeDump)
                        "Enum_ERROR_CRITICAL_JUMP, )\n"),
               std::string::npos)
         << set;
-    EXPECT_NE(set.find(":\n      Enum_SPINDLE_STATE_RUNNING\n      Enum value 25\n"), std::string::npos) << set;
+    EXPECT_NE(set.find(":\n      Enum_SPINDLE_STATE_RUNNING\n      Enum value 25\n"), std::string::npos)
+        << set;
     EXPECT_EQ(set.find("No true value found"), std::string::npos);
 }
 
@@ -170,23 +173,27 @@ TEST(BatteryToolSession, ToolVersionReport)
     EXPECT_EQ(fixture.session->getToolVersionReport(nullptr), 1);
     EXPECT_TRUE(fixture.table.reads.empty());
 
-    fixture.table.set("ApplicationVersion", {0x04, 0x00, 0x00, 0x07, 0x12, 0x34, 0xAB, 0xCD, 0x01, 0x02, 0x03, 0x04});
+    fixture.table.set("ApplicationVersion",
+                      {0x04, 0x00, 0x00, 0x07, 0x12, 0x34, 0xAB, 0xCD, 0x01, 0x02, 0x03, 0x04});
     fixture.table.set("EEPROMRevision", {0x00, 0x05});
     fixture.table.set("ResultCount", {0x00, 0x0C, 0x00, 0x03});
     std::string report = "head";
     EXPECT_EQ(fixture.session->getToolVersionReport(&report), 0);
-    EXPECT_EQ(report.find("head\r\nTool Version :\r\n - Version  : 0x0400\r\n - Revision : 0x0007\r\n"
-                          " - Build    : 0x1234\r\n - CRC of Appli : 0xABCD\r\n - CRC of NAND (in-build) : 0x0102\r\n"
-                          " - CRC of NAND (in-flash) : 0x0304\r\n"
-                          "\r\nEEPROM Version :\r\n - External : 0x0005\r\n"
-                          "\r\nCan't read Releases version !\r\n"
-                          "\r\nCan't read Tool Error ! !\r\n"
-                          "\r\nCan't read Tool Mutex !\r\n"
-                          "\r\nResult/Curve Counters :\r\n - Result Count : 000C\r\n - Curve Count : 0003\r\n"),
+    EXPECT_EQ(report.find(
+                  "head\r\nTool Version :\r\n - Version  : 0x0400\r\n - Revision : 0x0007\r\n"
+                  " - Build    : 0x1234\r\n - CRC of Appli : 0xABCD\r\n - CRC of NAND (in-build) : 0x0102\r\n"
+                  " - CRC of NAND (in-flash) : 0x0304\r\n"
+                  "\r\nEEPROM Version :\r\n - External : 0x0005\r\n"
+                  "\r\nCan't read Releases version !\r\n"
+                  "\r\nCan't read Tool Error ! !\r\n"
+                  "\r\nCan't read Tool Mutex !\r\n"
+                  "\r\nResult/Curve Counters :\r\n - Result Count : 000C\r\n - Curve Count : 0003\r\n"),
               0u)
         << report;
-    EXPECT_NE(report.find("\r\nCan't read the current Selected AP !\r\n\r\nCan't read the current Selected PSet !\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        report.find(
+            "\r\nCan't read the current Selected AP !\r\n\r\nCan't read the current Selected PSet !\r\n"),
+        std::string::npos);
 
     // A version of ten bytes is read but not printed.
     fixture.table.set("ApplicationVersion", Bytes(10, 0x11));
@@ -264,6 +271,16 @@ TEST(BatteryToolSession, LargeReadsGoInPiecesOfTheMaximumReadSize)
     }
     EXPECT_EQ(bytesOf(data), expected);
 
+    // No piece is larger than one transfer of the handler can carry.
+    fixture.table.reads.clear();
+    fixture.table.add("Huge", 70000);
+    fixture.session->setMaxReadSize(100000);
+    ASSERT_TRUE(fixture.session->readAlpReference("Huge", data, 0, 0));
+    ASSERT_EQ(fixture.table.reads.size(), 2u);
+    EXPECT_EQ(fixture.table.reads[0].size, 65534);
+    EXPECT_EQ(fixture.table.reads[1].wordOffset, 32767);
+    EXPECT_EQ(data.getSize(), 70000u);
+
     // With no maximum of its own the session takes 2 x GIC - 8 bytes.
     struct Case
     {
@@ -320,7 +337,8 @@ TEST(BatteryToolSession, AReadGivesUpAfterFourAttemptsOrWhenDisconnecting)
     fixture.table.add("Block", 8);
     fixture.table.failEveryCall = 126;
     OctetData data;
-    std::string log = capturedLog([&] { EXPECT_FALSE(fixture.session->readAlpReference("Block", data, 0, 0)); });
+    std::string log =
+        capturedLog([&] { EXPECT_FALSE(fixture.session->readAlpReference("Block", data, 0, 0)); });
     EXPECT_EQ(fixture.table.reads.size(), 4u);
     EXPECT_NE(log.find("nbRetries=3"), std::string::npos);
     EXPECT_EQ(log.find("nbRetries=4"), std::string::npos);
@@ -334,6 +352,48 @@ TEST(BatteryToolSession, AReadGivesUpAfterFourAttemptsOrWhenDisconnecting)
     EXPECT_TRUE(fixture.table.reads.empty());
     EXPECT_NE(log.find("|ERROR ! failed to read ref=Block"), std::string::npos);
     EXPECT_TRUE(fixture.logger.contains("ERROR ! failed to read ref=Block"));
+}
+
+TEST(BatteryToolSession, SupervisorExtendedStatusWordsAndTheBatteryLevel)
+{
+    SessionFixture fixture;
+    Bytes words(46, 0);
+    words[10] = 0x34;
+    words[11] = 0x12;
+    words[44] = 87;
+    fixture.table.set("SupervisorExtendedStatus", words);
+    int value = -1;
+    EXPECT_EQ(fixture.session->readSupervisorExtendedStatus(5, value), 0);
+    EXPECT_EQ(value, 0x1234);
+    EXPECT_EQ(fixture.session->getBatteryLevel(value), 0);
+    EXPECT_EQ(value, 87);
+    fixture.table.reads.clear();
+    EXPECT_EQ(fixture.session->readSupervisorExtendedStatus(43, value), 5);
+    EXPECT_EQ(fixture.session->readSupervisorExtendedStatus(-1, value), 5);
+    EXPECT_TRUE(fixture.table.reads.empty());
+    // A 12-byte answer reaches word 5, not word 22.
+    fixture.table.set("SupervisorExtendedStatus", Bytes(12, 1));
+    EXPECT_EQ(fixture.session->readSupervisorExtendedStatus(5, value), 0);
+    value = -1;
+    EXPECT_EQ(fixture.session->getBatteryLevel(value), 1);
+    EXPECT_EQ(value, -1);
+}
+
+TEST(BatteryToolSession, ADisconnectionDuringARetryStopsReadsAndWrites)
+{
+    SessionFixture fixture;
+    fixture.table.add("Block", 8);
+    fixture.table.failEveryCall = 126;
+    fixture.table.afterTransfer = [&] { fixture.session->setBDisconnecting(true); };
+    OctetData data;
+    EXPECT_FALSE(fixture.session->readAlpReference("Block", data, 0, 0));
+    EXPECT_EQ(fixture.table.reads.size(), 1u);
+
+    // A write stopped between attempts answers the status of its failed attempt.
+    fixture.session->setBDisconnecting(false);
+    OctetData value(Bytes{1, 2}.data(), 2);
+    EXPECT_EQ(fixture.session->writeAlpReference("Block", value, false, 0, 0), 126);
+    EXPECT_EQ(fixture.table.writes.size(), 1u);
 }
 
 TEST(BatteryToolSession, ByteOrderOfReadReferences)
@@ -406,6 +466,28 @@ TEST(BatteryToolSession, BankReadsAndCommunicationInformation)
     fixture.session->setItsIYarvSession(&fixture.device);
 }
 
+TEST(BatteryToolSession, LinkSettingsOfTheDeviceSession)
+{
+    SessionFixture fixture;
+    EXPECT_EQ(fixture.session->setCommSpeed(0x102, 3), 0);
+    EXPECT_EQ(fixture.session->setMaxGicLength(128), 0);
+    fixture.session->setTimeoutSession(5000);
+    EXPECT_EQ(fixture.device.requests, (std::vector<std::string>{"speed 2 3", "gic 128"}));
+    EXPECT_EQ(fixture.device.timeout, 5000u);
+    // A refusal is a failure, also for the GIC length.
+    fixture.device.linkStatus = 1;
+    EXPECT_NE(
+        capturedLog([&] { EXPECT_EQ(fixture.session->setCommSpeed(2, 3), 1); }).find("setCommSpeed error"),
+        std::string::npos);
+    EXPECT_EQ(fixture.session->setMaxGicLength(100), 1);
+    fixture.session->setItsIYarvSession(nullptr);
+    EXPECT_EQ(fixture.session->setCommSpeed(2, 3), 1);
+    EXPECT_EQ(fixture.session->setMaxGicLength(128), 1);
+    fixture.session->setTimeoutSession(100);
+    fixture.session->setItsIYarvSession(&fixture.device);
+    EXPECT_EQ(fixture.device.timeout, 5000u);
+}
+
 // ---- Write primitives ----------------------------------------------------------------
 
 TEST(BatteryToolSession, WritesPadOddValuesAndRefuseWhatDoesNotFit)
@@ -428,7 +510,9 @@ TEST(BatteryToolSession, WritesPadOddValuesAndRefuseWhatDoesNotFit)
         const char* text;
     };
     const Case cases[] = {{3, 0, "ERROR ! offset value must be even : 3"},
-                          {2, 0, "ERROR ! size/offset to write (6/2) > size=6 for ref=Mode"}};
+                          {2, 0, "ERROR ! size/offset to write (6/2) > size=6 for ref=Mode"},
+                          // A size beyond the value given is not read past its end.
+                          {0, 8, "ERROR ! size/offset to write (9/0) > size=6 for ref=Mode"}};
     for (const Case& c : cases)
     {
         fixture.session->setBParametersStale(false);
@@ -561,8 +645,9 @@ TEST(BatteryToolSession, BankWrites)
     EXPECT_EQ(fixture.device.requests.size(), 1u);
     fixture.device.selectStatus = 0;
     fixture.device.writeStatus = 124;
-    EXPECT_NE(capturedLog([&] { EXPECT_EQ(fixture.session->writeBank(0, 3, bytes), 1); }).find("writeBank error"),
-              std::string::npos);
+    EXPECT_NE(
+        capturedLog([&] { EXPECT_EQ(fixture.session->writeBank(0, 3, bytes), 1); }).find("writeBank error"),
+        std::string::npos);
 }
 
 // ---- Reference table, checksum groups, clock --------------------------------------------
@@ -615,8 +700,8 @@ TEST(BatteryToolSession, ToolClockGetsThePcTimeAndEveryStepCounts)
     };
     const Case cases[] = {
         {{{0, 3}, {1, 3}, {2, 3}, {3, 3}}, Bytes(8, 0), 4}, // Get() refused: no clock read
-        {{}, Bytes(6, 0), 1},                                // a short clock: nothing more
-        {{{2, 5}, {3, 5}, {4, 5}, {5, 5}}, Bytes(8, 0), 5},  // the new time refused
+        {{}, Bytes(6, 0), 1},                               // a short clock: nothing more
+        {{{2, 5}, {3, 5}, {4, 5}, {5, 5}}, Bytes(8, 0), 5}, // the new time refused
     };
     for (const Case& c : cases)
     {
@@ -698,14 +783,15 @@ TEST(BatteryToolSessionStatechart, WaitsForAResultUntilToldToStopAndEndsOnTermin
     }
 
     // With the trigger held and no result possible, the check presses again, fails and returns to idle.
-    // An LED request queued behind the start is handled after the error the check sent.
+    // An LED request queued behind the start shows that the start was handled; the
+    // error that its check sent then brings the statechart back to idle.
     running.table.add("LEDpattern", 12);
     running.session->setBTriggerPressed(true);
     running.session->send(new BatteryToolYarvDeviceManagerImplementationPkg::msgStartWaitingForAResult());
     running.session->setLed(0, 1, 1, 1);
     ReferenceTable::Transfer led;
     ASSERT_TRUE(running.table.waitForWrite("LEDpattern", led));
-    EXPECT_EQ(running.session->getActiveState(), BatteryToolManagerYarvSession::STATE_IDLE);
+    EXPECT_TRUE(running.waitState(BatteryToolManagerYarvSession::STATE_IDLE));
 
     // Terminate while waiting.
     running.session->setBTriggerPressed(false);
@@ -789,8 +875,8 @@ TEST(BatteryToolSessionStatechart, RefusedLedRequestsWriteNothing)
 TEST(BatteryToolSessionSubscriptions, TheReferencesOfEachApiVersionInOrder)
 {
     using List = std::vector<std::string>;
-    const List head = {"status", "sub 22 6 10 0", "sub 82 1 10 0", "sub 83 1 10 0", "sub 86 1 10 0",
-                       "sub 87 61 10 0"};
+    const List head = {"status",        "sub 22 6 10 0", "sub 82 1 10 0",
+                       "sub 83 1 10 0", "sub 86 1 10 0", "sub 87 61 10 0"};
     const List tail = {"sub 161 9 10 0", "sub 162 14 10 0", "sub 164 27 100 0"};
     struct Case
     {
@@ -840,8 +926,8 @@ TEST(BatteryToolSessionSubscriptions, TheFirstRefusalEndsStartAndStop)
     log = capturedLog([&] { EXPECT_EQ(fixture.session->stopSubscription(), 1); });
     EXPECT_NE(log.find(" count subscription failure."), std::string::npos);
     EXPECT_EQ(fixture.device.subscriptions,
-              (std::vector<std::string>{"unsub 20", "unsub 22", "unsub 82", "unsub 83", "unsub 86", "unsub 87",
-                                        "unsub 167", "unsub 158"}));
+              (std::vector<std::string>{"unsub 20", "unsub 22", "unsub 82", "unsub 83", "unsub 86",
+                                        "unsub 87", "unsub 167", "unsub 158"}));
 
     // The live result needs the adapter of the tool's API version.
     fixture.device.subscriptions.clear();
@@ -902,6 +988,20 @@ TEST(BatteryToolSessionStatechart, EventsAreHandledUnderTheManagersLock)
     managerLock.unlock();
     ReferenceTable::Transfer pattern;
     EXPECT_TRUE(running.table.waitForWrite("LEDpattern", pattern));
+
+    // The manager lets the session go while a request waits for its lock: the request
+    // still runs, and the lock is not left taken.
+    {
+        std::lock_guard<std::mutex> lock(running.table.mutex);
+        running.table.writes.clear();
+    }
+    managerLock.lock();
+    running.session->setLed(2, 1, 1, 1);
+    EXPECT_FALSE(running.table.waitForWrite("LEDpattern", early, std::chrono::milliseconds(100)));
     running.session->setItsManagerLock(nullptr);
+    managerLock.unlock();
+    EXPECT_TRUE(running.table.waitForWrite("LEDpattern", pattern));
+    managerLock.lock();
+    managerLock.unlock();
     EXPECT_TRUE(running.end());
 }

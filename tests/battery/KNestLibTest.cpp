@@ -69,6 +69,8 @@ TEST(KNestLib, BuildsTheToolSideAndEndsEveryThreadItStarted)
 
         ASSERT_TRUE(lib.INIT_Subscription());
         EXPECT_GT(countThreads(), baseline);
+        EXPECT_EQ(0, lib.getToolId());
+        EXPECT_EQ(0, lib.getToolNumber());
         ASSERT_NE(nullptr, lib.getItsYarvStack());
         EXPECT_EQ(6678, lib.getItsYarvStack()->getLogPort());
         EXPECT_TRUE(lib.init(50, 50, 0));

@@ -47,10 +47,14 @@ template <class P> bool waitUntil(P condition)
     return true;
 }
 
-inline Bytes bytesOf(const OctetData& data) { return Bytes(data.getData(), data.getData() + data.getSize()); }
+inline Bytes bytesOf(const OctetData& data)
+{
+    return Bytes(data.getData(), data.getData() + data.getSize());
+}
 
 // The manager's log of recent events.
-class RecordingLogger : public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolYarvDeviceManagerLogger
+class RecordingLogger
+    : public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolYarvDeviceManagerLogger
 {
 public:
     void addLog(const std::string& text) override
@@ -71,7 +75,8 @@ public:
         return changed.wait_for(lock, generousLimit,
                                 [&]
                                 {
-                                    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line)
+                                    return std::any_of(lines.begin(), lines.end(),
+                                                       [&](const std::string& line)
                                                        { return line.find(text) != std::string::npos; });
                                 });
     }
@@ -132,6 +137,8 @@ public:
     std::vector<std::string> subscriptions;
     uint8_t refusedReference = 0;
     uint8_t statusSubscription = 0;
+    uint8_t linkStatus = 0;
+    uint32_t timeout = 2500;
 
     void broadcastWrite(uint16_t, uint16_t, uint16_t, const uint16_t*) override {}
     void closeSession() override {}
@@ -186,8 +193,8 @@ public:
     void setBootOptions(uint8_t, int) override {}
     void setPriority(int) override {}
     void setItsIYarvSessionCallback(YarvStackSpecificationPkg::IYarvSessionCallback*) override {}
-    uint8_t subscribe(YarvStackSpecificationPkg::IYarvSubscriptionCallback*, uint16_t period, uint8_t reference,
-                      uint16_t offset, uint16_t size) override
+    uint8_t subscribe(YarvStackSpecificationPkg::IYarvSubscriptionCallback*, uint16_t period,
+                      uint8_t reference, uint16_t offset, uint16_t size) override
     {
         subscriptions.push_back("sub " + std::to_string(reference) + " " + std::to_string(size) + " " +
                                 std::to_string(period) + " " + std::to_string(offset));
@@ -236,11 +243,19 @@ public:
     uint8_t processPackage(uint8_t, uint8_t) override { return 0; }
     void simulateCounterError(uint32_t, uint32_t) override {}
     void reportCommError(int) override {}
-    uint8_t setCommSpeed(uint8_t, uint8_t) override { return 0; }
-    uint8_t setMaxGicLength(uint16_t) override { return 0; }
+    uint8_t setCommSpeed(uint8_t deviceAddress, uint8_t speed) override
+    {
+        requests.push_back("speed " + std::to_string(deviceAddress) + " " + std::to_string(speed));
+        return linkStatus;
+    }
+    uint8_t setMaxGicLength(uint16_t length) override
+    {
+        requests.push_back("gic " + std::to_string(length));
+        return linkStatus;
+    }
     void setNbRetries(int) override {}
     void setSessionCallback(YarvStackSpecificationPkg::IYarvSessionCallback*) override {}
-    void setTransactionTimeout(uint32_t) override {}
+    void setTransactionTimeout(uint32_t milliseconds) override { timeout = milliseconds; }
     uint8_t subscribeToStatusReference() override
     {
         subscriptions.push_back("status");
@@ -286,7 +301,8 @@ public:
         count = static_cast<int32_t>(found->second.size() / 2);
         return 1;
     }
-    uint8_t rawReadReference(const std::string& name, OctetData& out, uint16_t offset, uint16_t byteCount) override
+    uint8_t rawReadReference(const std::string& name, OctetData& out, uint16_t offset,
+                             uint16_t byteCount) override
     {
         std::lock_guard<std::mutex> lock(mutex);
         const uint8_t status = nextStatus();
@@ -296,19 +312,28 @@ public:
         {
             out.append(bytes.data() + 2u * offset, byteCount);
         }
+        if (afterTransfer)
+        {
+            afterTransfer();
+        }
         return status;
     }
-    uint8_t rawWriteReference(const std::string& name, const OctetData& data, bool updateChecksum, uint16_t offset,
-                              uint16_t byteCount) override
+    uint8_t rawWriteReference(const std::string& name, const OctetData& data, bool updateChecksum,
+                              uint16_t offset, uint16_t byteCount) override
     {
         std::lock_guard<std::mutex> lock(mutex);
         const uint8_t status = nextStatus();
         const uint32_t count = byteCount != 0 ? byteCount : data.getSize();
-        writes.push_back({name, offset, byteCount, updateChecksum, Bytes(data.getData(), data.getData() + count)});
+        writes.push_back(
+            {name, offset, byteCount, updateChecksum, Bytes(data.getData(), data.getData() + count)});
         if (status == 0)
         {
             Bytes& bytes = references[name];
             std::copy(data.getData(), data.getData() + count, bytes.begin() + 2u * offset);
+        }
+        if (afterTransfer)
+        {
+            afterTransfer();
         }
         return status;
     }
@@ -337,15 +362,16 @@ public:
                       std::chrono::milliseconds limit = std::chrono::milliseconds(generousLimit))
     {
         std::unique_lock<std::mutex> lock(mutex);
-        const bool seen = changed.wait_for(lock, limit,
-                                           [&]
-                                           {
-                                               return std::any_of(writes.begin(), writes.end(),
-                                                                  [&](const Transfer& t) { return t.name == name; });
-                                           });
+        const bool seen =
+            changed.wait_for(lock, limit,
+                             [&] {
+                                 return std::any_of(writes.begin(), writes.end(),
+                                                    [&](const Transfer& t) { return t.name == name; });
+                             });
         if (seen)
         {
-            transfer = *std::find_if(writes.begin(), writes.end(), [&](const Transfer& t) { return t.name == name; });
+            transfer = *std::find_if(writes.begin(), writes.end(),
+                                     [&](const Transfer& t) { return t.name == name; });
         }
         return seen;
     }
@@ -360,6 +386,8 @@ public:
     // Status of each transfer by its number, counted from 0 over reads and writes; 0 when absent.
     std::map<int, uint8_t> failures;
     uint8_t failEveryCall = 0;
+    // Runs after every raw transfer, on the transferring thread.
+    std::function<void()> afterTransfer;
 
 private:
     uint8_t nextStatus()

@@ -16,16 +16,17 @@ using namespace yarvtest;
 namespace
 {
 
-const char* const table = "<Device>\n"
-                          "<Ref Number=\"30\" Name=\"Free\" Class=\"\" Size=\"1\" ChecksumGroup=\"\" Access=\"\" "
-                          "Comment=\"\" Options=\"\"/>\n"
-                          "<Ref Number=\"31\" Name=\"Boot\" Class=\"\" Size=\"1\" ChecksumGroup=\"BPG\" Access=\"\" "
-                          "Comment=\"\" Options=\"\"/>\n"
-                          "<Ref Number=\"32\" Name=\"First\" Class=\"\" Size=\"2\" ChecksumGroup=\"CS1\" Access=\"\" "
-                          "Comment=\"\" Options=\"\"/>\n"
-                          "<Ref Number=\"33\" Name=\"Sixth\" Class=\"\" Size=\"1\" ChecksumGroup=\"CS6\" Access=\"\" "
-                          "Comment=\"\" Options=\"\"/>\n"
-                          "</Device>\n";
+const char* const table =
+    "<Device>\n"
+    "<Ref Number=\"30\" Name=\"Free\" Class=\"\" Size=\"1\" ChecksumGroup=\"\" Access=\"\" "
+    "Comment=\"\" Options=\"\"/>\n"
+    "<Ref Number=\"31\" Name=\"Boot\" Class=\"\" Size=\"1\" ChecksumGroup=\"BPG\" Access=\"\" "
+    "Comment=\"\" Options=\"\"/>\n"
+    "<Ref Number=\"32\" Name=\"First\" Class=\"\" Size=\"2\" ChecksumGroup=\"CS1\" Access=\"\" "
+    "Comment=\"\" Options=\"\"/>\n"
+    "<Ref Number=\"33\" Name=\"Sixth\" Class=\"\" Size=\"1\" ChecksumGroup=\"CS6\" Access=\"\" "
+    "Comment=\"\" Options=\"\"/>\n"
+    "</Device>\n";
 
 // A tool handler on its own thread over a recording session; the handler ends
 // itself after shutdown, and the fixture waits for its thread to be gone.
@@ -38,6 +39,7 @@ struct ToolHandlerFixture : public ::testing::Test
         session.reset(new FakeYarvSession(deviceType));
         std::ofstream(folder.path("tool.xml")) << table;
         handler = new AlpRefHandlerTool(&log, period);
+        end = handler->getEndSignal();
         handler->initHandler(session.get(), folder.path("tool.xml"));
     }
     void TearDown() override
@@ -58,6 +60,7 @@ struct ToolHandlerFixture : public ::testing::Test
     RecordingEventLog log;
     std::unique_ptr<FakeYarvSession> session;
     AlpRefHandlerTool* handler = nullptr;
+    std::shared_ptr<ActiveObjectEnd> end;
     int baseline = 0;
 };
 
@@ -72,13 +75,15 @@ TEST_F(ToolHandlerFixture, OnlyAGroupOtherThanBPGIsUpdatedAndOnlyAfterAGoodWrite
     session->answer("sWrite", 127);
     EXPECT_EQ(write("Sixth", true), 127);
     EXPECT_EQ(session->count("updateChecksum"), 0);
-    EXPECT_TRUE(log.contains("AlpRefHandlerTool: AlpRefHandlerTool::writeReference ref = Sixth , write status = 127 "));
+    EXPECT_TRUE(log.contains(
+        "AlpRefHandlerTool: AlpRefHandlerTool::writeReference ref = Sixth , write status = 127 "));
     session->answer("sWrite", 0);
     EXPECT_EQ(write("Sixth", false), 0);
     EXPECT_EQ(session->count("updateChecksum"), 0);
     session->answer("updateChecksum", 4);
     EXPECT_EQ(write("Sixth", true), 50);
-    EXPECT_TRUE(log.contains("AlpRefHandlerTool::writeReference error when updating checksum for ref = Sixth "));
+    EXPECT_TRUE(
+        log.contains("AlpRefHandlerTool::writeReference error when updating checksum for ref = Sixth "));
     EXPECT_EQ(session->count("read"), 0);
 }
 
@@ -128,18 +133,50 @@ TEST_F(ToolHandlerFixture, AShutdownReleasesTheWaitingCaller)
     // A long period: without the release the caller would wait eleven of them.
     start(0x8003, 400);
     session->answer("read", 126);
-    std::atomic<bool> once{false};
+    std::atomic<bool> reading{false};
     session->onCall = [&](const std::string& line)
     {
-        if (line.compare(0, 4, "read") == 0 && !once.exchange(true))
+        if (line.compare(0, 4, "read") == 0)
         {
-            handler->shutdown(false);
+            reading = true;
         }
     };
+    // The owner shuts the handler down from its own thread during the first check read.
+    std::thread owner(
+        [&]
+        {
+            EXPECT_TRUE(waitUntil([&] { return reading.load(); }));
+            handler->shutdown(true);
+        });
     EXPECT_EQ(write("First", true), 50);
+    owner.join();
     handler = nullptr; // ended by its shutdown
     EXPECT_TRUE(waitThreadsBackTo(baseline));
     EXPECT_EQ(session->count("read"), 1);
+}
+
+TEST_F(ToolHandlerFixture, AVerificationThatDoesNotEndInTimeFailsTheCallerWithinItsBound)
+{
+    start(0x8003, 5);
+    handler->setReadAllowance(100);
+    // The check read hangs until the caller has given up.
+    Monitor gate;
+    bool open = false;
+    session->onCall = [&](const std::string& line)
+    {
+        if (line.compare(0, 4, "read") == 0)
+        {
+            gate.waitFor([&] { return open; });
+        }
+    };
+    EXPECT_EQ(write("First", true), 50);
+    EXPECT_TRUE(
+        log.contains("AlpRefHandlerTool::writeReference error when updating checksum for ref = First "));
+    gate.update([&] { open = true; });
+    // The late verification ends without anyone to release; the handler goes back to Idle.
+    EXPECT_TRUE(waitUntil([&] { return handler->getState() == AlpRefHandlerTool::STATE_IDLE; }));
+    session->onCall = nullptr;
+    EXPECT_EQ(write("First", true), 0);
 }
 
 TEST_F(ToolHandlerFixture, ShutdownWithoutDeletingTheTableStillEndsTheThread)
@@ -148,6 +185,7 @@ TEST_F(ToolHandlerFixture, ShutdownWithoutDeletingTheTableStillEndsTheThread)
     EXPECT_GT(countThreads(), baseline);
     handler->shutdown(false);
     handler = nullptr;
+    EXPECT_TRUE(end->waitFor(20000));
 }
 
 TEST(AlpRefHandlerToolStates, ANeverStartedHandlerEndsAtShutdownAndClearsAtItsOwnAddress)
@@ -165,6 +203,9 @@ TEST(AlpRefHandlerToolStates, ANeverStartedHandlerEndsAtShutdownAndClearsAtItsOw
     EXPECT_EQ(handler->getNumberOfWord("First", words), 1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(words, 2);
+    // Without its thread nothing can verify: the update answers "failed" at once.
+    EXPECT_EQ(handler->updateChecksum("First"), 0);
+    EXPECT_EQ(session.calls().back(), "updateChecksum 1 @0");
     // Deleted by its own shutdown: the leak check of the sanitizer run tells.
     handler->shutdown(true);
 }
@@ -189,18 +230,26 @@ struct SampleReference
     int words;
     int group;
 };
-const SampleReference sampleReferences[] = {
-    {"HWSerialNumber", 40, 3, 1},      {"ToolMaxSpeed", 46, 1, 2},    {"OffsetCMT", 52, 2, 3},
-    {"MotorType", 62, 1, 4},           {"TighteningCounter", 63, 4, 5}, {"Standby delay", 71, 1, 6},
-    {"TorqueAmplification", 76, 1, 7}, {"ToolbusConfiguration", 81, 4, 8}, {"StartOffThreshold", 92, 1, 9},
-    {"APList", 101, 64, 10},           {"ToolMutex", 111, 1, 255},    {"BootSW", 120, 3, 0},
-    {"PSet", 100, 128, 10}};
+const SampleReference sampleReferences[] = {{"HWSerialNumber", 40, 3, 1},
+                                            {"ToolMaxSpeed", 46, 1, 2},
+                                            {"OffsetCMT", 52, 2, 3},
+                                            {"MotorType", 62, 1, 4},
+                                            {"TighteningCounter", 63, 4, 5},
+                                            {"Standby delay", 71, 1, 6},
+                                            {"TorqueAmplification", 76, 1, 7},
+                                            {"ToolbusConfiguration", 81, 4, 8},
+                                            {"StartOffThreshold", 92, 1, 9},
+                                            {"APList", 101, 64, 10},
+                                            {"ToolMutex", 111, 1, 255},
+                                            {"BootSW", 120, 3, 0},
+                                            {"PSet", 100, 128, 10}};
 
 std::string sampleFolder()
 {
     char exe[4096] = {};
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    const std::string bin = n > 0 ? std::string(exe, static_cast<size_t>(n)).substr(0, std::string(exe).rfind('/')) : ".";
+    const std::string bin =
+        n > 0 ? std::string(exe, static_cast<size_t>(n)).substr(0, std::string(exe).rfind('/')) : ".";
     std::string source = __FILE__;
     source = source.substr(0, source.rfind("/tests/")) + "/assets/yarv/";
     return source[0] == '/' ? source : bin + "/../" + source;

@@ -38,7 +38,8 @@ struct TableFixture : public ::testing::Test
     void load(const std::string& children)
     {
         path = folder.path("table.xml");
-        std::ofstream(path) << "<?xml version=\"1.0\"?>\n<!-- sample -->\n<Device>\n" << children << "</Device>\n";
+        std::ofstream(path) << "<?xml version=\"1.0\"?>\n<!-- sample -->\n<Device>\n"
+                            << children << "</Device>\n";
         handler.doInitHandler(&session, path);
     }
     bool logged(const std::string& text) { return log.contains(text); }
@@ -56,7 +57,8 @@ TEST_F(TableFixture, LoadsEveryCompleteElementInOrderAndKeepsTheFirstOfTwoNames)
 {
     load(element("7", "Alpha", "", "2", "CS3") +
          // Without Options: skipped without a message.
-         "<Ref Number=\"8\" Name=\"NoOptions\" Class=\"\" Size=\"1\" ChecksumGroup=\"\" Access=\"\" Comment=\"\"/>\n" +
+         "<Ref Number=\"8\" Name=\"NoOptions\" Class=\"\" Size=\"1\" ChecksumGroup=\"\" Access=\"\" "
+         "Comment=\"\"/>\n" +
          "<!-- a comment child -->text\n" + element("  +9xyz", "Beta", "", "-1", "CS10") +
          element("10", "Alpha", "", "5", "CS1") + element("", "Gamma", "", "abc", "BPG"));
     int32_t words = -5;
@@ -82,8 +84,8 @@ TEST(AlpRefTable, ChecksumGroupTexts)
     {
         const char* text;
         int32_t group;
-    } cases[] = {{"CS1", 1}, {"CS5", 5}, {"CS10", 10}, {"BPG", 255}, {"cs1", 0},  {" CS1", 0},
-                 {"CS0", 0}, {"CS11", 0}, {"CS01", 0}, {"", 0},   {"bpg", 0}, {"CS1 ", 0}};
+    } cases[] = {{"CS1", 1}, {"CS5", 5},  {"CS10", 10}, {"BPG", 255}, {"cs1", 0}, {" CS1", 0},
+                 {"CS0", 0}, {"CS11", 0}, {"CS01", 0},  {"", 0},      {"bpg", 0}, {"CS1 ", 0}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(AlpRefHandler::groupOf(c.text), c.group) << '"' << c.text << '"';
@@ -98,11 +100,20 @@ TEST(AlpRefTable, ClassFromClassTextOrElseFromName)
         const char* name;
         const char* cls;
         int size;
-    } cases[] = {{"x", "TighteningCounter", 8}, {"x", "HWSerialNumber", 6}, {"x", "MotorTune", 128},
-                 {"x", "MotorControl", 128},    {"x", "OrderingNumber", 28}, {"x", "ProductModel", 28},
-                 {"x", "BootSW", 6},            {"ApplicationSW", "", 6},    {"x", "PulsesPerRevolution", 2},
-                 {"x", "SignalDirectionTorque", 2}, {"x", "OffsetCMT", 4},  {"x", "bootsw", 0},
-                 {"BootSW", "Other", 0},        {"Plain", "", 0}};
+    } cases[] = {{"x", "TighteningCounter", 8},
+                 {"x", "HWSerialNumber", 6},
+                 {"x", "MotorTune", 128},
+                 {"x", "MotorControl", 128},
+                 {"x", "OrderingNumber", 28},
+                 {"x", "ProductModel", 28},
+                 {"x", "BootSW", 6},
+                 {"ApplicationSW", "", 6},
+                 {"x", "PulsesPerRevolution", 2},
+                 {"x", "SignalDirectionTorque", 2},
+                 {"x", "OffsetCMT", 4},
+                 {"x", "bootsw", 0},
+                 {"BootSW", "Other", 0},
+                 {"Plain", "", 0}};
     for (const auto& c : cases)
     {
         AlpRef* reference = factory.createAlpRef(c.name, c.cls);
@@ -129,7 +140,8 @@ TEST_F(TableFixture, VersionClassesReadAsTextAndOthersAsTheirBytes)
     ASSERT_EQ(handler.doReadReference("ApplicationSW", value, 0), 0);
     EXPECT_EQ(value.toStdString(), "5.1.0");
     ASSERT_EQ(handler.doReadReference("Words", value, 0x81), 0);
-    EXPECT_EQ(value.toHexString(), OctetData(reinterpret_cast<const uint8_t*>("\x34\x12\xCD\xAB"), 4).toHexString());
+    EXPECT_EQ(value.toHexString(),
+              OctetData(reinterpret_cast<const uint8_t*>("\x34\x12\xCD\xAB"), 4).toHexString());
     EXPECT_EQ(session.calls().back(), "read 50 0 2 @129");
 }
 
@@ -234,7 +246,8 @@ TEST_F(TableFixture, AMissingOrBrokenFileLeavesAnEmptyTable)
             std::ofstream(file) << c.content;
         }
         handler.doInitHandler(&session, file);
-        EXPECT_TRUE(logged("AlpRefHandler: AlpREfHandler::doInitHandler Cannot find root element in file " + file));
+        EXPECT_TRUE(
+            logged("AlpRefHandler: AlpREfHandler::doInitHandler Cannot find root element in file " + file));
         OctetData out;
         EXPECT_EQ(handler.doReadReference("Ref", out, 0), 23);
         EXPECT_EQ(handler.doWriteReference("Ref", out, 0), 21);
@@ -316,15 +329,17 @@ TEST(AlpRefTable, SerialNumberText)
 TEST_F(TableFixture, ScannerAndTrackerHandlersAddressAndGroups)
 {
     path = folder.path("device.xml");
-    std::ofstream(path) << "<Device>" << element("20", "Plain", "", "2", "") << element("21", "Grouped", "", "1", "CS3")
-                        << element("22", "Boot", "", "1", "BPG") << "</Device>";
+    std::ofstream(path) << "<Device>" << element("20", "Plain", "", "2", "")
+                        << element("21", "Grouped", "", "1", "CS3") << element("22", "Boot", "", "1", "BPG")
+                        << "</Device>";
 
     AlpRefHandlerScanner scanner;
     scanner.initHandler(&session, path);
     OctetData value(reinterpret_cast<const uint8_t*>("\x05\x00"), 2);
     EXPECT_EQ(scanner.writeReference("Grouped", value, true), 0);
     EXPECT_EQ(scanner.writeReference("Boot", value, true), 0);
-    const std::vector<std::string> scannerCalls = {"sWrite 21 @0: 5", "updateChecksum 3 @0", "sWrite 22 @0: 5"};
+    const std::vector<std::string> scannerCalls = {"sWrite 21 @0: 5", "updateChecksum 3 @0",
+                                                   "sWrite 22 @0: 5"};
     EXPECT_EQ(session.calls(), scannerCalls);
     session.answer("updateChecksum", 9);
     EXPECT_EQ(scanner.writeReference("Grouped", value, true), 50);
@@ -339,8 +354,9 @@ TEST_F(TableFixture, ScannerAndTrackerHandlersAddressAndGroups)
     EXPECT_EQ(tracker.readReference("Plain", out), 0);
     EXPECT_EQ(tracker.rawWriteReference("Grouped", value, true, 0, 0), 0);
     // The clear goes to the tracker, as every other request does; groups are sent minus one.
-    const std::vector<std::string> trackerCalls = {"write 21 0 1 @129: 0", "updateChecksum 2 @129", "read 20 0 2 @129",
-                                                   "write 21 0 1 @129: 5", "updateChecksum 2 @129"};
+    const std::vector<std::string> trackerCalls = {"write 21 0 1 @129: 0", "updateChecksum 2 @129",
+                                                   "read 20 0 2 @129", "write 21 0 1 @129: 5",
+                                                   "updateChecksum 2 @129"};
     EXPECT_EQ(session.calls(), trackerCalls);
     session.answer("write", 7);
     EXPECT_EQ(tracker.clearReference("Grouped", true), 7);
@@ -350,7 +366,8 @@ TEST_F(TableFixture, ScannerAndTrackerHandlersAddressAndGroups)
     scanner.getDescriptor();
     tracker.getDescriptor();
     const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_NE(printed.find("AlpRefHandlerScanner::getDescriptor() SHOULD NOT BE CALLED IN KVR7 TPM !"), std::string::npos);
+    EXPECT_NE(printed.find("AlpRefHandlerScanner::getDescriptor() SHOULD NOT BE CALLED IN KVR7 TPM !"),
+              std::string::npos);
     EXPECT_NE(printed.find("AlpRefHandlerUWBTracker::getDescriptor() SHOULD NOT BE CALLED IN KVR7 TPM !"),
               std::string::npos);
     scanner.shutdown(true);
@@ -365,7 +382,8 @@ std::string sampleFolder()
 {
     char exe[4096] = {};
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    const std::string bin = n > 0 ? std::string(exe, static_cast<size_t>(n)).substr(0, std::string(exe).rfind('/')) : ".";
+    const std::string bin =
+        n > 0 ? std::string(exe, static_cast<size_t>(n)).substr(0, std::string(exe).rfind('/')) : ".";
     if (access((bin + "/yarv/BatteryToolAlpRef_V57.xml").c_str(), R_OK) == 0)
     {
         return bin + "/yarv/";

@@ -21,7 +21,8 @@ namespace
 std::string tempPath(const std::string& name)
 {
     const char* tmp = std::getenv("TMPDIR");
-    return std::string(tmp != nullptr ? tmp : "/tmp") + "/devmgr_sim_" + name + "_" + std::to_string(getpid());
+    return std::string(tmp != nullptr ? tmp : "/tmp") + "/devmgr_sim_" + name + "_" +
+           std::to_string(getpid());
 }
 
 std::string words(size_t count, uint16_t value = 0)
@@ -136,7 +137,8 @@ TEST(DeviceAccessOnTheDock, ADockedScannerIsFoundConfiguredAndEndsWithItsConnect
     mkdir((root + "/config").c_str(), 0700);
     mkdir((root + "/config/yarv").c_str(), 0700);
     ProgramStateFolder::setPath(root);
-    const std::string tablePath = YarvDeviceManagerImplementationPkg::ScannerManagerYarvSession::defaultAlpRefXmlFile();
+    const std::string tablePath =
+        YarvDeviceManagerImplementationPkg::ScannerManagerYarvSession::defaultAlpRefXmlFile();
     {
         TableFile table("reader.xml", {{1, "StatusRegister", 1, "", ""},
                                        {2, "ReceiveFromScanEngine", 125, "", ""},
@@ -152,8 +154,8 @@ TEST(DeviceAccessOnTheDock, ADockedScannerIsFoundConfiguredAndEndsWithItsConnect
     manager.setItsIEventLog(&managerLog);
     manager.setItsIYarvDeviceManagerCallBack(&reports);
     {
-        DeviceOnTheDock dock("scanner", "2E", {{1, 0, 1}, {2, 0, 125}, {3, 0, 1}, {4, 0, 2}, {5, 0, 1}, {6, 0, 1}},
-                             &manager);
+        DeviceOnTheDock dock("scanner", "2E",
+                             {{1, 0, 1}, {2, 0, 125}, {3, 0, 1}, {4, 0, 2}, {5, 0, 1}, {6, 0, 1}}, &manager);
         ASSERT_TRUE(reports.monitor.waitFor([&] { return !reports.statuses.empty(); }));
         EXPECT_EQ(reports.statuses.front(), 3);
         auto* scanner = manager.getItsScannerManagerYarvSession();

@@ -24,7 +24,8 @@ public:
     void reservedReport(uint32_t) override {}
     void reportScannedBarcode(std::string, uint8_t) override {}
     void reportShuntCalibration(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override {}
-    void reportTMAStatus(const Enum_TMAStatus& status, uint32_t progress, const Enum_TMALoadError& error) override
+    void reportTMAStatus(const Enum_TMAStatus& status, uint32_t progress,
+                         const Enum_TMALoadError& error) override
     {
         monitor.update([&] { tma.push_back({status, progress, error}); });
     }

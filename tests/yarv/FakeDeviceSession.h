@@ -54,14 +54,15 @@ public:
     size_t count(char kind, uint16_t reference)
     {
         std::lock_guard<std::mutex> lock(monitor.mutex);
-        return static_cast<size_t>(std::count_if(requests.begin(), requests.end(), [&](const Request& r)
+        return static_cast<size_t>(std::count_if(requests.begin(), requests.end(),
+                                                 [&](const Request& r)
                                                  { return r.kind == kind && r.reference == reference; }));
     }
     size_t countKind(char kind)
     {
         std::lock_guard<std::mutex> lock(monitor.mutex);
-        return static_cast<size_t>(
-            std::count_if(requests.begin(), requests.end(), [&](const Request& r) { return r.kind == kind; }));
+        return static_cast<size_t>(std::count_if(requests.begin(), requests.end(),
+                                                 [&](const Request& r) { return r.kind == kind; }));
     }
     std::vector<Request> requestsOf(char kind, uint16_t reference)
     {
@@ -77,7 +78,8 @@ public:
         return found;
     }
 
-    uint8_t read(uint16_t reference, uint16_t offset, uint16_t size, uint16_t* words, uint8_t address) override
+    uint8_t read(uint16_t reference, uint16_t offset, uint16_t size, uint16_t* words,
+                 uint8_t address) override
     {
         holdWhileGated();
         std::lock_guard<std::mutex> lock(monitor.mutex);
@@ -133,7 +135,10 @@ public:
     }
     uint16_t getDeviceType() override { return deviceType; }
     void setSessionCallback(YarvStackSpecificationPkg::IYarvSessionCallback* c) override { callback = c; }
-    void setItsIYarvSessionCallback(YarvStackSpecificationPkg::IYarvSessionCallback* c) override { callback = c; }
+    void setItsIYarvSessionCallback(YarvStackSpecificationPkg::IYarvSessionCallback* c) override
+    {
+        callback = c;
+    }
     void closeSession() override { ++closed; }
     void terminate() override { ++terminated; }
 
@@ -252,7 +257,10 @@ public:
         uint8_t prepare;
         uint8_t complete;
     };
-    void addYarvSession(YarvStackSpecificationPkg::IYarvSession* session) override { sessions.push_back(session); }
+    void addYarvSession(YarvStackSpecificationPkg::IYarvSession* session) override
+    {
+        sessions.push_back(session);
+    }
     void removeAllYarvSessions() override { sessions.clear(); }
     YarvStackSpecificationPkg::IYarvSession* getActiveYarvSession() override { return active; }
     int loadTMAFile(const std::string& path, YarvImageLoaderSpecificationPkg::IYarvImageLoaderCallback*,

@@ -62,7 +62,8 @@ public:
 
     uint8_t read(uint16_t reference, uint16_t offset, uint16_t size, uint16_t* out, uint8_t address) override
     {
-        const uint8_t status = record("read " + n(reference) + " " + n(offset) + " " + n(size) + " @" + n(address));
+        const uint8_t status =
+            record("read " + n(reference) + " " + n(offset) + " " + n(size) + " @" + n(address));
         if (status == 0)
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -88,7 +89,8 @@ public:
     uint8_t write(uint16_t reference, uint16_t offset, uint16_t count, const uint16_t* in,
                   uint8_t address) override
     {
-        std::string line = "write " + n(reference) + " " + n(offset) + " " + n(count) + " @" + n(address) + ":";
+        std::string line =
+            "write " + n(reference) + " " + n(offset) + " " + n(count) + " @" + n(address) + ":";
         for (uint16_t i = 0; i < count; ++i)
         {
             line += " " + hex(in[i]);
@@ -141,7 +143,10 @@ public:
     {
         return record("processPackage " + n(package) + " @" + n(deviceAddress));
     }
-    uint8_t completeLoad(uint8_t deviceAddress) override { return record("completeLoad @" + n(deviceAddress)); }
+    uint8_t completeLoad(uint8_t deviceAddress) override
+    {
+        return record("completeLoad @" + n(deviceAddress));
+    }
     uint8_t getModelType(uint16_t& m, uint16_t& v, uint8_t deviceAddress, uint8_t task) override
     {
         const uint8_t status = record("getModelType @" + n(deviceAddress) + " " + n(task));

@@ -1,3 +1,4 @@
+#include "DeviceManagerDoubles.h"
 #include "FakeDeviceSession.h"
 #include "ScannerConfig.h"
 #include "ScannerManagerYarvSession.h"
@@ -19,9 +20,12 @@ constexpr uint16_t kScanTimeout = 6;
 
 std::vector<TableEntry> readerTable()
 {
-    return {{kStatus, "StatusRegister", 1, "", ""},          {kReceive, "ReceiveFromScanEngine", 125, "", ""},
-            {kCommand, "Command", 1, "", ""},                {kMode, "ModeAndMainLEDs", 2, "", ""},
-            {kResetTime, "ConfigurationResetTime", 1, "", ""}, {kScanTimeout, "ScanTimeout", 1, "", ""}};
+    return {{kStatus, "StatusRegister", 1, "", ""},
+            {kReceive, "ReceiveFromScanEngine", 125, "", ""},
+            {kCommand, "Command", 1, "", ""},
+            {kMode, "ModeAndMainLEDs", 2, "", ""},
+            {kResetTime, "ConfigurationResetTime", 1, "", ""},
+            {kScanTimeout, "ScanTimeout", 1, "", ""}};
 }
 
 // A barcode reader in memory and its session manager, initialised on the reader's table.
@@ -146,7 +150,8 @@ TEST(ScannerSession, TriggersFollowTheScanButtonSettingAndKeepBit15)
         ScannerConfig config;
         config.setBStartWithScanButton(c.button);
         config.setUiMaxScanTime(7);
-        f.device.setBytes(kMode, {static_cast<uint8_t>(c.current & 0xFF), static_cast<uint8_t>(c.current >> 8)}, 2);
+        f.device.setBytes(kMode,
+                          {static_cast<uint8_t>(c.current & 0xFF), static_cast<uint8_t>(c.current >> 8)}, 2);
         EXPECT_TRUE(f.scanner.setScannerConfig(&config));
         EXPECT_EQ(f.written(kMode), std::vector<uint16_t>({c.mode, 0xFFFF})) << c.button << c.current;
         EXPECT_EQ(f.written(kCommand), std::vector<uint16_t>({c.command}));
@@ -183,10 +188,11 @@ TEST(ScannerSession, TheEndClosesTheReaderSession)
 {
     RecordingEventLog log;
     FakeDeviceSession device(46);
+    TestDeviceManager manager;
     TableFile table("BarcodeReaderAlpRef.xml", readerTable());
     {
         ScannerManagerYarvSession scanner(&log, &device);
-        device.setSessionCallback(reinterpret_cast<YarvStackSpecificationPkg::IYarvSessionCallback*>(&log));
+        device.setSessionCallback(&manager);
         scanner.setAlpRefXmlFile(table.path);
         scanner.init();
     }

@@ -1,8 +1,8 @@
+#include "device/TMAFile.h"
 #include "FakeYarvSession.h"
 #include "TempFolder.h"
 #include "TmaText.h"
 #include "YarvTestSupport.h"
-#include "device/TMAFile.h"
 #include "device/YarvImageLoader.h"
 
 #include <gtest/gtest.h>
@@ -19,20 +19,45 @@ TEST(TmaHeader, FieldsAndTheirRefusals)
     {
         const char* text;
         int result;
-    } cases[] = {{"<123>456", 0},       {"@ABCDEFG$Name 1-x#Opt%255.7:65535/AB&2010-05-17*9|1>2!3", 0},
-                 {"@ABCDEFGH", -2},     {"@", -2},          {"$1234567890123456", -3}, {"#", -4},
-                 {"%256", -5},          {"%1234", -5},      {".1234", -6},             {".256", -7},
-                 {":123456", -8},       {":65536", -9},     {"/ABCD", -10},            {"&2010/05/1", -11},
-                 {"&10a0-05-17", -11},  {"&2002-05-17", -13}, {"&2010+05-17", -11},    {"&2010-13-17", -16},
-                 {"&2010-05-32", -19},  {"&17/05/2021", -21}, {"&17/13/2010", -24},    {"&32/05/2010", -27},
-                 {"*1000", -28},        {"*256", -29},      {"<123456", -30},          {"<65536", -31},
-                 {">123456", -32},      {">65536", -33},    {"|123456", -34},          {"|65536", -35},
-                 {"!123456", -36},      {"!65536", -37},    {"no markers at all", 0}};
+    } cases[] = {{"<123>456", 0},
+                 {"@ABCDEFG$Name 1-x#Opt%255.7:65535/AB&2010-05-17*9|1>2!3", 0},
+                 {"@ABCDEFGH", -2},
+                 {"@", -2},
+                 {"$1234567890123456", -3},
+                 {"#", -4},
+                 {"%256", -5},
+                 {"%1234", -5},
+                 {".1234", -6},
+                 {".256", -7},
+                 {":123456", -8},
+                 {":65536", -9},
+                 {"/ABCD", -10},
+                 {"&2010/05/1", -11},
+                 {"&10a0-05-17", -11},
+                 {"&2002-05-17", -13},
+                 {"&2010+05-17", -11},
+                 {"&2010-13-17", -16},
+                 {"&2010-05-32", -19},
+                 {"&17/05/2021", -21},
+                 {"&17/13/2010", -24},
+                 {"&32/05/2010", -27},
+                 {"*1000", -28},
+                 {"*256", -29},
+                 {"<123456", -30},
+                 {"<65536", -31},
+                 {">123456", -32},
+                 {">65536", -33},
+                 {"|123456", -34},
+                 {"|65536", -35},
+                 {"!123456", -36},
+                 {"!65536", -37},
+                 {"no markers at all", 0}};
     for (const auto& c : cases)
     {
         TMAHeader header;
         testing::internal::CaptureStdout();
-        EXPECT_EQ(header.parse(c.text, static_cast<uint32_t>(std::string(c.text).size())), c.result) << c.text;
+        EXPECT_EQ(header.parse(c.text, static_cast<uint32_t>(std::string(c.text).size())), c.result)
+            << c.text;
         testing::internal::GetCapturedStdout();
     }
 }
@@ -60,8 +85,8 @@ TEST(TmaHeader, RangeAndVariantBoundTheVariantsAnImageAnswers)
         uint32_t model;
         uint32_t variant;
         bool answers;
-    } cases[] = {{bounded, 77, 100, true}, {bounded, 77, 200, true}, {bounded, 77, 150, true},
-                 {bounded, 77, 99, false}, {bounded, 77, 201, false}, {bounded, 78, 150, false},
+    } cases[] = {{bounded, 77, 100, true},      {bounded, 77, 200, true},       {bounded, 77, 150, true},
+                 {bounded, 77, 99, false},      {bounded, 77, 201, false},      {bounded, 78, 150, false},
                  {onlyVariant, 123, 456, true}, {onlyVariant, 123, 455, false}, {noModel, 0, 5, false}};
     for (const auto& c : cases)
     {
@@ -130,11 +155,17 @@ TEST(TmaFile, LinesAndRecordsThatAreRefusedBeforeAnythingIsSent)
     } cases[] = {
         {{image77, "", trailer()}, "YarvImageLoader::validateSRec Bad SRec Length: 0", 32},
         {{image77, "s" + good.substr(1), trailer()}, "YarvImageLoader::validateSRec Bad SRec start: s", 32},
-        {{image77, "SX" + good.substr(2), trailer()}, "YarvImageLoader::validateSRec Bad SRec type format: X", 32},
+        {{image77, "SX" + good.substr(2), trailer()},
+         "YarvImageLoader::validateSRec Bad SRec type format: X",
+         32},
         {{image77, line(1, 2, 0, {1, 2}), trailer()}, "YarvImageLoader::validateSRec Bad SRec type: 1", 32},
-        {{image77, "S3ZZ" + good.substr(4), trailer()}, "YarvImageLoader::validateSRec Bad SRec size format (2)", 32},
+        {{image77, "S3ZZ" + good.substr(4), trailer()},
+         "YarvImageLoader::validateSRec Bad SRec size format (2)",
+         32},
         {{image77, badPair, trailer()}, "YarvImageLoader::validateSRec Bad SRec format (6): ", 32},
-        {{image77, line(3, 4, 0x100, {1, 2, 3}, 1), trailer()}, "YarvImageLoader::validateSRec Bad SRec checksum", 32},
+        {{image77, line(3, 4, 0x100, {1, 2, 3}, 1), trailer()},
+         "YarvImageLoader::validateSRec Bad SRec checksum",
+         32},
         {{good, image77, trailer()}, "YarvImageLoader::validateSRec No image", 32},
         {{image77, trailer(), good}, "YarvImageLoader::validateSRec No Header or Bad Trailer", 32},
         {{image77, trailer(), trailer()}, "YarvImageLoader::validateSRec Bad Trailer", 32},
@@ -143,7 +174,9 @@ TEST(TmaFile, LinesAndRecordsThatAreRefusedBeforeAnythingIsSent)
         {{header("@ABCDEFGH<77"), trailer()}, "YarvImageLoader::validateSRec Bad image header: -2", 32},
         {{image77, erase(3), good}, "YarvImageLoader::validateTMAFile No trailer for image 1", 32},
         {{}, "Impossible to find Model/Variant in TMA File", 32},
-        {{header("$Other<78|1>9"), erase(3), good, trailer()}, "Impossible to find Model/Variant in TMA File", 32},
+        {{header("$Other<78|1>9"), erase(3), good, trailer()},
+         "Impossible to find Model/Variant in TMA File",
+         32},
         {{header("$NoIdent"), erase(3), good, trailer()}, "Impossible to find Model/Variant", 32},
     };
     for (const auto& c : cases)
@@ -166,8 +199,8 @@ TEST(TmaFile, APackageBeforeTheFirstHeaderPassesAndTheSecondImageIsLeftAlone)
                  data(0x20, {1, 2}), trailer(), header("<77>5"), erase(2), data(0x30, {3}), trailer()});
     EXPECT_EQ(run.result, 0);
     // The first image for this device is the second of the file; the next one is not sent.
-    const std::vector<std::string> expected = {"getModelType @0 0", "eraseApplication 2 @0", "selectBank 20 2 @0",
-                                               "writeBank 2 @0 retries 1: 1 2"};
+    const std::vector<std::string> expected = {"getModelType @0 0", "eraseApplication 2 @0",
+                                               "selectBank 20 2 @0", "writeBank 2 @0 retries 1: 1 2"};
     EXPECT_EQ(run.session.calls(), expected);
     EXPECT_NE(run.printed.find("Image found: 2"), std::string::npos);
     EXPECT_NE(run.printed.find("processTMAFile<<"), std::string::npos);

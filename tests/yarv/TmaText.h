@@ -37,10 +37,22 @@ inline std::string header(const std::string& identification)
 {
     return line(0, 2, 0, std::vector<uint8_t>(identification.begin(), identification.end()));
 }
-inline std::string erase(uint16_t bank) { return line(6, 2, bank, {}); }
-inline std::string data(uint32_t address, const std::vector<uint8_t>& bytes) { return line(3, 4, address, bytes); }
-inline std::string package() { return line(5, 2, 0, {}); }
-inline std::string trailer() { return line(7, 4, 0, {}); }
+inline std::string erase(uint16_t bank)
+{
+    return line(6, 2, bank, {});
+}
+inline std::string data(uint32_t address, const std::vector<uint8_t>& bytes)
+{
+    return line(3, 4, address, bytes);
+}
+inline std::string package()
+{
+    return line(5, 2, 0, {});
+}
+inline std::string trailer()
+{
+    return line(7, 4, 0, {});
+}
 
 inline std::vector<uint8_t> pattern(size_t size, uint8_t seed)
 {

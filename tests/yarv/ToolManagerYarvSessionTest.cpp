@@ -1,7 +1,7 @@
+#include "ToolManagerYarvSession.h"
 #include "DeviceManagerDoubles.h"
 #include "FakeDeviceSession.h"
 #include "IAlpRefService.h"
-#include "ToolManagerYarvSession.h"
 
 #include <gtest/gtest.h>
 
@@ -74,16 +74,17 @@ TEST(ToolManagerYarvSession, ComputeLedByteFollowsTheBlinkTable)
         unsigned delay;
         uint8_t pattern;
     } cases[] = {
-        {1, 50, 0, 0x0F},  {2, 50, 0, 0x33},  {3, 50, 250, 0x55}, {1, 10, 125, 0x80}, {1, 5, 0, 0x00},
-        {1, 6, 0, 0x01},   {1, 92, 0, 0x7F},  {1, 93, 0, 0xFF},   {2, 11, 0, 0x00},   {2, 12, 0, 0x11},
-        {2, 88, 0, 0x77},  {2, 89, 0, 0xFF},  {3, 24, 0, 0x00},   {4, 74, 0, 0x55},   {9, 74, 0, 0x55},
-        {0, 50, 0, 0x00},  {0, 100, 0, 0xFF}, {3, 100, 375, 0xFF}, {2, 0, 0, 0x00},   {1, 200, 0, 0xFF},
+        {1, 50, 0, 0x0F},    {2, 50, 0, 0x33},   {3, 50, 250, 0x55},  {1, 10, 125, 0x80}, {1, 5, 0, 0x00},
+        {1, 6, 0, 0x01},     {1, 92, 0, 0x7F},   {1, 93, 0, 0xFF},    {2, 11, 0, 0x00},   {2, 12, 0, 0x11},
+        {2, 88, 0, 0x77},    {2, 89, 0, 0xFF},   {3, 24, 0, 0x00},    {4, 74, 0, 0x55},   {9, 74, 0, 0x55},
+        {0, 50, 0, 0x00},    {0, 100, 0, 0xFF},  {3, 100, 375, 0xFF}, {2, 0, 0, 0x00},    {1, 200, 0, 0xFF},
         {1, 50, 1000, 0x0F}, {1, 50, 375, 0xE1},
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(tool.computeLedByte(static_cast<uint8_t>(c.frequency), static_cast<uint8_t>(c.duty), c.delay),
-                  c.pattern)
+        EXPECT_EQ(
+            tool.computeLedByte(static_cast<uint8_t>(c.frequency), static_cast<uint8_t>(c.duty), c.delay),
+            c.pattern)
             << c.frequency << " " << c.duty << " " << c.delay;
     }
 }
@@ -92,10 +93,10 @@ TEST(ToolManagerYarvSession, MultipleLedsGoToTheirBytesOfThePatternAndAreWritten
 {
     ToolFixture f;
     AllLedsStatus leds;
-    leds[0] = {true, Enum_LED(0), {1, 0, 50, 0}};  // byte 1, copied to 6
-    leds[1] = {true, Enum_LED(1), {2, 0, 50, 0}};  // byte 2, copied to 7
+    leds[0] = {true, Enum_LED(0), {1, 0, 50, 0}};   // byte 1, copied to 6
+    leds[1] = {true, Enum_LED(1), {2, 0, 50, 0}};   // byte 2, copied to 7
     leds[3] = {false, Enum_LED(3), {4, 0, 100, 0}}; // off
-    leds[9] = {true, Enum_LED(9), {0, 0, 100, 0}}; // byte 6 too: the later entry wins
+    leds[9] = {true, Enum_LED(9), {0, 0, 100, 0}};  // byte 6 too: the later entry wins
     leds[11] = {true, Enum_LED(11), {1, 0, 100, 0}};
     f.tool.setMultipleLeds(leds);
 
@@ -178,7 +179,8 @@ TEST(ToolManagerYarvSession, EveryTenthTighteningWritesTheCounterAndTheThousands
     EXPECT_EQ(f.tool.parameterWrites.back(), std::make_pair(29, std::string("2000")));
     EXPECT_EQ(f.tool.parameterWrites.size(), 201u);
     EXPECT_EQ(f.device.count('w', kDateAndTime), 2u);
-    const uint32_t seconds = f.device.references[kDateAndTime][0] | (f.device.references[kDateAndTime][1] << 16);
+    const uint32_t seconds =
+        f.device.references[kDateAndTime][0] | (f.device.references[kDateAndTime][1] << 16);
     EXPECT_NEAR(static_cast<double>(seconds), static_cast<double>(time(nullptr)), 60.0);
     EXPECT_NE(f.tool.getItsToolParameters().getItsToolMaintenance()->getWarrantyDate().getSeconds(), 0);
 }
@@ -255,7 +257,8 @@ TEST(ToolManagerYarvSession, ShuntCalibrationReadsSignedWordsAndTheSecondPairOnl
     f.device.readStatus[kShunt] = 126;
     EXPECT_EQ(f.tool.getShuntCalibrationReport(a, b, c, d), 1);
     EXPECT_EQ(std::vector<int>({a, b, c, d}), std::vector<int>({0, 0, 0, 0}));
-    EXPECT_TRUE(f.log.contains("ToolManagerYarvSession::getShuntCalibrationReport Impossible to read reference"));
+    EXPECT_TRUE(
+        f.log.contains("ToolManagerYarvSession::getShuntCalibrationReport Impossible to read reference"));
 }
 
 TEST(ToolManagerYarvSession, ParametersAreReadAgainAfterAWriteUnlessTheCacheIsAsked)
@@ -271,6 +274,10 @@ TEST(ToolManagerYarvSession, ParametersAreReadAgainAfterAWriteUnlessTheCacheIsAs
     EXPECT_EQ(f.tool.fullReads, 1);
     f.tool.readAllDeviceParameters(text, false);
     EXPECT_EQ(f.tool.fullReads, 2);
+    // Success only with the parameters' text in hand.
+    text.clear();
+    const int answer = f.tool.readAllDeviceParameters(text, true);
+    EXPECT_EQ(answer == 0, !text.empty());
 }
 
 TEST(ToolManagerYarvSession, AMotorControlWriteUpdatesItsChecksumGroupAndASecondInitReplacesTheHandler)

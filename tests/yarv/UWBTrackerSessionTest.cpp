@@ -24,10 +24,14 @@ enum : uint16_t
 
 std::vector<TableEntry> trackerTable()
 {
-    return {{kSerial, "SerialNumber", 6, "", ""},     {kModel, "Model", 6, "", ""},
-            {kDate, "ProductionDate", 2, "", ""},     {kMac, "UWBMACaddress", 3, "", ""},
-            {kChannel, "UWBChannel", 1, "CS2", ""},   {kComment, "UserComment", 8, "CS2", ""},
-            {kHw, "HWVersion", 4, "", ""},            {kBoot, "BootSW", 3, "", ""},
+    return {{kSerial, "SerialNumber", 6, "", ""},
+            {kModel, "Model", 6, "", ""},
+            {kDate, "ProductionDate", 2, "", ""},
+            {kMac, "UWBMACaddress", 3, "", ""},
+            {kChannel, "UWBChannel", 1, "CS2", ""},
+            {kComment, "UserComment", 8, "CS2", ""},
+            {kHw, "HWVersion", 4, "", ""},
+            {kBoot, "BootSW", 3, "", ""},
             {kApplication, "ApplicationSW", 3, "", ""}};
 }
 
@@ -89,8 +93,8 @@ TEST(UWBTrackerSession, InitReadsEveryParameterFromTheTrackerAddress)
         unsigned id;
         std::string value;
     } cases[] = {
-        {10051, "TR-0042"}, {10052, "UWB-T1"},   {10053, "02/01/1970"}, {10054, "00:1A:2B:3C:4D:5E"},
-        {10055, "5"},       {10056, "bench 3"},  {10057, "HW2"},        {10058, "1.2.3"},
+        {10051, "TR-0042"},  {10052, "UWB-T1"},  {10053, "02/01/1970"}, {10054, "00:1A:2B:3C:4D:5E"},
+        {10055, "5"},        {10056, "bench 3"}, {10057, "HW2"},        {10058, "1.2.3"},
         {10059, "4.12.263"},
     };
     for (const Case& c : cases)
@@ -122,7 +126,8 @@ TEST(UWBTrackerSession, AFailedReadLeavesItsDefaultAndTheOthersAreStillRead)
     EXPECT_EQ(f.tracker->getItsUWBTrackerConfiguration().getSHWVersion(), "HW2");
     EXPECT_EQ(f.device.count('r', kApplication), 1u);
     EXPECT_TRUE(f.log.contains("unable to read ref Model , read status 126"));
-    EXPECT_TRUE(f.log.contains("UWBTrackerManagerYarvSession::init Bad data in UWB tracker during first read"));
+    EXPECT_TRUE(
+        f.log.contains("UWBTrackerManagerYarvSession::init Bad data in UWB tracker during first read"));
 }
 
 TEST(UWBTrackerSession, TheChannelIsWrittenAsItsNumberAndTheCommentAsText)
@@ -175,4 +180,7 @@ TEST(UWBTrackerSession, ACachedReadAsksNothingAndAnUncachedOneReadsAgainAfterAWr
     f.tracker->readAllDeviceParameters(text, false);
     EXPECT_EQ(f.device.countKind('r'), reads + 9);
     EXPECT_FALSE(f.tracker->getMbMustReadAll());
+    text.clear();
+    const int answer = f.tracker->readAllDeviceParameters(text, true);
+    EXPECT_EQ(answer == 0, !text.empty());
 }

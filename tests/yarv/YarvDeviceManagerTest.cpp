@@ -1,9 +1,9 @@
+#include "YarvDeviceManager.h"
 #include "DeviceManagerDoubles.h"
 #include "FakeDeviceSession.h"
 #include "ProgramStateFolder.h"
 #include "ScannerManagerYarvSession.h"
 #include "UWBTrackerManagerYarvSession.h"
-#include "YarvDeviceManager.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +19,20 @@ namespace
 
 std::vector<TableEntry> readerTable()
 {
-    return {{1, "StatusRegister", 1, "", ""},         {2, "ReceiveFromScanEngine", 125, "", ""},
-            {3, "Command", 1, "", ""},                {4, "ModeAndMainLEDs", 2, "", ""},
-            {5, "ConfigurationResetTime", 1, "", ""}, {6, "ScanTimeout", 1, "", ""}};
+    return {{1, "StatusRegister", 1, "", ""},
+            {2, "ReceiveFromScanEngine", 125, "", ""},
+            {3, "Command", 1, "", ""},
+            {4, "ModeAndMainLEDs", 2, "", ""},
+            {5, "ConfigurationResetTime", 1, "", ""},
+            {6, "ScanTimeout", 1, "", ""}};
 }
 
 std::vector<TableEntry> trackerTable()
 {
-    return {{11, "SerialNumber", 6, "", ""}, {12, "Model", 6, "", ""},        {13, "ProductionDate", 2, "", ""},
-            {14, "UWBMACaddress", 3, "", ""}, {15, "UWBChannel", 1, "CS2", ""}, {16, "UserComment", 8, "CS2", ""},
-            {17, "HWVersion", 4, "", ""},    {18, "BootSW", 3, "", ""},        {19, "ApplicationSW", 3, "", ""}};
+    return {
+        {11, "SerialNumber", 6, "", ""},  {12, "Model", 6, "", ""},         {13, "ProductionDate", 2, "", ""},
+        {14, "UWBMACaddress", 3, "", ""}, {15, "UWBChannel", 1, "CS2", ""}, {16, "UserComment", 8, "CS2", ""},
+        {17, "HWVersion", 4, "", ""},     {18, "BootSW", 3, "", ""},        {19, "ApplicationSW", 3, "", ""}};
 }
 
 // The program's folder with the barcode reader's table where the scanner session looks.
@@ -222,7 +226,8 @@ TEST(YarvDeviceManager, WhatNoSessionManagerTakesIsRefusedWithOne)
     // A read of all parameters of a type this manager does not handle reads nothing
     // and says so.
     EXPECT_EQ(f.manager.readAllDeviceParameters(0x8001, value, false), 1);
-    EXPECT_TRUE(f.log.contains("YarvDeviceManager::readAllDeviceParameters() Not a generic DEVICE TYPE 32769"));
+    EXPECT_TRUE(
+        f.log.contains("YarvDeviceManager::readAllDeviceParameters() Not a generic DEVICE TYPE 32769"));
     EXPECT_EQ(f.manager.readDeviceParameter(0x8001, 10055, value), 1);
     EXPECT_EQ(f.manager.writeDeviceParameter(0x8001, 10055, "1"), 1);
     EXPECT_EQ(f.manager.writeAllDeviceParameters(0x8001, ""), 1);
@@ -255,8 +260,8 @@ TEST(YarvDeviceManager, ADisconnectionWaitsForARequestOnTheSameSessionManager)
     f.connectTracker();
     f.tool.closeGate();
     std::string value;
-    auto reading = std::async(std::launch::async,
-                              [&] { return f.manager.readDeviceParameter(0x8006, 10052, value); });
+    auto reading =
+        std::async(std::launch::async, [&] { return f.manager.readDeviceParameter(0x8006, 10052, value); });
     ASSERT_TRUE(f.tool.waitReaderAtGate());
     auto disconnecting = std::async(std::launch::async, [&] { f.manager.processDisconnect(); });
     // The disconnection cannot free the tracker while the read uses it.

@@ -1,9 +1,9 @@
+#include "device/YarvImageLoader.h"
 #include "FakeYarvSession.h"
 #include "SimulatedDock.h"
 #include "StackHarness.h"
 #include "TempFolder.h"
 #include "TmaText.h"
-#include "device/YarvImageLoader.h"
 #include "device/YarvImageLoaderSystemCLI.h"
 
 #include <gtest/gtest.h>
@@ -103,17 +103,29 @@ const std::string image77 = header("$Drive<77|1>9");
 
 TEST_F(LoaderFixture, BankSelectionsFollowErasesAndGapsAndTheLoadCompletes)
 {
-    const std::string path = file({image77, erase(3), data(0x1000, {1, 2}), data(0x1002, {3}), data(0x1010, {4}),
-                                   erase(2), data(0x1011, {5}), trailer()});
+    const std::string path = file({image77, erase(3), data(0x1000, {1, 2}), data(0x1002, {3}),
+                                   data(0x1010, {4}), erase(2), data(0x1011, {5}), trailer()});
     EXPECT_EQ(load(path, 1), "success");
-    const std::vector<std::string> expected = {
-        "getModelType @0 0",     "eraseApplication 3 @0",         "selectBank 1000 3 @0",
-        "writeBank 2 @0 retries 1: 1 2", "writeBank 1 @0 retries 1: 3", "selectBank 1010 3 @0",
-        "writeBank 1 @0 retries 1: 4",   "eraseApplication 2 @0",       "selectBank 1011 2 @0",
-        "writeBank 1 @0 retries 1: 5",   "completeLoad @0"};
+    const std::vector<std::string> expected = {"getModelType @0 0",
+                                               "eraseApplication 3 @0",
+                                               "selectBank 1000 3 @0",
+                                               "writeBank 2 @0 retries 1: 1 2",
+                                               "writeBank 1 @0 retries 1: 3",
+                                               "selectBank 1010 3 @0",
+                                               "writeBank 1 @0 retries 1: 4",
+                                               "eraseApplication 2 @0",
+                                               "selectBank 1011 2 @0",
+                                               "writeBank 1 @0 retries 1: 5",
+                                               "completeLoad @0"};
     EXPECT_EQ(session.calls(), expected);
     EXPECT_EQ(session.getNbRetries(), 14);
     EXPECT_TRUE(log.contains("YarvImageLoader: YarvImageLoader::executeLoadTMAFile TMA file validated"));
+
+    // Without an erase record the first data record still selects its bank.
+    session.clearCalls();
+    EXPECT_EQ(load(file({image77, data(0, {6}), trailer()}, "noerase.tma")), "success");
+    EXPECT_EQ(session.calls(), (std::vector<std::string>{"getModelType @0 0", "selectBank 0 0 @0",
+                                                         "writeBank 1 @0 retries 1: 6"}));
 
     // An older boot protocol erases nothing; without completeLoad none is asked.
     session.clearCalls();
@@ -146,10 +158,10 @@ TEST_F(LoaderFixture, AWriteWithoutAnswerIsTriedFourTimesEachAfterANewBankSelect
     session.answer("writeBank", 126);
     EXPECT_EQ(load(file({image77, erase(3), data(0x40, {1}), trailer()})), "failure");
     const std::vector<std::string> expected = {
-        "getModelType @0 0",   "eraseApplication 3 @0", "selectBank 40 3 @0", "writeBank 1 @0 retries 1: 1",
-        "selectBank 40 3 @0",  "writeBank 1 @0 retries 1: 1", "selectBank 40 3 @0",
-        "writeBank 1 @0 retries 1: 1", "selectBank 40 3 @0", "writeBank 1 @0 retries 1: 1",
-        "selectBank 40 3 @0"};
+        "getModelType @0 0",           "eraseApplication 3 @0",       "selectBank 40 3 @0",
+        "writeBank 1 @0 retries 1: 1", "selectBank 40 3 @0",          "writeBank 1 @0 retries 1: 1",
+        "selectBank 40 3 @0",          "writeBank 1 @0 retries 1: 1", "selectBank 40 3 @0",
+        "writeBank 1 @0 retries 1: 1", "selectBank 40 3 @0"};
     EXPECT_EQ(session.calls(), expected);
     EXPECT_EQ(session.getNbRetries(), 14);
     EXPECT_EQ(log.count("YarvImageLoader::processSRec writeBank timeout error"), 4);
@@ -177,7 +189,8 @@ TEST_F(LoaderFixture, PackagesAreProcessedOnlyFromBankFour)
     {
         session.deviceType = c.deviceType;
         session.clearCalls();
-        EXPECT_EQ(load(file({image77, erase(c.bank), data(0, {1}), package(), trailer(), package()})), "success");
+        EXPECT_EQ(load(file({image77, erase(c.bank), data(0, {1}), package(), trailer(), package()})),
+                  "success");
         std::vector<std::string> calls = session.calls();
         calls.erase(calls.begin(), calls.begin() + 4); // model, erase, select, write
         std::vector<std::string> expected = c.sent;
@@ -188,8 +201,8 @@ TEST_F(LoaderFixture, PackagesAreProcessedOnlyFromBankFour)
 
 TEST_F(LoaderFixture, TwoImagesLoadTheDevicesOneAndAnotherDevicesFileIsRefused)
 {
-    const std::string both = file({image77, erase(2), data(0x10, {1, 2}), trailer(), header("<78>5"), erase(2),
-                                   data(0x10, {9, 9}), trailer()});
+    const std::string both = file({image77, erase(2), data(0x10, {1, 2}), trailer(), header("<78>5"),
+                                   erase(2), data(0x10, {9, 9}), trailer()});
     EXPECT_EQ(load(both, 1), "success");
     EXPECT_EQ(session.count("writeBank"), 1);
     EXPECT_EQ(session.calls().back(), "completeLoad @0");
@@ -229,7 +242,8 @@ TEST_F(LoaderFixture, RequestsWithoutPathOrSessionAndTwoLoadsInARow)
     EXPECT_EQ(loader->loadTMAFile(folder.path("missing.tma"), &callback, 0, 0, 0), 0);
     EXPECT_TRUE(callback.waitOutcomes(4));
     EXPECT_EQ(callback.outcomes, (std::vector<std::string>{"failure", "failure", "success", "failure"}));
-    EXPECT_TRUE(log.contains("YarvImageLoader::validateTMAFile Error opening file: " + folder.path("missing.tma")));
+    EXPECT_TRUE(
+        log.contains("YarvImageLoader::validateTMAFile Error opening file: " + folder.path("missing.tma")));
 }
 
 TEST_F(LoaderFixture, RemovingTheSessionDuringALoadStopsItAndWaitsForItsRequest)
@@ -243,6 +257,8 @@ TEST_F(LoaderFixture, RemovingTheSessionDuringALoadStopsItAndWaitsForItsRequest)
     const std::string path = file(lines);
     std::thread remover;
     std::atomic<size_t> callsAtRemoval{0};
+    std::atomic<bool> removed{false};
+    std::atomic<bool> returnedDuringTheRequest{false};
     std::atomic<bool> once{false};
     session.onCall = [&](const std::string& line)
     {
@@ -253,15 +269,20 @@ TEST_F(LoaderFixture, RemovingTheSessionDuringALoadStopsItAndWaitsForItsRequest)
                 {
                     loader->removeYarvSession(&session);
                     callsAtRemoval = session.calls().size();
+                    removed = true;
                 });
+            // The removal is under way while this request runs: it must not return yet.
+            EXPECT_TRUE(waitUntil([&] { return loader->isLoadSessionRemoved(); }));
+            returnedDuringTheRequest = removed.load();
         }
     };
     EXPECT_EQ(load(path), "failure");
     remover.join();
     session.onCall = nullptr;
-    // Nothing reached the session once its removal had returned.
+    EXPECT_FALSE(returnedDuringTheRequest);
+    // The load stopped at its next record; nothing reached the session after the removal.
     EXPECT_EQ(session.calls().size(), callsAtRemoval.load());
-    EXPECT_LT(session.count("writeBank"), 50);
+    EXPECT_EQ(session.count("writeBank"), 1);
     EXPECT_EQ(loader->getActiveYarvSession(), nullptr);
     EXPECT_FALSE(loader->selectActiveYarvSession(session.getDeviceType()));
 }
@@ -296,7 +317,8 @@ TEST_F(LoaderFixture, ConsoleCommands)
 
     // A load asked through the console ends with its status there.
     const std::string path = file({image77, erase(2), data(0, {1}), trailer()});
-    EXPECT_EQ(console->commandLine({"load", path}), "Load image path: " + path + "\nload image start success");
+    EXPECT_EQ(console->commandLine({"load", path}),
+              "Load image path: " + path + "\nload image start success");
     EXPECT_TRUE(waitUntil([&] { return console->getStatus() == "Success"; }));
     EXPECT_EQ(session.count("completeLoad"), 1);
     EXPECT_TRUE(log.contains("YarvImageLoaderSystemCLI::loadTMAFileSuccess Image Load Success"));
@@ -357,14 +379,22 @@ TEST(YarvImageLoaderSimulator, TheDevicesImageOfATwoImageFileIsWrittenAndAnother
     const std::vector<uint8_t> second = pattern(100, 90);
     {
         std::ofstream out(folder.path("two.tma"));
-        out << header("$Other<999|0>9") << "\n" << erase(2) << "\n" << data(0x00200000, pattern(64, 200)) << "\n"
+        out << header("$Other<999|0>9") << "\n"
+            << erase(2) << "\n"
+            << data(0x00200000, pattern(64, 200)) << "\n"
             << trailer() << "\n";
-        out << header("$Tool<291|1>5") << "\n" << erase(2) << "\n" << data(0x00200000, first) << "\n"
-            << data(0x00200000 + 200, second) << "\n" << data(0x00200100, {0xAA, 0xBB}) << "\n" << trailer() << "\n";
+        out << header("$Tool<291|1>5") << "\n"
+            << erase(2) << "\n"
+            << data(0x00200000, first) << "\n"
+            << data(0x00200000 + 200, second) << "\n"
+            << data(0x00200100, {0xAA, 0xBB}) << "\n"
+            << trailer() << "\n";
     }
     {
         std::ofstream out(folder.path("other.tma"));
-        out << header("$Other<999|0>9") << "\n" << erase(2) << "\n" << data(0x00200000, pattern(64, 200)) << "\n"
+        out << header("$Other<999|0>9") << "\n"
+            << erase(2) << "\n"
+            << data(0x00200000, pattern(64, 200)) << "\n"
             << trailer() << "\n";
     }
     RecordingCallback callback;
@@ -389,7 +419,8 @@ TEST(YarvImageLoaderSimulator, TheDevicesImageOfATwoImageFileIsWrittenAndAnother
     ASSERT_EQ(loader->loadTMAFile(folder.path("other.tma"), &callback, 0, 1, 0), 0);
     ASSERT_TRUE(callback.waitOutcomes(2));
     EXPECT_EQ(callback.outcomes.back(), "failure");
-    EXPECT_TRUE(harness.log.contains("Impossible to find Model/Variant in TMA File (device model 291, variant 3)"));
+    EXPECT_TRUE(
+        harness.log.contains("Impossible to find Model/Variant in TMA File (device model 291, variant 3)"));
     std::vector<uint8_t> after(512);
     for (uint32_t at = 0; at < 512; at += 128)
     {

@@ -27,7 +27,8 @@ OctetData wordBytes(const uint16_t* words, int wordCount)
 
 OctetData* textBuffer(const std::string& text)
 {
-    return new OctetData(reinterpret_cast<const uint8_t*>(text.c_str()), static_cast<uint32_t>(text.size() + 1));
+    return new OctetData(reinterpret_cast<const uint8_t*>(text.c_str()),
+                         static_cast<uint32_t>(text.size() + 1));
 }
 
 uint16_t wordAt(const uint16_t* words, int wordCount, int index)
@@ -102,8 +103,8 @@ OctetData* OrderingNumber::convert(const uint16_t* words, int wordCount)
 OctetData* ProductModel::convert(const uint16_t* words, int wordCount)
 {
     const OctetData bytes = wordBytes(words, wordCount);
-    std::string text(reinterpret_cast<const char*>(bytes.getData() != nullptr ? bytes.getData()
-                                                                               : reinterpret_cast<const uint8_t*>("")));
+    std::string text(reinterpret_cast<const char*>(
+        bytes.getData() != nullptr ? bytes.getData() : reinterpret_cast<const uint8_t*>("")));
     return textBuffer(text);
 }
 

@@ -136,7 +136,7 @@ void AlpRefHandler::doInitHandler(YarvStackSpecificationPkg::IYarvSession* sessi
         return;
     }
     static const char* const names[8] = {"Number",        "Name",   "Class",   "Size",
-                                          "ChecksumGroup", "Access", "Comment", "Options"};
+                                         "ChecksumGroup", "Access", "Comment", "Options"};
     for (TiXmlElement* element = root->FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement())
     {
@@ -169,7 +169,8 @@ void AlpRefHandler::doInitHandler(YarvStackSpecificationPkg::IYarvSession* sessi
         }
         if (pHashTable->insert(reference->Name, reference) == nullptr)
         {
-            logFrom(SOURCE, DEFAULT, "AlpRefHandler::doInitHandler reference %s not stored (duplicate or table full)",
+            logFrom(SOURCE, DEFAULT,
+                    "AlpRefHandler::doInitHandler reference %s not stored (duplicate or table full)",
                     values[1]);
             delete reference;
         }
@@ -221,7 +222,8 @@ uint8_t AlpRefHandler::doReadReference(const std::string& name, OctetData& out, 
     }
     else
     {
-        status = itsIYarvSession->read(static_cast<uint16_t>(reference->Number), 0, words, buffer.data(), address);
+        status =
+            itsIYarvSession->read(static_cast<uint16_t>(reference->Number), 0, words, buffer.data(), address);
     }
     if (status == 0)
     {
@@ -299,7 +301,8 @@ uint8_t AlpRefHandler::doWriteReference(const std::string& name, OctetData& valu
     const int packed = reference->packData(this, value, buffer.data(), words);
     if (packed == 0)
     {
-        logFrom(SOURCE, DEVEL, "AlpRefHandler::doWriteReference doWriteReference zero bytes copied for ref %s",
+        logFrom(SOURCE, DEVEL,
+                "AlpRefHandler::doWriteReference doWriteReference zero bytes copied for ref %s",
                 name.c_str());
         return STATUS_WRITE_REFUSED;
     }
@@ -343,7 +346,8 @@ uint8_t AlpRefHandler::doRawWriteReference(const std::string& name, const OctetD
         words = byteCount / 2;
         if (!sizeFits(words))
         {
-            logFrom(SOURCE, DEFAULT, "AlpRefHandler::doRawWriteReference - Reference size > Buffer size - ref %s",
+            logFrom(SOURCE, DEFAULT,
+                    "AlpRefHandler::doRawWriteReference - Reference size > Buffer size - ref %s",
                     name.c_str());
             return STATUS_WRITE_REFUSED;
         }
@@ -352,13 +356,15 @@ uint8_t AlpRefHandler::doRawWriteReference(const std::string& name, const OctetD
     {
         if (!sizeFits(reference->Size))
         {
-            logFrom(SOURCE, DEVEL, "AlpRefHandler::doRawWriteReference - Reference size > Buffer size - ref %s ",
+            logFrom(SOURCE, DEVEL,
+                    "AlpRefHandler::doRawWriteReference - Reference size > Buffer size - ref %s ",
                     name.c_str());
             return STATUS_WRITE_REFUSED;
         }
         if (2 * static_cast<int64_t>(reference->Size) < 2 * static_cast<int64_t>(offset) + data.getSize())
         {
-            logFrom(SOURCE, DEVEL, "AlpRefHandler::doRawWriteReference too much data for ref %s ", name.c_str());
+            logFrom(SOURCE, DEVEL, "AlpRefHandler::doRawWriteReference too much data for ref %s ",
+                    name.c_str());
             return STATUS_WRITE_REFUSED;
         }
         words = static_cast<int32_t>(data.getSize() / 2);
@@ -377,8 +383,8 @@ uint8_t AlpRefHandler::doRawWriteReference(const std::string& name, const OctetD
         const uint16_t second = low + 1 < data.getSize() ? bytes[low + 1] : 0;
         buffer[i] = static_cast<uint16_t>(first | (second << 8));
     }
-    return itsIYarvSession->write(static_cast<uint16_t>(reference->Number), offset, static_cast<uint16_t>(words),
-                                  buffer.data(), address);
+    return itsIYarvSession->write(static_cast<uint16_t>(reference->Number), offset,
+                                  static_cast<uint16_t>(words), buffer.data(), address);
 }
 
 uint8_t AlpRefHandler::doClearReference(const std::string& name, uint8_t address)

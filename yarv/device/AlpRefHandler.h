@@ -69,7 +69,8 @@ public:
 protected:
     // Looks a name up for a transfer; logs and answers null when there is no table or
     // the name is unknown. The two texts are the messages of those cases.
-    AlpRef* lookUp(const std::string& name, const char* noTable, const char* unknown, uint32_t category) const;
+    AlpRef* lookUp(const std::string& name, const char* noTable, const char* unknown,
+                   uint32_t category) const;
     // Whether a Size in words is one a transfer can take (0 to 30000).
     static bool sizeFits(int32_t words) { return words >= 0 && words <= MAX_WORDS; }
     // One message through the event log: "<source>: " + text, severity 0. The text is

@@ -20,7 +20,8 @@ std::string AlpRefHandlerScanner::tablePath(const std::string& folder)
     return folder + "BarcodeReaderAlpRef.xml";
 }
 
-void AlpRefHandlerScanner::initHandler(YarvStackSpecificationPkg::IYarvSession* session, const std::string& path)
+void AlpRefHandlerScanner::initHandler(YarvStackSpecificationPkg::IYarvSession* session,
+                                       const std::string& path)
 {
     doInitHandler(session, path);
 }
@@ -41,8 +42,8 @@ uint8_t AlpRefHandlerScanner::writeReference(const std::string& name, OctetData&
     const uint8_t status = doWriteReference(name, value, 0);
     if (status != 0)
     {
-        logFrom(SOURCE, DEVEL, "AlpRefHandlerScanner::writeReference ref = %s , write status = %d ", name.c_str(),
-                status);
+        logFrom(SOURCE, DEVEL, "AlpRefHandlerScanner::writeReference ref = %s , write status = %d ",
+                name.c_str(), status);
         return status;
     }
     if (!update || updateChecksum(name) == 1)

@@ -6,6 +6,8 @@
 #include "OMOSFactory.h"
 #include "OMOSSemaphore.h"
 
+#include <chrono>
+
 namespace AlpRefHandlerImplementationPkg
 {
 
@@ -15,9 +17,20 @@ namespace
 {
 const char* const SOURCE = "AlpRefHandlerTool";
 constexpr uint16_t LEGACY_TOOL = 0x8001;
-// Beyond the check periods, what the verification reads may take.
-constexpr long READ_ALLOWANCE_MS = 60000;
 } // namespace
+
+AlpRefHandlerTool::Call::Call(const std::shared_ptr<Shared>& state) : shared(state)
+{
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    ++shared->callers;
+}
+
+AlpRefHandlerTool::Call::~Call()
+{
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    --shared->callers;
+    shared->callersLeft.notify_all();
+}
 
 AlpRefHandlerTool::Verification::~Verification()
 {
@@ -35,11 +48,12 @@ AlpRefHandlerTool::~AlpRefHandlerTool()
 {
     cancelTimeout(&mCheckTimer);
     finishVerification(0);
+    mEnd->signal();
 }
 
 long AlpRefHandlerTool::verificationLimit() const
 {
-    return static_cast<long>(checkPeriod) * (MAX_CHECKS + 1) + READ_ALLOWANCE_MS;
+    return static_cast<long>(checkPeriod) * (MAX_CHECKS + 1) + mReadAllowance.load();
 }
 
 void AlpRefHandlerTool::initHandler(YarvStackSpecificationPkg::IYarvSession* session, const std::string& path)
@@ -59,7 +73,8 @@ bool AlpRefHandlerTool::startBehavior()
     return started;
 }
 
-uint8_t AlpRefHandlerTool::checksumStep(uint8_t status, const std::string& name, bool update, const char* failure)
+uint8_t AlpRefHandlerTool::checksumStep(uint8_t status, const std::string& name, bool update,
+                                        const char* failure)
 {
     if (status != 0)
     {
@@ -79,21 +94,24 @@ uint8_t AlpRefHandlerTool::checksumStep(uint8_t status, const std::string& name,
 
 uint8_t AlpRefHandlerTool::readReference(const std::string& name, OctetData& out)
 {
+    const Call call(mShared);
     const uint8_t status = doReadReference(name, out, 0);
     if (status != 0)
     {
-        logFrom(SOURCE, DEVEL, "AlpRefHandlerTool::readReference ref %s , read status %d ", name.c_str(), status);
+        logFrom(SOURCE, DEVEL, "AlpRefHandlerTool::readReference ref %s , read status %d ", name.c_str(),
+                status);
     }
     return status;
 }
 
 uint8_t AlpRefHandlerTool::writeReference(const std::string& name, OctetData& value, bool update)
 {
+    const Call call(mShared);
     const uint8_t status = doWriteReference(name, value, 0);
     if (status != 0)
     {
-        logFrom(SOURCE, DEVEL, "AlpRefHandlerTool::writeReference ref = %s , write status = %d ", name.c_str(),
-                status);
+        logFrom(SOURCE, DEVEL, "AlpRefHandlerTool::writeReference ref = %s , write status = %d ",
+                name.c_str(), status);
     }
     return checksumStep(status, name, update,
                         "AlpRefHandlerTool::writeReference error when updating checksum for ref = %s ");
@@ -101,6 +119,7 @@ uint8_t AlpRefHandlerTool::writeReference(const std::string& name, OctetData& va
 
 uint8_t AlpRefHandlerTool::clearReference(const std::string& name, bool update)
 {
+    const Call call(mShared);
     const uint8_t status = doClearReference(name, 0);
     return checksumStep(status, name, update,
                         "AlpRefHandlerTool::clearReference error when updating checksum for ref = %s ");
@@ -109,6 +128,7 @@ uint8_t AlpRefHandlerTool::clearReference(const std::string& name, bool update)
 uint8_t AlpRefHandlerTool::rawReadReference(const std::string& name, OctetData& out, uint16_t offset,
                                             uint16_t byteCount)
 {
+    const Call call(mShared);
     const uint8_t status = doRawReadReference(name, out, offset, byteCount, 0);
     if (status != 0)
     {
@@ -121,6 +141,7 @@ uint8_t AlpRefHandlerTool::rawReadReference(const std::string& name, OctetData& 
 uint8_t AlpRefHandlerTool::rawWriteReference(const std::string& name, const OctetData& data, bool update,
                                              uint16_t offset, uint16_t byteCount)
 {
+    const Call call(mShared);
     const uint8_t status = doRawWriteReference(name, data, offset, byteCount, 0);
     if (status != 0)
     {
@@ -138,12 +159,18 @@ int AlpRefHandlerTool::getNumberOfWord(const std::string& name, int32_t& count)
 
 void AlpRefHandlerTool::setMotorTune(OctetData& value)
 {
+    const Call call(mShared);
     doWriteReference("MotorTune", value, 0);
 }
 
 void AlpRefHandlerTool::shutdown(bool deleteTable)
 {
-    AlpRefHandler::shutdown(deleteTable);
+    if (!mStarted)
+    {
+        AlpRefHandler::shutdown(deleteTable);
+    }
+    // Otherwise the table goes with the handler, on its own thread: a verification
+    // read may still be using it now.
     {
         std::lock_guard<std::mutex> lock(mShared->mutex);
         mShared->ended = true;
@@ -161,6 +188,7 @@ void AlpRefHandlerTool::shutdown(bool deleteTable)
 
 uint8_t AlpRefHandlerTool::updateChecksum(const std::string& name)
 {
+    const Call call(mShared);
     if (itsIYarvSession == nullptr)
     {
         logFrom(SOURCE, DEVEL, "AlpRefHandlerTool::updateChecksum ItsIYarvSession is NULL ! ");
@@ -192,7 +220,8 @@ uint8_t AlpRefHandlerTool::updateChecksum(const std::string& name)
     std::shared_ptr<Shared> shared = mShared;
     {
         std::lock_guard<std::mutex> lock(shared->mutex);
-        if (shared->ended || shared->current != nullptr)
+        // No thread to verify, shut down, or a verification already under way.
+        if (!mStarted || shared->ended || shared->current != nullptr)
         {
             return 0;
         }
@@ -281,6 +310,12 @@ int AlpRefHandlerTool::dispatchToStatechart()
     {
         cancelTimeout(&mCheckTimer);
         finishVerification(0);
+        {
+            // A released caller may still be finishing its operation on this handler.
+            std::unique_lock<std::mutex> lock(mShared->mutex);
+            mShared->callersLeft.wait_for(lock, std::chrono::milliseconds(verificationLimit()),
+                                          [this] { return mShared->callers == 0; });
+        }
         mState = STATE_NONE;
         setTerminated();
         return 1;
@@ -306,9 +341,9 @@ int AlpRefHandlerTool::dispatchToStatechart()
         // Completion: the first good read, or the last one.
         if (checksumResult != 0 || checkCount >= MAX_CHECKS)
         {
-            finishVerification(checksumResult);
             cancelTimeout(&mCheckTimer);
             mState = STATE_IDLE;
+            finishVerification(checksumResult);
         }
         return 1;
     }

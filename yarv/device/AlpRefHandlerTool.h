@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ActiveObjectEnd.h"
 #include "AlpRefHandler.h"
 #include "IAlpRefService.h"
 #include "OMReactive.h"
 #include "OMThread.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -48,7 +50,7 @@ public:
                               uint16_t offset, uint16_t byteCount) override;
     uint8_t readReference(const std::string& name, OctetData& out) override;
     void setMotorTune(OctetData& value) override;
-    // With true deletes the table; always ends the statechart.
+    // Ends the statechart; the runtime then deletes the handler with its table.
     void shutdown(bool deleteTable) override;
     uint8_t updateChecksum(const std::string& name) override;
     uint8_t writeReference(const std::string& name, OctetData& value, bool updateChecksum) override;
@@ -59,9 +61,13 @@ public:
     int dispatchToStatechart() override;
 
     int getCheckPeriod() const { return checkPeriod; }
+    // Signalled when the runtime has deleted the handler after its shutdown.
+    std::shared_ptr<ActiveObjectEnd> getEndSignal() const { return mEnd; }
     int getState() const { return mState.load(); }
     // How long updateChecksum waits for a verification at most, in milliseconds.
     long verificationLimit() const;
+    // What the verification reads may take beyond the check periods, in milliseconds.
+    void setReadAllowance(long milliseconds) { mReadAllowance = milliseconds; }
 
 protected:
     const char* sourceName() const override { return "AlpRefHandlerTool"; }
@@ -81,6 +87,21 @@ private:
         std::shared_ptr<Verification> current;
         std::string checkedReference;
         bool ended = false;
+        // Callers inside an operation; the handler is not deleted before they are out.
+        int callers = 0;
+        std::condition_variable callersLeft;
+    };
+    // Counts one caller inside an operation.
+    class Call
+    {
+    public:
+        explicit Call(const std::shared_ptr<Shared>& shared);
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+        ~Call();
+
+    private:
+        std::shared_ptr<Shared> shared;
     };
 
     // The checksum step after a transfer of the given status.
@@ -95,6 +116,8 @@ private:
     int checkCount = 0;
     std::shared_ptr<Shared> mShared = std::make_shared<Shared>();
     bool mStarted = false;
+    std::atomic<long> mReadAllowance{60000};
+    std::shared_ptr<ActiveObjectEnd> mEnd = std::make_shared<ActiveObjectEnd>();
     std::atomic<int> mState{STATE_NONE};
     OMTimeout* mCheckTimer = nullptr;
 };

@@ -15,7 +15,8 @@ namespace
 const char* const SOURCE = "AlpRefHandlerUWBTracker";
 }
 
-void AlpRefHandlerUWBTracker::initHandler(YarvStackSpecificationPkg::IYarvSession* session, const std::string& path)
+void AlpRefHandlerUWBTracker::initHandler(YarvStackSpecificationPkg::IYarvSession* session,
+                                          const std::string& path)
 {
     doInitHandler(session, path);
 }
@@ -25,8 +26,8 @@ uint8_t AlpRefHandlerUWBTracker::readReference(const std::string& name, OctetDat
     const uint8_t status = doReadReference(name, out, TRACKER_ADDRESS);
     if (status != 0)
     {
-        logFrom(SOURCE, DEVEL, "AlpRefHandlerUWBTracker::readReference ref %s , read status %d ", name.c_str(),
-                status);
+        logFrom(SOURCE, DEVEL, "AlpRefHandlerUWBTracker::readReference ref %s , read status %d ",
+                name.c_str(), status);
     }
     return status;
 }
@@ -46,7 +47,8 @@ uint8_t AlpRefHandlerUWBTracker::writeReference(const std::string& name, OctetDa
     }
     std::cout << "AlpRefHandlerUWBTracker::writeReference updateChecksum ... error when updating checksum "
               << std::endl;
-    logFrom(SOURCE, DEVEL, "AlpRefHandlerUWBTracker::writeReference error when updating checksum for ref = %s ",
+    logFrom(SOURCE, DEVEL,
+            "AlpRefHandlerUWBTracker::writeReference error when updating checksum for ref = %s ",
             name.c_str());
     return STATUS_CHECKSUM_FAILED;
 }
@@ -65,7 +67,8 @@ uint8_t AlpRefHandlerUWBTracker::clearReference(const std::string& name, bool up
     }
     std::cout << "AlpRefHandlerUWBTracker::writeReference updateChecksum ... error when updating checksum "
               << std::endl;
-    logFrom(SOURCE, DEVEL, "AlpRefHandlerUWBTracker::clearReference error when updating checksum for ref = %s ",
+    logFrom(SOURCE, DEVEL,
+            "AlpRefHandlerUWBTracker::clearReference error when updating checksum for ref = %s ",
             name.c_str());
     return STATUS_CHECKSUM_FAILED;
 }
@@ -76,14 +79,14 @@ uint8_t AlpRefHandlerUWBTracker::rawReadReference(const std::string& name, Octet
     const uint8_t status = doRawReadReference(name, out, offset, byteCount, TRACKER_ADDRESS);
     if (status != 0)
     {
-        logFrom(SOURCE, DEVEL, "AlpRefHandlerUWBTracker::rawReadReference ref %s , read status %d ", name.c_str(),
-                status);
+        logFrom(SOURCE, DEVEL, "AlpRefHandlerUWBTracker::rawReadReference ref %s , read status %d ",
+                name.c_str(), status);
     }
     return status;
 }
 
-uint8_t AlpRefHandlerUWBTracker::rawWriteReference(const std::string& name, const OctetData& data, bool update,
-                                                   uint16_t offset, uint16_t byteCount)
+uint8_t AlpRefHandlerUWBTracker::rawWriteReference(const std::string& name, const OctetData& data,
+                                                   bool update, uint16_t offset, uint16_t byteCount)
 {
     const uint8_t status = doRawWriteReference(name, data, offset, byteCount, TRACKER_ADDRESS);
     if (status != 0)
@@ -96,7 +99,8 @@ uint8_t AlpRefHandlerUWBTracker::rawWriteReference(const std::string& name, cons
     {
         return 0;
     }
-    logFrom(SOURCE, DEVEL, "AlpRefHandlerUWBTracker::rawWriteReference error when updating checksum for ref %s ",
+    logFrom(SOURCE, DEVEL,
+            "AlpRefHandlerUWBTracker::rawWriteReference error when updating checksum for ref %s ",
             name.c_str());
     return STATUS_CHECKSUM_FAILED;
 }

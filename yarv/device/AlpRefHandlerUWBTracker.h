@@ -8,7 +8,8 @@ namespace AlpRefHandlerImplementationPkg
 
 // The UWB tracker's reference handler: requests at the tracker's address 0x81,
 // checksum group updates (group - 1) there without verification, no event log.
-class AlpRefHandlerUWBTracker : public AlpRefHandler, public AlpRefHandlerSpecificationPkg::IAlpRefHandlerUWBTracker
+class AlpRefHandlerUWBTracker : public AlpRefHandler,
+                                public AlpRefHandlerSpecificationPkg::IAlpRefHandlerUWBTracker
 {
 public:
     static constexpr uint8_t TRACKER_ADDRESS = 0x81;

@@ -37,8 +37,8 @@ public:
     virtual void removeAllYarvSessions() = 0;
     virtual YarvStackSpecificationPkg::IYarvSession* getActiveYarvSession() = 0;
     // 0 when the load was queued, -1 for an empty path (nothing happens then).
-    virtual int loadTMAFile(const std::string& path, IYarvImageLoaderCallback* callback, uint8_t deviceAddress,
-                            uint8_t prepareLoad, uint8_t completeLoad) = 0;
+    virtual int loadTMAFile(const std::string& path, IYarvImageLoaderCallback* callback,
+                            uint8_t deviceAddress, uint8_t prepareLoad, uint8_t completeLoad) = 0;
     virtual void removeYarvSession(YarvStackSpecificationPkg::IYarvSession* session) = 0;
     virtual bool selectActiveYarvSession(uint16_t deviceType) = 0;
     virtual void setup(IEventLog* eventLog, SystemCLISpecificationPkg::ISystemCLI* registry) = 0;

@@ -56,9 +56,9 @@ ScannerManagerYarvSession::~ScannerManagerYarvSession()
     }
     if (itsIEventLog != nullptr)
     {
-        itsIEventLog->logCategory(EventLogCategory::DEVEL, EventLogSeverity::NOTICE,
-                                  "ScannerManagerYarvSession: %s",
-                                  "YarvDeviceManager::ScannerManagerYarvSession() ~ScannerManagerYarvSession ok");
+        itsIEventLog->logCategory(
+            EventLogCategory::DEVEL, EventLogSeverity::NOTICE, "ScannerManagerYarvSession: %s",
+            "YarvDeviceManager::ScannerManagerYarvSession() ~ScannerManagerYarvSession ok");
     }
     itsScannerConfig = nullptr;
     itsIEventLog = nullptr;
@@ -76,8 +76,8 @@ void ScannerManagerYarvSession::logError(const char* format, ...) const
     va_start(args, format);
     std::vsnprintf(message, sizeof message, format, args);
     va_end(args);
-    itsIEventLog->logCategory(EventLogCategory::DEFAULT, EventLogSeverity::ERROR, "ScannerManagerYarvSession: %s",
-                              message);
+    itsIEventLog->logCategory(EventLogCategory::DEFAULT, EventLogSeverity::ERROR,
+                              "ScannerManagerYarvSession: %s", message);
 }
 
 void ScannerManagerYarvSession::flashTool(int, double, int, int, int) {}
@@ -135,8 +135,8 @@ bool ScannerManagerYarvSession::readAlpReference(const std::string& name, OctetD
     const uint8_t status = itsAlpRefHandlerScanner->readReference(name, value);
     if (status != 0)
     {
-        logError("YarvDeviceManager::ScannerManagerYarvSession unable to read ref %s , read status %d ", name.c_str(),
-                 status);
+        logError("YarvDeviceManager::ScannerManagerYarvSession unable to read ref %s , read status %d ",
+                 name.c_str(), status);
         return false;
     }
     return true;
@@ -172,7 +172,8 @@ bool ScannerManagerYarvSession::startWithScanButton() const
 
 uint32_t ScannerManagerYarvSession::maxScanTime() const
 {
-    return itsScannerConfig != nullptr ? itsScannerConfig->getUiMaxScanTime() : ScannerConfig().getUiMaxScanTime();
+    return itsScannerConfig != nullptr ? itsScannerConfig->getUiMaxScanTime()
+                                       : ScannerConfig().getUiMaxScanTime();
 }
 
 bool ScannerManagerYarvSession::setDefaultConfig()
@@ -181,23 +182,27 @@ bool ScannerManagerYarvSession::setDefaultConfig()
     uint8_t status = writeWords("ModeAndMainLEDs", {0x5000, 0xFFFF});
     if (status != 0)
     {
-        logError("ScannerManagerYarvSession::setDefaultConfig Failed on setting automatic LEDs (error code=%d)", status);
+        logError(
+            "ScannerManagerYarvSession::setDefaultConfig Failed on setting automatic LEDs (error code=%d)",
+            status);
         done = false;
     }
     status = writeWords("ConfigurationResetTime", {0});
     if (status != 0)
     {
-        logError("ScannerManagerYarvSession::setDefaultConfig Failed on setting no econfiguration reset timeout "
-                 "(error code=%d)",
-                 status);
+        logError(
+            "ScannerManagerYarvSession::setDefaultConfig Failed on setting no econfiguration reset timeout "
+            "(error code=%d)",
+            status);
         done = false;
     }
     status = writeWords("ConfigurationResetTime", {0});
     if (status != 0)
     {
-        logError("ScannerManagerYarvSession::setDefaultConfig Failed on setting no reconfiguration timeout (error "
-                 "code=%d)",
-                 status);
+        logError(
+            "ScannerManagerYarvSession::setDefaultConfig Failed on setting no reconfiguration timeout (error "
+            "code=%d)",
+            status);
         done = false;
     }
     return done;
@@ -220,7 +225,8 @@ bool ScannerManagerYarvSession::setScanTimeout()
     const uint8_t status = writeWords("ScanTimeout", {static_cast<uint16_t>(maxScanTime() * 10)});
     if (status != 0)
     {
-        logError("ScannerManagerYarvSession::setScanTimeout Failed on setting scan timeout (error code=%d)", status);
+        logError("ScannerManagerYarvSession::setScanTimeout Failed on setting scan timeout (error code=%d)",
+                 status);
         return false;
     }
     return true;
@@ -240,22 +246,24 @@ bool ScannerManagerYarvSession::setScanStartTriggers()
     if (current.getSize() >= 4)
     {
         const uint8_t* b = current.getData();
-        value = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
-                (static_cast<uint32_t>(b[3]) << 24);
+        value = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
     }
     const uint16_t mode = static_cast<uint16_t>((button ? 0x5004 : 0x5000) | (value & 0x8000));
     uint8_t status = writeWords("ModeAndMainLEDs", {mode, 0xFFFF});
     if (status != 0)
     {
-        logError("ScannerManagerYarvSession::setScanStartTriggers Failed on setting mode (error code=%d)", status);
+        logError("ScannerManagerYarvSession::setScanStartTriggers Failed on setting mode (error code=%d)",
+                 status);
         done = false;
     }
     status = writeWords("Command", {static_cast<uint16_t>(button ? 0x0100 : 0x0000)});
     if (status != 0)
     {
-        logError("ScannerManagerYarvSession::setScanStartTriggers Failed on setting button scan allowance (error "
-                 "code=%d)",
-                 status);
+        logError(
+            "ScannerManagerYarvSession::setScanStartTriggers Failed on setting button scan allowance (error "
+            "code=%d)",
+            status);
         done = false;
     }
     return done;
@@ -312,7 +320,8 @@ std::string ScannerManagerYarvSession::getScannedBarcode(YarvStackSpecificationP
     }
     if ((header & 0x4000) != 0)
     {
-        logError("ScannerManagerYarvSession::getScannedBarcode Scan Engine: wrong number of bytes received !");
+        logError(
+            "ScannerManagerYarvSession::getScannedBarcode Scan Engine: wrong number of bytes received !");
         return std::string();
     }
     if ((header & 0x0100) == 0)
@@ -329,9 +338,10 @@ std::string ScannerManagerYarvSession::getScannedBarcode(YarvStackSpecificationP
     if (length > 228)
     {
         length = 228;
-        logError("ScannerManagerYarvSession::getScannedBarcode Scan Engine: data fragmentation not supported, "
-                 "limiting length to %d bytes!!!",
-                 228);
+        logError(
+            "ScannerManagerYarvSession::getScannedBarcode Scan Engine: data fragmentation not supported, "
+            "limiting length to %d bytes!!!",
+            228);
     }
     std::string barcode;
     for (uint32_t i = 0; i < length && 2 + i < data.getSize(); ++i)

@@ -12,8 +12,8 @@ namespace
 bool allowed(char c, bool upper, bool lower, bool dash, bool space, bool slash)
 {
     const unsigned char u = static_cast<unsigned char>(c);
-    return std::isdigit(u) || (upper && std::isupper(u)) || (lower && std::islower(u)) || (dash && c == '-') ||
-           (space && c == ' ') || (slash && c == '/');
+    return std::isdigit(u) || (upper && std::isupper(u)) || (lower && std::islower(u)) ||
+           (dash && c == '-') || (space && c == ' ') || (slash && c == '/');
 }
 
 // The value right behind the first occurrence of the marker; false when it does not occur.
@@ -85,7 +85,8 @@ int textField(const std::string& text, char marker, bool lowerAndMore, uint32_t 
     {
         return 0;
     }
-    const uint32_t run = TMAHeader::countChars(value, length, true, lowerAndMore, lowerAndMore, lowerAndMore, false);
+    const uint32_t run =
+        TMAHeader::countChars(value, length, true, lowerAndMore, lowerAndMore, lowerAndMore, false);
     if (run < 1 || run > maxChars)
     {
         return bad;
@@ -96,8 +97,8 @@ int textField(const std::string& text, char marker, bool lowerAndMore, uint32_t 
 }
 } // namespace
 
-uint32_t TMAHeader::countChars(const char* text, uint32_t length, bool upper, bool lower, bool dash, bool space,
-                               bool slash)
+uint32_t TMAHeader::countChars(const char* text, uint32_t length, bool upper, bool lower, bool dash,
+                               bool space, bool slash)
 {
     uint32_t count = 0;
     while (count < length && allowed(text[count], upper, lower, dash, space, slash))

@@ -32,7 +32,8 @@ ToolManagerYarvSession::ToolManagerYarvSession()
     std::memset(ledPattern, 0, sizeof ledPattern);
 }
 
-ToolManagerYarvSession::ToolManagerYarvSession(IEventLog* eventLog, YarvStackSpecificationPkg::IYarvSession* session,
+ToolManagerYarvSession::ToolManagerYarvSession(IEventLog* eventLog,
+                                               YarvStackSpecificationPkg::IYarvSession* session,
                                                uint32_t checkPeriod)
     : ToolManagerYarvSession()
 {
@@ -100,13 +101,14 @@ void ToolManagerYarvSession::init()
 {
     if (itsIAlpRefHandlerTool != nullptr)
     {
-        logEvent(EventLogCategory::DEFAULT, EventLogSeverity::ERROR,
-                 "[ToolManagerYarvSession::init()] ItsIAlpRefHandlerTool already exists ! calling shutdown()");
+        logEvent(
+            EventLogCategory::DEFAULT, EventLogSeverity::ERROR,
+            "[ToolManagerYarvSession::init()] ItsIAlpRefHandlerTool already exists ! calling shutdown()");
         itsIAlpRefHandlerTool->shutdown(true);
         itsIAlpRefHandlerTool = nullptr;
     }
-    auto* handler = new AlpRefHandlerImplementationPkg::AlpRefHandlerTool(itsIEventLog,
-                                                                         static_cast<int>(alpRefCheckPeriod));
+    auto* handler = new AlpRefHandlerImplementationPkg::AlpRefHandlerTool(
+        itsIEventLog, static_cast<int>(alpRefCheckPeriod));
     itsIAlpRefHandlerTool = handler;
     if (itsIAlpRefHandlerTool == nullptr)
     {
@@ -169,12 +171,13 @@ uint8_t ToolManagerYarvSession::rawWriteAlpReference(const std::string& name, co
     {
         return kWriteRefused;
     }
-    const uint8_t status =
-        itsIAlpRefHandlerTool->rawWriteReference(name, data, updateChecksum, offset, static_cast<uint16_t>(count));
+    const uint8_t status = itsIAlpRefHandlerTool->rawWriteReference(name, data, updateChecksum, offset,
+                                                                    static_cast<uint16_t>(count));
     if (status != 0)
     {
         logEvent(EventLogCategory::DEFAULT, EventLogSeverity::ERROR,
-                 "BatteryToolManagerYarvSession::rawWriteAlpReference Error when writing ref error = %d", status);
+                 "BatteryToolManagerYarvSession::rawWriteAlpReference Error when writing ref error = %d",
+                 status);
     }
     return status;
 }
@@ -230,7 +233,8 @@ int ToolManagerYarvSession::getShuntCalibrationReport(int& a, int& b, int& c, in
         return 1;
     }
     const uint8_t* bytes = value.getData();
-    auto signedWord = [bytes](int at) { return static_cast<int>(static_cast<int16_t>(bytes[at] | (bytes[at + 1] << 8))); };
+    auto signedWord = [bytes](int at)
+    { return static_cast<int>(static_cast<int16_t>(bytes[at] | (bytes[at + 1] << 8))); };
     a = signedWord(0);
     b = signedWord(2);
     if (getItsTorqueConfiguration().getIsSecondEmbeddedTorquePresent())
@@ -249,9 +253,10 @@ int ToolManagerYarvSession::incrementPulseCounter(unsigned pulses)
     const int status = writeDeviceParameter(kPulseCounterParameter, decimal(muiPulseCounter));
     if (status != 0)
     {
-        logEvent(EventLogCategory::DEFAULT, EventLogSeverity::ERROR,
-                 "ToolManagerYarvSession::incrementPulseCounter() unable to write TighteningCounter error = %d",
-                 status);
+        logEvent(
+            EventLogCategory::DEFAULT, EventLogSeverity::ERROR,
+            "ToolManagerYarvSession::incrementPulseCounter() unable to write TighteningCounter error = %d",
+            status);
     }
     return status;
 }
@@ -281,7 +286,8 @@ int ToolManagerYarvSession::incrementTorqueMaxCounter(unsigned overflows)
     if (status != 0)
     {
         logEvent(EventLogCategory::DEFAULT, EventLogSeverity::ERROR,
-                 "ToolManagerYarvSession::incrementTorqueMaxCounter() unable to write TighteningCounter error = %d",
+                 "ToolManagerYarvSession::incrementTorqueMaxCounter() unable to write TighteningCounter "
+                 "error = %d",
                  status);
     }
     return status;
@@ -304,8 +310,10 @@ int ToolManagerYarvSession::incrementToolCounter()
     result = writeDeviceParameter(kTighteningCounterParameter, decimal(mTighteningCounter));
     if (result != 0)
     {
-        logEvent(EventLogCategory::DEFAULT, EventLogSeverity::ERROR,
-                 "ToolManagerYarvSession::incrementToolCounter() unable to write TighteningCounter error = %d", result);
+        logEvent(
+            EventLogCategory::DEFAULT, EventLogSeverity::ERROR,
+            "ToolManagerYarvSession::incrementToolCounter() unable to write TighteningCounter error = %d",
+            result);
     }
     if (getItsToolCharacteristics().getIsPulseSupported())
     {
@@ -313,7 +321,8 @@ int ToolManagerYarvSession::incrementToolCounter()
         if (result != 0)
         {
             logEvent(EventLogCategory::DEFAULT, EventLogSeverity::ERROR,
-                     "ToolManagerYarvSession::incrementToolCounter() unable to write PulseCounter error = %d", result);
+                     "ToolManagerYarvSession::incrementToolCounter() unable to write PulseCounter error = %d",
+                     result);
         }
         else
         {
@@ -327,7 +336,8 @@ int ToolManagerYarvSession::incrementToolCounter()
         if (result != 0)
         {
             logEvent(EventLogCategory::DEFAULT, EventLogSeverity::ERROR,
-                     "ToolManagerYarvSession::incrementToolCounter() unable to write Warranty Date Threshold error = %d",
+                     "ToolManagerYarvSession::incrementToolCounter() unable to write Warranty Date Threshold "
+                     "error = %d",
                      result);
         }
         else
@@ -345,8 +355,10 @@ int ToolManagerYarvSession::incrementToolCounter()
         const uint8_t status = writeAlpReference("DateAndTime", OctetData(bytes, 4), true);
         if (status != 0)
         {
-            logEvent(EventLogCategory::DEFAULT, EventLogSeverity::ERROR,
-                     "ToolManagerYarvSession::incrementToolCounter() unable to write Time and Date error = %d ", status);
+            logEvent(
+                EventLogCategory::DEFAULT, EventLogSeverity::ERROR,
+                "ToolManagerYarvSession::incrementToolCounter() unable to write Time and Date error = %d ",
+                status);
         }
     }
     return result;
@@ -444,12 +456,13 @@ void ToolManagerYarvSession::setMultipleLeds(const AllLedsStatus& states)
         {
             continue;
         }
-        const uint8_t value = led.bState ? computeLedByte(led.itsLedConfig.ucFrequency,
-                                                          static_cast<uint8_t>(led.itsLedConfig.uiDutyCycle > 100
-                                                                                   ? 100
-                                                                                   : led.itsLedConfig.uiDutyCycle),
-                                                          led.itsLedConfig.uiDelay)
-                                         : computeLedByte(0, 0, 0);
+        const uint8_t value =
+            led.bState
+                ? computeLedByte(led.itsLedConfig.ucFrequency,
+                                 static_cast<uint8_t>(
+                                     led.itsLedConfig.uiDutyCycle > 100 ? 100 : led.itsLedConfig.uiDutyCycle),
+                                 led.itsLedConfig.uiDelay)
+                : computeLedByte(0, 0, 0);
         ledPattern[offset] = value;
         if (offset == 1)
         {

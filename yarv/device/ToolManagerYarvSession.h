@@ -61,8 +61,8 @@ public:
     virtual int toolSessionHookD() = 0;
     uint8_t writeAlpReference(const std::string& name, const OctetData& value, bool updateChecksum) override;
     // The text with its zero byte, fitted to words * 2 bytes.
-    virtual uint8_t writeAlpReferenceFromText(const std::string& name, const std::string& value, unsigned words,
-                                              bool updateChecksum);
+    virtual uint8_t writeAlpReferenceFromText(const std::string& name, const std::string& value,
+                                              unsigned words, bool updateChecksum);
     virtual uint8_t writeMotorControl(const uint8_t block[128]);
     // One bit per 125 ms slot.
     virtual uint8_t computeLedByte(uint8_t frequency, uint8_t dutyCycle, unsigned delay);
@@ -75,9 +75,15 @@ public:
                                  uint16_t offset, int count);
 
     ToolParameters& getItsToolParameters() { return itsToolParameters; }
-    ToolCharacteristics& getItsToolCharacteristics() { return *itsToolParameters.getItsToolCharacteristics(); }
+    ToolCharacteristics& getItsToolCharacteristics()
+    {
+        return *itsToolParameters.getItsToolCharacteristics();
+    }
     ToolIdentification& getItsToolIdentification() { return *itsToolParameters.getItsToolIdentification(); }
-    TorqueConfiguration& getItsTorqueConfiguration() { return *itsToolParameters.getItsTorqueConfiguration(); }
+    TorqueConfiguration& getItsTorqueConfiguration()
+    {
+        return *itsToolParameters.getItsTorqueConfiguration();
+    }
     AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* getItsIAlpRefHandlerTool() const
     {
         return itsIAlpRefHandlerTool;

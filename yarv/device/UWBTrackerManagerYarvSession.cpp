@@ -109,7 +109,8 @@ UWBTrackerManagerYarvSession::~UWBTrackerManagerYarvSession()
     setItsIYarvSession(nullptr);
 }
 
-void UWBTrackerManagerYarvSession::logError(uint32_t category, uint32_t severity, const char* layout, ...) const
+void UWBTrackerManagerYarvSession::logError(uint32_t category, uint32_t severity, const char* layout,
+                                            ...) const
 {
     if (itsIEventLog == nullptr)
     {
@@ -134,7 +135,8 @@ void UWBTrackerManagerYarvSession::init()
     {
         logError(EventLogCategory::DEFAULT, EventLogSeverity::ERROR,
                  "UWBTrackerManagerYarvSession::init Cannot dynamically allocate a AlpRefHandlerUWBTracker!");
-        std::cout << "[YarvDeviceManager::init()] Cannot dynamically allocate a AlpRefHandlerUWBTracker! " << std::endl;
+        std::cout << "[YarvDeviceManager::init()] Cannot dynamically allocate a AlpRefHandlerUWBTracker! "
+                  << std::endl;
         return;
     }
     itsAlpRefHandlerUWBTracker->initHandler(getItsIYarvSession(), getAlpRefXmlFile());
@@ -211,9 +213,9 @@ bool UWBTrackerManagerYarvSession::readAlpReference(const std::string& name, Oct
 int UWBTrackerManagerYarvSession::readDeviceParameter(unsigned id, std::string& value)
 {
     value.clear();
-    static const char* const kReferences[] = {"SerialNumber", "Model",  "ProductionDate",
+    static const char* const kReferences[] = {"SerialNumber",  "Model",      "ProductionDate",
                                               "UWBMACaddress", "UWBChannel", "UserComment",
-                                              "HWVersion",    "BootSW", "ApplicationSW"};
+                                              "HWVersion",     "BootSW",     "ApplicationSW"};
     if (id < kSerialNumber || id > kApplicationSW)
     {
         return 1;
@@ -236,7 +238,8 @@ int UWBTrackerManagerYarvSession::readDeviceParameter(unsigned id, std::string& 
         break;
     case kProductionDate:
     {
-        const uint32_t seconds = static_cast<uint32_t>(wordAt(data, 0)) | (static_cast<uint32_t>(wordAt(data, 2)) << 16);
+        const uint32_t seconds =
+            static_cast<uint32_t>(wordAt(data, 0)) | (static_cast<uint32_t>(wordAt(data, 2)) << 16);
         c.setProductionDate(seconds);
         value = dateText(seconds);
         break;
@@ -308,7 +311,8 @@ int UWBTrackerManagerYarvSession::writeDeviceParameter(int id, const std::string
     }
     if (id == static_cast<int>(kUserComment))
     {
-        const OctetData data(reinterpret_cast<const uint8_t*>(value.c_str()), static_cast<uint32_t>(value.size() + 1));
+        const OctetData data(reinterpret_cast<const uint8_t*>(value.c_str()),
+                             static_cast<uint32_t>(value.size() + 1));
         if (writeAlpReference("UserComment", data, true) != 0)
         {
             return 1;

@@ -36,10 +36,10 @@ const char* const kNoSession = "no YARV session found !";
 } // namespace
 
 YarvDeviceManager::YarvDeviceManager()
-    : mbToolHasBadData(true), alpRefCheckPeriod(1300), miManagerStatus(0), mbParametersRead(false), guard(true),
-      muiTUId(0), itsIYarvDeviceManagerCallBack(nullptr), itsIYarvImageLoader(nullptr), itsIYarvStack(nullptr),
-      itsIEventLog(nullptr), itsISystemCLI(nullptr), itsScannerConfig(nullptr), itsScannerManagerYarvSession(nullptr),
-      ItsToolError(nullptr), itsUWBTrackerManagerYarvSession(nullptr)
+    : mbToolHasBadData(true), alpRefCheckPeriod(1300), miManagerStatus(0), mbParametersRead(false),
+      guard(true), muiTUId(0), itsIYarvDeviceManagerCallBack(nullptr), itsIYarvImageLoader(nullptr),
+      itsIYarvStack(nullptr), itsIEventLog(nullptr), itsISystemCLI(nullptr), itsScannerConfig(nullptr),
+      itsScannerManagerYarvSession(nullptr), ItsToolError(nullptr), itsUWBTrackerManagerYarvSession(nullptr)
 {
     ItsToolError = &itsTPMStatus.getItsToolDefault();
     logRecord("YarvDeviceManager", "YarvDeviceManager() called");
@@ -139,7 +139,8 @@ void YarvDeviceManager::processConnect(IYarvSession* session)
     std::cout << "[YarvDeviceManager::processConnect()] Device CONNECT , mDeviceType = " << type << std::endl;
     if (type == BARCODE_SCANNER)
     {
-        std::cout << "[YarvDeviceManager::processConnect()] BARCODE_SCANNER Type device detected " << std::endl;
+        std::cout << "[YarvDeviceManager::processConnect()] BARCODE_SCANNER Type device detected "
+                  << std::endl;
         Locked lock(guard);
         if (itsScannerManagerYarvSession != nullptr)
         {
@@ -158,17 +159,20 @@ void YarvDeviceManager::processConnect(IYarvSession* session)
         itsScannerManagerYarvSession->setScannerConfig(itsScannerConfig);
         if (itsIYarvDeviceManagerCallBack != nullptr)
         {
-            itsIYarvDeviceManagerCallBack->reportYarvDeviceStatus(Enum_DEVICE_STATE_BARCODE_SCANNER_CONNECT, "");
+            itsIYarvDeviceManagerCallBack->reportYarvDeviceStatus(Enum_DEVICE_STATE_BARCODE_SCANNER_CONNECT,
+                                                                  "");
         }
         return;
     }
     if (type == UWB_TRACKING_BASE)
     {
-        std::cout << "[YarvDeviceManager::processConnect()] UWB_TRACKING_BASE Type device detected " << std::endl;
+        std::cout << "[YarvDeviceManager::processConnect()] UWB_TRACKING_BASE Type device detected "
+                  << std::endl;
         Locked lock(guard);
         if (itsIYarvDeviceManagerCallBack != nullptr)
         {
-            itsIYarvDeviceManagerCallBack->reportYarvDeviceStatus(Enum_DEVICE_STATE_UWB_TRACKING_BASE_CONNECT, "");
+            itsIYarvDeviceManagerCallBack->reportYarvDeviceStatus(Enum_DEVICE_STATE_UWB_TRACKING_BASE_CONNECT,
+                                                                  "");
             std::cout << "[YarvDeviceManager::processConnect()] reportYarvDeviceStatus "
                          "Enum_DEVICE_STATE_UWB_TRACKING_BASE_CONNECT "
                       << std::endl;
@@ -203,7 +207,8 @@ void YarvDeviceManager::processConnect(IYarvSession* session, const std::string&
     {
         logEvent(EventLogCategory::DEFAULT, EventLogSeverity::EMERGENCY,
                  "YarvDeviceManager::Cannot allocate a new UWBTrackerManagerYarvSession");
-        std::cout << "[YarvDeviceManager::processConnect()] UWBTrackerManagerYarvSession is NULL ! " << std::endl;
+        std::cout << "[YarvDeviceManager::processConnect()] UWBTrackerManagerYarvSession is NULL ! "
+                  << std::endl;
         return;
     }
     itsUWBTrackerManagerYarvSession->init();
@@ -211,9 +216,10 @@ void YarvDeviceManager::processConnect(IYarvSession* session, const std::string&
     if (itsIYarvDeviceManagerCallBack != nullptr)
     {
         itsIYarvDeviceManagerCallBack->reportYarvDeviceStatus(Enum_DEVICE_STATE_UWB_TRACKER_CONNECT, "");
-        std::cout << "[YarvDeviceManager::processConnect()] UWBTrackerManagerYarvSession reportYarvDeviceStatus "
-                     "Enum_DEVICE_STATE_UWB_TRACKER_CONNECT "
-                  << std::endl;
+        std::cout
+            << "[YarvDeviceManager::processConnect()] UWBTrackerManagerYarvSession reportYarvDeviceStatus "
+               "Enum_DEVICE_STATE_UWB_TRACKER_CONNECT "
+            << std::endl;
     }
 }
 
@@ -226,12 +232,14 @@ void YarvDeviceManager::processDisconnect(IYarvSession* session)
         return;
     }
     const uint16_t type = session->getDeviceType();
-    std::cout << "[YarvDeviceManager::processDisconnect()] Device DISCONNECT , mDeviceType = " << type << std::endl;
+    std::cout << "[YarvDeviceManager::processDisconnect()] Device DISCONNECT , mDeviceType = " << type
+              << std::endl;
     Locked lock(guard);
     if (type == BARCODE_SCANNER)
     {
         // Only the scanner of this session goes; another session of the type was refused.
-        if (itsScannerManagerYarvSession != nullptr && itsScannerManagerYarvSession->getItsIYarvSession() == session)
+        if (itsScannerManagerYarvSession != nullptr &&
+            itsScannerManagerYarvSession->getItsIYarvSession() == session)
         {
             delete itsScannerManagerYarvSession;
             itsScannerManagerYarvSession = nullptr;
@@ -239,8 +247,8 @@ void YarvDeviceManager::processDisconnect(IYarvSession* session)
             itsScannerConfig = nullptr;
             if (itsIYarvDeviceManagerCallBack != nullptr)
             {
-                itsIYarvDeviceManagerCallBack->reportYarvDeviceStatus(Enum_DEVICE_STATE_BARCODE_SCANNER_DISCONNECT,
-                                                                      "");
+                itsIYarvDeviceManagerCallBack->reportYarvDeviceStatus(
+                    Enum_DEVICE_STATE_BARCODE_SCANNER_DISCONNECT, "");
             }
             logEvent(EventLogCategory::DEVEL, EventLogSeverity::NOTICE,
                      "YarvDeviceManager::processDisconnect() SCANNER YARV session deleted");
@@ -299,8 +307,8 @@ int YarvDeviceManager::arqCallback(IYarvSession* session, uint16_t)
     const uint16_t type = session->getDeviceType();
     if (type != BARCODE_SCANNER)
     {
-        logEvent(EventLogCategory::DEFAULT, EventLogSeverity::EMERGENCY, "YarvDeviceManager::arqCallback No DEVICE TYPE %d found",
-                 type);
+        logEvent(EventLogCategory::DEFAULT, EventLogSeverity::EMERGENCY,
+                 "YarvDeviceManager::arqCallback No DEVICE TYPE %d found", type);
         return 0;
     }
     Locked lock(guard);
@@ -476,7 +484,8 @@ int YarvDeviceManager::loadTMAFile(const std::string& path, uint8_t code)
         }
         if (!itsIYarvImageLoader->selectActiveYarvSession(session->getDeviceType()))
         {
-            logRecord("loadTMAFile", "Unable to select UWB Tracker device session in YarvImageLoader to call loadTMAFile");
+            logRecord("loadTMAFile",
+                      "Unable to select UWB Tracker device session in YarvImageLoader to call loadTMAFile");
             return 1;
         }
         session->setBootOptions(1, 0);
@@ -598,7 +607,8 @@ int YarvDeviceManager::setScannerConfig(const std::string& serialized)
     }
     delete itsScannerConfig;
     itsScannerConfig = config;
-    if (itsScannerManagerYarvSession != nullptr && !itsScannerManagerYarvSession->setScannerConfig(itsScannerConfig))
+    if (itsScannerManagerYarvSession != nullptr &&
+        !itsScannerManagerYarvSession->setScannerConfig(itsScannerConfig))
     {
         return 1;
     }

@@ -98,11 +98,15 @@ public:
     {
         return itsIYarvDeviceManagerCallBack;
     }
-    void setItsIYarvDeviceManagerCallBack(YarvDeviceManagerSpecificationPkg::IYarvDeviceManagerCallBack* callback)
+    void
+    setItsIYarvDeviceManagerCallBack(YarvDeviceManagerSpecificationPkg::IYarvDeviceManagerCallBack* callback)
     {
         itsIYarvDeviceManagerCallBack = callback;
     }
-    YarvImageLoaderSpecificationPkg::IYarvImageLoader* getItsIYarvImageLoader() const { return itsIYarvImageLoader; }
+    YarvImageLoaderSpecificationPkg::IYarvImageLoader* getItsIYarvImageLoader() const
+    {
+        return itsIYarvImageLoader;
+    }
     void setItsIYarvImageLoader(YarvImageLoaderSpecificationPkg::IYarvImageLoader* loader)
     {
         itsIYarvImageLoader = loader;
@@ -113,7 +117,10 @@ public:
     SystemCLISpecificationPkg::ISystemCLI* getItsISystemCLI() const { return itsISystemCLI; }
     void setItsISystemCLI(SystemCLISpecificationPkg::ISystemCLI* cli) { itsISystemCLI = cli; }
     ScannerConfig* getItsScannerConfig() const { return itsScannerConfig; }
-    ScannerManagerYarvSession* getItsScannerManagerYarvSession() const { return itsScannerManagerYarvSession; }
+    ScannerManagerYarvSession* getItsScannerManagerYarvSession() const
+    {
+        return itsScannerManagerYarvSession;
+    }
     UWBTrackerManagerYarvSession* getItsUWBTrackerManagerYarvSession() const
     {
         return itsUWBTrackerManagerYarvSession;

@@ -38,7 +38,8 @@ public:
     virtual void setMultipleLeds(const AllLedsStatus& states) = 0;
     virtual int writeAllDeviceParameters(const std::string& parameters) = 0;
     // 0 on success, else the status of the transfer.
-    virtual uint8_t writeAlpReference(const std::string& name, const OctetData& value, bool updateChecksum) = 0;
+    virtual uint8_t writeAlpReference(const std::string& name, const OctetData& value,
+                                      bool updateChecksum) = 0;
     virtual int writeDeviceParameter(int id, const std::string& value) = 0;
 
     YarvStackSpecificationPkg::IYarvSession* getItsIYarvSession() const { return itsIYarvSession; }

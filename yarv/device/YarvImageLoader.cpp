@@ -67,19 +67,6 @@ bool checksumMatches(int count, const uint8_t* bytes)
 }
 } // namespace
 
-void YarvImageLoader::EndSignal::signal()
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    ended = true;
-    changed.notify_all();
-}
-
-bool YarvImageLoader::EndSignal::waitFor(long milliseconds)
-{
-    std::unique_lock<std::mutex> lock(mutex);
-    return changed.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return ended; });
-}
-
 YarvImageLoader::SessionUse::SessionUse(YarvImageLoader& owner) : loader(owner)
 {
     std::lock_guard<std::mutex> lock(loader.mSessionMutex);
@@ -252,14 +239,20 @@ bool YarvImageLoader::selectActiveYarvSession(uint16_t deviceType)
     return found;
 }
 
+bool YarvImageLoader::isLoadSessionRemoved()
+{
+    std::lock_guard<std::mutex> lock(mSessionMutex);
+    return mLoadSessionRemoved;
+}
+
 IYarvSession* YarvImageLoader::getActiveYarvSession()
 {
     std::lock_guard<std::mutex> lock(mSessionMutex);
     return mActiveSession;
 }
 
-int YarvImageLoader::loadTMAFile(const std::string& path, IYarvImageLoaderCallback* callback, uint8_t deviceAddress,
-                                 uint8_t prepareLoad, uint8_t completeLoad)
+int YarvImageLoader::loadTMAFile(const std::string& path, IYarvImageLoaderCallback* callback,
+                                 uint8_t deviceAddress, uint8_t prepareLoad, uint8_t completeLoad)
 {
     if (path.empty())
     {
@@ -332,8 +325,8 @@ int YarvImageLoader::dispatchToStatechart()
             return 1;
         }
         mState = STATE_LOADING;
-        const int result = executeLoadTMAFile(load->path, load->callback, load->deviceAddress, load->prepareLoad,
-                                              load->completeLoad);
+        const int result = executeLoadTMAFile(load->path, load->callback, load->deviceAddress,
+                                              load->prepareLoad, load->completeLoad);
         if (load->callback != nullptr)
         {
             if (result == 0)
@@ -626,17 +619,19 @@ int YarvImageLoader::processTMAFile(const std::string& path, uint8_t deviceAddre
         const uint8_t status = use.get()->getModelType(model, variant, deviceAddress, 0);
         if (status != 0)
         {
-            logError("YarvImageLoader::processTMAFile Impossible to read Model/Variant of the device, status: %d",
-                     status);
+            logError(
+                "YarvImageLoader::processTMAFile Impossible to read Model/Variant of the device, status: %d",
+                status);
             return -1;
         }
     }
     const int number = mTMAFile->findImage(model, variant);
     if (number < 0)
     {
-        logError("YarvImageLoader::processTMAFile Impossible to find Model/Variant in TMA File (device model %d, "
-                 "variant %d)",
-                 model, variant);
+        logError(
+            "YarvImageLoader::processTMAFile Impossible to find Model/Variant in TMA File (device model %d, "
+            "variant %d)",
+            model, variant);
         return -1;
     }
     logNotice(EventLogCategory::DEFAULT, "YarvImageLoader::processTMAFile Model/Variant found in TMA File");
@@ -651,7 +646,8 @@ int YarvImageLoader::processTMAFile(const std::string& path, uint8_t deviceAddre
     image->trailerFound = false;
     image->nextAddress = 0;
     image->bank = 0;
-    image->bankSelectionPending = false;
+    // Reading the device's model moved its bank selection: the first data record selects again.
+    image->bankSelectionPending = true;
     image->recordsDone = 0;
     image->lastProgress = 0;
     if (mCallback != nullptr)
@@ -726,7 +722,8 @@ int YarvImageLoader::processTMAFile(const std::string& path, uint8_t deviceAddre
     return result;
 }
 
-int YarvImageLoader::processSRec(int /*length*/, const char* line, uint8_t deviceAddress, uint8_t /*prepareLoad*/)
+int YarvImageLoader::processSRec(int /*length*/, const char* line, uint8_t deviceAddress,
+                                 uint8_t /*prepareLoad*/)
 {
     if (!std::isdigit(static_cast<unsigned char>(line[1])))
     {
@@ -797,7 +794,8 @@ int YarvImageLoader::processSRec(int /*length*/, const char* line, uint8_t devic
     return processSRec(record, deviceAddress);
 }
 
-int YarvImageLoader::writeRecord(IYarvSession* session, const SRecord& record, uint8_t bank, uint8_t deviceAddress)
+int YarvImageLoader::writeRecord(IYarvSession* session, const SRecord& record, uint8_t bank,
+                                 uint8_t deviceAddress)
 {
     const int32_t retries = session->getNbRetries();
     session->setNbRetries(1);
@@ -863,7 +861,8 @@ int YarvImageLoader::processSRec(const SRecord& record, uint8_t deviceAddress)
             image->bankSelectionPending = true;
             if (session->getBootProtocol() > 31)
             {
-                const uint8_t status = session->eraseApplication(static_cast<uint8_t>(image->bank), deviceAddress);
+                const uint8_t status =
+                    session->eraseApplication(static_cast<uint8_t>(image->bank), deviceAddress);
                 if (status != 0)
                 {
                     logError("YarvImageLoader::processSRec taskErase error: %d", status);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActiveObjectEnd.h"
 #include "IYarvImageLoader.h"
 #include "OMReactive.h"
 #include "OMThread.h"
@@ -27,7 +28,9 @@ class YarvImageLoaderSystemCLI;
 // session that a load is using stops that load and waits (bounded) until the load no
 // longer uses it. The image loaded is the one whose header answers the device's own
 // model and variant; a file without one is refused before anything is written.
-class YarvImageLoader : public OMThread, public OMReactive, public YarvImageLoaderSpecificationPkg::IYarvImageLoader
+class YarvImageLoader : public OMThread,
+                        public OMReactive,
+                        public YarvImageLoaderSpecificationPkg::IYarvImageLoader
 {
 public:
     enum State
@@ -40,17 +43,7 @@ public:
     static constexpr int MAX_WRITES_PER_RECORD = 4;
 
     // Signalled when the loader is destroyed, so that an owner can wait for its end.
-    class EndSignal
-    {
-    public:
-        void signal();
-        bool waitFor(long milliseconds);
-
-    private:
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool ended = false;
-    };
+    using EndSignal = ActiveObjectEnd;
 
     YarvImageLoader();
     YarvImageLoader(IEventLog* eventLog, SystemCLISpecificationPkg::ISystemCLI* registry);
@@ -59,7 +52,8 @@ public:
     void addYarvSession(YarvStackSpecificationPkg::IYarvSession* session) override;
     void removeAllYarvSessions() override;
     YarvStackSpecificationPkg::IYarvSession* getActiveYarvSession() override;
-    int loadTMAFile(const std::string& path, YarvImageLoaderSpecificationPkg::IYarvImageLoaderCallback* callback,
+    int loadTMAFile(const std::string& path,
+                    YarvImageLoaderSpecificationPkg::IYarvImageLoaderCallback* callback,
                     uint8_t deviceAddress, uint8_t prepareLoad, uint8_t completeLoad) override;
     void removeYarvSession(YarvStackSpecificationPkg::IYarvSession* session) override;
     bool selectActiveYarvSession(uint16_t deviceType) override;
@@ -74,9 +68,12 @@ public:
     std::shared_ptr<EndSignal> getEndSignal() const { return mEndSignal; }
     YarvImageLoaderSystemCLI* getConsole() const { return mConsole; }
     int getState() const { return mState.load(); }
+    // Whether the session of the load under way has been removed.
+    bool isLoadSessionRemoved();
 
     // The two readings of a file; public for the console and the tests.
-    int executeLoadTMAFile(const std::string& path, YarvImageLoaderSpecificationPkg::IYarvImageLoaderCallback* callback,
+    int executeLoadTMAFile(const std::string& path,
+                           YarvImageLoaderSpecificationPkg::IYarvImageLoaderCallback* callback,
                            uint8_t deviceAddress, uint8_t prepareLoad, uint8_t completeLoad);
     int validateTMAFile(const std::string& path);
     int validateSRec(int length, const char* line);

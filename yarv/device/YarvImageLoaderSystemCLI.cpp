@@ -109,8 +109,8 @@ std::string YarvImageLoaderSystemCLI::commandLine(const std::vector<std::string>
     if (command == "status")
     {
         Lock lock(mutex);
-        return "Load image Status: " + status + "\n" + "Load image Progress: " + std::to_string(progress) + " %" +
-               "\n";
+        return "Load image Status: " + status + "\n" + "Load image Progress: " + std::to_string(progress) +
+               " %" + "\n";
     }
     if (command == "config")
     {
