@@ -107,8 +107,9 @@ void CKNestConnection::run()
         {
             libConnections << connect(pLib, &CKNestLib::sig_YarvDeviceStatusReported, this,
                                       &CKNestConnection::handleYarvDeviceStatus, Qt::QueuedConnection);
+            // Made once for the connection's life: a restarted thread finds it in place.
             connect(this, &CKNestConnection::sig_kNestYarvDeviceStatusReported, this,
-                    &CKNestConnection::reportComPortStatus);
+                    &CKNestConnection::reportComPortStatus, Qt::UniqueConnection);
             libConnections << connect(pLib, &CKNestLib::sig_statusReported, this,
                                       &CKNestConnection::handleTmaStatus);
             libConnections << connect(pLib, &CKNestLib::sig_tighteningFinished, this,
