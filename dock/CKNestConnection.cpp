@@ -419,8 +419,9 @@ void CKNestConnection::handleYarvDeviceStatus(int iStatus)
         emit sig_kNestYarvDeviceStatusReported(iStatus);
         return;
     }
-    // Outside production mode a tool of another device type would be checked here
-    // first; the dock's own device type reports at once.
+    // Outside production mode the dock's own device type reports at once. The checks of
+    // another device type's tool (API version, NAND and EEPROM releases) are not part of
+    // this program: such a connect is reported as no usable tool (0).
     setWaitingDeviceStatus(false);
     emit sig_kNestYarvDeviceStatusReported(m_eDeviceType == DEVICE_TYPE_DOCK_CONNECTION ? iStatus : 0);
 }

@@ -47,7 +47,7 @@ public:
     virtual int sendSetBootOptions(bool bEnable);
     // 0 when the board answered; -1 on any failure.
     virtual int sendGetSync(int iBoard);
-    // Whether the docked tool is reported connected; false without a worker.
+    // Whether the tool side reports a connected tool; false without a tool side.
     virtual bool IsConnected();
     // The serial-port thread, or null.
     virtual QThread* getSerialPortThread();
