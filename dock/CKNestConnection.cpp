@@ -1,6 +1,10 @@
 #include "CKNestConnection.h"
 
 #include "AppFolder.h"
+#include "CKNestLib.h"
+#include "CKNestSerialPortThread.h"
+#include "CKNestWorker.h"
+#include "Enum_DeviceStatusType.h"
 #include "Enum_FixAddressType.h"
 #include "ShortFuncInfo.h"
 
@@ -68,17 +72,85 @@ bool CKNestConnection::initSerialConnection(QSerialPort* port, const QString& po
 
 void CKNestConnection::run()
 {
-    qDebug() << shortFuncInfo(Q_FUNC_INFO) << "- threadId: " << QThread::currentThreadId();
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "- threadId: " << QThread::currentThreadId();
     setWaitingDeviceStatus(true);
     if (m_pSerialPort == nullptr)
     {
-        qDebug() << shortFuncInfo(Q_FUNC_INFO) << "m_pSerialPort == NULL, create it";
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "m_pSerialPort == NULL, create it";
         m_pSerialPort = new QSerialPort(portName());
     }
     connect(this, &CKNestConnection::sig_changeSerialPort, this, &CKNestConnection::SetPortName);
 
+    CKNestLib* pLib = new CKNestLib;
+    m_pKNestLib = pLib;
+    QList<QMetaObject::Connection> libConnections;
+    const QString sFolder = getSXmlBTFolder() + "/";
+    if (!pLib->INIT_Subscription())
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "- kNestLib INIT_Subscription error";
+        emit sig_newLog("kNestLib INIT_Subscription error");
+    }
+    else if (!pLib->init(50, 50, 50))
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "- kNestLib init error";
+        emit sig_newLog("kNestLib init error");
+    }
+    else if (!QFile::exists(sFolder))
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "- BatteryToolAlpRef.xml not found: " << sFolder;
+        emit sig_newLog("File BatteryToolAlpRef.xml not found");
+    }
+    else
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "- use XML BT folder :" << sFolder;
+        if (pLib->setSXmlBTFolder(sFolder.toUtf8().toStdString()) == 0)
+        {
+            libConnections << connect(pLib, &CKNestLib::sig_YarvDeviceStatusReported, this,
+                                      &CKNestConnection::handleYarvDeviceStatus, Qt::QueuedConnection);
+            // Made once for the connection's life: a restarted thread finds it in place.
+            connect(this, &CKNestConnection::sig_kNestYarvDeviceStatusReported, this,
+                    &CKNestConnection::reportComPortStatus, Qt::UniqueConnection);
+            libConnections << connect(pLib, &CKNestLib::sig_statusReported, this,
+                                      &CKNestConnection::handleTmaStatus);
+            libConnections << connect(pLib, &CKNestLib::sig_tighteningFinished, this,
+                                      &CKNestConnection::handleTighteningFinished);
+            libConnections << connect(pLib, &CKNestLib::sig_toolMainTriggerPushed, this,
+                                      &CKNestConnection::sig_kNestToolMainTriggerPushed);
+
+            CKNestWorker* pWorker = new CKNestWorker(QThread::currentThread(), portName(), m_pSerialPort,
+                                                     pLib, m_bProductionMode, m_eDeviceType);
+            // The worker's serial-port thread owns the port from here on.
+            m_pSerialPort = nullptr;
+            m_pWorker = pWorker;
+            connect(this, &CKNestConnection::sig_kNestConnected, pWorker, &CKNestWorker::sig_kNestConnected);
+            connect(this, &CKNestConnection::sig_connectSerialPort, pWorker,
+                    &CKNestWorker::sig_connectSerialPort);
+            connect(this, &CKNestConnection::sig_disconnectSerialPort, pWorker,
+                    &CKNestWorker::sig_disconnectSerialPort);
+            connect(this, &CKNestConnection::sig_registerConnection, pWorker,
+                    &CKNestWorker::sig_registerConnection);
+            connect(this, &CKNestConnection::sig_unregisterConnection, pWorker,
+                    &CKNestWorker::sig_unregisterConnection);
+            connect(this, &CKNestConnection::sig_changeSerialPort, pWorker,
+                    &CKNestWorker::sig_changeSerialPort);
+            pWorker->CreateSerialPortThread();
+        }
+    }
+
     exec();
 
+    pLib->setDestroying(true);
+    for (const QMetaObject::Connection& connection : libConnections)
+    {
+        disconnect(connection);
+    }
+    if (CKNestWorker* pWorker = m_pWorker.exchange(nullptr))
+    {
+        delete pWorker;
+    }
+    m_pKNestLib = nullptr;
+    delete pLib;
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "- kNestLib deleted";
     disconnect(this, &CKNestConnection::sig_changeSerialPort, this, &CKNestConnection::SetPortName);
     // Without a serial-port thread to hand it to, the port ends with this thread.
     if (m_pSerialPort != nullptr)
@@ -201,50 +273,211 @@ QString CKNestConnection::getBoardName(int iBoard)
     }
 }
 
-// The tool side of the connection is not part of this program yet: every request
-// answers as the dock does when no tool side is there, and logs it.
 Enum_DeviceRwResult CKNestConnection::ReadBank(const int& iBoard, const int& iBank, const quint32& uiAddress,
-                                               const quint8& ucLength, quint8*)
+                                               const quint8& ucLength, quint8* pBuffer)
 {
     qDebug() << "CKNestConnection::ReadBank() : begin";
-    qDebug().noquote() << "CKNestConnection::ReadBank() : error : " << DEVICE_RW_ERROR << "("
-                       << getBoardName(iBoard) << "bank" << iBank << QString::number(uiAddress, 16)
-                       << ucLength << "bytes, no tool side)";
-    return DEVICE_RW_ERROR;
+    CKNestLib* pLib = m_pKNestLib;
+    // Without a tool side nothing is read (callers never get here).
+    const int iResult = pLib != nullptr
+                            ? pLib->readBank(static_cast<uint32_t>(iBoard), static_cast<uint32_t>(iBank),
+                                             uiAddress, ucLength, pBuffer)
+                            : DEVICE_RW_ERROR;
+    if (iResult == DEVICE_RW_OK)
+    {
+        qDebug() << "CKNestConnection::ReadBank() : ok";
+    }
+    else
+    {
+        qDebug() << "CKNestConnection::ReadBank() : error : " << iResult;
+    }
+    return static_cast<Enum_DeviceRwResult>(iResult);
 }
 
-Enum_DeviceRwResult CKNestConnection::WriteBank(const int&, const quint32&, const quint8&, quint8*)
+Enum_DeviceRwResult CKNestConnection::WriteBank(const int& iBoard, const quint32& uiAddress,
+                                                const quint8& ucLength, quint8* pBuffer)
 {
-    return DEVICE_RW_ERROR;
+    CKNestLib* pLib = m_pKNestLib;
+    if (pLib == nullptr)
+    {
+        return DEVICE_RW_ERROR;
+    }
+    return static_cast<Enum_DeviceRwResult>(
+        pLib->writeBank(static_cast<uint32_t>(iBoard), uiAddress, ucLength, pBuffer));
 }
 
-bool CKNestConnection::ReadBootLoaderVersion(int iBoard, QByteArray&, bool)
+Enum_DeviceRwResult CKNestConnection::ReadCommInfo(int iBoard, int iSelector, quint8* pBuffer)
 {
-    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": error reading the boot-loader version of"
-                       << getBoardName(iBoard);
-    return false;
+    qDebug() << "CKNestConnection::ReadCommInfo()";
+    CKNestLib* pLib = m_pKNestLib;
+    const int iResult = pLib != nullptr ? pLib->readCommInfo(static_cast<uint32_t>(iBoard),
+                                                             static_cast<uint32_t>(iSelector), pBuffer)
+                                        : DEVICE_RW_ERROR;
+    if (iResult == DEVICE_RW_OK)
+    {
+        qDebug() << "CKNestConnection::ReadCommInfo() : ok";
+    }
+    else
+    {
+        qDebug() << "CKNestConnection::ReadCommInfo() : error : " << iResult;
+    }
+    return static_cast<Enum_DeviceRwResult>(iResult);
 }
 
-int CKNestConnection::sendSetBootOptions(bool)
+bool CKNestConnection::ReadBootLoaderVersion(int iBoard, QByteArray& version, bool bLongForm)
 {
-    qDebug() << "CKNestConnection::sendSetBootOptions() : error: " << -1;
-    return -1;
+    const QString sBoard = getBoardName(iBoard);
+    qDebug() << "CKNestConnection::ReadBootLoaderVersion() : begin for " << sBoard;
+    // Selector 15: the record that carries the boot-loader version.
+    quint8 record[8] = {};
+    CKNestLib* pLib = m_pKNestLib;
+    const int iResult =
+        pLib != nullptr ? pLib->readCommInfo(static_cast<uint32_t>(iBoard), 15u, record) : DEVICE_RW_ERROR;
+    if (iResult != DEVICE_RW_OK)
+    {
+        qDebug() << "CKNestConnection::ReadBootLoaderVersion() : error " << iResult << " for " << sBoard;
+        return false;
+    }
+    version.clear();
+    if (bLongForm)
+    {
+        version.append(reinterpret_cast<const char*>(record + 2), 6);
+    }
+    else
+    {
+        version.append(reinterpret_cast<const char*>(record + 1), 3);
+    }
+    qDebug() << "CKNestConnection::ReadBootLoaderVersion() : ok for " << sBoard
+             << " - version : " << QString::fromLatin1(version.toHex());
+    return true;
+}
+
+int CKNestConnection::sendSetBootOptions(bool bEnable)
+{
+    const char* pcPrefix = shortFuncInfo("int CKNestConnection::sendSetBootOptions(RhpBoolean)");
+    qDebug().noquote() << pcPrefix << ": begin";
+    CKNestLib* pLib = m_pKNestLib;
+    if (pLib == nullptr)
+    {
+        return -1;
+    }
+    const uint32_t uiValue = 0;
+    const int iResult = pLib->sendSetBootOptions(bEnable ? 1 : 0, uiValue);
+    qDebug().noquote() << shortFuncInfo("int CKNestConnection::sendSetBootOptions(RhpBoolean)")
+                       << (iResult == 0 ? ": ok" : ": error");
+    return iResult;
 }
 
 int CKNestConnection::sendGetSync(int iBoard)
 {
-    qDebug().noquote() << "CKNestConnection::sendGetSync() : error: " << -1 << getBoardName(iBoard);
-    return -1;
+    CKNestLib* pLib = m_pKNestLib;
+    if (pLib == nullptr)
+    {
+        return -1;
+    }
+    const int iResult = pLib->sendGetSync(iBoard);
+    qDebug().noquote() << shortFuncInfo("int CKNestConnection::sendGetSync(Enum_FixAddressType)")
+                       << (iResult == 0 ? ": ok" : ": error");
+    return iResult == 0 ? 0 : -1;
 }
 
 bool CKNestConnection::IsConnected()
 {
-    const bool bResult = false;
-    qDebug() << shortFuncInfo(Q_FUNC_INFO) << ": bResult =" << bResult;
+    CKNestLib* pLib = m_pKNestLib;
+    const bool bResult = pLib != nullptr && pLib->isConnected();
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": bResult =" << (bResult ? "true" : "false");
     return bResult;
 }
 
 QThread* CKNestConnection::getSerialPortThread()
 {
-    return nullptr;
+    CKNestWorker* pWorker = m_pWorker;
+    return pWorker != nullptr ? pWorker->getSerialPortThread() : nullptr;
+}
+
+void CKNestConnection::SetProductionMode(bool bProductionMode)
+{
+    m_bProductionMode = bProductionMode;
+    if (CKNestWorker* pWorker = m_pWorker)
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": " << (bProductionMode ? "true" : "false");
+        pWorker->SetProductionMode(bProductionMode);
+    }
+}
+
+void CKNestConnection::handleYarvDeviceStatus(int iStatus)
+{
+    if (m_bProductionMode || iStatus != Enum_DEVICE_STATE_TOOL_CONNECT)
+    {
+        setWaitingDeviceStatus(false);
+        if (iStatus == Enum_DEVICE_STATE_TOOL_DISCONNECT)
+        {
+            qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                               << "- tool has been disconnected => unregister connection";
+            UnregisterConnection(false);
+        }
+        emit sig_kNestYarvDeviceStatusReported(iStatus);
+        return;
+    }
+    // Outside production mode the dock's own device type reports at once. The checks of
+    // another device type's tool (API version, NAND and EEPROM releases) are not part of
+    // this program: such a connect is reported as no usable tool (0).
+    setWaitingDeviceStatus(false);
+    emit sig_kNestYarvDeviceStatusReported(m_eDeviceType == DEVICE_TYPE_DOCK_CONNECTION ? iStatus : 0);
+}
+
+void CKNestConnection::reportComPortStatus(int iStatus)
+{
+    qDebug() << "CKNestConnection::reportComPortStatus() : status: " << iStatus;
+    if (m_bRestartPending && iStatus == Enum_DEVICE_STATE_TOOL_DISCONNECT)
+    {
+        m_bRestartPending = false;
+        ConnectSignal();
+        QTimer::singleShot(2000, this, &CKNestConnection::RegisterConnection);
+        return;
+    }
+    emit sig_kNestSerialComStatusReported(iStatus, portName());
+}
+
+void CKNestConnection::restartKnestConnection(int iDelayMs)
+{
+    qDebug() << "CKNestConnection::restartKnestConnection()";
+    CKNestLib* pLib = m_pKNestLib;
+    if (isRunning() && pLib != nullptr && pLib->isConnected())
+    {
+        qDebug() << "CKNestConnection::restartKnestConnection() - already running and connected";
+        m_bRestartPending = true;
+        UnregisterConnection(false);
+    }
+    else if (isRunning())
+    {
+        qDebug() << "CKNestConnection::restartKnestConnection() - already running and not connected";
+        m_bRestartPending = false;
+        ConnectSignal();
+        QTimer::singleShot(iDelayMs, this, &CKNestConnection::RegisterConnection);
+    }
+    else
+    {
+        qDebug() << "CKNestConnection::restartKnestConnection() - not running yet";
+        start(QThread::InheritPriority);
+    }
+    m_iCheckConnectionCount = 0;
+    QTimer::singleShot(2500, this, &CKNestConnection::checkKNestConnection);
+}
+
+void CKNestConnection::checkKNestConnection()
+{
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
+    if (IsConnected())
+    {
+        return;
+    }
+    if (m_iCheckConnectionCount++ > 4)
+    {
+        emit sig_toolDisconnected();
+        emit sig_kNestYarvDeviceStatusReported(Enum_DEVICE_STATE_TOOL_DISCONNECT);
+        return;
+    }
+    QCoreApplication::processEvents();
+    QTimer::singleShot(1000, this, &CKNestConnection::checkKNestConnection);
 }

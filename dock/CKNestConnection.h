@@ -7,12 +7,17 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+
+class CKNestLib;
+class CKNestWorker;
 class QSerialPort;
 
 // The link to the dock for one transfer. The object lives on the GUI thread, where
 // its slots run; run() is the dock connection thread's body and owns the serial port
 // from then on. The device requests run on the caller's thread and block it until the
-// tool side answers; without a tool side they answer their failure value.
+// tool side answers; without a tool side (before run() has built it, or after its
+// end) they answer their failure value.
 class CKNestConnection : public QThread, public IKNestConnection
 {
     Q_OBJECT
@@ -26,6 +31,10 @@ public:
     void ConnectSignal();
     void DisconnectSignal();
     void UnregisterConnection(bool bWait);
+    void SetProductionMode(bool bProductionMode);
+    // Registers the serial connection of a running thread again (or starts the thread)
+    // and watches for the tool.
+    void restartKnestConnection(int iDelayMs);
 
     // Device requests.
     Enum_DeviceRwResult ReadBank(const int& iBoard, const int& iBank, const quint32& uiAddress,
@@ -33,11 +42,12 @@ public:
     Enum_DeviceRwResult WriteBank(const int& iBoard, const quint32& uiAddress, const quint8& ucLength,
                                   quint8* pBuffer) override;
     bool ReadBootLoaderVersion(int iBoard, QByteArray& version, bool bLongForm) override;
+    virtual Enum_DeviceRwResult ReadCommInfo(int iBoard, int iSelector, quint8* pBuffer);
     // 0 when the tool took the boot options; -1 without a tool side.
     virtual int sendSetBootOptions(bool bEnable);
     // 0 when the board answered; -1 on any failure.
     virtual int sendGetSync(int iBoard);
-    // Whether the docked tool is reported connected; false without a worker.
+    // Whether the tool side reports a connected tool; false without a tool side.
     virtual bool IsConnected();
     // The serial-port thread, or null.
     virtual QThread* getSerialPortThread();
@@ -49,12 +59,16 @@ public:
     void setWaitingDeviceStatus(bool bWaiting);
 
 signals:
+    void sig_kNestConnected();
     void sig_kNestSerialComFailed(QString sCom);
     void sig_kNestYarvDeviceStatusReported(int status);
     void sig_kNestStatusReported(int status, int uiProgress);
     void sig_kNestTighteningFinished();
     void sig_kNestTmaSucceeded();
     void sig_kNestTmaError();
+    void sig_kNestToolMainTriggerPushed(bool bPushed);
+    void sig_kNestToolDirectionTriggerPushed(bool bPushed);
+    void sig_kNestSerialComStatusReported(int status, QString sPortName);
     void sig_newLog(QString sLog);
     void sig_toolReconnected();
     void sig_connectSerialPort();
@@ -62,6 +76,7 @@ signals:
     void sig_registerConnection();
     void sig_unregisterConnection();
     void sig_changeSerialPort(QString sPortName);
+    void sig_toolDisconnected();
     void sig_stoppingConnection();
     void sig_stoppedConnection();
     void sig_startedConnection();
@@ -75,16 +90,23 @@ public slots:
     void stopConnection();
 
 private slots:
+    void reportComPortStatus(int iStatus);
+    void handleYarvDeviceStatus(int iStatus);
     void handleTighteningFinished();
+    void checkKNestConnection();
 
 protected:
     void run() override;
 
 private:
+    std::atomic<CKNestLib*> m_pKNestLib{nullptr};
+    std::atomic<CKNestWorker*> m_pWorker{nullptr};
     QSerialPort* m_pSerialPort;
     QString m_sPortName;
     bool m_bProductionMode;
     Enum_DeviceType m_eDeviceType;
+    bool m_bRestartPending = false;
+    int m_iCheckConnectionCount = 0;
     bool m_bWaitingDeviceStatus = false;
     QMutex m_mutex;
 };

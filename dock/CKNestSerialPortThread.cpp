@@ -1,0 +1,558 @@
+#include "CKNestSerialPortThread.h"
+
+#include "CKNestLib.h"
+#include "ShortFuncInfo.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QMutexLocker>
+#include <QSerialPort>
+#include <QTime>
+
+#include <memory>
+
+namespace
+{
+const char* const kSplitPrefix = "CKNestSerialPortThread::processDataRead()";
+// How long a frame write waits for the port's thread.
+constexpr int kWriteWaitMs = 5000;
+
+QString quoted(const QByteArray& bytes)
+{
+    return '"' + QString::fromLatin1(bytes.toHex()) + '"';
+}
+} // namespace
+
+class CKNestSerialPortThread::Transport : public YarvStackSpecificationPkg::IYarvEthOverRs232Connection
+{
+public:
+    explicit Transport(CKNestSerialPortThread* pOwner) : m_pOwner(pOwner) {}
+    bool packetTransmit(uint8_t* data, uint16_t length) override
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_pOwner != nullptr && m_pOwner->packetTransmit(data, length);
+    }
+    void detach()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_pOwner = nullptr;
+    }
+
+private:
+    QMutex m_mutex;
+    CKNestSerialPortThread* m_pOwner;
+};
+
+struct CKNestSerialPortThread::WriteRequest
+{
+    QByteArray bytes;
+    bool bDone = false;
+    bool bWritten = false;
+};
+
+CKNestSerialPortThread::CKNestSerialPortThread(QObject* parent, const QString&, QSerialPort* serialPort,
+                                               CKNestLib* kNestLib, bool productionMode,
+                                               Enum_DeviceType deviceType)
+    : QThread(parent), m_pSerialPort(serialPort), m_pKNestLib(kNestLib), m_bProductionMode(productionMode),
+      m_eDeviceType(deviceType)
+{
+    m_pTransport = std::make_shared<Transport>(this);
+    if (m_pSerialPort != nullptr)
+    {
+        m_pSerialPort->setBaudRate(QSerialPort::Baud57600);
+        m_pSerialPort->setParity(QSerialPort::NoParity);
+        m_pSerialPort->setDataBits(QSerialPort::Data8);
+        m_pSerialPort->setStopBits(QSerialPort::OneStop);
+        m_pSerialPort->setFlowControl(QSerialPort::NoFlowControl);
+    }
+    else
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "m_pSerialPort is NULL";
+    }
+    m_baHeader = QByteArray(2, '\xFF');
+    m_baTrailer = QByteArray(3, '\xFF');
+    const QStringList arguments =
+        QCoreApplication::instance() != nullptr ? QCoreApplication::arguments() : QStringList();
+    m_bNoTrace = arguments.contains("-no-knest-trace");
+    m_bDevMode = arguments.contains("-dev");
+}
+
+CKNestSerialPortThread::~CKNestSerialPortThread()
+{
+    m_pTransport->detach();
+    if (m_pKNestLib != nullptr)
+    {
+        m_pKNestLib->keepUntilEnd(m_pTransport);
+    }
+    // A port that run() could not open (or never saw) is still held: it goes with us.
+    delete m_pSerialPort;
+    m_pSerialPort = nullptr;
+}
+
+bool CKNestSerialPortThread::openComPort()
+{
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
+    if (m_pSerialPort == nullptr)
+    {
+        return false;
+    }
+    if (!m_pSerialPort->open(QIODevice::ReadWrite))
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                             << "error :" << '"' + m_pSerialPort->errorString() + '"';
+        return false;
+    }
+    return true;
+}
+
+void CKNestSerialPortThread::closeComPort()
+{
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
+    if (m_pSerialPort != nullptr)
+    {
+        m_pSerialPort->close();
+    }
+}
+
+bool CKNestSerialPortThread::isPortOpen()
+{
+    return m_pSerialPort != nullptr && m_pSerialPort->isOpen();
+}
+
+bool CKNestSerialPortThread::isRegistered()
+{
+    QMutexLocker lock(&m_callbackMutex);
+    return m_pCallback != nullptr;
+}
+
+bool CKNestSerialPortThread::connectReadyRead()
+{
+    QMutexLocker lock(&m_connectionMutex);
+    if (m_readConnection)
+    {
+        return false;
+    }
+    // The port is read on its own thread; the cutting runs in this object's thread.
+    m_readConnection =
+        connect(m_pSerialPort, &QSerialPort::readyRead, m_pSerialPort, [this] { takeReceivedBytes(); });
+    return static_cast<bool>(m_readConnection);
+}
+
+void CKNestSerialPortThread::run()
+{
+    if (!openComPort())
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": can't open serial port";
+        return;
+    }
+    if (!connectReadyRead())
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": SerialPort ConnectSignal error";
+    }
+    // A line that goes away (the dock unplugged, the far end closed) is told to the
+    // link layer, which takes the link down at once instead of resending into nothing.
+    connect(m_pSerialPort, &QSerialPort::errorOccurred, m_pSerialPort,
+            [this](QSerialPort::SerialPortError eError)
+            {
+                QMutexLocker lock(&m_inboxMutex);
+                if (eError != QSerialPort::ResourceError || m_bLineLost)
+                {
+                    return;
+                }
+                qWarning().noquote() << "CKNestSerialPortThread::run() : serial line lost"
+                                     << '"' + m_pSerialPort->errorString() + '"';
+                m_bLineLost = true;
+                if (!m_bReadPosted)
+                {
+                    m_bReadPosted = true;
+                    QMetaObject::invokeMethod(this, &CKNestSerialPortThread::processDataRead,
+                                              Qt::QueuedConnection);
+                }
+            });
+    {
+        QMutexLocker lock(&m_writeMutex);
+        m_bWritesOpen = true;
+    }
+    m_bPortConnected = true;
+    registerConnection();
+
+    exec();
+
+    {
+        // Writes still waiting are refused from here on: nothing serves them any more.
+        QMutexLocker lock(&m_writeMutex);
+        m_bWritesOpen = false;
+        m_writeDone.wakeAll();
+    }
+    unregisterConnection();
+    {
+        QMutexLocker lock(&m_connectionMutex);
+        disconnect(m_readConnection);
+        m_readConnection = QMetaObject::Connection();
+    }
+    if (m_pSerialPort != nullptr)
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": serial port"
+                           << '"' + m_pSerialPort->portName() + '"';
+        m_pSerialPort->close();
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": delete serial port"
+                           << '"' + m_pSerialPort->portName() + '"';
+        delete m_pSerialPort;
+        m_pSerialPort = nullptr;
+    }
+}
+
+void CKNestSerialPortThread::connectSerialPort()
+{
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
+    m_bPortConnected = true;
+    if (m_pSerialPort == nullptr)
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "m_pSerialPort is NULL";
+        return;
+    }
+    if (!connectReadyRead())
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "connect signal error";
+    }
+}
+
+void CKNestSerialPortThread::disconnectSerialPort()
+{
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
+    m_bPortConnected = false;
+    if (m_pSerialPort == nullptr)
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "m_pSerialPort is null";
+        return;
+    }
+    QMutexLocker lock(&m_connectionMutex);
+    const bool bDisconnected = disconnect(m_readConnection);
+    m_readConnection = QMetaObject::Connection();
+    if (!bDisconnected)
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "error : disconnection";
+    }
+}
+
+void CKNestSerialPortThread::registerConnection()
+{
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
+    if (m_pKNestLib == nullptr)
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << " KNestLib is null";
+        return;
+    }
+    QMutexLocker lock(&m_callbackMutex);
+    if (m_pCallback != nullptr)
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "callback is already registered";
+        return;
+    }
+    m_pCallback = m_pKNestLib->registerEthOverRs232Connection(m_pTransport.get(), m_bProductionMode ? 1 : 0,
+                                                              m_eDeviceType);
+    if (m_pCallback == nullptr)
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "callback is null";
+    }
+}
+
+void CKNestSerialPortThread::unregisterConnection()
+{
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
+    bool bRegistered = false;
+    {
+        // Once the callback is cleared no frame reaches the link layer again.
+        QMutexLocker lock(&m_callbackMutex);
+        bRegistered = m_pKNestLib != nullptr && m_pCallback != nullptr;
+        m_pCallback = nullptr;
+    }
+    if (!bRegistered)
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "m_pKNestLib/m_pCallback is NULL";
+        return;
+    }
+    m_pKNestLib->unregisterEthOverRs232Connection(m_pTransport.get());
+}
+
+bool CKNestSerialPortThread::packetTransmit(uint8_t* data, uint16_t length)
+{
+    if (!m_bPortConnected || data == nullptr)
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "packet not transmit";
+        return false;
+    }
+    auto request = std::make_shared<WriteRequest>();
+    request->bytes = QByteArray(reinterpret_cast<const char*>(data), length);
+    {
+        QMutexLocker lock(&m_writeMutex);
+        if (!m_bWritesOpen)
+        {
+            qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "packet not transmit";
+            return false;
+        }
+        // The port is written on its own thread; a write still queued when the port
+        // goes is dropped with it.
+        QMetaObject::invokeMethod(
+            m_pSerialPort, [this, request] { writeOnPortThread(request.get()); }, Qt::QueuedConnection);
+        QDeadlineTimer deadline(kWriteWaitMs);
+        while (!request->bDone && m_bWritesOpen && !deadline.hasExpired())
+        {
+            m_writeDone.wait(&m_writeMutex, deadline);
+        }
+        // Not carried out by now: it is not carried out later either.
+        request->bDone = true;
+    }
+    trace("PC=>TOOL", request->bytes);
+    return request->bWritten;
+}
+
+void CKNestSerialPortThread::writeOnPortThread(WriteRequest* pRequest)
+{
+    QMutexLocker lock(&m_writeMutex);
+    if (pRequest->bDone)
+    {
+        return;
+    }
+    if (!m_pSerialPort->isOpen())
+    {
+        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                              << ": serial port not open :" << '"' + m_pSerialPort->portName() + '"';
+        const bool bReopened = openComPort();
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                           << ": try to reopen port :" << (bReopened ? "true" : "false");
+    }
+    pRequest->bWritten = m_pSerialPort->write(pRequest->bytes) == pRequest->bytes.size();
+    pRequest->bDone = true;
+    m_writeDone.wakeAll();
+}
+
+void CKNestSerialPortThread::takeReceivedBytes()
+{
+    const QByteArray bytes = m_pSerialPort->readAll();
+    if (bytes.isEmpty())
+    {
+        return;
+    }
+    QMutexLocker lock(&m_inboxMutex);
+    m_baInbox += bytes;
+    if (!m_bReadPosted)
+    {
+        m_bReadPosted = true;
+        QMetaObject::invokeMethod(this, &CKNestSerialPortThread::processDataRead, Qt::QueuedConnection);
+    }
+}
+
+void CKNestSerialPortThread::processDataRead()
+{
+    QByteArray bytes;
+    bool bLineLost = false;
+    {
+        QMutexLocker lock(&m_inboxMutex);
+        bytes.swap(m_baInbox);
+        m_bReadPosted = false;
+        bLineLost = m_bLineLost && !m_bLineLossTold;
+        m_bLineLossTold = m_bLineLossTold || bLineLost;
+    }
+    if (!bytes.isEmpty())
+    {
+        processBytes(bytes);
+    }
+    if (bLineLost)
+    {
+        // The link layer takes an empty delivery for the end of the line.
+        QMutexLocker lock(&m_callbackMutex);
+        if (m_pCallback != nullptr)
+        {
+            m_pCallback->bytesReceived(nullptr, 0);
+        }
+    }
+}
+
+void CKNestSerialPortThread::trace(const char* pcDirection, const QByteArray& baFrame) const
+{
+    if (m_bNoTrace)
+    {
+        return;
+    }
+    QString sLine = QString("kNest %1 : ").arg(pcDirection) + QString::fromLatin1(baFrame.toHex());
+    if (m_bDevMode)
+    {
+        sLine.prepend(QTime::currentTime().toString("hh:mm:ss:zzz") + ' ');
+    }
+    qDebug() << sLine;
+}
+
+void CKNestSerialPortThread::handFrame(const QByteArray& baFrame)
+{
+    m_baFrame = baFrame;
+    {
+        QMutexLocker lock(&m_callbackMutex);
+        if (m_pCallback != nullptr)
+        {
+            m_pCallback->bytesReceived(reinterpret_cast<const uint8_t*>(m_baFrame.constData()),
+                                       static_cast<uint16_t>(m_baFrame.size()));
+        }
+        else
+        {
+            qDebug().noquote() << kSplitPrefix << ": packetReceived error : kNest not connected";
+        }
+    }
+    trace("TOOL=>PC", m_baFrame);
+}
+
+int CKNestSerialPortThread::bannerAt(const QByteArray& buffer, int pos)
+{
+    const int available = buffer.size() - pos;
+    if (available < 2)
+    {
+        return -1;
+    }
+    if (buffer.at(pos + 1) != '\n')
+    {
+        return 0;
+    }
+    // The line's text holds no line ends and no frame marker.
+    for (int i = pos + 2; i < buffer.size() && i - pos < 21; ++i)
+    {
+        const char c = buffer.at(i);
+        if (c != '\r' && c != '\n' && c != '\xFF')
+        {
+            continue;
+        }
+        const int length = i + 2 - pos;
+        if (c != '\r' || (length != 15 && length != 21))
+        {
+            return 0;
+        }
+        if (i + 1 >= buffer.size())
+        {
+            return -1;
+        }
+        return buffer.at(i + 1) == '\n' ? length : 0;
+    }
+    return available < 21 ? -1 : 0;
+}
+
+void CKNestSerialPortThread::processBytes(const QByteArray& baRead)
+{
+    QByteArray buffer = baRead;
+    if (!m_baPending.isEmpty())
+    {
+        if (m_baPending.size() >= 2 && !m_baPending.startsWith(m_baHeader) && !m_baPending.startsWith("\r\n"))
+        {
+            qWarning().noquote() << kSplitPrefix << ": buffer doesn't contain a correct start header "
+                                 << quoted(m_baPending);
+        }
+        else
+        {
+            buffer.prepend(m_baPending);
+            if (!m_bNoTrace)
+            {
+                qDebug().noquote() << kSplitPrefix << ": buffer completed+prepend" << quoted(buffer);
+            }
+        }
+        m_baPending.clear();
+    }
+
+    int pos = 0;
+    while (pos < buffer.size())
+    {
+        const char c = buffer.at(pos);
+        if (c == '\xFF')
+        {
+            int run = 1;
+            while (pos + run < buffer.size() && buffer.at(pos + run) == '\xFF')
+            {
+                ++run;
+            }
+            if (pos + run == buffer.size())
+            {
+                // Only marker bytes so far: the last two may begin the next frame.
+                m_baPending = buffer.right(qMin(run, 2));
+                return;
+            }
+            if (run >= 2)
+            {
+                if (run > 2)
+                {
+                    // A trailer before the header, or a stray marker byte.
+                    qDebug().noquote() << kSplitPrefix << ": remove 'FFFFFF' at the beginning of frame - "
+                                       << quoted(buffer.mid(pos));
+                    pos += run - 2;
+                }
+                const int end = buffer.indexOf(m_baTrailer, pos + 2);
+                if (end < 0)
+                {
+                    const QByteArray rest = buffer.mid(pos);
+                    if (rest.size() >= MAX_FRAME)
+                    {
+                        qWarning().noquote()
+                            << kSplitPrefix << ": frame without trailer trashed, bytes:" << rest.size();
+                        return;
+                    }
+                    if (!m_bNoTrace)
+                    {
+                        qDebug().noquote() << kSplitPrefix << ": DataRead save frame " << quoted(rest);
+                    }
+                    m_baPending = rest;
+                    return;
+                }
+                const QByteArray frame = buffer.mid(pos, end + 3 - pos);
+                if (frame.size() > MAX_FRAME)
+                {
+                    qWarning().noquote()
+                        << kSplitPrefix << ": frame too long, trashed, bytes:" << frame.size();
+                }
+                else
+                {
+                    handFrame(frame);
+                }
+                pos = end + 3;
+                if (pos < buffer.size() && !m_bNoTrace)
+                {
+                    qDebug().noquote() << kSplitPrefix << ": process next frame: " << quoted(buffer.mid(pos));
+                }
+                continue;
+            }
+        }
+        else if (c == '\r')
+        {
+            const int banner = bannerAt(buffer, pos);
+            if (banner < 0)
+            {
+                m_baPending = buffer.mid(pos);
+                if (!m_bNoTrace)
+                {
+                    qDebug().noquote() << kSplitPrefix << ": DataRead save frame " << quoted(m_baPending);
+                }
+                return;
+            }
+            if (banner > 0)
+            {
+                qDebug().noquote() << kSplitPrefix
+                                   << (banner == 21 ? ": 'Boot-Loader Start' discarded"
+                                                    : ": 'Appli Start' discarded")
+                                   << quoted(buffer.mid(pos, banner));
+                pos += banner;
+                continue;
+            }
+        }
+        // Bytes that begin neither a frame nor a start line, up to the next that may.
+        int next = pos + 1;
+        while (next < buffer.size())
+        {
+            const char n = buffer.at(next);
+            if ((n == '\xFF' || n == '\r') &&
+                (next + 1 == buffer.size() || buffer.at(next + 1) == (n == '\r' ? '\n' : '\xFF')))
+            {
+                break;
+            }
+            ++next;
+        }
+        qWarning().noquote() << kSplitPrefix << ": Buffer to transmit corrupted and trashed: "
+                             << quoted(buffer.mid(pos, next - pos));
+        pos = next;
+    }
+}

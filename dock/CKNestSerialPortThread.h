@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Enum_DeviceType.h"
+#include "IYarvEthOverRs232Connection.h"
+
+#include <QByteArray>
+#include <QMetaObject>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <memory>
+
+class CKNestLib;
+class QSerialPort;
+
+// The dock's byte transport for one connection. run() owns the serial port: it opens
+// it, reads it, writes the frames the link layer sends and closes it. The object
+// itself lives in the dock connection thread, where processDataRead cuts the bytes
+// received into whole frames (header FF FF through trailer FF FF FF) and hands each to
+// the link layer; the boot loader's and the application's start lines are dropped.
+// The link layer calls packetTransmit from its own thread: the write is carried out
+// on the port's thread. No frame reaches the link layer once unregistration began.
+class CKNestSerialPortThread : public QThread, public YarvStackSpecificationPkg::IYarvEthOverRs232Connection
+{
+    Q_OBJECT
+public:
+    // The largest frame handed over; the link layer's receive buffer holds no more.
+    static constexpr int MAX_FRAME = 1600;
+
+    CKNestSerialPortThread(QObject* parent, const QString& portName, QSerialPort* serialPort,
+                           CKNestLib* kNestLib, bool productionMode, Enum_DeviceType deviceType);
+    ~CKNestSerialPortThread() override;
+
+    bool packetTransmit(uint8_t* data, uint16_t length) override;
+
+    bool openComPort();
+    void closeComPort();
+    bool isPortOpen();
+    bool isRegistered();
+    void setProductionMode(bool bProductionMode) { m_bProductionMode = bProductionMode; }
+    bool isProductionMode() const { return m_bProductionMode; }
+
+    // Cuts received bytes into frames; processDataRead feeds it with what the port read.
+    void processBytes(const QByteArray& baRead);
+    QByteArray pendingBytes() const { return m_baPending; }
+
+signals:
+    void sig_newLog(QString sLog);
+    void sig_toolReconnected();
+
+public slots:
+    void connectSerialPort();
+    void disconnectSerialPort();
+    void registerConnection();
+    void unregisterConnection();
+    void processDataRead();
+
+protected:
+    void run() override;
+
+private:
+    struct WriteRequest;
+    class Transport;
+    void takeReceivedBytes();
+    void writeOnPortThread(WriteRequest* pRequest);
+    void handFrame(const QByteArray& baFrame);
+    void trace(const char* pcDirection, const QByteArray& baFrame) const;
+    bool connectReadyRead();
+    // Length of the start line at `pos` (21 or 15), 0 when there is none, -1 when
+    // more bytes are needed to tell.
+    static int bannerAt(const QByteArray& buffer, int pos);
+
+    // What the stack holds as this connection: it forwards to this object while it
+    // lives and is kept by the tool side until the tool side has ended, so that a
+    // layer still running after this object is gone finds nothing to call.
+    std::shared_ptr<Transport> m_pTransport;
+    YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback* m_pCallback = nullptr;
+    QSerialPort* m_pSerialPort;
+    CKNestLib* m_pKNestLib;
+    QByteArray m_baPending;
+    QByteArray m_baHeader;
+    QByteArray m_baTrailer;
+    QByteArray m_baFrame;
+    std::atomic<bool> m_bProductionMode;
+    std::atomic<bool> m_bPortConnected{false};
+    Enum_DeviceType m_eDeviceType;
+    bool m_bNoTrace = false;
+    bool m_bDevMode = false;
+
+    // Guards m_pCallback: a frame is handed over only while it is held.
+    QMutex m_callbackMutex;
+    // The readyRead connection of the port.
+    QMutex m_connectionMutex;
+    QMetaObject::Connection m_readConnection;
+    // Bytes read on the port's thread, waiting for processDataRead.
+    QMutex m_inboxMutex;
+    QByteArray m_baInbox;
+    bool m_bReadPosted = false;
+    // The port reported its line gone; told to the link layer once.
+    bool m_bLineLost = false;
+    bool m_bLineLossTold = false;
+    // Writes handed to the port's thread; open while its event loop runs.
+    QMutex m_writeMutex;
+    QWaitCondition m_writeDone;
+    bool m_bWritesOpen = false;
+};

@@ -1,0 +1,38 @@
+#include "AppFolder.h"
+#include "CKNestConnection.h"
+#include "OXF.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(CKNestConnectionRestart, WithoutAToolTheToolIsReportedGoneAfterSixChecks)
+{
+    static const bool runtime = OXF::initialize(10, 100, true);
+    ASSERT_TRUE(runtime);
+    QTemporaryDir app;
+    ASSERT_TRUE(app.isValid());
+    AppFolder::setPath(app.path());
+    ASSERT_TRUE(QDir(app.path()).mkpath("yarv"));
+    const QString sPort = app.path() + "/no-such-port";
+    {
+        CKNestConnection connection(nullptr, sPort, true, nullptr, DEVICE_TYPE_DOCK_CONNECTION);
+        QSignalSpy gone(&connection, &CKNestConnection::sig_toolDisconnected);
+        QSignalSpy statuses(&connection, &CKNestConnection::sig_kNestYarvDeviceStatusReported);
+        QSignalSpy comStatuses(&connection, &CKNestConnection::sig_kNestSerialComStatusReported);
+        // Not running yet: the restart starts the thread, then checks for the tool.
+        connection.restartKnestConnection(0);
+        EXPECT_TRUE(connection.isRunning());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gone.count() == 1; }, 30000));
+        ASSERT_EQ(statuses.count(), 1);
+        EXPECT_EQ(statuses.at(0).at(0).toInt(), 5);
+        // Passed on with the port's name.
+        ASSERT_EQ(comStatuses.count(), 1);
+        EXPECT_EQ(comStatuses.at(0).at(1).toString(), sPort);
+        connection.stopConnection();
+        EXPECT_TRUE(connection.isFinished());
+    }
+    AppFolder::setPath(QString());
+}

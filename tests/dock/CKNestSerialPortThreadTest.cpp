@@ -1,0 +1,219 @@
+#include "CKNestSerialPortThread.h"
+#include "CKNestLib.h"
+#include "DockLogCapture.h"
+
+#include <QByteArray>
+#include <QList>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// The link layer's receive side: what the serial thread hands over.
+class RecordingCallback : public YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback
+{
+public:
+    void connectionLost(int) override {}
+    void communicationError(int) override {}
+    void bytesReceived(const uint8_t* bytes, uint16_t length) override
+    {
+        frames.append(QByteArray(reinterpret_cast<const char*>(bytes), length));
+    }
+    uint16_t identity(uint16_t value) override { return value; }
+
+    QList<QByteArray> frames;
+};
+
+// A tool side whose registration returns the recording callback.
+class RecordingLib : public CKNestLib
+{
+public:
+    YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback*
+    registerEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOverRs232Connection* connection,
+                                   uint8_t mode, uint16_t deviceType) override
+    {
+        registered = connection;
+        this->mode = mode;
+        this->deviceType = deviceType;
+        return &callback;
+    }
+    void unregisterEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOverRs232Connection*) override
+    {
+        ++unregistered;
+    }
+
+    RecordingCallback callback;
+    YarvStackSpecificationPkg::IYarvEthOverRs232Connection* registered = nullptr;
+    int mode = -1;
+    int deviceType = -1;
+    int unregistered = 0;
+};
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+const QByteArray bootBanner = "\r\nBoot-Loader Start\r\n";
+const QByteArray appBanner = "\r\nAppli Start\r\n";
+const QByteArray frameA = hex("ffff33010203ff01a1b2ffffff");
+const QByteArray frameB = hex("ffff2d0a0b0cffffff");
+
+struct SplitCase
+{
+    const char* name;
+    QList<QByteArray> reads;
+    QList<QByteArray> frames;
+    QByteArray pending;
+};
+
+class SplitterTest : public ::testing::Test
+{
+protected:
+    SplitterTest() : thread(nullptr, "none", nullptr, &lib, true, DEVICE_TYPE_DOCK_CONNECTION)
+    {
+        thread.registerConnection();
+    }
+    RecordingLib lib;
+    CKNestSerialPortThread thread;
+};
+
+} // namespace
+
+TEST(CKNestSerialPortThread, RegistersInItsModeAndUnregistersOnce)
+{
+    RecordingLib lib;
+    CKNestSerialPortThread thread(nullptr, "none", nullptr, &lib, true, DEVICE_TYPE_DOCK_CONNECTION);
+    DockLogCapture log;
+    thread.registerConnection();
+    ASSERT_NE(lib.registered, nullptr);
+    EXPECT_EQ(lib.mode, 1);
+    EXPECT_EQ(lib.deviceType, 0x8003);
+    thread.registerConnection();
+    EXPECT_TRUE(log.contains("callback is already registered"));
+
+    thread.unregisterConnection();
+    thread.unregisterConnection();
+    EXPECT_EQ(lib.unregistered, 1);
+    EXPECT_TRUE(log.contains("m_pKNestLib/m_pCallback is NULL"));
+
+    // Unregistered: frames are dropped, never handed to the link layer.
+    thread.processBytes(frameA);
+    EXPECT_TRUE(lib.callback.frames.isEmpty());
+    EXPECT_TRUE(log.contains(": packetReceived error : kNest not connected"));
+    // No port running: nothing is written, through the connection the stack holds too.
+    uint8_t bytes[3] = {1, 2, 3};
+    EXPECT_FALSE(thread.packetTransmit(bytes, 3));
+    EXPECT_FALSE(lib.registered->packetTransmit(bytes, 3));
+}
+
+TEST(CKNestSerialPortThread, TheConnectionTheStackHoldsOutlivesTheThreadObject)
+{
+    RecordingLib lib;
+    auto* thread =
+        new CKNestSerialPortThread(nullptr, "none", nullptr, &lib, true, DEVICE_TYPE_DOCK_CONNECTION);
+    thread->registerConnection();
+    YarvStackSpecificationPkg::IYarvEthOverRs232Connection* held = lib.registered;
+    ASSERT_NE(held, nullptr);
+    delete thread;
+    // A layer that writes after the thread object is gone reaches nothing.
+    uint8_t bytes[3] = {1, 2, 3};
+    EXPECT_FALSE(held->packetTransmit(bytes, 3));
+}
+
+TEST_F(SplitterTest, FramesAndStartLinesAreFoundInMergedAndCutReads)
+{
+    const QList<SplitCase> cases = {
+        {"one frame", {frameA}, {frameA}, {}},
+        {"two frames in one read", {frameA + frameB}, {frameA, frameB}, {}},
+        {"frame cut in two", {frameA.left(5), frameA.mid(5)}, {frameA}, {}},
+        {"frame cut in its trailer", {frameA.left(frameA.size() - 2), frameA.right(2)}, {frameA}, {}},
+        {"lone marker after a frame", {frameA + hex("ff"), frameB.mid(1)}, {frameA, frameB}, {}},
+        {"frame byte by byte",
+         []
+         {
+             QList<QByteArray> reads;
+             for (char c : frameB)
+                 reads.append(QByteArray(1, c));
+             return reads;
+         }(),
+         {frameB},
+         {}},
+        {"no trailer yet", {frameA.left(8)}, {}, frameA.left(8)},
+        {"boot-loader banner", {bootBanner}, {}, {}},
+        {"application banner", {appBanner}, {}, {}},
+        {"banner cut after its CR", {bootBanner.left(1), bootBanner.mid(1)}, {}, {}},
+        {"banner cut in its text", {appBanner.left(7), appBanner.mid(7) + frameA}, {frameA}, {}},
+        {"banner then frame in one read", {bootBanner + frameA}, {frameA}, {}},
+        {"frame then banner then frame", {frameA + appBanner + frameB}, {frameA, frameB}, {}},
+        {"trailer and header run together", {hex("ffffffffff") + frameB.mid(2)}, {frameB}, {}},
+        {"stray bytes before a frame", {hex("0102ff03") + frameA}, {frameA}, {}},
+        {"stray line end before a frame", {QByteArray("\r\nxy") + frameB}, {frameB}, {}},
+    };
+    for (const SplitCase& c : cases)
+    {
+        RecordingLib lib;
+        CKNestSerialPortThread thread(nullptr, "none", nullptr, &lib, true, DEVICE_TYPE_DOCK_CONNECTION);
+        thread.registerConnection();
+        for (const QByteArray& read : c.reads)
+            thread.processBytes(read);
+        EXPECT_EQ(lib.callback.frames, c.frames) << c.name;
+        EXPECT_EQ(thread.pendingBytes(), c.pending) << c.name;
+    }
+}
+
+TEST_F(SplitterTest, TracesFramesAndNamesDroppedBytes)
+{
+    DockLogCapture log;
+    thread.processBytes(frameA.left(4));
+    thread.processBytes(frameA.mid(4) + bootBanner + hex("0102"));
+    EXPECT_EQ(lib.callback.frames, QList<QByteArray>{frameA});
+    EXPECT_TRUE(log.contains(": buffer completed+prepend"));
+    EXPECT_TRUE(log.contains("\"kNest TOOL=>PC : " + frameA.toHex() + "\""));
+    EXPECT_TRUE(log.contains(": 'Boot-Loader Start' discarded"));
+    EXPECT_TRUE(log.contains(": Buffer to transmit corrupted and trashed:  \"0102\""));
+}
+
+TEST_F(SplitterTest, ARunWithoutTrailerNeverReachesTheLinkLayerWhole)
+{
+    DockLogCapture log;
+    QByteArray endless = hex("ffff33");
+    endless.append(QByteArray(CKNestSerialPortThread::MAX_FRAME, '\x11'));
+    thread.processBytes(endless.left(700));
+    thread.processBytes(endless.mid(700));
+    EXPECT_TRUE(thread.pendingBytes().isEmpty());
+    EXPECT_TRUE(log.contains("frame without trailer trashed"));
+    // The next frame is found again.
+    thread.processBytes(frameB);
+    EXPECT_EQ(lib.callback.frames, QList<QByteArray>{frameB});
+}
+
+TEST(CKNestLib, ReportsBecomeSignals)
+{
+    CKNestLib lib;
+    QList<int> statuses;
+    QList<QPair<int, int>> tma;
+    int finished = 0;
+    QObject::connect(&lib, &CKNestLib::sig_YarvDeviceStatusReported, [&](int s) { statuses.append(s); });
+    QObject::connect(&lib, &CKNestLib::sig_statusReported, [&](int s, int p) { tma.append({s, p}); });
+    QObject::connect(&lib, &CKNestLib::sig_tighteningFinished, [&] { ++finished; });
+
+    lib.reportYarvDeviceStatus(Enum_DEVICE_STATE_TOOL_CONNECT, "");
+    EXPECT_TRUE(lib.isConnected());
+    lib.reportYarvDeviceStatus(Enum_DEVICE_STATE_UWB_TRACKER_CONNECT, "");
+    EXPECT_TRUE(lib.isConnected());
+    lib.reportYarvDeviceStatus(Enum_DEVICE_STATE_TOOL_DISCONNECT, "");
+    EXPECT_FALSE(lib.isConnected());
+    lib.setDestroying(true);
+    lib.reportYarvDeviceStatus(Enum_DEVICE_STATE_TOOL_CONNECT, "");
+    EXPECT_FALSE(lib.isConnected());
+    EXPECT_EQ(statuses, (QList<int>{1, 9, 5}));
+
+    lib.reportTMAStatus(Enum_TMA_STATUS_PROGRESS, 40, Enum_TMA_LOAD_NO_ERROR);
+    EXPECT_EQ(tma, (QList<QPair<int, int>>{{3, 40}}));
+
+    lib.reportTighteningStatus(12, false);
+    lib.reportTighteningStatus(11, true);
+    lib.reportTighteningStatus(12, true);
+    EXPECT_EQ(finished, 1);
+}

@@ -1,0 +1,141 @@
+#include "CKNestWorker.h"
+#include "CKNestLib.h"
+#include "CKNestSerialPortThread.h"
+#include "PseudoTerminal.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+namespace
+{
+
+constexpr int kGenerousMs = 10000;
+
+class FrameCallback : public YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback
+{
+public:
+    void connectionLost(int) override {}
+    void communicationError(int) override {}
+    void bytesReceived(const uint8_t* bytes, uint16_t length) override
+    {
+        QMutexLocker lock(&mutex);
+        frames.append(QByteArray(reinterpret_cast<const char*>(bytes), length));
+    }
+    uint16_t identity(uint16_t value) override { return value; }
+    QList<QByteArray> received()
+    {
+        QMutexLocker lock(&mutex);
+        return frames;
+    }
+
+    QMutex mutex;
+    QList<QByteArray> frames;
+};
+
+class PortLib : public CKNestLib
+{
+public:
+    YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback*
+    registerEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOverRs232Connection*, uint8_t mode,
+                                   uint16_t) override
+    {
+        lastMode = mode;
+        ++registered;
+        return &callback;
+    }
+    void unregisterEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOverRs232Connection*) override
+    {
+        ++unregistered;
+    }
+
+    FrameCallback callback;
+    std::atomic<int> registered{0};
+    std::atomic<int> unregistered{0};
+    std::atomic<int> lastMode{-1};
+};
+
+// The master end in raw mode, so that bytes pass unchanged.
+void makeRaw(int fd)
+{
+    termios mode{};
+    tcgetattr(fd, &mode);
+    cfmakeraw(&mode);
+    tcsetattr(fd, TCSANOW, &mode);
+}
+
+QByteArray readMaster(int fd, int count)
+{
+    QByteArray bytes;
+    char buffer[256];
+    pollfd ready = {fd, POLLIN, 0};
+    while (bytes.size() < count && poll(&ready, 1, kGenerousMs) > 0)
+    {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        bytes.append(buffer, static_cast<int>(n));
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(CKNestWorker, RunsTheSerialThreadOnThePortAndReplacesIt)
+{
+    PseudoTerminal dock;
+    ASSERT_FALSE(dock.slavePath().isEmpty());
+    makeRaw(dock.masterFd());
+    PortLib lib;
+    CKNestWorker worker(QThread::currentThread(), dock.slavePath(), nullptr, &lib, false,
+                        DEVICE_TYPE_DOCK_CONNECTION);
+    QSignalSpy connected(&worker, &CKNestWorker::sig_kNestConnected);
+
+    // No port at all: the thread ends at once and nothing registers.
+    worker.CreateSerialPortThread();
+    ASSERT_NE(worker.getSerialPortThread(), nullptr);
+    EXPECT_TRUE(worker.getSerialPortThread()->wait(kGenerousMs));
+    EXPECT_EQ(lib.registered, 0);
+
+    worker.SetProductionMode(true);
+    worker.ChangeSerialPort(dock.slavePath());
+    EXPECT_EQ(connected.count(), 2);
+    CKNestSerialPortThread* thread = worker.getSerialPortThread();
+    ASSERT_NE(thread, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->isRegistered(); }, kGenerousMs));
+    EXPECT_EQ(lib.lastMode, 1);
+    EXPECT_EQ(thread->priority(), QThread::HighestPriority);
+
+    // A frame sent in two writes reaches the link layer once, whole.
+    const QByteArray frame = QByteArray::fromHex("ffff330102ff01ffffff");
+    ASSERT_EQ(write(dock.masterFd(), frame.constData(), 4), 4);
+    ASSERT_EQ(write(dock.masterFd(), frame.constData() + 4, frame.size() - 4), frame.size() - 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lib.callback.received().isEmpty(); }, kGenerousMs));
+    EXPECT_EQ(lib.callback.received(), QList<QByteArray>{frame});
+
+    // The link layer writes from a thread of its own.
+    QByteArray out = QByteArray::fromHex("ffff2d0a0bffffff");
+    bool written = false;
+    std::thread link(
+        [&] { written = thread->packetTransmit(reinterpret_cast<uint8_t*>(out.data()), out.size()); });
+    link.join();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(readMaster(dock.masterFd(), out.size()), out);
+
+    // An empty name stops the thread: it unregisters and no thread is left.
+    worker.ChangeSerialPort(QString());
+    EXPECT_EQ(worker.getSerialPortThread(), nullptr);
+    EXPECT_EQ(lib.unregistered, 1);
+    worker.DeleteSerialPortThread();
+}

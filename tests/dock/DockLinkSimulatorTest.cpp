@@ -1,0 +1,325 @@
+#include "AppFolder.h"
+#include "CKNestConnection.h"
+#include "CKNestSerialPortThread.h"
+#include "DockLogCapture.h"
+#include "OXF.h"
+#include "PseudoTerminal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
+
+extern char** environ;
+
+#ifdef OVIK_DOCK_SIM
+
+namespace
+{
+
+constexpr quint32 kConfiguration = 0x10000000;
+constexpr quint32 kFirmwareBlock = 0x1FFF8;
+constexpr int kGenerousMs = 30000;
+
+int countThreads()
+{
+    return static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// The configuration memory the simulated tool starts with.
+quint8 configurationByte(int i)
+{
+    return static_cast<quint8>((i * 7 + 3) & 0xFF);
+}
+
+QByteArray toolMemory()
+{
+    QByteArray text = "[tool]\ndevice-type=8001\ndevice-id=5678\naddress=02\nalp-version=0002\n"
+                      "dlp-version=0604\nllp-version=1F83\nmax-gic-length=128\nboot-loader=1.2.3\n"
+                      "hardware-type=05\nsync-options=0008\n[references]\n20 group=0: 0000\n"
+                      "65 group=0: 0003\n199 group=0: 0010\n"
+                      "201 group=0: 0004 0000 0007 0000 5700 0000 0000 0000\n[checksums]\n"
+                      "[bank 0]\n0001FFF8: 04 00 07 00 2A 00 03 00\n[bank 1]\n";
+    for (int line = 0; line < 2048 / 16; ++line)
+    {
+        text += QByteArray::number(kConfiguration + 16 * line, 16).toUpper() + ":";
+        for (int i = 0; i < 16; ++i)
+            text += ' ' + QByteArray::number(configurationByte(16 * line + i) + 0x100, 16).right(2).toUpper();
+        text += '\n';
+    }
+    return text;
+}
+
+// The bytes of one 16-byte line of bank 1 as the simulator keeps them in its file.
+QByteArray memoryLine(const QString& file, quint32 address)
+{
+    QFile memory(file);
+    if (!memory.open(QIODevice::ReadOnly))
+        return {};
+    bool inBank1 = false;
+    const QByteArray key = QByteArray::number(address, 16).toUpper().rightJustified(8, '0') + ":";
+    while (!memory.atEnd())
+    {
+        const QByteArray line = memory.readLine().trimmed();
+        if (line.startsWith('['))
+            inBank1 = line == "[bank 1]";
+        else if (inBank1 && line.startsWith(key))
+            return QByteArray::fromHex(line.mid(key.size()).replace(' ', ""));
+    }
+    return {};
+}
+
+// ovik-dock-sim as a child process; its first output line is its device path.
+class Simulator
+{
+public:
+    explicit Simulator(const QStringList& options)
+    {
+        std::vector<std::string> arguments = {OVIK_DOCK_SIM};
+        for (const QString& option : options)
+            arguments.push_back(option.toStdString());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(&argument[0]);
+        argv.push_back(nullptr);
+        int out[2];
+        if (pipe(out) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        if (posix_spawn(&m_pid, OVIK_DOCK_SIM, &actions, nullptr, argv.data(), environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        char c = 0;
+        pollfd ready = {out[0], POLLIN, 0};
+        while (m_pid > 0 && poll(&ready, 1, 10000) > 0 && read(out[0], &c, 1) == 1 && c != '\n')
+            m_path += c;
+        m_out = out[0];
+    }
+    ~Simulator()
+    {
+        if (m_pid > 0)
+        {
+            kill(m_pid, SIGTERM);
+            int status = 0;
+            waitpid(m_pid, &status, 0);
+        }
+        if (m_out >= 0)
+            close(m_out);
+    }
+    QString path() const { return m_path; }
+
+private:
+    pid_t m_pid = -1;
+    int m_out = -1;
+    QString m_path;
+};
+
+// One dock connection as the application makes it, on the simulator's pty.
+class DockLinkOverSimulator : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static const bool runtime = OXF::initialize(10, 100, true);
+        ASSERT_TRUE(runtime);
+        ASSERT_TRUE(m_app.isValid());
+        AppFolder::setPath(m_app.path());
+        ASSERT_TRUE(QDir(m_app.path()).mkpath("yarv"));
+        for (const QString& table : QDir(OVIK_ASSETS "/yarv").entryList({"*.xml"}))
+            QFile::copy(OVIK_ASSETS "/yarv/" + table, m_app.path() + "/yarv/" + table);
+        m_memory = m_app.path() + "/tool-memory.txt";
+        QFile memory(m_memory);
+        ASSERT_TRUE(memory.open(QIODevice::WriteOnly));
+        memory.write(toolMemory());
+    }
+    void TearDown() override
+    {
+        m_connection.reset();
+        m_sim.reset();
+        AppFolder::setPath(QString());
+    }
+
+    // Starts the simulator with `faults` and a connection on it.
+    void start(const QStringList& faults = {})
+    {
+        m_sim.reset(new Simulator(QStringList{"--memory", m_memory, "--log", m_memory + ".log"} + faults));
+        ASSERT_FALSE(m_sim->path().isEmpty());
+        m_baseline = countThreads();
+        auto* port = new QSerialPort(m_sim->path());
+        m_connection.reset(
+            new CKNestConnection(nullptr, m_sim->path(), true, port, DEVICE_TYPE_DOCK_CONNECTION));
+        port->moveToThread(m_connection.get());
+        m_statuses.reset(
+            new QSignalSpy(m_connection.get(), &CKNestConnection::sig_kNestYarvDeviceStatusReported));
+        m_connection->start();
+        m_connection->setPriority(QThread::HighPriority);
+    }
+    bool waitStatus(int status)
+    {
+        return QTest::qWaitFor(
+            [&]
+            {
+                for (const QList<QVariant>& signal : *m_statuses)
+                    if (signal.at(0).toInt() == status)
+                        return true;
+                return false;
+            },
+            kGenerousMs);
+    }
+    // Ends the connection as the application does; every thread it started ends.
+    bool stop()
+    {
+        m_connection->quit();
+        const bool ended = m_connection->wait(kGenerousMs);
+        m_statuses.reset();
+        m_connection.reset();
+        return ended && QTest::qWaitFor([&] { return countThreads() <= m_baseline; }, kGenerousMs);
+    }
+
+    QTemporaryDir m_app;
+    QString m_memory;
+    std::unique_ptr<Simulator> m_sim;
+    std::unique_ptr<CKNestConnection> m_connection;
+    std::unique_ptr<QSignalSpy> m_statuses;
+    int m_baseline = 0;
+};
+
+} // namespace
+
+TEST_F(DockLinkOverSimulator, ConnectsReadsAndWritesTheToolThenEndsEveryThread)
+{
+    DockLogCapture log;
+    start();
+    ASSERT_TRUE(waitStatus(1)) << m_sim->path().toStdString();
+    EXPECT_EQ(m_statuses->count(), 1);
+    EXPECT_FALSE(m_connection->isWaitingDeviceStatus());
+    EXPECT_TRUE(m_connection->IsConnected());
+    ASSERT_NE(m_connection->getSerialPortThread(), nullptr);
+    EXPECT_TRUE(m_connection->getSerialPortThread()->isRunning());
+
+    // What the transfers send when the tool connects.
+    EXPECT_EQ(m_connection->sendSetBootOptions(true), 0);
+    EXPECT_EQ(m_connection->sendGetSync(2), 0);
+
+    // The firmware version bytes of bank 0.
+    quint8 firmware[8] = {};
+    ASSERT_EQ(m_connection->ReadBank(2, 0, kFirmwareBlock, 8, firmware), DEVICE_RW_OK);
+    EXPECT_EQ(QByteArray(reinterpret_cast<char*>(firmware), 8), QByteArray::fromHex("040007002a000300"));
+
+    // The main board's boot-loader version, long and short form.
+    QByteArray bootLoader;
+    ASSERT_TRUE(m_connection->ReadBootLoaderVersion(2, bootLoader, true));
+    EXPECT_EQ(bootLoader.size(), 6);
+    QByteArray shortForm;
+    ASSERT_TRUE(m_connection->ReadBootLoaderVersion(2, shortForm, false));
+    EXPECT_EQ(shortForm.size(), 3);
+
+    // The configuration memory: 2048 bytes of bank 1 in blocks of 128.
+    std::vector<quint8> configuration(2048);
+    for (quint32 at = 0; at < 2048; at += 128)
+        ASSERT_EQ(m_connection->ReadBank(2, 1, kConfiguration + at, 128, configuration.data() + at),
+                  DEVICE_RW_OK)
+            << at;
+    for (int i = 0; i < 2048; ++i)
+        ASSERT_EQ(configuration[i], configurationByte(i)) << i;
+
+    // A write of one block, read back and kept by the tool; its neighbours unchanged.
+    std::vector<quint8> pattern(128);
+    for (int i = 0; i < 128; ++i)
+        pattern[i] = static_cast<quint8>(configuration[256 + i] ^ (0xA5 + i));
+    ASSERT_EQ(m_connection->WriteBank(2, kConfiguration + 256, 128, pattern.data()), DEVICE_RW_OK);
+    std::vector<quint8> back(384);
+    for (quint32 at = 0; at < 384; at += 128)
+        ASSERT_EQ(m_connection->ReadBank(2, 1, kConfiguration + 128 + at, 128, back.data() + at),
+                  DEVICE_RW_OK);
+    EXPECT_EQ(std::vector<quint8>(back.begin() + 128, back.begin() + 256), pattern);
+    EXPECT_EQ(std::vector<quint8>(back.begin(), back.begin() + 128),
+              std::vector<quint8>(configuration.begin() + 128, configuration.begin() + 256));
+    EXPECT_EQ(std::vector<quint8>(back.begin() + 256, back.end()),
+              std::vector<quint8>(configuration.begin() + 384, configuration.begin() + 512));
+    EXPECT_EQ(memoryLine(m_memory, kConfiguration + 256),
+              QByteArray(reinterpret_cast<const char*>(pattern.data()), 16));
+
+    EXPECT_TRUE(log.contains("\"kNest PC=>TOOL : ffff"));
+    EXPECT_TRUE(log.contains("\"kNest TOOL=>PC : ffff"));
+    EXPECT_TRUE(log.contains("CKNestConnection::ReadBank() : ok"));
+
+    // Quitting with the tool connected: the tool side only logs the disconnect.
+    EXPECT_TRUE(stop());
+    EXPECT_TRUE(log.contains("CKNestLib::reportYarvDeviceStatus() : destroying..."));
+}
+
+TEST_F(DockLinkOverSimulator, AHangUpFailsTheRequestAndReportsTheToolGone)
+{
+    start({"--fault", "hangup:40"});
+    ASSERT_TRUE(waitStatus(1));
+    Enum_DeviceRwResult result = DEVICE_RW_OK;
+    quint8 block[128];
+    for (int i = 0; i < 200 && result == DEVICE_RW_OK; ++i)
+        result = m_connection->ReadBank(2, 1, kConfiguration, 128, block);
+    EXPECT_EQ(result, DEVICE_RW_ERROR);
+    // The tool side reports the tool gone; the unregistering reports it once more.
+    EXPECT_TRUE(waitStatus(5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_statuses->count() >= 3; }, kGenerousMs));
+    EXPECT_FALSE(m_connection->IsConnected());
+    EXPECT_EQ(m_connection->ReadBank(2, 1, kConfiguration, 128, block), DEVICE_RW_ERROR);
+    EXPECT_TRUE(stop());
+}
+
+TEST_F(DockLinkOverSimulator, ASilentToolFailsTheRequest)
+{
+    start({"--fault", "mute:30"});
+    ASSERT_TRUE(waitStatus(1));
+    Enum_DeviceRwResult result = DEVICE_RW_OK;
+    quint8 block[128];
+    for (int i = 0; i < 50 && result == DEVICE_RW_OK; ++i)
+        result = m_connection->ReadBank(2, 1, kConfiguration, 128, block);
+    // The stack gives up after its resends: the request fails, it does not hang.
+    EXPECT_EQ(result, DEVICE_RW_ERROR);
+    EXPECT_TRUE(stop());
+}
+
+#endif
+
+#ifdef OVIK_DOCK_SIM
+// Nobody on the line: the tool side runs on the port and ends with the connection.
+TEST_F(DockLinkOverSimulator, APortWithoutAToolEndsEveryThread)
+{
+    PseudoTerminal silent;
+    ASSERT_FALSE(silent.slavePath().isEmpty());
+    m_baseline = countThreads();
+    auto* port = new QSerialPort(silent.slavePath());
+    m_connection.reset(
+        new CKNestConnection(nullptr, silent.slavePath(), true, port, DEVICE_TYPE_DOCK_CONNECTION));
+    port->moveToThread(m_connection.get());
+    m_statuses.reset(
+        new QSignalSpy(m_connection.get(), &CKNestConnection::sig_kNestYarvDeviceStatusReported));
+    m_connection->start();
+    // The serial connection is registered: the stack runs on the port.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            auto* thread = qobject_cast<CKNestSerialPortThread*>(m_connection->getSerialPortThread());
+            return thread != nullptr && thread->isRegistered();
+        },
+        kGenerousMs));
+    EXPECT_TRUE(stop());
+}
+#endif
