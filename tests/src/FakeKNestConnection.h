@@ -60,7 +60,8 @@ protected:
         {
             emit sig_kNestYarvDeviceStatusReported(m_script.iStatusOnStart);
         }
-        CKNestConnection::run();
+        // The scripted dock stands in for the tool side: only the thread's event loop runs.
+        exec();
     }
 
 private:

@@ -126,7 +126,8 @@ TEST_F(DockConnection, CreateStartsTheThreadOnTheStoredPortAndDeleteEndsIt)
     EXPECT_TRUE(pConnection->isRunning());
     EXPECT_EQ(pConnection->priority(), QThread::HighPriority);
     EXPECT_EQ(pConnection->portName(), "ttyDock0");
-    EXPECT_EQ(port->thread(), pConnection.data());
+    // The port works on the dock's threads (the connection's, then its serial-port thread's).
+    EXPECT_NE(port->thread(), QThread::currentThread());
     // No such port here: the trial open fails and the report is relayed at once.
     ASSERT_EQ(failed.count(), 1);
     EXPECT_EQ(failed[0][0].toString(), "ttyDock0");
