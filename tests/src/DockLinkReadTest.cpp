@@ -3,6 +3,7 @@
 #include "OXF.h"
 #include "OvikTool.h"
 #include "ToolTransferRead.h"
+#include "ToolTransferWrite.h"
 #include "TransferSignalLog.h"
 
 #include <QDir>
@@ -121,6 +122,47 @@ protected:
             DockedToolFixture::TearDown();
     }
 
+    // Stores T1 (no serial number yet) and starts the simulated dock with its tool.
+    void startDock()
+    {
+        OvikTool tool;
+        tool.initDefault(kType0A);
+        tool.Tool_identifier = "T1";
+        tool.Tool_type = kType0A;
+        storeTool(tool);
+
+        QByteArray configuration = PlantedMemory::generation3();
+        configuration[0x69] = 0x0A;
+        PlantedMemory::fixChecksums(configuration);
+        const QString memory = m_appDir.path() + "/tool-memory.txt";
+        QFile file(memory);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(memoryFile(configuration));
+        file.close();
+        sim = std::make_unique<Simulator>(QStringList{"--memory", memory, "--log", memory + ".log"});
+        ASSERT_FALSE(sim->path().isEmpty());
+    }
+
+    // Reads T1 from the dock; the document read, or an empty one when the read fails.
+    OvikTool readTool()
+    {
+        transfer = std::make_unique<ToolTransferRead>("T1", sim->path(), QString());
+        TransferSignalLog log(transfer.get());
+        QSignalSpy blobs(transfer.get(), &ToolTransferRead::sg_toolBlobRead);
+        transfer->onRunTask();
+        OvikTool read;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.count("sg_finalState") > 0; }, 60000))
+            << log.names.join(",").toStdString();
+        EXPECT_TRUE(log.names.contains("sg_transferFinished")) << log.names.join(",").toStdString();
+        EXPECT_EQ(app()->getKNestConnection(), nullptr);
+        EXPECT_EQ(blobs.count(), 1) << log.names.join(",").toStdString();
+        if (blobs.count() == 1)
+            EXPECT_TRUE(read.unserialize(blobs.at(0).at(0).toString()));
+        transfer.reset();
+        return read;
+    }
+
+    std::unique_ptr<Simulator> sim;
     std::unique_ptr<ToolTransferRead> transfer;
 };
 
@@ -128,39 +170,34 @@ protected:
 
 TEST_F(DockLinkRead, AStoredToolIsReadFromTheSimulatedDock)
 {
-    OvikTool tool;
-    tool.initDefault(kType0A);
-    tool.Tool_identifier = "T1";
-    tool.Tool_type = kType0A;
-    storeTool(tool);
-
-    QByteArray configuration = PlantedMemory::generation3();
-    configuration[0x69] = 0x0A;
-    PlantedMemory::fixChecksums(configuration);
-    const QString memory = m_appDir.path() + "/tool-memory.txt";
-    {
-        QFile file(memory);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(memoryFile(configuration));
-    }
-    Simulator sim({"--memory", memory, "--log", memory + ".log"});
-    ASSERT_FALSE(sim.path().isEmpty());
-
-    transfer = std::make_unique<ToolTransferRead>("T1", sim.path(), QString());
-    TransferSignalLog log(transfer.get());
-    QSignalSpy blobs(transfer.get(), &ToolTransferRead::sg_toolBlobRead);
-    transfer->onRunTask();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count("sg_finalState") > 0; }, 60000))
-        << log.names.join(",").toStdString();
-    EXPECT_TRUE(log.names.contains("sg_transferFinished")) << log.names.join(",").toStdString();
-    EXPECT_EQ(app()->getKNestConnection(), nullptr);
-
-    ASSERT_EQ(blobs.count(), 1) << log.names.join(",").toStdString();
-    OvikTool read;
-    ASSERT_TRUE(read.unserialize(blobs.at(0).at(0).toString()));
+    ASSERT_NO_FATAL_FAILURE(startDock());
+    const OvikTool read = readTool();
     EXPECT_EQ(read.Tool_identifier, "T1");
     EXPECT_EQ(read.Tool_type, kType0A);
     EXPECT_EQ(read.Tool_serial_number, "0a1b2c3d");
     EXPECT_EQ(read.Tool_firmware_version, "3.1.0.7");
     EXPECT_EQ(read.Tool_comment_text, "hello");
+}
+
+TEST_F(DockLinkRead, AStoredToolWrittenToTheSimulatedDockReadsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(startDock());
+    OvikTool tool = readTool();
+    ASSERT_EQ(tool.Tool_comment_text, "hello");
+    tool.Tool_comment_text = "written";
+    storeTool(tool);
+
+    auto write = std::make_unique<ToolTransferWrite>("T1", sim->path(), QString());
+    write->setTransferType(TRANSFER_FULL, QVariant());
+    QSignalSpy finished(write.get(), &ToolTransferWrite::sg_transferFinished);
+    QSignalSpy final(write.get(), &ToolTransferWrite::sg_finalState);
+    write->onRunTask();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return final.count() > 0; }, 60000));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(app()->getKNestConnection(), nullptr);
+    write.reset();
+
+    const OvikTool back = readTool();
+    EXPECT_EQ(back.Tool_comment_text, "written");
+    EXPECT_EQ(back.Tool_serial_number, "0a1b2c3d");
 }
