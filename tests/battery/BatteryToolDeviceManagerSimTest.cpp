@@ -18,11 +18,7 @@ constexpr uint32_t configuration = 0x10000000;
 
 std::string memoryFile(const char* name)
 {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string path =
-        std::string(tmp != nullptr ? tmp : "/tmp") + "/batmgr_" + name + "_" + std::to_string(getpid());
-    unlink(path.c_str());
-    return path;
+    return yarvtest::scratchFile("batmgr", name);
 }
 
 // The stack with the live settings of the composition root and the battery-tool

@@ -217,8 +217,7 @@ namespace
 
 std::string tempName(const char* name)
 {
-    const char* tmp = std::getenv("TMPDIR");
-    return std::string(tmp != nullptr ? tmp : "/tmp") + "/alpref_" + name + "_" + std::to_string(getpid());
+    return yarvtest::scratchFile("alpref", name);
 }
 
 // One reference of the sample tool table for each checksum group, as the simulated

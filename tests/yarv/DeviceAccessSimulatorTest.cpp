@@ -20,9 +20,7 @@ namespace
 
 std::string tempPath(const std::string& name)
 {
-    const char* tmp = std::getenv("TMPDIR");
-    return std::string(tmp != nullptr ? tmp : "/tmp") + "/devmgr_sim_" + name + "_" +
-           std::to_string(getpid());
+    return yarvtest::scratchFile("devmgr_sim", name);
 }
 
 std::string words(size_t count, uint16_t value = 0)

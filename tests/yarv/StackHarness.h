@@ -7,7 +7,6 @@
 #include "YarvTestSupport.h"
 
 #include <atomic>
-#include <dirent.h>
 #include <thread>
 
 namespace yarvtest
@@ -89,27 +88,6 @@ public:
     int backFromBoot = 0;
     bool holdEnd = false;
 };
-
-// The threads of this process.
-inline int countThreads()
-{
-    int count = 0;
-    if (DIR* tasks = opendir("/proc/self/task"))
-    {
-        while (dirent* entry = readdir(tasks))
-        {
-            count += entry->d_name[0] != '.' ? 1 : 0;
-        }
-        closedir(tasks);
-    }
-    return count;
-}
-
-// Waits, within the bound, until the process is back to a number of threads.
-inline bool waitThreadsBackTo(int count)
-{
-    return waitUntil([&] { return countThreads() <= count; });
-}
 
 // A started stack as the composition root sets it up.
 struct StackHarness

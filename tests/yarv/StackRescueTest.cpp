@@ -16,21 +16,13 @@ namespace
 // Where the simulated tool keeps its configuration memory in bank 1.
 constexpr uint32_t configuration = 0x10000000;
 
-std::string scratchFile(const char* name)
-{
-    const char* tmp = std::getenv("TMPDIR");
-    std::string path =
-        std::string(tmp != nullptr ? tmp : "/tmp") + "/yarv_rescue_" + name + "_" + std::to_string(getpid());
-    unlink(path.c_str());
-    return path;
-}
 
 // The stack with the live settings over a simulated tool, registered in the given mode.
 struct RescueDock
 {
     RescueDock(std::vector<std::string> options, uint8_t mode, uint16_t deviceType, const char* name,
                int linkPeriod = 300)
-        : memory(scratchFile(name)), harness(14, 2500, linkPeriod)
+        : memory(yarvtest::scratchFile("yarv_rescue", name)), harness(14, 2500, linkPeriod)
     {
         options.insert(options.end(), {"--memory", memory, "--log", memory + ".log"});
         dock.reset(new SimulatedDock(OVIK_DOCK_SIM, options));

@@ -330,8 +330,7 @@ namespace
 {
 std::string tempName(const char* name)
 {
-    const char* tmp = std::getenv("TMPDIR");
-    return std::string(tmp != nullptr ? tmp : "/tmp") + "/tma_" + name + "_" + std::to_string(getpid());
+    return yarvtest::scratchFile("tma", name);
 }
 } // namespace
 

@@ -4,6 +4,9 @@
 #include "IYarvEthOverRs232Connection.h"
 #include "OXF.h"
 
+#include <dirent.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -71,6 +74,37 @@ template <class P> bool waitUntil(P condition)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+// The threads of this process.
+inline int countThreads()
+{
+    int count = 0;
+    if (DIR* tasks = opendir("/proc/self/task"))
+    {
+        while (dirent* entry = readdir(tasks))
+        {
+            count += entry->d_name[0] != '.' ? 1 : 0;
+        }
+        closedir(tasks);
+    }
+    return count;
+}
+
+// Waits, within the bound, until the process is back to a number of threads.
+inline bool waitThreadsBackTo(int count)
+{
+    return waitUntil([&] { return countThreads() <= count; });
+}
+
+// A fresh path in the temporary folder for one test's files (nothing there yet).
+inline std::string scratchFile(const std::string& prefix, const std::string& name)
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string path = std::string(tmp != nullptr ? tmp : "/tmp") + "/" + prefix + "_" + name + "_" +
+                       std::to_string(getpid());
+    unlink(path.c_str());
+    return path;
 }
 
 struct LogLine
