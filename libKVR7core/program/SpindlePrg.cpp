@@ -1,5 +1,7 @@
 #include "SpindlePrg.h"
 
+#include "CycleParameterPerSpindle.h"
+
 #include "BrakeStep.h"
 #include "ExternalToolStep.h"
 #include "IControllerCharacteristics.h"
@@ -236,6 +238,7 @@ int SpindlePrg::check(const ToolParameters* tool, const CycleParameterPerSpindle
         step->check(tool, spindleParameters, &status, report, reportAll);
         flags |= status;
     }
+    flags |= spindleParameters->check(tool, report, reportAll);
     return flags;
 }
 

@@ -122,6 +122,27 @@ TEST(SpindlePrg, ConvertAndCheckShareTheControllersBound)
     EXPECT_NE(out.find("|check| Step Number:16 > Max Number : 10"), std::string::npos);
 }
 
+TEST(SpindlePrg, CheckAddsTheFindingsOfTheSpindlesParameters)
+{
+    ToolParameters tool = makeTool(Battery);
+    CycleParameterPerSpindle spindle = makeSpindle();
+    SpindlePrg prg;
+    fill(prg, 2);
+    for (SpindleAction* step : prg.getItsSpindleAction())
+        step->initDefaultValue(&tool, false);
+    CheckReport clean;
+    capture([&] { EXPECT_EQ(prg.check(&tool, &spindle, &clean, false), 0); });
+
+    // Rehit and cross-thread prevention exclude each other: the bundle's bit and message.
+    spindle.getItsRehitMonitoringParameters()->setBRehitEnabled(true);
+    spindle.getItsCrossThreadPreventionParameters()->setBCrossThreadPreventionEnabled(true);
+    CheckReport report;
+    capture([&] { EXPECT_EQ(prg.check(&tool, &spindle, &report, false), 0x20); });
+    const std::vector<const CheckMsg*> found = messages(report);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->getParameter(), 10900);
+}
+
 TEST(SpindlePrg, AutomaticStepsAndQuenvardTime)
 {
     SpindlePrg prg;
