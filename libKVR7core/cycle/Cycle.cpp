@@ -1,0 +1,451 @@
+#include "Cycle.h"
+
+#include "CollectionEquality.h"
+#include "EndMacStep.h"
+#include "JumpMacStep.h"
+#include "Serializer.h"
+#include "SynchroMacStep.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+// Walks a macro-step map in ascending step number; current() is null at the end.
+class MacStepWalk
+{
+public:
+    explicit MacStepWalk(const Cycle::MacStepMap& map) : it(map.begin()), end(map.end()) {}
+    const MacStep* current() const { return it == end ? nullptr : it->second.get(); }
+    void next()
+    {
+        if (it != end)
+            ++it;
+    }
+
+private:
+    Cycle::MacStepMap::const_iterator it;
+    Cycle::MacStepMap::const_iterator end;
+};
+
+bool sameDate(const TimeValue& a, const TimeValue& b)
+{
+    return a.getSeconds() == b.getSeconds() && a.getNanoseconds() / 1000000 == b.getNanoseconds() / 1000000;
+}
+} // namespace
+
+void Cycle::FeatureManagementMetaData::serializeAttributes(Serializer& s)
+{
+    s.writeInt32Array(0, "aFeatureIdList", aFeatureIdList);
+}
+
+void Cycle::FeatureManagementMetaData::unserializeAttributes(Serializer& s)
+{
+    s.readInt32Array(0, "aFeatureIdList", aFeatureIdList);
+}
+
+Cycle::Cycle(const Cycle& other) : Cycle()
+{
+    *this = other;
+}
+
+Cycle& Cycle::operator=(const Cycle& other)
+{
+    if (this == &other)
+        return *this;
+    bEnabled = other.bEnabled;
+    bReservedFlag = other.bReservedFlag;
+    sDescription = other.sDescription;
+    iId = other.iId;
+    bRejectOnCycleAbort = other.bRejectOnCycleAbort;
+    rReservedValue = other.rReservedValue;
+    sStorageVersion = other.sStorageVersion;
+    setTLastChangeDate(other.tLastChangeDate);
+    tTypeTU = other.tTypeTU;
+    itsFeatureManagementMetaData.setAFeatureIdList(other.itsFeatureManagementMetaData.getAFeatureIdList());
+
+    itsGroupOfTools.clear();
+    for (const auto& group : other.itsGroupOfTools)
+        itsGroupOfTools.push_back(std::make_unique<GroupOfTools>(*group));
+
+    deleteAllMacSteps();
+    for (const auto& entry : other.itsMacStep)
+        copyMacStep(entry.second.get());
+    iNbMacStep = static_cast<std::uint32_t>(itsMacStep.size());
+    itsUniqueId = other.itsUniqueId;
+    return *this;
+}
+
+void Cycle::cleanUpRelations()
+{
+    itsGroupOfTools.clear();
+    deleteAllMacSteps();
+}
+
+bool Cycle::operator==(const Cycle& other) const
+{
+    return bEnabled == other.bEnabled && bReservedFlag == other.bReservedFlag &&
+           bRejectOnCycleAbort == other.bRejectOnCycleAbort && iId == other.iId &&
+           itsMacStep.size() == other.itsMacStep.size() && rReservedValue == other.rReservedValue &&
+           sDescription == other.sDescription && sStorageVersion == other.sStorageVersion &&
+           sameDate(tLastChangeDate, other.tLastChangeDate) && tTypeTU == other.tTypeTU &&
+           itsFeatureManagementMetaData == other.itsFeatureManagementMetaData &&
+           compareCollections(itsGroupOfTools, other.itsGroupOfTools, false) &&
+           itsUniqueId == other.itsUniqueId &&
+           compareIteratedCollections(MacStepWalk(itsMacStep), MacStepWalk(other.itsMacStep), false);
+}
+
+bool Cycle::isIdentical(const Cycle& other) const
+{
+    // Compare copies with the identity cleared: the cycles themselves keep theirs.
+    Cycle first(other);
+    Cycle second(*this);
+    for (Cycle* copy : {&first, &second})
+    {
+        copy->itsUniqueId.clear();
+        copy->tLastChangeDate = TimeValue();
+        // Fields the stored form does not hold.
+        copy->bReservedFlag = false;
+        copy->rReservedValue = 0.0;
+    }
+    return first == second;
+}
+
+std::uint32_t Cycle::getNbMacStep()
+{
+    iNbMacStep = static_cast<std::uint32_t>(itsMacStep.size());
+    return iNbMacStep;
+}
+
+void Cycle::setTLastChangeDate(const TimeValue& date)
+{
+    if (&date == &tLastChangeDate)
+        return;
+    tLastChangeDate.setSeconds(date.getSeconds());
+    tLastChangeDate.setNanoseconds(date.getNanoseconds() / 1000000 * 1000000);
+}
+
+PsetInfo* Cycle::createPsetInfo() const
+{
+    auto* info = new PsetInfo();
+    info->setIId(iId);
+    info->setSDescription(sDescription);
+    return info;
+}
+
+void Cycle::addItsGroupOfTools(GroupOfTools* group)
+{
+    if (group)
+        itsGroupOfTools.emplace_back(group);
+}
+
+void Cycle::removeItsGroupOfTools(GroupOfTools* group)
+{
+    auto it = std::find_if(itsGroupOfTools.begin(), itsGroupOfTools.end(),
+                           [group](const auto& entry) { return entry.get() == group; });
+    if (it != itsGroupOfTools.end())
+    {
+        it->release();
+        itsGroupOfTools.erase(it);
+    }
+}
+
+bool Cycle::findGroupOfTools(const GroupOfTools& wanted, GroupOfTools*& found) const
+{
+    found = nullptr;
+    for (const auto& group : itsGroupOfTools)
+        if (*group == wanted)
+        {
+            found = group.get();
+            return true;
+        }
+    return false;
+}
+
+std::vector<int> Cycle::getAllToolsOfGroups() const
+{
+    std::vector<int> tools;
+    for (const auto& group : itsGroupOfTools)
+        for (int tool : group->getListOfToolsAsInt())
+            tools.push_back(tool);
+    return tools;
+}
+
+MacStep* Cycle::getItsMacStep(std::uint32_t number) const
+{
+    auto it = itsMacStep.find(number);
+    return it == itsMacStep.end() ? nullptr : it->second.get();
+}
+
+void Cycle::addItsMacStep(MacStep* step)
+{
+    if (!step)
+        return;
+    auto number = static_cast<std::uint32_t>(itsMacStep.size());
+    // Steps taken out without renumbering leave gaps: close them so the
+    // new step's number is free.
+    if (itsMacStep.count(number))
+    {
+        renumberMacSteps();
+        number = static_cast<std::uint32_t>(itsMacStep.size());
+    }
+    step->setNumOfTheStep(number);
+    itsMacStep.emplace(number, std::unique_ptr<MacStep>(step));
+    iNbMacStep = number + 1;
+}
+
+MacStep* Cycle::removeItsMacStep(MacStep* step)
+{
+    for (auto it = itsMacStep.begin(); it != itsMacStep.end(); ++it)
+        if (it->second.get() == step)
+        {
+            MacStep* removed = it->second.release();
+            itsMacStep.erase(it);
+            return removed;
+        }
+    return nullptr;
+}
+
+MacStep* Cycle::removeItsMacStep(std::uint32_t number)
+{
+    auto it = itsMacStep.find(number);
+    if (it == itsMacStep.end())
+        return nullptr;
+    MacStep* removed = it->second.release();
+    itsMacStep.erase(it);
+    return removed;
+}
+
+void Cycle::copyMacStep(const MacStep* source)
+{
+    if (!source)
+        return;
+    addItsMacStep(source->clone());
+}
+
+MacStep* Cycle::createMacStep(int macStepType)
+{
+    MacStep* step = nullptr;
+    switch (macStepType)
+    {
+    case tyJUMP_MAC_STEP:
+        step = new JumpMacStep();
+        break;
+    case tyEND_MAC_STEP:
+        step = new EndMacStep();
+        break;
+    case tySYNCHRO_MAC_STEP:
+        step = new SynchroMacStep();
+        break;
+    default:
+        return nullptr;
+    }
+    addItsMacStep(step);
+    return step;
+}
+
+void Cycle::renumberFrom(std::vector<std::unique_ptr<MacStep>> steps)
+{
+    itsMacStep.clear();
+    std::uint32_t number = 0;
+    for (auto& step : steps)
+    {
+        step->setNumOfTheStep(number);
+        itsMacStep.emplace(number++, std::move(step));
+    }
+}
+
+void Cycle::renumberMacSteps()
+{
+    std::vector<std::unique_ptr<MacStep>> steps;
+    for (auto& entry : itsMacStep)
+        steps.push_back(std::move(entry.second));
+    renumberFrom(std::move(steps));
+}
+
+bool Cycle::eraseAMacStep(std::uint32_t number)
+{
+    if (number >= getNbMacStep() || !getItsMacStep(number))
+    {
+        KVR7_LOG_AT(*this, Loggable::NOTICE, "Cycle", "eraseAMacStep", "wrong mac step id");
+        return false;
+    }
+    itsMacStep.erase(number);
+    renumberMacSteps();
+    iNbMacStep = static_cast<std::uint32_t>(itsMacStep.size());
+    return true;
+}
+
+bool Cycle::moveMacStep(std::uint32_t source, std::uint32_t destination)
+{
+    const std::uint32_t count = getNbMacStep();
+    if (source >= count || !getItsMacStep(source))
+    {
+        KVR7_LOG_AT(*this, Loggable::NOTICE, "Cycle", "moveMacStep", "source step id doesn't exist");
+        return false;
+    }
+    if (destination > 39)
+    {
+        KVR7_LOG_AT(*this, Loggable::NOTICE, "Cycle", "moveMacStep", "destination step id out of bound");
+        return false;
+    }
+    std::unique_ptr<MacStep> moved = std::move(itsMacStep[source]);
+    itsMacStep.erase(source);
+    std::vector<std::unique_ptr<MacStep>> steps;
+    for (auto& entry : itsMacStep)
+        steps.push_back(std::move(entry.second));
+    const std::size_t position = std::min<std::size_t>(destination, steps.size());
+    steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(position), std::move(moved));
+    renumberFrom(std::move(steps));
+    iNbMacStep = static_cast<std::uint32_t>(itsMacStep.size());
+    return true;
+}
+
+int Cycle::getLastExecutedMacStepId()
+{
+    // Only forward jumps are followed and every other step moves on by one,
+    // so the walk ends within the number of steps.
+    long position = 0;
+    long last = 0;
+    const long count = static_cast<long>(getNbMacStep());
+    while (true)
+    {
+        const MacStep* step = getItsMacStep(static_cast<std::uint32_t>(position));
+        if (!step)
+            return -1;
+        switch (step->getMacStepType())
+        {
+        case tyJUMP_MAC_STEP:
+        {
+            auto jump = dynamic_cast<const JumpMacStep*>(step);
+            if (!jump)
+            {
+                KVR7_LOG_AT(*this, Loggable::WARNING, "Cycle", "getLastExecutedMacStepId",
+                            "probleme during the analysis of the cycle");
+                return -1;
+            }
+            const long target = static_cast<long>(jump->getUiStepNumber()) - 1;
+            if (target <= position)
+            {
+                KVR7_LOG_AT(*this, Loggable::WARNING, "Cycle", "getLastExecutedMacStepId",
+                            "PSet owns an infinite loop due to the jump");
+                return -1;
+            }
+            last = target;
+            position = target;
+            continue;
+        }
+        case tyEND_MAC_STEP:
+            // Reached at the start or straight by a jump: nothing ran before it.
+            return last < position ? static_cast<int>(last) : -1;
+        default:
+            break;
+        }
+        // Rotation, action on NOK and synchro steps go on with the next step.
+        const bool rotation = step->getMacStepType() == tyROTATION_MAC_STEP;
+        const long answer = rotation ? position : last;
+        if (position >= count - 1)
+            return static_cast<int>(answer);
+        const MacStep* next = getItsMacStep(static_cast<std::uint32_t>(position + 1));
+        if (!next)
+            return -1;
+        if (next->getMacStepType() == tyEND_MAC_STEP)
+            return static_cast<int>(answer);
+        if (rotation)
+            last = position;
+        ++position;
+    }
+}
+
+void Cycle::serializeAttributes(Serializer& s)
+{
+    s.writeText(5, "sStorageVersion", sStorageVersion);
+    s.writeInt32(2, "iId", iId);
+    s.writeText(4, "sDescription", sDescription);
+    s.writeBool(1, "bRejectOnCycleAbort", bRejectOnCycleAbort);
+    s.writeBool(7, "bEnabled", bEnabled);
+    s.writeInt32(8, "tTypeTU", tTypeTU);
+    s.writeInt32(6, "tLastChangeDate", static_cast<std::int32_t>(tLastChangeDate.getSeconds()));
+}
+
+void Cycle::unserializeAttributes(Serializer& s)
+{
+    s.readBool(7, "bEnabled", bEnabled);
+    s.readBool(1, "bRejectOnCycleAbort", bRejectOnCycleAbort);
+    std::int32_t value = iId;
+    s.readInt32(2, "iId", value);
+    iId = value;
+    s.readText(4, "sDescription", sDescription);
+    s.readText(5, "sStorageVersion", sStorageVersion);
+    value = tTypeTU;
+    s.readInt32(8, "tTypeTU", value);
+    tTypeTU = value;
+    std::int32_t seconds = 0;
+    s.readInt32(6, "tLastChangeDate", seconds);
+    tLastChangeDate = TimeValue(seconds);
+}
+
+void Cycle::serializeRelations(Serializer& s)
+{
+    std::vector<Serializable*> groups;
+    for (const auto& group : itsGroupOfTools)
+        groups.push_back(group.get());
+    s.writeRelationArray("itsGroupOfTools", groups);
+    std::vector<Serializable*> steps;
+    for (const auto& entry : itsMacStep)
+        steps.push_back(entry.second.get());
+    s.writeRelationArray("itsMacStep", steps);
+    s.writeRelation("itsUniqueId", &itsUniqueId);
+    s.writeRelation("itsFeatureManagementMetaData", &itsFeatureManagementMetaData);
+}
+
+Serializable* Cycle::unserializeGetCompositionPointer(const std::string& roleName,
+                                                      const std::string& className, int, bool& created)
+{
+    created = false;
+    if (roleName == "itsGroupOfTools" && className == "GroupOfTools")
+    {
+        itsGroupOfTools.push_back(std::make_unique<GroupOfTools>());
+        return itsGroupOfTools.back().get();
+    }
+    if (roleName == "itsMacStep")
+    {
+        // The new step is handed over by unserializeFillMap.
+        created = true;
+        auto names = [&](const char* text) { return className.find(text) != std::string::npos; };
+        if (names("JumpMacStep"))
+            return new JumpMacStep();
+        if (names("SynchroMacStep"))
+            return new SynchroMacStep();
+        if (names("EndMacStep"))
+            return new EndMacStep();
+        return nullptr;
+    }
+    if (roleName == "itsUniqueId" && className == "UniqueIdentifier")
+        return &itsUniqueId;
+    if (roleName == "itsFeatureManagementMetaData" && className == "FeatureManagementMetaData")
+        return &itsFeatureManagementMetaData;
+    return nullptr;
+}
+
+bool Cycle::unserializeFillMap(const std::string& roleName, Serializable* object)
+{
+    if (roleName != "itsMacStep")
+        return false;
+    if (auto step = dynamic_cast<MacStep*>(object))
+        addItsMacStep(step);
+    else
+        delete object;
+    return true;
+}
+
+void Cycle::writeDescription(std::string& text)
+{
+    char number[32];
+    std::snprintf(number, sizeof number, "%i", iId);
+    text += "\t\t<PsetID>" + std::string(number) + "</PsetID>\n";
+    text += "\t\t<GUID>" + getUniqueIdHexString() + "</GUID>\n";
+    text += "\t\t<description>" + sDescription + "</description>\n";
+    std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(tLastChangeDate.getSeconds()));
+    text += "\t\t<last_change_date>" + std::string(number) + "</last_change_date>\n";
+}
