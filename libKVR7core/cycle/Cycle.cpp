@@ -3,7 +3,9 @@
 #include "CollectionEquality.h"
 #include "EndMacStep.h"
 #include "JumpMacStep.h"
+#include "RotationMacStep.h"
 #include "Serializer.h"
+#include "SpindleAction.h"
 #include "SynchroMacStep.h"
 
 #include <algorithm>
@@ -223,11 +225,14 @@ void Cycle::copyMacStep(const MacStep* source)
     addItsMacStep(source->clone());
 }
 
-MacStep* Cycle::createMacStep(int macStepType)
+MacStep* Cycle::createMacStep(int macStepType, int spindleActionType, int controlCode)
 {
     MacStep* step = nullptr;
     switch (macStepType)
     {
+    case tyROTATION_MAC_STEP:
+        step = new RotationMacStep(spindleActionType, controlCode);
+        break;
     case tyJUMP_MAC_STEP:
         step = new JumpMacStep();
         break;
@@ -415,6 +420,8 @@ Serializable* Cycle::unserializeGetCompositionPointer(const std::string& roleNam
         auto names = [&](const char* text) { return className.find(text) != std::string::npos; };
         if (names("JumpMacStep"))
             return new JumpMacStep();
+        if (names("RotationMacStep"))
+            return new RotationMacStep();
         if (names("SynchroMacStep"))
             return new SynchroMacStep();
         if (names("EndMacStep"))
@@ -448,4 +455,88 @@ void Cycle::writeDescription(std::string& text)
     text += "\t\t<description>" + sDescription + "</description>\n";
     std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(tLastChangeDate.getSeconds()));
     text += "\t\t<last_change_date>" + std::string(number) + "</last_change_date>\n";
+}
+
+bool Cycle::isStepLastStepForTool(std::uint32_t number, int spindle)
+{
+    if (!getItsMacStep(number + 1))
+    {
+        KVR7_LOG_AT(*this, Loggable::ERROR, "Cycle", "isStepLastStepForTool",
+                    "pLocalMacStep is NULL - No way to check last step");
+        return false;
+    }
+    const std::uint32_t count = getNbMacStep();
+    for (std::uint32_t k = number + 1; k < count; ++k)
+    {
+        const MacStep* step = getItsMacStep(k);
+        if (!step)
+            continue;
+        const int type = step->getMacStepType();
+        if (type == tyJUMP_MAC_STEP)
+            return false;
+        if (type == tyROTATION_MAC_STEP)
+        {
+            auto rotation = dynamic_cast<const RotationMacStep*>(step);
+            if (rotation && rotation->isSpindleEnabled(spindle))
+                return false;
+        }
+        if (type == tyEND_MAC_STEP)
+            break;
+    }
+    return true;
+}
+
+int Cycle::getFirstRotationMacStepId() const
+{
+    for (const auto& entry : itsMacStep)
+        if (entry.second->getMacStepType() == tyROTATION_MAC_STEP)
+            return static_cast<int>(entry.second->getNumOfTheStep());
+    return -1;
+}
+
+int Cycle::getLastRotationMacStepId() const
+{
+    int last = -1;
+    int position = 0;
+    for (const auto& entry : itsMacStep)
+    {
+        if (entry.second->getMacStepType() == tyROTATION_MAC_STEP)
+            last = position;
+        ++position;
+    }
+    return last;
+}
+
+bool Cycle::isToolUsedInCycle(int spindle) const
+{
+    for (const auto& entry : itsMacStep)
+        if (auto rotation = dynamic_cast<const RotationMacStep*>(entry.second.get()))
+            if (rotation->isSpindleEnabled(spindle))
+                return true;
+    return false;
+}
+
+bool Cycle::hasResidualTorqueAngleStep() const
+{
+    for (const auto& entry : itsMacStep)
+        if (auto rotation = dynamic_cast<const RotationMacStep*>(entry.second.get()))
+            for (const auto& action : rotation->getItsSpindleAction())
+                if (action->getSpindleActionType() == 10)
+                    return true;
+    return false;
+}
+
+SpindleAction* Cycle::getSpindleAction(std::uint32_t number, int spindle) const
+{
+    const MacStep* step = getItsMacStep(number);
+    if (!step || step->getMacStepType() != tyROTATION_MAC_STEP)
+        return nullptr;
+    auto rotation = dynamic_cast<const RotationMacStep*>(step);
+    return rotation ? rotation->getSpindleActionOfSpindle(spindle) : nullptr;
+}
+
+int Cycle::getSpindleActionType(std::uint32_t number, int spindle) const
+{
+    const SpindleAction* action = getSpindleAction(number, spindle);
+    return action ? action->getSpindleActionType() : -1;
 }

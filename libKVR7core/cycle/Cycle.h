@@ -15,6 +15,8 @@
 
 // One PSet at the level of the whole cycle: identity, flags, its numbered
 // macro steps and its groups of tools.
+class SpindleAction;
+
 class Cycle : public SerializableCompatiblePersistentItem
 {
 public:
@@ -111,13 +113,23 @@ public:
     void deleteAllMacSteps() { itsMacStep.clear(); }
     // Adds a clone of the step at the end.
     void copyMacStep(const MacStep* source);
-    // Type 2 jump, 3 end, 4 synchro; null for the others.
-    MacStep* createMacStep(int macStepType);
+    // A default step of the type id, added at the end; null for an unknown id.
+    MacStep* createMacStep(int macStepType, int spindleActionType = 0, int controlCode = 0);
     bool eraseAMacStep(std::uint32_t number);
     bool moveMacStep(std::uint32_t source, std::uint32_t destination);
     void renumberMacSteps();
     // The last step executed before the end, -1 when the walk fails or loops.
     int getLastExecutedMacStepId();
+    // No step after this one, up to the end step, can run the spindle again.
+    bool isStepLastStepForTool(std::uint32_t number, int spindle);
+    int getFirstRotationMacStepId() const;
+    int getLastRotationMacStepId() const;
+    bool isToolUsedInCycle(int spindle) const;
+    bool hasResidualTorqueAngleStep() const;
+
+    // The spindle's action in a rotation step; null or -1 for any other step.
+    SpindleAction* getSpindleAction(std::uint32_t number, int spindle) const;
+    int getSpindleActionType(std::uint32_t number, int spindle) const;
 
 private:
     void renumberFrom(std::vector<std::unique_ptr<MacStep>> steps);
