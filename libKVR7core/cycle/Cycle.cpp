@@ -1,5 +1,6 @@
 #include "Cycle.h"
 
+#include "ActionOnNOKMacStep.h"
 #include "CollectionEquality.h"
 #include "EndMacStep.h"
 #include "JumpMacStep.h"
@@ -66,7 +67,7 @@ Cycle& Cycle::operator=(const Cycle& other)
     tTypeTU = other.tTypeTU;
     itsFeatureManagementMetaData.setAFeatureIdList(other.itsFeatureManagementMetaData.getAFeatureIdList());
 
-    itsGroupOfTools.clear();
+    clearOwnGroups();
     for (const auto& group : other.itsGroupOfTools)
         itsGroupOfTools.push_back(std::make_unique<GroupOfTools>(*group));
 
@@ -78,9 +79,19 @@ Cycle& Cycle::operator=(const Cycle& other)
     return *this;
 }
 
+void Cycle::clearOwnGroups()
+{
+    while (!itsGroupOfTools.empty())
+    {
+        GroupOfTools* group = itsGroupOfTools.front().get();
+        removeItsGroupOfTools(group);
+        delete group;
+    }
+}
+
 void Cycle::cleanUpRelations()
 {
-    itsGroupOfTools.clear();
+    clearOwnGroups();
     deleteAllMacSteps();
 }
 
@@ -150,6 +161,10 @@ void Cycle::removeItsGroupOfTools(GroupOfTools* group)
         it->release();
         itsGroupOfTools.erase(it);
     }
+    // No ANOK group keeps a link to it.
+    for (const auto& entry : itsMacStep)
+        if (auto step = dynamic_cast<ActionOnNOKMacStep*>(entry.second.get()))
+            step->getItsANOKGroupList()->removeGroupOfTools(group);
 }
 
 bool Cycle::findGroupOfTools(const GroupOfTools& wanted, GroupOfTools*& found) const
@@ -222,7 +237,27 @@ void Cycle::copyMacStep(const MacStep* source)
 {
     if (!source)
         return;
-    addItsMacStep(source->clone());
+    MacStep* clone = source->clone();
+    if (!clone)
+        return;
+    addItsMacStep(clone);
+    auto from = dynamic_cast<const ActionOnNOKMacStep*>(source);
+    auto to = dynamic_cast<ActionOnNOKMacStep*>(clone);
+    if (!from || !to)
+        return;
+    // The clone's ANOK groups link this cycle's groups that equal the source's.
+    const auto& sourceGroups = from->getItsANOKGroupList()->getItsANOKGroup();
+    const auto& cloneGroups = to->getItsANOKGroupList()->getItsANOKGroup();
+    for (std::size_t i = 0; i < sourceGroups.size() && i < cloneGroups.size(); ++i)
+        for (GroupOfTools* linked : sourceGroups[i]->getItsGroupOfTools())
+        {
+            GroupOfTools* own = nullptr;
+            if (linked && findGroupOfTools(*linked, own))
+                cloneGroups[i]->addItsGroupOfTools(own);
+            else
+                KVR7_LOG_AT(*this, Loggable::ERROR, "Cycle", "copyMacStep",
+                            "Failed to copy correctly ANOK group");
+        }
 }
 
 MacStep* Cycle::createMacStep(int macStepType, int spindleActionType, int controlCode)
@@ -233,6 +268,13 @@ MacStep* Cycle::createMacStep(int macStepType, int spindleActionType, int contro
     case tyROTATION_MAC_STEP:
         step = new RotationMacStep(spindleActionType, controlCode);
         break;
+    case tyACTION_ON_NOK_MAC_STEP:
+    {
+        auto* action = new ActionOnNOKMacStep();
+        action->newItsActOnNOKParametersPerSpin();
+        step = action;
+        break;
+    }
     case tyJUMP_MAC_STEP:
         step = new JumpMacStep();
         break;
@@ -418,6 +460,8 @@ Serializable* Cycle::unserializeGetCompositionPointer(const std::string& roleNam
         // The new step is handed over by unserializeFillMap.
         created = true;
         auto names = [&](const char* text) { return className.find(text) != std::string::npos; };
+        if (names("ActionOnNOKMacStep"))
+            return new ActionOnNOKMacStep();
         if (names("JumpMacStep"))
             return new JumpMacStep();
         if (names("RotationMacStep"))
@@ -539,4 +583,31 @@ int Cycle::getSpindleActionType(std::uint32_t number, int spindle) const
 {
     const SpindleAction* action = getSpindleAction(number, spindle);
     return action ? action->getSpindleActionType() : -1;
+}
+
+void Cycle::resetRemainingTests()
+{
+    for (const auto& entry : itsMacStep)
+        if (auto step = dynamic_cast<ActionOnNOKMacStep*>(entry.second.get()))
+            step->resetRemainingTests();
+}
+
+void Cycle::setSpindleNumber(unsigned spindle)
+{
+    for (const auto& entry : itsMacStep)
+    {
+        if (auto rotation = dynamic_cast<RotationMacStep*>(entry.second.get()))
+        {
+            for (const auto& idBroche : rotation->getItsIdBroche())
+                idBroche->setISpindleNb(static_cast<int>(spindle));
+            rotation->setSEnabledSpindle(std::to_string(static_cast<int>(spindle)));
+        }
+        else if (auto action = dynamic_cast<ActionOnNOKMacStep*>(entry.second.get()))
+        {
+            for (const auto& parameters : action->getItsActOnNOKParametersPerSpin())
+                parameters->setUiSpindleNumber(spindle);
+        }
+    }
+    for (const auto& group : itsGroupOfTools)
+        group->setListOfTools({spindle});
 }

@@ -111,7 +111,7 @@ public:
     MacStep* removeItsMacStep(MacStep* step);
     MacStep* removeItsMacStep(std::uint32_t number);
     void deleteAllMacSteps() { itsMacStep.clear(); }
-    // Adds a clone of the step at the end.
+    // Adds a clone of the step at the end; its ANOK groups link this cycle's equal groups.
     void copyMacStep(const MacStep* source);
     // A default step of the type id, added at the end; null for an unknown id.
     MacStep* createMacStep(int macStepType, int spindleActionType = 0, int controlCode = 0);
@@ -131,7 +131,12 @@ public:
     SpindleAction* getSpindleAction(std::uint32_t number, int spindle) const;
     int getSpindleActionType(std::uint32_t number, int spindle) const;
 
+    void resetRemainingTests();
+    // The whole cycle drives that one spindle (the per-spindle bundles aside).
+    void setSpindleNumber(unsigned spindle);
+
 private:
+    void clearOwnGroups();
     void renumberFrom(std::vector<std::unique_ptr<MacStep>> steps);
 
     bool bEnabled = true;
