@@ -3,6 +3,7 @@
 #include "ActionOnNOKMacStep.h"
 #include "CollectionEquality.h"
 #include "EndMacStep.h"
+#include "IntegerLists.h"
 #include "JumpMacStep.h"
 #include "RotationMacStep.h"
 #include "Serializer.h"
@@ -610,4 +611,72 @@ void Cycle::setSpindleNumber(unsigned spindle)
     }
     for (const auto& group : itsGroupOfTools)
         group->setListOfTools({spindle});
+}
+
+std::vector<std::vector<int>> Cycle::getListOfGroupOfTools() const
+{
+    std::vector<std::vector<int>> groups;
+    for (const auto& group : itsGroupOfTools)
+        groups.push_back(group->getListOfToolsAsInt());
+    return groups;
+}
+
+bool Cycle::isGroupOfToolsCoherent() const
+{
+    const ToolGroupList inCycle = getListOfGroupOfTools();
+    for (const auto& entry : itsMacStep)
+    {
+        auto rotation = dynamic_cast<const RotationMacStep*>(entry.second.get());
+        if (!rotation)
+            continue;
+        const ToolGroupList inStep = rotation->getSpindleGroups();
+        if (!isGroupListCovered(&inStep, &inCycle))
+        {
+            KVR7_LOG_AT(
+                *this, Loggable::ERROR, "Cycle", "isGroupOfToolsCoherent",
+                "list of GroupOfTools (in Cycle) and list of GroupOfIdBroche (in Steps) are NOT coherent"
+                    << "\r\n"
+                    << "   listOfGroupOfTools_InCycle : " << groupListToText(&inCycle) << "\r\n"
+                    << "   listOfGroupOfIdBroche_InStep : " << groupListToText(&inStep));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Cycle::hasExternalToolStep(bool& cycleValid) const
+{
+    cycleValid = false;
+    bool found = false;
+    bool haveFirst = false;
+    unsigned first = 0;
+    unsigned external = 0;
+    const auto count = static_cast<std::uint32_t>(itsMacStep.size());
+    for (const auto& group : itsGroupOfTools)
+        for (std::uint32_t k = 0; k < count; ++k)
+            for (unsigned tool : group->getListOfTools())
+            {
+                if (!haveFirst)
+                {
+                    haveFirst = true;
+                    first = tool;
+                }
+                if (getSpindleActionType(k, static_cast<int>(tool)) == 8)
+                {
+                    external = tool;
+                    found = true;
+                }
+            }
+    if (!found)
+        return false;
+    if (count != 1)
+        KVR7_LOG_AT(*this, Loggable::ERROR, "Cycle", "hasExternalToolStep", "NB of MacStep > 1");
+    else if (itsGroupOfTools.size() != 1)
+        KVR7_LOG_AT(*this, Loggable::ERROR, "Cycle", "hasExternalToolStep", "NB of GroupOfTools > 1");
+    else if (first != external)
+        KVR7_LOG_AT(*this, Loggable::ERROR, "Cycle", "hasExternalToolStep",
+                    "ExternalToolStep not associated with 1st tool");
+    else
+        cycleValid = true;
+    return true;
 }

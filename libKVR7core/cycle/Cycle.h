@@ -131,6 +131,14 @@ public:
     SpindleAction* getSpindleAction(std::uint32_t number, int spindle) const;
     int getSpindleActionType(std::uint32_t number, int spindle) const;
 
+    // One list of tool numbers per group of tools, in list order.
+    std::vector<std::vector<int>> getListOfGroupOfTools() const;
+    // Every rotation step's spindle groups lie within the cycle's groups of tools.
+    bool isGroupOfToolsCoherent() const;
+    // An external-tool action was found; cycleValid says whether the cycle is
+    // built as it needs (one step, one group, the action on its first tool).
+    bool hasExternalToolStep(bool& cycleValid) const;
+
     void resetRemainingTests();
     // The whole cycle drives that one spindle (the per-spindle bundles aside).
     void setSpindleNumber(unsigned spindle);

@@ -229,3 +229,91 @@ TEST(CycleWithRotations, CopyAndRoundTripOfACycle)
     EXPECT_EQ(
         dynamic_cast<RotationMacStep*>(copy.getItsMacStep(1))->getItsSpindleAction()[0]->getStepNumber(), 1);
 }
+
+namespace
+{
+GroupOfTools* groupOf(const std::vector<unsigned>& tools)
+{
+    auto* g = new GroupOfTools();
+    g->setListOfTools(tools);
+    return g;
+}
+
+RotationMacStep* externalOn(const std::string& spindles)
+{
+    auto* step = new RotationMacStep();
+    step->createSpindleAction(spindles, 8, 0);
+    return step;
+}
+} // namespace
+
+TEST(CycleWithRotations, GroupsOfToolsCoherence)
+{
+    Cycle cycle;
+    cycle.addItsGroupOfTools(groupOf({1, 2}));
+    cycle.addItsGroupOfTools(groupOf({3}));
+    EXPECT_TRUE(cycle.isGroupOfToolsCoherent());
+    auto* step = new RotationMacStep();
+    step->createSpindleAction("2", 3, 0);
+    step->createSpindleAction("3", 3, 0);
+    cycle.addItsMacStep(step);
+    EXPECT_TRUE(cycle.isGroupOfToolsCoherent());
+
+    Cycle mixed;
+    mixed.addItsGroupOfTools(groupOf({1, 2}));
+    mixed.addItsGroupOfTools(groupOf({3}));
+    auto* across = new RotationMacStep();
+    across->createSpindleAction("1,3", 3, 0);
+    mixed.addItsMacStep(across);
+    std::string log = loggedBy([&] { EXPECT_FALSE(mixed.isGroupOfToolsCoherent()); });
+    EXPECT_TRUE(mentions(log, "are NOT coherent")) << log;
+    EXPECT_TRUE(mentions(log, "listOfGroupOfIdBroche_InStep : (1,3,)")) << log;
+    EXPECT_TRUE(mentions(log, "listOfGroupOfTools_InCycle : (1,2,)(3,)")) << log;
+
+    Cycle noGroup;
+    noGroup.addItsMacStep(rotationOn("1"));
+    EXPECT_FALSE(noGroup.isGroupOfToolsCoherent());
+}
+
+TEST(CycleWithRotations, ExternalToolRule)
+{
+    struct Case
+    {
+        const char* spindle;
+        int steps;
+        bool valid;
+        const char* logged;
+    };
+    for (const Case& c :
+         {Case{"4", 1, true, nullptr}, Case{"7", 1, false, "ExternalToolStep not associated with 1st tool"},
+          Case{"4", 2, false, "NB of MacStep > 1"}})
+    {
+        Cycle cycle;
+        cycle.addItsGroupOfTools(groupOf({4, 7}));
+        cycle.addItsMacStep(externalOn(c.spindle));
+        if (c.steps == 2)
+            cycle.addItsMacStep(new EndMacStep);
+        bool valid = !c.valid;
+        bool found = false;
+        std::string log = loggedBy([&] { found = cycle.hasExternalToolStep(valid); });
+        EXPECT_TRUE(found) << c.spindle;
+        EXPECT_EQ(valid, c.valid) << c.spindle << " " << c.steps;
+        if (c.logged)
+            EXPECT_TRUE(mentions(log, c.logged)) << log;
+    }
+    Cycle twoGroups;
+    twoGroups.addItsGroupOfTools(groupOf({4}));
+    twoGroups.addItsGroupOfTools(groupOf({5}));
+    twoGroups.addItsMacStep(externalOn("4"));
+    bool valid = true;
+    std::string log = loggedBy([&] { EXPECT_TRUE(twoGroups.hasExternalToolStep(valid)); });
+    EXPECT_FALSE(valid);
+    EXPECT_TRUE(mentions(log, "NB of GroupOfTools > 1")) << log;
+
+    Cycle plain;
+    plain.addItsGroupOfTools(groupOf({4}));
+    plain.addItsMacStep(rotationOn("4"));
+    valid = true;
+    EXPECT_FALSE(plain.hasExternalToolStep(valid));
+    EXPECT_FALSE(valid);
+}
