@@ -338,7 +338,8 @@ TEST(Cycle, GroupsAreFoundRemovedAndListed)
     EXPECT_EQ(cycle.getAllToolsOfGroups(), (std::vector<int>{1, 2, 4, 2}));
 
     GroupOfTools* found = b;
-    EXPECT_TRUE(cycle.findGroupOfTools(*group("B", {2, 4}), found));
+    std::unique_ptr<GroupOfTools> same(group("B", {2, 4}));
+    EXPECT_TRUE(cycle.findGroupOfTools(*same, found));
     EXPECT_EQ(found, b);
     std::unique_ptr<GroupOfTools> wanted(group("b", {2, 4}));
     EXPECT_FALSE(cycle.findGroupOfTools(*wanted, found));
