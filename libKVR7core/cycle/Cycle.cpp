@@ -3,12 +3,17 @@
 #include "ActionOnNOKMacStep.h"
 #include "CollectionEquality.h"
 #include "EndMacStep.h"
+#include "ExternalToolStep.h"
 #include "IntegerLists.h"
 #include "JumpMacStep.h"
+#include "ResidualTorqueAngleStep.h"
 #include "RotationMacStep.h"
 #include "Serializer.h"
 #include "SpindleAction.h"
+#include "StopCondition.h"
+#include "Strategy.h"
 #include "SynchroMacStep.h"
+#include "TighteningStep.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -500,6 +505,55 @@ void Cycle::writeDescription(std::string& text)
     text += "\t\t<description>" + sDescription + "</description>\n";
     std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(tLastChangeDate.getSeconds()));
     text += "\t\t<last_change_date>" + std::string(number) + "</last_change_date>\n";
+}
+
+bool Cycle::isActionOnNOKStepLastStepForTool(std::uint32_t number, int spindle)
+{
+    const MacStep* step = getItsMacStep(number);
+    if (!step || step->getMacStepType() != tyACTION_ON_NOK_MAC_STEP)
+        return true;
+    if (!getItsMacStep(number + 1))
+        return true;
+    return isStepLastStepForTool(number, spindle);
+}
+
+bool Cycle::isUsingAdditionalSensor(int spindle) const
+{
+    for (const auto& entry : itsMacStep)
+        if (auto rotation = dynamic_cast<const RotationMacStep*>(entry.second.get()))
+            if (rotation->isUsingAdditionalSensor(spindle))
+                return true;
+    return false;
+}
+
+ExternalToolStep* Cycle::getExternalToolStep(std::uint32_t number, int spindle) const
+{
+    SpindleAction* action = getSpindleAction(number, spindle);
+    return action && action->getSpindleActionType() == 8 ? dynamic_cast<ExternalToolStep*>(action) : nullptr;
+}
+
+StopCondition* Cycle::getStopCondition(std::uint32_t number, int spindle) const
+{
+    const SpindleAction* action = getSpindleAction(number, spindle);
+    const Strategy* strategy = action ? action->getStrategy() : nullptr;
+    return strategy ? strategy->getItsStopCondition() : nullptr;
+}
+
+bool Cycle::getStopConditionType(std::uint32_t number, int spindle, int& controlType) const
+{
+    SpindleAction* action = getSpindleAction(number, spindle);
+    Strategy* strategy = nullptr;
+    if (auto tightening = dynamic_cast<TighteningStep*>(action))
+        strategy = tightening->getItsTighteningStrategy();
+    else if (auto external = dynamic_cast<ExternalToolStep*>(action))
+        strategy = external->getItsTighteningStrategy();
+    else if (auto residual = dynamic_cast<ResidualTorqueAngleStep*>(action))
+        strategy = residual->getItsResidualTorqueAngleStrategy();
+    const StopCondition* condition = strategy ? strategy->getItsStopCondition() : nullptr;
+    if (!condition)
+        return false;
+    controlType = condition->getControlType();
+    return true;
 }
 
 bool Cycle::isStepLastStepForTool(std::uint32_t number, int spindle)

@@ -15,7 +15,9 @@
 
 // One PSet at the level of the whole cycle: identity, flags, its numbered
 // macro steps and its groups of tools.
+class ExternalToolStep;
 class SpindleAction;
+class StopCondition;
 
 class Cycle : public SerializableCompatiblePersistentItem
 {
@@ -122,6 +124,9 @@ public:
     int getLastExecutedMacStepId();
     // No step after this one, up to the end step, can run the spindle again.
     bool isStepLastStepForTool(std::uint32_t number, int spindle);
+    // True for an absent step or one of another kind; no message when nothing follows.
+    bool isActionOnNOKStepLastStepForTool(std::uint32_t number, int spindle);
+    bool isUsingAdditionalSensor(int spindle) const;
     int getFirstRotationMacStepId() const;
     int getLastRotationMacStepId() const;
     bool isToolUsedInCycle(int spindle) const;
@@ -130,6 +135,10 @@ public:
     // The spindle's action in a rotation step; null or -1 for any other step.
     SpindleAction* getSpindleAction(std::uint32_t number, int spindle) const;
     int getSpindleActionType(std::uint32_t number, int spindle) const;
+    ExternalToolStep* getExternalToolStep(std::uint32_t number, int spindle) const;
+    StopCondition* getStopCondition(std::uint32_t number, int spindle) const;
+    // For tightening, external-tool and residual steps; controlType untouched otherwise.
+    bool getStopConditionType(std::uint32_t number, int spindle, int& controlType) const;
 
     // One list of tool numbers per group of tools, in list order.
     std::vector<std::vector<int>> getListOfGroupOfTools() const;

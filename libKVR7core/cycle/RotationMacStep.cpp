@@ -202,13 +202,15 @@ SpindleAction* RotationMacStep::getSpindleActionOfSpindle(int spindle) const
 
 bool RotationMacStep::isSpindleEnabled(int spindle) const
 {
+    if (sEnabledSpindle.empty())
+        return false;
     const std::vector<int> enabled = parseNumberList(sEnabledSpindle);
     return std::find(enabled.begin(), enabled.end(), spindle) != enabled.end();
 }
 
 void RotationMacStep::getEnabledSpindles(std::vector<int>& spindles) const
 {
-    spindles = parseNumberList(sEnabledSpindle);
+    spindles = sEnabledSpindle.empty() ? std::vector<int>() : parseNumberList(sEnabledSpindle);
 }
 
 bool RotationMacStep::isUsingAdditionalSensor(int spindle) const

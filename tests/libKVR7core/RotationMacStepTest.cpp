@@ -27,7 +27,7 @@ std::vector<int> spindlesOf(const RotationMacStep& step)
 
 RotationMacStep* rotationOn(const std::string& enabled)
 {
-    auto* step = new RotationMacStep(0, 1);
+    auto* step = new RotationMacStep(0, Enum_CONTROL_TORQUE);
     step->setSEnabledSpindle(enabled);
     step->getItsIdBroche()[0]->setISpindleNb(std::atoi(enabled.c_str()));
     return step;
@@ -316,4 +316,35 @@ TEST(CycleWithRotations, ExternalToolRule)
     valid = true;
     EXPECT_FALSE(plain.hasExternalToolStep(valid));
     EXPECT_FALSE(valid);
+}
+
+TEST(CycleWithRotations, StopConditionsAndLastStepOfAnActionOnNOK)
+{
+    Cycle cycle;
+    cycle.addItsMacStep(rotationOn("5")); // tightening step, torque control
+    auto* loosening = new RotationMacStep();
+    loosening->createSpindleAction("6", 3, 0); // jog step
+    loosening->setSEnabledSpindle("6");
+    cycle.addItsMacStep(loosening);
+    cycle.addItsMacStep(externalOn("7"));
+
+    int type = -5;
+    EXPECT_TRUE(cycle.getStopConditionType(0, 5, type));
+    EXPECT_EQ(type, Enum_CONTROL_TORQUE);
+    EXPECT_NE(cycle.getStopCondition(0, 5), nullptr);
+    type = -5;
+    EXPECT_FALSE(cycle.getStopConditionType(1, 6, type));
+    EXPECT_EQ(type, -5);
+    EXPECT_FALSE(cycle.getStopConditionType(0, 6, type));
+    EXPECT_NE(cycle.getExternalToolStep(2, 7), nullptr);
+    EXPECT_EQ(cycle.getExternalToolStep(0, 5), nullptr);
+    EXPECT_FALSE(cycle.isUsingAdditionalSensor(5));
+
+    // Not an action-on-NOK step, or nothing after it: true, without a message.
+    EXPECT_TRUE(cycle.isActionOnNOKStepLastStepForTool(0, 6));
+    cycle.createMacStep(tyACTION_ON_NOK_MAC_STEP);
+    std::string log = loggedBy([&] { EXPECT_TRUE(cycle.isActionOnNOKStepLastStepForTool(3, 6)); });
+    EXPECT_FALSE(mentions(log, "pLocalMacStep")) << log;
+    EXPECT_TRUE(cycle.moveMacStep(3, 0));
+    EXPECT_FALSE(cycle.isActionOnNOKStepLastStepForTool(0, 6));
 }
