@@ -1,5 +1,7 @@
 #include "BatteryToolManagerYarvSession.h"
 
+#include <functional>
+
 #include "BaseClassesPkg.h"
 #include "BatteryToolManagerEvents.h"
 #include "Directory.h"
@@ -484,91 +486,67 @@ int BatteryToolManagerYarvSession::getToolVersionReport(std::string* report)
     std::string& out = *report;
     OctetData data;
 
-    if (readAlpReference("ApplicationVersion", data, 0, 0))
+    // One reference of the report: its lines when the tool answers with enough bytes,
+    // its failure line when the read fails.
+    auto section = [&](const char* name, bool (*fits)(size_t), const char* failure,
+                       const std::function<std::string()>& lines)
     {
-        if (data.getSize() > 11)
+        if (!readAlpReference(name, data, 0, 0))
         {
-            out += "\r\nTool Version :";
-            out += "\r\n - Version  : 0x" + hexBytes(data, 0, 2);
-            out += "\r\n - Revision : 0x" + hexBytes(data, 2, 2);
-            out += "\r\n - Build    : 0x" + hexBytes(data, 4, 2);
-            out += "\r\n - CRC of Appli : 0x" + hexBytes(data, 6, 2);
-            out += "\r\n - CRC of NAND (in-build) : 0x" + hexBytes(data, 8, 2);
-            out += "\r\n - CRC of NAND (in-flash) : 0x" + hexBytes(data, 10, 2);
-            out += "\r\n";
-            result = 0;
+            out += failure;
+            return false;
         }
-    }
-    else
+        if (!fits(data.getSize()))
+        {
+            return false;
+        }
+        out += lines();
+        return true;
+    };
+    auto words = [&](std::initializer_list<const char*> labels)
     {
-        out += "\r\nCan't read Software Version !\r\n";
-    }
+        std::string text;
+        int at = 0;
+        for (const char* label : labels)
+        {
+            text += std::string("\r\n") + label + hexBytes(data, at, 2);
+            at += 2;
+        }
+        return text + "\r\n";
+    };
 
-    if (readAlpReference("EEPROMRevision", data, 0, 0))
+    if (section(
+            "ApplicationVersion", [](size_t size) { return size > 11; },
+            "\r\nCan't read Software Version !\r\n",
+            [&]
+            {
+                return "\r\nTool Version :" +
+                       words({" - Version  : 0x", " - Revision : 0x", " - Build    : 0x",
+                              " - CRC of Appli : 0x", " - CRC of NAND (in-build) : 0x",
+                              " - CRC of NAND (in-flash) : 0x"});
+            }))
     {
-        if (data.getSize() == 2)
-        {
-            out += "\r\nEEPROM Version :\r\n - External : 0x" + hexBytes(data, 0, 2) + "\r\n";
-        }
+        result = 0;
     }
-    else
-    {
-        out += "\r\nCan't read EEPROMRevision !\r\n";
-    }
-
-    if (readAlpReference("Releases", data, 0, 0))
-    {
-        if (data.getSize() > 1)
-        {
-            out += "\r\nRelease : 0x" + hexBytes(data, 0, 2) + "\r\n";
-        }
-    }
-    else
-    {
-        out += "\r\nCan't read Releases version !\r\n";
-    }
-
-    if (readAlpReference("SupervisorStatus", data, 0, 0))
-    {
-        if (data.getSize() > 3)
-        {
-            out += "\r\nTool Error :";
-            out += "\r\n - Word1 : 0x" + hexBytes(data, 0, 2);
-            out += "\r\n - Word2 : 0x" + hexBytes(data, 2, 2);
-            out += "\r\n";
-        }
-    }
-    else
-    {
-        out += "\r\nCan't read Tool Error ! !\r\n";
-    }
-
-    if (readAlpReference("ToolMutex", data, 0, 0))
-    {
-        if (data.getSize() > 1)
-        {
-            out += "\r\nTool Mutex :\r\n - Mutex : 0x" + hexBytes(data, 0, 2) + "\r\n";
-        }
-    }
-    else
-    {
-        out += "\r\nCan't read Tool Mutex !\r\n";
-    }
-
-    if (readAlpReference("ResultCount", data, 0, 0))
-    {
-        if (data.getSize() > 3)
-        {
-            out += "\r\nResult/Curve Counters :";
-            out += "\r\n - Result Count : " + hexBytes(data, 0, 2);
-            out += "\r\n - Curve Count : " + hexBytes(data, 2, 2);
-            out += "\r\n";
-        }
-    }
-    else
-    {
-        out += "\r\nCan't read Counters !\r\n";
-    }
+    section(
+        "EEPROMRevision", [](size_t size) { return size == 2; }, "\r\nCan't read EEPROMRevision !\r\n",
+        [&] { return "\r\nEEPROM Version :" + words({" - External : 0x"}); });
+    section(
+        "Releases", [](size_t size) { return size > 1; }, "\r\nCan't read Releases version !\r\n",
+        [&] { return "\r\nRelease : 0x" + hexBytes(data, 0, 2) + "\r\n"; });
+    section(
+        "SupervisorStatus", [](size_t size) { return size > 3; }, "\r\nCan't read Tool Error ! !\r\n",
+        [&] {
+            return "\r\nTool Error :" + words({" - Word1 : 0x", " - Word2 : 0x"});
+        });
+    section(
+        "ToolMutex", [](size_t size) { return size > 1; }, "\r\nCan't read Tool Mutex !\r\n",
+        [&] { return "\r\nTool Mutex :" + words({" - Mutex : 0x"}); });
+    section(
+        "ResultCount", [](size_t size) { return size > 3; }, "\r\nCan't read Counters !\r\n",
+        [&] {
+            return "\r\nResult/Curve Counters :" + words({" - Result Count : ", " - Curve Count : "});
+        });
 
     // The selections are frames of the tool's API version: without its adapter
     // they cannot be read.
