@@ -16,6 +16,14 @@ public:
     OMTimerManager* getSender() const override { return mSender; }
     void setSender(OMTimerManager* sender) override { mSender = sender; }
 
+    // The parameters of a send that gives none. Never destroyed: a thread that ends
+    // while the process exits still sends its close request with them.
+    static const OMOSEventGenerationParams& none()
+    {
+        static const OMOSEventGenerationParams* const params = new OMOSEventGenerationParams();
+        return *params;
+    }
+
 private:
     bool mFlag = false;
     OMTimerManager* mSender = nullptr;

@@ -15,13 +15,6 @@ int nullTransitionLimit = 100;
 bool globalCancelEventsOnDelete = false;
 bool globalAllowRestart = false;
 
-// The parameters of a send that gives none.
-const OMOSEventGenerationParams& defaultParams()
-{
-    static const OMOSEventGenerationParams params;
-    return params;
-}
-
 OMThread* asOMThread(IOxfActive* active)
 {
     return dynamic_cast<OMThread*>(active);
@@ -115,7 +108,7 @@ bool OMReactive::send(IOxfEvent* ev, const IOxfEventGenerationParams& params)
 
 bool OMReactive::send(IOxfEvent* ev)
 {
-    return send(ev, defaultParams());
+    return send(ev, OMOSEventGenerationParams::none());
 }
 
 bool OMReactive::timeoutDeleted(IOxfTimeout* /*timeout*/)

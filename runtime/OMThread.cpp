@@ -15,12 +15,6 @@
 
 namespace
 {
-const OMOSEventGenerationParams& defaultParams()
-{
-    static const OMOSEventGenerationParams params;
-    return params;
-}
-
 OMOSFactory* osFactory()
 {
     return OMOSFactory::instance();
@@ -122,7 +116,7 @@ void OMThread::endDispatching()
     OMOSFactory* const factory = osFactory();
     // Once the marker is queued the thread may end and delete this object at
     // any moment: nothing of it is touched afterwards.
-    queue.put(&endEvent, defaultParams());
+    queue.put(&endEvent, OMOSEventGenerationParams::none());
     if (fromOutside)
     {
         // Gives the thread a chance to see the request.
