@@ -13,11 +13,12 @@
 template <typename T> class WidgetContext_BaseChild
 {
 public:
+    // Hook run when a widget is bound; nothing to do for combo boxes.
     virtual void onWidgetChanged() {}
-    virtual void reset() = 0;
-    virtual bool save(bool bWithItems) = 0;
-    virtual bool restore(bool bWithItems) = 0;
-    virtual ~WidgetContext_BaseChild() = default;
+    virtual void reset() {}
+    virtual bool save(bool) { return false; }
+    virtual bool restore(bool) { return false; }
+    virtual ~WidgetContext_BaseChild() = 0;
 
     // Binds the holder to a box and saves its state at once.
     void setWidget(T* widget, bool bWithItems)
@@ -36,6 +37,8 @@ public:
 protected:
     T* m_widget = nullptr;
 };
+
+template <typename T> WidgetContext_BaseChild<T>::~WidgetContext_BaseChild() = default;
 
 template <typename T> class WidgetContext_ComboBox_template : public WidgetContext_BaseChild<T>
 {
@@ -98,7 +101,7 @@ public:
     }
 
 private:
-    int m_iCurrentIndex = -1;
+    int m_iCurrentIndex = 0;
     QString m_sEditText;
     QVector<QString> m_vTexts;
     QVector<QIcon> m_vIcons;

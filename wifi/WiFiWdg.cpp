@@ -6,6 +6,7 @@
 #include "ShortFuncInfo.h"
 #include "Utils.h"
 #include "WiFiWdgForm.h"
+#include "WidgetContext_ChildList.h"
 #include "WidgetContext_ComboBox.h"
 #include "myComboBox.h"
 #include "myLineEdit.h"
@@ -295,20 +296,22 @@ void WiFiWdg::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
     {
         QWidget* pFocus = focusWidget();
-        QList<WidgetContext_ComboBox*> saved;
-        for (QComboBox* box : findChildren<QComboBox*>())
-        {
-            auto* context = new WidgetContext_ComboBox;
-            context->setWidget(box, false);
-            saved.append(context);
-        }
+        WidgetContext_ChildList<QComboBox, WidgetContext_ComboBox> boxes;
+        WidgetContext_ChildList<myComboBox, WidgetContext_myComboBox> myBoxes;
+        boxes.collect(this, false);
+        myBoxes.collect(this, false);
         ui->retranslateUi(this);
         const QSignalBlocker blocker(ui->cBxEncryptionMode);
         fillEncryptionModes(getSecurityType());
-        for (WidgetContext_ComboBox* context : saved)
+        // A holder that cannot put its box back ends the restoring.
+        bool bRestoring = true;
+        for (WidgetContext_ComboBox& context : boxes.contexts)
         {
-            context->restore(false);
-            delete context;
+            bRestoring = bRestoring && context.widget() && context.restore(false);
+        }
+        for (WidgetContext_myComboBox& context : myBoxes.contexts)
+        {
+            bRestoring = bRestoring && context.widget() && context.restore(false);
         }
         if (pFocus)
         {
