@@ -156,9 +156,10 @@ struct ToolWithScanner
 
     StackHarness harness;
     MemoryTransport transport;
-    FakeTool tool;
+    // Read by the tool's hook: declared before the tool, so that they outlive its thread.
     std::atomic<bool> refuseAddress{false};
     std::atomic<uint16_t> scannerStatus{0};
+    FakeTool tool;
     int baseline = 0;
 };
 

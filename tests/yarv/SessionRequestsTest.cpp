@@ -89,9 +89,11 @@ struct RecordedTool
 
     StackHarness harness;
     MemoryTransport transport;
-    FakeTool tool;
+    // What the tool's hook records: declared before the tool, so that the tool's
+    // thread has ended before they go.
     Monitor monitor;
     std::vector<Request> requests;
+    FakeTool tool;
     int baseline = 0;
 };
 
