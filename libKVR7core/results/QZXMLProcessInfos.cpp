@@ -4,8 +4,8 @@
 
 namespace
 {
-const char* const kPlaceholderText = "#N/A#";
-constexpr std::uint32_t kPlaceholderNumber = 777777;
+const char* const kAbsentText = "#N/A#";
+constexpr std::uint32_t kAbsentNumber = 777777;
 } // namespace
 
 void QZXMLSpindleDatas::serializeAttributes(Serializer& s)
@@ -26,8 +26,8 @@ void QZXMLSpindleDatas::unserializeAttributes(Serializer& s)
 
 void QZXMLProcessInfos::reset()
 {
-#define OVIK_QZXML_RESET_TEXT(index, key, cap) key = kPlaceholderText;
-#define OVIK_QZXML_RESET_NUMBER(index, key, cap) key = kPlaceholderNumber;
+#define OVIK_QZXML_RESET_TEXT(index, key, cap) key = kAbsentText;
+#define OVIK_QZXML_RESET_NUMBER(index, key, cap) key = kAbsentNumber;
     OVIK_QZXML_TEXTS_1(OVIK_QZXML_RESET_TEXT)
     OVIK_QZXML_NUMBERS_1(OVIK_QZXML_RESET_NUMBER)
     OVIK_QZXML_TEXTS_2(OVIK_QZXML_RESET_TEXT)
@@ -36,7 +36,7 @@ void QZXMLProcessInfos::reset()
 #undef OVIK_QZXML_RESET_NUMBER
     bGRSEnabled = true;
     ePRSorGRS = 0;
-    GRS_uiGNR = kPlaceholderNumber;
+    GRS_uiGNR = kAbsentNumber;
     aSpindleDatas.clear();
     vExcludedToolsForGRS.clear();
 }

@@ -518,7 +518,7 @@ TEST(ResultRecords, SpindleLedAndUnitComparisons)
     EXPECT_EQ(unit, TightUnitParams());
 }
 
-TEST(QZXMLProcessInfos, PlaceholdersGrsAndSpindleData)
+TEST(QZXMLProcessInfos, AbsentItemValuesGrsAndSpindleData)
 {
     QZXMLProcessInfos fresh;
     QZXMLProcessInfos reset;

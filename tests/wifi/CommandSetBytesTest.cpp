@@ -317,7 +317,7 @@ TEST_F(CommandSetBytesTest, ConnectBlueWriteLines)
          RSSI_THRESHOLD_WRITE,
          [](Wifi_config_data& d) { d.bRoamingThresholdEnabled = true; },
          {"ATS4012=58\r"}},
-        {"restart not built", RESTART, nullptr, {}},
+        {"restart gives no write line", RESTART, nullptr, {}},
         {"not on connectBlue", SW_VERSION_W, nullptr, {}},
     };
     expectLines(blue, cases);
