@@ -22,24 +22,6 @@ double r3(double x)
     return roundToNbDigits(x, 3);
 }
 
-// One chain of four: mandatory above, recommended above, mandatory below,
-// recommended below; the first that holds gives the only message.
-void window4(const ModelCheck& c, const char* label, double v, double mn, double mx, double rn, double rx,
-             int hard, int soft, int parameter, int softInformation, bool reportAll)
-{
-    if (ModelCheck::isAbove(v, mx))
-        c.fail(Loggable::ERROR, label, v, ModelCheck::kAtMost, mx, hard, parameter, mn, mx);
-    else if (ModelCheck::isAbove(v, rx))
-        c.fail(Loggable::WARNING, label, v, ModelCheck::kAtMost, rx, soft, parameter, rn, rx,
-               softInformation);
-    else if (ModelCheck::isBelow(v, mn))
-        c.fail(Loggable::ERROR, label, v, ModelCheck::kAtLeast, mn, hard, parameter, mn, mx);
-    else if (ModelCheck::isBelow(v, rn))
-        c.fail(Loggable::WARNING, label, v, ModelCheck::kAtLeast, rn, soft, parameter, rn, rx,
-               softInformation);
-    else if (reportAll)
-        c.add(0, parameter, mn, mx);
-}
 } // namespace
 
 ControlTorqueORAngle::ControlTorqueORAngle(const ControlTorqueORAngle& other)
@@ -140,10 +122,10 @@ void ControlTorqueORAngle::check(const ToolParameters* tool,
     if (!c.refuseMissing(!tool || !spindleParameters || !report))
     {
         const double t = tool->getToolMaximumTorque();
-        window4(c, "TargetTorque: ", r3(rTargetTorque), 0.001, r3(t), r3(std::max(0.15 * t, tMn)), r3(tMx),
-                0x100, 0x1, 414, 21, reportAll);
-        window4(c, "TargetAngle: ", r1(rTargetAngle), 0.1, r1(ModelCheck::angleCeiling(tool)),
-                r1(angle->getRMinAngle()), r1(angle->getRMaxAngle()), 0x200, 0x2, 404, 18, reportAll);
+        c.windows("TargetTorque: ", r3(rTargetTorque), 0.001, r3(t), r3(std::max(0.15 * t, tMn)), r3(tMx),
+                  0x100, 0x1, 414, 21, reportAll);
+        c.windows("TargetAngle: ", r1(rTargetAngle), 0.1, r1(ModelCheck::angleCeiling(tool)),
+                  r1(angle->getRMinAngle()), r1(angle->getRMaxAngle()), 0x200, 0x2, 404, 18, reportAll);
     }
 
     angle->setRCtxMaxTorque(tMx);

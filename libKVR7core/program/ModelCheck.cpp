@@ -18,9 +18,15 @@ ModelCheck::ModelCheck(const Loggable& logger, const char* file, const char* fun
 {
 }
 
-bool ModelCheck::isAbove(double value, double bound) { return isGreaterWithTolerance(value, bound, kTolerance); }
+bool ModelCheck::isAbove(double value, double bound)
+{
+    return isGreaterWithTolerance(value, bound, kTolerance);
+}
 
-bool ModelCheck::isBelow(double value, double bound) { return isLowerWithTolerance(value, bound, kTolerance); }
+bool ModelCheck::isBelow(double value, double bound)
+{
+    return isLowerWithTolerance(value, bound, kTolerance);
+}
 
 std::string ModelCheck::text(double value)
 {
@@ -37,9 +43,15 @@ bool ModelCheck::toInt(double real, int& value)
     return true;
 }
 
-std::string ModelCheck::text(int value) { return std::to_string(value); }
+std::string ModelCheck::text(int value)
+{
+    return std::to_string(value);
+}
 
-std::string ModelCheck::text(unsigned int value) { return std::to_string(value); }
+std::string ModelCheck::text(unsigned int value)
+{
+    return std::to_string(value);
+}
 
 void ModelCheck::log(int level, const std::string& message) const
 {
@@ -62,8 +74,8 @@ void ModelCheck::fail(int level, const std::string& label, double value, const c
     setBits(flags);
 }
 
-void ModelCheck::window(const std::string& label, double value, double mn, double mx, int flags, int parameter,
-                        double min, double max, bool reportAll) const
+void ModelCheck::window(const std::string& label, double value, double mn, double mx, int flags,
+                        int parameter, double min, double max, bool reportAll) const
 {
     if (isAbove(value, mx))
         fail(Loggable::ERROR, label, value, kAtMost, mx, flags, parameter, min, max);
@@ -71,6 +83,21 @@ void ModelCheck::window(const std::string& label, double value, double mn, doubl
         fail(Loggable::ERROR, label, value, kAtLeast, mn, flags, parameter, min, max);
     else if (reportAll)
         add(0, parameter, min, max);
+}
+
+void ModelCheck::windows(const char* label, double value, double mn, double mx, double rn, double rx,
+                         int hard, int soft, int parameter, int softInformation, bool reportAll) const
+{
+    if (isAbove(value, mx))
+        fail(Loggable::ERROR, label, value, kAtMost, mx, hard, parameter, mn, mx);
+    else if (isAbove(value, rx))
+        fail(Loggable::WARNING, label, value, kAtMost, rx, soft, parameter, rn, rx, softInformation);
+    else if (isBelow(value, mn))
+        fail(Loggable::ERROR, label, value, kAtLeast, mn, hard, parameter, mn, mx);
+    else if (isBelow(value, rn))
+        fail(Loggable::WARNING, label, value, kAtLeast, rn, soft, parameter, rn, rx, softInformation);
+    else if (reportAll)
+        add(0, parameter, mn, mx);
 }
 
 void ModelCheck::add(int flags, int parameter, double min, double max, int information) const

@@ -38,8 +38,14 @@ public:
               int flags, int parameter, double min, double max, int information = 18) const;
     // The mandatory window mn..mx of one value: above, below (both errors
     // with flags and the message range min..max), or the reportAll message.
-    void window(const std::string& label, double value, double mn, double mx, int flags, int parameter, double min,
-                double max, bool reportAll) const;
+    void window(const std::string& label, double value, double mn, double mx, int flags, int parameter,
+                double min, double max, bool reportAll) const;
+    // The mandatory window mn..mx and the recommended window rn..rx of one value, tested
+    // above mandatory, above recommended, below mandatory, below recommended: the first
+    // that holds gives the only message (errors with hard, warnings with soft and the
+    // information softInformation), else the reportAll message.
+    void windows(const char* label, double value, double mn, double mx, double rn, double rx, int hard,
+                 int soft, int parameter, int softInformation, bool reportAll) const;
     // A message without log line or status bit (flags 0 for the information
     // message of reportAll).
     void add(int flags, int parameter, double min, double max, int information = 18) const;
