@@ -223,13 +223,16 @@ TEST_F(DockLinkOverSimulator, ConnectsReadsAndWritesTheToolThenEndsEveryThread)
     ASSERT_EQ(m_connection->ReadBank(2, 0, kFirmwareBlock, 8, firmware), DEVICE_RW_OK);
     EXPECT_EQ(QByteArray(reinterpret_cast<char*>(firmware), 8), QByteArray::fromHex("040007002a000300"));
 
-    // The main board's boot-loader version, long and short form.
+    // The main board's boot-loader version: the long form is the answer's six data
+    // bytes, the short form the three version numbers, without the command's echo.
     QByteArray bootLoader;
     ASSERT_TRUE(m_connection->ReadBootLoaderVersion(2, bootLoader, true));
-    EXPECT_EQ(bootLoader.size(), 6);
+    EXPECT_EQ(bootLoader, QByteArray::fromHex("0001020305cc"));
     QByteArray shortForm;
     ASSERT_TRUE(m_connection->ReadBootLoaderVersion(2, shortForm, false));
-    EXPECT_EQ(shortForm.size(), 3);
+    EXPECT_EQ(shortForm, QByteArray::fromHex("010203"));
+    EXPECT_TRUE(log.contains("CKNestConnection::ReadBootLoaderVersion() : ok for  \"main board\"  - version :  "
+                             "\"010203\""));
 
     // The configuration memory: 2048 bytes of bank 1 in blocks of 128.
     std::vector<quint8> configuration(2048);
