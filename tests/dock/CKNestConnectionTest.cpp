@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-
 class CKNestConnectionTest : public ::testing::Test
 {
 protected:
