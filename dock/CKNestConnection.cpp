@@ -15,6 +15,13 @@
 #include <QSerialPort>
 #include <QTimer>
 
+namespace
+{
+// How long stopConnection waits for the thread: its teardown waits for the serial-port
+// thread and the tool side, each within its own bound.
+constexpr unsigned long kConnectionEndMs = 60000;
+} // namespace
+
 CKNestConnection::CKNestConnection(QObject* parent, const QString& portName, bool productionMode,
                                    QSerialPort* port, Enum_DeviceType deviceType)
     : QThread(parent), m_pSerialPort(port), m_sPortName(portName), m_bProductionMode(productionMode),
@@ -259,7 +266,12 @@ void CKNestConnection::stopConnection()
     qDebug() << shortFuncInfo(Q_FUNC_INFO);
     emit sig_stoppingConnection();
     quit();
-    wait();
+    if (!wait(kConnectionEndMs))
+    {
+        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                              << ": the dock connection thread did not end within" << kConnectionEndMs
+                              << "ms";
+    }
     QCoreApplication::processEvents();
     emit sig_stoppedConnection();
 }
