@@ -370,6 +370,41 @@ TEST_F(DockLinkOverSimulator, APortWithoutAToolEndsEveryThread)
 #endif
 
 #ifdef OVIK_DOCK_SIM
+// What a Read asks of the dock in one go on the GUI thread (boot options, sync, the
+// firmware block, the boot-loader version, the configuration memory in 16 blocks),
+// against the simulator paced at 57600 baud: the stall is printed, not checked.
+TEST_F(DockLinkOverSimulator, AWholeReadOfThePacedToolPrintsItsStall)
+{
+    start({"--pace"});
+    ASSERT_TRUE(waitStatus(1));
+    QElapsedTimer clock;
+    clock.start();
+    qint64 longestMs = 0;
+    auto request = [&](bool bOk)
+    {
+        EXPECT_TRUE(bOk);
+        longestMs = qMax(longestMs, clock.restart());
+    };
+    QElapsedTimer whole;
+    whole.start();
+    request(m_connection->sendSetBootOptions(true) == 0);
+    request(m_connection->sendGetSync(2) == 0);
+    quint8 firmware[8] = {};
+    request(m_connection->ReadBank(2, 0, kFirmwareBlock, 8, firmware) == DEVICE_RW_OK);
+    QByteArray bootLoader;
+    request(m_connection->ReadBootLoaderVersion(2, bootLoader, true));
+    std::vector<quint8> configuration(2048);
+    for (quint32 at = 0; at < 2048; at += 128)
+        request(m_connection->ReadBank(2, 1, kConfiguration + at, 128, configuration.data() + at) ==
+                DEVICE_RW_OK);
+    const qint64 wholeMs = whole.elapsed();
+    for (int i = 0; i < 2048; ++i)
+        ASSERT_EQ(configuration[i], configurationByte(i)) << i;
+    std::fprintf(stderr, "GUI stall of a whole Read at 57600 baud: %lld ms, longest single request %lld ms\n",
+                 static_cast<long long>(wholeMs), static_cast<long long>(longestMs));
+    EXPECT_TRUE(stop());
+}
+
 // The simulator answers the synchronisation and nothing after it.
 TEST_F(DockLinkOverSimulator, AToolThatFallsSilentEndsTheTransferInBoundedTime)
 {
