@@ -29,8 +29,9 @@ class BatteryToolManagerYarvSession;
 // Threads: its own thread runs only its statechart; every other operation runs on
 // its caller's thread (tool API requests, the stack's connection reports, the device
 // session's status words, the image loader's progress). The lock of the generic
-// base serialises connection, disconnection and every forwarded request across the
-// whole exchange with the tool; it is re-entrant for its holder. The status path and
+// base serialises connection, disconnection, every forwarded request across the
+// whole exchange with the tool, and each event that the session's statechart handles
+// (the manager hands it to every session it makes); it is re-entrant for its holder. The status path and
 // the disconnecting flag take only the short session and status guards, so that they
 // never wait behind a tool exchange and never reach a session that is being deleted.
 //
