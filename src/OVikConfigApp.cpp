@@ -299,6 +299,22 @@ void OVikConfigApp::createKNestConnection()
     // The thread does not end here: this only gives it time to get going.
     pConnection->wait(20);
     processEvents();
+
+    // The warning about missing reference tables waits for the event loop: its box
+    // runs its own loop, and nothing in this call may be on the stack meanwhile, so a
+    // transfer or the end of the application can come in without a half-made connection.
+    if (!QFile::exists(pConnection->getSXmlBTFolder()))
+    {
+        QTimer::singleShot(0, this,
+                           []
+                           {
+                               QMessageBox box(QMessageBox::Warning, CKNestConnection::tr("DCT_MOT_WARNING"),
+                                               "BatteryToolAlpRef.xml " +
+                                                   CKNestConnection::tr("DCT_MOT_NOT_FOUND_EXCLAMATIONMARK"),
+                                               QMessageBox::Ok);
+                               box.exec();
+                           });
+    }
 }
 
 bool OVikConfigApp::stopThread(QThread* pThread, const char* sWhat)

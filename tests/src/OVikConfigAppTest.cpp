@@ -20,6 +20,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -135,6 +137,41 @@ TEST_F(DockConnection, CreateStartsTheThreadOnTheStoredPortAndDeleteEndsIt)
     app()->deleteKNestConnection();
     EXPECT_EQ(app()->getKNestConnection(), nullptr);
     EXPECT_EQ(app()->getSerialPort(), nullptr);
+    EXPECT_TRUE(pConnection.isNull());
+}
+
+// Without reference tables the warning box comes once the connection is made, from the
+// event loop; the connection can end while the box is up.
+TEST_F(DockConnection, MissingTablesWarnFromTheEventLoopAndTheConnectionMayEndMeanwhile)
+{
+    QDir(appPath("yarv")).removeRecursively();
+    QStringList boxes;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                         if (box != nullptr && box->isVisible())
+                         {
+                             boxes.append(box->windowTitle() + "|" + box->text());
+                             app()->deleteKNestConnection();
+                             box->buttons().first()->click();
+                         }
+                     });
+    QPointer<CKNestConnection> pConnection = openConnection("ttyDock0");
+    ASSERT_FALSE(pConnection.isNull());
+    EXPECT_TRUE(boxes.isEmpty());
+    watcher.start(10);
+    QElapsedTimer waited;
+    waited.start();
+    while (boxes.isEmpty() && waited.elapsed() < 30000)
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    watcher.stop();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].endsWith("|BatteryToolAlpRef.xml DCT_MOT_NOT_FOUND_EXCLAMATIONMARK")) << qPrintable(boxes[0]);
+    EXPECT_EQ(app()->getKNestConnection(), nullptr);
     EXPECT_TRUE(pConnection.isNull());
 }
 
