@@ -88,10 +88,19 @@ int PsetListFile::load(const std::string& path, PsetList& list)
     return loadText(content.str(), list);
 }
 
-int PsetListFile::store(const std::string& path, PsetList& list)
+int PsetListFile::storeText(PsetList& list, std::string& text)
 {
     MarkUpPSBuffer support;
     const int rc = list.Store(support);
+    if (rc == 0)
+        text = support.getBuffer();
+    return rc;
+}
+
+int PsetListFile::store(const std::string& path, PsetList& list)
+{
+    std::string text;
+    const int rc = storeText(list, text);
     if (rc != 0)
         return rc;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -100,7 +109,6 @@ int PsetListFile::store(const std::string& path, PsetList& list)
         KVR7_LOG_AT(list, Loggable::ERROR, kFile, "store", " Cannot open the file");
         return -1;
     }
-    const std::string text = support.getBuffer();
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
     if (!out)

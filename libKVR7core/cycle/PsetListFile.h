@@ -21,6 +21,8 @@ public:
     // The text of a file: 0, or -2 it is not a PSet list, -5 an entry of it
     // cannot be read (a number out of bounds, an ident read twice, a missing block).
     static int loadText(const std::string& text, PsetList& list);
+    // The text a file of the list holds: 0, or the list's store failure.
+    static int storeText(PsetList& list, std::string& text);
     // Bytes as a file holds them; true when they load as a PSet list.
     static bool loadBytes(const std::uint8_t* data, std::size_t size, PsetList& list);
 };

@@ -53,6 +53,9 @@ TEST_F(PsetListFileTest, WrittenAndReadBackIsEqual)
     const std::string path = folder + "/psets.txt";
     ASSERT_EQ(PsetListFile::store(path, list), 0);
     EXPECT_EQ(readDisk("psets.txt"), textOf(list));
+    std::string text;
+    ASSERT_EQ(PsetListFile::storeText(list, text), 0);
+    EXPECT_EQ(text, textOf(list));
 
     PsetList back = listOf({{1, "old"}});
     ASSERT_EQ(PsetListFile::load(path, back), 0);
