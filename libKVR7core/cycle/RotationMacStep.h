@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class CheckReport;
 class CycleParameterPerSpindle;
 class SpindleAction;
 class ToolParameters;
@@ -66,11 +67,15 @@ public:
     IdBroche* getItsIdBroche(int spindle) const;
     SpindleAction* getSpindleActionOfSpindle(int spindle) const;
     bool isSpindleEnabled(int spindle) const;
+    // A parameter by identifier: the step's flags (as 0 or 1) and delay, else
+    // the spindle's action; false when neither knows it.
+    bool find(int spindle, const unsigned int* id, double& value) const;
     void getEnabledSpindles(std::vector<int>& spindles) const;
     bool isUsingAdditionalSensor(int spindle) const;
-    // The spindle action's check status; its messages are not kept.
+    // The spindle action's check status; its messages go to report, or are
+    // not kept without one.
     int checkSpindleAction(int spindle, const ToolParameters* tool,
-                           const CycleParameterPerSpindle* parameters);
+                           const CycleParameterPerSpindle* parameters, CheckReport* report = nullptr);
     // One list of spindles per spindle action.
     std::vector<std::vector<int>> getSpindleGroups() const;
     // A new spindle action of that type for every spindle of the list text.
