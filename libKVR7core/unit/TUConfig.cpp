@@ -559,8 +559,10 @@ void TUConfig::updateEffectiveCurveStacks()
     const IControllerCharacteristics* service = IControllerCharacteristics::GetInstance();
     if (!service)
         return;
+    // Sum and product in 64 bits: large stacks neither wrap nor give more
+    // curves than the controller keeps.
     const std::uint32_t capacity = static_cast<std::uint32_t>(service->getUiNbMaxCurve());
-    const std::uint32_t sum = uiCurveOkStack + uiCurveNokStack;
+    const std::uint64_t sum = std::uint64_t{uiCurveOkStack} + uiCurveNokStack;
     if (capacity == 0 || capacity == sum)
     {
         uiEffectiveCurveOkStack = uiCurveOkStack;
@@ -574,7 +576,7 @@ void TUConfig::updateEffectiveCurveStacks()
     }
     else
     {
-        uiEffectiveCurveOkStack = static_cast<std::uint32_t>(uiCurveOkStack * capacity) / sum;
+        uiEffectiveCurveOkStack = static_cast<std::uint32_t>(std::uint64_t{uiCurveOkStack} * capacity / sum);
         uiEffectiveCurveNokStack = capacity - uiEffectiveCurveOkStack;
     }
 }
