@@ -69,3 +69,11 @@ TEST(EnumError, OnlyNoneOrASingleFlagIsValid)
     for (std::int32_t value : {0x3, 0x20001, 0x40000, -1, static_cast<std::int32_t>(0x80000000u), 0x30000})
         EXPECT_FALSE(isValidEnumError(value)) << value;
 }
+
+TEST(EnumError, FlagSetHoldsOnlyTheEighteenFlags)
+{
+    for (std::int32_t value : {0, 0x1, 0x3, 0x20021, 0x3FFFF})
+        EXPECT_TRUE(isEnumErrorFlagSet(value)) << value;
+    for (std::int32_t value : {0x40000, 0x40001, -1, static_cast<std::int32_t>(0x80000000u)})
+        EXPECT_FALSE(isEnumErrorFlagSet(value)) << value;
+}
