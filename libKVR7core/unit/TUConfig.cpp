@@ -162,6 +162,14 @@ void TUConfig::addItsSocketsCollectionsByPset(std::uint32_t pset, SocketsCollect
     guard.lock();
     if (getItsSocketsCollectionsByPset(pset) == collection)
         return; // already filed there: deleting it would leave a dangling entry
+    // Filed under another number, it moves: it is held, and deleted, once.
+    for (auto it = itsSocketsCollectionsByPset.begin(); it != itsSocketsCollectionsByPset.end(); ++it)
+        if (it->second.get() == collection)
+        {
+            it->second.release();
+            itsSocketsCollectionsByPset.erase(it);
+            break;
+        }
     removeItsSocketsCollectionsByPset(pset);
     itsSocketsCollectionsByPset[pset].reset(collection);
 }

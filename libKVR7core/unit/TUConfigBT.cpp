@@ -187,9 +187,12 @@ void TUConfigBT::addItsBTBuzzerConfig(std::int32_t resultType, BTBuzzerConfig* e
 {
     if (!entry)
         return;
-    auto& slot = itsBTBuzzerConfig[resultType];
-    if (slot.get() != entry)
-        slot.reset(entry);
+    auto held = itsBTBuzzerConfig.find(resultType);
+    if (held != itsBTBuzzerConfig.end() && held->second.get() == entry)
+        return;
+    // An entry filed under another type moves here: it is held, and deleted, once.
+    removeItsBTBuzzerConfig(entry);
+    itsBTBuzzerConfig[resultType].reset(entry);
 }
 
 BTBuzzerConfig* TUConfigBT::removeItsBTBuzzerConfig(std::int32_t resultType)

@@ -149,6 +149,13 @@ TEST(TUConfigBT, BuzzerEntriesAreAddedReplacedAndRemoved)
     bt.addItsBTBuzzerConfig(2, new BTBuzzerConfig(5)); // the former entry is deleted
     EXPECT_EQ(bt.getItsBTBuzzerConfig(2)->getTBuzzerResultType(), 5);
 
+    // An entry held under another type moves: one entry, deleted once.
+    BTBuzzerConfig* one = bt.getItsBTBuzzerConfig(1);
+    bt.addItsBTBuzzerConfig(4, one);
+    EXPECT_EQ(bt.getItsBTBuzzerConfig(1), nullptr);
+    EXPECT_EQ(bt.getItsBTBuzzerConfig(4), one);
+    EXPECT_EQ(bt.getNbBTBuzzerConfigs(), 4u);
+
     BTBuzzerConfig* removed = bt.removeItsBTBuzzerConfig(seven);
     EXPECT_EQ(removed, seven);
     EXPECT_EQ(bt.getItsBTBuzzerConfig(7), nullptr);
