@@ -17,9 +17,13 @@ int SpindleParamReadingReplyData::extract(const char* buffer, int length)
     if (length < 0)
         return -1;
     if (iVersion > 8)
-        return unserialize(reinterpret_cast<const unsigned char*>(buffer), static_cast<unsigned>(length), 0)
-                   ? 0
-                   : -2;
+    {
+        if (!buffer && length > 0)
+            return -2; // no bytes behind the length
+        const bool read =
+            unserialize(reinterpret_cast<const unsigned char*>(buffer), static_cast<unsigned>(length), 0);
+        return read ? 0 : -2;
+    }
     if (!buffer || buffer[0] == 0 || length == 0)
         return -1;
 

@@ -81,6 +81,16 @@ TEST(SpindleParamReadingReplyData, SerializedFormNeedsTheSerializerFactory)
               std::string::npos);
 }
 
+TEST(SpindleParamReadingReplyData, NullBufferIsRefusedInEveryForm)
+{
+    for (int version : {3, 9})
+    {
+        SpindleParamReadingReplyData r;
+        r.setIVersion(version);
+        EXPECT_EQ(r.extract(nullptr, 6), version > 8 ? -2 : -1) << version;
+    }
+}
+
 TEST(SpindleParamReadingReplyData, ResetEmptiesOnlyTheBinary)
 {
     SpindleParamReadingReplyData r;
