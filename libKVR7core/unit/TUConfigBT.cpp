@@ -351,7 +351,8 @@ bool TUConfigBT::calculateDefaultPairingValue(const std::vector<std::string>& ad
     // Never an address or a port that is already in use: what cannot be
     // found stays as it was and the answer is false.
     bool stored = true;
-    if (std::find(addressesInUse.begin(), addressesInUse.end(), candidate) == addressesInUse.end())
+    if (!candidate.empty() &&
+        std::find(addressesInUse.begin(), addressesInUse.end(), candidate) == addressesInUse.end())
         sPairingIPAddress = candidate;
     else
         stored = false;
