@@ -25,6 +25,11 @@ bool isValidEnumError(const std::int32_t& value)
     return false;
 }
 
+bool isEnumErrorFlagSet(const std::int32_t& value)
+{
+    return (static_cast<std::uint32_t>(value) & ~0x3FFFFu) == 0;
+}
+
 std::string getEnumErrorText(const std::int32_t& value)
 {
     std::string text;

@@ -29,5 +29,7 @@ enum Enum_ERROR : std::int32_t
 
 // 0 or exactly one of the 18 flags.
 bool isValidEnumError(const std::int32_t& value);
+// Only flags of bits 0 to 17, any number of them (0 included).
+bool isEnumErrorFlagSet(const std::int32_t& value);
 // The names of the set flags, from bit 0 on, each followed by ", ".
 std::string getEnumErrorText(const std::int32_t& value);

@@ -89,9 +89,11 @@ void TighteningStepResultBySpindle::_setItsTighteningResultByStep(TighteningResu
 
 void TighteningStepResultBySpindle::setItsTighteningResult(TighteningResult* result)
 {
+    // The former result lets go first: when it is the same one, its entry of
+    // this step result is the one entered below and must stay.
+    _setItsTighteningResult(result);
     if (result)
         result->_addItsLastExecutedStepResultBySpindle(static_cast<std::uint32_t>(iSpindleID), this);
-    _setItsTighteningResult(result);
 }
 
 void TighteningStepResultBySpindle::_setItsTighteningResult(TighteningResult* result)

@@ -129,7 +129,9 @@ void ToolProductionActionReport::unserializeAttributes(Serializer& s)
                       "PRODUCTION_ACTION_UNKNOW", tActionId);
     std::int32_t error = 0;
     s.readInt32(11, "tEnumError", error);
-    if (isValidEnumError(error))
+    // Several error flags at once come back as they were written: reading
+    // them as "no error" would turn a failed action into a good one.
+    if (isEnumErrorFlagSet(error))
         tEnumError = error;
     else
     {

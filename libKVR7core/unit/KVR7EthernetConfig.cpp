@@ -126,15 +126,25 @@ SpecificEthParamWifi* KVR7EthernetConfig::newItsSpecificEthParamWifi()
     return record;
 }
 
+void KVR7EthernetConfig::deleteEveryRecordOf(std::int32_t networkId)
+{
+    // A list read from a document may hold several records of a network; an
+    // older one left in front would hide the new record from every lookup.
+    itsSpecificEthParam.erase(std::remove_if(itsSpecificEthParam.begin(), itsSpecificEthParam.end(),
+                                             [networkId](const std::unique_ptr<SpecificEthParam>& held)
+                                             { return held->getTNetworkId() == networkId; }),
+                              itsSpecificEthParam.end());
+}
+
 SpecificEthParam* KVR7EthernetConfig::newItsSpecificEthParam(std::int32_t networkId)
 {
-    deleteItsSpecificEthParam(networkId);
+    deleteEveryRecordOf(networkId);
     return append(new SpecificEthParam(networkId));
 }
 
 SpecificEthParamWifi* KVR7EthernetConfig::newItsSpecificEthParamWifi(std::int32_t networkId)
 {
-    deleteItsSpecificEthParam(networkId);
+    deleteEveryRecordOf(networkId);
     auto* record = new SpecificEthParamWifi(networkId);
     append(record);
     return record;
@@ -144,7 +154,7 @@ SpecificEthParam* KVR7EthernetConfig::addItsSpecificEthParam(const SpecificEthPa
 {
     // Cloned before the former record of the network goes: the source may be that record.
     SpecificEthParam* copy = record.clone();
-    deleteItsSpecificEthParam(copy->getTNetworkId());
+    deleteEveryRecordOf(copy->getTNetworkId());
     return append(copy);
 }
 

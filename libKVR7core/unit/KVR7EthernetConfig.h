@@ -47,7 +47,8 @@ public:
     // Without a network: appended with the defaults of no network (4).
     SpecificEthParam* newItsSpecificEthParam();
     SpecificEthParamWifi* newItsSpecificEthParamWifi();
-    // For a network: its first record is deleted, a record for it appended.
+    // For a network: its records are deleted, a record for it appended, so that
+    // the lookup finds the new one.
     SpecificEthParam* newItsSpecificEthParam(std::int32_t networkId);
     SpecificEthParamWifi* newItsSpecificEthParamWifi(std::int32_t networkId);
     // Appends a clone of the record in place of the first of its network; the caller keeps its own.
@@ -61,6 +62,7 @@ public:
 private:
     SpecificEthParam* firstOfNetwork(std::int32_t networkId) const;
     SpecificEthParam* append(SpecificEthParam* record);
+    void deleteEveryRecordOf(std::int32_t networkId);
 
     GeneralEthParam itsGeneralEthParam;
     std::vector<std::unique_ptr<SpecificEthParam>> itsSpecificEthParam;

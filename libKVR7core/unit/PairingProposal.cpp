@@ -39,7 +39,8 @@ std::string proposePairingAddress(const Loggable& owner, const char* file, const
             return address;
     }
     KVR7_LOG_AT(owner, Loggable::ERROR, file, function, "Exceeding planned number of BT for ip assignation");
-    return fallback;
+    // The fixed address is no proposal when it is the controller's own.
+    return fallback == own ? std::string() : fallback;
 }
 
 bool proposePairingPort(const std::set<long long>& portsInUse, std::uint32_t& port)

@@ -91,16 +91,32 @@ bool SpecificEthParam::operator==(const SpecificEthParam& o) const
 
 std::string SpecificEthParam::normaliseAddress(const std::string& text)
 {
-    if (text.empty())
-        return text;
+    // Four groups of decimal digits, each 0 to 255, separated by dots; any
+    // other text (a sign, a blank, a number beyond a byte) is kept as it is,
+    // never read as a wrapped or made-up address.
     int part[4] = {0, 0, 0, 0};
-    int consumed = -1;
-    if (std::sscanf(text.c_str(), "%d.%d.%d.%d%n", &part[0], &part[1], &part[2], &part[3], &consumed) != 4 ||
-        consumed != static_cast<int>(text.size()))
-        return text;
-    for (int value : part)
-        if (value < 0 || value > 255)
+    std::size_t at = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        if (i > 0)
+        {
+            if (at >= text.size() || text[at] != '.')
+                return text;
+            ++at;
+        }
+        const std::size_t start = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+        {
+            part[i] = part[i] * 10 + (text[at] - '0');
+            if (part[i] > 255)
+                return text;
+            ++at;
+        }
+        if (at == start)
             return text;
+    }
+    if (at != text.size())
+        return text;
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%d.%d.%d.%d", part[0], part[1], part[2], part[3]);
     return buffer;

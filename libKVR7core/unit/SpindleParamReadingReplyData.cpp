@@ -17,9 +17,13 @@ int SpindleParamReadingReplyData::extract(const char* buffer, int length)
     if (length < 0)
         return -1;
     if (iVersion > 8)
-        return unserialize(reinterpret_cast<const unsigned char*>(buffer), static_cast<unsigned>(length), 0)
-                   ? 0
-                   : -2;
+    {
+        if (!buffer && length > 0)
+            return -2; // no bytes behind the length
+        const bool read =
+            unserialize(reinterpret_cast<const unsigned char*>(buffer), static_cast<unsigned>(length), 0);
+        return read ? 0 : -2;
+    }
     if (!buffer || buffer[0] == 0 || length == 0)
         return -1;
 
@@ -56,8 +60,21 @@ int SpindleParamReadingReplyData::extract(const char* buffer, int length)
     return 0;
 }
 
+bool SpindleParamReadingReplyData::hasReadableTextForm() const
+{
+    return sData.find(kSeparator) == std::string::npos && sData.find('\0') == std::string::npos;
+}
+
 std::string SpindleParamReadingReplyData::toString() const
 {
+    // The text form has no escape: a separator in the payload would read back
+    // as a third token, and a zero byte would end the received buffer.
+    if (!hasReadableTextForm())
+    {
+        KVR7_LOG(Loggable::ERROR, "sData holds a separator (0x10) or a zero byte: no text form of the record "
+                                      << iId << " is built, it could not be read back");
+        return std::string();
+    }
     return std::to_string(iId) + kSeparator + sData + kSeparator;
 }
 

@@ -19,8 +19,11 @@ public:
     // "<iId>" 0x10 "<sData>" 0x10 for the text forms; from version 9 the
     // serialized form. The caller's buffer is only read, within its length.
     int extract(const char* buffer, int length) override;
+    // Empty, with an error logged, when sData holds the separator 0x10 or a
+    // zero byte: such a payload cannot be read back from the text form.
     std::string toString() const override;
-    // The text form up to version 8, the serialized form from 9 (empty when that fails).
+    // The text form up to version 8, the serialized form from 9; empty when
+    // either cannot be built.
     RhpBinary toBinary() const override;
 
     std::string getClassName() const override { return "SpindleParamReadingReplyData"; }
@@ -37,5 +40,7 @@ public:
     }
 
 private:
+    bool hasReadableTextForm() const;
+
     RhpBinary aBinarySerializedToolParameters;
 };

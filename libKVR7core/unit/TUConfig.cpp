@@ -162,6 +162,14 @@ void TUConfig::addItsSocketsCollectionsByPset(std::uint32_t pset, SocketsCollect
     guard.lock();
     if (getItsSocketsCollectionsByPset(pset) == collection)
         return; // already filed there: deleting it would leave a dangling entry
+    // Filed under another number, it moves: it is held, and deleted, once.
+    for (auto it = itsSocketsCollectionsByPset.begin(); it != itsSocketsCollectionsByPset.end(); ++it)
+        if (it->second.get() == collection)
+        {
+            it->second.release();
+            itsSocketsCollectionsByPset.erase(it);
+            break;
+        }
     removeItsSocketsCollectionsByPset(pset);
     itsSocketsCollectionsByPset[pset].reset(collection);
 }
@@ -559,8 +567,10 @@ void TUConfig::updateEffectiveCurveStacks()
     const IControllerCharacteristics* service = IControllerCharacteristics::GetInstance();
     if (!service)
         return;
+    // Sum and product in 64 bits: large stacks neither wrap nor give more
+    // curves than the controller keeps.
     const std::uint32_t capacity = static_cast<std::uint32_t>(service->getUiNbMaxCurve());
-    const std::uint32_t sum = uiCurveOkStack + uiCurveNokStack;
+    const std::uint64_t sum = std::uint64_t{uiCurveOkStack} + uiCurveNokStack;
     if (capacity == 0 || capacity == sum)
     {
         uiEffectiveCurveOkStack = uiCurveOkStack;
@@ -574,7 +584,7 @@ void TUConfig::updateEffectiveCurveStacks()
     }
     else
     {
-        uiEffectiveCurveOkStack = static_cast<std::uint32_t>(uiCurveOkStack * capacity) / sum;
+        uiEffectiveCurveOkStack = static_cast<std::uint32_t>(std::uint64_t{uiCurveOkStack} * capacity / sum);
         uiEffectiveCurveNokStack = capacity - uiEffectiveCurveOkStack;
     }
 }

@@ -187,9 +187,12 @@ void TUConfigBT::addItsBTBuzzerConfig(std::int32_t resultType, BTBuzzerConfig* e
 {
     if (!entry)
         return;
-    auto& slot = itsBTBuzzerConfig[resultType];
-    if (slot.get() != entry)
-        slot.reset(entry);
+    auto held = itsBTBuzzerConfig.find(resultType);
+    if (held != itsBTBuzzerConfig.end() && held->second.get() == entry)
+        return;
+    // An entry filed under another type moves here: it is held, and deleted, once.
+    removeItsBTBuzzerConfig(entry);
+    itsBTBuzzerConfig[resultType].reset(entry);
 }
 
 BTBuzzerConfig* TUConfigBT::removeItsBTBuzzerConfig(std::int32_t resultType)
@@ -348,7 +351,8 @@ bool TUConfigBT::calculateDefaultPairingValue(const std::vector<std::string>& ad
     // Never an address or a port that is already in use: what cannot be
     // found stays as it was and the answer is false.
     bool stored = true;
-    if (std::find(addressesInUse.begin(), addressesInUse.end(), candidate) == addressesInUse.end())
+    if (!candidate.empty() &&
+        std::find(addressesInUse.begin(), addressesInUse.end(), candidate) == addressesInUse.end())
         sPairingIPAddress = candidate;
     else
         stored = false;

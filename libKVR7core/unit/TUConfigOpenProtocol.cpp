@@ -119,7 +119,8 @@ bool TUConfigOpenProtocolForWifi::calculateDefaultPairingValue(const std::vector
     const std::string candidate =
         proposePairingAddress(*this, "TUConfigOpenProtocolForWifi", itsKVR7EthernetConfig, addressesInUse);
     bool stored = true;
-    if (std::find(addressesInUse.begin(), addressesInUse.end(), candidate) == addressesInUse.end())
+    if (!candidate.empty() &&
+        std::find(addressesInUse.begin(), addressesInUse.end(), candidate) == addressesInUse.end())
         setSPairingIPAddress(candidate);
     else
         stored = false;

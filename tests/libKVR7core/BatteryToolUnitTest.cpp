@@ -149,6 +149,13 @@ TEST(TUConfigBT, BuzzerEntriesAreAddedReplacedAndRemoved)
     bt.addItsBTBuzzerConfig(2, new BTBuzzerConfig(5)); // the former entry is deleted
     EXPECT_EQ(bt.getItsBTBuzzerConfig(2)->getTBuzzerResultType(), 5);
 
+    // An entry held under another type moves: one entry, deleted once.
+    BTBuzzerConfig* one = bt.getItsBTBuzzerConfig(1);
+    bt.addItsBTBuzzerConfig(4, one);
+    EXPECT_EQ(bt.getItsBTBuzzerConfig(1), nullptr);
+    EXPECT_EQ(bt.getItsBTBuzzerConfig(4), one);
+    EXPECT_EQ(bt.getNbBTBuzzerConfigs(), 4u);
+
     BTBuzzerConfig* removed = bt.removeItsBTBuzzerConfig(seven);
     EXPECT_EQ(removed, seven);
     EXPECT_EQ(bt.getItsBTBuzzerConfig(7), nullptr);
@@ -464,6 +471,22 @@ TEST(TUConfigBT, PairingNeverStoresWhatIsInUse)
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(bt.getSPairingIPAddress(), "1.2.3.4");
     EXPECT_EQ(bt.getUiTCPListenerPort(), 7477u);
+
+    // Every address of its own network taken while the controller holds the
+    // fixed address itself: the tool never gets the controller's address.
+    KVR7EthernetConfig own;
+    SpecificEthParamWifi* wifi = own.newItsSpecificEthParamWifi(5);
+    wifi->setTLinkedNetwork(5);
+    ASSERT_EQ(wifi->getSIp(), "192.168.7.212");
+    TUConfigBT beside;
+    beside.setItsKVR7EthernetConfig(&own);
+    beside.setSPairingIPAddress("1.2.3.4");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(
+        beside.calculateDefaultPairingValue(std::vector<std::string>(taken.begin() + 1, taken.end()), {}));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(beside.getSPairingIPAddress(), "1.2.3.4");
+    EXPECT_EQ(beside.getUiTCPListenerPort(), 7477u);
 
     // No free port up to 65535: the port stays, never above the last port number.
     std::vector<int> ports;

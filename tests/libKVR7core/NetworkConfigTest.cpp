@@ -77,7 +77,16 @@ TEST(SpecificEthParam, AddressIsNormalisedBothWays)
                  {"host.local", "host.local"},
                  {"1.2.3", "1.2.3"},
                  {"1.2.3.4.5", "1.2.3.4.5"},
-                 {"300.1.1.1", "300.1.1.1"}};
+                 {"300.1.1.1", "300.1.1.1"},
+                 {"0000000000000010.1.2.3", "10.1.2.3"},
+                 // A number beyond int is not read as its wrapped value (10).
+                 {"4294967306.1.1.1", "4294967306.1.1.1"},
+                 {"-0.1.2.3", "-0.1.2.3"},
+                 {"+1.2.3.4", "+1.2.3.4"},
+                 {" 1.2.3.4", " 1.2.3.4"},
+                 {"1. 2.3.4", "1. 2.3.4"},
+                 {"1..3.4", "1..3.4"},
+                 {"1.2.3.4 ", "1.2.3.4 "}};
     for (const Case& c : cases)
     {
         SpecificEthParam r;
@@ -285,6 +294,31 @@ TEST(KVR7EthernetConfig, AddDeleteAndCopyOwnOnlyTheirRecords)
     EXPECT_TRUE(c.getItsSpecificEthParam().empty());
     EXPECT_EQ(c.getGeneralEthParam().getSDomain(), "d");
     c.deleteItsSpecificEthParam(0);
+}
+
+TEST(KVR7EthernetConfig, ANewRecordOfANetworkIsTheOneFound)
+{
+    // Records read from a document may repeat a network; the record built or
+    // added for that network afterwards is the one the lookup gives.
+    KVR7EthernetConfig c;
+    for (const char* address : {"10.0.0.1", "10.0.0.2"})
+    {
+        SpecificEthParamWifi* read = c.newItsSpecificEthParamWifi();
+        read->setTNetworkId(5);
+        read->setSIp(address);
+    }
+    c.newItsSpecificEthParam(0)->setSIp("10.0.1.1");
+    SpecificEthParamWifi* fresh = c.newItsSpecificEthParamWifi(5);
+    EXPECT_EQ(c.getItsSpecificEthParamWifi(5), fresh);
+    EXPECT_EQ(c.getItsSpecificEthParam().size(), 2u);
+
+    SpecificEthParamWifi outside(5);
+    outside.setSIp("10.0.0.9");
+    c.newItsSpecificEthParamWifi()->setTNetworkId(5);
+    c.addItsSpecificEthParamWifi(outside);
+    EXPECT_EQ(c.getItsSpecificEthParamWifi(5)->getSIp(), "10.0.0.9");
+    EXPECT_EQ(c.getItsSpecificEthParam().size(), 2u);
+    EXPECT_EQ(c.getItsSpecificEthParam(0)->getSIp(), "10.0.1.1");
 }
 
 TEST(KVR7EthernetConfig, ComparisonByNetwork)

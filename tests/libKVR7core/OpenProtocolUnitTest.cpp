@@ -197,6 +197,18 @@ TEST(TUConfigOpenProtocol, WifiToolPairingProposal)
     EXPECT_NE(out.find("TUConfigOpenProtocolForWifi"), std::string::npos) << out;
     EXPECT_NE(out.find("itsKVR7EthernetConfig is NULL"), std::string::npos);
     EXPECT_EQ(alone.getSPairingIPAddress(), "192.168.7.212");
+
+    // The controller's own address is never proposed, not even as the fixed fallback.
+    KVR7EthernetConfig own;
+    own.newItsSpecificEthParamWifi(5)->setTLinkedNetwork(5);
+    std::vector<std::string> taken;
+    for (int n = 221; n <= 254; ++n)
+        taken.push_back("192.168.7." + std::to_string(n));
+    TUConfigOpenProtocolForOvik beside;
+    beside.setItsKVR7EthernetConfig(&own);
+    beside.setSPairingIPAddress("1.2.3.4");
+    logOf([&] { EXPECT_FALSE(beside.calculateDefaultPairingValue(taken, {})); });
+    EXPECT_EQ(beside.getSPairingIPAddress(), "1.2.3.4");
 }
 
 TEST(TUConfigOpenProtocol, UnitsCreateCopyAndCompareTheirOpenProtocolPart)

@@ -30,10 +30,17 @@ TEST(ToolProductionActionReport, TableKeysAndIndexesAndEnumerationReads)
         std::int32_t expected;
         bool logged;
     } cases[] = {
-        {"tEnumError", 0x3, 0, true},     {"tEnumError", 0x20000, 0x20000, false},
-        {"tActionId", 7, 7, false},       {"tActionId", 8, 0, true},
-        {"tActionId", -1, 0, true},       {"tEnumStopSource", -1, -1, false},
-        {"tEnumStopSource", -2, 0, true}, {"eGyroCalibStatus", 3, 3, false},
+        {"tEnumError", 0x3, 0x3, false},
+        {"tEnumError", 0x20000, 0x20000, false},
+        {"tEnumError", 0x3FFFF, 0x3FFFF, false},
+        {"tEnumError", 0x40001, 0, true},
+        {"tEnumError", -1, 0, true},
+        {"tActionId", 7, 7, false},
+        {"tActionId", 8, 0, true},
+        {"tActionId", -1, 0, true},
+        {"tEnumStopSource", -1, -1, false},
+        {"tEnumStopSource", -2, 0, true},
+        {"eGyroCalibStatus", 3, 3, false},
         {"eGyroCalibStatus", 4, 0, true},
     };
     for (const Case& c : cases)

@@ -81,6 +81,16 @@ TEST(SpindleParamReadingReplyData, SerializedFormNeedsTheSerializerFactory)
               std::string::npos);
 }
 
+TEST(SpindleParamReadingReplyData, NullBufferIsRefusedInEveryForm)
+{
+    for (int version : {3, 9})
+    {
+        SpindleParamReadingReplyData r;
+        r.setIVersion(version);
+        EXPECT_EQ(r.extract(nullptr, 6), version > 8 ? -2 : -1) << version;
+    }
+}
+
 TEST(SpindleParamReadingReplyData, ResetEmptiesOnlyTheBinary)
 {
     SpindleParamReadingReplyData r;
@@ -153,4 +163,104 @@ TEST(SpindleParamReadingReplyData, BinaryFormFollowsTheVersion)
     EXPECT_TRUE(r.toBinary().isEmpty());
     EXPECT_NE(testing::internal::GetCapturedStdout().find("not possible to serialize class"),
               std::string::npos);
+}
+
+TEST(SpindleParamReadingReplyData, SeparatorInsideTheTextForm)
+{
+    using namespace std::string_literals;
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        int expected;
+        std::string data;
+    } cases[] = {
+        {"separator inside the data",
+         "7\x10"s
+         "a\x10"
+         "b\x10"s,
+         -1, ""},
+        {"separator opening the data",
+         "7\x10\x10"
+         "ab\x10"s,
+         -1, ""},
+        {"separator closing the data",
+         "7\x10"
+         "ab\x10\x10"s,
+         -1, ""},
+        {"doubled separator: empty data", "7\x10\x10"s, 0, ""},
+        {"separator opening the buffer: no identifier",
+         "\x10"
+         "ab\x10"s,
+         0, "ab"},
+        {"no separator", "7ab"s, -1, ""},
+        {"no closing separator",
+         "7\x10"
+         "ab"s,
+         -1, ""},
+        {"truncated inside the data",
+         "7\x10"
+         "a"s,
+         -1, ""},
+        {"zero byte opening the data", "7\x10\0ab\x10"s, -1, ""},
+        {"bytes after the closing separator",
+         "7\x10"
+         "ab\x10"
+         "c"s,
+         -1, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SpindleParamReadingReplyData r;
+        r.setIVersion(3);
+        r.setSData("before");
+        EXPECT_EQ(r.extract(c.text.c_str(), static_cast<int>(c.text.size())), c.expected) << c.what;
+        EXPECT_EQ(r.getSData(), c.expected == 0 ? c.data : "before") << c.what;
+    }
+}
+
+TEST(SpindleParamReadingReplyData, WhatIsWrittenReadsBackOrIsNotWritten)
+{
+    using namespace std::string_literals;
+    const std::string readable[] = {"", "abc", "<a b=\"1\">\n\t</a>", "\x0f\x11\x7f\xff"s,
+                                    std::string(3000, 'x')};
+    for (const std::string& data : readable)
+    {
+        SpindleParamReadingReplyData written;
+        written.setIId(-42);
+        written.setIVersion(8);
+        written.setSData(data);
+        const RhpBinary binary = written.toBinary();
+        ASSERT_FALSE(binary.isEmpty()) << data;
+        SpindleParamReadingReplyData read;
+        read.setIVersion(8);
+        ASSERT_EQ(
+            read.extract(reinterpret_cast<const char*>(binary.getData()), static_cast<int>(binary.getSize())),
+            0)
+            << data;
+        EXPECT_EQ(read.getIId(), -42);
+        EXPECT_EQ(read.getSData(), data);
+    }
+
+    // The format has no escape: a payload holding the separator or a zero byte
+    // is refused, with an error, rather than written in a form that fails to read.
+    const std::string unreadable[] = {"a\x10"
+                                      "b"s,
+                                      "\x10"s, "ab\x10"s, "\0ab"s, "a\0b"s};
+    for (const std::string& data : unreadable)
+    {
+        SpindleParamReadingReplyData written;
+        written.setIId(7);
+        written.setIVersion(3);
+        written.setSData(data);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(written.toString(), "");
+        EXPECT_TRUE(written.toBinary().isEmpty());
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_NE(
+            log.find("sData holds a separator (0x10) or a zero byte: no text form of the record 7 is built"),
+            std::string::npos)
+            << log;
+        EXPECT_EQ(written.getSData(), data); // the record itself keeps its payload
+    }
 }

@@ -42,6 +42,13 @@ TEST(TUConfigSockets, AddReplaceRemoveAndAddingTheHeldOneAgain)
     EXPECT_EQ(three->getNbSocketsCollection(), 1u);
     u.addItsSocketsCollectionsByPset(3, collectionFor(3, {9})); // replaces and deletes the former
     EXPECT_EQ(u.getItsSocketsCollectionsByPset(3)->getItsSocketsCollection()[0]->getSockets()[0], 9u);
+    // A held collection filed under another number moves there: one entry, deleted once.
+    SocketsCollectionsByPset* moved = u.getItsSocketsCollectionsByPset(3);
+    u.addItsSocketsCollectionsByPset(7, moved);
+    EXPECT_EQ(u.getItsSocketsCollectionsByPset(3), nullptr);
+    EXPECT_EQ(u.getItsSocketsCollectionsByPset(7), moved);
+    EXPECT_EQ(u.getItsSocketsCollectionsByPset().size(), 2u);
+    u.addItsSocketsCollectionsByPset(3, moved);
     u.removeItsSocketsCollectionsByPset(7);
     u.removeItsSocketsCollectionsByPset(1);
     EXPECT_EQ(psets(u), (std::vector<std::uint32_t>{3}));

@@ -121,8 +121,15 @@ TEST(TUConfig, EffectiveStacksShareTheControllerCapacity)
     {
         int capacity;
         unsigned ok, nok, effectiveOk, effectiveNok;
-    } cases[] = {
-        {100, 10, 30, 25, 75}, {10, 1, 2, 3, 7}, {7, 0, 0, 4, 3}, {20, 5, 15, 5, 15}, {0, 4, 9, 4, 9}};
+    } cases[] = {{100, 10, 30, 25, 75},
+                 {10, 1, 2, 3, 7},
+                 {7, 0, 0, 4, 3},
+                 {20, 5, 15, 5, 15},
+                 {0, 4, 9, 4, 9},
+                 // Large stacks: the product and the sum do not wrap, the shares stay within the capacity.
+                 {2000, 3000000, 1, 1999, 1},
+                 {100, 0xFFFFFFFFu, 1, 99, 1},
+                 {100, 1, 0xFFFFFFFFu, 0, 100}};
     for (const Case& c : cases)
     {
         service.getMergedCharacteristics()->setUiNbMaxCurve(c.capacity);

@@ -167,6 +167,33 @@ TEST(TighteningResult, MapHoldsOneStepResultPerKeyAndFollowsDeletes)
     EXPECT_EQ(t.getItsTighteningResultBySpindle().size(), 1u);
 }
 
+TEST(TighteningResult, LinkingAStepResultAgainKeepsItInTheMap)
+{
+    TighteningResult t;
+    TighteningResultByStep* step = t.newItsTighteningResultByStep(1, 1);
+    TighteningStepResultBySpindle* a = step->newItsTighteningStepResultBySpindle(3);
+
+    // Linked again to the tightening that holds it under its own spindle id.
+    a->setItsTighteningResult(&t);
+    a->setItsTighteningResult(&t);
+    EXPECT_EQ(t.getItsLastExecutedStepResultBySpindle(3), a);
+    EXPECT_EQ(a->getItsTighteningResult(), &t);
+
+    // Held under another key, then linked through its own side: it moves to its spindle id.
+    t.removeItsLastExecutedStepResultBySpindle(a);
+    t.addItsLastExecutedStepResultBySpindle(7, a);
+    a->setItsTighteningResult(&t);
+    EXPECT_EQ(t.getItsLastExecutedStepResultBySpindle(3), a);
+    EXPECT_EQ(t.getItsLastExecutedStepResultBySpindle(7), nullptr);
+    EXPECT_EQ(t.getNbLastExecutedStepResultBySpindle(), 1);
+    EXPECT_EQ(a->getItsTighteningResult(), &t);
+
+    // Unlinked through its own side.
+    a->setItsTighteningResult(nullptr);
+    EXPECT_EQ(t.getNbLastExecutedStepResultBySpindle(), 0);
+    EXPECT_EQ(a->getItsTighteningResult(), nullptr);
+}
+
 TEST(TighteningResult, StepCreatorsAndLookups)
 {
     TighteningResult t;
