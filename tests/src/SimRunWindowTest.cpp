@@ -1,0 +1,129 @@
+#include "DockLinkFixture.h"
+#include "MainWindow.h"
+#include "SettingsCustom.h"
+#include "ToolDatabase.h"
+#include "TransferWidget.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+
+using namespace docklink;
+
+namespace
+{
+
+// The window as `scripts/run --sim` starts it: the sample tool type docked on the
+// paced simulated dock, its port named by OVIKCONFIG_DOCK_PORTS, an empty tool list.
+class SimRunWindow : public DockLinkFixture
+{
+protected:
+    void SetUp() override
+    {
+        DockLinkFixture::SetUp();
+        if (IsSkipped())
+            return;
+        SettingsCustom::createInstance();
+        sim = std::make_unique<Simulator>(QStringList{
+            "--memory", memoryPath(), "--log", framesPath(), "--pace", "--from-tool-type",
+            OVIK_SOURCE_DIR "/assets/toolconfig/OVK-S 8 - 95 100 031 11.acf.ini", "--serial", "00001234"});
+        ASSERT_FALSE(sim->path().isEmpty());
+        qputenv("OVIKCONFIG_DOCK_PORTS", sim->path().toLocal8Bit());
+        window = std::make_unique<MainWindow>(nullptr);
+        window->show();
+        page = window->findChild<TransferWidget*>("wdgTransfert");
+        ASSERT_NE(page, nullptr);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qunsetenv("OVIKCONFIG_DOCK_PORTS");
+        if (!IsSkipped())
+            SettingsCustom::deleteInstance();
+        DockLinkFixture::TearDown();
+    }
+
+    QAbstractButton* button(const char* sName) const { return page->findChild<QAbstractButton*>(sName); }
+    // Presses a button of the strip and waits for the end of the transfer phase; the
+    // documents the page hands to the tool pages.
+    QStringList press(const char* sButton)
+    {
+        QSignalSpy finalState(page, &TransferWidget::sg_finalState);
+        QSignalSpy toolRead(page, &TransferWidget::sg_ToolRead);
+        EXPECT_TRUE(button(sButton)->isEnabled()) << sButton;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(button(sButton), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, TRANSFER_LIMIT_MS)) << sButton;
+        std::printf("%s: %lld ms\n", sButton, static_cast<long long>(clock.elapsed()));
+        // The window is usable again.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return button("pBtnRead")->isEnabled(); }, 5000)) << sButton;
+        QStringList documents;
+        for (const QList<QVariant>& arguments : toolRead)
+            documents << arguments.at(1).toString();
+        return documents;
+    }
+
+    // The lines of `a` that `b` does not hold at the same place, with their numbers.
+    static QStringList differingLines(const QString& a, const QString& b)
+    {
+        const QStringList la = a.split('\n');
+        const QStringList lb = b.split('\n');
+        QStringList differing;
+        for (int i = 0; i < qMax(la.size(), lb.size()); ++i)
+        {
+            const QString sa = la.value(i);
+            const QString sb = lb.value(i);
+            if (sa != sb)
+                differing << QString::number(i + 1) + ": " + sa.trimmed() + " | " + sb.trimmed();
+        }
+        return differing;
+    }
+
+    std::unique_ptr<MainWindow> window;
+    TransferWidget* page = nullptr;
+};
+
+} // namespace
+
+TEST_F(SimRunWindow, ANewUserReadsTheDockedToolWritesAnEditAndReadsItBack)
+{
+    // The port scanner offers the simulated dock's port.
+    auto* ports = page->findChild<QComboBox*>("cboCOMPort");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ports->currentText() == sim->path(); }, 10000));
+
+    // Read identifies the docked tool, makes its entry and reads it into the database.
+    const QStringList first = press("pBtnRead");
+    ASSERT_EQ(first.size(), 1);
+    const QStringList tools = db()->getToolListID();
+    ASSERT_EQ(tools.size(), 1);
+    const QString sTool = tools.first();
+    OvikTool stored;
+    ASSERT_TRUE(stored.unserialize(db()->getToolBlob(sTool)));
+    EXPECT_EQ(stored.Tool_type, "OVK-S 8 - 95 100 031 11");
+    EXPECT_EQ(stored.Tool_serial_number, "00001234");
+    EXPECT_FALSE(stored.Tool_firmware_version.isEmpty());
+
+    // An edit of the stored tool goes into the docked tool's memory.
+    stored.Tool_comment_text = "from the window";
+    storeTool(stored);
+    const QStringList written = press("pBtnWrite");
+    ASSERT_EQ(written.size(), 1);
+    const QByteArray memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    EXPECT_EQ(memory.mid(0x754, 16), QByteArray("from the window\0", 16));
+
+    // A second Read finds the same entry and gives the same document.
+    const QStringList second = press("pBtnRead");
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(db()->getToolListID(), tools);
+    // The same document, but for the first-turn count: a one-speed tool keeps none, so
+    // the Write put 0 in its place.
+    OvikTool sent;
+    ASSERT_TRUE(sent.unserialize(written.first()));
+    ASSERT_EQ(sent.Number_speed_enable, 1u);
+    sent.First_turn_count = 0;
+    EXPECT_EQ(differingLines(second.first(), toolDocumentText(sent)).join('\n').toStdString(), "");
+    OvikTool back;
+    ASSERT_TRUE(back.unserialize(db()->getToolBlob(sTool)));
+    EXPECT_EQ(back.Tool_comment_text, "from the window");
+}
