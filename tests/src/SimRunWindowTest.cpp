@@ -23,11 +23,9 @@ protected:
         if (IsSkipped())
             return;
         SettingsCustom::createInstance();
-        sim = std::make_unique<Simulator>(QStringList{
-            "--memory", memoryPath(), "--log", framesPath(), "--pace", "--from-tool-type",
-            OVIK_SOURCE_DIR "/assets/toolconfig/OVK-S 8 - 95 100 031 11.acf.ini", "--serial", "00001234"});
-        ASSERT_FALSE(sim->path().isEmpty());
-        qputenv("OVIKCONFIG_DOCK_PORTS", sim->path().toLocal8Bit());
+        ASSERT_NO_FATAL_FAILURE(startSimulatedDock(
+            {"--from-tool-type", OVIK_SOURCE_DIR "/assets/toolconfig/OVK-S 8 - 95 100 031 11.acf.ini",
+             "--serial", "00001234"}));
         window = std::make_unique<MainWindow>(nullptr);
         window->show();
         page = window->findChild<TransferWidget*>("wdgTransfert");
@@ -41,6 +39,29 @@ protected:
         if (!IsSkipped())
             SettingsCustom::deleteInstance();
         DockLinkFixture::TearDown();
+    }
+
+    // The paced simulated dock on the tool's memory file, named to the port scanner.
+    void startSimulatedDock(const QStringList& options)
+    {
+        sim.reset();
+        // The strip lets the former port go before the next one (a new pseudo-terminal
+        // can take the same path) is offered.
+        if (page != nullptr)
+        {
+            auto* ports = page->findChild<QComboBox*>("cboCOMPort");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ports->count() == 0; }, 10000));
+        }
+        sim = std::make_unique<Simulator>(
+            QStringList{"--memory", memoryPath(), "--log", framesPath(), "--pace"} + options);
+        ASSERT_FALSE(sim->path().isEmpty());
+        qputenv("OVIKCONFIG_DOCK_PORTS", sim->path().toLocal8Bit());
+    }
+    // Waits until the strip offers the simulator's port.
+    void waitForPort()
+    {
+        auto* ports = page->findChild<QComboBox*>("cboCOMPort");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ports->currentText() == sim->path(); }, 10000));
     }
 
     QAbstractButton* button(const char* sName) const { return page->findChild<QAbstractButton*>(sName); }
@@ -57,7 +78,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, TRANSFER_LIMIT_MS)) << sButton;
         std::printf("%s: %lld ms\n", sButton, static_cast<long long>(clock.elapsed()));
         // The window is usable again.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return button("pBtnRead")->isEnabled(); }, 5000)) << sButton;
+        EXPECT_TRUE(window->findChild<QWidget*>("wdgToolList")->isEnabled()) << sButton;
         QStringList documents;
         for (const QList<QVariant>& arguments : toolRead)
             documents << arguments.at(1).toString();
@@ -89,8 +110,7 @@ protected:
 TEST_F(SimRunWindow, ANewUserReadsTheDockedToolWritesAnEditAndReadsItBack)
 {
     // The port scanner offers the simulated dock's port.
-    auto* ports = page->findChild<QComboBox*>("cboCOMPort");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ports->currentText() == sim->path(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
 
     // Read identifies the docked tool, makes its entry and reads it into the database.
     const QStringList first = press("pBtnRead");
@@ -126,4 +146,33 @@ TEST_F(SimRunWindow, ANewUserReadsTheDockedToolWritesAnEditAndReadsItBack)
     OvikTool back;
     ASSERT_TRUE(back.unserialize(db()->getToolBlob(sTool)));
     EXPECT_EQ(back.Tool_comment_text, "from the window");
+}
+
+TEST_F(SimRunWindow, AReadTheDockCutsShortLeavesTheEntryAsStoredAndTheWindowUsable)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    const QStringList tools = db()->getToolListID();
+    ASSERT_EQ(tools.size(), 1);
+    const QString sStored = db()->getToolBlob(tools.first());
+
+    // The line goes dead in the read's bank reads (frames 1-7 identify the tool, the
+    // read begins at frame 8).
+    ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", "hangup:20"}));
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    // The strip shows the no-tool outcome when the phase ends (the port, gone with the
+    // line, leaves the list afterwards).
+    bool bNoToolShown = false;
+    QObject::connect(page, &TransferWidget::sg_finalState, page,
+                     [&] { bNoToolShown = !page->findChild<QWidget*>("lblWrongTool")->isHidden(); });
+    EXPECT_TRUE(press("pBtnRead").isEmpty());
+    EXPECT_TRUE(bNoToolShown);
+    EXPECT_EQ(db()->getToolListID(), tools);
+    EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
+
+    // Once the dock is sound again the next Read goes through.
+    ASSERT_NO_FATAL_FAILURE(startSimulatedDock({}));
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    EXPECT_EQ(press("pBtnRead").size(), 1);
+    EXPECT_EQ(db()->getToolListID(), tools);
 }
