@@ -3,6 +3,7 @@
 #include "BatteryToolManagerEvents.h"
 #include "BatteryToolManagerYarvSession.h"
 #include "IEventLog.h"
+#include "KernelObject.h"
 #include "MarkUpPSBuffer.h"
 #include "RhpBinary.h"
 #include "ScopeOMProtected.h"
@@ -71,6 +72,7 @@ BatteryToolYarvDeviceManager::BatteryToolYarvDeviceManager(unsigned tuNumber)
 BatteryToolYarvDeviceManager::~BatteryToolYarvDeviceManager()
 {
     BT_LOG(Loggable::ERROR, "~BatteryToolYarvDeviceManager called");
+    awaitSessionThreads();
     if (itsISystemCLI != nullptr)
     {
         itsISystemCLI->unregisterCLI(getCLIName());
@@ -132,7 +134,14 @@ void BatteryToolYarvDeviceManager::setToolSession(BatteryToolManagerYarvSession*
 
 void BatteryToolYarvDeviceManager::makeToolSession(IYarvSession* session)
 {
-    setToolSession(createToolSession(session));
+    BatteryToolManagerYarvSession* const created = createToolSession(session);
+    if (created != nullptr)
+    {
+        // The session's statechart (result polling, LED requests) handles each event
+        // under this lock, as the forwarders run the session's other operations.
+        created->setItsManagerLock(managerGuard());
+    }
+    setToolSession(created);
     bSessionStarted = false;
 }
 
@@ -417,6 +426,13 @@ void BatteryToolYarvDeviceManager::endToolSession(BatteryToolManagerYarvSession*
     // request, which is queued behind these writes.
     session->setItsIBatteryToolYarvDeviceManagerLogger(nullptr);
     session->setItsIBatteryToolManagerCallBack(nullptr);
+    // Cleared under the lock: an event that waits for it meanwhile is handled without
+    // it, and nothing takes the lock through this session again.
+    session->setItsManagerLock(nullptr);
+    if (bSessionStarted)
+    {
+        keepSessionThreadEnd(session);
+    }
     if (!bSessionStarted)
     {
         delete session;
@@ -430,6 +446,47 @@ void BatteryToolYarvDeviceManager::endToolSession(BatteryToolManagerYarvSession*
         session->terminate();
     }
     bSessionStarted = false;
+}
+
+void BatteryToolYarvDeviceManager::keepSessionThreadEnd(BatteryToolManagerYarvSession* session)
+{
+    void* handle = nullptr;
+    if (session->getOSHandle() == nullptr || !oskernel::duplicateHandle(session->getOSHandle(), &handle))
+    {
+        return;
+    }
+    std::lock_guard<std::mutex> hold(mEndingGuard);
+    // Threads already ended need no more waiting.
+    for (auto it = mEndingSessionThreads.begin(); it != mEndingSessionThreads.end();)
+    {
+        if (oskernel::waitForSingleObject(*it, 0) == oskernel::WAIT_SIGNALED)
+        {
+            oskernel::closeHandle(*it);
+            it = mEndingSessionThreads.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+    mEndingSessionThreads.push_back(handle);
+}
+
+void BatteryToolYarvDeviceManager::awaitSessionThreads()
+{
+    std::vector<void*> ending;
+    {
+        std::lock_guard<std::mutex> hold(mEndingGuard);
+        ending.swap(mEndingSessionThreads);
+    }
+    for (void* thread : ending)
+    {
+        if (oskernel::waitForSingleObject(thread, SESSION_END_WAIT_MS) != oskernel::WAIT_SIGNALED)
+        {
+            BT_LOG(Loggable::ERROR, " a tool session's thread did not end");
+        }
+        oskernel::closeHandle(thread);
+    }
 }
 
 void BatteryToolYarvDeviceManager::forceDisconnectTool()

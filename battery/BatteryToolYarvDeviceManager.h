@@ -29,8 +29,9 @@ class BatteryToolManagerYarvSession;
 // Threads: its own thread runs only its statechart; every other operation runs on
 // its caller's thread (tool API requests, the stack's connection reports, the device
 // session's status words, the image loader's progress). The lock of the generic
-// base serialises connection, disconnection and every forwarded request across the
-// whole exchange with the tool; it is re-entrant for its holder. The status path and
+// base serialises connection, disconnection, every forwarded request across the
+// whole exchange with the tool, and each event that the session's statechart handles
+// (the manager hands it to every session it makes); it is re-entrant for its holder. The status path and
 // the disconnecting flag take only the short session and status guards, so that they
 // never wait behind a tool exchange and never reach a session that is being deleted.
 //
@@ -58,6 +59,8 @@ public:
     static constexpr int BOARD_TOOL_DISPLAY = 10;
     static constexpr uint32_t CHECKSUM_PERIOD_MS = 1300;
     static constexpr int FORCED_RECONNECT_PAUSE_MS = 250;
+    // How long the manager's end waits for each ended session's thread.
+    static constexpr uint32_t SESSION_END_WAIT_MS = 10000;
     static constexpr size_t LOG_LIST_LIMIT = 100;
     static constexpr int COMM_ERROR_KINDS = 30;
     // User information code of a refused second tool.
@@ -258,6 +261,10 @@ private:
     // Ends a session whose relation is already cleared: through its statechart
     // (evTerminate) or the runtime's terminate; directly when its thread never ran.
     void endToolSession(BatteryToolManagerYarvSession* session, bool viaStatechart);
+    // An ended session's thread may still wait for the manager's lock: the manager
+    // keeps a handle on it and, when it goes, waits for it (bounded) first.
+    void keepSessionThreadEnd(BatteryToolManagerYarvSession* session);
+    void awaitSessionThreads();
     void resetToolError();
     void forgetReportedStatus();
 
@@ -270,6 +277,9 @@ private:
     mutable std::mutex mSessionGuard;
     // Guards the tool status record and the bits the status checks last reported.
     std::mutex mStatusGuard;
+    // Handles on the threads of ended sessions that may not have ended yet.
+    std::mutex mEndingGuard;
+    std::vector<void*> mEndingSessionThreads;
 
     // Counted under the manager lock; logged before it is taken.
     std::atomic<uint32_t> muiSessionNb{0};

@@ -11,10 +11,16 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QMessageBox>
 #include <QMutexLocker>
 #include <QSerialPort>
 #include <QTimer>
+
+namespace
+{
+// How long stopConnection waits for the thread: its teardown waits for the serial-port
+// thread and the tool side, each within its own bound.
+constexpr unsigned long kConnectionEndMs = 60000;
+} // namespace
 
 CKNestConnection::CKNestConnection(QObject* parent, const QString& portName, bool productionMode,
                                    QSerialPort* port, Enum_DeviceType deviceType)
@@ -23,10 +29,15 @@ CKNestConnection::CKNestConnection(QObject* parent, const QString& portName, boo
 {
     if (!QFile::exists(getSXmlBTFolder()))
     {
-        QMessageBox box(QMessageBox::Warning, tr("DCT_MOT_WARNING"),
-                        tr(qPrintable("BatteryToolAlpRef.xml " + tr("DCT_MOT_NOT_FOUND_EXCLAMATIONMARK"))),
-                        QMessageBox::Ok);
-        box.exec();
+        // No box from here: a nested event loop inside the constructor would run the
+        // caller's events (a transfer, the application's end) around a half-made
+        // connection. The text goes to the log and, once the caller has connected to
+        // it, out through sig_newLog.
+        const QString sText =
+            tr(qPrintable("BatteryToolAlpRef.xml " + tr("DCT_MOT_NOT_FOUND_EXCLAMATIONMARK")));
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << tr("DCT_MOT_WARNING") + " : " + sText;
+        QMetaObject::invokeMethod(
+            this, [this, sText] { emit sig_newLog(sText); }, Qt::QueuedConnection);
     }
     qDebug() << "CKNestConnection::CKNestConnection() : threadId: " << QThread::currentThreadId();
 }
@@ -255,7 +266,12 @@ void CKNestConnection::stopConnection()
     qDebug() << shortFuncInfo(Q_FUNC_INFO);
     emit sig_stoppingConnection();
     quit();
-    wait();
+    if (!wait(kConnectionEndMs))
+    {
+        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                              << ": the dock connection thread did not end within" << kConnectionEndMs
+                              << "ms";
+    }
     QCoreApplication::processEvents();
     emit sig_stoppedConnection();
 }
@@ -338,6 +354,10 @@ bool CKNestConnection::ReadBootLoaderVersion(int iBoard, QByteArray& version, bo
         qDebug() << "CKNestConnection::ReadBootLoaderVersion() : error " << iResult << " for " << sBoard;
         return false;
     }
+    // The record is the answer from its boot counter on: byte 0 the counter, byte 1
+    // the command echo, bytes 2 to 7 the six data bytes (an unused byte, the three
+    // version numbers, the hardware type and its marker). The long form is the data,
+    // the short form the three version numbers.
     version.clear();
     if (bLongForm)
     {
@@ -345,7 +365,7 @@ bool CKNestConnection::ReadBootLoaderVersion(int iBoard, QByteArray& version, bo
     }
     else
     {
-        version.append(reinterpret_cast<const char*>(record + 1), 3);
+        version.append(reinterpret_cast<const char*>(record + 3), 3);
     }
     qDebug() << "CKNestConnection::ReadBootLoaderVersion() : ok for " << sBoard
              << " - version : " << QString::fromLatin1(version.toHex());

@@ -7,6 +7,12 @@
 #include <QSerialPort>
 #include <QThread>
 
+namespace
+{
+// How long the end of the serial-port thread is awaited.
+constexpr unsigned long kSerialThreadEndMs = 10000;
+} // namespace
+
 CKNestWorker::CKNestWorker(QThread* ownerThread, const QString& portName, QSerialPort* serialPort,
                            CKNestLib* kNestLib, bool productionMode, Enum_DeviceType deviceType)
     : QObject(nullptr), m_pOwnerThread(ownerThread), m_pSerialPort(serialPort), m_sPortName(portName),
@@ -58,7 +64,14 @@ void CKNestWorker::DeleteSerialPortThread()
     disconnect(this, &CKNestWorker::sig_registerConnection, m_pSerialPortThread, nullptr);
     disconnect(this, &CKNestWorker::sig_unregisterConnection, m_pSerialPortThread, nullptr);
     m_pSerialPortThread->quit();
-    m_pSerialPortThread->wait();
+    if (!m_pSerialPortThread->wait(kSerialThreadEndMs))
+    {
+        // Deleting a running thread would end the process: it is left to end on its own.
+        qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": the serial-port thread did not end within"
+                              << kSerialThreadEndMs << "ms";
+        m_pSerialPortThread = nullptr;
+        return;
+    }
     delete m_pSerialPortThread;
     m_pSerialPortThread = nullptr;
 }

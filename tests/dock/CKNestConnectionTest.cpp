@@ -2,36 +2,17 @@
 
 #include "../widgets/MessageCapture.h"
 #include "AppFolder.h"
+#include "DockLogCapture.h"
 #include "PseudoTerminal.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-namespace
-{
-// Closes the next modal box and remembers its text.
-QString* closeNextBox()
-{
-    auto* text = new QString;
-    QTimer::singleShot(0,
-                       [text]
-                       {
-                           if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                           {
-                               *text = box->text();
-                               box->close();
-                           }
-                       });
-    return text;
-}
-} // namespace
 
 class CKNestConnectionTest : public ::testing::Test
 {
@@ -48,18 +29,47 @@ protected:
     QTemporaryDir m_app;
 };
 
-TEST_F(CKNestConnectionTest, WarnsOnceWhenTheReferenceTablesAreMissing)
+// A missing table folder is told through the log and sig_newLog, never by a box:
+// the constructor runs no events of its caller (no nested event loop).
+TEST_F(CKNestConnectionTest, MissingReferenceTablesAreReportedWithoutABox)
 {
-    std::unique_ptr<QString> shown(closeNextBox());
-    CKNestConnection connection(nullptr, "none", true, nullptr, DEVICE_TYPE_DOCK_CONNECTION);
-    EXPECT_EQ(*shown, "BatteryToolAlpRef.xml DCT_MOT_NOT_FOUND_EXCLAMATIONMARK");
-    EXPECT_EQ(connection.getSXmlBTFolder(), "/yarv");
+    DockLogCapture log;
+    bool constructing = true;
+    bool eventsRanInside = false;
+    bool boxShown = false;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           eventsRanInside = eventsRanInside || constructing;
+                           boxShown = boxShown || QApplication::activeModalWidget() != nullptr;
+                       });
+    auto connection =
+        std::make_unique<CKNestConnection>(nullptr, "none", true, nullptr, DEVICE_TYPE_DOCK_CONNECTION);
+    constructing = false;
+    QSignalSpy newLog(connection.get(), &CKNestConnection::sig_newLog);
+    EXPECT_FALSE(eventsRanInside);
+    EXPECT_EQ(log.count("CKNestConnection::CKNestConnection() DCT_MOT_WARNING : "
+                        "BatteryToolAlpRef.xml DCT_MOT_NOT_FOUND_EXCLAMATIONMARK"),
+              1);
+    EXPECT_EQ(connection->getSXmlBTFolder(), "/yarv");
+    // Told once the caller's event loop runs, to whoever connected meanwhile.
+    ASSERT_TRUE(newLog.wait(5000));
+    EXPECT_FALSE(boxShown);
+    EXPECT_EQ(newLog.count(), 1);
+    EXPECT_EQ(newLog.at(0).at(0).toString(), "BatteryToolAlpRef.xml DCT_MOT_NOT_FOUND_EXCLAMATIONMARK");
+
+    // A connection deleted before the loop runs leaves nothing behind to be told.
+    auto gone =
+        std::make_unique<CKNestConnection>(nullptr, "none", true, nullptr, DEVICE_TYPE_DOCK_CONNECTION);
+    gone.reset();
+    QCoreApplication::processEvents();
 
     withReferenceTables();
-    std::unique_ptr<QString> none(closeNextBox());
     CKNestConnection second(nullptr, "none", true, nullptr, DEVICE_TYPE_DOCK_CONNECTION);
+    QSignalSpy quiet(&second, &CKNestConnection::sig_newLog);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(none->isEmpty());
+    EXPECT_EQ(quiet.count(), 0);
+    EXPECT_EQ(log.count("BatteryToolAlpRef.xml"), 2);
     EXPECT_EQ(second.getSXmlBTFolder(), m_app.path() + "/yarv");
 }
 

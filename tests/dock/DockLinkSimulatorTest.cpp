@@ -6,11 +6,13 @@
 #include "PseudoTerminal.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -20,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -33,6 +36,8 @@ namespace
 constexpr quint32 kConfiguration = 0x10000000;
 constexpr quint32 kFirmwareBlock = 0x1FFF8;
 constexpr int kGenerousMs = 30000;
+// The longest a request may block before the test calls it hung.
+constexpr qint64 kBoundMs = 90000;
 
 int countThreads()
 {
@@ -193,6 +198,42 @@ protected:
         return ended && QTest::qWaitFor([&] { return countThreads() <= m_baseline; }, kGenerousMs);
     }
 
+    // What a transfer asks once the tool is reported (boot options, synchronisation,
+    // then the firmware block), against a tool that stops answering: the first request
+    // that gets no answer fails within a bound, which ends Read and Write, and the GUI
+    // thread is free again. The stall is printed (the stack's time-outs set it; this is
+    // not a speed check).
+    void expectBoundedFailure(const char* sWhat, bool bSyncAnswered)
+    {
+        ASSERT_TRUE(waitStatus(1));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(m_connection->sendSetBootOptions(true), 0);
+        const int iSync = m_connection->sendGetSync(2);
+        qint64 stallMs = clock.restart();
+        const char* pcRequest = "synchronisation";
+        if (bSyncAnswered)
+        {
+            EXPECT_EQ(iSync, 0);
+            quint8 block[128];
+            EXPECT_EQ(m_connection->ReadBank(2, 0, kFirmwareBlock, 8, block), DEVICE_RW_ERROR);
+            stallMs = clock.restart();
+            pcRequest = "ReadBank";
+        }
+        else
+        {
+            EXPECT_EQ(iSync, -1);
+        }
+        // Minutes would be a hung transfer; the stack gives up well within this.
+        EXPECT_LT(stallMs, kBoundMs);
+        std::fprintf(stderr, "GUI stall against %s: the failing %s took %lld ms\n", sWhat, pcRequest,
+                     static_cast<long long>(stallMs));
+        // The event loop runs again at once.
+        bool bRan = false;
+        QTimer::singleShot(0, [&] { bRan = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bRan; }, 1000));
+    }
+
     QTemporaryDir m_app;
     QString m_memory;
     std::unique_ptr<Simulator> m_sim;
@@ -223,13 +264,17 @@ TEST_F(DockLinkOverSimulator, ConnectsReadsAndWritesTheToolThenEndsEveryThread)
     ASSERT_EQ(m_connection->ReadBank(2, 0, kFirmwareBlock, 8, firmware), DEVICE_RW_OK);
     EXPECT_EQ(QByteArray(reinterpret_cast<char*>(firmware), 8), QByteArray::fromHex("040007002a000300"));
 
-    // The main board's boot-loader version, long and short form.
+    // The main board's boot-loader version: the long form is the answer's six data
+    // bytes, the short form the three version numbers, without the command's echo.
     QByteArray bootLoader;
     ASSERT_TRUE(m_connection->ReadBootLoaderVersion(2, bootLoader, true));
-    EXPECT_EQ(bootLoader.size(), 6);
+    EXPECT_EQ(bootLoader, QByteArray::fromHex("0001020305cc"));
     QByteArray shortForm;
     ASSERT_TRUE(m_connection->ReadBootLoaderVersion(2, shortForm, false));
-    EXPECT_EQ(shortForm.size(), 3);
+    EXPECT_EQ(shortForm, QByteArray::fromHex("010203"));
+    EXPECT_TRUE(
+        log.contains("CKNestConnection::ReadBootLoaderVersion() : ok for  \"main board\"  - version :  "
+                     "\"010203\""));
 
     // The configuration memory: 2048 bytes of bank 1 in blocks of 128.
     std::vector<quint8> configuration(2048);
@@ -320,6 +365,68 @@ TEST_F(DockLinkOverSimulator, APortWithoutAToolEndsEveryThread)
             return thread != nullptr && thread->isRegistered();
         },
         kGenerousMs));
+    EXPECT_TRUE(stop());
+}
+#endif
+
+#ifdef OVIK_DOCK_SIM
+// What a Read asks of the dock in one go on the GUI thread (boot options, sync, the
+// firmware block, the boot-loader version, the configuration memory in 16 blocks),
+// against the simulator paced at 57600 baud: the stall is printed, not checked.
+TEST_F(DockLinkOverSimulator, AWholeReadOfThePacedToolPrintsItsStall)
+{
+    start({"--pace"});
+    ASSERT_TRUE(waitStatus(1));
+    QElapsedTimer clock;
+    clock.start();
+    qint64 longestMs = 0;
+    auto request = [&](bool bOk)
+    {
+        EXPECT_TRUE(bOk);
+        longestMs = qMax(longestMs, clock.restart());
+    };
+    QElapsedTimer whole;
+    whole.start();
+    request(m_connection->sendSetBootOptions(true) == 0);
+    request(m_connection->sendGetSync(2) == 0);
+    quint8 firmware[8] = {};
+    request(m_connection->ReadBank(2, 0, kFirmwareBlock, 8, firmware) == DEVICE_RW_OK);
+    QByteArray bootLoader;
+    request(m_connection->ReadBootLoaderVersion(2, bootLoader, true));
+    std::vector<quint8> configuration(2048);
+    for (quint32 at = 0; at < 2048; at += 128)
+        request(m_connection->ReadBank(2, 1, kConfiguration + at, 128, configuration.data() + at) ==
+                DEVICE_RW_OK);
+    const qint64 wholeMs = whole.elapsed();
+    for (int i = 0; i < 2048; ++i)
+        ASSERT_EQ(configuration[i], configurationByte(i)) << i;
+    std::fprintf(stderr, "GUI stall of a whole Read at 57600 baud: %lld ms, longest single request %lld ms\n",
+                 static_cast<long long>(wholeMs), static_cast<long long>(longestMs));
+    EXPECT_TRUE(stop());
+}
+
+// The simulator answers the synchronisation and nothing after it.
+TEST_F(DockLinkOverSimulator, AToolThatFallsSilentEndsTheTransferInBoundedTime)
+{
+    start({"--fault", "mute:1"});
+    expectBoundedFailure("a simulator silent after its first answer", true);
+    EXPECT_TRUE(stop());
+}
+
+// A pseudo-terminal that nobody answers.
+TEST_F(DockLinkOverSimulator, APortNobodyAnswersEndsTheTransferInBoundedTime)
+{
+    PseudoTerminal silent;
+    ASSERT_FALSE(silent.slavePath().isEmpty());
+    m_baseline = countThreads();
+    auto* port = new QSerialPort(silent.slavePath());
+    m_connection.reset(
+        new CKNestConnection(nullptr, silent.slavePath(), true, port, DEVICE_TYPE_DOCK_CONNECTION));
+    port->moveToThread(m_connection.get());
+    m_statuses.reset(
+        new QSignalSpy(m_connection.get(), &CKNestConnection::sig_kNestYarvDeviceStatusReported));
+    m_connection->start();
+    expectBoundedFailure("a port nobody answers", false);
     EXPECT_TRUE(stop());
 }
 #endif
