@@ -31,7 +31,7 @@ void PrintTo(const FaultCase& c, std::ostream* os)
 // configuration in four bank selections and reads, 13-44 the results, counters and
 // application zone. A Write reads 1-15 (configuration and application zone), then
 // writes 16-21 (configuration), 22-23 (extended configuration), 24-26 (application
-// zone).
+// zone). "mute:0" is a tool that never answers.
 const FaultCase kCases[] = {
     {"ReadCrc", {"crc:8"}, false, Ending::Done},
     {"ReadDrop", {"drop:8"}, false, Ending::Done},
@@ -42,6 +42,7 @@ const FaultCase kCases[] = {
     {"ReadHangup", {"hangup:10"}, false, Ending::NoTool},
     {"ReadMute", {"mute:10"}, false, Ending::NoTool},
     {"ReadBusy", {"busy:10"}, false, Ending::NoTool},
+    {"ReadSilentTool", {"mute:0"}, false, Ending::NoTool},
     {"WriteCrc", {"crc:18"}, true, Ending::Done},
     {"WriteDrop", {"drop:18"}, true, Ending::Done},
     {"WriteDelay", {"delay:200"}, true, Ending::Done},
@@ -51,6 +52,7 @@ const FaultCase kCases[] = {
     {"WriteHangup", {"hangup:18"}, true, Ending::WriteFailed},
     {"WriteMute", {"mute:18"}, true, Ending::WriteFailed},
     {"WriteBusy", {"busy:20"}, true, Ending::WriteFailed},
+    {"WriteSilentTool", {"mute:0"}, true, Ending::NoTool},
 };
 
 class DockLinkFault : public DockLinkFixture, public ::testing::WithParamInterface<FaultCase>
