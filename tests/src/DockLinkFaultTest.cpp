@@ -26,12 +26,13 @@ void PrintTo(const FaultCase& c, std::ostream* os)
     *os << c.name;
 }
 
-// Received frames of a Read of the docked tool (sent frames match them one to one):
-// 1-4 the connect (session, boot options, synchronisation, boot loader), 5-12 the
-// configuration in four bank selections and reads, 13-44 the results, counters and
-// application zone. A Write reads 1-15 (configuration and application zone), then
-// writes 16-21 (configuration), 22-23 (extended configuration), 24-26 (application
-// zone). "mute:0" is a tool that never answers.
+// Received frames of a Read of the docked tool (sent frames match them one to one; a
+// bank selection, then its read or write): 1-4 the connect (session, boot options,
+// synchronisation, boot loader), 5-10 the configuration, 11-12 its extended block,
+// 13-44 the results, counters and application zone. A Write reads 1-15 (the same up to
+// the extended block, then the application zone), then writes 16-21 (configuration),
+// 22-23 (extended block), 24-26 (application zone). "mute:0" is a tool that never
+// answers.
 const FaultCase kCases[] = {
     {"ReadCrc", {"crc:8"}, false, Ending::Done},
     {"ReadDrop", {"drop:8"}, false, Ending::Done},
