@@ -221,6 +221,12 @@ void DockSimulator::handleFrame(const FrameReader::Event& event, Clock::time_poi
         m_log.note("frame ignored: the tool is restarting");
         return;
     }
+    if (m_hangup)
+    {
+        // The line is going dead: what the PC sends after the last answer is not answered.
+        m_log.note("frame ignored: the line is hanging up");
+        return;
+    }
     const FaultPlan& faults = m_options.faults;
     if (faults.restartsAt(m_received))
     {

@@ -64,6 +64,18 @@ TEST(Faults, HangupClosesTheLineAfterTheNthAnswer)
     EXPECT_EQ(0, sim.waitExit());
 }
 
+TEST(Faults, HangupAnswersNothingAfterTheNthFrame)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--fault", "hangup:1"}));
+    // The first answer stays unread, so the line is still open for the second frame.
+    sim.sendPacket(kStartUp);
+    sim.sendPacket(kStartUp);
+    ASSERT_TRUE(sim.waitForLog("frame ignored: the line is hanging up"));
+    EXPECT_EQ(kStartUpFrame, sim.readBytes(kStartUpFrame.size()));
+    EXPECT_TRUE(sim.waitHangup());
+}
+
 TEST(Faults, GarbageStandsBeforeFrames)
 {
     SimHarness sim;

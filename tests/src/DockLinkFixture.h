@@ -1,0 +1,159 @@
+#pragma once
+
+#include "DockedToolFixture.h"
+#include "OVikConfigApp.h"
+#include "OXF.h"
+#include "OvikTool.h"
+#include "SimulatedDockProcess.h"
+#include "ToolTransferRead.h"
+#include "ToolTransferWrite.h"
+#include "TransferSignalLog.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace docklink
+{
+
+// What one transfer ended with.
+struct TransferOutcome
+{
+    bool bEnded = false; // sg_finalState came within the limit
+    QStringList names;   // the transfer's signals in emission order
+    QStringList blobs;   // the documents it emitted (read, or updated by a write)
+    qint64 iElapsedMs = 0;
+    bool bConnectionLeft = false; // a dock connection outlived the transfer
+
+    bool finished() const { return names.contains("sg_transferFinished"); }
+    QString text() const { return names.join(","); }
+};
+
+// A stored tool read and written through the real dock connection, against the
+// simulated dock on its pseudo-terminal.
+class DockLinkFixture : public DockedToolFixture
+{
+protected:
+    // A transfer ends within this, whatever the dock does: a tool that falls silent in
+    // a bank write holds the write for the link's 14 resends of about 5 s each.
+    static constexpr int TRANSFER_LIMIT_MS = 150000;
+
+    void SetUp() override
+    {
+        if (!QFile::exists(kSimulator))
+            GTEST_SKIP() << "no dock simulator";
+        DockedToolFixture::SetUp();
+        static const bool runtime = OXF::initialize(10, 100, true);
+        ASSERT_TRUE(runtime);
+        // The real dock connection, with the installed reference tables.
+        OVikConfigApp::setKNestConnectionFactory(nullptr);
+        for (const QString& table : QDir(OVIK_BIN_DIR "/yarv").entryList({"*.xml"}))
+            QFile::copy(OVIK_BIN_DIR "/yarv/" + table, m_appDir.path() + "/yarv/" + table);
+    }
+    void TearDown() override
+    {
+        sim.reset();
+        if (!IsSkipped())
+            DockedToolFixture::TearDown();
+    }
+
+    QString memoryPath() const { return m_appDir.path() + "/tool-memory.txt"; }
+    QString framesPath() const { return memoryPath() + ".log"; }
+
+    // Stores T1 (no serial number yet), writes the docked tool's memory file and starts
+    // the simulated dock with `options` added.
+    void startDock(const QStringList& options = {})
+    {
+        OvikTool tool;
+        tool.initDefault(kType0A);
+        tool.Tool_identifier = "T1";
+        tool.Tool_type = kType0A;
+        storeTool(tool);
+
+        QFile file(memoryPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(memoryFile(dockedConfiguration()));
+        file.close();
+        restartDock(options);
+    }
+    // A new simulated dock on the memory file as it stands.
+    void restartDock(const QStringList& options = {})
+    {
+        sim.reset();
+        sim = std::make_unique<Simulator>(QStringList{"--memory", memoryPath(), "--log", framesPath()} +
+                                          options);
+        ASSERT_FALSE(sim->path().isEmpty());
+    }
+
+    // Runs one transfer to its final state.
+    template <class Transfer> TransferOutcome run(Transfer* pTransfer)
+    {
+        TransferOutcome outcome;
+        TransferSignalLog log(pTransfer);
+        QObject::connect(pTransfer, &Transfer::sg_finalState, [] {});
+        QElapsedTimer clock;
+        clock.start();
+        pTransfer->onRunTask();
+        outcome.bEnded = QTest::qWaitFor([&] { return log.count("sg_finalState") > 0; }, TRANSFER_LIMIT_MS);
+        outcome.iElapsedMs = clock.elapsed();
+        outcome.names = log.names;
+        outcome.bConnectionLeft = app()->getKNestConnection() != nullptr;
+        return outcome;
+    }
+
+    // Reads T1 from the dock.
+    TransferOutcome readTool()
+    {
+        ToolTransferRead transfer("T1", sim->path(), QString());
+        QStringList blobs;
+        QObject::connect(&transfer, &ToolTransferRead::sg_toolBlobRead,
+                         [&](const QString& sBlob) { blobs << sBlob; });
+        TransferOutcome outcome = run(&transfer);
+        outcome.blobs = blobs;
+        return outcome;
+    }
+    // Writes the stored T1 to the dock (the whole configuration).
+    TransferOutcome writeTool()
+    {
+        ToolTransferWrite transfer("T1", sim->path(), QString());
+        transfer.setTransferType(TRANSFER_FULL, QVariant());
+        QStringList blobs;
+        QObject::connect(&transfer, &ToolTransferWrite::sg_toolBlobUpdated,
+                         [&](const QString& sBlob) { blobs << sBlob; });
+        TransferOutcome outcome = run(&transfer);
+        outcome.blobs = blobs;
+        return outcome;
+    }
+    // The document of a successful read; an empty one (and a failure) otherwise.
+    OvikTool readBack()
+    {
+        const TransferOutcome outcome = readTool();
+        EXPECT_TRUE(outcome.bEnded) << outcome.text().toStdString();
+        EXPECT_TRUE(outcome.finished()) << outcome.text().toStdString();
+        EXPECT_FALSE(outcome.bConnectionLeft);
+        EXPECT_EQ(outcome.blobs.size(), 1) << outcome.text().toStdString();
+        OvikTool read;
+        if (outcome.blobs.size() == 1)
+        {
+            EXPECT_TRUE(read.unserialize(outcome.blobs.first()));
+        }
+        return read;
+    }
+    // The stored T1 with its comment changed.
+    void storeComment(const QString& sComment)
+    {
+        OvikTool tool;
+        ASSERT_TRUE(tool.unserialize(db()->getToolBlob("T1")));
+        tool.Tool_comment_text = sComment;
+        storeTool(tool);
+    }
+
+    std::unique_ptr<Simulator> sim;
+};
+
+} // namespace docklink

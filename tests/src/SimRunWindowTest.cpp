@@ -1,0 +1,178 @@
+#include "DockLinkFixture.h"
+#include "MainWindow.h"
+#include "SettingsCustom.h"
+#include "ToolDatabase.h"
+#include "TransferWidget.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+
+using namespace docklink;
+
+namespace
+{
+
+// The window as `scripts/run --sim` starts it: the sample tool type docked on the
+// paced simulated dock, its port named by OVIKCONFIG_DOCK_PORTS, an empty tool list.
+class SimRunWindow : public DockLinkFixture
+{
+protected:
+    void SetUp() override
+    {
+        DockLinkFixture::SetUp();
+        if (IsSkipped())
+            return;
+        SettingsCustom::createInstance();
+        ASSERT_NO_FATAL_FAILURE(startSimulatedDock(
+            {"--from-tool-type", OVIK_SOURCE_DIR "/assets/toolconfig/OVK-S 8 - 95 100 031 11.acf.ini",
+             "--serial", "00001234"}));
+        window = std::make_unique<MainWindow>(nullptr);
+        window->show();
+        page = window->findChild<TransferWidget*>("wdgTransfert");
+        ASSERT_NE(page, nullptr);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qunsetenv("OVIKCONFIG_DOCK_PORTS");
+        if (!IsSkipped())
+            SettingsCustom::deleteInstance();
+        DockLinkFixture::TearDown();
+    }
+
+    // The paced simulated dock on the tool's memory file, named to the port scanner.
+    void startSimulatedDock(const QStringList& options)
+    {
+        sim.reset();
+        // The strip lets the former port go before the next one (a new pseudo-terminal
+        // can take the same path) is offered.
+        if (page != nullptr)
+        {
+            auto* ports = page->findChild<QComboBox*>("cboCOMPort");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ports->count() == 0; }, 10000));
+        }
+        sim = std::make_unique<Simulator>(
+            QStringList{"--memory", memoryPath(), "--log", framesPath(), "--pace"} + options);
+        ASSERT_FALSE(sim->path().isEmpty());
+        qputenv("OVIKCONFIG_DOCK_PORTS", sim->path().toLocal8Bit());
+    }
+    // Waits until the strip offers the simulator's port.
+    void waitForPort()
+    {
+        auto* ports = page->findChild<QComboBox*>("cboCOMPort");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ports->currentText() == sim->path(); }, 10000));
+    }
+
+    QAbstractButton* button(const char* sName) const { return page->findChild<QAbstractButton*>(sName); }
+    // Presses a button of the strip and waits for the end of the transfer phase; the
+    // documents the page hands to the tool pages.
+    QStringList press(const char* sButton)
+    {
+        QSignalSpy finalState(page, &TransferWidget::sg_finalState);
+        QSignalSpy toolRead(page, &TransferWidget::sg_ToolRead);
+        EXPECT_TRUE(button(sButton)->isEnabled()) << sButton;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(button(sButton), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, TRANSFER_LIMIT_MS)) << sButton;
+        std::printf("%s: %lld ms\n", sButton, static_cast<long long>(clock.elapsed()));
+        // The window is usable again.
+        EXPECT_TRUE(window->findChild<QWidget*>("wdgToolList")->isEnabled()) << sButton;
+        QStringList documents;
+        for (const QList<QVariant>& arguments : toolRead)
+            documents << arguments.at(1).toString();
+        return documents;
+    }
+
+    // The lines of `a` that `b` does not hold at the same place, with their numbers.
+    static QStringList differingLines(const QString& a, const QString& b)
+    {
+        const QStringList la = a.split('\n');
+        const QStringList lb = b.split('\n');
+        QStringList differing;
+        for (int i = 0; i < qMax(la.size(), lb.size()); ++i)
+        {
+            const QString sa = la.value(i);
+            const QString sb = lb.value(i);
+            if (sa != sb)
+                differing << QString::number(i + 1) + ": " + sa.trimmed() + " | " + sb.trimmed();
+        }
+        return differing;
+    }
+
+    std::unique_ptr<MainWindow> window;
+    TransferWidget* page = nullptr;
+};
+
+} // namespace
+
+TEST_F(SimRunWindow, ANewUserReadsTheDockedToolWritesAnEditAndReadsItBack)
+{
+    // The port scanner offers the simulated dock's port.
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+
+    // Read identifies the docked tool, makes its entry and reads it into the database.
+    const QStringList first = press("pBtnRead");
+    ASSERT_EQ(first.size(), 1);
+    const QStringList tools = db()->getToolListID();
+    ASSERT_EQ(tools.size(), 1);
+    const QString sTool = tools.first();
+    OvikTool stored;
+    ASSERT_TRUE(stored.unserialize(db()->getToolBlob(sTool)));
+    EXPECT_EQ(stored.Tool_type, "OVK-S 8 - 95 100 031 11");
+    EXPECT_EQ(stored.Tool_serial_number, "00001234");
+    EXPECT_FALSE(stored.Tool_firmware_version.isEmpty());
+
+    // An edit of the stored tool goes into the docked tool's memory.
+    stored.Tool_comment_text = "from the window";
+    storeTool(stored);
+    const QStringList written = press("pBtnWrite");
+    ASSERT_EQ(written.size(), 1);
+    const QByteArray memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    EXPECT_EQ(memory.mid(0x754, 16), QByteArray("from the window\0", 16));
+
+    // A second Read finds the same entry and gives the same document.
+    const QStringList second = press("pBtnRead");
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(db()->getToolListID(), tools);
+    // The same document, but for the first-turn count: a one-speed tool keeps none, so
+    // the Write put 0 in its place.
+    OvikTool sent;
+    ASSERT_TRUE(sent.unserialize(written.first()));
+    ASSERT_EQ(sent.Number_speed_enable, 1u);
+    sent.First_turn_count = 0;
+    EXPECT_EQ(differingLines(second.first(), toolDocumentText(sent)).join('\n').toStdString(), "");
+    OvikTool back;
+    ASSERT_TRUE(back.unserialize(db()->getToolBlob(sTool)));
+    EXPECT_EQ(back.Tool_comment_text, "from the window");
+}
+
+TEST_F(SimRunWindow, AReadTheDockCutsShortLeavesTheEntryAsStoredAndTheWindowUsable)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    const QStringList tools = db()->getToolListID();
+    ASSERT_EQ(tools.size(), 1);
+    const QString sStored = db()->getToolBlob(tools.first());
+
+    // The line goes dead in the read's bank reads (frames 1-7 identify the tool, the
+    // read begins at frame 8).
+    ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", "hangup:20"}));
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    // The strip shows the no-tool outcome when the phase ends (the port, gone with the
+    // line, leaves the list afterwards).
+    bool bNoToolShown = false;
+    QObject::connect(page, &TransferWidget::sg_finalState, page,
+                     [&] { bNoToolShown = !page->findChild<QWidget*>("lblWrongTool")->isHidden(); });
+    EXPECT_TRUE(press("pBtnRead").isEmpty());
+    EXPECT_TRUE(bNoToolShown);
+    EXPECT_EQ(db()->getToolListID(), tools);
+    EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
+
+    // Once the dock is sound again the next Read goes through.
+    ASSERT_NO_FATAL_FAILURE(startSimulatedDock({}));
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    EXPECT_EQ(press("pBtnRead").size(), 1);
+    EXPECT_EQ(db()->getToolListID(), tools);
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "../Ovik_Tool/PlantedMemory.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace docklink
+{
+
+const QString kSimulator = OVIK_DOCK_SIM;
+const QString kType0A = "OVK-S 2.5 - 95 100 010 37";
+
+// The docked tool's configuration memory: the planted generation-3 memory of tool type
+// 0x0A, its comment "hello".
+inline QByteArray dockedConfiguration()
+{
+    QByteArray configuration = PlantedMemory::generation3();
+    configuration[0x69] = 0x0A;
+    PlantedMemory::fixChecksums(configuration);
+    return configuration;
+}
+
+// The simulated tool's memory file: its identity, the firmware block of bank 0 and the
+// configuration memory in bank 1.
+inline QByteArray memoryFile(const QByteArray& configuration)
+{
+    QByteArray text = "[tool]\ndevice-type=8001\ndevice-id=5678\naddress=02\nalp-version=0002\n"
+                      "dlp-version=0604\nllp-version=1F83\nmax-gic-length=128\nboot-loader=1.2.3\n"
+                      "hardware-type=05\nsync-options=0008\n[references]\n20 group=0: 0000\n"
+                      "65 group=0: 0003\n199 group=0: 0010\n"
+                      "201 group=0: 0004 0000 0007 0000 5700 0000 0000 0000\n[checksums]\n"
+                      "[bank 0]\n0001FFF8: 03 01 00 07 00 00 00 00\n[bank 1]\n";
+    for (int line = 0; line < configuration.size() / 16; ++line)
+    {
+        text += QByteArray::number(PlantedMemory::BASE + 16 * line, 16).toUpper() + ":";
+        for (int i = 0; i < 16; ++i)
+            text += ' ' + configuration.mid(16 * line + i, 1).toHex().toUpper();
+        text += '\n';
+    }
+    return text;
+}
+
+// The configuration memory (bank 1, from the memory's base on) as the simulator keeps
+// it in its memory file; empty when the file holds none.
+inline QByteArray configurationOf(const QString& sMemoryFile, int iSize)
+{
+    QFile file(sMemoryFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray memory(iSize, '\0');
+    bool bInBank = false;
+    int iFilled = 0;
+    for (const QByteArray& raw : file.readAll().split('\n'))
+    {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('['))
+        {
+            bInBank = line == "[bank 1]";
+            continue;
+        }
+        const int colon = line.indexOf(':');
+        if (!bInBank || colon < 0)
+            continue;
+        bool ok = false;
+        const qint64 at = static_cast<qint64>(line.left(colon).toUInt(&ok, 16)) - PlantedMemory::BASE;
+        const QList<QByteArray> bytes = line.mid(colon + 1).simplified().split(' ');
+        for (int i = 0; ok && i < bytes.size() && at + i < iSize; ++i)
+        {
+            if (at + i >= 0)
+            {
+                memory[static_cast<int>(at + i)] = static_cast<char>(bytes[i].toUInt(nullptr, 16));
+                ++iFilled;
+            }
+        }
+    }
+    return iFilled > 0 ? memory : QByteArray();
+}
+
+// ovik-dock-sim as a child process; its first output line is its device path.
+class Simulator
+{
+public:
+    explicit Simulator(const QStringList& options)
+    {
+        std::vector<std::string> arguments = {kSimulator.toStdString()};
+        for (const QString& option : options)
+            arguments.push_back(option.toStdString());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(&argument[0]);
+        argv.push_back(nullptr);
+        int out[2];
+        if (pipe(out) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        char c = 0;
+        pollfd ready = {out[0], POLLIN, 0};
+        while (m_pid > 0 && poll(&ready, 1, 10000) > 0 && read(out[0], &c, 1) == 1 && c != '\n')
+            m_path += c;
+        m_out = out[0];
+    }
+    ~Simulator()
+    {
+        if (m_pid > 0)
+        {
+            kill(m_pid, SIGTERM);
+            int status = 0;
+            waitpid(m_pid, &status, 0);
+        }
+        if (m_out >= 0)
+            close(m_out);
+    }
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    QString path() const { return m_path; }
+
+private:
+    pid_t m_pid = -1;
+    int m_out = -1;
+    QString m_path;
+};
+
+} // namespace docklink
