@@ -215,7 +215,9 @@ ToolConfigurationWidget::~ToolConfigurationWidget() = default;
 
 void ToolConfigurationWidget::initWifiTab()
 {
-    m_pWifiWidget = new WirelessWidgetODIN(nullptr, nullptr, ODIN, QString(), QString());
+    // Made in the tab page it goes to: a page built without a parent and moved there
+    // afterwards has every child styled twice.
+    m_pWifiWidget = new WirelessWidgetODIN(m_ui->tabOvikToolWifi, nullptr, ODIN, QString(), QString());
     m_pWifiWidget->setToolKind2();
     m_pWifiWidget->setObjectName("m_wdgWifi");
     qobject_cast<QGridLayout*>(m_ui->tabOvikToolWifi->layout())->addWidget(m_pWifiWidget, 0, 0);
