@@ -137,6 +137,32 @@ double keystroke(TimingApp& app, myLineEdit* filter, Qt::Key key, char character
     return app.longestMs();
 }
 
+// What the longest step was handling.
+const char* stepName(int iEventType)
+{
+    switch (iEventType)
+    {
+    case -1:
+        return "filling the list";
+    case QEvent::Timer:
+        return "timer";
+    case QEvent::KeyPress:
+        return "key press";
+    case QEvent::KeyRelease:
+        return "key release";
+    case QEvent::Show:
+        return "show";
+    case QEvent::Paint:
+        return "paint";
+    case QEvent::LayoutRequest:
+        return "layout";
+    case QEvent::UpdateRequest:
+        return "update";
+    default:
+        return "other event";
+    }
+}
+
 Qt::Key keyOf(char c)
 {
     if (c >= '0' && c <= '9')
@@ -186,22 +212,24 @@ int main(int argc, char** argv)
             return 1;
         }
         double dPassMs = app.longestMs();
-        std::printf("pass %d: fill and show of %d tools: longest step %.1f ms (event %d)\n", iPass,
-                    s_toolCount, dPassMs, app.longestType());
+        std::printf("pass %d: fill and show of %d tools: longest step %.1f ms (%s)\n", iPass, s_toolCount,
+                    dPassMs, stepName(app.longestType()));
         filter->setFocus();
         for (const char* p = s_typed; *p != '\0'; ++p)
         {
             const double dMs = keystroke(app, filter, keyOf(*p), *p);
             dPassMs = std::max(dPassMs, dMs);
-            std::printf("  typed \"%s\": %5d shown, longest step %6.1f ms (event %d)\n",
-                        filter->text().toLatin1().constData(), visibleEntries(list), dMs, app.longestType());
+            std::printf("  typed \"%s\": %5d shown, longest step %6.1f ms (%s)\n",
+                        filter->text().toLatin1().constData(), visibleEntries(list), dMs,
+                        stepName(app.longestType()));
         }
         while (!filter->text().isEmpty())
         {
             const double dMs = keystroke(app, filter, Qt::Key_Backspace, '\b');
             dPassMs = std::max(dPassMs, dMs);
-            std::printf("  erased to \"%s\": %5d shown, longest step %6.1f ms (event %d)\n",
-                        filter->text().toLatin1().constData(), visibleEntries(list), dMs, app.longestType());
+            std::printf("  erased to \"%s\": %5d shown, longest step %6.1f ms (%s)\n",
+                        filter->text().toLatin1().constData(), visibleEntries(list), dMs,
+                        stepName(app.longestType()));
         }
         std::printf("pass %d: longest step on the GUI thread %.1f ms\n", iPass, dPassMs);
         dOverallMs = std::max(dOverallMs, dPassMs);
