@@ -78,6 +78,9 @@ public:
         scrollAreaWidgetContents = new QWidget();
         scrollAreaWidgetContents->setObjectName("scrollAreaWidgetContents");
         scrollAreaWidgetContents->setProperty("widgetType", "background");
+        // In the scroll area before it is filled: a filled page given to it later is
+        // sized and styled once outside it and once more inside.
+        scrollArea->setWidget(scrollAreaWidgetContents);
         auto* contentsLayout = new QVBoxLayout(scrollAreaWidgetContents);
 
         frameContainer = new QFrame(scrollAreaWidgetContents);
@@ -145,7 +148,6 @@ public:
         dateLayout->addStretch();
         contentsLayout->addLayout(dateLayout);
 
-        scrollArea->setWidget(scrollAreaWidgetContents);
         mainLayout->addWidget(scrollArea);
 
         // The form opens on the Wi-Fi tab.
