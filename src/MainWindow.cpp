@@ -616,7 +616,7 @@ void MainWindow::createLogAreaView()
     m_pDockLog->setObjectName(QStringLiteral("dock"));
     m_pDockLog->setWindowTitle(QString());
     addDockWidget(Qt::BottomDockWidgetArea, m_pDockLog);
-    m_pLogAreaView = new LogAreaView();
+    m_pLogAreaView = new LogAreaView(m_pDockLog);
     m_pDockLog->setWidget(m_pLogAreaView);
 
     connect(this, &MainWindow::sg_displayInfoLog, m_pLogAreaView, &LogAreaView::displayInfoLog);

@@ -123,18 +123,27 @@ void Settings::writeIfAbsent(const QString& sKey, const QVariant& value)
     }
 }
 
+void Settings::store(const QString& sKey, const QVariant& value)
+{
+    // An unchanged value leaves the file as it is: rewriting it costs a flush to disk.
+    if (!m_settings.contains(sKey) || m_settings.value(sKey) != value)
+    {
+        m_settings.setValue(sKey, value);
+    }
+}
+
 void Settings::load()
 {
     m_sDateFormat = m_settings.value("dateFormat", "dd/MM/yyyy").toString();
     m_sTimeFormat = m_settings.value("timeFormat", "HH:mm:ss").toString();
-    m_settings.setValue("dateFormat", m_sDateFormat);
-    m_settings.setValue("timeFormat", m_sTimeFormat);
+    store("dateFormat", m_sDateFormat);
+    store("timeFormat", m_sTimeFormat);
 
-    m_settings.setValue("softVers", kApplicationVersion);
+    store("softVers", kApplicationVersion);
     m_sSoftVersion = m_settings.value("softVers", kApplicationVersion).toString();
     m_sSoftInfo = m_settings.value("softInfo", kSoftInfo).toString();
-    m_settings.setValue("softVers", m_sSoftVersion);
-    m_settings.setValue("softInfo", m_sSoftInfo);
+    store("softVers", m_sSoftVersion);
+    store("softInfo", m_sSoftInfo);
 
     m_bLogDisplayEnable = m_settings.value("softLogDisplay", false).toBool();
     m_baGeometry = m_settings.value("SoftGeometry", QByteArray()).toByteArray();
@@ -245,21 +254,21 @@ void Settings::setLastLoadedDatabase(const QString& sPath)
 {
     m_sLastLoaded = sPath;
     m_sLastBackup = makeBackupName(sPath);
-    m_settings.setValue("LastLoaded", m_sLastLoaded);
-    m_settings.setValue("LastBackup", m_sLastBackup);
+    store("LastLoaded", m_sLastLoaded);
+    store("LastBackup", m_sLastBackup);
 }
 
 void Settings::changeDateFormat(QString eDateFormat)
 {
     m_sDateFormat = eDateFormat;
-    m_settings.setValue("dateFormat", eDateFormat);
+    store("dateFormat", eDateFormat);
     emit dateFormatChanged(m_sDateFormat);
 }
 
 void Settings::changeTimeFormat(QString eTimeFormat)
 {
     m_sTimeFormat = eTimeFormat;
-    m_settings.setValue("timeFormat", eTimeFormat);
+    store("timeFormat", eTimeFormat);
     emit timeFormatChanged(m_sTimeFormat);
 }
 
@@ -269,14 +278,14 @@ void Settings::deleteTimeFormat(QString) {}
 
 void Settings::addDateFormat(QString strDateFormat)
 {
-    m_settings.setValue("dateFormat", strDateFormat);
+    store("dateFormat", strDateFormat);
     m_sDateFormat = strDateFormat;
     emit dateFormatChanged(m_sDateFormat);
 }
 
 void Settings::addTimeFormat(QString strTimeFormat)
 {
-    m_settings.setValue("timeFormat", strTimeFormat);
+    store("timeFormat", strTimeFormat);
     m_sTimeFormat = strTimeFormat;
     emit timeFormatChanged(m_sTimeFormat);
 }
@@ -284,31 +293,31 @@ void Settings::addTimeFormat(QString strTimeFormat)
 void Settings::changeLanguage(QString locale)
 {
     switchLanguage(locale);
-    m_settings.setValue("softLanguage", m_sLanguage);
+    store("softLanguage", m_sLanguage);
 }
 
 void Settings::setLogDisplayEnable(bool bEnable)
 {
     m_bLogDisplayEnable = bEnable;
-    m_settings.setValue("softLogDisplay", bEnable);
+    store("softLogDisplay", bEnable);
 }
 
 void Settings::changeGeometry(QByteArray info)
 {
     m_baGeometry = info;
-    m_settings.setValue("SoftGeometry", info);
+    store("SoftGeometry", info);
 }
 
 void Settings::changeState(QByteArray info)
 {
     m_baState = info;
-    m_settings.setValue("SoftState", info);
+    store("SoftState", info);
 }
 
 void Settings::changeLastIp(QString sIpAdd)
 {
     m_sLastIp = sIpAdd;
-    m_settings.setValue("ethernet_lastIP", sIpAdd);
+    store("ethernet_lastIP", sIpAdd);
 }
 
 void Settings::changeTimeOut(uint) {}

@@ -71,6 +71,8 @@ private:
     // stand for themselves; anything else is off, with a log line.
     bool readSwitch(const QString& sKey);
     void writeIfAbsent(const QString& sKey, const QVariant& value);
+    // Sets the key only when its stored value differs.
+    void store(const QString& sKey, const QVariant& value);
 
     QSettings m_settings;
     QString m_sLastLoaded;

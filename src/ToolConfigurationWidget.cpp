@@ -78,6 +78,9 @@ public:
         scrollAreaWidgetContents = new QWidget();
         scrollAreaWidgetContents->setObjectName("scrollAreaWidgetContents");
         scrollAreaWidgetContents->setProperty("widgetType", "background");
+        // In the scroll area before it is filled: a filled page given to it later is
+        // sized and styled once outside it and once more inside.
+        scrollArea->setWidget(scrollAreaWidgetContents);
         auto* contentsLayout = new QVBoxLayout(scrollAreaWidgetContents);
 
         frameContainer = new QFrame(scrollAreaWidgetContents);
@@ -145,7 +148,6 @@ public:
         dateLayout->addStretch();
         contentsLayout->addLayout(dateLayout);
 
-        scrollArea->setWidget(scrollAreaWidgetContents);
         mainLayout->addWidget(scrollArea);
 
         // The form opens on the Wi-Fi tab.
@@ -215,7 +217,9 @@ ToolConfigurationWidget::~ToolConfigurationWidget() = default;
 
 void ToolConfigurationWidget::initWifiTab()
 {
-    m_pWifiWidget = new WirelessWidgetODIN(nullptr, nullptr, ODIN, QString(), QString());
+    // Made in the tab page it goes to: a page built without a parent and moved there
+    // afterwards has every child styled twice.
+    m_pWifiWidget = new WirelessWidgetODIN(m_ui->tabOvikToolWifi, nullptr, ODIN, QString(), QString());
     m_pWifiWidget->setToolKind2();
     m_pWifiWidget->setObjectName("m_wdgWifi");
     qobject_cast<QGridLayout*>(m_ui->tabOvikToolWifi->layout())->addWidget(m_pWifiWidget, 0, 0);

@@ -23,6 +23,9 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
+#include <algorithm>
+#include <numeric>
+
 void initToolListResources()
 {
     static const bool s_bDone = []
@@ -111,6 +114,9 @@ ToolListWidget::ToolListWidget(QWidget* parent) : QWidget(parent), ui(new Ui_Too
     ui->setupUi(this);
     m_sCopiedToolDoc = "";
     ui->ToolsListWdg->setSortingEnabled(true);
+    // Every entry is one line of the same font: the view lays thousands of them out
+    // from the size of one instead of asking each for its own.
+    ui->ToolsListWdg->setUniformItemSizes(true);
     ui->mylEdFilter->setValidator(new AlphaNumericValidator(ui->mylEdFilter, true));
     createActions();
     loadToolList();
@@ -161,10 +167,30 @@ void ToolListWidget::loadToolList()
         qCritical() << shortFuncInfo(Q_FUNC_INFO) << ": no tool database";
         return;
     }
-    for (const QString& sId : db->getToolListID())
+    // The entries go in already in the view's order, with the view's sorting off, so that
+    // thousands of them are neither searched for their place nor moved one by one. A
+    // sorted insertion puts an entry before the ones that compare equal to it: ties
+    // keep the reverse of their database order.
+    QStringList ids = db->getToolListID();
+    std::reverse(ids.begin(), ids.end());
+    QVector<QString> displayTexts;
+    displayTexts.reserve(ids.size());
+    for (const QString& sId : ids)
     {
-        insertToolItem(ui->ToolsListWdg->count(), sId, false);
+        displayTexts.append(kEntryPrefix + sId);
     }
+    QVector<int> order(ids.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&displayTexts](int a, int b)
+                     { return displayTexts.at(a).localeAwareCompare(displayTexts.at(b)) < 0; });
+    const bool bSorting = ui->ToolsListWdg->isSortingEnabled();
+    ui->ToolsListWdg->setSortingEnabled(false);
+    for (int i : order)
+    {
+        insertToolItem(ui->ToolsListWdg->count(), ids.at(i), false);
+    }
+    ui->ToolsListWdg->setSortingEnabled(bSorting);
 }
 
 void ToolListWidget::insertToolItem(int iRow, const QString& sIdentifier, bool bCurrent)

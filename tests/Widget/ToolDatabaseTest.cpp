@@ -50,6 +50,39 @@ TEST_F(ToolDatabaseTest, EmptyTableAndUnknownToolGiveEmptyResults)
     EXPECT_TRUE(db()->getToolBlob("nobody").isEmpty());
 }
 
+TEST_F(ToolDatabaseTest, ListGivesEveryIdentifierAsTextInTheOrderSqliteGives)
+{
+    // Rows as another program may have left them: any order, any stored type.
+    ASSERT_TRUE(runOn(
+        file(), {"INSERT INTO Tools VALUES('zeta', X'00')", "INSERT INTO Tools VALUES(42, X'00')",
+                 "INSERT INTO Tools VALUES('Écrou½', X'00')", "INSERT INTO Tools VALUES(X'6869', X'00')",
+                 "INSERT INTO Tools VALUES('alpha', X'00')"}));
+    QStringList driverIds;
+    {
+        QSqlQuery query(db()->getDataBase());
+        ASSERT_TRUE(query.exec("SELECT TLS_ID FROM Tools"));
+        while (query.next())
+        {
+            driverIds.append(query.value(0).toString());
+        }
+    }
+    const QStringList ids = db()->getToolListID();
+    EXPECT_EQ(ids, driverIds);
+    QStringList sorted = ids;
+    sorted.sort();
+    EXPECT_EQ(sorted, (QStringList{"42", "alpha", "hi", "zeta", QString::fromUtf8("Écrou½")}));
+}
+
+TEST_F(ToolDatabaseTest, ListOfATableThatIsGoneIsEmptyAndLogged)
+{
+    ASSERT_TRUE(db()->addToolID("A", "docA"));
+    QSqlQuery drop(db()->getDataBase());
+    ASSERT_TRUE(drop.exec("DROP TABLE Tools"));
+    MessageCapture capture;
+    EXPECT_TRUE(db()->getToolListID().isEmpty());
+    EXPECT_FALSE(capture.texts(QtDebugMsg).filter("SQL Error").isEmpty());
+}
+
 TEST_F(ToolDatabaseTest, UpdatesMatchTheIdentifierExactly)
 {
     for (const char* id : {"a%", "aX", "a_", "ab", "A_"})

@@ -6,12 +6,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QtDebug>
+
+#include <sqlite3.h>
+
+#include <utility>
 
 ToolDatabase* ToolDatabase::s_pInstance = nullptr;
 
@@ -33,6 +38,47 @@ bool isHexText(const QByteArray& blob)
             return false;
         }
     }
+    return true;
+}
+
+// The open SQLite connection under a Qt connection, or null (another driver, closed).
+sqlite3* sqliteHandle(const QSqlDatabase& db)
+{
+    const QSqlDriver* pDriver = db.isOpen() ? db.driver() : nullptr;
+    const QVariant handle = pDriver != nullptr ? pDriver->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+    {
+        return nullptr;
+    }
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// Reads every identifier with one statement on the connection's own SQLite handle: the
+// driver's row cache and its UTF-16 copy of each value cost as much as the rows do.
+// False, with nothing read, when the handle cannot run it.
+bool readToolIdsDirectly(const QSqlDatabase& db, QStringList& ids)
+{
+    sqlite3* pHandle = sqliteHandle(db);
+    sqlite3_stmt* pStatement = nullptr;
+    if (pHandle == nullptr ||
+        sqlite3_prepare_v2(pHandle, "SELECT TLS_ID FROM Tools", -1, &pStatement, nullptr) != SQLITE_OK)
+    {
+        sqlite3_finalize(pStatement);
+        return false;
+    }
+    QStringList rows;
+    int iStep = SQLITE_ROW;
+    while ((iStep = sqlite3_step(pStatement)) == SQLITE_ROW)
+    {
+        rows.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(pStatement, 0)),
+                                      sqlite3_column_bytes(pStatement, 0)));
+    }
+    sqlite3_finalize(pStatement);
+    if (iStep != SQLITE_DONE)
+    {
+        return false;
+    }
+    ids = std::move(rows);
     return true;
 }
 
@@ -347,6 +393,11 @@ QString ToolDatabase::getToolBlob(const QString& sToolID)
 QStringList ToolDatabase::getToolListID()
 {
     QStringList list;
+    if (m_pDataBase != nullptr && readToolIdsDirectly(m_pDataBase->getDataBase(), list))
+    {
+        return list;
+    }
+    // Through the driver, which reports why the statement fails.
     QSqlQuery* pQuery = createQuery();
     if (!pQuery)
     {

@@ -1,0 +1,243 @@
+// The tool list as the user sees it: filled from a tool database of 10,000 tools, shown,
+// then filtered one typed character at a time and emptied again one backspace at a time.
+// Every event the GUI thread handles is timed (outermost dispatches only), as are the
+// direct calls that fill the list; the longest of them is the step the user waits for.
+// Runs offscreen; prints each keystroke's share and the longest step, passes repeated.
+#include "GenericDataBase.h"
+#include "OVikConfigApp.h"
+#include "ToolDatabase.h"
+#include "ToolListWidget.h"
+#include "myLineEdit.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+const int s_toolCount = 10000;
+const int s_passes = 3;
+// What a user types: the common prefix first (every entry still matches), then the
+// digits that narrow the list down to a handful.
+const char* const s_typed = "TOOL0999";
+const double s_limitMs = 50.0;
+
+// Times every outermost event dispatch on the GUI thread.
+class TimingApp : public OVikConfigApp
+{
+public:
+    TimingApp(int& argc, char** argv) : OVikConfigApp(argc, argv) {}
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (m_iDepth++ > 0)
+        {
+            const bool bResult = OVikConfigApp::notify(receiver, event);
+            --m_iDepth;
+            return bResult;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const bool bResult = OVikConfigApp::notify(receiver, event);
+        --m_iDepth;
+        record(static_cast<double>(clock.nsecsElapsed()) / 1e6, event->type());
+        return bResult;
+    }
+
+    void record(double dMs, int iEventType)
+    {
+        if (dMs > m_dLongestMs)
+        {
+            m_dLongestMs = dMs;
+            m_iLongestType = iEventType;
+        }
+    }
+
+    void resetLongest()
+    {
+        m_dLongestMs = 0.0;
+        m_iLongestType = -1;
+    }
+    double longestMs() const { return m_dLongestMs; }
+    int longestType() const { return m_iLongestType; }
+
+private:
+    int m_iDepth = 0;
+    double m_dLongestMs = 0.0;
+    int m_iLongestType = -1;
+};
+
+// A copy of the empty template holding s_toolCount tools, written in one transaction.
+QString makeDatabase(const QTemporaryDir& dir)
+{
+    const QString file = dir.path() + "/database.db";
+    if (!QFile::copy(OVIK_EMPTY_DATABASE, file))
+    {
+        return QString();
+    }
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    bool bOk = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "benchFill");
+        db.setDatabaseName(file);
+        bOk = db.open() && db.transaction();
+        QSqlQuery insert(db);
+        bOk = bOk && insert.prepare("INSERT INTO Tools VALUES(?, ?)");
+        const QByteArray blob = GenericDataBase::encodeBlob(QString(200, 'x'));
+        // Tools are added over the years in no particular order: a fixed shuffle.
+        for (int i = 0; bOk && i < s_toolCount; ++i)
+        {
+            const int iTool = static_cast<int>((static_cast<long long>(i) * 7919) % s_toolCount);
+            insert.bindValue(0, QString("TOOL%1").arg(iTool, 5, 10, QChar('0')));
+            insert.bindValue(1, blob);
+            bOk = insert.exec();
+        }
+        bOk = bOk && db.commit();
+    }
+    QSqlDatabase::removeDatabase("benchFill");
+    return bOk ? file : QString();
+}
+
+int visibleEntries(const QListWidget* list)
+{
+    int iVisible = 0;
+    for (int i = 0; i < list->count(); ++i)
+    {
+        iVisible += list->item(i)->isHidden() ? 0 : 1;
+    }
+    return iVisible;
+}
+
+// Handles everything the last step left for the event loop (layout, paint).
+void settle(TimingApp& app)
+{
+    for (int i = 0; i < 5; ++i)
+    {
+        app.processEvents(QEventLoop::AllEvents);
+        app.sendPostedEvents();
+    }
+}
+
+// One keystroke and what the event loop does after it; its longest single step.
+double keystroke(TimingApp& app, myLineEdit* filter, Qt::Key key, char character)
+{
+    app.resetLongest();
+    QTest::keyClick(filter, key, Qt::NoModifier);
+    Q_UNUSED(character);
+    settle(app);
+    return app.longestMs();
+}
+
+// What the longest step was handling.
+const char* stepName(int iEventType)
+{
+    switch (iEventType)
+    {
+    case -1:
+        return "filling the list";
+    case QEvent::Timer:
+        return "timer";
+    case QEvent::KeyPress:
+        return "key press";
+    case QEvent::KeyRelease:
+        return "key release";
+    case QEvent::Show:
+        return "show";
+    case QEvent::Paint:
+        return "paint";
+    case QEvent::LayoutRequest:
+        return "layout";
+    case QEvent::UpdateRequest:
+        return "update";
+    default:
+        return "other event";
+    }
+}
+
+Qt::Key keyOf(char c)
+{
+    if (c >= '0' && c <= '9')
+    {
+        return static_cast<Qt::Key>(Qt::Key_0 + (c - '0'));
+    }
+    return static_cast<Qt::Key>(Qt::Key_A + (c - 'A'));
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TimingApp app(argc, argv);
+    // The program's own look: style sheets make every item's size dearer to compute.
+    QFile styleSheet(OVIK_STYLE_SHEET);
+    if (styleSheet.open(QIODevice::ReadOnly))
+    {
+        app.setStyleSheet(QString::fromLatin1(styleSheet.readAll()));
+    }
+    QTemporaryDir dir;
+    const QString file = makeDatabase(dir);
+    ToolDatabase* db = ToolDatabase::Instance(file);
+    if (file.isEmpty() || !db->load(file))
+    {
+        std::fprintf(stderr, "no tool database\n");
+        return 1;
+    }
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+
+    double dOverallMs = 0.0;
+    for (int iPass = 1; iPass <= s_passes; ++iPass)
+    {
+        app.resetLongest();
+        QElapsedTimer clock;
+        clock.start();
+        auto* widget = new ToolListWidget(nullptr);
+        app.record(static_cast<double>(clock.nsecsElapsed()) / 1e6, -1);
+        widget->resize(364, 759);
+        widget->show();
+        settle(app);
+        auto* list = widget->findChild<QListWidget*>("ToolsListWdg");
+        auto* filter = widget->findChild<myLineEdit*>("mylEdFilter");
+        if (list == nullptr || filter == nullptr || list->count() != s_toolCount)
+        {
+            std::fprintf(stderr, "the list does not hold the %d tools\n", s_toolCount);
+            return 1;
+        }
+        double dPassMs = app.longestMs();
+        std::printf("pass %d: fill and show of %d tools: longest step %.1f ms (%s)\n", iPass, s_toolCount,
+                    dPassMs, stepName(app.longestType()));
+        filter->setFocus();
+        for (const char* p = s_typed; *p != '\0'; ++p)
+        {
+            const double dMs = keystroke(app, filter, keyOf(*p), *p);
+            dPassMs = std::max(dPassMs, dMs);
+            std::printf("  typed \"%s\": %5d shown, longest step %6.1f ms (%s)\n",
+                        filter->text().toLatin1().constData(), visibleEntries(list), dMs,
+                        stepName(app.longestType()));
+        }
+        while (!filter->text().isEmpty())
+        {
+            const double dMs = keystroke(app, filter, Qt::Key_Backspace, '\b');
+            dPassMs = std::max(dPassMs, dMs);
+            std::printf("  erased to \"%s\": %5d shown, longest step %6.1f ms (%s)\n",
+                        filter->text().toLatin1().constData(), visibleEntries(list), dMs,
+                        stepName(app.longestType()));
+        }
+        std::printf("pass %d: longest step on the GUI thread %.1f ms\n", iPass, dPassMs);
+        dOverallMs = std::max(dOverallMs, dPassMs);
+        delete widget;
+        settle(app);
+    }
+    std::printf("tool list of %d tools, filtered as typed: longest GUI-thread step %.1f ms (limit %.0f ms)\n",
+                s_toolCount, dOverallMs, s_limitMs);
+    ToolDatabase::deleteInstance();
+    return 0;
+}
