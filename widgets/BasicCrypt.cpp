@@ -76,7 +76,7 @@ void BasicCrypt::readCryptFile(const QString& sFileName, QString& sText)
     {
         return;
     }
-    decipherText(QString::fromLatin1(content), sText);
+    decipherText(QString::fromLatin1(content.constData(), content.size()), sText);
     if (errorCode() != CryptOk)
     {
         qCritical().noquote() << Q_FUNC_INFO << "Error on file decryption " << quotedText(sFileName);
@@ -104,7 +104,7 @@ void BasicCrypt::encryptFile(const QString& sPlainFileName, const QString& sCiph
         return;
     }
     QString sCipher;
-    cipherText(QString::fromUtf8(plain), sCipher);
+    cipherText(QString::fromUtf8(plain.constData(), plain.size()), sCipher);
     if (errorCode() != CryptOk)
     {
         qCritical().noquote() << Q_FUNC_INFO << "Error on file encryption " << quotedText(sPlainFileName);
@@ -121,7 +121,7 @@ void BasicCrypt::decryptFile(const QString& sCipherFileName, const QString& sPla
         return;
     }
     QString sPlain;
-    decipherText(QString::fromLatin1(cipher), sPlain);
+    decipherText(QString::fromLatin1(cipher.constData(), cipher.size()), sPlain);
     if (errorCode() != CryptOk)
     {
         qCritical().noquote() << Q_FUNC_INFO << "Error on file decryption " << quotedText(sCipherFileName);

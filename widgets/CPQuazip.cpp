@@ -29,12 +29,13 @@ bool isSeparator(QChar c)
 }
 
 // The output path of an entry inside the folder, or an empty text when the entry's
-// name (backslashes taken as separators) is absolute, names a drive, or climbs out.
+// name (backslashes taken as separators) is absolute, names a drive, climbs out, or
+// holds a NUL (the system would cut the path there and write another file).
 QString outputPathOf(const QString& folder, const QString& entryName, bool folderEntry)
 {
     const QString name = QString(entryName).replace('\\', '/');
     static const QRegularExpression drive("^[A-Za-z]:");
-    if (name.isEmpty() || name.startsWith('/') || name.contains(drive))
+    if (name.isEmpty() || name.startsWith('/') || name.contains(drive) || name.contains(QChar(0)))
     {
         return QString();
     }

@@ -238,5 +238,6 @@ void CryptEngine::decipherText(const QString& sCipher, QString& sOutput)
 {
     QByteArray plain;
     decipherBytes(QByteArray::fromBase64(sCipher.toLatin1()), plain);
-    sOutput = QString::fromUtf8(plain);
+    // Every byte: the QByteArray overload would stop at the first NUL.
+    sOutput = QString::fromUtf8(plain.constData(), plain.size());
 }

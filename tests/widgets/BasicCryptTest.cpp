@@ -389,6 +389,33 @@ TEST_F(BasicCryptTest, FileToFileConversionsRoundTrip)
     EXPECT_FALSE(QFileInfo::exists(appPath("other.cfg")));
 }
 
+TEST_F(BasicCryptTest, TextsWithNulBytesComeBackWhole)
+{
+    // A NUL in the text (or beside the base64 line in the file) once cut the text there.
+    const QString text = QString::fromLatin1("[trame7]\nNext Maintena\0\0nce Date= 0105 \n", 40);
+    BasicCrypt crypt = makeCrypt();
+    QString cipher;
+    crypt.cipherText(text, cipher);
+    QString plain;
+    crypt.decipherText(cipher, plain);
+    ASSERT_EQ(crypt.errorCode(), CryptEngine::CryptOk);
+    EXPECT_EQ(plain, text);
+
+    crypt.writeCryptFile(appPath("nul.cfg"), plain);
+    QString back;
+    crypt.readCryptFile(appPath("nul.cfg"), back);
+    EXPECT_EQ(back, text);
+
+    const QByteArray withNul = QByteArray("[a]\0\nb=1\n", 10);
+    writeFile(appPath("nul.ini"), withNul);
+    crypt.encryptFile(appPath("nul.ini"), appPath("nul2.cfg"));
+    QByteArray file = readFile(appPath("nul2.cfg"));
+    writeFile(appPath("nul2.cfg"), QByteArray("\0", 1) + file);
+    crypt.decryptFile(appPath("nul2.cfg"), appPath("nul_back.ini"));
+    ASSERT_EQ(crypt.errorCode(), CryptEngine::CryptOk);
+    EXPECT_EQ(readFile(appPath("nul_back.ini")), withNul);
+}
+
 TEST(CryptEngine, WithoutKeyNothingIsProduced)
 {
     MessageCapture capture;

@@ -162,6 +162,22 @@ TEST_F(CPQuazipTest, EntriesThatLeaveTheFolderAreRefused)
     EXPECT_EQ(QFileInfo::exists("/abs"), absExisted);
 }
 
+TEST_F(CPQuazipTest, EntryNameWithANulIsRefused)
+{
+    // One entry whose stored name is "read\b\0.txt": written, it became the file "read\b"
+    // while the list named another path.
+    writeFile(m_zip, QByteArray::fromBase64("UEsDBBQAAAAIAIMYIlAgMDo2CAAAAAYAAAAKAAAAcmVhZG1lLnR4dMtIzcnJ5wIAUEsBAhQDFAAA"
+                                            "AAgAgxgiUCAwOjYIAAAABgAAAAoAAAAAAAAAAAAAAKQBAAAAAHJlYWQIAC50eHRQSwUGAAAAAAEA"
+                                            "AQA4AAAAMAAAAAAA"));
+    MessageCapture capture;
+    QList<QString> files;
+    CPQuazip zip;
+    EXPECT_FALSE(zip.unzip(m_zip, "tempX", "", "", &files, false));
+    EXPECT_EQ(files, QList<QString>());
+    EXPECT_EQ(capture.texts(QtCriticalMsg).size(), 1);
+    EXPECT_EQ(filesBelow(m_app.path()), QStringList());
+}
+
 TEST_F(CPQuazipTest, LinksInsideTheFolderDoNotLeadOutOfIt)
 {
     ASSERT_TRUE(QDir().mkpath(dataPath("outside")));
