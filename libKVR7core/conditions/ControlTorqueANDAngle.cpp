@@ -35,13 +35,7 @@ ControlTorqueANDAngle& ControlTorqueANDAngle::operator=(const ControlTorqueANDAn
     if (&other == this)
         return *this;
     StopCondition::operator=(other);
-    bHoldTorqueEnabled = other.bHoldTorqueEnabled;
-    bSynchronisation = other.bSynchronisation;
-    rHoldTime = other.rHoldTime;
-    rHoldTorqueValue = other.rHoldTorqueValue;
-    rTargetAngle = other.rTargetAngle;
-    rTargetTorque = other.rTargetTorque;
-    rTorsionValue = other.rTorsionValue;
+    limits = other.limits;
     return *this;
 }
 
@@ -52,53 +46,29 @@ bool ControlTorqueANDAngle::operator==(const StopCondition& other) const
     const ControlTorqueANDAngle* o = dynamic_cast<const ControlTorqueANDAngle*>(&other);
     if (!o)
         return false;
-    return bHoldTorqueEnabled == o->bHoldTorqueEnabled && bSynchronisation == o->bSynchronisation &&
-           rHoldTime == o->rHoldTime && rHoldTorqueValue == o->rHoldTorqueValue &&
-           rTargetAngle == o->rTargetAngle && rTargetTorque == o->rTargetTorque &&
-           rTorsionValue == o->rTorsionValue && StopCondition::operator==(other);
+    return limits == o->limits && StopCondition::operator==(other);
 }
 
 void ControlTorqueANDAngle::serializeAttributes(Serializer& serializer)
 {
     StopCondition::serializeAttributes(serializer);
-    serializer.writeBool(101, "bHoldTorqueEnabled", bHoldTorqueEnabled);
-    serializer.writeBool(102, "bSynchronisation", bSynchronisation);
-    serializer.writeDouble(103, "rHoldTime", rHoldTime, -1);
-    serializer.writeDouble(104, "rHoldTorqueValue", rHoldTorqueValue, -1);
-    serializer.writeDouble(105, "rTargetAngle", rTargetAngle, -1);
-    serializer.writeDouble(106, "rTargetTorque", rTargetTorque, -1);
-    serializer.writeDouble(107, "rTorsionValue", rTorsionValue, -1);
+    limits.serializeAttributes(serializer);
 }
 
 void ControlTorqueANDAngle::unserializeAttributes(Serializer& serializer)
 {
     StopCondition::unserializeAttributes(serializer);
-    serializer.readBool(101, "bHoldTorqueEnabled", bHoldTorqueEnabled);
-    serializer.readBool(102, "bSynchronisation", bSynchronisation);
-    serializer.readDouble(103, "rHoldTime", rHoldTime);
-    serializer.readDouble(104, "rHoldTorqueValue", rHoldTorqueValue);
-    serializer.readDouble(105, "rTargetAngle", rTargetAngle);
-    serializer.readDouble(106, "rTargetTorque", rTargetTorque);
-    serializer.readDouble(107, "rTorsionValue", rTorsionValue);
+    limits.unserializeAttributes(serializer);
 }
 
 void ControlTorqueANDAngle::initDefaultValue(const ToolParameters* tool, bool keepWithoutTool)
 {
-    bHoldTorqueEnabled = false;
-    bSynchronisation = false;
-    rHoldTime = 0.0;
-    rHoldTorqueValue = 0.0;
     setRAbortAngle(1000.0);
-    rTargetAngle = 150.0;
-    if (tool)
-    {
+    if (limits.initDefaultValue(tool, keepWithoutTool))
         setRAbortTorque(tool->getToolMaximumTorque());
-        rTargetTorque = 0.5 * tool->getToolMaximumTorque();
-    }
     else if (!keepWithoutTool)
     {
         setRAbortTorque(15.0);
-        rTargetTorque = 5.0;
         KVR7_LOG_AT(*this, Loggable::WARNING, kFile, "ControlTorqueANDAngle::initDefaultValue",
                     "no tool parameter");
     }
@@ -128,16 +98,16 @@ void ControlTorqueANDAngle::check(const ToolParameters* tool,
         const double f = spindleParameters->getItsMeasurementControl()->getRRemoveFastenerTorqueLimit();
         const bool external = getSpindleActionType() == 8;
 
-        const double tt = r3(rTargetTorque);
+        const double tt = r3(limits.getRTargetTorque());
         c.windows("TargetTorque: ", tt, 0.001, external ? tt : r3(t), r3(std::max(0.15 * t, tMn)),
                   r3(std::min(getRAbortTorque(), tMx)), 0x100, 0x1, 414, 21, reportAll);
 
-        c.windows("TargetAngle: ", r1(rTargetAngle), 0.1, r1(l), r1(aMn), r1(std::min(getRAbortAngle(), aMx)),
-                  0x200, 0x2, 404, 18, reportAll);
+        c.windows("TargetAngle: ", r1(limits.getRTargetAngle()), 0.1, r1(l), r1(aMn),
+                  r1(std::min(getRAbortAngle(), aMx)), 0x200, 0x2, 404, 18, reportAll);
 
         const double aa = r1(getRAbortAngle());
         const double amx = r1(l);
-        const double arn = r1(std::max({rTargetAngle, aMx, aMn}));
+        const double arn = r1(std::max({limits.getRTargetAngle(), aMx, aMn}));
         if (ModelCheck::isAbove(aa, amx))
             c.fail(Loggable::ERROR, "AbortAngle: ", aa, ModelCheck::kAtMost, amx, 0x200, 400, 0, amx);
         else if (ModelCheck::isBelow(aa, 0.0))
@@ -150,7 +120,7 @@ void ControlTorqueANDAngle::check(const ToolParameters* tool,
         const double at = r3(getRAbortTorque());
         const double tmx = external ? at : r3(std::min(1.1 * t, f));
         const double tmn = 0.001;
-        const double trn = r3(std::max({rTargetTorque, tMx, tMn}));
+        const double trn = r3(std::max({limits.getRTargetTorque(), tMx, tMn}));
         if (ModelCheck::isAbove(at, tmx))
             c.fail(Loggable::ERROR, "AbortTorque: ", at, ModelCheck::kAtMost, tmx, 0x100, 401, tmn, tmx);
         else if (ModelCheck::isBelow(at, tmn))
@@ -164,10 +134,10 @@ void ControlTorqueANDAngle::check(const ToolParameters* tool,
     angle->setRCtxMaxTorque(tMx);
     angle->setRCtxMinTorque(tMn);
     angle->setRCtxAbortAngle(getRAbortAngle());
-    angle->setRCtxTargetTorque(rTargetTorque);
-    angle->setRCtxTargetAngle(rTargetAngle);
+    angle->setRCtxTargetTorque(limits.getRTargetTorque());
+    angle->setRCtxTargetAngle(limits.getRTargetAngle());
     torque->setRCtxAbortTorque(getRAbortTorque());
-    torque->setRCtxTargetTorque(rTargetTorque);
+    torque->setRCtxTargetTorque(limits.getRTargetTorque());
     angle->check(tool, spindleParameters, status, report, reportAll);
     torque->check(tool, spindleParameters, status, report, reportAll);
     std::vector<MonitoringCondition*> additional(beginAdditionalMonitoringCondition(),
@@ -176,8 +146,8 @@ void ControlTorqueANDAngle::check(const ToolParameters* tool,
     {
         m->setRCtxMaxTorque(tMx);
         m->setRCtxMinTorque(tMn);
-        m->setRCtxTargetTorque(rTargetTorque);
-        m->setRCtxTargetAngle(rTargetAngle);
+        m->setRCtxTargetTorque(limits.getRTargetTorque());
+        m->setRCtxTargetAngle(limits.getRTargetAngle());
         m->setRCtxAbortAngle(getRAbortAngle());
         m->setRCtxAbortTorque(getRAbortTorque());
         m->setRCtxAngleThreshold(threshold);
@@ -195,22 +165,11 @@ template <class T> bool ControlTorqueANDAngle::lookup(const unsigned int& id, T&
         return put(getRAbortAngle(), value);
     case 401:
         return put(getRAbortTorque(), value);
-    case 404:
-        return put(rTargetAngle, value);
-    case 414:
-        return put(rTargetTorque, value);
-    case 421:
-        return put(bHoldTorqueEnabled ? 1.0 : 0.0, value);
-    case 422:
-        return put(bSynchronisation ? 1.0 : 0.0, value);
-    case 424:
-        return put(rHoldTime, value);
-    case 425:
-        return put(rHoldTorqueValue, value);
-    case 441:
-        return put(rTorsionValue, value);
     default:
-        return false;
+    {
+        double real = 0.0;
+        return limits.find(id, real) && put(real, value);
+    }
     }
 }
 

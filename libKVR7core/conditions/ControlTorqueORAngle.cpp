@@ -35,13 +35,7 @@ ControlTorqueORAngle& ControlTorqueORAngle::operator=(const ControlTorqueORAngle
     if (&other == this)
         return *this;
     StopCondition::operator=(other);
-    bHoldTorqueEnabled = other.bHoldTorqueEnabled;
-    bSynchronisation = other.bSynchronisation;
-    rHoldTime = other.rHoldTime;
-    rHoldTorqueValue = other.rHoldTorqueValue;
-    rTargetAngle = other.rTargetAngle;
-    rTargetTorque = other.rTargetTorque;
-    rTorsionValue = other.rTorsionValue;
+    limits = other.limits;
     return *this;
 }
 
@@ -52,53 +46,29 @@ bool ControlTorqueORAngle::operator==(const StopCondition& other) const
     const ControlTorqueORAngle* o = dynamic_cast<const ControlTorqueORAngle*>(&other);
     if (!o)
         return false;
-    return bHoldTorqueEnabled == o->bHoldTorqueEnabled && bSynchronisation == o->bSynchronisation &&
-           rHoldTime == o->rHoldTime && rHoldTorqueValue == o->rHoldTorqueValue &&
-           rTargetAngle == o->rTargetAngle && rTargetTorque == o->rTargetTorque &&
-           rTorsionValue == o->rTorsionValue && StopCondition::operator==(other);
+    return limits == o->limits && StopCondition::operator==(other);
 }
 
 void ControlTorqueORAngle::serializeAttributes(Serializer& serializer)
 {
     StopCondition::serializeAttributes(serializer);
-    serializer.writeBool(101, "bHoldTorqueEnabled", bHoldTorqueEnabled);
-    serializer.writeBool(102, "bSynchronisation", bSynchronisation);
-    serializer.writeDouble(103, "rHoldTime", rHoldTime, -1);
-    serializer.writeDouble(104, "rHoldTorqueValue", rHoldTorqueValue, -1);
-    serializer.writeDouble(105, "rTargetAngle", rTargetAngle, -1);
-    serializer.writeDouble(106, "rTargetTorque", rTargetTorque, -1);
-    serializer.writeDouble(107, "rTorsionValue", rTorsionValue, -1);
+    limits.serializeAttributes(serializer);
 }
 
 void ControlTorqueORAngle::unserializeAttributes(Serializer& serializer)
 {
     StopCondition::unserializeAttributes(serializer);
-    serializer.readBool(101, "bHoldTorqueEnabled", bHoldTorqueEnabled);
-    serializer.readBool(102, "bSynchronisation", bSynchronisation);
-    serializer.readDouble(103, "rHoldTime", rHoldTime);
-    serializer.readDouble(104, "rHoldTorqueValue", rHoldTorqueValue);
-    serializer.readDouble(105, "rTargetAngle", rTargetAngle);
-    serializer.readDouble(106, "rTargetTorque", rTargetTorque);
-    serializer.readDouble(107, "rTorsionValue", rTorsionValue);
+    limits.unserializeAttributes(serializer);
 }
 
 void ControlTorqueORAngle::initDefaultValue(const ToolParameters* tool, bool keepWithoutTool)
 {
-    bHoldTorqueEnabled = false;
-    bSynchronisation = false;
-    rHoldTime = 0.0;
-    rHoldTorqueValue = 0.0;
     setRAbortAngle(1000.0);
-    rTargetAngle = 150.0;
-    if (tool)
-    {
+    if (limits.initDefaultValue(tool, keepWithoutTool))
         setRAbortTorque(tool->getToolMaximumTorque());
-        rTargetTorque = 0.5 * tool->getToolMaximumTorque();
-    }
     else if (!keepWithoutTool)
     {
         setRAbortTorque(15.0);
-        rTargetTorque = 5.0;
         KVR7_LOG_AT(*this, Loggable::WARNING, kFile, "ControlTorqueORAngle::initDefaultValue",
                     "no tool parameter");
     }
@@ -122,17 +92,17 @@ void ControlTorqueORAngle::check(const ToolParameters* tool,
     if (!c.refuseMissing(!tool || !spindleParameters || !report))
     {
         const double t = tool->getToolMaximumTorque();
-        c.windows("TargetTorque: ", r3(rTargetTorque), 0.001, r3(t), r3(std::max(0.15 * t, tMn)), r3(tMx),
-                  0x100, 0x1, 414, 21, reportAll);
-        c.windows("TargetAngle: ", r1(rTargetAngle), 0.1, r1(ModelCheck::angleCeiling(tool)),
+        c.windows("TargetTorque: ", r3(limits.getRTargetTorque()), 0.001, r3(t), r3(std::max(0.15 * t, tMn)),
+                  r3(tMx), 0x100, 0x1, 414, 21, reportAll);
+        c.windows("TargetAngle: ", r1(limits.getRTargetAngle()), 0.1, r1(ModelCheck::angleCeiling(tool)),
                   r1(angle->getRMinAngle()), r1(angle->getRMaxAngle()), 0x200, 0x2, 404, 18, reportAll);
     }
 
     angle->setRCtxMaxTorque(tMx);
     angle->setRCtxMinTorque(tMn);
-    angle->setRCtxTargetTorque(rTargetTorque);
-    angle->setRCtxTargetAngle(rTargetAngle);
-    torque->setRCtxTargetTorque(rTargetTorque);
+    angle->setRCtxTargetTorque(limits.getRTargetTorque());
+    angle->setRCtxTargetAngle(limits.getRTargetAngle());
+    torque->setRCtxTargetTorque(limits.getRTargetTorque());
     angle->check(tool, spindleParameters, status, report, reportAll);
     torque->check(tool, spindleParameters, status, report, reportAll);
     std::vector<MonitoringCondition*> additional(beginAdditionalMonitoringCondition(),
@@ -141,8 +111,8 @@ void ControlTorqueORAngle::check(const ToolParameters* tool,
     {
         m->setRCtxMaxTorque(tMx);
         m->setRCtxMinTorque(tMn);
-        m->setRCtxTargetTorque(rTargetTorque);
-        m->setRCtxTargetAngle(rTargetAngle);
+        m->setRCtxTargetTorque(limits.getRTargetTorque());
+        m->setRCtxTargetAngle(limits.getRTargetAngle());
         m->setRCtxAngleThreshold(threshold);
         m->check(tool, spindleParameters, status, report, reportAll);
     }
@@ -154,22 +124,11 @@ template <class T> bool ControlTorqueORAngle::lookup(const unsigned int& id, T& 
         return findInMonitors(id, value, torqueAngleKinds());
     switch (id)
     {
-    case 404:
-        return put(rTargetAngle, value);
-    case 414:
-        return put(rTargetTorque, value);
-    case 421:
-        return put(bHoldTorqueEnabled ? 1.0 : 0.0, value);
-    case 422:
-        return put(bSynchronisation ? 1.0 : 0.0, value);
-    case 424:
-        return put(rHoldTime, value);
-    case 425:
-        return put(rHoldTorqueValue, value);
-    case 441:
-        return put(rTorsionValue, value);
     default:
-        return false;
+    {
+        double real = 0.0;
+        return limits.find(id, real) && put(real, value);
+    }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StopCondition.h"
+#include "TorqueAngleLimits.h"
 
 // The stop condition that ends a step at its target torque or its target angle; code 2.
 class ControlTorqueORAngle : public StopCondition
@@ -19,7 +20,7 @@ public:
     StopCondition* clone() const override { return new ControlTorqueORAngle(*this); }
     int getControlType() const override { return Enum_CONTROL_TORQUE_OR_ANGLE; }
     void initDefaultValue(const ToolParameters* tool, bool keepWithoutTool) override;
-    bool getSynchronisation() const override { return bSynchronisation; }
+    bool getSynchronisation() const override { return limits.getBSynchronisation(); }
     using StopCondition::operator=;
     ControlTorqueORAngle& operator=(const ControlTorqueORAngle& other);
     bool operator==(const StopCondition& other) const override;
@@ -27,29 +28,25 @@ public:
     bool getParameterValue(const unsigned int& id, double& value) const override;
     bool getParameterValue(const unsigned int& id, int& value) const override;
 
-    bool getBHoldTorqueEnabled() const { return bHoldTorqueEnabled; }
-    void setBHoldTorqueEnabled(bool v) { bHoldTorqueEnabled = v; }
-    bool getBSynchronisation() const { return bSynchronisation; }
-    void setBSynchronisation(bool v) { bSynchronisation = v; }
-    double getRHoldTime() const { return rHoldTime; }
-    void setRHoldTime(double v) { rHoldTime = v; }
-    double getRHoldTorqueValue() const { return rHoldTorqueValue; }
-    void setRHoldTorqueValue(double v) { rHoldTorqueValue = v; }
-    double getRTargetAngle() const { return rTargetAngle; }
-    void setRTargetAngle(double v) { rTargetAngle = v; }
-    double getRTargetTorque() const { return rTargetTorque; }
-    void setRTargetTorque(double v) { rTargetTorque = v; }
-    double getRTorsionValue() const { return rTorsionValue; }
-    void setRTorsionValue(double v) { rTorsionValue = v; }
+    // The targets and hold-torque setting, shared with the other torque/angle control.
+    const TorqueAngleLimits& getLimits() const { return limits; }
+    bool getBHoldTorqueEnabled() const { return limits.getBHoldTorqueEnabled(); }
+    void setBHoldTorqueEnabled(bool v) { limits.setBHoldTorqueEnabled(v); }
+    bool getBSynchronisation() const { return limits.getBSynchronisation(); }
+    void setBSynchronisation(bool v) { limits.setBSynchronisation(v); }
+    double getRHoldTime() const { return limits.getRHoldTime(); }
+    void setRHoldTime(double v) { limits.setRHoldTime(v); }
+    double getRHoldTorqueValue() const { return limits.getRHoldTorqueValue(); }
+    void setRHoldTorqueValue(double v) { limits.setRHoldTorqueValue(v); }
+    double getRTargetAngle() const { return limits.getRTargetAngle(); }
+    void setRTargetAngle(double v) { limits.setRTargetAngle(v); }
+    double getRTargetTorque() const { return limits.getRTargetTorque(); }
+    void setRTargetTorque(double v) { limits.setRTargetTorque(v); }
+    double getRTorsionValue() const { return limits.getRTorsionValue(); }
+    void setRTorsionValue(double v) { limits.setRTorsionValue(v); }
 
 private:
     template <class T> bool lookup(const unsigned int& id, T& value) const;
 
-    bool bHoldTorqueEnabled = false;
-    bool bSynchronisation = false;
-    double rHoldTime = 0.5;
-    double rHoldTorqueValue = 0.0;
-    double rTargetAngle = 0.0;
-    double rTargetTorque = 0.0;
-    double rTorsionValue = 0.0;
+    TorqueAngleLimits limits;
 };

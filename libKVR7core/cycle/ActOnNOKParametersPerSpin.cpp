@@ -1,5 +1,7 @@
 #include "ActOnNOKParametersPerSpin.h"
 
+#include "SpindleActionResult.h"
+
 #include "CheckReport.h"
 #include "Serializer.h"
 #include "ToolParameters.h"
@@ -141,4 +143,25 @@ void ActOnNOKParametersPerSpin::unserializeAttributes(Serializer& s)
     s.readInt32(11, "tEnumRunReverseRotationDirection", direction);
     tEnumRunReverseRotationDirection = direction;
     s.readUInt32(12, "uiSpindleNumber", uiSpindleNumber);
+}
+
+bool ActOnNOKParametersPerSpin::isResultOK(bool stepReportOK, const SpindleActionResult& result) const
+{
+    // Trend codes: 1 low, 3 high.
+    const SpindleActionTrend& trend = *result.getItsSpindleActionTrend();
+    bool ok = bStepReport ? stepReportOK : true;
+    if (bTorqueMin)
+        ok = ok && trend.getTEnumTorqueTrend() != 1;
+    if (bTorqueMax)
+        ok = ok && trend.getTEnumTorqueTrend() != 3;
+    if (bAngleMin)
+        ok = ok && trend.getTEnumAngleTrend() != 1;
+    if (bAngleMax)
+        ok = ok && trend.getTEnumAngleTrend() != 3;
+    if (bTorqueRateMin)
+        ok = ok && trend.getTEnumTorqueRateTrend() != 1;
+    if (bTorqueRateMax)
+        ok = ok && trend.getTEnumTorqueRateTrend() != 3;
+    // The yield point never makes a result NOK.
+    return ok;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CheckReport;
+class SpindleActionResult;
 class ToolParameters;
 
 // For one spindle of an action-on-NOK step: which results count as NOK and
@@ -23,6 +24,8 @@ public:
 
     // The run-reverse movement against the tool's limits; the status bits found.
     int check(const ToolParameters* tool, CheckReport* report, bool reportAll, bool fullCheck) const;
+    // True when no criterion that is set marks the step's result NOK.
+    bool isResultOK(bool stepReportOK, const SpindleActionResult& result) const;
 
     bool getBAngleMax() const { return bAngleMax; }
     void setBAngleMax(bool v) { bAngleMax = v; }

@@ -1,7 +1,10 @@
 #include "Cycle.h"
 
 #include "ActionOnNOKMacStep.h"
+#include "CheckReport.h"
 #include "CollectionEquality.h"
+#include "ControlAngle.h"
+#include "ControlTorque.h"
 #include "EndMacStep.h"
 #include "ExternalToolStep.h"
 #include "IntegerLists.h"
@@ -14,6 +17,7 @@
 #include "Strategy.h"
 #include "SynchroMacStep.h"
 #include "TighteningStep.h"
+#include "ToolParameters.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,6 +62,11 @@ Cycle::Cycle(const Cycle& other) : Cycle()
     *this = other;
 }
 
+Cycle::~Cycle()
+{
+    cleanUpRelations();
+}
+
 Cycle& Cycle::operator=(const Cycle& other)
 {
     if (this == &other)
@@ -76,6 +85,12 @@ Cycle& Cycle::operator=(const Cycle& other)
     clearOwnGroups();
     for (const auto& group : other.itsGroupOfTools)
         itsGroupOfTools.push_back(std::make_unique<GroupOfTools>(*group));
+    itsSpindleCheckParameters = other.itsSpindleCheckParameters;
+    itsJogParameters = other.itsJogParameters;
+
+    clearOwnBundles();
+    for (const auto& bundle : other.itsCycleParameterPerSpindle)
+        itsCycleParameterPerSpindle.push_back(std::make_unique<CycleParameterPerSpindle>(*bundle));
 
     deleteAllMacSteps();
     for (const auto& entry : other.itsMacStep)
@@ -95,8 +110,15 @@ void Cycle::clearOwnGroups()
     }
 }
 
+void Cycle::clearOwnBundles()
+{
+    while (!itsCycleParameterPerSpindle.empty())
+        itsCycleParameterPerSpindle.erase(itsCycleParameterPerSpindle.begin());
+}
+
 void Cycle::cleanUpRelations()
 {
+    clearOwnBundles();
     clearOwnGroups();
     deleteAllMacSteps();
 }
@@ -109,8 +131,10 @@ bool Cycle::operator==(const Cycle& other) const
            sDescription == other.sDescription && sStorageVersion == other.sStorageVersion &&
            sameDate(tLastChangeDate, other.tLastChangeDate) && tTypeTU == other.tTypeTU &&
            itsFeatureManagementMetaData == other.itsFeatureManagementMetaData &&
+           compareCollections(itsCycleParameterPerSpindle, other.itsCycleParameterPerSpindle, false) &&
            compareCollections(itsGroupOfTools, other.itsGroupOfTools, false) &&
-           itsUniqueId == other.itsUniqueId &&
+           itsJogParameters == other.itsJogParameters &&
+           itsSpindleCheckParameters == other.itsSpindleCheckParameters && itsUniqueId == other.itsUniqueId &&
            compareIteratedCollections(MacStepWalk(itsMacStep), MacStepWalk(other.itsMacStep), false);
 }
 
@@ -150,6 +174,44 @@ PsetInfo* Cycle::createPsetInfo() const
     info->setIId(iId);
     info->setSDescription(sDescription);
     return info;
+}
+
+CycleParameterPerSpindle* Cycle::getItsCycleParameterPerSpindle(std::uint32_t spindle) const
+{
+    for (const auto& bundle : itsCycleParameterPerSpindle)
+        if (bundle->getUiSpindleNumber() == spindle)
+            return bundle.get();
+    return nullptr;
+}
+
+void Cycle::addItsCycleParameterPerSpindle(CycleParameterPerSpindle* bundle)
+{
+    if (bundle)
+        itsCycleParameterPerSpindle.emplace_back(bundle);
+}
+
+void Cycle::removeItsCycleParameterPerSpindle(CycleParameterPerSpindle* bundle)
+{
+    auto it = std::find_if(itsCycleParameterPerSpindle.begin(), itsCycleParameterPerSpindle.end(),
+                           [bundle](const auto& entry) { return entry.get() == bundle; });
+    if (it != itsCycleParameterPerSpindle.end())
+    {
+        it->release();
+        itsCycleParameterPerSpindle.erase(it);
+    }
+}
+
+void Cycle::getListOfSpindles(std::vector<int>& spindles) const
+{
+    spindles.clear();
+    for (const auto& bundle : itsCycleParameterPerSpindle)
+        spindles.push_back(static_cast<int>(bundle->getUiSpindleNumber()));
+}
+
+bool Cycle::isEndFittingEnabled() const
+{
+    return std::any_of(itsCycleParameterPerSpindle.begin(), itsCycleParameterPerSpindle.end(),
+                       [](const auto& bundle) { return bundle->isEndFittingEnabled(); });
 }
 
 void Cycle::addItsGroupOfTools(GroupOfTools* group)
@@ -440,6 +502,12 @@ void Cycle::unserializeAttributes(Serializer& s)
 
 void Cycle::serializeRelations(Serializer& s)
 {
+    s.writeRelation("itsJogParameters", &itsJogParameters);
+    s.writeRelation("itsSpindleCheckParameters", &itsSpindleCheckParameters);
+    std::vector<Serializable*> bundles;
+    for (const auto& bundle : itsCycleParameterPerSpindle)
+        bundles.push_back(bundle.get());
+    s.writeRelationArray("itsCycleParameterPerSpindle", bundles);
     std::vector<Serializable*> groups;
     for (const auto& group : itsGroupOfTools)
         groups.push_back(group.get());
@@ -456,6 +524,11 @@ Serializable* Cycle::unserializeGetCompositionPointer(const std::string& roleNam
                                                       const std::string& className, int, bool& created)
 {
     created = false;
+    if (roleName == "itsCycleParameterPerSpindle" && className == "CycleParameterPerSpindle")
+    {
+        itsCycleParameterPerSpindle.push_back(std::make_unique<CycleParameterPerSpindle>());
+        return itsCycleParameterPerSpindle.back().get();
+    }
     if (roleName == "itsGroupOfTools" && className == "GroupOfTools")
     {
         itsGroupOfTools.push_back(std::make_unique<GroupOfTools>());
@@ -478,6 +551,10 @@ Serializable* Cycle::unserializeGetCompositionPointer(const std::string& roleNam
             return new EndMacStep();
         return nullptr;
     }
+    if (roleName == "itsJogParameters" && className == "JogParameters")
+        return &itsJogParameters;
+    if (roleName == "itsSpindleCheckParameters" && className == "SpindleCheckParameters")
+        return &itsSpindleCheckParameters;
     if (roleName == "itsUniqueId" && className == "UniqueIdentifier")
         return &itsUniqueId;
     if (roleName == "itsFeatureManagementMetaData" && className == "FeatureManagementMetaData")
@@ -515,6 +592,20 @@ bool Cycle::isActionOnNOKStepLastStepForTool(std::uint32_t number, int spindle)
     if (!getItsMacStep(number + 1))
         return true;
     return isStepLastStepForTool(number, spindle);
+}
+
+bool Cycle::isStepLastStepForAllTools(std::uint32_t number)
+{
+    std::vector<int> spindles;
+    getListOfSpindles(spindles);
+    bool last = true;
+    for (int spindle : spindles)
+    {
+        last = isStepLastStepForTool(number, spindle);
+        if (!last)
+            break;
+    }
+    return last;
 }
 
 bool Cycle::isUsingAdditionalSensor(int spindle) const
@@ -649,6 +740,8 @@ void Cycle::resetRemainingTests()
 
 void Cycle::setSpindleNumber(unsigned spindle)
 {
+    for (const auto& bundle : itsCycleParameterPerSpindle)
+        bundle->setUiSpindleNumber(spindle);
     for (const auto& entry : itsMacStep)
     {
         if (auto rotation = dynamic_cast<RotationMacStep*>(entry.second.get()))
@@ -734,3 +827,314 @@ bool Cycle::hasExternalToolStep(bool& cycleValid) const
         cycleValid = true;
     return true;
 }
+
+namespace
+{
+std::string numberText(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+// The reference amplitude of position i: the amplitude of the nearest earlier
+// position that is not a prevailing step; false when there is none (or i is 0).
+bool pulseReference(const std::vector<int>& types, const std::vector<double>& amplitudes, std::size_t i,
+                    double& reference)
+{
+    const int kPrevailing = 4;
+    for (std::size_t j = i; j-- > 0;)
+        if (types[j] != kPrevailing)
+        {
+            reference = amplitudes[j];
+            return true;
+        }
+    return false;
+}
+} // namespace
+
+int Cycle::checkToolCharacteristics(std::uint32_t spindle, const ToolParameters* tool, CheckReport* report,
+                                    bool& jogEnabled, bool reportAll)
+{
+    jogEnabled = false;
+    if (!tool || !report)
+    {
+        KVR7_LOG_AT(*this, Loggable::ERROR, "Cycle", "checkToolCharacteristics", "Bad tool parameter");
+        return Enum_ERROR_CRITICAL_TOOL;
+    }
+    int status = 0;
+    const CycleParameterPerSpindle* bundle = getItsCycleParameterPerSpindle(spindle);
+    if (bundle)
+    {
+        if (bundle->getItsGyroMonitoringParameters()->getBECompassEnabled())
+            status = bundle->getItsGyroMonitoringParameters()->check(tool, report, false);
+        status |= bundle->check(tool, report, false);
+        if (bundle->getItsJogParametersPerSpindle()->getBJogEnabled())
+        {
+            jogEnabled = true;
+            status |= bundle->getItsJogParametersPerSpindle()->check(tool, bundle, report, false);
+        }
+        if (bundle->getItsSocketRelaxationParameters()->getBSocketRelaxationEnabled())
+            status |= bundle->getItsSocketRelaxationParameters()->check(tool, bundle, report, false, true);
+    }
+
+    const std::size_t count = getNbMacStep();
+    std::vector<int> types(count, -1);
+    std::vector<double> amplitudes(count, 100.0);
+    for (std::uint32_t i = 0; status <= 0x20 && i < getNbMacStep() && i < count; ++i)
+    {
+        MacStep* step = getItsMacStep(i);
+        if (!step)
+        {
+            KVR7_LOG_AT(*this, Loggable::WARNING, "Cycle", "checkToolCharacteristics",
+                        "The current Mac step is null, ignore it and consider the next one.");
+            continue;
+        }
+        auto* rotation = dynamic_cast<RotationMacStep*>(step);
+        if (rotation && step->getMacStepType() == tyROTATION_MAC_STEP && bundle)
+        {
+            status |= rotation->checkSpindleAction(static_cast<int>(spindle), tool, bundle);
+            if (tool->isPulseTool())
+            {
+                if (const SpindleAction* action =
+                        rotation->getSpindleActionOfSpindle(static_cast<int>(spindle)))
+                    types[i] = action->getSpindleActionType();
+                else
+                    KVR7_LOG_AT(*this, Loggable::ERROR, "Cycle", "checkToolCharacteristics",
+                                "Unknown spindle action " << types[i]);
+                const unsigned amplitudeId = 116;
+                double amplitude = amplitudes[i];
+                if (rotation->find(static_cast<int>(spindle), &amplitudeId, amplitude))
+                    amplitudes[i] = amplitude;
+                double reference = 100.0;
+                const bool compared = i > 0 && pulseReference(types, amplitudes, i, reference);
+                if (compared && reference > amplitudes[i])
+                {
+                    KVR7_LOG_AT(*this, Loggable::ERROR, "Cycle", "checkToolCharacteristics",
+                                "PulseAmplitude: " << numberText(amplitudes[i])
+                                                   << " should be >= " << numberText(reference));
+                    report->add(spindle, types[i], static_cast<Enum_ERROR>(0x200000), 116, 18, reference,
+                                100.0);
+                    status |= 0x200000;
+                }
+                else if (reportAll)
+                {
+                    const double minimum = i == 0 ? 100.0 : compared ? reference : amplitudes[i];
+                    report->add(spindle, types[i], Enum_ERROR_NO, 116, 18, minimum, 100.0);
+                }
+            }
+        }
+        else if (step->getMacStepType() == tyACTION_ON_NOK_MAC_STEP)
+        {
+            if (auto* action = dynamic_cast<ActionOnNOKMacStep*>(step))
+                status |= action->check(tool, report, true);
+        }
+    }
+
+    bool cycleValid = false;
+    if (hasExternalToolStep(cycleValid) && !cycleValid)
+    {
+        KVR7_LOG_AT(*this, Loggable::ERROR, "Cycle", "checkToolCharacteristics",
+                    "external tool step found, check cycle invalid");
+        report->add(spindle, -1, static_cast<Enum_ERROR>(0x40000), -1, 18, 0.0, 0.0);
+        status |= 0x40000;
+    }
+    return status;
+}
+
+namespace
+{
+// The spindle marker that leads a comparison line.
+std::string markedFile(std::uint32_t spindle)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "[TU:%i]Cycle", static_cast<int>(spindle));
+    return text;
+}
+} // namespace
+
+#define OVIK_COMPARE_LOG(level, spindle, message)                                                            \
+    KVR7_LOG_AT(*this, level, markedFile(spindle).c_str(), "compareHALQAdvancedParameters", message)
+#define OVIK_COMPARE_LOG_PLAIN(level, message)                                                               \
+    KVR7_LOG_AT(*this, level, "Cycle", "compareHALQAdvancedParameters", message)
+// Exact comparison: a NaN differs from everything.
+#define OVIK_COMPARE_VALUE(a, b, spindle, message)                                                           \
+    if (!((a) == (b)))                                                                                       \
+    {                                                                                                        \
+        OVIK_COMPARE_LOG(Loggable::WARNING, spindle, message);                                               \
+        return false;                                                                                        \
+    }
+
+bool Cycle::compareStopConditions(const StopCondition& mine, const StopCondition& theirs,
+                                  std::uint32_t n) const
+{
+    const MonitoringTorque& myTorque = *mine.getItsMonitoringTorque();
+    const MonitoringTorque& theirTorque = *theirs.getItsMonitoringTorque();
+    const MonitoringAngle& myAngle = *mine.getItsMonitoringAngle();
+    const MonitoringAngle& theirAngle = *theirs.getItsMonitoringAngle();
+    const auto* myTorqueControl = dynamic_cast<const ControlTorque*>(&mine);
+    const auto* theirTorqueControl = dynamic_cast<const ControlTorque*>(&theirs);
+    const auto* myAngleControl = dynamic_cast<const ControlAngle*>(&mine);
+    const auto* theirAngleControl = dynamic_cast<const ControlAngle*>(&theirs);
+    if (mine.getControlType() == Enum_CONTROL_TORQUE && myTorqueControl && theirTorqueControl)
+    {
+        OVIK_COMPARE_VALUE(myTorqueControl->getRTargetTorque(), theirTorqueControl->getRTargetTorque(), n,
+                           "TargetTorque differents")
+        OVIK_COMPARE_VALUE(mine.getRAbortAngle(), theirs.getRAbortAngle(), n, "AbortAngle differents")
+        OVIK_COMPARE_VALUE(myTorque.getRMinTorque(), theirTorque.getRMinTorque(), n, "MinTorque differents")
+        OVIK_COMPARE_VALUE(myTorque.getRMaxTorque(), theirTorque.getRMaxTorque(), n, "MaxTorque differents")
+        OVIK_COMPARE_VALUE(myAngle.getRAngleThreshold(), theirAngle.getRAngleThreshold(), n,
+                           "AngleThreshold differents")
+        OVIK_COMPARE_VALUE(myAngle.getRMinAngle(), theirAngle.getRMinAngle(), n, "MinAngle differents")
+        OVIK_COMPARE_VALUE(myAngle.getRMaxAngle(), theirAngle.getRMaxAngle(), n, "MaxAngle differents")
+        return true;
+    }
+    if (mine.getControlType() == Enum_CONTROL_ANGLE && myAngleControl && theirAngleControl)
+    {
+        OVIK_COMPARE_VALUE(myAngleControl->getRTargetAngle(), theirAngleControl->getRTargetAngle(), n,
+                           "TargetAngle differents")
+        OVIK_COMPARE_VALUE(mine.getRAbortTorque(), theirs.getRAbortTorque(), n, "AbortTorque differents")
+        OVIK_COMPARE_VALUE(myTorque.getRMinTorque(), theirTorque.getRMinTorque(), n, "MinTorque differents")
+        OVIK_COMPARE_VALUE(myTorque.getRMaxTorque(), theirTorque.getRMaxTorque(), n, "MaxTorque differents")
+        OVIK_COMPARE_VALUE(myAngle.getRMinAngle(), theirAngle.getRMinAngle(), n, "MinAngle differents")
+        OVIK_COMPARE_VALUE(myAngle.getRMaxAngle(), theirAngle.getRMaxAngle(), n, "MaxAngle differents")
+        return true;
+    }
+    OVIK_COMPARE_LOG_PLAIN(Loggable::ERROR, "Unexpected StopCondition: " << mine.getControlType());
+    return false;
+}
+
+bool Cycle::compareHALQAdvancedParameters(const Cycle& other)
+{
+    if (itsCycleParameterPerSpindle.size() != other.itsCycleParameterPerSpindle.size())
+    {
+        OVIK_COMPARE_LOG_PLAIN(Loggable::WARNING, "NbCycleParameterPerSpindle differents");
+        return false;
+    }
+    for (const auto& bundle : itsCycleParameterPerSpindle)
+    {
+        const std::uint32_t n = bundle->getUiSpindleNumber();
+        const CycleParameterPerSpindle* theirs = other.getItsCycleParameterPerSpindle(n);
+        if (!theirs)
+        {
+            OVIK_COMPARE_LOG(Loggable::WARNING, n, "CycleParameterPerSpindle for comparison NULL");
+            return false;
+        }
+        OVIK_COMPARE_VALUE(bundle->getItsCalibrationFactorsParameters()->getTRunReverseDirection(),
+                           theirs->getItsCalibrationFactorsParameters()->getTRunReverseDirection(), n,
+                           "CycleParameterPerSpindle:RunReverseDirection differents")
+        OVIK_COMPARE_VALUE(bundle->getItsQuenvardParameters()->getBQuenvardEnabled(),
+                           theirs->getItsQuenvardParameters()->getBQuenvardEnabled(), n,
+                           "QuenvardEnable differents")
+        OVIK_COMPARE_VALUE(bundle->getItsQuenvardParameters()->getRQuenvardTime(),
+                           theirs->getItsQuenvardParameters()->getRQuenvardTime(), n,
+                           "QuenvardTime differents")
+        const MeasurementControl& mine = *bundle->getItsMeasurementControl();
+        const MeasurementControl& their = *theirs->getItsMeasurementControl();
+        OVIK_COMPARE_VALUE(mine.getRRemoveFastenerTorqueLimit(), their.getRRemoveFastenerTorqueLimit(), n,
+                           "MeasurementControl:RemoveFastenerTorqueLimit differents")
+        OVIK_COMPARE_VALUE(mine.getRCycleStartTorque(), their.getRCycleStartTorque(), n,
+                           "MeasurementControl:CycleStartTorque differents")
+        OVIK_COMPARE_VALUE(mine.getRPulseThreshold(), their.getRPulseThreshold(), n,
+                           "MeasurementControl:PulseThreshold differents")
+    }
+
+    const std::uint32_t count = getNbMacStep();
+    if (count != other.itsMacStep.size())
+    {
+        OVIK_COMPARE_LOG_PLAIN(Loggable::WARNING, "NbMacStep differents");
+        return false;
+    }
+    for (std::uint32_t i = 0; i < count; ++i)
+    {
+        const MacStep* step = getItsMacStep(i);
+        const MacStep* theirStep = other.getItsMacStep(i);
+        if (!step)
+        {
+            OVIK_COMPARE_LOG_PLAIN(Loggable::ERROR, "MacStep NULL for index " << static_cast<int>(i));
+            return false;
+        }
+        if (!theirStep)
+        {
+            OVIK_COMPARE_LOG_PLAIN(Loggable::ERROR,
+                                   "MacStep for comparison NULL for index " << static_cast<int>(i));
+            return false;
+        }
+        const auto* rotation = dynamic_cast<const RotationMacStep*>(step);
+        const auto* theirRotation = dynamic_cast<const RotationMacStep*>(theirStep);
+        if (!rotation && !theirRotation)
+            continue;
+        if (!rotation)
+        {
+            OVIK_COMPARE_LOG_PLAIN(Loggable::WARNING,
+                                   "RotationMacStep NULL for index " << static_cast<int>(i));
+            return false;
+        }
+        if (!theirRotation)
+        {
+            OVIK_COMPARE_LOG_PLAIN(Loggable::WARNING,
+                                   "RotationMacStep for comparison NULL for index " << static_cast<int>(i));
+            return false;
+        }
+        for (const auto& idBroche : rotation->getItsIdBroche())
+        {
+            const int spindleNumber = idBroche->getISpindleNb();
+            const auto n = static_cast<std::uint32_t>(spindleNumber);
+            const IdBroche* theirIdBroche = theirRotation->getItsIdBroche(spindleNumber);
+            if (!theirIdBroche)
+            {
+                OVIK_COMPARE_LOG(Loggable::WARNING, n, "IdBroche for comparison NULL");
+                return false;
+            }
+            SpindleAction* action = idBroche->getItsSpindleAction();
+            SpindleAction* theirAction = theirIdBroche->getItsSpindleAction();
+            if (!action && !theirAction)
+                continue;
+            if (!action)
+            {
+                OVIK_COMPARE_LOG(Loggable::WARNING, n, "SpindleAction NULL");
+                return false;
+            }
+            if (!theirAction)
+            {
+                OVIK_COMPARE_LOG(Loggable::WARNING, n, "SpindleAction for comparison NULL");
+                return false;
+            }
+            if (action->getSpindleActionType() != theirAction->getSpindleActionType())
+            {
+                OVIK_COMPARE_LOG(Loggable::WARNING, n, "Enum_SpindleAction differents");
+                return false;
+            }
+            // Only a tightening step holds a tightening strategy.
+            auto* tightening = dynamic_cast<TighteningStep*>(action);
+            auto* theirTightening = dynamic_cast<TighteningStep*>(theirAction);
+            const StopCondition* condition =
+                tightening ? tightening->getItsTighteningStrategy()->getItsStopCondition() : nullptr;
+            const StopCondition* theirCondition =
+                theirTightening ? theirTightening->getItsTighteningStrategy()->getItsStopCondition()
+                                : nullptr;
+            if (!condition)
+            {
+                OVIK_COMPARE_LOG(Loggable::ERROR, n, "StopCondition is NULL");
+                return false;
+            }
+            if (!theirCondition)
+            {
+                OVIK_COMPARE_LOG(Loggable::ERROR, n, "StopCondition for comparison is NULL");
+                return false;
+            }
+            if (condition->getControlType() != theirCondition->getControlType())
+            {
+                OVIK_COMPARE_LOG(Loggable::WARNING, n, "StopCondition differents");
+                return false;
+            }
+            if (!compareStopConditions(*condition, *theirCondition, n))
+                return false;
+        }
+    }
+    return true;
+}
+
+#undef OVIK_COMPARE_VALUE
+#undef OVIK_COMPARE_LOG_PLAIN
+#undef OVIK_COMPARE_LOG

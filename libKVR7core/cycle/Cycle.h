@@ -1,9 +1,12 @@
 #pragma once
 
+#include "CycleParameterPerSpindle.h"
 #include "GroupOfTools.h"
+#include "JogParameters.h"
 #include "MacStep.h"
 #include "PsetInfo.h"
 #include "SerializableCompatiblePersistentItem.h"
+#include "SpindleCheckParameters.h"
 #include "TimeValue.h"
 #include "UniqueIdentifier.h"
 
@@ -13,12 +16,14 @@
 #include <string>
 #include <vector>
 
-// One PSet at the level of the whole cycle: identity, flags, its numbered
-// macro steps and its groups of tools.
+class CheckReport;
 class ExternalToolStep;
 class SpindleAction;
 class StopCondition;
+class ToolParameters;
 
+// One PSet at the level of the whole cycle: identity, flags, its numbered
+// macro steps, its groups of tools and one parameter bundle per spindle.
 class Cycle : public SerializableCompatiblePersistentItem
 {
 public:
@@ -46,11 +51,12 @@ public:
 
     using MacStepMap = std::map<std::uint32_t, std::unique_ptr<MacStep>>;
     using GroupList = std::vector<std::unique_ptr<GroupOfTools>>;
+    using BundleList = std::vector<std::unique_ptr<CycleParameterPerSpindle>>;
 
     Cycle() = default;
     Cycle(const Cycle& other);
     Cycle& operator=(const Cycle& other);
-    ~Cycle() override = default;
+    ~Cycle() override;
 
     std::string getClassName() const override { return "Cycle"; }
     void resetAttributes() override { resetToDefaults(); }
@@ -93,8 +99,24 @@ public:
     const UniqueIdentifier* getItsUniqueId() const { return &itsUniqueId; }
     std::string getUniqueIdHexString() const { return itsUniqueId.getHexString(); }
     FeatureManagementMetaData* getItsFeatureManagementMetaData() { return &itsFeatureManagementMetaData; }
+    JogParameters* getItsJogParameters() { return &itsJogParameters; }
+    const JogParameters* getItsJogParameters() const { return &itsJogParameters; }
+    SpindleCheckParameters* getItsSpindleCheckParameters() { return &itsSpindleCheckParameters; }
+    const SpindleCheckParameters* getItsSpindleCheckParameters() const { return &itsSpindleCheckParameters; }
     // A new entry for the PSet list; the caller owns it.
     PsetInfo* createPsetInfo() const;
+
+    // Per-spindle bundles, owned, in insertion order; several may name one spindle.
+    const BundleList& getItsCycleParameterPerSpindle() const { return itsCycleParameterPerSpindle; }
+    // The first bundle of the spindle, or null.
+    CycleParameterPerSpindle* getItsCycleParameterPerSpindle(std::uint32_t spindle) const;
+    // The cycle owns the bundle; null is ignored.
+    void addItsCycleParameterPerSpindle(CycleParameterPerSpindle* bundle);
+    // Hands the bundle back to the caller.
+    void removeItsCycleParameterPerSpindle(CycleParameterPerSpindle* bundle);
+    // The bundles' spindle numbers in list order; the list is emptied first.
+    void getListOfSpindles(std::vector<int>& spindles) const;
+    bool isEndFittingEnabled() const;
 
     // Groups of tools, owned, in insertion order.
     const GroupList& getItsGroupOfTools() const { return itsGroupOfTools; }
@@ -126,6 +148,8 @@ public:
     bool isStepLastStepForTool(std::uint32_t number, int spindle);
     // True for an absent step or one of another kind; no message when nothing follows.
     bool isActionOnNOKStepLastStepForTool(std::uint32_t number, int spindle);
+    // The step is the last one for every spindle of the bundles (true without bundle).
+    bool isStepLastStepForAllTools(std::uint32_t number);
     bool isUsingAdditionalSensor(int spindle) const;
     int getFirstRotationMacStepId() const;
     int getLastRotationMacStepId() const;
@@ -147,6 +171,13 @@ public:
     // An external-tool action was found; cycleValid says whether the cycle is
     // built as it needs (one step, one group, the action on its first tool).
     bool hasExternalToolStep(bool& cycleValid) const;
+    // What the cycle asks of one spindle against that spindle's tool: the
+    // status bits found; jogEnabled tells whether the spindle jogs.
+    int checkToolCharacteristics(std::uint32_t spindle, const ToolParameters* tool, CheckReport* report,
+                                 bool& jogEnabled, bool reportAll);
+    // Equal in what the advanced battery tools hold of a PSet; the first
+    // difference is logged.
+    bool compareHALQAdvancedParameters(const Cycle& other);
 
     void resetRemainingTests();
     // The whole cycle drives that one spindle (the per-spindle bundles aside).
@@ -154,6 +185,10 @@ public:
 
 private:
     void clearOwnGroups();
+    void clearOwnBundles();
+    // Logs the first difference of two stop conditions of one spindle.
+    bool compareStopConditions(const StopCondition& mine, const StopCondition& theirs,
+                               std::uint32_t spindle) const;
     void renumberFrom(std::vector<std::unique_ptr<MacStep>> steps);
 
     bool bEnabled = true;
@@ -167,8 +202,11 @@ private:
     TimeValue tLastChangeDate;
     int tTypeTU = 0;
 
+    BundleList itsCycleParameterPerSpindle;
     GroupList itsGroupOfTools;
+    JogParameters itsJogParameters;
     MacStepMap itsMacStep;
+    SpindleCheckParameters itsSpindleCheckParameters;
     UniqueIdentifier itsUniqueId;
     FeatureManagementMetaData itsFeatureManagementMetaData;
 };

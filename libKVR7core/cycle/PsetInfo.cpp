@@ -13,7 +13,9 @@ int PsetInfo::Load(PersistenceSupport& support, int mode)
         return rc;
     support.getInt("iId", iId);
     support.getString("sDescription", sDescription);
-    support.endLoad(this, mode == 1 ? 0 : 1);
+    // Loaded as the root, the support drops its document and link table here:
+    // a later load through it starts from its own text.
+    support.endLoad(this, 0);
     return 0;
 }
 

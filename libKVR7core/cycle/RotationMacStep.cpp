@@ -200,6 +200,44 @@ SpindleAction* RotationMacStep::getSpindleActionOfSpindle(int spindle) const
     return nullptr;
 }
 
+bool RotationMacStep::find(int spindle, const unsigned int* id, double& value) const
+{
+    if (!id)
+        return false;
+    switch (*id)
+    {
+    case 50:
+        value = bContinueOnNok ? 1.0 : 0.0;
+        return true;
+    case 51:
+        value = bIgnoreNokForFinalReporting ? 1.0 : 0.0;
+        return true;
+    case 52:
+        value = bRejectOnTimeout ? 1.0 : 0.0;
+        return true;
+    case 53:
+        value = bStoreResults ? 1.0 : 0.0;
+        return true;
+    case 54:
+        value = rPostStepDelay;
+        return true;
+    case 55:
+        return true;
+    default:
+        break;
+    }
+    const SpindleAction* action = getSpindleActionOfSpindle(spindle);
+    if (!action)
+        return false;
+    const int type = action->getSpindleActionType();
+    if (type < 0 || type > 10)
+    {
+        KVR7_LOG_AT(*this, Loggable::ERROR, "RotationMacStep", "find", "Unknown spindle action " << type);
+        return false;
+    }
+    return action->getParameterValue(*id, value);
+}
+
 bool RotationMacStep::isSpindleEnabled(int spindle) const
 {
     if (sEnabledSpindle.empty())

@@ -66,6 +66,9 @@ public:
     IdBroche* getItsIdBroche(int spindle) const;
     SpindleAction* getSpindleActionOfSpindle(int spindle) const;
     bool isSpindleEnabled(int spindle) const;
+    // A parameter by identifier: the step's flags (as 0 or 1) and delay, else
+    // the spindle's action; false when neither knows it.
+    bool find(int spindle, const unsigned int* id, double& value) const;
     void getEnabledSpindles(std::vector<int>& spindles) const;
     bool isUsingAdditionalSensor(int spindle) const;
     // The spindle action's check status; its messages are not kept.

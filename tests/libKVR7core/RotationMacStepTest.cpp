@@ -49,6 +49,43 @@ TEST(RotationMacStep, BuiltFromTypeAndCode)
     EXPECT_TRUE(step.getBRejectOnTimeout());
 }
 
+TEST(RotationMacStep, BuiltWithControlCodeOneRunsATighteningToAnAngle)
+{
+    RotationMacStep step(0, Enum_CONTROL_ANGLE);
+    ASSERT_EQ(step.getItsSpindleAction().size(), 1u);
+    auto* tightening = dynamic_cast<TighteningStep*>(step.getItsSpindleAction()[0].get());
+    ASSERT_NE(tightening, nullptr);
+    const StopCondition* condition = tightening->getItsTighteningStrategy()->getItsStopCondition();
+    ASSERT_NE(condition, nullptr);
+    EXPECT_EQ(condition->getControlType(), Enum_CONTROL_ANGLE);
+    EXPECT_EQ(condition->getClassName(), "ControlAngle");
+    ASSERT_EQ(spindlesOf(step), (std::vector<int>{0}));
+    EXPECT_EQ(step.getItsIdBroche()[0]->getItsSpindleAction(), tightening);
+    EXPECT_EQ(step.getSEnabledSpindle(), "");
+}
+
+TEST(RotationMacStep, FindReadsTheFlagsThenTheSpindlesAction)
+{
+    RotationMacStep step(0, Enum_CONTROL_TORQUE);
+    step.setBStoreResults(true);
+    step.setRPostStepDelay(0.25);
+    const unsigned store = 53, delay = 54, accepted = 55, amplitude = 116, unknown = 9999;
+    double value = -1;
+    EXPECT_TRUE(step.find(7, &store, value));
+    EXPECT_EQ(value, 1.0);
+    EXPECT_TRUE(step.find(7, &delay, value));
+    EXPECT_EQ(value, 0.25);
+    value = -1;
+    EXPECT_TRUE(step.find(7, &accepted, value));
+    EXPECT_EQ(value, -1);
+    // Spindle 7 has no action; spindle 0 has the tightening step.
+    EXPECT_FALSE(step.find(7, &amplitude, value));
+    EXPECT_EQ(value, -1);
+    EXPECT_TRUE(step.find(0, &amplitude, value));
+    EXPECT_FALSE(step.find(0, &unknown, value));
+    EXPECT_FALSE(step.find(0, nullptr, value));
+}
+
 TEST(RotationMacStep, CreateSpindleActionForAListAndRefusesUnknownTypes)
 {
     RotationMacStep step;
