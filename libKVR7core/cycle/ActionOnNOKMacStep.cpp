@@ -46,8 +46,9 @@ bool ActionOnNOKMacStep::operator==(const MacStep& other) const
            OnLastTest_tToolsForAction == step->OnLastTest_tToolsForAction &&
            OnLastTest_tToolsForLoosening == step->OnLastTest_tToolsForLoosening &&
            OnLastTest_uiJumpStepId == step->OnLastTest_uiJumpStepId &&
-           uiNumberOfTests == step->uiNumberOfTests && remainingTests == step->remainingTests &&
-           itsANOKGroupList == step->itsANOKGroupList && MacStep::operator==(other) &&
+           // The remaining-tests counter is run-time state, neither stored nor copied.
+           uiNumberOfTests == step->uiNumberOfTests && itsANOKGroupList == step->itsANOKGroupList &&
+           MacStep::operator==(other) &&
            compareCollections(itsActOnNOKParametersPerSpin, step->itsActOnNOKParametersPerSpin, false);
 }
 

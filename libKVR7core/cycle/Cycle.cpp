@@ -41,6 +41,35 @@ private:
     Cycle::MacStepMap::const_iterator end;
 };
 
+// The text as element content: mark-up characters become entities.
+std::string escapedContent(const std::string& text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text)
+        switch (c)
+        {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&apos;";
+            break;
+        default:
+            escaped += c;
+        }
+    return escaped;
+}
+
 bool sameDate(const TimeValue& a, const TimeValue& b)
 {
     return a.getSeconds() == b.getSeconds() && a.getNanoseconds() / 1000000 == b.getNanoseconds() / 1000000;
@@ -579,7 +608,7 @@ void Cycle::writeDescription(std::string& text)
     std::snprintf(number, sizeof number, "%i", iId);
     text += "\t\t<PsetID>" + std::string(number) + "</PsetID>\n";
     text += "\t\t<GUID>" + getUniqueIdHexString() + "</GUID>\n";
-    text += "\t\t<description>" + sDescription + "</description>\n";
+    text += "\t\t<description>" + escapedContent(sDescription) + "</description>\n";
     std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(tLastChangeDate.getSeconds()));
     text += "\t\t<last_change_date>" + std::string(number) + "</last_change_date>\n";
 }
@@ -893,7 +922,8 @@ int Cycle::checkToolCharacteristics(std::uint32_t spindle, const ToolParameters*
         auto* rotation = dynamic_cast<RotationMacStep*>(step);
         if (rotation && step->getMacStepType() == tyROTATION_MAC_STEP && bundle)
         {
-            status |= rotation->checkSpindleAction(static_cast<int>(spindle), tool, bundle);
+            // The action's findings go to the report with the status they set.
+            status |= rotation->checkSpindleAction(static_cast<int>(spindle), tool, bundle, report);
             if (tool->isPulseTool())
             {
                 if (const SpindleAction* action =
@@ -908,7 +938,8 @@ int Cycle::checkToolCharacteristics(std::uint32_t spindle, const ToolParameters*
                     amplitudes[i] = amplitude;
                 double reference = 100.0;
                 const bool compared = i > 0 && pulseReference(types, amplitudes, i, reference);
-                if (compared && reference > amplitudes[i])
+                // A NaN amplitude is lower than any reference.
+                if (compared && !(amplitudes[i] >= reference))
                 {
                     KVR7_LOG_AT(*this, Loggable::ERROR, "Cycle", "checkToolCharacteristics",
                                 "PulseAmplitude: " << numberText(amplitudes[i])

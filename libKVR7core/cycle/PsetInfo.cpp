@@ -4,6 +4,31 @@
 #include "PersistenceSupport.h"
 #include "Serializer.h"
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace
+{
+// A decimal int with optional blanks around it; false when there is none or
+// it does not fit.
+bool parseInt(const std::string& text, int& value)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long long parsed = std::strtoll(begin, &end, 10);
+    if (end == begin || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
+        return false;
+    for (; *end; ++end)
+        if (!std::isspace(static_cast<unsigned char>(*end)))
+            return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+} // namespace
+
 int PsetInfo::Load(PersistenceSupport& support, int mode)
 {
     if (mode >= 2)
@@ -11,11 +36,23 @@ int PsetInfo::Load(PersistenceSupport& support, int mode)
     int rc = support.loadRootObject(this, 0);
     if (reportLoadFailure(*this, rc, "PsetInfo", "Load"))
         return rc;
-    support.getInt("iId", iId);
+    // The number is read with its bounds: a text that is no int leaves iId as it was.
+    bool readable = true;
+    if (support.hasAttribute("iId"))
+    {
+        std::string number;
+        support.getString("iId", number);
+        readable = parseInt(number, iId);
+    }
     support.getString("sDescription", sDescription);
     // Loaded as the root, the support drops its document and link table here:
     // a later load through it starts from its own text.
     support.endLoad(this, 0);
+    if (!readable)
+    {
+        KVR7_LOG_AT(*this, Loggable::ERROR, "PsetInfo", "Load", " Reading Error");
+        return -5;
+    }
     return 0;
 }
 

@@ -85,6 +85,7 @@ int PsetList::Load(PersistenceSupport& support, int mode)
 {
     if (mode >= 2)
         return 0;
+    lastLoadComplete = false;
     // First pass: the support empties the list and makes one entry per element block.
     int rc = support.loadRootObject(this, 0);
     if (reportLoadFailure(*this, rc, "PsetList", "Load"))
@@ -94,6 +95,7 @@ int PsetList::Load(PersistenceSupport& support, int mode)
     rc = support.loadRootObject(this, 1);
     if (reportLoadFailure(*this, rc, "PsetList", "Load"))
         return rc;
+    std::size_t read = 0;
     if (support.openBlock("itsPsetInfo"))
     {
         // Entries the walk does not reach keep their defaults.
@@ -104,12 +106,14 @@ int PsetList::Load(PersistenceSupport& support, int mode)
             const int ident = support.getCurrentIdent();
             if (support.getLinkIdentByIdent(ident))
                 break;
-            info->Load(support, 1);
+            if (info->Load(support, 1) == 0)
+                ++read;
             support.newLinkIdentWithIdent(ident, info.get());
         }
         support.closeBlock();
     }
     support.endLoad(this, 0);
+    lastLoadComplete = read == itsPsetInfo.size();
     return 0;
 }
 

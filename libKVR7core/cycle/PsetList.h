@@ -32,6 +32,9 @@ public:
     void deleteAllItsPsetInfo() { itsPsetInfo.clear(); }
 
     int Load(PersistenceSupport& support, int mode) override;
+    // Whether the last Load read every entry its document holds; false after
+    // a failed load, or when entries kept their defaults.
+    bool wasLastLoadComplete() const { return lastLoadComplete; }
     int Store(PersistenceSupport& support) override;
     void cleanUpRelations() override { deleteAllItsPsetInfo(); }
     std::string getPersistentClassName() const override { return "PsetList"; }
@@ -46,4 +49,5 @@ public:
 
 private:
     PsetInfoList itsPsetInfo;
+    bool lastLoadComplete = true;
 };

@@ -263,15 +263,15 @@ bool RotationMacStep::isUsingAdditionalSensor(int spindle) const
 }
 
 int RotationMacStep::checkSpindleAction(int spindle, const ToolParameters* tool,
-                                        const CycleParameterPerSpindle* parameters)
+                                        const CycleParameterPerSpindle* parameters, CheckReport* report)
 {
     int status = 0;
     SpindleAction* action = getSpindleActionOfSpindle(spindle);
     if (!action)
         return 0;
     action->setRPostStepDelay(rPostStepDelay);
-    CheckReport report;
-    action->check(tool, parameters, &status, &report, false);
+    CheckReport own;
+    action->check(tool, parameters, &status, report ? report : &own, false);
     return status;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class CheckReport;
 class CycleParameterPerSpindle;
 class SpindleAction;
 class ToolParameters;
@@ -71,9 +72,10 @@ public:
     bool find(int spindle, const unsigned int* id, double& value) const;
     void getEnabledSpindles(std::vector<int>& spindles) const;
     bool isUsingAdditionalSensor(int spindle) const;
-    // The spindle action's check status; its messages are not kept.
+    // The spindle action's check status; its messages go to report, or are
+    // not kept without one.
     int checkSpindleAction(int spindle, const ToolParameters* tool,
-                           const CycleParameterPerSpindle* parameters);
+                           const CycleParameterPerSpindle* parameters, CheckReport* report = nullptr);
     // One list of spindles per spindle action.
     std::vector<std::vector<int>> getSpindleGroups() const;
     // A new spindle action of that type for every spindle of the list text.

@@ -262,9 +262,11 @@ TEST(ActionOnNOKMacStep, CopiesEqualityAndTheRemainingCounter)
 
     ActionOnNOKMacStep copy(step);
     EXPECT_EQ(copy.getRemainingTests(), 1u);
-    EXPECT_FALSE(copy == step);
-    copy.setRemainingTests(3);
+    // The counter is run-time state: a copy equals its source whatever it counts.
     EXPECT_TRUE(copy == step);
+    copy.setUiNumberOfTests(4);
+    EXPECT_FALSE(copy == step);
+    copy.setUiNumberOfTests(3);
     ASSERT_EQ(copy.getItsActOnNOKParametersPerSpin().size(), 2u);
     EXPECT_EQ(copy.getItsActOnNOKParametersPerSpin()[0]->getUiSpindleNumber(), 2u);
     EXPECT_EQ(copy.getItsActOnNOKParametersPerSpin(1), copy.getItsActOnNOKParametersPerSpin()[1].get());
@@ -378,11 +380,11 @@ TEST(CycleWithActionOnNOK, WholeCycleOperations)
 
     Cycle back;
     roundTrip(cycle, back);
-    // The remaining-tests counter is run-time state: not stored, but compared.
-    EXPECT_NE(back, cycle);
-    EXPECT_TRUE(cycle.isIdentical(back));
-    back.resetRemainingTests();
+    // The remaining-tests counter is run-time state: neither stored nor compared.
+    EXPECT_NE(action->getRemainingTests(),
+              static_cast<const ActionOnNOKMacStep*>(back.getItsMacStep(1u))->getRemainingTests());
     EXPECT_EQ(back, cycle);
+    EXPECT_TRUE(cycle.isIdentical(back));
     EXPECT_TRUE(cycle.moveMacStep(1, 0));
     EXPECT_TRUE(cycle.eraseAMacStep(0));
     EXPECT_EQ(cycle.getNbMacStep(), 2u);

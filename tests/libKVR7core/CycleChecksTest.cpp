@@ -202,12 +202,13 @@ void checkOf(Cycle& cycle, CheckRun& run, std::uint32_t spindle, const ToolParam
     run.out = testing::internal::GetCapturedStdout();
 }
 
-// The report's entries for the pulse amplitude.
+// The cycle's entries for the order of the pulse amplitudes (a spindle
+// action's own amplitude findings carry 0x20).
 std::vector<const CheckMsg*> pulseEntries(const CheckReport& report)
 {
     std::vector<const CheckMsg*> found;
     for (const CheckMsg* m : programtest::messages(report))
-        if (m->getParameter() == 116 && m->getInformation() == 18)
+        if (m->getParameter() == 116 && m->getInformation() == 18 && (m->getStatus() & 0x20) == 0)
             found.push_back(m);
     return found;
 }
@@ -264,6 +265,7 @@ TEST(CycleCheck, PulseAmplitudesMustNotFallBelowTheStepBefore)
         {"60 prevailing 50, 70", {{0, 60}, {4, 50}, {0, 70}}, {60}},
         {"60, action on NOK, 60", {{0, 60}, {-1, 0}, {0, 60}}, {100}},
         {"equal amplitudes pass", {{0, 70}, {0, 70}}, {}},
+        {"prevailing first: nothing to compare", {{4, 60}, {0, 50}}, {}},
     };
     for (const Case& c : cases)
     {
@@ -287,6 +289,14 @@ TEST(CycleCheck, PulseAmplitudesMustNotFallBelowTheStepBefore)
     CheckRun run;
     checkOf(cycle, run, 4, &tool, false);
     EXPECT_TRUE(mentions(run.out, "PulseAmplitude: 70 should be >= 90")) << run.out;
+
+    // A NaN amplitude is out of order too (and out of its own range).
+    Cycle withNaN = pulseCycle(tool, {{0, 60}, {0, std::nan("")}});
+    CheckRun nan;
+    checkOf(withNaN, nan, 4, &tool, false);
+    EXPECT_EQ(nan.status & 0x200020, 0x200020) << nan.out;
+    ASSERT_EQ(pulseEntries(nan.report).size(), 1u);
+    EXPECT_EQ(pulseEntries(nan.report)[0]->getMin(), 60.0);
 }
 
 TEST(CycleCheck, ReportAllEntersTheAmplitudesInOrderOnPulseToolsOnly)
@@ -530,4 +540,21 @@ TEST(ActOnNOKParametersPerSpin, ResultIsOKUnlessASetCriterionMarksIt)
     EXPECT_TRUE(parameters.isResultOK(true, result));
     parameters.setBTorqueRateMax(true);
     EXPECT_FALSE(parameters.isResultOK(true, result));
+}
+
+TEST(CycleCheck, TheFindingsOfARotationStepReachTheReport)
+{
+    ThresholdScope quiet(Loggable::CRITICAL);
+    const ToolParameters tool = makeTool(Cabled);
+    Cycle cycle = pulseCycle(tool, {{0, 100}});
+    auto* control = static_cast<ControlTorque*>(cycle.getStopCondition(0, 4));
+    ASSERT_NE(control, nullptr);
+    control->setRTargetTorque(1000); // far above the tool
+    CheckRun run;
+    checkOf(cycle, run, 4, &tool, false);
+    EXPECT_NE(run.status & 0x100, 0);
+    bool targetEntry = false;
+    for (const CheckMsg* m : programtest::messages(run.report))
+        targetEntry = targetEntry || (m->getParameter() == 414 && (m->getStatus() & 0x100));
+    EXPECT_TRUE(targetEntry) << run.report.display();
 }

@@ -397,6 +397,14 @@ TEST(Cycle, DescriptionAndPsetInfo)
     cycle.writeDescription(text);
     EXPECT_EQ(text, "x\t\t<PsetID>-2</PsetID>\n\t\t<GUID></GUID>\n\t\t<description>name</description>\n"
                     "\t\t<last_change_date>77</last_change_date>\n");
+    // The description cannot open or close elements of the text it goes into.
+    cycle.setSDescription("a</description><x>&\"'");
+    text.clear();
+    cycle.writeDescription(text);
+    EXPECT_NE(text.find("\t\t<description>a&lt;/description&gt;&lt;x&gt;&amp;&quot;&apos;</description>\n"),
+              std::string::npos)
+        << text;
+    cycle.setSDescription("name");
     std::unique_ptr<PsetInfo> info(cycle.createPsetInfo());
     EXPECT_EQ(info->getIId(), -2);
     EXPECT_EQ(info->getSDescription(), "name");
