@@ -1,7 +1,6 @@
 // A PSet list file as the loader reads it: any bytes end with the list or a failure that
 // leaves the caller's list as it was. A list that loads stores to a text that loads back
 // into an equal list of the same length, and that text stores again to the same bytes.
-#include "MarkUpPSBuffer.h"
 #include "PsetList.h"
 #include "PsetListFile.h"
 
@@ -14,10 +13,10 @@ namespace
 // The text that PsetListFile::store writes into the file.
 std::string storeText(PsetList& list)
 {
-    MarkUpPSBuffer support;
-    if (list.Store(support) != 0)
+    std::string text;
+    if (PsetListFile::storeText(list, text) != 0)
         abort();
-    return support.getBuffer();
+    return text;
 }
 } // namespace
 
