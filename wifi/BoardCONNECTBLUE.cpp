@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QtDebug>
 
+#include <limits>
+
 namespace
 {
 enum CertificateStep
@@ -577,8 +579,12 @@ bool BoardCONNECTBLUE::setWifiConfigFromData(WifiCommandRead command, const QStr
         d.iQualityOfService = toNumber(value) != 0 ? 1 : 0;
         return true;
     case RSSI_THRESHOLD_READ:
-        d.iRoamingThreshold = toNumber(value) - 128;
+    {
+        // A number too low to take the offset reads as none, like a text that is no number.
+        const int iValue = toNumber(value);
+        d.iRoamingThreshold = (iValue < std::numeric_limits<int>::min() + 128 ? 0 : iValue) - 128;
         return true;
+    }
     case RESTART_R:
         return true;
     default:

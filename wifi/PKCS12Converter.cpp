@@ -100,21 +100,37 @@ PKCS12Converter::~PKCS12Converter()
 
 bool PKCS12Converter::loadProviders()
 {
-    static const bool s_bLoaded = []
+    // Kept for the whole run and unloaded at its end, before the library's own clean-up
+    // (registered first by the initialisation, so run after this holder goes).
+    struct Providers
     {
-        OPENSSL_init_crypto(0, nullptr);
-        OSSL_PROVIDER* pDefault = OSSL_PROVIDER_load(nullptr, "default");
-        OSSL_PROVIDER* pLegacy = OSSL_PROVIDER_load(nullptr, "legacy");
-        if (pDefault == nullptr || pLegacy == nullptr)
+        Providers()
         {
-            qCritical().noquote() << "PKCS12Converter::loadProviders() : OpenSSL provider"
-                                  << (pDefault == nullptr ? "default" : "legacy") << "not available";
-            dumpLibraryErrors();
+            OPENSSL_init_crypto(0, nullptr);
+            pDefault = OSSL_PROVIDER_load(nullptr, "default");
+            pLegacy = OSSL_PROVIDER_load(nullptr, "legacy");
+            if (pDefault == nullptr || pLegacy == nullptr)
+            {
+                qCritical().noquote() << "PKCS12Converter::loadProviders() : OpenSSL provider"
+                                      << (pDefault == nullptr ? "default" : "legacy") << "not available";
+                dumpLibraryErrors();
+            }
         }
-        // Kept for the whole run.
-        return pDefault != nullptr && pLegacy != nullptr;
-    }();
-    return s_bLoaded;
+        ~Providers()
+        {
+            for (OSSL_PROVIDER* provider : {pLegacy, pDefault})
+            {
+                if (provider != nullptr)
+                {
+                    OSSL_PROVIDER_unload(provider);
+                }
+            }
+        }
+        OSSL_PROVIDER* pDefault = nullptr;
+        OSSL_PROVIDER* pLegacy = nullptr;
+    };
+    static const Providers s_providers;
+    return s_providers.pDefault != nullptr && s_providers.pLegacy != nullptr;
 }
 
 QString PKCS12Converter::getCertificateFilePath() const

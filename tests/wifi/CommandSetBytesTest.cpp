@@ -340,6 +340,8 @@ TEST_F(CommandSetBytesTest, ConnectBlueAnswers)
     } cases[] = {
         {REGULATORY_DOMAIN_READ, "*AMRD:133\r\nOK\r\n", [d] { return d->iRegulatoryDomain == 3; }},
         {RSSI_THRESHOLD_READ, "ATS4012:58\r\nOK\r\n", [d] { return d->iRoamingThreshold == -70; }},
+        // The offset would overflow: the value reads as none.
+        {RSSI_THRESHOLD_READ, "\r\n-2147483648\r\nOK\r\n", [d] { return d->iRoamingThreshold == -128; }},
         {MANUFACTURER_ID, "*AILVI:\"connectBlue\",\"OWS451\",\"x\",\"y\",\"5.0.1\"\r\nOK\r\n",
          [d] { return d->sManufacturer == "connectBlue" && d->sSoftwareVersion == "5.0.1"; }},
         {NETWORK_READ, "*ANIP:10.0.0.2,255.0.0.0,10.0.0.1\r\nOK\r\n",

@@ -1,0 +1,45 @@
+// A PSet list file as the loader reads it: any bytes end with the list or a failure that
+// leaves the caller's list as it was. A list that loads stores to a text that loads back
+// into an equal list of the same length, and that text stores again to the same bytes.
+#include "PsetList.h"
+#include "PsetListFile.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+// The text that PsetListFile::store writes into the file.
+std::string storeText(PsetList& list)
+{
+    std::string text;
+    if (PsetListFile::storeText(list, text) != 0)
+        abort();
+    return text;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    PsetList before;
+    PsetInfo* kept = before.newItsPsetInfo();
+    kept->setIId(12);
+    kept->setSDescription("kept");
+    PsetList list(before);
+    if (!PsetListFile::loadBytes(data, size, list))
+    {
+        if (list != before || list.getItsPsetInfo().size() != 1)
+            abort();
+        return 0;
+    }
+
+    const std::string text = storeText(list);
+    PsetList back;
+    if (PsetListFile::loadText(text, back) != 0 || back != list ||
+        back.getItsPsetInfo().size() != list.getItsPsetInfo().size())
+        abort();
+    if (storeText(back) != text)
+        abort();
+    return 0;
+}
