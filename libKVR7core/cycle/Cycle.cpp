@@ -16,6 +16,7 @@
 #include "StopCondition.h"
 #include "Strategy.h"
 #include "SynchroMacStep.h"
+#include "TextHelpers.h"
 #include "TighteningStep.h"
 #include "ToolParameters.h"
 
@@ -40,35 +41,6 @@ private:
     Cycle::MacStepMap::const_iterator it;
     Cycle::MacStepMap::const_iterator end;
 };
-
-// The text as element content: mark-up characters become entities.
-std::string escapedContent(const std::string& text)
-{
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text)
-        switch (c)
-        {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&apos;";
-            break;
-        default:
-            escaped += c;
-        }
-    return escaped;
-}
 
 bool sameDate(const TimeValue& a, const TimeValue& b)
 {
@@ -608,7 +580,7 @@ void Cycle::writeDescription(std::string& text)
     std::snprintf(number, sizeof number, "%i", iId);
     text += "\t\t<PsetID>" + std::string(number) + "</PsetID>\n";
     text += "\t\t<GUID>" + getUniqueIdHexString() + "</GUID>\n";
-    text += "\t\t<description>" + escapedContent(sDescription) + "</description>\n";
+    text += "\t\t<description>" + escapeMarkUpContent(sDescription) + "</description>\n";
     std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(tLastChangeDate.getSeconds()));
     text += "\t\t<last_change_date>" + std::string(number) + "</last_change_date>\n";
 }

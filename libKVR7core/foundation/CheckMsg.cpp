@@ -80,7 +80,8 @@ int CheckMsg::getSeverity() const
 
 bool CheckMsg::isError() const
 {
-    return tStatus > 32;
+    // Every status from Enum_ERROR_CRITICAL upwards is critical.
+    return tStatus >= Enum_ERROR_CRITICAL;
 }
 
 CheckMsg_Accessory::CheckMsg_Accessory(uint32_t bitNumber, const int32_t& information)

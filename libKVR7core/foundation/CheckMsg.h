@@ -66,6 +66,7 @@ public:
     CheckMsgBase* clone() const override;
     std::string display() const override;
     int getSeverity() const override;
+    // True for a critical status (32 or more), as severity 2.
     bool isError() const override;
     virtual const char* getClassName() const { return "CheckMsg"; }
 

@@ -1,5 +1,8 @@
 #include "ParamLine.h"
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,6 +17,28 @@ template <typename T> std::string format(const char* fmt, T value)
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, fmt, value);
     return buffer;
+}
+
+// True when only blanks follow position in text.
+bool onlyBlanksAfter(const std::string& text, const char* position)
+{
+    const char* end = text.data() + text.size();
+    while (position < end && (*position == ' ' || *position == '\t'))
+        ++position;
+    return position == end;
+}
+
+// A decimal integer within [min, max], blanks around it allowed.
+bool parseInteger(const std::string& text, long long min, long long max, long long& out)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long long n = std::strtoll(begin, &end, 10);
+    if (end == begin || errno == ERANGE || !onlyBlanksAfter(text, end) || n < min || n > max)
+        return false;
+    out = n;
+    return true;
 }
 } // namespace
 
@@ -63,32 +88,45 @@ void ParamLine::readBool(bool& out) const
 
 void ParamLine::readInt(int& out) const
 {
-    if (!value.empty())
-        out = std::atoi(value.c_str());
+    long long n = 0;
+    if (parseInteger(value, INT_MIN, INT_MAX, n))
+        out = static_cast<int>(n);
 }
 
 void ParamLine::readUnsigned(unsigned& out) const
 {
-    if (!value.empty())
-        out = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
+    long long n = 0;
+    if (parseInteger(value, 0, UINT_MAX, n))
+        out = static_cast<unsigned>(n);
 }
 
 void ParamLine::readDouble(double& out) const
 {
-    if (!value.empty())
-        out = std::atof(value.c_str());
+    const char* begin = value.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double d = std::strtod(begin, &end);
+    if (end == begin || !onlyBlanksAfter(value, end))
+        return;
+    // An overflow is refused; an underflow keeps the value it rounds to.
+    if (errno == ERANGE && std::isinf(d))
+        return;
+    out = d;
 }
 
 void ParamLine::readLong(long& out) const
 {
-    if (!value.empty())
-        out = std::atol(value.c_str());
+    long long n = 0;
+    if (parseInteger(value, LONG_MIN, LONG_MAX, n))
+        out = static_cast<long>(n);
 }
 
 void ParamLine::readShort(short& out) const
 {
-    if (!value.empty())
-        out = static_cast<short>(std::atoi(value.c_str()));
+    // Written from an unsigned 16-bit value; kept in 16 bits.
+    long long n = 0;
+    if (parseInteger(value, SHRT_MIN, USHRT_MAX, n))
+        out = static_cast<short>(static_cast<unsigned short>(n));
 }
 
 void ParamLine::readText(std::string& out) const

@@ -4,8 +4,9 @@
 #include <string>
 
 // One attribute line of a mark-up block: key " : " value. The value is kept
-// in its written form; the typed readers convert it, and an empty value leaves
-// their output unchanged.
+// in its written form; the typed readers convert it. An empty value, or one
+// that is not a number of the reader's kind and range, leaves their output
+// unchanged.
 class ParamLine
 {
 public:

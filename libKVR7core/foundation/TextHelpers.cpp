@@ -58,6 +58,34 @@ bool readInt(const std::string& text, long& value)
 }
 } // namespace
 
+std::string escapeMarkUpContent(const std::string& text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text)
+        switch (c)
+        {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&apos;";
+            break;
+        default:
+            escaped += c;
+        }
+    return escaped;
+}
+
 std::string centerText(const std::string& text, const std::string& padding, int width)
 {
     long long length = static_cast<long long>(text.size());

@@ -13,6 +13,8 @@ void keepDigitsAndMinus(char* text);
 void removeBlanks(char* text);
 // The part of the name from its first "." equals the extension.
 bool hasExtension(const std::string& fileName, const std::string& extension);
+// The text as mark-up element content: & < > " and ' become entities.
+std::string escapeMarkUpContent(const std::string& text);
 // "3s0\xB5s"; "0\xB5s" for 0 (0xB5 is the micro sign).
 std::string secondsToText(unsigned int seconds);
 // Reentrant tokenizer: a null text continues from the position.

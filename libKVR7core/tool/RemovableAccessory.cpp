@@ -2,6 +2,7 @@
 
 #include "RecordDump.h"
 #include "Serializer.h"
+#include "TextHelpers.h"
 #include "ValueHelpers.h"
 
 namespace
@@ -148,7 +149,7 @@ void RemovableAccessory::unserializeAttributes(Serializer& s)
 void RemovableAccessory::writeDescription(std::string& text)
 {
     text += "\t\t\t<GUID>" + getSGUID() + "</GUID>\n";
-    text += "\t\t\t<description>" + sDescription + "</description>\n";
+    text += "\t\t\t<description>" + escapeMarkUpContent(sDescription) + "</description>\n";
     text += "\t\t\t<last_change_date>" +
             std::to_string(static_cast<std::uint32_t>(tLastChangeDate.getSeconds())) +
             "</last_change_date>\n";

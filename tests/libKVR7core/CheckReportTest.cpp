@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -41,8 +42,9 @@ TEST(CheckMsg, SeverityAndErrorByStatus)
         int severity;
         bool error;
     };
-    const Case cases[] = {{-1, -1, false}, {0, 0, false},  {1, 1, false}, {16, 1, false},
-                          {31, 1, false},  {32, 2, false}, {33, 2, true}, {0x100, 2, true}};
+    const Case cases[] = {{INT32_MIN, -1, false}, {-1, -1, false},    {0, 0, false},        {1, 1, false},
+                          {16, 1, false},         {31, 1, false},     {32, 2, true},        {33, 2, true},
+                          {0x100, 2, true},       {0x40000, 2, true}, {0x40000000, 2, true}};
     for (const Case& c : cases)
     {
         const CheckMsg msg = makeMsg(c.status);
@@ -172,13 +174,38 @@ TEST(CheckReport, KeepsACopyNotTheCallersMessage)
     EXPECT_EQ(static_cast<CheckMsg_Accessory*>(report.getMsg(0))->getBitNumber(), 9u);
 }
 
-TEST(CheckReport, NullCloneIsIgnoredAndWarningsAreNoError)
+TEST(CheckReport, NullCloneIsIgnored)
 {
     CheckReport report;
     report.addMsg(NullCloneMsg());
     EXPECT_EQ(report.getMsgCount(), 0);
-    report.add(0, -1, Enum_ERROR_CRITICAL, -1, 18, 0, 0);
-    report.add(0, -1, Enum_ERROR_WARNING_CURRENT, -1, 18, 0, 0);
-    report.addMsg(CheckMsg_Accessory(1, 19));
     EXPECT_FALSE(report.hasError());
+}
+
+TEST(CheckReport, HasErrorOnceAMessageIsCritical)
+{
+    struct Case
+    {
+        const char* why;
+        std::vector<Enum_ERROR> statuses;
+        bool accessory;
+        bool error;
+    };
+    const Case cases[] = {
+        {"warnings only", {Enum_ERROR_WARNING_TORQUE, Enum_ERROR_WARNING_CURRENT, 31}, true, false},
+        {"in range only", {Enum_ERROR_NO, Enum_ERROR_NO}, false, false},
+        {"a plain critical error", {Enum_ERROR_WARNING_TIME, Enum_ERROR_CRITICAL}, false, true},
+        {"a critical torque bound", {Enum_ERROR_CRITICAL_TORQUE}, true, true},
+        {"an unnamed critical bit", {0x200000}, false, true},
+        {"a negative status", {-1}, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        CheckReport report;
+        for (Enum_ERROR status : c.statuses)
+            report.add(0, -1, status, -1, 18, 0, 0);
+        if (c.accessory)
+            report.addMsg(CheckMsg_Accessory(1, 19));
+        EXPECT_EQ(report.hasError(), c.error) << c.why;
+    }
 }

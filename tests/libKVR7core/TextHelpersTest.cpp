@@ -1,5 +1,6 @@
 #include "TextHelpers.h"
 #include "IntegerLists.h"
+#include "MarkUpContentReader.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,32 @@ TEST(TextHelpers, InPlaceFilters)
     EXPECT_STREQ(blanks, "abc");
     keepDigitsAndMinus(nullptr);
     removeBlanks(nullptr);
+}
+
+TEST(TextHelpers, EscapedMarkUpContentReadsBackAsTheText)
+{
+    struct Case
+    {
+        std::string text;
+        std::string escaped;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"plain text 1/2", "plain text 1/2"},
+        {"a<b>c", "a&lt;b&gt;c"},
+        {"&amp;", "&amp;amp;"},
+        {"\"q\" 'a'", "&quot;q&quot; &apos;a&apos;"},
+        {"</description><x>", "&lt;/description&gt;&lt;x&gt;"},
+        {std::string("nul\0\r\n\x07\xC3\xA9", 9), std::string("nul\0\r\n\x07\xC3\xA9", 9)},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string escaped = escapeMarkUpContent(c.text);
+        EXPECT_EQ(escaped, c.escaped);
+        std::string back;
+        ASSERT_TRUE(testmarkup::readContent(escaped, back)) << escaped;
+        EXPECT_EQ(back, c.text);
+    }
 }
 
 TEST(TextHelpers, HasExtensionFromTheFirstDot)

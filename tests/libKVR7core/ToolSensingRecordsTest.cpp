@@ -1,12 +1,16 @@
 #include "EmbeddedTorqueTransducer.h"
 #include "EndFitting.h"
+#include "MarkUpContentReader.h"
 #include "RemovableAccessory.h"
 #include "RemovableAccessoryForBT.h"
+#include "TextHelpers.h"
 #include "ToolHMI.h"
 #include "ToolRecordTest.h"
 #include "ToolTriggerConfiguration.h"
 #include "TorqueConfiguration.h"
 #include "VoltageSupervision.h"
+
+#include <algorithm>
 
 TEST(ToolTriggerConfiguration, DefaultsClearAndRoundTrip)
 {
@@ -279,6 +283,30 @@ TEST(RemovableAccessory, DefaultsClearDescriptionAndComparisons)
     RemovableAccessoryForBT bt;
     EXPECT_TRUE(bt.getUniqueIdentifier().isNull());
     EXPECT_TRUE(bt.getUniqueIdentifierDependingTool().isNull());
+}
+
+TEST(RemovableAccessory, DescriptionFragmentEscapesTheDescription)
+{
+    const std::string descriptions[] = {
+        "head 1", "</description><GUID>x</GUID>", "a & b", "\"10'' head\"", "<", "&lt;"};
+    for (const std::string& d : descriptions)
+    {
+        RemovableAccessory r;
+        r.clear();
+        r.setSDescription(d);
+        r.setTLastChangeDate(TimeValue(1234));
+        std::string text = "before\n";
+        r.writeDescription(text);
+        EXPECT_EQ(text, "before\n\t\t\t<GUID></GUID>\n\t\t\t<description>" + escapeMarkUpContent(d) +
+                            "</description>\n\t\t\t<last_change_date>1234</last_change_date>\n");
+        // One element per line, whatever the description holds.
+        EXPECT_EQ(std::count(text.begin(), text.end(), '<'), 6) << d;
+        std::string back;
+        ASSERT_TRUE(testmarkup::readElement(text, "description", back)) << text;
+        EXPECT_EQ(back, d);
+        ASSERT_TRUE(testmarkup::readElement(text, "last_change_date", back));
+        EXPECT_EQ(back, "1234");
+    }
 }
 
 TEST(RemovableAccessory, RotationDirectionIsCheckedOnReading)
