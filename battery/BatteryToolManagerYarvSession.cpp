@@ -5,6 +5,7 @@
 #include "BaseClassesPkg.h"
 #include "BatteryToolManagerEvents.h"
 #include "Directory.h"
+#include "EnumError.h"
 #include "IAlpRefService.h"
 #include "IBatteryToolManagerCallBack.h"
 #include "IBatteryToolYarvDeviceManagerLogger.h"
@@ -104,30 +105,6 @@ const char* const kSpindleStateNames[] = {"Enum_SPINDLE_STATE_UNDEFINED",
                                           "Enum_SPINDLE_STATE_REINDEX_DONE",
                                           "Enum_SPINDLE_STATE_REINDEX_ABORT",
                                           "Enum_SPINDLE_STATE_REINDEX_NO_RESULT"};
-
-struct CheckFlagName
-{
-    uint32_t bit;
-    const char* name;
-};
-
-const CheckFlagName kCheckFlagNames[] = {{0x1, "Enum_ERROR_WARNING_TORQUE"},
-                                         {0x2, "Enum_ERROR_WARNING_ANGLE"},
-                                         {0x4, "Enum_ERROR_WARNING_SPEED"},
-                                         {0x8, "Enum_ERROR_WARNING_TIME"},
-                                         {0x10, "Enum_ERROR_WARNING_CURRENT"},
-                                         {0x20, "Enum_ERROR_CRITICAL"},
-                                         {0x40, "Enum_ERROR_CRITICAL_NO_ACTION"},
-                                         {0x80, "Enum_ERROR_CRITICAL_MAX_ACTION"},
-                                         {0x100, "Enum_ERROR_CRITICAL_TORQUE"},
-                                         {0x200, "Enum_ERROR_CRITICAL_ANGLE"},
-                                         {0x400, "Enum_ERROR_CRITICAL_CURRENT"},
-                                         {0x800, "Enum_ERROR_CRITICAL_SPEED"},
-                                         {0x1000, "Enum_ERROR_CRITICAL_TIME"},
-                                         {0x2000, "Enum_ERROR_CRITICAL_TOOL"},
-                                         {0x4000, "Enum_ERROR_CRITICAL_PARSING_ERROR"},
-                                         {0x8000, "Enum_ERROR_CRITICAL_ENDIANNESS"},
-                                         {0x10000, "Enum_ERROR_CRITICAL_JUMP"}};
 
 // The checksum groups 1 to 10, each named by one of its references.
 const char* const kChecksumGroupReferences[] = {
@@ -433,15 +410,9 @@ std::string BatteryToolManagerYarvSession::dumpAttributes() const
     }
     else
     {
-        text += "    tCheckToolVsPset    = " + std::to_string(static_cast<int32_t>(tCheckToolVsPset)) + " (";
-        for (const CheckFlagName& flag : kCheckFlagNames)
-        {
-            if ((tCheckToolVsPset & flag.bit) != 0)
-            {
-                text += std::string(flag.name) + ", ";
-            }
-        }
-        text += ")\n";
+        // The dump names the flags from 0x1 to 0x10000 only.
+        text += "    tCheckToolVsPset    = " + std::to_string(static_cast<int32_t>(tCheckToolVsPset)) + " (" +
+                getEnumErrorText(static_cast<int32_t>(tCheckToolVsPset) & 0x1FFFF) + ")\n";
     }
     text += std::string("    bTubeNut                =") + boolText(bTubeNut) + "\n";
     text += std::string("    bRehitAdded             =") + boolText(bRehitAdded) + "\n";

@@ -164,6 +164,10 @@ TEST(BatteryToolSession, AttributeDump)
         << set;
     EXPECT_NE(set.find(":\n      Enum_SPINDLE_STATE_RUNNING\n      Enum value 25\n"), std::string::npos)
         << set;
+    // Flags above 0x10000 are not named by the dump.
+    fixture.session->setTCheckToolVsPset(0x20001);
+    EXPECT_NE(fixture.session->dumpAttributes().find("    tCheckToolVsPset    = 131073 (Enum_ERROR_WARNING_TORQUE, )\n"),
+              std::string::npos);
     EXPECT_EQ(set.find("No true value found"), std::string::npos);
 }
 
