@@ -24,7 +24,7 @@ const char* const kPictures[3] = {":/png/img/param/motorControl1speedOvikConfig.
 // speed steps (red) and the torque rising at the end (blue) over the angle.
 QPixmap profilePicture(int iLayout)
 {
-    QPixmap picture(QLatin1String(kPictures[iLayout]));
+    QPixmap picture{QString(QLatin1String(kPictures[iLayout]))};
     if (!picture.isNull())
     {
         return picture;
