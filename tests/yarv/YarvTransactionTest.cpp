@@ -66,6 +66,53 @@ TEST(YarvTransaction, ARequestIsCutIntoPacketsOfTheDevicesMaximum)
     }
 }
 
+// Found by fuzz_yarv_answers (a request of 63 words to a device of one word a packet):
+// the first packet carries the task and the key alone, and the request used to stay at
+// its first packet for ever, the transaction layer's thread never leaving the send.
+TEST(YarvTransaction, ADeviceOfOneWordAPacketGetsTheTaskAndKeyFirstThenAWordAPacket)
+{
+    for (uint16_t words : {uint16_t(1), uint16_t(63)})
+    {
+        Exchange exchange;
+        std::vector<uint16_t> request(words);
+        for (uint16_t i = 0; i < words; ++i)
+        {
+            request[i] = static_cast<uint16_t>(0x0101 * i + 1);
+        }
+        exchange.transaction.initGic(0, 0, 2, 3, 28, 1, 1, exchange.receive, 2, request.data(), words);
+        std::vector<uint16_t> sent;
+        int packets = 0;
+        bool more = true;
+        // At most the packets a request of that size needs, and a few more to show it ends.
+        while (more && packets < words + 4)
+        {
+            YarvGicPacket* packet = YarvGicPacket::of(exchange.transaction.buildNextPacket(&exchange.pool));
+            more = packet->isMore();
+            if (packets == 0)
+            {
+                EXPECT_EQ(packet->data[5], 2) << words;
+                EXPECT_EQ(packet->data[6], 28);
+            }
+            else
+            {
+                ASSERT_EQ(packet->getWordCount(), 1) << words;
+                sent.push_back(static_cast<uint16_t>(packet->data[6] | (packet->data[7] << 8)));
+            }
+            exchange.pool.release(packet);
+            ++packets;
+        }
+        EXPECT_FALSE(more) << words;
+        EXPECT_EQ(packets, words + 1);
+        EXPECT_EQ(sent, request);
+        // A resend starts again with the task and the key.
+        exchange.transaction.reset();
+        YarvGicPacket* again = YarvGicPacket::of(exchange.transaction.buildNextPacket(&exchange.pool));
+        EXPECT_EQ(again->data[5], 2);
+        EXPECT_EQ(again->getCounter(), 1);
+        exchange.pool.release(again);
+    }
+}
+
 TEST(YarvTransaction, PacketCountersRunOneToFifteenAndAgain)
 {
     Exchange exchange;
