@@ -235,7 +235,10 @@ uint8_t YarvTransaction::pushPacket(YarvLlpPacket* llp)
         }
         else if (count > 0)
         {
-            if (mReceiveIndex + count > mReceiveSize)
+            // The buffer bounds the copy too: a boot answer stored into this transaction
+            // counts its size in bytes, and a boot transaction has no word buffer.
+            const int room = mpReceiveBuffer != nullptr ? mReceiveCapacityBytes / 2 : 0;
+            if (mReceiveIndex + count > mReceiveSize || mReceiveIndex + count > room)
             {
                 flags = FLAG_OVERFLOW;
                 mEventLog->log(EventLogSeverity::ERROR, "Incoming read overflow [%d;%d;%d]", mReceiveIndex,

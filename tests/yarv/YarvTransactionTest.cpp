@@ -113,6 +113,47 @@ TEST(YarvTransaction, ADeviceOfOneWordAPacketGetsTheTaskAndKeyFirstThenAWordAPac
     }
 }
 
+// Found by fuzz_yarv_answers: a boot answer stored into a waiting GIC request sets its
+// size in bytes; answer packets pushed after it (before the layer's thread finishes the
+// request, or after a resend) were copied up to that size, past the word buffer. A
+// boot request has no word buffer at all.
+TEST(YarvTransaction, AnswerWordsNeverPassTheBufferAfterABootAnswerWasStored)
+{
+    const uint8_t bootAnswer[] = {0x2D, 3, 1, 0x48, 0x48, 0, 0, 0, 1, 2, 3, 4};
+    {
+        Exchange exchange;
+        std::vector<uint16_t> buffer(5, 0xBEEF);
+        exchange.transaction.initGic(0, 5, 2, 3, 28, 1, 64, buffer.data(), 4, nullptr, 0);
+        YarvLlpPacket* boot = exchange.pool.allocateRaw(bootAnswer, sizeof bootAnswer);
+        exchange.transaction.storeBootAnswer(boot);
+        exchange.pool.release(boot);
+        EXPECT_EQ(exchange.transaction.getReceiveSize(), 8);
+        // A resend (no answer in time) starts the answer again.
+        exchange.transaction.reset();
+        EXPECT_EQ(exchange.push(exchange.answer(1, false, {28, 1, 2, 3, 4, 5, 6, 7}, 2, 4)),
+                  YarvTransaction::FLAG_OVERFLOW);
+        EXPECT_EQ(buffer[4], 0xBEEF);
+        EXPECT_EQ(exchange.transaction.getReceiveIndex(), 0);
+        // What fits is still taken.
+        exchange.transaction.reset();
+        EXPECT_EQ(exchange.push(exchange.answer(1, false, {28, 1, 2, 3, 4}, 2, 3)), 0);
+        EXPECT_EQ(std::vector<uint16_t>(buffer.begin(), buffer.begin() + 4), (std::vector<uint16_t>{1, 2, 3, 4}));
+        EXPECT_EQ(buffer[4], 0xBEEF);
+    }
+    {
+        Exchange exchange;
+        const uint8_t request[] = {0x2D, 2, 1, 0x48};
+        uint8_t answer[16] = {};
+        exchange.transaction.initBoot(0, 0, 2, 3, request, sizeof request, answer, sizeof answer);
+        YarvLlpPacket* boot = exchange.pool.allocateRaw(bootAnswer, sizeof bootAnswer);
+        exchange.transaction.storeBootAnswer(boot);
+        exchange.pool.release(boot);
+        exchange.transaction.reset();
+        EXPECT_EQ(exchange.push(exchange.answer(1, false, {28, 1, 2}, 2, 0)), YarvTransaction::FLAG_OVERFLOW);
+        EXPECT_EQ(exchange.transaction.getReceiveIndex(), 0);
+    }
+}
+
 TEST(YarvTransaction, PacketCountersRunOneToFifteenAndAgain)
 {
     Exchange exchange;
