@@ -39,6 +39,7 @@ void YarvTransaction::initGic(int /*flag*/, uint8_t messageId, uint8_t destinati
     mDone = false;
     mCounter = 1;
     mTransmitIndex = 0;
+    mFirstPacketBuilt = false;
     mReceiveIndex = 0;
     mExpectedCounter = 1;
     mExpectedMessageId = 0xFF;
@@ -65,6 +66,7 @@ void YarvTransaction::initBoot(int /*flag*/, uint8_t messageId, uint8_t destinat
     mDone = false;
     mCounter = 1;
     mTransmitIndex = 0;
+    mFirstPacketBuilt = false;
     mReceiveIndex = 0;
     mReceiveSize = 0;
     mExpectedCounter = 1;
@@ -123,8 +125,10 @@ YarvLlpPacket* YarvTransaction::buildNextPacket(YarvPacketPool* pool)
     YarvLlpPacket* packet = nullptr;
     uint16_t words = 0;
     const uint16_t* from = mpTransmitBuffer != nullptr ? mpTransmitBuffer + mTransmitIndex : nullptr;
-    if (mTransmitIndex == 0)
+    if (!mFirstPacketBuilt)
     {
+        // With one word a packet the first carries the task and the key alone.
+        mFirstPacketBuilt = true;
         const uint16_t room = static_cast<uint16_t>(mMaxWords - 1);
         words = mTransmitSize < room ? mTransmitSize : room;
         const bool more = mTransmitSize > room;
@@ -231,7 +235,10 @@ uint8_t YarvTransaction::pushPacket(YarvLlpPacket* llp)
         }
         else if (count > 0)
         {
-            if (mReceiveIndex + count > mReceiveSize)
+            // The buffer bounds the copy too: a boot answer stored into this transaction
+            // counts its size in bytes, and a boot transaction has no word buffer.
+            const int room = mpReceiveBuffer != nullptr ? mReceiveCapacityBytes / 2 : 0;
+            if (mReceiveIndex + count > mReceiveSize || mReceiveIndex + count > room)
             {
                 flags = FLAG_OVERFLOW;
                 mEventLog->log(EventLogSeverity::ERROR, "Incoming read overflow [%d;%d;%d]", mReceiveIndex,
@@ -349,6 +356,7 @@ void YarvTransaction::resendWithOffset(uint16_t offset)
         mpTransmitBuffer[1] = static_cast<uint16_t>(mpTransmitBuffer[1] - offset);
     }
     mTransmitIndex = 0;
+    mFirstPacketBuilt = false;
     mCounter = 1;
     mAnswerStarted = false;
     mExpectedCounter = 1;
@@ -364,6 +372,7 @@ void YarvTransaction::reset()
     mExpectedCounter = 1;
     mReceiveIndex = 0;
     mTransmitIndex = 0;
+    mFirstPacketBuilt = false;
     mCounter = 1;
     mCounterError = false;
 }

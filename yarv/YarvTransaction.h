@@ -101,6 +101,8 @@ private:
     const uint8_t* mpBootTransmit = nullptr;
     uint16_t mTransmitSize = 0;
     uint16_t mTransmitIndex = 0;
+    // The first packet of the request (task and key) is built; a later one follows.
+    bool mFirstPacketBuilt = false;
     uint16_t* mpReceiveBuffer = nullptr;
     uint8_t* mpBootReceive = nullptr;
     uint16_t mReceiveCapacityBytes = 0;

@@ -66,6 +66,94 @@ TEST(YarvTransaction, ARequestIsCutIntoPacketsOfTheDevicesMaximum)
     }
 }
 
+// Found by fuzz_yarv_answers (a request of 63 words to a device of one word a packet):
+// the first packet carries the task and the key alone, and the request used to stay at
+// its first packet for ever, the transaction layer's thread never leaving the send.
+TEST(YarvTransaction, ADeviceOfOneWordAPacketGetsTheTaskAndKeyFirstThenAWordAPacket)
+{
+    for (uint16_t words : {uint16_t(1), uint16_t(63)})
+    {
+        Exchange exchange;
+        std::vector<uint16_t> request(words);
+        for (uint16_t i = 0; i < words; ++i)
+        {
+            request[i] = static_cast<uint16_t>(0x0101 * i + 1);
+        }
+        exchange.transaction.initGic(0, 0, 2, 3, 28, 1, 1, exchange.receive, 2, request.data(), words);
+        std::vector<uint16_t> sent;
+        int packets = 0;
+        bool more = true;
+        // At most the packets a request of that size needs, and a few more to show it ends.
+        while (more && packets < words + 4)
+        {
+            YarvGicPacket* packet = YarvGicPacket::of(exchange.transaction.buildNextPacket(&exchange.pool));
+            more = packet->isMore();
+            if (packets == 0)
+            {
+                EXPECT_EQ(packet->data[5], 2) << words;
+                EXPECT_EQ(packet->data[6], 28);
+            }
+            else
+            {
+                ASSERT_EQ(packet->getWordCount(), 1) << words;
+                sent.push_back(static_cast<uint16_t>(packet->data[6] | (packet->data[7] << 8)));
+            }
+            exchange.pool.release(packet);
+            ++packets;
+        }
+        EXPECT_FALSE(more) << words;
+        EXPECT_EQ(packets, words + 1);
+        EXPECT_EQ(sent, request);
+        // A resend starts again with the task and the key.
+        exchange.transaction.reset();
+        YarvGicPacket* again = YarvGicPacket::of(exchange.transaction.buildNextPacket(&exchange.pool));
+        EXPECT_EQ(again->data[5], 2);
+        EXPECT_EQ(again->getCounter(), 1);
+        exchange.pool.release(again);
+    }
+}
+
+// Found by fuzz_yarv_answers: a boot answer stored into a waiting GIC request sets its
+// size in bytes; answer packets pushed after it (before the layer's thread finishes the
+// request, or after a resend) were copied up to that size, past the word buffer. A
+// boot request has no word buffer at all.
+TEST(YarvTransaction, AnswerWordsNeverPassTheBufferAfterABootAnswerWasStored)
+{
+    const uint8_t bootAnswer[] = {0x2D, 3, 1, 0x48, 0x48, 0, 0, 0, 1, 2, 3, 4};
+    {
+        Exchange exchange;
+        std::vector<uint16_t> buffer(5, 0xBEEF);
+        exchange.transaction.initGic(0, 5, 2, 3, 28, 1, 64, buffer.data(), 4, nullptr, 0);
+        YarvLlpPacket* boot = exchange.pool.allocateRaw(bootAnswer, sizeof bootAnswer);
+        exchange.transaction.storeBootAnswer(boot);
+        exchange.pool.release(boot);
+        EXPECT_EQ(exchange.transaction.getReceiveSize(), 8);
+        // A resend (no answer in time) starts the answer again.
+        exchange.transaction.reset();
+        EXPECT_EQ(exchange.push(exchange.answer(1, false, {28, 1, 2, 3, 4, 5, 6, 7}, 2, 4)),
+                  YarvTransaction::FLAG_OVERFLOW);
+        EXPECT_EQ(buffer[4], 0xBEEF);
+        EXPECT_EQ(exchange.transaction.getReceiveIndex(), 0);
+        // What fits is still taken.
+        exchange.transaction.reset();
+        EXPECT_EQ(exchange.push(exchange.answer(1, false, {28, 1, 2, 3, 4}, 2, 3)), 0);
+        EXPECT_EQ(std::vector<uint16_t>(buffer.begin(), buffer.begin() + 4), (std::vector<uint16_t>{1, 2, 3, 4}));
+        EXPECT_EQ(buffer[4], 0xBEEF);
+    }
+    {
+        Exchange exchange;
+        const uint8_t request[] = {0x2D, 2, 1, 0x48};
+        uint8_t answer[16] = {};
+        exchange.transaction.initBoot(0, 0, 2, 3, request, sizeof request, answer, sizeof answer);
+        YarvLlpPacket* boot = exchange.pool.allocateRaw(bootAnswer, sizeof bootAnswer);
+        exchange.transaction.storeBootAnswer(boot);
+        exchange.pool.release(boot);
+        exchange.transaction.reset();
+        EXPECT_EQ(exchange.push(exchange.answer(1, false, {28, 1, 2}, 2, 0)), YarvTransaction::FLAG_OVERFLOW);
+        EXPECT_EQ(exchange.transaction.getReceiveIndex(), 0);
+    }
+}
+
 TEST(YarvTransaction, PacketCountersRunOneToFifteenAndAgain)
 {
     Exchange exchange;

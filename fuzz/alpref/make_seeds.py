@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of fuzz_alpref: the program's own sample tables of
+assets/yarv and a small table written here, each behind the prefix the harness reads
+first (a count, then that many bytes the device answers as its words)."""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.join(HERE, "..", "..", "assets", "yarv")
+
+CLASSES = ["", "TighteningCounter", "HWSerialNumber", "MotorTune", "MotorControl", "OrderingNumber",
+           "ProductModel", "BootSW", "ApplicationSW", "PulsesPerRevolution", "SignalDirectionTorque",
+           "OffsetCMT"]
+GROUPS = ["", "CS1", "CS10", "BPG"]
+
+
+def small_table():
+    rows = []
+    for i, cls in enumerate(CLASSES):
+        rows.append('  <Reference Number="%d" Name="Ref%d" Class="%s" Size="%d" ChecksumGroup="%s" '
+                    'Access="RW" Comment="c" Options=""/>' % (100 + i, i, cls, 1 + (i % 4) * 3,
+                                                               GROUPS[i % len(GROUPS)]))
+    return '<?xml version="1.0"?>\n<Device>\n%s\n</Device>\n' % "\n".join(rows)
+
+
+def prefixed(words, text):
+    return bytes([len(words)]) + bytes(words) + text.encode()
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "corpus", "alpref")
+    os.makedirs(out, exist_ok=True)
+    device = [0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00]
+    for name in sorted(os.listdir(ASSETS)):
+        if name.endswith(".xml"):
+            with open(os.path.join(ASSETS, name), encoding="utf-8") as f:
+                text = f.read()
+            with open(os.path.join(out, name[:-4]), "wb") as f:
+                f.write(prefixed(device, text))
+    with open(os.path.join(out, "small_table"), "wb") as f:
+        f.write(prefixed(device, small_table()))
+    with open(os.path.join(out, "no_words"), "wb") as f:
+        f.write(prefixed([], small_table()))
+
+
+if __name__ == "__main__":
+    main()
