@@ -5,6 +5,7 @@
 // read again.) The same text read as tool settings answers every setting.
 #include "IniParser.h"
 #include "ToolSettings.h"
+#include "QtHarness.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -14,8 +15,6 @@
 
 namespace
 {
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 QString written(const IniParser& doc)
 {
     QString text;
@@ -40,8 +39,7 @@ public:
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    qInstallMessageHandler(dropMessages);
+    fuzzqt::startApplication(argc, argv);
     return 0;
 }
 

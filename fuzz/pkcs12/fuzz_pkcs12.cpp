@@ -4,6 +4,7 @@
 // certificate block and an unencrypted key file, and no file stays once the converter
 // has gone.
 #include "PKCS12Converter.h"
+#include "QtHarness.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -20,10 +21,6 @@ namespace
 {
 QString g_sFolder;
 
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&)
-{
-}
-
 void removeFolder()
 {
     QDir().rmdir(g_sFolder);
@@ -38,7 +35,7 @@ QByteArray readWhole(const QString& path)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qInstallMessageHandler(dropMessage);
+    fuzzqt::quiet();
     // The converter dumps the library's errors on the standard error stream at every
     // failure; the sanitizers and the fuzzer write there through their own handles.
     if (std::FILE* quiet = std::fopen("/dev/null", "w"))

@@ -7,6 +7,7 @@
 #include "BoardCONNECTBLUE.h"
 #include "BoardODIN.h"
 #include "WifiTypes.h"
+#include "QtHarness.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -18,10 +19,6 @@
 
 namespace
 {
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&)
-{
-}
-
 bool isVerdict(Enum_Parse verdict)
 {
     return verdict == PARSE_OK || verdict == PARSE_ERROR || verdict == PARSE_INCOMPLETE;
@@ -30,7 +27,7 @@ bool isVerdict(Enum_Parse verdict)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qInstallMessageHandler(dropMessage);
+    fuzzqt::quiet();
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // itself, and the deciphered text parses as the INI document it should be.
 #include "BasicCrypt.h"
 #include "IniParser.h"
+#include "QtHarness.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -14,8 +15,6 @@
 
 namespace
 {
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 const char kPassPhrase[] = "fuzz pass phrase";
 
 void checkRoundTrip(const QByteArray& payload)
@@ -42,8 +41,7 @@ void checkRoundTrip(const QByteArray& payload)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    qInstallMessageHandler(dropMessages);
+    fuzzqt::startApplication(argc, argv);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // that export reads into a fresh image whose export is the same text. The
 // values derived from an imported image are all answered.
 #include "OvikToolCfg.h"
+#include "QtHarness.h"
 #include "ToolCfgBlocks.h"
 
 #include <QByteArray>
@@ -16,18 +17,8 @@
 
 namespace
 {
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-QString& scratch()
-{
-    static QString folder;
-    return folder;
-}
-
-void removeScratch()
-{
-    QDir(scratch()).removeRecursively();
-}
+using fuzzqt::removeScratch;
+using fuzzqt::scratch;
 
 QByteArray image(const OvikToolCfg& cfg)
 {
@@ -78,11 +69,8 @@ void askEverything(OvikToolCfg& cfg)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    qInstallMessageHandler(dropMessages);
-    scratch() = QDir::tempPath() + QString("/fuzz_srecord_%1").arg(QCoreApplication::applicationPid());
-    QDir().mkpath(scratch());
-    atexit(removeScratch);
+    fuzzqt::startApplication(argc, argv);
+    fuzzqt::makeScratch("srecord");
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // reader with the values a plain INI read of the text gives, answers every
 // setting, and is listed by the tool type loader under its file and its code.
 #include "IniParser.h"
+#include "QtHarness.h"
 #include "ToolSettings.h"
 #include "ToolTypeLoader.h"
 
@@ -14,28 +15,13 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace
-{
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-QString& scratch()
-{
-    static QString folder;
-    return folder;
-}
-
-void removeScratch()
-{
-    QDir(scratch()).removeRecursively();
-}
-} // namespace
+using fuzzqt::removeScratch;
+using fuzzqt::scratch;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    qInstallMessageHandler(dropMessages);
-    scratch() = QDir::tempPath() + QString("/fuzz_toolconfig_%1").arg(QCoreApplication::applicationPid());
-    atexit(removeScratch);
+    fuzzqt::startApplication(argc, argv);
+    fuzzqt::makeScratch("toolconfig");
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "BoardCONNECTBLUE.h"
 #include "BoardODIN.h"
 #include "WifiTypes.h"
+#include "QtHarness.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -17,10 +18,6 @@
 
 namespace
 {
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&)
-{
-}
-
 struct Setup
 {
     bool bOdin = true;
@@ -66,7 +63,7 @@ bool travels(const QString& value, const QString& commandText)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qInstallMessageHandler(dropMessage);
+    fuzzqt::quiet();
     // The reader compiles each line pattern for one match: without the JIT that costs a
     // fraction, and the matches are the same.
     qputenv("QT_ENABLE_REGEXP_JIT", "0");

@@ -5,6 +5,7 @@
 // emptied after each input.
 #include "AppFolder.h"
 #include "CPQuazip.h"
+#include "QtHarness.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -21,19 +22,11 @@
 
 namespace
 {
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 // base/input.zip is the archive; base/app the application folder, holding
 // nothing but the extraction folder base/app/scratch.
 QString& base()
 {
-    static QString folder;
-    return folder;
-}
-
-void removeBase()
-{
-    QDir(base()).removeRecursively();
+    return fuzzqt::scratch();
 }
 
 // Every file and folder under a folder, as absolute paths, links not followed.
@@ -51,14 +44,12 @@ QStringList everything(const QString& folder)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    qInstallMessageHandler(dropMessages);
-    base() = QDir::tempPath() + QString("/fuzz_zip_%1").arg(QCoreApplication::applicationPid());
+    fuzzqt::startApplication(argc, argv);
+    fuzzqt::makeScratch("zip");
     QDir().mkpath(base() + "/app");
     // The per-user data folder (where a VirtualStore would go) lies in the base too.
     qputenv("XDG_DATA_HOME", QFile::encodeName(base() + "/data"));
     AppFolder::setPath(base() + "/app");
-    atexit(removeBase);
     return 0;
 }
 

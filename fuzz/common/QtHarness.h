@@ -1,0 +1,44 @@
+#pragma once
+
+// What the fuzz targets of the Qt readers share: Qt's messages dropped, the one
+// application object, and a scratch folder of the process removed at its end.
+#include <QCoreApplication>
+#include <QDir>
+#include <QString>
+#include <cstdlib>
+
+namespace fuzzqt
+{
+inline void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+inline void quiet()
+{
+    qInstallMessageHandler(dropMessage);
+}
+
+// For readers that need an application object (settings, files, the event loop).
+inline void startApplication(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    quiet();
+}
+
+inline QString& scratch()
+{
+    static QString folder;
+    return folder;
+}
+
+inline void removeScratch()
+{
+    QDir(scratch()).removeRecursively();
+}
+
+// The folder <temp>/fuzz_<name>_<pid>, made now and removed when the process ends.
+inline void makeScratch(const char* name)
+{
+    scratch() = QDir::tempPath() + QString("/fuzz_%1_%2").arg(name).arg(QCoreApplication::applicationPid());
+    QDir().mkpath(scratch());
+    std::atexit(removeScratch);
+}
+} // namespace fuzzqt
