@@ -51,6 +51,9 @@ void Ui_WirelessWidget::setupUi(QWidget* page)
     scrollAreaWidgetContents = make<QWidget>(nullptr, "scrollAreaWidgetContents");
     verticalLayout = new QVBoxLayout(scrollAreaWidgetContents);
     verticalLayout->setObjectName("verticalLayout");
+    // In its scroll area before it is filled: contents moved there afterwards would have
+    // every child styled again.
+    scrollAreaWifi->setWidget(scrollAreaWidgetContents);
 
     gpBxCommunication = make<QGroupBox>(scrollAreaWidgetContents, "gpBxCommunication");
     auto* comLayout = new QHBoxLayout(gpBxCommunication);
@@ -165,7 +168,6 @@ void Ui_WirelessWidget::setupUi(QWidget* page)
     progressBar->setMaximumHeight(20);
     progressBar->setValue(0);
     verticalLayout->addWidget(progressBar);
-    scrollAreaWifi->setWidget(scrollAreaWidgetContents);
     verticalLayoutPage->addWidget(scrollAreaWifi);
     messageStatus = make<messageStatusBar>(page, "messageStatus");
     verticalLayoutPage->addWidget(messageStatus);
