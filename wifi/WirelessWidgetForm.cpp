@@ -51,6 +51,9 @@ void Ui_WirelessWidget::setupUi(QWidget* page)
     scrollAreaWidgetContents = make<QWidget>(nullptr, "scrollAreaWidgetContents");
     verticalLayout = new QVBoxLayout(scrollAreaWidgetContents);
     verticalLayout->setObjectName("verticalLayout");
+    // In its scroll area before it is filled: contents moved there afterwards would have
+    // every child styled again.
+    scrollAreaWifi->setWidget(scrollAreaWidgetContents);
 
     gpBxCommunication = make<QGroupBox>(scrollAreaWidgetContents, "gpBxCommunication");
     auto* comLayout = new QHBoxLayout(gpBxCommunication);
@@ -136,13 +139,13 @@ void Ui_WirelessWidget::setupUi(QWidget* page)
     auto* buttons = new QHBoxLayout();
     buttons->setObjectName("horizontalLayoutButtons");
     pBtn_clearWifiParam = actionButton(wdgWifiConfig, "pBtn_clearWifiParam", nullptr);
-    pBtn_readWifiParam = actionButton(wdgWifiConfig, "pBtn_readWifiParam", ":/img/wifi/read.svg");
-    pBtn_writeWifiParam = actionButton(wdgWifiConfig, "pBtn_writeWifiParam", ":/img/wifi/write.svg");
-    pBtn_export = actionButton(wdgWifiConfig, "pBtn_export", ":/img/wifi/export.svg");
+    pBtn_readWifiParam = actionButton(wdgWifiConfig, "pBtn_readWifiParam", ":/img/wifi/read.png");
+    pBtn_writeWifiParam = actionButton(wdgWifiConfig, "pBtn_writeWifiParam", ":/img/wifi/write.png");
+    pBtn_export = actionButton(wdgWifiConfig, "pBtn_export", ":/img/wifi/export.png");
     pBtn_browseWifiParamFile =
-        actionButton(wdgWifiConfig, "pBtn_browseWifiParamFile", ":/img/wifi/import.svg");
+        actionButton(wdgWifiConfig, "pBtn_browseWifiParamFile", ":/img/wifi/import.png");
     pBtn_writeWifiParamFromFile =
-        actionButton(wdgWifiConfig, "pBtn_writeWifiParamFromFile", ":/img/wifi/send_file.svg");
+        actionButton(wdgWifiConfig, "pBtn_writeWifiParamFromFile", ":/img/wifi/send_file.png");
     pBtn_factoryReset = actionButton(wdgWifiConfig, "pBtn_factoryReset", nullptr);
     for (QToolButton* b : {pBtn_clearWifiParam, pBtn_readWifiParam, pBtn_writeWifiParam, pBtn_export,
                            pBtn_browseWifiParamFile, pBtn_writeWifiParamFromFile, pBtn_factoryReset})
@@ -165,7 +168,6 @@ void Ui_WirelessWidget::setupUi(QWidget* page)
     progressBar->setMaximumHeight(20);
     progressBar->setValue(0);
     verticalLayout->addWidget(progressBar);
-    scrollAreaWifi->setWidget(scrollAreaWidgetContents);
     verticalLayoutPage->addWidget(scrollAreaWifi);
     messageStatus = make<messageStatusBar>(page, "messageStatus");
     verticalLayoutPage->addWidget(messageStatus);
