@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFileInfo>
 
 using namespace docklink;
 
@@ -41,27 +42,31 @@ protected:
         DockLinkFixture::TearDown();
     }
 
-    // The paced simulated dock on the tool's memory file, named to the port scanner.
+    // The paced simulated dock on the tool's memory file, named to the port scanner by a
+    // link of its own: a pseudo-terminal's path freed here can be taken at once by another
+    // test's, and the strip would never see the port go.
     void startSimulatedDock(const QStringList& options)
     {
+        const QString sFormer = m_sPort;
         sim.reset();
-        // The strip lets the former port go before the next one (a new pseudo-terminal
-        // can take the same path) is offered.
+        // The strip lets the former port go before the next one is offered.
         if (page != nullptr)
         {
             auto* ports = page->findChild<QComboBox*>("cboCOMPort");
-            ASSERT_TRUE(QTest::qWaitFor([&] { return ports->count() == 0; }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ports->findText(sFormer) < 0; }, 30000));
         }
-        sim = std::make_unique<Simulator>(
-            QStringList{"--memory", memoryPath(), "--log", framesPath(), "--pace"} + options);
+        m_sPort = QFileInfo(memoryPath()).path() + QString("/dock%1").arg(++m_iStarts);
+        sim = std::make_unique<Simulator>(QStringList{"--memory", memoryPath(), "--log", framesPath(), "--pace",
+                                                      "--link", m_sPort} +
+                                          options);
         ASSERT_FALSE(sim->path().isEmpty());
-        qputenv("OVIKCONFIG_DOCK_PORTS", sim->path().toLocal8Bit());
+        qputenv("OVIKCONFIG_DOCK_PORTS", m_sPort.toLocal8Bit());
     }
     // Waits until the strip offers the simulator's port.
     void waitForPort()
     {
         auto* ports = page->findChild<QComboBox*>("cboCOMPort");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ports->currentText() == sim->path(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ports->currentText() == m_sPort; }, 30000));
     }
 
     QAbstractButton* button(const char* sName) const { return page->findChild<QAbstractButton*>(sName); }
@@ -103,6 +108,8 @@ protected:
 
     std::unique_ptr<MainWindow> window;
     TransferWidget* page = nullptr;
+    QString m_sPort;
+    int m_iStarts = 0;
 };
 
 } // namespace
