@@ -15,6 +15,7 @@
 #include "PseudoTerminal.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
+#include "SharedAppState.h"
 #include "ToolListFixture.h"
 #include "TransferSignalLog.h"
 #include "myComboBox.h"
@@ -51,7 +52,7 @@ class TransferPage : public ::testing::Test
 protected:
     void SetUp() override
     {
-        app()->getUndoStack()->clear();
+        SharedAppState::reset();
         MessageCapture capture;
         m_page = std::make_unique<TransferWidget>();
         m_page->setObjectName("wdgTransfert");
@@ -60,7 +61,7 @@ protected:
     void TearDown() override
     {
         m_page.reset();
-        app()->getUndoStack()->clear();
+        SharedAppState::reset();
         app()->toolConnectionStatusChanged(false);
     }
 
@@ -778,7 +779,7 @@ protected:
     void TearDown() override
     {
         m_window.reset();
-        OVikConfigApp::instance()->getUndoStack()->clear();
+        SharedAppState::reset();
         Settings::deleteInstance();
         SettingsCustom::deleteInstance();
         TempAppFolder::TearDown();
