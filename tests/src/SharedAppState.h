@@ -2,9 +2,12 @@
 
 #include "OVikConfigApp.h"
 #include "OvikUndoStack.h"
+#include "ToolConfigDialog.h"
+#include "ToolReadInfo.h"
 
 // The application object outlives every test of the binary. A fixture that touches its
-// undo stack or its tool-connected status hands the next test a known state with this.
+// undo stack, its tool-connected status or the new-tool dialog's tool reader hands the
+// next test a known state with these.
 namespace SharedAppState
 {
 // Empties the undo stack and the widget commands waiting on it: clearing a clean stack
@@ -21,5 +24,13 @@ inline void reset()
 {
     clearUndoStack();
     OVikConfigApp::instance()->toolConnectionStatusChanged(false);
+}
+
+// Puts back the tool identification that the application object installs for the
+// new-tool dialog, in place of a test's own.
+inline void restoreToolReaderFactory()
+{
+    ToolConfigDialog::setToolReaderFactory([](const QString& sPortName) -> QObject*
+                                           { return new ToolReadInfo(sPortName); });
 }
 } // namespace SharedAppState
