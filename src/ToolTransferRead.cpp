@@ -82,9 +82,11 @@ void ToolTransferRead::runTask()
 
 void ToolTransferRead::abortStart(const char* pcReason)
 {
-    emit sg_finalState();
     qDebug() << pcReason;
     reportAssert("false", "../src/tooltransferread", __LINE__);
+    // The final state emits sg_finalState once the failed state has ended the task.
+    m_bStartRefused = true;
+    m_machine.start();
 }
 
 void ToolTransferRead::onStartReading(const QString& sToolIdentifier, const QString& sPortName)
@@ -114,6 +116,11 @@ void ToolTransferRead::onStartReading(const QString& sToolIdentifier, const QStr
 
 void ToolTransferRead::onTransferReady()
 {
+    if (m_bStartRefused)
+    {
+        postEvent(READ_EVENT_TRANSFER_NOK);
+        return;
+    }
     emit sg_initConnection();
     OVikConfigApp* pApp = OVikConfigApp::instance();
     if (!TransferDockLink::preparePort(pApp, m_sPortName))

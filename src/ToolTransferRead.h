@@ -64,11 +64,14 @@ protected slots:
 
 private:
     void runTask();
-    // Stops a start that has nothing to read into.
+    // A start that has nothing to read into (or no port to read from): reports it and
+    // runs the machine only to end it through its failed state, so that the owner sees
+    // the error and the task's end like any other failed read.
     void abortStart(const char* pcReason);
     // Logs and posts the verdict of one check.
     void postCheck(bool bPassed, Enum_TransferReadEvent ePassed, Enum_TransferReadEvent eFailed,
                    const char* pcPassed, const char* pcFailed);
 
     TransferReadStateMachine m_machine;
+    bool m_bStartRefused = false;
 };

@@ -139,33 +139,42 @@ void ToolTransferWrite::onStartWriting(const QString& sToolIdentifier, const QSt
     m_writeMachine.stop();
     if (sToolIdentifier.isEmpty() || sPortName.isEmpty())
     {
-        emit sg_finalState();
-        qWarning() << "ToolTransferWrite::onStartWriting : sToolIdentifier is empty";
-        reportAssert("false", __FILE__, __LINE__);
+        refuseStart("ToolTransferWrite::onStartWriting : sToolIdentifier is empty");
         return;
     }
     QString sBlob;
     const Enum_LoadResult eResult = loadToolDocument(sBlob);
     if (eResult == LOAD_NO_DATABASE)
     {
-        emit sg_finalState();
-        qWarning() << "ToolTransferWrite::onStartWriting : pToolDBInstance is NULL";
-        reportAssert("false", __FILE__, __LINE__);
+        refuseStart("ToolTransferWrite::onStartWriting : pToolDBInstance is NULL");
         return;
     }
     if (eResult != LOAD_OK)
     {
-        emit sg_finalState();
-        qWarning() << "ToolTransferWrite::onStartWriting : can't load tool";
-        reportAssert("false", __FILE__, __LINE__);
+        refuseStart("ToolTransferWrite::onStartWriting : can't load tool");
         return;
     }
+    m_bStartRefused = false;
     m_sExpectedSerialNumber = m_tool.Tool_serial_number;
+    m_writeMachine.start();
+}
+
+void ToolTransferWrite::refuseStart(const char* pcReason)
+{
+    qWarning() << pcReason;
+    reportAssert("false", __FILE__, __LINE__);
+    // The final state emits sg_finalState once the failed state has ended the task.
+    m_bStartRefused = true;
     m_writeMachine.start();
 }
 
 void ToolTransferWrite::onTransferReady()
 {
+    if (m_bStartRefused)
+    {
+        postEvent(WRITE_EVENT_TRANSFER_NOK);
+        return;
+    }
     emit sg_initConnection();
     OVikConfigApp* pApp = OVikConfigApp::instance();
     if (pApp == nullptr)

@@ -86,10 +86,15 @@ protected:
 
 private:
     bool isPartialTransfer() const;
+    // A start without a tool document or a port: reports it and runs the machine only
+    // to end it through its failed state, so that the owner sees the error and the
+    // task's end like any other failed write.
+    void refuseStart(const char* pcReason);
     // Clears the transfer flag and logs the failing step with its result.
     void stepFailed(const char* pcPrefix, const char* pcText, Enum_ToolCfgResult eResult);
 
     TransferWriteStateMachine m_writeMachine;
     Enum_TransferType m_eTransferType = TRANSFER_FULL;
     QVariant m_value;
+    bool m_bStartRefused = false;
 };

@@ -8,6 +8,7 @@
 #include "OvikUndoStack.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
+#include "SharedAppState.h"
 #include "ToolConfigDialog.h"
 #include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
@@ -154,7 +155,7 @@ protected:
     {
         m_window.reset();
         qApp->setStyleSheet(QString());
-        OVikConfigApp::instance()->getUndoStack()->clear();
+        SharedAppState::reset();
         Settings::deleteInstance();
         SettingsCustom::deleteInstance();
         ToolDatabase::deleteInstance();
@@ -255,4 +256,6 @@ TEST(NewToolDialogLayout, UpdateButtonKeepsItsSizeInBothModes)
             EXPECT_GT(dialog.findChild<QComboBox*>("cBxToolType")->width(), update->width());
         }
     }
+    // The dialogs' fields left widget commands waiting on the undo stack.
+    SharedAppState::clearUndoStack();
 }

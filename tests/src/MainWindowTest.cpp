@@ -13,6 +13,7 @@
 #include "PseudoTerminal.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
+#include "SharedAppState.h"
 #include "StatusBar.h"
 #include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
@@ -61,13 +62,13 @@ protected:
             ASSERT_TRUE(QFile::copy(qm, appPath("translations/" + QFileInfo(qm).fileName())))
                 << qm.toStdString();
         }
-        OVikConfigApp::instance()->getUndoStack()->clear();
+        SharedAppState::reset();
     }
 
     void TearDown() override
     {
         m_window.reset();
-        OVikConfigApp::instance()->getUndoStack()->clear();
+        SharedAppState::reset();
         Settings::deleteInstance();
         SettingsCustom::deleteInstance();
         TempAppFolder::TearDown();

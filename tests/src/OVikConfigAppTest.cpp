@@ -13,6 +13,7 @@
 #include "PseudoTerminal.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
+#include "SharedAppState.h"
 #include "SqliteTables.h"
 #include "ToolConfigDialog.h"
 #include "ToolDatabase.h"
@@ -170,7 +171,8 @@ TEST_F(DockConnection, MissingTablesWarnFromTheEventLoopAndTheConnectionMayEndMe
     }
     watcher.stop();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].endsWith("|BatteryToolAlpRef.xml DCT_MOT_NOT_FOUND_EXCLAMATIONMARK")) << qPrintable(boxes[0]);
+    EXPECT_TRUE(boxes[0].endsWith("|BatteryToolAlpRef.xml DCT_MOT_NOT_FOUND_EXCLAMATIONMARK"))
+        << qPrintable(boxes[0]);
     EXPECT_EQ(app()->getKNestConnection(), nullptr);
     EXPECT_TRUE(pConnection.isNull());
 }
@@ -236,7 +238,9 @@ namespace
 class ToolConnected : public ::testing::Test
 {
 protected:
-    void TearDown() override { app()->toolConnectionStatusChanged(false); }
+    // Whatever an earlier test of the process left: no tool connected.
+    void SetUp() override { SharedAppState::reset(); }
+    void TearDown() override { SharedAppState::reset(); }
 };
 } // namespace
 

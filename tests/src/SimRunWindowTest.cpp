@@ -1,6 +1,7 @@
 #include "DockLinkFixture.h"
 #include "MainWindow.h"
 #include "SettingsCustom.h"
+#include "SharedAppState.h"
 #include "ToolDatabase.h"
 #include "TransferWidget.h"
 
@@ -36,6 +37,8 @@ protected:
     {
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The window's transfer strip reported the simulator's port as a connected tool.
+        SharedAppState::reset();
         qunsetenv("OVIKCONFIG_DOCK_PORTS");
         if (!IsSkipped())
             SettingsCustom::deleteInstance();

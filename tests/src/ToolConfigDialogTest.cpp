@@ -5,6 +5,7 @@
 #include "OVikConfigApp.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
+#include "SharedAppState.h"
 #include "ToolTypeLoader.h"
 #include "myLabelDisplayInfo.h"
 #include "myLineEdit.h"
@@ -60,7 +61,7 @@ protected:
     {
         OVikConfigApp::instance()->getToolTypeLoader()->loadToolListFromPath(OVIK_BIN_DIR "/toolconfig");
     }
-    void TearDown() override { ToolConfigDialog::setToolReaderFactory(nullptr); }
+    void TearDown() override { SharedAppState::restoreToolReaderFactory(); }
 
     ToolConfigDialog* make(bool bNewTool, const QStringList& ids = {"A1", "B2"})
     {
@@ -305,7 +306,7 @@ protected:
     }
     void TearDown() override
     {
-        ToolConfigDialog::setToolReaderFactory(nullptr);
+        SharedAppState::restoreToolReaderFactory();
         m_window.reset();
         Settings::deleteInstance();
         SettingsCustom::deleteInstance();

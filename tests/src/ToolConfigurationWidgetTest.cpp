@@ -10,6 +10,7 @@
 #include "LocalAccessLevel.h"
 #include "OVikConfigApp.h"
 #include "OvikUndoStack.h"
+#include "SharedAppState.h"
 #include "ToolTypeLoader.h"
 #include "myComboBox.h"
 #include "myLineEdit.h"
@@ -54,7 +55,7 @@ protected:
     void SetUp() override
     {
         DatabaseFixture::SetUp();
-        app()->getUndoStack()->clear();
+        SharedAppState::reset();
         app()->getToolTypeLoader()->loadToolListFromPath(QString(OVIK_BIN_DIR) + "/toolconfig");
         ASSERT_FALSE(app()->getToolTypeLoader()->getToolFilePath(kWifiType).isEmpty());
         ASSERT_TRUE(db()->addToolID("A", documentOf("A", kPlainType, "first")));
@@ -66,8 +67,10 @@ protected:
     }
     void TearDown() override
     {
-        app()->getUndoStack()->clear();
+        SharedAppState::reset();
+        // The frame's fields may record a last change as they go.
         frame.reset();
+        SharedAppState::reset();
         DatabaseFixture::TearDown();
     }
 

@@ -4,6 +4,7 @@
 
 #include "OVikConfigApp.h"
 #include "OvikUndoStack.h"
+#include "SharedAppState.h"
 #include "ToolTypeLoader.h"
 #include "WirelessWidget.h"
 
@@ -41,7 +42,7 @@ protected:
     void SetUp() override
     {
         DatabaseFixture::SetUp();
-        OVikConfigApp::instance()->getUndoStack()->clear();
+        SharedAppState::reset();
         OVikConfigApp::instance()->getToolTypeLoader()->loadToolListFromPath(QString(OVIK_BIN_DIR) +
                                                                              "/toolconfig");
         frame.reset(new ToolConfigurationWidget);

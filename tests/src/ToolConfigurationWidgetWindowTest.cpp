@@ -6,6 +6,7 @@
 #include "OvikUndoStack.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
+#include "SharedAppState.h"
 #include "myLineEdit.h"
 
 #include <QSignalSpy>
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         TempAppFolder::SetUp();
-        OVikConfigApp::instance()->getUndoStack()->clear();
+        SharedAppState::reset();
         Settings::Instance();
         SettingsCustom::createInstance();
         window = std::make_unique<MainWindow>(nullptr);
@@ -33,7 +34,7 @@ protected:
         frame.reset();
         window.reset();
         OVikConfigApp::instance()->setMainWindow(nullptr);
-        OVikConfigApp::instance()->getUndoStack()->clear();
+        SharedAppState::reset();
         Settings::deleteInstance();
         SettingsCustom::deleteInstance();
         TempAppFolder::TearDown();

@@ -6,6 +6,7 @@
 #include "OVikConfigApp.h"
 #include "OvikTool.h"
 #include "OvikUndoStack.h"
+#include "SharedAppState.h"
 #include "ToolTypeLoader.h"
 
 #include <QComboBox>
@@ -25,11 +26,11 @@ protected:
         app()->getToolTypeLoader()->fillComboBox(&types, 0);
         ASSERT_GT(types.count(), 0);
         m_sToolType = types.itemText(0);
-        stack()->clear();
+        SharedAppState::reset();
     }
     void TearDown() override
     {
-        stack()->clear();
+        SharedAppState::reset();
         DatabaseFixture::TearDown();
     }
 

@@ -3,6 +3,7 @@
 #include "../widgets/MessageCapture.h"
 #include "../widgets/ModalAnswer.h"
 #include "OvikTool.h"
+#include "SharedAppState.h"
 #include "ToolListFixture.h"
 #include "myLineEdit.h"
 
@@ -345,7 +346,7 @@ TEST_F(ToolListWidgetTest, DiscoveredToolGetsAFreeIdentifier)
         EXPECT_EQ(currentId(), c.expected) << c.name.toStdString();
         EXPECT_TRUE(documentsOf(sFile).contains(c.expected)) << c.expected.toStdString();
         m_list.reset();
-        stack()->clear();
+        SharedAppState::reset();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "PseudoTerminal.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
+#include "SharedAppState.h"
 #include "ToolConfigDialog.h"
 #include "ToolTypeLoader.h"
 #include "TransferSignalLog.h"
@@ -41,7 +42,7 @@ protected:
     void TearDown() override
     {
         reader.reset();
-        ToolConfigDialog::setToolReaderFactory(nullptr);
+        SharedAppState::restoreToolReaderFactory();
         window.reset();
         SettingsCustom::deleteInstance();
         app()->deleteKNestConnection();

@@ -223,7 +223,7 @@ TEST_F(ToolRead, SerialLinkFailureEndsAsNoTool)
     EXPECT_EQ(app()->getKNestConnection(), nullptr);
 }
 
-TEST_F(ToolRead, NothingToReadIntoEndsAtOnceWithTheFinalStateOnly)
+TEST_F(ToolRead, NothingToReadIntoEndsThroughTheFailedStateWithoutTouchingTheDock)
 {
     const struct
     {
@@ -242,8 +242,11 @@ TEST_F(ToolRead, NothingToReadIntoEndsAtOnceWithTheFinalStateOnly)
         TransferSignalLog emitted(&reader);
         GuiThreadLog lines;
         reader.onRunTask();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return emitted.count("sg_finalState") > 0; }, 10000)) << c.pcCase;
         QCoreApplication::processEvents();
-        EXPECT_EQ(emitted.names, QStringList({"sg_finalState"})) << c.pcCase;
+        // The owner learns of the failure and of the task's end, as for any failed read.
+        EXPECT_EQ(emitted.names, QStringList({"sg_transferError", "sg_taskFinished", "sg_finalState"}))
+            << c.pcCase;
         EXPECT_TRUE(lines.has(QtCriticalMsg, "Assert failed")) << c.pcCase;
     }
     EXPECT_EQ(installer.created, 0);

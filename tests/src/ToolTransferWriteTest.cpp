@@ -275,7 +275,7 @@ TEST_F(ToolTransferWriteTest, IncompleteMaintenanceRequestWritesNothing)
     EXPECT_TRUE(writes().isEmpty());
 }
 
-TEST_F(ToolTransferWriteTest, MissingIdentifierPortOrDocumentEndsAtOnce)
+TEST_F(ToolTransferWriteTest, MissingIdentifierPortOrDocumentEndsThroughTheFailedState)
 {
     const struct
     {
@@ -295,10 +295,12 @@ TEST_F(ToolTransferWriteTest, MissingIdentifierPortOrDocumentEndsAtOnce)
         write.reset(new ToolTransferWrite(c.sId, c.sPort, QString()));
         recorder.reset(new WriteRecorder(write.get()));
         write->onRunTask();
-        // The machine never starts: nothing more comes.
-        QTest::qWait(50);
-        EXPECT_EQ(recorder->events, QStringList({"final"}));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return recorder->events.contains("final"); }, 20000));
+        QCoreApplication::processEvents();
+        // The owner learns of the failure and of the task's end; nothing reaches the dock.
+        EXPECT_EQ(recorder->events, QStringList({"error", "task", "final"}));
         EXPECT_EQ(installer.created, 0);
+        EXPECT_TRUE(writes().isEmpty());
         QStringList all;
         for (const MessageCapture::Message& m : capture.all())
         {

@@ -15,7 +15,9 @@
 #include "PseudoTerminal.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
+#include "SharedAppState.h"
 #include "ToolListFixture.h"
+#include "TransferSignalLog.h"
 #include "myComboBox.h"
 #include "myLabelDisplayInfo.h"
 
@@ -50,7 +52,7 @@ class TransferPage : public ::testing::Test
 protected:
     void SetUp() override
     {
-        app()->getUndoStack()->clear();
+        SharedAppState::reset();
         MessageCapture capture;
         m_page = std::make_unique<TransferWidget>();
         m_page->setObjectName("wdgTransfert");
@@ -59,7 +61,7 @@ protected:
     void TearDown() override
     {
         m_page.reset();
-        app()->getUndoStack()->clear();
+        SharedAppState::reset();
         app()->toolConnectionStatusChanged(false);
     }
 
@@ -574,6 +576,68 @@ TEST_F(TransferPageDock, WriteButtonWritesTheSelectedToolAndHandsTheDocumentBack
     EXPECT_EQ(installer.created, 1);
 }
 
+TEST_F(TransferPageDock, PortGoneBetweenIdentificationAndReadFailsTheReadAndTheNextReadWorks)
+{
+    // The dock's port vanishes once the tool is identified, before the main window's
+    // queued Read: the read starts on an empty port.
+    bool bPortGone = true;
+    QObject::connect(page.get(), &TransferWidget::sg_newToolDiscovered, page.get(),
+                     [&]
+                     {
+                         if (bPortGone)
+                         {
+                             ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onGetCOMPort",
+                                                                   Q_ARG(QStringList, QStringList())));
+                         }
+                         QTimer::singleShot(0, page.get(), &TransferWidget::initRead);
+                     });
+    QSignalSpy startReading(page.get(), &TransferWidget::sg_startReading);
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
+    GuiThreadLog lines;
+
+    page->initRead();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+    EXPECT_EQ(startReading.count(), 1);
+    EXPECT_EQ(toolRead.count(), 0);
+    EXPECT_FALSE(label("lblTransferFailed")->isHidden());
+    EXPECT_EQ(label("lblTransferMessage")->text(), trShared("DCT_MOT_TRANSFER_FAILED"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(lines.has(QtDebugMsg, "ToolTransferRead::~ToolTransferRead()"));
+    // The identification's dock connection ends with the failed read.
+    EXPECT_EQ(app()->getKNestConnection(), nullptr);
+    EXPECT_EQ(installer.created, 1);
+
+    // The port is back: the next Read identifies and reads again.
+    bPortGone = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onGetCOMPort", Q_ARG(QStringList, {pty.slavePath()})));
+    ASSERT_TRUE(readButton()->isEnabled());
+    QTest::mouseClick(readButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 1; }, 20000));
+    EXPECT_EQ(startReading.count(), 2);
+    ASSERT_EQ(toolRead.count(), 1);
+    EXPECT_EQ(toolRead[0][0].toString(), "T1");
+    EXPECT_FALSE(label("lblTransferDone")->isHidden());
+}
+
+TEST_F(TransferPageDock, WriteWithoutAPortFailsAndEndsThePhase)
+{
+    // A partial write from the maintenance page while the dock's port is gone.
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onGetCOMPort", Q_ARG(QStringList, QStringList())));
+    QSignalSpy startWriting(page.get(), &TransferWidget::sg_startWriting);
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    GuiThreadLog lines;
+
+    page->initWrite(TRANSFER_COMMENT, QVariant(QString("comment")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+    EXPECT_EQ(startWriting.count(), 1);
+    EXPECT_FALSE(label("lblTransferFailed")->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(lines.has(QtDebugMsg, "ToolTransferWrite::~ToolTransferWrite()"));
+    EXPECT_EQ(installer.created, 0);
+    EXPECT_TRUE(dock.requests().isEmpty());
+}
+
 namespace
 {
 struct DialogSeen
@@ -715,7 +779,7 @@ protected:
     void TearDown() override
     {
         m_window.reset();
-        OVikConfigApp::instance()->getUndoStack()->clear();
+        SharedAppState::reset();
         Settings::deleteInstance();
         SettingsCustom::deleteInstance();
         TempAppFolder::TearDown();
