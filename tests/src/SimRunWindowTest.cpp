@@ -1,5 +1,6 @@
 #include "DockLinkFixture.h"
 #include "MainWindow.h"
+#include "OvikUndoStack.h"
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
 #include "ToolDatabase.h"
@@ -8,6 +9,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
 
 using namespace docklink;
 
@@ -59,9 +63,9 @@ protected:
             ASSERT_TRUE(QTest::qWaitFor([&] { return ports->findText(sFormer) < 0; }, 30000));
         }
         m_sPort = QFileInfo(memoryPath()).path() + QString("/dock%1").arg(++m_iStarts);
-        sim = std::make_unique<Simulator>(QStringList{"--memory", memoryPath(), "--log", framesPath(), "--pace",
-                                                      "--link", m_sPort} +
-                                          options);
+        sim = std::make_unique<Simulator>(
+            QStringList{"--memory", memoryPath(), "--log", framesPath(), "--pace", "--link", m_sPort} +
+            options);
         ASSERT_FALSE(sim->path().isEmpty());
         qputenv("OVIKCONFIG_DOCK_PORTS", m_sPort.toLocal8Bit());
     }
@@ -134,13 +138,48 @@ TEST_F(SimRunWindow, ANewUserReadsTheDockedToolWritesAnEditAndReadsItBack)
     EXPECT_EQ(stored.Tool_serial_number, "00001234");
     EXPECT_FALSE(stored.Tool_firmware_version.isEmpty());
 
-    // An edit of the stored tool goes into the docked tool's memory.
-    stored.Tool_comment_text = "from the window";
-    storeTool(stored);
+    // The user turns the buzzer over on the tool page of the read tool, selected in the
+    // tool list, and the page stores it: an undo command and the database entry.
+    auto* list = window->findChild<QListWidget*>("ToolsListWdg");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+    if (list->currentItem() != list->item(0))
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(list->currentItem(), list->item(0));
+    auto* toolPage = window->findChild<QWidget*>("wdgOvikTool");
+    ASSERT_NE(toolPage, nullptr);
+    auto* tabs = window->findChild<QWidget*>("wdgToolConfig")->findChild<QTabWidget*>("tabWidget");
+    ASSERT_NE(tabs, nullptr);
+    const int iToolTab = tabs->indexOf(toolPage->parentWidget());
+    ASSERT_GE(iToolTab, 0);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(iToolTab).center());
+    ASSERT_EQ(tabs->currentIndex(), iToolTab);
+    const bool bBuzzer = !stored.Buzzer_enable;
+    auto* radio = toolPage->findChild<QAbstractButton*>(bBuzzer ? "rbtnBuzzerOn" : "rbtnBuzzerOff");
+    ASSERT_NE(radio, nullptr);
+    ASSERT_TRUE(radio->isVisible());
+    ASSERT_TRUE(radio->isEnabled());
+    ASSERT_FALSE(radio->isChecked());
+    const int iUndoBefore = OVikConfigApp::instance()->getUndoStack()->count();
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
+    ASSERT_TRUE(radio->isChecked());
+    EXPECT_GT(OVikConfigApp::instance()->getUndoStack()->count(), iUndoBefore);
+    OvikTool edited;
+    ASSERT_TRUE(edited.unserialize(db()->getToolBlob(sTool)));
+    EXPECT_EQ(edited.Buzzer_enable, bBuzzer);
+
+    // Write puts the edit into the docked tool's memory: the buzzer flag, bit 2 of byte
+    // 0x33 in the program's image, is bit 5 there (the tool keeps its flag bytes in the
+    // opposite bit order).
+    const auto buzzerInMemory = [this]
+    {
+        const QByteArray memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
+        return memory.size() > 0x33 && (static_cast<quint8>(memory.at(0x33)) >> 5 & 1) != 0;
+    };
+    ASSERT_NE(buzzerInMemory(), bBuzzer);
     const QStringList written = press("pBtnWrite");
     ASSERT_EQ(written.size(), 1);
-    const QByteArray memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
-    EXPECT_EQ(memory.mid(0x754, 16), QByteArray("from the window\0", 16));
+    EXPECT_EQ(buzzerInMemory(), bBuzzer);
 
     // A second Read finds the same entry and gives the same document.
     const QStringList second = press("pBtnRead");
@@ -155,7 +194,7 @@ TEST_F(SimRunWindow, ANewUserReadsTheDockedToolWritesAnEditAndReadsItBack)
     EXPECT_EQ(differingLines(second.first(), toolDocumentText(sent)).join('\n').toStdString(), "");
     OvikTool back;
     ASSERT_TRUE(back.unserialize(db()->getToolBlob(sTool)));
-    EXPECT_EQ(back.Tool_comment_text, "from the window");
+    EXPECT_EQ(back.Buzzer_enable, bBuzzer);
 }
 
 TEST_F(SimRunWindow, AReadTheDockCutsShortLeavesTheEntryAsStoredAndTheWindowUsable)
