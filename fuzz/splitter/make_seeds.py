@@ -4,39 +4,11 @@ boot loader's and the application's start lines, stray bytes), each behind the c
 plan the harness reads first (a count, then that many read lengths less one)."""
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from yarv_frames import frame  # noqa: E402
 
 BOOT_BANNER = b"\r\nBoot-Loader Start\r\n"
 APP_BANNER = b"\r\nAppli Start\r\n"
-
-
-def kermit(data):
-    crc = 0
-    for byte in data:
-        crc ^= byte
-        for _ in range(8):
-            crc = (crc >> 1) ^ 0x8408 if crc & 1 else crc >> 1
-    return crc
-
-
-def stuff(body):
-    out = bytearray()
-    i = 0
-    while i < len(body):
-        if body[i] != 0xFF:
-            out.append(body[i])
-            i += 1
-            continue
-        run = 0
-        while i + run < len(body) and body[i + run] == 0xFF and run < 255:
-            run += 1
-        out += bytes([0xFF, run])
-        i += run
-    return bytes(out)
-
-
-def frame(packet):
-    crc = kermit(packet)
-    return b"\xff\xff" + stuff(bytes(packet) + bytes([crc & 0xFF, crc >> 8])) + b"\xff\xff\xff"
 
 
 def plan(lengths, data):

@@ -4,28 +4,11 @@ them, in the harness's operation language (packets written here from their layou
 GIC header of six bytes then words low byte first; boot answers in both layouts)."""
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from yarv_frames import gic, words  # noqa: E402
 
 (DISPATCH, TICK, GIC_REQUEST, BOOT_REQUEST, BROADCAST, BOOT_CHECK, GIC_PACKET, BOOT_PACKET, LONE, PUSH, HEADER,
  RESEND, RESET, BUILD, COMPLETE, STORE) = range(16)
-
-
-def size_class(length):
-    for cls, slot in enumerate([4, 8, 16, 32, 64, 128, 254]):
-        if length <= slot:
-            return cls
-    return 6
-
-
-def gic(destination, source, message, counter, payload, attributes=0, more=False):
-    byte4 = (attributes << 4) | (8 if more else 0) | size_class(len(payload))
-    return [0x33, destination, source, (message << 4) | counter, byte4, len(payload)] + list(payload)
-
-
-def words(values):
-    out = []
-    for v in values:
-        out += [v & 0xFF, v >> 8]
-    return out
 
 
 def packet(op, data, *after):
