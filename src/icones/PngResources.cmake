@@ -7,6 +7,10 @@ if(NOT TARGET ovik_svg_to_png)
   add_executable(ovik_svg_to_png ${CMAKE_CURRENT_LIST_DIR}/SvgToPng.cpp)
   target_link_libraries(ovik_svg_to_png PRIVATE Qt5::Gui)
   set_target_properties(ovik_svg_to_png PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # A build tool: the sanitizers of an instrumented build would stop the build on
+  # what Qt itself keeps until exit.
+  target_compile_options(ovik_svg_to_png PRIVATE -fno-sanitize=all)
+  target_link_options(ovik_svg_to_png PRIVATE -fno-sanitize=all)
 endif()
 function(ovik_png_resources qrc target)
   set(source_qrc ${CMAKE_CURRENT_SOURCE_DIR}/${qrc}.qrc)
