@@ -1,8 +1,8 @@
 // From process start to the main window shown: the program in an application folder of
 // its own (warm: its settings and database made by a first run), against a bare Qt
 // program that shows one window. Both run offscreen with the same window watcher, which
-// prints the window on the standard output and then closes it. The ratio of the two is
-// printed at the end.
+// prints the window on the standard output once its first paint is done and then closes
+// it. The ratio of the two is printed at the end.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,9 +1,11 @@
 // Loaded into a program under test (LD_PRELOAD) to watch its windows from inside: it
 // writes one line per event to the file named by OVIK_WATCH_FILE ("-": the standard
 // output), answers every modal
-// message box with its first button, and closes the main window once it has been shown
+// message box with its first button, and closes the main window once it has been reported
 // when OVIK_WATCH_CLOSE is set, or later once a file named as the watch file with ".close"
-// appended exists. Lines: "box|<title>|<text>" and "window|<title>".
+// appended exists. Lines: "box|<title>|<text>" and "window|<title>". A main window is
+// reported once its first paint is done, so that the time of the line is the time the
+// window could be seen.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,16 +31,52 @@ void report(const QString& line)
     }
 }
 
+// Main windows already reported.
+QSet<QWidget*>& seenWindows()
+{
+    static QSet<QWidget*> seen;
+    return seen;
+}
+
+void reportWindow(QMainWindow* window)
+{
+    if (!seenWindows().contains(window))
+    {
+        seenWindows().insert(window);
+        report("window|" + window->windowTitle());
+    }
+}
+
+// Sees the first paint of each main window; the line follows once that paint is over.
+class FirstPaintFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+        {
+            auto* window = qobject_cast<QMainWindow*>(watched);
+            if (window != nullptr && !seenWindows().contains(window))
+            {
+                QTimer::singleShot(0, window, [window] { reportWindow(window); });
+            }
+        }
+        return false;
+    }
+};
+
 void watch()
 {
     if (qEnvironmentVariableIsEmpty("OVIK_WATCH_FILE"))
     {
         return;
     }
+    qApp->installEventFilter(new FirstPaintFilter(qApp));
     auto* timer = new QTimer(qApp);
-    auto* seen = new QSet<QWidget*>;
     QObject::connect(timer, &QTimer::timeout,
-                     [seen]
+                     []
                      {
                          if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                          {
@@ -54,14 +92,9 @@ void watch()
                          for (QWidget* top : QApplication::topLevelWidgets())
                          {
                              auto* window = qobject_cast<QMainWindow*>(top);
-                             if (window == nullptr || !window->isVisible())
+                             if (window == nullptr || !window->isVisible() || !seenWindows().contains(window))
                              {
                                  continue;
-                             }
-                             if (!seen->contains(window))
-                             {
-                                 seen->insert(window);
-                                 report("window|" + window->windowTitle());
                              }
                              if (!qEnvironmentVariableIsEmpty("OVIK_WATCH_CLOSE") || bCloseAsked)
                              {
