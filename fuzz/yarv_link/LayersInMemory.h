@@ -7,9 +7,9 @@
 // thread when the harness says. The layers' threads are made but never started, and
 // end with the layers. So one input always runs the same way.
 #include "ConnectionConfiguration.h"
+#include "CoreHarness.h"
 #include "Crc16CCITT.h"
 #include "GenericYarvLog.h"
-#include "IEventLog.h"
 #include "IYarvEthOverRs232Connection.h"
 #include "LinkLayerTcpOverRs232.h"
 #include "NTOSFactory.h"
@@ -74,17 +74,6 @@ inline void initRuntime()
     }();
     (void)done;
 }
-
-// Formats every line, keeps none.
-class DiscardingLog : public IEventLog
-{
-public:
-    DiscardingLog() : IEventLog(EventLogCategory::DEFAULT, 0xFFFFFFFFu) {}
-    const char* getName() const override { return "fuzz"; }
-
-protected:
-    void writeLine(const char*, uint32_t, const char*) override {}
-};
 
 // Every frame the link layer writes must be one frame of a packet with its checksum.
 class CheckingTransport : public YarvStackSpecificationPkg::IYarvEthOverRs232Connection
@@ -340,7 +329,7 @@ struct Layers
 
     // Declared first: a request outlives the layers, which may still finish it.
     std::deque<std::unique_ptr<Request>> requests;
-    DiscardingLog log;
+    fuzzcore::DiscardingLog log;
     CheckingTransport transport;
     YarvStackImplementationPkg::GenericYarvLog yarvLog;
     YarvStackImplementationPkg::ConfigurationEth configuration;
