@@ -281,10 +281,18 @@ struct Layers
         }
     }
 
-    // A GIC request to the device: its words out, an answer of receiveWords words back.
-    YarvStackImplementationPkg::YarvTransaction& gic(uint8_t destination, uint8_t task, uint8_t key,
-                                                    uint16_t receiveWords, uint16_t transmitWords, int maxWords)
+    // Requests one input may make: each keeps its buffers until the layers have gone.
+    static constexpr size_t MAX_REQUESTS = 16;
+
+    // Sends a GIC request to the device: its words out, an answer of receiveWords words
+    // back. Nothing once MAX_REQUESTS are made.
+    void sendGic(uint8_t destination, uint8_t task, uint8_t key, uint16_t receiveWords, uint16_t transmitWords,
+                 int maxWords)
     {
+        if (requests.size() >= MAX_REQUESTS)
+        {
+            return;
+        }
         requests.emplace_back(new Request(&log));
         Request& request = *requests.back();
         request.receiveWords = receiveWords;
@@ -303,12 +311,17 @@ struct Layers
         request.transaction.initGic(0, static_cast<uint8_t>(messageId++ & 0x0F), destination, STATION, task, key,
                                     maxWords, request.receive.get(), receiveWords, request.transmit.get(),
                                     transmitWords);
-        return request.transaction;
+        transaction->sendTransaction(&request.transaction);
     }
 
-    // A boot command to the device; the answer buffer holds capacity bytes.
-    YarvStackImplementationPkg::YarvTransaction& boot(uint8_t command, uint16_t capacity)
+    // Sends a boot command to the device; the answer buffer holds capacity bytes.
+    // Nothing once MAX_REQUESTS are made.
+    void sendBoot(uint8_t command, uint16_t capacity)
     {
+        if (requests.size() >= MAX_REQUESTS)
+        {
+            return;
+        }
         requests.emplace_back(new Request(&log));
         Request& request = *requests.back();
         request.bootRequest.reset(new uint8_t[4]{0x2D, DEVICE, static_cast<uint8_t>(bootCounter++ & 0x7F), command});
@@ -319,12 +332,7 @@ struct Layers
         }
         request.transaction.initBoot(0, 0, DEVICE, STATION, request.bootRequest.get(), 4, request.bootAnswer.get(),
                                      capacity);
-        return request.transaction;
-    }
-
-    void send(YarvStackImplementationPkg::YarvTransaction& transaction)
-    {
-        this->transaction->sendTransaction(&transaction);
+        transaction->sendTransaction(&request.transaction);
     }
 
     // Declared first: a request outlives the layers, which may still finish it.
