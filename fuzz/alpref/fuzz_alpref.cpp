@@ -5,8 +5,8 @@
 #include "AlpRef.h"
 #include "AlpRefHandler.h"
 #include "AlpRefHashTable.h"
+#include "CoreHarness.h"
 #include "FakeYarvSession.h"
-#include "IEventLog.h"
 #include "OctetData.h"
 
 #include <tinyxml.h>
@@ -32,12 +32,6 @@ public:
     AlpRef* find(const std::string& name) const { return pHashTable != nullptr ? pHashTable->find(name) : nullptr; }
 };
 
-std::string tablePath()
-{
-    const char* tmp = std::getenv("TMPDIR");
-    return std::string(tmp != nullptr ? tmp : "/tmp") + "/fuzz_alpref_" + std::to_string(getpid()) + ".xml";
-}
-
 // The names the table file gives, in order (the handler keeps some of them).
 std::vector<std::string> namesOf(const std::string& text)
 {
@@ -60,7 +54,7 @@ std::vector<std::string> namesOf(const std::string& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path = tablePath();
+    static const std::string path = fuzzcore::scratchFile("alpref", ".xml");
     if (size < 1)
     {
         return 0;

@@ -7,7 +7,6 @@
 #include "QtHarness.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
@@ -19,13 +18,6 @@
 
 namespace
 {
-QString g_sFolder;
-
-void removeFolder()
-{
-    QDir().rmdir(g_sFolder);
-}
-
 QByteArray readWhole(const QString& path)
 {
     QFile file(path);
@@ -40,11 +32,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // failure; the sanitizers and the fuzzer write there through their own handles.
     if (std::FILE* quiet = std::fopen("/dev/null", "w"))
         stderr = quiet;
-    char name[] = "/tmp/fuzz_pkcs12_XXXXXX";
-    if (mkdtemp(name) == nullptr)
-        abort();
-    g_sFolder = QString::fromLocal8Bit(name);
-    std::atexit(removeFolder);
+    fuzzqt::makeScratch("pkcs12");
     return 0;
 }
 
@@ -56,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString sPass = QString::fromUtf8(reinterpret_cast<const char*>(data) + 1, int(passLength));
     const QByteArray file(reinterpret_cast<const char*>(data) + 1 + passLength, int(size - 1 - passLength));
 
-    const QString sP12 = g_sFolder + "/client.p12";
+    const QString sP12 = fuzzqt::scratch() + "/client.p12";
     {
         QFile out(sP12);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file) != file.size())

@@ -4,10 +4,8 @@
 // length byte and that many answer bytes. Each answer is judged twice, as the job does,
 // first half received, then whole. A verdict is good, error or incomplete; judging the
 // same read answer again gives the same verdict and leaves the record as it was.
-#include "BoardCONNECTBLUE.h"
-#include "BoardODIN.h"
-#include "WifiTypes.h"
 #include "QtHarness.h"
+#include "WifiHarness.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -35,24 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    switch ((data[0] >> 1) & 3)
-    {
-    case 0:
-        setWifiToolKind1();
-        break;
-    case 1:
-        setWifiToolKind3();
-        break;
-    default:
-        setWifiToolKind2();
-        break;
-    }
-    std::unique_ptr<BoardWifi> board;
-    if ((data[0] & 1) == 0)
-        board = std::make_unique<BoardODIN>();
-    else
-        board = std::make_unique<BoardCONNECTBLUE>();
-    board->setTimeScale(0);
+    fuzzwifi::setToolKind(data[0]);
+    const std::unique_ptr<BoardWifi> board = fuzzwifi::makeBoard(data[0]);
 
     size_t at = 1;
     while (at + 2 <= size)

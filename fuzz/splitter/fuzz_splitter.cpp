@@ -6,6 +6,7 @@
 // below MAX_FRAME bytes the cuts change nothing of what is handed over.
 #include "CKNestLib.h"
 #include "CKNestSerialPortThread.h"
+#include "QtHarness.h"
 
 #include <QByteArray>
 #include <QList>
@@ -45,8 +46,6 @@ public:
     Frames callback;
 };
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 struct Split
 {
     QList<QByteArray> frames;
@@ -77,10 +76,14 @@ Split split(const QList<QByteArray>& reads)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzqt::quiet();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool installed = (qInstallMessageHandler(quiet), true);
-    (void)installed;
     if (size < 1)
     {
         return 0;

@@ -2,8 +2,8 @@
 // loaded image by image into a device session without a device. Whatever the file
 // holds, the load ends with its result and sends no more data bytes than the file's
 // data records carry; each image header also goes through the header reader alone.
+#include "CoreHarness.h"
 #include "FakeYarvSession.h"
-#include "IEventLog.h"
 #include "OXF.h"
 #include "TMAFile.h"
 #include "YarvImageLoader.h"
@@ -20,34 +20,21 @@ using namespace YarvImageLoaderImplementationPkg;
 namespace
 {
 
-// Formats every line, keeps none.
-class DiscardingLog : public IEventLog
-{
-public:
-    DiscardingLog() : IEventLog(EventLogCategory::DEFAULT, 0xFFFFFFFFu) {}
-    const char* getName() const override { return "fuzz"; }
-
-protected:
-    void writeLine(const char*, uint32_t, const char*) override {}
-};
-
 struct Loader
 {
-    Loader()
+    Loader() : path(fuzzcore::scratchFile("tma", ".tma"))
     {
         OXF::initialize(100, 100, true);
-        const char* tmp = std::getenv("TMPDIR");
-        path = std::string(tmp != nullptr ? tmp : "/tmp") + "/fuzz_tma_" + std::to_string(getpid()) + ".tma";
         loader = new YarvImageLoader;
         loader->setup(&log, nullptr);
         loader->addYarvSession(&session);
         loader->selectActiveYarvSession(session.getDeviceType());
     }
 
-    DiscardingLog log;
+    fuzzcore::DiscardingLog log;
     yarvtest::FakeYarvSession session;
     YarvImageLoader* loader = nullptr;
-    std::string path;
+    const std::string path;
 };
 
 // The data bytes a data record line may carry at most: its hexadecimal pairs.

@@ -3,10 +3,8 @@
 // server-port flag (bit 3); the rest is the file. Reading any bytes ends with a record or
 // a rejection. The same file reads the same on a fresh command set, the export of what it
 // gave is a file the line selection keeps whole, and the text fields come back from it.
-#include "BoardCONNECTBLUE.h"
-#include "BoardODIN.h"
-#include "WifiTypes.h"
 #include "QtHarness.h"
+#include "WifiHarness.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -18,26 +16,15 @@
 
 namespace
 {
-struct Setup
+std::unique_ptr<BoardWifi> makeBoard(uint8_t setup)
 {
-    bool bOdin = true;
-    bool bServerPort = false;
-};
-
-std::unique_ptr<BoardWifi> makeBoard(const Setup& setup)
-{
-    std::unique_ptr<BoardWifi> board;
-    if (setup.bOdin)
-        board = std::make_unique<BoardODIN>();
-    else
-        board = std::make_unique<BoardCONNECTBLUE>();
-    board->setTimeScale(0);
-    board->setServerPort(setup.bServerPort);
+    std::unique_ptr<BoardWifi> board = fuzzwifi::makeBoard(setup);
+    board->setServerPort((setup & 8) != 0);
     return board;
 }
 
 // The import of the Wi-Fi page: line selection, then the record from the kept lines.
-bool importText(const Setup& setup, const QByteArray& content, Wifi_config_data& record)
+bool importText(uint8_t setup, const QByteArray& content, Wifi_config_data& record)
 {
     const std::unique_ptr<BoardWifi> board = makeBoard(setup);
     QStringList kept;
@@ -74,21 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    Setup setup;
-    setup.bOdin = (data[0] & 1) == 0;
-    setup.bServerPort = (data[0] & 8) != 0;
-    switch ((data[0] >> 1) & 3)
-    {
-    case 0:
-        setWifiToolKind1();
-        break;
-    case 1:
-        setWifiToolKind3();
-        break;
-    default:
-        setWifiToolKind2();
-        break;
-    }
+    const uint8_t setup = data[0];
+    fuzzwifi::setToolKind(setup);
     const QByteArray content(reinterpret_cast<const char*>(data) + 1, int(size - 1));
 
     Wifi_config_data first;
@@ -106,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!importText(setup, exported, back))
         abort();
 
-    const bool bOdin = setup.bOdin;
+    const bool bOdin = fuzzwifi::isOdin(setup);
     const struct
     {
         const QString& before;

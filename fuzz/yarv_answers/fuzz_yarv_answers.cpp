@@ -86,29 +86,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const uint8_t receive = in.byte();
             const uint8_t transmit = in.byte();
             const int maxWords = in.byte() % 127 + 1;
-            if (layers.requests.size() < 16)
-            {
-                layers.send(layers.gic(fuzzyarv::Layers::DEVICE, 28, 1, receive, transmit, maxWords));
-            }
+            layers.sendGic(fuzzyarv::Layers::DEVICE, 28, 1, receive, transmit, maxWords);
             break;
         }
         case 0x03:
         {
             const uint8_t command = in.byte();
             const uint8_t capacity = in.byte();
-            if (layers.requests.size() < 16)
-            {
-                layers.send(layers.boot(command, capacity));
-            }
+            layers.sendBoot(command, capacity);
             break;
         }
         case 0x04:
         {
             const uint8_t transmit = in.byte();
-            if (layers.requests.size() < 16)
-            {
-                layers.send(layers.gic(0, 27, 9, 0, transmit, 64));
-            }
+            layers.sendGic(0, 27, 9, 0, transmit, 64);
             break;
         }
         case 0x05:

@@ -7,9 +7,9 @@
 // thread when the harness says. The layers' threads are made but never started, and
 // end with the layers. So one input always runs the same way.
 #include "ConnectionConfiguration.h"
+#include "CoreHarness.h"
 #include "Crc16CCITT.h"
 #include "GenericYarvLog.h"
-#include "IEventLog.h"
 #include "IYarvEthOverRs232Connection.h"
 #include "LinkLayerTcpOverRs232.h"
 #include "NTOSFactory.h"
@@ -74,17 +74,6 @@ inline void initRuntime()
     }();
     (void)done;
 }
-
-// Formats every line, keeps none.
-class DiscardingLog : public IEventLog
-{
-public:
-    DiscardingLog() : IEventLog(EventLogCategory::DEFAULT, 0xFFFFFFFFu) {}
-    const char* getName() const override { return "fuzz"; }
-
-protected:
-    void writeLine(const char*, uint32_t, const char*) override {}
-};
 
 // Every frame the link layer writes must be one frame of a packet with its checksum.
 class CheckingTransport : public YarvStackSpecificationPkg::IYarvEthOverRs232Connection
@@ -292,10 +281,18 @@ struct Layers
         }
     }
 
-    // A GIC request to the device: its words out, an answer of receiveWords words back.
-    YarvStackImplementationPkg::YarvTransaction& gic(uint8_t destination, uint8_t task, uint8_t key,
-                                                    uint16_t receiveWords, uint16_t transmitWords, int maxWords)
+    // Requests one input may make: each keeps its buffers until the layers have gone.
+    static constexpr size_t MAX_REQUESTS = 16;
+
+    // Sends a GIC request to the device: its words out, an answer of receiveWords words
+    // back. Nothing once MAX_REQUESTS are made.
+    void sendGic(uint8_t destination, uint8_t task, uint8_t key, uint16_t receiveWords, uint16_t transmitWords,
+                 int maxWords)
     {
+        if (requests.size() >= MAX_REQUESTS)
+        {
+            return;
+        }
         requests.emplace_back(new Request(&log));
         Request& request = *requests.back();
         request.receiveWords = receiveWords;
@@ -314,12 +311,17 @@ struct Layers
         request.transaction.initGic(0, static_cast<uint8_t>(messageId++ & 0x0F), destination, STATION, task, key,
                                     maxWords, request.receive.get(), receiveWords, request.transmit.get(),
                                     transmitWords);
-        return request.transaction;
+        transaction->sendTransaction(&request.transaction);
     }
 
-    // A boot command to the device; the answer buffer holds capacity bytes.
-    YarvStackImplementationPkg::YarvTransaction& boot(uint8_t command, uint16_t capacity)
+    // Sends a boot command to the device; the answer buffer holds capacity bytes.
+    // Nothing once MAX_REQUESTS are made.
+    void sendBoot(uint8_t command, uint16_t capacity)
     {
+        if (requests.size() >= MAX_REQUESTS)
+        {
+            return;
+        }
         requests.emplace_back(new Request(&log));
         Request& request = *requests.back();
         request.bootRequest.reset(new uint8_t[4]{0x2D, DEVICE, static_cast<uint8_t>(bootCounter++ & 0x7F), command});
@@ -330,17 +332,12 @@ struct Layers
         }
         request.transaction.initBoot(0, 0, DEVICE, STATION, request.bootRequest.get(), 4, request.bootAnswer.get(),
                                      capacity);
-        return request.transaction;
-    }
-
-    void send(YarvStackImplementationPkg::YarvTransaction& transaction)
-    {
-        this->transaction->sendTransaction(&transaction);
+        transaction->sendTransaction(&request.transaction);
     }
 
     // Declared first: a request outlives the layers, which may still finish it.
     std::deque<std::unique_ptr<Request>> requests;
-    DiscardingLog log;
+    fuzzcore::DiscardingLog log;
     CheckingTransport transport;
     YarvStackImplementationPkg::GenericYarvLog yarvLog;
     YarvStackImplementationPkg::ConfigurationEth configuration;

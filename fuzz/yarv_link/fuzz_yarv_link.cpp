@@ -53,29 +53,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {
             const uint8_t receive = next();
             const uint8_t transmit = next();
-            if (layers.requests.size() < 16)
-            {
-                layers.send(layers.gic(fuzzyarv::Layers::DEVICE, 28, 1, receive, transmit, 64));
-            }
+            layers.sendGic(fuzzyarv::Layers::DEVICE, 28, 1, receive, transmit, 64);
             break;
         }
         case 0x03:
         {
             const uint8_t command = next();
             const uint8_t capacity = next();
-            if (layers.requests.size() < 16)
-            {
-                layers.send(layers.boot(command, capacity));
-            }
+            layers.sendBoot(command, capacity);
             break;
         }
         case 0x04:
         {
             const uint8_t transmit = next();
-            if (layers.requests.size() < 16)
-            {
-                layers.send(layers.gic(0, 27, 9, 0, transmit, 64));
-            }
+            layers.sendGic(0, 27, 9, 0, transmit, 64);
             break;
         }
         case 0x05:

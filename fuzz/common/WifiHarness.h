@@ -1,0 +1,47 @@
+#pragma once
+
+// What the fuzz targets of the Wi-Fi readers share: the first input byte chooses the
+// radio module (bit 0: ODIN or connectBlue) and the tool kind (bits 1-2).
+#include "BoardCONNECTBLUE.h"
+#include "BoardODIN.h"
+#include "WifiTypes.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace fuzzwifi
+{
+inline bool isOdin(uint8_t setup)
+{
+    return (setup & 1) == 0;
+}
+
+// Tool kind 1, 3, or 2 for the last two values.
+inline void setToolKind(uint8_t setup)
+{
+    switch ((setup >> 1) & 3)
+    {
+    case 0:
+        setWifiToolKind1();
+        break;
+    case 1:
+        setWifiToolKind3();
+        break;
+    default:
+        setWifiToolKind2();
+        break;
+    }
+}
+
+// The command set of the chosen module, which waits for nothing.
+inline std::unique_ptr<BoardWifi> makeBoard(uint8_t setup)
+{
+    std::unique_ptr<BoardWifi> board;
+    if (isOdin(setup))
+        board = std::make_unique<BoardODIN>();
+    else
+        board = std::make_unique<BoardCONNECTBLUE>();
+    board->setTimeScale(0);
+    return board;
+}
+} // namespace fuzzwifi
