@@ -2,6 +2,7 @@
 #include "FileSystemTestFolder.h"
 #include "MarkUpPSBuffer.h"
 #include "PsetList.h"
+#include "PsetListTestTools.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +10,10 @@
 #include <string>
 #include <vector>
 
+using psettest::listOf;
+
 namespace
 {
-PsetList listOf(const std::vector<std::pair<int, std::string>>& entries)
-{
-    PsetList list;
-    for (const auto& [id, description] : entries)
-    {
-        PsetInfo* info = list.newItsPsetInfo();
-        info->setIId(id);
-        info->setSDescription(description);
-    }
-    return list;
-}
-
 std::string textOf(PsetList& list)
 {
     MarkUpPSBuffer support;
