@@ -11,6 +11,7 @@
 #include "ControlTorque.h"
 #include "Cycle.h"
 #include "EndMacStep.h"
+#include "LogThresholdScope.h"
 #include "RotationMacStep.h"
 #include "SpindleAction.h"
 #include "SpindleActionResult.h"
@@ -31,16 +32,6 @@ using programtest::makeTool;
 
 namespace
 {
-class ThresholdScope
-{
-public:
-    explicit ThresholdScope(int level) : saved(Loggable::getLogLevel()) { Loggable::setLogLevel(level); }
-    ~ThresholdScope() { Loggable::setLogLevel(saved); }
-
-private:
-    int saved;
-};
-
 CycleParameterPerSpindle* bundleOf(std::uint32_t spindle, bool endFitting = false)
 {
     auto* bundle = new CycleParameterPerSpindle();
