@@ -1,8 +1,3 @@
-// Before the object-tree helpers: both name a roundTrip.
-#include "ProgramTestTools.h"
-
-#include "ObjectTreeRecording.h"
-
 #include "ActOnNOKParametersPerSpin.h"
 #include "ActionOnNOKMacStep.h"
 #include "CheckMsg.h"
@@ -12,6 +7,8 @@
 #include "Cycle.h"
 #include "EndMacStep.h"
 #include "LogThresholdScope.h"
+#include "ObjectTreeRecording.h"
+#include "ProgramTestTools.h"
 #include "RotationMacStep.h"
 #include "SpindleAction.h"
 #include "SpindleActionResult.h"
