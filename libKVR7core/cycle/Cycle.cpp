@@ -900,7 +900,7 @@ int Cycle::checkToolCharacteristics(std::uint32_t spindle, const ToolParameters*
                                 "Unknown spindle action " << types[i]);
                 const unsigned amplitudeId = 116;
                 double amplitude = amplitudes[i];
-                if (rotation->find(static_cast<int>(spindle), &amplitudeId, amplitude))
+                if (rotation->find(static_cast<int>(spindle), amplitudeId, amplitude))
                     amplitudes[i] = amplitude;
                 double reference = 100.0;
                 const bool compared = i > 0 && pulseReference(types, amplitudes, i, reference);
