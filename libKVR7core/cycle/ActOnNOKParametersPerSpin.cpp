@@ -147,21 +147,20 @@ void ActOnNOKParametersPerSpin::unserializeAttributes(Serializer& s)
 
 bool ActOnNOKParametersPerSpin::isResultOK(bool stepReportOK, const SpindleActionResult& result) const
 {
-    // Trend codes: 1 low, 3 high.
-    const SpindleActionTrend& trend = *result.getItsSpindleActionTrend();
     bool ok = bStepReport ? stepReportOK : true;
     if (bTorqueMin)
-        ok = ok && trend.getTEnumTorqueTrend() != 1;
+        ok = ok && result.isTorqueMinOk();
     if (bTorqueMax)
-        ok = ok && trend.getTEnumTorqueTrend() != 3;
+        ok = ok && result.isTorqueMaxOk();
     if (bAngleMin)
-        ok = ok && trend.getTEnumAngleTrend() != 1;
+        ok = ok && result.isAngleMinOk();
     if (bAngleMax)
-        ok = ok && trend.getTEnumAngleTrend() != 3;
+        ok = ok && result.isAngleMaxOk();
     if (bTorqueRateMin)
-        ok = ok && trend.getTEnumTorqueRateTrend() != 1;
+        ok = ok && result.isTorqueRateMinOk();
     if (bTorqueRateMax)
-        ok = ok && trend.getTEnumTorqueRateTrend() != 3;
-    // The yield point never makes a result NOK.
+        ok = ok && result.isTorqueRateMaxOk();
+    if (bYieldPointDetected)
+        ok = ok && result.isYieldPointOk();
     return ok;
 }

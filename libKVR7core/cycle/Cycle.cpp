@@ -9,6 +9,7 @@
 #include "ExternalToolStep.h"
 #include "IntegerLists.h"
 #include "JumpMacStep.h"
+#include "ModelCheck.h"
 #include "ResidualTorqueAngleStep.h"
 #include "RotationMacStep.h"
 #include "Serializer.h"
@@ -831,13 +832,6 @@ bool Cycle::hasExternalToolStep(bool& cycleValid) const
 
 namespace
 {
-std::string numberText(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.10g", value);
-    return text;
-}
-
 // The reference amplitude of position i: the amplitude of the nearest earlier
 // position that is not a prevailing step; false when there is none (or i is 0).
 bool pulseReference(const std::vector<int>& types, const std::vector<double>& amplitudes, std::size_t i,
@@ -906,7 +900,7 @@ int Cycle::checkToolCharacteristics(std::uint32_t spindle, const ToolParameters*
                                 "Unknown spindle action " << types[i]);
                 const unsigned amplitudeId = 116;
                 double amplitude = amplitudes[i];
-                if (rotation->find(static_cast<int>(spindle), &amplitudeId, amplitude))
+                if (rotation->find(static_cast<int>(spindle), amplitudeId, amplitude))
                     amplitudes[i] = amplitude;
                 double reference = 100.0;
                 const bool compared = i > 0 && pulseReference(types, amplitudes, i, reference);
@@ -914,8 +908,8 @@ int Cycle::checkToolCharacteristics(std::uint32_t spindle, const ToolParameters*
                 if (compared && !(amplitudes[i] >= reference))
                 {
                     KVR7_LOG_AT(*this, Loggable::ERROR, "Cycle", "checkToolCharacteristics",
-                                "PulseAmplitude: " << numberText(amplitudes[i])
-                                                   << " should be >= " << numberText(reference));
+                                "PulseAmplitude: " << ModelCheck::text(amplitudes[i])
+                                                   << " should be >= " << ModelCheck::text(reference));
                     report->add(spindle, types[i], static_cast<Enum_ERROR>(0x200000), 116, 18, reference,
                                 100.0);
                     status |= 0x200000;

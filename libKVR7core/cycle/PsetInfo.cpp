@@ -1,33 +1,11 @@
 #include "PsetInfo.h"
 
+#include "ParamLine.h"
 #include "PersistenceReport.h"
 #include "PersistenceSupport.h"
 #include "Serializer.h"
 
-#include <cctype>
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
-
-namespace
-{
-// A decimal int with optional blanks around it; false when there is none or
-// it does not fit.
-bool parseInt(const std::string& text, int& value)
-{
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long long parsed = std::strtoll(begin, &end, 10);
-    if (end == begin || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
-        return false;
-    for (; *end; ++end)
-        if (!std::isspace(static_cast<unsigned char>(*end)))
-            return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
-} // namespace
 
 int PsetInfo::Load(PersistenceSupport& support, int mode)
 {
@@ -42,7 +20,10 @@ int PsetInfo::Load(PersistenceSupport& support, int mode)
     {
         std::string number;
         support.getString("iId", number);
-        readable = parseInt(number, iId);
+        long long parsed = 0;
+        readable = ParamLine::parseInteger(number, INT_MIN, INT_MAX, parsed);
+        if (readable)
+            iId = static_cast<int>(parsed);
     }
     support.getString("sDescription", sDescription);
     // Loaded as the root, the support drops its document and link table here:

@@ -200,11 +200,9 @@ SpindleAction* RotationMacStep::getSpindleActionOfSpindle(int spindle) const
     return nullptr;
 }
 
-bool RotationMacStep::find(int spindle, const unsigned int* id, double& value) const
+bool RotationMacStep::find(int spindle, const unsigned int& id, double& value) const
 {
-    if (!id)
-        return false;
-    switch (*id)
+    switch (id)
     {
     case 50:
         value = bContinueOnNok ? 1.0 : 0.0;
@@ -235,7 +233,7 @@ bool RotationMacStep::find(int spindle, const unsigned int* id, double& value) c
         KVR7_LOG_AT(*this, Loggable::ERROR, "RotationMacStep", "find", "Unknown spindle action " << type);
         return false;
     }
-    return action->getParameterValue(*id, value);
+    return action->getParameterValue(id, value);
 }
 
 bool RotationMacStep::isSpindleEnabled(int spindle) const

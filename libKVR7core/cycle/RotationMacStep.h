@@ -69,7 +69,7 @@ public:
     bool isSpindleEnabled(int spindle) const;
     // A parameter by identifier: the step's flags (as 0 or 1) and delay, else
     // the spindle's action; false when neither knows it.
-    bool find(int spindle, const unsigned int* id, double& value) const;
+    bool find(int spindle, const unsigned int& id, double& value) const;
     void getEnabledSpindles(std::vector<int>& spindles) const;
     bool isUsingAdditionalSensor(int spindle) const;
     // The spindle action's check status; its messages go to report, or are

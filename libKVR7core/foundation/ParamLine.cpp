@@ -27,9 +27,9 @@ bool onlyBlanksAfter(const std::string& text, const char* position)
         ++position;
     return position == end;
 }
+} // namespace
 
-// A decimal integer within [min, max], blanks around it allowed.
-bool parseInteger(const std::string& text, long long min, long long max, long long& out)
+bool ParamLine::parseInteger(const std::string& text, long long min, long long max, long long& out)
 {
     const char* begin = text.c_str();
     char* end = nullptr;
@@ -40,7 +40,6 @@ bool parseInteger(const std::string& text, long long min, long long max, long lo
     out = n;
     return true;
 }
-} // namespace
 
 ParamLine::ParamLine(const std::string& key, bool value) : key(key), value(value ? "true" : "false") {}
 

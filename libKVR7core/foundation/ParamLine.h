@@ -44,6 +44,10 @@ public:
     static std::string encodeText(const std::string& text);
     static std::string decodeText(const std::string& text);
 
+    // The whole text as a decimal integer within [min, max], blanks around it
+    // allowed: the test the integer readers make; out is left alone when false.
+    static bool parseInteger(const std::string& text, long long min, long long max, long long& out);
+
 private:
     std::string key;
     std::string value;

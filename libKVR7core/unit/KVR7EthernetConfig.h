@@ -51,7 +51,7 @@ public:
     // the lookup finds the new one.
     SpecificEthParam* newItsSpecificEthParam(std::int32_t networkId);
     SpecificEthParamWifi* newItsSpecificEthParamWifi(std::int32_t networkId);
-    // Appends a clone of the record in place of the first of its network; the caller keeps its own.
+    // Appends a clone of the record in place of every record of its network; the caller keeps its own.
     SpecificEthParam* addItsSpecificEthParam(const SpecificEthParam& record);
     void addItsSpecificEthParamWifi(const SpecificEthParamWifi& record);
     // Deletes the record when it is one of the configuration's; any other is left alone.

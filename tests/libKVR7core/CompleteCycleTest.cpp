@@ -1,8 +1,3 @@
-// Before the object-tree helpers: both name a roundTrip.
-#include "ProgramTestTools.h"
-
-#include "ObjectTreeRecording.h"
-
 #include "ActOnNOKParametersPerSpin.h"
 #include "ActionOnNOKMacStep.h"
 #include "CheckReport.h"
@@ -11,6 +6,8 @@
 #include "EndMacStep.h"
 #include "FileSystemTestFolder.h"
 #include "JumpMacStep.h"
+#include "ObjectTreeRecording.h"
+#include "ProgramTestTools.h"
 #include "PsetList.h"
 #include "PsetListFile.h"
 #include "RotationMacStep.h"

@@ -1,8 +1,3 @@
-// Before the object-tree helpers: both name a roundTrip.
-#include "ProgramTestTools.h"
-
-#include "ObjectTreeRecording.h"
-
 #include "ActOnNOKParametersPerSpin.h"
 #include "ActionOnNOKMacStep.h"
 #include "CheckMsg.h"
@@ -11,6 +6,9 @@
 #include "ControlTorque.h"
 #include "Cycle.h"
 #include "EndMacStep.h"
+#include "LogThresholdScope.h"
+#include "ObjectTreeRecording.h"
+#include "ProgramTestTools.h"
 #include "RotationMacStep.h"
 #include "SpindleAction.h"
 #include "SpindleActionResult.h"
@@ -31,16 +29,6 @@ using programtest::makeTool;
 
 namespace
 {
-class ThresholdScope
-{
-public:
-    explicit ThresholdScope(int level) : saved(Loggable::getLogLevel()) { Loggable::setLogLevel(level); }
-    ~ThresholdScope() { Loggable::setLogLevel(saved); }
-
-private:
-    int saved;
-};
-
 CycleParameterPerSpindle* bundleOf(std::uint32_t spindle, bool endFitting = false)
 {
     auto* bundle = new CycleParameterPerSpindle();

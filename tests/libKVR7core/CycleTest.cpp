@@ -2,6 +2,7 @@
 #include "CollectionEquality.h"
 #include "EndMacStep.h"
 #include "JumpMacStep.h"
+#include "LogThresholdScope.h"
 #include "ObjectTreeRecording.h"
 #include "RecordingSerializer.h"
 #include "SynchroMacStep.h"
@@ -16,16 +17,6 @@
 
 namespace
 {
-class ThresholdScope
-{
-public:
-    explicit ThresholdScope(int level) : saved(Loggable::getLogLevel()) { Loggable::setLogLevel(level); }
-    ~ThresholdScope() { Loggable::setLogLevel(saved); }
-
-private:
-    int saved;
-};
-
 // A cycle of synchro steps told apart by their comments ("A", "B", ...).
 Cycle lettered(const std::string& letters)
 {

@@ -11,6 +11,7 @@
 #include "ITimeMeasurementMgr.h"
 #include "ITraceRequestManager.h"
 #include "IUsrInfoHandler.h"
+#include "LogThresholdScope.h"
 
 #include <gtest/gtest.h>
 
@@ -61,14 +62,6 @@ private:
 
 class TUMgrImpl : public ITUMgr
 {
-};
-
-// Restores the log threshold however the test ends.
-struct ThresholdScope
-{
-    explicit ThresholdScope(int level) : saved(Loggable::getLogLevel()) { Loggable::setLogLevel(level); }
-    ~ThresholdScope() { Loggable::setLogLevel(saved); }
-    int saved;
 };
 } // namespace
 

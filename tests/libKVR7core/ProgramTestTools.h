@@ -165,7 +165,8 @@ inline std::vector<std::string> roundTrip(Serializable& from, Serializable& to)
                                                                        created);
             if (!target)
                 continue;
-            roundTrip(*part, *target);
+            // Qualified: the object-tree helpers have a roundTrip of the same form.
+            programtest::roundTrip(*part, *target);
             links.push_back({relation.first, target});
         }
     }

@@ -2,6 +2,7 @@
 #include "FileSystemTestFolder.h"
 #include "MarkUpPSBuffer.h"
 #include "PsetList.h"
+#include "PsetListTestTools.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +10,10 @@
 #include <string>
 #include <vector>
 
+using psettest::listOf;
+
 namespace
 {
-PsetList listOf(const std::vector<std::pair<int, std::string>>& entries)
-{
-    PsetList list;
-    for (const auto& [id, description] : entries)
-    {
-        PsetInfo* info = list.newItsPsetInfo();
-        info->setIId(id);
-        info->setSDescription(description);
-    }
-    return list;
-}
-
 std::string textOf(PsetList& list)
 {
     MarkUpPSBuffer support;
@@ -110,6 +101,7 @@ TEST_F(PsetListFileTest, BadTextsLoadAsFailuresAndChangeNothing)
         {"number too big", std::string(kHead) + entry(1, "99999999999999999999") + kTail, -5},
         {"number beyond int", std::string(kHead) + entry(1, "2147483648") + kTail, -5},
         {"not a number", std::string(kHead) + entry(1, "12abc") + kTail, -5},
+        {"zero byte behind the number", std::string(kHead) + entry(1, std::string("12\0", 3)) + kTail, -5},
         {"ident read twice", std::string(kHead) + entry(1, "4") + entry(1, "5") + kTail, -5},
         {"element line without its block", std::string(kHead) + "__Ident : 1\n" + entry(2, "4") + kTail, -5},
     };

@@ -1,5 +1,6 @@
 #include "PsetList.h"
 #include "MarkUpPSBuffer.h"
+#include "PsetListTestTools.h"
 #include "RecordingSerializer.h"
 
 #include <gtest/gtest.h>
@@ -7,20 +8,10 @@
 #include <string>
 #include <vector>
 
+using psettest::listOf;
+
 namespace
 {
-PsetList listOf(const std::vector<std::pair<int, std::string>>& entries)
-{
-    PsetList list;
-    for (const auto& [id, description] : entries)
-    {
-        PsetInfo* info = list.newItsPsetInfo();
-        info->setIId(id);
-        info->setSDescription(description);
-    }
-    return list;
-}
-
 std::string storeText(PsetList& list)
 {
     MarkUpPSBuffer support("ConfigFile");

@@ -71,19 +71,18 @@ TEST(RotationMacStep, FindReadsTheFlagsThenTheSpindlesAction)
     step.setRPostStepDelay(0.25);
     const unsigned store = 53, delay = 54, accepted = 55, amplitude = 116, unknown = 9999;
     double value = -1;
-    EXPECT_TRUE(step.find(7, &store, value));
+    EXPECT_TRUE(step.find(7, store, value));
     EXPECT_EQ(value, 1.0);
-    EXPECT_TRUE(step.find(7, &delay, value));
+    EXPECT_TRUE(step.find(7, delay, value));
     EXPECT_EQ(value, 0.25);
     value = -1;
-    EXPECT_TRUE(step.find(7, &accepted, value));
+    EXPECT_TRUE(step.find(7, accepted, value));
     EXPECT_EQ(value, -1);
     // Spindle 7 has no action; spindle 0 has the tightening step.
-    EXPECT_FALSE(step.find(7, &amplitude, value));
+    EXPECT_FALSE(step.find(7, amplitude, value));
     EXPECT_EQ(value, -1);
-    EXPECT_TRUE(step.find(0, &amplitude, value));
-    EXPECT_FALSE(step.find(0, &unknown, value));
-    EXPECT_FALSE(step.find(0, nullptr, value));
+    EXPECT_TRUE(step.find(0, amplitude, value));
+    EXPECT_FALSE(step.find(0, unknown, value));
 }
 
 TEST(RotationMacStep, CreateSpindleActionForAListAndRefusesUnknownTypes)
