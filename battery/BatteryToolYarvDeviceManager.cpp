@@ -429,21 +429,23 @@ void BatteryToolYarvDeviceManager::endToolSession(BatteryToolManagerYarvSession*
     // Cleared under the lock: an event that waits for it meanwhile is handled without
     // it, and nothing takes the lock through this session again.
     session->setItsManagerLock(nullptr);
-    if (bSessionStarted)
-    {
-        keepSessionThreadEnd(session);
-    }
     if (!bSessionStarted)
     {
         delete session;
     }
-    else if (viaStatechart)
-    {
-        session->shutdown(true);
-    }
     else
     {
-        session->terminate();
+        // Its thread's handle is kept before the end request, after which the session
+        // may be gone.
+        keepSessionThreadEnd(session);
+        if (viaStatechart)
+        {
+            session->shutdown(true);
+        }
+        else
+        {
+            session->terminate();
+        }
     }
     bSessionStarted = false;
 }

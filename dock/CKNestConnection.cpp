@@ -27,14 +27,14 @@ CKNestConnection::CKNestConnection(QObject* parent, const QString& portName, boo
     : QThread(parent), m_pSerialPort(port), m_sPortName(portName), m_bProductionMode(productionMode),
       m_eDeviceType(deviceType)
 {
-    if (!QFile::exists(getSXmlBTFolder()))
+    m_bReferenceTablesMissing = !QFile::exists(getSXmlBTFolder());
+    if (m_bReferenceTablesMissing)
     {
         // No box from here: a nested event loop inside the constructor would run the
         // caller's events (a transfer, the application's end) around a half-made
         // connection. The text goes to the log and, once the caller has connected to
         // it, out through sig_newLog.
-        const QString sText =
-            tr(qPrintable("BatteryToolAlpRef.xml " + tr("DCT_MOT_NOT_FOUND_EXCLAMATIONMARK")));
+        const QString sText = referenceTablesMissingText();
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << tr("DCT_MOT_WARNING") + " : " + sText;
         QMetaObject::invokeMethod(
             this, [this, sText] { emit sig_newLog(sText); }, Qt::QueuedConnection);
@@ -51,6 +51,16 @@ CKNestConnection::~CKNestConnection()
         delete m_pSerialPort;
         m_pSerialPort = nullptr;
     }
+}
+
+bool CKNestConnection::referenceTablesMissing() const
+{
+    return m_bReferenceTablesMissing;
+}
+
+QString CKNestConnection::referenceTablesMissingText()
+{
+    return "BatteryToolAlpRef.xml " + tr("DCT_MOT_NOT_FOUND_EXCLAMATIONMARK");
 }
 
 QString CKNestConnection::getSXmlBTFolder() const

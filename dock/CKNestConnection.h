@@ -54,6 +54,10 @@ public:
     static QString getBoardName(int iBoard);
 
     QString getSXmlBTFolder() const;
+    // Whether the reference tables' folder was missing when the connection was made.
+    bool referenceTablesMissing() const;
+    // The warning about missing reference tables.
+    static QString referenceTablesMissingText();
     QString portName() const;
     bool isWaitingDeviceStatus();
     void setWaitingDeviceStatus(bool bWaiting);
@@ -108,5 +112,6 @@ private:
     bool m_bRestartPending = false;
     int m_iCheckConnectionCount = 0;
     bool m_bWaitingDeviceStatus = false;
+    bool m_bReferenceTablesMissing = false;
     QMutex m_mutex;
 };

@@ -303,14 +303,13 @@ void OVikConfigApp::createKNestConnection()
     // The warning about missing reference tables waits for the event loop: its box
     // runs its own loop, and nothing in this call may be on the stack meanwhile, so a
     // transfer or the end of the application can come in without a half-made connection.
-    if (!QFile::exists(pConnection->getSXmlBTFolder()))
+    if (pConnection->referenceTablesMissing())
     {
         QTimer::singleShot(0, this,
                            []
                            {
                                QMessageBox box(QMessageBox::Warning, CKNestConnection::tr("DCT_MOT_WARNING"),
-                                               "BatteryToolAlpRef.xml " +
-                                                   CKNestConnection::tr("DCT_MOT_NOT_FOUND_EXCLAMATIONMARK"),
+                                               CKNestConnection::referenceTablesMissingText(),
                                                QMessageBox::Ok);
                                box.exec();
                            });

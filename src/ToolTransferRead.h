@@ -23,8 +23,8 @@ public:
     ToolTransferRead& operator=(const ToolTransferRead&) = delete;
 
     void postEvent(const Enum_TransferReadEvent& value);
-    // Loads the stored document and starts the machine; ends with sg_finalState alone
-    // when there is nothing to read into.
+    // Loads the stored document and starts the machine; when there is nothing to read
+    // into, the machine ends at once through its failed state.
     void onStartReading(const QString& sToolIdentifier, const QString& sPortName);
 
 signals:

@@ -222,24 +222,18 @@ uint16_t LinkLayer::applyBootCrcMode(uint16_t computed, uint16_t received)
             mEventLog->log(EventLogSeverity::WARNING, "Transaction layer is null!");
             return received;
         }
-        int mode = BOOT_CRC_LITTLE_ENDIAN;
-        uint16_t result = received;
-        if (swapped == computed && received != computed)
-        {
-            mode = BOOT_CRC_BIG_ENDIAN;
-            result = swapped;
-        }
-        else if (received != computed)
+        if (received != computed && swapped != computed)
         {
             // Neither byte order: a damaged frame tells nothing about the order. It is
             // refused, and the next boot frame is tried again, so that checking is
             // never turned off for the rest of the transfer.
             return received;
         }
+        const int mode = received == computed ? BOOT_CRC_LITTLE_ENDIAN : BOOT_CRC_BIG_ENDIAN;
         mBootCrc = mode;
         mShortBootLayout = mTransactionLayer->getDeviceType() == 0x8001 && mBootCommandCheck.load() != 1;
         mEventLog->log(EventLogSeverity::WARNING, "mBootCrc detected [%d].", mode);
-        return result;
+        return computed;
     }
     default:
         return received;

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #ifdef OVIK_DOCK_SIM
 
@@ -40,22 +39,6 @@ const char* const kTable =
 // A memory file of the simulator's defaults with the test's references added.
 bool writeMemory(const std::string& path)
 {
-    {
-        yarvtest::SimulatedDock first(OVIK_DOCK_SIM, {"--memory", path});
-        if (first.path.empty())
-        {
-            return false;
-        }
-    }
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string memory = text.str();
-    const size_t at = memory.find("[references]\n");
-    if (at == std::string::npos)
-    {
-        return false;
-    }
     std::string trace = "152 group=0:";
     for (int i = 0; i < 300; ++i)
     {
@@ -63,9 +46,7 @@ bool writeMemory(const std::string& path)
         std::snprintf(word, sizeof word, " %04X", (i * 0x0101 + 0x0102) & 0xFFFF);
         trace += word;
     }
-    memory.insert(at + 13, std::string(kReferences) + trace + "\n");
-    std::ofstream(path) << memory;
-    return true;
+    return yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, path, std::string(kReferences) + trace + "\n");
 }
 
 // The simulator, the stack and one tool session as the device manager makes it.

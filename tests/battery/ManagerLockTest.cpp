@@ -12,8 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 using namespace batmgrtest;
@@ -28,30 +26,6 @@ constexpr uint32_t configuration = 0x10000000;
 constexpr uint16_t ledReference = 40;
 constexpr uint16_t flashReference = 41;
 
-// The simulator's default memory with the LED references added.
-bool writeMemory(const std::string& path)
-{
-    {
-        yarvtest::SimulatedDock first(OVIK_DOCK_SIM, {"--memory", path});
-        if (first.path.empty())
-        {
-            return false;
-        }
-    }
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string memory = text.str();
-    const size_t at = memory.find("[references]\n");
-    if (at == std::string::npos)
-    {
-        return false;
-    }
-    memory.insert(at + 13, "40 group=0: 0 0 0 0 0 0\n41 group=0: 0 0 0 0 0\n");
-    std::ofstream(path) << memory;
-    return true;
-}
-
 // The stack and the manager over the simulator, the dock's connection registered in
 // production mode as the dock link does: the manager makes the tool's session at once.
 struct LockedManager
@@ -63,7 +37,8 @@ struct LockedManager
                                               {flashReference, "FlashTool", 5, "", ""}})
     {
         yarvtest::ensureRuntime();
-        ready = writeMemory(memory);
+        ready = yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, memory,
+                                                    "40 group=0: 0 0 0 0 0 0\n41 group=0: 0 0 0 0 0\n");
         baseline = yarvtest::countThreads();
         stack = new YarvStackImplementationPkg::YarvStack(6678, nullptr);
         stack->init(&log, nullptr);

@@ -1,22 +1,20 @@
-#include "AppFolder.h"
 #include "CKNestConnection.h"
-#include "OXF.h"
+#include "DockAppTest.h"
 
-#include <QDir>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
-TEST(CKNestConnectionRestart, WithoutAToolTheToolIsReportedGoneAfterSixChecks)
+namespace
 {
-    static const bool runtime = OXF::initialize(10, 100, true);
-    ASSERT_TRUE(runtime);
-    QTemporaryDir app;
-    ASSERT_TRUE(app.isValid());
-    AppFolder::setPath(app.path());
-    ASSERT_TRUE(QDir(app.path()).mkpath("yarv"));
-    const QString sPort = app.path() + "/no-such-port";
+class CKNestConnectionRestart : public DockAppTest
+{
+};
+} // namespace
+
+TEST_F(CKNestConnectionRestart, WithoutAToolTheToolIsReportedGoneAfterSixChecks)
+{
+    const QString sPort = m_app.path() + "/no-such-port";
     {
         CKNestConnection connection(nullptr, sPort, true, nullptr, DEVICE_TYPE_DOCK_CONNECTION);
         QSignalSpy gone(&connection, &CKNestConnection::sig_toolDisconnected);
@@ -34,5 +32,4 @@ TEST(CKNestConnectionRestart, WithoutAToolTheToolIsReportedGoneAfterSixChecks)
         connection.stopConnection();
         EXPECT_TRUE(connection.isFinished());
     }
-    AppFolder::setPath(QString());
 }

@@ -1,9 +1,8 @@
-#include "DockSimulatorProcess.h"
-#include "AppFolder.h"
 #include "CKNestConnection.h"
 #include "CKNestSerialPortThread.h"
+#include "DockAppTest.h"
 #include "DockLogCapture.h"
-#include "OXF.h"
+#include "DockSimulatorProcess.h"
 #include "PseudoTerminal.h"
 
 #include <QDir>
@@ -11,22 +10,13 @@
 #include <QFile>
 #include <QSerialPort>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 #include <vector>
-
 
 #ifdef OVIK_DOCK_SIM
 
@@ -90,16 +80,12 @@ QByteArray memoryLine(const QString& file, quint32 address)
 using Simulator = DockSimulatorProcess;
 
 // One dock connection as the application makes it, on the simulator's pty.
-class DockLinkOverSimulator : public ::testing::Test
+class DockLinkOverSimulator : public DockAppTest
 {
 protected:
     void SetUp() override
     {
-        static const bool runtime = OXF::initialize(10, 100, true);
-        ASSERT_TRUE(runtime);
-        ASSERT_TRUE(m_app.isValid());
-        AppFolder::setPath(m_app.path());
-        ASSERT_TRUE(QDir(m_app.path()).mkpath("yarv"));
+        ASSERT_NO_FATAL_FAILURE(DockAppTest::SetUp());
         for (const QString& table : QDir(OVIK_ASSETS "/yarv").entryList({"*.xml"}))
             QFile::copy(OVIK_ASSETS "/yarv/" + table, m_app.path() + "/yarv/" + table);
         m_memory = m_app.path() + "/tool-memory.txt";
@@ -111,7 +97,7 @@ protected:
     {
         m_connection.reset();
         m_sim.reset();
-        AppFolder::setPath(QString());
+        DockAppTest::TearDown();
     }
 
     // Starts the simulator with `faults` and a connection on it.
@@ -119,10 +105,14 @@ protected:
     {
         m_sim.reset(new Simulator(QStringList{"--memory", m_memory, "--log", m_memory + ".log"} + faults));
         ASSERT_FALSE(m_sim->path().isEmpty());
+        connectTo(m_sim->path());
+    }
+    // Starts a connection on the port at `sPath`; the threads counted before it are the baseline.
+    void connectTo(const QString& sPath)
+    {
         m_baseline = countThreads();
-        auto* port = new QSerialPort(m_sim->path());
-        m_connection.reset(
-            new CKNestConnection(nullptr, m_sim->path(), true, port, DEVICE_TYPE_DOCK_CONNECTION));
+        auto* port = new QSerialPort(sPath);
+        m_connection.reset(new CKNestConnection(nullptr, sPath, true, port, DEVICE_TYPE_DOCK_CONNECTION));
         port->moveToThread(m_connection.get());
         m_statuses.reset(
             new QSignalSpy(m_connection.get(), &CKNestConnection::sig_kNestYarvDeviceStatusReported));
@@ -187,7 +177,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return bRan; }, 1000));
     }
 
-    QTemporaryDir m_app;
     QString m_memory;
     std::unique_ptr<Simulator> m_sim;
     std::unique_ptr<CKNestConnection> m_connection;
@@ -302,14 +291,7 @@ TEST_F(DockLinkOverSimulator, APortWithoutAToolEndsEveryThread)
 {
     PseudoTerminal silent;
     ASSERT_FALSE(silent.slavePath().isEmpty());
-    m_baseline = countThreads();
-    auto* port = new QSerialPort(silent.slavePath());
-    m_connection.reset(
-        new CKNestConnection(nullptr, silent.slavePath(), true, port, DEVICE_TYPE_DOCK_CONNECTION));
-    port->moveToThread(m_connection.get());
-    m_statuses.reset(
-        new QSignalSpy(m_connection.get(), &CKNestConnection::sig_kNestYarvDeviceStatusReported));
-    m_connection->start();
+    connectTo(silent.slavePath());
     // The serial connection is registered: the stack runs on the port.
     ASSERT_TRUE(QTest::qWaitFor(
         [&]
@@ -371,14 +353,7 @@ TEST_F(DockLinkOverSimulator, APortNobodyAnswersEndsTheTransferInBoundedTime)
 {
     PseudoTerminal silent;
     ASSERT_FALSE(silent.slavePath().isEmpty());
-    m_baseline = countThreads();
-    auto* port = new QSerialPort(silent.slavePath());
-    m_connection.reset(
-        new CKNestConnection(nullptr, silent.slavePath(), true, port, DEVICE_TYPE_DOCK_CONNECTION));
-    port->moveToThread(m_connection.get());
-    m_statuses.reset(
-        new QSignalSpy(m_connection.get(), &CKNestConnection::sig_kNestYarvDeviceStatusReported));
-    m_connection->start();
+    connectTo(silent.slavePath());
     expectBoundedFailure("a port nobody answers", false);
     EXPECT_TRUE(stop());
 }

@@ -1,13 +1,10 @@
-#include "AppFolder.h"
 #include "CKNestConnection.h"
+#include "DockAppTest.h"
 #include "DockLogCapture.h"
-#include "OXF.h"
 #include "PtyFakeTool.h"
 
-#include <QDir>
 #include <QSerialPort>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,19 +15,16 @@ namespace
 {
 constexpr quint32 kConfiguration = 0x10000000;
 constexpr int kGenerousMs = 30000;
+
+class DockShortAnswer : public DockAppTest
+{
+};
 } // namespace
 
 // A bank read whose answer is one byte short fails through the whole road (boot
 // answer, session, manager, tool API, dock connection): no stale bytes pass as read.
-TEST(DockShortAnswer, AShortBankAnswerFailsTheReadBank)
+TEST_F(DockShortAnswer, AShortBankAnswerFailsTheReadBank)
 {
-    static const bool runtime = OXF::initialize(10, 100, true);
-    ASSERT_TRUE(runtime);
-    QTemporaryDir app;
-    ASSERT_TRUE(app.isValid());
-    AppFolder::setPath(app.path());
-    ASSERT_TRUE(QDir(app.path()).mkpath("yarv"));
-
     DockLogCapture log;
     auto fake = std::make_unique<PtyFakeTool>();
     ASSERT_FALSE(fake->path().isEmpty());
@@ -65,5 +59,4 @@ TEST(DockShortAnswer, AShortBankAnswerFailsTheReadBank)
     EXPECT_TRUE(connection->wait(kGenerousMs));
     connection.reset();
     fake.reset();
-    AppFolder::setPath(QString());
 }

@@ -90,12 +90,15 @@ protected:
         ASSERT_FALSE(sim->path().isEmpty());
     }
 
-    // Runs one transfer to its final state.
-    template <class Transfer> TransferOutcome run(Transfer* pTransfer)
+    // Runs one transfer to its final state, keeping the documents it hands out through
+    // `blobSignal`.
+    template <class Transfer> TransferOutcome run(Transfer* pTransfer, void (Transfer::*blobSignal)(QString))
     {
         TransferOutcome outcome;
         TransferSignalLog log(pTransfer);
         QObject::connect(pTransfer, &Transfer::sg_finalState, [] {});
+        const QMetaObject::Connection blobs = QObject::connect(
+            pTransfer, blobSignal, [&outcome](const QString& sBlob) { outcome.blobs << sBlob; });
         QElapsedTimer clock;
         clock.start();
         pTransfer->onRunTask();
@@ -103,6 +106,7 @@ protected:
         outcome.iElapsedMs = clock.elapsed();
         outcome.names = log.names;
         outcome.bConnectionLeft = app()->getKNestConnection() != nullptr;
+        QObject::disconnect(blobs);
         return outcome;
     }
 
@@ -110,24 +114,14 @@ protected:
     TransferOutcome readTool()
     {
         ToolTransferRead transfer("T1", sim->path(), QString());
-        QStringList blobs;
-        QObject::connect(&transfer, &ToolTransferRead::sg_toolBlobRead,
-                         [&](const QString& sBlob) { blobs << sBlob; });
-        TransferOutcome outcome = run(&transfer);
-        outcome.blobs = blobs;
-        return outcome;
+        return run(&transfer, &ToolTransferRead::sg_toolBlobRead);
     }
     // Writes the stored T1 to the dock (the whole configuration).
     TransferOutcome writeTool()
     {
         ToolTransferWrite transfer("T1", sim->path(), QString());
         transfer.setTransferType(TRANSFER_FULL, QVariant());
-        QStringList blobs;
-        QObject::connect(&transfer, &ToolTransferWrite::sg_toolBlobUpdated,
-                         [&](const QString& sBlob) { blobs << sBlob; });
-        TransferOutcome outcome = run(&transfer);
-        outcome.blobs = blobs;
-        return outcome;
+        return run(&transfer, &ToolTransferWrite::sg_toolBlobUpdated);
     }
     // The document of a successful read; an empty one (and a failure) otherwise.
     OvikTool readBack()

@@ -13,6 +13,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -190,5 +192,32 @@ private:
     size_t written = 0;
     size_t received = 0;
 };
+
+// Writes the memory file the simulator `program` starts from at `path`, with the
+// reference lines `references` ("N group=G: words\n" each) added to it.
+inline bool writeMemoryWithReferences(const std::string& program, const std::string& path,
+                                      const std::string& references)
+{
+    {
+        SimulatedDock first(program, {"--memory", path});
+        if (first.path.empty())
+        {
+            return false;
+        }
+    }
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string memory = text.str();
+    const std::string section = "[references]\n";
+    const size_t at = memory.find(section);
+    if (at == std::string::npos)
+    {
+        return false;
+    }
+    memory.insert(at + section.size(), references);
+    std::ofstream(path) << memory;
+    return true;
+}
 
 } // namespace yarvtest
