@@ -41,6 +41,10 @@ function(ovik_test name)
     file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.cmake CONTENT "# ${sources}\n")
     include(${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.cmake)
   endif()
+  # Most of a build is test code: it compiles a few files per unit, unoptimised,
+  # which changes nothing the tests check (the libraries keep the build's flags).
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${OVIK_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
+  target_compile_options(${name} PRIVATE -O0)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/common)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock)
   if(ARG_QT_MAIN)

@@ -1,35 +1,10 @@
 #pragma once
 
+#include "EnumError.h"
 #include "Loggable.h"
 
 #include <cstdint>
 #include <string>
-
-// Status of a check message: single-bit flags. Bits 0x1 to 0x10 are warnings
-// (a recommended bound), every value from 0x20 upwards is critical.
-typedef int32_t Enum_ERROR;
-enum : int32_t
-{
-    Enum_ERROR_NO = 0,
-    Enum_ERROR_WARNING_TORQUE = 0x1,
-    Enum_ERROR_WARNING_ANGLE = 0x2,
-    Enum_ERROR_WARNING_SPEED = 0x4,
-    Enum_ERROR_WARNING_TIME = 0x8,
-    Enum_ERROR_WARNING_CURRENT = 0x10,
-    Enum_ERROR_CRITICAL = 0x20,
-    Enum_ERROR_CRITICAL_NO_ACTION = 0x40,
-    Enum_ERROR_CRITICAL_MAX_ACTION = 0x80,
-    Enum_ERROR_CRITICAL_TORQUE = 0x100,
-    Enum_ERROR_CRITICAL_ANGLE = 0x200,
-    Enum_ERROR_CRITICAL_CURRENT = 0x400,
-    Enum_ERROR_CRITICAL_SPEED = 0x800,
-    Enum_ERROR_CRITICAL_TIME = 0x1000,
-    Enum_ERROR_CRITICAL_TOOL = 0x2000,
-    Enum_ERROR_CRITICAL_PARSING_ERROR = 0x4000,
-    Enum_ERROR_CRITICAL_ENDIANNESS = 0x8000,
-    Enum_ERROR_CRITICAL_JUMP = 0x10000,
-    Enum_ERROR_CRITICAL_ADDITIONAL_SENSOR = 0x20000
-};
 
 // The names of the set named bits, in increasing order, each followed by ", ".
 std::string errorFlagsToText(const Enum_ERROR& status);

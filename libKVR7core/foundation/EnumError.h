@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <string>
 
-// Error flags of a production action, one per bit (bits 0 to 17).
-enum Enum_ERROR : std::int32_t
+// Error flags of a production action and status of a check message, one per
+// bit (bits 0 to 17). Bits 0x1 to 0x10 are warnings (a recommended bound), every
+// value from 0x20 upwards is critical.
+typedef std::int32_t Enum_ERROR;
+enum : std::int32_t
 {
     Enum_ERROR_NO = 0,
     Enum_ERROR_WARNING_TORQUE = 0x1,

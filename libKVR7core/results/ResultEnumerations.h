@@ -26,19 +26,6 @@ enum AO_OVERALL : std::int32_t
     AO_OVERALL_ABORTED = 4
 };
 
-// Kind of control (stop condition) of a step: -1 to 14.
-enum Enum_CONTROL : std::int32_t
-{
-    Enum_CONTROL_UNKNOW = -1,
-    Enum_CONTROL_PREVAILING = 7
-};
-
-// Strategy of a step: -1 to 11.
-enum Enum_STRATEGY : std::int32_t
-{
-    Enum_STRATEGY_UNKNOW = -1
-};
-
 // Result type reported by the tool: -1 to 4.
 enum Enum_RESULTTYPE : std::int32_t
 {

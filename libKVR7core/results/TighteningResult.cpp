@@ -2,6 +2,7 @@
 
 #include "ResultEnumerations.h"
 #include "Serializer.h"
+#include "StopCondition.h"
 #include "TighteningResultBySpindle.h"
 #include "TighteningResultByStep.h"
 #include "TighteningStepResultBySpindle.h"

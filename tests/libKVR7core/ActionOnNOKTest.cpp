@@ -175,7 +175,7 @@ TEST(ActOnNOKParametersPerSpin, MissingInputsAndWinchTool)
     EXPECT_NE(p, q);
     ActOnNOKParametersPerSpin back;
     q.setUiSpindleNumber(4);
-    roundTrip(q, back);
+    treeRoundTrip(q, back);
     EXPECT_EQ(back, q);
 }
 
@@ -379,7 +379,7 @@ TEST(CycleWithActionOnNOK, WholeCycleOperations)
     EXPECT_EQ(action->getItsActOnNOKParametersPerSpin()[0]->getUiSpindleNumber(), 3u);
 
     Cycle back;
-    roundTrip(cycle, back);
+    treeRoundTrip(cycle, back);
     // The remaining-tests counter is run-time state: neither stored nor compared.
     EXPECT_NE(action->getRemainingTests(),
               static_cast<const ActionOnNOKMacStep*>(back.getItsMacStep(1u))->getRemainingTests());

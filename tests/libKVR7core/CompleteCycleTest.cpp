@@ -149,7 +149,7 @@ TEST_F(CompleteCycle, BuiltCheckedCopiedComparedAndRoundTripped)
 
     // Through the recording serializer.
     Cycle back;
-    roundTrip(cycle, back);
+    treeRoundTrip(cycle, back);
     EXPECT_EQ(back, cycle);
     EXPECT_EQ(kinds(back), all);
     const auto& backLinked = actionOnNOKOf(back)->getItsANOKGroupList()->getItsANOKGroup()[0];

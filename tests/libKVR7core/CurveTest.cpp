@@ -115,7 +115,7 @@ TEST(Curve, PointRoomIsBoundedAndAFullCurveComesBackWhole)
     EXPECT_DOUBLE_EQ(c.getTorqueAt(2003), 42.0);
 
     Curve back;
-    roundTrip(c, back);
+    treeRoundTrip(c, back);
     EXPECT_EQ(back.getUiCurvePointCount(), 2004u);
     EXPECT_DOUBLE_EQ(back.getTorqueAt(2003), 42.0);
     EXPECT_EQ(back.getCtrlMarkerAt(2002), 2002 % 30);

@@ -123,7 +123,7 @@ TEST(CycleBundles, CopiedComparedWithoutOrderAndRoundTripped)
                                                "itsCycleParameterPerSpindle", "itsGroupOfTools", "itsMacStep",
                                                "itsUniqueId", "itsFeatureManagementMetaData"}));
     Cycle back;
-    roundTrip(a, back);
+    treeRoundTrip(a, back);
     EXPECT_EQ(back, a);
     std::vector<int> spindles;
     back.getListOfSpindles(spindles);

@@ -367,7 +367,7 @@ TEST(Cycle, WritesKeysInOrderAndRoundTripsItsParts)
                                                                    {8, "tTypeTU"},
                                                                    {6, "tLastChangeDate"}}));
     Cycle back;
-    roundTrip(cycle, back);
+    treeRoundTrip(cycle, back);
     EXPECT_EQ(back, cycle);
     EXPECT_EQ(order(back), "A  ");
     EXPECT_EQ(back.getItsMacStep(1)->getMacStepType(), tyJUMP_MAC_STEP);

@@ -82,12 +82,12 @@ TEST(MacStep, AttributesWriteBaseFirstAndReadBack)
                                                                    {103, "uiHoldingFinalTorqueTimeMs"},
                                                                    {104, "uiMaxWaitTimeMs"}}));
     SynchroMacStep back;
-    roundTrip(synchro, back);
+    treeRoundTrip(synchro, back);
     EXPECT_EQ(back, synchro);
 
     JumpMacStep jump;
     jump.setUiStepNumber(9);
     JumpMacStep jumpBack;
-    roundTrip(jump, jumpBack);
+    treeRoundTrip(jump, jumpBack);
     EXPECT_EQ(jumpBack.getUiStepNumber(), 9u);
 }

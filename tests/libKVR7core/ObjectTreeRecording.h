@@ -106,7 +106,7 @@ inline void replayObject(RecordedObject& node, Serializable& target)
 }
 
 // Writes source and reads it back into target.
-inline void roundTrip(Serializable& source, Serializable& target)
+inline void treeRoundTrip(Serializable& source, Serializable& target)
 {
     auto recorded = recordObject(source);
     replayObject(*recorded, target);

@@ -56,7 +56,7 @@ TEST(ToolProductionActionReport, TableKeysAndIndexesAndEnumerationReads)
     }
 
     ToolProductionActionReport back;
-    roundTrip(report, back);
+    treeRoundTrip(report, back);
     EXPECT_EQ(back.getAiTuneCorrTable(1, 15), 77);
     EXPECT_EQ(back.getIShuntCalibrationSpan(1), 9);
     EXPECT_EQ(back, report);
@@ -156,7 +156,7 @@ TEST(RunReverseReport, StopSourceReadToleranceCopyAndFaultRecords)
     faulty.setItsDriveDefault(new DriveError());
     faulty.getItsDriveDefault()->setBHrteUDCLow(true);
     RunReverseReport written;
-    roundTrip(faulty, written);
+    treeRoundTrip(faulty, written);
     ASSERT_NE(written.getItsDriveDefault(), nullptr);
     EXPECT_EQ(written, faulty);
 

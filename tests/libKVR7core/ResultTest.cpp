@@ -405,7 +405,7 @@ TEST(LooseningResult, FlagKeptByResetComparedAndNotWritten)
     EXPECT_EQ(l.getItsLooseningResultBySpindle(9), nullptr);
 
     LooseningResult back;
-    roundTrip(l, back);
+    treeRoundTrip(l, back);
     EXPECT_FALSE(back.getBRunReverseDone());
     EXPECT_EQ(back.getUiCycleId(), 8u);
     ASSERT_EQ(back.getItsLooseningResultBySpindle().size(), 2u);
@@ -560,7 +560,7 @@ TEST(QZXMLProcessInfos, AbsentItemValuesGrsAndSpindleData)
         ->unserializeAttributes(first);
     EXPECT_NE(a, b);
     QZXMLProcessInfos back;
-    roundTrip(a, back);
+    treeRoundTrip(a, back);
     EXPECT_EQ(back, a);
     EXPECT_EQ(recordObject(a)->count("aSpindleDatas"), 2);
     a.reset();

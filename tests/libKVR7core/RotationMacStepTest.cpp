@@ -198,7 +198,7 @@ TEST(RotationMacStep, RoundTripKeepsActionsAndLinks)
     step.setBContinueOnNok(true);
     step.setRPostStepDelay(0.25);
     RotationMacStep back;
-    roundTrip(step, back);
+    treeRoundTrip(step, back);
     EXPECT_TRUE(back == step);
     ASSERT_EQ(back.getItsIdBroche().size(), 3u);
     EXPECT_EQ(back.getItsIdBroche()[2]->getItsSpindleAction(), back.getItsSpindleAction()[1].get());
@@ -258,7 +258,7 @@ TEST(CycleWithRotations, CopyAndRoundTripOfACycle)
     EXPECT_NE(rotation->getItsSpindleAction()[0].get(),
               dynamic_cast<RotationMacStep*>(cycle.getItsMacStep(0))->getItsSpindleAction()[0].get());
     Cycle back;
-    roundTrip(cycle, back);
+    treeRoundTrip(cycle, back);
     EXPECT_EQ(back, cycle);
     EXPECT_TRUE(copy.moveMacStep(0, 1));
     EXPECT_EQ(copy.getItsMacStep(1)->getMacStepType(), tyROTATION_MAC_STEP);

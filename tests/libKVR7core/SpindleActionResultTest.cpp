@@ -272,7 +272,7 @@ TEST(SpindleActionResult, WriteOrderAndRoundTripWithFaultRecords)
         EXPECT_EQ(s.written[i].first, order[i]) << s.written[i].second;
 
     SpindleActionResult back;
-    roundTrip(result, back);
+    treeRoundTrip(result, back);
     EXPECT_EQ(back.getTEnumStepControl(), 7);
     EXPECT_EQ(back.getIPulseCount(), -4);
     EXPECT_EQ(back.getItsSpindleActionTrend()->getTEnumAngleTrend(), 3);

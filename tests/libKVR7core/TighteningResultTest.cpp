@@ -368,7 +368,7 @@ TEST(TighteningResultBySpindle, ReadingWritingAndAnokInformation)
         r.setIPulseCount(p.written);
         r.setUiSpindleID(70000);
         TighteningResultBySpindle back;
-        roundTrip(r, back);
+        treeRoundTrip(r, back);
         EXPECT_EQ(back.getIPulseCount(), p.read) << p.written;
         EXPECT_EQ(back.getUiSpindleID(), 4464u);
     }
@@ -381,7 +381,7 @@ TEST(TighteningResultBySpindle, ReadingWritingAndAnokInformation)
     ASSERT_NE(without.getItsANOKInfoBySpindle(), nullptr);
     with.getItsANOKInfoBySpindle()->setBRejectedANOKGroupOfTools(true);
     TighteningResultBySpindle back;
-    roundTrip(with, back);
+    treeRoundTrip(with, back);
     ASSERT_NE(back.getItsANOKInfoBySpindle(), nullptr);
     EXPECT_TRUE(back.getItsANOKInfoBySpindle()->getBRejectedANOKGroupOfTools());
     with = TighteningResultBySpindle();
@@ -396,11 +396,11 @@ TEST(TighteningStepResultBySpindle, WidthsOnRoundTripStatusReadAndDisplayedSenso
     TighteningResultByStep step;
     step.setIIdStep(-1);
     TighteningStepResultBySpindle back;
-    roundTrip(s, back);
+    treeRoundTrip(s, back);
     EXPECT_EQ(back.getISpindleID(), 4464);
     EXPECT_EQ(back.getUiNbDigit(), 44u);
     TighteningResultByStep stepBack;
-    roundTrip(step, stepBack);
+    treeRoundTrip(step, stepBack);
     EXPECT_EQ(stepBack.getIIdStep(), 65535);
 
     for (auto [stored, expected, logged] :
