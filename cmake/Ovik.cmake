@@ -26,11 +26,13 @@ function(ovik_library target)
   endif()
 endfunction()
 
-# ovik_test(<name> [QT_MAIN] [LINKS <targets>...])
+# ovik_test(<name> [QT_MAIN] [LINKS <targets>...] [FRESH <patterns>...])
 # One test executable per folder under tests/, every .cpp in it; QT_MAIN gives
-# it the main of tests/common that makes a QApplication (widget tests).
+# it the main of tests/common that makes a QApplication (widget tests). FRESH
+# names (gtest filter patterns) the cases that need a process of their own: they
+# set up what a process has only once.
 function(ovik_test name)
-  cmake_parse_arguments(ARG "QT_MAIN" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN" "" "LINKS;FRESH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -52,5 +54,24 @@ function(ovik_test name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  if(OVIK_SANITIZE OR OVIK_TSAN)
+    # An instrumented process is slow to start: the cases of an executable run
+    # in a few gtest shards of one process each, but for the FRESH ones.
+    set(shared "*")
+    if(ARG_FRESH)
+      list(JOIN ARG_FRESH ":" fresh)
+      gtest_discover_tests(${name} TEST_FILTER ${fresh} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+      set(shared "-${fresh}")
+    endif()
+    if(NOT shared STREQUAL "-*")
+      foreach(shard RANGE 1 ${OVIK_TEST_SHARDS})
+        math(EXPR index "${shard} - 1")
+        add_test(NAME ${name}.${shard}of${OVIK_TEST_SHARDS} COMMAND ${name})
+        set_tests_properties(${name}.${shard}of${OVIK_TEST_SHARDS} PROPERTIES TIMEOUT 600
+          ENVIRONMENT "GTEST_FILTER=${shared};GTEST_TOTAL_SHARDS=${OVIK_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+      endforeach()
+    endif()
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endif()
 endfunction()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <sstream>
 #include <string>
 
@@ -24,20 +25,20 @@ public:
         DEBUG2 = 7
     };
 
-    // The process-wide switch and threshold.
+    // The process-wide switch and threshold, read by every thread that logs.
     class LoggableState
     {
     public:
         LoggableState() = default;
         virtual ~LoggableState() = default;
-        bool isEnabled() const { return bEnabled; }
-        void setEnabled(bool b) { bEnabled = b; }
-        int getLevel() const { return eLevel; }
-        void setLevel(int level) { eLevel = level; }
+        bool isEnabled() const { return bEnabled.load(std::memory_order_relaxed); }
+        void setEnabled(bool b) { bEnabled.store(b, std::memory_order_relaxed); }
+        int getLevel() const { return eLevel.load(std::memory_order_relaxed); }
+        void setLevel(int level) { eLevel.store(level, std::memory_order_relaxed); }
 
     private:
-        bool bEnabled = true;
-        int eLevel = WARNING;
+        std::atomic<bool> bEnabled{true};
+        std::atomic<int> eLevel{WARNING};
     };
 
     Loggable();

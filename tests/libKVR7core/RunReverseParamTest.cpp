@@ -267,7 +267,7 @@ TEST(RunReverseParam, CheckRows)
         {[](RunReverseParam& r) { r.setRRunReverseSpeed(14.52); }, &winch, 0, 0, 0, 0, nullptr},
         {[](RunReverseParam& r) { r.setRRunReverseSpeed(60); }, &winch, 0, 0, 0, 0, nullptr},
         {[](RunReverseParam& r) { r.setIMaxNumberOfTurns(0); }, &tool, 512, 600, 1,
-         tool.getMaxNumberOfTurns(), "max number of turns = 0 (mandatory >= 1)"},
+         static_cast<double>(tool.getMaxNumberOfTurns()), "max number of turns = 0 (mandatory >= 1)"},
         {[](RunReverseParam& r) { r.setIMaxNumberOfTurns(1); }, &tool, 0, 0, 0, 0, nullptr},
         {[](RunReverseParam& r) { r.setRCurveDuration(301); }, &tool, 4096, 607, 0, 300,
          "Curve Duration = 301 must be less than 300"},
