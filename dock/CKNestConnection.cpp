@@ -138,6 +138,10 @@ void CKNestConnection::run()
             libConnections << connect(pLib, &CKNestLib::sig_toolMainTriggerPushed, this,
                                       &CKNestConnection::sig_kNestToolMainTriggerPushed);
 
+            if (m_toolSideSetup)
+            {
+                m_toolSideSetup(pLib);
+            }
             CKNestWorker* pWorker = new CKNestWorker(QThread::currentThread(), portName(), m_pSerialPort,
                                                      pLib, m_bProductionMode, m_eDeviceType);
             // The worker's serial-port thread owns the port from here on.
@@ -180,6 +184,11 @@ void CKNestConnection::run()
         delete m_pSerialPort;
         m_pSerialPort = nullptr;
     }
+}
+
+void CKNestConnection::setToolSideSetup(std::function<void(CKNestLib*)> setup)
+{
+    m_toolSideSetup = std::move(setup);
 }
 
 QString CKNestConnection::portName() const

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 class CKNestLib;
 class CKNestWorker;
@@ -35,6 +36,10 @@ public:
     // Registers the serial connection of a running thread again (or starts the thread)
     // and watches for the tool.
     void restartKnestConnection(int iDelayMs);
+    // Called on the connection's thread with the tool side once it holds its own
+    // settings, before the serial connection registers (tests give the stack shorter
+    // resends there); none by default. Set before the thread starts.
+    void setToolSideSetup(std::function<void(CKNestLib*)> setup);
 
     // Device requests.
     Enum_DeviceRwResult ReadBank(const int& iBoard, const int& iBank, const quint32& uiAddress,
@@ -113,5 +118,6 @@ private:
     int m_iCheckConnectionCount = 0;
     bool m_bWaitingDeviceStatus = false;
     bool m_bReferenceTablesMissing = false;
+    std::function<void(CKNestLib*)> m_toolSideSetup;
     QMutex m_mutex;
 };

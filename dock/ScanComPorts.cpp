@@ -6,7 +6,24 @@
 #include <QSerialPortInfo>
 #include <QtDebug>
 
+#include <atomic>
+
+namespace
+{
+std::atomic<int> s_iPollPeriodMs{ScanComPorts::kPollPeriodMs};
+} // namespace
+
 ScanComPorts::ScanComPorts(QObject* parent) : QThread(parent) {}
+
+void ScanComPorts::setPollPeriod(int iMilliseconds)
+{
+    s_iPollPeriodMs = iMilliseconds;
+}
+
+int ScanComPorts::pollPeriod()
+{
+    return s_iPollPeriodMs;
+}
 
 ScanComPorts::~ScanComPorts()
 {
@@ -55,7 +72,7 @@ void ScanComPorts::run()
 bool ScanComPorts::pause()
 {
     QMutexLocker lock(&m_stopMutex);
-    const QDeadlineTimer deadline(kPollPeriodMs);
+    const QDeadlineTimer deadline(pollPeriod());
     while (!m_bStop && !deadline.hasExpired())
     {
         m_stopRequested.wait(&m_stopMutex, deadline);

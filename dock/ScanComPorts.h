@@ -27,6 +27,10 @@ public:
     // order of the enumeration, then the existing device paths of OVIKCONFIG_DOCK_PORTS
     // (colon-separated; the simulator's pseudo-terminals have no USB identifiers).
     static QStringList listDockPorts();
+    // The pause between two scans of every scanner, from its next pause on:
+    // kPollPeriodMs unless a test shortens it.
+    static void setPollPeriod(int iMilliseconds);
+    static int pollPeriod();
 
 signals:
     void sg_newComPortList(QStringList sListComPort);

@@ -1,9 +1,12 @@
 #include "CKNestConnection.h"
+#include "CKNestLib.h"
 #include "CKNestSerialPortThread.h"
 #include "DockAppTest.h"
 #include "DockLogCapture.h"
 #include "DockSimulatorProcess.h"
+#include "GenericDomainAdministrator.h"
 #include "PseudoTerminal.h"
+#include "YarvStack.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,7 +17,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +33,8 @@ constexpr quint32 kFirmwareBlock = 0x1FFF8;
 constexpr int kGenerousMs = 30000;
 // The longest a request may block before the test calls it hung.
 constexpr qint64 kBoundMs = 90000;
+// The period of the runtime's clock (DockAppTest starts it with 10 ms).
+constexpr int kTickMs = 10;
 
 int countThreads()
 {
@@ -113,11 +120,25 @@ protected:
         m_baseline = countThreads();
         auto* port = new QSerialPort(sPath);
         m_connection.reset(new CKNestConnection(nullptr, sPath, true, port, DEVICE_TYPE_DOCK_CONNECTION));
+        m_connection->setToolSideSetup(m_toolSideSetup);
         port->moveToThread(m_connection.get());
         m_statuses.reset(
             new QSignalSpy(m_connection.get(), &CKNestConnection::sig_kNestYarvDeviceStatusReported));
         m_connection->start();
         m_connection->setPriority(QThread::HighPriority);
+    }
+    // The connections made from here on send a request at most `iRetries` times in
+    // place of the live 14, each boot request still waiting its 1500 ms for an answer,
+    // and end without the wait for the tool's reset timer (link time-out 0, not 2500).
+    void sendAtMost(int iRetries)
+    {
+        m_iRetries = iRetries;
+        m_toolSideSetup = [iRetries](CKNestLib* pLib)
+        {
+            auto* pStack = pLib->getItsYarvStack();
+            pStack->setTransactionRetries(iRetries);
+            pStack->setLinkTimeouts(0, pStack->getItsGenericDomainAdministrator()->getLinkPeriod());
+        };
     }
     bool waitStatus(int status)
     {
@@ -169,6 +190,9 @@ protected:
         }
         // Minutes would be a hung transfer; the stack gives up well within this.
         EXPECT_LT(stallMs, kBoundMs);
+        // Not before each of its sends waited out the boot requests' 1500 ms (less one
+        // tick of the runtime's clock).
+        EXPECT_GE(stallMs, m_iRetries * 1500 - kTickMs);
         std::fprintf(stderr, "GUI stall against %s: the failing %s took %lld ms\n", sWhat, pcRequest,
                      static_cast<long long>(stallMs));
         // The event loop runs again at once.
@@ -181,6 +205,8 @@ protected:
     std::unique_ptr<Simulator> m_sim;
     std::unique_ptr<CKNestConnection> m_connection;
     std::unique_ptr<QSignalSpy> m_statuses;
+    std::function<void(CKNestLib*)> m_toolSideSetup;
+    int m_iRetries = 14;
     int m_baseline = 0;
 };
 
@@ -189,8 +215,26 @@ protected:
 TEST_F(DockLinkOverSimulator, ConnectsReadsAndWritesTheToolThenEndsEveryThread)
 {
     DockLogCapture log;
+    // The settings the tool side's stack builds the connection with.
+    struct Settings
+    {
+        std::atomic<int> retries{0};
+        std::atomic<int> linkTimeoutMs{0};
+        std::atomic<int> linkPeriodMs{0};
+    };
+    const auto built = std::make_shared<Settings>();
+    m_toolSideSetup = [built](CKNestLib* pLib)
+    {
+        const auto* administrator = pLib->getItsYarvStack()->getItsGenericDomainAdministrator();
+        built->retries = administrator->getTransactionRetries();
+        built->linkTimeoutMs = administrator->getLinkTimeout();
+        built->linkPeriodMs = administrator->getLinkPeriod();
+    };
     start();
     ASSERT_TRUE(waitStatus(1)) << m_sim->path().toStdString();
+    EXPECT_EQ(built->retries, 14);
+    EXPECT_EQ(built->linkTimeoutMs, 2500);
+    EXPECT_EQ(built->linkPeriodMs, 300);
     EXPECT_EQ(m_statuses->count(), 1);
     EXPECT_FALSE(m_connection->isWaitingDeviceStatus());
     EXPECT_TRUE(m_connection->IsConnected());
@@ -272,6 +316,7 @@ TEST_F(DockLinkOverSimulator, AHangUpFailsTheRequestAndReportsTheToolGone)
 
 TEST_F(DockLinkOverSimulator, ASilentToolFailsTheRequest)
 {
+    sendAtMost(2);
     start({"--fault", "mute:30"});
     ASSERT_TRUE(waitStatus(1));
     Enum_DeviceRwResult result = DEVICE_RW_OK;
@@ -343,6 +388,7 @@ TEST_F(DockLinkOverSimulator, AWholeReadOfThePacedToolPrintsItsStall)
 // The simulator answers the synchronisation and nothing after it.
 TEST_F(DockLinkOverSimulator, AToolThatFallsSilentEndsTheTransferInBoundedTime)
 {
+    sendAtMost(2);
     start({"--fault", "mute:1"});
     expectBoundedFailure("a simulator silent after its first answer", true);
     EXPECT_TRUE(stop());
@@ -353,6 +399,7 @@ TEST_F(DockLinkOverSimulator, APortNobodyAnswersEndsTheTransferInBoundedTime)
 {
     PseudoTerminal silent;
     ASSERT_FALSE(silent.slavePath().isEmpty());
+    sendAtMost(2);
     connectTo(silent.slavePath());
     expectBoundedFailure("a port nobody answers", false);
     EXPECT_TRUE(stop());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CKNestConnection.h"
+#include "CKNestLib.h"
 #include "DockedToolFixture.h"
+#include "GenericDomainAdministrator.h"
 #include "OVikConfigApp.h"
 #include "OXF.h"
 #include "OvikTool.h"
@@ -8,6 +11,7 @@
 #include "ToolTransferRead.h"
 #include "ToolTransferWrite.h"
 #include "TransferSignalLog.h"
+#include "YarvStack.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -58,8 +62,28 @@ protected:
     void TearDown() override
     {
         sim.reset();
+        OVikConfigApp::setKNestConnectionFactory(nullptr);
         if (!IsSkipped())
             DockedToolFixture::TearDown();
+    }
+
+    // From here on the transfers' dock connections end without the stack's wait for
+    // the tool's reset timer: link time-out 0 in place of the live 2500 ms, the link
+    // period left as it is. For the cases that are not about the end of a connection.
+    static void endConnectionsAtOnce()
+    {
+        OVikConfigApp::setKNestConnectionFactory(
+            [](OVikConfigApp* pApp, const QString& sPort, QSerialPort* pPort)
+            {
+                auto* pConnection = new CKNestConnection(pApp, sPort, true, pPort, DEVICE_TYPE_DOCK_CONNECTION);
+                pConnection->setToolSideSetup(
+                    [](CKNestLib* pLib)
+                    {
+                        auto* pStack = pLib->getItsYarvStack();
+                        pStack->setLinkTimeouts(0, pStack->getItsGenericDomainAdministrator()->getLinkPeriod());
+                    });
+                return pConnection;
+            });
     }
 
     QString memoryPath() const { return m_appDir.path() + "/tool-memory.txt"; }

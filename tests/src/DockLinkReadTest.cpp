@@ -36,6 +36,9 @@ TEST_P(DockLinkRead, AStoredToolIsReadFromTheSimulatedDock)
 
 TEST_P(DockLinkRead, AStoredToolWrittenToTheSimulatedDockReadsBack)
 {
+    // Three transfers: their connections end without the reset timer's wait (the read
+    // above keeps it).
+    endConnectionsAtOnce();
     ASSERT_NO_FATAL_FAILURE(startDock(dockOptions()));
     OvikTool tool = readBack();
     ASSERT_EQ(tool.Tool_comment_text, "hello");

@@ -1,6 +1,7 @@
 #include "DockLinkFixture.h"
 #include "MainWindow.h"
 #include "OvikUndoStack.h"
+#include "ScanComPorts.h"
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
 #include "ToolDatabase.h"
@@ -20,6 +21,8 @@ namespace
 
 // The window as `scripts/run --sim` starts it: the sample tool type docked on the
 // paced simulated dock, its port named by OVIKCONFIG_DOCK_PORTS, an empty tool list.
+// The port list is scanned every 100 ms in place of 2000, and each dock connection ends
+// without waiting for the tool's reset timer.
 class SimRunWindow : public DockLinkFixture
 {
 protected:
@@ -28,6 +31,8 @@ protected:
         DockLinkFixture::SetUp();
         if (IsSkipped())
             return;
+        ScanComPorts::setPollPeriod(100);
+        endConnectionsAtOnce();
         SettingsCustom::createInstance();
         ASSERT_NO_FATAL_FAILURE(startSimulatedDock(
             {"--from-tool-type", OVIK_SOURCE_DIR "/assets/toolconfig/OVK-S 8 - 95 100 031 11.acf.ini",
@@ -44,6 +49,7 @@ protected:
         // The window's transfer strip reported the simulator's port as a connected tool.
         SharedAppState::reset();
         qunsetenv("OVIKCONFIG_DOCK_PORTS");
+        ScanComPorts::setPollPeriod(ScanComPorts::kPollPeriodMs);
         if (!IsSkipped())
             SettingsCustom::deleteInstance();
         DockLinkFixture::TearDown();

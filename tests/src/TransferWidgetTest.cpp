@@ -22,6 +22,7 @@
 #include "myLabelDisplayInfo.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
@@ -373,11 +374,13 @@ TEST_F(TransferPage, SuccessHidesAfterTheShortDelayAndFailureAfterTheLongOne)
     EXPECT_TRUE(QTest::qWaitFor([&] { return label("lblTransferDone")->isHidden(); }, 10000));
     EXPECT_TRUE(label("lblTransferMessage")->isHidden());
 
+    QElapsedTimer shown;
+    shown.start();
     m_page->transferNOK();
-    // Still shown past the short delay.
-    QTest::qWait(2000);
     EXPECT_FALSE(label("lblTransferFailed")->isHidden());
     EXPECT_TRUE(QTest::qWaitFor([&] { return label("lblTransferFailed")->isHidden(); }, 10000));
+    // It was still shown past the short delay.
+    EXPECT_GE(shown.elapsed(), 2000);
     EXPECT_TRUE(label("lblTransferMessage")->isHidden());
 }
 

@@ -18,7 +18,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -84,67 +86,87 @@ protected:
     SimulatedRadio sim;
     std::unique_ptr<WirelessWidget> page;
 };
+
+// A fault of the module, the page's status at the end of the read, and a progress text
+// on the way (or null).
+struct ModuleFault
+{
+    const char* fault;
+    const char* finalStatus;
+    const char* seen;
+};
+
+const ModuleFault kModuleFaults[] = {
+    // Refused once: retried, then read.
+    {"at-error:3", "OK", "DCT_MOT_RETRY_NO 1/3"},
+    // Late beyond the time-out: retried, and the late answer is not taken for the next one.
+    {"at-delay:1000@3", "OK", "DCT_MOT_RETRY_NO 1/3"},
+    // Late within the time-out, in two pieces, echoed, after stray bytes: read as usual.
+    {"at-delay:150@3", "OK", nullptr},
+    {"at-split:100", "OK", nullptr},
+    {"at-echo:1", "OK", nullptr},
+    {"at-garbage:5", "OK", nullptr},
+    // Silent from the third command on: four attempts, then the transfer error.
+    {"at-mute:3", "/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\", "DCT_MOT_RETRY_NO 3/3"},
+    // No command mode: four attempts, the repair, four more, then the initialisation error.
+    {"at-mute:0", "/!\\ DCT_MOT_ERROR_WHEN_INITIALISING_TOOL /!\\", "DCT_MOT_ATTEMPT_TO_FIX"},
+};
+
+// One fault a case, each read against a fresh simulated module.
+class WifiPageModuleFault : public WifiPageOnSimulatorTest, public ::testing::WithParamInterface<ModuleFault>
+{
+};
 } // namespace
 
-TEST_F(WifiPageOnSimulatorTest, ModuleFaultsEndInTheirRouteAndThePageIsUsableAgain)
+TEST_P(WifiPageModuleFault, EndsInItsRouteAndThePageIsUsableAgain)
 {
-    // What a read shows without any fault.
-    ASSERT_TRUE(startPage());
-    read();
-    ASSERT_EQ(status(), "OK");
-    const Wifi_config_data clean = page->buildRecord(true);
-    sim.stop();
-
-    const struct
+    const ModuleFault& c = GetParam();
+    // What a read shows without any fault, for a read that ends well.
+    Wifi_config_data clean;
+    if (QString(c.finalStatus) == "OK")
     {
-        const char* fault;
-        QString finalStatus;
-        const char* seen; // a progress text on the way, or null
-    } cases[] = {
-        // Refused once: retried, then read.
-        {"at-error:3", "OK", "DCT_MOT_RETRY_NO 1/3"},
-        // Late beyond the time-out: retried, and the late answer is not taken for the next one.
-        {"at-delay:1000@3", "OK", "DCT_MOT_RETRY_NO 1/3"},
-        // Late within the time-out, in two pieces, echoed, after stray bytes: read as usual.
-        {"at-delay:150@3", "OK", nullptr},
-        {"at-split:100", "OK", nullptr},
-        {"at-echo:1", "OK", nullptr},
-        {"at-garbage:5", "OK", nullptr},
-        // Silent from the third command on: four attempts, then the transfer error.
-        {"at-mute:3", kTransferError, "DCT_MOT_RETRY_NO 3/3"},
-        // No command mode: four attempts, the repair, four more, then the initialisation error.
-        {"at-mute:0", "/!\\ DCT_MOT_ERROR_WHEN_INITIALISING_TOOL /!\\", "DCT_MOT_ATTEMPT_TO_FIX"},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.fault);
-        page.reset();
-        SimulatedRadio faulty;
-        ASSERT_TRUE(faulty.start("odin", {"--boot", "--fault", c.fault}));
-        page = std::make_unique<WirelessWidgetODIN>(nullptr, nullptr, ODIN, QString(), QString());
-        page->setToolKind2();
-        QMap<int, QVariant> options{{2, 1}, {6, true}, {7, false}, {8, true}, {11, true}};
-        page->setWifiOptions(options);
-        page->SetPortName(faulty.device());
-        QStringList seen;
-        QObject scope;
-        QObject::connect(page->findChild<WirelessControl*>(), &WirelessControl::sig_progressCom, &scope,
-                         [&](const QString& s, int) { seen << s; });
+        ASSERT_TRUE(startPage());
         read();
-        EXPECT_EQ(status(), c.finalStatus) << seen.join('\n').toStdString();
-        if (c.seen != nullptr)
-        {
-            EXPECT_TRUE(seen.join('\n').contains(c.seen)) << seen.join('\n').toStdString();
-        }
-        if (c.finalStatus == "OK")
-        {
-            EXPECT_EQ(page->buildRecord(true), clean) << describe(page->buildRecord(true));
-        }
-        EXPECT_TRUE(usable());
-        EXPECT_TRUE(faulty.portIsFree());
+        ASSERT_EQ(status(), "OK");
+        clean = page->buildRecord(true);
         page.reset();
+        sim.stop();
     }
+
+    SimulatedRadio faulty;
+    ASSERT_TRUE(faulty.start("odin", {"--boot", "--fault", c.fault}));
+    page = std::make_unique<WirelessWidgetODIN>(nullptr, nullptr, ODIN, QString(), QString());
+    page->setToolKind2();
+    QMap<int, QVariant> options{{2, 1}, {6, true}, {7, false}, {8, true}, {11, true}};
+    page->setWifiOptions(options);
+    page->SetPortName(faulty.device());
+    QStringList seen;
+    QObject scope;
+    QObject::connect(page->findChild<WirelessControl*>(), &WirelessControl::sig_progressCom, &scope,
+                     [&](const QString& s, int) { seen << s; });
+    read();
+    EXPECT_EQ(status(), c.finalStatus) << seen.join('\n').toStdString();
+    if (c.seen != nullptr)
+    {
+        EXPECT_TRUE(seen.join('\n').contains(c.seen)) << seen.join('\n').toStdString();
+    }
+    if (QString(c.finalStatus) == "OK")
+    {
+        EXPECT_EQ(page->buildRecord(true), clean) << describe(page->buildRecord(true));
+    }
+    EXPECT_TRUE(usable());
+    EXPECT_TRUE(faulty.portIsFree());
+    page.reset();
 }
+
+INSTANTIATE_TEST_SUITE_P(Module, WifiPageModuleFault, ::testing::ValuesIn(kModuleFaults),
+                         [](const ::testing::TestParamInfo<ModuleFault>& info)
+                         {
+                             std::string name;
+                             for (const char* p = info.param.fault; *p != 0; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
 
 TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage)
 {
