@@ -105,23 +105,17 @@ void ControlSeating::check(const ToolParameters* tool, const CycleParameterPerSp
         torque->check(tool, spindleParameters, status, report, reportAll);
     }
 
-    // The torque-rate stages check against the tool's own window; the
-    // monitor's stored window is put back afterwards, so that a check leaves
-    // the settings it checks as they were. Without a tool there is no torque
-    // scale and the stored window is used.
+    // The window becomes the tool's own and stays so: the PSet frames read it.
+    // Without a tool there is no torque scale and the stored window is kept.
     MonitoringTorqueRate* rate = getItsMonitoringTorqueRate();
-    const double storedMax = rate->getRAbortMaxTorqueRate();
-    const double storedMin = rate->getRAbortMinTorqueRate();
     if (tool)
     {
-        const double limit = rate->getTorqueRateLimit(tool);
+        const double limit = MonitoringTorqueRate::getTorqueRateLimit(tool);
         rate->setRAbortMaxTorqueRate(limit);
         rate->setRAbortMinTorqueRate(-limit);
     }
     rate->setRCtxAngleThreshold(angle->getRAngleThreshold());
     ControlTorqueRate::check(tool, spindleParameters, status, report, reportAll);
-    rate->setRAbortMaxTorqueRate(storedMax);
-    rate->setRAbortMinTorqueRate(storedMin);
 }
 
 template <class T> bool ControlSeating::lookup(const unsigned int& id, T& value) const

@@ -7,6 +7,7 @@
 #include "ValueHelpers.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -84,16 +85,12 @@ bool MonitoringTorqueRate::getParameterValue(const unsigned int& id, int& value)
     return MonitoringCondition::getParameterValue(id, value);
 }
 
-double MonitoringTorqueRate::getTorqueRateLimit(const ToolParameters* tool) const
+double MonitoringTorqueRate::getTorqueRateLimit(const ToolParameters* tool)
 {
     // In 64 bits: a large unit value would wrap the product in 32.
     const std::uint64_t unit = tool ? tool->getTPMTorqueAsInteger(1.0) : 0;
     if (unit == 0)
-    {
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "getTorqueRateLimit",
-                    "the tool has no integer value of one torque unit: torque rate limit 0");
-        return 0.0;
-    }
+        return std::numeric_limits<double>::infinity();
     return 2147483647.0 / static_cast<double>(unit * 65535u);
 }
 

@@ -33,8 +33,8 @@ public:
     bool getParameterValue(const unsigned int& id, int& value) const override;
 
     // The largest torque rate the tool carries: 2147483647 / (65535 x the
-    // tool's integer value of one torque unit); 0, logged, when that value is 0.
-    double getTorqueRateLimit(const ToolParameters* tool) const;
+    // tool's integer value of one torque unit); +infinity when that value is 0.
+    static double getTorqueRateLimit(const ToolParameters* tool);
 
     bool getBBackwardTorqueRate() const { return bBackwardTorqueRate; }
     void setBBackwardTorqueRate(bool v) { bBackwardTorqueRate = v; }

@@ -200,9 +200,9 @@ int SpindlePrg::convert(const ToolParameters* tool, const CycleParameterPerSpind
                         void*)
 {
     int flags = checkArguments(tool, spindleParameters, "convert");
-    // The same bound as the check: the controller's maximum.
+    // The check takes the controller's maximum alone.
     const unsigned int nbMaxStep = getNbMaxStep();
-    if (getNbStep() > nbMaxStep)
+    if (getNbStep() > nbMaxStep || getNbStep() > kFallbackNbMaxStep)
     {
         KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "convert",
                     " Step Number: " << getNbStep() << " >= Max Number : " << nbMaxStep);

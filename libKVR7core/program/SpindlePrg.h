@@ -12,7 +12,8 @@ class SpindlePrg : public ISpindlePrg, public SerializableCompatiblePersistentIt
 public:
     typedef std::vector<SpindleAction*>::const_iterator StepIterator;
 
-    // A program holds at most this many steps without controller characteristics.
+    // A program holds at most this many steps without controller characteristics;
+    // a conversion takes no more, whatever the controller allows.
     static const unsigned int kFallbackNbMaxStep = 15;
 
     SpindlePrg() = default;

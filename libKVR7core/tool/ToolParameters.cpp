@@ -253,6 +253,9 @@ void ToolParameters::merge(const std::vector<ToolParameters>& list)
     double rundown = first.itsToolCharacteristics.computeVoskaRundownMaxTorque();
     double finalSpeed = first.itsToolCharacteristics.computeVoskaFinalMaxSpeed();
     bool gyroscope = first.itsToolAccessoryConfiguration.getIsToolEquippedOfAGyroscope();
+    // The family chooses the tool-unit scales: a group of battery tools converts as one.
+    const int family = first.itsToolCharacteristics.getTToolFamily();
+    bool sameFamily = true;
     std::optional<ToolAccessoryConfiguration> keptConfiguration;
     std::optional<RemovableAccessory> keptAccessory;
 
@@ -292,6 +295,7 @@ void ToolParameters::merge(const std::vector<ToolParameters>& list)
                 keptAccessory.reset();
         }
         gyroscope = gyroscope && e.itsToolAccessoryConfiguration.getIsToolEquippedOfAGyroscope();
+        sameFamily = sameFamily && e.itsToolCharacteristics.getTToolFamily() == family;
     }
 
     itsRemovableAccessory.reset();
@@ -300,6 +304,8 @@ void ToolParameters::merge(const std::vector<ToolParameters>& list)
     itsToolCharacteristics.setRToolMaximumTorque(torque);
     itsToolCharacteristics.setRToolMaximumSpeed(speed);
     itsTorqueConfiguration.setRTorqueCurrentFactor(factor);
+    if (sameFamily)
+        itsToolCharacteristics.setTToolFamily(family);
     if (winch)
     {
         itsToolCharacteristics.setIsToolKVR2WithWinch(true);

@@ -7,6 +7,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 const char* const TYPE = "MODEL A - 12 345 678 9";
@@ -241,17 +244,31 @@ TEST_F(OvikToolDocument, ReadsBackWhatItWrote)
     EXPECT_EQ(changes.count(), 0);
 }
 
-TEST_F(OvikToolDocument, NullDatesAreNotCarried)
+TEST_F(OvikToolDocument, EmptyDatesStayEmpty)
 {
+    // A tool read without dates: its document carries them empty, and reading it
+    // back invents none, neither the type's (next maintenance 31/12/25) nor the
+    // object's previous ones.
     OvikTool source;
     source.Tool_identifier = "ID";
     source.Tool_type = TYPE;
-    const QDate kept(2025, 1, 15);
-    m_tool.Tool_reset_date = kept;
-    m_tool.Tool_maintenance_next_date = kept;
-    ASSERT_TRUE(read(documentText(source)));
-    EXPECT_EQ(m_tool.Tool_reset_date, kept);
-    // The type's file gives this one.
+    const QString text = documentText(source);
+    for (const char* name : {"Tool_reset_date", "Tool_comment_date", "Tool_maintenance_next_date"})
+    {
+        EXPECT_EQ(attributeOf(text, name), "") << name;
+    }
+    const QDate previous(2025, 1, 15);
+    m_tool.Tool_reset_date = previous;
+    m_tool.Tool_comment_date = previous;
+    m_tool.Tool_maintenance_next_date = previous;
+    ASSERT_TRUE(read(text));
+    EXPECT_TRUE(m_tool.Tool_reset_date.isNull());
+    EXPECT_TRUE(m_tool.Tool_comment_date.isNull());
+    EXPECT_TRUE(m_tool.Tool_maintenance_next_date.isNull());
+    EXPECT_EQ(attributeOf(documentText(m_tool), "Tool_maintenance_next_date"), "");
+
+    // An absent date element still leaves the type's date.
+    ASSERT_TRUE(read(document("4", "")));
     EXPECT_EQ(m_tool.Tool_maintenance_next_date, QDate(2025, 12, 31));
 }
 
@@ -368,16 +385,20 @@ TEST_F(OvikToolDocument, BadValuesAreReportedAndLeaveTheField)
     }
 }
 
-TEST_F(OvikToolDocument, UnusableGearRatioIsReadAsOne)
+TEST_F(OvikToolDocument, GearRatioIsReadAsStored)
 {
+    // A tool's ratio of 0 (or any other a speed cannot be divided by) is kept as
+    // read; only the speed computations leave such a ratio out.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     const struct
     {
         const char* value;
         double ratio;
-        bool bReplaced;
+        double firstSpeed; // through the fitted accessory
     } cases[] = {
-        {"0", 1.0, true},   {"-2", 1.0, true},   {"-0.25", 1.0, true}, {"nan", 1.0, true},
-        {"inf", 1.0, true}, {"-inf", 1.0, true}, {"2.5", 2.5, false},  {"0.4", 0.4, false},
+        {"0", 0.0, 600},   {"-2", -2.0, 600}, {"nan", nan, 600},
+        {"inf", inf, 600}, {"2.5", 2.5, 240}, {"0.4", 0.4, 1500},
     };
     for (const auto& c : cases)
     {
@@ -386,16 +407,17 @@ TEST_F(OvikToolDocument, UnusableGearRatioIsReadAsOne)
         EXPECT_TRUE(read(document("4", element("Tool_accessory_type", "toolAccessoryEnum", "1") +
                                            element("Tool_accessory_gear_ratio", "double", c.value))))
             << c.value;
-        EXPECT_EQ(m_tool.Tool_accessory_gear_ratio, c.ratio) << c.value;
-        EXPECT_EQ(log.texts(QtWarningMsg).filter("gear ratio").size(), c.bReplaced ? 1 : 0) << c.value;
-
-        // The ratio read converts like any other: removed, fitted and removed again.
-        const double outputSpeed = m_tool.First_speed_value;
-        m_tool.changeToolAccessoryType(OvikTool::ACCESSORY_NONE);
-        m_tool.changeToolAccessoryType(OvikTool::ACCESSORY_OPEN_CROWFOOT);
-        EXPECT_DOUBLE_EQ(m_tool.First_speed_value, outputSpeed) << c.value;
-        m_tool.changeToolAccessoryType(OvikTool::ACCESSORY_NONE);
-        EXPECT_DOUBLE_EQ(m_tool.First_speed_value, outputSpeed * c.ratio) << c.value;
+        if (std::isnan(c.ratio))
+        {
+            EXPECT_TRUE(std::isnan(m_tool.Tool_accessory_gear_ratio));
+        }
+        else
+        {
+            EXPECT_EQ(m_tool.Tool_accessory_gear_ratio, c.ratio) << c.value;
+        }
+        EXPECT_TRUE(log.texts(QtWarningMsg).filter("gear ratio").isEmpty()) << c.value;
+        EXPECT_EQ(attributeOf(documentText(m_tool), "Tool_accessory_gear_ratio"), c.value);
+        EXPECT_EQ(m_tool.limitSpeed(0, 600, 3200, false), c.firstSpeed) << c.value;
     }
 
     QSignalSpy messages(&m_tool, &OvikTool::sg_displayInfoLog);

@@ -382,6 +382,7 @@ TEST(TUConfigBT, DefaultPairingAddressAndPort)
     std::vector<std::string> allInUse;
     for (int n = 221; n <= 254; ++n)
         allInUse.push_back("192.168.1." + std::to_string(n));
+    const std::vector<std::string> allButTheLast(allInUse.begin(), allInUse.end() - 1);
     struct Case
     {
         const char* controller;
@@ -395,6 +396,7 @@ TEST(TUConfigBT, DefaultPairingAddressAndPort)
         {"192.168.1.10", {}, {}, "192.168.1.221", 7477, true, nullptr},
         {"192.168.1.221", {}, {}, "192.168.1.222", 7477, true, nullptr},
         {"10.0.0.1", tenInUse, {}, "10.0.0.231", 7477, true, nullptr},
+        {"192.168.1.10", allButTheLast, {}, "192.168.1.254", 7477, true, nullptr},
         {"192.168.1.10", {"192.168.001.221"}, {}, "192.168.1.221", 7477, true, nullptr}, // compared as text
         {"controller", {}, {}, "221", 7477, true, nullptr},
         {"192.168.1.10", {}, {7480, 7477, 7478}, "192.168.1.221", 7479, true, nullptr},

@@ -82,7 +82,7 @@ TEST(SpindlePrg, StepCapWithoutControllerCharacteristics)
     EXPECT_EQ(prg.getNbStep(), 15u);
 }
 
-TEST(SpindlePrg, ConvertAndCheckShareTheControllersBound)
+TEST(SpindlePrg, ConvertKeepsTheFixedBoundWhereTheCheckTakesTheControllers)
 {
     ToolParameters tool = makeTool(Battery);
     CycleParameterPerSpindle spindle = makeSpindle();
@@ -110,9 +110,16 @@ TEST(SpindlePrg, ConvertAndCheckShareTheControllersBound)
     fill(prg, 16);
     for (SpindleAction* step : prg.getItsSpindleAction())
         step->initDefaultValue(&tool, false);
-    EXPECT_EQ(prg.convert(&tool, &spindle, nullptr, nullptr), 0);
+    // 16 steps: within the controller's 20, beyond the fixed 15 that a conversion keeps.
+    out = capture([&] { EXPECT_EQ(prg.convert(&tool, &spindle, nullptr, nullptr), 0x80); });
+    EXPECT_NE(out.find("|convert| Step Number: 16 >= Max Number : 20"), std::string::npos) << out;
     CheckReport checked;
     EXPECT_EQ(prg.check(&tool, &spindle, &checked, false), 0);
+    SpindlePrg fifteen;
+    fill(fifteen, 15);
+    for (SpindleAction* step : fifteen.getItsSpindleAction())
+        step->initDefaultValue(&tool, false);
+    EXPECT_EQ(fifteen.convert(&tool, &spindle, nullptr, nullptr), 0);
 
     Controller second(20); // a second registration does not replace the first
     controller.characteristics.getMergedCharacteristics()->setUiNbMaxStep(10);

@@ -430,7 +430,8 @@ TEST(TighteningStepResultBySpindle, WidthsOnRoundTripStatusReadAndDisplayedSenso
     {
         int mode, sensor;
         double torque, angle;
-    } shown[] = {{1, 1, 3.0, 4.0}, {1, 0, 1.0, 2.0}, {0, 1, 1.0, 2.0}, {0, 0, 3.0, 4.0}};
+    } shown[] = {{1, 1, 3.0, 4.0}, {1, 0, 1.0, 2.0}, {0, 1, 1.0, 2.0},
+                 {0, 0, 3.0, 4.0}, {2, 1, 1.0, 2.0}, {2, 0, 3.0, 4.0}};
     for (const Shown& c : shown)
     {
         a->setTEnumSecondSensorMode(c.mode);

@@ -139,6 +139,18 @@ TEST(ToolConversions, TurnsPercentAndDirection)
     EXPECT_EQ(tube.getMotorRotationDirection(1), 0);
     ToolParameters plain = plainTool(4); // cleared: motor and output not in the same direction
     EXPECT_EQ(plain.getMotorRotationDirection(0), 1);
+
+    // The tube nut is the removable accessory's: its inverter counts, the module's does not.
+    ToolParameters nutAccessory = plainTool(4);
+    nutAccessory.getItsToolAccessoryConfiguration()->setBInverterModule(true);
+    RemovableAccessory nut;
+    nut.setBIsTubeNutAccessory(true);
+    nutAccessory.setRemovableAccessory(&nut);
+    EXPECT_EQ(nutAccessory.getMotorRotationDirection(1), 1);
+    nut.setBInverter(true);
+    nutAccessory.setRemovableAccessory(&nut);
+    EXPECT_EQ(nutAccessory.getMotorRotationDirection(1), 0);
+    EXPECT_EQ(nutAccessory.getMotorRotationDirection(0), 1);
 }
 
 TEST(ToolConversions, OffsetsAndTheirFailures)
@@ -181,6 +193,8 @@ TEST(ToolConversions, RemovableAccessoryAndAdditionalSensorLimits)
     t.setRemovableAccessory(&r);
     EXPECT_DOUBLE_EQ(t.getToolMaximumTorque(), 2 * 0.8 * 15);
     EXPECT_DOUBLE_EQ(t.getCalibrationValue(0), 8.0);
+    // The tool-unit form is the transducer's own value, the coefficient left out.
+    EXPECT_EQ(t.getTPMCalibrationValue(0), 655360);
     EXPECT_EQ(t.getTPMAngle(360), 2 * 4096u);
 
     const RemovableAccessoryForBT bt(t);

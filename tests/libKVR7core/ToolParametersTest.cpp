@@ -201,6 +201,29 @@ TEST(ToolParameters, MergeKeepsTheSmallestLimitsAndTheLargestCurrentFactor)
     }
 }
 
+TEST(ToolParameters, MergeKeepsTheFamilyTheMembersShare)
+{
+    auto member = [](int family, double torque)
+    {
+        ToolParameters t = tool(torque, 1000);
+        t.getItsToolCharacteristics()->setTToolFamily(family);
+        return t;
+    };
+    // Battery scales: 10 N.m at the calibration value 50 is 307.2 units (cabled: 3276.6),
+    // 120 s is 12000 units (cabled: 480000), as for each member.
+    ToolParameters battery;
+    battery.merge({member(4, 50), member(4, 60)});
+    EXPECT_EQ(battery.getItsToolCharacteristics()->getTToolFamily(), 4);
+    EXPECT_DOUBLE_EQ(battery.getTPMTorque(10), 307.2);
+    EXPECT_EQ(battery.getTPMTime(120), 12000);
+
+    // Members of different families: the family stays the merged object's own.
+    ToolParameters mixed;
+    mixed.getItsToolCharacteristics()->setTToolFamily(5);
+    mixed.merge({member(4, 50), member(3, 60)});
+    EXPECT_EQ(mixed.getItsToolCharacteristics()->getTToolFamily(), 5);
+}
+
 TEST(ToolParameters, MergeWithAWinchToolTakesRundownAndSpeedOnlyWhereItIsSmaller)
 {
     auto winchTool = [](double torque, double speed)

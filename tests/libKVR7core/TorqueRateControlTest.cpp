@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace controltest;
 
@@ -323,9 +324,9 @@ TEST(ControlSeating, TorqueRateWindowFromTheTool)
                            c.function == std::string("ControlSeating::check") ? "ControlSeating"
                                                                               : "ControlTorqueRate",
                            c.function, c.log, c.name);
-        // Checked against the tool's window (above), the stored one left as it was.
-        EXPECT_EQ(o->getItsMonitoringTorqueRate()->getRAbortMaxTorqueRate(), 1) << c.name;
-        EXPECT_EQ(o->getItsMonitoringTorqueRate()->getRAbortMinTorqueRate(), -1) << c.name;
+        // The tool's window replaces the stored one and stays, for the PSet frames to read.
+        EXPECT_EQ(o->getItsMonitoringTorqueRate()->getRAbortMaxTorqueRate(), rate) << c.name;
+        EXPECT_EQ(o->getItsMonitoringTorqueRate()->getRAbortMinTorqueRate(), -rate) << c.name;
     }
 
     ToolParameters winch = winchTool();
@@ -344,7 +345,23 @@ TEST(ControlSeating, TorqueRateWindowFromTheTool)
         ControlRun r;
         run(r, stored.get(), &tool, &spindle, false);
         EXPECT_EQ(r.own.getMsgCount(), 0);
-        EXPECT_EQ(stored->getItsMonitoringTorqueRate()->getRAbortMaxTorqueRate(), -5);
+        EXPECT_EQ(stored->getItsMonitoringTorqueRate()->getRAbortMaxTorqueRate(), rate);
+    }
+    {
+        // No integer value of one torque unit: no upper bound on the torque rate.
+        ToolParameters coarse = makeTool(Cabled);
+        coarse.getItsEmbeddedTorqueTransducer(0)->setRCalibrationValue(100000);
+        ASSERT_EQ(coarse.getTPMTorqueAsInteger(1.0), 0u);
+        Owned<ControlSeating> unbounded(0, 0);
+        inRange(unbounded.get());
+        unbounded->setRTargetTorqueRate(1e9);
+        ControlRun r;
+        run(r, unbounded.get(), &coarse, &spindle, false);
+        for (const CheckMsg* m : messages(r.own))
+            EXPECT_NE(m->getParameter(), 426) << m->getMin() << " " << m->getMax();
+        const MonitoringTorqueRate* window = unbounded->getItsMonitoringTorqueRate();
+        EXPECT_EQ(window->getRAbortMaxTorqueRate(), std::numeric_limits<double>::infinity());
+        EXPECT_EQ(window->getRAbortMinTorqueRate(), -std::numeric_limits<double>::infinity());
     }
 
     // Without a tool the window is left as it was.

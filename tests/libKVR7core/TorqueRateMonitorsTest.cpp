@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace programtest;
 
 namespace
@@ -30,10 +32,8 @@ TEST(MonitoringTorqueRate, LimitWithoutWrapOrDivisionByZero)
     const ToolParameters fine = rateTool(0.0192); // 80000 per unit: the 32-bit product would wrap
     EXPECT_EQ(fine.getTPMTorqueAsInteger(1.0), 80000u);
     EXPECT_DOUBLE_EQ(m.getTorqueRateLimit(&fine), 2147483647.0 / 5242800000.0);
-    ToolParameters none; // no integer value of one unit
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(m.getTorqueRateLimit(&none), 0.0);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("|getTorqueRateLimit|"), std::string::npos);
+    ToolParameters none; // no integer value of one unit: nothing bounds the rate
+    EXPECT_EQ(m.getTorqueRateLimit(&none), std::numeric_limits<double>::infinity());
 }
 
 TEST(MonitoringTorqueRate, CheckTable)

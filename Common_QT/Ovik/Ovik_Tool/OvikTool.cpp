@@ -716,6 +716,12 @@ bool OvikTool::readDate(const QDomElement& record, const char* name, QDate& fiel
     {
         field = value.date();
     }
+    else if (element.attribute(QStringLiteral("value")).isEmpty())
+    {
+        // The document holds no date (a tool read without one): none is taken from
+        // the type's defaults or from what the object held before.
+        field = QDate();
+    }
     return true;
 }
 
@@ -1054,12 +1060,8 @@ bool OvikTool::readGearRatio(const QDomElement& record)
     {
         return true;
     }
-    if (!loadDouble(Q_FUNC_INFO, element, false, Tool_accessory_gear_ratio))
-    {
-        return false;
-    }
-    replaceUnusableGearRatio(Q_FUNC_INFO);
-    return true;
+    // Kept as read, 0 included: the speed computations leave an unusable ratio out.
+    return loadDouble(Q_FUNC_INFO, element, false, Tool_accessory_gear_ratio);
 }
 
 bool OvikTool::loadTag(QDomElement& element, QString& out)

@@ -117,7 +117,7 @@ public:
     static void writeConfigurationBit10(bool value, quint16& word);
     static bool isNearlyEqual(float a, float b, float epsilon);
     // A gear ratio that speeds can be divided and multiplied by: finite and above 0.
-    // Fitting, removing and reading take every other ratio as 1.
+    // Fitting and removing take every other ratio as 1; the speed limits leave it out.
     static bool isUsableGearRatio(double ratio);
 
     // Extended configuration byte: bits 0-1 accessory, bit 2 inverter, bit 3 disabled
@@ -178,7 +178,7 @@ private:
     bool convertsThroughGearRatio() const;
     // An unusable gear ratio becomes 1, with a warning under the caller's name.
     void replaceUnusableGearRatio(const char* signature);
-    // The ratio as any number the text holds; an unusable one is replaced.
+    // The ratio as any number the text holds, kept as read.
     bool readGearRatio(const QDomElement& record);
     // Common checks of every reader: both attributes present, "type" among the accepted.
     bool checkTagType(const char* signature, QDomElement& element, const QStringList& acceptedTypes,
@@ -195,5 +195,6 @@ private:
     // An absent element leaves the field and counts as read.
     template <typename Tag, typename Field>
     bool readElement(const QDomElement& record, const char* name, Field& field);
+    // A valid date is taken, an empty text gives no date, any other text leaves the field.
     bool readDate(const QDomElement& record, const char* name, QDate& field);
 };

@@ -1,0 +1,104 @@
+#include "ToolTransferRead.h"
+#include "ToolTransferWrite.h"
+#include "ToolTransferWriteFixture.h"
+#include "TransferSignalLog.h"
+
+#include "../widgets/QtPrinters.h"
+
+#include <QDomDocument>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+using PlantedMemory::be16;
+
+// Offsets of the application zone and the extended configuration in the memory.
+constexpr int ZONE = 0x754;
+constexpr int EXTENDED = 0x198;
+
+QString valueOf(const QString& sDocument, const QString& sElement)
+{
+    QDomDocument document;
+    document.setContent(sDocument);
+    return document.firstChildElement("Configuration")
+        .firstChildElement("Tool_configuration")
+        .firstChildElement(sElement)
+        .attribute("value", "<absent>");
+}
+
+// Runs a transfer to its final state; true when it got there and handed back one document.
+template <class Transfer>
+bool runForItsDocument(Transfer& transfer, void (Transfer::*documentSignal)(QString), int iTimeout,
+                       QString& sDocument)
+{
+    TransferSignalLog log(&transfer);
+    QSignalSpy documents(&transfer, documentSignal);
+    transfer.onRunTask();
+    if (!QTest::qWaitFor([&] { return log.count("sg_finalState") > 0; }, iTimeout) || documents.count() != 1)
+    {
+        return false;
+    }
+    QCoreApplication::processEvents();
+    sDocument = documents.at(0).at(0).toString();
+    return true;
+}
+
+// A docked tool read into the database and written back with no edit in between,
+// as the window does it.
+class ToolReadThenWrite : public ToolTransferWriteFixture
+{
+protected:
+    bool readIntoTheDatabase()
+    {
+        ToolTransferRead read("T1", pty.slavePath(), QString());
+        return runForItsDocument(read, &ToolTransferRead::sg_toolBlobRead, 10000, readDocument) &&
+               db()->updateTool("T1", readDocument);
+    }
+    bool writeBack()
+    {
+        ToolTransferWrite write("T1", pty.slavePath(), QString());
+        write.setTransferType(TRANSFER_FULL, QVariant());
+        return runForItsDocument(write, &ToolTransferWrite::sg_toolBlobUpdated, 20000, writtenDocument);
+    }
+
+    QString readDocument;
+    QString writtenDocument;
+};
+} // namespace
+
+TEST_F(ToolReadThenWrite, DatesTheToolLacksAndAZeroGearRatioComeBackAsTheToolHeldThem)
+{
+    // No comment date (8 NUL characters), no next maintenance date (00 00 00), a reset
+    // date 15/06/24, and a fitted accessory whose gear ratio is 0.
+    planted.replace(ZONE + 0x29, 8, QByteArray(8, '\0'));
+    planted.replace(ZONE + 0x3A, 3, QByteArray("\x15\x06\x24", 3));
+    planted.replace(ZONE + 0x3D, 3, QByteArray(3, '\0'));
+    PlantedMemory::putBE16(planted, EXTENDED + 4, 0);
+    PlantedMemory::fixChecksums(planted);
+    plantMemory(planted);
+
+    ASSERT_TRUE(readIntoTheDatabase());
+    EXPECT_EQ(valueOf(readDocument, "Tool_comment_date"), "");
+    EXPECT_EQ(valueOf(readDocument, "Tool_maintenance_next_date"), "");
+    EXPECT_EQ(valueOf(readDocument, "Tool_reset_date"), "15/06/24 - 00:00:00");
+    EXPECT_EQ(valueOf(readDocument, "Tool_accessory_gear_ratio"), "0");
+
+    ASSERT_TRUE(writeBack());
+    const QByteArray after = memory();
+    EXPECT_EQ(after.mid(ZONE + 0x29, 8).toHex(), QByteArray(8, '\0').toHex());
+    EXPECT_EQ(after.mid(ZONE + 0x3A, 3).toHex(), QByteArray("\x15\x06\x24", 3).toHex());
+    EXPECT_EQ(after.mid(ZONE + 0x3D, 3).toHex(), QByteArray(3, '\0').toHex());
+    EXPECT_EQ(be16(after, EXTENDED + 4), 0);
+    EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(after));
+
+    // The document handed back for the database holds what the tool holds.
+    for (const char* name : {"Tool_comment_date", "Tool_maintenance_next_date"})
+    {
+        EXPECT_EQ(valueOf(writtenDocument, name), "") << name;
+    }
+    EXPECT_EQ(valueOf(writtenDocument, "Tool_reset_date"), "15/06/24 - 00:00:00");
+    EXPECT_EQ(valueOf(writtenDocument, "Tool_accessory_gear_ratio"), "0");
+}
