@@ -1,5 +1,6 @@
 #include "PKCS12Converter.h"
 
+#include "FileUtils.h"
 #include "ShortFuncInfo.h"
 
 #include <QFile>
@@ -15,10 +16,7 @@
 #include <openssl/x509.h>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -422,26 +420,8 @@ PKCS12Converter::EnumConvertResult PKCS12Converter::convertP12toPEMs()
 bool PKCS12Converter::writeFile(const QString& path, const QByteArray& bytes, bool bOwnerOnly)
 {
     QFile file(path);
-    bool bOpened = false;
-    if (bOwnerOnly)
-    {
-        // Created readable by its owner only, so that no one can open it before the
-        // secret is in it; an existing file is narrowed as well.
-        const int fd =
-            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd >= 0 && ::fchmod(fd, 0600) == 0)
-        {
-            bOpened = file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
-        }
-        if (!bOpened && fd >= 0)
-        {
-            ::close(fd);
-        }
-    }
-    else
-    {
-        bOpened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    }
+    const bool bOpened =
+        bOwnerOnly ? FileUtils::openOwnerOnly(file) : file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (!bOpened)
     {
         m_sLastError = QString("Unable to open file %1").arg(path);

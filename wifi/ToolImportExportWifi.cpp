@@ -2,6 +2,7 @@
 
 #include "BoardWifi.h"
 #include "FactoryWifi.h"
+#include "FileUtils.h"
 #include "ShortFuncInfo.h"
 
 #include <QFile>
@@ -9,8 +10,10 @@
 #include <QMessageBox>
 #include <QtDebug>
 
-ToolImportExportWifi::ToolImportExportWifi(Enum_Type_Board_Wifi type, QObject* parent, bool bServerPort)
-    : AbstractImportExportWifi(parent), m_pBoard(FactoryWifi::getWifiCardInstance(type))
+ToolImportExportWifi::ToolImportExportWifi(Enum_Type_Board_Wifi type, QObject* parent, bool bServerPort,
+                                           BoardWifi* board)
+    : AbstractImportExportWifi(parent),
+      m_pBoard(board != nullptr ? board : FactoryWifi::getWifiCardInstance(type))
 {
     if (m_pBoard != nullptr)
     {
@@ -65,8 +68,9 @@ void ToolImportExportWifi::exportWifiParam(const QString& path, const Wifi_confi
     }
     else
     {
+        // The file holds the security key: for its owner only, as the PEM key file.
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        if (!FileUtils::openOwnerOnly(file, QIODevice::Text))
         {
             sStatus = "Export error : unable to open " + path;
         }
