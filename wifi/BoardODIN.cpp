@@ -608,8 +608,18 @@ void BoardODIN::getListOfCommandToExport(const Wifi_config_data& data, QList<Wif
 {
     list << DEFAULT_REMOTE_PEER_DISABLE_WRITE;
     BoardWifi::getListOfCommandToExport(data, list);
-    list << FORCE_WORLD_MODE << IPV4_ADRESS_WRITE << SUBNET_MASK_WRITE << GATEWAY_WRITE
-         << COMMUNICATION_PORT_WRITE << PERFORMANCE_PARAMETERS_WRITE;
+    list << FORCE_WORLD_MODE;
+    // The module refuses an empty address or mask (a DHCP tool reads back none): the
+    // file leaves them out so that it writes back. An empty gateway is the module's own.
+    if (!data.sIpAddress.isEmpty())
+    {
+        list << IPV4_ADRESS_WRITE;
+    }
+    if (!data.sSubnetMask.isEmpty())
+    {
+        list << SUBNET_MASK_WRITE;
+    }
+    list << GATEWAY_WRITE << COMMUNICATION_PORT_WRITE << PERFORMANCE_PARAMETERS_WRITE;
     if (m_bBlockAckSupported)
     {
         list << BLOCK_ACK_WRITE;

@@ -26,7 +26,8 @@ void ToolImportExportWifi::importWifiParam(const QString& path)
     QFile file(path);
     QStringList kept;
     QStringList rejections;
-    const bool bOpened = m_pBoard != nullptr && file.open(QIODevice::ReadOnly | QIODevice::Text);
+    // Read as bytes: the text mode would drop the CRs that part the lines of one block.
+    const bool bOpened = m_pBoard != nullptr && file.open(QIODevice::ReadOnly);
     const bool bSelected = bOpened && m_pBoard->selectFileLines(file.readAll(), kept, rejections);
     for (const QString& sRejection : rejections)
     {

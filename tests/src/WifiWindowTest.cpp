@@ -186,3 +186,43 @@ TEST_F(WifiWindowTest, ReadAndWriteReachTheModuleOfAToolRunningItsApplication)
     const QString log = simLog();
     EXPECT_EQ(log.count("application started"), 2) << log.toStdString();
 }
+
+TEST_F(WifiWindowTest, ExportOfADhcpToolWritesBackAsACommandFile)
+{
+    // A DHCP tool, client of its controller: the module holds no address of its own.
+    ASSERT_NO_FATAL_FAILURE(
+        dock({"UWSC.2=\"plant\"", "UWSC.5=1", "UWSC.100=2", "UWSC.101=0.0.0.0", "UWSC.102=0.0.0.0",
+              "UWSC.103=0.0.0.0", "UDDRP=\"tcp://192.0.2.7:502/?flags=3&keepAlive=5000+1000+5\",2",
+              "UNHN=\"OVK-4321\""}));
+    const QStringList read = runJob("pBtn_readWifiParam");
+    ASSERT_EQ(status(), "OK") << read.join('\n').toStdString();
+    EXPECT_TRUE(field("lEd_toolIPAddress").isEmpty());
+    EXPECT_EQ(field("lEd_controllerIPAddress"), "192.0.2.7");
+    EXPECT_EQ(field("lEd_tcpPort"), "502");
+    const QString sBefore = storeText();
+
+    // Exported, then sent back as it stands.
+    const QString sFile = QFileInfo(memoryPath()).path() + "/wifi.txt";
+    {
+        ModalAnswerer answerer(
+            {ModalAnswerer::chooseFile(sFile), [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
+        QTest::mouseClick(child<QAbstractButton>("pBtn_export"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.done(); }, 5000));
+    }
+    ASSERT_EQ(status(), "Ok");
+    const QString sText = fileText(sFile);
+    EXPECT_TRUE(sText.contains("AT+UWSC=0,100,2\r\n")) << sText.toStdString();
+    EXPECT_FALSE(sText.contains("AT+UWSC=0,101,")) << sText.toStdString();
+    EXPECT_FALSE(sText.contains("AT+UWSC=0,102,")) << sText.toStdString();
+
+    const QStringList written = runJob("pBtn_writeWifiParamFromFile", {ModalAnswerer::chooseFile(sFile)});
+    ASSERT_EQ(status(), "OK") << written.join('\n').toStdString();
+    EXPECT_TRUE(written.join('\n').contains("[ AT+CPWROFF ]"));
+    // The module holds what it held: the file carried its settings.
+    const QString sAfter = storeText();
+    for (const char* setting : {"UWSC.2=\"plant\"\n", "UWSC.100=2\n", "UNHN=\"OVK-4321\"\n",
+                                "UDDRP=\"tcp://192.0.2.7:502/?flags=3&keepAlive=5000+1000+5\",2\n"})
+    {
+        EXPECT_TRUE(sAfter.contains(setting)) << setting << "\n" << sAfter.toStdString();
+    }
+}
