@@ -31,6 +31,7 @@ bool FaultPlan::add(const std::string& text, std::string& error)
         {"at-mute", Kind::AtMute, true, false},   {"at-error", Kind::AtError, false, false},
         {"at-delay", Kind::AtDelay, false, true}, {"at-split", Kind::AtSplit, false, true},
         {"at-echo", Kind::AtEcho, false, false},  {"at-garbage", Kind::AtGarbage, false, true},
+        {"at-noise", Kind::AtNoise, false, true},
     };
     const size_t colon = text.find(':');
     const std::string name = text.substr(0, colon);
@@ -184,4 +185,9 @@ bool FaultPlan::atEchoes(unsigned command) const
 unsigned FaultPlan::atGarbage(unsigned command) const
 {
     return sumAt(Kind::AtGarbage, command);
+}
+
+unsigned FaultPlan::atNoise(unsigned command) const
+{
+    return sumAt(Kind::AtNoise, command);
 }

@@ -28,6 +28,7 @@ public:
         AtSplit,   // at-split:MS[@N]    every answer (or the N-th) in two halves, MS ms apart
         AtEcho,    // at-echo:N          from the N-th command on, each is echoed before its answer
         AtGarbage, // at-garbage:C[@N]   C stray bytes before every answer (or the N-th)
+        AtNoise,   // at-noise:C[@N]     C printable stray bytes, no line end, the same way
     };
 
     struct Fault
@@ -57,6 +58,7 @@ public:
     std::chrono::milliseconds atSplit(unsigned command) const;
     bool atEchoes(unsigned command) const;
     unsigned atGarbage(unsigned command) const;
+    unsigned atNoise(unsigned command) const;
 
 private:
     const Fault* find(Kind kind) const;

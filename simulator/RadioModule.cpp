@@ -9,6 +9,8 @@ namespace
 {
 const std::string kOk = "\r\nOK\r\n";
 const std::string kError = "\r\nERROR\r\n";
+// Printable line noise: no line end, nothing the PC could take for a result line.
+const char kNoise[] = "~#7qZ%x";
 } // namespace
 
 RadioModule::RadioModule(const Settings& settings, const FaultPlan& faults, FrameLog& log)
@@ -220,6 +222,10 @@ void RadioModule::answer(unsigned command, const std::string& echo, const std::s
                          Clock::time_point now)
 {
     std::string bytes(m_faults.atGarbage(command), static_cast<char>(0xA5));
+    for (unsigned i = 0; i < m_faults.atNoise(command); ++i)
+    {
+        bytes += kNoise[i % (sizeof kNoise - 1)];
+    }
     if (!echo.empty() && m_faults.atEchoes(command))
     {
         bytes += echo + "\r\n";

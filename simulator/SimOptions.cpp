@@ -58,7 +58,8 @@ const char* SimOptions::usage()
            "                         (after / at the N-th received frame), garbage:COUNT[@N], busy:N\n"
            "                         (from the N-th boot request on); the radio module's, its AT commands\n"
            "                         counted from 1: at-mute:N at-error:N at-delay:MS[@N] at-split:MS[@N]\n"
-           "                         at-echo:N at-garbage:COUNT[@N]; repeatable\n";
+           "                         at-echo:N at-garbage:COUNT[@N] at-noise:COUNT[@N] (printable);\n"
+           "                         repeatable\n";
 }
 
 bool SimOptions::parse(int argc, char** argv, std::string& error)

@@ -16,6 +16,10 @@
 #include <QStandardPaths>
 #include <QTextCodec>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 const QString FileUtils::EXT_DOT = ".";
 const QString FileUtils::DOUBLE_SLASH = "//";
 const QString FileUtils::SLASH = "/";
@@ -521,6 +525,23 @@ bool FileUtils::isVirtualized(const QString& path, QString* virtualPath)
 }
 
 // ---- whole files
+
+bool FileUtils::openOwnerOnly(QFile& file, QIODevice::OpenMode extraMode)
+{
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+    {
+        return false;
+    }
+    if (::fchmod(fd, 0600) != 0 ||
+        !file.open(fd, QIODevice::WriteOnly | extraMode, QFileDevice::AutoCloseHandle))
+    {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
 
 bool FileUtils::readTextFile(const QString& path, QString* text)
 {

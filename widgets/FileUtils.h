@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileDialog>
 #include <QObject>
 #include <QString>
@@ -74,6 +75,10 @@ public:
     };
     static ReplaceResult replaceFile(const QString& path, const QByteArray& bytes, bool bTextMode,
                                      QString* errorText);
+    // Opens the file of `file`, at its path as given, for writing, truncated, readable and
+    // writable by its owner only from its creation on (an existing file is narrowed as
+    // well): for a file that holds a secret. `extraMode` may add the text mode.
+    static bool openOwnerOnly(QFile& file, QIODevice::OpenMode extraMode = QIODevice::NotOpen);
     static void appendLine(const QString& text, const QString& path, bool withTime);
     static void appendSeparatorLine(QChar character, const QString& path);
     static bool appendHexDump(const char* data, int length, const QString& prefix, const QString& path,

@@ -84,6 +84,27 @@ BoardCONNECTBLUE::BoardCONNECTBLUE() : m_sStoreParameter("1")
                          {QUALITY_OF_SERVICE_WRITE, {"ATS3023=", "^ATS3023=\\d+$"}},
                          {RSSI_THRESHOLD_WRITE, {"ATS4012=", "^ATS4012=\\d+$"}}};
 
+    const QString sIpv4 = QLatin1String(s_szIpv4Form);
+    const auto line = [](const QString& form) { return QRegularExpression('^' + form + '$'); };
+    m_mapReadAnswerForm = {{MANUFACTURER_ID, line("\\*AILVI:[^,]*(,[^,]*){4,}")},
+                           {NETWORK_READ, line("\\*ANIP:" + sIpv4 + ',' + sIpv4 + ",(" + sIpv4 + ")?(,.*)?")},
+                           {IPV4_MODE_READ, line("\\*ANDHCP:\\d+")},
+                           {TOOL_MAC_ADDR_READ, line("\\*AILBA:[0-9A-Fa-f]{12}")},
+                           {COMMUNICATION_PORT_READ, line("\\*AMTL:\\d+,\\d+(,.*)?")},
+                           {DEFAULT_REMOTE_PEER_READ, line("\\*ADRDRP:[^,]*,.*")},
+                           {SSID_READ, line("\\*AGSSID:.*")},
+                           {SECURITY_TYPE_READ, line("\\*AGAM:\\d+")},
+                           {ENCRYPTION_TYPE_READ, line("\\*AGEM:\\d+")},
+                           {REGULATORY_DOMAIN_READ, line("\\*AMRD:\\d+")},
+                           {USERNAME_READ, line("\\*AGUN:.*")},
+                           {RADIO_BAND_READ, line("\\*AGCL:[\\d,]*")},
+                           {DATA_RATE_READ, line("\\*AGRTE:\\d+,\\d+")},
+                           {DOMAINNAME_READ, line("\\*AGDN:.*")},
+                           {HOSTNAME_READ, line("\\*ANHN:.*")},
+                           // A register may answer its bare value.
+                           {QUALITY_OF_SERVICE_READ, line("(ATS3023:)?-?\\d+")},
+                           {RSSI_THRESHOLD_READ, line("(ATS4012:)?-?\\d+")}};
+
     m_mapIpMode = {{0, 0}, {1, 1}};
     m_mapSecurityType = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}};
     m_mapRegulatoryDomain = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};

@@ -78,6 +78,30 @@ BoardODIN::BoardODIN()
                          {QUALITY_OF_SERVICE_WRITE, {"+UWCFG=27,", "^AT\\+UWCFG=27,\\d$"}},
                          {RSSI_THRESHOLD_WRITE, {"+UWCFG=6,", "^AT\\+UWCFG=6,-?\\d+$"}}};
 
+    const QString sIpv4 = QLatin1String(s_szIpv4Form);
+    const auto line = [](const QString& form) { return QRegularExpression('^' + form + '$'); };
+    m_mapReadAnswerForm = {{MANUFACTURER_ID, line(".+")},
+                           {MODEL_ID, line(".+")},
+                           {SW_VERSION, line(QLatin1String(s_szVersionForm))},
+                           {IPV4_MODE_READ, line("\\+UWSC:0,100,\\d+")},
+                           {IPV4_ADRESS_READ, line("\\+UWSC:0,101," + sIpv4)},
+                           {SUBNET_MASK_READ, line("\\+UWSC:0,102," + sIpv4)},
+                           {GATEWAY_READ, line("\\+UWSC:0,103,(" + sIpv4 + ")?")},
+                           {TOOL_MAC_ADDR_READ, line("\\+UWAPMACADDR:[0-9A-Fa-f]{12}")},
+                           {COMMUNICATION_PORT_READ, line("\\+UDSC:0,\\d+(,\\d+)*")},
+                           {DEFAULT_REMOTE_PEER_READ, line("\\+UDDRP:0,\".*\",\\d+")},
+                           {SSID_READ, line("\\+UWSC:0,2,.*")},
+                           {SECURITY_TYPE_READ, line("\\+UWSC:0,5,\\d+")},
+                           {REGULATORY_DOMAIN_READ, line("\\+UWSSTAT:8,\\d+")},
+                           {USERNAME_READ, line("\\+UWSC:0,10,.*")},
+                           {RADIO_BAND_READ, line("\\+UWCL:[\\d,]*")},
+                           {DOMAINNAME_READ, line("\\+UWSC:0,11,.*")},
+                           {HOSTNAME_READ, line("\\+UNHN:.*")},
+                           {BLOCK_ACK_READ, line("\\+UWCFG:23,\\d+")},
+                           {QUALITY_OF_SERVICE_READ, line("\\+UWCFG:27,\\d+")},
+                           {RSSI_THRESHOLD_READ, line("\\+UWCFG:6,-?\\d+")}};
+    m_mapWriteAnswerForm = {{SW_VERSION_W, line(QLatin1String(s_szVersionForm))}};
+
     m_mapIpMode = {{0, 1}, {1, 2}};
     m_mapSecurityType = {{0, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 5}};
     m_mapRegulatoryDomain = {{1, 0}, {2, 1}, {3, 2}};
@@ -584,8 +608,18 @@ void BoardODIN::getListOfCommandToExport(const Wifi_config_data& data, QList<Wif
 {
     list << DEFAULT_REMOTE_PEER_DISABLE_WRITE;
     BoardWifi::getListOfCommandToExport(data, list);
-    list << FORCE_WORLD_MODE << IPV4_ADRESS_WRITE << SUBNET_MASK_WRITE << GATEWAY_WRITE
-         << COMMUNICATION_PORT_WRITE << PERFORMANCE_PARAMETERS_WRITE;
+    list << FORCE_WORLD_MODE;
+    // The module refuses an empty address or mask (a DHCP tool reads back none): the
+    // file leaves them out so that it writes back. An empty gateway is the module's own.
+    if (!data.sIpAddress.isEmpty())
+    {
+        list << IPV4_ADRESS_WRITE;
+    }
+    if (!data.sSubnetMask.isEmpty())
+    {
+        list << SUBNET_MASK_WRITE;
+    }
+    list << GATEWAY_WRITE << COMMUNICATION_PORT_WRITE << PERFORMANCE_PARAMETERS_WRITE;
     if (m_bBlockAckSupported)
     {
         list << BLOCK_ACK_WRITE;

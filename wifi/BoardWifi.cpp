@@ -10,8 +10,13 @@
 #include <QRegularExpression>
 #include <QtDebug>
 
+#include <algorithm>
+#include <iterator>
+
 QMap<WifiCommandWrite, int> BoardWifi::s_mapCommandWriteOrder;
 const char* const BoardWifi::s_szHiddenCommand = "Command cannot be showed for security";
+const char* const BoardWifi::s_szIpv4Form = "(\\d{1,3}\\.){3}\\d{1,3}";
+const char* const BoardWifi::s_szVersionForm = "\\d+(\\.\\d+)+(-[0-9A-Za-z.]+)?";
 
 namespace
 {
@@ -228,23 +233,36 @@ Enum_Parse BoardWifi::parse(WifiCommandRead command, const QByteArray& answer)
         qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "failed: " << int(verdict);
         return verdict;
     }
-    QString sValue = dataLines.isEmpty() ? QString() : dataLines.first();
+    QStringList valueLines = dataLines;
     if (wifiToolKind() == 1 && getWifiCardType() == ODIN)
     {
-        for (const QString& line : dataLines)
+        const auto isEvent = [](const QString& line)
         {
-            bool bEvent = false;
             for (const char* marker : s_szEventMarkers)
             {
-                bEvent = bEvent || line.contains(QLatin1String(marker));
+                if (line.contains(QLatin1String(marker)))
+                {
+                    return true;
+                }
             }
-            if (!bEvent)
-            {
-                sValue = line;
-                break;
-            }
+            return false;
+        };
+        QStringList answerLines;
+        std::copy_if(dataLines.cbegin(), dataLines.cend(), std::back_inserter(answerLines),
+                     [&](const QString& line) { return !isEvent(line); });
+        if (!answerLines.isEmpty())
+        {
+            valueLines = answerLines;
         }
     }
+    // Line noise before the answer is no value: the try has failed.
+    if (!hasAnswerForm(command, valueLines))
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "answer not in its form:"
+                             << valueLines.join(QStringLiteral(" | ")).simplified();
+        return PARSE_ERROR;
+    }
+    QString sValue = valueLines.isEmpty() ? QString() : valueLines.first();
     extractReadValue(command, sValue);
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "response data:" << sValue;
     if (!setWifiConfigFromData(command, sValue))
@@ -527,6 +545,19 @@ Enum_Parse BoardWifi::parse(WifiCommandWrite command, const QByteArray& answer)
         qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "failed: " << int(verdict);
         return verdict;
     }
+    const auto form = m_mapWriteAnswerForm.constFind(command);
+    if (form != m_mapWriteAnswerForm.cend())
+    {
+        for (const QString& line : dataLines)
+        {
+            if (!form->match(line).hasMatch())
+            {
+                qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                                     << "answer not in its form:" << answerForLog(command, line.simplified());
+                return PARSE_ERROR;
+            }
+        }
+    }
     cleanWriteAnswer(command, dataLines);
     if (!dataLines.isEmpty())
     {
@@ -705,6 +736,20 @@ void BoardWifi::extractReadValue(WifiCommandRead command, QString& value)
     {
         value.remove('"');
     }
+}
+
+bool BoardWifi::hasAnswerForm(WifiCommandRead command, const QStringList& valueLines) const
+{
+    const auto form = m_mapReadAnswerForm.constFind(command);
+    if (form == m_mapReadAnswerForm.cend())
+    {
+        return true;
+    }
+    if (m_mapCommandRead.value(command).isEmpty())
+    {
+        return valueLines.isEmpty();
+    }
+    return valueLines.size() == 1 && form->match(valueLines.first()).hasMatch();
 }
 
 int BoardWifi::toNumber(const QString& text)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -106,6 +107,9 @@ protected:
     // The record value that a value map gives the module value, or -1.
     static int recordValueOf(const QMap<int, int>& map, int moduleValue);
     static int toNumber(const QString& text);
+    // Parts of the answer forms: a dotted IPv4 address, a firmware version.
+    static const char* const s_szIpv4Form;
+    static const char* const s_szVersionForm;
 
     bool m_bQosSupported = false;
     QByteArray m_baCommandPrefix;
@@ -119,6 +123,11 @@ protected:
     QMap<int, int> m_mapIpMode;
     QMap<int, int> m_mapSecurityType;
     QMap<int, int> m_mapRegulatoryDomain;
+    // The whole data line that carries a read value, by command; a command without a
+    // read text has no value line at all. A command missing here is not checked.
+    QMap<WifiCommandRead, QRegularExpression> m_mapReadAnswerForm;
+    // Every data line of a write answer whose lines are used (the module's version).
+    QMap<WifiCommandWrite, QRegularExpression> m_mapWriteAnswerForm;
     int m_iRetryDelay = 1000;
     int m_iBootCommandDelay = 1100;
     int m_iAnswerTimeout = 7000;
@@ -130,4 +139,6 @@ protected:
 
 private:
     void resetBaseConfigData();
+    // True when the value lines of a read answer are those its field has.
+    bool hasAnswerForm(WifiCommandRead command, const QStringList& valueLines) const;
 };

@@ -1,5 +1,6 @@
 #include "PKCS12Converter.h"
 
+#include "FileUtils.h"
 #include "ShortFuncInfo.h"
 
 #include <QFile>
@@ -15,10 +16,7 @@
 #include <openssl/x509.h>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -88,6 +86,75 @@ bool macMatches(PKCS12* p12, const QByteArray& pass)
         return PKCS12_verify_mac(p12, "", 0) == 1 || PKCS12_verify_mac(p12, nullptr, 0) == 1;
     }
     return PKCS12_verify_mac(p12, pass.constData(), pass.size()) == 1;
+}
+
+struct SafesFree
+{
+    void operator()(STACK_OF(PKCS7) * p) const { sk_PKCS7_pop_free(p, PKCS7_free); }
+};
+struct BagsFree
+{
+    void operator()(STACK_OF(PKCS12_SAFEBAG) * p) const
+    {
+        sk_PKCS12_SAFEBAG_pop_free(p, PKCS12_SAFEBAG_free);
+    }
+};
+
+// Why a file does not open with the pass phrase when its MAC cannot tell (or its MAC
+// failed): a content that does not parse, or that opens with the pass phrase all the
+// same, is a damaged file; a well-formed content that does not open is a wrong pass
+// phrase. An empty pass phrase is tried as an empty text and as none, as the reader does.
+bool isWrongPassPhrase(PKCS12* p12, const QByteArray& pass)
+{
+    std::unique_ptr<STACK_OF(PKCS7), SafesFree> safes(PKCS12_unpack_authsafes(p12));
+    if (!safes)
+    {
+        return false;
+    }
+    const auto opens = [&pass](auto tryPass)
+    { return tryPass(pass.constData(), pass.size()) || (pass.isEmpty() && tryPass(nullptr, 0)); };
+    bool bOpened = false;
+    for (int i = 0; i < sk_PKCS7_num(safes.get()); ++i)
+    {
+        PKCS7* safe = sk_PKCS7_value(safes.get(), i);
+        std::unique_ptr<STACK_OF(PKCS12_SAFEBAG), BagsFree> bags;
+        if (PKCS7_type_is_data(safe))
+        {
+            bags.reset(PKCS12_unpack_p7data(safe));
+            if (!bags)
+            {
+                return false;
+            }
+        }
+        else if (PKCS7_type_is_encrypted(safe))
+        {
+            bOpened = bOpened || opens(
+                                     [&](const char* p, int n)
+                                     {
+                                         bags.reset(PKCS12_unpack_p7encdata(safe, p, n));
+                                         return bags != nullptr;
+                                     });
+        }
+        else
+        {
+            return false;
+        }
+        for (int j = 0; bags && j < sk_PKCS12_SAFEBAG_num(bags.get()); ++j)
+        {
+            const PKCS12_SAFEBAG* bag = sk_PKCS12_SAFEBAG_value(bags.get(), j);
+            if (PKCS12_SAFEBAG_get_nid(bag) == NID_pkcs8ShroudedKeyBag)
+            {
+                bOpened = bOpened || opens(
+                                         [bag](const char* p, int n)
+                                         {
+                                             PKCS8_PRIV_KEY_INFO* info = PKCS12_decrypt_skey(bag, p, n);
+                                             PKCS8_PRIV_KEY_INFO_free(info);
+                                             return info != nullptr;
+                                         });
+            }
+        }
+    }
+    return !bOpened;
 }
 } // namespace
 
@@ -224,13 +291,26 @@ PKCS12Converter::EnumConvertResult PKCS12Converter::convertP12toPEMs()
     }
 
     SecretBytes pass(m_sPassPhrase.toUtf8());
-    // A wrong pass phrase shows in the MAC before anything is decrypted; a damaged
-    // file fails the reading above or the parse below.
-    if (PKCS12_mac_present(p12.get()) && !macMatches(p12.get(), pass.bytes()))
+    // A file that does not open with the pass phrase: a wrong pass phrase only when its
+    // content is sound, else a damaged file.
+    const auto notOpened = [prefix](bool bWrongPassPhrase)
     {
-        qDebug() << prefix << "Error password";
+        if (bWrongPassPhrase)
+        {
+            qDebug() << prefix << "Error password";
+            dumpLibraryErrors();
+            return CONVERT_ERROR_PASSWORD;
+        }
+        qCritical() << prefix << "Error while reading PKCS#12 file";
         dumpLibraryErrors();
-        return CONVERT_ERROR_PASSWORD;
+        return CONVERT_ERROR;
+    };
+    // A wrong pass phrase shows in the MAC before anything is decrypted; so does a
+    // damaged content.
+    const bool bMacPresent = PKCS12_mac_present(p12.get()) == 1;
+    if (bMacPresent && !macMatches(p12.get(), pass.bytes()))
+    {
+        return notOpened(isWrongPassPhrase(p12.get(), pass.bytes()));
     }
 
     qDebug() << prefix << "Extracting certificates...";
@@ -238,6 +318,8 @@ PKCS12Converter::EnumConvertResult PKCS12Converter::convertP12toPEMs()
     X509* rawCert = nullptr;
     STACK_OF(X509)* rawChain = nullptr;
     const int iParsed = PKCS12_parse(p12.get(), pass.bytes().constData(), &rawKey, &rawCert, &rawChain);
+    // Once the MAC matched, the pass phrase is the right one and a failure a damaged file.
+    const bool bWrongPassPhrase = iParsed != 1 && !bMacPresent && isWrongPassPhrase(p12.get(), pass.bytes());
     pass.wipe();
     p12.reset();
     std::unique_ptr<EVP_PKEY, KeyFree> key(rawKey);
@@ -245,15 +327,7 @@ PKCS12Converter::EnumConvertResult PKCS12Converter::convertP12toPEMs()
     std::unique_ptr<STACK_OF(X509), ChainFree> chain(rawChain);
     if (iParsed != 1)
     {
-        if (!key)
-        {
-            qCritical() << prefix << "Error while reading PKCS#12 file";
-            dumpLibraryErrors();
-            return CONVERT_ERROR;
-        }
-        qDebug() << prefix << "Error password";
-        dumpLibraryErrors();
-        return CONVERT_ERROR_PASSWORD;
+        return notOpened(bWrongPassPhrase);
     }
     if (!key)
     {
@@ -346,26 +420,8 @@ PKCS12Converter::EnumConvertResult PKCS12Converter::convertP12toPEMs()
 bool PKCS12Converter::writeFile(const QString& path, const QByteArray& bytes, bool bOwnerOnly)
 {
     QFile file(path);
-    bool bOpened = false;
-    if (bOwnerOnly)
-    {
-        // Created readable by its owner only, so that no one can open it before the
-        // secret is in it; an existing file is narrowed as well.
-        const int fd =
-            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd >= 0 && ::fchmod(fd, 0600) == 0)
-        {
-            bOpened = file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
-        }
-        if (!bOpened && fd >= 0)
-        {
-            ::close(fd);
-        }
-    }
-    else
-    {
-        bOpened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    }
+    const bool bOpened =
+        bOwnerOnly ? FileUtils::openOwnerOnly(file) : file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (!bOpened)
     {
         m_sLastError = QString("Unable to open file %1").arg(path);

@@ -2,6 +2,7 @@
 
 #include "BoardWifi.h"
 #include "FactoryWifi.h"
+#include "FileUtils.h"
 #include "ShortFuncInfo.h"
 
 #include <QFile>
@@ -9,8 +10,10 @@
 #include <QMessageBox>
 #include <QtDebug>
 
-ToolImportExportWifi::ToolImportExportWifi(Enum_Type_Board_Wifi type, QObject* parent, bool bServerPort)
-    : AbstractImportExportWifi(parent), m_pBoard(FactoryWifi::getWifiCardInstance(type))
+ToolImportExportWifi::ToolImportExportWifi(Enum_Type_Board_Wifi type, QObject* parent, bool bServerPort,
+                                           BoardWifi* board)
+    : AbstractImportExportWifi(parent),
+      m_pBoard(board != nullptr ? board : FactoryWifi::getWifiCardInstance(type))
 {
     if (m_pBoard != nullptr)
     {
@@ -23,7 +26,8 @@ void ToolImportExportWifi::importWifiParam(const QString& path)
     QFile file(path);
     QStringList kept;
     QStringList rejections;
-    const bool bOpened = m_pBoard != nullptr && file.open(QIODevice::ReadOnly | QIODevice::Text);
+    // Read as bytes: the text mode would drop the CRs that part the lines of one block.
+    const bool bOpened = m_pBoard != nullptr && file.open(QIODevice::ReadOnly);
     const bool bSelected = bOpened && m_pBoard->selectFileLines(file.readAll(), kept, rejections);
     for (const QString& sRejection : rejections)
     {
@@ -65,8 +69,9 @@ void ToolImportExportWifi::exportWifiParam(const QString& path, const Wifi_confi
     }
     else
     {
+        // The file holds the security key: for its owner only, as the PEM key file.
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        if (!FileUtils::openOwnerOnly(file, QIODevice::Text))
         {
             sStatus = "Export error : unable to open " + path;
         }

@@ -12,7 +12,9 @@ class ToolImportExportWifi : public AbstractImportExportWifi
     Q_OBJECT
 
 public:
-    ToolImportExportWifi(Enum_Type_Board_Wifi type, QObject* parent, bool bServerPort);
+    // `board` stands in for the process's command set when given (not owned either).
+    ToolImportExportWifi(Enum_Type_Board_Wifi type, QObject* parent, bool bServerPort,
+                         BoardWifi* board = nullptr);
 
     void importWifiParam(const QString& path) override;
     void exportWifiParam(const QString& path, const Wifi_config_data& data) override;

@@ -44,7 +44,8 @@ bool ToolWriteWifiFromFile::generateListOfCommands()
         return true;
     }
     QFile file(m_sCmdFilePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Read as bytes: the text mode would drop the CRs that part the lines of one block.
+    if (!file.open(QIODevice::ReadOnly))
     {
         qWarning().noquote() << sFunc << "can't open" << m_sCmdFilePath;
         return false;

@@ -33,6 +33,9 @@ WirelessWidget::WirelessWidget(QWidget* parent, QSerialPort* port, Enum_Type_Boa
       m_pSerialPort(port), m_eBoardType(boardType), m_sToolType(toolType), m_sSerialNumber(serialNumber)
 {
     ui->setupUi(this);
+    // A docked tool runs its application: the page's jobs take it into its boot loader,
+    // where the radio module is reached, and back.
+    m_pControl->options()[1] = true;
     ui->cBxToolIPAddressAssigment->addItem(tr("DCT_MOT_STATIC_IP_ADDRESS"), 0);
     ui->cBxToolIPAddressAssigment->addItem(tr("DCT_MOT_DHCP_IP_ADDRESS"), 1);
 

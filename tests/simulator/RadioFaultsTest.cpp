@@ -91,6 +91,8 @@ TEST(RadioFaults, EchoAndGarbageStandBeforeTheAnswer)
         {"at-echo:2", "AT+CGMR\r\n", "\r\n7.2.0-19\r\n\r\nOK\r\n"}, // command 1: no echo yet
         {"at-echo:1", "AT+CGMR\r\n", "AT+CGMR\r\n\r\n7.2.0-19\r\n\r\nOK\r\n"},
         {"at-garbage:3@1", "AT\r\n", "\xA5\xA5\xA5\r\nOK\r\n"},
+        // Printable noise, in no line of its own: the answer's line break ends it.
+        {"at-noise:9@1", "AT\r\n", "~#7qZ%x~#\r\nOK\r\n"},
     };
     for (const Case& c : cases)
     {
@@ -102,7 +104,8 @@ TEST(RadioFaults, EchoAndGarbageStandBeforeTheAnswer)
 
 TEST(RadioFaults, UnknownOrMalformedRadioFaultsAreRefused)
 {
-    for (const char* fault : {"at-error:0", "at-split:0", "at-echo:x", "at-delay:5@0", "at-wobble:1"})
+    for (const char* fault :
+         {"at-error:0", "at-split:0", "at-echo:x", "at-delay:5@0", "at-noise:0", "at-wobble:1"})
     {
         SimHarness sim;
         EXPECT_FALSE(sim.start({"--radio", "odin", "--fault", fault})) << fault;

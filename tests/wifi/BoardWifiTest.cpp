@@ -199,10 +199,12 @@ TEST_F(BoardWifiTest, ReadValuesIntoTheRecord)
     // Nothing is stored without a final line.
     EXPECT_EQ(odin.parse(SSID_READ, "+UWSC:0,2,\"late\"\r\n"), PARSE_INCOMPLETE);
     EXPECT_NE(odin.getWifiConfigData()->sSsid, "late");
-    // Two identical event lines and the answer: tool kind 2 takes the first line.
+    // Two identical event lines and the answer: tool kind 2 takes no line for the value,
+    // the try fails.
     const QByteArray withEvent = "+UUWLD:0\r\n+UWSC:0,10,\"user\"\r\nOK\r\n";
-    ASSERT_EQ(odin.parse(USERNAME_READ, withEvent), PARSE_OK);
-    EXPECT_EQ(odin.getWifiConfigData()->sUserName, "");
+    odin.getWifiConfigData()->sUserName = "kept";
+    ASSERT_EQ(odin.parse(USERNAME_READ, withEvent), PARSE_ERROR);
+    EXPECT_EQ(odin.getWifiConfigData()->sUserName, "kept");
     setWifiToolKind1();
     ASSERT_EQ(odin.parse(USERNAME_READ, withEvent), PARSE_OK);
     EXPECT_EQ(odin.getWifiConfigData()->sUserName, "user");

@@ -114,6 +114,47 @@ TEST_F(PKCS12ConverterTest, WrongPassPhraseAndDamagedFileAreToldApart)
     EXPECT_EQ(converter.convert(p12, "certificate_tmp", "right", false), PKCS12Converter::CONVERT_OK);
 }
 
+TEST_F(PKCS12ConverterTest, DamagedContentIsNotTakenForAWrongPassPhrase)
+{
+    const QString p12 = makeP12("client.p12", "right", true, false);
+    const QByteArray bytes = readAll(p12);
+    ASSERT_GT(bytes.size(), 1000);
+    const struct
+    {
+        const char* what;
+        int at;
+    } cases[] = {
+        // The encrypted certificates and the shrouded key, which the MAC covers.
+        {"a quarter in", bytes.size() / 4},
+        {"half-way", bytes.size() / 2},
+        {"three quarters in", 3 * bytes.size() / 4},
+        // The MAC's own data: its iteration count ends the file.
+        {"the last byte", bytes.size() - 1},
+    };
+    PKCS12Converter converter;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        QByteArray damaged = bytes;
+        damaged[c.at] = static_cast<char>(damaged.at(c.at) ^ 0x5A);
+        QFile file(path("damaged.p12"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+        // Told as a file that cannot be converted, not with an offer to type the pass phrase again.
+        EXPECT_EQ(converter.convert(path("damaged.p12"), "certificate_tmp", "right", false),
+                  PKCS12Converter::CONVERT_ERROR);
+        EXPECT_FALSE(QFile::exists(path("certificate_tmp.key.pem")));
+    }
+    // The intact files: a wrong pass phrase is still one, for either cipher family.
+    EXPECT_EQ(converter.convert(p12, "certificate_tmp", "wrong", false),
+              PKCS12Converter::CONVERT_ERROR_PASSWORD);
+    const QString legacy = makeP12("legacy.p12", "right", false, true);
+    EXPECT_EQ(converter.convert(legacy, "certificate_tmp", "wrong", false),
+              PKCS12Converter::CONVERT_ERROR_PASSWORD);
+    EXPECT_EQ(converter.convert(legacy, "certificate_tmp", "right", false), PKCS12Converter::CONVERT_OK);
+}
+
 TEST_F(PKCS12ConverterTest, FileWithoutKeyIsReportedAsSuch)
 {
     const QString p12 = makeP12("nokey.p12", "pw", false, false, false);

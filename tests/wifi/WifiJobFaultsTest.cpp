@@ -26,8 +26,8 @@ namespace
 {
 const QString kTransferError = "/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\";
 
-// The Wi-Fi page of the program with its real jobs, on a tool waiting in its boot loader
-// (the page's jobs do not pass through it).
+// The Wi-Fi page of the program with its real jobs, on a tool running its application
+// (the page's jobs pass through its boot loader).
 class WifiPageOnSimulatorTest : public ::testing::Test
 {
 protected:
@@ -46,7 +46,7 @@ protected:
 
     bool startPage(const QStringList& faults = {})
     {
-        if (!sim.start("odin", QStringList{"--boot"} << faults))
+        if (!sim.start("odin", faults))
         {
             return false;
         }
@@ -134,7 +134,7 @@ TEST_P(WifiPageModuleFault, EndsInItsRouteAndThePageIsUsableAgain)
     }
 
     SimulatedRadio faulty;
-    ASSERT_TRUE(faulty.start("odin", {"--boot", "--fault", c.fault}));
+    ASSERT_TRUE(faulty.start("odin", {"--fault", c.fault}));
     page = std::make_unique<WirelessWidgetODIN>(nullptr, nullptr, ODIN, QString(), QString());
     page->setToolKind2();
     QMap<int, QVariant> options{{2, 1}, {6, true}, {7, false}, {8, true}, {11, true}};

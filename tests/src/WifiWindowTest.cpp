@@ -1,0 +1,228 @@
+// The window's Wi-Fi page on a tool docked as usual: the simulated dock in its
+// application, with an ODIN radio module, reached through the tool's boot loader.
+
+#include "../wifi/ModalAnswerer.h"
+#include "AbstractToolComWifi.h"
+#include "BoardWifi.h"
+#include "DockLinkFixture.h"
+#include "FactoryWifi.h"
+#include "MainWindow.h"
+#include "SettingsCustom.h"
+#include "SharedAppState.h"
+#include "ToolComWifiProvider.h"
+#include "TransferWidget.h"
+#include "WiFiWdg.h"
+#include "WirelessControl.h"
+#include "WirelessWidget.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace docklink;
+
+namespace
+{
+// The jobs' waits: a twentieth of the program's.
+constexpr double kJobTimeScale = 0.05;
+const QString kWifiType = "OVK-S 8-W - 95 100 134 81";
+constexpr int kJobLimitMs = 30000;
+
+class WifiWindowTest : public DockLinkFixture
+{
+protected:
+    void SetUp() override
+    {
+        DockLinkFixture::SetUp();
+        if (IsSkipped())
+            return;
+        SettingsCustom::createInstance();
+        // The program's own Wi-Fi jobs, as its main installs them.
+        WifiJobProvider::setInstance(&jobs);
+        AbstractToolComWifi::setTimeScale(kJobTimeScale);
+        FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobTimeScale);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SharedAppState::reset();
+        qunsetenv("OVIKCONFIG_DOCK_PORTS");
+        if (!IsSkipped())
+        {
+            WifiJobProvider::setInstance(nullptr);
+            AbstractToolComWifi::setTimeScale(1.0);
+            FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(1.0);
+            SettingsCustom::deleteInstance();
+        }
+        DockLinkFixture::TearDown();
+    }
+
+    QString radioStore() const { return memoryPath() + ".radio"; }
+
+    // The Wi-Fi tool docked in its application, its module holding `settings` over its
+    // defaults, and its entry shown in the window with its Wi-Fi page; the module found,
+    // as a read of the tool would have told.
+    void dock(const QStringList& settings)
+    {
+        OvikTool tool;
+        tool.initDefault(kWifiType);
+        tool.Tool_identifier = "W1";
+        tool.Tool_type = kWifiType;
+        tool.Tool_serial_number = "00004321";
+        tool.Tool_firmware_version = "3.1.0";
+        storeTool(tool);
+        QFile store(radioStore());
+        ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+        store.write(("module=odin\n" + settings.join('\n') + '\n').toUtf8());
+        store.close();
+        const QString sPort = QFileInfo(memoryPath()).path() + "/dock";
+        sim = std::make_unique<Simulator>(
+            QStringList{"--memory", memoryPath(), "--log", framesPath(), "--link", sPort, "--from-tool-type",
+                        OVIK_SOURCE_DIR "/assets/toolconfig/" + kWifiType + ".acf.ini", "--serial",
+                        "00004321", "--radio", "odin", "--guard-ms", "20", "--restart-ms", "20"});
+        ASSERT_FALSE(sim->path().isEmpty());
+        qputenv("OVIKCONFIG_DOCK_PORTS", sPort.toLocal8Bit());
+        window = std::make_unique<MainWindow>(nullptr);
+        window->show();
+        auto* transfer = window->findChild<TransferWidget*>("wdgTransfert");
+        ASSERT_NE(transfer, nullptr);
+        auto* ports = transfer->findChild<QComboBox*>("cboCOMPort");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ports->currentText() == sPort; }, 10000));
+
+        auto* list = window->findChild<QListWidget*>("ToolsListWdg");
+        ASSERT_EQ(list->count(), 1);
+        if (list->currentItem() != list->item(0))
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
+        ASSERT_EQ(list->currentItem(), list->item(0));
+        emit transfer->sg_wifiCardEnabled(true);
+        page = window->findChild<WirelessWidget*>("m_wdgWifi");
+        ASSERT_NE(page, nullptr);
+        auto* tabs = window->findChild<QWidget*>("wdgToolConfig")->findChild<QTabWidget*>("tabWidget");
+        const int iTab = tabs->indexOf(page->parentWidget());
+        ASSERT_GE(iTab, 0) << "no Wi-Fi tab";
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(iTab).center());
+        ASSERT_TRUE(page->isVisible());
+        ASSERT_TRUE(page->isEnabled());
+    }
+
+    template <class T> T* child(const char* name) const
+    {
+        T* w = page->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    std::string status() const { return child<QLabel>("lbl_statusMessage")->text().toStdString(); }
+    QString field(const char* name) const { return child<QLineEdit>(name)->text(); }
+
+    // Clicks a button of the page and waits for the end of its job; the progress texts.
+    QStringList runJob(const char* button, const QList<ModalAnswerer::Step>& dialogs = {})
+    {
+        QStringList seen;
+        QObject scope;
+        QObject::connect(page->findChild<WirelessControl*>(), &WirelessControl::sig_progressCom, &scope,
+                         [&](const QString& s, int) { seen << s; });
+        QSignalSpy finished(page, SIGNAL(sg_finished()));
+        {
+            ModalAnswerer answerer(dialogs);
+            QAbstractButton* b = child<QAbstractButton>(button);
+            EXPECT_TRUE(b->isEnabled()) << button;
+            QTest::mouseClick(b, Qt::LeftButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return answerer.done(); }, 5000));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kJobLimitMs))
+            << seen.join('\n').toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->findChild<WirelessControl*>()->runningJobs() == 0; }));
+        return seen;
+    }
+
+    static QString fileText(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // The module's settings as the simulator keeps them.
+    QString storeText() const { return fileText(radioStore()); }
+    QString simLog() const { return fileText(framesPath()); }
+
+    ToolComWifiProvider jobs;
+    std::unique_ptr<Simulator> sim;
+    std::unique_ptr<MainWindow> window;
+    WirelessWidget* page = nullptr;
+};
+} // namespace
+
+TEST_F(WifiWindowTest, ReadAndWriteReachTheModuleOfAToolRunningItsApplication)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        dock({"UWSC.2=\"plant\"", "UWSC.5=2", "UWSC.100=1", "UWSC.101=192.0.2.44", "UWSC.102=255.255.255.0",
+              "UWSC.103=192.0.2.1", "UDSC=1,4545,1", "UNHN=\"OVK-4321\""}));
+    // The jobs take the tool into its boot loader and back.
+    const QStringList read = runJob("pBtn_readWifiParam");
+    ASSERT_EQ(status(), "OK") << read.join('\n').toStdString();
+    EXPECT_EQ(field("lEd_toolIPAddress"), "192.0.2.44");
+    EXPECT_EQ(field("lEd_subnetMask"), "255.255.255.0");
+    EXPECT_EQ(field("lEd_tcpPort"), "4545");
+    EXPECT_EQ(field("lEdHostname"), "OVK-4321");
+    EXPECT_EQ(field("lEd_MacAddress"), "D4:CA:6E:00:00:01");
+    EXPECT_EQ(page->form()->getSsid(), "plant");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return simLog().contains("application started"); }, 5000));
+
+    // An edit, written: the module holds it, and the tool runs its application again.
+    child<QLineEdit>("lEd_toolIPAddress")->setText("192.0.2.45");
+    child<QLineEdit>("lEdHostname")->setText("OVK-4321-B");
+    const QStringList write = runJob("pBtn_writeWifiParam");
+    ASSERT_EQ(status(), "OK") << write.join('\n').toStdString();
+    const QString store = storeText();
+    EXPECT_TRUE(store.contains("UWSC.101=192.0.2.45\n")) << store.toStdString();
+    EXPECT_TRUE(store.contains("UNHN=\"OVK-4321-B\"\n")) << store.toStdString();
+    EXPECT_TRUE(store.contains("UWSC.2=\"plant\"\n")) << store.toStdString();
+    const QString log = simLog();
+    EXPECT_EQ(log.count("application started"), 2) << log.toStdString();
+}
+
+TEST_F(WifiWindowTest, ExportOfADhcpToolWritesBackAsACommandFile)
+{
+    // A DHCP tool, client of its controller: the module holds no address of its own.
+    ASSERT_NO_FATAL_FAILURE(
+        dock({"UWSC.2=\"plant\"", "UWSC.5=1", "UWSC.100=2", "UWSC.101=0.0.0.0", "UWSC.102=0.0.0.0",
+              "UWSC.103=0.0.0.0", "UDDRP=\"tcp://192.0.2.7:502/?flags=3&keepAlive=5000+1000+5\",2",
+              "UNHN=\"OVK-4321\""}));
+    const QStringList read = runJob("pBtn_readWifiParam");
+    ASSERT_EQ(status(), "OK") << read.join('\n').toStdString();
+    EXPECT_TRUE(field("lEd_toolIPAddress").isEmpty());
+    EXPECT_EQ(field("lEd_controllerIPAddress"), "192.0.2.7");
+    EXPECT_EQ(field("lEd_tcpPort"), "502");
+    const QString sBefore = storeText();
+
+    // Exported, then sent back as it stands.
+    const QString sFile = QFileInfo(memoryPath()).path() + "/wifi.txt";
+    {
+        ModalAnswerer answerer(
+            {ModalAnswerer::chooseFile(sFile), [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
+        QTest::mouseClick(child<QAbstractButton>("pBtn_export"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.done(); }, 5000));
+    }
+    ASSERT_EQ(status(), "Ok");
+    const QString sText = fileText(sFile);
+    EXPECT_TRUE(sText.contains("AT+UWSC=0,100,2\r\n")) << sText.toStdString();
+    EXPECT_FALSE(sText.contains("AT+UWSC=0,101,")) << sText.toStdString();
+    EXPECT_FALSE(sText.contains("AT+UWSC=0,102,")) << sText.toStdString();
+
+    const QStringList written = runJob("pBtn_writeWifiParamFromFile", {ModalAnswerer::chooseFile(sFile)});
+    ASSERT_EQ(status(), "OK") << written.join('\n').toStdString();
+    EXPECT_TRUE(written.join('\n').contains("[ AT+CPWROFF ]"));
+    // The module holds what it held: the file carried its settings.
+    const QString sAfter = storeText();
+    for (const char* setting : {"UWSC.2=\"plant\"\n", "UWSC.100=2\n", "UNHN=\"OVK-4321\"\n",
+                                "UDDRP=\"tcp://192.0.2.7:502/?flags=3&keepAlive=5000+1000+5\",2\n"})
+    {
+        EXPECT_TRUE(sAfter.contains(setting)) << setting << "\n" << sAfter.toStdString();
+    }
+}
