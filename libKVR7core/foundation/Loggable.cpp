@@ -31,8 +31,9 @@ Loggable::Loggable(const Loggable&) : Loggable() {}
 
 Loggable::LoggableState& Loggable::state()
 {
-    static LoggableState s;
-    return s;
+    // Never destroyed: a thread that ends while the process exits may still log.
+    static LoggableState* s = new LoggableState();
+    return *s;
 }
 
 int Loggable::getLogLevel() { return state().getLevel(); }
