@@ -262,12 +262,17 @@ Bytes SimHarness::exchange(const Bytes& packet)
     return TestWire::unframe(readFrame());
 }
 
-std::string SimHarness::logText() const
+std::string fileText(const std::string& path)
 {
-    std::ifstream in(path("frames.log"));
+    std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string SimHarness::logText() const
+{
+    return fileText(path("frames.log"));
 }
 
 bool SimHarness::waitForLog(const std::string& text, std::chrono::milliseconds limit) const
