@@ -262,14 +262,6 @@ Bytes SimHarness::exchange(const Bytes& packet)
     return TestWire::unframe(readFrame());
 }
 
-std::string fileText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string SimHarness::logText() const
 {
     return fileText(path("frames.log"));

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "FileText.h"
 #include "TestWire.h"
 
 #include <chrono>
 #include <string>
 #include <sys/types.h>
 #include <vector>
-
-// The whole text of a file; empty when it cannot be read.
-std::string fileText(const std::string& path);
 
 // A real ovik-dock-sim process in a temporary folder, and the PC's end of its
 // line: the device opened raw and without echo, as the program opens a port.
