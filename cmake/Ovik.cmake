@@ -47,6 +47,11 @@ function(ovik_test name)
   # which changes nothing the tests check (the libraries keep the build's flags).
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${OVIK_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
   target_compile_options(${name} PRIVATE -O0)
+  if(OVIK_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A test file's fixtures live in its anonymous namespace; in a batch GCC sees the
+    # file as a header and warns for every test derived from them.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/common)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock)
   if(ARG_QT_MAIN)

@@ -2,14 +2,18 @@
 
 #include "MonitoringCondition.h"
 
-// Second-sensor modes (eMode).
-enum SECOND_SENSOR_MODE
+#include <cstdint>
+
+// Use of the second sensor (eMode): 0 to 2.
+enum SECOND_SENSOR_MODE : std::int32_t
 {
-    SECOND_SENSOR_MODE_NONE = 0
+    SECOND_SENSOR_MODE_NONE = 0,
+    SECOND_SENSOR_MODE_SECOND_SENSOR_CHECKS = 1,
+    SECOND_SENSOR_MODE_DELTA = 2
 };
 
-// Sensor sources (eSource).
-enum Enum_SENSOR
+// Sensor that controls a step (eSource): 0 to 3; 1 is the embedded one.
+enum Enum_SENSOR : std::int32_t
 {
     Enum_EMBEDDED_SENSOR = 1
 };

@@ -1,5 +1,6 @@
 #include "Curve.h"
 
+#include "Monitoring2ndSensor.h"
 #include "ResultEnumerations.h"
 #include "Serializer.h"
 #include "TextHelpers.h"

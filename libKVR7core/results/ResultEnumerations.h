@@ -45,20 +45,6 @@ enum Enum_STOP_SOURCE : std::int32_t
 // outside -1..36.
 std::string getStopSourceTextId(std::int32_t stopSource);
 
-// Use of the second sensor: 0 to 2.
-enum SECOND_SENSOR_MODE : std::int32_t
-{
-    SECOND_SENSOR_MODE_NONE = 0,
-    SECOND_SENSOR_MODE_SECOND_SENSOR_CHECKS = 1,
-    SECOND_SENSOR_MODE_DELTA = 2
-};
-
-// Sensor that controls a step: 0 to 3; 1 is the embedded one.
-enum Enum_SENSOR : std::int32_t
-{
-    Enum_EMBEDDED_SENSOR = 1
-};
-
 // Trend of a measured value: -1 to 4.
 enum Enum_TREND : std::int32_t
 {

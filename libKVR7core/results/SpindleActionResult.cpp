@@ -1,5 +1,6 @@
 #include "SpindleActionResult.h"
 
+#include "Monitoring2ndSensor.h"
 #include "ResultEnumerations.h"
 #include "Serializer.h"
 #include "TPMStatus.h"

@@ -1,5 +1,6 @@
 #include "SpindleActionTrend.h"
 
+#include "Monitoring2ndSensor.h"
 #include "ResultEnumerations.h"
 #include "Serializer.h"
 

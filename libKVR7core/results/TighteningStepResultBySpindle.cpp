@@ -1,5 +1,6 @@
 #include "TighteningStepResultBySpindle.h"
 
+#include "Monitoring2ndSensor.h"
 #include "ResultEnumerations.h"
 #include "Serializer.h"
 #include "TighteningResult.h"

@@ -12,8 +12,6 @@
 
 namespace
 {
-const char* const TYPE = "MODEL A - 12 345 678 9";
-
 QString documentText(OvikTool& tool)
 {
     QDomDocument document("Tool_Configuration_Doc");
@@ -30,7 +28,7 @@ QString element(const QString& name, const QString& type, const QString& value)
 
 // A document of the given version holding the identifier, the type, the last
 // modification and the given elements.
-QString document(const QString& version, const QString& elements, const QString& type = TYPE)
+QString document(const QString& version, const QString& elements, const QString& type = kModelAType)
 {
     return "<!DOCTYPE Tool_Configuration_Doc>\n<Configuration>\n <Tool_configuration object_version=\"" +
            version + "\">" + element("Tool_identifier", "string", "ID-1") +
@@ -72,7 +70,7 @@ protected:
     void SetUp() override
     {
         ToolHostFixture::SetUp();
-        addToolType(TYPE, typicalValues());
+        addToolType(kModelAType, typicalValues());
     }
 
     bool read(const QString& text) { return m_tool.unserialize(text); }
@@ -189,7 +187,7 @@ TEST_F(OvikToolDocument, ReadsBackWhatItWrote)
 {
     OvikTool source;
     source.Tool_identifier = "ID-42";
-    source.Tool_type = TYPE;
+    source.Tool_type = kModelAType;
     source.Tool_serial_number = "0a1b2c3d";
     source.Tool_firmware_version = "4.0.7.0";
     source.Tool_platform_revision = "QV04";
@@ -251,7 +249,7 @@ TEST_F(OvikToolDocument, EmptyDatesStayEmpty)
     // object's previous ones.
     OvikTool source;
     source.Tool_identifier = "ID";
-    source.Tool_type = TYPE;
+    source.Tool_type = kModelAType;
     const QString text = documentText(source);
     for (const char* name : {"Tool_reset_date", "Tool_comment_date", "Tool_maintenance_next_date"})
     {
@@ -296,7 +294,7 @@ TEST_F(OvikToolDocument, ConvertsAVersion2Document)
             element("Tool_comment_text", "string", "old"),
         "12 345 678 9 - MODEL A");
     ASSERT_TRUE(read(old));
-    EXPECT_EQ(m_tool.Tool_type, TYPE);
+    EXPECT_EQ(m_tool.Tool_type, kModelAType);
     EXPECT_EQ(m_tool.First_speed_value, 450.0);
     EXPECT_EQ(m_tool.Second_speed_value, 200.0);
     EXPECT_EQ(m_tool.First_turn_count, 11u);
@@ -311,7 +309,7 @@ TEST_F(OvikToolDocument, ConvertsAVersion2Document)
     EXPECT_EQ(attributeOf(again, "First_speed_value"), "450");
     EXPECT_EQ(attributeOf(again, "Second_speed_value"), "200");
     EXPECT_EQ(attributeOf(again, "Number_speed_enable"), "2");
-    EXPECT_EQ(attributeOf(again, "Tool_type"), TYPE);
+    EXPECT_EQ(attributeOf(again, "Tool_type"), kModelAType);
     EXPECT_EQ(attributeOf(again, "Rundown_speed_value"), "<absent>");
 }
 
@@ -479,7 +477,7 @@ TEST_F(OvikToolDocument, StructuralFaultsStopTheReadingWithTheirMessage)
     QString noIdentifier = full;
     noIdentifier.remove(element("Tool_identifier", "string", "ID-1"));
     QString noType = full;
-    noType.remove(element("Tool_type", "string", TYPE));
+    noType.remove(element("Tool_type", "string", kModelAType));
     QString noRecord = "<!DOCTYPE Tool_Configuration_Doc><Configuration><Other/></Configuration>";
 
     const struct

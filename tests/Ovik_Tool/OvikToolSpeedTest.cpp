@@ -10,8 +10,6 @@
 
 namespace
 {
-const char* const TYPE = "MODEL A - 12 345 678 9";
-
 bool anyStartsWith(const QStringList& lines, const QString& start)
 {
     for (const QString& line : lines)
@@ -28,15 +26,15 @@ bool anyStartsWith(const QStringList& lines, const QString& start)
 class OvikToolSpeed : public ToolHostFixture
 {
 protected:
-    // A tool of TYPE whose file has these limits; the tool keeps its reset speeds.
+    // A tool of kModelAType whose file has these limits; the tool keeps its reset speeds.
     void useLimits(unsigned int maxSpeed, unsigned int minSpeed, unsigned int startup = 60)
     {
         ToolFileValues values = typicalValues();
         values["trame2/Maximum tool speed"] = hex(maxSpeed);
         values["trame4/Minimum tool speed"] = hex(minSpeed);
         values["trame3/Startup speed"] = hex(startup);
-        m_path = addToolType(TYPE, values);
-        m_tool.Tool_type = TYPE;
+        m_path = addToolType(kModelAType, values);
+        m_tool.Tool_type = kModelAType;
     }
 
     void fitAccessory(double ratio)
@@ -283,7 +281,7 @@ class OvikToolDefaults : public ToolHostFixture
 
 TEST_F(OvikToolDefaults, ComeFromTheToolFileOfTheType)
 {
-    addToolType(TYPE, typicalValues());
+    addToolType(kModelAType, typicalValues());
     OvikTool tool;
     tool.Tool_identifier = "ID";
     tool.Tool_comment = "comment";
@@ -293,9 +291,9 @@ TEST_F(OvikToolDefaults, ComeFromTheToolFileOfTheType)
     tool.Last_modification = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
 
     MessageCapture log;
-    tool.initDefault(TYPE);
+    tool.initDefault(kModelAType);
 
-    EXPECT_EQ(tool.Tool_type, TYPE);
+    EXPECT_EQ(tool.Tool_type, kModelAType);
     EXPECT_GT(tool.Last_modification.date().year(), 2020);
     EXPECT_TRUE(tool.Acceleration_rampup_enable);
     EXPECT_EQ(tool.First_speed_value, 600.0);
@@ -354,9 +352,9 @@ TEST_F(OvikToolDefaults, SpeedCountAndWorkingModeFollowTheConfigurationWords)
         values["trame2/Tool configuration"] = hex(c.toolConfiguration);
         values["trame2/Extra tool configuration"] = hex(c.extraConfiguration);
         values["trame4/Start current time"] = hex(c.tighteningTurns);
-        const QString path = addToolType(TYPE, values);
+        const QString path = addToolType(kModelAType, values);
         OvikTool tool;
-        tool.initDefault(TYPE);
+        tool.initDefault(kModelAType);
         EXPECT_EQ(tool.Number_speed_enable, c.speedCount) << std::hex << c.extraConfiguration;
         EXPECT_EQ(tool.Working_mode, c.mode) << std::hex << c.extraConfiguration;
         QFile::remove(path);
@@ -365,9 +363,9 @@ TEST_F(OvikToolDefaults, SpeedCountAndWorkingModeFollowTheConfigurationWords)
 
 TEST_F(OvikToolDefaults, MissingFileChangesNothing)
 {
-    const QString path = addToolType(TYPE, typicalValues());
+    const QString path = addToolType(kModelAType, typicalValues());
     ASSERT_TRUE(QFile::remove(path));
-    for (const QString& type : {QString(TYPE), QString("NO SUCH TYPE")})
+    for (const QString& type : {QString(kModelAType), QString("NO SUCH TYPE")})
     {
         OvikTool tool;
         tool.First_speed_value = 1;

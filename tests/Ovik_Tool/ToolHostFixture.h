@@ -33,6 +33,9 @@ public:
     QObject* m_pWindow = nullptr;
 };
 
+// The tool type most tests write a tool file for.
+constexpr const char* kModelAType = "MODEL A - 12 345 678 9";
+
 // A host with its own tool-type loader over a temporary "toolconfig" folder, in which
 // tests write enciphered tool files.
 class ToolHostFixture : public ToolSettingsFolder

@@ -1,4 +1,5 @@
 #include "OvikPSetWidget.h"
+#include "../Ovik_Tool/ToolHostFixture.h"
 #include "DatabaseFixture.h"
 #include "OvikTool.h"
 #include "OvikToolHost.h"
@@ -38,15 +39,6 @@ signals:
     void sg_DisplayInfoError(QString sMsg, int iDisplayInfoType);
     void sg_DisplayInfoWarning(QString sText, int iDisplayInfoType);
     void sg_HideInfoWarning();
-};
-
-class PageHost : public OvikToolHost
-{
-public:
-    ToolTypeLoader* getToolTypeLoader() override { return &m_loader; }
-    QObject* getMainWindow() const override { return m_pWindow; }
-    ToolTypeLoader m_loader{nullptr};
-    QObject* m_pWindow = nullptr;
 };
 
 QString documentOf(OvikTool& tool)
@@ -231,7 +223,7 @@ protected:
 
     bool devMode = false;
     FakeMainWindow window;
-    PageHost m_host;
+    TestToolHost m_host;
     OvikUndoStack stack;
     std::unique_ptr<OvikTool> tool;
     std::unique_ptr<FrameStandIn> frame;

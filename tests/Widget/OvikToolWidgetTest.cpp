@@ -1,4 +1,5 @@
 #include "OvikToolWidget.h"
+#include "../Ovik_Tool/ToolHostFixture.h"
 #include "BasicCrypt.h"
 #include "CmdUndoOvikConfig.h"
 #include "DatabaseFixture.h"
@@ -35,18 +36,8 @@ signals:
     void sg_DisplayInfoError(QString sMsg, int iDisplayInfoType);
 };
 
-class PageHost : public OvikToolHost
-{
-public:
-    ToolTypeLoader* getToolTypeLoader() override { return &m_loader; }
-    QObject* getMainWindow() const override { return m_pWindow; }
-
-    ToolTypeLoader m_loader{nullptr};
-    QObject* m_pWindow = nullptr;
-};
-
-const QString kWifiType = "OVK-S 6-W";
-const QString kKztType = "OVK-KZT 6";
+const QString kWifiTypeName = "OVK-S 6-W";
+const QString kKztTypeName = "OVK-KZT 6";
 
 // The tool page on a real database file, with the frame's part of the cycle played by
 // the fixture: every announced change becomes a modify command on a real undo stack.
@@ -56,8 +47,8 @@ protected:
     void SetUp() override
     {
         DatabaseFixture::SetUp();
-        writeToolType(kWifiType);
-        writeToolType(kKztType);
+        writeToolType(kWifiTypeName);
+        writeToolType(kKztTypeName);
         m_host.m_pWindow = &m_window;
         OvikToolHost::setOverride(&m_host);
 
@@ -187,7 +178,7 @@ protected:
         return texts;
     }
 
-    PageHost m_host;
+    TestToolHost m_host;
     PageWindow m_window;
     OvikTool m_tool;
     OvikUndoStack m_stack;
@@ -198,7 +189,7 @@ protected:
 
 TEST_F(ToolPageTest, LoadShowsTheStoredToolAndSavesNothing)
 {
-    storeTool("T1", kWifiType,
+    storeTool("T1", kWifiTypeName,
               [](OvikTool& t)
               {
                   t.Config_using_trigger_enable = true;
@@ -233,7 +224,7 @@ TEST_F(ToolPageTest, LoadShowsTheStoredToolAndSavesNothing)
 
 TEST_F(ToolPageTest, TriggerOnWritesFalseToTheRowAndUndoRestoresRowAndPage)
 {
-    storeTool("T1", kWifiType, [](OvikTool& t) { t.Config_using_trigger_enable = true; });
+    storeTool("T1", kWifiTypeName, [](OvikTool& t) { t.Config_using_trigger_enable = true; });
     load("T1");
 
     click("rbtnUseTriggerOn");
@@ -254,7 +245,7 @@ TEST_F(ToolPageTest, TriggerOnWritesFalseToTheRowAndUndoRestoresRowAndPage)
 
 TEST_F(ToolPageTest, FieldsReachTheRow)
 {
-    storeTool("T1", kWifiType,
+    storeTool("T1", kWifiTypeName,
               [](OvikTool& t)
               {
                   t.Buzzer_enable = false;
@@ -292,7 +283,7 @@ TEST_F(ToolPageTest, FieldsReachTheRow)
 
 TEST_F(ToolPageTest, SpeedOutsideTheRangeIsRefusedAndTheStoredValueShownAgain)
 {
-    storeTool("T1", kWifiType, [](OvikTool& t) { t.Run_reverse_speed_value = 700; });
+    storeTool("T1", kWifiTypeName, [](OvikTool& t) { t.Run_reverse_speed_value = 700; });
     load("T1");
 
     typeInto("mylEdtRunReverseSpeed", "5000");
@@ -304,7 +295,7 @@ TEST_F(ToolPageTest, SpeedOutsideTheRangeIsRefusedAndTheStoredValueShownAgain)
 
 TEST_F(ToolPageTest, WorkingModesDriveReverseModeAndEnabling)
 {
-    storeTool("T1", kWifiType,
+    storeTool("T1", kWifiTypeName,
               [](OvikTool& t)
               {
                   t.Reverse_mode = false;
@@ -332,7 +323,7 @@ TEST_F(ToolPageTest, WorkingModesDriveReverseModeAndEnabling)
 
 TEST_F(ToolPageTest, KztToolHasNoRunReverseSpeed)
 {
-    storeTool("K1", kKztType);
+    storeTool("K1", kKztTypeName);
     load("K1");
     EXPECT_FALSE(child("mylEdtRunReverseSpeed")->isEnabled());
     chooseItem("mycboWorkingMode", 2);
@@ -341,7 +332,7 @@ TEST_F(ToolPageTest, KztToolHasNoRunReverseSpeed)
 
 TEST_F(ToolPageTest, StandbyDelayIsKeptByAnUnrelatedSaveAndWrittenWhenMoved)
 {
-    storeTool("T1", kWifiType, [](OvikTool& t) { t.Tool_delay_before_standby = 150; });
+    storeTool("T1", kWifiTypeName, [](OvikTool& t) { t.Tool_delay_before_standby = 150; });
     load("T1");
     EXPECT_EQ(child<widgetSelectDelay>("wdgSliderPowerSavingMode")->getValue(), 2.0);
 
@@ -357,7 +348,7 @@ TEST_F(ToolPageTest, StandbyDelayIsKeptByAnUnrelatedSaveAndWrittenWhenMoved)
 
 TEST_F(ToolPageTest, Tk29HidesThePowerSavingGroupAndNeverWritesTheDelay)
 {
-    storeTool("T1", kWifiType,
+    storeTool("T1", kWifiTypeName,
               [](OvikTool& t)
               {
                   t.Tool_platform_revision = "TK29";
@@ -378,10 +369,10 @@ TEST_F(ToolPageTest, CommunicationGroupFollowsTheWifiFeatures)
         QString version;
         bool visible;
     };
-    const Case cases[] = {{kWifiType, "3.0", true},
-                          {kWifiType, "10.0", true},
-                          {kWifiType, "2.9", false},
-                          {kKztType, "10.0", false}};
+    const Case cases[] = {{kWifiTypeName, "3.0", true},
+                          {kWifiTypeName, "10.0", true},
+                          {kWifiTypeName, "2.9", false},
+                          {kKztTypeName, "10.0", false}};
     int i = 0;
     for (const Case& c : cases)
     {
@@ -394,7 +385,7 @@ TEST_F(ToolPageTest, CommunicationGroupFollowsTheWifiFeatures)
 
 TEST_F(ToolPageTest, OpenCrowfootHidesTheWorkingModeBlockAndKeepsItsValues)
 {
-    storeTool("T1", kWifiType,
+    storeTool("T1", kWifiTypeName,
               [](OvikTool& t)
               {
                   t.Tool_accessory_type = OvikTool::ACCESSORY_OPEN_CROWFOOT;
@@ -415,7 +406,7 @@ TEST_F(ToolPageTest, OpenCrowfootHidesTheWorkingModeBlockAndKeepsItsValues)
 
 TEST_F(ToolPageTest, EmptyIdentifierResetsTheDocumentAndDisablesThePage)
 {
-    storeTool("T1", kWifiType, [](OvikTool& t) { t.Run_reverse_speed_value = 777; });
+    storeTool("T1", kWifiTypeName, [](OvikTool& t) { t.Run_reverse_speed_value = 777; });
     load("T1");
     QSignalSpy log(m_page.get(), &OvikConfigPage::sg_displayInfoLog);
 
@@ -430,7 +421,7 @@ TEST_F(ToolPageTest, EmptyIdentifierResetsTheDocumentAndDisablesThePage)
 
 TEST_F(ToolPageTest, UnreadableStoredDocumentIsNotLoadedAndNothingIsOverwritten)
 {
-    storeTool("T1", kWifiType, [](OvikTool& t) { t.Run_reverse_speed_value = 777; });
+    storeTool("T1", kWifiTypeName, [](OvikTool& t) { t.Run_reverse_speed_value = 777; });
     ASSERT_TRUE(db()->addToolID("BAD", "<Configuration><Tool_configuration"));
     load("T1");
     QSignalSpy errors(&m_window, &PageWindow::sg_DisplayInfoError);
@@ -451,11 +442,11 @@ TEST_F(ToolPageTest, UnreadableStoredDocumentIsNotLoadedAndNothingIsOverwritten)
 
 TEST_F(ToolPageTest, ToolReadIsOneUndoableEntryThatReloads)
 {
-    storeTool("T1", kWifiType, [](OvikTool& t) { t.Run_reverse_speed_value = 600; });
+    storeTool("T1", kWifiTypeName, [](OvikTool& t) { t.Run_reverse_speed_value = 600; });
     load("T1");
     OvikTool read;
     read.Tool_identifier = "T1";
-    read.Tool_type = kWifiType;
+    read.Tool_type = kWifiTypeName;
     read.Run_reverse_speed_value = 800;
     QSignalSpy log(m_page.get(), &OvikConfigPage::sg_displayInfoLog);
 
@@ -495,7 +486,7 @@ TEST_F(ToolPageTest, AngleEnablingBeforeAnyToolUsesTheFreshToolMode)
 
 TEST_F(ToolPageTest, UndoOfAnotherKindLeavesThePageAsItIs)
 {
-    storeTool("T1", kWifiType, [](OvikTool& t) { t.Run_reverse_speed_value = 600; });
+    storeTool("T1", kWifiTypeName, [](OvikTool& t) { t.Run_reverse_speed_value = 600; });
     load("T1");
     CmdUndoOvikConfigChangePort port("wdgOvikTool");
     port.setValue("A", "B");
@@ -510,7 +501,7 @@ TEST_F(ToolPageTest, UndoOfAnotherKindLeavesThePageAsItIs)
 
 TEST_F(ToolPageTest, AngleChangeIsAnnouncedToTheOtherPagesAndSaved)
 {
-    storeTool("T1", kWifiType, [](OvikTool& t) { t.Unscrewing_angle_value = 900; });
+    storeTool("T1", kWifiTypeName, [](OvikTool& t) { t.Unscrewing_angle_value = 900; });
     QSignalSpy angle(m_page.get(), &OvikToolWidget::sg_RunReverseAngleValueChanged);
     load("T1");
     EXPECT_EQ(angle.count(), 0) << "showing a tool announces nothing";
@@ -556,7 +547,7 @@ TEST_F(ToolPageTest, LanguageChangeRestoresTheTexts)
 
 TEST_F(ToolPageTest, UndoOfARenameShowsTheToolUnderItsFormerIdentifier)
 {
-    storeTool("T1", kWifiType, [](OvikTool& t) { t.Run_reverse_speed_value = 600; });
+    storeTool("T1", kWifiTypeName, [](OvikTool& t) { t.Run_reverse_speed_value = 600; });
     load("T1");
     m_tool.Tool_identifier = "T2";
     m_tool.Run_reverse_speed_value = 650;
@@ -575,7 +566,7 @@ TEST_F(ToolPageTest, UndoOfARenameShowsTheToolUnderItsFormerIdentifier)
 TEST_F(ToolPageTest, PageWithoutMainWindowStillSavesItsEntries)
 {
     m_host.m_pWindow = nullptr;
-    storeTool("T1", kWifiType, [](OvikTool& t) { t.Run_reverse_speed_value = 600; });
+    storeTool("T1", kWifiTypeName, [](OvikTool& t) { t.Run_reverse_speed_value = 600; });
     m_page = std::make_unique<OvikToolWidget>(&m_tool);
     m_page->setObjectName("wdgOvikTool");
     QObject::connect(m_page.get(), &OvikConfigPage::sg_configurationUpdated, &m_context,

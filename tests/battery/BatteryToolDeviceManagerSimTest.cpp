@@ -13,9 +13,6 @@ using namespace batmgrtest;
 namespace
 {
 
-// Where the simulated tool keeps its configuration memory in bank 1.
-constexpr uint32_t configuration = 0x10000000;
-
 std::string memoryFile(const char* name)
 {
     return yarvtest::scratchFile("batmgr", name);
@@ -82,7 +79,7 @@ struct ManagerOverSimulator
         bytes.assign(2048, 0);
         for (uint32_t at = 0; at < 2048; at += 128)
         {
-            if (manager->readBank(0, 1, configuration + at, 128, bytes.data() + at) != 0)
+            if (manager->readBank(0, 1, yarvtest::configuration + at, 128, bytes.data() + at) != 0)
             {
                 return false;
             }
@@ -128,7 +125,7 @@ TEST(BatteryToolDeviceManagerOverSimulator, ProductionModeConnectionCarriesTheTr
         pattern[i] = static_cast<uint8_t>(before[256 + i] ^ (0xA5 + i));
     }
     // The first argument of a bank write is not used.
-    ASSERT_EQ(sim.manager->writeBank(77, configuration + 256, 128, pattern.data()), 0);
+    ASSERT_EQ(sim.manager->writeBank(77, yarvtest::configuration + 256, 128, pattern.data()), 0);
     std::vector<uint8_t> after;
     ASSERT_TRUE(sim.readConfiguration(after));
     EXPECT_EQ(std::vector<uint8_t>(after.begin() + 256, after.begin() + 384), pattern);

@@ -19,8 +19,6 @@ using BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSessi
 namespace
 {
 
-constexpr uint32_t configuration = 0x10000000;
-
 // The simulated tool's own references, beside the defaults the simulator writes.
 const char* const kReferences = "150 group=0: 8801\n"
                                 "151 group=0: 1234 5678\n";
@@ -127,15 +125,15 @@ TEST(BatteryToolSessionOnSimulator, ReadsReferencesAndBanksOfTheDockedTool)
 
     // A configuration block written and read back, its neighbour unchanged.
     std::vector<uint8_t> before(128), pattern(128), after(128), neighbour(128);
-    ASSERT_EQ(sim.session->readBank(2, 1, configuration + 384, 128, before.data()), 0);
+    ASSERT_EQ(sim.session->readBank(2, 1, yarvtest::configuration + 384, 128, before.data()), 0);
     for (size_t i = 0; i < pattern.size(); ++i)
     {
         pattern[i] = static_cast<uint8_t>(0x5A ^ i);
     }
-    ASSERT_EQ(sim.session->writeBank(configuration + 256, 128, pattern.data()), 0);
-    ASSERT_EQ(sim.session->readBank(2, 1, configuration + 256, 128, after.data()), 0);
+    ASSERT_EQ(sim.session->writeBank(yarvtest::configuration + 256, 128, pattern.data()), 0);
+    ASSERT_EQ(sim.session->readBank(2, 1, yarvtest::configuration + 256, 128, after.data()), 0);
     EXPECT_EQ(after, pattern);
-    ASSERT_EQ(sim.session->readBank(2, 1, configuration + 384, 128, neighbour.data()), 0);
+    ASSERT_EQ(sim.session->readBank(2, 1, yarvtest::configuration + 384, 128, neighbour.data()), 0);
     EXPECT_EQ(neighbour, before);
 
     // A write goes through the tool's table and can be read back.

@@ -97,7 +97,6 @@ TEST(KNestLib, BuildsTheToolSideAndEndsEveryThreadItStarted)
 namespace
 {
 
-constexpr uint32_t configuration = 0x10000000;
 constexpr uint32_t firmwareBlock = 0x1FFF8;
 constexpr uint16_t dockConnection = 0x8003;
 constexpr uint8_t productionMode = 1;
@@ -343,17 +342,17 @@ TEST_P(KNestLibRoad, ConnectsReadsWritesAndEndsEveryThread)
     // The configuration memory, 2048 bytes of bank 1 in blocks of 128.
     std::vector<uint8_t> before(2048);
     for (uint32_t at = 0; at < before.size(); at += 128)
-        ASSERT_EQ(0, api.readBank(2, 1, configuration + at, 128, before.data() + at)) << at;
+        ASSERT_EQ(0, api.readBank(2, 1, yarvtest::configuration + at, 128, before.data() + at)) << at;
 
     std::vector<uint8_t> pattern(128);
     for (size_t i = 0; i < pattern.size(); ++i)
         pattern[i] = static_cast<uint8_t>(before[512 + i] ^ (0xA5 + i));
-    ASSERT_EQ(0, api.writeBank(0, configuration + 512, 128, pattern.data()));
+    ASSERT_EQ(0, api.writeBank(0, yarvtest::configuration + 512, 128, pattern.data()));
     std::vector<uint8_t> after(128);
-    ASSERT_EQ(0, api.readBank(2, 1, configuration + 512, 128, after.data()));
+    ASSERT_EQ(0, api.readBank(2, 1, yarvtest::configuration + 512, 128, after.data()));
     EXPECT_EQ(pattern, after);
     std::vector<uint8_t> neighbour(128);
-    ASSERT_EQ(0, api.readBank(2, 1, configuration + 640, 128, neighbour.data()));
+    ASSERT_EQ(0, api.readBank(2, 1, yarvtest::configuration + 640, 128, neighbour.data()));
     EXPECT_EQ(std::vector<uint8_t>(before.begin() + 640, before.begin() + 768), neighbour);
 
     // The firmware block of bank 0 and the communication information.

@@ -22,7 +22,6 @@ using namespace BatteryToolYarvDeviceManagerImplementationPkg;
 namespace
 {
 
-constexpr uint32_t configuration = 0x10000000;
 constexpr uint16_t ledReference = 40;
 constexpr uint16_t flashReference = 41;
 
@@ -209,10 +208,10 @@ TEST(ManagerLock, NoRequestPathDeadlocks)
             for (int i = 0; i < 20; ++i)
             {
                 bool running = false;
-                failedRequests +=
-                    sim.manager->readBank(2, 1, configuration + 128 * (i % 16), 128, block.data()) != 0;
-                failedRequests +=
-                    sim.manager->writeBank(2, configuration + 128 * (i % 16), 128, block.data()) != 0;
+                failedRequests += sim.manager->readBank(2, 1, yarvtest::configuration + 128 * (i % 16), 128,
+                                                        block.data()) != 0;
+                failedRequests += sim.manager->writeBank(2, yarvtest::configuration + 128 * (i % 16), 128,
+                                                         block.data()) != 0;
                 failedRequests += sim.manager->isToolRunning(running) != 0;
             }
         });
@@ -251,7 +250,7 @@ TEST(ManagerLock, NoRequestPathDeadlocks)
             std::vector<uint8_t> block(128);
             for (int i = 0; i < 30; ++i)
             {
-                sim.manager->readBank(2, 1, configuration, 128, block.data());
+                sim.manager->readBank(2, 1, yarvtest::configuration, 128, block.data());
                 sim.manager->setLed(1, 1, 100, 0, 0.0);
             }
         });
@@ -266,7 +265,7 @@ TEST(ManagerLock, NoRequestPathDeadlocks)
     workers.joinAll("requests beside reconnections");
     EXPECT_EQ(sim.callback.states(), (std::vector<int>{1, 5, 1, 5, 1, 5, 1}));
     std::vector<uint8_t> block(128);
-    EXPECT_EQ(sim.manager->readBank(2, 1, configuration, 128, block.data()), 0);
+    EXPECT_EQ(sim.manager->readBank(2, 1, yarvtest::configuration, 128, block.data()), 0);
     sim.guard().lock();
     session = sim.manager->getItsBatteryToolManagerYarvSession();
     ASSERT_NE(session, nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../yarv/YarvTestSupport.h"
+
 #include "IAlpRefService.h"
 #include "IBatteryToolManagerCallBack.h"
 #include "IBatteryToolYarvDeviceManagerLogger.h"
@@ -23,29 +25,10 @@
 namespace sessiontest
 {
 
-using Bytes = std::vector<uint8_t>;
-constexpr auto generousLimit = std::chrono::seconds(20);
-
-inline void ensureRuntime()
-{
-    static const bool initialised = OXF::initialize(10, 100, true);
-    (void)initialised;
-}
-
-// Waits, within the bound, for state that changes without a notification.
-template <class P> bool waitUntil(P condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + generousLimit;
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-        {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using yarvtest::Bytes;
+using yarvtest::ensureRuntime;
+using yarvtest::generousLimit;
+using yarvtest::waitUntil;
 
 inline Bytes bytesOf(const OctetData& data)
 {

@@ -21,7 +21,7 @@
 namespace
 {
 
-constexpr int kGenerousMs = 10000;
+constexpr int kWorkerGenerousMs = 10000;
 
 class FrameCallback : public YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback
 {
@@ -80,7 +80,7 @@ QByteArray readMaster(int fd, int count)
     QByteArray bytes;
     char buffer[256];
     pollfd ready = {fd, POLLIN, 0};
-    while (bytes.size() < count && poll(&ready, 1, kGenerousMs) > 0)
+    while (bytes.size() < count && poll(&ready, 1, kWorkerGenerousMs) > 0)
     {
         const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n <= 0)
@@ -105,7 +105,7 @@ TEST(CKNestWorker, RunsTheSerialThreadOnThePortAndReplacesIt)
     // No port at all: the thread ends at once and nothing registers.
     worker.CreateSerialPortThread();
     ASSERT_NE(worker.getSerialPortThread(), nullptr);
-    EXPECT_TRUE(worker.getSerialPortThread()->wait(kGenerousMs));
+    EXPECT_TRUE(worker.getSerialPortThread()->wait(kWorkerGenerousMs));
     EXPECT_EQ(lib.registered, 0);
 
     worker.SetProductionMode(true);
@@ -113,7 +113,7 @@ TEST(CKNestWorker, RunsTheSerialThreadOnThePortAndReplacesIt)
     EXPECT_EQ(connected.count(), 2);
     CKNestSerialPortThread* thread = worker.getSerialPortThread();
     ASSERT_NE(thread, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->isRegistered(); }, kGenerousMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->isRegistered(); }, kWorkerGenerousMs));
     EXPECT_EQ(lib.lastMode, 1);
     EXPECT_EQ(thread->priority(), QThread::HighestPriority);
 
@@ -121,7 +121,7 @@ TEST(CKNestWorker, RunsTheSerialThreadOnThePortAndReplacesIt)
     const QByteArray frame = QByteArray::fromHex("ffff330102ff01ffffff");
     ASSERT_EQ(write(dock.masterFd(), frame.constData(), 4), 4);
     ASSERT_EQ(write(dock.masterFd(), frame.constData() + 4, frame.size() - 4), frame.size() - 4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lib.callback.received().isEmpty(); }, kGenerousMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lib.callback.received().isEmpty(); }, kWorkerGenerousMs));
     EXPECT_EQ(lib.callback.received(), QList<QByteArray>{frame});
 
     // The link layer writes from a thread of its own.

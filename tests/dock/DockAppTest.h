@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// Where the tool keeps its configuration memory in bank 1.
+constexpr quint32 kConfiguration = 0x10000000;
+// A bound no healthy exchange with the tool comes near.
+constexpr int kGenerousMs = 30000;
+
 // A dock-link test with the runtime started and an application folder of its own,
 // holding the (empty) reference-table folder "yarv".
 class DockAppTest : public ::testing::Test

@@ -28,9 +28,7 @@
 namespace
 {
 
-constexpr quint32 kConfiguration = 0x10000000;
 constexpr quint32 kFirmwareBlock = 0x1FFF8;
-constexpr int kGenerousMs = 30000;
 // The longest a request may block before the test calls it hung.
 constexpr qint64 kBoundMs = 90000;
 // The period of the runtime's clock (DockAppTest starts it with 10 ms).

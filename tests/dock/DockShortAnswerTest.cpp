@@ -13,9 +13,6 @@
 
 namespace
 {
-constexpr quint32 kConfiguration = 0x10000000;
-constexpr int kGenerousMs = 30000;
-
 class DockShortAnswer : public DockAppTest
 {
 };

@@ -2,8 +2,10 @@
 #include "CheckMsg.h"
 #include "CheckReport.h"
 #include "Cycle.h"
+#include "CycleTestTools.h"
 #include "EndMacStep.h"
 #include "ObjectTreeRecording.h"
+#include "ProgramTestTools.h"
 #include "RecordingSerializer.h"
 #include "RotationMacStep.h"
 #include "ToolParameters.h"
@@ -13,42 +15,16 @@
 #include <cmath>
 #include <memory>
 
+using programtest::Battery;
+using programtest::Cabled;
+using programtest::CheckRun;
+using programtest::Family6;
+using programtest::Kind;
+using programtest::makeTool;
+using programtest::messages;
+
 namespace
 {
-enum Kind
-{
-    Cabled,  // family 2
-    Battery, // family 4
-    Family6
-};
-
-ToolParameters makeTool(Kind kind)
-{
-    ToolParameters tool;
-    ToolCharacteristics* c = tool.getItsToolCharacteristics();
-    c->setTToolFamily(kind == Cabled ? 2 : kind == Family6 ? 6 : 4);
-    c->setRToolMaximumSpeed(800);
-    c->setRGearRatio(10);
-    return tool;
-}
-
-std::vector<const CheckMsg*> messages(const CheckReport& report)
-{
-    std::vector<const CheckMsg*> result;
-    for (int i = 0; const CheckMsgBase* m = report.getMsg(i); ++i)
-        if (auto msg = dynamic_cast<const CheckMsg*>(m))
-            result.push_back(msg);
-    return result;
-}
-
-struct CheckRun
-{
-    int status = 0;
-    std::unique_ptr<CheckReport> owned = std::make_unique<CheckReport>();
-    CheckReport& report = *owned;
-    std::string out;
-};
-
 void checkOf(CheckRun& run, const ActOnNOKParametersPerSpin& p, const ToolParameters& tool, bool reportAll)
 {
     run.out = loggedBy([&] { run.status = p.check(&tool, &run.report, reportAll, true); });
@@ -60,14 +36,6 @@ const CheckMsg* entryFor(const CheckReport& report, int parameter)
         if (m->getParameter() == parameter)
             return m;
     return nullptr;
-}
-
-GroupOfTools* group(const std::string& name, const std::vector<unsigned>& tools)
-{
-    auto* g = new GroupOfTools();
-    g->setSName(name);
-    g->setListOfTools(tools);
-    return g;
 }
 
 GroupOfTools* named(const Cycle& cycle, const std::string& name)

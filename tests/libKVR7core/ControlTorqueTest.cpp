@@ -1,4 +1,5 @@
 #include "ControlTorque.h"
+#include "ControlTestTools.h"
 #include "ProgramTestTools.h"
 
 #include <gtest/gtest.h>
@@ -6,27 +7,20 @@
 #include <cmath>
 
 using namespace programtest;
+using controltest::ownMessages;
 
 namespace
 {
 // A ControlTorque under a strategy of the given type and step type.
-struct Owned
+struct TorqueUnderStrategy
 {
-    Owned(int strategyType, int stepType) : strategy(stepType, strategyType)
+    TorqueUnderStrategy(int strategyType, int stepType) : strategy(stepType, strategyType)
     {
         strategy.setItsStopCondition(new ControlTorque());
     }
     ControlTorque* stop() { return static_cast<ControlTorque*>(strategy.getItsStopCondition()); }
     TestStrategy strategy;
 };
-
-// The messages of the stop condition itself (the monitors report 5xx codes).
-void ownMessages(const CheckReport& report, CheckReport& own)
-{
-    for (const CheckMsg* m : messages(report))
-        if (m->getParameter() < 500)
-            own.addMsg(*m);
-}
 } // namespace
 
 TEST(ControlTorque, CheckBoundsByStrategy)
@@ -80,7 +74,7 @@ TEST(ControlTorque, CheckBoundsByStrategy)
     {
         const ToolParameters tool = makeTool(c.tool);
         const CycleParameterPerSpindle spindle = makeSpindle();
-        Owned o(c.strategy, c.stepType);
+        TorqueUnderStrategy o(c.strategy, c.stepType);
         ControlTorque* sc = o.stop();
         if (c.strategy == -1)
             o.strategy.setItsStopCondition(nullptr);
@@ -116,7 +110,7 @@ TEST(ControlTorque, LooseningRefusedOnAWinchTool)
     ToolParameters tool = makeTool(Cabled);
     tool.getItsToolCharacteristics()->setIsToolKVR2WithWinch(true);
     const CycleParameterPerSpindle spindle = makeSpindle();
-    Owned o(1, 2);
+    TorqueUnderStrategy o(1, 2);
     o.stop()->setRTargetTorque(999);
     CheckReport report;
     int status = 0;
@@ -141,7 +135,7 @@ TEST(ControlTorque, DefaultsOfACabledAndABatteryToolCheckedWithTheirMonitors)
     {
         const ToolParameters tool = makeTool(kind);
         const CycleParameterPerSpindle spindle = makeSpindle();
-        Owned o(0, 0);
+        TorqueUnderStrategy o(0, 0);
         ControlTorque* sc = o.stop();
         sc->addItsAdditionalMonitoringCondition(new MonitoringTorque());
         sc->initDefaultValue(&tool, false);
@@ -238,7 +232,7 @@ TEST(ControlTorque, KeysAndIdentifiers)
 
     for (int strategy : {0, 1})
     {
-        Owned o(strategy, strategy == 1 ? 2 : 0);
+        TorqueUnderStrategy o(strategy, strategy == 1 ? 2 : 0);
         *o.stop() = sc;
         o.stop()->setRAbortAngle(700);
         o.stop()->setRAbortTorque(45);

@@ -175,7 +175,7 @@ TEST(CycleBundles, LastStepForAllToolsAsksEverySpindleInOrder)
 
 namespace
 {
-struct CheckRun
+struct CycleCheckRun
 {
     int status = 0;
     bool jog = true;
@@ -183,7 +183,8 @@ struct CheckRun
     std::string out;
 };
 
-void checkOf(Cycle& cycle, CheckRun& run, std::uint32_t spindle, const ToolParameters* tool, bool reportAll)
+void checkOf(Cycle& cycle, CycleCheckRun& run, std::uint32_t spindle, const ToolParameters* tool,
+             bool reportAll)
 {
     testing::internal::CaptureStdout();
     run.status = cycle.checkToolCharacteristics(spindle, tool, &run.report, run.jog, reportAll);
@@ -227,7 +228,7 @@ TEST(CycleCheck, WithoutToolOrReportNothingIsExamined)
     ThresholdScope all(Loggable::ERROR);
     ToolParameters tool = makeTool(Cabled);
     Cycle cycle;
-    CheckRun run;
+    CycleCheckRun run;
     checkOf(cycle, run, 1, nullptr, true);
     EXPECT_EQ(run.status, 0x2000);
     EXPECT_FALSE(run.jog);
@@ -258,7 +259,7 @@ TEST(CycleCheck, PulseAmplitudesMustNotFallBelowTheStepBefore)
     for (const Case& c : cases)
     {
         Cycle cycle = pulseCycle(tool, c.steps);
-        CheckRun run;
+        CycleCheckRun run;
         checkOf(cycle, run, 4, &tool, false);
         std::vector<double> minimums;
         for (const CheckMsg* m : pulseEntries(run.report))
@@ -274,13 +275,13 @@ TEST(CycleCheck, PulseAmplitudesMustNotFallBelowTheStepBefore)
     }
 
     Cycle cycle = pulseCycle(tool, {{0, 80}, {0, 90}, {0, 70}});
-    CheckRun run;
+    CycleCheckRun run;
     checkOf(cycle, run, 4, &tool, false);
     EXPECT_TRUE(mentions(run.out, "PulseAmplitude: 70 should be >= 90")) << run.out;
 
     // A NaN amplitude is out of order too (and out of its own range).
     Cycle withNaN = pulseCycle(tool, {{0, 60}, {0, std::nan("")}});
-    CheckRun nan;
+    CycleCheckRun nan;
     checkOf(withNaN, nan, 4, &tool, false);
     EXPECT_EQ(nan.status & 0x200020, 0x200020) << nan.out;
     ASSERT_EQ(pulseEntries(nan.report).size(), 1u);
@@ -291,7 +292,7 @@ TEST(CycleCheck, ReportAllEntersTheAmplitudesInOrderOnPulseToolsOnly)
 {
     const ToolParameters pulse = makeTool(BatteryPulse);
     Cycle cycle = pulseCycle(pulse, {{0, 80}, {4, 90}, {0, 85}});
-    CheckRun run;
+    CycleCheckRun run;
     checkOf(cycle, run, 4, &pulse, true);
     std::vector<double> minimums;
     for (const CheckMsg* m : pulseEntries(run.report))
@@ -303,7 +304,7 @@ TEST(CycleCheck, ReportAllEntersTheAmplitudesInOrderOnPulseToolsOnly)
 
     const ToolParameters cabled = makeTool(Cabled);
     Cycle plain = pulseCycle(cabled, {{0, 80}, {0, 70}});
-    CheckRun notPulse;
+    CycleCheckRun notPulse;
     checkOf(plain, notPulse, 4, &cabled, true);
     EXPECT_TRUE(pulseEntries(notPulse.report).empty());
     EXPECT_EQ(notPulse.status & 0x200000, 0);
@@ -314,7 +315,7 @@ TEST(CycleCheck, SpindleWithoutBundleSkipsRecordsAndRotationsButNotTheExternalRu
     ThresholdScope all(Loggable::ERROR);
     const ToolParameters tool = makeTool(BatteryPulse);
     Cycle cycle = pulseCycle(tool, {{0, 80}, {0, 70}});
-    CheckRun run;
+    CycleCheckRun run;
     checkOf(cycle, run, 9, &tool, true);
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(pulseEntries(run.report).empty());
@@ -324,7 +325,7 @@ TEST(CycleCheck, SpindleWithoutBundleSkipsRecordsAndRotationsButNotTheExternalRu
     group->setListOfTools({9});
     cycle.addItsGroupOfTools(group);
     cycle.addItsMacStep(rotationOf(9, 8, tool));
-    CheckRun external;
+    CycleCheckRun external;
     checkOf(cycle, external, 9, &tool, false);
     EXPECT_EQ(external.status, 0x40000);
     ASSERT_EQ(external.report.getMsgCount(), 1);
@@ -340,13 +341,13 @@ TEST(CycleCheck, ARecordFindingAboveWarningsStopsTheStepWalkAndJogIsTold)
     Cycle cycle = pulseCycle(tool, {{0, 80}, {0, 70}});
     CycleParameterPerSpindle* bundle = cycle.getItsCycleParameterPerSpindle(4u);
     bundle->getItsJogParametersPerSpindle()->setBJogEnabled(true);
-    CheckRun clean;
+    CycleCheckRun clean;
     checkOf(cycle, clean, 4, &tool, false);
     EXPECT_TRUE(clean.jog);
 
     // A gyroscope monitoring on a tool without gyroscope.
     bundle->getItsGyroMonitoringParameters()->setBECompassEnabled(true);
-    CheckRun run;
+    CycleCheckRun run;
     checkOf(cycle, run, 4, &tool, false);
     EXPECT_NE(run.status & 0x400000, 0) << run.out;
     EXPECT_EQ(run.status & 0x200000, 0) << "no step is examined";
@@ -538,7 +539,7 @@ TEST(CycleCheck, TheFindingsOfARotationStepReachTheReport)
     auto* control = static_cast<ControlTorque*>(cycle.getStopCondition(0, 4));
     ASSERT_NE(control, nullptr);
     control->setRTargetTorque(1000); // far above the tool
-    CheckRun run;
+    CycleCheckRun run;
     checkOf(cycle, run, 4, &tool, false);
     EXPECT_NE(run.status & 0x100, 0);
     bool targetEntry = false;

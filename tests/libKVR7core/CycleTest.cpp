@@ -1,5 +1,6 @@
 #include "Cycle.h"
 #include "CollectionEquality.h"
+#include "CycleTestTools.h"
 #include "EndMacStep.h"
 #include "JumpMacStep.h"
 #include "LogThresholdScope.h"
@@ -55,14 +56,6 @@ MacStep* jumpTo(std::uint32_t stepNumber)
     auto* jump = new JumpMacStep();
     jump->setUiStepNumber(stepNumber);
     return jump;
-}
-
-GroupOfTools* group(const std::string& name, const std::vector<unsigned>& tools)
-{
-    auto* g = new GroupOfTools();
-    g->setSName(name);
-    g->setListOfTools(tools);
-    return g;
 }
 
 // Stands in for a rotation step in the walks.

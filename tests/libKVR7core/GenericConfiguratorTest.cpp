@@ -1,6 +1,7 @@
 #include "AccessManager.h"
 #include "AccessManagerParam.h"
 #include "Directory.h"
+#include "FileText.h"
 #include "IFileSystemManagerForITM.h"
 #include "ISubscriptionForInitialisation.h"
 #include "RhpBinary.h"
@@ -139,14 +140,6 @@ AccessManagerParam makeParam(const std::string& code, bool activated, bool lock)
     return p;
 }
 
-std::string readFile(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 void writeFile(const fs::path& p, const std::string& text)
 {
     std::ofstream(p, std::ios::binary) << text;
@@ -250,7 +243,7 @@ TEST_F(Configurator, MissingOrEmptyFileIsFilledWithDefaults)
                         "ERROR | GenericConfigurator|L325|readConfigFromFile|File AccessManager filled with "
                         "default config\n"))
             << out;
-        EXPECT_EQ(readFile(file), "AMP||0|0");
+        EXPECT_EQ(fileText(file), "AMP||0|0");
         EXPECT_FALSE(fs::exists(folder / "AccessManager.tmp"));
         EXPECT_EQ(factory.kinds.back(), 5);
         manager->RESET_Subscription();
@@ -269,7 +262,7 @@ TEST_F(Configurator, UnparsableFileIsKeptAndDefaultsUsedInMemory)
     EXPECT_TRUE(bInit);
     EXPECT_TRUE(has(out, "|L304|readConfigFromFile|Error while loading AccessManager config file\n")) << out;
     EXPECT_FALSE(has(out, "filled with default config"));
-    EXPECT_EQ(readFile(file), "not a record");
+    EXPECT_EQ(fileText(file), "not a record");
     EXPECT_TRUE(manager->param() == AccessManagerParam());
     EXPECT_TRUE(manager->reports.empty());
     manager->RESET_Subscription();
@@ -287,7 +280,7 @@ TEST_F(Configurator, SetParamWritesAndReportsOnlyAChange)
     EXPECT_TRUE(listener.configs.empty());
 
     EXPECT_TRUE(manager->setParam(makeParam("B", true, false)));
-    EXPECT_EQ(readFile(file), "AMP|B|1|0");
+    EXPECT_EQ(fileText(file), "AMP|B|1|0");
     ASSERT_EQ(manager->reports.size(), 1u);
     EXPECT_TRUE(manager->reports[0].first == makeParam("A", false, false));
     EXPECT_TRUE(manager->reports[0].second == makeParam("B", true, false));
@@ -298,7 +291,7 @@ TEST_F(Configurator, SetParamWritesAndReportsOnlyAChange)
 
     // A reset writes the file but reports nothing.
     manager->resetConfiguration();
-    EXPECT_EQ(readFile(file), "AMP||0|0");
+    EXPECT_EQ(fileText(file), "AMP||0|0");
     EXPECT_EQ(manager->reports.size(), 1u);
 
     // Initialisation done reports the current value as old and new.
@@ -322,7 +315,7 @@ TEST_F(Configurator, FailedWriteKeepsTheOldFile)
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(has(out, "|L429|writeConfigToFile|Error while serializing AccessManager config file\n"))
         << out;
-    EXPECT_EQ(readFile(file), "AMP|Old|0|0");
+    EXPECT_EQ(fileText(file), "AMP|Old|0|0");
     EXPECT_FALSE(fs::exists(folder / "AccessManager.tmp"));
     // The change stays in memory and is reported.
     EXPECT_TRUE(manager->param() == makeParam("New", true, true));
@@ -336,7 +329,7 @@ TEST_F(Configurator, FailedWriteKeepsTheOldFile)
     EXPECT_FALSE(manager->writeConfigToFile());
     EXPECT_TRUE(has(testing::internal::GetCapturedStdout(),
                     "|L416|writeConfigToFile|Error when opening AccessManager\n"));
-    EXPECT_EQ(readFile(file), "AMP|Old|0|0");
+    EXPECT_EQ(fileText(file), "AMP|Old|0|0");
     manager->RESET_Subscription();
 }
 

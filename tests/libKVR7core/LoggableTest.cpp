@@ -8,7 +8,7 @@
 namespace
 {
 // A Loggable that logs through the call-site filter.
-class Probe : public Loggable
+class LogProbe : public Loggable
 {
 public:
     void logAt(int level, const std::string& text) { KVR7_LOG(level, text); }
@@ -18,7 +18,7 @@ public:
 TEST(Loggable, DefaultThresholdKeepsErrorAndWarningOnly)
 {
     testing::internal::CaptureStdout();
-    Probe p;
+    LogProbe p;
     p.logAt(Loggable::ERROR, "e");
     p.logAt(Loggable::WARNING, "w");
     p.logAt(Loggable::NOTICE, "n");
@@ -32,7 +32,7 @@ TEST(Loggable, DefaultThresholdKeepsErrorAndWarningOnly)
 TEST(Loggable, LineLayoutWithEmptyFunctionAndText)
 {
     testing::internal::CaptureStdout();
-    Probe p;
+    LogProbe p;
     p.log(2, "file.cpp", 89, true, "", std::string());
     p.log(2, "file.cpp", 90, false, "f", "not written");
     p.log(8, "file.cpp", 91, true, "f", "odd level");
@@ -48,7 +48,7 @@ TEST(Loggable, LineLayoutWithEmptyFunctionAndText)
 TEST(Loggable, PrefixWithInfos)
 {
     testing::internal::CaptureStdout();
-    Probe p;
+    LogProbe p;
     p.logWithInfos(2, "r.cpp", 1003, true, "sendINITSubscriptionDone", LogTool(1, 2), "itsITUMgr is NULL");
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "ERROR | [TU:1][Tool:2]r.cpp|L1003|sendINITSubscriptionDone|itsITUMgr is NULL\n");

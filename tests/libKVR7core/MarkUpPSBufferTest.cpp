@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-using testmodel::PsetInfo;
-using testmodel::PsetList;
+using testmodel::TestPsetInfo;
+using testmodel::TestPsetList;
 
 namespace
 {
@@ -67,7 +67,7 @@ std::string attributesText(const std::string& lines)
 
 TEST(MarkUpPSBuffer, StoresThePsetListExample)
 {
-    PsetList list;
+    TestPsetList list;
     list.add(3, "Line A");
     EXPECT_EQ(storeText(list), kPsetListText);
 }
@@ -77,7 +77,7 @@ TEST(MarkUpPSBuffer, LoadsThePsetListExampleBack)
     MarkUpPSBuffer support;
     support.setBuffer(kPsetListText);
     EXPECT_EQ(support.getRootName(), "ConfigFile");
-    PsetList list;
+    TestPsetList list;
     list.add(99, "old entry");
     ASSERT_EQ(list.Load(support, 0), 0);
     EXPECT_EQ(list.newLinkCalls, std::vector<std::string>{"PsetInfo/itsPsetInfo"});
@@ -96,7 +96,7 @@ TEST(MarkUpPSBuffer, TextsWithLineBreaksAndControlBytesComeBackUnchanged)
                                  "esc\x1B\x07\n\x1B", "\n\n",           "plain"};
     for (const std::string& t : texts)
     {
-        PsetList list;
+        TestPsetList list;
         list.add(1, t);
         MarkUpPSBuffer support;
         ASSERT_EQ(list.Store(support), 0);
@@ -104,7 +104,7 @@ TEST(MarkUpPSBuffer, TextsWithLineBreaksAndControlBytesComeBackUnchanged)
         // Every attribute stays on one line.
         EXPECT_EQ(std::count(stored.begin(), stored.end(), '\n'), 12) << t;
         support.setBuffer(stored);
-        PsetList back;
+        TestPsetList back;
         ASSERT_EQ(back.Load(support, 0), 0);
         ASSERT_EQ(back.itsPsetInfo.size(), 1u);
         EXPECT_EQ(back.itsPsetInfo[0]->sDescription, t);
@@ -113,7 +113,7 @@ TEST(MarkUpPSBuffer, TextsWithLineBreaksAndControlBytesComeBackUnchanged)
 
 TEST(MarkUpPSBuffer, LineBreakIsStoredAsBell)
 {
-    PsetList list;
+    TestPsetList list;
     list.add(1, "a\nb");
     EXPECT_NE(storeText(list).find("sDescription : a\x07"
                                    "b\n"),
@@ -141,12 +141,12 @@ TEST(MarkUpPSBuffer, AttributePutAfterAChildBlockIsWrittenBeforeTheChildren)
 
 TEST(MarkUpPSBuffer, ObjectReachedTwiceIsWrittenOnce)
 {
-    PsetList list;
-    PsetInfo* info = list.add(5, "shared");
+    TestPsetList list;
+    TestPsetInfo* info = list.add(5, "shared");
     list.itsSelected = info;
     struct Twice : testmodel::Item
     {
-        PsetInfo* p = nullptr;
+        TestPsetInfo* p = nullptr;
         int Store(PersistenceSupport& s) override
         {
             s.beginStore(this);
@@ -167,7 +167,7 @@ TEST(MarkUpPSBuffer, ObjectReachedTwiceIsWrittenOnce)
         << text;
     MarkUpPSBuffer support;
     support.setBuffer(text);
-    PsetList back;
+    TestPsetList back;
     ASSERT_EQ(back.Load(support, 0), 0);
     ASSERT_EQ(back.itsPsetInfo.size(), 1u);
     EXPECT_EQ(back.itsSelected, back.itsPsetInfo[0].get());
@@ -287,12 +287,12 @@ TEST(MarkUpPSBuffer, PlainEmptyLinesAndCarriageReturnsAreSkipped)
 
 TEST(MarkUpPSBuffer, SetTextKeepsTheRootAndSetBufferTakesTheTextsRoot)
 {
-    PsetList list;
+    TestPsetList list;
     list.add(3, "Line A");
     MarkUpPSBuffer support; // "DefaultName"
     support.setText(kPsetListText);
     EXPECT_EQ(support.getRootName(), "DefaultName");
-    PsetList back;
+    TestPsetList back;
     EXPECT_EQ(back.Load(support, 0), -2);
 
     struct Case
@@ -329,7 +329,7 @@ TEST(MarkUpPSBuffer, EndOfStoreWithOpenBlocksFailsAndTheNextStoreWorks)
     support.setText("kept");
     EXPECT_EQ(open.Store(support), -3);
     EXPECT_EQ(support.getBuffer(), "kept");
-    PsetList list;
+    TestPsetList list;
     list.add(3, "Line A");
     EXPECT_EQ(list.Store(support), 0);
     EXPECT_EQ(support.getBuffer(), kPsetListText);
@@ -360,8 +360,8 @@ TEST(MarkUpPSBuffer, LoadLinkedObjectReadsOneObjectRolesAndReferences)
     // itsOne holds its object; itsRef only refers to it.
     struct Holder : testmodel::Item
     {
-        PsetInfo one;
-        PsetInfo* ref = nullptr;
+        TestPsetInfo one;
+        TestPsetInfo* ref = nullptr;
         int iAfter = 0;
         int Store(PersistenceSupport& s) override
         {
@@ -380,7 +380,7 @@ TEST(MarkUpPSBuffer, LoadLinkedObjectReadsOneObjectRolesAndReferences)
             // A second pass on the reference: the object has no block there.
             if (int rc = s.loadLinkedObject("itsRef", &one, 1))
                 return rc;
-            ref = static_cast<PsetInfo*>(s.getLinkedObject("itsRef"));
+            ref = static_cast<TestPsetInfo*>(s.getLinkedObject("itsRef"));
             s.getInt("iAfter", iAfter);
             s.endLoad(this, 0);
             return 0;
@@ -405,7 +405,7 @@ TEST(MarkUpPSBuffer, FailedStoresReportTheirCodeAndLeaveTheSupportUsable)
     // The child is stored where there is no identity line to hang it from.
     struct LostChild : testmodel::Item
     {
-        PsetInfo child;
+        TestPsetInfo child;
         int childResult = 0;
         int Store(PersistenceSupport& s) override
         {
@@ -424,7 +424,7 @@ TEST(MarkUpPSBuffer, FailedStoresReportTheirCodeAndLeaveTheSupportUsable)
     EXPECT_EQ(support.getBuffer(), "kept");
 
     // A root object that is already in the link table has no identity line.
-    PsetList list;
+    TestPsetList list;
     list.add(3, "Line A");
     support.newLinkIdent(&list);
     EXPECT_EQ(list.Store(support), -2);

@@ -8,9 +8,9 @@ using namespace programtest;
 
 namespace
 {
-struct Owned
+struct AngleUnderStop
 {
-    Owned(int control, int strategyType, int stepType, bool prevailing = false)
+    AngleUnderStop(int control, int strategyType, int stepType, bool prevailing = false)
         : strategy(stepType, strategyType, prevailing)
     {
         strategy.setItsStopCondition(new TestStop(control));
@@ -103,7 +103,7 @@ TEST(MonitoringAngle, CheckBoundsByControlType)
         const ToolParameters tool = makeTool(c.tool);
         CycleParameterPerSpindle spindle = makeSpindle();
         spindle.getItsMeasurementControl()->setRCycleStartTorque(2);
-        Owned o(c.control, c.strategy, c.stepType);
+        AngleUnderStop o(c.control, c.strategy, c.stepType);
         o.stop()->getItsMonitoringTorque()->setRMaxTorque(30);
         o.stop()->getItsMonitoringTorque()->setRMinTorque(10);
         MonitoringAngle* m = o.angle();
@@ -166,7 +166,7 @@ TEST(MonitoringAngle, DefaultsFromTheTool)
     for (const Case& c : cases)
     {
         const ToolParameters tool = makeTool(c.tool);
-        Owned o(c.control, c.strategy, 0);
+        AngleUnderStop o(c.control, c.strategy, 0);
         MonitoringAngle* m = o.angle();
         m->setRAngleThreshold(9);
         m->setBAngleReset(false);
@@ -213,7 +213,7 @@ TEST(MonitoringAngle, KeysInTheirOrderAndNoWindowUnderAPrevailingStrategy)
                                                                 {6, "tEnumAngleMonitoring"}}));
     EXPECT_TRUE(back == a);
 
-    Owned prevailing(7, 6, 4, true);
+    AngleUnderStop prevailing(7, 6, 4, true);
     prevailing.angle()->unserializeAttributes(s);
     EXPECT_EQ(prevailing.angle()->getRMaxAngle(), 0.0);
     EXPECT_EQ(prevailing.angle()->getRMinAngle(), 0.0);

@@ -10,9 +10,9 @@ namespace
 {
 // A torque window under a stop condition of the given control type whose
 // strategy has the given strategy and step types.
-struct Owned
+struct TorqueUnderStop
 {
-    Owned(int control, int strategyType, int stepType) : strategy(stepType, strategyType)
+    TorqueUnderStop(int control, int strategyType, int stepType) : strategy(stepType, strategyType)
     {
         strategy.setItsStopCondition(new TestStop(control));
     }
@@ -89,7 +89,7 @@ TEST(MonitoringTorque, CheckBoundsByCase)
     {
         const ToolParameters tool = makeTool(c.tool);
         const CycleParameterPerSpindle spindle = makeSpindle();
-        Owned o(c.control, c.strategy, c.stepType);
+        TorqueUnderStop o(c.control, c.strategy, c.stepType);
         MonitoringTorque* m = o.torque();
         m->setRCtxTargetTorque(c.target);
         m->setRCtxAbortTorque(c.abortTorque);
@@ -122,7 +122,7 @@ TEST(MonitoringTorque, CheckWithoutStopConditionOrTool)
     EXPECT_NE(out.find("|MonitoringTorque::check|Bad tool parameter"), std::string::npos);
     EXPECT_NE(out.find("|check|itsStopCondition is NULL"), std::string::npos);
 
-    Owned o(0, 0, 0);
+    TorqueUnderStop o(0, 0, 0);
     status = 0;
     testing::internal::CaptureStdout();
     o.torque()->check(&tool, nullptr, &status, &report, true);
@@ -153,7 +153,7 @@ TEST(MonitoringTorque, DefaultsFromTheTool)
     for (const Case& c : cases)
     {
         const ToolParameters tool = makeTool(c.tool);
-        Owned o(c.control, 6, 4);
+        TorqueUnderStop o(c.control, 6, 4);
         MonitoringTorque* m = o.torque();
         m->setRMaxTorque(77);
         m->setRMinTorque(7);

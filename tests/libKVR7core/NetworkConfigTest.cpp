@@ -1,4 +1,5 @@
 #include "KVR7EthernetConfig.h"
+#include "ObjectTreeRecording.h"
 #include "RecordingSerializer.h"
 #include "SpecificEthParamWifi.h"
 
@@ -9,13 +10,6 @@
 
 namespace
 {
-std::string logOf(const std::function<void()>& action)
-{
-    testing::internal::CaptureStdout();
-    action();
-    return testing::internal::GetCapturedStdout();
-}
-
 const std::vector<std::int32_t> kDefaultChannels{1, 6, 11, 5, 9, 7, 2, 3, 8, 4, 10};
 } // namespace
 
@@ -203,7 +197,7 @@ TEST(SpecificEthParamWifi, RoundTripAndCountryCodeRange)
     EXPECT_EQ(s.written[10], (std::pair<int, std::string>{32, "tWifiMode"}));
     EXPECT_EQ(s.written.back(), (std::pair<int, std::string>{44, "eCountryCode"}));
     SpecificEthParamWifi back;
-    const std::string quiet = logOf([&] { back.unserializeAttributes(s); });
+    const std::string quiet = loggedBy([&] { back.unserializeAttributes(s); });
     EXPECT_EQ(back, r);
     EXPECT_EQ(back.getListOfChannels(), (std::vector<std::int32_t>{36, 1})); // replaced, not appended
     EXPECT_EQ(quiet.find("secret_key_42"), std::string::npos);
@@ -214,7 +208,7 @@ TEST(SpecificEthParamWifi, RoundTripAndCountryCodeRange)
         bad.writeInt32(44, "eCountryCode", code);
         SpecificEthParamWifi target;
         target.setECountryCode(9);
-        const std::string out = logOf([&] { target.unserializeAttributes(bad); });
+        const std::string out = loggedBy([&] { target.unserializeAttributes(bad); });
         EXPECT_EQ(target.getECountryCode(), 4);
         EXPECT_NE(out.find("Country code is out of the enum range, received : " + std::to_string(code) +
                            " default to its default value..."),
@@ -227,7 +221,7 @@ TEST(KVR7EthernetConfig, LookupsAndTheirLogs)
 {
     KVR7EthernetConfig c;
     for (std::int32_t network : {0, 1, 5})
-        EXPECT_TRUE(logOf([&] { EXPECT_EQ(c.getItsSpecificEthParam(network), nullptr); }).empty());
+        EXPECT_TRUE(loggedBy([&] { EXPECT_EQ(c.getItsSpecificEthParam(network), nullptr); }).empty());
     struct Case
     {
         std::int32_t network;
@@ -237,7 +231,7 @@ TEST(KVR7EthernetConfig, LookupsAndTheirLogs)
                  {4, "Network 4 is unknown"},
                  {6, "Network 6 is unknown"}};
     for (const Case& k : cases)
-        EXPECT_NE(logOf([&] { EXPECT_EQ(c.getItsSpecificEthParam(k.network), nullptr); }).find(k.log),
+        EXPECT_NE(loggedBy([&] { EXPECT_EQ(c.getItsSpecificEthParam(k.network), nullptr); }).find(k.log),
                   std::string::npos);
 
     SpecificEthParam* unnamed = c.newItsSpecificEthParam();
@@ -248,7 +242,7 @@ TEST(KVR7EthernetConfig, LookupsAndTheirLogs)
     SpecificEthParam* zero = c.newItsSpecificEthParam(0);
     EXPECT_EQ(c.getItsSpecificEthParam().size(), 3u);
     EXPECT_EQ(c.getItsSpecificEthParam(0), zero);
-    EXPECT_NE(logOf([&] { EXPECT_EQ(c.getItsSpecificEthParamWifi(0), nullptr); })
+    EXPECT_NE(loggedBy([&] { EXPECT_EQ(c.getItsSpecificEthParamWifi(0), nullptr); })
                   .find("Network 0 is not a Wifi configuration"),
               std::string::npos);
     SpecificEthParamWifi* wifi = c.newItsSpecificEthParamWifi(5);

@@ -2,6 +2,7 @@
 #include "CheckReport.h"
 #include "ISystemInfoManager.h"
 #include "KVR7EthernetConfig.h"
+#include "ObjectTreeRecording.h"
 #include "RecordingSerializer.h"
 #include "SpecificEthParamWifi.h"
 #include "TUConfig.h"
@@ -17,13 +18,6 @@
 
 namespace
 {
-std::string logOf(const std::function<void()>& action)
-{
-    testing::internal::CaptureStdout();
-    action();
-    return testing::internal::GetCapturedStdout();
-}
-
 // A system-information service reporting a fixed controller type while it lives.
 class FixedControllerType : public ISystemInfoManager
 {
@@ -140,7 +134,7 @@ TEST(TUConfigOpenProtocol, RoundTripAndEnumerationFallbacks)
         TUConfigOpenProtocolForLumaspan target;
         target.setTPairingIPAddressMode(0);
         target.setTToolHardwareIdentification(1);
-        const std::string out = logOf([&] { target.unserializeAttributes(bad); });
+        const std::string out = loggedBy([&] { target.unserializeAttributes(bad); });
         EXPECT_NE(out.find(c.log), std::string::npos) << out;
         if (std::string(c.key) == "tPairingIPAddressMode")
             EXPECT_EQ(target.getTPairingIPAddressMode(), 1);
@@ -167,7 +161,7 @@ TEST(TUConfigOpenProtocol, CheckBoundsThePairingPort)
         op.setUiPairingPort(c.port);
         CheckReport report;
         int result = -1;
-        const std::string out = logOf([&] { result = op.check(&tool, &report); });
+        const std::string out = loggedBy([&] { result = op.check(&tool, &report); });
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(report.getMsgCount(), c.log ? 1 : 0);
         if (c.log)
@@ -177,7 +171,7 @@ TEST(TUConfigOpenProtocol, CheckBoundsThePairingPort)
         }
     }
     TUConfigOpenProtocol op;
-    EXPECT_NE(logOf([&] { EXPECT_EQ(op.check(&tool, nullptr), 8192); }).find("Bad tool parameter"),
+    EXPECT_NE(loggedBy([&] { EXPECT_EQ(op.check(&tool, nullptr), 8192); }).find("Bad tool parameter"),
               std::string::npos);
 }
 
@@ -193,7 +187,7 @@ TEST(TUConfigOpenProtocol, WifiToolPairingProposal)
     EXPECT_EQ(ovik.getUiPairingPort(), 7479u);
 
     TUConfigOpenProtocolForLumaspan alone;
-    const std::string out = logOf([&] { EXPECT_TRUE(alone.calculateDefaultPairingValue({}, {})); });
+    const std::string out = loggedBy([&] { EXPECT_TRUE(alone.calculateDefaultPairingValue({}, {})); });
     EXPECT_NE(out.find("TUConfigOpenProtocolForWifi"), std::string::npos) << out;
     EXPECT_NE(out.find("itsKVR7EthernetConfig is NULL"), std::string::npos);
     EXPECT_EQ(alone.getSPairingIPAddress(), "192.168.7.212");
@@ -207,7 +201,7 @@ TEST(TUConfigOpenProtocol, WifiToolPairingProposal)
     TUConfigOpenProtocolForOvik beside;
     beside.setItsKVR7EthernetConfig(&own);
     beside.setSPairingIPAddress("1.2.3.4");
-    logOf([&] { EXPECT_FALSE(beside.calculateDefaultPairingValue(taken, {})); });
+    loggedBy([&] { EXPECT_FALSE(beside.calculateDefaultPairingValue(taken, {})); });
     EXPECT_EQ(beside.getSPairingIPAddress(), "1.2.3.4");
 }
 

@@ -15,6 +15,7 @@
 #include "Monitoring2ndSensor.h"
 #include "MonitoringTime.h"
 #include "MonitoringYieldPoint.h"
+#include "ObjectTreeRecording.h"
 #include "PrevailingStep.h"
 #include "ProgramTestTools.h"
 #include "ResidualTorqueAngleStep.h"
@@ -33,13 +34,6 @@ using namespace programtest;
 
 namespace
 {
-std::string capture(const std::function<void()>& f)
-{
-    testing::internal::CaptureStdout();
-    f();
-    return testing::internal::GetCapturedStdout();
-}
-
 enum Step
 {
     Tightening,
@@ -70,7 +64,7 @@ void build(SpindlePrg& prg)
                                          new ExternalToolStep(0),
                                          new BrakeStep(13),
                                          residual};
-    capture(
+    loggedBy(
         [&]
         {
             for (SpindleAction* s : steps)
@@ -163,7 +157,7 @@ TEST(ParameterId, ReadsEachRangeThroughTheProgramsSteps)
     // The base lookup of a residual step logs what it does not know.
     double v = -1;
     const std::string out =
-        capture([&] { EXPECT_FALSE(prg.getItsSpindleAction()[Residual]->getParameterValue(414u, v)); });
+        loggedBy([&] { EXPECT_FALSE(prg.getItsSpindleAction()[Residual]->getParameterValue(414u, v)); });
     EXPECT_NE(out.find("StopCondition|L"), std::string::npos);
     EXPECT_NE(out.find("|find|unable to find 414"), std::string::npos);
 
@@ -223,10 +217,10 @@ TEST(ParameterId, JogStepWrittenByIdentifier)
     EXPECT_TRUE(step.getParameterValue(563u, source));
     EXPECT_EQ(source, 2);
 
-    std::string out = capture([&] { EXPECT_FALSE(step.findAndSet(210u, 1.0)); });
+    std::string out = loggedBy([&] { EXPECT_FALSE(step.findAndSet(210u, 1.0)); });
     EXPECT_NE(out.find("MotorCtrl|L"), std::string::npos);
     EXPECT_NE(out.find("|findAndSet|unable to find 210"), std::string::npos);
-    out = capture([&] { EXPECT_FALSE(step.findAndSet(300u, 1.0)); });
+    out = loggedBy([&] { EXPECT_FALSE(step.findAndSet(300u, 1.0)); });
     EXPECT_EQ(out.find("unable to find"), std::string::npos);
     // A value that has no int form is refused and leaves the source as it was.
     EXPECT_FALSE(step.findAndSet(563u, std::nan("")));
@@ -243,7 +237,7 @@ TEST(ParameterId, AdditionalSensorOfARealStep)
     CycleParameterPerSpindle spindle = makeSpindle();
     CheckReport report;
     int status = 0;
-    capture(
+    loggedBy(
         [&] {
             step.checkToolAdaptedToSpindleActionRegardingAdditionalSensor(&battery, &status, &report, false);
         });
@@ -492,7 +486,7 @@ TEST(ParameterId, EachControlAnswersThroughItsStep)
     // logs it.
     TighteningStep rate(4);
     double v = -1;
-    const std::string out = capture([&] { EXPECT_FALSE(rate.getParameterValue(414u, v)); });
+    const std::string out = loggedBy([&] { EXPECT_FALSE(rate.getParameterValue(414u, v)); });
     EXPECT_NE(out.find("|find|unable to find 414"), std::string::npos);
     // A self-tap step whose strategy holds another control reads nothing.
     SelfTapStep foreign(0);

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-using testmodel::PsetInfo;
+using testmodel::TestPsetInfo;
 
 TEST(PersistenceSupport, LinkTableNumbersAndLookups)
 {
     MarkUpPSBuffer support;
-    PsetInfo x, y, z;
+    TestPsetInfo x, y, z;
     LinkIdent* read = support.newLinkIdentWithIdent(7, &x);
     EXPECT_EQ(read->getIdent(), 7);
     EXPECT_EQ(support.getNextIdent(), 1);
@@ -43,7 +43,7 @@ TEST(PersistenceSupport, LinkTableNumbersAndLookups)
 
 TEST(PersistenceSupport, NumberingRestartsAfterTheRootStore)
 {
-    testmodel::PsetList list;
+    testmodel::TestPsetList list;
     list.add(1, "a");
     list.add(2, "b");
     MarkUpPSBuffer support;

@@ -45,7 +45,7 @@ protected:
 };
 
 // One program entry: two attributes, no relations.
-class PsetInfo : public Item
+class TestPsetInfo : public Item
 {
 public:
     int iId = 0;
@@ -71,11 +71,11 @@ protected:
 
 // A list that owns its entries (role "itsPsetInfo") and may point to one
 // entry owned elsewhere (role "itsSelected", written as a reference).
-class PsetList : public Item
+class TestPsetList : public Item
 {
 public:
-    std::vector<std::unique_ptr<PsetInfo>> itsPsetInfo;
-    PsetInfo* itsSelected = nullptr;
+    std::vector<std::unique_ptr<TestPsetInfo>> itsPsetInfo;
+    TestPsetInfo* itsSelected = nullptr;
     std::vector<std::string> newLinkCalls;
 
     int Store(PersistenceSupport& s) override
@@ -100,12 +100,12 @@ public:
     {
         newLinkCalls.push_back(className + "/" + roleName);
         if (className == "PsetInfo" && roleName == "itsPsetInfo")
-            itsPsetInfo.push_back(std::make_unique<PsetInfo>());
+            itsPsetInfo.push_back(std::make_unique<TestPsetInfo>());
     }
 
-    PsetInfo* add(int id, const std::string& description)
+    TestPsetInfo* add(int id, const std::string& description)
     {
-        itsPsetInfo.push_back(std::make_unique<PsetInfo>());
+        itsPsetInfo.push_back(std::make_unique<TestPsetInfo>());
         itsPsetInfo.back()->iId = id;
         itsPsetInfo.back()->sDescription = description;
         return itsPsetInfo.back().get();
@@ -121,7 +121,7 @@ protected:
                     return rc;
             s.closeBlock();
         }
-        itsSelected = static_cast<PsetInfo*>(s.getLinkedObject("itsSelected"));
+        itsSelected = static_cast<TestPsetInfo*>(s.getLinkedObject("itsSelected"));
         return 0;
     }
 };

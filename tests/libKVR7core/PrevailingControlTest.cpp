@@ -27,7 +27,7 @@ void inRange(ControlPrevailing* p)
     p->setUiAngularSample(16);
 }
 
-struct Case
+struct PrevailingCase
 {
     const char* name;
     Kind tool;
@@ -39,9 +39,9 @@ struct Case
     double removeLimit = 1000;
 };
 
-void runCases(const std::vector<Case>& cases)
+void runCases(const std::vector<PrevailingCase>& cases)
 {
-    for (const Case& c : cases)
+    for (const PrevailingCase& c : cases)
     {
         const ToolParameters tool = makeTool(c.tool, 50, 40);
         const CycleParameterPerSpindle spindle = makeSpindle(c.removeLimit);
@@ -219,7 +219,7 @@ TEST(ControlPrevailing, ForwardChains)
 TEST(ControlPrevailing, BackwardChains)
 {
     // The target torque must reach the torque window's maximum here.
-    std::vector<Case> cases = {
+    std::vector<PrevailingCase> cases = {
         {"in range, report all",
          Cabled,
          7,
@@ -272,7 +272,7 @@ TEST(ControlPrevailing, BackwardChains)
          {},
          ""},
     };
-    for (Case& c : cases)
+    for (PrevailingCase& c : cases)
     {
         const std::function<void(ControlPrevailing*)> set = c.set;
         c.set = [set](ControlPrevailing* p)

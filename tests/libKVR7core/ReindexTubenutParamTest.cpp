@@ -1,5 +1,6 @@
 #include "ReindexTubenutParam.h"
 #include "MarkUpPSBuffer.h"
+#include "ObjectTreeRecording.h"
 #include "ProgramTestTools.h"
 #include "RhpBinary.h"
 
@@ -10,13 +11,6 @@
 
 namespace
 {
-std::string logOf(const std::function<void()>& action)
-{
-    testing::internal::CaptureStdout();
-    action();
-    return testing::internal::GetCapturedStdout();
-}
-
 std::string storedText(ReindexTubenutParam& r)
 {
     MarkUpPSBuffer out("ConfigFile");
@@ -93,7 +87,7 @@ TEST(ReindexTubenutParam, FileFormAndItsReadingRules)
         target.setRBackwardMovementLimitation(44);
         const std::string changed = withKey(text, c.key, c.value);
         int rc = -9;
-        const std::string out = logOf([&] { rc = loadInto(target, changed); });
+        const std::string out = loggedBy([&] { rc = loadInto(target, changed); });
         EXPECT_EQ(rc, 0);
         c.expect(target);
         if (c.log)
@@ -155,7 +149,7 @@ TEST(ReindexTubenutParam, StepBlock)
     EXPECT_EQ(be(0), le(0));
 
     RhpBinary none;
-    const std::string out = logOf([&] { EXPECT_EQ(r.convert(tool, 5, false, &none), 0x8000); });
+    const std::string out = loggedBy([&] { EXPECT_EQ(r.convert(tool, 5, false, &none), 0x8000); });
     EXPECT_EQ(none.getSize(), 0u);
     EXPECT_NE(out.find("Endianness Undefined : cannot convert "), std::string::npos);
 }
@@ -215,7 +209,7 @@ TEST(ReindexTubenutParam, CheckAgainstTheReindexLimits)
         const ReindexTubenutParam before = r;
         CheckReport report;
         unsigned short status = 0;
-        const std::string out = logOf([&] { status = r.check(c.tool, &report); });
+        const std::string out = loggedBy([&] { status = r.check(c.tool, &report); });
         EXPECT_EQ(status, c.status) << out;
         std::vector<int> parameters;
         for (auto it = report.beginCheckMsg(); it != report.endCheckMsg(); ++it)
@@ -227,6 +221,6 @@ TEST(ReindexTubenutParam, CheckAgainstTheReindexLimits)
     }
     ReindexTubenutParam r;
     CheckReport report;
-    const std::string out = logOf([&] { EXPECT_EQ(r.check(&plain, nullptr), 8192); });
+    const std::string out = loggedBy([&] { EXPECT_EQ(r.check(&plain, nullptr), 8192); });
     EXPECT_NE(out.find("Bad tool parameter"), std::string::npos);
 }

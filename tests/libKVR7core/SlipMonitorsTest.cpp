@@ -1,3 +1,4 @@
+#include "ControlTestTools.h"
 #include "MonitoringSlipOff.h"
 #include "MonitoringStickSlip.h"
 #include "ProgramTestTools.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace programtest;
+using controltest::winchTool;
 
 namespace
 {
@@ -20,13 +22,6 @@ void checkListed(MonitoringCondition* m, const ToolParameters& tool, double ctxM
     m->setRCtxMaxTorque(ctxMax);
     m->setRCtxMinTorque(ctxMin);
     runCheck(run, m, tool, spindle, reportAll);
-}
-
-ToolParameters winchTool()
-{
-    ToolParameters tool = makeTool(Cabled);
-    tool.getItsToolCharacteristics()->setIsToolKVR2WithWinch(true);
-    return tool;
 }
 } // namespace
 

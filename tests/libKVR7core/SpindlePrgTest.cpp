@@ -7,6 +7,7 @@
 #include "LooseningStep.h"
 #include "MonitoringRehit.h"
 #include "MonitoringTime.h"
+#include "ObjectTreeRecording.h"
 #include "PrevailingStep.h"
 #include "ProgramTestTools.h"
 #include "QuenvardParameters.h"
@@ -26,13 +27,6 @@ using namespace programtest;
 
 namespace
 {
-std::string capture(const std::function<void()>& f)
-{
-    testing::internal::CaptureStdout();
-    f();
-    return testing::internal::GetCapturedStdout();
-}
-
 void fill(SpindlePrg& prg, int count)
 {
     for (int i = 0; i < count; ++i)
@@ -53,26 +47,26 @@ struct Controller
 TEST(SpindlePrg, StepCapWithoutControllerCharacteristics)
 {
     SpindlePrg prg;
-    std::string out = capture([&] { EXPECT_EQ(prg.getNbMaxStep(), 15u); });
+    std::string out = loggedBy([&] { EXPECT_EQ(prg.getNbMaxStep(), 15u); });
     EXPECT_NE(out.find("SpindlePrg|L"), std::string::npos);
     EXPECT_NE(
         out.find("|getNbMaxStep|IControllerCharacteristics::GetInstance() is NULL ! --> set NbMaxStep as "
                  "15(NB_EXTREME_MAX_STEP_WITHOUT_ZUNO_3)"),
         std::string::npos);
-    capture([&] { fill(prg, 15); });
+    loggedBy([&] { fill(prg, 15); });
     JogStep refused;
-    out = capture([&] { EXPECT_FALSE(prg.addItsSpindleAction(&refused)); });
+    out = loggedBy([&] { EXPECT_FALSE(prg.addItsSpindleAction(&refused)); });
     EXPECT_NE(out.find("|addItsSpindleAction|unable to add SpindleAction, max step number reached = 15"),
               std::string::npos);
     EXPECT_EQ(prg.getNbStep(), 15u);
-    out = capture([&] { EXPECT_FALSE(prg.addItsSpindleAction(nullptr)); });
+    out = loggedBy([&] { EXPECT_FALSE(prg.addItsSpindleAction(nullptr)); });
     EXPECT_NE(out.find("|addItsSpindleAction|SpindleAction to add  is NULL"), std::string::npos);
 
     // The automatic steps refused by a full program are destroyed and reported.
     SocketRelaxationParameters relaxation;
     relaxation.setBSocketRelaxationEnabled(true);
     const int direction = 1;
-    capture(
+    loggedBy(
         [&]
         {
             EXPECT_FALSE(prg.addVibrationOnNOKStep());
@@ -88,12 +82,12 @@ TEST(SpindlePrg, ConvertKeepsTheFixedBoundWhereTheCheckTakesTheControllers)
     CycleParameterPerSpindle spindle = makeSpindle();
     SpindlePrg empty;
     std::string out;
-    out = capture([&] { EXPECT_EQ(empty.convert(nullptr, nullptr, nullptr, nullptr), 0x2060); });
+    out = loggedBy([&] { EXPECT_EQ(empty.convert(nullptr, nullptr, nullptr, nullptr), 0x2060); });
     EXPECT_NE(out.find("|convert| Bad tool parameter"), std::string::npos);
     EXPECT_NE(out.find("|convert| Bad cycle per spindle parameter"), std::string::npos);
     EXPECT_NE(out.find("|convert| No action found"), std::string::npos);
     CheckReport report;
-    capture([&] { EXPECT_EQ(empty.check(&tool, &spindle, &report, true), 0x40); });
+    loggedBy([&] { EXPECT_EQ(empty.check(&tool, &spindle, &report, true), 0x40); });
     EXPECT_EQ(report.getMsgCount(), 0);
 
     {
@@ -102,7 +96,7 @@ TEST(SpindlePrg, ConvertKeepsTheFixedBoundWhereTheCheckTakesTheControllers)
         Controller unset(-1);
         SpindlePrg bounded;
         EXPECT_EQ(IControllerCharacteristics::GetInstance()->getUiNbMaxStep(), 15u);
-        EXPECT_EQ(capture([&] { EXPECT_EQ(bounded.getNbMaxStep(), 15u); }), "");
+        EXPECT_EQ(loggedBy([&] { EXPECT_EQ(bounded.getNbMaxStep(), 15u); }), "");
     }
     Controller controller(20);
     EXPECT_EQ(IControllerCharacteristics::GetInstance()->getUiNbMaxStep(), 20u);
@@ -123,9 +117,9 @@ TEST(SpindlePrg, ConvertKeepsTheFixedBoundWhereTheCheckTakesTheControllers)
 
     Controller second(20); // a second registration does not replace the first
     controller.characteristics.getMergedCharacteristics()->setUiNbMaxStep(10);
-    out = capture([&] { EXPECT_EQ(prg.convert(&tool, &spindle, nullptr, nullptr), 0x80); });
+    out = loggedBy([&] { EXPECT_EQ(prg.convert(&tool, &spindle, nullptr, nullptr), 0x80); });
     EXPECT_NE(out.find("|convert| Step Number: 16 >= Max Number : 10"), std::string::npos);
-    out = capture([&] { EXPECT_EQ(prg.check(&tool, &spindle, &checked, false), 0x80); });
+    out = loggedBy([&] { EXPECT_EQ(prg.check(&tool, &spindle, &checked, false), 0x80); });
     EXPECT_NE(out.find("|check| Step Number:16 > Max Number : 10"), std::string::npos);
 }
 
@@ -138,13 +132,13 @@ TEST(SpindlePrg, CheckAddsTheFindingsOfTheSpindlesParameters)
     for (SpindleAction* step : prg.getItsSpindleAction())
         step->initDefaultValue(&tool, false);
     CheckReport clean;
-    capture([&] { EXPECT_EQ(prg.check(&tool, &spindle, &clean, false), 0); });
+    loggedBy([&] { EXPECT_EQ(prg.check(&tool, &spindle, &clean, false), 0); });
 
     // Rehit and cross-thread prevention exclude each other: the bundle's bit and message.
     spindle.getItsRehitMonitoringParameters()->setBRehitEnabled(true);
     spindle.getItsCrossThreadPreventionParameters()->setBCrossThreadPreventionEnabled(true);
     CheckReport report;
-    capture([&] { EXPECT_EQ(prg.check(&tool, &spindle, &report, false), 0x20); });
+    loggedBy([&] { EXPECT_EQ(prg.check(&tool, &spindle, &report, false), 0x20); });
     const std::vector<const CheckMsg*> found = messages(report);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->getParameter(), 10900);
@@ -315,7 +309,7 @@ void fillEveryKind(SpindlePrg& prg, const ToolParameters& tool)
     int number = 1;
     for (SpindleAction* step : steps)
     {
-        capture([&] { step->initDefaultValue(&tool, false); });
+        loggedBy([&] { step->initDefaultValue(&tool, false); });
         step->setRMaximumTime(10 + number);
         step->setStepNumber(number++);
         ASSERT_TRUE(prg.addItsSpindleAction(step));
@@ -382,7 +376,7 @@ TEST(SpindlePrg, EveryStepKindSurvivesCopyAndReading)
     EXPECT_FALSE(created);
     EXPECT_EQ(read.unserializeGetCompositionPointer("itsOther", "JogStep", 0, created), nullptr);
     fill(read, 4);
-    capture(
+    loggedBy(
         [&] {
             EXPECT_EQ(read.unserializeGetCompositionPointer("itsSpindleAction", "JogStep", 0, created),
                       nullptr);
@@ -418,7 +412,7 @@ TEST(SpindlePrg, FullProgramForABatteryAndACabledTool)
         prg.addItsSpindleAction(new LooseningStep(0));
         prg.addItsSpindleAction(new JogStep());
         prg.addItsSpindleAction(new SocketReleaseStep());
-        capture(
+        loggedBy(
             [&]
             {
                 for (SpindleAction* step : prg.getItsSpindleAction())
@@ -429,7 +423,7 @@ TEST(SpindlePrg, FullProgramForABatteryAndACabledTool)
 
         CheckReport report;
         const std::string out =
-            capture([&] { EXPECT_EQ(prg.check(&tool, &spindle, &report, false), c.flags) << c.name; });
+            loggedBy([&] { EXPECT_EQ(prg.check(&tool, &spindle, &report, false), c.flags) << c.name; });
         std::vector<const CheckMsg*> got = messages(report);
         std::vector<std::pair<int, Msg>> expected;
         for (const Msg& m : c.tighteningBase)

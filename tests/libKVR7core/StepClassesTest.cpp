@@ -6,6 +6,7 @@
 #include "LooseningStep.h"
 #include "MonitoringRehit.h"
 #include "MonitoringTime.h"
+#include "ObjectTreeRecording.h"
 #include "PrevailingStep.h"
 #include "ProgramTestTools.h"
 #include "ResidualTorqueAngleStep.h"
@@ -31,12 +32,6 @@ ToolParameters tubeNutTool()
     return t;
 }
 
-std::string capture(const std::function<void()>& f)
-{
-    testing::internal::CaptureStdout();
-    f();
-    return testing::internal::GetCapturedStdout();
-}
 } // namespace
 
 TEST(StepClasses, TypesCodesAndConstructionFromACode)
@@ -146,11 +141,11 @@ TEST(StepClasses, TypesCodesAndConstructionFromACode)
     EXPECT_EQ(brake.getItsTighteningMotorCtrl()->getItsBrakeStrategy(), brake.getItsBrakeStrategy());
 
     EXPECT_NE(
-        capture([] { ResidualTorqueAngleStep step(0); })
+        loggedBy([] { ResidualTorqueAngleStep step(0); })
             .find("|ResidualTorqueAngleStep|Try to create ResidualTorqueAngleStep with stop condition 0, "
                   "create ControlResidualTorqueAngle instead"),
         std::string::npos);
-    EXPECT_EQ(capture([] { ResidualTorqueAngleStep step(14); }).find("Try to create"), std::string::npos);
+    EXPECT_EQ(loggedBy([] { ResidualTorqueAngleStep step(14); }).find("Try to create"), std::string::npos);
 }
 
 TEST(StepClasses, TighteningTargetTorqueAndChainedCheck)
@@ -170,7 +165,7 @@ TEST(StepClasses, TighteningTargetTorqueAndChainedCheck)
     CycleParameterPerSpindle spindle = makeSpindle(100);
     int status = 0x4;
     CheckReport report;
-    capture([&] { step.checkAdditionalParameters(&tool, &spindle, &status, &report, false); });
+    loggedBy([&] { step.checkAdditionalParameters(&tool, &spindle, &status, &report, false); });
     EXPECT_EQ(status & 0x4, 0x4);
     // The motor control is checked against the stop condition's target torque.
     EXPECT_DOUBLE_EQ(step.getItsTighteningMotorCtrl()->getRTargetTorque(), step.getTargetTorque());
@@ -202,7 +197,7 @@ TEST(StepClasses, TubeNutToolRefusesTheJogLooseningAndBrakeSteps)
         CheckReport report;
         int status = 0x4;
         const std::string out =
-            capture([&] { step->checkAdditionalParameters(&tubeNut, &spindle, &status, &report, true); });
+            loggedBy([&] { step->checkAdditionalParameters(&tubeNut, &spindle, &status, &report, true); });
         EXPECT_EQ(status, 0x2004) << c.file;
         expectMessages(report, {{0x2000, c.code, -1, -1}}, step->getSpindleActionType(), c.file);
         expectCheckLog(out, c.file, "checkAdditionalParameters", c.text, c.file);
@@ -217,7 +212,7 @@ TEST(StepClasses, VibrationStepReplacesTheStepCheck)
     CycleParameterPerSpindle spindle = makeSpindle();
     CheckReport report;
     int status = 0;
-    std::string out = capture([&] { step.check(&tubeNut, &spindle, &status, &report, true); });
+    std::string out = loggedBy([&] { step.check(&tubeNut, &spindle, &status, &report, true); });
     EXPECT_EQ(status, 0x2000);
     expectMessages(report, {{0x2000, 111, -1, -1}}, 7, "tube nut");
     expectCheckLog(out, "VibrationOnNOKStep", "check",
@@ -225,7 +220,7 @@ TEST(StepClasses, VibrationStepReplacesTheStepCheck)
 
     CheckReport missing;
     status = 0x1;
-    out = capture([&] { step.check(nullptr, &spindle, &status, &missing, false); });
+    out = loggedBy([&] { step.check(nullptr, &spindle, &status, &missing, false); });
     EXPECT_EQ(status, 0x2001);
     expectMessages(missing, {{0x2000, 111, -1, -1}}, 7, "no tool");
     expectCheckLog(out, "VibrationOnNOKStep", "check", "Bad tool parameter", "");
@@ -235,7 +230,7 @@ TEST(StepClasses, VibrationStepReplacesTheStepCheck)
     step.initDefaultValue(&cabled, false);
     CheckReport good;
     status = 0;
-    capture([&] { step.check(&cabled, &spindle, &status, &good, true); });
+    loggedBy([&] { step.check(&cabled, &spindle, &status, &good, true); });
     EXPECT_EQ(status, 0);
     expectMessages(good, {{0, 204, 0.01, 800}}, 7, "cabled");
 }
@@ -275,7 +270,7 @@ void exercise(const char* name, const std::function<T*()>& make, const std::func
 {
     ToolParameters tool = makeTool(Battery);
     std::unique_ptr<T> source(make());
-    capture([&] { source->initDefaultValue(&tool, false); });
+    loggedBy([&] { source->initDefaultValue(&tool, false); });
     source->setStepNumber(4);
 
     T copy(*source);
@@ -430,7 +425,7 @@ TEST(StepClasses, PrevailingStrategyKeepsItsStopCondition)
 {
     // A step without strategy gets one with a new prevailing control.
     PrevailingStep fresh;
-    EXPECT_EQ(capture([&] { fresh.setPrevailStrategy(1); }), "");
+    EXPECT_EQ(loggedBy([&] { fresh.setPrevailStrategy(1); }), "");
     ASSERT_NE(fresh.getItsPrevailingStrategy(), nullptr);
     EXPECT_EQ(fresh.getItsPrevailingStrategy()->getStrategyType(), 7);
     ASSERT_NE(fresh.getStrategy()->getItsStopCondition(), nullptr);
@@ -438,7 +433,7 @@ TEST(StepClasses, PrevailingStrategyKeepsItsStopCondition)
     EXPECT_EQ(fresh.getStrategy()->getItsStopCondition()->getItsStrategy(), fresh.getStrategy());
 
     PrevailingStep step;
-    const std::string out = capture(
+    const std::string out = loggedBy(
         [&]
         {
             CheckReport report;
@@ -471,7 +466,7 @@ TEST(StepClasses, PrevailingStrategyKeepsItsStopCondition)
     // A strategy without a stop condition stays as it is.
     step.setItsPrevailingStrategy(new PrevailingBackwardStrategy());
     Strategy* before = step.getStrategy();
-    expectCheckLog(capture([&] { step.setPrevailStrategy(1); }), "PrevailingStep", "setPrevailStrategy",
+    expectCheckLog(loggedBy([&] { step.setPrevailStrategy(1); }), "PrevailingStep", "setPrevailStrategy",
                    "Control Prevailing NULL !", "no stop condition");
     EXPECT_EQ(step.getStrategy(), before);
 }
@@ -501,7 +496,7 @@ TEST(StepClasses, ExternalToolInputs)
     for (const Case& c : cases)
     {
         ExternalToolStep step;
-        const std::string out = capture([&] { (step.*c.set)(c.value); });
+        const std::string out = loggedBy([&] { (step.*c.set)(c.value); });
         EXPECT_EQ((step.*c.get)(), c.stored) << c.value;
         if (*c.log)
             EXPECT_NE(out.find(c.log), std::string::npos) << out;
@@ -511,7 +506,7 @@ TEST(StepClasses, ExternalToolInputs)
 
     ExternalToolStep fresh;
     RecordingSerializer s;
-    std::string out = capture([&] { fresh.serializeAttributes(s); });
+    std::string out = loggedBy([&] { fresh.serializeAttributes(s); });
     EXPECT_EQ(s.get<std::int32_t>("tTighteningOKSignalType"), -1);
     EXPECT_EQ(s.get<std::int32_t>("tTighteningOKInputSource"), 0);
     EXPECT_NE(out.find("|serializeAttributes|Bad TighteningOKSignalType: -1"), std::string::npos);
@@ -521,7 +516,7 @@ TEST(StepClasses, ExternalToolInputs)
 
     fresh.initDefaultValue(nullptr, true);
     RecordingSerializer defaults;
-    out = capture([&] { fresh.serializeAttributes(defaults); });
+    out = loggedBy([&] { fresh.serializeAttributes(defaults); });
     EXPECT_EQ(out.find("Bad "), std::string::npos);
     ExternalToolStep back;
     back.unserializeAttributes(defaults);
@@ -559,7 +554,7 @@ TEST(StepClasses, JogTypeDefaultsAndMonitorCopy)
 TEST(StepClasses, ResidualStepLogsANullMonitor)
 {
     ResidualTorqueAngleStep step(14);
-    expectCheckLog(capture([&] { step.addItsAdditionalMonitoringCondition(nullptr); }),
+    expectCheckLog(loggedBy([&] { step.addItsAdditionalMonitoringCondition(nullptr); }),
                    "ResidualTorqueAngleStep", "addItsAdditionalMonitoringCondition",
                    "try to add MonitoringCondition NULL pointer", "null");
     EXPECT_EQ(step.getStrategy()->getItsStopCondition()->getNbAdditionalMonitoringCondition(), 0);

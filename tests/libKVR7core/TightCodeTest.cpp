@@ -37,7 +37,7 @@ public:
     }
 };
 
-TightCode sample()
+TightCode sampleCode()
 {
     TightCode code(7);
     code.setSCode("A1");
@@ -62,8 +62,8 @@ TEST(TightCode, EmptinessEqualityCopyAndReset)
     comment.setSComment("x");
     EXPECT_FALSE(comment.isEmpty());
     EXPECT_EQ(TightCode(), TightCode());
-    TightCode a = sample();
-    TightCode b = sample();
+    TightCode a = sampleCode();
+    TightCode b = sampleCode();
     b.setUiTightCodeNbr(8);
     EXPECT_NE(a, b);
     b = a;
@@ -75,7 +75,7 @@ TEST(TightCode, EmptinessEqualityCopyAndReset)
 
 TEST(TightCode, SerializerWritesFourKeysInOrderAndReadsThemBack)
 {
-    TightCode code = sample();
+    TightCode code = sampleCode();
     RecordingSerializer s;
     code.serializeAttributes(s);
     const std::vector<std::pair<int, std::string>> expected = {
@@ -88,7 +88,7 @@ TEST(TightCode, SerializerWritesFourKeysInOrderAndReadsThemBack)
 
 TEST(TightCode, StoredIntoASupportAndLoadedBackByPass)
 {
-    TightCode code = sample();
+    TightCode code = sampleCode();
     const std::string text = storedText(code);
     ASSERT_NE(text.find("TightCode"), std::string::npos) << text;
 
@@ -120,7 +120,7 @@ TEST(TightCode, SupportFailuresAreReturnedAndLogged)
 {
     const std::string text = []
     {
-        TightCode code = sample();
+        TightCode code = sampleCode();
         return storedText(code);
     }();
     struct Case

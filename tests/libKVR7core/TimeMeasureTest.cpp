@@ -1,4 +1,5 @@
 #include "TimeMeasure.h"
+#include "FileText.h"
 #include "ITraceRequestManager.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::string readFile(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 class TraceManager : public ITraceRequestManager
 {
 public:
@@ -136,7 +129,7 @@ TEST_F(TimeMeasureFiles, RecordsEveryInterval)
         m.TopEnd();
         // Destruction stops the recording.
     }
-    const std::string text = readFile(file);
+    const std::string text = fileText(file);
     const std::string header = "\tBank\nTIME STAMP (ms) \t MEASUREMENT (ms)\n0\t0\n";
     ASSERT_GE(text.size(), header.size());
     EXPECT_EQ(text.substr(text.size() - header.size()), header);

@@ -26,7 +26,7 @@ void inRange(ControlGenericTorqueRate* c)
     c->getItsMonitoringTorqueRate()->setRAbortMinTorqueRate(-1);
 }
 
-struct Case
+struct RateCase
 {
     const char* name;
     int stepType;
@@ -46,7 +46,7 @@ TEST(ControlTorqueRate, TargetWindowAndGenericChains)
 {
     const std::vector<Msg> allInRange = {
         {0, 444, 0, 99999}, {0, 445, 0, 40}, {0, 401, 0.001, 50}, {0, 400, 0, 99999}};
-    const Case cases[] = {
+    const RateCase cases[] = {
         {"in range, report all: nothing for the target", 0, nullptr, true, allInRange, "", ""},
         {"target rounding to the maximum",
          0,
@@ -139,7 +139,7 @@ TEST(ControlTorqueRate, TargetWindowAndGenericChains)
     };
     const ToolParameters tool = makeTool(Cabled);
     const CycleParameterPerSpindle spindle = makeSpindle();
-    for (const Case& c : cases)
+    for (const RateCase& c : cases)
     {
         Owned<ControlTorqueRate> o(0, c.stepType);
         inRange(o.get());

@@ -210,7 +210,7 @@ TEST(UniqueIdentifier, StoresAndLoadsOnTheMarkUpSupport)
 namespace
 {
 // A mark-up support whose opening and closing answer given codes.
-class FailingSupport : public MarkUpPSBuffer
+class FailingIdSupport : public MarkUpPSBuffer
 {
 public:
     int loadCode = 0, beginCode = 0, endCode = 0;
@@ -249,7 +249,7 @@ TEST(UniqueIdentifier, SupportFailuresAreRelayed)
     };
     for (const Case& c : cases)
     {
-        FailingSupport support;
+        FailingIdSupport support;
         support.loadCode = c.loadCode;
         support.beginCode = c.beginCode;
         support.endCode = c.endCode;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-using testmodel::PsetInfo;
-using testmodel::PsetList;
+using testmodel::TestPsetInfo;
+using testmodel::TestPsetList;
 
 namespace
 {
@@ -31,7 +31,7 @@ std::string infoDocument(const std::string& attributeLines)
 }
 
 // Loads a PsetInfo from text; answers the Load result and what was logged.
-int loadInfo(const std::string& text, PsetInfo& info, std::string& logged)
+int loadInfo(const std::string& text, TestPsetInfo& info, std::string& logged)
 {
     XMLMarkUpPSBuffer support;
     support.setBuffer(text);
@@ -44,7 +44,7 @@ int loadInfo(const std::string& text, PsetInfo& info, std::string& logged)
 
 TEST(XMLMarkUpPSBuffer, StoresThePsetListExampleAndLoadsItBack)
 {
-    PsetList list;
+    TestPsetList list;
     list.add(3, "Line A");
     XMLMarkUpPSBuffer support;
     ASSERT_EQ(list.Store(support), 0);
@@ -52,7 +52,7 @@ TEST(XMLMarkUpPSBuffer, StoresThePsetListExampleAndLoadsItBack)
     EXPECT_EQ(support.getRootName(), "XMLFile");
 
     support.setBuffer(support.getBuffer());
-    PsetList back;
+    TestPsetList back;
     ASSERT_EQ(back.Load(support, 0), 0);
     EXPECT_EQ(back.newLinkCalls, std::vector<std::string>{"PsetInfo/itsPsetInfo"});
     ASSERT_EQ(back.itsPsetInfo.size(), 1u);
@@ -63,7 +63,7 @@ TEST(XMLMarkUpPSBuffer, StoresThePsetListExampleAndLoadsItBack)
 
 TEST(XMLMarkUpPSBuffer, StyleSheetAndHeaderLines)
 {
-    PsetList list;
+    TestPsetList list;
     XMLMarkUpPSBuffer support;
     support.setStyleSheetName("/styles/APStatus");
     EXPECT_EQ(support.getStyleSheetName(), "/styles/APStatus");
@@ -101,7 +101,7 @@ TEST(XMLMarkUpPSBuffer, TextsComeBackAsTheyWereStored)
     };
     for (const Case& c : cases)
     {
-        PsetList list;
+        TestPsetList list;
         list.add(1, c.value);
         XMLMarkUpPSBuffer support;
         ASSERT_EQ(list.Store(support), 0);
@@ -110,7 +110,7 @@ TEST(XMLMarkUpPSBuffer, TextsComeBackAsTheyWereStored)
                   std::string::npos)
             << text;
         support.setBuffer(text);
-        PsetList back;
+        TestPsetList back;
         ASSERT_EQ(back.Load(support, 0), 0) << c.value;
         ASSERT_EQ(back.itsPsetInfo.size(), 1u);
         EXPECT_EQ(back.itsPsetInfo[0]->sDescription, c.value);
@@ -120,7 +120,7 @@ TEST(XMLMarkUpPSBuffer, TextsComeBackAsTheyWereStored)
 TEST(XMLMarkUpPSBuffer, ReadsTextsOfTheFormerEncoding)
 {
     // Former documents left "&" as it was and escaped only "<" and ">".
-    PsetInfo info;
+    TestPsetInfo info;
     std::string logged;
     ASSERT_EQ(
         loadInfo(infoDocument("<sDescription type=\"attr\">R&D a&lt;b&gt;c</sDescription>\n"), info, logged),
@@ -130,7 +130,7 @@ TEST(XMLMarkUpPSBuffer, ReadsTextsOfTheFormerEncoding)
 
 TEST(XMLMarkUpPSBuffer, EmptyValueLeavesTheAttribute)
 {
-    PsetInfo info;
+    TestPsetInfo info;
     info.iId = 9;
     info.sDescription = "kept";
     std::string logged;
@@ -187,7 +187,7 @@ TEST(XMLMarkUpPSBuffer, MalformedDocumentsFailWithTheirMessage)
     };
     for (const Case& c : cases)
     {
-        PsetInfo info;
+        TestPsetInfo info;
         std::string logged;
         EXPECT_EQ(loadInfo(c.text, info, logged), -2) << c.why;
         EXPECT_EQ(info.iId, 0) << c.why;
@@ -203,7 +203,7 @@ TEST(XMLMarkUpPSBuffer, MalformedDocumentsFailWithTheirMessage)
     // A failed load leaves nothing behind.
     XMLMarkUpPSBuffer support;
     support.setBuffer(cases[1].text);
-    PsetInfo info;
+    TestPsetInfo info;
     testing::internal::CaptureStdout();
     EXPECT_EQ(info.Load(support, 0), -2);
     testing::internal::GetCapturedStdout();

@@ -7,35 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 using TestWire::gic;
 using TestWire::request;
-
-namespace
-{
-const Bytes kStartUp{0x00, 0x87};
-
-std::string fileText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-} // namespace
+using TestWire::startUp;
 
 TEST(BadInput, BrokenFramesGetNoAnswerAndTheNextGoodOneDoes)
 {
     SimHarness sim;
     ASSERT_TRUE(sim.start({}));
-    Bytes badCrc = TestWire::frame(kStartUp);
+    Bytes badCrc = TestWire::frame(startUp);
     badCrc[4] ^= 0x40;
     sim.send(badCrc);
     sim.send({0xFF, 0xFF, 0x00, 0x87}); // cut short: its end never comes
     sim.sendPacket({0x55, 0x01, 0x02}); // no packet kind of this line
-    sim.sendPacket(kStartUp);
-    EXPECT_EQ(kStartUp, TestWire::unframe(sim.readFrame()));
+    sim.sendPacket(startUp);
+    EXPECT_EQ(startUp, TestWire::unframe(sim.readFrame()));
     const std::string log = sim.logText();
     EXPECT_NE(std::string::npos, log.find("frame rejected: checksum error"));
     EXPECT_NE(std::string::npos, log.find("unknown packet kind 55 dropped"));
@@ -123,7 +110,7 @@ TEST(Link, TheResetTimerTakesASilentLinkDown)
 {
     SimHarness sim;
     ASSERT_TRUE(sim.start({}));
-    EXPECT_EQ(kStartUp, sim.exchange(kStartUp));
+    EXPECT_EQ(startUp, sim.exchange(startUp));
     EXPECT_EQ((Bytes{0x00, 0x78}), sim.exchange({0x00, 0x78}));
     const Bytes set = sim.exchange(gic(1, 1, false, request(5, 2, {100})));
     ASSERT_GE(set.size(), 10u);
@@ -131,6 +118,6 @@ TEST(Link, TheResetTimerTakesASilentLinkDown)
     ASSERT_TRUE(sim.waitForLog("reset timer ran out"));
     sim.sendPacket({0x00, 0x78});
     ASSERT_TRUE(sim.waitForLog("keep-alive ignored: the link is not started"));
-    EXPECT_EQ(kStartUp, sim.exchange(kStartUp));
+    EXPECT_EQ(startUp, sim.exchange(startUp));
     EXPECT_EQ((Bytes{0x00, 0x78}), sim.exchange({0x00, 0x78}));
 }

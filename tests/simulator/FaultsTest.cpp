@@ -7,33 +7,34 @@
 
 #include <chrono>
 
+using TestWire::startUp;
+
 namespace
 {
-const Bytes kStartUp{0x00, 0x87};
-const Bytes kStartUpFrame = TestWire::frame(kStartUp);
+const Bytes kStartUpFrame = TestWire::frame(startUp);
 } // namespace
 
 TEST(Faults, CorruptCrcSpoilsOnlyTheNthSentFrame)
 {
     SimHarness sim;
     ASSERT_TRUE(sim.start({"--fault", "crc:2"}));
-    EXPECT_EQ(kStartUp, sim.exchange(kStartUp));
-    sim.sendPacket(kStartUp);
+    EXPECT_EQ(startUp, sim.exchange(startUp));
+    sim.sendPacket(startUp);
     const Bytes spoiled = sim.readFrame();
     ASSERT_EQ(kStartUpFrame.size(), spoiled.size());
     EXPECT_NE(kStartUpFrame, spoiled);
     EXPECT_TRUE(TestWire::unframe(spoiled).empty());
-    EXPECT_EQ(kStartUp, sim.exchange(kStartUp));
+    EXPECT_EQ(startUp, sim.exchange(startUp));
 }
 
 TEST(Faults, DropLosesTheNthSentFrame)
 {
     SimHarness sim;
     ASSERT_TRUE(sim.start({"--fault", "drop:1"}));
-    sim.sendPacket(kStartUp);
+    sim.sendPacket(startUp);
     ASSERT_TRUE(sim.waitForLog("fault: sent frame 1 dropped"));
     EXPECT_TRUE(sim.readBytes(1, std::chrono::milliseconds(0)).empty());
-    EXPECT_EQ(kStartUp, sim.exchange(kStartUp));
+    EXPECT_EQ(startUp, sim.exchange(startUp));
 }
 
 TEST(Faults, DelayHoldsEveryAnswer)
@@ -41,7 +42,7 @@ TEST(Faults, DelayHoldsEveryAnswer)
     SimHarness sim;
     ASSERT_TRUE(sim.start({"--fault", "delay:300"}));
     const auto begin = std::chrono::steady_clock::now();
-    EXPECT_EQ(kStartUp, sim.exchange(kStartUp));
+    EXPECT_EQ(startUp, sim.exchange(startUp));
     EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(300));
 }
 
@@ -49,8 +50,8 @@ TEST(Faults, MuteStopsAnsweringAfterNFrames)
 {
     SimHarness sim;
     ASSERT_TRUE(sim.start({"--fault", "mute:1"}));
-    EXPECT_EQ(kStartUp, sim.exchange(kStartUp));
-    sim.sendPacket(kStartUp);
+    EXPECT_EQ(startUp, sim.exchange(startUp));
+    sim.sendPacket(startUp);
     ASSERT_TRUE(sim.waitForLog("received frame 2 not answered"));
     EXPECT_TRUE(sim.readBytes(1, std::chrono::milliseconds(0)).empty());
 }
@@ -59,7 +60,7 @@ TEST(Faults, HangupClosesTheLineAfterTheNthAnswer)
 {
     SimHarness sim;
     ASSERT_TRUE(sim.start({"--fault", "hangup:1"}));
-    EXPECT_EQ(kStartUp, sim.exchange(kStartUp));
+    EXPECT_EQ(startUp, sim.exchange(startUp));
     EXPECT_TRUE(sim.waitHangup());
     EXPECT_EQ(0, sim.waitExit());
 }
@@ -69,8 +70,8 @@ TEST(Faults, HangupAnswersNothingAfterTheNthFrame)
     SimHarness sim;
     ASSERT_TRUE(sim.start({"--fault", "hangup:1"}));
     // The first answer stays unread, so the line is still open for the second frame.
-    sim.sendPacket(kStartUp);
-    sim.sendPacket(kStartUp);
+    sim.sendPacket(startUp);
+    sim.sendPacket(startUp);
     ASSERT_TRUE(sim.waitForLog("frame ignored: the line is hanging up"));
     EXPECT_EQ(kStartUpFrame, sim.readBytes(kStartUpFrame.size()));
     EXPECT_TRUE(sim.waitHangup());
@@ -80,9 +81,9 @@ TEST(Faults, GarbageStandsBeforeFrames)
 {
     SimHarness sim;
     ASSERT_TRUE(sim.start({"--fault", "garbage:3@2"}));
-    sim.sendPacket(kStartUp);
+    sim.sendPacket(startUp);
     EXPECT_EQ(kStartUpFrame, sim.readBytes(kStartUpFrame.size()));
-    sim.sendPacket(kStartUp);
+    sim.sendPacket(startUp);
     Bytes expected{0xA5, 0xA5, 0xA5};
     expected.insert(expected.end(), kStartUpFrame.begin(), kStartUpFrame.end());
     EXPECT_EQ(expected, sim.readBytes(expected.size()));

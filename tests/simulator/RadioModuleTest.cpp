@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 using RadioRoad::at;
@@ -26,14 +24,6 @@ void run(SimHarness& sim, const std::vector<Step>& steps)
     {
         EXPECT_EQ(step.answer, at(sim, step.line)) << step.line;
     }
-}
-
-std::string fileText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 } // namespace
 

@@ -264,10 +264,7 @@ Bytes SimHarness::exchange(const Bytes& packet)
 
 std::string SimHarness::logText() const
 {
-    std::ifstream in(path("frames.log"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return fileText(path("frames.log"));
 }
 
 bool SimHarness::waitForLog(const std::string& text, std::chrono::milliseconds limit) const

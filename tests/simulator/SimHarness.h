@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileText.h"
 #include "TestWire.h"
 
 #include <chrono>

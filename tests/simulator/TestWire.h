@@ -10,6 +10,9 @@ using Bytes = std::vector<uint8_t>;
 // stuffing, framing, and the GIC and boot packets a PC sends.
 namespace TestWire
 {
+// The start-up packet, which the tool answers with itself.
+inline const Bytes startUp{0x00, 0x87};
+
 inline uint16_t crc(const Bytes& bytes)
 {
     uint16_t c = 0;

@@ -19,6 +19,8 @@ class DockedToolFixture : public ToolListFixture
 {
 protected:
     static constexpr quint32 FIRMWARE_BLOCK = 0x1FFF8;
+    // The installed tool type of code 0x0A.
+    static inline const QString kType0A = "OVK-S 2.5 - 95 100 010 37";
 
     void SetUp() override
     {

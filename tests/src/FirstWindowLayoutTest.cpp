@@ -34,7 +34,7 @@
 
 namespace
 {
-const char* const kToolType = "OVK-A 15H - 95 100 643 68";
+const char* const kLayoutToolType = "OVK-A 15H - 95 100 643 68";
 
 // Where the ancestors of a widget cut it left or right (scrolling up and down is fine):
 // empty when its whole width shows.
@@ -165,9 +165,9 @@ protected:
     static void store(const QString& sId)
     {
         OvikTool tool;
-        tool.initDefault(kToolType);
+        tool.initDefault(kLayoutToolType);
         tool.Tool_identifier = sId;
-        tool.Tool_type = kToolType;
+        tool.Tool_type = kLayoutToolType;
         ASSERT_TRUE(ToolDatabase::Instance()->addToolID(sId, toolDocumentText(tool)));
     }
 

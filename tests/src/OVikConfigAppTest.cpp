@@ -37,11 +37,6 @@
 
 namespace
 {
-OVikConfigApp* app()
-{
-    return OVikConfigApp::instance();
-}
-
 // A dock connection whose thread ignores quit until released.
 class StuckConnection : public CKNestConnection
 {

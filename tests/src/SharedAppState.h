@@ -5,6 +5,12 @@
 #include "ToolConfigDialog.h"
 #include "ToolReadInfo.h"
 
+// The application object of the test binary.
+inline OVikConfigApp* app()
+{
+    return OVikConfigApp::instance();
+}
+
 // The application object outlives every test of the binary. A fixture that touches its
 // undo stack, its tool-connected status or the new-tool dialog's tool reader hands the
 // next test a known state with these.

@@ -18,7 +18,6 @@ namespace docklink
 {
 
 const QString kSimulator = OVIK_DOCK_SIM;
-const QString kType0A = "OVK-S 2.5 - 95 100 010 37";
 
 // The docked tool's configuration memory: the planted generation-3 memory of tool type
 // 0x0A, its comment "hello".

@@ -19,13 +19,13 @@
 
 namespace
 {
-const char* const kWifiType = "OVK-S 8-W - 95 100 134 81";
+const char* const kWifiToolType = "OVK-S 8-W - 95 100 134 81";
 
 QString wifiToolDocument(const QString& sId, const QString& sSerial)
 {
     OvikTool tool;
     tool.Tool_identifier = sId;
-    tool.Tool_type = kWifiType;
+    tool.Tool_type = kWifiToolType;
     tool.Tool_serial_number = sSerial;
     tool.Tool_firmware_version = "3.1.0";
     tool.Last_modification = QDateTime(QDate(2024, 3, 9), QTime(14, 5, 6));

@@ -11,7 +11,6 @@
 
 namespace
 {
-const QString kType0A = "OVK-S 2.5 - 95 100 010 37";
 const QString kType0C = "OVK-S 8 - 95 100 031 11";
 constexpr quint32 APPLICATION_ZONE = PlantedMemory::BASE + 0x754;
 

@@ -9,6 +9,7 @@
 #include "OVikConfigApp.h"
 #include "OvikUndoStack.h"
 #include "Settings.h"
+#include "SharedAppState.h"
 #include "ToolSettings.h"
 
 #include <QPointer>
@@ -21,11 +22,6 @@
 
 namespace
 {
-OVikConfigApp* app()
-{
-    return OVikConfigApp::instance();
-}
-
 // A shipped tool type; its file gives the code 0C.
 const QString kToolType = "OVK-S 8 - 95 100 031 11";
 

@@ -433,8 +433,6 @@ TEST_F(TransferPage, BlobReadGoesOutForTheSelectedTool)
 
 namespace
 {
-const QString kType0A = "OVK-S 2.5 - 95 100 010 37";
-
 // The page over a stored tool "T1" and a docked tool served by the fake dock connection
 // on a pseudo-terminal port. The main window's part after an identification is stood in
 // by queueing initRead (or cancelTransfer) on sg_newToolDiscovered.

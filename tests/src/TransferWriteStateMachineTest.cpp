@@ -7,25 +7,25 @@
 
 namespace
 {
-using Machine = TransferWriteStateMachine;
-using Probe = TransferMachineProbe<Machine>;
+using WriteStateMachine = TransferWriteStateMachine;
+using WriteProbe = TransferMachineProbe<WriteStateMachine>;
 
-void recordEntries(Machine& machine, QStringList& entered)
+void recordEntries(WriteStateMachine& machine, QStringList& entered)
 {
-    Probe::recordEntries(
+    WriteProbe::recordEntries(
         machine, entered,
-        {{&Machine::sg_entering_toolNotConnectedState, "toolNotConnected"},
-         {&Machine::sg_entering_portAlreadyUsedState, "portAlreadyUsed"},
-         {&Machine::sg_entering_checkTypeState, "checkType"},
-         {&Machine::sg_entering_checkTypeErrorState, "checkTypeError"},
-         {&Machine::sg_entering_checkState, "check"},
-         {&Machine::sg_entering_checkErrorState, "checkError"},
-         {&Machine::sg_entering_checkToolSerialNumberState, "checkToolSerialNumber"},
-         {&Machine::sg_entering_checkToolSerialNumberWarningState, "checkToolSerialNumberWarning"},
-         {&Machine::sg_entering_startTransferState, "startTransfer"},
-         {&Machine::sg_entering_transferOKState, "transferOK"},
-         {&Machine::sg_entering_transferNOKState, "transferNOK"},
-         {&Machine::sg_entering_finalState, "final"}});
+        {{&WriteStateMachine::sg_entering_toolNotConnectedState, "toolNotConnected"},
+         {&WriteStateMachine::sg_entering_portAlreadyUsedState, "portAlreadyUsed"},
+         {&WriteStateMachine::sg_entering_checkTypeState, "checkType"},
+         {&WriteStateMachine::sg_entering_checkTypeErrorState, "checkTypeError"},
+         {&WriteStateMachine::sg_entering_checkState, "check"},
+         {&WriteStateMachine::sg_entering_checkErrorState, "checkError"},
+         {&WriteStateMachine::sg_entering_checkToolSerialNumberState, "checkToolSerialNumber"},
+         {&WriteStateMachine::sg_entering_checkToolSerialNumberWarningState, "checkToolSerialNumberWarning"},
+         {&WriteStateMachine::sg_entering_startTransferState, "startTransfer"},
+         {&WriteStateMachine::sg_entering_transferOKState, "transferOK"},
+         {&WriteStateMachine::sg_entering_transferNOKState, "transferNOK"},
+         {&WriteStateMachine::sg_entering_finalState, "final"}});
 }
 
 // A started machine with its entry signals recorded.
@@ -39,12 +39,12 @@ struct StartedMachine
     }
     QStringList run(std::initializer_list<int> values)
     {
-        Probe::post<OvikTransfertWriteEvent>(machine, values);
-        Probe::settle();
+        WriteProbe::post<OvikTransfertWriteEvent>(machine, values);
+        WriteProbe::settle();
         return entered;
     }
 
-    Machine machine;
+    WriteStateMachine machine;
     QStringList entered;
 };
 } // namespace
@@ -52,10 +52,10 @@ struct StartedMachine
 TEST(WriteMachine, SuccessfulWriteVisitsEveryCheckInOrder)
 {
     StartedMachine m;
-    EXPECT_TRUE(Probe::isIn(m.machine, "TransferWriteStateMachine_startState"));
+    EXPECT_TRUE(WriteProbe::isIn(m.machine, "TransferWriteStateMachine_startState"));
     EXPECT_EQ(m.run({0, 3, 5, 7, 10, 12}), QStringList({"checkType", "check", "checkToolSerialNumber",
                                                         "startTransfer", "transferOK", "final"}));
-    EXPECT_TRUE(Probe::isIn(m.machine, "TransferWriteStateMachine_finalState"));
+    EXPECT_TRUE(WriteProbe::isIn(m.machine, "TransferWriteStateMachine_finalState"));
 }
 
 TEST(WriteMachine, SerialNumberMismatchPassesThroughTheWarning)
@@ -102,7 +102,7 @@ TEST(WriteMachine, PortInUseStateCarriesTheReadMachineName)
 {
     StartedMachine m;
     m.run({2});
-    EXPECT_TRUE(Probe::isIn(m.machine, "TransferReadStateMachine_PortAlreadyUsedState"));
+    EXPECT_TRUE(WriteProbe::isIn(m.machine, "TransferReadStateMachine_PortAlreadyUsedState"));
 }
 
 TEST(WriteMachine, EventsWithoutTransitionAreDiscarded)
@@ -110,7 +110,7 @@ TEST(WriteMachine, EventsWithoutTransitionAreDiscarded)
     StartedMachine m;
     m.machine.postEvent(new OvikTransfertReadEvent(READ_EVENT_TOOL_CONNECTED));
     EXPECT_TRUE(m.run({12, 10, 9}).isEmpty());
-    EXPECT_TRUE(Probe::isIn(m.machine, "TransferWriteStateMachine_startState"));
+    EXPECT_TRUE(WriteProbe::isIn(m.machine, "TransferWriteStateMachine_startState"));
 
     m.run({1, 12});
     for (int value = WRITE_EVENT_TOOL_CONNECTED; value <= WRITE_EVENT_TRANSFER_ENDED; ++value)

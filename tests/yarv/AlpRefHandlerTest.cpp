@@ -243,17 +243,6 @@ const SampleReference sampleReferences[] = {{"HWSerialNumber", 40, 3, 1},
                                             {"BootSW", 120, 3, 0},
                                             {"PSet", 100, 128, 10}};
 
-std::string sampleFolder()
-{
-    char exe[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    const std::string bin =
-        n > 0 ? std::string(exe, static_cast<size_t>(n)).substr(0, std::string(exe).rfind('/')) : ".";
-    std::string source = __FILE__;
-    source = source.substr(0, source.rfind("/tests/")) + "/assets/yarv/";
-    return source[0] == '/' ? source : bin + "/../" + source;
-}
-
 // The checksums the simulated tool keeps, from its memory file.
 std::map<int, std::string> storedChecksums(const std::string& memory)
 {

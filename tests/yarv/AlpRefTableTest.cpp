@@ -375,26 +375,6 @@ TEST_F(TableFixture, ScannerAndTrackerHandlersAddressAndGroups)
     EXPECT_EQ(scanner.readReference("Plain", out), 23);
 }
 
-namespace
-{
-// The sample tables: beside the executable once installed there, else in the sources.
-std::string sampleFolder()
-{
-    char exe[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    const std::string bin =
-        n > 0 ? std::string(exe, static_cast<size_t>(n)).substr(0, std::string(exe).rfind('/')) : ".";
-    if (access((bin + "/yarv/BatteryToolAlpRef_V57.xml").c_str(), R_OK) == 0)
-    {
-        return bin + "/yarv/";
-    }
-    // A source path relative to the build folder, the executable's parent.
-    std::string source = __FILE__;
-    source = source.substr(0, source.rfind("/tests/")) + "/assets/yarv/";
-    return source[0] == '/' ? source : bin + "/../" + source;
-}
-} // namespace
-
 // The sample tables installed beside the program load whole.
 TEST(AlpRefTable, SampleTablesLoad)
 {

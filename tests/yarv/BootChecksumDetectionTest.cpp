@@ -9,11 +9,6 @@ using namespace yarvtest;
 namespace
 {
 
-void deliver(LinkLayerTcpOverRs232* link, const Bytes& bytes)
-{
-    link->bytesReceived(bytes.data(), static_cast<uint16_t>(bytes.size()));
-}
-
 // A boot answer whose checksum matches neither byte order.
 Bytes damaged(const Bytes& packet)
 {

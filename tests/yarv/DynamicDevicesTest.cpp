@@ -9,7 +9,6 @@ using YarvStackSpecificationPkg::IYarvSession;
 namespace
 {
 
-constexpr uint8_t statusReference = 20;
 constexpr uint8_t firstDynamicAddress = 128;
 constexpr uint8_t anyDevice = 255;
 

@@ -13,6 +13,9 @@
 namespace yarvtest
 {
 
+// The reference of a device's status word, which the stack polls.
+constexpr uint8_t statusReference = 20;
+
 // A docked tool as the tests need it, on a thread of its own like a serial port: it
 // answers the link's handshake and keep-alives, GIC requests from a reference memory
 // and boot commands from a bank memory, built from the packet formats by hand.

@@ -27,11 +27,6 @@ Bytes concat(std::initializer_list<Bytes> parts)
     return all;
 }
 
-void deliver(LinkLayerTcpOverRs232* link, const Bytes& bytes)
-{
-    link->bytesReceived(bytes.data(), static_cast<uint16_t>(bytes.size()));
-}
-
 // A GIC packet that arrives while no transaction waits: it reaches the transaction
 // layer, which reports code 7 for it.
 const Bytes strayGic = {0x33, 0x03, 0x02, 0x01, 0x00, 0x02, 0x13, 0x00, 0x00, 0x00};

@@ -18,16 +18,6 @@ constexpr uint16_t kMode = 4;
 constexpr uint16_t kResetTime = 5;
 constexpr uint16_t kScanTimeout = 6;
 
-std::vector<TableEntry> readerTable()
-{
-    return {{kStatus, "StatusRegister", 1, "", ""},
-            {kReceive, "ReceiveFromScanEngine", 125, "", ""},
-            {kCommand, "Command", 1, "", ""},
-            {kMode, "ModeAndMainLEDs", 2, "", ""},
-            {kResetTime, "ConfigurationResetTime", 1, "", ""},
-            {kScanTimeout, "ScanTimeout", 1, "", ""}};
-}
-
 // A barcode reader in memory and its session manager, initialised on the reader's table.
 struct ScannerFixture
 {

@@ -10,16 +10,15 @@ namespace
 {
 
 using Words = std::vector<uint16_t>;
-constexpr uint8_t statusReference = 20;
 
-struct Docked
+struct TimerDock
 {
-    Docked() : harness(3, 200, 60), tool(transport)
+    TimerDock() : harness(3, 200, 60), tool(transport)
     {
         baseline = countThreads();
         tool.attach(harness.stack->registerEthOverRs232Connection(&transport, 0, 0x8001));
     }
-    ~Docked()
+    ~TimerDock()
     {
         tool.attach(nullptr);
         harness.stack->deleteAllConnection();
@@ -58,7 +57,7 @@ struct Docked
     int baseline = 0;
 };
 
-class RecordingSubscriber : public YarvStackSpecificationPkg::IYarvSubscriptionCallback
+class SegmentSubscriber : public YarvStackSpecificationPkg::IYarvSubscriptionCallback
 {
 public:
     void subscriptionCallback(IYarvSession*, uint8_t, const uint16_t* words, uint16_t count) override
@@ -90,10 +89,10 @@ Bytes segment(uint8_t counter, bool more, const Words& words)
 
 TEST(SubscriptionSegments, AMissingLastSegmentTimesOutAndItsSegmentsAreDroppedUnacknowledged)
 {
-    Docked docked;
+    TimerDock docked;
     IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
-    RecordingSubscriber subscriber;
+    SegmentSubscriber subscriber;
     ASSERT_EQ(session->subscribe(&subscriber, 10, 33, 0, 4), 0);
     const size_t from = docked.transport.count();
     docked.tool.sendPacket(segment(1, true, {33 << 8, 4, 0x1111}));
@@ -115,7 +114,7 @@ TEST(SubscriptionSegments, AMissingLastSegmentTimesOutAndItsSegmentsAreDroppedUn
 
 TEST(DevicePoll, TheTimerPollsTheStatusAndAFailedPollEndsTheSession)
 {
-    Docked docked;
+    TimerDock docked;
     IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
     // Set before the poll starts, on the thread that starts it.
@@ -135,7 +134,7 @@ TEST(DevicePoll, TheTimerPollsTheStatusAndAFailedPollEndsTheSession)
 
 TEST(DevicePoll, APollAskedForRunsAtOnceOnlyWhilePolling)
 {
-    Docked docked;
+    TimerDock docked;
     IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
     // Not polling yet: nothing is sent.

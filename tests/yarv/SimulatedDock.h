@@ -24,6 +24,9 @@ extern char** environ;
 namespace yarvtest
 {
 
+// Where the simulated tool keeps its configuration memory in bank 1.
+constexpr uint32_t configuration = 0x10000000;
+
 // ovik-dock-sim on a pseudo-terminal, run as a child process.
 class SimulatedDock
 {

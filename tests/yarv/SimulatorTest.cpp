@@ -12,9 +12,6 @@ using namespace yarvtest;
 namespace
 {
 
-// Where the simulated tool keeps its configuration memory in bank 1.
-constexpr uint32_t configuration = 0x10000000;
-
 std::string memoryFile(const char* name)
 {
     return yarvtest::scratchFile("yarv", name);

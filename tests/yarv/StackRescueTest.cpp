@@ -13,10 +13,6 @@ using namespace yarvtest;
 namespace
 {
 
-// Where the simulated tool keeps its configuration memory in bank 1.
-constexpr uint32_t configuration = 0x10000000;
-
-
 // The stack with the live settings over a simulated tool, registered in the given mode.
 struct RescueDock
 {

@@ -240,7 +240,7 @@ TEST(YarvStack, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
 namespace
 {
 
-class RecordingSubscriber : public YarvStackSpecificationPkg::IYarvSubscriptionCallback
+class ReferenceSubscriber : public YarvStackSpecificationPkg::IYarvSubscriptionCallback
 {
 public:
     void subscriptionCallback(YarvStackSpecificationPkg::IYarvSession*, uint8_t reference,
@@ -282,7 +282,7 @@ TEST(YarvStack, SubscribedValuesAreJoinedAcknowledgedAndDelivered)
     Docked docked;
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
-    RecordingSubscriber subscriber;
+    ReferenceSubscriber subscriber;
     // The status reference is refused here.
     EXPECT_EQ(session->subscribe(&subscriber, 10, 20, 0, 1), 1);
     ASSERT_EQ(session->subscribe(&subscriber, 10, 33, 0, 3), 0);

@@ -136,8 +136,6 @@ struct LoadRun
     std::string printed;
 };
 
-const std::string image77 = header("$Drive<77|1>9");
-
 } // namespace
 
 TEST(TmaFile, LinesAndRecordsThatAreRefusedBeforeAnythingIsSent)

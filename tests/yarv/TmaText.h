@@ -37,6 +37,8 @@ inline std::string header(const std::string& identification)
 {
     return line(0, 2, 0, std::vector<uint8_t>(identification.begin(), identification.end()));
 }
+// The header of an image for device model 77, variant 1.
+inline const std::string image77 = header("$Drive<77|1>9");
 inline std::string erase(uint16_t bank)
 {
     return line(6, 2, bank, {});

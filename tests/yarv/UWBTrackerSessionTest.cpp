@@ -22,19 +22,6 @@ enum : uint16_t
     kApplication
 };
 
-std::vector<TableEntry> trackerTable()
-{
-    return {{kSerial, "SerialNumber", 6, "", ""},
-            {kModel, "Model", 6, "", ""},
-            {kDate, "ProductionDate", 2, "", ""},
-            {kMac, "UWBMACaddress", 3, "", ""},
-            {kChannel, "UWBChannel", 1, "CS2", ""},
-            {kComment, "UserComment", 8, "CS2", ""},
-            {kHw, "HWVersion", 4, "", ""},
-            {kBoot, "BootSW", 3, "", ""},
-            {kApplication, "ApplicationSW", 3, "", ""}};
-}
-
 // The bytes as the tracker holds them: every pair exchanged.
 Bytes exchanged(Bytes bytes)
 {

@@ -103,6 +103,12 @@ public:
     bool& deleted;
 };
 
+// Bytes from the line, handed to the link layer as the port's reader hands them.
+inline void deliver(YarvStackImplementationPkg::LinkLayerTcpOverRs232* link, const Bytes& bytes)
+{
+    link->bytesReceived(bytes.data(), static_cast<uint16_t>(bytes.size()));
+}
+
 // A link layer, a transaction layer and a subscription processor of one connection,
 // wired as the administrator wires them, under a recording session layer.
 struct WiredLayers

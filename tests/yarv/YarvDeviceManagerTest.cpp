@@ -17,24 +17,6 @@ using YarvDeviceManagerImplementationPkg::YarvDeviceManager;
 namespace
 {
 
-std::vector<TableEntry> readerTable()
-{
-    return {{1, "StatusRegister", 1, "", ""},
-            {2, "ReceiveFromScanEngine", 125, "", ""},
-            {3, "Command", 1, "", ""},
-            {4, "ModeAndMainLEDs", 2, "", ""},
-            {5, "ConfigurationResetTime", 1, "", ""},
-            {6, "ScanTimeout", 1, "", ""}};
-}
-
-std::vector<TableEntry> trackerTable()
-{
-    return {
-        {11, "SerialNumber", 6, "", ""},  {12, "Model", 6, "", ""},         {13, "ProductionDate", 2, "", ""},
-        {14, "UWBMACaddress", 3, "", ""}, {15, "UWBChannel", 1, "CS2", ""}, {16, "UserComment", 8, "CS2", ""},
-        {17, "HWVersion", 4, "", ""},     {18, "BootSW", 3, "", ""},        {19, "ApplicationSW", 3, "", ""}};
-}
-
 // The program's folder with the barcode reader's table where the scanner session looks.
 struct ReaderFolder
 {

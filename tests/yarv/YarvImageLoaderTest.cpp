@@ -97,8 +97,6 @@ struct LoaderFixture : public ::testing::Test
     int baseline = 0;
 };
 
-const std::string image77 = header("$Drive<77|1>9");
-
 } // namespace
 
 TEST_F(LoaderFixture, BankSelectionsFollowErasesAndGapsAndTheLoadCompletes)
@@ -328,7 +326,7 @@ TEST_F(LoaderFixture, ConsoleCommands)
 
 namespace
 {
-std::string tempName(const char* name)
+std::string tmaScratchFile(const char* name)
 {
     return yarvtest::scratchFile("tma", name);
 }
@@ -339,7 +337,7 @@ std::string tempName(const char* name)
 TEST(YarvImageLoaderSimulator, TheDevicesImageOfATwoImageFileIsWrittenAndAnotherDevicesFileIsRefused)
 {
     ensureRuntime();
-    const std::string memory = tempName("load");
+    const std::string memory = tmaScratchFile("load");
     {
         std::ofstream out(memory);
         // Firmware block: version 4.0.7.0, then model 0x0123 and variant 3, low byte first.
