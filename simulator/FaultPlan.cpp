@@ -26,14 +26,14 @@ bool FaultPlan::add(const std::string& text, std::string& error)
         bool zeroAllowed;
         bool takesAt;
     } kNames[] = {
-        {"crc", Kind::CorruptCrc, false, false},  {"drop", Kind::Drop, false, false},
-        {"delay", Kind::Delay, true, false},      {"mute", Kind::Mute, true, false},
-        {"hangup", Kind::Hangup, false, false},   {"garbage", Kind::Garbage, false, true},
-        {"restart", Kind::Restart, false, false}, {"busy", Kind::StuckBusy, false, false},
+        {"crc", Kind::CorruptCrc, false, false},   {"drop", Kind::Drop, false, false},
+        {"delay", Kind::Delay, true, false},       {"mute", Kind::Mute, true, false},
+        {"hangup", Kind::Hangup, false, false},    {"garbage", Kind::Garbage, false, true},
+        {"restart", Kind::Restart, false, false},  {"busy", Kind::StuckBusy, false, false},
         {"boot-drop", Kind::BootDrop, true, true}, {"boot-crc", Kind::BootCrc, true, true},
-        {"at-mute", Kind::AtMute, true, false},   {"at-error", Kind::AtError, false, false},
-        {"at-delay", Kind::AtDelay, false, true}, {"at-split", Kind::AtSplit, false, true},
-        {"at-echo", Kind::AtEcho, false, false},  {"at-garbage", Kind::AtGarbage, false, true},
+        {"at-mute", Kind::AtMute, true, false},    {"at-error", Kind::AtError, false, false},
+        {"at-delay", Kind::AtDelay, false, true},  {"at-split", Kind::AtSplit, false, true},
+        {"at-echo", Kind::AtEcho, false, false},   {"at-garbage", Kind::AtGarbage, false, true},
     };
     const size_t colon = text.find(':');
     const std::string name = text.substr(0, colon);

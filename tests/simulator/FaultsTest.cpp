@@ -143,8 +143,8 @@ TEST(Faults, BootAnswerFaultsStrikeTheAnswerToTheKthRequestOfOneCommand)
 
 TEST(Faults, UnknownOrMalformedFaultsAreRefused)
 {
-    for (const char* fault :
-         {"crc", "crc:0", "drop:x", "wobble:3", "garbage:2@0", "boot-drop:G1", "boot-crc:100", "boot-drop:48@0"})
+    for (const char* fault : {"crc", "crc:0", "drop:x", "wobble:3", "garbage:2@0", "boot-drop:G1",
+                              "boot-crc:100", "boot-drop:48@0"})
     {
         SimHarness sim;
         EXPECT_FALSE(sim.start({"--fault", fault})) << fault;
