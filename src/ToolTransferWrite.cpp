@@ -7,6 +7,7 @@
 #include "OvikUtils.h"
 #include "ShortFuncInfo.h"
 #include "ToolDatabase.h"
+#include "VerifiedDockWrites.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -348,23 +349,33 @@ bool ToolTransferWrite::doTransfer()
         return m_bTransferOk;
     }
     m_bTransferOk = true;
-    IKNestConnection* pDock = pConnection;
+    VerifiedDockWrites dock(pConnection);
     switch (m_eTransferType)
     {
     case TRANSFER_FULL:
-        doTransferFull(pDock);
+        doTransferFull(&dock);
         break;
     case TRANSFER_COMMENT:
-        doTransferComment(pDock);
+        doTransferComment(&dock);
         break;
     case TRANSFER_RESET_SUB_COUNTER:
-        doTransferResetSubCounter(pDock);
+        doTransferResetSubCounter(&dock);
         break;
     case TRANSFER_MAINTENANCE_ALERT:
-        doTransferMaintenanceAlert(pDock);
+        doTransferMaintenanceAlert(&dock);
         break;
     default:
         return true;
+    }
+    if (m_bTransferOk)
+    {
+        // Done only when the tool holds what it accepted: a write that reached another
+        // address, or none, fails here.
+        const Enum_ToolCfgResult eVerified = dock.verify();
+        if (eVerified != TOOLCFG_OK)
+        {
+            stepFailed(shortFuncInfo(Q_FUNC_INFO), "Verification of the written bytes failed ", eVerified);
+        }
     }
     return m_bTransferOk;
 }
