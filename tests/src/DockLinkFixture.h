@@ -8,6 +8,7 @@
 #include "ToolTransferRead.h"
 #include "ToolTransferWrite.h"
 #include "TransferSignalLog.h"
+#include "kNestLib.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +22,8 @@
 namespace docklink
 {
 
+using kNestLib = kNestLib_ImplementationPkg::kNestLib;
+
 // What one transfer ended with.
 struct TransferOutcome
 {
@@ -29,6 +32,9 @@ struct TransferOutcome
     QStringList blobs;   // the documents it emitted (read, or updated by a write)
     qint64 iElapsedMs = 0;
     bool bConnectionLeft = false; // a dock connection outlived the transfer
+    // A dock connection was still ending when the final state came: its end did not
+    // hold the window.
+    bool bConnectionEndingAtOutcome = false;
 
     bool finished() const { return names.contains("sg_transferFinished"); }
     QString text() const { return names.join(","); }
@@ -39,9 +45,9 @@ struct TransferOutcome
 class DockLinkFixture : public DockedToolFixture
 {
 protected:
-    // A transfer ends within this, whatever the dock does: a tool that falls silent in
-    // a bank write holds the write for the link's 14 resends of about 5 s each.
-    static constexpr int TRANSFER_LIMIT_MS = 150000;
+    // A transfer ends within this, whatever the dock does: a tool that falls silent holds
+    // each bank transfer for the stack's sends of 1.5 s each (14 of them, as it is set live).
+    static constexpr int TRANSFER_LIMIT_MS = 60000;
 
     void SetUp() override
     {
@@ -60,6 +66,7 @@ protected:
         sim.reset();
         if (!IsSkipped())
             DockedToolFixture::TearDown();
+        kNestLib::setStackSettings(kNestLib::StackSettings());
     }
 
     QString memoryPath() const { return m_appDir.path() + "/tool-memory.txt"; }
@@ -75,11 +82,15 @@ protected:
         tool.Tool_type = kType0A;
         storeTool(tool);
 
+        writeMemory(dockedConfiguration());
+        restartDock(options);
+    }
+    // The docked tool's memory file with this configuration memory, for the next dock.
+    void writeMemory(const QByteArray& configuration)
+    {
         QFile file(memoryPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(memoryFile(dockedConfiguration()));
-        file.close();
-        restartDock(options);
+        file.write(memoryFile(configuration));
     }
     // A new simulated dock on the memory file as it stands.
     void restartDock(const QStringList& options = {})
@@ -96,7 +107,9 @@ protected:
     {
         TransferOutcome outcome;
         TransferSignalLog log(pTransfer);
-        QObject::connect(pTransfer, &Transfer::sg_finalState, [] {});
+        QObject::connect(pTransfer, &Transfer::sg_finalState,
+                         [&outcome]
+                         { outcome.bConnectionEndingAtOutcome = app()->isKNestConnectionEnding(); });
         const QMetaObject::Connection blobs = QObject::connect(
             pTransfer, blobSignal, [&outcome](const QString& sBlob) { outcome.blobs << sBlob; });
         QElapsedTimer clock;
