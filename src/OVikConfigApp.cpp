@@ -419,6 +419,31 @@ void OVikConfigApp::endKNestConnection()
     {
         QMetaObject::invokeMethod(this, ended, Qt::QueuedConnection);
     }
+    // One that does not end in time no longer keeps the next connection waiting: it goes
+    // once it has ended.
+    QTimer::singleShot(
+        s_iKNestStopTimeoutMs, this,
+        [this, guard]
+        {
+            CKNestConnection* pStuck = guard.data();
+            if (pStuck == nullptr || !m_endingConnections.removeOne(pStuck))
+            {
+                return;
+            }
+            qCritical() << "OVikConfigApp::endKNestConnection() : the dock connection did not end within"
+                        << s_iKNestStopTimeoutMs << "ms";
+            disconnect(pStuck, &QThread::finished, this, nullptr);
+            pStuck->setParent(nullptr);
+            connect(pStuck, &QThread::finished, pStuck, &QObject::deleteLater);
+            if (pStuck->isFinished())
+            {
+                pStuck->deleteLater();
+            }
+            if (m_endingConnections.isEmpty())
+            {
+                emit sg_kNestConnectionEnded();
+            }
+        });
 }
 
 void OVikConfigApp::releaseSerialPort(QSerialPort* pPort)
