@@ -113,7 +113,7 @@ protected:
     {
         kNestLib::StackSettings settings;
         if (stack != Stack::Live)
-            settings.linkTimeoutMs = 300;
+            settings.linkTimeoutMs = SHORT_LINK_TIMEOUT_MS;
         if (stack == Stack::FewSends)
             settings.transactionRetries = 2;
         return settings;

@@ -48,6 +48,7 @@ protected:
     // A transfer ends within this, whatever the dock does: a tool that falls silent holds
     // each bank transfer for the stack's sends of 1.5 s each (14 of them, as it is set live).
     static constexpr int TRANSFER_LIMIT_MS = 60000;
+    static constexpr int SHORT_LINK_TIMEOUT_MS = 300;
 
     void SetUp() override
     {
@@ -60,6 +61,11 @@ protected:
         OVikConfigApp::setKNestConnectionFactory(nullptr);
         for (const QString& table : QDir(OVIK_BIN_DIR "/yarv").entryList({"*.xml"}))
             QFile::copy(OVIK_BIN_DIR "/yarv/" + table, m_appDir.path() + "/yarv/" + table);
+        // Each transfer's connection ends before the next starts, after the link time-out:
+        // short here (the fault table keeps the live one in a row of its own).
+        kNestLib::StackSettings settings;
+        settings.linkTimeoutMs = SHORT_LINK_TIMEOUT_MS;
+        kNestLib::setStackSettings(settings);
     }
     void TearDown() override
     {
