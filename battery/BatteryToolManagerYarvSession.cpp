@@ -13,6 +13,7 @@
 #include "IYarvSession.h"
 #include "TimeValue.h"
 #include "ToolParameters.h"
+#include "YarvTransaction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -645,14 +646,11 @@ int BatteryToolManagerYarvSession::readBank(uint8_t destination, uint8_t bank, u
         SESSION_LOG(Loggable::ERROR, "getItsIYarvSession() returned NULL");
         return 1;
     }
-    if (session->selectBank(address, bank, destination) != 0)
+    const BankTransferEnd end = transferBank(*session, destination, bank, address,
+                                             [&] { return session->readBank(size, data, destination); });
+    if (end.status != 0)
     {
-        SESSION_LOG(Loggable::ERROR, "selectBank error");
-        return 1;
-    }
-    if (session->readBank(size, data, destination) != 0)
-    {
-        SESSION_LOG(Loggable::ERROR, "readBank error");
+        SESSION_LOG(Loggable::ERROR, (end.atSelection ? "selectBank error" : "readBank error"));
         return 1;
     }
     return 0;
@@ -912,17 +910,49 @@ int BatteryToolManagerYarvSession::writeBank(uint32_t address, uint8_t length, c
         SESSION_LOG(Loggable::ERROR, "getItsIYarvSession() returned NULL");
         return 1;
     }
-    if (session->selectBank(address, 1, 0) != 0)
+    const BankTransferEnd end =
+        transferBank(*session, 0, 1, address, [&] { return session->writeBank(length, data, 0); });
+    if (end.status != 0)
     {
-        SESSION_LOG(Loggable::ERROR, "writeBank : selectBank error");
-        return 1;
-    }
-    if (session->writeBank(length, data, 0) != 0)
-    {
-        SESSION_LOG(Loggable::ERROR, "writeBank error");
+        SESSION_LOG(Loggable::ERROR, (end.atSelection ? "writeBank : selectBank error" : "writeBank error"));
         return 1;
     }
     return 0;
+}
+
+BatteryToolManagerYarvSession::BankTransferEnd
+BatteryToolManagerYarvSession::transferBank(IYarvSession& session, uint8_t destination, uint8_t bank,
+                                            uint32_t address, const std::function<uint8_t()>& move)
+{
+    const int32_t resends = session.getNbRetries();
+    const int attempts = resends > 1 ? resends : 1;
+    session.setNbRetries(1);
+    BankTransferEnd end;
+    for (int attempt = 1; attempt <= attempts; ++attempt)
+    {
+        end.status = session.selectBank(address, bank, destination);
+        end.atSelection = end.status != 0;
+        if (end.status == 0)
+        {
+            end.status = move();
+        }
+        // Retried: no answer, one of the wrong size, or one that acknowledges another
+        // command (a late answer to an earlier one). The tool's own refusals and a lost
+        // link end the transfer.
+        const bool retried = end.status == YarvStackImplementationPkg::YarvTransaction::STATUS_NO_ANSWER ||
+                             end.status == YarvStackImplementationPkg::YarvTransaction::STATUS_PENDING ||
+                             end.status == YarvStackImplementationPkg::YarvTransaction::STATUS_BOOT_ERROR;
+        if (end.status == 0 || !retried || attempt == attempts)
+        {
+            break;
+        }
+        SESSION_LOG(Loggable::ERROR, "bank " << static_cast<unsigned>(bank) << " at address " << address
+                                             << ": attempt " << attempt << " ended with status "
+                                             << static_cast<unsigned>(end.status)
+                                             << ", the bank is selected again");
+    }
+    session.setNbRetries(resends);
+    return end;
 }
 
 int BatteryToolManagerYarvSession::setCommSpeed(uint32_t address, int speed)

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class BatteryToolAPIAdapter;
@@ -332,6 +333,20 @@ private:
     int hasAResultBeenProduced();
     void initAttributes();
     void setToolNumber(int number);
+    // What a bank transfer ended with: the status of the step that ended it, and
+    // whether that step was the bank selection.
+    struct BankTransferEnd
+    {
+        uint8_t status = 0;
+        bool atSelection = false;
+    };
+    // Selects the bank at the address, then lets `move` read or write the bytes there.
+    // Each boot command goes out once: a resend by the device session would repeat the
+    // command on the bank pointer that its first sending may already have moved. A lost,
+    // spoiled or misplaced answer is retried here instead, the bank selected again first,
+    // as many times as the device session would have resent the command.
+    BankTransferEnd transferBank(IYarvSession& session, uint8_t destination, uint8_t bank, uint32_t address,
+                                 const std::function<uint8_t()>& move);
     // The largest byte count of one read, even and at least 2.
     uint32_t maximumReadSize() const;
     // The largest byte count of one write chunk, even and at least 2.

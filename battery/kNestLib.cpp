@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <mutex>
 #include <thread>
 
 namespace kNestLib_ImplementationPkg
@@ -57,6 +58,18 @@ private:
     oskernel::Handle handle = nullptr;
 };
 
+std::mutex& settingsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+kNestLib::StackSettings& liveSettings()
+{
+    static kNestLib::StackSettings settings;
+    return settings;
+}
+
 template <class Condition> bool waitUntil(Condition condition, long milliseconds)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
@@ -69,6 +82,18 @@ template <class Condition> bool waitUntil(Condition condition, long milliseconds
     return true;
 }
 } // namespace
+
+void kNestLib::setStackSettings(const StackSettings& settings)
+{
+    std::lock_guard<std::mutex> lock(settingsMutex());
+    liveSettings() = settings;
+}
+
+kNestLib::StackSettings kNestLib::stackSettings()
+{
+    std::lock_guard<std::mutex> lock(settingsMutex());
+    return liveSettings();
+}
 
 kNestLib::~kNestLib()
 {
@@ -234,8 +259,9 @@ bool kNestLib::init(int deviceId, int tuId, int dataStreamPort)
     itsYarvStack->deleteAllConnection();
     itsYarvStack->setLogPort(deviceId + kLogPortBase);
     std::cout << "kNestLib::init() restart listening  " << std::endl;
-    itsYarvStack->setTransactionRetries(14);
-    itsYarvStack->setLinkTimeouts(2500, 300);
+    const StackSettings settings = stackSettings();
+    itsYarvStack->setTransactionRetries(settings.transactionRetries);
+    itsYarvStack->setLinkTimeouts(settings.linkTimeoutMs, settings.linkPeriodMs);
     if (dataStreamPort != 0)
         itsYarvStack->setDataStreamServer(1, dataStreamPort);
     else

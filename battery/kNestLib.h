@@ -52,6 +52,19 @@ public:
     // How long the destructor waits for each part to end.
     static constexpr long END_WAIT_MS = 10000;
 
+    // The live settings that init gives the stack: the sends of one request, the link
+    // time-out (also the tool's reset timer and the wait before a connection ends) and
+    // the link period (also the delay before the tool is searched).
+    struct StackSettings
+    {
+        int transactionRetries = 14;
+        int linkTimeoutMs = 2500;
+        int linkPeriodMs = 300;
+    };
+    // For every later init; tests of what happens once the sends run out shorten them.
+    static void setStackSettings(const StackSettings& settings);
+    static StackSettings stackSettings();
+
     kNestLib() = default;
     ~kNestLib() override;
 

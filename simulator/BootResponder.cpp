@@ -23,6 +23,7 @@ void BootResponder::reset()
     m_address = 0;
     m_busy = false;
     m_commSpeed = 0;
+    m_hasLast = false;
 }
 
 Reply BootResponder::ack(const Bytes& request, const Bytes& data) const
@@ -68,6 +69,29 @@ Reply BootResponder::handle(const Bytes& request, Clock::time_point now, bool st
     {
         return inProgress(request, std::max(m_busyTime, std::chrono::milliseconds(100)));
     }
+    const bool repeated = m_hasLast && request[2] == m_lastCounter;
+    if (repeated && m_answerAgain)
+    {
+        m_log.note("boot request " + FrameLog::hex(Bytes{request[3]}) + " with the repeated counter " +
+                   FrameLog::hex(Bytes{request[2]}) + " answered again");
+        Reply again;
+        again.packets = m_lastReply.packets;
+        return again;
+    }
+    if (repeated)
+    {
+        m_log.note("boot request " + FrameLog::hex(Bytes{request[3]}) + " with the repeated counter " +
+                   FrameLog::hex(Bytes{request[2]}) + " carried out again");
+    }
+    Reply reply = carryOut(request, now);
+    m_hasLast = true;
+    m_lastCounter = request[2];
+    m_lastReply = reply;
+    return reply;
+}
+
+Reply BootResponder::carryOut(const Bytes& request, Clock::time_point now)
+{
     const uint8_t command = request[3];
     if (m_busy)
     {

@@ -34,6 +34,9 @@ public:
     BootResponder(ToolMemory& memory, FrameLog& log);
 
     void setBusyTime(std::chrono::milliseconds time) { m_busyTime = time; }
+    // A request whose counter repeats the last one is answered again with the last
+    // answer instead of being carried out again.
+    void setAnswerRepeatedCounterAgain(bool again) { m_answerAgain = again; }
     Reply handle(const Bytes& request, Clock::time_point now, bool stuckInProgress);
     // The bank selection and any operation in progress are lost (restart).
     void reset();
@@ -47,6 +50,7 @@ private:
     Reply readBank(const Bytes& request, size_t length);
     Reply writeBank(const Bytes& request, size_t length);
     Reply busyCommand(const Bytes& request, Clock::time_point now);
+    Reply carryOut(const Bytes& request, Clock::time_point now);
 
     ToolMemory& m_memory;
     FrameLog& m_log;
@@ -57,4 +61,9 @@ private:
     uint8_t m_busyCommand = 0;
     Clock::time_point m_busyUntil{};
     uint8_t m_commSpeed = 0;
+    bool m_answerAgain = false;
+    // The counter of the last request carried out, and its answer.
+    bool m_hasLast = false;
+    uint8_t m_lastCounter = 0;
+    Reply m_lastReply;
 };

@@ -22,6 +22,7 @@ DockSimulator::DockSimulator(const SimOptions& options)
     : m_options(options), m_gic(m_memory, m_link, m_log), m_boot(m_memory, m_log)
 {
     m_boot.setBusyTime(std::chrono::milliseconds(options.busyMs));
+    m_boot.setAnswerRepeatedCounterAgain(options.answerRepeatedCounterAgain);
     if (!options.radio.empty())
     {
         RadioModule::Settings radio;
@@ -240,11 +241,12 @@ void DockSimulator::handleFrame(const FrameReader::Event& event, Clock::time_poi
         return;
     }
     m_link.onFrame(now);
+    m_answerFault = AnswerFault::None;
     const Reply reply = dispatch(event.packet, now);
     const Clock::time_point due = now + faults.answerDelay();
     for (const Bytes& packet : reply.packets)
     {
-        sendPacket(packet, due);
+        sendPacket(packet, due, m_answerFault);
     }
     if (reply.memoryChanged)
     {
@@ -302,27 +304,39 @@ Reply DockSimulator::dispatch(const Bytes& packet, Clock::time_point now)
     case GicPacket::kKind:
         return m_state == State::Application ? m_gic.handle(packet, now) : m_gic.refuse(packet);
     case BootResponder::kKind:
+    {
         ++m_bootRequests;
+        if (packet.size() >= 4)
+        {
+            const uint8_t command = packet[3];
+            const unsigned occurrence = ++m_bootCommands[command];
+            const FaultPlan& faults = m_options.faults;
+            m_answerFault = faults.dropsBootAnswer(command, occurrence)      ? AnswerFault::Drop
+                            : faults.corruptsBootAnswer(command, occurrence) ? AnswerFault::Crc
+                                                                             : AnswerFault::None;
+        }
         return m_boot.handle(packet, now, m_options.faults.stuckBusy(m_bootRequests));
+    }
     default:
         m_log.note("unknown packet kind " + FrameLog::hex(Bytes{packet[0]}) + " dropped");
         return reply;
     }
 }
 
-void DockSimulator::sendPacket(const Bytes& packet, Clock::time_point due)
+void DockSimulator::sendPacket(const Bytes& packet, Clock::time_point due, AnswerFault fault)
 {
     ++m_sent;
     const FaultPlan& faults = m_options.faults;
-    if (faults.drops(m_sent))
+    if (faults.drops(m_sent) || fault == AnswerFault::Drop)
     {
         m_log.note("fault: sent frame " + std::to_string(m_sent) + " dropped: " + FrameLog::hex(packet));
         return;
     }
     Bytes bytes(faults.garbageBefore(m_sent), 0xA5);
     const uint16_t crc = FrameCodec::crc(packet.data(), packet.size());
-    const Bytes frame = FrameCodec::encode(packet, faults.corruptsCrc(m_sent) ? uint16_t(crc ^ 0xFFFF) : crc);
-    if (faults.corruptsCrc(m_sent))
+    const bool corrupt = faults.corruptsCrc(m_sent) || fault == AnswerFault::Crc;
+    const Bytes frame = FrameCodec::encode(packet, corrupt ? uint16_t(crc ^ 0xFFFF) : crc);
+    if (corrupt)
     {
         m_log.note("fault: sent frame " + std::to_string(m_sent) + " with a wrong CRC");
     }

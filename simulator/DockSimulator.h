@@ -10,6 +10,7 @@
 #include "SimPty.h"
 #include "ToolMemory.h"
 
+#include <array>
 #include <csignal>
 #include <deque>
 #include <functional>
@@ -62,7 +63,14 @@ private:
     void collectRadio(Clock::time_point now);
     void handleFrame(const FrameReader::Event& event, Clock::time_point now);
     Reply dispatch(const Bytes& packet, Clock::time_point now);
-    void sendPacket(const Bytes& packet, Clock::time_point due);
+    // What a fault of the boot answers does to the answer of the frame being handled.
+    enum class AnswerFault
+    {
+        None,
+        Drop,
+        Crc,
+    };
+    void sendPacket(const Bytes& packet, Clock::time_point due, AnswerFault fault = AnswerFault::None);
     void queue(Bytes bytes, Clock::time_point due, bool frame);
     // A restart into the target; `throughBootLoader` also shows the boot loader's banner first.
     void restart(Reply::Restart target, Clock::time_point at, bool throughBootLoader);
@@ -90,6 +98,9 @@ private:
     unsigned m_received = 0;
     unsigned m_sent = 0;
     unsigned m_bootRequests = 0;
+    // Boot requests received so far, by command byte.
+    std::array<unsigned, 256> m_bootCommands{};
+    AnswerFault m_answerFault = AnswerFault::None;
     bool m_hangup = false;
     Clock::time_point m_hangupAt{};
 };

@@ -1,5 +1,7 @@
 #include "FaultPlan.h"
 
+#include "TextParse.h"
+
 #include <cstdlib>
 
 namespace
@@ -24,13 +26,14 @@ bool FaultPlan::add(const std::string& text, std::string& error)
         bool zeroAllowed;
         bool takesAt;
     } kNames[] = {
-        {"crc", Kind::CorruptCrc, false, false},  {"drop", Kind::Drop, false, false},
-        {"delay", Kind::Delay, true, false},      {"mute", Kind::Mute, true, false},
-        {"hangup", Kind::Hangup, false, false},   {"garbage", Kind::Garbage, false, true},
-        {"restart", Kind::Restart, false, false}, {"busy", Kind::StuckBusy, false, false},
-        {"at-mute", Kind::AtMute, true, false},   {"at-error", Kind::AtError, false, false},
-        {"at-delay", Kind::AtDelay, false, true}, {"at-split", Kind::AtSplit, false, true},
-        {"at-echo", Kind::AtEcho, false, false},  {"at-garbage", Kind::AtGarbage, false, true},
+        {"crc", Kind::CorruptCrc, false, false},   {"drop", Kind::Drop, false, false},
+        {"delay", Kind::Delay, true, false},       {"mute", Kind::Mute, true, false},
+        {"hangup", Kind::Hangup, false, false},    {"garbage", Kind::Garbage, false, true},
+        {"restart", Kind::Restart, false, false},  {"busy", Kind::StuckBusy, false, false},
+        {"boot-drop", Kind::BootDrop, true, true}, {"boot-crc", Kind::BootCrc, true, true},
+        {"at-mute", Kind::AtMute, true, false},    {"at-error", Kind::AtError, false, false},
+        {"at-delay", Kind::AtDelay, false, true},  {"at-split", Kind::AtSplit, false, true},
+        {"at-echo", Kind::AtEcho, false, false},   {"at-garbage", Kind::AtGarbage, false, true},
         {"at-noise", Kind::AtNoise, false, true},
     };
     const size_t colon = text.find(':');
@@ -55,6 +58,20 @@ bool FaultPlan::add(const std::string& text, std::string& error)
                 }
                 argument = argument.substr(0, at);
             }
+        }
+        if (entry.kind == Kind::BootDrop || entry.kind == Kind::BootCrc)
+        {
+            // A command byte in hex; the first request of that command unless "@K".
+            unsigned long command = 0;
+            if (!TextParse::hex(argument, 0xFF, command))
+            {
+                error = "bad command byte in --fault " + text;
+                return false;
+            }
+            fault.value = static_cast<unsigned>(command);
+            fault.at = fault.at == 0 ? 1 : fault.at;
+            m_faults.push_back(fault);
+            return true;
         }
         if (!number(argument, fault.value) || (fault.value == 0 && !entry.zeroAllowed))
         {
@@ -147,6 +164,28 @@ bool FaultPlan::stuckBusy(unsigned bootRequest) const
 {
     const Fault* f = find(Kind::StuckBusy);
     return f && bootRequest >= f->value;
+}
+
+bool FaultPlan::strikesBootAnswer(Kind kind, uint8_t command, unsigned occurrence) const
+{
+    for (const Fault& f : m_faults)
+    {
+        if (f.kind == kind && f.value == command && f.at == occurrence)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FaultPlan::dropsBootAnswer(uint8_t command, unsigned occurrence) const
+{
+    return strikesBootAnswer(Kind::BootDrop, command, occurrence);
+}
+
+bool FaultPlan::corruptsBootAnswer(uint8_t command, unsigned occurrence) const
+{
+    return strikesBootAnswer(Kind::BootCrc, command, occurrence);
 }
 
 bool FaultPlan::atMutesEscape() const

@@ -21,6 +21,8 @@ public:
         Garbage,    // garbage:C[@N]  C stray bytes before every sent frame, or before the N-th only
         Restart,    // restart:N  the tool restarts instead of answering the N-th received frame
         StuckBusy,  // busy:N     from the N-th boot request on, every boot answer is "work in progress"
+        BootDrop,   // boot-drop:CC[@K]  the answer to the K-th boot request of command CC (hex) is not sent
+        BootCrc,    // boot-crc:CC[@K]   that answer carries a wrong CRC
         // The radio module's AT commands, counted from 1 in command mode:
         AtMute,    // at-mute:N          no answer after the N-th (0: not to the command-mode sequence either)
         AtError,   // at-error:N         "ERROR" in place of the N-th command's answer
@@ -34,8 +36,8 @@ public:
     struct Fault
     {
         Kind kind;
-        unsigned value = 0; // N, MS or C
-        unsigned at = 0;    // the N after "@"; 0 = every frame or command
+        unsigned value = 0; // N, MS, C or the boot command CC
+        unsigned at = 0;    // the N or K after "@"; 0 = every frame or command (K: 1)
     };
 
     // Parses one --fault argument; false with a reason when it is not understood.
@@ -51,6 +53,9 @@ public:
     bool hangsUpAfter(unsigned receivedFrame) const;
     bool restartsAt(unsigned receivedFrame) const;
     bool stuckBusy(unsigned bootRequest) const;
+    // The answer to the `occurrence`-th boot request (from 1) of this command byte.
+    bool dropsBootAnswer(uint8_t command, unsigned occurrence) const;
+    bool corruptsBootAnswer(uint8_t command, unsigned occurrence) const;
     bool atMutesEscape() const;
     bool atMutes(unsigned command) const;
     bool atError(unsigned command) const;
@@ -63,6 +68,7 @@ public:
 private:
     const Fault* find(Kind kind) const;
     bool strikesAt(Kind kind, unsigned frame) const;
+    bool strikesBootAnswer(Kind kind, uint8_t command, unsigned occurrence) const;
     // The sum of the values of the faults of this kind that apply to `number`.
     unsigned sumAt(Kind kind, unsigned number) const;
 

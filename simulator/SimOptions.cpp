@@ -45,6 +45,9 @@ const char* SimOptions::usage()
            "  --device-type HEX --device-id HEX --tool-type HEX --serial HEX8\n"
            "  --firmware A.B.C.D --boot-loader A.B.C --api N (31-59) --api-option HEX\n"
            "  --hardware-type HEX --sync-options HEX --max-gic-length BYTES\n"
+           "  --repeated-counter carry-out|answer-again\n"
+           "                         a boot request whose counter repeats the last one is carried out\n"
+           "                         again (the default) or answered again with the last answer\n"
            "  --busy-ms MS           how long erase and package processing answer \"work in progress\" "
            "(200)\n"
            "  --restart-ms MS        how long a restart of the tool or of its radio module takes before\n"
@@ -56,7 +59,9 @@ const char* SimOptions::usage()
            "  --guard-ms MS          the silence before and after the command-mode sequence (1000)\n"
            "  --fault KIND:N         crc:N drop:N (N-th sent frame), delay:MS, mute:N hangup:N restart:N\n"
            "                         (after / at the N-th received frame), garbage:COUNT[@N], busy:N\n"
-           "                         (from the N-th boot request on); the radio module's, its AT commands\n"
+           "                         (from the N-th boot request on), boot-drop:CC[@K] boot-crc:CC[@K]\n"
+           "                         (the answer to the K-th boot request of command CC, hex, is lost or\n"
+           "                         has a wrong CRC); the radio module's, its AT commands\n"
            "                         counted from 1: at-mute:N at-error:N at-delay:MS[@N] at-split:MS[@N]\n"
            "                         at-echo:N at-garbage:COUNT[@N] at-noise:COUNT[@N] (printable);\n"
            "                         repeatable\n";
@@ -166,6 +171,12 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
             (option == "--busy-ms"      ? busyMs
              : option == "--restart-ms" ? restartMs
                                         : guardMs) = static_cast<unsigned>(n);
+        }
+        else if (option == "--repeated-counter")
+        {
+            if (v != "carry-out" && v != "answer-again")
+                return bad();
+            answerRepeatedCounterAgain = v == "answer-again";
         }
         else if (option == "--radio")
         {

@@ -15,6 +15,9 @@ struct SimOptions
     std::string logFile;
     bool pace = false;
     bool startInBootLoader = false;
+    // A boot request whose counter repeats the last one: carried out again, or answered
+    // again with the last answer.
+    bool answerRepeatedCounterAgain = false;
     std::optional<uint16_t> deviceType, deviceId, syncOptions, maxGicLength;
     std::optional<uint8_t> toolType, hardwareType, apiOption;
     std::optional<uint8_t> apiCode; // the API version in its decimal-in-hex code, 57 -> 0x57

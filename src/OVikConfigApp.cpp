@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSerialPort>
 #include <QThread>
 #include <QTimer>
@@ -328,22 +329,27 @@ bool OVikConfigApp::stopThread(QThread* pThread, const char* sWhat)
     return false;
 }
 
-void OVikConfigApp::deleteKNestConnection()
+CKNestConnection* OVikConfigApp::detachKNestConnection()
 {
-    qDebug() << "BTLoaderApp::deleteKNestConnection";
-    if (m_pKNestConnection == nullptr)
-    {
-        return;
-    }
     CKNestConnection* pConnection = m_pKNestConnection;
     m_pKNestConnection = nullptr;
+    if (pConnection == nullptr)
+    {
+        return nullptr;
+    }
     // The connection disposes of the port it was handed.
     if (m_pSerialPort == m_pConnectionPort)
     {
         m_pSerialPort = nullptr;
     }
     m_pConnectionPort = nullptr;
+    // Its last reports (the tool gone as it ends) are for nobody.
+    disconnect(pConnection, nullptr, this, nullptr);
+    return pConnection;
+}
 
+void OVikConfigApp::stopAndDelete(CKNestConnection* pConnection)
+{
     if (stopThread(pConnection, "the dock connection"))
     {
         delete pConnection;
@@ -357,6 +363,87 @@ void OVikConfigApp::deleteKNestConnection()
     {
         pConnection->deleteLater();
     }
+}
+
+void OVikConfigApp::deleteKNestConnection()
+{
+    qDebug() << "BTLoaderApp::deleteKNestConnection";
+    CKNestConnection* pConnection = detachKNestConnection();
+    const bool bWasEnding = isKNestConnectionEnding();
+    const QList<CKNestConnection*> ending = m_endingConnections;
+    m_endingConnections.clear();
+    for (CKNestConnection* pEnding : ending)
+    {
+        disconnect(pEnding, &QThread::finished, this, nullptr);
+        stopAndDelete(pEnding);
+    }
+    if (pConnection != nullptr)
+    {
+        stopAndDelete(pConnection);
+    }
+    if (bWasEnding)
+    {
+        emit sg_kNestConnectionEnded();
+    }
+}
+
+void OVikConfigApp::endKNestConnection()
+{
+    CKNestConnection* pConnection = detachKNestConnection();
+    if (pConnection == nullptr)
+    {
+        return;
+    }
+    qDebug() << "BTLoaderApp::endKNestConnection";
+    m_endingConnections.append(pConnection);
+    const QPointer<CKNestConnection> guard(pConnection);
+    const auto ended = [this, guard]
+    {
+        CKNestConnection* pConnection = guard.data();
+        if (pConnection == nullptr || !m_endingConnections.removeOne(pConnection))
+        {
+            return;
+        }
+        // Its thread has emitted its last signal; it is gone in a moment.
+        pConnection->wait();
+        delete pConnection;
+        if (m_endingConnections.isEmpty())
+        {
+            emit sg_kNestConnectionEnded();
+        }
+    };
+    connect(pConnection, &QThread::finished, this, ended, Qt::QueuedConnection);
+    pConnection->quit();
+    // A thread that has already ended, or never ran, reports nothing more.
+    if (pConnection->isFinished() || !pConnection->isRunning())
+    {
+        QMetaObject::invokeMethod(this, ended, Qt::QueuedConnection);
+    }
+    // One that does not end in time no longer keeps the next connection waiting: it goes
+    // once it has ended.
+    QTimer::singleShot(
+        s_iKNestStopTimeoutMs, this,
+        [this, guard]
+        {
+            CKNestConnection* pStuck = guard.data();
+            if (pStuck == nullptr || !m_endingConnections.removeOne(pStuck))
+            {
+                return;
+            }
+            qCritical() << "OVikConfigApp::endKNestConnection() : the dock connection did not end within"
+                        << s_iKNestStopTimeoutMs << "ms";
+            disconnect(pStuck, &QThread::finished, this, nullptr);
+            pStuck->setParent(nullptr);
+            connect(pStuck, &QThread::finished, pStuck, &QObject::deleteLater);
+            if (pStuck->isFinished())
+            {
+                pStuck->deleteLater();
+            }
+            if (m_endingConnections.isEmpty())
+            {
+                emit sg_kNestConnectionEnded();
+            }
+        });
 }
 
 void OVikConfigApp::releaseSerialPort(QSerialPort* pPort)

@@ -6,6 +6,7 @@
 #include "ToolTypeLoader.h"
 
 #include <QApplication>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -53,7 +54,14 @@ public:
     QSerialPort* getSerialPort();
     void createKNestConnection();
     CKNestConnection* getKNestConnection();
+    // Ends the dock connection and every one still ending, waiting for their threads.
     void deleteKNestConnection();
+    // Ends the dock connection without waiting: its thread ends the tool side in its own
+    // time (the stack's wait before it terminates a connection), then it is deleted and
+    // sg_kNestConnectionEnded follows once no connection is ending any more. Nothing it
+    // reports reaches the application from here on.
+    void endKNestConnection();
+    bool isKNestConnectionEnding() const { return !m_endingConnections.isEmpty(); }
 
     // Null restores the dock link's own connection.
     static void setKNestConnectionFactory(KNestConnectionFactory factory);
@@ -68,6 +76,7 @@ signals:
     void sg_updateDeviceStatus(int);
     void sg_KNestSerialComFailed(QString);
     void sg_toolConnected(bool);
+    void sg_kNestConnectionEnded();
 
 public slots:
     void deleteLogThread();
@@ -86,6 +95,10 @@ private:
     static bool stopThread(QThread* pThread, const char* sWhat);
     // Deletes a port object that was never handed to a connection.
     void releaseSerialPort(QSerialPort* pPort);
+    // Takes the dock connection away from the application: null when there is none.
+    CKNestConnection* detachKNestConnection();
+    // Stops the thread and deletes the connection, or deletes it once its thread ends.
+    void stopAndDelete(CKNestConnection* pConnection);
 
     // The user-trace log; nothing starts it, so it stays null and its name empty.
     QThread* m_pLogThread = nullptr;
@@ -97,6 +110,8 @@ private:
     bool m_bDevMode = false;
     MainWindow* m_pMainWindow = nullptr;
     CKNestConnection* m_pKNestConnection = nullptr;
+    // Connections whose threads are ending, owned until they have.
+    QList<CKNestConnection*> m_endingConnections;
     QString m_sPortName;
     QSerialPort* m_pSerialPort = nullptr;
     // The port handed to m_pKNestConnection, which owns it from then on.

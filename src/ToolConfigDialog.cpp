@@ -338,6 +338,13 @@ void ToolConfigDialog::initUpdate()
     connect(reader, SIGNAL(sg_transferError()), this, SLOT(transferNOK()));
     connect(reader, SIGNAL(sg_transferFinished()), this, SLOT(transferOK()));
     connect(reader, SIGNAL(sg_toolTypeChanged(QString)), this, SLOT(setType(QString)));
+    // A docked tool whose type code no tool type has is told as a tool type error.
+    const bool bTellsUnknownType = reader->metaObject()->indexOfSignal("sg_typeInvalid()") >= 0;
+    if (bTellsUnknownType)
+    {
+        connect(reader, SIGNAL(sg_typeInvalid()), this, SLOT(toolTypeError()));
+        connect(reader, SIGNAL(sg_typeInvalid()), reader, SLOT(deleteLater()));
+    }
     for (const char* ending : {SIGNAL(sg_transferFinished()), SIGNAL(sg_transferError()),
                                SIGNAL(sg_noToolConnected()), SIGNAL(sg_portAlreadyUsed())})
     {

@@ -30,6 +30,12 @@ void ToolReadInfo::start()
         emit sg_portAlreadyUsed();
         return;
     }
+    TransferDockLink::afterDockEnded(pApp, this, &ToolReadInfo::openDock);
+}
+
+void ToolReadInfo::openDock()
+{
+    OVikConfigApp* pApp = OVikConfigApp::instance();
     if (!TransferDockLink::preparePort(pApp, m_sPortName))
     {
         emit sg_portAlreadyUsed();
@@ -76,7 +82,16 @@ void ToolReadInfo::onCheckToolConnection()
             {
                 qCritical().noquote() << sPrefix + " : pE2pCfg unavailable";
             }
-            emit sg_toolTypeChanged(toolTypeNameFromCode(sCode));
+            const QString sType = toolTypeNameFromCode(sCode);
+            if (sType.isEmpty())
+            {
+                // The user is told, rather than the identification ending in silence.
+                qWarning().noquote() << sPrefix << " no tool type has the code" << sCode << "on port"
+                                     << m_sPortName;
+                emit sg_typeInvalid();
+                return;
+            }
+            emit sg_toolTypeChanged(sType);
         }
         qDebug().noquote() << sPrefix << " tool connected on port " << m_sPortName;
         emit sg_transferFinished();

@@ -10,9 +10,10 @@ class QSerialPort;
 
 // Identifies the tool standing in the dock on one port: opens the dock connection,
 // waits for the dock's status report, reads the configuration block and reports the
-// tool type name. Ends with one of sg_transferFinished, sg_transferError,
-// sg_noToolConnected or sg_portAlreadyUsed, after which its user deletes it; the dock
-// connection is left running for the next transfer to replace. GUI thread.
+// tool type name. Ends with one of sg_transferFinished, sg_typeInvalid (a type code
+// that no tool type has), sg_transferError, sg_noToolConnected or sg_portAlreadyUsed,
+// after which its user deletes it; the dock connection is left running for the next
+// transfer to replace. GUI thread.
 class ToolReadInfo : public QObject
 {
     Q_OBJECT
@@ -44,9 +45,13 @@ signals:
     void sg_transferError();
     void sg_noToolConnected();
     void sg_toolTypeChanged(QString sText);
+    void sg_typeInvalid();
     void sg_portAlreadyUsed();
 
 private:
+    // The port test and the new dock connection, once no earlier connection is ending.
+    void openDock();
+
     QString m_sPortName;
     bool m_bToolConnected = false;
     OvikToolCfg m_toolCfg;

@@ -122,6 +122,11 @@ void ToolTransferRead::onTransferReady()
         return;
     }
     emit sg_initConnection();
+    TransferDockLink::afterDockEnded(OVikConfigApp::instance(), this, &ToolTransferRead::openDock);
+}
+
+void ToolTransferRead::openDock()
+{
     OVikConfigApp* pApp = OVikConfigApp::instance();
     if (!TransferDockLink::preparePort(pApp, m_sPortName))
     {
@@ -259,8 +264,30 @@ void ToolTransferRead::onCheckToolType()
 
 void ToolTransferRead::onCheckToolTable()
 {
-    postCheck(m_toolCfg.getToolCfgStatus() == OvikToolCfg::STATUS_VALID, READ_EVENT_TABLE_OK,
-              READ_EVENT_TABLE_NOK, "ToolTransferRead::onCheckToolTable : table coherent ",
+    // The configuration block must be sound, and no other block read with a checksum may
+    // fail its own: such a block is not copied into the document, the read fails.
+    const struct
+    {
+        int iStatus;
+        const char* pcBlock;
+    } blocks[] = {
+        {m_toolCfg.getToolExtCfgStatus(), "extended configuration"},
+        {m_toolCfg.getToolFasteningCounterStatus(), "fastening counter"},
+        {m_toolCfg.getToolTotalCounterStatus(), "total counter"},
+        {m_toolCfg.getApplicationZoneStatus(), "application zone"},
+    };
+    bool bCoherent = m_toolCfg.getToolCfgStatus() == OvikToolCfg::STATUS_VALID;
+    for (const auto& block : blocks)
+    {
+        if (block.iStatus == OvikToolCfg::STATUS_INVALID)
+        {
+            qWarning().noquote() << "ToolTransferRead::onCheckToolTable : checksum of the" << block.pcBlock
+                                 << "invalid";
+            bCoherent = false;
+        }
+    }
+    postCheck(bCoherent, READ_EVENT_TABLE_OK, READ_EVENT_TABLE_NOK,
+              "ToolTransferRead::onCheckToolTable : table coherent ",
               "ToolTransferRead::onCheckToolTable : tool corrupted ");
 }
 
@@ -312,10 +339,11 @@ void ToolTransferRead::onTransferBegin()
 
 void ToolTransferRead::postTransferEnded()
 {
+    // The outcome is shown already: the connection ends without holding the window.
     OVikConfigApp* pApp = OVikConfigApp::instance();
     if (pApp != nullptr)
     {
-        pApp->deleteKNestConnection();
+        pApp->endKNestConnection();
     }
     postEvent(READ_EVENT_TRANSFER_ENDED);
     emit sg_taskFinished();

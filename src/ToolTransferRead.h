@@ -64,6 +64,8 @@ protected slots:
 
 private:
     void runTask();
+    // The port test and the new dock connection, once no earlier connection is ending.
+    void openDock();
     // A start that has nothing to read into (or no port to read from): reports it and
     // runs the machine only to end it through its failed state, so that the owner sees
     // the error and the task's end like any other failed read.

@@ -7,6 +7,7 @@
 #include "OvikUtils.h"
 #include "ShortFuncInfo.h"
 #include "ToolDatabase.h"
+#include "VerifiedDockWrites.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -182,6 +183,12 @@ void ToolTransferWrite::onTransferReady()
         reportAssert("false", __FILE__, __LINE__);
         return;
     }
+    TransferDockLink::afterDockEnded(pApp, this, &ToolTransferWrite::openDock);
+}
+
+void ToolTransferWrite::openDock()
+{
+    OVikConfigApp* pApp = OVikConfigApp::instance();
     if (!TransferDockLink::preparePort(pApp, m_sPortName))
     {
         postEvent(WRITE_EVENT_PORT_ALREADY_USED);
@@ -336,27 +343,39 @@ bool ToolTransferWrite::doTransfer()
     {
         updateToolCfgFromData();
     }
-    if (getKNestConnection() == nullptr)
+    CKNestConnection* pConnection = getKNestConnection();
+    if (pConnection == nullptr)
     {
         return m_bTransferOk;
     }
     m_bTransferOk = true;
+    VerifiedDockWrites dock(pConnection);
     switch (m_eTransferType)
     {
     case TRANSFER_FULL:
-        doTransferFull();
+        doTransferFull(&dock);
         break;
     case TRANSFER_COMMENT:
-        doTransferComment();
+        doTransferComment(&dock);
         break;
     case TRANSFER_RESET_SUB_COUNTER:
-        doTransferResetSubCounter();
+        doTransferResetSubCounter(&dock);
         break;
     case TRANSFER_MAINTENANCE_ALERT:
-        doTransferMaintenanceAlert();
+        doTransferMaintenanceAlert(&dock);
         break;
     default:
         return true;
+    }
+    if (m_bTransferOk)
+    {
+        // Done only when the tool holds what it accepted: a write that reached another
+        // address, or none, fails here.
+        const Enum_ToolCfgResult eVerified = dock.verify();
+        if (eVerified != TOOLCFG_OK)
+        {
+            stepFailed(shortFuncInfo(Q_FUNC_INFO), "Verification of the written bytes failed ", eVerified);
+        }
     }
     return m_bTransferOk;
 }
@@ -373,51 +392,50 @@ void ToolTransferWrite::stepFailed(const char* pcPrefix, const char* pcText, Enu
     qWarning() << pcPrefix << pcText << OvikToolCfg::resultToString(eResult);
 }
 
-void ToolTransferWrite::doTransferFull()
+void ToolTransferWrite::doTransferFull(IKNestConnection* pDock)
 {
     const QByteArray prefix = shortFuncInfo(Q_FUNC_INFO);
-    CKNestConnection* pConnection = getKNestConnection();
-    Enum_ToolCfgResult eResult = m_toolCfg.writeToolCfg(pConnection);
+    Enum_ToolCfgResult eResult = m_toolCfg.writeToolCfg(pDock);
     if (eResult != TOOLCFG_OK)
     {
         stepFailed(prefix.constData(), "Write tool configuration failed ", eResult);
         return;
     }
-    eResult = m_toolCfg.writeToolExtCfg(pConnection);
+    eResult = m_toolCfg.writeToolExtCfg(pDock);
     if (eResult != TOOLCFG_OK)
     {
         stepFailed(prefix.constData(), "Write tool extended configuration failed ", eResult);
         return;
     }
-    eResult = m_toolCfg.writeApplicationZone(pConnection);
+    eResult = m_toolCfg.writeApplicationZone(pDock);
     if (eResult != TOOLCFG_OK)
     {
         stepFailed(prefix.constData(), "Write Application Zone failed ", eResult);
     }
 }
 
-void ToolTransferWrite::doTransferComment()
+void ToolTransferWrite::doTransferComment(IKNestConnection* pDock)
 {
     const QByteArray prefix = shortFuncInfo(Q_FUNC_INFO);
     // A shorter comment is padded with zero bytes by the image's write.
-    const Enum_ToolCfgResult eResult = m_toolCfg.writeComment(getKNestConnection(), m_value.toByteArray());
+    const Enum_ToolCfgResult eResult = m_toolCfg.writeComment(pDock, m_value.toByteArray());
     if (eResult != TOOLCFG_OK)
     {
         stepFailed(prefix.constData(), "Write Comment failed ", eResult);
     }
 }
 
-void ToolTransferWrite::doTransferResetSubCounter()
+void ToolTransferWrite::doTransferResetSubCounter(IKNestConnection* pDock)
 {
     const QByteArray prefix = shortFuncInfo(Q_FUNC_INFO);
-    const Enum_ToolCfgResult eResult = m_toolCfg.resetSubCounter(getKNestConnection(), m_value.toUInt());
+    const Enum_ToolCfgResult eResult = m_toolCfg.resetSubCounter(pDock, m_value.toUInt());
     if (eResult != TOOLCFG_OK)
     {
         stepFailed(prefix.constData(), "Reset counter failed ", eResult);
     }
 }
 
-void ToolTransferWrite::doTransferMaintenanceAlert()
+void ToolTransferWrite::doTransferMaintenanceAlert(IKNestConnection* pDock)
 {
     const QByteArray prefix = shortFuncInfo(Q_FUNC_INFO);
     const QVariantList values = m_value.toList();
@@ -435,20 +453,19 @@ void ToolTransferWrite::doTransferMaintenanceAlert()
     const bool bCounterEnabled = values.at(3).toBool();
     const quint32 uiCounter = values.at(4).toUInt();
 
-    CKNestConnection* pConnection = getKNestConnection();
-    Enum_ToolCfgResult eResult = m_toolCfg.writeMaintenanceAlert(pConnection, bAlertActive);
+    Enum_ToolCfgResult eResult = m_toolCfg.writeMaintenanceAlert(pDock, bAlertActive);
     if (eResult != TOOLCFG_OK)
     {
         stepFailed(prefix.constData(), "Write Maintenance Alert failed ", eResult);
         return;
     }
-    eResult = m_toolCfg.writeMaintenanceDate(pConnection, bDateEnabled, date);
+    eResult = m_toolCfg.writeMaintenanceDate(pDock, bDateEnabled, date);
     if (eResult != TOOLCFG_OK)
     {
         stepFailed(prefix.constData(), "Write Maintenance Date failed ", eResult);
         return;
     }
-    eResult = m_toolCfg.writeMaintenanceCounter(pConnection, bCounterEnabled, uiCounter);
+    eResult = m_toolCfg.writeMaintenanceCounter(pDock, bCounterEnabled, uiCounter);
     if (eResult != TOOLCFG_OK)
     {
         stepFailed(prefix.constData(), "Write Maintenance Counter failed ", eResult);
@@ -458,10 +475,11 @@ void ToolTransferWrite::doTransferMaintenanceAlert()
 void ToolTransferWrite::postTransferEnded()
 {
     qDebug() << shortFuncInfo(Q_FUNC_INFO);
+    // The outcome is shown already: the connection ends without holding the window.
     OVikConfigApp* pApp = OVikConfigApp::instance();
     if (pApp != nullptr)
     {
-        pApp->deleteKNestConnection();
+        pApp->endKNestConnection();
     }
     postEvent(WRITE_EVENT_TRANSFER_ENDED);
     emit sg_taskFinished();

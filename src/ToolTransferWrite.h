@@ -78,14 +78,17 @@ protected:
 
     void onStartWriting(const QString& sToolIdentifier, const QString& sPortName);
     bool doTransfer();
-    void doTransferFull();
-    void doTransferComment();
-    void doTransferResetSubCounter();
-    void doTransferMaintenanceAlert();
+    // The writes of each kind, through `pDock`; each clears m_bTransferOk on its first failure.
+    void doTransferFull(IKNestConnection* pDock);
+    void doTransferComment(IKNestConnection* pDock);
+    void doTransferResetSubCounter(IKNestConnection* pDock);
+    void doTransferMaintenanceAlert(IKNestConnection* pDock);
     void postEvent(Enum_TransferWriteEvent eEvent);
 
 private:
     bool isPartialTransfer() const;
+    // The port test and the new dock connection, once no earlier connection is ending.
+    void openDock();
     // A start without a tool document or a port: reports it and runs the machine only
     // to end it through its failed state, so that the owner sees the error and the
     // task's end like any other failed write.

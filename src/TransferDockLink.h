@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class CKNestConnection;
 
 // The dock steps that every transfer and the tool identification take alike: a
@@ -12,6 +14,32 @@ class CKNestConnection;
 // dock's status reports. GUI thread.
 namespace TransferDockLink
 {
+// Ends any dock connection and runs `pNext` on the receiver once no dock connection is
+// ending any more: at once when none was, else from the event loop once the last has
+// ended. The end of a connection waits out the time after which the tool takes its link
+// for lost (the stack's wait before it terminates), and no new connection may start on
+// the tool before; the window is not held meanwhile.
+template <class Receiver>
+void afterDockEnded(OVikConfigApp* pApp, Receiver* pReceiver, void (Receiver::*pNext)())
+{
+    if (pApp != nullptr)
+    {
+        pApp->endKNestConnection();
+    }
+    if (pApp == nullptr || !pApp->isKNestConnectionEnding())
+    {
+        (pReceiver->*pNext)();
+        return;
+    }
+    auto pWait = std::make_shared<QMetaObject::Connection>();
+    *pWait = QObject::connect(pApp, &OVikConfigApp::sg_kNestConnectionEnded, pReceiver,
+                              [pWait, pReceiver, pNext]
+                              {
+                                  QObject::disconnect(*pWait);
+                                  (pReceiver->*pNext)();
+                              });
+}
+
 // Ends any dock connection, makes a new port object on the port name and opens it
 // once: false when another application holds the port (or there is no application
 // object). The port is closed again, since the dock connection opens it itself.

@@ -210,7 +210,9 @@ void TransferWidget::initRead()
         connect(pReader, &ToolReadInfo::sg_portAlreadyUsed, this, &TransferWidget::portAlreadyUsed);
         connect(pReader, &ToolReadInfo::sg_transferError, this, &TransferWidget::transferNOK);
         connect(pReader, &ToolReadInfo::sg_toolTypeChanged, this, &TransferWidget::toolTypeDiscovered);
+        connect(pReader, &ToolReadInfo::sg_typeInvalid, this, &TransferWidget::toolTypeError);
         connect(pReader, &ToolReadInfo::sg_transferFinished, pReader, &QObject::deleteLater);
+        connect(pReader, &ToolReadInfo::sg_typeInvalid, pReader, &QObject::deleteLater);
         connect(pReader, &ToolReadInfo::sg_transferError, pReader, &QObject::deleteLater);
         connect(pReader, &ToolReadInfo::sg_noToolConnected, pReader, &QObject::deleteLater);
         connect(pReader, &ToolReadInfo::sg_portAlreadyUsed, pReader, &QObject::deleteLater);

@@ -1,19 +1,21 @@
-// A full Read of a docked tool through the program's transfer (`ToolTransferRead` on
-// the real dock connection, from the start to its final state: connection, tool
-// identification, firmware version and the whole configuration memory) against
-// ovik-dock-sim, paced at 57600 baud 8N1 and unpaced. The baseline is the wire time of
-// the bytes exchanged in the same run, counted in the simulator's frame log (10 bits a
-// byte at 57600 baud); their ratio is printed at the end.
+// A full Read and a full Write (with its read-back) of a docked tool through the
+// program's transfers (`ToolTransferRead`, `ToolTransferWrite` on the real dock
+// connection) against ovik-dock-sim, paced at 57600 baud 8N1 and unpaced, from the start
+// until the user sees the outcome: the event loop runs again after the transfer's final
+// state (the window enabled and repainted). The baseline is the wire time of the bytes
+// exchanged in the same run, counted in the simulator's frame log (10 bits a byte at
+// 57600 baud); their ratio is printed at the end, with the longest time the transfer held
+// the event loop at once.
 #include "../../tests/src/SimulatedDockProcess.h"
 #include "../../tests/src/ToolDocumentText.h"
 #include "AppFolder.h"
 #include "OVikConfigApp.h"
 #include "OXF.h"
 #include "OvikTool.h"
-#include "RatioReporter.h"
 #include "Settings.h"
 #include "ToolDatabase.h"
 #include "ToolTransferRead.h"
+#include "ToolTransferWrite.h"
 #include "ToolTypeLoader.h"
 
 #include <QDir>
@@ -25,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -37,12 +40,12 @@ const QString kToolType = "OVK-S 2.5 - 95 100 010 37";
 
 struct RunTotals
 {
-    double measuredSeconds = 0;
-    double doneSeconds = 0; // up to the transfer's done signal, before the dock connection ends
+    double seenSeconds = 0; // until the event loop runs after the final state
+    double doneSeconds = 0; // up to the transfer's done signal
     double wireSeconds = 0;
+    double longestHoldSeconds = 0; // the longest stretch without the event loop
 };
-RunTotals paced;
-RunTotals unpaced;
+RunTotals totals[2][2]; // [write][paced]
 
 // The bytes of the frames in a simulator's frame log, both directions.
 qint64 bytesInFrameLog(const QString& sLog)
@@ -60,6 +63,30 @@ qint64 bytesInFrameLog(const QString& sLog)
     }
     return bytes;
 }
+
+// The longest gap between the ticks of a 5 ms timer on the GUI thread while it lives.
+class HoldMeter
+{
+public:
+    HoldMeter()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this]
+                         {
+                             m_longest = std::max(m_longest, m_clock.nsecsElapsed());
+                             m_clock.restart();
+                         });
+        m_clock.start();
+        m_timer.start();
+    }
+    double longestSeconds() const { return std::max(m_longest, m_clock.nsecsElapsed()) / 1e9; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
 
 // The application folder of the run: the empty database with tool T1, the installed
 // tool types and reference tables.
@@ -95,7 +122,42 @@ private:
 
 BenchFolder* folder = nullptr;
 
-void readDockedTool(benchmark::State& state, bool bPaced)
+// Runs one transfer to the moment its outcome is seen; false when it did not succeed.
+template <class Transfer> bool runOnce(Transfer& transfer, double& seen, double& done, double& longestHold)
+{
+    bool bFinished = false;
+    bool bSeen = false;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    HoldMeter hold;
+    QObject::connect(&transfer, &Transfer::sg_transferFinished,
+                     [&]
+                     {
+                         bFinished = true;
+                         done += clock.nsecsElapsed() / 1e9;
+                     });
+    QObject::connect(&transfer, &Transfer::sg_finalState,
+                     [&]
+                     {
+                         // The user sees the outcome once the event loop runs again.
+                         QTimer::singleShot(0, &loop,
+                                            [&]
+                                            {
+                                                bSeen = true;
+                                                loop.quit();
+                                            });
+                     });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    clock.start();
+    transfer.onRunTask();
+    if (!bSeen)
+        loop.exec();
+    seen += clock.nsecsElapsed() / 1e9;
+    longestHold = std::max(longestHold, hold.longestSeconds());
+    return bFinished && bSeen;
+}
+
+void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
 {
     const QString sMemory = folder->path() + "/tool-memory.txt";
     const QString sLog = sMemory + ".log";
@@ -106,12 +168,19 @@ void readDockedTool(benchmark::State& state, bool bPaced)
         return;
     }
     memory.close();
-    double elapsed = 0;
-    double untilDone = 0;
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    double seen = 0;
+    double done = 0;
+    double longestHold = 0;
     qint64 exchanged = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
+        // The last transfer's connection ends in the background; the next starts after it.
+        QElapsedTimer waited;
+        waited.start();
+        while (pApp->isKNestConnectionEnding() && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QStringList options = {"--memory", sMemory, "--log", sLog};
         if (bPaced)
             options << "--pace";
@@ -121,75 +190,77 @@ void readDockedTool(benchmark::State& state, bool bPaced)
             state.SkipWithError("no dock simulator");
             break;
         }
-        ToolTransferRead transfer("T1", sim->path(), QString());
-        bool bDone = false;
-        bool bRead = false;
-        QEventLoop loop;
-        QElapsedTimer clock;
-        QObject::connect(&transfer, &ToolTransferRead::sg_transferFinished,
-                         [&]
-                         {
-                             bRead = true;
-                             untilDone += clock.nsecsElapsed() / 1e9;
-                         });
-        QObject::connect(&transfer, &ToolTransferRead::sg_finalState,
-                         [&]
-                         {
-                             bDone = true;
-                             loop.quit();
-                         });
-        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         state.ResumeTiming();
 
-        clock.start();
-        transfer.onRunTask();
-        if (!bDone)
-            loop.exec();
-        elapsed += clock.nsecsElapsed() / 1e9;
+        bool bDone = false;
+        if (bWrite)
+        {
+            ToolTransferWrite transfer("T1", sim->path(), QString());
+            transfer.setTransferType(TRANSFER_FULL, QVariant());
+            bDone = runOnce(transfer, seen, done, longestHold);
+        }
+        else
+        {
+            ToolTransferRead transfer("T1", sim->path(), QString());
+            bDone = runOnce(transfer, seen, done, longestHold);
+        }
 
         state.PauseTiming();
         sim.reset();
         exchanged += bytesInFrameLog(sLog);
         state.ResumeTiming();
-        if (!bRead)
+        if (!bDone)
         {
-            state.SkipWithError("the read did not finish");
+            state.SkipWithError("the transfer did not finish");
             break;
         }
     }
     const double iterations = static_cast<double>(state.iterations());
     if (iterations > 0 && exchanged > 0)
     {
-        RunTotals& totals = bPaced ? paced : unpaced;
-        totals.measuredSeconds = elapsed / iterations;
-        totals.doneSeconds = untilDone / iterations;
-        state.counters["done_ms"] = totals.doneSeconds * 1000.0;
-        totals.wireSeconds = static_cast<double>(exchanged) * 10.0 / 57600.0 / iterations;
-        state.counters["wire_ms"] = totals.wireSeconds * 1000.0;
+        RunTotals& run = totals[bWrite][bPaced];
+        run.seenSeconds = seen / iterations;
+        run.doneSeconds = done / iterations;
+        run.longestHoldSeconds = longestHold;
+        run.wireSeconds = static_cast<double>(exchanged) * 10.0 / 57600.0 / iterations;
+        state.counters["done_ms"] = run.doneSeconds * 1000.0;
+        state.counters["wire_ms"] = run.wireSeconds * 1000.0;
+        state.counters["hold_ms"] = run.longestHoldSeconds * 1000.0;
         state.counters["bytes"] = static_cast<double>(exchanged) / iterations;
     }
 }
 
 void BM_TransferReadPaced(benchmark::State& state)
 {
-    readDockedTool(state, true);
+    transferDockedTool(state, false, true);
 }
 void BM_TransferReadUnpaced(benchmark::State& state)
 {
-    readDockedTool(state, false);
+    transferDockedTool(state, false, false);
+}
+void BM_TransferWritePaced(benchmark::State& state)
+{
+    transferDockedTool(state, true, true);
+}
+void BM_TransferWriteUnpaced(benchmark::State& state)
+{
+    transferDockedTool(state, true, false);
 }
 BENCHMARK(BM_TransferReadPaced)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_TransferReadUnpaced)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_TransferWritePaced)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_TransferWriteUnpaced)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-void printRatio(const char* label, const RunTotals& totals)
+void printRatio(const char* label, const RunTotals& run)
 {
-    if (totals.wireSeconds > 0)
+    if (run.wireSeconds > 0)
     {
-        std::printf("%s / wire time of its bytes: %.2f (%.1f ms against %.1f ms)\n", label,
-                    totals.measuredSeconds / totals.wireSeconds, totals.measuredSeconds * 1000.0,
-                    totals.wireSeconds * 1000.0);
+        std::printf(
+            "%s, until its outcome is seen / wire time of its bytes: %.2f (%.1f ms against %.1f ms)\n", label,
+            run.seenSeconds / run.wireSeconds, run.seenSeconds * 1000.0, run.wireSeconds * 1000.0);
         std::printf("%s, up to its done signal / wire time of its bytes: %.2f (%.1f ms)\n", label,
-                    totals.doneSeconds / totals.wireSeconds, totals.doneSeconds * 1000.0);
+                    run.doneSeconds / run.wireSeconds, run.doneSeconds * 1000.0);
+        std::printf("%s, longest hold of the window: %.1f ms\n", label, run.longestHoldSeconds * 1000.0);
     }
 }
 
@@ -214,8 +285,10 @@ int main(int argc, char** argv)
     }
     folder = &benchFolder;
     benchmark::RunSpecifiedBenchmarks();
-    printRatio("full Read through the transfer, paced", paced);
-    printRatio("full Read through the transfer, unpaced", unpaced);
+    printRatio("full Read through the transfer, paced", totals[0][1]);
+    printRatio("full Read through the transfer, unpaced", totals[0][0]);
+    printRatio("full Write with its read-back through the transfer, paced", totals[1][1]);
+    printRatio("full Write with its read-back through the transfer, unpaced", totals[1][0]);
     benchmark::Shutdown();
     app.deleteKNestConnection();
     Settings::deleteInstance();

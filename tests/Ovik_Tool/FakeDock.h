@@ -68,6 +68,14 @@ public:
 
     void setBootLoaderReply(const QByteArray& reply) { m_bootReply = reply; }
 
+    // Makes the n-th request from now, a write, land `iShift` bytes further than asked,
+    // answered as done: the tool carried out a repeated command on its moved pointer.
+    void misplaceWrite(int iNth, qint32 iShift)
+    {
+        m_iMisplaceAt = m_requests.size() + iNth;
+        m_iShift = iShift;
+    }
+
     const QList<Request>& requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
 
@@ -94,7 +102,8 @@ public:
         {
             return m_eFailCode;
         }
-        quint8* pMemory = locate(CONFIGURATION_BANK, uiAddress, ucLength);
+        const quint32 uiLands = m_requests.size() == m_iMisplaceAt ? uiAddress + m_iShift : uiAddress;
+        quint8* pMemory = locate(CONFIGURATION_BANK, uiLands, ucLength);
         if (pMemory == nullptr || iDeviceType != MAIN_BOARD || ucLength > 128)
         {
             return DEVICE_RW_ERROR;
@@ -144,5 +153,7 @@ private:
     QList<Request> m_requests;
     int m_iFailAt = -1;
     Enum_DeviceRwResult m_eFailCode = DEVICE_RW_ERROR;
+    int m_iMisplaceAt = -1;
+    qint32 m_iShift = 0;
     QByteArray m_bootReply;
 };

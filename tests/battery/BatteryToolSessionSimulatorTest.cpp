@@ -50,7 +50,10 @@ bool writeMemory(const std::string& path)
 // The simulator, the stack and one tool session as the device manager makes it.
 struct SessionOnSimulator
 {
-    explicit SessionOnSimulator(std::vector<std::string> options = {}) : harness(14, 2500, 300)
+    // The live stack settings unless a shorter link time-out is asked for (it is also the
+    // wait before the connection ends).
+    explicit SessionOnSimulator(std::vector<std::string> options = {}, int linkTimeout = 2500)
+        : harness(14, linkTimeout, 300)
     {
         memory = folder.path() + "/tool-memory.txt";
         ready = writeMemory(memory);
@@ -145,5 +148,74 @@ TEST(BatteryToolSessionOnSimulator, ReadsReferencesAndBanksOfTheDockedTool)
 
     EXPECT_TRUE(sim.end());
 }
+
+namespace
+{
+// One boot answer lost or spoiled in the middle of bank transfers, under each of the
+// boot loader's ways with a repeated counter. The session sends, in order: a selection
+// and a read of the neighbour block (11@1, 48@1), four selections and writes of 128
+// bytes (11@2-5, 58@1-4), four selections and reads of them (11@6-9, 48@2-5), and the
+// neighbour again (11@10, 48@6).
+struct BankFault
+{
+    const char* name;
+    const char* fault;
+    bool answerAgain;
+};
+
+void PrintTo(const BankFault& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BankTransferOnSimulator : public ::testing::TestWithParam<BankFault>
+{
+};
+
+const BankFault kBankFaults[] = {
+    {"LostReadAnswer", "boot-drop:48@3", false},
+    {"LostReadAnswerAnsweredAgain", "boot-drop:48@3", true},
+    {"SpoiledReadAnswer", "boot-crc:48@5", false},
+    {"SpoiledSelectionOfARead", "boot-crc:11@7", false},
+    {"LostSelectionOfARead", "boot-drop:11@7", true},
+    {"LostWriteAnswer", "boot-drop:58@4", false},
+    {"LostWriteAnswerAnsweredAgain", "boot-drop:58@2", true},
+    {"SpoiledWriteAnswer", "boot-crc:58@4", false},
+    {"LostSelectionOfAWrite", "boot-drop:11@3", false},
+};
+} // namespace
+
+TEST_P(BankTransferOnSimulator, EveryByteLandsAtItsAddress)
+{
+    const BankFault& c = GetParam();
+    SessionOnSimulator sim(
+        {"--fault", c.fault, "--repeated-counter", c.answerAgain ? "answer-again" : "carry-out"}, 500);
+    ASSERT_TRUE(sim.ready);
+    ASSERT_NE(sim.session, nullptr);
+    const uint32_t base = configuration + 256;
+    std::vector<uint8_t> neighbour(128), pattern(512), read(512), after(128);
+    ASSERT_EQ(sim.session->readBank(2, 1, base + 512, 128, neighbour.data()), 0);
+    for (size_t i = 0; i < pattern.size(); ++i)
+    {
+        pattern[i] = static_cast<uint8_t>(i * 13 + i / 128);
+    }
+    for (uint32_t at = 0; at < 512; at += 128)
+    {
+        ASSERT_EQ(sim.session->writeBank(base + at, 128, pattern.data() + at), 0) << at;
+    }
+    for (uint32_t at = 0; at < 512; at += 128)
+    {
+        ASSERT_EQ(sim.session->readBank(2, 1, base + at, 128, read.data() + at), 0) << at;
+    }
+    EXPECT_EQ(read, pattern);
+    ASSERT_EQ(sim.session->readBank(2, 1, base + 512, 128, after.data()), 0);
+    EXPECT_EQ(after, neighbour);
+    EXPECT_TRUE(sim.harness.log.contains("No answer"));
+    EXPECT_TRUE(sim.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BankTransferOnSimulator, ::testing::ValuesIn(kBankFaults),
+                         [](const ::testing::TestParamInfo<BankFault>& info)
+                         { return std::string(info.param.name); });
 
 #endif

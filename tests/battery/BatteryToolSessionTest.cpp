@@ -166,7 +166,8 @@ TEST(BatteryToolSession, AttributeDump)
         << set;
     // Flags above 0x10000 are not named by the dump.
     fixture.session->setTCheckToolVsPset(0x20001);
-    EXPECT_NE(fixture.session->dumpAttributes().find("    tCheckToolVsPset    = 131073 (Enum_ERROR_WARNING_TORQUE, )\n"),
+    EXPECT_NE(fixture.session->dumpAttributes().find(
+                  "    tCheckToolVsPset    = 131073 (Enum_ERROR_WARNING_TORQUE, )\n"),
               std::string::npos);
     EXPECT_EQ(set.find("No true value found"), std::string::npos);
 }
@@ -652,6 +653,65 @@ TEST(BatteryToolSession, BankWrites)
     EXPECT_NE(
         capturedLog([&] { EXPECT_EQ(fixture.session->writeBank(0, 3, bytes), 1); }).find("writeBank error"),
         std::string::npos);
+}
+
+// A bank read or write never lets the device session resend its boot command (the tool may
+// have carried it out and moved its bank pointer): each retry selects the bank again.
+TEST(BatteryToolSession, BankTransfersSelectTheBankAgainBeforeEachRetry)
+{
+    struct Case
+    {
+        const char* name;
+        bool write;
+        std::deque<uint8_t> selects, moves;
+        int result;
+        std::vector<std::string> requests;
+    };
+    const std::string select = "select 268435584 1 ";
+    const std::vector<Case> cases = {
+        {"lost read answer", false, {}, {126}, 0, {select + "2", "read 4 2", select + "2", "read 4 2"}},
+        {"late answer taken by the read",
+         false,
+         {},
+         {124, 125},
+         0,
+         {select + "2", "read 4 2", select + "2", "read 4 2", select + "2", "read 4 2"}},
+        {"lost selection answer",
+         false,
+         {126, 126},
+         {},
+         0,
+         {select + "2", select + "2", select + "2", "read 4 2"}},
+        {"lost write answer", true, {}, {126}, 0, {select + "0", "write 4 0", select + "0", "write 4 0"}},
+        {"no answer at all",
+         false,
+         {},
+         {126, 126, 126, 126},
+         1,
+         {select + "2", "read 4 2", select + "2", "read 4 2", select + "2", "read 4 2"}},
+        {"link lost", true, {}, {127}, 1, {select + "0", "write 4 0"}},
+        {"tool busy", false, {}, {1}, 1, {select + "2", "read 4 2"}},
+    };
+    for (const Case& c : cases)
+    {
+        SessionFixture fixture;
+        fixture.device.retries = 3;
+        fixture.device.bank = {1, 2, 3, 4};
+        fixture.device.selectScript = c.selects;
+        (c.write ? fixture.device.writeScript : fixture.device.readScript) = c.moves;
+        uint8_t bytes[4] = {5, 6, 7, 8};
+        const int result = c.write ? fixture.session->writeBank(0x10000080, 4, bytes)
+                                   : fixture.session->readBank(2, 1, 0x10000080, 4, bytes);
+        EXPECT_EQ(result, c.result) << c.name;
+        EXPECT_EQ(fixture.device.requests, c.requests) << c.name;
+        // Every command went out once; the resend count is the session's again.
+        EXPECT_EQ(fixture.device.retrySettings, (std::vector<int>{1, 3})) << c.name;
+        if (c.result == 0)
+        {
+            EXPECT_EQ(Bytes(bytes, bytes + 4), c.write ? (Bytes{5, 6, 7, 8}) : (Bytes{1, 2, 3, 4})) << c.name;
+            EXPECT_EQ(fixture.device.bank, c.write ? (Bytes{5, 6, 7, 8}) : (Bytes{1, 2, 3, 4})) << c.name;
+        }
+    }
 }
 
 // ---- Reference table, checksum groups, clock --------------------------------------------

@@ -1,5 +1,6 @@
 #include "kNestLib.h"
 #include "FacadeDock.h"
+#include "GenericDomainAdministrator.h"
 #include "IBTMachineForBatteryToolTPM.h"
 #include "IBatteryToolManager.h"
 #include "OXF.h"
@@ -75,6 +76,11 @@ TEST(KNestLib, BuildsTheToolSideAndEndsEveryThreadItStarted)
         EXPECT_EQ(6678, lib.getItsYarvStack()->getLogPort());
         EXPECT_TRUE(lib.init(50, 50, 0));
         EXPECT_EQ(6728, lib.getItsYarvStack()->getLogPort());
+        // The live stack settings: 14 sends of a request, link time-out 2500 ms, period 300 ms.
+        const auto* administrator = lib.getItsYarvStack()->getItsGenericDomainAdministrator();
+        EXPECT_EQ(14, administrator->getTransactionRetries());
+        EXPECT_EQ(2500, administrator->getLinkTimeout());
+        EXPECT_EQ(300, administrator->getLinkPeriod());
         auto* manager = dynamic_cast<YarvDeviceManagerImplementationPkg::YarvDeviceManager*>(
             lib.getItsIBatteryToolManager());
         ASSERT_NE(nullptr, manager);

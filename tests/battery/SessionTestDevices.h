@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -111,6 +112,11 @@ public:
     uint8_t selectStatus = 0;
     uint8_t readStatus = 0;
     uint8_t writeStatus = 0;
+    // Statuses of the next selections, reads and writes, one per call, before the fixed ones.
+    std::deque<uint8_t> selectScript, readScript, writeScript;
+    // The resend count, and every value the session set it to.
+    int32_t retries = 0;
+    std::vector<int> retrySettings;
     uint8_t commInfoStatus = 0;
     uint16_t gicWords = 64;
     uint16_t maxGicLength = 256;
@@ -158,11 +164,12 @@ public:
     uint8_t readBank(uint16_t size, uint8_t* bytes, uint8_t deviceAddress) override
     {
         requests.push_back("read " + std::to_string(size) + " " + std::to_string(deviceAddress));
-        for (uint16_t i = 0; readStatus == 0 && i < size && i < bank.size(); ++i)
+        const uint8_t status = next(readScript, readStatus);
+        for (uint16_t i = 0; status == 0 && i < size && i < bank.size(); ++i)
         {
             bytes[i] = bank[i];
         }
-        return readStatus;
+        return status;
     }
     uint8_t sRead(uint16_t, uint16_t&, uint8_t) override { return 126; }
     uint8_t sWrite(uint16_t, uint16_t, uint8_t) override { return 126; }
@@ -170,7 +177,7 @@ public:
     {
         requests.push_back("select " + std::to_string(address) + " " + std::to_string(bankNumber) + " " +
                            std::to_string(deviceAddress));
-        return selectStatus;
+        return next(selectScript, selectStatus);
     }
     uint8_t setWorkMode(uint32_t) override { return 0; }
     void setBootOptions(uint8_t, int) override {}
@@ -197,11 +204,12 @@ public:
     uint8_t writeBank(uint16_t size, const uint8_t* bytes, uint8_t deviceAddress) override
     {
         requests.push_back("write " + std::to_string(size) + " " + std::to_string(deviceAddress));
-        if (writeStatus == 0)
+        const uint8_t status = next(writeScript, writeStatus);
+        if (status == 0)
         {
             bank.assign(bytes, bytes + size);
         }
-        return writeStatus;
+        return status;
     }
     uint8_t getDeviceAddress() override { return 2; }
     uint32_t getSessionId() override { return sessionId; }
@@ -213,7 +221,7 @@ public:
         }
         return maxGicStatus;
     }
-    int32_t getNbRetries() override { return 0; }
+    int32_t getNbRetries() override { return retries; }
     uint32_t getBootProtocol() override { return 0; }
     void getTimeoutValues(uint32_t& timeout, uint32_t& second, uint32_t& third) override
     {
@@ -236,7 +244,11 @@ public:
         requests.push_back("gic " + std::to_string(length));
         return linkStatus;
     }
-    void setNbRetries(int) override {}
+    void setNbRetries(int count) override
+    {
+        retries = count;
+        retrySettings.push_back(count);
+    }
     void setSessionCallback(YarvStackSpecificationPkg::IYarvSessionCallback*) override {}
     void setTransactionTimeout(uint32_t milliseconds) override { timeout = milliseconds; }
     uint8_t subscribeToStatusReference() override
@@ -245,6 +257,18 @@ public:
         return statusSubscription;
     }
     uint8_t eraseApplication(uint8_t, uint8_t) override { return 0; }
+
+private:
+    static uint8_t next(std::deque<uint8_t>& script, uint8_t fixed)
+    {
+        if (script.empty())
+        {
+            return fixed;
+        }
+        const uint8_t status = script.front();
+        script.pop_front();
+        return status;
+    }
 };
 
 // The tool's reference handler over named references held as bytes. Every raw

@@ -105,7 +105,7 @@ TEST(SpindlePrg, ConvertKeepsTheFixedBoundWhereTheCheckTakesTheControllers)
     for (SpindleAction* step : prg.getItsSpindleAction())
         step->initDefaultValue(&tool, false);
     // 16 steps: within the controller's 20, beyond the fixed 15 that a conversion keeps.
-    out = capture([&] { EXPECT_EQ(prg.convert(&tool, &spindle, nullptr, nullptr), 0x80); });
+    out = loggedBy([&] { EXPECT_EQ(prg.convert(&tool, &spindle, nullptr, nullptr), 0x80); });
     EXPECT_NE(out.find("|convert| Step Number: 16 >= Max Number : 20"), std::string::npos) << out;
     CheckReport checked;
     EXPECT_EQ(prg.check(&tool, &spindle, &checked, false), 0);

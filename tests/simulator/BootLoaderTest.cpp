@@ -84,6 +84,48 @@ TEST(BootLoader, InformationRequestsDescribeBanksTasksAndTheBootLoader)
     EXPECT_EQ((Bytes{0x00, 0x87}), sim.exchange({0x00, 0x87}));
 }
 
+// The boot loader's two possible ways with a request that carries the counter of the
+// one before it: carry it out again on the moved bank pointer, or answer it again.
+TEST(BootLoader, ARequestWithTheLastCounterIsCarriedOutAgainOrAnsweredAgain)
+{
+    for (const bool again : {false, true})
+    {
+        SimHarness sim;
+        ASSERT_TRUE(sim.start({"--repeated-counter", again ? "answer-again" : "carry-out"}));
+        BootRequests boot;
+        Bytes pattern(48);
+        for (size_t i = 0; i < pattern.size(); ++i)
+            pattern[i] = uint8_t(5 * i + 1);
+        const auto part = [&](size_t at) { return Bytes(pattern.begin() + at, pattern.begin() + at + 16); };
+        const Bytes select = boot.select(1, 0x10000100);
+        ASSERT_EQ(BootRequests::ack(select), sim.exchange(select));
+        const Bytes write = boot.write(pattern);
+        ASSERT_EQ(BootRequests::ack(write), sim.exchange(write));
+
+        const Bytes reselect = boot.select(1, 0x10000100);
+        ASSERT_EQ(BootRequests::ack(reselect), sim.exchange(reselect));
+        const Bytes read = boot.read(16);
+        EXPECT_EQ(BootRequests::ack(read, part(0)), sim.exchange(read)) << again;
+        EXPECT_EQ(BootRequests::ack(read, part(again ? 0 : 16)), sim.exchange(read)) << again;
+        EXPECT_TRUE(sim.waitForLog(again ? "with the repeated counter" : "carried out again"));
+        const Bytes next = boot.read(16);
+        EXPECT_EQ(BootRequests::ack(next, part(again ? 16 : 32)), sim.exchange(next)) << again;
+
+        // A write sent twice with one counter: written twice, or once.
+        const Bytes at = boot.select(1, 0x10000200);
+        ASSERT_EQ(BootRequests::ack(at), sim.exchange(at));
+        const Bytes twice = boot.write(part(0));
+        ASSERT_EQ(BootRequests::ack(twice), sim.exchange(twice));
+        ASSERT_EQ(BootRequests::ack(twice), sim.exchange(twice));
+        const Bytes back = boot.select(1, 0x10000210);
+        ASSERT_EQ(BootRequests::ack(back), sim.exchange(back));
+        const Bytes second = boot.read(16);
+        const Bytes answer = sim.exchange(second);
+        ASSERT_EQ(20u, answer.size());
+        EXPECT_EQ(again, Bytes(answer.begin() + 4, answer.end()) != part(0)) << again;
+    }
+}
+
 TEST(Line, TheLinkPathNamesTheDeviceWhileTheSimulatorRuns)
 {
     SimHarness sim;

@@ -118,9 +118,34 @@ TEST(Faults, BusyKeepsBootAnswersInProgress)
     }
 }
 
+TEST(Faults, BootAnswerFaultsStrikeTheAnswerToTheKthRequestOfOneCommand)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--fault", "boot-crc:11", "--fault", "boot-drop:41@2"}));
+    BootRequests boot;
+    // The first selection of bank 1 is answered with a wrong CRC, the next one is not.
+    sim.sendPacket(boot.select(1, 0x10000000));
+    const Bytes spoiled = sim.readFrame();
+    EXPECT_FALSE(spoiled.empty());
+    EXPECT_TRUE(TestWire::unframe(spoiled).empty());
+    const Bytes select = boot.select(1, 0x10000000);
+    EXPECT_EQ(BootRequests::ack(select), sim.exchange(select));
+    // Of three reads of 16 bytes, the second is carried out but its answer is lost.
+    const Bytes first = boot.read(16);
+    EXPECT_EQ(20u, sim.exchange(first).size());
+    sim.sendPacket(boot.read(16));
+    ASSERT_TRUE(sim.waitForLog("dropped"));
+    EXPECT_TRUE(sim.readBytes(1, std::chrono::milliseconds(0)).empty());
+    const Bytes third = boot.read(16);
+    const Bytes answer = sim.exchange(third);
+    ASSERT_EQ(20u, answer.size());
+    EXPECT_EQ(third[2], answer[2]);
+}
+
 TEST(Faults, UnknownOrMalformedFaultsAreRefused)
 {
-    for (const char* fault : {"crc", "crc:0", "drop:x", "wobble:3", "garbage:2@0"})
+    for (const char* fault : {"crc", "crc:0", "drop:x", "wobble:3", "garbage:2@0", "boot-drop:G1",
+                              "boot-crc:100", "boot-drop:48@0"})
     {
         SimHarness sim;
         EXPECT_FALSE(sim.start({"--fault", fault})) << fault;

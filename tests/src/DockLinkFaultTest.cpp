@@ -8,17 +8,29 @@ namespace
 // How a transfer under a fault of the simulated dock must end.
 enum class Ending
 {
-    Done,        // the link layer's resends carry it through: the transfer is done
+    Done,        // the transfer carries through and holds exactly the tool's bytes
     NoTool,      // the dock lost the tool: the no-tool end, nothing emitted
     WriteFailed, // a write the tool stopped answering: the transfer-error end
+};
+
+// The stack settings of a row: the live ones, a short link time-out (the wait before a
+// connection ends), or that and two sends of a request for the rows about what follows
+// the last of them.
+enum class Stack
+{
+    Live,
+    ShortEnd,
+    FewSends,
 };
 
 struct FaultCase
 {
     const char* name;
     QStringList faults; // the simulator's --fault arguments
-    bool bWrite;        // a Write (then a Read), else a Read
+    bool bWrite;        // a Write, else a Read
     Ending ending;
+    Stack stack = Stack::ShortEnd;
+    bool bAnswerAgain = false; // the tool answers a repeated counter again instead of carrying it out
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os)
@@ -26,97 +38,169 @@ void PrintTo(const FaultCase& c, std::ostream* os)
     *os << c.name;
 }
 
-// Received frames of a Read of the docked tool (sent frames match them one to one; a
-// bank selection, then its read or write): 1-4 the connect (session, boot options,
-// synchronisation, boot loader), 5-10 the configuration, 11-12 its extended block,
-// 13-44 the results, counters and application zone. A Write reads 1-15 (the same up to
-// the extended block, then the application zone), then writes 16-21 (configuration),
-// 22-23 (extended block), 24-26 (application zone). "mute:0" is a tool that never
-// answers.
+// Boot requests by command byte and occurrence (boot-drop:CC@K, boot-crc:CC@K). A Read:
+// the synchronisation (03), the firmware version (10@1, 28@1), the boot-loader version
+// (CF@1), then per block a selection of bank 1 (11) and its reads: the configuration
+// 11@1-3 with 48@1-3, the extended block 11@4 with 2E@1, the tightening history 11@5-14
+// with 48@4-13 and 11@15 with 47@1 and its last chunk 28@2, the total counter 11@16 with
+// 41@1 and 22@1, the fastening counters 11@17 with 41@2 and 2E@2, the application zone
+// 11@18 with 44@1 and its last chunk 2C@1. A Write reads the configuration (11@1-3, 48@1-3),
+// the extended block (11@4, 2E@1) and the zone (11@5, 44@1, 2C@1), writes them (11@6-8
+// with 58@1-3, 11@9 with 3E@1, 11@10 with 54@1 and the zone's last chunk 3C@1), then reads
+// them back (11@11-15). Other faults count frames, received ones from 1 for the sync,
+// both ways alike up to the writes (a Write's 16th received frame selects its first write,
+// the 17th writes it); "mute:0" is a tool that never answers.
 const FaultCase kCases[] = {
-    {"ReadCrc", {"crc:8"}, false, Ending::Done},
-    {"ReadDrop", {"drop:8"}, false, Ending::Done},
-    {"ReadDelay", {"delay:200"}, false, Ending::Done},
+    // A lost or spoiled answer at each kind of frame of a Read.
+    {"ReadSelectionLost", {"boot-drop:11@2"}, false, Ending::Done},
+    {"ReadSelectionSpoiled", {"boot-crc:11@6"}, false, Ending::Done},
+    {"ReadChunkLost", {"boot-drop:48@5"}, false, Ending::Done, Stack::Live},
+    {"ReadChunkSpoiled", {"boot-crc:48@1"}, false, Ending::Done},
+    {"ReadExtendedBlockLost", {"boot-drop:2E@1"}, false, Ending::Done},
+    {"ReadLastChunkLost", {"boot-drop:28@2"}, false, Ending::Done},
+    {"ReadLastChunkSpoiled", {"boot-crc:2C@1"}, false, Ending::Done},
+    {"ReadSelectionLostAnsweredAgain", {"boot-drop:11@2"}, false, Ending::Done, Stack::ShortEnd, true},
+    {"ReadChunkLostAnsweredAgain", {"boot-drop:48@5"}, false, Ending::Done, Stack::ShortEnd, true},
+    {"ReadLastChunkLostAnsweredAgain", {"boot-drop:28@2"}, false, Ending::Done, Stack::ShortEnd, true},
+    // And of a Write, its own first read included.
+    {"WriteFirstReadLost", {"boot-drop:48@1"}, true, Ending::Done},
+    {"WriteFirstReadSpoiled", {"boot-crc:48@1"}, true, Ending::Done},
+    {"WriteSelectionLost", {"boot-drop:11@7"}, true, Ending::Done},
+    {"WriteSelectionSpoiled", {"boot-crc:11@10"}, true, Ending::Done},
+    {"WriteChunkLost", {"boot-drop:58@3"}, true, Ending::Done},
+    {"WriteChunkSpoiled", {"boot-crc:58@3"}, true, Ending::Done},
+    {"WriteLastChunkLost", {"boot-drop:3C@1"}, true, Ending::Done},
+    {"WriteLastChunkSpoiled", {"boot-crc:3C@1"}, true, Ending::Done},
+    {"WriteReadBackLost", {"boot-drop:48@5"}, true, Ending::Done},
+    {"WriteFirstReadLostAnsweredAgain", {"boot-drop:48@1"}, true, Ending::Done, Stack::ShortEnd, true},
+    {"WriteSelectionLostAnsweredAgain", {"boot-drop:11@7"}, true, Ending::Done, Stack::ShortEnd, true},
+    {"WriteChunkLostAnsweredAgain", {"boot-drop:58@3"}, true, Ending::Done, Stack::ShortEnd, true},
+    {"WriteLastChunkLostAnsweredAgain", {"boot-drop:3C@1"}, true, Ending::Done, Stack::ShortEnd, true},
+    // The line itself.
+    {"ReadDelay", {"delay:40"}, false, Ending::Done},
     {"ReadGarbageOnce", {"garbage:40@8"}, false, Ending::Done},
     {"ReadGarbageEveryFrame", {"garbage:3"}, false, Ending::Done},
-    {"ReadRestart", {"restart:10"}, false, Ending::NoTool},
-    {"ReadHangup", {"hangup:10"}, false, Ending::NoTool},
-    {"ReadMute", {"mute:10"}, false, Ending::NoTool},
-    {"ReadBusy", {"busy:10"}, false, Ending::NoTool},
-    {"ReadSilentTool", {"mute:0"}, false, Ending::NoTool},
-    {"WriteCrc", {"crc:18"}, true, Ending::Done},
-    {"WriteDrop", {"drop:18"}, true, Ending::Done},
-    {"WriteDelay", {"delay:200"}, true, Ending::Done},
+    {"WriteDelay", {"delay:40"}, true, Ending::Done},
     {"WriteGarbage", {"garbage:40@18"}, true, Ending::Done},
-    {"WriteRestartBeforeWriting", {"restart:10"}, true, Ending::NoTool},
-    {"WriteRestart", {"restart:21"}, true, Ending::WriteFailed},
-    {"WriteHangup", {"hangup:18"}, true, Ending::WriteFailed},
-    {"WriteMute", {"mute:18"}, true, Ending::WriteFailed},
-    {"WriteBusy", {"busy:20"}, true, Ending::WriteFailed},
-    {"WriteSilentTool", {"mute:0"}, true, Ending::NoTool},
+    // A tool that restarts, hangs up, falls silent or stays busy.
+    {"ReadRestart", {"restart:10"}, false, Ending::Done, Stack::FewSends},
+    {"ReadHangup", {"hangup:10"}, false, Ending::NoTool, Stack::FewSends},
+    {"ReadMute", {"mute:10"}, false, Ending::NoTool, Stack::FewSends},
+    {"ReadBusy", {"busy:10"}, false, Ending::NoTool, Stack::FewSends},
+    {"ReadSilentTool", {"mute:0"}, false, Ending::NoTool, Stack::FewSends},
+    {"WriteRestartBeforeWriting", {"restart:10"}, true, Ending::Done, Stack::FewSends},
+    {"WriteRestart", {"restart:20"}, true, Ending::Done, Stack::FewSends},
+    {"WriteHangup", {"hangup:17"}, true, Ending::WriteFailed, Stack::FewSends},
+    {"WriteMute", {"mute:17"}, true, Ending::WriteFailed, Stack::FewSends},
+    {"WriteBusy", {"busy:20"}, true, Ending::WriteFailed, Stack::FewSends},
+    {"WriteSilentTool", {"mute:0"}, true, Ending::NoTool, Stack::FewSends},
 };
 
 class DockLinkFault : public DockLinkFixture, public ::testing::WithParamInterface<FaultCase>
 {
 protected:
-    static QStringList faultOptions(const QStringList& faults)
+    static QStringList dockOptions(const FaultCase& c)
     {
         QStringList options;
-        for (const QString& fault : faults)
+        for (const QString& fault : c.faults)
             options << "--fault" << fault;
+        if (c.bAnswerAgain)
+            options << "--repeated-counter"
+                    << "answer-again";
         return options;
     }
-
-    // The docked memory after a fault-free Write of the stored T1 with the comment
-    // "written".
-    QByteArray writtenMemory()
+    static kNestLib::StackSettings settingsOf(Stack stack)
     {
-        static QByteArray s_written;
-        if (s_written.isEmpty())
-        {
-            restartDock();
-            const TransferOutcome write = writeTool();
-            EXPECT_TRUE(write.finished()) << write.text().toStdString();
-            s_written = configurationOf(memoryPath(), PlantedMemory::SIZE);
-            QFile file(memoryPath());
-            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(memoryFile(dockedConfiguration()));
-        }
-        return s_written;
+        kNestLib::StackSettings settings;
+        if (stack != Stack::Live)
+            settings.linkTimeoutMs = SHORT_LINK_TIMEOUT_MS;
+        if (stack == Stack::FewSends)
+            settings.transactionRetries = 2;
+        return settings;
+    }
+
+    // What the docked tool's configuration memory reads as, field by field, written here
+    // from the planted memory.
+    static void expectDockedFields(const OvikTool& read)
+    {
+        EXPECT_EQ(read.Tool_serial_number, "0a1b2c3d");
+        EXPECT_EQ(read.Tool_comment_text, "hello");
+        EXPECT_DOUBLE_EQ(read.Tool_accessory_gear_ratio, 2.5);
+        EXPECT_EQ(read.Tool_sub_counter, 42u);
+        EXPECT_EQ(read.Tool_maintenance_subcounter, 5000u);
+        // The largest counters of the tightening history (records 3 and 24).
+        EXPECT_EQ(read.Tool_Total_Counter, 0x80000001u);
+        EXPECT_EQ(read.Tool_Counter, 924u);
     }
 };
 
 } // namespace
 
-TEST_P(DockLinkFault, TheTransferEndsAsTheLinkAllows)
+TEST_P(DockLinkFault, TheTransferEndsWithTheToolsBytesOrWithItsFailure)
 {
     const FaultCase& c = GetParam();
+    kNestLib::setStackSettings(settingsOf(c.stack));
     ASSERT_NO_FATAL_FAILURE(startDock());
     if (c.bWrite)
     {
         ASSERT_NO_FATAL_FAILURE(storeComment("written"));
     }
     const QByteArray original = dockedConfiguration();
-    const QByteArray written = c.bWrite ? writtenMemory() : QByteArray();
-    ASSERT_TRUE(!c.bWrite || written.size() == PlantedMemory::SIZE);
+    // The same transfer without the fault, for comparison.
+    const TransferOutcome reference = c.bWrite ? writeTool() : readTool();
+    ASSERT_TRUE(reference.finished()) << reference.text().toStdString();
+    ASSERT_EQ(reference.blobs.size(), 1);
+    const QByteArray written = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    if (c.bWrite)
+    {
+        ASSERT_EQ(written.mid(0x754, 8), QByteArray("written\0", 8));
+        ASSERT_NO_FATAL_FAILURE(writeMemory(original));
+    }
     const QString sStored = db()->getToolBlob("T1");
-    ASSERT_NO_FATAL_FAILURE(restartDock(faultOptions(c.faults)));
+    ASSERT_NO_FATAL_FAILURE(restartDock(dockOptions(c)));
 
     const TransferOutcome outcome = c.bWrite ? writeTool() : readTool();
     std::printf("%s: %s in %lld ms\n", c.name, outcome.text().toUtf8().constData(),
                 static_cast<long long>(outcome.iElapsedMs));
     ASSERT_TRUE(outcome.bEnded) << outcome.text().toStdString();
+    if (c.faults.first().startsWith("boot-"))
+    {
+        // The answer that the row means was lost or spoiled.
+        QFile log(framesPath());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(log.readAll().contains("-- fault: sent frame"));
+    }
     EXPECT_TRUE(outcome.names.contains("sg_taskFinished")) << outcome.text().toStdString();
     EXPECT_FALSE(outcome.bConnectionLeft);
-    EXPECT_EQ(db()->getToolBlob("T1"), sStored);
+    // The outcome came while the connection was still ending: it did not hold the window.
+    EXPECT_TRUE(outcome.bConnectionEndingAtOutcome);
     const QByteArray memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    ASSERT_EQ(memory.size(), original.size());
     switch (c.ending)
     {
     case Ending::Done:
+    {
         EXPECT_TRUE(outcome.finished()) << outcome.text().toStdString();
-        EXPECT_EQ(outcome.blobs.size(), 1);
-        EXPECT_EQ(memory, c.bWrite ? written : original);
+        ASSERT_EQ(outcome.blobs.size(), 1);
+        if (c.bWrite)
+        {
+            // The tool holds exactly what the fault-free write left in it.
+            for (int at = 0; at < memory.size(); at += 128)
+            {
+                EXPECT_EQ(memory.mid(at, 128).toHex(), written.mid(at, 128).toHex())
+                    << "chunk at 0x" << std::hex << at;
+            }
+            break;
+        }
+        // The document that the page stores is the fault-free read's, field by field the
+        // tool's memory, which the read left as it was.
+        EXPECT_EQ(outcome.blobs.first(), reference.blobs.first());
+        OvikTool read;
+        ASSERT_TRUE(read.unserialize(outcome.blobs.first()));
+        expectDockedFields(read);
+        EXPECT_EQ(memory, original);
         break;
+    }
     case Ending::NoTool:
         EXPECT_TRUE(outcome.names.contains("sg_noToolConnected")) << outcome.text().toStdString();
         EXPECT_FALSE(outcome.finished());
@@ -129,7 +213,6 @@ TEST_P(DockLinkFault, TheTransferEndsAsTheLinkAllows)
         EXPECT_TRUE(outcome.blobs.isEmpty());
         // Each bank write is whole or not at all: every 128-byte chunk holds either the
         // tool's former bytes or the written ones.
-        ASSERT_EQ(memory.size(), original.size());
         for (int at = 0; at < memory.size(); at += 128)
         {
             EXPECT_TRUE(memory.mid(at, 128) == original.mid(at, 128) ||
@@ -138,14 +221,8 @@ TEST_P(DockLinkFault, TheTransferEndsAsTheLinkAllows)
         }
         break;
     }
-
-    // The program reads the tool again once the dock is sound.
-    ASSERT_NO_FATAL_FAILURE(restartDock());
-    const OvikTool back = readBack();
-    if (c.ending == Ending::Done)
-    {
-        EXPECT_EQ(back.Tool_comment_text, c.bWrite ? "written" : "hello");
-    }
+    // Nothing of a transfer reaches the tool database but through the page.
+    EXPECT_EQ(db()->getToolBlob("T1"), sStored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Simulator, DockLinkFault, ::testing::ValuesIn(kCases),

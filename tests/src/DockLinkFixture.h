@@ -11,7 +11,7 @@
 #include "ToolTransferRead.h"
 #include "ToolTransferWrite.h"
 #include "TransferSignalLog.h"
-#include "YarvStack.h"
+#include "kNestLib.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,6 +25,8 @@
 namespace docklink
 {
 
+using kNestLib = kNestLib_ImplementationPkg::kNestLib;
+
 // What one transfer ended with.
 struct TransferOutcome
 {
@@ -33,6 +35,9 @@ struct TransferOutcome
     QStringList blobs;   // the documents it emitted (read, or updated by a write)
     qint64 iElapsedMs = 0;
     bool bConnectionLeft = false; // a dock connection outlived the transfer
+    // A dock connection was still ending when the final state came: its end did not
+    // hold the window.
+    bool bConnectionEndingAtOutcome = false;
 
     bool finished() const { return names.contains("sg_transferFinished"); }
     QString text() const { return names.join(","); }
@@ -43,9 +48,10 @@ struct TransferOutcome
 class DockLinkFixture : public DockedToolFixture
 {
 protected:
-    // A transfer ends within this, whatever the dock does: a tool that falls silent in
-    // a bank write holds the write for the link's 14 resends of about 5 s each.
-    static constexpr int TRANSFER_LIMIT_MS = 150000;
+    // A transfer ends within this, whatever the dock does: a tool that falls silent holds
+    // each bank transfer for the stack's sends of 1.5 s each (14 of them, as it is set live).
+    static constexpr int TRANSFER_LIMIT_MS = 60000;
+    static constexpr int SHORT_LINK_TIMEOUT_MS = 300;
 
     void SetUp() override
     {
@@ -58,6 +64,11 @@ protected:
         OVikConfigApp::setKNestConnectionFactory(nullptr);
         for (const QString& table : QDir(OVIK_BIN_DIR "/yarv").entryList({"*.xml"}))
             QFile::copy(OVIK_BIN_DIR "/yarv/" + table, m_appDir.path() + "/yarv/" + table);
+        // Each transfer's connection ends before the next starts, after the link time-out:
+        // short here (the fault table keeps the live one in a row of its own).
+        kNestLib::StackSettings settings;
+        settings.linkTimeoutMs = SHORT_LINK_TIMEOUT_MS;
+        kNestLib::setStackSettings(settings);
     }
     void TearDown() override
     {
@@ -65,6 +76,7 @@ protected:
         OVikConfigApp::setKNestConnectionFactory(nullptr);
         if (!IsSkipped())
             DockedToolFixture::TearDown();
+        kNestLib::setStackSettings(kNestLib::StackSettings());
     }
 
     // From here on the transfers' dock connections end without the stack's wait for
@@ -72,18 +84,9 @@ protected:
     // period left as it is. For the cases that are not about the end of a connection.
     static void endConnectionsAtOnce()
     {
-        OVikConfigApp::setKNestConnectionFactory(
-            [](OVikConfigApp* pApp, const QString& sPort, QSerialPort* pPort)
-            {
-                auto* pConnection = new CKNestConnection(pApp, sPort, true, pPort, DEVICE_TYPE_DOCK_CONNECTION);
-                pConnection->setToolSideSetup(
-                    [](CKNestLib* pLib)
-                    {
-                        auto* pStack = pLib->getItsYarvStack();
-                        pStack->setLinkTimeouts(0, pStack->getItsGenericDomainAdministrator()->getLinkPeriod());
-                    });
-                return pConnection;
-            });
+        kNestLib::StackSettings settings = kNestLib::stackSettings();
+        settings.linkTimeoutMs = 0;
+        kNestLib::setStackSettings(settings);
     }
 
     QString memoryPath() const { return m_appDir.path() + "/tool-memory.txt"; }
@@ -99,11 +102,15 @@ protected:
         tool.Tool_type = kType0A;
         storeTool(tool);
 
+        writeMemory(dockedConfiguration());
+        restartDock(options);
+    }
+    // The docked tool's memory file with this configuration memory, for the next dock.
+    void writeMemory(const QByteArray& configuration)
+    {
         QFile file(memoryPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(memoryFile(dockedConfiguration()));
-        file.close();
-        restartDock(options);
+        file.write(memoryFile(configuration));
     }
     // A new simulated dock on the memory file as it stands.
     void restartDock(const QStringList& options = {})
@@ -120,7 +127,9 @@ protected:
     {
         TransferOutcome outcome;
         TransferSignalLog log(pTransfer);
-        QObject::connect(pTransfer, &Transfer::sg_finalState, [] {});
+        QObject::connect(pTransfer, &Transfer::sg_finalState,
+                         [&outcome]
+                         { outcome.bConnectionEndingAtOutcome = app()->isKNestConnectionEnding(); });
         const QMetaObject::Connection blobs = QObject::connect(
             pTransfer, blobSignal, [&outcome](const QString& sBlob) { outcome.blobs << sBlob; });
         QElapsedTimer clock;

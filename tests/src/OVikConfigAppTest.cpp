@@ -220,6 +220,45 @@ TEST_F(DockConnection, ToolStatusFromTheConnectionThreadIsRelayed)
     EXPECT_EQ(status[0][0].toInt(), 5);
 }
 
+// The end of a transfer's connection returns at once; its reports go nowhere from then
+// on, and the application says when it has ended, or given up waiting for it.
+TEST_F(DockConnection, EndReturnsAtOnceAndTellsWhenTheConnectionHasEndedOrWasGivenUp)
+{
+    OVikConfigApp::setKNestStopTimeout(300);
+    OVikConfigApp::setKNestConnectionFactory(
+        [](OVikConfigApp* pApp, const QString& portName, QSerialPort* port) -> CKNestConnection*
+        { return new StuckConnection(pApp, portName, port); });
+    QSignalSpy status(app(), &OVikConfigApp::sg_updateDeviceStatus);
+    QSignalSpy ended(app(), &OVikConfigApp::sg_kNestConnectionEnded);
+    for (const bool bStuck : {false, true})
+    {
+        QPointer<CKNestConnection> pConnection = openConnection("ttyDock0");
+        ASSERT_FALSE(pConnection.isNull());
+        MessageCapture capture;
+        app()->endKNestConnection();
+        EXPECT_EQ(app()->getKNestConnection(), nullptr);
+        EXPECT_EQ(app()->getSerialPort(), nullptr);
+        EXPECT_TRUE(app()->isKNestConnectionEnding());
+        emit pConnection->sig_kNestYarvDeviceStatusReported(5);
+        EXPECT_EQ(status.count(), 0);
+        if (!bStuck)
+        {
+            static_cast<StuckConnection*>(pConnection.data())->release.release();
+        }
+        ended.clear();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }, 10000)) << bStuck;
+        EXPECT_FALSE(app()->isKNestConnectionEnding());
+        EXPECT_EQ(capture.texts(QtCriticalMsg).filter("did not end within 300 ms").size(), bStuck ? 1 : 0);
+        if (bStuck)
+        {
+            // Given up, it goes once its thread ends.
+            ASSERT_FALSE(pConnection.isNull());
+            static_cast<StuckConnection*>(pConnection.data())->release.release();
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pConnection.isNull(); }, 10000)) << bStuck;
+    }
+}
+
 TEST_F(DockConnection, DeleteWithoutConnectionOnlyLogs)
 {
     MessageCapture capture;

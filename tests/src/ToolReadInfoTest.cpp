@@ -22,8 +22,8 @@
 namespace
 {
 const QString kTypeOfCode0A = "OVK-S 2.5 - 95 100 010 37";
-const QStringList kEndings = {"sg_transferFinished", "sg_transferError", "sg_noToolConnected",
-                              "sg_portAlreadyUsed"};
+const QStringList kEndings = {"sg_transferFinished", "sg_typeInvalid", "sg_transferError",
+                              "sg_noToolConnected", "sg_portAlreadyUsed"};
 
 // A docked tool on a pseudo-terminal port, served by the fake dock connection, with the
 // installed tool types in the application's loader.
@@ -116,7 +116,7 @@ TEST_F(ToolIdentification, TypeCodeIsLookedUpAsTwoUpperCaseHexDigits)
     {
         quint8 ucCode;
         QString sName;
-    } cases[] = {{0x0A, kTypeOfCode0A}, {0x2C, "OVK-S 8-W - 95 100 134 81"}, {0xC3, QString()}};
+    } cases[] = {{0x0A, kTypeOfCode0A}, {0x2C, "OVK-S 8-W - 95 100 134 81"}};
     for (const auto& c : cases)
     {
         plantToolType(c.ucCode);
@@ -128,6 +128,10 @@ TEST_F(ToolIdentification, TypeCodeIsLookedUpAsTwoUpperCaseHexDigits)
         ASSERT_EQ(types.count(), 1);
         EXPECT_EQ(types[0][0].toString(), c.sName) << int(c.ucCode);
     }
+    // A code that no tool type has ends as an invalid type, not as a found tool.
+    plantToolType(0xC3);
+    identify(pty.slavePath());
+    EXPECT_EQ(log->names, QStringList({"sg_initConnection", "sg_typeInvalid"}));
     // Each identification replaced the connection the previous one left.
     EXPECT_EQ(installer.created, 3);
     EXPECT_EQ(ToolReadInfo::toolTypeNameFromCode("0a"), kTypeOfCode0A);

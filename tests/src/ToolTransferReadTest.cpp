@@ -45,9 +45,11 @@ protected:
     void read(const QString& sPort, const QString& sId = "T1")
     {
         PlantedMemory::fixChecksums(memory);
-        if (bBreakTable)
+        // The older layout's extended block (10 bytes at 0x4a0, its checksum over bytes 2-9).
+        PlantedMemory::putChecksum(memory, 0x4A0 + 2, 8, 0x4A0);
+        if (iSpoiledByte >= 0)
         {
-            memory[0x7F] = static_cast<char>(memory.at(0x7F) ^ 0x01);
+            memory[iSpoiledByte] = static_cast<char>(memory.at(iSpoiledByte) ^ 0x01);
         }
         dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, memory);
         transfer = std::make_unique<ToolTransferRead>(sId, sPort, QString());
@@ -74,7 +76,8 @@ protected:
     }
 
     QByteArray memory;
-    bool bBreakTable = false;
+    // A byte changed after the checksums were made, or -1.
+    int iSpoiledByte = -1;
     std::unique_ptr<ToolTransferRead> transfer;
     std::unique_ptr<TransferSignalLog> log;
     std::unique_ptr<QSignalSpy> blobs;
@@ -93,8 +96,10 @@ TEST_F(ToolRead, DockedToolIsReadIntoTheDocumentAndTheDockConnectionEnds)
     ASSERT_EQ(radio->count(), 1);
     EXPECT_TRUE(radio->at(0).at(0).toBool());
     EXPECT_EQ(installer.created, 1);
-    EXPECT_TRUE(installer.last.isNull());
+    // The connection ends after the outcome, without holding the window.
     EXPECT_EQ(app()->getKNestConnection(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return installer.last.isNull(); }, 10000));
+    EXPECT_FALSE(app()->isKNestConnectionEnding());
 
     ASSERT_EQ(blobs->count(), 1);
     OvikTool read;
@@ -147,16 +152,21 @@ TEST_F(ToolRead, FailedChecksAndDockFailuresEndThroughTheirOwnSignal)
         const char* pcCase;
         QString sDocumentType;
         quint8 ucTypeByte;
-        bool bBreakTable;
+        int iSpoiledByte;
         int iStatus;
         int iFailingRequest;
         const char* pcSignal;
     } cases[] = {
-        {"tool disconnected", kType0A, 0x0A, false, 5, 0, "sg_noToolConnected"},
-        {"invalid type", kType0A, 0x8A, false, 1, 0, "sg_typeInvalid"},
-        {"corrupted table", kType0A, 0x0A, true, 1, 0, "sg_toolConfigurationCorrupted"},
-        {"incompatible type", kType0C, 0x0A, false, 1, 0, "sg_toolIncompatible"},
-        {"dock read failure", kType0A, 0x0A, false, 1, 3, "sg_noToolConnected"},
+        {"tool disconnected", kType0A, 0x0A, -1, 5, 0, "sg_noToolConnected"},
+        {"invalid type", kType0A, 0x8A, -1, 1, 0, "sg_typeInvalid"},
+        {"corrupted table", kType0A, 0x0A, 0x7F, 1, 0, "sg_toolConfigurationCorrupted"},
+        // Every other block with a checksum: none of them is copied into a document.
+        {"corrupted extended block", kType0A, 0x0A, 0x198 + 5, 1, 0, "sg_toolConfigurationCorrupted"},
+        {"corrupted fastening counter", kType0A, 0x0A, 0x1A6 + 3, 1, 0, "sg_toolConfigurationCorrupted"},
+        {"corrupted total counter", kType0A, 0x0A, 0x1C4, 1, 0, "sg_toolConfigurationCorrupted"},
+        {"corrupted application zone", kType0A, 0x0A, 0x754 + 2, 1, 0, "sg_toolConfigurationCorrupted"},
+        {"incompatible type", kType0C, 0x0A, -1, 1, 0, "sg_toolIncompatible"},
+        {"dock read failure", kType0A, 0x0A, -1, 1, 3, "sg_noToolConnected"},
     };
     for (const auto& c : cases)
     {
@@ -164,7 +174,7 @@ TEST_F(ToolRead, FailedChecksAndDockFailuresEndThroughTheirOwnSignal)
         storeTool(c.sDocumentType);
         memory = PlantedMemory::generation3();
         memory[0x69] = static_cast<char>(c.ucTypeByte);
-        bBreakTable = c.bBreakTable;
+        iSpoiledByte = c.iSpoiledByte;
         installer.script.iStatusOnStart = c.iStatus;
         if (c.iFailingRequest > 0)
         {
@@ -177,6 +187,7 @@ TEST_F(ToolRead, FailedChecksAndDockFailuresEndThroughTheirOwnSignal)
             << c.pcCase;
         EXPECT_EQ(log->count("sg_transferFinished"), 0) << c.pcCase;
         EXPECT_EQ(log->count("sg_transferError"), 0) << c.pcCase;
+        EXPECT_EQ(blobs->count(), 0) << c.pcCase;
         EXPECT_EQ(app()->getKNestConnection(), nullptr) << c.pcCase;
     }
     // A failed read says the tool has no radio card.

@@ -258,6 +258,43 @@ TEST_F(ToolTransferWriteTest, FailedStepEndsInErrorAndSkipsTheLaterSteps)
         << warnings.join("\n").toStdString();
 }
 
+// The written bytes are read back before the write is done: a chunk that the tool took
+// at another address fails the write, whichever kind it is.
+TEST_F(ToolTransferWriteTest, AWriteThatLandedElsewhereFailsTheVerification)
+{
+    const struct
+    {
+        const char* pcName;
+        Enum_TransferType eType;
+        QVariant value;
+        int iFirstWrite; // the request that is the first write
+    } cases[] = {
+        {"full", TRANSFER_FULL, QVariant(), 1},
+        // The comment's write reads the tool's zone first.
+        {"comment", TRANSFER_COMMENT, QByteArray("moved").leftJustified(50, '\0'), 2},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        dock = FakeDock();
+        setFirmware(3);
+        dock.setBootLoaderReply(QByteArray("\x00\x01\x02\x03\x05\xCC", 6));
+        plantTypeByte(m_ucTypeCode);
+        // The first write lands 16 bytes further on.
+        const int iFirstWrite = c.iFirstWrite;
+        onStart = [this, iFirstWrite] { dock.misplaceWrite(iFirstWrite, 16); };
+        MessageCapture capture;
+        ASSERT_TRUE(runWrite(c.eType, c.value));
+        EXPECT_EQ(recorder->events, QStringList({"init", "start", "error", "task", "final"}));
+        EXPECT_FALSE(writes().isEmpty());
+        // Every written byte was read back after the last write.
+        const QList<FakeDock::Request> requests = dock.requests();
+        EXPECT_EQ(requests.last().kind, FakeDock::READ);
+        const QStringList critical = capture.texts(QtCriticalMsg);
+        EXPECT_TRUE(critical.filter("where").size() == 1) << critical.join("\n").toStdString();
+    }
+}
+
 TEST_F(ToolTransferWriteTest, MaintenanceAlertStopsAtItsFirstFailingStep)
 {
     onStart = [this] { dock.failRequest(1); };

@@ -545,17 +545,35 @@ TEST_F(TransferPageDock, CancelAfterIdentificationEndsThePhaseWithoutARead)
     }
 }
 
-TEST_F(TransferPageDock, IdentificationWithoutToolShowsItAndEndsThePhase)
+// An identification that finds no tool, or a tool whose type code no tool type has,
+// tells the user and ends the phase.
+TEST_F(TransferPageDock, IdentificationWithoutAKnownToolShowsItAndEndsThePhase)
 {
-    installer.script.iStatusOnStart = 5;
-    QSignalSpy discovered(page.get(), &TransferWidget::sg_newToolDiscovered);
-    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    const struct
+    {
+        const char* pcCase;
+        int iStatus;
+        quint8 ucTypeCode;
+        const char* pcText;
+    } cases[] = {
+        {"no tool", 5, 0x0A, "DCT_MOT_ERROR_NO_TOOL_CONNECTED"},
+        {"unknown type code", 1, 0xC3, "DCT_MOT_ERROR_TOOL_TYPE_INVALID"},
+    };
+    for (const auto& c : cases)
+    {
+        installer.script.iStatusOnStart = c.iStatus;
+        QByteArray memory = PlantedMemory::generation3();
+        memory[0x69] = static_cast<char>(c.ucTypeCode);
+        plantMemory(memory);
+        QSignalSpy discovered(page.get(), &TransferWidget::sg_newToolDiscovered);
+        QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
 
-    page->initRead();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
-    EXPECT_EQ(discovered.count(), 0);
-    EXPECT_FALSE(label("lblWrongTool")->isHidden());
-    EXPECT_EQ(label("lblWrongTool")->text(), trShared("DCT_MOT_ERROR_NO_TOOL_CONNECTED"));
+        page->initRead();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000)) << c.pcCase;
+        EXPECT_EQ(discovered.count(), 0) << c.pcCase;
+        EXPECT_FALSE(label("lblWrongTool")->isHidden()) << c.pcCase;
+        EXPECT_EQ(label("lblWrongTool")->text(), trShared(c.pcText)) << c.pcCase;
+    }
 }
 
 TEST_F(TransferPageDock, WriteButtonWritesTheSelectedToolAndHandsTheDocumentBack)

@@ -27,6 +27,8 @@ constexpr double kJobTimeScale = 0.1;
 constexpr int kGuardMs = 20;
 // Generous limit for one whole job.
 constexpr int kJobLimitMs = 60000;
+// The status a job ends with when the module stopped answering.
+inline const QString kTransferError = "/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\";
 
 // Processes the events until `done` holds; false when the limit came first.
 template <class Predicate> bool waitUntil(Predicate done, int iLimitMs = 10000)

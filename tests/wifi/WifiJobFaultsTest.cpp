@@ -24,7 +24,6 @@
 
 namespace
 {
-const QString kTransferError = "/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\";
 
 // The Wi-Fi page of the program with its real jobs, on a tool running its application
 // (the page's jobs pass through its boot loader).

@@ -14,7 +14,6 @@
 
 namespace
 {
-const QString kTransferError = "/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\";
 // The jobs' waits here: a twentieth of the program's, still above the module's guard time.
 constexpr double kNoiseTimeScale = 0.05;
 
