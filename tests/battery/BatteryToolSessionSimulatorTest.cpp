@@ -192,7 +192,7 @@ TEST_P(BankTransferOnSimulator, EveryByteLandsAtItsAddress)
         {"--fault", c.fault, "--repeated-counter", c.answerAgain ? "answer-again" : "carry-out"}, 500);
     ASSERT_TRUE(sim.ready);
     ASSERT_NE(sim.session, nullptr);
-    const uint32_t base = configuration + 256;
+    const uint32_t base = yarvtest::configuration + 256;
     std::vector<uint8_t> neighbour(128), pattern(512), read(512), after(128);
     ASSERT_EQ(sim.session->readBank(2, 1, base + 512, 128, neighbour.data()), 0);
     for (size_t i = 0; i < pattern.size(); ++i)
