@@ -120,7 +120,8 @@ public:
         {
             auto* page = new QWidget();
             page->setObjectName(name);
-            new QGridLayout(page);
+            // The page placed there has margins of its own.
+            (new QGridLayout(page))->setContentsMargins(0, 0, 0, 0);
             tabWidget->addTab(page, QString());
             return page;
         };
@@ -222,6 +223,14 @@ void ToolConfigurationWidget::initWifiTab()
     m_pWifiWidget = new WirelessWidgetODIN(m_ui->tabOvikToolWifi, nullptr, ODIN, QString(), QString());
     m_pWifiWidget->setToolKind2();
     m_pWifiWidget->setObjectName("m_wdgWifi");
+    // The frame scrolls its pages itself: the page's own scroll area would be a small one
+    // inside it, so its contents take the area's place in the page.
+    if (auto* pOwnArea = m_pWifiWidget->findChild<QScrollArea*>("scrollAreaWifi"))
+    {
+        QWidget* pContents = pOwnArea->takeWidget();
+        delete m_pWifiWidget->layout()->replaceWidget(pOwnArea, pContents);
+        delete pOwnArea;
+    }
     qobject_cast<QGridLayout*>(m_ui->tabOvikToolWifi->layout())->addWidget(m_pWifiWidget, 0, 0);
     QMap<int, QVariant> options{{2, 1}, {6, true}, {7, false}, {8, true}, {11, true}};
     m_pWifiWidget->setWifiOptions(options);
