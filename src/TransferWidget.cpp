@@ -200,6 +200,12 @@ void TransferWidget::onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr, Cm
 void TransferWidget::initRead()
 {
     const QString sPort = ui->cboCOMPort->currentText();
+    if (!m_bIdentificationStarted && sPort.isEmpty())
+    {
+        // No dock is plugged in (no port was ever listed): nothing to open.
+        noDockPort();
+        return;
+    }
     if (!m_bIdentificationStarted)
     {
         // The main window settles the tool entry on sg_newToolDiscovered, then calls
@@ -480,6 +486,11 @@ void TransferWidget::portAlreadyUsed()
 {
     showRejection("DCT_MOT_PORT_ALREADY_USED",
                   "TransferWidget::portAlreadyUsed : The port selected is already in use");
+}
+
+void TransferWidget::noDockPort()
+{
+    showRejection("DCT_MOT_NO_DOCK_PORT_FOUND", "TransferWidget::noDockPort : No dock port found");
 }
 
 void TransferWidget::cancelTransfer()
