@@ -288,8 +288,8 @@ TEST_F(OvikConfigProcess, ProtectedInstallationWithADatabaseStartsForAnOrdinaryU
     EXPECT_TRUE(startsAsOrdinaryUser(user, appPath("ovikconfig")));
     const QString store = QString::fromStdString(user.path("data")) + "/Brevandel/O-Vik Config/VirtualStore";
     EXPECT_EQ(readApp("base/database.db"), installed);
-    EXPECT_EQ(sqliteTables(store + "/base/database.db"), (QStringList{"BDDVersion_table", "Tools"}));
-    QFile log(store + "/OvikConfig.log");
+    EXPECT_EQ(sqliteTables(store + appPath("base/database.db")), (QStringList{"BDDVersion_table", "Tools"}));
+    QFile log(store + appPath("OvikConfig.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     EXPECT_TRUE(hasLogLine(text, "Debug", "OVikConfigApp::initApplication loadDataBase succeed"));
