@@ -44,7 +44,17 @@ TransferWidget::TransferWidget(QWidget* parent) : QWidget(parent), ui(new Ui::Tr
     hideStatusLabels();
     ui->pBtnWrite->setEnabled(false);
 
-    connect(ui->pBtnRead, &QToolButton::clicked, this, [this] { initRead(); });
+    connect(ui->pBtnRead, &QToolButton::clicked, this,
+            [this]
+            {
+                // No dock is plugged in (no port was ever listed): there is nothing to open.
+                if (ui->cboCOMPort->currentText().isEmpty())
+                {
+                    noDockPort();
+                    return;
+                }
+                initRead();
+            });
     connect(ui->pBtnWrite, &QToolButton::clicked, this, [this] { initWrite(); });
     connect(&m_scanComPorts, &ScanComPorts::sg_newComPortList, this, &TransferWidget::onGetCOMPort);
     connectPortCombo();
@@ -200,12 +210,6 @@ void TransferWidget::onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr, Cm
 void TransferWidget::initRead()
 {
     const QString sPort = ui->cboCOMPort->currentText();
-    if (!m_bIdentificationStarted && sPort.isEmpty())
-    {
-        // No dock is plugged in (no port was ever listed): nothing to open.
-        noDockPort();
-        return;
-    }
     if (!m_bIdentificationStarted)
     {
         // The main window settles the tool entry on sg_newToolDiscovered, then calls
