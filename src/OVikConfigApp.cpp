@@ -96,6 +96,7 @@ void OVikConfigApp::parseCommandLineArguments()
 bool OVikConfigApp::initApplication()
 {
     bool bResult = true;
+    m_sStartFailure.clear();
     // The tool settings files' pass phrase is an installation setting, never written back.
     if (SoftSettings* pSoft = SoftSettings::getInstance();
         pSoft != nullptr && pSoft->getQSettings() != nullptr)
@@ -123,6 +124,7 @@ bool OVikConfigApp::initApplication()
     {
         qCritical() << "VikConfigApp::initApplication : Settings instance does not exists";
         reportAssert("false", __FILE__, __LINE__);
+        m_sStartFailure = "Settings instance does not exists";
         bResult = false;
     }
     else
@@ -173,6 +175,7 @@ bool OVikConfigApp::initApplication()
                 qCritical() << "OVikConfigApp::initApplication"
                             << "can't copy" << sTemplate;
                 reportAssert("false", __FILE__, __LINE__);
+                m_sStartFailure = "can't copy \"" + sTemplate + "\"";
                 bResult = false;
             }
         }
@@ -183,6 +186,11 @@ bool OVikConfigApp::initApplication()
             qCritical() << "OVikConfigApp::initApplication"
                         << "loadDataBase failed";
             emit sig_traceLogUser("initApplication : loadDataBase failed", "OVikConfigApp");
+            // The template could not be copied: that is the reason already given.
+            if (m_sStartFailure.isEmpty())
+            {
+                m_sStartFailure = pDatabase != nullptr ? pDatabase->lastError() : QString("no tool database");
+            }
             bResult = false;
         }
         else
