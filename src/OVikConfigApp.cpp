@@ -230,6 +230,9 @@ void OVikConfigApp::setMainWindow(MainWindow* pMainWindow)
     {
         connect(this, SIGNAL(sg_DisplayInfoSaved(QString, int)), pMainWindow,
                 SIGNAL(sg_DisplayInfoSaved(QString, int)), Qt::UniqueConnection);
+        // A save that failed is shown too, or the user would take the edit as stored.
+        connect(this, SIGNAL(sg_DisplayInfoError(QString, int)), pMainWindow,
+                SIGNAL(sg_DisplayInfoError(QString, int)), Qt::UniqueConnection);
     }
 }
 

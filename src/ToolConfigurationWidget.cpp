@@ -36,6 +36,8 @@
 namespace
 {
 const char* const kDateFormat = "dd/MM/yy - hh:mm:ss";
+// A message-bar display type without a hide delay.
+const int kShownUntilHidden = 0;
 const char* const kDocumentName = "Tool_Configuration_Doc";
 const char* const kRootName = "Configuration";
 // The right that guards the frame's Wi-Fi controls.
@@ -317,6 +319,8 @@ void ToolConfigurationWidget::initDlg()
     {
         connect(this, SIGNAL(sg_DisplayInfoError(QString, int)), pMainWindow,
                 SIGNAL(sg_DisplayInfoError(QString, int)));
+        connect(this, SIGNAL(sg_HideInfoError()), pMainWindow, SIGNAL(sg_HideInfoError()));
+        connect(this, SIGNAL(sg_HideInfoSaved()), pMainWindow, SIGNAL(sg_HideInfoSaved()));
     }
     else
     {
@@ -428,6 +432,8 @@ void ToolConfigurationWidget::changeEvent(QEvent* event)
 
 void ToolConfigurationWidget::onLoadConfigurationFromToolUID(QString sToolID)
 {
+    // What is shown from here on is what the database holds.
+    dropPendingSave();
     m_ui->lblDate->hide();
     m_ui->lblLastModificationDate->hide();
     m_sToolId = sToolID;
@@ -638,6 +644,7 @@ void ToolConfigurationWidget::onConfigurationUpdated(QString sObjectName)
         emit sg_displayInfoLog("ToolConfigurationWidget::saveConfiguration : NOK");
         return;
     }
+    const QDateTime storedDate = m_tool.Last_modification;
     m_tool.Last_modification = QDateTime::currentDateTime();
     m_ui->lblDate->setText(m_tool.Last_modification.toString(kDateFormat));
 
@@ -668,11 +675,28 @@ void ToolConfigurationWidget::onConfigurationUpdated(QString sObjectName)
             m_sToolId = sNewId;
             emit sg_updateToolIdentifier(m_sToolId);
         }
+        dropPendingSave();
         emit sg_displayInfoLog("ToolConfigurationWidget::saveConfiguration : OK");
     }
     else
     {
+        // Not stored (a full disk, say): the edit stays shown and goes with the next save;
+        // the date stays the stored one and the failure stays in view until then.
+        m_tool.Last_modification = storedDate;
+        m_ui->lblDate->setText(storedDate.toString(kDateFormat));
+        m_bSavePending = true;
+        emit sg_HideInfoSaved();
+        emit sg_DisplayInfoError(tr("DCT_MOT_FAILED_SAVE_ITEM_IN_DATABASE"), kShownUntilHidden);
         emit sg_displayInfoLog("ToolConfigurationWidget::saveConfiguration : NOK");
+    }
+}
+
+void ToolConfigurationWidget::dropPendingSave()
+{
+    if (m_bSavePending)
+    {
+        m_bSavePending = false;
+        emit sg_HideInfoError();
     }
 }
 

@@ -224,13 +224,16 @@ TEST_F(MainWindowTest, UndoButtonFollowsTheStackAndTheInterfaceLock)
     EXPECT_FALSE(undoButton()->isEnabled());
 }
 
-TEST_F(MainWindowTest, SavedMessagesOfTheApplicationReachTheWindowOnce)
+TEST_F(MainWindowTest, SavedAndFailedMessagesOfTheApplicationReachTheWindowOnce)
 {
     MainWindow* window = makeWindow();
     OVikConfigApp::instance()->setMainWindow(window);
-    QSignalSpy spy(window, &MainWindow::sg_DisplayInfoSaved);
+    QSignalSpy saved(window, &MainWindow::sg_DisplayInfoSaved);
+    QSignalSpy failed(window, &MainWindow::sg_DisplayInfoError);
     emit OVikConfigApp::instance()->sg_DisplayInfoSaved("saved", 2);
-    EXPECT_EQ(spy.count(), 1);
+    emit OVikConfigApp::instance()->sg_DisplayInfoError("failed", 3);
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(failed.count(), 1);
 }
 
 TEST_F(MainWindowTest, ChoosingAnotherLanguageRetitlesTheWindowAndTheVersionCell)
