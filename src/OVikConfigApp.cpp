@@ -97,6 +97,7 @@ void OVikConfigApp::parseCommandLineArguments()
 bool OVikConfigApp::initApplication()
 {
     bool bResult = true;
+    m_sStartFailure.clear();
     // The tool settings files' pass phrase is an installation setting, never written back.
     if (SoftSettings* pSoft = SoftSettings::getInstance();
         pSoft != nullptr && pSoft->getQSettings() != nullptr)
@@ -124,6 +125,7 @@ bool OVikConfigApp::initApplication()
     {
         qCritical() << "VikConfigApp::initApplication : Settings instance does not exists";
         reportAssert("false", __FILE__, __LINE__);
+        m_sStartFailure = "Settings instance does not exists";
         bResult = false;
     }
     else
@@ -174,6 +176,7 @@ bool OVikConfigApp::initApplication()
                 qCritical() << "OVikConfigApp::initApplication"
                             << "can't copy" << sTemplate;
                 reportAssert("false", __FILE__, __LINE__);
+                m_sStartFailure = "can't copy \"" + sTemplate + "\"";
                 bResult = false;
             }
         }
@@ -184,6 +187,11 @@ bool OVikConfigApp::initApplication()
             qCritical() << "OVikConfigApp::initApplication"
                         << "loadDataBase failed";
             emit sig_traceLogUser("initApplication : loadDataBase failed", "OVikConfigApp");
+            // The template could not be copied: that is the reason already given.
+            if (m_sStartFailure.isEmpty())
+            {
+                m_sStartFailure = pDatabase != nullptr ? pDatabase->lastError() : QString("no tool database");
+            }
             bResult = false;
         }
         else
@@ -223,6 +231,9 @@ void OVikConfigApp::setMainWindow(MainWindow* pMainWindow)
     {
         connect(this, SIGNAL(sg_DisplayInfoSaved(QString, int)), pMainWindow,
                 SIGNAL(sg_DisplayInfoSaved(QString, int)), Qt::UniqueConnection);
+        // A save that failed is shown too, or the user would take the edit as stored.
+        connect(this, SIGNAL(sg_DisplayInfoError(QString, int)), pMainWindow,
+                SIGNAL(sg_DisplayInfoError(QString, int)), Qt::UniqueConnection);
     }
 }
 

@@ -39,6 +39,8 @@ public:
     static OVikConfigApp* instance();
 
     bool initApplication();
+    // Why the last initApplication failed, in the words of its log line; empty after a success.
+    const QString& startFailure() const { return m_sStartFailure; }
 
     bool isLogFileEnabled() const { return m_bLogFile; }
     bool isDevMode() const { return m_bDevMode; }
@@ -108,6 +110,7 @@ private:
     OvikUndoStack* m_pUndoStack = nullptr;
     bool m_bLogFile = true;
     bool m_bDevMode = false;
+    QString m_sStartFailure;
     MainWindow* m_pMainWindow = nullptr;
     CKNestConnection* m_pKNestConnection = nullptr;
     // Connections whose threads are ending, owned until they have.

@@ -36,6 +36,8 @@
 namespace
 {
 const char* const kDateFormat = "dd/MM/yy - hh:mm:ss";
+// A message-bar display type without a hide delay.
+const int kShownUntilHidden = 0;
 const char* const kDocumentName = "Tool_Configuration_Doc";
 const char* const kRootName = "Configuration";
 // The right that guards the frame's Wi-Fi controls.
@@ -120,7 +122,8 @@ public:
         {
             auto* page = new QWidget();
             page->setObjectName(name);
-            new QGridLayout(page);
+            // The page placed there has margins of its own.
+            (new QGridLayout(page))->setContentsMargins(0, 0, 0, 0);
             tabWidget->addTab(page, QString());
             return page;
         };
@@ -222,6 +225,14 @@ void ToolConfigurationWidget::initWifiTab()
     m_pWifiWidget = new WirelessWidgetODIN(m_ui->tabOvikToolWifi, nullptr, ODIN, QString(), QString());
     m_pWifiWidget->setToolKind2();
     m_pWifiWidget->setObjectName("m_wdgWifi");
+    // The frame scrolls its pages itself: the page's own scroll area would be a small one
+    // inside it, so its contents take the area's place in the page.
+    if (auto* pOwnArea = m_pWifiWidget->findChild<QScrollArea*>("scrollAreaWifi"))
+    {
+        QWidget* pContents = pOwnArea->takeWidget();
+        delete m_pWifiWidget->layout()->replaceWidget(pOwnArea, pContents);
+        delete pOwnArea;
+    }
     qobject_cast<QGridLayout*>(m_ui->tabOvikToolWifi->layout())->addWidget(m_pWifiWidget, 0, 0);
     QMap<int, QVariant> options{{2, 1}, {6, true}, {7, false}, {8, true}, {11, true}};
     m_pWifiWidget->setWifiOptions(options);
@@ -308,6 +319,8 @@ void ToolConfigurationWidget::initDlg()
     {
         connect(this, SIGNAL(sg_DisplayInfoError(QString, int)), pMainWindow,
                 SIGNAL(sg_DisplayInfoError(QString, int)));
+        connect(this, SIGNAL(sg_HideInfoError()), pMainWindow, SIGNAL(sg_HideInfoError()));
+        connect(this, SIGNAL(sg_HideInfoSaved()), pMainWindow, SIGNAL(sg_HideInfoSaved()));
     }
     else
     {
@@ -419,6 +432,8 @@ void ToolConfigurationWidget::changeEvent(QEvent* event)
 
 void ToolConfigurationWidget::onLoadConfigurationFromToolUID(QString sToolID)
 {
+    // What is shown from here on is what the database holds.
+    dropPendingSave();
     m_ui->lblDate->hide();
     m_ui->lblLastModificationDate->hide();
     m_sToolId = sToolID;
@@ -629,6 +644,7 @@ void ToolConfigurationWidget::onConfigurationUpdated(QString sObjectName)
         emit sg_displayInfoLog("ToolConfigurationWidget::saveConfiguration : NOK");
         return;
     }
+    const QDateTime storedDate = m_tool.Last_modification;
     m_tool.Last_modification = QDateTime::currentDateTime();
     m_ui->lblDate->setText(m_tool.Last_modification.toString(kDateFormat));
 
@@ -659,11 +675,28 @@ void ToolConfigurationWidget::onConfigurationUpdated(QString sObjectName)
             m_sToolId = sNewId;
             emit sg_updateToolIdentifier(m_sToolId);
         }
+        dropPendingSave();
         emit sg_displayInfoLog("ToolConfigurationWidget::saveConfiguration : OK");
     }
     else
     {
+        // Not stored (a full disk, say): the edit stays shown and goes with the next save;
+        // the date stays the stored one and the failure stays in view until then.
+        m_tool.Last_modification = storedDate;
+        m_ui->lblDate->setText(storedDate.toString(kDateFormat));
+        m_bSavePending = true;
+        emit sg_HideInfoSaved();
+        emit sg_DisplayInfoError(tr("DCT_MOT_FAILED_SAVE_ITEM_IN_DATABASE"), kShownUntilHidden);
         emit sg_displayInfoLog("ToolConfigurationWidget::saveConfiguration : NOK");
+    }
+}
+
+void ToolConfigurationWidget::dropPendingSave()
+{
+    if (m_bSavePending)
+    {
+        m_bSavePending = false;
+        emit sg_HideInfoError();
     }
 }
 

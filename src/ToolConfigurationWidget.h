@@ -50,6 +50,8 @@ public:
 signals:
     void sg_displayInfoLog(QString sText);
     void sg_DisplayInfoError(QString sMsg, int iDisplayInfoType);
+    void sg_HideInfoError();
+    void sg_HideInfoSaved();
     void sg_appendUndo(CmdUndoBase* cmd, bool& bResult);
     void sg_refreshToolConfiguration(QString sToolID);
     void sg_updateToolIdentifier(QString sToolID);
@@ -114,6 +116,8 @@ private:
     void retranslateTexts();
     // The document of m_tool as text.
     QString toolDocument();
+    // The pending edit is stored or dropped: its failure message goes.
+    void dropPendingSave();
     // Hands a database command to the undo stack; false when nothing took it.
     bool appendUndo(CmdUndoOvikConfig* pCmd);
     // The identifier the next save may give the tool: the field's text unless it is
@@ -126,6 +130,8 @@ private:
     bool m_bInitInProgress = false;
     bool m_bWifiCardPresent = false;
     bool m_bUndoConnected = false;
+    // The shown tool holds an edit whose save failed: it goes with the next save.
+    bool m_bSavePending = false;
     std::vector<int> m_vecShownTabs;
     std::vector<QWidget*> m_vecTabPages;
     QStringList m_lstTabTitles;

@@ -44,7 +44,17 @@ TransferWidget::TransferWidget(QWidget* parent) : QWidget(parent), ui(new Ui::Tr
     hideStatusLabels();
     ui->pBtnWrite->setEnabled(false);
 
-    connect(ui->pBtnRead, &QToolButton::clicked, this, [this] { initRead(); });
+    connect(ui->pBtnRead, &QToolButton::clicked, this,
+            [this]
+            {
+                // No dock is plugged in (no port was ever listed): there is nothing to open.
+                if (ui->cboCOMPort->currentText().isEmpty())
+                {
+                    noDockPort();
+                    return;
+                }
+                initRead();
+            });
     connect(ui->pBtnWrite, &QToolButton::clicked, this, [this] { initWrite(); });
     connect(&m_scanComPorts, &ScanComPorts::sg_newComPortList, this, &TransferWidget::onGetCOMPort);
     connectPortCombo();
@@ -482,6 +492,11 @@ void TransferWidget::portAlreadyUsed()
 {
     showRejection("DCT_MOT_PORT_ALREADY_USED",
                   "TransferWidget::portAlreadyUsed : The port selected is already in use");
+}
+
+void TransferWidget::noDockPort()
+{
+    showRejection("DCT_MOT_NO_DOCK_PORT_FOUND", "TransferWidget::noDockPort : No dock port found");
 }
 
 void TransferWidget::cancelTransfer()

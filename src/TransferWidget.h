@@ -74,6 +74,7 @@ public slots:
     void toolConfigurationCorrupted();
     void noToolConnected();
     void portAlreadyUsed();
+    void noDockPort();
     void toolSerialNumberIncompatible();
     void toolIdentifierIncompatible();
     void cancelTransfer();

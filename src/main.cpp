@@ -39,9 +39,11 @@ QString singleInstanceKey()
     return sFolder + "/{OvikConfig}-" + QString::number(geteuid());
 }
 
-void showError(const QString& sText)
+// sWhy, when given, goes under the text.
+void showError(const QString& sText, const QString& sWhy = QString())
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"), sText, QMessageBox::Ok);
+    box.setInformativeText(sWhy);
     box.exec();
 }
 
@@ -149,7 +151,7 @@ int runApplication(OVikConfigApp& app)
 
     if (!app.initApplication())
     {
-        showError(QStringLiteral("Application can't start"));
+        showError(QStringLiteral("Application can't start"), app.startFailure());
         return -1;
     }
 

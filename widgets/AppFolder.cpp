@@ -85,7 +85,11 @@ QString AppFolder::virtualCopyOf(const QString& filePath)
     {
         return QString();
     }
-    return virtualStorePath() + "/" + relative;
+    // Keyed by the file's whole path without its drive, as Windows keys it, so that each
+    // installation has its own copies.
+    const int iDrive = absolute.indexOf(':');
+    const QString withoutDrive = iDrive == 1 ? absolute.mid(2) : absolute;
+    return virtualStorePath() + (withoutDrive.startsWith('/') ? "" : "/") + withoutDrive;
 }
 
 QString AppFolder::resolve(const QString& filePath, Access access)

@@ -5,8 +5,8 @@
 // The application folder (the executable's folder unless set otherwise) and the
 // per-user VirtualStore that stands in for it where it is not writable, as Windows
 // does for a protected folder: a write there goes to
-// AppLocalDataLocation + "/VirtualStore" + the same relative path, and a read looks
-// there first.
+// AppLocalDataLocation + "/VirtualStore" + the file's own path (without a drive), and a
+// read looks there first.
 class AppFolder
 {
 public:

@@ -10,6 +10,8 @@
 
 namespace
 {
+const int kLabelWidth = 225;
+
 template <class T> T* make(QWidget* parent, const char* name)
 {
     T* w = new T(parent);
@@ -20,7 +22,7 @@ template <class T> T* make(QWidget* parent, const char* name)
 QLabel* label(QWidget* parent, const char* name)
 {
     QLabel* l = make<QLabel>(parent, name);
-    l->setFixedWidth(225);
+    l->setFixedWidth(kLabelWidth);
     return l;
 }
 
@@ -202,4 +204,11 @@ void Ui_WirelessWidget::retranslateUi(QWidget* page)
     pBtn_browseWifiParamFile->setText(tr("DCT_MOT_IMPORT"));
     pBtn_writeWifiParamFromFile->setText(tr("DCT_MOT_LOAD_FROM_FILE"));
     pBtn_factoryReset->setText(tr("DCT_MOT_FACTORY_RESET"));
+    // The labels of the first column are 225 wide, or as wide as a text of a language or
+    // a font that needs more.
+    for (QLabel* l : {lblToolIPAddressAssignment, lbl_toolIPAddress, lbl_subnetMask, lbl_gateway, lblHostname,
+                      label_22, lbl_wifiBoard})
+    {
+        l->setFixedWidth(qMax(kLabelWidth, l->sizeHint().width()));
+    }
 }

@@ -1012,6 +1012,10 @@
       <translation>No delta report</translation>
     </message>
     <message>
+      <source>DCT_MOT_NO_DOCK_PORT_FOUND</source>
+      <translation>No dock port found</translation>
+    </message>
+    <message>
       <source>DCT_MOT_NO_FREE_PSET</source>
       <translation>No free PSet</translation>
     </message>

@@ -3,7 +3,8 @@
 // output), answers every modal
 // message box with its first button, and closes the main window once it has been reported
 // when OVIK_WATCH_CLOSE is set, or later once a file named as the watch file with ".close"
-// appended exists. Lines: "box|<title>|<text>" and "window|<title>". A main window is
+// appended exists. Lines: "box|<title>|<text>", with "|<informative text>" after it when
+// the box has one, and "window|<title>". A main window is
 // reported once its first paint is done, so that the time of the line is the time the
 // window could be seen.
 #include <QAbstractButton>
@@ -82,7 +83,9 @@ void watch()
                          {
                              if (box->isVisible() && !box->buttons().isEmpty())
                              {
-                                 report("box|" + box->windowTitle() + "|" + box->text());
+                                 const QString informative = box->informativeText();
+                                 report("box|" + box->windowTitle() + "|" + box->text() +
+                                        (informative.isEmpty() ? QString() : "|" + informative));
                                  box->buttons().first()->click();
                              }
                              return;

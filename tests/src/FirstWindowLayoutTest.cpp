@@ -2,6 +2,7 @@
 // sheet: every control of the selected page lies in view without sideways scrolling.
 #include "MainWindow.h"
 
+#include "../widgets/QtPrinters.h"
 #include "../widgets/TempAppFolder.h"
 #include "OVikConfigApp.h"
 #include "OvikTool.h"
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -123,6 +126,75 @@ QList<QWidget*> visibleControls(const QWidget* pTop)
     return ::testing::AssertionFailure() << clipped.join('\n').toStdString();
 }
 
+// The controls below a widget whose own text does not fit in them: a label or a button
+// narrower than its text, a list narrower than the entry it shows.
+::testing::AssertionResult noTextCut(const QWidget* pTop)
+{
+    QStringList cut;
+    for (const QWidget* pControl : visibleControls(pTop))
+    {
+        int iNeeded = 0;
+        QString sText;
+        if (const auto* pLabel = qobject_cast<const QLabel*>(pControl))
+        {
+            if (pLabel->wordWrap() || pLabel->text().isEmpty())
+            {
+                continue;
+            }
+            sText = pLabel->text();
+            iNeeded = pLabel->sizeHint().width();
+        }
+        else if (const auto* pButton = qobject_cast<const QAbstractButton*>(pControl))
+        {
+            sText = pButton->text();
+            iNeeded = sText.isEmpty() ? 0 : pButton->sizeHint().width();
+        }
+        else if (const auto* pCombo = qobject_cast<const QComboBox*>(pControl))
+        {
+            // the width the combo's style needs around the text it shows
+            QStyleOptionComboBox option;
+            option.initFrom(pCombo);
+            option.editable = pCombo->isEditable();
+            option.currentText = sText = pCombo->currentText();
+            const QFontMetrics metrics = pCombo->fontMetrics();
+            iNeeded = sText.isEmpty() ? 0
+                                      : pCombo->style()
+                                            ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                               QSize(metrics.horizontalAdvance(sText),
+                                                                     metrics.height()),
+                                                               pCombo)
+                                            .width();
+        }
+        if (iNeeded > pControl->width())
+        {
+            cut.append(QString("%1 \"%2\" is %3 wide, \"%4\" needs %5")
+                           .arg(pControl->metaObject()->className(), pControl->objectName())
+                           .arg(pControl->width())
+                           .arg(sText)
+                           .arg(iNeeded));
+        }
+    }
+    if (cut.isEmpty())
+    {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << cut.join('\n').toStdString();
+}
+
+// The scroll areas shown below a widget.
+QStringList shownScrollAreas(const QWidget* pTop)
+{
+    QStringList names;
+    for (const QScrollArea* pArea : pTop->findChildren<QScrollArea*>())
+    {
+        if (pArea->isVisible())
+        {
+            names.append(pArea->objectName());
+        }
+    }
+    return names;
+}
+
 // Saves what the user sees where OVIK_SCREENSHOTS names a folder.
 void keepPicture(QWidget* pWidget, const QString& sName)
 {
@@ -162,13 +234,30 @@ protected:
         TempAppFolder::TearDown();
     }
 
-    static void store(const QString& sId)
+    static void store(const QString& sId, const char* pType = kLayoutToolType, const char* pFirmware = "")
     {
         OvikTool tool;
-        tool.initDefault(kLayoutToolType);
+        tool.initDefault(pType);
         tool.Tool_identifier = sId;
-        tool.Tool_type = kLayoutToolType;
+        tool.Tool_type = pType;
+        tool.Tool_firmware_version = pFirmware;
         ASSERT_TRUE(ToolDatabase::Instance()->addToolID(sId, toolDocumentText(tool)));
+    }
+
+    // Shows the stored tool's page of the given tab at the first-start size.
+    QWidget* showPage(const QString& sId, const char* pTabPage)
+    {
+        MainWindow* window = showWindow();
+        EXPECT_EQ(window->size(), QSize(895, 639));
+        m_window->findChild<ToolListWidget*>("wdgToolList")->selectToolFromId(sId);
+        settle();
+        EXPECT_EQ(frame()->getToolId(), sId);
+        auto* tabs = frame()->findChild<QTabWidget*>("tabWidget");
+        QWidget* pPage = frame()->findChild<QWidget*>(pTabPage);
+        EXPECT_GE(tabs->indexOf(pPage), 0) << pTabPage;
+        tabs->setCurrentWidget(pPage);
+        settle();
+        return tabs->currentWidget();
     }
 
     MainWindow* showWindow()
@@ -202,6 +291,7 @@ TEST_F(FirstWindowLayout, EveryControlOfTheToolPageIsInView)
     settle();
     keepPicture(window, "toolPage");
     EXPECT_TRUE(allShown(tabs->currentWidget()));
+    EXPECT_TRUE(noTextCut(tabs->currentWidget()));
     // the frame's own fields above the tabs too
     EXPECT_TRUE(allShown(frame()->findChild<QWidget*>("frameContainer")));
 }
@@ -258,4 +348,31 @@ TEST(NewToolDialogLayout, UpdateButtonKeepsItsSizeInBothModes)
     }
     // The dialogs' fields left widget commands waiting on the undo stack.
     SharedAppState::clearUndoStack();
+}
+
+TEST_F(FirstWindowLayout, TheWifiPageScrollsWithTheFrameAndCutsNoText)
+{
+    store("W1", "OVK-S 8-W - 95 100 134 81", "3.1.0");
+    QWidget* pPage = showPage("W1", "tabOvikToolWifi");
+    keepPicture(m_window.get(), "wifiPage");
+    EXPECT_EQ(shownScrollAreas(frame()), QStringList{"scrollArea"});
+    EXPECT_TRUE(noTextCut(pPage));
+    // the frame's one scroll area brings the page's last row into view
+    auto* pArea = frame()->findChild<QScrollArea*>("scrollArea");
+    auto* pBar = pPage->findChild<QWidget*>("progressBar");
+    ASSERT_NE(pBar, nullptr);
+    pArea->ensureWidgetVisible(pBar, 0, 0);
+    settle();
+    const int iBarTop = pBar->mapTo(pArea->viewport(), QPoint(0, 0)).y();
+    EXPECT_GE(iBarTop, 0);
+    EXPECT_LE(iBarTop + pBar->height(), pArea->viewport()->height());
+}
+
+TEST_F(FirstWindowLayout, ThePSetPageKeepsItsGeometryInTheFramesScrollArea)
+{
+    store("T1");
+    QWidget* pPage = showPage("T1", "tabOvikPSet");
+    keepPicture(m_window.get(), "psetPage");
+    EXPECT_EQ(shownScrollAreas(frame()), QStringList{"scrollArea"});
+    EXPECT_TRUE(noTextCut(pPage));
 }

@@ -3,6 +3,7 @@
 #include "../Ovik_Tool/PlantedMemory.h"
 #include "../widgets/ModalAnswer.h"
 #include "../widgets/TempAppFolder.h"
+#include "AppFolder.h"
 #include "BasicCrypt.h"
 #include "FakeKNestConnection.h"
 #include "LocalAccessLevel.h"
@@ -41,6 +42,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -224,13 +227,16 @@ TEST_F(MainWindowTest, UndoButtonFollowsTheStackAndTheInterfaceLock)
     EXPECT_FALSE(undoButton()->isEnabled());
 }
 
-TEST_F(MainWindowTest, SavedMessagesOfTheApplicationReachTheWindowOnce)
+TEST_F(MainWindowTest, SavedAndFailedMessagesOfTheApplicationReachTheWindowOnce)
 {
     MainWindow* window = makeWindow();
     OVikConfigApp::instance()->setMainWindow(window);
-    QSignalSpy spy(window, &MainWindow::sg_DisplayInfoSaved);
+    QSignalSpy saved(window, &MainWindow::sg_DisplayInfoSaved);
+    QSignalSpy failed(window, &MainWindow::sg_DisplayInfoError);
     emit OVikConfigApp::instance()->sg_DisplayInfoSaved("saved", 2);
-    EXPECT_EQ(spy.count(), 1);
+    emit OVikConfigApp::instance()->sg_DisplayInfoError("failed", 3);
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(failed.count(), 1);
 }
 
 TEST_F(MainWindowTest, ChoosingAnotherLanguageRetitlesTheWindowAndTheVersionCell)
@@ -293,6 +299,56 @@ TEST_F(MainWindowTest, UserManualOfTheLanguageIsLookedForInTheHelpFolder)
         });
     manual->trigger();
     EXPECT_TRUE(shown.startsWith(appPath("help/help_en.pdf"))) << shown.toStdString();
+}
+
+TEST_F(MainWindowTest, HelpOpensTheEnglishManualTheBuildShips)
+{
+    // The program's folder as the build lays it out, and a document opener that records
+    // what it is asked to open.
+    AppFolder::setPath(OVIK_BIN_DIR);
+    QTemporaryDir opener;
+    ASSERT_TRUE(opener.isValid());
+    const QString record = opener.path() + "/opened.txt";
+    writeFile(opener.path() + "/xdg-open", ("#!/bin/sh\necho \"$1\" > \"" + record + ".tmp\"\nmv \"" + record +
+                                            ".tmp\" \"" + record + "\"\n")
+                                               .toUtf8());
+    QFile::setPermissions(opener.path() + "/xdg-open", QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(opener.path()) + ":" + path);
+    MainWindow* window = makeWindow();
+    // A box would say why the manual does not open; only this case's boxes are answered.
+    auto shown = std::make_shared<QString>();
+    answerNextModalWhere(
+        [](QWidget* modal)
+        {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            return box != nullptr && box->text().contains(OVIK_BIN_DIR);
+        },
+        [shown](QWidget* modal)
+        {
+            *shown = static_cast<QMessageBox*>(modal)->text();
+            modal->close();
+        });
+    window->findChild<QAction*>("pSubMenuUserManual")->trigger();
+    const bool bOpened = QTest::qWaitFor([&] { return QFile::exists(record); }, 5000);
+    qputenv("PATH", path);
+    EXPECT_TRUE(shown->isEmpty()) << shown->toStdString();
+    ASSERT_TRUE(bOpened);
+    const QString manual = QStringLiteral(OVIK_BIN_DIR "/help/help_en.pdf");
+    EXPECT_EQ(readFile(record).trimmed(), QFile::encodeName(manual));
+
+    // A PDF with a page for each chapter of its text (a chapter may take two).
+    const QByteArray pdf = readFile(manual);
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    const int iPages = pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ") +
+                       pdf.count("/Type /Page/") + pdf.count("/Type /Page>");
+    QFile source(OVIK_SOURCE_DIR "/assets/help/help_en.md");
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const int iChapters = QString::fromUtf8(source.readAll()).split('\n').filter(QRegularExpression("^# ")).size();
+    EXPECT_GE(iChapters, 4);
+    EXPECT_GE(iPages, iChapters);
+    EXPECT_LE(iPages, 2 * iChapters);
 }
 
 TEST_F(MainWindowTest, CustomTitleReplacesTheOwnAndSurvivesALanguageChange)

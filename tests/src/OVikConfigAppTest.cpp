@@ -3,6 +3,7 @@
 
 #include "../Ovik_Tool/PlantedMemory.h"
 #include "../widgets/MessageCapture.h"
+#include "../widgets/QtPrinters.h"
 #include "../widgets/TempAppFolder.h"
 #include "BasicCrypt.h"
 #include "CKNestConnection.h"
@@ -30,6 +31,7 @@
 #include <QSemaphore>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -437,6 +439,37 @@ TEST_F(InitApplication, ProtectedInstallationWithADatabaseWorksOnTheUsersCopy)
     ASSERT_TRUE(init());
     EXPECT_EQ(opened(), copy);
     EXPECT_EQ(ToolDatabase::Instance()->getToolBlob("T2"), "mine");
+    ToolDatabase::deleteInstance();
+}
+
+TEST_F(InitApplication, AnotherInstallationOpensItsOwnDatabaseAfterAProtectedOne)
+{
+    OVIK_RUN_AS_UNPRIVILEGED_USER();
+    // A protected installation started once: the user works on a copy of its database.
+    ASSERT_TRUE(QDir().mkpath(appPath("base")));
+    ASSERT_TRUE(QFile::copy(appPath("empty/database.db"), defaultPath()));
+    QFile::setPermissions(defaultPath(), QFile::ReadOwner);
+    QFile::setPermissions(appPath("base"), QFile::ReadOwner | QFile::ExeOwner);
+    ASSERT_TRUE(useReadOnlyAppFolder());
+    ASSERT_TRUE(init());
+    ASSERT_NE(opened(), defaultPath());
+    ASSERT_TRUE(ToolDatabase::Instance()->addToolID("PROTECTED", "copy"));
+    ToolDatabase::deleteInstance();
+
+    // Another installation of the same user, with a database of its own.
+    QTemporaryDir other;
+    ASSERT_TRUE(QDir().mkpath(other.path() + "/base"));
+    ASSERT_TRUE(QFile::copy(appPath("empty/database.db"), other.path() + "/base/database.db"));
+    ASSERT_TRUE(ToolDatabase::Instance()->load(other.path() + "/base/database.db"));
+    ASSERT_TRUE(ToolDatabase::Instance()->addToolID("OWN", "own"));
+    ToolDatabase::deleteInstance();
+    AppFolder::setPath(other.path());
+    Settings::deleteInstance();
+    Settings::Instance();
+
+    ASSERT_TRUE(init());
+    EXPECT_EQ(opened(), other.path() + "/base/database.db");
+    EXPECT_EQ(ToolDatabase::Instance()->getToolListID(), QStringList{"OWN"});
     ToolDatabase::deleteInstance();
 }
 

@@ -1,4 +1,5 @@
 // The built program, run as a child process in a fresh application folder of its own.
+#include "../widgets/QtPrinters.h"
 #include "SqliteTables.h"
 #include "UnprivilegedUser.h"
 
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSharedMemory>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -57,10 +60,9 @@ protected:
     QString rootPath(const QString& relative) const { return m_root.path() + "/" + relative; }
     QString appPath(const QString& relative) const { return rootPath("app/" + relative); }
 
-    // Starts the program; the watcher reports its boxes and windows into watchName.
-    QProcess* start(const QStringList& args, const QString& watchName, bool bCloseWhenShown)
+    // The program's environment; the watcher reports its boxes and windows into watchName.
+    QProcessEnvironment environment(const QString& watchName) const
     {
-        auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         // The single-instance key lies in the user's runtime folder: each test has its own.
@@ -70,6 +72,14 @@ protected:
         env.insert("XDG_CONFIG_HOME", rootPath("config"));
         env.insert("LD_PRELOAD", OVIK_CHILD_WATCHER);
         env.insert("OVIK_WATCH_FILE", rootPath(watchName));
+        return env;
+    }
+
+    // Starts the program, watched as environment() says.
+    QProcess* start(const QStringList& args, const QString& watchName, bool bCloseWhenShown)
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = environment(watchName);
         if (bCloseWhenShown)
         {
             env.insert("OVIK_WATCH_CLOSE", "1");
@@ -152,6 +162,38 @@ protected:
     return ::testing::AssertionFailure()
            << "no line \"" << level.toStdString() << ": " << text.toStdString() << "\" in\n"
            << log.toStdString();
+}
+
+// The text of the first log line of the level that holds the words.
+QString logLineWith(const QByteArray& log, const QString& level, const QString& words)
+{
+    for (const QString& line : QString::fromUtf8(log).split('\n'))
+    {
+        const QRegularExpressionMatch match = kLogLine.match(line);
+        if (match.hasMatch() && match.captured(1) == level && line.contains(words))
+        {
+            return line.mid(match.capturedLength());
+        }
+    }
+    return QString();
+}
+
+// Runs statements on an SQLite file through a connection of its own.
+bool runSql(const QString& file, const QStringList& statements)
+{
+    bool bOk = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "processTestSql");
+        db.setDatabaseName(file);
+        bOk = db.open();
+        QSqlQuery query(db);
+        for (const QString& statement : statements)
+        {
+            bOk = bOk && query.exec(statement);
+        }
+    }
+    QSqlDatabase::removeDatabase("processTestSql");
+    return bOk;
 }
 } // namespace
 
@@ -288,8 +330,8 @@ TEST_F(OvikConfigProcess, ProtectedInstallationWithADatabaseStartsForAnOrdinaryU
     EXPECT_TRUE(startsAsOrdinaryUser(user, appPath("ovikconfig")));
     const QString store = QString::fromStdString(user.path("data")) + "/Brevandel/O-Vik Config/VirtualStore";
     EXPECT_EQ(readApp("base/database.db"), installed);
-    EXPECT_EQ(sqliteTables(store + "/base/database.db"), (QStringList{"BDDVersion_table", "Tools"}));
-    QFile log(store + "/OvikConfig.log");
+    EXPECT_EQ(sqliteTables(store + appPath("base/database.db")), (QStringList{"BDDVersion_table", "Tools"}));
+    QFile log(store + appPath("OvikConfig.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     EXPECT_TRUE(hasLogLine(text, "Debug", "OVikConfigApp::initApplication loadDataBase succeed"));
@@ -371,8 +413,98 @@ TEST_F(OvikConfigProcess, MissingTemplateShowsCantStartAndExitsMinusOne)
     QProcess* process = start({}, "watch", false);
     EXPECT_EQ(exitCodeOf(process), -1 & 0xff);
     ASSERT_FALSE(watchLines("watch").isEmpty());
-    EXPECT_EQ(watchLines("watch").last(), "box|Error|Application can't start");
-    EXPECT_TRUE(readApp("OvikConfig.log").contains("can't copy"));
+    const QString why = "can't copy \"" + appPath("empty/database.db") + "\"";
+    EXPECT_EQ(watchLines("watch").last(), "box|Error|Application can't start|" + why);
+    EXPECT_TRUE(hasLogLine(readApp("OvikConfig.log"), "Critical", "OVikConfigApp::initApplication " + why));
+}
+
+TEST_F(OvikConfigProcess, UnusableDatabaseShowsWhyInTheWordsOfTheLogAndStaysAsItWas)
+{
+    const QString database = appPath("base/database.db");
+    ASSERT_TRUE(QDir().mkpath(appPath("base")));
+    ASSERT_TRUE(QFile::copy(appPath("empty/database.db"), database));
+    ASSERT_TRUE(runSql(database, {"INSERT INTO Tools VALUES('T1', '" + QString(40000, 'a') + "')"}));
+    const QByteArray stored = readApp("base/database.db");
+    ASSERT_TRUE(QFile::remove(database));
+    ASSERT_TRUE(QFile::copy(appPath("empty/database.db"), database));
+    ASSERT_TRUE(runSql(database, {"ALTER TABLE Tools ADD COLUMN TLS_STATE INTEGER"}));
+    const QByteArray newer = readApp("base/database.db");
+
+    struct Case
+    {
+        const char* name;
+        QByteArray content;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"truncated", stored.left(stored.size() / 2), "database disk image is malformed"},
+        {"garbage", QByteArray(8192, 'x'), "file is not a database"},
+        {"newer", newer, "no table Tools with the columns TLS_ID, TLS_BLOB"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QFile::remove(database);
+        QFile::remove(appPath("OvikConfig.log"));
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(c.content), c.content.size());
+        file.close();
+
+        QProcess* process = start({}, c.name, false);
+        EXPECT_EQ(exitCodeOf(process), -1 & 0xff);
+        const QStringList lines = watchLines(c.name);
+        ASSERT_FALSE(lines.isEmpty());
+        const QString prefix = "box|Error|Application can't start|";
+        ASSERT_TRUE(lines.last().startsWith(prefix)) << lines.last().toStdString();
+        const QString why = lines.last().mid(prefix.size());
+        EXPECT_TRUE(why.contains(database)) << why.toStdString();
+        EXPECT_TRUE(why.contains(c.words)) << why.toStdString();
+        EXPECT_FALSE(logLineWith(readApp("OvikConfig.log"), "Critical", why).isEmpty())
+            << readApp("OvikConfig.log").toStdString();
+        EXPECT_EQ(readApp("base/database.db"), c.content);
+    }
+}
+
+TEST_F(OvikConfigProcess, FullDiskAtStartShowsWhyAndLosesNothing)
+{
+    // The database folder is a small file system of its own, filled up: a mount in a
+    // mount namespace of the child's, gone with it (as an ordinary user, in a user
+    // namespace too).
+    const QStringList unshare = geteuid() == 0 ? QStringList{"--mount"} : QStringList{"--map-root-user", "--mount"};
+    if (QProcess::execute("unshare", unshare + QStringList{"true"}) != 0)
+    {
+        GTEST_SKIP() << "no mount namespace can be made here";
+    }
+    const QString database = appPath("base/database.db");
+    ASSERT_TRUE(QDir().mkpath(appPath("base")));
+    ASSERT_TRUE(QFile::copy(appPath("empty/database.db"), appPath("stored.db")));
+    ASSERT_TRUE(runSql(appPath("stored.db"), {"INSERT INTO Tools VALUES('T1', 'stored')"}));
+    const QByteArray stored = readApp("stored.db");
+    const QString script = "mount -t tmpfs -o size=128k tmpfs \"$BASE\" && cp \"$STORED\" \"$BASE/database.db\" && "
+                           "{ dd if=/dev/zero of=\"$BASE/filler\" bs=1k count=1024 2>/dev/null; true; } && "
+                           "\"$PROGRAM\"; code=$?; cp \"$BASE/database.db\" \"$AFTER\"; exit $code";
+
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = environment("watch");
+    env.insert("BASE", appPath("base"));
+    env.insert("STORED", appPath("stored.db"));
+    env.insert("AFTER", rootPath("after.db"));
+    env.insert("PROGRAM", appPath("ovikconfig"));
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    process->start("unshare", unshare + QStringList{"sh", "-c", script});
+    m_processes.push_back(std::move(process));
+    EXPECT_EQ(exitCodeOf(m_processes.back().get()), -1 & 0xff);
+
+    ASSERT_FALSE(watchLines("watch").isEmpty());
+    const QString why = "cannot use " + database + " : database or disk is full";
+    EXPECT_EQ(watchLines("watch").last(), "box|Error|Application can't start|" + why);
+    EXPECT_FALSE(logLineWith(readApp("OvikConfig.log"), "Critical", why).isEmpty());
+    QFile after(rootPath("after.db"));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), stored);
+    EXPECT_FALSE(QFile::exists(database)) << "the mount went with the child";
 }
 
 #endif

@@ -5,6 +5,7 @@
 #include "../Ovik_Tool/PlantedMemory.h"
 #include "../widgets/MessageCapture.h"
 #include "../widgets/ModalAnswer.h"
+#include "../widgets/QtPrinters.h"
 #include "../widgets/TempAppFolder.h"
 #include "AppFolder.h"
 #include "FakeKNestConnection.h"
@@ -32,6 +33,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <QSerialPort>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -162,6 +165,33 @@ TEST_F(TransferPage, ButtonRuleNeedsAPortAndForWriteAValidSelectedTool)
         EXPECT_EQ(readButton()->isEnabled(), c.read);
         EXPECT_EQ(combo()->isEnabled(), c.enable);
     }
+}
+
+TEST_F(TransferPage, ReadWithoutADockPortSaysSoAndTouchesNoPort)
+{
+    // A first start with an empty database and no dock: no port list came, Read is on.
+    QTranslator english;
+    ASSERT_TRUE(english.load(OVIK_BIN_DIR "/translations/en-US.qm"));
+    QCoreApplication::installTranslator(&english);
+    ASSERT_TRUE(combo()->currentText().isEmpty());
+    ASSERT_TRUE(readButton()->isEnabled());
+    QSignalSpy log(m_page.get(), &TransferWidget::sg_displayInfoLog);
+    app()->createSerialPort("ttyUntouched");
+    QSerialPort* pPortBefore = app()->getSerialPort();
+
+    QTest::mouseClick(readButton(), Qt::LeftButton);
+    QCoreApplication::removeTranslator(&english);
+
+    EXPECT_FALSE(label("lblWrongTool")->isHidden());
+    EXPECT_EQ(label("lblWrongTool")->text(), "No dock port found");
+    EXPECT_TRUE(progress()->isHidden());
+    ASSERT_EQ(log.count(), 1);
+    EXPECT_EQ(log[0][0].toString(), "TransferWidget::noDockPort : No dock port found");
+    // nothing was opened or made for the port
+    EXPECT_EQ(app()->getSerialPort(), pPortBefore);
+    EXPECT_EQ(app()->getKNestConnection(), nullptr);
+    // the next Read tries again
+    EXPECT_TRUE(readButton()->isEnabled());
 }
 
 TEST_F(TransferPage, SelectedToolAndPortMakeTheConnectionStatus)

@@ -363,7 +363,7 @@ TEST_F(BasicCryptTest, ProtectedApplicationFolderWritesToTheVirtualStore)
     BasicCrypt crypt = makeCrypt();
     crypt.writeCryptFile(AppFolder::path() + "/ovikconfig.cfg", text);
     ASSERT_EQ(crypt.errorCode(), CryptEngine::CryptOk);
-    EXPECT_TRUE(QFileInfo::exists(AppFolder::virtualStorePath() + "/ovikconfig.cfg"));
+    EXPECT_TRUE(QFileInfo::exists(AppFolder::virtualStorePath() + AppFolder::path() + "/ovikconfig.cfg"));
     int error = -1;
     EXPECT_EQ(readBack(AppFolder::path() + "/ovikconfig.cfg", error), text);
     EXPECT_EQ(error, CryptEngine::CryptOk);

@@ -337,10 +337,10 @@ TEST_F(CPQuazipTest, ReadOnlyApplicationFolderExtractsIntoTheVirtualStore)
     QList<QString> files;
     {
         CPQuazip zip(m_zip, "t", "", "", &files, true);
-        EXPECT_EQ(files, QList<QString>({AppFolder::virtualStorePath() + "/t/a.txt"}));
-        EXPECT_EQ(readFile(AppFolder::virtualStorePath() + "/t/a.txt"), QByteArray("a"));
+        EXPECT_EQ(files, QList<QString>({AppFolder::virtualStorePath() + app("t/a.txt")}));
+        EXPECT_EQ(readFile(AppFolder::virtualStorePath() + app("t/a.txt")), QByteArray("a"));
     }
-    EXPECT_FALSE(QFileInfo::exists(AppFolder::virtualStorePath() + "/t"));
+    EXPECT_FALSE(QFileInfo::exists(AppFolder::virtualStorePath() + app("t")));
 }
 
 TEST_F(CPQuazipTest, TruncatedArchivesFailWithoutCrashing)

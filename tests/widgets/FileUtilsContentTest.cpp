@@ -271,7 +271,7 @@ TEST_F(FileUtilsContent, CopyIntoReadOnlyAppFolderLandsInTheVirtualStore)
     const QString target = FileUtils::applicationPath() + "/copied.txt";
     QString copy;
     EXPECT_TRUE(FileUtils::copyFile(dataPath("src.txt"), target, &copy, nullptr));
-    EXPECT_EQ(copy, FileUtils::virtualStorePath() + "/copied.txt");
+    EXPECT_EQ(copy, FileUtils::virtualStorePath() + target);
     EXPECT_EQ(readFile(copy), QByteArray("payload"));
     EXPECT_EQ(
         capture.texts(QtDebugMsg),

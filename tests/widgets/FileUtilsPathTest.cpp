@@ -302,11 +302,11 @@ TEST_F(FileUtilsPath, IsVirtualizedFindsTheVirtualStoreCopy)
     EXPECT_FALSE(FileUtils::isVirtualized(appPath("base/database.db"), &copy));
     EXPECT_TRUE(copy.isEmpty());
 
-    writeFile(FileUtils::virtualStorePath() + "/base/database.db", "x");
+    // the copy is under the file's whole path, inside the application folder or not
+    writeFile(FileUtils::virtualStorePath() + appPath("base/database.db"), "x");
     EXPECT_TRUE(FileUtils::isVirtualized(appPath("base/database.db"), &copy));
-    EXPECT_EQ(copy, FileUtils::virtualStorePath() + "/base/database.db");
+    EXPECT_EQ(copy, FileUtils::virtualStorePath() + appPath("base/database.db"));
 
-    // outside the application folder the copy is under the file's whole folder
     const QString outside = dataPath("elsewhere/f.txt");
     writeFile(FileUtils::virtualStorePath() + outside, "x");
     EXPECT_TRUE(FileUtils::isVirtualized(outside, &copy));

@@ -176,6 +176,9 @@ bool GenericDataBase::connection()
         if (!query.exec(pStatement))
         {
             logSqlError(QtWarningMsg, Q_FUNC_INFO, query, pStatement);
+            // SQLite's own words say why: not a database, malformed, disk full.
+            const QSqlError error = query.lastError();
+            emit onError(ERROR_OPEN_FAILED, error.databaseText().isEmpty() ? error.text() : error.databaseText());
             return false;
         }
     }

@@ -86,12 +86,11 @@ public:
         rbtnBuzzerOff->setChecked(true);
         fieldRow(config, 2, lblWorkingMode, "lblWorkingMode", mycboWorkingMode, "mycboWorkingMode");
         fieldRow(config, 3, lblReverseMode, "lblReverseMode", mycboReverseMode, "mycboReverseMode");
-        // The lists take the width the page has; their longest entry does not widen the page.
+        // The lists are as wide as their longest entry, so the one shown is never cut.
         for (QComboBox* list :
              {static_cast<QComboBox*>(mycboWorkingMode), static_cast<QComboBox*>(mycboReverseMode)})
         {
-            list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            list->setMinimumContentsLength(16);
+            list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         }
         config->setColumnStretch(1, 1);
         config->setColumnStretch(2, 1);

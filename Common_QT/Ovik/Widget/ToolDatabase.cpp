@@ -158,6 +158,30 @@ bool ToolDatabase::hasToolTables(const QSqlDatabase& db, QString& sWhy)
     return true;
 }
 
+bool ToolDatabase::inspect(const QString& sPath, QString& sWhy)
+{
+    GenericDataBase probe(sPath, s_driver);
+    connect(&probe, &GenericDataBase::onError, this, [&sWhy](int, const QString& sText) { sWhy = sText; });
+    bool bOk = probe.loadDataBase() && probe.connectionReadOnly();
+    if (bOk)
+    {
+        QSqlQuery query(probe.getDataBase());
+        // The first read of the file: SQLite says here what it is not.
+        if (!query.exec("SELECT name FROM sqlite_master"))
+        {
+            const QSqlError error = query.lastError();
+            sWhy = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+            bOk = false;
+        }
+        else
+        {
+            bOk = hasToolTables(probe.getDataBase(), sWhy);
+        }
+    }
+    probe.closeDataBase();
+    return bOk;
+}
+
 bool ToolDatabase::load(const QString& sFileName)
 {
     // The file is opened for writing: in a protected application folder that is its
@@ -167,16 +191,16 @@ bool ToolDatabase::load(const QString& sFileName)
     {
         return refuse(Q_FUNC_INFO, sFileName, "no copy of it could be made in the VirtualStore");
     }
-    auto* pCandidate = new GenericDataBase(sPath, s_driver);
     QString sWhy;
+    if (!inspect(sPath, sWhy))
+    {
+        return refuse(Q_FUNC_INFO, sPath, sWhy);
+    }
+    auto* pCandidate = new GenericDataBase(sPath, s_driver);
     connect(pCandidate, &GenericDataBase::onError, this,
             [&sWhy](int, const QString& sText) { sWhy = sText; });
-    bool bOk = pCandidate->loadDataBase() && pCandidate->connection();
-    if (bOk)
-    {
-        bOk = hasToolTables(pCandidate->getDataBase(), sWhy);
-    }
-    else if (sWhy.isEmpty())
+    const bool bOk = pCandidate->loadDataBase() && pCandidate->connection();
+    if (!bOk && sWhy.isEmpty())
     {
         sWhy = "the file could not be prepared (not a database, damaged or read-only)";
     }
@@ -196,9 +220,9 @@ bool ToolDatabase::load(const QString& sFileName)
 
 bool ToolDatabase::refuse(const char* pSignature, const QString& sFileName, const QString& sWhy)
 {
-    m_sLastError = sWhy;
+    m_sLastError = QString("cannot use %1 : %2").arg(sFileName, sWhy);
     const bool bInUse = m_pDataBase != nullptr && m_pDataBase->getDataBase().isOpen();
-    qCritical().noquote() << shortFuncInfo(pSignature) << "cannot use" << sFileName << ":" << sWhy
+    qCritical().noquote() << shortFuncInfo(pSignature) << m_sLastError
                           << (bInUse ? "; the database in use is kept" : "; no database is in use");
     return false;
 }

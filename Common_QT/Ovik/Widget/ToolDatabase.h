@@ -29,7 +29,8 @@ public:
     ~ToolDatabase() override;
 
     // Opens the file, checks that it holds the tool tables, and only then replaces the
-    // current database; on failure the current one stays in use and lastError() says why.
+    // current database; on failure the current one stays in use and lastError() says why,
+    // in the words of the log line ("cannot use <file> : <why>").
     bool load(const QString& sFileName);
     bool reload();
     bool connectDataBase();
@@ -62,6 +63,9 @@ private:
     // Runs a prepared change; bNeedsRow: a statement that matched no row failed.
     bool runChange(QSqlQuery* pQuery, const char* pSignature, bool bNeedsRow);
     static bool hasToolTables(const QSqlDatabase& db, QString& sWhy);
+    // Looks at a file on a read-only connection, so that a file refused for what it holds
+    // is never rewritten by the pragmas and the VACUUM of the connection that follows.
+    bool inspect(const QString& sPath, QString& sWhy);
     // Logs a file that load cannot use (and whether a database stays in use); false.
     bool refuse(const char* pSignature, const QString& sFileName, const QString& sWhy);
 

@@ -1,0 +1,80 @@
+// scripts/run in a copy of the tree whose build step and program only leave a mark.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+class RunScript : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_tree.isValid());
+        ASSERT_TRUE(QDir().mkpath(path("scripts")));
+        ASSERT_TRUE(QDir().mkpath(path("build/bin")));
+        ASSERT_TRUE(QFile::copy(OVIK_SOURCE_DIR "/scripts/run", path("scripts/run")));
+        write("scripts/build", "touch \"$(dirname \"$0\")/../built\"\n");
+        write("build/bin/ovikconfig", "#!/bin/sh\necho \"$QT_QPA_PLATFORM\" > \"$(dirname \"$0\")/../../started\"\n");
+    }
+
+    QString path(const QString& relative) const { return m_tree.path() + "/" + relative; }
+    void write(const QString& relative, const QByteArray& text) const
+    {
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Runs the script with only the given display variables; its exit code.
+    int run(const QStringList& display)
+    {
+        QProcessEnvironment env;
+        env.insert("PATH", qEnvironmentVariable("PATH"));
+        for (const QString& entry : display)
+        {
+            env.insert(entry.section('=', 0, 0), entry.section('=', 1));
+        }
+        QProcess script;
+        script.setProcessEnvironment(env);
+        script.start("bash", {path("scripts/run")});
+        EXPECT_TRUE(script.waitForFinished(5000));
+        m_sErrors = QString::fromUtf8(script.readAllStandardError());
+        return script.exitCode();
+    }
+
+    QTemporaryDir m_tree;
+    QString m_sErrors;
+};
+} // namespace
+
+TEST_F(RunScript, WithoutADisplayItSaysHowToRunOffscreenBeforeBuilding)
+{
+    for (const QStringList& display : {QStringList{}, QStringList{"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=w0"}})
+    {
+        SCOPED_TRACE(display.join(' ').toStdString());
+        EXPECT_EQ(run(display), 1);
+        EXPECT_TRUE(m_sErrors.contains("no display")) << m_sErrors.toStdString();
+        EXPECT_TRUE(m_sErrors.contains("QT_QPA_PLATFORM=offscreen scripts/run")) << m_sErrors.toStdString();
+        EXPECT_FALSE(QFile::exists(path("built")));
+        EXPECT_FALSE(QFile::exists(path("started")));
+    }
+}
+
+TEST_F(RunScript, WithADisplayOrOffscreenItBuildsAndStarts)
+{
+    for (const QStringList& display :
+         {QStringList{"QT_QPA_PLATFORM=offscreen"}, QStringList{"DISPLAY=:0"}, QStringList{"WAYLAND_DISPLAY=w0"}})
+    {
+        SCOPED_TRACE(display.join(' ').toStdString());
+        QFile::remove(path("built"));
+        QFile::remove(path("started"));
+        EXPECT_EQ(run(display), 0) << m_sErrors.toStdString();
+        EXPECT_TRUE(QFile::exists(path("built")));
+        EXPECT_TRUE(QFile::exists(path("started")));
+    }
+}
