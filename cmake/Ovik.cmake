@@ -26,13 +26,14 @@ function(ovik_library target)
   endif()
 endfunction()
 
-# ovik_test(<name> [QT_MAIN] [LINKS <targets>...] [FRESH <patterns>...])
+# ovik_test(<name> [QT_MAIN] [LINKS <targets>...] [OWN_PROCESS <patterns>...])
 # One test executable per folder under tests/, every .cpp in it; QT_MAIN gives
-# it the main of tests/common that makes a QApplication (widget tests). FRESH
-# names (gtest filter patterns) the cases that need a process of their own: they
-# set up what a process has only once.
+# it the main of tests/common that makes a QApplication (widget tests).
+# OWN_PROCESS names (gtest filter patterns) the cases that keep a process of their
+# own in a sanitizer tree: those that set up what a process has only once, and
+# those whose waits on the dock would add up past ten seconds in a shard.
 function(ovik_test name)
-  cmake_parse_arguments(ARG "QT_MAIN" "" "LINKS;FRESH" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN" "" "LINKS;OWN_PROCESS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -61,12 +62,12 @@ function(ovik_test name)
   endif()
   if(OVIK_SANITIZE OR OVIK_TSAN)
     # An instrumented process is slow to start: the cases of an executable run
-    # in a few gtest shards of one process each, but for the FRESH ones.
+    # in a few gtest shards of one process each, but for the OWN_PROCESS ones.
     set(shared "*")
-    if(ARG_FRESH)
-      list(JOIN ARG_FRESH ":" fresh)
-      gtest_discover_tests(${name} TEST_FILTER ${fresh} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
-      set(shared "-${fresh}")
+    if(ARG_OWN_PROCESS)
+      list(JOIN ARG_OWN_PROCESS ":" own)
+      gtest_discover_tests(${name} TEST_FILTER ${own} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+      set(shared "-${own}")
     endif()
     if(NOT shared STREQUAL "-*")
       foreach(shard RANGE 1 ${OVIK_TEST_SHARDS})
