@@ -37,8 +37,8 @@ public:
     // and watches for the tool.
     void restartKnestConnection(int iDelayMs);
     // Called on the connection's thread with the tool side once it holds its own
-    // settings, before the serial connection registers (tests give the stack shorter
-    // resends there); none by default. Set before the thread starts.
+    // settings, before the serial connection registers (tests read there what the
+    // stack was built with); none by default. Set before the thread starts.
     void setToolSideSetup(std::function<void(CKNestLib*)> setup);
 
     // Device requests.

@@ -7,6 +7,7 @@
 #include "GenericDomainAdministrator.h"
 #include "PseudoTerminal.h"
 #include "YarvStack.h"
+#include "kNestLib.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -103,6 +104,7 @@ protected:
         m_connection.reset();
         m_sim.reset();
         DockAppTest::TearDown();
+        kNestLib_ImplementationPkg::kNestLib::setStackSettings(kNestLib_ImplementationPkg::kNestLib::StackSettings());
     }
 
     // Starts the simulator with `faults` and a connection on it.
@@ -131,12 +133,10 @@ protected:
     void sendAtMost(int iRetries)
     {
         m_iRetries = iRetries;
-        m_toolSideSetup = [iRetries](CKNestLib* pLib)
-        {
-            auto* pStack = pLib->getItsYarvStack();
-            pStack->setTransactionRetries(iRetries);
-            pStack->setLinkTimeouts(0, pStack->getItsGenericDomainAdministrator()->getLinkPeriod());
-        };
+        kNestLib_ImplementationPkg::kNestLib::StackSettings settings;
+        settings.transactionRetries = iRetries;
+        settings.linkTimeoutMs = 0;
+        kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
     }
     bool waitStatus(int status)
     {
