@@ -14,5 +14,5 @@ public:
     // 0 with the text; 1 (text untouched) for a reply of another kind; 8 on a size error.
     int extract(const RhpBinary& aBuffer, std::string& sText) override;
 
-    static const unsigned int uiTextCapacity = 16;
+    static constexpr unsigned int uiTextCapacity = 16;
 };

@@ -24,8 +24,8 @@ public:
     std::int32_t getHighestLockId() const { return m_highestLockId; }
     const ToolLocksBT& getPendingOutOfRangeLocks() const { return m_pendingOutOfRangeLocks; }
 
-    static const unsigned int uiMaxLocksPerFrame = 30;
-    static const std::int32_t iFoldedLockId = 23;
+    static constexpr unsigned int uiMaxLocksPerFrame = 30;
+    static constexpr std::int32_t iFoldedLockId = 23;
 
 protected:
     std::int32_t m_highestLockId = 48;
