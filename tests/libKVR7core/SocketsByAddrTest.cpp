@@ -11,7 +11,6 @@
 
 namespace SocketsByAddrTest
 {
-using sockettest::FailingSupport;
 using sockettest::tray;
 using List = SocketsByAddr::SocketList;
 
@@ -146,33 +145,14 @@ TEST(SocketsByAddr, StoresAndLoadsItsTwoAttributes)
 TEST(SocketsByAddr, StoreAndLoadFailuresAreLoggedAndReturned)
 {
     ThresholdScope threshold(Loggable::ERROR);
-    struct Case
+    for (const sockettest::FailureCase& c : sockettest::kFailureCases)
     {
-        int begin, end, load;
-        int result;
-        std::string logged;
-    };
-    const Case cases[] = {
-        {-1, 0, 0, -1, " Cannot open the file"},
-        {-2, 0, 0, -2, ""},
-        {0, -4, 0, -4, " Error during write action"},
-        {0, -3, 0, -3, " Error during store action"},
-        {0, 0, -1, -1, " Cannot open the file"},
-        {0, 0, -2, -2, " Parse Error"},
-        {0, 0, -5, -5, " Reading Error"},
-    };
-    for (const Case& c : cases)
-    {
-        FailingSupport support;
-        support.beginCode = c.begin;
-        support.endCode = c.end;
-        support.loadCode = c.load;
-        SocketsByAddr t = tray(2, {6});
+        SocketsByAddr held = tray(2, {6});
         int rc = 0;
-        const std::string log = loggedBy([&] { rc = c.load ? t.Load(support, 0) : t.Store(support); });
+        const std::string log = sockettest::runFailing(held, c, rc);
         EXPECT_EQ(rc, c.result);
-        EXPECT_EQ(t, tray(2, {6}));
-        if (c.logged.empty())
+        EXPECT_EQ(held, tray(2, {6}));
+        if (*c.logged == 0)
             EXPECT_EQ(log, "");
         else
         {
