@@ -26,7 +26,7 @@ void TighteningResult::reset()
 {
     cleanUpRelations();
     itsUid_PsetPar.clear();
-    itsSocketUsed.reset();
+    itsSocketUsed.resetSocketIds();
     bIsCycleStartTorqueReached = false;
     uiCycleId = 0;
 }

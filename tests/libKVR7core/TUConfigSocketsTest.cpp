@@ -10,6 +10,20 @@
 
 namespace
 {
+// The sockets of these tests stand on tray 1.
+void addTray1Socket(SocketsCollection* collection, std::uint8_t socket)
+{
+    SocketsByAddr sockets(1);
+    sockets.addSocket(socket);
+    collection->addSockets(1, sockets);
+}
+
+unsigned firstTray1Socket(const SocketsCollection* collection)
+{
+    const SocketsByAddr* sockets = collection->getItsSocketsByAddr(1);
+    return sockets && !sockets->isEmpty() ? sockets->getSocketsList()[0] : 0;
+}
+
 SocketsCollectionsByPset* collectionFor(std::uint32_t pset, std::vector<std::uint32_t> sockets, int tray = 0)
 {
     auto* byPset = new SocketsCollectionsByPset();
@@ -17,7 +31,7 @@ SocketsCollectionsByPset* collectionFor(std::uint32_t pset, std::vector<std::uin
     SocketsCollection* collection = byPset->newItsSocketsCollection();
     collection->setIKeyForMap(tray);
     for (std::uint32_t socket : sockets)
-        collection->addSocket(socket);
+        addTray1Socket(collection, static_cast<std::uint8_t>(socket));
     return byPset;
 }
 
@@ -41,7 +55,7 @@ TEST(TUConfigSockets, AddReplaceRemoveAndAddingTheHeldOneAgain)
     ASSERT_EQ(u.getItsSocketsCollectionsByPset(3), three);
     EXPECT_EQ(three->getNbSocketsCollection(), 1u);
     u.addItsSocketsCollectionsByPset(3, collectionFor(3, {9})); // replaces and deletes the former
-    EXPECT_EQ(u.getItsSocketsCollectionsByPset(3)->getItsSocketsCollection()[0]->getSockets()[0], 9u);
+    EXPECT_EQ(firstTray1Socket(u.getItsSocketsCollectionsByPset(3)->getItsSocketsCollection()[0]), 9u);
     // A held collection filed under another number moves there: one entry, deleted once.
     SocketsCollectionsByPset* moved = u.getItsSocketsCollectionsByPset(3);
     u.addItsSocketsCollectionsByPset(7, moved);
@@ -61,7 +75,7 @@ TEST(TUConfigSockets, UnkeyedListCopiedToTheMap)
     TUConfig u;
     SocketsCollectionsByPset* first = u.newItsUnkeyedSocketsCollectionsByPset();
     first->setUiPsetNb(2);
-    first->newItsSocketsCollection()->addSocket(1);
+    addTray1Socket(first->newItsSocketsCollection(), 1);
     std::unique_ptr<SocketsCollectionsByPset> later(collectionFor(2, {5}));
     u.addUnkeyedSocketsCollectionsByPset(*later);
     SocketsCollectionsByPset outsider;
@@ -69,7 +83,7 @@ TEST(TUConfigSockets, UnkeyedListCopiedToTheMap)
     EXPECT_EQ(u.getItsUnkeyedSocketsCollectionsByPset().size(), 2u);
     u.copyUnkeyedSocketsCollectionsToMap();
     ASSERT_EQ(psets(u), (std::vector<std::uint32_t>{2}));
-    EXPECT_EQ(u.getItsSocketsCollectionsByPset(2)->getItsSocketsCollection()[0]->getSockets()[0],
+    EXPECT_EQ(firstTray1Socket(u.getItsSocketsCollectionsByPset(2)->getItsSocketsCollection()[0]),
               5u); // the later wins
     EXPECT_NE(u.getItsSocketsCollectionsByPset(2), u.getItsUnkeyedSocketsCollectionsByPset()[1]);
 
@@ -91,7 +105,7 @@ TEST(TUConfigSockets, ComparisonCopyAndQueries)
     TUConfig b(a);
     EXPECT_EQ(b, a);
     EXPECT_NE(b.getItsSocketsCollectionsByPset(4), a.getItsSocketsCollectionsByPset(4));
-    b.getItsSocketsCollectionsByPset(9)->getItsSocketsCollection()[0]->addSocket(8);
+    addTray1Socket(b.getItsSocketsCollectionsByPset(9)->getItsSocketsCollection()[0], 8);
     EXPECT_NE(b, a);
     b = a;
     b.removeItsSocketsCollectionsByPset(9);
@@ -123,11 +137,11 @@ TEST(TUConfigSockets, ReadingFilesCollectionsByTheirNumber)
         EXPECT_TRUE(created);
         auto* byPset = dynamic_cast<SocketsCollectionsByPset*>(child);
         byPset->setUiPsetNb(5);
-        byPset->newItsSocketsCollection()->addSocket(socket);
+        addTray1Socket(byPset->newItsSocketsCollection(), static_cast<std::uint8_t>(socket));
         EXPECT_TRUE(u.unserializeFillMap("itsSocketsCollectionsByPset", child));
     }
     ASSERT_EQ(psets(u), (std::vector<std::uint32_t>{5}));
-    EXPECT_EQ(u.getItsSocketsCollectionsByPset(5)->getItsSocketsCollection()[0]->getSockets()[0], 2u);
+    EXPECT_EQ(firstTray1Socket(u.getItsSocketsCollectionsByPset(5)->getItsSocketsCollection()[0]), 2u);
 
     SocketsCollectionsByPset stray;
     testing::internal::CaptureStdout();

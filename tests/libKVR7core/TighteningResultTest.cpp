@@ -255,14 +255,14 @@ TEST(TighteningResult, LastStepResultOfControlSevenAndReset)
 
     fillTightening(t, {1});
     t.getItsSocketUsed()->setUiDeviceID(3);
-    t.getItsSocketUsed()->getItsSocketsCollection()->addSocket(8);
+    t.getItsSocketUsed()->getItsSocketsCollection()->addItsSocketsByAddr(3, SocketsByAddr(3));
     t.reset();
     EXPECT_EQ(t.getNbTighteningResultByStep(), 0);
     EXPECT_TRUE(t.getItsTighteningResultBySpindle().empty());
     EXPECT_EQ(t.getNbLastExecutedStepResultBySpindle(), 0);
     EXPECT_TRUE(t.getItsUid_PsetPar()->isNull());
     EXPECT_EQ(t.getItsSocketUsed()->getUiDeviceID(), 255u);
-    EXPECT_EQ(t.getItsSocketUsed()->getItsSocketsCollection()->getSockets().size(), 1u);
+    EXPECT_EQ(t.getItsSocketUsed()->getItsSocketsCollection()->getNbSocketsByAddr(), 1u);
     EXPECT_EQ(t.getUiCycleId(), 0u);
 }
 
