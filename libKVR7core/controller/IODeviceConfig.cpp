@@ -377,34 +377,37 @@ bool IODeviceConfig::checkHMIConfig(CheckReport& report, std::uint32_t n) const
     static const std::int32_t kInput = 19;
     static const std::int32_t kOutput = 20;
     bool coherent = true;
-    // 64-bit bound: 2n does not wrap.
-    const std::uint64_t last = 2 * static_cast<std::uint64_t>(n);
-    for (std::uint64_t bit = 1; bit <= last; ++bit)
+    // Input bits 2p-1 and 2p share position p; positions without an element have
+    // nothing to check, so the walk goes over the elements of positions 1 to n.
+    for (const auto& entry : hmi->getItsIOPhysicalElement())
     {
-        const auto c = static_cast<std::uint32_t>(bit);
-        const std::uint32_t p = static_cast<std::uint32_t>((bit + 1) / 2);
-        const IOPhysicalElement* element = hmi->getItsIOPhysicalElement(p);
-        if (element == nullptr)
+        const std::uint32_t p = entry.first;
+        const IOPhysicalElement& element = *entry.second;
+        if (p == 0 || p > n)
             continue;
-        if (c <= static_cast<std::uint32_t>(INT32_MAX) && isLogicalInputUsed(static_cast<std::int32_t>(c)))
+        for (const std::uint64_t bit :
+             {2 * static_cast<std::uint64_t>(p) - 1, 2 * static_cast<std::uint64_t>(p)})
         {
-            const std::int32_t type = element->getTElementType();
-            const bool odd = c % 2 == 1;
-            const bool inputOk = element->hasInput() && (type == 2 || type == 4 || odd);
-            if (!inputOk)
+            const bool odd = bit % 2 == 1;
+            if (bit <= static_cast<std::uint64_t>(INT32_MAX) &&
+                isLogicalInputUsed(static_cast<std::int32_t>(bit)))
             {
-                report.addMsg(CheckMsg_Accessory(c, kInput));
-                coherent = false;
+                const std::int32_t type = element.getTElementType();
+                if (!element.hasInput() || (!odd && type != 2 && type != 4))
+                {
+                    report.addMsg(CheckMsg_Accessory(static_cast<std::uint32_t>(bit), kInput));
+                    coherent = false;
+                }
             }
-        }
-        if (c % 2 == 1 && p <= static_cast<std::uint32_t>(INT32_MAX))
-        {
-            const auto position = static_cast<std::int32_t>(p);
-            if ((!element->usesOutput(0) && isOutputUsed(position, false)) ||
-                (!element->usesOutput(1) && isOutputUsed(position, true)))
+            if (odd && p <= static_cast<std::uint32_t>(INT32_MAX))
             {
-                report.addMsg(CheckMsg_Accessory(p, kOutput));
-                coherent = false;
+                const auto position = static_cast<std::int32_t>(p);
+                if ((!element.usesOutput(0) && isOutputUsed(position, false)) ||
+                    (!element.usesOutput(1) && isOutputUsed(position, true)))
+                {
+                    report.addMsg(CheckMsg_Accessory(p, kOutput));
+                    coherent = false;
+                }
             }
         }
     }

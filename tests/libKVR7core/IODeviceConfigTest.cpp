@@ -166,6 +166,12 @@ TEST(IODeviceConfig, HMICheckPairsInputBitsOnAPositionAndLooksAtBothOutputs)
     EXPECT_FALSE(config.checkHMIConfig(mixed, 4));
     EXPECT_EQ(messagesOf(mixed), (Messages{{3, 19}, {4, 19}, {4, 20}}));
     EXPECT_FALSE(config.hasInputAt(2));
+    CheckReport all;
+    EXPECT_FALSE(config.checkHMIConfig(all, 0xFFFFFFFFu)) << "every position, and at once";
+    EXPECT_EQ(messagesOf(all), messagesOf(mixed));
+    CheckReport fewer;
+    EXPECT_FALSE(config.checkHMIConfig(fewer, 3));
+    EXPECT_EQ(messagesOf(fewer), (Messages{{3, 19}, {4, 19}})) << "position 4 is past n";
 
     config.setTType(133);
     EXPECT_TRUE(config.getIncoherentPositions(4).empty()) << "only type 132 lists positions";
