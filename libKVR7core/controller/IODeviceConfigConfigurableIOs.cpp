@@ -59,3 +59,15 @@ void IODeviceConfigConfigurableIOs::unserializeAttributes(Serializer& s)
     for (std::size_t i = 0; i < types.size() && i < aConfigurableIOsTypeArray.size(); ++i)
         aConfigurableIOsTypeArray[i] = types[i];
 }
+
+std::unique_ptr<IODeviceConfig> IODeviceConfigConfigurableIOs::newEmptyOfSameKind() const
+{
+    return std::make_unique<IODeviceConfigConfigurableIOs>();
+}
+
+void IODeviceConfigConfigurableIOs::takeContentOf(IODeviceConfig& loaded)
+{
+    IODeviceConfig::takeContentOf(loaded);
+    if (auto* same = dynamic_cast<IODeviceConfigConfigurableIOs*>(&loaded))
+        aConfigurableIOsTypeArray = same->aConfigurableIOsTypeArray;
+}

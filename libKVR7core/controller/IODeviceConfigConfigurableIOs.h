@@ -13,6 +13,9 @@ public:
     static constexpr int kNbConfigurableIOs = 4;
 
     IODeviceConfigConfigurableIOs() = default;
+    IODeviceConfigConfigurableIOs(std::uint8_t devNo, const std::int32_t& type) : IODeviceConfig(devNo, type)
+    {
+    }
     IODeviceConfigConfigurableIOs(const IODeviceConfigConfigurableIOs& other);
     IODeviceConfigConfigurableIOs& operator=(const IODeviceConfigConfigurableIOs& other);
     ~IODeviceConfigConfigurableIOs() override = default;
@@ -31,6 +34,10 @@ public:
     std::int32_t getAConfigurableIOsTypeArray(int index) const;
     // An index outside 0..3 changes nothing.
     void setAConfigurableIOsTypeArray(int index, std::int32_t value);
+
+protected:
+    std::unique_ptr<IODeviceConfig> newEmptyOfSameKind() const override;
+    void takeContentOf(IODeviceConfig& loaded) override;
 
 private:
     static bool isValidIndex(int index) { return static_cast<unsigned>(index) < kNbConfigurableIOs; }

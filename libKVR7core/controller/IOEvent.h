@@ -10,6 +10,10 @@
 class IOEvent : public SerializableCompatiblePersistentItem
 {
 public:
+    // Number of values of IO_IN and IO_OUT; 0 is undefined in both.
+    static constexpr std::int32_t kNbInputEvents = 272;
+    static constexpr std::int32_t kNbOutputEvents = 389;
+
     IOEvent() = default;
     IOEvent(const IOEvent& other) : IOEvent() { *this = other; }
     IOEvent& operator=(const IOEvent& other);
@@ -17,6 +21,9 @@ public:
 
     std::string getClassName() const override { return "IOEvent"; }
     void resetAttributes() override;
+    void serializeAttributes(Serializer& serializer) override;
+    // An event outside its enumeration becomes 0, with one line logged per field.
+    void unserializeAttributes(Serializer& serializer) override;
 
     bool operator==(const IOEvent& other) const;
     bool operator!=(const IOEvent& other) const { return !(*this == other); }

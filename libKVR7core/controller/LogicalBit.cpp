@@ -1,5 +1,7 @@
 #include "LogicalBit.h"
 
+#include "Serializer.h"
+
 #include <algorithm>
 
 LogicalBit& LogicalBit::operator=(const LogicalBit& other)
@@ -34,6 +36,37 @@ bool LogicalBit::operator==(const LogicalBit& other) const
     return true;
 }
 
+void LogicalBit::serializeAttributes(Serializer& s)
+{
+    s.writeInt32(0, "iBitInPhysicalDevice", iBitInPhysicalDevice);
+    s.writeInt32(1, "tOperation", tOperation);
+    s.writeInt32(2, "iPhysicalDeviceAddress", static_cast<std::int32_t>(PHYSICAL_DEVICE_ADDRESS));
+    s.writeInt32(3, "tPhysicalDevice", static_cast<std::int32_t>(PHYSICAL_DEVICE_TYPE));
+}
+
+void LogicalBit::unserializeAttributes(Serializer& s)
+{
+    s.readInt32(0, "iBitInPhysicalDevice", iBitInPhysicalDevice);
+    s.readInt32(1, "tOperation", tOperation);
+}
+
+void LogicalBit::serializeRelations(Serializer& s)
+{
+    std::vector<Serializable*> events;
+    events.reserve(itsIOEvent.size());
+    for (const std::unique_ptr<IOEvent>& event : itsIOEvent)
+        events.push_back(event.get());
+    s.writeRelationArray("itsIOEvent", events);
+}
+
+Serializable* LogicalBit::unserializeGetCompositionPointer(const std::string& roleName,
+                                                           const std::string& className, int, bool&)
+{
+    if (roleName == "itsIOEvent" && className == "IOEvent")
+        return newItsIOEvent();
+    return nullptr;
+}
+
 IOEvent* LogicalBit::newItsIOEvent()
 {
     itsIOEvent.push_back(std::make_unique<IOEvent>());
@@ -65,6 +98,22 @@ void LogicalOutput::resetAttributes()
     rBehaviourTime = 0.0;
     tBehaviour = 0;
     tLightColor = 0;
+}
+
+void LogicalOutput::serializeAttributes(Serializer& s)
+{
+    LogicalBit::serializeAttributes(s);
+    s.writeDouble(100, "rBehaviourTime", rBehaviourTime, -1);
+    s.writeInt32(101, "tBehaviour", tBehaviour);
+    s.writeInt32(102, "tLightColor", tLightColor);
+}
+
+void LogicalOutput::unserializeAttributes(Serializer& s)
+{
+    LogicalBit::unserializeAttributes(s);
+    s.readDouble(100, "rBehaviourTime", rBehaviourTime);
+    s.readInt32(101, "tBehaviour", tBehaviour);
+    s.readInt32(102, "tLightColor", tLightColor);
 }
 
 bool LogicalOutput::operator==(const LogicalOutput& other) const

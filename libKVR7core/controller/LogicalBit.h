@@ -24,6 +24,13 @@ public:
     ~LogicalBit() override = default;
 
     void resetAttributes() override;
+    // The physical device is always written as address 0, type 1, and not read back.
+    void serializeAttributes(Serializer& serializer) override;
+    void unserializeAttributes(Serializer& serializer) override;
+    void serializeRelations(Serializer& serializer) override;
+    // Role "itsIOEvent", class "IOEvent": a new event already in the list (created stays false).
+    Serializable* unserializeGetCompositionPointer(const std::string& roleName, const std::string& className,
+                                                   int index, bool& created) override;
 
     // The events in the same order and equal pairwise, the number and operation equal.
     bool operator==(const LogicalBit& other) const;
@@ -66,7 +73,7 @@ class LogicalInput : public LogicalBit
 public:
     LogicalInput() = default;
     explicit LogicalInput(std::int32_t bit) : LogicalBit(bit) {}
-    LogicalInput(const LogicalInput& other) : LogicalBit(other) {}
+    LogicalInput(const LogicalInput& other) : LogicalInput() { LogicalBit::operator=(other); }
     LogicalInput& operator=(const LogicalInput& other)
     {
         LogicalBit::operator=(other);
@@ -94,6 +101,9 @@ public:
     std::string getClassName() const override { return "LogicalOutput"; }
     // Behaviour time, behaviour and colour to 0 as well (not the constructors' 5.0).
     void resetAttributes() override;
+    // The bit's attributes, then its own from index 100.
+    void serializeAttributes(Serializer& serializer) override;
+    void unserializeAttributes(Serializer& serializer) override;
 
     // The light colour takes no part.
     bool operator==(const LogicalOutput& other) const;

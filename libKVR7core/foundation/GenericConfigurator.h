@@ -2,6 +2,7 @@
 
 #include "Directory.h"
 #include "File.h"
+#include "FileReplacement.h"
 #include "GenericSingleton.h"
 #include "IConfiguratorUsingMarkup.h"
 #include "IFileSystemManagerForITM.h"
@@ -206,45 +207,35 @@ public:
             logError(400, "writeConfigToFile", "pCfgDirectory is NULL (" + name + ")");
             return false;
         }
-        const std::string tmpName = name + ".tmp";
-        File* file = folder->getOrNewItsFile(tmpName);
-        if (!file)
+        std::string text;
+        bool serialized;
         {
-            logError(408, "writeConfigToFile", "pFile (" + name + ") is NULL");
+            OMResourceGuard<OMProtected> guard(itsLock);
+            serialized = itsParam.serialize(text, 5, "ConfigFile", "");
+        }
+        if (!serialized)
+        {
+            logError(429, "writeConfigToFile", "Error while serializing " + name + " config file");
             return false;
         }
-        const std::string tmpPath = folder->getFullPath() + tmpName;
-        const std::string path = folder->getFullPath() + name;
-        bool ok = false;
-        int mode = 769;
-        if (!file->open(mode))
-            logError(416, "writeConfigToFile", "Error when opening " + name);
-        else
+        switch (replaceFileText(*folder, name, text))
         {
-            std::string text;
-            bool serialized;
-            {
-                OMResourceGuard<OMProtected> guard(itsLock);
-                serialized = itsParam.serialize(text, 5, "ConfigFile", "");
-            }
-            if (!serialized)
-                logError(429, "writeConfigToFile", "Error while serializing " + name + " config file");
-            else if (file->write(text) != static_cast<int>(text.size()))
-                logError(__LINE__, "writeConfigToFile", "Error while writing " + name + " config file");
-            else
-                ok = true;
-            if (file->close() != 0)
-                ok = false;
-            if (ok && std::rename(tmpPath.c_str(), path.c_str()) != 0)
-            {
-                logError(__LINE__, "writeConfigToFile", "Error when replacing " + name);
-                ok = false;
-            }
-            if (!ok)
-                std::remove(tmpPath.c_str());
+        case FileReplacement::DONE:
+            return true;
+        case FileReplacement::NO_FILE:
+            logError(408, "writeConfigToFile", "pFile (" + name + ") is NULL");
+            break;
+        case FileReplacement::OPEN_FAILED:
+            logError(416, "writeConfigToFile", "Error when opening " + name);
+            break;
+        case FileReplacement::WRITE_FAILED:
+            logError(__LINE__, "writeConfigToFile", "Error while writing " + name + " config file");
+            break;
+        case FileReplacement::RENAME_FAILED:
+            logError(__LINE__, "writeConfigToFile", "Error when replacing " + name);
+            break;
         }
-        folder->deleteItsFile(file);
-        return ok;
+        return false;
     }
 
 protected:

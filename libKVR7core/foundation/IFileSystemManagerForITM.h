@@ -14,4 +14,7 @@ public:
     // The folder that holds the configuration files of the named component,
     // or null; the folder stays the manager's.
     virtual Directory* getCfgDirectory(const std::string& sComponentName) = 0;
+    // The controller's configuration folder, or null; the folder stays the manager's.
+    // A manager that keeps none answers null.
+    virtual Directory* getConfigurationDirectory() { return nullptr; }
 };

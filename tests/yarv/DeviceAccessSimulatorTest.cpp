@@ -1,5 +1,6 @@
 #include "DeviceManagerDoubles.h"
 #include "FakeDeviceSession.h"
+#include "LedRequest.h"
 #include "ProgramStateFolder.h"
 #include "ScannerManagerYarvSession.h"
 #include "SimulatedDock.h"
@@ -105,8 +106,8 @@ TEST(DeviceAccessOnTheDock, AToolSessionWritesItsLedsAndAChecksummedReferenceAnd
         tool.init();
 
         AllLedsStatus leds;
-        leds[0] = {true, Enum_LED(0), {2, 0, 50, 0}};
-        leds[4] = {true, Enum_LED(4), {1, 250, 50, 0}};
+        addLed(leds, true, 0, 2, 0, 50);
+        addLed(leds, true, 4, 1, 250, 50);
         tool.setMultipleLeds(leds);
         // Green at byte 1 and its copy at byte 6; LED 4 at byte 3, delayed by two slots.
         EXPECT_EQ(dock.deviceWords(session, 40, 6),

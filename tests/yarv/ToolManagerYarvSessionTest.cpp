@@ -2,6 +2,7 @@
 #include "DeviceManagerDoubles.h"
 #include "FakeDeviceSession.h"
 #include "IAlpRefService.h"
+#include "LedRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -93,11 +94,11 @@ TEST(ToolManagerYarvSession, MultipleLedsGoToTheirBytesOfThePatternAndAreWritten
 {
     ToolFixture f;
     AllLedsStatus leds;
-    leds[0] = {true, Enum_LED(0), {1, 0, 50, 0}};   // byte 1, copied to 6
-    leds[1] = {true, Enum_LED(1), {2, 0, 50, 0}};   // byte 2, copied to 7
-    leds[3] = {false, Enum_LED(3), {4, 0, 100, 0}}; // off
-    leds[9] = {true, Enum_LED(9), {0, 0, 100, 0}};  // byte 6 too: the later entry wins
-    leds[11] = {true, Enum_LED(11), {1, 0, 100, 0}};
+    addLed(leds, true, 0, 1, 0, 50);   // byte 1, copied to 6
+    addLed(leds, true, 1, 2, 0, 50);   // byte 2, copied to 7
+    addLed(leds, false, 3, 4, 0, 100); // off
+    addLed(leds, true, 9, 0, 0, 100);  // byte 6 too: the later entry wins
+    addLed(leds, true, 11, 1, 0, 100);
     f.tool.setMultipleLeds(leds);
 
     const Bytes expected = {0x00, 0x0F, 0x33, 0x00, 0x00, 0x00, 0xFF, 0x33, 0x00, 0x00, 0x00, 0x00};
@@ -105,7 +106,7 @@ TEST(ToolManagerYarvSession, MultipleLedsGoToTheirBytesOfThePatternAndAreWritten
     EXPECT_TRUE(f.log.contains("ToolManagerYarvSession::getLedByteOffset Unknown led = 11"));
     // The image keeps its bytes: a later call with one LED leaves the others.
     AllLedsStatus one;
-    one[5] = {true, Enum_LED(5), {0, 0, 100, 0}};
+    addLed(one, true, 5, 0, 0, 100);
     f.tool.setMultipleLeds(one);
     Bytes next = expected;
     next[8] = 0xFF;
@@ -116,7 +117,7 @@ TEST(ToolManagerYarvSession, ALedReferenceLongerThanTheImageGetsTheImageOnly)
 {
     ToolFixture f(8);
     AllLedsStatus leds;
-    leds[7] = {true, Enum_LED(7), {0, 0, 100, 0}}; // byte 10
+    addLed(leds, true, 7, 0, 0, 100); // byte 10
     f.tool.setMultipleLeds(leds);
     const auto writes = f.device.requestsOf('w', kLedPattern);
     ASSERT_EQ(writes.size(), 1u);
@@ -137,7 +138,7 @@ TEST(ToolManagerYarvSession, WithoutAHandlerNothingIsSentAndWritesAreRefused)
     EXPECT_NE(tool.writeAlpReference("ShortText", OctetData("ab"), false), 0);
     EXPECT_NE(tool.rawWriteAlpReference("ShortText", OctetData("ab"), false, 0, 0), 0);
     AllLedsStatus leds;
-    leds[0] = {true, Enum_LED(0), {1, 0, 50, 0}};
+    addLed(leds, true, 0, 1, 0, 50);
     tool.setMultipleLeds(leds);
     EXPECT_EQ(tool.getLedPattern()[1], 0x0F);
     EXPECT_TRUE(log.contains("ToolManagerYarvSession::setMultipleLeds itsIAlpRefHandlerTool is NULL !"));

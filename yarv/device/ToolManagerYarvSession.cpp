@@ -448,20 +448,21 @@ uint8_t ToolManagerYarvSession::computeLedByte(uint8_t frequency, uint8_t dutyCy
 
 void ToolManagerYarvSession::setMultipleLeds(const AllLedsStatus& states)
 {
-    for (const auto& entry : states)
+    for (const auto& entry : states.getItsLedStatus())
     {
-        const LedStatus& led = entry.second;
+        const LedStatus& led = *entry.second;
+        const LedConfig& config = *led.getItsLedConfig();
         int offset = 0;
-        if (!getLedByteOffset(led.tLed, offset))
+        if (!getLedByteOffset(led.getTLed(), offset))
         {
             continue;
         }
         const uint8_t value =
-            led.bState
-                ? computeLedByte(led.itsLedConfig.ucFrequency,
-                                 static_cast<uint8_t>(
-                                     led.itsLedConfig.uiDutyCycle > 100 ? 100 : led.itsLedConfig.uiDutyCycle),
-                                 led.itsLedConfig.uiDelay)
+            led.getBState()
+                ? computeLedByte(
+                      static_cast<uint8_t>(config.getUcFrequency()),
+                      static_cast<uint8_t>(config.getUiDutyCycle() > 100 ? 100 : config.getUiDutyCycle()),
+                      config.getUiDelay())
                 : computeLedByte(0, 0, 0);
         ledPattern[offset] = value;
         if (offset == 1)
