@@ -9,7 +9,7 @@
 class BTFrameEnvelope
 {
 public:
-    static const unsigned int uiOverhead = 4;
+    static constexpr unsigned int uiOverhead = 4;
 
     // Writes the size field at 0 and the checksum at size - 2 of a block of
     // uiSize bytes whose payload is already in place. False (nothing written)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,12 @@ public:
         Loggable::setLogLevel(Loggable::WARNING);
         testing::internal::CaptureStdout();
     }
+    // Failures reported while capturing went to the capture: they are shown then.
     ~LogCapture()
     {
-        if (!taken)
-            testing::internal::GetCapturedStdout();
+        text();
+        if (testing::Test::HasFailure())
+            std::fprintf(stderr, "%s", captured.c_str());
         Loggable::setLogLevel(saved);
     }
     LogCapture(const LogCapture&) = delete;
