@@ -89,7 +89,7 @@ const Bytes kV46 = {0x01, 0x00, 0x01, 0x00, 0x02, 0x03, 0x01, 0x04, 0x08, 0x08, 
                     0x05, 0x06, 0x07, 0x01, 0x02, 0x09, 0x0A, 0x0B, 0x01, 0x01, 0x02, 0x0C,
                     0x01, 0x03, 0x04, 0x05, 0x06, 0xFA, 0x35, 0x07, 0xD0, 0x00};
 
-struct VersionCase
+struct TUConfigVersion
 {
     const char* name;
     std::unique_ptr<BTFrameTUConfig> (*make)();
@@ -102,7 +102,7 @@ template <class F> std::unique_ptr<BTFrameTUConfig> makeFrame()
     return std::make_unique<F>();
 }
 
-const VersionCase kVersions[] = {
+const TUConfigVersion kVersions[] = {
     {"BTFrameTUConfigV32", makeFrame<BTFrameTUConfigV32>, &kV32, false},
     {"BTFrameTUConfigV33", makeFrame<BTFrameTUConfigV33>, &kV33, false},
     {"BTFrameTUConfigV35", makeFrame<BTFrameTUConfigV35>, &kV35, false},
@@ -138,7 +138,7 @@ using namespace tuconfigv3xtest;
 
 TEST_F(FramesOldTUConfig, EveryVersionBuildsItsHandWorkedBlock)
 {
-    for (const VersionCase& c : kVersions)
+    for (const TUConfigVersion& c : kVersions)
     {
         SCOPED_TRACE(c.name);
         auto unit = makeUnit();
@@ -153,7 +153,7 @@ TEST_F(FramesOldTUConfig, EveryVersionBuildsItsHandWorkedBlock)
 
 TEST_F(FramesOldTUConfig, ReadingVersionsExtractTheirBlockAndBuildItAgain)
 {
-    for (const VersionCase& c : kVersions)
+    for (const TUConfigVersion& c : kVersions)
     {
         if (!c.reads || c.block == &kV46)
             continue;
@@ -262,7 +262,7 @@ TEST_F(FramesOldTUConfig, MissingScannerIsAttachedFromV35On)
 
 TEST_F(FramesOldTUConfig, BuildRefusesUnitsItCannotRead)
 {
-    for (const VersionCase& c : kVersions)
+    for (const TUConfigVersion& c : kVersions)
     {
         SCOPED_TRACE(c.name);
         auto frame = c.make();
@@ -283,7 +283,7 @@ TEST_F(FramesOldTUConfig, BuildRefusesUnitsItCannotRead)
 
 TEST_F(FramesOldTUConfig, ExtractRefusesWrongSizesAndWriteOnlyVersions)
 {
-    for (const VersionCase& c : kVersions)
+    for (const TUConfigVersion& c : kVersions)
     {
         SCOPED_TRACE(c.name);
         auto frame = c.make();
