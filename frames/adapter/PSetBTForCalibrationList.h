@@ -29,7 +29,7 @@ public:
     using Iterator = BTRecordIterator<PSetBTForCalibration>;
 
     PSetBTForCalibrationList() = default;
-    virtual ~PSetBTForCalibrationList() = default;
+    virtual ~PSetBTForCalibrationList() { cleanUpRelations(); }
 
     int getNbPSets() const { return itsPSetBTForCalibration.count(); }
     Iterator getItsPSetBTForCalibration() const { return itsPSetBTForCalibration.iterate(); }
@@ -44,6 +44,12 @@ public:
         entry->setUiPSetId(id);
         return entry;
     }
+    // By identity: the entry is destroyed even when it is not in the list; null does nothing.
+    void deleteItsPSetBTForCalibration(PSetBTForCalibration* entry) { itsPSetBTForCalibration.remove(entry); }
+    void deleteItsPSetBTForCalibration(std::uint32_t id) { itsPSetBTForCalibration.removeId(id); }
+    // Every entry, smallest id first.
+    void clearItsPSetBTForCalibration() { itsPSetBTForCalibration.clear(); }
+    void cleanUpRelations() { itsPSetBTForCalibration.clear(); }
     void clear() { itsPSetBTForCalibration.clear(); }
 
 private:

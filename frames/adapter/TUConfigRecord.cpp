@@ -53,9 +53,10 @@ bool fillTUConfigBlock(const TUConfigLayout& layout, unsigned char* block, TUCon
     {
         const std::uint32_t ok = pTUConfig->getEffectiveCurveOkStack();
         const std::uint32_t nok = pTUConfig->getEffectiveCurveNokStack();
-        const std::uint32_t total = ok + nok;
-        putU8(block + 8, ok != 0 ? total : 0);
-        putU8(block + 9, nok != 0 ? total : 0);
+        // Each side carries the low 8 bits of the total (300 goes out as 44).
+        const std::uint64_t total = std::uint64_t{ok} + nok;
+        putU8(block + 8, ok != 0 ? static_cast<std::uint32_t>(total & 0xFF) : 0);
+        putU8(block + 9, nok != 0 ? static_cast<std::uint32_t>(total & 0xFF) : 0);
     }
     block[10] = bt->getBSoundEnabled() ? 1 : 0;
     for (int type = 1; type <= 3; ++type)

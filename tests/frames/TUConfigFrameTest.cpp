@@ -250,6 +250,26 @@ TEST_F(TUConfigFrame, ExtractLeavesThePulsePrevailingFlagAndTheFunctionTrigger)
     EXPECT_TRUE(scanner->getBStartWithMiddleCourseTrigger());
     EXPECT_FALSE(scanner->getBStartWithFunctionTrigger());
     EXPECT_EQ(read.getEffectiveCurveOkStack(), 15u);
+
+    // One bit at a time: each flag reads its own bit, and bit 4 reads into none.
+    struct Bit
+    {
+        std::uint8_t byte;
+        bool scanButton, scanInput, handle, front, middle;
+    } bits[] = {{0x01, true, false, false, false, false},  {0x02, false, true, false, false, false},
+                {0x04, false, false, true, false, false},  {0x08, false, false, false, true, false},
+                {0x10, false, false, false, false, false}, {0x20, false, false, false, false, true}};
+    for (const Bit& b : bits)
+    {
+        block[40] = b.byte;
+        ASSERT_EQ(v59.extract(binaryOf(block), &read), 0);
+        EXPECT_EQ(scanner->getBStartWithScanButton(), b.scanButton) << int(b.byte);
+        EXPECT_EQ(scanner->getBStartWithScanInputEvent(), b.scanInput) << int(b.byte);
+        EXPECT_EQ(scanner->getBStartWithHandleTrigger(), b.handle) << int(b.byte);
+        EXPECT_EQ(scanner->getBStartWithFrontTrigger(), b.front) << int(b.byte);
+        EXPECT_EQ(scanner->getBStartWithMiddleCourseTrigger(), b.middle) << int(b.byte);
+        EXPECT_FALSE(scanner->getBStartWithFunctionTrigger()) << int(b.byte);
+    }
 }
 
 TEST_F(TUConfigFrame, CurveStacksBuzzerDefaultsAndADefaultScanner)
