@@ -217,6 +217,7 @@ TEST(FramesOldCommands, AdcValuesByPositionAndToolContext)
     EXPECT_EQ(kept.getIAdcValue1(), -1);
     EXPECT_EQ(adc.extract(&kept, binaryOf(Bytes(16, 0xFF))), 0);
     EXPECT_EQ(kept.getIAdcValue5(), 65535);
+    EXPECT_EQ(adc.extract(nullptr, binaryOf(Bytes(16, 0x01))), 7);
 
     BTFrameToolContextV32 context;
     ToolContextBT c;
@@ -235,4 +236,8 @@ TEST(FramesOldCommands, AdcValuesByPositionAndToolContext)
         EXPECT_EQ(context.extract(&unchanged, binaryOf(Bytes(size, 0x09))), 8) << size;
         EXPECT_EQ(unchanged.getUiContextValue1(), 2u);
     }
+    EXPECT_EQ(context.extract(nullptr, out), 7);
+    RhpBinary none;
+    EXPECT_FALSE(context.build(none, nullptr));
+    EXPECT_EQ(none.getSize(), 0u);
 }

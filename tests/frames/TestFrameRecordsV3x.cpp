@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace frametest;
@@ -225,6 +226,9 @@ TEST(FramesOldRemovableAccessory, RefusedBlocksChangeNothing)
     EXPECT_EQ(frame.extract(nullptr, binaryOf(sampleAccessoryBlock())), 7);
     RhpBinary out;
     EXPECT_FALSE(frame.build(out, nullptr));
+    RemovableAccessoryForBT notANumber = sampleAccessory();
+    notANumber.setRGearRatio(std::nan(""));
+    EXPECT_FALSE(frame.build(out, &notANumber));
     EXPECT_EQ(out.getSize(), 0u);
 }
 
