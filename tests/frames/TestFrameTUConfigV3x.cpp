@@ -119,12 +119,20 @@ public:
     unsigned int getUiNbMaxStep() const override { return 15; }
 };
 
+// One controller for the whole suite.
 class FramesOldTUConfig : public testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_EQ(IControllerCharacteristics::GetInstance(), &curves); }
-    UnboundedCurves curves;
+    static void SetUpTestSuite() { curves = new UnboundedCurves(); }
+    static void TearDownTestSuite()
+    {
+        delete curves;
+        curves = nullptr;
+    }
+    void SetUp() override { ASSERT_EQ(IControllerCharacteristics::GetInstance(), curves); }
+    static UnboundedCurves* curves;
 };
+UnboundedCurves* FramesOldTUConfig::curves = nullptr;
 
 Bytes built(BTFrameTUConfig& frame, TUConfig& unit)
 {
@@ -164,6 +172,7 @@ TEST_F(FramesOldTUConfig, ReadingVersionsExtractTheirBlockAndBuildItAgain)
         ASSERT_EQ(frame->extract(binaryOf(*c.block), &unit), 0);
         EXPECT_EQ(unit.getTTypeTU(), 2);
         ASSERT_NE(unit.getItsTUConfigBT(), nullptr);
+        EXPECT_EQ(unit.getNbToolConfigs(), 1u);
         ToolConfig* tool = unit.findToolConfig(kUnitId);
         ASSERT_NE(tool, nullptr);
         EXPECT_EQ(tool->getTTypeTool(), 2);
