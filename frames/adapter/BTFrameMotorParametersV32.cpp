@@ -5,6 +5,8 @@
 #include "ToolParameters.h"
 #include "ValueHelpers.h"
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace BTFrameFields;
@@ -13,10 +15,10 @@ namespace
 {
 enum class Encoding
 {
-    Real32,    // truncated to i32 written, u32 read
-    Real16,    // truncated to i16 written, u16 read
+    Real32,    // truncated to i32, both ways signed
+    Real16,    // truncated to i16, both ways signed
     Current32, // amperes, through the tool's current units
-    FullSpeed, // written as getFullSpeed, read unscaled
+    FullSpeed, // written as getFullSpeed, read back through the same scale
     Count16    // unsigned, low 16 bits written, zero-extended read
 };
 
@@ -108,6 +110,23 @@ double realToSend(const Field& f, const MotorParameters& params, const ToolParam
         return (params.*f.getReal)();
     }
 }
+
+// The full speed whose getFullSpeed the build sends as the field again: at
+// revision 3.2 the field is the full speed times 9.55, so it is divided back,
+// nudged away from zero until the truncation gives the field (a plain quotient
+// can fall just short of it). The other revisions carry it as it is.
+double fullSpeedFromField(std::int32_t field, const MotorParameters& params)
+{
+    if (params.getRevision() != 3 || params.getRevisionMinor() != 2)
+        return field;
+    const double scale = 9.55;
+    double v = field / scale;
+    const double away =
+        field < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    for (int step = 0; step < 8 && truncateToInt32(v * scale) != field; ++step)
+        v = std::nextafter(v, away);
+    return v;
+}
 } // namespace
 
 bool BTFrameMotorParametersV32::build(RhpBinary& aBuffer, const MotorParameters& params,
@@ -181,13 +200,17 @@ int BTFrameMotorParametersV32::extractBlock(const Layout& layout, const RhpBinar
             (params.*f.setCount)(getU16(at));
             break;
         case Encoding::Real16:
-            (params.*f.setReal)(getU16(at));
+            (params.*f.setReal)(getI16(at));
             break;
         case Encoding::Current32:
             (params.*f.setReal)(roundToPrecision(tool.getITMCurrent(getI32(at)), 0));
             break;
+        case Encoding::FullSpeed:
+            // After the revisions: the scale depends on them.
+            params.setFullSpeed(fullSpeedFromField(getI32(at), params));
+            break;
         default:
-            (params.*f.setReal)(getU32(at));
+            (params.*f.setReal)(getI32(at));
             break;
         }
     }

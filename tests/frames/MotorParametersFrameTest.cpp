@@ -127,7 +127,7 @@ TEST(MotorParametersFrame, BuildsEachVersionsBlockAtItsOffsets)
     }
 }
 
-TEST(MotorParametersFrame, ExtractReadsUnsignedAndTheCurrentBack)
+TEST(MotorParametersFrame, ExtractReadsSignedAndTheCurrentBack)
 {
     const ToolParameters tool = batteryTool();
     BTFrameMotorParametersV57 frame;
@@ -139,13 +139,14 @@ TEST(MotorParametersFrame, ExtractReadsUnsignedAndTheCurrentBack)
     EXPECT_EQ(p.getPosPGain(), 1.0);
     EXPECT_EQ(p.getSpeedControllerLimit(), 8.0);
     EXPECT_EQ(p.getIQSetLimit(), 10.0);
-    EXPECT_EQ(p.getIQPGain(), 4294967295.0); // FF FF FF FF read unsigned
+    EXPECT_EQ(p.getIQPGain(), -1.0); // FF FF FF FF read signed, as it was written
     EXPECT_EQ(p.getIQIGain(), 12.0);
     EXPECT_EQ(p.getPsiM(), 70000.0);
     EXPECT_EQ(p.getTuneCurrent(), 25.0);
-    // Stored unscaled: built again it goes out as 1910 x 9.55.
-    EXPECT_EQ(p.getFullSpeed(), 1910 * 9.55);
-    EXPECT_EQ(p.getPulseAngularShift(), 65533.0);
+    // Divided back by the revision's scale: built again it goes out as 1910.
+    EXPECT_NEAR(p.getFullSpeed(), 1910.0, 1e-9);
+    EXPECT_GE(p.getFullSpeed(), 1910.0);
+    EXPECT_EQ(p.getPulseAngularShift(), -3.0);
     EXPECT_EQ(p.getPulseFullSpeed(), 4464u);
     EXPECT_EQ(p.getPulseFullSpeedLowVoltage(), 300u);
     EXPECT_EQ(p.getPulseBackwardPower(), 26.0);

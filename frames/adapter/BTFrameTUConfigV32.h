@@ -1,0 +1,17 @@
+#pragma once
+
+#include "BTFrameTUConfig.h"
+#include "Loggable.h"
+
+// Tool configuration of API 32: a bare 26-byte block, written only. Stateless.
+class BTFrameTUConfigV32 : public BTFrameTUConfig, public virtual Loggable
+{
+public:
+    ~BTFrameTUConfigV32() override = default;
+
+    // 1 with the block appended; 0 (nothing appended, logged) for a unit that is
+    // missing, not a battery unit, or without a tool configuration of its own id.
+    int build(RhpBinary& aBuffer, TUConfig* pTUConfig) override;
+    // 12: this version does not read the block back.
+    int extract(const RhpBinary& aBuffer, TUConfig* pTUConfig) override;
+};
