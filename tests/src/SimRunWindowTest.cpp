@@ -2,15 +2,18 @@
 #include "MainWindow.h"
 #include "OvikUndoStack.h"
 #include "ScanComPorts.h"
+#include "Settings.h"
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
 #include "ToolDatabase.h"
+#include "ToolDeceleration.h"
 #include "TransferWidget.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -80,6 +83,23 @@ protected:
     {
         auto* ports = page->findChild<QComboBox*>("cboCOMPort");
         ASSERT_TRUE(QTest::qWaitFor([&] { return ports->currentText() == m_sPort; }, 30000));
+    }
+
+    // The lines of the simulated tool's memory file but for its configuration memory.
+    QStringList memoryOutsideConfiguration() const
+    {
+        QFile file(memoryPath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList lines;
+        bool bInConfiguration = false;
+        for (const QString& line : QString::fromLatin1(file.readAll()).split('\n'))
+        {
+            if (line.startsWith('['))
+                bInConfiguration = line.trimmed() == "[bank 1]";
+            if (!bInConfiguration)
+                lines << line;
+        }
+        return lines;
     }
 
     QAbstractButton* button(const char* sName) const { return page->findChild<QAbstractButton*>(sName); }
@@ -230,4 +250,69 @@ TEST_F(SimRunWindow, AReadTheDockCutsShortLeavesTheEntryAsStoredAndTheWindowUsab
     ASSERT_NO_FATAL_FAILURE(waitForPort());
     EXPECT_EQ(press("pBtnRead").size(), 1);
     EXPECT_EQ(db()->getToolListID(), tools);
+}
+
+TEST_F(SimRunWindow, AReadWrittenBackUneditedChangesOnlyTheSettingsTimesAndTheUnusedTurnCount)
+{
+    // Settings that differ from what the docked tool holds (acceleration 0x0032, time
+    // between two tightenings 0x0001).
+    Settings::deleteInstance();
+    {
+        QSettings ini(m_appDir.path() + "/Configuration.ini", QSettings::IniFormat);
+        ini.setValue("Tool/Acceleration_Time", 250);
+        ini.setValue("Tool/Time_Between_Two_Tightenings", 777);
+    }
+    ASSERT_EQ(Settings::Instance()->getAccelerationRampUp(), 250);
+    ASSERT_EQ(Settings::Instance()->getRehitPreventionValue(), 777);
+    // The deceleration table, loaded as the program loads it at its start (the binary's
+    // application object has none otherwise); the case hands the next one an empty table.
+    struct DecelerationTable
+    {
+        ToolDeceleration saved = *app()->getToolDeceleration();
+        ~DecelerationTable() { *app()->getToolDeceleration() = saved; }
+    } table;
+    ASSERT_TRUE(
+        app()->getToolDeceleration()->load(OVIK_BIN_DIR "/toolconfig/Unscrew Strategy Decelerations.csv"));
+
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    const QStringList read = press("pBtnRead");
+    ASSERT_EQ(read.size(), 1);
+    OvikTool stored;
+    ASSERT_TRUE(stored.unserialize(read.first()));
+    ASSERT_TRUE(stored.Acceleration_rampup_enable);
+    ASSERT_TRUE(stored.Rehit_prevent_enable);
+    ASSERT_EQ(stored.Number_speed_enable, 1u);
+    const QByteArray before = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    const QStringList restBefore = memoryOutsideConfiguration();
+    ASSERT_EQ(before.size(), PlantedMemory::SIZE);
+    // The sample tool type's pretightening turns.
+    ASSERT_EQ(PlantedMemory::byteAt(before, 0x74), 3);
+
+    ASSERT_EQ(press("pBtnWrite").size(), 1);
+    const QByteArray after = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    ASSERT_EQ(after.size(), PlantedMemory::SIZE);
+
+    // What the Write must change, in the tool's own layout, and nothing else.
+    QByteArray expected = before;
+    PlantedMemory::putBE16(expected, 0x4A, 250); // acceleration time, from the settings
+    // Deceleration time: the table's time for a tool whose ramp-down is off (neither
+    // loosening at the end nor the unscrewing angle), 30 for every model the table lists.
+    ASSERT_FALSE(stored.Loosening_at_end_enable || stored.Activate_unscrewing_angle_value);
+    PlantedMemory::putBE16(expected, 0x4E, 30);
+    PlantedMemory::putBE16(expected, 0x50, 777); // time between two tightenings, from the settings
+    expected[0x74] = 0;                          // a one-speed tool keeps no first-turn count
+    PlantedMemory::putChecksum(expected, 0x000, 126, 0x07E);
+    QStringList differing;
+    for (int i = 0; i < PlantedMemory::SIZE; ++i)
+    {
+        if (after.at(i) != expected.at(i))
+            differing << QString("0x%1: was %2, written %3, expected %4")
+                             .arg(i, 3, 16, QChar('0'))
+                             .arg(PlantedMemory::byteAt(before, i), 2, 16, QChar('0'))
+                             .arg(PlantedMemory::byteAt(after, i), 2, 16, QChar('0'))
+                             .arg(PlantedMemory::byteAt(expected, i), 2, 16, QChar('0'));
+    }
+    EXPECT_EQ(differing.join('\n').toStdString(), "");
+    // The tool's identity, references and other banks are as they were.
+    EXPECT_EQ(memoryOutsideConfiguration(), restBefore);
 }
