@@ -494,3 +494,26 @@ TEST_F(SimRunWindow, AReadWrittenBackUneditedChangesOnlyTheSettingsTimesAndTheUn
     // The tool's identity, references and other banks are as they were.
     EXPECT_EQ(memoryOutsideConfiguration(), restBefore);
 }
+
+TEST_F(SimRunWindow, ReadsOneAfterAnotherLeaveNoStatementHeldOnTheToolDatabase)
+{
+    // Every statement the database keeps prepared holds its memory, and its last bound
+    // document, while the program runs.
+    const auto preparedStatements = [this]
+    {
+        sqlite3* pHandle = *static_cast<sqlite3* const*>(db()->getDataBase().driver()->handle().data());
+        int iCount = 0;
+        for (sqlite3_stmt* pStatement = sqlite3_next_stmt(pHandle, nullptr); pStatement != nullptr;
+             pStatement = sqlite3_next_stmt(pHandle, pStatement))
+            ++iCount;
+        return iCount;
+    };
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    // The first makes the entry; the next find it and read into it.
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    const int iAfterOne = preparedStatements();
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    EXPECT_EQ(preparedStatements(), iAfterOne);
+    EXPECT_EQ(db()->getToolListID().size(), 1);
+}
