@@ -1,5 +1,6 @@
 #include "ToolSelectDialog.h"
 
+#include "GenericDataBase.h"
 #include "OvikTool.h"
 #include "ShortFuncInfo.h"
 #include "ToolConfigDialog.h"
@@ -12,6 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlQuery>
+#include <QXmlStreamReader>
 #include <QtDebug>
 
 ToolSelectDialog::ToolSelectDialog(const QString& sToolName, const QStringList& lstToolIds, QWidget* parent)
@@ -54,6 +57,34 @@ QString modelOf(const QString& sName)
 {
     return sName.split(" - ", Qt::KeepEmptyParts, Qt::CaseSensitive).first();
 }
+
+// Whether a stored document surely carries a serial number: the value of its first
+// Configuration/Tool_configuration/Tool_serial_number, where the document reader takes
+// it, is not empty. Read as a stream, without building the document.
+bool carriesSerialNumber(const QByteArray& blob)
+{
+    QXmlStreamReader reader(GenericDataBase::decodeBlob(blob));
+    const QStringList path{"Configuration", "Tool_configuration", "Tool_serial_number"};
+    int iDepth = 0;
+    while (reader.readNextStartElement())
+    {
+        if (reader.name() != path.at(iDepth))
+        {
+            // Only the first element of each name counts; a root of another name is no tool.
+            if (iDepth == 0)
+            {
+                return false;
+            }
+            reader.skipCurrentElement();
+            continue;
+        }
+        if (++iDepth == path.size())
+        {
+            return !reader.attributes().value("value").isEmpty();
+        }
+    }
+    return false;
+}
 } // namespace
 
 QString ToolSelectDialog::discoveredBaseName(const QString& sTypeName)
@@ -67,35 +98,93 @@ QString ToolSelectDialog::discoveredBaseName(const QString& sTypeName)
 
 QStringList ToolSelectDialog::findCandidates(const QString& sBaseName, const QString& sSerialNumber)
 {
-    QStringList lstSameSerial;
-    QStringList lstWithoutSerial;
     ToolDatabase* db = ToolDatabase::Instance();
     if (db == nullptr)
     {
         qCritical() << shortFuncInfo(Q_FUNC_INFO) << ": no tool database";
-        return lstSameSerial;
+        return QStringList();
     }
     const QString sModel = modelOf(sBaseName);
-    for (const QString& sId : db->getToolListID())
+    const QStringList lstOrder = db->getToolListID();
+    // The model's tool of the serial number first; only when there is none are the
+    // model's tools without one read.
+    const QStringList lstSameSerial =
+        readFitting(*db, lstOrder, {sModel, sSerialNumber}, sModel,
+                    [&](const OvikTool& tool) { return tool.Tool_serial_number == sSerialNumber; });
+    if (!lstSameSerial.isEmpty())
     {
+        return lstSameSerial;
+    }
+    return readFitting(
+        *db, lstOrder, {sModel}, sModel,
+        [](const OvikTool& tool) { return tool.Tool_serial_number.isEmpty(); }, true);
+}
+
+QStringList ToolSelectDialog::readFitting(ToolDatabase& db, const QStringList& lstOrder,
+                                          const QStringList& lstHeld, const QString& sModel,
+                                          const std::function<bool(const OvikTool&)>& admits,
+                                          bool bWithoutSerialNumber)
+{
+    const QSet<QString> held = idsHolding(db, lstHeld, bWithoutSerialNumber);
+    QStringList lstFitting;
+    for (const QString& sId : lstOrder)
+    {
+        if (!held.contains(sId))
+        {
+            continue;
+        }
         OvikTool tool;
-        if (!tool.unserialize(db->getToolBlob(sId)))
+        if (!tool.unserialize(db.getToolBlob(sId)))
         {
             qWarning() << shortFuncInfo(Q_FUNC_INFO) << ": skipped the unreadable tool" << sId;
             continue;
         }
-        if (modelOf(tool.Tool_type) != sModel)
+        if (modelOf(tool.Tool_type) == sModel && admits(tool))
         {
-            continue;
-        }
-        if (tool.Tool_serial_number == sSerialNumber)
-        {
-            lstSameSerial << sId;
-        }
-        else if (tool.Tool_serial_number.isEmpty())
-        {
-            lstWithoutSerial << sId;
+            lstFitting << sId;
         }
     }
-    return lstSameSerial.isEmpty() ? lstWithoutSerial : lstSameSerial;
+    return lstFitting;
+}
+
+QSet<QString> ToolSelectDialog::idsHolding(ToolDatabase& db, const QStringList& lstTexts,
+                                           bool bWithoutSerialNumber)
+{
+    // A document is stored as the hex digits of its UTF-8 text, so a text it holds is there
+    // as hex digits too (they may also be found across two characters: the caller reads
+    // each document found). A text that a document would hold escaped is not looked for.
+    static const QRegularExpression escaped("[&<>\"'\r\n\t]");
+    QStringList lstConditions;
+    QStringList lstDigits;
+    for (const QString& sText : lstTexts)
+    {
+        if (!sText.isEmpty() && !sText.contains(escaped))
+        {
+            lstConditions << QString("instr(lower(TLS_BLOB), :TEXT%1) > 0").arg(lstDigits.size());
+            lstDigits << QString::fromLatin1(sText.toUtf8().toHex());
+        }
+    }
+    QSqlQuery query(db.getDataBase());
+    query.setForwardOnly(true);
+    query.prepare(
+        QString(bWithoutSerialNumber ? "SELECT TLS_ID, TLS_BLOB FROM Tools" : "SELECT TLS_ID FROM Tools") +
+        (lstConditions.isEmpty() ? QString() : " WHERE " + lstConditions.join(" AND ")));
+    for (int i = 0; i < lstDigits.size(); ++i)
+    {
+        query.bindValue(QString(":TEXT%1").arg(i), lstDigits.at(i), QSql::In);
+    }
+    QSet<QString> ids;
+    if (!query.exec())
+    {
+        logSqlError(QtWarningMsg, Q_FUNC_INFO, query);
+        return ids;
+    }
+    while (query.next())
+    {
+        if (!bWithoutSerialNumber || !carriesSerialNumber(query.value(1).toByteArray()))
+        {
+            ids.insert(query.value(0).toString());
+        }
+    }
+    return ids;
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class OvikTool;
+class ToolDatabase;
 class Ui_ToolConfigDialog;
 
 // Lets the user pick, among the stored tools that can be the docked tool, the one a read
@@ -30,6 +35,16 @@ public:
 
 private:
     void initSelection();
+
+    // The tools of the model that `admits` takes, read only among those whose stored
+    // document holds every text of lstHeld (and carries no serial number, with
+    // bWithoutSerialNumber); in the order of lstOrder.
+    static QStringList readFitting(ToolDatabase& db, const QStringList& lstOrder, const QStringList& lstHeld,
+                                   const QString& sModel, const std::function<bool(const OvikTool&)>& admits,
+                                   bool bWithoutSerialNumber = false);
+    // The tools whose stored document may hold every one of the texts (and, with
+    // bWithoutSerialNumber, carries no serial number).
+    static QSet<QString> idsHolding(ToolDatabase& db, const QStringList& lstTexts, bool bWithoutSerialNumber);
 
     Ui_ToolConfigDialog* ui;
 };

@@ -2,17 +2,30 @@
 #include "MainWindow.h"
 #include "OvikUndoStack.h"
 #include "ScanComPorts.h"
+#include "Settings.h"
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
 #include "ToolDatabase.h"
+#include "ToolDeceleration.h"
 #include "TransferWidget.h"
 
+#include "GenericDataBase.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <sqlite3.h>
 
 using namespace docklink;
 
@@ -34,6 +47,7 @@ protected:
         ScanComPorts::setPollPeriod(100);
         endConnectionsAtOnce();
         SettingsCustom::createInstance();
+        ASSERT_NO_FATAL_FAILURE(fillDatabase());
         ASSERT_NO_FATAL_FAILURE(startSimulatedDock(
             {"--from-tool-type", OVIK_SOURCE_DIR "/assets/toolconfig/OVK-S 8 - 95 100 031 11.acf.ini",
              "--serial", "00001234"}));
@@ -54,6 +68,9 @@ protected:
             SettingsCustom::deleteInstance();
         DockLinkFixture::TearDown();
     }
+
+    // The tools stored before the window starts: none.
+    virtual void fillDatabase() {}
 
     // The paced simulated dock on the tool's memory file, named to the port scanner by a
     // link of its own: a pseudo-terminal's path freed here can be taken at once by another
@@ -80,6 +97,23 @@ protected:
     {
         auto* ports = page->findChild<QComboBox*>("cboCOMPort");
         ASSERT_TRUE(QTest::qWaitFor([&] { return ports->currentText() == m_sPort; }, 30000));
+    }
+
+    // The lines of the simulated tool's memory file but for its configuration memory.
+    QStringList memoryOutsideConfiguration() const
+    {
+        QFile file(memoryPath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList lines;
+        bool bInConfiguration = false;
+        for (const QString& line : QString::fromLatin1(file.readAll()).split('\n'))
+        {
+            if (line.startsWith('['))
+                bInConfiguration = line.trimmed() == "[bank 1]";
+            if (!bInConfiguration)
+                lines << line;
+        }
+        return lines;
     }
 
     QAbstractButton* button(const char* sName) const { return page->findChild<QAbstractButton*>(sName); }
@@ -121,11 +155,175 @@ protected:
 
     std::unique_ptr<MainWindow> window;
     TransferWidget* page = nullptr;
+    static inline const QString kDockedType = "OVK-S 8 - 95 100 031 11";
+    static inline const QString kDockedSerial = "00001234";
     QString m_sPort;
     int m_iStarts = 0;
 };
 
+// The window over a tool database of 10,000 tools, most of another model, and the
+// tools of the docked one carrying other serial numbers but for those of
+// `admittedWithoutSerial` (none) and, when the case has it, TOOL05000 (the docked tool's).
+class SimRunWindowOf10000Tools : public SimRunWindow
+{
+protected:
+    static constexpr int TOOL_COUNT = 10000;
+    static inline const QStringList admittedWithoutSerial{"TOOL00007", "TOOL04321", "TOOL09998"};
+    static inline const QString kTheDockedOne = "TOOL05000";
+
+    virtual bool storesTheDockedSerial() const = 0;
+
+    void fillDatabase() override
+    {
+        // Documents from two written ones, the identifier and serial number put in as text:
+        // serialising 10,000 tools would take longer than the case.
+        const auto documentOf = [](const QString& sType)
+        {
+            OvikTool tool;
+            tool.initDefault(sType);
+            tool.Tool_identifier = "@ID@";
+            tool.Tool_type = sType;
+            tool.Tool_serial_number = "@SN@";
+            tool.Tool_firmware_version = "0.0.0.1";
+            return toolDocumentText(tool);
+        };
+        const QString sDocked = documentOf(kDockedType);
+        const QString sOther = documentOf(kType0A);
+        ASSERT_TRUE(sDocked.contains("@SN@") && sOther.contains("@ID@"));
+        QSqlDatabase& base = db()->getDataBase();
+        ASSERT_TRUE(base.transaction());
+        QSqlQuery insert(base);
+        ASSERT_TRUE(insert.prepare("INSERT INTO Tools VALUES(?, ?)"));
+        for (int i = 0; i < TOOL_COUNT; ++i)
+        {
+            const QString sId = QString("TOOL%1").arg(i, 5, 10, QChar('0'));
+            QString sSerial;
+            QString sDocument = sOther;
+            if (admittedWithoutSerial.contains(sId))
+                sDocument = sDocked;
+            else if (sId == kTheDockedOne)
+                sDocument = sDocked, sSerial = storesTheDockedSerial() ? kDockedSerial : "00F05000";
+            else if (i % 10 == 0)
+                sDocument = sDocked, sSerial = QString("%1").arg(0x100000 + i, 8, 16, QChar('0')).toUpper();
+            else if (i % 3 == 0)
+                sSerial = kDockedSerial; // another model with the docked tool's number
+            else if (i % 3 == 1)
+                sSerial = QString("%1").arg(0x200000 + i, 8, 16, QChar('0')).toUpper();
+            sDocument.replace("@ID@", sId).replace("@SN@", sSerial);
+            insert.bindValue(0, sId);
+            insert.bindValue(1, GenericDataBase::encodeBlob(sDocument));
+            ASSERT_TRUE(insert.exec()) << sId.toStdString();
+        }
+        ASSERT_TRUE(base.commit());
+    }
+
+    // Presses Read and answers the choice of entries, if one is offered, with `sChoice`;
+    // the entries offered, in their order, and the stored documents read meanwhile.
+    struct ReadRecord
+    {
+        bool bOffered = false;
+        QStringList offered;
+        QStringList documentsRead; // the tools whose stored document was read, one by one
+    };
+    ReadRecord readAnswering(const QString& sChoice)
+    {
+        ReadRecord record;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                             auto* pChoice =
+                                 pDialog ? pDialog->findChild<QComboBox*>("cBxToolsIdentifier") : nullptr;
+                             if (pChoice == nullptr || !pDialog->isVisible())
+                                 return;
+                             record.bOffered = true;
+                             for (int i = 0; i < pChoice->count(); ++i)
+                                 record.offered << pChoice->itemText(i);
+                             pChoice->setCurrentText(sChoice);
+                             pDialog->accept();
+                         });
+        answerer.start(10);
+        sqlite3* pHandle = *static_cast<sqlite3* const*>(db()->getDataBase().driver()->handle().data());
+        sqlite3_trace_v2(
+            pHandle, SQLITE_TRACE_STMT,
+            [](unsigned, void* pRead, void* pStatement, void* pSql)
+            {
+                if (!QByteArray(static_cast<const char*>(pSql)).startsWith("SELECT TLS_BLOB"))
+                    return 0;
+                // "... where TLS_ID = 'TOOL04321'"
+                char* pExpanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(pStatement));
+                const QString sStatement = QString::fromUtf8(pExpanded);
+                sqlite3_free(pExpanded);
+                static_cast<QStringList*>(pRead)->append(sStatement.section('\'', 1, 1));
+                return 0;
+            },
+            &record.documentsRead);
+        // The identification, the choice, then the read into the chosen entry.
+        const int iReads = press("pBtnRead").size();
+        sqlite3_trace_v2(pHandle, 0, nullptr, nullptr);
+        EXPECT_EQ(iReads, 1);
+        return record;
+    }
+    // The tools whose documents were read, each once, sorted.
+    static QStringList readTools(const ReadRecord& record)
+    {
+        QStringList tools = record.documentsRead;
+        tools.removeDuplicates();
+        tools.sort();
+        return tools;
+    }
+    QString serialOf(const QString& sId)
+    {
+        OvikTool tool;
+        EXPECT_TRUE(tool.unserialize(db()->getToolBlob(sId))) << sId.toStdString();
+        return tool.Tool_serial_number;
+    }
+};
+
+class SimRunWindowOf10000ToolsWithoutTheDockedOne : public SimRunWindowOf10000Tools
+{
+    bool storesTheDockedSerial() const override { return false; }
+};
+class SimRunWindowOf10000ToolsWithTheDockedOne : public SimRunWindowOf10000Tools
+{
+    bool storesTheDockedSerial() const override { return true; }
+};
+
 } // namespace
+
+TEST_F(SimRunWindowOf10000ToolsWithoutTheDockedOne, AReadOffersOnlyTheModelsToolsWithoutSerialNumber)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    const ReadRecord record = readAnswering("TOOL04321");
+    EXPECT_TRUE(record.bOffered);
+    EXPECT_EQ(record.offered, admittedWithoutSerial);
+    // Only the documents of the entries offered are read, not every stored one.
+    EXPECT_EQ(readTools(record), admittedWithoutSerial);
+    EXPECT_EQ(db()->getToolListID().size(), TOOL_COUNT);
+    EXPECT_EQ(serialOf("TOOL04321"), kDockedSerial);
+    EXPECT_EQ(serialOf("TOOL00007"), "");
+}
+
+TEST_F(SimRunWindowOf10000ToolsWithTheDockedOne, AReadGoesIntoTheToolOfTheSerialNumberWithoutAChoice)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    const ReadRecord record = readAnswering(QString());
+    EXPECT_FALSE(record.bOffered) << record.offered.join(',').toStdString();
+    // Only its document is read, not every stored one.
+    EXPECT_EQ(readTools(record), QStringList{kTheDockedOne});
+    EXPECT_EQ(db()->getToolListID().size(), TOOL_COUNT);
+    auto* list = window->findChild<QListWidget*>("ToolsListWdg");
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toString(), kTheDockedOne);
+    // The read went into it: it holds the docked tool's firmware version now.
+    OvikTool tool;
+    ASSERT_TRUE(tool.unserialize(db()->getToolBlob(kTheDockedOne)));
+    EXPECT_NE(tool.Tool_firmware_version, "0.0.0.1");
+    EXPECT_FALSE(tool.Tool_firmware_version.isEmpty());
+    for (const QString& sId : admittedWithoutSerial)
+        EXPECT_EQ(serialOf(sId), "") << sId.toStdString();
+}
 
 TEST_F(SimRunWindow, ANewUserReadsTheDockedToolWritesAnEditAndReadsItBack)
 {
@@ -230,4 +428,92 @@ TEST_F(SimRunWindow, AReadTheDockCutsShortLeavesTheEntryAsStoredAndTheWindowUsab
     ASSERT_NO_FATAL_FAILURE(waitForPort());
     EXPECT_EQ(press("pBtnRead").size(), 1);
     EXPECT_EQ(db()->getToolListID(), tools);
+}
+
+TEST_F(SimRunWindow, AReadWrittenBackUneditedChangesOnlyTheSettingsTimesAndTheUnusedTurnCount)
+{
+    // Settings that differ from what the docked tool holds (acceleration 0x0032, time
+    // between two tightenings 0x0001).
+    Settings::deleteInstance();
+    {
+        QSettings ini(m_appDir.path() + "/Configuration.ini", QSettings::IniFormat);
+        ini.setValue("Tool/Acceleration_Time", 250);
+        ini.setValue("Tool/Time_Between_Two_Tightenings", 777);
+    }
+    ASSERT_EQ(Settings::Instance()->getAccelerationRampUp(), 250);
+    ASSERT_EQ(Settings::Instance()->getRehitPreventionValue(), 777);
+    // The deceleration table, loaded as the program loads it at its start (the binary's
+    // application object has none otherwise); the case hands the next one an empty table.
+    struct DecelerationTable
+    {
+        ToolDeceleration saved = *app()->getToolDeceleration();
+        ~DecelerationTable() { *app()->getToolDeceleration() = saved; }
+    } table;
+    ASSERT_TRUE(
+        app()->getToolDeceleration()->load(OVIK_BIN_DIR "/toolconfig/Unscrew Strategy Decelerations.csv"));
+
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    const QStringList read = press("pBtnRead");
+    ASSERT_EQ(read.size(), 1);
+    OvikTool stored;
+    ASSERT_TRUE(stored.unserialize(read.first()));
+    ASSERT_TRUE(stored.Acceleration_rampup_enable);
+    ASSERT_TRUE(stored.Rehit_prevent_enable);
+    ASSERT_EQ(stored.Number_speed_enable, 1u);
+    const QByteArray before = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    const QStringList restBefore = memoryOutsideConfiguration();
+    ASSERT_EQ(before.size(), PlantedMemory::SIZE);
+    // The sample tool type's pretightening turns.
+    ASSERT_EQ(PlantedMemory::byteAt(before, 0x74), 3);
+
+    ASSERT_EQ(press("pBtnWrite").size(), 1);
+    const QByteArray after = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    ASSERT_EQ(after.size(), PlantedMemory::SIZE);
+
+    // What the Write must change, in the tool's own layout, and nothing else.
+    QByteArray expected = before;
+    PlantedMemory::putBE16(expected, 0x4A, 250); // acceleration time, from the settings
+    // Deceleration time: the table's time for a tool whose ramp-down is off (neither
+    // loosening at the end nor the unscrewing angle), 30 for every model the table lists.
+    ASSERT_FALSE(stored.Loosening_at_end_enable || stored.Activate_unscrewing_angle_value);
+    PlantedMemory::putBE16(expected, 0x4E, 30);
+    PlantedMemory::putBE16(expected, 0x50, 777); // time between two tightenings, from the settings
+    expected[0x74] = 0;                          // a one-speed tool keeps no first-turn count
+    PlantedMemory::putChecksum(expected, 0x000, 126, 0x07E);
+    QStringList differing;
+    for (int i = 0; i < PlantedMemory::SIZE; ++i)
+    {
+        if (after.at(i) != expected.at(i))
+            differing << QString("0x%1: was %2, written %3, expected %4")
+                             .arg(i, 3, 16, QChar('0'))
+                             .arg(PlantedMemory::byteAt(before, i), 2, 16, QChar('0'))
+                             .arg(PlantedMemory::byteAt(after, i), 2, 16, QChar('0'))
+                             .arg(PlantedMemory::byteAt(expected, i), 2, 16, QChar('0'));
+    }
+    EXPECT_EQ(differing.join('\n').toStdString(), "");
+    // The tool's identity, references and other banks are as they were.
+    EXPECT_EQ(memoryOutsideConfiguration(), restBefore);
+}
+
+TEST_F(SimRunWindow, ReadsOneAfterAnotherLeaveNoStatementHeldOnTheToolDatabase)
+{
+    // Every statement the database keeps prepared holds its memory, and its last bound
+    // document, while the program runs.
+    const auto preparedStatements = [this]
+    {
+        sqlite3* pHandle = *static_cast<sqlite3* const*>(db()->getDataBase().driver()->handle().data());
+        int iCount = 0;
+        for (sqlite3_stmt* pStatement = sqlite3_next_stmt(pHandle, nullptr); pStatement != nullptr;
+             pStatement = sqlite3_next_stmt(pHandle, pStatement))
+            ++iCount;
+        return iCount;
+    };
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    // The first makes the entry; the next find it and read into it.
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    const int iAfterOne = preparedStatements();
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    EXPECT_EQ(preparedStatements(), iAfterOne);
+    EXPECT_EQ(db()->getToolListID().size(), 1);
 }

@@ -1,10 +1,12 @@
 #include "ToolSelectDialog.h"
 
+#include "GenericDataBase.h"
 #include "OvikTool.h"
 #include "ToolListFixture.h"
 
 #include <QComboBox>
 #include <QDomDocument>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace
@@ -74,5 +76,29 @@ TEST_F(ToolSelectDialogRoad, CandidatesFollowModelAndSerialNumber)
     store("SAME2", "OVK-S 8", "SN42");
     EXPECT_EQ(ToolSelectDialog::findCandidates(sBase, "SN42"), (QStringList{"SAME", "SAME2"}));
     EXPECT_TRUE(ToolSelectDialog::findCandidates("OVK-C 12 - 95 101 111 07", "SN42").isEmpty());
+}
+TEST_F(ToolSelectDialogRoad, CandidatesAreFoundWhateverTheCaseOfTheStoredDigits)
+{
+    // The database reads a document stored in upper-case hex digits as any other.
+    const auto storeInUpperCase = [this](const QString& sSerial)
+    {
+        OvikTool tool;
+        tool.Tool_identifier = "UPPER";
+        tool.Tool_type = "OVK-S 8 - 95 100 031 11";
+        tool.Tool_serial_number = sSerial;
+        QSqlQuery replace(db()->getDataBase());
+        ASSERT_TRUE(replace.prepare("INSERT OR REPLACE INTO Tools VALUES(?, ?)"));
+        replace.bindValue(0, "UPPER");
+        replace.bindValue(1, GenericDataBase::encodeBlob(documentText(tool)).toUpper());
+        ASSERT_TRUE(replace.exec());
+        ASSERT_TRUE(tool.unserialize(db()->getToolBlob("UPPER")));
+        ASSERT_EQ(tool.Tool_serial_number, sSerial);
+    };
+    store("LOWER", "OVK-S 8 - 95 100 031 11", "");
+    ASSERT_NO_FATAL_FAILURE(storeInUpperCase("SN42"));
+    EXPECT_EQ(ToolSelectDialog::findCandidates("OVK-S 8 - 95 100 031 11", "SN42"), QStringList{"UPPER"});
+    ASSERT_NO_FATAL_FAILURE(storeInUpperCase(""));
+    EXPECT_EQ(ToolSelectDialog::findCandidates("OVK-S 8 - 95 100 031 11", "SN42"),
+              (QStringList{"LOWER", "UPPER"}));
 }
 } // namespace

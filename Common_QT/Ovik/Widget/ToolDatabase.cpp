@@ -268,9 +268,14 @@ QString ToolDatabase::getDataBaseFileName() const
     return m_pDataBase ? m_pDataBase->getDataBaseFileName() : QString();
 }
 
-QSqlQuery* ToolDatabase::queryForChange()
+std::unique_ptr<QSqlQuery> ToolDatabase::createRowQuery()
 {
-    QSqlQuery* pQuery = createQuery();
+    return std::unique_ptr<QSqlQuery>(m_pDataBase ? m_pDataBase->createQuery(false) : nullptr);
+}
+
+std::unique_ptr<QSqlQuery> ToolDatabase::queryForChange()
+{
+    std::unique_ptr<QSqlQuery> pQuery = createRowQuery();
     if (!pQuery)
     {
         reportAssert("false", __FILE__, __LINE__);
@@ -302,7 +307,7 @@ bool ToolDatabase::runChange(QSqlQuery* pQuery, const char* pSignature, bool bNe
 
 bool ToolDatabase::toolExists(const QString& sToolID)
 {
-    QSqlQuery* pQuery = createQuery();
+    const std::unique_ptr<QSqlQuery> pQuery = createRowQuery();
     if (!pQuery)
     {
         reportAssert("false", __FILE__, __LINE__);
@@ -325,7 +330,7 @@ bool ToolDatabase::toolExists(const QString& sToolID)
 
 bool ToolDatabase::addToolID(const QString& sToolID, const QString& sDocument)
 {
-    QSqlQuery* pQuery = queryForChange();
+    const std::unique_ptr<QSqlQuery> pQuery = queryForChange();
     if (!pQuery)
     {
         return false;
@@ -339,24 +344,24 @@ bool ToolDatabase::addToolID(const QString& sToolID, const QString& sDocument)
     pQuery->prepare("INSERT INTO Tools VALUES(:TLS_ID, :TLS_BLOB)");
     pQuery->bindValue(":TLS_ID", sToolID, QSql::In);
     pQuery->bindValue(":TLS_BLOB", GenericDataBase::encodeBlob(sDocument), QSql::In);
-    return runChange(pQuery, Q_FUNC_INFO, false);
+    return runChange(pQuery.get(), Q_FUNC_INFO, false);
 }
 
 bool ToolDatabase::deleteTool(const QString& sToolID)
 {
-    QSqlQuery* pQuery = queryForChange();
+    const std::unique_ptr<QSqlQuery> pQuery = queryForChange();
     if (!pQuery)
     {
         return false;
     }
     pQuery->prepare("DELETE FROM Tools where TLS_ID = ?");
     pQuery->bindValue(0, sToolID, QSql::In);
-    return runChange(pQuery, Q_FUNC_INFO, true);
+    return runChange(pQuery.get(), Q_FUNC_INFO, true);
 }
 
 bool ToolDatabase::updateTool(const QString& sToolID, const QString& sDocument)
 {
-    QSqlQuery* pQuery = queryForChange();
+    const std::unique_ptr<QSqlQuery> pQuery = queryForChange();
     if (!pQuery)
     {
         return false;
@@ -364,12 +369,12 @@ bool ToolDatabase::updateTool(const QString& sToolID, const QString& sDocument)
     pQuery->prepare("UPDATE Tools SET TLS_BLOB = :TLS_BLOB where TLS_ID = :TLS_ID");
     pQuery->bindValue(":TLS_ID", sToolID, QSql::In);
     pQuery->bindValue(":TLS_BLOB", GenericDataBase::encodeBlob(sDocument), QSql::In);
-    return runChange(pQuery, Q_FUNC_INFO, true);
+    return runChange(pQuery.get(), Q_FUNC_INFO, true);
 }
 
 bool ToolDatabase::updateToolId(const QString& sToolID, const QString& sNewToolID, const QString& sDocument)
 {
-    QSqlQuery* pQuery = queryForChange();
+    const std::unique_ptr<QSqlQuery> pQuery = queryForChange();
     if (!pQuery)
     {
         return false;
@@ -384,12 +389,12 @@ bool ToolDatabase::updateToolId(const QString& sToolID, const QString& sNewToolI
     pQuery->bindValue(":TLS_ID", sToolID, QSql::In);
     pQuery->bindValue(":TLS_NEW_ID", sNewToolID, QSql::In);
     pQuery->bindValue(":TLS_BLOB", GenericDataBase::encodeBlob(sDocument), QSql::In);
-    return runChange(pQuery, Q_FUNC_INFO, true);
+    return runChange(pQuery.get(), Q_FUNC_INFO, true);
 }
 
 QString ToolDatabase::getToolBlob(const QString& sToolID)
 {
-    QSqlQuery* pQuery = createQuery();
+    const std::unique_ptr<QSqlQuery> pQuery = createRowQuery();
     if (!pQuery)
     {
         reportAssert("false", __FILE__, __LINE__);
@@ -422,7 +427,7 @@ QStringList ToolDatabase::getToolListID()
         return list;
     }
     // Through the driver, which reports why the statement fails.
-    QSqlQuery* pQuery = createQuery();
+    const std::unique_ptr<QSqlQuery> pQuery = createRowQuery();
     if (!pQuery)
     {
         reportAssert("false", __FILE__, __LINE__);

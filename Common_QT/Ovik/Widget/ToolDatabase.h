@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class GenericDataBase;
 class QSqlQuery;
 class QSqlTableModel;
@@ -58,8 +60,11 @@ signals:
     void sg_backupFailed(QString sBackupFileName);
 
 private:
+    // The query of one tool-row operation, deleted with it: a query the database kept
+    // would hold its statement and last bound document until the file is closed.
+    std::unique_ptr<QSqlQuery> createRowQuery();
     // The query of a change; null (reported, backup refreshed) without an open database.
-    QSqlQuery* queryForChange();
+    std::unique_ptr<QSqlQuery> queryForChange();
     // Runs a prepared change; bNeedsRow: a statement that matched no row failed.
     bool runChange(QSqlQuery* pQuery, const char* pSignature, bool bNeedsRow);
     static bool hasToolTables(const QSqlDatabase& db, QString& sWhy);

@@ -1,0 +1,257 @@
+// The program's memory over 20 Reads of the docked tool through the window, against
+// ovik-dock-sim (unpaced), as a user presses Read again and again: the identification,
+// the read into the tool's entry, its storing in the tool database. The heap in use
+// (glibc's count of allocated bytes) and the resident size are taken after the first Read,
+// the baseline, and after the 20 that follow, once the transfer's objects and its dock
+// connection are gone. The growth per Read is printed as it stands, and once more with what
+// is meant to grow set aside: the log view's notes (kept until the user clears them) are
+// cleared and Qt's pixmap cache (bounded, 10 MB by default) is emptied before each count.
+// The second figure is what the program holds for good; it is also printed as a share of
+// the heap after the first Read.
+#include "../../tests/src/SimulatedDockProcess.h"
+#include "AppFolder.h"
+#include "MainWindow.h"
+#include "OVikConfigApp.h"
+#include "OXF.h"
+#include "ScanComPorts.h"
+#include "Settings.h"
+#include "SettingsCustom.h"
+#include "ToolDatabase.h"
+#include "ToolTypeLoader.h"
+#include "TransferWidget.h"
+#include "kNestLib.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+using namespace docklink;
+
+namespace
+{
+
+const int s_reads = 20;
+const QString kToolType = "OVK-S 8 - 95 100 031 11";
+
+struct Counts
+{
+    double heapMb = 0;     // as it stands
+    double heapHeldMb = 0; // with the log view cleared and the pixmap cache emptied
+    double residentMb = 0;
+};
+Counts first;
+Counts last;
+
+double heapInUseMb()
+{
+    return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
+double residentMb()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1
+               ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
+               : 0;
+}
+
+// Runs the event loop until the condition holds or the limit passes.
+template <class Condition> bool waitFor(Condition condition, int iLimitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition())
+    {
+        if (clock.elapsed() > iLimitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// The application folder of the run with an empty tool database, the installed tool
+// types, reference tables and deceleration table, the simulated dock on a link of its
+// own, and the window.
+class WindowRun
+{
+public:
+    bool prepare()
+    {
+        if (!m_dir.isValid() || !QDir(m_dir.path()).mkpath("yarv") ||
+            !QDir(m_dir.path()).mkpath("toolconfig"))
+            return false;
+        AppFolder::setPath(m_dir.path());
+        for (const QString& table : QDir(OVIK_BIN_DIR "/yarv").entryList({"*.xml"}))
+            QFile::copy(OVIK_BIN_DIR "/yarv/" + table, m_dir.path() + "/yarv/" + table);
+        const QString sDatabase = m_dir.path() + "/database.db";
+        if (!QFile::copy(OVIK_EMPTY_DATABASE, sDatabase))
+            return false;
+        QFile::setPermissions(sDatabase, QFile::ReadOwner | QFile::WriteOwner);
+        if (!ToolDatabase::Instance(sDatabase)->load(sDatabase))
+            return false;
+        OVikConfigApp* pApp = OVikConfigApp::instance();
+        pApp->getToolTypeLoader()->loadToolListFromPath(OVIK_BIN_DIR "/toolconfig");
+        Settings::Instance();
+        SettingsCustom::createInstance();
+        pApp->getToolDeceleration()->load(OVIK_BIN_DIR "/toolconfig/" +
+                                          Settings::Instance()->getDecelerationTimeFile());
+        // The dock connections end without the stack's wait for the tool's reset timer.
+        kNestLib_ImplementationPkg::kNestLib::StackSettings settings;
+        settings.linkTimeoutMs = 0;
+        kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
+        ScanComPorts::setPollPeriod(100);
+
+        const QString sLink = m_dir.path() + "/dock";
+        m_sim = std::make_unique<Simulator>(QStringList{
+            "--memory", m_dir.path() + "/tool-memory.txt", "--link", sLink, "--from-tool-type",
+            OVIK_SOURCE_DIR "/assets/toolconfig/" + kToolType + ".acf.ini", "--serial", "00001234"});
+        if (m_sim->path().isEmpty())
+            return false;
+        qputenv("OVIKCONFIG_DOCK_PORTS", sLink.toLocal8Bit());
+        m_window = std::make_unique<MainWindow>(nullptr);
+        m_window->show();
+        m_page = m_window->findChild<TransferWidget*>("wdgTransfert");
+        auto* pPorts = m_page != nullptr ? m_page->findChild<QComboBox*>("cboCOMPort") : nullptr;
+        return pPorts != nullptr && waitFor([&] { return pPorts->currentText() == sLink; }, 30000);
+    }
+
+    // One Read as the user presses it, until its outcome is shown and the transfer's
+    // objects and connection are gone; true when the read handed a document to the pages.
+    bool read()
+    {
+        auto* pRead = m_page->findChild<QAbstractButton*>("pBtnRead");
+        if (pRead == nullptr || !pRead->isEnabled())
+            return false;
+        bool bEnded = false;
+        bool bDocument = false;
+        const QMetaObject::Connection ended =
+            QObject::connect(m_page, &TransferWidget::sg_finalState, [&] { bEnded = true; });
+        const QMetaObject::Connection document =
+            QObject::connect(m_page, &TransferWidget::sg_ToolRead, [&] { bDocument = true; });
+        pRead->click();
+        const bool bDone = waitFor([&] { return bEnded; }, 60000);
+        QObject::disconnect(ended);
+        QObject::disconnect(document);
+        waitFor([] { return !OVikConfigApp::instance()->isKNestConnectionEnding(); }, 20000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        return bDone && bDocument;
+    }
+
+    // The heap and resident size now, and the heap once the log view is cleared (its
+    // Clear button) and the pixmap cache emptied.
+    Counts count()
+    {
+        Counts counts;
+        malloc_trim(0);
+        counts.heapMb = heapInUseMb();
+        counts.residentMb = residentMb();
+        if (auto* pClear = m_window->findChild<QPushButton*>("pBtnClearInfoLog"))
+            pClear->click();
+        QPixmapCache::clear();
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        counts.heapHeldMb = heapInUseMb();
+        return counts;
+    }
+
+    void end()
+    {
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_sim.reset();
+        qunsetenv("OVIKCONFIG_DOCK_PORTS");
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Simulator> m_sim;
+    std::unique_ptr<MainWindow> m_window;
+    TransferWidget* m_page = nullptr;
+};
+
+WindowRun* run = nullptr;
+
+void BM_WindowReadsMemory(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        if (!run->read())
+        {
+            state.SkipWithError("the first Read did not finish");
+            return;
+        }
+        first = run->count();
+        for (int i = 0; i < s_reads; ++i)
+        {
+            if (!run->read())
+            {
+                state.SkipWithError("a Read did not finish");
+                return;
+            }
+        }
+        last = run->count();
+    }
+    state.counters["heap_kB_per_read"] = (last.heapMb - first.heapMb) * 1024.0 / s_reads;
+    state.counters["held_kB_per_read"] = (last.heapHeldMb - first.heapHeldMb) * 1024.0 / s_reads;
+    state.counters["rss_kB_per_read"] = (last.residentMb - first.residentMb) * 1024.0 / s_reads;
+}
+BENCHMARK(BM_WindowReadsMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    int iAppArgc = 2;
+    char sName[] = "ovik_bench_window_reads";
+    char sNoLog[] = "-nolog";
+    char* appArgv[] = {sName, sNoLog, nullptr};
+    OVikConfigApp app(iAppArgc, appArgv);
+    OXF::initialize(10, 100, true);
+    WindowRun windowRun;
+    if (!windowRun.prepare())
+    {
+        std::fprintf(stderr, "ovik_bench_window_reads: cannot prepare the window against the simulator\n");
+        return 1;
+    }
+    run = &windowRun;
+    benchmark::RunSpecifiedBenchmarks();
+    if (first.heapMb > 0)
+    {
+        std::printf("%d Reads through the window after the first: heap in use %.2f MB to %.2f MB, "
+                    "resident %.2f MB to %.2f MB\n",
+                    s_reads, first.heapMb, last.heapMb, first.residentMb, last.residentMb);
+        const double heldPerRead = (last.heapHeldMb - first.heapHeldMb) / s_reads;
+        std::printf("held for good per Read (log view cleared, pixmap cache emptied): %.1f kB, "
+                    "%.4f of the heap after the first Read (%.2f MB)\n",
+                    heldPerRead * 1024.0, heldPerRead / first.heapHeldMb, first.heapHeldMb);
+    }
+    benchmark::Shutdown();
+    windowRun.end();
+    app.deleteKNestConnection();
+    SettingsCustom::deleteInstance();
+    Settings::deleteInstance();
+    ToolDatabase::deleteInstance();
+    AppFolder::setPath(QString());
+    return 0;
+}
