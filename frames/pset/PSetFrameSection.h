@@ -43,9 +43,9 @@ public:
     virtual const PSetFrameLayout& frameLayout() const = 0;
 
     // The largest frame of the versions, the size of the build's work block.
-    static const unsigned int kMaxFrameSize = 3122;
+    static constexpr unsigned int kMaxFrameSize = 3122;
     // Bytes of the stored PSet record that extract looks at, at most.
-    static const unsigned int kRecordSize = 3074;
+    static constexpr unsigned int kRecordSize = 3074;
 
 private:
     // The per-step overall time and angle fields of a written block.

@@ -270,79 +270,73 @@ PSetFrameLayout makeFrameLayoutV57()
     l.iTailSection = 3098;
     return l;
 }
+
+// Built once at load, before any frame exists; read by every frame of the process.
+const PSetStepLayout kStepLayoutV53 = makeStepLayoutV53();
+const PSetStepLayout kStepLayoutV47 = makeStepLayoutV47();
+const PSetStepVersion kStepVersionV56{kStepLayoutV53,
+                                      "BTFramePSetStepV56",
+                                      "BTFramePSetMotorCtrlV56",
+                                      "BTFramePSetStrategyV56",
+                                      "BTFramePSetControlV56",
+                                      "BTFramePSetMonitoringV56",
+                                      true,
+                                      true};
+const PSetStepVersion kStepVersionV53{kStepLayoutV53,
+                                      "BTFramePSetStepV53",
+                                      "BTFramePSetMotorCtrlV53",
+                                      "BTFramePSetStrategyV53",
+                                      "BTFramePSetControlV53",
+                                      "BTFramePSetMonitoringV53",
+                                      false,
+                                      true};
+const PSetStepVersion kStepVersionV47{kStepLayoutV47,
+                                      "BTFramePSetStepV47",
+                                      "BTFramePSetMotorCtrlV47",
+                                      "BTFramePSetStrategyV47",
+                                      "BTFramePSetControlV47",
+                                      "BTFramePSetMonitoringV47",
+                                      false,
+                                      false};
+const PSetFrameLayout kFrameLayoutV57 = makeFrameLayoutV57();
+const PSetFrameLayout kFrameLayoutV56 = makeFrameLayoutV56("BTFramePSetV56", 3118);
+const PSetFrameLayout kFrameLayoutV53 = makeFrameLayoutV53("BTFramePSetV53", 3114, 3090);
+const PSetFrameLayout kFrameLayoutV47 = makeFrameLayoutV53("BTFramePSetV47", 3074, 3050);
 } // namespace
 
 const PSetStepLayout& psetStepLayoutV53()
 {
-    static const PSetStepLayout l = makeStepLayoutV53();
-    return l;
+    return kStepLayoutV53;
 }
-
 const PSetStepLayout& psetStepLayoutV47()
 {
-    static const PSetStepLayout l = makeStepLayoutV47();
-    return l;
+    return kStepLayoutV47;
 }
-
 const PSetStepVersion& psetStepVersionV56()
 {
-    static const PSetStepVersion v{psetStepLayoutV53(),
-                                   "BTFramePSetStepV56",
-                                   "BTFramePSetMotorCtrlV56",
-                                   "BTFramePSetStrategyV56",
-                                   "BTFramePSetControlV56",
-                                   "BTFramePSetMonitoringV56",
-                                   true,
-                                   true};
-    return v;
+    return kStepVersionV56;
 }
-
 const PSetStepVersion& psetStepVersionV53()
 {
-    static const PSetStepVersion v{psetStepLayoutV53(),
-                                   "BTFramePSetStepV53",
-                                   "BTFramePSetMotorCtrlV53",
-                                   "BTFramePSetStrategyV53",
-                                   "BTFramePSetControlV53",
-                                   "BTFramePSetMonitoringV53",
-                                   false,
-                                   true};
-    return v;
+    return kStepVersionV53;
 }
-
 const PSetStepVersion& psetStepVersionV47()
 {
-    static const PSetStepVersion v{psetStepLayoutV47(),
-                                   "BTFramePSetStepV47",
-                                   "BTFramePSetMotorCtrlV47",
-                                   "BTFramePSetStrategyV47",
-                                   "BTFramePSetControlV47",
-                                   "BTFramePSetMonitoringV47",
-                                   false,
-                                   false};
-    return v;
+    return kStepVersionV47;
 }
-
 const PSetFrameLayout& psetFrameLayoutV57()
 {
-    static const PSetFrameLayout l = makeFrameLayoutV57();
-    return l;
+    return kFrameLayoutV57;
 }
-
 const PSetFrameLayout& psetFrameLayoutV56()
 {
-    static const PSetFrameLayout l = makeFrameLayoutV56("BTFramePSetV56", 3118);
-    return l;
+    return kFrameLayoutV56;
 }
-
 const PSetFrameLayout& psetFrameLayoutV53()
 {
-    static const PSetFrameLayout l = makeFrameLayoutV53("BTFramePSetV53", 3114, 3090);
-    return l;
+    return kFrameLayoutV53;
 }
-
 const PSetFrameLayout& psetFrameLayoutV47()
 {
-    static const PSetFrameLayout l = makeFrameLayoutV53("BTFramePSetV47", 3074, 3050);
-    return l;
+    return kFrameLayoutV47;
 }
