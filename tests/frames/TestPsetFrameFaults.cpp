@@ -1,6 +1,7 @@
 #include "BTFramePSetV47.h"
 #include "BTFramePSetV53.h"
 #include "BTFramePsetV57.h"
+#include "ControllerCharacteristics.h"
 #include "MonitoringSlipOff.h"
 #include "MonitoringTorqueRatio.h"
 #include "PSetBTInfos.h"
@@ -198,6 +199,43 @@ TEST(PsetFrameFaults, ValuesTheFieldsCannotHoldRefuseTheBuild)
         EXPECT_EQ(out.getSize(), 0u) << c.name;
         EXPECT_NE(log.find(std::string("Value out of the field's range at ") + c.offset), std::string::npos)
             << c.name << ": " << log;
+    }
+}
+
+TEST(PsetFrameFaults, StepCountAgainstTheControllerAndTheFrame)
+{
+    struct Case
+    {
+        int controllerMax;
+        int steps;
+        const char* log;
+    };
+    const std::vector<Case> cases = {
+        {5, 6, "|buildPSetData|Step Number:6 >= Max Number:5"},
+        {20, 11, "|buildPSetData|Step Number:11 >= BTFRAME_PSET_V32_NB_MAX_STEP:10"},
+        {10, 10, nullptr}};
+    for (const Case& c : cases)
+    {
+        Inputs in;
+        loggedBy(
+            [&]
+            {
+                for (int i = 0; i < c.steps; ++i)
+                    in.add(makeJog());
+            });
+        ControllerCharacteristics controller;
+        controller.getMergedCharacteristics()->setUiNbMaxStep(c.controllerMax);
+        RhpBinary out;
+        const std::string log = loggedBy([&] { EXPECT_EQ(build(in, out), c.log ? 1 : 0) << c.steps; });
+        if (c.log)
+        {
+            EXPECT_NE(log.find(c.log), std::string::npos) << log;
+            EXPECT_EQ(out.getSize(), 0u);
+        }
+        else
+        {
+            EXPECT_EQ(be16(out, 84), 10u);
+        }
     }
 }
 
