@@ -291,7 +291,9 @@ TEST(PsetFrameFaults, ExtractReadsWhateverLengthTheToolReturns)
                                      {75, 0x1234, 0x04030201, 0x000F0E0D, "Stored PSet"},
                                      {76, 0x1234, 0x04030201, 0x100F0E0D, "Stored PSet"},
                                      {77, 0x1234, 0x04030201, 0x100F0E0D, "Stored PSet"},
+                                     {3073, 0x1234, 0x04030201, 0x100F0E0D, "Stored PSet"},
                                      {3074, 0x1234, 0x04030201, 0x100F0E0D, "Stored PSet"},
+                                     {3075, 0x1234, 0x04030201, 0x100F0E0D, "Stored PSet"},
                                      {3200, 0x1234, 0x04030201, 0x100F0E0D, "Stored PSet"}};
     for (const Case& c : cases)
     {
