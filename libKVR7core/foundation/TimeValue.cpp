@@ -441,7 +441,20 @@ void TimeValue::setFromBCD(const unsigned char* registers, bool withTime)
 void TimeValue::toBCD(unsigned char*& registers, bool withTime) const
 {
     registers = new unsigned char[8]();
-    if (withTime)
+    // One calendar for every field: each field on its own reads the time zone again.
+    Calendar c{};
+    if (withTime && toCalendar(c))
+    {
+        registers[0] = toBcdByte(c.second);
+        registers[1] = toBcdByte(c.minute);
+        registers[2] = toBcdByte(c.hour);
+        registers[3] = 0x01;
+        registers[4] = toBcdByte(c.day);
+        registers[5] = toBcdByte(c.month);
+        registers[6] = toBcdByte(c.year);
+        registers[7] = 0x00;
+    }
+    else if (withTime)
     {
         registers[0] = toBcdByte(GetCalendarSec());
         registers[1] = toBcdByte(GetCalendarMin());

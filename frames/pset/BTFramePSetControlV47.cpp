@@ -1,0 +1,5 @@
+#include "BTFramePSetControlV47.h"
+
+#include "PSetControlSectionImpl.h"
+
+template class PSetControlSection<BTFramePSetMonitoringV47>;

@@ -1,0 +1,5 @@
+#include "BTFramePSetControlV53.h"
+
+#include "PSetControlSectionImpl.h"
+
+template class PSetControlSection<BTFramePSetMonitoringV53>;

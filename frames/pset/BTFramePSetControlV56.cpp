@@ -1,0 +1,5 @@
+#include "BTFramePSetControlV56.h"
+
+#include "PSetControlSectionImpl.h"
+
+template class PSetControlSection<BTFramePSetMonitoringV56>;

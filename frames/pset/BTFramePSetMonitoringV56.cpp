@@ -1,0 +1,6 @@
+#include "BTFramePSetMonitoringV56.h"
+
+const PSetStepVersion& BTFramePSetMonitoringV56::stepVersion() const
+{
+    return psetStepVersionV56();
+}

@@ -1,0 +1,6 @@
+#include "BTFramePSetMotorCtrlV47.h"
+
+const PSetStepVersion& BTFramePSetMotorCtrlV47::stepVersion() const
+{
+    return psetStepVersionV47();
+}

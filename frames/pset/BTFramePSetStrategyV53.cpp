@@ -1,0 +1,5 @@
+#include "BTFramePSetStrategyV53.h"
+
+#include "PSetStrategySectionImpl.h"
+
+template class PSetStrategySection<BTFramePSetControlV53>;

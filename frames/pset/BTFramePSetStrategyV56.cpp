@@ -1,0 +1,5 @@
+#include "BTFramePSetStrategyV56.h"
+
+#include "PSetStrategySectionImpl.h"
+
+template class PSetStrategySection<BTFramePSetControlV56>;

@@ -1,0 +1,6 @@
+#include "BTFramePsetV57.h"
+
+const PSetFrameLayout& BTFramePsetV57::frameLayout() const
+{
+    return psetFrameLayoutV57();
+}
