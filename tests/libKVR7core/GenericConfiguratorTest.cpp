@@ -1,5 +1,6 @@
 #include "AccessManager.h"
 #include "AccessManagerParam.h"
+#include "ConfigFolderManager.h"
 #include "Directory.h"
 #include "FileText.h"
 #include "IFileSystemManagerForITM.h"
@@ -88,18 +89,7 @@ private:
     }
 };
 
-class FolderManager : public IFileSystemManagerForITM
-{
-public:
-    explicit FolderManager(Directory* d) : dir(d) {}
-    Directory* getCfgDirectory(const std::string& name) override
-    {
-        asked = name;
-        return dir;
-    }
-    Directory* dir;
-    std::string asked;
-};
+using FolderManager = ConfigFolderManager;
 
 class InitPublisher : public ISubscriptionForInitialisation
 {
