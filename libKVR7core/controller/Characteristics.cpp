@@ -156,11 +156,11 @@ void Characteristics::LoadAttributes(PersistenceSupport& support)
 
 int Characteristics::Store(PersistenceSupport& support)
 {
-    if (support.beginStore(this) == -1)
-    {
+    const int begin = support.beginStore(this);
+    if (begin == -1)
         KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "Store", " Cannot open the file");
-        return -1;
-    }
+    if (begin != 0)
+        return begin;
     StoreAttributes(support);
     return reportStoreEnd(*this, support.endStore(this), kFile, "Store");
 }
