@@ -2,7 +2,12 @@
 
 #include "GenericSingleton.h"
 
+#include <string>
+
 // Platform configuration values. Looked up by its users, never registered in this program.
 class IPlatformConfigurator : public GenericSingleton<IPlatformConfigurator>
 {
+public:
+    // Reads the integer setting of the key into value; a missing key leaves it unchanged.
+    virtual void getIntegerSetting(const std::string& key, int* value) = 0;
 };

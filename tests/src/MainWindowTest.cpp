@@ -10,6 +10,7 @@
 #include "NoChangeCommand.h"
 #include "OVikConfigApp.h"
 #include "OvikTool.h"
+#include "OvikToolMaintenanceWidget.h"
 #include "OvikUndoStack.h"
 #include "PseudoTerminal.h"
 #include "Settings.h"
@@ -30,7 +31,9 @@
 #include <QDockWidget>
 #include <QDomDocument>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -575,6 +578,52 @@ TEST_F(MainWindowTest, AccessLevelTextsReachTheStatusBar)
     ASSERT_NE(level, nullptr) << "the frame's pages create the access level";
     emit level->sg_statusBarUpdateText(1, "Operator");
     EXPECT_EQ(cells()->getText(1), "Operator");
+}
+
+// The pages ask the access level whether their function is locked; the status
+// bar's access cell shows the access manager's state by its lock icon.
+TEST_F(MainWindowTest, AccessCellFollowsTheAccessManagerStateAsThePagesLockFollowIt)
+{
+    makeWindow();
+    LocalAccessLevel* level = LocalAccessLevel::existingInstance();
+    ASSERT_NE(level, nullptr);
+    QLabel* cell = cells()->findChild<QLabel*>("lblIcon1");
+    ASSERT_NE(cell, nullptr);
+    OvikToolMaintenanceWidget* page = m_window->findChild<OvikToolMaintenanceWidget*>();
+    ASSERT_NE(page, nullptr);
+    const QImage lock = QPixmap(":/img/icones/access-managerlock_20.png").toImage();
+    const QImage unlock = QPixmap(":/img/icones/access-managerunlock_20.png").toImage();
+    ASSERT_FALSE(lock.isNull());
+    ASSERT_FALSE(unlock.isNull());
+    ASSERT_NE(lock, unlock);
+    auto shown = [cell] { return cell->pixmap() != nullptr ? cell->pixmap()->toImage() : QImage(); };
+
+    // A right beyond the known functions is never granted: locked while rights are enforced.
+    const int saved = OvikToolMaintenanceWidget::toolAccessoryRight();
+    OvikToolMaintenanceWidget::setToolAccessoryRight(27);
+    emit level->sg_accessLevelRightsChange();
+    EXPECT_FALSE(page->isAccessEnabled());
+    level->accessManagerStateChanged(true);
+    EXPECT_EQ(shown(), lock);
+
+    level->accessManagerStateChanged(false);
+    EXPECT_EQ(shown(), unlock);
+    emit level->sg_accessLevelRightsChange();
+    EXPECT_TRUE(page->isAccessEnabled());
+
+    level->accessManagerStateChanged(true);
+    EXPECT_EQ(shown(), lock);
+    emit level->sg_accessLevelRightsChange();
+    EXPECT_FALSE(page->isAccessEnabled());
+
+    // The functions the pages ask are granted to the application's user in either state.
+    OvikToolMaintenanceWidget::setToolAccessoryRight(saved);
+    emit level->sg_accessLevelRightsChange();
+    EXPECT_TRUE(page->isAccessEnabled());
+    for (int function : {7, 8})
+        EXPECT_FALSE(level->isFunctionLocked(function));
+    ASSERT_NE(level->getCurrentLevel(), nullptr);
+    EXPECT_EQ(QString::fromStdString(level->getCurrentLevel()->getSName()), level->getAccessLevel());
 }
 
 TEST_F(MainWindowTest, DatabaseLocationEntryIsEnabledWithADatabaseLoaded)

@@ -2,6 +2,9 @@
 
 #include <QDebug>
 
+#include <list>
+#include <string>
+
 LocalAccessLevel* LocalAccessLevel::s_pInstance = nullptr;
 
 LocalAccessLevel* LocalAccessLevel::Instance()
@@ -25,13 +28,14 @@ void LocalAccessLevel::deleteInstance()
     delete pInstance;
 }
 
-LocalAccessLevel::LocalAccessLevel() : QObject(nullptr), m_pCurrentUser(new CurrentUser)
+// The application's user is entitled to every function.
+LocalAccessLevel::LocalAccessLevel()
+    : QObject(nullptr), m_pCurrentUser(std::make_unique<User>(
+                            "Local", std::list<std::string>(), "Administrator",
+                            std::list<std::string>(static_cast<size_t>(FUNCTION_COUNT), "true")))
 {
     qDebug() << "LocalAccessLevel::LocalAccessLevel()";
     setObjectName("LocalAccessLevel");
-    m_pCurrentUser->sName = "Local";
-    m_pCurrentUser->sLevelName = "Administrator";
-    m_pCurrentUser->aRights.fill(true);
 }
 
 LocalAccessLevel::~LocalAccessLevel()
@@ -58,7 +62,12 @@ bool LocalAccessLevel::isFunctionGranted(int functionId) const
     {
         return false;
     }
-    return m_pCurrentUser->aRights[static_cast<size_t>(functionId)];
+    return m_pCurrentUser->getItsCurrentLevel().getAAccessLevelFunctionArray(functionId);
+}
+
+Level* LocalAccessLevel::getCurrentLevel() const
+{
+    return m_pCurrentUser ? &m_pCurrentUser->getItsCurrentLevel() : nullptr;
 }
 
 bool LocalAccessLevel::getAccessManagerState() const
@@ -70,13 +79,14 @@ bool LocalAccessLevel::getAccessManagerState() const
 QString LocalAccessLevel::getAccessLevel() const
 {
     qDebug() << "LocalAccessLevel::getAccessLevel()";
-    return m_pCurrentUser ? m_pCurrentUser->sLevelName : QString();
+    return m_pCurrentUser ? QString::fromStdString(m_pCurrentUser->getItsCurrentLevel().getSName())
+                          : QString();
 }
 
 QString LocalAccessLevel::getUserName() const
 {
     qDebug() << "LocalAccessLevel::getUserName()";
-    return m_pCurrentUser ? m_pCurrentUser->sName : QString();
+    return m_pCurrentUser ? QString::fromStdString(m_pCurrentUser->getSName()) : QString();
 }
 
 void LocalAccessLevel::accessManagerStateChanged(bool bState)

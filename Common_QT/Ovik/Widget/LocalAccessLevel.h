@@ -1,9 +1,10 @@
 #pragma once
 
+#include "User.h"
+
 #include <QObject>
 #include <QString>
 
-#include <array>
 #include <memory>
 
 // The application's current access level: which guarded functions the current user may
@@ -14,7 +15,7 @@ class LocalAccessLevel : public QObject
     Q_OBJECT
 public:
     // Function identifiers 0..26.
-    static constexpr int FUNCTION_COUNT = 27;
+    static constexpr int FUNCTION_COUNT = Level::kNbFunctions;
 
     // The instance, created without parent on the first call.
     static LocalAccessLevel* Instance();
@@ -30,6 +31,8 @@ public:
     bool isFunctionLocked(int functionId) const;
     // The current user's right; false without a user or outside 0..26.
     bool isFunctionGranted(int functionId) const;
+    // The current user's level, or null without a current user.
+    Level* getCurrentLevel() const;
 
     bool getAccessManagerState() const;
     // Name of the current user's level; empty without a user.
@@ -47,18 +50,11 @@ public slots:
     void retranslate();
 
 private:
-    // The user whose rights the application follows.
-    struct CurrentUser
-    {
-        QString sName;
-        QString sLevelName;
-        std::array<bool, FUNCTION_COUNT> aRights{};
-    };
-
     LocalAccessLevel();
     void updateAccessManagerStateStatusBarIcon();
 
-    std::unique_ptr<CurrentUser> m_pCurrentUser;
+    // The user whose rights the application follows.
+    std::unique_ptr<User> m_pCurrentUser;
     bool bAccessManagerState = true;
 
     static LocalAccessLevel* s_pInstance;
