@@ -5,7 +5,7 @@
 #include "BTFrameTUConfigV44.h"
 #include "BTFrameTUConfigV46.h"
 #include "FrameTestTools.h"
-#include "IControllerCharacteristics.h"
+#include "ControllerCharacteristics.h"
 #include "ScannerConfig.h"
 #include "TUConfig.h"
 #include "TUConfigBT.h"
@@ -112,11 +112,10 @@ const TUConfigVersion kVersions[] = {
 };
 
 // A controller that keeps as many curves as asked: the effective stacks are the stacks set.
-class UnboundedCurves : public IControllerCharacteristics
+class UnboundedCurves : public ControllerCharacteristics
 {
 public:
-    int getUiNbMaxCurve() const override { return 0; }
-    unsigned int getUiNbMaxStep() const override { return 15; }
+    UnboundedCurves() { getMergedCharacteristics()->setUiNbMaxCurve(0); }
 };
 
 // One controller for the whole suite.
