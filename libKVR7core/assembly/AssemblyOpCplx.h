@@ -57,6 +57,12 @@ public:
     void lock() override;
     void unlock() override;
     AssemblyOperation& operator=(const AssemblyOperation& other) override;
+    // Deep: the children are cloned, never shared.
+    AssemblyOpCplx& operator=(const AssemblyOpCplx& other)
+    {
+        operator=(static_cast<const AssemblyOperation&>(other));
+        return *this;
+    }
     bool operator==(const AssemblyOperation& other) const override;
     AssemblyOperation* cloneFlattened(AssemblyOpCplx* target) const override;
     void setJobSequenceNb(unsigned number) override;
