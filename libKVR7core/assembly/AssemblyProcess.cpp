@@ -56,6 +56,10 @@ AssemblyProcess& AssemblyProcess::operator=(const AssemblyProcess& o)
     if (this == &o)
         return *this;
     cleanUpRelations();
+    // The number first, so that the new tree carries the copy's own.
+    sComment = o.sComment;
+    sName = o.sName;
+    uiId = o.uiId;
     if (o.itsStartCondition)
         setItsStartCondition(o.itsStartCondition->clone());
     if (o.itsAssemblyOperation)
@@ -65,9 +69,6 @@ AssemblyProcess& AssemblyProcess::operator=(const AssemblyProcess& o)
     itsUniqueIdentifier = o.itsUniqueIdentifier;
     for (unsigned i = 0; i < 10; ++i)
         setItsTightCode(i, o.itsTightCode[i]);
-    sComment = o.sComment;
-    sName = o.sName;
-    uiId = o.uiId;
     return *this;
 }
 
