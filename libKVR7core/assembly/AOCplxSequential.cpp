@@ -2,6 +2,7 @@
 
 #include "AOTightening.h"
 #include "ITUSequencer.h"
+#include "SiblingChain.h"
 
 #include <algorithm>
 #include <vector>
@@ -35,13 +36,7 @@ void AOCplxSequential::insertItsAssemblyOperationAfter(AssemblyOperation* after,
     if (!child)
         return;
     child->setItsParent(this);
-    auto position = std::find(itsAssemblyOperation.begin(), itsAssemblyOperation.end(), after);
-    if (!after)
-        itsAssemblyOperation.push_front(child);
-    else if (position == itsAssemblyOperation.end())
-        itsAssemblyOperation.push_back(child);
-    else
-        itsAssemblyOperation.insert(std::next(position), child);
+    siblingchain::insertAfter(itsAssemblyOperation, after, child);
     relinkChain();
 }
 

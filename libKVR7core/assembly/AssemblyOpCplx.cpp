@@ -9,6 +9,7 @@
 #include "IAssemblyRunner.h"
 #include "ITUSequencer.h"
 #include "Serializer.h"
+#include "SiblingChain.h"
 #include "SocketsByAddr.h"
 
 #include <algorithm>
@@ -16,7 +17,15 @@
 namespace
 {
 const char* const kFile = "AssemblyOpCplx";
-}
+
+struct OperationLinks
+{
+    static AssemblyOperation* next(AssemblyOperation* n) { return n->getItsNext(); }
+    static AssemblyOperation* previous(AssemblyOperation* n) { return n->getItsPrevious(); }
+    static void setNext(AssemblyOperation* n, AssemblyOperation* v) { n->setItsNext(v); }
+    static void setPrevious(AssemblyOperation* n, AssemblyOperation* v) { n->setItsPrevious(v); }
+};
+} // namespace
 
 AssemblyOpCplx::AssemblyOpCplx(int32_t type, IOxfActive* thread, int32_t ordered)
     : AssemblyOperation(type, thread), bOrderedChildren(ordered)
@@ -34,30 +43,13 @@ void AssemblyOpCplx::addItsAssemblyOperation(AssemblyOperation* child)
     if (!child)
         return;
     child->setItsParent(this);
-    child->setItsNext(nullptr);
-    child->setItsPrevious(itsLastChild);
-    if (itsLastChild)
-        itsLastChild->setItsNext(child);
-    else
-        itsFirstChild = child;
-    itsLastChild = child;
+    siblingchain::append<OperationLinks>(itsFirstChild, itsLastChild, child);
     itsAssemblyOperation.push_back(child);
 }
 
 void AssemblyOpCplx::unlinkFromChain(AssemblyOperation* child)
 {
-    AssemblyOperation* const previous = child->getItsPrevious();
-    AssemblyOperation* const next = child->getItsNext();
-    if (previous)
-        previous->setItsNext(next);
-    if (next)
-        next->setItsPrevious(previous);
-    if (itsFirstChild == child)
-        itsFirstChild = next;
-    if (itsLastChild == child)
-        itsLastChild = previous;
-    child->setItsNext(nullptr);
-    child->setItsPrevious(nullptr);
+    siblingchain::unlink<OperationLinks>(itsFirstChild, itsLastChild, child);
 }
 
 void AssemblyOpCplx::removeItsAssemblyOperation(AssemblyOperation* child)
@@ -84,19 +76,7 @@ void AssemblyOpCplx::deleteItsAssemblyOperation(AssemblyOperation* child)
 
 void AssemblyOpCplx::relinkChain()
 {
-    AssemblyOperation* previous = nullptr;
-    itsFirstChild = nullptr;
-    for (AssemblyOperation* child : itsAssemblyOperation)
-    {
-        child->setItsPrevious(previous);
-        child->setItsNext(nullptr);
-        if (previous)
-            previous->setItsNext(child);
-        else
-            itsFirstChild = child;
-        previous = child;
-    }
-    itsLastChild = previous;
+    siblingchain::rebuild<OperationLinks>(itsAssemblyOperation, itsFirstChild, itsLastChild);
 }
 
 void AssemblyOpCplx::setParentOfChildren()
@@ -415,25 +395,10 @@ bool AssemblyOpCplx::operator==(const AssemblyOperation& other) const
 
 AssemblyOperation* AssemblyOpCplx::cloneFlattened(AssemblyOpCplx* target) const
 {
-    if (itsAssemblyOperation.size() == 1)
-        return itsAssemblyOperation.front()->clone();
-    if (itsParent && itsParent->getType() == getType())
-    {
-        for (const AssemblyOperation* child : itsAssemblyOperation)
-        {
-            AssemblyOperation* copy = child->cloneFlattened(target);
-            if (copy && target)
-                target->addItsAssemblyOperation(copy);
-            else
-                delete copy;
-        }
-        return nullptr;
-    }
-    auto* flat = static_cast<AssemblyOpCplx*>(createNew());
-    for (const AssemblyOperation* child : itsAssemblyOperation)
-        if (AssemblyOperation* copy = child->cloneFlattened(flat))
-            flat->addItsAssemblyOperation(copy);
-    return flat;
+    return siblingchain::cloneFlattened<AssemblyOperation, AssemblyOpCplx>(
+        itsAssemblyOperation, itsParent && itsParent->getType() == getType(), target,
+        [this] { return static_cast<AssemblyOpCplx*>(createNew()); },
+        [](AssemblyOpCplx* group, AssemblyOperation* child) { group->addItsAssemblyOperation(child); });
 }
 
 void AssemblyOpCplx::setJobSequenceNb(unsigned number)

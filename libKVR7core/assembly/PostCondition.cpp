@@ -2,9 +2,21 @@
 
 #include "PostConditionSimple.h"
 #include "Serializer.h"
+#include "SiblingChain.h"
 
 #include <algorithm>
 #include <vector>
+
+namespace
+{
+struct PostLinks
+{
+    static PostCondition* next(PostCondition* n) { return n->getItsNextSibling(); }
+    static PostCondition* previous(PostCondition* n) { return n->getItsPreviousSibling(); }
+    static void setNext(PostCondition* n, PostCondition* v) { n->setItsNextSibling(v); }
+    static void setPrevious(PostCondition* n, PostCondition* v) { n->setItsPreviousSibling(v); }
+};
+} // namespace
 
 PostCondition& PostCondition::operator=(const PostCondition& o)
 {
@@ -67,13 +79,7 @@ void PostConditionCplx::addItsPostCondition(PostCondition* child)
     if (!child)
         return;
     child->setItsParent(this);
-    child->setItsNextSibling(nullptr);
-    child->setItsPreviousSibling(itsLastChild);
-    if (itsLastChild)
-        itsLastChild->setItsNextSibling(child);
-    else
-        itsFirstChild = child;
-    itsLastChild = child;
+    siblingchain::append<PostLinks>(itsFirstChild, itsLastChild, child);
     itsPostCondition.push_back(child);
 }
 
@@ -83,16 +89,7 @@ void PostConditionCplx::deleteItsPostCondition(PostCondition* child)
     if (!child || it == itsPostCondition.end())
         return;
     itsPostCondition.erase(it);
-    PostCondition* const previous = child->getItsPreviousSibling();
-    PostCondition* const next = child->getItsNextSibling();
-    if (previous)
-        previous->setItsNextSibling(next);
-    if (next)
-        next->setItsPreviousSibling(previous);
-    if (itsFirstChild == child)
-        itsFirstChild = next;
-    if (itsLastChild == child)
-        itsLastChild = previous;
+    siblingchain::unlink<PostLinks>(itsFirstChild, itsLastChild, child);
     delete child;
 }
 
@@ -106,25 +103,10 @@ bool PostConditionCplx::isEqualChildren(const PostConditionCplx& o) const
 
 PostCondition* PostConditionCplx::cloneFlattened(PostConditionCplx* target) const
 {
-    if (itsPostCondition.size() == 1)
-        return itsPostCondition.front()->clone();
-    if (itsParent && itsParent->getType() == getType())
-    {
-        for (const PostCondition* child : itsPostCondition)
-        {
-            PostCondition* copy = child->cloneFlattened(target);
-            if (copy && target)
-                target->addItsPostCondition(copy);
-            else
-                delete copy;
-        }
-        return nullptr;
-    }
-    auto* flat = static_cast<PostConditionCplx*>(createNew());
-    for (const PostCondition* child : itsPostCondition)
-        if (PostCondition* copy = child->cloneFlattened(flat))
-            flat->addItsPostCondition(copy);
-    return flat;
+    return siblingchain::cloneFlattened<PostCondition, PostConditionCplx>(
+        itsPostCondition, itsParent && itsParent->getType() == getType(), target,
+        [this] { return static_cast<PostConditionCplx*>(createNew()); },
+        [](PostConditionCplx* group, PostCondition* child) { group->addItsPostCondition(child); });
 }
 
 void PostConditionCplx::serializeRelations(Serializer& s)
@@ -162,27 +144,9 @@ void PostConditionCplxSequential::insertItsPostConditionAfter(PostCondition* aft
 {
     if (!child)
         return;
-    auto position = std::find(itsPostCondition.begin(), itsPostCondition.end(), after);
-    if (!after)
-        itsPostCondition.push_front(child);
-    else if (position == itsPostCondition.end())
-        itsPostCondition.push_back(child);
-    else
-        itsPostCondition.insert(std::next(position), child);
+    siblingchain::insertAfter(itsPostCondition, after, child);
     child->setItsParent(this);
-    PostCondition* previous = nullptr;
-    itsFirstChild = nullptr;
-    for (PostCondition* each : itsPostCondition)
-    {
-        each->setItsPreviousSibling(previous);
-        each->setItsNextSibling(nullptr);
-        if (previous)
-            previous->setItsNextSibling(each);
-        else
-            itsFirstChild = each;
-        previous = each;
-    }
-    itsLastChild = previous;
+    siblingchain::rebuild<PostLinks>(itsPostCondition, itsFirstChild, itsLastChild);
 }
 
 bool PostConditionCplxSequential::operator==(const PostCondition* other) const

@@ -1,9 +1,21 @@
 #include "StartConditionCplx.h"
 
 #include "Serializer.h"
+#include "SiblingChain.h"
 
 #include <algorithm>
 #include <vector>
+
+namespace
+{
+struct StartLinks
+{
+    static StartCondition* next(StartCondition* n) { return n->getItsNextSibling(); }
+    static StartCondition* previous(StartCondition* n) { return n->getItsPreviousSibling(); }
+    static void setNext(StartCondition* n, StartCondition* v) { n->setItsNextSibling(v); }
+    static void setPrevious(StartCondition* n, StartCondition* v) { n->setItsPreviousSibling(v); }
+};
+} // namespace
 
 StartConditionCplx::~StartConditionCplx()
 {
@@ -38,13 +50,7 @@ void StartConditionCplx::addItsStartCondition(StartCondition* child)
     if (!child)
         return;
     child->setItsParent(this);
-    child->setItsNextSibling(nullptr);
-    child->setItsPreviousSibling(itsLastChild);
-    if (itsLastChild)
-        itsLastChild->setItsNextSibling(child);
-    else
-        itsFirstChild = child;
-    itsLastChild = child;
+    siblingchain::append<StartLinks>(itsFirstChild, itsLastChild, child);
     itsStartCondition.push_back(child);
 }
 
@@ -52,27 +58,9 @@ void StartConditionCplx::insertItsStartConditionAfter(StartCondition* after, Sta
 {
     if (!child)
         return;
-    auto position = std::find(itsStartCondition.begin(), itsStartCondition.end(), after);
-    if (!after)
-        itsStartCondition.push_front(child);
-    else if (position == itsStartCondition.end())
-        itsStartCondition.push_back(child);
-    else
-        itsStartCondition.insert(std::next(position), child);
+    siblingchain::insertAfter(itsStartCondition, after, child);
     child->setItsParent(this);
-    StartCondition* previous = nullptr;
-    itsFirstChild = nullptr;
-    for (StartCondition* each : itsStartCondition)
-    {
-        each->setItsPreviousSibling(previous);
-        each->setItsNextSibling(nullptr);
-        if (previous)
-            previous->setItsNextSibling(each);
-        else
-            itsFirstChild = each;
-        previous = each;
-    }
-    itsLastChild = previous;
+    siblingchain::rebuild<StartLinks>(itsStartCondition, itsFirstChild, itsLastChild);
 }
 
 void StartConditionCplx::deleteItsStartCondition(StartCondition* child)
@@ -81,16 +69,7 @@ void StartConditionCplx::deleteItsStartCondition(StartCondition* child)
     if (!child || it == itsStartCondition.end())
         return;
     itsStartCondition.erase(it);
-    StartCondition* const previous = child->getItsPreviousSibling();
-    StartCondition* const next = child->getItsNextSibling();
-    if (previous)
-        previous->setItsNextSibling(next);
-    if (next)
-        next->setItsPreviousSibling(previous);
-    if (itsFirstChild == child)
-        itsFirstChild = next;
-    if (itsLastChild == child)
-        itsLastChild = previous;
+    siblingchain::unlink<StartLinks>(itsFirstChild, itsLastChild, child);
     delete child;
 }
 
@@ -146,25 +125,10 @@ std::list<TightCode*> StartConditionCplx::getTightCodes()
 
 StartCondition* StartConditionCplx::cloneFlattened(StartConditionCplx* target) const
 {
-    if (itsStartCondition.size() == 1)
-        return itsStartCondition.front()->clone();
-    if (itsParent && itsParent->getType() == getType())
-    {
-        for (const StartCondition* child : itsStartCondition)
-        {
-            StartCondition* copy = child->cloneFlattened(target);
-            if (copy && target)
-                target->addItsStartCondition(copy);
-            else
-                delete copy;
-        }
-        return nullptr;
-    }
-    auto* flat = static_cast<StartConditionCplx*>(createNew());
-    for (const StartCondition* child : itsStartCondition)
-        if (StartCondition* copy = child->cloneFlattened(flat))
-            flat->addItsStartCondition(copy);
-    return flat;
+    return siblingchain::cloneFlattened<StartCondition, StartConditionCplx>(
+        itsStartCondition, itsParent && itsParent->getType() == getType(), target,
+        [this] { return static_cast<StartConditionCplx*>(createNew()); },
+        [](StartConditionCplx* group, StartCondition* child) { group->addItsStartCondition(child); });
 }
 
 bool StartConditionCplx::isEqualChildren(const StartConditionCplx* o) const
