@@ -1,3 +1,7 @@
+#include "AOCplxParallel.h"
+#include "AOCplxSequential.h"
+#include "AOIdentifier.h"
+#include "AOSetOutput.h"
 #include "AssemblyEvents.h"
 #include "AssemblyOpSimple.h"
 #include "AssemblyTestDoubles.h"
@@ -345,4 +349,99 @@ TEST(AssemblyEvents, TypeTestsAndFields)
     EXPECT_NE(init->buffer.getSize(), buffer.getSize());
     delete init;
     delete new evNotifyIdentifierStatus(1, 2, 3, std::string(200, 'x'), true, true);
+}
+
+TEST(AssemblyStatechart, OutputStepsCommandReportAndEndOnTheirOwn)
+{
+    Journal journal;
+    RecordingRunner runner(journal);
+    RecordingIOCommand io(journal);
+    struct Case
+    {
+        bool set;
+        bool abortFirst;
+        std::vector<std::string> journal;
+        int state;
+    } cases[] = {
+        {true, false, {"status 10", "setOutputEvent 134 0 0 1", "status 10", "msgAPCompleted"}, S::sDone},
+        {false, false, {"status 12", "setOutputEvent 134 0 0 0", "status 12", "msgAPCompleted"}, S::sDone},
+        // An abort taken before the start's own msgDone: that msgDone ends it aborted.
+        {true, true, {"status 10", "setOutputEvent 134 0 0 1", "msgAPAborted"}, S::sAborted},
+    };
+    for (const Case& c : cases)
+    {
+        journal.clear();
+        AssemblyOperation* op = c.set ? static_cast<AssemblyOperation*>(new AOSetOutput())
+                                      : static_cast<AssemblyOperation*>(new AOResetOutput());
+        std::string log;
+        runner.run(
+            [&]
+            {
+                op->setItsAPRunner(&runner);
+                op->setActiveThread(&runner);
+                op->startStatechart();
+                EXPECT_TRUE(op->trStart());
+                if (c.abortFirst)
+                {
+                    msgAbort abort(false, false);
+                    abort.setDeleteAfterUse(false);
+                    op->processEvent(&abort);
+                }
+            });
+        runner.drain(3);
+        int state = -1;
+        int overall = -1;
+        runner.run(
+            [&]
+            {
+                state = op->getActiveState();
+                overall = op->getIOverAllStatus();
+            });
+        EXPECT_EQ(journal.snapshot(), c.journal);
+        EXPECT_EQ(state, c.state);
+        EXPECT_EQ(overall, c.state == S::sDone ? AO_OVERALL_OK : AO_OVERALL_NOK);
+        runner.run([&] { op->sendTerminateAP(); });
+        runner.drain();
+    }
+    // Without a runner the reports are logged and the step still ends.
+    AOSetOutput lone;
+    std::string log;
+    runner.run(
+        [&]
+        {
+            lone.setActiveThread(&runner);
+            lone.startStatechart();
+            log = loggedBy([&] { lone.trStart(); });
+        });
+    runner.run([] {});
+    EXPECT_TRUE(mentions(log, "APRunner relation not set")) << log;
+    int state = -1;
+    runner.run([&] { state = lone.getActiveState(); });
+    EXPECT_EQ(state, S::sDone);
+}
+
+TEST(AssemblyStatechart, WorkBegunClimbsAndClearsByParentKind)
+{
+    AOCplxParallel par;
+    auto* a = new AOUserMessage();
+    auto* b = new AOUserMessage();
+    par.addItsAssemblyOperation(a);
+    par.addItsAssemblyOperation(b);
+    AOCplxSequential seq;
+    auto* first = new AOUserMessage();
+    auto* second = new AOUserMessage();
+    seq.addItsAssemblyOperation(first);
+    seq.addItsAssemblyOperation(second);
+    a->setWorkBegun(true);
+    b->setWorkBegun(true);
+    EXPECT_TRUE(par.isWorkBegun());
+    a->setWorkBegun(false);
+    EXPECT_TRUE(par.isWorkBegun());
+    b->setWorkBegun(false);
+    EXPECT_FALSE(par.isWorkBegun());
+    second->setWorkBegun(true);
+    second->setWorkBegun(false);
+    EXPECT_TRUE(seq.isWorkBegun());
+    first->setWorkBegun(false);
+    EXPECT_FALSE(seq.isWorkBegun());
 }
