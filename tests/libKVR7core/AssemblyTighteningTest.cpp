@@ -1,8 +1,10 @@
 #include "AOSenseInput.h"
 #include "AOSetOutput.h"
 #include "AOTightening.h"
+#include "ActionResult.h"
 #include "AssemblyTestDoubles.h"
 #include "ObjectTreeRecording.h"
+#include "Result.h"
 #include "SocketsByAddr.h"
 
 #include <gtest/gtest.h>
@@ -242,4 +244,20 @@ TEST(AssemblyTightening, ReadingKeepsRangesAndTheHistorySize)
     replayObject(*doc, read);
     EXPECT_EQ(read.getUiBatchSize(), 0u);
     EXPECT_EQ(read.getIPsetId(), 3);
+}
+
+TEST(AssemblyTightening, ResultBelongsByTheProcessRunIdentifier)
+{
+    AOTightening t;
+    Result result;
+    // Neither side has an identifier: the result gives none.
+    EXPECT_FALSE(t.isForResult(&result));
+    EXPECT_FALSE(t.isForResult(nullptr));
+    UniqueIdentifier run;
+    run.generate();
+    t.setItsUniqueIdentifier(run);
+    *result.getItsUid_APRes() = run;
+    EXPECT_TRUE(t.isForResult(&result));
+    result.getItsUid_APRes()->generate();
+    EXPECT_FALSE(t.isForResult(&result));
 }
