@@ -111,7 +111,7 @@ TEST(SocketUsed, MonoToMultiReplacesTheCollection)
     struct Case
     {
         std::uint32_t device, position;
-        std::vector<std::pair<std::uint8_t, std::initializer_list<std::uint8_t>>> held;
+        std::vector<std::pair<std::uint8_t, SocketsByAddr::SocketList>> held;
         std::uint8_t addr;
         SocketsByAddr::SocketList sockets;
         bool logged;
@@ -125,7 +125,11 @@ TEST(SocketUsed, MonoToMultiReplacesTheCollection)
         SocketUsed used = mono(c.device, c.position);
         used.getItsSocketsCollection()->setIKeyForMap(9);
         for (const auto& t : c.held)
-            used.getItsSocketsCollection()->addItsSocketsByAddr(t.first, tray(t.first, t.second));
+        {
+            SocketsByAddr held(t.first);
+            held.setSocketsList(t.second);
+            used.getItsSocketsCollection()->addItsSocketsByAddr(t.first, held);
+        }
         const std::string log = loggedBy([&] { used.convertMono2MultiSockets(); });
         EXPECT_EQ(used.getUiDeviceID(), 255u);
         EXPECT_EQ(used.getUiSocketPosition(), 255u);

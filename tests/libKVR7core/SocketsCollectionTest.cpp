@@ -115,7 +115,8 @@ TEST(SocketsCollection, CopiesAreDeep)
     EXPECT_FALSE(assigned.hasItsSocketsByAddr(5));
     assigned.getItsSocketsByAddr(4)->removeSocket(1);
     EXPECT_EQ(source.getItsSocketsByAddr(4)->getSocketsList(), (List{1}));
-    assigned = assigned;
+    const SocketsCollection& itself = assigned;
+    assigned = itself;
     EXPECT_EQ(assigned.getNbSocketsByAddr(), 2u);
 
     assigned.setDefaultValues();
