@@ -8,6 +8,8 @@
 #include "OMReactive.h"
 #include "OMThread.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -201,7 +203,12 @@ public:
                 cv.notify_all();
             }));
         std::unique_lock<std::mutex> lock(m);
-        cv.wait_for(lock, kGenerousLimit, [&] { return ran; });
+        if (!cv.wait_for(lock, kGenerousLimit, [&] { return ran; }))
+        {
+            ADD_FAILURE() << "the runner's thread did not run the closure";
+            // The closure still refers to this frame: wait for it.
+            cv.wait(lock, [&] { return ran; });
+        }
     }
     // Lets every chain of queued events up to that length pass.
     void drain(int rounds = 40)
