@@ -1,4 +1,5 @@
 #include "AssemblyProcess.h"
+#include "AssemblyTestDoubles.h"
 #include "AOCplxParallel.h"
 #include "AOCplxSequential.h"
 #include "AOIdentifier.h"
@@ -17,13 +18,7 @@
 
 namespace assemblyprocess
 {
-AOTightening* tight(int pset, int unit = 1)
-{
-    auto* t = new AOTightening();
-    t->setIPsetId(pset);
-    t->setITightUnitId(unit);
-    return t;
-}
+using assemblytest::tight;
 
 template <class C, class T> C* holding(std::initializer_list<T*> children)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AOTightening.h"
+
 #include "AssemblyEvents.h"
 #include "AssemblyOperation.h"
 #include "IAssemblyRunner.h"
@@ -22,6 +24,15 @@
 // only calls, and a runner whose one thread dispatches a whole tree.
 namespace assemblytest
 {
+// A tightening of one PSet on one unit.
+inline AOTightening* tight(int pset, int unit = 1)
+{
+    auto* t = new AOTightening();
+    t->setIPsetId(pset);
+    t->setITightUnitId(unit);
+    return t;
+}
+
 
 constexpr auto kGenerousLimit = std::chrono::seconds(10);
 

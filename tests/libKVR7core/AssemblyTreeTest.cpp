@@ -18,13 +18,7 @@ using namespace assemblytest;
 
 namespace assemblytree
 {
-AOTightening* tight(int pset, int unit = 1)
-{
-    auto* t = new AOTightening();
-    t->setIPsetId(pset);
-    t->setITightUnitId(unit);
-    return t;
-}
+using assemblytest::tight;
 
 // The list and the sibling chain hold the same children in the same order,
 // with the parent link and both neighbour links right.
