@@ -1,9 +1,13 @@
 #include "AssemblyFactories.h"
-#include "AssemblyOperation.h"
+#include "AOCplxParallel.h"
+#include "AOCplxSequential.h"
+#include "AOSenseInput.h"
+#include "AOSetOutput.h"
+#include "AOTightening.h"
 #include "OMMainThread.h"
 #include "OMMemoryManager.h"
-#include "PostCondition.h"
-#include "StartCondition.h"
+#include "PostConditionSimple.h"
+#include "StartConditionCplx.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,12 @@
 #include "AssemblyFactories.h"
 
-#include "AssemblyOperation.h"
-#include "PostCondition.h"
-#include "StartCondition.h"
+#include "AOCplxParallel.h"
+#include "AOCplxSequential.h"
+#include "AOSenseInput.h"
+#include "AOSetOutput.h"
+#include "AOTightening.h"
+#include "PostConditionSimple.h"
+#include "StartConditionCplx.h"
 
 AssemblyOperation* createAssemblyOperation(const int32_t& type)
 {
