@@ -286,8 +286,18 @@ TEST(APFrameV41, BuildRefusesWhatTheBlockCannotHold)
         many->addItsAssemblyOperation(apTightening());
     auto big = apProcess(many);
     EXPECT_FALSE(frame.build(out, big.get()));
+    // Deeper than a block can be read back: refused before it is written.
+    AssemblyOpCplx* deepest = apOps(1, {});
+    AssemblyOpCplx* top = deepest;
+    for (int i = 0; i < 40; ++i)
+        top = apOps(1, {top});
+    auto deep = apProcess(top);
+    BTFrameAssemblyProcessInRAMV53 ram;
+    EXPECT_FALSE(ram.build(out, deep.get()));
     EXPECT_EQ(out.getSize(), 0u);
     EXPECT_TRUE(log.has("ERROR", "BTFrameAssemblyProcessV41", "build", "pAssemblyOperation is NULL"));
+    EXPECT_TRUE(log.has("ERROR", "BTFrameAssemblyProcessInRAMV53", "buildAssemblyOperation",
+                        "Tree deeper than 32 levels"));
     EXPECT_TRUE(log.has("ERROR", "BTFrameAssemblyProcessV41", "build",
                         "iSizeEmptyData is negative : iSizeEmptyData=-102"));
 }
