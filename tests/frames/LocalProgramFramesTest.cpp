@@ -27,7 +27,7 @@ using namespace frametest;
 namespace localprogramtest
 {
 // CRC-16/KERMIT bit by bit, apart from the frames' table.
-std::uint16_t kermit(const Bytes& b, std::size_t n)
+std::uint16_t lpKermit(const Bytes& b, std::size_t n)
 {
     std::uint16_t crc = 0;
     for (std::size_t i = 0; i < n; ++i)
@@ -40,7 +40,7 @@ std::uint16_t kermit(const Bytes& b, std::size_t n)
     return crc;
 }
 
-Bytes at(const Bytes& b, std::size_t offset, std::size_t n)
+Bytes lpAt(const Bytes& b, std::size_t offset, std::size_t n)
 {
     return Bytes(b.begin() + offset, b.begin() + offset + n);
 }
@@ -236,17 +236,17 @@ TEST_F(LocalProgramFrame, EveryVersionWritesItsHandWorkedBlock)
         std::unique_ptr<BTFrameLocalProgram> frame(c.make());
         const Bytes block = buildWith(*frame);
         ASSERT_EQ(block.size(), c.size);
-        EXPECT_EQ(at(block, 0, 2), (Bytes{0, static_cast<std::uint8_t>(c.size)}));
-        EXPECT_EQ(at(block, 2, 16), kHeaderGuid);
-        EXPECT_EQ(at(block, 18, 2), (Bytes{0x01, 0x02}));
+        EXPECT_EQ(lpAt(block, 0, 2), (Bytes{0, static_cast<std::uint8_t>(c.size)}));
+        EXPECT_EQ(lpAt(block, 2, 16), kHeaderGuid);
+        EXPECT_EQ(lpAt(block, 18, 2), (Bytes{0x01, 0x02}));
         Bytes description = {'P', 's', 'e', 't'};
         description.resize(26, 0);
-        EXPECT_EQ(at(block, 20, 26), description);
+        EXPECT_EQ(lpAt(block, 20, 26), description);
         EXPECT_EQ(block[46], 1);
         for (const Field& f : c.fields)
-            EXPECT_EQ(at(block, f.offset, f.bytes.size()), f.bytes) << "offset " << f.offset;
-        const std::uint16_t crc = kermit(block, c.size - 2);
-        EXPECT_EQ(at(block, c.size - 2, 2),
+            EXPECT_EQ(lpAt(block, f.offset, f.bytes.size()), f.bytes) << "offset " << f.offset;
+        const std::uint16_t crc = lpKermit(block, c.size - 2);
+        EXPECT_EQ(lpAt(block, c.size - 2, 2),
                   (Bytes{static_cast<std::uint8_t>(crc >> 8), static_cast<std::uint8_t>(crc)}));
     }
     EXPECT_EQ(report.getMsgCount(), 0);
@@ -307,10 +307,10 @@ TEST_F(LocalProgramFrame, AngleControlFillsTheAbortFieldsFromTheOtherSide)
     const Bytes block = buildWith(frame);
     ASSERT_EQ(block.size(), 138u);
     EXPECT_EQ(block[74], 6);
-    EXPECT_EQ(at(block, 76, 4), Bytes(4, 0));
-    EXPECT_EQ(at(block, 80, 2), (Bytes{0x00, 0x5A}));
-    EXPECT_EQ(at(block, 94, 2), (Bytes{0x02, 0xD0}));       // the monitoring maximum angle
-    EXPECT_EQ(at(block, 96, 4), (Bytes{0, 0, 0x05, 0xDC})); // the stop condition's abort torque
+    EXPECT_EQ(lpAt(block, 76, 4), Bytes(4, 0));
+    EXPECT_EQ(lpAt(block, 80, 2), (Bytes{0x00, 0x5A}));
+    EXPECT_EQ(lpAt(block, 94, 2), (Bytes{0x02, 0xD0}));       // the monitoring maximum angle
+    EXPECT_EQ(lpAt(block, 96, 4), (Bytes{0, 0, 0x05, 0xDC})); // the stop condition's abort torque
     Cycle* read = nullptr;
     ASSERT_EQ(frame.extract(read, 1, binaryOf(block)), 0);
     std::unique_ptr<Cycle> owned(read);
@@ -367,9 +367,9 @@ TEST_F(LocalProgramFrame, HandWorkedScaledValues)
     stepOf(*pset)->getItsTighteningMotorCtrl()->setTEnumSpeedControl(7);
     Bytes block = buildWith(frame);
     ASSERT_EQ(block.size(), 138u);
-    EXPECT_EQ(at(block, 76, 4), (Bytes{0, 0, 0, 13}));
-    EXPECT_EQ(at(block, 126, 4), (Bytes{0xFF, 0xFF, 0xFF, 0x06}));
-    EXPECT_EQ(at(block, 112, 2), (Bytes{0xFF, 0xFF}));
+    EXPECT_EQ(lpAt(block, 76, 4), (Bytes{0, 0, 0, 13}));
+    EXPECT_EQ(lpAt(block, 126, 4), (Bytes{0xFF, 0xFF, 0xFF, 0x06}));
+    EXPECT_EQ(lpAt(block, 112, 2), (Bytes{0xFF, 0xFF}));
     EXPECT_EQ(block[133], 255);
     // 6553.5 rpm is above the tool's 1000 rpm: built, with the warning.
     bool warned = false;
@@ -401,7 +401,7 @@ TEST_F(LocalProgramFrame, AValueTheVersionCannotCarryFailsTheBuild)
     BTFrameLocalProgramV54 v54;
     Bytes block = buildWith(v54, false);
     ASSERT_EQ(block.size(), 134u);
-    EXPECT_EQ(at(block, 76, 4), (Bytes{0x00, 0x01, 0x11, 0x70}));
+    EXPECT_EQ(lpAt(block, 76, 4), (Bytes{0x00, 0x01, 0x11, 0x70}));
 
     // The largest value a V40 torque carries, and a speed past 16 bits in V58.
     static_cast<ControlTorque*>(stopOf(*pset))->setRTargetTorque(655.35);
@@ -409,7 +409,7 @@ TEST_F(LocalProgramFrame, AValueTheVersionCannotCarryFailsTheBuild)
     BTFrameLocalProgramV40 v40;
     block = buildWith(v40);
     ASSERT_EQ(block.size(), 90u);
-    EXPECT_EQ(at(block, 50, 2), (Bytes{0xFF, 0xFF}));
+    EXPECT_EQ(lpAt(block, 50, 2), (Bytes{0xFF, 0xFF}));
     stepOf(*pset)->getItsTighteningMotorCtrl()->setRRundownSpeed(7000);
     BTFrameLocalProgramV58 v58;
     LogCapture log;
@@ -422,18 +422,18 @@ TEST_F(LocalProgramFrame, SpeedsInWholeRpmBeforeV54)
 {
     stepOf(*pset)->getItsTighteningMotorCtrl()->setRRundownSpeed(850.5);
     BTFrameLocalProgramV40 v40;
-    EXPECT_EQ(at(buildWith(v40), 72, 2), (Bytes{0x03, 0x53}));
+    EXPECT_EQ(lpAt(buildWith(v40), 72, 2), (Bytes{0x03, 0x53}));
     stepOf(*pset)->getItsTighteningMotorCtrl()->setRRundownSpeed(1500.4);
     BTFrameLocalProgramV48 v48;
     Bytes block = buildWith(v48);
-    EXPECT_EQ(at(block, 80, 2), (Bytes{0x05, 0xDC}));
+    EXPECT_EQ(lpAt(block, 80, 2), (Bytes{0x05, 0xDC}));
     Cycle* read = nullptr;
     ASSERT_EQ(v48.extract(read, 1, binaryOf(block)), 0);
     std::unique_ptr<Cycle> owned(read);
     EXPECT_DOUBLE_EQ(stepOf(*read)->getItsTighteningMotorCtrl()->getRRundownSpeed(), 1500);
     BTFrameLocalProgramV54 v54;
     block = buildWith(v54);
-    EXPECT_EQ(at(block, 112, 2), (Bytes{0x3A, 0x9C}));
+    EXPECT_EQ(lpAt(block, 112, 2), (Bytes{0x3A, 0x9C}));
     read = nullptr;
     ASSERT_EQ(v54.extract(read, 1, binaryOf(block)), 0);
     owned.reset(read);
@@ -468,7 +468,7 @@ TEST_F(LocalProgramFrame, AMissingGuidIsGeneratedIntoThePSet)
     for (int p = 0; p < 4; ++p)
         for (int b = 0; b < 4; ++b)
             guid[4 * p + b] = static_cast<std::uint8_t>(parts[p] >> (24 - 8 * b));
-    EXPECT_EQ(at(block, 2, 16), guid);
+    EXPECT_EQ(lpAt(block, 2, 16), guid);
 }
 
 TEST_F(LocalProgramFrame, DescriptionIsCutMarkedAndPadded)
@@ -478,7 +478,7 @@ TEST_F(LocalProgramFrame, DescriptionIsCutMarkedAndPadded)
     const Bytes block = buildWith(frame);
     Bytes expected = {'C', 'a', 'f', '.'};
     expected.resize(26, 'x');
-    EXPECT_EQ(at(block, 20, 26), expected);
+    EXPECT_EQ(lpAt(block, 20, 26), expected);
     Cycle* read = nullptr;
     ASSERT_EQ(frame.extract(read, 1, binaryOf(block)), 0);
     std::unique_ptr<Cycle> owned(read);
