@@ -391,33 +391,39 @@ int APTreeCodec::extractContent(AssemblyProcess* pProcess, const unsigned char* 
 
 // The children of a complex node: a count bounded by the bytes left (every
 // child takes at least its type word), an empty place for type 0.
-#define OVIK_AP_READ_CHILDREN(function, create, nullMessage, add, extractChild)                              \
-    do                                                                                                       \
-    {                                                                                                        \
-        if (!depthAllowed(function, uiDepth) || !hasRoom(function, uiLimit, uiOffset, 2))                    \
-            return 8;                                                                                        \
-        const unsigned int count = takeU16(pBuffer, uiOffset);                                               \
-        if (!hasRoom(function, uiLimit, uiOffset, 2 * count))                                                \
-            return 8;                                                                                        \
-        for (unsigned int n = 0; n < count; ++n)                                                             \
-        {                                                                                                    \
-            if (!hasRoom(function, uiLimit, uiOffset, 2))                                                    \
-                return 8;                                                                                    \
-            const std::int16_t childType = takeI16(pBuffer, uiOffset);                                       \
-            if (childType == 0)                                                                              \
-                continue;                                                                                    \
-            auto* pChild = create(childType);                                                                \
-            if (!pChild)                                                                                     \
-            {                                                                                                \
-                KVR7_LOG_AT(*this, Loggable::ERROR, sSource, function, nullMessage);                         \
-                return 7;                                                                                    \
-            }                                                                                                \
-            add(pChild);                                                                                     \
-            if (int code = extractChild(pChild, pBuffer, uiLimit, uiOffset, uiDepth + 1))                    \
-                return code;                                                                                 \
-        }                                                                                                    \
-        return 0;                                                                                            \
-    } while (0)
+template <class Parent, class Child>
+int APTreeCodec::readChildren(const char* function, const char* nullMessage, Parent* pParent,
+                              void (Parent::*add)(Child*), Child* (*create)(const int32_t&),
+                              int (APTreeCodec::*extractChild)(Child*, const unsigned char*, unsigned int,
+                                                               unsigned int&, unsigned int),
+                              const unsigned char* pBuffer, unsigned int uiLimit, unsigned int& uiOffset,
+                              unsigned int uiDepth)
+{
+    if (!depthAllowed(function, uiDepth) || !hasRoom(function, uiLimit, uiOffset, 2))
+        return 8;
+    const unsigned int count = takeU16(pBuffer, uiOffset);
+    if (!hasRoom(function, uiLimit, uiOffset, 2 * count))
+        return 8;
+    for (unsigned int n = 0; n < count; ++n)
+    {
+        const std::int32_t childType = takeI16(pBuffer, uiOffset);
+        if (childType == 0)
+            continue;
+        Child* pChild = create(childType);
+        if (!pChild)
+        {
+            KVR7_LOG_AT(*this, Loggable::ERROR, sSource, function, nullMessage);
+            return 7;
+        }
+        (pParent->*add)(pChild);
+        if (int code = (this->*extractChild)(pChild, pBuffer, uiLimit, uiOffset, uiDepth + 1))
+            return code;
+        // The type words of the children still to come.
+        if (!hasRoom(function, uiLimit, uiOffset, 2 * (count - n - 1)))
+            return 8;
+    }
+    return 0;
+}
 
 int APTreeCodec::extractStartCondition(StartCondition* pCondition, const unsigned char* pBuffer,
                                        unsigned int uiLimit, unsigned int& uiOffset, unsigned int uiDepth)
@@ -441,8 +447,9 @@ int APTreeCodec::extractStartCondition(StartCondition* pCondition, const unsigne
             KVR7_LOG_AT(*this, Loggable::ERROR, sSource, kFunction, "pStartConditionCplx is NULL");
             return 7;
         }
-        OVIK_AP_READ_CHILDREN(kFunction, createStartCondition, "pStartCondition is NULL",
-                              pCplx->addItsStartCondition, extractStartCondition);
+        return readChildren(kFunction, "pStartCondition is NULL", pCplx,
+                            &StartConditionCplx::addItsStartCondition, &createStartCondition,
+                            &APTreeCodec::extractStartCondition, pBuffer, uiLimit, uiOffset, uiDepth);
     }
     case 4:
     case 5:
@@ -476,8 +483,9 @@ int APTreeCodec::extractAssemblyOperation(AssemblyOperation* pOperation, const u
             KVR7_LOG_AT(*this, Loggable::ERROR, sSource, kFunction, "pAssemblyOpCplx is NULL");
             return 7;
         }
-        OVIK_AP_READ_CHILDREN(kFunction, createAssemblyOperation, "pAssemblyOperation is NULL",
-                              pCplx->addItsAssemblyOperation, extractAssemblyOperation);
+        return readChildren(kFunction, "pAssemblyOperation is NULL", pCplx,
+                            &AssemblyOpCplx::addItsAssemblyOperation, &createAssemblyOperation,
+                            &APTreeCodec::extractAssemblyOperation, pBuffer, uiLimit, uiOffset, uiDepth);
     }
     case 3:
     {
@@ -576,8 +584,9 @@ int APTreeCodec::extractPostCondition(PostCondition* pCondition, const unsigned 
             KVR7_LOG_AT(*this, Loggable::ERROR, sSource, kFunction, "pPostConditionCplx is NULL");
             return 7;
         }
-        OVIK_AP_READ_CHILDREN(kFunction, createPostCondition, "pPostCondition is NULL",
-                              pCplx->addItsPostCondition, extractPostCondition);
+        return readChildren(kFunction, "pPostCondition is NULL", pCplx,
+                            &PostConditionCplx::addItsPostCondition, &createPostCondition,
+                            &APTreeCodec::extractPostCondition, pBuffer, uiLimit, uiOffset, uiDepth);
     }
     if (type < 2 || type > 5)
     {

@@ -3,6 +3,8 @@
 #include "Loggable.h"
 #include "RhpBinary.h"
 
+#include <cstdint>
+
 class AssemblyOperation;
 class AssemblyProcess;
 class PostCondition;
@@ -70,6 +72,14 @@ protected:
     const char* sSource;
 
 private:
+    template <class Parent, class Child>
+    int readChildren(const char* function, const char* nullMessage, Parent* pParent,
+                     void (Parent::*add)(Child*), Child* (*create)(const int32_t&),
+                     int (APTreeCodec::*extractChild)(Child*, const unsigned char*, unsigned int,
+                                                      unsigned int&, unsigned int),
+                     const unsigned char* pBuffer, unsigned int uiLimit, unsigned int& uiOffset,
+                     unsigned int uiDepth);
+
     const char* sOperationSource;
     bool bV32Record;
     unsigned int uiNbTightCodes;
