@@ -90,7 +90,7 @@ Bytes sampleUsrInfoBlock()
     return b;
 }
 
-RemovableAccessoryForBT sampleAccessory()
+RemovableAccessoryForBT sampleAccessoryForBT()
 {
     RemovableAccessoryForBT a;
     a.getUniqueIdentifierDependingTool() = guidOf(0x01020304, 0x05060708, 0x090A0B0C, 0x0D0E0F10);
@@ -170,7 +170,7 @@ TEST(FramesOldUsrInfo, WrongSizesAndMissingRecords)
 TEST(FramesOldRemovableAccessory, BlockBothWays)
 {
     BTFrameRemovableAccessoryParameterV32 frame;
-    RemovableAccessoryForBT accessory = sampleAccessory();
+    RemovableAccessoryForBT accessory = sampleAccessoryForBT();
     RhpBinary out;
     ASSERT_TRUE(frame.build(out, &accessory));
     EXPECT_EQ(bytesOf(out), sampleAccessoryBlock());
@@ -190,7 +190,7 @@ TEST(FramesOldRemovableAccessory, BlockBothWays)
 TEST(FramesOldRemovableAccessory, RefusedBlocksChangeNothing)
 {
     BTFrameRemovableAccessoryParameterV32 frame;
-    const RemovableAccessoryForBT before = sampleAccessory();
+    const RemovableAccessoryForBT before = sampleAccessoryForBT();
     Bytes swapped = sampleAccessoryBlock();
     std::swap(swapped[92], swapped[93]);
     const unsigned int crc = kermit(swapped, 92);
@@ -214,7 +214,7 @@ TEST(FramesOldRemovableAccessory, RefusedBlocksChangeNothing)
     for (const RefusedCase& c : cases)
     {
         SCOPED_TRACE(c.message);
-        RemovableAccessoryForBT kept = sampleAccessory();
+        RemovableAccessoryForBT kept = sampleAccessoryForBT();
         LogCapture log;
         EXPECT_EQ(frame.extract(&kept, binaryOf(c.block)), c.code);
         EXPECT_TRUE(kept == &before);
@@ -226,7 +226,7 @@ TEST(FramesOldRemovableAccessory, RefusedBlocksChangeNothing)
     EXPECT_EQ(frame.extract(nullptr, binaryOf(sampleAccessoryBlock())), 7);
     RhpBinary out;
     EXPECT_FALSE(frame.build(out, nullptr));
-    RemovableAccessoryForBT notANumber = sampleAccessory();
+    RemovableAccessoryForBT notANumber = sampleAccessoryForBT();
     notANumber.setRGearRatio(std::nan(""));
     EXPECT_FALSE(frame.build(out, &notANumber));
     EXPECT_EQ(out.getSize(), 0u);
