@@ -1,10 +1,10 @@
 #include "BTFrameCurveFamily.h"
 
+#include "BTFrameAccessoryScratch.h"
 #include "BTFrameFields.h"
 #include "BTStoredFrameEnvelope.h"
 #include "Crc16CCITTQzur.h"
 #include "Curve.h"
-#include "RemovableAccessoryForBT.h"
 #include "ToolCharacteristics.h"
 #include "ToolIdentification.h"
 #include "ToolParameters.h"
@@ -128,11 +128,12 @@ int BTFrameCurveFamily::convert(Curve& curve, ToolParameters* pTool, Bytes w, un
     else
         KVR7_LOG_AT(*this, Loggable::ERROR, sSource.c_str(), op, "tool parameter set to NULL !");
 
-    RemovableAccessoryForBT accessory;
+    RemovableAccessoryForBT& accessory = BTFrameAccessoryScratch::fresh();
     const int iCode = extractRemovableAccessoryParamNumData(accessory, w + l.uiAccessory);
     if (iCode != 0)
         return iCode;
-    tool.setRemovableAccessory(accessory);
+    // Through the pointer form, which copies into the tool's accessory without a temporary.
+    tool.setRemovableAccessory(static_cast<const RemovableAccessory*>(&accessory));
     double rCoeff = accessory.getRCalibrationValueCoeff() * (getU32(w + l.uiFactor) / 65536.0);
     if (l.divisor >= 0 && getU32(w + l.divisor) != 0)
         rCoeff /= getU32(w + l.divisor) / 65536.0;

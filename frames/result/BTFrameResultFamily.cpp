@@ -1,5 +1,6 @@
 #include "BTFrameResultFamily.h"
 
+#include "BTFrameAccessoryScratch.h"
 #include "BTFrameFields.h"
 #include "BTStoredFrameEnvelope.h"
 #include "BatchActionResults.h"
@@ -7,7 +8,6 @@
 #include "LooseningResult.h"
 #include "LooseningResultBySpindle.h"
 #include "QZXMLProcessInfos.h"
-#include "RemovableAccessoryForBT.h"
 #include "Result.h"
 #include "RunReverseReport.h"
 #include "SpindleActionResult.h"
@@ -324,11 +324,12 @@ double BTFrameResultFamily::toolMaximumTorque(ToolParameters& tool, const std::s
 
 double BTFrameResultFamily::extractCalibration(Bytes detail, ToolParameters& tool, int& iCode)
 {
-    RemovableAccessoryForBT accessory;
+    RemovableAccessoryForBT& accessory = BTFrameAccessoryScratch::fresh();
     iCode = extractRemovableAccessoryParamNumData(accessory, detail + itsLayout.accessory());
     if (iCode != 0)
         return 0;
-    tool.setRemovableAccessory(accessory);
+    // Through the pointer form, which copies into the tool's accessory without a temporary.
+    tool.setRemovableAccessory(static_cast<const RemovableAccessory*>(&accessory));
     double rValue = getU32(detail) / 65536.0 * accessory.getRCalibrationValueCoeff();
     const std::uint32_t uiDivisor = itsLayout.bDivisor ? getU32(detail + 4) : 0;
     if (uiDivisor != 0)
