@@ -306,4 +306,30 @@ TEST_F(CurveFrames, V32TakesTheLast48000BytesOfALargerRing)
     EXPECT_FLOAT_EQ(curve.getTorqueAt(0),
                     static_cast<float>(roundToPrecision(6 * tool.getITMTorque(1, 1.0), 4)));
 }
+
+TEST_F(CurveFrames, HeadersPerVersion)
+{
+    struct Case
+    {
+        const Version& v;
+        unsigned psetGuid, global, type;
+    } cases[] = {{V56, 28, 65, 26}, {V47, 28, 65, 26}, {V42, 26, 63, 0}, {V32, 26, 63, 0}};
+    for (const Case& c : cases)
+    {
+        Frame f = curveFrame(c.v, {0, 0, 0, 0}, 0);
+        f.u16(26, 0x0102).guid(c.psetGuid, 0xAB0).u8(c.global, 1);
+        ASSERT_EQ(run(c.v, f), 0) << c.v.name;
+        EXPECT_EQ(curve.getPsetGUID().getGuidPart1(), 0xAB0u) << c.v.name;
+        EXPECT_TRUE(curve.getBGlobalReport()) << c.v.name;
+        EXPECT_EQ(curve.getTResultType(), c.type ? 0x0102 : 0) << c.v.name;
+    }
+}
+
+TEST_F(CurveFrames, FortyByteRingIsTwoPointsOfSixteenBytes)
+{
+    Frame f = curveFrame(V50, {40, 40, 2, 2}, 2);
+    ASSERT_EQ(run(V50, f), 0);
+    EXPECT_EQ(curve.getUiCurvePointCount(), 2u);
+    EXPECT_FLOAT_EQ(curve.getAngleAt(1), static_cast<float>(10 * tool.getITMAngle(1)));
+}
 } // namespace curveframetest
