@@ -158,7 +158,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("ResultV57Largest", "ResultV57Floor", "largest V57 result / copy and CRC (goal <= 3)");
-    reporter.printRatio("CurveV56Points2000", "CurveV56Floor", "V56 curve of 2000 points / copy and CRC (goal <= 3)");
+    reporter.printRatio("ResultV57Largest", "ResultV57Floor",
+                        "largest V57 result / copy and CRC (goal <= 3)");
+    reporter.printRatio("CurveV56Points2000", "CurveV56Floor",
+                        "V56 curve of 2000 points / copy and CRC (goal <= 3)");
     return 0;
 }
