@@ -4,8 +4,7 @@ stuffed as FF and the run length, FF FF before and FF FF FF after; the GIC heade
 six bytes, then words low byte first."""
 
 
-def kermit(data):
-    crc = 0
+def kermit(data, crc=0):
     for byte in data:
         crc ^= byte
         for _ in range(8):

@@ -79,6 +79,7 @@ void Result::reset()
     uiBatchSize = 0;
     uiIdAP = 0;
     uiIdRes = 0;
+    uiAdditionalId = 0;
     uiJobSequenceNb = 0;
     uiIdResExt = 0;
     uiIdTightStation = 0;
@@ -572,6 +573,7 @@ Result& Result::operator=(const Result& o)
     uiBatchSize = o.uiBatchSize;
     uiIdAP = o.uiIdAP;
     uiIdRes = o.uiIdRes;
+    uiAdditionalId = o.uiAdditionalId;
     uiJobSequenceNb = o.uiJobSequenceNb;
     uiIdTightStation = o.uiIdTightStation;
     iEvolutiveTUId = o.iEvolutiveTUId;

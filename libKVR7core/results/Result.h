@@ -150,6 +150,8 @@ public:
     OVIK_VALUE_ACCESSORS(std::uint32_t, uiBatchSize, UiBatchSize)
     OVIK_VALUE_ACCESSORS(std::uint32_t, uiIdAP, UiIdAP)
     OVIK_VALUE_ACCESSORS(std::uint32_t, uiIdRes, UiIdRes)
+    // Read from the newer result frames; not serialized, not compared.
+    OVIK_VALUE_ACCESSORS(std::uint32_t, uiAdditionalId, UiAdditionalId)
     OVIK_VALUE_ACCESSORS(std::uint32_t, uiJobSequenceNb, UiJobSequenceNb)
     OVIK_VALUE_ACCESSORS(std::uint32_t, uiVersion, UiVersion)
     OVIK_VALUE_ACCESSORS(std::int32_t, tTypeTU, TTypeTU)
@@ -176,6 +178,7 @@ private:
     std::uint32_t uiBatchSize = 0;
     std::uint32_t uiIdAP = 0;
     std::uint32_t uiIdRes = 0;
+    std::uint32_t uiAdditionalId = 0;
     std::uint32_t uiJobSequenceNb = 0;
     std::uint32_t uiIdTightStation = 0;
     std::int32_t iEvolutiveTUId = -1;

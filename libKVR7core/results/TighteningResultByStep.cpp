@@ -13,6 +13,7 @@ TighteningResultByStep& TighteningResultByStep::operator=(const TighteningResult
     iIdStep = o.iIdStep;
     uiExecIndex = o.uiExecIndex;
     bKeepWhenUnreferenced = o.bKeepWhenUnreferenced;
+    bExtracted = o.bExtracted;
     for (TighteningStepResultBySpindle* source : o.itsList)
         *newItsTighteningStepResultBySpindle() = *source;
     return *this;

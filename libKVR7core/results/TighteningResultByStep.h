@@ -62,6 +62,8 @@ public:
 
     // Survives the deletion of unreferenced step results.
     bool bKeepWhenUnreferenced = false;
+    // Set by the frames that read the step from a tool; not serialized.
+    std::uint8_t bExtracted = 0;
 
 private:
     std::int32_t iIdStep = 0;

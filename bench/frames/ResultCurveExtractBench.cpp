@@ -1,0 +1,166 @@
+// Extracting the largest V57 result frame (1,894 bytes: ten steps, ten tight codes, a full custom block)
+// and a V56 curve frame of 2,000 points, each against a floor measured in the same run: copying the same
+// bytes and computing their CRC. The ratios are printed at the end.
+#include "ActionResult.h"
+#include "BTFrameCurveV56.h"
+#include "BTFrameResultV57.h"
+#include "Crc16CCITTQzur.h"
+#include "Curve.h"
+#include "RatioReporter.h"
+#include "Result.h"
+#include "ToolCharacteristics.h"
+#include "ToolParameters.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+void put16(std::vector<std::uint8_t>& f, std::size_t at, unsigned v)
+{
+    f[at] = static_cast<std::uint8_t>(v >> 8);
+    f[at + 1] = static_cast<std::uint8_t>(v);
+}
+void put32(std::vector<std::uint8_t>& f, std::size_t at, std::uint32_t v)
+{
+    put16(f, at, v >> 16);
+    put16(f, at + 2, v & 0xFFFF);
+}
+void accessory(std::vector<std::uint8_t>& f, std::size_t at)
+{
+    put32(f, at, 65536);
+    put32(f, at + 4, 65536);
+    put32(f, at + 8, 10000);
+    put16(f, at + 12, 10000);
+}
+void seal(std::vector<std::uint8_t>& f)
+{
+    put16(f, 0, static_cast<unsigned>(f.size()));
+    put16(f, f.size() - 2, Crc16CCITTQzur::computeCRC(0, f.data(), f.size() - 2));
+}
+
+std::vector<std::uint8_t> largestResult()
+{
+    std::vector<std::uint8_t> f(1894, 0);
+    put16(f, 34, 1);
+    put32(f, 98, 2 * 65536);
+    accessory(f, 106);
+    put16(f, 128, 10);
+    for (unsigned i = 0; i < 10; ++i)
+    {
+        const std::size_t r = 218 + 86 * i;
+        put32(f, r + 1, 100 + i);
+        put32(f, r + 5, 6);
+        put32(f, r + 29, 1000 * i);
+        put16(f, r + 33, 200 + i);
+    }
+    put16(f, 1078, 10);
+    for (unsigned k = 0; k < 10; ++k)
+        std::memcpy(&f[1080 + 30 * k], "TIGHTCODE", 9);
+    put16(f, 1380, 512);
+    put16(f, 1380 + 18, 1);
+    put16(f, 1380 + 510, Crc16CCITTQzur::computeCRC(0, &f[1380], 510));
+    seal(f);
+    return f;
+}
+
+std::vector<std::uint8_t> curve2000()
+{
+    const unsigned ring = 2000 * 16;
+    std::vector<std::uint8_t> f(514 + ring, 0);
+    put32(f, 66, 65536);
+    accessory(f, 74);
+    put16(f, 96, 2000);
+    put16(f, 100, ring);
+    put16(f, 102, 0x1234);
+    put16(f, 144, 2000);
+    put16(f, 146, 2001);
+    for (unsigned i = 0; i < 2000; ++i)
+    {
+        put16(f, 512 + 16 * i, i);
+        put32(f, 512 + 16 * i + 2, 10 * i);
+    }
+    put16(f, 104, Crc16CCITTQzur::computeCRC(0x1234, &f[512], ring));
+    seal(f);
+    return f;
+}
+
+void makeTool(ToolParameters& tool)
+{
+    tool.getItsToolCharacteristics()->setTToolFamily(4);
+    tool.getItsToolCharacteristics()->setRGearRatio(10);
+    tool.getItsToolCharacteristics()->setRToolMaximumTorque(50);
+}
+
+void floorOf(benchmark::State& state, const std::vector<std::uint8_t>& frame)
+{
+    std::vector<std::uint8_t> copy(frame.size());
+    for (auto _ : state)
+    {
+        std::memcpy(copy.data(), frame.data(), frame.size());
+        benchmark::DoNotOptimize(Crc16CCITTQzur::computeCRC(0, copy.data(), copy.size()));
+        benchmark::ClobberMemory();
+    }
+}
+
+void ResultV57Largest(benchmark::State& state)
+{
+    const std::vector<std::uint8_t> frame = largestResult();
+    RhpBinary buffer;
+    buffer.append(frame.data(), static_cast<unsigned>(frame.size()));
+    ToolParameters tool;
+    makeTool(tool);
+    BTFrameResultV57 v57;
+    Result result;
+    int corrupted = 0;
+    for (auto _ : state)
+        if (v57.extract(&result, buffer, &tool, 1, 1, &corrupted) != 0)
+            state.SkipWithError("extract failed");
+}
+
+void ResultV57Floor(benchmark::State& state)
+{
+    floorOf(state, largestResult());
+}
+
+void CurveV56Points2000(benchmark::State& state)
+{
+    const std::vector<std::uint8_t> frame = curve2000();
+    RhpBinary buffer;
+    buffer.append(frame.data(), static_cast<unsigned>(frame.size()));
+    ToolParameters tool;
+    makeTool(tool);
+    BTFrameCurveV56 v56;
+    Curve curve;
+    for (auto _ : state)
+        if (v56.extract(&curve, buffer, &tool, 1, 1) != 0 || curve.getUiCurvePointCount() != 2000)
+            state.SkipWithError("extract failed");
+}
+
+void CurveV56Floor(benchmark::State& state)
+{
+    floorOf(state, curve2000());
+}
+} // namespace
+
+BENCHMARK(ResultV57Largest);
+BENCHMARK(ResultV57Floor);
+BENCHMARK(CurveV56Points2000);
+BENCHMARK(CurveV56Floor);
+
+int main(int argc, char** argv)
+{
+    // The custom block's process data have no serializer here: its log line is not what is measured.
+    Loggable::setLogLevel(0);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("ResultV57Largest", "ResultV57Floor",
+                        "largest V57 result / copy and CRC (goal <= 3)");
+    reporter.printRatio("CurveV56Points2000", "CurveV56Floor",
+                        "V56 curve of 2000 points / copy and CRC (goal <= 3)");
+    return 0;
+}

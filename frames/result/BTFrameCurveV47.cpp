@@ -1,0 +1,3 @@
+#include "BTFrameCurveV47.h"
+
+BTFrameCurveV47::BTFrameCurveV47() : BTFrameCurveFamily(BTFrameCurveLayout::V47) {}

@@ -1,0 +1,3 @@
+#include "BTFrameCurveV56.h"
+
+BTFrameCurveV56::BTFrameCurveV56() : BTFrameCurveFamily(BTFrameCurveLayout::V56) {}

@@ -1,0 +1,3 @@
+#include "BTFrameResultV32.h"
+
+BTFrameResultV32::BTFrameResultV32() : BTFrameResultFamily(BTFrameResultLayout::V32) {}

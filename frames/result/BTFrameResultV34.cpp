@@ -1,0 +1,3 @@
+#include "BTFrameResultV34.h"
+
+BTFrameResultV34::BTFrameResultV34() : BTFrameResultFamily(BTFrameResultLayout::V34) {}

@@ -1,0 +1,3 @@
+#include "BTFrameResultV41.h"
+
+BTFrameResultV41::BTFrameResultV41() : BTFrameResultFamily(BTFrameResultLayout::V41) {}

@@ -1,0 +1,3 @@
+#include "BTFrameResultV43.h"
+
+BTFrameResultV43::BTFrameResultV43() : BTFrameResultFamily(BTFrameResultLayout::V43) {}

@@ -1,0 +1,3 @@
+#include "BTFrameResultV45.h"
+
+BTFrameResultV45::BTFrameResultV45() : BTFrameResultFamily(BTFrameResultLayout::V45) {}

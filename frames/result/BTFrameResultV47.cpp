@@ -1,0 +1,3 @@
+#include "BTFrameResultV47.h"
+
+BTFrameResultV47::BTFrameResultV47() : BTFrameResultFamily(BTFrameResultLayout::V47) {}

@@ -1,0 +1,3 @@
+#include "BTFrameResultV57.h"
+
+BTFrameResultV57::BTFrameResultV57() : BTFrameResultFamily(BTFrameResultLayout::V57) {}
