@@ -91,12 +91,14 @@ bool PSetControlSection<Monitoring>::buildControlTorque(unsigned char* pBlock, c
         f.torque(c + 4, pControl->getRBreakAwayTorque());
         if (!f.ok() || !this->buildMonitoringAngle(pBlock, pControl->getItsMonitoringAngle(), tool))
             return false;
-        // The abort angle is 1.2 times the monitoring's maximum angle in tool units.
+        // The abort angle is 1.2 times the monitoring's maximum angle in tool units,
+        // rounded or truncated as the version does.
         std::uint32_t maxAngle = 0;
         if (f.angleValue(L.iMaxAngle, pControl->getItsMonitoringAngle()->getRMaxAngle(), maxAngle))
         {
             f.u32(L.iMaxAngle, maxAngle);
-            const double abort = roundToPrecision(maxAngle * 1.2, 0);
+            const double abort =
+                V.bRoundAbortAngle ? roundToPrecision(maxAngle * 1.2, 0) : std::trunc(maxAngle * 1.2);
             if (abort > 4294967295.0)
                 f.reject(c + 6, abort);
             else

@@ -264,7 +264,8 @@ bool PSetFrameSection<StepSection>::buildReindexTubenutParam(unsigned char* pSec
     f.time(kMaximumTime, 60.0);
     f.angle(kAngle1, 370.0);
     f.angle(kAngle2, 370.0);
-    f.time(kCurveDuration, 0.0);
+    if (F.bTailCurveDuration)
+        f.time(kCurveDuration, 0.0);
     const ReindexTubenutParam* reindex = pBundle->getItsReindexTubenutParam();
     if (!reindex)
     {
@@ -310,7 +311,8 @@ bool PSetFrameSection<StepSection>::buildRunReverseBTProgram(unsigned char* pSec
         else
             f.u32(kMaxAngle, static_cast<std::uint32_t>(maxAngle));
     }
-    f.time(kCurveDuration, pRunReverse->getRCurveDuration());
+    if (F.bTailCurveDuration)
+        f.time(kCurveDuration, pRunReverse->getRCurveDuration());
     const CalibrationFactorsParameters* calibration = pBundle->getItsCalibrationFactorsParameters();
     if (!calibration)
     {

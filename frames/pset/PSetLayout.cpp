@@ -225,6 +225,7 @@ PSetFrameLayout makeFrameLayoutV56(const char* name, unsigned int size)
     l.iGyroAngleLimit = -1;
     l.iTailSection = 3094;
     l.bOverallAngleMode3Off = true;
+    l.bTailCurveDuration = true;
     return l;
 }
 
@@ -260,6 +261,7 @@ PSetFrameLayout makeFrameLayoutV53(const char* name, unsigned int size, int tail
     l.iGyroAngleLimit = -1;
     l.iTailSection = tail;
     l.bOverallAngleMode3Off = false;
+    l.bTailCurveDuration = true;
     return l;
 }
 
@@ -269,6 +271,37 @@ PSetFrameLayout makeFrameLayoutV57()
     l.iGyroAngleLimit = 3094;
     l.iTailSection = 3098;
     return l;
+}
+
+// V43 to V46: the V47 header and blocks before a tail of 19 bytes.
+PSetFrameLayout makeFrameLayoutV43()
+{
+    PSetFrameLayout l = makeFrameLayoutV53("BTFramePSetV43", 3072, 3050);
+    l.bTailCurveDuration = false;
+    return l;
+}
+
+// The names of a version's step sections, the suffix being the version.
+void nameSections(PSetStepVersion& v, const char* step, const char* motor, const char* strategy,
+                  const char* control, const char* monitoring)
+{
+    v.pStepName = step;
+    v.pMotorCtrlName = motor;
+    v.pStrategyName = strategy;
+    v.pControlName = control;
+    v.pMonitoringName = monitoring;
+}
+
+// V43 to V46: the V47 blocks without the jog release threshold, truncating the
+// loosening abort angle.
+PSetStepVersion makeStepVersionV43(const PSetStepVersion& v47)
+{
+    PSetStepVersion v = v47;
+    nameSections(v, "BTFramePSetStepV43", "BTFramePSetMotorCtrlV43", "BTFramePSetStrategyV43",
+                 "BTFramePSetControlV43", "BTFramePSetMonitoringV43");
+    v.bReleaseThreshold = false;
+    v.bRoundAbortAngle = false;
+    return v;
 }
 
 // Built once at load, before any frame exists; read by every frame of the process.
@@ -281,6 +314,8 @@ const PSetStepVersion kStepVersionV56{kStepLayoutV53,
                                       "BTFramePSetControlV56",
                                       "BTFramePSetMonitoringV56",
                                       true,
+                                      true,
+                                      true,
                                       true};
 const PSetStepVersion kStepVersionV53{kStepLayoutV53,
                                       "BTFramePSetStepV53",
@@ -289,6 +324,8 @@ const PSetStepVersion kStepVersionV53{kStepLayoutV53,
                                       "BTFramePSetControlV53",
                                       "BTFramePSetMonitoringV53",
                                       false,
+                                      true,
+                                      true,
                                       true};
 const PSetStepVersion kStepVersionV47{kStepLayoutV47,
                                       "BTFramePSetStepV47",
@@ -297,11 +334,15 @@ const PSetStepVersion kStepVersionV47{kStepLayoutV47,
                                       "BTFramePSetControlV47",
                                       "BTFramePSetMonitoringV47",
                                       false,
-                                      false};
+                                      false,
+                                      true,
+                                      true};
+const PSetStepVersion kStepVersionV43 = makeStepVersionV43(kStepVersionV47);
 const PSetFrameLayout kFrameLayoutV57 = makeFrameLayoutV57();
 const PSetFrameLayout kFrameLayoutV56 = makeFrameLayoutV56("BTFramePSetV56", 3118);
 const PSetFrameLayout kFrameLayoutV53 = makeFrameLayoutV53("BTFramePSetV53", 3114, 3090);
 const PSetFrameLayout kFrameLayoutV47 = makeFrameLayoutV53("BTFramePSetV47", 3074, 3050);
+const PSetFrameLayout kFrameLayoutV43 = makeFrameLayoutV43();
 } // namespace
 
 const PSetStepLayout& psetStepLayoutV53()
@@ -339,4 +380,13 @@ const PSetFrameLayout& psetFrameLayoutV53()
 const PSetFrameLayout& psetFrameLayoutV47()
 {
     return kFrameLayoutV47;
+}
+
+const PSetStepVersion& psetStepVersionV43()
+{
+    return kStepVersionV43;
+}
+const PSetFrameLayout& psetFrameLayoutV43()
+{
+    return kFrameLayoutV43;
 }

@@ -67,6 +67,11 @@ struct PSetStepVersion
     bool bTorqueCoefficient;
     // Pulses monitoring (kind 15) and the reset-pulse-count byte exist.
     bool bPulses;
+    // The jog area ends with a release-threshold torque (V47 and later).
+    bool bReleaseThreshold;
+    // The loosening torque control rounds its abort angle (1.2 x the maximum
+    // angle) half up (V47 and later); older versions truncate it.
+    bool bRoundAbortAngle;
 };
 
 // Frame offsets of a PSet frame version and its header fields.
@@ -82,6 +87,8 @@ struct PSetFrameLayout
     // Mode 3 of the overall angle control is off without a word (V56 and later);
     // otherwise every mode but 0, 1 and 2 is logged as an error.
     bool bOverallAngleMode3Off;
+    // The tail section ends with the curve duration at 19 (V47 and later).
+    bool bTailCurveDuration;
 };
 
 // Tail sections (21 bytes), section-relative offsets.
@@ -101,8 +108,10 @@ const PSetStepLayout& psetStepLayoutV47();
 const PSetStepVersion& psetStepVersionV56();
 const PSetStepVersion& psetStepVersionV53();
 const PSetStepVersion& psetStepVersionV47();
+const PSetStepVersion& psetStepVersionV43();
 
 const PSetFrameLayout& psetFrameLayoutV57();
 const PSetFrameLayout& psetFrameLayoutV56();
 const PSetFrameLayout& psetFrameLayoutV53();
 const PSetFrameLayout& psetFrameLayoutV47();
+const PSetFrameLayout& psetFrameLayoutV43();

@@ -286,6 +286,16 @@ inline PrevailingStep* makePrevailing(int code, int start = 0, int end = 1)
     return s;
 }
 
+// A tube nut of ratio 1 that passes the torque unchanged.
+inline void equipTubeNut(ToolParameters& tool)
+{
+    ToolAccessoryConfiguration* nut = tool.getItsToolAccessoryConfiguration();
+    nut->setIsToolEquippedOfATubeNut(true);
+    nut->setRGearRatio(1.0);
+    nut->setREfficiencyCoeff(1.0);
+    nut->setRMaxTorque(100.0);
+}
+
 inline std::uint32_t be16(const RhpBinary& b, unsigned int at)
 {
     return static_cast<std::uint32_t>(b.getData()[at] << 8 | b.getData()[at + 1]);
