@@ -231,8 +231,14 @@ int PSetFrameSection<StepSection>::buildPSetData(unsigned char* pPayload, Spindl
     f.torque(F.iCycleStartTorque, measurement->getRCycleStartTorque());
     // Held to the converter's range on the whole value, not on its low 16 bits.
     std::uint32_t limit = 0;
-    if (f.torqueValue(F.iRemoveFastenerTorqueLimit, measurement->getRRemoveFastenerTorqueLimit(), true,
-                      limit))
+    double removeFastenerLimit = measurement->getRRemoveFastenerTorqueLimit();
+    if (F.bClampRemoveFastener)
+    {
+        const double max = tool.getToolMaximumTorque() * 1.06 * tool.getAccessoryCalibrationCoeff();
+        if (removeFastenerLimit > max)
+            removeFastenerLimit = max;
+    }
+    if (f.torqueValue(F.iRemoveFastenerTorqueLimit, removeFastenerLimit, true, limit))
     {
         if (limit > PSetFrameConstants::kMaxBtToolAdcValue)
         {

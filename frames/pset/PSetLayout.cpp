@@ -274,10 +274,18 @@ PSetFrameLayout makeFrameLayoutV57()
 }
 
 // V43 to V46: the V47 header and blocks before a tail of 19 bytes.
-PSetFrameLayout makeFrameLayoutV43()
+PSetFrameLayout makeFrameLayoutV43(const char* name)
 {
-    PSetFrameLayout l = makeFrameLayoutV53("BTFramePSetV43", 3072, 3050);
+    PSetFrameLayout l = makeFrameLayoutV53(name, 3072, 3050);
     l.bTailCurveDuration = false;
+    return l;
+}
+
+// V42: the V43 frame, the remove-fastener limit held to the tool's maximum first.
+PSetFrameLayout makeFrameLayoutV42()
+{
+    PSetFrameLayout l = makeFrameLayoutV43("BTFramePSetV42");
+    l.bClampRemoveFastener = true;
     return l;
 }
 
@@ -304,6 +312,19 @@ PSetStepVersion makeStepVersionV43(const PSetStepVersion& v47)
     return v;
 }
 
+// V42: the V43 blocks without the loosening pulse amplitude, the single-speed
+// profile and the prevailing offset-level byte.
+PSetStepVersion makeStepVersionV42(const PSetStepVersion& v43)
+{
+    PSetStepVersion v = v43;
+    nameSections(v, "BTFramePSetStepV42", "BTFramePSetMotorCtrlV42", "BTFramePSetStrategyV42",
+                 "BTFramePSetControlV42", "BTFramePSetMonitoringV42");
+    v.bLooseningPulseAmplitude = false;
+    v.bSingleSpeed = false;
+    v.bOffsetLevelType = false;
+    return v;
+}
+
 // Built once at load, before any frame exists; read by every frame of the process.
 const PSetStepLayout kStepLayoutV53 = makeStepLayoutV53();
 const PSetStepLayout kStepLayoutV47 = makeStepLayoutV47();
@@ -313,6 +334,9 @@ const PSetStepVersion kStepVersionV56{kStepLayoutV53,
                                       "BTFramePSetStrategyV56",
                                       "BTFramePSetControlV56",
                                       "BTFramePSetMonitoringV56",
+                                      true,
+                                      true,
+                                      true,
                                       true,
                                       true,
                                       true,
@@ -326,6 +350,9 @@ const PSetStepVersion kStepVersionV53{kStepLayoutV53,
                                       false,
                                       true,
                                       true,
+                                      true,
+                                      true,
+                                      true,
                                       true};
 const PSetStepVersion kStepVersionV47{kStepLayoutV47,
                                       "BTFramePSetStepV47",
@@ -336,13 +363,18 @@ const PSetStepVersion kStepVersionV47{kStepLayoutV47,
                                       false,
                                       false,
                                       true,
+                                      true,
+                                      true,
+                                      true,
                                       true};
 const PSetStepVersion kStepVersionV43 = makeStepVersionV43(kStepVersionV47);
+const PSetStepVersion kStepVersionV42 = makeStepVersionV42(kStepVersionV43);
 const PSetFrameLayout kFrameLayoutV57 = makeFrameLayoutV57();
 const PSetFrameLayout kFrameLayoutV56 = makeFrameLayoutV56("BTFramePSetV56", 3118);
 const PSetFrameLayout kFrameLayoutV53 = makeFrameLayoutV53("BTFramePSetV53", 3114, 3090);
 const PSetFrameLayout kFrameLayoutV47 = makeFrameLayoutV53("BTFramePSetV47", 3074, 3050);
-const PSetFrameLayout kFrameLayoutV43 = makeFrameLayoutV43();
+const PSetFrameLayout kFrameLayoutV43 = makeFrameLayoutV43("BTFramePSetV43");
+const PSetFrameLayout kFrameLayoutV42 = makeFrameLayoutV42();
 } // namespace
 
 const PSetStepLayout& psetStepLayoutV53()
@@ -389,4 +421,12 @@ const PSetStepVersion& psetStepVersionV43()
 const PSetFrameLayout& psetFrameLayoutV43()
 {
     return kFrameLayoutV43;
+}
+const PSetStepVersion& psetStepVersionV42()
+{
+    return kStepVersionV42;
+}
+const PSetFrameLayout& psetFrameLayoutV42()
+{
+    return kFrameLayoutV42;
 }

@@ -72,6 +72,12 @@ struct PSetStepVersion
     // The loosening torque control rounds its abort angle (1.2 x the maximum
     // angle) half up (V47 and later); older versions truncate it.
     bool bRoundAbortAngle;
+    // Loosening steps carry the pulse amplitude as tightening steps do (V43 and later).
+    bool bLooseningPulseAmplitude;
+    // Speed control 3, one phase at the rundown speed (V43 and later).
+    bool bSingleSpeed;
+    // The prevailing control has an offset-level-type byte before its window (V43 and later).
+    bool bOffsetLevelType;
 };
 
 // Frame offsets of a PSet frame version and its header fields.
@@ -89,6 +95,9 @@ struct PSetFrameLayout
     bool bOverallAngleMode3Off;
     // The tail section ends with the curve duration at 19 (V47 and later).
     bool bTailCurveDuration;
+    // The remove-fastener torque limit is first held to 1.06 times the tool's
+    // maximum torque (times the accessory's calibration coefficient), V42 and older.
+    bool bClampRemoveFastener;
 };
 
 // Tail sections (21 bytes), section-relative offsets.
@@ -109,9 +118,11 @@ const PSetStepVersion& psetStepVersionV56();
 const PSetStepVersion& psetStepVersionV53();
 const PSetStepVersion& psetStepVersionV47();
 const PSetStepVersion& psetStepVersionV43();
+const PSetStepVersion& psetStepVersionV42();
 
 const PSetFrameLayout& psetFrameLayoutV57();
 const PSetFrameLayout& psetFrameLayoutV56();
 const PSetFrameLayout& psetFrameLayoutV53();
 const PSetFrameLayout& psetFrameLayoutV47();
 const PSetFrameLayout& psetFrameLayoutV43();
+const PSetFrameLayout& psetFrameLayoutV42();

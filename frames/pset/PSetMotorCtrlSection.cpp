@@ -157,7 +157,7 @@ bool PSetMotorCtrlSection::buildTighteningMotorCtrl(unsigned char* pBlock,
     static const int kCodes[4] = {3, 1, 2, 0};
     static const int kPhases[4] = {5, 2, 3, 1};
     const int speedControl = pMotorCtrl->getTEnumSpeedControl();
-    if (speedControl < 0 || speedControl > 3)
+    if (speedControl < 0 || speedControl > (V.bSingleSpeed ? 3 : 2))
     {
         KVR7_LOG_AT(*this, Loggable::ERROR, V.pMotorCtrlName, "buildTighteningMotorCtrl",
                     "try to set EnumSpeedControl with unknow value" << speedControl);

@@ -193,7 +193,8 @@ bool PSetStepSection<MotorCtrlSection, StrategySection>::buildLooseningStep(unsi
                                                                             const ToolParameters& tool)
 {
     LooseningStep* step = dynamic_cast<LooseningStep*>(pStep);
-    if (!step || !buildHeader(pBlock, step, true, tool, "buildLooseningStep"))
+    if (!step ||
+        !buildHeader(pBlock, step, this->stepVersion().bLooseningPulseAmplitude, tool, "buildLooseningStep"))
         return false;
     if (!this->buildMotorCtrl(pBlock, step->getMotorCtrl(), tool))
         return false;

@@ -330,6 +330,26 @@ inline void expectFields(const RhpBinary& frame, unsigned int base, const std::v
     }
 }
 
+// The bytes that the fields describe in a block of size bytes, every other byte 0.
+inline std::vector<unsigned char> blockBytes(const std::vector<Field>& fields, unsigned int size)
+{
+    std::vector<unsigned char> bytes(size, 0);
+    for (const Field& f : fields)
+        for (int i = 0; i < f.size; ++i)
+            bytes[f.offset + i] = static_cast<unsigned char>(f.value >> (8 * (f.size - 1 - i)));
+    return bytes;
+}
+
+// The whole block at frame offset at holds the fields and 0 elsewhere.
+inline void expectWholeBlock(const RhpBinary& frame, unsigned int at, unsigned int size,
+                             const std::vector<Field>& fields, const std::string& what)
+{
+    ASSERT_LE(at + size, frame.getSize()) << what;
+    const std::vector<unsigned char> expected = blockBytes(fields, size);
+    for (unsigned int i = 0; i < size; ++i)
+        EXPECT_EQ(frame.getData()[at + i], expected[i]) << what << " byte " << i;
+}
+
 // The log lines written while fn runs.
 inline std::string loggedBy(const std::function<void()>& fn)
 {

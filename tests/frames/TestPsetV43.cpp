@@ -20,19 +20,6 @@ template <class Frame> int buildWith(Inputs& in, RhpBinary& out)
     return frame.build(out, &in.program, &in.runReverse, &in.bundle, &in.tool);
 }
 
-// The whole block that the fields describe, every other byte 0.
-void expectWholeBlock(const RhpBinary& out, unsigned int at, unsigned int size,
-                      const std::vector<Field>& fields, const char* what)
-{
-    std::vector<unsigned char> expected(size, 0);
-    for (const Field& f : fields)
-        for (int i = 0; i < f.size; ++i)
-            expected[f.offset + i] = static_cast<unsigned char>(f.value >> (8 * (f.size - 1 - i)));
-    ASSERT_LE(at + size, out.getSize());
-    for (unsigned int i = 0; i < size; ++i)
-        EXPECT_EQ(out.getData()[at + i], expected[i]) << what << " byte " << i;
-}
-
 // The header for the inputs of the test tools with two steps, worked out by hand.
 const std::vector<Field> kHeader = {
     {0, 2, 3072},    {2, 4, 0x01234567},  {6, 4, 0x89ABCDEF},  {10, 4, 0x00112233}, {14, 4, 0xFFEEDDCC},
