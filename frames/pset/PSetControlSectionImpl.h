@@ -184,7 +184,7 @@ bool PSetControlSection<Monitoring>::buildControlPrevailing(unsigned char* pBloc
     f.torque(c + 0, pControl->getRPrevailingTorqueConstantValue());
     f.u8(c + 2, pControl->getTEnumPrevailingTorqueOffset());
     const int result = pControl->getTEnumResult();
-    f.u8(c + 3, pControl->getBDisplayOnNok() && result == 2 ? 4 : result);
+    f.u8(c + 3, V.bPrevailingResultMode4 && pControl->getBDisplayOnNok() && result == 2 ? 4 : result);
     f.u8(c + 4, pControl->getTPrevailingTorqueOffsetValue());
     // The fields after the offset value start one byte earlier without the level byte.
     if (V.bOffsetLevelType)

@@ -202,6 +202,12 @@ int PSetFrameSection<StepSection>::buildPSetData(unsigned char* pPayload, Spindl
                         "tEnumSpindleAction undefined" << type);
             return 1;
         }
+        if (type == EXTERNAL_TOOL_STEP && !this->stepVersion().bExternalToolSteps)
+        {
+            KVR7_LOG_AT(*this, Loggable::WARNING, F.pName, "buildPSetData",
+                        "External Tool Step not handled in current API");
+            return 12;
+        }
         if (!this->buildStep(type, block, step, tool))
             return 1;
         if (buildOverallFields(block, pBundle, tool) != 0)

@@ -1,5 +1,8 @@
 #include "PSetLayout.h"
 
+#include <array>
+#include <cstring>
+
 namespace
 {
 // 299-byte blocks (V53 to V59).
@@ -192,6 +195,27 @@ PSetStepLayout makeStepLayoutV47()
     return l;
 }
 
+// A layout without the block byte at offset at: that field is gone, every field
+// after it sits one byte lower and the block is one byte shorter.
+PSetStepLayout withoutBlockByte(const PSetStepLayout& base, int at)
+{
+    static_assert(sizeof(PSetStepLayout) % sizeof(int) == 0, "a step layout holds ints only");
+    std::array<int, sizeof(PSetStepLayout) / sizeof(int)> fields;
+    std::memcpy(fields.data(), &base, sizeof base);
+    for (int& offset : fields)
+    {
+        if (offset == at)
+            offset = -1;
+        else if (offset > at)
+            --offset;
+    }
+    PSetStepLayout l;
+    std::memcpy(&l, fields.data(), sizeof l);
+    // The phase size is a size, not an offset.
+    l.iPhaseSize = base.iPhaseSize;
+    return l;
+}
+
 // The header of V56 and later: the torque coefficient at 58 moves what follows by 4.
 PSetFrameLayout makeFrameLayoutV56(const char* name, unsigned int size)
 {
@@ -281,6 +305,31 @@ PSetFrameLayout makeFrameLayoutV43(const char* name)
     return l;
 }
 
+// V40 and V41: the V42 header without the forward motor direction (77) and the
+// offset in curves (98), blocks of 294 bytes from 98 and the tail at 3038.
+PSetFrameLayout makeFrameLayoutV40(const char* name)
+{
+    PSetFrameLayout l = makeFrameLayoutV43(name);
+    l.uiFrameSize = 3060;
+    l.iForwardMotorDirection = -1;
+    l.iStepCount = 79;
+    l.iLastSpindlePrg = 81;
+    l.iExternalStop = 82;
+    l.iCycleStartTorque = 83;
+    l.iRemoveFastenerTorqueLimit = 85;
+    l.iBandwidth = 87;
+    l.iPulseThreshold = 89;
+    l.iCurveStartTorque = 91;
+    l.iCurveStartStep = 93;
+    l.iCurveTime = 95;
+    l.iOffsetInCurves = -1;
+    l.iRejectOnCycleAbort = 97;
+    l.iFirstStepBlock = 98;
+    l.iTailSection = 3038;
+    l.bClampRemoveFastener = true;
+    return l;
+}
+
 // V42: the V43 frame, the remove-fastener limit held to the tool's maximum first.
 PSetFrameLayout makeFrameLayoutV42()
 {
@@ -298,6 +347,26 @@ void nameSections(PSetStepVersion& v, const char* step, const char* motor, const
     v.pStrategyName = strategy;
     v.pControlName = control;
     v.pMonitoringName = monitoring;
+}
+
+// The sections of base writing into blocks of another layout.
+PSetStepVersion withLayout(const PSetStepVersion& base, const PSetStepLayout& layout)
+{
+    return PSetStepVersion{layout,
+                           base.pStepName,
+                           base.pMotorCtrlName,
+                           base.pStrategyName,
+                           base.pControlName,
+                           base.pMonitoringName,
+                           base.bTorqueCoefficient,
+                           base.bPulses,
+                           base.bReleaseThreshold,
+                           base.bRoundAbortAngle,
+                           base.bLooseningPulseAmplitude,
+                           base.bSingleSpeed,
+                           base.bOffsetLevelType,
+                           base.bExternalToolSteps,
+                           base.bPrevailingResultMode4};
 }
 
 // V43 to V46: the V47 blocks without the jog release threshold, truncating the
@@ -325,15 +394,39 @@ PSetStepVersion makeStepVersionV42(const PSetStepVersion& v43)
     return v;
 }
 
+// V40: the V42 sections in blocks without the ignore-NOK byte, refusing
+// external-tool steps and writing the prevailing result as it is.
+PSetStepVersion makeStepVersionV40(const PSetStepVersion& v42, const PSetStepLayout& layout)
+{
+    PSetStepVersion v = withLayout(v42, layout);
+    nameSections(v, "BTFramePSetStepV40", "BTFramePSetMotorCtrlV40", "BTFramePSetStrategyV40",
+                 "BTFramePSetControlV40", "BTFramePSetMonitoringV40");
+    v.bExternalToolSteps = false;
+    v.bPrevailingResultMode4 = false;
+    return v;
+}
+
+// V41: the V40 sections, which write external-tool steps.
+PSetStepVersion makeStepVersionV41(const PSetStepVersion& v40)
+{
+    PSetStepVersion v = v40;
+    v.pStepName = "BTFramePSetStepV41";
+    v.bExternalToolSteps = true;
+    return v;
+}
+
 // Built once at load, before any frame exists; read by every frame of the process.
 const PSetStepLayout kStepLayoutV53 = makeStepLayoutV53();
 const PSetStepLayout kStepLayoutV47 = makeStepLayoutV47();
+const PSetStepLayout kStepLayoutV40 = withoutBlockByte(kStepLayoutV47, 12);
 const PSetStepVersion kStepVersionV56{kStepLayoutV53,
                                       "BTFramePSetStepV56",
                                       "BTFramePSetMotorCtrlV56",
                                       "BTFramePSetStrategyV56",
                                       "BTFramePSetControlV56",
                                       "BTFramePSetMonitoringV56",
+                                      true,
+                                      true,
                                       true,
                                       true,
                                       true,
@@ -353,6 +446,8 @@ const PSetStepVersion kStepVersionV53{kStepLayoutV53,
                                       true,
                                       true,
                                       true,
+                                      true,
+                                      true,
                                       true};
 const PSetStepVersion kStepVersionV47{kStepLayoutV47,
                                       "BTFramePSetStepV47",
@@ -366,15 +461,21 @@ const PSetStepVersion kStepVersionV47{kStepLayoutV47,
                                       true,
                                       true,
                                       true,
+                                      true,
+                                      true,
                                       true};
 const PSetStepVersion kStepVersionV43 = makeStepVersionV43(kStepVersionV47);
 const PSetStepVersion kStepVersionV42 = makeStepVersionV42(kStepVersionV43);
+const PSetStepVersion kStepVersionV40 = makeStepVersionV40(kStepVersionV42, kStepLayoutV40);
+const PSetStepVersion kStepVersionV41 = makeStepVersionV41(kStepVersionV40);
 const PSetFrameLayout kFrameLayoutV57 = makeFrameLayoutV57();
 const PSetFrameLayout kFrameLayoutV56 = makeFrameLayoutV56("BTFramePSetV56", 3118);
 const PSetFrameLayout kFrameLayoutV53 = makeFrameLayoutV53("BTFramePSetV53", 3114, 3090);
 const PSetFrameLayout kFrameLayoutV47 = makeFrameLayoutV53("BTFramePSetV47", 3074, 3050);
 const PSetFrameLayout kFrameLayoutV43 = makeFrameLayoutV43("BTFramePSetV43");
 const PSetFrameLayout kFrameLayoutV42 = makeFrameLayoutV42();
+const PSetFrameLayout kFrameLayoutV40 = makeFrameLayoutV40("BTFramePSetV40");
+const PSetFrameLayout kFrameLayoutV41 = makeFrameLayoutV40("BTFramePSetV41");
 } // namespace
 
 const PSetStepLayout& psetStepLayoutV53()
@@ -429,4 +530,24 @@ const PSetStepVersion& psetStepVersionV42()
 const PSetFrameLayout& psetFrameLayoutV42()
 {
     return kFrameLayoutV42;
+}
+const PSetStepLayout& psetStepLayoutV40()
+{
+    return kStepLayoutV40;
+}
+const PSetStepVersion& psetStepVersionV40()
+{
+    return kStepVersionV40;
+}
+const PSetFrameLayout& psetFrameLayoutV40()
+{
+    return kFrameLayoutV40;
+}
+const PSetStepVersion& psetStepVersionV41()
+{
+    return kStepVersionV41;
+}
+const PSetFrameLayout& psetFrameLayoutV41()
+{
+    return kFrameLayoutV41;
 }

@@ -78,6 +78,10 @@ struct PSetStepVersion
     bool bSingleSpeed;
     // The prevailing control has an offset-level-type byte before its window (V43 and later).
     bool bOffsetLevelType;
+    // External-tool steps are written (V41 and later); otherwise the frame refuses them with 12.
+    bool bExternalToolSteps;
+    // A prevailing result 2 shown on NOK is written as 4 (V42 and later).
+    bool bPrevailingResultMode4;
 };
 
 // Frame offsets of a PSet frame version and its header fields.
@@ -113,12 +117,15 @@ const unsigned int kPSetMaxSteps = 10;
 
 const PSetStepLayout& psetStepLayoutV53();
 const PSetStepLayout& psetStepLayoutV47();
+const PSetStepLayout& psetStepLayoutV40();
 
 const PSetStepVersion& psetStepVersionV56();
 const PSetStepVersion& psetStepVersionV53();
 const PSetStepVersion& psetStepVersionV47();
 const PSetStepVersion& psetStepVersionV43();
 const PSetStepVersion& psetStepVersionV42();
+const PSetStepVersion& psetStepVersionV41();
+const PSetStepVersion& psetStepVersionV40();
 
 const PSetFrameLayout& psetFrameLayoutV57();
 const PSetFrameLayout& psetFrameLayoutV56();
@@ -126,3 +133,5 @@ const PSetFrameLayout& psetFrameLayoutV53();
 const PSetFrameLayout& psetFrameLayoutV47();
 const PSetFrameLayout& psetFrameLayoutV43();
 const PSetFrameLayout& psetFrameLayoutV42();
+const PSetFrameLayout& psetFrameLayoutV41();
+const PSetFrameLayout& psetFrameLayoutV40();
