@@ -333,6 +333,8 @@ bool PSetFrameSection<StepSection>::buildRunReverseBTProgram(unsigned char* pSec
         return false;
     }
     f.u8(kMotorDirection, tool.getMotorRotationDirection(calibration->getTRunReverseDirection()));
+    if (!F.bTailPulseFields)
+        return f.ok();
     if (tool.isPulseTool())
     {
         f.torquePlain(kPulseThreshold, pRunReverse->getRPulseThreshold());

@@ -195,9 +195,9 @@ PSetStepLayout makeStepLayoutV47()
     return l;
 }
 
-// A layout without the block byte at offset at: that field is gone, every field
-// after it sits one byte lower and the block is one byte shorter.
-PSetStepLayout withoutBlockByte(const PSetStepLayout& base, int at)
+// A layout without the count block bytes from offset at: the field there is gone,
+// every field after them sits count bytes lower and the block is that much shorter.
+PSetStepLayout withoutBlockBytes(const PSetStepLayout& base, int at, int count)
 {
     static_assert(sizeof(PSetStepLayout) % sizeof(int) == 0, "a step layout holds ints only");
     std::array<int, sizeof(PSetStepLayout) / sizeof(int)> fields;
@@ -207,7 +207,7 @@ PSetStepLayout withoutBlockByte(const PSetStepLayout& base, int at)
         if (offset == at)
             offset = -1;
         else if (offset > at)
-            --offset;
+            offset -= count;
     }
     PSetStepLayout l;
     std::memcpy(&l, fields.data(), sizeof l);
@@ -250,6 +250,7 @@ PSetFrameLayout makeFrameLayoutV56(const char* name, unsigned int size)
     l.iTailSection = 3094;
     l.bOverallAngleMode3Off = true;
     l.bTailCurveDuration = true;
+    l.bTailPulseFields = true;
     return l;
 }
 
@@ -286,6 +287,7 @@ PSetFrameLayout makeFrameLayoutV53(const char* name, unsigned int size, int tail
     l.iTailSection = tail;
     l.bOverallAngleMode3Off = false;
     l.bTailCurveDuration = true;
+    l.bTailPulseFields = true;
     return l;
 }
 
@@ -330,6 +332,23 @@ PSetFrameLayout makeFrameLayoutV40(const char* name)
     return l;
 }
 
+// V32 to V36: the V40 header without the pulse threshold (89), blocks of 292
+// bytes from 96 and a 15-byte tail at 3016, without the pulse fields.
+PSetFrameLayout makeFrameLayoutV32()
+{
+    PSetFrameLayout l = makeFrameLayoutV40("BTFramePSetV32");
+    l.uiFrameSize = 3034;
+    l.iPulseThreshold = -1;
+    l.iCurveStartTorque = 89;
+    l.iCurveStartStep = 91;
+    l.iCurveTime = 93;
+    l.iRejectOnCycleAbort = 95;
+    l.iFirstStepBlock = 96;
+    l.iTailSection = 3016;
+    l.bTailPulseFields = false;
+    return l;
+}
+
 // V42: the V43 frame, the remove-fastener limit held to the tool's maximum first.
 PSetFrameLayout makeFrameLayoutV42()
 {
@@ -366,7 +385,8 @@ PSetStepVersion withLayout(const PSetStepVersion& base, const PSetStepLayout& la
                            base.bSingleSpeed,
                            base.bOffsetLevelType,
                            base.bExternalToolSteps,
-                           base.bPrevailingResultMode4};
+                           base.bPrevailingResultMode4,
+                           base.bJogRehit};
 }
 
 // V43 to V46: the V47 blocks without the jog release threshold, truncating the
@@ -406,6 +426,17 @@ PSetStepVersion makeStepVersionV40(const PSetStepVersion& v42, const PSetStepLay
     return v;
 }
 
+// V32 to V36: the V40 sections in blocks without the pulse amplitude, writing
+// a jog step's rehit monitoring.
+PSetStepVersion makeStepVersionV32(const PSetStepVersion& v40, const PSetStepLayout& layout)
+{
+    PSetStepVersion v = withLayout(v40, layout);
+    nameSections(v, "BTFramePSetStepV32", "BTFramePSetMotorCtrlV32", "BTFramePSetStrategyV32",
+                 "BTFramePSetControlV32", "BTFramePSetMonitoringV32");
+    v.bJogRehit = true;
+    return v;
+}
+
 // V41: the V40 sections, which write external-tool steps.
 PSetStepVersion makeStepVersionV41(const PSetStepVersion& v40)
 {
@@ -418,7 +449,9 @@ PSetStepVersion makeStepVersionV41(const PSetStepVersion& v40)
 // Built once at load, before any frame exists; read by every frame of the process.
 const PSetStepLayout kStepLayoutV53 = makeStepLayoutV53();
 const PSetStepLayout kStepLayoutV47 = makeStepLayoutV47();
-const PSetStepLayout kStepLayoutV40 = withoutBlockByte(kStepLayoutV47, 12);
+const PSetStepLayout kStepLayoutV40 = withoutBlockBytes(kStepLayoutV47, 12, 1);
+// V32 to V36: no pulse amplitude (V40's 15 and 16).
+const PSetStepLayout kStepLayoutV32 = withoutBlockBytes(kStepLayoutV40, 15, 2);
 const PSetStepVersion kStepVersionV56{kStepLayoutV53,
                                       "BTFramePSetStepV56",
                                       "BTFramePSetMotorCtrlV56",
@@ -433,7 +466,8 @@ const PSetStepVersion kStepVersionV56{kStepLayoutV53,
                                       true,
                                       true,
                                       true,
-                                      true};
+                                      true,
+                                      false};
 const PSetStepVersion kStepVersionV53{kStepLayoutV53,
                                       "BTFramePSetStepV53",
                                       "BTFramePSetMotorCtrlV53",
@@ -448,7 +482,8 @@ const PSetStepVersion kStepVersionV53{kStepLayoutV53,
                                       true,
                                       true,
                                       true,
-                                      true};
+                                      true,
+                                      false};
 const PSetStepVersion kStepVersionV47{kStepLayoutV47,
                                       "BTFramePSetStepV47",
                                       "BTFramePSetMotorCtrlV47",
@@ -463,11 +498,13 @@ const PSetStepVersion kStepVersionV47{kStepLayoutV47,
                                       true,
                                       true,
                                       true,
-                                      true};
+                                      true,
+                                      false};
 const PSetStepVersion kStepVersionV43 = makeStepVersionV43(kStepVersionV47);
 const PSetStepVersion kStepVersionV42 = makeStepVersionV42(kStepVersionV43);
 const PSetStepVersion kStepVersionV40 = makeStepVersionV40(kStepVersionV42, kStepLayoutV40);
 const PSetStepVersion kStepVersionV41 = makeStepVersionV41(kStepVersionV40);
+const PSetStepVersion kStepVersionV32 = makeStepVersionV32(kStepVersionV40, kStepLayoutV32);
 const PSetFrameLayout kFrameLayoutV57 = makeFrameLayoutV57();
 const PSetFrameLayout kFrameLayoutV56 = makeFrameLayoutV56("BTFramePSetV56", 3118);
 const PSetFrameLayout kFrameLayoutV53 = makeFrameLayoutV53("BTFramePSetV53", 3114, 3090);
@@ -476,6 +513,7 @@ const PSetFrameLayout kFrameLayoutV43 = makeFrameLayoutV43("BTFramePSetV43");
 const PSetFrameLayout kFrameLayoutV42 = makeFrameLayoutV42();
 const PSetFrameLayout kFrameLayoutV40 = makeFrameLayoutV40("BTFramePSetV40");
 const PSetFrameLayout kFrameLayoutV41 = makeFrameLayoutV40("BTFramePSetV41");
+const PSetFrameLayout kFrameLayoutV32 = makeFrameLayoutV32();
 } // namespace
 
 const PSetStepLayout& psetStepLayoutV53()
@@ -550,4 +588,16 @@ const PSetStepVersion& psetStepVersionV41()
 const PSetFrameLayout& psetFrameLayoutV41()
 {
     return kFrameLayoutV41;
+}
+const PSetStepLayout& psetStepLayoutV32()
+{
+    return kStepLayoutV32;
+}
+const PSetStepVersion& psetStepVersionV32()
+{
+    return kStepVersionV32;
+}
+const PSetFrameLayout& psetFrameLayoutV32()
+{
+    return kFrameLayoutV32;
 }

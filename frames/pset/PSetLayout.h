@@ -82,6 +82,8 @@ struct PSetStepVersion
     bool bExternalToolSteps;
     // A prevailing result 2 shown on NOK is written as 4 (V42 and later).
     bool bPrevailingResultMode4;
+    // A jog step's own rehit monitoring is written (V32 to V36); later versions refuse it.
+    bool bJogRehit;
 };
 
 // Frame offsets of a PSet frame version and its header fields.
@@ -102,6 +104,8 @@ struct PSetFrameLayout
     // The remove-fastener torque limit is first held to 1.06 times the tool's
     // maximum torque (times the accessory's calibration coefficient), V42 and older.
     bool bClampRemoveFastener;
+    // The run-reverse tail carries the pulse threshold and amplitude at 15 and 17 (V40 and later).
+    bool bTailPulseFields;
 };
 
 // Tail sections (21 bytes), section-relative offsets.
@@ -118,6 +122,7 @@ const unsigned int kPSetMaxSteps = 10;
 const PSetStepLayout& psetStepLayoutV53();
 const PSetStepLayout& psetStepLayoutV47();
 const PSetStepLayout& psetStepLayoutV40();
+const PSetStepLayout& psetStepLayoutV32();
 
 const PSetStepVersion& psetStepVersionV56();
 const PSetStepVersion& psetStepVersionV53();
@@ -126,6 +131,7 @@ const PSetStepVersion& psetStepVersionV43();
 const PSetStepVersion& psetStepVersionV42();
 const PSetStepVersion& psetStepVersionV41();
 const PSetStepVersion& psetStepVersionV40();
+const PSetStepVersion& psetStepVersionV32();
 
 const PSetFrameLayout& psetFrameLayoutV57();
 const PSetFrameLayout& psetFrameLayoutV56();
@@ -135,3 +141,4 @@ const PSetFrameLayout& psetFrameLayoutV43();
 const PSetFrameLayout& psetFrameLayoutV42();
 const PSetFrameLayout& psetFrameLayoutV41();
 const PSetFrameLayout& psetFrameLayoutV40();
+const PSetFrameLayout& psetFrameLayoutV32();
