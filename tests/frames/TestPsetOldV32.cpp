@@ -207,4 +207,39 @@ TEST(PsetOldV32, RefusedPrograms)
         EXPECT_NE(log.find(c.logged), std::string::npos) << c.name << ": " << log;
     }
 }
+TEST(PsetOldV32, TenStepsFillTheBlocksUpToTheTail)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<int(Inputs&, RhpBinary&)> build;
+        unsigned int size, stepCount, firstBlock, blockSize, overallTimeOn;
+    };
+    const std::vector<Case> cases = {{"V43", buildWith<BTFramePSetV43>, 3072, 80, 100, 295, 163},
+                                     {"V42", buildWith<BTFramePSetV42>, 3072, 80, 100, 295, 163},
+                                     {"V41", buildWith<BTFramePSetV41>, 3060, 79, 98, 294, 162},
+                                     {"V40", buildWith<BTFramePSetV40>, 3060, 79, 98, 294, 162},
+                                     {"V32", buildWith<BTFramePSetV32>, 3034, 79, 96, 292, 160}};
+    for (const Case& c : cases)
+    {
+        Inputs in;
+        for (int i = 0; i < 10; ++i)
+            in.add(makeJog());
+        RhpBinary out;
+        ASSERT_EQ(c.build(in, out), 0) << c.name;
+        ASSERT_EQ(out.getSize(), c.size) << c.name;
+        expectFields(out, 0, {{c.stepCount, 2, 10}}, c.name);
+        // The last block ends where the tail starts (the run-reverse maximum time, 2 s).
+        const unsigned int last = c.firstBlock + 9 * c.blockSize;
+        expectFields(out, last, {{0, 1, 0}, {6, 2, 0xFFFF}, {c.overallTimeOn, 1, 1}}, c.name);
+        expectFields(out, last + c.blockSize, {{0, 2, 200}}, c.name);
+
+        in.add(makeJog());
+        RhpBinary refused;
+        const std::string log = loggedBy([&] { EXPECT_EQ(c.build(in, refused), 1) << c.name; });
+        EXPECT_EQ(refused.getSize(), 0u) << c.name;
+        EXPECT_NE(log.find("Step Number:11 >= BTFRAME_PSET_V32_NB_MAX_STEP:10"), std::string::npos)
+            << c.name << ": " << log;
+    }
+}
 } // namespace TestPsetOldV32
