@@ -91,12 +91,14 @@ bool PSetControlSection<Monitoring>::buildControlTorque(unsigned char* pBlock, c
         f.torque(c + 4, pControl->getRBreakAwayTorque());
         if (!f.ok() || !this->buildMonitoringAngle(pBlock, pControl->getItsMonitoringAngle(), tool))
             return false;
-        // The abort angle is 1.2 times the monitoring's maximum angle in tool units.
+        // The abort angle is 1.2 times the monitoring's maximum angle in tool units,
+        // rounded or truncated as the version does.
         std::uint32_t maxAngle = 0;
         if (f.angleValue(L.iMaxAngle, pControl->getItsMonitoringAngle()->getRMaxAngle(), maxAngle))
         {
             f.u32(L.iMaxAngle, maxAngle);
-            const double abort = roundToPrecision(maxAngle * 1.2, 0);
+            const double abort =
+                V.bRoundAbortAngle ? roundToPrecision(maxAngle * 1.2, 0) : std::trunc(maxAngle * 1.2);
             if (abort > 4294967295.0)
                 f.reject(c + 6, abort);
             else
@@ -182,11 +184,14 @@ bool PSetControlSection<Monitoring>::buildControlPrevailing(unsigned char* pBloc
     f.torque(c + 0, pControl->getRPrevailingTorqueConstantValue());
     f.u8(c + 2, pControl->getTEnumPrevailingTorqueOffset());
     const int result = pControl->getTEnumResult();
-    f.u8(c + 3, pControl->getBDisplayOnNok() && result == 2 ? 4 : result);
+    f.u8(c + 3, V.bPrevailingResultMode4 && pControl->getBDisplayOnNok() && result == 2 ? 4 : result);
     f.u8(c + 4, pControl->getTPrevailingTorqueOffsetValue());
-    f.u8(c + 5, pControl->getTPrevailingOffsetLevelType());
-    f.torque(c + 15, pControl->getRAbortTorqueMax());
-    f.torque(c + 17, pControl->getRAbortTorqueMin());
+    // The fields after the offset value start one byte earlier without the level byte.
+    if (V.bOffsetLevelType)
+        f.u8(c + 5, pControl->getTPrevailingOffsetLevelType());
+    const int w = V.bOffsetLevelType ? c + 6 : c + 5;
+    f.torque(w + 9, pControl->getRAbortTorqueMax());
+    f.torque(w + 11, pControl->getRAbortTorqueMin());
     if (pControl->getStrategyType() == 6)
     {
         f.u8(L.iStepCode, 2);
@@ -196,22 +201,22 @@ bool PSetControlSection<Monitoring>::buildControlPrevailing(unsigned char* pBloc
         const double e = pControl->getREndValue();
         if (start == 2)
         {
-            f.u8(c + 10, 4);
-            f.u32(c + 6, 0);
-            f.u32(c + 11, 0);
+            f.u8(w + 4, 4);
+            f.u32(w + 0, 0);
+            f.u32(w + 5, 0);
         }
         else if ((start == 0 || start == 1) && (end == 0 || end == 1))
         {
             // Mode 0 angle-angle, 1 angle-time, 2 time-time, 3 time-angle.
-            f.u8(c + 10, start == 0 ? end : (end == 1 ? 2 : 3));
+            f.u8(w + 4, start == 0 ? end : (end == 1 ? 2 : 3));
             if (start == 0)
-                f.angle(c + 6, s);
+                f.angle(w + 0, s);
             else
-                f.time32(c + 6, s);
+                f.time32(w + 0, s);
             if (end == 0)
-                f.angle(c + 11, e);
+                f.angle(w + 5, e);
             else
-                f.time32(c + 11, e);
+                f.time32(w + 5, e);
         }
         else
         {
@@ -223,10 +228,10 @@ bool PSetControlSection<Monitoring>::buildControlPrevailing(unsigned char* pBloc
     else
     {
         f.u8(L.iStepCode, 1);
-        f.torque(c + 19, pControl->getRTargetTorque());
-        f.angle(c + 21, pControl->getRBackAngle1());
-        f.angle(c + 25, pControl->getRBackAngle2());
-        f.angle(c + 29, pControl->getRAbortAngle());
+        f.torque(w + 13, pControl->getRTargetTorque());
+        f.angle(w + 15, pControl->getRBackAngle1());
+        f.angle(w + 19, pControl->getRBackAngle2());
+        f.angle(w + 23, pControl->getRAbortAngle());
     }
     if (!f.ok() || !buildMonitorings(pBlock, pControl, false, tool))
         return false;

@@ -36,6 +36,9 @@ std::uint16_t PSetFields::load16(const unsigned char* p)
 
 void PSetFields::reject(int offset, double value)
 {
+    // A field the version lacks takes no value: there is nothing to refuse.
+    if (offset < 0)
+        return;
     bOk = false;
     KVR7_LOG_AT(rLogger, Loggable::ERROR, pSource, pOperation,
                 "Value out of the field's range at offset " << offset << ": " << value);

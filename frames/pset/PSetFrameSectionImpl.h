@@ -202,6 +202,12 @@ int PSetFrameSection<StepSection>::buildPSetData(unsigned char* pPayload, Spindl
                         "tEnumSpindleAction undefined" << type);
             return 1;
         }
+        if (type == EXTERNAL_TOOL_STEP && !this->stepVersion().bExternalToolSteps)
+        {
+            KVR7_LOG_AT(*this, Loggable::WARNING, F.pName, "buildPSetData",
+                        "External Tool Step not handled in current API");
+            return 12;
+        }
         if (!this->buildStep(type, block, step, tool))
             return 1;
         if (buildOverallFields(block, pBundle, tool) != 0)
@@ -231,8 +237,14 @@ int PSetFrameSection<StepSection>::buildPSetData(unsigned char* pPayload, Spindl
     f.torque(F.iCycleStartTorque, measurement->getRCycleStartTorque());
     // Held to the converter's range on the whole value, not on its low 16 bits.
     std::uint32_t limit = 0;
-    if (f.torqueValue(F.iRemoveFastenerTorqueLimit, measurement->getRRemoveFastenerTorqueLimit(), true,
-                      limit))
+    double removeFastenerLimit = measurement->getRRemoveFastenerTorqueLimit();
+    if (F.bClampRemoveFastener)
+    {
+        const double max = tool.getToolMaximumTorque() * 1.06 * tool.getAccessoryCalibrationCoeff();
+        if (removeFastenerLimit > max)
+            removeFastenerLimit = max;
+    }
+    if (f.torqueValue(F.iRemoveFastenerTorqueLimit, removeFastenerLimit, true, limit))
     {
         if (limit > PSetFrameConstants::kMaxBtToolAdcValue)
         {
@@ -264,7 +276,8 @@ bool PSetFrameSection<StepSection>::buildReindexTubenutParam(unsigned char* pSec
     f.time(kMaximumTime, 60.0);
     f.angle(kAngle1, 370.0);
     f.angle(kAngle2, 370.0);
-    f.time(kCurveDuration, 0.0);
+    if (F.bTailCurveDuration)
+        f.time(kCurveDuration, 0.0);
     const ReindexTubenutParam* reindex = pBundle->getItsReindexTubenutParam();
     if (!reindex)
     {
@@ -310,7 +323,8 @@ bool PSetFrameSection<StepSection>::buildRunReverseBTProgram(unsigned char* pSec
         else
             f.u32(kMaxAngle, static_cast<std::uint32_t>(maxAngle));
     }
-    f.time(kCurveDuration, pRunReverse->getRCurveDuration());
+    if (F.bTailCurveDuration)
+        f.time(kCurveDuration, pRunReverse->getRCurveDuration());
     const CalibrationFactorsParameters* calibration = pBundle->getItsCalibrationFactorsParameters();
     if (!calibration)
     {
@@ -319,6 +333,8 @@ bool PSetFrameSection<StepSection>::buildRunReverseBTProgram(unsigned char* pSec
         return false;
     }
     f.u8(kMotorDirection, tool.getMotorRotationDirection(calibration->getTRunReverseDirection()));
+    if (!F.bTailPulseFields)
+        return f.ok();
     if (tool.isPulseTool())
     {
         f.torquePlain(kPulseThreshold, pRunReverse->getRPulseThreshold());

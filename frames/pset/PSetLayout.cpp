@@ -1,5 +1,8 @@
 #include "PSetLayout.h"
 
+#include <array>
+#include <cstring>
+
 namespace
 {
 // 299-byte blocks (V53 to V59).
@@ -192,6 +195,27 @@ PSetStepLayout makeStepLayoutV47()
     return l;
 }
 
+// A layout without the count block bytes from offset at: the field there is gone,
+// every field after them sits count bytes lower and the block is that much shorter.
+PSetStepLayout withoutBlockBytes(const PSetStepLayout& base, int at, int count)
+{
+    static_assert(sizeof(PSetStepLayout) % sizeof(int) == 0, "a step layout holds ints only");
+    std::array<int, sizeof(PSetStepLayout) / sizeof(int)> fields;
+    std::memcpy(fields.data(), &base, sizeof base);
+    for (int& offset : fields)
+    {
+        if (offset == at)
+            offset = -1;
+        else if (offset > at)
+            offset -= count;
+    }
+    PSetStepLayout l;
+    std::memcpy(&l, fields.data(), sizeof l);
+    // The phase size is a size, not an offset.
+    l.iPhaseSize = base.iPhaseSize;
+    return l;
+}
+
 // The header of V56 and later: the torque coefficient at 58 moves what follows by 4.
 PSetFrameLayout makeFrameLayoutV56(const char* name, unsigned int size)
 {
@@ -225,6 +249,8 @@ PSetFrameLayout makeFrameLayoutV56(const char* name, unsigned int size)
     l.iGyroAngleLimit = -1;
     l.iTailSection = 3094;
     l.bOverallAngleMode3Off = true;
+    l.bTailCurveDuration = true;
+    l.bTailPulseFields = true;
     return l;
 }
 
@@ -260,6 +286,8 @@ PSetFrameLayout makeFrameLayoutV53(const char* name, unsigned int size, int tail
     l.iGyroAngleLimit = -1;
     l.iTailSection = tail;
     l.bOverallAngleMode3Off = false;
+    l.bTailCurveDuration = true;
+    l.bTailPulseFields = true;
     return l;
 }
 
@@ -271,9 +299,159 @@ PSetFrameLayout makeFrameLayoutV57()
     return l;
 }
 
+// V43 to V46: the V47 header and blocks before a tail of 19 bytes.
+PSetFrameLayout makeFrameLayoutV43(const char* name)
+{
+    PSetFrameLayout l = makeFrameLayoutV53(name, 3072, 3050);
+    l.bTailCurveDuration = false;
+    return l;
+}
+
+// V40 and V41: the V42 header without the forward motor direction (77) and the
+// offset in curves (98), blocks of 294 bytes from 98 and the tail at 3038.
+PSetFrameLayout makeFrameLayoutV40(const char* name)
+{
+    PSetFrameLayout l = makeFrameLayoutV43(name);
+    l.uiFrameSize = 3060;
+    l.iForwardMotorDirection = -1;
+    l.iStepCount = 79;
+    l.iLastSpindlePrg = 81;
+    l.iExternalStop = 82;
+    l.iCycleStartTorque = 83;
+    l.iRemoveFastenerTorqueLimit = 85;
+    l.iBandwidth = 87;
+    l.iPulseThreshold = 89;
+    l.iCurveStartTorque = 91;
+    l.iCurveStartStep = 93;
+    l.iCurveTime = 95;
+    l.iOffsetInCurves = -1;
+    l.iRejectOnCycleAbort = 97;
+    l.iFirstStepBlock = 98;
+    l.iTailSection = 3038;
+    l.bClampRemoveFastener = true;
+    return l;
+}
+
+// V32 to V36: the V40 header without the pulse threshold (89), blocks of 292
+// bytes from 96 and a 15-byte tail at 3016, without the pulse fields.
+PSetFrameLayout makeFrameLayoutV32()
+{
+    PSetFrameLayout l = makeFrameLayoutV40("BTFramePSetV32");
+    l.uiFrameSize = 3034;
+    l.iPulseThreshold = -1;
+    l.iCurveStartTorque = 89;
+    l.iCurveStartStep = 91;
+    l.iCurveTime = 93;
+    l.iRejectOnCycleAbort = 95;
+    l.iFirstStepBlock = 96;
+    l.iTailSection = 3016;
+    l.bTailPulseFields = false;
+    return l;
+}
+
+// V42: the V43 frame, the remove-fastener limit held to the tool's maximum first.
+PSetFrameLayout makeFrameLayoutV42()
+{
+    PSetFrameLayout l = makeFrameLayoutV43("BTFramePSetV42");
+    l.bClampRemoveFastener = true;
+    return l;
+}
+
+// The names of a version's step sections, the suffix being the version.
+void nameSections(PSetStepVersion& v, const char* step, const char* motor, const char* strategy,
+                  const char* control, const char* monitoring)
+{
+    v.pStepName = step;
+    v.pMotorCtrlName = motor;
+    v.pStrategyName = strategy;
+    v.pControlName = control;
+    v.pMonitoringName = monitoring;
+}
+
+// The sections of base writing into blocks of another layout.
+PSetStepVersion withLayout(const PSetStepVersion& base, const PSetStepLayout& layout)
+{
+    return PSetStepVersion{layout,
+                           base.pStepName,
+                           base.pMotorCtrlName,
+                           base.pStrategyName,
+                           base.pControlName,
+                           base.pMonitoringName,
+                           base.bTorqueCoefficient,
+                           base.bPulses,
+                           base.bReleaseThreshold,
+                           base.bRoundAbortAngle,
+                           base.bLooseningPulseAmplitude,
+                           base.bSingleSpeed,
+                           base.bOffsetLevelType,
+                           base.bExternalToolSteps,
+                           base.bPrevailingResultMode4,
+                           base.bJogRehit};
+}
+
+// V43 to V46: the V47 blocks without the jog release threshold, truncating the
+// loosening abort angle.
+PSetStepVersion makeStepVersionV43(const PSetStepVersion& v47)
+{
+    PSetStepVersion v = v47;
+    nameSections(v, "BTFramePSetStepV43", "BTFramePSetMotorCtrlV43", "BTFramePSetStrategyV43",
+                 "BTFramePSetControlV43", "BTFramePSetMonitoringV43");
+    v.bReleaseThreshold = false;
+    v.bRoundAbortAngle = false;
+    return v;
+}
+
+// V42: the V43 blocks without the loosening pulse amplitude, the single-speed
+// profile and the prevailing offset-level byte.
+PSetStepVersion makeStepVersionV42(const PSetStepVersion& v43)
+{
+    PSetStepVersion v = v43;
+    nameSections(v, "BTFramePSetStepV42", "BTFramePSetMotorCtrlV42", "BTFramePSetStrategyV42",
+                 "BTFramePSetControlV42", "BTFramePSetMonitoringV42");
+    v.bLooseningPulseAmplitude = false;
+    v.bSingleSpeed = false;
+    v.bOffsetLevelType = false;
+    return v;
+}
+
+// V40: the V42 sections in blocks without the ignore-NOK byte, refusing
+// external-tool steps and writing the prevailing result as it is.
+PSetStepVersion makeStepVersionV40(const PSetStepVersion& v42, const PSetStepLayout& layout)
+{
+    PSetStepVersion v = withLayout(v42, layout);
+    nameSections(v, "BTFramePSetStepV40", "BTFramePSetMotorCtrlV40", "BTFramePSetStrategyV40",
+                 "BTFramePSetControlV40", "BTFramePSetMonitoringV40");
+    v.bExternalToolSteps = false;
+    v.bPrevailingResultMode4 = false;
+    return v;
+}
+
+// V32 to V36: the V40 sections in blocks without the pulse amplitude, writing
+// a jog step's rehit monitoring.
+PSetStepVersion makeStepVersionV32(const PSetStepVersion& v40, const PSetStepLayout& layout)
+{
+    PSetStepVersion v = withLayout(v40, layout);
+    nameSections(v, "BTFramePSetStepV32", "BTFramePSetMotorCtrlV32", "BTFramePSetStrategyV32",
+                 "BTFramePSetControlV32", "BTFramePSetMonitoringV32");
+    v.bJogRehit = true;
+    return v;
+}
+
+// V41: the V40 sections, which write external-tool steps.
+PSetStepVersion makeStepVersionV41(const PSetStepVersion& v40)
+{
+    PSetStepVersion v = v40;
+    v.pStepName = "BTFramePSetStepV41";
+    v.bExternalToolSteps = true;
+    return v;
+}
+
 // Built once at load, before any frame exists; read by every frame of the process.
 const PSetStepLayout kStepLayoutV53 = makeStepLayoutV53();
 const PSetStepLayout kStepLayoutV47 = makeStepLayoutV47();
+const PSetStepLayout kStepLayoutV40 = withoutBlockBytes(kStepLayoutV47, 12, 1);
+// V32 to V36: no pulse amplitude (V40's 15 and 16).
+const PSetStepLayout kStepLayoutV32 = withoutBlockBytes(kStepLayoutV40, 15, 2);
 const PSetStepVersion kStepVersionV56{kStepLayoutV53,
                                       "BTFramePSetStepV56",
                                       "BTFramePSetMotorCtrlV56",
@@ -281,7 +459,15 @@ const PSetStepVersion kStepVersionV56{kStepLayoutV53,
                                       "BTFramePSetControlV56",
                                       "BTFramePSetMonitoringV56",
                                       true,
-                                      true};
+                                      true,
+                                      true,
+                                      true,
+                                      true,
+                                      true,
+                                      true,
+                                      true,
+                                      true,
+                                      false};
 const PSetStepVersion kStepVersionV53{kStepLayoutV53,
                                       "BTFramePSetStepV53",
                                       "BTFramePSetMotorCtrlV53",
@@ -289,7 +475,15 @@ const PSetStepVersion kStepVersionV53{kStepLayoutV53,
                                       "BTFramePSetControlV53",
                                       "BTFramePSetMonitoringV53",
                                       false,
-                                      true};
+                                      true,
+                                      true,
+                                      true,
+                                      true,
+                                      true,
+                                      true,
+                                      true,
+                                      true,
+                                      false};
 const PSetStepVersion kStepVersionV47{kStepLayoutV47,
                                       "BTFramePSetStepV47",
                                       "BTFramePSetMotorCtrlV47",
@@ -297,11 +491,29 @@ const PSetStepVersion kStepVersionV47{kStepLayoutV47,
                                       "BTFramePSetControlV47",
                                       "BTFramePSetMonitoringV47",
                                       false,
+                                      false,
+                                      true,
+                                      true,
+                                      true,
+                                      true,
+                                      true,
+                                      true,
+                                      true,
                                       false};
+const PSetStepVersion kStepVersionV43 = makeStepVersionV43(kStepVersionV47);
+const PSetStepVersion kStepVersionV42 = makeStepVersionV42(kStepVersionV43);
+const PSetStepVersion kStepVersionV40 = makeStepVersionV40(kStepVersionV42, kStepLayoutV40);
+const PSetStepVersion kStepVersionV41 = makeStepVersionV41(kStepVersionV40);
+const PSetStepVersion kStepVersionV32 = makeStepVersionV32(kStepVersionV40, kStepLayoutV32);
 const PSetFrameLayout kFrameLayoutV57 = makeFrameLayoutV57();
 const PSetFrameLayout kFrameLayoutV56 = makeFrameLayoutV56("BTFramePSetV56", 3118);
 const PSetFrameLayout kFrameLayoutV53 = makeFrameLayoutV53("BTFramePSetV53", 3114, 3090);
 const PSetFrameLayout kFrameLayoutV47 = makeFrameLayoutV53("BTFramePSetV47", 3074, 3050);
+const PSetFrameLayout kFrameLayoutV43 = makeFrameLayoutV43("BTFramePSetV43");
+const PSetFrameLayout kFrameLayoutV42 = makeFrameLayoutV42();
+const PSetFrameLayout kFrameLayoutV40 = makeFrameLayoutV40("BTFramePSetV40");
+const PSetFrameLayout kFrameLayoutV41 = makeFrameLayoutV40("BTFramePSetV41");
+const PSetFrameLayout kFrameLayoutV32 = makeFrameLayoutV32();
 } // namespace
 
 const PSetStepLayout& psetStepLayoutV53()
@@ -339,4 +551,53 @@ const PSetFrameLayout& psetFrameLayoutV53()
 const PSetFrameLayout& psetFrameLayoutV47()
 {
     return kFrameLayoutV47;
+}
+
+const PSetStepVersion& psetStepVersionV43()
+{
+    return kStepVersionV43;
+}
+const PSetFrameLayout& psetFrameLayoutV43()
+{
+    return kFrameLayoutV43;
+}
+const PSetStepVersion& psetStepVersionV42()
+{
+    return kStepVersionV42;
+}
+const PSetFrameLayout& psetFrameLayoutV42()
+{
+    return kFrameLayoutV42;
+}
+const PSetStepLayout& psetStepLayoutV40()
+{
+    return kStepLayoutV40;
+}
+const PSetStepVersion& psetStepVersionV40()
+{
+    return kStepVersionV40;
+}
+const PSetFrameLayout& psetFrameLayoutV40()
+{
+    return kFrameLayoutV40;
+}
+const PSetStepVersion& psetStepVersionV41()
+{
+    return kStepVersionV41;
+}
+const PSetFrameLayout& psetFrameLayoutV41()
+{
+    return kFrameLayoutV41;
+}
+const PSetStepLayout& psetStepLayoutV32()
+{
+    return kStepLayoutV32;
+}
+const PSetStepVersion& psetStepVersionV32()
+{
+    return kStepVersionV32;
+}
+const PSetFrameLayout& psetFrameLayoutV32()
+{
+    return kFrameLayoutV32;
 }

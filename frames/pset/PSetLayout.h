@@ -67,6 +67,23 @@ struct PSetStepVersion
     bool bTorqueCoefficient;
     // Pulses monitoring (kind 15) and the reset-pulse-count byte exist.
     bool bPulses;
+    // The jog area ends with a release-threshold torque (V47 and later).
+    bool bReleaseThreshold;
+    // The loosening torque control rounds its abort angle (1.2 x the maximum
+    // angle) half up (V47 and later); older versions truncate it.
+    bool bRoundAbortAngle;
+    // Loosening steps carry the pulse amplitude as tightening steps do (V43 and later).
+    bool bLooseningPulseAmplitude;
+    // Speed control 3, one phase at the rundown speed (V43 and later).
+    bool bSingleSpeed;
+    // The prevailing control has an offset-level-type byte before its window (V43 and later).
+    bool bOffsetLevelType;
+    // External-tool steps are written (V41 and later); otherwise the frame refuses them with 12.
+    bool bExternalToolSteps;
+    // A prevailing result 2 shown on NOK is written as 4 (V42 and later).
+    bool bPrevailingResultMode4;
+    // A jog step's own rehit monitoring is written (V32 to V36); later versions refuse it.
+    bool bJogRehit;
 };
 
 // Frame offsets of a PSet frame version and its header fields.
@@ -82,6 +99,13 @@ struct PSetFrameLayout
     // Mode 3 of the overall angle control is off without a word (V56 and later);
     // otherwise every mode but 0, 1 and 2 is logged as an error.
     bool bOverallAngleMode3Off;
+    // The tail section ends with the curve duration at 19 (V47 and later).
+    bool bTailCurveDuration;
+    // The remove-fastener torque limit is first held to 1.06 times the tool's
+    // maximum torque (times the accessory's calibration coefficient), V42 and older.
+    bool bClampRemoveFastener;
+    // The run-reverse tail carries the pulse threshold and amplitude at 15 and 17 (V40 and later).
+    bool bTailPulseFields;
 };
 
 // Tail sections (21 bytes), section-relative offsets.
@@ -97,12 +121,24 @@ const unsigned int kPSetMaxSteps = 10;
 
 const PSetStepLayout& psetStepLayoutV53();
 const PSetStepLayout& psetStepLayoutV47();
+const PSetStepLayout& psetStepLayoutV40();
+const PSetStepLayout& psetStepLayoutV32();
 
 const PSetStepVersion& psetStepVersionV56();
 const PSetStepVersion& psetStepVersionV53();
 const PSetStepVersion& psetStepVersionV47();
+const PSetStepVersion& psetStepVersionV43();
+const PSetStepVersion& psetStepVersionV42();
+const PSetStepVersion& psetStepVersionV41();
+const PSetStepVersion& psetStepVersionV40();
+const PSetStepVersion& psetStepVersionV32();
 
 const PSetFrameLayout& psetFrameLayoutV57();
 const PSetFrameLayout& psetFrameLayoutV56();
 const PSetFrameLayout& psetFrameLayoutV53();
 const PSetFrameLayout& psetFrameLayoutV47();
+const PSetFrameLayout& psetFrameLayoutV43();
+const PSetFrameLayout& psetFrameLayoutV42();
+const PSetFrameLayout& psetFrameLayoutV41();
+const PSetFrameLayout& psetFrameLayoutV40();
+const PSetFrameLayout& psetFrameLayoutV32();

@@ -102,7 +102,8 @@ bool PSetMotorCtrlSection::buildJogMotorCtrl(unsigned char* pBlock, const JogMot
         f.time(c + kRepetitionDelay, 0.0);
         f.angle(c + kRotationAngle, pMotorCtrl->getRRotationAngle());
         f.torque(c + kStopTorque, pMotorCtrl->getRStopTorque());
-        f.torque(c + kReleaseThreshold, pMotorCtrl->getRReleaseThreshold());
+        if (V.bReleaseThreshold)
+            f.torque(c + kReleaseThreshold, pMotorCtrl->getRReleaseThreshold());
         f.u8(L.iLinkToNextStep, 0);
         f.u8(L.iExternalStop, pMotorCtrl->getTEnumExternalStop());
         f.u8(L.iExternalStopResult, pMotorCtrl->getTEnumExternalStopResult());
@@ -124,7 +125,8 @@ bool PSetMotorCtrlSection::buildJogMotorCtrl(unsigned char* pBlock, const JogMot
         f.time(c + kRepetitionDelay, 0.02);
         f.angle(c + kRotationAngle, 2.0);
         f.torque(c + kStopTorque, 2.0);
-        f.u16(c + kReleaseThreshold, 0);
+        if (V.bReleaseThreshold)
+            f.u16(c + kReleaseThreshold, 0);
         m_previousMotorDirection = writtenDirection(pBlock[phase + kPhaseDirection]);
         return f.ok();
     }
@@ -135,7 +137,8 @@ bool PSetMotorCtrlSection::buildJogMotorCtrl(unsigned char* pBlock, const JogMot
     f.time(c + kRepetitionDelay, pMotorCtrl->getRRepetitionDelay());
     f.angle(c + kRotationAngle, pMotorCtrl->getRRotationAngle());
     f.torque(c + kStopTorque, pMotorCtrl->getRStopTorque());
-    f.u16(c + kReleaseThreshold, 0);
+    if (V.bReleaseThreshold)
+        f.u16(c + kReleaseThreshold, 0);
     return f.ok();
 }
 
@@ -154,7 +157,7 @@ bool PSetMotorCtrlSection::buildTighteningMotorCtrl(unsigned char* pBlock,
     static const int kCodes[4] = {3, 1, 2, 0};
     static const int kPhases[4] = {5, 2, 3, 1};
     const int speedControl = pMotorCtrl->getTEnumSpeedControl();
-    if (speedControl < 0 || speedControl > 3)
+    if (speedControl < 0 || speedControl > (V.bSingleSpeed ? 3 : 2))
     {
         KVR7_LOG_AT(*this, Loggable::ERROR, V.pMotorCtrlName, "buildTighteningMotorCtrl",
                     "try to set EnumSpeedControl with unknow value" << speedControl);

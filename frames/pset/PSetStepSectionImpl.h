@@ -8,6 +8,7 @@
 #include "JogStep.h"
 #include "LooseningOnNOKStep.h"
 #include "LooseningStep.h"
+#include "MonitoringRehit.h"
 #include "PrevailingStep.h"
 #include "PrevailingStrategy.h"
 #include "SocketReleaseStep.h"
@@ -116,8 +117,11 @@ bool PSetStepSection<MotorCtrlSection, StrategySection>::buildJogStep(unsigned c
         return false;
     if (!this->buildJogMotorCtrl(pBlock, step->getItsJogMotorCtrl(), tool))
         return false;
-    // The tool has no rehit monitoring for a jog.
-    return step->getItsMonitoringRehit() == nullptr;
+    // Only the oldest tools watch a jog for rehits; the others refuse one.
+    const MonitoringRehit* rehit = step->getItsMonitoringRehit();
+    if (!rehit)
+        return true;
+    return this->stepVersion().bJogRehit && this->buildMonitoringRehit(pBlock, rehit, tool);
 }
 
 template <class MotorCtrlSection, class StrategySection>
@@ -193,7 +197,8 @@ bool PSetStepSection<MotorCtrlSection, StrategySection>::buildLooseningStep(unsi
                                                                             const ToolParameters& tool)
 {
     LooseningStep* step = dynamic_cast<LooseningStep*>(pStep);
-    if (!step || !buildHeader(pBlock, step, true, tool, "buildLooseningStep"))
+    if (!step ||
+        !buildHeader(pBlock, step, this->stepVersion().bLooseningPulseAmplitude, tool, "buildLooseningStep"))
         return false;
     if (!this->buildMotorCtrl(pBlock, step->getMotorCtrl(), tool))
         return false;

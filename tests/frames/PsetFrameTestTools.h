@@ -286,6 +286,16 @@ inline PrevailingStep* makePrevailing(int code, int start = 0, int end = 1)
     return s;
 }
 
+// A tube nut of ratio 1 that passes the torque unchanged.
+inline void equipTubeNut(ToolParameters& tool)
+{
+    ToolAccessoryConfiguration* nut = tool.getItsToolAccessoryConfiguration();
+    nut->setIsToolEquippedOfATubeNut(true);
+    nut->setRGearRatio(1.0);
+    nut->setREfficiencyCoeff(1.0);
+    nut->setRMaxTorque(100.0);
+}
+
 inline std::uint32_t be16(const RhpBinary& b, unsigned int at)
 {
     return static_cast<std::uint32_t>(b.getData()[at] << 8 | b.getData()[at + 1]);
@@ -318,6 +328,26 @@ inline void expectFields(const RhpBinary& frame, unsigned int base, const std::v
                                                 : be32(frame, at);
         EXPECT_EQ(got, f.value) << what << " at block offset " << f.offset << " (frame " << at << ")";
     }
+}
+
+// The bytes that the fields describe in a block of size bytes, every other byte 0.
+inline std::vector<unsigned char> blockBytes(const std::vector<Field>& fields, unsigned int size)
+{
+    std::vector<unsigned char> bytes(size, 0);
+    for (const Field& f : fields)
+        for (int i = 0; i < f.size; ++i)
+            bytes[f.offset + i] = static_cast<unsigned char>(f.value >> (8 * (f.size - 1 - i)));
+    return bytes;
+}
+
+// The whole block at frame offset at holds the fields and 0 elsewhere.
+inline void expectWholeBlock(const RhpBinary& frame, unsigned int at, unsigned int size,
+                             const std::vector<Field>& fields, const std::string& what)
+{
+    ASSERT_LE(at + size, frame.getSize()) << what;
+    const std::vector<unsigned char> expected = blockBytes(fields, size);
+    for (unsigned int i = 0; i < size; ++i)
+        EXPECT_EQ(frame.getData()[at + i], expected[i]) << what << " byte " << i;
 }
 
 // The log lines written while fn runs.

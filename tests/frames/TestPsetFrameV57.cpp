@@ -252,11 +252,7 @@ TEST(PsetFrameV57, NullInputsAreRefused)
 TEST(PsetFrameV57, TubeNutToolGetsTheReindexSection)
 {
     Inputs in;
-    ToolAccessoryConfiguration* nut = in.tool.getItsToolAccessoryConfiguration();
-    nut->setIsToolEquippedOfATubeNut(true);
-    nut->setRGearRatio(1.0);
-    nut->setREfficiencyCoeff(1.0);
-    nut->setRMaxTorque(100.0);
+    equipTubeNut(in.tool);
     ReindexTubenutParam reindex;
     reindex.setUiIndexTorque(50);
     reindex.setRIndexSpeed(60.0);

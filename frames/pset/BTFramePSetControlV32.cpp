@@ -1,0 +1,5 @@
+#include "BTFramePSetControlV32.h"
+
+#include "PSetControlSectionImpl.h"
+
+template class PSetControlSection<BTFramePSetMonitoringV32>;

@@ -1,0 +1,5 @@
+#include "BTFramePSetControlV42.h"
+
+#include "PSetControlSectionImpl.h"
+
+template class PSetControlSection<BTFramePSetMonitoringV42>;

@@ -1,0 +1,6 @@
+#include "BTFramePSetMonitoringV32.h"
+
+const PSetStepVersion& BTFramePSetMonitoringV32::stepVersion() const
+{
+    return psetStepVersionV32();
+}

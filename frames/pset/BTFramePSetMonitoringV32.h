@@ -1,0 +1,12 @@
+#pragma once
+
+#include "PSetMonitoringSection.h"
+
+// The monitoring operations of the V32 step sections.
+class BTFramePSetMonitoringV32 : public PSetMonitoringSection
+{
+public:
+    ~BTFramePSetMonitoringV32() override = default;
+
+    const PSetStepVersion& stepVersion() const override;
+};

@@ -1,0 +1,6 @@
+#include "BTFramePSetMonitoringV42.h"
+
+const PSetStepVersion& BTFramePSetMonitoringV42::stepVersion() const
+{
+    return psetStepVersionV42();
+}

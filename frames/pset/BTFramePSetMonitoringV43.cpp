@@ -1,0 +1,6 @@
+#include "BTFramePSetMonitoringV43.h"
+
+const PSetStepVersion& BTFramePSetMonitoringV43::stepVersion() const
+{
+    return psetStepVersionV43();
+}

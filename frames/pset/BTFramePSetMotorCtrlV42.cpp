@@ -1,0 +1,6 @@
+#include "BTFramePSetMotorCtrlV42.h"
+
+const PSetStepVersion& BTFramePSetMotorCtrlV42::stepVersion() const
+{
+    return psetStepVersionV42();
+}

@@ -1,0 +1,6 @@
+#include "BTFramePSetStepV41.h"
+
+const PSetStepVersion& BTFramePSetStepV41::stepVersion() const
+{
+    return psetStepVersionV41();
+}

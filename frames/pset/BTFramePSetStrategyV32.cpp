@@ -1,0 +1,5 @@
+#include "BTFramePSetStrategyV32.h"
+
+#include "PSetStrategySectionImpl.h"
+
+template class PSetStrategySection<BTFramePSetControlV32>;

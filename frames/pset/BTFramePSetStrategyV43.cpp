@@ -1,0 +1,5 @@
+#include "BTFramePSetStrategyV43.h"
+
+#include "PSetStrategySectionImpl.h"
+
+template class PSetStrategySection<BTFramePSetControlV43>;
