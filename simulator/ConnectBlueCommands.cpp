@@ -12,7 +12,24 @@ constexpr size_t kMaxSsid = 32; // bytes, as the radio counts them
 // The settings that a "?" reads, by command name.
 const char* const kReadable[] = {"*ANIP", "*ANDHCP", "*AILBA", "*AMTL", "*AGSSID", "*AGAM",
                                  "*AGEM", "*AMRD",   "*AGUN",  "*AGCL", "*AGRTE",  "*AGDN",
-                                 "*ANHN", "*AGCERT", "*ADNRP", "*AMPM"};
+                                 "*ANHN", "*AGCERT", "*ADNRP", "*AMPM", "*ACCB",   "*AILTI"};
+
+// Registers whose "?" answers the bare value; the others answer "ATSn:value".
+bool bareRegister(long number)
+{
+    return number == 3003 || number == 3031 || (number >= 5000 && number <= 5003);
+}
+
+// A file name given plain or between double quotes.
+bool fileParam(const std::string& param, std::string& name)
+{
+    if (!param.empty() && param[0] == '"')
+    {
+        return AtText::unquote(param, 64, name);
+    }
+    name = param;
+    return true;
+}
 } // namespace
 
 ConnectBlueCommands::ConnectBlueCommands(RadioStore& store, const std::string& firmware,
@@ -40,13 +57,19 @@ std::map<std::string, std::string> ConnectBlueCommands::defaults()
         {"ANHN", "\"\""},
         {"S.3023", "1"},
         {"S.4012", "58"},
+        {"ACCB", "0"},
+        {"AILTI", "1,2,3,4,5"},
     };
     return d;
 }
 
 std::string ConnectBlueCommands::forLog(const std::string& body) const
 {
-    return body.compare(0, 6, "*AGFP=") == 0 ? "*AGFP=(key not shown)" : body;
+    if (body.compare(0, 6, "*AGFP=") == 0)
+    {
+        return "*AGFP=(key not shown)";
+    }
+    return body.compare(0, 8, "*AGFPWI=") == 0 ? "*AGFPWI=(key not shown)" : body;
 }
 
 RadioCommands::Result ConnectBlueCommands::setting(const std::string& key, const std::string& value)
@@ -69,6 +92,10 @@ RadioCommands::Result ConnectBlueCommands::command(const std::string& body)
     if (body[0] == 'S')
     {
         return registers(body);
+    }
+    if (body == "&F")
+    {
+        return factoryReset();
     }
     const size_t mark = body.find_first_of("=?");
     const std::string name = body.substr(0, mark);
@@ -107,6 +134,20 @@ RadioCommands::Result ConnectBlueCommands::read(const std::string& name)
         return Result::ok({"*AILVI:\"connectBlue\",\"OWS451\",\"" + std::string(revision) + "\",\"0001\",\"" +
                            m_firmware + "\""});
     }
+    if (name == "*AFULS")
+    {
+        // The plain listing: one "*AFULS:name,size" line per file.
+        std::vector<std::string> lines;
+        for (const auto& entry : m_store.values())
+        {
+            if (entry.first.compare(0, 5, "FILE.") == 0)
+            {
+                lines.push_back("*AFULS:" + entry.first.substr(5) + "," +
+                                std::to_string(entry.second.size() / 2));
+            }
+        }
+        return Result::ok(lines);
+    }
     for (const char* readable : kReadable)
     {
         if (name == readable)
@@ -139,12 +180,12 @@ RadioCommands::Result ConnectBlueCommands::write(const std::string& name, std::v
         return setting(key, a[0] + "," + a[1] + "," + a[2]);
     }
     if (name == "*ANDHCP" || name == "*AGAM" || name == "*AGEM" || name == "*AMRD" || name == "*ADNRP" ||
-        name == "*AMPM")
+        name == "*AMPM" || name == "*ACCB")
     {
-        const long high = name == "*ANDHCP" || name == "*ADNRP" || name == "*AMPM" ? 1
-                          : name == "*AGAM"                                        ? 6
-                          : name == "*AGEM"                                        ? 4
-                                                                                   : 255;
+        const long high = name == "*ANDHCP" || name == "*ADNRP" || name == "*AMPM" || name == "*ACCB" ? 1
+                          : name == "*AGAM"                                                           ? 6
+                          : name == "*AGEM"                                                           ? 4
+                                                                                                      : 255;
         return count(1) && AtText::number(a[0], 0, high, n) ? setting(key, std::to_string(n))
                                                             : Result::error();
     }
@@ -173,9 +214,20 @@ RadioCommands::Result ConnectBlueCommands::write(const std::string& name, std::v
         }
         return setting(key, list);
     }
-    if (name == "*AGSSID" || name == "*AGUN" || name == "*AGDN" || name == "*ANHN" || name == "*AGFP")
+    if (name == "*AGSSID" || name == "*AGUN" || name == "*AGDN" || name == "*ANHN" || name == "*AGFP" ||
+        name == "*AGFPWI")
     {
+        // The station form puts the entry index 0 before the text.
+        if (a.size() == 2 && a[0] == "0" && name != "*AGDN" && name != "*ANHN")
+        {
+            a.erase(a.begin());
+        }
         const size_t limit = name == "*AGSSID" ? kMaxSsid : kMaxString;
+        if (name == "*AGFPWI")
+        {
+            return count(1) && AtText::unquote(a[0], kMaxString, text) ? setting("AGFP", AtText::quote(text))
+                                                                       : Result::error();
+        }
         if (!count(1) || !AtText::unquote(a[0], limit, text) || (name == "*AGSSID" && text.empty()))
         {
             return Result::error();
@@ -235,10 +287,12 @@ RadioCommands::Result ConnectBlueCommands::registers(const std::string& body)
     const std::string key = "S." + std::to_string(number);
     if (body[mark] == '?')
     {
-        return mark + 1 == body.size()
-                   ? Result::ok({"ATS" + std::to_string(number) + ":" +
-                                 (m_store.has(key) ? m_store.get(key) : std::string("0"))})
-                   : Result::error();
+        const std::string value = m_store.has(key) ? m_store.get(key) : std::string("0");
+        if (mark + 1 != body.size())
+        {
+            return Result::error();
+        }
+        return Result::ok({bareRegister(number) ? value : "ATS" + std::to_string(number) + ":" + value});
     }
     return AtText::number(body.substr(mark + 1), 0, 65535, value) ? setting(key, std::to_string(value))
                                                                   : Result::error();
@@ -247,7 +301,7 @@ RadioCommands::Result ConnectBlueCommands::registers(const std::string& body)
 RadioCommands::Result ConnectBlueCommands::files(const std::string& name, const std::vector<std::string>& a)
 {
     std::string path;
-    if (a.empty() || !AtText::unquote(a[0], 64, path))
+    if (a.empty() || !fileParam(a[0], path))
     {
         return Result::error();
     }
@@ -296,6 +350,30 @@ RadioCommands::Result ConnectBlueCommands::files(const std::string& name, const 
     r.end = Result::End::Text;
     r.text = "C";
     r.xmodem = true;
+    return r;
+}
+
+RadioCommands::Result ConnectBlueCommands::factoryReset()
+{
+    // Every setting back to its default; the stored files stay.
+    std::vector<std::string> names;
+    for (const auto& entry : m_store.values())
+    {
+        if (entry.first.compare(0, 5, "FILE.") != 0)
+        {
+            names.push_back(entry.first);
+        }
+    }
+    for (const std::string& name : names)
+    {
+        m_store.erase(name);
+    }
+    for (const auto& entry : defaults())
+    {
+        m_store.set(entry.first, entry.second);
+    }
+    Result r;
+    r.changed = true;
     return r;
 }
 

@@ -31,6 +31,7 @@ DockSimulator::DockSimulator(const SimOptions& options)
         radio.hardwareRevision =
             options.radioRevision.value_or(radio.type == RadioModule::Type::Odin ? 0x10 : 0x05);
         radio.guard = std::chrono::milliseconds(options.guardMs);
+        radio.compact = options.radioCompact;
         radio.restart = std::chrono::milliseconds(options.restartMs);
         radio.storePath = options.memoryFile.empty() ? std::string() : options.memoryFile + ".radio";
         m_radio = std::make_unique<RadioModule>(radio, m_options.faults, m_log);

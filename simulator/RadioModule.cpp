@@ -182,7 +182,7 @@ void RadioModule::carryOut(const RadioCommands::Result& result, const std::strin
     std::string text;
     for (const std::string& line : result.lines)
     {
-        text += "\r\n" + line + "\r\n";
+        text += "\r\n" + line + (m_settings.compact ? "" : "\r\n");
     }
     switch (result.end)
     {

@@ -35,6 +35,7 @@ public:
         std::chrono::milliseconds guard{1000};
         std::chrono::milliseconds restart{100};
         std::string storePath; // empty: the store lives as long as the process
+        bool compact = false;  // no empty line between the information lines and the final line
     };
 
     struct Output

@@ -57,6 +57,8 @@ const char* SimOptions::usage()
            "  --radio-firmware TEXT  the module's firmware version (odin 7.2.0-19, connectblue 4.1.0)\n"
            "  --radio-revision HEX   the module's hardware revision (odin 10, connectblue 05)\n"
            "  --guard-ms MS          the silence before and after the command-mode sequence (1000)\n"
+           "  --radio-compact        information lines followed directly by the final line, as the\n"
+           "                         ZQA tool's module answers (CR LF, line, CR LF OK CR LF)\n"
            "  --fault KIND:N         crc:N drop:N (N-th sent frame), delay:MS, mute:N hangup:N restart:N\n"
            "                         (after / at the N-th received frame), garbage:COUNT[@N], busy:N\n"
            "                         (from the N-th boot request on), boot-drop:CC[@K] boot-crc:CC[@K]\n"
@@ -92,6 +94,10 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
         if (option == "--help" || option == "-h")
         {
             help = true;
+        }
+        else if (option == "--radio-compact")
+        {
+            radioCompact = true;
         }
         else if (option == "--pace")
         {

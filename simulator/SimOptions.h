@@ -29,6 +29,7 @@ struct SimOptions
     std::string radioFirmware;
     std::optional<uint8_t> radioRevision;
     unsigned guardMs = 1000;
+    bool radioCompact = false;
     FaultPlan faults;
     bool help = false;
 

@@ -1,0 +1,1473 @@
+#include "CZQAProgToolWirelessControl.h"
+
+#include "ShortFuncInfo.h"
+#include "XModem.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTextStream>
+#include <QTimer>
+
+namespace
+{
+const QByteArray s_baOk("\r\nOK\r\n");
+const QByteArray s_baError("\r\nERROR\r\n");
+const char* const s_szSecurityKey = "*AGFPWI";
+const char* const s_szFileList = "*AFULS";
+const char* const s_szUploadCommand = "*AFUUL";
+const char* const s_szRemove = "*AFURM";
+const char* const s_szUnii2Channels = "100,104,108,112,116,132,136,140";
+const char* const s_szUnii3Channels = "149,153,157,161,165";
+const int s_iFrameData = 128;
+
+const QByteArray s_baBootRequest = QByteArray::fromHex("FFFF33020911000408000000A3DFFFFFFF");
+const QByteArray s_baComInfoRequest = QByteArray::fromHex("FFFF2D0202C0D844FFFFFF");
+const QByteArray s_baRestartRequest = QByteArray::fromHex("FFFF2D0204F08B21FFFFFF");
+
+const char* const s_aszRegisters[] = {"ATS3023", "ATS3003", "ATS3031", "ATS5000",
+                                      "ATS5001", "ATS5002", "ATS5003"};
+
+bool zqaIsRegister(const QString& sCommand)
+{
+    for (const char* reg : s_aszRegisters)
+    {
+        if (sCommand.contains(QLatin1String(reg)))
+            return true;
+    }
+    return false;
+}
+
+bool zqaHasLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+QString zqaBlanked(const QByteArray& data)
+{
+    QString text = QString::fromUtf8(data);
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+const QRegularExpression& zqaQuotedPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A.*\"(.*)\".*\\z"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    return pattern;
+}
+
+QString zqaQuoted(const QString& text)
+{
+    const QRegularExpressionMatch match = zqaQuotedPattern().match(text);
+    return match.hasMatch() ? match.captured(1) : text;
+}
+} // namespace
+
+CZQAProgToolWirelessControl::CZQAProgToolWirelessControl(QObject* parent, QObject* page,
+                                                         QIODevice* serialPort)
+    : QObject(parent), m_pSerialPort(serialPort)
+{
+    Q_UNUSED(page);
+    const QString dir = QCoreApplication::applicationDirPath();
+    QSettings settings(dir + "/" + "ToolZQAProg.ini", QSettings::IniFormat);
+    SerialComTimeOut = settings.value("serial_com/SerialComTimeOut", 10).toInt();
+    ATCmdMaxRetries = settings.value("serial_com/ATCmdMaxRetries", 3).toInt();
+    ATCmdReadTimeOut = settings.value("serial_com/ATCmdReadTimeOut", 100).toInt();
+    ATCmdWriteReplay = settings.value("serial_com/ATCmdWriteReplay", 100).toInt();
+    ATCmdEscapeTime = settings.value("serial_com/ATCmdEscapeTime", 2000).toInt();
+    const QString escapeChar = settings.value("serial_com/ATCmdEscapeChar", "/").toString();
+    m_sEscapeSequence = escapeChar + escapeChar + escapeChar;
+    YarvCmdReadTimeOut = settings.value("serial_com/YarvCmdReadTimeOut", 100).toInt();
+    YarvCmdMaxRetries = settings.value("serial_com/YarvCmdMaxRetries", 3).toInt();
+    YarvCmdBootTime = settings.value("serial_com/YarvCmdBootTime", 2000).toInt();
+    m_bDebug = settings.value("serial_com/debug", true).toBool();
+    // The station's debug settings shorten the fixed waits (reboots, frames, lists).
+    QSettings debug(dir + "/" + "ToolZQAProg_debug.ini", QSettings::IniFormat);
+    m_iWaitPercent = qBound(1, debug.value("wifi_control/FixedWaitPercent", 100).toInt(), 100);
+
+    m_slWriteCommands << "*AGCERT"
+                      << "*AFULS"
+                      << "*AGSSID"
+                      << "ATS3003"
+                      << "ATS3031"
+                      << "ATS5000"
+                      << "ATS5001"
+                      << "ATS5002"
+                      << "ATS5003"
+                      << "*AMRD"
+                      << "*AGCL"
+                      << "*AGAM"
+                      << "*AGEM"
+                      << "*AGRTE"
+                      << "*ACCB"
+                      << "*AGUN"
+                      << "*AMTL"
+                      << "*ADNRP"
+                      << "*ADWDRP"
+                      << "*ANDHCP"
+                      << "*ANIP"
+                      << "*AGFPWI"
+                      << "ATS3023"
+                      << "*AMPM"
+                      << "*AMWS"
+                      << "*AFUUL"
+                      << "*AFUUL"
+                      << "*AGCERT";
+    m_liWriteCommandIds << 128 << 129 << 101 << 102 << 103 << 104 << 105 << 106 << 107 << 108 << 109 << 110
+                        << 111 << 112 << 113 << 114 << 115 << 116 << 117 << 118 << 119 << 120 << 121 << 122
+                        << 123 << 125 << 126 << 127 << 127;
+
+    if (m_pSerialPort)
+    {
+        connect(m_pSerialPort, &QIODevice::readyRead, this, &CZQAProgToolWirelessControl::onReadyRead);
+        connect(m_pSerialPort, &QIODevice::bytesWritten, this, &CZQAProgToolWirelessControl::onBytesWritten);
+    }
+}
+
+QString CZQAProgToolWirelessControl::hideSecurityKey(const QString& text)
+{
+    const int key = text.indexOf(QLatin1String(s_szSecurityKey));
+    if (key < 0)
+        return text;
+    const int equals = text.indexOf(QLatin1Char('='), key);
+    return equals < 0 ? text : text.left(equals + 1);
+}
+
+void CZQAProgToolWirelessControl::schedule(int ms, void (CZQAProgToolWirelessControl::*slot)())
+{
+    QTimer::singleShot(ms, ms >= 2000 ? Qt::CoarseTimer : Qt::PreciseTimer, this, slot);
+}
+
+int CZQAProgToolWirelessControl::fixedWait(int ms) const
+{
+    return qMax(1, ms * m_iWaitPercent / 100);
+}
+
+void CZQAProgToolWirelessControl::logDebug(const QString& line)
+{
+    if (!m_bDebug)
+        return;
+    QString text = hideSecurityKey(line);
+    if (m_sLastWriteCommand == QLatin1String(s_szSecurityKey) && !m_sLastWriteParam.isEmpty())
+        text.replace(m_sLastWriteParam, QString());
+    emit sig_newLog(text);
+}
+
+void CZQAProgToolWirelessControl::writeBytes(const QByteArray& bytes)
+{
+    if (m_pSerialPort && m_pSerialPort->isOpen())
+        m_pSerialPort->write(bytes);
+}
+
+void CZQAProgToolWirelessControl::OpenPort(const QString& sPortName)
+{
+    Q_UNUSED(sPortName);
+    m_bPortOpen = m_pSerialPort && m_pSerialPort->isOpen();
+    if (!m_bPortOpen && m_pSerialPort)
+    {
+        m_pSerialPort->open(QIODevice::ReadWrite);
+        m_bPortOpen = m_pSerialPort->isOpen();
+    }
+    if (!m_bPortOpen)
+    {
+        const QString error = "can't open serial port " + m_sPortName;
+        emit sig_newLog(error);
+        emit sig_controlError(error);
+    }
+}
+
+void CZQAProgToolWirelessControl::SetComSettings(quint16 baudRate, quint16 parity, quint16 dataBits,
+                                                 quint16 stopBits, quint16 flowCtrl)
+{
+    m_usBaudRate = baudRate;
+    m_usParity = parity;
+    m_usDataBits = dataBits;
+    m_usStopBits = stopBits;
+    m_usFlowCtrl = flowCtrl;
+}
+
+void CZQAProgToolWirelessControl::WifiReadParam()
+{
+    qDebug() << "CZQAProgToolWirelessControl::WifiReadParam()";
+    if (!m_bPortOpen)
+    {
+        OpenPort(m_sPortName);
+        if (!m_bPortOpen)
+        {
+            emit sig_controlProcessDone(false);
+            return;
+        }
+    }
+    m_iYarvRetries = 0;
+    m_iStep = 0;
+    m_iSequenceRestarts = 0;
+    m_iWriteIndex = 0;
+    m_bCheckIpAfterReboot = false;
+    m_slReadLines.clear();
+    m_iOperation = OperationRead;
+    emit sig_controlInProgress();
+    schedule(fixedWait(2000), &CZQAProgToolWirelessControl::processControl);
+}
+
+void CZQAProgToolWirelessControl::WifiWriteParam(const QStringList& slParams)
+{
+    QStringList traced = slParams;
+    const int keyIndex = m_slWriteCommands.indexOf(s_szSecurityKey);
+    if (keyIndex >= 0 && keyIndex < traced.size() && traced.at(keyIndex) != QLatin1String("unchanged"))
+        traced[keyIndex] = QString();
+    qDebug() << "CZQAProgToolWirelessControl::WifiWriteParam() : slParams =" << traced;
+    if (!m_bPortOpen)
+        OpenPort(m_sPortName);
+    m_iYarvRetries = 0;
+    m_iStep = 0;
+    m_iSequenceRestarts = 0;
+    m_slWriteValues = slParams;
+    m_iWriteIndex = 0;
+    m_bRebootNeeded = false;
+    m_bCheckIpAfterReboot = false;
+    m_bUnii3Fallback = false;
+    m_bUnii2Fallback = false;
+    clearParameterValues();
+    m_iOperation = OperationWrite;
+    emit sig_controlInProgress();
+    schedule(fixedWait(2000), &CZQAProgToolWirelessControl::processControl);
+}
+
+void CZQAProgToolWirelessControl::WifiFactoryReset()
+{
+    qDebug() << "CZQAProgToolWirelessControl::WifiFactoryReset()";
+    if (!m_bPortOpen)
+        OpenPort(m_sPortName);
+    m_iYarvRetries = 0;
+    m_iStep = 0;
+    m_iSequenceRestarts = 0;
+    m_iWriteIndex = 0;
+    m_bCheckIpAfterReboot = false;
+    m_iOperation = OperationFactoryReset;
+    emit sig_controlInProgress();
+    schedule(fixedWait(7000), &CZQAProgToolWirelessControl::processControl);
+}
+
+void CZQAProgToolWirelessControl::DownloadFile(const QString& sFileName, int iFileType)
+{
+    if (iFileType != 2)
+        return;
+    qDebug() << "CZQAProgToolWirelessControl::DownloadFile()" << sFileName;
+    if (!QFileInfo::exists(sFileName))
+    {
+        m_sPendingError = "error: file " + sFileName + " not found";
+        return;
+    }
+    if (!m_bPortOpen)
+        OpenPort(m_sPortName);
+    m_iYarvRetries = 0;
+    m_iStep = 0;
+    m_iSequenceRestarts = 0;
+    m_sParamFileName = sFileName;
+    m_bRebootNeeded = false;
+    m_bCheckIpAfterReboot = false;
+    clearParameterValues();
+    m_slSentFileLines.clear();
+    m_iOperation = OperationParamFile;
+    emit sig_controlInProgress();
+    schedule(fixedWait(2000), &CZQAProgToolWirelessControl::processControl);
+}
+
+void CZQAProgToolWirelessControl::clearParameterValues()
+{
+    for (QString* value : {&m_sToolIp, &m_sSubnetMask, &m_sGateway, &m_sSsid, &m_sTcpListenerPort,
+                           &m_sControllerIp, &m_sUserName, &m_sSecurityType, &m_sEncryptionType, &m_sDataRate,
+                           &m_sAllowCfgOverAir, &m_sDhcp, &m_sExpectedIp, &m_sPendingError})
+    {
+        value->clear();
+    }
+    for (QString& reg : m_sRegisters)
+        reg.clear();
+}
+
+bool CZQAProgToolWirelessControl::CheckWriteParams()
+{
+    qDebug() << "CZQAProgToolWirelessControl::CheckWriteParams()";
+    for (const QString& line : m_slReadLines)
+    {
+        if (line.contains("AILTI") || line.contains("AGCL") || line.contains("AILVI"))
+            continue;
+        if (m_slSentFileLines.contains(line))
+            continue;
+        if (line.contains("ADRDRP"))
+        {
+            QString written = line;
+            written.replace("ADRDRP=", "ADWDRP=0,");
+            if (m_slSentFileLines.contains(written))
+                continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+void CZQAProgToolWirelessControl::onReadyRead()
+{
+    emit sig_newLog("onReadyRead");
+}
+
+void CZQAProgToolWirelessControl::onBytesWritten(qint64 count)
+{
+    Q_UNUSED(count);
+    emit sig_newLog("onBytesWritten");
+}
+
+// ---- connection sequence
+
+void CZQAProgToolWirelessControl::processControl()
+{
+    qDebug() << "CZQAProgToolWirelessControl::processControl()";
+    switch (m_iStep)
+    {
+    case 0:
+        emit sig_newLog("STEP_GO_TO_BOOT_MODE");
+        m_bResult = false;
+        if (m_pSerialPort && m_pSerialPort->isOpen())
+            m_pSerialPort->readAll();
+        writeBytes(s_baBootRequest);
+        logDebug("=> send go to boot");
+        m_iStep = 1;
+        schedule(YarvCmdBootTime, &CZQAProgToolWirelessControl::processControl);
+        return;
+    case 1:
+    {
+        emit sig_newLog("STEP_READ_YARV_COM_INFO");
+        const QByteArray input = m_pSerialPort->readAll();
+        // The banner's capitals differ between boot-loader versions.
+        if (input.toLower().contains("boot-loader start"))
+        {
+            emit sig_newLog("Boot-Loader started");
+            m_iAddressRetries = 0;
+            m_iStep = 5;
+            schedule(ATCmdEscapeTime, &CZQAProgToolWirelessControl::processControl);
+            return;
+        }
+        writeBytes(s_baComInfoRequest);
+        logDebug("=> send get com info");
+        m_iStep = 2;
+        schedule(YarvCmdReadTimeOut, &CZQAProgToolWirelessControl::processControl);
+        return;
+    }
+    case 2:
+        emit sig_newLog("STEP_WAIT_YARV_COM_INFO_ANSWER");
+        if (m_pSerialPort->bytesAvailable() > 0)
+        {
+            const QByteArray input = m_pSerialPort->readAll();
+            if (input.contains(char(0xC0)))
+            {
+                m_iAddressRetries = 0;
+                m_iStep = 3;
+                schedule(ATCmdEscapeTime, &CZQAProgToolWirelessControl::processControl);
+                return;
+            }
+            ++m_iYarvRetries;
+            m_iStep = 1;
+            schedule(YarvCmdBootTime, &CZQAProgToolWirelessControl::processControl);
+            return;
+        }
+        if (m_iYarvRetries < YarvCmdMaxRetries)
+        {
+            ++m_iYarvRetries;
+            m_iStep = 1;
+            schedule(YarvCmdBootTime, &CZQAProgToolWirelessControl::processControl);
+            return;
+        }
+        writeBytes(s_baRestartRequest);
+        logDebug("=> send yarv restart");
+        emit sig_controlError("Can't connect to Wifi Module!\nCheck the tool is not in sleep mode.");
+        m_iStep = kStepEnd;
+        emit sig_controlProcessDone(false);
+        return;
+    case 3:
+        emit sig_newLog("STEP_READ_MAC_ADDRESS");
+        m_sCommand = "*AILBA";
+        m_iSentCommand = 100;
+        sendATReadCommand(m_sCommand);
+        m_iStep = 4;
+        schedule(ATCmdReadTimeOut, &CZQAProgToolWirelessControl::processControl);
+        return;
+    case 4:
+        emit sig_newLog("STEP_WAIT_MAC_ADDRESS_ANSWER");
+        if (getATReadAnswer(m_sCommand))
+        {
+            m_bResult = false;
+            switch (m_iOperation)
+            {
+            case OperationRead:
+                m_iStep = 9;
+                schedule(ATCmdReadTimeOut, &CZQAProgToolWirelessControl::processReadData);
+                return;
+            case OperationWrite:
+                m_iStep = 52;
+                break;
+            case OperationParamFile:
+                m_iStep = 49;
+                break;
+            case OperationFactoryReset:
+                m_iStep = 61;
+                break;
+            default:
+                m_iStep = kStepEnd;
+                return;
+            }
+            schedule(ATCmdReadTimeOut, &CZQAProgToolWirelessControl::processWriteData);
+            return;
+        }
+        if (m_iAddressRetries < ATCmdMaxRetries)
+        {
+            ++m_iAddressRetries;
+            m_iStep = 3;
+            schedule(2 * ATCmdReadTimeOut, &CZQAProgToolWirelessControl::processControl);
+            return;
+        }
+        emit sig_controlError(getATCommandLabel("*AILBA"));
+        writeBytes(s_baRestartRequest);
+        logDebug("=> send yarv restart");
+        // A tool that keeps answering its boot loader but never its module gets a
+        // bounded number of fresh starts.
+        if (m_iSequenceRestarts >= kMaxSequenceRestarts)
+        {
+            m_iStep = kStepEnd;
+            emit sig_controlProcessDone(false);
+            return;
+        }
+        ++m_iSequenceRestarts;
+        m_iYarvRetries = 0;
+        m_iStep = 0;
+        schedule(ATCmdEscapeTime, &CZQAProgToolWirelessControl::processControl);
+        return;
+    case 5:
+        emit sig_newLog("STEP_GO_TO_AT_MODE");
+        writeBytes(m_sEscapeSequence.toUtf8().left(3));
+        logDebug("=> send go to AT mode");
+        m_iStep = 3;
+        schedule(ATCmdEscapeTime, &CZQAProgToolWirelessControl::processControl);
+        return;
+    default:
+        schedule(ATCmdReadTimeOut, &CZQAProgToolWirelessControl::processControl);
+        return;
+    }
+}
+
+// ---- AT exchange
+
+QString CZQAProgToolWirelessControl::getATCommandLabel(const QString& sCommand) const
+{
+    static const struct
+    {
+        const char* key;
+        const char* label;
+        bool translated;
+    } labels[] = {
+        {"*AILBA", QT_TR_NOOP("DCT_MOT_CANT_ACCESS_TO_WIFI_MODULE"), true},
+        {"*AGSSID", QT_TR_NOOP("DCT_MOT_NETWORK_NAME_SSID"), true},
+        {"*AMRD", QT_TR_NOOP("DCT_MOT_REGULATORY_DOMAIN"), true},
+        {"*AGCL", QT_TR_NOOP("DCT_MOT_RADIO_BAND"), true},
+        {"*AGAM", QT_TR_NOOP("DCT_MOT_SECURITY_TYPE"), true},
+        {"*AGEM", QT_TR_NOOP("DCT_MOT_ENCRYPTION_TYPE"), true},
+        {"*AGRTE", QT_TR_NOOP("DCT_MOT_DATA_RATE"), true},
+        {"*ACCB", QT_TR_NOOP("DCT_MOT_ALLOW_CFG_OVER_AIR"), true},
+        {"*AGUN", QT_TR_NOOP("DCT_MOT_USER_NAME"), true},
+        {"*AMTL", QT_TR_NOOP("DCT_MOT_TCP_LISTENER_PORT"), true},
+        {"*ADNRP", QT_TR_NOOP("DCT_MOT_REMOTE_PEER_NUMBER"), true},
+        {"*ADWDRP", QT_TR_NOOP("DCT_MOT_CONTROLLER_IP_ADDRESS"), true},
+        {"*ANDHCP", QT_TR_NOOP("DCT_MOT_DHCP_ACTIVATION"), true},
+        {"*ANIP", QT_TR_NOOP("DCT_MOT_TOOL_IP_ADDRESS"), true},
+        {"*AGFPWI", QT_TR_NOOP("DCT_MOT_SECURITY_KEY"), true},
+        {"*AFUUL", QT_TR_NOOP("DCT_MOT_WRITING_FILE"), true},
+        {"*AFULS", QT_TR_NOOP("DCT_MOT_LIST_FILE"), true},
+        {"*AGCERT", QT_TR_NOOP("DCT_MOT_WRITE_CERTIFICATE"), true},
+        {"ATS3023", "QOS", false},
+        {"ATS3003", "ATS3003", false},
+        {"ATS3031", "ATS3031", false},
+        {"ATS5000", "ATS5000", false},
+        {"ATS5001", "ATS5001", false},
+        {"ATS5002", "ATS5002", false},
+        {"ATS5003", "ATS5003", false},
+        {"*AMPM", QT_TR_NOOP("DCT_MOT_SET_POWER_MODE"), true},
+        {"*AMWS", QT_TR_NOOP("DCT_MOT_RESET_ALL_WATCHDOG"), true},
+    };
+    for (const auto& entry : labels)
+    {
+        if (sCommand.contains(QLatin1String(entry.key)))
+            return entry.translated ? tr(entry.label) : QString::fromLatin1(entry.label);
+    }
+    return QString();
+}
+
+void CZQAProgToolWirelessControl::sendATReadCommand(const QString& sCommand)
+{
+    qDebug() << "CZQAProgToolWirelessControl::sendATReadCommand() : sCommand =" << sCommand;
+    QString request = zqaIsRegister(sCommand) ? sCommand : "AT" + sCommand;
+    request += "?";
+    logDebug("=> AT R: " + request);
+    writeBytes(request.toUtf8() + "\r\n");
+}
+
+void CZQAProgToolWirelessControl::sendATReadRemotePeer()
+{
+    const QString request = QStringLiteral("AT*ADRDRP=0");
+    logDebug("=> AT R: " + request);
+    writeBytes(request.toUtf8() + "\r");
+}
+
+bool CZQAProgToolWirelessControl::sendATWriteCommand(const QString& sCommand, QString sParam)
+{
+    const bool key = sCommand == QLatin1String(s_szSecurityKey);
+    if (key || sParam.isEmpty())
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": sCommand =" << hideSecurityKey(sCommand);
+    else
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": sCommand =" << sCommand
+                           << "/ sParam =" << sParam;
+    // A line break would end the command early and send the rest as a command of its own.
+    if (zqaHasLineBreak(sParam) || zqaHasLineBreak(sCommand))
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": line break refused for"
+                             << hideSecurityKey(sCommand);
+        return false;
+    }
+    if (key || sCommand == "*AGSSID" || sCommand == "*AGUN" || sCommand == "*AGDN")
+    {
+        const QRegularExpressionMatch match = zqaQuotedPattern().match(sParam);
+        if (match.hasMatch())
+        {
+            const QString captured = match.captured(1);
+            QString escaped = captured;
+            escaped.replace("\\", "\\5C").replace("\"", "\\22");
+            if (!captured.isEmpty())
+                sParam.replace(captured, escaped);
+        }
+    }
+    QString request;
+    if (sParam.isEmpty())
+        request = sCommand;
+    else if (zqaIsRegister(sCommand))
+        request = sCommand + "=" + sParam;
+    else
+    {
+        request = "AT" + sCommand + "=" + sParam;
+        if (sCommand != QLatin1String(s_szUploadCommand) && sCommand != QLatin1String(s_szRemove))
+            request += ",1";
+    }
+    m_sLastWriteCommand = sCommand;
+    m_sLastWriteParam = sParam;
+    logDebug("=> AT W: " + request);
+    writeBytes(request.toUtf8() + "\r");
+    return true;
+}
+
+bool CZQAProgToolWirelessControl::sendATParametersFile(const QString& sLine)
+{
+    qDebug() << "CZQAProgToolWirelessControl::sendATParametersFile() : sLine =" << hideSecurityKey(sLine);
+    if (zqaHasLineBreak(sLine))
+        return false;
+    writeBytes(sLine.toUtf8() + "\r");
+    logDebug("=> AT W: " + sLine);
+    return true;
+}
+
+void CZQAProgToolWirelessControl::sendATFactoryReset()
+{
+    const QString request = QStringLiteral("AT&F");
+    logDebug("=> AT reset: " + request);
+    writeBytes(request.toUtf8() + "\r");
+}
+
+void CZQAProgToolWirelessControl::reportParameter(int iParamId, const QString& sValue, QString* member)
+{
+    if (member)
+        *member = sValue;
+    emit sig_wifiParameterRead(iParamId, sValue);
+}
+
+bool CZQAProgToolWirelessControl::getATReadAnswer(const QString& sCommand)
+{
+    m_sAnswer.clear();
+    const qint64 available = m_pSerialPort->bytesAvailable();
+    qDebug() << "CZQAProgToolWirelessControl::getATReadAnswer() : sCommand =" << sCommand
+             << "/ m_iSentCommand =" << m_iSentCommand << "/ iBytesAvailable =" << available;
+    if (available <= 0)
+        return false;
+    const QByteArray data = m_pSerialPort->readAll();
+    const bool result = [&]() -> bool
+    {
+        const int okAt = data.indexOf(s_baOk);
+        if (okAt < 1)
+        {
+            if (m_iSentCommand != 100 && data.contains(s_baError))
+                emit sig_controlError("AT read error: " + sCommand);
+            return false;
+        }
+        QString text = QString::fromUtf8(data.left(okAt));
+        const QString prefix = sCommand + ":";
+        const int keyAt = text.indexOf(prefix);
+        if (m_iSentCommand == 100)
+        {
+            if (keyAt > 0)
+                reportParameter(23, text.mid(keyAt + prefix.size()), &m_sMacAddress);
+            return true;
+        }
+        if (m_iSentCommand >= 121 && m_iSentCommand <= 123)
+            return true;
+        if (m_iSentCommand >= 102 && m_iSentCommand <= 107)
+        {
+            m_sAnswer = text.simplified();
+            const int reg = m_iSentCommand - 102;
+            reportParameter(4 + reg, m_sAnswer, &m_sRegisters[reg]);
+            return true;
+        }
+        if (keyAt < 1)
+            return false;
+        text = text.mid(keyAt + prefix.size());
+        m_sAnswer = text;
+        bool good = true;
+        const QStringList fields = text.split(QLatin1Char(','));
+        switch (m_iSentCommand)
+        {
+        case 119:
+            m_sToolIpAnswer = text;
+            if (text.isEmpty())
+            {
+                good = false;
+                break;
+            }
+            reportParameter(0, fields.at(0), &m_sToolIp);
+            if (fields.size() > 1)
+                reportParameter(1, fields.at(1), &m_sSubnetMask);
+            if (fields.size() > 2)
+                reportParameter(2, fields.at(2), &m_sGateway);
+            break;
+        case 101:
+            reportParameter(3, zqaQuoted(text), &m_sSsid);
+            break;
+        case 115:
+            if (text.isEmpty())
+                good = false;
+            else
+                reportParameter(10, fields.at(0), &m_sTcpListenerPort);
+            break;
+        case 117:
+        {
+            if (text.isEmpty())
+            {
+                good = false;
+                break;
+            }
+            const QString field = fields.at(0);
+            QString host = field;
+            const int scheme = field.indexOf("://");
+            if (scheme >= 0)
+                host = field.mid(scheme + 3);
+            const int colon = host.indexOf(QLatin1Char(':'));
+            if (colon >= 0)
+                host = host.left(colon);
+            reportParameter(11, host, &m_sControllerIp);
+            reportParameter(22, field.contains("udp://") ? "1" : "0", nullptr);
+            break;
+        }
+        case 114:
+            reportParameter(13, zqaQuoted(text), &m_sUserName);
+            break;
+        case 110:
+            reportParameter(14, text, &m_sSecurityType);
+            break;
+        case 108:
+            reportParameter(19, text, &m_sRegulatoryDomain);
+            break;
+        case 109:
+            reportParameter(20, text, &m_sRadioBand);
+            break;
+        case 111:
+            reportParameter(15, text, &m_sEncryptionType);
+            break;
+        case 112:
+            if (text.isEmpty())
+            {
+                good = false;
+                break;
+            }
+            reportParameter(16, fields.at(0), &m_sDataRate);
+            if (fields.size() > 1)
+                reportParameter(25, fields.at(1), nullptr);
+            break;
+        case 113:
+            reportParameter(17, text, &m_sAllowCfgOverAir);
+            break;
+        case 124:
+            reportParameter(21, text, &m_sCapabilities);
+            break;
+        case 118:
+            reportParameter(24, text, &m_sDhcp);
+            break;
+        case 128:
+            m_sAnswer.clear();
+            break;
+        default:
+            break;
+        }
+        m_slReadLines << "AT" + m_sCommand + "=" + m_sAnswer + ",1";
+        return good;
+    }();
+    logDebug("<= AT R answer: " + zqaBlanked(data));
+    return result;
+}
+
+int CZQAProgToolWirelessControl::getATWriteAnswer()
+{
+    qDebug() << "CZQAProgToolWirelessControl::getATWriteAnswer()";
+    if (m_pSerialPort->bytesAvailable() <= 0)
+        return 0;
+    const QByteArray data = m_pSerialPort->readAll();
+    int result = 0;
+    if (data.contains(s_baOk))
+    {
+        if (m_bUnii3Fallback)
+        {
+            m_bUnii3Fallback = false;
+            QMessageBox::critical(nullptr, tr("DCT_MOT_ERROR"),
+                                  tr("DCT_MOT_UNII3_NOTSUPPORTED_BY_THE_HARDWARE"), QMessageBox::Ok);
+        }
+        result = data.size();
+    }
+    else if (data.contains(s_baError))
+    {
+        bool isNumber = false;
+        const int domain = m_sLastWriteParam.toInt(&isNumber);
+        if (m_bUnii3Fallback)
+        {
+            m_bUnii3Fallback = false;
+            emit sig_controlError(getATCommandLabel(m_sLastWriteCommand));
+            result = -1;
+        }
+        else if (m_sLastWriteCommand == "*AMRD" && isNumber && domain > 79)
+        {
+            if (domain == 80)
+            {
+                QMessageBox::critical(nullptr, tr("DCT_MOT_ERROR"),
+                                      tr("DCT_MOT_UNII3_NOTSUPPORTED_BY_THE_HARDWARE"), QMessageBox::Ok);
+                result = -1;
+            }
+            else
+            {
+                m_bUnii3Fallback = true;
+                if (m_iWriteIndex >= 1 && m_iWriteIndex - 1 < m_slWriteValues.size())
+                    m_slWriteValues[m_iWriteIndex - 1] = QString::number(domain - 80);
+                if (m_iWriteIndex < m_slWriteValues.size())
+                {
+                    for (const QString& channel : QString(s_szUnii3Channels).split(QLatin1Char(',')))
+                        m_slWriteValues[m_iWriteIndex].remove("," + channel);
+                }
+                result = -2;
+            }
+        }
+        else
+        {
+            emit sig_controlError(getATCommandLabel(m_sLastWriteCommand));
+            result = -1;
+        }
+    }
+    else
+    {
+        emit sig_newLog("getATWriteAnswer(): unknown answer");
+    }
+    logDebug("<= AT W answer: " + zqaBlanked(data));
+    return result;
+}
+
+// ---- module files
+
+quint16 CZQAProgToolWirelessControl::computeFrameCrc(const QByteArray& data)
+{
+    return data.isEmpty() ? 0 : computeCrc16XModem(data);
+}
+
+QByteArray CZQAProgToolWirelessControl::buildUploadFrame(const QByteArray& data, int frameIndex)
+{
+    return buildXModemBlock(data.left(s_iFrameData), frameIndex);
+}
+
+void CZQAProgToolWirelessControl::sendNextFileFrame()
+{
+    qDebug() << "CZQAProgToolWirelessControl::sendNextFileFrame()";
+    const int index = m_sFrameIndex;
+    const QByteArray data = m_uploadFile.read(s_iFrameData);
+    if (data.size() < s_iFrameData)
+        m_sFrameIndex = -1;
+    else
+        ++m_sFrameIndex;
+    writeBytes(buildUploadFrame(data, index));
+}
+
+int CZQAProgToolWirelessControl::getATWriteFileAnswer()
+{
+    qDebug() << "CZQAProgToolWirelessControl::getATWriteFileAnswer()";
+    if (m_pSerialPort->bytesAvailable() <= 0)
+    {
+        qDebug() << "AT : NO ANSWER";
+        return 1;
+    }
+    const QByteArray data = m_pSerialPort->readAll();
+    if (data.contains(s_baOk))
+    {
+        qDebug() << "AT : SUCCESSFUL";
+        return 2;
+    }
+    if (data.contains(s_baError))
+    {
+        qDebug() << "AT : ERROR";
+        return 1;
+    }
+    if (data.at(0) == char(0x06))
+    {
+        qDebug() << "AT : ACK";
+        return 3;
+    }
+    if (data.at(0) == char(0x25))
+    {
+        qDebug() << "AT : NACK";
+        return 4;
+    }
+    qDebug() << "AT : READY";
+    return 0;
+}
+
+int CZQAProgToolWirelessControl::getATRmFileAnswer()
+{
+    qDebug() << "CZQAProgToolWirelessControl::getATRmFileAnswer()";
+    if (m_pSerialPort->bytesAvailable() <= 0)
+    {
+        qDebug() << "AT : NO ANSWER";
+        return 2;
+    }
+    const QByteArray data = m_pSerialPort->readAll();
+    if (data.contains(s_baOk))
+    {
+        qDebug() << "AT : SUCCESSFUL";
+        return 1;
+    }
+    if (data.contains(s_baError))
+        qDebug() << "AT : ERROR";
+    return 0;
+}
+
+int CZQAProgToolWirelessControl::getATListFileAnswer()
+{
+    qDebug() << "CZQAProgToolWirelessControl::getATListFileAnswer()";
+    if (m_pSerialPort->bytesAvailable() <= 0)
+    {
+        qDebug() << "AT*AFULS : NO ANSWER";
+        return 3;
+    }
+    const QByteArray data = m_pSerialPort->readAll();
+    int result = 2;
+    if (data.contains(s_baOk))
+    {
+        qDebug() << "AT*AFULS : SUCCESSFUL";
+        result = 1;
+    }
+    else if (data.contains(s_baError))
+    {
+        qDebug() << "AT*AFULS : ERROR";
+        return 0;
+    }
+    else
+    {
+        qDebug() << "AT*AFULS : new File";
+    }
+    m_slModuleFiles.clear();
+    const int zero = data.indexOf('\0');
+    QString text = QString::fromUtf8(zero < 0 ? data : data.left(zero));
+    text.remove(s_szFileList).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove("OK");
+    for (const QString& part : text.split(QLatin1Char(':')))
+    {
+        const QString name = part.section(QLatin1Char(','), 0, 0);
+        if (!name.isEmpty() && !m_slModuleFiles.contains(name))
+            m_slModuleFiles << name;
+    }
+    qDebug() << (result == 1 ? "--------------------File Listing -----------------------"
+                             : "File Listing -----------------------");
+    for (const QString& name : m_slModuleFiles)
+        qDebug() << name;
+    qDebug() << (result == 1 ? "--------------------------------------------------------"
+                             : "------------------------------------");
+    return result;
+}
+
+void CZQAProgToolWirelessControl::startUpload()
+{
+    m_sFrameIndex = 0;
+    if (m_uploadFile.isOpen())
+        m_uploadFile.close();
+    m_uploadFile.setFileName(m_sValue);
+    const qint64 size = QFileInfo(m_sValue).size();
+    m_sValue =
+        QString(m_iSentCommand == 125 ? "certif.pem" : "certifKey.pem") + "," + QString::number(size) + ",0";
+    sendATWriteCommand(s_szUploadCommand, m_sValue);
+    m_iStep = 63;
+    schedule(fixedWait(600), &CZQAProgToolWirelessControl::processWriteData);
+}
+
+void CZQAProgToolWirelessControl::stepUpload()
+{
+    const char* const func = shortFuncInfo("void CZQAProgToolWirelessControl::processWriteData()");
+    const int answer = getATWriteFileAnswer();
+    const auto next = [this](int step, int ms)
+    {
+        m_iStep = step;
+        schedule(ms, &CZQAProgToolWirelessControl::processWriteData);
+    };
+    if (answer == 0 && !m_uploadFile.isOpen() && m_sFrameIndex == 0)
+    {
+        qDebug() << func << "AT UPLOAD : File" << m_uploadFile.fileName() << " READY";
+        if (!m_uploadFile.open(QIODevice::ReadOnly))
+        {
+            qCritical() << func << "Can't open file" << m_uploadFile.fileName();
+            failWrite(getATCommandLabel(s_szUploadCommand));
+            return;
+        }
+        m_sFrameIndex = 0;
+        sendNextFileFrame();
+        next(63, fixedWait(600));
+        return;
+    }
+    if (answer == 3 && m_sFrameIndex >= 0 && m_uploadFile.isOpen())
+    {
+        qDebug() << func << "AT UPLOAD : Frame" << m_sFrameIndex << "ACK";
+        sendNextFileFrame();
+        next(63, fixedWait(600));
+        return;
+    }
+    if (answer == 3 && m_sFrameIndex == -1)
+    {
+        logDebug("<= AT W answer: " + m_sLastWriteCommand + " OK");
+        m_sFrameIndex = -2;
+        m_uploadFile.close();
+        writeBytes(QByteArray(1, char(0x04)));
+        next(63, fixedWait(200));
+        return;
+    }
+    if (answer == 3 && m_sFrameIndex == -2)
+    {
+        qDebug() << func << "AT UPLOAD : END";
+        sendATReadCommand(s_szFileList);
+        m_iRetries = 0;
+        m_uploadFile.close();
+        next(63, fixedWait(600));
+        return;
+    }
+    // Only an OK after the end of transmission means the module holds the file.
+    if (answer == 2 && m_sFrameIndex == -2)
+    {
+        qDebug() << func << "AT UPLOAD OK";
+        logDebug("<= AT W answer: OK");
+        m_uploadFile.close();
+        next(52, 0);
+        return;
+    }
+    qDebug() << func << "AT UPLOAD NOK:" << answer << "; frame: " << m_sFrameIndex
+             << "; retry: " << m_iRetries;
+    if ((answer == 1 || answer == 4) && m_sFrameIndex == -2 && m_iRetries < 10)
+    {
+        sendATReadCommand(s_szFileList);
+        ++m_iRetries;
+        next(63, fixedWait(600));
+        return;
+    }
+    m_uploadFile.close();
+    failWrite(getATCommandLabel(m_sLastWriteCommand));
+}
+
+void CZQAProgToolWirelessControl::stepFileList()
+{
+    const int answer = getATListFileAnswer();
+    if (answer == 1)
+    {
+        if (m_slModuleFiles.isEmpty())
+        {
+            m_iStep = 52;
+            schedule(0, &CZQAProgToolWirelessControl::processWriteData);
+            return;
+        }
+        sendATWriteCommand(s_szRemove, "\"" + m_slModuleFiles.first() + "\"");
+        m_iStep = 65;
+        schedule(fixedWait(200), &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    }
+    if (answer == 2)
+    {
+        m_iStep = 64;
+        schedule(fixedWait(1000), &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    }
+    if (m_iRetries <= 9)
+    {
+        sendATReadCommand(s_szFileList);
+        ++m_iRetries;
+        m_iStep = 64;
+        schedule(fixedWait(1000), &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    }
+    failWrite(getATCommandLabel(m_sLastWriteCommand));
+}
+
+void CZQAProgToolWirelessControl::stepFileRemoval()
+{
+    const int answer = getATRmFileAnswer();
+    if (answer == 1)
+    {
+        m_slModuleFiles.removeFirst();
+        if (m_slModuleFiles.isEmpty())
+        {
+            m_iStep = 52;
+            schedule(0, &CZQAProgToolWirelessControl::processWriteData);
+            return;
+        }
+    }
+    else if (m_iRetries <= 9)
+    {
+        ++m_iRetries;
+    }
+    else
+    {
+        failWrite(getATCommandLabel(m_sLastWriteCommand));
+        return;
+    }
+    sendATWriteCommand(s_szRemove, "\"" + m_slModuleFiles.first() + "\"");
+    m_iStep = 65;
+    schedule(fixedWait(200), &CZQAProgToolWirelessControl::processWriteData);
+}
+
+// ---- parameter sequences
+
+void CZQAProgToolWirelessControl::processReadData()
+{
+    qDebug() << "CZQAProgToolWirelessControl::processReadData()";
+    static const struct
+    {
+        const char* key;
+        int id;
+    } reads[] = {{"*ANDHCP", 118}, {"*ANIP", 119},   {"*AGSSID", 101}, {"ATS3003", 102}, {"ATS3031", 103},
+                 {"ATS5000", 104}, {"ATS5001", 105}, {"ATS5002", 106}, {"ATS5003", 107}, {"*AMTL", 115},
+                 {"*ADRDRP", 117}, {"*AGUN", 114},   {"*AGAM", 110},   {"*AMRD", 108},   {"*AGCL", 109},
+                 {"*AGEM", 111},   {"*AGRTE", 112},  {"*ACCB", 113},   {"*AILTI", 124},  {"*AILVI", 130}};
+    if (m_iStep >= 9 && m_iStep <= 48)
+    {
+        const auto& entry = reads[(m_iStep - 9) / 2];
+        if ((m_iStep - 9) % 2 == 0)
+        {
+            m_sCommand = entry.key;
+            m_iSentCommand = entry.id;
+            if (m_iSentCommand == 117)
+                writeBytes("AT*ADRDRP=0\r");
+            else
+                sendATReadCommand(m_sCommand);
+            ++m_iStep;
+            schedule(ATCmdReadTimeOut, &CZQAProgToolWirelessControl::processReadData);
+            return;
+        }
+        m_bResult = getATReadAnswer(m_sCommand);
+        const bool slow = m_iSentCommand == 113 || m_iSentCommand == 124 || m_iSentCommand == 130;
+        m_iStep = m_iStep == 48 ? 6 : m_iStep + 1;
+        schedule(slow ? ATCmdReadTimeOut : 0, &CZQAProgToolWirelessControl::processReadData);
+        return;
+    }
+    switch (m_iStep)
+    {
+    case 6:
+        writeBytes("AT*ADDM");
+        logDebug("=> send AT restart");
+        m_iStep = 7;
+        schedule(ATCmdEscapeTime, &CZQAProgToolWirelessControl::processReadData);
+        return;
+    case 7:
+        writeBytes(s_baRestartRequest);
+        logDebug("=> send yarv restart");
+        m_iStep = 8;
+        schedule(fixedWait(8000), &CZQAProgToolWirelessControl::processReadData);
+        return;
+    case 8:
+        m_iStep = kStepEnd;
+        emit sig_controlProcessDone(m_bResult);
+        return;
+    case kStepEnd:
+        return;
+    default:
+        schedule(ATCmdReadTimeOut, &CZQAProgToolWirelessControl::processReadData);
+        return;
+    }
+}
+
+QString CZQAProgToolWirelessControl::readBackKey() const
+{
+    return m_sCommand == "*ADWDRP" ? QStringLiteral("*ADRDRP") : m_sCommand;
+}
+
+void CZQAProgToolWirelessControl::failWrite(const QString& sError)
+{
+    emit sig_controlError(sError);
+    m_bResult = false;
+    finishWrite();
+}
+
+void CZQAProgToolWirelessControl::finishWrite()
+{
+    m_iStep = kStepEnd;
+    if (m_pParamStream)
+    {
+        delete m_pParamStream;
+        m_pParamStream = nullptr;
+    }
+    if (m_pParamFile)
+    {
+        delete m_pParamFile;
+        m_pParamFile = nullptr;
+    }
+    if (!m_sPendingError.isEmpty())
+    {
+        emit sig_controlError(m_sPendingError);
+        m_bResult = false;
+    }
+    emit sig_controlProcessDone(m_bResult);
+}
+
+void CZQAProgToolWirelessControl::stepWriteEntry()
+{
+    if (m_slWriteValues.isEmpty() || m_iWriteIndex >= m_slWriteCommands.size() ||
+        m_iWriteIndex >= m_slWriteValues.size())
+    {
+        m_bResult = true;
+        m_iStep = m_bRebootNeeded ? 60 : 6;
+        schedule(ATCmdWriteReplay, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    }
+    m_iSentCommand = m_liWriteCommandIds.at(m_iWriteIndex);
+    m_sCommand = m_slWriteCommands.at(m_iWriteIndex);
+    m_sValue = m_slWriteValues.at(m_iWriteIndex);
+    ++m_iWriteIndex;
+    if (m_sValue == QLatin1String("unchanged"))
+    {
+        m_iStep = 52;
+        schedule(0, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    }
+    m_iRetries = 0;
+    if (m_iSentCommand == 119 || m_iSentCommand == 120 || m_iSentCommand == 127)
+        m_bRebootNeeded = true;
+    if (m_iSentCommand == 125 || m_iSentCommand == 126)
+    {
+        startUpload();
+        return;
+    }
+    if (m_iSentCommand == 129)
+    {
+        sendATReadCommand(s_szFileList);
+        m_iStep = 64;
+        schedule(fixedWait(1000), &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    }
+    if (!sendATWriteCommand(m_sCommand, m_sValue))
+    {
+        // Nothing of a value holding a line break goes to the module.
+        emit sig_controlError(getATCommandLabel(m_sCommand));
+        m_bResult = false;
+        m_iStep = 6;
+        schedule(ATCmdWriteReplay, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    }
+    const int wait = m_iSentCommand == 108 ? 200 : m_iSentCommand == 127 ? 500 : 100;
+    m_iStep = 53;
+    schedule(fixedWait(wait), &CZQAProgToolWirelessControl::processWriteData);
+}
+
+void CZQAProgToolWirelessControl::stepWriteAnswer()
+{
+    const int answer = getATWriteAnswer();
+    const auto next = [this](int step, int ms)
+    {
+        m_iStep = step;
+        schedule(ms, &CZQAProgToolWirelessControl::processWriteData);
+    };
+    if (answer > 0)
+    {
+        if (m_iSentCommand == 127)
+            return next(60, ATCmdWriteReplay);
+        if (m_iSentCommand == 120)
+            return next(52, 0);
+        if (m_bUnii2Fallback)
+        {
+            m_bUnii2Fallback = false;
+            QMessageBox::critical(nullptr, tr("DCT_MOT_ERROR"),
+                                  tr("DCT_MOT_UNII2_EXTENDED_NOTSUPPORTED_BY_THE_HARDWARE"), QMessageBox::Ok);
+        }
+        return next(58, 0);
+    }
+    if (answer == -1)
+    {
+        if (m_bUnii2Fallback)
+            return next(53, ATCmdWriteReplay);
+        if (m_iSentCommand == 109)
+        {
+            const QString before = m_sValue;
+            for (const QString& channel : QString(s_szUnii2Channels).split(QLatin1Char(',')))
+                m_sValue.remove("," + channel);
+            if (m_sValue != before)
+            {
+                m_bUnii2Fallback = true;
+                sendATWriteCommand(m_sCommand, m_sValue);
+                return next(53, ATCmdWriteReplay);
+            }
+        }
+        m_bResult = false;
+        return next(6, ATCmdWriteReplay);
+    }
+    if (answer == -2)
+    {
+        --m_iWriteIndex;
+        return next(52, ATCmdWriteReplay);
+    }
+    if (m_iRetries == 10)
+    {
+        if (m_iSentCommand == 108)
+            return next(58, ATCmdWriteReplay);
+        QString error = "Write parameters timeout: " + m_sLastWriteCommand + " = ";
+        if (m_sLastWriteCommand != QLatin1String(s_szSecurityKey))
+            error += m_sLastWriteParam;
+        failWrite(error);
+        return;
+    }
+    qDebug() << shortFuncInfo("void CZQAProgToolWirelessControl::processWriteData()")
+             << "- retry: " << m_iRetries;
+    if (m_iSentCommand == 127)
+    {
+        ++m_iRetries;
+        return next(53, fixedWait(m_iRetries * 500));
+    }
+    if (m_iRetries > 1)
+        sendATWriteCommand(m_sLastWriteCommand, m_sLastWriteParam);
+    ++m_iRetries;
+    next(53, 2 * ATCmdWriteReplay);
+}
+
+void CZQAProgToolWirelessControl::stepReadBack()
+{
+    m_bResult = getATReadAnswer(readBackKey());
+    // An empty answer matches every value: it is no read-back.
+    // The answers to these are not parsed; a good answer is their read-back.
+    const bool unparsed = (m_iSentCommand >= 121 && m_iSentCommand <= 123) || m_iSentCommand == 128;
+    const bool match = m_bResult && (unparsed || (!m_sAnswer.isEmpty() && m_sValue.contains(m_sAnswer)));
+    if (match)
+    {
+        m_bResult = true;
+        m_iStep = 52;
+        schedule(0, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    }
+    if (m_iSentCommand == 119)
+    {
+        m_bRebootNeeded = true;
+        m_bCheckIpAfterReboot = true;
+        m_sExpectedIp = m_sValue;
+        m_bResult = true;
+        m_iStep = 52;
+        schedule(0, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    }
+    if (m_iRetries < 10)
+    {
+        ++m_iRetries;
+        m_iStep = 58;
+        schedule(2 * ATCmdWriteReplay, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    }
+    emit sig_controlError("AT write error: " + m_sCommand + "=" + m_sValue);
+    m_bResult = false;
+    m_iStep = 6;
+    schedule(ATCmdWriteReplay, &CZQAProgToolWirelessControl::processWriteData);
+}
+
+void CZQAProgToolWirelessControl::stepParamFileLine()
+{
+    if (!m_pParamStream || m_pParamStream->atEnd())
+    {
+        m_bResult = true;
+        m_bRebootNeeded = true;
+        delete m_pParamStream;
+        m_pParamStream = nullptr;
+        delete m_pParamFile;
+        m_pParamFile = nullptr;
+        m_iStep = 60;
+        schedule(fixedWait(8000), &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    }
+    m_sParamLine = m_pParamStream->readLine();
+    if (m_sParamLine.contains("AT*AMWS="))
+    {
+        m_bRebootNeeded = true;
+        m_iStep = 50;
+        schedule(ATCmdWriteReplay, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    }
+    m_iRetries = 0;
+    if (!sendATWriteCommand(m_sParamLine, QString()))
+    {
+        emit sig_controlError(getATCommandLabel(m_sParamLine));
+        m_bResult = false;
+        m_iStep = 6;
+        schedule(ATCmdWriteReplay, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    }
+    m_slSentFileLines << m_sParamLine;
+    m_iStep = 51;
+    schedule(m_sParamLine.contains("AT*AMRD=") ? fixedWait(200) : ATCmdWriteReplay,
+             &CZQAProgToolWirelessControl::processWriteData);
+}
+
+void CZQAProgToolWirelessControl::stepParamFileAnswer()
+{
+    const int answer = getATWriteAnswer();
+    const auto next = [this](int step, int ms)
+    {
+        m_iStep = step;
+        schedule(ms, &CZQAProgToolWirelessControl::processWriteData);
+    };
+    if (answer > 0)
+        return next(50, fixedWait(16));
+    if (answer == -1)
+    {
+        m_bResult = false;
+        return next(6, ATCmdWriteReplay);
+    }
+    if (m_iRetries < 10)
+    {
+        if (m_iRetries > 1)
+            sendATWriteCommand(m_sParamLine, QString());
+        ++m_iRetries;
+        return next(51, fixedWait(400));
+    }
+    if (m_sParamLine.contains("AT*AMRD") || m_sParamLine.contains("AT*AMWS"))
+        return next(50, ATCmdWriteReplay);
+    failWrite("Write parameters timeout: " + hideSecurityKey(m_sParamLine));
+}
+
+void CZQAProgToolWirelessControl::processWriteData()
+{
+    qDebug() << "CZQAProgToolWirelessControl::processWriteData() : m_iStep =" << m_iStep;
+    switch (m_iStep)
+    {
+    case 52:
+        return stepWriteEntry();
+    case 53:
+        return stepWriteAnswer();
+    case 58:
+        if (m_sCommand == "*ADWDRP")
+            sendATReadRemotePeer();
+        else
+            sendATReadCommand(m_sCommand);
+        m_iStep = 59;
+        schedule(ATCmdWriteReplay, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    case 59:
+        return stepReadBack();
+    case 60:
+        if (m_bRebootNeeded)
+        {
+            writeBytes("AT*AMWS=0,0,0,0,1,1\r");
+            logDebug("=> send reboot AT module");
+        }
+        m_iStep = m_bCheckIpAfterReboot ? 5 : 7;
+        schedule(fixedWait(8000), &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    case 5:
+        writeBytes(m_sEscapeSequence.toUtf8().left(3));
+        logDebug("=> send go to AT mode");
+        m_iStep = 9;
+        schedule(ATCmdEscapeTime, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    case 9:
+    case 11:
+        m_sCommand = m_iStep == 9 ? "*ANDHCP" : "*ANIP";
+        m_iSentCommand = m_iStep == 9 ? 118 : 119;
+        sendATReadCommand(m_sCommand);
+        ++m_iStep;
+        schedule(ATCmdWriteReplay, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    case 10:
+        m_bResult = getATReadAnswer(m_sCommand);
+        m_iStep = 11;
+        schedule(0, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    case 12:
+        m_bResult = getATReadAnswer(m_sCommand);
+        if (m_sExpectedIp != m_sToolIpAnswer)
+            m_sPendingError = "AT write error: *ANIP=" + m_sExpectedIp;
+        m_iStep = 7;
+        schedule(0, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    case 6:
+        writeBytes("AT*ADDM");
+        logDebug("=> send AT restart");
+        m_iStep = 7;
+        schedule(ATCmdEscapeTime, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    case 7:
+        writeBytes(s_baRestartRequest);
+        logDebug("=> send yarv restart");
+        m_iStep = 8;
+        schedule(fixedWait(8000), &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    case 8:
+    case kStepEnd:
+        if (m_iStep == 8)
+            finishWrite();
+        return;
+    case 49:
+        m_pParamFile = new QFile(m_sParamFileName);
+        if (!m_pParamFile->open(QIODevice::ReadOnly | QIODevice::Text))
+        {
+            m_bResult = false;
+            finishWrite();
+            return;
+        }
+        m_pParamStream = new QTextStream(m_pParamFile);
+        m_pParamStream->setCodec("UTF-8");
+        m_iStep = 50;
+        schedule(ATCmdWriteReplay, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    case 50:
+        return stepParamFileLine();
+    case 51:
+        return stepParamFileAnswer();
+    case 61:
+        sendATFactoryReset();
+        m_iStep = 62;
+        schedule(fixedWait(8000), &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    case 62:
+        m_sCommand = "AT&F";
+        getATReadAnswer(m_sCommand);
+        m_bResult = true;
+        m_bRebootNeeded = true;
+        m_iStep = 60;
+        schedule(ATCmdWriteReplay, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    case 63:
+        return stepUpload();
+    case 64:
+        return stepFileList();
+    case 65:
+        return stepFileRemoval();
+    default:
+        schedule(ATCmdWriteReplay, &CZQAProgToolWirelessControl::processWriteData);
+        return;
+    }
+}

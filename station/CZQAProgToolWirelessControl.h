@@ -1,0 +1,185 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+class QTextStream;
+
+// The engine behind the ZQA Wi-Fi page: takes the tool into its boot loader with raw
+// Yarv requests, puts its radio module in AT command mode and runs one operation (read,
+// write, parameter file, factory reset) as timed steps that poll the serial port.
+// Points to the page's port (never closes or deletes it); GUI thread only.
+class CZQAProgToolWirelessControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Operation started by the page.
+    enum Operation
+    {
+        OperationNone = 0,
+        OperationRead = 1,
+        OperationWrite = 2,
+        OperationParamFile = 3,
+        OperationFactoryReset = 4,
+    };
+
+    // Index of every entry of the write sequence in the list given to WifiWriteParam.
+    static constexpr int kWriteCommandCount = 28;
+    static constexpr int kStepEnd = 66;
+    // Full restarts of the connection sequence when the module address never answers.
+    static constexpr int kMaxSequenceRestarts = 2;
+
+    CZQAProgToolWirelessControl(QObject* parent, QObject* page, QIODevice* serialPort);
+
+    void setPortName(const QString& sPortName) { m_sPortName = sPortName; }
+    bool CheckWriteParams();
+
+    QString getATCommandLabel(const QString& sCommand) const;
+    const QStringList& writeCommands() const { return m_slWriteCommands; }
+    const QList<int>& writeCommandIds() const { return m_liWriteCommandIds; }
+    const QStringList& readLines() const { return m_slReadLines; }
+    const QStringList& sentFileLines() const { return m_slSentFileLines; }
+    const QString& escapeSequence() const { return m_sEscapeSequence; }
+
+    // The 133-byte upload frame of up to 128 file bytes; frameIndex counts the full
+    // frames sent before it.
+    static QByteArray buildUploadFrame(const QByteArray& data, int frameIndex);
+    static quint16 computeFrameCrc(const QByteArray& data);
+    // The text with every network security key value cut after its "=".
+    static QString hideSecurityKey(const QString& text);
+
+public slots:
+    void OpenPort(const QString& sPortName);
+    void SetComSettings(quint16 baudRate, quint16 parity, quint16 dataBits, quint16 stopBits,
+                        quint16 flowCtrl);
+    void WifiReadParam();
+    void WifiWriteParam(const QStringList& slParams);
+    void WifiFactoryReset();
+    void DownloadFile(const QString& sFileName, int iFileType);
+
+signals:
+    void sig_toolParameterRead(int iParamId, const QString& sParamValue);
+    void sig_wifiParameterRead(int iParamId, const QString& sParamValue);
+    void sig_controlError(const QString& sError);
+    void sig_controlConnected();
+    void sig_controlInProgress();
+    void sig_controlProcessDone(bool bResult);
+    void sig_newLog(const QString& sError);
+
+private slots:
+    void processControl();
+    void processReadData();
+    void processWriteData();
+    void onReadyRead();
+    void onBytesWritten(qint64 count);
+
+private:
+    void schedule(int ms, void (CZQAProgToolWirelessControl::*slot)());
+    int fixedWait(int ms) const;
+    void logDebug(const QString& line);
+    void writeBytes(const QByteArray& bytes);
+
+    void sendATReadCommand(const QString& sCommand);
+    void sendATReadRemotePeer();
+    bool sendATWriteCommand(const QString& sCommand, QString sParam);
+    bool sendATParametersFile(const QString& sLine);
+    void sendATFactoryReset();
+    bool getATReadAnswer(const QString& sCommand);
+    int getATWriteAnswer();
+    int getATWriteFileAnswer();
+    int getATListFileAnswer();
+    int getATRmFileAnswer();
+    void sendNextFileFrame();
+    void clearParameterValues();
+    void reportParameter(int iParamId, const QString& sValue, QString* member);
+    QString readBackKey() const;
+    void startUpload();
+    void stepUpload();
+    void stepFileList();
+    void stepFileRemoval();
+    void stepWriteEntry();
+    void stepWriteAnswer();
+    void stepReadBack();
+    void stepParamFileLine();
+    void stepParamFileAnswer();
+    void failWrite(const QString& sError);
+    void finishWrite();
+
+    QIODevice* m_pSerialPort;
+    QString m_sPortName;
+    QString m_sPendingError;
+    bool m_bDebug = true;
+    quint16 m_usBaudRate = 57600;
+    quint16 m_usParity = 0;
+    quint16 m_usDataBits = 8;
+    quint16 m_usStopBits = 0;
+    quint16 m_usFlowCtrl = 0;
+    int m_iAddressRetries = 0;
+    int m_iRetries = 0;
+    int ATCmdMaxRetries = 3;
+    int SerialComTimeOut = 10;
+    int ATCmdReadTimeOut = 100;
+    int ATCmdWriteReplay = 100;
+    int ATCmdEscapeTime = 2000;
+    int m_iYarvRetries = 0;
+    int YarvCmdMaxRetries = 3;
+    int YarvCmdBootTime = 2000;
+    int YarvCmdReadTimeOut = 100;
+    int m_iWaitPercent = 100;
+    int m_iSequenceRestarts = 0;
+    QString m_sEscapeSequence;
+    int m_iStep = kStepEnd;
+    QString m_sCommand;
+    QString m_sValue;
+    QString m_sAnswer;
+    int m_iOperation = OperationNone;
+    QFile* m_pParamFile = nullptr;
+    QTextStream* m_pParamStream = nullptr;
+    QString m_sParamFileName;
+    QString m_sParamLine;
+    QStringList m_slWriteValues;
+    QStringList m_slWriteCommands;
+    QList<int> m_liWriteCommandIds;
+    int m_iSentCommand = 0;
+    int m_iWriteIndex = 0;
+    bool m_bResult = false;
+    bool m_bRebootNeeded = false;
+    bool m_bCheckIpAfterReboot = false;
+    QString m_sLastWriteCommand;
+    QString m_sLastWriteParam;
+    QString m_sDhcp;
+    QString m_sToolIp;
+    QString m_sToolIpAnswer;
+    QString m_sExpectedIp;
+    QString m_sSubnetMask;
+    QString m_sGateway;
+    QString m_sSsid;
+    QString m_sRegisters[6];
+    QString m_sTcpListenerPort;
+    QString m_sControllerIp;
+    QString m_sUserName;
+    QString m_sSecurityType;
+    QString m_sRegulatoryDomain;
+    QString m_sRadioBand;
+    QString m_sEncryptionType;
+    QString m_sDataRate;
+    QString m_sAllowCfgOverAir;
+    bool m_bPortOpen = false;
+    QString m_sCapabilities;
+    bool m_bUnii3Fallback = false;
+    bool m_bUnii2Fallback = false;
+    QString m_sMacAddress;
+    QStringList m_slReadLines;
+    QStringList m_slSentFileLines;
+    QFile m_uploadFile;
+    // Full frames sent, -1 after the short last frame, -2 after the end of transmission.
+    // Wide enough for any file the module takes.
+    qint32 m_sFrameIndex = 0;
+    QStringList m_slModuleFiles;
+};

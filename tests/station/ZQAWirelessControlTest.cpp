@@ -1,0 +1,502 @@
+#include "CZQAProgToolWirelessControl.h"
+
+#include "../common/DockSimulatorProcess.h"
+#include "../common/PseudoTerminal.h"
+#include "../common/TempFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSerialPort>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSocketNotifier>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace ZQAWirelessControlTest
+{
+// Every message of the process while a case runs, to look for the security key.
+QStringList s_traces;
+QtMessageHandler s_previous = nullptr;
+
+void captureMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    s_traces << text;
+    Q_UNUSED(type);
+    Q_UNUSED(context);
+}
+
+bool waitFor(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition())
+    {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// CRC-16/XMODEM written out bit by bit.
+quint16 crcXmodem(const QByteArray& data)
+{
+    quint16 crc = 0;
+    for (char c : data)
+    {
+        crc ^= static_cast<quint16>(static_cast<quint8>(c) << 8);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? static_cast<quint16>((crc << 1) ^ 0x1021) : static_cast<quint16>(crc << 1);
+    }
+    return crc;
+}
+
+QStringList unchangedValues()
+{
+    QStringList values;
+    for (int i = 0; i < CZQAProgToolWirelessControl::kWriteCommandCount; ++i)
+        values << "unchanged";
+    return values;
+}
+
+// The control on a real port to the simulator's connectBlue module, with the short
+// waits of the settings files.
+class ZQAWirelessRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString dir = QCoreApplication::applicationDirPath();
+        m_ini = dir + "/ToolZQAProg.ini";
+        m_debugIni = dir + "/ToolZQAProg_debug.ini";
+        {
+            QSettings ini(m_ini, QSettings::IniFormat);
+            ini.setValue("serial_com/ATCmdReadTimeOut", 60);
+            ini.setValue("serial_com/ATCmdWriteReplay", 60);
+            ini.setValue("serial_com/ATCmdEscapeTime", 150);
+            ini.setValue("serial_com/YarvCmdBootTime", 250);
+            ini.setValue("serial_com/YarvCmdReadTimeOut", 60);
+            QSettings debug(m_debugIni, QSettings::IniFormat);
+            debug.setValue("wifi_control/FixedWaitPercent", 5);
+        }
+        s_traces.clear();
+        s_previous = qInstallMessageHandler(captureMessage);
+    }
+
+    void TearDown() override
+    {
+        qInstallMessageHandler(s_previous);
+        m_control.reset();
+        m_port.reset();
+        m_sim.reset();
+        QFile::remove(m_ini);
+        QSettings debug(m_debugIni, QSettings::IniFormat);
+        debug.remove("wifi_control/FixedWaitPercent");
+        debug.sync();
+        if (debug.allKeys().isEmpty())
+            QFile::remove(m_debugIni);
+    }
+
+    void start(QStringList options = {"--radio", "connectblue"})
+    {
+        m_memory = folder() + "/tool.txt";
+        options << "--radio-compact"
+                << "--guard-ms"
+                << "40"
+                << "--restart-ms"
+                << "40"
+                << "--memory" << m_memory << "--log" << folder() + "/frames.log";
+        m_sim.reset(new DockSimulatorProcess(options));
+        m_port.reset(new QSerialPort(m_sim->path()));
+        m_control.reset(new CZQAProgToolWirelessControl(nullptr, nullptr, m_port.get()));
+        m_control->setPortName(m_sim->path());
+        connect();
+    }
+
+    void connect()
+    {
+        QObject::connect(m_control.get(), &CZQAProgToolWirelessControl::sig_wifiParameterRead,
+                         [this](int id, const QString& value) { m_values[id] = value; });
+        QObject::connect(m_control.get(), &CZQAProgToolWirelessControl::sig_controlError,
+                         [this](const QString& error) { m_errors << error; });
+        QObject::connect(m_control.get(), &CZQAProgToolWirelessControl::sig_newLog,
+                         [this](const QString& line) { m_log << line; });
+        QObject::connect(m_control.get(), &CZQAProgToolWirelessControl::sig_controlProcessDone,
+                         [this](bool result)
+                         {
+                             ++m_done;
+                             m_result = result;
+                         });
+    }
+
+    // Runs one operation to its end; false when it never ends.
+    bool run(const std::function<void()>& operation, int ms = 9000)
+    {
+        const int before = m_done;
+        operation();
+        return waitFor([&] { return m_done > before; }, ms);
+    }
+
+    bool read()
+    {
+        m_values.clear();
+        return run([this] { m_control->WifiReadParam(); });
+    }
+
+    QString radioStore() const
+    {
+        QFile file(m_memory + ".radio");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QString frames() const
+    {
+        QFile file(folder() + "/frames.log");
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder() + "/" + name;
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+
+    QString folder() const { return QString::fromStdString(m_folder.path()); }
+
+    TempFolder m_folder;
+    QString m_ini;
+    QString m_debugIni;
+    QString m_memory;
+    std::unique_ptr<DockSimulatorProcess> m_sim;
+    std::unique_ptr<QSerialPort> m_port;
+    std::unique_ptr<CZQAProgToolWirelessControl> m_control;
+    QMap<int, QString> m_values;
+    QStringList m_errors;
+    QStringList m_log;
+    int m_done = 0;
+    bool m_result = false;
+};
+
+TEST(ZQAWirelessControl, WriteSequenceKeysIdsAndLabels)
+{
+    CZQAProgToolWirelessControl control(nullptr, nullptr, nullptr);
+    ASSERT_EQ(28, control.writeCommands().size());
+    ASSERT_EQ(29, control.writeCommandIds().size());
+    EXPECT_EQ("*AGCERT", control.writeCommands().at(0));
+    EXPECT_EQ("*AFULS", control.writeCommands().at(1));
+    EXPECT_EQ("*AMRD", control.writeCommands().at(9));
+    EXPECT_EQ("*AGCL", control.writeCommands().at(10));
+    EXPECT_EQ("*AGFPWI", control.writeCommands().at(21));
+    EXPECT_EQ(120, control.writeCommandIds().at(21));
+    EXPECT_EQ(125, control.writeCommandIds().at(25));
+    EXPECT_EQ(126, control.writeCommandIds().at(26));
+    EXPECT_EQ(127, control.writeCommandIds().at(27));
+    EXPECT_EQ(127, control.writeCommandIds().at(28));
+    EXPECT_EQ("///", control.escapeSequence());
+
+    const struct
+    {
+        const char* key;
+        const char* label;
+    } labels[] = {{"*AILBA", "DCT_MOT_CANT_ACCESS_TO_WIFI_MODULE"},
+                  {"AT*AGSSID=0,\"x\",1", "DCT_MOT_NETWORK_NAME_SSID"},
+                  {"ATS3023", "QOS"},
+                  {"ATS5002", "ATS5002"},
+                  {"*AFUUL", "DCT_MOT_WRITING_FILE"},
+                  {"*AMWS", "DCT_MOT_RESET_ALL_WATCHDOG"},
+                  {"*AFURM", ""}};
+    for (const auto& c : labels)
+        EXPECT_EQ(QString(c.label), control.getATCommandLabel(c.key)) << c.key;
+}
+
+TEST(ZQAWirelessControl, UploadFrameCarriesBlockNumberPaddingAndCrc)
+{
+    const QByteArray data(44, 'k');
+    const struct
+    {
+        int frameIndex;
+        quint8 block;
+    } cases[] = {{0, 1}, {1, 2}, {255, 0}, {256, 1}, {32767, 0}, {40000, 65}};
+    for (const auto& c : cases)
+    {
+        const QByteArray frame = CZQAProgToolWirelessControl::buildUploadFrame(data, c.frameIndex);
+        ASSERT_EQ(133, frame.size());
+        EXPECT_EQ(char(0x01), frame.at(0));
+        EXPECT_EQ(c.block, quint8(frame.at(1))) << c.frameIndex;
+        EXPECT_EQ(quint8(255 - c.block), quint8(frame.at(2)));
+        QByteArray padded = data + QByteArray(84, '\0');
+        EXPECT_EQ(padded, frame.mid(3, 128));
+        const quint16 crc = crcXmodem(padded);
+        EXPECT_EQ(quint8(crc >> 8), quint8(frame.at(131)));
+        EXPECT_EQ(quint8(crc & 0xFF), quint8(frame.at(132)));
+    }
+    EXPECT_EQ(0, CZQAProgToolWirelessControl::computeFrameCrc(QByteArray()));
+    EXPECT_EQ(0x31C3, CZQAProgToolWirelessControl::computeFrameCrc("123456789"));
+}
+
+TEST(ZQAWirelessControl, SecurityKeyIsCutAfterItsEquals)
+{
+    EXPECT_EQ("=> AT W: AT*AGFPWI=",
+              CZQAProgToolWirelessControl::hideSecurityKey("=> AT W: AT*AGFPWI=\"k\",1"));
+    EXPECT_EQ("AT*AGSSID=\"k\",1", CZQAProgToolWirelessControl::hideSecurityKey("AT*AGSSID=\"k\",1"));
+}
+
+TEST_F(ZQAWirelessRoad, ReadReportsTheModuleValues)
+{
+    start();
+    ASSERT_TRUE(read());
+    EXPECT_TRUE(m_result);
+    EXPECT_EQ("0012F3000001", m_values.value(23));
+    EXPECT_EQ("0.0.0.0", m_values.value(0));
+    EXPECT_EQ("1", m_values.value(24));
+    EXPECT_EQ("", m_values.value(3));
+    EXPECT_EQ("0", m_values.value(10));
+    EXPECT_EQ("1", m_values.value(16));
+    EXPECT_EQ("1", m_values.value(25));
+    EXPECT_EQ("1,6,11", m_values.value(20));
+    EXPECT_EQ("1,2,3,4,5", m_values.value(21));
+    EXPECT_TRUE(m_values.contains(4));
+    EXPECT_TRUE(m_control->readLines().contains("AT*AMTL=0,0,1"));
+    EXPECT_TRUE(m_log.contains("STEP_GO_TO_BOOT_MODE"));
+    EXPECT_TRUE(m_log.contains("Boot-Loader started"));
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
+}
+
+TEST_F(ZQAWirelessRoad, WriteStoresValuesAndNeverShowsTheKey)
+{
+    start();
+    QStringList values = unchangedValues();
+    values[2] = "0,\"Shop\"";
+    values[3] = "50";
+    values[16] = "4545,0";
+    values[20] = "10.0.0.5,255.255.255.0,10.0.0.1";
+    values[21] = "0,\"s3cretKeyValue\"";
+    ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+    EXPECT_TRUE(m_result) << m_errors.join("|").toStdString();
+    EXPECT_TRUE(m_log.contains("=> send reboot AT module"));
+
+    ASSERT_TRUE(read());
+    EXPECT_EQ("Shop", m_values.value(3));
+    EXPECT_EQ("50", m_values.value(4));
+    EXPECT_EQ("4545", m_values.value(10));
+    EXPECT_EQ("10.0.0.5", m_values.value(0));
+    EXPECT_EQ("10.0.0.1", m_values.value(2));
+    EXPECT_TRUE(radioStore().contains("s3cretKeyValue"));
+    for (const QStringList* lines : {&m_log, &m_errors, &s_traces})
+        for (const QString& line : *lines)
+            EXPECT_FALSE(line.contains("s3cretKeyValue")) << line.toStdString();
+}
+
+TEST_F(ZQAWirelessRoad, ValueWithLineBreakIsRefusedNeverSent)
+{
+    start();
+    for (const char* value : {"0,\"Sh\rop\"", "0,\"Sh\nop\""})
+    {
+        QStringList values = unchangedValues();
+        values[2] = value;
+        m_errors.clear();
+        ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+        EXPECT_FALSE(m_result);
+        EXPECT_EQ(QStringList{"DCT_MOT_NETWORK_NAME_SSID"}, m_errors);
+    }
+    EXPECT_FALSE(frames().contains("AGSSID="));
+}
+
+TEST_F(ZQAWirelessRoad, CertificatesAreListedRemovedAndUploaded)
+{
+    start();
+    QByteArray certificate;
+    for (int i = 0; i < 300; ++i)
+        certificate.append(char('A' + i % 26));
+    const QByteArray key(256, 'z');
+    QStringList values = unchangedValues();
+    values[1] = "1";
+    values[25] = writeFile("client.pem", certificate);
+    values[26] = writeFile("client.key", key);
+    ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+    EXPECT_TRUE(m_result) << m_errors.join("|").toStdString();
+    const QString store = radioStore();
+    EXPECT_TRUE(store.contains("FILE.certif.pem=" + certificate.toHex().toUpper()) ||
+                store.contains("FILE.certif.pem=" + certificate.toHex()))
+        << store.toStdString();
+    EXPECT_TRUE(store.contains("FILE.certifKey.pem=" + key.toHex().toUpper()) ||
+                store.contains("FILE.certifKey.pem=" + key.toHex()));
+
+    // The listing removes both files again.
+    values = unchangedValues();
+    values[1] = "1";
+    ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+    EXPECT_TRUE(m_result) << m_errors.join("|").toStdString();
+    EXPECT_FALSE(radioStore().contains("FILE."));
+    EXPECT_TRUE(frames().contains("AT*AFURM=\"certif.pem\"")) << "";
+}
+
+TEST_F(ZQAWirelessRoad, ParameterFileLinesAreSent)
+{
+    start();
+    const QString file =
+        writeFile("params.txt", "AT*AGSSID=\"FileNet\",1\nAT*AMWS=0,0,0,0,1,1\nAT*AMTL=4646,0,1\n");
+    ASSERT_TRUE(run([&] { m_control->DownloadFile(file, 2); }));
+    EXPECT_TRUE(m_result) << m_errors.join("|").toStdString();
+    EXPECT_EQ((QStringList{"AT*AGSSID=\"FileNet\",1", "AT*AMTL=4646,0,1"}), m_control->sentFileLines());
+    ASSERT_TRUE(read());
+    EXPECT_EQ("FileNet", m_values.value(3));
+    EXPECT_EQ("4646", m_values.value(10));
+}
+
+TEST_F(ZQAWirelessRoad, FactoryResetRestoresDefaults)
+{
+    start();
+    QStringList values = unchangedValues();
+    values[16] = "4545,0";
+    ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+    ASSERT_TRUE(m_result);
+    ASSERT_TRUE(run([&] { m_control->WifiFactoryReset(); }));
+    EXPECT_TRUE(m_result);
+    ASSERT_TRUE(read());
+    EXPECT_EQ("", m_values.value(3));
+    EXPECT_EQ("0", m_values.value(10));
+}
+
+TEST_F(ZQAWirelessRoad, SilentModuleEndsAfterBoundedRestarts)
+{
+    start({});
+    ASSERT_TRUE(read());
+    EXPECT_FALSE(m_result);
+    EXPECT_EQ(CZQAProgToolWirelessControl::kMaxSequenceRestarts + 1,
+              m_errors.count("DCT_MOT_CANT_ACCESS_TO_WIFI_MODULE"));
+}
+} // namespace ZQAWirelessControlTest
+
+namespace ZQAWirelessControlTest
+{
+// A module that answers from a table on the master end of a pseudo-terminal: each
+// request found in what arrived gets its answer once.
+class ZQAScriptedModule : public QObject
+{
+public:
+    ZQAScriptedModule() : m_notifier(m_pty.masterFd(), QSocketNotifier::Read)
+    {
+        QObject::connect(&m_notifier, &QSocketNotifier::activated, this, [this] { take(); });
+    }
+
+    QString path() const { return m_pty.slavePath(); }
+    void answer(const QByteArray& request, const QByteArray& reply) { m_replies.append({request, reply}); }
+    const QByteArray& received() const { return m_received; }
+
+private:
+    void take()
+    {
+        char buffer[512];
+        const ssize_t count = ::read(m_pty.masterFd(), buffer, sizeof buffer);
+        if (count <= 0)
+            return;
+        m_received.append(buffer, int(count));
+        m_pending.append(buffer, int(count));
+        for (;;)
+        {
+            int first = -1;
+            int rule = -1;
+            for (int i = 0; i < m_replies.size(); ++i)
+            {
+                const int at = m_pending.indexOf(m_replies.at(i).first);
+                if (at >= 0 && (first < 0 || at < first))
+                {
+                    first = at;
+                    rule = i;
+                }
+            }
+            if (rule < 0)
+                return;
+            m_pending.remove(0, first + m_replies.at(rule).first.size());
+            const QByteArray& reply = m_replies.at(rule).second;
+            if (!reply.isEmpty())
+                (void)!::write(m_pty.masterFd(), reply.constData(), size_t(reply.size()));
+        }
+    }
+
+    PseudoTerminal m_pty;
+    QSocketNotifier m_notifier;
+    QList<QPair<QByteArray, QByteArray>> m_replies;
+    QByteArray m_received;
+    QByteArray m_pending;
+};
+
+class ZQAScriptedRoad : public ZQAWirelessRoad
+{
+protected:
+    void startScripted()
+    {
+        m_module.answer(QByteArray::fromHex("FFFF33020911000408000000A3DFFFFFFF"),
+                        "\r\nBoot-Loader start\r\n");
+        m_module.answer("AT*AILBA?\r\n", "\r\n*AILBA:0012F30000AA\r\nOK\r\n");
+        m_port.reset(new QSerialPort(m_module.path()));
+        m_control.reset(new CZQAProgToolWirelessControl(nullptr, nullptr, m_port.get()));
+        connect();
+    }
+
+    ZQAScriptedModule m_module;
+};
+
+TEST_F(ZQAScriptedRoad, ImmediateOkToAnUploadIsAFailure)
+{
+    m_module.answer("AT*AFUUL=certif.pem,3,0\r", "\r\nOK\r\n");
+    startScripted();
+    QStringList values = unchangedValues();
+    values[25] = writeFile("c.pem", "abc");
+    ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+    EXPECT_FALSE(m_result);
+    EXPECT_EQ(QStringList{"DCT_MOT_WRITING_FILE"}, m_errors);
+    EXPECT_FALSE(m_module.received().contains(QByteArray::fromHex("01"
+                                                                  "01"
+                                                                  "FE")));
+}
+
+TEST_F(ZQAScriptedRoad, EmptyReadBackIsNoMatch)
+{
+    m_module.answer("AT*AGSSID=0,\"Shop\",1\r", "\r\nOK\r\n");
+    m_module.answer("AT*AGSSID?\r\n", "\r\n*AGSSID:\r\nOK\r\n");
+    startScripted();
+    QStringList values = unchangedValues();
+    values[2] = "0,\"Shop\"";
+    ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+    EXPECT_FALSE(m_result);
+    EXPECT_EQ(QStringList{"AT write error: *AGSSID=0,\"Shop\""}, m_errors);
+    EXPECT_EQ(11, m_module.received().count("AT*AGSSID?\r\n"));
+}
+
+TEST_F(ZQAScriptedRoad, ModuleErrorEndsTheWriteWithItsLabel)
+{
+    m_module.answer("AT*AGSSID=0,\"Shop\",1\r", "\r\nERROR\r\n");
+    startScripted();
+    QStringList values = unchangedValues();
+    values[2] = "0,\"Shop\"";
+    ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+    EXPECT_FALSE(m_result);
+    EXPECT_EQ(QStringList{"DCT_MOT_NETWORK_NAME_SSID"}, m_errors);
+    EXPECT_TRUE(
+        m_module.received().endsWith(QByteArray("AT*ADDM") + QByteArray::fromHex("FFFF2D0204F08B21FFFFFF")));
+}
+
+TEST_F(ZQAScriptedRoad, GarbageAndMissingAnswersFailTheRead)
+{
+    m_module.answer("AT*ANIP?\r\n", QByteArray("\x80\xfe\r\nOK", 6));
+    m_module.answer("AT*AGSSID?\r\n", "\r\nERROR\r\n");
+    startScripted();
+    ASSERT_TRUE(read());
+    EXPECT_FALSE(m_result);
+    EXPECT_EQ("0012F30000AA", m_values.value(23));
+    EXPECT_FALSE(m_values.contains(0));
+    EXPECT_FALSE(m_values.contains(3));
+    EXPECT_EQ(QStringList{"AT read error: *AGSSID"}, m_errors);
+}
+} // namespace ZQAWirelessControlTest
