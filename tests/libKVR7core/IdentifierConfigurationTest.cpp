@@ -1,6 +1,7 @@
 #include "IOTextSerializerFactory.h"
 #include "IdentifierAction.h"
 #include "IdentifierForKVR7.h"
+#include "IdentifierTextSupport.h"
 #include "LogThresholdScope.h"
 #include "ObjectTreeRecording.h"
 
@@ -19,18 +20,8 @@ ResultMask* resultMask(std::uint32_t id, const std::string& positions, int posit
     return m;
 }
 
-std::string written(Serializable& object)
-{
-    std::string text;
-    IOTextSerialization::Writer(text).object(object);
-    return text;
-}
-
-bool readInto(Serializable& object, const std::string& text)
-{
-    IOTextSerialization::Node root;
-    return IOTextSerialization::parse(text, root) && IOTextSerialization::fill(object, root);
-}
+using identifiertext::readInto;
+using identifiertext::written;
 
 std::string slotText(int source, const std::string& relations)
 {

@@ -2,6 +2,7 @@
 #include "FileSystemTestFolder.h"
 #include "IOTextSerializerFactory.h"
 #include "IdentifierHandlerPsetMode.h"
+#include "IdentifierTextSupport.h"
 #include "LogThresholdScope.h"
 #include "ObjectTreeRecording.h"
 
@@ -35,18 +36,8 @@ IdentifierAction* action(int event, int unit, unsigned spindle, int source)
     return a;
 }
 
-std::string written(Serializable& object)
-{
-    std::string text;
-    IOTextSerialization::Writer(text).object(object);
-    return text;
-}
-
-bool readInto(Serializable& object, const std::string& text)
-{
-    IOTextSerialization::Node root;
-    return IOTextSerialization::parse(text, root) && IOTextSerialization::fill(object, root);
-}
+using identifiertext::readInto;
+using identifiertext::written;
 
 TEST(IdentifierHandlerPsetMode, EverySlotIsTriedAndEachMatchFillsItsOwnCode)
 {
