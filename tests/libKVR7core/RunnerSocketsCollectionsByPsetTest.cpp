@@ -57,7 +57,9 @@ TEST(SocketsCollectionsByPset, KeepsAnyNumberOfCollectionsInOrderAndGrowsAsTwice
         p.addItsSocketsCollection(newCollection({{1, {static_cast<std::uint8_t>(i % 200 + 1)}}}, i));
         expected.push_back(std::to_string(i) + "[1[" + std::to_string(i % 200 + 1) + "]]");
         if (i == 20)
+        {
             EXPECT_EQ(p.getCapacity(), 41u);
+        }
     }
     EXPECT_EQ(p.getCapacity(), 167u); // 20, 41, 83, 167
     EXPECT_EQ(p.getCount(), 100);
@@ -183,7 +185,9 @@ TEST(SocketsCollectionsByPset, StoreAndLoadFailuresAreLoggedAndKeepTheObject)
         EXPECT_EQ(rc, c.result);
         EXPECT_EQ(held, before);
         if (*c.logged == 0)
+        {
             EXPECT_EQ(log, "");
+        }
         else
         {
             EXPECT_TRUE(mentions(log, c.logged)) << log;
