@@ -420,6 +420,16 @@ int CKNestConnection::sendGetSync(int iBoard)
     return iResult == 0 ? 0 : -1;
 }
 
+int CKNestConnection::DownloadTMAFile(const QByteArray& path, int iAddress)
+{
+    CKNestLib* pLib = m_pKNestLib;
+    const int iResult = pLib != nullptr ? pLib->sendLoadTMAFile(path.toStdString(), iAddress) : -1;
+    qDebug().noquote() << shortFuncInfo(
+                              "int CKNestConnection::DownloadTMAFile(QByteArray, Enum_FixAddressType)")
+                       << (iResult == 0 ? ": ok" : ": error");
+    return iResult == 0 ? 0 : -1;
+}
+
 bool CKNestConnection::IsConnected()
 {
     CKNestLib* pLib = m_pKNestLib;

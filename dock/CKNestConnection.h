@@ -52,6 +52,10 @@ public:
     virtual int sendSetBootOptions(bool bEnable);
     // 0 when the board answered; -1 on any failure.
     virtual int sendGetSync(int iBoard);
+    // Hands the S-record file at that path to the tool side's image loader for the
+    // board at that address; the end of the load comes as sig_kNestTmaSucceeded or
+    // sig_kNestTmaError. 0 when the loader took it, -1 otherwise.
+    virtual int DownloadTMAFile(const QByteArray& path, int iAddress);
     // Whether the tool side reports a connected tool; false without a tool side.
     virtual bool IsConnected();
     // The serial-port thread, or null.
