@@ -3,8 +3,8 @@
 #include "BTFrameSendNetworkParameters.h"
 #include "Loggable.h"
 
-// Network parameters of API 35 on: a placeholder block of four zero bytes; the
-// values given are not sent. Stateless.
+// Network parameters of API 35 on: the tool takes a block of four zero bytes
+// and this version sends none of the values given. Stateless.
 class BTFrameSendNetworkParametersV35 : public BTFrameSendNetworkParameters, public virtual Loggable
 {
 public:

@@ -191,12 +191,13 @@ TEST(FramesOldCommands, ToolEventWrongSizes)
                         "Data size is not the expected one: size=0"));
 }
 
-TEST(FramesOldCommands, NetworkParametersPlaceholder)
+TEST(FramesOldCommands, NetworkParametersGoOutAsFourZeroBytesWhateverTheirValues)
 {
     BTFrameSendNetworkParametersV35 frame;
     RhpBinary out = binaryOf({0x01});
     ASSERT_TRUE(frame.build(out, 0xFFFFFFFF, 7, 0));
-    EXPECT_EQ(bytesOf(out), (Bytes{0x01, 0x00, 0x00, 0x00, 0x00}));
+    ASSERT_TRUE(frame.build(out, 0, 0, 0xC0A80001));
+    EXPECT_EQ(bytesOf(out), (Bytes{0x01, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(FramesOldCommands, AdcValuesByPositionAndToolContext)
