@@ -112,6 +112,7 @@ bool DockSimulator::setUp(std::string& error)
     {
         return false;
     }
+    addBehaviours();
     if (!m_options.memoryFile.empty() && !m_memory.save(m_options.memoryFile, error))
     {
         return false;
@@ -130,6 +131,15 @@ bool DockSimulator::setUp(std::string& error)
         m_radio->powerUp(Clock::now());
     }
     return true;
+}
+
+void DockSimulator::addBehaviours()
+{
+    // Each part of the tool whose references do more than keep words is made here.
+    for (const std::unique_ptr<ReferenceBehaviour>& behaviour : m_behaviours)
+    {
+        m_gic.addBehaviour(behaviour.get());
+    }
 }
 
 std::chrono::nanoseconds DockSimulator::wireTime(size_t bytes) const

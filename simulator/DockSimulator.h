@@ -56,6 +56,8 @@ private:
     };
 
     bool buildMemory(std::string& error);
+    // Makes the parts of the tool that give references a behaviour and hands them to the GIC side.
+    void addBehaviours();
     void readLine(Clock::time_point now);
     void receive(const Bytes& bytes, Clock::time_point now);
     // Bytes that have arrived: frames for the tool, and in the boot loader the radio module's bytes.
@@ -88,6 +90,7 @@ private:
     BootResponder m_boot;
     FrameReader m_reader;
     std::unique_ptr<RadioModule> m_radio; // null without --radio
+    std::vector<std::unique_ptr<ReferenceBehaviour>> m_behaviours;
     State m_state = State::Application;
 
     std::deque<Output> m_output;

@@ -141,7 +141,7 @@ Reply GicResponder::handle(const Bytes& packet, LinkState::Clock::time_point now
         // Every device takes a broadcast write; nobody answers it.
         if (complete.task == 27)
         {
-            Reply reply = writeReference(complete, false);
+            Reply reply = writeReference(complete, false, now);
             reply.packets.clear();
             return reply;
         }
@@ -224,11 +224,15 @@ Reply GicResponder::carryOut(const Message& m, LinkState::Clock::time_point now)
         {
             return status(m, kUnknownReference);
         }
+        if (const uint8_t refused = beforeRead(m.key, now))
+        {
+            return status(m, refused);
+        }
         return data(m, header, {}, {it->second.words[0]});
     }
     case 20:
     case 27:
-        return writeReference(m, m.task == 20);
+        return writeReference(m, m.task == 20, now);
     case 25:
         if (m.key == 0)
         {
@@ -252,7 +256,7 @@ Reply GicResponder::carryOut(const Message& m, LinkState::Clock::time_point now)
         }
         break;
     case 28:
-        return readReference(m);
+        return readReference(m, now);
     case 32:
         return updateChecksum(m);
     default:
@@ -262,7 +266,19 @@ Reply GicResponder::carryOut(const Message& m, LinkState::Clock::time_point now)
     return status(m, kUnknownTask);
 }
 
-Reply GicResponder::readReference(const Message& m) const
+uint8_t GicResponder::beforeRead(uint8_t number, LinkState::Clock::time_point now)
+{
+    for (ReferenceBehaviour* behaviour : m_behaviours)
+    {
+        if (const uint8_t refused = behaviour->beforeRead(number, now))
+        {
+            return refused;
+        }
+    }
+    return 0;
+}
+
+Reply GicResponder::readReference(const Message& m, LinkState::Clock::time_point now)
 {
     auto it = m_memory.references.find(m.key);
     if (it == m_memory.references.end())
@@ -273,6 +289,10 @@ Reply GicResponder::readReference(const Message& m) const
     if (m.words.size() < 2)
     {
         return status(m, kMalformed);
+    }
+    if (const uint8_t refused = beforeRead(m.key, now))
+    {
+        return status(m, refused);
     }
     const size_t offset = m.words[0], size = m.words[1];
     const std::vector<uint16_t>& words = it->second.words;
@@ -286,7 +306,7 @@ Reply GicResponder::readReference(const Message& m) const
     return data(m, static_cast<uint16_t>(kReadAnswer | (m.key << 8)), {m.words[0]}, part);
 }
 
-Reply GicResponder::writeReference(const Message& m, bool single)
+Reply GicResponder::writeReference(const Message& m, bool single, LinkState::Clock::time_point now)
 {
     auto it = m_memory.references.find(m.key);
     if (it == m_memory.references.end())
@@ -320,6 +340,13 @@ Reply GicResponder::writeReference(const Message& m, bool single)
         m_log.note("write beyond reference " + std::to_string(m.key));
         return status(m, kOutOfRange);
     }
+    for (ReferenceBehaviour* behaviour : m_behaviours)
+    {
+        if (const uint8_t refused = behaviour->beforeWrite(m.key, offset, values, now))
+        {
+            return status(m, refused);
+        }
+    }
     std::copy(values.begin(), values.end(), words.begin() + static_cast<long>(offset));
     if (it->second.group != 0)
     {
@@ -327,6 +354,10 @@ Reply GicResponder::writeReference(const Message& m, bool single)
     }
     Reply reply = status(m, 0);
     reply.memoryChanged = true;
+    for (ReferenceBehaviour* behaviour : m_behaviours)
+    {
+        behaviour->afterWrite(m.key, offset, count, now, reply);
+    }
     return reply;
 }
 

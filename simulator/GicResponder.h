@@ -3,6 +3,7 @@
 #include "FrameLog.h"
 #include "GicPacket.h"
 #include "LinkState.h"
+#include "ReferenceBehaviour.h"
 #include "Reply.h"
 #include "ToolMemory.h"
 
@@ -38,6 +39,8 @@ public:
     Reply refuse(const Bytes& packet);
     // Forgets a request in progress and the settings of the session (restart).
     void reset();
+    // Gives references a behaviour; asked in the order added, the first refusal answers.
+    void addBehaviour(ReferenceBehaviour* behaviour) { m_behaviours.push_back(behaviour); }
 
 private:
     struct Message
@@ -57,8 +60,9 @@ private:
     Reply status(const Message& m, uint8_t value) const;
     Reply data(const Message& m, uint16_t header, const std::vector<uint16_t>& header2,
                const std::vector<uint16_t>& words) const;
-    Reply readReference(const Message& m) const;
-    Reply writeReference(const Message& m, bool single);
+    Reply readReference(const Message& m, LinkState::Clock::time_point now);
+    Reply writeReference(const Message& m, bool single, LinkState::Clock::time_point now);
+    uint8_t beforeRead(uint8_t number, LinkState::Clock::time_point now);
     Reply updateChecksum(const Message& m);
 
     ToolMemory& m_memory;
@@ -68,4 +72,5 @@ private:
     uint16_t m_gicLength = 0; // bytes per answer packet, set by the PC up to the tool's maximum
     uint16_t m_linkTimeout = 0;
     uint8_t m_assignedAddress = 0;
+    std::vector<ReferenceBehaviour*> m_behaviours;
 };

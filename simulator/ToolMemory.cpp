@@ -1,5 +1,7 @@
 #include "ToolMemory.h"
 
+#include "ReferenceTable.h"
+
 #include "TextParse.h"
 
 #include <cstdio>
@@ -53,6 +55,11 @@ ToolMemory ToolMemory::defaults()
     memory.references[65] = Reference{0, {0x0003}};
     memory.references[199] = Reference{0, {0x0010}};
     memory.references[kApiReference] = Reference{0, std::vector<uint16_t>(8, 0)};
+    for (const NamedReference& named : namedReferences())
+    {
+        memory.references.emplace(named.number,
+                                  Reference{named.group, std::vector<uint16_t>(named.words, 0)});
+    }
     const uint8_t firmware[4] = {4, 0, 7, 0};
     memory.setFirmwareVersion(firmware);
     memory.setApiVersion(0x57, 0);

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -208,10 +209,30 @@ inline bool writeMemoryWithReferences(const std::string& program, const std::str
             return false;
         }
     }
+    // The given references replace the simulator's own of the same numbers.
+    std::set<std::string> given;
+    {
+        std::istringstream lines(references);
+        for (std::string line; std::getline(lines, line);)
+        {
+            given.insert(line.substr(0, line.find(' ')));
+        }
+    }
     std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string memory = text.str();
+    std::string memory;
+    bool inReferences = false;
+    for (std::string line; std::getline(in, line);)
+    {
+        if (!line.empty() && line[0] == '[')
+        {
+            inReferences = line == "[references]";
+        }
+        else if (inReferences && given.count(line.substr(0, line.find(' '))) != 0)
+        {
+            continue;
+        }
+        memory += line + "\n";
+    }
     const std::string section = "[references]\n";
     const size_t at = memory.find(section);
     if (at == std::string::npos)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The references this tool holds under their names, as its sample reference table
+// gives them: number, size in words and checksum group (0 for none).
+struct NamedReference
+{
+    uint8_t number;
+    const char* name;
+    uint16_t words;
+    uint8_t group;
+};
+
+const std::vector<NamedReference>& namedReferences();
+// The entry of the name, or null.
+const NamedReference* findNamedReference(const std::string& name);
+// The number of a reference this table names; aborts on a name it lacks (a fault of the simulator).
+uint8_t referenceNumber(const char* name);
