@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "BaseClassesPkg.h"
+#include "BatteryToolAPIAdapter.h"
 #include "BatteryToolManagerEvents.h"
+#include "BatteryToolManagerYarvSessionLog.h"
 #include "Directory.h"
 #include "EnumError.h"
 #include "IAlpRefService.h"
@@ -21,10 +23,6 @@
 #include <cstring>
 #include <ctime>
 #include <vector>
-
-// A session log line: "[TU:<n>]BatteryToolManagerYarvSession" as source, the
-// operation as function name, built only when the threshold lets the level through.
-#define SESSION_LOG(level, stream_expr) KVR7_LOG_AT(*this, level, logSource(), __func__, stream_expr)
 
 namespace BatteryToolYarvDeviceManagerImplementationPkg
 {
@@ -232,8 +230,7 @@ BatteryToolManagerYarvSession::~BatteryToolManagerYarvSession()
 {
     addLog("destructor BatteryToolManagerYarvSession, this=" +
            std::to_string(static_cast<long long>(reinterpret_cast<intptr_t>(this))));
-    // The adapter is made once the API version is known; nothing makes it yet, so
-    // the relation is always empty here.
+    delete itsBatteryToolAPIAdapter;
     itsBatteryToolAPIAdapter = nullptr;
     if (ITimeMeasurementMgr::GetInstance() == nullptr)
     {

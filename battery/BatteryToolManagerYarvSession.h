@@ -225,6 +225,19 @@ public:
     // Sets the tool's clock to the PC's time and reads it back; 0 done, else 1.
     int updateTime();
 
+    // ---- API version and frame adapter ----
+    // Reads reference 201: the application version text into the tool identification, the
+    // version byte, the main API (0 for a code that is no version) and the optional API as
+    // "%X" text; 0 read, 1 not read (nothing changed).
+    virtual int readAPIVersion(uint32_t& mainApi, std::string& optionalApi);
+    // The version number of a version code (0x57 is 57); 0, logged, for a code that is none.
+    int convertAPIToEnum(int8_t code);
+    // Replaces the session's adapter by one built for the version.
+    void instanciateBatteryToolAPIAdapter(uint32_t version);
+    // False without an adapter (the outputs unchanged).
+    bool getMinimumAPIForFunctions(unsigned int& first, unsigned int& second, unsigned int& third,
+                                   unsigned int& fourth);
+
     // ---- Relations ----
     BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter; }
     IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const

@@ -2,6 +2,7 @@
 
 #include "BatteryToolManagerEvents.h"
 #include "BatteryToolManagerYarvSession.h"
+#include "BatteryToolYarvDeviceManagerLog.h"
 #include "IEventLog.h"
 #include "KernelObject.h"
 #include "MarkUpPSBuffer.h"
@@ -27,8 +28,6 @@ namespace
 {
 
 const char* const fileName = "BatteryToolYarvDeviceManager";
-const char* const noSession = " itsBatteryToolManagerYarvSession is NULL !";
-const char* const noSessionNoTool = " itsBatteryToolManagerYarvSession is NULL ! no tool found !";
 
 uint16_t deviceIdOf(YarvStackSpecificationPkg::IYarvSession* session)
 {
@@ -43,18 +42,6 @@ bool isBoardOfTool(int boardAddress)
 }
 
 } // namespace
-
-// Builds the message only when the threshold lets the level through.
-#define BT_LOG(level, stream_expr)                                                                           \
-    do                                                                                                       \
-    {                                                                                                        \
-        if (Loggable::getLogLevel() > (level)-1)                                                             \
-        {                                                                                                    \
-            std::ostringstream btLogStream_;                                                                 \
-            btLogStream_ << stream_expr;                                                                     \
-            logLine((level), __func__, btLogStream_.str());                                                  \
-        }                                                                                                    \
-    } while (0)
 
 BatteryToolYarvDeviceManager::BatteryToolYarvDeviceManager(unsigned tuNumber)
     : OMThread("BatteryToolYarvDeviceManager", 0, 0, 100, true), mTighteningStatusMasks{1024, 2048, 16384,
@@ -282,11 +269,6 @@ bool BatteryToolYarvDeviceManager::readNewToolIdentity(const std::string& parame
     serialNumber = fresh.getItsToolIdentification()->getSSerialNumber();
     model = fresh.getItsToolIdentification()->getSModel();
     return true;
-}
-
-int BatteryToolYarvDeviceManager::readAPIVersion(std::string&, std::string&)
-{
-    return 1;
 }
 
 int BatteryToolYarvDeviceManager::readStaticOrDynamicToolParameters(std::string&)

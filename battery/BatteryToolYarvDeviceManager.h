@@ -95,6 +95,13 @@ public:
     int setSXmlBTFolder(const std::string& folder) override;
     void setItsIBatteryToolManagerCallBack(IBatteryToolManagerCallBack* callback) override;
     bool isToolParametersValid() override;
+    // Reads the tool's API version through the session (the version number as decimal
+    // text); for a version it handles, builds the session's frame adapter, chooses that
+    // version's reference table and initialises the session again. 0, 1 no session, 12
+    // not handled, or the session's failure.
+    virtual int readAPIVersion(std::string& version, std::string& versionByte);
+    // The versions 1, 32 to 36 and 40 to 59.
+    bool isAPIHandled(uint32_t version) const;
     void shutdown(bool flag) override;
     // Starts the statechart and, when it started, the manager's thread.
     bool startBehavior();
@@ -237,9 +244,8 @@ protected:
     // Makes the tool session for a device session; null when none could be made.
     // Tests replace it to watch what the manager does with its sessions.
     virtual BatteryToolManagerYarvSession* createToolSession(IYarvSession* session);
-    // The reads of the connection check; until the tool's parameters can be read
-    // they answer 1, and the new tool is allowed.
-    virtual int readAPIVersion(std::string& version, std::string& versionByte);
+    // The parameter read of the connection check; until the tool's parameters can be
+    // read it answers 1, and the new tool is allowed.
     virtual int readStaticOrDynamicToolParameters(std::string& parameters);
     // Loads the parameter text of a new tool; false when it does not load.
     virtual bool readNewToolIdentity(const std::string& parameters, std::string& serialNumber,
