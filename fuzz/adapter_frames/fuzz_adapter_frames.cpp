@@ -4,6 +4,7 @@
 // with a code, never a read past the block; what a frame reads it builds again, and what it
 // builds it reads back.
 #include "ADCDriver3BT.h"
+#include "BTBuzzerConfig.h"
 #include "BTFrameEnvelope.h"
 #include "BTFrameToolContextV32.h"
 #include "BTPartialFrameDateTimeV32.h"
@@ -15,10 +16,13 @@
 #include "MotorParameters.h"
 #include "PSetBTInfos.h"
 #include "RemovableAccessoryForBT.h"
+#include "ScannerConfig.h"
 #include "TUConfig.h"
+#include "TUConfigBT.h"
 #include "TightCode.h"
 #include "TimeValue.h"
 #include "ToolCharacteristics.h"
+#include "ToolConfig.h"
 #include "ToolContextBT.h"
 #include "ToolLocksBT.h"
 #include "ToolParameters.h"
@@ -222,6 +226,129 @@ void tuConfig(BatteryToolAPIAdapter& adapter, const RhpBinary& received)
     RhpBinary rebuilt;
     require(adapter.buildFrameTUConfig(rebuilt, &again) == 1);
     require(rebuilt == built);
+}
+
+// A battery unit of any values: its block, where the version reads blocks, reads back and
+// settles after one pass (a pass keeps only what the block carries).
+void tuConfigBuilt(BatteryToolAPIAdapter& adapter, Values& v)
+{
+    TUConfig unit;
+    unit.setTTypeTU(2);
+    unit.setUiTUId(v.u8());
+    TUConfigBT* bt = unit.newItsTUConfigBT();
+    ToolConfig* tool = unit.newItsToolConfig();
+    tool->setUiToolId(v.flag() ? unit.getUiTUId() : unit.getUiTUId() + 1);
+    unit.setBAbortRunningAPWhenAnotherAPRequested(v.flag());
+    unit.setBExecuteIdentifierAction(v.flag());
+    unit.setBStoreIdentifierInResult(v.flag());
+    unit.setBStoreNonTighteningResults(v.flag());
+    unit.setTLockOnReject(v.i32());
+    unit.setTPSetSelectionSource(v.i32());
+    unit.setTRunningMode(v.i32());
+    unit.setTRunReverseMode(v.i32());
+    unit.setBCurveEnabled(v.flag());
+    unit.setUiCurveOkStack(v.u32());
+    unit.setUiCurveNokStack(v.u32());
+    unit.setUiMaxCurveSamplePoint(v.u32());
+    unit.setBWaitAckResult(v.flag());
+    bt->setBSoundEnabled(v.flag());
+    for (int type = 1; type <= 3; ++type)
+    {
+        if (!v.flag())
+            continue;
+        BTBuzzerConfig* buzzer = bt->newItsBTBuzzerConfig(type);
+        buzzer->setBIsEntryEnabled(v.flag());
+        buzzer->setUiBuzzerBeepCount(v.u32());
+        buzzer->setTBuzzerBeepType(v.i32());
+        buzzer->setTBuzzerBeepFreq(v.i32());
+    }
+    bt->setBTighteningOfflineProhibited(v.flag());
+    bt->setTTorqueUnit(v.i32());
+    bt->setTToolNetworkSenderPower(v.i32());
+    bt->setTWorkingMode(v.i32());
+    bt->setUiDisplayMode(v.u32());
+    bt->setBDisplayModuleEnable(v.flag());
+    bt->setIToolPowerSavingMode(v.i32());
+    bt->setIToolPowerOffTime(v.i32());
+    bt->setIToolDisplayStandbyTime(v.i32());
+    bt->setBBlockIfResultFifoFull(v.flag());
+    bt->setBBlockIfCurveFifoFull(v.flag());
+    bt->setTSpeedUnit(v.i32());
+    bt->setTLanguage(v.i32());
+    bt->setBAutoAdaptivePSet(v.flag());
+    bt->setTBatteryAllowedMode(v.i32());
+    bt->setBPulsePrevailingControlModeAllowed(v.flag());
+    tool->setTTriggerConfig(v.i32());
+    tool->setUiTriggerSafetyTimeMs(v.u32());
+    if (v.flag())
+    {
+        ScannerConfig* scanner = tool->newItsScannerConfig();
+        scanner->setUiMaxScanTime(v.u32());
+        const std::uint8_t mask = v.u8();
+        scanner->setBStartWithScanButton(mask & 0x01);
+        scanner->setBStartWithScanInputEvent(mask & 0x02);
+        scanner->setBStartWithHandleTrigger(mask & 0x04);
+        scanner->setBStartWithFrontTrigger(mask & 0x08);
+        scanner->setBStartWithFunctionTrigger(mask & 0x10);
+        scanner->setBStartWithMiddleCourseTrigger(mask & 0x20);
+    }
+    RhpBinary built;
+    if (adapter.buildFrameTUConfig(built, &unit) != 1)
+        return;
+    TUConfig read;
+    read.setUiTUId(1);
+    const int code = adapter.extractFrameTUConfig(built, &read);
+    if (code == 12)
+        return; // a version that only writes the block
+    require(code == 0);
+    RhpBinary second;
+    require(adapter.buildFrameTUConfig(second, &read) == 1 && second.getSize() == built.getSize());
+    TUConfig again;
+    again.setUiTUId(1);
+    require(adapter.extractFrameTUConfig(second, &again) == 0);
+    RhpBinary third;
+    require(adapter.buildFrameTUConfig(third, &again) == 1 && third == second);
+}
+
+// User information and accessories of any values: refused, or a block that reads back.
+void recordsBuilt(BatteryToolAPIAdapter& adapter, Values& v)
+{
+    UsrInfoBT info;
+    info.setTStatus(v.i32());
+    info.setTSource(v.i32());
+    info.setTId(v.i32());
+    info.getItsUniqueIdentifier()->setGuidPart1(v.u32());
+    info.getTDate()->setSeconds(static_cast<std::int64_t>((std::uint64_t(v.u32()) << 32) | v.u32()));
+    RemovableAccessoryForBT accessory;
+    accessory.setRCalibrationValueCoeff(v.real());
+    accessory.setRTorqueCurrentFactorCoeff(v.real());
+    accessory.setRGearRatio(v.real());
+    accessory.setREfficiencyCoeff(v.real());
+    accessory.setRMaxInputTorque(v.real());
+    accessory.setRReindexMaxSpeed(v.real());
+    accessory.setUiReindexMaxTorque(v.i32());
+    accessory.setTRotationDirection(v.i32());
+    accessory.setUiID(v.u32());
+    accessory.setBInverter(v.flag());
+    accessory.setBIsTubeNutAccessory(v.flag());
+    accessory.getACalibrationDate().setSeconds(info.getTDate()->getSeconds());
+    const std::string text(reinterpret_cast<const char*>(v.rest()), v.left());
+    info.setSTxt(text);
+    accessory.setSDescription(text);
+
+    RhpBinary built;
+    if (adapter.buildFrameUsrInfo(built, &info))
+    {
+        UsrInfoBT back;
+        require(adapter.extractFrameUsrInfo(&back, built) == 0);
+        require(back.getSTxt().size() <= 26);
+    }
+    built.clear();
+    if (adapter.buildFrameRemovableAccessoryParameter(built, &accessory))
+    {
+        RemovableAccessoryForBT back;
+        require(adapter.extractFrameRemovableAccessoryParameter(&back, built) == 0);
+    }
 }
 
 // Each block built from the set reads back.
@@ -596,7 +723,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const RhpBinary received = bytes(payload.data(), payload.size());
     const FenceAfter fence(received);
     Values values(payload.data(), payload.size());
-    switch (data[1] % 16)
+    switch (data[1] % 18)
     {
     case 0:
         motorParameters(adapter, received);
@@ -642,6 +769,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 14:
         commands(adapter, values);
+        break;
+    case 15:
+        tuConfigBuilt(adapter, values);
+        break;
+    case 16:
+        recordsBuilt(adapter, values);
         break;
     default:
         partialFrames(values);

@@ -12,7 +12,7 @@ out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file_
 os.makedirs(out, exist_ok=True)
 
 (MOTOR, MOTOR_BUILT, TUCONFIG, LOCKS, LOCKS_BUILT, PROTOCOL_BUILT, ACCESSORY, USER, LIMITS, LIMITS_BUILT,
- TOOL_TYPE, RECORDS, IDENTIFIERS, EVENTS, COMMANDS, PARTS) = range(16)
+ TOOL_TYPE, RECORDS, IDENTIFIERS, EVENTS, COMMANDS, TUCONFIG_BUILT, RECORDS_BUILT, PARTS) = range(18)
 PULSE = 0x80
 
 GUID = struct.pack(">IIII", 1, 2, 258, 0xFFFFFFFF)
@@ -128,6 +128,13 @@ seeds = {
     "commands": (50, COMMANDS, bytes([0, 0, 0, 3, 1, 0, 0, 0, 9, 1, 0, 0, 1, 0, 0, 0, 2, 1, 1, 1, 0, 0, 0, 0, 1,
                                       0, 0, 0, 2, 0, 0, 0, 3, 1, 4, 0, 5, 11, 12, 0x12, 0x34, 2, 1, 0, 0, 2])),
     "parts": (32, PARTS, GUID + bytes([1, 2, 3, 4, 5])),
+    "parts_clock": (32, PARTS, CLOCK + GUID),
+    "tuconfig_built_v33": (33, TUCONFIG_BUILT, bytes([4, 1]) + bytes(range(1, 120))),
+    "tuconfig_built_v46": (46, TUCONFIG_BUILT, bytes([4, 1]) + bytes(range(1, 120))),
+    "tuconfig_built_v59": (59, TUCONFIG_BUILT, bytes([4, 1]) + bytes(range(200, 256)) + bytes(range(0, 64))),
+    "records_built": (32, RECORDS_BUILT, struct.pack(">iiiIQ", 1, 2, 300, 7, 1765663509) +
+                      reals(1.0, 1.0, 2.5, 0.9, 50.0, 30.0) + struct.pack(">iiI", 20, -1, 12) + bytes([1, 0]) +
+                      "Überlänge text of more than twenty-six bytes".encode()),
 }
 for name, (version, op, payload) in seeds.items():
     with open(os.path.join(out, name), "wb") as f:
