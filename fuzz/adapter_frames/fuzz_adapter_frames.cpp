@@ -4,8 +4,12 @@
 // with a code, never a read past the block; what a frame reads it builds again, and what it
 // builds it reads back.
 #include "ADCDriver3BT.h"
+#include "APListBT.h"
+#include "ActionResult.h"
+#include "AssemblyProcess.h"
 #include "BTBuzzerConfig.h"
 #include "BTFrameEnvelope.h"
+#include "BTFrameResultFamily.h"
 #include "BTFrameToolContextV32.h"
 #include "BTPartialFrameDateTimeV32.h"
 #include "BTPartialFrameDescriptionV32.h"
@@ -13,10 +17,16 @@
 #include "BTPartialFrameRemovableAcccessoryParamNumDataV32.h"
 #include "BatteryToolAPIAdapter.h"
 #include "CommModuleInfo.h"
+#include "Curve.h"
+#include "Cycle.h"
 #include "MotorParameters.h"
 #include "PSetBTInfos.h"
+#include "PSetListBT.h"
 #include "RemovableAccessoryForBT.h"
+#include "Result.h"
+#include "RunReverseParam.h"
 #include "ScannerConfig.h"
+#include "SelectionRecordsBT.h"
 #include "TUConfig.h"
 #include "TUConfigBT.h"
 #include "TightCode.h"
@@ -28,6 +38,8 @@
 #include "ToolParameters.h"
 #include "UniqueIdentifier.h"
 #include "UsrInfoBT.h"
+
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -669,6 +681,44 @@ void commands(BatteryToolAPIAdapter& adapter, Values& v)
     }
 }
 
+// The other blocks of a session handed over by the adapter, or answered with its empty relation.
+void sessionBlocks(BatteryToolAPIAdapter& adapter, const RhpBinary& received)
+{
+    ToolParameters tool = batteryTool();
+    // Room for the torques and speeds of the programs.
+    tool.getItsToolCharacteristics()->setRToolMaximumTorque(800);
+    tool.getItsToolCharacteristics()->setRToolMaximumSpeed(1000);
+    Result result;
+    int corrupted = -1;
+    adapter.extractFrameResult(&result, received, &tool, 1, 1, &corrupted);
+    Result live;
+    adapter.extractFrameLiveResult(&live, received, &tool, 1, 1);
+    Curve curve;
+    adapter.extractFrameCurve(&curve, received, &tool, 1, 2);
+    adapter.checkCurveSize(received.getSize());
+    adapter.checkResultSize(received.getSize());
+    AssemblyProcess process;
+    adapter.extractFrameAP(&process, received);
+    AssemblyProcess inRam;
+    adapter.extractFrameAPInRAM(&inRam, received);
+    APListBT apList;
+    adapter.extractFrameAPList(&apList, received);
+    APSelectBT apSelect;
+    adapter.extractFrameAPSelect(&apSelect, received);
+    PSetListBT psetList;
+    adapter.extractFramePSetList(&psetList, received);
+    PSetSelectBT psetSelect;
+    adapter.extractFramePSetSelect(&psetSelect, received);
+    Cycle* pset = nullptr;
+    RunReverseParam* runReverse = nullptr;
+    adapter.extractFrameLocalProgram(pset, 1, received, &tool, runReverse);
+    delete pset;
+    delete runReverse;
+    pset = nullptr;
+    adapter.extractFrameLocalProgram(pset, 1, received);
+    delete pset;
+}
+
 // The parts the frames carry, at a place that holds exactly their bytes.
 void partialFrames(Values& v)
 {
@@ -704,6 +754,10 @@ void partialFrames(Values& v)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    // No dump of a corrupted result reaches the system's folders.
+    const char* tmp = std::getenv("TMPDIR");
+    BTFrameResultFamily::setDumpDirectory(std::string(tmp ? tmp : "/tmp") + "/fuzz_adapter_frames_absent_" +
+                                          std::to_string(getpid()));
     // Every log line is formatted (standard output is closed by the runner).
     Loggable::setLogLevel(Loggable::DEBUG2);
     return 0;
@@ -723,7 +777,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const RhpBinary received = bytes(payload.data(), payload.size());
     const FenceAfter fence(received);
     Values values(payload.data(), payload.size());
-    switch (data[1] % 18)
+    switch (data[1] % 19)
     {
     case 0:
         motorParameters(adapter, received);
@@ -776,8 +830,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 16:
         recordsBuilt(adapter, values);
         break;
-    default:
+    case 17:
         partialFrames(values);
+        break;
+    default:
+        sessionBlocks(adapter, received);
         break;
     }
     return 0;

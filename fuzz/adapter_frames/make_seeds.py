@@ -12,7 +12,7 @@ out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file_
 os.makedirs(out, exist_ok=True)
 
 (MOTOR, MOTOR_BUILT, TUCONFIG, LOCKS, LOCKS_BUILT, PROTOCOL_BUILT, ACCESSORY, USER, LIMITS, LIMITS_BUILT,
- TOOL_TYPE, RECORDS, IDENTIFIERS, EVENTS, COMMANDS, TUCONFIG_BUILT, RECORDS_BUILT, PARTS) = range(18)
+ TOOL_TYPE, RECORDS, IDENTIFIERS, EVENTS, COMMANDS, TUCONFIG_BUILT, RECORDS_BUILT, PARTS, SESSION) = range(19)
 PULSE = 0x80
 
 GUID = struct.pack(">IIII", 1, 2, 258, 0xFFFFFFFF)
@@ -136,6 +136,15 @@ seeds = {
                       reals(1.0, 1.0, 2.5, 0.9, 50.0, 30.0) + struct.pack(">iiI", 20, -1, 12) + bytes([1, 0]) +
                       "Überlänge text of more than twenty-six bytes".encode()),
 }
+# The result, curve and program blocks of the other targets' seeds (their first byte picks their frame).
+corpus = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "corpus")
+for target, name, version in (("result_curve", "v57_tightening", 57), ("result_curve", "v42_curve", 42),
+                              ("result_curve", "live", 42), ("program_frames", "ap_v41_full", 41),
+                              ("program_frames", "ap_ram_full", 53), ("program_frames", "lp_v58_torque", 58),
+                              ("program_frames", "ap_select", 32), ("program_frames", "ap_list", 32)):
+    with open(os.path.join(corpus, target, name), "rb") as f:
+        seeds["session_" + name] = (version, SESSION, f.read()[1:])
+
 for name, (version, op, payload) in seeds.items():
     with open(os.path.join(out, name), "wb") as f:
         f.write(bytes([version - 28, op]) + payload)
