@@ -684,6 +684,12 @@ void commands(BatteryToolAPIAdapter& adapter, Values& v)
 // The other blocks of a session handed over by the adapter, or answered with its empty relation.
 void sessionBlocks(BatteryToolAPIAdapter& adapter, const RhpBinary& received)
 {
+    // These frames have targets of their own; their many log lines would only slow this one down.
+    struct QuietLog
+    {
+        QuietLog() { Loggable::setLogLevel(Loggable::CRITICAL); }
+        ~QuietLog() { Loggable::setLogLevel(Loggable::DEBUG2); }
+    } quiet;
     ToolParameters tool = batteryTool();
     // Room for the torques and speeds of the programs.
     tool.getItsToolCharacteristics()->setRToolMaximumTorque(800);
