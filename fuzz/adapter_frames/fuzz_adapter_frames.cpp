@@ -73,14 +73,24 @@ public:
         --n;
         return *p++;
     }
-    std::uint16_t u16() { return static_cast<std::uint16_t>((u8() << 8) | u8()); }
-    std::uint32_t u32() { return (std::uint32_t(u16()) << 16) | u16(); }
+    // Big-endian; each part read in its own statement, so that the first byte is the high one.
+    std::uint16_t u16()
+    {
+        const std::uint16_t high = u8();
+        return static_cast<std::uint16_t>((high << 8) | u8());
+    }
+    std::uint32_t u32()
+    {
+        const std::uint32_t high = u16();
+        return (high << 16) | u16();
+    }
     int i32() { return static_cast<int>(u32()); }
     bool flag() { return (u8() & 1) != 0; }
     // Any double, the not-a-numbers and infinities included.
     double real()
     {
-        std::uint64_t bits = (std::uint64_t(u32()) << 32) | u32();
+        const std::uint64_t high = u32();
+        const std::uint64_t bits = (high << 32) | u32();
         double v;
         std::memcpy(&v, &bits, sizeof v);
         return v;
@@ -330,7 +340,8 @@ void recordsBuilt(BatteryToolAPIAdapter& adapter, Values& v)
     info.setTSource(v.i32());
     info.setTId(v.i32());
     info.getItsUniqueIdentifier()->setGuidPart1(v.u32());
-    info.getTDate()->setSeconds(static_cast<std::int64_t>((std::uint64_t(v.u32()) << 32) | v.u32()));
+    const std::uint64_t seconds = v.u32();
+    info.getTDate()->setSeconds(static_cast<std::int64_t>((seconds << 32) | v.u32()));
     RemovableAccessoryForBT accessory;
     accessory.setRCalibrationValueCoeff(v.real());
     accessory.setRTorqueCurrentFactorCoeff(v.real());
