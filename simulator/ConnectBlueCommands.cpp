@@ -10,9 +10,9 @@ constexpr size_t kMaxString = 64;
 constexpr size_t kMaxSsid = 32; // bytes, as the radio counts them
 
 // The settings that a "?" reads, by command name.
-const char* const kReadable[] = {"*ANIP", "*ANDHCP", "*AILBA", "*AMTL", "*AGSSID", "*AGAM",
-                                 "*AGEM", "*AMRD",   "*AGUN",  "*AGCL", "*AGRTE",  "*AGDN",
-                                 "*ANHN", "*AGCERT", "*ADNRP", "*AMPM", "*ACCB",   "*AILTI"};
+const char* const kReadable[] = {"*ANIP",  "*ANDHCP", "*AILBA", "*AMTL",  "*AGSSID", "*AGAM", "*AGEM",
+                                 "*AMRD",  "*AGUN",   "*AGCL",  "*AGRTE", "*AGDN",   "*ANHN", "*AGCERT",
+                                 "*ADNRP", "*AMPM",   "*ACCB",  "*AILTI", "*AMWS"};
 
 // Registers whose "?" answers the bare value; the others answer "ATSn:value".
 bool bareRegister(long number)
@@ -59,6 +59,7 @@ std::map<std::string, std::string> ConnectBlueCommands::defaults()
         {"S.4012", "58"},
         {"ACCB", "0"},
         {"AILTI", "1,2,3,4,5"},
+        {"AMWS", "0,0,0,0,0"},
     };
     return d;
 }
@@ -204,9 +205,10 @@ RadioCommands::Result ConnectBlueCommands::write(const std::string& name, std::v
     if (name == "*AGCL")
     {
         std::string list;
+        // A 2.4 GHz-only list comes padded with 0 entries to fourteen.
         for (const std::string& channel : a)
         {
-            if (!AtText::number(channel, 1, 196, n))
+            if (!AtText::number(channel, 0, 196, n))
             {
                 return Result::error();
             }
@@ -236,10 +238,15 @@ RadioCommands::Result ConnectBlueCommands::write(const std::string& name, std::v
     }
     if (name == "*ADWDRP")
     {
-        // Peer 0: its URL (plain), two numbers and a quoted name, which may be left empty.
-        if (!count(5) || a[0] != "0" || a[1].find('"') != std::string::npos || a[1].size() > 256 ||
-            !AtText::number(a[2], 0, 9, n) || !AtText::number(a[3], 0, 9, m) ||
-            (!a[4].empty() && !AtText::unquote(a[4], kMaxString, text)))
+        // Peer 0: its URL, plain or as one quoted text (kept as given), two numbers and a
+        // quoted name, which may be left empty.
+        std::string url;
+        const bool urlQuoted = a.size() > 1 && a[1].size() >= 2 && a[1].front() == '"' && a[1].back() == '"';
+        const bool urlOk =
+            a.size() > 1 && (urlQuoted ? AtText::unquote(a[1], 256, url)
+                                       : a[1].find('"') == std::string::npos && a[1].size() <= 256);
+        if (!count(5) || a[0] != "0" || !urlOk || !AtText::number(a[2], 0, 9, n) ||
+            !AtText::number(a[3], 0, 9, m) || (!a[4].empty() && !AtText::unquote(a[4], kMaxString, text)))
         {
             return Result::error();
         }
@@ -269,9 +276,19 @@ RadioCommands::Result ConnectBlueCommands::write(const std::string& name, std::v
                 return Result::error();
             }
         }
-        Result r;
-        r.restart = values[4] == 1;
-        return r;
+        if (values[4] == 1)
+        {
+            Result r;
+            r.restart = true;
+            return r;
+        }
+        // The watchdog settings, read back as they were written.
+        std::string settings;
+        for (long v : values)
+        {
+            settings += (settings.empty() ? "" : ",") + std::to_string(v);
+        }
+        return setting(key, settings);
     }
     return Result::error();
 }

@@ -68,6 +68,13 @@ QValidator::State ForbiddenCommPortValidator::validate(QString& input, int&) con
     {
         return Invalid;
     }
+    // A number above the range cannot become one in it by typing more.
+    bool bNumber = false;
+    const qlonglong value = input.toLongLong(&bNumber);
+    if (bNumber && value > m_iMax)
+    {
+        return Invalid;
+    }
     QIntValidator range(m_iMin, m_iMax);
     QString copy = input;
     int start = 0;

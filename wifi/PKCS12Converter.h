@@ -34,6 +34,8 @@ public:
     QString getCertificateFilePath() const;
     QString getKeyFilePath() const;
     bool hasP12File() const { return !m_sP12FilePath.isEmpty(); }
+    // A conversion is set up: its output name is known.
+    bool hasConvertedResult() const { return !m_sOutputName.isEmpty(); }
     // Removes the two files of the conversion set up; nothing when none is.
     void removeOutputFiles();
     QString getLastError() const { return m_sLastError; }

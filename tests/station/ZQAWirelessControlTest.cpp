@@ -3,6 +3,7 @@
 #include "../common/DockSimulatorProcess.h"
 #include "../common/PseudoTerminal.h"
 #include "../common/TempFolder.h"
+#include "ZqaShortWaits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,18 +32,7 @@ void captureMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     Q_UNUSED(context);
 }
 
-bool waitFor(const std::function<bool()>& condition, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition())
-    {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using zqatest::waitFor;
 
 // CRC-16/XMODEM written out bit by bit.
 quint16 crcXmodem(const QByteArray& data)
@@ -72,19 +62,7 @@ class ZQAWirelessRoad : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString dir = QCoreApplication::applicationDirPath();
-        m_ini = dir + "/ToolZQAProg.ini";
-        m_debugIni = dir + "/ToolZQAProg_debug.ini";
-        {
-            QSettings ini(m_ini, QSettings::IniFormat);
-            ini.setValue("serial_com/ATCmdReadTimeOut", 60);
-            ini.setValue("serial_com/ATCmdWriteReplay", 60);
-            ini.setValue("serial_com/ATCmdEscapeTime", 150);
-            ini.setValue("serial_com/YarvCmdBootTime", 250);
-            ini.setValue("serial_com/YarvCmdReadTimeOut", 60);
-            QSettings debug(m_debugIni, QSettings::IniFormat);
-            debug.setValue("wifi_control/FixedWaitPercent", 5);
-        }
+        m_waits.reset(new ZqaShortWaits);
         s_traces.clear();
         s_previous = qInstallMessageHandler(captureMessage);
     }
@@ -95,12 +73,7 @@ protected:
         m_control.reset();
         m_port.reset();
         m_sim.reset();
-        QFile::remove(m_ini);
-        QSettings debug(m_debugIni, QSettings::IniFormat);
-        debug.remove("wifi_control/FixedWaitPercent");
-        debug.sync();
-        if (debug.allKeys().isEmpty())
-            QFile::remove(m_debugIni);
+        m_waits.reset();
     }
 
     void start(QStringList options = {"--radio", "connectblue"})
@@ -173,8 +146,7 @@ protected:
     QString folder() const { return QString::fromStdString(m_folder.path()); }
 
     TempFolder m_folder;
-    QString m_ini;
-    QString m_debugIni;
+    std::unique_ptr<ZqaShortWaits> m_waits;
     QString m_memory;
     std::unique_ptr<DockSimulatorProcess> m_sim;
     std::unique_ptr<QSerialPort> m_port;

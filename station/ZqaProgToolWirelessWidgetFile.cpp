@@ -1,0 +1,287 @@
+// The page's parameter file (export and import) and its write list.
+#include "PKCS12Converter.h"
+#include "WiFiWdg.h"
+#include "ZqaProgToolWirelessWidget.h"
+#include "ZqaProgToolWirelessWidgetForm.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace
+{
+
+QString inQuotes(const QString& text)
+{
+    return "\"" + text + "\"";
+}
+
+// A quote in front and at the end, unless the text already has it there.
+QString quoted(const QString& text)
+{
+    QString s = text;
+    if (!s.startsWith('"'))
+        s.prepend('"');
+    if (!s.endsWith('"') || s.size() == 1)
+        s.append('"');
+    return s;
+}
+
+// The text between the last two double quotes of the value; empty without two.
+QString quotedValue(const QString& value)
+{
+    static const QRegularExpression pattern("^.*\"(.*)\".*$", QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = pattern.match(value);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString field(const QStringList& fields, int n)
+{
+    return fields.value(n - 1);
+}
+
+} // namespace
+
+QString ZqaProgToolWirelessWidget::peerAddress() const
+{
+    return m_pUi->cBx_protocol->currentText().toLower() + "://" + m_pUi->lEd_controllerIPAddress->text() +
+           ":" + m_pUi->lEd_tcpPort->text();
+}
+
+void ZqaProgToolWirelessWidget::exportWifiParam()
+{
+    const QString sPath = QFileDialog::getSaveFileName(this, tr("DCT_MOT_EXPORT"), "/home/wifi_config",
+                                                       tr("Text Files (*.txt)"));
+    if (sPath.isEmpty())
+    {
+        return;
+    }
+    WiFiWdg* f = m_pUi->pWiFi;
+    QString sKey;
+    if (!f->getPassPhrase().isEmpty())
+    {
+        bool bOk = false;
+        const QString sLabel = tr("DCT_MOT_SECURITY_KEY") + ": ";
+        const QString sFirst =
+            QInputDialog::getText(this, tr("DCT_MOT_SECURITY"), sLabel, QLineEdit::Password, QString(), &bOk);
+        if (!bOk)
+        {
+            return;
+        }
+        if (!sFirst.isEmpty())
+        {
+            const QString sSecond = QInputDialog::getText(this, tr("DCT_MOT_CONFIRM"), sLabel,
+                                                          QLineEdit::Password, QString(), &bOk);
+            if (!bOk)
+            {
+                return;
+            }
+            if (sFirst != sSecond)
+            {
+                QMessageBox box(QMessageBox::Warning, tr("DCT_MOT_WARNING"), tr("DCT_MOT_ERROR"),
+                                QMessageBox::Ok, this);
+                box.exec();
+                return;
+            }
+            sKey = sSecond;
+        }
+    }
+    QFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    {
+        return;
+    }
+    const QString n = QStringLiteral("\r\n");
+    QString text;
+    text += "AT*AGAM=" + QString::number(f->getSecurityType()) + ",1" + n;
+    text += "AT*AGEM=" + QString::number(f->getEncryptionMode()) + ",1" + n;
+    text += "AT*AGUN=" + inQuotes(f->getWifiUserName()) + ",1" + n;
+    text += "AT*AGSSID=" + inQuotes(f->getSsid()) + ",1" + n;
+    const char* const registers[] = {"ATS3003", "ATS3031", "ATS5000", "ATS5001", "ATS5002", "ATS5003"};
+    for (int i = 0; i < 6; ++i)
+    {
+        text += QString(registers[i]) + "=" + registerText(i) + n;
+    }
+    text += "AT*AGRTE=" + QString::number(f->getDataRate()) + "," +
+            (f->isLinkAdaptationChecked() ? "1" : "0") + ",1" + n;
+    text += "AT*AMTL=" + m_pUi->lEd_tcpPort->text() + ",1,1" + n;
+    text += "AT*ADNRP=1,1" + n;
+    text += "AT*ADWDRP=0," + inQuotes(peerAddress()) + ",2,0," + inQuotes("KVR7") + ",1" + n;
+    text += QString("AT*ACCB=") + (m_pUi->cb_configOverAir->isChecked() ? "1" : "0") + ",1" + n;
+    text += "AT*AMRD=" + QString::number(f->getRadioBandCode()) + ",1" + n;
+    text += "AT*AGCL=" + f->getChannelList() + ",1" + n;
+    text += "AT*ANDHCP=" + QString::number(m_pUi->cBxToolIPAddressAssigment->currentIndex()) + ",1" + n;
+    text += "AT*ANIP=" + m_pUi->lEd_toolIPAddress->text() + "," + m_pUi->lEd_subnetMask->text() + "," +
+            m_pUi->lEd_gateway->text() + ",1" + n;
+    text += "AT*AGFPWI=1," + inQuotes(sKey) + ",1" + n;
+    // Written as bytes: every line keeps its CR LF.
+    file.close();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    {
+        return;
+    }
+    file.write(text.toUtf8());
+    file.close();
+    QMessageBox box(QMessageBox::Information, tr("DCT_MOT_INFORMATION"), tr("DCT_MOT_SUCCESSFULLY_SAVED"),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void ZqaProgToolWirelessWidget::loadWifiParamFile(const QString& sFileName)
+{
+    QFile file(sFileName);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        return;
+    }
+    m_bNoOperationStarted = false;
+    WiFiWdg* f = m_pUi->pWiFi;
+    f->setConnectBlueLimitationSuspended(true);
+    const QStringList keysOfRegisters = {"ATS3003", "ATS3031", "ATS5000", "ATS5001", "ATS5002", "ATS5003"};
+    QTextStream in(&file);
+    while (!in.atEnd())
+    {
+        QString line = in.readLine();
+        line.remove('\r');
+        const int equals = line.indexOf('=');
+        const QString key = equals < 0 ? line : line.left(equals);
+        const QString value = equals < 0 ? line : line.mid(equals + 1);
+        const QStringList fields = value.split(',');
+        if (key == QLatin1String("AT+UWSC"))
+        {
+            DisplayError(tr("DCT_MOT_WIFI_SETTINGS_INCOMPATIBLE_WITH_MODULE_%1").arg("OWS-451"));
+            break;
+        }
+        if (key == QLatin1String("AT*AGUN"))
+            DisplayWifiParameter(13, quotedValue(value));
+        else if (key == QLatin1String("AT*AGAM"))
+            DisplayWifiParameter(14, field(fields, 1));
+        else if (key == QLatin1String("AT*AGEM"))
+            DisplayWifiParameter(15, field(fields, 1));
+        else if (key == QLatin1String("AT*AGRTE"))
+        {
+            DisplayWifiParameter(16, field(fields, 1));
+            DisplayWifiParameter(25, field(fields, 2));
+        }
+        else if (key == QLatin1String("AT*ACCB"))
+            DisplayWifiParameter(17, field(fields, 1));
+        else if (key == QLatin1String("AT*AGSSID"))
+            DisplayWifiParameter(3, quotedValue(value));
+        else if (keysOfRegisters.contains(key))
+            DisplayWifiParameter(4 + keysOfRegisters.indexOf(key), field(fields, 1).remove('"'));
+        else if (key == QLatin1String("AT*ANDHCP"))
+            DisplayWifiParameter(24, field(fields, 1));
+        else if (key == QLatin1String("AT*ANIP"))
+        {
+            DisplayWifiParameter(0, field(fields, 1));
+            DisplayWifiParameter(1, field(fields, 2));
+            DisplayWifiParameter(2, field(fields, 3));
+        }
+        else if (key == QLatin1String("AT*AMTL"))
+            DisplayWifiParameter(10, field(fields, 1));
+        else if (key == QLatin1String("AT*ADWDRP"))
+        {
+            const QString peer = field(fields, 2);
+            const int scheme = peer.indexOf("://");
+            QString host;
+            if (scheme >= 0)
+            {
+                host = peer.mid(scheme + 3);
+                const int colon = host.indexOf(':');
+                if (colon >= 0)
+                    host = host.left(colon);
+            }
+            DisplayWifiParameter(11, host);
+            DisplayWifiParameter(22, peer.contains("udp://") ? "1" : "0");
+        }
+        else if (key == QLatin1String("AT*AGFPWI"))
+            DisplayWifiParameter(18, quotedValue(value));
+        else if (key == QLatin1String("AT*AMRD"))
+            DisplayWifiParameter(19, field(fields, 1));
+        else if (key == QLatin1String("AT*AGCL"))
+        {
+            QStringList channels = fields;
+            if (!channels.isEmpty() && channels.last() == QLatin1String("1"))
+                channels.removeLast();
+            DisplayWifiParameter(20, channels.join(','));
+        }
+    }
+    f->setConnectBlueLimitationSuspended(false);
+    m_pUi->wdgWifiConfig->setUpdatesEnabled(true);
+    file.close();
+}
+
+QStringList ZqaProgToolWirelessWidget::buildWifiParamList(bool bForce)
+{
+    WiFiWdg* f = m_pUi->pWiFi;
+    const QString u = QString::fromLatin1(kUnchanged);
+    const auto unlessSame = [&](bool bSame, const QString& value) { return !bForce && bSame ? u : value; };
+    PKCS12Converter* converter = f->getConverter();
+    const bool bConverted = f->isCertificateEnabled() && converter->hasConvertedResult();
+    const bool bCertificate =
+        f->isCertificateEnabled() && (converter->hasConvertedResult() ||
+                                      (f->isEraseCertificateVisible() && f->isEraseCertificateChecked()));
+    QStringList list;
+    list << (bCertificate ? "0," + inQuotes("") + "," + inQuotes("") : u);
+    list << (bCertificate ? QStringLiteral("ALL") : u);
+    list << unlessSame(f->getSsid() == m_saved.sSsid, quoted(f->getSsid()));
+    for (int i = 0; i < 6; ++i)
+    {
+        list << unlessSame(registerText(i) == m_saved.sATS[i], registerText(i));
+    }
+    list << unlessSame(f->getRadioBandCode() == m_saved.iRadioBandCode,
+                       QString::number(f->getRadioBandCode()));
+    const QString channels = f->getChannelList();
+    list << unlessSame(channels == m_saved.sChannelList, channels);
+    list << unlessSame(f->getSecurityTypeText() == m_saved.sSecurityType,
+                       QString::number(f->getSecurityType()));
+    list << unlessSame(f->getEncryptionModeText() == m_saved.sEncryptionType,
+                       QString::number(f->getEncryptionMode()));
+    list << QString::number(f->getDataRate()) + (f->isLinkAdaptationChecked() ? ",1" : ",0");
+    const bool bOverAir = m_pUi->cb_configOverAir->isChecked();
+    list << unlessSame(bOverAir == m_saved.bConfigOverAir, bOverAir ? "1" : "0");
+    list << unlessSame(f->getWifiUserName() == m_saved.sUserName, quoted(f->getWifiUserName()));
+    const QString port = m_pUi->lEd_tcpPort->text();
+    list << unlessSame(port == m_saved.sTcpPort, port + ",1");
+    list << QStringLiteral("1");
+    const bool bPeerSame = m_pUi->lEd_controllerIPAddress->text() == m_saved.sControllerIp &&
+                           port == m_saved.sTcpPort &&
+                           m_pUi->cBx_protocol->currentText() == m_saved.sProtocol;
+    list << unlessSame(bPeerSame, "0," + inQuotes(peerAddress()) + ",2,0," + inQuotes("KVR7"));
+    const int assignment = m_pUi->cBxToolIPAddressAssigment->currentIndex();
+    list << unlessSame(assignment == m_saved.iAddressAssignment, QString::number(assignment));
+    if (assignment == 1)
+    {
+        list << u;
+    }
+    else
+    {
+        const QString ip = m_pUi->lEd_toolIPAddress->text();
+        const QString mask = m_pUi->lEd_subnetMask->text();
+        const QString gateway = m_pUi->lEd_gateway->text();
+        const bool bSame =
+            ip == m_saved.sToolIp && mask == m_saved.sSubnetMask && gateway == m_saved.sGateway;
+        const QString triple = unlessSame(bSame, ip + "," + mask + "," + gateway);
+        if (triple != u)
+        {
+            // The new address comes back once as it was: not shown again.
+            m_bShowToolIp = false;
+            m_bShowSubnetMask = false;
+            m_bShowGateway = false;
+        }
+        list << triple;
+    }
+    list << (!bForce && f->getPassPhrase().isEmpty() ? u : "1," + quoted(f->getPassPhrase()));
+    list << QStringLiteral("1") << QStringLiteral("1") << QStringLiteral("0,0,0,0,0");
+    const QString certificate = bConverted ? converter->getCertificateFilePath() : QString();
+    const QString key = bConverted ? converter->getKeyFilePath() : QString();
+    list << (bConverted ? certificate : u);
+    list << (bConverted ? key : u);
+    list << (bConverted && !certificate.isEmpty() && !key.isEmpty()
+                 ? "2," + inQuotes("certif.pem") + "," + inQuotes("certifKey.pem")
+                 : u);
+    return list;
+}
