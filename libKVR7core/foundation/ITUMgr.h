@@ -16,6 +16,16 @@ class ITUMgrConfig
 {
 public:
     virtual ~ITUMgrConfig() = default;
+
+    // The configuration of one unit, by its number; a manager without one
+    // answers the defaults.
+    virtual int getRunningMode(int tightUnitId) { return 0; }
+    virtual int getPsetSelectionSource(int tightUnitId) { return 0; }
+    virtual int getTUType(int tightUnitId) { return 0; }
+    virtual bool isIdentifierHandlingEnabled(int tightUnitId) { return false; }
+    virtual bool isIdentifierActionEnabled(int tightUnitId) { return false; }
+    virtual bool isAbortTypeSet(int tightUnitId) { return false; }
+    virtual bool getReselectionFlag() { return false; }
 };
 
 class ITUMgrToolParam : public GenericSingleton<ITUMgrToolParam>
@@ -70,6 +80,10 @@ public:
 
 class ITUMgr_TUCharacteristics : public GenericSingleton<ITUMgr_TUCharacteristics>
 {
+public:
+    // The maximum number of assembly processes of the unit's capability
+    // record; false when the unit has no record.
+    virtual bool getMaxNbAP(int tightUnitId, int& maximum) { return false; }
 };
 
 // Abstract: only an implementation of the manager can be constructed.

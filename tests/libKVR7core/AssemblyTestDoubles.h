@@ -33,7 +33,6 @@ inline AOTightening* tight(int pset, int unit = 1)
     return t;
 }
 
-
 constexpr auto kGenerousLimit = std::chrono::seconds(10);
 
 // What the doubles saw, in order, from any thread; the test waits on it.
@@ -63,6 +62,20 @@ public:
             if (e == entry)
                 return true;
         return false;
+    }
+    // Waits until n entries start with the prefix.
+    bool waitForPrefix(const std::string& prefix, size_t n = 1)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, kGenerousLimit,
+                                [&]
+                                {
+                                    size_t found = 0;
+                                    for (const std::string& e : entries)
+                                        if (e.compare(0, prefix.size(), prefix) == 0)
+                                            ++found;
+                                    return found >= n;
+                                });
     }
     bool waitFor(const std::string& entry)
     {
@@ -136,7 +149,11 @@ public:
         journal.add("setOutputEvent " + std::to_string(event) + " " + std::to_string(unit) + " " +
                     std::to_string(spindle) + " " + std::to_string(value));
     }
-    void setResultOutputEvent(const int&, unsigned, unsigned, int) override {}
+    void setResultOutputEvent(const int& event, unsigned unit, unsigned spindle, int value) override
+    {
+        journal.add("setResultOutputEvent " + std::to_string(event) + " " + std::to_string(unit) + " " +
+                    std::to_string(spindle) + " " + std::to_string(value));
+    }
     void setInputEvent(const int&, unsigned, unsigned, int, int) override {}
     Journal& journal;
 };

@@ -1,0 +1,496 @@
+#include "APRunner.h"
+
+#include "AssemblyEvents.h"
+#include "AssemblyOperation.h"
+#include "AssemblyProcess.h"
+#include "EvolutiveTUID.h"
+#include "IDataCollector.h"
+#include "IFileSystemManagerForITM.h"
+#include "IIOCommandAPI.h"
+#include "ITUMgr.h"
+#include "IUsrInfoHandler.h"
+#include "OMResourceGuard.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace
+{
+const char* const kFile = "APRunner.cpp";
+}
+
+APRunner::APRunner() : APRunner(0, nullptr) {}
+
+APRunner::APRunner(int evolutiveTUId, IPsetSelector* selector) : OMReactive(nullptr)
+{
+    setThread(&runnerThread, false);
+    // The runner is owned by whoever built it: terminating does not delete it.
+    setDeleteOnTerminate(false);
+    updateTUId(evolutiveTUId);
+    for (bool& entry : psetTable)
+        entry = false;
+    itsPsetSelector = selector;
+}
+
+APRunner::~APRunner()
+{
+    runnerThread.cleanUpThread();
+    {
+        OMResourceGuard<OMProtected> guard(getProcessLock());
+        delete itsAssemblyProcess;
+        itsAssemblyProcess = nullptr;
+    }
+    dynamicBatchSizes.clear();
+}
+
+void APRunner::logError(const char* function, const std::string& message) const
+{
+    if (Loggable::getLogLevel() >= Loggable::ERROR)
+        logWithInfos(Loggable::ERROR, kFile, __LINE__, true, function, logPrefix, message);
+}
+
+void APRunner::logWarning(const char* function, const std::string& message) const
+{
+    if (Loggable::getLogLevel() >= Loggable::WARNING)
+        logWithInfos(Loggable::WARNING, kFile, __LINE__, true, function, logPrefix, message);
+}
+
+void APRunner::updateTUId(int id)
+{
+    evolutiveTUId = id;
+    int unit = 0;
+    const bool ok = decodeEvolutiveTUID(static_cast<unsigned>(id), unit, groupNumber, toolNumber);
+    tuNumber = unit;
+    logPrefix.setNumbers(tuNumber, groupNumber, toolNumber);
+    if (!ok)
+        logError("updateTUId", "decodeEvolutiveTUID failed !");
+}
+
+std::string APRunner::getName() const
+{
+    return "APRunner [TU" + std::to_string(tuNumber) + "]";
+}
+
+std::string APRunner::getDebugInfo()
+{
+    std::ostringstream out;
+    out << "APRunner debug info\r\n"
+        << "  TU=" << evolutiveTUId << "\r\n"
+        << "  Controller=" << 0 << "\r\n"
+        << "  PsetSource=" << psetSelectionSource << "\r\n"
+        << "  TURunningMode=" << runningMode << "\r\n"
+        << "  Statechart state :\r\n";
+    if (rootState_subState == sStarted)
+    {
+        static const std::map<int, const char*> names = {{sIdle, "sIdle"},
+                                                         {sAPRunning, "sAPRunning"},
+                                                         {sAPAborting, "sAPAborting"},
+                                                         {sAPCompleted, "sAPCompleted"}};
+        auto it = names.find(sStarted_subState);
+        if (it != names.end())
+            out << "    Inside sStarted::" << it->second << "\r\n";
+    }
+    else
+        out << "    Outside sStarted !\r\n";
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    if (itsAssemblyProcess)
+        out << itsAssemblyProcess->toString() << "\r\n";
+    return out.str();
+}
+
+bool APRunner::startStatechart()
+{
+    const bool started = OMReactive::startStatechart();
+    if (started)
+        runnerThread.start();
+    return started;
+}
+
+bool APRunner::INIT_Subscription()
+{
+    bool allFound = true;
+    auto missing = [&](const char* text)
+    {
+        logError("INIT_Subscription", text);
+        allFound = false;
+    };
+    if (ITUMgr* mgr = ITUMgr::GetInstance())
+        setItsITUMgr(mgr, mgr, mgr);
+    else
+        missing("itsITUMgr is NULL");
+    itsITUMgr_TUCharacteristics = ITUMgr_TUCharacteristics::GetInstance();
+    if (!itsITUMgr_TUCharacteristics)
+        missing("itsITUMgr_TUCharacteristics is NULL");
+    itsIDataCollector = IDataCollector::GetInstance();
+    if (!itsIDataCollector)
+        missing("itsIDataCollector is NULL !");
+    itsIUsrInfoHandler = IUsrInfoHandler::GetInstance();
+    if (!itsIUsrInfoHandler)
+        missing("itsIUsrInfoHandler is NULL");
+    itsIIOCommandAPI = IIOCommandAPI::GetInstance();
+    if (!itsIIOCommandAPI)
+        missing("itsIIOCommandAPI interface is NULL");
+    itsIFileSystemManagerForITM = IFileSystemManagerForITM::GetInstance();
+    if (!itsIFileSystemManagerForITM)
+        missing("IFileSystemManagerForITM is NULL");
+    else
+        loadLastAPRun();
+    return allFound;
+}
+
+void APRunner::setItsITUMgr(ITUMgrConfig* config, IToolLockManager* toolLock, ISGCycle* cycle)
+{
+    itsITUMgr = config;
+    itsToolLockManager = toolLock;
+    itsSGCycle = cycle;
+}
+
+void APRunner::sendINITSubscriptionDone()
+{
+    if (!itsITUMgr)
+    {
+        logError("sendINITSubscriptionDone", "itsITUMgr is NULL");
+        return;
+    }
+    runningMode = itsITUMgr->getRunningMode(tuNumber);
+    previousRunningMode = runningMode;
+    psetSelectionSource = itsITUMgr->getPsetSelectionSource(tuNumber);
+    identifierHandlingFlag = itsITUMgr->isIdentifierHandlingEnabled(tuNumber);
+    itsITUMgr->isIdentifierActionEnabled(tuNumber);
+    if (itsSGCycle)
+        onPsetListChanged(tuNumber, itsSGCycle->getPsetListText(tuNumber));
+}
+
+void APRunner::onTUMgrConfigChanged(int)
+{
+    if (!itsITUMgr)
+        return;
+    const int newMode = itsITUMgr->getRunningMode(tuNumber);
+    if (newMode != runningMode)
+    {
+        requestAPUnselect(runningMode == Enum_TU_RUNNING_MODE_AP);
+        modeChangedFlag = true;
+        previousRunningMode = runningMode;
+        runningMode = newMode;
+        checkAPAuthorized();
+    }
+    else if (newMode == Enum_TU_RUNNING_MODE_PSET &&
+             itsITUMgr->getPsetSelectionSource(tuNumber) != psetSelectionSource)
+    {
+        clearDynamicBatchSizes();
+        requestAPUnselect(false);
+    }
+    psetSelectionSource = itsITUMgr->getPsetSelectionSource(tuNumber);
+    identifierHandlingFlag = itsITUMgr->isIdentifierHandlingEnabled(tuNumber);
+    itsITUMgr->isIdentifierActionEnabled(tuNumber);
+    if (modeChangedFlag)
+        clearUsrInfoFeatureAPAndPSet();
+}
+
+void APRunner::onPsetListChanged(int tightUnitId, const std::string& text)
+{
+    if (tightUnitId != tuNumber)
+        return;
+    for (bool& entry : psetTable)
+        entry = false;
+    std::istringstream pieces(text);
+    for (std::string piece; std::getline(pieces, piece, ',');)
+    {
+        if (piece.empty())
+            continue;
+        const unsigned value = static_cast<unsigned>(std::atoi(piece.c_str()));
+        if (value <= static_cast<unsigned>(kMaxPset))
+            psetTable[value] = true;
+    }
+}
+
+void APRunner::sendSelectedCycle(int id, int psetId)
+{
+    if (id != evolutiveTUId)
+        return;
+    currentCycle = psetId;
+}
+
+void APRunner::onCycleReported(int id, int)
+{
+    if (id == evolutiveTUId)
+        cycleSeenFlag = true;
+}
+
+void APRunner::onOrganizedAPEventFinished()
+{
+    queue(new msgOrganizedAPEventFinished());
+}
+
+void APRunner::releaseSequencer(ITUSequencer* sequencer)
+{
+    queue(new msgAPAbort(0, true, false, false));
+    if (itsSequencer == sequencer)
+        itsSequencer = nullptr;
+    queue(new msgAPReinit());
+}
+
+void APRunner::queue(IOxfEvent* event)
+{
+    send(event);
+}
+
+bool APRunner::abortAP(int value, bool flag1, bool flag2, bool flag3)
+{
+    // Refused outside AP mode, and reported so.
+    if (runningMode != Enum_TU_RUNNING_MODE_AP)
+        return false;
+    queue(new msgAPAbort(value, flag1, flag2, flag3));
+    return true;
+}
+
+bool APRunner::batchDecrement()
+{
+    if (runningMode != Enum_TU_RUNNING_MODE_AP)
+        return false;
+    queue(new msgAPBatchDec());
+    return true;
+}
+
+bool APRunner::batchIncrement()
+{
+    if (runningMode != Enum_TU_RUNNING_MODE_AP)
+        return false;
+    queue(new msgAPBatchInc());
+    return true;
+}
+
+bool APRunner::batchReset()
+{
+    if (runningMode != Enum_TU_RUNNING_MODE_AP)
+        return false;
+    queue(new msgAPBatchReset());
+    return true;
+}
+
+bool APRunner::batchDecrementSpecified(int psetId)
+{
+    if (runningMode != Enum_TU_RUNNING_MODE_AP)
+        return false;
+    queue(new msgAPBatchDecSpecified(psetId));
+    return true;
+}
+
+bool APRunner::batchResetSpecified(int psetId)
+{
+    if (runningMode == Enum_TU_RUNNING_MODE_AP)
+    {
+        queue(new msgAPBatchResetSpecified(psetId));
+        return true;
+    }
+    if (runningMode == Enum_TU_RUNNING_MODE_PSET)
+    {
+        if (psetId == currentCycle)
+        {
+            queue(new msgAPBatchResetSpecified(psetId));
+            return true;
+        }
+        if (psetId == executedPset)
+        {
+            deferredBatchResetFlag = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool APRunner::resetNumberOfRetries()
+{
+    if (runningMode != Enum_TU_RUNNING_MODE_AP)
+        return false;
+    queue(new msgAPResetNumberOfRetries());
+    return true;
+}
+
+bool APRunner::selectPset(int value, int psetId, int& selectionSource, bool flag)
+{
+    if (runningMode != Enum_TU_RUNNING_MODE_AP)
+        return false;
+    queue(new msgSelectPset(psetId, selectionSource, value, flag));
+    return true;
+}
+
+void APRunner::operationAborted()
+{
+    queue(new msgAPAborted());
+}
+
+void APRunner::operationDone()
+{
+    queue(new msgAPCompleted());
+}
+
+void APRunner::operationFailed()
+{
+    queue(new msgAPFailed());
+}
+
+void APRunner::requestReinit()
+{
+    queue(new msgAPReinit());
+}
+
+void APRunner::requestTerminate()
+{
+    queue(new msgTerminate());
+}
+
+bool APRunner::requestAPUnselect(bool workBegun)
+{
+    queue(new msgAPInit(RhpBinary(), 2, true, workBegun));
+    return true;
+}
+
+RhpBinary APRunner::getPendingText()
+{
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    return pendingText;
+}
+
+bool APRunner::getPsetTable(int psetId) const
+{
+    if (psetId < 0 || psetId > kMaxPset)
+        return false;
+    return psetTable[psetId];
+}
+
+void APRunner::setPsetTable(int psetId, bool exists)
+{
+    if (psetId < 0 || psetId > kMaxPset)
+    {
+        logError("setPsetTable", "Pset " + std::to_string(psetId) + " out of range");
+        return;
+    }
+    psetTable[psetId] = exists;
+}
+
+void APRunner::setDynamicBatchSize(int psetId, int size)
+{
+    dynamicBatchSizes.erase(psetId);
+    if (size != 0)
+        dynamicBatchSizes[psetId] = size;
+}
+
+int APRunner::getDynamicBatchSize(int psetId) const
+{
+    auto it = dynamicBatchSizes.find(psetId);
+    return it == dynamicBatchSizes.end() ? 0 : it->second;
+}
+
+bool APRunner::getCurrentAP(AssemblyProcess& copy)
+{
+    if (sStarted_subState == sIdle || runningMode != Enum_TU_RUNNING_MODE_AP)
+        return false;
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    if (!itsAssemblyProcess)
+        return false;
+    copy = *itsAssemblyProcess;
+    return true;
+}
+
+int APRunner::getCurrentAPNumber()
+{
+    if (sStarted_subState == sIdle || runningMode != Enum_TU_RUNNING_MODE_AP)
+        return -1;
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    return itsAssemblyProcess ? static_cast<int>(itsAssemblyProcess->getUiId()) : -1;
+}
+
+bool APRunner::isWorkBegun()
+{
+    if (runningMode != Enum_TU_RUNNING_MODE_AP || sStarted_subState != sAPRunning)
+        return false;
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    AssemblyOperation* root = itsAssemblyProcess ? itsAssemblyProcess->getItsAssemblyOperation() : nullptr;
+    return root && root->isWorkBegun();
+}
+
+// Publications: the publisher's lock first, then the process lock.
+
+void APRunner::publishAPStatus(int status)
+{
+    if (runningMode == Enum_TU_RUNNING_MODE_AP)
+    {
+        apStatus.forEachListener(
+            [&](ListenerForAPStatus* listener)
+            {
+                OMResourceGuard<OMProtected> guard(getProcessLock());
+                if (itsAssemblyProcess)
+                    listener->onAPStatus(*itsAssemblyProcess, tuNumber, status);
+            });
+    }
+    else if (runningMode == Enum_TU_RUNNING_MODE_PSET)
+    {
+        psetBatchCount.forEachListener(
+            [&](ListenerForPsetBatchCount* listener)
+            {
+                OMResourceGuard<OMProtected> guard(getProcessLock());
+                if (itsAssemblyProcess)
+                    listener->onPsetBatchCount(*itsAssemblyProcess, tuNumber);
+            });
+    }
+}
+
+void APRunner::notifyAPSelected(int apId, int, bool forced)
+{
+    if (runningMode != Enum_TU_RUNNING_MODE_AP && !forced)
+        return;
+    apEvents.forEachListener([&](ListenerForAPEvents* listener)
+                             { listener->onAPSelected(apId, evolutiveTUId); });
+}
+
+void APRunner::notifyAPFinished()
+{
+    if (runningMode != Enum_TU_RUNNING_MODE_AP)
+        return;
+    int apId = 0;
+    {
+        OMResourceGuard<OMProtected> guard(getProcessLock());
+        if (!itsAssemblyProcess)
+            return;
+        apId = static_cast<int>(itsAssemblyProcess->getUiId());
+    }
+    apEvents.forEachListener([&](ListenerForAPEvents* listener)
+                             { listener->onAPFinished(apId, evolutiveTUId); });
+}
+
+void APRunner::notifyAPAborted()
+{
+    if (runningMode != Enum_TU_RUNNING_MODE_AP)
+        return;
+    int apId = 0;
+    {
+        OMResourceGuard<OMProtected> guard(getProcessLock());
+        if (!itsAssemblyProcess)
+            return;
+        apId = static_cast<int>(itsAssemblyProcess->getUiId());
+    }
+    apEvents.forEachListener([&](ListenerForAPEvents* listener)
+                             { listener->onAPAborted(apId, evolutiveTUId); });
+}
+
+void APRunner::APEventsPublisher::onSubscribe(ListenerForAPEvents* listener)
+{
+    OMResourceGuard<OMProtected> guard(runner.getProcessLock());
+    const int apId = runner.itsAssemblyProcess ? static_cast<int>(runner.itsAssemblyProcess->getUiId()) : 0;
+    listener->onAPSelected(apId, runner.tuNumber);
+}
+
+void APRunner::APStatusPublisher::onSubscribe(ListenerForAPStatus* listener)
+{
+    OMResourceGuard<OMProtected> guard(runner.getProcessLock());
+    if (runner.itsAssemblyProcess)
+        listener->onAPStatus(*runner.itsAssemblyProcess, runner.tuNumber, 0);
+}
+
+void APRunner::PsetBatchCountPublisher::onSubscribe(ListenerForPsetBatchCount* listener)
+{
+    OMResourceGuard<OMProtected> guard(runner.getProcessLock());
+    if (runner.itsAssemblyProcess)
+        listener->onPsetBatchCount(*runner.itsAssemblyProcess, runner.tuNumber);
+}

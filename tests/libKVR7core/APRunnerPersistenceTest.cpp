@@ -1,0 +1,112 @@
+#include "APRunnerTestDoubles.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace aprunnertest;
+
+namespace aprunnerpersistence
+{
+void writeFile(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+} // namespace aprunnerpersistence
+
+TEST(APRunnerPersistence, LastRunIsWrittenAndReadBackByAnotherRunner)
+{
+    RunnerFixture f;
+    int source = 3;
+    f.runner->setPsetTable(4, false);
+    // PSet 0 without an entry: the unselection, stored as -1.
+    EXPECT_TRUE(f.runner->executePset(0, source, true, 0, nullptr));
+    f.runner->incrementJobSequenceNumber();
+    f.runner->incrementJobSequenceNumber();
+    APRunner::lastAPRun record;
+    record.setERunningMode(1);
+    record.setESelectionSource(6);
+    record.setIId(42);
+    record.setUiJobSequenceNumber(999); // the runner keeps its own sequence number
+    f.runner->writeLastAPRun(record);
+
+    APRunner reader(1, nullptr);
+    reader.setItsIFileSystemManagerForITM(&f.fileSystem);
+    reader.loadLastAPRun();
+    const APRunner::lastAPRun read = reader.getLastAPRun();
+    EXPECT_EQ(read.getERunningMode(), 1);
+    EXPECT_EQ(read.getESelectionSource(), 6);
+    EXPECT_EQ(read.getIId(), 42);
+    EXPECT_EQ(read.getUiJobSequenceNumber(), 2u);
+}
+
+TEST(APRunnerPersistence, CutOrGarbageFileKeepsThePreviousRecord)
+{
+    RunnerFixture f;
+    APRunner::lastAPRun record;
+    record.setERunningMode(1);
+    record.setIId(17);
+    f.runner->writeLastAPRun(record);
+    const std::string path = f.directory.path("lastAPRun");
+    std::ifstream in(path, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(whole.empty());
+
+    for (const std::string& bad :
+         {whole.substr(0, whole.size() / 3), std::string("\x01\x02 not a record <<<"),
+          std::string("<OtherRoot>\niId : 5\n</OtherRoot>\n")})
+    {
+        APRunner reader(1, nullptr);
+        reader.setItsIFileSystemManagerForITM(&f.fileSystem);
+        APRunner::lastAPRun before;
+        before.setIId(3);
+        reader.writeLastAPRun(before); // in memory and on disk
+        aprunnerpersistence::writeFile(path, bad);
+        reader.loadLastAPRun();
+        EXPECT_EQ(reader.getLastAPRun().getIId(), 3) << bad;
+        EXPECT_EQ(reader.getLastAPRun().getERunningMode(), 0) << bad;
+    }
+}
+
+TEST(APRunnerPersistence, JobSequenceNumberWrapsAfter65534)
+{
+    APRunner runner(1, nullptr);
+    APRunner::lastAPRun record;
+    for (unsigned i = 0; i < 65534; ++i)
+        runner.incrementJobSequenceNumber();
+    EXPECT_EQ(runner.getLastAPRun().getUiJobSequenceNumber(), 65534u);
+    runner.incrementJobSequenceNumber();
+    EXPECT_EQ(runner.getLastAPRun().getUiJobSequenceNumber(), 0u);
+}
+
+TEST(APRunnerPersistence, PsetNumbersOutsideTheTableAreRefusedWithoutChange)
+{
+    RunnerFixture f(0);
+    f.runner->onPsetListChanged(1, "3,250,251,-2");
+    EXPECT_TRUE(f.runner->getPsetTable(3));
+    EXPECT_TRUE(f.runner->getPsetTable(250));
+    EXPECT_FALSE(f.runner->getPsetTable(251));
+    EXPECT_FALSE(f.runner->getPsetTable(-2));
+    APRunner::lastAPRun record;
+    record.setIId(77);
+    f.runner->writeLastAPRun(record);
+    f.journal.clear();
+    for (int pset : {-1, 251, 100000, -100000})
+    {
+        int source = 3;
+        EXPECT_FALSE(f.runner->executePset(pset, source, true, 0, nullptr)) << pset;
+        f.runner->setPsetTable(pset, true);
+        EXPECT_FALSE(f.runner->getPsetTable(pset));
+    }
+    f.settle();
+    EXPECT_EQ(f.runner->getLastAPRun().getIId(), 77);
+    EXPECT_FALSE(f.runner->getUnselectFlag());
+    EXPECT_TRUE(f.journal.snapshot().empty());
+
+    // A PSet without an entry is refused and unselects.
+    int source = 3;
+    EXPECT_FALSE(f.runner->executePset(7, source, true, 0, nullptr));
+    EXPECT_EQ(f.runner->getLastAPRun().getIId(), -1);
+    EXPECT_TRUE(f.runner->getUnselectFlag());
+}
