@@ -8,6 +8,8 @@
 #include "ITighteningStationToSort.h"
 #include "IToolLockManager.h"
 
+class TUCharacteristics;
+
 // The tightening-unit manager facade and the interfaces it is made of. Each
 // facade registers under its own type when an implementation of ITUMgr is
 // constructed; its only caller is the assembly-process runner.
@@ -81,9 +83,8 @@ public:
 class ITUMgr_TUCharacteristics : public GenericSingleton<ITUMgr_TUCharacteristics>
 {
 public:
-    // The maximum number of assembly processes of the unit's capability
-    // record; false when the unit has no record.
-    virtual bool getMaxNbAP(int tightUnitId, int& maximum) { return false; }
+    // The capability record of the unit, or null; the record stays the manager's.
+    virtual TUCharacteristics* getTUCharacteristics(int tightUnitId) { return nullptr; }
 };
 
 // Abstract: only an implementation of the manager can be constructed.

@@ -7,12 +7,14 @@
 #include "IDataCollector.h"
 #include "IFileSystemManagerForITM.h"
 #include "IIOCommandAPI.h"
+#include "IPsetSelector.h"
 #include "ITUMgr.h"
 #include "IUsrInfoHandler.h"
 #include "OMResourceGuard.h"
 
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 namespace
 {
@@ -27,20 +29,46 @@ APRunner::APRunner(int evolutiveTUId, IPsetSelector* selector) : OMReactive(null
     // The runner is owned by whoever built it: terminating does not delete it.
     setDeleteOnTerminate(false);
     updateTUId(evolutiveTUId);
-    for (bool& entry : psetTable)
+    for (std::atomic<bool>& entry : psetTable)
         entry = false;
     itsPsetSelector = selector;
 }
 
 APRunner::~APRunner()
 {
+    RESET_Subscription();
+    // The loop is ended while every part of the runner still exists; the
+    // events left in the queue go with it.
     runnerThread.cleanUpThread();
+    setThread(nullptr, false);
     {
         OMResourceGuard<OMProtected> guard(getProcessLock());
         delete itsAssemblyProcess;
         itsAssemblyProcess = nullptr;
     }
-    dynamicBatchSizes.clear();
+    clearDynamicBatchSizes();
+}
+
+void APRunner::deleteProcess()
+{
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    if (!itsAssemblyProcess)
+        return;
+    // The tree's own events (an abort on its way, a child's report) would
+    // otherwise reach deleted operations.
+    std::vector<AssemblyOperation*> pending;
+    if (AssemblyOperation* root = itsAssemblyProcess->getItsAssemblyOperation())
+        pending.push_back(root);
+    while (!pending.empty())
+    {
+        AssemblyOperation* op = pending.back();
+        pending.pop_back();
+        runnerThread.cancelEvents(op);
+        for (AssemblyOperation* child = op->getItsFirstChild(); child; child = child->getItsNext())
+            pending.push_back(child);
+    }
+    delete itsAssemblyProcess;
+    itsAssemblyProcess = nullptr;
 }
 
 void APRunner::logError(const char* function, const std::string& message) const
@@ -77,8 +105,8 @@ std::string APRunner::getDebugInfo()
     out << "APRunner debug info\r\n"
         << "  TU=" << evolutiveTUId << "\r\n"
         << "  Controller=" << 0 << "\r\n"
-        << "  PsetSource=" << psetSelectionSource << "\r\n"
-        << "  TURunningMode=" << runningMode << "\r\n"
+        << "  PsetSource=" << psetSelectionSource.load() << "\r\n"
+        << "  TURunningMode=" << runningMode.load() << "\r\n"
         << "  Statechart state :\r\n";
     if (rootState_subState == sStarted)
     {
@@ -153,10 +181,10 @@ void APRunner::sendINITSubscriptionDone()
         return;
     }
     runningMode = itsITUMgr->getRunningMode(tuNumber);
-    previousRunningMode = runningMode;
+    previousRunningMode = runningMode.load();
     psetSelectionSource = itsITUMgr->getPsetSelectionSource(tuNumber);
     identifierHandlingFlag = itsITUMgr->isIdentifierHandlingEnabled(tuNumber);
-    itsITUMgr->isIdentifierActionEnabled(tuNumber);
+    identifierActionsFlag = itsITUMgr->isIdentifierActionEnabled(tuNumber);
     if (itsSGCycle)
         onPsetListChanged(tuNumber, itsSGCycle->getPsetListText(tuNumber));
 }
@@ -170,7 +198,7 @@ void APRunner::onTUMgrConfigChanged(int)
     {
         requestAPUnselect(runningMode == Enum_TU_RUNNING_MODE_AP);
         modeChangedFlag = true;
-        previousRunningMode = runningMode;
+        previousRunningMode = runningMode.load();
         runningMode = newMode;
         checkAPAuthorized();
     }
@@ -182,7 +210,7 @@ void APRunner::onTUMgrConfigChanged(int)
     }
     psetSelectionSource = itsITUMgr->getPsetSelectionSource(tuNumber);
     identifierHandlingFlag = itsITUMgr->isIdentifierHandlingEnabled(tuNumber);
-    itsITUMgr->isIdentifierActionEnabled(tuNumber);
+    identifierActionsFlag = itsITUMgr->isIdentifierActionEnabled(tuNumber);
     if (modeChangedFlag)
         clearUsrInfoFeatureAPAndPSet();
 }
@@ -191,7 +219,7 @@ void APRunner::onPsetListChanged(int tightUnitId, const std::string& text)
 {
     if (tightUnitId != tuNumber)
         return;
-    for (bool& entry : psetTable)
+    for (std::atomic<bool>& entry : psetTable)
         entry = false;
     std::istringstream pieces(text);
     for (std::string piece; std::getline(pieces, piece, ',');)
@@ -209,6 +237,22 @@ void APRunner::sendSelectedCycle(int id, int psetId)
     if (id != evolutiveTUId)
         return;
     currentCycle = psetId;
+    if (runningMode == Enum_TU_RUNNING_MODE_PSET && itsITUMgr && itsITUMgr->getTUType(evolutiveTUId) == 8 &&
+        reselectionFlag && itsPsetSelector)
+    {
+        int source = 3;
+        itsPsetSelector->reselectPset(evolutiveTUId, psetId, source, true, itsITUMgr->getReselectionFlag());
+        reselectionFlag = false;
+    }
+}
+
+void APRunner::checkDeferredBatchReset(int id, int psetId)
+{
+    if (id != evolutiveTUId || psetId != currentCycle || runningMode != Enum_TU_RUNNING_MODE_PSET ||
+        !itsITUMgr || itsITUMgr->getTUType(evolutiveTUId) != 8 || !deferredBatchResetFlag)
+        return;
+    queue(new msgAPBatchResetSpecified(psetId));
+    deferredBatchResetFlag = false;
 }
 
 void APRunner::onCycleReported(int id, int)
@@ -225,8 +269,8 @@ void APRunner::onOrganizedAPEventFinished()
 void APRunner::releaseSequencer(ITUSequencer* sequencer)
 {
     queue(new msgAPAbort(0, true, false, false));
-    if (itsSequencer == sequencer)
-        itsSequencer = nullptr;
+    ITUSequencer* expected = sequencer;
+    itsSequencer.compare_exchange_strong(expected, nullptr);
     queue(new msgAPReinit());
 }
 
@@ -237,7 +281,7 @@ void APRunner::queue(IOxfEvent* event)
 
 bool APRunner::abortAP(int value, bool flag1, bool flag2, bool flag3)
 {
-    // Refused outside AP mode, and reported so.
+    // Refused outside AP mode, and reported so: nothing is queued then.
     if (runningMode != Enum_TU_RUNNING_MODE_AP)
         return false;
     queue(new msgAPAbort(value, flag1, flag2, flag3));
@@ -371,6 +415,7 @@ void APRunner::setPsetTable(int psetId, bool exists)
 
 void APRunner::setDynamicBatchSize(int psetId, int size)
 {
+    OMResourceGuard<OMProtected> guard(batchSizesLock);
     dynamicBatchSizes.erase(psetId);
     if (size != 0)
         dynamicBatchSizes[psetId] = size;
@@ -378,8 +423,15 @@ void APRunner::setDynamicBatchSize(int psetId, int size)
 
 int APRunner::getDynamicBatchSize(int psetId) const
 {
+    OMResourceGuard<OMProtected> guard(batchSizesLock);
     auto it = dynamicBatchSizes.find(psetId);
     return it == dynamicBatchSizes.end() ? 0 : it->second;
+}
+
+void APRunner::clearDynamicBatchSizes()
+{
+    OMResourceGuard<OMProtected> guard(batchSizesLock);
+    dynamicBatchSizes.clear();
 }
 
 bool APRunner::getCurrentAP(AssemblyProcess& copy)
@@ -410,29 +462,39 @@ bool APRunner::isWorkBegun()
     return root && root->isWorkBegun();
 }
 
-// Publications: the publisher's lock first, then the process lock.
+// Publications: the publisher's lock, then the process lock.
 
 void APRunner::publishAPStatus(int status)
 {
     if (runningMode == Enum_TU_RUNNING_MODE_AP)
     {
-        apStatus.forEachListener(
-            [&](ListenerForAPStatus* listener)
-            {
-                OMResourceGuard<OMProtected> guard(getProcessLock());
-                if (itsAssemblyProcess)
-                    listener->onAPStatus(*itsAssemblyProcess, tuNumber, status);
-            });
+        bool held = false;
+        {
+            OMResourceGuard<OMProtected> publisher(apStatus.getLock());
+            OMResourceGuard<OMProtected> process(getProcessLock());
+            held = itsAssemblyProcess != nullptr;
+            if (held)
+                apStatus.forEachListener(
+                    [&](ListenerForAPStatus* listener)
+                    {
+                        int value = status;
+                        listener->onAPStatus(*itsAssemblyProcess, tuNumber, value);
+                    });
+        }
+        // Only the runner's thread publishes, and it alone replaces the process.
+        if (held)
+        {
+            int value = status;
+            apStatusWithAck.publishAPStatusWithAck(*itsAssemblyProcess, tuNumber, value);
+        }
     }
     else if (runningMode == Enum_TU_RUNNING_MODE_PSET)
     {
-        psetBatchCount.forEachListener(
-            [&](ListenerForPsetBatchCount* listener)
-            {
-                OMResourceGuard<OMProtected> guard(getProcessLock());
-                if (itsAssemblyProcess)
-                    listener->onPsetBatchCount(*itsAssemblyProcess, tuNumber);
-            });
+        OMResourceGuard<OMProtected> publisher(psetBatchCount.getLock());
+        OMResourceGuard<OMProtected> process(getProcessLock());
+        if (itsAssemblyProcess)
+            psetBatchCount.forEachListener([&](ListenerForPsetBatchCount* listener)
+                                           { listener->onPsetBatchCount(*itsAssemblyProcess, tuNumber); });
     }
 }
 
@@ -444,17 +506,19 @@ void APRunner::notifyAPSelected(int apId, int, bool forced)
                              { listener->onAPSelected(apId, evolutiveTUId); });
 }
 
+int APRunner::readCurrentAPNumber()
+{
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    return itsAssemblyProcess ? static_cast<int>(itsAssemblyProcess->getUiId()) : -1;
+}
+
 void APRunner::notifyAPFinished()
 {
     if (runningMode != Enum_TU_RUNNING_MODE_AP)
         return;
-    int apId = 0;
-    {
-        OMResourceGuard<OMProtected> guard(getProcessLock());
-        if (!itsAssemblyProcess)
-            return;
-        apId = static_cast<int>(itsAssemblyProcess->getUiId());
-    }
+    const int apId = readCurrentAPNumber();
+    if (apId == -1)
+        return;
     apEvents.forEachListener([&](ListenerForAPEvents* listener)
                              { listener->onAPFinished(apId, evolutiveTUId); });
 }
@@ -463,34 +527,39 @@ void APRunner::notifyAPAborted()
 {
     if (runningMode != Enum_TU_RUNNING_MODE_AP)
         return;
-    int apId = 0;
-    {
-        OMResourceGuard<OMProtected> guard(getProcessLock());
-        if (!itsAssemblyProcess)
-            return;
-        apId = static_cast<int>(itsAssemblyProcess->getUiId());
-    }
+    const int apId = readCurrentAPNumber();
+    if (apId == -1)
+        return;
     apEvents.forEachListener([&](ListenerForAPEvents* listener)
                              { listener->onAPAborted(apId, evolutiveTUId); });
 }
 
-void APRunner::APEventsPublisher::onSubscribe(ListenerForAPEvents* listener)
+void APRunner::notifyAPEventValues(int first, int second)
 {
-    OMResourceGuard<OMProtected> guard(runner.getProcessLock());
-    const int apId = runner.itsAssemblyProcess ? static_cast<int>(runner.itsAssemblyProcess->getUiId()) : 0;
-    listener->onAPSelected(apId, runner.tuNumber);
+    apEvents.forEachListener([&](ListenerForAPEvents* listener)
+                             { listener->onAPEventValues(second, first); });
 }
 
-void APRunner::APStatusPublisher::onSubscribe(ListenerForAPStatus* listener)
+// The hooks run under the publisher's lock.
+
+void APRunner::onSubscribe(ListenerForAPEvents* listener)
 {
-    OMResourceGuard<OMProtected> guard(runner.getProcessLock());
-    if (runner.itsAssemblyProcess)
-        listener->onAPStatus(*runner.itsAssemblyProcess, runner.tuNumber, 0);
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    const int apId = itsAssemblyProcess ? static_cast<int>(itsAssemblyProcess->getUiId()) : 0;
+    listener->onAPSelected(apId, tuNumber);
 }
 
-void APRunner::PsetBatchCountPublisher::onSubscribe(ListenerForPsetBatchCount* listener)
+void APRunner::onSubscribe(ListenerForAPStatus* listener)
 {
-    OMResourceGuard<OMProtected> guard(runner.getProcessLock());
-    if (runner.itsAssemblyProcess)
-        listener->onPsetBatchCount(*runner.itsAssemblyProcess, runner.tuNumber);
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    int status = 0;
+    if (itsAssemblyProcess)
+        listener->onAPStatus(*itsAssemblyProcess, tuNumber, status);
+}
+
+void APRunner::onSubscribe(ListenerForPsetBatchCount* listener)
+{
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    if (itsAssemblyProcess)
+        listener->onPsetBatchCount(*itsAssemblyProcess, tuNumber);
 }

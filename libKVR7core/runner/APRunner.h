@@ -1,17 +1,19 @@
 #pragma once
 
+#include "APListeners.h"
+#include "APStatusWithAck.h"
 #include "IAssemblyRunner.h"
-#include "ListenerForAPEvents.h"
-#include "ListenerForAPStatus.h"
-#include "ListenerForPsetBatchCount.h"
+#include "ListenerOnInitialisation.h"
 #include "LogTool.h"
 #include "OMProtected.h"
 #include "OMReactive.h"
+#include "OMResourceGuard.h"
 #include "OMThread.h"
 #include "PersistentItem.h"
 #include "RWMutex.h"
 #include "RhpBinary.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -35,8 +37,19 @@ class StartCondition;
 // followed to its end, the unit's process outputs are driven, the tool is
 // locked around a change, the events and statuses are published and the last
 // run and each result are stored. Every change of the run is an event on the
-// runner's queue; the requests may come from any thread.
-class APRunner : public OMReactive, public IAssemblyRunner, public virtual Loggable
+// runner's queue; the requests may come from any thread. Lock order: a
+// publisher's lock before the process lock; the runner's thread calls into
+// the tree and publishes without holding the process lock (it alone replaces
+// the process), so that a listener may call back into the runner and a
+// subscriber may join from another thread at any time.
+class APRunner : public OMReactive,
+                 public IAssemblyRunner,
+                 public IAPRunner,
+                 public ListenerOnInitialisation,
+                 public MachineListenerForManagingCycle,
+                 public MachineListenerForCycle,
+                 public ListenerForWaitingAPEventCompletion,
+                 public virtual Loggable
 {
 public:
     // The states of the chart; 0 is "not in any".
@@ -102,12 +115,13 @@ public:
 
     APRunner();
     APRunner(int evolutiveTUId, IPsetSelector* selector);
+    // Ends the runner's thread first, then releases the process.
     ~APRunner() override;
     APRunner(const APRunner&) = delete;
     APRunner& operator=(const APRunner&) = delete;
 
     void updateTUId(int evolutiveTUId);
-    std::string getName() const;
+    std::string getName() const override;
     std::string getDebugInfo();
 
     // Starts the chart (sStarted/sIdle), then the runner's thread.
@@ -121,22 +135,35 @@ public:
 
     // Collects the outside interfaces from their registrations and loads the
     // stored last run; false when one is missing.
-    bool INIT_Subscription();
+    bool INIT_Subscription() override;
+    void RESET_Subscription() override {}
+    void notifyInitialisation() override {}
     // Reads the unit's configuration and PSet list from the unit manager.
-    void sendINITSubscriptionDone();
+    void sendINITSubscriptionDone() override;
     void onTUMgrConfigChanged(int tightUnitId);
     void onPsetListChanged(int tightUnitId, const std::string& text);
-    void sendSelectedCycle(int evolutiveTUId, int psetId);
-    void onCycleReported(int evolutiveTUId, int value);
-    void onOrganizedAPEventFinished();
+
+    // MachineListenerForManagingCycle, MachineListenerForCycle
+    void onManagingCycleChanged(int, int, int) override {}
+    void sendSelectedCycle(int evolutiveTUId, int psetId) override;
+    void checkDeferredBatchReset(int evolutiveTUId, int psetId) override;
+    void onCycleStarted(int, int) override {}
+    void onCycleStopped(int) override {}
+    void onCycleAborted(int) override {}
+    void onCycleStep(int, int, int) override {}
+    void onCycleReported(int evolutiveTUId, int value) override;
+    void onCycleReset(int) override {}
+    // ListenerForWaitingAPEventCompletion
+    void onOrganizedAPEventFinished() override;
 
     // IAssemblyRunner
     IOxfActive* getRunnerThread() override { return &runnerThread; }
     void sendToRunner(IOxfEvent* event) override { send(event); }
     void updateAPStatus(const int& status) override { publishAPStatus(status); }
     ITUSequencer* getItsSequencer() override { return itsSequencer; }
-    void setItsSequencer(ITUSequencer* sequencer) { itsSequencer = sequencer; }
-    void releaseSequencer(ITUSequencer* sequencer);
+    // IAPRunner
+    void setItsSequencer(ITUSequencer* sequencer) override { itsSequencer = sequencer; }
+    void releaseSequencer(ITUSequencer* sequencer) override;
 
     // Requests; each only queues an event. False when refused.
     bool abortAP(int value, bool flag1, bool flag2, bool flag3);
@@ -182,6 +209,7 @@ public:
     void notifyAPSelected(int apId, int tightUnitId, bool forced);
     void notifyAPFinished();
     void notifyAPAborted();
+    void notifyAPEventValues(int first, int second);
 
     // Persistence.
     void loadLastAPRun();
@@ -201,7 +229,7 @@ public:
     void setPsetTable(int psetId, bool exists);
     void setDynamicBatchSize(int psetId, int size);
     int getDynamicBatchSize(int psetId) const;
-    void clearDynamicBatchSizes() { dynamicBatchSizes.clear(); }
+    void clearDynamicBatchSizes();
 
     // Accessors of the outside interfaces and configuration.
     void setItsITUMgr(ITUMgrConfig* config, IToolLockManager* toolLock, ISGCycle* cycle);
@@ -218,52 +246,89 @@ public:
     int getCurrentCycle() const { return currentCycle; }
     bool getUnselectFlag() const { return unselectFlag; }
     bool getRepeatAbortFlag() const { return repeatAbortFlag; }
+    bool getDeferredBatchResetFlag() const { return deferredBatchResetFlag; }
     RhpBinary getPendingText();
     OMProtected& getProcessLock() { return processMutex.getReadersLock(); }
 
     IDelegableSubscriptionForAPEvents& apEventsPublisher() { return apEvents; }
     IDelegableSubscriptionForAPStatus& apStatusPublisher() { return apStatus; }
     IDelegableSubscriptionForPsetBatchCount& psetBatchCountPublisher() { return psetBatchCount; }
+    SubscriptionForAPStatusWithAck& apStatusWithAckPublisher() { return apStatusWithAck; }
+
+    // The chart: one row per (state, event). A row whose guard answers false
+    // is passed over; the first row taken runs its action and goes to its
+    // target (kStay: an internal transition, kChoice: the action answers
+    // the target). An event the leaf does not take goes to sStarted.
+    static constexpr int kStay = -1;
+    static constexpr int kChoice = -2;
+    struct Transition
+    {
+        int state;
+        short eventId;
+        bool (APRunner::*guard)(IOxfEvent*);
+        int (APRunner::*action)(IOxfEvent*);
+        int target;
+    };
 
 private:
-    class APEventsPublisher : public IDelegableSubscriptionForAPEvents
+    // The runner's publishers; a new subscriber hears the current state.
+    template <class L, class Base> class RunnerPublisher : public Base
     {
     public:
-        explicit APEventsPublisher(APRunner& r) : runner(r) {}
+        explicit RunnerPublisher(APRunner& r) : runner(r) {}
         std::string getName() const override { return runner.getName(); }
-        void onSubscribe(ListenerForAPEvents* listener) override;
+        void onSubscribe(L* listener) override { runner.onSubscribe(listener); }
         APRunner& runner;
     };
-    class APStatusPublisher : public IDelegableSubscriptionForAPStatus
-    {
-    public:
-        explicit APStatusPublisher(APRunner& r) : runner(r) {}
-        std::string getName() const override { return runner.getName(); }
-        void onSubscribe(ListenerForAPStatus* listener) override;
-        APRunner& runner;
-    };
-    class PsetBatchCountPublisher : public IDelegableSubscriptionForPsetBatchCount
-    {
-    public:
-        explicit PsetBatchCountPublisher(APRunner& r) : runner(r) {}
-        std::string getName() const override { return runner.getName(); }
-        void onSubscribe(ListenerForPsetBatchCount* listener) override;
-        APRunner& runner;
-    };
+    void onSubscribe(ListenerForAPEvents* listener);
+    void onSubscribe(ListenerForAPStatus* listener);
+    void onSubscribe(ListenerForPsetBatchCount* listener);
 
-    // Chart handlers: 1 when the event was taken.
-    int sIdle_handleEvent(IOxfEvent* ev);
-    int sJoinPending_handleEvent();
-    int sAPRunning_handleEvent(IOxfEvent* ev);
-    int sAPAborting_handleEvent(IOxfEvent* ev);
-    int sAPCompleted_handleEvent(IOxfEvent* ev);
-    int sWaitingEventCompletion_handleEvent(IOxfEvent* ev);
-    int sPendingAPCheck_handleEvent();
-    int sStarted_handleEvent(IOxfEvent* ev);
+    static const Transition kTransitions[];
+    static const std::size_t kTransitionCount;
+    // The leaf's rows, then sStarted's; 0 when none took the event.
+    int dispatchInState(int state, IOxfEvent* ev);
     void enterSubState(int state);
     void exitSubState();
-    // Hands a batch event to the root under the process lock.
+
+    // Guards and actions of the rows.
+    bool hasEmptyText(IOxfEvent* ev);
+    bool isChangeAllowed(IOxfEvent* ev);
+    bool repeatRequested(IOxfEvent*) { return isRepeatRequested(); }
+    int idleUnselect(IOxfEvent* ev);
+    int idleInit(IOxfEvent* ev);
+    int joinPending(IOxfEvent*);
+    int runningCompleted(IOxfEvent*);
+    int runningAbort(IOxfEvent* ev);
+    int runningBatchReset(IOxfEvent*);
+    int runningResetNumberOfRetries(IOxfEvent*);
+    int runningBatchInc(IOxfEvent*);
+    int runningBatchResetSpecified(IOxfEvent* ev);
+    int runningFailed(IOxfEvent*);
+    int runningBatchDecSpecified(IOxfEvent* ev);
+    int runningBatchDec(IOxfEvent*);
+    int runningUpdateStatus(IOxfEvent*);
+    int runningChange(IOxfEvent* ev);
+    int abortingCompleted(IOxfEvent*);
+    int abortingAbort(IOxfEvent*);
+    int abortingAborted(IOxfEvent*);
+    int abortingInit(IOxfEvent* ev);
+    int completedAbort(IOxfEvent*);
+    int completedRepeat(IOxfEvent*);
+    int completedRelease(IOxfEvent*);
+    int nothing(IOxfEvent*) { return kStay; }
+    int pendingCheck(IOxfEvent*);
+    int startedSelectPset(IOxfEvent* ev);
+    int startedTerminate(IOxfEvent*);
+    int startedReinit(IOxfEvent*);
+
+    // Hands an event to the root under the process lock.
     template <class F> void toRoot(F f);
+    // Deletes the held process after cancelling the events still queued for
+    // its operations; on the runner's thread, under the process lock.
+    void deleteProcess();
+    // The held process's number, -1 without one.
+    int readCurrentAPNumber();
     void setOutput(int event, bool value, bool resultOutput = false);
     void applyPostCondition(PostCondition* condition);
     void queue(IOxfEvent* event);
@@ -273,17 +338,19 @@ private:
 
     OMProtected identifierFileLock;
     mutable OMProtected lastRunLock;
-    bool psetTable[kMaxPset + 1] = {};
-    bool repeatAbortFlag = false;
+    // Written by the unit manager's listener calls, read by the chart.
+    std::atomic<bool> psetTable[kMaxPset + 1] = {};
+    std::atomic<bool> repeatAbortFlag{false};
     RhpBinary currentText;
-    bool modeChangedFlag = false;
+    std::atomic<bool> modeChangedFlag{false};
     RhpBinary pendingText;
     bool repeatFlag = false;
-    bool identifierHandlingFlag = false;
-    int psetSelectionSource = -1;
-    int runningMode = -1;
+    std::atomic<bool> identifierHandlingFlag{false};
+    std::atomic<bool> identifierActionsFlag{false};
+    std::atomic<int> psetSelectionSource{-1};
+    std::atomic<int> runningMode{-1};
     int tuNumber = 0;
-    int currentCycle = 0;
+    std::atomic<int> currentCycle{0};
     AssemblyProcess* itsAssemblyProcess = nullptr;
     IFileSystemManagerForITM* itsIFileSystemManagerForITM = nullptr;
     IIOCommandAPI* itsIIOCommandAPI = nullptr;
@@ -293,31 +360,35 @@ private:
     lastAPRun itsLastAPRun;
     IDataCollector* itsIDataCollector = nullptr;
     std::map<int, int> dynamicBatchSizes;
+    mutable OMProtected batchSizesLock;
     LogGroup logPrefix;
-    bool cycleSeenFlag = false;
+    std::atomic<bool> cycleSeenFlag{false};
     bool resultOnAbortFlag = false;
-    bool reselectionFlag = false;
+    std::atomic<bool> reselectionFlag{false};
     bool apInitFlag = true;
-    bool deferredBatchResetFlag = false;
+    std::atomic<bool> deferredBatchResetFlag{false};
     bool quietAbortFlag = false;
-    bool unselectFlag = false;
-    int previousRunningMode = -1;
+    std::atomic<bool> unselectFlag{false};
+    std::atomic<int> previousRunningMode{-1};
     int evolutiveTUId = 0;
     int groupNumber = -1;
     int toolNumber = -1;
-    int executedPset = 0;
-    ITUSequencer* itsSequencer = nullptr;
+    std::atomic<int> executedPset{0};
+    std::atomic<ITUSequencer*> itsSequencer{nullptr};
     IPsetSelector* itsPsetSelector = nullptr;
     ITUMgr_TUCharacteristics* itsITUMgr_TUCharacteristics = nullptr;
     IUsrInfoHandler* itsIUsrInfoHandler = nullptr;
     RWMutex processMutex;
-    int rootState_subState = sNone;
-    int rootState_active = sNone;
-    int sStarted_subState = sNone;
+    // Written by the runner's thread, read by the requests of any thread.
+    std::atomic<int> rootState_subState{sNone};
+    std::atomic<int> rootState_active{sNone};
+    std::atomic<int> sStarted_subState{sNone};
+    int lastExitedSubState = sNone;
 
-    APEventsPublisher apEvents{*this};
-    APStatusPublisher apStatus{*this};
-    PsetBatchCountPublisher psetBatchCount{*this};
-    // Last member: stopped first, before anything it dispatches to goes.
+    RunnerPublisher<ListenerForAPEvents, IDelegableSubscriptionForAPEvents> apEvents{*this};
+    RunnerPublisher<ListenerForAPStatus, IDelegableSubscriptionForAPStatus> apStatus{*this};
+    RunnerPublisher<ListenerForPsetBatchCount, IDelegableSubscriptionForPsetBatchCount> psetBatchCount{*this};
+    SubscriptionForAPStatusWithAck apStatusWithAck;
+    // Last member: its loop is ended in the destructor, before the rest goes.
     OMThread runnerThread{"ASSER_TYPE2: APRunner", 35, 0, 100, true};
 };

@@ -14,6 +14,7 @@
 #include "OMResourceGuard.h"
 #include "PostCondition.h"
 #include "PostConditionSimple.h"
+#include "TUCharacteristics.h"
 #include "UniqueIdentifier.h"
 
 namespace
@@ -118,8 +119,7 @@ bool APRunner::executePset(int psetId, int& selectionSource, bool initFlag, int,
 bool APRunner::initAP()
 {
     OMResourceGuard<OMProtected> guard(getProcessLock());
-    delete itsAssemblyProcess;
-    itsAssemblyProcess = nullptr;
+    deleteProcess();
     if (currentText.isEmpty())
         return false;
     auto* process = new AssemblyProcess();
@@ -153,11 +153,11 @@ int APRunner::computeMaxNbOfChildren()
 bool APRunner::startAP()
 {
     const int limit = computeMaxNbOfChildren();
+    AssemblyOperation* root = nullptr;
     int apId = 0;
     {
         OMResourceGuard<OMProtected> guard(getProcessLock());
-        AssemblyOperation* root =
-            itsAssemblyProcess ? itsAssemblyProcess->getItsAssemblyOperation() : nullptr;
+        root = itsAssemblyProcess ? itsAssemblyProcess->getItsAssemblyOperation() : nullptr;
         if (!itsAssemblyProcess || !itsAssemblyProcess->isConfigurationValid() || !root)
             return false;
         UniqueIdentifier id;
@@ -172,8 +172,9 @@ bool APRunner::startAP()
             static_cast<AOTightening*>(root)->setBAPInitFlag(apInitFlag);
         apId = static_cast<int>(itsAssemblyProcess->getUiId());
     }
-    // The publications take their publisher's lock before the process lock,
-    // so they run outside it; only this thread replaces the process.
+    // The publications and the tree's start run outside the process lock: the
+    // tree's status reports take a publisher's lock, which is taken before the
+    // process lock. Only this thread replaces the process, so root stays valid.
     notifyAPSelected(apId, tuNumber, false);
     setOutput(O_AP_RUNNING, runningMode != Enum_TU_RUNNING_MODE_PSET);
     setOutput(O_AP_FINISHED, false);
@@ -182,13 +183,7 @@ bool APRunner::startAP()
     setOutput(O_AP_NOK, false);
     publishAPStatus(1);
     logWarning("startAP", "AP Selected " + std::to_string(apId));
-    bool result = false;
-    {
-        OMResourceGuard<OMProtected> guard(getProcessLock());
-        AssemblyOperation* root =
-            itsAssemblyProcess ? itsAssemblyProcess->getItsAssemblyOperation() : nullptr;
-        result = root && root->trStart();
-    }
+    const bool result = root->trStart();
     checkAPAuthorized();
     return result;
 }
@@ -243,13 +238,14 @@ bool APRunner::checkAPAuthorized()
         logError("checkAPAuthorized", "Cannot check AP position because failed to get AP position");
         return false;
     }
-    int maximum = 0;
-    if (!itsITUMgr_TUCharacteristics || !itsITUMgr_TUCharacteristics->getMaxNbAP(tuNumber, maximum))
+    TUCharacteristics* characteristics =
+        itsITUMgr_TUCharacteristics ? itsITUMgr_TUCharacteristics->getTUCharacteristics(tuNumber) : nullptr;
+    if (!characteristics)
     {
         logError("checkAPAuthorized", "Cannot check AP position because pTUCharacteristics is NULL");
         return false;
     }
-    return checkAPPositionTUEntryEdition(maximum, position);
+    return checkAPPositionTUEntryEdition(characteristics->getMaxNbAP(), position);
 }
 
 bool APRunner::checkAPPositionTUEntryEdition(int maximum, int position)
@@ -430,11 +426,7 @@ bool APRunner::isRepeatRequested()
 
 void APRunner::releaseAP()
 {
-    {
-        OMResourceGuard<OMProtected> guard(getProcessLock());
-        delete itsAssemblyProcess;
-        itsAssemblyProcess = nullptr;
-    }
+    deleteProcess();
     if (getLastAPRun().getERunningMode() == Enum_TU_RUNNING_MODE_AP)
         writeLastAPRun(lastAPRun());
     {
@@ -462,10 +454,11 @@ void APRunner::unselectPsetIfNeeded()
         else if (unselectFlag)
             unselectFlag = false;
     }
-    if (!itsSequencer)
+    ITUSequencer* sequencer = itsSequencer;
+    if (!sequencer)
         return;
     int source = kRunnerSelectionSource;
-    itsSequencer->forcePset(0, source, true);
+    sequencer->forcePset(0, source, true);
     if (itsSGCycle)
     {
         source = kRunnerSelectionSource;

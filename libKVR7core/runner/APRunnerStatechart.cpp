@@ -12,21 +12,99 @@
 
 namespace
 {
-const char* const kFile = "APRunnerStatechart.cpp";
+constexpr short kNull = OMEvent::NULL_EVENT_ID;
 
-// States left by their null transition within the same step.
+// Left by their null transition within the same step.
 bool hasNullTransition(int state)
 {
     return state == APRunner::sPendingAPCheck || state == APRunner::sJoinPending ||
            state == APRunner::sAPCompleted;
 }
+
+// The pause after a repeated run, so that the unit's own reactions to its end go first.
+constexpr auto kRepeatWait = std::chrono::milliseconds(40);
 } // namespace
+
+// clang-format off
+const APRunner::Transition APRunner::kTransitions[] = {
+    // state                 event                           guard                        action                                   target
+    {sIdle,                  msgAPInit_id,                   &APRunner::hasEmptyText,     &APRunner::idleUnselect,                 kStay},
+    {sIdle,                  msgAPInit_id,                   nullptr,                     &APRunner::idleInit,                     sJoinPending},
+    {sJoinPending,           kNull,                          nullptr,                     &APRunner::joinPending,                  kChoice},
+    {sAPRunning,             msgAPCompleted_id,              nullptr,                     &APRunner::runningCompleted,             sAPCompleted},
+    {sAPRunning,             msgAPAbort_id,                  nullptr,                     &APRunner::runningAbort,                 sAPAborting},
+    {sAPRunning,             msgAPBatchReset_id,             nullptr,                     &APRunner::runningBatchReset,            kStay},
+    {sAPRunning,             msgAPResetNumberOfRetries_id,   nullptr,                     &APRunner::runningResetNumberOfRetries,  kStay},
+    {sAPRunning,             msgAPBatchInc_id,               nullptr,                     &APRunner::runningBatchInc,              kStay},
+    {sAPRunning,             msgAPBatchResetSpecified_id,    nullptr,                     &APRunner::runningBatchResetSpecified,   kStay},
+    {sAPRunning,             msgAPFailed_id,                 nullptr,                     &APRunner::runningFailed,                sIdle},
+    {sAPRunning,             msgAPBatchDecSpecified_id,      nullptr,                     &APRunner::runningBatchDecSpecified,     kStay},
+    {sAPRunning,             msgAPBatchDec_id,               nullptr,                     &APRunner::runningBatchDec,              kStay},
+    {sAPRunning,             msgUpdateAPStatus_id,           nullptr,                     &APRunner::runningUpdateStatus,          kStay},
+    {sAPRunning,             msgAPInit_id,                   &APRunner::isChangeAllowed,  &APRunner::runningChange,                sAPAborting},
+    {sAPAborting,            msgAPCompleted_id,              nullptr,                     &APRunner::abortingCompleted,            sAPCompleted},
+    {sAPAborting,            msgAPAbort_id,                  nullptr,                     &APRunner::abortingAbort,                kStay},
+    {sAPAborting,            msgAPAborted_id,                nullptr,                     &APRunner::abortingAborted,              sAPCompleted},
+    {sAPAborting,            msgAPInit_id,                   nullptr,                     &APRunner::abortingInit,                 kStay},
+    {sAPCompleted,           msgAPAbort_id,                  nullptr,                     &APRunner::completedAbort,               kStay},
+    {sAPCompleted,           kNull,                          &APRunner::repeatRequested,  &APRunner::completedRepeat,              sWaitingEventCompletion},
+    {sAPCompleted,           kNull,                          nullptr,                     &APRunner::completedRelease,             sPendingAPCheck},
+    {sWaitingEventCompletion, msgOrganizedAPEventFinished_id, nullptr,                    &APRunner::nothing,                      sPendingAPCheck},
+    {sPendingAPCheck,        kNull,                          nullptr,                     &APRunner::pendingCheck,                 kChoice},
+    {sStarted,               msgSelectPset_id,               nullptr,                     &APRunner::startedSelectPset,            kStay},
+    {sStarted,               msgTerminate_id,                nullptr,                     &APRunner::startedTerminate,             sNone},
+    {sStarted,               msgAPReinit_id,                 nullptr,                     &APRunner::startedReinit,                sIdle},
+};
+// clang-format on
+const std::size_t APRunner::kTransitionCount = sizeof(kTransitions) / sizeof(kTransitions[0]);
 
 void APRunner::rootState_enterDefault()
 {
     rootState_subState = sStarted;
     rootState_active = sIdle;
     sStarted_subState = sIdle;
+}
+
+int APRunner::rootState_processEvent()
+{
+    IOxfEvent* ev = getCurrentEvent();
+    if (ev == nullptr || rootState_subState != sStarted)
+        return 0;
+    if (dispatchInState(sStarted_subState, ev))
+        return 1;
+    return dispatchInState(sStarted, ev);
+}
+
+int APRunner::dispatchInState(int state, IOxfEvent* ev)
+{
+    const short id = ev->getId();
+    for (std::size_t i = 0; i < kTransitionCount; ++i)
+    {
+        const Transition& row = kTransitions[i];
+        if (row.state != state || row.eventId != id)
+            continue;
+        if (row.guard && !(this->*row.guard)(ev))
+            continue;
+        // An external transition leaves the sub-state before its actions run.
+        if (row.target != kStay && row.target != kChoice)
+            exitSubState();
+        int target = (this->*row.action)(ev);
+        if (row.target == kChoice)
+        {
+            exitSubState();
+        }
+        else
+            target = row.target;
+        if (target == sNone)
+        {
+            rootState_subState = sNone;
+            setTerminated();
+        }
+        else if (target != kStay)
+            enterSubState(target);
+        return 1;
+    }
+    return 0;
 }
 
 void APRunner::enterSubState(int state)
@@ -42,7 +120,8 @@ void APRunner::enterSubState(int state)
     }
 }
 
-// The exit actions of the sub-state, when it is left by msgTerminate or msgAPReinit.
+// The exit actions of the sub-state: the null transition of 3, 4 and 7 is
+// taken away however they are left.
 void APRunner::exitSubState()
 {
     switch (sStarted_subState)
@@ -55,101 +134,71 @@ void APRunner::exitSubState()
         decNullConfig();
         publishAPStatus(3);
         notifyAPFinished();
-        previousRunningMode = runningMode;
+        previousRunningMode = runningMode.load();
         break;
     case sIdle:
-        previousRunningMode = runningMode;
+        previousRunningMode = runningMode.load();
         break;
     default:
         break;
     }
+    lastExitedSubState = sStarted_subState.load();
     sStarted_subState = sNone;
     rootState_active = sNone;
 }
 
-int APRunner::rootState_processEvent()
+bool APRunner::hasEmptyText(IOxfEvent* ev)
 {
-    IOxfEvent* ev = getCurrentEvent();
-    if (ev == nullptr || rootState_subState != sStarted)
-        return 0;
-    int taken = 0;
-    const bool isNull = ev->getId() == OMEvent::NULL_EVENT_ID;
-    switch (sStarted_subState)
-    {
-    case sIdle:
-        taken = sIdle_handleEvent(ev);
-        break;
-    case sJoinPending:
-        taken = isNull ? sJoinPending_handleEvent() : 0;
-        break;
-    case sAPRunning:
-        taken = sAPRunning_handleEvent(ev);
-        break;
-    case sAPAborting:
-        taken = sAPAborting_handleEvent(ev);
-        break;
-    case sAPCompleted:
-        taken = sAPCompleted_handleEvent(ev);
-        break;
-    case sWaitingEventCompletion:
-        taken = sWaitingEventCompletion_handleEvent(ev);
-        break;
-    case sPendingAPCheck:
-        taken = isNull ? sPendingAPCheck_handleEvent() : 0;
-        break;
-    default:
-        break;
-    }
-    if (!taken)
-        taken = sStarted_handleEvent(ev);
-    return taken;
+    return static_cast<msgAPInit*>(ev)->buffer.isEmpty();
 }
 
-int APRunner::sIdle_handleEvent(IOxfEvent* ev)
+bool APRunner::isChangeAllowed(IOxfEvent* ev)
 {
-    if (ev->getId() != msgAPInit_id)
-        return 0;
-    auto* init = static_cast<msgAPInit*>(ev);
-    previousRunningMode = runningMode;
+    return isAPChangeAllowed(static_cast<msgAPInit*>(ev)->value);
+}
+
+int APRunner::idleUnselect(IOxfEvent*)
+{
+    previousRunningMode = runningMode.load();
     resultOnAbortFlag = false;
     cycleSeenFlag = false;
-    if (init->buffer.isEmpty())
+    if (unselectFlag)
     {
-        if (unselectFlag)
-        {
-            int usrInfoId = 0;
-            lockToolDuringAPChange(usrInfoId);
-            OMResourceGuard<OMProtected> guard(getProcessLock());
-            if (itsSequencer)
-                itsSequencer->releasePset();
-        }
-        unselectPsetIfNeeded();
-        return 1;
+        int usrInfoId = 0;
+        lockToolDuringAPChange(usrInfoId);
+        OMResourceGuard<OMProtected> guard(getProcessLock());
+        if (ITUSequencer* sequencer = itsSequencer)
+            sequencer->releasePset();
     }
+    unselectPsetIfNeeded();
+    return kStay;
+}
+
+int APRunner::idleInit(IOxfEvent* ev)
+{
+    auto* init = static_cast<msgAPInit*>(ev);
+    resultOnAbortFlag = false;
+    cycleSeenFlag = false;
     {
         OMResourceGuard<OMProtected> guard(getProcessLock());
         currentText = init->buffer;
     }
     apInitFlag = init->flag1;
-    enterSubState(sJoinPending);
-    return 1;
+    return kStay;
 }
 
-int APRunner::sJoinPending_handleEvent()
+int APRunner::joinPending(IOxfEvent*)
 {
-    decNullConfig();
     if (!initAP())
     {
         // A lock taken for the change is released whatever the outcome.
         unlockToolDuringAPChange();
-        enterSubState(sIdle);
-        return 1;
+        return sIdle;
     }
     if (startAP())
     {
-        enterSubState(sAPRunning);
         unlockToolDuringAPChange();
-        return 1;
+        return sAPRunning;
     }
     unlockToolDuringAPChange();
     logError("sJoinPending_handleEvent", "AP start failed");
@@ -164,8 +213,7 @@ int APRunner::sJoinPending_handleEvent()
         applyStartFailureOutputs();
         releaseAP();
     }
-    enterSubState(sIdle);
-    return 1;
+    return sIdle;
 }
 
 template <class F> void APRunner::toRoot(F f)
@@ -176,153 +224,144 @@ template <class F> void APRunner::toRoot(F f)
         f(root);
 }
 
-int APRunner::sAPRunning_handleEvent(IOxfEvent* ev)
+int APRunner::runningCompleted(IOxfEvent*)
 {
-    switch (ev->getId())
-    {
-    case msgAPCompleted_id:
-        quietAbortFlag = false;
-        applyAPResultOutputs(true);
-        enterSubState(sAPCompleted);
-        return 1;
-    case msgAPAbort_id:
-    {
-        auto* abort = static_cast<msgAPAbort*>(ev);
-        toRoot(
-            [&](AssemblyOperation* root)
-            {
-                resultOnAbortFlag = !abort->flag3;
-                quietAbortFlag = cycleSeenFlag ? abort->flag1 : true;
-                if (root->getIOverAllStatus() > AO_OVERALL_OK)
-                    root->sendAbort(quietAbortFlag, abort->flag2);
-            });
-        enterSubState(sAPAborting);
-        return 1;
-    }
-    case msgAPBatchReset_id:
-        toRoot([](AssemblyOperation* root) { root->sendResetCurrentBatch(); });
-        return 1;
-    case msgAPResetNumberOfRetries_id:
-        toRoot([](AssemblyOperation* root) { root->sendResetNumberOfRetries(); });
-        return 1;
-    case msgAPBatchInc_id:
-        toRoot([](AssemblyOperation* root) { root->sendIncrement(); });
-        return 1;
-    case msgAPBatchResetSpecified_id:
-    {
-        const int pset = static_cast<msgAPBatchResetSpecified*>(ev)->value;
-        toRoot([pset](AssemblyOperation* root) { root->sendResetBatchSpecified(pset); });
-        return 1;
-    }
-    case msgAPFailed_id:
-        releaseAP();
-        enterSubState(sIdle);
-        return 1;
-    case msgAPBatchDecSpecified_id:
-    {
-        const int pset = static_cast<msgAPBatchDecSpecified*>(ev)->value;
-        toRoot([pset](AssemblyOperation* root) { root->sendDecrementSpecifiedPset(pset); });
-        return 1;
-    }
-    case msgAPBatchDec_id:
-        toRoot([](AssemblyOperation* root) { root->sendDecrement(); });
-        return 1;
-    case msgUpdateAPStatus_id:
-        publishAPStatus(0);
-        return 1;
-    case msgAPInit_id:
-    {
-        auto* init = static_cast<msgAPInit*>(ev);
-        if (!isAPChangeAllowed(init->value))
-            return 0;
-        int usrInfoId = 0;
-        lockToolDuringAPChange(usrInfoId);
-        toRoot(
-            [&](AssemblyOperation* root)
-            {
-                resultOnAbortFlag = false;
-                pendingText = init->buffer;
-                quietAbortFlag = !init->flag2;
-                root->sendAbort(quietAbortFlag, init->value == 2);
-            });
-        enterSubState(sAPAborting);
-        return 1;
-    }
-    default:
-        return 0;
-    }
+    quietAbortFlag = false;
+    applyAPResultOutputs(true);
+    return kStay;
 }
 
-int APRunner::sAPAborting_handleEvent(IOxfEvent* ev)
+int APRunner::runningAbort(IOxfEvent* ev)
 {
-    switch (ev->getId())
-    {
-    case msgAPCompleted_id:
-        applyAPResultOutputs(false);
-        enterSubState(sAPCompleted);
-        return 1;
-    case msgAPAbort_id:
-    {
-        OMResourceGuard<OMProtected> guard(getProcessLock());
-        pendingText.clear();
-        return 1;
-    }
-    case msgAPAborted_id:
-        applyAbortedOutput();
-        applyAPResultOutputs(false);
-        notifyAPAborted();
-        cycleSeenFlag = false;
-        enterSubState(sAPCompleted);
-        return 1;
-    case msgAPInit_id:
-    {
-        // The latest request wins.
-        OMResourceGuard<OMProtected> guard(getProcessLock());
-        pendingText = static_cast<msgAPInit*>(ev)->buffer;
-        return 1;
-    }
-    default:
-        return 0;
-    }
+    auto* abort = static_cast<msgAPAbort*>(ev);
+    toRoot(
+        [&](AssemblyOperation* root)
+        {
+            resultOnAbortFlag = !abort->flag3;
+            quietAbortFlag = cycleSeenFlag ? abort->flag1 : true;
+            if (root->getIOverAllStatus() > AO_OVERALL_OK)
+                root->sendAbort(quietAbortFlag, abort->flag2);
+        });
+    return kStay;
 }
 
-int APRunner::sAPCompleted_handleEvent(IOxfEvent* ev)
+int APRunner::runningBatchReset(IOxfEvent*)
 {
-    if (ev->getId() == msgAPAbort_id)
-    {
-        repeatAbortFlag = true;
-        return 1;
-    }
-    if (ev->getId() != OMEvent::NULL_EVENT_ID)
-        return 0;
-    decNullConfig();
-    const bool repeat = isRepeatRequested();
-    publishAPStatus(3);
-    notifyAPFinished();
-    previousRunningMode = runningMode;
-    if (repeat)
-    {
-        // Lets the unit's own reactions to the end of the run go first.
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        enterSubState(sWaitingEventCompletion);
-        return 1;
-    }
+    toRoot([](AssemblyOperation* root) { root->sendResetCurrentBatch(); });
+    return kStay;
+}
+
+int APRunner::runningResetNumberOfRetries(IOxfEvent*)
+{
+    toRoot([](AssemblyOperation* root) { root->sendResetNumberOfRetries(); });
+    return kStay;
+}
+
+int APRunner::runningBatchInc(IOxfEvent*)
+{
+    toRoot([](AssemblyOperation* root) { root->sendIncrement(); });
+    return kStay;
+}
+
+int APRunner::runningBatchResetSpecified(IOxfEvent* ev)
+{
+    const int pset = static_cast<msgAPBatchResetSpecified*>(ev)->value;
+    toRoot([pset](AssemblyOperation* root) { root->sendResetBatchSpecified(pset); });
+    return kStay;
+}
+
+int APRunner::runningFailed(IOxfEvent*)
+{
     releaseAP();
-    enterSubState(sPendingAPCheck);
-    return 1;
+    return kStay;
 }
 
-int APRunner::sWaitingEventCompletion_handleEvent(IOxfEvent* ev)
+int APRunner::runningBatchDecSpecified(IOxfEvent* ev)
 {
-    if (ev->getId() != msgOrganizedAPEventFinished_id)
-        return 0;
-    enterSubState(sPendingAPCheck);
-    return 1;
+    const int pset = static_cast<msgAPBatchDecSpecified*>(ev)->value;
+    toRoot([pset](AssemblyOperation* root) { root->sendDecrementSpecifiedPset(pset); });
+    return kStay;
 }
 
-int APRunner::sPendingAPCheck_handleEvent()
+int APRunner::runningBatchDec(IOxfEvent*)
 {
-    decNullConfig();
+    toRoot([](AssemblyOperation* root) { root->sendDecrement(); });
+    return kStay;
+}
+
+int APRunner::runningUpdateStatus(IOxfEvent*)
+{
+    publishAPStatus(0);
+    return kStay;
+}
+
+int APRunner::runningChange(IOxfEvent* ev)
+{
+    auto* init = static_cast<msgAPInit*>(ev);
+    int usrInfoId = 0;
+    lockToolDuringAPChange(usrInfoId);
+    toRoot(
+        [&](AssemblyOperation* root)
+        {
+            resultOnAbortFlag = false;
+            pendingText = init->buffer;
+            quietAbortFlag = !init->flag2;
+            root->sendAbort(quietAbortFlag, init->value == 2);
+        });
+    return kStay;
+}
+
+int APRunner::abortingCompleted(IOxfEvent*)
+{
+    applyAPResultOutputs(false);
+    return kStay;
+}
+
+int APRunner::abortingAbort(IOxfEvent*)
+{
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    pendingText.clear();
+    return kStay;
+}
+
+int APRunner::abortingAborted(IOxfEvent*)
+{
+    applyAbortedOutput();
+    applyAPResultOutputs(false);
+    notifyAPAborted();
+    cycleSeenFlag = false;
+    return kStay;
+}
+
+int APRunner::abortingInit(IOxfEvent* ev)
+{
+    // The latest request wins.
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    pendingText = static_cast<msgAPInit*>(ev)->buffer;
+    return kStay;
+}
+
+int APRunner::completedAbort(IOxfEvent*)
+{
+    repeatAbortFlag = true;
+    return kStay;
+}
+
+int APRunner::completedRepeat(IOxfEvent*)
+{
+    // Blocks the runner's thread: events queued meanwhile wait.
+    std::this_thread::sleep_for(kRepeatWait);
+    return kStay;
+}
+
+int APRunner::completedRelease(IOxfEvent*)
+{
+    releaseAP();
+    return kStay;
+}
+
+int APRunner::pendingCheck(IOxfEvent*)
+{
     bool pending = false;
     {
         OMResourceGuard<OMProtected> guard(getProcessLock());
@@ -333,59 +372,41 @@ int APRunner::sPendingAPCheck_handleEvent()
             pendingText.clear();
         }
     }
-    if (!pending)
-    {
-        unselectPsetIfNeeded();
-        enterSubState(sIdle);
-        return 1;
-    }
-    enterSubState(sJoinPending);
-    return 1;
+    if (pending)
+        return sJoinPending;
+    unselectPsetIfNeeded();
+    return sIdle;
 }
 
-int APRunner::sStarted_handleEvent(IOxfEvent* ev)
+int APRunner::startedSelectPset(IOxfEvent* ev)
 {
-    switch (ev->getId())
+    auto* select = static_cast<msgSelectPset*>(ev);
+    if (ITUSequencer* sequencer = itsSequencer)
     {
-    case msgSelectPset_id:
-    {
-        auto* select = static_cast<msgSelectPset*>(ev);
-        if (itsSequencer)
-        {
-            int source = select->source;
-            itsSequencer->selectPset(select->pset, source, select->flag);
-        }
-        return 1;
+        int source = select->source;
+        sequencer->selectPset(select->pset, source, select->flag);
     }
-    case msgTerminate_id:
-        exitSubState();
-        rootState_subState = sNone;
-        setTerminated();
-        return 1;
-    case msgAPReinit_id:
-    {
-        const int left = sStarted_subState;
-        exitSubState();
-        if (left == sAPRunning || left == sAPAborting)
-        {
-            // A running tree is ended and the process released, so that
-            // nothing of it outlives the re-initialisation.
-            toRoot(
-                [](AssemblyOperation* root)
-                {
-                    if (root->getIOverAllStatus() > AO_OVERALL_OK)
-                        root->sendAbort(true, false);
-                });
-            releaseAP();
-        }
-        {
-            OMResourceGuard<OMProtected> guard(getProcessLock());
-            pendingText.clear();
-        }
-        enterSubState(sIdle);
-        return 1;
-    }
-    default:
-        return 0;
-    }
+    return kStay;
+}
+
+int APRunner::startedTerminate(IOxfEvent*)
+{
+    return kStay;
+}
+
+int APRunner::startedReinit(IOxfEvent*)
+{
+    // A tree still running is told to end (quietly); the process stays held
+    // until the next start or the runner's end deletes it. An aborting tree
+    // has been told already.
+    if (lastExitedSubState == sAPRunning)
+        toRoot(
+            [](AssemblyOperation* root)
+            {
+                if (root->getIOverAllStatus() > AO_OVERALL_OK)
+                    root->sendAbort(true, false);
+            });
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    pendingText.clear();
+    return kStay;
 }

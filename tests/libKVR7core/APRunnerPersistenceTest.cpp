@@ -104,9 +104,16 @@ TEST(APRunnerPersistence, PsetNumbersOutsideTheTableAreRefusedWithoutChange)
     EXPECT_FALSE(f.runner->getUnselectFlag());
     EXPECT_TRUE(f.journal.snapshot().empty());
 
-    // A PSet without an entry is refused and unselects.
+    // A PSet without an entry is refused and unselects; an unselection from
+    // source 3 locks the tool and releases the sequencer's PSet in the chart,
+    // which then consumes the flag.
     int source = 3;
     EXPECT_FALSE(f.runner->executePset(7, source, true, 0, nullptr));
     EXPECT_EQ(f.runner->getLastAPRun().getIId(), -1);
-    EXPECT_TRUE(f.runner->getUnselectFlag());
+    ASSERT_TRUE(f.journal.waitFor("SGCycle selectPset 0"));
+    f.settle();
+    const std::vector<std::string> expected = {"lockTool 1 -1 94", "releasePset", "forcePset",
+                                               "SGCycle selectPset 0"};
+    EXPECT_EQ(f.journal.snapshot(), expected);
+    EXPECT_FALSE(f.runner->getUnselectFlag());
 }

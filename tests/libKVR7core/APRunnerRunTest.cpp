@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 using namespace aprunnertest;
@@ -136,20 +137,42 @@ TEST(APRunnerRun, AbortOutsideAPModeIsRefused)
     EXPECT_EQ(f.subState(), APRunner::sIdle);
 }
 
-TEST(APRunnerRun, ReinitWhileRunningEndsTheRootAndReleasesTheProcess)
+TEST(APRunnerRun, ReinitWhileRunningTellsTheRootAndKeepsTheProcessUntilTheNextStart)
 {
     RunnerFixture f;
     ASSERT_TRUE(f.start(10));
     f.runner->requestReinit();
-    ASSERT_TRUE(f.journal.waitFor("releaseTU 1"));
+    // The tree is ended quietly; its late report reaches an idle chart.
+    ASSERT_TRUE(f.journal.waitFor("abortOperation 10"));
     f.settle();
     EXPECT_EQ(f.subState(), APRunner::sIdle);
-    const auto got = f.journal.snapshot();
-    EXPECT_TRUE(has(got, "abortOperation 10")); // the sequencer was told, quietly
-    EXPECT_TRUE(has(got, "onAPSelected -1"));
-    EXPECT_EQ(f.runner->getCurrentAPNumber(), -1);
-    // The root's late report reaches an idle chart and changes nothing.
+    auto got = f.journal.snapshot();
     EXPECT_FALSE(has(got, "onAPStatus 3"));
+    EXPECT_FALSE(has(got, "releaseTU 1"));
+    EXPECT_FALSE(has(got, "setOutputEvent 74 1 0 0"));
+    EXPECT_EQ(f.runner->getCurrentAPNumber(), -1); // idle: no current process is reported
+
+    // The next start replaces the held process.
+    ASSERT_TRUE(f.start(17));
+    EXPECT_EQ(f.subState(), APRunner::sAPRunning);
+    EXPECT_EQ(f.runner->getCurrentAPNumber(), 17);
+}
+
+TEST(APRunnerRun, TerminateLeavesTheChartAndLaterRequestsAreDropped)
+{
+    RunnerFixture f;
+    ASSERT_TRUE(f.start(18));
+    f.runner->requestTerminate();
+    f.settle();
+    int top = -1;
+    f.onThread([&] { top = f.runner->getTopState(); });
+    EXPECT_EQ(top, APRunner::sNone);
+    f.journal.clear();
+    int mode = 1;
+    int change = 2;
+    EXPECT_TRUE(f.runner->requestAPInit(mode, processText(makeProcess(19)), change, true));
+    f.settle();
+    EXPECT_TRUE(f.journal.snapshot().empty());
 }
 
 TEST(APRunnerRun, RepeatPostConditionRunsTheProcessAgainAfterTheEventCompletion)
@@ -231,26 +254,210 @@ TEST(APRunnerRun, ListenerCallingBackIntoTheRunnerDoesNotDeadlock)
         // Under the publisher's lock, back into the runner's process lock.
         f.runner->getDebugInfo();
         f.runner->isWorkBegun();
-        int mode = 1;
-        int change = 0;
-        f.runner->isAPChangeAllowed(change);
-        (void)mode;
+        f.runner->isAPChangeAllowed(0);
         ++seen;
     };
-    // Another thread subscribes and unsubscribes meanwhile.
+    // Another thread subscribes (the hook takes the process lock) and
+    // unsubscribes while the process starts and its operations report.
     RecordingAPListener other(f.journal);
+    std::atomic<bool> stop{false};
     std::thread churn(
         [&]
         {
-            for (int i = 0; i < 200; ++i)
+            while (!stop)
             {
                 f.runner->apStatusPublisher().subscribe(&other);
+                f.runner->apEventsPublisher().subscribe(&other);
                 f.runner->apStatusPublisher().unsubscribe(&other);
+                f.runner->apEventsPublisher().unsubscribe(&other);
             }
         });
-    ASSERT_TRUE(f.start(16));
+    const bool started = f.start(16);
+    if (started)
+        f.finishTightening(true);
+    const bool released = started && f.journal.waitFor("releaseTU 1");
+    stop = true;
+    churn.join();
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(released);
+    EXPECT_GE(seen.load(), 2);
+}
+
+namespace aprunnerrun
+{
+// Runs until the root is aborted but not yet ended: the sequencer keeps its
+// tightening until the test ends it.
+struct AbortingRunner
+{
+    RunnerFixture f;
+    explicit AbortingRunner(unsigned apId)
+    {
+        f.sequencer.answerAbortWithAborted = false;
+        started = f.start(apId);
+    }
+    void endTheAbortedTightening()
+    {
+        f.onThread([&] { f.sequencer.started->sendAborted(); });
+    }
+    bool started = false;
+};
+} // namespace aprunnerrun
+
+TEST(APRunnerRun, LatestChangeRequestWhileAbortingWinsAndAnAbortEmptiesIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool abortAfter;
+        const char* startedAfter; // nullptr: back to idle
+    };
+    for (const Case& c :
+         {Case{"second request wins", false, "onAPSelected 22"}, Case{"abort empties", true, nullptr}})
+    {
+        SCOPED_TRACE(c.name);
+        aprunnerrun::AbortingRunner a(20);
+        RunnerFixture& f = a.f;
+        ASSERT_TRUE(a.started);
+        ASSERT_TRUE(f.change(21, 2));
+        // No work had begun: the abort is quiet, and a change of mode 2.
+        ASSERT_TRUE(f.journal.waitFor("abortOperation 11"));
+        EXPECT_EQ(f.subState(), APRunner::sAPAborting);
+        ASSERT_TRUE(f.change(22, 2));
+        if (c.abortAfter)
+            EXPECT_TRUE(f.runner->abortAP(0, false, false, false));
+        f.settle();
+        EXPECT_EQ(f.subState(), APRunner::sAPAborting);
+        a.endTheAbortedTightening();
+        ASSERT_TRUE(f.journal.waitFor("onAPFinished 20"));
+        f.settle();
+        const auto got = f.journal.snapshot();
+        EXPECT_FALSE(has(got, "onAPSelected 21"));
+        if (c.startedAfter)
+        {
+            EXPECT_TRUE(has(got, c.startedAfter));
+            EXPECT_EQ(f.subState(), APRunner::sAPRunning);
+        }
+        else
+        {
+            EXPECT_FALSE(has(got, "onAPSelected 22"));
+            EXPECT_EQ(f.subState(), APRunner::sIdle);
+        }
+        // The tool was locked once for the change and unlocked once after it.
+        EXPECT_EQ(std::count(got.begin(), got.end(), "lockTool 1 -1 94"), 1);
+        EXPECT_EQ(std::count(got.begin(), got.end(), "unlockTool 1 -1 94"), c.startedAfter ? 2 : 1);
+    }
+}
+
+TEST(APRunnerRun, SelectPsetIsTakenInEverySubStateWithoutChangingIt)
+{
+    RunnerFixture f;
+    auto selectIn = [&](int expectedState)
+    {
+        SCOPED_TRACE(expectedState);
+        const size_t before = f.journal.snapshot().size();
+        int source = 5;
+        EXPECT_TRUE(f.runner->selectPset(0, 4, source, true));
+        f.settle();
+        EXPECT_EQ(f.subState(), expectedState);
+        const auto got = f.journal.snapshot();
+        EXPECT_EQ(std::count(got.begin() + static_cast<long>(before), got.end(), "selectPset"), 1);
+    };
+    selectIn(APRunner::sIdle);
+    f.sequencer.answerAbortWithAborted = false;
+    ASSERT_TRUE(f.start(23));
+    selectIn(APRunner::sAPRunning);
+    EXPECT_TRUE(f.runner->abortAP(0, false, false, false));
+    selectIn(APRunner::sAPAborting);
+}
+
+namespace aprunnerrun
+{
+// A process whose root is one tightening, which the sequencer runs whole.
+RhpBinary tighteningProcess(unsigned apId)
+{
+    auto* process = new AssemblyProcess();
+    process->setUiId(apId);
+    process->setItsAssemblyOperation(assemblytest::tight(11, 1));
+    return processText(process);
+}
+} // namespace aprunnerrun
+
+TEST(APRunnerRun, BatchCommandsReachTheRootWhileRunningInAPMode)
+{
+    RunnerFixture f;
+    int mode = 1;
+    int change = 0;
+    ASSERT_TRUE(f.runner->requestAPInit(mode, aprunnerrun::tighteningProcess(24), change, true));
+    ASSERT_TRUE(f.journal.waitForPrefix("startOperation "));
+    const std::vector<std::pair<std::function<bool()>, std::string>> commands = {
+        {[&] { return f.runner->batchIncrement(); }, "increment"},
+        {[&] { return f.runner->batchDecrement(); }, "decrement"},
+        {[&] { return f.runner->batchReset(); }, "resetCurrentBatch"},
+        {[&] { return f.runner->resetNumberOfRetries(); }, "resetNumberOfRetries"},
+        {[&] { return f.runner->batchDecrementSpecified(11); }, "decrementSpecifiedPset 11"},
+        {[&] { return f.runner->batchResetSpecified(11); }, "resetBatchSpecified 11"},
+    };
+    for (const auto& command : commands)
+    {
+        SCOPED_TRACE(command.second);
+        EXPECT_TRUE(command.first());
+        EXPECT_TRUE(f.journal.waitFor(command.second));
+        EXPECT_EQ(f.subState(), APRunner::sAPRunning);
+    }
+}
+
+TEST(APRunnerRun, ProcessThatDoesNotStartIsReportedEndedAndReleased)
+{
+    RunnerFixture f;
+    f.runner->setItsSequencer(nullptr); // a tightening cannot start without one
+    int mode = 1;
+    int change = 0;
+    ASSERT_TRUE(f.runner->requestAPInit(mode, aprunnerrun::tighteningProcess(25), change, true));
+    ASSERT_TRUE(f.journal.waitFor("releaseTU 1"));
+    f.settle();
+    EXPECT_EQ(f.subState(), APRunner::sIdle);
+    const std::vector<std::string> expected = {
+        "unlockTool 1 -1 94",
+        "onAPStatus 3",
+        "setOutputEvent 74 1 0 0",
+        "setOutputEvent 68 1 0 0",
+        "setOutputEvent 76 1 0 0",
+        "setOutputEvent 70 1 0 0",
+        "setOutputEvent 72 1 0 0",
+        "onAPSelected -1",
+        "releaseTU 1",
+    };
+    const auto got = f.from("unlockTool 1 -1 94");
+    ASSERT_GE(got.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + static_cast<long>(expected.size())),
+              expected);
+}
+
+TEST(APRunnerRun, PsetModeRunDrivesNoRunningOutputAndPublishesBatchCounts)
+{
+    RunnerFixture f(0);
+    f.runner->onPsetListChanged(1, "2");
+    int source = 4;
+    auto* process = makeProcess(0);
+    EXPECT_TRUE(f.runner->executePset(2, source, true, 0, process));
+    delete process;
+    ASSERT_TRUE(f.journal.waitForPrefix("startOperation ", 1));
+    EXPECT_EQ(f.subState(), APRunner::sAPRunning);
+    EXPECT_EQ(f.runner->getExecutedPset(), 2);
+    const APRunner::lastAPRun record = f.runner->getLastAPRun();
+    EXPECT_EQ(record.getERunningMode(), 0);
+    EXPECT_EQ(record.getESelectionSource(), 4);
+    EXPECT_EQ(record.getIId(), 2);
     f.finishTightening(true);
     ASSERT_TRUE(f.journal.waitFor("releaseTU 1"));
-    churn.join();
-    EXPECT_GE(seen.load(), 2);
+    f.settle();
+    const auto got = f.journal.snapshot();
+    EXPECT_TRUE(has(got, "notifyLastAPRunChanged"));
+    EXPECT_TRUE(has(got, "setOutputEvent 74 1 0 0")); // running stays low in PSet mode
+    EXPECT_FALSE(has(got, "setOutputEvent 74 1 0 1"));
+    EXPECT_TRUE(has(got, "onPsetBatchCount 0 1"));
+    EXPECT_FALSE(has(got, "onAPStatus 1"));
+    EXPECT_FALSE(has(got, "onAPSelected 0"));
+    // No result is stored for a PSet-mode run.
+    EXPECT_FALSE(has(got, "storeAPResult 1 0"));
 }

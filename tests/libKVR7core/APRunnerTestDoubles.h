@@ -116,8 +116,10 @@ public:
     Journal& journal;
 };
 
-// Process events and statuses, into the journal.
-class RecordingAPListener : public ListenerForAPEvents, public ListenerForAPStatus
+// Process events, statuses and PSet batch counts, into the journal.
+class RecordingAPListener : public ListenerForAPEvents,
+                            public ListenerForAPStatus,
+                            public ListenerForPsetBatchCount
 {
 public:
     explicit RecordingAPListener(Journal& j) : journal(j) {}
@@ -128,11 +130,15 @@ public:
     void onAPFinished(int apId, int) override { journal.add("onAPFinished " + std::to_string(apId)); }
     void onAPSelected(int apId, int) override { journal.add("onAPSelected " + std::to_string(apId)); }
     void onAPEventValues(int, int) override {}
-    void onAPStatus(AssemblyProcess& process, int, const int& status) override
+    void onAPStatus(AssemblyProcess& process, int, int& status) override
     {
         journal.add("onAPStatus " + std::to_string(status));
         if (onStatus)
             onStatus(process, status);
+    }
+    void onPsetBatchCount(AssemblyProcess& process, int unit) override
+    {
+        journal.add("onPsetBatchCount " + std::to_string(process.getUiId()) + " " + std::to_string(unit));
     }
     Journal& journal;
     std::function<void(AssemblyProcess&, int)> onStatus;
@@ -298,6 +304,7 @@ struct RunnerFixture
         runner->sendINITSubscriptionDone();
         runner->apEventsPublisher().subscribe(&listener);
         runner->apStatusPublisher().subscribe(&listener);
+        runner->psetBatchCountPublisher().subscribe(&listener);
         inbox = std::make_unique<assemblytest::RunnerInbox>(runner->getRunnerThread(), journal);
         runner->startStatechart();
         journal.clear();
@@ -307,6 +314,9 @@ struct RunnerFixture
         settle();
         runner->apEventsPublisher().unsubscribe(&listener);
         runner->apStatusPublisher().unsubscribe(&listener);
+        runner->psetBatchCountPublisher().unsubscribe(&listener);
+        // The runner ends its thread before anything else of it goes; the
+        // inbox, a passive object of that thread, goes after.
         runner.reset();
         inbox.reset();
     }
@@ -365,6 +375,12 @@ struct RunnerFixture
         int change = 0;
         const bool queued = runner->requestAPInit(mode, processText(makeProcess(apId, post)), change, true);
         return queued && journal.waitForPrefix("startOperation ", ++starts);
+    }
+    // A change request while a process runs.
+    bool change(unsigned apId, int changeMode)
+    {
+        int mode = tuMgr.runningMode;
+        return runner->requestAPInit(mode, processText(makeProcess(apId)), changeMode, true);
     }
     size_t starts = 0;
     // The journal's entries from the first one that starts with the prefix on.
