@@ -155,6 +155,7 @@ bool APRunner::INIT_Subscription()
     itsIUsrInfoHandler = IUsrInfoHandler::GetInstance();
     if (!itsIUsrInfoHandler)
         missing("itsIUsrInfoHandler is NULL");
+    identifierFacade.setItsIUsrInfoHandler(itsIUsrInfoHandler);
     itsIIOCommandAPI = IIOCommandAPI::GetInstance();
     if (!itsIIOCommandAPI)
         missing("itsIIOCommandAPI interface is NULL");
@@ -163,7 +164,8 @@ bool APRunner::INIT_Subscription()
         missing("IFileSystemManagerForITM is NULL");
     else
         loadLastAPRun();
-    return allFound;
+    const bool handlerSubscribed = identifierHandler.INIT_Subscription();
+    return handlerSubscribed || allFound;
 }
 
 void APRunner::setItsITUMgr(ITUMgrConfig* config, IToolLockManager* toolLock, ISGCycle* cycle)
@@ -209,7 +211,10 @@ void APRunner::onTUMgrConfigChanged(int)
         requestAPUnselect(false);
     }
     psetSelectionSource = itsITUMgr->getPsetSelectionSource(tuNumber);
-    identifierHandlingFlag = itsITUMgr->isIdentifierHandlingEnabled(tuNumber);
+    const bool handling = itsITUMgr->isIdentifierHandlingEnabled(tuNumber);
+    if (!handling && identifierHandlingFlag)
+        resetIdentifiers(false);
+    identifierHandlingFlag = handling;
     identifierActionsFlag = itsITUMgr->isIdentifierActionEnabled(tuNumber);
     if (modeChangedFlag)
         clearUsrInfoFeatureAPAndPSet();

@@ -3,6 +3,9 @@
 #include "APListeners.h"
 #include "APStatusWithAck.h"
 #include "IAssemblyRunner.h"
+#include "IdentifierFacade.h"
+#include "IdentifierHandlerPsetMode.h"
+#include "ListenerForIdentifier.h"
 #include "ListenerOnInitialisation.h"
 #include "LogTool.h"
 #include "OMProtected.h"
@@ -49,6 +52,7 @@ class APRunner : public OMReactive,
                  public MachineListenerForManagingCycle,
                  public MachineListenerForCycle,
                  public ListenerForWaitingAPEventCompletion,
+                 public IIdentifierCallback,
                  public virtual Loggable
 {
 public:
@@ -211,6 +215,28 @@ public:
     void notifyAPAborted();
     void notifyAPEventValues(int first, int second);
 
+    // Identifiers (the tight codes of the run and the PSet-mode slots).
+    void publishIdentifierConfiguration();
+    IdentifierInfo::TightCodeMap collectTightCodes();
+    void resetIdentifiers(bool releaseSelector);
+    bool processIdentifier(int source, const std::string& identifier, int toolNumber, int id);
+    bool processIdentifierForIndex(int source, const std::string& identifier, int index, int toolNumber,
+                                   int id);
+    void resetIdentifiersAtPsetSelection();
+    // Null without a process; the caller owns the handler.
+    IdentifierHandlerPsetMode* updateTightCodes(const std::list<TightCode>& codes);
+    void sendInitialIdentifierInfo(ListenerForIdentifier* listener);
+    bool executeIdentifierActions(int& source, const std::string& identifier, int toolNumber);
+    // IIdentifierCallback
+    void identifierReceivedByTool() override;
+    void expectToolAck() override;
+    IdentifierHandlerPsetMode& getIdentifierHandler() { return identifierHandler; }
+    IdentifierFacade& getIdentifierFacade() { return identifierFacade; }
+    IDelegableSubscriptionForIdentifiersConfiguration& identifierConfigurationPublisher()
+    {
+        return identifierConfiguration;
+    }
+
     // Persistence.
     void loadLastAPRun();
     void writeLastAPRun(const lastAPRun& record);
@@ -235,7 +261,11 @@ public:
     void setItsITUMgr(ITUMgrConfig* config, IToolLockManager* toolLock, ISGCycle* cycle);
     void setItsITUMgr_TUCharacteristics(ITUMgr_TUCharacteristics* p) { itsITUMgr_TUCharacteristics = p; }
     void setItsIDataCollector(IDataCollector* p) { itsIDataCollector = p; }
-    void setItsIUsrInfoHandler(IUsrInfoHandler* p) { itsIUsrInfoHandler = p; }
+    void setItsIUsrInfoHandler(IUsrInfoHandler* p)
+    {
+        itsIUsrInfoHandler = p;
+        identifierFacade.setItsIUsrInfoHandler(p);
+    }
     void setItsIIOCommandAPI(IIOCommandAPI* p) { itsIIOCommandAPI = p; }
     void setItsIFileSystemManagerForITM(IFileSystemManagerForITM* p) { itsIFileSystemManagerForITM = p; }
     int getRunningMode() const { return runningMode; }
@@ -278,6 +308,13 @@ private:
         explicit RunnerPublisher(APRunner& r) : runner(r) {}
         std::string getName() const override { return runner.getName(); }
         void onSubscribe(L* listener) override { runner.onSubscribe(listener); }
+        APRunner& runner;
+    };
+    class IdentifierConfigurationPublisher : public IDelegableSubscriptionForIdentifiersConfiguration
+    {
+    public:
+        explicit IdentifierConfigurationPublisher(APRunner& r) : runner(r) {}
+        std::string getName() const override { return runner.getName(); }
         APRunner& runner;
     };
     void onSubscribe(ListenerForAPEvents* listener);
@@ -329,6 +366,11 @@ private:
     void deleteProcess();
     // The held process's number, -1 without one.
     int readCurrentAPNumber();
+    // The identifier part of a start: the run's tight codes completed from the
+    // slots and published; outside the process lock.
+    void startIdentifiers();
+    // Hands the slots to the sequencer when one is registered.
+    void giveSequencerIdentifiers();
     void setOutput(int event, bool value, bool resultOutput = false);
     void applyPostCondition(PostCondition* condition);
     void queue(IOxfEvent* event);
@@ -389,6 +431,11 @@ private:
     RunnerPublisher<ListenerForAPStatus, IDelegableSubscriptionForAPStatus> apStatus{*this};
     RunnerPublisher<ListenerForPsetBatchCount, IDelegableSubscriptionForPsetBatchCount> psetBatchCount{*this};
     SubscriptionForAPStatusWithAck apStatusWithAck;
+    IdentifierConfigurationPublisher identifierConfiguration{*this};
+    // Changed on the runner's thread only, except the tight codes that
+    // updateTightCodes sets under the process lock.
+    IdentifierHandlerPsetMode identifierHandler;
+    IdentifierFacade identifierFacade;
     // Last member: its loop is ended in the destructor, before the rest goes.
     OMThread runnerThread{"ASSER_TYPE2: APRunner", 35, 0, 100, true};
 };

@@ -109,6 +109,7 @@ bool APRunner::executePset(int psetId, int& selectionSource, bool initFlag, int,
         record.setESelectionSource(selectionSource);
         record.setIId(psetId);
         writeLastAPRun(record);
+        resetIdentifiersAtPsetSelection();
         executedPset = psetId;
         if (itsIDataCollector)
             itsIDataCollector->notifyLastAPRunChanged();
@@ -175,6 +176,7 @@ bool APRunner::startAP()
     // The publications and the tree's start run outside the process lock: the
     // tree's status reports take a publisher's lock, which is taken before the
     // process lock. Only this thread replaces the process, so root stays valid.
+    startIdentifiers();
     notifyAPSelected(apId, tuNumber, false);
     setOutput(O_AP_RUNNING, runningMode != Enum_TU_RUNNING_MODE_PSET);
     setOutput(O_AP_FINISHED, false);
