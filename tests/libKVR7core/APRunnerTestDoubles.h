@@ -34,8 +34,8 @@ public:
     int getRunningMode(int) override { return runningMode; }
     int getPsetSelectionSource(int) override { return selectionSource; }
     int getTUType(int) override { return tuType; }
-    bool isIdentifierHandlingEnabled(int) override { return false; }
-    bool isIdentifierActionEnabled(int) override { return false; }
+    bool isIdentifierHandlingEnabled(int) override { return identifierHandling; }
+    bool isIdentifierActionEnabled(int) override { return identifierActions; }
     bool isAbortTypeSet(int) override { return false; }
     bool getReselectionFlag() override { return false; }
     void lockTool(int unit, int spindle, int reason, int&) override
@@ -58,6 +58,8 @@ public:
     int runningMode = 1;
     int selectionSource = 5;
     int tuType = 3;
+    bool identifierHandling = false;
+    bool identifierActions = false;
     std::string psetList = "1,2,3";
 };
 
@@ -291,9 +293,11 @@ struct RunnerFixture
     std::unique_ptr<APRunner> runner;
     std::unique_ptr<assemblytest::RunnerInbox> inbox;
 
-    explicit RunnerFixture(int mode = 1)
+    explicit RunnerFixture(int mode = 1, bool identifierHandling = false, bool identifierActions = false)
     {
         tuMgr.runningMode = mode;
+        tuMgr.identifierHandling = identifierHandling;
+        tuMgr.identifierActions = identifierActions;
         runner = std::make_unique<APRunner>(1, &selector);
         runner->setItsITUMgr(&tuMgr, &tuMgr, &tuMgr);
         runner->setItsIUsrInfoHandler(&usrInfo);

@@ -129,7 +129,10 @@ public:
     void selectPset(int, int&, bool) override { journal.add("selectPset"); }
     void forcePset(int, int&, bool) override { journal.add("forcePset"); }
     void releasePset() override { journal.add("releasePset"); }
-    void setIdentifierConfiguration(IdentifierHandlerPsetMode*, IIdentifierCallback*) override {}
+    void setIdentifierConfiguration(IdentifierHandlerPsetMode*, IIdentifierCallback*) override
+    {
+        journal.add("setIdentifierConfiguration");
+    }
     void subscribe(ListenerOnSequencerTick*, int) override {}
     void unsubscribe(ListenerOnSequencerTick*, int) override {}
 
@@ -154,7 +157,11 @@ public:
         journal.add("setResultOutputEvent " + std::to_string(event) + " " + std::to_string(unit) + " " +
                     std::to_string(spindle) + " " + std::to_string(value));
     }
-    void setInputEvent(const int&, unsigned, unsigned, int, int) override {}
+    void setInputEvent(const int& event, unsigned unit, unsigned spindle, int value, int origin) override
+    {
+        journal.add("setInputEvent " + std::to_string(event) + " " + std::to_string(unit) + " " +
+                    std::to_string(spindle) + " " + std::to_string(value) + " " + std::to_string(origin));
+    }
     Journal& journal;
 };
 
