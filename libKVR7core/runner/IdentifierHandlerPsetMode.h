@@ -28,9 +28,9 @@ class IdentifierHandlerPsetMode : public SerializableCompatiblePersistentItem, p
 public:
     static const int kNbSlots = 10;
     // Ticks a raised input event waits before it is lowered, after the first.
-    static const int kResetCountdown = 4;
+    static constexpr int kResetCountdown = 4;
     // The origin code of the input events that the actions raise and lower.
-    static const int kActionOrigin = 8;
+    static constexpr int kActionOrigin = 8;
 
     // An input event raised by an action, to be lowered when its countdown is over.
     class IAKeys

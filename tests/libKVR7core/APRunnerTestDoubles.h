@@ -13,6 +13,7 @@
 #include "ITighteningCfgDirectory.h"
 #include "IUsrInfoHandler.h"
 #include "MarkUpPSBuffer.h"
+#include "TUCharacteristics.h"
 #include "TempFolder.h"
 
 #include <fstream>
@@ -82,8 +83,9 @@ class RecordingDataCollector : public IDataCollector
 {
 public:
     explicit RecordingDataCollector(Journal& j) : journal(j) {}
-    bool getAPPosition(unsigned, int, int& p) override
+    bool getAPPosition(unsigned apId, int, int& p) override
     {
+        journal.add("getAPPosition " + std::to_string(apId));
         p = position;
         return true;
     }
@@ -107,6 +109,15 @@ public:
     std::string lastIdentifier;
     std::string lastText;
     std::vector<std::string> lastCodes;
+};
+
+// The unit's capability record, when it has one.
+class Characteristics : public ITUMgr_TUCharacteristics
+{
+public:
+    TUCharacteristics* getTUCharacteristics(int) override { return present ? &record : nullptr; }
+    TUCharacteristics record;
+    bool present = true;
 };
 
 class RecordingSelector : public IPsetSelector
