@@ -163,7 +163,10 @@ bool APRunner::INIT_Subscription()
     if (!itsIFileSystemManagerForITM)
         missing("IFileSystemManagerForITM is NULL");
     else
+    {
         loadLastAPRun();
+        loadIdentifierHandlerPsetMode();
+    }
     const bool handlerSubscribed = identifierHandler.INIT_Subscription();
     return handlerSubscribed || allFound;
 }

@@ -244,6 +244,13 @@ public:
     void incrementJobSequenceNumber();
     void persistAPResult();
     lastAPRun getLastAPRun() const;
+    void loadIdentifierHandlerPsetMode();
+    // The slots' configuration file as text under the root "ConfigFile"; a
+    // default file is made when there is none.
+    bool readIdentifierHandlerPsetMode(std::string& text);
+    // Replaces the slots' configuration from the text and stores it; the tight
+    // codes in use stay. False, with nothing changed, when the text does not read.
+    bool writeIdentifierHandlerPsetMode(const std::string& text);
 
     // Queries.
     bool getCurrentAP(AssemblyProcess& copy);

@@ -181,3 +181,131 @@ void APRunner::persistAPResult()
             itsAssemblyProcess->getUiId(), buffer.getBuffer(), codes))
         logError("persistAPResult", "Could not store Assembly process result");
 }
+
+namespace
+{
+const char* const kHandlerSupport = "IdentifierHandlerPsetMode";
+const char* const kHandlerFile = "IdentifierHandlerPsetMode.cfg";
+
+// Holds a folder's lock for a scope.
+class FolderLock
+{
+public:
+    explicit FolderLock(Directory& folder) : folder(folder) { folder.lock(); }
+    ~FolderLock() { folder.unlock(); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    Directory& folder;
+};
+} // namespace
+
+void APRunner::loadIdentifierHandlerPsetMode()
+{
+    if (!itsIFileSystemManagerForITM)
+        return;
+    ITighteningCfgDirectory* directory =
+        itsIFileSystemManagerForITM->getTighteningCfgDirectory(evolutiveTUId);
+    if (!directory)
+    {
+        logError("loadIdentifierHandlerPsetMode", "getTighteningCfgDirectory is NULL");
+        return;
+    }
+    FolderLock held(*directory);
+    PersistenceSupport* support = directory->getSupport(kHandlerSupport);
+    if (!support)
+        return;
+    // Read into a new handler: a file that does not read leaves the slots as they were.
+    IdentifierHandlerPsetMode read;
+    if (read.Load(*support, 0) != 0)
+        logError("loadIdentifierHandlerPsetMode",
+                 "Could not load identifier handler pset mode persistence error ");
+    else
+    {
+        OMResourceGuard<OMProtected> guard(getProcessLock());
+        identifierHandler = read;
+    }
+    directory->releaseItsFile(support);
+}
+
+bool APRunner::readIdentifierHandlerPsetMode(std::string& text)
+{
+    OMResourceGuard<OMProtected> fileGuard(identifierFileLock);
+    MarkUpPSBuffer buffer("ConfigFile");
+    ITighteningCfgDirectory* directory =
+        itsIFileSystemManagerForITM ? itsIFileSystemManagerForITM->getTighteningCfgDirectory(evolutiveTUId)
+                                    : nullptr;
+    if (!directory)
+        return false;
+    FolderLock held(*directory);
+    directory->deleteAllFiles();
+    directory->loadFiles();
+    if (!directory->getItsFile(kHandlerFile))
+    {
+        if (!directory->newCfgFile(kHandlerFile))
+        {
+            logWarning("readIdentifierHandlerPsetMode",
+                       "unable to create a default IdentifierHandlerPsetMode file");
+            logWarning("readIdentifierHandlerPsetMode", "unable to read IdentifierHandlerPsetMode file");
+            return false;
+        }
+        IdentifierHandlerPsetMode defaults;
+        if (defaults.storeIntoFile(*directory, kHandlerFile, kHandlerSupport) != 0)
+        {
+            logWarning("readIdentifierHandlerPsetMode",
+                       "unable to write in the default IdentifierHandlerPsetMode file");
+            logWarning("readIdentifierHandlerPsetMode", "unable to read IdentifierHandlerPsetMode file");
+            return false;
+        }
+    }
+    IdentifierHandlerPsetMode read;
+    if (read.loadFromFile(*directory, kHandlerFile) != 0)
+    {
+        logWarning("readIdentifierHandlerPsetMode", "unserialisation error");
+        return false;
+    }
+    if (read.Store(buffer) != 0)
+    {
+        logWarning("readIdentifierHandlerPsetMode", "serialisation error");
+        return false;
+    }
+    text = buffer.getBuffer();
+    return true;
+}
+
+bool APRunner::writeIdentifierHandlerPsetMode(const std::string& text)
+{
+    if (!itsIFileSystemManagerForITM)
+        return false;
+    ITighteningCfgDirectory* directory =
+        itsIFileSystemManagerForITM->getTighteningCfgDirectory(evolutiveTUId);
+    if (!directory)
+    {
+        logError("writeIdentifierHandlerPsetMode",
+                 "getTighteningCfgDirectory is NULL for iTightUnitId=" + std::to_string(tuNumber));
+        return false;
+    }
+    FolderLock held(*directory);
+    MarkUpPSBuffer in(kHandlerSupport);
+    in.setBuffer(text);
+    IdentifierHandlerPsetMode written;
+    if (written.Load(in, 0) != 0)
+        return false;
+    PersistenceSupport* support = directory->getSupport(kHandlerSupport);
+    if (!support)
+        return false;
+    const bool stored = written.Store(*support) == 0;
+    if (stored)
+    {
+        OMResourceGuard<OMProtected> fileGuard(identifierFileLock);
+        OMResourceGuard<OMProtected> guard(getProcessLock());
+        // The tight codes in use survive the new configuration.
+        for (int i = 0; i < IdentifierHandlerPsetMode::kNbSlots; ++i)
+            written.getItsIdentifiersPsetMode(i)->setTightCode(
+                identifierHandler.getItsIdentifiersPsetMode(i)->getTightCode());
+        identifierHandler = written;
+    }
+    directory->releaseItsFile(support);
+    return stored;
+}

@@ -1,7 +1,9 @@
 #include "APRunnerTestDoubles.h"
+#include "IdentifierSlotSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 using namespace aprunnertest;
@@ -116,4 +118,97 @@ TEST(APRunnerPersistence, PsetNumbersOutsideTheTableAreRefusedWithoutChange)
                                                "SGCycle selectPset 0"};
     EXPECT_EQ(f.journal.snapshot(), expected);
     EXPECT_FALSE(f.runner->getUnselectFlag());
+}
+
+namespace aprunnerpersistence
+{
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The slots' configuration as the runner exports it, with slot 2 taking any
+// identifier of source 3.
+std::string configurationText()
+{
+    std::string text;
+    IdentifierHandlerPsetMode handler;
+    identifierslots::configure(*handler.getItsIdentifiersPsetMode(2), 3, "1-2");
+    handler.addItsIdentifierAction(identifierslots::action(40, 1, 2, 4));
+    MarkUpPSBuffer buffer("IdentifierHandlerPsetMode");
+    EXPECT_EQ(handler.Store(buffer), 0);
+    return buffer.getBuffer();
+}
+} // namespace aprunnerpersistence
+
+TEST(APRunnerPersistence, IdentifierConfigurationFileIsMadeWithDefaultsAndReadAsConfigText)
+{
+    RunnerFixture f;
+    const std::string cfg = f.directory.path("IdentifierHandlerPsetMode.cfg");
+    std::string text;
+    ASSERT_TRUE(f.runner->readIdentifierHandlerPsetMode(text));
+    EXPECT_FALSE(aprunnerpersistence::readFile(cfg).empty());
+    MarkUpPSBuffer defaults("ConfigFile");
+    IdentifierHandlerPsetMode fresh;
+    ASSERT_EQ(fresh.Store(defaults), 0);
+    EXPECT_EQ(text, defaults.getBuffer());
+
+    // A file of the folder is read as it stands.
+    IdentifierHandlerPsetMode configured;
+    identifierslots::configure(*configured.getItsIdentifiersPsetMode(4), 1, "1");
+    ASSERT_EQ(
+        configured.storeIntoFile(f.directory, "IdentifierHandlerPsetMode.cfg", "IdentifierHandlerPsetMode"),
+        0);
+    ASSERT_TRUE(f.runner->readIdentifierHandlerPsetMode(text));
+    MarkUpPSBuffer expected("ConfigFile");
+    configured.postUnserialize(); // as read: the result mask gets its slot's position
+    ASSERT_EQ(configured.Store(expected), 0);
+    EXPECT_EQ(text, expected.getBuffer());
+
+    // Garbage reads as a failure; no file can be made: a failure too.
+    aprunnerpersistence::writeFile(cfg, "\x01 garbage <<");
+    text = "kept";
+    EXPECT_FALSE(f.runner->readIdentifierHandlerPsetMode(text));
+    EXPECT_EQ(text, "kept");
+    std::remove(cfg.c_str());
+    f.directory.canCreate = false;
+    EXPECT_FALSE(f.runner->readIdentifierHandlerPsetMode(text));
+    EXPECT_EQ(text, "kept");
+}
+
+TEST(APRunnerPersistence, IdentifierConfigurationIsWrittenKeptInUseAndReadBackAtSubscription)
+{
+    RunnerFixture f;
+    IdentifierHandlerPsetMode& handler = f.runner->getIdentifierHandler();
+    handler.getItsIdentifiersPsetMode(2)->getTightCode().setSCode("inuse");
+    const std::string text = aprunnerpersistence::configurationText();
+    ASSERT_TRUE(f.runner->writeIdentifierHandlerPsetMode(text));
+    EXPECT_EQ(handler.getItsIdentifiersPsetMode(2)->getESource(), 3);
+    EXPECT_EQ(handler.getItsIdentifiersPsetMode(2)->getTightCode().getSCode(), "inuse");
+    EXPECT_EQ(handler.getItsIdentifierAction().size(), 1u);
+    const std::string stored = aprunnerpersistence::readFile(f.directory.path("IdentifierHandlerPsetMode"));
+    ASSERT_FALSE(stored.empty());
+
+    // Text that does not read changes neither the slots nor the file.
+    for (const std::string& bad : {text.substr(0, text.size() / 2), std::string("<Other>\n</Other>\n")})
+    {
+        EXPECT_FALSE(f.runner->writeIdentifierHandlerPsetMode(bad)) << bad;
+        EXPECT_EQ(handler.getItsIdentifiersPsetMode(2)->getESource(), 3);
+        EXPECT_EQ(aprunnerpersistence::readFile(f.directory.path("IdentifierHandlerPsetMode")), stored);
+    }
+
+    // Another runner of the unit reads it back; a cut file keeps what it had.
+    APRunner reader(1, nullptr);
+    reader.setItsIFileSystemManagerForITM(&f.fileSystem);
+    reader.loadIdentifierHandlerPsetMode();
+    IdentifierHandlerPsetMode expected;
+    MarkUpPSBuffer in("IdentifierHandlerPsetMode");
+    in.setBuffer(text);
+    ASSERT_EQ(expected.Load(in, 0), 0);
+    EXPECT_TRUE(reader.getIdentifierHandler() == expected);
+    aprunnerpersistence::writeFile(f.directory.path("IdentifierHandlerPsetMode"),
+                                   stored.substr(0, stored.size() / 3));
+    reader.loadIdentifierHandlerPsetMode();
+    EXPECT_TRUE(reader.getIdentifierHandler() == expected);
 }

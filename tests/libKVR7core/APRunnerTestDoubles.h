@@ -162,9 +162,7 @@ public:
 class TempCfgDirectory : public ITighteningCfgDirectory
 {
 public:
-    explicit TempCfgDirectory(const std::string& folder) : folder(folder) {}
-    void lock() override { mutex.lock(); }
-    void unlock() override { mutex.unlock(); }
+    explicit TempCfgDirectory(const std::string& folder) : ITighteningCfgDirectory(folder), folder(folder) {}
     PersistenceSupport* getSupport(const std::string& name) override
     {
         auto support = std::make_unique<MarkUpPSBuffer>(name);
@@ -193,12 +191,13 @@ public:
         names.erase(support);
         delete buffer;
     }
+    File* newCfgFile(const std::string& name) override { return canCreate ? getOrNewItsFile(name) : nullptr; }
     std::string path(const std::string& name) const { return folder + "/" + name; }
 
     std::string folder;
-    std::recursive_mutex mutex;
     std::string loaded;
     std::map<PersistenceSupport*, std::string> names;
+    bool canCreate = true;
 };
 
 class TempFileSystem : public IFileSystemManagerForITM
