@@ -6,11 +6,16 @@
 #include "EvolutiveTUID.h"
 #include "IDataCollector.h"
 #include "IFileSystemManagerForITM.h"
+#include "IGeoLocManager.h"
 #include "IIOCommandAPI.h"
+#include "IPlatformConfigurator.h"
 #include "IPsetSelector.h"
+#include "ISubscriptionForTUMgr.h"
 #include "ITUMgr.h"
+#include "ITimeMeasurementMgr.h"
 #include "IUsrInfoHandler.h"
 #include "OMResourceGuard.h"
+#include "TimeMeasure.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -156,9 +161,37 @@ bool APRunner::INIT_Subscription()
     if (!itsIUsrInfoHandler)
         missing("itsIUsrInfoHandler is NULL");
     identifierFacade.setItsIUsrInfoHandler(itsIUsrInfoHandler);
+    if (ISubscriptionForTUMgr* tuMgr = ISubscriptionForTUMgr::GetInstance())
+    {
+        tuMgr->addTUMgrConfigListener(this);
+        tuMgr->subscribe(static_cast<MachineListenerForManagingCycle*>(this));
+        tuMgr->subscribe(static_cast<ListenerOnPsetManager*>(this));
+        tuMgr->subscribe(static_cast<MachineListenerForCycle*>(this));
+    }
+    else
+        missing("pISubscriptionForTUMgr is NULL");
     itsIIOCommandAPI = IIOCommandAPI::GetInstance();
     if (!itsIIOCommandAPI)
         missing("itsIIOCommandAPI interface is NULL");
+    if (IPlatformConfigurator* platform = IPlatformConfigurator::GetInstance())
+    {
+        if (platform->isFeatureEnabled("INSTANTIATE_GeoLocManager"))
+        {
+            itsIGeoLocManager = IGeoLocManager::GetInstance();
+            if (!itsIGeoLocManager)
+                missing("itsIGeoLocManager interface is NULL");
+        }
+    }
+    else
+        missing("pIPlatformConfigurator is NULL");
+    if (ITimeMeasurementMgr* measurements = ITimeMeasurementMgr::GetInstance())
+    {
+        itsTM_SelectPset = measurements->getTimeMeasure("APManager, PsetSelection");
+        if (!itsTM_SelectPset)
+            missing("itsTM_SelectPset is NULL");
+    }
+    else
+        missing("pITimeMeasurementMgr is NULL");
     itsIFileSystemManagerForITM = IFileSystemManagerForITM::GetInstance();
     if (!itsIFileSystemManagerForITM)
         missing("IFileSystemManagerForITM is NULL");
@@ -167,8 +200,31 @@ bool APRunner::INIT_Subscription()
         loadLastAPRun();
         loadIdentifierHandlerPsetMode();
     }
+    if (ISubscriptionForWaitingAPEventCompletion* waiting =
+            ISubscriptionForWaitingAPEventCompletion::GetInstance())
+        waiting->subscribe(this);
+    else
+        missing("pISubscriptionForWaitingAPEventCompletion is NULL");
     const bool handlerSubscribed = identifierHandler.INIT_Subscription();
     return handlerSubscribed || allFound;
+}
+
+void APRunner::RESET_Subscription()
+{
+    if (ISubscriptionForTUMgr* tuMgr = ISubscriptionForTUMgr::GetInstance())
+    {
+        tuMgr->removeTUMgrConfigListener(this);
+        tuMgr->unsubscribe(static_cast<MachineListenerForManagingCycle*>(this));
+        tuMgr->unsubscribe(static_cast<ListenerOnPsetManager*>(this));
+        tuMgr->unsubscribe(static_cast<MachineListenerForCycle*>(this));
+    }
+    else
+        logError("RESET_Subscription", "pISubscriptionForTUMgr is NULL");
+    if (ISubscriptionForWaitingAPEventCompletion* waiting =
+            ISubscriptionForWaitingAPEventCompletion::GetInstance())
+        waiting->unsubscribe(this);
+    else
+        logError("RESET_Subscription", "pISubscriptionForWaitingAPEventCompletion is NULL");
 }
 
 void APRunner::setItsITUMgr(ITUMgrConfig* config, IToolLockManager* toolLock, ISGCycle* cycle)
@@ -252,6 +308,10 @@ void APRunner::sendSelectedCycle(int id, int psetId)
         itsPsetSelector->reselectPset(evolutiveTUId, psetId, source, true, itsITUMgr->getReselectionFlag());
         reselectionFlag = false;
     }
+    if (itsTM_SelectPset)
+        itsTM_SelectPset->TopEnd();
+    else
+        logError("sendSelectedCycle", "itsTM_SelectPset is NULL");
 }
 
 void APRunner::checkDeferredBatchReset(int id, int psetId)

@@ -23,6 +23,8 @@
 
 class AssemblyProcess;
 class IDataCollector;
+class IGeoLocManager;
+class TimeMeasure;
 class IFileSystemManagerForITM;
 class IIOCommandAPI;
 class IPsetSelector;
@@ -49,6 +51,8 @@ class APRunner : public OMReactive,
                  public IAssemblyRunner,
                  public IAPRunner,
                  public ListenerOnInitialisation,
+                 public ListenerOnPsetManager,
+                 public ListenerOnTUMgrConfig,
                  public MachineListenerForManagingCycle,
                  public MachineListenerForCycle,
                  public ListenerForWaitingAPEventCompletion,
@@ -140,12 +144,12 @@ public:
     // Collects the outside interfaces from their registrations and loads the
     // stored last run; false when one is missing.
     bool INIT_Subscription() override;
-    void RESET_Subscription() override {}
+    void RESET_Subscription() override;
     void notifyInitialisation() override {}
     // Reads the unit's configuration and PSet list from the unit manager.
     void sendINITSubscriptionDone() override;
-    void onTUMgrConfigChanged(int tightUnitId);
-    void onPsetListChanged(int tightUnitId, const std::string& text);
+    void onTUMgrConfigChanged(int tightUnitId) override;
+    void onPsetListChanged(int tightUnitId, const std::string& text) override;
 
     // MachineListenerForManagingCycle, MachineListenerForCycle
     void onManagingCycleChanged(int, int, int) override {}
@@ -427,6 +431,9 @@ private:
     IPsetSelector* itsPsetSelector = nullptr;
     ITUMgr_TUCharacteristics* itsITUMgr_TUCharacteristics = nullptr;
     IUsrInfoHandler* itsIUsrInfoHandler = nullptr;
+    // Kept, never called.
+    IGeoLocManager* itsIGeoLocManager = nullptr;
+    TimeMeasure* itsTM_SelectPset = nullptr;
     RWMutex processMutex;
     // Written by the runner's thread, read by the requests of any thread.
     std::atomic<int> rootState_subState{sNone};

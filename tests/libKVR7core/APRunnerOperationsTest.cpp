@@ -1,4 +1,6 @@
 #include "APRunnerTestDoubles.h"
+#include "IPlatformConfigurator.h"
+#include "ISubscriptionForTUMgr.h"
 #include "MarkUpPSBuffer.h"
 #include "StartCondition.h"
 
@@ -230,4 +232,71 @@ TEST(APRunnerOperations, QuietAbortWithoutResultSetsOnlyTheRunningOutputLow)
         if (e.rfind("setOutputEvent", 0) == 0 || e.rfind("setResultOutputEvent", 0) == 0)
             outputs.push_back(e);
     EXPECT_EQ(outputs, std::vector<std::string>{"setOutputEvent 74 1 0 0"});
+}
+
+namespace aprunneroperations
+{
+// The unit manager's subscriptions and the waiting-event notification, into the journal.
+class Subscriptions : public ISubscriptionForTUMgr, public ISubscriptionForWaitingAPEventCompletion
+{
+public:
+    explicit Subscriptions(Journal& j) : journal(j) {}
+    void addTUMgrConfigListener(ListenerOnTUMgrConfig*) override { journal.add("add config"); }
+    void removeTUMgrConfigListener(ListenerOnTUMgrConfig*) override { journal.add("remove config"); }
+    void subscribe(MachineListenerForManagingCycle*) override { journal.add("subscribe managing cycle"); }
+    void subscribe(ListenerOnPsetManager*) override { journal.add("subscribe pset manager"); }
+    void subscribe(MachineListenerForCycle*) override { journal.add("subscribe cycle"); }
+    void unsubscribe(MachineListenerForManagingCycle*) override { journal.add("unsubscribe managing cycle"); }
+    void unsubscribe(ListenerOnPsetManager*) override { journal.add("unsubscribe pset manager"); }
+    void unsubscribe(MachineListenerForCycle*) override { journal.add("unsubscribe cycle"); }
+    void subscribe(ListenerForWaitingAPEventCompletion*) override { journal.add("subscribe waiting"); }
+    void unsubscribe(ListenerForWaitingAPEventCompletion*) override { journal.add("unsubscribe waiting"); }
+    Journal& journal;
+};
+
+class Platform : public IPlatformConfigurator
+{
+public:
+    void getIntegerSetting(const std::string&, int*) override {}
+    bool isFeatureEnabled(const std::string& feature) override
+    {
+        return feature == "INSTANTIATE_GeoLocManager";
+    }
+};
+} // namespace aprunneroperations
+
+TEST(APRunnerOperations, SubscriptionCollectsTheRegisteredInterfacesAndLoadsTheStoredState)
+{
+    ProcessTextFactory factory;
+    Journal journal;
+    assemblytest::RecordingIOCommand io(journal);
+    RecordingUsrInfo usrInfo(journal);
+    RecordingDataCollector collector(journal);
+    aprunneroperations::Subscriptions subscriptions(journal);
+    aprunneroperations::Platform platform;
+    TempFolder temp("ovikapsub");
+    TempCfgDirectory directory(temp.path());
+    TempFileSystem fileSystem(&directory);
+    APRunner::lastAPRun stored;
+    stored.setIId(21);
+    {
+        APRunner writer(1, nullptr);
+        writer.setItsIFileSystemManagerForITM(&fileSystem);
+        writer.writeLastAPRun(stored);
+    }
+    journal.clear();
+    {
+        APRunner runner(1, nullptr);
+        // The unit manager, its characteristics, the geo-location manager and
+        // the time measurements are missing.
+        EXPECT_FALSE(runner.INIT_Subscription());
+        EXPECT_EQ(runner.getLastAPRun().getIId(), 21);
+        EXPECT_EQ(journal.snapshot(), (std::vector<std::string>{"add config", "subscribe managing cycle",
+                                                                "subscribe pset manager", "subscribe cycle",
+                                                                "subscribe waiting"}));
+        journal.clear();
+    }
+    EXPECT_EQ(journal.snapshot(), (std::vector<std::string>{"remove config", "unsubscribe managing cycle",
+                                                            "unsubscribe pset manager", "unsubscribe cycle",
+                                                            "unsubscribe waiting"}));
 }
