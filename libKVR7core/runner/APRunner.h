@@ -288,6 +288,8 @@ public:
     bool getUnselectFlag() const { return unselectFlag; }
     bool getRepeatAbortFlag() const { return repeatAbortFlag; }
     bool getDeferredBatchResetFlag() const { return deferredBatchResetFlag; }
+    bool getReselectionFlag() const { return reselectionFlag; }
+    void setReselectionFlag(bool value) { reselectionFlag = value; }
     RhpBinary getPendingText();
     OMProtected& getProcessLock() { return processMutex.getReadersLock(); }
 

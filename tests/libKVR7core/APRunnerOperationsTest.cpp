@@ -165,6 +165,22 @@ TEST(APRunnerOperations, BatchResetOfAPsetInPsetModeIsSentOrDeferred)
     EXPECT_FALSE(r.runner.getDeferredBatchResetFlag());
 }
 
+TEST(APRunnerOperations, SelectedCycleIsReselectedOnceOnTheUnitTypeThatAsks)
+{
+    for (int tuType : {8, 3})
+    {
+        SCOPED_TRACE(tuType);
+        BareRunner r(0, tuType);
+        r.runner.setReselectionFlag(true);
+        r.runner.sendSelectedCycle(2, 5); // another unit
+        EXPECT_EQ(r.runner.getCurrentCycle(), 0);
+        r.runner.sendSelectedCycle(1, 5);
+        EXPECT_EQ(r.runner.getCurrentCycle(), 5);
+        EXPECT_EQ(r.journal.contains("reselectPset"), tuType == 8);
+        EXPECT_EQ(r.runner.getReselectionFlag(), tuType != 8);
+    }
+}
+
 TEST(APRunnerOperations, LastRunRecordReadsByPass)
 {
     APRunner::lastAPRun written;
