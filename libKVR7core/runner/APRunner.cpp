@@ -14,21 +14,90 @@
 #include "ITUMgr.h"
 #include "ITimeMeasurementMgr.h"
 #include "IUsrInfoHandler.h"
+#include "OMEvent.h"
 #include "OMResourceGuard.h"
 #include "TimeMeasure.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <sstream>
 #include <vector>
 
 namespace
 {
 const char* const kFile = "APRunner.cpp";
+
+// One step of the runner's end on its thread; the waiting destructor owns the state.
+struct EndStepState
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool done = false;
+    bool drained = false;
+};
+
+class EndStep : public OMEvent
+{
+public:
+    static constexpr short eventId = 32001;
+    EndStep(EndStepState& state, bool release) : OMEvent(eventId), state(state), release(release) {}
+    EndStepState& state;
+    bool release;
+};
+
+// Steps are repeated until the queue is empty after one; each step of a
+// tree's end takes a round through the queue.
+constexpr int kMaxEndSteps = 200;
+constexpr auto kEndStepLimit = std::chrono::seconds(10);
+} // namespace
+
+class APRunner::EndHelper : public OMReactive
+{
+public:
+    explicit EndHelper(APRunner& r) : OMReactive(&r.runnerThread), runner(r) {}
+    int dispatchToStatechart() override
+    {
+        IOxfEvent* ev = getCurrentEvent();
+        if (ev == nullptr || ev->getId() != EndStep::eventId)
+            return 0;
+        auto* step = static_cast<EndStep*>(ev);
+        if (step->release)
+            runner.deleteProcess();
+        const bool drained = runner.runnerThread.getEventQueue().isEmpty();
+        std::lock_guard<std::mutex> lock(step->state.mutex);
+        step->state.done = true;
+        step->state.drained = drained;
+        step->state.changed.notify_all();
+        return 1;
+    }
+    APRunner& runner;
+};
+
+void APRunner::endTreeOnOwnThread()
+{
+    for (int i = 0; i < kMaxEndSteps; ++i)
+    {
+        EndStepState state;
+        endHelper->send(new EndStep(state, i == 0));
+        std::unique_lock<std::mutex> lock(state.mutex);
+        if (!state.changed.wait_for(lock, kEndStepLimit, [&] { return state.done; }))
+        {
+            logError("~APRunner", "the runner's thread does not answer");
+            // The step still refers to this frame.
+            state.changed.wait(lock, [&] { return state.done; });
+            return;
+        }
+        if (state.drained)
+            return;
+    }
 }
 
 APRunner::APRunner() : APRunner(0, nullptr) {}
 
-APRunner::APRunner(int evolutiveTUId, IPsetSelector* selector) : OMReactive(nullptr)
+APRunner::APRunner(int evolutiveTUId, IPsetSelector* selector)
+    : OMReactive(nullptr), endHelper(std::make_unique<EndHelper>(*this))
 {
     setThread(&runnerThread, false);
     // The runner is owned by whoever built it: terminating does not delete it.
@@ -42,9 +111,17 @@ APRunner::APRunner(int evolutiveTUId, IPsetSelector* selector) : OMReactive(null
 APRunner::~APRunner()
 {
     RESET_Subscription();
-    // The loop is ended while every part of the runner still exists; the
-    // events left in the queue go with it.
+    // Called from another thread than the runner's. The held tree ends on the
+    // runner's thread; then the loop is ended while every part of the runner
+    // still exists. A thread never started has its queued events dropped here.
+    if (threadStarted)
+        endTreeOnOwnThread();
+    else
+        while (!runnerThread.getEventQueue().isEmpty())
+            if (IOxfEvent* ev = runnerThread.getEventQueue().get())
+                ev->destroy();
     runnerThread.cleanUpThread();
+    endHelper.reset();
     setThread(nullptr, false);
     {
         OMResourceGuard<OMProtected> guard(getProcessLock());
@@ -135,7 +212,10 @@ bool APRunner::startStatechart()
 {
     const bool started = OMReactive::startStatechart();
     if (started)
+    {
         runnerThread.start();
+        threadStarted = true;
+    }
     return started;
 }
 

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 class AssemblyProcess;
@@ -452,6 +453,13 @@ private:
     // updateTightCodes sets under the process lock.
     IdentifierHandlerPsetMode identifierHandler;
     IdentifierFacade identifierFacade;
-    // Last member: its loop is ended in the destructor, before the rest goes.
+    // Its loop is ended in the destructor, before the rest goes.
     OMThread runnerThread{"ASSER_TYPE2: APRunner", 35, 0, 100, true};
+    bool threadStarted = false;
+    // Ends the held tree on the runner's thread when the runner goes: a
+    // started tree ends through events of that thread.
+    class EndHelper;
+    friend class EndHelper;
+    std::unique_ptr<EndHelper> endHelper;
+    void endTreeOnOwnThread();
 };
