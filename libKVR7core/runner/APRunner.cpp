@@ -47,6 +47,15 @@ public:
     bool release;
 };
 
+// The identifier reset of a PSet selection, done on the runner's thread after
+// the start that the selection asked for.
+class ResetAtSelectionStep : public OMEvent
+{
+public:
+    static constexpr short eventId = 32002;
+    ResetAtSelectionStep() : OMEvent(eventId) {}
+};
+
 // Steps are repeated until the queue is empty after one; each step of a
 // tree's end takes a round through the queue.
 constexpr int kMaxEndSteps = 200;
@@ -60,6 +69,11 @@ public:
     int dispatchToStatechart() override
     {
         IOxfEvent* ev = getCurrentEvent();
+        if (ev != nullptr && ev->getId() == ResetAtSelectionStep::eventId)
+        {
+            runner.resetIdentifiersAtPsetSelection();
+            return 1;
+        }
         if (ev == nullptr || ev->getId() != EndStep::eventId)
             return 0;
         auto* step = static_cast<EndStep*>(ev);
@@ -74,6 +88,11 @@ public:
     }
     APRunner& runner;
 };
+
+void APRunner::queueResetIdentifiersAtPsetSelection()
+{
+    endHelper->send(new ResetAtSelectionStep());
+}
 
 void APRunner::endTreeOnOwnThread()
 {

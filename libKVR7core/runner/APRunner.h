@@ -456,10 +456,12 @@ private:
     // Its loop is ended in the destructor, before the rest goes.
     OMThread runnerThread{"ASSER_TYPE2: APRunner", 35, 0, 100, true};
     bool threadStarted = false;
-    // Ends the held tree on the runner's thread when the runner goes: a
-    // started tree ends through events of that thread.
+    // Runs on the runner's thread what the callers' threads may not do
+    // there: the identifier reset of a PSet selection, and the end of the held
+    // tree when the runner goes (a started tree ends through events of that thread).
     class EndHelper;
     friend class EndHelper;
     std::unique_ptr<EndHelper> endHelper;
     void endTreeOnOwnThread();
+    void queueResetIdentifiersAtPsetSelection();
 };

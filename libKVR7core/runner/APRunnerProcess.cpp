@@ -109,7 +109,9 @@ bool APRunner::executePset(int psetId, int& selectionSource, bool initFlag, int,
         record.setESelectionSource(selectionSource);
         record.setIId(psetId);
         writeLastAPRun(record);
-        resetIdentifiersAtPsetSelection();
+        // The slots and the run belong to the runner's thread: the reset is
+        // queued there, behind the start it follows.
+        queueResetIdentifiersAtPsetSelection();
         executedPset = psetId;
         if (itsIDataCollector)
             itsIDataCollector->notifyLastAPRunChanged();

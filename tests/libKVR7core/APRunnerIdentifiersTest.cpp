@@ -212,24 +212,16 @@ TEST(APRunnerIdentifiers, PsetSelectionResetsOnlyTheMarkedSlots)
     const std::vector<std::string> expected = {
         "setIdentifierConfiguration",
         "onIdentifiersReset 7",
-        "onIdentifierConfiguration ",
+        "onIdentifierConfiguration 1=A",
         "onIdentifierInfo 4 [6] 1=A",
     };
-    // The reset runs on this thread while the runner starts the process on
-    // its own: each publishes its group whole, in either order.
-    ASSERT_TRUE(x.f.journal.waitForPrefix("startOperation "));
-    x.f.settle();
+    // The reset follows the start on the runner's thread.
+    ASSERT_TRUE(x.f.journal.waitFor("onIdentifierInfo 4 [6] 1=A"));
     const auto got = x.identifierEntries();
     auto first = std::find(got.begin(), got.end(), "setIdentifierConfiguration");
     ASSERT_GE(got.end() - first, 4);
-    // The configuration and the information hold the codes of the run once
-    // the run has taken them from the slots, the slots' before it is there.
-    std::vector<std::string> group(first, first + 4);
-    if (group[2] == "onIdentifierConfiguration 1=A")
-        group[2] = "onIdentifierConfiguration ";
-    if (group[3] == "onIdentifierInfo 4 [6]")
-        group[3] = "onIdentifierInfo 4 [6] 1=A";
-    EXPECT_EQ(group, expected);
+    EXPECT_EQ(std::vector<std::string>(first, first + 4), expected);
+    EXPECT_EQ(got.front(), "onAPIdentifierConfiguration 1=A 6=B"); // the start's, before the reset
     EXPECT_EQ(handler.getItsIdentifiersPsetMode(1)->getTightCode().getSCode(), "A");
     EXPECT_EQ(handler.getItsIdentifiersPsetMode(6)->getTightCode().getSCode(), "");
     const IdentifierInfo::TightCodeMap run = x.f.runner->collectTightCodes();
