@@ -5,6 +5,8 @@ class IIdentifierCallback;
 class IdentifierHandlerPsetMode;
 class ListenerOnSequencerTick;
 
+#include <atomic>
+
 // The tightening-unit sequencer of the controller, which drives the
 // tightenings of one unit. This program only calls it: no class here is one.
 // After startOperation it ends the operation with msgDone or msgFailure, and
@@ -32,4 +34,12 @@ public:
     // Ticks reach the listener repeatedly from the sequencer's own thread.
     virtual void subscribe(ListenerOnSequencerTick* listener, int kind) = 0;
     virtual void unsubscribe(ListenerOnSequencerTick* listener, int kind) = 0;
+
+    // The process-wide sequencer whose ticks the identifier handlers hear;
+    // nothing in this program registers one.
+    static ITUSequencer* getProcessSequencer() { return processSequencer; }
+    static void setProcessSequencer(ITUSequencer* sequencer) { processSequencer = sequencer; }
+
+private:
+    static inline std::atomic<ITUSequencer*> processSequencer{nullptr};
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 class Directory;
+class ITighteningCfgDirectory;
 
 // Knows the configuration folders of the components. Nothing registers one in
 // this program.
@@ -17,4 +18,7 @@ public:
     // The controller's configuration folder, or null; the folder stays the manager's.
     // A manager that keeps none answers null.
     virtual Directory* getConfigurationDirectory() { return nullptr; }
+    // The configuration folder of one tightening unit, or null; the folder
+    // stays the manager's.
+    virtual ITighteningCfgDirectory* getTighteningCfgDirectory(int evolutiveTUId) { return nullptr; }
 };

@@ -8,6 +8,8 @@
 #include "ITighteningStationToSort.h"
 #include "IToolLockManager.h"
 
+class TUCharacteristics;
+
 // The tightening-unit manager facade and the interfaces it is made of. Each
 // facade registers under its own type when an implementation of ITUMgr is
 // constructed; its only caller is the assembly-process runner.
@@ -16,6 +18,16 @@ class ITUMgrConfig
 {
 public:
     virtual ~ITUMgrConfig() = default;
+
+    // The configuration of one unit, by its number; a manager without one
+    // answers the defaults.
+    virtual int getRunningMode(int tightUnitId) { return 0; }
+    virtual int getPsetSelectionSource(int tightUnitId) { return 0; }
+    virtual int getTUType(int tightUnitId) { return 0; }
+    virtual bool isIdentifierHandlingEnabled(int tightUnitId) { return false; }
+    virtual bool isIdentifierActionEnabled(int tightUnitId) { return false; }
+    virtual bool isAbortTypeSet(int tightUnitId) { return false; }
+    virtual bool getReselectionFlag() { return false; }
 };
 
 class ITUMgrToolParam : public GenericSingleton<ITUMgrToolParam>
@@ -70,6 +82,9 @@ public:
 
 class ITUMgr_TUCharacteristics : public GenericSingleton<ITUMgr_TUCharacteristics>
 {
+public:
+    // The capability record of the unit, or null; the record stays the manager's.
+    virtual TUCharacteristics* getTUCharacteristics(int tightUnitId) { return nullptr; }
 };
 
 // Abstract: only an implementation of the manager can be constructed.

@@ -36,6 +36,20 @@ public:
     virtual void onPsetBatchCount(AssemblyProcess& process, int tightUnitId) = 0;
 };
 
+// The tightening-unit manager's configuration of a unit changed.
+class ListenerOnTUMgrConfig : public ISubscriber
+{
+public:
+    virtual void onTUMgrConfigChanged(int tightUnitId) = 0;
+};
+
+// The PSets of a unit changed: text holds their numbers separated by ",".
+class ListenerOnPsetManager : public ISubscriber
+{
+public:
+    virtual void onPsetListChanged(int tightUnitId, const std::string& text) = 0;
+};
+
 class ListenerForWaitingAPEventCompletion : public ISubscriber
 {
 public:

@@ -3,7 +3,10 @@
 #include "Directory.h"
 #include "File.h"
 #include "FileReplacement.h"
+#include "IIOCommandAPI.h"
+#include "ITUSequencer.h"
 #include "MarkUpPSBuffer.h"
+#include "OMResourceGuard.h"
 #include "Serializer.h"
 
 namespace
@@ -17,6 +20,108 @@ IdentifierHandlerPsetMode::IdentifierHandlerPsetMode(const IdentifierHandlerPset
     : Loggable(other), SerializableCompatiblePersistentItem()
 {
     *this = other;
+}
+
+IdentifierHandlerPsetMode::~IdentifierHandlerPsetMode()
+{
+    if (tickSource)
+        RESET_Subscription();
+}
+
+namespace
+{
+// Ticks of the identifier handlers.
+constexpr int kTickSubscription = 2;
+} // namespace
+
+bool IdentifierHandlerPsetMode::INIT_Subscription()
+{
+    ITUSequencer* sequencer = ITUSequencer::getProcessSequencer();
+    if (!sequencer)
+    {
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "INIT_Subscription", "pSequencer is null !");
+        return false;
+    }
+    sequencer->subscribe(this, kTickSubscription);
+    tickSource = sequencer;
+    return true;
+}
+
+bool IdentifierHandlerPsetMode::RESET_Subscription()
+{
+    ITUSequencer* sequencer = tickSource.exchange(nullptr);
+    if (!sequencer)
+        sequencer = ITUSequencer::getProcessSequencer();
+    if (!sequencer)
+    {
+        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "RESET_Subscription", "pSequencer is null !");
+        return false;
+    }
+    sequencer->unsubscribe(this, kTickSubscription);
+    // No tick will lower them any more.
+    OMResourceGuard<OMProtected> guard(pendingLock);
+    for (const auto& keys : pendingResets)
+        if (IIOCommandAPI* io = keys->getIOCommandAPI())
+            io->setInputEvent(keys->getInputEvent(), static_cast<unsigned>(keys->getTightUnitId()),
+                              keys->getSpindleId(), 0, kActionOrigin);
+    pendingResets.clear();
+    return true;
+}
+
+bool IdentifierHandlerPsetMode::executeIdentifierActions(IIOCommandAPI* io, int, int source,
+                                                         const std::string& identifier, int toolNumber)
+{
+    bool answer = false;
+    for (const auto& action : itsIdentifierAction)
+    {
+        if (!action->isMatching(source, toolNumber, identifier))
+            continue;
+        answer = false;
+        if (!io)
+            continue;
+        const int event = action->getEInputEvent();
+        io->setInputEvent(event, static_cast<unsigned>(action->getITightUnitId()), action->getUiSpindleId(),
+                          1, kActionOrigin);
+        if (tickSource)
+        {
+            OMResourceGuard<OMProtected> guard(pendingLock);
+            pendingResets.push_back(std::make_unique<IAKeys>(event, action->getITightUnitId(),
+                                                             action->getUiSpindleId(), io, kResetCountdown));
+        }
+        else
+        {
+            // No ticks will come to lower it later.
+            io->setInputEvent(event, static_cast<unsigned>(action->getITightUnitId()),
+                              action->getUiSpindleId(), 0, kActionOrigin);
+        }
+        answer = true;
+    }
+    return answer;
+}
+
+void IdentifierHandlerPsetMode::onSequencerTick()
+{
+    OMResourceGuard<OMProtected> guard(pendingLock);
+    for (auto it = pendingResets.begin(); it != pendingResets.end();)
+    {
+        IAKeys& keys = **it;
+        if (keys.getCountdown() >= 1)
+        {
+            keys.setCountdown(keys.getCountdown() - 1);
+            ++it;
+            continue;
+        }
+        if (IIOCommandAPI* io = keys.getIOCommandAPI())
+            io->setInputEvent(keys.getInputEvent(), static_cast<unsigned>(keys.getTightUnitId()),
+                              keys.getSpindleId(), 0, kActionOrigin);
+        it = pendingResets.erase(it);
+    }
+}
+
+int IdentifierHandlerPsetMode::getNbPendingResets() const
+{
+    OMResourceGuard<OMProtected> guard(pendingLock);
+    return static_cast<int>(pendingResets.size());
 }
 
 IdentifierHandlerPsetMode& IdentifierHandlerPsetMode::operator=(const IdentifierHandlerPsetMode& other)

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "APListeners.h"
 #include "IdentifierAction.h"
 #include "IdentifierForKVR7.h"
+#include "OMProtected.h"
 #include "SerializableCompatiblePersistentItem.h"
 
 class Directory;
+class IIOCommandAPI;
+class ITUSequencer;
 
+#include <atomic>
 #include <list>
 #include <memory>
 #include <string>
@@ -14,16 +19,65 @@ class Directory;
 // The identifier configuration of a tightening unit in PSet mode: ten
 // identifier slots, whose matches cut the tight codes 1 to 10, and the
 // identifier actions. Slots and actions are used from the runner's thread,
-// which serialises its own access to them.
-class IdentifierHandlerPsetMode : public SerializableCompatiblePersistentItem
+// which serialises its own access to them. An input event raised by an
+// action is lowered again a few ticks of the sequencer later (the ticks come
+// on the sequencer's thread; the pending resets have their own lock), or at
+// once when the handler hears no ticks.
+class IdentifierHandlerPsetMode : public SerializableCompatiblePersistentItem, public ListenerOnSequencerTick
 {
 public:
     static const int kNbSlots = 10;
+    // Ticks a raised input event waits before it is lowered, after the first.
+    static constexpr int kResetCountdown = 4;
+    // The origin code of the input events that the actions raise and lower.
+    static constexpr int kActionOrigin = 8;
+
+    // An input event raised by an action, to be lowered when its countdown is over.
+    class IAKeys
+    {
+    public:
+        IAKeys(int inputEvent, int tightUnitId, unsigned spindleId, IIOCommandAPI* io, int countdown)
+            : iInputEvent(inputEvent), iTightUnitId(tightUnitId), uiSpindleId(spindleId),
+              iCountdown(countdown), itsIIOCommandAPI(io)
+        {
+        }
+        virtual ~IAKeys() { forgetIOCommandAPI(); }
+        int getInputEvent() const { return iInputEvent; }
+        int getTightUnitId() const { return iTightUnitId; }
+        unsigned getSpindleId() const { return uiSpindleId; }
+        int getCountdown() const { return iCountdown; }
+        void setCountdown(int countdown) { iCountdown = countdown; }
+        IIOCommandAPI* getIOCommandAPI() const { return itsIIOCommandAPI; }
+        void forgetIOCommandAPI() { itsIIOCommandAPI = nullptr; }
+
+    private:
+        int iInputEvent;
+        int iTightUnitId;
+        unsigned uiSpindleId;
+        int iCountdown;
+        IIOCommandAPI* itsIIOCommandAPI;
+    };
 
     IdentifierHandlerPsetMode() = default;
+    // The configuration only: no pending resets, no subscription.
     IdentifierHandlerPsetMode(const IdentifierHandlerPsetMode& other);
     IdentifierHandlerPsetMode& operator=(const IdentifierHandlerPsetMode& other);
-    ~IdentifierHandlerPsetMode() override = default;
+    ~IdentifierHandlerPsetMode() override;
+
+    // Subscribes to the ticks of the process-wide sequencer; false without one.
+    bool INIT_Subscription();
+    bool RESET_Subscription();
+    // Raises the input event of every action that matches; true when one
+    // matched and io was given. The unit number is not used.
+    bool executeIdentifierActions(IIOCommandAPI* io, int tightUnitId, int source,
+                                  const std::string& identifier, int toolNumber);
+    int getNbPendingResets() const;
+
+    // ListenerOnSequencerTick
+    void onSequencerStarted() override {}
+    void onSequencerTick() override;
+    void onSequencerStopped() override {}
+    void onSequencerReset() override {}
 
     // Slots equal index by index; the same actions in any order.
     bool operator==(const IdentifierHandlerPsetMode& other) const;
@@ -72,6 +126,10 @@ public:
     void postUnserialize() override;
 
 private:
+    mutable OMProtected pendingLock;
+    std::list<std::unique_ptr<IAKeys>> pendingResets;
+    // The sequencer whose ticks this handler hears, or null.
+    std::atomic<ITUSequencer*> tickSource{nullptr};
     std::vector<std::unique_ptr<IdentifierAction>> itsIdentifierAction;
     IdentifierPsetMode itsIdentifiersPsetMode[kNbSlots];
 };

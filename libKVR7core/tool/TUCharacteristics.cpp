@@ -22,6 +22,7 @@ TUCharacteristics& TUCharacteristics::operator=(const TUCharacteristics& other)
     {
         states = other.states;
         values = other.values;
+        iMaxNbAP = other.iMaxNbAP;
     }
     return *this;
 }

@@ -29,9 +29,13 @@ public:
     std::int32_t getStateAt(unsigned int i) const { return i < kNbStates ? states[i] : 0; }
     std::int32_t getValueAt(unsigned int i) const { return i < kNbValues ? values[i] : 0; }
     const std::list<std::int32_t>& getList() const { return itsList; }
+    // The most assembly processes the unit may hold; 0 in a new table.
+    int getMaxNbAP() const { return iMaxNbAP; }
+    void setMaxNbAP(int maximum) { iMaxNbAP = maximum; }
 
 private:
     std::list<std::int32_t> itsList;
     std::array<std::int32_t, kNbStates> states;
     std::array<std::int32_t, kNbValues> values;
+    int iMaxNbAP = 0;
 };

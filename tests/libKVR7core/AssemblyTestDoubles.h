@@ -33,7 +33,6 @@ inline AOTightening* tight(int pset, int unit = 1)
     return t;
 }
 
-
 constexpr auto kGenerousLimit = std::chrono::seconds(10);
 
 // What the doubles saw, in order, from any thread; the test waits on it.
@@ -63,6 +62,20 @@ public:
             if (e == entry)
                 return true;
         return false;
+    }
+    // Waits until n entries start with the prefix.
+    bool waitForPrefix(const std::string& prefix, size_t n = 1)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, kGenerousLimit,
+                                [&]
+                                {
+                                    size_t found = 0;
+                                    for (const std::string& e : entries)
+                                        if (e.compare(0, prefix.size(), prefix) == 0)
+                                            ++found;
+                                    return found >= n;
+                                });
     }
     bool waitFor(const std::string& entry)
     {
@@ -116,7 +129,10 @@ public:
     void selectPset(int, int&, bool) override { journal.add("selectPset"); }
     void forcePset(int, int&, bool) override { journal.add("forcePset"); }
     void releasePset() override { journal.add("releasePset"); }
-    void setIdentifierConfiguration(IdentifierHandlerPsetMode*, IIdentifierCallback*) override {}
+    void setIdentifierConfiguration(IdentifierHandlerPsetMode*, IIdentifierCallback*) override
+    {
+        journal.add("setIdentifierConfiguration");
+    }
     void subscribe(ListenerOnSequencerTick*, int) override {}
     void unsubscribe(ListenerOnSequencerTick*, int) override {}
 
@@ -136,8 +152,16 @@ public:
         journal.add("setOutputEvent " + std::to_string(event) + " " + std::to_string(unit) + " " +
                     std::to_string(spindle) + " " + std::to_string(value));
     }
-    void setResultOutputEvent(const int&, unsigned, unsigned, int) override {}
-    void setInputEvent(const int&, unsigned, unsigned, int, int) override {}
+    void setResultOutputEvent(const int& event, unsigned unit, unsigned spindle, int value) override
+    {
+        journal.add("setResultOutputEvent " + std::to_string(event) + " " + std::to_string(unit) + " " +
+                    std::to_string(spindle) + " " + std::to_string(value));
+    }
+    void setInputEvent(const int& event, unsigned unit, unsigned spindle, int value, int origin) override
+    {
+        journal.add("setInputEvent " + std::to_string(event) + " " + std::to_string(unit) + " " +
+                    std::to_string(spindle) + " " + std::to_string(value) + " " + std::to_string(origin));
+    }
     Journal& journal;
 };
 

@@ -2,6 +2,7 @@
 #include "FileSystemTestFolder.h"
 #include "IOTextSerializerFactory.h"
 #include "IdentifierHandlerPsetMode.h"
+#include "IdentifierSlotSupport.h"
 #include "IdentifierTextSupport.h"
 #include "LogThresholdScope.h"
 #include "ObjectTreeRecording.h"
@@ -14,28 +15,8 @@
 
 namespace IdentifierHandlerTest
 {
-// A slot of that source accepting any identifier, cutting positions with a result mask.
-void configure(IdentifierPsetMode& slot, int source, const std::string& positions, std::uint32_t maskId = 0)
-{
-    slot.setESource(static_cast<IDENT_SOURCE>(source));
-    slot.setBAcceptAny(true);
-    auto* mask = new ResultMask(maskId, 0);
-    mask->setSMask(positions);
-    mask->buildSelection();
-    slot.addItsResultMaskById(maskId, mask);
-}
-
-IdentifierAction* action(int event, int unit, unsigned spindle, int source)
-{
-    auto* a = new IdentifierAction();
-    a->setEInputEvent(event);
-    a->setITightUnitId(unit);
-    a->setUiSpindleId(spindle);
-    a->setESource(static_cast<IDENT_SOURCE>(source));
-    a->setBAcceptAny(true);
-    return a;
-}
-
+using identifierslots::action;
+using identifierslots::configure;
 using identifiertext::readInto;
 using identifiertext::written;
 
