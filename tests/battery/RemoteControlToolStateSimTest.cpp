@@ -6,10 +6,10 @@
 #include "../yarv/SimulatedDock.h"
 #include "../yarv/StackHarness.h"
 
-#include "BatteryManagerTestSupport.h"
 #include "BatteryToolAPIAdapter.h"
 #include "BatteryToolManagerEvents.h"
 #include "BatteryToolManagerYarvSession.h"
+#include "ManagerOverSimulator.h"
 #include "ScopeOMProtected.h"
 #include "SessionTestDevices.h"
 #include "TempFolder.h"
@@ -142,7 +142,7 @@ struct SessionOverSimulator
         simLog = folder.path() + "/frames.log";
         ready = yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, memory, toolValues());
         std::ofstream(folder.path() + "/BatteryToolAlpRef_V57.xml")
-            << readFile(yarvtest::sampleFolder() + "BatteryToolAlpRef_V57.xml");
+            << readFile(std::string(OVIK_REFERENCE_TABLES) + "/BatteryToolAlpRef_V57.xml");
         options.insert(options.end(), {"--memory", memory, "--device-type", "8001", "--log", simLog});
         dock.reset(new yarvtest::SimulatedDock(OVIK_DOCK_SIM, options));
         transport.reset(new yarvtest::PtyTransport(dock->path));
@@ -206,75 +206,21 @@ public:
     bool has(const std::string& message) { return text().find(message) != std::string::npos; }
 };
 
-// The stack, the manager and its tool session over the simulator, the session given the
+// The manager over the simulator with the test's tool values, its session given the
 // installed table and the frames of its API by the manager's version read.
-struct ManagerRemoteOverSimulator
+struct ManagerRemoteOverSimulator : batmgrtest::ManagerOverSimulator
 {
-    // The live stack settings unless a shorter link time-out is asked for.
-    explicit ManagerRemoteOverSimulator(std::vector<std::string> options = {}, int linkTimeout = 2500)
+    explicit ManagerRemoteOverSimulator(const char* name, std::vector<std::string> options = {},
+                                        int linkTimeout = 2500)
+        : ManagerOverSimulator(name, 0, 0x8001, toolValues(), options, linkTimeout)
     {
-        memory = folder.path() + "/tool-memory.txt";
-        simLog = folder.path() + "/frames.log";
-        ready = yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, memory, toolValues());
-        std::ofstream(folder.path() + "/BatteryToolAlpRef_V57.xml")
-            << readFile(yarvtest::sampleFolder() + "BatteryToolAlpRef_V57.xml");
-        yarvtest::ensureRuntime();
-        baseline = yarvtest::countThreads();
-        stack = new YarvStackImplementationPkg::YarvStack(6678, nullptr);
-        stack->init(&log, nullptr);
-        stack->setTransactionRetries(14);
-        stack->setLinkTimeouts(linkTimeout, 300);
-        manager = new BatteryToolYarvDeviceManager(3);
-        manager->setSXmlBTFolder(folder.path() + "/");
-        manager->startBehavior();
-        manager->setupRelations(&log, stack, nullptr, &loader);
-        manager->setItsIBatteryToolManagerCallBack(&callback);
-        stack->startStack();
-        options.insert(options.end(), {"--memory", memory, "--device-type", "8001", "--log", simLog});
-        dock.reset(new yarvtest::SimulatedDock(OVIK_DOCK_SIM, options));
-        transport.reset(new yarvtest::PtyTransport(dock->path));
-        transport->attach(stack->registerEthOverRs232Connection(transport.get(), 0, 0x8001));
         std::string version, versionByte;
-        connected = callback.waitStates(1) && manager->readAPIVersion(version, versionByte) == 0;
-    }
-    ~ManagerRemoteOverSimulator() { end(); }
-    bool end()
-    {
-        if (stack == nullptr)
-        {
-            return ended;
-        }
-        // The tool's going is reported once, also when it went before.
-        stack->deleteAllConnection();
-        const bool reported = callback.monitor.waitFor(
-            [&] { return !callback.deviceStates.empty() && callback.deviceStates.back().first == 5; });
-        const bool layersEnded =
-            log.waitFor("Disconnected session layer.") && log.waitFor("LinkLayerEth is in Terminate state.");
-        transport->detach();
-        manager->setItsIBatteryToolManagerCallBack(nullptr);
-        manager->shutdown(true);
-        manager = nullptr;
-        delete stack;
-        stack = nullptr;
-        ended = reported && layersEnded && yarvtest::waitThreadsBackTo(baseline);
-        std::lock_guard<std::mutex> logWritten(log.monitor.mutex);
-        std::lock_guard<std::mutex> reportsWritten(callback.monitor.mutex);
-        return ended;
+        connected = seeded && callback.waitStates(1) && manager->readAPIVersion(version, versionByte) == 0;
     }
     BatteryToolManagerYarvSession* session() { return manager->getItsBatteryToolManagerYarvSession(); }
-    std::string frames() const { return readFile(simLog); }
+    std::string frames() const { return simulatorLog(); }
 
-    TempFolder folder;
-    std::string memory, simLog;
-    bool ready = false, connected = false, ended = false;
-    yarvtest::RecordingEventLog log;
-    batmgrtest::RecordingCallback callback;
-    batmgrtest::RecordingImageLoader loader;
-    YarvStackImplementationPkg::YarvStack* stack = nullptr;
-    BatteryToolYarvDeviceManager* manager = nullptr;
-    std::unique_ptr<yarvtest::SimulatedDock> dock;
-    std::unique_ptr<yarvtest::PtyTransport> transport;
-    int baseline = 0;
+    bool connected = false;
 };
 
 } // namespace remotecontroltest
@@ -553,8 +499,7 @@ TEST(ToolStateOnSimulator, RefusedReadsAnswerOneAndLeaveTheOutputs)
 
 TEST(RemoteControlManagerOnSimulator, FixtureModesOutputsAndNandFormatReachTheTool)
 {
-    ManagerRemoteOverSimulator sim;
-    ASSERT_TRUE(sim.ready);
+    ManagerRemoteOverSimulator sim("remote-fixture");
     ASSERT_TRUE(sim.connected);
     BatteryToolYarvDeviceManager& manager = *sim.manager;
     EXPECT_EQ(manager.getDomainNumber(),
@@ -590,8 +535,7 @@ TEST(RemoteControlManagerOnSimulator, FixtureModesOutputsAndNandFormatReachTheTo
 // all the same, and the caller hears of the failure; nothing presses the trigger again.
 TEST(RemoteControlManagerOnSimulator, FailedReleaseStillEndsTheWaitingAndIsReported)
 {
-    ManagerRemoteOverSimulator sim({"--tool-state-fault", "refuse-write:Mode"});
-    ASSERT_TRUE(sim.ready);
+    ManagerRemoteOverSimulator sim("remote-refused", {"--tool-state-fault", "refuse-write:Mode"});
     ASSERT_TRUE(sim.connected);
     BatteryToolManagerYarvSession* session = sim.session();
     session->send(new BatteryToolYarvDeviceManagerImplementationPkg::msgStartWaitingForAResult());
@@ -611,8 +555,7 @@ TEST(RemoteControlManagerOnSimulator, FailedReleaseStillEndsTheWaitingAndIsRepor
 
 TEST(RemoteControlManagerOnSimulator, LedPatternTextThatDoesNotLoadLeavesTheToolAlone)
 {
-    ManagerRemoteOverSimulator sim;
-    ASSERT_TRUE(sim.ready);
+    ManagerRemoteOverSimulator sim("remote-leds");
     ASSERT_TRUE(sim.connected);
     CapturedLog log;
     sim.manager->setMultipleLeds(std::string("<AllLedsStatus><itsLedStatus/></AllLedsStatus>"));
@@ -629,8 +572,7 @@ TEST(RemoteControlManagerOnSimulator, LedPatternTextThatDoesNotLoadLeavesTheTool
 // goes (a new one comes when the dock's link searches the tool again).
 TEST(RemoteControlManagerOnSimulator, RebootThroughDebugMakesTheToolGo)
 {
-    ManagerRemoteOverSimulator sim({"--restart-ms", "300"}, 1000);
-    ASSERT_TRUE(sim.ready);
+    ManagerRemoteOverSimulator sim("remote-reboot", {"--restart-ms", "300"}, 1000);
     ASSERT_TRUE(sim.connected);
     const size_t before = sim.callback.stateCount();
     {
