@@ -247,11 +247,11 @@ public:
     // ---- Remote control and tool state ----
     // The tool's request register "Mode": the trigger pressed and released from the PC
     // (plain and fixture frames), the display buttons and the wireless mode. 0 done, 1 not.
-    int remoteControlPressTrigger();
+    virtual int remoteControlPressTrigger();
     int remoteControlPressTriggerFixture();
     // Releases the trigger; when a tightening was running, waits (at most
     // RELEASE_RESULT_WAIT_MS, less when the tool goes) for its result.
-    int remoteControlUnpressTrigger();
+    virtual int remoteControlUnpressTrigger();
     int remoteControlUnpressTriggerFixture();
     // The seven flags are bits 4, 5, 6, 3, 2, 1 and 0 of the button word; untouched on a failure.
     int readDisplayButtonsStatus(bool& bit4, bool& bit5, bool& bit6, bool& bit3, bool& bit2, bool& bit1,

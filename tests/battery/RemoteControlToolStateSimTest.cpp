@@ -568,6 +568,20 @@ TEST(RemoteControlManagerOnSimulator, LedPatternTextThatDoesNotLoadLeavesTheTool
     EXPECT_EQ(sim.frames().find("led: "), std::string::npos);
 }
 
+// The LED requests go to the session's thread, which writes the tool's LED references in
+// the order they were asked: the flash with its on and off times, repetitions, intensity
+// and the LED's mask.
+TEST(RemoteControlManagerOnSimulator, LedRequestsReachTheToolInOrder)
+{
+    ManagerRemoteOverSimulator sim("remote-led-requests");
+    ASSERT_TRUE(sim.connected);
+    sim.manager->setLed(0, 1, 2, 3, 0.0);
+    EXPECT_EQ(sim.manager->flashTool(0, 2.0, 50, 3, 80), 0);
+    EXPECT_TRUE(yarvtest::waitUntil([&] { return sim.frames().find("led: flash") != std::string::npos; }));
+    EXPECT_TRUE(inOrder(sim.frames(), {"led: pattern", "led: flash 00FA 00FA 0003 00CC 0002"}));
+    EXPECT_TRUE(sim.end());
+}
+
 // The reboot request through "Debug": the tool restarts its application and its session
 // goes (a new one comes when the dock's link searches the tool again).
 TEST(RemoteControlManagerOnSimulator, RebootThroughDebugMakesTheToolGo)
