@@ -568,6 +568,29 @@ TEST(RemoteControlManagerOnSimulator, LedPatternTextThatDoesNotLoadLeavesTheTool
     EXPECT_EQ(sim.frames().find("led: "), std::string::npos);
 }
 
+// The manager holds its lock while the release waits for the running tightening's result:
+// the wait is bounded and the lock is free again when the release returns.
+TEST(RemoteControlManagerOnSimulator, ReleaseUnderTheManagerLockIsBoundedAndFreesIt)
+{
+    ManagerRemoteOverSimulator sim("remote-stuck", {"--tool-state-fault", "stuck"});
+    ASSERT_TRUE(sim.connected);
+    {
+        ScopeOMProtected lock(&sim.manager->YarvDeviceManager::getGuard());
+        lock.lock();
+        ASSERT_EQ(sim.session()->remoteControlPressTrigger(), 0);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(sim.manager->remoteControlUnpressTrigger(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::milliseconds(BatteryToolManagerYarvSession::RELEASE_RESULT_WAIT_MS + 4000));
+    int domain = -1;
+    std::thread other([&] { domain = sim.manager->getDomainNumber(); });
+    other.join();
+    EXPECT_EQ(domain, static_cast<int>(sim.session()->getItsIYarvSession()->getSessionId()));
+    EXPECT_TRUE(sim.end());
+    EXPECT_TRUE(inOrder(sim.frames(), {"mode: trigger pressed (950)", "mode: trigger released"}));
+}
+
 // The LED requests go to the session's thread, which writes the tool's LED references in
 // the order they were asked: the flash with its on and off times, repetitions, intensity
 // and the LED's mask.
