@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BTFrameEnumerations.h"
 #include "OMReactive.h"
 #include "OMThread.h"
 #include "OctetData.h"
@@ -8,11 +9,16 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <string>
 
 class BatteryToolAPIAdapter;
 class IEventLog;
 class MacStep;
+class ToolContextBT;
+class ToolLocksBT;
+class UniqueIdentifier;
+class UsrInfoBT;
 
 namespace YarvStackSpecificationPkg
 {
@@ -237,6 +243,51 @@ public:
     // False without an adapter (the outputs unchanged).
     bool getMinimumAPIForFunctions(unsigned int& first, unsigned int& second, unsigned int& third,
                                    unsigned int& fourth);
+
+    // ---- Remote control and tool state ----
+    // The tool's request register "Mode": the trigger pressed and released from the PC
+    // (plain and fixture frames), the display buttons and the wireless mode. 0 done, 1 not.
+    virtual int remoteControlPressTrigger();
+    int remoteControlPressTriggerFixture();
+    // Releases the trigger; when a tightening was running, waits (at most
+    // RELEASE_RESULT_WAIT_MS, less when the tool goes) for its result.
+    virtual int remoteControlUnpressTrigger();
+    int remoteControlUnpressTriggerFixture();
+    // The seven flags are bits 4, 5, 6, 3, 2, 1 and 0 of the button word; untouched on a failure.
+    int readDisplayButtonsStatus(bool& bit4, bool& bit5, bool& bit6, bool& bit3, bool& bit2, bool& bit1,
+                                 bool& bit0);
+    // True for the standalone mode; 0, 1 or the decoder's code.
+    int getWirelessMode(bool& standalone);
+    // Frames of "Mode" and "DeleteStoredData" that the manager's remote control, outputs and
+    // NAND format send; 0 done, 1 not.
+    int selectRemoteControlMode(int mode);
+    int selectRemoteControlModeFixture(int mode);
+    int setToolOutputsControl(int outputs);
+    int setFormatNAND(int value);
+    // Writes the reboot code into "Debug"; 0 whatever the write gives (the tool may go at once).
+    int setToolReboot();
+    // Battery, identity and state reads: 0 done, 1 not read, 5 index out of range, 12 not
+    // offered by the tool's API version, or the frame decoder's code.
+    int getBatteryVoltage(int& voltage);
+    int readBatteryInfos(int& type, int& version, int& stateOfCharge, int& stateOfHealth);
+    int readBatterySerialNumber(std::string& serialNumber);
+    int readCustomizedProtocol(UniqueIdentifier& identifier);
+    int getIdentifier(std::string& identifier);
+    int getToolMutex(int& mutex);
+    int readSupervisorStatus(int& first, int& second);
+    int readToolContext(ToolContextBT& context);
+    int readToolEvent(std::list<Enum_BTToolEvent>& first, std::list<Enum_BTToolEvent>& second, int& counter1,
+                      int& counter2, int& counter3, bool& hasCounter3);
+    int readToolLock(ToolLocksBT& locks);
+    int readUsrInfo(UsrInfoBT& info);
+    // Bits 15 and 11 of the device status word; false when it cannot be read.
+    bool isTighteningRunning();
+    bool isToolReadyToRun();
+    static constexpr int PRESS_VALUE = 950;
+    static constexpr int RELEASE_RESULT_WAIT_MS = 3000;
+    static constexpr int RELEASE_RESULT_STEP_MS = 100;
+    static constexpr int SERIAL_NUMBER_PAUSE_MS = 150;
+    static constexpr uint16_t REBOOT_CODE = 0xB007;
 
     // ---- Relations ----
     BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter; }

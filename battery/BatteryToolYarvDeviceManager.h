@@ -196,6 +196,29 @@ public:
     int getRootState() const { return rootState; }
     int getReadyState() const { return readyState; }
 
+    // ---- Remote control, outputs, NAND format, LED pattern and console help ----
+    // The fixture variants need no maintenance mode; each sends one request.
+    int remoteControlPressTriggerFixture();
+    int remoteControlUnpressTriggerFixture();
+    // Clears the trigger flag, releases the trigger and ends the session's result waiting,
+    // also when the release fails: nothing presses the trigger again after a release.
+    int remoteControlUnpressTrigger();
+    int remoteControlSelectMode(int mode);
+    int remoteControlSelectModeFixture(int mode);
+    int setToolOutputsControl(int outputs);
+    // Formats the tool's NAND memory under a transaction time-out of 5000 ms, the earlier
+    // time-out put back whatever the result.
+    int setFormatNAND(int value);
+    static constexpr int FORMAT_NAND_TIMEOUT_MS = 5000;
+    // The tool's Yarv session number; 0 without a tool.
+    int getDomainNumber();
+    // The generic manager's value, which nothing changes: 0. No lock.
+    int readDeviceValue() const { return miManagerStatus; }
+    // The LED pattern of all LEDs as the model's text form.
+    void setMultipleLeds(const std::string& pattern);
+    // The console's help text. No lock.
+    std::string getHelp(const std::vector<std::string>& arguments);
+
     // ---- Attributes and relations ----
     BatteryToolManagerYarvSession* getItsBatteryToolManagerYarvSession();
     IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const

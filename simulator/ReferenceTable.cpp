@@ -6,8 +6,8 @@
 const std::vector<NamedReference>& namedReferences()
 {
     static const std::vector<NamedReference> table = {
-        {22, "SupervisorStatus", 2, 0},
-        {23, "SupervisorExtendedStatus", 4, 0},
+        {22, "SupervisorStatus", 6, 0},
+        {23, "SupervisorExtendedStatus", 43, 0},
         {20, "DeviceStatus", 1, 0},
         {30, "Command", 1, 0},
         {31, "Mode", 16, 0},
@@ -41,7 +41,7 @@ const std::vector<NamedReference>& namedReferences()
         {81, "ToolbusConfiguration", 4, 8},
         {82, "StartAcknowledge", 1, 0},
         {83, "StartCondition", 2, 0},
-        {87, "ToolLock", 2, 0},
+        {87, "ToolLock", 61, 0},
         {90, "BTTUParameter", 32, 9},
         {91, "RAParameters", 16, 9},
         {92, "StartOffThreshold", 1, 9},
@@ -59,7 +59,7 @@ const std::vector<NamedReference>& namedReferences()
         {158, "ResultCount", 2, 0},
         {161, "APSelect", 2, 0},
         {162, "PSetSelect", 2, 0},
-        {164, "UsrInfo", 8, 0},
+        {164, "UsrInfo", 27, 0},
         {165, "Result", 128, 0},
         {166, "LiveResult", 64, 0},
         {167, "ToolEventCounters", 8, 0},
@@ -69,6 +69,13 @@ const std::vector<NamedReference>& namedReferences()
         {177, "HTR_Driver.Set()", 8, 0},
         {178, "BatchAction", 2, 0},
         {180, "ReceivedIdentifier", 32, 0},
+        {185, "PowerSupply", 1, 0},
+        {186, "BatteryInfos", 3, 0},
+        {187, "SAPProtocol", 12, 0},
+        {188, "CustomProtocol", 64, 0},
+        {189, "ReceiveFromScanEngine", 122, 0},
+        {190, "ToolContext", 3, 0},
+        {191, "ToolEvent", 4, 0},
         {201, "ApplicationVersion", 8, 0},
     };
     return table;

@@ -1,5 +1,6 @@
 #include "SimOptions.h"
 
+#include "ReferenceTable.h"
 #include "TextParse.h"
 
 #include <algorithm>
@@ -66,7 +67,81 @@ const char* SimOptions::usage()
            "                         has a wrong CRC); the radio module's, its AT commands\n"
            "                         counted from 1: at-mute:N at-error:N at-delay:MS[@N] at-split:MS[@N]\n"
            "                         at-echo:N at-garbage:COUNT[@N] at-noise:COUNT[@N] (printable);\n"
-           "                         repeatable\n";
+           "                         repeatable\n"
+           "  --display-buttons HEX  the word of the display buttons the tool answers (0)\n"
+           "  --battery-serial TEXT  the battery's serial number, at most 16 characters\n"
+           "  --tool-state-fault KIND  refuse-read:NAME refuse-write:NAME (a reference by its table\n"
+           "                         name), wrong:SAPProtocol (an answer of another kind),\n"
+           "                         long:SAPProtocol (a length byte past the serial-number field),\n"
+           "                         slow:MS (answers and trigger states come MS late), stuck (the\n"
+           "                         tightening never ends after a release); repeatable\n";
+}
+
+bool ToolStateOptions::add(const std::string& text, std::string& error)
+{
+    const size_t colon = text.find(':');
+    const std::string kind = text.substr(0, colon);
+    const std::string value = colon == std::string::npos ? std::string() : text.substr(colon + 1);
+    Entry entry{Fault::Stuck};
+    if (kind == "stuck" && colon == std::string::npos)
+    {
+        faults.push_back(entry);
+        return true;
+    }
+    if (kind == "slow")
+    {
+        unsigned long ms = 0;
+        if (!TextParse::decimal(value, 60000, ms))
+        {
+            error = "bad tool state fault " + text;
+            return false;
+        }
+        faults.push_back(Entry{Fault::Slow, 0, static_cast<unsigned>(ms)});
+        return true;
+    }
+    const NamedReference* named = findNamedReference(value);
+    if (kind == "refuse-read")
+        entry.fault = Fault::RefuseRead;
+    else if (kind == "refuse-write")
+        entry.fault = Fault::RefuseWrite;
+    else if (kind == "wrong" && value == "SAPProtocol")
+        entry.fault = Fault::Wrong;
+    else if (kind == "long" && value == "SAPProtocol")
+        entry.fault = Fault::Long;
+    else
+        named = nullptr;
+    if (named == nullptr)
+    {
+        error = "bad tool state fault " + text;
+        return false;
+    }
+    entry.reference = named->number;
+    faults.push_back(entry);
+    return true;
+}
+
+bool ToolStateOptions::has(Fault fault, uint8_t reference) const
+{
+    for (const Entry& entry : faults)
+    {
+        if (entry.fault == fault && entry.reference == reference)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+unsigned ToolStateOptions::slowMs() const
+{
+    for (const Entry& entry : faults)
+    {
+        if (entry.fault == Fault::Slow)
+        {
+            return entry.ms;
+        }
+    }
+    return 0;
 }
 
 bool SimOptions::parse(int argc, char** argv, std::string& error)
@@ -208,6 +283,25 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
         {
             if (!faults.add(v, error))
                 return false;
+        }
+        else if (option == "--tool-state-fault")
+        {
+            if (!toolState.add(v, error))
+                return false;
+        }
+        else if (option == "--display-buttons")
+        {
+            if (!TextParse::hex(v, 0xFFFF, n))
+                return bad();
+            toolState.displayButtons = static_cast<uint16_t>(n);
+        }
+        else if (option == "--battery-serial")
+        {
+            const bool printable =
+                std::all_of(v.begin(), v.end(), [](char c) { return c >= ' ' && c < 0x7F; });
+            if (v.empty() || v.size() > 16 || !printable)
+                return bad();
+            toolState.batterySerial = v;
         }
         else
         {

@@ -5,6 +5,35 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
+
+// What the tool's remote control, status words and battery answer, and how they fail.
+struct ToolStateOptions
+{
+    enum class Fault
+    {
+        RefuseRead,  // refuse-read:NAME   every read of the reference is refused
+        RefuseWrite, // refuse-write:NAME  every write of the reference is refused
+        Wrong,       // wrong:SAPProtocol  the serial-number answer is of another kind
+        Long,        // long:SAPProtocol   the serial number's length byte passes its field
+        Slow,        // slow:MS            answers and trigger states appear MS after the request
+        Stuck,       // stuck              the tightening goes on running after a trigger release
+    };
+    struct Entry
+    {
+        Fault fault;
+        uint8_t reference = 0; // for the faults that name one
+        unsigned ms = 0;
+    };
+    uint16_t displayButtons = 0;
+    std::string batterySerial = "BT2-0001234567";
+    std::vector<Entry> faults;
+
+    // One --tool-state-fault value; false with a reason.
+    bool add(const std::string& text, std::string& error);
+    bool has(Fault fault, uint8_t reference = 0) const;
+    unsigned slowMs() const;
+};
 
 // The command line of ovik-dock-sim.
 struct SimOptions
@@ -31,6 +60,7 @@ struct SimOptions
     unsigned guardMs = 1000;
     bool radioCompact = false;
     FaultPlan faults;
+    ToolStateOptions toolState;
     bool help = false;
 
     bool parse(int argc, char** argv, std::string& error);

@@ -25,7 +25,8 @@ inline std::string memoryFile(const char* name)
 struct ManagerOverSimulator
 {
     ManagerOverSimulator(const char* name, uint8_t mode, uint16_t registeredType,
-                         const std::string& references = "", std::vector<std::string> options = {})
+                         const std::string& references = "", std::vector<std::string> options = {},
+                         int linkTimeout = 2500)
         : memory(memoryFile(name))
     {
         if (!references.empty())
@@ -37,7 +38,7 @@ struct ManagerOverSimulator
         stack = new YarvStackImplementationPkg::YarvStack(6678, nullptr);
         stack->init(&log, nullptr);
         stack->setTransactionRetries(14);
-        stack->setLinkTimeouts(2500, 300);
+        stack->setLinkTimeouts(linkTimeout, 300);
         manager = new BatteryToolYarvDeviceManager(3);
         manager->startBehavior();
         manager->setupRelations(&log, stack, nullptr, &loader);
@@ -65,10 +66,15 @@ struct ManagerOverSimulator
         {
             return ended;
         }
+        // A tool that went before (a reboot) was reported gone then.
         const size_t before = callback.stateCount();
+        const bool gone = before != 0 && callback.states().back() == 5;
         stack->deleteAllConnection();
         const bool reported = callback.monitor.waitFor(
-            [&] { return callback.deviceStates.size() > before && callback.deviceStates.back().first == 5; });
+            [&] {
+                return (gone || callback.deviceStates.size() > before) &&
+                       callback.deviceStates.back().first == 5;
+            });
         const bool layersEnded =
             log.waitFor("Disconnected session layer.") && log.waitFor("LinkLayerEth is in Terminate state.");
         transport->detach();

@@ -1,0 +1,57 @@
+#include "SimOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace toolstateoptionstest
+{
+bool parse(std::vector<std::string> words, SimOptions& options, std::string& error)
+{
+    words.insert(words.begin(), "ovik-dock-sim");
+    std::vector<char*> argv;
+    for (std::string& word : words)
+    {
+        argv.push_back(&word[0]);
+    }
+    return options.parse(static_cast<int>(argv.size()), argv.data(), error);
+}
+} // namespace toolstateoptionstest
+
+// The tool-state faults name references of the table, and only the answers they can spoil.
+TEST(ToolStateOptions, FaultsAndValuesAreCheckedWhenParsed)
+{
+    using Fault = ToolStateOptions::Fault;
+    SimOptions options;
+    std::string error;
+    ASSERT_TRUE(toolstateoptionstest::parse(
+        {"--tool-state-fault", "refuse-read:PowerSupply", "--tool-state-fault", "slow:250",
+         "--tool-state-fault", "stuck", "--display-buttons", "5F", "--battery-serial", "ABCDEFGHIJKLMNOP"},
+        options, error))
+        << error;
+    EXPECT_TRUE(options.toolState.has(Fault::RefuseRead, 185));
+    EXPECT_FALSE(options.toolState.has(Fault::RefuseWrite, 185));
+    EXPECT_TRUE(options.toolState.has(Fault::Stuck));
+    EXPECT_EQ(options.toolState.slowMs(), 250u);
+    EXPECT_EQ(options.toolState.displayButtons, 0x5F);
+    EXPECT_EQ(options.toolState.batterySerial, "ABCDEFGHIJKLMNOP");
+
+    const std::vector<std::vector<std::string>> refused = {
+        {"--tool-state-fault", "refuse-read:NoSuchReference"},
+        {"--tool-state-fault", "wrong:PowerSupply"},
+        {"--tool-state-fault", "long:Mode"},
+        {"--tool-state-fault", "slow:soon"},
+        {"--tool-state-fault", "stuck:Mode"},
+        {"--tool-state-fault", "sideways:Mode"},
+        {"--battery-serial", "ABCDEFGHIJKLMNOPQ"},
+        {"--battery-serial", ""},
+        {"--display-buttons", "10000"},
+    };
+    for (const std::vector<std::string>& words : refused)
+    {
+        SimOptions bad;
+        EXPECT_FALSE(toolstateoptionstest::parse(words, bad, error)) << words[0] << " " << words[1];
+        EXPECT_FALSE(error.empty());
+    }
+}
