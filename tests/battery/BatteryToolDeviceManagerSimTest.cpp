@@ -12,7 +12,7 @@ using namespace batmgrtest;
 // without a search, and the transfer's reads and writes reach the tool.
 TEST(BatteryToolDeviceManagerOverSimulator, ProductionModeConnectionCarriesTheTransfer)
 {
-    ManagerOverSimulator sim(yarvtest::scratchFile("batmgr", "production"), 1, 0x8003);
+    ManagerOverSimulator sim("production", 1, 0x8003);
     ASSERT_TRUE(sim.transport->isOpen()) << sim.dock->path;
     ASSERT_TRUE(sim.callback.waitStates(1));
     EXPECT_EQ(sim.callback.states(), (std::vector<int>{1}));
@@ -54,7 +54,7 @@ TEST(BatteryToolDeviceManagerOverSimulator, ProductionModeConnectionCarriesTheTr
 // carries the bank reads and the boot-loader round trip.
 TEST(BatteryToolDeviceManagerOverSimulator, SearchedBatteryToolGetsItsSessionAndFollowsTheBootLoader)
 {
-    ManagerOverSimulator sim(yarvtest::scratchFile("batmgr", "searched"), 0, 0x8001);
+    ManagerOverSimulator sim("searched", 0, 0x8001);
     ASSERT_TRUE(sim.callback.waitStates(1));
     BatteryToolManagerYarvSession* session = sim.manager->getItsBatteryToolManagerYarvSession();
     ASSERT_NE(session, nullptr);

@@ -1,30 +1,39 @@
 #pragma once
 
-// The battery-tool manager over the whole road to a simulated tool.
 #include "BatteryManagerTestSupport.h"
 
 #include "../yarv/SimulatedDock.h"
 
+#include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
 #ifdef OVIK_DOCK_SIM
 
 namespace batmgrtest
 {
 
+inline std::string memoryFile(const char* name)
+{
+    return yarvtest::scratchFile("batmgr", name);
+}
+
 // The stack with the live settings of the composition root and the battery-tool
-// manager as its device manager, over the simulator on a pseudo-terminal.
+// manager as its device manager, over the simulator on a pseudo-terminal. The tool's
+// own references (memory-file lines) replace the simulator's defaults of the same
+// numbers; the manager takes its reference tables from the installed folder unless
+// the test gives another.
 struct ManagerOverSimulator
 {
-    // The memory file is the simulator's (made by it unless the test wrote one first);
-    // it and the frame log are removed at the end. The extra options go to the simulator;
-    // the folder, when given, is the manager's folder of reference tables.
-    ManagerOverSimulator(const std::string& memoryPath, uint8_t mode, uint16_t registeredType,
-                         const std::vector<std::string>& extraOptions = {}, const std::string& xmlFolder = "")
-        : memory(memoryPath)
+    ManagerOverSimulator(const char* name, uint8_t mode, uint16_t registeredType,
+                         const std::string& references = "", std::vector<std::string> options = {},
+                         const std::string& tableFolder = std::string(OVIK_REFERENCE_TABLES) + "/")
+        : memory(memoryFile(name))
     {
+        if (!references.empty())
+        {
+            seeded = yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, memory, references);
+        }
         yarvtest::ensureRuntime();
         baseline = yarvtest::countThreads();
         stack = new YarvStackImplementationPkg::YarvStack(6678, nullptr);
@@ -35,15 +44,12 @@ struct ManagerOverSimulator
         manager->startBehavior();
         manager->setupRelations(&log, stack, nullptr, &loader);
         manager->setItsIBatteryToolManagerCallBack(&callback);
-        if (!xmlFolder.empty())
-        {
-            manager->setSXmlBTFolder(xmlFolder);
-        }
+        manager->setSXmlBTFolder(tableFolder);
         stack->startStack();
-        std::vector<std::string> options = {"--memory",    memory, "--device-type", "8001",
-                                            "--device-id", "4D2",  "--log",         memory + ".log"};
-        options.insert(options.end(), extraOptions.begin(), extraOptions.end());
-        dock.reset(new yarvtest::SimulatedDock(OVIK_DOCK_SIM, options));
+        std::vector<std::string> arguments{"--memory",    memory, "--device-type", "8001",
+                                           "--device-id", "4D2",  "--log",         memory + ".log"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        dock.reset(new yarvtest::SimulatedDock(OVIK_DOCK_SIM, arguments));
         transport.reset(new yarvtest::PtyTransport(dock->path));
         transport->attach(stack->registerEthOverRs232Connection(transport.get(), mode, registeredType));
     }
@@ -93,7 +99,15 @@ struct ManagerOverSimulator
         return true;
     }
 
+    // What the simulator wrote to its log: every request it took and answer it gave.
+    std::string simulatorLog() const
+    {
+        std::ifstream in(memory + ".log");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
     std::string memory;
+    bool seeded = true;
     yarvtest::RecordingEventLog log;
     RecordingCallback callback;
     RecordingImageLoader loader;
