@@ -100,11 +100,11 @@ std::string extendedStatus(int level)
 TEST(DeviceManagerConsoleOverSimulator, ToolReadsAnswerWhatTheToolHolds)
 {
     TempFolder folder;
-    const std::string memory = folder.path() + "/memory.txt";
     consoletest::writeTable(folder.path());
-    ASSERT_TRUE(yarvtest::writeMemoryWithReferences(
-        OVIK_DOCK_SIM, memory, "158 group=0: 0005 0003\n" + consoletest::extendedStatus(67)));
-    ManagerOverSimulator sim(memory, 0, 0x8001, {"--api", "57"}, folder.path() + "/");
+    ManagerOverSimulator sim("console", 0, 0x8001,
+                             "158 group=0: 0005 0003\n" + consoletest::extendedStatus(67), {"--api", "57"},
+                             folder.path() + "/");
+    ASSERT_TRUE(sim.seeded);
     ASSERT_TRUE(sim.transport->isOpen()) << sim.dock->path;
     ASSERT_TRUE(sim.callback.waitStates(1));
     std::string version, versionByte;
@@ -128,11 +128,10 @@ TEST(DeviceManagerConsoleOverSimulator, ToolReadsAnswerWhatTheToolHolds)
 TEST(DeviceManagerConsoleOverSimulator, AShortExtendedStatusIsAnError)
 {
     TempFolder folder;
-    const std::string memory = folder.path() + "/memory.txt";
     consoletest::writeTable(folder.path());
-    ASSERT_TRUE(
-        yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, memory, "23 group=0: 0001 0002 0003 0004\n"));
-    ManagerOverSimulator sim(memory, 0, 0x8001, {"--api", "57"}, folder.path() + "/");
+    ManagerOverSimulator sim("shortstatus", 0, 0x8001, "23 group=0: 0001 0002 0003 0004\n", {"--api", "57"},
+                             folder.path() + "/");
+    ASSERT_TRUE(sim.seeded);
     ASSERT_TRUE(sim.callback.waitStates(1));
     std::string version, versionByte;
     ASSERT_EQ(sim.manager->readAPIVersion(version, versionByte), 0);
