@@ -12,6 +12,7 @@ constexpr const char* kFile = "BatteryToolTPM";
 constexpr const char* kNoManager = "getItsIBatteryToolManager() is NULL";
 constexpr const char* kNoManagerReturned = "getItsIBatteryToolManager() returned NULL";
 constexpr const char* kNoSink = "getItsIBTMachineForBatteryToolTPM() returned NULL";
+constexpr const char* kSinkNull = "itsIBTMachineForBatteryToolTPM is NULL";
 constexpr const char* kNotUsed = "Not Used";
 } // namespace
 
@@ -35,14 +36,16 @@ constexpr const char* kNotUsed = "Not Used";
             logMissing(__LINE__, __func__, message);                                                         \
     } while (0)
 
-#define TO_SINK(call)                                                                                        \
+#define TO_SINK_OR(message, call)                                                                            \
     do                                                                                                       \
     {                                                                                                        \
         if (IBTMachineForBatteryToolTPM* sink = itsIBTMachineForBatteryToolTPM)                              \
             sink->call;                                                                                      \
         else                                                                                                 \
-            logMissing(__LINE__, __func__, kNoSink);                                                         \
+            logMissing(__LINE__, __func__, message);                                                         \
     } while (0)
+
+#define TO_SINK(call) TO_SINK_OR(kNoSink, call)
 
 BatteryToolTPM::~BatteryToolTPM()
 {
@@ -249,6 +252,70 @@ void BatteryToolTPM::reportSpindleStatus(const RhpBinary& status)
 void BatteryToolTPM::reportTighteningStatus(int status, bool set)
 {
     TO_SINK(reportTighteningStatus(uiDeviceId, status, set));
+}
+
+void BatteryToolTPM::reportAPSelect(const APSelectBT& selection)
+{
+    TO_SINK(reportAPSelect(uiDeviceId, selection));
+}
+
+void BatteryToolTPM::reportPSetSelect(const PSetSelectBT& selection)
+{
+    TO_SINK(reportPSetSelect(uiDeviceId, selection));
+}
+
+void BatteryToolTPM::reportStartAcknowledge(uint16_t value, uint32_t second)
+{
+    TO_SINK(reportStartAcknowledge(uiDeviceId, value, second));
+}
+
+void BatteryToolTPM::reportStartCondition(uint16_t source, uint32_t data)
+{
+    TO_SINK(reportStartCondition(uiDeviceId, source, data));
+}
+
+void BatteryToolTPM::reportSupervisorStatus(const RhpBinary* status)
+{
+    TO_SINK(reportSupervisorStatus(uiDeviceId, status));
+}
+
+void BatteryToolTPM::reportToolConnectionRestart()
+{
+    TO_SINK(reportToolConnectionRestart(uiDeviceId));
+}
+
+void BatteryToolTPM::reportToolContext(uint32_t context)
+{
+    TO_SINK(reportToolContext(uiDeviceId, context));
+}
+
+void BatteryToolTPM::reportToolEvent(const std::list<Enum_BTToolEvent>& first,
+                                     const std::list<Enum_BTToolEvent>& second, int counter1, int counter2,
+                                     int counter3, uint8_t hasCounter3)
+{
+    TO_SINK_OR(kSinkNull,
+               reportToolEvent(uiDeviceId, first, second, counter1, counter2, counter3, hasCounter3));
+}
+
+void BatteryToolTPM::reportToolEventCounters(uint32_t results, uint32_t curvesOk, uint32_t curvesNok,
+                                             bool curvesByType)
+{
+    TO_SINK_OR(kSinkNull, reportToolEventCounters(uiDeviceId, results, curvesOk, curvesNok, curvesByType));
+}
+
+void BatteryToolTPM::reportToolLock(const ToolLocksBT& locks)
+{
+    TO_SINK(reportToolLock(uiDeviceId, locks));
+}
+
+void BatteryToolTPM::reportToolMutex(uint32_t flags)
+{
+    TO_SINK(reportToolMutex(uiDeviceId, flags));
+}
+
+void BatteryToolTPM::reportUsrInfo(const UsrInfoBT& info)
+{
+    TO_SINK(reportUsrInfo(uiDeviceId, info));
 }
 
 void BatteryToolTPM::reportUsrInfo(int& code, int first, int second, int third, const std::string& text,

@@ -5,6 +5,7 @@
 #include "Loggable.h"
 
 #include <cstdint>
+#include <list>
 #include <string>
 
 namespace BatteryToolYarvDeviceManagerSpecificationPkg
@@ -103,8 +104,22 @@ public:
     void reportToolTriggerStatus(uint16_t status) override;
     int getToolId() override { return static_cast<int>(uiDeviceId); }
     int getToolNumber() override { return static_cast<int>(uiTUId); }
+    void reportAPSelect(const APSelectBT& selection) override;
+    void reportPSetSelect(const PSetSelectBT& selection) override;
     void reportSpindleStatus(const RhpBinary& status) override;
+    void reportStartAcknowledge(uint16_t value, uint32_t second) override;
+    void reportStartCondition(uint16_t source, uint32_t data) override;
+    void reportSupervisorStatus(const RhpBinary* status) override;
     void reportTighteningStatus(int status, bool set) override;
+    void reportToolConnectionRestart() override;
+    void reportToolContext(uint32_t context) override;
+    void reportToolEvent(const std::list<Enum_BTToolEvent>& first, const std::list<Enum_BTToolEvent>& second,
+                         int counter1, int counter2, int counter3, uint8_t hasCounter3) override;
+    void reportToolEventCounters(uint32_t results, uint32_t curvesOk, uint32_t curvesNok,
+                                 bool curvesByType) override;
+    void reportToolLock(const ToolLocksBT& locks) override;
+    void reportToolMutex(uint32_t flags) override;
+    void reportUsrInfo(const UsrInfoBT& info) override;
     void reportUsrInfo(int& code, int first, int second, int third, const std::string& text,
                        int last) override;
 

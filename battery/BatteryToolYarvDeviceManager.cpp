@@ -11,9 +11,11 @@
 #include "ToolParameters.h"
 #include "YarvSession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <sstream>
@@ -1469,8 +1471,8 @@ std::string BatteryToolYarvDeviceManager::readComErr() const
     return answer;
 }
 
-// The commands whose operations the tool session offers; the others of the
-// help text are refused as invalid until the session offers them.
+// The commands whose operations the manager and the tool session offer; the
+// others of the help text are refused as invalid until they are offered.
 std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::string>& arguments)
 {
     if (itsIBatteryToolManagerCallBack != nullptr)
@@ -1558,6 +1560,21 @@ std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::str
         }
         return "test <crc " + kind + " error> enabled for next " + std::to_string(nb) + " " + kind + "s";
     }
+    if (command == "readBatLevel")
+    {
+        ScopeOMProtected lock(managerGuard());
+        lock.lock();
+        if (itsBatteryToolManagerYarvSession == nullptr)
+        {
+            return "No tool connected";
+        }
+        int level = 0;
+        if (itsBatteryToolManagerYarvSession->getBatteryLevel(level) != 0)
+        {
+            return "Read battery level returns error !";
+        }
+        return "Read battery level returns: " + std::to_string(level) + " %";
+    }
     if (command == "readComErr")
     {
         return readComErr();
@@ -1571,6 +1588,12 @@ std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::str
             counter = 0;
         }
         return "Communication error reseted !";
+    }
+    if (command == "setTorqueCheck")
+    {
+        ScopeOMProtected lock(managerGuard());
+        lock.lock();
+        return "torque check return " + std::to_string(setTorqueCheck(1, 0, 0, 7));
     }
     if (command == "maxReadSize")
     {
@@ -1586,6 +1609,29 @@ std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::str
         }
         itsBatteryToolManagerYarvSession->setMaxReadSize(std::atoi(arguments[1].c_str()));
         return "Set ALP reference max read size";
+    }
+    if (command == "generateBarcode")
+    {
+        ScopeOMProtected lock(managerGuard());
+        lock.lock();
+        if (itsBatteryToolManagerYarvSession == nullptr)
+        {
+            return "No tool connected";
+        }
+        if (count < 2)
+        {
+            return "Bad number of parameters";
+        }
+        // As if the tool had pushed the identifier: the reference is the first byte of
+        // "ReceiveFromScanEngine", the count twice the identifier's length. The words
+        // hold the identifier's bytes and then zeros, so that no count reads past them.
+        const std::string& identifier = arguments[1];
+        const size_t wordCount = std::min<size_t>(2 * identifier.size(), 0xFFFF);
+        std::vector<uint16_t> words(wordCount, 0);
+        std::memcpy(words.data(), identifier.data(), std::min(identifier.size(), 2 * wordCount));
+        itsBatteryToolManagerYarvSession->subscriptionCallback(static_cast<uint8_t>('R'), words.data(),
+                                                               static_cast<uint16_t>(wordCount));
+        return std::string();
     }
     if (command == "setMaxGicLength")
     {

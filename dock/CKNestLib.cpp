@@ -1,6 +1,10 @@
 #include "CKNestLib.h"
 
+#include "MarkUpPSBuffer.h"
+#include "RhpBinary.h"
 #include "ShortFuncInfo.h"
+#include "TPMStatus.h"
+#include "ToolParameters.h"
 
 #include <QDebug>
 
@@ -11,6 +15,7 @@ CKNestLib::~CKNestLib()
     qDebug() << "CKNestLib::~CKNestLib()";
     // The tool side's threads report to this object: they end while it is whole.
     endToolSide();
+    m_pToolParameters.reset();
     QMutexLocker lock(&m_keptMutex);
     m_kept.clear();
 }
@@ -68,4 +73,66 @@ void CKNestLib::reportTighteningStatus(int eStatus, bool bState)
 void CKNestLib::reportToolTriggerStatus(uint16_t usStatus)
 {
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": status =" << usStatus;
+}
+
+void CKNestLib::loadToolParameters(const std::string& sBuffer)
+{
+    // The text holds the tool's passwords: only its length reaches the log.
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ":" << sBuffer.size() << "characters";
+    MarkUpPSBuffer buffer;
+    buffer.setBuffer(sBuffer);
+    if (!m_pToolParameters)
+    {
+        m_pToolParameters.reset(new ToolParameters());
+    }
+    if (m_pToolParameters->Load(buffer, 0) != 0)
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": failed to load tool parameters";
+    }
+}
+
+void CKNestLib::reportSupervisorStatus(uint32_t uiDeviceId, const RhpBinary* pData)
+{
+    if (pData != nullptr)
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ":" << QString::fromStdString(pData->toString())
+                           << " - device id: " << uiDeviceId;
+    }
+    else
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": no data - device id: " << uiDeviceId;
+    }
+}
+
+void CKNestLib::reportSpindleStatus(uint32_t uiDeviceId, const RhpBinary& data)
+{
+    if (data.getSize() == 0)
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": no data - device id: " << uiDeviceId;
+        return;
+    }
+    TPMStatus status;
+    if (!status.unserialize(data, 0))
+    {
+        return;
+    }
+    if (status.getBToolMainTriggerStart())
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": ToolMainTriggerStart > PUSHED";
+        emit sig_toolMainTriggerPushed(true);
+    }
+    else
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": ToolMainTriggerStart > UNPUSHED";
+        emit sig_toolMainTriggerPushed(false);
+    }
+    if (status.getBToolDirectionTrigger())
+    {
+        emit sig_toolDirectionTriggerPushed(true);
+    }
+    else
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": ToolDirectionTrigger > UNPUSHED";
+        emit sig_toolDirectionTriggerPushed(false);
+    }
 }

@@ -16,6 +16,9 @@
 // The tool side of one dock connection. Its kNestLib part carries the device
 // requests and the serial registration; the reports that the tool side's threads
 // make come out as signals, emitted on the reporting thread.
+class RhpBinary;
+class ToolParameters;
+
 class CKNestLib : public QObject, public kNestLib_ImplementationPkg::kNestLib
 {
     Q_OBJECT
@@ -29,6 +32,17 @@ public:
     using kNestLib::reportTMAStatus;
     void reportTighteningStatus(int eStatus, bool bState) override;
     void reportToolTriggerStatus(uint16_t usStatus) override;
+
+    // Replaces the tool parameters kept here by those of the mark-up text; nothing is emitted.
+    void loadToolParameters(const std::string& sBuffer);
+    // The tool status record: emits the state of the main and the direction trigger.
+    void reportSpindleStatus(uint32_t uiDeviceId, const RhpBinary& data);
+    using kNestLib::reportSpindleStatus;
+    // Logged only.
+    void reportSupervisorStatus(uint32_t uiDeviceId, const RhpBinary* pData);
+    using kNestLib::reportSupervisorStatus;
+    // Null until the first loadToolParameters.
+    const ToolParameters* getToolParameters() const { return m_pToolParameters.get(); }
 
     // Set while a tool is reported connected.
     bool isConnected() const { return m_bConnected; }
@@ -46,6 +60,7 @@ signals:
     void sig_tighteningFinished();
 
 private:
+    std::unique_ptr<ToolParameters> m_pToolParameters;
     std::atomic<bool> m_bConnected{false};
     std::atomic<bool> m_bDestroying{false};
     QMutex m_keptMutex;

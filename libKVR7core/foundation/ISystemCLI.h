@@ -16,16 +16,12 @@ public:
     virtual std::string help() = 0;
 };
 
-// The registry of the consoles, by name. The first registry constructed is
-// the process-wide one until it is destroyed.
+// The registry of the consoles, by name. The registry constructed last is the
+// process-wide one; once it is destroyed there is none (null), not an older one.
 class ISystemCLI
 {
 public:
-    ISystemCLI()
-    {
-        ISystemCLI* none = nullptr;
-        instance().compare_exchange_strong(none, this);
-    }
+    ISystemCLI() { instance().store(this); }
     virtual ~ISystemCLI()
     {
         ISystemCLI* self = this;

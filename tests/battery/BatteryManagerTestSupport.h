@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../yarv/StackHarness.h"
+#include "ReportCallbackDefaults.h"
 
 #include "BatteryToolManagerYarvSession.h"
 #include "BatteryToolYarvDeviceManager.h"
@@ -23,7 +24,7 @@ using YarvStackSpecificationPkg::IYarvSession;
 using yarvtest::Monitor;
 
 // The tool API's side of the reports: every report kept, in order.
-class RecordingCallback : public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack
+class RecordingCallback : public ReportCallbackDefaults
 {
 public:
     struct UsrInfo

@@ -1,12 +1,17 @@
 #include "BatteryToolTPM.h"
+#include "BTFrameEnumerationValues.h"
 #include "IBTMachineForBatteryToolTPM.h"
 #include "IBatteryToolManager.h"
 #include "RhpBinary.h"
+#include "SelectionRecordsBT.h"
+#include "ToolLocksBT.h"
+#include "UsrInfoBT.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -90,6 +95,21 @@ public:
     MOCK_METHOD(void, reportSpindleStatus, (uint32_t, const RhpBinary&), (override));
     MOCK_METHOD(void, reportTighteningStatus, (uint32_t, const int&, bool), (override));
     MOCK_METHOD(void, reportUsrInfo, (int&, int, int, int, const std::string&, int), (override));
+    MOCK_METHOD(void, reportAPSelect, (uint32_t, const APSelectBT&), (override));
+    MOCK_METHOD(void, reportPSetSelect, (uint32_t, const PSetSelectBT&), (override));
+    MOCK_METHOD(void, reportStartAcknowledge, (uint32_t, uint16_t, uint32_t), (override));
+    MOCK_METHOD(void, reportStartCondition, (uint32_t, uint16_t, uint32_t), (override));
+    MOCK_METHOD(void, reportSupervisorStatus, (uint32_t, const RhpBinary*), (override));
+    MOCK_METHOD(void, reportToolConnectionRestart, (uint32_t), (override));
+    MOCK_METHOD(void, reportToolContext, (uint32_t, uint32_t), (override));
+    MOCK_METHOD(void, reportToolEvent,
+                (uint32_t, const std::list<Enum_BTToolEvent>&, const std::list<Enum_BTToolEvent>&, int, int,
+                 int, uint8_t),
+                (override));
+    MOCK_METHOD(void, reportToolEventCounters, (uint32_t, uint32_t, uint32_t, uint32_t, bool), (override));
+    MOCK_METHOD(void, reportToolLock, (uint32_t, const ToolLocksBT&), (override));
+    MOCK_METHOD(void, reportToolMutex, (uint32_t, uint32_t), (override));
+    MOCK_METHOD(void, reportUsrInfo, (uint32_t, const UsrInfoBT&), (override));
 };
 
 // The facade's log lines written while `call` runs, at a given threshold.
@@ -292,4 +312,83 @@ TEST(BatteryToolTPM, ReportsReachTheSinkWithTheDeviceIdInFront)
     EXPECT_EQ(3, facade.getToolNumber());
     facade.setDeviceId(9);
     EXPECT_EQ(9, facade.getToolId());
+}
+
+// The tool session's reports: each reaches the sink once, with the device id in
+// front and its arguments unchanged, or without a sink writes one record.
+TEST(BatteryToolTPM, ToolSessionReportsReachTheSinkOrWriteOneRecord)
+{
+    Facade facade;
+    facade.init(7, 3, 0);
+    APSelectBT ap;
+    PSetSelectBT pset;
+    ToolLocksBT locks;
+    UsrInfoBT info;
+    RhpBinary supervisor("supervisor12");
+    const std::list<Enum_BTToolEvent> first(2, static_cast<Enum_BTToolEvent>(1));
+    const std::list<Enum_BTToolEvent> second(1, static_cast<Enum_BTToolEvent>(3));
+    const char* const sinkNull = "itsIBTMachineForBatteryToolTPM is NULL";
+    const char* const returnedNull = "getItsIBTMachineForBatteryToolTPM() returned NULL";
+    struct Report
+    {
+        const char* name;
+        const char* message;
+        std::function<void()> call;
+    };
+    const std::vector<Report> reports = {
+        {"reportAPSelect", returnedNull, [&] { facade.reportAPSelect(ap); }},
+        {"reportPSetSelect", returnedNull, [&] { facade.reportPSetSelect(pset); }},
+        {"reportStartAcknowledge", returnedNull, [&] { facade.reportStartAcknowledge(0x1234, 0); }},
+        {"reportStartCondition", returnedNull, [&] { facade.reportStartCondition(2, 0x81); }},
+        {"reportSupervisorStatus", returnedNull, [&] { facade.reportSupervisorStatus(&supervisor); }},
+        {"reportToolConnectionRestart", returnedNull, [&] { facade.reportToolConnectionRestart(); }},
+        {"reportToolContext", returnedNull, [&] { facade.reportToolContext(4); }},
+        {"reportToolEvent", sinkNull, [&] { facade.reportToolEvent(first, second, 5, 6, 7, 1); }},
+        {"reportToolEventCounters", sinkNull, [&] { facade.reportToolEventCounters(8, 9, 10, true); }},
+        {"reportToolLock", returnedNull, [&] { facade.reportToolLock(locks); }},
+        {"reportToolMutex", returnedNull, [&] { facade.reportToolMutex(6); }},
+        {"reportUsrInfo", returnedNull, [&] { facade.reportUsrInfo(info); }},
+    };
+    for (const Report& report : reports)
+    {
+        const std::vector<std::string> lines = facadeLines(report.call);
+        ASSERT_EQ(1u, lines.size()) << report.name;
+        EXPECT_NE(std::string::npos, lines[0].find(std::string("|") + report.name + "|" + report.message))
+            << lines[0];
+        EXPECT_TRUE(facadeLines(report.call, 1).empty()) << report.name;
+    }
+
+    StrictMock<Sink> sink;
+    facade.setItsIBTMachineForBatteryToolTPM(&sink);
+    {
+        testing::InSequence inOrder;
+        EXPECT_CALL(sink, reportAPSelect(7u, testing::Ref(ap)));
+        EXPECT_CALL(sink, reportPSetSelect(7u, testing::Ref(pset)));
+        EXPECT_CALL(sink, reportStartAcknowledge(7u, 0x1234, 0u));
+        EXPECT_CALL(sink, reportStartCondition(7u, 2, 0x81u));
+        EXPECT_CALL(sink, reportSupervisorStatus(7u, &supervisor));
+        EXPECT_CALL(sink, reportToolConnectionRestart(7u));
+        EXPECT_CALL(sink, reportToolContext(7u, 4u));
+        EXPECT_CALL(sink, reportToolEvent(7u, testing::Ref(first), testing::Ref(second), 5, 6, 7, 1));
+        EXPECT_CALL(sink, reportToolEventCounters(7u, 8u, 9u, 10u, true));
+        EXPECT_CALL(sink, reportToolLock(7u, testing::Ref(locks)));
+        EXPECT_CALL(sink, reportToolMutex(7u, 6u));
+        EXPECT_CALL(sink, reportUsrInfo(7u, testing::Ref(info)));
+    }
+    for (const Report& report : reports)
+        EXPECT_TRUE(facadeLines(report.call).empty()) << report.name;
+
+    // The session reaches them through its report interface.
+    BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack& callback = facade;
+    EXPECT_CALL(sink, reportSupervisorStatus(7u, nullptr));
+    callback.reportSupervisorStatus(nullptr);
+    EXPECT_CALL(sink, reportToolEventCounters(7u, 1u, 0u, 0u, false));
+    callback.reportToolEventCounters(1, 0, 0, false);
+
+    // The two queries and the reserved operation never reach the sink.
+    StrictMock<Manager> manager;
+    facade.setItsIBatteryToolManager(&manager);
+    EXPECT_CALL(manager, reconnectTool());
+    callback.reconnectTool();
+    callback.reservedOperationA();
 }

@@ -5,6 +5,7 @@
 #include "IBatteryToolManager.h"
 #include "OXF.h"
 #include "RhpBinary.h"
+#include "SystemCLIStub.h"
 #include "YarvDeviceManager.h"
 #include "YarvStack.h"
 
@@ -34,6 +35,21 @@ public:
     void reportSpindleStatus(uint32_t, const RhpBinary&) override {}
     void reportTighteningStatus(uint32_t, const int&, bool) override {}
     void reportUsrInfo(int&, int, int, int, const std::string&, int) override {}
+    void reportAPSelect(uint32_t, const APSelectBT&) override {}
+    void reportPSetSelect(uint32_t, const PSetSelectBT&) override {}
+    void reportStartAcknowledge(uint32_t, uint16_t, uint32_t) override {}
+    void reportStartCondition(uint32_t, uint16_t, uint32_t) override {}
+    void reportSupervisorStatus(uint32_t, const RhpBinary*) override {}
+    void reportToolConnectionRestart(uint32_t) override {}
+    void reportToolContext(uint32_t, uint32_t) override {}
+    void reportToolEvent(uint32_t, const std::list<Enum_BTToolEvent>&, const std::list<Enum_BTToolEvent>&,
+                         int, int, int, uint8_t) override
+    {
+    }
+    void reportToolEventCounters(uint32_t, uint32_t, uint32_t, uint32_t, bool) override {}
+    void reportToolLock(uint32_t, const ToolLocksBT&) override {}
+    void reportToolMutex(uint32_t, uint32_t) override {}
+    void reportUsrInfo(uint32_t, const UsrInfoBT&) override {}
 
     std::mutex mutex;
     std::vector<std::pair<uint32_t, int>> statuses;
@@ -70,6 +86,9 @@ TEST(KNestLib, BuildsTheToolSideAndEndsEveryThreadItStarted)
 
         ASSERT_TRUE(lib.INIT_Subscription());
         EXPECT_GT(countThreads(), baseline);
+        // Its console registry is the process-wide one.
+        EXPECT_EQ(static_cast<SystemCLISpecificationPkg::ISystemCLI*>(lib.getItsSystemCLIStub()),
+                  SystemCLISpecificationPkg::ISystemCLI::GetInstance());
         EXPECT_EQ(0, lib.getToolId());
         EXPECT_EQ(0, lib.getToolNumber());
         ASSERT_NE(nullptr, lib.getItsYarvStack());

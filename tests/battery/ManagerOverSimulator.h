@@ -21,12 +21,14 @@ inline std::string memoryFile(const char* name)
 // The stack with the live settings of the composition root and the battery-tool
 // manager as its device manager, over the simulator on a pseudo-terminal. The tool's
 // own references (memory-file lines) replace the simulator's defaults of the same
-// numbers; the manager takes its reference tables from the installed folder.
+// numbers; the manager takes its reference tables from the installed folder unless
+// the test gives another.
 struct ManagerOverSimulator
 {
     ManagerOverSimulator(const char* name, uint8_t mode, uint16_t registeredType,
                          const std::string& references = "", std::vector<std::string> options = {},
-                         int linkTimeout = 2500)
+                         int linkTimeout = 2500,
+                         const std::string& tableFolder = std::string(OVIK_REFERENCE_TABLES) + "/")
         : memory(memoryFile(name))
     {
         if (!references.empty())
@@ -43,7 +45,7 @@ struct ManagerOverSimulator
         manager->startBehavior();
         manager->setupRelations(&log, stack, nullptr, &loader);
         manager->setItsIBatteryToolManagerCallBack(&callback);
-        manager->setSXmlBTFolder(std::string(OVIK_REFERENCE_TABLES) + "/");
+        manager->setSXmlBTFolder(tableFolder);
         stack->startStack();
         std::vector<std::string> arguments{"--memory",    memory, "--device-type", "8001",
                                            "--device-id", "4D2",  "--log",         memory + ".log"};

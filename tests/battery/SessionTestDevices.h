@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../yarv/YarvTestSupport.h"
+#include "ReportCallbackDefaults.h"
 
 #include "IAlpRefService.h"
 #include "IBatteryToolManagerCallBack.h"
@@ -71,7 +72,7 @@ public:
 };
 
 // The tool API's report callback, with its two numbers.
-class NumberedCallback : public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack
+class NumberedCallback : public ReportCallbackDefaults
 {
 public:
     NumberedCallback(int id, int number) : id(id), number(number) {}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -81,6 +82,22 @@ public:
     {
         std::lock_guard<std::mutex> lock(monitor.mutex);
         return seenBoot;
+    }
+    // From the tool's first answer to the link's handshake to its first GIC request;
+    // negative before both happened.
+    long msFromLinkUpToFirstRequest()
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        if (linkAnswers == 0 || seenRequests.empty())
+            return -1;
+        return static_cast<long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(firstRequest - firstLinkAnswer).count());
+    }
+    // The boot counter (third header byte) of each boot command, in order.
+    std::vector<uint8_t> bootCounters()
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        return seenBootCounters;
     }
     void hangUp()
     {
@@ -161,6 +178,12 @@ private:
         {
             if (answerLink && (packet[1] == 0x87 || packet[1] == 0x78))
             {
+                monitor.update(
+                    [&]
+                    {
+                        if (linkAnswers++ == 0)
+                            firstLinkAnswer = std::chrono::steady_clock::now();
+                    });
                 deliver(packet);
             }
             return;
@@ -209,6 +232,8 @@ private:
         monitor.update(
             [&]
             {
+                if (seenRequests.empty())
+                    firstRequest = std::chrono::steady_clock::now();
                 seenRequests.push_back({task, key});
                 hook = gicHook;
             });
@@ -315,7 +340,12 @@ private:
             return;
         }
         const uint8_t command = packet[3];
-        monitor.update([&] { seenBoot.push_back(command); });
+        monitor.update(
+            [&]
+            {
+                seenBoot.push_back(command);
+                seenBootCounters.push_back(packet[2]);
+            });
         if (silent)
         {
             return;
@@ -375,6 +405,10 @@ private:
     std::vector<std::pair<uint8_t, uint8_t>> seenRequests;
     GicHook gicHook;
     std::vector<uint8_t> seenBoot;
+    std::vector<uint8_t> seenBootCounters;
+    int linkAnswers = 0;
+    std::chrono::steady_clock::time_point firstLinkAnswer;
+    std::chrono::steady_clock::time_point firstRequest;
     size_t cursor = 0;
     bool busyAnswered = false;
 };

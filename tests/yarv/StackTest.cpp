@@ -237,6 +237,39 @@ TEST(YarvStack, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
     EXPECT_EQ(boot.back(), 0xF0);
 }
 
+// After the link comes up the tool is searched only once the link period has passed.
+TEST(YarvStack, TheToolIsSearchedOneLinkPeriodAfterTheLinkCameUp)
+{
+    Docked docked(3, 2000, 400);
+    ASSERT_NE(docked.harness.manager.waitSession(), nullptr);
+    const long waited = docked.tool.msFromLinkUpToFirstRequest();
+    EXPECT_GE(waited, 400);
+}
+
+// Every boot command carries the next boot counter: 1 to 127 and then 1 again; only a
+// synchronisation carries 0, and the command after it 1.
+TEST(YarvStack, TheBootCounterRunsFromOneTo127AndOnlyASyncCarriesZero)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    ASSERT_EQ(session->getSync(0), 0);
+    for (int i = 0; i < 130; ++i)
+    {
+        ASSERT_EQ(session->selectBank(0x10000000, 1, 0), 0) << i;
+    }
+    ASSERT_EQ(session->getSync(0), 0);
+    ASSERT_EQ(session->selectBank(0x10000000, 1, 0), 0);
+    std::vector<uint8_t> expected = {0};
+    for (int i = 0; i < 130; ++i)
+    {
+        expected.push_back(static_cast<uint8_t>(i % 127 + 1));
+    }
+    expected.push_back(0);
+    expected.push_back(1);
+    EXPECT_EQ(docked.tool.bootCounters(), expected);
+}
+
 namespace
 {
 
