@@ -3,6 +3,7 @@
 #include "IBatteryToolManager.h"
 #include "IBatteryToolManagerCallBack.h"
 #include "IBatteryToolYarvDeviceManagerLogger.h"
+#include "IYarvSession.h"
 #include "OMProtected.h"
 #include "OMReactive.h"
 #include "OMThread.h"
@@ -43,6 +44,7 @@ class BatteryToolYarvDeviceManager
       public OMReactive,
       public YarvDeviceManagerImplementationPkg::YarvDeviceManager,
       public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManager,
+      public YarvStackSpecificationPkg::IYarvSubscriptionCallback,
       public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolYarvDeviceManagerLogger
 {
 public:
@@ -195,6 +197,21 @@ public:
     int dispatchToStatechart() override;
     int getRootState() const { return rootState; }
     int getReadyState() const { return readyState; }
+
+    // ---- Subscriptions and result polling ----
+    // What a battery tool pushes goes, under the lock, to the tool session.
+    void subscriptionCallback(IYarvSession* session, uint8_t reference, const uint16_t* words,
+                              uint16_t count) override;
+    // The session's subscriptions with the manager as their subscriber; 1 without a session.
+    int startSubscription();
+    int stopSubscription();
+    // Remembers the tool's result count in the session and starts its polling for a new
+    // result; the count read's status.
+    int startLoopWaitingForAResult();
+    // The remote-control trigger: a press holds it through the session's polling until a
+    // result comes; a release always ends that polling, written or not.
+    int remoteControlPressTrigger();
+    int remoteControlUnpressTrigger();
 
     // ---- Attributes and relations ----
     BatteryToolManagerYarvSession* getItsBatteryToolManagerYarvSession();

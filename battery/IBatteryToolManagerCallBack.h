@@ -3,9 +3,15 @@
 #include "IYarvDeviceManager.h"
 
 #include <cstdint>
+#include <list>
 #include <string>
 
+class APSelectBT;
+class PSetSelectBT;
 class RhpBinary;
+class ToolLocksBT;
+class UsrInfoBT;
+enum Enum_BTToolEvent : int;
 
 namespace BatteryToolYarvDeviceManagerSpecificationPkg
 {
@@ -28,6 +34,25 @@ public:
     // A user information: code, two numbers, a number, a text and a number.
     virtual void reportUsrInfo(int& code, int first, int second, int third, const std::string& text,
                                int last) = 0;
+    // What the tool pushes through its subscriptions; the records are only lent. A tool
+    // API that does not follow a report leaves it empty.
+    virtual void reportToolEventCounters(unsigned int& /*results*/, unsigned int& /*curvesOk*/,
+                                         unsigned int& /*curvesNok*/, bool& /*curveByType*/)
+    {
+    }
+    virtual void reportToolEvent(std::list<Enum_BTToolEvent>& /*first*/,
+                                 std::list<Enum_BTToolEvent>& /*second*/, int& /*counter1*/,
+                                 int& /*counter2*/, int& /*counter3*/, bool& /*hasCounter3*/)
+    {
+    }
+    virtual void reportAPSelect(APSelectBT& /*selection*/) {}
+    virtual void reportPSetSelect(PSetSelectBT& /*selection*/) {}
+    virtual void reportStartAcknowledge(uint16_t /*value*/, int /*second*/) {}
+    virtual void reportStartCondition(uint16_t /*source*/, int& /*data*/) {}
+    // The 12 bytes of the supervisor status, as pushed.
+    virtual void reportSupervisorStatus(RhpBinary* /*status*/) {}
+    virtual void reportToolLock(ToolLocksBT& /*locks*/) {}
+    virtual void reportUsrInfo(UsrInfoBT& /*info*/) {}
 };
 
 } // namespace BatteryToolYarvDeviceManagerSpecificationPkg

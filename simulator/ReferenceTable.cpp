@@ -6,7 +6,7 @@
 const std::vector<NamedReference>& namedReferences()
 {
     static const std::vector<NamedReference> table = {
-        {22, "SupervisorStatus", 2, 0},
+        {22, "SupervisorStatus", 6, 0},
         {23, "SupervisorExtendedStatus", 4, 0},
         {20, "DeviceStatus", 1, 0},
         {30, "Command", 1, 0},
@@ -56,12 +56,12 @@ const std::vector<NamedReference>& namedReferences()
         {121, "ApplicationSW", 3, 0},
         {130, "AccessStoredData", 8, 0},
         {131, "DeleteStoredData", 4, 0},
-        {158, "ResultCount", 2, 0},
+        {158, "ResultCount", 6, 0},
         {161, "APSelect", 2, 0},
         {162, "PSetSelect", 2, 0},
         {164, "UsrInfo", 8, 0},
         {165, "Result", 128, 0},
-        {166, "LiveResult", 64, 0},
+        {166, "LiveResult", 13, 0},
         {167, "ToolEventCounters", 8, 0},
         {170, "Curve", 250, 0},
         {175, "Debug", 16, 0},

@@ -66,7 +66,12 @@ const char* SimOptions::usage()
            "                         has a wrong CRC); the radio module's, its AT commands\n"
            "                         counted from 1: at-mute:N at-error:N at-delay:MS[@N] at-split:MS[@N]\n"
            "                         at-echo:N at-garbage:COUNT[@N] at-noise:COUNT[@N] (printable);\n"
-           "                         repeatable\n";
+           "                         repeatable\n"
+           "  --presses-per-result N remote trigger presses that make one tightening result (1; 0 never)\n"
+           "  --sub-fault twice|out-of-order|late:MS|release-refused\n"
+           "                         every subscription push goes out twice, in swapped pairs (its\n"
+           "                         segments backwards), or MS later; or the remote trigger release\n"
+           "                         written to Mode is refused; repeatable\n";
 }
 
 bool SimOptions::parse(int argc, char** argv, std::string& error)
@@ -203,6 +208,11 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
             if (!TextParse::hex(v, 0xFF, n))
                 return bad();
             radioRevision = static_cast<uint8_t>(n);
+        }
+        else if (SubscriptionOptions::takes(option))
+        {
+            if (!subscriptions.set(option, v, error))
+                return false;
         }
         else if (option == "--fault")
         {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FaultPlan.h"
+#include "SubscriptionPush.h"
 
 #include <array>
 #include <optional>
@@ -31,6 +32,7 @@ struct SimOptions
     unsigned guardMs = 1000;
     bool radioCompact = false;
     FaultPlan faults;
+    SubscriptionOptions subscriptions;
     bool help = false;
 
     bool parse(int argc, char** argv, std::string& error);
