@@ -85,6 +85,32 @@ public:
     {
         monitor.update([&] { usrInfos.push_back({code, first, second, third, text, last}); });
     }
+    // What the tool pushes, each report as one line of text.
+    void reportToolEventCounters(unsigned& results, unsigned& curvesOk, unsigned& curvesNok,
+                                 bool& byType) override
+    {
+        monitor.update([&] { counters.push_back(countersText(results, curvesOk, curvesNok, byType)); });
+    }
+    void reportSupervisorStatus(RhpBinary* status) override
+    {
+        monitor.update(
+            [&] { supervisor.emplace_back(status->getData(), status->getData() + status->getSize()); });
+    }
+    void reportStartAcknowledge(uint16_t value, int second) override
+    {
+        monitor.update([&]
+                       { pushed.push_back("ack " + std::to_string(value) + " " + std::to_string(second)); });
+    }
+    void reportStartCondition(uint16_t source, int& data) override
+    {
+        monitor.update(
+            [&] { pushed.push_back("condition " + std::to_string(source) + " " + std::to_string(data)); });
+    }
+    static std::string countersText(unsigned results, unsigned curvesOk, unsigned curvesNok, bool byType)
+    {
+        return std::to_string(results) + " " + std::to_string(curvesOk) + " " + std::to_string(curvesNok) +
+               (byType ? " by type" : "");
+    }
 
     size_t stateCount()
     {
@@ -110,6 +136,9 @@ public:
     std::vector<std::pair<int, std::string>> deviceStates;
     std::vector<std::pair<int, bool>> tightening;
     std::vector<UsrInfo> usrInfos;
+    std::vector<std::string> counters;
+    std::vector<std::vector<uint8_t>> supervisor;
+    std::vector<std::string> pushed;
     std::vector<Tma> tma;
     std::vector<bool> toolErrors;
     int spindleStatuses = 0;

@@ -1,18 +1,13 @@
 // The subscription road and the result polling over the whole stack: the battery-tool
 // manager and its session on a pseudo-terminal to ovik-dock-sim, whose tool pushes what
 // is subscribed and runs a tightening on remote trigger presses.
-#include "BatteryManagerTestSupport.h"
-
-#include "../yarv/SimulatedDock.h"
+#include "ManagerOverSimulator.h"
 
 #include "ActionResult.h"
 #include "Result.h"
 #include "SpindleActionResult.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 #ifdef OVIK_DOCK_SIM
 
@@ -21,140 +16,25 @@ namespace subscriptionsimtest
 
 using namespace batmgrtest;
 
-// The reports of pushed references, kept in order beside the manager's own reports.
-class PushRecordingCallback : public RecordingCallback
-{
-public:
-    struct Counters
-    {
-        unsigned results, curvesOk, curvesNok;
-        bool byType;
-        bool operator==(const Counters& o) const
-        {
-            return results == o.results && curvesOk == o.curvesOk && curvesNok == o.curvesNok &&
-                   byType == o.byType;
-        }
-    };
-
-    void reportToolEventCounters(unsigned& results, unsigned& curvesOk, unsigned& curvesNok,
-                                 bool& byType) override
-    {
-        monitor.update([&] { counters.push_back({results, curvesOk, curvesNok, byType}); });
-    }
-    void reportSupervisorStatus(RhpBinary* status) override
-    {
-        monitor.update(
-            [&] { supervisor.emplace_back(status->getData(), status->getData() + status->getSize()); });
-    }
-    void reportStartAcknowledge(uint16_t value, int second) override
-    {
-        monitor.update([&]
-                       { pushed.push_back("ack " + std::to_string(value) + " " + std::to_string(second)); });
-    }
-    void reportStartCondition(uint16_t source, int& data) override
-    {
-        monitor.update(
-            [&] { pushed.push_back("condition " + std::to_string(source) + " " + std::to_string(data)); });
-    }
-    template <class T> size_t countOf(const std::vector<T>& list)
-    {
-        std::lock_guard<std::mutex> lock(monitor.mutex);
-        return list.size();
-    }
-    bool waitTightening(int status)
-    {
-        return monitor.waitFor(
-            [&]
-            {
-                for (const auto& t : tightening)
-                    if (t.first == status && t.second)
-                        return true;
-                return false;
-            });
-    }
-
-    std::vector<Counters> counters;
-    std::vector<std::vector<uint8_t>> supervisor;
-    std::vector<std::string> pushed;
-};
-
-std::string readText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The stack with the live settings, the manager with the installed reference tables, and
-// the simulated tool; the tool's API version read, so that the session has its adapter.
-struct ManagerPushOnSim
+// The manager over the simulated tool, the tool's API version read so that the session
+// has its adapter.
+struct ManagerPushOnSim : ManagerOverSimulator
 {
     explicit ManagerPushOnSim(const char* name, std::vector<std::string> options = {},
                               const std::string& references = "")
-        : memory(yarvtest::scratchFile("subsim", name))
+        : ManagerOverSimulator(name, 0, 0x8001, references, options)
     {
-        yarvtest::ensureRuntime();
-        if (!references.empty() && !yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, memory, references))
-        {
-            return;
-        }
-        baseline = yarvtest::countThreads();
-        stack = new YarvStackImplementationPkg::YarvStack(6678, nullptr);
-        stack->init(&log, nullptr);
-        stack->setTransactionRetries(14);
-        stack->setLinkTimeouts(2500, 300);
-        manager = new BatteryToolYarvDeviceManager(3);
-        manager->startBehavior();
-        manager->setSXmlBTFolder(yarvtest::sampleFolder());
-        manager->setupRelations(&log, stack, nullptr, &loader);
-        manager->setItsIBatteryToolManagerCallBack(&callback);
-        stack->startStack();
-        options.insert(options.end(),
-                       {"--memory", memory, "--device-type", "8001", "--log", memory + ".log"});
-        dock.reset(new yarvtest::SimulatedDock(OVIK_DOCK_SIM, options));
-        transport.reset(new yarvtest::PtyTransport(dock->path));
-        transport->attach(stack->registerEthOverRs232Connection(transport.get(), 0, 0x8001));
-        if (!callback.waitStates(1) || (session = manager->getItsBatteryToolManagerYarvSession()) == nullptr)
+        if (!seeded || !callback.waitStates(1) ||
+            (session = manager->getItsBatteryToolManagerYarvSession()) == nullptr)
         {
             return;
         }
         std::string version, byte;
         ready = manager->readAPIVersion(version, byte) == 0 && version == "57";
     }
-    ~ManagerPushOnSim()
-    {
-        end();
-        unlink(memory.c_str());
-        unlink((memory + ".log").c_str());
-    }
-    bool end()
-    {
-        if (stack == nullptr)
-        {
-            return ended;
-        }
-        const size_t before = callback.stateCount();
-        stack->deleteAllConnection();
-        const bool reported = callback.monitor.waitFor(
-            [&] { return callback.deviceStates.size() > before && callback.deviceStates.back().first == 5; });
-        const bool layersEnded = log.waitFor("Disconnected session layer.");
-        transport->detach();
-        manager->setItsIBatteryToolManagerCallBack(nullptr);
-        manager->shutdown(true);
-        manager = nullptr;
-        session = nullptr;
-        delete stack;
-        stack = nullptr;
-        ended = reported && layersEnded && yarvtest::waitThreadsBackTo(baseline);
-        std::lock_guard<std::mutex> logWritten(log.monitor.mutex);
-        std::lock_guard<std::mutex> reportsWritten(callback.monitor.mutex);
-        return ended;
-    }
-    std::string simLog() { return readText(memory + ".log"); }
     bool simLogHas(const std::string& text)
     {
-        return yarvtest::waitUntil([&] { return simLog().find(text) != std::string::npos; });
+        return yarvtest::waitUntil([&] { return simulatorLog().find(text) != std::string::npos; });
     }
     bool idle()
     {
@@ -168,24 +48,30 @@ struct ManagerPushOnSim
                 return true;
         return false;
     }
+    bool tighteningEnded()
+    {
+        return callback.monitor.waitFor(
+            [&]
+            {
+                for (const auto& t : callback.tightening)
+                    if (t.first == 12 && t.second)
+                        return true;
+                return false;
+            });
+    }
+    size_t tighteningReports()
+    {
+        std::lock_guard<std::mutex> lock(callback.monitor.mutex);
+        return callback.tightening.size();
+    }
     // Subscribes a reference for the manager through the tool's device session.
     uint8_t subscribe(uint8_t reference, uint16_t words)
     {
         return session->getItsIYarvSession()->subscribe(manager, 10, reference, 0, words);
     }
 
-    std::string memory;
-    yarvtest::RecordingEventLog log;
-    PushRecordingCallback callback;
-    RecordingImageLoader loader;
-    YarvStackImplementationPkg::YarvStack* stack = nullptr;
-    BatteryToolYarvDeviceManager* manager = nullptr;
     BatteryToolManagerYarvSession* session = nullptr;
-    std::unique_ptr<yarvtest::SimulatedDock> dock;
-    std::unique_ptr<yarvtest::PtyTransport> transport;
-    int baseline = 0;
     bool ready = false;
-    bool ended = false;
 };
 
 // The manager's press holds the trigger through the polling: the session presses again
@@ -196,12 +82,12 @@ TEST(SubscriptionsOnSimulator, RemotePressRepeatsUntilTheToolCountsAResult)
     ManagerPushOnSim sim("press", {"--presses-per-result", "3"});
     ASSERT_TRUE(sim.ready);
     ASSERT_EQ(sim.manager->remoteControlPressTrigger(), 0);
-    ASSERT_TRUE(sim.callback.waitTightening(12));
+    ASSERT_TRUE(sim.tighteningEnded());
     ASSERT_TRUE(sim.idle());
     EXPECT_TRUE(sim.session->getBTriggerPressed());
     EXPECT_EQ(sim.session->getUiTriggerPresses(), 3u);
     EXPECT_EQ(sim.session->getUiLastResultCount(), 1u);
-    const std::string log = sim.simLog();
+    const std::string log = sim.simulatorLog();
     EXPECT_NE(log.find("remote trigger press 3"), std::string::npos);
     EXPECT_NE(log.find("tightening result 1 produced"), std::string::npos);
     EXPECT_EQ(log.find("remote trigger press 4"), std::string::npos);
@@ -225,9 +111,9 @@ TEST(SubscriptionsOnSimulator, PressesWithoutAResultStopAtTheCapAndReleaseTheTri
     ASSERT_EQ(sim.manager->remoteControlPressTrigger(), 0);
     ASSERT_TRUE(sim.simLogHas("remote trigger released after 3 presses"));
     ASSERT_TRUE(sim.idle());
-    EXPECT_EQ(sim.simLog().find("remote trigger press 4"), std::string::npos);
+    EXPECT_EQ(sim.simulatorLog().find("remote trigger press 4"), std::string::npos);
     EXPECT_TRUE(sim.managerLogHas("Remote trigger released: no result after 3 presses"));
-    EXPECT_EQ(sim.callback.countOf(sim.callback.tightening), 0u);
+    EXPECT_EQ(sim.tighteningReports(), 0u);
     EXPECT_TRUE(sim.end());
 }
 
@@ -243,7 +129,7 @@ TEST(SubscriptionsOnSimulator, RefusedReleaseStillEndsThePolling)
     ASSERT_TRUE(sim.idle());
     EXPECT_FALSE(sim.session->getBTriggerPressed());
     EXPECT_TRUE(sim.managerLogHas("Remote trigger release failed"));
-    const std::string log = sim.simLog();
+    const std::string log = sim.simulatorLog();
     const size_t refused = log.find("fault: remote trigger release refused");
     ASSERT_NE(refused, std::string::npos);
     // The polling is over: the presses made are all there will be.
@@ -281,17 +167,13 @@ TEST(SubscriptionsOnSimulator, PushedReferencesReachTheReportsAndAreAcknowledged
     // A tightening on a press: the counters of both pushes follow the tool's.
     ASSERT_EQ(sim.manager->remoteControlPressTrigger(), 0);
     ASSERT_TRUE(sim.callback.monitor.waitFor([&] { return sim.callback.counters.size() == 4; }));
-    using C = PushRecordingCallback::Counters;
-    std::vector<C> counters = sim.callback.counters;
-    EXPECT_EQ(counters[0], (C{0, 0, 0, true}));
-    EXPECT_EQ(counters[1], (C{0, 0, 0, true}));
-    EXPECT_EQ(counters[2], (C{1, 1, 0, true}));
-    EXPECT_EQ(counters[3], (C{1, 1, 0, true}));
-    EXPECT_TRUE(sim.callback.waitTightening(12));
+    EXPECT_EQ(sim.callback.counters,
+              (std::vector<std::string>{"0 0 0 by type", "0 0 0 by type", "1 1 0 by type", "1 1 0 by type"}));
+    EXPECT_TRUE(sim.tighteningEnded());
     EXPECT_TRUE(sim.manager->remoteControlUnpressTrigger() == 0);
     // The manager's stop ends every subscription of the session's table, in its order.
     EXPECT_EQ(sim.manager->stopSubscription(), 0);
-    const std::string log = sim.simLog();
+    const std::string log = sim.simulatorLog();
     const size_t status = log.find("unsubscription of reference 20 that is not subscribed");
     const size_t supervisor = log.find("unsubscribed reference 22");
     const size_t count = log.find("unsubscribed reference 158");
@@ -313,12 +195,11 @@ TEST(SubscriptionsOnSimulator, LiveResultOfAPressIsPushedReportedReadAndErased)
     ASSERT_TRUE(sim.simLogHas("subscribed reference 166 words 0+11"));
     sim.session->setBLiveResultMode(true);
     ASSERT_EQ(sim.manager->remoteControlPressTrigger(), 0);
-    ASSERT_TRUE(sim.callback.waitTightening(12));
+    ASSERT_TRUE(sim.tighteningEnded());
     ASSERT_TRUE(sim.idle());
     // Only the tightening's live result is pushed, and reported as one result.
-    using C = PushRecordingCallback::Counters;
     ASSERT_TRUE(sim.simLogHas("push of reference 166 acknowledged, status 0"));
-    EXPECT_EQ(sim.callback.counters, (std::vector<C>{C{1, 0, 0, false}}));
+    EXPECT_EQ(sim.callback.counters, (std::vector<std::string>{"1 0 0"}));
 
     Result result;
     ASSERT_EQ(sim.session->readLiveResult(result), 0);
