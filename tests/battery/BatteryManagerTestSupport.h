@@ -263,7 +263,11 @@ public:
     }
     void startDevicePoll() override {}
     void terminate() override {}
-    uint8_t unsubscribe(uint8_t) override { return 1; }
+    uint8_t unsubscribe(uint8_t reference) override
+    {
+        requests.push_back("unsubscribe " + std::to_string(reference));
+        return 1;
+    }
     uint8_t updateChecksum(uint8_t, uint8_t) override { return 1; }
     uint8_t write(uint16_t, uint16_t, uint16_t, const uint16_t*, uint8_t) override { return 1; }
     uint8_t writeBank(uint16_t, const uint8_t*, uint8_t) override { return 1; }

@@ -251,6 +251,39 @@ TEST(BatteryToolDeviceManager, ABatteryToolReplacesTheImageLoaderSessionsAndIsCo
     EXPECT_EQ(fixture.callback.states(), (std::vector<int>{1}));
 }
 
+// A battery tool going away first stops the session's subscriptions (the refusal of the
+// first ends the stop); pushes of a device that is no battery tool reach no session.
+TEST(BatteryToolDeviceManager, ABatteryToolsDisconnectionStopsItsSubscriptions)
+{
+    ManagerFixture fixture;
+    FakeDeviceSession tool(0x8001);
+    fixture.manager->deviceConnect(&tool);
+    ASSERT_NE(fixture.session(), nullptr);
+    EXPECT_EQ(fixture.manager->stopSubscription(), 1);
+    EXPECT_EQ(tool.requests, (std::vector<std::string>{"unsubscribe 20"}));
+
+    FakeDeviceSession dock(0x8003);
+    const uint16_t words[1] = {0x0500};
+    const std::string lines = logOf(
+        [&]
+        {
+            fixture.manager->subscriptionCallback(&dock, 82, words, 1);
+            fixture.manager->subscriptionCallback(nullptr, 82, words, 1);
+        });
+    EXPECT_NE(lines.find("|subscriptionCallback| DEVICE TYPE UNKNOW Type device detected"), std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("|subscriptionCallback| pYarvSession is null !"), std::string::npos) << lines;
+    EXPECT_TRUE(fixture.callback.pushed.empty());
+    fixture.manager->subscriptionCallback(&tool, 82, words, 1);
+    EXPECT_EQ(fixture.callback.pushed, (std::vector<std::string>{"ack 1280 0"}));
+
+    tool.requests.clear();
+    fixture.manager->processDisconnect(&tool);
+    EXPECT_EQ(tool.requests, (std::vector<std::string>{"unsubscribe 20"}));
+    EXPECT_EQ(fixture.session(), nullptr);
+    EXPECT_EQ(fixture.manager->stopSubscription(), 1);
+}
+
 // The second tool's parameter text never loads in this system: without a serial
 // number really read there is no conflict, and the new connection replaces the old.
 TEST(BatteryToolDeviceManager, ASecondToolWhoseParametersDoNotLoadIsAllowed)
@@ -399,10 +432,10 @@ TEST(BatteryToolDeviceManager, BootAndTaskRequestsReachTheDeviceSessionAndAnswer
     EXPECT_EQ(manager.checkTask(2, 1), 0);
     tool.taskCheckAnswer = false;
     EXPECT_EQ(manager.checkTask(2, 1), 1);
-    EXPECT_EQ(tool.requests,
-              (std::vector<std::string>{"prepareLoadImage 7", "completeLoad 10", "prepareLoadImage 2",
-                                        "completeLoad 2", "taskStart 5 2", "taskStart 5 2", "setBootOptions 3 2", "getSync 2",
-                                        "getSync 10", "taskCheck 1 2", "taskCheck 1 2"}));
+    EXPECT_EQ(tool.requests, (std::vector<std::string>{
+                                 "prepareLoadImage 7", "completeLoad 10", "prepareLoadImage 2",
+                                 "completeLoad 2", "taskStart 5 2", "taskStart 5 2", "setBootOptions 3 2",
+                                 "getSync 2", "getSync 10", "taskCheck 1 2", "taskCheck 1 2"}));
     // Another board address goes to the generic manager, which does not know it.
     EXPECT_EQ(manager.getSync(3), 1);
     EXPECT_EQ(tool.requests.size(), 11u);
