@@ -432,10 +432,10 @@ TEST(BatteryToolDeviceManager, BootAndTaskRequestsReachTheDeviceSessionAndAnswer
     EXPECT_EQ(manager.checkTask(2, 1), 0);
     tool.taskCheckAnswer = false;
     EXPECT_EQ(manager.checkTask(2, 1), 1);
-    EXPECT_EQ(tool.requests, (std::vector<std::string>{
-                                 "prepareLoadImage 7", "completeLoad 10", "prepareLoadImage 2",
-                                 "completeLoad 2", "taskStart 5 2", "taskStart 5 2", "setBootOptions 3 2",
-                                 "getSync 2", "getSync 10", "taskCheck 1 2", "taskCheck 1 2"}));
+    EXPECT_EQ(tool.requests,
+              (std::vector<std::string>{"prepareLoadImage 7", "completeLoad 10", "prepareLoadImage 2",
+                                        "completeLoad 2", "taskStart 5 2", "taskStart 5 2", "setBootOptions 3 2", "getSync 2",
+                                        "getSync 10", "taskCheck 1 2", "taskCheck 1 2"}));
     // Another board address goes to the generic manager, which does not know it.
     EXPECT_EQ(manager.getSync(3), 1);
     EXPECT_EQ(tool.requests.size(), 11u);
