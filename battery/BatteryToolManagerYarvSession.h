@@ -19,6 +19,7 @@ class ToolContextBT;
 class ToolLocksBT;
 class UniqueIdentifier;
 class UsrInfoBT;
+class Result;
 
 namespace YarvStackSpecificationPkg
 {
@@ -196,7 +197,7 @@ public:
     int dispatchToStatechart() override;
     bool timeoutDeleted(IOxfTimeout* timeout) override;
 
-    // ---- Subscriptions ----
+    // ---- Subscriptions, live results and result polling ----
     // Subscribes the tool's pushed references for the subscriber; 0 all subscribed, 1 at
     // the first refusal (the earlier ones stay subscribed).
     int startSubscription(YarvStackSpecificationPkg::IYarvSubscriptionCallback* subscriber);
@@ -208,7 +209,7 @@ public:
     // Puts the delivered words in the tool's byte order (in place) and hands them to
     // the handler of the reference.
     virtual void subscriptionCallback(uint8_t reference, uint16_t* words, uint16_t count);
-    // The handlers of the pushed references.
+    // The handlers of the pushed references: each decodes the words and reports them.
     void getSupervisorStatus(const uint16_t* words, uint16_t count);
     virtual void getStartAcknowledge(const uint16_t* words, uint16_t count);
     virtual void getStartCondition(const uint16_t* words, uint16_t count);
@@ -219,9 +220,23 @@ public:
     virtual void getUsrInfo(const uint16_t* words, uint16_t count);
     virtual void getLiveResult(const uint16_t* words, uint16_t count);
     virtual void getToolEventCounters(const uint16_t* words, uint16_t count);
+    virtual void getToolEvent(const uint16_t* words, uint16_t count);
     virtual void getReceivedIdentifier(const uint16_t* words, uint16_t count);
     // The decimal API number of the tool's API version byte (0x42 is 42).
     int getAPINumber() const { return (ucAPIVersion >> 4) * 10 + (ucAPIVersion & 0x0F); }
+    // True, with the result filled, when "LiveResult" holds a result with an action result.
+    virtual bool isThereALiveResult(Result& result);
+    // 0 when the live result was found and erased, else 1.
+    virtual int readLiveResult(Result& result);
+    // The counters of "ResultCount"; 0 read, 1 not read, or the extraction's code.
+    int readResultCount(unsigned int& uiNbResult, unsigned int& uiNbCurveOk, unsigned int& uiNbCurveNOK,
+                        bool& bCurveByType, unsigned int& uiNbTotalResult);
+    // How many presses the result polling makes without a result before it releases the
+    // trigger and gives up, so that a tool motor is never left started.
+    static constexpr unsigned DEFAULT_MAX_TRIGGER_PRESSES = 43;
+    unsigned getMaxTriggerPresses() const { return uiMaxTriggerPresses; }
+    void setMaxTriggerPresses(unsigned presses) { uiMaxTriggerPresses = presses; }
+    unsigned getUiTriggerPresses() const { return uiTriggerPresses; }
 
     // ---- Reference table, checksum groups, clock ----
     // Chooses "BatteryToolAlpRef_V<version>.xml" in the session's folder for the next init.
@@ -419,6 +434,7 @@ private:
     bool canExtract(const char* function, const char* noCallback);
     // Selects the tool events to be pushed; a frame of the tool's API version.
     int selectToolEvents(bool withThird);
+    // Writes the remote trigger's press or release request to "Mode"; 0 written.
 
     BatteryToolAPIAdapter* itsBatteryToolAPIAdapter = nullptr;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
@@ -466,6 +482,9 @@ private:
     int testCrcResultErrorCount = 0;
     int iDumpStamp = 0;
     std::string sLogSource;
+    // Subscriptions and result polling: the presses of the current wait for a result.
+    unsigned uiMaxTriggerPresses = DEFAULT_MAX_TRIGGER_PRESSES;
+    unsigned uiTriggerPresses = 0;
 
     // Written on the session's thread, read by others for diagnostics.
     std::atomic<int> rootState{STATE_NONE};

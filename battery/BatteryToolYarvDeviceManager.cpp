@@ -324,6 +324,10 @@ void BatteryToolYarvDeviceManager::processDisconnect(IYarvSession* session)
             "Enum_DEVICE_STATE_TOOL_DISCONNECT not reported");
         return;
     }
+    if (type == TYPE_BATTERY_TOOL)
+    {
+        stopSubscription();
+    }
     --muiSessionNb;
     if (muiSessionNb == 0)
     {

@@ -3,6 +3,7 @@
 #include "IBatteryToolManager.h"
 #include "IBatteryToolManagerCallBack.h"
 #include "IBatteryToolYarvDeviceManagerLogger.h"
+#include "IYarvSession.h"
 #include "OMProtected.h"
 #include "OMReactive.h"
 #include "OMThread.h"
@@ -43,6 +44,7 @@ class BatteryToolYarvDeviceManager
       public OMReactive,
       public YarvDeviceManagerImplementationPkg::YarvDeviceManager,
       public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManager,
+      public YarvStackSpecificationPkg::IYarvSubscriptionCallback,
       public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolYarvDeviceManagerLogger
 {
 public:
@@ -200,9 +202,6 @@ public:
     // The fixture variants need no maintenance mode; each sends one request.
     int remoteControlPressTriggerFixture();
     int remoteControlUnpressTriggerFixture();
-    // Clears the trigger flag, releases the trigger and ends the session's result waiting,
-    // also when the release fails: nothing presses the trigger again after a release.
-    int remoteControlUnpressTrigger();
     int remoteControlSelectMode(int mode);
     int remoteControlSelectModeFixture(int mode);
     int setToolOutputsControl(int outputs);
@@ -218,6 +217,20 @@ public:
     void setMultipleLeds(const std::string& pattern);
     // The console's help text. No lock.
     std::string getHelp(const std::vector<std::string>& arguments);
+    // ---- Subscriptions and result polling ----
+    // What a battery tool pushes goes, under the lock, to the tool session.
+    void subscriptionCallback(IYarvSession* session, uint8_t reference, const uint16_t* words,
+                              uint16_t count) override;
+    // The session's subscriptions with the manager as their subscriber; 1 without a session.
+    int startSubscription();
+    int stopSubscription();
+    // Remembers the tool's result count in the session and starts its polling for a new
+    // result; the count read's status.
+    int startLoopWaitingForAResult();
+    // The remote-control trigger: a press holds it through the session's polling until a
+    // result comes; a release always ends that polling, written or not.
+    int remoteControlPressTrigger();
+    int remoteControlUnpressTrigger();
 
     // ---- Attributes and relations ----
     BatteryToolManagerYarvSession* getItsBatteryToolManagerYarvSession();

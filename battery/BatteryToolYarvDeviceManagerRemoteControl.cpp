@@ -52,28 +52,6 @@ int BatteryToolYarvDeviceManager::remoteControlSelectModeFixture(int mode)
 
 #undef BT_REMOTE_REQUEST
 
-int BatteryToolYarvDeviceManager::remoteControlUnpressTrigger()
-{
-    ScopeOMProtected lock(managerGuard());
-    lock.lock();
-    BatteryToolManagerYarvSession* const session = itsBatteryToolManagerYarvSession;
-    if (session == nullptr)
-    {
-        BT_LOG(Loggable::ERROR, noSession);
-        return 1;
-    }
-    session->setBTriggerPressed(false);
-    const int result = session->remoteControlUnpressTrigger();
-    if (result != 0)
-    {
-        BT_LOG(Loggable::ERROR, " remoteControlUnpressTrigger NOK!");
-    }
-    // The waiting ends also after a failed release: with the flag cleared it would only
-    // go on polling, and the caller learns of the failure from the status.
-    session->send(new msgStopWaitingForAResult());
-    return result;
-}
-
 int BatteryToolYarvDeviceManager::setToolOutputsControl(int outputs)
 {
     ScopeOMProtected lock(managerGuard());

@@ -138,6 +138,9 @@ void DockSimulator::addBehaviours()
 {
     // Each part of the tool whose references do more than keep words is made here.
     m_behaviours.push_back(std::make_unique<ToolStateBehaviour>(m_memory, m_log, m_options.toolState));
+    m_behaviours.push_back(std::make_unique<SubscriptionPush>(m_memory, m_log, m_options.subscriptions));
+    m_push = static_cast<SubscriptionPush*>(m_behaviours.back().get());
+    m_gic.setSubscriptions(m_push);
     for (const std::unique_ptr<ReferenceBehaviour>& behaviour : m_behaviours)
     {
         m_gic.addBehaviour(behaviour.get());
@@ -502,6 +505,14 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
         {
             timer.action();
         }
+        if (m_push != nullptr && m_state == State::Application)
+        {
+            m_push->setPacketBytes(m_gic.gicLength());
+            for (const Bytes& packet : m_push->takeDue(now))
+            {
+                sendPacket(packet, now);
+            }
+        }
         if (m_link.expire(now))
         {
             m_log.note("reset timer ran out: the link is down until the next start-up");
@@ -533,6 +544,8 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
             wake = std::min(wake, m_arriving.front().first);
         for (const Timer& timer : m_timers)
             wake = std::min(wake, timer.due);
+        if (m_push != nullptr && m_state == State::Application)
+            wake = std::min(wake, m_push->deadline());
         if (m_radio)
             wake = std::min(wake, m_radio->deadline());
         if (m_link.hasDeadline())

@@ -8,6 +8,7 @@
 #include "RadioModule.h"
 #include "SimOptions.h"
 #include "SimPty.h"
+#include "SubscriptionPush.h"
 #include "ToolMemory.h"
 
 #include <array>
@@ -91,6 +92,7 @@ private:
     FrameReader m_reader;
     std::unique_ptr<RadioModule> m_radio; // null without --radio
     std::vector<std::unique_ptr<ReferenceBehaviour>> m_behaviours;
+    SubscriptionPush* m_push = nullptr; // one of m_behaviours
     State m_state = State::Application;
 
     std::deque<Output> m_output;

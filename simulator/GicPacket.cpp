@@ -61,3 +61,24 @@ uint16_t GicPacket::word(size_t index) const
     }
     return static_cast<uint16_t>(payload[2 * index] | (payload[2 * index + 1] << 8));
 }
+
+std::vector<Bytes> GicPacket::buildMessage(const std::vector<uint16_t>& words, size_t perPacket) const
+{
+    std::vector<Bytes> packets;
+    GicPacket packet = *this;
+    packet.counter = 1;
+    for (size_t at = 0; at < words.size(); at += perPacket)
+    {
+        const size_t end = std::min(words.size(), at + perPacket);
+        packet.more = end < words.size();
+        packet.payload.clear();
+        for (size_t i = at; i < end; ++i)
+        {
+            packet.payload.push_back(static_cast<uint8_t>(words[i] & 0xFF));
+            packet.payload.push_back(static_cast<uint8_t>(words[i] >> 8));
+        }
+        packets.push_back(packet.build());
+        packet.counter = static_cast<uint8_t>(packet.counter % 15 + 1);
+    }
+    return packets;
+}

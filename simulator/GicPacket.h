@@ -23,6 +23,9 @@ struct GicPacket
     // The smallest class whose slot holds the payload, and that slot's size.
     static uint8_t sizeClass(size_t payloadLength, size_t& slot);
     Bytes build() const;
+    // The words as one message in packets of at most `perPacket` words: this packet's
+    // addresses, message id and attributes, counters from 1, the more flag on all but the last.
+    std::vector<Bytes> buildMessage(const std::vector<uint16_t>& words, size_t perPacket) const;
 
     uint16_t word(size_t index) const;
     size_t wordCount() const { return payload.size() / 2; }

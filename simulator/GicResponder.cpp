@@ -1,5 +1,7 @@
 #include "GicResponder.h"
 
+#include "SubscriptionPush.h"
+
 #include <algorithm>
 
 namespace
@@ -19,6 +21,10 @@ void GicResponder::reset()
     m_gicLength = m_memory.identity.maxGicLength;
     m_linkTimeout = 0;
     m_assignedAddress = 0;
+    if (m_push != nullptr)
+    {
+        m_push->reset();
+    }
 }
 
 bool GicResponder::accepts(uint8_t destination) const
@@ -69,9 +75,13 @@ Reply GicResponder::handle(const Bytes& packet, LinkState::Clock::time_point now
         m_log.note("GIC packet for address " + std::to_string(p.destination) + " ignored");
         return Reply();
     }
+    if (p.attributes == SubscriptionPush::kAcknowledgeAttributes && m_push != nullptr)
+    {
+        m_push->acknowledge(p);
+        return Reply();
+    }
     if (p.attributes != 0)
     {
-        // The tool sends no subscriptions, so there is nothing to acknowledge.
         m_log.note("GIC packet with attributes " + std::to_string(p.attributes) + " ignored");
         return Reply();
     }
@@ -259,6 +269,14 @@ Reply GicResponder::carryOut(const Message& m, LinkState::Clock::time_point now)
         return readReference(m, now);
     case 32:
         return updateChecksum(m);
+    case 34:
+    case 36:
+        if (m_push == nullptr)
+        {
+            break;
+        }
+        return status(m, m.task == 34 ? m_push->subscribe(m.pcAddress, m.addressedAs, m.key, m.words, now)
+                                      : m_push->unsubscribe(m.key));
     default:
         break;
     }
@@ -403,25 +421,11 @@ Reply GicResponder::data(const Message& m, uint16_t header, const std::vector<ui
     std::vector<uint16_t> all{header};
     all.insert(all.end(), header2.begin(), header2.end());
     all.insert(all.end(), words.begin(), words.end());
-    const size_t perPacket = std::max<size_t>(2, m_gicLength / 2);
+    GicPacket answer;
+    answer.destination = m.pcAddress;
+    answer.source = m.addressedAs;
+    answer.messageId = m.messageId;
     Reply reply;
-    uint8_t counter = 1;
-    for (size_t at = 0; at < all.size(); at += perPacket)
-    {
-        GicPacket answer;
-        answer.destination = m.pcAddress;
-        answer.source = m.addressedAs;
-        answer.messageId = m.messageId;
-        answer.counter = counter;
-        const size_t end = std::min(all.size(), at + perPacket);
-        answer.more = end < all.size();
-        for (size_t i = at; i < end; ++i)
-        {
-            answer.payload.push_back(static_cast<uint8_t>(all[i] & 0xFF));
-            answer.payload.push_back(static_cast<uint8_t>(all[i] >> 8));
-        }
-        reply.packets.push_back(answer.build());
-        counter = static_cast<uint8_t>(counter % 15 + 1);
-    }
+    reply.packets = answer.buildMessage(all, std::max<size_t>(2, m_gicLength / 2));
     return reply;
 }

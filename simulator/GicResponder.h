@@ -7,6 +7,8 @@
 #include "Reply.h"
 #include "ToolMemory.h"
 
+class SubscriptionPush;
+
 // The application's answers to GIC requests: it joins the packets of one request,
 // carries out its task and key, and answers with data packets or a task status.
 // Every request addressed to the tool gets an answer (an error status when it is
@@ -41,6 +43,9 @@ public:
     void reset();
     // Gives references a behaviour; asked in the order added, the first refusal answers.
     void addBehaviour(ReferenceBehaviour* behaviour) { m_behaviours.push_back(behaviour); }
+    // Takes the subscription tasks and the PC's acknowledgements of pushes.
+    void setSubscriptions(SubscriptionPush* push) { m_push = push; }
+    uint16_t gicLength() const { return m_gicLength; }
 
 private:
     struct Message
@@ -73,4 +78,5 @@ private:
     uint16_t m_linkTimeout = 0;
     uint8_t m_assignedAddress = 0;
     std::vector<ReferenceBehaviour*> m_behaviours;
+    SubscriptionPush* m_push = nullptr;
 };

@@ -74,7 +74,12 @@ const char* SimOptions::usage()
            "                         name), wrong:SAPProtocol (an answer of another kind),\n"
            "                         long:SAPProtocol (a length byte past the serial-number field),\n"
            "                         slow:MS (answers and trigger states come MS late), stuck (the\n"
-           "                         tightening never ends after a release); repeatable\n";
+           "                         tightening never ends after a release); repeatable\n"
+           "  --presses-per-result N remote trigger presses that make one tightening result (1; 0 never)\n"
+           "  --sub-fault twice|out-of-order|late:MS|release-refused\n"
+           "                         every subscription push goes out twice, in swapped pairs (its\n"
+           "                         segments backwards), or MS later; or the remote trigger release\n"
+           "                         written to Mode is refused; repeatable\n";
 }
 
 bool ToolStateOptions::add(const std::string& text, std::string& error)
@@ -278,6 +283,11 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
             if (!TextParse::hex(v, 0xFF, n))
                 return bad();
             radioRevision = static_cast<uint8_t>(n);
+        }
+        else if (SubscriptionOptions::takes(option))
+        {
+            if (!subscriptions.set(option, v, error))
+                return false;
         }
         else if (option == "--fault")
         {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FaultPlan.h"
+#include "SubscriptionPush.h"
 
 #include <array>
 #include <optional>
@@ -61,6 +62,7 @@ struct SimOptions
     bool radioCompact = false;
     FaultPlan faults;
     ToolStateOptions toolState;
+    SubscriptionOptions subscriptions;
     bool help = false;
 
     bool parse(int argc, char** argv, std::string& error);

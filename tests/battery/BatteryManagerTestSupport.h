@@ -86,6 +86,32 @@ public:
     {
         monitor.update([&] { usrInfos.push_back({code, first, second, third, text, last}); });
     }
+    // What the tool pushes, each report as one line of text.
+    void reportToolEventCounters(uint32_t results, uint32_t curvesOk, uint32_t curvesNok,
+                                 bool byType) override
+    {
+        monitor.update([&] { counters.push_back(countersText(results, curvesOk, curvesNok, byType)); });
+    }
+    void reportSupervisorStatus(const RhpBinary* status) override
+    {
+        monitor.update(
+            [&] { supervisor.emplace_back(status->getData(), status->getData() + status->getSize()); });
+    }
+    void reportStartAcknowledge(uint16_t value, uint32_t second) override
+    {
+        monitor.update([&]
+                       { pushed.push_back("ack " + std::to_string(value) + " " + std::to_string(second)); });
+    }
+    void reportStartCondition(uint16_t source, uint32_t data) override
+    {
+        monitor.update(
+            [&] { pushed.push_back("condition " + std::to_string(source) + " " + std::to_string(data)); });
+    }
+    static std::string countersText(unsigned results, unsigned curvesOk, unsigned curvesNok, bool byType)
+    {
+        return std::to_string(results) + " " + std::to_string(curvesOk) + " " + std::to_string(curvesNok) +
+               (byType ? " by type" : "");
+    }
 
     size_t stateCount()
     {
@@ -111,6 +137,9 @@ public:
     std::vector<std::pair<int, std::string>> deviceStates;
     std::vector<std::pair<int, bool>> tightening;
     std::vector<UsrInfo> usrInfos;
+    std::vector<std::string> counters;
+    std::vector<std::vector<uint8_t>> supervisor;
+    std::vector<std::string> pushed;
     std::vector<Tma> tma;
     std::vector<bool> toolErrors;
     int spindleStatuses = 0;
@@ -235,7 +264,11 @@ public:
     }
     void startDevicePoll() override {}
     void terminate() override {}
-    uint8_t unsubscribe(uint8_t) override { return 1; }
+    uint8_t unsubscribe(uint8_t reference) override
+    {
+        requests.push_back("unsubscribe " + std::to_string(reference));
+        return 1;
+    }
     uint8_t updateChecksum(uint8_t, uint8_t) override { return 1; }
     uint8_t write(uint16_t, uint16_t, uint16_t, const uint16_t*, uint8_t) override { return 1; }
     uint8_t writeBank(uint16_t, const uint8_t*, uint8_t) override { return 1; }

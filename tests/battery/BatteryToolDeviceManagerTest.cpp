@@ -251,6 +251,39 @@ TEST(BatteryToolDeviceManager, ABatteryToolReplacesTheImageLoaderSessionsAndIsCo
     EXPECT_EQ(fixture.callback.states(), (std::vector<int>{1}));
 }
 
+// A battery tool going away first stops the session's subscriptions (the refusal of the
+// first ends the stop); pushes of a device that is no battery tool reach no session.
+TEST(BatteryToolDeviceManager, ABatteryToolsDisconnectionStopsItsSubscriptions)
+{
+    ManagerFixture fixture;
+    FakeDeviceSession tool(0x8001);
+    fixture.manager->deviceConnect(&tool);
+    ASSERT_NE(fixture.session(), nullptr);
+    EXPECT_EQ(fixture.manager->stopSubscription(), 1);
+    EXPECT_EQ(tool.requests, (std::vector<std::string>{"unsubscribe 20"}));
+
+    FakeDeviceSession dock(0x8003);
+    const uint16_t words[1] = {0x0500};
+    const std::string lines = logOf(
+        [&]
+        {
+            fixture.manager->subscriptionCallback(&dock, 82, words, 1);
+            fixture.manager->subscriptionCallback(nullptr, 82, words, 1);
+        });
+    EXPECT_NE(lines.find("|subscriptionCallback| DEVICE TYPE UNKNOW Type device detected"), std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("|subscriptionCallback| pYarvSession is null !"), std::string::npos) << lines;
+    EXPECT_TRUE(fixture.callback.pushed.empty());
+    fixture.manager->subscriptionCallback(&tool, 82, words, 1);
+    EXPECT_EQ(fixture.callback.pushed, (std::vector<std::string>{"ack 1280 0"}));
+
+    tool.requests.clear();
+    fixture.manager->processDisconnect(&tool);
+    EXPECT_EQ(tool.requests, (std::vector<std::string>{"unsubscribe 20"}));
+    EXPECT_EQ(fixture.session(), nullptr);
+    EXPECT_EQ(fixture.manager->stopSubscription(), 1);
+}
+
 // The second tool's parameter text never loads in this system: without a serial
 // number really read there is no conflict, and the new connection replaces the old.
 TEST(BatteryToolDeviceManager, ASecondToolWhoseParametersDoNotLoadIsAllowed)

@@ -262,7 +262,7 @@ TEST(RemoteControlOnSimulator, TriggerRequestsAreWrittenToModeAndMoveTheToolsSta
 // the trigger stays released, and the session answers again.
 TEST(RemoteControlOnSimulator, ReleaseWaitsForTheRunningTighteningOnlySoLong)
 {
-    SessionOverSimulator sim({"--tool-state-fault", "stuck"});
+    SessionOverSimulator sim({"--tool-state-fault", "stuck", "--presses-per-result", "0"});
     ASSERT_TRUE(sim.ready);
     ASSERT_NE(sim.session, nullptr);
     ASSERT_EQ(sim.session->remoteControlPressTrigger(), 0);
@@ -282,7 +282,7 @@ TEST(RemoteControlOnSimulator, ReleaseWaitsForTheRunningTighteningOnlySoLong)
 // A tool that goes while the release waits ends the wait at once.
 TEST(RemoteControlOnSimulator, ReleaseWaitEndsWhenTheToolGoes)
 {
-    SessionOverSimulator sim({"--tool-state-fault", "stuck"});
+    SessionOverSimulator sim({"--tool-state-fault", "stuck", "--presses-per-result", "0"});
     ASSERT_TRUE(sim.ready);
     ASSERT_NE(sim.session, nullptr);
     ASSERT_EQ(sim.session->remoteControlPressTrigger(), 0);
@@ -572,7 +572,8 @@ TEST(RemoteControlManagerOnSimulator, LedPatternTextThatDoesNotLoadLeavesTheTool
 // the wait is bounded and the lock is free again when the release returns.
 TEST(RemoteControlManagerOnSimulator, ReleaseUnderTheManagerLockIsBoundedAndFreesIt)
 {
-    ManagerRemoteOverSimulator sim("remote-stuck", {"--tool-state-fault", "stuck"});
+    ManagerRemoteOverSimulator sim("remote-stuck",
+                                   {"--tool-state-fault", "stuck", "--presses-per-result", "0"});
     ASSERT_TRUE(sim.connected);
     {
         ScopeOMProtected lock(&sim.manager->YarvDeviceManager::getGuard());
