@@ -1294,12 +1294,6 @@ void BatteryToolYarvDeviceManager::setMultipleLeds(uint32_t)
     BT_LOG(Loggable::ERROR, " the LED pattern is not available");
 }
 
-uint8_t BatteryToolYarvDeviceManager::setTorqueCheck(uint32_t, uint32_t, uint32_t, uint32_t)
-{
-    BT_LOG(Loggable::ERROR, " the torque check is not available");
-    return 1;
-}
-
 // ---------------------------------------------------------------------------
 // Log of recent communication events and error counters
 

@@ -1,5 +1,7 @@
 #include "DockSimulator.h"
 
+#include "DiagnosticsBehaviour.h"
+#include "MaintenanceModeBehaviour.h"
 #include "ToolTypeImage.h"
 
 #include <algorithm>
@@ -136,6 +138,8 @@ bool DockSimulator::setUp(std::string& error)
 void DockSimulator::addBehaviours()
 {
     // Each part of the tool whose references do more than keep words is made here.
+    m_behaviours.push_back(std::make_unique<MaintenanceModeBehaviour>(m_memory, m_log));
+    m_behaviours.push_back(std::make_unique<DiagnosticsBehaviour>(m_memory, m_log, m_options.diagnostics));
     for (const std::unique_ptr<ReferenceBehaviour>& behaviour : m_behaviours)
     {
         m_gic.addBehaviour(behaviour.get());

@@ -6,13 +6,15 @@
 const std::vector<NamedReference>& namedReferences()
 {
     static const std::vector<NamedReference> table = {
-        {22, "SupervisorStatus", 2, 0},
+        {22, "SupervisorStatus", 6, 0},
         {23, "SupervisorExtendedStatus", 4, 0},
         {20, "DeviceStatus", 1, 0},
-        {30, "Command", 1, 0},
+        {30, "Command", 2, 0},
         {31, "Mode", 16, 0},
         {32, "LEDpattern", 6, 0},
         {33, "FlashTool", 6, 0},
+        {36, "Torque", 2, 0},
+        {37, "ADCDriver3", 8, 0},
         {40, "HWSerialNumber", 3, 1},
         {41, "OrderingNumber", 14, 1},
         {42, "ProductModel", 14, 1},
@@ -48,7 +50,7 @@ const std::vector<NamedReference>& namedReferences()
         {93, "PulsePrevailingThreshold", 1, 9},
         {100, "PSet", 128, 10},
         {101, "APList", 64, 10},
-        {110, "LastShuntCalibration", 2, 0},
+        {110, "LastShuntCalibration", 4, 0},
         {111, "ToolMutex", 1, 0},
         {112, "EEPROMRevision", 1, 0},
         {113, "HWVersion", 2, 0},
@@ -69,6 +71,8 @@ const std::vector<NamedReference>& namedReferences()
         {177, "HTR_Driver.Set()", 8, 0},
         {178, "BatchAction", 2, 0},
         {180, "ReceivedIdentifier", 32, 0},
+        {190, "Traces_buff", 256, 0},
+        {191, "Traces_cmd", 1, 0},
         {201, "ApplicationVersion", 8, 0},
     };
     return table;

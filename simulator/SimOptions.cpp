@@ -66,7 +66,12 @@ const char* SimOptions::usage()
            "                         has a wrong CRC); the radio module's, its AT commands\n"
            "                         counted from 1: at-mute:N at-error:N at-delay:MS[@N] at-split:MS[@N]\n"
            "                         at-echo:N at-garbage:COUNT[@N] at-noise:COUNT[@N] (printable);\n"
-           "                         repeatable\n";
+           "                         repeatable\n"
+           "  --command-status HEX   the task status a torque check command is answered with (0)\n"
+           "  --tuning-status HEX4 --gyro-status HEX4  bytes 2 and 3 of \"Command\" after a motor tuning\n"
+           "                         or gyroscope calibration command\n"
+           "  --diag-fault KIND:REF  short (half the words), wrong (words inverted), refused or\n"
+           "                         slow (slow:REF:MS) answers to the named reference; repeatable\n";
 }
 
 bool SimOptions::parse(int argc, char** argv, std::string& error)
@@ -203,6 +208,24 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
             if (!TextParse::hex(v, 0xFF, n))
                 return bad();
             radioRevision = static_cast<uint8_t>(n);
+        }
+        else if (option == "--command-status")
+        {
+            if (!TextParse::hex(v, 0xFF, n))
+                return bad();
+            diagnostics.commandStatus = static_cast<uint8_t>(n);
+        }
+        else if (option == "--tuning-status" || option == "--gyro-status")
+        {
+            if (!TextParse::hex(v, 0xFFFF, n))
+                return bad();
+            (option == "--tuning-status" ? diagnostics.tuningStatus : diagnostics.gyroStatus) =
+                static_cast<uint16_t>(n);
+        }
+        else if (option == "--diag-fault")
+        {
+            if (!diagnostics.addFault(v, error))
+                return false;
         }
         else if (option == "--fault")
         {
