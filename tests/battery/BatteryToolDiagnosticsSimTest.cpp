@@ -343,8 +343,12 @@ TEST(BatteryToolDiagnosticsOverSimulator, TraceBufferIsDecodedDumpedAndErasedOnl
         EXPECT_EQ(sim.notes({"write Traces_cmd", "trace buffer erased"}),
                   (std::vector<std::string>{"write Traces_cmd @0: 0800", "trace buffer erased"}));
     }
+}
+
+// Only the error entry's time set: a normal read, nothing erased even when asked.
+TEST(BatteryToolDiagnosticsOverSimulator, TraceBufferWithoutErrorEntryIsNotErased)
+{
     {
-        // Only the error entry's time set: a normal read, nothing erased.
         DiagnosticsDock sim("tracesnormal", traceReference(traceBuffer(false)));
         ASSERT_TRUE(sim.connected);
         std::string text;
