@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BTFrameEnumerationValues.h"
 #include "BTFrameEnumerations.h"
 #include "OMReactive.h"
 #include "OMThread.h"
@@ -12,6 +13,7 @@
 #include <list>
 #include <string>
 
+class ADCDriver3BT;
 class BatteryToolAPIAdapter;
 class IEventLog;
 class MacStep;
@@ -269,8 +271,8 @@ public:
     virtual int remoteControlUnpressTrigger();
     int remoteControlUnpressTriggerFixture();
     // The seven flags are bits 4, 5, 6, 3, 2, 1 and 0 of the button word; untouched on a failure.
-    int readDisplayButtonsStatus(bool& bit4, bool& bit5, bool& bit6, bool& bit3, bool& bit2, bool& bit1,
-                                 bool& bit0);
+    virtual int readDisplayButtonsStatus(bool& bit4, bool& bit5, bool& bit6, bool& bit3, bool& bit2,
+                                         bool& bit1, bool& bit0);
     // True for the standalone mode; 0, 1 or the decoder's code.
     int getWirelessMode(bool& standalone);
     // Frames of "Mode" and "DeleteStoredData" that the manager's remote control, outputs and
@@ -303,6 +305,40 @@ public:
     static constexpr int RELEASE_RESULT_STEP_MS = 100;
     static constexpr int SERIAL_NUMBER_PAUSE_MS = 150;
     static constexpr uint16_t REBOOT_CODE = 0xB007;
+    // ---- Tuning, calibration, traces and maintenance mode ----
+    // Enters maintenance mode with the services (0 to 11) or leaves it (services
+    // ignored) through "Mode"; the live-result mode follows service 7. 0 done, 1 no
+    // adapter or the write refused, the adapter's code when the frame cannot be built.
+    virtual int setMaintenanceMode(bool enter, const std::list<Enum_BTMaintenanceService>& services);
+    // Switches the tool's legacy mode through "Mode"; 0 done, 12 not offered by the
+    // tool's API version, 1 no adapter or the write refused, else the build code.
+    virtual int setLegacyMode(bool enable);
+    // The supervisor, maintenance-mode and buttons words of the tool as text; 0, or 1
+    // with the text unchanged. Maintenance mode is left on every way out once entered.
+    virtual int getStatusAfterMotorTuning(std::string& text);
+    // The decoded trace buffer and its raw bytes; erases a buffer that holds an error
+    // entry when asked. 0, or 1 with a message appended.
+    virtual int getLogsAfterMotorTuning(bool erase, std::string& text);
+    static constexpr uint32_t TRACE_BUFFER_SIZE = 512;
+    // The text of a trace buffer of TRACE_BUFFER_SIZE bytes; the flag tells an error entry.
+    std::string convertTraceBufferToString(const uint8_t* buffer, bool& errorRead) const;
+    // Reads nothing: empties the text; always 1.
+    int readTraces(std::string* text);
+    // Bytes 2 and 3 of the "Command" answer; 0, 1 or the adapter's code.
+    virtual int getTuningStatus(unsigned int& first, unsigned int& second);
+    virtual int getGyroCalibrationStatus(unsigned int& first, unsigned int& second);
+    // The last shunt calibration: result, span and the second transducer's two values
+    // (0 without one); all 0 on failure. 0 or 1.
+    virtual int getShuntCalibrationReport(int& first, int& second, int& third, int& fourth);
+    // The two "Torque" words (the second 0 when the tool sends only one); 0 or 1.
+    virtual int readTransducerTorque(unsigned int& first, unsigned int& second);
+    // 0, 1 or the adapter's code.
+    virtual int readADCDriver3(ADCDriver3BT& record);
+    // Bits 4 and 7 of the supervisor status; false when it cannot be read.
+    virtual bool isCalibrationRunning();
+    virtual bool isFormatNANDneeded();
+    // The tool-protection command; 0 accepted, 1 otherwise.
+    virtual int checkToolProtection();
 
     // ---- Relations ----
     BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter; }
@@ -435,6 +471,9 @@ private:
     // Selects the tool events to be pushed; a frame of the tool's API version.
     int selectToolEvents(bool withThird);
     // Writes the remote trigger's press or release request to "Mode"; 0 written.
+    // Tuning, calibration, traces and maintenance mode: the "Command" answer, with
+    // the adapter to decode it; false (logged) without either.
+    bool readCommandAnswer(OctetData& data);
 
     BatteryToolAPIAdapter* itsBatteryToolAPIAdapter = nullptr;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;

@@ -1300,12 +1300,6 @@ void BatteryToolYarvDeviceManager::setMultipleLeds(uint32_t)
     BT_LOG(Loggable::ERROR, " the LED pattern is not available");
 }
 
-uint8_t BatteryToolYarvDeviceManager::setTorqueCheck(uint32_t, uint32_t, uint32_t, uint32_t)
-{
-    BT_LOG(Loggable::ERROR, " the torque check is not available");
-    return 1;
-}
-
 // ---------------------------------------------------------------------------
 // Log of recent communication events and error counters
 
@@ -1597,6 +1591,10 @@ std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::str
     {
         ScopeOMProtected lock(managerGuard());
         lock.lock();
+        if (itsBatteryToolManagerYarvSession == nullptr)
+        {
+            return "No tool connected";
+        }
         return "torque check return " + std::to_string(setTorqueCheck(1, 0, 0, 7));
     }
     if (command == "maxReadSize")

@@ -7,6 +7,7 @@
 #include "OMProtected.h"
 #include "OMReactive.h"
 #include "OMThread.h"
+#include "BTFrameEnumerationValues.h"
 #include "YarvDeviceManager.h"
 
 #include <array>
@@ -174,11 +175,10 @@ public:
     bool isParametersRead() override { return YarvDeviceManager::isParametersRead(); }
     int getManagerStatus() override { return miManagerStatus; }
 
-    // ---- LEDs: queued to the session's thread; the pattern and the torque check are not offered yet ----
+    // ---- LEDs: queued to the session's thread; the pattern is not offered yet ----
     int flashTool(int led, double frequency, int a, int b, int c) override;
     void setLed(uint32_t a, uint32_t b, uint32_t c, uint32_t d, double frequency) override;
     void setMultipleLeds(uint32_t ledStates) override;
-    uint8_t setTorqueCheck(uint32_t a, uint32_t b, uint32_t c, uint32_t d) override;
 
     // ---- Log of recent communication events and error counters ----
     void addLog(const std::string& text) override;
@@ -231,6 +231,20 @@ public:
     // result comes; a release always ends that polling, written or not.
     int remoteControlPressTrigger();
     int remoteControlUnpressTrigger();
+    // ---- Torque check and maintenance mode ----
+    // Sends the torque check of the kind (0 or 4; 2 sends nothing), reads the last shunt
+    // calibration and, unless skipped, turns the tool's answer into the offset and span
+    // failures of the tool error, reported. The tool's answer; 0 when nothing was sent.
+    uint8_t setTorqueCheck(uint32_t first, uint32_t kind, uint32_t skipEvaluation, uint32_t last) override;
+    // Enters maintenance mode with the services, with the legacy mode and the live-result
+    // subscription when asked; 0 done, 1 no session, else the first failing step's code.
+    int enterMaintenanceMode(const std::list<Enum_BTMaintenanceService>& services, bool legacy,
+                             bool forRemoteControl);
+    // Leaves maintenance mode (and the legacy mode it was entered with); every step is
+    // tried and remote control ends. 0 done, 1 no session, else the failing step's code.
+    int exitMaintenanceMode();
+    // Switches the tool's legacy mode; 0 done, 1 no session, 12 not offered by the tool.
+    int activateLegacyMode(bool on);
 
     // ---- Attributes and relations ----
     BatteryToolManagerYarvSession* getItsBatteryToolManagerYarvSession();
@@ -309,6 +323,8 @@ private:
     void awaitSessionThreads();
     void resetToolError();
     void forgetReportedStatus();
+    // The manager as the live results' subscriber, once it is one (null before).
+    YarvStackSpecificationPkg::IYarvSubscriptionCallback* liveResultSubscriber();
 
     BatteryToolManagerYarvSession* itsBatteryToolManagerYarvSession = nullptr;
     // Whether the session's thread runs: a session whose thread never started is

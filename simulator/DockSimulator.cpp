@@ -1,5 +1,7 @@
 #include "DockSimulator.h"
 
+#include "DiagnosticsBehaviour.h"
+#include "MaintenanceModeBehaviour.h"
 #include "ToolStateBehaviour.h"
 #include "ToolTypeImage.h"
 
@@ -141,6 +143,8 @@ void DockSimulator::addBehaviours()
     m_behaviours.push_back(std::make_unique<SubscriptionPush>(m_memory, m_log, m_options.subscriptions));
     m_push = static_cast<SubscriptionPush*>(m_behaviours.back().get());
     m_gic.setSubscriptions(m_push);
+    m_behaviours.push_back(std::make_unique<MaintenanceModeBehaviour>(m_memory, m_log));
+    m_behaviours.push_back(std::make_unique<DiagnosticsBehaviour>(m_memory, m_log, m_options.diagnostics));
     for (const std::unique_ptr<ReferenceBehaviour>& behaviour : m_behaviours)
     {
         m_gic.addBehaviour(behaviour.get());

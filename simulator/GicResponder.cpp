@@ -319,8 +319,12 @@ Reply GicResponder::readReference(const Message& m, LinkState::Clock::time_point
         m_log.note("read beyond reference " + std::to_string(m.key));
         return status(m, kOutOfRange);
     }
-    const std::vector<uint16_t> part(words.begin() + static_cast<long>(offset),
-                                     words.begin() + static_cast<long>(offset + size));
+    std::vector<uint16_t> part(words.begin() + static_cast<long>(offset),
+                               words.begin() + static_cast<long>(offset + size));
+    for (ReferenceBehaviour* behaviour : m_behaviours)
+    {
+        behaviour->shapeAnswer(m.key, part);
+    }
     return data(m, static_cast<uint16_t>(kReadAnswer | (m.key << 8)), {m.words[0]}, part);
 }
 

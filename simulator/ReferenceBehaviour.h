@@ -18,6 +18,8 @@ public:
 
     // Before a read of the reference; a non-zero task status is answered instead of its words.
     virtual uint8_t beforeRead(uint8_t /*number*/, Clock::time_point /*now*/) { return 0; }
+    // May change the words a read answers with (a short or a spoiled answer).
+    virtual void shapeAnswer(uint8_t /*number*/, std::vector<uint16_t>& /*words*/) {}
     // Before a write of `values` at the word offset; a non-zero task status refuses it
     // and nothing is stored.
     virtual uint8_t beforeWrite(uint8_t /*number*/, size_t /*offset*/,

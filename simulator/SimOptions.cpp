@@ -79,7 +79,12 @@ const char* SimOptions::usage()
            "  --sub-fault twice|out-of-order|late:MS|release-refused\n"
            "                         every subscription push goes out twice, in swapped pairs (its\n"
            "                         segments backwards), or MS later; or the remote trigger release\n"
-           "                         written to Mode is refused; repeatable\n";
+           "                         written to Mode is refused; repeatable\n"
+           "  --command-status HEX   the task status a torque check command is answered with (0)\n"
+           "  --tuning-status HEX4 --gyro-status HEX4  bytes 2 and 3 of \"Command\" after a motor tuning\n"
+           "                         or gyroscope calibration command\n"
+           "  --diag-fault KIND:REF  short (half the words), wrong (words inverted), refused or\n"
+           "                         slow (slow:REF:MS) answers to the named reference; repeatable\n";
 }
 
 bool ToolStateOptions::add(const std::string& text, std::string& error)
@@ -287,6 +292,24 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
         else if (SubscriptionOptions::takes(option))
         {
             if (!subscriptions.set(option, v, error))
+                return false;
+        }
+        else if (option == "--command-status")
+        {
+            if (!TextParse::hex(v, 0xFF, n))
+                return bad();
+            diagnostics.commandStatus = static_cast<uint8_t>(n);
+        }
+        else if (option == "--tuning-status" || option == "--gyro-status")
+        {
+            if (!TextParse::hex(v, 0xFFFF, n))
+                return bad();
+            (option == "--tuning-status" ? diagnostics.tuningStatus : diagnostics.gyroStatus) =
+                static_cast<uint16_t>(n);
+        }
+        else if (option == "--diag-fault")
+        {
+            if (!diagnostics.addFault(v, error))
                 return false;
         }
         else if (option == "--fault")

@@ -2,6 +2,7 @@
 
 #include "FaultPlan.h"
 #include "SubscriptionPush.h"
+#include "ToolDiagnostics.h"
 
 #include <array>
 #include <optional>
@@ -63,6 +64,8 @@ struct SimOptions
     FaultPlan faults;
     ToolStateOptions toolState;
     SubscriptionOptions subscriptions;
+    // Tuning, calibration and trace answers and their faults.
+    ToolDiagnostics diagnostics;
     bool help = false;
 
     bool parse(int argc, char** argv, std::string& error);

@@ -48,8 +48,7 @@ TEST(DeviceManagerConsole, CommandsThatNeedAToolSayThereIsNone)
         {{"readResultCount"}, "No tool connected"},
         {{"generateBarcode", "AB12"}, "No tool connected"},
         {{"dt"}, "No tool connected"},
-        // The torque check goes to the manager, which answers 1 without a tool.
-        {{"setTorqueCheck"}, "torque check return 1"},
+        {{"setTorqueCheck"}, "No tool connected"},
         // Command words are compared exactly.
         {{"readbatlevel"}, invalid},
         {{"readBatLevel "}, invalid},
@@ -102,8 +101,8 @@ TEST(DeviceManagerConsoleOverSimulator, ToolReadsAnswerWhatTheToolHolds)
     TempFolder folder;
     consoletest::writeTable(folder.path());
     ManagerOverSimulator sim("console", 0, 0x8001,
-                             "158 group=0: 0005 0003\n" + consoletest::extendedStatus(67), {"--api", "57"},
-                             2500, folder.path() + "/");
+                             "158 group=0: 0005 0003 0000 0000 0000 0000\n" + consoletest::extendedStatus(67),
+                             {"--api", "57"}, 2500, folder.path() + "/");
     ASSERT_TRUE(sim.seeded);
     ASSERT_TRUE(sim.transport->isOpen()) << sim.dock->path;
     ASSERT_TRUE(sim.callback.waitStates(1));
