@@ -190,6 +190,12 @@ public:
     std::string commandLine(const std::vector<std::string>& arguments) override;
     std::string help() override;
 
+    // ---- Stored data ----
+    // Loads the PSet by remote control and reads back which is loaded: 0 loaded and the
+    // tool ready to run, 1 load refused, 2 another PSet active, 3 loaded but not ready,
+    // 4 no session, else the session's read-back code.
+    int loadPSet(uint32_t number, bool raw);
+
     // ---- Statechart ----
     void enterDefaultState() override;
     int dispatchToStatechart() override;

@@ -1,5 +1,6 @@
 #include "DockSimulator.h"
 
+#include "StoredData.h"
 #include "ToolTypeImage.h"
 
 #include <algorithm>
@@ -136,6 +137,7 @@ bool DockSimulator::setUp(std::string& error)
 void DockSimulator::addBehaviours()
 {
     // Each part of the tool whose references do more than keep words is made here.
+    m_behaviours.emplace_back(new StoredData(m_memory, m_log, m_options.stored));
     for (const std::unique_ptr<ReferenceBehaviour>& behaviour : m_behaviours)
     {
         m_gic.addBehaviour(behaviour.get());

@@ -66,6 +66,10 @@ const char* SimOptions::usage()
            "                         has a wrong CRC); the radio module's, its AT commands\n"
            "                         counted from 1: at-mute:N at-error:N at-delay:MS[@N] at-split:MS[@N]\n"
            "                         at-echo:N at-garbage:COUNT[@N] at-noise:COUNT[@N] (printable);\n"
+           "                         repeatable\n"
+           "  --delete-ms MS         how long a deletion of stored data keeps the store busy (300)\n"
+           "  --stored-fault KIND[@N]  select, read, write or delete: every (or the N-th) selection,\n"
+           "                         read or write of the selected item, or deletion is refused;\n"
            "                         repeatable\n";
 }
 
@@ -203,6 +207,17 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
             if (!TextParse::hex(v, 0xFF, n))
                 return bad();
             radioRevision = static_cast<uint8_t>(n);
+        }
+        else if (option == "--delete-ms")
+        {
+            if (!TextParse::decimal(v, 60000, n))
+                return bad();
+            stored.deleteMs = static_cast<unsigned>(n);
+        }
+        else if (option == "--stored-fault")
+        {
+            if (!stored.add(v, error))
+                return false;
         }
         else if (option == "--fault")
         {

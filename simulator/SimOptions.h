@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FaultPlan.h"
+#include "StoredData.h"
 
 #include <array>
 #include <optional>
@@ -31,6 +32,8 @@ struct SimOptions
     unsigned guardMs = 1000;
     bool radioCompact = false;
     FaultPlan faults;
+    // Stored data: how long a deletion takes, and the window's refusals.
+    StoredData::Options stored;
     bool help = false;
 
     bool parse(int argc, char** argv, std::string& error);
