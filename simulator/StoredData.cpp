@@ -279,9 +279,11 @@ uint8_t StoredData::beforeWrite(uint8_t number, size_t offset, const std::vector
             m_log.note("stored data busy, write refused");
             return kBusy;
         }
-        const bool refused = number == m_delete
-                                 ? strikes(m_deletes, m_options.refuseDelete, m_options.refuseEveryDelete)
-                                 : strikes(m_selects, m_options.refuseSelect, m_options.refuseEverySelect);
+        // The release of the window (kind 0) is never refused by the selection fault.
+        const bool refused =
+            number == m_delete
+                ? strikes(m_deletes, m_options.refuseDelete, m_options.refuseEveryDelete)
+                : values[0] != 0 && strikes(m_selects, m_options.refuseSelect, m_options.refuseEverySelect);
         if (refused)
         {
             m_log.note(number == m_delete ? "deletion refused" : "selection refused");

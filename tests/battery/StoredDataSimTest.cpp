@@ -62,6 +62,10 @@ TEST(StoredDataOnSimulator, ARefusedSelectionIsReleasedAndLeavesTheMarkerAlone)
     identifier.setGuidPart1(77);
     std::string log;
     log = captured([&] { EXPECT_EQ(sim.session->getAPListGUID(identifier), 1); });
+    // The refused selection is logged; the release that follows is taken.
+    EXPECT_EQ(log.find("sendAccessStoredData returned status="),
+              log.rfind("sendAccessStoredData returned status="))
+        << log;
     EXPECT_NE(log.find("sendAccessStoredData returned status="), std::string::npos) << log;
     EXPECT_EQ(identifier.getGuidPart1(), 77u);
     const std::vector<std::string> requests = sim.requestsFrom(from);
