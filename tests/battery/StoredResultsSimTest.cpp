@@ -8,7 +8,9 @@
 #include "UniqueIdentifier.h"
 
 #include <dirent.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <set>
 
 #ifdef OVIK_DOCK_SIM
@@ -227,6 +229,35 @@ TEST(StoredResultsOnSimulator, CurvesSelectTheirStoreAndAreReleased)
     EXPECT_NE(log.find("size error : 0"), std::string::npos) << log;
     EXPECT_EQ(sim.requestsFrom(from),
               (std::vector<std::string>{"write 130 0: 0042 0000", "read 170 0 1", "write 130 0: 0000 0000"}));
+}
+
+// The generator of stored items beside the simulator lays results out as the tool does.
+TEST(StoredResultsOnSimulator, GeneratedStoresAreReadAsTheToolHoldsThem)
+{
+    TempFolder scratch;
+    const std::string out = scratch.path() + "/stored.txt";
+    const std::string command = "python3 " OVIK_STORED_DATA_GENERATOR " --results 20 --psets 7 > " + out;
+    const int status = std::system((command + " 2>/dev/null").c_str());
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
+    {
+        GTEST_SKIP() << "no python3 to run the generator";
+    }
+    ASSERT_EQ(status, 0);
+    std::string stored = fileText(out);
+    stored = stored.substr(stored.find('\n') + 1); // the fixture writes the section line
+    StoredDataOnSimulator sim(stored, kResultCount);
+    ASSERT_TRUE(sim.ready);
+    uint32_t results = 0, ok = 0, nok = 0, total = 0;
+    bool byType = false;
+    ASSERT_EQ(sim.session->readResultCount(results, ok, nok, byType, total), 0);
+    EXPECT_EQ(results, 20u);
+    const Bytes held = heldItem(sim.memoryText(), "52 19");
+    ASSERT_FALSE(held.empty());
+    Result result;
+    int corrupted = 0;
+    ASSERT_EQ(sim.session->readNANDResult(result, corrupted, 19), 0);
+    EXPECT_EQ(result.getUiIdRes(), be32(held, 26));
+    EXPECT_EQ(result.getItsUid()->getGuidPart3(), be32(held, 10));
 }
 
 // Corrupted records: dumps in a folder of the test, markers in another.
