@@ -17,6 +17,7 @@ class BatteryToolAPIAdapter;
 class Curve;
 class Cycle;
 class IdentifierPsetMode;
+class PSetBTForCalibrationList;
 class PSetBTInfos;
 class PSetListBT;
 class PSetSelectBT;
@@ -271,6 +272,11 @@ public:
     virtual int getPSetFromHalqAdvanced(uint16_t number, Cycle*& pset, ToolParameters& tool,
                                         RunReverseParam*& runReverse);
     virtual int getPSetFromHalqAdvanced(uint16_t number, Cycle*& pset);
+    // The PSets offered for calibration: from the tool's PSet list (KVR7 battery), its
+    // enabled local programs 1 to 6 (Wendo advanced) or the single PSet 1 (Wendo).
+    virtual int getPSetListForCalibration(PSetBTForCalibrationList& list);
+    // Loads a calibration PSet in the tool's numbering; 0 done, 5 failed.
+    int LoadPsetInCalibrationMode(uint32_t number);
     // Remote-control PSet loading through "Mode": 0 done, 5 failed.
     int loadPSet(uint32_t number);
     int getLoadedPSet(uint32_t& number, bool raw);
@@ -451,6 +457,10 @@ private:
     // The adapter, then the selection and read above, then `extract` on the bytes; its code, or 1.
     int selectReadAndExtract(uint16_t kind, uint16_t index, const char* reference, uint32_t size,
                              const char* function, const std::function<int(const RhpBinary&)>& extract);
+    // The tool family of the calibration numbering: that of the tool's characteristics.
+    // A KVR7 battery tool in standalone wireless mode counts as Wendo advanced (6) once
+    // the wireless-mode read is there; until then it keeps its family (4).
+    int effectiveToolFamily();
     // Writes the release of the window; logs a refusal under the function's name.
     void releaseStoredData(const char* function);
     // Reads the whole reference and hands its bytes to `extract`, whose code is returned

@@ -4,8 +4,11 @@
 #include "BatteryToolAPIAdapter.h"
 #include "BatteryToolManagerYarvSession.h"
 #include "BatteryToolManagerYarvSessionLog.h"
+#include "Cycle.h"
 #include "IdentifierForKVR7.h"
+#include "PSetBTForCalibrationList.h"
 #include "PSetBTInfos.h"
+#include "PSetListBT.h"
 #include "SelectionRecordsBT.h"
 #include "TightCode.h"
 #include "ToolCharacteristics.h"
@@ -25,6 +28,10 @@ constexpr uint32_t kModeQuestionSize = 2;
 constexpr uint32_t kCalibrationOffset = 300;
 constexpr uint32_t kSameOnBothSides = 254;
 constexpr int kLoadFailed = 5;
+constexpr int kKvr7Battery = 4;
+constexpr int kWendoBattery = 5;
+constexpr int kWendoAdvanced = 6;
+constexpr uint16_t kLocalPrograms = 6;
 
 RhpBinary binaryOf(const OctetData& data)
 {
@@ -65,6 +72,100 @@ int BatteryToolManagerYarvSession::getPSetFromHalqAdvanced(uint16_t number, Cycl
                                     return itsBatteryToolAPIAdapter->extractFrameLocalProgram(
                                         pset, static_cast<unsigned int>(getMToolNumber()), bytes);
                                 });
+}
+
+int BatteryToolManagerYarvSession::effectiveToolFamily()
+{
+    return getItsToolParameters().getItsToolCharacteristics()->getTToolFamily();
+}
+
+int BatteryToolManagerYarvSession::getPSetListForCalibration(PSetBTForCalibrationList& list)
+{
+    const int family = effectiveToolFamily();
+    if (family == kWendoBattery)
+    {
+        list.newItsPSetBTForCalibration(1)->setSDescription("No Description");
+        return 0;
+    }
+    if (family == kWendoAdvanced)
+    {
+        // What was found before a local program that cannot be read is kept.
+        for (uint16_t number = 1; number <= kLocalPrograms; ++number)
+        {
+            Cycle* pset = nullptr;
+            const int code = getPSetFromHalqAdvanced(number, pset);
+            if (code == 12)
+            {
+                SESSION_LOG(Loggable::WARNING, "API NOT HANDLED");
+            }
+            else if (code != 0)
+            {
+                SESSION_LOG(Loggable::ERROR, "Failed to read Pset " << number);
+            }
+            else if (pset != nullptr && pset->getBEnabled())
+            {
+                list.newItsPSetBTForCalibration(number)->setSDescription(pset->getSDescription());
+            }
+            delete pset;
+            if (code != 0)
+            {
+                break;
+            }
+        }
+        return 0;
+    }
+    if (family != kKvr7Battery)
+    {
+        SESSION_LOG(Loggable::ERROR,
+                    "Tool Family not handled: "
+                        << getItsToolParameters().getItsToolCharacteristics()->getTToolFamily());
+        return 1;
+    }
+    PSetListBT psets;
+    const int listed = getPSetList(psets);
+    if (listed != 0)
+    {
+        return listed;
+    }
+    for (PSetListBT::Iterator it = psets.getItsPSetListIdsBT(); *it != nullptr; ++it)
+    {
+        const uint32_t number = (*it)->getUiPSetId();
+        PSetBTInfos infos;
+        const int code = getPSetInfos(static_cast<uint16_t>(number), infos);
+        if (code != 0)
+        {
+            if (code == 12)
+            {
+                SESSION_LOG(Loggable::WARNING, "API NOT HANDLED");
+            }
+            else
+            {
+                SESSION_LOG(Loggable::ERROR, "Failed to read Pset " << number);
+            }
+            return code;
+        }
+        // Only the PSets made on the tool (no identifier of the program) are offered.
+        if (infos.getItsUniqueIdentifier()->getHexString().empty())
+        {
+            list.newItsPSetBTForCalibration(number)->setSDescription(infos.getSDescription());
+        }
+    }
+    return 0;
+}
+
+int BatteryToolManagerYarvSession::LoadPsetInCalibrationMode(uint32_t number)
+{
+    const int family = effectiveToolFamily();
+    if (family == kKvr7Battery)
+    {
+        return loadPSet(number);
+    }
+    if (family == kWendoBattery || family == kWendoAdvanced)
+    {
+        return loadPSet(number == kSameOnBothSides ? number : number + kCalibrationOffset);
+    }
+    SESSION_LOG(Loggable::ERROR, "Tool Family not handled: " << family);
+    return kLoadFailed;
 }
 
 int BatteryToolManagerYarvSession::loadPSet(uint32_t number)
@@ -124,8 +225,9 @@ int BatteryToolManagerYarvSession::getLoadedPSet(uint32_t& number, bool raw)
     }
     number = static_cast<uint32_t>(loaded);
     // Wendo tools number their calibration PSets 300 above the program's.
-    const int family = getItsToolParameters().getItsToolCharacteristics()->getTToolFamily();
-    if (number != kSameOnBothSides && !raw && (family == 5 || family == 6) && number >= kCalibrationOffset)
+    const int family = raw ? 0 : effectiveToolFamily();
+    if (number != kSameOnBothSides && (family == kWendoBattery || family == kWendoAdvanced) &&
+        number >= kCalibrationOffset)
     {
         number -= kCalibrationOffset;
     }

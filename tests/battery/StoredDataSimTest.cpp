@@ -4,10 +4,13 @@
 #include "StoredDataFixture.h"
 
 #include "APListBT.h"
+#include "PSetBTForCalibrationList.h"
 #include "PSetBTInfos.h"
 #include "PSetListBT.h"
 #include "RemovableAccessoryForBT.h"
 #include "SelectionRecordsBT.h"
+#include "ToolCharacteristics.h"
+#include "ToolParameters.h"
 #include "UniqueIdentifier.h"
 
 #ifdef OVIK_DOCK_SIM
@@ -179,6 +182,56 @@ Bytes accessoryBlock(uint16_t id, const std::string& description)
     return sealed(block);
 }
 } // namespace storeddatatest
+
+TEST(StoredDataOnSimulator, CalibrationPSetsFollowTheToolFamily)
+{
+    // PSets 3 and 5 in the list; 5 came from the program (an identifier), 3 was made on the tool.
+    Bytes psets(6000);
+    const Bytes listed = marker(0xE1, 0xE2, 0xE3, 0xE4);
+    std::copy(listed.begin(), listed.end(), psets.begin() + 2 * 24);
+    std::copy(listed.begin(), listed.end(), psets.begin() + 4 * 24);
+    Bytes own = psetRecord(3, "On the tool", 0);
+    std::fill(own.begin() + 60, own.begin() + 76, 0);
+    own = sealed(Bytes(own.begin(), own.end()));
+    StoredDataOnSimulator sim("50 3:" + hexBytes(own) +
+                                  "\n50 5:" + hexBytes(psetRecord(5, "From the program", 9)) + "\n",
+                              referenceLine(102, psets));
+    ASSERT_TRUE(sim.ready);
+    ToolCharacteristics& tool = *sim.session->getItsToolParameters().getItsToolCharacteristics();
+
+    tool.setTToolFamily(4);
+    PSetBTForCalibrationList kvr7;
+    ASSERT_EQ(sim.session->getPSetListForCalibration(kvr7), 0);
+    ASSERT_EQ(kvr7.getNbPSets(), 1);
+    ASSERT_NE(kvr7.getItsPSetBTForCalibration(3), nullptr);
+    EXPECT_EQ(kvr7.getItsPSetBTForCalibration(3)->getSDescription(), "On the tool");
+    size_t from = sim.requests().size();
+    EXPECT_EQ(sim.session->LoadPsetInCalibrationMode(2), 0);
+    EXPECT_EQ(sim.requestsFrom(from), (std::vector<std::string>{"write 31 0: 0300 0002"}));
+
+    // A Wendo tool: one PSet without asking the tool, and calibration numbers 300 above.
+    tool.setTToolFamily(5);
+    from = sim.requests().size();
+    PSetBTForCalibrationList wendo;
+    ASSERT_EQ(sim.session->getPSetListForCalibration(wendo), 0);
+    ASSERT_EQ(wendo.getNbPSets(), 1);
+    EXPECT_EQ(wendo.getItsPSetBTForCalibration(1)->getSDescription(), "No Description");
+    EXPECT_TRUE(sim.requestsFrom(from).empty());
+    EXPECT_EQ(sim.session->LoadPsetInCalibrationMode(2), 0);
+    EXPECT_EQ(sim.session->LoadPsetInCalibrationMode(254), 0);
+    EXPECT_EQ(sim.requestsFrom(from),
+              (std::vector<std::string>{"write 31 0: 0300 012E", "write 31 0: 0300 00FE"}));
+    uint32_t loaded = 0;
+    ASSERT_EQ(sim.session->getLoadedPSet(loaded, false), 0);
+    EXPECT_EQ(loaded, 254u);
+
+    tool.setTToolFamily(2);
+    PSetBTForCalibrationList other;
+    std::string log;
+    log = captured([&] { EXPECT_EQ(sim.session->getPSetListForCalibration(other), 1); });
+    EXPECT_NE(log.find("Tool Family not handled: 2"), std::string::npos) << log;
+    EXPECT_EQ(sim.session->LoadPsetInCalibrationMode(2), 5);
+}
 
 TEST(StoredDataOnSimulator, AccessoriesStaySelectedAndABadCrcIsTheExtractionsCode)
 {
