@@ -113,7 +113,7 @@ struct StoredDataOnSimulator
         log = memory + ".log";
         ready = yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, memory, references);
         std::ofstream(memory, std::ios::app) << "[stored]\n" << stored;
-        std::ifstream table(OVIK_REFERENCE_TABLE);
+        std::ifstream table(OVIK_REFERENCE_TABLES "/BatteryToolAlpRef_V57.xml");
         std::ofstream(folder.path() + "/BatteryToolAlpRef_V57.xml") << table.rdbuf();
         options.insert(options.end(), {"--memory", memory, "--device-type", "8001", "--log", log});
         dock.reset(new yarvtest::SimulatedDock(OVIK_DOCK_SIM, options));
