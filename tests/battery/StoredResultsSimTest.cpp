@@ -317,7 +317,7 @@ TEST(StoredResultsOnSimulator, CorruptedResultsAreDumpedThenAcknowledgedAndOlder
     EXPECT_EQ(fileText(c.dumps.path() + "/" + c.dumpName("result", 2)), hexBytes(second, false));
 }
 
-TEST(StoredResultsOnSimulator, KeptDumpsAreNeverOverwrittenAndAnUnwrittenDumpIsNotAcknowledged)
+TEST(StoredResultsOnSimulator, KeptDumpsAreNeverOverwritten)
 {
     const Bytes first = batchResult(61, 1, 1, 0, 1);
     CorruptedOnSimulator c(true, "52 0:" + hexBytes(first) + "\n");
@@ -327,8 +327,11 @@ TEST(StoredResultsOnSimulator, KeptDumpsAreNeverOverwrittenAndAnUnwrittenDumpIsN
     EXPECT_EQ(c.sim->session->readResultCorrupted(1), 0);
     EXPECT_EQ(fileText(c.dumps.path() + "/" + c.dumpName("result", 1)), "older");
     EXPECT_EQ(fileText(c.dumps.path() + "/" + c.dumpName("result", 2)), hexBytes(first, false));
+}
 
-    // Where no dump can be written the record stays on the tool.
+// Where no dump can be written the record stays on the tool.
+TEST(StoredResultsOnSimulator, AnUnwrittenDumpIsNotAcknowledged)
+{
     const Bytes kept = batchResult(62, 1, 1, 0, 1);
     CorruptedOnSimulator missing(true, "52 0:" + hexBytes(kept) + "\n");
     ASSERT_TRUE(missing.sim->ready);
