@@ -4,6 +4,7 @@
 #include "StoredDataFixture.h"
 
 #include "APListBT.h"
+#include "Cycle.h"
 #include "PSetBTForCalibrationList.h"
 #include "PSetBTInfos.h"
 #include "PSetListBT.h"
@@ -231,6 +232,18 @@ TEST(StoredDataOnSimulator, CalibrationPSetsFollowTheToolFamily)
     log = captured([&] { EXPECT_EQ(sim.session->getPSetListForCalibration(other), 1); });
     EXPECT_NE(log.find("Tool Family not handled: 2"), std::string::npos) << log;
     EXPECT_EQ(sim.session->LoadPsetInCalibrationMode(2), 5);
+}
+
+TEST(StoredDataOnSimulator, ALocalProgramThatCannotBeUsedGivesNoPSet)
+{
+    StoredDataOnSimulator sim("44 2: 00 14 01 02 03 04\n");
+    ASSERT_TRUE(sim.ready);
+    const size_t from = sim.requests().size();
+    Cycle* pset = nullptr;
+    EXPECT_NE(sim.session->getPSetFromHalqAdvanced(2, pset), 0);
+    EXPECT_EQ(pset, nullptr);
+    // The whole selection reference is read; a read that succeeded keeps the window.
+    EXPECT_EQ(sim.requestsFrom(from), (std::vector<std::string>{"write 130 0: 0044 0002", "read 130 0 69"}));
 }
 
 TEST(StoredDataOnSimulator, AccessoriesStaySelectedAndABadCrcIsTheExtractionsCode)
