@@ -118,6 +118,7 @@ struct StoredDataOnSimulator
         options.insert(options.end(), {"--memory", memory, "--device-type", "8001", "--log", log});
         dock.reset(new yarvtest::SimulatedDock(OVIK_DOCK_SIM, options));
         transport.reset(new yarvtest::PtyTransport(dock->path));
+        baseline = yarvtest::countThreads();
         transport->attach(harness.stack->registerEthOverRs232Connection(transport.get(), 0, 0x8001));
         device = harness.manager.waitSession();
         if (device != nullptr)
@@ -136,6 +137,8 @@ struct StoredDataOnSimulator
         harness.stack->deleteAllConnection();
         harness.log.waitFor("Disconnected session layer.");
         transport->detach();
+        // The stack's threads end before the harness and its log go.
+        yarvtest::waitThreadsBackTo(baseline);
     }
 
     // The reference requests the simulator carried out so far ("read 130 0 8",
@@ -175,6 +178,7 @@ struct StoredDataOnSimulator
     yarvtest::StackHarness harness;
     std::unique_ptr<yarvtest::SimulatedDock> dock;
     std::unique_ptr<yarvtest::PtyTransport> transport;
+    int baseline = 0;
     YarvStackSpecificationPkg::IYarvSession* device = nullptr;
     sessiontest::RecordingLogger logger;
     sessiontest::NumberedCallback callback{4, 2};
