@@ -302,7 +302,8 @@ void BatteryToolManagerYarvSession::initAttributes()
     iCorruptedResultCounter = 0;
     testCrcResultErrorCount = 0;
     iMaxReadSize = DEFAULT_MAX_READ_SIZE;
-    iDumpStamp = static_cast<int>(TimeValue().getSeconds());
+    // The session's start in seconds, so that the dumps of one session never replace another's.
+    iDumpStamp = static_cast<int>(std::time(nullptr));
     for (bool& status : bArraySpindleStatus)
     {
         status = false;

@@ -14,7 +14,24 @@
 #include <string>
 
 class ADCDriver3BT;
+class APListBT;
+class APSelectBT;
 class BatteryToolAPIAdapter;
+class Curve;
+class Cycle;
+class IdentifierPsetMode;
+class PSetBTForCalibrationList;
+class PSetBTInfos;
+class PSetListBT;
+class PSetSelectBT;
+class RhpBinary;
+class Result;
+class RemovableAccessoryForBT;
+class RunReverseParam;
+class TightCode;
+class TUConfig;
+class ToolParameters;
+class UniqueIdentifier;
 class IEventLog;
 class MacStep;
 class ToolContextBT;
@@ -230,9 +247,6 @@ public:
     virtual bool isThereALiveResult(Result& result);
     // 0 when the live result was found and erased, else 1.
     virtual int readLiveResult(Result& result);
-    // The counters of "ResultCount"; 0 read, 1 not read, or the extraction's code.
-    int readResultCount(unsigned int& uiNbResult, unsigned int& uiNbCurveOk, unsigned int& uiNbCurveNOK,
-                        bool& bCurveByType, unsigned int& uiNbTotalResult);
     // How many presses the result polling makes without a result before it releases the
     // trigger and gives up, so that a tool motor is never left started.
     static constexpr unsigned DEFAULT_MAX_TRIGGER_PRESSES = 43;
@@ -339,6 +353,69 @@ public:
     virtual bool isFormatNANDneeded();
     // The tool-protection command; 0 accepted, 1 otherwise.
     virtual int checkToolProtection();
+    // ---- Stored data ----
+    // The list markers, through the stored-data window; 0, 1, 12 (not offered by the
+    // tool's API) or the extraction's code. The window stays selected after a read.
+    virtual int getAPListGUID(UniqueIdentifier& identifier);
+    virtual int getPSetListGUID(UniqueIdentifier& identifier);
+    virtual int getRAListGUID(UniqueIdentifier& identifier);
+    virtual int getLocalProgramListGUID(UniqueIdentifier& identifier);
+    // The assembly-process and PSet lists, read from their own references.
+    virtual int getAPList(APListBT& list);
+    virtual int getPSetList(PSetListBT& list);
+    // The first 76 bytes of a stored PSet.
+    virtual int getPSetInfos(uint16_t number, PSetBTInfos& infos);
+    // A local program as a new PSet (and its run-reverse parameters); the pointers must be empty.
+    virtual int getPSetFromHalqAdvanced(uint16_t number, Cycle*& pset, ToolParameters& tool,
+                                        RunReverseParam*& runReverse);
+    virtual int getPSetFromHalqAdvanced(uint16_t number, Cycle*& pset);
+    // The PSets offered for calibration: from the tool's PSet list (KVR7 battery), its
+    // enabled local programs 1 to 6 (Wendo advanced) or the single PSet 1 (Wendo).
+    virtual int getPSetListForCalibration(PSetBTForCalibrationList& list);
+    // Loads a calibration PSet in the tool's numbering; 0 done, 5 failed.
+    int LoadPsetInCalibrationMode(uint32_t number);
+    // Remote-control PSet loading through "Mode": 0 done, 5 failed.
+    int loadPSet(uint32_t number);
+    int getLoadedPSet(uint32_t& number, bool raw);
+    int readSelectedAP(APSelectBT& selection);
+    int readSelectedPset(PSetSelectBT& selection);
+    virtual int readTUParameter(TUConfig& configuration);
+    // Leaves the accessory selected in the window.
+    int readRemovableAcccessoryParameters(uint16_t index, RemovableAccessoryForBT& accessory);
+    // The identifier's tight code into `code`; false without one or without its number.
+    bool getNewTightCode(IdentifierPsetMode& identifier, TightCode& code);
+    // Deletions and flushes through "DeleteStoredData": 0 done, 1 refused.
+    virtual int deleteAP(uint16_t id);
+    virtual int deletePSet(uint16_t number);
+    virtual int deleteLocalProgram(uint16_t number);
+    virtual int deleteRemovableAccessory(uint16_t index);
+    virtual int deleteCurves(uint8_t value, bool curveFlag, uint16_t index);
+    virtual int flushAllCurve(uint16_t number);
+    virtual int flushAllResult(uint16_t number);
+    virtual int flushAllTraceAndLog();
+    virtual int flushAllUsrInfo();
+    // Tight codes by number (from 1): 0, 1, or 12 for a number the tool cannot hold.
+    virtual int deleteTightCode(const std::list<unsigned int>& numbers);
+    int deleteAllTightCode();
+
+    // Results and curves of the tool's stores, through the stored-data window; the window
+    // is released after each. 0 read, 1 a step failed, else the extraction's code; the
+    // caller's result is changed only on 0.
+    virtual int readNANDResult(Result& result, int& corrupted, uint16_t index);
+    virtual int readCurve(bool curveFlag, Curve& curve, int unused);
+    int extractCurveAndNotify(const RhpBinary& frame, Curve& curve);
+    int readResultCount(uint32_t& nbResult, uint32_t& nbCurveOk, uint32_t& nbCurveNOK, bool& curveByType,
+                        uint32_t& nbTotalResult);
+    // A corrupted record at index 0 of its store dumped as hexadecimal text into a file of its
+    // own, then acknowledged, only once the dump is written: 0 acknowledged, else 1 (curves:
+    // the code of the last failed acknowledgement).
+    virtual int readResultCorrupted(uint32_t number);
+    virtual int readCurveCorrupted(bool curveFlag, bool acknowledge);
+    // Acknowledges the curve of that index to "Curve"; 0 written, else 1.
+    int setCurveAckByIndex(int index);
+    // The folder of the corrupted-data dumps ("/var/logs").
+    static void setDumpFolder(const std::string& folder);
+    static std::string getDumpFolder();
 
     // ---- Relations ----
     BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter; }
@@ -474,6 +551,41 @@ private:
     // Tuning, calibration, traces and maintenance mode: the "Command" answer, with
     // the adapter to decode it; false (logged) without either.
     bool readCommandAnswer(OctetData& data);
+    // Stored data: selects the item and reads `size` bytes (0: all) of its reference; on a
+    // failed selection or read the window is released and false returned (logged).
+    bool selectAndRead(uint16_t kind, uint16_t index, const char* reference, uint32_t size, OctetData& data,
+                       const char* function);
+    // The adapter, then the selection and read above, then `extract` on the bytes; its code, or 1.
+    int selectReadAndExtract(uint16_t kind, uint16_t index, const char* reference, uint32_t size,
+                             const char* function, const std::function<int(const RhpBinary&)>& extract);
+    // The tool family of the calibration numbering: that of the tool's characteristics.
+    // A KVR7 battery tool in standalone wireless mode counts as Wendo advanced (6) once
+    // the wireless-mode read is there; until then it keeps its family (4).
+    int effectiveToolFamily();
+    // Writes the release of the window; logs a refusal under the function's name.
+    void releaseStoredData(const char* function);
+    // Reads the whole reference and hands its bytes to `extract`, whose code is returned
+    // (logged as "<extraction> returned tReturn=" unless 0 or no extraction is named); 1
+    // (logged under the function's name) without an adapter or when the read fails.
+    int readAndExtract(const char* reference, const char* function, const char* readFailure,
+                       const char* extraction, const std::function<int(const RhpBinary&)>& extract);
+    // The callback and the adapter that a stored result needs, then its selection; false
+    // (logged) when one is missing or the selection is refused.
+    bool canReadResults(const char* function);
+    bool selectResult(uint16_t index, const char* function);
+    int readListMarker(unsigned int function, uint16_t list, UniqueIdentifier& identifier, const char* name);
+    int deleteOne(uint8_t kind, uint16_t index, const char* function);
+    int flushStore(uint8_t kind, uint8_t value, uint16_t index, const char* okText, const char* nokText,
+                   const char* function);
+    // Clears a tight-code slot by a blank code through the window (tools before API 41):
+    // 0 done, 12 not built, 1 refused; `stop` when the clearing must end there.
+    int clearTightCodeSlot(unsigned int slot, bool& stop, const char* function);
+    // Results and curves: the frame of the selected item, its size read first and checked.
+    bool readStoredFrame(const char* reference, bool result, OctetData& frame, const char* function);
+    // Writes the frame as hexadecimal text into a new dump file of this tool; the older dumps
+    // of the tool go first unless kept. True when every byte was written.
+    bool dumpCorrupted(const char* kind, bool deleteOlder, int counter, const OctetData& frame,
+                       const char* function);
 
     BatteryToolAPIAdapter* itsBatteryToolAPIAdapter = nullptr;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BTFrameEnumerationValues.h"
 #include "IBatteryToolManager.h"
 #include "IBatteryToolManagerCallBack.h"
 #include "IBatteryToolYarvDeviceManagerLogger.h"
@@ -7,7 +8,6 @@
 #include "OMProtected.h"
 #include "OMReactive.h"
 #include "OMThread.h"
-#include "BTFrameEnumerationValues.h"
 #include "YarvDeviceManager.h"
 
 #include <array>
@@ -191,6 +191,12 @@ public:
     // ---- Console (reached only through a console registry) ----
     std::string commandLine(const std::vector<std::string>& arguments) override;
     std::string help() override;
+
+    // ---- Stored data ----
+    // Loads the PSet by remote control and reads back which is loaded: 0 loaded and the
+    // tool ready to run, 1 load refused, 2 another PSet active, 3 loaded but not ready,
+    // 4 no session, else the session's read-back code.
+    int loadPSet(uint32_t number, bool raw);
 
     // ---- Statechart ----
     void enterDefaultState() override;

@@ -2,6 +2,7 @@
 
 #include "DiagnosticsBehaviour.h"
 #include "MaintenanceModeBehaviour.h"
+#include "StoredData.h"
 #include "ToolStateBehaviour.h"
 #include "ToolTypeImage.h"
 
@@ -145,6 +146,7 @@ void DockSimulator::addBehaviours()
     m_gic.setSubscriptions(m_push);
     m_behaviours.push_back(std::make_unique<MaintenanceModeBehaviour>(m_memory, m_log));
     m_behaviours.push_back(std::make_unique<DiagnosticsBehaviour>(m_memory, m_log, m_options.diagnostics));
+    m_behaviours.emplace_back(new StoredData(m_memory, m_log, m_options.stored));
     for (const std::unique_ptr<ReferenceBehaviour>& behaviour : m_behaviours)
     {
         m_gic.addBehaviour(behaviour.get());

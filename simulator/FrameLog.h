@@ -19,6 +19,8 @@ public:
     bool open(const std::string& path, std::string& error);
     void frame(const char* direction, const Bytes& bytes);
     void note(const std::string& text);
+    // A request the tool carried out (a reference read or write), to the file only.
+    void request(const std::string& text);
 
     static std::string hex(const Bytes& bytes);
 

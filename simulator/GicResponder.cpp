@@ -3,6 +3,7 @@
 #include "SubscriptionPush.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -308,6 +309,8 @@ Reply GicResponder::readReference(const Message& m, LinkState::Clock::time_point
     {
         return status(m, kMalformed);
     }
+    m_log.request("read " + std::to_string(m.key) + " " + std::to_string(m.words[0]) + " " +
+                  std::to_string(m.words[1]));
     if (const uint8_t refused = beforeRead(m.key, now))
     {
         return status(m, refused);
@@ -357,6 +360,14 @@ Reply GicResponder::writeReference(const Message& m, bool single, LinkState::Clo
         count = m.words[1];
         values.assign(m.words.begin() + 2, m.words.begin() + 2 + static_cast<long>(count));
     }
+    std::string written = "write " + std::to_string(m.key) + " " + std::to_string(offset) + ":";
+    for (uint16_t value : values)
+    {
+        char word[8];
+        std::snprintf(word, sizeof word, " %04X", value);
+        written += word;
+    }
+    m_log.request(written);
     if (offset + count > words.size())
     {
         m_log.note("write beyond reference " + std::to_string(m.key));

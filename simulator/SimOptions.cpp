@@ -84,7 +84,11 @@ const char* SimOptions::usage()
            "  --tuning-status HEX4 --gyro-status HEX4  bytes 2 and 3 of \"Command\" after a motor tuning\n"
            "                         or gyroscope calibration command\n"
            "  --diag-fault KIND:REF  short (half the words), wrong (words inverted), refused or\n"
-           "                         slow (slow:REF:MS) answers to the named reference; repeatable\n";
+           "                         slow (slow:REF:MS) answers to the named reference; repeatable\n"
+           "  --delete-ms MS         how long a deletion of stored data keeps the store busy (300)\n"
+           "  --stored-fault KIND[@N]  select, read, write or delete: every (or the N-th) selection,\n"
+           "                         read or write of the selected item, or deletion is refused;\n"
+           "                         repeatable\n";
 }
 
 bool ToolStateOptions::add(const std::string& text, std::string& error)
@@ -310,6 +314,17 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
         else if (option == "--diag-fault")
         {
             if (!diagnostics.addFault(v, error))
+                return false;
+        }
+        else if (option == "--delete-ms")
+        {
+            if (!TextParse::decimal(v, 60000, n))
+                return bad();
+            stored.deleteMs = static_cast<unsigned>(n);
+        }
+        else if (option == "--stored-fault")
+        {
+            if (!stored.add(v, error))
                 return false;
         }
         else if (option == "--fault")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FaultPlan.h"
+#include "StoredData.h"
 #include "SubscriptionPush.h"
 #include "ToolDiagnostics.h"
 
@@ -66,6 +67,8 @@ struct SimOptions
     SubscriptionOptions subscriptions;
     // Tuning, calibration and trace answers and their faults.
     ToolDiagnostics diagnostics;
+    // Stored data: how long a deletion takes, and the window's refusals.
+    StoredData::Options stored;
     bool help = false;
 
     bool parse(int argc, char** argv, std::string& error);

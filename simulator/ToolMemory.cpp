@@ -201,7 +201,8 @@ std::string ToolMemory::toText() const
 {
     std::ostringstream out;
     out << "# ovik-dock-sim tool memory. Numbers are hexadecimal, except the reference\n"
-           "# numbers, checksum groups and max-gic-length (bytes), which are decimal.\n";
+           "# numbers, checksum groups, max-gic-length (bytes) and stored-item indexes,\n"
+           "# which are decimal. Stored items: <kind> <index>: <bytes>.\n";
     out << "[tool]\n";
     out << "device-type=" << hex(identity.deviceType, 4) << "\n";
     out << "device-id=" << hex(identity.deviceId, 4) << "\n";
@@ -229,6 +230,16 @@ std::string ToolMemory::toText() const
     {
         out << int(entry.first) << "=" << hex(entry.second, 4) << "\n";
     }
+    out << "[stored]\n";
+    for (const auto& item : stored)
+    {
+        out << hex(item.first.first, 2) << " " << item.first.second << ":";
+        for (uint8_t b : item.second)
+        {
+            out << " " << hex(b, 2);
+        }
+        out << "\n";
+    }
     for (const auto& bank : banks)
     {
         out << "[bank " << int(bank.first) << "]\n";
@@ -247,6 +258,27 @@ std::string ToolMemory::toText() const
     }
     return out.str();
 }
+
+namespace
+{
+// Bytes of a line, two hexadecimal digits each; false with the first bad one.
+bool hexBytes(const std::string& text, Bytes& bytes, std::string& bad)
+{
+    std::istringstream values(text);
+    std::string byte;
+    while (values >> byte)
+    {
+        unsigned long v = 0;
+        if (!TextParse::hex(byte, 0xFF, v))
+        {
+            bad = byte;
+            return false;
+        }
+        bytes.push_back(uint8_t(v));
+    }
+    return true;
+}
+} // namespace
 
 bool ToolMemory::fromText(const std::string& text, std::string& error)
 {
@@ -287,7 +319,8 @@ bool ToolMemory::fromText(const std::string& text, std::string& error)
                 bank = static_cast<int>(value);
                 parsed.banks[uint8_t(bank)];
             }
-            else if (section != "tool" && section != "references" && section != "checksums")
+            else if (section != "tool" && section != "references" && section != "checksums" &&
+                     section != "stored")
             {
                 return fail("unknown section " + section);
             }
@@ -384,6 +417,25 @@ bool ToolMemory::fromText(const std::string& text, std::string& error)
             }
             parsed.checksums[uint8_t(group)] = uint16_t(v);
         }
+        else if (section == "stored")
+        {
+            const size_t colon = line.find(':');
+            const size_t blank = line.find(' ');
+            unsigned long kind = 0, index = 0;
+            if (colon == std::string::npos || blank == std::string::npos || blank > colon ||
+                !TextParse::hex(line.substr(0, blank), 0xFF, kind) ||
+                !TextParse::decimal(TextParse::trim(line.substr(blank, colon - blank)), 0xFFFF, index))
+            {
+                return fail("expected '<kind> <index>: <bytes>'");
+            }
+            Bytes bytes;
+            std::string bad;
+            if (!hexBytes(line.substr(colon + 1), bytes, bad))
+            {
+                return fail("bad byte " + bad);
+            }
+            parsed.stored[{uint8_t(kind), uint16_t(index)}] = bytes;
+        }
         else if (bank >= 0)
         {
             const size_t colon = line.find(':');
@@ -393,16 +445,10 @@ bool ToolMemory::fromText(const std::string& text, std::string& error)
                 return fail("expected '<address>: <bytes>'");
             }
             Bytes bytes;
-            std::istringstream values(line.substr(colon + 1));
-            std::string byte;
-            while (values >> byte)
+            std::string bad;
+            if (!hexBytes(line.substr(colon + 1), bytes, bad))
             {
-                unsigned long v = 0;
-                if (!TextParse::hex(byte, 0xFF, v))
-                {
-                    return fail("bad byte " + byte);
-                }
-                bytes.push_back(uint8_t(v));
+                return fail("bad byte " + bad);
             }
             if (bytes.empty() || address + bytes.size() > 0x100000000ULL)
             {

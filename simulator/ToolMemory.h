@@ -48,6 +48,8 @@ public:
     std::map<uint8_t, std::vector<Region>> banks;
     std::map<uint8_t, Reference> references;
     std::map<uint8_t, uint16_t> checksums; // checksum group -> value of its last update
+    // The tool's stored data by kind and index: PSets, results, curves, list markers...
+    std::map<std::pair<uint8_t, uint16_t>, Bytes> stored;
 
     // A tool of no particular type: zero configuration memory with valid block
     // checksums, firmware 4.0.7.0, API 57.

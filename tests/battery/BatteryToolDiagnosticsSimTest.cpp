@@ -138,12 +138,13 @@ struct DiagnosticsDock
         std::vector<std::string> found;
         for (std::string line; std::getline(in, line);)
         {
+            // The simulator's notes (" -- "), not its trace of every request (" .. ").
             for (const std::string& prefix : prefixes)
             {
-                const size_t at = line.find(prefix);
+                const size_t at = line.find(" -- " + prefix);
                 if (at != std::string::npos)
                 {
-                    found.push_back(line.substr(at));
+                    found.push_back(line.substr(at + 4));
                     break;
                 }
             }

@@ -56,7 +56,7 @@ bool inOrder(const std::string& log, std::initializer_list<const char*> texts)
 }
 
 // One memory-file line of a reference: its words, each the two tool bytes high first.
-std::string referenceLine(int number, const sessiontest::Bytes& bytes)
+std::string rcReferenceLine(int number, const sessiontest::Bytes& bytes)
 {
     std::string line = std::to_string(number) + " group=0:";
     char word[8];
@@ -120,15 +120,15 @@ std::string toolValues()
         extended += word;
     }
     lines += extended + "\n";
-    lines += referenceLine(185, {0x10, 0x00});                                     // PowerSupply: 4096
-    lines += referenceLine(186, {0x02, 0x05, 0x5A, 0x63, 0x00, 0x00});             // BatteryInfos
-    lines += referenceLine(190, {0x00, 0x00, 0x07, 0x09, 0x00, 0x00});             // ToolContext
-    lines += referenceLine(191, {0x00, 0x00, 0x00, 0x03, 0x00, 0x04, 0x00, 0x05}); // ToolEvent counters
+    lines += rcReferenceLine(185, {0x10, 0x00});                                     // PowerSupply: 4096
+    lines += rcReferenceLine(186, {0x02, 0x05, 0x5A, 0x63, 0x00, 0x00});             // BatteryInfos
+    lines += rcReferenceLine(190, {0x00, 0x00, 0x07, 0x09, 0x00, 0x00});             // ToolContext
+    lines += rcReferenceLine(191, {0x00, 0x00, 0x00, 0x03, 0x00, 0x04, 0x00, 0x05}); // ToolEvent counters
     sessiontest::Bytes locks(122, 0);
     const uint8_t entries[] = {0x01, 0x02, 0x00, 0x03, 0x00, 0x01, 0x00, 0x05, 0x00, 0x00};
     std::copy(entries, entries + sizeof entries, locks.begin());
-    lines += referenceLine(87, locks); // ToolLock: two locks set
-    lines += referenceLine(189, identifierFrame("VIN-42X"));
+    lines += rcReferenceLine(87, locks); // ToolLock: two locks set
+    lines += rcReferenceLine(189, identifierFrame("VIN-42X"));
     return lines;
 }
 

@@ -13,6 +13,7 @@ TEST(ToolMemory, TextKeepsEverythingItHolds)
     memory.banks[3].push_back(ToolMemory::Region{0x200, Bytes{1, 2, 3}});
     memory.banks[3].push_back(ToolMemory::Region{0x400, Bytes(20, 9)});
     (*memory.configuration())[0x7FF] = 0x42;
+    memory.stored[{0x52, 3}] = Bytes{0x00, 0x05, 0xAB, 0x12, 0x34};
 
     ToolMemory back;
     std::string error;
@@ -22,6 +23,7 @@ TEST(ToolMemory, TextKeepsEverythingItHolds)
     EXPECT_EQ(2u, back.banks[3].size());
     EXPECT_EQ(0x42, (*back.configuration())[0x7FF]);
     EXPECT_EQ((std::vector<uint16_t>{0x1234, 0xFFFF}), back.references[90].words);
+    EXPECT_EQ((Bytes{0x00, 0x05, 0xAB, 0x12, 0x34}), back.stored[std::make_pair(uint8_t(0x52), uint16_t(3))]);
 }
 
 TEST(ToolMemory, RefusesTextItCannotRead)
@@ -40,6 +42,9 @@ TEST(ToolMemory, RefusesTextItCannotRead)
         {"[bank 1]\n00000000: 01 02\n00000001: 03\n", "line 3: bank lines overlap"},
         {"[bank 1]\nFFFFFFFF: 01 02\n", "line 2: a bank line needs bytes within the 32-bit address space"},
         {"20=1\n", "line 1: line outside any section"},
+        {"[stored]\n52: 00 04\n", "line 2: expected '<kind> <index>: <bytes>'"},
+        {"[stored]\n52 70000: 00 04\n", "line 2: expected '<kind> <index>: <bytes>'"},
+        {"[stored]\n52 1: 00 4G\n", "line 2: bad byte 4G"},
     };
     for (const auto& c : cases)
     {
