@@ -1,5 +1,6 @@
 #include "DockSimulator.h"
 
+#include "ToolParameterReferences.h"
 #include "ToolTypeImage.h"
 
 #include <algorithm>
@@ -136,6 +137,8 @@ bool DockSimulator::setUp(std::string& error)
 void DockSimulator::addBehaviours()
 {
     // Each part of the tool whose references do more than keep words is made here.
+    m_behaviours.push_back(std::make_unique<ToolParameterReferences>(m_log, m_options.shortReferences,
+                                                                     m_options.refusedReferences));
     for (const std::unique_ptr<ReferenceBehaviour>& behaviour : m_behaviours)
     {
         m_gic.addBehaviour(behaviour.get());

@@ -19,6 +19,8 @@ public:
     bool open(const std::string& path, std::string& error);
     void frame(const char* direction, const Bytes& bytes);
     void note(const std::string& text);
+    // A line of what the tool did, to the log file only: "<time> == <text>".
+    void event(const std::string& text);
 
     static std::string hex(const Bytes& bytes);
 

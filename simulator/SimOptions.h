@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The command line of ovik-dock-sim.
 struct SimOptions
@@ -31,6 +33,10 @@ struct SimOptions
     unsigned guardMs = 1000;
     bool radioCompact = false;
     FaultPlan faults;
+    // Named references of the tool's table whose reads answer only their first words
+    // ("--short-reference NAME:WORDS") or are refused ("--refuse-reference NAME").
+    std::vector<std::pair<std::string, unsigned>> shortReferences;
+    std::vector<std::string> refusedReferences;
     bool help = false;
 
     bool parse(int argc, char** argv, std::string& error);
