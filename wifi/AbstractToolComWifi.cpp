@@ -498,7 +498,18 @@ void AbstractToolComWifi::sendBootCommand()
 {
     const char* func = shortFuncInfo(Q_FUNC_INFO);
     const QString sFunc = QString::fromLatin1(func);
-    readPort();
+    // An answer to the previous attempt that came after its wait: the module is in
+    // command mode already, and a new sequence would only be data to it.
+    const QByteArray late = readPort();
+    if (m_iRetry > 0 && !late.isEmpty() && m_pBoard != nullptr &&
+        m_pBoard->parse(ENTER_COMMAND_MODE, late) == PARSE_OK)
+    {
+        qDebug().noquote() << sFunc << "late answer to the previous attempt:" << late;
+        m_iRetry = 0;
+        setProgress(trc("DCT_MOT_INIT_TOOL") + " " + "..." + " " + "OK", 3);
+        postComEvent(EVENT_TRANSFER_COMMAND_MODE_OK);
+        return;
+    }
     const QByteArray sequence = m_pBoard != nullptr ? m_pBoard->getCommandModeSequence() : QByteArray();
     if (isPortOpen())
     {

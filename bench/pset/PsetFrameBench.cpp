@@ -12,7 +12,7 @@
 #include "MonitoringTorqueRatio.h"
 #include "MonitoringYieldPoint.h"
 #include "PSetBTInfos.h"
-#include "PsetFrameTestTools.h"
+#include "PsetFrameFixtures.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -27,7 +27,7 @@ namespace
 // every additional monitoring the frame writes.
 struct WorstCase
 {
-    Inputs in;
+    FrameInputs in;
     WorstCase()
     {
         in.tool = makeTool(true);

@@ -201,6 +201,17 @@ TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage
     EXPECT_EQ(status(), kTransferError);
 }
 
+// The module answers the command-mode sequence only after the job's wait for it: the
+// answer found at the next attempt counts, and no second sequence is sent into the
+// command mode the module is already in.
+TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
+{
+    ASSERT_TRUE(startPage({"--guard-ms", "150"}));
+    read();
+    EXPECT_EQ(status(), "OK");
+    EXPECT_GE(sim.logCount("radio: AT command"), 1);
+}
+
 TEST_F(WifiPageOnSimulatorTest, PageClosedDuringAReadStopsTheJobAndFreesThePort)
 {
     ASSERT_TRUE(startPage());
