@@ -326,14 +326,13 @@ void BatteryToolManagerYarvSession::init()
 
 int BatteryToolManagerYarvSession::readAllParameters()
 {
-    SESSION_LOG(Loggable::ERROR, "tool parameters are not read by this session");
-    return 1;
+    return readAllParametersFromBT();
 }
 
-int BatteryToolManagerYarvSession::readDeviceParameter(unsigned id, std::string& /*value*/)
+int BatteryToolManagerYarvSession::readDeviceParameter(unsigned id, std::string& value)
 {
-    SESSION_LOG(Loggable::ERROR, "tool parameter " << id << " is not read by this session");
-    return 1;
+    // An id past the signed range is no parameter the tool knows.
+    return readToolParameter(id > static_cast<unsigned>(INT32_MAX) ? -1 : static_cast<int>(id), value);
 }
 
 int BatteryToolManagerYarvSession::writeAllDeviceParameters(const std::string& /*parameters*/)

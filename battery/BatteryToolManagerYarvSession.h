@@ -123,10 +123,11 @@ public:
     virtual int getToolVersionReport(std::string* report);
     // Replaces the tool's reference handler by a new one on the device session.
     void init() override;
-    // Parameter reads and writes are frames of the tool's API version, not read or
-    // written by this session yet: they answer 1 (not done).
+    // Both parameter passes, unconditionally (readAllParametersFromBT).
     int readAllParameters() override;
+    // The base's name of readToolParameter.
     int readDeviceParameter(unsigned id, std::string& value) override;
+    // Parameter writes are not written by this session yet: they answer 1 (not done).
     int writeAllDeviceParameters(const std::string& parameters) override;
     int writeDeviceParameter(int id, const std::string& value) override;
     // The base's operations that the battery tool answers with 0.
@@ -416,6 +417,41 @@ public:
     // The folder of the corrupted-data dumps ("/var/logs").
     static void setDumpFolder(const std::string& folder);
     static std::string getDumpFolder();
+    // ---- Tool parameters: reads into the parameter model ----
+    // The parameter model as mark-up text ("ConfigFile"), read from the tool first when
+    // the parameters are stale and the cache is not asked for. 0; 1 when that read
+    // failed, the text then untouched.
+    virtual int readAllParameters(std::string& parametersText, bool useCachedParameters);
+    int readAllDeviceParameters(std::string& parameters, bool useCached) override
+    {
+        return readAllParameters(parameters, useCached);
+    }
+    // Both passes on a freshly reset model; the stale flag is cleared only when both passed.
+    int readAllParametersFromBT();
+    // The references that change only when the tool is reconfigured; 0, or 1 at the first
+    // failing step (what earlier steps set stays set).
+    int readStaticParametersFromBT();
+    // Accessories, counters, calibration dates and wear; 0 or 1 as above.
+    int readDynamicParametersFromBT();
+    // The model reset, then loaded from the text; 0, 1 when it does not load.
+    virtual int loadToolParameters(const std::string& parametersText);
+    // The dynamic pass, then the whole model as text whatever the pass gave; the pass's
+    // status.
+    int readDynamicParameters(std::string& parametersText);
+    // The hex dump of the whole "EEPROMRevision" reference; 0, 1 when it was not read (the
+    // text then untouched).
+    virtual int readToolSignature(std::string& signature);
+    // Serial number, application version and FPGA version of the model, one line each.
+    void logToolInfo();
+    // The tightening counter alone; 0, 1 when not read (the counter then untouched).
+    int readToolTighteningCounter(uint32_t& tighteningCounter);
+    // One parameter read from its reference as text: 0; 1 on a failed read, a short reply
+    // or an unknown id; 12 when the tool's API version lacks the parameter. The text is
+    // empty unless 0 is returned.
+    virtual int readToolParameter(int parameterId, std::string& parameterText);
+    // "C", "F" or "A" for the battery families 4, 5 and 6, then version, revision and
+    // build of the application in decimal.
+    std::string getApplicationVersionText();
 
     // ---- Relations ----
     BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter; }
@@ -547,7 +583,6 @@ private:
     bool canExtract(const char* function, const char* noCallback);
     // Selects the tool events to be pushed; a frame of the tool's API version.
     int selectToolEvents(bool withThird);
-    // Writes the remote trigger's press or release request to "Mode"; 0 written.
     // Tuning, calibration, traces and maintenance mode: the "Command" answer, with
     // the adapter to decode it; false (logged) without either.
     bool readCommandAnswer(OctetData& data);
@@ -586,6 +621,11 @@ private:
     // of the tool go first unless kept. True when every byte was written.
     bool dumpCorrupted(const char* kind, bool deleteOlder, int counter, const OctetData& frame,
                        const char* function);
+    // Tool parameters: one step's reference read (whole, or the byte range) with at least
+    // `minimum` bytes; and whether the adapter offers a function (false without adapter).
+    bool readParameterReference(const char* name, OctetData& data, uint32_t minimum, uint16_t offset = 0,
+                                uint32_t size = 0);
+    bool isParameterFunctionHandled(unsigned int function) const;
 
     BatteryToolAPIAdapter* itsBatteryToolAPIAdapter = nullptr;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;

@@ -225,6 +225,19 @@ bool BatteryToolYarvDeviceManager::isConnectionAllowed(IYarvSession* session)
     if (itsBatteryToolManagerYarvSession != nullptr)
     {
         bSessionStarted = itsBatteryToolManagerYarvSession->startBehavior();
+        // The check reads the new tool through the manager's own reads; what those keep
+        // about a tool (the history, the validity flags, the fault record) goes on
+        // describing the connected one, and its tracker is left alone.
+        const bool oldParametersRead = mbParametersRead;
+        const bool oldBadData = mbToolHasBadData;
+        const std::string oldSignature = itsToolHistory.getLastSignature();
+        const std::string oldText = itsToolHistory.getLastParameters();
+        bool oldMotorDataInvalid = false;
+        {
+            std::lock_guard<std::mutex> hold(mStatusGuard);
+            oldMotorDataInvalid = ItsToolError != nullptr && ItsToolError->getBToolMotorDataInvalid();
+        }
+        bCheckingNewTool = true;
         std::string version;
         std::string versionByte;
         std::string parameters;
@@ -232,16 +245,27 @@ bool BatteryToolYarvDeviceManager::isConnectionAllowed(IYarvSession* session)
         {
             const std::string oldSerial =
                 oldSession->getItsToolParameters().getItsToolIdentification()->getSSerialNumber();
-            // Only serial numbers that were really read are compared: a parameter text
-            // that does not load, or a connected tool whose parameters were never read
-            // (its record holds the default), tells nothing about which tool is there.
-            if (mbParametersRead && readNewToolIdentity(parameters, serialNumber, model) &&
+            // Only serial numbers that were really read are compared: a connected tool
+            // whose parameters were never read (its record holds the default), or a new
+            // tool whose identity cannot be told, says nothing about which tool is there.
+            if (oldParametersRead && readNewToolIdentity(parameters, serialNumber, model) &&
                 serialNumber != oldSerial)
             {
                 allowed = false;
                 mDeviceIdConnectionNotAllowed = deviceIdOf(session);
                 pSessionConnectionNotAllowed = session;
                 lockBTBeforeSendingProgram();
+            }
+        }
+        bCheckingNewTool = false;
+        mbParametersRead = oldParametersRead;
+        mbToolHasBadData = oldBadData;
+        itsToolHistory.setLastToolData(oldSignature, oldText);
+        {
+            std::lock_guard<std::mutex> hold(mStatusGuard);
+            if (ItsToolError != nullptr)
+            {
+                ItsToolError->setBToolMotorDataInvalid(oldMotorDataInvalid);
             }
         }
         deleteBatteryToolYarvSession();
@@ -264,18 +288,21 @@ bool BatteryToolYarvDeviceManager::readNewToolIdentity(const std::string& parame
     ToolParameters fresh;
     MarkUpPSBuffer buffer;
     buffer.setBuffer(parameters);
+    const ToolIdentification* identity = fresh.getItsToolIdentification();
     if (fresh.Load(buffer, 0) != 0)
     {
-        return false;
+        // No serializer in this system: the text is empty. The session's own record
+        // tells the tool when the read just filled it from the tool.
+        BatteryToolManagerYarvSession* const current = itsBatteryToolManagerYarvSession;
+        if (current == nullptr || current->getBParametersStale())
+        {
+            return false;
+        }
+        identity = current->getItsToolParameters().getItsToolIdentification();
     }
-    serialNumber = fresh.getItsToolIdentification()->getSSerialNumber();
-    model = fresh.getItsToolIdentification()->getSModel();
+    serialNumber = identity->getSSerialNumber();
+    model = identity->getSModel();
     return true;
-}
-
-int BatteryToolYarvDeviceManager::readStaticOrDynamicToolParameters(std::string&)
-{
-    return 1;
 }
 
 void BatteryToolYarvDeviceManager::lockBTBeforeSendingProgram()
@@ -1222,49 +1249,6 @@ int BatteryToolYarvDeviceManager::getModelVariant(uint32_t, uint32_t, uint32_t, 
         BT_LOG(Loggable::ERROR, noSession);
     }
     return 1;
-}
-
-int BatteryToolYarvDeviceManager::readAllDeviceParameters(int deviceType, std::string& parameters,
-                                                          bool useCached)
-{
-    if (deviceType == TYPE_BATTERY_TOOL || deviceType == 0x8005)
-    {
-        BT_LOG(Loggable::ERROR, " reading the tool parameters is not available");
-        return 1;
-    }
-    return YarvDeviceManager::readAllDeviceParameters(deviceType, parameters, useCached);
-}
-
-int BatteryToolYarvDeviceManager::readDeviceParameter(int deviceType, const unsigned& parameterId,
-                                                      std::string& value)
-{
-    if (deviceType == TYPE_BATTERY_TOOL || deviceType == 0x8005)
-    {
-        BT_LOG(Loggable::ERROR, " reading a tool parameter is not available");
-        return 1;
-    }
-    return YarvDeviceManager::readDeviceParameter(deviceType, parameterId, value);
-}
-
-int BatteryToolYarvDeviceManager::writeAllDeviceParameters(int deviceType, const std::string& parameters)
-{
-    if (deviceType == TYPE_BATTERY_TOOL || deviceType == 0x8005)
-    {
-        BT_LOG(Loggable::ERROR, " writing the tool parameters is not available");
-        return 1;
-    }
-    return YarvDeviceManager::writeAllDeviceParameters(deviceType, parameters);
-}
-
-int BatteryToolYarvDeviceManager::writeDeviceParameter(int deviceType, const int& parameterId,
-                                                       const std::string& value)
-{
-    if (deviceType == TYPE_BATTERY_TOOL || deviceType == 0x8005)
-    {
-        BT_LOG(Loggable::ERROR, " writing a tool parameter is not available");
-        return 1;
-    }
-    return YarvDeviceManager::writeDeviceParameter(deviceType, parameterId, value);
 }
 
 // The session queues the request to its own thread, which checks the values.

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+class OctetData;
+
 namespace BatteryToolYarvDeviceManagerImplementationPkg
 {
 
@@ -137,6 +139,15 @@ public:
     int readToolStatus() override;
     void readToolTighteningCounter(uint32_t& counter, uint32_t& partialCounter) override;
 
+    // ---- Tool parameters ----
+    // The tool's parameters as text: a full read when its signature differs from the
+    // remembered one, else the remembered text and the dynamic references. 0; 2 without a
+    // session or parameters; the session's code otherwise (the parameters then invalid).
+    virtual int readStaticOrDynamicToolParameters(std::string& parameters);
+    // One named reference read whole; false without a session, when the running state
+    // cannot be told, while the tool runs, or when it was not read.
+    bool readDeviceAlpRefHandler(const std::string& name, OctetData& data, int unused);
+
     // ---- Status words and status reports ----
     void statusCallback(IYarvSession* session, uint16_t status) override;
     void processBTStatus(IYarvSession* session, uint16_t status);
@@ -166,10 +177,13 @@ public:
     bool isInMaintenanceMode() override { return bMaintenanceMode; }
 
     // ---- Parameter operations of the shared device management ----
-    // The battery types' parameter transfers are not offered yet: 1. Other device
+    // For the battery types (0x8001, 0x8005): 2 without a session, 1 when the running state
+    // cannot be told, 4 while the tool runs; otherwise the transfer's code. Other device
     // types go to the generic manager.
     int readAllDeviceParameters(int deviceType, std::string& parameters, bool useCached) override;
     int readDeviceParameter(int deviceType, const unsigned& parameterId, std::string& value) override;
+    // The tool's writes of a parameter set are not built yet: a full write fails at its
+    // tool lock (1), a single write with the session's code (1).
     int writeAllDeviceParameters(int deviceType, const std::string& parameters) override;
     int writeDeviceParameter(int deviceType, const int& parameterId, const std::string& value) override;
     bool isParametersRead() override { return YarvDeviceManager::isParametersRead(); }
@@ -300,10 +314,9 @@ protected:
     // Makes the tool session for a device session; null when none could be made.
     // Tests replace it to watch what the manager does with its sessions.
     virtual BatteryToolManagerYarvSession* createToolSession(IYarvSession* session);
-    // The parameter read of the connection check; until the tool's parameters can be
-    // read it answers 1, and the new tool is allowed.
-    virtual int readStaticOrDynamicToolParameters(std::string& parameters);
-    // Loads the parameter text of a new tool; false when it does not load.
+    // The serial number and the model of the tool of the current session: from its
+    // parameter text, or, when the text does not load (no serializer), from the session's
+    // parameters when they were just read from the tool; false when neither tells.
     virtual bool readNewToolIdentity(const std::string& parameters, std::string& serialNumber,
                                      std::string& model);
 
@@ -373,6 +386,13 @@ private:
     // Read by other threads to see where the statechart is.
     std::atomic<int> rootState{STATE_NONE};
     std::atomic<int> readyState{STATE_NONE};
+
+    // Tool parameters: set while the connection check reads a new tool, whose read must
+    // leave the connected tool's tracker alone.
+    bool bCheckingNewTool = false;
+    // The tool-running guard of the parameter transfers: 0 to go on, 1 when the running
+    // state cannot be told (or no callback), 4 while the tool runs.
+    int toolRunningGuard(const char* function, const char* noCallback);
 };
 
 } // namespace BatteryToolYarvDeviceManagerImplementationPkg

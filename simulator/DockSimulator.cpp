@@ -3,6 +3,7 @@
 #include "DiagnosticsBehaviour.h"
 #include "MaintenanceModeBehaviour.h"
 #include "StoredData.h"
+#include "ToolParameterReferences.h"
 #include "ToolStateBehaviour.h"
 #include "ToolTypeImage.h"
 
@@ -147,6 +148,8 @@ void DockSimulator::addBehaviours()
     m_behaviours.push_back(std::make_unique<MaintenanceModeBehaviour>(m_memory, m_log));
     m_behaviours.push_back(std::make_unique<DiagnosticsBehaviour>(m_memory, m_log, m_options.diagnostics));
     m_behaviours.emplace_back(new StoredData(m_memory, m_log, m_options.stored));
+    m_behaviours.push_back(std::make_unique<ToolParameterReferences>(m_log, m_options.shortReferences,
+                                                                     m_options.refusedReferences));
     for (const std::unique_ptr<ReferenceBehaviour>& behaviour : m_behaviours)
     {
         m_gic.addBehaviour(behaviour.get());

@@ -81,3 +81,12 @@ void FrameLog::request(const std::string& text)
         std::fflush(m_file);
     }
 }
+
+void FrameLog::event(const std::string& text)
+{
+    if (m_file)
+    {
+        std::fprintf(m_file, "%s == %s\n", stamp().c_str(), text.c_str());
+        std::fflush(m_file);
+    }
+}

@@ -21,6 +21,8 @@ public:
     void note(const std::string& text);
     // A request the tool carried out (a reference read or write), to the file only.
     void request(const std::string& text);
+    // A line of what the tool did, to the log file only: "<time> == <text>".
+    void event(const std::string& text);
 
     static std::string hex(const Bytes& bytes);
 

@@ -322,8 +322,13 @@ Reply GicResponder::readReference(const Message& m, LinkState::Clock::time_point
         m_log.note("read beyond reference " + std::to_string(m.key));
         return status(m, kOutOfRange);
     }
+    size_t answered = size;
+    for (ReferenceBehaviour* behaviour : m_behaviours)
+    {
+        answered = std::min(answered, behaviour->answeredWords(m.key, size));
+    }
     std::vector<uint16_t> part(words.begin() + static_cast<long>(offset),
-                               words.begin() + static_cast<long>(offset + size));
+                               words.begin() + static_cast<long>(offset + answered));
     for (ReferenceBehaviour* behaviour : m_behaviours)
     {
         behaviour->shapeAnswer(m.key, part);

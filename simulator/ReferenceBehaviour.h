@@ -27,6 +27,8 @@ public:
     {
         return 0;
     }
+    // How many of the `requested` words of a read are answered; fewer makes a short answer.
+    virtual size_t answeredWords(uint8_t /*number*/, size_t requested) { return requested; }
     // After a write was stored; may ask for a restart through the reply.
     virtual void afterWrite(uint8_t /*number*/, size_t /*offset*/, size_t /*count*/,
                             Clock::time_point /*now*/, Reply& /*reply*/)

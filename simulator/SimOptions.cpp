@@ -60,6 +60,8 @@ const char* SimOptions::usage()
            "  --guard-ms MS          the silence before and after the command-mode sequence (1000)\n"
            "  --radio-compact        information lines followed directly by the final line, as the\n"
            "                         ZQA tool's module answers (CR LF, line, CR LF OK CR LF)\n"
+           "  --short-reference NAME:WORDS  reads of the named reference answer only its first WORDS\n"
+           "                         words; --refuse-reference NAME: they are refused; repeatable\n"
            "  --fault KIND:N         crc:N drop:N (N-th sent frame), delay:MS, mute:N hangup:N restart:N\n"
            "                         (after / at the N-th received frame), garbage:COUNT[@N], busy:N\n"
            "                         (from the N-th boot request on), boot-drop:CC[@K] boot-crc:CC[@K]\n"
@@ -266,6 +268,20 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
             (option == "--busy-ms"      ? busyMs
              : option == "--restart-ms" ? restartMs
                                         : guardMs) = static_cast<unsigned>(n);
+        }
+        else if (option == "--short-reference")
+        {
+            const size_t colon = v.rfind(':');
+            if (colon == std::string::npos || findNamedReference(v.substr(0, colon)) == nullptr ||
+                !TextParse::decimal(v.substr(colon + 1), 0xFFFF, n))
+                return bad();
+            shortReferences.emplace_back(v.substr(0, colon), static_cast<unsigned>(n));
+        }
+        else if (option == "--refuse-reference")
+        {
+            if (findNamedReference(v) == nullptr)
+                return bad();
+            refusedReferences.push_back(v);
         }
         else if (option == "--repeated-counter")
         {

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the tool's remote control, status words and battery answer, and how they fail.
@@ -69,6 +70,10 @@ struct SimOptions
     ToolDiagnostics diagnostics;
     // Stored data: how long a deletion takes, and the window's refusals.
     StoredData::Options stored;
+    // Named references of the tool's table whose reads answer only their first words
+    // ("--short-reference NAME:WORDS") or are refused ("--refuse-reference NAME").
+    std::vector<std::pair<std::string, unsigned>> shortReferences;
+    std::vector<std::string> refusedReferences;
     bool help = false;
 
     bool parse(int argc, char** argv, std::string& error);

@@ -1,6 +1,7 @@
 #include "ToolMemory.h"
 
 #include "ReferenceTable.h"
+#include "ToolParameterReferences.h"
 
 #include "TextParse.h"
 
@@ -60,6 +61,7 @@ ToolMemory ToolMemory::defaults()
         memory.references.emplace(named.number,
                                   Reference{named.group, std::vector<uint16_t>(named.words, 0)});
     }
+    ToolParameterReferences::seed(memory);
     const uint8_t firmware[4] = {4, 0, 7, 0};
     memory.setFirmwareVersion(firmware);
     memory.setApiVersion(0x57, 0);

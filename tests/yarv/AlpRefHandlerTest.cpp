@@ -230,14 +230,14 @@ struct SampleReference
     int group;
 };
 const SampleReference sampleReferences[] = {{"HWSerialNumber", 40, 3, 1},
-                                            {"ToolMaxSpeed", 46, 1, 2},
-                                            {"OffsetCMT", 52, 2, 3},
+                                            {"ToolMaxSpeed", 46, 2, 2},
+                                            {"OffsetCMT", 52, 4, 3},
                                             {"MotorType", 62, 1, 4},
                                             {"TighteningCounter", 63, 4, 5},
                                             {"Standby delay", 71, 1, 6},
-                                            {"TorqueAmplification", 76, 1, 7},
+                                            {"TorqueAmplification", 76, 6, 7},
                                             {"ToolbusConfiguration", 81, 4, 8},
-                                            {"StartOffThreshold", 92, 1, 9},
+                                            {"StartOffThreshold", 92, 6, 9},
                                             {"APList", 101, 64, 10},
                                             {"ToolMutex", 111, 1, 255},
                                             {"BootSW", 120, 3, 0},
