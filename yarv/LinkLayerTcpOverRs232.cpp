@@ -8,6 +8,11 @@ LinkLayerTcpOverRs232::LinkLayerTcpOverRs232(IEventLog* eventLog, int retryLimit
 {
 }
 
+LinkLayerTcpOverRs232::~LinkLayerTcpOverRs232()
+{
+    std::lock_guard<std::mutex> delivery(mDelivery);
+}
+
 void LinkLayerTcpOverRs232::connectionLost(int /*value*/)
 {
     disconnect();
@@ -20,6 +25,7 @@ void LinkLayerTcpOverRs232::communicationError(int code)
 
 void LinkLayerTcpOverRs232::bytesReceived(const uint8_t* bytes, uint16_t length)
 {
+    std::lock_guard<std::mutex> delivery(mDelivery);
     if (length == 0 || bytes == nullptr)
     {
         connectionLost(30);

@@ -3,6 +3,8 @@
 #include "IYarvEthOverRs232Connection.h"
 #include "LinkLayerEth.h"
 
+#include <mutex>
+
 namespace YarvStackImplementationPkg
 {
 
@@ -12,6 +14,8 @@ class LinkLayerTcpOverRs232 : public LinkLayerEth,
 {
 public:
     LinkLayerTcpOverRs232(IEventLog* eventLog, int retryLimit, IOxfActive* thread);
+    // Waits for a delivery of the transport's thread that is under way.
+    ~LinkLayerTcpOverRs232() override;
 
     void setItsIYarvEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOverRs232Connection* connection)
     {
@@ -31,6 +35,9 @@ public:
 
 private:
     YarvStackSpecificationPkg::IYarvEthOverRs232Connection* mConnection = nullptr;
+    // Held by each delivery of received bytes and by the destructor: the layer is not
+    // deleted under a delivery, and what a delivery did is seen by the deleting thread.
+    std::mutex mDelivery;
 };
 
 } // namespace YarvStackImplementationPkg
