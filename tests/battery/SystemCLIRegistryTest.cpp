@@ -8,7 +8,7 @@ using SystemCLISpecificationPkg::ISystemCLI;
 namespace systemclitest
 {
 
-// A console that must never be asked anything: the stub keeps no console.
+// A console that must never be asked anything: the registry keeps no console.
 class SilentConsole : public SystemCLISpecificationPkg::ISystemCLICallback
 {
 public:

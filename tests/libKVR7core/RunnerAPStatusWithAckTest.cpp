@@ -16,25 +16,25 @@ namespace RunnerAPStatusWithAckTest
 {
 // A small process: a root whose children are numbered operations, and the
 // root's last operation pointing at one of them.
-class StubOperation
+class NumberedOperation
 {
 public:
-    explicit StubOperation(int number = 0) : iNumber(number) {}
+    explicit NumberedOperation(int number = 0) : iNumber(number) {}
     int getUiOperationNumber() const { return iNumber; }
-    StubOperation* getItsLastOperation() const { return itsLast; }
-    void setItsLastOperation(StubOperation* operation) { itsLast = operation; }
-    StubOperation* findOperation(int number)
+    NumberedOperation* getItsLastOperation() const { return itsLast; }
+    void setItsLastOperation(NumberedOperation* operation) { itsLast = operation; }
+    NumberedOperation* findOperation(int number)
     {
         for (auto& child : children)
             if (child->iNumber == number)
                 return child.get();
         return nullptr;
     }
-    std::vector<std::unique_ptr<StubOperation>> children;
+    std::vector<std::unique_ptr<NumberedOperation>> children;
 
 private:
     int iNumber;
-    StubOperation* itsLast = nullptr;
+    NumberedOperation* itsLast = nullptr;
 };
 
 class StubProcess
@@ -45,9 +45,9 @@ public:
     {
         if (nbOperations == 0)
             return;
-        root = std::make_unique<StubOperation>();
+        root = std::make_unique<NumberedOperation>();
         for (int n = 1; n <= nbOperations; ++n)
-            root->children.push_back(std::make_unique<StubOperation>(n));
+            root->children.push_back(std::make_unique<NumberedOperation>(n));
     }
     StubProcess(const StubProcess& other) { *this = other; }
     // Copies the tree, not the root's last operation (that link is what the
@@ -58,16 +58,16 @@ public:
         root.reset();
         if (other.root)
         {
-            root = std::make_unique<StubOperation>();
+            root = std::make_unique<NumberedOperation>();
             for (const auto& child : other.root->children)
-                root->children.push_back(std::make_unique<StubOperation>(child->getUiOperationNumber()));
+                root->children.push_back(std::make_unique<NumberedOperation>(child->getUiOperationNumber()));
         }
         return *this;
     }
-    StubOperation* getItsAssemblyOperation() const { return root.get(); }
+    NumberedOperation* getItsAssemblyOperation() const { return root.get(); }
 
     int iId = 0;
-    std::unique_ptr<StubOperation> root;
+    std::unique_ptr<NumberedOperation> root;
 };
 
 using Publisher = SubscriptionForAPStatusWithAckT<StubProcess>;
@@ -88,7 +88,7 @@ public:
         heard.push_back(status);
         lastProcessId = process.iId;
         lastTU = tu;
-        const StubOperation* root = process.getItsAssemblyOperation();
+        const NumberedOperation* root = process.getItsAssemblyOperation();
         lastOperation =
             root && root->getItsLastOperation() ? root->getItsLastOperation()->getUiOperationNumber() : -1;
         lastOperationInCopy = root && root->getItsLastOperation()
