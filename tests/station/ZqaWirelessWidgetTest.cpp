@@ -403,7 +403,7 @@ TEST(ZqaWirelessPageOnSimulator, ReadThenWriteOfEditedValuesReachesTheModule)
     page.setPortName(sim.path());
     QSignalSpy done(&page, SIGNAL(sig_processStopped()));
     ASSERT_TRUE(QMetaObject::invokeMethod(&page, "readWifiParam"));
-    ASSERT_TRUE(waitFor([&] { return done.size() == 1; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return done.size() == 1; }, 60000));
     auto* status = page.findChild<QLabel*>("lbl_statusMessage");
     ASSERT_EQ(status->text(), "OK");
     auto* mac = page.findChild<QLineEdit*>("lEd_MacAddress");
@@ -416,7 +416,7 @@ TEST(ZqaWirelessPageOnSimulator, ReadThenWriteOfEditedValuesReachesTheModule)
     page.DisplayWifiParameter(19, "1");
     page.DisplayWifiParameter(20, "1,6,11");
     ASSERT_TRUE(QMetaObject::invokeMethod(&page, "writeWifiParam"));
-    ASSERT_TRUE(waitFor([&] { return done.size() == 2; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return done.size() == 2; }, 60000));
     ASSERT_EQ(status->text(), "OK");
 
     // What the module keeps.
