@@ -31,6 +31,14 @@ public:
     virtual void setIdentifierConfiguration(IdentifierHandlerPsetMode* handler,
                                             IIdentifierCallback* callback) = 0;
 
+    // Queries that the runner forwards unchanged; what they mean is the
+    // sequencer's own.
+    virtual int forwardedQueryA(int value) = 0;
+    virtual int forwardedQueryB(int value) = 0;
+    virtual int forwardedQueryC() = 0;
+    virtual int forwardedQueryD(int value) = 0;
+    virtual int forwardedQueryE(int first, int second) = 0;
+
     // Ticks reach the listener repeatedly from the sequencer's own thread.
     virtual void subscribe(ListenerOnSequencerTick* listener, int kind) = 0;
     virtual void unsubscribe(ListenerOnSequencerTick* listener, int kind) = 0;

@@ -21,4 +21,9 @@ public:
     // The configuration folder of one tightening unit, or null; the folder
     // stays the manager's.
     virtual ITighteningCfgDirectory* getTighteningCfgDirectory(int evolutiveTUId) { return nullptr; }
+    // The folder served to the web pages, or null; the folder stays the manager's.
+    virtual Directory* getWebDirectory() { return nullptr; }
+    // The folder shared by the units (-1: not tied to one unit), or null; the
+    // folder stays the manager's.
+    virtual ITighteningCfgDirectory* getSharedDirectory(int& tightUnitId) { return nullptr; }
 };

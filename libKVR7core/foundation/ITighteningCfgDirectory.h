@@ -4,7 +4,7 @@
 
 #include <string>
 
-class File;
+class CfgFile;
 class PersistenceSupport;
 
 // The configuration folder of one tightening unit: its files, and its
@@ -18,7 +18,10 @@ public:
 
     // Null when the item cannot be had.
     virtual PersistenceSupport* getSupport(const std::string& name) = 0;
+    // The support of a status item of that name (kept apart from the
+    // configuration), or null.
+    virtual PersistenceSupport* getStatusSupport(const std::string& name) = 0;
     virtual void releaseItsFile(PersistenceSupport* support) = 0;
     // A new configuration file of that name in this folder, or null.
-    virtual File* newCfgFile(const std::string& name) = 0;
+    virtual CfgFile* newCfgFile(const std::string& name) = 0;
 };

@@ -12,6 +12,7 @@
 #include "IPsetSelector.h"
 #include "ISubscriptionForTUMgr.h"
 #include "ITUMgr.h"
+#include "ITUSequencer.h"
 #include "ITimeMeasurementMgr.h"
 #include "IUsrInfoHandler.h"
 #include "OMEvent.h"
@@ -627,6 +628,52 @@ bool APRunner::isWorkBegun()
     OMResourceGuard<OMProtected> guard(getProcessLock());
     AssemblyOperation* root = itsAssemblyProcess ? itsAssemblyProcess->getItsAssemblyOperation() : nullptr;
     return root && root->isWorkBegun();
+}
+
+bool APRunner::notifyInputEvent(int& inputEvent, int& scope, int spindleOrTUId, bool state)
+{
+    if (runningMode != Enum_TU_RUNNING_MODE_AP || sStarted_subState != sAPRunning)
+        return false;
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    return itsAssemblyProcess &&
+           itsAssemblyProcess->notifyInputEvent(inputEvent, scope, spindleOrTUId, state);
+}
+
+int APRunner::forwardedQueryA(int value)
+{
+    ITUSequencer* sequencer = itsSequencer;
+    return sequencer ? sequencer->forwardedQueryA(value) : 0;
+}
+
+int APRunner::forwardedQueryB(int value)
+{
+    ITUSequencer* sequencer = itsSequencer;
+    return sequencer ? sequencer->forwardedQueryB(value) : 0;
+}
+
+int APRunner::forwardedQueryC()
+{
+    ITUSequencer* sequencer = itsSequencer;
+    return sequencer ? sequencer->forwardedQueryC() : 0;
+}
+
+int APRunner::forwardedQueryD(int value)
+{
+    ITUSequencer* sequencer = itsSequencer;
+    return sequencer ? sequencer->forwardedQueryD(value) : 0;
+}
+
+int APRunner::forwardedQueryE(int first, int second)
+{
+    ITUSequencer* sequencer = itsSequencer;
+    return sequencer ? sequencer->forwardedQueryE(first, second) : 0;
+}
+
+void APRunner::forcePset(int psetId, int& selectionSource, bool flag)
+{
+    ITUSequencer* sequencer = itsSequencer;
+    if (runningMode == Enum_TU_RUNNING_MODE_AP && sequencer)
+        sequencer->forcePset(psetId, selectionSource, flag);
 }
 
 // Publications: the publisher's lock, then the process lock.

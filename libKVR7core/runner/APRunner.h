@@ -198,6 +198,10 @@ public:
     bool initAP();
     bool startAP();
     int computeMaxNbOfChildren();
+    // The same group-size rule, for callers that ask it again.
+    int getMaxNbOfChildren() { return computeMaxNbOfChildren(); }
+    // 1 on a unit of type 4, else (also without the unit manager) 99.
+    int computeMaxNbOfChildrenByTUType();
     bool lockToolDuringAPChange(int& usrInfoId);
     bool unlockToolDuringAPChange();
     bool checkAPAuthorized();
@@ -253,6 +257,10 @@ public:
     // The slots' configuration file as text under the root "ConfigFile"; a
     // default file is made when there is none.
     bool readIdentifierHandlerPsetMode(std::string& text);
+    // The held process as an XML page "APStatus.xml" in the web folder.
+    void writeAPStatusFile();
+    // The held process into the shared folder's status support "APStatus.xml".
+    void storeAPStatus();
     // Replaces the slots' configuration from the text and stores it; the tight
     // codes in use stay. False, with nothing changed, when the text does not read.
     bool writeIdentifierHandlerPsetMode(const std::string& text);
@@ -261,6 +269,17 @@ public:
     bool getCurrentAP(AssemblyProcess& copy);
     int getCurrentAPNumber();
     bool isWorkBegun();
+    // Only while a process runs in AP mode: the process's answer, else false.
+    bool notifyInputEvent(int& inputEvent, int& scope, int spindleOrTUId, bool state);
+
+    // Forwards to the registered sequencer; 0 without one.
+    int forwardedQueryA(int value);
+    int forwardedQueryB(int value);
+    int forwardedQueryC();
+    int forwardedQueryD(int value);
+    int forwardedQueryE(int first, int second);
+    // In AP mode only, to the registered sequencer.
+    void forcePset(int psetId, int& selectionSource, bool flag);
 
     // The PSet table; numbers outside 0..250 read false and are not set.
     bool getPsetTable(int psetId) const;

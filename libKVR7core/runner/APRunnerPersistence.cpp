@@ -2,6 +2,8 @@
 
 #include "AssemblyOperation.h"
 #include "AssemblyProcess.h"
+#include "CfgFile.h"
+#include "File.h"
 #include "IDataCollector.h"
 #include "IFileSystemManagerForITM.h"
 #include "ITighteningCfgDirectory.h"
@@ -10,6 +12,7 @@
 #include "PersistenceSupport.h"
 #include "StartCondition.h"
 #include "TimeValue.h"
+#include "XMLMarkUpPSBuffer.h"
 
 #include <vector>
 
@@ -241,7 +244,9 @@ bool APRunner::readIdentifierHandlerPsetMode(std::string& text)
     FolderLock held(*directory);
     directory->deleteAllFiles();
     directory->loadFiles();
-    if (!directory->getItsFile(kHandlerFile))
+    // A file of that name that the folder did not make as a configuration
+    // file is replaced by a default one.
+    if (!dynamic_cast<CfgFile*>(directory->getItsFile(kHandlerFile)))
     {
         if (!directory->newCfgFile(kHandlerFile))
         {
@@ -308,4 +313,55 @@ bool APRunner::writeIdentifierHandlerPsetMode(const std::string& text)
     }
     directory->releaseItsFile(support);
     return stored;
+}
+
+namespace
+{
+const char* const kStatusName = "APStatus.xml";
+const char* const kStatusStyleSheet = "/var/Kvr7/www/APStatus";
+// Write only, created, truncated.
+const int kStatusOpenFlags = 0x301;
+} // namespace
+
+void APRunner::writeAPStatusFile()
+{
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    if (!itsAssemblyProcess || !itsIFileSystemManagerForITM)
+        return;
+    Directory* directory = itsIFileSystemManagerForITM->getWebDirectory();
+    XMLMarkUpPSBuffer buffer;
+    buffer.setStyleSheetName(kStatusStyleSheet);
+    if (itsAssemblyProcess->Store(buffer) != 0)
+        return;
+    const std::string text = buffer.getBuffer();
+    if (!directory)
+        return;
+    FolderLock held(*directory);
+    File* file = directory->getOrNewItsFile(kStatusName);
+    if (!file)
+        return;
+    int flags = kStatusOpenFlags;
+    if (file->open(flags))
+    {
+        file->write(text);
+        file->close();
+    }
+    directory->deleteItsFile(file);
+}
+
+void APRunner::storeAPStatus()
+{
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    if (!itsAssemblyProcess || !itsIFileSystemManagerForITM)
+        return;
+    int anyUnit = -1;
+    ITighteningCfgDirectory* directory = itsIFileSystemManagerForITM->getSharedDirectory(anyUnit);
+    if (!directory)
+        return;
+    FolderLock held(*directory);
+    PersistenceSupport* support = directory->getStatusSupport(kStatusName);
+    if (!support)
+        return;
+    itsAssemblyProcess->Store(*support);
+    directory->releaseItsFile(support);
 }

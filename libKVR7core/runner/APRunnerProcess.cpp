@@ -153,6 +153,11 @@ int APRunner::computeMaxNbOfChildren()
     return 99;
 }
 
+int APRunner::computeMaxNbOfChildrenByTUType()
+{
+    return itsITUMgr && itsITUMgr->getTUType(tuNumber) == 4 ? 1 : 99;
+}
+
 bool APRunner::startAP()
 {
     const int limit = computeMaxNbOfChildren();

@@ -87,10 +87,14 @@ TEST(APRunnerOperations, GroupSizeLimitFollowsTheUnitType)
     {
         BareRunner r(1, row.first);
         EXPECT_EQ(r.runner.computeMaxNbOfChildren(), row.second) << "type " << row.first;
+        EXPECT_EQ(r.runner.getMaxNbOfChildren(), row.second) << "type " << row.first;
+        EXPECT_EQ(r.runner.computeMaxNbOfChildrenByTUType(), row.first == 4 ? 1 : 99) << "type " << row.first;
     }
     BareRunner r;
     r.runner.setItsITUMgr(nullptr, nullptr, nullptr);
     EXPECT_EQ(r.runner.computeMaxNbOfChildren(), 99);
+    EXPECT_EQ(r.runner.getMaxNbOfChildren(), 99);
+    EXPECT_EQ(r.runner.computeMaxNbOfChildrenByTUType(), 99);
 }
 
 TEST(APRunnerOperations, AbortTypeFromTheRequestOrTheUnitManager)
@@ -315,4 +319,36 @@ TEST(APRunnerOperations, SubscriptionCollectsTheRegisteredInterfacesAndLoadsTheS
     EXPECT_EQ(journal.snapshot(), (std::vector<std::string>{"remove config", "unsubscribe managing cycle",
                                                             "unsubscribe pset manager", "unsubscribe cycle",
                                                             "unsubscribe waiting"}));
+}
+
+TEST(APRunnerOperations, SequencerQueriesAreForwardedAndForcePsetOnlyInAPMode)
+{
+    BareRunner r;
+    r.sequencer.forcePsetDetail = true;
+    EXPECT_EQ(r.runner.forwardedQueryA(5), 105);
+    EXPECT_EQ(r.runner.forwardedQueryB(-6), 194);
+    EXPECT_EQ(r.runner.forwardedQueryC(), 300);
+    EXPECT_EQ(r.runner.forwardedQueryD(7), 407);
+    EXPECT_EQ(r.runner.forwardedQueryE(2, 3), 505);
+    int source = 2;
+    r.runner.forcePset(4, source, false);
+    EXPECT_EQ(r.journal.snapshot(),
+              (std::vector<std::string>{"forwardedQueryA 5", "forwardedQueryB -6", "forwardedQueryC 0",
+                                        "forwardedQueryD 7", "forwardedQueryE 2 3", "forcePset 4 2 0"}));
+
+    // Without a sequencer every query answers 0 and nothing is called.
+    r.journal.clear();
+    r.runner.setItsSequencer(nullptr);
+    EXPECT_EQ(r.runner.forwardedQueryA(5), 0);
+    EXPECT_EQ(r.runner.forwardedQueryB(5), 0);
+    EXPECT_EQ(r.runner.forwardedQueryC(), 0);
+    EXPECT_EQ(r.runner.forwardedQueryD(5), 0);
+    EXPECT_EQ(r.runner.forwardedQueryE(5, 5), 0);
+    r.runner.forcePset(4, source, false);
+    EXPECT_TRUE(r.journal.snapshot().empty());
+
+    // In PSet mode the forced PSet does not reach the sequencer.
+    BareRunner pset(0);
+    pset.runner.forcePset(4, source, true);
+    EXPECT_TRUE(pset.journal.snapshot().empty());
 }

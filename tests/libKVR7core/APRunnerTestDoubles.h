@@ -5,6 +5,7 @@
 #include "APRunner.h"
 #include "AssemblyProcess.h"
 #include "AssemblyTestDoubles.h"
+#include "CfgFile.h"
 #include "IDataCollector.h"
 #include "IFileSystemManagerForITM.h"
 #include "IOTextSerializerFactory.h"
@@ -15,6 +16,8 @@
 #include "MarkUpPSBuffer.h"
 #include "TUCharacteristics.h"
 #include "TempFolder.h"
+#include "XMLHeader.h"
+#include "XSLRef.h"
 
 #include <fstream>
 #include <memory>
@@ -191,13 +194,42 @@ public:
         names.erase(support);
         delete buffer;
     }
-    File* newCfgFile(const std::string& name) override { return canCreate ? getOrNewItsFile(name) : nullptr; }
+    // A status support reads and writes the file of its name as well.
+    PersistenceSupport* getStatusSupport(const std::string& name) override
+    {
+        statusNames.push_back(name);
+        return getSupport(name);
+    }
+    // The ".cfg" files read from the disk are configuration files, unless
+    // plainFiles asks for ordinary ones.
+    File* newItsFile(const std::string& name) override
+    {
+        if (plainFiles || name.size() < 4 || name.compare(name.size() - 4, 4, ".cfg") != 0 ||
+            getItsFile(name))
+            return Directory::newItsFile(name);
+        auto* file = new CfgFile(name, getFullPath());
+        addItsFile(file);
+        return file;
+    }
+    // Replaces a listed file of that name.
+    CfgFile* newCfgFile(const std::string& name) override
+    {
+        if (!canCreate)
+            return nullptr;
+        if (File* old = getItsFile(name))
+            deleteItsFile(old);
+        auto* file = new CfgFile(name, getFullPath());
+        addItsFile(file);
+        return file;
+    }
     std::string path(const std::string& name) const { return folder + "/" + name; }
 
     std::string folder;
     std::string loaded;
     std::map<PersistenceSupport*, std::string> names;
+    std::vector<std::string> statusNames;
     bool canCreate = true;
+    bool plainFiles = false;
 };
 
 class TempFileSystem : public IFileSystemManagerForITM
@@ -206,13 +238,53 @@ public:
     explicit TempFileSystem(ITighteningCfgDirectory* d) : dir(d) {}
     Directory* getCfgDirectory(const std::string&) override { return nullptr; }
     ITighteningCfgDirectory* getTighteningCfgDirectory(int) override { return dir; }
+    Directory* getWebDirectory() override { return web; }
+    ITighteningCfgDirectory* getSharedDirectory(int& tightUnitId) override
+    {
+        sharedAskedFor = tightUnitId;
+        return shared;
+    }
     ITighteningCfgDirectory* dir;
+    Directory* web = nullptr;
+    ITighteningCfgDirectory* shared = nullptr;
+    int sharedAskedFor = 0;
 };
 
-// The text serializer, also for processes handed over as bytes.
+// The text serializer, also for processes handed over as bytes. For an XML
+// support the text follows the XML declaration and the support's style-sheet
+// line, which a read skips.
 class ProcessTextFactory : public IOTextSerializerFactory
 {
 public:
+    bool serializeToText(Serializable& object, std::string& text, int kind, const std::string& root,
+                         const std::string& style) override
+    {
+        if (!IOTextSerializerFactory::serializeToText(object, text, kind, root, style))
+            return false;
+        if (kind == SerializableCompatiblePersistentItem::XML_SUPPORT)
+        {
+            XSLRef sheet;
+            sheet.setName(style);
+            const std::string sheetLine = sheet.getText();
+            text = XMLHeader().getText() + "\n" + (sheetLine.empty() ? "" : sheetLine + "\n") + text;
+        }
+        return true;
+    }
+    bool unserializeFromText(Serializable& object, const std::string& text, int kind, std::string& root,
+                             std::string& style) override
+    {
+        if (kind != SerializableCompatiblePersistentItem::XML_SUPPORT)
+            return IOTextSerializerFactory::unserializeFromText(object, text, kind, root, style);
+        size_t start = 0;
+        while (text.compare(start, 2, "<?") == 0 && text.find('\n', start) != std::string::npos)
+            start = text.find('\n', start) + 1;
+        IOTextSerialization::Node node;
+        if (!IOTextSerialization::parse(text.substr(start), node) || !fill(object, node))
+            return false;
+        root.clear();
+        style.clear();
+        return true;
+    }
     bool serializeToBinary(Serializable& object, RhpBinary& block, int mode, const std::string& root,
                            const std::string& style) override
     {

@@ -127,11 +127,31 @@ public:
         journal.add("startOperation " + operation->toString());
     }
     void selectPset(int, int&, bool) override { journal.add("selectPset"); }
-    void forcePset(int, int&, bool) override { journal.add("forcePset"); }
+    void forcePset(int pset, int& source, bool flag) override
+    {
+        journal.add(forcePsetDetail ? "forcePset " + std::to_string(pset) + " " + std::to_string(source) +
+                                          " " + (flag ? "1" : "0")
+                                    : std::string("forcePset"));
+    }
     void releasePset() override { journal.add("releasePset"); }
     void setIdentifierConfiguration(IdentifierHandlerPsetMode*, IIdentifierCallback*) override
     {
         journal.add("setIdentifierConfiguration");
+    }
+    // Each forwarded query is recorded and answers its arguments' sum plus its own offset.
+    int forwardedQueryA(int v) override { return forwarded("A", v, 100); }
+    int forwardedQueryB(int v) override { return forwarded("B", v, 200); }
+    int forwardedQueryC() override { return forwarded("C", 0, 300); }
+    int forwardedQueryD(int v) override { return forwarded("D", v, 400); }
+    int forwardedQueryE(int a, int b) override
+    {
+        journal.add("forwardedQueryE " + std::to_string(a) + " " + std::to_string(b));
+        return 500 + a + b;
+    }
+    int forwarded(const char* name, int v, int offset)
+    {
+        journal.add(std::string("forwardedQuery") + name + " " + std::to_string(v));
+        return offset + v;
     }
     void subscribe(ListenerOnSequencerTick*, int) override {}
     void unsubscribe(ListenerOnSequencerTick*, int) override {}
@@ -140,6 +160,7 @@ public:
     AssemblyOperation* started = nullptr;
     std::vector<AssemblyOperation*> startedOps; // on the runner's thread only
     bool answerAbortWithAborted = true;
+    bool forcePsetDetail = false;
 };
 
 // Registered as the process-wide IO command interface while it lives.
