@@ -1,6 +1,7 @@
 #include "DockSimulator.h"
 
 #include "ToolTypeImage.h"
+#include "WriteJournal.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -136,6 +137,7 @@ bool DockSimulator::setUp(std::string& error)
 void DockSimulator::addBehaviours()
 {
     // Each part of the tool whose references do more than keep words is made here.
+    m_behaviours.push_back(std::make_unique<WriteJournal>(m_memory, m_log, m_options.refusedWrites));
     for (const std::unique_ptr<ReferenceBehaviour>& behaviour : m_behaviours)
     {
         m_gic.addBehaviour(behaviour.get());

@@ -9,7 +9,7 @@ const std::vector<NamedReference>& namedReferences()
         {22, "SupervisorStatus", 2, 0},
         {23, "SupervisorExtendedStatus", 4, 0},
         {20, "DeviceStatus", 1, 0},
-        {30, "Command", 1, 0},
+        {30, "Command", 2, 0},
         {31, "Mode", 16, 0},
         {32, "LEDpattern", 6, 0},
         {33, "FlashTool", 6, 0},

@@ -1,5 +1,6 @@
 #include "SimOptions.h"
 
+#include "ReferenceTable.h"
 #include "TextParse.h"
 
 #include <algorithm>
@@ -66,7 +67,10 @@ const char* SimOptions::usage()
            "                         has a wrong CRC); the radio module's, its AT commands\n"
            "                         counted from 1: at-mute:N at-error:N at-delay:MS[@N] at-split:MS[@N]\n"
            "                         at-echo:N at-garbage:COUNT[@N] at-noise:COUNT[@N] (printable);\n"
-           "                         repeatable\n";
+           "                         repeatable\n"
+           "  --refuse-write REF[@K][=HEX]\n"
+           "                         refuse the writes of reference REF (number or name) from its K-th\n"
+           "                         write on (1), answering task status HEX (49); repeatable\n";
 }
 
 bool SimOptions::parse(int argc, char** argv, std::string& error)
@@ -203,6 +207,34 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
             if (!TextParse::hex(v, 0xFF, n))
                 return bad();
             radioRevision = static_cast<uint8_t>(n);
+        }
+        else if (option == "--refuse-write")
+        {
+            WriteJournal::Refusal refusal;
+            std::string reference = v;
+            const size_t equals = reference.find('=');
+            if (equals != std::string::npos)
+            {
+                if (!TextParse::hex(reference.substr(equals + 1), 0xFF, n) || n == 0)
+                    return bad();
+                refusal.status = static_cast<uint8_t>(n);
+                reference.resize(equals);
+            }
+            const size_t at = reference.find('@');
+            if (at != std::string::npos)
+            {
+                if (!TextParse::decimal(reference.substr(at + 1), 1000000, n) || n == 0)
+                    return bad();
+                refusal.from = static_cast<unsigned>(n);
+                reference.resize(at);
+            }
+            if (TextParse::decimal(reference, 255, n))
+                refusal.reference = static_cast<uint8_t>(n);
+            else if (const NamedReference* named = findNamedReference(reference))
+                refusal.reference = named->number;
+            else
+                return bad();
+            refusedWrites.push_back(refusal);
         }
         else if (option == "--fault")
         {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FaultPlan.h"
+#include "WriteJournal.h"
 
 #include <array>
 #include <optional>
@@ -31,6 +32,8 @@ struct SimOptions
     unsigned guardMs = 1000;
     bool radioCompact = false;
     FaultPlan faults;
+    // Reference writes the tool refuses (--refuse-write).
+    std::vector<WriteJournal::Refusal> refusedWrites;
     bool help = false;
 
     bool parse(int argc, char** argv, std::string& error);
