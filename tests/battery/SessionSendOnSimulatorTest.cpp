@@ -156,7 +156,8 @@ TEST(SessionSendOnSimulator, SelectionsSetsAndStoredDataAccessesAreWrittenInOrde
     const std::vector<Written> expected{
         {0, 0, kAPSelect, bytesOf(apFrame)},
         {0, 0, kMode, bytesOf(modeFrame, 4)},
-        {0, 0, kBatchAction, {0x02, 0x01, 0x04, 0x03}},
+        // Bytes 02 01 04 03 in host order: the tool's words are the action and the value.
+        {0, 0, kBatchAction, {0x01, 0x02, 0x03, 0x04}},
         {0, 0, kCommand, {0x01, 0x00, 0x23, 0x45}},
         {0x4D, 0, kAccessStoredData, {0x00, 0x4D, 0x00, 0x00}},
         {0x4D, 0, kAccessStoredData, bytesOf(marker, 16)},
