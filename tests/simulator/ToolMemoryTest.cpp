@@ -13,6 +13,7 @@ TEST(ToolMemory, TextKeepsEverythingItHolds)
     memory.banks[3].push_back(ToolMemory::Region{0x200, Bytes{1, 2, 3}});
     memory.banks[3].push_back(ToolMemory::Region{0x400, Bytes(20, 9)});
     (*memory.configuration())[0x7FF] = 0x42;
+    memory.journal.push_back(ToolMemory::JournalEntry{0x50, 0x0102, 100, 61, {0xCAFE, 0x0001}});
 
     ToolMemory back;
     std::string error;
@@ -22,6 +23,12 @@ TEST(ToolMemory, TextKeepsEverythingItHolds)
     EXPECT_EQ(2u, back.banks[3].size());
     EXPECT_EQ(0x42, (*back.configuration())[0x7FF]);
     EXPECT_EQ((std::vector<uint16_t>{0x1234, 0xFFFF}), back.references[90].words);
+    ASSERT_EQ(1u, back.journal.size());
+    EXPECT_EQ(0x50, back.journal[0].kind);
+    EXPECT_EQ(0x0102, back.journal[0].index);
+    EXPECT_EQ(100, back.journal[0].reference);
+    EXPECT_EQ(61, back.journal[0].offset);
+    EXPECT_EQ((std::vector<uint16_t>{0xCAFE, 0x0001}), back.journal[0].words);
 }
 
 TEST(ToolMemory, RefusesTextItCannotRead)
@@ -40,6 +47,9 @@ TEST(ToolMemory, RefusesTextItCannotRead)
         {"[bank 1]\n00000000: 01 02\n00000001: 03\n", "line 3: bank lines overlap"},
         {"[bank 1]\nFFFFFFFF: 01 02\n", "line 2: a bank line needs bytes within the 32-bit address space"},
         {"20=1\n", "line 1: line outside any section"},
+        {"[journal]\nkind=50 ref=100 at=0: 0001\n",
+         "line 2: expected 'kind=<hex> index=<hex> ref=<number> at=<word>: <words>'"},
+        {"[journal]\nkind=50 index=0 ref=100 at=0: XYZ\n", "line 2: bad word XYZ"},
     };
     for (const auto& c : cases)
     {
