@@ -164,8 +164,11 @@ TEST(PSetConversion, ConvertsTwoStepsWithJogRehitAndCurveStartAndLeavesThePSetAs
 
     // A second conversion of the same PSet gives the same program and the same frame.
     c.session->instanciateBatteryToolAPIAdapter(57);
+    c.session->getItsToolParameters().getItsToolCharacteristics()->setTToolFamily(4);
     const SpindlePrgForBT firstProgram(program);
     const std::string firstFrame = frameOf(*c.session, *cycle);
+    EXPECT_EQ(firstFrame.substr(0, 2), "0:");
+    EXPECT_GT(firstFrame.size(), 2u);
     ASSERT_EQ(c.session->convertPSet(cycle.get(), nullptr, nullptr), 1);
     EXPECT_TRUE(program == firstProgram);
     EXPECT_EQ(rehitsOf(program.getItsSpindleAction()[1]), 1);
