@@ -5,6 +5,7 @@
 #include "OMReactive.h"
 #include "OMThread.h"
 #include "OctetData.h"
+#include "SpindlePrgForBT.h"
 #include "ToolManagerYarvSession.h"
 
 #include <atomic>
@@ -12,33 +13,33 @@
 #include <functional>
 #include <list>
 #include <string>
+#include <vector>
 
 class ADCDriver3BT;
 class APListBT;
 class APSelectBT;
+class AssemblyProcess;
 class BatteryToolAPIAdapter;
 class Curve;
 class Cycle;
+class IEventLog;
 class IdentifierPsetMode;
+class MacStep;
 class PSetBTForCalibrationList;
 class PSetBTInfos;
 class PSetListBT;
 class PSetSelectBT;
-class RhpBinary;
-class Result;
 class RemovableAccessoryForBT;
+class Result;
+class RhpBinary;
 class RunReverseParam;
-class TightCode;
 class TUConfig;
-class ToolParameters;
-class UniqueIdentifier;
-class IEventLog;
-class MacStep;
+class TightCode;
 class ToolContextBT;
 class ToolLocksBT;
+class ToolParameters;
 class UniqueIdentifier;
 class UsrInfoBT;
-class Result;
 
 namespace YarvStackSpecificationPkg
 {
@@ -452,6 +453,46 @@ public:
     // "C", "F" or "A" for the battery families 4, 5 and 6, then version, revision and
     // build of the application in decimal.
     std::string getApplicationVersionText();
+    // ---- Selection, send and set ----
+    // Each builds its frame with the tool's adapter and writes it: 0 done, 1 failure (no
+    // adapter, no frame, a refused write or stored-data access), 12 where the tool's API
+    // has no such frame or function.
+    virtual int selectAP(APSelectBT& selection);
+    virtual int selectPSet(PSetSelectBT& selection);
+    virtual int selectScreenTestImage(int image);
+    virtual int setAP(AssemblyProcess& process);
+    virtual int setAPListGUID(UniqueIdentifier& guid);
+    virtual int setAPinRAM(AssemblyProcess& process);
+    virtual int setBatchAction(const int& action, int value);
+    virtual int setClearTighteningCounter(int value);
+    int sendCustomizedProtocol(int number, UniqueIdentifier& guid, const RhpBinary& data);
+    // Leaves the accessory's stored-data access open.
+    int sendRemovableAcccessoryParameters(RemovableAccessoryForBT& accessory);
+    int sendUsrInfo(UsrInfoBT& info);
+    int setCurveAck(UniqueIdentifier& curve);
+    // Under stored-data kind 67 (flag set) or 66.
+    int setLastCurveAck(UniqueIdentifier& curve, bool flag);
+    // While set, reference reads and writes are refused and running ones end before
+    // their next attempt; safe from any thread.
+    void setDisconnectingInProgress(bool flag) { bDisconnecting = flag; }
+    bool isDisconnectingInProgress() const { return bDisconnecting; }
+
+    // ---- PSet conversion and step analysis ----
+    // Fills the session's program from the PSet for this tool: 1 converted, 0 not. The
+    // PSet is left as it was: the steps taken are copies, and the flags and the rehit
+    // monitoring go on the copies.
+    virtual int convertPSet(const Cycle* pset, ToolParameters* unused, RemovableAccessoryForBT* accessory);
+    // The walk over the macro steps: 1 complete, 3 past the end or at an end step, -1
+    // error (also a walk that would come back to a macro step already visited: it would
+    // never end), -2 a rotation step that gives the tool no step.
+    int psetAnalysisLoop(const Cycle* pset);
+    // Puts the jog step first when the tool jogs; 0.
+    int psetAnalysisAddJog(const Cycle* pset);
+    int psetAnalysisCurrentMacStep(const Cycle* pset);
+    bool psetAnalysisIsLastMacStep(const Cycle* pset) const;
+    SpindlePrgForBT& getItsSpindlePrgForBT() { return itsSpindlePrgForBT; }
+    const MacStep* getItsMacStepAnalysis() const { return itsMacStepAnalysis; }
+    void setItsMacStepAnalysis(const MacStep* step) { itsMacStepAnalysis = step; }
 
     // ---- Relations ----
     BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter; }
@@ -471,8 +512,8 @@ public:
     {
         itsIBatteryToolYarvDeviceManagerLogger = logger;
     }
-    MacStep* getItsMacStepCurrent() const { return itsMacStepCurrent; }
-    void setItsMacStepCurrent(MacStep* step) { itsMacStepCurrent = step; }
+    const MacStep* getItsMacStepCurrent() const { return itsMacStepCurrent; }
+    void setItsMacStepCurrent(const MacStep* step) { itsMacStepCurrent = step; }
 
     // ---- Attributes ----
     bool getBDisconnecting() const { return bDisconnecting; }
@@ -626,11 +667,20 @@ private:
     bool readParameterReference(const char* name, OctetData& data, uint32_t minimum, uint16_t offset = 0,
                                 uint32_t size = 0);
     bool isParameterFunctionHandled(unsigned int function) const;
+    // The adapter is there; logged for the operation when not.
+    bool hasAdapter(const char* function);
+    // Writes the frame (its first `size` bytes when not 0) to the reference: 0 written,
+    // 1 logged with the failure text (and the status).
+    int writeFrame(const char* function, const char* reference, const RhpBinary& frame, uint32_t size,
+                   const char* failure, bool withStatus = true);
+    bool openAccess(const char* function, uint16_t kind, uint16_t index);
+    void closeAccess(const char* function);
+    int writeCurveAck(const char* function, UniqueIdentifier& curve);
 
     BatteryToolAPIAdapter* itsBatteryToolAPIAdapter = nullptr;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
     IBatteryToolYarvDeviceManagerLogger* itsIBatteryToolYarvDeviceManagerLogger = nullptr;
-    MacStep* itsMacStepCurrent = nullptr;
+    const MacStep* itsMacStepCurrent = nullptr;
 
     // Written by the manager's thread while a read or write may be retrying.
     std::atomic<bool> bDisconnecting{false};
@@ -682,6 +732,12 @@ private:
     std::atomic<int> activeState{STATE_NONE};
     OMTimeout* waitingTimeout = nullptr;
     std::atomic<OMProtected*> itsManagerLock{nullptr};
+
+    // PSet conversion and step analysis.
+    SpindlePrgForBT itsSpindlePrgForBT;
+    const MacStep* itsMacStepAnalysis = nullptr;
+    // Macro steps visited by the running analysis, one flag per index.
+    std::vector<bool> visitedMacSteps;
 };
 
 } // namespace BatteryToolYarvDeviceManagerImplementationPkg

@@ -90,7 +90,10 @@ const char* SimOptions::usage()
            "  --delete-ms MS         how long a deletion of stored data keeps the store busy (300)\n"
            "  --stored-fault KIND[@N]  select, read, write or delete: every (or the N-th) selection,\n"
            "                         read or write of the selected item, or deletion is refused;\n"
-           "                         repeatable\n";
+           "                         repeatable\n"
+           "  --refuse-write REF[@K][=HEX]\n"
+           "                         refuse the writes of reference REF (number or name) from its K-th\n"
+           "                         write on (1), answering task status HEX (49); repeatable\n";
 }
 
 bool ToolStateOptions::add(const std::string& text, std::string& error)
@@ -342,6 +345,34 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
         {
             if (!stored.add(v, error))
                 return false;
+        }
+        else if (option == "--refuse-write")
+        {
+            WriteJournal::Refusal refusal;
+            std::string reference = v;
+            const size_t equals = reference.find('=');
+            if (equals != std::string::npos)
+            {
+                if (!TextParse::hex(reference.substr(equals + 1), 0xFF, n) || n == 0)
+                    return bad();
+                refusal.status = static_cast<uint8_t>(n);
+                reference.resize(equals);
+            }
+            const size_t at = reference.find('@');
+            if (at != std::string::npos)
+            {
+                if (!TextParse::decimal(reference.substr(at + 1), 1000000, n) || n == 0)
+                    return bad();
+                refusal.from = static_cast<unsigned>(n);
+                reference.resize(at);
+            }
+            if (TextParse::decimal(reference, 255, n))
+                refusal.reference = static_cast<uint8_t>(n);
+            else if (const NamedReference* named = findNamedReference(reference))
+                refusal.reference = named->number;
+            else
+                return bad();
+            refusedWrites.push_back(refusal);
         }
         else if (option == "--fault")
         {

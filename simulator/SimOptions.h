@@ -4,6 +4,7 @@
 #include "StoredData.h"
 #include "SubscriptionPush.h"
 #include "ToolDiagnostics.h"
+#include "WriteJournal.h"
 
 #include <array>
 #include <optional>
@@ -74,6 +75,8 @@ struct SimOptions
     // ("--short-reference NAME:WORDS") or are refused ("--refuse-reference NAME").
     std::vector<std::pair<std::string, unsigned>> shortReferences;
     std::vector<std::string> refusedReferences;
+    // Reference writes the tool refuses (--refuse-write).
+    std::vector<WriteJournal::Refusal> refusedWrites;
     bool help = false;
 
     bool parse(int argc, char** argv, std::string& error);

@@ -11,6 +11,7 @@ namespace
 constexpr uint16_t kResults = 0x52;
 constexpr uint16_t kCurvesNok = 0x42;
 constexpr uint16_t kCurvesOk = 0x43;
+constexpr size_t kGuidWords = 8;
 constexpr uint16_t kTightCodes = 0x49;
 constexpr size_t kResultCountWords = 6;
 
@@ -303,7 +304,8 @@ uint8_t StoredData::beforeWrite(uint8_t number, size_t offset, const std::vector
     }
     if (number == m_result || number == m_curve)
     {
-        return values.size() == 1 && offset == 0 ? 0 : kMalformed; // acknowledgements only
+        // Acknowledgements only: an index (one word) or the item's GUID (eight words).
+        return (values.size() == 1 || values.size() == kGuidWords) && offset == 0 ? 0 : kMalformed;
     }
     // A framed item is taken once the write reaches the end its size field gives.
     const std::vector<uint16_t>* current = words(number);
@@ -358,6 +360,13 @@ void StoredData::afterWrite(uint8_t number, size_t offset, size_t count, Clock::
     }
     if (m_kind == 0 || number != dataReference(m_kind))
     {
+        return;
+    }
+    if ((number == m_result || number == m_curve) && count == kGuidWords)
+    {
+        const std::vector<uint16_t> guid(written->begin(), written->begin() + kGuidWords);
+        m_log.note(std::string(number == m_result ? "result" : "curve") + " acknowledgement of GUID " +
+                   FrameLog::hex(bytesOf(guid)) + " under " + kindText(m_kind, m_index));
         return;
     }
     if (number == m_result || number == m_curve)

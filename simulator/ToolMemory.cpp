@@ -39,6 +39,24 @@ bool parseVersion3(const std::string& text, uint8_t out[3])
     return true;
 }
 
+// Blank-separated hexadecimal words; false with the first bad one.
+bool hexWords(const std::string& text, std::vector<uint16_t>& out, std::string& bad)
+{
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word)
+    {
+        unsigned long v = 0;
+        if (!TextParse::hex(word, 0xFFFF, v))
+        {
+            bad = word;
+            return false;
+        }
+        out.push_back(uint16_t(v));
+    }
+    return true;
+}
+
 std::string hex(unsigned long value, int digits)
 {
     char buffer[16];
@@ -242,6 +260,17 @@ std::string ToolMemory::toText() const
         }
         out << "\n";
     }
+    out << "[journal]\n";
+    for (const JournalEntry& entry : journal)
+    {
+        out << "kind=" << hex(entry.kind, 4) << " index=" << hex(entry.index, 4)
+            << " ref=" << int(entry.reference) << " at=" << entry.offset << ":";
+        for (uint16_t w : entry.words)
+        {
+            out << " " << hex(w, 4);
+        }
+        out << "\n";
+    }
     for (const auto& bank : banks)
     {
         out << "[bank " << int(bank.first) << "]\n";
@@ -322,7 +351,7 @@ bool ToolMemory::fromText(const std::string& text, std::string& error)
                 parsed.banks[uint8_t(bank)];
             }
             else if (section != "tool" && section != "references" && section != "checksums" &&
-                     section != "stored")
+                     section != "stored" && section != "journal")
             {
                 return fail("unknown section " + section);
             }
@@ -391,22 +420,34 @@ bool ToolMemory::fromText(const std::string& text, std::string& error)
             }
             Reference reference;
             reference.group = uint8_t(group);
-            std::istringstream words(line.substr(size_t(used)));
-            std::string word;
-            while (words >> word)
+            std::string bad;
+            if (!hexWords(line.substr(size_t(used)), reference.words, bad))
             {
-                unsigned long v = 0;
-                if (!TextParse::hex(word, 0xFFFF, v))
-                {
-                    return fail("bad word " + word);
-                }
-                reference.words.push_back(uint16_t(v));
+                return fail("bad word " + bad);
             }
             if (reference.words.empty() || reference.words.size() > 0xFFFF)
             {
                 return fail("a reference needs at least one word");
             }
             parsed.references[uint8_t(refNumber)] = reference;
+        }
+        else if (section == "journal")
+        {
+            unsigned kind = 0, index = 0, reference = 0, offset = 0;
+            int used = 0;
+            if (std::sscanf(line.c_str(), "kind=%x index=%x ref=%u at=%u:%n", &kind, &index, &reference,
+                            &offset, &used) != 4 ||
+                used == 0 || kind > 0xFFFF || index > 0xFFFF || reference > 255 || offset > 0xFFFF)
+            {
+                return fail("expected 'kind=<hex> index=<hex> ref=<number> at=<word>: <words>'");
+            }
+            JournalEntry entry{uint16_t(kind), uint16_t(index), uint8_t(reference), uint16_t(offset), {}};
+            std::string bad;
+            if (!hexWords(line.substr(size_t(used)), entry.words, bad))
+            {
+                return fail("bad word " + bad);
+            }
+            parsed.journal.push_back(std::move(entry));
         }
         else if (section == "checksums")
         {

@@ -51,6 +51,17 @@ public:
     // The tool's stored data by kind and index: PSets, results, curves, list markers...
     std::map<std::pair<uint8_t, uint16_t>, Bytes> stored;
 
+    // One reference write the tool took, with the stored-data kind and index open then.
+    struct JournalEntry
+    {
+        uint16_t kind = 0;
+        uint16_t index = 0;
+        uint8_t reference = 0;
+        uint16_t offset = 0; // in words
+        std::vector<uint16_t> words;
+    };
+    std::vector<JournalEntry> journal; // in the order written
+
     // A tool of no particular type: zero configuration memory with valid block
     // checksums, firmware 4.0.7.0, API 57.
     static ToolMemory defaults();

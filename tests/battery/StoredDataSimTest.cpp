@@ -272,7 +272,7 @@ TEST(StoredDataOnSimulator, AccessoriesStaySelectedAndABadCrcIsTheExtractionsCod
 
 TEST(StoredDataOnSimulator, SelectionsAreReadFromTheirReferences)
 {
-    StoredDataOnSimulator sim("", "161 group=0: 0007 A1B2\n");
+    StoredDataOnSimulator sim("", "161 group=0: 0007 A1B2 0000 0000 0000 0000 0000 0000 0000\n");
     ASSERT_TRUE(sim.ready);
     APSelectBT selection;
     ASSERT_EQ(sim.session->readSelectedAP(selection), 0);

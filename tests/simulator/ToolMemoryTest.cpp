@@ -14,6 +14,7 @@ TEST(ToolMemory, TextKeepsEverythingItHolds)
     memory.banks[3].push_back(ToolMemory::Region{0x400, Bytes(20, 9)});
     (*memory.configuration())[0x7FF] = 0x42;
     memory.stored[{0x52, 3}] = Bytes{0x00, 0x05, 0xAB, 0x12, 0x34};
+    memory.journal.push_back(ToolMemory::JournalEntry{0x50, 0x0102, 100, 61, {0xCAFE, 0x0001}});
 
     ToolMemory back;
     std::string error;
@@ -24,6 +25,12 @@ TEST(ToolMemory, TextKeepsEverythingItHolds)
     EXPECT_EQ(0x42, (*back.configuration())[0x7FF]);
     EXPECT_EQ((std::vector<uint16_t>{0x1234, 0xFFFF}), back.references[90].words);
     EXPECT_EQ((Bytes{0x00, 0x05, 0xAB, 0x12, 0x34}), back.stored[std::make_pair(uint8_t(0x52), uint16_t(3))]);
+    ASSERT_EQ(1u, back.journal.size());
+    EXPECT_EQ(0x50, back.journal[0].kind);
+    EXPECT_EQ(0x0102, back.journal[0].index);
+    EXPECT_EQ(100, back.journal[0].reference);
+    EXPECT_EQ(61, back.journal[0].offset);
+    EXPECT_EQ((std::vector<uint16_t>{0xCAFE, 0x0001}), back.journal[0].words);
 }
 
 TEST(ToolMemory, RefusesTextItCannotRead)
@@ -45,6 +52,9 @@ TEST(ToolMemory, RefusesTextItCannotRead)
         {"[stored]\n52: 00 04\n", "line 2: expected '<kind> <index>: <bytes>'"},
         {"[stored]\n52 70000: 00 04\n", "line 2: expected '<kind> <index>: <bytes>'"},
         {"[stored]\n52 1: 00 4G\n", "line 2: bad byte 4G"},
+        {"[journal]\nkind=50 ref=100 at=0: 0001\n",
+         "line 2: expected 'kind=<hex> index=<hex> ref=<number> at=<word>: <words>'"},
+        {"[journal]\nkind=50 index=0 ref=100 at=0: XYZ\n", "line 2: bad word XYZ"},
     };
     for (const auto& c : cases)
     {
