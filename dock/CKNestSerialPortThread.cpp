@@ -46,7 +46,8 @@ private:
 
 struct CKNestSerialPortThread::WriteRequest
 {
-    QByteArray bytes;
+    std::function<bool(QSerialPort&)> work;
+    bool bReopen = true;
     bool bDone = false;
     bool bWritten = false;
 };
@@ -283,28 +284,46 @@ bool CKNestSerialPortThread::packetTransmit(uint8_t* data, uint16_t length)
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "packet not transmit";
         return false;
     }
-    auto request = std::make_shared<WriteRequest>();
-    request->bytes = QByteArray(reinterpret_cast<const char*>(data), length);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), length);
+    bool bServed = false;
+    const bool bWritten = onPortThread(
+        [&bytes](QSerialPort& port) { return port.write(bytes) == bytes.size(); }, true, &bServed);
+    if (!bServed)
     {
-        QMutexLocker lock(&m_writeMutex);
-        if (!m_bWritesOpen)
-        {
-            qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "packet not transmit";
-            return false;
-        }
-        // The port is written on its own thread; a write still queued when the port
-        // goes is dropped with it.
-        QMetaObject::invokeMethod(
-            m_pSerialPort, [this, request] { writeOnPortThread(request.get()); }, Qt::QueuedConnection);
-        QDeadlineTimer deadline(kWriteWaitMs);
-        while (!request->bDone && m_bWritesOpen && !deadline.hasExpired())
-        {
-            m_writeDone.wait(&m_writeMutex, deadline);
-        }
-        // Not carried out by now: it is not carried out later either.
-        request->bDone = true;
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "packet not transmit";
+        return false;
     }
-    trace("PC=>TOOL", request->bytes);
+    trace("PC=>TOOL", bytes);
+    return bWritten;
+}
+
+bool CKNestSerialPortThread::onPortThread(const std::function<bool(QSerialPort&)>& work, bool bReopen,
+                                          bool* pbServed)
+{
+    auto request = std::make_shared<WriteRequest>();
+    request->work = work;
+    request->bReopen = bReopen;
+    QMutexLocker lock(&m_writeMutex);
+    if (pbServed != nullptr)
+    {
+        *pbServed = m_bWritesOpen;
+    }
+    if (!m_bWritesOpen)
+    {
+        return false;
+    }
+    // The port is used on its own thread only; a request still queued when the port
+    // goes is dropped with it.
+    QMetaObject::invokeMethod(
+        m_pSerialPort, [this, request] { writeOnPortThread(request.get()); }, Qt::QueuedConnection);
+    QDeadlineTimer deadline(kWriteWaitMs);
+    while (!request->bDone && m_bWritesOpen && !deadline.hasExpired())
+    {
+        m_writeDone.wait(&m_writeMutex, deadline);
+    }
+    // Not carried out by now: it is not carried out later either (the work refers
+    // to the caller's values).
+    request->bDone = true;
     return request->bWritten;
 }
 
@@ -315,7 +334,7 @@ void CKNestSerialPortThread::writeOnPortThread(WriteRequest* pRequest)
     {
         return;
     }
-    if (!m_pSerialPort->isOpen())
+    if (pRequest->bReopen && !m_pSerialPort->isOpen())
     {
         qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO)
                               << ": serial port not open :" << '"' + m_pSerialPort->portName() + '"';
@@ -323,9 +342,59 @@ void CKNestSerialPortThread::writeOnPortThread(WriteRequest* pRequest)
         qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO)
                            << ": try to reopen port :" << (bReopened ? "true" : "false");
     }
-    pRequest->bWritten = m_pSerialPort->write(pRequest->bytes) == pRequest->bytes.size();
+    pRequest->bWritten = pRequest->work(*m_pSerialPort);
     pRequest->bDone = true;
     m_writeDone.wakeAll();
+}
+
+bool CKNestSerialPortThread::discardReceived()
+{
+    return onPortThread(
+        [this](QSerialPort& port)
+        {
+            port.readAll();
+            QMutexLocker inbox(&m_inboxMutex);
+            m_baInbox.clear();
+            return true;
+        },
+        false);
+}
+
+bool CKNestSerialPortThread::writeRaw(const QByteArray& bytes)
+{
+    return onPortThread([&bytes](QSerialPort& port) { return port.write(bytes) == bytes.size(); }, true);
+}
+
+bool CKNestSerialPortThread::readRaw(QByteArray& bytes)
+{
+    return onPortThread(
+        [&bytes](QSerialPort& port)
+        {
+            bytes = port.readAll();
+            return true;
+        },
+        false);
+}
+
+bool CKNestSerialPortThread::openRaw(QString& sError)
+{
+    return onPortThread(
+        [&sError](QSerialPort& port)
+        {
+            if (port.isOpen() || port.open(QIODevice::ReadWrite))
+            {
+                return true;
+            }
+            sError = port.errorString();
+            return false;
+        },
+        false);
+}
+
+bool CKNestSerialPortThread::isReading()
+{
+    QMutexLocker lock(&m_connectionMutex);
+    return static_cast<bool>(m_readConnection);
 }
 
 void CKNestSerialPortThread::takeReceivedBytes()

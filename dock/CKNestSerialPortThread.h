@@ -10,6 +10,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class CKNestLib;
@@ -46,6 +47,21 @@ public:
     void processBytes(const QByteArray& baRead);
     QByteArray pendingBytes() const { return m_baPending; }
 
+    // ---- Raw port access ----
+    // The connection's own uses of the port, each carried out on the port's thread and
+    // waited for there (at most the frame write's wait); false when the port's event
+    // loop does not serve them.
+    // Reads and drops every byte waiting on the port, and those read but not yet cut.
+    bool discardReceived();
+    // Writes the bytes as they stand, also while the frame reading is off.
+    bool writeRaw(const QByteArray& bytes);
+    // Takes every byte waiting on the port (the frame reading being off).
+    bool readRaw(QByteArray& bytes);
+    // Opens the port when it is closed; the port's error text when that fails.
+    bool openRaw(QString& sError);
+    // Whether received bytes go to the frame cutting.
+    bool isReading();
+
 signals:
     void sig_newLog(QString sLog);
     void sig_toolReconnected();
@@ -65,6 +81,7 @@ private:
     class Transport;
     void takeReceivedBytes();
     void writeOnPortThread(WriteRequest* pRequest);
+    bool onPortThread(const std::function<bool(QSerialPort&)>& work, bool bReopen, bool* pbServed = nullptr);
     void handFrame(const QByteArray& baFrame);
     void trace(const char* pcDirection, const QByteArray& baFrame) const;
     bool connectReadyRead();
