@@ -38,8 +38,8 @@ public:
     // answer instead of being carried out again.
     void setAnswerRepeatedCounterAgain(bool again) { m_answerAgain = again; }
     Reply handle(const Bytes& request, Clock::time_point now, bool stuckInProgress);
-    // In its boot loader the board answers the communication information with the
-    // boot loader's record, in its application with the line's settings.
+    // Set while a boot loader that answers the communication information with its own
+    // record runs; otherwise the answer is the line's settings.
     void setInBootLoader(bool inBootLoader) { m_inBootLoader = inBootLoader; }
     // The bank selection and any operation in progress are lost (restart).
     void reset();

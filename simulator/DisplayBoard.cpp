@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-DisplayBoard::DisplayBoard(FrameLog& log, const std::array<uint8_t, 3>& bootLoader)
-    : m_log(log), m_boot(m_memory, log)
+DisplayBoard::DisplayBoard(FrameLog& log, const std::array<uint8_t, 3>& bootLoader, bool ownRecord)
+    : m_log(log), m_boot(m_memory, log), m_ownRecord(ownRecord)
 {
     m_memory.identity.address = kAddress;
     std::copy(bootLoader.begin(), bootLoader.end(), m_memory.identity.bootLoader);
@@ -37,7 +37,7 @@ Reply DisplayBoard::handleGic(const GicPacket& packet)
 
 Reply DisplayBoard::handleBoot(const Bytes& request, BootResponder::Clock::time_point now)
 {
-    m_boot.setInBootLoader(m_inBootLoader);
+    m_boot.setInBootLoader(m_ownRecord && m_inBootLoader);
     Reply reply = m_boot.handle(request, now, false);
     if (reply.restart == Reply::Restart::ToApplication)
     {

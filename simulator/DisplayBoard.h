@@ -19,7 +19,8 @@ public:
     // Where the display board's application keeps its identification.
     static constexpr uint32_t kIdentificationBase = 0x08010000;
 
-    DisplayBoard(FrameLog& log, const std::array<uint8_t, 3>& bootLoader);
+    // `ownRecord`: its boot loader answers the communication information with its own record.
+    DisplayBoard(FrameLog& log, const std::array<uint8_t, 3>& bootLoader, bool ownRecord);
 
     bool inBootLoader() const { return m_inBootLoader; }
     // A GIC request to the board: only the start of its boot loader is taken (no answer).
@@ -31,4 +32,5 @@ private:
     ToolMemory m_memory;
     BootResponder m_boot;
     bool m_inBootLoader = false;
+    bool m_ownRecord = false;
 };

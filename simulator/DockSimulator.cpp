@@ -45,7 +45,8 @@ DockSimulator::DockSimulator(const SimOptions& options)
     m_state = options.startInBootLoader ? State::BootLoader : State::Application;
     if (options.displayBootLoader)
     {
-        m_display = std::make_unique<DisplayBoard>(m_log, *options.displayBootLoader);
+        m_display =
+            std::make_unique<DisplayBoard>(m_log, *options.displayBootLoader, options.bootLoaderRecord);
     }
 }
 
@@ -349,7 +350,7 @@ Reply DockSimulator::dispatch(const Bytes& packet, Clock::time_point now)
         {
             return m_display->handleBoot(packet, now);
         }
-        m_boot.setInBootLoader(m_state == State::BootLoader);
+        m_boot.setInBootLoader(m_options.bootLoaderRecord && m_state == State::BootLoader);
         ++m_bootRequests;
         if (packet.size() >= 4)
         {

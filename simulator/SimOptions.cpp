@@ -46,6 +46,8 @@ const char* SimOptions::usage()
            "  --device-type HEX --device-id HEX --tool-type HEX --serial HEX8\n"
            "  --firmware A.B.C.D --boot-loader A.B.C --api N (31-59) --api-option HEX\n"
            "  --display-boot-loader A.B.C  a display board at address 10 with that boot loader\n"
+           "  --boot-loader-record   the boot loaders answer the communication information with\n"
+           "                         their own record (00 E1 00 00 CC 00)\n"
            "  --hardware-type HEX --sync-options HEX --max-gic-length BYTES\n"
            "  --repeated-counter carry-out|answer-again\n"
            "                         a boot request whose counter repeats the last one is carried out\n"
@@ -201,6 +203,10 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
         else if (option == "--boot")
         {
             startInBootLoader = true;
+        }
+        else if (option == "--boot-loader-record")
+        {
+            bootLoaderRecord = true;
         }
         else if (!value(v))
         {

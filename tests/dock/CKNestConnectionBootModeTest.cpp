@@ -123,7 +123,7 @@ TEST_F(DockBootModeOverSimulator, AnOldMainBoardBootLoaderChecksNoTask)
 // loader; its communication record then tells that the boot loader runs.
 TEST_F(DockBootModeOverSimulator, TheRawBootRequestStartsTheBootLoaderWhichAnswersItsRecord)
 {
-    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(start({"--boot-loader-record"}));
     DockLogCapture log;
     m_connection->goFastToBootMode(true, false);
     EXPECT_TRUE(waitSimLog("boot loader started"));
@@ -141,7 +141,7 @@ TEST_F(DockBootModeOverSimulator, TheRawBootRequestStartsTheBootLoaderWhichAnswe
 // An application answers the communication request with its line settings: no boot loader.
 TEST_F(DockBootModeOverSimulator, AnApplicationIsNoActiveBootLoader)
 {
-    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(start({"--boot-loader-record"}));
     EXPECT_FALSE(m_connection->IsBootModeActivated(false));
     EXPECT_GE(simLog().count("RX FF FF 2D 02 02 C0 D8 44 FF FF FF"), 2);
 }

@@ -7,7 +7,7 @@
 TEST(DisplayBoard, SwitchesIntoItsBootLoaderAndBackWithoutTouchingTheMainBoard)
 {
     SimHarness sim;
-    ASSERT_TRUE(sim.start({"--display-boot-loader", "0.3.1", "--restart-ms", "50"}));
+    ASSERT_TRUE(sim.start({"--display-boot-loader", "0.3.1", "--boot-loader-record", "--restart-ms", "50"}));
     // The application of the display board: its short boot-loader version (record 15).
     EXPECT_EQ((Bytes{0x2D, 0x0A, 0x01, 0xCF, 0x00, 0x00, 0x03, 0x01, 0x05, 0xCC}),
               sim.exchange(Bytes{0x2D, 0x0A, 0x01, 0xCF, 0x00, 0x00, 0x00, 0x00}));
@@ -27,12 +27,13 @@ TEST(DisplayBoard, SwitchesIntoItsBootLoaderAndBackWithoutTouchingTheMainBoard)
     EXPECT_EQ(std::string::npos, sim.logText().find("Appli Start"));
 }
 
-TEST(DisplayBoard, ABootLoaderAnswersItsRecordAndAnAbsentDisplayBoardNothing)
+TEST(DisplayBoard, ABootLoaderWithItsOwnRecordAnswersItAndAnAbsentDisplayBoardNothing)
 {
     SimHarness sim;
-    ASSERT_TRUE(sim.start({"--boot"}));
+    ASSERT_TRUE(sim.start({"--boot", "--boot-loader-record"}));
     EXPECT_EQ((Bytes{0x2D, 0x02, 0x01, 0xC0, 0x00, 0xE1, 0x00, 0x00, 0xCC, 0x00}),
               sim.exchange(Bytes{0x2D, 0x02, 0x01, 0xC0}));
+    // Without a display board nobody answers address 10.
     sim.sendPacket(Bytes{0x2D, 0x0A, 0x02, 0xC0});
     EXPECT_TRUE(sim.waitForLog("boot request for address 10 ignored"));
 }
