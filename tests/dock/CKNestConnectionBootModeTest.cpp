@@ -165,7 +165,10 @@ TEST_F(DockBootModeOverSimulator, AFirmwareImageLoadsWithProgressAndTheToolComes
     QSignalSpy failed(m_connection.get(), &CKNestConnection::sig_kNestTmaError);
     ASSERT_EQ(m_connection->GoToBootMode(2), 0);
     EXPECT_TRUE(waitSimLog("boot loader started"));
-    ASSERT_EQ(m_connection->DownloadTMAFile(sFile.toUtf8(), 2), 0);
+    // The programming station's firmware step for the main board.
+    DockLogCapture log;
+    m_connection->ProcessAction(3, sFile, "2");
+    EXPECT_TRUE(log.contains("CKNestConnection::ProcessAction() : sendLoadTMAFile ok"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return succeeded.count() + failed.count() > 0; }, kGenerousMs));
     EXPECT_EQ(succeeded.count(), 1);
     EXPECT_EQ(failed.count(), 0);
@@ -188,4 +191,19 @@ TEST_F(DockBootModeOverSimulator, AFirmwareImageLoadsWithProgressAndTheToolComes
     EXPECT_EQ(QByteArray(reinterpret_cast<char*>(image), 8),
               QByteArray(reinterpret_cast<const char*>(expected.data()), 8));
     EXPECT_TRUE(m_connection->IsConnected());
+}
+
+// Leaving the boot loaders: the display board at once, the main board 4000 ms later.
+TEST_F(DockBootModeOverSimulator, ExitingBootModeSwitchesTheDisplayBoardThenTheMainBoard)
+{
+    ASSERT_NO_FATAL_FAILURE(start({"--display-boot-loader", "0.3.1"}));
+    ASSERT_EQ(m_connection->GoToBootMode(10), 0);
+    ASSERT_TRUE(waitSimLog("display board: boot loader started"));
+    DockLogCapture log;
+    EXPECT_EQ(m_connection->ExitBootMode(), 0);
+    EXPECT_TRUE(simLog().contains("display board: application started"));
+    EXPECT_FALSE(log.contains("GoToAppMode() : begin for  \"main board\""));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains("GoToAppMode() : begin for  \"main board\""); },
+                                kGenerousMs));
+    EXPECT_TRUE(waitSimLog("application started", 2));
 }

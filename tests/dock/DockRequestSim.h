@@ -4,6 +4,7 @@
 #include "CKNestLib.h"
 #include "DockAppTest.h"
 #include "DockSimulatorProcess.h"
+#include "kNestLib.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,10 @@ protected:
             QFile::copy(OVIK_ASSETS "/yarv/" + table, m_app.path() + "/yarv/" + table);
         m_memory = m_app.path() + "/tool-memory.txt";
         m_log = m_memory + ".log";
+        // The connection ends without waiting out the tool's reset timer.
+        kNestLib_ImplementationPkg::kNestLib::StackSettings settings;
+        settings.linkTimeoutMs = 0;
+        kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
     }
     void TearDown() override
     {
@@ -72,6 +77,8 @@ protected:
         m_statuses.reset();
         m_connection.reset();
         m_sim.reset();
+        kNestLib_ImplementationPkg::kNestLib::setStackSettings(
+            kNestLib_ImplementationPkg::kNestLib::StackSettings());
         DockAppTest::TearDown();
     }
 
