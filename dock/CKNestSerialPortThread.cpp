@@ -4,12 +4,11 @@
 #include "ShortFuncInfo.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDebug>
-#include <QMutexLocker>
 #include <QSerialPort>
 #include <QTime>
 
+#include <chrono>
 #include <memory>
 
 namespace
@@ -30,17 +29,17 @@ public:
     explicit Transport(CKNestSerialPortThread* pOwner) : m_pOwner(pOwner) {}
     bool packetTransmit(uint8_t* data, uint16_t length) override
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         return m_pOwner != nullptr && m_pOwner->packetTransmit(data, length);
     }
     void detach()
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_pOwner = nullptr;
     }
 
 private:
-    QMutex m_mutex;
+    std::mutex m_mutex;
     CKNestSerialPortThread* m_pOwner;
 };
 
@@ -123,13 +122,13 @@ bool CKNestSerialPortThread::isPortOpen()
 
 bool CKNestSerialPortThread::isRegistered()
 {
-    QMutexLocker lock(&m_callbackMutex);
+    std::unique_lock<std::mutex> lock(m_callbackMutex);
     return m_pCallback != nullptr;
 }
 
 bool CKNestSerialPortThread::connectReadyRead()
 {
-    QMutexLocker lock(&m_connectionMutex);
+    std::unique_lock<std::mutex> lock(m_connectionMutex);
     if (m_readConnection)
     {
         return false;
@@ -156,7 +155,7 @@ void CKNestSerialPortThread::run()
     connect(m_pSerialPort, &QSerialPort::errorOccurred, m_pSerialPort,
             [this](QSerialPort::SerialPortError eError)
             {
-                QMutexLocker lock(&m_inboxMutex);
+                std::unique_lock<std::mutex> lock(m_inboxMutex);
                 if (eError != QSerialPort::ResourceError || m_bLineLost)
                 {
                     return;
@@ -172,7 +171,7 @@ void CKNestSerialPortThread::run()
                 }
             });
     {
-        QMutexLocker lock(&m_writeMutex);
+        std::unique_lock<std::mutex> lock(m_writeMutex);
         m_bWritesOpen = true;
     }
     m_bPortConnected = true;
@@ -182,13 +181,13 @@ void CKNestSerialPortThread::run()
 
     {
         // Writes still waiting are refused from here on: nothing serves them any more.
-        QMutexLocker lock(&m_writeMutex);
+        std::unique_lock<std::mutex> lock(m_writeMutex);
         m_bWritesOpen = false;
-        m_writeDone.wakeAll();
+        m_writeDone.notify_all();
     }
     unregisterConnection();
     {
-        QMutexLocker lock(&m_connectionMutex);
+        std::unique_lock<std::mutex> lock(m_connectionMutex);
         disconnect(m_readConnection);
         m_readConnection = QMetaObject::Connection();
     }
@@ -228,7 +227,7 @@ void CKNestSerialPortThread::disconnectSerialPort()
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "m_pSerialPort is null";
         return;
     }
-    QMutexLocker lock(&m_connectionMutex);
+    std::unique_lock<std::mutex> lock(m_connectionMutex);
     const bool bDisconnected = disconnect(m_readConnection);
     m_readConnection = QMetaObject::Connection();
     if (!bDisconnected)
@@ -245,7 +244,7 @@ void CKNestSerialPortThread::registerConnection()
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << " KNestLib is null";
         return;
     }
-    QMutexLocker lock(&m_callbackMutex);
+    std::unique_lock<std::mutex> lock(m_callbackMutex);
     if (m_pCallback != nullptr)
     {
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "callback is already registered";
@@ -265,7 +264,7 @@ void CKNestSerialPortThread::unregisterConnection()
     bool bRegistered = false;
     {
         // Once the callback is cleared no frame reaches the link layer again.
-        QMutexLocker lock(&m_callbackMutex);
+        std::unique_lock<std::mutex> lock(m_callbackMutex);
         bRegistered = m_pKNestLib != nullptr && m_pCallback != nullptr;
         m_pCallback = nullptr;
     }
@@ -303,7 +302,7 @@ bool CKNestSerialPortThread::onPortThread(const std::function<bool(QSerialPort&)
     auto request = std::make_shared<WriteRequest>();
     request->work = work;
     request->bReopen = bReopen;
-    QMutexLocker lock(&m_writeMutex);
+    std::unique_lock<std::mutex> lock(m_writeMutex);
     if (pbServed != nullptr)
     {
         *pbServed = m_bWritesOpen;
@@ -316,10 +315,10 @@ bool CKNestSerialPortThread::onPortThread(const std::function<bool(QSerialPort&)
     // goes is dropped with it.
     QMetaObject::invokeMethod(
         m_pSerialPort, [this, request] { writeOnPortThread(request.get()); }, Qt::QueuedConnection);
-    QDeadlineTimer deadline(kWriteWaitMs);
-    while (!request->bDone && m_bWritesOpen && !deadline.hasExpired())
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWriteWaitMs);
+    while (!request->bDone && m_bWritesOpen && std::chrono::steady_clock::now() < deadline)
     {
-        m_writeDone.wait(&m_writeMutex, deadline);
+        m_writeDone.wait_until(lock, deadline);
     }
     // Not carried out by now: it is not carried out later either (the work refers
     // to the caller's values).
@@ -329,7 +328,7 @@ bool CKNestSerialPortThread::onPortThread(const std::function<bool(QSerialPort&)
 
 void CKNestSerialPortThread::writeOnPortThread(WriteRequest* pRequest)
 {
-    QMutexLocker lock(&m_writeMutex);
+    std::unique_lock<std::mutex> lock(m_writeMutex);
     if (pRequest->bDone)
     {
         return;
@@ -344,7 +343,7 @@ void CKNestSerialPortThread::writeOnPortThread(WriteRequest* pRequest)
     }
     pRequest->bWritten = pRequest->work(*m_pSerialPort);
     pRequest->bDone = true;
-    m_writeDone.wakeAll();
+    m_writeDone.notify_all();
 }
 
 bool CKNestSerialPortThread::discardReceived()
@@ -353,7 +352,7 @@ bool CKNestSerialPortThread::discardReceived()
         [this](QSerialPort& port)
         {
             port.readAll();
-            QMutexLocker inbox(&m_inboxMutex);
+            std::unique_lock<std::mutex> inbox(m_inboxMutex);
             m_baInbox.clear();
             return true;
         },
@@ -393,7 +392,7 @@ bool CKNestSerialPortThread::openRaw(QString& sError)
 
 bool CKNestSerialPortThread::isReading()
 {
-    QMutexLocker lock(&m_connectionMutex);
+    std::unique_lock<std::mutex> lock(m_connectionMutex);
     return static_cast<bool>(m_readConnection);
 }
 
@@ -404,7 +403,7 @@ void CKNestSerialPortThread::takeReceivedBytes()
     {
         return;
     }
-    QMutexLocker lock(&m_inboxMutex);
+    std::unique_lock<std::mutex> lock(m_inboxMutex);
     m_baInbox += bytes;
     if (!m_bReadPosted)
     {
@@ -418,7 +417,7 @@ void CKNestSerialPortThread::processDataRead()
     QByteArray bytes;
     bool bLineLost = false;
     {
-        QMutexLocker lock(&m_inboxMutex);
+        std::unique_lock<std::mutex> lock(m_inboxMutex);
         bytes.swap(m_baInbox);
         m_bReadPosted = false;
         bLineLost = m_bLineLost && !m_bLineLossTold;
@@ -431,7 +430,7 @@ void CKNestSerialPortThread::processDataRead()
     if (bLineLost)
     {
         // The link layer takes an empty delivery for the end of the line.
-        QMutexLocker lock(&m_callbackMutex);
+        std::unique_lock<std::mutex> lock(m_callbackMutex);
         if (m_pCallback != nullptr)
         {
             m_pCallback->bytesReceived(nullptr, 0);
@@ -457,7 +456,7 @@ void CKNestSerialPortThread::handFrame(const QByteArray& baFrame)
 {
     m_baFrame = baFrame;
     {
-        QMutexLocker lock(&m_callbackMutex);
+        std::unique_lock<std::mutex> lock(m_callbackMutex);
         if (m_pCallback != nullptr)
         {
             m_pCallback->bytesReceived(reinterpret_cast<const uint8_t*>(m_baFrame.constData()),

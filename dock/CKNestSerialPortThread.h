@@ -5,13 +5,13 @@
 
 #include <QByteArray>
 #include <QMetaObject>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class CKNestLib;
 class QSerialPort;
@@ -107,19 +107,19 @@ private:
     bool m_bDevMode = false;
 
     // Guards m_pCallback: a frame is handed over only while it is held.
-    QMutex m_callbackMutex;
+    std::mutex m_callbackMutex;
     // The readyRead connection of the port.
-    QMutex m_connectionMutex;
+    std::mutex m_connectionMutex;
     QMetaObject::Connection m_readConnection;
     // Bytes read on the port's thread, waiting for processDataRead.
-    QMutex m_inboxMutex;
+    std::mutex m_inboxMutex;
     QByteArray m_baInbox;
     bool m_bReadPosted = false;
     // The port reported its line gone; told to the link layer once.
     bool m_bLineLost = false;
     bool m_bLineLossTold = false;
     // Writes handed to the port's thread; open while its event loop runs.
-    QMutex m_writeMutex;
-    QWaitCondition m_writeDone;
+    std::mutex m_writeMutex;
+    std::condition_variable m_writeDone;
     bool m_bWritesOpen = false;
 };

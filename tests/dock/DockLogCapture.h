@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <mutex>
 
 // Collects the Qt log lines of every thread while it lives.
 class DockLogCapture
@@ -13,7 +13,7 @@ public:
     DockLogCapture()
     {
         {
-            QMutexLocker lock(&mutex());
+            std::lock_guard<std::mutex> lock(mutex());
             lines().clear();
         }
         m_previous = qInstallMessageHandler(&DockLogCapture::handler);
@@ -24,16 +24,17 @@ public:
 
     QStringList all() const
     {
-        QMutexLocker lock(&mutex());
+        std::lock_guard<std::mutex> lock(mutex());
         return lines();
     }
     int count(const QString& part) const { return all().filter(part).size(); }
     bool contains(const QString& part) const { return count(part) > 0; }
 
 private:
-    static QMutex& mutex()
+    // A standard mutex, which ThreadSanitizer sees.
+    static std::mutex& mutex()
     {
-        static QMutex m;
+        static std::mutex m;
         return m;
     }
     static QStringList& lines()
@@ -43,7 +44,7 @@ private:
     }
     static void handler(QtMsgType, const QMessageLogContext&, const QString& text)
     {
-        QMutexLocker lock(&mutex());
+        std::lock_guard<std::mutex> lock(mutex());
         lines().append(text);
     }
 
