@@ -17,6 +17,13 @@ const char* const kSplitPrefix = "CKNestSerialPortThread::processDataRead()";
 // How long a frame write waits for the port's thread.
 constexpr int kWriteWaitMs = 5000;
 
+// The port keeps a copy of its own: a byte array handed over would share its data with
+// the writing thread.
+bool writeCopy(QSerialPort& port, const QByteArray& bytes)
+{
+    return port.write(bytes.constData(), bytes.size()) == bytes.size();
+}
+
 QString quoted(const QByteArray& bytes)
 {
     return '"' + QString::fromLatin1(bytes.toHex()) + '"';
@@ -285,8 +292,8 @@ bool CKNestSerialPortThread::packetTransmit(uint8_t* data, uint16_t length)
     }
     const QByteArray bytes(reinterpret_cast<const char*>(data), length);
     bool bServed = false;
-    const bool bWritten = onPortThread(
-        [&bytes](QSerialPort& port) { return port.write(bytes) == bytes.size(); }, true, &bServed);
+    const bool bWritten =
+        onPortThread([&bytes](QSerialPort& port) { return writeCopy(port, bytes); }, true, &bServed);
     if (!bServed)
     {
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "packet not transmit";
@@ -361,7 +368,7 @@ bool CKNestSerialPortThread::discardReceived()
 
 bool CKNestSerialPortThread::writeRaw(const QByteArray& bytes)
 {
-    return onPortThread([&bytes](QSerialPort& port) { return port.write(bytes) == bytes.size(); }, true);
+    return onPortThread([&bytes](QSerialPort& port) { return writeCopy(port, bytes); }, true);
 }
 
 bool CKNestSerialPortThread::readRaw(QByteArray& bytes)

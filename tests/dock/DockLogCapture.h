@@ -22,10 +22,14 @@ public:
     DockLogCapture(const DockLogCapture&) = delete;
     DockLogCapture& operator=(const DockLogCapture&) = delete;
 
+    // Copies of their own: no text is shared with the threads still logging.
     QStringList all() const
     {
         std::lock_guard<std::mutex> lock(mutex());
-        return lines();
+        QStringList copy;
+        for (const QString& line : lines())
+            copy.append(QString(line.constData(), line.size()));
+        return copy;
     }
     int count(const QString& part) const { return all().filter(part).size(); }
     bool contains(const QString& part) const { return count(part) > 0; }
@@ -45,7 +49,7 @@ private:
     static void handler(QtMsgType, const QMessageLogContext&, const QString& text)
     {
         std::lock_guard<std::mutex> lock(mutex());
-        lines().append(text);
+        lines().append(QString(text.constData(), text.size()));
     }
 
     QtMessageHandler m_previous;
