@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 using namespace aprunnertest;
@@ -183,9 +185,25 @@ TEST(APRunnerRun, RepeatPostConditionRunsTheProcessAgainAfterTheEventCompletion)
     set->setEOutputEvent(150);
     post->addItsPostCondition(set);
     post->addItsPostCondition(new PostConditionRepeat());
+    // The end of the run is published, then the runner's thread pauses
+    // before it takes the next event.
+    std::mutex endMutex;
+    std::chrono::steady_clock::time_point ended{};
+    f.listener.onStatus = [&](AssemblyProcess&, int status)
+    {
+        std::lock_guard<std::mutex> lock(endMutex);
+        if (status == 3 && ended == std::chrono::steady_clock::time_point{})
+            ended = std::chrono::steady_clock::now();
+    };
     ASSERT_TRUE(f.start(11, post));
     f.finishTightening(true);
     ASSERT_TRUE(f.journal.waitFor("onAPFinished 11"));
+    std::chrono::steady_clock::time_point next{};
+    f.onThread([&] { next = std::chrono::steady_clock::now(); });
+    {
+        std::lock_guard<std::mutex> lock(endMutex);
+        EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(next - ended).count(), 40);
+    }
     f.settle();
     EXPECT_EQ(f.subState(), APRunner::sWaitingEventCompletion);
     auto got = f.journal.snapshot();
