@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+class AssemblyOperation;
 class AssemblyProcess;
 class IDataCollector;
 class IGeoLocManager;
@@ -393,13 +394,9 @@ private:
     int joinPending(IOxfEvent*);
     int runningCompleted(IOxfEvent*);
     int runningAbort(IOxfEvent* ev);
-    int runningBatchReset(IOxfEvent*);
-    int runningResetNumberOfRetries(IOxfEvent*);
-    int runningBatchInc(IOxfEvent*);
-    int runningBatchResetSpecified(IOxfEvent* ev);
     int runningFailed(IOxfEvent*);
-    int runningBatchDecSpecified(IOxfEvent* ev);
-    int runningBatchDec(IOxfEvent*);
+    template <void (AssemblyOperation::*send)()> int toRootCommand(IOxfEvent*);
+    template <class Event, void (AssemblyOperation::*send)(int)> int toRootPsetCommand(IOxfEvent* ev);
     int runningUpdateStatus(IOxfEvent*);
     int runningChange(IOxfEvent* ev);
     int abortingCompleted(IOxfEvent*);
