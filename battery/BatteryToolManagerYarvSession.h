@@ -527,6 +527,10 @@ public:
     // Start and end a measure; nothing without it.
     void startTimeMeasure(TimeMeasureId id);
     void stopTimeMeasure(TimeMeasureId id);
+    // How long a trigger release waits at most for the result of a running tightening
+    // (RELEASE_RESULT_WAIT_MS unless set).
+    int getReleaseResultWaitMs() const { return iReleaseResultWaitMs; }
+    void setReleaseResultWaitMs(int milliseconds) { iReleaseResultWaitMs = milliseconds; }
     // Runs a measure of the session from its construction to its end.
     class ScopedTimeMeasure
     {
@@ -787,6 +791,7 @@ private:
 
     // Result reads and time measures: the measures taken from the time-measurement manager.
     TimeMeasure* itsTimeMeasures[TIME_MEASURES] = {};
+    int iReleaseResultWaitMs = RELEASE_RESULT_WAIT_MS;
 
     // Written on the session's thread, read by others for diagnostics.
     std::atomic<int> rootState{STATE_NONE};

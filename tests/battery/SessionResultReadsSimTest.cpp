@@ -248,12 +248,14 @@ TEST(SessionResultReadsOnSimulator, TimeMeasuresAreTakenUsedAndHandedBack)
 #endif
 
 // The polling's default cap: about thirty seconds of presses at its 700 ms step before
-// a tool that gives no result has its trigger released.
+// a tool that gives no result has its trigger released; a release waits three seconds
+// at most for the result of a running tightening.
 TEST(SessionResultReads, AFreshSessionHasTheDefaultPressCap)
 {
     yarvtest::ensureRuntime();
     BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession session;
     EXPECT_EQ(session.getMaxTriggerPresses(), 43u);
+    EXPECT_EQ(session.getReleaseResultWaitMs(), 3000);
     EXPECT_EQ(BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession::
                   DEFAULT_MAX_TRIGGER_PRESSES,
               43u);

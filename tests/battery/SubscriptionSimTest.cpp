@@ -191,6 +191,9 @@ TEST(SubscriptionsOnSimulator, ResultsOfPressesAreReadAsTheSubscriptionDeliversT
         ASSERT_EQ(sim.session->sendAccessStoredData(0, 0), 0);
     }
     EXPECT_TRUE(sim.simLogHas("tightening 2 stored as result 1 and OK curve 0"));
+    // The simulated tool reports its tightening running until the release, which then
+    // waits for a further result: not for long here.
+    sim.session->setReleaseResultWaitMs(300);
     EXPECT_EQ(sim.manager->remoteControlUnpressTrigger(), 0);
     EXPECT_TRUE(sim.end());
 }
@@ -201,9 +204,11 @@ TEST(SubscriptionsOnSimulator, PressesWithoutAResultStopAtTheCapAndReleaseTheTri
 {
     ManagerPushOnSim sim("cap", {"--presses-per-result", "0"});
     ASSERT_TRUE(sim.ready);
-    // A small cap for the test: each press takes a polling step (the default cap is
-    // checked on its own).
+    // A small cap and a short release wait for the test: each press takes a polling
+    // step, and the release waits for a result that never comes (the defaults are
+    // checked on their own).
     sim.session->setMaxTriggerPresses(2);
+    sim.session->setReleaseResultWaitMs(300);
     ASSERT_EQ(sim.manager->remoteControlPressTrigger(), 0);
     ASSERT_TRUE(sim.simLogHas("remote trigger released after 2 presses"));
     ASSERT_TRUE(sim.idle());
