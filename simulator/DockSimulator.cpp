@@ -44,6 +44,11 @@ DockSimulator::DockSimulator(const SimOptions& options)
         m_radio = std::make_unique<RadioModule>(radio, m_options.faults, m_log);
     }
     m_state = options.startInBootLoader ? State::BootLoader : State::Application;
+    if (options.displayBootLoader)
+    {
+        m_display =
+            std::make_unique<DisplayBoard>(m_log, *options.displayBootLoader, options.bootLoaderRecord);
+    }
 }
 
 bool DockSimulator::buildMemory(std::string& error)
@@ -332,9 +337,22 @@ Reply DockSimulator::dispatch(const Bytes& packet, Clock::time_point now)
         return reply;
     }
     case GicPacket::kKind:
+    {
+        GicPacket gic;
+        if (m_display && packet.size() > 1 && packet[1] == DisplayBoard::kAddress &&
+            GicPacket::parse(packet, gic))
+        {
+            return m_display->handleGic(gic);
+        }
         return m_state == State::Application ? m_gic.handle(packet, now) : m_gic.refuse(packet);
+    }
     case BootResponder::kKind:
     {
+        if (m_display && packet.size() > 1 && packet[1] == DisplayBoard::kAddress)
+        {
+            return m_display->handleBoot(packet, now);
+        }
+        m_boot.setInBootLoader(m_options.bootLoaderRecord && m_state == State::BootLoader);
         ++m_bootRequests;
         if (packet.size() >= 4)
         {
