@@ -3,6 +3,7 @@
 #include "DiagnosticsBehaviour.h"
 #include "MaintenanceModeBehaviour.h"
 #include "StoredData.h"
+#include "TighteningRecords.h"
 #include "ToolParameterReferences.h"
 #include "ToolStateBehaviour.h"
 #include "ToolTypeImage.h"
@@ -153,6 +154,7 @@ void DockSimulator::addBehaviours()
     m_behaviours.push_back(std::make_unique<SubscriptionPush>(m_memory, m_log, m_options.subscriptions));
     m_push = static_cast<SubscriptionPush*>(m_behaviours.back().get());
     m_gic.setSubscriptions(m_push);
+    m_behaviours.push_back(std::make_unique<TighteningRecords>(m_memory, m_log));
     m_behaviours.push_back(std::make_unique<MaintenanceModeBehaviour>(m_memory, m_log));
     m_behaviours.push_back(std::make_unique<DiagnosticsBehaviour>(m_memory, m_log, m_options.diagnostics));
     m_behaviours.emplace_back(new StoredData(m_memory, m_log, m_options.stored));
