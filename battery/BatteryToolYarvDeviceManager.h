@@ -328,7 +328,8 @@ public:
     // answers its code; 1 (logged) without a tool.
     int setLocalProgramListGUID(UniqueIdentifier& guid);
     int setNewTightCode(IdentifierHandlerPsetMode& handler);
-    int setPSet(Cycle& pset, RunReverseParam* runReverse, ToolParameters* tool, RemovableAccessoryForBT* accessory);
+    int setPSet(Cycle& pset, RunReverseParam* runReverse, ToolParameters* tool,
+                RemovableAccessoryForBT* accessory);
     int setPSetForHalqAdvanced(Cycle& pset, RunReverseParam* runReverse, ToolParameters* tool,
                                RemovableAccessoryForBT* accessory, CheckReport* report);
     int setPSetListGUID(UniqueIdentifier& guid);
@@ -349,6 +350,9 @@ public:
     int setTorqueCalibration();
     int setWirelessMode(uint8_t mode);
     int startGyroCalibration();
+    // How long a tool's reference handler waits before it checks a sealed checksum group;
+    // for the sessions made from then on. Set before the manager starts.
+    void setAlpRefCheckPeriod(uint32_t milliseconds) { alpRefCheckPeriod = milliseconds; }
 
 protected:
     // Makes the tool session for a device session; null when none could be made.

@@ -28,7 +28,8 @@ struct ManagerOverSimulator
     ManagerOverSimulator(const char* name, uint8_t mode, uint16_t registeredType,
                          const std::string& references = "", std::vector<std::string> options = {},
                          int linkTimeout = 2500,
-                         const std::string& tableFolder = std::string(OVIK_REFERENCE_TABLES) + "/")
+                         const std::string& tableFolder = std::string(OVIK_REFERENCE_TABLES) + "/",
+                         uint32_t checksumCheckPeriod = 0)
         : memory(memoryFile(name))
     {
         if (!references.empty())
@@ -42,6 +43,10 @@ struct ManagerOverSimulator
         stack->setTransactionRetries(14);
         stack->setLinkTimeouts(linkTimeout, 300);
         manager = new BatteryToolYarvDeviceManager(3);
+        if (checksumCheckPeriod != 0)
+        {
+            manager->setAlpRefCheckPeriod(checksumCheckPeriod);
+        }
         manager->startBehavior();
         manager->setupRelations(&log, stack, nullptr, &loader);
         manager->setItsIBatteryToolManagerCallBack(&callback);

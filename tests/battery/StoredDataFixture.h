@@ -106,7 +106,7 @@ inline std::string captured(const std::function<void()>& action)
 struct StoredDataOnSimulator
 {
     StoredDataOnSimulator(const std::string& stored, const std::string& references = "",
-                          std::vector<std::string> options = {}, int api = 57)
+                          std::vector<std::string> options = {}, int api = 57, int checksumCheckPeriod = 1300)
         : harness(14, 2500, 300)
     {
         memory = folder.path() + "/tool-memory.txt";
@@ -123,7 +123,7 @@ struct StoredDataOnSimulator
         device = harness.manager.waitSession();
         if (device != nullptr)
         {
-            session = new BatteryToolManagerYarvSession(&harness.log, &logger, &callback, device, 1300,
+            session = new BatteryToolManagerYarvSession(&harness.log, &logger, &callback, device, checksumCheckPeriod,
                                                         folder.path() + "/", 0);
             session->updateAlpRefXMLFile(57);
             session->init();
