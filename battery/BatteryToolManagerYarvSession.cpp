@@ -329,16 +329,14 @@ int BatteryToolManagerYarvSession::readDeviceParameter(unsigned id, std::string&
     return readToolParameter(id > static_cast<unsigned>(INT32_MAX) ? -1 : static_cast<int>(id), value);
 }
 
-int BatteryToolManagerYarvSession::writeAllDeviceParameters(const std::string& /*parameters*/)
+int BatteryToolManagerYarvSession::writeAllDeviceParameters(const std::string& parameters)
 {
-    SESSION_LOG(Loggable::ERROR, "tool parameters are not written by this session");
-    return 1;
+    return writeAllParameters(parameters);
 }
 
-int BatteryToolManagerYarvSession::writeDeviceParameter(int id, const std::string& /*value*/)
+int BatteryToolManagerYarvSession::writeDeviceParameter(int id, const std::string& value)
 {
-    SESSION_LOG(Loggable::ERROR, "tool parameter " << id << " is not written by this session");
-    return 1;
+    return writeToolParameter(id, value);
 }
 
 uint32_t BatteryToolManagerYarvSession::getToolPartialCounter(unsigned int n)
@@ -1028,13 +1026,23 @@ void BatteryToolManagerYarvSession::updateAlpRefXMLFile(int apiVersion)
 
 int BatteryToolManagerYarvSession::updateChecksum()
 {
+    return sealChecksumGroups(__func__, false);
+}
+
+int BatteryToolManagerYarvSession::sealChecksumGroups(const char* function, bool numbered)
+{
     int result = 0;
+    int group = 0;
     for (const char* reference : kChecksumGroupReferences)
     {
+        ++group;
         AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
         if (handler != nullptr && handler->updateChecksum(reference) != 1)
         {
-            SESSION_LOG(Loggable::ERROR, " Error when updating CS !");
+            if (numbered)
+                SESSION_ERROR_AS(function, " Error when updating CS" << group << " !");
+            else
+                SESSION_ERROR_AS(function, " Error when updating CS !");
             result = 1;
         }
     }

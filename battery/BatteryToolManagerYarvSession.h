@@ -20,9 +20,11 @@ class APListBT;
 class APSelectBT;
 class AssemblyProcess;
 class BatteryToolAPIAdapter;
+class CheckReport;
 class Curve;
 class Cycle;
 class IEventLog;
+class IdentifierHandlerPsetMode;
 class IdentifierPsetMode;
 class MacStep;
 class PSetBTForCalibrationList;
@@ -129,7 +131,7 @@ public:
     int readAllParameters() override;
     // The base's name of readToolParameter.
     int readDeviceParameter(unsigned id, std::string& value) override;
-    // Parameter writes are not written by this session yet: they answer 1 (not done).
+    // The base's names of writeAllParameters and writeToolParameter.
     int writeAllDeviceParameters(const std::string& parameters) override;
     int writeDeviceParameter(int id, const std::string& value) override;
     // The base's operations that the battery tool answers with 0.
@@ -547,6 +549,45 @@ public:
         BatteryToolManagerYarvSession& session;
         TimeMeasureId id;
     };
+    // ---- Set and start operations, parameter writes ----
+    // Each writes its frame, command or stored-data item into the tool: 0 done, 1
+    // failure (no adapter, no frame, a refused write or stored-data access), 12 where the
+    // tool's API has no such frame or function, else the frame build's own code. While
+    // disconnecting, the writes are refused with 21 and report failure.
+    virtual int setLocalProgramListGUID(UniqueIdentifier& guid);
+    virtual int setNewTightCode(IdentifierHandlerPsetMode& handler);
+    virtual int setPSet(Cycle& pset, RunReverseParam* runReverse, ToolParameters* tool,
+                        RemovableAccessoryForBT* accessory);
+    virtual int setPSetForHalqAdvanced(Cycle& pset, RunReverseParam* runReverse, ToolParameters* tool,
+                                       RemovableAccessoryForBT* accessory, CheckReport* report);
+    virtual int setPSetListGUID(UniqueIdentifier& guid);
+    virtual int setPlayMsg(uint16_t message);
+    virtual int setPlaySound(uint16_t sound);
+    virtual int setRAListGUID(UniqueIdentifier& guid);
+    virtual int setResetFactory(uint16_t value);
+    virtual int setStartAcknowledge(uint16_t first, uint16_t second);
+    virtual int setStartStopMotorTuning(bool start);
+    virtual int setTUParameter(TUConfig& configuration);
+    virtual int setToolEepromErase(uint16_t value);
+    virtual int setToolEvent(const std::list<Enum_BTToolEvent>& first, const std::list<Enum_BTToolEvent>& second);
+    virtual int setToolLock(ToolLocksBT& locks);
+    virtual int setToolMutex(uint16_t value);
+    virtual int setToolProtection();
+    virtual int setTorqueCalibration();
+    virtual int setWirelessMode(uint8_t mode);
+    virtual int startGyroCalibration();
+    int setResultAck(UniqueIdentifier& result);
+    void setResultCrcErrorTestCount(int count) { testCrcResultErrorCount = count; }
+    // Bit 0 handle trigger, 1 front trigger, 2 push start, 3 safety trigger guard.
+    void setToolTriggerConfiguration(uint16_t word);
+    // Loads the parameter text (mark-up, root "ConfigFile") and writes every parameter
+    // reference, then seals the ten checksum groups. 1 without writing anything when the
+    // text does not load; 1 at the first refused write, the groups then left unsealed.
+    virtual int writeAllParameters(const std::string& parametersText);
+    // One parameter from its text, written with its checksum group: 0 written, 1 failed,
+    // unknown or a text that does not read as the parameter's value (nothing written), 3
+    // not writable, 12 not offered by the tool's API version.
+    virtual int writeToolParameter(int parameterId, const std::string& value);
 
     // ---- Relations ----
     BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter; }
@@ -738,6 +779,12 @@ private:
     // Asks the time-measurement manager for every measure; hands them back to it.
     void takeTimeMeasures();
     void handBackTimeMeasures();
+    // Set and start operations: a list's marker under stored-data kind 77; 0, 1 or the
+    // build's code.
+    int writeListMarker(const char* function, uint16_t list, UniqueIdentifier& guid, bool logNotHandled);
+    // Groups CS1 to CS10 in order, each tried; 0 all sealed, else 1 (logged under the
+    // function, with the group's number when asked).
+    int sealChecksumGroups(const char* function, bool numbered);
 
     BatteryToolAPIAdapter* itsBatteryToolAPIAdapter = nullptr;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;

@@ -156,6 +156,7 @@ int BatteryToolManagerYarvSession::sendUsrInfo(UsrInfoBT& info)
 
 int BatteryToolManagerYarvSession::setAP(AssemblyProcess& process)
 {
+    ScopedTimeMeasure measure(*this, TM_SET_AP);
     if (!hasAdapter(__func__))
         return 1;
     int result = 1;
@@ -204,6 +205,7 @@ int BatteryToolManagerYarvSession::setAPListGUID(UniqueIdentifier& guid)
 
 int BatteryToolManagerYarvSession::setAPinRAM(AssemblyProcess& process)
 {
+    ScopedTimeMeasure measure(*this, TM_SET_AP);
     if (!hasAdapter(__func__))
         return 1;
     RhpBinary frame;
@@ -262,6 +264,7 @@ int BatteryToolManagerYarvSession::writeCurveAck(const char* function, UniqueIde
 
 int BatteryToolManagerYarvSession::setCurveAck(UniqueIdentifier& curve)
 {
+    ScopedTimeMeasure measure(*this, TM_SET_CURVE_ACK);
     if (!hasAdapter(__func__))
         return 1;
     return writeCurveAck(__func__, curve);

@@ -1156,18 +1156,6 @@ void BatteryToolYarvDeviceManager::processScannedBarcode(const std::string& barc
 // ---------------------------------------------------------------------------
 // Operation table
 
-// Runs the session's operation under the manager lock, or logs that no tool is
-// connected and answers 1.
-#define BT_FORWARD(message, call)                                                                            \
-    ScopeOMProtected lock(managerGuard());                                                                   \
-    lock.lock();                                                                                             \
-    if (itsBatteryToolManagerYarvSession == nullptr)                                                         \
-    {                                                                                                        \
-        BT_LOG(Loggable::ERROR, message);                                                                    \
-        return 1;                                                                                            \
-    }                                                                                                        \
-    return itsBatteryToolManagerYarvSession->call
-
 int BatteryToolYarvDeviceManager::readBank(uint32_t destination, uint32_t bank, uint32_t address,
                                            uint8_t size, uint8_t* data)
 {
@@ -1209,8 +1197,6 @@ int BatteryToolYarvDeviceManager::updateTime()
 {
     BT_FORWARD(noSession, updateTime());
 }
-
-#undef BT_FORWARD
 
 int BatteryToolYarvDeviceManager::setCommSpeed(uint32_t linkValue, int speed)
 {

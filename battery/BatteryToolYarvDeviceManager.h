@@ -18,7 +18,16 @@
 #include <string>
 #include <vector>
 
+class CheckReport;
+class Cycle;
+class IdentifierHandlerPsetMode;
 class OctetData;
+class RemovableAccessoryForBT;
+class RunReverseParam;
+class TUConfig;
+class ToolLocksBT;
+class ToolParameters;
+class UniqueIdentifier;
 
 namespace BatteryToolYarvDeviceManagerImplementationPkg
 {
@@ -57,6 +66,9 @@ public:
 
     // Device types of a device session.
     static constexpr uint16_t TYPE_BATTERY_TOOL = 0x8001;
+    // The battery tool's variant that the parameter transfers and the dock's
+    // production requests also take for a battery tool.
+    static constexpr uint16_t TYPE_BATTERY_TOOL_VARIANT = 0x8005;
     static constexpr uint16_t TYPE_BATTERY_TOOL_DISPLAY = 0x8002;
     static constexpr uint16_t TYPE_DOCK_CONNECTION = 0x8003;
     // Board addresses of a battery tool.
@@ -182,8 +194,9 @@ public:
     // types go to the generic manager.
     int readAllDeviceParameters(int deviceType, std::string& parameters, bool useCached) override;
     int readDeviceParameter(int deviceType, const unsigned& parameterId, std::string& value) override;
-    // The tool's writes of a parameter set are not built yet: a full write fails at its
-    // tool lock (1), a single write with the session's code (1).
+    // A full write locks the tool first, writes and seals the parameters, then reboots the
+    // tool: 0 done; 1 when the lock or the parameters were not written (no reboot). A
+    // single write gives the session's code.
     int writeAllDeviceParameters(int deviceType, const std::string& parameters) override;
     int writeDeviceParameter(int deviceType, const int& parameterId, const std::string& value) override;
     bool isParametersRead() override { return YarvDeviceManager::isParametersRead(); }
@@ -309,6 +322,37 @@ public:
     void setBEnduranceMode(bool b) { bEnduranceMode = b; }
     bool getBToolBadData() const { return mbToolHasBadData; }
     void setBToolBadData(bool b) { mbToolHasBadData = b; }
+
+    // ---- Set and start operations ----
+    // Each forwards to the tool session's operation of the same name under the lock and
+    // answers its code; 1 (logged) without a tool.
+    int setLocalProgramListGUID(UniqueIdentifier& guid);
+    int setNewTightCode(IdentifierHandlerPsetMode& handler);
+    int setPSet(Cycle& pset, RunReverseParam* runReverse, ToolParameters* tool,
+                RemovableAccessoryForBT* accessory);
+    int setPSetForHalqAdvanced(Cycle& pset, RunReverseParam* runReverse, ToolParameters* tool,
+                               RemovableAccessoryForBT* accessory, CheckReport* report);
+    int setPSetListGUID(UniqueIdentifier& guid);
+    int setPlayMsg(uint32_t message);
+    int setPlaySound(uint32_t sound);
+    int setRAListGUID(UniqueIdentifier& guid);
+    int setResetFactory(uint32_t value);
+    int setResultAck(UniqueIdentifier& result);
+    int setStartAcknowledge(uint32_t first, uint32_t second);
+    int setStartStopMotorTuning(uint8_t start);
+    int setTUParameter(TUConfig& configuration);
+    int setToolEepromErase(uint32_t value);
+    int setToolEvent(const std::list<Enum_BTToolEvent>& first, const std::list<Enum_BTToolEvent>& second);
+    int setToolLock(ToolLocksBT& locks);
+    int setToolMutex(uint32_t value);
+    int setToolProtection();
+    int setToolReboot();
+    int setTorqueCalibration();
+    int setWirelessMode(uint8_t mode);
+    int startGyroCalibration();
+    // How long a tool's reference handler waits before it checks a sealed checksum group;
+    // for the sessions made from then on. Set before the manager starts.
+    void setAlpRefCheckPeriod(uint32_t milliseconds) { alpRefCheckPeriod = milliseconds; }
 
 protected:
     // Makes the tool session for a device session; null when none could be made.

@@ -2,6 +2,8 @@
 
 #include "Loggable.h"
 
+#include "ScopeOMProtected.h"
+
 #include <sstream>
 
 // For the device manager's own source files: its log texts and a log line built only
@@ -22,3 +24,15 @@ inline constexpr const char* noSessionNoTool = " itsBatteryToolManagerYarvSessio
             logLine((level), __func__, btLogStream_.str());                                                  \
         }                                                                                                    \
     } while (0)
+
+// Runs the session's operation under the manager lock, or logs that no tool is
+// connected and answers 1.
+#define BT_FORWARD(message, call)                                                                            \
+    ScopeOMProtected lock(managerGuard());                                                                   \
+    lock.lock();                                                                                             \
+    if (itsBatteryToolManagerYarvSession == nullptr)                                                         \
+    {                                                                                                        \
+        BT_LOG(Loggable::ERROR, message);                                                                    \
+        return 1;                                                                                            \
+    }                                                                                                        \
+    return itsBatteryToolManagerYarvSession->call

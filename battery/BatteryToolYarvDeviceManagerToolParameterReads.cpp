@@ -14,7 +14,6 @@ namespace BatteryToolYarvDeviceManagerImplementationPkg
 
 namespace
 {
-constexpr int kBatteryToolVariant = 0x8005;
 // The lock a full parameter write puts on the tool first.
 constexpr int32_t kParameterWriteLockType = 28;
 constexpr int32_t kParameterWriteLockMode = 1;
@@ -23,7 +22,7 @@ const char* const kNoCallbackHere = " ItsIBatteryToolManagerCallBack is null !";
 
 bool isBatteryType(int deviceType)
 {
-    return deviceType == BatteryToolYarvDeviceManager::TYPE_BATTERY_TOOL || deviceType == kBatteryToolVariant;
+    return deviceType == BatteryToolYarvDeviceManager::TYPE_BATTERY_TOOL || deviceType == BatteryToolYarvDeviceManager::TYPE_BATTERY_TOOL_VARIANT;
 }
 } // namespace
 
@@ -202,26 +201,24 @@ int BatteryToolYarvDeviceManager::writeAllDeviceParameters(int deviceType, const
     ToolLocksBT locks;
     locks.setAttribute(kParameterWriteLockMode);
     locks.addLock(new ToolLockBT(kParameterWriteLockType, 0));
-    // The tool-lock write of the session is not built yet: the lock cannot be written,
-    // and without it the parameters are not written either.
-    const int lockStatus = 1;
     bool written = false;
-    if (lockStatus != 0)
+    if (setToolLock(locks) != 0)
     {
         BT_LOG(Loggable::ERROR, " Error when writing lock to tool !");
     }
     else
     {
-        written = itsBatteryToolManagerYarvSession->writeAllDeviceParameters(parameters) == 0;
+        written = itsBatteryToolManagerYarvSession->writeAllParameters(parameters) == 0;
     }
     lock.unlock();
     if (!written)
     {
+        // The lock stays on the tool, and a tool whose parameters were not all written
+        // and sealed is not rebooted.
         BT_LOG(Loggable::ERROR, " Error when writing parameters to tool !");
         return 1;
     }
-    // The reboot after a full write belongs with the session's writes, not built yet:
-    // a write cannot get here before they are.
+    setToolReboot();
     return 0;
 }
 
@@ -255,7 +252,7 @@ int BatteryToolYarvDeviceManager::writeDeviceParameter(int deviceType, const int
         BT_LOG(Loggable::ERROR, " Cannot write tool parameter during a tightening !" << parameterId);
         return 4;
     }
-    return itsBatteryToolManagerYarvSession->writeDeviceParameter(parameterId, value);
+    return itsBatteryToolManagerYarvSession->writeToolParameter(parameterId, value);
 }
 
 } // namespace BatteryToolYarvDeviceManagerImplementationPkg

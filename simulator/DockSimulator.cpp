@@ -1,5 +1,7 @@
 #include "DockSimulator.h"
 
+#include "ChecksumGroups.h"
+
 #include "DiagnosticsBehaviour.h"
 #include "MaintenanceModeBehaviour.h"
 #include "StoredData.h"
@@ -160,6 +162,7 @@ void DockSimulator::addBehaviours()
     m_behaviours.emplace_back(new StoredData(m_memory, m_log, m_options.stored));
     m_behaviours.push_back(std::make_unique<ToolParameterReferences>(m_log, m_options.shortReferences,
                                                                      m_options.refusedReferences));
+    m_behaviours.push_back(std::make_unique<ChecksumGroups>(m_memory, m_log));
     for (const std::unique_ptr<ReferenceBehaviour>& behaviour : m_behaviours)
     {
         m_gic.addBehaviour(behaviour.get());

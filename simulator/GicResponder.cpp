@@ -417,6 +417,10 @@ Reply GicResponder::updateChecksum(const Message& m)
         return status(m, kWrongIdentity);
     }
     m_memory.checksums[static_cast<uint8_t>(group)] = m_memory.groupChecksum(static_cast<uint8_t>(group));
+    for (ReferenceBehaviour* behaviour : m_behaviours)
+    {
+        behaviour->afterChecksumUpdate(static_cast<uint8_t>(group));
+    }
     Reply reply = status(m, 0);
     reply.memoryChanged = true;
     return reply;

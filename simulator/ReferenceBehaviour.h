@@ -34,4 +34,6 @@ public:
                             Clock::time_point /*now*/, Reply& /*reply*/)
     {
     }
+    // After the checksum of a group (1 to 10) was computed anew and stored.
+    virtual void afterChecksumUpdate(uint8_t /*group*/) {}
 };

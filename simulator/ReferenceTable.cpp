@@ -113,6 +113,7 @@ const std::vector<NamedReference>& namedReferences()
         {238, "ElectronicsTemp", 1, 0},
         {239, "ErrorRegister", 1, 0},
         {240, "Audio_Driver.Volume", 2, 0},
+        {241, "UpdateCS6", 1, 6},
     };
     return table;
 }

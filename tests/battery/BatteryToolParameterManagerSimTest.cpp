@@ -212,13 +212,13 @@ TEST(ToolParameterManagerOnSimulator, TheSignatureChoosesTheReadAndTheRunningToo
     EXPECT_EQ(tool.readCount(), before);
     sim.callback.runningAnswer = 0;
 
-    // The session's writes are not built: both writes fail, nothing is written.
+    // A text that does not load is not written (the lock is); one parameter is.
     testing::internal::CaptureStdout();
     EXPECT_EQ(sim.manager->writeAllDeviceParameters(0x8001, "x"), 1);
     out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find(" Error when writing lock to tool !"), std::string::npos);
+    EXPECT_EQ(out.find(" Error when writing lock to tool !"), std::string::npos);
     EXPECT_NE(out.find(" Error when writing parameters to tool !"), std::string::npos);
-    EXPECT_EQ(sim.manager->writeDeviceParameter(0x8001, 29, "3"), 1);
+    EXPECT_EQ(sim.manager->writeDeviceParameter(0x8001, 29, "3"), 0);
     EXPECT_TRUE(sim.end());
 }
 

@@ -92,7 +92,8 @@ struct ManagerOverSimulator
     ManagerOverSimulator(const char* name, uint8_t mode, uint16_t registeredType,
                          const std::string& references = "", std::vector<std::string> options = {},
                          int linkTimeout = kSimulatorLinkTimeout,
-                         const std::string& tableFolder = std::string(OVIK_REFERENCE_TABLES) + "/")
+                         const std::string& tableFolder = std::string(OVIK_REFERENCE_TABLES) + "/",
+                         uint32_t checksumCheckPeriod = 0)
         : memory(memoryFile(name))
     {
         if (!references.empty())
@@ -102,6 +103,10 @@ struct ManagerOverSimulator
         yarvtest::ensureRuntime();
         baseline = yarvtest::countThreads();
         manager = new BatteryToolYarvDeviceManager(3);
+        if (checksumCheckPeriod != 0)
+        {
+            manager->setAlpRefCheckPeriod(checksumCheckPeriod);
+        }
         stack = startStackWithManager(log, *manager, callback, loader, tableFolder, linkTimeout);
         std::vector<std::string> arguments{"--memory",    memory, "--device-type", "8001",
                                            "--device-id", "4D2",  "--log",         memory + ".log"};
@@ -205,7 +210,7 @@ struct ToolSessionOverSimulator
         if (device != nullptr)
         {
             session = new BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession(
-                &harness.log, &logger, &callback, device, 1300, folder.path() + "/", 0);
+                &harness.log, &logger, &callback, device, checkPeriod, folder.path() + "/", 0);
         }
         return session != nullptr;
     }
@@ -230,6 +235,8 @@ struct ToolSessionOverSimulator
     TempFolder folder;
     std::string memory, log;
     bool ready = false;
+    // The session's checksum check period, in ms.
+    uint32_t checkPeriod = 1300;
     yarvtest::StackHarness harness;
     std::unique_ptr<yarvtest::SimulatedDock> dock;
     std::unique_ptr<yarvtest::PtyTransport> transport;

@@ -226,6 +226,7 @@ TEST(SessionResultReadsOnSimulator, TimeMeasuresAreTakenUsedAndHandedBack)
     EXPECT_EQ(sim->session->deletePSet(4), 0);
     int mutex = 0;
     EXPECT_EQ(sim->session->getToolMutex(mutex), 0);
+    EXPECT_EQ(sim->session->setToolMutex(2), 0);
     ToolLocksBT locks;
     sim->session->readToolLock(locks);
     EXPECT_EQ(measurements.count("read result proc"), 1u);
@@ -233,6 +234,7 @@ TEST(SessionResultReadsOnSimulator, TimeMeasuresAreTakenUsedAndHandedBack)
     EXPECT_EQ(measurements.count("delete AP proc"), 1u);
     EXPECT_EQ(measurements.count("delete PSet proc"), 1u);
     EXPECT_EQ(measurements.count("get tool mutex proc"), 1u);
+    EXPECT_EQ(measurements.count("set tool mutex proc"), 1u);
     EXPECT_EQ(measurements.count("get tool lock proc"), 1u);
     EXPECT_EQ(measurements.count("set AP proc"), 0u);
     for (const auto& measure : measurements.measures)

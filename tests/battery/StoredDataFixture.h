@@ -101,11 +101,12 @@ inline std::string captured(const std::function<void()>& action)
 struct StoredDataOnSimulator : batmgrtest::ToolSessionOverSimulator
 {
     StoredDataOnSimulator(const std::string& stored, const std::string& references = "",
-                          std::vector<std::string> options = {}, int api = 57)
+                          std::vector<std::string> options = {}, int api = 57, int checksumCheckPeriod = 1300)
     {
         ready = yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, memory, references);
         std::ofstream(memory, std::ios::app) << "[stored]\n" << stored;
         copyInstalledTable();
+        checkPeriod = checksumCheckPeriod;
         if (connect(options))
         {
             session->updateAlpRefXMLFile(57);

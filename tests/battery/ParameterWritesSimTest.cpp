@@ -1,0 +1,376 @@
+// Writing the tool's parameters into the simulated tool: the whole set from its mark-up
+// text (every reference in order, then the checksum groups), a set stopped by a refused
+// write (nothing sealed), a text that does not load (nothing written), one parameter
+// from its text, and the device manager's lock, write and reboot around them.
+#include "../libKVR7core/IOTextSerializerFactory.h"
+#include "ManagerOverSimulator.h"
+#include "StoredDataFixture.h"
+
+#include "ToolParameters.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#ifdef OVIK_DOCK_SIM
+
+namespace parameterwritessimtest
+{
+
+using storeddatatest::StoredDataOnSimulator;
+
+// Reference numbers of the installed table of API 57.
+constexpr int kSerialNumber = 212;
+constexpr int kTorqueAmplification = 76;
+constexpr int kToolLock = 87;
+constexpr int kDebug = 175;
+constexpr int kTighteningCounter = 63;
+constexpr uint32_t kPSetPassword = 0x5EC0E7A1;
+
+// A parameter set with a value of its own in each field the write takes.
+ToolParameters sampleParameters()
+{
+    ToolParameters p;
+    ToolIdentification& id = *p.getItsToolIdentification();
+    id.setSManufacturerName("Ovik");
+    id.setSModel("KVR7-B");
+    id.setSSerialNumber("SN4711");
+    id.setSUserComment("line 3");
+    id.getProductionDate().setFromDateString("12/03/2024");
+    ToolCharacteristics& c = *p.getItsToolCharacteristics();
+    c.setRToolNominalTorque(12.5);
+    c.setRToolMaximumTorque(20.0);
+    c.setRToolMinimumTorque(1.5);
+    c.setRToolMaximumSpeed(900);
+    p.getItsToolHMI()->setUiPSetPassword(kPSetPassword);
+    p.getItsToolHMI()->setUiCalibrationPassword(0x0BADCAFE);
+    p.getItsEmbeddedTorqueTransducer(0)->setUsAmplifierOffset(0x1234);
+    p.getMaintenanceAlarm(0)->setSText("gear box");
+    p.getItsToolMaintenance()->setUiValidatedLifeTimeForGearBox(5000);
+    return p;
+}
+
+// The set's mark-up text, through a text serializer that lives as long as the object.
+struct ParameterText
+{
+    IOTextSerializerFactory factory;
+    std::string text;
+    ParameterText() { EXPECT_TRUE(sampleParameters().readToolParameters(text)); }
+};
+
+struct Request
+{
+    std::string kind; // "write", "read" or "checksum"
+    int number = 0;   // reference or group
+};
+
+std::vector<Request> parsed(const std::vector<std::string>& lines)
+{
+    std::vector<Request> out;
+    for (const std::string& line : lines)
+    {
+        std::istringstream in(line);
+        Request r;
+        in >> r.kind >> r.number;
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<int> numbersOf(const std::vector<Request>& requests, const std::string& kind)
+{
+    std::vector<int> out;
+    for (const Request& r : requests)
+        if (r.kind == kind && (out.empty() || out.back() != r.number || kind != "write"))
+            out.push_back(r.number);
+    return out;
+}
+
+// The references the whole set goes to, in order (each once, chunks and the two
+// halves of a reference counted once). GearRatio, HMI Status and the alarm thresholds
+// and counters hold less than the set gives them in this table: the session refuses
+// those values itself and they never reach the tool.
+const std::vector<int> kWholeSetOrder = {
+    210, 211, 212, 213, 214, 215, 216, 112, 217, 43,  44, 45, 46, 47, 60,  72, 62,  92,  31,  220, 221, 71,
+    77,  40,  222, 80,  231, 75,  223, 76,  225, 224, 54, 53, 52, 93, 226, 70, 232, 233, 234, 227, 237, 61};
+
+// The groups of "ToolType", "TorqueAmplification", "SerialNumber", "MotorTune",
+// "MaintenanceDate", "UpdateCS6", "UserComment", "ConsumedLifeTime", "TighteningCounter"
+// and "HMI Status" in the installed table.
+const std::vector<int> kSealedGroups = {1, 7, 1, 4, 5, 6, 7, 5, 5, 10};
+
+uint32_t be32Of(const OctetData& d)
+{
+    const uint8_t* b = d.getData();
+    return d.getSize() < 4 ? 0
+                           : (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3];
+}
+
+} // namespace parameterwritessimtest
+
+using namespace parameterwritessimtest;
+
+TEST(ParameterWritesSim, WholeSetIsWrittenInOrderThenEveryGroupIsSealed)
+{
+    ParameterText set;
+    StoredDataOnSimulator f("", "", {}, 57, 20);
+    ASSERT_TRUE(f.ready);
+    const size_t start = f.requests().size();
+    std::string output;
+    int result = -1;
+    output = storeddatatest::captured([&] { result = f.session->writeAllParameters(set.text); });
+    EXPECT_EQ(result, 0);
+
+    const std::vector<Request> done = parsed(f.requestsFrom(start));
+    std::vector<int> written;
+    for (const Request& r : done)
+        if (r.kind == "write" && (written.empty() || written.back() != r.number))
+            written.push_back(r.number);
+    EXPECT_EQ(written, kWholeSetOrder);
+    // The ten naming references, CS1 to CS10, in their order; each is sealed as the group
+    // that the installed table gives it.
+    EXPECT_EQ(numbersOf(done, "checksum"), kSealedGroups);
+    // Every seal comes after the last write, and each group matched its references.
+    size_t lastWrite = 0, firstSeal = done.size();
+    for (size_t i = 0; i < done.size(); ++i)
+    {
+        if (done[i].kind == "write")
+            lastWrite = i;
+        if (done[i].kind == "checksum" && firstSeal == done.size())
+            firstSeal = i;
+    }
+    EXPECT_LT(lastWrite, firstSeal);
+    for (const std::string& line : f.requestsFrom(start))
+        if (line.rfind("checksum", 0) == 0)
+            EXPECT_NE(line.find(" sealed "), std::string::npos) << line;
+
+    // Read back.
+    OctetData d;
+    ASSERT_TRUE(f.session->readAlpReference("SerialNumber", d, 0, 0));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.getData())), "SN4711");
+    ASSERT_TRUE(f.session->readAlpReference("HMI PSet password", d, 0, 0));
+    EXPECT_EQ(be32Of(d), kPSetPassword);
+    ASSERT_TRUE(f.session->readAlpReference("ProductionDate", d, 0, 0));
+    EXPECT_EQ(storeddatatest::hexBytes(storeddatatest::Bytes(d.getData(), d.getData() + 4)), " 12 03 20 24");
+    ASSERT_TRUE(f.session->readAlpReference("MaintenanceAlarmText", d, 0, 0));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.getData())), "gear box");
+    // The session's model holds the loaded set; the secrets reach no log line.
+    EXPECT_EQ(f.session->getItsToolParameters().getItsToolIdentification()->getSSerialNumber(), "SN4711");
+    EXPECT_EQ(output.find(std::to_string(kPSetPassword)), std::string::npos);
+    EXPECT_EQ(output.find("5EC0E7A1"), std::string::npos);
+    EXPECT_EQ(output.find("5ec0e7a1"), std::string::npos);
+}
+
+TEST(ParameterWritesSim, RefusedWriteStopsTheSetAndSealsNothing)
+{
+    ParameterText set;
+    StoredDataOnSimulator f("", "", {"--refuse-write", std::to_string(kTorqueAmplification)}, 57, 20);
+    ASSERT_TRUE(f.ready);
+    const size_t start = f.requests().size();
+    EXPECT_EQ(f.session->writeAllParameters(set.text), 1);
+    const std::vector<Request> done = parsed(f.requestsFrom(start));
+    std::vector<int> written;
+    for (const Request& r : done)
+        if (r.kind == "write" && (written.empty() || written.back() != r.number))
+            written.push_back(r.number);
+    // Everything up to the refused reference (tried again by the session), nothing after.
+    const auto refused = std::find(kWholeSetOrder.begin(), kWholeSetOrder.end(), kTorqueAmplification);
+    EXPECT_EQ(written, std::vector<int>(kWholeSetOrder.begin(), refused + 1));
+    EXPECT_TRUE(numbersOf(done, "checksum").empty());
+    EXPECT_EQ(f.memoryText().find("\n1="), std::string::npos) << "group 1 was written and must stay unsealed";
+}
+
+TEST(ParameterWritesSim, TextThatDoesNotLoadWritesNothing)
+{
+    StoredDataOnSimulator f("", "", {}, 57, 20);
+    ASSERT_TRUE(f.ready);
+    f.session->getItsToolParameters().getItsToolIdentification()->setSSerialNumber("held");
+    const size_t start = f.requests().size();
+    std::string good;
+    {
+        IOTextSerializerFactory factory;
+        ASSERT_TRUE(sampleParameters().readToolParameters(good));
+        EXPECT_EQ(f.session->writeAllParameters("<ConfigFile>\nnot : closed\n"), 1);
+    }
+    // Without a serializer no text loads at all: a good text is refused the same way.
+    EXPECT_EQ(f.session->writeAllParameters(good), 1);
+    EXPECT_TRUE(f.requestsFrom(start).empty());
+    EXPECT_EQ(f.session->getItsToolParameters().getItsToolIdentification()->getSSerialNumber(), "held");
+}
+
+TEST(ParameterWritesSim, OneParameterFromItsText)
+{
+    StoredDataOnSimulator f("", "", {}, 57, 20);
+    ASSERT_TRUE(f.ready);
+    BatteryToolManagerYarvSession& s = *f.session;
+    OctetData d;
+
+    EXPECT_EQ(s.writeToolParameter(29, "1000"), 0);
+    ASSERT_TRUE(s.readAlpReference("TighteningCounter", d, 0, 4));
+    EXPECT_EQ(be32Of(d), 1000u);
+    EXPECT_EQ(s.getItsToolParameters().getItsToolMaintenance()->getUiNumberOfTights(), 1000u);
+
+    EXPECT_EQ(s.writeToolParameter(7, "SN-9"), 0);
+    ASSERT_TRUE(s.readAlpReference("SerialNumber", d, 0, 0));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.getData())), "SN-9");
+
+    // A 30-character alarm text takes its 32-byte slot with two zeros; the next slot stays.
+    EXPECT_EQ(s.writeToolParameter(67, "second alarm text ...........!"), 0);
+    ASSERT_TRUE(s.readAlpReference("MaintenanceAlarmText", d, 0, 0));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.getData()) + 32), "second alarm text ...........!");
+    EXPECT_EQ(s.getItsToolParameters().getMaintenanceAlarm(1)->getSText(), "second alarm text ...........!");
+
+    // The tool family replaces bits 16 to 19 of the tool type's word.
+    EXPECT_EQ(s.writeToolParameter(80, "5"), 0);
+    ASSERT_TRUE(s.readAlpReference("ToolType", d, 0, 0));
+    EXPECT_EQ((be32Of(d) >> 16) & 0xF, 5u);
+
+    // Each write went out with its group sealed at once.
+    const std::vector<std::string> lines = f.requests();
+    EXPECT_NE(lines.end(),
+              std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.rfind("checksum 5 sealed", 0) == 0; }));
+}
+
+TEST(ParameterWritesSim, BadParameterTextsAreRefusedAndNothingIsWritten)
+{
+    StoredDataOnSimulator f("", "", {}, 57, 20);
+    ASSERT_TRUE(f.ready);
+    BatteryToolManagerYarvSession& s = *f.session;
+    const std::string hex127(127, 'A');
+    const std::string hexWithBadGroup = std::string(124, '0') + "12G4";
+    const struct
+    {
+        int id;
+        std::string text;
+        int code;
+    } cases[] = {
+        {29, "lots", 1},               // not a number
+        {2, "", 1},                    // no number at all
+        {13, "inf", 1},                // not a finite number
+        {6, "31/13/2024", 1},          // no such month
+        {27, "2024-03-12", 1},         // not dd/mm/yyyy
+        {33, "1/3/2024", 1},           // not two digits each
+        {31, hex127, 1},               // short correction table
+        {31, hexWithBadGroup, 1},      // a group that is no hexadecimal number
+        {66, std::string(32, 'x'), 1}, // would spill into the next alarm's slot
+        {80, "16", 1},                 // no such tool family
+        {9, "1", 3},                   // known, not writable
+        {1, "1", 1},                   // unknown
+        {59, "1", 1},                  // unknown
+        {-4, "1", 1},                  // unknown
+    };
+    for (const auto& c : cases)
+    {
+        const size_t start = f.requests().size();
+        EXPECT_EQ(s.writeToolParameter(c.id, c.text), c.code) << c.id << " '" << c.text << "'";
+        for (const std::string& line : f.requestsFrom(start))
+            EXPECT_NE(line.rfind("write", 0), 0u) << c.id << " '" << c.text << "' wrote: " << line;
+    }
+    EXPECT_EQ(s.getItsToolParameters().getMaintenanceAlarm(0)->getSText(), "");
+}
+
+TEST(ParameterWritesSim, WritesWhileDisconnectingReportTheRefusal)
+{
+    StoredDataOnSimulator f("", "", {}, 57, 20);
+    ASSERT_TRUE(f.ready);
+    f.session->setDisconnectingInProgress(true);
+    const size_t start = f.requests().size();
+    OctetData value(reinterpret_cast<const uint8_t*>("\x00\x01"), 2);
+    EXPECT_EQ(f.session->writeAlpReference("ToolMutex", value, false, 0, 0), 21);
+    EXPECT_EQ(f.session->writeToolParameter(29, "5"), 1);
+    EXPECT_EQ(f.session->setToolMutex(3), 1);
+    EXPECT_EQ(f.session->setPlaySound(2), 1);
+    EXPECT_TRUE(f.requestsFrom(start).empty());
+    f.session->setDisconnectingInProgress(false);
+}
+
+// ---- The device manager: tool lock, write, reboot ----
+
+namespace parameterwritessimtest
+{
+struct ManagerWrite
+{
+    explicit ManagerWrite(const char* name, std::vector<std::string> options = {})
+        : sim(name, 0, 0x8001, "", std::move(options), 2500, std::string(OVIK_REFERENCE_TABLES) + "/", 20)
+    {
+        ready = sim.callback.waitStates(1) && sim.manager->getItsBatteryToolManagerYarvSession() != nullptr;
+        std::string version, optional;
+        ready = ready && sim.manager->readAPIVersion(version, optional) == 0;
+    }
+    // The reference writes and seals the simulator carried out, in order.
+    std::vector<Request> done() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(sim.simulatorLog());
+        for (std::string line; std::getline(in, line);)
+        {
+            const size_t at = line.find(" .. ");
+            if (at != std::string::npos &&
+                (line.compare(at + 4, 5, "write") == 0 || line.compare(at + 4, 8, "checksum") == 0))
+                lines.push_back(line.substr(at + 4));
+        }
+        return parsed(lines);
+    }
+    batmgrtest::ManagerOverSimulator sim;
+    bool ready = false;
+};
+} // namespace parameterwritessimtest
+
+TEST(ParameterWritesSim, ManagerLocksWritesSealsThenReboots)
+{
+    ParameterText set;
+    ManagerWrite f("pw-manager-whole");
+    ASSERT_TRUE(f.ready);
+    const size_t start = f.done().size();
+    EXPECT_EQ(f.sim.manager->writeAllDeviceParameters(0x8001, set.text), 0);
+    std::vector<Request> done = f.done();
+    done.erase(done.begin(), done.begin() + static_cast<long>(start));
+    ASSERT_FALSE(done.empty());
+    EXPECT_EQ(done.front().kind, "write");
+    EXPECT_EQ(done.front().number, kToolLock);
+    EXPECT_EQ(numbersOf(done, "checksum"), kSealedGroups);
+    EXPECT_EQ(done.back().kind, "write");
+    EXPECT_EQ(done.back().number, kDebug);
+    EXPECT_NE(f.sim.simulatorLog().find("reboot asked"), std::string::npos);
+}
+
+TEST(ParameterWritesSim, ManagerDoesNotRebootAfterARefusedWriteOrAFailedLoad)
+{
+    ParameterText set;
+    ManagerWrite f("pw-manager-refused", {"--refuse-write", std::to_string(kSerialNumber)});
+    ASSERT_TRUE(f.ready);
+    size_t start = f.done().size();
+    EXPECT_EQ(f.sim.manager->writeAllDeviceParameters(0x8005, set.text), 1);
+    std::vector<Request> done = f.done();
+    done.erase(done.begin(), done.begin() + static_cast<long>(start));
+    EXPECT_TRUE(numbersOf(done, "checksum").empty());
+    EXPECT_EQ(numbersOf(done, "write").back(), kSerialNumber);
+    for (const Request& r : done)
+        EXPECT_NE(r.number, kDebug);
+
+    start = f.done().size();
+    EXPECT_EQ(f.sim.manager->writeAllDeviceParameters(0x8001, "no mark-up"), 1);
+    done = f.done();
+    done.erase(done.begin(), done.begin() + static_cast<long>(start));
+    // Only the lock went out.
+    EXPECT_EQ(numbersOf(done, "write"), std::vector<int>{kToolLock});
+    EXPECT_EQ(f.sim.simulatorLog().find("reboot asked"), std::string::npos);
+}
+
+TEST(ParameterWritesSim, ManagerRefusesAOneParameterWriteWhileTheToolRuns)
+{
+    ManagerWrite f("pw-manager-running");
+    ASSERT_TRUE(f.ready);
+    f.sim.callback.toolRunning = true;
+    EXPECT_EQ(f.sim.manager->writeDeviceParameter(0x8005, kTighteningCounter, "7"), 4);
+    f.sim.callback.toolRunning = false;
+    f.sim.callback.runningAnswer = 1;
+    EXPECT_EQ(f.sim.manager->writeDeviceParameter(0x8001, kTighteningCounter, "7"), 1);
+    f.sim.callback.runningAnswer = 0;
+    EXPECT_EQ(f.sim.manager->writeDeviceParameter(0x8001, 29, "7"), 0);
+    EXPECT_EQ(f.sim.manager->writeDeviceParameter(0x8001, 66, std::string(40, 'y')), 1);
+}
+
+#endif
