@@ -1156,18 +1156,6 @@ void BatteryToolYarvDeviceManager::processScannedBarcode(const std::string& barc
 // ---------------------------------------------------------------------------
 // Operation table
 
-// Runs the session's operation under the manager lock, or logs that no tool is
-// connected and answers 1.
-#define BT_FORWARD(message, call)                                                                            \
-    ScopeOMProtected lock(managerGuard());                                                                   \
-    lock.lock();                                                                                             \
-    if (itsBatteryToolManagerYarvSession == nullptr)                                                         \
-    {                                                                                                        \
-        BT_LOG(Loggable::ERROR, message);                                                                    \
-        return 1;                                                                                            \
-    }                                                                                                        \
-    return itsBatteryToolManagerYarvSession->call
-
 int BatteryToolYarvDeviceManager::readBank(uint32_t destination, uint32_t bank, uint32_t address,
                                            uint8_t size, uint8_t* data)
 {
@@ -1209,8 +1197,6 @@ int BatteryToolYarvDeviceManager::updateTime()
 {
     BT_FORWARD(noSession, updateTime());
 }
-
-#undef BT_FORWARD
 
 int BatteryToolYarvDeviceManager::setCommSpeed(uint32_t linkValue, int speed)
 {
@@ -1453,8 +1439,8 @@ std::string BatteryToolYarvDeviceManager::readComErr() const
     return answer;
 }
 
-// The commands whose operations the manager and the tool session offer; the
-// others of the help text are refused as invalid until they are offered.
+// The commands of the manager's own state and of the tool's memory; those that reach
+// the tool through its session's operations are in the console's own file.
 std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::string>& arguments)
 {
     if (itsIBatteryToolManagerCallBack != nullptr)
@@ -1662,6 +1648,11 @@ std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::str
         }
         return active ? " Time measures active.\nRemember to execute 'TimeMeasurementMgr atm' command."
                       : " Time measures inactive.\nRemember to execute 'TimeMeasurementMgr dtm' command.";
+    }
+    std::string answer;
+    if (toolCommand(arguments, answer))
+    {
+        return answer;
     }
     return "Invalid command!\r\n\r\n" + help();
 }

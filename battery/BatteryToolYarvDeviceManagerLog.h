@@ -22,3 +22,17 @@ inline constexpr const char* noSessionNoTool = " itsBatteryToolManagerYarvSessio
             logLine((level), __func__, btLogStream_.str());                                                  \
         }                                                                                                    \
     } while (0)
+
+// For the operations that hand the call to the tool session: under the manager lock,
+// the session's answer, or the log line and `failure` when no tool is connected.
+#define BT_FORWARD_OR(failure, message, call)                                                                \
+    ScopeOMProtected lock(managerGuard());                                                                   \
+    lock.lock();                                                                                             \
+    if (itsBatteryToolManagerYarvSession == nullptr)                                                         \
+    {                                                                                                        \
+        BT_LOG(Loggable::ERROR, message);                                                                    \
+        return failure;                                                                                      \
+    }                                                                                                        \
+    return itsBatteryToolManagerYarvSession->call
+
+#define BT_FORWARD(message, call) BT_FORWARD_OR(1, message, call)
