@@ -2,14 +2,13 @@
 // so (or refuses its argument count first), and over a simulated tool each answers what
 // the tool holds and sends the tool the requests of its operation.
 #include "ManagerOverSimulator.h"
+#include "OperationTableSupport.h"
 
 #include "ToolCharacteristics.h"
 #include "ToolParameters.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 using namespace batmgrtest;
 
@@ -93,25 +92,6 @@ TEST(DeviceManagerConsoleCommands, WithoutAToolEachCommandSaysSoOrRefusesItsCoun
 }
 
 #ifdef OVIK_DOCK_SIM
-
-namespace consolecommandstest
-{
-// The requests that the simulator logged after the given point, without their time.
-std::vector<std::string> consoleRequests(const ManagerOverSimulator& sim, size_t from)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(sim.simulatorLog().substr(from));
-    for (std::string line; std::getline(in, line);)
-    {
-        const size_t at = line.find(" .. ");
-        if (at != std::string::npos && line.compare(at + 4, 5, "write") == 0)
-        {
-            lines.push_back(line.substr(at + 4));
-        }
-    }
-    return lines;
-}
-} // namespace consolecommandstest
 
 TEST(DeviceManagerConsoleCommandsOverSimulator, CommandsAnswerWhatTheToolHoldsAndSendItsRequests)
 {
@@ -199,7 +179,7 @@ TEST(DeviceManagerConsoleCommandsOverSimulator, CommandsAnswerWhatTheToolHoldsAn
         const size_t before = sim.simulatorLog().size();
         const std::string answer = sim.manager->commandLine(step.line);
         EXPECT_EQ(answer, step.answer) << step.line[0];
-        const std::vector<std::string> writes = consoleRequests(sim, before);
+        const std::vector<std::string> writes = facadetest::simulatorWrites(sim.memory + ".log", before);
         EXPECT_EQ(writes, step.writes) << step.line[0];
     }
     EXPECT_TRUE(sim.end());

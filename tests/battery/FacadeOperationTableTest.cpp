@@ -6,8 +6,8 @@
 #include "ActionResult.h"
 #include "AssemblyProcess.h"
 #include "Curve.h"
-#include "FacadeTestSupport.h"
 #include "MockToolManager.h"
+#include "OperationTableSupport.h"
 #include "PSetBTForCalibrationList.h"
 #include "PSetListBT.h"
 #include "RemovableAccessoryForBT.h"
@@ -641,3 +641,122 @@ TEST(FacadeOperationTable, HalqAdvancedUnitFormsCarryFourSettings)
     ASSERT_EQ(1u, records.size());
     EXPECT_NE(std::string::npos, records[0].find("[TU:3]BatteryToolTPM|")) << records[0];
 }
+
+#ifdef OVIK_DOCK_SIM
+
+#include "ManagerOverSimulator.h"
+
+// Through the real manager and session to the simulated tool: the facade's requests read
+// what the tool holds and send the tool their operation's requests.
+TEST(FacadeOperationTableOverSimulator, RequestsReachTheToolThroughTheManager)
+{
+    batmgrtest::ManagerOverSimulator sim("facadetable", 0, 0x8001,
+                                         "158 group=0: 0005 0003 0000 0000 0000 0000\n"
+                                         "36 group=0: 1234 ABCD\n"
+                                         "111 group=0: 0005\n"
+                                         "22 group=0: 0090 1234 5678 9ABC 0000 0000\n"
+                                         "37 group=0: 0001 0002 0003 0004 0005 0006 0007 FFFF\n",
+                                         {"--api", "57"});
+    ASSERT_TRUE(sim.seeded);
+    ASSERT_TRUE(sim.callback.waitStates(1));
+    TableFacade facade;
+    facade.setItsIBatteryToolManager(sim.manager);
+    std::string version, versionByte;
+    ASSERT_EQ(0, facade.sendReadAPIVersion(version, versionByte));
+    EXPECT_EQ("57", version);
+
+    ADCDriver3BT adc;
+    ASSERT_EQ(0, sim.manager->readADCDriver3(adc));
+    uint32_t u1 = 0, u2 = 0, u3 = 0, u4 = 0;
+    bool byType = true;
+    int i1 = 0, i2 = 0;
+    PSetSelectBT selection;
+    selection.setUiPSetId(3);
+    selection.setTSource(1);
+    PSetSelectBT readBack;
+    struct Step
+    {
+        const char* function;
+        std::function<int()> call;
+        int expected;
+        std::vector<std::string> writes;
+        std::function<void()> check;
+    };
+    const std::vector<Step> steps = {
+        {"readTransducerTorque",
+         [&] { return facade.readTransducerTorque(u1, u2); },
+         0,
+         {},
+         [&]
+         {
+             EXPECT_EQ(0x1234u, u1);
+             EXPECT_EQ(0xABCDu, u2);
+         }},
+        {"sendGetResultCount",
+         [&] { return facade.sendGetResultCount(u1, u2, u3, byType, u4); },
+         0,
+         {},
+         [&] { EXPECT_EQ(5u, u1); }},
+        // As many results as the tool counts.
+        {"sendFlushAllResult",
+         [&] { return facade.sendFlushAllResult(); },
+         0,
+         {"write 131 0: 5200 0005"},
+         [] {}},
+        {"sendGetToolMutex", [&] { return facade.sendGetToolMutex(i1); }, 0, {}, [&] { EXPECT_EQ(5, i1); }},
+        {"readSupervisorStatus",
+         [&] { return facade.readSupervisorStatus(u1, u2); },
+         0,
+         {},
+         [&]
+         {
+             EXPECT_EQ(0x12340090u, u1);
+             EXPECT_EQ(0x1678u, u2);
+         }},
+        {"isCalibrationRunning", [&] { return facade.isCalibrationRunning() ? 1 : 0; }, 1, {}, [] {}},
+        {"isFormatNANDneeded", [&] { return facade.isFormatNANDneeded() ? 1 : 0; }, 1, {}, [] {}},
+        {"sendReadADCDriver3",
+         [&] { return facade.sendReadADCDriver3(i1, i2); },
+         0,
+         {},
+         [&]
+         {
+             EXPECT_EQ(adc.getIAdcValue7(), i1);
+             EXPECT_EQ(adc.getIAdcValue4(), i2);
+         }},
+        {"sendCheckToolProtection",
+         [&] { return facade.sendCheckToolProtection(); },
+         0,
+         {"write 30 0: 1000"},
+         [] {}},
+        {"sendSelectPSet",
+         [&] { return facade.sendSelectPSet(selection); },
+         0,
+         {"write 162 0: 0003 0001 0000 0000 0000 0000 0000 0000 0000 0000 0000 0001 0101 7000"},
+         [] {}},
+        {"sendGetSelectedPset",
+         [&] { return facade.sendGetSelectedPset(selection); },
+         0,
+         {},
+         [&] { EXPECT_EQ(3u, selection.getUiPSetId()); }},
+        // Outside maintenance mode the plain remote control is refused and sends nothing.
+        {"sendRemoteControlPressTrigger",
+         [&] { return facade.sendRemoteControlPressTrigger(); },
+         1,
+         {},
+         [] {}},
+        // The session does not offer the mutex write yet: refused, nothing sent.
+        {"sendSetToolMutex", [&] { return facade.sendSetToolMutex(6); }, 1, {}, [] {}},
+    };
+    for (const Step& step : steps)
+    {
+        const size_t before = sim.simulatorLog().size();
+        EXPECT_EQ(step.expected, step.call()) << step.function;
+        EXPECT_EQ(step.writes, facadetest::simulatorWrites(sim.memory + ".log", before)) << step.function;
+        step.check();
+    }
+    facade.setItsIBatteryToolManager(nullptr);
+    EXPECT_TRUE(sim.end());
+}
+
+#endif
