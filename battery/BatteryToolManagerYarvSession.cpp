@@ -220,10 +220,7 @@ BatteryToolManagerYarvSession::BatteryToolManagerYarvSession(IEventLog* eventLog
     }
     // No time-measurement manager is registered in this program; without one the
     // session holds no measures and the operations skip them.
-    if (ITimeMeasurementMgr::GetInstance() == nullptr)
-    {
-        SESSION_LOG(Loggable::ERROR, "pITimeMeasurementMgr is NULL");
-    }
+    takeTimeMeasures();
 }
 
 BatteryToolManagerYarvSession::~BatteryToolManagerYarvSession()
@@ -232,10 +229,7 @@ BatteryToolManagerYarvSession::~BatteryToolManagerYarvSession()
            std::to_string(static_cast<long long>(reinterpret_cast<intptr_t>(this))));
     delete itsBatteryToolAPIAdapter;
     itsBatteryToolAPIAdapter = nullptr;
-    if (ITimeMeasurementMgr::GetInstance() == nullptr)
-    {
-        SESSION_LOG(Loggable::ERROR, "pITimeMeasurementMgr is NULL !");
-    }
+    handBackTimeMeasures();
     initRelations();
     cancelTimeout(&waitingTimeout);
 }
@@ -1050,6 +1044,7 @@ int BatteryToolManagerYarvSession::updateChecksum()
 int BatteryToolManagerYarvSession::updateTime()
 {
     addLog("Update BT time");
+    ScopedTimeMeasure measure(*this, TM_SYNCHRO_TIME);
     OctetData get = bigEndianWords({0});
     if (writeAlpReference("HTR_Driver.Get()", get, false, 0, 0) != 0)
     {

@@ -35,6 +35,7 @@ class RhpBinary;
 class RunReverseParam;
 class TUConfig;
 class TightCode;
+class TimeMeasure;
 class ToolContextBT;
 class ToolLocksBT;
 class ToolParameters;
@@ -494,6 +495,59 @@ public:
     const MacStep* getItsMacStepAnalysis() const { return itsMacStepAnalysis; }
     void setItsMacStepAnalysis(const MacStep* step) { itsMacStepAnalysis = step; }
 
+    // ---- Result reads and time measures ----
+    // In live-result mode the live result (the indicator and the index unused), else the
+    // stored result of that index (readNANDResult).
+    virtual int readResult(Result& result, int& corrupted, uint16_t index);
+    // The session's time measures, in the order they are asked of the process's
+    // time-measurement manager; held only when such a manager is registered.
+    enum TimeMeasureId
+    {
+        TM_SET_AP,
+        TM_SET_PSET,
+        TM_DELETE_AP,
+        TM_DELETE_PSET,
+        TM_FLUSH_ALL_RESULT,
+        TM_GET_TOOL_LOCK,
+        TM_GET_TOOL_MUTEX,
+        TM_SET_TOOL_LOCK,
+        TM_SET_TOOL_MUTEX,
+        TM_READ_CURVE,
+        TM_SET_CURVE_ACK,
+        TM_READ_RESULT,
+        TM_SET_RESULT_ACK,
+        TM_SET_START_ACKNOWLEDGE,
+        TM_READ_ALL_TOOL_PARAMETER,
+        TM_SYNCHRO_TIME,
+        TIME_MEASURES
+    };
+    // "YarvDeviceManager[ToolId:<tool id> ; deviceId:<device id>], <what> proc ".
+    std::string getTimeMeasureName(TimeMeasureId id) const;
+    TimeMeasure* getTimeMeasure(TimeMeasureId id) const;
+    // Start and end a measure; nothing without it.
+    void startTimeMeasure(TimeMeasureId id);
+    void stopTimeMeasure(TimeMeasureId id);
+    // How long a trigger release waits at most for the result of a running tightening
+    // (RELEASE_RESULT_WAIT_MS unless set).
+    int getReleaseResultWaitMs() const { return iReleaseResultWaitMs; }
+    void setReleaseResultWaitMs(int milliseconds) { iReleaseResultWaitMs = milliseconds; }
+    // Runs a measure of the session from its construction to its end.
+    class ScopedTimeMeasure
+    {
+    public:
+        ScopedTimeMeasure(BatteryToolManagerYarvSession& session, TimeMeasureId id) : session(session), id(id)
+        {
+            session.startTimeMeasure(id);
+        }
+        ~ScopedTimeMeasure() { session.stopTimeMeasure(id); }
+        ScopedTimeMeasure(const ScopedTimeMeasure&) = delete;
+        ScopedTimeMeasure& operator=(const ScopedTimeMeasure&) = delete;
+
+    private:
+        BatteryToolManagerYarvSession& session;
+        TimeMeasureId id;
+    };
+
     // ---- Relations ----
     BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter; }
     IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const
@@ -622,6 +676,11 @@ private:
     uint32_t writeChunkLimit() const;
     // The callback and the adapter that a frame handler needs; false (logged) when one is missing.
     bool canExtract(const char* function, const char* noCallback);
+    // A pushed reference's words: the callback and the adapter checked, then `extract`
+    // (its failure logged as "<extraction> returned tReturn=") and on success `report`.
+    void extractPushed(const char* function, const uint16_t* words, uint16_t count, const char* extraction,
+                       const std::function<int(const RhpBinary&)>& extract,
+                       const std::function<void()>& report);
     // Selects the tool events to be pushed; a frame of the tool's API version.
     int selectToolEvents(bool withThird);
     // Tuning, calibration, traces and maintenance mode: the "Command" answer, with
@@ -634,9 +693,9 @@ private:
     // The adapter, then the selection and read above, then `extract` on the bytes; its code, or 1.
     int selectReadAndExtract(uint16_t kind, uint16_t index, const char* reference, uint32_t size,
                              const char* function, const std::function<int(const RhpBinary&)>& extract);
-    // The tool family of the calibration numbering: that of the tool's characteristics.
-    // A KVR7 battery tool in standalone wireless mode counts as Wendo advanced (6) once
-    // the wireless-mode read is there; until then it keeps its family (4).
+    // The tool family of the calibration numbering: that of the tool's characteristics,
+    // except that a KVR7 battery tool (4) whose wireless mode reads as standalone counts
+    // as Wendo advanced (6).
     int effectiveToolFamily();
     // Writes the release of the window; logs a refusal under the function's name.
     void releaseStoredData(const char* function);
@@ -676,6 +735,9 @@ private:
     bool openAccess(const char* function, uint16_t kind, uint16_t index);
     void closeAccess(const char* function);
     int writeCurveAck(const char* function, UniqueIdentifier& curve);
+    // Asks the time-measurement manager for every measure; hands them back to it.
+    void takeTimeMeasures();
+    void handBackTimeMeasures();
 
     BatteryToolAPIAdapter* itsBatteryToolAPIAdapter = nullptr;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
@@ -726,6 +788,10 @@ private:
     // Subscriptions and result polling: the presses of the current wait for a result.
     unsigned uiMaxTriggerPresses = DEFAULT_MAX_TRIGGER_PRESSES;
     unsigned uiTriggerPresses = 0;
+
+    // Result reads and time measures: the measures taken from the time-measurement manager.
+    TimeMeasure* itsTimeMeasures[TIME_MEASURES] = {};
+    int iReleaseResultWaitMs = RELEASE_RESULT_WAIT_MS;
 
     // Written on the session's thread, read by others for diagnostics.
     std::atomic<int> rootState{STATE_NONE};

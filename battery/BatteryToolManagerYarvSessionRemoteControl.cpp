@@ -98,7 +98,7 @@ int BatteryToolManagerYarvSession::remoteControlUnpressTrigger()
     }
     // The running tightening's result is awaited, but not for ever: the caller holds the
     // manager's lock meanwhile, and a tool that went or produces no result must not keep it.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(RELEASE_RESULT_WAIT_MS);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(iReleaseResultWaitMs);
     while (hasAResultBeenProduced() != 1)
     {
         if (bDisconnecting || std::chrono::steady_clock::now() >= end)
@@ -106,7 +106,7 @@ int BatteryToolManagerYarvSession::remoteControlUnpressTrigger()
             SESSION_LOG(Loggable::ERROR,
                         "no result of the running tightening "
                             << (bDisconnecting ? "before the disconnection"
-                                               : "within " + std::to_string(RELEASE_RESULT_WAIT_MS) + " ms")
+                                               : "within " + std::to_string(iReleaseResultWaitMs) + " ms")
                             << ", the trigger is released");
             break;
         }

@@ -108,12 +108,19 @@ bool BatteryToolManagerYarvSession::readStoredFrame(const char* reference, bool 
         SESSION_ERROR_AS(function, "size error : " << size);
         return false;
     }
+    // A result's measure runs from its selection, a curve's once its size is accepted.
+    const TimeMeasureId measure = result ? TM_READ_RESULT : TM_READ_CURVE;
+    if (!result)
+    {
+        startTimeMeasure(measure);
+    }
     // An odd size, or one beyond the reference, is refused by the read itself.
     if (!readAlpReference(reference, frame, 0, size))
     {
         SESSION_ERROR_AS(function, "readAlpReference returned false");
         return false;
     }
+    stopTimeMeasure(measure);
     return true;
 }
 
@@ -144,12 +151,23 @@ bool BatteryToolManagerYarvSession::selectResult(uint16_t index, const char* fun
     return true;
 }
 
+int BatteryToolManagerYarvSession::readResult(Result& result, int& corrupted, uint16_t index)
+{
+    if (bLiveResultMode)
+    {
+        SESSION_LOG(Loggable::ERROR, "readLiveResult...");
+        return readLiveResult(result);
+    }
+    return readNANDResult(result, corrupted, index);
+}
+
 int BatteryToolManagerYarvSession::readNANDResult(Result& result, int& corrupted, uint16_t index)
 {
     if (!canReadResults(__func__))
     {
         return 1;
     }
+    ScopedTimeMeasure measure(*this, TM_READ_RESULT);
     int code = 1;
     OctetData frame;
     if (selectResult(index, __func__) && readStoredFrame("Result", true, frame, __func__))
@@ -326,6 +344,7 @@ int BatteryToolManagerYarvSession::readResultCorrupted(uint32_t number)
     {
         return 1;
     }
+    ScopedTimeMeasure measure(*this, TM_READ_RESULT);
     int code = 1;
     OctetData frame;
     if (selectResult(0, __func__) && readStoredFrame("Result", true, frame, __func__))
@@ -338,6 +357,7 @@ int BatteryToolManagerYarvSession::readResultCorrupted(uint32_t number)
         }
         else
         {
+            ScopedTimeMeasure ackMeasure(*this, TM_SET_RESULT_ACK);
             RhpBinary ack;
             int count = static_cast<int>(number);
             if (!itsBatteryToolAPIAdapter->buildFrameAckResult(ack, &count))

@@ -170,11 +170,13 @@ int BatteryToolManagerYarvSession::deleteOne(uint8_t kind, uint16_t index, const
 
 int BatteryToolManagerYarvSession::deleteAP(uint16_t id)
 {
+    ScopedTimeMeasure measure(*this, TM_DELETE_AP);
     return deleteOne(0x41, id, __func__);
 }
 
 int BatteryToolManagerYarvSession::deletePSet(uint16_t number)
 {
+    ScopedTimeMeasure measure(*this, TM_DELETE_PSET);
     return deleteOne(0x50, number, __func__);
 }
 

@@ -76,7 +76,14 @@ int BatteryToolManagerYarvSession::getPSetFromHalqAdvanced(uint16_t number, Cycl
 
 int BatteryToolManagerYarvSession::effectiveToolFamily()
 {
-    return getItsToolParameters().getItsToolCharacteristics()->getTToolFamily();
+    const int family = getItsToolParameters().getItsToolCharacteristics()->getTToolFamily();
+    if (family != kKvr7Battery)
+    {
+        return family;
+    }
+    // Only a KVR7 battery tool costs the extra request.
+    bool standalone = false;
+    return getWirelessMode(standalone) == 0 && standalone ? kWendoAdvanced : family;
 }
 
 int BatteryToolManagerYarvSession::getPSetListForCalibration(PSetBTForCalibrationList& list)

@@ -332,77 +332,78 @@ void BatteryToolManagerYarvSession::getStartCondition(const uint16_t* words, uin
     itsIBatteryToolManagerCallBack->reportStartCondition(eSource, eData);
 }
 
-void BatteryToolManagerYarvSession::getToolLock(const uint16_t* words, uint16_t count)
+void BatteryToolManagerYarvSession::extractPushed(const char* function, const uint16_t* words, uint16_t count,
+                                                  const char* extraction,
+                                                  const std::function<int(const RhpBinary&)>& extract,
+                                                  const std::function<void()>& report)
 {
-    if (!canExtract(__func__, kNoCallback))
+    if (!canExtract(function, kNoCallback))
     {
         return;
     }
-    const RhpBinary buffer = bytesOf(words, count);
-    ToolLocksBT locks;
-    const int code = itsBatteryToolAPIAdapter->extractFrameToolLocks(locks, buffer);
+    const int code = extract(bytesOf(words, count));
     if (code != 0)
     {
-        SESSION_LOG(Loggable::ERROR, "extractFrameToolLocks returned tReturn=" << code);
+        SESSION_ERROR_AS(function, extraction << " returned tReturn=" << code);
         return;
     }
-    addLog("Callback tool locks, NbLocks=" + std::to_string(locks.getNbLocks()));
-    itsIBatteryToolManagerCallBack->reportToolLock(locks);
+    report();
+}
+
+void BatteryToolManagerYarvSession::getToolLock(const uint16_t* words, uint16_t count)
+{
+    ToolLocksBT locks;
+    extractPushed(
+        __func__, words, count, "extractFrameToolLocks",
+        [&](const RhpBinary& buffer)
+        { return itsBatteryToolAPIAdapter->extractFrameToolLocks(locks, buffer); },
+        [&]
+        {
+            addLog("Callback tool locks, NbLocks=" + std::to_string(locks.getNbLocks()));
+            itsIBatteryToolManagerCallBack->reportToolLock(locks);
+        });
 }
 
 void BatteryToolManagerYarvSession::getSelectAP(const uint16_t* words, uint16_t count)
 {
-    if (!canExtract(__func__, kNoCallback))
-    {
-        return;
-    }
-    const RhpBinary buffer = bytesOf(words, count);
     APSelectBT selection;
-    const int code = itsBatteryToolAPIAdapter->extractFrameAPSelect(&selection, buffer);
-    if (code != 0)
-    {
-        SESSION_LOG(Loggable::ERROR, "extractFrameAPSelect returned tReturn=" << code);
-        return;
-    }
-    addLog("Callback select APId=" + std::to_string(selection.getUiAPId()));
-    itsIBatteryToolManagerCallBack->reportAPSelect(selection);
+    extractPushed(
+        __func__, words, count, "extractFrameAPSelect",
+        [&](const RhpBinary& buffer)
+        { return itsBatteryToolAPIAdapter->extractFrameAPSelect(&selection, buffer); },
+        [&]
+        {
+            addLog("Callback select APId=" + std::to_string(selection.getUiAPId()));
+            itsIBatteryToolManagerCallBack->reportAPSelect(selection);
+        });
 }
 
 void BatteryToolManagerYarvSession::getSelectPSet(const uint16_t* words, uint16_t count)
 {
-    if (!canExtract(__func__, kNoCallback))
-    {
-        return;
-    }
-    const RhpBinary buffer = bytesOf(words, count);
     PSetSelectBT selection;
-    const int code = itsBatteryToolAPIAdapter->extractFramePSetSelect(&selection, buffer);
-    if (code != 0)
-    {
-        SESSION_LOG(Loggable::ERROR, "extractFramePSetSelect returned tReturn=" << code);
-        return;
-    }
-    addLog("Callback select PsetId=" + std::to_string(selection.getUiPSetId()));
-    itsIBatteryToolManagerCallBack->reportPSetSelect(selection);
+    extractPushed(
+        __func__, words, count, "extractFramePSetSelect",
+        [&](const RhpBinary& buffer)
+        { return itsBatteryToolAPIAdapter->extractFramePSetSelect(&selection, buffer); },
+        [&]
+        {
+            addLog("Callback select PsetId=" + std::to_string(selection.getUiPSetId()));
+            itsIBatteryToolManagerCallBack->reportPSetSelect(selection);
+        });
 }
 
 void BatteryToolManagerYarvSession::getUsrInfo(const uint16_t* words, uint16_t count)
 {
-    if (!canExtract(__func__, kNoCallback))
-    {
-        return;
-    }
-    const RhpBinary buffer = bytesOf(words, count);
     UsrInfoBT info;
-    const int code = itsBatteryToolAPIAdapter->extractFrameUsrInfo(&info, buffer);
-    if (code != 0)
-    {
-        SESSION_LOG(Loggable::ERROR, "extractFrameUsrInfo returned tReturn=" << code);
-        return;
-    }
-    addLog("Callback user info, id=" + std::to_string(info.getTId()) +
-           ", status=" + std::to_string(info.getTStatus()) + ", source=" + std::to_string(info.getTSource()));
-    itsIBatteryToolManagerCallBack->reportUsrInfo(info);
+    extractPushed(
+        __func__, words, count, "extractFrameUsrInfo",
+        [&](const RhpBinary& buffer) { return itsBatteryToolAPIAdapter->extractFrameUsrInfo(&info, buffer); },
+        [&]
+        {
+            addLog("Callback user info, id=" + std::to_string(info.getTId()) + ", status=" +
+                   std::to_string(info.getTStatus()) + ", source=" + std::to_string(info.getTSource()));
+            itsIBatteryToolManagerCallBack->reportUsrInfo(info);
+        });
 }
 
 void BatteryToolManagerYarvSession::getToolEventCounters(const uint16_t* words, uint16_t count)

@@ -78,8 +78,12 @@ int BatteryToolManagerYarvSession::readToolEvent(std::list<Enum_BTToolEvent>& fi
 
 int BatteryToolManagerYarvSession::readToolLock(ToolLocksBT& locks)
 {
-    // No time-measurement manager is registered in this program: the session holds no
-    // tool-lock measure to start and end around the read.
+    if (itsBatteryToolAPIAdapter == nullptr)
+    {
+        SESSION_LOG(Loggable::ERROR, kNoAdapter);
+        return 1;
+    }
+    ScopedTimeMeasure measure(*this, TM_GET_TOOL_LOCK);
     SESSION_READ_AND_DECODE("ToolLock", data);
     const int code = itsBatteryToolAPIAdapter->extractFrameToolLocks(locks, binaryOf(data));
     if (code != 0)
@@ -210,6 +214,7 @@ int BatteryToolManagerYarvSession::getBatteryVoltage(int& voltage)
 int BatteryToolManagerYarvSession::getToolMutex(int& mutex)
 {
     mutex = 0;
+    ScopedTimeMeasure measure(*this, TM_GET_TOOL_MUTEX);
     OctetData data;
     if (!readAlpReference("ToolMutex", data, 0, 0))
     {

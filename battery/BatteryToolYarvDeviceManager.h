@@ -475,6 +475,8 @@ private:
     // The tool-running guard of the parameter transfers: 0 to go on, 1 when the running
     // state cannot be told (or no callback), 4 while the tool runs.
     int toolRunningGuard(const char* function, const char* noCallback);
+    // 2 (logged under the function's name) without a tool session, else toolRunningGuard.
+    int sessionAndToolGuard(const char* function, const char* noCallback);
 
     // Operation table and console: the services of the maintenance letters A to L present
     // in the text, in letter order.

@@ -45,6 +45,19 @@ int BatteryToolYarvDeviceManager::toolRunningGuard(const char* function, const c
     return running ? 4 : 0;
 }
 
+int BatteryToolYarvDeviceManager::sessionAndToolGuard(const char* function, const char* noCallback)
+{
+    if (itsBatteryToolManagerYarvSession == nullptr)
+    {
+        if (Loggable::getLogLevel() > Loggable::ERROR - 1)
+        {
+            logLine(Loggable::ERROR, function, kNoSessionHere);
+        }
+        return 2;
+    }
+    return toolRunningGuard(function, noCallback);
+}
+
 int BatteryToolYarvDeviceManager::readStaticOrDynamicToolParameters(std::string& parameters)
 {
     ScopeOMProtected lock(managerGuard());
@@ -125,12 +138,7 @@ int BatteryToolYarvDeviceManager::readAllDeviceParameters(int deviceType, std::s
     }
     ScopeOMProtected lock(managerGuard());
     lock.lock();
-    if (itsBatteryToolManagerYarvSession == nullptr)
-    {
-        BT_LOG(Loggable::ERROR, kNoSessionHere);
-        return 2;
-    }
-    if (const int refused = toolRunningGuard(__func__, kNoCallbackHere))
+    if (const int refused = sessionAndToolGuard(__func__, kNoCallbackHere))
     {
         return refused;
     }
@@ -151,12 +159,7 @@ int BatteryToolYarvDeviceManager::readDeviceParameter(int deviceType, const unsi
     }
     ScopeOMProtected lock(managerGuard());
     lock.lock();
-    if (itsBatteryToolManagerYarvSession == nullptr)
-    {
-        BT_LOG(Loggable::ERROR, kNoSessionHere);
-        return 2;
-    }
-    if (const int refused = toolRunningGuard(__func__, kNoCallbackHere))
+    if (const int refused = sessionAndToolGuard(__func__, kNoCallbackHere))
     {
         return refused;
     }
@@ -167,12 +170,7 @@ bool BatteryToolYarvDeviceManager::readDeviceAlpRefHandler(const std::string& na
 {
     ScopeOMProtected lock(managerGuard());
     lock.lock();
-    if (itsBatteryToolManagerYarvSession == nullptr)
-    {
-        BT_LOG(Loggable::ERROR, kNoSessionHere);
-        return false;
-    }
-    if (toolRunningGuard(__func__, " getItsIBatteryToolManagerCallBack is null !") != 0)
+    if (sessionAndToolGuard(__func__, " getItsIBatteryToolManagerCallBack is null !") != 0)
     {
         return false;
     }

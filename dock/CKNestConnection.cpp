@@ -7,6 +7,7 @@
 #include "Enum_DeviceStatusType.h"
 #include "Enum_FixAddressType.h"
 #include "ShortFuncInfo.h"
+#include "ToolParameters.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -491,6 +492,9 @@ void CKNestConnection::reportComPortStatus(int iStatus)
 void CKNestConnection::restartKnestConnection(int iDelayMs)
 {
     qDebug() << "CKNestConnection::restartKnestConnection()";
+    m_sNANDRelease.clear();
+    m_sEEPROMRelease.clear();
+    m_bToolParametersRead = false;
     CKNestLib* pLib = m_pKNestLib;
     if (isRunning() && pLib != nullptr && pLib->isConnected())
     {

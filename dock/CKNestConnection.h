@@ -7,12 +7,18 @@
 #include <QString>
 #include <QThread>
 
+#include <QByteArray>
+
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <string>
 
 class CKNestLib;
+class CKNestSerialPortThread;
 class CKNestWorker;
 class QSerialPort;
+class ToolParameters;
 
 // The link to the dock for one transfer. The object lives on the GUI thread, where
 // its slots run; run() is the dock connection thread's body and owns the serial port
@@ -71,6 +77,72 @@ public:
     bool isWaitingDeviceStatus();
     void setWaitingDeviceStatus(bool bWaiting);
 
+    // ---- Production, maintenance and boot mode ----
+    // The device type the parameter requests name to the tool side.
+    static constexpr int kParameterDeviceType = 0x8005;
+    // The parameter's text; empty unless read. ok (when given) is true only when it was read.
+    QString ReadToolParameter(int paramId, bool* ok = nullptr);
+    // The tightening counter; error (when given) true when it could not be read.
+    int ReadTighteningCounter(bool* error = nullptr);
+    bool ReadNANDRelease();
+    bool ReadEEPROMRelease();
+    // Against the release texts the last successful reads kept; the tool is not asked.
+    bool CheckNAND(const QString& sReference);
+    bool CheckEEPROM(const QString& sReference);
+    // 0 or -1; the tool side keeps the parameters read.
+    int ReadAllToolParameters();
+    // The parameters of the last ReadStaticOrDynamicToolParameters, or null.
+    ToolParameters* getToolParameters();
+    QString getToolModel();
+    // 0 or -1; the flag of a pending complete write stays set until a write succeeds.
+    int WriteAllToolParameters(std::string& sText, bool bDeleteConnections);
+    // Writes back the backup text; -2 when there is none.
+    int RestoreToolParameters();
+    int SetTorqueCheck();
+    int SwitchLedOn(int iLed);
+    int SwitchLedOff(int iLed);
+    int GoToBootMode(int iBoard);
+    // The display board now and the main board 4000 ms later; the display board's result.
+    int ExitBootMode();
+    // The backup that RestoreToolParameters writes (a production sequence fills it).
+    void setRestoreBuffer(const std::string& sText) { m_sRestoreBuffer = sText; }
+    bool isWritingAllParameters() const { return m_bWritingAllParameters; }
+    // False skips the next production step once (it reports success).
+    void setStepEnabled(bool bEnabled) { m_bStepEnabled = bEnabled; }
+    bool isStepEnabled() const { return m_bStepEnabled; }
+
+    // ---- Parameters, programs, results and remote control ----
+    int UpdateAllCheckSum();
+    void ReadToolTriggerStatus();
+    Enum_DeviceRwResult sendStartTask(int iBoard, quint8 ucBank);
+    // Checks the task only when the main board's boot loader is newer than 262.
+    int sendCheckTask(int iBoard, quint32 uiBank);
+    bool CheckDisplayBoard();
+    // Reads both boards' boot loaders and checks that they go together.
+    bool CheckBootLoader(bool& bMainBoardUnread);
+    // Whether a display board's boot-loader text goes with the main board's version number.
+    static bool bootLoadersMatch(int iMainVersion, const QString& sDisplayVersion);
+    // The number of a short-form version: its six hex digits read as a decimal number, 0
+    // when they are not.
+    static int bootLoaderVersionNumber(const QByteArray& version);
+    QString getBootLoaderVersionText(int iBoard);
+    QString GetApplicationVersion();
+    void openSerialPort();
+    // The raw boot requests, written by the serial-port thread while the frame reading is off.
+    void goFastToBootMode(bool bDisconnect, bool bDisplayBoardFirst);
+    bool IsBootModeActivated(bool bGoFast);
+    // The raw frames, header to trailer.
+    static QByteArray bootRequestFrame(int iBoard);
+    static QByteArray commInfoRequestFrame();
+    Enum_DeviceRwResult readAllDeviceParameters(int iDeviceType, std::string& sText, bool bUseCached);
+    Enum_DeviceRwResult readDeviceParameter(int iDeviceType, unsigned uiParamId, std::string& sText);
+    Enum_DeviceRwResult writeAllDeviceParameters(int iDeviceType, std::string& sText);
+    Enum_DeviceRwResult writeDeviceParameter(int iDeviceType, int iParamId, const std::string& sText);
+    // -1 without a tool side.
+    int sendInitSynchronisation();
+    int WriteToolParameter(int iParamId, const QString& sValue);
+    bool activateBCR();
+
 signals:
     void sig_kNestConnected();
     void sig_kNestSerialComFailed(QString sCom);
@@ -93,9 +165,18 @@ signals:
     void sig_stoppingConnection();
     void sig_stoppedConnection();
     void sig_startedConnection();
+    void sig_actionRequested(int iAction, QString sParam1, QString sParam2);
+    void sig_newToolParameters();
 
 public slots:
     void handleTmaStatus(int iStatus, int iProgress);
+    // ---- Production, maintenance and boot mode ----
+    int GoToAppMode(int iBoard);
+    int GoToAppMode();
+    // ---- Multi-step actions ----
+    // 2 both boards into boot mode, 3 a firmware file (path, address
+    // in decimal), 4 all tool parameters from a file; any other number does nothing.
+    void ProcessAction(int iAction, QString sParam1, QString sParam2);
     void RestartConnection();
     void RegisterConnection();
     void SetPortName(QString sPortName);
@@ -111,6 +192,11 @@ private slots:
 protected:
     void run() override;
 
+    // ---- Multi-step actions ----
+    // The mark-up text of a parameters file, carriage returns removed; empty when it
+    // cannot be read.
+    static std::string readParametersFile(const QString& sPath);
+
 private:
     std::atomic<CKNestLib*> m_pKNestLib{nullptr};
     std::atomic<CKNestWorker*> m_pWorker{nullptr};
@@ -124,4 +210,18 @@ private:
     bool m_bReferenceTablesMissing = false;
     std::function<void(CKNestLib*)> m_toolSideSetup;
     QMutex m_mutex;
+
+    // ---- Production, maintenance and boot mode ----
+    CKNestSerialPortThread* serialPortThread();
+    std::unique_ptr<ToolParameters> m_pToolParameters;
+    // Mark-up texts that hold the tool's passwords: never logged.
+    std::string m_sToolParametersBuffer;
+    std::string m_sRestoreBuffer;
+    bool m_bWritingAllParameters = false;
+    QByteArray m_baMainBoardBootLoader;
+    QByteArray m_baDisplayBoardBootLoader;
+    bool m_bToolParametersRead = false;
+    bool m_bStepEnabled = true;
+    QString m_sNANDRelease;
+    QString m_sEEPROMRelease;
 };

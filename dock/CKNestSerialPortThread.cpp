@@ -4,12 +4,11 @@
 #include "ShortFuncInfo.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDebug>
-#include <QMutexLocker>
 #include <QSerialPort>
 #include <QTime>
 
+#include <chrono>
 #include <memory>
 
 namespace
@@ -17,6 +16,13 @@ namespace
 const char* const kSplitPrefix = "CKNestSerialPortThread::processDataRead()";
 // How long a frame write waits for the port's thread.
 constexpr int kWriteWaitMs = 5000;
+
+// The port keeps a copy of its own: a byte array handed over would share its data with
+// the writing thread.
+bool writeCopy(QSerialPort& port, const QByteArray& bytes)
+{
+    return port.write(bytes.constData(), bytes.size()) == bytes.size();
+}
 
 QString quoted(const QByteArray& bytes)
 {
@@ -30,23 +36,24 @@ public:
     explicit Transport(CKNestSerialPortThread* pOwner) : m_pOwner(pOwner) {}
     bool packetTransmit(uint8_t* data, uint16_t length) override
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         return m_pOwner != nullptr && m_pOwner->packetTransmit(data, length);
     }
     void detach()
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_pOwner = nullptr;
     }
 
 private:
-    QMutex m_mutex;
+    std::mutex m_mutex;
     CKNestSerialPortThread* m_pOwner;
 };
 
 struct CKNestSerialPortThread::WriteRequest
 {
-    QByteArray bytes;
+    std::function<bool(QSerialPort&)> work;
+    bool bReopen = true;
     bool bDone = false;
     bool bWritten = false;
 };
@@ -122,13 +129,13 @@ bool CKNestSerialPortThread::isPortOpen()
 
 bool CKNestSerialPortThread::isRegistered()
 {
-    QMutexLocker lock(&m_callbackMutex);
+    std::unique_lock<std::mutex> lock(m_callbackMutex);
     return m_pCallback != nullptr;
 }
 
 bool CKNestSerialPortThread::connectReadyRead()
 {
-    QMutexLocker lock(&m_connectionMutex);
+    std::unique_lock<std::mutex> lock(m_connectionMutex);
     if (m_readConnection)
     {
         return false;
@@ -155,7 +162,7 @@ void CKNestSerialPortThread::run()
     connect(m_pSerialPort, &QSerialPort::errorOccurred, m_pSerialPort,
             [this](QSerialPort::SerialPortError eError)
             {
-                QMutexLocker lock(&m_inboxMutex);
+                std::unique_lock<std::mutex> lock(m_inboxMutex);
                 if (eError != QSerialPort::ResourceError || m_bLineLost)
                 {
                     return;
@@ -171,7 +178,7 @@ void CKNestSerialPortThread::run()
                 }
             });
     {
-        QMutexLocker lock(&m_writeMutex);
+        std::unique_lock<std::mutex> lock(m_writeMutex);
         m_bWritesOpen = true;
     }
     m_bPortConnected = true;
@@ -181,13 +188,13 @@ void CKNestSerialPortThread::run()
 
     {
         // Writes still waiting are refused from here on: nothing serves them any more.
-        QMutexLocker lock(&m_writeMutex);
+        std::unique_lock<std::mutex> lock(m_writeMutex);
         m_bWritesOpen = false;
-        m_writeDone.wakeAll();
+        m_writeDone.notify_all();
     }
     unregisterConnection();
     {
-        QMutexLocker lock(&m_connectionMutex);
+        std::unique_lock<std::mutex> lock(m_connectionMutex);
         disconnect(m_readConnection);
         m_readConnection = QMetaObject::Connection();
     }
@@ -227,7 +234,7 @@ void CKNestSerialPortThread::disconnectSerialPort()
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "m_pSerialPort is null";
         return;
     }
-    QMutexLocker lock(&m_connectionMutex);
+    std::unique_lock<std::mutex> lock(m_connectionMutex);
     const bool bDisconnected = disconnect(m_readConnection);
     m_readConnection = QMetaObject::Connection();
     if (!bDisconnected)
@@ -244,7 +251,7 @@ void CKNestSerialPortThread::registerConnection()
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << " KNestLib is null";
         return;
     }
-    QMutexLocker lock(&m_callbackMutex);
+    std::unique_lock<std::mutex> lock(m_callbackMutex);
     if (m_pCallback != nullptr)
     {
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "callback is already registered";
@@ -264,7 +271,7 @@ void CKNestSerialPortThread::unregisterConnection()
     bool bRegistered = false;
     {
         // Once the callback is cleared no frame reaches the link layer again.
-        QMutexLocker lock(&m_callbackMutex);
+        std::unique_lock<std::mutex> lock(m_callbackMutex);
         bRegistered = m_pKNestLib != nullptr && m_pCallback != nullptr;
         m_pCallback = nullptr;
     }
@@ -283,39 +290,57 @@ bool CKNestSerialPortThread::packetTransmit(uint8_t* data, uint16_t length)
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "packet not transmit";
         return false;
     }
-    auto request = std::make_shared<WriteRequest>();
-    request->bytes = QByteArray(reinterpret_cast<const char*>(data), length);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), length);
+    bool bServed = false;
+    const bool bWritten =
+        onPortThread([&bytes](QSerialPort& port) { return writeCopy(port, bytes); }, true, &bServed);
+    if (!bServed)
     {
-        QMutexLocker lock(&m_writeMutex);
-        if (!m_bWritesOpen)
-        {
-            qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "packet not transmit";
-            return false;
-        }
-        // The port is written on its own thread; a write still queued when the port
-        // goes is dropped with it.
-        QMetaObject::invokeMethod(
-            m_pSerialPort, [this, request] { writeOnPortThread(request.get()); }, Qt::QueuedConnection);
-        QDeadlineTimer deadline(kWriteWaitMs);
-        while (!request->bDone && m_bWritesOpen && !deadline.hasExpired())
-        {
-            m_writeDone.wait(&m_writeMutex, deadline);
-        }
-        // Not carried out by now: it is not carried out later either.
-        request->bDone = true;
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "packet not transmit";
+        return false;
     }
-    trace("PC=>TOOL", request->bytes);
+    trace("PC=>TOOL", bytes);
+    return bWritten;
+}
+
+bool CKNestSerialPortThread::onPortThread(const std::function<bool(QSerialPort&)>& work, bool bReopen,
+                                          bool* pbServed)
+{
+    auto request = std::make_shared<WriteRequest>();
+    request->work = work;
+    request->bReopen = bReopen;
+    std::unique_lock<std::mutex> lock(m_writeMutex);
+    if (pbServed != nullptr)
+    {
+        *pbServed = m_bWritesOpen;
+    }
+    if (!m_bWritesOpen)
+    {
+        return false;
+    }
+    // The port is used on its own thread only; a request still queued when the port
+    // goes is dropped with it.
+    QMetaObject::invokeMethod(
+        m_pSerialPort, [this, request] { writeOnPortThread(request.get()); }, Qt::QueuedConnection);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWriteWaitMs);
+    while (!request->bDone && m_bWritesOpen && std::chrono::steady_clock::now() < deadline)
+    {
+        m_writeDone.wait_until(lock, deadline);
+    }
+    // Not carried out by now: it is not carried out later either (the work refers
+    // to the caller's values).
+    request->bDone = true;
     return request->bWritten;
 }
 
 void CKNestSerialPortThread::writeOnPortThread(WriteRequest* pRequest)
 {
-    QMutexLocker lock(&m_writeMutex);
+    std::unique_lock<std::mutex> lock(m_writeMutex);
     if (pRequest->bDone)
     {
         return;
     }
-    if (!m_pSerialPort->isOpen())
+    if (pRequest->bReopen && !m_pSerialPort->isOpen())
     {
         qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO)
                               << ": serial port not open :" << '"' + m_pSerialPort->portName() + '"';
@@ -323,9 +348,59 @@ void CKNestSerialPortThread::writeOnPortThread(WriteRequest* pRequest)
         qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO)
                            << ": try to reopen port :" << (bReopened ? "true" : "false");
     }
-    pRequest->bWritten = m_pSerialPort->write(pRequest->bytes) == pRequest->bytes.size();
+    pRequest->bWritten = pRequest->work(*m_pSerialPort);
     pRequest->bDone = true;
-    m_writeDone.wakeAll();
+    m_writeDone.notify_all();
+}
+
+bool CKNestSerialPortThread::discardReceived()
+{
+    return onPortThread(
+        [this](QSerialPort& port)
+        {
+            port.readAll();
+            std::unique_lock<std::mutex> inbox(m_inboxMutex);
+            m_baInbox.clear();
+            return true;
+        },
+        false);
+}
+
+bool CKNestSerialPortThread::writeRaw(const QByteArray& bytes)
+{
+    return onPortThread([&bytes](QSerialPort& port) { return writeCopy(port, bytes); }, true);
+}
+
+bool CKNestSerialPortThread::readRaw(QByteArray& bytes)
+{
+    return onPortThread(
+        [&bytes](QSerialPort& port)
+        {
+            bytes = port.readAll();
+            return true;
+        },
+        false);
+}
+
+bool CKNestSerialPortThread::openRaw(QString& sError)
+{
+    return onPortThread(
+        [&sError](QSerialPort& port)
+        {
+            if (port.isOpen() || port.open(QIODevice::ReadWrite))
+            {
+                return true;
+            }
+            sError = port.errorString();
+            return false;
+        },
+        false);
+}
+
+bool CKNestSerialPortThread::isReading()
+{
+    std::unique_lock<std::mutex> lock(m_connectionMutex);
+    return static_cast<bool>(m_readConnection);
 }
 
 void CKNestSerialPortThread::takeReceivedBytes()
@@ -335,7 +410,7 @@ void CKNestSerialPortThread::takeReceivedBytes()
     {
         return;
     }
-    QMutexLocker lock(&m_inboxMutex);
+    std::unique_lock<std::mutex> lock(m_inboxMutex);
     m_baInbox += bytes;
     if (!m_bReadPosted)
     {
@@ -349,7 +424,7 @@ void CKNestSerialPortThread::processDataRead()
     QByteArray bytes;
     bool bLineLost = false;
     {
-        QMutexLocker lock(&m_inboxMutex);
+        std::unique_lock<std::mutex> lock(m_inboxMutex);
         bytes.swap(m_baInbox);
         m_bReadPosted = false;
         bLineLost = m_bLineLost && !m_bLineLossTold;
@@ -362,7 +437,7 @@ void CKNestSerialPortThread::processDataRead()
     if (bLineLost)
     {
         // The link layer takes an empty delivery for the end of the line.
-        QMutexLocker lock(&m_callbackMutex);
+        std::unique_lock<std::mutex> lock(m_callbackMutex);
         if (m_pCallback != nullptr)
         {
             m_pCallback->bytesReceived(nullptr, 0);
@@ -388,7 +463,7 @@ void CKNestSerialPortThread::handFrame(const QByteArray& baFrame)
 {
     m_baFrame = baFrame;
     {
-        QMutexLocker lock(&m_callbackMutex);
+        std::unique_lock<std::mutex> lock(m_callbackMutex);
         if (m_pCallback != nullptr)
         {
             m_pCallback->bytesReceived(reinterpret_cast<const uint8_t*>(m_baFrame.constData()),

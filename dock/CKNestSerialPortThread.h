@@ -5,12 +5,13 @@
 
 #include <QByteArray>
 #include <QMetaObject>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 class CKNestLib;
 class QSerialPort;
@@ -46,6 +47,21 @@ public:
     void processBytes(const QByteArray& baRead);
     QByteArray pendingBytes() const { return m_baPending; }
 
+    // ---- Raw port access ----
+    // The connection's own uses of the port, each carried out on the port's thread and
+    // waited for there (at most the frame write's wait); false when the port's event
+    // loop does not serve them.
+    // Reads and drops every byte waiting on the port, and those read but not yet cut.
+    bool discardReceived();
+    // Writes the bytes as they stand, also while the frame reading is off.
+    bool writeRaw(const QByteArray& bytes);
+    // Takes every byte waiting on the port (the frame reading being off).
+    bool readRaw(QByteArray& bytes);
+    // Opens the port when it is closed; the port's error text when that fails.
+    bool openRaw(QString& sError);
+    // Whether received bytes go to the frame cutting.
+    bool isReading();
+
 signals:
     void sig_newLog(QString sLog);
     void sig_toolReconnected();
@@ -65,6 +81,7 @@ private:
     class Transport;
     void takeReceivedBytes();
     void writeOnPortThread(WriteRequest* pRequest);
+    bool onPortThread(const std::function<bool(QSerialPort&)>& work, bool bReopen, bool* pbServed = nullptr);
     void handFrame(const QByteArray& baFrame);
     void trace(const char* pcDirection, const QByteArray& baFrame) const;
     bool connectReadyRead();
@@ -90,19 +107,19 @@ private:
     bool m_bDevMode = false;
 
     // Guards m_pCallback: a frame is handed over only while it is held.
-    QMutex m_callbackMutex;
+    std::mutex m_callbackMutex;
     // The readyRead connection of the port.
-    QMutex m_connectionMutex;
+    std::mutex m_connectionMutex;
     QMetaObject::Connection m_readConnection;
     // Bytes read on the port's thread, waiting for processDataRead.
-    QMutex m_inboxMutex;
+    std::mutex m_inboxMutex;
     QByteArray m_baInbox;
     bool m_bReadPosted = false;
     // The port reported its line gone; told to the link layer once.
     bool m_bLineLost = false;
     bool m_bLineLossTold = false;
     // Writes handed to the port's thread; open while its event loop runs.
-    QMutex m_writeMutex;
-    QWaitCondition m_writeDone;
+    std::mutex m_writeMutex;
+    std::condition_variable m_writeDone;
     bool m_bWritesOpen = false;
 };

@@ -2,11 +2,14 @@
 
 #include "IOxfTimeout.h"
 
+#include <atomic>
 #include <cstddef>
 
 // Base of every event. Application events use positive ids; negative ids are
 // the runtime's own. Plain events answer the time-out operations neutrally.
 // Memory comes from the allocator in use unless a class has a pool of its own.
+// The id and the destination are atomic: another thread cancels a queued event or
+// time-out (new id, no destination) while the receiving thread looks at it.
 class OMEvent : public IOxfTimeout
 {
 public:
@@ -22,8 +25,8 @@ public:
     static constexpr short THREAD_NOTICE_EVENT_ID = -10;
 
     explicit OMEvent(short id = 0, IOxfReactive* destination = nullptr);
-    OMEvent(const OMEvent& other) = default;
-    OMEvent& operator=(const OMEvent& other) = default;
+    OMEvent(const OMEvent& other);
+    OMEvent& operator=(const OMEvent& other);
     ~OMEvent() override;
 
     // Deletes the event when it is deleted after use; otherwise nothing.
@@ -56,10 +59,10 @@ public:
     static void operator delete(void* memory);
 
 private:
-    short mId;
+    std::atomic<short> mId;
     bool mDeleteAfterUse = true;
     bool mRuntimeEvent = false;
     void* mAuxPointer = nullptr;
     bool mAuxFlag = false;
-    IOxfReactive* mDestination;
+    std::atomic<IOxfReactive*> mDestination;
 };

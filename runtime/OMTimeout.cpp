@@ -11,7 +11,7 @@ OMTimeout::OMTimeout(IOxfReactive* destination, int32_t delay, const char* state
 }
 
 OMTimeout::OMTimeout(const OMTimeout& other)
-    : OMEvent(other), mCancelled(other.mCancelled), mDelay(other.mDelay), mDueTime(other.mDueTime),
+    : OMEvent(other), mCancelled(other.mCancelled.load()), mDelay(other.mDelay), mDueTime(other.mDueTime),
       mSpare(other.mSpare)
 {
 }

@@ -3,6 +3,7 @@
 #include "OMEvent.h"
 #include "OMSelfLinkedMemoryAllocator.h"
 
+#include <atomic>
 #include <cstdint>
 
 // A time-out: made by scheduling, kept by the timer manager until due, then
@@ -52,7 +53,7 @@ public:
     static void poolGrowthHook();
 
 private:
-    bool mCancelled = false;
+    std::atomic<bool> mCancelled{false};
     int32_t mDelay = 0;
     uint32_t mDueTime = 0;
     int32_t mSpare = 0;

@@ -192,6 +192,10 @@ Reply BootResponder::carryOut(const Bytes& request, Clock::time_point now)
             return ack(request, Bytes{0x00, id.bootLoader[0], id.bootLoader[1], id.bootLoader[2],
                                       id.hardwareType, 0xCC});
         }
+        if (low == 0 && m_inBootLoader)
+        {
+            return ack(request, Bytes{0x00, 0xE1, 0x00, 0x00, 0xCC, 0x00});
+        }
         if (low == 0)
         {
             return ack(request, Bytes{static_cast<uint8_t>(id.syncOptions & 0xFF),

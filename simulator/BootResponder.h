@@ -38,6 +38,9 @@ public:
     // answer instead of being carried out again.
     void setAnswerRepeatedCounterAgain(bool again) { m_answerAgain = again; }
     Reply handle(const Bytes& request, Clock::time_point now, bool stuckInProgress);
+    // Set while a boot loader that answers the communication information with its own
+    // record runs; otherwise the answer is the line's settings.
+    void setInBootLoader(bool inBootLoader) { m_inBootLoader = inBootLoader; }
     // The bank selection and any operation in progress are lost (restart).
     void reset();
 
@@ -62,6 +65,7 @@ private:
     Clock::time_point m_busyUntil{};
     uint8_t m_commSpeed = 0;
     bool m_answerAgain = false;
+    bool m_inBootLoader = false;
     // The counter of the last request carried out, and its answer.
     bool m_hasLast = false;
     uint8_t m_lastCounter = 0;

@@ -3,6 +3,7 @@
 #include "DiagnosticsBehaviour.h"
 #include "MaintenanceModeBehaviour.h"
 #include "StoredData.h"
+#include "TighteningRecords.h"
 #include "ToolParameterReferences.h"
 #include "ToolStateBehaviour.h"
 #include "ToolTypeImage.h"
@@ -43,6 +44,11 @@ DockSimulator::DockSimulator(const SimOptions& options)
         m_radio = std::make_unique<RadioModule>(radio, m_options.faults, m_log);
     }
     m_state = options.startInBootLoader ? State::BootLoader : State::Application;
+    if (options.displayBootLoader)
+    {
+        m_display =
+            std::make_unique<DisplayBoard>(m_log, *options.displayBootLoader, options.bootLoaderRecord);
+    }
 }
 
 bool DockSimulator::buildMemory(std::string& error)
@@ -148,6 +154,7 @@ void DockSimulator::addBehaviours()
     m_behaviours.push_back(std::make_unique<SubscriptionPush>(m_memory, m_log, m_options.subscriptions));
     m_push = static_cast<SubscriptionPush*>(m_behaviours.back().get());
     m_gic.setSubscriptions(m_push);
+    m_behaviours.push_back(std::make_unique<TighteningRecords>(m_memory, m_log));
     m_behaviours.push_back(std::make_unique<MaintenanceModeBehaviour>(m_memory, m_log));
     m_behaviours.push_back(std::make_unique<DiagnosticsBehaviour>(m_memory, m_log, m_options.diagnostics));
     m_behaviours.emplace_back(new StoredData(m_memory, m_log, m_options.stored));
@@ -330,9 +337,22 @@ Reply DockSimulator::dispatch(const Bytes& packet, Clock::time_point now)
         return reply;
     }
     case GicPacket::kKind:
+    {
+        GicPacket gic;
+        if (m_display && packet.size() > 1 && packet[1] == DisplayBoard::kAddress &&
+            GicPacket::parse(packet, gic))
+        {
+            return m_display->handleGic(gic);
+        }
         return m_state == State::Application ? m_gic.handle(packet, now) : m_gic.refuse(packet);
+    }
     case BootResponder::kKind:
     {
+        if (m_display && packet.size() > 1 && packet[1] == DisplayBoard::kAddress)
+        {
+            return m_display->handleBoot(packet, now);
+        }
+        m_boot.setInBootLoader(m_options.bootLoaderRecord && m_state == State::BootLoader);
         ++m_bootRequests;
         if (packet.size() >= 4)
         {

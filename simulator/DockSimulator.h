@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BootResponder.h"
+#include "DisplayBoard.h"
 #include "FrameLog.h"
 #include "FrameReader.h"
 #include "GicResponder.h"
@@ -90,7 +91,8 @@ private:
     GicResponder m_gic;
     BootResponder m_boot;
     FrameReader m_reader;
-    std::unique_ptr<RadioModule> m_radio; // null without --radio
+    std::unique_ptr<RadioModule> m_radio;    // null without --radio
+    std::unique_ptr<DisplayBoard> m_display; // null without --display-boot-loader
     std::vector<std::unique_ptr<ReferenceBehaviour>> m_behaviours;
     SubscriptionPush* m_push = nullptr; // one of m_behaviours
     State m_state = State::Application;

@@ -45,6 +45,9 @@ const char* SimOptions::usage()
            "  --boot                 start in the boot loader (a tool docked for production)\n"
            "  --device-type HEX --device-id HEX --tool-type HEX --serial HEX8\n"
            "  --firmware A.B.C.D --boot-loader A.B.C --api N (31-59) --api-option HEX\n"
+           "  --display-boot-loader A.B.C  a display board at address 10 with that boot loader\n"
+           "  --boot-loader-record   the boot loaders answer the communication information with\n"
+           "                         their own record (00 E1 00 00 CC 00)\n"
            "  --hardware-type HEX --sync-options HEX --max-gic-length BYTES\n"
            "  --repeated-counter carry-out|answer-again\n"
            "                         a boot request whose counter repeats the last one is carried out\n"
@@ -201,6 +204,10 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
         {
             startInBootLoader = true;
         }
+        else if (option == "--boot-loader-record")
+        {
+            bootLoaderRecord = true;
+        }
         else if (!value(v))
         {
             return false;
@@ -263,6 +270,13 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
             if (!dotted(v, parts))
                 return bad();
             bootLoader = parts;
+        }
+        else if (option == "--display-boot-loader")
+        {
+            std::array<uint8_t, 3> parts{};
+            if (!dotted(v, parts))
+                return bad();
+            displayBootLoader = parts;
         }
         else if (option == "--busy-ms" || option == "--restart-ms" || option == "--guard-ms")
         {

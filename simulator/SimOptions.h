@@ -57,6 +57,11 @@ struct SimOptions
     std::optional<uint8_t> apiCode; // the API version in its decimal-in-hex code, 57 -> 0x57
     std::optional<std::array<uint8_t, 4>> serialNumber, firmware;
     std::optional<std::array<uint8_t, 3>> bootLoader;
+    // The display board (address 10) and its boot-loader version; none without it.
+    std::optional<std::array<uint8_t, 3>> displayBootLoader;
+    // The boot loaders answer the communication information with their own record
+    // (00 E1 00 00 CC 00) in place of the line settings.
+    bool bootLoaderRecord = false;
     unsigned busyMs = 200;
     unsigned restartMs = 100;
     std::string radio; // "odin" or "connectblue"; empty: no radio module

@@ -55,12 +55,28 @@ def batch_result(number, ap=1, count=1, nok=0, size=1):
 
 
 def curve(number, length):
-    """A curve record of `length` bytes (at least 514 for the tool's extraction); its
-    samples are a ramp, its identifier at 2."""
-    frame = bytearray(length)
+    """A curve record of API 57 of `length` bytes (514 and a ring of 16-byte points):
+    its identifier at 2, the scale factor at 66 and the accessory block at 74
+    (coefficients 1.0), the recorded count at 96, the record position at 100, the
+    ring's CRC from 102 (initial value 0) to 104 (final value), the point count at
+    144, and the ring from 512; point k holds torque, angle, current, speed and
+    overall angle."""
+    points = (length - 514) // 16
+    frame = bytearray(514 + 16 * points)
     frame[2:18] = identifier(0xC0000000 + number * 16)
-    for at in range(26, length - 2):
-        frame[at] = (at + number) & 0xFF
+    frame[66:70] = be32(65536)
+    frame[74:88] = be32(65536) + be32(65536) + be32(10000) + (10000).to_bytes(2, "big")
+    frame[96:98] = points.to_bytes(2, "big")
+    frame[100:102] = (16 * points).to_bytes(2, "big")
+    frame[144:146] = points.to_bytes(2, "big")
+    for k in range(points):
+        at = 512 + 16 * k
+        frame[at:at + 2] = ((number + k + 1) & 0xFFFF).to_bytes(2, "big")
+        frame[at + 2:at + 6] = be32(10 * k)
+        frame[at + 6:at + 8] = (3).to_bytes(2, "big")
+        frame[at + 8:at + 10] = (4).to_bytes(2, "big")
+        frame[at + 10:at + 14] = be32(20 * k)
+    frame[104:106] = kermit(frame[512:512 + 16 * points]).to_bytes(2, "big")
     return sealed(frame)
 
 
@@ -85,12 +101,12 @@ def main():
     parser.add_argument("--results", type=int, default=0, help="batch results in the result store")
     parser.add_argument("--curves-ok", type=int, default=0, help="curves in the OK store (kind 43)")
     parser.add_argument("--curves-nok", type=int, default=0, help="curves in the NOK store (kind 42)")
-    parser.add_argument("--curve-length", type=int, default=600, help="bytes of each curve record")
+    parser.add_argument("--curve-length", type=int, default=642, help="bytes of each curve record (514 and 16 a point)")
     parser.add_argument("--psets", default="", help="comma-separated PSet numbers")
     parser.add_argument("--markers", action="store_true", help="the four list markers")
     args = parser.parse_args()
-    if args.results > 0xFFFF or args.curve_length < 4 or args.curve_length > 4096:
-        parser.error("at most 65535 results, curves of 4 to 4096 bytes")
+    if args.results > 0xFFFF or args.curve_length < 514 or args.curve_length > 4096:
+        parser.error("at most 65535 results, curves of 514 to 4096 bytes")
     out = ["[stored]"]
     out += [line(0x52, i, batch_result(i + 1)) for i in range(args.results)]
     out += [line(0x43, i, curve(i + 1, args.curve_length)) for i in range(args.curves_ok)]

@@ -155,26 +155,6 @@ void AOCplxParallel::abort(bool flag1, bool flag2)
         sendAborted();
 }
 
-void AOCplxParallel::onDecrement()
-{
-    forwardBatchCommand(&ITUSequencer::decrement, &AssemblyOperation::sendDecrement);
-}
-
-void AOCplxParallel::onIncrement()
-{
-    forwardBatchCommand(&ITUSequencer::increment, &AssemblyOperation::sendIncrement);
-}
-
-void AOCplxParallel::onResetCurrentBatch()
-{
-    forwardBatchCommand(&ITUSequencer::resetCurrentBatch, &AssemblyOperation::sendResetCurrentBatch);
-}
-
-void AOCplxParallel::onResetNumberOfRetries()
-{
-    forwardBatchCommand(&ITUSequencer::resetNumberOfRetries, &AssemblyOperation::sendResetNumberOfRetries);
-}
-
 bool AOCplxParallel::notifyInputEvent(const int& inputEvent, const int& scope, int spindleOrTUId, bool state)
 {
     bool answer = false;

@@ -23,10 +23,6 @@ public:
     AssemblyOperation* createNew() const override { return new AOCplxParallel(); }
     unsigned getBatchCounterUntil(AssemblyOperation*) override { return getBatchCounter(); }
     bool notifyInputEvent(const int& inputEvent, const int& scope, int spindleOrTUId, bool state) override;
-    void onDecrement() override;
-    void onIncrement() override;
-    void onResetCurrentBatch() override;
-    void onResetNumberOfRetries() override;
     bool start() override;
     void childAborted(AssemblyOperation* child) override;
     void childDone(AssemblyOperation* child) override;

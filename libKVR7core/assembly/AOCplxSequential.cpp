@@ -217,26 +217,6 @@ AssemblyOperation* AOCplxSequential::batchTarget() const
     return nullptr;
 }
 
-void AOCplxSequential::onDecrement()
-{
-    forwardBatchCommand(&ITUSequencer::decrement, &AssemblyOperation::sendDecrement);
-}
-
-void AOCplxSequential::onIncrement()
-{
-    forwardBatchCommand(&ITUSequencer::increment, &AssemblyOperation::sendIncrement);
-}
-
-void AOCplxSequential::onResetCurrentBatch()
-{
-    forwardBatchCommand(&ITUSequencer::resetCurrentBatch, &AssemblyOperation::sendResetCurrentBatch);
-}
-
-void AOCplxSequential::onResetNumberOfRetries()
-{
-    forwardBatchCommand(&ITUSequencer::resetNumberOfRetries, &AssemblyOperation::sendResetNumberOfRetries);
-}
-
 bool AOCplxSequential::notifyInputEvent(const int& inputEvent, const int& scope, int spindleOrTUId,
                                         bool state)
 {

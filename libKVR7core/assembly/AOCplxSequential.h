@@ -30,10 +30,6 @@ public:
     AssemblyOperation* createNew() const override { return new AOCplxSequential(); }
     unsigned getBatchCounterUntil(AssemblyOperation* child) override;
     bool notifyInputEvent(const int& inputEvent, const int& scope, int spindleOrTUId, bool state) override;
-    void onDecrement() override;
-    void onIncrement() override;
-    void onResetCurrentBatch() override;
-    void onResetNumberOfRetries() override;
     bool start() override;
     void childAborted(AssemblyOperation* child) override;
     void childDone(AssemblyOperation* child) override;

@@ -527,6 +527,26 @@ void AssemblyOpCplx::forwardBatchCommand(void (ITUSequencer::*toSequencer)(),
         (target->*toChild)();
 }
 
+void AssemblyOpCplx::onDecrement()
+{
+    forwardBatchCommand(&ITUSequencer::decrement, &AssemblyOperation::sendDecrement);
+}
+
+void AssemblyOpCplx::onIncrement()
+{
+    forwardBatchCommand(&ITUSequencer::increment, &AssemblyOperation::sendIncrement);
+}
+
+void AssemblyOpCplx::onResetCurrentBatch()
+{
+    forwardBatchCommand(&ITUSequencer::resetCurrentBatch, &AssemblyOperation::sendResetCurrentBatch);
+}
+
+void AssemblyOpCplx::onResetNumberOfRetries()
+{
+    forwardBatchCommand(&ITUSequencer::resetNumberOfRetries, &AssemblyOperation::sendResetNumberOfRetries);
+}
+
 void AssemblyOpCplx::prepareGroup(AssemblyOpCplx* group)
 {
     group->setItsAPRunner(itsAPRunner);

@@ -88,6 +88,13 @@ public:
                                         const std::map<int, SocketsCollection>& incoming);
     static std::string socketsCollectionsToString(const std::map<int, SocketsCollection>& collections);
 
+    // A batch command goes to the sequencer when this operation was handed
+    // over, else to the child that the kind chooses (batchTarget).
+    void onDecrement() override;
+    void onIncrement() override;
+    void onResetCurrentBatch() override;
+    void onResetNumberOfRetries() override;
+
 protected:
     AssemblyOpCplx(int32_t type, IOxfActive* thread, int32_t ordered);
 

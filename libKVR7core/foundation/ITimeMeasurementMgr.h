@@ -12,4 +12,6 @@ class ITimeMeasurementMgr : public GenericSingleton<ITimeMeasurementMgr>
 public:
     // The measurement of that name, or null; it stays the manager's.
     virtual TimeMeasure* getTimeMeasure(const std::string& name) { return nullptr; }
+    // Takes back a measurement given by getTimeMeasure; its user holds it no longer.
+    virtual void releaseTimeMeasure(TimeMeasure* measure) {}
 };

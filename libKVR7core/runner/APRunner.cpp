@@ -447,45 +447,38 @@ void APRunner::queue(IOxfEvent* event)
     send(event);
 }
 
+template <class Event, class... Args> bool APRunner::queueInAPMode(const Args&... args)
+{
+    if (runningMode != Enum_TU_RUNNING_MODE_AP)
+        return false;
+    queue(new Event(args...));
+    return true;
+}
+
 bool APRunner::abortAP(int value, bool flag1, bool flag2, bool flag3)
 {
     // Refused outside AP mode, and reported so: nothing is queued then.
-    if (runningMode != Enum_TU_RUNNING_MODE_AP)
-        return false;
-    queue(new msgAPAbort(value, flag1, flag2, flag3));
-    return true;
+    return queueInAPMode<msgAPAbort>(value, flag1, flag2, flag3);
 }
 
 bool APRunner::batchDecrement()
 {
-    if (runningMode != Enum_TU_RUNNING_MODE_AP)
-        return false;
-    queue(new msgAPBatchDec());
-    return true;
+    return queueInAPMode<msgAPBatchDec>();
 }
 
 bool APRunner::batchIncrement()
 {
-    if (runningMode != Enum_TU_RUNNING_MODE_AP)
-        return false;
-    queue(new msgAPBatchInc());
-    return true;
+    return queueInAPMode<msgAPBatchInc>();
 }
 
 bool APRunner::batchReset()
 {
-    if (runningMode != Enum_TU_RUNNING_MODE_AP)
-        return false;
-    queue(new msgAPBatchReset());
-    return true;
+    return queueInAPMode<msgAPBatchReset>();
 }
 
 bool APRunner::batchDecrementSpecified(int psetId)
 {
-    if (runningMode != Enum_TU_RUNNING_MODE_AP)
-        return false;
-    queue(new msgAPBatchDecSpecified(psetId));
-    return true;
+    return queueInAPMode<msgAPBatchDecSpecified>(psetId);
 }
 
 bool APRunner::batchResetSpecified(int psetId)
@@ -513,18 +506,12 @@ bool APRunner::batchResetSpecified(int psetId)
 
 bool APRunner::resetNumberOfRetries()
 {
-    if (runningMode != Enum_TU_RUNNING_MODE_AP)
-        return false;
-    queue(new msgAPResetNumberOfRetries());
-    return true;
+    return queueInAPMode<msgAPResetNumberOfRetries>();
 }
 
 bool APRunner::selectPset(int value, int psetId, int& selectionSource, bool flag)
 {
-    if (runningMode != Enum_TU_RUNNING_MODE_AP)
-        return false;
-    queue(new msgSelectPset(psetId, selectionSource, value, flag));
-    return true;
+    return queueInAPMode<msgSelectPset>(psetId, selectionSource, value, flag);
 }
 
 void APRunner::operationAborted()
@@ -586,14 +573,14 @@ void APRunner::setDynamicBatchSize(int psetId, int size)
     OMResourceGuard<OMProtected> guard(batchSizesLock);
     dynamicBatchSizes.erase(psetId);
     if (size != 0)
-        dynamicBatchSizes[psetId] = size;
+        dynamicBatchSizes.emplace(psetId, DynamicBatchSize(psetId, size));
 }
 
 int APRunner::getDynamicBatchSize(int psetId) const
 {
     OMResourceGuard<OMProtected> guard(batchSizesLock);
     auto it = dynamicBatchSizes.find(psetId);
-    return it == dynamicBatchSizes.end() ? 0 : it->second;
+    return it == dynamicBatchSizes.end() ? 0 : it->second.getIBatchSize();
 }
 
 void APRunner::clearDynamicBatchSizes()
@@ -678,23 +665,26 @@ void APRunner::forcePset(int psetId, int& selectionSource, bool flag)
 
 // Publications: the publisher's lock, then the process lock.
 
+template <class L, class F> bool APRunner::publishWithProcess(GenericPublisher<L>& publisher, F f)
+{
+    OMResourceGuard<OMProtected> publisherGuard(publisher.getLock());
+    OMResourceGuard<OMProtected> process(getProcessLock());
+    if (!itsAssemblyProcess)
+        return false;
+    publisher.forEachListener([&](L* listener) { f(listener, *itsAssemblyProcess); });
+    return true;
+}
+
 void APRunner::publishAPStatus(int status)
 {
     if (runningMode == Enum_TU_RUNNING_MODE_AP)
     {
-        bool held = false;
-        {
-            OMResourceGuard<OMProtected> publisher(apStatus.getLock());
-            OMResourceGuard<OMProtected> process(getProcessLock());
-            held = itsAssemblyProcess != nullptr;
-            if (held)
-                apStatus.forEachListener(
-                    [&](ListenerForAPStatus* listener)
-                    {
-                        int value = status;
-                        listener->onAPStatus(*itsAssemblyProcess, tuNumber, value);
-                    });
-        }
+        const bool held = publishWithProcess(apStatus,
+                                             [&](ListenerForAPStatus* listener, AssemblyProcess& process)
+                                             {
+                                                 int value = status;
+                                                 listener->onAPStatus(process, tuNumber, value);
+                                             });
         // Only the runner's thread publishes, and it alone replaces the process.
         if (held)
         {
@@ -703,13 +693,8 @@ void APRunner::publishAPStatus(int status)
         }
     }
     else if (runningMode == Enum_TU_RUNNING_MODE_PSET)
-    {
-        OMResourceGuard<OMProtected> publisher(psetBatchCount.getLock());
-        OMResourceGuard<OMProtected> process(getProcessLock());
-        if (itsAssemblyProcess)
-            psetBatchCount.forEachListener([&](ListenerForPsetBatchCount* listener)
-                                           { listener->onPsetBatchCount(*itsAssemblyProcess, tuNumber); });
-    }
+        publishWithProcess(psetBatchCount, [&](ListenerForPsetBatchCount* listener, AssemblyProcess& process)
+                           { listener->onPsetBatchCount(process, tuNumber); });
 }
 
 void APRunner::notifyAPSelected(int apId, int, bool forced)
@@ -726,26 +711,24 @@ int APRunner::readCurrentAPNumber()
     return itsAssemblyProcess ? static_cast<int>(itsAssemblyProcess->getUiId()) : -1;
 }
 
-void APRunner::notifyAPFinished()
+void APRunner::notifyAPEnd(void (ListenerForAPEvents::*onEnd)(int, int))
 {
     if (runningMode != Enum_TU_RUNNING_MODE_AP)
         return;
     const int apId = readCurrentAPNumber();
     if (apId == -1)
         return;
-    apEvents.forEachListener([&](ListenerForAPEvents* listener)
-                             { listener->onAPFinished(apId, evolutiveTUId); });
+    apEvents.forEachListener([&](ListenerForAPEvents* listener) { (listener->*onEnd)(apId, evolutiveTUId); });
+}
+
+void APRunner::notifyAPFinished()
+{
+    notifyAPEnd(&ListenerForAPEvents::onAPFinished);
 }
 
 void APRunner::notifyAPAborted()
 {
-    if (runningMode != Enum_TU_RUNNING_MODE_AP)
-        return;
-    const int apId = readCurrentAPNumber();
-    if (apId == -1)
-        return;
-    apEvents.forEachListener([&](ListenerForAPEvents* listener)
-                             { listener->onAPAborted(apId, evolutiveTUId); });
+    notifyAPEnd(&ListenerForAPEvents::onAPAborted);
 }
 
 void APRunner::notifyAPEventValues(int first, int second)

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+class AssemblyOperation;
 class AssemblyProcess;
 class IDataCollector;
 class IGeoLocManager;
@@ -48,6 +49,24 @@ class StartCondition;
 // the tree and publishes without holding the process lock (it alone replaces
 // the process), so that a listener may call back into the runner and a
 // subscriber may join from another thread at any time.
+// The batch size that a PSet gets in place of its own, one per PSet number.
+class DynamicBatchSize
+{
+public:
+    DynamicBatchSize() = default;
+    DynamicBatchSize(int psetId, int batchSize) : iPsetId(psetId), iBatchSize(batchSize) {}
+    virtual ~DynamicBatchSize() = default;
+
+    int getIPsetId() const { return iPsetId; }
+    void setIPsetId(int psetId) { iPsetId = psetId; }
+    int getIBatchSize() const { return iBatchSize; }
+    void setIBatchSize(int batchSize) { iBatchSize = batchSize; }
+
+private:
+    int iPsetId = 0;
+    int iBatchSize = 1;
+};
+
 class APRunner : public OMReactive,
                  public IAssemblyRunner,
                  public IAPRunner,
@@ -222,6 +241,11 @@ public:
     void notifyAPSelected(int apId, int tightUnitId, bool forced);
     void notifyAPFinished();
     void notifyAPAborted();
+    // An end of the held process to the AP-event listeners, in AP mode.
+    void notifyAPEnd(void (ListenerForAPEvents::*onEnd)(int, int));
+    // f (listener, process) for each listener of the publisher, under its lock
+    // and then the process lock; false (nobody called) without a process.
+    template <class L, class F> bool publishWithProcess(GenericPublisher<L>& publisher, F f);
     void notifyAPEventValues(int first, int second);
 
     // Identifiers (the tight codes of the run and the PSet-mode slots).
@@ -370,13 +394,9 @@ private:
     int joinPending(IOxfEvent*);
     int runningCompleted(IOxfEvent*);
     int runningAbort(IOxfEvent* ev);
-    int runningBatchReset(IOxfEvent*);
-    int runningResetNumberOfRetries(IOxfEvent*);
-    int runningBatchInc(IOxfEvent*);
-    int runningBatchResetSpecified(IOxfEvent* ev);
     int runningFailed(IOxfEvent*);
-    int runningBatchDecSpecified(IOxfEvent* ev);
-    int runningBatchDec(IOxfEvent*);
+    template <void (AssemblyOperation::*send)()> int toRootCommand(IOxfEvent*);
+    template <class Event, void (AssemblyOperation::*send)(int)> int toRootPsetCommand(IOxfEvent* ev);
     int runningUpdateStatus(IOxfEvent*);
     int runningChange(IOxfEvent* ev);
     int abortingCompleted(IOxfEvent*);
@@ -402,11 +422,21 @@ private:
     // The identifier part of a start: the run's tight codes completed from the
     // slots and published; outside the process lock.
     void startIdentifiers();
+    // The publications of an identifier applied to the slots, under the
+    // publisher's lock: the slots, what this identifier set (fillReceived
+    // makes it), the run's configuration and the identifier information.
+    template <class Fill>
+    void publishIdentifierApplied(Fill fillReceived, const std::list<int>& indexes, int id);
     // Hands the slots to the sequencer when one is registered.
     void giveSequencerIdentifiers();
     void setOutput(int event, bool value, bool resultOutput = false);
     void applyPostCondition(PostCondition* condition);
     void queue(IOxfEvent* event);
+    // op (support) on the unit's "lastAPRun" support, under its directory's
+    // lock; what is missing is logged in function.
+    template <class F> void withLastAPRunSupport(const char* function, const std::string& noSupport, F op);
+    // Queues a new Event (args) in AP mode; false, and nothing made, otherwise.
+    template <class Event, class... Args> bool queueInAPMode(const Args&... args);
 
     void logError(const char* function, const std::string& message) const;
     void logWarning(const char* function, const std::string& message) const;
@@ -434,7 +464,7 @@ private:
     ISGCycle* itsSGCycle = nullptr;
     lastAPRun itsLastAPRun;
     IDataCollector* itsIDataCollector = nullptr;
-    std::map<int, int> dynamicBatchSizes;
+    std::map<int, DynamicBatchSize> dynamicBatchSizes;
     mutable OMProtected batchSizesLock;
     LogGroup logPrefix;
     std::atomic<bool> cycleSeenFlag{false};

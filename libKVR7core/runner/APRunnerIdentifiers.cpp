@@ -157,6 +157,21 @@ void APRunner::resetIdentifiersAtPsetSelection()
     identifierFacade.sendIdentifierInfo(tuNumber, collectTightCodes(), indexes, kStatusReset, -1);
 }
 
+template <class Fill>
+void APRunner::publishIdentifierApplied(Fill fillReceived, const std::list<int>& indexes, int id)
+{
+    identifierConfiguration.forEachListener(
+        [&](ListenerOnIdentifierConfiguration* listener)
+        { listener->onIdentifierHandlerUpdated(tuNumber, &identifierHandler); });
+    // The configuration with only this identifier's tight codes.
+    IdentifierHandlerPsetMode received;
+    fillReceived(received);
+    identifierConfiguration.forEachListener([&](ListenerOnIdentifierConfiguration* listener)
+                                            { listener->onIdentifierReceived(tuNumber, &received, this); });
+    publishIdentifierConfiguration();
+    identifierFacade.sendIdentifierInfo(tuNumber, collectTightCodes(), indexes, kStatusIdentifierApplied, id);
+}
+
 bool APRunner::processIdentifier(int source, const std::string& identifier, int toolNumber, int id)
 {
     bool result = false;
@@ -176,22 +191,16 @@ bool APRunner::processIdentifier(int source, const std::string& identifier, int 
         {
             OMResourceGuard<OMProtected> publisher(identifierConfiguration.getLock());
             giveSequencerIdentifiers();
-            identifierConfiguration.forEachListener(
-                [&](ListenerOnIdentifierConfiguration* listener)
-                { listener->onIdentifierHandlerUpdated(tuNumber, &identifierHandler); });
-            // The configuration with only this identifier's tight codes.
-            IdentifierHandlerPsetMode received;
-            {
-                OMResourceGuard<OMProtected> guard(getProcessLock());
-                received.copyConfigurationFrom(identifierHandler);
-            }
-            received.checkIdentifierPsetMode(source, identifier, toolNumber);
-            identifierConfiguration.forEachListener(
-                [&](ListenerOnIdentifierConfiguration* listener)
-                { listener->onIdentifierReceived(tuNumber, &received, this); });
-            publishIdentifierConfiguration();
-            identifierFacade.sendIdentifierInfo(tuNumber, collectTightCodes(), matching,
-                                                kStatusIdentifierApplied, id);
+            publishIdentifierApplied(
+                [&](IdentifierHandlerPsetMode& received)
+                {
+                    {
+                        OMResourceGuard<OMProtected> guard(getProcessLock());
+                        received.copyConfigurationFrom(identifierHandler);
+                    }
+                    received.checkIdentifierPsetMode(source, identifier, toolNumber);
+                },
+                matching, id);
             result = true;
         }
     }
@@ -223,22 +232,18 @@ bool APRunner::processIdentifierForIndex(int source, const std::string& identifi
             }
         }
         OMResourceGuard<OMProtected> publisher(identifierConfiguration.getLock());
-        identifierConfiguration.forEachListener(
-            [&](ListenerOnIdentifierConfiguration* listener)
-            { listener->onIdentifierHandlerUpdated(tuNumber, &identifierHandler); });
-        IdentifierHandlerPsetMode received;
-        {
-            OMResourceGuard<OMProtected> guard(getProcessLock());
-            received = identifierHandler;
-        }
-        received.resetTightCodes();
-        received.getItsIdentifiersPsetMode(index)->checkIdentifier(source, identifier, index, toolNumber);
-        identifierConfiguration.forEachListener(
-            [&](ListenerOnIdentifierConfiguration* listener)
-            { listener->onIdentifierReceived(tuNumber, &received, this); });
-        publishIdentifierConfiguration();
-        identifierFacade.sendIdentifierInfo(tuNumber, collectTightCodes(), std::list<int>{index},
-                                            kStatusIdentifierApplied, id);
+        publishIdentifierApplied(
+            [&](IdentifierHandlerPsetMode& received)
+            {
+                {
+                    OMResourceGuard<OMProtected> guard(getProcessLock());
+                    received = identifierHandler;
+                }
+                received.resetTightCodes();
+                received.getItsIdentifiersPsetMode(index)->checkIdentifier(source, identifier, index,
+                                                                           toolNumber);
+            },
+            std::list<int>{index}, id);
     }
     if (identifierActionsFlag)
         result = executeIdentifierActions(source, identifier, toolNumber) || result;

@@ -69,32 +69,42 @@ APRunner::lastAPRun APRunner::getLastAPRun() const
     return itsLastAPRun;
 }
 
-void APRunner::loadLastAPRun()
+template <class F>
+void APRunner::withLastAPRunSupport(const char* function, const std::string& noSupport, F op)
 {
-    OMResourceGuard<OMProtected> guard(lastRunLock);
     if (!itsIFileSystemManagerForITM)
         return;
     ITighteningCfgDirectory* directory =
         itsIFileSystemManagerForITM->getTighteningCfgDirectory(evolutiveTUId);
     if (!directory)
     {
-        logError("loadLastAPRun", "getTighteningCfgDirectory is NULL");
+        logError(function, "getTighteningCfgDirectory is NULL");
         return;
     }
     directory->lock();
     PersistenceSupport* support = directory->getSupport("lastAPRun");
     if (!support)
-        logError("loadLastAPRun", "Could not get pointer on last AP run file ");
+        logError(function, noSupport);
     else
     {
-        lastAPRun read(itsLastAPRun);
-        if (read.Load(*support, 0) != 0)
-            logError("loadLastAPRun", "Could not load last AP run persistence error ");
-        else
-            itsLastAPRun = read;
+        op(*support);
         directory->releaseItsFile(support);
     }
     directory->unlock();
+}
+
+void APRunner::loadLastAPRun()
+{
+    OMResourceGuard<OMProtected> guard(lastRunLock);
+    withLastAPRunSupport("loadLastAPRun", "Could not get pointer on last AP run file ",
+                         [this](PersistenceSupport& support)
+                         {
+                             lastAPRun read(itsLastAPRun);
+                             if (read.Load(support, 0) != 0)
+                                 logError("loadLastAPRun", "Could not load last AP run persistence error ");
+                             else
+                                 itsLastAPRun = read;
+                         });
 }
 
 void APRunner::writeLastAPRun(const lastAPRun& record)
@@ -103,26 +113,12 @@ void APRunner::writeLastAPRun(const lastAPRun& record)
     const unsigned sequence = itsLastAPRun.getUiJobSequenceNumber();
     itsLastAPRun = record;
     itsLastAPRun.setUiJobSequenceNumber(sequence);
-    if (!itsIFileSystemManagerForITM)
-        return;
-    ITighteningCfgDirectory* directory =
-        itsIFileSystemManagerForITM->getTighteningCfgDirectory(evolutiveTUId);
-    if (!directory)
-    {
-        logError("writeLastAPRun", "getTighteningCfgDirectory is NULL");
-        return;
-    }
-    directory->lock();
-    PersistenceSupport* support = directory->getSupport("lastAPRun");
-    if (!support)
-        logError("writeLastAPRun", "Could not get pointer on file last AP run ");
-    else
-    {
-        if (itsLastAPRun.Store(*support) != 0)
-            logError("writeLastAPRun", "Could not persist last AP run ");
-        directory->releaseItsFile(support);
-    }
-    directory->unlock();
+    withLastAPRunSupport("writeLastAPRun", "Could not get pointer on file last AP run ",
+                         [this](PersistenceSupport& support)
+                         {
+                             if (itsLastAPRun.Store(support) != 0)
+                                 logError("writeLastAPRun", "Could not persist last AP run ");
+                         });
 }
 
 bool APRunner::persistLastApSelected(int apId, StartCondition* startCondition)

@@ -452,12 +452,20 @@ void APRunner::unselectPsetIfNeeded()
 {
     if (runningMode == Enum_TU_RUNNING_MODE_PSET)
     {
-        auto it = dynamicBatchSizes.find(currentCycle);
-        if (it != dynamicBatchSizes.end())
+        bool hasEntry = false;
+        int size = 0;
+        {
+            OMResourceGuard<OMProtected> guard(batchSizesLock);
+            auto it = dynamicBatchSizes.find(currentCycle);
+            hasEntry = it != dynamicBatchSizes.end();
+            if (hasEntry)
+                size = it->second.getIBatchSize();
+        }
+        if (hasEntry)
         {
             if (unselectFlag)
                 unselectFlag = false;
-            else if (it->second != 0)
+            else if (size != 0)
                 return;
         }
         else if (unselectFlag)

@@ -25,35 +25,59 @@ bool hasNullTransition(int state)
 constexpr auto kRepeatWait = std::chrono::milliseconds(40);
 } // namespace
 
+template <class F> void APRunner::toRoot(F f)
+{
+    OMResourceGuard<OMProtected> guard(getProcessLock());
+    AssemblyOperation* root = itsAssemblyProcess ? itsAssemblyProcess->getItsAssemblyOperation() : nullptr;
+    if (root)
+        f(root);
+}
+
+// A batch command of the run to the root, which stays in its state.
+template <void (AssemblyOperation::*send)()> int APRunner::toRootCommand(IOxfEvent*)
+{
+    toRoot([](AssemblyOperation* root) { (root->*send)(); });
+    return kStay;
+}
+
+template <class Event, void (AssemblyOperation::*send)(int)> int APRunner::toRootPsetCommand(IOxfEvent* ev)
+{
+    const int pset = static_cast<Event*>(ev)->value;
+    toRoot([pset](AssemblyOperation* root) { (root->*send)(pset); });
+    return kStay;
+}
+
+using AO = AssemblyOperation;
+
 // clang-format off
 const APRunner::Transition APRunner::kTransitions[] = {
-    // state                 event                           guard                        action                                   target
-    {sIdle,                  msgAPInit_id,                   &APRunner::hasEmptyText,     &APRunner::idleUnselect,                 kStay},
-    {sIdle,                  msgAPInit_id,                   nullptr,                     &APRunner::idleInit,                     sJoinPending},
-    {sJoinPending,           kNull,                          nullptr,                     &APRunner::joinPending,                  kChoice},
-    {sAPRunning,             msgAPCompleted_id,              nullptr,                     &APRunner::runningCompleted,             sAPCompleted},
-    {sAPRunning,             msgAPAbort_id,                  nullptr,                     &APRunner::runningAbort,                 sAPAborting},
-    {sAPRunning,             msgAPBatchReset_id,             nullptr,                     &APRunner::runningBatchReset,            kStay},
-    {sAPRunning,             msgAPResetNumberOfRetries_id,   nullptr,                     &APRunner::runningResetNumberOfRetries,  kStay},
-    {sAPRunning,             msgAPBatchInc_id,               nullptr,                     &APRunner::runningBatchInc,              kStay},
-    {sAPRunning,             msgAPBatchResetSpecified_id,    nullptr,                     &APRunner::runningBatchResetSpecified,   kStay},
-    {sAPRunning,             msgAPFailed_id,                 nullptr,                     &APRunner::runningFailed,                sIdle},
-    {sAPRunning,             msgAPBatchDecSpecified_id,      nullptr,                     &APRunner::runningBatchDecSpecified,     kStay},
-    {sAPRunning,             msgAPBatchDec_id,               nullptr,                     &APRunner::runningBatchDec,              kStay},
-    {sAPRunning,             msgUpdateAPStatus_id,           nullptr,                     &APRunner::runningUpdateStatus,          kStay},
-    {sAPRunning,             msgAPInit_id,                   &APRunner::isChangeAllowed,  &APRunner::runningChange,                sAPAborting},
-    {sAPAborting,            msgAPCompleted_id,              nullptr,                     &APRunner::abortingCompleted,            sAPCompleted},
-    {sAPAborting,            msgAPAbort_id,                  nullptr,                     &APRunner::abortingAbort,                kStay},
-    {sAPAborting,            msgAPAborted_id,                nullptr,                     &APRunner::abortingAborted,              sAPCompleted},
-    {sAPAborting,            msgAPInit_id,                   nullptr,                     &APRunner::abortingInit,                 kStay},
-    {sAPCompleted,           msgAPAbort_id,                  nullptr,                     &APRunner::completedAbort,               kStay},
-    {sAPCompleted,           kNull,                          &APRunner::repeatRequested,  &APRunner::completedRepeat,              sWaitingEventCompletion},
-    {sAPCompleted,           kNull,                          nullptr,                     &APRunner::completedRelease,             sPendingAPCheck},
-    {sWaitingEventCompletion, msgOrganizedAPEventFinished_id, nullptr,                    &APRunner::nothing,                      sPendingAPCheck},
-    {sPendingAPCheck,        kNull,                          nullptr,                     &APRunner::pendingCheck,                 kChoice},
-    {sStarted,               msgSelectPset_id,               nullptr,                     &APRunner::startedSelectPset,            kStay},
-    {sStarted,               msgTerminate_id,                nullptr,                     &APRunner::startedTerminate,             sNone},
-    {sStarted,               msgAPReinit_id,                 nullptr,                     &APRunner::startedReinit,                sIdle},
+    // state                  event                           guard                        action                                                   target
+    {sIdle,                   msgAPInit_id,                   &APRunner::hasEmptyText,     &APRunner::idleUnselect,                                 kStay},
+    {sIdle,                   msgAPInit_id,                   nullptr,                     &APRunner::idleInit,                                     sJoinPending},
+    {sJoinPending,            kNull,                          nullptr,                     &APRunner::joinPending,                                  kChoice},
+    {sAPRunning,              msgAPCompleted_id,              nullptr,                     &APRunner::runningCompleted,                             sAPCompleted},
+    {sAPRunning,              msgAPAbort_id,                  nullptr,                     &APRunner::runningAbort,                                 sAPAborting},
+    {sAPRunning,              msgAPBatchReset_id,             nullptr,                     &APRunner::toRootCommand<&AO::sendResetCurrentBatch>,    kStay},
+    {sAPRunning,              msgAPResetNumberOfRetries_id,   nullptr,                     &APRunner::toRootCommand<&AO::sendResetNumberOfRetries>, kStay},
+    {sAPRunning,              msgAPBatchInc_id,               nullptr,                     &APRunner::toRootCommand<&AO::sendIncrement>,            kStay},
+    {sAPRunning,              msgAPBatchResetSpecified_id,    nullptr,                     &APRunner::toRootPsetCommand<msgAPBatchResetSpecified, &AO::sendResetBatchSpecified>, kStay},
+    {sAPRunning,              msgAPFailed_id,                 nullptr,                     &APRunner::runningFailed,                                sIdle},
+    {sAPRunning,              msgAPBatchDecSpecified_id,      nullptr,                     &APRunner::toRootPsetCommand<msgAPBatchDecSpecified, &AO::sendDecrementSpecifiedPset>, kStay},
+    {sAPRunning,              msgAPBatchDec_id,               nullptr,                     &APRunner::toRootCommand<&AO::sendDecrement>,            kStay},
+    {sAPRunning,              msgUpdateAPStatus_id,           nullptr,                     &APRunner::runningUpdateStatus,                          kStay},
+    {sAPRunning,              msgAPInit_id,                   &APRunner::isChangeAllowed,  &APRunner::runningChange,                                sAPAborting},
+    {sAPAborting,             msgAPCompleted_id,              nullptr,                     &APRunner::abortingCompleted,                            sAPCompleted},
+    {sAPAborting,             msgAPAbort_id,                  nullptr,                     &APRunner::abortingAbort,                                kStay},
+    {sAPAborting,             msgAPAborted_id,                nullptr,                     &APRunner::abortingAborted,                              sAPCompleted},
+    {sAPAborting,             msgAPInit_id,                   nullptr,                     &APRunner::abortingInit,                                 kStay},
+    {sAPCompleted,            msgAPAbort_id,                  nullptr,                     &APRunner::completedAbort,                               kStay},
+    {sAPCompleted,            kNull,                          &APRunner::repeatRequested,  &APRunner::completedRepeat,                              sWaitingEventCompletion},
+    {sAPCompleted,            kNull,                          nullptr,                     &APRunner::completedRelease,                             sPendingAPCheck},
+    {sWaitingEventCompletion, msgOrganizedAPEventFinished_id, nullptr,                     &APRunner::nothing,                                      sPendingAPCheck},
+    {sPendingAPCheck,         kNull,                          nullptr,                     &APRunner::pendingCheck,                                 kChoice},
+    {sStarted,                msgSelectPset_id,               nullptr,                     &APRunner::startedSelectPset,                            kStay},
+    {sStarted,                msgTerminate_id,                nullptr,                     &APRunner::startedTerminate,                             sNone},
+    {sStarted,                msgAPReinit_id,                 nullptr,                     &APRunner::startedReinit,                                sIdle},
 };
 // clang-format on
 const std::size_t APRunner::kTransitionCount = sizeof(kTransitions) / sizeof(kTransitions[0]);
@@ -216,14 +240,6 @@ int APRunner::joinPending(IOxfEvent*)
     return sIdle;
 }
 
-template <class F> void APRunner::toRoot(F f)
-{
-    OMResourceGuard<OMProtected> guard(getProcessLock());
-    AssemblyOperation* root = itsAssemblyProcess ? itsAssemblyProcess->getItsAssemblyOperation() : nullptr;
-    if (root)
-        f(root);
-}
-
 int APRunner::runningCompleted(IOxfEvent*)
 {
     quietAbortFlag = false;
@@ -245,47 +261,9 @@ int APRunner::runningAbort(IOxfEvent* ev)
     return kStay;
 }
 
-int APRunner::runningBatchReset(IOxfEvent*)
-{
-    toRoot([](AssemblyOperation* root) { root->sendResetCurrentBatch(); });
-    return kStay;
-}
-
-int APRunner::runningResetNumberOfRetries(IOxfEvent*)
-{
-    toRoot([](AssemblyOperation* root) { root->sendResetNumberOfRetries(); });
-    return kStay;
-}
-
-int APRunner::runningBatchInc(IOxfEvent*)
-{
-    toRoot([](AssemblyOperation* root) { root->sendIncrement(); });
-    return kStay;
-}
-
-int APRunner::runningBatchResetSpecified(IOxfEvent* ev)
-{
-    const int pset = static_cast<msgAPBatchResetSpecified*>(ev)->value;
-    toRoot([pset](AssemblyOperation* root) { root->sendResetBatchSpecified(pset); });
-    return kStay;
-}
-
 int APRunner::runningFailed(IOxfEvent*)
 {
     releaseAP();
-    return kStay;
-}
-
-int APRunner::runningBatchDecSpecified(IOxfEvent* ev)
-{
-    const int pset = static_cast<msgAPBatchDecSpecified*>(ev)->value;
-    toRoot([pset](AssemblyOperation* root) { root->sendDecrementSpecifiedPset(pset); });
-    return kStay;
-}
-
-int APRunner::runningBatchDec(IOxfEvent*)
-{
-    toRoot([](AssemblyOperation* root) { root->sendDecrement(); });
     return kStay;
 }
 

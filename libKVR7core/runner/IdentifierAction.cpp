@@ -58,7 +58,5 @@ Serializable* IdentifierAction::unserializeGetCompositionPointer(const std::stri
                                                                  bool& created)
 {
     created = false;
-    if (roleName == "itsMask" && className == "Mask")
-        return itsIdentifier.getItsMask();
-    return nullptr;
+    return identifierComposition(roleName, className);
 }

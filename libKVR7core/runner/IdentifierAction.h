@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExtendedIdentifier.h"
+#include "ExtendedIdentifierOwner.h"
 #include "SerializableCompatiblePersistentItem.h"
 
 #include <cstdint>
@@ -8,13 +8,13 @@
 
 // An identifier that, when received, raises a logical input event of a
 // tightening unit and spindle (the PSet-mode handler pulses it).
-class IdentifierAction : public SerializableCompatiblePersistentItem
+class IdentifierAction : public SerializableCompatiblePersistentItem, public ExtendedIdentifierOwner
 {
 public:
     // The logical input events are 0 (IO_IN_UNDEFINED) to kMaxInputEvent.
     static const int kMaxInputEvent = 271;
 
-    IdentifierAction() = default;
+    IdentifierAction() : ExtendedIdentifierOwner(EXTENDED_IDENTIFIER_IDENTIFIER_ACTION) {}
     IdentifierAction(const IdentifierAction& other) = default;
     IdentifierAction& operator=(const IdentifierAction& other);
     ~IdentifierAction() override = default;
@@ -30,24 +30,6 @@ public:
     void setSComment(const std::string& text) { sComment = text; }
     std::uint32_t getUiSpindleId() const { return uiSpindleId; }
     void setUiSpindleId(std::uint32_t id) { uiSpindleId = id; }
-    bool getBAcceptAny() const { return itsIdentifier.getBAcceptAny(); }
-    void setBAcceptAny(bool b) { itsIdentifier.setBAcceptAny(b); }
-    IDENT_SOURCE getESource() const { return itsIdentifier.getESource(); }
-    void setESource(IDENT_SOURCE source) { itsIdentifier.setESource(source); }
-    const std::string& getSName() const { return itsIdentifier.getSName(); }
-    void setSName(const std::string& name) { itsIdentifier.setSName(name); }
-    const std::string& getSToolList() const { return itsIdentifier.getSToolList(); }
-    void setSToolList(const std::string& list) { itsIdentifier.setSToolList(list); }
-    std::uint32_t getUiLength() const { return itsIdentifier.getUiLength(); }
-    void setUiLength(std::uint32_t length) { itsIdentifier.setUiLength(length); }
-    Mask* getItsMask() { return itsIdentifier.getItsMask(); }
-    ExtendedIdentifier* getExtendedIdentifier() { return &itsIdentifier; }
-
-    bool isMatching(int source, int toolNumber, const std::string& identifier) const
-    {
-        return itsIdentifier.isMatching(source, toolNumber, identifier);
-    }
-
     std::string getClassName() const override { return "IdentifierAction"; }
     void resetAttributes() override { setDefaultValues(); }
     void setDefaultValues() { *this = IdentifierAction(); }
@@ -63,5 +45,4 @@ private:
     std::int32_t iTightUnitId = 0;
     std::string sComment;
     std::uint32_t uiSpindleId = 0;
-    ExtendedIdentifier itsIdentifier{EXTENDED_IDENTIFIER_IDENTIFIER_ACTION};
 };

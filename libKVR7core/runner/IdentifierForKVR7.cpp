@@ -9,10 +9,10 @@ namespace
 const char* const kResultMasks = "itsResultMaskById";
 }
 
-IdentifierForKVR7::IdentifierForKVR7() = default;
+IdentifierForKVR7::IdentifierForKVR7() : ExtendedIdentifierOwner(EXTENDED_IDENTIFIER_PSET_MODE) {}
 
 IdentifierForKVR7::IdentifierForKVR7(const IdentifierForKVR7& other)
-    : Loggable(other), SerializableCompatiblePersistentItem(other)
+    : Loggable(other), SerializableCompatiblePersistentItem(other), ExtendedIdentifierOwner(other)
 {
     *this = other;
 }
@@ -132,10 +132,10 @@ Serializable* IdentifierForKVR7::unserializeGetCompositionPointer(const std::str
                                                                   bool& created)
 {
     created = false;
+    if (Mask* mask = identifierComposition(roleName, className))
+        return mask;
     if (className == "Mask")
     {
-        if (roleName == "itsMask")
-            return itsIdentifier.getItsMask();
         if (roleName == "itsReferenceIdentifier")
             return &itsReferenceIdentifier;
         if (roleName == "itsResultMask")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExtendedIdentifier.h"
+#include "ExtendedIdentifierOwner.h"
 #include "Mask.h"
 #include "SerializableCompatiblePersistentItem.h"
 #include "TightCode.h"
@@ -14,7 +14,7 @@
 // by id, that cut parts out of it (the lowest id cuts the tight code).
 // itsResultMask is the single mask of the older stored form, kept equal to the
 // first result mask when written.
-class IdentifierForKVR7 : public SerializableCompatiblePersistentItem
+class IdentifierForKVR7 : public SerializableCompatiblePersistentItem, public ExtendedIdentifierOwner
 {
 public:
     using ResultMaskMap = std::map<std::uint32_t, std::unique_ptr<ResultMask>>;
@@ -30,19 +30,6 @@ public:
 
     const std::string& getSComment() const { return sComment; }
     void setSComment(const std::string& text) { sComment = text; }
-    bool getBAcceptAny() const { return itsIdentifier.getBAcceptAny(); }
-    void setBAcceptAny(bool b) { itsIdentifier.setBAcceptAny(b); }
-    IDENT_SOURCE getESource() const { return itsIdentifier.getESource(); }
-    void setESource(IDENT_SOURCE source) { itsIdentifier.setESource(source); }
-    const std::string& getSName() const { return itsIdentifier.getSName(); }
-    void setSName(const std::string& name) { itsIdentifier.setSName(name); }
-    const std::string& getSToolList() const { return itsIdentifier.getSToolList(); }
-    void setSToolList(const std::string& list) { itsIdentifier.setSToolList(list); }
-    std::uint32_t getUiLength() const { return itsIdentifier.getUiLength(); }
-    void setUiLength(std::uint32_t length) { itsIdentifier.setUiLength(length); }
-    Mask* getItsMask() { return itsIdentifier.getItsMask(); }
-    ExtendedIdentifier* getExtendedIdentifier() { return &itsIdentifier; }
-    const ExtendedIdentifier* getExtendedIdentifier() const { return &itsIdentifier; }
     Mask* getItsReferenceIdentifier() { return &itsReferenceIdentifier; }
     Mask* getItsResultMask() { return &itsResultMask; }
 
@@ -76,7 +63,6 @@ public:
 
 protected:
     std::string sComment;
-    ExtendedIdentifier itsIdentifier{EXTENDED_IDENTIFIER_PSET_MODE};
     Mask itsReferenceIdentifier;
     Mask itsResultMask;
     ResultMaskMap itsResultMaskById;

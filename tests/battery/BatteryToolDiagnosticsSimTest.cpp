@@ -2,6 +2,7 @@
 // from the device manager through its tool session to ovik-dock-sim: what the tool
 // answers, the requests it saw (its frame log) and the mode it is left in.
 #include "BatteryManagerTestSupport.h"
+#include "ManagerOverSimulator.h"
 
 #include "../yarv/SimulatedDock.h"
 
@@ -79,16 +80,9 @@ struct DiagnosticsDock
         yarvtest::ensureRuntime();
         ready = yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, memory, references);
         baseline = yarvtest::countThreads();
-        stack = new YarvStackImplementationPkg::YarvStack(6678, nullptr);
-        stack->init(&log, nullptr);
-        stack->setTransactionRetries(14);
-        stack->setLinkTimeouts(2500, 300);
         manager = new DiagnosticsManager();
-        manager->startBehavior();
-        manager->setupRelations(&log, stack, nullptr, &loader);
-        manager->setItsIBatteryToolManagerCallBack(&callback);
-        manager->setSXmlBTFolder(yarvtest::sampleFolder());
-        stack->startStack();
+        stack = startStackWithManager(log, *manager, callback, loader, yarvtest::sampleFolder(),
+                                      kSimulatorLinkTimeout);
         options.insert(options.end(),
                        {"--memory", memory, "--device-type", "8001", "--log", memory + ".log"});
         dock.reset(new yarvtest::SimulatedDock(OVIK_DOCK_SIM, options));
@@ -113,22 +107,19 @@ struct DiagnosticsDock
             return ended;
         }
         const size_t before = callback.stateCount();
-        stack->deleteAllConnection();
-        const bool reported = callback.monitor.waitFor(
-            [&] { return callback.deviceStates.size() > before && callback.deviceStates.back().first == 5; });
-        const bool layersEnded =
-            log.waitFor("Disconnected session layer.") && log.waitFor("LinkLayerEth is in Terminate state.");
-        transport->detach();
-        manager->setItsIBatteryToolManagerCallBack(nullptr);
-        manager->shutdown(true);
-        manager = nullptr;
         session = nullptr;
-        delete stack;
-        stack = nullptr;
+        ended = endStackWithManager(
+            stack, manager, log, callback, baseline,
+            [&]
+            {
+                return callback.monitor.waitFor(
+                    [&] {
+                        return callback.deviceStates.size() > before &&
+                               callback.deviceStates.back().first == 5;
+                    });
+            },
+            [&] { transport->detach(); });
         dock->stop();
-        ended = reported && layersEnded && yarvtest::waitThreadsBackTo(baseline);
-        std::lock_guard<std::mutex> logWritten(log.monitor.mutex);
-        std::lock_guard<std::mutex> reportsWritten(callback.monitor.mutex);
         return ended;
     }
     // The notes of the simulator's frame log that begin with one of the prefixes, in order.

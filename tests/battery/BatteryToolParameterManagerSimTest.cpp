@@ -1,6 +1,7 @@
 // The manager's parameter transfers and the connection check of a second battery tool,
 // over the stack and one or two simulated tools on pseudo-terminals.
 #include "BatteryManagerTestSupport.h"
+#include "ManagerOverSimulator.h"
 
 #include "../yarv/SimulatedDock.h"
 
@@ -89,16 +90,9 @@ struct ManagerWithTools
     {
         yarvtest::ensureRuntime();
         baseline = yarvtest::countThreads();
-        stack = new YarvStackImplementationPkg::YarvStack(6678, nullptr);
-        stack->init(&log, nullptr);
-        stack->setTransactionRetries(14);
-        stack->setLinkTimeouts(2500, 300);
         manager = new BatteryToolYarvDeviceManager(3);
-        manager->setSXmlBTFolder(yarvtest::sampleFolder());
-        manager->startBehavior();
-        manager->setupRelations(&log, stack, nullptr, &loader);
-        manager->setItsIBatteryToolManagerCallBack(&callback);
-        stack->startStack();
+        stack = startStackWithManager(log, *manager, callback, loader, yarvtest::sampleFolder(),
+                                      kSimulatorLinkTimeout);
     }
     ~ManagerWithTools() { end(); }
     SimulatedTool& dock(const std::string& name, const std::string& deviceId,
@@ -115,20 +109,16 @@ struct ManagerWithTools
         {
             return ended;
         }
-        stack->deleteAllConnection();
-        const bool layersEnded = log.waitFor("Disconnected session layer.");
-        for (auto& tool : tools)
-        {
-            tool->transport->detach();
-        }
-        manager->setItsIBatteryToolManagerCallBack(nullptr);
-        manager->shutdown(true);
-        manager = nullptr;
-        delete stack;
-        stack = nullptr;
-        ended = layersEnded && yarvtest::waitThreadsBackTo(baseline);
-        std::lock_guard<std::mutex> logWritten(log.monitor.mutex);
-        std::lock_guard<std::mutex> reportsWritten(callback.monitor.mutex);
+        ended = endStackWithManager(
+            stack, manager, log, callback, baseline, [] { return true; },
+            [&]
+            {
+                for (auto& tool : tools)
+                {
+                    tool->transport->detach();
+                }
+            },
+            false);
         return ended;
     }
 

@@ -2,12 +2,7 @@
 // reference table (or a copy with one reference resized, as an older tool's table would
 // give it), the simulator's own parameter values, and its frame log for the sequence of
 // references read.
-#include "../yarv/SimulatedDock.h"
-#include "../yarv/StackHarness.h"
-
-#include "BatteryToolManagerYarvSession.h"
-#include "SessionTestDevices.h"
-#include "TempFolder.h"
+#include "ManagerOverSimulator.h"
 #include "TimeValue.h"
 #include "ToolParameters.h"
 
@@ -85,28 +80,18 @@ int64_t dateSeconds(const char* text)
 
 // The simulator with its defaults (and the test's own references), the stack, and one
 // session that has read the API version and built its adapter, as the manager does.
-struct ToolOnSimulator
+struct ToolOnSimulator : batmgrtest::ToolSessionOverSimulator
 {
     explicit ToolOnSimulator(const std::string& references = "", std::vector<std::string> options = {},
                              const std::string& table = tableWith({}))
-        : harness(14, 2500, 300)
     {
-        memory = folder.path() + "/tool-memory.txt";
-        log = memory + ".log";
         ready = yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, memory, references);
         std::ofstream(folder.path() + "/BatteryToolAlpRef_V57.xml") << table;
-        options.insert(options.end(), {"--memory", memory, "--device-type", "8001", "--log", log});
-        dock.reset(new yarvtest::SimulatedDock(OVIK_DOCK_SIM, options));
-        transport.reset(new yarvtest::PtyTransport(dock->path));
-        baseline = yarvtest::countThreads();
-        transport->attach(harness.stack->registerEthOverRs232Connection(transport.get(), 0, 0x8001));
-        device = harness.manager.waitSession();
-        if (device == nullptr)
+        if (!connect(options))
         {
+            ready = false;
             return;
         }
-        session = new BatteryToolManagerYarvSession(&harness.log, &logger, &callback, device, 1300,
-                                                    folder.path() + "/", 0);
         uint32_t api = 0;
         std::string option;
         if (session->readAPIVersion(api, option) == 0)
@@ -117,21 +102,6 @@ struct ToolOnSimulator
         }
         ready = ready && api == 57 && session->getItsIAlpRefHandlerTool() != nullptr;
     }
-    ~ToolOnSimulator() { end(); }
-    bool end()
-    {
-        if (session == nullptr)
-        {
-            return ended;
-        }
-        delete session;
-        session = nullptr;
-        harness.stack->deleteAllConnection();
-        const bool disconnected = harness.log.waitFor("Disconnected session layer.");
-        transport->detach();
-        ended = disconnected && yarvtest::waitThreadsBackTo(baseline);
-        return ended;
-    }
     // The references read since the given count.
     std::vector<std::string> readSince(size_t from)
     {
@@ -141,20 +111,6 @@ struct ToolOnSimulator
     }
     size_t readCount() { return referencesRead(log).size(); }
     ToolParameters& model() { return session->getItsToolParameters(); }
-
-    TempFolder folder;
-    std::string memory;
-    std::string log;
-    bool ready = false;
-    bool ended = false;
-    yarvtest::StackHarness harness;
-    std::unique_ptr<yarvtest::SimulatedDock> dock;
-    std::unique_ptr<yarvtest::PtyTransport> transport;
-    int baseline = 0;
-    YarvStackSpecificationPkg::IYarvSession* device = nullptr;
-    sessiontest::RecordingLogger logger;
-    sessiontest::NumberedCallback callback{4, 2};
-    BatteryToolManagerYarvSession* session = nullptr;
 };
 
 const std::vector<std::string> kStaticPass = {"Manufacturer",

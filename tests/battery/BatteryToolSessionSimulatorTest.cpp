@@ -1,12 +1,7 @@
 // The tool session over the whole road: the stack on a pseudo-terminal to
 // ovik-dock-sim, the tool's reference handler with a table written here, and the
 // session's reads and writes of references and banks.
-#include "../yarv/SimulatedDock.h"
-#include "../yarv/StackHarness.h"
-
-#include "BatteryToolManagerYarvSession.h"
-#include "SessionTestDevices.h"
-#include "TempFolder.h"
+#include "ManagerOverSimulator.h"
 
 #include <gtest/gtest.h>
 
@@ -48,53 +43,22 @@ bool writeMemory(const std::string& path)
 }
 
 // The simulator, the stack and one tool session as the device manager makes it.
-struct SessionOnSimulator
+struct SessionOnSimulator : batmgrtest::ToolSessionOverSimulator
 {
-    // The live stack settings unless a shorter link time-out is asked for (it is also the
-    // wait before the connection ends).
-    explicit SessionOnSimulator(std::vector<std::string> options = {}, int linkTimeout = 2500)
-        : harness(14, linkTimeout, 300)
+    // The fixtures' link time-out unless another is asked for (it is also the wait
+    // before the connection ends).
+    explicit SessionOnSimulator(std::vector<std::string> options = {},
+                                int linkTimeout = batmgrtest::kSimulatorLinkTimeout)
+        : ToolSessionOverSimulator(linkTimeout)
     {
-        memory = folder.path() + "/tool-memory.txt";
         ready = writeMemory(memory);
         std::ofstream(folder.path() + "/BatteryToolAlpRef_V57.xml") << kTable;
-        options.insert(options.end(), {"--memory", memory, "--device-type", "8001"});
-        dock.reset(new yarvtest::SimulatedDock(OVIK_DOCK_SIM, options));
-        transport.reset(new yarvtest::PtyTransport(dock->path));
-        baseline = yarvtest::countThreads();
-        transport->attach(harness.stack->registerEthOverRs232Connection(transport.get(), 0, 0x8001));
-        device = harness.manager.waitSession();
-        if (device != nullptr)
+        if (connect(options, false))
         {
-            session = new BatteryToolManagerYarvSession(&harness.log, &logger, &callback, device, 1300,
-                                                        folder.path() + "/", 0);
             session->updateAlpRefXMLFile(57);
             session->init();
         }
     }
-    ~SessionOnSimulator() { delete session; }
-    // The session goes, then the connection; every thread of both ends.
-    bool end()
-    {
-        delete session;
-        session = nullptr;
-        harness.stack->deleteAllConnection();
-        const bool ended = harness.log.waitFor("Disconnected session layer.");
-        transport->detach();
-        return ended && yarvtest::waitThreadsBackTo(baseline);
-    }
-
-    TempFolder folder;
-    std::string memory;
-    bool ready = false;
-    yarvtest::StackHarness harness;
-    std::unique_ptr<yarvtest::SimulatedDock> dock;
-    std::unique_ptr<yarvtest::PtyTransport> transport;
-    int baseline = 0;
-    YarvStackSpecificationPkg::IYarvSession* device = nullptr;
-    sessiontest::RecordingLogger logger;
-    sessiontest::NumberedCallback callback{4, 2};
-    BatteryToolManagerYarvSession* session = nullptr;
 };
 
 } // namespace

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace batmgrtest;
 
 namespace consolecommandstest
@@ -161,10 +160,10 @@ TEST(DeviceManagerConsoleCommandsOverSimulator, CommandsAnswerWhatTheToolHoldsAn
         {{"exitMaintenanceMode"},
          "Exit maintenance mode",
          {"write 31 0: FF00 0000", "write 31 0: 0100 0000 0000"}},
-        // Loaded, read back and the result waiting started.
+        // The tool's wireless mode tells its numbering; loaded, read back and the result waiting started.
         {{"selectPSetInCalibMode", "1"},
          "Load Pset In Calibration Mode returns Done uiId = 1",
-         {"write 31 0: 0300 0001", "write 31 0: 0300"}},
+         {"write 31 0: 0010", "write 31 0: 0300 0001", "write 31 0: 0300", "write 31 0: 0010"}},
         {{"declareUWBTracker", "1"}, "UWB Tracker declared", {}},
         // The tool keeps no trace log the session can read.
         {{"readTraces"}, "readTraces returned error\n", {}},

@@ -2,6 +2,7 @@
 // (result polling, LED requests) handles its events under it, beside the forwarders
 // that run the session's other operations under it; no request path deadlocks.
 #include "BatteryManagerTestSupport.h"
+#include "ManagerOverSimulator.h"
 
 #include "../yarv/FakeDeviceSession.h"
 #include "../yarv/SimulatedDock.h"
@@ -39,16 +40,8 @@ struct LockedManager
         ready = yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, memory,
                                                     "40 group=0: 0 0 0 0 0 0\n41 group=0: 0 0 0 0 0\n");
         baseline = yarvtest::countThreads();
-        stack = new YarvStackImplementationPkg::YarvStack(6678, nullptr);
-        stack->init(&log, nullptr);
-        stack->setTransactionRetries(14);
-        stack->setLinkTimeouts(2500, 300);
         manager = new BatteryToolYarvDeviceManager(3);
-        manager->startBehavior();
-        manager->setupRelations(&log, stack, nullptr, &loader);
-        manager->setItsIBatteryToolManagerCallBack(&callback);
-        manager->setSXmlBTFolder(table.folder);
-        stack->startStack();
+        stack = startStackWithManager(log, *manager, callback, loader, table.folder, kSimulatorLinkTimeout);
         dock.reset(
             new yarvtest::SimulatedDock(OVIK_DOCK_SIM, {"--memory", memory, "--log", memory + ".log"}));
         transport.reset(new yarvtest::PtyTransport(dock->path));
@@ -91,18 +84,8 @@ struct LockedManager
         {
             return ended;
         }
-        stack->deleteAllConnection();
-        const bool layersEnded =
-            log.waitFor("Disconnected session layer.") && log.waitFor("LinkLayerEth is in Terminate state.");
-        transport->detach();
-        manager->setItsIBatteryToolManagerCallBack(nullptr);
-        manager->shutdown(true);
-        manager = nullptr;
-        delete stack;
-        stack = nullptr;
-        ended = layersEnded && yarvtest::waitThreadsBackTo(baseline);
-        std::lock_guard<std::mutex> logWritten(log.monitor.mutex);
-        std::lock_guard<std::mutex> reportsWritten(callback.monitor.mutex);
+        ended = endStackWithManager(
+            stack, manager, log, callback, baseline, [] { return true; }, [&] { transport->detach(); });
         return ended;
     }
 

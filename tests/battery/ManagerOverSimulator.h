@@ -3,8 +3,14 @@
 #include "BatteryManagerTestSupport.h"
 
 #include "../yarv/SimulatedDock.h"
+#include "../yarv/StackHarness.h"
+
+#include "BatteryToolManagerYarvSession.h"
+#include "SessionTestDevices.h"
+#include "TempFolder.h"
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +24,64 @@ inline std::string memoryFile(const char* name)
     return yarvtest::scratchFile("batmgr", name);
 }
 
+// The link time-out of the fixtures over the simulator: the tool's reset timer (five of
+// the stack's 300 ms link periods, ample under a sanitizer) and the wait of the stack
+// before a connection ends, which every case's teardown waits out once.
+constexpr int kSimulatorLinkTimeout = 1500;
+
+inline std::string readWholeFile(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The stack with the live settings of the composition root, started with the manager as
+// its device manager: the manager's reports go to `callback`, its tables come from
+// `tableFolder`.
+inline YarvStackImplementationPkg::YarvStack*
+startStackWithManager(yarvtest::RecordingEventLog& log, BatteryToolYarvDeviceManager& manager,
+                      RecordingCallback& callback, RecordingImageLoader& loader,
+                      const std::string& tableFolder, int linkTimeout)
+{
+    auto* stack = new YarvStackImplementationPkg::YarvStack(6678, nullptr);
+    stack->init(&log, nullptr);
+    stack->setTransactionRetries(14);
+    stack->setLinkTimeouts(linkTimeout, 300);
+    manager.startBehavior();
+    manager.setupRelations(&log, stack, nullptr, &loader);
+    manager.setItsIBatteryToolManagerCallBack(&callback);
+    manager.setSXmlBTFolder(tableFolder);
+    stack->startStack();
+    return stack;
+}
+
+// Unregisters every connection as the composition root does, waits until `reported` holds
+// and the layers have ended (the link layer's end too unless told otherwise), stops the
+// transports' deliveries (`detach`), shuts the manager down and deletes the stack. True
+// when all of it ended and the process is back to `baseline` threads.
+template <class Manager>
+bool endStackWithManager(YarvStackImplementationPkg::YarvStack*& stack, Manager*& manager,
+                         yarvtest::RecordingEventLog& log, RecordingCallback& callback, int baseline,
+                         const std::function<bool()>& reported, const std::function<void()>& detach,
+                         bool linkLayerEnds = true)
+{
+    stack->deleteAllConnection();
+    const bool wasReported = reported();
+    const bool layersEnded = log.waitFor("Disconnected session layer.") &&
+                             (!linkLayerEnds || log.waitFor("LinkLayerEth is in Terminate state."));
+    detach();
+    manager->setItsIBatteryToolManagerCallBack(nullptr);
+    manager->shutdown(true);
+    manager = nullptr;
+    delete stack;
+    stack = nullptr;
+    const bool ended = wasReported && layersEnded && yarvtest::waitThreadsBackTo(baseline);
+    // The ended threads wrote their last lines under these locks.
+    std::lock_guard<std::mutex> logWritten(log.monitor.mutex);
+    std::lock_guard<std::mutex> reportsWritten(callback.monitor.mutex);
+    return ended;
+}
+
 // The stack with the live settings of the composition root and the battery-tool
 // manager as its device manager, over the simulator on a pseudo-terminal. The tool's
 // own references (memory-file lines) replace the simulator's defaults of the same
@@ -27,7 +91,7 @@ struct ManagerOverSimulator
 {
     ManagerOverSimulator(const char* name, uint8_t mode, uint16_t registeredType,
                          const std::string& references = "", std::vector<std::string> options = {},
-                         int linkTimeout = 2500,
+                         int linkTimeout = kSimulatorLinkTimeout,
                          const std::string& tableFolder = std::string(OVIK_REFERENCE_TABLES) + "/")
         : memory(memoryFile(name))
     {
@@ -37,16 +101,8 @@ struct ManagerOverSimulator
         }
         yarvtest::ensureRuntime();
         baseline = yarvtest::countThreads();
-        stack = new YarvStackImplementationPkg::YarvStack(6678, nullptr);
-        stack->init(&log, nullptr);
-        stack->setTransactionRetries(14);
-        stack->setLinkTimeouts(linkTimeout, 300);
         manager = new BatteryToolYarvDeviceManager(3);
-        manager->startBehavior();
-        manager->setupRelations(&log, stack, nullptr, &loader);
-        manager->setItsIBatteryToolManagerCallBack(&callback);
-        manager->setSXmlBTFolder(tableFolder);
-        stack->startStack();
+        stack = startStackWithManager(log, *manager, callback, loader, tableFolder, linkTimeout);
         std::vector<std::string> arguments{"--memory",    memory, "--device-type", "8001",
                                            "--device-id", "4D2",  "--log",         memory + ".log"};
         arguments.insert(arguments.end(), options.begin(), options.end());
@@ -71,24 +127,17 @@ struct ManagerOverSimulator
         // A tool that went before (a reboot) was reported gone then.
         const size_t before = callback.stateCount();
         const bool gone = before != 0 && callback.states().back() == 5;
-        stack->deleteAllConnection();
-        const bool reported = callback.monitor.waitFor(
-            [&] {
-                return (gone || callback.deviceStates.size() > before) &&
-                       callback.deviceStates.back().first == 5;
-            });
-        const bool layersEnded =
-            log.waitFor("Disconnected session layer.") && log.waitFor("LinkLayerEth is in Terminate state.");
-        transport->detach();
-        manager->setItsIBatteryToolManagerCallBack(nullptr);
-        manager->shutdown(true);
-        manager = nullptr;
-        delete stack;
-        stack = nullptr;
-        ended = reported && layersEnded && yarvtest::waitThreadsBackTo(baseline);
-        // The ended threads wrote their last lines under these locks.
-        std::lock_guard<std::mutex> logWritten(log.monitor.mutex);
-        std::lock_guard<std::mutex> reportsWritten(callback.monitor.mutex);
+        ended = endStackWithManager(
+            stack, manager, log, callback, baseline,
+            [&]
+            {
+                return callback.monitor.waitFor(
+                    [&] {
+                        return (gone || callback.deviceStates.size() > before) &&
+                               callback.deviceStates.back().first == 5;
+                    });
+            },
+            [&] { transport->detach(); });
         return ended;
     }
     // The configuration memory, 2048 bytes in reads of 128 bytes.
@@ -106,11 +155,7 @@ struct ManagerOverSimulator
     }
 
     // What the simulator wrote to its log: every request it took and answer it gave.
-    std::string simulatorLog() const
-    {
-        std::ifstream in(memory + ".log");
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string simulatorLog() const { return readWholeFile(memory + ".log"); }
 
     std::string memory;
     bool seeded = true;
@@ -122,6 +167,78 @@ struct ManagerOverSimulator
     std::unique_ptr<yarvtest::SimulatedDock> dock;
     std::unique_ptr<yarvtest::PtyTransport> transport;
     int baseline = 0;
+    bool ended = false;
+};
+
+// The simulator, the stack and one tool session as the device manager makes it, in a
+// temporary folder: the fixture writes the tool's memory file (`memory`) and the reference
+// table there, then connects. `log` is the simulator's frame log.
+struct ToolSessionOverSimulator
+{
+    explicit ToolSessionOverSimulator(int linkTimeout = kSimulatorLinkTimeout)
+        : memory(folder.path() + "/tool-memory.txt"), log(memory + ".log"), harness(14, linkTimeout, 300)
+    {
+    }
+    ~ToolSessionOverSimulator() { end(); }
+
+    // The installed reference table of API 57 in the folder.
+    void copyInstalledTable() const
+    {
+        std::ofstream(folder.path() + "/BatteryToolAlpRef_V57.xml")
+            << readWholeFile(std::string(OVIK_REFERENCE_TABLES) + "/BatteryToolAlpRef_V57.xml");
+    }
+    // Starts the simulator with the options, its memory file, device type 8001 and (unless
+    // told otherwise) its frame log, and makes the session once the stack has found the
+    // tool; the session has no table and no adapter yet. False when no tool was found.
+    bool connect(std::vector<std::string> options, bool withLog = true)
+    {
+        options.insert(options.end(), {"--memory", memory, "--device-type", "8001"});
+        if (withLog)
+        {
+            options.insert(options.end(), {"--log", log});
+        }
+        dock.reset(new yarvtest::SimulatedDock(OVIK_DOCK_SIM, options));
+        transport.reset(new yarvtest::PtyTransport(dock->path));
+        baseline = yarvtest::countThreads();
+        transport->attach(harness.stack->registerEthOverRs232Connection(transport.get(), 0, 0x8001));
+        device = harness.manager.waitSession();
+        if (device != nullptr)
+        {
+            session = new BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession(
+                &harness.log, &logger, &callback, device, 1300, folder.path() + "/", 0);
+        }
+        return session != nullptr;
+    }
+    // The session goes, then the connection; every thread of both ends. Once.
+    bool end()
+    {
+        if (transport == nullptr || over)
+        {
+            return ended;
+        }
+        over = true;
+        delete session;
+        session = nullptr;
+        harness.stack->deleteAllConnection();
+        const bool disconnected = harness.log.waitFor("Disconnected session layer.");
+        transport->detach();
+        ended = disconnected && yarvtest::waitThreadsBackTo(baseline);
+        return ended;
+    }
+    std::string frames() const { return readWholeFile(log); }
+
+    TempFolder folder;
+    std::string memory, log;
+    bool ready = false;
+    yarvtest::StackHarness harness;
+    std::unique_ptr<yarvtest::SimulatedDock> dock;
+    std::unique_ptr<yarvtest::PtyTransport> transport;
+    int baseline = 0;
+    YarvStackSpecificationPkg::IYarvSession* device = nullptr;
+    sessiontest::RecordingLogger logger;
+    sessiontest::NumberedCallback callback{4, 2};
+    BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession* session = nullptr;
+    bool over = false;
     bool ended = false;
 };
 

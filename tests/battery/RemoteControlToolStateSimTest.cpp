@@ -31,14 +31,6 @@ namespace remotecontroltest
 using BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession;
 using BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolYarvDeviceManager;
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // True when the texts appear in the simulator's log in this order.
 bool inOrder(const std::string& log, std::initializer_list<const char*> texts)
 {
@@ -133,42 +125,19 @@ std::string toolValues()
 }
 
 // The simulator and one tool session with the installed table and the frames of an API.
-struct SessionOverSimulator
+struct SessionOverSimulator : batmgrtest::ToolSessionOverSimulator
 {
     explicit SessionOverSimulator(std::vector<std::string> options = {}, uint32_t api = 57)
-        : harness(14, 2500, 300)
     {
-        memory = folder.path() + "/tool-memory.txt";
-        simLog = folder.path() + "/frames.log";
         ready = yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, memory, toolValues());
-        std::ofstream(folder.path() + "/BatteryToolAlpRef_V57.xml")
-            << readFile(std::string(OVIK_REFERENCE_TABLES) + "/BatteryToolAlpRef_V57.xml");
-        options.insert(options.end(), {"--memory", memory, "--device-type", "8001", "--log", simLog});
-        dock.reset(new yarvtest::SimulatedDock(OVIK_DOCK_SIM, options));
-        transport.reset(new yarvtest::PtyTransport(dock->path));
-        baseline = yarvtest::countThreads();
-        transport->attach(harness.stack->registerEthOverRs232Connection(transport.get(), 0, 0x8001));
-        device = harness.manager.waitSession();
-        if (device != nullptr)
+        copyInstalledTable();
+        if (connect(options))
         {
-            session = new BatteryToolManagerYarvSession(&harness.log, &logger, &callback, device, 1300,
-                                                        folder.path() + "/", 0);
             session->instanciateBatteryToolAPIAdapter(api);
             session->updateAlpRefXMLFile(57);
             session->init();
         }
     }
-    ~SessionOverSimulator() { delete session; }
-    bool end()
-    {
-        delete session;
-        session = nullptr;
-        harness.stack->deleteAllConnection();
-        const bool ended = harness.log.waitFor("Disconnected session layer.");
-        transport->detach();
-        return ended && yarvtest::waitThreadsBackTo(baseline);
-    }
-    std::string frames() const { return readFile(simLog); }
     size_t framesReceived() const
     {
         const std::string log = frames();
@@ -185,18 +154,6 @@ struct SessionOverSimulator
         return session->readAlpReference("Mode", data, 0, 4) ? sessiontest::bytesOf(data)
                                                              : sessiontest::Bytes();
     }
-
-    TempFolder folder;
-    std::string memory, simLog;
-    bool ready = false;
-    yarvtest::StackHarness harness;
-    std::unique_ptr<yarvtest::SimulatedDock> dock;
-    std::unique_ptr<yarvtest::PtyTransport> transport;
-    int baseline = 0;
-    YarvStackSpecificationPkg::IYarvSession* device = nullptr;
-    sessiontest::RecordingLogger logger;
-    sessiontest::NumberedCallback callback{4, 2};
-    BatteryToolManagerYarvSession* session = nullptr;
 };
 
 // The core log lines caught while it lives.
@@ -211,7 +168,7 @@ public:
 struct ManagerRemoteOverSimulator : batmgrtest::ManagerOverSimulator
 {
     explicit ManagerRemoteOverSimulator(const char* name, std::vector<std::string> options = {},
-                                        int linkTimeout = 2500)
+                                        int linkTimeout = batmgrtest::kSimulatorLinkTimeout)
         : ManagerOverSimulator(name, 0, 0x8001, toolValues(), options, linkTimeout)
     {
         std::string version, versionByte;

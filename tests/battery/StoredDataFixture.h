@@ -2,12 +2,7 @@
 
 // The simulated tool with stored items written by hand, the stack and one tool session,
 // and the simulator's log of the reference requests it carried out.
-#include "../yarv/SimulatedDock.h"
-#include "../yarv/StackHarness.h"
-
-#include "BatteryToolManagerYarvSession.h"
-#include "SessionTestDevices.h"
-#include "TempFolder.h"
+#include "ManagerOverSimulator.h"
 
 #include <gtest/gtest.h>
 
@@ -103,42 +98,21 @@ inline std::string captured(const std::function<void()>& action)
 
 // The simulator with its stored items, the stack and one tool session with the adapter
 // of the given API version and the installed reference table.
-struct StoredDataOnSimulator
+struct StoredDataOnSimulator : batmgrtest::ToolSessionOverSimulator
 {
     StoredDataOnSimulator(const std::string& stored, const std::string& references = "",
                           std::vector<std::string> options = {}, int api = 57)
-        : harness(14, 2500, 300)
     {
-        memory = folder.path() + "/tool-memory.txt";
-        log = memory + ".log";
         ready = yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, memory, references);
         std::ofstream(memory, std::ios::app) << "[stored]\n" << stored;
-        std::ifstream table(OVIK_REFERENCE_TABLES "/BatteryToolAlpRef_V57.xml");
-        std::ofstream(folder.path() + "/BatteryToolAlpRef_V57.xml") << table.rdbuf();
-        options.insert(options.end(), {"--memory", memory, "--device-type", "8001", "--log", log});
-        dock.reset(new yarvtest::SimulatedDock(OVIK_DOCK_SIM, options));
-        transport.reset(new yarvtest::PtyTransport(dock->path));
-        baseline = yarvtest::countThreads();
-        transport->attach(harness.stack->registerEthOverRs232Connection(transport.get(), 0, 0x8001));
-        device = harness.manager.waitSession();
-        if (device != nullptr)
+        copyInstalledTable();
+        if (connect(options))
         {
-            session = new BatteryToolManagerYarvSession(&harness.log, &logger, &callback, device, 1300,
-                                                        folder.path() + "/", 0);
             session->updateAlpRefXMLFile(57);
             session->init();
             session->instanciateBatteryToolAPIAdapter(static_cast<uint32_t>(api));
         }
         ready = ready && session != nullptr;
-    }
-    ~StoredDataOnSimulator()
-    {
-        delete session;
-        harness.stack->deleteAllConnection();
-        harness.log.waitFor("Disconnected session layer.");
-        transport->detach();
-        // The stack's threads end before the harness and its log go.
-        yarvtest::waitThreadsBackTo(baseline);
     }
 
     // The reference requests the simulator carried out so far ("read 130 0 8",
@@ -164,25 +138,7 @@ struct StoredDataOnSimulator
         return std::vector<std::string>(all.begin() + static_cast<long>(std::min(from, all.size())),
                                         all.end());
     }
-    std::string memoryText() const
-    {
-        std::ifstream in(memory);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    TempFolder folder;
-    std::string memory, log;
-    bool ready = false;
-    yarvtest::StackHarness harness;
-    std::unique_ptr<yarvtest::SimulatedDock> dock;
-    std::unique_ptr<yarvtest::PtyTransport> transport;
-    int baseline = 0;
-    YarvStackSpecificationPkg::IYarvSession* device = nullptr;
-    sessiontest::RecordingLogger logger;
-    sessiontest::NumberedCallback callback{4, 2};
-    BatteryToolManagerYarvSession* session = nullptr;
+    std::string memoryText() const { return batmgrtest::readWholeFile(memory); }
 };
 
 // A list marker: four big-endian words.

@@ -208,7 +208,9 @@ TEST(StoredDataOnSimulator, CalibrationPSetsFollowTheToolFamily)
     EXPECT_EQ(kvr7.getItsPSetBTForCalibration(3)->getSDescription(), "On the tool");
     size_t from = sim.requests().size();
     EXPECT_EQ(sim.session->LoadPsetInCalibrationMode(2), 0);
-    EXPECT_EQ(sim.requestsFrom(from), (std::vector<std::string>{"write 31 0: 0300 0002"}));
+    // A KVR7 battery tool is asked for its wireless mode first (not standalone here).
+    EXPECT_EQ(sim.requestsFrom(from),
+              (std::vector<std::string>{"write 31 0: 0010", "read 31 0 2", "write 31 0: 0300 0002"}));
 
     // A Wendo tool: one PSet without asking the tool, and calibration numbers 300 above.
     tool.setTToolFamily(5);

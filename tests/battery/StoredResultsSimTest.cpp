@@ -236,7 +236,8 @@ TEST(StoredResultsOnSimulator, GeneratedStoresAreReadAsTheToolHoldsThem)
 {
     TempFolder scratch;
     const std::string out = scratch.path() + "/stored.txt";
-    const std::string command = "python3 " OVIK_STORED_DATA_GENERATOR " --results 20 --psets 7 > " + out;
+    const std::string command =
+        "python3 " OVIK_STORED_DATA_GENERATOR " --results 20 --curves-ok 2 --psets 7 > " + out;
     const int status = std::system((command + " 2>/dev/null").c_str());
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
     {
@@ -258,6 +259,12 @@ TEST(StoredResultsOnSimulator, GeneratedStoresAreReadAsTheToolHoldsThem)
     ASSERT_EQ(sim.session->readNANDResult(result, corrupted, 19), 0);
     EXPECT_EQ(result.getUiIdRes(), be32(held, 26));
     EXPECT_EQ(result.getItsUid()->getGuidPart3(), be32(held, 10));
+    const Bytes heldCurve = heldItem(sim.memoryText(), "43 0");
+    ASSERT_FALSE(heldCurve.empty());
+    Curve curve;
+    ASSERT_EQ(sim.session->readCurve(true, curve, 0), 0);
+    EXPECT_EQ(curve.getCurveGUID().getGuidPart1(), be32(heldCurve, 2));
+    EXPECT_EQ(curve.getUiCurvePointCount(), 8u);
 }
 
 // Corrupted records: dumps in a folder of the test, markers in another.

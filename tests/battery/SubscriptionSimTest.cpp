@@ -4,8 +4,15 @@
 #include "ManagerOverSimulator.h"
 
 #include "ActionResult.h"
+#include "BatteryToolAPIAdapter.h"
+#include "Curve.h"
 #include "Result.h"
+#include "RhpBinary.h"
 #include "SpindleActionResult.h"
+#include "ToolParameters.h"
+#include "UniqueIdentifier.h"
+
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +81,29 @@ struct ManagerPushOnSim : ManagerOverSimulator
     bool ready = false;
 };
 
+// The bytes of the simulator's stored item "<kind> <index>", from its memory file.
+std::vector<uint8_t> storedItem(const std::string& memoryFile, const std::string& key)
+{
+    std::ifstream in(memoryFile);
+    for (std::string line; std::getline(in, line);)
+    {
+        if (line.rfind(key + ":", 0) == 0)
+        {
+            std::vector<uint8_t> bytes;
+            std::istringstream words(line.substr(key.size() + 1));
+            for (std::string byte; words >> byte;)
+                bytes.push_back(uint8_t(std::stoul(byte, nullptr, 16)));
+            return bytes;
+        }
+    }
+    return {};
+}
+
+uint32_t bigEndian32(const std::vector<uint8_t>& b, size_t at)
+{
+    return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+}
+
 // The manager's press holds the trigger through the polling: the session presses again
 // at each step while the count stays, and the first step that sees the new result reports
 // the end of the tightening program and ends the polling. No press follows.
@@ -101,18 +131,89 @@ TEST(SubscriptionsOnSimulator, RemotePressRepeatsUntilTheToolCountsAResult)
     EXPECT_TRUE(sim.end());
 }
 
+// Each tightening of a press is delivered by the result-count subscription; the result
+// and the curve it left in the tool's stores are then read into the model's objects,
+// equal to what the simulated tool holds. The curve read is acknowledged so that the
+// next tightening's curve comes first; the trigger is held until the last one.
+TEST(SubscriptionsOnSimulator, ResultsOfPressesAreReadAsTheSubscriptionDeliversThem)
+{
+    ManagerPushOnSim sim("records", {"--presses-per-result", "1"});
+    ASSERT_TRUE(sim.ready);
+    ASSERT_EQ(sim.subscribe(158, 6), 0);
+    ASSERT_TRUE(sim.callback.monitor.waitFor([&] { return sim.callback.counters.size() == 1; }));
+    BatteryToolAPIAdapter& adapter = *sim.session->getItsBatteryToolAPIAdapter();
+    for (uint16_t tightening = 1; tightening <= 2; ++tightening)
+    {
+        const size_t delivered = sim.callback.counters.size();
+        ASSERT_EQ(sim.manager->remoteControlPressTrigger(), 0);
+        ASSERT_TRUE(sim.callback.monitor.waitFor([&] { return sim.callback.counters.size() > delivered; }));
+        // The OK curve of the tightening before was acknowledged.
+        EXPECT_EQ(sim.callback.counters[delivered], std::to_string(tightening) + " 1 0 by type");
+        ASSERT_TRUE(sim.idle());
+
+        const uint16_t index = uint16_t(tightening - 1);
+        const std::vector<uint8_t> held = storedItem(sim.memory, "52 " + std::to_string(index));
+        ASSERT_EQ(held.size(), 120u);
+        Result result;
+        int corrupted = -1;
+        ASSERT_EQ(sim.session->readResult(result, corrupted, index), 0);
+        EXPECT_EQ(corrupted, 0);
+        EXPECT_EQ(result.getUiIdRes(), bigEndian32(held, 26));
+        EXPECT_EQ(result.getUiIdRes(), tightening);
+        EXPECT_EQ(result.getUiAdditionalId(), bigEndian32(held, 30));
+        EXPECT_EQ(result.getItsUid()->getGuidPart1(), bigEndian32(held, 2));
+        EXPECT_EQ(result.getItsUid()->getGuidPart4(), bigEndian32(held, 14));
+        EXPECT_EQ(result.getItsUid_APRes()->getGuidPart1(), bigEndian32(held, 36));
+        EXPECT_EQ(result.getUiBatchSize(), uint32_t(held[78] << 8 | held[79]));
+
+        const std::vector<uint8_t> heldCurve = storedItem(sim.memory, "43 0");
+        ASSERT_EQ(heldCurve.size(), 642u);
+        Curve curve;
+        ASSERT_EQ(sim.session->readCurve(true, curve, 0), 0);
+        EXPECT_EQ(curve.getCurveGUID().getGuidPart1(), bigEndian32(heldCurve, 2));
+        EXPECT_EQ(curve.getCurveGUID().getGuidPart4(), bigEndian32(heldCurve, 14));
+        // The samples are those of the held bytes.
+        Curve expected;
+        ASSERT_EQ(adapter.extractFrameCurve(&expected, RhpBinary(heldCurve.data(), heldCurve.size()),
+                                            &sim.session->getItsToolParameters(),
+                                            sim.session->getMToolNumber(),
+                                            static_cast<unsigned>(sim.session->getMToolId())),
+                  0);
+        ASSERT_EQ(curve.getUiCurvePointCount(), expected.getUiCurvePointCount());
+        ASSERT_GT(curve.getUiCurvePointCount(), 0u);
+        for (unsigned n = 0; n < curve.getUiCurvePointCount(); ++n)
+        {
+            ASSERT_EQ(curve.getTorqueAt(n), expected.getTorqueAt(n)) << n;
+            ASSERT_EQ(curve.getAngleAt(n), expected.getAngleAt(n)) << n;
+        }
+        ASSERT_EQ(sim.session->sendAccessStoredData(0x43, 0), 0);
+        ASSERT_EQ(sim.session->setCurveAckByIndex(1), 0);
+        ASSERT_EQ(sim.session->sendAccessStoredData(0, 0), 0);
+    }
+    EXPECT_TRUE(sim.simLogHas("tightening 2 stored as result 1 and OK curve 0"));
+    // The simulated tool reports its tightening running until the release, which then
+    // waits for a further result: not for long here.
+    sim.session->setReleaseResultWaitMs(300);
+    EXPECT_EQ(sim.manager->remoteControlUnpressTrigger(), 0);
+    EXPECT_TRUE(sim.end());
+}
+
 // A tool that gives no result is not pressed for ever: at the cap the trigger is
 // released, the polling ends and the manager's log says why.
 TEST(SubscriptionsOnSimulator, PressesWithoutAResultStopAtTheCapAndReleaseTheTrigger)
 {
     ManagerPushOnSim sim("cap", {"--presses-per-result", "0"});
     ASSERT_TRUE(sim.ready);
-    sim.session->setMaxTriggerPresses(3);
+    // A small cap and a short release wait for the test: each press takes a polling
+    // step, and the release waits for a result that never comes (the defaults are
+    // checked on their own).
+    sim.session->setMaxTriggerPresses(2);
+    sim.session->setReleaseResultWaitMs(300);
     ASSERT_EQ(sim.manager->remoteControlPressTrigger(), 0);
-    ASSERT_TRUE(sim.simLogHas("remote trigger released after 3 presses"));
+    ASSERT_TRUE(sim.simLogHas("remote trigger released after 2 presses"));
     ASSERT_TRUE(sim.idle());
-    EXPECT_EQ(sim.simulatorLog().find("remote trigger press 4"), std::string::npos);
-    EXPECT_TRUE(sim.managerLogHas("Remote trigger released: no result after 3 presses"));
+    EXPECT_EQ(sim.simulatorLog().find("remote trigger press 3"), std::string::npos);
+    EXPECT_TRUE(sim.managerLogHas("Remote trigger released: no result after 2 presses"));
     EXPECT_EQ(sim.tighteningReports(), 0u);
     EXPECT_TRUE(sim.end());
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <mutex>
 
 // Collects the Qt log lines of every thread while it lives.
 class DockLogCapture
@@ -13,7 +13,7 @@ public:
     DockLogCapture()
     {
         {
-            QMutexLocker lock(&mutex());
+            std::lock_guard<std::mutex> lock(mutex());
             lines().clear();
         }
         m_previous = qInstallMessageHandler(&DockLogCapture::handler);
@@ -22,18 +22,23 @@ public:
     DockLogCapture(const DockLogCapture&) = delete;
     DockLogCapture& operator=(const DockLogCapture&) = delete;
 
+    // Copies of their own: no text is shared with the threads still logging.
     QStringList all() const
     {
-        QMutexLocker lock(&mutex());
-        return lines();
+        std::lock_guard<std::mutex> lock(mutex());
+        QStringList copy;
+        for (const QString& line : lines())
+            copy.append(QString(line.constData(), line.size()));
+        return copy;
     }
     int count(const QString& part) const { return all().filter(part).size(); }
     bool contains(const QString& part) const { return count(part) > 0; }
 
 private:
-    static QMutex& mutex()
+    // A standard mutex, which ThreadSanitizer sees.
+    static std::mutex& mutex()
     {
-        static QMutex m;
+        static std::mutex m;
         return m;
     }
     static QStringList& lines()
@@ -43,8 +48,8 @@ private:
     }
     static void handler(QtMsgType, const QMessageLogContext&, const QString& text)
     {
-        QMutexLocker lock(&mutex());
-        lines().append(text);
+        std::lock_guard<std::mutex> lock(mutex());
+        lines().append(QString(text.constData(), text.size()));
     }
 
     QtMessageHandler m_previous;

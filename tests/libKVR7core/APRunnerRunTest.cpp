@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 using namespace aprunnertest;
@@ -183,9 +185,25 @@ TEST(APRunnerRun, RepeatPostConditionRunsTheProcessAgainAfterTheEventCompletion)
     set->setEOutputEvent(150);
     post->addItsPostCondition(set);
     post->addItsPostCondition(new PostConditionRepeat());
+    // The end of the run is published, then the runner's thread pauses
+    // before it takes the next event.
+    std::mutex endMutex;
+    std::chrono::steady_clock::time_point ended{};
+    f.listener.onStatus = [&](AssemblyProcess&, int status)
+    {
+        std::lock_guard<std::mutex> lock(endMutex);
+        if (status == 3 && ended == std::chrono::steady_clock::time_point{})
+            ended = std::chrono::steady_clock::now();
+    };
     ASSERT_TRUE(f.start(11, post));
     f.finishTightening(true);
     ASSERT_TRUE(f.journal.waitFor("onAPFinished 11"));
+    std::chrono::steady_clock::time_point next{};
+    f.onThread([&] { next = std::chrono::steady_clock::now(); });
+    {
+        std::lock_guard<std::mutex> lock(endMutex);
+        EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(next - ended).count(), 40);
+    }
     f.settle();
     EXPECT_EQ(f.subState(), APRunner::sWaitingEventCompletion);
     auto got = f.journal.snapshot();
@@ -460,4 +478,51 @@ TEST(APRunnerRun, PsetModeRunDrivesNoRunningOutputAndPublishesBatchCounts)
     EXPECT_FALSE(has(got, "onAPSelected 0"));
     // No result is stored for a PSet-mode run.
     EXPECT_FALSE(has(got, "storeAPResult 1 0"));
+}
+
+TEST(APRunnerRun, ReinitWhileAbortingOrWaitingForTheEventsDropsThePendingProcess)
+{
+    // Aborting for a change: the pending process is dropped with the chart's state.
+    {
+        SCOPED_TRACE("aborting");
+        aprunnerrun::AbortingRunner a(30);
+        RunnerFixture& f = a.f;
+        ASSERT_TRUE(a.started);
+        ASSERT_TRUE(f.change(31, 2));
+        ASSERT_TRUE(f.journal.waitFor("abortOperation 11"));
+        f.runner->requestReinit();
+        f.settle();
+        EXPECT_EQ(f.subState(), APRunner::sIdle);
+        a.endTheAbortedTightening();
+        f.settle();
+        const auto got = f.journal.snapshot();
+        EXPECT_FALSE(has(got, "onAPSelected 31"));
+        EXPECT_EQ(f.subState(), APRunner::sIdle);
+        unsigned nullConfigs = 99;
+        f.onThread([&] { nullConfigs = f.runner->getNullConfigCount(); });
+        EXPECT_EQ(nullConfigs, 0u);
+    }
+    // Waiting after a repeated run: the repeat is dropped.
+    {
+        SCOPED_TRACE("waiting");
+        RunnerFixture f;
+        auto* post = new PostConditionCplxSequential();
+        post->addItsPostCondition(new PostConditionRepeat());
+        ASSERT_TRUE(f.start(32, post));
+        f.finishTightening(true);
+        ASSERT_TRUE(f.journal.waitFor("onAPFinished 32"));
+        f.settle();
+        ASSERT_EQ(f.subState(), APRunner::sWaitingEventCompletion);
+        f.runner->requestReinit();
+        f.settle();
+        EXPECT_EQ(f.subState(), APRunner::sIdle);
+        f.runner->onOrganizedAPEventFinished();
+        f.settle();
+        const auto got = f.journal.snapshot();
+        EXPECT_EQ(std::count(got.begin(), got.end(), "onAPSelected 32"), 1);
+        EXPECT_EQ(f.subState(), APRunner::sIdle);
+        unsigned nullConfigs = 99;
+        f.onThread([&] { nullConfigs = f.runner->getNullConfigCount(); });
+        EXPECT_EQ(nullConfigs, 0u);
+    }
 }

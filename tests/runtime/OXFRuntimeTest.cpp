@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 using namespace reactivetest;
 
@@ -147,6 +148,83 @@ public:
     }
 };
 } // namespace
+
+namespace
+{
+// Receives time-outs as a layer of the stack does: its timer is kept under a guard that
+// a trigger run on another thread also takes to cancel it, and a time-out that is no
+// longer its timer is ignored.
+class GuardedTimerOwner : public OMReactive
+{
+public:
+    using OMReactive::OMReactive;
+    int dispatchToStatechart() override
+    {
+        IOxfEvent* const ev = getCurrentEvent();
+        if (ev->getId() != OMEvent::TIMEOUT_EVENT_ID)
+        {
+            served.update([&] { ++others; });
+            return 1;
+        }
+        std::lock_guard<std::mutex> lock(guard);
+        if (ev == timer)
+        {
+            timer = nullptr;
+            ++timeouts;
+        }
+        return 1;
+    }
+    Monitor served;
+    std::mutex guard;
+    OMTimeout* timer = nullptr;
+    int timeouts = 0;
+    int others = 0;
+};
+
+Monitor queuedTimeouts;
+IOxfEvent* lastQueuedTimeout = nullptr;
+
+void noteQueuedTimeoutOnly(IOxfActive*, IOxfEvent* ev)
+{
+    if (ev->getId() == OMEvent::TIMEOUT_EVENT_ID)
+    {
+        queuedTimeouts.update([&] { lastQueuedTimeout = ev; });
+    }
+}
+} // namespace
+
+// A time-out cancelled by another thread once the timer has queued it, while its
+// receiver's thread takes it from the queue: the two threads share no lock there, and
+// the cancel is no data race (the event's id and destination, the time-out's mark).
+// Each time-out is handed over at most once and the receiver's thread goes on.
+TEST(OXF, TimeoutCancelledByAnotherThreadWhileQueuedIsNoRace)
+{
+    OXF::initialize(100, 100, true);
+    OMThread thread("Cancels");
+    GuardedTimerOwner owner(&thread);
+    thread.start();
+    OXF::setEventQueuedHook(&noteQueuedTimeoutOnly);
+    constexpr int rounds = 8;
+    for (int round = 0; round < rounds; ++round)
+    {
+        OMTimeout* scheduled = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(owner.guard);
+            owner.timer = owner.scheduleTimeout(1, nullptr);
+            scheduled = owner.timer;
+        }
+        ASSERT_NE(scheduled, nullptr);
+        ASSERT_TRUE(queuedTimeouts.waitFor([&] { return lastQueuedTimeout == scheduled; }));
+        std::lock_guard<std::mutex> lock(owner.guard);
+        OMReactive::cancelTimeout(&owner.timer);
+    }
+    OXF::setEventQueuedHook(nullptr);
+    owner.send(new CountedEvent(0));
+    ASSERT_TRUE(owner.served.waitFor([&] { return owner.others == 1; }));
+    thread.cleanUpThread();
+    std::lock_guard<std::mutex> lock(owner.guard);
+    EXPECT_LE(owner.timeouts, rounds);
+}
 
 // The end of the runtime cannot be undone in a process, so it runs in a child.
 TEST(OXFDeathTest, EndStopsTheThreadsDeletesTheActiveObjectsAndTheTimerManager)

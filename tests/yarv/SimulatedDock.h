@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -47,15 +47,23 @@ public:
             argv.push_back(&argument[0]);
         }
         argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+        // The simulator ends with the test program (the thread that starts it): a test
+        // program that stops short (a sanitizer report, a crash) leaves no simulator
+        // behind that holds the test's output open and keeps its runner waiting.
+        const pid_t parent = getpid();
+        pid = fork();
+        if (pid == 0)
         {
-            pid = -1;
+            dup2(out[1], 1);
+            close(out[0]);
+            close(out[1]);
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() == parent)
+            {
+                execve(program.c_str(), argv.data(), environ);
+            }
+            _exit(127);
         }
-        posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
         // The first line is the path of the device end.
         std::string line;

@@ -1,0 +1,51 @@
+#include "DisplayBoard.h"
+
+#include <algorithm>
+
+DisplayBoard::DisplayBoard(FrameLog& log, const std::array<uint8_t, 3>& bootLoader, bool ownRecord)
+    : m_log(log), m_boot(m_memory, log), m_ownRecord(ownRecord)
+{
+    m_memory.identity.address = kAddress;
+    std::copy(bootLoader.begin(), bootLoader.end(), m_memory.identity.bootLoader);
+    // Bank 0: the application's identification and its firmware block (an application is there).
+    ToolMemory::Region identification;
+    identification.base = kIdentificationBase;
+    identification.bytes.assign(256, 0);
+    for (size_t i = 0; i < identification.bytes.size(); ++i)
+    {
+        identification.bytes[i] = static_cast<uint8_t>(i);
+    }
+    ToolMemory::Region firmware;
+    firmware.base = ToolMemory::kFirmwareBase;
+    firmware.bytes = {1, 0, 0, 0, 0, 0, 0, 0};
+    m_memory.banks[0] = {firmware, identification};
+    m_boot.setBusyTime(std::chrono::milliseconds(0));
+}
+
+Reply DisplayBoard::handleGic(const GicPacket& packet)
+{
+    if (packet.payload.size() >= 2 && packet.payload[0] == 8 && packet.payload[1] == 0)
+    {
+        m_inBootLoader = true;
+        m_boot.reset();
+        m_log.note("display board: boot loader started");
+        return Reply();
+    }
+    m_log.note("display board: GIC request ignored");
+    return Reply();
+}
+
+Reply DisplayBoard::handleBoot(const Bytes& request, BootResponder::Clock::time_point now)
+{
+    m_boot.setInBootLoader(m_ownRecord && m_inBootLoader);
+    Reply reply = m_boot.handle(request, now, false);
+    if (reply.restart == Reply::Restart::ToApplication)
+    {
+        // Only the display board starts its application; the line stays as it is.
+        reply.restart = Reply::Restart::None;
+        m_inBootLoader = false;
+        m_boot.reset();
+        m_log.note("display board: application started");
+    }
+    return reply;
+}

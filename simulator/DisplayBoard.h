@@ -1,0 +1,36 @@
+#pragma once
+
+#include "BootResponder.h"
+#include "FrameLog.h"
+#include "GicPacket.h"
+#include "ToolMemory.h"
+
+#include <array>
+
+// The tool's display board at its own address (10): like the main board it holds
+// its boot loader or its application. A GIC start of its boot loader switches it into
+// the boot loader, a start of task 0 back into its application; its boot loader
+// answers the boot requests (its version, its bank 0). The link stays with the main
+// board meanwhile: the display board restarts without banner.
+class DisplayBoard
+{
+public:
+    static constexpr uint8_t kAddress = 10;
+    // Where the display board's application keeps its identification.
+    static constexpr uint32_t kIdentificationBase = 0x08010000;
+
+    // `ownRecord`: its boot loader answers the communication information with its own record.
+    DisplayBoard(FrameLog& log, const std::array<uint8_t, 3>& bootLoader, bool ownRecord);
+
+    bool inBootLoader() const { return m_inBootLoader; }
+    // A GIC request to the board: only the start of its boot loader is taken (no answer).
+    Reply handleGic(const GicPacket& packet);
+    Reply handleBoot(const Bytes& request, BootResponder::Clock::time_point now);
+
+private:
+    FrameLog& m_log;
+    ToolMemory m_memory;
+    BootResponder m_boot;
+    bool m_inBootLoader = false;
+    bool m_ownRecord = false;
+};

@@ -1,0 +1,45 @@
+// The live retry count of the composition root reaches every serial connection it registers.
+#include "../yarv/YarvTestSupport.h"
+#include "IYarvEthOverRs232Connection.h"
+#include "LinkLayerEth.h"
+#include "kNestLib.h"
+
+#include <gtest/gtest.h>
+
+namespace liveretriestest
+{
+
+// A transport that takes every frame and never answers.
+class SilentTransport : public YarvStackSpecificationPkg::IYarvEthOverRs232Connection
+{
+public:
+    bool packetTransmit(uint8_t*, uint16_t) override { return true; }
+};
+
+// The dock link's class, with the load report it must take.
+class QuietLib : public kNestLib_ImplementationPkg::kNestLib
+{
+public:
+    ~QuietLib() override { endToolSide(); }
+    void reportTMAStatus(const Enum_TMAStatus&, uint32_t, const Enum_TMALoadError&) override {}
+};
+
+} // namespace liveretriestest
+
+TEST(KNestLibLiveSettings, ARegisteredConnectionSendsARequestFourteenTimesAtMost)
+{
+    yarvtest::ensureRuntime();
+    const int baseline = yarvtest::countThreads();
+    {
+        liveretriestest::QuietLib lib;
+        ASSERT_TRUE(lib.INIT_Subscription());
+        ASSERT_TRUE(lib.init(50, 50, 0));
+        liveretriestest::SilentTransport transport;
+        auto* link = dynamic_cast<YarvStackImplementationPkg::LinkLayerEth*>(
+            lib.registerEthOverRs232Connection(&transport, 1, 0x8003));
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->getRetryLimit(), 14);
+        lib.unregisterEthOverRs232Connection(&transport);
+    }
+    EXPECT_TRUE(yarvtest::waitThreadsBackTo(baseline));
+}
