@@ -114,12 +114,8 @@ TEST(DeviceManagerConsoleCommandsOverSimulator, CommandsAnswerWhatTheToolHoldsAn
         {{"readTransducerTorque"}, "Read Transducter Torque RAW and Zero Point returns: 4660and  43981 ", {}},
         // The five results that "ResultCount" holds.
         {{"flushResult"}, "Flush All Result done !", {"write 131 0: 5200 0005"}},
-        {{"deletePset", "4"},
-         "PSet 4 deleted",
-         {"write 131 0: 5001 0004", "write 131 0: 5001 0004", "write 131 0: 5001 0004"}},
-        {{"deleteAP", "2"},
-         "AP 2 deleted",
-         {"write 131 0: 4101 0002", "write 131 0: 4101 0002", "write 131 0: 4101 0002"}},
+        {{"deletePset", "4"}, "PSet 4 deleted", {"write 131 0: 5001 0004"}},
+        {{"deleteAP", "2"}, "AP 2 deleted", {"write 131 0: 4101 0002"}},
         {{"selectPSet", "3"},
          "Select PSet returns Done uiId = 3",
          {"write 162 0: 0003 0001 0000 0000 0000 0000 0000 0000 0000 0000 0000 0001 0101 7000"}},
@@ -146,7 +142,7 @@ TEST(DeviceManagerConsoleCommandsOverSimulator, CommandsAnswerWhatTheToolHoldsAn
          {"write 31 0: 0100 5555 5540", "write 31 0: 0000", "write 31 0: 0400", "write 31 0: 0000",
           "write 31 0: 0100 0000 0000"}},
         // A list GUID written and read back through the stored-data window.
-        {{"getListGUID", "0"}, "", {"write 130 0: 004D 0000", "write 130 0: 004D 0000"}},
+        {{"getListGUID", "0"}, "", {"write 130 0: 004D 0000"}},
         {{"setListGUID", "0", "00112233445566778899AABBCCDDEEFF"},
          "Command Success",
          {"write 130 0: 004D 0000", "write 130 0: 0011 2233 4455 6677 8899 AABB CCDD EEFF",

@@ -65,7 +65,8 @@ inline std::vector<std::string> facadeRecords(const std::function<void()>& call,
 
 namespace facadetest
 {
-// The writes of a simulator's frame log (its --log file) after the byte `from`.
+// The writes of a simulator's frame log (its --log file) after the byte `from`; a write
+// repeated at once (the session's retry of a busy answer, as many as the timing gives) once.
 inline std::vector<std::string> simulatorWrites(const std::string& logFile, size_t from)
 {
     std::ifstream file(logFile);
@@ -75,7 +76,8 @@ inline std::vector<std::string> simulatorWrites(const std::string& logFile, size
     for (std::string line; std::getline(in, line);)
     {
         const size_t at = line.find(" .. ");
-        if (at != std::string::npos && line.compare(at + 4, 5, "write") == 0)
+        if (at != std::string::npos && line.compare(at + 4, 5, "write") == 0 &&
+            (lines.empty() || lines.back() != line.substr(at + 4)))
         {
             lines.push_back(line.substr(at + 4));
         }
