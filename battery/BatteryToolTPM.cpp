@@ -1,4 +1,5 @@
 #include "BatteryToolTPM.h"
+#include "BatteryToolTPMForward.h"
 
 #include "IBTMachineForBatteryToolTPM.h"
 #include "IBatteryToolManager.h"
@@ -9,32 +10,10 @@ namespace BatteryToolTPM_Implementation
 namespace
 {
 constexpr const char* kFile = "BatteryToolTPM";
-constexpr const char* kNoManager = "getItsIBatteryToolManager() is NULL";
-constexpr const char* kNoManagerReturned = "getItsIBatteryToolManager() returned NULL";
 constexpr const char* kNoSink = "getItsIBTMachineForBatteryToolTPM() returned NULL";
 constexpr const char* kSinkNull = "itsIBTMachineForBatteryToolTPM is NULL";
 constexpr const char* kNotUsed = "Not Used";
 } // namespace
-
-// The forwarding rule: the manager's answer unchanged, else one record and the
-// operation's own failure value.
-#define FORWARD_OR(failure, call)                                                                            \
-    do                                                                                                       \
-    {                                                                                                        \
-        if (IBatteryToolManager* manager = itsIBatteryToolManager)                                           \
-            return manager->call;                                                                            \
-        logMissing(__LINE__, __func__, kNoManager);                                                          \
-        return failure;                                                                                      \
-    } while (0)
-
-#define FORWARD_VOID(message, call)                                                                          \
-    do                                                                                                       \
-    {                                                                                                        \
-        if (IBatteryToolManager* manager = itsIBatteryToolManager)                                           \
-            manager->call;                                                                                   \
-        else                                                                                                 \
-            logMissing(__LINE__, __func__, message);                                                         \
-    } while (0)
 
 #define TO_SINK_OR(message, call)                                                                            \
     do                                                                                                       \

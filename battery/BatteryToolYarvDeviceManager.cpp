@@ -1439,8 +1439,8 @@ std::string BatteryToolYarvDeviceManager::readComErr() const
     return answer;
 }
 
-// The commands whose operations the manager and the tool session offer; the
-// others of the help text are refused as invalid until they are offered.
+// The commands of the manager's own state and of the tool's memory; those that reach
+// the tool through its session's operations are in the console's own file.
 std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::string>& arguments)
 {
     if (itsIBatteryToolManagerCallBack != nullptr)
@@ -1648,6 +1648,11 @@ std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::str
         }
         return active ? " Time measures active.\nRemember to execute 'TimeMeasurementMgr atm' command."
                       : " Time measures inactive.\nRemember to execute 'TimeMeasurementMgr dtm' command.";
+    }
+    std::string answer;
+    if (toolCommand(arguments, answer))
+    {
+        return answer;
     }
     return "Invalid command!\r\n\r\n" + help();
 }

@@ -116,9 +116,9 @@ public:
     // text); for a version it handles, builds the session's frame adapter, chooses that
     // version's reference table and initialises the session again. 0, 1 no session, 12
     // not handled, or the session's failure.
-    virtual int readAPIVersion(std::string& version, std::string& versionByte);
+    int readAPIVersion(std::string& version, std::string& versionByte) override;
     // The versions 1, 32 to 36 and 40 to 59.
-    bool isAPIHandled(uint32_t version) const;
+    bool isAPIHandled(uint32_t version) const override;
     void shutdown(bool flag) override;
     // Starts the statechart and, when it started, the manager's thread.
     bool startBehavior();
@@ -155,7 +155,7 @@ public:
     // The tool's parameters as text: a full read when its signature differs from the
     // remembered one, else the remembered text and the dynamic references. 0; 2 without a
     // session or parameters; the session's code otherwise (the parameters then invalid).
-    virtual int readStaticOrDynamicToolParameters(std::string& parameters);
+    int readStaticOrDynamicToolParameters(std::string& parameters) override;
     // One named reference read whole; false without a session, when the running state
     // cannot be told, while the tool runs, or when it was not read.
     bool readDeviceAlpRefHandler(const std::string& name, OctetData& data, int unused);
@@ -180,8 +180,8 @@ public:
     int getMaxGicLength(uint32_t& length) override;
     // Not yet in the tool API's interface: the link settings of the tool's device session;
     // the speed is kept when the session agreed.
-    int setCommSpeed(uint32_t linkValue, int speed);
-    int setMaxGicLength(uint16_t length);
+    int setCommSpeed(uint32_t linkValue, int speed) override;
+    int setMaxGicLength(uint16_t length) override;
     int updateAllChecksum() override;
     int updateTime() override;
     int getBankInfo(uint32_t first, uint32_t second) override;
@@ -223,7 +223,7 @@ public:
     // Loads the PSet by remote control and reads back which is loaded: 0 loaded and the
     // tool ready to run, 1 load refused, 2 another PSet active, 3 loaded but not ready,
     // 4 no session, else the session's read-back code.
-    int loadPSet(uint32_t number, bool raw);
+    int loadPSet(uint32_t number, bool raw) override;
 
     // ---- Statechart ----
     void enterDefaultState() override;
@@ -233,17 +233,17 @@ public:
 
     // ---- Remote control, outputs, NAND format, LED pattern and console help ----
     // The fixture variants need no maintenance mode; each sends one request.
-    int remoteControlPressTriggerFixture();
-    int remoteControlUnpressTriggerFixture();
-    int remoteControlSelectMode(int mode);
-    int remoteControlSelectModeFixture(int mode);
-    int setToolOutputsControl(int outputs);
+    int remoteControlPressTriggerFixture() override;
+    int remoteControlUnpressTriggerFixture() override;
+    int remoteControlSelectMode(int mode) override;
+    int remoteControlSelectModeFixture(int mode) override;
+    int setToolOutputsControl(int outputs) override;
     // Formats the tool's NAND memory under a transaction time-out of 5000 ms, the earlier
     // time-out put back whatever the result.
-    int setFormatNAND(int value);
+    int setFormatNAND(int value) override;
     static constexpr int FORMAT_NAND_TIMEOUT_MS = 5000;
     // The tool's Yarv session number; 0 without a tool.
-    int getDomainNumber();
+    int getDomainNumber() override;
     // The generic manager's value, which nothing changes: 0. No lock.
     int readDeviceValue() const { return miManagerStatus; }
     // The LED pattern of all LEDs as the model's text form.
@@ -255,15 +255,15 @@ public:
     void subscriptionCallback(IYarvSession* session, uint8_t reference, const uint16_t* words,
                               uint16_t count) override;
     // The session's subscriptions with the manager as their subscriber; 1 without a session.
-    int startSubscription();
-    int stopSubscription();
+    int startSubscription() override;
+    int stopSubscription() override;
     // Remembers the tool's result count in the session and starts its polling for a new
     // result; the count read's status.
     int startLoopWaitingForAResult();
     // The remote-control trigger: a press holds it through the session's polling until a
     // result comes; a release always ends that polling, written or not.
-    int remoteControlPressTrigger();
-    int remoteControlUnpressTrigger();
+    int remoteControlPressTrigger() override;
+    int remoteControlUnpressTrigger() override;
     // ---- Torque check and maintenance mode ----
     // Sends the torque check of the kind (0 or 4; 2 sends nothing), reads the last shunt
     // calibration and, unless skipped, turns the tool's answer into the offset and span
@@ -272,12 +272,12 @@ public:
     // Enters maintenance mode with the services, with the legacy mode and the live-result
     // subscription when asked; 0 done, 1 no session, else the first failing step's code.
     int enterMaintenanceMode(const std::list<Enum_BTMaintenanceService>& services, bool legacy,
-                             bool forRemoteControl);
+                             bool forRemoteControl) override;
     // Leaves maintenance mode (and the legacy mode it was entered with); every step is
     // tried and remote control ends. 0 done, 1 no session, else the failing step's code.
-    int exitMaintenanceMode();
+    int exitMaintenanceMode() override;
     // Switches the tool's legacy mode; 0 done, 1 no session, 12 not offered by the tool.
-    int activateLegacyMode(bool on);
+    int activateLegacyMode(bool on) override;
 
     // ---- Attributes and relations ----
     BatteryToolManagerYarvSession* getItsBatteryToolManagerYarvSession();
@@ -326,33 +326,113 @@ public:
     // ---- Set and start operations ----
     // Each forwards to the tool session's operation of the same name under the lock and
     // answers its code; 1 (logged) without a tool.
-    int setLocalProgramListGUID(UniqueIdentifier& guid);
-    int setNewTightCode(IdentifierHandlerPsetMode& handler);
+    int setLocalProgramListGUID(UniqueIdentifier& guid) override;
+    int setNewTightCode(IdentifierHandlerPsetMode& handler) override;
     int setPSet(Cycle& pset, RunReverseParam* runReverse, ToolParameters* tool,
-                RemovableAccessoryForBT* accessory);
+                RemovableAccessoryForBT* accessory) override;
     int setPSetForHalqAdvanced(Cycle& pset, RunReverseParam* runReverse, ToolParameters* tool,
-                               RemovableAccessoryForBT* accessory, CheckReport* report);
-    int setPSetListGUID(UniqueIdentifier& guid);
-    int setPlayMsg(uint32_t message);
-    int setPlaySound(uint32_t sound);
-    int setRAListGUID(UniqueIdentifier& guid);
-    int setResetFactory(uint32_t value);
-    int setResultAck(UniqueIdentifier& result);
-    int setStartAcknowledge(uint32_t first, uint32_t second);
-    int setStartStopMotorTuning(uint8_t start);
-    int setTUParameter(TUConfig& configuration);
-    int setToolEepromErase(uint32_t value);
-    int setToolEvent(const std::list<Enum_BTToolEvent>& first, const std::list<Enum_BTToolEvent>& second);
-    int setToolLock(ToolLocksBT& locks);
-    int setToolMutex(uint32_t value);
-    int setToolProtection();
-    int setToolReboot();
-    int setTorqueCalibration();
-    int setWirelessMode(uint8_t mode);
-    int startGyroCalibration();
+                               RemovableAccessoryForBT* accessory, CheckReport* report) override;
+    int setPSetListGUID(UniqueIdentifier& guid) override;
+    int setPlayMsg(uint32_t message) override;
+    int setPlaySound(uint32_t sound) override;
+    int setRAListGUID(UniqueIdentifier& guid) override;
+    int setResetFactory(uint32_t value) override;
+    int setResultAck(UniqueIdentifier& result) override;
+    int setStartAcknowledge(uint32_t first, uint32_t second) override;
+    int setStartStopMotorTuning(uint8_t start) override;
+    int setTUParameter(TUConfig& configuration) override;
+    int setToolEepromErase(uint32_t value) override;
+    int setToolEvent(const std::list<Enum_BTToolEvent>& first, const std::list<Enum_BTToolEvent>& second) override;
+    int setToolLock(ToolLocksBT& locks) override;
+    int setToolMutex(uint32_t value) override;
+    int setToolProtection() override;
+    int setTorqueCalibration() override;
+    int setWirelessMode(uint8_t mode) override;
+    int startGyroCalibration() override;
     // How long a tool's reference handler waits before it checks a sealed checksum group;
     // for the sessions made from then on. Set before the manager starts.
     void setAlpRefCheckPeriod(uint32_t milliseconds) { alpRefCheckPeriod = milliseconds; }
+    // ---- Operation table ----
+    // The forwarders of the tool API's requests to the tool session, under the manager lock;
+    // 1 (and the session message) without a tool.
+    int LoadPsetInCalibrationMode(uint32_t number) override;
+    int checkToolProtection() override;
+    int deleteAP(uint32_t id) override;
+    int deleteAllTightCode() override;
+    int deleteCurves(uint32_t value, uint8_t curveFlag, uint32_t index) override;
+    int deleteLocalProgram(uint32_t number) override;
+    int deletePSet(uint32_t number) override;
+    int deleteRemovableAccessory(uint32_t index) override;
+    int deleteTightCode(const std::list<unsigned int>& numbers) override;
+    int flushAllCurve(uint32_t number) override;
+    int flushAllResult(uint32_t number) override;
+    int flushAllTraceAndLog() override;
+    int flushAllUsrInfo() override;
+    int getAPList(APListBT& list) override;
+    int getAPListGUID(UniqueIdentifier& identifier) override;
+    int getBatteryLevel(int& level) override;
+    int getBatteryVoltage(int& voltage) override;
+    int getGyroCalibrationStatus(unsigned int& status, unsigned int& progression) override;
+    int getIdentifier(std::string& identifier) override;
+    int getLocalProgramListGUID(UniqueIdentifier& identifier) override;
+    int getLogsAfterMotorTuning(uint8_t erase, std::string& text) override;
+    bool getMinimumAPIForFunctions(unsigned int& first, unsigned int& second, unsigned int& third,
+                                   unsigned int& fourth) override;
+    int getPSetFromHalqAdvanced(uint32_t number, Cycle*& pset) override;
+    int getPSetFromHalqAdvanced(uint32_t number, Cycle*& pset, ToolParameters& tool,
+                                RunReverseParam*& runReverse) override;
+    int getPSetList(PSetListBT& list) override;
+    int getPSetListForCalibration(PSetBTForCalibrationList& list) override;
+    int getPSetListGUID(UniqueIdentifier& identifier) override;
+    int getRAListGUID(UniqueIdentifier& identifier) override;
+    int getSelectedPset(PSetSelectBT& selection) override;
+    int getStatusAfterMotorTuning(std::string& text) override;
+    int getToolContext(ToolContextBT& context) override;
+    int getToolLock(ToolLocksBT& locks) override;
+    int getToolMutex(int& mutex) override;
+    int getTuningStatus(unsigned int& status, unsigned int& progression) override;
+    int getUsrInfo(UsrInfoBT& info) override;
+    int getWirelessMode(bool& standalone) override;
+    bool isCalibrationRunning() override;
+    bool isFormatNANDneeded() override;
+    int readADCDriver3(ADCDriver3BT& record) override;
+    int readBatteryInfos(int& type, int& version, int& stateOfCharge, int& stateOfHealth) override;
+    int readBatterySerialNumber(std::string& serialNumber) override;
+    int readCurve(uint8_t curveFlag, Curve& curve, int unused) override;
+    int readCurveCorrupted(uint8_t curveFlag, uint8_t acknowledge) override;
+    int readCustomizedProtocol(UniqueIdentifier& identifier) override;
+    int readDisplayButtonsStatus(bool& bit4, bool& bit5, bool& bit6, bool& bit3, bool& bit2, bool& bit1,
+                                 bool& bit0) override;
+    int readRemovableAcccessoryParameters(uint32_t index, RemovableAccessoryForBT& accessory) override;
+    int readResult(Result& result, int& corrupted, uint32_t index) override;
+    int readResultCorrupted(uint32_t number) override;
+    int readResultCount(uint32_t& nbResult, uint32_t& nbCurveOk, uint32_t& nbCurveNOK, bool& curveByType,
+                        uint32_t& nbTotalResult) override;
+    int readSupervisorStatus(int& first, int& second) override;
+    int readTUParameter(TUConfig& configuration) override;
+    int readToolEvent(std::list<Enum_BTToolEvent>& first, std::list<Enum_BTToolEvent>& second, int& counter1,
+                      int& counter2, int& counter3, bool& hasCounter3) override;
+    int readTraces(std::string& text) override;
+    int readTransducerTorque(unsigned int& raw, unsigned int& zeroPoint) override;
+    int selectAP(APSelectBT& selection) override;
+    int selectPSet(PSetSelectBT& selection) override;
+    int selectScreenTestImage(int image) override;
+    int sendCustomizedProtocol(int number, UniqueIdentifier& guid, const RhpBinary& data) override;
+    int sendRemovableAcccessoryParameters(RemovableAccessoryForBT& accessory) override;
+    int sendUsrInfo(UsrInfoBT& info) override;
+    int setAP(AssemblyProcess& process, uint8_t inRam) override;
+    int setAPListGUID(UniqueIdentifier& guid) override;
+    int setBatchAction(const int& action, int value) override;
+    int setClearTighteningCounter(int value) override;
+    int setCurveAck(UniqueIdentifier& curve) override;
+    int setCurveAckByIndex(int index) override;
+    // Runs the console's "setEndurancyMode 1" and "enterMaintenanceMode CDEFGKL" for remote
+    // control, without their answers.
+    void setInitModeForRemoteControl() override;
+    int setLastCurveAck(UniqueIdentifier& curve, bool flag) override;
+    int setToolReboot() override;
+    // The connected tool's domain number, the value its session took from its device session.
+    int getConnectionAttribute() override { return getDomainNumber(); }
 
 protected:
     // Makes the tool session for a device session; null when none could be made.
@@ -439,6 +519,14 @@ private:
     int toolRunningGuard(const char* function, const char* noCallback);
     // 2 (logged under the function's name) without a tool session, else toolRunningGuard.
     int sessionAndToolGuard(const char* function, const char* noCallback);
+
+    // Operation table and console: the services of the maintenance letters A to L present
+    // in the text, in letter order.
+    static std::list<Enum_BTMaintenanceService> maintenanceServices(const std::string& letters);
+    // The console commands that reach the tool; false for a command word it does not know.
+    bool toolCommand(const std::vector<std::string>& arguments, std::string& answer);
+    std::string declareUwbTracker(BatteryToolManagerYarvSession& session, bool declared);
+    std::string listGuidCommand(bool set, const std::vector<std::string>& arguments);
 };
 
 } // namespace BatteryToolYarvDeviceManagerImplementationPkg

@@ -25,14 +25,16 @@ inline constexpr const char* noSessionNoTool = " itsBatteryToolManagerYarvSessio
         }                                                                                                    \
     } while (0)
 
-// Runs the session's operation under the manager lock, or logs that no tool is
-// connected and answers 1.
-#define BT_FORWARD(message, call)                                                                            \
+// For the operations that hand the call to the tool session: under the manager lock,
+// the session's answer, or the log line and `failure` when no tool is connected.
+#define BT_FORWARD_OR(failure, message, call)                                                                \
     ScopeOMProtected lock(managerGuard());                                                                   \
     lock.lock();                                                                                             \
     if (itsBatteryToolManagerYarvSession == nullptr)                                                         \
     {                                                                                                        \
         BT_LOG(Loggable::ERROR, message);                                                                    \
-        return 1;                                                                                            \
+        return failure;                                                                                      \
     }                                                                                                        \
     return itsBatteryToolManagerYarvSession->call
+
+#define BT_FORWARD(message, call) BT_FORWARD_OR(1, message, call)

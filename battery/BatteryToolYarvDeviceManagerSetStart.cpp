@@ -107,11 +107,6 @@ int BatteryToolYarvDeviceManager::setToolProtection()
     BT_FORWARD(noSession, setToolProtection());
 }
 
-int BatteryToolYarvDeviceManager::setToolReboot()
-{
-    BT_FORWARD(noSession, setToolReboot());
-}
-
 int BatteryToolYarvDeviceManager::setTorqueCalibration()
 {
     BT_FORWARD(noSession, setTorqueCalibration());

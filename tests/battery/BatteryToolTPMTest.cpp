@@ -2,6 +2,8 @@
 #include "BTFrameEnumerationValues.h"
 #include "IBTMachineForBatteryToolTPM.h"
 #include "IBatteryToolManager.h"
+#include "MockToolManager.h"
+#include "OperationTableSupport.h"
 #include "RhpBinary.h"
 #include "SelectionRecordsBT.h"
 #include "ToolLocksBT.h"
@@ -24,67 +26,9 @@ using testing::StrictMock;
 namespace
 {
 
-// The facade as the composition root completes it.
-class Facade : public BatteryToolTPM
-{
-public:
-    bool INIT_Subscription() override { return true; }
-    bool init(int deviceId, int tuId, int) override
-    {
-        uiDeviceId = static_cast<uint32_t>(deviceId);
-        uiTUId = static_cast<uint32_t>(tuId);
-        return true;
-    }
-    void reportTMAStatus(const Enum_TMAStatus&, uint32_t, const Enum_TMALoadError&) override {}
-    using BatteryToolTPM::reportTMAStatus;
-};
+using Facade = facadetest::TestFacade;
 
-class Manager : public BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManager
-{
-public:
-    MOCK_METHOD(void, forceDisconnectTool, (), (override));
-    MOCK_METHOD(void, forceToolDisconnectConnect, (), (override));
-    MOCK_METHOD(int, readAllDeviceParameters, (int, std::string&, bool), (override));
-    MOCK_METHOD(int, readDeviceParameter, (int, const unsigned&, std::string&), (override));
-    MOCK_METHOD(void, reconnectTool, (), (override));
-    MOCK_METHOD(int, writeAllDeviceParameters, (int, const std::string&), (override));
-    MOCK_METHOD(int, writeDeviceParameter, (int, const int&, const std::string&), (override));
-    MOCK_METHOD(int, flashTool, (int, double, int, int, int), (override));
-    MOCK_METHOD(bool, isParametersRead, (), (override));
-    MOCK_METHOD(int, isTighteningRunning, (bool&), (override));
-    MOCK_METHOD(int, isToolRunning, (bool&), (override));
-    MOCK_METHOD(int, getManagerStatus, (), (override));
-    MOCK_METHOD(void, readToolTighteningCounter, (uint32_t&, uint32_t&), (override));
-    MOCK_METHOD(void, setLed, (uint32_t, uint32_t, uint32_t, uint32_t, double), (override));
-    MOCK_METHOD(void, setMultipleLeds, (uint32_t), (override));
-    MOCK_METHOD(uint8_t, setTorqueCheck, (uint32_t, uint32_t, uint32_t, uint32_t), (override));
-    MOCK_METHOD(bool, isToolParametersValid, (), (override));
-    MOCK_METHOD(int, checkTask, (uint32_t, uint8_t), (override));
-    MOCK_METHOD(int, getBankInfo, (uint32_t, uint32_t), (override));
-    MOCK_METHOD(int, getModelVariant, (uint32_t, uint32_t, uint32_t, uint32_t), (override));
-    MOCK_METHOD(int, getCurrentGicLength, (uint32_t&), (override));
-    MOCK_METHOD(int, getMaxGicLength, (uint32_t&), (override));
-    MOCK_METHOD(bool, isInMaintenanceMode, (), (override));
-    MOCK_METHOD(int, getSync, (int), (override));
-    MOCK_METHOD(int, goToAppMode, (int), (override));
-    MOCK_METHOD(int, goToBootMode, (int), (override));
-    MOCK_METHOD(int, loadTMAFile, (const std::string&, int), (override));
-    MOCK_METHOD(int, readBank, (uint32_t, uint32_t, uint32_t, uint8_t, uint8_t*), (override));
-    MOCK_METHOD(int, readCommInfo, (uint32_t, uint32_t, uint8_t*), (override));
-    MOCK_METHOD(int, readToolStatus, (), (override));
-    MOCK_METHOD(void, setItsIBatteryToolManagerCallBack,
-                (BatteryToolYarvDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack*), (override));
-    MOCK_METHOD(int, setBootOptions, (uint8_t, uint32_t), (override));
-    MOCK_METHOD(int, setSXmlBTFolder, (const std::string&), (override));
-    MOCK_METHOD(void, setupSystemCLI, (int), (override));
-    MOCK_METHOD(void, shutdown, (bool), (override));
-    MOCK_METHOD(int, signalReady, (int), (override));
-    MOCK_METHOD(int, startLiveResultSubscription, (int), (override));
-    MOCK_METHOD(int, startTask, (uint8_t, uint8_t), (override));
-    MOCK_METHOD(int, updateAllChecksum, (), (override));
-    MOCK_METHOD(int, updateTime, (), (override));
-    MOCK_METHOD(int, writeBank, (uint32_t, uint32_t, uint8_t, const uint8_t*), (override));
-};
+using Manager = MockToolManager;
 
 class Sink : public IBTMachineForBatteryToolTPM
 {
@@ -115,18 +59,7 @@ public:
 // The facade's log lines written while `call` runs, at a given threshold.
 std::vector<std::string> facadeLines(const std::function<void()>& call, int threshold = 3)
 {
-    const int saved = Loggable::getLogLevel();
-    Loggable::setLogLevel(threshold);
-    testing::internal::CaptureStdout();
-    call();
-    const std::string out = testing::internal::GetCapturedStdout();
-    Loggable::setLogLevel(saved);
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
-        if (out.compare(start, 23, "ERROR | BatteryToolTPM|") == 0)
-            lines.push_back(out.substr(start, end - start));
-    return lines;
+    return facadetest::facadeRecords(call, threshold);
 }
 
 struct NoManagerCase
