@@ -51,6 +51,18 @@ uint32_t percentOf(uint8_t value)
     return static_cast<uint32_t>(roundToPrecision(value * 100.0 / 255, 0));
 }
 
+// The model as text; when no text can be made the caller's text stays as it was.
+bool parametersAsText(ToolParameters& parameters, std::string& parametersText)
+{
+    std::string text;
+    if (!parameters.readToolParameters(text))
+    {
+        return false;
+    }
+    parametersText.swap(text);
+    return true;
+}
+
 } // namespace
 
 // One step's reference: read (whole, or the byte range) and at least `minimum` bytes long.
@@ -82,8 +94,11 @@ int BatteryToolManagerYarvSession::readAllParameters(std::string& parametersText
         SESSION_LOG(Loggable::ERROR, " error when reading parameters!");
         return 1;
     }
-    // Without a serializer the text stays as it was; the result does not depend on it.
-    getItsToolParameters().readToolParameters(parametersText);
+    if (!parametersAsText(getItsToolParameters(), parametersText))
+    {
+        SESSION_LOG(Loggable::ERROR, " parameters not converted to text, text untouched");
+        return 1;
+    }
     return 0;
 }
 
@@ -125,7 +140,11 @@ int BatteryToolManagerYarvSession::loadToolParameters(const std::string& paramet
 int BatteryToolManagerYarvSession::readDynamicParameters(std::string& parametersText)
 {
     const int status = readDynamicParametersFromBT();
-    getItsToolParameters().readToolParameters(parametersText);
+    if (!parametersAsText(getItsToolParameters(), parametersText))
+    {
+        SESSION_LOG(Loggable::ERROR, " parameters not converted to text, text untouched");
+        return 1;
+    }
     return status;
 }
 

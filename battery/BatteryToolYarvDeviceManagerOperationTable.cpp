@@ -259,7 +259,7 @@ int BatteryToolYarvDeviceManager::readRemovableAcccessoryParameters(uint32_t ind
 
 int BatteryToolYarvDeviceManager::readResult(Result& result, int& corrupted, uint32_t index)
 {
-    BT_FORWARD(noSession, readNANDResult(result, corrupted, low16(index)));
+    BT_FORWARD(noSession, readResult(result, corrupted, low16(index)));
 }
 
 int BatteryToolYarvDeviceManager::readResultCorrupted(uint32_t number)

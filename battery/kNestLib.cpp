@@ -7,6 +7,7 @@
 #include "IAlpRefService.h"
 #include "KernelObject.h"
 #include "LinkLayer.h"
+#include "MarkUpSerializerFactory.h"
 #include "SessionLayer.h"
 #include "SystemCLIStub.h"
 #include "TransactionLayer.h"
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -68,6 +70,20 @@ kNestLib::StackSettings& liveSettings()
 {
     static kNestLib::StackSettings settings;
     return settings;
+}
+
+// The mark-up serializer registered by the tool sides, and how many hold it.
+struct SharedTextSerializer
+{
+    std::mutex mutex;
+    std::unique_ptr<MarkUpSerializerFactory> factory;
+    int holders = 0;
+};
+
+SharedTextSerializer& sharedTextSerializer()
+{
+    static SharedTextSerializer shared;
+    return shared;
 }
 
 template <class Condition> bool waitUntil(Condition condition, long milliseconds)
@@ -186,6 +202,40 @@ void kNestLib::endToolSide()
     itsSystemCLIStub = nullptr;
     delete itsEventLogStub;
     itsEventLogStub = nullptr;
+    releaseTextSerializer();
+}
+
+void kNestLib::holdTextSerializer()
+{
+    if (mHoldsTextSerializer)
+        return;
+    SharedTextSerializer& shared = sharedTextSerializer();
+    std::lock_guard<std::mutex> lock(shared.mutex);
+    if (shared.factory == nullptr)
+    {
+        // A factory that a caller registered stays the one in use.
+        if (SerializerFactory::getInstance() != nullptr)
+            return;
+        auto factory = std::make_unique<MarkUpSerializerFactory>();
+        // Another thread may have registered one meanwhile: that one stays.
+        if (SerializerFactory::getInstance() != factory.get())
+            return;
+        shared.factory = std::move(factory);
+        std::cout << "kNestLib::INIT_Subscription() mark-up serializer registered" << std::endl;
+    }
+    ++shared.holders;
+    mHoldsTextSerializer = true;
+}
+
+void kNestLib::releaseTextSerializer()
+{
+    if (!mHoldsTextSerializer)
+        return;
+    mHoldsTextSerializer = false;
+    SharedTextSerializer& shared = sharedTextSerializer();
+    std::lock_guard<std::mutex> lock(shared.mutex);
+    if (--shared.holders == 0)
+        shared.factory.reset();
 }
 
 void kNestLib::keepThreadEnd(OMThread* thread)
@@ -218,6 +268,7 @@ void kNestLib::keepToolSessionEnd()
 bool kNestLib::INIT_Subscription()
 {
     std::cout << "kNestLib::INIT_Subscription() " << std::endl;
+    holdTextSerializer();
     itsEventLogStub = new EventLogStub();
     itsYarvStack = new YarvStack(static_cast<int>(uiDeviceId) + kLogPortBase, nullptr);
     itsYarvImageLoader = new YarvImageLoader();

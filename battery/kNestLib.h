@@ -100,9 +100,9 @@ public:
 
     // Ends and frees what INIT_Subscription created, each part within END_WAIT_MS:
     // the connections, the device manager with its tool session, the image
-    // loader and the stack. The destructor calls it; a derived class that takes
-    // reports calls it first in its own destructor, so that no report reaches
-    // its members once they are gone. Afterwards every request answers 1.
+    // loader, the stack and the parameter texts' serializer it registered. The destructor calls it; a derived
+    // class that takes reports calls it first in its own destructor, so that no report reaches its members
+    // once they are gone. Afterwards every request answers 1.
     void endToolSide();
 
 protected:
@@ -126,6 +126,14 @@ private:
     std::vector<void*> mEndingThreads;
     // The manager as created, for its end; the facade keeps its interface.
     BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolYarvDeviceManager* itsManager = nullptr;
+
+    // ---- Parameter texts ----
+    // The parameter texts' serializer: INIT_Subscription registers the mark-up one
+    // when no factory is registered, shared by every tool side that found none;
+    // endToolSide gives the share back and the last one unregisters it.
+    void holdTextSerializer();
+    void releaseTextSerializer();
+    bool mHoldsTextSerializer = false;
 };
 
 } // namespace kNestLib_ImplementationPkg

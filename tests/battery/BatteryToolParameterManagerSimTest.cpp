@@ -2,6 +2,7 @@
 // over the stack and one or two simulated tools on pseudo-terminals.
 #include "BatteryManagerTestSupport.h"
 #include "ManagerOverSimulator.h"
+#include "MarkUpSerializerFactory.h"
 
 #include "../yarv/SimulatedDock.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -143,10 +145,10 @@ bool motorDataInvalid(BatteryToolYarvDeviceManager& manager)
 using namespace parametermanagertest;
 
 // The first read of a tool is a full one; the next one of the same signature loads the
-// remembered text, which this system cannot fill, and so fails with the motor data
-// marked invalid. The transfers wait while the tool runs.
+// remembered text and reads only the dynamic pass. The transfers wait while the tool runs.
 TEST(ToolParameterManagerOnSimulator, TheSignatureChoosesTheReadAndTheRunningToolIsRefused)
 {
+    MarkUpSerializerFactory factory;
     ManagerWithTools sim;
     SimulatedTool& tool = sim.dock("first", "4D2");
     ASSERT_TRUE(tool.ready);
@@ -174,16 +176,27 @@ TEST(ToolParameterManagerOnSimulator, TheSignatureChoosesTheReadAndTheRunningToo
               "\n     00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n\n0000 02 01 \n");
     EXPECT_EQ(sim.manager->getItsUWBTrackerManagerYarvSession(), nullptr);
 
+    ASSERT_EQ(text.rfind("<ToolParameters>\n", 0), 0u);
+    EXPECT_EQ(sim.manager->getItsToolHistory().getLastParameters(), text);
+
     before = tool.readCount();
+    const std::string full = text;
+    text.clear();
     testing::internal::CaptureStdout();
-    EXPECT_EQ(sim.manager->readStaticOrDynamicToolParameters(text), 1);
+    EXPECT_EQ(sim.manager->readStaticOrDynamicToolParameters(text), 0);
     out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("Previous signature is the same thus, read only dynamic parameters..."),
               std::string::npos);
-    EXPECT_NE(out.find("reading tool parameters returns an error(1) !"), std::string::npos);
-    EXPECT_EQ(tool.readSince(before), (std::vector<std::string>{"EEPROMRevision"}));
-    EXPECT_FALSE(sim.manager->isToolParametersValid());
-    EXPECT_TRUE(motorDataInvalid(*sim.manager));
+    read = tool.readSince(before);
+    ASSERT_GT(read.size(), 2u);
+    EXPECT_EQ(read[0], "EEPROMRevision");
+    EXPECT_EQ(read[1], "AccessoriesConfiguration");
+    EXPECT_EQ(read.back(), "ConsumedLifeTime");
+    EXPECT_EQ(std::count(read.begin(), read.end(), "Manufacturer"), 0);
+    // The tool has not changed: the remembered set with the dynamic pass is the full one.
+    EXPECT_EQ(text, full);
+    EXPECT_TRUE(sim.manager->isToolParametersValid());
+    EXPECT_FALSE(motorDataInvalid(*sim.manager));
 
     // One parameter, one reference.
     std::string value;
@@ -246,6 +259,7 @@ TEST(ToolParameterManagerOnSimulator, WithoutASessionTheTransfersAnswerTwoAndOth
 // the manager knows of it.
 TEST(ToolParameterManagerOnSimulator, ASecondToolWithAnotherSerialNumberIsRefused)
 {
+    MarkUpSerializerFactory factory;
     ManagerWithTools sim;
     SimulatedTool& first = sim.dock("first", "4D2");
     ASSERT_TRUE(first.ready);
@@ -293,6 +307,7 @@ TEST(ToolParameterManagerOnSimulator, ASecondToolWithAnotherSerialNumberIsRefuse
 // and its new session replaces the old.
 TEST(ToolParameterManagerOnSimulator, TheSameToolOnASecondConnectionReplacesItsSession)
 {
+    MarkUpSerializerFactory factory;
     ManagerWithTools sim;
     SimulatedTool& first = sim.dock("first", "4D2");
     ASSERT_TRUE(first.ready);

@@ -3,6 +3,7 @@
 // give it), the simulator's own parameter values, and its frame log for the sequence of
 // references read.
 #include "ManagerOverSimulator.h"
+#include "MarkUpSerializerFactory.h"
 #include "TimeValue.h"
 #include "ToolParameters.h"
 
@@ -182,6 +183,7 @@ using namespace parameterreadstest;
 
 TEST(ToolParameterReadsOnSimulator, AFullReadFillsEveryRecordFromTheToolInTheOrderOfThePasses)
 {
+    MarkUpSerializerFactory factory;
     ToolOnSimulator sim;
     ASSERT_TRUE(sim.ready);
     const size_t before = sim.readCount();
@@ -189,8 +191,9 @@ TEST(ToolParameterReadsOnSimulator, AFullReadFillsEveryRecordFromTheToolInTheOrd
     ASSERT_EQ(sim.session->readAllParameters(text, false), 0);
     EXPECT_EQ(sim.readSince(before), bothPasses());
     EXPECT_FALSE(sim.session->getBParametersStale());
-    // No serializer in this system: the text is not filled.
-    EXPECT_EQ(text, "untouched");
+    // The model as mark-up text.
+    EXPECT_EQ(text.rfind("<ToolParameters>\n", 0), 0u);
+    EXPECT_NE(text.find(" : B1230045\n"), std::string::npos);
 
     ToolParameters& p = sim.model();
     const ToolIdentification& id = *p.getItsToolIdentification();
@@ -470,6 +473,7 @@ TEST(ToolParameterReadsOnSimulator, TheSignatureIsTheDumpOfEEPROMRevision)
 // The secrets of the display never reach a log line, whatever the threshold.
 TEST(ToolParameterReadsOnSimulator, ThePasswordsReachNoLogLine)
 {
+    MarkUpSerializerFactory factory;
     ToolOnSimulator sim("220 group=10: 005E C0A7\n221 group=10: 7E57 C0DE\n");
     ASSERT_TRUE(sim.ready);
     const int level = Loggable::getLogLevel();

@@ -18,6 +18,7 @@
 namespace parameterwritessimtest
 {
 
+using BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession;
 using storeddatatest::StoredDataOnSimulator;
 
 // Reference numbers of the installed table of API 57.

@@ -14,6 +14,7 @@ namespace sessionsetstartsimtest
 {
 
 using storeddatatest::StoredDataOnSimulator;
+using BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession;
 
 // The write requests after `from`, as the simulator logs them ("write 30 0: 0004 1234").
 std::vector<std::string> writesFrom(const StoredDataOnSimulator& f, size_t from)
