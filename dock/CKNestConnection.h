@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BTBatteryEnumerations.h"
+#include "BTFrameEnumerations.h"
 #include "Enum_DeviceType.h"
 #include "IKNestConnection.h"
 
@@ -10,15 +12,25 @@
 #include <QByteArray>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 
 class CKNestLib;
 class CKNestSerialPortThread;
 class CKNestWorker;
+class CheckReport;
+class Cycle;
+class PSetBTForCalibrationList;
 class QSerialPort;
+class RemovableAccessoryForBT;
+class Result;
+class RunReverseParam;
+class TUConfig;
 class ToolParameters;
+class UniqueIdentifier;
 
 // The link to the dock for one transfer. The object lives on the GUI thread, where
 // its slots run; run() is the dock connection thread's body and owns the serial port
@@ -111,6 +123,36 @@ public:
     void setStepEnabled(bool bEnabled) { m_bStepEnabled = bEnabled; }
     bool isStepEnabled() const { return m_bStepEnabled; }
 
+    Enum_DeviceRwResult getResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOk, uint32_t& uiNbCurveNOK,
+                                       bool& bCurveByType, uint32_t& uiNbTotalResult);
+    bool isFormatNANDneeded();
+    // The tool side's status; -1 without a tool side.
+    int ReadAPIVersion();
+    // The stored results and curves counted first; -1 without a tool side.
+    Enum_DeviceRwResult FormatNAND();
+    Enum_DeviceRwResult sendResetToFactory();
+    // Both pass the tightening counter read first; 0 or -1.
+    int EraseEEPROM();
+    int ClearTighteningCounter();
+    // 0 or -1 (CheckToolProtection: whether the tool answered ok).
+    int SetToolProtection();
+    bool CheckToolProtection();
+    int RunMotorTuning(bool bStart);
+    int StopMotorTuning();
+    int SetTorqueCalibration();
+    int RebootTool();
+    // The tool side's result, -1 without a tool side.
+    int ReadADCDriver3(int& iFirst, int& iSecond);
+    // Both values are logged whatever the result; 1 without a tool side.
+    Enum_DeviceRwResult getResetToFactoryStatus(uint32_t& uiStatus, uint32_t& uiProgression);
+    Enum_DeviceRwResult getTuningStatus(uint32_t& uiStatus, uint32_t& uiProgression);
+    Enum_DeviceRwResult getGyroCalibrationStatus(uint32_t& uiStatus, uint32_t& uiProgression);
+    Enum_DeviceRwResult sendGetBatteryInfos(Enum_BTBatteryType& eType, Enum_BTBatteryVersion& eVersion);
+    int DisplayMessage();
+    int PlaySound(int iSound);
+    // The tool side's result, 0 without a tool side.
+    int SetToolOutputs(int iOutputs);
+
     // ---- Parameters, programs, results and remote control ----
     int UpdateAllCheckSum();
     void ReadToolTriggerStatus();
@@ -142,6 +184,59 @@ public:
     int sendInitSynchronisation();
     int WriteToolParameter(int iParamId, const QString& sValue);
     bool activateBCR();
+    // The first supervisor status word (0: no fault), -1 when it cannot be read.
+    int GetMotorAlignResult();
+    // Replaces the kept tool parameters by those the tool holds; 0, or -1 when they
+    // cannot be read (none are kept then).
+    int ReadStaticOrDynamicToolParameters();
+    bool areToolParametersRead() const { return m_bToolParametersRead; }
+    // The trigger is pressed only once the tool has taken the mode; the selection's
+    // result otherwise.
+    Enum_DeviceRwResult StartRemoteControl(int iMode);
+    Enum_DeviceRwResult sendRemoteControlSelectMode(int iMode);
+    // Tried up to 7 times, 1000 ms apart.
+    Enum_DeviceRwResult sendRemoteControlPressTrigger(int iDelayMs);
+    Enum_DeviceRwResult sendRemoteControlUnpressTrigger(int iDelayMs);
+    Enum_DeviceRwResult enterMaintenanceMode(std::list<Enum_BTMaintenanceService>& services);
+    // Waits the delay only after a successful exit.
+    Enum_DeviceRwResult exitMaintenanceMode(int iDelayMs);
+    Enum_DeviceRwResult readDisplayButtonsStatus(bool& bBit4, bool& bBit5, bool& bBit6, bool& bBit3,
+                                                 bool& bBit2, bool& bBit1, bool& bBit0);
+    Enum_DeviceRwResult selectScreenTestImage(int iImage);
+    Enum_DeviceRwResult sendStartGyroCalibration();
+    Enum_DeviceRwResult getBatteryLevel(uint32_t& uiBatteryLevel);
+    Enum_DeviceRwResult getBatteryVoltage(uint32_t& uiBatteryVoltage);
+    bool isAPIHandled(uint32_t uiApiVersion);
+    Enum_DeviceRwResult flushAllResults();
+    Enum_DeviceRwResult sendReadResultCorrupted(uint32_t uiNumber);
+    // The count is read (and logged) first when asked; a failed count is not kept.
+    Enum_DeviceRwResult ReadResult(Result& result, int& iCorrupted, bool bReadCount);
+    Enum_DeviceRwResult deleteLocalProgram(uint32_t uiNumber);
+    Enum_DeviceRwResult deletePset(uint32_t uiNumber);
+    Enum_DeviceRwResult readLocalProgramListGUID(UniqueIdentifier& identifier);
+    Enum_DeviceRwResult readTUParameter(TUConfig* pConfiguration);
+    Enum_DeviceRwResult readTUParameterForHalqAdvanced(TUConfig* pConfiguration);
+    Enum_DeviceRwResult sendTUParameter(TUConfig* pConfiguration);
+    Enum_DeviceRwResult sendTUParameterForHalqAdvanced(TUConfig* pConfiguration);
+    Enum_DeviceRwResult sendPSet(Cycle* pPSet, RunReverseParam* pRunReverse, ToolParameters* pTool,
+                                 RemovableAccessoryForBT* pAccessory);
+    Enum_DeviceRwResult sendPSetForHalqAdvanced(Cycle* pPSet, RunReverseParam* pRunReverse,
+                                                ToolParameters* pTool, RemovableAccessoryForBT* pAccessory,
+                                                CheckReport* pReport);
+    Enum_DeviceRwResult readPSetFromHalqAdvanced(uint32_t uiCycle, Cycle*& pPSet);
+    Enum_DeviceRwResult readPSetFromHalqAdvanced(uint32_t uiCycle, Cycle*& pPSet, ToolParameters& tool,
+                                                 RunReverseParam*& pRunReverse);
+    Enum_DeviceRwResult sendReadADCDriver3(int& iFirst, int& iSecond);
+    // -1 without a tool side.
+    Enum_DeviceRwResult SelectPSet(uint32_t uiNumber);
+    Enum_DeviceRwResult sendSelectPsetInMaintenanceMode(uint32_t uiNumber);
+    Enum_DeviceRwResult sendReadPSetListForCalibration(PSetBTForCalibrationList& list);
+    Enum_DeviceRwResult sendSelectPsetInCalibrationMode(uint32_t uiNumber);
+    bool getStatusAfterMotorTuning(QString& sStatus);
+    bool getLogsAfterMotorTuning(bool bFlag, QString& sLogs);
+    bool readTransducerTorque(uint32_t& uiTorque1, uint32_t& uiTorque2);
+    // 0 without a tool side (nothing sent).
+    int sendSetCommunicationSpeed(int iSpeed);
 
 signals:
     void sig_kNestConnected();
@@ -174,7 +269,7 @@ public slots:
     int GoToAppMode(int iBoard);
     int GoToAppMode();
     // ---- Multi-step actions ----
-    // 2 both boards into boot mode, 3 a firmware file (path, address
+    // 1 the tool parameters read, 2 both boards into boot mode, 3 a firmware file (path, address
     // in decimal), 4 all tool parameters from a file; any other number does nothing.
     void ProcessAction(int iAction, QString sParam1, QString sParam2);
     void RestartConnection();

@@ -13,6 +13,7 @@ namespace
 {
 enum Action
 {
+    kReadToolParameters = 1,
     kBootMode = 2,
     kFirmwareFile = 3,
     kToolParametersFile = 4,
@@ -38,6 +39,9 @@ void CKNestConnection::ProcessAction(int iAction, QString sParam1, QString sPara
 {
     switch (iAction)
     {
+    case kReadToolParameters:
+        ReadStaticOrDynamicToolParameters();
+        break;
     case kBootMode:
         GoToBootMode(ADDRESS_TYPE_TOOL_DISPLAY);
         QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "CKNestConnection.h"
 
 #include "CKNestLib.h"
+#include "CKNestRequestLog.h"
 #include "Enum_FixAddressType.h"
 #include "ShortFuncInfo.h"
 #include "TimeValue.h"
@@ -20,19 +21,6 @@ constexpr int kSerialNumber = 7;
 constexpr int kModel = 8;
 constexpr int kBarcodeReader = 47;
 
-// The end line of a request in its common form; the result passed on.
-template <typename Result> Result ended(const char* pcRequest, int iResult)
-{
-    if (iResult == 0)
-    {
-        qDebug().noquote() << pcRequest << ": ok";
-    }
-    else
-    {
-        qDebug().noquote() << pcRequest << ": error: " << iResult;
-    }
-    return static_cast<Result>(iResult);
-}
 } // namespace
 
 int CKNestConnection::UpdateAllCheckSum()
@@ -47,53 +35,42 @@ int CKNestConnection::UpdateAllCheckSum()
     }
     CKNestLib* pLib = m_pKNestLib;
     const int iResult = pLib != nullptr ? pLib->updateAllChecksum() : DEVICE_RW_ERROR;
-    return ended<int>("CKNestConnection::UpdateAllCheckSum()", iResult);
+    return endRequest<int>("CKNestConnection::UpdateAllCheckSum()", iResult);
 }
 
 void CKNestConnection::ReadToolTriggerStatus()
 {
     CKNestLib* pLib = m_pKNestLib;
     const int iResult = pLib != nullptr ? pLib->readToolStatus() : DEVICE_RW_ERROR;
-    ended<int>("CKNestConnection::ReadToolTriggerStatus()", iResult);
+    endRequest<int>("CKNestConnection::ReadToolTriggerStatus()", iResult);
 }
 
 Enum_DeviceRwResult CKNestConnection::readAllDeviceParameters(int iDeviceType, std::string& sText,
                                                               bool bUseCached)
 {
-    qDebug() << "CKNestConnection::readAllDeviceParameters()";
-    CKNestLib* pLib = m_pKNestLib;
-    const int iResult =
-        pLib != nullptr ? pLib->readAllDeviceParameters(iDeviceType, sText, bUseCached) : DEVICE_RW_ERROR;
-    return ended<Enum_DeviceRwResult>("CKNestConnection::readAllDeviceParameters()", iResult);
+    return commonRequest(m_pKNestLib.load(), "CKNestConnection::readAllDeviceParameters()",
+                         [&](CKNestLib* p)
+                         { return p->readAllDeviceParameters(iDeviceType, sText, bUseCached); });
 }
 
 Enum_DeviceRwResult CKNestConnection::readDeviceParameter(int iDeviceType, unsigned uiParamId,
                                                           std::string& sText)
 {
-    qDebug() << "CKNestConnection::readDeviceParameter()";
-    CKNestLib* pLib = m_pKNestLib;
-    const int iResult =
-        pLib != nullptr ? pLib->readDeviceParameter(iDeviceType, uiParamId, sText) : DEVICE_RW_ERROR;
-    return ended<Enum_DeviceRwResult>("CKNestConnection::readDeviceParameter()", iResult);
+    return commonRequest(m_pKNestLib.load(), "CKNestConnection::readDeviceParameter()",
+                         [&](CKNestLib* p) { return p->readDeviceParameter(iDeviceType, uiParamId, sText); });
 }
 
 Enum_DeviceRwResult CKNestConnection::writeAllDeviceParameters(int iDeviceType, std::string& sText)
 {
-    qDebug() << "CKNestConnection::writeAllDeviceParameters()";
-    CKNestLib* pLib = m_pKNestLib;
-    const int iResult =
-        pLib != nullptr ? pLib->writeAllDeviceParameters(iDeviceType, sText, true) : DEVICE_RW_ERROR;
-    return ended<Enum_DeviceRwResult>("CKNestConnection::writeAllDeviceParameters()", iResult);
+    return commonRequest(m_pKNestLib.load(), "CKNestConnection::writeAllDeviceParameters()",
+                         [&](CKNestLib* p) { return p->writeAllDeviceParameters(iDeviceType, sText, true); });
 }
 
 Enum_DeviceRwResult CKNestConnection::writeDeviceParameter(int iDeviceType, int iParamId,
                                                            const std::string& sText)
 {
-    qDebug() << "CKNestConnection::writeDeviceParameter()";
-    CKNestLib* pLib = m_pKNestLib;
-    const int iResult =
-        pLib != nullptr ? pLib->writeDeviceParameter(iDeviceType, iParamId, sText) : DEVICE_RW_ERROR;
-    return ended<Enum_DeviceRwResult>("CKNestConnection::writeDeviceParameter()", iResult);
+    return commonRequest(m_pKNestLib.load(), "CKNestConnection::writeDeviceParameter()",
+                         [&](CKNestLib* p) { return p->writeDeviceParameter(iDeviceType, iParamId, sText); });
 }
 
 int CKNestConnection::sendInitSynchronisation()
@@ -105,8 +82,8 @@ int CKNestConnection::sendInitSynchronisation()
     {
         return -1;
     }
-    return ended<int>("CKNestConnection::sendInitSynchronisation()",
-                      pLib->sendInitSynchronisation(ADDRESS_TYPE_TOOL));
+    return endRequest<int>("CKNestConnection::sendInitSynchronisation()",
+                           pLib->sendInitSynchronisation(ADDRESS_TYPE_TOOL));
 }
 
 int CKNestConnection::WriteToolParameter(int iParamId, const QString& sValue)
@@ -192,4 +169,50 @@ QString CKNestConnection::GetApplicationVersion()
                                  .arg(pIdentification->getUsApplicationBuild());
     qDebug() << pcPrefix << "Application version: " << sVersion;
     return sVersion;
+}
+
+namespace
+{
+// A battery read: one line with the result and the value.
+template <typename Call>
+Enum_DeviceRwResult batteryRead(CKNestLib* pLib, const char* pcLine, const char* pcValue, uint32_t& uiValue,
+                                Call call)
+{
+    const int iResult = pLib != nullptr ? call(pLib) : DEVICE_RW_ERROR;
+    qDebug() << pcLine << iResult << pcValue << uiValue;
+    return static_cast<Enum_DeviceRwResult>(iResult);
+}
+} // namespace
+
+Enum_DeviceRwResult CKNestConnection::getBatteryLevel(uint32_t& uiBatteryLevel)
+{
+    return batteryRead(m_pKNestLib, "CKNestConnection::getBatteryLevel() : rwResult :", " / uiBatteryLevel",
+                       uiBatteryLevel, [&](CKNestLib* p) { return p->getBatteryLevel(uiBatteryLevel); });
+}
+
+Enum_DeviceRwResult CKNestConnection::getBatteryVoltage(uint32_t& uiBatteryVoltage)
+{
+    return batteryRead(
+        m_pKNestLib, "CKNestConnection::getBatteryVoltage() : rwResult :", " / uiBatteryVoltage",
+        uiBatteryVoltage, [&](CKNestLib* p) { return p->getBatteryVoltage(uiBatteryVoltage); });
+}
+
+bool CKNestConnection::isAPIHandled(uint32_t uiApiVersion)
+{
+    CKNestLib* pLib = m_pKNestLib;
+    const bool bHandled = pLib != nullptr && pLib->isAPIHandled(uiApiVersion);
+    qDebug() << "CKNestConnection::isAPIHandled() : bResult :" << (bHandled ? "true" : "false");
+    return bHandled;
+}
+
+int CKNestConnection::sendSetCommunicationSpeed(int iSpeed)
+{
+    qDebug().nospace() << "CKNestConnection::sendSetCommunicationSpeed(" << iSpeed << ");";
+    CKNestLib* pLib = m_pKNestLib;
+    if (pLib == nullptr)
+    {
+        return 0;
+    }
+    return endRequest<int>("CKNestConnection::sendSetCommunicationSpeed()",
+                           pLib->sendSetComm(ADDRESS_TYPE_TOOL, iSpeed));
 }

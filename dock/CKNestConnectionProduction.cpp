@@ -280,3 +280,419 @@ int CKNestConnection::SwitchLedOff(int iLed)
     pLib->setLed(0, static_cast<uint32_t>(iLed), 0, 0, 0, 0.0, false);
     return 0;
 }
+
+namespace
+{
+// What the production commands and status reads answer without a tool side.
+constexpr int kNoToolSide = -1;
+
+// A production command: begin line, one call, ": DEVICE_RW_OK" or ": error :"; the
+// call's result, kNoToolSide when there is no tool side.
+template <typename Call> int productionCommand(CKNestLib* pLib, const char* pcPrefix, Call call)
+{
+    qDebug() << pcPrefix << ": begin";
+    if (pLib == nullptr)
+    {
+        return kNoToolSide;
+    }
+    const int iResult = call(pLib);
+    if (iResult == 0)
+    {
+        qDebug() << pcPrefix << ": DEVICE_RW_OK";
+    }
+    else
+    {
+        qDebug() << pcPrefix << ": error :" << iResult;
+    }
+    return iResult;
+}
+
+// The result of a status read and its two values.
+template <typename Value> struct StatusValues
+{
+    int iResult;
+    Value first;
+    Value second;
+};
+
+// A status read with two values, both logged whatever the result; 1 without a tool side.
+template <typename Call>
+Enum_DeviceRwResult statusRead(CKNestLib* pLib, const char* pcPrefix, const char* pcFirst,
+                               const char* pcSecond, Call call)
+{
+    qDebug() << pcPrefix << "- begin";
+    if (pLib == nullptr)
+    {
+        return DEVICE_RW_ERROR;
+    }
+    const auto values = call(pLib);
+    qDebug() << pcPrefix << pcFirst << values.first;
+    qDebug() << pcPrefix << pcSecond << values.second;
+    if (values.iResult == 0)
+    {
+        qDebug() << pcPrefix << ": DEVICE_RW_OK";
+    }
+    else
+    {
+        qDebug() << pcPrefix << ": error :" << values.iResult;
+    }
+    return static_cast<Enum_DeviceRwResult>(values.iResult);
+}
+
+// A status read of a status and a progression.
+Enum_DeviceRwResult progressRead(CKNestLib* pLib, const char* pcPrefix, uint32_t& uiStatus,
+                                 uint32_t& uiProgression, int (CKNestLib::*read)(uint32_t&, uint32_t&))
+{
+    return statusRead(pLib, pcPrefix, ": uiStatus :", ": uiProgression :",
+                      [&](CKNestLib* p)
+                      {
+                          const int iResult = (p->*read)(uiStatus, uiProgression);
+                          return StatusValues<uint32_t>{iResult, uiStatus, uiProgression};
+                      });
+}
+
+// The number of stored results and curves that a format or a reset to factory passes
+// on; the count's own result when it cannot be read.
+int storedResultCount(CKNestConnection& connection, const char* pcPrefix, int& iCount)
+{
+    uint32_t uiResults = 0, uiCurvesOk = 0, uiCurvesNok = 0, uiTotal = 0;
+    bool bCurveByType = false;
+    const int iResult = connection.getResultCount(uiResults, uiCurvesOk, uiCurvesNok, bCurveByType, uiTotal);
+    if (iResult != 0)
+    {
+        qCritical() << pcPrefix << ": error reading result count - status: " << iResult;
+        return iResult;
+    }
+    iCount = static_cast<int>(uiResults + uiCurvesOk + uiCurvesNok);
+    return 0;
+}
+} // namespace
+
+Enum_DeviceRwResult CKNestConnection::getResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOk,
+                                                     uint32_t& uiNbCurveNOK, bool& bCurveByType,
+                                                     uint32_t& uiNbTotalResult)
+{
+    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
+    CKNestLib* pLib = m_pKNestLib;
+    const int iResult = pLib != nullptr ? pLib->sendGetResultCount(uiNbResult, uiNbCurveOk, uiNbCurveNOK,
+                                                                   bCurveByType, uiNbTotalResult)
+                                        : DEVICE_RW_ERROR;
+    if (iResult == 0)
+    {
+        qDebug() << prefix.constData() << ": NbResult: " << uiNbResult << ", uiNbCurveOk: " << uiNbCurveOk
+                 << ", uiNbCurveNOK: " << uiNbCurveNOK
+                 << ", bCurveByType: " << (bCurveByType ? "true" : "false")
+                 << ", uiNbTotalResult: " << uiNbTotalResult;
+    }
+    else
+    {
+        qCritical() << prefix.constData() << ": error reading result count - status: " << iResult;
+    }
+    return static_cast<Enum_DeviceRwResult>(iResult);
+}
+
+bool CKNestConnection::isFormatNANDneeded()
+{
+    CKNestLib* pLib = m_pKNestLib;
+    const bool bNeeded = pLib != nullptr && pLib->isFormatNANDneeded();
+    qDebug() << shortFuncInfo(Q_FUNC_INFO) << (bNeeded ? "true" : "false");
+    return bNeeded;
+}
+
+int CKNestConnection::ReadAPIVersion()
+{
+    qDebug() << "CKNestConnection::ReadAPIVersion()";
+    CKNestLib* pLib = m_pKNestLib;
+    std::string sMain, sOptional;
+    const int iResult = pLib != nullptr ? pLib->sendReadAPIVersion(sMain, sOptional) : kNoToolSide;
+    if (iResult == 0)
+    {
+        qDebug().noquote() << "CKNestConnection::ReadAPIVersion() : ok - MainAPI: "
+                           << QString::fromStdString(sMain)
+                           << " - OptionalAPI: " << QString::fromStdString(sOptional);
+    }
+    else
+    {
+        qDebug() << "CKNestConnection::ReadAPIVersion() : error - status : " << iResult;
+    }
+    return iResult;
+}
+
+Enum_DeviceRwResult CKNestConnection::FormatNAND()
+{
+    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
+    const char* pcPrefix = prefix.constData();
+    qDebug() << pcPrefix << ": begin";
+    if (!m_bStepEnabled)
+    {
+        m_bStepEnabled = true;
+        qDebug() << pcPrefix << ": step not done";
+        return DEVICE_RW_OK;
+    }
+    CKNestLib* pLib = m_pKNestLib;
+    if (pLib == nullptr)
+    {
+        return static_cast<Enum_DeviceRwResult>(kNoToolSide);
+    }
+    int iCount = 0;
+    if (const int iCountResult = storedResultCount(*this, pcPrefix, iCount))
+    {
+        return static_cast<Enum_DeviceRwResult>(iCountResult);
+    }
+    const int iResult = pLib->sendFormatNANDVersion(iCount);
+    if (iResult == 0)
+    {
+        qDebug() << pcPrefix << ": ok";
+    }
+    else if (iResult == DEVICE_RW_ERROR)
+    {
+        qDebug() << pcPrefix << ": error";
+    }
+    else
+    {
+        qDebug() << pcPrefix << ": error - status: " << iResult;
+    }
+    return static_cast<Enum_DeviceRwResult>(iResult);
+}
+
+Enum_DeviceRwResult CKNestConnection::sendResetToFactory()
+{
+    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
+    const char* pcPrefix = prefix.constData();
+    qDebug() << pcPrefix;
+    CKNestLib* pLib = m_pKNestLib;
+    if (pLib == nullptr)
+    {
+        return DEVICE_RW_ERROR;
+    }
+    int iCount = 0;
+    if (const int iCountResult = storedResultCount(*this, pcPrefix, iCount))
+    {
+        return static_cast<Enum_DeviceRwResult>(iCountResult);
+    }
+    const int iResult = pLib->sendSetResetFactory(iCount);
+    if (iResult == 0)
+    {
+        qDebug() << pcPrefix << ": ok";
+    }
+    else
+    {
+        qDebug() << pcPrefix << ": error - status: " << iResult;
+    }
+    return static_cast<Enum_DeviceRwResult>(iResult);
+}
+
+int CKNestConnection::EraseEEPROM()
+{
+    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
+    const char* pcPrefix = prefix.constData();
+    qDebug() << pcPrefix << ": begin";
+    if (!m_bStepEnabled)
+    {
+        m_bStepEnabled = true;
+        qDebug() << pcPrefix << ": step not done";
+        return 0;
+    }
+    CKNestLib* pLib = m_pKNestLib;
+    if (pLib == nullptr)
+    {
+        return -1;
+    }
+    bool bError = true;
+    const int iCounter = ReadTighteningCounter(&bError);
+    if (bError || iCounter < -1)
+    {
+        qDebug() << pcPrefix << ": ConvertError error";
+        return -1;
+    }
+    qDebug() << pcPrefix << ": start erase";
+    const int iResult = pLib->sendSetToolEepromErase(iCounter);
+    if (iResult == 0)
+    {
+        qDebug() << pcPrefix << ": ok";
+        return 0;
+    }
+    if (iResult == DEVICE_RW_ERROR)
+    {
+        qDebug() << pcPrefix << ": error";
+    }
+    else
+    {
+        qDebug() << pcPrefix << ": error - status: " << iResult << " - nbResult: " << iCounter;
+    }
+    return -1;
+}
+
+int CKNestConnection::ClearTighteningCounter()
+{
+    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
+    const char* pcPrefix = prefix.constData();
+    CKNestLib* pLib = m_pKNestLib;
+    if (pLib == nullptr)
+    {
+        return -1;
+    }
+    bool bError = true;
+    const int iCounter = ReadTighteningCounter(&bError);
+    if (bError || iCounter < 0)
+    {
+        return -1;
+    }
+    const int iResult = pLib->sendSetClearTighteningCounter(iCounter);
+    if (iResult == 0)
+    {
+        qDebug() << pcPrefix << ": ok";
+        return 0;
+    }
+    if (iResult == DEVICE_RW_ERROR)
+    {
+        qDebug() << pcPrefix << ": device rw error";
+    }
+    else
+    {
+        qDebug() << pcPrefix << ": error : " << iResult;
+    }
+    return -1;
+}
+
+int CKNestConnection::SetToolProtection()
+{
+    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
+    return productionCommand(m_pKNestLib, prefix.constData(),
+                             [](CKNestLib* p) { return p->sendSetToolProtection(); }) == 0
+               ? 0
+               : -1;
+}
+
+bool CKNestConnection::CheckToolProtection()
+{
+    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
+    return productionCommand(m_pKNestLib, prefix.constData(),
+                             [](CKNestLib* p) { return p->sendCheckToolProtection(); }) == 0;
+}
+
+int CKNestConnection::RunMotorTuning(bool bStart)
+{
+    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
+    return productionCommand(m_pKNestLib, prefix.constData(),
+                             [bStart](CKNestLib* p) { return p->sendSetStartStopMotorTuning(bStart); }) == 0
+               ? 0
+               : -1;
+}
+
+int CKNestConnection::StopMotorTuning()
+{
+    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
+    return productionCommand(m_pKNestLib, prefix.constData(),
+                             [](CKNestLib* p) { return p->sendSetStartStopMotorTuning(false); }) == 0
+               ? 0
+               : -1;
+}
+
+int CKNestConnection::SetTorqueCalibration()
+{
+    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
+    const char* pcPrefix = prefix.constData();
+    qDebug() << pcPrefix << " : begin";
+    CKNestLib* pLib = m_pKNestLib;
+    if (pLib == nullptr)
+    {
+        return -1;
+    }
+    const int iResult = pLib->sendSetTorqueCalibration();
+    if (iResult == 0)
+    {
+        qDebug() << pcPrefix << " : ok";
+        return 0;
+    }
+    qDebug() << pcPrefix << " : error: " << iResult;
+    return -1;
+}
+
+int CKNestConnection::RebootTool()
+{
+    qDebug() << "CKNestConnection::RebootTool() : begin";
+    CKNestLib* pLib = m_pKNestLib;
+    if (pLib == nullptr)
+    {
+        return -1;
+    }
+    const int iResult = pLib->sendToolReboot();
+    if (iResult == 0)
+    {
+        qDebug() << "CKNestConnection::RebootTool() : RebootTool : ok";
+        return 0;
+    }
+    qDebug() << "CKNestConnection::RebootTool() : RebootTool error : " << iResult;
+    return -1;
+}
+
+int CKNestConnection::ReadADCDriver3(int& iFirst, int& iSecond)
+{
+    CKNestLib* pLib = m_pKNestLib;
+    return pLib != nullptr ? pLib->sendReadADCDriver3(iFirst, iSecond) : kNoToolSide;
+}
+
+Enum_DeviceRwResult CKNestConnection::getResetToFactoryStatus(uint32_t& uiStatus, uint32_t& uiProgression)
+{
+    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
+    return progressRead(m_pKNestLib, prefix.constData(), uiStatus, uiProgression,
+                        &CKNestLib::getResetFactoryStatus);
+}
+
+Enum_DeviceRwResult CKNestConnection::getTuningStatus(uint32_t& uiStatus, uint32_t& uiProgression)
+{
+    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
+    return progressRead(m_pKNestLib, prefix.constData(), uiStatus, uiProgression,
+                        &CKNestLib::getTuningStatus);
+}
+
+Enum_DeviceRwResult CKNestConnection::getGyroCalibrationStatus(uint32_t& uiStatus, uint32_t& uiProgression)
+{
+    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
+    return progressRead(m_pKNestLib, prefix.constData(), uiStatus, uiProgression,
+                        &CKNestLib::getGyroCalibrationStatus);
+}
+
+Enum_DeviceRwResult CKNestConnection::sendGetBatteryInfos(Enum_BTBatteryType& eType,
+                                                          Enum_BTBatteryVersion& eVersion)
+{
+    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
+    return statusRead(
+        m_pKNestLib, prefix.constData(), ": eBatteryType :", ": eBatteryVersion :",
+        [&](CKNestLib* p)
+        {
+            // The charge and health are not kept.
+            int iCharge = 0, iHealth = 0;
+            const int iResult = p->sendGetBatteryInfos(eType, eVersion, iCharge, iHealth);
+            return StatusValues<int>{iResult, static_cast<int>(eType), static_cast<int>(eVersion)};
+        });
+}
+
+int CKNestConnection::DisplayMessage()
+{
+    CKNestLib* pLib = m_pKNestLib;
+    if (pLib == nullptr || pLib->sendSetPlayMsg(0) != 0)
+    {
+        qDebug() << shortFuncInfo(Q_FUNC_INFO) << "- error";
+        return -1;
+    }
+    return 0;
+}
+
+int CKNestConnection::PlaySound(int iSound)
+{
+    CKNestLib* pLib = m_pKNestLib;
+    if (pLib == nullptr || pLib->sendSetPlaySound(iSound) != 0)
+    {
+        qDebug() << "sendSetPlaySound error";
+        return -1;
+    }
+    return 0;
+}
+
+int CKNestConnection::SetToolOutputs(int iOutputs)
+{
+    CKNestLib* pLib = m_pKNestLib;
+    return pLib != nullptr ? pLib->sendSetToolOutputsControl(iOutputs) : 0;
+}
