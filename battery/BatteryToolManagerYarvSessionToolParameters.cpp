@@ -523,10 +523,20 @@ int BatteryToolManagerYarvSession::readDynamicParametersFromBT()
         return 1;
     for (unsigned int i = 0; i < 3; ++i)
         maintenance.getItsMaintenanceAlarm(i)->setUiPartialCounter(be32(d, 4 * i));
+    // Two 32-bit counters where the reference holds them, as the one-parameter write
+    // puts them (bytes 0 and 4); a reference of two words holds two 16-bit ones.
     if (!readParameterReference("TorqueMaxCounter", d, 4))
         return 1;
-    maintenance.setUiTorqueMaxCounter(be16(d, 0));
-    maintenance.setUiTorqueNominalCounter(be16(d, 2));
+    if (d.getSize() >= 8)
+    {
+        maintenance.setUiTorqueMaxCounter(be32(d, 0));
+        maintenance.setUiTorqueNominalCounter(be32(d, 4));
+    }
+    else
+    {
+        maintenance.setUiTorqueMaxCounter(be16(d, 0));
+        maintenance.setUiTorqueNominalCounter(be16(d, 2));
+    }
     if (!readParameterReference("WearParameters", d, 16))
         return 1;
     maintenance.setUiValidatedLifeTimeForAngleHead(be32(d, 0));

@@ -212,7 +212,7 @@ void ToolParameterReferences::seed(ToolMemory& memory)
     putBytes(memory, "TorqueNextCalibrationDate", {0x10, 0x01, 0x20, 0x27});
     putBytes(memory, "TightsAtCalibration", be32s({90000, 0}));
     putBytes(memory, "MaintenanceAlarmCounters", be32s({1200, 300, 0}));
-    putBytes(memory, "TorqueMaxCounter", be16s({7, 42}));
+    putBytes(memory, "TorqueMaxCounter", be32s({7, 42}));
     putBytes(memory, "WearParameters", be32s({500000, 400000, 300000, 200000}));
     putBytes(memory, "ConsumedLifeTime", le16s({10, 20, 30, 40}));
     putBytes(memory, "ElectronicsTemp", be16s({1000}));

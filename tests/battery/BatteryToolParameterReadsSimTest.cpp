@@ -260,7 +260,7 @@ TEST(ToolParameterReadsOnSimulator, AFullReadFillsEveryRecordFromTheToolInTheOrd
     EXPECT_EQ(t.getUsMiddleCourseReleaseBistableHysteresis(), 10);
     EXPECT_EQ(p.getItsToolHMI()->getUiPSetPassword(), 1234u);
     EXPECT_EQ(p.getItsToolHMI()->getUiCalibrationPassword(), 98765u);
-    EXPECT_EQ(p.getItsToolHMI()->getStatus().getSize(), 8u);
+    EXPECT_EQ(p.getItsToolHMI()->getStatus().getSize(), 16u);
     EXPECT_EQ(p.getItsVoltageSupervision()->getUsStandbyDelay(), 300u);
 
     const TorqueConfiguration& torque = *p.getItsTorqueConfiguration();

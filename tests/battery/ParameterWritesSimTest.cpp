@@ -19,6 +19,7 @@ namespace parameterwritessimtest
 {
 
 using BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession;
+using storeddatatest::referenceBytes;
 using storeddatatest::StoredDataOnSimulator;
 
 // Reference numbers of the installed table of API 57.
@@ -44,6 +45,16 @@ ToolParameters sampleParameters()
     c.setRToolMaximumTorque(20.0);
     c.setRToolMinimumTorque(1.5);
     c.setRToolMaximumSpeed(900);
+    c.setRGearRatio(12.5);
+    c.setRGearRatioAfterOutput(1.25);
+    c.setRSecondGearRatio(0.5);
+    const unsigned char status[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    p.getItsToolHMI()->getStatus().append(status, sizeof status);
+    for (unsigned int k = 0; k < 3; ++k)
+    {
+        p.getMaintenanceAlarm(k)->setUiThreshold(100000 + k);
+        p.getMaintenanceAlarm(k)->setUiPartialCounter(70000 + k);
+    }
     p.getItsToolHMI()->setUiPSetPassword(kPSetPassword);
     p.getItsToolHMI()->setUiCalibrationPassword(0x0BADCAFE);
     p.getItsEmbeddedTorqueTransducer(0)->setUsAmplifierOffset(0x1234);
@@ -89,12 +100,11 @@ std::vector<int> numbersOf(const std::vector<Request>& requests, const std::stri
 }
 
 // The references the whole set goes to, in order (each once, chunks and the two
-// halves of a reference counted once). GearRatio, HMI Status and the alarm thresholds
-// and counters hold less than the set gives them in this table: the session refuses
-// those values itself and they never reach the tool.
-const std::vector<int> kWholeSetOrder = {
-    210, 211, 212, 213, 214, 215, 216, 112, 217, 43,  44, 45, 46, 47, 60,  72, 62,  92,  31,  220, 221, 71,
-    77,  40,  222, 80,  231, 75,  223, 76,  225, 224, 54, 53, 52, 93, 226, 70, 232, 233, 234, 227, 237, 61};
+// halves of a reference counted once).
+const std::vector<int> kWholeSetOrder = {210, 211, 212, 213, 214, 215, 216, 112, 217, 43,  44,  45,
+                                         46,  47,  218, 60,  72,  62,  92,  31,  219, 220, 221, 71,
+                                         77,  40,  222, 80,  231, 75,  223, 76,  225, 224, 54,  53,
+                                         52,  93,  226, 70,  232, 233, 234, 227, 228, 235, 237, 61};
 
 // The groups of "ToolType", "TorqueAmplification", "SerialNumber", "MotorTune",
 // "MaintenanceDate", "UpdateCS6", "UserComment", "ConsumedLifeTime", "TighteningCounter"
@@ -156,11 +166,40 @@ TEST(ParameterWritesSim, WholeSetIsWrittenInOrderThenEveryGroupIsSealed)
     EXPECT_EQ(storeddatatest::hexBytes(storeddatatest::Bytes(d.getData(), d.getData() + 4)), " 12 03 20 24");
     ASSERT_TRUE(f.session->readAlpReference("MaintenanceAlarmText", d, 0, 0));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.getData())), "gear box");
+    // The references the set fills whole: each holds all the bytes written.
+    EXPECT_EQ(referenceBytes(*f.session, "GearRatio"),
+              " 00 01 E8 48 00 00 30 D4 00 00 13 88 00 00 00 00"); // 125000, 12500, 5000, 0
+    EXPECT_EQ(referenceBytes(*f.session, "HMI Status"), " 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10");
+    EXPECT_EQ(referenceBytes(*f.session, "MaintenanceAlarmThreshold"),
+              " 00 01 86 A0 00 01 86 A1 00 01 86 A2 00 00 00 00 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(referenceBytes(*f.session, "MaintenanceAlarmCounters"),
+              " 00 01 11 70 00 01 11 71 00 01 11 72 00 00 00 00 00 00 00 00 00 00 00 00");
     // The session's model holds the loaded set; the secrets reach no log line.
     EXPECT_EQ(f.session->getItsToolParameters().getItsToolIdentification()->getSSerialNumber(), "SN4711");
     EXPECT_EQ(output.find(std::to_string(kPSetPassword)), std::string::npos);
     EXPECT_EQ(output.find("5EC0E7A1"), std::string::npos);
     EXPECT_EQ(output.find("5ec0e7a1"), std::string::npos);
+}
+
+// The counters and the start acknowledgement take the bytes written to them whole, and
+// the counters read back as the 32-bit values written.
+TEST(ParameterWritesSim, CountersAndTheStartAcknowledgementLandWhole)
+{
+    StoredDataOnSimulator f("", "", {}, 57, 20);
+    ASSERT_TRUE(f.ready);
+    BatteryToolManagerYarvSession& s = *f.session;
+    EXPECT_EQ(s.writeToolParameter(60, "70000"), 0);
+    EXPECT_EQ(s.writeToolParameter(61, "123456"), 0);
+    EXPECT_EQ(referenceBytes(s, "TorqueMaxCounter"), " 00 01 11 70 00 01 E2 40");
+    ToolMaintenance& maintenance = *s.getItsToolParameters().getItsToolMaintenance();
+    maintenance.setUiTorqueMaxCounter(0);
+    maintenance.setUiTorqueNominalCounter(0);
+    ASSERT_EQ(s.readDynamicParametersFromBT(), 0);
+    EXPECT_EQ(maintenance.getUiTorqueMaxCounter(), 70000u);
+    EXPECT_EQ(maintenance.getUiTorqueNominalCounter(), 123456u);
+
+    EXPECT_EQ(s.setStartAcknowledge(0x1234, 0x5678), 0);
+    EXPECT_EQ(referenceBytes(s, "StartAcknowledge"), " 34 12 78 56");
 }
 
 TEST(ParameterWritesSim, RefusedWriteStopsTheSetAndSealsNothing)

@@ -13,8 +13,8 @@
 namespace sessionsetstartsimtest
 {
 
-using storeddatatest::StoredDataOnSimulator;
 using BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession;
+using storeddatatest::StoredDataOnSimulator;
 
 // The write requests after `from`, as the simulator logs them ("write 30 0: 0004 1234").
 std::vector<std::string> writesFrom(const StoredDataOnSimulator& f, size_t from)
@@ -58,9 +58,8 @@ TEST(SessionSetStartSim, CommandsAcknowledgementsAndMarkersAreWrittenInOrder)
     EXPECT_EQ(s.setResetFactory(0x0A0B), 0);
     EXPECT_EQ(s.setToolProtection(), 0);
     EXPECT_EQ(s.setTorqueCalibration(), 0);
-    // The installed table gives "StartAcknowledge" one word: the two are refused by the
-    // session before anything is sent.
-    EXPECT_EQ(s.setStartAcknowledge(0x1234, 0x5678), 1);
+    // The two values, each low byte first, fill the two words of "StartAcknowledge".
+    EXPECT_EQ(s.setStartAcknowledge(0x1234, 0x5678), 0);
     EXPECT_EQ(s.setToolMutex(0x1234), 0);
     UniqueIdentifier guid;
     guid.setFromHexString("00112233445566778899AABBCCDDEEFF");
@@ -78,6 +77,7 @@ TEST(SessionSetStartSim, CommandsAcknowledgementsAndMarkersAreWrittenInOrder)
         "write 30 0: 0010 0A0B",
         "write 30 0: 1000 0000",
         "write 30 0: 0002",
+        "write 82 0: 1234 5678",
         "write 111 0: 1234",
         "write 130 0: 004D 0001",
         "write 130 0:" + wordsOf(marker, 16),

@@ -89,6 +89,17 @@ inline void putLE32(Bytes& bytes, size_t at, uint32_t value)
     }
 }
 
+// The whole reference as the session reads it back, each byte as two digits after a blank.
+inline std::string referenceBytes(BatteryToolManagerYarvSession& session, const char* name)
+{
+    OctetData d;
+    if (!session.readAlpReference(name, d, 0, 0))
+    {
+        return "unread";
+    }
+    return hexBytes(Bytes(d.getData(), d.getData() + d.getSize()));
+}
+
 inline std::string captured(const std::function<void()>& action)
 {
     testing::internal::CaptureStdout();
