@@ -2,6 +2,7 @@
 
 // Values of the tool's parameter references as the session writes them: the bytes
 // handed to the reference write, in the byte order each field travels in.
+#include "BatteryToolManagerYarvSessionParameterFields.h"
 #include "BoundedCast.h"
 #include "OctetData.h"
 #include "RhpBinary.h"
@@ -18,12 +19,19 @@ namespace ToolParameterValues
 {
 
 // Toward zero; outside the 64-bit range (or not a number) 0. The caller keeps the low
-// bits it needs.
+// bits it needs. A product that misses a whole number only by the rounding of doubles
+// is that number (0.0003 x 10000 is 3, not 2), so that a value read from the tool as
+// a quotient goes back as the same field.
 inline int64_t truncated(double x)
 {
     if (!std::isfinite(x) || std::fabs(x) >= 9.2e18)
     {
         return 0;
+    }
+    const double whole = std::round(x);
+    if (std::fabs(x - whole) <= 1e-9 * std::fmax(1.0, std::fabs(x)))
+    {
+        return static_cast<int64_t>(whole);
     }
     return static_cast<int64_t>(x);
 }
@@ -84,11 +92,24 @@ public:
         }
         return *this;
     }
-    // Day, month, 0x20 and the year within the century, each two BCD digits.
+    // Day, month, century and the year within the century, each two BCD digits, as the
+    // tool's date references hold them and the parameter read takes them back. The tool
+    // clock's form fixes the century at 20; here a date of another century keeps its
+    // own, and a date never set (time 0) stays four zero bytes, the tool's empty date,
+    // so neither comes back from the tool as another date.
     ValueBytes& date(const TimeValue& t)
     {
+        if (t.getSeconds() == 0)
+        {
+            return zeros(4);
+        }
         unsigned char* registers = nullptr;
         t.toBCD(registers, false);
+        const int year = t.GetCalendarYear();
+        if (year >= 0 && year < 10000)
+        {
+            registers[2] = static_cast<unsigned char>(((year / 1000) << 4) | ((year / 100) % 10));
+        }
         m_bytes.insert(m_bytes.end(), registers, registers + 4);
         delete[] registers;
         return *this;
@@ -106,23 +127,44 @@ private:
 };
 
 // The raw readings of a temperature limit, the inverse of the conversions of the
-// parameter read: the limit rounded half up to whole degrees first.
-inline double thermistorRatio(double celsius)
+// parameter read: the limit rounded half up to whole degrees first. The reading
+// truncated from the exact inverse can read back a degree off where the converter's
+// steps are coarse (99 degrees on the 8-bit one); then the next reading up, which reads
+// back as the limit, is written. A limit that no reading gives keeps the truncated one.
+inline double wholeLimit(double celsius)
 {
-    const double t = static_cast<double>(boundedCast<uint32_t>(roundToPrecision(celsius, 0)));
+    return static_cast<double>(boundedCast<uint32_t>(roundToPrecision(celsius, 0)));
+}
+
+inline double thermistorRatio(double t)
+{
     return std::exp(3988 * (1 / (t + 273) - 1.0 / 298));
+}
+
+inline int64_t readingOf(double limit, double exact, double (*readBack)(double))
+{
+    const int64_t reading = truncated(exact);
+    if (ToolParameterFields::wholeDegrees(readBack(static_cast<double>(reading))) != limit &&
+        ToolParameterFields::wholeDegrees(readBack(static_cast<double>(reading + 1))) == limit)
+    {
+        return reading + 1;
+    }
+    return reading;
 }
 
 inline int64_t tpmTemperature12Bit(double celsius)
 {
-    const double a = thermistorRatio(celsius);
-    return truncated((a * 2200 * 5 / (a * 2200 + 4700)) * 4096 / 5);
+    const double t = wholeLimit(celsius);
+    const double a = thermistorRatio(t);
+    return readingOf(t, (a * 2200 * 5 / (a * 2200 + 4700)) * 4096 / 5, ToolParameterFields::adc12ToCelsius);
 }
 
 inline int64_t tpmTemperature8Bit(double celsius)
 {
-    const double a = thermistorRatio(celsius);
-    return truncated(255 - (a * 10000 * 5 / (a * 10000 + 4700)) * 255 / 5);
+    const double t = wholeLimit(celsius);
+    const double a = thermistorRatio(t);
+    return readingOf(t, 255 - (a * 10000 * 5 / (a * 10000 + 4700)) * 255 / 5,
+                     ToolParameterFields::adc8ToCelsius);
 }
 
 // A LED's PWM byte from its percentage, rounded half up.

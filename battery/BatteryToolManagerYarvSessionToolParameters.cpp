@@ -413,7 +413,9 @@ int BatteryToolManagerYarvSession::readStaticParametersFromBT()
     angle.setUsCosineOffsetMax(le16(d, 6));
 
     // Lights and temperatures.
-    if (!readParameterReference("OutsignalsConfig", d, 7))
+    // Eight bytes, as the parameter write lays them out: five LEDs, a byte the tool keeps
+    // at 0x80 that no LED of the model has, then the front red and front green LEDs.
+    if (!readParameterReference("OutsignalsConfig", d, 8))
         return fail();
     {
         const uint8_t* b = d.getData();
@@ -422,8 +424,8 @@ int BatteryToolManagerYarvSession::readStaticParametersFromBT()
         lights.setUiPWMRatioForRedLed(percentOf(b[2]));
         lights.setUiPWMRatioForWhiteLed(percentOf(b[3]));
         lights.setUiPWMRatioForBlueLed(percentOf(b[4]));
-        lights.setUiPWMRatioForFrontRedLed(percentOf(b[5]));
-        lights.setUiPWMRatioForFrontGreenLed(percentOf(b[6]));
+        lights.setUiPWMRatioForFrontRedLed(percentOf(b[6]));
+        lights.setUiPWMRatioForFrontGreenLed(percentOf(b[7]));
     }
     if (!readParameterReference("TemperatureLimits", d, 6))
         return fail();

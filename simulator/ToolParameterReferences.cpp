@@ -193,7 +193,9 @@ void ToolParameterReferences::seed(ToolMemory& memory)
     putBytes(memory, "OffsetReference", le16s({100, 200, 0, 0}));
     putBytes(memory, "PulsesPerRevolution", le16s({4096}));
     putBytes(memory, "OffsetCMT", le16s({2048, 2050, 2100, 2110}));
-    putBytes(memory, "OutsignalsConfig", {0xFF, 0x80, 0x00, 0x40, 0xC0, 0xFF, 0x10});
+    // Yellow, green, red, white and blue, the byte the tool keeps at 0x80, front red and
+    // front green.
+    putBytes(memory, "OutsignalsConfig", {0xFF, 0x80, 0x00, 0x40, 0xC0, 0x80, 0xFF, 0x10});
     // About 80 and 70 degrees on the 12-bit converter, 100 on the 8-bit one.
     putBytes(memory, "TemperatureLimits", le16s({225, 300, 223}));
     putText(memory, "MaintenanceAlarmText", "Gear box service");

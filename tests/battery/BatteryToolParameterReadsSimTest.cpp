@@ -284,7 +284,7 @@ TEST(ToolParameterReadsOnSimulator, AFullReadFillsEveryRecordFromTheToolInTheOrd
     EXPECT_EQ(p.getItsAngleTransducer()->getUsSineOffset(), 2048);
     EXPECT_EQ(p.getItsAngleTransducer()->getUsCosineOffsetMax(), 2110);
 
-    // FF 80 00 40 C0 FF 10: whole percentages, half up.
+    // FF 80 00 40 C0, the kept byte 80, FF 10: whole percentages, half up.
     const ToolLights& lights = *p.getItsToolLights();
     EXPECT_EQ(lights.getUiPWMRatioForYellowLed(), 100u);
     EXPECT_EQ(lights.getUiPWMRatioForGreenLed(), 50u);

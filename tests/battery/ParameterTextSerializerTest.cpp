@@ -13,9 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace parametertextserializertest
 {
@@ -29,22 +27,6 @@ bool isMarkUp(SerializerFactory* factory)
 {
     return factory != nullptr && dynamic_cast<CallersFactory*>(factory) == nullptr &&
            dynamic_cast<MarkUpSerializerFactory*>(factory) != nullptr;
-}
-
-// The text without the attribute lines of the given keys.
-std::string withoutKeys(const std::string& text, const std::vector<std::string>& keys)
-{
-    std::istringstream in(text);
-    std::string out;
-    for (std::string line; std::getline(in, line);)
-    {
-        bool skipped = false;
-        for (const std::string& key : keys)
-            skipped = skipped || line.rfind(key + " : ", 0) == 0;
-        if (!skipped)
-            out += line + "\n";
-    }
-    return out;
 }
 
 // A tool side that takes no reports.
@@ -105,8 +87,11 @@ TEST(ParameterTextSerializer, TheToolSideRegistersTheMarkUpSerializerOnlyWhenNon
 
 using storeddatatest::StoredDataOnSimulator;
 
-// The set read from the tool goes to text; that text, changed in two fields, is written
-// into the tool; reading the tool again gives the written text back.
+// The set read from the tool goes to text; that text, changed in some fields, is written
+// into the tool; reading the tool again gives the written text back, whatever the fields
+// hold: the second transducer's dates never set, a date of another century, the front
+// LEDs beside the byte the tool keeps, limits where a temperature converter is coarse,
+// ratios whose quotient a double does not hold exactly.
 TEST(ParameterTextSerializerOnSimulator, AFullSetReadFromTheToolIsWrittenBackFromItsText)
 {
     MarkUpSerializerFactory factory;
@@ -122,6 +107,15 @@ TEST(ParameterTextSerializerOnSimulator, AFullSetReadFromTheToolIsWrittenBackFro
     EXPECT_EQ(changed.getItsToolIdentification()->getSSerialNumber(), "B1230045");
     changed.getItsToolIdentification()->setSSerialNumber("B9990001");
     changed.getItsToolIdentification()->setSUserComment("line 7 station 1");
+    changed.getItsEmbeddedTorqueTransducer(0)->getTorqueNextCalibrationDate().setFromDateString("15/06/1999");
+    ToolLights& lights = *changed.getItsToolLights();
+    lights.setUiPWMRatioForBlueLed(33);
+    lights.setUiPWMRatioForFrontGreenLed(7);
+    TemperatureSupervision& temperature = *changed.getItsTemperatureSupervision();
+    temperature.setRHighMotorTempLimit(133);
+    temperature.setRHotMotorTempLimit(99);
+    changed.getItsToolCharacteristics()->setRSecondGearRatio(0.0003);
+    changed.getItsToolAccessoryConfiguration()->setREfficiencyCoeff(0.0029);
     std::string written;
     ASSERT_TRUE(changed.readToolParameters(written));
 
@@ -149,18 +143,17 @@ TEST(ParameterTextSerializerOnSimulator, AFullSetReadFromTheToolIsWrittenBackFro
     OctetData d;
     ASSERT_TRUE(f.session->readAlpReference("SerialNumber", d, 0, 0));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.getData())), "B9990001");
+    EXPECT_EQ(storeddatatest::referenceBytes(*f.session, "TorqueNextCalibrationDate"),
+              " 15 06 19 99 00 00 00 00");
+    EXPECT_EQ(storeddatatest::referenceBytes(*f.session, "OutsignalsConfig"), " FF 80 00 40 54 80 FF 12");
 
     // The write leaves the parameters stale: this read asks the tool again.
     EXPECT_TRUE(f.session->getBParametersStale());
     std::string again;
     ASSERT_EQ(f.session->readAllParameters(again, false), 0);
-    // Known to come back otherwise from the simulated tool, left to the owners of the
-    // reads and writes: a zero calibration date (1970 back as 2070), the front LED ratios
-    // and the hot motor temperature limit.
-    const std::vector<std::string> differing = {"TorqueLastCalibrationDate", "TorqueNextCalibrationDate",
-                                                "uiPWMRatioForFrontGreenLed", "uiPWMRatioForFrontRedLed",
-                                                "rHotMotorTempLimit"};
-    EXPECT_EQ(withoutKeys(again, differing), withoutKeys(written, differing));
+    // Every value comes back as written: the second transducer's dates that were never
+    // set, the front LEDs and the hot motor limit among them.
+    EXPECT_EQ(again, written);
     EXPECT_NE(again.find(" : B9990001\n"), std::string::npos);
     EXPECT_NE(again.find(" : line 7 station 1\n"), std::string::npos);
 }

@@ -47,7 +47,7 @@ ToolParameters sampleParameters()
     c.setRToolMaximumSpeed(900);
     c.setRGearRatio(12.5);
     c.setRGearRatioAfterOutput(1.25);
-    c.setRSecondGearRatio(0.5);
+    c.setRSecondGearRatio(0.0003); // 3 once times 10000, not 2.9999...
     const unsigned char status[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     p.getItsToolHMI()->getStatus().append(status, sizeof status);
     for (unsigned int k = 0; k < 3; ++k)
@@ -168,7 +168,7 @@ TEST(ParameterWritesSim, WholeSetIsWrittenInOrderThenEveryGroupIsSealed)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.getData())), "gear box");
     // The references the set fills whole: each holds all the bytes written.
     EXPECT_EQ(referenceBytes(*f.session, "GearRatio"),
-              " 00 01 E8 48 00 00 30 D4 00 00 13 88 00 00 00 00"); // 125000, 12500, 5000, 0
+              " 00 01 E8 48 00 00 30 D4 00 00 00 03 00 00 00 00"); // 125000, 12500, 3, 0
     EXPECT_EQ(referenceBytes(*f.session, "HMI Status"), " 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10");
     EXPECT_EQ(referenceBytes(*f.session, "MaintenanceAlarmThreshold"),
               " 00 01 86 A0 00 01 86 A1 00 01 86 A2 00 00 00 00 00 00 00 00 00 00 00 00");
@@ -200,6 +200,9 @@ TEST(ParameterWritesSim, CountersAndTheStartAcknowledgementLandWhole)
 
     EXPECT_EQ(s.setStartAcknowledge(0x1234, 0x5678), 0);
     EXPECT_EQ(referenceBytes(s, "StartAcknowledge"), " 34 12 78 56");
+    // A quotient typed as text goes as the field it names: 0.0003 is 3 ten-thousandths.
+    EXPECT_EQ(s.writeToolParameter(39, "0.0003"), 0);
+    EXPECT_EQ(referenceBytes(s, "AccessoriesParameters").substr(0, 12), " 00 00 00 03");
 }
 
 TEST(ParameterWritesSim, RefusedWriteStopsTheSetAndSealsNothing)
