@@ -347,18 +347,24 @@ Reply GicResponder::writeReference(const Message& m, bool single, LinkState::Clo
     std::vector<uint16_t>& words = it->second.words;
     size_t offset = 0, count = 1;
     std::vector<uint16_t> values;
+    // A write carries exactly the words it counts: one that brings more is refused whole
+    // rather than cut to its count.
     if (single)
     {
-        if (m.words.empty())
+        if (m.words.size() != 1)
         {
+            m_log.note("single write of " + std::to_string(m.words.size()) + " words to reference " +
+                       std::to_string(m.key) + " refused");
             return status(m, kMalformed);
         }
         values.push_back(m.words[0]);
     }
     else
     {
-        if (m.words.size() < 2 || m.words.size() < 2 + size_t(m.words[1]))
+        if (m.words.size() < 2 || m.words.size() != 2 + size_t(m.words[1]))
         {
+            m_log.note("write to reference " + std::to_string(m.key) +
+                       " whose words do not match its count refused");
             return status(m, kMalformed);
         }
         offset = m.words[0];
@@ -375,7 +381,10 @@ Reply GicResponder::writeReference(const Message& m, bool single, LinkState::Clo
     m_log.request(written);
     if (offset + count > words.size())
     {
-        m_log.note("write beyond reference " + std::to_string(m.key));
+        // Refused whole: nothing of it is kept, not even the words that would fit.
+        m_log.note("write beyond reference " + std::to_string(m.key) + " refused: " + std::to_string(count) +
+                   " words at " + std::to_string(offset) + ", the reference holds " +
+                   std::to_string(words.size()));
         return status(m, kOutOfRange);
     }
     for (ReferenceBehaviour* behaviour : m_behaviours)

@@ -31,15 +31,7 @@ std::string fileText(const std::string& path)
 // The installed table with the sizes given for some references.
 std::string tableWith(const std::vector<std::pair<std::string, int>>& sizes)
 {
-    std::string xml = fileText(yarvtest::sampleFolder() + "BatteryToolAlpRef_V57.xml");
-    for (const auto& size : sizes)
-    {
-        const std::string name = "Name=\"" + size.first + "\"";
-        const size_t at = xml.find("Size=\"", xml.find(name));
-        const size_t end = xml.find('"', at + 6);
-        xml.replace(at + 6, end - at - 6, std::to_string(size.second));
-    }
-    return xml;
+    return batmgrtest::installedTableWith(sizes);
 }
 
 // The names of the references the simulated tool was asked for, in order.

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #ifdef OVIK_DOCK_SIM
 
@@ -33,6 +35,20 @@ inline std::string readWholeFile(const std::string& path)
 {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The installed reference table of API 57 with the sizes (in words) given for some of its
+// references, as an older or another tool's table would give them.
+inline std::string installedTableWith(const std::vector<std::pair<std::string, int>>& sizes = {})
+{
+    std::string xml = readWholeFile(std::string(OVIK_REFERENCE_TABLES) + "/BatteryToolAlpRef_V57.xml");
+    for (const auto& size : sizes)
+    {
+        const size_t at = xml.find("Size=\"", xml.find("Name=\"" + size.first + "\""));
+        const size_t end = xml.find('"', at + 6);
+        xml.replace(at + 6, end - at - 6, std::to_string(size.second));
+    }
+    return xml;
 }
 
 // The stack with the live settings of the composition root, started with the manager as
@@ -186,11 +202,10 @@ struct ToolSessionOverSimulator
     }
     ~ToolSessionOverSimulator() { end(); }
 
-    // The installed reference table of API 57 in the folder.
-    void copyInstalledTable() const
+    // The installed reference table of API 57 in the folder, with the sizes given.
+    void copyInstalledTable(const std::vector<std::pair<std::string, int>>& sizes = {}) const
     {
-        std::ofstream(folder.path() + "/BatteryToolAlpRef_V57.xml")
-            << readWholeFile(std::string(OVIK_REFERENCE_TABLES) + "/BatteryToolAlpRef_V57.xml");
+        std::ofstream(folder.path() + "/BatteryToolAlpRef_V57.xml") << installedTableWith(sizes);
     }
     // Starts the simulator with the options, its memory file, device type 8001 and (unless
     // told otherwise) its frame log, and makes the session once the stack has found the

@@ -205,6 +205,25 @@ TEST(ParameterWritesSim, CountersAndTheStartAcknowledgementLandWhole)
     EXPECT_EQ(referenceBytes(s, "AccessoriesParameters").substr(0, 12), " 00 00 00 03");
 }
 
+// A tool whose reference is smaller than the program's table says refuses a write that
+// does not fit it: nothing of it lands, and the session reports the failure.
+TEST(ParameterWritesSim, AWriteLargerThanTheToolsReferenceIsRefusedWhole)
+{
+    StoredDataOnSimulator f("", "", {}, 57, 20);
+    ASSERT_TRUE(f.ready);
+    f.copyInstalledTable({{"UserComment", 40}});
+    f.session->init();
+    BatteryToolManagerYarvSession& s = *f.session;
+    s.getItsToolParameters().getItsToolIdentification()->setSUserComment("held");
+    EXPECT_EQ(s.writeToolParameter(0, std::string(50, 'c')), 1);
+    OctetData d;
+    ASSERT_TRUE(s.readAlpReference("UserComment", d, 0, 32));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.getData())), "line 4 station 2");
+    EXPECT_EQ(s.getItsToolParameters().getItsToolIdentification()->getSUserComment(), "held");
+    EXPECT_NE(f.frames().find("write beyond reference 213 refused: 26 words at 0, the reference holds 16"),
+              std::string::npos);
+}
+
 TEST(ParameterWritesSim, RefusedWriteStopsTheSetAndSealsNothing)
 {
     ParameterText set;

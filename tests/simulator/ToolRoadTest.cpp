@@ -98,6 +98,10 @@ TEST(ToolRoad, SearchedToolIdentifiesItselfAndAnswersItsReferences)
         {"unknown task", request(33, 1), {0x2107, 0x4001}},
         {"unknown reference", request(28, 150, {0, 1}), {0x1C07, 0x4196}},
         {"read beyond the reference", request(28, 201, {4, 5}), {0x1C07, 0x42C9}},
+        // Writes that bring more than their place holds are refused whole, not cut.
+        {"write beyond the reference", request(27, 201, {6, 4, 1, 2, 3, 4}), {0x1B07, 0x42C9}},
+        {"write with words past its count", request(27, 65, {0, 1, 0x1111, 0x2222}), {0x1B07, 0x4341}},
+        {"single write of two words", request(20, 65, {0x3333, 0x4444}), {0x1407, 0x4341}},
         {"checksum update with another identity", request(32, 3, {0x8001, 0x9999}), {0x2007, 0x4603}},
     };
     uint8_t id = 0;
@@ -112,9 +116,12 @@ TEST(ToolRoad, SearchedToolIdentifiesItselfAndAnswersItsReferences)
         EXPECT_EQ(c.answer, words(answer)) << c.what;
         id = uint8_t((id + 1) % 16);
     }
-    // The single write reached the reference.
+    // The single write reached the reference, the refused ones left it and the version alone.
     EXPECT_EQ((std::vector<uint16_t>{0x4113, 0x0000}),
               words(sim.exchange(gic(id, 1, false, request(19, 65)))));
+    id = uint8_t((id + 1) % 16);
+    EXPECT_EQ((std::vector<uint16_t>{0xC90C, 6, 0, 0}),
+              words(sim.exchange(gic(id, 1, false, request(28, 201, {6, 2})))));
 }
 
 TEST(ToolRoad, LongRequestsAndAnswersTravelInSeveralPackets)
