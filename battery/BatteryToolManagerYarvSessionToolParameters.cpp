@@ -413,19 +413,21 @@ int BatteryToolManagerYarvSession::readStaticParametersFromBT()
     angle.setUsCosineOffsetMax(le16(d, 6));
 
     // Lights and temperatures.
-    // Eight bytes, as the parameter write lays them out: five LEDs, a byte the tool keeps
-    // at 0x80 that no LED of the model has, then the front red and front green LEDs.
-    if (!readParameterReference("OutsignalsConfig", d, 8))
+    // Eight bytes where the reference holds them, as the parameter write lays them out:
+    // five LEDs, a byte the tool keeps at 0x80 that no LED of the model has, then the
+    // front red and front green LEDs. A reference of seven bytes has no such byte.
+    if (!readParameterReference("OutsignalsConfig", d, 7))
         return fail();
     {
         const uint8_t* b = d.getData();
+        const unsigned front = d.getSize() >= 8 ? 6 : 5;
         lights.setUiPWMRatioForYellowLed(percentOf(b[0]));
         lights.setUiPWMRatioForGreenLed(percentOf(b[1]));
         lights.setUiPWMRatioForRedLed(percentOf(b[2]));
         lights.setUiPWMRatioForWhiteLed(percentOf(b[3]));
         lights.setUiPWMRatioForBlueLed(percentOf(b[4]));
-        lights.setUiPWMRatioForFrontRedLed(percentOf(b[6]));
-        lights.setUiPWMRatioForFrontGreenLed(percentOf(b[7]));
+        lights.setUiPWMRatioForFrontRedLed(percentOf(b[front]));
+        lights.setUiPWMRatioForFrontGreenLed(percentOf(b[front + 1]));
     }
     if (!readParameterReference("TemperatureLimits", d, 6))
         return fail();
