@@ -118,6 +118,13 @@ public:
     int ExitBootMode();
     // The backup that RestoreToolParameters writes (a production sequence fills it).
     void setRestoreBuffer(const std::string& sText) { m_sRestoreBuffer = sText; }
+    // The parameters of the last read become the backup; whether there were any.
+    bool saveToolParametersForRestore()
+    {
+        m_sRestoreBuffer = m_sToolParametersBuffer;
+        return !m_sRestoreBuffer.empty();
+    }
+    bool isProductionMode() const { return m_bProductionMode; }
     bool isWritingAllParameters() const { return m_bWritingAllParameters; }
     // False skips the next production step once (it reports success).
     void setStepEnabled(bool bEnabled) { m_bStepEnabled = bEnabled; }
