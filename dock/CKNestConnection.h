@@ -54,6 +54,9 @@ public:
     // Registers the serial connection of a running thread again (or starts the thread)
     // and watches for the tool.
     void restartKnestConnection(int iDelayMs);
+    // How long a restart of a connected tool waits after the disconnect before it
+    // registers again: 2000 ms, shorter in tests.
+    static void setReRegisterDelayMs(int iDelayMs);
     // Called on the connection's thread with the tool side once it holds its own
     // settings, before the serial connection registers (tests read there what the
     // stack was built with); none by default. Set before the thread starts.

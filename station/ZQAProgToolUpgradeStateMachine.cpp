@@ -150,6 +150,7 @@ void ZQAProgToolUpgradeStateMachine::readDebugSettings()
     iDelayWriteToolParams = ini.value("upgrade_debug/delay_write_tool_params", 5000).toInt();
     // Shortens the fixed waits of the run, for the tests.
     m_iFixedWaitPercent = qBound(1, ini.value("upgrade_debug/fixed_wait_percent", 100).toInt(), 100);
+    m_slDebugKeys = ini.allKeys();
 }
 
 void ZQAProgToolUpgradeStateMachine::listSkippedSteps(bool bSparePart, bool bMainOnly)
@@ -174,11 +175,13 @@ void ZQAProgToolUpgradeStateMachine::listSkippedSteps(bool bSparePart, bool bMai
         {"step_write_tool_params", bStepWriteToolParams, bFullRun && bProductionMode},
         {"step_update_checksum", bStepUpdateChecksum, bSpareMain || bFullRun},
     };
+    // Only the debug file skips a step; a default left out of a mode is its own.
     for (const Flag& flag : flags)
     {
-        if (flag.bInMode && !flag.bSet)
+        const QString sKey = QString("upgrade_debug/") + flag.pcKey;
+        if (flag.bInMode && !flag.bSet && m_slDebugKeys.contains(sKey))
         {
-            m_slSkippedSteps << QString("upgrade_debug/") + flag.pcKey;
+            m_slSkippedSteps << sKey;
         }
     }
     if (!m_slSkippedSteps.isEmpty())

@@ -236,6 +236,7 @@ private:
     int m_aiStepWeights[8] = {};
 
     QStringList m_slSkippedSteps;
+    QStringList m_slDebugKeys;
     bool m_bPackageChecked = false;
     bool m_bParametersSaved = false;
     // The main board was sent to its application before display bank 0 (production mode).

@@ -105,9 +105,7 @@ protected:
         m_statuses.reset(
             new QSignalSpy(m_connection.get(), &CKNestConnection::sig_kNestYarvDeviceStatusReported));
         m_connection->start();
-        // Outside production mode a battery tool's connect is reported as 0.
-        const bool bReportsConnect = bProductionMode || eDeviceType == DEVICE_TYPE_DOCK_CONNECTION;
-        ASSERT_TRUE(waitStatusCount(bReportsConnect ? 1 : 0, 1));
+        ASSERT_TRUE(waitStatusCount(1, 1));
     }
     // Until `status` has been reported `count` times in all.
     bool waitStatusCount(int status, int count)

@@ -147,10 +147,19 @@ protected:
         file.close();
         writeDebugSettings({});
         m_packageFolder.reset(new QTemporaryDir);
+        CKNestConnection::setReRegisterDelayMs(600);
     }
     void TearDown() override
     {
+        // The connection ends before a silent tool speaks again: the stack that gave the
+        // tool up must not meet its late bytes (it ends its layers on its own then).
+        if (m_bFrozen && m_connection)
+        {
+            m_connection->quit();
+            m_connection->wait(kGenerousMs);
+        }
         thaw();
+        CKNestConnection::setReRegisterDelayMs(2000);
         if (qEnvironmentVariableIsSet("UPG_KEEP_LOG"))
         {
             QFile::remove(qEnvironmentVariable("UPG_KEEP_LOG"));
@@ -180,7 +189,7 @@ protected:
         ini.setValue("upgrade_debug/delay_tool_reboot", 100);
         ini.setValue("upgrade_debug/delay_restart_knest", 300);
         ini.setValue("upgrade_debug/delay_write_tool_params", 100);
-        ini.setValue("upgrade_debug/fixed_wait_percent", 20);
+        ini.setValue("upgrade_debug/fixed_wait_percent", 10);
         for (auto it = values.begin(); it != values.end(); ++it)
             ini.setValue("upgrade_debug/" + it.key(), it.value());
         ini.sync();
@@ -200,6 +209,9 @@ protected:
         };
         start(QStringList{"--display-boot-loader", "0.3.1", "--delete-ms", "0"} + options,
               DEVICE_TYPE_BATTERY_TOOL, true);
+        // The owner's synchronisation, as a transfer makes it: the boot loader's answer
+        // names its protocol (the one whose bank selection erases).
+        ASSERT_EQ(m_connection->sendGetSync(2), 0);
     }
 
     // The package, and its file map as the owner reads it from its description.
