@@ -160,13 +160,6 @@ protected:
         }
         thaw();
         CKNestConnection::setReRegisterDelayMs(2000);
-        if (qEnvironmentVariableIsSet("UPG_KEEP_LOG"))
-        {
-            QFile::remove(qEnvironmentVariable("UPG_KEEP_LOG"));
-            QFile::copy(m_log, qEnvironmentVariable("UPG_KEEP_LOG"));
-            QFile::remove(qEnvironmentVariable("UPG_KEEP_LOG") + ".mem");
-            QFile::copy(m_memory, qEnvironmentVariable("UPG_KEEP_LOG") + ".mem");
-        }
         DockRequestSimTest::TearDown();
     }
 
