@@ -30,6 +30,7 @@ struct ZQAProgToolUpgradeStateMachineTestAccess
 {
     static void setStep(ZQAProgToolUpgradeStateMachine& machine, int iStep) { machine.iCurrentStep = iStep; }
     static void setRetries(ZQAProgToolUpgradeStateMachine& machine, int iRetries) { machine.iRetryCount = iRetries; }
+    static void setPackageChecked(ZQAProgToolUpgradeStateMachine& machine) { machine.m_bPackageChecked = true; }
 };
 
 // The upgrade run against the dock simulator: a tool whose main board keeps, in bank 0,

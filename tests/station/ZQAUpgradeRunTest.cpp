@@ -432,3 +432,48 @@ TEST_F(UpgradeRunTest, ARefusedParameterWriteEndsTheRunWithItsText)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !machine.isRunning(); }, kGenerousMs));
     EXPECT_EQ(machine.pendingSteps(), 0);
 }
+
+// A run whose debug settings skip a step does not end as a complete one.
+TEST_F(UpgradeRunTest, ARunThatSkipsAStepEndsAsAFailureNamingIt)
+{
+    writeDebugSettings({{"step_display_bank1", false}});
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    const QString sPackage = makePackage({});
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, true, false, sPackage, QString(), &m_files,
+                                           4, true);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    EXPECT_FALSE(run(machine));
+    EXPECT_EQ(m_sError, "DCT_MOT_STEPS_SKIPPED : upgrade_debug/step_display_bank1");
+    EXPECT_EQ(finished.count(), 0);
+    // Display bank 1 was neither erased nor loaded.
+    EXPECT_EQ(simLog().count("bank 1 erased"), 0);
+}
+
+// An image load whose end never comes (here the dock link cannot even start it) is
+// taken as failed once the dock link has said nothing for the bound; the bank is redone,
+// and the fourth silence ends the run with its text.
+TEST(ZQAUpgradeLoadWatch, ALoadThatNeverEndsIsBounded)
+{
+    QTemporaryDir folder;
+    AppFolder::setPath(folder.path());
+    {
+        QSettings ini(folder.path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME, QSettings::IniFormat);
+        ini.setValue("upgrade_debug/fixed_wait_percent", 1);
+    }
+    const QString sPackage = folder.path() + "/package.zip";
+    ASSERT_TRUE(StationPackage::makeZip(sPackage, {{"erase_main0.mot", "S0030000FC\n"}},
+                                        PackagePassPhrase::defaultValue()));
+    QMap<QString, QString> files{{"Erase_FileMain_Bank0", "erase_main0.mot"}};
+    upgraderuntest::IdleDock dock;
+    ZQAProgToolUpgradeStateMachine machine(&dock, false, false, true, sPackage, QString(), &files, 4, false);
+    ZQAProgToolUpgradeStateMachineTestAccess::setPackageChecked(machine);
+    QSignalSpy errors(&machine, &ZQAProgToolUpgradeStateMachine::sig_errorHandled);
+    QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
+    machine.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == 1; }, kGenerousMs));
+    EXPECT_EQ(errors.first().at(0).toString(), "DCT_MOT_FIRMWARE_LOAD_NOT_ENDED");
+    EXPECT_EQ(statuses.count(), 4);
+    EXPECT_EQ(machine.retryCount(), 3);
+    EXPECT_EQ(machine.pendingSteps(), 0);
+    AppFolder::setPath(QString());
+}
