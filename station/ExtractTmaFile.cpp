@@ -251,7 +251,8 @@ bool ExtractTmaFile::isPackageForTool(const QString& sPackageModel, const QStrin
     const VersionUtils toolVersion(sToolVersion);
     QVector<int> packageNumbers, toolNumbers;
     const bool bBothVersions = packageVersion.isValid() && toolVersion.isValid();
-    const bool bBothPlain = plainVersion(sPackageVersion, packageNumbers) && plainVersion(sToolVersion, toolNumbers);
+    const bool bBothPlain =
+        plainVersion(sPackageVersion, packageNumbers) && plainVersion(sToolVersion, toolNumbers);
     if (sPackageModel.isEmpty() || sToolModel.isEmpty())
     {
         sWhy = "model is unknown";

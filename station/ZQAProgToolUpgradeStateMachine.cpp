@@ -58,9 +58,10 @@ ZQAProgToolUpgradeStateMachine::ZQAProgToolUpgradeStateMachine(
       sZipFileName(sZipFileName), sToolParamFileName(sToolParamFileName), m_eToolFamily(eToolFamily),
       m_pMapPackageFiles(pMapPackageFiles)
 {
-    qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::ZQAProgToolUpgradeStateMachine() : bSparePartProd ="
-                       << boolText(bSparePartProd) << "/ bProductionMode =" << boolText(bProductionMode)
-                       << "/ sZipFileName =" << sZipFileName << "/ sToolParamFileName =" << sToolParamFileName;
+    qDebug().noquote()
+        << "ZQAProgToolUpgradeStateMachine::ZQAProgToolUpgradeStateMachine() : bSparePartProd ="
+        << boolText(bSparePartProd) << "/ bProductionMode =" << boolText(bProductionMode)
+        << "/ sZipFileName =" << sZipFileName << "/ sToolParamFileName =" << sToolParamFileName;
 
     if (m_pKNestConnection != nullptr)
     {
@@ -74,7 +75,8 @@ ZQAProgToolUpgradeStateMachine::ZQAProgToolUpgradeStateMachine(
         }
         else
         {
-            qWarning() << "ZQAProgToolUpgradeStateMachine::ZQAProgToolUpgradeStateMachine() : no scratch folder";
+            qWarning()
+                << "ZQAProgToolUpgradeStateMachine::ZQAProgToolUpgradeStateMachine() : no scratch folder";
         }
         if (m_pKNestConnection->IsConnected() && m_pKNestConnection->getToolParameters() != nullptr &&
             !ToolUtils::isToolEquippedWithDisplay(m_pKNestConnection->getToolParameters()))
@@ -130,8 +132,8 @@ void ZQAProgToolUpgradeStateMachine::readDebugSettings()
     const bool bExists = QFile::exists(sFile);
     if (bExists)
     {
-        qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::ZQAProgToolUpgradeStateMachine() : use" << DEBUG_FILE_NAME
-                           << "for debug";
+        qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::ZQAProgToolUpgradeStateMachine() : use"
+                           << DEBUG_FILE_NAME << "for debug";
     }
     QSettings ini(sFile, QSettings::IniFormat);
     bStepMainBank0 = ini.value("upgrade_debug/step_main_bank0", true).toBool();
@@ -186,16 +188,17 @@ void ZQAProgToolUpgradeStateMachine::listSkippedSteps(bool bSparePart, bool bMai
     }
     if (!m_slSkippedSteps.isEmpty())
     {
-        qWarning().noquote() << "ZQAProgToolUpgradeStateMachine::ZQAProgToolUpgradeStateMachine() : steps skipped by"
-                             << DEBUG_FILE_NAME << ":" << m_slSkippedSteps.join(", ");
+        qWarning().noquote()
+            << "ZQAProgToolUpgradeStateMachine::ZQAProgToolUpgradeStateMachine() : steps skipped by"
+            << DEBUG_FILE_NAME << ":" << m_slSkippedSteps.join(", ");
     }
 }
 
 ZQAProgToolUpgradeStateMachine::DebugSettings ZQAProgToolUpgradeStateMachine::debugSettings() const
 {
-    return DebugSettings{bStepMainBank0,    bStepMainBank1,        bStepDisplayBank0, bStepDisplayBank1,
-                         bStepEraseEeprom,  bStepFormatNand,       bStepWriteToolParams, bStepUpdateChecksum,
-                         iDelayEeprom,      iDelayReturnAppli,     iDelayToolReboot,  iDelayRestartKNest,
+    return DebugSettings{bStepMainBank0,        bStepMainBank1,     bStepDisplayBank0,    bStepDisplayBank1,
+                         bStepEraseEeprom,      bStepFormatNand,    bStepWriteToolParams, bStepUpdateChecksum,
+                         iDelayEeprom,          iDelayReturnAppli,  iDelayToolReboot,     iDelayRestartKNest,
                          iDelayWriteToolParams, m_iFixedWaitPercent};
 }
 
@@ -258,10 +261,13 @@ void ZQAProgToolUpgradeStateMachine::addTransitions()
 {
     using Z = ZQAProgToolUpgradeStateMachine;
     // T: an image load ended well; S: the step succeeded.
-    const auto T = [this](QState* pFrom, QAbstractState* pTo) { pFrom->addTransition(this, &Z::sig_bankLoaded, pTo); };
-    const auto S = [this](QState* pFrom, QAbstractState* pTo) { pFrom->addTransition(this, &Z::sig_stateSucceeded, pTo); };
+    const auto T = [this](QState* pFrom, QAbstractState* pTo)
+    { pFrom->addTransition(this, &Z::sig_bankLoaded, pTo); };
+    const auto S = [this](QState* pFrom, QAbstractState* pTo)
+    { pFrom->addTransition(this, &Z::sig_stateSucceeded, pTo); };
     // A run that skipped steps does not end as a complete one.
-    QAbstractState* pEnd = m_slSkippedSteps.isEmpty() ? static_cast<QAbstractState*>(stFinal) : stStepsSkipped;
+    QAbstractState* pEnd =
+        m_slSkippedSteps.isEmpty() ? static_cast<QAbstractState*>(stFinal) : stStepsSkipped;
 
     if (bSparePartProd && bDisplayOnly)
     {
@@ -334,7 +340,8 @@ void ZQAProgToolUpgradeStateMachine::stateOk()
 
 void ZQAProgToolUpgradeStateMachine::reportSkippedSteps()
 {
-    qWarning().noquote() << "ZQAProgToolUpgradeStateMachine::reportSkippedSteps() :" << m_slSkippedSteps.join(", ");
+    qWarning().noquote() << "ZQAProgToolUpgradeStateMachine::reportSkippedSteps() :"
+                         << m_slSkippedSteps.join(", ");
     reportFailure(tr("DCT_MOT_STEPS_SKIPPED") + " : " + m_slSkippedSteps.join(", "));
 }
 

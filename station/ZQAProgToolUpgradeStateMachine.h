@@ -59,10 +59,11 @@ public:
 
     static const char* const DEBUG_FILE_NAME;
 
-    ZQAProgToolUpgradeStateMachine(CKNestConnection* pKNestConnection, bool bProductionMode, bool bSparePartProd,
-                                   bool bMainBoardOnly, const QString& sZipFileName,
-                                   const QString& sToolParamFileName, QMap<QString, QString>* pMapPackageFiles,
-                                   int eToolFamily, bool bDisplayOnly);
+    ZQAProgToolUpgradeStateMachine(CKNestConnection* pKNestConnection, bool bProductionMode,
+                                   bool bSparePartProd, bool bMainBoardOnly, const QString& sZipFileName,
+                                   const QString& sToolParamFileName,
+                                   QMap<QString, QString>* pMapPackageFiles, int eToolFamily,
+                                   bool bDisplayOnly);
     ~ZQAProgToolUpgradeStateMachine() override;
 
     // After sig_errorHandled: resumes the run near the failed step once the tool is back.

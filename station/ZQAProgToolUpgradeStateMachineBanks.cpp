@@ -22,8 +22,8 @@ struct BankStep
     int iAddress;
 };
 // Steps 1 to 8.
-const BankStep kBankSteps[8] = {{"Erase_FileMain_Bank0", 2},    {"Prog_FileMain_Bank0", 2},
-                                {"Erase_FileMain_Bank1", 2},    {"Prog_FileMain_Bank1", 2},
+const BankStep kBankSteps[8] = {{"Erase_FileMain_Bank0", 2},     {"Prog_FileMain_Bank0", 2},
+                                {"Erase_FileMain_Bank1", 2},     {"Prog_FileMain_Bank1", 2},
                                 {"Erase_FileDisplay_Bank0", 10}, {"Prog_FileDisplay_Bank0", 10},
                                 {"Erase_FileDisplay_Bank1", 10}, {"Prog_FileDisplay_Bank1", 10}};
 } // namespace
@@ -91,7 +91,8 @@ void ZQAProgToolUpgradeStateMachine::runBankStep(int iStep, const char* pcSlot)
             const bool bSaved = m_pKNestConnection->saveToolParametersForRestore();
             if (bRestoreToolParams && !bSaved)
             {
-                qWarning() << "ZQAProgToolUpgradeStateMachine::eraseMainBank0() : no tool parameters to restore";
+                qWarning()
+                    << "ZQAProgToolUpgradeStateMachine::eraseMainBank0() : no tool parameters to restore";
                 reportFailure(tr("DCT_MOT_WRITE_PARAMETERS_TO_TOOL"));
                 return;
             }
@@ -113,7 +114,8 @@ void ZQAProgToolUpgradeStateMachine::runBankStep(int iStep, const char* pcSlot)
                              bStepDisplayBank0, bStepDisplayBank0, bStepDisplayBank1, bStepDisplayBank1};
     m_pKNestConnection->setStepEnabled(abFlags[iStep - 1]);
     iBankAddress = kBankSteps[iStep - 1].iAddress;
-    sPackageEntryName = m_pMapPackageFiles != nullptr ? m_pMapPackageFiles->value(packageKey(iStep)) : QString();
+    sPackageEntryName =
+        m_pMapPackageFiles != nullptr ? m_pMapPackageFiles->value(packageKey(iStep)) : QString();
     emit sig_stateStatus(iStep);
     emit sig_stateEntered(QString("%1/%2").arg(iStep).arg(iStepCount), m_aiStepWeights[iStep - 1], true);
     sendTmaFile();
@@ -388,8 +390,8 @@ bool ZQAProgToolUpgradeStateMachine::checkPackageForTool(QString& sReason)
     // Every image the run loads must be there before the first one is erased.
     for (int iStep : loadedBankSteps())
     {
-        const QString sEntry = m_pMapPackageFiles != nullptr ? m_pMapPackageFiles->value(packageKey(iStep))
-                                                             : QString();
+        const QString sEntry =
+            m_pMapPackageFiles != nullptr ? m_pMapPackageFiles->value(packageKey(iStep)) : QString();
         QByteArray image;
         if (sEntry.isEmpty() ||
             ExtractTmaFile::readPackageMember(sZipFileName, sEntry, image) != ExtractTmaFile::MEMBER_READ)
@@ -398,7 +400,7 @@ bool ZQAProgToolUpgradeStateMachine::checkPackageForTool(QString& sReason)
             return false;
         }
     }
-    qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::checkPackageForTool() : package" << sModel << sVersion
-                       << "for the tool" << sToolModel << sToolVersion;
+    qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::checkPackageForTool() : package" << sModel
+                       << sVersion << "for the tool" << sToolModel << sToolVersion;
     return true;
 }

@@ -38,7 +38,8 @@ void ZQAProgToolUpgradeStateMachine::checkKNestConnection()
     const bool bConnected = m_pKNestConnection->IsConnected();
     if (iCurrentStep == STEP_GOTO_APP_MAIN_BOARD && bConnected)
     {
-        qDebug() << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_GOTO_APP_MAIN_BOARD connected";
+        qDebug()
+            << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_GOTO_APP_MAIN_BOARD connected";
         startMachine();
         emit sig_stateSucceeded();
         return;
@@ -53,14 +54,16 @@ void ZQAProgToolUpgradeStateMachine::checkKNestConnection()
     {
         if (bToolRebootPending)
         {
-            qDebug() << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_ERASE_EEPROM reboot tool";
+            qDebug()
+                << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_ERASE_EEPROM reboot tool";
             bToolRebootPending = false;
             m_pKNestConnection->RebootTool();
             schedule(iDelayToolReboot, &ZQAProgToolUpgradeStateMachine::restartKNestConnection);
         }
         else
         {
-            qDebug() << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_ERASE_EEPROM reboot done";
+            qDebug()
+                << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_ERASE_EEPROM reboot done";
             schedule(iDelayEeprom, &ZQAProgToolUpgradeStateMachine::stateOk);
         }
         return;
@@ -70,8 +73,9 @@ void ZQAProgToolUpgradeStateMachine::checkKNestConnection()
     if (m_bDetourPending && iCurrentStep == STEP_DISP_ERASE_BANK_0 && bConnected)
     {
         m_bDetourPending = false;
-        qDebug() << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_DISP_ERASE_BANK_0 go to boot "
-                    "mode for display";
+        qDebug()
+            << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_DISP_ERASE_BANK_0 go to boot "
+               "mode for display";
         emit sig_actionRequested(2, QString(), QString());
         startMachine();
         return;
@@ -84,13 +88,15 @@ void ZQAProgToolUpgradeStateMachine::checkKNestConnection()
             bResumeAfterError = false;
             if (bResumeAtMainBank0)
             {
-                qDebug() << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : ErrorBankMain0 - start state "
+                qDebug() << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : ErrorBankMain0 - start "
+                            "state "
                             "machine";
             }
             else
             {
-                qDebug() << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : ErrorBank - go to boot and "
-                            "start state machine";
+                qDebug()
+                    << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : ErrorBank - go to boot and "
+                       "start state machine";
                 emit sig_actionRequested(2, QString(), QString());
             }
         }
@@ -105,7 +111,8 @@ void ZQAProgToolUpgradeStateMachine::checkKNestConnection()
     }
     if (m_pKNestConnection->areToolParametersRead())
     {
-        qDebug() << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : tool connected - ToolParamsLoaded";
+        qDebug()
+            << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : tool connected - ToolParamsLoaded";
         emit sig_stateSucceeded();
         return;
     }
@@ -119,7 +126,8 @@ void ZQAProgToolUpgradeStateMachine::checkKNestConnection()
     // nothing of its own to compare them with; a tool that is not back has not answered.
     if (bConnected && (sToolSerialNumber.isEmpty() || sToolParamFileName.isEmpty()))
     {
-        qDebug() << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : tool connected without its parameters";
+        qDebug() << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : tool connected without its "
+                    "parameters";
         emit sig_stateSucceeded();
         return;
     }
@@ -164,7 +172,8 @@ void ZQAProgToolUpgradeStateMachine::ProcessBankError()
     haltMachine();
     ++iRetryCount;
     qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::ProcessBankError() try count: " << iRetryCount;
-    QState* const apEraseStates[4] = {stEraseMainBank0, stEraseMainBank1, stEraseDisplayBank0, stEraseDisplayBank1};
+    QState* const apEraseStates[4] = {stEraseMainBank0, stEraseMainBank1, stEraseDisplayBank0,
+                                      stEraseDisplayBank1};
     setInitialBankState(apEraseStates[(iCurrentStep - 1) / 2]);
     schedule(fixedWait(2000), &ZQAProgToolUpgradeStateMachine::startMachine);
 }

@@ -185,8 +185,9 @@ void ZQAProgToolUpgradeStateMachine::writeAllToolParam()
     emit sig_stateEntered(tr("DCT_MOT_WRITE_PARAMETERS_TO_TOOL"), 12, false);
     if (bStepWriteToolParams && !QFile::exists(sToolParamFileName))
     {
-        qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::writeAllToolParam() : tool parameters file extract error: " +
-                                  sToolParamFileName;
+        qDebug().noquote()
+            << "ZQAProgToolUpgradeStateMachine::writeAllToolParam() : tool parameters file extract error: " +
+                   sToolParamFileName;
         stateError("tool parameters file extract error");
         return;
     }
@@ -195,8 +196,9 @@ void ZQAProgToolUpgradeStateMachine::writeAllToolParam()
         stateError(tr("DCT_MOT_WRITE_PARAMETERS_TO_TOOL"));
         return;
     }
-    qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::writeAllToolParam() : tool parameters file extracted: " +
-                              sToolParamFileName;
+    qDebug().noquote()
+        << "ZQAProgToolUpgradeStateMachine::writeAllToolParam() : tool parameters file extracted: " +
+               sToolParamFileName;
     m_pKNestConnection->setStepEnabled(bStepWriteToolParams);
     emit sig_actionRequested(4, sToolParamFileName, QString());
     if (m_pKNestConnection->isWritingAllParameters())
@@ -278,12 +280,14 @@ void ZQAProgToolUpgradeStateMachine::writeToolFamily()
         stateError(sFailure);
         return;
     }
-    qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::writeToolFamily() : request to write m_eToolFamily ="
-                       << m_eToolFamily << "(" + sExpected + ")";
+    qDebug().noquote()
+        << "ZQAProgToolUpgradeStateMachine::writeToolFamily() : request to write m_eToolFamily ="
+        << m_eToolFamily << "(" + sExpected + ")";
     m_pKNestConnection->WriteToolParameter(kParamToolFamily, QString::number(m_eToolFamily));
     qDebug() << "ZQAProgToolUpgradeStateMachine::writeToolFamily() : read tool family to check writing ...";
     const QString sAnswer = m_pKNestConnection->ReadToolParameter(kParamToolFamily);
-    qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::writeToolFamily() : new tool family is :" << sAnswer;
+    qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::writeToolFamily() : new tool family is :"
+                       << sAnswer;
     if (sAnswer != sExpected)
     {
         stateError(sFailure);

@@ -258,7 +258,8 @@ TEST_F(DockProductionOverSimulator, OutsideProductionModeAToolThatFailsACheckIsN
     auto* port = new QSerialPort(m_sim->path());
     m_connection.reset(new CKNestConnection(nullptr, m_sim->path(), false, port, DEVICE_TYPE_BATTERY_TOOL));
     port->moveToThread(m_connection.get());
-    m_statuses.reset(new QSignalSpy(m_connection.get(), &CKNestConnection::sig_kNestYarvDeviceStatusReported));
+    m_statuses.reset(
+        new QSignalSpy(m_connection.get(), &CKNestConnection::sig_kNestYarvDeviceStatusReported));
     DockLogCapture log;
     m_connection->start();
     ASSERT_TRUE(waitStatusCount(0, 1));

@@ -41,7 +41,8 @@ TEST(BootLoader, EraseAnswersWorkInProgressUntilDoneAndTakesTheApplication)
     ASSERT_TRUE(sim.waitForLog("bank 0 erased"));
     // Once the wait has passed, the same command again is done.
     Bytes again;
-    const Bytes done = untilDone(sim, [&] { return boot.make(0xA0); }, again);
+    const Bytes done = untilDone(
+        sim, [&] { return boot.make(0xA0); }, again);
     EXPECT_EQ(BootRequests::ack(again), done);
     // Without its application the tool neither passes the task check nor starts it.
     const Bytes check2 = boot.make(0xFC);
@@ -73,7 +74,8 @@ TEST(BootLoader, InformationRequestsDescribeBanksTasksAndTheBootLoader)
     const Bytes package = boot.make(0x64);
     EXPECT_EQ((Bytes{0x2D, 0x02, package[2], 0x00, 0x64, 0xFE, 60, 0x00}), sim.exchange(package));
     Bytes again;
-    const Bytes done = untilDone(sim, [&] { return boot.make(0x64); }, again);
+    const Bytes done = untilDone(
+        sim, [&] { return boot.make(0x64); }, again);
     EXPECT_EQ(BootRequests::ack(again), done);
     // Unknown tasks are refused; the end of the load starts the application.
     const Bytes other = boot.make(0xF3);

@@ -29,8 +29,14 @@
 struct ZQAProgToolUpgradeStateMachineTestAccess
 {
     static void setStep(ZQAProgToolUpgradeStateMachine& machine, int iStep) { machine.iCurrentStep = iStep; }
-    static void setRetries(ZQAProgToolUpgradeStateMachine& machine, int iRetries) { machine.iRetryCount = iRetries; }
-    static void setPackageChecked(ZQAProgToolUpgradeStateMachine& machine) { machine.m_bPackageChecked = true; }
+    static void setRetries(ZQAProgToolUpgradeStateMachine& machine, int iRetries)
+    {
+        machine.iRetryCount = iRetries;
+    }
+    static void setPackageChecked(ZQAProgToolUpgradeStateMachine& machine)
+    {
+        machine.m_bPackageChecked = true;
+    }
 };
 
 // The upgrade run against the dock simulator: a tool whose main board keeps, in bank 0,
@@ -52,10 +58,22 @@ const char* const kToolModel = "OVK-B 12";
 const char* const kToolVersion = "4.0.7";
 
 // The bytes the package's images program.
-inline std::vector<uint8_t> mainCode0() { return tmatext::pattern(32, 1); }
-inline std::vector<uint8_t> mainCode1() { return tmatext::pattern(32, 9); }
-inline std::vector<uint8_t> displayCode0() { return tmatext::pattern(16, 20); }
-inline std::vector<uint8_t> displayCode1() { return tmatext::pattern(16, 40); }
+inline std::vector<uint8_t> mainCode0()
+{
+    return tmatext::pattern(32, 1);
+}
+inline std::vector<uint8_t> mainCode1()
+{
+    return tmatext::pattern(32, 9);
+}
+inline std::vector<uint8_t> displayCode0()
+{
+    return tmatext::pattern(16, 20);
+}
+inline std::vector<uint8_t> displayCode1()
+{
+    return tmatext::pattern(16, 40);
+}
 
 inline QByteArray tmaImage(const char* pcHeader, uint16_t usBank,
                            const std::vector<std::pair<quint32, std::vector<uint8_t>>>& records)
@@ -168,7 +186,10 @@ protected:
     {
         QString sText;
         for (int i = 0; i < iSize / 16; ++i)
-            sText += QString("%1:%2\n").arg(uiBase + 16 * i, 8, 16, QChar('0')).toUpper().arg(QString(" 00").repeated(16));
+            sText += QString("%1:%2\n")
+                         .arg(uiBase + 16 * i, 8, 16, QChar('0'))
+                         .toUpper()
+                         .arg(QString(" 00").repeated(16));
         return sText;
     }
 
@@ -196,9 +217,9 @@ protected:
         // The tool side's wait between two checksum groups, shortened.
         m_toolSideSetup = [](CKNestLib* pLib)
         {
-            if (auto* pManager =
-                    dynamic_cast<BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolYarvDeviceManager*>(
-                        pLib->getItsIBatteryToolManager()))
+            if (auto* pManager = dynamic_cast<
+                    BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolYarvDeviceManager*>(
+                    pLib->getItsIBatteryToolManager()))
                 pManager->setAlpRefCheckPeriod(20);
         };
         start(QStringList{"--display-boot-loader", "0.3.1", "--delete-ms", "0"} + options,
@@ -224,17 +245,21 @@ protected:
             {"disp0.mot", tmaImage(header("disp0.mot", kDisplayHeader), 0,
                                    {{kDisplayCode0, displayCode0()}, {kFirmwareBlock, {2, 0, 0, 0}}})},
             {"erase_disp1.mot", tmaImage(header("erase_disp1.mot", kDisplayHeader), 1, {})},
-            {"disp1.mot", tmaImage(header("disp1.mot", kDisplayHeader), 1, {{kDisplayCode1, displayCode1()}})},
+            {"disp1.mot",
+             tmaImage(header("disp1.mot", kDisplayHeader), 1, {{kDisplayCode1, displayCode1()}})},
         };
         const QByteArray description =
-            QString("<?xml version=\"1.0\"?>\n<Battery_Tool_Software_Package_Description>\n"
-                    " <Identification><Model>%1</Model><API>57</API><Version>%2</Version></Identification>\n"
-                    " <Erase_File><Main_Bank0>erase_main0.mot</Main_Bank0><Main_Bank1>erase_main1.mot</Main_Bank1>"
-                    "<Display_Bank0>erase_disp0.mot</Display_Bank0><Display_Bank1>erase_disp1.mot</Display_Bank1>"
-                    "</Erase_File>\n"
-                    " <Prog_File><Main_Bank0>main0.mot</Main_Bank0><Main_Bank1>main1.mot</Main_Bank1>"
-                    "<Display_Bank0>disp0.mot</Display_Bank0><Display_Bank1>disp1.mot</Display_Bank1></Prog_File>\n"
-                    "</Battery_Tool_Software_Package_Description>\n")
+            QString(
+                "<?xml version=\"1.0\"?>\n<Battery_Tool_Software_Package_Description>\n"
+                " <Identification><Model>%1</Model><API>57</API><Version>%2</Version></Identification>\n"
+                " <Erase_File><Main_Bank0>erase_main0.mot</Main_Bank0><Main_Bank1>erase_main1.mot</"
+                "Main_Bank1>"
+                "<Display_Bank0>erase_disp0.mot</Display_Bank0><Display_Bank1>erase_disp1.mot</Display_Bank1>"
+                "</Erase_File>\n"
+                " <Prog_File><Main_Bank0>main0.mot</Main_Bank0><Main_Bank1>main1.mot</Main_Bank1>"
+                "<Display_Bank0>disp0.mot</Display_Bank0><Display_Bank1>disp1.mot</Display_Bank1></"
+                "Prog_File>\n"
+                "</Battery_Tool_Software_Package_Description>\n")
                 .arg(spec.sModel, spec.sVersion)
                 .toUtf8();
         QList<StationPackage::Member> members;

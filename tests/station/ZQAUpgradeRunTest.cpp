@@ -1,7 +1,7 @@
 #include "UpgradeRunSim.h"
 
-#include "CKNestConnection.h"
 #include "../dock/DockLogCapture.h"
+#include "CKNestConnection.h"
 #include "MarkUpPSBuffer.h"
 #include "ToolParameters.h"
 
@@ -44,8 +44,8 @@ TEST_F(UpgradeRunTest, AFieldUpgradeProgramsTheBanksRestoresTheParametersAndTheT
 {
     ASSERT_NO_FATAL_FAILURE(startTool());
     const QString sPackage = makePackage({});
-    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(), &m_files,
-                                           4, false);
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(),
+                                           &m_files, 4, false);
     machine.bRestoreToolParams = true;
     DockLogCapture log;
     EXPECT_TRUE(run(machine)) << m_sError.toStdString();
@@ -62,7 +62,6 @@ TEST_F(UpgradeRunTest, AFieldUpgradeProgramsTheBanksRestoresTheParametersAndTheT
     EXPECT_EQ(upgraderuntest::journalText(sMemory, 212), "B1230045");
     EXPECT_EQ(upgraderuntest::journalText(sMemory, 213), "line 4 station 2");
 }
-
 
 // A production run of a tool without display: banks, application mode, EEPROM erase
 // with its reboot cycle, NAND, the parameter file, the serial number, the dates, torque,
@@ -84,14 +83,17 @@ TEST_F(UpgradeRunTest, AProductionRunGivesTheToolItsParametersSerialNumberAndDat
         file.write(QByteArray::fromStdString(text.getBuffer()));
     }
     const QString sPackage = makePackage({});
-    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), true, false, true, sPackage, sParameters, &m_files,
-                                           4, false);
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), true, false, true, sPackage, sParameters,
+                                           &m_files, 4, false);
     machine.sToolSerialNumber = "B7770001";
     DockLogCapture log;
     EXPECT_TRUE(run(machine)) << m_sError.toStdString();
-    EXPECT_EQ(statuses(), (QList<int>{1, 2, 3, 4, 9, 16, 11, 13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
-    EXPECT_TRUE(log.contains("ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_ERASE_EEPROM reboot tool"));
-    EXPECT_TRUE(log.contains("ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_ERASE_EEPROM reboot done"));
+    EXPECT_EQ(statuses(),
+              (QList<int>{1, 2, 3, 4, 9, 16, 11, 13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
+    EXPECT_TRUE(log.contains(
+        "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_ERASE_EEPROM reboot tool"));
+    EXPECT_TRUE(log.contains(
+        "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_ERASE_EEPROM reboot done"));
     EXPECT_EQ(m_connection->ReadToolParameter(0), "made on line 7");
     EXPECT_EQ(m_connection->ReadToolParameter(7), "B7770001");
     const QStringList dates = ZQAProgToolUpgradeStateMachine::datesFor(QDate::currentDate());
@@ -99,7 +101,8 @@ TEST_F(UpgradeRunTest, AProductionRunGivesTheToolItsParametersSerialNumberAndDat
     EXPECT_EQ(m_connection->ReadToolParameter(27), dates[0]);
     EXPECT_EQ(m_connection->ReadToolParameter(63), dates[1]);
     const QString sMemory = memoryText();
-    EXPECT_EQ(upgraderun::bankBytes(sMemory, 0, upgraderun::kFirmwareBlock, 4), QByteArray::fromHex("04010000"));
+    EXPECT_EQ(upgraderun::bankBytes(sMemory, 0, upgraderun::kFirmwareBlock, 4),
+              QByteArray::fromHex("04010000"));
     if (HasFailure())
         for (const QString& sLine : log.all())
             std::cerr << sLine.toStdString() << "\n";
@@ -110,8 +113,8 @@ TEST_F(UpgradeRunTest, ASpareDisplayBoardGetsItsTwoBanks)
 {
     ASSERT_NO_FATAL_FAILURE(startTool());
     const QString sPackage = makePackage({});
-    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, true, false, sPackage, QString(), &m_files,
-                                           4, true);
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, true, false, sPackage, QString(),
+                                           &m_files, 4, true);
     EXPECT_TRUE(run(machine)) << m_sError.toStdString();
     EXPECT_EQ(statuses(), (QList<int>{5, 6, 7, 8}));
     // The display board holds what the images wrote (its boot loader's check of bank 0
@@ -141,7 +144,8 @@ TEST_F(UpgradeRunTest, APackageThatDoesNotFitTheToolIsRefusedBeforeAnythingIsEra
          "package version 4.0.6 is older than the tool's 4.0.7"},
         {"an image missing", [](upgraderun::PackageSpec& p) { p.missing << "disp1.mot"; },
          "Can't read file in package: disp1.mot"},
-        {"another pass phrase", [](upgraderun::PackageSpec& p) { p.sPassPhrase = "Xq7Rt3Lx9Nc2Bv6Hk4Pz8Js1"; },
+        {"another pass phrase",
+         [](upgraderun::PackageSpec& p) { p.sPassPhrase = "Xq7Rt3Lx9Nc2Bv6Hk4Pz8Js1"; },
          "the package description cannot be read"},
         {"no description", [](upgraderun::PackageSpec& p) { p.bDescription = false; },
          "the package description cannot be read"},
@@ -166,8 +170,8 @@ TEST_F(UpgradeRunTest, APackageThatDoesNotFitTheToolIsRefusedBeforeAnythingIsEra
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("PK this is no archive");
     }
-    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, false, sText, QString(), &m_files, 4,
-                                           false);
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, false, sText, QString(),
+                                           &m_files, 4, false);
     EXPECT_FALSE(run(machine));
     EXPECT_EQ(m_sError, "DCT_MOT_PACKAGE_NOT_FOR_TOOL : the package description cannot be read");
     EXPECT_EQ(memoryText(), sBefore);
@@ -182,8 +186,8 @@ TEST_F(UpgradeRunTest, AFailingBankIsRedoneFromItsEraseThreeTimes)
     upgraderun::PackageSpec spec;
     spec.foreign << "main1.mot";
     const QString sPackage = makePackage(spec);
-    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(), &m_files,
-                                           4, false);
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(),
+                                           &m_files, 4, false);
     EXPECT_FALSE(run(machine));
     EXPECT_TRUE(m_bEnded);
     EXPECT_EQ(m_iErrors, 1);
@@ -203,8 +207,8 @@ TEST_F(UpgradeRunTest, AStopStopsThePendingSteps)
     upgraderun::PackageSpec spec;
     spec.foreign << "main1.mot";
     const QString sPackage = makePackage(spec);
-    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(), &m_files,
-                                           4, false);
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(),
+                                           &m_files, 4, false);
     QSignalSpy stopped(&machine, &QStateMachine::stopped);
     QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
     machine.start();
@@ -249,33 +253,34 @@ TEST_P(UpgradeRunSilentTool, EndsWithTheStepsTextAndNothingPending)
 {
     const upgraderuntest::SilenceCase& c = GetParam();
     // A request to a silent tool gives up after one resend.
-    kNestLib_ImplementationPkg::kNestLib::StackSettings settings = kNestLib_ImplementationPkg::kNestLib::stackSettings();
+    kNestLib_ImplementationPkg::kNestLib::StackSettings settings =
+        kNestLib_ImplementationPkg::kNestLib::stackSettings();
     settings.transactionRetries = 1;
     kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
     writeDebugSettings({{"fixed_wait_percent", c.iWaitPercent}});
     ASSERT_NO_FATAL_FAILURE(startTool());
     const QString sPackage = makePackage({});
-    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), c.bProduction, false, true, sPackage, QString(),
-                                           &m_files, 4, false);
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), c.bProduction, false, true, sPackage,
+                                           QString(), &m_files, 4, false);
     machine.bRestoreToolParams = true;
     machine.sToolSerialNumber = "B7770001";
     QObject::connect(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus, &machine,
-            [&](int iStatus)
-            {
-                if (iStatus == c.iStatus && machine.currentStep() == c.iStep && !m_bFrozen)
-                {
-                    freeze();
-                    // A bank: its last retry left (the retries are counted in full elsewhere).
-                    if (c.iStep <= 8)
-                        ZQAProgToolUpgradeStateMachineTestAccess::setRetries(machine, 2);
-                }
-            });
+                     [&](int iStatus)
+                     {
+                         if (iStatus == c.iStatus && machine.currentStep() == c.iStep && !m_bFrozen)
+                         {
+                             freeze();
+                             // A bank: its last retry left (the retries are counted in full elsewhere).
+                             if (c.iStep <= 8)
+                                 ZQAProgToolUpgradeStateMachineTestAccess::setRetries(machine, 2);
+                         }
+                     });
     QObject::connect(&machine, &ZQAProgToolUpgradeStateMachine::sig_bankLoaded, &machine,
-            [&]
-            {
-                if (c.iStatus == -1 && machine.currentStep() == c.iStep && !m_bFrozen)
-                    freeze();
-            });
+                     [&]
+                     {
+                         if (c.iStatus == -1 && machine.currentStep() == c.iStep && !m_bFrozen)
+                             freeze();
+                     });
     EXPECT_FALSE(run(machine));
     EXPECT_TRUE(m_bFrozen);
     EXPECT_TRUE(m_bEnded);
@@ -287,11 +292,11 @@ TEST_P(UpgradeRunSilentTool, EndsWithTheStepsTextAndNothingPending)
 
 INSTANTIATE_TEST_SUITE_P(
     StepKinds, UpgradeRunSilentTool,
-    ::testing::Values(
-        upgraderuntest::SilenceCase{"Bank", false, 2, 2, "", 10},
-        upgraderuntest::SilenceCase{"ModeChange", false, -1, 4,
-                                    "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 10},
-        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 5}),
+    ::testing::Values(upgraderuntest::SilenceCase{"Bank", false, 2, 2, "", 10},
+                      upgraderuntest::SilenceCase{
+                          "ModeChange", false, -1, 4,
+                          "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 10},
+                      upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 5}),
     [](const ::testing::TestParamInfo<upgraderuntest::SilenceCase>& info) { return info.param.pcName; });
 
 namespace upgraderuntest
@@ -307,7 +312,7 @@ QString initialBankState(ZQAProgToolUpgradeStateMachine& machine)
 {
     QState* pBanks = machine.findChild<QState*>("stUpdateBanks");
     return pBanks != nullptr && pBanks->initialState() != nullptr ? pBanks->initialState()->objectName()
-                                                                   : QString();
+                                                                  : QString();
 }
 } // namespace upgraderuntest
 
@@ -336,8 +341,8 @@ TEST(ZQAUpgradeResume, ProcessErrorChoosesTheResumePointByTheFailedStep)
         upgraderuntest::IdleDock dock;
         dock.SetProductionMode(row.iStep == 2 ? false : true);
         QMap<QString, QString> files;
-        ZQAProgToolUpgradeStateMachine machine(&dock, row.bProduction, false, false, "none.zip", QString(), &files,
-                                               4, false);
+        ZQAProgToolUpgradeStateMachine machine(&dock, row.bProduction, false, false, "none.zip", QString(),
+                                               &files, 4, false);
         ZQAProgToolUpgradeStateMachineTestAccess::setStep(machine, row.iStep);
         machine.ProcessError();
         EXPECT_EQ(upgraderuntest::initialBankState(machine), row.pcState);
@@ -357,16 +362,19 @@ TEST(ZQAUpgradeSettings, DefaultsPlainDelaysAndSkippedSteps)
     AppFolder::setPath(folder.path());
     const QString sIni = folder.path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME;
     {
-        ZQAProgToolUpgradeStateMachine production(nullptr, true, false, false, "p.zip", QString(), nullptr, 4, false);
+        ZQAProgToolUpgradeStateMachine production(nullptr, true, false, false, "p.zip", QString(), nullptr, 4,
+                                                  false);
         const ZQAProgToolUpgradeStateMachine::DebugSettings d = production.debugSettings();
         EXPECT_TRUE(d.bStepMainBank0 && d.bStepMainBank1 && d.bStepDisplayBank0 && d.bStepDisplayBank1);
-        EXPECT_TRUE(d.bStepEraseEeprom && d.bStepWriteToolParams && d.bStepFormatNand && d.bStepUpdateChecksum);
+        EXPECT_TRUE(d.bStepEraseEeprom && d.bStepWriteToolParams && d.bStepFormatNand &&
+                    d.bStepUpdateChecksum);
         EXPECT_EQ(d.iDelayReturnAppli, 15000);
         EXPECT_EQ(d.iFixedWaitPercent, 100);
         // No dock link: no scratch file.
         EXPECT_EQ(production.imageFilePath(), QString());
         EXPECT_TRUE(production.skippedSteps().isEmpty());
-        ZQAProgToolUpgradeStateMachine spare(nullptr, false, true, false, "p.zip", QString(), nullptr, 4, false);
+        ZQAProgToolUpgradeStateMachine spare(nullptr, false, true, false, "p.zip", QString(), nullptr, 4,
+                                             false);
         EXPECT_FALSE(spare.debugSettings().bStepEraseEeprom);
         EXPECT_FALSE(spare.debugSettings().bStepWriteToolParams);
         EXPECT_EQ(spare.debugSettings().iDelayReturnAppli, 35000);
@@ -398,12 +406,14 @@ TEST(ZQAUpgradeScratchFile, IsPrivateAndNamedSafely)
     upgraderuntest::IdleDock dock;
     QString sFolder;
     {
-        ZQAProgToolUpgradeStateMachine machine(&dock, false, false, false, "p.zip", QString(), nullptr, 4, false);
+        ZQAProgToolUpgradeStateMachine machine(&dock, false, false, false, "p.zip", QString(), nullptr, 4,
+                                               false);
         const QFileInfo file(machine.imageFilePath());
         sFolder = file.absolutePath();
         EXPECT_EQ(file.fileName(), "_dev_.._tmp_dockupgrade.log");
         EXPECT_TRUE(sFolder.startsWith(QDir::tempPath() + "/"));
-        EXPECT_EQ(QFileInfo(sFolder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+        EXPECT_EQ(QFileInfo(sFolder).permissions() &
+                      (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
                   QFileDevice::Permissions());
         EXPECT_TRUE(QFileInfo::exists(sFolder));
     }
@@ -412,8 +422,10 @@ TEST(ZQAUpgradeScratchFile, IsPrivateAndNamedSafely)
 
 TEST(ZQAUpgradeDates, OneCalendarYearLaterEndsAtTheMonthsEnd)
 {
-    EXPECT_EQ(ZQAProgToolUpgradeStateMachine::datesFor(QDate(2024, 2, 29)), (QStringList{"29/02/2024", "28/02/2025"}));
-    EXPECT_EQ(ZQAProgToolUpgradeStateMachine::datesFor(QDate(2026, 1, 5)), (QStringList{"05/01/2026", "05/01/2027"}));
+    EXPECT_EQ(ZQAProgToolUpgradeStateMachine::datesFor(QDate(2024, 2, 29)),
+              (QStringList{"29/02/2024", "28/02/2025"}));
+    EXPECT_EQ(ZQAProgToolUpgradeStateMachine::datesFor(QDate(2026, 1, 5)),
+              (QStringList{"05/01/2026", "05/01/2027"}));
 }
 
 // A parameter write that the tool refuses: the restore ends the run with its text, and
@@ -423,8 +435,8 @@ TEST_F(UpgradeRunTest, ARefusedParameterWriteEndsTheRunWithItsText)
     // The serial number's reference refuses its writes.
     ASSERT_NO_FATAL_FAILURE(startTool({"--refuse-write", "212"}));
     const QString sPackage = makePackage({});
-    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(), &m_files,
-                                           4, false);
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(),
+                                           &m_files, 4, false);
     machine.bRestoreToolParams = true;
     EXPECT_FALSE(run(machine));
     EXPECT_EQ(m_sError, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL");
@@ -439,8 +451,8 @@ TEST_F(UpgradeRunTest, ARunThatSkipsAStepEndsAsAFailureNamingIt)
     writeDebugSettings({{"step_display_bank1", false}});
     ASSERT_NO_FATAL_FAILURE(startTool());
     const QString sPackage = makePackage({});
-    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, true, false, sPackage, QString(), &m_files,
-                                           4, true);
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, true, false, sPackage, QString(),
+                                           &m_files, 4, true);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     EXPECT_FALSE(run(machine));
     EXPECT_EQ(m_sError, "DCT_MOT_STEPS_SKIPPED : upgrade_debug/step_display_bank1");
@@ -457,7 +469,8 @@ TEST(ZQAUpgradeLoadWatch, ALoadThatNeverEndsIsBounded)
     QTemporaryDir folder;
     AppFolder::setPath(folder.path());
     {
-        QSettings ini(folder.path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME, QSettings::IniFormat);
+        QSettings ini(folder.path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME,
+                      QSettings::IniFormat);
         ini.setValue("upgrade_debug/fixed_wait_percent", 1);
     }
     const QString sPackage = folder.path() + "/package.zip";
