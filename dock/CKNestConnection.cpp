@@ -21,7 +21,14 @@ namespace
 // How long stopConnection waits for the thread: its teardown waits for the serial-port
 // thread and the tool side, each within its own bound.
 constexpr unsigned long kConnectionEndMs = 60000;
+// After a restart's disconnect, the serial connection registers again this much later.
+std::atomic<int> g_iReRegisterDelayMs{2000};
 } // namespace
+
+void CKNestConnection::setReRegisterDelayMs(int iDelayMs)
+{
+    g_iReRegisterDelayMs = iDelayMs;
+}
 
 CKNestConnection::CKNestConnection(QObject* parent, const QString& portName, bool productionMode,
                                    QSerialPort* port, Enum_DeviceType deviceType)
@@ -469,11 +476,36 @@ void CKNestConnection::handleYarvDeviceStatus(int iStatus)
         emit sig_kNestYarvDeviceStatusReported(iStatus);
         return;
     }
-    // Outside production mode the dock's own device type reports at once. The checks of
-    // another device type's tool (API version, NAND and EEPROM releases) are not part of
-    // this program: such a connect is reported as no usable tool (0).
+    // Outside production mode the dock's own device type reports at once; another device
+    // type's tool (the programming station's) is checked first: its API version, which
+    // also gives the tool side the tool's reference table, then its NAND and EEPROM
+    // releases. A tool that fails a check is reported as no usable tool (0).
+    if (m_eDeviceType == DEVICE_TYPE_DOCK_CONNECTION)
+    {
+        setWaitingDeviceStatus(false);
+        emit sig_kNestYarvDeviceStatusReported(iStatus);
+        return;
+    }
+    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
+    bool bChecked = false;
+    if (const int iApi = ReadAPIVersion())
+    {
+        qDebug() << prefix.constData() << ": ReadAPIVersion :" << iApi;
+    }
+    else if (!ReadNANDRelease())
+    {
+        qDebug() << prefix.constData() << ": ReadNANDRelease NOK";
+    }
+    else if (!ReadEEPROMRelease())
+    {
+        qDebug() << prefix.constData() << ": ReadEEPROMRelease NOK";
+    }
+    else
+    {
+        bChecked = true;
+    }
     setWaitingDeviceStatus(false);
-    emit sig_kNestYarvDeviceStatusReported(m_eDeviceType == DEVICE_TYPE_DOCK_CONNECTION ? iStatus : 0);
+    emit sig_kNestYarvDeviceStatusReported(bChecked ? iStatus : 0);
 }
 
 void CKNestConnection::reportComPortStatus(int iStatus)
@@ -483,7 +515,7 @@ void CKNestConnection::reportComPortStatus(int iStatus)
     {
         m_bRestartPending = false;
         ConnectSignal();
-        QTimer::singleShot(2000, this, &CKNestConnection::RegisterConnection);
+        QTimer::singleShot(g_iReRegisterDelayMs.load(), this, &CKNestConnection::RegisterConnection);
         return;
     }
     emit sig_kNestSerialComStatusReported(iStatus, portName());

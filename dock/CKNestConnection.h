@@ -54,6 +54,9 @@ public:
     // Registers the serial connection of a running thread again (or starts the thread)
     // and watches for the tool.
     void restartKnestConnection(int iDelayMs);
+    // How long a restart of a connected tool waits after the disconnect before it
+    // registers again: 2000 ms, shorter in tests.
+    static void setReRegisterDelayMs(int iDelayMs);
     // Called on the connection's thread with the tool side once it holds its own
     // settings, before the serial connection registers (tests read there what the
     // stack was built with); none by default. Set before the thread starts.
@@ -118,6 +121,13 @@ public:
     int ExitBootMode();
     // The backup that RestoreToolParameters writes (a production sequence fills it).
     void setRestoreBuffer(const std::string& sText) { m_sRestoreBuffer = sText; }
+    // The parameters of the last read become the backup; whether there were any.
+    bool saveToolParametersForRestore()
+    {
+        m_sRestoreBuffer = m_sToolParametersBuffer;
+        return !m_sRestoreBuffer.empty();
+    }
+    bool isProductionMode() const { return m_bProductionMode; }
     bool isWritingAllParameters() const { return m_bWritingAllParameters; }
     // False skips the next production step once (it reports success).
     void setStepEnabled(bool bEnabled) { m_bStepEnabled = bEnabled; }

@@ -160,10 +160,7 @@ Reply BootResponder::carryOut(const Bytes& request, Clock::time_point now)
         {
             return error(request, kUnknownBank);
         }
-        for (ToolMemory::Region& region : bank->second)
-        {
-            std::fill(region.bytes.begin(), region.bytes.end(), 0xFF);
-        }
+        m_memory.eraseBank(low);
         m_log.note("bank " + std::to_string(low) + " erased");
         Reply reply = busyCommand(request, now);
         reply.memoryChanged = true;
@@ -217,10 +214,11 @@ Reply BootResponder::carryOut(const Bytes& request, Clock::time_point now)
     }
     case 0xF0:
     {
-        // F0-FB start a task, FC-FF check one; task 0 is the application.
+        // F0-FB start a task, FC-FF check one; task 0 is the application, and a check of
+        // task n finds the image of bank n.
         const bool check = low >= 0x0C;
         const uint8_t task = check ? static_cast<uint8_t>(low - 0x0C) : low;
-        if (task != 0 || !m_memory.hasApplication())
+        if (check ? !m_memory.holdsImage(task) : (task != 0 || !m_memory.hasApplication()))
         {
             return error(request, kUnknownTask);
         }

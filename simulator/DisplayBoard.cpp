@@ -19,6 +19,11 @@ DisplayBoard::DisplayBoard(FrameLog& log, const std::array<uint8_t, 3>& bootLoad
     firmware.base = ToolMemory::kFirmwareBase;
     firmware.bytes = {1, 0, 0, 0, 0, 0, 0, 0};
     m_memory.banks[0] = {firmware, identification};
+    // Bank 1: the application's second part.
+    ToolMemory::Region second;
+    second.base = kSecondBankBase;
+    second.bytes.assign(256, 0x5A);
+    m_memory.banks[1] = {second};
     m_boot.setBusyTime(std::chrono::milliseconds(0));
 }
 

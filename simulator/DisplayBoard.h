@@ -10,7 +10,7 @@
 // The tool's display board at its own address (10): like the main board it holds
 // its boot loader or its application. A GIC start of its boot loader switches it into
 // the boot loader, a start of task 0 back into its application; its boot loader
-// answers the boot requests (its version, its bank 0). The link stays with the main
+// answers the boot requests (its version, its banks 0 and 1). The link stays with the main
 // board meanwhile: the display board restarts without banner.
 class DisplayBoard
 {
@@ -18,6 +18,8 @@ public:
     static constexpr uint8_t kAddress = 10;
     // Where the display board's application keeps its identification.
     static constexpr uint32_t kIdentificationBase = 0x08010000;
+    // Where its bank 1 begins.
+    static constexpr uint32_t kSecondBankBase = 0x08020000;
 
     // `ownRecord`: its boot loader answers the communication information with its own record.
     DisplayBoard(FrameLog& log, const std::array<uint8_t, 3>& bootLoader, bool ownRecord);

@@ -447,6 +447,7 @@ void DockSimulator::restart(Reply::Restart target, Clock::time_point at, bool th
         m_timers.push_back(Timer{when, [this, when]()
                                  {
                                      m_log.note("application started");
+                                     m_memory.refreshApplicationVersion();
                                      banner("Appli Start", when);
                                      m_state = State::Application;
                                  }});

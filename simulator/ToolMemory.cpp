@@ -5,6 +5,7 @@
 
 #include "TextParse.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -185,19 +186,72 @@ void ToolMemory::sealConfiguration(bool allBlocks)
 
 bool ToolMemory::hasApplication()
 {
+    // The block's first four bytes are the application's version; the last four the boot
+    // loader's model record, which an erase leaves.
     const Bytes* block = firmwareBlock();
     if (!block)
     {
         return false;
     }
-    for (uint8_t b : *block)
+    return std::any_of(block->begin(), block->begin() + 4, [](uint8_t b) { return b != 0xFF; });
+}
+
+bool ToolMemory::holdsImage(uint8_t bank)
+{
+    if (bank == 0)
     {
-        if (b != 0xFF)
+        return hasApplication();
+    }
+    auto it = banks.find(bank);
+    if (it == banks.end())
+    {
+        return false;
+    }
+    for (const Region& region : it->second)
+    {
+        if (std::any_of(region.bytes.begin(), region.bytes.end(), [](uint8_t b) { return b != 0xFF; }))
         {
             return true;
         }
     }
     return false;
+}
+
+void ToolMemory::eraseBank(uint8_t bank)
+{
+    auto it = banks.find(bank);
+    if (it == banks.end())
+    {
+        return;
+    }
+    Bytes model;
+    if (const Bytes* block = bank == 0 ? firmwareBlock() : nullptr)
+    {
+        model.assign(block->begin() + 4, block->end());
+    }
+    for (Region& region : it->second)
+    {
+        std::fill(region.bytes.begin(), region.bytes.end(), 0xFF);
+    }
+    if (Bytes* block = model.empty() ? nullptr : firmwareBlock())
+    {
+        std::copy(model.begin(), model.end(), block->begin() + 4);
+    }
+}
+
+void ToolMemory::refreshApplicationVersion()
+{
+    const Bytes* block = firmwareBlock();
+    if (!block || !hasApplication())
+    {
+        return;
+    }
+    Reference& api = references[kApiReference];
+    api.words.resize(8, 0);
+    for (int i = 0; i < 4; ++i)
+    {
+        api.words[i] = (*block)[i];
+    }
 }
 
 uint16_t ToolMemory::groupChecksum(uint8_t group) const

@@ -83,7 +83,15 @@ public:
     void setSerialNumber(const uint8_t serial[4]);
     // Recomputes the checksums of the configuration memory's blocks (tool form).
     void sealConfiguration(bool allBlocks);
-    // The application is there unless its firmware block is erased.
+    // The application is there unless its version (the firmware block's first four
+    // bytes) is erased.
     bool hasApplication();
+    // Whether the bank holds an image: bank 0 its application, another bank anything
+    // but erased bytes.
+    bool holdsImage(uint8_t bank);
+    // Every byte of the bank erased, except the boot loader's model record in bank 0.
+    void eraseBank(uint8_t bank);
+    // The application, once started, answers the version its firmware block holds.
+    void refreshApplicationVersion();
     uint16_t groupChecksum(uint8_t group) const;
 };

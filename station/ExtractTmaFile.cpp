@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QMessageBox>
+#include <QVector>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -211,6 +212,36 @@ bool ExtractTmaFile::writeFile(const QByteArray& content, const QString& sPath)
     return iWritten == content.size();
 }
 
+namespace
+{
+// A tool's version as it reports it, "4.0.7": one to four dotted numbers, zeros allowed
+// (which VersionUtils refuses); false when the text is not one.
+bool plainVersion(const QString& sText, QVector<int>& numbers)
+{
+    const QStringList fields = sText.trimmed().split('.');
+    if (fields.isEmpty() || fields.size() > 4)
+    {
+        return false;
+    }
+    numbers.clear();
+    for (const QString& sField : fields)
+    {
+        bool bNumber = false;
+        const int iValue = sField.toInt(&bNumber, 10);
+        if (!bNumber || iValue < 0 || iValue > 0xFFFF || sField.startsWith('+') || sField.startsWith('-'))
+        {
+            return false;
+        }
+        numbers << iValue;
+    }
+    while (numbers.size() < 4)
+    {
+        numbers << 0;
+    }
+    return true;
+}
+} // namespace
+
 bool ExtractTmaFile::isPackageForTool(const QString& sPackageModel, const QString& sPackageVersion,
                                       const QString& sToolModel, const QString& sToolVersion,
                                       QString* sReason)
@@ -218,6 +249,10 @@ bool ExtractTmaFile::isPackageForTool(const QString& sPackageModel, const QStrin
     QString sWhy;
     const VersionUtils packageVersion(sPackageVersion);
     const VersionUtils toolVersion(sToolVersion);
+    QVector<int> packageNumbers, toolNumbers;
+    const bool bBothVersions = packageVersion.isValid() && toolVersion.isValid();
+    const bool bBothPlain =
+        plainVersion(sPackageVersion, packageNumbers) && plainVersion(sToolVersion, toolNumbers);
     if (sPackageModel.isEmpty() || sToolModel.isEmpty())
     {
         sWhy = "model is unknown";
@@ -226,11 +261,11 @@ bool ExtractTmaFile::isPackageForTool(const QString& sPackageModel, const QStrin
     {
         sWhy = "incompatible model read " + sPackageModel + " but " + sToolModel + " needed";
     }
-    else if (!packageVersion.isValid() || !toolVersion.isValid())
+    else if (!bBothVersions && !bBothPlain)
     {
         sWhy = "version cannot be read";
     }
-    else if (packageVersion.compare(toolVersion) < 0)
+    else if (bBothVersions ? packageVersion.compare(toolVersion) < 0 : packageNumbers < toolNumbers)
     {
         sWhy = "package version " + sPackageVersion + " is older than the tool's " + sToolVersion;
     }

@@ -41,8 +41,9 @@ public:
     // An empty path writes "upgrade.log" in the program's folder.
     static bool writeFile(const QByteArray& content, const QString& sPath);
     // Whether a package of this description may be written into the tool: both models
-    // given and equal ignoring letter case, both versions readable and the package's
-    // not older than the tool's. The reason of a refusal goes to sReason.
+    // given and equal ignoring letter case, both versions readable (as versions, or both
+    // as dotted numbers such as the tool's "4.0.7") and the package's not older than the
+    // tool's. The reason of a refusal goes to sReason.
     static bool isPackageForTool(const QString& sPackageModel, const QString& sPackageVersion,
                                  const QString& sToolModel, const QString& sToolVersion, QString* sReason);
 };

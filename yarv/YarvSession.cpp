@@ -802,7 +802,8 @@ uint8_t YarvSession::getModelType(uint16_t& model, uint16_t& variant, uint8_t de
     const uint32_t address = static_cast<uint32_t>(answer[5]) | (static_cast<uint32_t>(answer[6]) << 8) |
                              (static_cast<uint32_t>(answer[7]) << 16) |
                              (static_cast<uint32_t>(answer[8]) << 24);
-    status = selectBank(address, answer[4], 0);
+    // The record is read from the board that told where it lies.
+    status = selectBank(address, answer[4], deviceAddress);
     if (status != 0)
     {
         return status;

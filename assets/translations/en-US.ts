@@ -564,6 +564,10 @@
       <translation>The file %1 exists. Overwrite it?</translation>
     </message>
     <message>
+      <source>DCT_MOT_FIRMWARE_LOAD_NOT_ENDED</source>
+      <translation>The firmware load did not end</translation>
+    </message>
+    <message>
       <source>DCT_MOT_FIXTURE</source>
       <translation>Fixture</translation>
     </message>
@@ -1108,6 +1112,10 @@
       <translation>oz.in</translation>
     </message>
     <message>
+      <source>DCT_MOT_PACKAGE_NOT_FOR_TOOL</source>
+      <translation>The package does not fit the docked tool</translation>
+    </message>
+    <message>
       <source>DCT_MOT_PARAMETERS_CHANGED_PLEASE_ENTER_NEW_SECURITY_KEY</source>
       <translation>Parameters changed please enter new security key</translation>
     </message>
@@ -1494,6 +1502,10 @@
     <message>
       <source>DCT_MOT_STEPS</source>
       <translation>Steps</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_STEPS_SKIPPED</source>
+      <translation>Steps were skipped by the debug settings</translation>
     </message>
     <message>
       <source>DCT_MOT_STOPPED_BY_USER</source>

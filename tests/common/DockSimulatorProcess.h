@@ -18,6 +18,8 @@ public:
     DockSimulatorProcess& operator=(const DockSimulatorProcess&) = delete;
 
     QString path() const { return QString::fromStdString(m_dock.path); }
+    // The simulator's process, for tests that stop and continue it.
+    pid_t pid() const { return m_dock.pid; }
 
 private:
     static std::vector<std::string> arguments(const QStringList& options)

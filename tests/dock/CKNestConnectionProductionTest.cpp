@@ -246,3 +246,22 @@ TEST_F(DockProductionOverSimulator, ARefusedCompleteWriteKeepsItsFlagAndThePortI
     quint8 block[8] = {};
     EXPECT_EQ(m_connection->ReadBank(2, 0, 0x1FFF8, 8, block), DEVICE_RW_OK);
 }
+
+// Outside production mode a battery tool is checked before it is reported: its API
+// version (which gives the tool side its reference table) and its releases; one that
+// fails a check is no usable tool.
+TEST_F(DockProductionOverSimulator, OutsideProductionModeAToolThatFailsACheckIsNoUsableTool)
+{
+    m_sim.reset(new DockSimulatorProcess(
+        {"--memory", m_memory, "--log", m_log, "--refuse-reference", "EEPROMRevision"}));
+    ASSERT_FALSE(m_sim->path().isEmpty());
+    auto* port = new QSerialPort(m_sim->path());
+    m_connection.reset(new CKNestConnection(nullptr, m_sim->path(), false, port, DEVICE_TYPE_BATTERY_TOOL));
+    port->moveToThread(m_connection.get());
+    m_statuses.reset(
+        new QSignalSpy(m_connection.get(), &CKNestConnection::sig_kNestYarvDeviceStatusReported));
+    DockLogCapture log;
+    m_connection->start();
+    ASSERT_TRUE(waitStatusCount(0, 1));
+    EXPECT_TRUE(log.contains("CKNestConnection::handleYarvDeviceStatus() : ReadEEPROMRelease NOK"));
+}

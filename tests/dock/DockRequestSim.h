@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -85,14 +86,21 @@ protected:
     // The simulator with these options and a connection on it, once the tool is reported;
     // a battery-tool connection (as the programming station makes) reaches the tool's
     // references, the dock's own one its banks and boot loader only.
-    void start(const QStringList& options = {}, Enum_DeviceType eDeviceType = DEVICE_TYPE_DOCK_CONNECTION)
+    void start(const QStringList& options = {}, Enum_DeviceType eDeviceType = DEVICE_TYPE_DOCK_CONNECTION,
+               bool bProductionMode = true)
     {
         m_sim.reset(new DockSimulatorProcess(
             QStringList{"--memory", m_memory, "--log", m_log, "--restart-ms", "50"} + options));
         ASSERT_FALSE(m_sim->path().isEmpty());
         auto* port = new QSerialPort(m_sim->path());
-        m_connection.reset(new CKNestConnection(nullptr, m_sim->path(), true, port, eDeviceType));
-        m_connection->setToolSideSetup([this](CKNestLib* pLib) { m_pLib = pLib; });
+        m_connection.reset(new CKNestConnection(nullptr, m_sim->path(), bProductionMode, port, eDeviceType));
+        m_connection->setToolSideSetup(
+            [this](CKNestLib* pLib)
+            {
+                m_pLib = pLib;
+                if (m_toolSideSetup)
+                    m_toolSideSetup(pLib);
+            });
         port->moveToThread(m_connection.get());
         m_statuses.reset(
             new QSignalSpy(m_connection.get(), &CKNestConnection::sig_kNestYarvDeviceStatusReported));
@@ -130,6 +138,8 @@ protected:
     std::unique_ptr<QSignalSpy> m_statuses;
     // The connection's tool side, once its thread has made it.
     std::atomic<CKNestLib*> m_pLib{nullptr};
+    // Run on the connection's thread with its tool side before the tool registers.
+    std::function<void(CKNestLib*)> m_toolSideSetup;
 };
 
 } // namespace dockreq

@@ -41,7 +41,8 @@ TEST(BootLoader, EraseAnswersWorkInProgressUntilDoneAndTakesTheApplication)
     ASSERT_TRUE(sim.waitForLog("bank 0 erased"));
     // Once the wait has passed, the same command again is done.
     Bytes again;
-    const Bytes done = untilDone(sim, [&] { return boot.make(0xA0); }, again);
+    const Bytes done = untilDone(
+        sim, [&] { return boot.make(0xA0); }, again);
     EXPECT_EQ(BootRequests::ack(again), done);
     // Without its application the tool neither passes the task check nor starts it.
     const Bytes check2 = boot.make(0xFC);
@@ -73,7 +74,8 @@ TEST(BootLoader, InformationRequestsDescribeBanksTasksAndTheBootLoader)
     const Bytes package = boot.make(0x64);
     EXPECT_EQ((Bytes{0x2D, 0x02, package[2], 0x00, 0x64, 0xFE, 60, 0x00}), sim.exchange(package));
     Bytes again;
-    const Bytes done = untilDone(sim, [&] { return boot.make(0x64); }, again);
+    const Bytes done = untilDone(
+        sim, [&] { return boot.make(0x64); }, again);
     EXPECT_EQ(BootRequests::ack(again), done);
     // Unknown tasks are refused; the end of the load starts the application.
     const Bytes other = boot.make(0xF3);
@@ -139,4 +141,34 @@ TEST(Line, TheLinkPathNamesTheDeviceWhileTheSimulatorRuns)
     {
     };
     EXPECT_NE(0, lstat(link.c_str(), &info));
+}
+
+// An erase takes the application's version but leaves the boot loader's model record; a
+// task check finds the image of the bank of its number, once something is written there.
+TEST(BootLoader, AnEraseKeepsTheModelRecordAndATaskCheckFindsItsBanksImage)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--busy-ms", "0"}));
+    BootRequests boot;
+    const Bytes writeModel = boot.select(0, 0x1FFF8);
+    ASSERT_EQ(BootRequests::ack(writeModel), sim.exchange(writeModel));
+    const Bytes block = boot.write({4, 0, 7, 0, 0x2A, 0, 3, 0});
+    ASSERT_EQ(BootRequests::ack(block), sim.exchange(block));
+    const Bytes erase = boot.make(0xA0);
+    ASSERT_EQ(BootRequests::ack(erase), sim.exchange(erase));
+    const Bytes select = boot.select(0, 0x1FFF8);
+    ASSERT_EQ(BootRequests::ack(select), sim.exchange(select));
+    const Bytes read = boot.read(8);
+    EXPECT_EQ(BootRequests::ack(read, {0xFF, 0xFF, 0xFF, 0xFF, 0x2A, 0, 3, 0}), sim.exchange(read));
+    // Bank 1 (the configuration memory) erased: its check fails until a byte is written.
+    const Bytes eraseOne = boot.make(0xA1);
+    ASSERT_EQ(BootRequests::ack(eraseOne), sim.exchange(eraseOne));
+    const Bytes checkOne = boot.make(0xFD);
+    EXPECT_EQ(BootRequests::refusal(checkOne, 0x06), sim.exchange(checkOne));
+    const Bytes selectOne = boot.select(1, 0x10000000);
+    ASSERT_EQ(BootRequests::ack(selectOne), sim.exchange(selectOne));
+    const Bytes data = boot.write({1, 2});
+    ASSERT_EQ(BootRequests::ack(data), sim.exchange(data));
+    const Bytes checkAgain = boot.make(0xFD);
+    EXPECT_EQ(BootRequests::ack(checkAgain), sim.exchange(checkAgain));
 }

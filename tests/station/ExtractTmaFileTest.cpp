@@ -205,6 +205,12 @@ TEST_F(FirmwarePackage, PackageIsCheckedAgainstTheToolBeforeAnythingIsErased)
         {"QMV40", "2.1", "", "2.1", false, "model is unknown"},
         {"QMV40", "", "QMV40", "2.1", false, "version cannot be read"},
         {"QMV40", "2.1", "QMV40", "x", false, "version cannot be read"},
+        // The tool's own versions carry zeros, as dotted numbers do.
+        {"QMV40", "4.1.0", "QMV40", "4.0.7", true, ""},
+        {"QMV40", "4.0.7", "QMV40", "4.0.7.0", true, ""},
+        {"QMV40", "4.0.6", "QMV40", "4.0.7", false, "package version 4.0.6 is older than the tool's 4.0.7"},
+        {"QMV40", "4.0.10", "QMV40", "4.0.9", true, ""},
+        {"QMV40", "4.0.x", "QMV40", "4.0.7", false, "version cannot be read"},
     };
     for (const TargetCase& c : cases)
     {

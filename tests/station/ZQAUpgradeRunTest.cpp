@@ -1,0 +1,492 @@
+#include "UpgradeRunSim.h"
+
+#include "../dock/DockLogCapture.h"
+#include "CKNestConnection.h"
+#include "MarkUpPSBuffer.h"
+#include "ToolParameters.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+#include <iostream>
+
+using upgraderun::UpgradeRunTest;
+
+namespace upgraderuntest
+{
+// The text of a reference's last write in the simulator's journal.
+QString journalText(const QString& sMemory, int iReference)
+{
+    QString sText;
+    const QRegularExpression line(QString("ref=%1 at=0: ([0-9A-F ]+)$").arg(iReference),
+                                  QRegularExpression::MultilineOption);
+    QRegularExpressionMatchIterator it = line.globalMatch(sMemory);
+    while (it.hasNext())
+    {
+        sText.clear();
+        for (const QString& sWord : it.next().captured(1).split(' ', Qt::SkipEmptyParts))
+        {
+            const uint uiWord = sWord.toUInt(nullptr, 16);
+            for (const uint uiByte : {uiWord >> 8, uiWord & 0xFF})
+                if (uiByte != 0)
+                    sText += QChar(uiByte);
+        }
+    }
+    return sText;
+}
+} // namespace upgraderuntest
+
+// A field upgrade of a tool without display: both main banks erased and programmed, the
+// main board back in its application, the NAND formatted, the tool's parameters written
+// back (it reboots), torque and checksums; the tool answers its new version.
+TEST_F(UpgradeRunTest, AFieldUpgradeProgramsTheBanksRestoresTheParametersAndTheToolComesBackNewer)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    const QString sPackage = makePackage({});
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(),
+                                           &m_files, 4, false);
+    machine.bRestoreToolParams = true;
+    DockLogCapture log;
+    EXPECT_TRUE(run(machine)) << m_sError.toStdString();
+    EXPECT_EQ(statuses(), (QList<int>{1, 2, 3, 4, 9, 16, 11, 14, 15, 16, 17, 18, 22}));
+    const QString sMemory = memoryText();
+    using namespace upgraderun;
+    EXPECT_EQ(bankBytes(sMemory, 0, kMainCode0, 32), bytesOf(mainCode0()));
+    EXPECT_EQ(bankBytes(sMemory, 1, kMainCode1, 32), bytesOf(mainCode1()));
+    EXPECT_EQ(bankBytes(sMemory, 0, kFirmwareBlock, 8), QByteArray::fromHex("040100002a000300"));
+    // The tool answers its new version (its family's letter first).
+    EXPECT_EQ(m_connection->ReadToolParameter(38), "C4.1.0");
+    // The parameters written back are the ones read before the first erase.
+    EXPECT_EQ(upgraderuntest::journalText(sMemory, 211), upgraderun::kToolModel);
+    EXPECT_EQ(upgraderuntest::journalText(sMemory, 212), "B1230045");
+    EXPECT_EQ(upgraderuntest::journalText(sMemory, 213), "line 4 station 2");
+}
+
+// A production run of a tool without display: banks, application mode, EEPROM erase
+// with its reboot cycle, NAND, the parameter file, the serial number, the dates, torque,
+// protection and checksums, then the reboot.
+TEST_F(UpgradeRunTest, AProductionRunGivesTheToolItsParametersSerialNumberAndDates)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    // The station's parameter file: the tool's own parameters with another comment.
+    ASSERT_EQ(m_connection->ReadAPIVersion(), 0);
+    m_connection->ProcessAction(1, QString(), QString());
+    ASSERT_NE(m_connection->getToolParameters(), nullptr);
+    m_connection->getToolParameters()->getItsToolIdentification()->setSUserComment("made on line 7");
+    MarkUpPSBuffer text;
+    ASSERT_EQ(m_connection->getToolParameters()->Store(text), 0);
+    const QString sParameters = m_app.path() + "/ToolParam_OVK-B12.txt";
+    {
+        QFile file(sParameters);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(text.getBuffer()));
+    }
+    const QString sPackage = makePackage({});
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), true, false, true, sPackage, sParameters,
+                                           &m_files, 4, false);
+    machine.sToolSerialNumber = "B7770001";
+    DockLogCapture log;
+    EXPECT_TRUE(run(machine)) << m_sError.toStdString();
+    EXPECT_EQ(statuses(),
+              (QList<int>{1, 2, 3, 4, 9, 16, 11, 13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
+    EXPECT_TRUE(log.contains(
+        "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_ERASE_EEPROM reboot tool"));
+    EXPECT_TRUE(log.contains(
+        "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_ERASE_EEPROM reboot done"));
+    EXPECT_EQ(m_connection->ReadToolParameter(0), "made on line 7");
+    EXPECT_EQ(m_connection->ReadToolParameter(7), "B7770001");
+    const QStringList dates = ZQAProgToolUpgradeStateMachine::datesFor(QDate::currentDate());
+    EXPECT_EQ(m_connection->ReadToolParameter(6), dates[0]);
+    EXPECT_EQ(m_connection->ReadToolParameter(27), dates[0]);
+    EXPECT_EQ(m_connection->ReadToolParameter(63), dates[1]);
+    const QString sMemory = memoryText();
+    EXPECT_EQ(upgraderun::bankBytes(sMemory, 0, upgraderun::kFirmwareBlock, 4),
+              QByteArray::fromHex("04010000"));
+    if (HasFailure())
+        for (const QString& sLine : log.all())
+            std::cerr << sLine.toStdString() << "\n";
+}
+
+// A spare display board: its two banks erased and programmed, the first checked.
+TEST_F(UpgradeRunTest, ASpareDisplayBoardGetsItsTwoBanks)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    const QString sPackage = makePackage({});
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, true, false, sPackage, QString(),
+                                           &m_files, 4, true);
+    EXPECT_TRUE(run(machine)) << m_sError.toStdString();
+    EXPECT_EQ(statuses(), (QList<int>{5, 6, 7, 8}));
+    // The display board holds what the images wrote (its boot loader's check of bank 0
+    // passed after the erase), and the main board was not touched.
+    EXPECT_EQ(simLog().count("bank 0 erased"), 2);
+    EXPECT_EQ(simLog().count("bank 1 erased"), 2);
+    EXPECT_EQ(upgraderun::bankBytes(memoryText(), 0, upgraderun::kFirmwareBlock, 8),
+              QByteArray::fromHex("040007002a000300"));
+}
+
+// Packages that do not fit the docked tool, or cannot be read, are refused before the
+// first erase: the tool's banks stay as they were.
+TEST_F(UpgradeRunTest, APackageThatDoesNotFitTheToolIsRefusedBeforeAnythingIsErased)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    const QString sBefore = memoryText();
+    struct Row
+    {
+        const char* pcCase;
+        std::function<void(upgraderun::PackageSpec&)> spoil;
+        const char* pcReason;
+    };
+    const Row rows[] = {
+        {"another model", [](upgraderun::PackageSpec& p) { p.sModel = "OVK-B 18"; },
+         "incompatible model read OVK-B 18 but OVK-B 12 needed"},
+        {"an older version", [](upgraderun::PackageSpec& p) { p.sVersion = "4.0.6"; },
+         "package version 4.0.6 is older than the tool's 4.0.7"},
+        {"an image missing", [](upgraderun::PackageSpec& p) { p.missing << "disp1.mot"; },
+         "Can't read file in package: disp1.mot"},
+        {"another pass phrase",
+         [](upgraderun::PackageSpec& p) { p.sPassPhrase = "Xq7Rt3Lx9Nc2Bv6Hk4Pz8Js1"; },
+         "the package description cannot be read"},
+        {"no description", [](upgraderun::PackageSpec& p) { p.bDescription = false; },
+         "the package description cannot be read"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.pcCase);
+        upgraderun::PackageSpec spec;
+        row.spoil(spec);
+        const QString sPackage = makePackage(spec);
+        ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, false, sPackage, QString(),
+                                               &m_files, 4, false);
+        EXPECT_FALSE(run(machine));
+        EXPECT_EQ(m_sError, "DCT_MOT_PACKAGE_NOT_FOR_TOOL : " + QString(row.pcReason));
+        EXPECT_TRUE(statuses().isEmpty());
+        EXPECT_EQ(machine.pendingSteps(), 0);
+    }
+    // Not a zip archive at all.
+    const QString sText = m_app.path() + "/not-a-package.zip";
+    {
+        QFile file(sText);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("PK this is no archive");
+    }
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, false, sText, QString(),
+                                           &m_files, 4, false);
+    EXPECT_FALSE(run(machine));
+    EXPECT_EQ(m_sError, "DCT_MOT_PACKAGE_NOT_FOR_TOOL : the package description cannot be read");
+    EXPECT_EQ(memoryText(), sBefore);
+    EXPECT_FALSE(simLog().contains("erased"));
+}
+
+// A bank whose load fails is started again at its erase, three times in a run, the
+// fourth failure ends the run with the load's empty text.
+TEST_F(UpgradeRunTest, AFailingBankIsRedoneFromItsEraseThreeTimes)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    upgraderun::PackageSpec spec;
+    spec.foreign << "main1.mot";
+    const QString sPackage = makePackage(spec);
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(),
+                                           &m_files, 4, false);
+    EXPECT_FALSE(run(machine));
+    EXPECT_TRUE(m_bEnded);
+    EXPECT_EQ(m_iErrors, 1);
+    EXPECT_EQ(m_sError, QString());
+    EXPECT_EQ(statuses(), (QList<int>{1, 2, 3, 4, 3, 4, 3, 4, 3, 4}));
+    EXPECT_EQ(machine.retryCount(), 3);
+    EXPECT_TRUE(machine.errorReported());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !machine.isRunning(); }, kGenerousMs));
+    EXPECT_EQ(machine.pendingSteps(), 0);
+}
+
+// A stop by the owner leaves nothing to fire: not while a step waits for the tool, not
+// while the machine waits, stopped, to redo a bank.
+TEST_F(UpgradeRunTest, AStopStopsThePendingSteps)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    upgraderun::PackageSpec spec;
+    spec.foreign << "main1.mot";
+    const QString sPackage = makePackage(spec);
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(),
+                                           &m_files, 4, false);
+    QSignalSpy stopped(&machine, &QStateMachine::stopped);
+    QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
+    machine.start();
+    // The first failed load: the machine is stopped and its restart is pending.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() == 1; }, kGenerousMs));
+    EXPECT_EQ(machine.pendingSteps(), 1);
+    machine.stopRun();
+    EXPECT_EQ(machine.pendingSteps(), 0);
+    const int iSeen = statuses.count();
+    // Longer than the restart's own delay.
+    QTest::qWait(800);
+    EXPECT_EQ(statuses.count(), iSeen);
+    EXPECT_FALSE(machine.isRunning());
+}
+
+namespace upgraderuntest
+{
+struct SilenceCase
+{
+    const char* pcName;
+    bool bProduction;
+    // The step status at which the tool falls silent (or, with -1, the end of a load), and
+    // the step number the run has then.
+    int iStatus;
+    int iStep;
+    const char* pcError;
+    // The run's fixed waits: short enough for four tool checks after a restart within
+    // the case's time.
+    int iWaitPercent;
+};
+
+class UpgradeRunSilentTool : public UpgradeRunTest, public ::testing::WithParamInterface<SilenceCase>
+{
+};
+} // namespace upgraderuntest
+
+using upgraderuntest::UpgradeRunSilentTool;
+
+// The tool falls silent at each kind of step: the run ends with that step's text within
+// its bounds, stopped, with nothing left pending.
+TEST_P(UpgradeRunSilentTool, EndsWithTheStepsTextAndNothingPending)
+{
+    const upgraderuntest::SilenceCase& c = GetParam();
+    // A request to a silent tool gives up after one resend.
+    kNestLib_ImplementationPkg::kNestLib::StackSettings settings =
+        kNestLib_ImplementationPkg::kNestLib::stackSettings();
+    settings.transactionRetries = 1;
+    kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
+    writeDebugSettings({{"fixed_wait_percent", c.iWaitPercent}});
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    const QString sPackage = makePackage({});
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), c.bProduction, false, true, sPackage,
+                                           QString(), &m_files, 4, false);
+    machine.bRestoreToolParams = true;
+    machine.sToolSerialNumber = "B7770001";
+    QObject::connect(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus, &machine,
+                     [&](int iStatus)
+                     {
+                         if (iStatus == c.iStatus && machine.currentStep() == c.iStep && !m_bFrozen)
+                         {
+                             freeze();
+                             // A bank: its last retry left (the retries are counted in full elsewhere).
+                             if (c.iStep <= 8)
+                                 ZQAProgToolUpgradeStateMachineTestAccess::setRetries(machine, 2);
+                         }
+                     });
+    QObject::connect(&machine, &ZQAProgToolUpgradeStateMachine::sig_bankLoaded, &machine,
+                     [&]
+                     {
+                         if (c.iStatus == -1 && machine.currentStep() == c.iStep && !m_bFrozen)
+                             freeze();
+                     });
+    EXPECT_FALSE(run(machine));
+    EXPECT_TRUE(m_bFrozen);
+    EXPECT_TRUE(m_bEnded);
+    EXPECT_EQ(m_iErrors, 1);
+    EXPECT_EQ(m_sError, c.pcError);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !machine.isRunning(); }, kGenerousMs));
+    EXPECT_EQ(machine.pendingSteps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StepKinds, UpgradeRunSilentTool,
+    ::testing::Values(upgraderuntest::SilenceCase{"Bank", false, 2, 2, "", 10},
+                      upgraderuntest::SilenceCase{
+                          "ModeChange", false, -1, 4,
+                          "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 10},
+                      upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 5}),
+    [](const ::testing::TestParamInfo<upgraderuntest::SilenceCase>& info) { return info.param.pcName; });
+
+namespace upgraderuntest
+{
+// A dock link whose thread never runs: the resume's choices alone.
+class IdleDock : public CKNestConnection
+{
+public:
+    IdleDock() : CKNestConnection(nullptr, "/dev/../tmp/dock", true, nullptr, DEVICE_TYPE_BATTERY_TOOL) {}
+};
+
+QString initialBankState(ZQAProgToolUpgradeStateMachine& machine)
+{
+    QState* pBanks = machine.findChild<QState*>("stUpdateBanks");
+    return pBanks != nullptr && pBanks->initialState() != nullptr ? pBanks->initialState()->objectName()
+                                                                  : QString();
+}
+} // namespace upgraderuntest
+
+// Where ProcessError resumes the run after a failure, by the failed step, and the dock
+// link's mode it resumes with.
+TEST(ZQAUpgradeResume, ProcessErrorChoosesTheResumePointByTheFailedStep)
+{
+    struct Row
+    {
+        int iStep;
+        bool bProduction;
+        const char* pcState;
+        bool bDockProduction;
+    };
+    const Row rows[] = {
+        {9, true, "stGoToAppMainBoard", true},      {13, true, "stEraseEEPROM", true},
+        {14, false, "stFormatNAND", true},          {15, true, "stWriteAllToolParam", true},
+        {22, true, "stSetTorqueCalibration", true}, {22, false, "stSetTorqueCheck", true},
+        {2, false, "stEraseMainBank0", true},       {4, false, "stEraseMainBank1", false},
+        {5, true, "stEraseDisplayBank0", false},    {8, true, "stEraseDisplayBank1", false},
+        {17, true, "stEraseMainBank0", false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.iStep);
+        upgraderuntest::IdleDock dock;
+        dock.SetProductionMode(row.iStep == 2 ? false : true);
+        QMap<QString, QString> files;
+        ZQAProgToolUpgradeStateMachine machine(&dock, row.bProduction, false, false, "none.zip", QString(),
+                                               &files, 4, false);
+        ZQAProgToolUpgradeStateMachineTestAccess::setStep(machine, row.iStep);
+        machine.ProcessError();
+        EXPECT_EQ(upgraderuntest::initialBankState(machine), row.pcState);
+        EXPECT_EQ(dock.isProductionMode(), row.bDockProduction);
+        // The dock link's restart waits; a stop takes it back.
+        EXPECT_EQ(machine.pendingSteps(), 1);
+        machine.stopRun();
+        EXPECT_EQ(machine.pendingSteps(), 0);
+    }
+}
+
+// The debug settings: their defaults without the file, the plain delays with a file
+// that lacks them, and a run that skips steps ends as no complete run.
+TEST(ZQAUpgradeSettings, DefaultsPlainDelaysAndSkippedSteps)
+{
+    QTemporaryDir folder;
+    AppFolder::setPath(folder.path());
+    const QString sIni = folder.path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME;
+    {
+        ZQAProgToolUpgradeStateMachine production(nullptr, true, false, false, "p.zip", QString(), nullptr, 4,
+                                                  false);
+        const ZQAProgToolUpgradeStateMachine::DebugSettings d = production.debugSettings();
+        EXPECT_TRUE(d.bStepMainBank0 && d.bStepMainBank1 && d.bStepDisplayBank0 && d.bStepDisplayBank1);
+        EXPECT_TRUE(d.bStepEraseEeprom && d.bStepWriteToolParams && d.bStepFormatNand &&
+                    d.bStepUpdateChecksum);
+        EXPECT_EQ(d.iDelayReturnAppli, 15000);
+        EXPECT_EQ(d.iFixedWaitPercent, 100);
+        // No dock link: no scratch file.
+        EXPECT_EQ(production.imageFilePath(), QString());
+        EXPECT_TRUE(production.skippedSteps().isEmpty());
+        ZQAProgToolUpgradeStateMachine spare(nullptr, false, true, false, "p.zip", QString(), nullptr, 4,
+                                             false);
+        EXPECT_FALSE(spare.debugSettings().bStepEraseEeprom);
+        EXPECT_FALSE(spare.debugSettings().bStepWriteToolParams);
+        EXPECT_EQ(spare.debugSettings().iDelayReturnAppli, 35000);
+        EXPECT_EQ(spare.debugSettings().iDelayToolReboot, 35000);
+        // Left out by its defaults, not by a debug file: no skipped step.
+        EXPECT_TRUE(spare.skippedSteps().isEmpty());
+    }
+    {
+        QSettings ini(sIni, QSettings::IniFormat);
+        ini.setValue("upgrade_debug/step_main_bank1", false);
+        ini.setValue("upgrade_debug/step_erase_eeprom", false);
+    }
+    ZQAProgToolUpgradeStateMachine upgrade(nullptr, false, true, false, "p.zip", QString(), nullptr, 4, true);
+    EXPECT_EQ(upgrade.debugSettings().iDelayReturnAppli, 15000);
+    EXPECT_EQ(upgrade.debugSettings().iDelayToolReboot, 15000);
+    // A display board's run has neither main bank 1 nor the EEPROM.
+    EXPECT_TRUE(upgrade.skippedSteps().isEmpty());
+    ZQAProgToolUpgradeStateMachine field(nullptr, false, false, false, "p.zip", QString(), nullptr, 4, false);
+    EXPECT_EQ(field.skippedSteps(), QStringList{"upgrade_debug/step_main_bank1"});
+    QState* pBanks = field.findChild<QState*>("stUpdateBanks");
+    ASSERT_NE(pBanks, nullptr);
+    AppFolder::setPath(QString());
+}
+
+// The scratch image file lies in a private folder of the temporary folder, named without
+// any path part of the port's name, and goes with the run.
+TEST(ZQAUpgradeScratchFile, IsPrivateAndNamedSafely)
+{
+    upgraderuntest::IdleDock dock;
+    QString sFolder;
+    {
+        ZQAProgToolUpgradeStateMachine machine(&dock, false, false, false, "p.zip", QString(), nullptr, 4,
+                                               false);
+        const QFileInfo file(machine.imageFilePath());
+        sFolder = file.absolutePath();
+        EXPECT_EQ(file.fileName(), "_dev_.._tmp_dockupgrade.log");
+        EXPECT_TRUE(sFolder.startsWith(QDir::tempPath() + "/"));
+        EXPECT_EQ(QFileInfo(sFolder).permissions() &
+                      (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+                  QFileDevice::Permissions());
+        EXPECT_TRUE(QFileInfo::exists(sFolder));
+    }
+    EXPECT_FALSE(QFileInfo::exists(sFolder));
+}
+
+TEST(ZQAUpgradeDates, OneCalendarYearLaterEndsAtTheMonthsEnd)
+{
+    EXPECT_EQ(ZQAProgToolUpgradeStateMachine::datesFor(QDate(2024, 2, 29)),
+              (QStringList{"29/02/2024", "28/02/2025"}));
+    EXPECT_EQ(ZQAProgToolUpgradeStateMachine::datesFor(QDate(2026, 1, 5)),
+              (QStringList{"05/01/2026", "05/01/2027"}));
+}
+
+// A parameter write that the tool refuses: the restore ends the run with its text, and
+// nothing is left pending.
+TEST_F(UpgradeRunTest, ARefusedParameterWriteEndsTheRunWithItsText)
+{
+    // The serial number's reference refuses its writes.
+    ASSERT_NO_FATAL_FAILURE(startTool({"--refuse-write", "212"}));
+    const QString sPackage = makePackage({});
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(),
+                                           &m_files, 4, false);
+    machine.bRestoreToolParams = true;
+    EXPECT_FALSE(run(machine));
+    EXPECT_EQ(m_sError, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL");
+    EXPECT_EQ(machine.currentStep(), ZQAProgToolUpgradeStateMachine::STEP_WRITE_TOOL_PARAMS);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !machine.isRunning(); }, kGenerousMs));
+    EXPECT_EQ(machine.pendingSteps(), 0);
+}
+
+// A run whose debug settings skip a step does not end as a complete one.
+TEST_F(UpgradeRunTest, ARunThatSkipsAStepEndsAsAFailureNamingIt)
+{
+    writeDebugSettings({{"step_display_bank1", false}});
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    const QString sPackage = makePackage({});
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, true, false, sPackage, QString(),
+                                           &m_files, 4, true);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    EXPECT_FALSE(run(machine));
+    EXPECT_EQ(m_sError, "DCT_MOT_STEPS_SKIPPED : upgrade_debug/step_display_bank1");
+    EXPECT_EQ(finished.count(), 0);
+    // Display bank 1 was neither erased nor loaded.
+    EXPECT_EQ(simLog().count("bank 1 erased"), 0);
+}
+
+// An image load whose end never comes (here the dock link cannot even start it) is
+// taken as failed once the dock link has said nothing for the bound; the bank is redone,
+// and the fourth silence ends the run with its text.
+TEST(ZQAUpgradeLoadWatch, ALoadThatNeverEndsIsBounded)
+{
+    QTemporaryDir folder;
+    AppFolder::setPath(folder.path());
+    {
+        QSettings ini(folder.path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME,
+                      QSettings::IniFormat);
+        ini.setValue("upgrade_debug/fixed_wait_percent", 1);
+    }
+    const QString sPackage = folder.path() + "/package.zip";
+    ASSERT_TRUE(StationPackage::makeZip(sPackage, {{"erase_main0.mot", "S0030000FC\n"}},
+                                        PackagePassPhrase::defaultValue()));
+    QMap<QString, QString> files{{"Erase_FileMain_Bank0", "erase_main0.mot"}};
+    upgraderuntest::IdleDock dock;
+    ZQAProgToolUpgradeStateMachine machine(&dock, false, false, true, sPackage, QString(), &files, 4, false);
+    ZQAProgToolUpgradeStateMachineTestAccess::setPackageChecked(machine);
+    QSignalSpy errors(&machine, &ZQAProgToolUpgradeStateMachine::sig_errorHandled);
+    QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
+    machine.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == 1; }, kGenerousMs));
+    EXPECT_EQ(errors.first().at(0).toString(), "DCT_MOT_FIRMWARE_LOAD_NOT_ENDED");
+    EXPECT_EQ(statuses.count(), 4);
+    EXPECT_EQ(machine.retryCount(), 3);
+    EXPECT_EQ(machine.pendingSteps(), 0);
+    AppFolder::setPath(QString());
+}
