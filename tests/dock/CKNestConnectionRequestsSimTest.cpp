@@ -365,11 +365,11 @@ TEST_F(RequestsOverSimulator, TheParameterProgramAndRemoteControlRequestsReachTh
     TUConfig unit(0, 2);
     Result result;
     int iCorrupted = -1;
-    const std::list<Enum_BTMaintenanceService> remoteControl = {
+    // The services remote control asks for.
+    std::list<Enum_BTMaintenanceService> services = {
         Enum_BT_MAINTENANCE_IDLE_SCREEN,           Enum_BT_MAINTENANCE_NO_START_TRIGGER,
         Enum_BT_MAINTENANCE_NO_FRONT_TRIGGER,      Enum_BT_MAINTENANCE_NO_REVERSE_BUTTON,
         Enum_BT_MAINTENANCE_EXIT_AT_DISCONNECTION, Enum_BT_MAINTENANCE_NO_SLEEP};
-    std::list<Enum_BTMaintenanceService> services = remoteControl;
     // The request log from the row on: the row's call notes where it starts.
     const auto mark = [&] { from = simLog().size(); };
     const auto lastGuidWritten = [&]
