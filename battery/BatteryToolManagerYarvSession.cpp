@@ -533,6 +533,12 @@ uint32_t BatteryToolManagerYarvSession::maximumReadSize() const
     return evenAtLeastTwo(2 * gic - 8);
 }
 
+void BatteryToolManagerYarvSession::retryPause() const
+{
+    const int pause = iRetryPauseMs.load();
+    BaseClassesPkg::sleep(pause / 1000, (pause % 1000) * 1000000);
+}
+
 bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, OctetData& data,
                                                      uint16_t offset, uint32_t size)
 {
@@ -614,7 +620,7 @@ bool BatteryToolManagerYarvSession::readAlpReference(const std::string& name, Oc
             // Three pauses at most: none after the last attempt or once the session goes.
             if (attempt < ATTEMPTS && !bDisconnecting)
             {
-                BaseClassesPkg::sleep(0, RETRY_PAUSE_MS * 1000000);
+                retryPause();
             }
         }
     }
@@ -881,7 +887,7 @@ uint8_t BatteryToolManagerYarvSession::writeAlpReference(const std::string& name
                         "ERROR ! failed to write ref=" << name << " status=" << static_cast<int>(status)
                                                        << " nbRetries=" << attempt);
             ++attempt;
-            BaseClassesPkg::sleep(0, RETRY_PAUSE_MS * 1000000);
+            retryPause();
         }
     }
     if (!attempted)

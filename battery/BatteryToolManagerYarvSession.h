@@ -533,6 +533,11 @@ public:
     // (RELEASE_RESULT_WAIT_MS unless set).
     int getReleaseResultWaitMs() const { return iReleaseResultWaitMs; }
     void setReleaseResultWaitMs(int milliseconds) { iReleaseResultWaitMs = milliseconds; }
+    // The pause before a refused reference read or write is tried again (RETRY_PAUSE_MS
+    // unless set; tests of a tool that stays busy shorten it).
+    int getRetryPauseMs() const { return iRetryPauseMs; }
+    void setRetryPauseMs(int milliseconds) { iRetryPauseMs = milliseconds; }
+    void retryPause() const;
     // Runs a measure of the session from its construction to its end.
     class ScopedTimeMeasure
     {
@@ -839,6 +844,8 @@ private:
     // Result reads and time measures: the measures taken from the time-measurement manager.
     TimeMeasure* itsTimeMeasures[TIME_MEASURES] = {};
     int iReleaseResultWaitMs = RELEASE_RESULT_WAIT_MS;
+    // Read by the reads of the session's own thread as well.
+    std::atomic<int> iRetryPauseMs{RETRY_PAUSE_MS};
 
     // Written on the session's thread, read by others for diagnostics.
     std::atomic<int> rootState{STATE_NONE};

@@ -105,8 +105,14 @@ std::string BatteryToolYarvDeviceManager::getCLIName() const
 
 BatteryToolManagerYarvSession* BatteryToolYarvDeviceManager::createToolSession(IYarvSession* session)
 {
-    return new BatteryToolManagerYarvSession(itsIEventLog, this, itsIBatteryToolManagerCallBack, session,
-                                             static_cast<int>(alpRefCheckPeriod), sXmlBTFolder, 0);
+    auto* created =
+        new BatteryToolManagerYarvSession(itsIEventLog, this, itsIBatteryToolManagerCallBack, session,
+                                          static_cast<int>(alpRefCheckPeriod), sXmlBTFolder, 0);
+    if (iSessionRetryPauseMs >= 0)
+    {
+        created->setRetryPauseMs(iSessionRetryPauseMs);
+    }
+    return created;
 }
 
 BatteryToolManagerYarvSession* BatteryToolYarvDeviceManager::getItsBatteryToolManagerYarvSession()

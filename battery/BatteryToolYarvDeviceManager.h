@@ -352,6 +352,9 @@ public:
     // How long a tool's reference handler waits before it checks a sealed checksum group;
     // for the sessions made from then on. Set before the manager starts.
     void setAlpRefCheckPeriod(uint32_t milliseconds) { alpRefCheckPeriod = milliseconds; }
+    // The sessions' pause before a refused reference read or write is tried again; for the
+    // sessions made from then on. Set before the tool connects.
+    void setSessionRetryPauseMs(int milliseconds) { iSessionRetryPauseMs = milliseconds; }
     // ---- Operation table ----
     // The forwarders of the tool API's requests to the tool session, under the manager lock;
     // 1 (and the session message) without a tool.
@@ -497,6 +500,7 @@ private:
     int mLastToolStatus = 0;
     int mLastBatteryLevelStatus = -1;
     bool bMaintenanceMode = false;
+    int iSessionRetryPauseMs = -1; // the session's own unless set
     bool bLegacyMode = false;
     bool bEnduranceMode = false;
     std::atomic<uint32_t> lastConnectionTime{0};

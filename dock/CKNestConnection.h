@@ -242,6 +242,11 @@ public:
     Enum_DeviceRwResult sendSelectPsetInMaintenanceMode(uint32_t uiNumber);
     Enum_DeviceRwResult sendReadPSetListForCalibration(PSetBTForCalibrationList& list);
     Enum_DeviceRwResult sendSelectPsetInCalibrationMode(uint32_t uiNumber);
+    // The identifier the tool last received from its barcode reader.
+    Enum_DeviceRwResult getIdentifier(std::string& sIdentifier);
+    // The tool's wireless mode: true standalone, false default.
+    Enum_DeviceRwResult sendSetWirelessMode(bool bStandalone);
+    Enum_DeviceRwResult sendGetWirelessMode(bool& bStandalone);
     bool getStatusAfterMotorTuning(QString& sStatus);
     bool getLogsAfterMotorTuning(bool bFlag, QString& sLogs);
     bool readTransducerTorque(uint32_t& uiTorque1, uint32_t& uiTorque2);

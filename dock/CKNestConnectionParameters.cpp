@@ -153,6 +153,13 @@ bool CKNestConnection::activateBCR()
     return bActive;
 }
 
+Enum_DeviceRwResult CKNestConnection::getIdentifier(std::string& sIdentifier)
+{
+    CKNestLib* pLib = m_pKNestLib;
+    return static_cast<Enum_DeviceRwResult>(pLib != nullptr ? pLib->getIdentifier(sIdentifier)
+                                                            : DEVICE_RW_ERROR);
+}
+
 QString CKNestConnection::GetApplicationVersion()
 {
     const QByteArray prefix(shortFuncInfo("QString CKNestConnection::GetApplicationVersion()"));

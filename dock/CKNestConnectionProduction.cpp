@@ -241,22 +241,35 @@ int CKNestConnection::RestoreToolParameters()
     return WriteAllToolParameters(m_sRestoreBuffer, true);
 }
 
-int CKNestConnection::SetTorqueCheck()
+namespace
 {
-    qDebug() << "CKNestConnection::SetTorqueCheck() : begin";
-    CKNestLib* pLib = m_pKNestLib;
+// A command logged with the lines given, the error line followed by the result; 0, or -1
+// without a tool side or when the tool side fails.
+template <typename Call>
+int loggedCommand(CKNestLib* pLib, const QByteArray& begin, const QByteArray& ok, const QByteArray& error,
+                  Call call)
+{
+    qDebug() << begin.constData();
     if (pLib == nullptr)
     {
         return -1;
     }
-    const int iResult = pLib->sendTorqueCheck();
+    const int iResult = call(pLib);
     if (iResult == 0)
     {
-        qDebug() << "CKNestConnection::SetTorqueCheck() : ok";
+        qDebug() << ok.constData();
         return 0;
     }
-    qDebug() << "CKNestConnection::SetTorqueCheck() : error: " << iResult;
+    qDebug() << error.constData() << iResult;
     return -1;
+}
+} // namespace
+
+int CKNestConnection::SetTorqueCheck()
+{
+    return loggedCommand(
+        m_pKNestLib, "CKNestConnection::SetTorqueCheck() : begin", "CKNestConnection::SetTorqueCheck() : ok",
+        "CKNestConnection::SetTorqueCheck() : error: ", [](CKNestLib* p) { return p->sendTorqueCheck(); });
 }
 
 int CKNestConnection::SwitchLedOn(int iLed)
@@ -351,20 +364,35 @@ Enum_DeviceRwResult progressRead(CKNestLib* pLib, const char* pcPrefix, uint32_t
                       });
 }
 
-// The number of stored results and curves that a format or a reset to factory passes
-// on; the count's own result when it cannot be read.
-int storedResultCount(CKNestConnection& connection, const char* pcPrefix, int& iCount)
+// A request that hands the tool the number of its stored results and curves: the count
+// is read first, and nothing is sent when it cannot be (the count's result then); its end
+// line tells a plain failure apart only when asked.
+template <typename Send>
+Enum_DeviceRwResult countedRequest(CKNestConnection& connection, const char* pcPrefix, bool bPlainError,
+                                   Send send)
 {
     uint32_t uiResults = 0, uiCurvesOk = 0, uiCurvesNok = 0, uiTotal = 0;
     bool bCurveByType = false;
-    const int iResult = connection.getResultCount(uiResults, uiCurvesOk, uiCurvesNok, bCurveByType, uiTotal);
-    if (iResult != 0)
+    const int iCount = connection.getResultCount(uiResults, uiCurvesOk, uiCurvesNok, bCurveByType, uiTotal);
+    if (iCount != 0)
     {
-        qCritical() << pcPrefix << ": error reading result count - status: " << iResult;
-        return iResult;
+        qCritical() << pcPrefix << ": error reading result count - status: " << iCount;
+        return static_cast<Enum_DeviceRwResult>(iCount);
     }
-    iCount = static_cast<int>(uiResults + uiCurvesOk + uiCurvesNok);
-    return 0;
+    const int iResult = send(static_cast<int>(uiResults + uiCurvesOk + uiCurvesNok));
+    if (iResult == 0)
+    {
+        qDebug() << pcPrefix << ": ok";
+    }
+    else if (bPlainError && iResult == DEVICE_RW_ERROR)
+    {
+        qDebug() << pcPrefix << ": error";
+    }
+    else
+    {
+        qDebug() << pcPrefix << ": error - status: " << iResult;
+    }
+    return static_cast<Enum_DeviceRwResult>(iResult);
 }
 } // namespace
 
@@ -434,25 +462,8 @@ Enum_DeviceRwResult CKNestConnection::FormatNAND()
     {
         return static_cast<Enum_DeviceRwResult>(kNoToolSide);
     }
-    int iCount = 0;
-    if (const int iCountResult = storedResultCount(*this, pcPrefix, iCount))
-    {
-        return static_cast<Enum_DeviceRwResult>(iCountResult);
-    }
-    const int iResult = pLib->sendFormatNANDVersion(iCount);
-    if (iResult == 0)
-    {
-        qDebug() << pcPrefix << ": ok";
-    }
-    else if (iResult == DEVICE_RW_ERROR)
-    {
-        qDebug() << pcPrefix << ": error";
-    }
-    else
-    {
-        qDebug() << pcPrefix << ": error - status: " << iResult;
-    }
-    return static_cast<Enum_DeviceRwResult>(iResult);
+    return countedRequest(*this, pcPrefix, true,
+                          [pLib](int iCount) { return pLib->sendFormatNANDVersion(iCount); });
 }
 
 Enum_DeviceRwResult CKNestConnection::sendResetToFactory()
@@ -465,21 +476,8 @@ Enum_DeviceRwResult CKNestConnection::sendResetToFactory()
     {
         return DEVICE_RW_ERROR;
     }
-    int iCount = 0;
-    if (const int iCountResult = storedResultCount(*this, pcPrefix, iCount))
-    {
-        return static_cast<Enum_DeviceRwResult>(iCountResult);
-    }
-    const int iResult = pLib->sendSetResetFactory(iCount);
-    if (iResult == 0)
-    {
-        qDebug() << pcPrefix << ": ok";
-    }
-    else
-    {
-        qDebug() << pcPrefix << ": error - status: " << iResult;
-    }
-    return static_cast<Enum_DeviceRwResult>(iResult);
+    return countedRequest(*this, pcPrefix, false,
+                          [pLib](int iCount) { return pLib->sendSetResetFactory(iCount); });
 }
 
 int CKNestConnection::EraseEEPROM()
@@ -591,40 +589,18 @@ int CKNestConnection::StopMotorTuning()
 
 int CKNestConnection::SetTorqueCalibration()
 {
-    const QByteArray prefix(shortFuncInfo(Q_FUNC_INFO));
-    const char* pcPrefix = prefix.constData();
-    qDebug() << pcPrefix << " : begin";
-    CKNestLib* pLib = m_pKNestLib;
-    if (pLib == nullptr)
-    {
-        return -1;
-    }
-    const int iResult = pLib->sendSetTorqueCalibration();
-    if (iResult == 0)
-    {
-        qDebug() << pcPrefix << " : ok";
-        return 0;
-    }
-    qDebug() << pcPrefix << " : error: " << iResult;
-    return -1;
+    // The prefix and its texts, a blank apart.
+    const QByteArray prefix = QByteArray(shortFuncInfo(Q_FUNC_INFO)) + " ";
+    return loggedCommand(m_pKNestLib, prefix + " : begin", prefix + " : ok",
+                         prefix + " : error: ", [](CKNestLib* p) { return p->sendSetTorqueCalibration(); });
 }
 
 int CKNestConnection::RebootTool()
 {
-    qDebug() << "CKNestConnection::RebootTool() : begin";
-    CKNestLib* pLib = m_pKNestLib;
-    if (pLib == nullptr)
-    {
-        return -1;
-    }
-    const int iResult = pLib->sendToolReboot();
-    if (iResult == 0)
-    {
-        qDebug() << "CKNestConnection::RebootTool() : RebootTool : ok";
-        return 0;
-    }
-    qDebug() << "CKNestConnection::RebootTool() : RebootTool error : " << iResult;
-    return -1;
+    return loggedCommand(m_pKNestLib, "CKNestConnection::RebootTool() : begin",
+                         "CKNestConnection::RebootTool() : RebootTool : ok",
+                         "CKNestConnection::RebootTool() : RebootTool error : ",
+                         [](CKNestLib* p) { return p->sendToolReboot(); });
 }
 
 int CKNestConnection::ReadADCDriver3(int& iFirst, int& iSecond)

@@ -1,5 +1,5 @@
 // The dock connection's remote control of the tool's trigger, its maintenance mode,
-// its display board test requests and the gyroscope calibration.
+// its display board test requests, the gyroscope calibration and the wireless mode.
 #include "CKNestConnection.h"
 
 #include "CKNestLib.h"
@@ -88,11 +88,14 @@ Enum_DeviceRwResult CKNestConnection::sendRemoteControlUnpressTrigger(int iDelay
 
 Enum_DeviceRwResult CKNestConnection::enterMaintenanceMode(std::list<Enum_BTMaintenanceService>& services)
 {
-    QDebug line = qDebug();
-    line << "CKNestConnection::enterMaintenanceMode() : aServices:";
-    for (Enum_BTMaintenanceService eService : services)
     {
-        line << static_cast<int>(eService);
+        // Written before the request goes out.
+        QDebug line = qDebug();
+        line << "CKNestConnection::enterMaintenanceMode() : aServices:";
+        for (Enum_BTMaintenanceService eService : services)
+        {
+            line << static_cast<int>(eService);
+        }
     }
     CKNestLib* pLib = m_pKNestLib;
     const int iResult = pLib != nullptr ? pLib->enterMaintenanceMode(services, 0) : DEVICE_RW_ERROR;
@@ -142,4 +145,24 @@ Enum_DeviceRwResult CKNestConnection::sendStartGyroCalibration()
 {
     return commonRequest(m_pKNestLib.load(), "CKNestConnection::sendStartGyroCalibration()",
                          [&](CKNestLib* p) { return p->sendStartGyroCalibration(); });
+}
+
+Enum_DeviceRwResult CKNestConnection::sendSetWirelessMode(bool bStandalone)
+{
+    qDebug() << "CKNestConnection::setWirelessMode()";
+    CKNestLib* pLib = m_pKNestLib;
+    const int iResult = pLib != nullptr ? pLib->sendSetWirelessMode(bStandalone) : DEVICE_RW_ERROR;
+    if (iResult == 0)
+    {
+        qDebug() << "CKNestConnection::sendSetWirelessMode() : ok ";
+        return DEVICE_RW_OK;
+    }
+    return endRequest<Enum_DeviceRwResult>("CKNestConnection::sendSetWirelessMode()", iResult);
+}
+
+Enum_DeviceRwResult CKNestConnection::sendGetWirelessMode(bool& bStandalone)
+{
+    // The prefix of its error line, built from its signature, is the common one.
+    return commonRequest(m_pKNestLib.load(), "CKNestConnection::sendGetWirelessMode()",
+                         [&](CKNestLib* p) { return p->sendGetWirelessMode(bStandalone); });
 }

@@ -44,7 +44,7 @@ const std::vector<NamedReference>& namedReferences()
         {82, "StartAcknowledge", 2, 0},
         {83, "StartCondition", 2, 0},
         {87, "ToolLock", 61, 0},
-        {90, "BTTUParameter", 32, 9},
+        {90, "BTTUParameter", 22, 9},
         {91, "RAParameters", 47, 9},
         {92, "StartOffThreshold", 6, 9},
         {93, "PulsePrevailingThreshold", 1, 9},

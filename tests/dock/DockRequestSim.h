@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BatteryToolYarvDeviceManager.h"
 #include "CKNestConnection.h"
 #include "CKNestLib.h"
 #include "DockAppTest.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // One dock connection on the simulator's pty, for the requests of the connection: the
 // simulator's memory file and frame log live in the test's application folder.
@@ -56,6 +58,12 @@ inline void writeToolMemory(const QString& path, const std::string& references =
 class DockRequestSimTest : public DockAppTest
 {
 protected:
+    // The simulator's own tool, its references replaced by these memory-file lines.
+    bool seedDefaultTool(const std::string& references)
+    {
+        return yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, m_memory.toStdString(), references);
+    }
+
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(DockAppTest::SetUp());
@@ -98,6 +106,13 @@ protected:
             [this](CKNestLib* pLib)
             {
                 m_pLib = pLib;
+                auto* manager = dynamic_cast<
+                    BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolYarvDeviceManager*>(
+                    pLib->getItsIBatteryToolManager());
+                if (manager != nullptr && m_checkPeriodMs > 0)
+                    manager->setAlpRefCheckPeriod(static_cast<uint32_t>(m_checkPeriodMs));
+                if (manager != nullptr && m_retryPauseMs >= 0)
+                    manager->setSessionRetryPauseMs(m_retryPauseMs);
                 if (m_toolSideSetup)
                     m_toolSideSetup(pLib);
             });
@@ -126,10 +141,35 @@ protected:
         QFile file(m_log);
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }
+    // The reference writes the simulated tool took, in order, from its memory file's
+    // journal: "<reference> <word offset>: <words>" each.
+    std::vector<std::string> journal() const
+    {
+        QFile file(m_memory);
+        std::vector<std::string> writes;
+        if (!file.open(QIODevice::ReadOnly))
+            return writes;
+        bool inJournal = false;
+        for (const QByteArray& raw : file.readAll().split('\n'))
+        {
+            const QString line = QString::fromLatin1(raw);
+            if (line.startsWith('['))
+                inJournal = line == "[journal]";
+            else if (inJournal && line.startsWith("kind="))
+                writes.push_back(line.mid(line.indexOf("ref=") + 4).replace(" at=", " ").toStdString());
+        }
+        return writes;
+    }
     bool waitSimLog(const QString& part, int count = 1) const
     {
         return QTest::qWaitFor([&] { return simLog().count(part) >= count; }, kGenerousMs);
     }
+
+    // The tool side's waits, shortened for the sessions made from then on when set before
+    // start(): the check of a sealed checksum group (1300 ms live) and the pause before a
+    // refused reference access is tried again (250 ms live).
+    int m_checkPeriodMs = 0;
+    int m_retryPauseMs = -1;
 
     QString m_memory;
     QString m_log;
