@@ -426,7 +426,7 @@ TEST_F(RequestsOverSimulator, TheParameterProgramAndRemoteControlRequestsReachTh
              EXPECT_EQ(simLines(from, "checksum"), seals);
              const std::vector<std::string> checks = {"read 217 0 2", "read 76 0 6",  "read 212 0 8",
                                                       "read 60 0 64", "read 229 0 6", "read 213 0 16",
-                                                      "read 66 0 4",  "read 63 0 4",  "read 219 0 4"};
+                                                      "read 66 0 4",  "read 63 0 4",  "read 219 0 8"};
              EXPECT_EQ(simLines(from, "read"), checks);
          }},
         // The PSet number, source 8, then the date of the selection.
