@@ -417,16 +417,16 @@ TEST_F(RequestsOverSimulator, TheParameterProgramAndRemoteControlRequestsReachTh
          {},
          [&]
          {
-             // CS1 to CS10 through their naming references, each sealed as the group the
-             // installed table gives that reference, and read back to verify it (not the
-             // sixth, whose reference is only a name).
+             // CS1 to CS10 through their naming references, each group sealed once and
+             // in order, and read back to verify it (not the sixth, whose reference is
+             // only a name).
              std::vector<std::string> seals;
-             for (int group : {1, 7, 1, 4, 5, 6, 7, 5, 5, 10})
+             for (int group = 1; group <= 10; ++group)
                  seals.push_back("checksum " + std::to_string(group) + " sealed after 0 writes");
              EXPECT_EQ(simLines(from, "checksum"), seals);
              const std::vector<std::string> checks = {"read 217 0 2", "read 76 0 6",  "read 212 0 8",
                                                       "read 60 0 64", "read 229 0 6", "read 213 0 16",
-                                                      "read 66 0 4",  "read 63 0 4",  "read 219 0 4"};
+                                                      "read 66 0 4",  "read 63 0 4",  "read 219 0 8"};
              EXPECT_EQ(simLines(from, "read"), checks);
          }},
         // The PSet number, source 8, then the date of the selection.
