@@ -13,6 +13,7 @@ const std::vector<NamedReference>& namedReferences()
         {31, "Mode", 16, 0},
         {32, "LEDpattern", 6, 0},
         {33, "FlashTool", 6, 0},
+        {34, "ToolOutputs", 2, 0},
         {36, "Torque", 2, 0},
         {37, "ADCDriver3", 8, 0},
         {40, "HWSerialNumber", 3, 1},

@@ -303,12 +303,12 @@ TEST_F(RequestsOverSimulator, TheProductionRequestsReachTheTool)
          "",
          {"30 0: 0008 0003"},
          nullptr},
-        // The tool side writes the outputs frame into the mode register.
+        // The tool side writes the whole outputs frame into "ToolOutputs".
         {"SetToolOutputs",
          [](CKNestConnection& c) { return c.SetToolOutputs(5); },
          0,
          "",
-         {"31 0: 0001 0005"},
+         {"34 0: 0001 0005"},
          nullptr},
         {"ReadStaticOrDynamicToolParameters",
          [](CKNestConnection& c) { return c.ReadStaticOrDynamicToolParameters(); },
