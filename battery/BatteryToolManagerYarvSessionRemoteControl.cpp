@@ -1,5 +1,5 @@
-// The tool's request register "Mode": remote trigger, display buttons, wireless mode,
-// remote-control mode and outputs; the NAND format and the reboot request.
+// The tool's request register "Mode": remote trigger, display buttons, wireless mode and
+// remote-control mode; the tool's outputs, the NAND format and the reboot request.
 #include "BatteryToolAPIAdapter.h"
 #include "BatteryToolManagerYarvSession.h"
 #include "BatteryToolManagerYarvSessionLog.h"
@@ -254,8 +254,7 @@ int BatteryToolManagerYarvSession::setToolOutputsControl(int outputs)
         SESSION_LOG(Loggable::ERROR, "Error while building ToolOutputs frame, tReturn = " << code);
         return code;
     }
-    SESSION_WRITE_MODE(frame, 4u);
-    return 0;
+    return writeFrame(__func__, "ToolOutputs", frame, 0, "Error when writing ref ToolOutputs error = ");
 }
 
 #undef SESSION_WRITE_MODE

@@ -106,10 +106,10 @@ const std::vector<int> kWholeSetOrder = {210, 211, 212, 213, 214, 215, 216, 112,
                                          77,  40,  222, 80,  231, 75,  223, 76,  225, 224, 54,  53,
                                          52,  93,  226, 70,  232, 233, 234, 227, 228, 235, 237, 61};
 
-// The groups of "ToolType", "TorqueAmplification", "SerialNumber", "MotorTune",
-// "MaintenanceDate", "UpdateCS6", "UserComment", "ConsumedLifeTime", "TighteningCounter"
-// and "HMI Status" in the installed table.
-const std::vector<int> kSealedGroups = {1, 7, 1, 4, 5, 6, 7, 5, 5, 10};
+// "ToolType", "TorqueAmplification", "SerialNumber", "MotorTune", "MaintenanceDate",
+// "UpdateCS6", "UserComment", "ConsumedLifeTime", "TighteningCounter" and "HMI Status"
+// name the groups 1 to 10 in the installed table: each group is sealed once, in order.
+const std::vector<int> kSealedGroups = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 uint32_t be32Of(const OctetData& d)
 {

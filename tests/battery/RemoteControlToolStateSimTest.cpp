@@ -469,9 +469,13 @@ TEST(RemoteControlManagerOnSimulator, FixtureModesOutputsAndNandFormatReachTheTo
     OctetData mode;
     ASSERT_TRUE(sim.session()->readAlpReference("Mode", mode, 0, 4));
     EXPECT_EQ(sessiontest::bytesOf(mode), (sessiontest::Bytes{0x02, 0x00, 0x00, 0x03}));
+    // The outputs frame goes whole into "ToolOutputs"; the mode register keeps its request.
     EXPECT_EQ(manager.setToolOutputsControl(5), 0);
+    OctetData outputs;
+    ASSERT_TRUE(sim.session()->readAlpReference("ToolOutputs", outputs, 0, 0));
+    EXPECT_EQ(sessiontest::bytesOf(outputs), (sessiontest::Bytes{0x00, 0x01, 0x00, 0x05}));
     ASSERT_TRUE(sim.session()->readAlpReference("Mode", mode, 0, 4));
-    EXPECT_EQ(sessiontest::bytesOf(mode), (sessiontest::Bytes{0x00, 0x01, 0x00, 0x05}));
+    EXPECT_EQ(sessiontest::bytesOf(mode), (sessiontest::Bytes{0x02, 0x00, 0x00, 0x03}));
 
     uint32_t before = 0, second = 0, third = 0;
     sim.session()->getTimeoutValues(before, second, third);

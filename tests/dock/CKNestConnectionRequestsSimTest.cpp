@@ -303,12 +303,12 @@ TEST_F(RequestsOverSimulator, TheProductionRequestsReachTheTool)
          "",
          {"30 0: 0008 0003"},
          nullptr},
-        // The tool side writes the outputs frame into the mode register.
+        // The tool side writes the whole outputs frame into "ToolOutputs".
         {"SetToolOutputs",
          [](CKNestConnection& c) { return c.SetToolOutputs(5); },
          0,
          "",
-         {"31 0: 0001 0005"},
+         {"34 0: 0001 0005"},
          nullptr},
         {"ReadStaticOrDynamicToolParameters",
          [](CKNestConnection& c) { return c.ReadStaticOrDynamicToolParameters(); },
@@ -417,11 +417,11 @@ TEST_F(RequestsOverSimulator, TheParameterProgramAndRemoteControlRequestsReachTh
          {},
          [&]
          {
-             // CS1 to CS10 through their naming references, each sealed as the group the
-             // installed table gives that reference, and read back to verify it (not the
-             // sixth, whose reference is only a name).
+             // CS1 to CS10 through their naming references, each group sealed once and
+             // in order, and read back to verify it (not the sixth, whose reference is
+             // only a name).
              std::vector<std::string> seals;
-             for (int group : {1, 7, 1, 4, 5, 6, 7, 5, 5, 10})
+             for (int group = 1; group <= 10; ++group)
                  seals.push_back("checksum " + std::to_string(group) + " sealed after 0 writes");
              EXPECT_EQ(simLines(from, "checksum"), seals);
              const std::vector<std::string> checks = {"read 217 0 2", "read 76 0 6",  "read 212 0 8",
