@@ -559,6 +559,10 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
             m_pty.close();
             return 1;
         }
+        if (m_radio)
+        {
+            m_radio->storeIfChanged();
+        }
         if (m_hangup && m_output.empty() && m_hangupAt == Clock::time_point())
         {
             m_hangupAt = now;

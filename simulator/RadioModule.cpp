@@ -47,6 +47,15 @@ void RadioModule::save()
     }
 }
 
+void RadioModule::storeIfChanged()
+{
+    if (m_storePending)
+    {
+        m_storePending = false;
+        save();
+    }
+}
+
 void RadioModule::powerUp(Clock::time_point now)
 {
     m_mode = Mode::Data;
@@ -269,10 +278,7 @@ void RadioModule::xmodemByte(uint8_t byte, Clock::time_point now)
         const RadioCommands::Result result = m_commands->file(m_xmodem.data());
         m_log.note("radio: XMODEM upload of " + std::to_string(m_xmodem.packets()) + " packets " +
                    (result.end == RadioCommands::Result::End::Error ? "too short, not stored" : "stored"));
-        if (result.changed)
-        {
-            save();
-        }
+        m_storePending = m_storePending || result.changed;
         break;
     }
     case XmodemReceiver::Event::Cancelled:

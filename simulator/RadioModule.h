@@ -60,6 +60,9 @@ public:
     void tick(Clock::time_point now);
     // The next time tick has something to do; max() for none.
     Clock::time_point deadline() const;
+    // Saves the store when an upload changed it; called once the answers are written,
+    // so that a slow disk never holds back the upload's last acknowledgement.
+    void storeIfChanged();
     std::vector<Output> takeOutput();
 
 private:
@@ -95,6 +98,7 @@ private:
     unsigned m_escapes = 0; // escape characters in a row, each within the guard time
     std::string m_line;
     bool m_overflow = false;
+    bool m_storePending = false; // an upload changed the store: saved once its answer is out
     bool m_lineEnd = false; // a CR ended the last line: an LF right after it belongs to it
     unsigned m_count = 0;   // AT lines taken in command mode since the start
     unsigned m_current = 0; // the line whose raw data or upload is under way
