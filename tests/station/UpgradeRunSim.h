@@ -85,7 +85,7 @@ inline QByteArray tmaImage(const char* pcHeader, uint16_t usBank,
 }
 
 // What a package holds; each field can be spoiled by a test.
-struct PackageSpec
+struct PackageRecipe
 {
     QString sModel = kToolModel;
     QString sVersion = "4.1.0";
@@ -230,11 +230,11 @@ protected:
     }
 
     // The package, and its file map as the owner reads it from its description.
-    QString makePackage(const PackageSpec& spec)
+    QString makePackage(const PackageRecipe& recipe)
     {
-        const std::vector<uint8_t> version = spec.newVersion;
+        const std::vector<uint8_t> version = recipe.newVersion;
         const auto header = [&](const QString& sMember, const char* pcHeader)
-        { return spec.foreign.contains(sMember) ? "$Other<77|1>9" : pcHeader; };
+        { return recipe.foreign.contains(sMember) ? "$Other<77|1>9" : pcHeader; };
         const QList<QPair<QString, QByteArray>> images = {
             {"erase_main0.mot", tmaImage(header("erase_main0.mot", kMainHeader), 0, {})},
             {"main0.mot", tmaImage(header("main0.mot", kMainHeader), 0,
@@ -260,16 +260,16 @@ protected:
                 "<Display_Bank0>disp0.mot</Display_Bank0><Display_Bank1>disp1.mot</Display_Bank1></"
                 "Prog_File>\n"
                 "</Battery_Tool_Software_Package_Description>\n")
-                .arg(spec.sModel, spec.sVersion)
+                .arg(recipe.sModel, recipe.sVersion)
                 .toUtf8();
         QList<StationPackage::Member> members;
-        if (spec.bDescription)
+        if (recipe.bDescription)
             members.append({"Battery_Tool_Software_Package_Description.xml", description});
         for (const auto& image : images)
-            if (!spec.missing.contains(image.first))
+            if (!recipe.missing.contains(image.first))
                 members.append(image);
         const QString sPath = m_packageFolder->filePath(QString("package%1.zip").arg(++m_iPackages));
-        EXPECT_TRUE(StationPackage::makeZip(sPath, members, spec.sPassPhrase));
+        EXPECT_TRUE(StationPackage::makeZip(sPath, members, recipe.sPassPhrase));
         m_files.clear();
         QString sModel, sVersion, sApi;
         EXPECT_TRUE(ExtractTmaFile::parsePackageDescription(description, m_files, sModel, sVersion, sApi));

@@ -134,28 +134,28 @@ TEST_F(UpgradeRunTest, APackageThatDoesNotFitTheToolIsRefusedBeforeAnythingIsEra
     struct Row
     {
         const char* pcCase;
-        std::function<void(upgraderun::PackageSpec&)> spoil;
+        std::function<void(upgraderun::PackageRecipe&)> spoil;
         const char* pcReason;
     };
     const Row rows[] = {
-        {"another model", [](upgraderun::PackageSpec& p) { p.sModel = "OVK-B 18"; },
+        {"another model", [](upgraderun::PackageRecipe& p) { p.sModel = "OVK-B 18"; },
          "incompatible model read OVK-B 18 but OVK-B 12 needed"},
-        {"an older version", [](upgraderun::PackageSpec& p) { p.sVersion = "4.0.6"; },
+        {"an older version", [](upgraderun::PackageRecipe& p) { p.sVersion = "4.0.6"; },
          "package version 4.0.6 is older than the tool's 4.0.7"},
-        {"an image missing", [](upgraderun::PackageSpec& p) { p.missing << "disp1.mot"; },
+        {"an image missing", [](upgraderun::PackageRecipe& p) { p.missing << "disp1.mot"; },
          "Can't read file in package: disp1.mot"},
         {"another pass phrase",
-         [](upgraderun::PackageSpec& p) { p.sPassPhrase = "Xq7Rt3Lx9Nc2Bv6Hk4Pz8Js1"; },
+         [](upgraderun::PackageRecipe& p) { p.sPassPhrase = "Xq7Rt3Lx9Nc2Bv6Hk4Pz8Js1"; },
          "the package description cannot be read"},
-        {"no description", [](upgraderun::PackageSpec& p) { p.bDescription = false; },
+        {"no description", [](upgraderun::PackageRecipe& p) { p.bDescription = false; },
          "the package description cannot be read"},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.pcCase);
-        upgraderun::PackageSpec spec;
-        row.spoil(spec);
-        const QString sPackage = makePackage(spec);
+        upgraderun::PackageRecipe recipe;
+        row.spoil(recipe);
+        const QString sPackage = makePackage(recipe);
         ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, false, sPackage, QString(),
                                                &m_files, 4, false);
         EXPECT_FALSE(run(machine));
@@ -183,9 +183,9 @@ TEST_F(UpgradeRunTest, APackageThatDoesNotFitTheToolIsRefusedBeforeAnythingIsEra
 TEST_F(UpgradeRunTest, AFailingBankIsRedoneFromItsEraseThreeTimes)
 {
     ASSERT_NO_FATAL_FAILURE(startTool());
-    upgraderun::PackageSpec spec;
-    spec.foreign << "main1.mot";
-    const QString sPackage = makePackage(spec);
+    upgraderun::PackageRecipe recipe;
+    recipe.foreign << "main1.mot";
+    const QString sPackage = makePackage(recipe);
     ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(),
                                            &m_files, 4, false);
     EXPECT_FALSE(run(machine));
@@ -204,9 +204,9 @@ TEST_F(UpgradeRunTest, AFailingBankIsRedoneFromItsEraseThreeTimes)
 TEST_F(UpgradeRunTest, AStopStopsThePendingSteps)
 {
     ASSERT_NO_FATAL_FAILURE(startTool());
-    upgraderun::PackageSpec spec;
-    spec.foreign << "main1.mot";
-    const QString sPackage = makePackage(spec);
+    upgraderun::PackageRecipe recipe;
+    recipe.foreign << "main1.mot";
+    const QString sPackage = makePackage(recipe);
     ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(),
                                            &m_files, 4, false);
     QSignalSpy stopped(&machine, &QStateMachine::stopped);
