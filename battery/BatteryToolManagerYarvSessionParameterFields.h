@@ -18,6 +18,11 @@
 namespace ToolParameterFields
 {
 
+// The functions of the API adapter that gate the minimum torque and the pulse
+// prevailing rows of the parameter reads and writes.
+constexpr unsigned int kToolMinTorqueFunction = 3;
+constexpr unsigned int kPulsePrevailingFunction = 7;
+
 inline bool holds(const OctetData& data, uint32_t at, uint32_t width)
 {
     return data.getData() != nullptr && data.getSize() >= width && at <= data.getSize() - width;

@@ -11,13 +11,14 @@
 namespace BatteryToolYarvDeviceManagerImplementationPkg
 {
 
+using ToolParameterFields::kPulsePrevailingFunction;
+using ToolParameterFields::kToolMinTorqueFunction;
+
 using ToolParameterValues::truncated;
 using ToolParameterValues::ValueBytes;
 
 namespace
 {
-constexpr unsigned int kToolMinTorqueFunction = 3;
-constexpr unsigned int kPulsePrevailingFunction = 7;
 constexpr size_t kAlarmSlot = 32;
 } // namespace
 

@@ -15,14 +15,15 @@
 namespace BatteryToolYarvDeviceManagerImplementationPkg
 {
 
+using ToolParameterFields::kPulsePrevailingFunction;
+using ToolParameterFields::kToolMinTorqueFunction;
+
 using namespace ToolParameterFields;
 
 namespace
 {
 
-// The functions of the API adapter that gate rows of the static pass.
-constexpr unsigned int kToolMinTorqueFunction = 3;
-constexpr unsigned int kPulsePrevailingFunction = 7;
+// The function of the API adapter that gates the tool bus rows of the static pass.
 constexpr unsigned int kToolbusFunction = 8;
 // The motor tune block that the model decodes; a longer reply is cut to it.
 constexpr uint32_t kMotorTuneBlock = 128;
