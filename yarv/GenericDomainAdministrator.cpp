@@ -4,6 +4,7 @@
 #include "GenericYarvLog.h"
 #include "IEventLog.h"
 #include "LinkLayerTcpOverRs232.h"
+#include "SerialLinkEndpoint.h"
 #include "SessionLayerEthOverRs232.h"
 #include "SubscriptionProcessor.h"
 #include "TransactionLayerEth.h"
@@ -182,8 +183,16 @@ GenericDomainAdministrator::registerEthOverRs232Connection(
     }
     eth.setLinkTimeout(mLinkTimeout);
     eth.setLinkPeriod(mLinkPeriod);
+    // The transport holds the endpoint, not the layer: the layer is deleted when the
+    // link is lost, the endpoint only when the transport unregisters.
+    auto endpoint = std::make_shared<SerialLinkEndpoint>(link);
+    link->setEndpoint(endpoint);
+    {
+        ListLock lock(mListMutex);
+        mEndpoints[connection] = endpoint;
+    }
     buildLayerStack(link, transaction, session, &eth);
-    return link;
+    return endpoint.get();
 }
 
 bool GenericDomainAdministrator::buildLayerStack(LinkLayerTcpOverRs232* link,
@@ -250,6 +259,7 @@ void GenericDomainAdministrator::unregisterEthOverRs232Connection(
     SessionLayer* found = nullptr;
     {
         ListLock lock(mListMutex);
+        mEndpoints.erase(connection);
         for (SessionLayer* layer : mSessionLayers)
         {
             SessionLayerEthOverRs232* serial = dynamic_cast<SessionLayerEthOverRs232*>(layer);
@@ -260,7 +270,12 @@ void GenericDomainAdministrator::unregisterEthOverRs232Connection(
             }
         }
     }
-    PX2ASSERT_NOLOG(found != nullptr);
+    if (found == nullptr)
+    {
+        // Its link was lost and its layers have already ended.
+        getItsEventLog()->log(EventLogSeverity::NOTICE, "Serial connection unregistered after its link ended.");
+        return;
+    }
     // The connection ends as a lost link does: its sessions are disconnected and
     // deleted first, then the layer hands itself back and is terminated. Terminating
     // it at once would leave its sessions running without their layer.

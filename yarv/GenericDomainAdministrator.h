@@ -6,6 +6,8 @@
 #include "OMThread.h"
 
 #include <list>
+#include <map>
+#include <memory>
 #include <mutex>
 
 class IEventLog;
@@ -16,6 +18,7 @@ namespace YarvStackImplementationPkg
 class GenericYarvLog;
 class LinkLayerTcpOverRs232;
 class SessionLayer;
+class SerialLinkEndpoint;
 class SessionLayerEthOverRs232;
 class TransactionLayerEth;
 class YarvSession;
@@ -84,6 +87,9 @@ private:
 
     std::mutex mListMutex;
     std::list<SessionLayer*> mSessionLayers;
+    // The endpoint of each registered serial transport, kept until it unregisters.
+    std::map<const YarvStackSpecificationPkg::IYarvEthOverRs232Connection*, std::shared_ptr<SerialLinkEndpoint>>
+        mEndpoints;
     YarvConfiguration mConfiguration;
     YarvStackSpecificationPkg::IYarvStackCallback* mCallback = nullptr;
     IEventLog* mEventLog = nullptr;

@@ -1,5 +1,7 @@
 #include "LinkLayerTcpOverRs232.h"
 
+#include "SerialLinkEndpoint.h"
+
 namespace YarvStackImplementationPkg
 {
 
@@ -10,6 +12,10 @@ LinkLayerTcpOverRs232::LinkLayerTcpOverRs232(IEventLog* eventLog, int retryLimit
 
 LinkLayerTcpOverRs232::~LinkLayerTcpOverRs232()
 {
+    if (mEndpoint != nullptr)
+    {
+        mEndpoint->detach(this);
+    }
     std::lock_guard<std::mutex> delivery(mDelivery);
 }
 

@@ -3,10 +3,13 @@
 #include "IYarvEthOverRs232Connection.h"
 #include "LinkLayerEth.h"
 
+#include <memory>
 #include <mutex>
 
 namespace YarvStackImplementationPkg
 {
+
+class SerialLinkEndpoint;
 
 // The link layer bound to the dock's serial transport.
 class LinkLayerTcpOverRs232 : public LinkLayerEth,
@@ -25,6 +28,8 @@ public:
     {
         return mConnection;
     }
+    // The endpoint the transport delivers through; the layer leaves it when deleted.
+    void setEndpoint(std::shared_ptr<SerialLinkEndpoint> endpoint) { mEndpoint = std::move(endpoint); }
 
     void connectionLost(int value) override;
     void communicationError(int code) override;
@@ -35,6 +40,7 @@ public:
 
 private:
     YarvStackSpecificationPkg::IYarvEthOverRs232Connection* mConnection = nullptr;
+    std::shared_ptr<SerialLinkEndpoint> mEndpoint;
     // Held by each delivery of received bytes and by the destructor: the layer is not
     // deleted under a delivery, and what a delivery did is seen by the deleting thread.
     std::mutex mDelivery;

@@ -44,6 +44,11 @@ public:
         std::lock_guard<std::mutex> delivering(deliveryMutex);
         monitor.update([&] { callback = connection; });
     }
+    YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback* connection()
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        return callback;
+    }
     // What the device does with a request; silence keeps it from answering.
     std::atomic<bool> silent{false};
     // Bank reads answer one data byte short.

@@ -1,4 +1,5 @@
 #include "FakeTool.h"
+#include "SerialLinkEndpoint.h"
 #include "StackHarness.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,34 @@ TEST(YarvStack, ASilentToolGives126AfterTheLastSendAndThenLosesTheLink)
     // The device manager has been told, and has ended the session.
     EXPECT_TRUE(
         docked.harness.manager.monitor.waitFor([&] { return docked.harness.manager.disconnects == 1; }));
+}
+
+// The stack ends the layers of a lost link while the transport still holds what it
+// registered: a tool that speaks again afterwards reaches nothing, and the transport
+// unregisters and registers again as after any loss.
+TEST(YarvStack, AToolThatSpeaksAfterItsLinkEndedReachesNothingAndIsFoundAgain)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    auto* endpoint = dynamic_cast<SerialLinkEndpoint*>(docked.tool.connection());
+    ASSERT_NE(endpoint, nullptr);
+    docked.tool.silent = true;
+    uint16_t word = 0;
+    EXPECT_EQ(session->sRead(201, word, 0), 126);
+    EXPECT_TRUE(docked.harness.log.waitFor("Disconnected session layer."));
+    // The link layer has been deleted.
+    EXPECT_TRUE(waitUntil([&] { return !endpoint->isAttached(); }));
+    EXPECT_TRUE(docked.harness.stack->areAllConnectionsDeleted());
+    docked.tool.silent = false;
+    docked.tool.sendPacket({0x33, 0x01, FakeTool::ADDRESS, 0x11, 0x00, 0x04, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00});
+    docked.tool.hangUp();
+    docked.tool.attach(nullptr);
+    docked.harness.stack->unregisterEthOverRs232Connection(&docked.transport);
+    docked.tool.attach(docked.harness.stack->registerEthOverRs232Connection(&docked.transport, 0, 0x8001));
+    ASSERT_TRUE(docked.harness.manager.monitor.waitFor([&] { return docked.harness.manager.sessions.size() == 2; }));
+    EXPECT_EQ(docked.harness.manager.sessions.back()->sRead(201, word, 0), 0);
+    EXPECT_EQ(word, 0x0102);
 }
 
 TEST(YarvStack, ADeviceErrorStatusIsTheRequestsStatus)
