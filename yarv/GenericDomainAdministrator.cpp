@@ -3,6 +3,7 @@
 #include "BaseClassesPkg.h"
 #include "GenericYarvLog.h"
 #include "IEventLog.h"
+#include "KernelObject.h"
 #include "LinkLayerTcpOverRs232.h"
 #include "SerialLinkEndpoint.h"
 #include "SessionLayerEthOverRs232.h"
@@ -28,7 +29,13 @@ GenericDomainAdministrator::GenericDomainAdministrator()
     setThread(this, true);
 }
 
-GenericDomainAdministrator::~GenericDomainAdministrator() = default;
+GenericDomainAdministrator::~GenericDomainAdministrator()
+{
+    for (void* handle : mLayerThreads)
+    {
+        oskernel::closeHandle(handle);
+    }
+}
 
 uint8_t GenericDomainAdministrator::rescueAddressOf(uint16_t deviceType)
 {
@@ -159,8 +166,32 @@ size_t GenericDomainAdministrator::countSessionLayers()
 bool GenericDomainAdministrator::areAllConnectionsDeleted()
 {
     ListLock lock(mListMutex);
-    return std::none_of(mSessionLayers.begin(), mSessionLayers.end(),
-                        [](SessionLayer* layer) { return layer != nullptr; });
+    if (std::any_of(mSessionLayers.begin(), mSessionLayers.end(),
+                    [](SessionLayer* layer) { return layer != nullptr; }))
+    {
+        return false;
+    }
+    // A layer taken off the list still terminates on its thread.
+    for (auto it = mLayerThreads.begin(); it != mLayerThreads.end();)
+    {
+        if (oskernel::waitForSingleObject(*it, 0) != oskernel::WAIT_SIGNALED)
+        {
+            return false;
+        }
+        oskernel::closeHandle(*it);
+        it = mLayerThreads.erase(it);
+    }
+    return true;
+}
+
+void GenericDomainAdministrator::keepThreadEnd(OMThread* thread)
+{
+    void* handle = nullptr;
+    if (thread->getOSHandle() != nullptr && oskernel::duplicateHandle(thread->getOSHandle(), &handle))
+    {
+        ListLock lock(mListMutex);
+        mLayerThreads.push_back(handle);
+    }
 }
 
 YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback*
@@ -214,8 +245,11 @@ bool GenericDomainAdministrator::buildLayerStack(LinkLayerTcpOverRs232* link,
     link->setChannel(session->getChannel());
     link->startStatechart();
     transaction->startBehavior();
+    keepThreadEnd(transaction);
     processor->startBehavior();
-    return session->startBehavior();
+    const bool started = session->startBehavior();
+    keepThreadEnd(session);
+    return started;
 }
 
 int GenericDomainAdministrator::sessionConnect(YarvSession* session)

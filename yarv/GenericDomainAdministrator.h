@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class IEventLog;
 
@@ -82,6 +83,7 @@ public:
     static uint8_t rescueAddressOf(uint16_t deviceType);
 
 private:
+    void keepThreadEnd(OMThread* thread);
     bool buildLayerStack(LinkLayerTcpOverRs232* link, TransactionLayerEth* transaction,
                          SessionLayerEthOverRs232* session, ConnectionConfiguration* configuration);
 
@@ -90,6 +92,9 @@ private:
     // The endpoint of each registered serial transport, kept until it unregisters.
     std::map<const YarvStackSpecificationPkg::IYarvEthOverRs232Connection*, std::shared_ptr<SerialLinkEndpoint>>
         mEndpoints;
+    // Handles on the threads of the layers built here: a connection is deleted only
+    // once they have ended, for its layers log and use the stack until then.
+    std::vector<void*> mLayerThreads;
     YarvConfiguration mConfiguration;
     YarvStackSpecificationPkg::IYarvStackCallback* mCallback = nullptr;
     IEventLog* mEventLog = nullptr;

@@ -180,7 +180,7 @@ TEST(YarvStack, AToolThatSpeaksAfterItsLinkEndedReachesNothingAndIsFoundAgain)
     EXPECT_TRUE(docked.harness.log.waitFor("Disconnected session layer."));
     // The link layer has been deleted.
     EXPECT_TRUE(waitUntil([&] { return !endpoint->isAttached(); }));
-    EXPECT_TRUE(docked.harness.stack->areAllConnectionsDeleted());
+    EXPECT_TRUE(waitUntil([&] { return docked.harness.stack->areAllConnectionsDeleted(); }));
     docked.tool.silent = false;
     docked.tool.sendPacket({0x33, 0x01, FakeTool::ADDRESS, 0x11, 0x00, 0x04, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00});
     docked.tool.hangUp();
