@@ -151,7 +151,7 @@ void DockSimulator::addBehaviours()
 {
     // Each part of the tool whose references do more than keep words is made here.
     // The journal first: a refused write reaches no other part.
-    m_behaviours.push_back(std::make_unique<WriteJournal>(m_memory, m_log, m_options.refusedWrites));
+    m_behaviours.push_back(std::make_unique<WriteJournal>(m_memory, m_log, m_options.refusedWrites, m_options.rebootAfterWrites));
     m_behaviours.push_back(std::make_unique<ToolStateBehaviour>(m_memory, m_log, m_options.toolState));
     m_behaviours.push_back(std::make_unique<SubscriptionPush>(m_memory, m_log, m_options.subscriptions));
     m_push = static_cast<SubscriptionPush*>(m_behaviours.back().get());

@@ -96,7 +96,9 @@ const char* SimOptions::usage()
            "                         repeatable\n"
            "  --refuse-write REF[@K][=HEX]\n"
            "                         refuse the writes of reference REF (number or name) from its K-th\n"
-           "                         write on (1), answering task status HEX (49); repeatable\n";
+           "                         write on (1), answering task status HEX (49); repeatable\n"
+           "  --reboot-after-write REF  the tool takes and answers its first write of reference REF\n"
+           "                         (number or name), then restarts; repeatable\n";
 }
 
 bool ToolStateOptions::add(const std::string& text, std::string& error)
@@ -387,6 +389,15 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
             else
                 return bad();
             refusedWrites.push_back(refusal);
+        }
+        else if (option == "--reboot-after-write")
+        {
+            if (TextParse::decimal(v, 255, n))
+                rebootAfterWrites.push_back(static_cast<uint8_t>(n));
+            else if (const NamedReference* named = findNamedReference(v))
+                rebootAfterWrites.push_back(named->number);
+            else
+                return bad();
         }
         else if (option == "--fault")
         {

@@ -82,6 +82,8 @@ struct SimOptions
     std::vector<std::string> refusedReferences;
     // Reference writes the tool refuses (--refuse-write).
     std::vector<WriteJournal::Refusal> refusedWrites;
+    // References whose first write is followed by a restart (--reboot-after-write).
+    std::vector<uint8_t> rebootAfterWrites;
     bool help = false;
 
     bool parse(int argc, char** argv, std::string& error);

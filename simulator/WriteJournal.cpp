@@ -2,8 +2,11 @@
 
 #include "ReferenceTable.h"
 
-WriteJournal::WriteJournal(ToolMemory& memory, FrameLog& log, std::vector<Refusal> refusals)
-    : m_memory(memory), m_log(log), m_refusals(std::move(refusals)),
+#include <algorithm>
+
+WriteJournal::WriteJournal(ToolMemory& memory, FrameLog& log, std::vector<Refusal> refusals,
+                           std::vector<uint8_t> rebootAfter)
+    : m_memory(memory), m_log(log), m_refusals(std::move(refusals)), m_rebootAfter(std::move(rebootAfter)),
       m_access(referenceNumber("AccessStoredData"))
 {
 }
@@ -47,4 +50,10 @@ void WriteJournal::afterWrite(uint8_t number, size_t offset, size_t count, Clock
     entry.index = m_index;
     m_memory.journal.push_back(std::move(entry));
     reply.memoryChanged = true;
+    if (offset == 0 && m_writes[number] == 1 &&
+        std::find(m_rebootAfter.begin(), m_rebootAfter.end(), number) != m_rebootAfter.end())
+    {
+        m_log.note("fault: the tool restarts after its write of reference " + std::to_string(number));
+        reply.restart = Reply::Restart::ToApplication;
+    }
 }

@@ -23,7 +23,10 @@ public:
     };
     static constexpr uint8_t kRefused = 0x49;
 
-    WriteJournal(ToolMemory& memory, FrameLog& log, std::vector<Refusal> refusals);
+    // `rebootAfter`: references whose first write the tool takes, answers and then
+    // restarts (--reboot-after-write).
+    WriteJournal(ToolMemory& memory, FrameLog& log, std::vector<Refusal> refusals,
+                 std::vector<uint8_t> rebootAfter = {});
 
     uint8_t beforeWrite(uint8_t number, size_t offset, const std::vector<uint16_t>& values,
                         Clock::time_point now) override;
@@ -34,6 +37,7 @@ private:
     ToolMemory& m_memory;
     FrameLog& m_log;
     std::vector<Refusal> m_refusals;
+    std::vector<uint8_t> m_rebootAfter;
     std::map<uint8_t, unsigned> m_writes; // writes asked for so far, by reference
     uint8_t m_access = 0;
     uint16_t m_kind = 0;

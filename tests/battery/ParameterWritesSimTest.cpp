@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <thread>
 #include <sstream>
 
 #ifdef OVIK_DOCK_SIM
@@ -419,6 +422,67 @@ TEST(ParameterWritesSim, ManagerDoesNotRebootAfterARefusedWriteOrAFailedLoad)
     // Only the lock went out.
     EXPECT_EQ(numbersOf(done, "write"), std::vector<int>{kToolLock});
     EXPECT_EQ(f.sim.simulatorLog().find("reboot asked"), std::string::npos);
+}
+
+// A tool that reboots after one of the set's writes: the writes the stack sends again
+// once it is back go through, so the set is whole, then sealed, then the tool reboots.
+TEST(ParameterWritesSim, ManagerCarriesTheSetThroughAToolThatRebootsMidWrite)
+{
+    ParameterText set;
+    ManagerWrite f("pw-manager-reboot", {"--reboot-after-write", std::to_string(kSerialNumber)});
+    ASSERT_TRUE(f.ready);
+    const size_t start = f.done().size();
+    f.sim.manager->getItsBatteryToolManagerYarvSession()->setTimeoutSession(150);
+    EXPECT_EQ(f.sim.manager->writeAllDeviceParameters(0x8001, set.text), 0);
+    EXPECT_NE(f.sim.simulatorLog().find("fault: the tool restarts after its write of reference 212"),
+              std::string::npos);
+    std::vector<Request> done = f.done();
+    done.erase(done.begin(), done.begin() + static_cast<long>(start));
+    std::vector<int> written = numbersOf(done, "write");
+    ASSERT_GE(written.size(), 3u);
+    EXPECT_EQ(written.front(), kToolLock);
+    EXPECT_EQ(written.back(), kDebug);
+    EXPECT_EQ(std::vector<int>(written.begin() + 1, written.end() - 1), kWholeSetOrder);
+    EXPECT_EQ(numbersOf(done, "checksum"), kSealedGroups);
+    EXPECT_NE(f.sim.simulatorLog().find("reboot asked"), std::string::npos);
+}
+
+// A tool that falls silent in the middle of the set and speaks again once the stack has
+// given up on its link: the write fails, nothing is sealed and no reboot is asked; the
+// tool holds the references written before the silence.
+TEST(ParameterWritesSim, ManagerStopsUnsealedWhenTheToolFallsSilentMidWrite)
+{
+    ParameterText set;
+    ManagerWrite f("pw-manager-silent");
+    ASSERT_TRUE(f.ready);
+    const size_t start = f.done().size();
+    // Unanswered requests give up after a few short resends.
+    f.sim.manager->getItsBatteryToolManagerYarvSession()->setTimeoutSession(150);
+    std::atomic<bool> bStopped{false};
+    std::thread silencer(
+        [&]
+        {
+            if (yarvtest::waitUntil([&]
+                                    { return f.sim.simulatorLog().find(" .. write 212") != std::string::npos; }))
+                bStopped = ::kill(f.sim.dock->pid, SIGSTOP) == 0;
+        });
+    EXPECT_EQ(f.sim.manager->writeAllDeviceParameters(0x8001, set.text), 1);
+    silencer.join();
+    ASSERT_TRUE(bStopped);
+    // The link is gone; the tool answers what it was sent meanwhile.
+    EXPECT_TRUE(f.sim.log.waitFor("LinkLayerEth is in DisconnectLink state."));
+    ::kill(f.sim.dock->pid, SIGCONT);
+    std::vector<Request> done = f.done();
+    done.erase(done.begin(), done.begin() + static_cast<long>(start));
+    EXPECT_TRUE(numbersOf(done, "checksum").empty());
+    const std::vector<int> written = numbersOf(done, "write");
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.front(), kToolLock);
+    EXPECT_NE(std::find(written.begin(), written.end(), kSerialNumber), written.end());
+    EXPECT_EQ(std::find(written.begin(), written.end(), kDebug), written.end());
+    EXPECT_EQ(f.sim.simulatorLog().find("reboot asked"), std::string::npos);
+    EXPECT_EQ(readWholeFile(f.sim.memory).find("\n1="), std::string::npos) << "no group may be sealed";
+    EXPECT_TRUE(f.sim.end());
 }
 
 TEST(ParameterWritesSim, ManagerRefusesAOneParameterWriteWhileTheToolRuns)

@@ -35,3 +35,17 @@ TEST(RefuseWriteOption, TakesReferenceNamesOrNumbersWithTheirFirstWriteAndStatus
         EXPECT_EQ(error, std::string("bad value for --refuse-write: ") + bad);
     }
 }
+
+TEST(RefuseWriteOption, RebootAfterWriteTakesANameOrANumber)
+{
+    SimOptions options;
+    std::string error;
+    ASSERT_TRUE(parseRefusal({"--reboot-after-write", "PSet", "--reboot-after-write", "212"}, options, error))
+        << error;
+    EXPECT_EQ(options.rebootAfterWrites, (std::vector<uint8_t>{100, 212}));
+    for (const char* bad : {"NoSuchReference", "300", ""})
+    {
+        SimOptions refused;
+        EXPECT_FALSE(parseRefusal({"--reboot-after-write", bad}, refused, error)) << bad;
+    }
+}
