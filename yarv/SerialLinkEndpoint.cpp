@@ -20,6 +20,12 @@ bool SerialLinkEndpoint::isAttached()
     return mLink != nullptr;
 }
 
+int SerialLinkEndpoint::getRetryLimit()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mLink != nullptr ? mLink->getRetryLimit() : -1;
+}
+
 void SerialLinkEndpoint::connectionLost(int value)
 {
     std::lock_guard<std::mutex> lock(mMutex);

@@ -21,6 +21,8 @@ public:
     // Called by the layer before it is deleted; waits for a delivery under way.
     void detach(const LinkLayerTcpOverRs232* link);
     bool isAttached();
+    // The link layer's resend limit; -1 once the layer has gone.
+    int getRetryLimit();
 
     void connectionLost(int value) override;
     void communicationError(int code) override;

@@ -1,7 +1,7 @@
 // The live retry count of the composition root reaches every serial connection it registers.
 #include "../yarv/YarvTestSupport.h"
 #include "IYarvEthOverRs232Connection.h"
-#include "LinkLayerEth.h"
+#include "SerialLinkEndpoint.h"
 #include "kNestLib.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ TEST(KNestLibLiveSettings, ARegisteredConnectionSendsARequestFourteenTimesAtMost
         ASSERT_TRUE(lib.INIT_Subscription());
         ASSERT_TRUE(lib.init(50, 50, 0));
         liveretriestest::SilentTransport transport;
-        auto* link = dynamic_cast<YarvStackImplementationPkg::LinkLayerEth*>(
+        auto* link = dynamic_cast<YarvStackImplementationPkg::SerialLinkEndpoint*>(
             lib.registerEthOverRs232Connection(&transport, 1, 0x8003));
         ASSERT_NE(link, nullptr);
         EXPECT_EQ(link->getRetryLimit(), 14);
