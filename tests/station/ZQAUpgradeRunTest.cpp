@@ -380,7 +380,11 @@ INSTANTIATE_TEST_SUITE_P(
         upgraderuntest::SilenceCase{"Bank", false, 2, 2, "Boot loader synchronisation failed", 10},
         upgraderuntest::SilenceCase{"ModeChange", false, -1, 4,
                                     "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 10},
-        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 5}),
+        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 5},
+        upgraderuntest::SilenceCase{"ParameterWrite", true, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 10,
+                                    3},
+        upgraderuntest::SilenceCase{"ParameterRestore", false, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 10,
+                                    3}),
     [](const ::testing::TestParamInfo<upgraderuntest::SilenceCase>& info) { return info.param.pcName; });
 
 namespace upgraderuntest
