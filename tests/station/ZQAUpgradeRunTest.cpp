@@ -135,6 +135,34 @@ TEST_F(UpgradeRunTest, AProductionRunGivesTheToolItsParametersSerialNumberAndDat
             std::cerr << sLine.toStdString() << "\n";
 }
 
+// A production run of a tool with its display board: after the detour before display
+// bank 0 both display banks are programmed, the display board goes to its application
+// first (the main board still in its boot loader), then the main board, and the run goes
+// on to its parameters and identity.
+TEST_F(UpgradeRunTest, AProductionRunWithTheDisplayBoardStartsTheDisplayBoardFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    QString sParameters;
+    ASSERT_NO_FATAL_FAILURE(writeParameterFile("made on line 8", sParameters));
+    const QString sPackage = makePackage({});
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), true, false, false, sPackage, sParameters,
+                                           &m_files, 4, false);
+    machine.sToolSerialNumber = "B7770002";
+    EXPECT_TRUE(run(machine)) << m_sError.toStdString();
+    EXPECT_EQ(statuses(), (QList<int>{1,  2,  3,  4,  16, 5,  6,  7,  8,  10, 9,  16, 11,
+                                      13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
+    EXPECT_FALSE(m_connection->isProductionMode());
+    const QString sLog = simLog();
+    EXPECT_LT(sLog.lastIndexOf("display board: application started"),
+              sLog.lastIndexOf("-- application started"));
+    using namespace upgraderun;
+    const QString sDisplay = displayMemoryText();
+    EXPECT_EQ(bankBytes(sDisplay, 0, kDisplayCode0, 16), bytesOf(displayCode0()));
+    EXPECT_EQ(bankBytes(sDisplay, 1, kDisplayCode1, 16), bytesOf(displayCode1()));
+    EXPECT_EQ(m_connection->ReadToolParameter(0), "made on line 8");
+    EXPECT_EQ(m_connection->ReadToolParameter(7), "B7770002");
+}
+
 // A spare display board: its two banks erased and programmed, the first checked.
 TEST_F(UpgradeRunTest, ASpareDisplayBoardGetsItsTwoBanks)
 {
