@@ -1,6 +1,7 @@
 #include "DisplayBoard.h"
 
 #include <algorithm>
+#include <fstream>
 
 DisplayBoard::DisplayBoard(FrameLog& log, const std::array<uint8_t, 3>& bootLoader, bool ownRecord)
     : m_log(log), m_boot(m_memory, log), m_ownRecord(ownRecord)
@@ -27,6 +28,36 @@ DisplayBoard::DisplayBoard(FrameLog& log, const std::array<uint8_t, 3>& bootLoad
     m_boot.setBusyTime(std::chrono::milliseconds(0));
 }
 
+bool DisplayBoard::setUp(const std::string& storePath, std::string& error)
+{
+    m_storePath = storePath;
+    if (m_storePath.empty())
+    {
+        return true;
+    }
+    if (!std::ifstream(m_storePath).good())
+    {
+        return m_memory.save(m_storePath, error);
+    }
+    ToolMemory stored;
+    if (!stored.load(m_storePath, error))
+    {
+        return false;
+    }
+    // The board's identity comes from the options; the file keeps what was written.
+    m_memory.banks = stored.banks;
+    return true;
+}
+
+void DisplayBoard::save()
+{
+    std::string error;
+    if (!m_storePath.empty() && !m_memory.save(m_storePath, error))
+    {
+        m_log.note(error);
+    }
+}
+
 Reply DisplayBoard::handleGic(const GicPacket& packet)
 {
     if (packet.payload.size() >= 2 && packet.payload[0] == 8 && packet.payload[1] == 0)
@@ -44,6 +75,12 @@ Reply DisplayBoard::handleBoot(const Bytes& request, BootResponder::Clock::time_
 {
     m_boot.setInBootLoader(m_ownRecord && m_inBootLoader);
     Reply reply = m_boot.handle(request, now, false);
+    if (reply.memoryChanged)
+    {
+        // Its own memory: the tool's memory file is not touched.
+        reply.memoryChanged = false;
+        save();
+    }
     if (reply.restart == Reply::Restart::ToApplication)
     {
         // Only the display board starts its application; the line stays as it is.

@@ -131,6 +131,12 @@ bool DockSimulator::setUp(std::string& error)
     {
         return false;
     }
+    if (m_display &&
+        !m_display->setUp(m_options.memoryFile.empty() ? std::string() : m_options.memoryFile + ".display",
+                          error))
+    {
+        return false;
+    }
     if (!m_pty.open(error))
     {
         return false;

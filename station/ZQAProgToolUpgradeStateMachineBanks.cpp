@@ -15,6 +15,7 @@ namespace
 // How long an image load may go without a report from the dock link before the run
 // takes it as failed (the dock link reports its progress all along a load).
 constexpr int kLoadSilenceMs = 60000;
+const char* const kSyncFailed = "Boot loader synchronisation failed";
 
 struct BankStep
 {
@@ -118,6 +119,15 @@ void ZQAProgToolUpgradeStateMachine::runBankStep(int iStep, const char* pcSlot)
         m_pMapPackageFiles != nullptr ? m_pMapPackageFiles->value(packageKey(iStep)) : QString();
     emit sig_stateStatus(iStep);
     emit sig_stateEntered(QString("%1/%2").arg(iStep).arg(iStepCount), m_aiStepWeights[iStep - 1], true);
+    // The tool side learns the boot protocol, and with it whether an image's bank record
+    // erases the bank, from the main board's answer to a synchronisation, and forgets it
+    // when the dock link restarts: each load is preceded by one.
+    if (abFlags[iStep - 1] && m_pKNestConnection->sendGetSync(2) != 0)
+    {
+        qWarning() << "ZQAProgToolUpgradeStateMachine::runBankStep() : no synchronisation with the tool";
+        stateError(kSyncFailed);
+        return;
+    }
     sendTmaFile();
 }
 

@@ -42,11 +42,23 @@ constexpr int ERROR_LINK_TIMEOUT = 23;
 constexpr int ERROR_UNSUBSCRIBE = 24;
 constexpr uint16_t BOOT_ANSWER_CAPACITY = 267;
 
+std::atomic<int> g_bootRestartWaitMs{YarvSession::DEFAULT_TIMEOUT};
+
 bool switchesLinkToBoot(uint8_t deviceAddress)
 {
     return deviceAddress == 0 || deviceAddress == 2 || deviceAddress == 6 || deviceAddress == 20;
 }
 } // namespace
+
+void YarvSession::setBootRestartWaitMs(int milliseconds)
+{
+    g_bootRestartWaitMs = milliseconds;
+}
+
+int YarvSession::bootRestartWaitMs()
+{
+    return g_bootRestartWaitMs;
+}
 
 YarvSession::YarvSession(uint8_t deviceAddress, uint8_t ownAddress, IEventLog* eventLog,
                          uint8_t parentAddress)
@@ -921,7 +933,7 @@ uint8_t YarvSession::prepareLoadImage(uint8_t deviceAddress)
         setWorkMode(0);
     }
     // The device restarts into its boot loader instead of answering.
-    uint8_t status = gic(deviceAddress, 8, 0, nullptr, 0, nullptr, 0, DEFAULT_TIMEOUT, true);
+    uint8_t status = gic(deviceAddress, 8, 0, nullptr, 0, nullptr, 0, bootRestartWaitMs(), true);
     switchToBoot(deviceAddress);
     if (mBootOptionsFlag != 0)
     {

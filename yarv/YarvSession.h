@@ -50,6 +50,11 @@ public:
     static constexpr int BOOT_WRITE_TIMEOUT = 5000;
     static constexpr int DEFAULT_TIMEOUT = 2500;
 
+    // How long `prepareLoadImage` waits out the answer that a device restarting into its
+    // boot loader does not give (DEFAULT_TIMEOUT live); for every session, tests shorten it.
+    static void setBootRestartWaitMs(int milliseconds);
+    static int bootRestartWaitMs();
+
     YarvSession(uint8_t deviceAddress, uint8_t ownAddress, IEventLog* eventLog, uint8_t parentAddress);
     ~YarvSession() override;
 

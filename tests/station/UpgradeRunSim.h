@@ -5,8 +5,11 @@
 #include "AppFolder.h"
 #include "BatteryToolYarvDeviceManager.h"
 #include "ExtractTmaFile.h"
+#include "MarkUpPSBuffer.h"
 #include "PackagePassPhrase.h"
 #include "StationPackage.h"
+#include "ToolParameters.h"
+#include "YarvSession.h"
 #include "ZQAProgToolUpgradeStateMachine.h"
 
 #include <QMap>
@@ -166,7 +169,9 @@ protected:
         file.close();
         writeDebugSettings({});
         m_packageFolder.reset(new QTemporaryDir);
-        CKNestConnection::setReRegisterDelayMs(600);
+        CKNestConnection::setReRegisterDelayMs(200);
+        // A board sent to its boot loader does not answer; the tool side waits less for that.
+        YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(200);
     }
     void TearDown() override
     {
@@ -179,6 +184,8 @@ protected:
         }
         thaw();
         CKNestConnection::setReRegisterDelayMs(2000);
+        YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(
+            YarvStackImplementationPkg::YarvSession::DEFAULT_TIMEOUT);
         DockRequestSimTest::TearDown();
     }
 
@@ -222,11 +229,25 @@ protected:
                     pLib->getItsIBatteryToolManager()))
                 pManager->setAlpRefCheckPeriod(20);
         };
-        start(QStringList{"--display-boot-loader", "0.3.1", "--delete-ms", "0"} + options,
+        // No synchronisation before the run: the run makes its own before each load.
+        start(QStringList{"--display-boot-loader", "0.3.1", "--delete-ms", "0", "--busy-ms", "50"} + options,
               DEVICE_TYPE_BATTERY_TOOL, true);
-        // The owner's synchronisation, as a transfer makes it: the boot loader's answer
-        // names its protocol (the one whose bank selection erases).
-        ASSERT_EQ(m_connection->sendGetSync(2), 0);
+    }
+
+    // The station's parameter file: the tool's own parameters with another user comment.
+    void writeParameterFile(const QString& sComment, QString& sPath)
+    {
+        ASSERT_EQ(m_connection->ReadAPIVersion(), 0);
+        m_connection->ProcessAction(1, QString(), QString());
+        ASSERT_NE(m_connection->getToolParameters(), nullptr);
+        m_connection->getToolParameters()->getItsToolIdentification()->setSUserComment(
+            sComment.toStdString());
+        MarkUpPSBuffer text;
+        ASSERT_EQ(m_connection->getToolParameters()->Store(text), 0);
+        sPath = m_app.path() + "/ToolParam_OVK-B12.txt";
+        QFile file(sPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(text.getBuffer()));
     }
 
     // The package, and its file map as the owner reads it from its description.
@@ -299,6 +320,12 @@ protected:
     QString memoryText() const
     {
         QFile file(m_memory);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+    // The display board's banks, in the same text form.
+    QString displayMemoryText() const
+    {
+        QFile file(m_memory + ".display");
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }
 

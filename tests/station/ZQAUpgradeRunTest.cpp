@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <iostream>
 
@@ -63,25 +64,51 @@ TEST_F(UpgradeRunTest, AFieldUpgradeProgramsTheBanksRestoresTheParametersAndTheT
     EXPECT_EQ(upgraderuntest::journalText(sMemory, 213), "line 4 station 2");
 }
 
+// A field upgrade of a tool with its display board, the dock in production mode: the
+// main banks, the main board to its application and both boards to their boot loaders
+// before display bank 0, the display banks, then the main board to its application, API
+// version, NAND, the parameters written back, torque, checksums, the main board to its
+// boot loader and the display board to its application. Every bank was erased before it
+// was programmed (the bytes past each image are erased) without any synchronisation made
+// by the owner, and the tool answers the package's version.
+TEST_F(UpgradeRunTest, AFieldUpgradeWithTheDisplayBoardProgramsAllFourBanks)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    const QString sPackage = makePackage({});
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, false, sPackage, QString(),
+                                           &m_files, 4, false);
+    machine.bRestoreToolParams = true;
+    EXPECT_TRUE(run(machine)) << m_sError.toStdString();
+    EXPECT_EQ(statuses(),
+              (QList<int>{1, 2, 3, 4, 16, 5, 6, 7, 8, 9, 16, 11, 14, 15, 16, 17, 18, 22, 0, 10, 16}));
+    using namespace upgraderun;
+    const QString sMemory = memoryText();
+    const QString sDisplay = displayMemoryText();
+    const QByteArray erased16(16, '\xFF');
+    EXPECT_EQ(bankBytes(sMemory, 0, kMainCode0, 64), bytesOf(mainCode0()) + erased16 + erased16);
+    EXPECT_EQ(bankBytes(sMemory, 1, kMainCode1, 64), bytesOf(mainCode1()) + erased16 + erased16);
+    EXPECT_EQ(bankBytes(sMemory, 0, kFirmwareBlock, 8), QByteArray::fromHex("040100002a000300"));
+    EXPECT_EQ(bankBytes(sDisplay, 0, kDisplayCode0, 32), bytesOf(displayCode0()) + erased16);
+    EXPECT_EQ(bankBytes(sDisplay, 0, kFirmwareBlock, 8), QByteArray::fromHex("0200000000000000"));
+    EXPECT_EQ(bankBytes(sDisplay, 1, kDisplayCode1, 32), bytesOf(displayCode1()) + erased16);
+    // Both boards run their applications again.
+    EXPECT_TRUE(simLog().contains("display board: application started"));
+    // The tool's family comes with its parameters, which the last restart did not wait for.
+    ASSERT_EQ(m_connection->ReadAPIVersion(), 0);
+    m_connection->ProcessAction(1, QString(), QString());
+    EXPECT_EQ(m_connection->ReadToolParameter(38), "C4.1.0");
+    EXPECT_EQ(upgraderuntest::journalText(sMemory, 212), "B1230045");
+    EXPECT_EQ(upgraderuntest::journalText(sMemory, 213), "line 4 station 2");
+}
+
 // A production run of a tool without display: banks, application mode, EEPROM erase
 // with its reboot cycle, NAND, the parameter file, the serial number, the dates, torque,
 // protection and checksums, then the reboot.
 TEST_F(UpgradeRunTest, AProductionRunGivesTheToolItsParametersSerialNumberAndDates)
 {
     ASSERT_NO_FATAL_FAILURE(startTool());
-    // The station's parameter file: the tool's own parameters with another comment.
-    ASSERT_EQ(m_connection->ReadAPIVersion(), 0);
-    m_connection->ProcessAction(1, QString(), QString());
-    ASSERT_NE(m_connection->getToolParameters(), nullptr);
-    m_connection->getToolParameters()->getItsToolIdentification()->setSUserComment("made on line 7");
-    MarkUpPSBuffer text;
-    ASSERT_EQ(m_connection->getToolParameters()->Store(text), 0);
-    const QString sParameters = m_app.path() + "/ToolParam_OVK-B12.txt";
-    {
-        QFile file(sParameters);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(text.getBuffer()));
-    }
+    QString sParameters;
+    ASSERT_NO_FATAL_FAILURE(writeParameterFile("made on line 7", sParameters));
     const QString sPackage = makePackage({});
     ZQAProgToolUpgradeStateMachine machine(m_connection.get(), true, false, true, sPackage, sParameters,
                                            &m_files, 4, false);
@@ -106,6 +133,34 @@ TEST_F(UpgradeRunTest, AProductionRunGivesTheToolItsParametersSerialNumberAndDat
     if (HasFailure())
         for (const QString& sLine : log.all())
             std::cerr << sLine.toStdString() << "\n";
+}
+
+// A production run of a tool with its display board: after the detour before display
+// bank 0 both display banks are programmed, the display board goes to its application
+// first (the main board still in its boot loader), then the main board, and the run goes
+// on to its parameters and identity.
+TEST_F(UpgradeRunTest, AProductionRunWithTheDisplayBoardStartsTheDisplayBoardFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    QString sParameters;
+    ASSERT_NO_FATAL_FAILURE(writeParameterFile("made on line 8", sParameters));
+    const QString sPackage = makePackage({});
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), true, false, false, sPackage, sParameters,
+                                           &m_files, 4, false);
+    machine.sToolSerialNumber = "B7770002";
+    EXPECT_TRUE(run(machine)) << m_sError.toStdString();
+    EXPECT_EQ(statuses(), (QList<int>{1,  2,  3,  4,  16, 5,  6,  7,  8,  10, 9,  16, 11,
+                                      13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
+    EXPECT_FALSE(m_connection->isProductionMode());
+    const QString sLog = simLog();
+    EXPECT_LT(sLog.lastIndexOf("display board: application started"),
+              sLog.lastIndexOf("-- application started"));
+    using namespace upgraderun;
+    const QString sDisplay = displayMemoryText();
+    EXPECT_EQ(bankBytes(sDisplay, 0, kDisplayCode0, 16), bytesOf(displayCode0()));
+    EXPECT_EQ(bankBytes(sDisplay, 1, kDisplayCode1, 16), bytesOf(displayCode1()));
+    EXPECT_EQ(m_connection->ReadToolParameter(0), "made on line 8");
+    EXPECT_EQ(m_connection->ReadToolParameter(7), "B7770002");
 }
 
 // A spare display board: its two banks erased and programmed, the first checked.
@@ -238,11 +293,29 @@ struct SilenceCase
     // The run's fixed waits: short enough for four tool checks after a restart within
     // the case's time.
     int iWaitPercent;
+    // The sends of one request before the tool is given up: the link start after a restart
+    // needs more than one.
+    int iRetries = 1;
 };
 
 class UpgradeRunSilentTool : public UpgradeRunTest, public ::testing::WithParamInterface<SilenceCase>
 {
 };
+
+// The lines of the memory text's references part, by reference number.
+QMap<int, QString> referenceLines(const QString& sMemory)
+{
+    QMap<int, QString> lines;
+    bool bInReferences = false;
+    for (const QString& sLine : sMemory.split('\n'))
+    {
+        if (sLine.startsWith('['))
+            bInReferences = sLine.trimmed() == "[references]";
+        else if (bInReferences && !sLine.trimmed().isEmpty())
+            lines.insert(sLine.section(' ', 0, 0).toInt(), sLine);
+    }
+    return lines;
+}
 } // namespace upgraderuntest
 
 using upgraderuntest::UpgradeRunSilentTool;
@@ -255,21 +328,27 @@ TEST_P(UpgradeRunSilentTool, EndsWithTheStepsTextAndNothingPending)
     // A request to a silent tool gives up after one resend.
     kNestLib_ImplementationPkg::kNestLib::StackSettings settings =
         kNestLib_ImplementationPkg::kNestLib::stackSettings();
-    settings.transactionRetries = 1;
+    settings.transactionRetries = c.iRetries;
     kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
     writeDebugSettings({{"fixed_wait_percent", c.iWaitPercent}});
     ASSERT_NO_FATAL_FAILURE(startTool());
+    // A production run writes the station's parameter file.
+    QString sParameters;
+    if (c.bProduction)
+        ASSERT_NO_FATAL_FAILURE(writeParameterFile("made on line 7", sParameters));
     const QString sPackage = makePackage({});
     ZQAProgToolUpgradeStateMachine machine(m_connection.get(), c.bProduction, false, true, sPackage,
-                                           QString(), &m_files, 4, false);
+                                           sParameters, &m_files, 4, false);
     machine.bRestoreToolParams = true;
     machine.sToolSerialNumber = "B7770001";
+    QString sAtSilence;
     QObject::connect(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus, &machine,
                      [&](int iStatus)
                      {
                          if (iStatus == c.iStatus && machine.currentStep() == c.iStep && !m_bFrozen)
                          {
                              freeze();
+                             sAtSilence = memoryText();
                              // A bank: its last retry left (the retries are counted in full elsewhere).
                              if (c.iStep <= 8)
                                  ZQAProgToolUpgradeStateMachineTestAccess::setRetries(machine, 2);
@@ -288,24 +367,63 @@ TEST_P(UpgradeRunSilentTool, EndsWithTheStepsTextAndNothingPending)
     EXPECT_EQ(m_sError, c.pcError);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !machine.isRunning(); }, kGenerousMs));
     EXPECT_EQ(machine.pendingSteps(), 0);
+    if (c.iStep != ZQAProgToolUpgradeStateMachine::STEP_WRITE_TOOL_PARAMS)
+        return;
+    // The silent tool took none of the write. Once it runs again it takes what it was sent
+    // before the silence and nothing else: any reference that changed was written then,
+    // and the identity keeps its texts, but for the user comment of a production run's
+    // file. The run stays ended meanwhile.
+    const QMap<int, QString> before = upgraderuntest::referenceLines(sAtSilence);
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_EQ(upgraderuntest::referenceLines(memoryText()), before);
+    const int iJournalAtSilence = static_cast<int>(journal().size());
+    thaw();
+    // The owner's reconnection: once the tool is back it has taken all it was sent before.
+    m_connection->restartKnestConnection(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_connection->IsConnected(); }, kGenerousMs));
+    const std::vector<std::string> writes = journal();
+    QSet<int> written;
+    for (size_t i = static_cast<size_t>(iJournalAtSilence); i < writes.size(); ++i)
+        written.insert(std::stoi(writes[i]));
+    const QString sMemory = memoryText();
+    const QMap<int, QString> after = upgraderuntest::referenceLines(sMemory);
+    for (auto it = before.begin(); it != before.end(); ++it)
+    {
+        SCOPED_TRACE(it.key());
+        if (it.key() == 213 && c.bProduction && after.value(it.key()) != it.value())
+            EXPECT_EQ(upgraderuntest::journalText(sMemory, 213), "made on line 7");
+        else if (it.key() >= 211 && it.key() <= 213)
+            EXPECT_EQ(after.value(it.key()), it.value());
+        else if (after.value(it.key()) != it.value())
+            EXPECT_TRUE(written.contains(it.key()));
+    }
+    EXPECT_EQ(after.keys(), before.keys());
+    EXPECT_FALSE(machine.isRunning());
+    EXPECT_EQ(machine.pendingSteps(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StepKinds, UpgradeRunSilentTool,
-    ::testing::Values(upgraderuntest::SilenceCase{"Bank", false, 2, 2, "", 10},
-                      upgraderuntest::SilenceCase{
-                          "ModeChange", false, -1, 4,
-                          "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 10},
-                      upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 5}),
+    ::testing::Values(
+        upgraderuntest::SilenceCase{"Bank", false, 2, 2, "Boot loader synchronisation failed", 10},
+        upgraderuntest::SilenceCase{"ModeChange", false, -1, 4,
+                                    "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 10},
+        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 5},
+        upgraderuntest::SilenceCase{"ParameterWrite", true, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 10,
+                                    3},
+        upgraderuntest::SilenceCase{"ParameterRestore", false, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 10,
+                                    3}),
     [](const ::testing::TestParamInfo<upgraderuntest::SilenceCase>& info) { return info.param.pcName; });
 
 namespace upgraderuntest
 {
-// A dock link whose thread never runs: the resume's choices alone.
+// A dock link whose thread never runs: the resume's choices alone, and loads that never
+// start (its synchronisation alone is answered).
 class IdleDock : public CKNestConnection
 {
 public:
     IdleDock() : CKNestConnection(nullptr, "/dev/../tmp/dock", true, nullptr, DEVICE_TYPE_BATTERY_TOOL) {}
+    int sendGetSync(int) override { return 0; }
 };
 
 QString initialBankState(ZQAProgToolUpgradeStateMachine& machine)
