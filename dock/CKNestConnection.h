@@ -138,8 +138,9 @@ public:
     bool isFormatNANDneeded();
     // The tool side's status; -1 without a tool side.
     int ReadAPIVersion();
-    // The stored results and curves counted first; -1 without a tool side.
-    Enum_DeviceRwResult FormatNAND();
+    // The stored results and curves counted first; -1 without a tool side. 4 means the
+    // tool is busy.
+    virtual Enum_DeviceRwResult FormatNAND();
     Enum_DeviceRwResult sendResetToFactory();
     // Both pass the tightening counter read first; 0 or -1.
     int EraseEEPROM();

@@ -426,6 +426,26 @@ public:
     int sendGetSync(int) override { return 0; }
 };
 
+// The program's folder for a run without a tool: its fixed waits at a hundredth.
+void shortWaitsIn(const QTemporaryDir& folder)
+{
+    AppFolder::setPath(folder.path());
+    QSettings ini(folder.path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME, QSettings::IniFormat);
+    ini.setValue("upgrade_debug/fixed_wait_percent", 1);
+}
+
+// A dock link whose tool answers every NAND format with "busy".
+class BusyNandDock : public IdleDock
+{
+public:
+    Enum_DeviceRwResult FormatNAND() override
+    {
+        ++iFormats;
+        return static_cast<Enum_DeviceRwResult>(4);
+    }
+    int iFormats = 0;
+};
+
 QString initialBankState(ZQAProgToolUpgradeStateMachine& machine)
 {
     QState* pBanks = machine.findChild<QState*>("stUpdateBanks");
@@ -585,12 +605,7 @@ TEST_F(UpgradeRunTest, ARunThatSkipsAStepEndsAsAFailureNamingIt)
 TEST(ZQAUpgradeLoadWatch, ALoadThatNeverEndsIsBounded)
 {
     QTemporaryDir folder;
-    AppFolder::setPath(folder.path());
-    {
-        QSettings ini(folder.path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME,
-                      QSettings::IniFormat);
-        ini.setValue("upgrade_debug/fixed_wait_percent", 1);
-    }
+    upgraderuntest::shortWaitsIn(folder);
     const QString sPackage = folder.path() + "/package.zip";
     ASSERT_TRUE(StationPackage::makeZip(sPackage, {{"erase_main0.mot", "S0030000FC\n"}},
                                         PackagePassPhrase::defaultValue()));
@@ -605,6 +620,27 @@ TEST(ZQAUpgradeLoadWatch, ALoadThatNeverEndsIsBounded)
     EXPECT_EQ(errors.first().at(0).toString(), "DCT_MOT_FIRMWARE_LOAD_NOT_ENDED");
     EXPECT_EQ(statuses.count(), 4);
     EXPECT_EQ(machine.retryCount(), 3);
+    EXPECT_EQ(machine.pendingSteps(), 0);
+    AppFolder::setPath(QString());
+}
+
+// A tool that keeps answering "busy" to the NAND format: the first request and seven
+// more, a second apart, then the run ends with the step's text.
+TEST(ZQAUpgradeNandFormat, ABusyToolIsAskedEightTimesThenTheRunFails)
+{
+    QTemporaryDir folder;
+    upgraderuntest::shortWaitsIn(folder);
+    upgraderuntest::BusyNandDock dock;
+    QMap<QString, QString> files;
+    ZQAProgToolUpgradeStateMachine machine(&dock, false, false, true, QString(), QString(), &files, 4, false);
+    ZQAProgToolUpgradeStateMachineTestAccess::setRetries(machine, 3);
+    QSignalSpy errors(&machine, &ZQAProgToolUpgradeStateMachine::sig_errorHandled);
+    QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&machine, "formatNAND"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == 1; }, kGenerousMs));
+    EXPECT_EQ(dock.iFormats, 8);
+    EXPECT_EQ(errors.first().at(0).toString(), "DCT_MOT_FORMAT_NAND");
+    EXPECT_EQ(statuses.count(), 8);
     EXPECT_EQ(machine.pendingSteps(), 0);
     AppFolder::setPath(QString());
 }
