@@ -367,13 +367,18 @@ bool ZQAProgToolUpgradeStateMachine::checkPackageForTool(QString& sReason)
     {
         readToolParameters();
     }
-    if (!m_pKNestConnection->areToolParametersRead() || m_pKNestConnection->getToolParameters() == nullptr)
+    const bool bIdentity =
+        m_pKNestConnection->areToolParametersRead() && m_pKNestConnection->getToolParameters() != nullptr;
+    // A tool docked for production may run only its boot loader: nothing to read the
+    // model and version from. Each image load then checks the image's model record
+    // against the board's before it erases anything.
+    if (!bIdentity && !m_pKNestConnection->isProductionMode())
     {
         sReason = "the tool's parameters cannot be read";
         return false;
     }
-    const QString sToolModel = m_pKNestConnection->getToolModel();
-    const QString sToolVersion = m_pKNestConnection->GetApplicationVersion();
+    const QString sToolModel = bIdentity ? m_pKNestConnection->getToolModel() : QString();
+    const QString sToolVersion = bIdentity ? m_pKNestConnection->GetApplicationVersion() : QString();
 
     QByteArray description;
     for (const char* pcName : {ExtractTmaFile::BATTERY_DESCRIPTION, ExtractTmaFile::CABLE_DESCRIPTION})
@@ -393,9 +398,14 @@ bool ZQAProgToolUpgradeStateMachine::checkPackageForTool(QString& sReason)
         sReason = "the package description cannot be read";
         return false;
     }
-    if (!ExtractTmaFile::isPackageForTool(sModel, sVersion, sToolModel, sToolVersion, &sReason))
+    if (bIdentity && !ExtractTmaFile::isPackageForTool(sModel, sVersion, sToolModel, sToolVersion, &sReason))
     {
         return false;
+    }
+    if (!bIdentity)
+    {
+        qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::checkPackageForTool() : no application on the "
+                              "tool, the image loads check the boards' model records";
     }
     // Every image the run loads must be there before the first one is erased.
     for (int iStep : loadedBankSteps())

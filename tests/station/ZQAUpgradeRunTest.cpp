@@ -233,6 +233,35 @@ TEST_F(UpgradeRunTest, APackageThatDoesNotFitTheToolIsRefusedBeforeAnythingIsEra
     EXPECT_FALSE(simLog().contains("erased"));
 }
 
+// A tool docked for production that runs only its boot loader has no model or version
+// to read: the run goes on, and each image load checks the image's model record against
+// the board's before it erases anything. An image of another model erases nothing.
+TEST_F(UpgradeRunTest, ABoardWithOnlyItsBootLoaderIsProgrammedByItsModelRecord)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool({"--boot"}));
+    const QString sBefore = memoryText();
+    {
+        upgraderun::PackageRecipe recipe;
+        recipe.foreign << "erase_main0.mot";
+        const QString sPackage = makePackage(recipe);
+        ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(),
+                                               &m_files, 4, false);
+        EXPECT_FALSE(run(machine));
+        EXPECT_EQ(statuses().value(0), 1);
+        EXPECT_EQ(memoryText(), sBefore);
+        EXPECT_FALSE(simLog().contains("erased"));
+    }
+    const QString sPackage = makePackage({});
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(),
+                                           &m_files, 4, false);
+    EXPECT_TRUE(run(machine)) << m_sError.toStdString();
+    const QString sMemory = memoryText();
+    using namespace upgraderun;
+    EXPECT_EQ(bankBytes(sMemory, 0, kMainCode0, 32), bytesOf(mainCode0()));
+    EXPECT_EQ(bankBytes(sMemory, 1, kMainCode1, 32), bytesOf(mainCode1()));
+    EXPECT_EQ(bankBytes(sMemory, 0, kFirmwareBlock, 4), QByteArray::fromHex("04010000"));
+}
+
 // A bank whose load fails is started again at its erase, three times in a run, the
 // fourth failure ends the run with the load's empty text.
 TEST_F(UpgradeRunTest, AFailingBankIsRedoneFromItsEraseThreeTimes)

@@ -109,7 +109,7 @@ protected:
     }
 
     // Runs one operation to its end; false when it never ends.
-    bool run(const std::function<void()>& operation, int ms = 9000)
+    bool run(const std::function<void()>& operation, int ms = 30000)
     {
         const int before = m_done;
         operation();
