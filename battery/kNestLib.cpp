@@ -313,6 +313,7 @@ bool kNestLib::init(int deviceId, int tuId, int dataStreamPort)
     const StackSettings settings = stackSettings();
     itsYarvStack->setTransactionRetries(settings.transactionRetries);
     itsYarvStack->setLinkTimeouts(settings.linkTimeoutMs, settings.linkPeriodMs);
+    itsYarvStack->getItsGenericDomainAdministrator()->setTerminationWait(settings.terminationWaitMs);
     if (dataStreamPort != 0)
         itsYarvStack->setDataStreamServer(1, dataStreamPort);
     else

@@ -54,12 +54,15 @@ public:
 
     // The live settings that init gives the stack: the sends of one request, the link
     // time-out (also the tool's reset timer and the wait before a connection ends) and
-    // the link period (also the delay before the tool is searched).
+    // the link period (also the delay before the tool is searched). A test whose
+    // connection's end is its own end may end it without the wait (terminationWaitMs 0;
+    // negative, as live, waits the link time-out).
     struct StackSettings
     {
         int transactionRetries = 14;
         int linkTimeoutMs = 2500;
         int linkPeriodMs = 300;
+        int terminationWaitMs = -1;
     };
     // For every later init; tests of what happens once the sends run out shorten them.
     static void setStackSettings(const StackSettings& settings);

@@ -242,6 +242,10 @@ bool GenericDomainAdministrator::buildLayerStack(LinkLayerTcpOverRs232* link,
     link->configure(configuration);
     transaction->configure(configuration);
     session->configure(configuration);
+    if (mTerminationWait >= 0)
+    {
+        session->setTerminationWait(static_cast<uint32_t>(mTerminationWait));
+    }
     link->setChannel(session->getChannel());
     link->startStatechart();
     transaction->startBehavior();

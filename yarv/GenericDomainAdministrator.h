@@ -60,6 +60,10 @@ public:
     int getTransactionRetries() const { return mTransactionRetries; }
     int getLinkTimeout() const { return mLinkTimeout; }
     int getLinkPeriod() const { return mLinkPeriod; }
+    // Test hook for the connections registered later: how long a layer whose link went
+    // down waits before it ends (the link time-out while negative, as live); the tool's
+    // reset timer stays the link time-out.
+    void setTerminationWait(int milliseconds) { mTerminationWait = milliseconds; }
     void setItsIYarvStackCallback(YarvStackSpecificationPkg::IYarvStackCallback* callback)
     {
         mCallback = callback;
@@ -103,6 +107,7 @@ private:
     int mTransactionRetries = 3;
     int mLinkPeriod = 2500;
     int mLinkTimeout = 10000;
+    int mTerminationWait = -1;
     GenericYarvLog* mYarvLog = nullptr;
 };
 

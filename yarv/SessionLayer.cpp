@@ -103,6 +103,7 @@ void SessionLayer::configure(ConnectionConfiguration* configuration)
     }
     mSearchDelay = static_cast<uint32_t>(configuration->getLinkPeriod());
     mWaitDeletedTime = static_cast<uint32_t>(configuration->getLinkTimeout());
+    mTerminationWait = mWaitDeletedTime;
     mBroadcastSource = ConnectionConfiguration::BROADCAST_SOURCE_ADDRESS;
     mDeviceAddress = configuration->getDeviceAddress();
 }

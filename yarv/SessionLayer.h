@@ -89,6 +89,9 @@ public:
     void setArqFlag(uint8_t flag) { mArqFlag = flag; }
     uint32_t getSearchDelay() const { return mSearchDelay; }
     uint32_t getWaitDeletedTime() const { return mWaitDeletedTime; }
+    // Test hook: the wait before a layer whose link went down ends, set after configure in
+    // place of the link time-out; the tool's reset timer keeps the link time-out.
+    void setTerminationWait(uint32_t milliseconds) { mTerminationWait = milliseconds; }
     void setRescueParameters(uint8_t mode, uint16_t deviceType, uint8_t rescueAddress);
     void setRescueModeAndType(uint8_t mode, uint16_t deviceType);
     uint8_t getRescueMode() const { return mRescueMode; }
@@ -135,6 +138,7 @@ protected:
     std::atomic<uint16_t> mDeviceType{0};
     std::atomic<uint8_t> mRescueMode{0};
     uint32_t mWaitDeletedTime = 10000;
+    uint32_t mTerminationWait = 10000;
     uint16_t mBroadcastCounter = 0;
     uint16_t mChannel;
     // Changed on the layer's thread only; looked up from the others under the lock.

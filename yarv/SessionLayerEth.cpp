@@ -179,7 +179,7 @@ void SessionLayerEth::enterState(State state)
         }
         break;
     case STATE_WAIT_BEFORE_TERMINATION:
-        mTerminationTimer = scheduleTimeout(static_cast<long>(mWaitDeletedTime), nullptr);
+        mTerminationTimer = scheduleTimeout(static_cast<long>(mTerminationWait), nullptr);
         break;
     case STATE_WAIT_TERMINATION:
         mEventLog->log(EventLogSeverity::INFO, "SessionLayerEth is in WaitTermination state.");

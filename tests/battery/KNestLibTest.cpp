@@ -180,6 +180,10 @@ struct DockConnection
             std::ofstream(memory) << memoryText;
         static const bool runtime = OXF::initialize(10, 100, true);
         (void)runtime;
+        // The connection's end is the case's end: no wait for the tool's reset timer.
+        kNestLib::StackSettings settings;
+        settings.terminationWaitMs = 0;
+        kNestLib::setStackSettings(settings);
         options.insert(options.end(), {"--memory", memory, "--log", memory + ".log"});
         dock.reset(new SimulatedDock(OVIK_DOCK_SIM, options));
         transport.reset(new PtyTransport(dock->path));
@@ -189,6 +193,7 @@ struct DockConnection
     ~DockConnection()
     {
         lib.reset();
+        kNestLib::setStackSettings(kNestLib::StackSettings());
         transport.reset();
         unlink(memory.c_str());
         unlink((memory + ".log").c_str());

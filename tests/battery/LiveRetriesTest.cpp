@@ -33,7 +33,13 @@ TEST(KNestLibLiveSettings, ARegisteredConnectionSendsARequestFourteenTimesAtMost
     {
         liveretriestest::QuietLib lib;
         ASSERT_TRUE(lib.INIT_Subscription());
-        ASSERT_TRUE(lib.init(50, 50, 0));
+        // The live settings but for the wait before the connection ends.
+        kNestLib_ImplementationPkg::kNestLib::StackSettings settings;
+        settings.terminationWaitMs = 0;
+        kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
+        const bool initialised = lib.init(50, 50, 0);
+        kNestLib_ImplementationPkg::kNestLib::setStackSettings({});
+        ASSERT_TRUE(initialised);
         liveretriestest::SilentTransport transport;
         auto* link = dynamic_cast<YarvStackImplementationPkg::SerialLinkEndpoint*>(
             lib.registerEthOverRs232Connection(&transport, 1, 0x8003));

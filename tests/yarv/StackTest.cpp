@@ -402,3 +402,39 @@ TEST(YarvStack, ASubscriptionFromAnUnknownSourceIsReportedAndDropped)
     EXPECT_TRUE(docked.harness.log.waitFor("Subscription data overflow [limit:1298]."));
     EXPECT_TRUE(docked.harness.log.waitFor("Error on recieved subscription", 2));
 }
+
+// A connection registered after the wait before an end was set to nothing ends as soon
+// as it is deleted, though its link time-out would outlast the generous limit; the tool's
+// reset timer is still the link time-out.
+TEST(YarvStack, AConnectionWithoutTheWaitBeforeItsEndEndsAtOnceAndKeepsTheResetTimer)
+{
+    StackHarness harness(3, 30000, 60);
+    harness.stack->getItsGenericDomainAdministrator()->setTerminationWait(0);
+    // What the hook records outlives the tool's thread.
+    Monitor seen;
+    std::vector<uint16_t> resetTimer;
+    MemoryTransport transport;
+    FakeTool tool(transport);
+    tool.setGicHook(
+        [&](uint8_t, uint8_t, uint8_t task, uint8_t key, const std::vector<uint16_t>& words)
+        {
+            if (task == 5 && key == 2)
+            {
+                seen.update([&] { resetTimer = words; });
+            }
+            return false;
+        });
+    const int baseline = countThreads();
+    tool.attach(harness.stack->registerEthOverRs232Connection(&transport, 0, 0x8001));
+    ASSERT_NE(harness.manager.waitSession(), nullptr);
+    ASSERT_TRUE(seen.waitFor([&] { return !resetTimer.empty(); }));
+    {
+        std::lock_guard<std::mutex> lock(seen.mutex);
+        EXPECT_EQ(resetTimer, std::vector<uint16_t>{30000});
+    }
+    tool.attach(nullptr);
+    harness.stack->deleteAllConnection();
+    EXPECT_TRUE(harness.log.waitFor("Disconnected session layer."));
+    EXPECT_TRUE(harness.log.waitFor("is in Terminate state."));
+    EXPECT_TRUE(waitThreadsBackTo(baseline));
+}
