@@ -27,16 +27,9 @@ inline std::string memoryFile(const char* name)
 }
 
 // The link time-out of the fixtures over the simulator: the tool's reset timer (five of
-// the stack's 300 ms link periods, ample under a sanitizer).
+// the stack's 300 ms link periods, ample under a sanitizer). Their connections end
+// without the stack's wait for it: the simulator goes with the fixture.
 constexpr int kSimulatorLinkTimeout = 1500;
-
-// The fixtures' connections end without the stack's wait before a connection ends (the
-// link time-out, live): the simulator goes with the fixture, so no later search meets a
-// tool still linked. Cases about that wait set it back.
-inline void endConnectionsAtOnce(YarvStackImplementationPkg::YarvStack& stack)
-{
-    stack.getItsGenericDomainAdministrator()->setTerminationWait(0);
-}
 
 inline std::string readWholeFile(const std::string& path)
 {
@@ -70,7 +63,7 @@ startStackWithManager(yarvtest::RecordingEventLog& log, BatteryToolYarvDeviceMan
     stack->init(&log, nullptr);
     stack->setTransactionRetries(14);
     stack->setLinkTimeouts(linkTimeout, 300);
-    endConnectionsAtOnce(*stack);
+    stack->getItsGenericDomainAdministrator()->setTerminationWait(0);
     manager.startBehavior();
     manager.setupRelations(&log, stack, nullptr, &loader);
     manager.setItsIBatteryToolManagerCallBack(&callback);
@@ -207,7 +200,7 @@ struct ToolSessionOverSimulator
     explicit ToolSessionOverSimulator(int linkTimeout = kSimulatorLinkTimeout)
         : memory(folder.path() + "/tool-memory.txt"), log(memory + ".log"), harness(14, linkTimeout, 300)
     {
-        endConnectionsAtOnce(*harness.stack);
+        harness.endConnectionsAtOnce();
     }
     ~ToolSessionOverSimulator() { end(); }
 

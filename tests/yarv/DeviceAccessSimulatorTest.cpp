@@ -56,6 +56,8 @@ struct DeviceOnTheDock
         dock.reset(new SimulatedDock(OVIK_DOCK_SIM, {"--memory", memory, "--log", memory + ".log"}));
         transport.reset(new PtyTransport(dock->path));
         baseline = countThreads();
+        // The connection ends with the case, without the wait for the tool's reset timer.
+        harness.endConnectionsAtOnce();
         if (manager != nullptr)
         {
             harness.stack->setItsIYarvStackCallback(manager);

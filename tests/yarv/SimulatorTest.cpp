@@ -17,7 +17,8 @@ std::string memoryFile(const char* name)
     return yarvtest::scratchFile("yarv", name);
 }
 
-// The stack with the live settings of the composition root over the simulator.
+// The stack with the live settings of the composition root over the simulator; its
+// connection ends with the case, without the wait for the tool's reset timer.
 struct SimulatorFixture
 {
     explicit SimulatorFixture(std::vector<std::string> options, const char* name)
@@ -28,6 +29,7 @@ struct SimulatorFixture
         dock.reset(new SimulatedDock(OVIK_DOCK_SIM, options));
         transport.reset(new PtyTransport(dock->path));
         baseline = countThreads();
+        harness.endConnectionsAtOnce();
         transport->attach(harness.stack->registerEthOverRs232Connection(transport.get(), 0, 0x8001));
     }
     ~SimulatorFixture() { unlink(memory.c_str()); }

@@ -103,6 +103,9 @@ struct StackHarness
         stack->startStack();
     }
     ~StackHarness() { delete stack; }
+    // The connections registered from here on end without the stack's wait for the tool's
+    // reset timer (the link time-out, live): for cases whose connection ends with them.
+    void endConnectionsAtOnce() { stack->getItsGenericDomainAdministrator()->setTerminationWait(0); }
 
     RecordingEventLog log;
     RecordingDeviceManager manager;

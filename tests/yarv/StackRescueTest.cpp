@@ -13,7 +13,8 @@ using namespace yarvtest;
 namespace
 {
 
-// The stack with the live settings over a simulated tool, registered in the given mode.
+// The stack with the live settings over a simulated tool, registered in the given mode;
+// its connection ends with the case, without the wait for the tool's reset timer.
 struct RescueDock
 {
     RescueDock(std::vector<std::string> options, uint8_t mode, uint16_t deviceType, const char* name,
@@ -24,6 +25,7 @@ struct RescueDock
         dock.reset(new SimulatedDock(OVIK_DOCK_SIM, options));
         transport.reset(new PtyTransport(dock->path));
         baseline = countThreads();
+        harness.endConnectionsAtOnce();
         transport->attach(harness.stack->registerEthOverRs232Connection(transport.get(), mode, deviceType));
     }
     ~RescueDock()

@@ -15,9 +15,21 @@ namespace
 // A stack with one serial connection to the in-memory tool.
 struct Docked
 {
-    explicit Docked(int retries = 3, int linkTimeout = 200, int linkPeriod = 60, bool silent = false)
+    // A connection that ends at once does so without the stack's wait for the tool's
+    // reset timer.
+    enum class End
+    {
+        AfterTheWait,
+        AtOnce
+    };
+    explicit Docked(int retries = 3, int linkTimeout = 200, int linkPeriod = 60, bool silent = false,
+                    End end = End::AfterTheWait)
         : harness(retries, linkTimeout, linkPeriod), tool(transport)
     {
+        if (end == End::AtOnce)
+        {
+            harness.endConnectionsAtOnce();
+        }
         tool.silent = silent;
         baseline = countThreads();
         tool.references[201] = {0x0102, 0x0304, 0x0506, 0x0708, 0x090A, 0x0B0C, 0x0D0E, 0x0F10};
@@ -269,7 +281,7 @@ TEST(YarvStack, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
 // After the link comes up the tool is searched only once the link period has passed.
 TEST(YarvStack, TheToolIsSearchedOneLinkPeriodAfterTheLinkCameUp)
 {
-    Docked docked(3, 2000, 400);
+    Docked docked(3, 2000, 400, false, Docked::End::AtOnce);
     ASSERT_NE(docked.harness.manager.waitSession(), nullptr);
     const long waited = docked.tool.msFromLinkUpToFirstRequest();
     EXPECT_GE(waited, 400);

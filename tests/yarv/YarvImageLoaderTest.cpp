@@ -356,6 +356,7 @@ TEST(YarvImageLoaderSimulator, TheDevicesImageOfATwoImageFileIsWrittenAndAnother
         }
     }
     StackHarness harness(14, 2500, 300);
+    harness.endConnectionsAtOnce();
     SimulatedDock dock(OVIK_DOCK_SIM, {"--memory", memory, "--log", memory + ".log"});
     PtyTransport transport(dock.path);
     ASSERT_TRUE(transport.isOpen());
