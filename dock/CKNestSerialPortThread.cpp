@@ -318,6 +318,14 @@ bool CKNestSerialPortThread::onPortThread(const std::function<bool(QSerialPort&)
     {
         return false;
     }
+    if (QThread::currentThread() == m_pSerialPort->thread())
+    {
+        // Asked on the port's own thread (the first frame of a registration): carried out
+        // here, as a queued request would wait behind its own caller.
+        lock.unlock();
+        writeOnPortThread(request.get());
+        return request->bWritten;
+    }
     // The port is used on its own thread only; a request still queued when the port
     // goes is dropped with it.
     QMetaObject::invokeMethod(

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -138,4 +139,47 @@ TEST(CKNestWorker, RunsTheSerialThreadOnThePortAndReplacesIt)
     EXPECT_EQ(worker.getSerialPortThread(), nullptr);
     EXPECT_EQ(lib.unregistered, 1);
     worker.DeleteSerialPortThread();
+}
+
+namespace
+{
+// A tool side that sends its first frame from within the registration, as the stack's
+// link layer does when the tool is searched: on the serial-port thread itself.
+class FirstFrameLib : public PortLib
+{
+public:
+    YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback*
+    registerEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOverRs232Connection* connection,
+                                   uint8_t mode, uint16_t deviceType) override
+    {
+        QByteArray frame = firstFrame;
+        written = connection->packetTransmit(reinterpret_cast<uint8_t*>(frame.data()),
+                                             static_cast<uint16_t>(frame.size()))
+                      ? 1
+                      : 0;
+        return PortLib::registerEthOverRs232Connection(connection, mode, deviceType);
+    }
+
+    const QByteArray firstFrame = QByteArray::fromHex("ffff0087b7f0ffffff");
+    std::atomic<int> written{-1};
+};
+} // namespace
+
+TEST(CKNestWorker, AFrameSentWithinTheRegistrationGoesOutAtOnce)
+{
+    PseudoTerminal dock;
+    ASSERT_FALSE(dock.slavePath().isEmpty());
+    makeRaw(dock.masterFd());
+    FirstFrameLib lib;
+    CKNestWorker worker(QThread::currentThread(), dock.slavePath(), new QSerialPort(dock.slavePath()), &lib,
+                        false, DEVICE_TYPE_DOCK_CONNECTION);
+    worker.CreateSerialPortThread();
+    CKNestSerialPortThread* thread = worker.getSerialPortThread();
+    ASSERT_NE(thread, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->isRegistered(); }, kWorkerGenerousMs));
+    // Written by the registration's own thread, not left queued behind it.
+    EXPECT_EQ(lib.written, 1);
+    EXPECT_EQ(readMaster(dock.masterFd(), lib.firstFrame.size()), lib.firstFrame);
+    worker.DeleteSerialPortThread();
+    EXPECT_EQ(lib.unregistered, 1);
 }
