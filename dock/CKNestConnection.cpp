@@ -23,11 +23,20 @@ namespace
 constexpr unsigned long kConnectionEndMs = 60000;
 // After a restart's disconnect, the serial connection registers again this much later.
 std::atomic<int> g_iReRegisterDelayMs{2000};
+// After a restart the tool is first looked for this much later, then at this period.
+std::atomic<int> g_iFirstCheckMs{2500};
+std::atomic<int> g_iCheckPeriodMs{1000};
 } // namespace
 
 void CKNestConnection::setReRegisterDelayMs(int iDelayMs)
 {
     g_iReRegisterDelayMs = iDelayMs;
+}
+
+void CKNestConnection::setConnectionChecksMs(int iFirstMs, int iPeriodMs)
+{
+    g_iFirstCheckMs = iFirstMs;
+    g_iCheckPeriodMs = iPeriodMs;
 }
 
 CKNestConnection::CKNestConnection(QObject* parent, const QString& portName, bool productionMode,
@@ -547,7 +556,7 @@ void CKNestConnection::restartKnestConnection(int iDelayMs)
         start(QThread::InheritPriority);
     }
     m_iCheckConnectionCount = 0;
-    QTimer::singleShot(2500, this, &CKNestConnection::checkKNestConnection);
+    QTimer::singleShot(g_iFirstCheckMs.load(), this, &CKNestConnection::checkKNestConnection);
 }
 
 void CKNestConnection::checkKNestConnection()
@@ -564,5 +573,5 @@ void CKNestConnection::checkKNestConnection()
         return;
     }
     QCoreApplication::processEvents();
-    QTimer::singleShot(1000, this, &CKNestConnection::checkKNestConnection);
+    QTimer::singleShot(g_iCheckPeriodMs.load(), this, &CKNestConnection::checkKNestConnection);
 }

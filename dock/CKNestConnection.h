@@ -57,6 +57,9 @@ public:
     // How long a restart of a connected tool waits after the disconnect before it
     // registers again: 2000 ms, shorter in tests.
     static void setReRegisterDelayMs(int iDelayMs);
+    // How long after a restart the tool is first looked for, and then between the
+    // checks: 2500 ms and 1000 ms, shorter in tests.
+    static void setConnectionChecksMs(int iFirstMs, int iPeriodMs);
     // Called on the connection's thread with the tool side once it holds its own
     // settings, before the serial connection registers (tests read there what the
     // stack was built with); none by default. Set before the thread starts.

@@ -7,8 +7,20 @@
 
 namespace
 {
+// The checks for the tool after a restart come a tenth as far apart as live.
 class CKNestConnectionRestart : public DockAppTest
 {
+protected:
+    void SetUp() override
+    {
+        DockAppTest::SetUp();
+        CKNestConnection::setConnectionChecksMs(250, 100);
+    }
+    void TearDown() override
+    {
+        CKNestConnection::setConnectionChecksMs(2500, 1000);
+        DockAppTest::TearDown();
+    }
 };
 } // namespace
 
