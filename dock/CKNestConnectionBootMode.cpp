@@ -17,12 +17,14 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 namespace
 {
 // The main board's boot-loader version number from which a task is checked and the
 // display board's boot loader is the newer one.
 constexpr int kBootLoaderThreshold = 262;
-constexpr int kExitBootModeDelayMs = 4000;
+std::atomic<int> g_iExitBootModeDelayMs{4000};
 constexpr unsigned long kBootRequestPauseMs = 500;
 constexpr unsigned long kCommInfoPollMs = 100;
 constexpr int kCommInfoPolls = 4;
@@ -91,8 +93,13 @@ int CKNestConnection::ExitBootMode()
     const int iResult = GoToAppMode(ADDRESS_TYPE_TOOL_DISPLAY);
     // The main board follows once the display board has started; not when the
     // connection is gone by then.
-    QTimer::singleShot(kExitBootModeDelayMs, this, [this] { GoToAppMode(); });
+    QTimer::singleShot(g_iExitBootModeDelayMs.load(), this, [this] { GoToAppMode(); });
     return iResult;
+}
+
+void CKNestConnection::setExitBootModeDelayMs(int iDelayMs)
+{
+    g_iExitBootModeDelayMs = iDelayMs;
 }
 
 Enum_DeviceRwResult CKNestConnection::sendStartTask(int iBoard, quint8 ucBank)

@@ -74,6 +74,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(DockRequestSimTest::SetUp());
         dockreq::writeToolMemory(m_memory);
     }
+    void TearDown() override
+    {
+        CKNestConnection::setExitBootModeDelayMs(4000);
+        DockRequestSimTest::TearDown();
+    }
 };
 
 } // namespace bootmodetest
@@ -196,6 +201,8 @@ TEST_F(DockBootModeOverSimulator, AFirmwareImageLoadsWithProgressAndTheToolComes
 // Leaving the boot loaders: the display board at once, the main board 4000 ms later.
 TEST_F(DockBootModeOverSimulator, ExitingBootModeSwitchesTheDisplayBoardThenTheMainBoard)
 {
+    // The main board follows a tenth as late as live.
+    CKNestConnection::setExitBootModeDelayMs(400);
     ASSERT_NO_FATAL_FAILURE(start({"--display-boot-loader", "0.3.1"}));
     ASSERT_EQ(m_connection->GoToBootMode(10), 0);
     ASSERT_TRUE(waitSimLog("display board: boot loader started"));

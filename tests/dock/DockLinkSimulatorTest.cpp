@@ -98,6 +98,11 @@ protected:
         QFile memory(m_memory);
         ASSERT_TRUE(memory.open(QIODevice::WriteOnly));
         memory.write(toolMemory());
+        // The live settings, but each case's connection ends with it, without the wait
+        // for the tool's reset timer.
+        kNestLib_ImplementationPkg::kNestLib::StackSettings settings;
+        settings.terminationWaitMs = 0;
+        kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
     }
     void TearDown() override
     {
@@ -136,6 +141,7 @@ protected:
         kNestLib_ImplementationPkg::kNestLib::StackSettings settings;
         settings.transactionRetries = iRetries;
         settings.linkTimeoutMs = 0;
+        settings.terminationWaitMs = 0;
         kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
     }
     bool waitStatus(int status)

@@ -2,6 +2,7 @@
 #include "DockAppTest.h"
 #include "DockLogCapture.h"
 #include "PtyFakeTool.h"
+#include "kNestLib.h"
 
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -13,8 +14,23 @@
 
 namespace
 {
+// The live stack settings, but the connection ends with the case, without the wait for
+// the tool's reset timer.
 class DockShortAnswer : public DockAppTest
 {
+protected:
+    void SetUp() override
+    {
+        DockAppTest::SetUp();
+        kNestLib_ImplementationPkg::kNestLib::StackSettings settings;
+        settings.terminationWaitMs = 0;
+        kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
+    }
+    void TearDown() override
+    {
+        kNestLib_ImplementationPkg::kNestLib::setStackSettings({});
+        DockAppTest::TearDown();
+    }
 };
 } // namespace
 

@@ -28,7 +28,11 @@ protected:
         ASSERT_FALSE(m_second.slavePath().isEmpty());
         plug({});
     }
-    void TearDown() override { qputenv("OVIKCONFIG_DOCK_PORTS", m_saved); }
+    void TearDown() override
+    {
+        qputenv("OVIKCONFIG_DOCK_PORTS", m_saved);
+        ScanComPorts::setPollPeriod(ScanComPorts::kPollPeriodMs);
+    }
 
     static void plug(const QStringList& paths)
     {
@@ -97,6 +101,8 @@ TEST_F(DockPorts, NoDockMeansNoSignalAtAll)
 TEST_F(DockPorts, PollingThreadDeliversQueuedToTheGuiThread)
 {
     plug({m_first.slavePath()});
+    // The first scan follows one pause, shortened here.
+    ScanComPorts::setPollPeriod(100);
     ScanComPorts scanner;
     QStringList received;
     Qt::HANDLE receivedOn = nullptr;
