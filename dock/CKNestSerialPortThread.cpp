@@ -11,11 +11,20 @@
 #include <chrono>
 #include <memory>
 
+#include <poll.h>
+
 namespace
 {
 const char* const kSplitPrefix = "CKNestSerialPortThread::processDataRead()";
 // How long a frame write waits for the port's thread.
 constexpr int kWriteWaitMs = 5000;
+
+// True when the far end of the line has hung up.
+bool isHungUp(int iHandle)
+{
+    pollfd line = {iHandle, POLLIN, 0};
+    return iHandle >= 0 && poll(&line, 1, 0) > 0 && (line.revents & POLLHUP) != 0;
+}
 
 // The port keeps a copy of its own: a byte array handed over would share its data with
 // the writing thread.
@@ -159,11 +168,15 @@ void CKNestSerialPortThread::run()
     }
     // A line that goes away (the dock unplugged, the far end closed) is told to the
     // link layer, which takes the link down at once instead of resending into nothing.
+    // A write into it fails with a resource error; a read of a hung-up line finds no
+    // bytes and fails with a read error, again and again until the port closes.
     connect(m_pSerialPort, &QSerialPort::errorOccurred, m_pSerialPort,
             [this](QSerialPort::SerialPortError eError)
             {
+                const bool bGone = eError == QSerialPort::ResourceError ||
+                                   (eError == QSerialPort::ReadError && isHungUp(m_pSerialPort->handle()));
                 std::unique_lock<std::mutex> lock(m_inboxMutex);
-                if (eError != QSerialPort::ResourceError || m_bLineLost)
+                if (!bGone || m_bLineLost)
                 {
                     return;
                 }

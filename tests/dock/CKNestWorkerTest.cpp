@@ -183,3 +183,24 @@ TEST(CKNestWorker, AFrameSentWithinTheRegistrationGoesOutAtOnce)
     worker.DeleteSerialPortThread();
     EXPECT_EQ(lib.unregistered, 1);
 }
+
+// The far end hangs up with no frame under way: the link layer is told at once, through
+// the empty delivery that ends the line, without waiting for a write to fail.
+TEST(CKNestWorker, AHungUpLineIsToldToTheLinkLayerWithoutAWrite)
+{
+    auto dock = std::make_unique<PseudoTerminal>();
+    ASSERT_FALSE(dock->slavePath().isEmpty());
+    makeRaw(dock->masterFd());
+    PortLib lib;
+    CKNestWorker worker(QThread::currentThread(), dock->slavePath(), new QSerialPort(dock->slavePath()), &lib,
+                        false, DEVICE_TYPE_DOCK_CONNECTION);
+    worker.CreateSerialPortThread();
+    CKNestSerialPortThread* thread = worker.getSerialPortThread();
+    ASSERT_NE(thread, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->isRegistered(); }, kWorkerGenerousMs));
+    dock.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lib.callback.received().contains(QByteArray()); },
+                                kWorkerGenerousMs));
+    worker.DeleteSerialPortThread();
+    EXPECT_EQ(lib.unregistered, 1);
+}
