@@ -314,6 +314,8 @@ bool kNestLib::init(int deviceId, int tuId, int dataStreamPort)
     itsYarvStack->setTransactionRetries(settings.transactionRetries);
     itsYarvStack->setLinkTimeouts(settings.linkTimeoutMs, settings.linkPeriodMs);
     itsYarvStack->getItsGenericDomainAdministrator()->setTerminationWait(settings.terminationWaitMs);
+    itsYarvStack->getItsGenericDomainAdministrator()->setBootTimeouts(settings.bootTimeoutMs,
+                                                                      settings.bootWriteTimeoutMs);
     if (dataStreamPort != 0)
         itsYarvStack->setDataStreamServer(1, dataStreamPort);
     else

@@ -56,13 +56,17 @@ public:
     // time-out (also the tool's reset timer and the wait before a connection ends) and
     // the link period (also the delay before the tool is searched). A test whose
     // connection's end is its own end may end it without the wait (terminationWaitMs 0;
-    // negative, as live, waits the link time-out).
+    // negative, as live, waits the link time-out); a test of lost answers may shorten
+    // how long a boot request and a bank write wait for theirs (negative: 1500 and
+    // 5000 ms, as live).
     struct StackSettings
     {
         int transactionRetries = 14;
         int linkTimeoutMs = 2500;
         int linkPeriodMs = 300;
         int terminationWaitMs = -1;
+        int bootTimeoutMs = -1;
+        int bootWriteTimeoutMs = -1;
     };
     // For every later init; tests of what happens once the sends run out shorten them.
     static void setStackSettings(const StackSettings& settings);

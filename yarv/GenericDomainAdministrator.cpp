@@ -246,6 +246,10 @@ bool GenericDomainAdministrator::buildLayerStack(LinkLayerTcpOverRs232* link,
     {
         session->setTerminationWait(static_cast<uint32_t>(mTerminationWait));
     }
+    if (mBootTimeout >= 0)
+    {
+        session->setBootTimeouts(mBootTimeout, mBootWriteTimeout);
+    }
     link->setChannel(session->getChannel());
     link->startStatechart();
     transaction->startBehavior();

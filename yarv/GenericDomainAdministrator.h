@@ -64,6 +64,14 @@ public:
     // down waits before it ends (the link time-out while negative, as live); the tool's
     // reset timer stays the link time-out.
     void setTerminationWait(int milliseconds) { mTerminationWait = milliseconds; }
+    // Test hook for the connections registered later: how long their sessions' boot
+    // requests wait for an answer and their bank writes for theirs (the sessions' own,
+    // 1500 and 5000 ms, while negative).
+    void setBootTimeouts(int milliseconds, int writeMilliseconds)
+    {
+        mBootTimeout = milliseconds;
+        mBootWriteTimeout = writeMilliseconds;
+    }
     void setItsIYarvStackCallback(YarvStackSpecificationPkg::IYarvStackCallback* callback)
     {
         mCallback = callback;
@@ -108,6 +116,8 @@ private:
     int mLinkPeriod = 2500;
     int mLinkTimeout = 10000;
     int mTerminationWait = -1;
+    int mBootTimeout = -1;
+    int mBootWriteTimeout = -1;
     GenericYarvLog* mYarvLog = nullptr;
 };
 

@@ -226,6 +226,10 @@ YarvSession* SessionLayer::deviceSearch(uint8_t address, uint8_t route)
     const bool started = session->start();
     PX2ASSERT_NOLOG(started);
     session->setTransactionTimeout(mSearchDelay);
+    if (mBootTimeout >= 0)
+    {
+        session->setBootTimeouts(mBootTimeout, mBootWriteTimeout);
+    }
     {
         MapsLock lock(mMapsMutex);
         mSessions[address] = session;

@@ -92,6 +92,13 @@ public:
     // Test hook: the wait before a layer whose link went down ends, set after configure in
     // place of the link time-out; the tool's reset timer keeps the link time-out.
     void setTerminationWait(uint32_t milliseconds) { mTerminationWait = milliseconds; }
+    // Test hook: the boot time-outs of the sessions made from then on (a boot request's,
+    // a bank write's), in place of the sessions' own.
+    void setBootTimeouts(int milliseconds, int writeMilliseconds)
+    {
+        mBootTimeout = milliseconds;
+        mBootWriteTimeout = writeMilliseconds;
+    }
     void setRescueParameters(uint8_t mode, uint16_t deviceType, uint8_t rescueAddress);
     void setRescueModeAndType(uint8_t mode, uint16_t deviceType);
     uint8_t getRescueMode() const { return mRescueMode; }
@@ -139,6 +146,8 @@ protected:
     std::atomic<uint8_t> mRescueMode{0};
     uint32_t mWaitDeletedTime = 10000;
     uint32_t mTerminationWait = 10000;
+    int mBootTimeout = -1;
+    int mBootWriteTimeout = -1;
     uint16_t mBroadcastCounter = 0;
     uint16_t mChannel;
     // Changed on the layer's thread only; looked up from the others under the lock.

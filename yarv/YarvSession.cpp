@@ -203,7 +203,7 @@ uint8_t YarvSession::bootAnswer(uint8_t deviceAddress, uint8_t command, const ui
                                 uint16_t minAnswerLength)
 {
     const uint8_t status =
-        boot(deviceAddress, command, bytes, count, length, answer, answerLength, BOOT_TIMEOUT);
+        boot(deviceAddress, command, bytes, count, length, answer, answerLength, mBootTimeout);
     if (status == 0 && answerLength < minAnswerLength)
     {
         logWarning("Boot answer too short [%d;%d].", answerLength, minAnswerLength);
@@ -590,7 +590,7 @@ uint8_t YarvSession::getSync(uint8_t deviceAddress)
     }
     const uint8_t bytes[2] = {0x20, 0x00};
     uint16_t length = 0;
-    const uint8_t status = boot(deviceAddress, 0x03, bytes, 2, 6, nullptr, length, BOOT_TIMEOUT);
+    const uint8_t status = boot(deviceAddress, 0x03, bytes, 2, 6, nullptr, length, mBootTimeout);
     if (status != 0)
     {
         logWarning("getSync error status %d ", status);
@@ -602,7 +602,7 @@ uint8_t YarvSession::setCommSpeed(uint8_t deviceAddress, uint8_t speed)
 {
     const uint8_t bytes[2] = {speed, 0x00};
     uint16_t length = 0;
-    const uint8_t status = boot(deviceAddress, 0x03, bytes, 2, 6, nullptr, length, BOOT_TIMEOUT);
+    const uint8_t status = boot(deviceAddress, 0x03, bytes, 2, 6, nullptr, length, mBootTimeout);
     if (status != 0)
     {
         logWarning("setCommSpeed error status %d", status);
@@ -616,7 +616,7 @@ uint8_t YarvSession::selectBank(uint32_t address, uint8_t bank, uint8_t deviceAd
                               static_cast<uint8_t>(address >> 16), static_cast<uint8_t>(address >> 24)};
     uint16_t length = 0;
     const uint8_t status =
-        boot(deviceAddress, static_cast<uint8_t>(0x10 | bank), bytes, 4, 8, nullptr, length, BOOT_TIMEOUT);
+        boot(deviceAddress, static_cast<uint8_t>(0x10 | bank), bytes, 4, 8, nullptr, length, mBootTimeout);
     if (status != 0)
     {
         logWarning("Select Bank error %d.", status);
@@ -675,7 +675,7 @@ uint8_t YarvSession::writeBank(uint16_t size, const uint8_t* bytes, uint8_t devi
             chunk >= 16 ? static_cast<uint8_t>(0x50 | (chunk / 16)) : static_cast<uint8_t>(0x30 | chunk);
         uint16_t length = 0;
         const uint8_t status = boot(deviceAddress, command, bytes + done, chunk,
-                                    static_cast<uint16_t>(chunk + 4), nullptr, length, BOOT_WRITE_TIMEOUT);
+                                    static_cast<uint16_t>(chunk + 4), nullptr, length, mBootWriteTimeout);
         if (status != 0)
         {
             mEventLog->log(EventLogSeverity::WARNING, "Write bank error %d at address %d (device type %d)",
@@ -691,7 +691,7 @@ uint8_t YarvSession::busyRoad(uint8_t deviceAddress, uint8_t command, bool packa
 {
     uint16_t length = 0;
     int wait = 0;
-    uint8_t status = boot(deviceAddress, command, nullptr, 0, 4, nullptr, length, BOOT_TIMEOUT, &wait);
+    uint8_t status = boot(deviceAddress, command, nullptr, 0, 4, nullptr, length, mBootTimeout, &wait);
     if (status != YarvTransaction::STATUS_BOOT_BUSY)
     {
         return status;
@@ -705,7 +705,7 @@ uint8_t YarvSession::busyRoad(uint8_t deviceAddress, uint8_t command, bool packa
     {
         return 0;
     }
-    return boot(deviceAddress, command, nullptr, 0, 4, nullptr, length, BOOT_TIMEOUT);
+    return boot(deviceAddress, command, nullptr, 0, 4, nullptr, length, mBootTimeout);
 }
 
 uint8_t YarvSession::processPackage(uint8_t package, uint8_t deviceAddress)
@@ -800,7 +800,7 @@ uint8_t YarvSession::getModelType(uint16_t& model, uint16_t& variant, uint8_t de
     uint8_t answer[BOOT_ANSWER_CAPACITY];
     uint16_t length = 0;
     uint8_t status =
-        boot(deviceAddress, static_cast<uint8_t>(0xE0 | task), nullptr, 0, 4, answer, length, BOOT_TIMEOUT);
+        boot(deviceAddress, static_cast<uint8_t>(0xE0 | task), nullptr, 0, 4, answer, length, mBootTimeout);
     if (status != 0)
     {
         logWarning("GetTaskInfo error status %d for task info %d", status, task);
@@ -837,7 +837,7 @@ uint8_t YarvSession::taskCommand(uint8_t command, uint8_t deviceAddress, uint8_t
 {
     uint8_t answer[BOOT_ANSWER_CAPACITY] = {};
     uint16_t length = 0;
-    const uint8_t status = boot(deviceAddress, command, nullptr, 0, 4, answer, length, BOOT_TIMEOUT);
+    const uint8_t status = boot(deviceAddress, command, nullptr, 0, 4, answer, length, mBootTimeout);
     echo = length > 3 ? answer[3] : 0;
     return status;
 }

@@ -128,6 +128,15 @@ public:
     void selectBootProtocol(uint16_t options);
     void setRescueIdentity(uint16_t deviceType);
     void setSessionId(uint32_t id) { mSessionId = id; }
+    // Test hook, set before the session is handed out: how long a boot request waits for
+    // its answer and a bank write for its own (BOOT_TIMEOUT and BOOT_WRITE_TIMEOUT live).
+    void setBootTimeouts(int milliseconds, int writeMilliseconds)
+    {
+        mBootTimeout = milliseconds;
+        mBootWriteTimeout = writeMilliseconds;
+    }
+    int getBootTimeout() const { return mBootTimeout; }
+    int getBootWriteTimeout() const { return mBootWriteTimeout; }
     void notifyStatus(uint16_t status);
     void notifyARQSet(uint16_t status);
     void dispatchSubscription(YarvSubscriptionData* data);
@@ -209,6 +218,8 @@ private:
     uint8_t mGicCounter = 0;
     uint8_t mBootCounter = 1;
     uint32_t mTransactionTimeout = 2500;
+    int mBootTimeout = BOOT_TIMEOUT;
+    int mBootWriteTimeout = BOOT_WRITE_TIMEOUT;
     uint32_t mSimulatedPosition = 0;
     uint32_t mSimulatedCount = 0;
     IEventLog* mEventLog;

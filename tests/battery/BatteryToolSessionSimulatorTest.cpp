@@ -45,12 +45,22 @@ bool writeMemory(const std::string& path)
 // The simulator, the stack and one tool session as the device manager makes it.
 struct SessionOnSimulator : batmgrtest::ToolSessionOverSimulator
 {
-    // The fixtures' link time-out unless another is asked for (it is also the wait
-    // before the connection ends).
+    // The fixtures' link time-out unless another is asked for; the live boot waits unless
+    // told to shorten them.
+    enum class BootWaits
+    {
+        Live,
+        Short
+    };
     explicit SessionOnSimulator(std::vector<std::string> options = {},
-                                int linkTimeout = batmgrtest::kSimulatorLinkTimeout)
+                                int linkTimeout = batmgrtest::kSimulatorLinkTimeout,
+                                BootWaits bootWaits = BootWaits::Live)
         : ToolSessionOverSimulator(linkTimeout)
     {
+        if (bootWaits == BootWaits::Short)
+        {
+            harness.shortenBootWaits();
+        }
         ready = writeMemory(memory);
         std::ofstream(folder.path() + "/BatteryToolAlpRef_V57.xml") << kTable;
         if (connect(options, false))
@@ -152,8 +162,9 @@ const BankFault kBankFaults[] = {
 TEST_P(BankTransferOnSimulator, EveryByteLandsAtItsAddress)
 {
     const BankFault& c = GetParam();
-    SessionOnSimulator sim(
-        {"--fault", c.fault, "--repeated-counter", c.answerAgain ? "answer-again" : "carry-out"}, 500);
+    // A lost answer is waited for a short while: the case is about what comes after.
+    SessionOnSimulator sim({"--fault", c.fault, "--repeated-counter", c.answerAgain ? "answer-again" : "carry-out"},
+                           500, SessionOnSimulator::BootWaits::Short);
     ASSERT_TRUE(sim.ready);
     ASSERT_NE(sim.session, nullptr);
     const uint32_t base = yarvtest::configuration + 256;

@@ -13,9 +13,10 @@ enum class Ending
     WriteFailed, // a write the tool stopped answering: the transfer-error end
 };
 
-// The stack settings of a row: the live ones, a short link time-out (the wait before a
-// connection ends), or that and two sends of a request for the rows about what follows
-// the last of them.
+// The stack settings of a row: the live ones; a short link time-out (the wait before a
+// connection ends) with short waits for a lost boot answer, for the rows about what
+// follows a lost or spoiled answer; or the short link time-out and two sends of a request
+// (each waited for as live) for the rows about what follows the last of them.
 enum class Stack
 {
     Live,
@@ -114,6 +115,11 @@ protected:
         kNestLib::StackSettings settings;
         if (stack != Stack::Live)
             settings.linkTimeoutMs = SHORT_LINK_TIMEOUT_MS;
+        if (stack == Stack::ShortEnd)
+        {
+            settings.bootTimeoutMs = SHORT_BOOT_TIMEOUT_MS;
+            settings.bootWriteTimeoutMs = SHORT_BOOT_WRITE_TIMEOUT_MS;
+        }
         if (stack == Stack::FewSends)
             settings.transactionRetries = 2;
         return settings;

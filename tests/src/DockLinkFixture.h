@@ -52,6 +52,10 @@ protected:
     // each bank transfer for the stack's sends of 1.5 s each (14 of them, as it is set live).
     static constexpr int TRANSFER_LIMIT_MS = 60000;
     static constexpr int SHORT_LINK_TIMEOUT_MS = 300;
+    // How long a lost boot answer and a lost bank write's answer are waited for in the
+    // cases about what follows them (1500 and 5000 ms live).
+    static constexpr int SHORT_BOOT_TIMEOUT_MS = 500;
+    static constexpr int SHORT_BOOT_WRITE_TIMEOUT_MS = 1000;
 
     void SetUp() override
     {

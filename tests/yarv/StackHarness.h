@@ -89,6 +89,11 @@ public:
     bool holdEnd = false;
 };
 
+// Short waits for a lost boot answer: well above what the simulator takes to answer, also
+// under a sanitizer on a loaded machine.
+constexpr int kShortBootTimeout = 500;
+constexpr int kShortBootWriteTimeout = 1000;
+
 // A started stack as the composition root sets it up.
 struct StackHarness
 {
@@ -106,6 +111,13 @@ struct StackHarness
     // The connections registered from here on end without the stack's wait for the tool's
     // reset timer (the link time-out, live): for cases whose connection ends with them.
     void endConnectionsAtOnce() { stack->getItsGenericDomainAdministrator()->setTerminationWait(0); }
+    // The sessions of the connections registered from here on wait kShortBootTimeout for a
+    // boot answer and kShortBootWriteTimeout for a bank write's, in place of 1500 and
+    // 5000 ms: for cases about lost answers, not about how long they are waited for.
+    void shortenBootWaits()
+    {
+        stack->getItsGenericDomainAdministrator()->setBootTimeouts(kShortBootTimeout, kShortBootWriteTimeout);
+    }
 
     RecordingEventLog log;
     RecordingDeviceManager manager;

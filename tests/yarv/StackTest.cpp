@@ -450,3 +450,30 @@ TEST(YarvStack, AConnectionWithoutTheWaitBeforeItsEndEndsAtOnceAndKeepsTheResetT
     EXPECT_TRUE(harness.log.waitFor("is in Terminate state."));
     EXPECT_TRUE(waitThreadsBackTo(baseline));
 }
+
+// The boot waits set on the stack reach the sessions of the connections registered after
+// it; the others keep the live 1500 and 5000 ms.
+TEST(YarvStack, ShortenedBootWaitsReachOnlyTheSessionsOfLaterConnections)
+{
+    for (const bool shortened : {false, true})
+    {
+        SCOPED_TRACE(shortened);
+        StackHarness harness(3, 200, 60);
+        if (shortened)
+        {
+            harness.shortenBootWaits();
+        }
+        MemoryTransport transport;
+        FakeTool tool(transport);
+        const int baseline = countThreads();
+        tool.attach(harness.stack->registerEthOverRs232Connection(&transport, 0, 0x8001));
+        auto* session = dynamic_cast<YarvSession*>(harness.manager.waitSession());
+        ASSERT_NE(session, nullptr);
+        EXPECT_EQ(session->getBootTimeout(), shortened ? kShortBootTimeout : 1500);
+        EXPECT_EQ(session->getBootWriteTimeout(), shortened ? kShortBootWriteTimeout : 5000);
+        tool.attach(nullptr);
+        harness.stack->deleteAllConnection();
+        EXPECT_TRUE(harness.log.waitFor("is in Terminate state."));
+        EXPECT_TRUE(waitThreadsBackTo(baseline));
+    }
+}
