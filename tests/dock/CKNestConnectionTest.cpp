@@ -105,8 +105,15 @@ TEST_F(CKNestConnectionTest, ThreadRunsUntilQuitAndTakesThePortName)
         std::make_unique<CKNestConnection>(nullptr, "ttyA", true, nullptr, DEVICE_TYPE_DOCK_CONNECTION);
     MessageCapture capture;
     connection->start();
+    // Once the thread has made its worker and the serial-port thread, the port change
+    // reaches both; before, the change is not listened to yet.
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return connection->isRunning() && connection->isWaitingDeviceStatus(); }, 10000));
+        [&]
+        {
+            return connection->isRunning() && connection->isWaitingDeviceStatus() &&
+                   connection->getSerialPortThread() != nullptr;
+        },
+        10000));
     connection->ChangeSerialPort("ttyB");
     EXPECT_EQ(connection->portName(), "ttyB");
 

@@ -5,7 +5,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// Collects the Qt log messages emitted while it lives (on the test's thread).
+#include <mutex>
+
+// Collects the Qt log messages emitted while it lives, by any thread: the threads a test
+// starts log while the test reads what came.
 class MessageCapture
 {
 public:
@@ -18,20 +21,28 @@ public:
 
     MessageCapture()
     {
-        messages().clear();
+        {
+            std::lock_guard<std::mutex> lock(mutex());
+            messages().clear();
+        }
         m_previous = qInstallMessageHandler(&MessageCapture::handler);
     }
     ~MessageCapture() { qInstallMessageHandler(m_previous); }
     MessageCapture(const MessageCapture&) = delete;
     MessageCapture& operator=(const MessageCapture&) = delete;
 
-    const QList<Message>& all() const { return messages(); }
+    // What came so far, a copy of its own.
+    QList<Message> all() const
+    {
+        std::lock_guard<std::mutex> lock(mutex());
+        return messages();
+    }
 
     // Texts of the messages of one level.
     QStringList texts(QtMsgType type) const
     {
         QStringList out;
-        for (const Message& m : messages())
+        for (const Message& m : all())
         {
             if (m.type == type)
             {
@@ -42,6 +53,11 @@ public:
     }
 
 private:
+    static std::mutex& mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
     static QList<Message>& messages()
     {
         static QList<Message> list;
@@ -49,7 +65,9 @@ private:
     }
     static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
-        messages().append({type, QString::fromLatin1(context.category), text});
+        const Message message{type, QString::fromLatin1(context.category), text};
+        std::lock_guard<std::mutex> lock(mutex());
+        messages().append(message);
     }
 
     QtMessageHandler m_previous;
