@@ -25,6 +25,9 @@
 namespace
 {
 
+// The jobs' waits once the line is dead: nothing can answer in time or late.
+constexpr double kDeadLineTimeScale = 0.02;
+
 // The Wi-Fi page of the program with its real jobs, on a tool running its application
 // (the page's jobs pass through its boot loader).
 class WifiPageOnSimulatorTest : public ::testing::Test
@@ -41,6 +44,7 @@ protected:
     {
         page.reset();
         WifiJobProvider::setInstance(nullptr);
+        AbstractToolComWifi::setTimeScale(kJobTimeScale);
     }
 
     bool startPage(const QStringList& faults = {})
@@ -178,7 +182,10 @@ TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage
         QObject scope;
         QObject::connect(page->findChild<WirelessControl*>(), &WirelessControl::sig_progressCom, &scope,
                          [&](const QString& s, int v) { seen << s + " " + QString::number(v); });
+        // Nothing can answer through a port that does not open.
+        AbstractToolComWifi::setTimeScale(kDeadLineTimeScale);
         read();
+        AbstractToolComWifi::setTimeScale(kJobTimeScale);
         EXPECT_EQ(status(), "/!\\ DCT_MOT_ERROR_WHEN_OPENING_SERIAL_PORT /!\\");
         EXPECT_TRUE(seen.contains("DCT_MOT_INIT_SERIAL_CONNECTION ... DCT_MOT_RETRY_NO 3/3 0"))
             << seen.join('\n').toStdString();
@@ -196,6 +203,9 @@ TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return sim.logCount("radio: AT command") >= 3; }));
     sim.stop();
+    // Nothing answers from here on: the job's remaining waits (its attempts' time-outs and
+    // the restart's wait) run shorter still.
+    AbstractToolComWifi::setTimeScale(kDeadLineTimeScale);
     ASSERT_TRUE(finished.wait(kJobLimitMs));
     ASSERT_TRUE(waitUntil([this] { return usable(); }));
     EXPECT_EQ(status(), kTransferError);
