@@ -31,6 +31,12 @@ inline std::string memoryFile(const char* name)
 // without the stack's wait for it: the simulator goes with the fixture.
 constexpr int kSimulatorLinkTimeout = 1500;
 
+// The pause of the fixtures' sessions before a refused reference access is tried again,
+// in place of the live 250 ms: the cases count the attempts, not the pauses. Its three
+// pauses still outlast the simulated store's busy time after a deletion (300 ms), as the
+// live ones do; a case about a store busy for longer sets the live pause back.
+constexpr int kSimulatorRetryPauseMs = 120;
+
 inline std::string readWholeFile(const std::string& path)
 {
     std::ifstream in(path);
@@ -64,6 +70,7 @@ startStackWithManager(yarvtest::RecordingEventLog& log, BatteryToolYarvDeviceMan
     stack->setTransactionRetries(14);
     stack->setLinkTimeouts(linkTimeout, 300);
     stack->getItsGenericDomainAdministrator()->setTerminationWait(0);
+    manager.setSessionRetryPauseMs(kSimulatorRetryPauseMs);
     manager.startBehavior();
     manager.setupRelations(&log, stack, nullptr, &loader);
     manager.setItsIBatteryToolManagerCallBack(&callback);
@@ -228,6 +235,7 @@ struct ToolSessionOverSimulator
         {
             session = new BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession(
                 &harness.log, &logger, &callback, device, checkPeriod, folder.path() + "/", 0);
+            session->setRetryPauseMs(kSimulatorRetryPauseMs);
         }
         return session != nullptr;
     }

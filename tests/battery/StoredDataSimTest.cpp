@@ -288,6 +288,8 @@ TEST(StoredDataOnSimulator, DeletionsWriteTheirMessageAndTheStoreTakesItsTime)
                                   "50 6:" + hexBytes(psetRecord(6, "Hub", 2)) + "\n",
                               "", {"--delete-ms", "100"});
     ASSERT_TRUE(sim.ready);
+    // The live pause between the attempts, which outlast the store's busy time.
+    sim.session->setRetryPauseMs(BatteryToolManagerYarvSession::RETRY_PAUSE_MS);
     struct Case
     {
         std::function<int()> operation;
