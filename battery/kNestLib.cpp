@@ -6,11 +6,8 @@
 #include "GenericDomainAdministrator.h"
 #include "IAlpRefService.h"
 #include "KernelObject.h"
-#include "LinkLayer.h"
 #include "MarkUpSerializerFactory.h"
-#include "SessionLayer.h"
 #include "SystemCLIStub.h"
-#include "TransactionLayer.h"
 #include "YarvImageLoader.h"
 #include "YarvStack.h"
 
@@ -335,18 +332,8 @@ kNestLib::registerEthOverRs232Connection(YarvStackSpecificationPkg::IYarvEthOver
     }
     std::cout << "BatteryToolTPM::registerEthOverRs232Connection() >> registerEthOverRs232Connection mode "
               << static_cast<unsigned>(mode) << ", deviceType = " << deviceType << std::endl;
-    YarvStackSpecificationPkg::IYarvEthOverRs232ConnectionCallback* const callback =
-        itsYarvStack->registerEthOverRs232Connection(connection, mode, deviceType);
-    // The link layer runs on the connection's transaction layer, which knows its session layer.
-    auto* link = dynamic_cast<YarvStackImplementationPkg::LinkLayer*>(callback);
-    YarvStackImplementationPkg::TransactionLayer* transaction =
-        link != nullptr ? link->getItsTransactionLayer() : nullptr;
-    if (transaction != nullptr)
-    {
-        keepThreadEnd(transaction);
-        keepThreadEnd(transaction->getItsSessionLayer());
-    }
-    return callback;
+    // The stack itself counts the connection deleted only once its layers' threads end.
+    return itsYarvStack->registerEthOverRs232Connection(connection, mode, deviceType);
 }
 
 bool kNestLib::forwardAuxiliaryRequest(int32_t a, int32_t b, int32_t c)
