@@ -91,8 +91,10 @@ bool endStackWithManager(YarvStackImplementationPkg::YarvStack*& stack, Manager*
 {
     stack->deleteAllConnection();
     const bool wasReported = reported();
+    // Every connection's sessions were told and ended, and its layers' threads are gone.
     const bool layersEnded = log.waitFor("Disconnected session layer.") &&
-                             (!linkLayerEnds || log.waitFor("LinkLayerEth is in Terminate state."));
+                             (!linkLayerEnds || log.waitFor("LinkLayerEth is in Terminate state.")) &&
+                             yarvtest::waitUntil([&] { return stack->areAllConnectionsDeleted(); });
     detach();
     manager->setItsIBatteryToolManagerCallBack(nullptr);
     manager->shutdown(true);
