@@ -481,7 +481,7 @@ TEST(ParameterWritesSim, ManagerStopsUnsealedWhenTheToolFallsSilentMidWrite)
     EXPECT_NE(std::find(written.begin(), written.end(), kSerialNumber), written.end());
     EXPECT_EQ(std::find(written.begin(), written.end(), kDebug), written.end());
     EXPECT_EQ(f.sim.simulatorLog().find("reboot asked"), std::string::npos);
-    EXPECT_EQ(readWholeFile(f.sim.memory).find("\n1="), std::string::npos) << "no group may be sealed";
+    EXPECT_EQ(batmgrtest::readWholeFile(f.sim.memory).find("\n1="), std::string::npos) << "no group may be sealed";
     EXPECT_TRUE(f.sim.end());
 }
 
