@@ -219,8 +219,10 @@ RadioCommands::Result ConnectBlueCommands::write(const std::string& name, std::v
     if (name == "*AGSSID" || name == "*AGUN" || name == "*AGDN" || name == "*ANHN" || name == "*AGFP" ||
         name == "*AGFPWI")
     {
-        // The station form puts the entry index 0 before the text.
-        if (a.size() == 2 && a[0] == "0" && name != "*AGDN" && name != "*ANHN")
+        // The station form puts the entry index before the text: 0, or 1 for the key it
+        // writes from its parameter page and file.
+        if (a.size() == 2 && (a[0] == "0" || (name == "*AGFPWI" && a[0] == "1")) && name != "*AGDN" &&
+            name != "*ANHN")
         {
             a.erase(a.begin());
         }

@@ -1,5 +1,6 @@
 #include "CZQAProgToolWirelessControl.h"
 
+#include "BoardWifi.h"
 #include "ShortFuncInfo.h"
 #include "XModem.h"
 
@@ -65,6 +66,74 @@ QString zqaQuoted(const QString& text)
 {
     const QRegularExpressionMatch match = zqaQuotedPattern().match(text);
     return match.hasMatch() ? match.captured(1) : text;
+}
+
+// The commands whose value holds one quoted text.
+bool zqaIsTextCommand(const QString& sCommand)
+{
+    return sCommand == QLatin1String(s_szSecurityKey) || sCommand == "*AGSSID" || sCommand == "*AGUN" ||
+           sCommand == "*AGDN";
+}
+
+// Puts the quoted text of a value, from its first double quote to its last, in the
+// module's spelling, so that a double quote inside it cannot end it early. False for a
+// value with a lone double quote.
+bool zqaEscapeQuotedText(QString& value)
+{
+    const int first = value.indexOf(QLatin1Char('"'));
+    const int last = value.lastIndexOf(QLatin1Char('"'));
+    if (first < 0)
+        return true;
+    if (first == last)
+        return false;
+    value = value.left(first + 1) + BoardWifi::escapeText(value.mid(first + 1, last - first - 1)) +
+            value.mid(last);
+    return true;
+}
+
+// A parameter-file line is in the module's spelling already: the one quoted text of a
+// text command holds no double quote of its own.
+bool zqaFileLineQuotesSound(const QString& line)
+{
+    for (const char* key : {"AT*AGSSID=", "AT*AGUN=", "AT*AGDN=", "AT*AGFPWI="})
+    {
+        if (line.startsWith(QLatin1String(key)))
+            return line.count(QLatin1Char('"')) <= 2;
+    }
+    return true;
+}
+
+// A value as the module keeps it: its comma fields outside double quotes, each trimmed,
+// a number by its value and a quoted text by its characters.
+QStringList zqaNormalForm(const QString& value)
+{
+    QStringList fields;
+    QString current;
+    bool inQuotes = false;
+    for (const QChar c : value)
+    {
+        if (c == QLatin1Char('"'))
+            inQuotes = !inQuotes;
+        if (c == QLatin1Char(',') && !inQuotes)
+        {
+            fields << current;
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    fields << current;
+    for (QString& field : fields)
+    {
+        field = field.trimmed();
+        bool number = false;
+        const qlonglong n = field.toLongLong(&number);
+        if (number)
+            field = "#" + QString::number(n);
+        else if (field.size() >= 2 && field.startsWith(QLatin1Char('"')) && field.endsWith(QLatin1Char('"')))
+            field = "\"" + BoardWifi::unescapeText(field.mid(1, field.size() - 2));
+    }
+    return fields;
 }
 } // namespace
 
@@ -258,9 +327,12 @@ void CZQAProgToolWirelessControl::DownloadFile(const QString& sFileName, int iFi
     if (iFileType != 2)
         return;
     qDebug() << "CZQAProgToolWirelessControl::DownloadFile()" << sFileName;
+    // A missing file ends the operation at once, before anything is sent.
     if (!QFileInfo::exists(sFileName))
     {
-        m_sPendingError = "error: file " + sFileName + " not found";
+        m_iStep = kStepEnd;
+        emit sig_controlError("error: file " + sFileName + " not found");
+        emit sig_controlProcessDone(false);
         return;
     }
     if (!m_bPortOpen)
@@ -534,19 +606,18 @@ bool CZQAProgToolWirelessControl::sendATWriteCommand(const QString& sCommand, QS
     {
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": line break refused for"
                              << hideSecurityKey(sCommand);
+        m_sRefusal = getATCommandLabel(sCommand);
         return false;
     }
-    if (key || sCommand == "*AGSSID" || sCommand == "*AGUN" || sCommand == "*AGDN")
+    // A whole parameter-file line is sent as it stands; a value's quoted text is
+    // escaped here.
+    if ((sParam.isEmpty() && !zqaFileLineQuotesSound(sCommand)) ||
+        (zqaIsTextCommand(sCommand) && !zqaEscapeQuotedText(sParam)))
     {
-        const QRegularExpressionMatch match = zqaQuotedPattern().match(sParam);
-        if (match.hasMatch())
-        {
-            const QString captured = match.captured(1);
-            QString escaped = captured;
-            escaped.replace("\\", "\\5C").replace("\"", "\\22");
-            if (!captured.isEmpty())
-                sParam.replace(captured, escaped);
-        }
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": unescaped double quote refused for"
+                             << hideSecurityKey(sCommand);
+        m_sRefusal = tr("DCT_MOT_WIFI_UNESCAPED_QUOTE_%1").arg(getATCommandLabel(sCommand));
+        return false;
     }
     QString request;
     if (sParam.isEmpty())
@@ -648,7 +719,7 @@ bool CZQAProgToolWirelessControl::getATReadAnswer(const QString& sCommand)
                 reportParameter(2, fields.at(2), &m_sGateway);
             break;
         case 101:
-            reportParameter(3, zqaQuoted(text), &m_sSsid);
+            reportParameter(3, BoardWifi::unescapeText(zqaQuoted(text)), &m_sSsid);
             break;
         case 115:
             if (text.isEmpty())
@@ -676,7 +747,7 @@ bool CZQAProgToolWirelessControl::getATReadAnswer(const QString& sCommand)
             break;
         }
         case 114:
-            reportParameter(13, zqaQuoted(text), &m_sUserName);
+            reportParameter(13, BoardWifi::unescapeText(zqaQuoted(text)), &m_sUserName);
             break;
         case 110:
             reportParameter(14, text, &m_sSecurityType);
@@ -1177,8 +1248,8 @@ void CZQAProgToolWirelessControl::stepWriteEntry()
     }
     if (!sendATWriteCommand(m_sCommand, m_sValue))
     {
-        // Nothing of a value holding a line break goes to the module.
-        emit sig_controlError(getATCommandLabel(m_sCommand));
+        // Nothing of a value the module would read otherwise goes to it.
+        emit sig_controlError(m_sRefusal);
         m_bResult = false;
         m_iStep = 6;
         schedule(ATCmdWriteReplay, &CZQAProgToolWirelessControl::processWriteData);
@@ -1252,19 +1323,33 @@ void CZQAProgToolWirelessControl::stepWriteAnswer()
         ++m_iRetries;
         return next(53, fixedWait(m_iRetries * 500));
     }
+    // The value as the page gave it: the request escapes it again.
     if (m_iRetries > 1)
-        sendATWriteCommand(m_sLastWriteCommand, m_sLastWriteParam);
+        sendATWriteCommand(m_sCommand, m_sValue);
     ++m_iRetries;
     next(53, 2 * ATCmdWriteReplay);
+}
+
+bool CZQAProgToolWirelessControl::readBackMatches() const
+{
+    // An empty answer matches nothing: it is no read-back.
+    if (m_sAnswer.isEmpty())
+        return false;
+    // What went out, in the module's spelling, against what the module holds.
+    if (m_iSentCommand == 101 || m_iSentCommand == 114)
+        return BoardWifi::unescapeText(zqaQuoted(m_sAnswer)) ==
+               BoardWifi::unescapeText(zqaQuoted(m_sLastWriteParam));
+    // The peer's read answers its address without the peer number.
+    const QString answer = m_iSentCommand == 117 ? "0," + m_sAnswer : m_sAnswer;
+    return zqaNormalForm(answer) == zqaNormalForm(m_sLastWriteParam);
 }
 
 void CZQAProgToolWirelessControl::stepReadBack()
 {
     m_bResult = getATReadAnswer(readBackKey());
-    // An empty answer matches every value: it is no read-back.
     // The answers to these are not parsed; a good answer is their read-back.
     const bool unparsed = (m_iSentCommand >= 121 && m_iSentCommand <= 123) || m_iSentCommand == 128;
-    const bool match = m_bResult && (unparsed || (!m_sAnswer.isEmpty() && m_sValue.contains(m_sAnswer)));
+    const bool match = m_bResult && (unparsed || readBackMatches());
     if (match)
     {
         m_bResult = true;
@@ -1320,7 +1405,7 @@ void CZQAProgToolWirelessControl::stepParamFileLine()
     m_iRetries = 0;
     if (!sendATWriteCommand(m_sParamLine, QString()))
     {
-        emit sig_controlError(getATCommandLabel(m_sParamLine));
+        emit sig_controlError(m_sRefusal);
         m_bResult = false;
         m_iStep = 6;
         schedule(ATCmdWriteReplay, &CZQAProgToolWirelessControl::processWriteData);

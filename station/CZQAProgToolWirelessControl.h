@@ -99,6 +99,7 @@ private:
     void clearParameterValues();
     void reportParameter(int iParamId, const QString& sValue, QString* member);
     QString readBackKey() const;
+    bool readBackMatches() const;
     void startUpload();
     void stepUpload();
     void stepFileList();
@@ -153,6 +154,8 @@ private:
     bool m_bCheckIpAfterReboot = false;
     QString m_sLastWriteCommand;
     QString m_sLastWriteParam;
+    // Why the last write request was not sent.
+    QString m_sRefusal;
     QString m_sDhcp;
     QString m_sToolIp;
     QString m_sToolIpAnswer;

@@ -364,9 +364,10 @@ void ZqaProgToolWirelessWidget::writeWifiParam()
     }
     if (bDownload)
     {
+        // Shown first: a file that cannot be sent ends the operation within the request.
         m_iCurrentOperation = 2;
-        emit sig_downloadRequested(sPath, 2);
         emit sig_processStarted("Download wifi parameters file...");
+        emit sig_downloadRequested(sPath, 2);
         return;
     }
     const QStringList list = buildWifiParamList(bForce);
@@ -459,8 +460,8 @@ void ZqaProgToolWirelessWidget::downloadWifiParamFile()
     }
     clearWifiParam();
     m_iCurrentOperation = 2;
-    emit sig_downloadRequested(sPath, 2);
     emit sig_processStarted("Download wifi parameters file...");
+    emit sig_downloadRequested(sPath, 2);
 }
 
 void ZqaProgToolWirelessWidget::processFactoryReset()

@@ -1,4 +1,5 @@
 // The page's parameter file (export and import) and its write list.
+#include "BoardWifi.h"
 #include "PKCS12Converter.h"
 #include "WiFiWdg.h"
 #include "ZqaProgToolWirelessWidget.h"
@@ -19,23 +20,19 @@ QString inQuotes(const QString& text)
     return "\"" + text + "\"";
 }
 
-// A quote in front and at the end, unless the text already has it there.
-QString quoted(const QString& text)
+// A text as a parameter-file line holds it: in the module's spelling, between quotes.
+QString inModuleQuotes(const QString& text)
 {
-    QString s = text;
-    if (!s.startsWith('"'))
-        s.prepend('"');
-    if (!s.endsWith('"') || s.size() == 1)
-        s.append('"');
-    return s;
+    return inQuotes(BoardWifi::escapeText(text));
 }
 
-// The text between the last two double quotes of the value; empty without two.
+// The text between the last two double quotes of the value, read back from the module's
+// spelling; empty without two.
 QString quotedValue(const QString& value)
 {
     static const QRegularExpression pattern("^.*\"(.*)\".*$", QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = pattern.match(value);
-    return match.hasMatch() ? match.captured(1) : QString();
+    return match.hasMatch() ? BoardWifi::unescapeText(match.captured(1)) : QString();
 }
 
 QString field(const QStringList& fields, int n)
@@ -98,8 +95,8 @@ void ZqaProgToolWirelessWidget::exportWifiParam()
     QString text;
     text += "AT*AGAM=" + QString::number(f->getSecurityType()) + ",1" + n;
     text += "AT*AGEM=" + QString::number(f->getEncryptionMode()) + ",1" + n;
-    text += "AT*AGUN=" + inQuotes(f->getWifiUserName()) + ",1" + n;
-    text += "AT*AGSSID=" + inQuotes(f->getSsid()) + ",1" + n;
+    text += "AT*AGUN=" + inModuleQuotes(f->getWifiUserName()) + ",1" + n;
+    text += "AT*AGSSID=" + inModuleQuotes(f->getSsid()) + ",1" + n;
     const char* const registers[] = {"ATS3003", "ATS3031", "ATS5000", "ATS5001", "ATS5002", "ATS5003"};
     for (int i = 0; i < 6; ++i)
     {
@@ -116,7 +113,7 @@ void ZqaProgToolWirelessWidget::exportWifiParam()
     text += "AT*ANDHCP=" + QString::number(m_pUi->cBxToolIPAddressAssigment->currentIndex()) + ",1" + n;
     text += "AT*ANIP=" + m_pUi->lEd_toolIPAddress->text() + "," + m_pUi->lEd_subnetMask->text() + "," +
             m_pUi->lEd_gateway->text() + ",1" + n;
-    text += "AT*AGFPWI=1," + inQuotes(sKey) + ",1" + n;
+    text += "AT*AGFPWI=1," + inModuleQuotes(sKey) + ",1" + n;
     // Written as bytes: every line keeps its CR LF.
     file.close();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -227,7 +224,8 @@ QStringList ZqaProgToolWirelessWidget::buildWifiParamList(bool bForce)
     QStringList list;
     list << (bCertificate ? "0," + inQuotes("") + "," + inQuotes("") : u);
     list << (bCertificate ? QStringLiteral("ALL") : u);
-    list << unlessSame(f->getSsid() == m_saved.sSsid, quoted(f->getSsid()));
+    // Texts go quoted as they are; the control puts them in the module's spelling.
+    list << unlessSame(f->getSsid() == m_saved.sSsid, inQuotes(f->getSsid()));
     for (int i = 0; i < 6; ++i)
     {
         list << unlessSame(registerText(i) == m_saved.sATS[i], registerText(i));
@@ -243,7 +241,7 @@ QStringList ZqaProgToolWirelessWidget::buildWifiParamList(bool bForce)
     list << QString::number(f->getDataRate()) + (f->isLinkAdaptationChecked() ? ",1" : ",0");
     const bool bOverAir = m_pUi->cb_configOverAir->isChecked();
     list << unlessSame(bOverAir == m_saved.bConfigOverAir, bOverAir ? "1" : "0");
-    list << unlessSame(f->getWifiUserName() == m_saved.sUserName, quoted(f->getWifiUserName()));
+    list << unlessSame(f->getWifiUserName() == m_saved.sUserName, inQuotes(f->getWifiUserName()));
     const QString port = m_pUi->lEd_tcpPort->text();
     list << unlessSame(port == m_saved.sTcpPort, port + ",1");
     list << QStringLiteral("1");
@@ -274,7 +272,7 @@ QStringList ZqaProgToolWirelessWidget::buildWifiParamList(bool bForce)
         }
         list << triple;
     }
-    list << (!bForce && f->getPassPhrase().isEmpty() ? u : "1," + quoted(f->getPassPhrase()));
+    list << (!bForce && f->getPassPhrase().isEmpty() ? u : "1," + inQuotes(f->getPassPhrase()));
     list << QStringLiteral("1") << QStringLiteral("1") << QStringLiteral("0,0,0,0,0");
     const QString certificate = bConverted ? converter->getCertificateFilePath() : QString();
     const QString key = bConverted ? converter->getKeyFilePath() : QString();

@@ -42,6 +42,7 @@ QString tr(const char* id)
 void Ui_ZqaProgToolWirelessWidget::setupUi(QWidget* page)
 {
     Q_INIT_RESOURCE(wifi);
+    Q_INIT_RESOURCE(station);
     if (page->objectName().isEmpty())
     {
         page->setObjectName("ZqaProgToolWirelessWidget");

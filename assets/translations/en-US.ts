@@ -2028,6 +2028,10 @@
       <translation>The Wi-Fi transfer is not available in this version.</translation>
     </message>
     <message>
+      <source>DCT_MOT_WIFI_UNESCAPED_QUOTE_%1</source>
+      <translation>%1: a double quote in the text is not written as \22, so the Wi-Fi module would read it wrongly. Nothing was sent.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WIRELESS_COMMUNICATION</source>
       <translation>Wireless communication</translation>
     </message>

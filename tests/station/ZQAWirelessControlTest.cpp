@@ -87,6 +87,7 @@ protected:
                 << "--memory" << m_memory << "--log" << folder() + "/frames.log";
         m_sim.reset(new DockSimulatorProcess(options));
         m_port.reset(new QSerialPort(m_sim->path()));
+        m_waits->write();
         m_control.reset(new CZQAProgToolWirelessControl(nullptr, nullptr, m_port.get()));
         m_control->setPortName(m_sim->path());
         connect();
@@ -260,7 +261,7 @@ TEST_F(ZQAWirelessRoad, WriteStoresValuesAndNeverShowsTheKey)
     EXPECT_EQ("Shop", m_values.value(3));
     EXPECT_EQ("50", m_values.value(4));
     EXPECT_EQ("4545", m_values.value(10));
-    EXPECT_EQ("10.0.0.5", m_values.value(0));
+    EXPECT_EQ("10.0.0.5", m_values.value(0)) << m_log.filter("ANIP").join("\n").toStdString();
     EXPECT_EQ("10.0.0.1", m_values.value(2));
     EXPECT_TRUE(radioStore().contains("s3cretKeyValue"));
     for (const QStringList* lines : {&m_log, &m_errors, &s_traces})
@@ -281,6 +282,71 @@ TEST_F(ZQAWirelessRoad, ValueWithLineBreakIsRefusedNeverSent)
         EXPECT_EQ(QStringList{"DCT_MOT_NETWORK_NAME_SSID"}, m_errors);
     }
     EXPECT_FALSE(frames().contains("AGSSID="));
+}
+
+// Texts that hold double quotes and backslashes reach the module as they are: each goes
+// out in the module's spelling, so none adds a parameter, and reads back unchanged.
+TEST_F(ZQAWirelessRoad, QuotesAndBackslashesInTextsAreEscaped)
+{
+    start();
+    const QString ssid = "Shop\",\"0\",\"x";
+    const QString user = "a\\b\"c";
+    const QString key = "k\"e\\y12345";
+    QStringList values = unchangedValues();
+    values[2] = "\"" + ssid + "\"";
+    values[15] = "\"" + user + "\"";
+    values[21] = "1,\"" + key + "\"";
+    ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+    EXPECT_TRUE(m_result) << m_errors.join("|").toStdString();
+    const QString store = radioStore();
+    EXPECT_TRUE(store.contains("AGSSID=\"Shop\\22,\\220\\22,\\22x\"\n")) << store.toStdString();
+    EXPECT_TRUE(store.contains("AGUN=\"a\\5Cb\\22c\"\n")) << store.toStdString();
+    EXPECT_TRUE(store.contains("AGFP=\"k\\22e\\5Cy12345\"\n")) << store.toStdString();
+    EXPECT_TRUE(frames().contains("AT*AGSSID=\"Shop\\22,\\220\\22,\\22x\",1"));
+
+    ASSERT_TRUE(read());
+    EXPECT_EQ(ssid, m_values.value(3));
+    EXPECT_EQ(user, m_values.value(13));
+}
+
+// A parameter-file line holds its texts in the module's spelling: one whose text keeps a
+// raw double quote is refused, with nothing sent and the module's value kept; an escaped
+// one reaches the module.
+TEST_F(ZQAWirelessRoad, ParameterFileLineWithARawQuoteIsRefused)
+{
+    start();
+    const QString raw = writeFile("raw.txt", "AT*AGSSID=\"Shop\",\"0\",\"x\",1\n");
+    ASSERT_TRUE(run([&] { m_control->DownloadFile(raw, 2); }));
+    EXPECT_FALSE(m_result);
+    EXPECT_EQ(QStringList{"DCT_MOT_WIFI_UNESCAPED_QUOTE_DCT_MOT_NETWORK_NAME_SSID"}, m_errors);
+    EXPECT_FALSE(frames().contains("AGSSID="));
+    EXPECT_FALSE(radioStore().contains("Shop"));
+
+    m_errors.clear();
+    const QString escaped = writeFile("escaped.txt", "AT*AGSSID=\"Shop\\22x\",1\n");
+    ASSERT_TRUE(run([&] { m_control->DownloadFile(escaped, 2); }));
+    EXPECT_TRUE(m_result) << m_errors.join("|").toStdString();
+    EXPECT_TRUE(radioStore().contains("AGSSID=\"Shop\\22x\"\n")) << radioStore().toStdString();
+    ASSERT_TRUE(read());
+    EXPECT_EQ("Shop\"x", m_values.value(3));
+}
+
+// A parameter file that is not there ends the download at once with its error; nothing
+// reaches the tool, and the next operation reports no stale error.
+TEST_F(ZQAWirelessRoad, MissingParameterFileEndsAtOnce)
+{
+    start();
+    const QString missing = folder() + "/missing.txt";
+    QSignalSpy progress(m_control.get(), &CZQAProgToolWirelessControl::sig_controlInProgress);
+    m_control->DownloadFile(missing, 2);
+    EXPECT_EQ(1, m_done);
+    EXPECT_FALSE(m_result);
+    EXPECT_EQ(QStringList{"error: file " + missing + " not found"}, m_errors);
+    EXPECT_TRUE(progress.isEmpty());
+    m_errors.clear();
+    ASSERT_TRUE(run([&] { m_control->WifiFactoryReset(); }));
+    EXPECT_TRUE(m_result);
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
 }
 
 TEST_F(ZQAWirelessRoad, CertificatesAreListedRemovedAndUploaded)
@@ -412,6 +478,7 @@ protected:
                         "\r\nBoot-Loader start\r\n");
         m_module.answer("AT*AILBA?\r\n", "\r\n*AILBA:0012F30000AA\r\nOK\r\n");
         m_port.reset(new QSerialPort(m_module.path()));
+        m_waits->write();
         m_control.reset(new CZQAProgToolWirelessControl(nullptr, nullptr, m_port.get()));
         connect();
     }
@@ -443,7 +510,42 @@ TEST_F(ZQAScriptedRoad, EmptyReadBackIsNoMatch)
     ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
     EXPECT_FALSE(m_result);
     EXPECT_EQ(QStringList{"AT write error: *AGSSID=0,\"Shop\""}, m_errors);
+    // The port may still be writing the last request when the operation ends.
+    EXPECT_TRUE(waitFor([&] { return m_module.received().count("AT*AGSSID?\r\n") >= 11; }));
     EXPECT_EQ(11, m_module.received().count("AT*AGSSID?\r\n"));
+}
+
+// A write counts only when the module reads back what was written, in its own normal
+// form (numbers by value, texts by their characters); a part of it is no read-back.
+TEST_F(ZQAScriptedRoad, ReadBackMustEqualTheWrittenValue)
+{
+    m_module.answer("AT*AMTL=4545,1,1\r", "\r\nOK\r\n");
+    m_module.answer("AT*AMTL?\r\n", "\r\n*AMTL:45,1\r\nOK\r\n");
+    m_module.answer("AT*AGUN=\"Jo\\22\",1\r", "\r\nOK\r\n");
+    m_module.answer("AT*AGUN?\r\n", "\r\n*AGUN:0,\"Jo\\22\"\r\nOK\r\n");
+    startScripted();
+    QStringList values = unchangedValues();
+    values[15] = "\"Jo\"\"";
+    values[16] = "4545,1";
+    ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+    EXPECT_FALSE(m_result);
+    EXPECT_EQ(QStringList{"AT write error: *AMTL=4545,1"}, m_errors);
+    // Read again and again (the repeats are shared with the wait for the write's answer).
+    EXPECT_GT(m_module.received().count("AT*AMTL?\r\n"), 1);
+    // The user name's read-back matched at once.
+    EXPECT_EQ(1, m_module.received().count("AT*AGUN?\r\n"));
+}
+
+TEST_F(ZQAScriptedRoad, ReadBackInTheModulesNormalFormMatches)
+{
+    m_module.answer("AT*AMTL=04545,1,1\r", "\r\nOK\r\n");
+    m_module.answer("AT*AMTL?\r\n", "\r\n*AMTL:4545,1\r\n\r\nOK\r\n");
+    startScripted();
+    QStringList values = unchangedValues();
+    values[16] = "04545,1";
+    ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+    EXPECT_TRUE(m_result) << m_errors.join("|").toStdString();
+    EXPECT_EQ(1, m_module.received().count("AT*AMTL?\r\n"));
 }
 
 TEST_F(ZQAScriptedRoad, ModuleErrorEndsTheWriteWithItsLabel)

@@ -17,6 +17,12 @@ struct ZqaShortWaits
         const QString dir = QCoreApplication::applicationDirPath();
         ini = dir + "/ToolZQAProg.ini";
         debugIni = dir + "/ToolZQAProg_debug.ini";
+        write();
+    }
+    // Writes both files again: another test process ending beside this one removes them,
+    // so a control is made right after this.
+    void write() const
+    {
         QSettings settings(ini, QSettings::IniFormat);
         settings.setValue("serial_com/ATCmdReadTimeOut", 60);
         settings.setValue("serial_com/ATCmdWriteReplay", 60);

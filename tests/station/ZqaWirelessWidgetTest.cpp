@@ -234,6 +234,67 @@ TEST_F(ZqaWirelessPage, WriteListMarksWhatIsUnchanged)
     EXPECT_EQ(list.at(21), "1,\"\"");
 }
 
+// Texts with double quotes and backslashes: the write list quotes them as they are (the
+// control escapes them), even one that starts and ends with a quote, and the parameter
+// file holds them in the module's spelling and imports them back unchanged.
+TEST_F(ZqaWirelessPage, TextsWithQuotesKeepTheirCharacters)
+{
+    fillValidValues();
+    page->EnableWidgets(true);
+    page->DisplayWifiParameter(3, "\"Net\"");
+    page->DisplayWifiParameter(13, "a\\b\"c");
+    page->DisplayWifiParameter(18, "k\"ey12345");
+    const QStringList list = page->buildWifiParamList(false);
+    EXPECT_EQ(list.at(2), "\"\"Net\"\"");
+    EXPECT_EQ(list.at(15), "\"a\\b\"c\"");
+    EXPECT_EQ(list.at(21), "1,\"k\"ey12345\"");
+
+    const QString path = file("quotes.txt");
+    answered("exportWifiParam", {ModalAnswerer::chooseFile(path), typeText("ty\"ped\\1"),
+                                 typeText("ty\"ped\\1"), pressBox(QMessageBox::Ok)});
+    QFile exported(path);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = exported.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 21);
+    EXPECT_EQ(lines.at(2), "AT*AGUN=\"a\\5Cb\\22c\",1\r");
+    EXPECT_EQ(lines.at(3), "AT*AGSSID=\"\\22Net\\22\",1\r");
+    EXPECT_EQ(lines.at(19), "AT*AGFPWI=1,\"ty\\22ped\\5C1\",1\r");
+
+    page.reset(new ZqaProgToolWirelessWidget(nullptr, nullptr));
+    answered("browseWifiParamFile", {ModalAnswerer::chooseFile(path)});
+    EXPECT_EQ(form()->getSsid(), "\"Net\"");
+    EXPECT_EQ(form()->getWifiUserName(), "a\\b\"c");
+    EXPECT_EQ(form()->getPassPhrase(), "ty\"ped\\1");
+}
+
+// A download of a parameter file that is not there ends at once: its error box, then
+// the page's failed outcome, the page usable again.
+TEST_F(ZqaWirelessPage, DownloadOfAMissingFileEndsWithItsError)
+{
+    const QString missing = file("missing.txt");
+    child<QLineEdit>("lEd_pathWifiParamFile")->setText(missing);
+    QSignalSpy stopped(page.get(), SIGNAL(sig_processStopped()));
+    QString shown;
+    answered("downloadWifiParamFile", {pressBox(QMessageBox::Ok, &shown)});
+    EXPECT_EQ(shown, "error: file " + missing + " not found");
+    EXPECT_EQ(stopped.size(), 1);
+    EXPECT_TRUE(page->isEnabled());
+    EXPECT_EQ(child<QLabel>("lbl_statusMessage")->text(), "DCT_MOT_ERROR");
+}
+
+// The export and import buttons show their icons from the program's resources.
+TEST_F(ZqaWirelessPage, ExportAndImportButtonsHaveTheirIcons)
+{
+    for (const char* name : {"pBtn_export", "pBtn_browseWifiParamFile", "pBtn_readWifiParam"})
+    {
+        SCOPED_TRACE(name);
+        QToolButton* button = child<QToolButton>(name);
+        EXPECT_FALSE(button->icon().pixmap(QSize(75, 32)).isNull());
+    }
+    EXPECT_TRUE(QFile::exists(":/img/icones/ExportConfigFromMonitor.png"));
+    EXPECT_TRUE(QFile::exists(":/img/icones/ImportConfigToMonitor.png"));
+}
+
 // A write is checked first: the first failing rule shows its box, focuses its field and
 // sends nothing.
 TEST_F(ZqaWirelessPage, FailedCheckSendsNothing)
@@ -399,6 +460,7 @@ TEST(ZqaWirelessPageOnSimulator, ReadThenWriteOfEditedValuesReachesTheModule)
     QSerialPort port(sim.path());
     // An error box would wait for ever: none is answered, so one fails the case.
     ModalAnswerer noBox({});
+    waits.write();
     ZqaProgToolWirelessWidget page(nullptr, &port);
     page.setPortName(sim.path());
     QSignalSpy done(&page, SIGNAL(sig_processStopped()));
@@ -409,7 +471,8 @@ TEST(ZqaWirelessPageOnSimulator, ReadThenWriteOfEditedValuesReachesTheModule)
     auto* mac = page.findChild<QLineEdit*>("lEd_MacAddress");
     EXPECT_EQ(mac->text(), "00:12:F3:00:00:01");
 
-    page.DisplayWifiParameter(3, "Line7");
+    // A network name with a double quote and a backslash.
+    page.DisplayWifiParameter(3, "Li\"ne\\7");
     page.DisplayWifiParameter(24, "1"); // DHCP: no static address needed
     page.findChild<QLineEdit*>("lEd_controllerIPAddress")->setText("10.0.0.5");
     page.findChild<QLineEdit*>("lEd_tcpPort")->setText("4600");
@@ -423,7 +486,7 @@ TEST(ZqaWirelessPageOnSimulator, ReadThenWriteOfEditedValuesReachesTheModule)
     QFile store(memory + ".radio");
     ASSERT_TRUE(store.open(QIODevice::ReadOnly));
     const QString kept = QString::fromUtf8(store.readAll());
-    EXPECT_TRUE(kept.contains("\"Line7\"")) << kept.toStdString();
+    EXPECT_TRUE(kept.contains("AGSSID=\"Li\\22ne\\5C7\"\n")) << kept.toStdString();
     EXPECT_TRUE(kept.contains("4600")) << kept.toStdString();
     EXPECT_TRUE(kept.contains("tcp://10.0.0.5:4600")) << kept.toStdString();
 }
