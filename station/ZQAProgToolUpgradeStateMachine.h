@@ -107,6 +107,10 @@ signals:
     void sig_stateEntered(QString sText, int iWeight, bool bBankStep);
     void sig_stateSucceeded();
     void sig_errorHandled(QString sMsg);
+    // After ProcessError: the tool is back and the run starts again at its resume point
+    // (the step number it resumes from). A resume that cannot reach the tool ends with
+    // sig_errorHandled instead.
+    void sig_runResumed(int iStep);
     void sig_stateStatus(int iDownloadStep);
     // An image load that the dock link reported ended well (the bank steps' trigger).
     void sig_bankLoaded();

@@ -36,6 +36,32 @@ void ZQAProgToolUpgradeStateMachine::checkKNestConnection()
     qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : count = "
                        << iConnectionPollCount;
     const bool bConnected = m_pKNestConnection->IsConnected();
+    // The owner's resume after a reported failure comes first, whatever step failed: the
+    // machine is stopped, and only starting it again at the chosen state goes on.
+    if (bErrorReported && bConnected)
+    {
+        bErrorReported = false;
+        if (bResumeAfterError)
+        {
+            bResumeAfterError = false;
+            if (bResumeAtMainBank0)
+            {
+                qDebug() << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : ErrorBankMain0 - start "
+                            "state "
+                            "machine";
+            }
+            else
+            {
+                qDebug()
+                    << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : ErrorBank - go to boot and "
+                       "start state machine";
+                emit sig_actionRequested(2, QString(), QString());
+            }
+        }
+        startMachine();
+        emit sig_runResumed(iCurrentStep);
+        return;
+    }
     if (iCurrentStep == STEP_GOTO_APP_MAIN_BOARD && bConnected)
     {
         qDebug()
@@ -77,29 +103,6 @@ void ZQAProgToolUpgradeStateMachine::checkKNestConnection()
             << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_DISP_ERASE_BANK_0 go to boot "
                "mode for display";
         emit sig_actionRequested(2, QString(), QString());
-        startMachine();
-        return;
-    }
-    if (bErrorReported && bConnected)
-    {
-        bErrorReported = false;
-        if (bResumeAfterError)
-        {
-            bResumeAfterError = false;
-            if (bResumeAtMainBank0)
-            {
-                qDebug() << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : ErrorBankMain0 - start "
-                            "state "
-                            "machine";
-            }
-            else
-            {
-                qDebug()
-                    << "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : ErrorBank - go to boot and "
-                       "start state machine";
-                emit sig_actionRequested(2, QString(), QString());
-            }
-        }
         startMachine();
         return;
     }
@@ -202,6 +205,11 @@ void ZQAProgToolUpgradeStateMachine::ProcessError()
     case STEP_UPDATE_CHECKSUMS:
         qDebug() << "ZQAProgToolUpgradeStateMachine::ProcessError update checksums";
         setInitialBankState(bProductionMode ? stSetTorqueCalibration : stSetTorqueCheck);
+        break;
+    case STEP_RESTART_DISPLAY:
+        // The display board's return to its application, which restarts the dock link.
+        qDebug() << "ZQAProgToolUpgradeStateMachine::ProcessError go to app display board";
+        setInitialBankState(stGoToAppDisplayBoard);
         break;
     case STEP_MAIN_ERASE_BANK_0:
     case STEP_MAIN_WRITE_BANK_0:

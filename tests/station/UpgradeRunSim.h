@@ -40,6 +40,8 @@ struct ZQAProgToolUpgradeStateMachineTestAccess
     {
         machine.m_bPackageChecked = true;
     }
+    // As the failure of a step leaves the run: stopped, its failure reported.
+    static void setErrorReported(ZQAProgToolUpgradeStateMachine& machine) { machine.bErrorReported = true; }
 };
 
 // The upgrade run against the dock simulator: a tool whose main board keeps, in bank 0,

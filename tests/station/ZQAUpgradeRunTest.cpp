@@ -7,8 +7,10 @@
 
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
+#include <QTimer>
 
 #include <iostream>
 
@@ -283,6 +285,199 @@ TEST_F(UpgradeRunTest, AFailingBankIsRedoneFromItsEraseThreeTimes)
     EXPECT_EQ(machine.pendingSteps(), 0);
 }
 
+// The owner's resume after a failure at a step that waits for the tool itself (the
+// EEPROM erase's reboot cycle, the display board's return to its application): the run
+// says it resumed, starts again at that step and goes on to its end.
+TEST_F(UpgradeRunTest, ProcessErrorAtTheEepromEraseResumesThere)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    QString sParameters;
+    ASSERT_NO_FATAL_FAILURE(writeParameterFile("made on line 9", sParameters));
+    const QString sPackage = makePackage({});
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), true, false, true, sPackage, sParameters,
+                                           &m_files, 4, false);
+    machine.sToolSerialNumber = "B7770009";
+    // As the run leaves it at that step: the main board in its application, the dock link
+    // out of production mode.
+    m_connection->SetProductionMode(false);
+    ZQAProgToolUpgradeStateMachineTestAccess::setPackageChecked(machine);
+    ZQAProgToolUpgradeStateMachineTestAccess::setStep(machine,
+                                                      ZQAProgToolUpgradeStateMachine::STEP_ERASE_EEPROM);
+    ZQAProgToolUpgradeStateMachineTestAccess::setErrorReported(machine);
+    QSignalSpy resumed(&machine, &ZQAProgToolUpgradeStateMachine::sig_runResumed);
+    QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
+    QSignalSpy errors(&machine, &ZQAProgToolUpgradeStateMachine::sig_errorHandled);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    machine.ProcessError();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() + errors.count() > 0; }, kGenerousMs));
+    EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(0).toString().toStdString();
+    ASSERT_EQ(resumed.count(), 1);
+    EXPECT_EQ(resumed.first().at(0).toInt(), ZQAProgToolUpgradeStateMachine::STEP_ERASE_EEPROM);
+    QList<int> seen;
+    for (const QList<QVariant>& signal : statuses)
+        seen << signal.at(0).toInt();
+    EXPECT_EQ(seen, (QList<int>{16, 13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
+    // The resumed run wrote the tool's identity.
+    EXPECT_EQ(m_connection->ReadToolParameter(0), "made on line 9");
+    EXPECT_EQ(m_connection->ReadToolParameter(7), "B7770009");
+    EXPECT_FALSE(machine.errorReported());
+}
+
+TEST_F(UpgradeRunTest, ProcessErrorAtTheDisplayBoardsReturnResumesThere)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    const QString sPackage = makePackage({});
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, false, sPackage, QString(),
+                                           &m_files, 4, false);
+    ZQAProgToolUpgradeStateMachineTestAccess::setPackageChecked(machine);
+    ZQAProgToolUpgradeStateMachineTestAccess::setStep(machine,
+                                                      ZQAProgToolUpgradeStateMachine::STEP_RESTART_DISPLAY);
+    ZQAProgToolUpgradeStateMachineTestAccess::setErrorReported(machine);
+    QSignalSpy resumed(&machine, &ZQAProgToolUpgradeStateMachine::sig_runResumed);
+    QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
+    QSignalSpy errors(&machine, &ZQAProgToolUpgradeStateMachine::sig_errorHandled);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    const int iStartedBefore = simLog().count("display board: application started");
+    machine.ProcessError();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() + errors.count() > 0; }, kGenerousMs));
+    EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(0).toString().toStdString();
+    ASSERT_EQ(resumed.count(), 1);
+    EXPECT_EQ(resumed.first().at(0).toInt(), ZQAProgToolUpgradeStateMachine::STEP_RESTART_DISPLAY);
+    QList<int> seen;
+    for (const QList<QVariant>& signal : statuses)
+        seen << signal.at(0).toInt();
+    EXPECT_EQ(seen, (QList<int>{16, 10, 16}));
+    // Nothing was programmed again: the resume went to the display board's step only.
+    EXPECT_FALSE(simLog().contains("erased"));
+    EXPECT_GE(simLog().count("display board: application started"), iStartedBefore);
+}
+
+// A resume whose tool has fallen silent ends, bounded, with a failure and its text.
+TEST_F(UpgradeRunTest, ProcessErrorWithASilentToolEndsWithItsError)
+{
+    kNestLib_ImplementationPkg::kNestLib::StackSettings settings =
+        kNestLib_ImplementationPkg::kNestLib::stackSettings();
+    settings.transactionRetries = 1;
+    kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
+    writeDebugSettings({{"fixed_wait_percent", 5}});
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), true, false, true, makePackage({}), QString(),
+                                           &m_files, 4, false);
+    machine.sToolSerialNumber = "B7770010";
+    m_connection->SetProductionMode(false);
+    ZQAProgToolUpgradeStateMachineTestAccess::setStep(machine,
+                                                      ZQAProgToolUpgradeStateMachine::STEP_ERASE_EEPROM);
+    ZQAProgToolUpgradeStateMachineTestAccess::setErrorReported(machine);
+    // Its retries already used by the failed run.
+    ZQAProgToolUpgradeStateMachineTestAccess::setRetries(machine, 3);
+    QSignalSpy errors(&machine, &ZQAProgToolUpgradeStateMachine::sig_errorHandled);
+    freeze();
+    machine.ProcessError();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() > 0; }, kGenerousMs));
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_FALSE(errors.first().at(0).toString().isEmpty());
+    EXPECT_TRUE(machine.errorReported());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !machine.isRunning(); }, kGenerousMs));
+    EXPECT_EQ(machine.pendingSteps(), 0);
+}
+
+namespace upgraderuntest
+{
+struct BankCheckCase
+{
+    const char* pcName;
+    const char* pcBootLoader;
+    // Main bank 1 erased: its check finds no image.
+    bool bErased;
+    bool bPasses;
+    // The tool is asked at all (a boot loader up to 262 is not).
+    bool bAsked;
+};
+
+class UpgradeRunBankCheck : public UpgradeRunTest, public ::testing::WithParamInterface<BankCheckCase>
+{
+};
+} // namespace upgraderuntest
+
+using upgraderuntest::UpgradeRunBankCheck;
+
+// The check of a loaded bank: three attempts at a bank without an image, then its
+// failure; one for a bank with its image; none for a main board whose boot loader is
+// 262 or older, which passes.
+TEST_P(UpgradeRunBankCheck, AttemptsThreeTimesOrSkipsAnOldBootLoader)
+{
+    const upgraderuntest::BankCheckCase& c = GetParam();
+    if (c.bErased)
+    {
+        QString sMemory = memoryText();
+        const int iBank1 = sMemory.indexOf("[bank 1]");
+        ASSERT_GT(iBank1, 0);
+        sMemory = sMemory.left(iBank1) + sMemory.mid(iBank1).replace(" 00", " FF");
+        QFile file(m_memory);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(sMemory.toLatin1());
+    }
+    ASSERT_NO_FATAL_FAILURE(startTool({"--boot", "--boot-loader", c.pcBootLoader}));
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, makePackage({}), QString(),
+                                           &m_files, 4, false);
+    ZQAProgToolUpgradeStateMachineTestAccess::setStep(machine,
+                                                      ZQAProgToolUpgradeStateMachine::STEP_MAIN_WRITE_BANK_1);
+    int iResult = -1;
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(&machine, "checkBank", Qt::DirectConnection, Q_RETURN_ARG(int, iResult)));
+    EXPECT_EQ(iResult == 0, c.bPasses) << iResult;
+    const int iRefusals = simLog().count("boot command FD refused");
+    if (!c.bAsked)
+        EXPECT_EQ(iRefusals, 0);
+    else if (!c.bPasses)
+        // Each attempt is refused; a resend of one is refused again.
+        EXPECT_GE(iRefusals, 3);
+    else
+        EXPECT_EQ(iRefusals, 0);
+    EXPECT_EQ(machine.pendingSteps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BootLoaders, UpgradeRunBankCheck,
+    ::testing::Values(upgraderuntest::BankCheckCase{"NoImage", "0.2.99", true, false, true},
+                      upgraderuntest::BankCheckCase{"Image", "0.2.99", false, true, true},
+                      upgraderuntest::BankCheckCase{"OldBootLoader", "0.2.98", true, true, false}),
+    [](const ::testing::TestParamInfo<upgraderuntest::BankCheckCase>& info) { return info.param.pcName; });
+
+// A spare main board: main bank 0 erased, programmed and checked, main bank 1 erased
+// only, the board to its application, API version, EEPROM, the tool family, protection
+// and checksums. The tool answers the family written.
+TEST_F(UpgradeRunTest, ASpareMainBoardGetsItsBankAndItsToolFamily)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    const QString sPackage = makePackage({});
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, true, true, sPackage, QString(),
+                                           &m_files, 4, false);
+    EXPECT_TRUE(run(machine)) << m_sError.toStdString();
+    EXPECT_EQ(statuses(), (QList<int>{1, 2, 3, 9, 16, 11, 13, 12, 21, 22}));
+    using namespace upgraderun;
+    const QString sMemory = memoryText();
+    EXPECT_EQ(bankBytes(sMemory, 0, kMainCode0, 32), bytesOf(mainCode0()));
+    EXPECT_EQ(bankBytes(sMemory, 1, kMainCode1, 32), QByteArray(32, '\xFF'));
+    EXPECT_EQ(m_connection->ReadToolParameter(80), "tool_family_kvr7_battery");
+}
+
+// A tool family without its text is refused before anything is written.
+TEST_F(UpgradeRunTest, AnUnknownToolFamilyIsRefusedWithoutAWrite)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, true, true, makePackage({}), QString(),
+                                           &m_files, 3, false);
+    const QString sFamily = m_connection->ReadToolParameter(80);
+    const size_t iWrites = journal().size();
+    QSignalSpy errors(&machine, &ZQAProgToolUpgradeStateMachine::sig_errorHandled);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&machine, "writeToolFamily", Qt::DirectConnection));
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.first().at(0).toString(), "DCT_MOT_IMPOSSIBLE_TO_WRITE_TOOL_FAMILY");
+    EXPECT_EQ(journal().size(), iWrites);
+    EXPECT_EQ(m_connection->ReadToolParameter(80), sFamily);
+}
+
 // A stop by the owner leaves nothing to fire: not while a step waits for the tool, not
 // while the machine waits, stopped, to redo a bank.
 TEST_F(UpgradeRunTest, AStopStopsThePendingSteps)
@@ -459,7 +654,8 @@ public:
 void shortWaitsIn(const QTemporaryDir& folder)
 {
     AppFolder::setPath(folder.path());
-    QSettings ini(folder.path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME, QSettings::IniFormat);
+    QSettings ini(folder.path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME,
+                  QSettings::IniFormat);
     ini.setValue("upgrade_debug/fixed_wait_percent", 1);
 }
 
@@ -650,6 +846,49 @@ TEST(ZQAUpgradeLoadWatch, ALoadThatNeverEndsIsBounded)
     EXPECT_EQ(statuses.count(), 4);
     EXPECT_EQ(machine.retryCount(), 3);
     EXPECT_EQ(machine.pendingSteps(), 0);
+    AppFolder::setPath(QString());
+}
+
+// An image load that keeps reporting progress is not cut off by the silence bound, however
+// long it takes as a whole: each report starts the bound again.
+TEST(ZQAUpgradeLoadWatch, ProgressKeepsALongLoadGoing)
+{
+    QTemporaryDir folder;
+    // The bound at a hundredth: 600 ms.
+    upgraderuntest::shortWaitsIn(folder);
+    const QString sPackage = folder.path() + "/package.zip";
+    ASSERT_TRUE(StationPackage::makeZip(sPackage, {{"erase_main0.mot", "S0030000FC\n"}},
+                                        PackagePassPhrase::defaultValue()));
+    QMap<QString, QString> files{{"Erase_FileMain_Bank0", "erase_main0.mot"}};
+    upgraderuntest::IdleDock dock;
+    ZQAProgToolUpgradeStateMachine machine(&dock, false, false, true, sPackage, QString(), &files, 4, false);
+    ZQAProgToolUpgradeStateMachineTestAccess::setPackageChecked(machine);
+    QSignalSpy errors(&machine, &ZQAProgToolUpgradeStateMachine::sig_errorHandled);
+    QSignalSpy loaded(&machine, &ZQAProgToolUpgradeStateMachine::sig_bankLoaded);
+    QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
+    machine.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.count() == 1; }, kGenerousMs));
+    // Progress every 200 ms for four times the bound, then the end of the load.
+    QElapsedTimer clock;
+    clock.start();
+    QTimer progress;
+    QObject::connect(&progress, &QTimer::timeout, &dock,
+                     [&]
+                     {
+                         if (clock.elapsed() < 2400)
+                             emit dock.sig_kNestStatusReported(1, static_cast<int>(clock.elapsed() / 30));
+                         else
+                         {
+                             progress.stop();
+                             emit dock.sig_kNestTmaSucceeded();
+                         }
+                     });
+    progress.start(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() + errors.count() > 0; }, kGenerousMs));
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(0).toString().toStdString();
+    EXPECT_GE(clock.elapsed(), 2400);
+    machine.stopRun();
     AppFolder::setPath(QString());
 }
 
