@@ -91,18 +91,6 @@ bool zqaEscapeQuotedText(QString& value)
     return true;
 }
 
-// A parameter-file line is in the module's spelling already: the one quoted text of a
-// text command holds no double quote of its own.
-bool zqaFileLineQuotesSound(const QString& line)
-{
-    for (const char* key : {"AT*AGSSID=", "AT*AGUN=", "AT*AGDN=", "AT*AGFPWI="})
-    {
-        if (line.startsWith(QLatin1String(key)))
-            return line.count(QLatin1Char('"')) <= 2;
-    }
-    return true;
-}
-
 // A value as the module keeps it: its comma fields outside double quotes, each trimmed,
 // a number by its value and a quoted text by its characters.
 QStringList zqaNormalForm(const QString& value)
@@ -609,9 +597,9 @@ bool CZQAProgToolWirelessControl::sendATWriteCommand(const QString& sCommand, QS
         m_sRefusal = getATCommandLabel(sCommand);
         return false;
     }
-    // A whole parameter-file line is sent as it stands; a value's quoted text is
-    // escaped here.
-    if ((sParam.isEmpty() && !zqaFileLineQuotesSound(sCommand)) ||
+    // A whole parameter-file line is sent as it stands (its texts in the module's
+    // spelling already); a value's quoted text is escaped here.
+    if ((sParam.isEmpty() && BoardWifi::hasRawQuoteInText(sCommand)) ||
         (zqaIsTextCommand(sCommand) && !zqaEscapeQuotedText(sParam)))
     {
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": unescaped double quote refused for"

@@ -422,6 +422,20 @@ QString BoardWifi::unescapeText(const QString& text)
     return sOut;
 }
 
+bool BoardWifi::hasRawQuoteInText(const QString& line)
+{
+    static const char* const s_aszTextCommands[] = {
+        "AT*AGSSID=", "AT*AGUN=", "AT*AGDN=", "AT*ANHN=", "AT*AGFP=", "AT*AGFPWI=", "AT+UWSC=", "AT+UNHN="};
+    for (const char* pcCommand : s_aszTextCommands)
+    {
+        if (line.startsWith(QLatin1String(pcCommand)))
+        {
+            return line.count(QLatin1Char('"')) > 2;
+        }
+    }
+    return false;
+}
+
 QString BoardWifi::findControlCharacterField(const Wifi_config_data& data)
 {
     const QList<QPair<const char*, const QString*>> fields = {
@@ -919,6 +933,13 @@ bool BoardWifi::selectFileLines(const QByteArray& content, QStringList& kept, QS
                                   .arg(sModule);
                 bOk = false;
                 break;
+            }
+            if (hasRawQuoteInText(piece))
+            {
+                rejections
+                    << QCoreApplication::translate("BoardWifi", "DCT_MOT_WIFI_UNESCAPED_QUOTE_%1").arg(sName);
+                bOk = false;
+                continue;
             }
             kept << piece;
         }

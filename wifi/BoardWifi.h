@@ -47,8 +47,9 @@ public:
     static bool isCommandWriteBefore(WifiCommandWrite first, WifiCommandWrite second);
 
     // Line selection of a parameter file: keeps the command lines in file order. A line of
-    // the other module's dialect is rejected with the text to show; the file is read to its
-    // end and the result is false when a line was rejected.
+    // the other module's dialect, or one whose text holds a raw double quote, is rejected
+    // with the text to show; the file is read to its end and the result is false when a
+    // line was rejected.
     bool selectFileLines(const QByteArray& content, QStringList& kept, QStringList& rejections) const;
 
     // A text field holding a control character would end the AT line and start another:
@@ -77,6 +78,9 @@ public:
     static QString escapeText(const QString& text);
     // One pass, left to right.
     static QString unescapeText(const QString& text);
+    // A line of a command that takes one quoted text, with a double quote inside that text
+    // that is not written \22: the module would read the rest as further parameters.
+    static bool hasRawQuoteInText(const QString& line);
 
 protected:
     virtual QString getReadAnswerPrefix(WifiCommandRead command) const = 0;

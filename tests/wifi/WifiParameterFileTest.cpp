@@ -135,6 +135,24 @@ TEST_F(WifiParameterFileTest, LineSelection)
     kept.clear();
     EXPECT_FALSE(odin.selectFileLines("AT*ANIP=1.2.3.4,255.0.0.0,1.2.3.1,1\n", kept, rejections));
     EXPECT_EQ(rejections, QStringList{"DCT_MOT_WIFI_SETTINGS_INCOMPATIBLE_WITH_MODULE_ODIN-W2"});
+
+    // A text holding a raw double quote would send more parameters: the file is refused;
+    // the same text in the module's spelling is kept.
+    for (BoardWifi* board : {static_cast<BoardWifi*>(&blue), static_cast<BoardWifi*>(&odin)})
+    {
+        const QString sLine =
+            board == &blue ? "AT*AGSSID=\"Shop\",\"0\",\"x\",1" : "AT+UWSC=0,2,\"Shop\",\"x\"";
+        rejections.clear();
+        kept.clear();
+        EXPECT_FALSE(board->selectFileLines((sLine + "\n").toUtf8(), kept, rejections));
+        EXPECT_TRUE(kept.isEmpty());
+        EXPECT_EQ(rejections, QStringList{"DCT_MOT_WIFI_UNESCAPED_QUOTE_" + sLine.left(sLine.indexOf('='))});
+    }
+    rejections.clear();
+    kept.clear();
+    EXPECT_TRUE(blue.selectFileLines("AT*AGSSID=\"Sh\\22op\",1\nAT*AGFP=\"k\\5Cey\",1\n", kept, rejections));
+    EXPECT_EQ(kept, (QStringList{"AT*AGSSID=\"Sh\\22op\",1", "AT*AGFP=\"k\\5Cey\",1"}));
+    EXPECT_TRUE(rejections.isEmpty());
 }
 
 TEST_F(WifiParameterFileTest, ImportRules)
