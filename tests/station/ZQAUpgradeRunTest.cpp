@@ -671,6 +671,32 @@ public:
     int iFormats = 0;
 };
 
+// A run on a dock link that never runs, its fixed waits at a hundredth, whose first step
+// loads an image that never starts.
+struct IdleLoadRun
+{
+    IdleLoadRun()
+    {
+        shortWaitsIn(folder);
+        const QString sPackage = folder.path() + "/package.zip";
+        EXPECT_TRUE(StationPackage::makeZip(sPackage, {{"erase_main0.mot", "S0030000FC\n"}},
+                                            PackagePassPhrase::defaultValue()));
+        machine.reset(new ZQAProgToolUpgradeStateMachine(&dock, false, false, true, sPackage, QString(),
+                                                         &files, 4, false));
+        ZQAProgToolUpgradeStateMachineTestAccess::setPackageChecked(*machine);
+    }
+    ~IdleLoadRun()
+    {
+        machine.reset();
+        AppFolder::setPath(QString());
+    }
+
+    QTemporaryDir folder;
+    QMap<QString, QString> files{{"Erase_FileMain_Bank0", "erase_main0.mot"}};
+    IdleDock dock;
+    std::unique_ptr<ZQAProgToolUpgradeStateMachine> machine;
+};
+
 QString initialBankState(ZQAProgToolUpgradeStateMachine& machine)
 {
     QState* pBanks = machine.findChild<QState*>("stUpdateBanks");
@@ -829,15 +855,8 @@ TEST_F(UpgradeRunTest, ARunThatSkipsAStepEndsAsAFailureNamingIt)
 // and the fourth silence ends the run with its text.
 TEST(ZQAUpgradeLoadWatch, ALoadThatNeverEndsIsBounded)
 {
-    QTemporaryDir folder;
-    upgraderuntest::shortWaitsIn(folder);
-    const QString sPackage = folder.path() + "/package.zip";
-    ASSERT_TRUE(StationPackage::makeZip(sPackage, {{"erase_main0.mot", "S0030000FC\n"}},
-                                        PackagePassPhrase::defaultValue()));
-    QMap<QString, QString> files{{"Erase_FileMain_Bank0", "erase_main0.mot"}};
-    upgraderuntest::IdleDock dock;
-    ZQAProgToolUpgradeStateMachine machine(&dock, false, false, true, sPackage, QString(), &files, 4, false);
-    ZQAProgToolUpgradeStateMachineTestAccess::setPackageChecked(machine);
+    upgraderuntest::IdleLoadRun idle;
+    ZQAProgToolUpgradeStateMachine& machine = *idle.machine;
     QSignalSpy errors(&machine, &ZQAProgToolUpgradeStateMachine::sig_errorHandled);
     QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
     machine.start();
@@ -846,23 +865,16 @@ TEST(ZQAUpgradeLoadWatch, ALoadThatNeverEndsIsBounded)
     EXPECT_EQ(statuses.count(), 4);
     EXPECT_EQ(machine.retryCount(), 3);
     EXPECT_EQ(machine.pendingSteps(), 0);
-    AppFolder::setPath(QString());
 }
 
 // An image load that keeps reporting progress is not cut off by the silence bound, however
 // long it takes as a whole: each report starts the bound again.
 TEST(ZQAUpgradeLoadWatch, ProgressKeepsALongLoadGoing)
 {
-    QTemporaryDir folder;
     // The bound at a hundredth: 600 ms.
-    upgraderuntest::shortWaitsIn(folder);
-    const QString sPackage = folder.path() + "/package.zip";
-    ASSERT_TRUE(StationPackage::makeZip(sPackage, {{"erase_main0.mot", "S0030000FC\n"}},
-                                        PackagePassPhrase::defaultValue()));
-    QMap<QString, QString> files{{"Erase_FileMain_Bank0", "erase_main0.mot"}};
-    upgraderuntest::IdleDock dock;
-    ZQAProgToolUpgradeStateMachine machine(&dock, false, false, true, sPackage, QString(), &files, 4, false);
-    ZQAProgToolUpgradeStateMachineTestAccess::setPackageChecked(machine);
+    upgraderuntest::IdleLoadRun idle;
+    ZQAProgToolUpgradeStateMachine& machine = *idle.machine;
+    upgraderuntest::IdleDock& dock = idle.dock;
     QSignalSpy errors(&machine, &ZQAProgToolUpgradeStateMachine::sig_errorHandled);
     QSignalSpy loaded(&machine, &ZQAProgToolUpgradeStateMachine::sig_bankLoaded);
     QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
@@ -889,7 +901,6 @@ TEST(ZQAUpgradeLoadWatch, ProgressKeepsALongLoadGoing)
     EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(0).toString().toStdString();
     EXPECT_GE(clock.elapsed(), 2400);
     machine.stopRun();
-    AppFolder::setPath(QString());
 }
 
 // A tool that keeps answering "busy" to the NAND format: the first request and seven
