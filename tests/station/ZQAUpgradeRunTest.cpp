@@ -722,7 +722,7 @@ TEST(ZQAUpgradeResume, ProcessErrorChoosesTheResumePointByTheFailedStep)
         {22, true, "stSetTorqueCalibration", true}, {22, false, "stSetTorqueCheck", true},
         {2, false, "stEraseMainBank0", true},       {4, false, "stEraseMainBank1", false},
         {5, true, "stEraseDisplayBank0", false},    {8, true, "stEraseDisplayBank1", false},
-        {17, true, "stEraseMainBank0", false},
+        {17, true, "stEraseMainBank0", false},      {24, false, "stGoToAppDisplayBoard", false},
     };
     for (const Row& row : rows)
     {
