@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -413,13 +414,13 @@ TEST_F(SimRunWindow, AReadTheDockCutsShortLeavesTheEntryAsStoredAndTheWindowUsab
     // read begins at frame 8).
     ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", "hangup:20"}));
     ASSERT_NO_FATAL_FAILURE(waitForPort());
-    // The strip shows the no-tool outcome when the phase ends (the port, gone with the
-    // line, leaves the list afterwards).
-    bool bNoToolShown = false;
+    // The tool answered, then fell silent: when the phase ends the strip says that it did
+    // not answer reliably (the port, gone with the line, leaves the list afterwards).
+    QString sShown;
     QObject::connect(page, &TransferWidget::sg_finalState, page,
-                     [&] { bNoToolShown = !page->findChild<QWidget*>("lblWrongTool")->isHidden(); });
+                     [&] { sShown = page->findChild<QLabel*>("lblTransferMessage")->text(); });
     EXPECT_TRUE(press("pBtnRead").isEmpty());
-    EXPECT_TRUE(bNoToolShown);
+    EXPECT_EQ(sShown, QCoreApplication::translate("QObject", ToolTransfer::kReasonUnreliableTool));
     EXPECT_EQ(db()->getToolListID(), tools);
     EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
 
