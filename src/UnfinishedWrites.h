@@ -11,9 +11,11 @@
 class UnfinishedWrites
 {
 public:
-    // Each returns false, with a log line, when the file cannot be written.
+    // Both return false, with a log line, when the file cannot be written; a Write goes
+    // on all the same.
     static bool begin(const QString& sSerialNumber);
     static bool end(const QString& sSerialNumber);
+    // An unreadable or missing file lists nothing.
     static bool isListed(const QString& sSerialNumber);
 
     static QString filePath();
