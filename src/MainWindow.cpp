@@ -391,27 +391,32 @@ void MainWindow::onLoadDatabase()
     // The candidate is read on a read-only connection of its own and left unchanged;
     // the database in use is replaced only once the new one is open.
     bool bLoaded = false;
+    QString sWhy;
     DatabaseVersionChecker checker;
     if (checker.compareWithFile(pDatabase->getDataBase(), sPath) == DatabaseVersionChecker::TABLE_LIST_FAILED)
     {
         qDebug().noquote() << "Can't connect to db: " + sPath + " for test";
+        sWhy = "cannot use " + sPath + " : the file cannot be read as a database";
     }
     else if (!checker.haveSameStructure())
     {
         qDebug().noquote() << "MainWindow::onLoadDatabase : " + sPath + " has not the correct structure";
+        sWhy = "cannot use " + sPath + " : its tables are not those of a tool database";
     }
     else
     {
         qDebug() << "MainWindow::onLoadDatabase : ";
         bLoaded = pDatabase->load(sPath);
+        sWhy = pDatabase->lastError();
     }
 
     if (!bLoaded)
     {
+        // The reason as the start-up box gives it; the database in use stays.
         QMessageBox box(QMessageBox::Warning, QObject::tr("DCT_MOT_ERROR"),
-                        QObject::tr("DCT_MOT_CANT_LOAD_DATABASE"), QMessageBox::Ok, this);
+                        QObject::tr("DCT_MOT_CANT_LOAD_DATABASE") + "\n\n" + sWhy, QMessageBox::Ok, this);
         box.exec();
-        emit sg_displayInfoLog("MainWindow::onLoadDatabase : database can not be loaded");
+        emit sg_displayInfoLog("MainWindow::onLoadDatabase : database can not be loaded: " + sWhy);
         return;
     }
     clearUndoStack();

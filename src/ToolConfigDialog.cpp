@@ -26,7 +26,7 @@ ToolConfigDialog::ToolReaderFactory& readerFactory()
 }
 
 const char* const kEnterIdentification = "Enter a tool identification.";
-const char* const kModelExists = "The model already exists.";
+const char* const kIdentifierInUse = "DCT_MOT_TOOL_IDENTIFIER_ALREADY_IN_USE";
 const char* const kSelectType = "Select a tool type";
 
 myLabelDisplayInfo* makeIconLabel(QWidget* parent, const char* objectName, const char* pixmap)
@@ -239,7 +239,7 @@ void ToolConfigDialog::onIdentificationChanged(QString stext)
     }
     else if (m_lstToolIds.contains(stext, Qt::CaseSensitive))
     {
-        sInfo = kModelExists;
+        sInfo = QObject::tr(kIdentifierInUse);
     }
     else if (m_bNewTool && ui->cBxToolType->currentText().isEmpty())
     {
@@ -291,12 +291,12 @@ void ToolConfigDialog::done(int r)
         const QString sId = ui->mylEdToolIdentification->text();
         if (sId.isEmpty())
         {
-            ui->lblInfo->setText(QString::fromUtf8("Le model n'est pas renseigné."));
+            ui->lblInfo->setText(kEnterIdentification);
             return;
         }
         if (m_lstToolIds.contains(sId, Qt::CaseSensitive))
         {
-            ui->lblInfo->setText(QString::fromUtf8("Le model existe déjà ."));
+            ui->lblInfo->setText(QObject::tr(kIdentifierInUse));
             return;
         }
     }

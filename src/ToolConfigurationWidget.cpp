@@ -38,6 +38,8 @@ namespace
 const char* const kDateFormat = "dd/MM/yy - hh:mm:ss";
 // A message-bar display type without a hide delay.
 const int kShownUntilHidden = 0;
+// An error the message bar shows for 4 s.
+const int kShownForSeconds = 3;
 const char* const kDocumentName = "Tool_Configuration_Doc";
 const char* const kRootName = "Configuration";
 // The right that guards the frame's Wi-Fi controls.
@@ -538,10 +540,15 @@ void ToolConfigurationWidget::LineEditEditingFinished(bool bOk, QString sObjectN
     {
         bAccept = true;
     }
-    else if (bOk && sObjectName == m_ui->mylEdtToolIdent->objectName())
+    else if (sObjectName == m_ui->mylEdtToolIdent->objectName())
     {
         const QString sText = m_ui->mylEdtToolIdent->text();
-        bAccept = !sText.isEmpty() && verifyToolIDInexistance(sText);
+        if (sText.isEmpty())
+        {
+            // The field's own hint speaks of the characters; say why the name comes back.
+            emit sg_DisplayInfoError(tr("DCT_MOT_TOOL_IDENTIFIER_EMPTY"), kShownForSeconds);
+        }
+        bAccept = bOk && !sText.isEmpty() && verifyToolIDInexistance(sText);
     }
     if (bAccept)
     {

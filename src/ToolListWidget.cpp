@@ -469,7 +469,8 @@ void ToolListWidget::deleteItem()
         return;
     }
     const int iRow = ui->ToolsListWdg->currentRow();
-    QMessageBox question(QMessageBox::Question, QString(), tr("Delete Tool"),
+    QMessageBox question(QMessageBox::Question, QObject::tr("DCT_MOT_DELETE_TOOL"),
+                         QObject::tr("DCT_MOT_DELETE_TOOL_QUESTION").arg(currentIdentifier()),
                          QMessageBox::Yes | QMessageBox::No);
     question.setInformativeText("");
     if (question.exec() != QMessageBox::Yes)

@@ -42,6 +42,13 @@ public:
     bool isToolCompatible();
     bool isToolSerialNumberValid();
 
+    // A result of the image's or the firmware reader's that says the dock's request got no
+    // sound answer (both result sets use the same two codes).
+    static bool isDockError(int iResult)
+    {
+        return iResult == TOOLCFG_READ_KNEST_ERROR || iResult == TOOLCFG_WRITE_KNEST_ERROR;
+    }
+
     // Image to document and back.
     void updateDataFromToolCfg();
     void updateToolCfgFromData();
@@ -49,8 +56,15 @@ public:
     // Hex dump of `data` to the debug log, 16 bytes a line, addressed from `address`.
     void printTable(QByteArray& data, quint32 address, QString label);
 
+    // Why a transfer failed, when more can be said than that it failed: a text id that
+    // the transfer emits through sg_failureReason before its failed outcome.
+    static constexpr const char* kReasonUnreliableTool = "DCT_MOT_TOOL_DID_NOT_ANSWER_RELIABLY";
+    static constexpr const char* kReasonConfigurationOnly = "DCT_MOT_WRITE_STOPPED_AFTER_CONFIGURATION_BLOCK";
+    static constexpr const char* kReasonLastWriteUnfinished = "DCT_MOT_LAST_WRITE_TO_TOOL_DID_NOT_FINISH";
+
 signals:
     void sg_initConnection();
+    void sg_failureReason(QString sTextId);
     void sg_appendUndo(CmdUndoBase* cmd, bool& bResult);
 
 public slots:

@@ -5,6 +5,7 @@
 #include "OVikConfigApp.h"
 #include "ShortFuncInfo.h"
 #include "ToolDatabase.h"
+#include "UnfinishedWrites.h"
 #include "Utils.h"
 
 #include <QDebug>
@@ -165,6 +166,9 @@ void ToolTransferRead::onCheckToolConnection()
     qDebug() << "ToolTransferRead::onTransferBegin : begin read ";
 
     int iResult = m_toolFw.readToolVersion(pConn);
+    // The tool answered its first request: a later dock error is the tool's answers, not
+    // an empty dock.
+    const bool bAnswered = iResult == TOOLFW_OK;
     if (iResult != TOOLFW_OK)
     {
         qWarning().noquote() << sPrefix << "Read tool Firmware failed (BANK 0) "
@@ -223,7 +227,14 @@ void ToolTransferRead::onCheckToolConnection()
 
     if (iResult != TOOLCFG_OK)
     {
-        if (iResult == TOOLCFG_READ_KNEST_ERROR || iResult == TOOLCFG_WRITE_KNEST_ERROR)
+        const bool bDockError = isDockError(iResult);
+        if (bDockError && bAnswered)
+        {
+            qWarning().noquote() << sPrefix << " the tool on port " << m_sPortName << " did not answer reliably";
+            emit sg_failureReason(kReasonUnreliableTool);
+            postEvent(READ_EVENT_TRANSFER_NOK);
+        }
+        else if (bDockError)
         {
             qDebug().noquote() << sPrefix << " no tool connected on port " << m_sPortName;
             postEvent(READ_EVENT_NO_TOOL);
@@ -319,6 +330,16 @@ void ToolTransferRead::onCheckToolSerialNumber()
 
 void ToolTransferRead::onTransferBegin()
 {
+    // A Write to this tool began and never ended: the tool may hold its new configuration
+    // block beside its old zone, each sound. That is not stored as the tool's document.
+    if (UnfinishedWrites::isListed(m_tool.Tool_serial_number))
+    {
+        qWarning().noquote() << "ToolTransferRead::onTransferBegin : the last Write to the tool"
+                             << m_tool.Tool_serial_number << "did not finish, nothing read";
+        emit sg_failureReason(kReasonLastWriteUnfinished);
+        postEvent(READ_EVENT_TRANSFER_NOK);
+        return;
+    }
     updateDataFromToolCfg();
     QDomDocument document("Tool_Configuration_Doc");
     QDomElement element = document.createElement("Configuration");

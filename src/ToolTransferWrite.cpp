@@ -7,6 +7,7 @@
 #include "OvikUtils.h"
 #include "ShortFuncInfo.h"
 #include "ToolDatabase.h"
+#include "UnfinishedWrites.h"
 #include "VerifiedDockWrites.h"
 
 #include <QDebug>
@@ -228,6 +229,9 @@ void ToolTransferWrite::onCheckToolConnection()
     }
     m_bTransferOk = true;
     int iResult = m_toolFw.readToolVersion(pConnection);
+    // The tool answered its first request: a later dock error is the tool's answers, not
+    // an empty dock.
+    const bool bAnswered = iResult == TOOLFW_OK;
     if (iResult != TOOLFW_OK)
     {
         qWarning() << prefix.constData() << "Read tool Firmware failed (BANK 0) "
@@ -265,13 +269,26 @@ void ToolTransferWrite::onCheckToolConnection()
             return;
         }
     }
-    if (iResult == TOOLCFG_READ_KNEST_ERROR || iResult == TOOLCFG_WRITE_KNEST_ERROR)
+    const bool bDockError = isDockError(iResult);
+    if (bDockError && bAnswered)
+    {
+        failUnreliable(prefix);
+        return;
+    }
+    if (bDockError)
     {
         qWarning() << prefix.constData() << " no tool connected on port " << m_sPortName;
         postEvent(WRITE_EVENT_NO_TOOL);
         return;
     }
     qWarning() << prefix.constData() << "transfert NOK";
+    postEvent(WRITE_EVENT_TRANSFER_NOK);
+}
+
+void ToolTransferWrite::failUnreliable(const QByteArray& prefix)
+{
+    qWarning() << prefix.constData() << " the tool on port " << m_sPortName << " did not answer reliably";
+    emit sg_failureReason(kReasonUnreliableTool);
     postEvent(WRITE_EVENT_TRANSFER_NOK);
 }
 
@@ -349,6 +366,10 @@ bool ToolTransferWrite::doTransfer()
         return m_bTransferOk;
     }
     m_bTransferOk = true;
+    // Listed before the first block goes: a run cut short from here on leaves the tool
+    // listed for its next Read.
+    m_sListedSerialNumber = m_toolCfg.getToolSerialNumber();
+    m_bListed = UnfinishedWrites::begin(m_sListedSerialNumber);
     VerifiedDockWrites dock(pConnection);
     switch (m_eTransferType)
     {
@@ -377,6 +398,11 @@ bool ToolTransferWrite::doTransfer()
             stepFailed(shortFuncInfo(Q_FUNC_INFO), "Verification of the written bytes failed ", eVerified);
         }
     }
+    if (!m_bTransferOk && !m_bReasonGiven && isDockError(m_eFailure))
+    {
+        emit sg_failureReason(kReasonUnreliableTool);
+        m_bReasonGiven = true;
+    }
     return m_bTransferOk;
 }
 
@@ -389,6 +415,7 @@ bool ToolTransferWrite::isPartialTransfer() const
 void ToolTransferWrite::stepFailed(const char* pcPrefix, const char* pcText, Enum_ToolCfgResult eResult)
 {
     m_bTransferOk = false;
+    m_eFailure = eResult;
     qWarning() << pcPrefix << pcText << OvikToolCfg::resultToString(eResult);
 }
 
@@ -401,16 +428,22 @@ void ToolTransferWrite::doTransferFull(IKNestConnection* pDock)
         stepFailed(prefix.constData(), "Write tool configuration failed ", eResult);
         return;
     }
+    // From here on the tool holds the new configuration block: a failure leaves it with
+    // its old application zone.
     eResult = m_toolCfg.writeToolExtCfg(pDock);
     if (eResult != TOOLCFG_OK)
     {
         stepFailed(prefix.constData(), "Write tool extended configuration failed ", eResult);
+        emit sg_failureReason(kReasonConfigurationOnly);
+        m_bReasonGiven = true;
         return;
     }
     eResult = m_toolCfg.writeApplicationZone(pDock);
     if (eResult != TOOLCFG_OK)
     {
         stepFailed(prefix.constData(), "Write Application Zone failed ", eResult);
+        emit sg_failureReason(kReasonConfigurationOnly);
+        m_bReasonGiven = true;
     }
 }
 
@@ -475,6 +508,12 @@ void ToolTransferWrite::doTransferMaintenanceAlert(IKNestConnection* pDock)
 void ToolTransferWrite::postTransferEnded()
 {
     qDebug() << shortFuncInfo(Q_FUNC_INFO);
+    // The outcome is shown: the Write has ended, well or not.
+    if (m_bListed)
+    {
+        UnfinishedWrites::end(m_sListedSerialNumber);
+        m_bListed = false;
+    }
     // The outcome is shown already: the connection ends without holding the window.
     OVikConfigApp* pApp = OVikConfigApp::instance();
     if (pApp != nullptr)

@@ -96,8 +96,18 @@ private:
     // Clears the transfer flag and logs the failing step with its result.
     void stepFailed(const char* pcPrefix, const char* pcText, Enum_ToolCfgResult eResult);
 
+    // A failure the tool's answers caused once it had answered: the reason, then the
+    // transfer-error end.
+    void failUnreliable(const QByteArray& prefix);
+
     TransferWriteStateMachine m_writeMachine;
     Enum_TransferType m_eTransferType = TRANSFER_FULL;
     QVariant m_value;
     bool m_bStartRefused = false;
+    // The serial number under which this Write listed the tool as unfinished, while it is.
+    QString m_sListedSerialNumber;
+    bool m_bListed = false;
+    // The first failed step's result, and whether its reason went out already.
+    Enum_ToolCfgResult m_eFailure = TOOLCFG_OK;
+    bool m_bReasonGiven = false;
 };

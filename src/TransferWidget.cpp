@@ -243,6 +243,7 @@ void TransferWidget::initRead()
         connect(pRead, &ToolTransferRead::sg_toolIncompatible, this, &TransferWidget::toolCompatibilityError);
         connect(pRead, &ToolTransferRead::sg_toolSerialNumberIncompatible, this,
                 &TransferWidget::toolSerialNumberIncompatible);
+        connect(pRead, &ToolTransfer::sg_failureReason, this, &TransferWidget::setFailureReason);
         connect(pRead, &ToolTransferRead::sg_transferError, this, &TransferWidget::transferNOK);
         connect(pRead, &ToolTransferRead::sg_transferFinished, this, &TransferWidget::transferOK);
         connect(pRead, &ToolTransferRead::sg_startTransferRead, this, &TransferWidget::startTransferRead);
@@ -281,6 +282,7 @@ void TransferWidget::initWrite(Enum_TransferType eTransferType, QVariant value)
     connect(pWrite, &ToolTransferWrite::sg_toolIncompatible, this, &TransferWidget::toolCompatibilityError);
     connect(pWrite, &ToolTransferWrite::sg_toolSerialNumberIncompatible, this,
             &TransferWidget::toolSerialNumberIncompatible);
+    connect(pWrite, &ToolTransfer::sg_failureReason, this, &TransferWidget::setFailureReason);
     connect(pWrite, &ToolTransferWrite::sg_transferError, this, &TransferWidget::transferNOK);
     connect(pWrite, &ToolTransferWrite::sg_transferFinished, this, &TransferWidget::transferOK);
     connect(pWrite, &ToolTransferWrite::sg_startTransferWrite, this, &TransferWidget::startTransferWrite);
@@ -414,8 +416,14 @@ void TransferWidget::showRejection(const char* sText, const char* sLog)
     logInfo(sLog);
 }
 
+void TransferWidget::setFailureReason(QString sTextId)
+{
+    m_sFailureReason = sTextId;
+}
+
 void TransferWidget::initConnection()
 {
+    m_sFailureReason.clear();
     ui->transferProgress->setRange(0, 0);
     showStep(trShared("DCT_MOT_CONNECTION_TO_TOOL"),
              "TransferWidget::initConnection : initialization of the connection");
@@ -435,6 +443,13 @@ void TransferWidget::startTransferWrite()
 
 void TransferWidget::showOutcome(bool bSuccess)
 {
+    // The cause, when the transfer gave one, in place of the plain failure text; it
+    // stays in the main window's warning line too, after the strip's 4 s, until the next
+    // transfer's outcome.
+    const QString sReason = bSuccess || m_sFailureReason.isEmpty()
+                                ? QString()
+                                : trShared(m_sFailureReason.toLatin1().constData());
+    m_sFailureReason.clear();
     ui->transferProgress->hide();
     if (bSuccess)
     {
@@ -446,11 +461,16 @@ void TransferWidget::showOutcome(bool bSuccess)
     {
         ui->lblTransferDone->hideDisplay();
         ui->lblTransferFailed->display(QString(), 3);
-        ui->lblTransferMessage->display(trShared("DCT_MOT_TRANSFER_FAILED"), 3);
+        ui->lblTransferMessage->display(sReason.isEmpty() ? trShared("DCT_MOT_TRANSFER_FAILED") : sReason, 3);
     }
     ui->lblWrongTool->hideDisplay();
     m_bIdentificationStarted = false;
     emit sg_hideInfoWarning();
+    if (!sReason.isEmpty())
+    {
+        emit sg_displayInfoWarning(sReason, 0);
+        logInfo("TransferWidget::transferNOK : " + sReason);
+    }
     emitFinalState();
     logInfo(bSuccess ? "TransferWidget::transferOK : transfer success"
                      : "TransferWidget::transferNOK : transfer Error!");

@@ -81,6 +81,8 @@ public slots:
     void transferRange(int iValue, int iMax);
     void toolBlobRead(QString sBlob);
     void toolTypeDiscovered(QString sToolType);
+    // The cause of the failure that the transfer is about to report, as a text id.
+    void setFailureReason(QString sTextId);
 
 protected slots:
     void onGetCOMPort(QStringList qlCOMPort);
@@ -124,4 +126,7 @@ private:
     QPointer<ToolTransferWriteSmot> m_pSmotFile;
     QPointer<ToolTransferWriteIni> m_pIniFile;
     QMetaObject::Connection m_portComboConnection;
+    // Given by the running transfer before its failed outcome; shown in place of the
+    // plain failure text.
+    QString m_sFailureReason;
 };

@@ -1,6 +1,7 @@
 #include "myComboBox.h"
 
 #include "CmdUndoMyWidget.h"
+#include "FocusedWheel.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -25,6 +26,7 @@ myComboBox::myComboBox(QWidget* parent) : QComboBox(parent)
     connect(this, SIGNAL(currentIndexChanged(int)), this, SLOT(updateBackgroundColor(int)));
     connect(this, SIGNAL(sg_addUndo(CmdUndoBase*)), QCoreApplication::instance(),
             SLOT(onAppendUndo(CmdUndoBase*)));
+    FocusedWheel::takeFocusOnlyByClickOrTab(this);
 }
 
 void myComboBox::initOldValue()
@@ -140,6 +142,10 @@ void myComboBox::hidePopup()
 void myComboBox::wheelEvent(QWheelEvent* event)
 {
     qDebug() << "myComboBox::wheelEvent()";
+    if (!FocusedWheel::accepts(this, event))
+    {
+        return;
+    }
     m_bUserAction = true;
     QComboBox::wheelEvent(event);
     m_bUserAction = false;

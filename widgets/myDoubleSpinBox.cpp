@@ -1,5 +1,7 @@
 #include "myDoubleSpinBox.h"
 
+#include "FocusedWheel.h"
+
 #include <QKeyEvent>
 #include <QtDebug>
 
@@ -7,6 +9,15 @@ myDoubleSpinBox::myDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
 {
     setLocale(QLocale(QLocale::English, QLocale::AnyCountry));
     connect(this, SIGNAL(valueChanged(double)), this, SLOT(updateBackgroundColor(double)));
+    FocusedWheel::takeFocusOnlyByClickOrTab(this);
+}
+
+void myDoubleSpinBox::wheelEvent(QWheelEvent* event)
+{
+    if (FocusedWheel::accepts(this, event))
+    {
+        QDoubleSpinBox::wheelEvent(event);
+    }
 }
 
 void myDoubleSpinBox::setWarningRange(double low, double high)

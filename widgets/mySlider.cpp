@@ -1,6 +1,7 @@
 #include "mySlider.h"
 
 #include "CmdUndoMyWidget.h"
+#include "FocusedWheel.h"
 
 #include <QCoreApplication>
 
@@ -9,6 +10,7 @@ mySlider::mySlider(QWidget* parent) : QSlider(parent)
     connect(this, SIGNAL(valueChanged(int)), this, SLOT(updateUndoList(int)));
     connect(this, SIGNAL(sg_addUndo(CmdUndoBase*)), QCoreApplication::instance(),
             SLOT(onAppendUndo(CmdUndoBase*)));
+    FocusedWheel::takeFocusOnlyByClickOrTab(this);
 }
 
 void mySlider::initOldValue()
@@ -47,6 +49,10 @@ void mySlider::mousePressEvent(QMouseEvent* event)
 
 void mySlider::wheelEvent(QWheelEvent* event)
 {
+    if (!FocusedWheel::accepts(this, event))
+    {
+        return;
+    }
     m_bUserAction = true;
     QSlider::wheelEvent(event);
     m_bUserAction = false;

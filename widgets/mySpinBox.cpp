@@ -1,6 +1,7 @@
 #include "mySpinBox.h"
 
 #include "CmdUndoMyWidget.h"
+#include "FocusedWheel.h"
 
 #include <QCoreApplication>
 #include <QtDebug>
@@ -11,6 +12,7 @@ mySpinBox::mySpinBox(QWidget* parent) : QSpinBox(parent), m_sUnit(tr("DCT_MOT_MS
     connect(this, SIGNAL(valueChanged(int)), this, SLOT(updateUndoList(int)));
     connect(this, SIGNAL(sg_addUndo(CmdUndoBase*)), QCoreApplication::instance(),
             SLOT(onAppendUndo(CmdUndoBase*)));
+    FocusedWheel::takeFocusOnlyByClickOrTab(this);
 }
 
 void mySpinBox::initOldValue()
@@ -90,6 +92,18 @@ void mySpinBox::keyPressEvent(QKeyEvent* event)
 {
     m_bUserAction = true;
     QSpinBox::keyPressEvent(event);
+    m_bUserAction = false;
+}
+
+void mySpinBox::wheelEvent(QWheelEvent* event)
+{
+    // A turn that changes the value is the user's change like a typed one: undo brings it back.
+    if (!FocusedWheel::accepts(this, event))
+    {
+        return;
+    }
+    m_bUserAction = true;
+    QSpinBox::wheelEvent(event);
     m_bUserAction = false;
 }
 

@@ -5,7 +5,8 @@
 
 class CmdUndoBase;
 
-// Integer field of the pages: records user changes as undo commands, shows its range on
+// Integer field of the pages: records user changes (keys, arrows, the wheel while it has
+// the focus) as undo commands, shows its range on
 // focus in, can snap typed values to its step and can flag values outside a set of
 // allowed ranges. GUI thread only.
 class mySpinBox : public QSpinBox
@@ -37,6 +38,7 @@ private slots:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     int valueFromText(const QString& text) const override;

@@ -392,6 +392,14 @@
       <translation>Delete</translation>
     </message>
     <message>
+      <source>DCT_MOT_DELETE_TOOL</source>
+      <translation>Delete tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DELETE_TOOL_QUESTION</source>
+      <translation>Delete the tool %1 and its configuration from the tool database?</translation>
+    </message>
+    <message>
       <source>DCT_MOT_DELTA_TIMEOUT</source>
       <translation>Delta timeout</translation>
     </message>
@@ -754,6 +762,10 @@
     <message>
       <source>DCT_MOT_LAST_MODIFICATION_DATE</source>
       <translation>Last modification date</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_LAST_WRITE_TO_TOOL_DID_NOT_FINISH</source>
+      <translation>The last Write to this tool did not finish: the tool may hold only part of the new configuration. Nothing was read into the tool list. Write the tool again.</translation>
     </message>
     <message>
       <source>DCT_MOT_LINK_ADAPTATION</source>
@@ -1780,8 +1792,20 @@
       <translation>Tool configuration</translation>
     </message>
     <message>
+      <source>DCT_MOT_TOOL_DID_NOT_ANSWER_RELIABLY</source>
+      <translation>The tool did not answer reliably (it stayed busy or its answers were lost). Check that it sits well on the dock and try again.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_TOOL_IDENTIFICATION</source>
       <translation>Tool identification</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_IDENTIFIER_ALREADY_IN_USE</source>
+      <translation>Another tool of the tool list already has this identifier: choose another one.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_IDENTIFIER_EMPTY</source>
+      <translation>A tool needs an identifier: the identifier was left as it was.</translation>
     </message>
     <message>
       <source>DCT_MOT_TOOL_INFORMATION</source>
@@ -2062,6 +2086,10 @@
     <message>
       <source>DCT_MOT_WRITE_SERIAL_NUMBER</source>
       <translation>Write serial number</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_STOPPED_AFTER_CONFIGURATION_BLOCK</source>
+      <translation>The Write stopped after the configuration block: the tool now holds the new configuration block and its old application zone (comment and maintenance settings). Write the tool again.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_TO_TOOL</source>

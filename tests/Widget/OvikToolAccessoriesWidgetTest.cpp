@@ -14,6 +14,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <functional>
+
 namespace
 {
 const char* const TYPE = "OVK-A 30-W";
@@ -262,5 +264,52 @@ TEST_F(OvikToolAccessoriesWidgetTest, LanguageChangeRebuildsTheInverterText)
     QCoreApplication::sendEvent(page, &change);
     EXPECT_EQ(inverter->text(), "DCT_MOT_INVERTER DCT_MOT_INVERTER_DESCRIPTION");
     EXPECT_EQ(child<QRadioButton>("rBtnTubenut")->text(), "DCT_MOT_OPEN_CROWFOOT");
+}
+} // namespace
+
+namespace
+{
+// The fields show stored values clamped into their ranges (a gear ratio of 0.3, a reindex
+// speed and a power of 0 above); an edit of one field stores that field
+// alone, and the tool keeps the values it holds in the others.
+TEST_F(OvikToolAccessoriesWidgetTest, AnEditOfOneFieldChangesThatFieldAlone)
+{
+    const auto clampedTool = []
+    {
+        OvikTool t;
+        t.Tool_type = TYPE;
+        t.Tool_firmware_version = "2.0.2.0";
+        t.Tool_accessory_type = OvikTool::ACCESSORY_OPEN_CROWFOOT;
+        t.Tool_accessory_gear_ratio = 0.3;
+        t.Tool_accessory_reindex_speed = 0;
+        t.Tool_accessory_reindex_power = 0;
+        return t;
+    };
+    struct Case
+    {
+        const char* name;
+        const char* box;
+        std::function<void(OvikTool&)> change;
+    };
+    const Case cases[] = {
+        {"inverter", "chBxInverter", [](OvikTool& t) { t.Tool_accessory_inverter = true; }},
+        {"trigger guard", "chBxEnabledTriggerGuard",
+         [](OvikTool& t) { t.Tool_accessory_disabled_trigger_guard = true; }},
+    };
+    int i = 0;
+    for (const Case& c : cases)
+    {
+        const QString id = QString("E%1").arg(++i);
+        showTool(clampedTool(), id);
+        ASSERT_GT(child<QDoubleSpinBox>("spBxGearRatio")->value(), 0.3);
+        ASSERT_GT(child<QSpinBox>("spBxReindexSpeed")->value(), 0);
+        ASSERT_GT(child<QSlider>("hSldReindexPower")->value(), 0);
+        click(child<QCheckBox>(c.box));
+        OvikTool expected = clampedTool();
+        expected.Tool_identifier = id;
+        c.change(expected);
+        OvikTool after = stored(id);
+        EXPECT_EQ(documentOf(after).toStdString(), documentOf(expected).toStdString()) << c.name;
+    }
 }
 } // namespace

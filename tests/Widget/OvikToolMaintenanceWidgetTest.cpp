@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 namespace
 {
 const char* const WIFI_TYPE = "OVK-A 30-W"; // 30 N.m, a Wi-Fi model
@@ -462,5 +464,73 @@ TEST_F(OvikToolMaintenanceWidgetTest, NextDateFieldTellsItsRuleOnFocus)
     EXPECT_EQ(info.at(0).at(0).toString(), "DCT_MOT_DATE_SUPERIOR_OR_EQUALS_TODAY");
     EXPECT_EQ(info.at(0).at(1).toInt(), 1);
     EXPECT_GE(hide.count(), 1);
+}
+} // namespace
+
+namespace
+{
+// A tool whose stored values the page shows corrected or not at all: a next date with
+// the date trigger off (the edit shows today), no reset date (today), a comment date
+// after today (today).
+OvikTool correctedTool()
+{
+    OvikTool t;
+    t.Tool_type = WIFI_TYPE;
+    t.Tool_firmware_version = "3.1.0.0";
+    t.Tool_serial_number = "SN42";
+    t.Tool_comment_text = "old";
+    t.Tool_comment_date = QDate::currentDate().addYears(3);
+    t.Tool_maintenance_alert = true;
+    t.Tool_maintenance_next_date_checked = false;
+    t.Tool_maintenance_next_date = QDate(2025, 1, 1);
+    t.Tool_maintenance_sub_counter_checked = true;
+    t.Tool_maintenance_subcounter = 12000;
+    return t;
+}
+
+TEST_F(OvikToolMaintenanceWidgetTest, AnEditOfOneFieldChangesThatFieldAlone)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> edit;
+        std::function<void(OvikTool&)> change;
+    };
+    const Case cases[] = {
+        {"comment", [this] { typeAndLeave(child<QLineEdit>("myLedtToolComment"), "gear box checked"); },
+         [](OvikTool& t) { t.Tool_comment_text = "gear box checked"; }},
+        {"threshold", [this] { typeAndLeave(threshold(), "3000"); },
+         [](OvikTool& t) { t.Tool_maintenance_subcounter = 3000; }},
+        {"set comment", [this] { child<QPushButton>("btnSetComment")->click(); }, [](OvikTool&) {}},
+        {"set alert trigger", [this] { child<QPushButton>("btnSetAlertTrigger")->click(); },
+         [](OvikTool&) {}},
+    };
+    int i = 0;
+    for (const Case& c : cases)
+    {
+        const QString id = QString("C%1").arg(++i);
+        OvikTool before = correctedTool();
+        store(id, before);
+        page->onLoadConfigurationFromToolUID(id);
+        ASSERT_EQ(child<QDateEdit>("dEdtToolNextMaintenanceDate")->date(), QDate::currentDate()) << c.name;
+        c.edit();
+        OvikTool expected = correctedTool();
+        expected.Tool_identifier = id;
+        c.change(expected);
+        OvikTool after = stored(id);
+        EXPECT_EQ(documentOf(after).toStdString(), documentOf(expected).toStdString()) << c.name;
+    }
+}
+
+TEST_F(OvikToolMaintenanceWidgetTest, AResetSubCounterDateIsNotTakenBackByTheNextEdit)
+{
+    storeAlertTool();
+    page->onLoadConfigurationFromToolUID("T1");
+    child<QPushButton>("btnResetSubCounter")->click();
+    ASSERT_EQ(stored().Tool_reset_date, QDate::currentDate());
+    typeAndLeave(threshold(), "3000");
+    EXPECT_EQ(stored().Tool_maintenance_subcounter, 3000u);
+    EXPECT_EQ(stored().Tool_reset_date, QDate::currentDate());
+    EXPECT_EQ(stored().Tool_sub_counter, 1500u);
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "DockLinkFixture.h"
+#include "EnglishTexts.h"
 
 using namespace docklink;
 
@@ -10,7 +11,12 @@ enum class Ending
 {
     Done,        // the transfer carries through and holds exactly the tool's bytes
     NoTool,      // the dock lost the tool: the no-tool end, nothing emitted
-    WriteFailed, // a write the tool stopped answering: the transfer-error end
+    Unreliable,  // the tool answered, then stopped or stayed busy: the transfer-error end,
+                 // said as such, nothing written
+    WriteFailed, // a write the tool stopped answering: the transfer-error end, said as an
+                 // unreliable tool
+    ConfigurationOnly, // the tool stopped after the configuration block: the transfer-error
+                       // end, said as the new block beside the old zone
 };
 
 // The stack settings of a row: the live ones; a short link time-out (the wait before a
@@ -85,15 +91,17 @@ const FaultCase kCases[] = {
     {"WriteGarbage", {"garbage:40@18"}, true, Ending::Done},
     // A tool that restarts, hangs up, falls silent or stays busy.
     {"ReadRestart", {"restart:10"}, false, Ending::Done, Stack::FewSends},
-    {"ReadHangup", {"hangup:10"}, false, Ending::NoTool, Stack::FewSends},
-    {"ReadMute", {"mute:10"}, false, Ending::NoTool, Stack::FewSends},
-    {"ReadBusy", {"busy:10"}, false, Ending::NoTool, Stack::FewSends},
+    {"ReadHangup", {"hangup:10"}, false, Ending::Unreliable, Stack::FewSends},
+    {"ReadMute", {"mute:10"}, false, Ending::Unreliable, Stack::FewSends},
+    {"ReadBusy", {"busy:10"}, false, Ending::Unreliable, Stack::FewSends},
     {"ReadSilentTool", {"mute:0"}, false, Ending::NoTool, Stack::FewSends},
     {"WriteRestartBeforeWriting", {"restart:10"}, true, Ending::Done, Stack::FewSends},
     {"WriteRestart", {"restart:20"}, true, Ending::Done, Stack::FewSends},
     {"WriteHangup", {"hangup:17"}, true, Ending::WriteFailed, Stack::FewSends},
     {"WriteMute", {"mute:17"}, true, Ending::WriteFailed, Stack::FewSends},
     {"WriteBusy", {"busy:20"}, true, Ending::WriteFailed, Stack::FewSends},
+    {"WriteBusyBeforeWriting", {"busy:10"}, true, Ending::Unreliable, Stack::FewSends},
+    {"WriteBusyAfterConfigurationBlock", {"busy:22"}, true, Ending::ConfigurationOnly, Stack::FewSends},
     {"WriteSilentTool", {"mute:0"}, true, Ending::NoTool, Stack::FewSends},
 };
 
@@ -213,6 +221,21 @@ TEST_P(DockLinkFault, TheTransferEndsWithTheToolsBytesOrWithItsFailure)
         EXPECT_TRUE(outcome.blobs.isEmpty());
         EXPECT_EQ(memory, original);
         break;
+    case Ending::Unreliable:
+        EXPECT_TRUE(outcome.names.contains("sg_transferError")) << outcome.text().toStdString();
+        EXPECT_FALSE(outcome.names.contains("sg_noToolConnected")) << outcome.text().toStdString();
+        EXPECT_TRUE(outcome.blobs.isEmpty());
+        EXPECT_EQ(memory, original);
+        break;
+    case Ending::ConfigurationOnly:
+        EXPECT_TRUE(outcome.names.contains("sg_transferError")) << outcome.text().toStdString();
+        EXPECT_TRUE(outcome.blobs.isEmpty());
+        // What the text says: the new configuration block, the old application zone.
+        EXPECT_EQ(memory.left(0x80).toHex(), written.left(0x80).toHex());
+        EXPECT_NE(written.left(0x80), original.left(0x80));
+        EXPECT_EQ(memory.mid(0x754, 76).toHex(), original.mid(0x754, 76).toHex());
+        EXPECT_NE(written.mid(0x754, 76), original.mid(0x754, 76));
+        break;
     case Ending::WriteFailed:
         EXPECT_TRUE(outcome.names.contains("sg_transferError")) << outcome.text().toStdString();
         EXPECT_FALSE(outcome.finished());
@@ -226,6 +249,28 @@ TEST_P(DockLinkFault, TheTransferEndsWithTheToolsBytesOrWithItsFailure)
                 << "chunk at 0x" << std::hex << at;
         }
         break;
+    }
+    // The cause the page shows in place of the plain failure text, in plain English.
+    const QStringList expectedReasons = [&c]() -> QStringList
+    {
+        switch (c.ending)
+        {
+        case Ending::Unreliable:
+        case Ending::WriteFailed:
+            return {ToolTransfer::kReasonUnreliableTool};
+        case Ending::ConfigurationOnly:
+            return {ToolTransfer::kReasonConfigurationOnly};
+        default:
+            return {};
+        }
+    }();
+    EXPECT_EQ(outcome.reasons, expectedReasons);
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    for (const QString& sId : outcome.reasons)
+    {
+        const QString sText = QCoreApplication::translate("QObject", sId.toLatin1().constData());
+        EXPECT_FALSE(sText.startsWith("DCT_MOT_")) << sId.toStdString();
     }
     // Nothing of a transfer reaches the tool database but through the page.
     EXPECT_EQ(db()->getToolBlob("T1"), sStored);

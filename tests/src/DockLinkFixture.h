@@ -33,6 +33,7 @@ struct TransferOutcome
     bool bEnded = false; // sg_finalState came within the limit
     QStringList names;   // the transfer's signals in emission order
     QStringList blobs;   // the documents it emitted (read, or updated by a write)
+    QStringList reasons; // the failure causes it gave, as text ids
     qint64 iElapsedMs = 0;
     bool bConnectionLeft = false; // a dock connection outlived the transfer
     // A dock connection was still ending when the final state came: its end did not
@@ -136,6 +137,9 @@ protected:
                          { outcome.bConnectionEndingAtOutcome = app()->isKNestConnectionEnding(); });
         const QMetaObject::Connection blobs = QObject::connect(
             pTransfer, blobSignal, [&outcome](const QString& sBlob) { outcome.blobs << sBlob; });
+        const QMetaObject::Connection reasons =
+            QObject::connect(pTransfer, &ToolTransfer::sg_failureReason,
+                             [&outcome](const QString& sId) { outcome.reasons << sId; });
         QElapsedTimer clock;
         clock.start();
         pTransfer->onRunTask();
@@ -144,6 +148,7 @@ protected:
         outcome.names = log.names;
         outcome.bConnectionLeft = app()->getKNestConnection() != nullptr;
         QObject::disconnect(blobs);
+        QObject::disconnect(reasons);
         return outcome;
     }
 

@@ -14,7 +14,9 @@
 
 // A database copy with the installed tool types, a docked tool behind the fake dock
 // connection (firmware 3.1.0.7, boot loader of platform QV05) and a pseudo-terminal
-// whose slave stands for the dock port.
+// whose slave stands for the dock port. The user's data folder, where the program lists
+// the Writes that did not end, is the case's own (a child process of the case keeps its
+// parent's, named by OVIK_TEST_KEEP_DATA_HOME).
 class DockedToolFixture : public ToolListFixture
 {
 protected:
@@ -26,6 +28,10 @@ protected:
     {
         ToolListFixture::SetUp();
         ASSERT_TRUE(m_appDir.isValid());
+        m_dataHome = qgetenv("XDG_DATA_HOME");
+        m_bDataHomeSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        if (!qEnvironmentVariableIsSet("OVIK_TEST_KEEP_DATA_HOME"))
+            qputenv("XDG_DATA_HOME", (m_appDir.path() + "/data").toLocal8Bit());
         AppFolder::setPath(m_appDir.path());
         ASSERT_TRUE(FakeDockInstaller::prepareAppFolder(m_appDir.path()));
         ASSERT_FALSE(pty.slavePath().isEmpty());
@@ -38,6 +44,10 @@ protected:
         app()->deleteKNestConnection();
         Settings::deleteInstance();
         AppFolder::setPath(QString());
+        if (m_bDataHomeSet)
+            qputenv("XDG_DATA_HOME", m_dataHome);
+        else
+            qunsetenv("XDG_DATA_HOME");
         ToolListFixture::TearDown();
     }
 
@@ -66,6 +76,8 @@ protected:
     }
 
     QTemporaryDir m_appDir;
+    QByteArray m_dataHome;
+    bool m_bDataHomeSet = false;
     PseudoTerminal pty;
     FakeDock dock;
     FakeDockInstaller installer{&dock};

@@ -549,7 +549,9 @@ TEST_F(MainWindowTest, ADatabaseOfAnotherStructureIsRefusedAndLeftUnchanged)
     QString shown;
     chooseFileThenReadBox(appPath("foreign.db"), &shown);
     window->onLoadDatabase();
-    EXPECT_EQ(shown, QObject::tr("DCT_MOT_CANT_LOAD_DATABASE"));
+    // The box says why, as the start-up box does.
+    EXPECT_EQ(shown, QObject::tr("DCT_MOT_CANT_LOAD_DATABASE") + "\n\ncannot use " + appPath("foreign.db") +
+                         " : its tables are not those of a tool database");
     EXPECT_FALSE(shown.startsWith("DCT_MOT_"));
     EXPECT_EQ(ToolDatabase::Instance()->getDataBaseFileName(), appPath("tools.db"));
     EXPECT_EQ(fileBytes(appPath("foreign.db")), before);

@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -49,8 +51,7 @@ protected:
         SettingsCustom::createInstance();
         ASSERT_NO_FATAL_FAILURE(fillDatabase());
         ASSERT_NO_FATAL_FAILURE(startSimulatedDock(
-            {"--from-tool-type", OVIK_SOURCE_DIR "/assets/toolconfig/OVK-S 8 - 95 100 031 11.acf.ini",
-             "--serial", "00001234"}));
+            {"--from-tool-type", OVIK_SOURCE_DIR "/assets/toolconfig/" + dockedTypeFile(), "--serial", "00001234"}));
         window = std::make_unique<MainWindow>(nullptr);
         window->show();
         page = window->findChild<TransferWidget*>("wdgTransfert");
@@ -71,6 +72,8 @@ protected:
 
     // The tools stored before the window starts: none.
     virtual void fillDatabase() {}
+    // The docked tool's type source.
+    virtual QString dockedTypeFile() const { return "OVK-S 8 - 95 100 031 11.acf.ini"; }
 
     // The paced simulated dock on the tool's memory file, named to the port scanner by a
     // link of its own: a pseudo-terminal's path freed here can be taken at once by another
@@ -413,13 +416,13 @@ TEST_F(SimRunWindow, AReadTheDockCutsShortLeavesTheEntryAsStoredAndTheWindowUsab
     // read begins at frame 8).
     ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", "hangup:20"}));
     ASSERT_NO_FATAL_FAILURE(waitForPort());
-    // The strip shows the no-tool outcome when the phase ends (the port, gone with the
-    // line, leaves the list afterwards).
-    bool bNoToolShown = false;
+    // The tool answered, then fell silent: when the phase ends the strip says that it did
+    // not answer reliably (the port, gone with the line, leaves the list afterwards).
+    QString sShown;
     QObject::connect(page, &TransferWidget::sg_finalState, page,
-                     [&] { bNoToolShown = !page->findChild<QWidget*>("lblWrongTool")->isHidden(); });
+                     [&] { sShown = page->findChild<QLabel*>("lblTransferMessage")->text(); });
     EXPECT_TRUE(press("pBtnRead").isEmpty());
-    EXPECT_TRUE(bNoToolShown);
+    EXPECT_EQ(sShown, QCoreApplication::translate("QObject", ToolTransfer::kReasonUnreliableTool));
     EXPECT_EQ(db()->getToolListID(), tools);
     EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
 
@@ -516,4 +519,122 @@ TEST_F(SimRunWindow, ReadsOneAfterAnotherLeaveNoStatementHeldOnTheToolDatabase)
     ASSERT_EQ(press("pBtnRead").size(), 1);
     EXPECT_EQ(preparedStatements(), iAfterOne);
     EXPECT_EQ(db()->getToolListID().size(), 1);
+}
+
+namespace
+{
+// The docked tool is a Wi-Fi model: its maintenance page shows the comment and the alert.
+class SimRunWindowOfAWifiTool : public SimRunWindow
+{
+protected:
+    QString dockedTypeFile() const override { return "OVK-S 8-W - 95 100 134 81.acf.ini"; }
+
+    // Shows a tab of the tool configuration frame as a user does.
+    void showTab(QWidget* pPage)
+    {
+        auto* tabs = window->findChild<QWidget*>("wdgToolConfig")->findChild<QTabWidget*>("tabWidget");
+        ASSERT_NE(tabs, nullptr);
+        const int iTab = tabs->indexOf(pPage->parentWidget());
+        ASSERT_GE(iTab, 0);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(iTab).center());
+        ASSERT_EQ(tabs->currentIndex(), iTab);
+    }
+    // The configuration memory's bytes that differ between `a` and `b` outside the
+    // ranges [first, end) of `allowed`.
+    static QStringList changedOutside(const QByteArray& a, const QByteArray& b,
+                                      const QList<QPair<int, int>>& allowed)
+    {
+        QStringList changed;
+        for (int i = 0; i < qMin(a.size(), b.size()); ++i)
+        {
+            bool bAllowed = false;
+            for (const auto& range : allowed)
+                bAllowed = bAllowed || (range.first <= i && i < range.second);
+            if (!bAllowed && a.at(i) != b.at(i))
+                changed << QString("0x%1").arg(i, 3, 16, QChar('0'));
+        }
+        return changed;
+    }
+};
+} // namespace
+
+// The tool's next maintenance date stands while its date trigger is off (the page shows
+// today in the hidden-for-none date edit). Changing the comment and setting it, then a
+// Write, change the comment alone in the database and in the tool.
+TEST_F(SimRunWindowOfAWifiTool, ACommentEditChangesTheCommentAloneInTheDatabaseAndTheTool)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    const QStringList tools = db()->getToolListID();
+    ASSERT_EQ(tools.size(), 1);
+    const QString sTool = tools.first();
+
+    // The tool is given the date 01/01/25 without its trigger, through a Write.
+    {
+        OvikTool planted;
+        ASSERT_TRUE(planted.unserialize(db()->getToolBlob(sTool)));
+        planted.Tool_maintenance_alert = true;
+        planted.Tool_maintenance_next_date_checked = false;
+        planted.Tool_maintenance_next_date = QDate(2025, 1, 1);
+        planted.Tool_comment_text = "before";
+        ASSERT_TRUE(db()->updateTool(sTool, toolDocumentText(planted)));
+    }
+    ASSERT_EQ(press("pBtnWrite").size(), 1);
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    OvikTool before;
+    ASSERT_TRUE(before.unserialize(db()->getToolBlob(sTool)));
+    ASSERT_EQ(before.Tool_maintenance_next_date, QDate(2025, 1, 1));
+    ASSERT_FALSE(before.Tool_maintenance_next_date_checked);
+    ASSERT_EQ(before.Tool_comment_text, "before");
+    const QByteArray memoryBefore = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    ASSERT_EQ(memoryBefore.size(), PlantedMemory::SIZE);
+    const QByteArray dateBytes = memoryBefore.mid(0x754 + 0x3D, 3);
+    ASSERT_NE(dateBytes, QByteArray(3, '\0'));
+
+    auto* list = window->findChild<QListWidget*>("ToolsListWdg");
+    ASSERT_EQ(list->count(), 1);
+    if (list->currentItem() != list->item(0))
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    auto* maintenance = window->findChild<QWidget*>("wdgOvikToolMaintenance");
+    ASSERT_NE(maintenance, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showTab(maintenance));
+    auto* comment = maintenance->findChild<QLineEdit*>("myLedtToolComment");
+    auto* setComment = maintenance->findChild<QAbstractButton*>("btnSetComment");
+    ASSERT_TRUE(comment != nullptr && setComment != nullptr);
+    ASSERT_TRUE(comment->isVisible() && comment->isEnabled());
+    ASSERT_EQ(comment->text(), "before");
+    ASSERT_FALSE(maintenance->findChild<QAbstractButton*>("cbxNextMaintenanceDate")->isChecked());
+
+    // The user types the comment and presses Set comment: the field's end of edit saves
+    // the page, the button sends the comment to the tool.
+    QTest::mouseClick(comment, Qt::LeftButton);
+    comment->selectAll();
+    QTest::keyClicks(comment, "gear box checked");
+    QSignalSpy finalState(page, &TransferWidget::sg_finalState);
+    QTest::mouseClick(setComment, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, TRANSFER_LIMIT_MS));
+
+    OvikTool expected = before;
+    expected.Tool_comment_text = "gear box checked";
+    expected.Tool_comment_date = QDate::currentDate();
+    OvikTool stored;
+    ASSERT_TRUE(stored.unserialize(db()->getToolBlob(sTool)));
+    expected.Last_modification = stored.Last_modification;
+    EXPECT_EQ(differingLines(toolDocumentText(stored), toolDocumentText(expected)).join('\n').toStdString(), "");
+    // The tool took the comment area and the zone's checksum, nothing else.
+    const QByteArray memorySet = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    const QList<QPair<int, int>> commentArea{{0x754, 0x754 + 50}, {0x754 + 74, 0x754 + 76}};
+    EXPECT_EQ(changedOutside(memoryBefore, memorySet, commentArea).join(' ').toStdString(), "");
+    EXPECT_EQ(memorySet.mid(0x754, 17), QByteArray("gear box checked\0", 17));
+    EXPECT_EQ(memorySet.mid(0x754 + 0x3D, 3), dateBytes);
+
+    // The next Write writes what the database holds: the date stays in the tool.
+    ASSERT_EQ(press("pBtnWrite").size(), 1);
+    const QByteArray memoryWritten = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    EXPECT_EQ(changedOutside(memoryBefore, memoryWritten, commentArea).join(' ').toStdString(), "");
+    EXPECT_EQ(memoryWritten.mid(0x754 + 0x3D, 3), dateBytes);
+    OvikTool after;
+    ASSERT_TRUE(after.unserialize(db()->getToolBlob(sTool)));
+    EXPECT_EQ(after.Tool_maintenance_next_date, QDate(2025, 1, 1));
+    EXPECT_FALSE(after.Tool_maintenance_next_date_checked);
 }

@@ -1,4 +1,5 @@
 #include "ToolConfigDialog.h"
+#include "EnglishTexts.h"
 
 #include "../widgets/TempAppFolder.h"
 #include "MainWindow.h"
@@ -102,6 +103,10 @@ TEST_F(ToolConfigDialogTest, NewToolStartsWithoutTypeAndOkDisabled)
 
 TEST_F(ToolConfigDialogTest, IdentificationRulesDecideOk)
 {
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    const QString kInUse = QObject::tr("DCT_MOT_TOOL_IDENTIFIER_ALREADY_IN_USE");
+    ASSERT_FALSE(kInUse.startsWith("DCT_MOT_"));
     struct Step
     {
         bool bNewTool;
@@ -111,14 +116,14 @@ TEST_F(ToolConfigDialogTest, IdentificationRulesDecideOk)
         bool bOk;
     };
     const QList<Step> steps{
-        {true, false, "A1", "The model already exists.", false},
+        {true, false, "A1", kInUse, false},
         {true, false, "A1x", "Select a tool type", false},
         {true, true, "A1x", "", true},
-        {true, true, "A1", "The model already exists.", false},
+        {true, true, "A1", kInUse, false},
         // The check is case-sensitive.
         {true, true, "a1", "", true},
         {false, false, "C3", "", true},
-        {false, false, "B2", "The model already exists.", false},
+        {false, false, "B2", kInUse, false},
     };
     for (const Step& step : steps)
     {
@@ -156,13 +161,17 @@ TEST_F(ToolConfigDialogTest, IdentificationTakesFourteenLettersOrDigits)
 
 TEST_F(ToolConfigDialogTest, AcceptWithUsedOrEmptyIdentificationStaysOpen)
 {
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    const QString kInUse = QObject::tr("DCT_MOT_TOOL_IDENTIFIER_ALREADY_IN_USE");
+    ASSERT_FALSE(kInUse.startsWith("DCT_MOT_"));
     make(false);
     QSignalSpy finished(m_dialog.get(), &QDialog::finished);
     m_dialog->done(QDialog::Accepted);
-    EXPECT_EQ(info(), QString::fromUtf8("Le model n'est pas renseigné."));
+    EXPECT_EQ(info(), QString("Enter a tool identification."));
     identification()->setText("A1");
     m_dialog->done(QDialog::Accepted);
-    EXPECT_EQ(info(), QString::fromUtf8("Le model existe déjà ."));
+    EXPECT_EQ(info(), kInUse);
     EXPECT_TRUE(finished.isEmpty());
     identification()->setText("NEW");
     m_dialog->done(QDialog::Accepted);

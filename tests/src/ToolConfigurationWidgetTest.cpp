@@ -239,6 +239,19 @@ TEST_F(ToolConfigurationWidgetTest, IdentifierAcceptsOnlyLettersAndDigitsUpToFou
     EXPECT_EQ(identField()->text(), "ABCDEFGHIJKLMN");
 }
 
+TEST_F(ToolConfigurationWidgetTest, AnEmptiedIdentifierSaysSoAndKeepsTheName)
+{
+    frame->onToolSelected("A");
+    const QMap<QString, QString> before = documentsOf(file());
+    QSignalSpy errors(frame.get(), &ToolConfigurationWidget::sg_DisplayInfoError);
+    enter(identField(), "", commentField());
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.first().at(0).toString(),
+              QCoreApplication::translate("ToolConfigurationWidget", "DCT_MOT_TOOL_IDENTIFIER_EMPTY"));
+    EXPECT_EQ(identField()->text(), "A");
+    EXPECT_EQ(documentsOf(file()), before);
+}
+
 TEST_F(ToolConfigurationWidgetTest, NewIdentifierRenamesRowAndUndoRestoresIt)
 {
     frame->onToolSelected("A");

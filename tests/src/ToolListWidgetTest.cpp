@@ -1,4 +1,5 @@
 #include "ToolListWidget.h"
+#include "EnglishTexts.h"
 
 #include "../widgets/MessageCapture.h"
 #include "../widgets/ModalAnswer.h"
@@ -233,8 +234,24 @@ TEST_F(ToolListWidgetTest, DeleteKeyRemovesConfirmedToolAndUndoBringsItBack)
     m_list->resetList();
     QSignalSpy selected(m_list.get(), &ToolListWidget::sg_ToolSelected);
 
-    answerQuestion(QMessageBox::No);
+    // The box has a title and names the tool it would delete.
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    QString sTitle;
+    QString sText;
+    answerNextModal(
+        [&](QWidget* box)
+        {
+            auto* question = static_cast<QMessageBox*>(box);
+            sTitle = question->windowTitle();
+            sText = question->text();
+            question->button(QMessageBox::No)->click();
+        });
     pressKey(Qt::Key_Delete);
+    EXPECT_EQ(sTitle, QObject::tr("DCT_MOT_DELETE_TOOL"));
+    EXPECT_EQ(sText, QObject::tr("DCT_MOT_DELETE_TOOL_QUESTION").arg("ONLY"));
+    EXPECT_FALSE(sTitle.startsWith("DCT_MOT_") || sText.startsWith("DCT_MOT_"));
+    EXPECT_TRUE(sText.contains("ONLY"));
     EXPECT_EQ(entries(), QStringList{"ONLY"});
     EXPECT_EQ(stack()->count(), 0);
 

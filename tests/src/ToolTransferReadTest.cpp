@@ -166,7 +166,10 @@ TEST_F(ToolRead, FailedChecksAndDockFailuresEndThroughTheirOwnSignal)
         {"corrupted total counter", kType0A, 0x0A, 0x1C4, 1, 0, "sg_toolConfigurationCorrupted"},
         {"corrupted application zone", kType0A, 0x0A, 0x754 + 2, 1, 0, "sg_toolConfigurationCorrupted"},
         {"incompatible type", kType0C, 0x0A, -1, 1, 0, "sg_toolIncompatible"},
-        {"dock read failure", kType0A, 0x0A, -1, 1, 3, "sg_noToolConnected"},
+        // A dock error at the first request: nothing answers on the dock. Later, once the
+        // tool answered: it did not answer reliably.
+        {"dock read failure at the first request", kType0A, 0x0A, -1, 1, 1, "sg_noToolConnected"},
+        {"dock read failure", kType0A, 0x0A, -1, 1, 3, "sg_transferError"},
     };
     for (const auto& c : cases)
     {
@@ -186,7 +189,12 @@ TEST_F(ToolRead, FailedChecksAndDockFailuresEndThroughTheirOwnSignal)
         EXPECT_EQ(log->names.mid(log->names.size() - 2), QStringList({"sg_taskFinished", "sg_finalState"}))
             << c.pcCase;
         EXPECT_EQ(log->count("sg_transferFinished"), 0) << c.pcCase;
-        EXPECT_EQ(log->count("sg_transferError"), 0) << c.pcCase;
+        if (QByteArray(c.pcSignal) != "sg_transferError")
+        {
+            EXPECT_EQ(log->count("sg_transferError"), 0) << c.pcCase;
+        }
+        EXPECT_EQ(log->count("sg_failureReason"), QByteArray(c.pcSignal) == "sg_transferError" ? 1 : 0)
+            << c.pcCase;
         EXPECT_EQ(blobs->count(), 0) << c.pcCase;
         EXPECT_EQ(app()->getKNestConnection(), nullptr) << c.pcCase;
     }

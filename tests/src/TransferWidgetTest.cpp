@@ -1,4 +1,5 @@
 #include "TransferWidget.h"
+#include "EnglishTexts.h"
 #include "DockedToolFixture.h"
 
 #include "../Ovik_Tool/FakeDock.h"
@@ -8,6 +9,7 @@
 #include "../widgets/QtPrinters.h"
 #include "../widgets/TempAppFolder.h"
 #include "AppFolder.h"
+#include "ToolTransfer.h"
 #include "FakeKNestConnection.h"
 #include "MainWindow.h"
 #include "OVikConfigApp.h"
@@ -376,6 +378,36 @@ TEST_F(TransferPage, OutcomesShowTheirIconAndTextAndEndThePhase)
             }
         }
     }
+}
+
+// A failure whose transfer gave its cause shows that cause in place of the plain text,
+// and the main window keeps it in its warning line; the next transfer starts without it.
+TEST_F(TransferPage, AFailureShowsTheCauseItsTransferGave)
+{
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    m_page->onToolSelected("T1");
+    for (const char* sId : {ToolTransfer::kReasonUnreliableTool, ToolTransfer::kReasonConfigurationOnly,
+                            ToolTransfer::kReasonLastWriteUnfinished})
+    {
+        SCOPED_TRACE(sId);
+        ASSERT_FALSE(trShared(sId).startsWith("DCT_MOT_"));
+        QSignalSpy warning(m_page.get(), &TransferWidget::sg_displayInfoWarning);
+        m_page->initConnection();
+        m_page->setFailureReason(sId);
+        m_page->transferNOK();
+        EXPECT_FALSE(label("lblTransferFailed")->isHidden());
+        EXPECT_EQ(label("lblTransferMessage")->text(), trShared(sId));
+        ASSERT_EQ(warning.count(), 1);
+        EXPECT_EQ(warning[0][0].toString(), trShared(sId));
+    }
+    // A cause left from a transfer that succeeded after all, or from an earlier one, is not shown.
+    m_page->initConnection();
+    m_page->setFailureReason(ToolTransfer::kReasonUnreliableTool);
+    m_page->transferOK();
+    m_page->initConnection();
+    m_page->transferNOK();
+    EXPECT_EQ(label("lblTransferMessage")->text(), trShared("DCT_MOT_TRANSFER_FAILED"));
 }
 
 TEST_F(TransferPage, StepsKeepTheirMessageAndTheProgressFollowsTheRange)

@@ -2,12 +2,15 @@
 #include "QtPrinters.h"
 #include "UndoRecorder.h"
 #include "myCheckBox.h"
+#include "myComboBox.h"
 #include "myDoubleSpinBox.h"
 #include "myRadioButton.h"
 #include "mySlider.h"
 #include "mySpinBox.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -24,6 +27,16 @@ void turnWheel(QWidget* w, int delta)
     QWheelEvent wheel(QPointF(5, 5), w->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &wheel);
+}
+
+// A turn over the field; true when the field took it (an event it ignores goes on to
+// the widgets under it, the scroll area among them).
+bool wheelTaken(QWidget* w, int delta)
+{
+    QWheelEvent wheel(QPointF(5, 5), w->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &wheel);
+    return wheel.isAccepted();
 }
 
 class ValuePage : public ::testing::Test
@@ -58,7 +71,7 @@ struct SnapBox : mySpinBox
 };
 } // namespace
 
-TEST_F(ValuePage, SpinBoxRecordsKeysButNotTheWheelNorTheProgram)
+TEST_F(ValuePage, SpinBoxRecordsKeysAndTheWheelButNotTheProgram)
 {
     auto* spin = add<mySpinBox>("sbDelay");
     spin->setRange(0, 100);
@@ -69,15 +82,79 @@ TEST_F(ValuePage, SpinBoxRecordsKeysButNotTheWheelNorTheProgram)
     EXPECT_TRUE(recorder.texts().isEmpty());
     QTest::keyClick(spin, Qt::Key_Up);
     ASSERT_EQ(recorder.texts(), QStringList{"SpinBox[sbDelay] 10 > 11"});
+    // A wheel turn is a change of the user's like a key: it gets its own entry.
     turnWheel(spin, 120);
     EXPECT_EQ(spin->value(), 12);
-    EXPECT_EQ(recorder.texts().size(), 1);
+    ASSERT_EQ(recorder.texts(), (QStringList{"SpinBox[sbDelay] 10 > 11", "SpinBox[sbDelay] 11 > 12"}));
 
     recorder.last()->undo();
-    EXPECT_EQ(spin->value(), 10);
-    EXPECT_EQ(recorder.texts().size(), 1);
+    EXPECT_EQ(spin->value(), 11);
+    EXPECT_EQ(recorder.texts().size(), 2);
     QTest::keyClick(spin, Qt::Key_Up);
-    EXPECT_EQ(recorder.texts().last(), QString("SpinBox[sbDelay] 10 > 11"));
+    EXPECT_EQ(recorder.texts().last(), QString("SpinBox[sbDelay] 11 > 12"));
+}
+
+// A page scrolled with the wheel: the fields that pass under the pointer keep their
+// values, record nothing and leave the turn to the scroll area; a field the user clicked
+// into takes it.
+TEST(ValueFields, TheWheelScrollsPastAFieldWithoutTheFocus)
+{
+    QScrollArea area;
+    area.resize(200, 150);
+    auto* page = new QWidget;
+    page->setObjectName("page");
+    auto* layout = new QVBoxLayout(page);
+    UndoRecorder recorder;
+    auto* spin = new mySpinBox(page);
+    spin->setObjectName("sbThreshold");
+    spin->setRange(-90, -40);
+    spin->setValue(-70);
+    spin->initOldValue();
+    recorder.watch(spin);
+    auto* ratio = new myDoubleSpinBox(page);
+    ratio->setRange(0.5, 25);
+    ratio->setValue(2.5);
+    auto* slider = new mySlider(page);
+    slider->setOrientation(Qt::Horizontal);
+    slider->setObjectName("slPower");
+    slider->setRange(1, 10);
+    slider->setValue(2);
+    slider->initOldValue();
+    recorder.watch(slider);
+    auto* combo = new myComboBox(page);
+    combo->setObjectName("cbMode");
+    combo->addItems({"zero", "one", "two"});
+    combo->initOldValue();
+    recorder.watch(combo);
+    layout->addWidget(spin);
+    layout->addWidget(ratio);
+    layout->addWidget(slider);
+    layout->addWidget(combo);
+    layout->addSpacing(1000);
+    area.setWidget(page);
+    auto* other = new QLineEdit(&area);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    other->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+
+    const QList<QWidget*> fields{spin, ratio, slider, combo};
+    for (QWidget* field : fields)
+    {
+        EXPECT_FALSE(wheelTaken(field, -120)) << field->metaObject()->className();
+    }
+    EXPECT_EQ(spin->value(), -70);
+    EXPECT_DOUBLE_EQ(ratio->value(), 2.5);
+    EXPECT_EQ(slider->value(), 2);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(", ").toStdString();
+
+    // Nor does the wheel give a field the focus.
+    EXPECT_FALSE(spin->hasFocus());
+    spin->setFocus();
+    EXPECT_TRUE(wheelTaken(spin, -120));
+    EXPECT_EQ(spin->value(), -71);
+    EXPECT_EQ(recorder.texts(), QStringList{"SpinBox[sbThreshold] -70 > -71"});
 }
 
 TEST(mySpinBox, SnapsTypedValuesToTheStep)

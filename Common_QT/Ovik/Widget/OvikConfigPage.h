@@ -73,6 +73,19 @@ protected:
     // Called first by a page's destructor: closing the page takes the focus from its
     // fields, whose signals must no longer reach a page half destroyed.
     void detachChildren();
+    // A save takes a field's value into the document only when the field shows another
+    // value than at the last display or save: a field the user left alone, hidden or
+    // showing a corrected form of the stored value (clamped into its range, a date moved
+    // to this century), keeps the stored value.
+    template <typename Shown, typename Stored>
+    static void takeIfChanged(const Shown& now, const Shown& was, Stored& stored)
+    {
+        if (now != was)
+        {
+            stored = static_cast<Stored>(now);
+        }
+    }
+
     // "<page class>::<method> : <text>" for the log signal.
     QString logText(const char* pMethod, const QString& sText) const;
 

@@ -99,6 +99,7 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
     ui->lblTriggerGuardWarning->hide();
     retranslateInverterText();
     m_lastState = currentState();
+    m_shown = shownFields();
     m_bLoading = false;
 }
 
@@ -241,6 +242,18 @@ void OvikToolAccessoriesWidget::displayConfiguration()
     ui->hSldReindexPower->initOldValue();
 
     m_lastState = currentState();
+    m_shown = shownFields();
+}
+
+OvikToolAccessoriesWidget::ShownFields OvikToolAccessoriesWidget::shownFields() const
+{
+    ShownFields shown;
+    shown.fGearRatio = ui->spBxGearRatio->value();
+    shown.iReindexSpeed = ui->spBxReindexSpeed->value();
+    shown.iReindexPower = ui->hSldReindexPower->value();
+    shown.bInverter = ui->chBxInverter->isChecked();
+    shown.bTriggerGuardEnabled = ui->chBxEnabledTriggerGuard->isChecked();
+    return shown;
 }
 
 void OvikToolAccessoriesWidget::saveConfiguration()
@@ -255,11 +268,16 @@ void OvikToolAccessoriesWidget::saveConfiguration()
                    << OvikToolMaintenanceWidget::toolAccessoryRight() << "locked, nothing saved";
         return;
     }
-    m_pTool->Tool_accessory_gear_ratio = ui->spBxGearRatio->value();
-    m_pTool->Tool_accessory_reindex_speed = quint32(ui->spBxReindexSpeed->value());
-    m_pTool->Tool_accessory_reindex_power = quint32(ui->hSldReindexPower->value());
-    m_pTool->Tool_accessory_inverter = ui->chBxInverter->isChecked();
-    m_pTool->Tool_accessory_disabled_trigger_guard = !ui->chBxEnabledTriggerGuard->isChecked();
+    const ShownFields now = shownFields();
+    takeIfChanged(now.fGearRatio, m_shown.fGearRatio, m_pTool->Tool_accessory_gear_ratio);
+    takeIfChanged(now.iReindexSpeed, m_shown.iReindexSpeed, m_pTool->Tool_accessory_reindex_speed);
+    takeIfChanged(now.iReindexPower, m_shown.iReindexPower, m_pTool->Tool_accessory_reindex_power);
+    takeIfChanged(now.bInverter, m_shown.bInverter, m_pTool->Tool_accessory_inverter);
+    if (now.bTriggerGuardEnabled != m_shown.bTriggerGuardEnabled)
+    {
+        m_pTool->Tool_accessory_disabled_trigger_guard = !now.bTriggerGuardEnabled;
+    }
+    m_shown = now;
 
     // One user change reaches this slot through several signals; only the first
     // of them changes the document and becomes a command.

@@ -55,6 +55,18 @@ private:
         bool operator==(const AccessoryState& other) const;
     };
 
+    // What the fields show, at the last display or save (takeIfChanged): the spin boxes
+    // show a stored value clamped into their ranges.
+    struct ShownFields
+    {
+        double fGearRatio = 0.0;
+        int iReindexSpeed = 0;
+        int iReindexPower = 0;
+        bool bInverter = false;
+        bool bTriggerGuardEnabled = false;
+    };
+    ShownFields shownFields() const;
+
     void createAccessLevel();
     // Gear-ratio and reindex-speed ranges from the tool type's settings file.
     void updateRanges();
@@ -65,4 +77,5 @@ private:
 
     Ui::OvikToolAccessoriesWidget* ui;
     AccessoryState m_lastState;
+    ShownFields m_shown;
 };

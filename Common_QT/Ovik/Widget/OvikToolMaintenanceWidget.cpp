@@ -221,6 +221,22 @@ void OvikToolMaintenanceWidget::displayConfiguration()
     {
         pWidget->setVisible(bCommentRows);
     }
+    m_shown = shownFields();
+}
+
+OvikToolMaintenanceWidget::ShownFields OvikToolMaintenanceWidget::shownFields() const
+{
+    ShownFields shown;
+    shown.sSerialNumber = ui->myLedtToolSerialNumber->text();
+    shown.resetDate = ui->dEdtToolResetDate->date();
+    shown.commentDate = ui->dEdtToolCommentDate->date();
+    shown.sComment = ui->myLedtToolComment->text();
+    shown.bAlertOn = ui->rbMaintenanceAlertOn->isChecked();
+    shown.bNextDateChecked = ui->cbxNextMaintenanceDate->isChecked();
+    shown.nextDate = ui->dEdtToolNextMaintenanceDate->date();
+    shown.bSubCounterChecked = ui->cbxMaintenanceSubCounter->isChecked();
+    shown.sThreshold = ui->myLedtToolMaintenanceSubCounter->text();
+    return shown;
 }
 
 void OvikToolMaintenanceWidget::saveConfiguration()
@@ -233,18 +249,26 @@ void OvikToolMaintenanceWidget::saveConfiguration()
     {
         return;
     }
-    m_pTool->Tool_serial_number = ui->myLedtToolSerialNumber->text();
-    m_pTool->Tool_reset_date = ui->dEdtToolResetDate->date();
-    m_pTool->Tool_comment_date = ui->dEdtToolCommentDate->date();
-    m_pTool->Tool_comment_text = ui->myLedtToolComment->text();
-    m_pTool->Tool_maintenance_alert = ui->rbMaintenanceAlertOn->isChecked();
-    m_pTool->Tool_maintenance_next_date_checked = ui->cbxNextMaintenanceDate->isChecked();
-    // The edit always holds a date (today for none): without the date trigger the
-    // document keeps no next date.
-    m_pTool->Tool_maintenance_next_date =
-        ui->cbxNextMaintenanceDate->isChecked() ? ui->dEdtToolNextMaintenanceDate->date() : QDate();
-    m_pTool->Tool_maintenance_sub_counter_checked = ui->cbxMaintenanceSubCounter->isChecked();
-    m_pTool->Tool_maintenance_subcounter = fieldNumber(ui->myLedtToolMaintenanceSubCounter->text());
+    const ShownFields now = shownFields();
+    const ShownFields& was = m_shown;
+    takeIfChanged(now.sSerialNumber, was.sSerialNumber, m_pTool->Tool_serial_number);
+    takeIfChanged(now.resetDate, was.resetDate, m_pTool->Tool_reset_date);
+    takeIfChanged(now.commentDate, was.commentDate, m_pTool->Tool_comment_date);
+    takeIfChanged(now.sComment, was.sComment, m_pTool->Tool_comment_text);
+    takeIfChanged(now.bAlertOn, was.bAlertOn, m_pTool->Tool_maintenance_alert);
+    takeIfChanged(now.bNextDateChecked, was.bNextDateChecked, m_pTool->Tool_maintenance_next_date_checked);
+    // The edit always holds a date (today for none): a cleared date box leaves the next
+    // date that its toggle set, or the stored one.
+    if (now.bNextDateChecked)
+    {
+        takeIfChanged(now.nextDate, was.nextDate, m_pTool->Tool_maintenance_next_date);
+    }
+    takeIfChanged(now.bSubCounterChecked, was.bSubCounterChecked, m_pTool->Tool_maintenance_sub_counter_checked);
+    if (now.sThreshold != was.sThreshold)
+    {
+        m_pTool->Tool_maintenance_subcounter = fieldNumber(now.sThreshold);
+    }
+    m_shown = now;
     announceChange();
 }
 
@@ -254,7 +278,9 @@ void OvikToolMaintenanceWidget::updateMaintenanceAlertUI(bool bActive)
     ui->cbxMaintenanceSubCounter->setEnabled(bActive);
     if (bActive)
     {
-        if (!m_pTool->Tool_maintenance_next_date.isValid())
+        // The proposal is for the user switching the alert on; showing a tool changes
+        // nothing of it.
+        if (!m_bLoading && !m_pTool->Tool_maintenance_next_date.isValid())
         {
             const QDate reset =
                 m_pTool->Tool_reset_date.isValid() ? m_pTool->Tool_reset_date : QDate::currentDate();

@@ -68,6 +68,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the fields show, at the last display or save (takeIfChanged); a date edit
+    // shows today for none, the threshold "--" for an unknown tool type.
+    struct ShownFields
+    {
+        QString sSerialNumber;
+        QDate resetDate;
+        QDate commentDate;
+        QString sComment;
+        bool bAlertOn = false;
+        bool bNextDateChecked = false;
+        QDate nextDate;
+        bool bSubCounterChecked = false;
+        QString sThreshold;
+    };
+    ShownFields shownFields() const;
+
     void createAccessLevel();
     // The guarding right checked again at the moment of an action; logged when refused.
     bool actionAllowed(const char* pSignature);
@@ -81,6 +97,7 @@ private:
     bool m_bAccessEnabled = false;
     // The last load gave a tool; the rights alone never enable an empty page.
     bool m_bToolLoaded = false;
+    ShownFields m_shown;
 
     static int s_iToolAccessoryRight;
 };
