@@ -750,6 +750,27 @@ int BatteryToolYarvDeviceManager::loadTMAFile(const std::string& path, int board
                                                                                                        : 1;
 }
 
+int BatteryToolYarvDeviceManager::readBoardModel(int boardAddress, uint16_t& model, uint16_t& variant)
+{
+    model = 0;
+    variant = 0;
+    if (!isBoardOfTool(boardAddress))
+    {
+        return 1;
+    }
+    ScopeOMProtected lock(managerGuard());
+    lock.lock();
+    IYarvSession* const device = itsBatteryToolManagerYarvSession != nullptr
+                                     ? itsBatteryToolManagerYarvSession->getItsIYarvSession()
+                                     : nullptr;
+    if (device == nullptr)
+    {
+        BT_LOG(Loggable::ERROR, noSessionNoTool);
+        return 1;
+    }
+    return device->getModelType(model, variant, static_cast<uint8_t>(boardAddress), 0);
+}
+
 void BatteryToolYarvDeviceManager::loadTMAFileBusy()
 {
     if (itsIBatteryToolManagerCallBack == nullptr)

@@ -135,6 +135,9 @@ public:
     // ---- Firmware load, boot mode, tasks and running state ----
     int loadTMAFile(const std::string& path, int boardAddress) override;
     int loadTMAFile(const std::string& path, uint8_t code) override;
+    // The model and variant of a board of the tool, as a firmware load reads them before
+    // it loads an image; 0 when read, else the session's status (1 without a tool).
+    int readBoardModel(int boardAddress, uint16_t& model, uint16_t& variant);
     void loadTMAFileBusy() override;
     void loadTMAFileFailure() override;
     void loadTMAFileProgress(int percent) override;
@@ -342,7 +345,8 @@ public:
     int setStartStopMotorTuning(uint8_t start) override;
     int setTUParameter(TUConfig& configuration) override;
     int setToolEepromErase(uint32_t value) override;
-    int setToolEvent(const std::list<Enum_BTToolEvent>& first, const std::list<Enum_BTToolEvent>& second) override;
+    int setToolEvent(const std::list<Enum_BTToolEvent>& first,
+                     const std::list<Enum_BTToolEvent>& second) override;
     int setToolLock(ToolLocksBT& locks) override;
     int setToolMutex(uint32_t value) override;
     int setToolProtection() override;

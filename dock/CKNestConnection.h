@@ -176,6 +176,9 @@ public:
     Enum_DeviceRwResult sendStartTask(int iBoard, quint8 ucBank);
     // Checks the task only when the main board's boot loader is newer than 262.
     int sendCheckTask(int iBoard, quint32 uiBank);
+    // The model and variant of a board (2 main, 10 display), as an image load reads them;
+    // false when the board does not tell.
+    bool ReadBoardModel(int iBoard, quint16& usModel, quint16& usVariant);
     bool CheckDisplayBoard();
     // Reads both boards' boot loaders and checks that they go together.
     bool CheckBootLoader(bool& bMainBoardUnread);

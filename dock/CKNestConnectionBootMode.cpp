@@ -3,6 +3,7 @@
 // requests that the serial-port thread writes while the frame reading is off.
 #include "CKNestConnection.h"
 
+#include "BatteryToolYarvDeviceManager.h"
 #include "CKNestLib.h"
 #include "CKNestSerialPortThread.h"
 #include "Crc16CCITT.h"
@@ -118,6 +119,26 @@ int CKNestConnection::bootLoaderVersionNumber(const QByteArray& version)
     bool bDecimal = false;
     const int iNumber = QString::fromLatin1(version.left(3).toHex()).toInt(&bDecimal, 10);
     return bDecimal ? iNumber : 0;
+}
+
+bool CKNestConnection::ReadBoardModel(int iBoard, quint16& usModel, quint16& usVariant)
+{
+    usModel = 0;
+    usVariant = 0;
+    CKNestLib* pLib = m_pKNestLib;
+    auto* pManager =
+        pLib != nullptr
+            ? dynamic_cast<BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolYarvDeviceManager*>(
+                  pLib->getItsIBatteryToolManager())
+            : nullptr;
+    uint16_t model = 0;
+    uint16_t variant = 0;
+    const int iResult = pManager != nullptr ? pManager->readBoardModel(iBoard, model, variant) : -1;
+    qDebug().noquote() << "CKNestConnection::ReadBoardModel() :" << getBoardName(iBoard) << "result"
+                       << iResult << "model" << model << "variant" << variant;
+    usModel = model;
+    usVariant = variant;
+    return iResult == 0;
 }
 
 int CKNestConnection::sendCheckTask(int iBoard, quint32 uiBank)

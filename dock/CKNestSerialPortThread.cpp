@@ -32,11 +32,6 @@ bool writeCopy(QSerialPort& port, const QByteArray& bytes)
 {
     return port.write(bytes.constData(), bytes.size()) == bytes.size();
 }
-
-QString quoted(const QByteArray& bytes)
-{
-    return '"' + QString::fromLatin1(bytes.toHex()) + '"';
-}
 } // namespace
 
 class CKNestSerialPortThread::Transport : public YarvStackSpecificationPkg::IYarvEthOverRs232Connection
@@ -304,6 +299,8 @@ bool CKNestSerialPortThread::packetTransmit(uint8_t* data, uint16_t length)
         return false;
     }
     const QByteArray bytes(reinterpret_cast<const char*>(data), length);
+    // Told to the mask before it goes out: the answer may come back before the write returns.
+    const QString sTrace = QString::fromStdString(m_mask.sent(data, length));
     bool bServed = false;
     const bool bWritten =
         onPortThread([&bytes](QSerialPort& port) { return writeCopy(port, bytes); }, true, &bServed);
@@ -312,7 +309,7 @@ bool CKNestSerialPortThread::packetTransmit(uint8_t* data, uint16_t length)
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "packet not transmit";
         return false;
     }
-    trace("PC=>TOOL", bytes);
+    trace("PC=>TOOL", sTrace);
     return bWritten;
 }
 
@@ -466,13 +463,21 @@ void CKNestSerialPortThread::processDataRead()
     }
 }
 
-void CKNestSerialPortThread::trace(const char* pcDirection, const QByteArray& baFrame) const
+QString CKNestSerialPortThread::quoted(const QByteArray& bytes) const
+{
+    return '"' +
+           QString::fromStdString(m_mask.receivedBytes(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                                       static_cast<size_t>(bytes.size()))) +
+           '"';
+}
+
+void CKNestSerialPortThread::trace(const char* pcDirection, const QString& sFrame) const
 {
     if (m_bNoTrace)
     {
         return;
     }
-    QString sLine = QString("kNest %1 : ").arg(pcDirection) + QString::fromLatin1(baFrame.toHex());
+    QString sLine = QString("kNest %1 : ").arg(pcDirection) + sFrame;
     if (m_bDevMode)
     {
         sLine.prepend(QTime::currentTime().toString("hh:mm:ss:zzz") + ' ');
@@ -495,7 +500,9 @@ void CKNestSerialPortThread::handFrame(const QByteArray& baFrame)
             qDebug().noquote() << kSplitPrefix << ": packetReceived error : kNest not connected";
         }
     }
-    trace("TOOL=>PC", m_baFrame);
+    trace("TOOL=>PC",
+          QString::fromStdString(m_mask.received(reinterpret_cast<const uint8_t*>(m_baFrame.constData()),
+                                                 static_cast<size_t>(m_baFrame.size()))));
 }
 
 int CKNestSerialPortThread::bannerAt(const QByteArray& buffer, int pos)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Enum_DeviceType.h"
+#include "FrameTraceMask.h"
 #include "IYarvEthOverRs232Connection.h"
 
 #include <QByteArray>
@@ -83,7 +84,10 @@ private:
     void writeOnPortThread(WriteRequest* pRequest);
     bool onPortThread(const std::function<bool(QSerialPort&)>& work, bool bReopen, bool* pbServed = nullptr);
     void handFrame(const QByteArray& baFrame);
-    void trace(const char* pcDirection, const QByteArray& baFrame) const;
+    // A frame's trace line, its text already masked.
+    void trace(const char* pcDirection, const QString& sFrame) const;
+    // The received bytes of a splitter line, masked as the trace masks them.
+    QString quoted(const QByteArray& bytes) const;
     bool connectReadyRead();
     // Length of the start line at `pos` (21 or 15), 0 when there is none, -1 when
     // more bytes are needed to tell.
@@ -105,6 +109,8 @@ private:
     Enum_DeviceType m_eDeviceType;
     bool m_bNoTrace = false;
     bool m_bDevMode = false;
+    // The frames' text for the log lines, with the secrets' values masked.
+    YarvStackImplementationPkg::FrameTraceMask m_mask;
 
     // Guards m_pCallback: a frame is handed over only while it is held.
     std::mutex m_callbackMutex;

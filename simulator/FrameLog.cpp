@@ -57,7 +57,9 @@ void FrameLog::frame(const char* direction, const Bytes& bytes)
 {
     if (m_file)
     {
-        std::fprintf(m_file, "%s %s %s\n", stamp().c_str(), direction, hex(bytes).c_str());
+        const std::string what = direction;
+        const std::string text = what == "RX" || what == "TX" ? m_mask.text(bytes, what == "RX") : hex(bytes);
+        std::fprintf(m_file, "%s %s %s\n", stamp().c_str(), direction, text.c_str());
         std::fflush(m_file);
     }
 }

@@ -1,5 +1,6 @@
 #include "GicResponder.h"
 
+#include "SecretMask.h"
 #include "SubscriptionPush.h"
 
 #include <algorithm>
@@ -376,7 +377,7 @@ Reply GicResponder::writeReference(const Message& m, bool single, LinkState::Clo
     {
         char word[8];
         std::snprintf(word, sizeof word, " %04X", value);
-        written += word;
+        written += SecretMask::isSecretReference(m.key) ? std::string(" ****") : std::string(word);
     }
     m_log.request(written);
     if (offset + count > words.size())

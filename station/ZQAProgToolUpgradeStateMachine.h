@@ -176,6 +176,9 @@ private:
     // Bank steps.
     void runBankStep(int iStep, const char* pcSlot);
     void checkStep(const char* pcSlot, const QString& sFailure);
+    // A bank step failed: its bank may be erased already, so the text says that the tool
+    // is to be programmed again, followed by the reason when there is one.
+    void bankStepError(const QString& sReason);
     bool productionModeDetour();
     // The package checked against the docked tool, once a run, before its first erase.
     bool ensurePackageChecked();

@@ -4,6 +4,7 @@
 
 #include "CKNestConnection.h"
 #include "ExtractTmaFile.h"
+#include "YarvImageLoader.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -125,7 +126,7 @@ void ZQAProgToolUpgradeStateMachine::runBankStep(int iStep, const char* pcSlot)
     if (abFlags[iStep - 1] && m_pKNestConnection->sendGetSync(2) != 0)
     {
         qWarning() << "ZQAProgToolUpgradeStateMachine::runBankStep() : no synchronisation with the tool";
-        stateError(kSyncFailed);
+        bankStepError(kSyncFailed);
         return;
     }
     sendTmaFile();
@@ -162,7 +163,7 @@ void ZQAProgToolUpgradeStateMachine::sendTmaFile()
     {
         const QString sMsg = "Can't read file in package: " + sPackageEntryName;
         qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::sendTmaFile() " + sMsg;
-        stateError(sMsg);
+        bankStepError(sMsg);
         return;
     }
     qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::sendTmaFile() " + sPackageEntryName;
@@ -171,6 +172,12 @@ void ZQAProgToolUpgradeStateMachine::sendTmaFile()
     m_bLoadPending = true;
     m_pLoadWatch->start(fixedWait(kLoadSilenceMs));
     emit sig_actionRequested(3, sImageFilePath, QString::number(iBankAddress));
+}
+
+void ZQAProgToolUpgradeStateMachine::bankStepError(const QString& sReason)
+{
+    const QString sText = tr("DCT_MOT_TOOL_TO_PROGRAM_AGAIN");
+    stateError(sReason.isEmpty() ? sText : sText + " : " + sReason);
 }
 
 void ZQAProgToolUpgradeStateMachine::stopLoadWatch()
@@ -200,7 +207,7 @@ void ZQAProgToolUpgradeStateMachine::onTmaError()
         qDebug() << "ZQAProgToolUpgradeStateMachine::onTmaError() : no load awaited";
         return;
     }
-    stateError();
+    bankStepError(QString());
 }
 
 void ZQAProgToolUpgradeStateMachine::onTmaProgress(int, int)
@@ -218,7 +225,7 @@ void ZQAProgToolUpgradeStateMachine::onLoadSilent()
         return;
     }
     qWarning() << "ZQAProgToolUpgradeStateMachine::onLoadSilent() : the image load did not end";
-    stateError(tr("DCT_MOT_FIRMWARE_LOAD_NOT_ENDED"));
+    bankStepError(tr("DCT_MOT_FIRMWARE_LOAD_NOT_ENDED"));
 }
 
 void ZQAProgToolUpgradeStateMachine::checkMainBank0()
@@ -246,7 +253,7 @@ void ZQAProgToolUpgradeStateMachine::checkStep(const char* pcSlot, const QString
     qDebug().noquote() << QString("ZQAProgToolUpgradeStateMachine::%1()").arg(pcSlot);
     if (checkBank() != 0)
     {
-        stateError(sFailure);
+        bankStepError(sFailure);
         return;
     }
     emit sig_stateSucceeded();
@@ -407,7 +414,11 @@ bool ZQAProgToolUpgradeStateMachine::checkPackageForTool(QString& sReason)
         qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::checkPackageForTool() : no application on the "
                               "tool, the image loads check the boards' model records";
     }
-    // Every image the run loads must be there before the first one is erased.
+    // Every image the run loads must be there, and pass the checks its load makes, before
+    // the first one is erased: each record, and an image for the model of its board as
+    // the board tells it now (a board that does not tell leaves that to the load).
+    QMap<int, QPair<quint16, quint16>> models;
+    QMap<int, bool> known;
     for (int iStep : loadedBankSteps())
     {
         const QString sEntry =
@@ -417,6 +428,21 @@ bool ZQAProgToolUpgradeStateMachine::checkPackageForTool(QString& sReason)
             ExtractTmaFile::readPackageMember(sZipFileName, sEntry, image) != ExtractTmaFile::MEMBER_READ)
         {
             sReason = "Can't read file in package: " + sEntry;
+            return false;
+        }
+        const int iBoard = kBankSteps[iStep - 1].iAddress;
+        if (!known.contains(iBoard))
+        {
+            quint16 usModel = 0;
+            quint16 usVariant = 0;
+            known[iBoard] = m_pKNestConnection->ReadBoardModel(iBoard, usModel, usVariant);
+            models[iBoard] = qMakePair(usModel, usVariant);
+        }
+        std::string sWhy;
+        if (YarvImageLoaderImplementationPkg::YarvImageLoader::checkTMAText(
+                image.toStdString(), known[iBoard], models[iBoard].first, models[iBoard].second, sWhy) != 0)
+        {
+            sReason = "image " + sEntry + ": " + QString::fromStdString(sWhy);
             return false;
         }
     }

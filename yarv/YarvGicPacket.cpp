@@ -2,6 +2,8 @@
 
 #include "BaseClassesPkg.h"
 
+#include <cstring>
+
 namespace YarvStackImplementationPkg
 {
 
@@ -40,6 +42,9 @@ uint8_t YarvLlpPacket::build(uint8_t destination, uint8_t source, uint8_t messag
     data[3] = static_cast<uint8_t>(((messageId & 0x0F) << 4) | (counter & 0x0F));
     data[4] = static_cast<uint8_t>(((attributes & 0x0F) << 4) | (more ? 0x08 : 0) | sizeClass);
     data[5] = static_cast<uint8_t>(payloadLength);
+    // A buffer is reused: what an earlier packet left in the slot (an answer that held a
+    // secret) must not go out, nor into a log, as this packet's padding.
+    std::memset(data + HEADER, 0, packetLength - HEADER);
     length = packetLength;
     return HEADER;
 }

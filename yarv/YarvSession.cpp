@@ -1,6 +1,7 @@
 #include "YarvSession.h"
 
 #include "BaseClassesPkg.h"
+#include "FrameTraceMask.h"
 #include "IEventLog.h"
 #include "OMResourceGuard.h"
 #include "SessionLayer.h"
@@ -265,8 +266,12 @@ uint8_t YarvSession::sWrite(uint16_t reference, uint16_t word, uint8_t deviceAdd
                                static_cast<int>(mTransactionTimeout));
     if (status != 0)
     {
-        logWarning("Single write error %d [%d %d] at address %d (device type %d)", status, reference, word,
-                   destinationOf(deviceAddress), mDeviceType);
+        // A secret's word stays out of the log.
+        const std::string value = FrameTraceMask::isSecretReference(static_cast<uint8_t>(reference))
+                                      ? std::string(FrameTraceMask::MASK)
+                                      : std::to_string(word);
+        logWarning("Single write error %d [%d %s] at address %d (device type %d)", status, reference,
+                   value.c_str(), destinationOf(deviceAddress), mDeviceType);
         reportIfFailed(status, ERROR_WRITE);
     }
     return status;

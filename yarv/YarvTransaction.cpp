@@ -1,6 +1,7 @@
 #include "YarvTransaction.h"
 
 #include "BaseClassesPkg.h"
+#include "FrameTraceMask.h"
 #include "IEventLog.h"
 #include "OMResourceGuard.h"
 #include "YarvGicPacket.h"
@@ -13,6 +14,12 @@ namespace YarvStackImplementationPkg
 {
 
 using Lock = OMResourceGuard<OMProtected>;
+
+namespace
+{
+// The bytes of a packet shown in a log: its header and its first word.
+constexpr uint16_t DATA_SHOWN = YarvLlpPacket::HEADER + 2;
+} // namespace
 
 YarvTransaction::YarvTransaction(IEventLog* eventLog) : mEventLog(eventLog) {}
 
@@ -220,8 +227,13 @@ uint8_t YarvTransaction::pushPacket(YarvLlpPacket* llp)
                     bytes[0] = '\0';
                     for (uint16_t i = 0; i < packet->length && used + 6 < sizeof bytes; ++i)
                     {
+                        // The header and the first word; the data of an answer to some
+                        // other request may be a secret's value.
                         used += static_cast<size_t>(
-                            std::snprintf(bytes + used, sizeof bytes - used, "0x%02x ", packet->data[i]));
+                            i < DATA_SHOWN
+                                ? std::snprintf(bytes + used, sizeof bytes - used, "0x%02x ", packet->data[i])
+                                : std::snprintf(bytes + used, sizeof bytes - used, "0x%s ",
+                                                FrameTraceMask::MASK));
                     }
                     mEventLog->log(EventLogSeverity::ERROR,
                                    "GIC packet verification failed ERROR[%02d] size[%d] : %s", flags,

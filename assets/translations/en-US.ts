@@ -1856,6 +1856,10 @@
       <translation>Tool RW error</translation>
     </message>
     <message>
+      <source>DCT_MOT_TOOL_TO_PROGRAM_AGAIN</source>
+      <translation>The tool's firmware was not programmed completely: program the tool again</translation>
+    </message>
+    <message>
       <source>DCT_MOT_TOOL_TYPE</source>
       <translation>Tool type</translation>
     </message>

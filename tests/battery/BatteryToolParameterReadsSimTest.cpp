@@ -4,6 +4,7 @@
 // references read.
 #include "ManagerOverSimulator.h"
 #include "MarkUpSerializerFactory.h"
+#include "SecretForms.h"
 #include "TimeValue.h"
 #include "ToolParameters.h"
 
@@ -76,8 +77,9 @@ int64_t dateSeconds(const char* text)
 struct ToolOnSimulator : batmgrtest::ToolSessionOverSimulator
 {
     explicit ToolOnSimulator(const std::string& references = "", std::vector<std::string> options = {},
-                             const std::string& table = tableWith({}))
+                             const std::string& table = tableWith({}), uint32_t checksumCheckPeriod = 1300)
     {
+        checkPeriod = checksumCheckPeriod;
         ready = yarvtest::writeMemoryWithReferences(OVIK_DOCK_SIM, memory, references);
         std::ofstream(folder.path() + "/BatteryToolAlpRef_V57.xml") << table;
         if (!connect(options))
@@ -462,11 +464,23 @@ TEST(ToolParameterReadsOnSimulator, TheSignatureIsTheDumpOfEEPROMRevision)
     EXPECT_TRUE(other.end());
 }
 
-// The secrets of the display never reach a log line, whatever the threshold.
+namespace
+{
+OctetData be32Octets(uint32_t value)
+{
+    const std::vector<uint8_t> bytes = secretforms::bigEndian(value);
+    return OctetData(bytes.data(), 4);
+}
+} // namespace
+
+// The secrets of the display never reach a log line, whatever the threshold: not the
+// session's lines, not the simulator's frames and requests, through a full read, a full
+// write and a write of each password alone (one value holding marker bytes FF).
 TEST(ToolParameterReadsOnSimulator, ThePasswordsReachNoLogLine)
 {
     MarkUpSerializerFactory factory;
-    ToolOnSimulator sim("220 group=10: 005E C0A7\n221 group=10: 7E57 C0DE\n");
+    // The checksum groups' check shortened for the full write.
+    ToolOnSimulator sim("220 group=10: 005E C0A7\n221 group=10: 7E57 C0DE\n", {}, tableWith({}), 40);
     ASSERT_TRUE(sim.ready);
     const int level = Loggable::getLogLevel();
     Loggable::setLogLevel(Loggable::DEBUG2);
@@ -474,16 +488,36 @@ TEST(ToolParameterReadsOnSimulator, ThePasswordsReachNoLogLine)
     std::string text;
     const int result = sim.session->readAllParameters(text, false);
     sim.session->logToolInfo();
+    const int written = sim.session->writeAllParameters(text);
+    OctetData pset = be32Octets(4242421), calibration = be32Octets(0xFFA5C3FF);
+    const uint8_t psetWrite = sim.session->writeAlpReference("HMI PSet password", pset, true, 0, 0);
+    const uint8_t calibrationWrite =
+        sim.session->writeAlpReference("HMI Calib. password", calibration, true, 0, 0);
+    OctetData psetBack, calibrationBack;
+    const bool bRead = sim.session->readAlpReference("HMI PSet password", psetBack, 0, 0) &&
+                       sim.session->readAlpReference("HMI Calib. password", calibrationBack, 0, 0);
     const std::string out = testing::internal::GetCapturedStdout();
     Loggable::setLogLevel(level);
     ASSERT_EQ(result, 0);
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(psetWrite, 0);
+    EXPECT_EQ(calibrationWrite, 0);
     EXPECT_EQ(sim.model().getItsToolHMI()->getUiPSetPassword(), 0x5EC0A7u);
     EXPECT_EQ(sim.model().getItsToolHMI()->getUiCalibrationPassword(), 0x7E57C0DEu);
+    // The tool holds the values written.
+    ASSERT_TRUE(bRead);
+    EXPECT_EQ(psetBack.toHexString(), "0040BBF5");
+    EXPECT_EQ(calibrationBack.toHexString(), "FFA5C3FF");
     EXPECT_NE(out.find(" SerialNumber:B1230045"), std::string::npos);
     EXPECT_NE(out.find(" ApplicationVersion:C4.0.7"), std::string::npos);
-    for (const char* secret : {"6209703", "5EC0A7", "5ec0a7", "2119680222", "7E57C0DE", "7e57c0de"})
+    // The frames are there, the secrets are not.
+    const std::string frames = sim.frames();
+    EXPECT_NE(frames.find(" RX FF FF 33"), std::string::npos);
+    EXPECT_NE(frames.find(" ** ** ** **"), std::string::npos);
+    for (const uint32_t secret : {0x5EC0A7u, 0x7E57C0DEu, 4242421u, 0xFFA5C3FFu})
     {
-        EXPECT_EQ(out.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(secretforms::foundIn(out, secret), "") << secret;
+        EXPECT_EQ(secretforms::foundIn(frames, secret), "") << secret;
     }
     EXPECT_TRUE(sim.end());
 }

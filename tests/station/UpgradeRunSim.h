@@ -102,6 +102,11 @@ struct PackageRecipe
     QStringList missing;
     // Members whose image names another device model.
     QStringList foreign;
+    // Members whose first data record carries a wrong checksum.
+    QStringList damaged;
+    // Members with a last data record outside the board's bank: the tool refuses it
+    // once the load has erased the bank.
+    QStringList outside;
 };
 
 // The default tool memory of the simulator, made once by the simulator itself.
@@ -258,7 +263,7 @@ protected:
         const std::vector<uint8_t> version = recipe.newVersion;
         const auto header = [&](const QString& sMember, const char* pcHeader)
         { return recipe.foreign.contains(sMember) ? "$Other<77|1>9" : pcHeader; };
-        const QList<QPair<QString, QByteArray>> images = {
+        QList<QPair<QString, QByteArray>> images = {
             {"erase_main0.mot", tmaImage(header("erase_main0.mot", kMainHeader), 0, {})},
             {"main0.mot", tmaImage(header("main0.mot", kMainHeader), 0,
                                    {{kMainCode0, mainCode0()}, {kFirmwareBlock, version}})},
@@ -271,6 +276,20 @@ protected:
             {"disp1.mot",
              tmaImage(header("disp1.mot", kDisplayHeader), 1, {{kDisplayCode1, displayCode1()}})},
         };
+        for (auto& image : images)
+        {
+            if (recipe.outside.contains(image.first))
+                image.second.replace(QByteArray::fromStdString(tmatext::trailer()),
+                                     QByteArray::fromStdString(tmatext::data(0x00F00000, {1, 2, 3, 4}) +
+                                                               "\n" + tmatext::trailer()));
+            if (recipe.damaged.contains(image.first))
+            {
+                QList<QByteArray> lines = image.second.split('\n');
+                QByteArray& record = lines[2];
+                record[record.size() - 1] = record.endsWith('0') ? '1' : '0';
+                image.second = lines.join('\n');
+            }
+        }
         const QByteArray description =
             QString(
                 "<?xml version=\"1.0\"?>\n<Battery_Tool_Software_Package_Description>\n"

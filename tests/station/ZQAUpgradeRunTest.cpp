@@ -188,6 +188,7 @@ TEST_F(UpgradeRunTest, APackageThatDoesNotFitTheToolIsRefusedBeforeAnythingIsEra
 {
     ASSERT_NO_FATAL_FAILURE(startTool());
     const QString sBefore = memoryText();
+    const QString sDisplayBefore = displayMemoryText();
     struct Row
     {
         const char* pcCase;
@@ -206,6 +207,13 @@ TEST_F(UpgradeRunTest, APackageThatDoesNotFitTheToolIsRefusedBeforeAnythingIsEra
          "the package description cannot be read"},
         {"no description", [](upgraderun::PackageRecipe& p) { p.bDescription = false; },
          "the package description cannot be read"},
+        {"a damaged record", [](upgraderun::PackageRecipe& p) { p.damaged << "main0.mot"; },
+         "image main0.mot: record 3 refused (Bad SRec checksum: S32500010000"},
+        {"an image of another model", [](upgraderun::PackageRecipe& p) { p.foreign << "main1.mot"; },
+         "image main1.mot: no image for the board's model 42 variant 3"},
+        {"a display image of another model",
+         [](upgraderun::PackageRecipe& p) { p.foreign << "erase_disp1.mot"; },
+         "image erase_disp1.mot: no image for the board's model 0 variant 0"},
     };
     for (const Row& row : rows)
     {
@@ -216,7 +224,11 @@ TEST_F(UpgradeRunTest, APackageThatDoesNotFitTheToolIsRefusedBeforeAnythingIsEra
         ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, false, sPackage, QString(),
                                                &m_files, 4, false);
         EXPECT_FALSE(run(machine));
-        EXPECT_EQ(m_sError, "DCT_MOT_PACKAGE_NOT_FOR_TOOL : " + QString(row.pcReason));
+        const QString sExpected = "DCT_MOT_PACKAGE_NOT_FOR_TOOL : " + QString(row.pcReason);
+        if (sExpected.contains("Bad SRec checksum"))
+            EXPECT_TRUE(m_sError.startsWith(sExpected)) << m_sError.toStdString();
+        else
+            EXPECT_EQ(m_sError, sExpected);
         EXPECT_TRUE(statuses().isEmpty());
         EXPECT_EQ(machine.pendingSteps(), 0);
     }
@@ -232,7 +244,9 @@ TEST_F(UpgradeRunTest, APackageThatDoesNotFitTheToolIsRefusedBeforeAnythingIsEra
     EXPECT_FALSE(run(machine));
     EXPECT_EQ(m_sError, "DCT_MOT_PACKAGE_NOT_FOR_TOOL : the package description cannot be read");
     EXPECT_EQ(memoryText(), sBefore);
+    EXPECT_EQ(displayMemoryText(), sDisplayBefore);
     EXPECT_FALSE(simLog().contains("erased"));
+    EXPECT_FALSE(simLog().contains("-- boot command A"));
 }
 
 // A tool docked for production that runs only its boot loader has no model or version
@@ -249,7 +263,10 @@ TEST_F(UpgradeRunTest, ABoardWithOnlyItsBootLoaderIsProgrammedByItsModelRecord)
         ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(),
                                                &m_files, 4, false);
         EXPECT_FALSE(run(machine));
-        EXPECT_EQ(statuses().value(0), 1);
+        // The board's boot loader tells its model: the image is refused before the run.
+        EXPECT_EQ(m_sError, "DCT_MOT_PACKAGE_NOT_FOR_TOOL : image erase_main0.mot: no image for the board's "
+                            "model 42 variant 3");
+        EXPECT_TRUE(statuses().isEmpty());
         EXPECT_EQ(memoryText(), sBefore);
         EXPECT_FALSE(simLog().contains("erased"));
     }
@@ -264,21 +281,24 @@ TEST_F(UpgradeRunTest, ABoardWithOnlyItsBootLoaderIsProgrammedByItsModelRecord)
     EXPECT_EQ(bankBytes(sMemory, 0, kFirmwareBlock, 4), QByteArray::fromHex("04010000"));
 }
 
-// A bank whose load fails is started again at its erase, three times in a run, the
-// fourth failure ends the run with the load's empty text.
+// A bank whose load fails once its erase has begun is started again at its erase,
+// three times in a run; the fourth failure ends the run with a text that says the tool
+// is to be programmed again.
 TEST_F(UpgradeRunTest, AFailingBankIsRedoneFromItsEraseThreeTimes)
 {
     ASSERT_NO_FATAL_FAILURE(startTool());
     upgraderun::PackageRecipe recipe;
-    recipe.foreign << "main1.mot";
+    recipe.outside << "main1.mot";
     const QString sPackage = makePackage(recipe);
     ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(),
                                            &m_files, 4, false);
     EXPECT_FALSE(run(machine));
     EXPECT_TRUE(m_bEnded);
     EXPECT_EQ(m_iErrors, 1);
-    EXPECT_EQ(m_sError, QString());
+    EXPECT_EQ(m_sError, "DCT_MOT_TOOL_TO_PROGRAM_AGAIN");
     EXPECT_EQ(statuses(), (QList<int>{1, 2, 3, 4, 3, 4, 3, 4, 3, 4}));
+    // Every load that failed had erased main bank 1 first.
+    EXPECT_GE(simLog().count("bank 1 erased"), 4);
     EXPECT_EQ(machine.retryCount(), 3);
     EXPECT_TRUE(machine.errorReported());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !machine.isRunning(); }, kGenerousMs));
@@ -484,7 +504,7 @@ TEST_F(UpgradeRunTest, AStopStopsThePendingSteps)
 {
     ASSERT_NO_FATAL_FAILURE(startTool());
     upgraderun::PackageRecipe recipe;
-    recipe.foreign << "main1.mot";
+    recipe.outside << "main1.mot";
     const QString sPackage = makePackage(recipe);
     ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, true, sPackage, QString(),
                                            &m_files, 4, false);
@@ -629,7 +649,8 @@ TEST_P(UpgradeRunSilentTool, EndsWithTheStepsTextAndNothingPending)
 INSTANTIATE_TEST_SUITE_P(
     StepKinds, UpgradeRunSilentTool,
     ::testing::Values(
-        upgraderuntest::SilenceCase{"Bank", false, 2, 2, "Boot loader synchronisation failed", 10},
+        upgraderuntest::SilenceCase{"Bank", false, 2, 2,
+                                    "DCT_MOT_TOOL_TO_PROGRAM_AGAIN : Boot loader synchronisation failed", 10},
         upgraderuntest::SilenceCase{"ModeChange", false, -1, 4,
                                     "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 10},
         upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 5},
@@ -861,7 +882,8 @@ TEST(ZQAUpgradeLoadWatch, ALoadThatNeverEndsIsBounded)
     QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
     machine.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == 1; }, kGenerousMs));
-    EXPECT_EQ(errors.first().at(0).toString(), "DCT_MOT_FIRMWARE_LOAD_NOT_ENDED");
+    EXPECT_EQ(errors.first().at(0).toString(),
+              "DCT_MOT_TOOL_TO_PROGRAM_AGAIN : DCT_MOT_FIRMWARE_LOAD_NOT_ENDED");
     EXPECT_EQ(statuses.count(), 4);
     EXPECT_EQ(machine.retryCount(), 3);
     EXPECT_EQ(machine.pendingSteps(), 0);

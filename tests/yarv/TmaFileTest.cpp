@@ -203,3 +203,45 @@ TEST(TmaFile, APackageBeforeTheFirstHeaderPassesAndTheSecondImageIsLeftAlone)
     EXPECT_NE(run.printed.find("Image found: 2"), std::string::npos);
     EXPECT_NE(run.printed.find("processTMAFile<<"), std::string::npos);
 }
+
+// The checks of a load, made on an image's text before any device is reached: every
+// record, the images' ends and, when the board's model is known, an image for it.
+TEST(TmaFile, TheLoadsChecksRunOnAnImageTextWithoutADevice)
+{
+    const std::string good = data(0x100, {1, 2, 3});
+    std::string shortCount = good;
+    shortCount[3] = static_cast<char>(shortCount[3] + 1);
+    const struct
+    {
+        std::vector<std::string> lines;
+        bool bModelKnown;
+        uint16_t model;
+        int result;
+        std::string reason;
+    } cases[] = {
+        {{image77, erase(3), good, trailer()}, true, 77, 0, ""},
+        {{image77, erase(3), good, trailer()}, false, 0, 0, ""},
+        {{image77, erase(3), good, trailer()}, true, 78, -1, "no image for the board's model 78 variant 1"},
+        {{image77, line(3, 4, 0x100, {1, 2, 3}, 1), trailer()},
+         false,
+         0,
+         -1,
+         "record 2 refused (Bad SRec checksum: " + line(3, 4, 0x100, {1, 2, 3}, 1) + ")"},
+        {{image77, shortCount, trailer()}, false, 0, -1, "record 2 refused (its length)"},
+        {{image77, trailer(), good}, false, 0, -1, "record 3 refused (No Header or Bad Trailer)"},
+        {{image77, erase(3), good}, true, 77, -1, "no trailer for image 1"},
+        {{}, false, 0, -1, "no image in the file"},
+        // Whether the boot loader takes a package record is the load's to ask.
+        {{image77, erase(4), trailer()}, true, 77, 0, ""},
+    };
+    for (const auto& c : cases)
+    {
+        std::string text;
+        for (const std::string& l : c.lines)
+            text += l + "\r\n";
+        std::string reason;
+        EXPECT_EQ(YarvImageLoader::checkTMAText(text, c.bModelKnown, c.model, 1, reason), c.result)
+            << c.reason;
+        EXPECT_EQ(reason, c.reason);
+    }
+}

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace YarvStackImplementationPkg;
@@ -40,6 +41,20 @@ TEST(YarvGicPacket, RequestHeaderAndWordsAreLaidOutLowByteFirst)
     EXPECT_EQ(packet.getCounter(), 1);
     EXPECT_EQ(packet.getWordCount(), 3);
     EXPECT_EQ(packet.getFirstWord(), 201 * 256 + 28);
+}
+
+// A reused buffer sends none of what an earlier packet left in it (an answer's secret)
+// as the padding of its slot.
+TEST(YarvGicPacket, ThePaddingOfAReusedBufferIsZero)
+{
+    YarvGicPacket packet;
+    std::fill(packet.data, packet.data + YarvLlpPacket::CAPACITY, 0x5E);
+    const uint16_t words[] = {0x0000, 0x0002};
+    packet.buildRequest(2, 1, 6, 1, 0, false, 2, 28, 220, words);
+    ASSERT_EQ(packet.length, 14);
+    EXPECT_EQ(std::vector<uint8_t>(packet.data + 12, packet.data + 14), std::vector<uint8_t>(2, 0));
+    // Beyond the packet the buffer is not looked at.
+    EXPECT_EQ(packet.data[14], 0x5E);
 }
 
 TEST(YarvGicPacket, ReadersTakeTheFieldsOfAReceivedPacket)

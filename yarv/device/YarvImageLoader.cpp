@@ -471,32 +471,62 @@ int YarvImageLoader::validateTMAFile(const std::string& path)
 
 int YarvImageLoader::validateSRec(int length, const char* line)
 {
+    TMAFile* file = mTMAFile;
+    std::string error;
+    bool packageRecord = false;
+    const int result = file != nullptr ? readRecord(*file, length, line, error, packageRecord) : -1;
+    if (!error.empty())
+    {
+        logError("%s", error.c_str());
+    }
+    if (result != 0)
+    {
+        return -1;
+    }
+    if (packageRecord)
+    {
+        SessionUse use(*this);
+        if (use.get() == nullptr || use.get()->getBootProtocol() < BOOT_PROTOCOL_1_3)
+        {
+            logError("YarvImageLoader::validateSRec process package not supported by device bootloader");
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int YarvImageLoader::readRecord(TMAFile& file, int length, const char* line, std::string& error,
+                                bool& packageRecord)
+{
+    char text[LINE_BUFFER + 128];
+    const auto fail = [&](const char* format, auto... values)
+    {
+        std::snprintf(text, sizeof text, format, values...);
+        error = text;
+        return -1;
+    };
+    packageRecord = false;
     if (length <= 9)
     {
-        logError("YarvImageLoader::validateSRec Bad SRec Length: %d", length);
-        return -1;
+        return fail("YarvImageLoader::validateSRec Bad SRec Length: %d", length);
     }
     if (line[0] != 'S')
     {
-        logError("YarvImageLoader::validateSRec Bad SRec start: %c, %s", line[0], line);
-        return -1;
+        return fail("YarvImageLoader::validateSRec Bad SRec start: %c, %s", line[0], line);
     }
     if (!std::isdigit(static_cast<unsigned char>(line[1])))
     {
-        logError("YarvImageLoader::validateSRec Bad SRec type format: %c, %s", line[1], line);
-        return -1;
+        return fail("YarvImageLoader::validateSRec Bad SRec type format: %c, %s", line[1], line);
     }
     const int type = line[1] - '0';
     if (type != 0 && type != 3 && type != 5 && type != 6 && type != 7)
     {
-        logError("YarvImageLoader::validateSRec Bad SRec type: %d, %s", type, line);
-        return -1;
+        return fail("YarvImageLoader::validateSRec Bad SRec type: %d, %s", type, line);
     }
     const int count = hexByte(line + 2);
     if (count < 0)
     {
-        logError("YarvImageLoader::validateSRec Bad SRec size format (2): %s", line);
-        return -1;
+        return fail("YarvImageLoader::validateSRec Bad SRec size format (2): %s", line);
     }
     if (length != 2 * count + 4)
     {
@@ -508,15 +538,13 @@ int YarvImageLoader::validateSRec(int length, const char* line)
         const int value = hexByte(line + 4 + 2 * i);
         if (value < 0)
         {
-            logError("YarvImageLoader::validateSRec Bad SRec format (%d): %s", 4 + 2 * i, line);
-            return -1;
+            return fail("YarvImageLoader::validateSRec Bad SRec format (%d): %s", 4 + 2 * i, line);
         }
         bytes[i] = static_cast<uint8_t>(value);
     }
     if (!checksumMatches(count, bytes))
     {
-        logError("YarvImageLoader::validateSRec Bad SRec checksum: %s", line);
-        return -1;
+        return fail("YarvImageLoader::validateSRec Bad SRec checksum: %s", line);
     }
     SRecord record;
     record.type = static_cast<uint32_t>(type);
@@ -528,29 +556,23 @@ int YarvImageLoader::validateSRec(int length, const char* line)
         std::memcpy(record.data, bytes + 2, record.size);
     }
 
-    TMAFile* file = mTMAFile;
-    if (file == nullptr)
-    {
-        return -1;
-    }
-    Image* image = file->currentImage();
+    Image* image = file.currentImage();
     switch (type)
     {
     case 0:
     {
         Image* created = new Image;
-        created->imageNumber = static_cast<uint32_t>(file->imageCount + 1);
-        created->startLine = static_cast<uint32_t>(file->recordCount + 1);
+        created->imageNumber = static_cast<uint32_t>(file.imageCount + 1);
+        created->startLine = static_cast<uint32_t>(file.recordCount + 1);
         const int parsed = created->header.parse(reinterpret_cast<const char*>(record.data), record.size);
         if (parsed != 0)
         {
-            logError("YarvImageLoader::validateSRec Bad image header: %d, %s", parsed, line);
             delete created;
-            return -1;
+            return fail("YarvImageLoader::validateSRec Bad image header: %d, %s", parsed, line);
         }
         created->headerFound = true;
-        file->imageCount = static_cast<int>(created->imageNumber);
-        file->images[file->imageCount] = created;
+        file.imageCount = static_cast<int>(created->imageNumber);
+        file.images[file.imageCount] = created;
         image = created;
         break;
     }
@@ -558,47 +580,83 @@ int YarvImageLoader::validateSRec(int length, const char* line)
     case 6:
         if (image == nullptr)
         {
-            logError("YarvImageLoader::validateSRec No image");
-            return -1;
+            return fail("%s", "YarvImageLoader::validateSRec No image");
         }
         if (!image->headerFound || image->trailerFound)
         {
-            logError("YarvImageLoader::validateSRec No Header or Bad Trailer");
-            return -1;
+            return fail("%s", "YarvImageLoader::validateSRec No Header or Bad Trailer");
         }
-        if (type == 6 && record.address == 4)
-        {
-            SessionUse use(*this);
-            if (use.get() == nullptr || use.get()->getBootProtocol() < BOOT_PROTOCOL_1_3)
-            {
-                logError("YarvImageLoader::validateSRec process package not supported by device bootloader");
-                return -1;
-            }
-        }
+        // A package record: the device's boot loader must take it (the caller asks it).
+        packageRecord = type == 6 && record.address == 4;
         break;
     case 5:
         break;
     case 7:
         if (image == nullptr)
         {
-            logError("YarvImageLoader::validateSRec No image");
-            return -1;
+            return fail("%s", "YarvImageLoader::validateSRec No image");
         }
         if (!image->headerFound || image->trailerFound)
         {
-            logError("YarvImageLoader::validateSRec Bad Trailer");
-            return -1;
+            return fail("%s", "YarvImageLoader::validateSRec Bad Trailer");
         }
         image->trailerFound = true;
         break;
     default:
-        logError("YarvImageLoader::validateSRec Invalid SRec type: %d", type);
-        return -1;
+        return fail("YarvImageLoader::validateSRec Invalid SRec type: %d", type);
     }
-    ++file->recordCount;
+    ++file.recordCount;
     if (type != 5 && image != nullptr)
     {
         ++image->recordTotal;
+    }
+    return 0;
+}
+
+int YarvImageLoader::checkTMAText(const std::string& text, bool bModelKnown, uint16_t model, uint16_t variant,
+                                  std::string& reason)
+{
+    TMAFile file;
+    size_t at = 0;
+    int lineNumber = 0;
+    while (at < text.size())
+    {
+        // A line as the load reads it: up to its end, at most a line buffer's worth.
+        size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        end = std::min(end, at + LINE_BUFFER - 1);
+        char line[LINE_BUFFER] = {};
+        std::memcpy(line, text.data() + at, end - at);
+        at = end;
+        ++lineNumber;
+        bool packageRecord = false;
+        std::string error;
+        if (readRecord(file, cutLine(line), line, error, packageRecord) != 0)
+        {
+            reason = "record " + std::to_string(lineNumber) + " refused" +
+                     (error.empty() ? std::string(" (its length)")
+                                    : " (" + error.substr(error.find(' ') + 1) + ")");
+            return -1;
+        }
+    }
+    if (file.images.empty())
+    {
+        reason = "no image in the file";
+        return -1;
+    }
+    for (const auto& entry : file.images)
+    {
+        if (!entry.second->trailerFound)
+        {
+            reason = "no trailer for image " + std::to_string(entry.first);
+            return -1;
+        }
+    }
+    if (bModelKnown && file.findImage(model, variant) < 0)
+    {
+        reason =
+            "no image for the board's model " + std::to_string(model) + " variant " + std::to_string(variant);
+        return -1;
     }
     return 0;
 }

@@ -77,6 +77,11 @@ public:
                            uint8_t deviceAddress, uint8_t prepareLoad, uint8_t completeLoad);
     int validateTMAFile(const std::string& path);
     int validateSRec(int length, const char* line);
+    // The checks of a load on an image file's text, without a device: every record (its
+    // form, its checksum, the images' headers and trailers) and, when the board's model
+    // is known, an image for that model and variant. 0 when it passes, else -1 and why.
+    static int checkTMAText(const std::string& text, bool bModelKnown, uint16_t model, uint16_t variant,
+                            std::string& reason);
     int processTMAFile(const std::string& path, uint8_t deviceAddress, uint8_t prepareLoad);
     int processSRec(int length, const char* line, uint8_t deviceAddress, uint8_t prepareLoad);
     int processSRec(const SRecord& record, uint8_t deviceAddress);
@@ -107,6 +112,11 @@ private:
     void forgetLoadSession(std::unique_lock<std::mutex>& lock);
     int writeRecord(YarvStackSpecificationPkg::IYarvSession* session, const SRecord& record, uint8_t bank,
                     uint8_t deviceAddress);
+    // One line's record into the file's image table; the error's text when it is refused
+    // (none for a line whose length does not match its count), and whether it is a
+    // package record, which the device's boot loader must take.
+    static int readRecord(TMAFile& file, int length, const char* line, std::string& error,
+                          bool& packageRecord);
 
     YarvImageLoaderSystemCLI* mConsole = nullptr;
     YarvStackSpecificationPkg::IYarvSession* mActiveSession = nullptr;
