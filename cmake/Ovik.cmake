@@ -47,7 +47,9 @@ function(ovik_test name)
   # Most of a build is test code: it compiles a few files per unit, unoptimised,
   # which changes nothing the tests check (the libraries keep the build's flags).
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${OVIK_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
-  target_compile_options(${name} PRIVATE -O0)
+  # Line tables are enough for a failure's stack trace, and much cheaper to
+  # compile and link than full debug information.
+  target_compile_options(${name} PRIVATE -O0 -g1)
   if(OVIK_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # A test file's fixtures live in its anonymous namespace; in a batch GCC sees the
     # file as a header and warns for every test derived from them.
