@@ -692,6 +692,10 @@
       <translation>In progress</translation>
     </message>
     <message>
+      <source>DCT_MOT_IN_PROGRESS...</source>
+      <translation>in progress...</translation>
+    </message>
+    <message>
       <source>DCT_MOT_IO_DEVICE_CONFIG_DOESNT_EXIST</source>
       <translation>IO device config doesn't exist</translation>
     </message>
