@@ -1497,7 +1497,7 @@
     </message>
     <message>
       <source>DCT_MOT_STATUS_BAR_MESSAGE_BLOCK_IF_FIFO_IS_FULL_DISABLED</source>
-      <translation>The tool keeps tightening when its result memory is full: its oldest results are overwritten.</translation>
+      <translation>The tool keeps tightening when its result memory is full: results that do not fit in it are lost.</translation>
     </message>
     <message>
       <source>DCT_MOT_STATUS_BAR_MESSAGE_BLOCK_IF_FIFO_IS_FULL_ENABLED</source>
