@@ -219,6 +219,21 @@ bool OVikConfigApp::initApplication()
     return bResult;
 }
 
+void OVikConfigApp::applyStyleSheet()
+{
+    QFile file(QCoreApplication::applicationDirPath() + "/complete_stylesheet.qss");
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        qDebug() << "can't open stylesheet file :" << QFileInfo(file).absoluteFilePath();
+        return;
+    }
+    const QByteArray content = file.readAll();
+    const int iNul = content.indexOf('\0');
+    file.close();
+    setStyleSheet(QString::fromLatin1(iNul < 0 ? content : content.left(iNul)));
+    qDebug() << "main: stylesheet file " << QFileInfo(file).absoluteFilePath() << "loaded";
+}
+
 QObject* OVikConfigApp::getMainWindow() const
 {
     return m_pMainWindow;

@@ -39,6 +39,8 @@ public:
     static OVikConfigApp* instance();
 
     bool initApplication();
+    // The program's look: complete_stylesheet.qss beside the executable, when it is there.
+    void applyStyleSheet();
     // Why the last initApplication failed, in the words of its log line; empty after a success.
     const QString& startFailure() const { return m_sStartFailure; }
 

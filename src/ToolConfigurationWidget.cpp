@@ -155,8 +155,9 @@ public:
 
         mainLayout->addWidget(scrollArea);
 
-        // The form opens on the Wi-Fi tab.
-        tabWidget->setCurrentIndex(TabWifiIndex);
+        // The form opens on the PSet tab, where it ends once the tabs that a start does not
+        // show are taken out: no other page is shown (and styled) on the way.
+        tabWidget->setCurrentIndex(TabPsetIndex);
         retranslateUi(form);
     }
 
@@ -172,6 +173,7 @@ public:
             QCoreApplication::translate("ToolConfigurationWidget", "DCT_MOT_LAST_MODIFICATION_DATE"));
     }
 
+    static const int TabPsetIndex = 1;
     static const int TabWifiIndex = 4;
 };
 
@@ -182,6 +184,10 @@ ToolConfigurationWidget::ToolConfigurationWidget(QWidget* parent)
     createAccessLevel();
     initDlg();
     initTabs();
+    // Shown once a tool is connected or its version is known; out of the tab widget before
+    // their pages are made, which is cheaper than taking out a filled page.
+    hideTab(TAB_ACCESSORY);
+    hideTab(TAB_MAINTENANCE);
 
     auto* pToolPage = new OvikToolWidget(&m_tool, m_ui->tabOvikTool);
     placePage(TAB_TOOL, pToolPage, "wdgOvikTool", SIGNAL(refreshToolTab()));
@@ -197,7 +203,6 @@ ToolConfigurationWidget::ToolConfigurationWidget(QWidget* parent)
     auto* pAccessoryPage = new OvikToolAccessoriesWidget(&m_tool, m_ui->tabOvikToolAccessory);
     placePage(TAB_ACCESSORY, pAccessoryPage, "wdgOvikToolAccessory", SIGNAL(refreshToolAccessoryTab()));
     connect(this, SIGNAL(sg_toolVersionRead(QString)), this, SLOT(onToolVersionRead(QString)));
-    hideTab(TAB_ACCESSORY);
 
     auto* pMaintenancePage = new OvikToolMaintenanceWidget(&m_tool, m_ui->tabOvikToolMaintenance);
     placePage(TAB_MAINTENANCE, pMaintenancePage, "wdgOvikToolMaintenance",
@@ -210,8 +215,11 @@ ToolConfigurationWidget::ToolConfigurationWidget(QWidget* parent)
     {
         connect(pApp, SIGNAL(sg_toolConnected(bool)), this, SLOT(toolConnected(bool)));
     }
-    hideTab(TAB_MAINTENANCE);
-    initWifiTab();
+    // The Wi-Fi page is made on first use; until then the frame keeps what it would be told.
+    connect(this, &ToolConfigurationWidget::sg_comPortSet, this,
+            [this](QString sPort) { m_sWifiPortName = sPort; });
+    connect(this, &ToolConfigurationWidget::sg_wifiCardEnabled, this,
+            [this](bool bEnabled) { m_bWifiPageEnabled = bEnabled; });
     connect(m_ui->mycboToolType, SIGNAL(currentIndexChanged(QString)), this,
             SLOT(onToolTypeChanged(QString)));
     // Rights are applied at once, not only when they change.
@@ -219,6 +227,15 @@ ToolConfigurationWidget::ToolConfigurationWidget(QWidget* parent)
 }
 
 ToolConfigurationWidget::~ToolConfigurationWidget() = default;
+
+WirelessWidget* ToolConfigurationWidget::getWifiWidget()
+{
+    if (m_pWifiWidget == nullptr)
+    {
+        initWifiTab();
+    }
+    return m_pWifiWidget;
+}
 
 void ToolConfigurationWidget::initWifiTab()
 {
@@ -254,6 +271,14 @@ void ToolConfigurationWidget::initWifiTab()
     connect(m_pWifiWidget, SIGNAL(sg_readStarted()), this, SIGNAL(sg_readStarted()));
     connect(m_pWifiWidget, SIGNAL(sg_writeStarted()), this, SIGNAL(sg_writeStarted()));
     connect(m_pWifiWidget, SIGNAL(sg_finished()), this, SIGNAL(sg_finished()));
+    // What the page would have been told had it been there from the start.
+    if (!m_sWifiPortName.isNull())
+    {
+        m_pWifiWidget->SetPortName(m_sWifiPortName);
+    }
+    m_pWifiWidget->onWifiCardDetected(m_bWifiPageEnabled);
+    onAccessLevelRightsChange();
+    updateWifiToolInfo();
 }
 
 void ToolConfigurationWidget::updateWifiToolInfo()
@@ -376,6 +401,10 @@ void ToolConfigurationWidget::showTab(int iTabId)
         std::find(m_vecShownTabs.begin(), m_vecShownTabs.end(), iTabId) != m_vecShownTabs.end())
     {
         return;
+    }
+    if (iTabId == TAB_WIFI)
+    {
+        getWifiWidget();
     }
     const auto pos = std::lower_bound(m_vecShownTabs.begin(), m_vecShownTabs.end(), iTabId);
     const int iPosition = static_cast<int>(pos - m_vecShownTabs.begin());

@@ -45,7 +45,9 @@ public:
     // The identifiers of the tabs now shown, position i being tab position i.
     const std::vector<int>& shownTabs() const { return m_vecShownTabs; }
     bool isWifiCardPresent() const { return m_bWifiCardPresent; }
-    WirelessWidget* getWifiWidget() const { return m_pWifiWidget; }
+    // The Wi-Fi page, made the first time its tab shows or it is asked for: a start that
+    // shows no Wi-Fi tool does without it.
+    WirelessWidget* getWifiWidget();
 
 signals:
     void sg_displayInfoLog(QString sText);
@@ -136,4 +138,7 @@ private:
     std::vector<QWidget*> m_vecTabPages;
     QStringList m_lstTabTitles;
     WirelessWidget* m_pWifiWidget = nullptr;
+    // What the frame told the Wi-Fi page so far, for a page made later.
+    QString m_sWifiPortName;
+    bool m_bWifiPageEnabled = false;
 };

@@ -107,21 +107,6 @@ bool createGuard()
     return false;
 }
 
-void applyStyleSheet(OVikConfigApp& app)
-{
-    QFile file(QCoreApplication::applicationDirPath() + "/complete_stylesheet.qss");
-    if (!file.open(QIODevice::ReadOnly))
-    {
-        qDebug() << "can't open stylesheet file :" << QFileInfo(file).absoluteFilePath();
-        return;
-    }
-    const QByteArray content = file.readAll();
-    const int iNul = content.indexOf('\0');
-    file.close();
-    app.setStyleSheet(QString::fromLatin1(iNul < 0 ? content : content.left(iNul)));
-    qDebug() << "main: stylesheet file " << QFileInfo(file).absoluteFilePath() << "loaded";
-}
-
 int runApplication(OVikConfigApp& app)
 {
     // Both transfer event numbers are fixed before any transfer exists.
@@ -155,7 +140,7 @@ int runApplication(OVikConfigApp& app)
         return -1;
     }
 
-    applyStyleSheet(app);
+    app.applyStyleSheet();
     WifiJobProvider::setInstance(&s_wifiJobs);
     MainWindow window(nullptr);
     window.show();

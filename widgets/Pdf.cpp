@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -30,11 +31,25 @@ QString languageSuffix(int eLang)
         return "_en";
     }
 }
+
+const char* const kOpener = "xdg-open";
+
+// A text that names the command and the manual's file: %1 the command, %2 the file. A
+// translation without them gets both on a line of their own.
+QString withOpenerAndFile(const QString& text, const QString& path)
+{
+    const QString nativePath = QDir::toNativeSeparators(path);
+    if (text.contains(QLatin1String("%1")) && text.contains(QLatin1String("%2")))
+    {
+        return text.arg(QLatin1String(kOpener), nativePath);
+    }
+    return text + "\n\n" + QLatin1String(kOpener) + " \"" + nativePath + "\"";
+}
 } // namespace
 
 QString Pdf::readerProgram()
 {
-    return QStandardPaths::findExecutable("xdg-open");
+    return QStandardPaths::findExecutable(QLatin1String(kOpener));
 }
 
 void Pdf::openpdf(QString sDestination, int eLang, QString fileBaseName)
@@ -56,7 +71,7 @@ void Pdf::openpdf(QString sDestination, int eLang, QString fileBaseName)
     qDebug() << "Pdf::openpdf() : acrobat reader exe path =" << reader;
     if (reader.isEmpty() || !QFileInfo::exists(reader))
     {
-        showError(tr("DCT_MOT_PLEASE_INSTALL_PDF_READER"));
+        showError(withOpenerAndFile(tr("DCT_MOT_PLEASE_INSTALL_PDF_READER"), path));
         return;
     }
     // The opener takes one document and no page options, so the destination
@@ -66,7 +81,7 @@ void Pdf::openpdf(QString sDestination, int eLang, QString fileBaseName)
     QApplication::restoreOverrideCursor();
     if (!started)
     {
-        showError(tr("DCT_MOT_IMPOSSIBLE_TO_OPEN_HELP_FILE"));
+        showError(withOpenerAndFile(tr("DCT_MOT_IMPOSSIBLE_TO_OPEN_HELP_FILE"), path));
     }
 }
 

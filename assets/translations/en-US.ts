@@ -33,7 +33,7 @@
     </message>
     <message>
       <source>DCT_MOT_ACCESS_DENIED</source>
-      <translation>Access denied</translation>
+      <translation>Access denied: your access level does not allow this.</translation>
     </message>
     <message>
       <source>DCT_MOT_ADDITIONAL_SENSOR_SZ_15</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
       <source>DCT_MOT_ADRESSES_MUST_BE_DIFFERENT</source>
-      <translation>Addresses must be different</translation>
+      <translation>The two addresses must be different: change one of them.</translation>
     </message>
     <message>
       <source>DCT_MOT_AES_CCMP_WPA2_WARNING</source>
-      <translation>AES CCMP WPA2 warning</translation>
+      <translation>AES/CCMP or TKIP: the module uses AES/CCMP with a WPA2 access point and TKIP with a WPA one. Check that the access point offers one of them.</translation>
     </message>
     <message>
       <source>DCT_MOT_ALERT_TRIGGER</source>
@@ -85,23 +85,23 @@
     </message>
     <message>
       <source>DCT_MOT_APPLICATION_UNKNOWN</source>
-      <translation>Application unknown</translation>
+      <translation>The controller does not know this application.</translation>
     </message>
     <message>
       <source>DCT_MOT_ASSEMBLY_PROC_ALREADY_EXISTS</source>
-      <translation>Assembly proc already exists</translation>
+      <translation>An assembly process with this number already exists on the controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_ASSEMBLY_PROC_DIR_NOT_CREATED</source>
-      <translation>Assembly proc dir not created</translation>
+      <translation>The controller could not create the assembly process folder.</translation>
     </message>
     <message>
       <source>DCT_MOT_ASSEMBLY_PROC_NOT_FOUND</source>
-      <translation>Assembly proc not found</translation>
+      <translation>The assembly process was not found on the controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_ASSEMBLY_PROC_UNKNOWN</source>
-      <translation>Assembly proc unknown</translation>
+      <translation>The controller does not know this assembly process.</translation>
     </message>
     <message>
       <source>DCT_MOT_ATTEMPT_TO_FIX</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
       <source>DCT_MOT_BAD_LOOSENING_PSET_SELECTED</source>
-      <translation>Bad loosening PSet selected</translation>
+      <translation>Another loosening PSet than the calibration's is selected on the tool: start the calibration again.</translation>
     </message>
     <message>
       <source>DCT_MOT_BAD_TIGHTENING_PSET_SELECTED</source>
-      <translation>Bad tightening PSet selected</translation>
+      <translation>Another tightening PSet than the calibration's is selected on the tool: start the calibration again.</translation>
     </message>
     <message>
       <source>DCT_MOT_BANDS</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
       <source>DCT_MOT_BROADCAST_ADDRESS</source>
-      <translation>Broadcast address</translation>
+      <translation>This is a broadcast address: enter another one.</translation>
     </message>
     <message>
       <source>DCT_MOT_BROWSE</source>
@@ -177,11 +177,11 @@
     </message>
     <message>
       <source>DCT_MOT_CALIBRATION_VALUE_TOO_DIFFERENT</source>
-      <translation>Calibration value too different</translation>
+      <translation>The measured value is too far from the tool's own: check the reference transducer, then calibrate again.</translation>
     </message>
     <message>
       <source>DCT_MOT_CALIB_PARAM_NOT_FOUND</source>
-      <translation>Calib param not found</translation>
+      <translation>The calibration parameters were not found on the tool: check the tool's configuration, then start the calibration again.</translation>
     </message>
     <message>
       <source>DCT_MOT_CANCEL</source>
@@ -189,15 +189,15 @@
     </message>
     <message>
       <source>DCT_MOT_CANNOT_LOAD_DATABASE</source>
-      <translation>Cannot load database</translation>
+      <translation>The database cannot be opened: check that Qt's SQLite driver is installed (on Debian, the package libqt5sql5-sqlite).</translation>
     </message>
     <message>
       <source>DCT_MOT_CANNOT_RUN_CALIBRATION</source>
-      <translation>Cannot run calibration</translation>
+      <translation>The calibration cannot run now: check that the tool is connected and idle, then try again.</translation>
     </message>
     <message>
       <source>DCT_MOT_CANT_ACCESS_TO_WIFI_MODULE</source>
-      <translation>Can't access to Wi-Fi module</translation>
+      <translation>The tool's Wi-Fi module does not answer: check that the tool has one and that it is docked, then try again.</translation>
     </message>
     <message>
       <source>DCT_MOT_CANT_LOAD_DATABASE</source>
@@ -205,23 +205,23 @@
     </message>
     <message>
       <source>DCT_MOT_CANT_OPEN_TOOL_FILE</source>
-      <translation>Can't open tool file</translation>
+      <translation>The tool file cannot be opened: check that it exists and that you may read it.</translation>
     </message>
     <message>
       <source>DCT_MOT_CAN_NOT_OPEN_FILE_%1_FOR_WRITING</source>
-      <translation>Can not open file %1 for writing</translation>
+      <translation>The file %1 cannot be written: check that its folder exists, that you may write there and that the disk is not full.</translation>
     </message>
     <message>
       <source>DCT_MOT_CAN_NOT_PASTE</source>
-      <translation>Can not paste</translation>
+      <translation>The pasted text holds characters that this field does not accept: it was not pasted.</translation>
     </message>
     <message>
       <source>DCT_MOT_CAPACITY_REACHED</source>
-      <translation>Capacity reached</translation>
+      <translation>The controller is full: delete an item before adding another.</translation>
     </message>
     <message>
       <source>DCT_MOT_CERTIFICATE_NOT_PRESENT_IN_P12</source>
-      <translation>Certificate not present in P12</translation>
+      <translation>The PKCS#12 file holds no certificate: choose a file that holds the client certificate.</translation>
     </message>
     <message>
       <source>DCT_MOT_CERTIFICATE_P12</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
       <source>DCT_MOT_CERTIFICATE_SIZE_MUST_BE_LESS_THAN_%1_BYTES</source>
-      <translation>Certificate size must be less than %1 bytes</translation>
+      <translation>The certificate and its private key must not be empty and must each be at most %1 bytes long: choose other files.</translation>
     </message>
     <message>
       <source>DCT_MOT_CHANNELS</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
       <source>DCT_MOT_CHECK_TOOL_TORQUE_RANGE</source>
-      <translation>Check tool torque range</translation>
+      <translation>This torque is outside the recommended range of the tool: check the tool's torque range.</translation>
     </message>
     <message>
       <source>DCT_MOT_CHINESE</source>
@@ -301,11 +301,11 @@
     </message>
     <message>
       <source>DCT_MOT_CONNECTBLUE_LIMITATION</source>
-      <translation>ConnectBlue limitation</translation>
+      <translation>The connectBlue module cannot use the 5 GHz band with the ETSI regulatory domain: choose one or the other.</translation>
     </message>
     <message>
       <source>DCT_MOT_CONNECTION_ERROR</source>
-      <translation>Connection error</translation>
+      <translation>The tool did not come back on the dock after its restart: check that it is docked and its battery charged, then run the update again.</translation>
     </message>
     <message>
       <source>DCT_MOT_CONNECTION_TO_TOOL</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
       <source>DCT_MOT_CONVERTION_FAILED</source>
-      <translation>Conversion failed</translation>
+      <translation>The PKCS#12 file could not be converted: check that it is a PKCS#12 file and that its folder can be written, then choose it again.</translation>
     </message>
     <message>
       <source>DCT_MOT_COPY</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
       <source>DCT_MOT_COUNTRY_DISABLE_WARNING</source>
-      <translation>Country disable warning</translation>
+      <translation>The country code is no longer set here: the allowed channels follow the regulatory domain.</translation>
     </message>
     <message>
       <source>DCT_MOT_CROSS_THREAD_PREVENTION</source>
@@ -341,11 +341,11 @@
     </message>
     <message>
       <source>DCT_MOT_CURRENT_MONITORING_DISABLED_SO_NO_KT</source>
-      <translation>Current monitoring disabled so no kt</translation>
+      <translation>Current monitoring is off, so the tool's torque constant (Kt) cannot be measured: turn current monitoring on to calibrate it.</translation>
     </message>
     <message>
       <source>DCT_MOT_CURVE_BUFFER_EMPTY</source>
-      <translation>Curve buffer empty</translation>
+      <translation>The controller holds no curve to read.</translation>
     </message>
     <message>
       <source>DCT_MOT_CUSTOMIZED_PROTOCOL</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
       <source>DCT_MOT_DATE_SUPERIOR_OR_EQUALS_TODAY</source>
-      <translation>Date superior or equals today</translation>
+      <translation>The next maintenance date must be today or later.</translation>
     </message>
     <message>
       <source>DCT_MOT_DECODING_ERROR</source>
-      <translation>Decoding error</translation>
+      <translation>The controller could not decode the request.</translation>
     </message>
     <message>
       <source>DCT_MOT_DEFAULT_VALUE</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
       <source>DCT_MOT_EMPTY_LIST</source>
-      <translation>Empty list</translation>
+      <translation>No channel selected</translation>
     </message>
     <message>
       <source>DCT_MOT_ENABLED_CHANNELS</source>
@@ -473,19 +473,19 @@
     </message>
     <message>
       <source>DCT_MOT_ERROR_AT_COMMAND</source>
-      <translation>Error at command</translation>
+      <translation>Command refused by the Wi-Fi module:</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_CREATING_LOOSENING_PSET</source>
-      <translation>Error creating loosening PSet</translation>
+      <translation>The calibration could not create its loosening PSet on the tool: start the calibration again.</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_CREATING_TIGHTENING_PSET</source>
-      <translation>Error creating tightening PSet</translation>
+      <translation>The calibration could not create its tightening PSet on the tool: start the calibration again.</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_DURING_TRANSFER</source>
-      <translation>Error during transfer</translation>
+      <translation>The Wi-Fi module refused a command and the transfer stopped: check the Wi-Fi settings, then try again</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_FORBIDDEN_TOOL_TYPE_DIFFERENT</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
       <source>DCT_MOT_ERROR_LOOSENING_SELECTION</source>
-      <translation>Error loosening selection</translation>
+      <translation>The calibration's loosening PSet could not be selected on the tool: start the calibration again.</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_NO_TOOL_CONNECTED</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
       <source>DCT_MOT_ERROR_TOOL_CONFIGURATION_CORRUPTED</source>
-      <translation>The tool configuration is corrupted</translation>
+      <translation>The tool's configuration is corrupted (wrong checksum): read again, or write the tool from the database.</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_TOOL_IDENTIFIER_ICOMPATIBLE</source>
@@ -517,19 +517,19 @@
     </message>
     <message>
       <source>DCT_MOT_ERROR_TOOL_TYPE_INVALID</source>
-      <translation>Invalid tool type</translation>
+      <translation>The docked tool is of a type this program does not know: it cannot be read here.</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_WHEN_INITIALISING_TOOL</source>
-      <translation>Error when initialising tool</translation>
+      <translation>The tool's Wi-Fi module did not switch to command mode</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_WHEN_OPENING_SERIAL_PORT</source>
-      <translation>Error when opening serial port</translation>
+      <translation>The dock's serial port could not be opened: check that the dock is plugged in and that no other program uses the port, then try again</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_WHEN_SENDING_SOME_COMMANDS</source>
-      <translation>Error when sending some commands</translation>
+      <translation>The commands for the Wi-Fi module could not be prepared: check the Wi-Fi settings, then try again</translation>
     </message>
     <message>
       <source>DCT_MOT_ETHERNET_PROTOCOL</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
       <source>DCT_MOT_FAILED_SAVE_ITEM_IN_DATABASE</source>
-      <translation>Failed save item in database</translation>
+      <translation>The change could not be saved in the tool database: check that the disk is not full and that the database file can be written.</translation>
     </message>
     <message>
       <source>DCT_MOT_FIELDBUS</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
       <source>DCT_MOT_FILE_DOESNTEXIST</source>
-      <translation>File doesn't exist</translation>
+      <translation>The database file does not exist.</translation>
     </message>
     <message>
       <source>DCT_MOT_FILE_EXIST_OVERWRITE_IT</source>
@@ -585,11 +585,11 @@
     </message>
     <message>
       <source>DCT_MOT_FOLLOWING_CHARACTERS_PROHIBITED</source>
-      <translation>Following characters prohibited</translation>
+      <translation>These characters are not allowed:</translation>
     </message>
     <message>
       <source>DCT_MOT_FOLLOWING_VALUES_PROHIBITED</source>
-      <translation>Following values prohibited</translation>
+      <translation>These values are not allowed:</translation>
     </message>
     <message>
       <source>DCT_MOT_FORCE_DEFAULT_ATS_VALUES</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
       <source>DCT_MOT_IDENTIFICATION_FAILED</source>
-      <translation>Identification failed</translation>
+      <translation>The controller refused the identification: check the user and the password, then try again.</translation>
     </message>
     <message>
       <source>DCT_MOT_IMPORT</source>
@@ -645,19 +645,19 @@
     </message>
     <message>
       <source>DCT_MOT_IMPOSSIBLE_TO_OPEN_HELP_FILE</source>
-      <translation>Impossible to open help file</translation>
+      <translation>The command %1 could not be started to open the user manual. The manual is the file %2: open it with a PDF viewer.</translation>
     </message>
     <message>
       <source>DCT_MOT_IMPOSSIBLE_TO_SET_THE_TOOL_PROTECTION</source>
-      <translation>Impossible to set the tool protection</translation>
+      <translation>The tool's protection could not be set: run the update again.</translation>
     </message>
     <message>
       <source>DCT_MOT_IMPOSSIBLE_TO_WRITE_TOOL_FAMILY</source>
-      <translation>Impossible to write tool family</translation>
+      <translation>The tool family could not be written to the tool: check the tool model, then run the update again.</translation>
     </message>
     <message>
       <source>DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED</source>
-      <translation>Incorrect speed value detected</translation>
+      <translation>A speed is outside the tool's speed range: enter a speed between the tool's minimum and maximum.</translation>
     </message>
     <message>
       <source>DCT_MOT_INFORMATION</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
       <source>DCT_MOT_INVALID_PASS_PHRASE</source>
-      <translation>Invalid pass phrase</translation>
+      <translation>The pass phrase does not open the PKCS#12 file: retry with the right pass phrase, or cancel.</translation>
     </message>
     <message>
       <source>DCT_MOT_INVERTER</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
       <source>DCT_MOT_INVERTER_DESCRIPTION</source>
-      <translation>Inverter description</translation>
+      <translation>(the accessory reverses the direction of rotation)</translation>
     </message>
     <message>
       <source>DCT_MOT_IN_DOT_LB</source>
@@ -700,12 +700,16 @@
       <translation>In progress</translation>
     </message>
     <message>
+      <source>DCT_MOT_IN_PROGRESS...</source>
+      <translation>in progress...</translation>
+    </message>
+    <message>
       <source>DCT_MOT_IO_DEVICE_CONFIG_DOESNT_EXIST</source>
-      <translation>IO device config doesn't exist</translation>
+      <translation>The IO device configuration does not exist on the controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_IO_DEVICE_CONFIG_WRONG_PARAMETERS</source>
-      <translation>IO device config wrong parameters</translation>
+      <translation>The IO device configuration has wrong parameters: check them.</translation>
     </message>
     <message>
       <source>DCT_MOT_IO_IN_EXTERNAL_AP_PERCENT_1</source>
@@ -745,11 +749,11 @@
     </message>
     <message>
       <source>DCT_MOT_KT_IS_NULL</source>
-      <translation>Kt is null</translation>
+      <translation>The tool's torque constant (Kt) is 0: check the tool's motor parameters before calibrating.</translation>
     </message>
     <message>
       <source>DCT_MOT_KVR7_INTERNAL_ERROR</source>
-      <translation>KVR7 internal error</translation>
+      <translation>Internal error of the controller, code</translation>
     </message>
     <message>
       <source>DCT_MOT_KVRMATIX</source>
@@ -797,7 +801,7 @@
     </message>
     <message>
       <source>DCT_MOT_LOOPBACK_ADDRESS</source>
-      <translation>Loopback address</translation>
+      <translation>This is a loopback address: enter another one.</translation>
     </message>
     <message>
       <source>DCT_MOT_LOOSENING_END_TIGHTENING</source>
@@ -829,147 +833,147 @@
     </message>
     <message>
       <source>DCT_MOT_MODULE_BACKUP_MODE_KIND_1</source>
-      <translation>Module backup mode kind 1</translation>
+      <translation>Feature module backup mode</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_BACKUP_MODE_KIND_2</source>
-      <translation>Module backup mode kind 2</translation>
+      <translation>Feature module backup mode</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_BACKUP_MODE_KIND_3</source>
-      <translation>Module backup mode kind 3</translation>
+      <translation>Feature module backup mode</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_COMPARE_KIND_1</source>
-      <translation>Module compare kind 1</translation>
+      <translation>Compare with the feature module</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_COMPARE_KIND_2</source>
-      <translation>Module compare kind 2</translation>
+      <translation>Compare with the feature module</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_COMPARE_KIND_3</source>
-      <translation>Module compare kind 3</translation>
+      <translation>Compare with the feature module</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_MISSING_KIND_1</source>
-      <translation>Module missing kind 1</translation>
+      <translation>No feature module is fitted: fit the controller's feature module.</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_MISSING_KIND_2</source>
-      <translation>Module missing kind 2</translation>
+      <translation>No feature module is fitted: fit the controller's feature module.</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_MISSING_KIND_3</source>
-      <translation>Module missing kind 3</translation>
+      <translation>No feature module is fitted: fit the controller's feature module.</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_NONE_OR_WRONG_PROTOCOL_KIND_1</source>
-      <translation>Module none or wrong protocol kind 1</translation>
+      <translation>No feature module, or one with the wrong protocol: fit the module made for this controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_NONE_OR_WRONG_PROTOCOL_KIND_2</source>
-      <translation>Module none or wrong protocol kind 2</translation>
+      <translation>No feature module, or one with the wrong protocol: fit the module made for this controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_NONE_OR_WRONG_PROTOCOL_KIND_3</source>
-      <translation>Module none or wrong protocol kind 3</translation>
+      <translation>No feature module, or one with the wrong protocol: fit the module made for this controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_OPTIONS_KIND_1</source>
-      <translation>Module options kind 1</translation>
+      <translation>Feature module options</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_OPTIONS_KIND_2</source>
-      <translation>Module options kind 2</translation>
+      <translation>Feature module options</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_OPTIONS_KIND_3</source>
-      <translation>Module options kind 3</translation>
+      <translation>Feature module options</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_TRANSFER_FROM_KIND_1</source>
-      <translation>Module transfer from kind 1</translation>
+      <translation>Transfer from the feature module</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_TRANSFER_FROM_KIND_2</source>
-      <translation>Module transfer from kind 2</translation>
+      <translation>Transfer from the feature module</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_TRANSFER_FROM_KIND_3</source>
-      <translation>Module transfer from kind 3</translation>
+      <translation>Transfer from the feature module</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_TRANSFER_KIND_1</source>
-      <translation>Module transfer kind 1</translation>
+      <translation>Feature module transfer</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_TRANSFER_KIND_2</source>
-      <translation>Module transfer kind 2</translation>
+      <translation>Feature module transfer</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_TRANSFER_KIND_3</source>
-      <translation>Module transfer kind 3</translation>
+      <translation>Feature module transfer</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_TRANSFER_TO_KIND_1</source>
-      <translation>Module transfer to kind 1</translation>
+      <translation>Transfer to the feature module</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_TRANSFER_TO_KIND_2</source>
-      <translation>Module transfer to kind 2</translation>
+      <translation>Transfer to the feature module</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_TRANSFER_TO_KIND_3</source>
-      <translation>Module transfer to kind 3</translation>
+      <translation>Transfer to the feature module</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_USE_MODULE_KIND_1</source>
-      <translation>Module use module kind 1</translation>
+      <translation>Use the feature module</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_USE_MODULE_KIND_2</source>
-      <translation>Module use module kind 2</translation>
+      <translation>Use the feature module</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_USE_MODULE_KIND_3</source>
-      <translation>Module use module kind 3</translation>
+      <translation>Use the feature module</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_WRONG_MODULE_NEEDED_KIND_1</source>
-      <translation>Module wrong module needed kind 1</translation>
+      <translation>Another feature module is needed: fit the module made for this controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_WRONG_MODULE_NEEDED_KIND_2</source>
-      <translation>Module wrong module needed kind 2</translation>
+      <translation>Another feature module is needed: fit the module made for this controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_WRONG_MODULE_NEEDED_KIND_3</source>
-      <translation>Module wrong module needed kind 3</translation>
+      <translation>Another feature module is needed: fit the module made for this controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_WRONG_TYPE_KIND_1</source>
-      <translation>Module wrong type kind 1</translation>
+      <translation>The feature module is of the wrong type: fit the module made for this controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_WRONG_TYPE_KIND_2</source>
-      <translation>Module wrong type kind 2</translation>
+      <translation>The feature module is of the wrong type: fit the module made for this controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_WRONG_TYPE_KIND_3</source>
-      <translation>Module wrong type kind 3</translation>
+      <translation>The feature module is of the wrong type: fit the module made for this controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_WRONG_VERSION_KIND_1</source>
-      <translation>Module wrong version kind 1</translation>
+      <translation>The feature module has the wrong version: fit a module of the version this controller needs.</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_WRONG_VERSION_KIND_2</source>
-      <translation>Module wrong version kind 2</translation>
+      <translation>The feature module has the wrong version: fit a module of the version this controller needs.</translation>
     </message>
     <message>
       <source>DCT_MOT_MODULE_WRONG_VERSION_KIND_3</source>
-      <translation>Module wrong version kind 3</translation>
+      <translation>The feature module has the wrong version: fit a module of the version this controller needs.</translation>
     </message>
     <message>
       <source>DCT_MOT_MOTOR_CONTROL</source>
@@ -1013,11 +1017,11 @@
     </message>
     <message>
       <source>DCT_MOT_NON_ROUTABLE_ADDRESS</source>
-      <translation>Non routable address</translation>
+      <translation>This address cannot be routed: enter another one.</translation>
     </message>
     <message>
       <source>DCT_MOT_NOT_FOUND_EXCLAMATIONMARK</source>
-      <translation>Not found!</translation>
+      <translation>not found!</translation>
     </message>
     <message>
       <source>DCT_MOT_NOT_STARTED</source>
@@ -1025,19 +1029,19 @@
     </message>
     <message>
       <source>DCT_MOT_NO_DELTA_REPORT</source>
-      <translation>No delta report</translation>
+      <translation>The tool sent no torque difference for the calibration: start the calibration again.</translation>
     </message>
     <message>
       <source>DCT_MOT_NO_DOCK_PORT_FOUND</source>
-      <translation>No dock port found</translation>
+      <translation>No dock found: plug in the dock (on Debian, your user must be in the dialout group to use it).</translation>
     </message>
     <message>
       <source>DCT_MOT_NO_FREE_PSET</source>
-      <translation>No free PSet</translation>
+      <translation>The tool has no free PSet for the calibration: delete a PSet from the tool, then start the calibration again.</translation>
     </message>
     <message>
       <source>DCT_MOT_NO_RESPONSE</source>
-      <translation>No response</translation>
+      <translation>The controller did not answer: check the connection, then try again.</translation>
     </message>
     <message>
       <source>DCT_MOT_NO_STOP</source>
@@ -1053,15 +1057,15 @@
     </message>
     <message>
       <source>DCT_MOT_NO_TOOL_CONNECTED</source>
-      <translation>No tool connected</translation>
+      <translation>No tool is connected to the controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_NUMBER_OF_TIGHTENING_IS_0</source>
-      <translation>Number of tightening is 0</translation>
+      <translation>The number of tightenings of the calibration is 0: enter at least 1.</translation>
     </message>
     <message>
       <source>DCT_MOT_NUMBER_OF_TIGHTENING_IS_TOO_HIGH</source>
-      <translation>Number of tightening is too high</translation>
+      <translation>The number of tightenings of the calibration is too high: enter a smaller number.</translation>
     </message>
     <message>
       <source>DCT_MOT_N_DOT_CM</source>
@@ -1129,11 +1133,11 @@
     </message>
     <message>
       <source>DCT_MOT_PARAMETERS_CHANGED_PLEASE_ENTER_NEW_SECURITY_KEY</source>
-      <translation>Parameters changed please enter new security key</translation>
+      <translation>The network settings have changed: enter the security key again.</translation>
     </message>
     <message>
       <source>DCT_MOT_PARAMETER_NOT_WRITABLE</source>
-      <translation>Parameter not writable</translation>
+      <translation>This parameter cannot be written.</translation>
     </message>
     <message>
       <source>DCT_MOT_PARITY</source>
@@ -1165,11 +1169,11 @@
     </message>
     <message>
       <source>DCT_MOT_PLEASE_FIX_WRONG_VALUES</source>
-      <translation>Please fix wrong values</translation>
+      <translation>The limits are wrong (the lower one is above the upper one, or both are equal): correct them.</translation>
     </message>
     <message>
       <source>DCT_MOT_PLEASE_INSTALL_PDF_READER</source>
-      <translation>Please install PDF reader</translation>
+      <translation>The user manual opens with the command %1, which is not installed. On Debian it comes with the package xdg-utils (sudo apt-get install xdg-utils), and a PDF viewer is needed too. The manual is the file %2: you can also open it with any PDF viewer.</translation>
     </message>
     <message>
       <source>DCT_MOT_POLISH</source>
@@ -1185,7 +1189,7 @@
     </message>
     <message>
       <source>DCT_MOT_PRIVATE_KEY_NOT_PRESENT_IN_P12</source>
-      <translation>Private key not present in P12</translation>
+      <translation>The PKCS#12 file holds no private key: choose a file that holds the client certificate with its key.</translation>
     </message>
     <message>
       <source>DCT_MOT_PSET</source>
@@ -1193,23 +1197,23 @@
     </message>
     <message>
       <source>DCT_MOT_PSET_ALREADY_EXISTS</source>
-      <translation>PSet already exists</translation>
+      <translation>A PSet with this number already exists on the controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_PSET_DIR_NOT_CREATED</source>
-      <translation>PSet dir not created</translation>
+      <translation>The controller could not create the PSet folder.</translation>
     </message>
     <message>
       <source>DCT_MOT_PSET_NOT_FOUND</source>
-      <translation>PSet not found</translation>
+      <translation>The PSet was not found on the controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_PSET_SELECTION_ERROR</source>
-      <translation>PSet selection error</translation>
+      <translation>The calibration's PSet could not be selected on the tool: start the calibration again.</translation>
     </message>
     <message>
       <source>DCT_MOT_PSET_UNKNOWN</source>
-      <translation>PSet unknown</translation>
+      <translation>The controller does not know this PSet.</translation>
     </message>
     <message>
       <source>DCT_MOT_PULSE_UNIT_SZ_1</source>
@@ -1261,11 +1265,11 @@
     </message>
     <message>
       <source>DCT_MOT_REPORT_ALREADY_ACTIVATED</source>
-      <translation>Report already activated</translation>
+      <translation>This report is already activated on the controller.</translation>
     </message>
     <message>
       <source>DCT_MOT_REQUEST_IN_PROGRESS</source>
-      <translation>Request in progress</translation>
+      <translation>Another request is in progress: wait for it to end, then try again.</translation>
     </message>
     <message>
       <source>DCT_MOT_REQUEST_NO_ERROR</source>
@@ -1273,15 +1277,15 @@
     </message>
     <message>
       <source>DCT_MOT_RESERVED_FOR_TPM0</source>
-      <translation>Reserved for TPM0</translation>
+      <translation>This address is reserved for TPM0: enter another one.</translation>
     </message>
     <message>
       <source>DCT_MOT_RESERVED_FOR_TPM1</source>
-      <translation>Reserved for TPM1</translation>
+      <translation>This address is reserved for TPM1: enter another one.</translation>
     </message>
     <message>
       <source>DCT_MOT_RESERVED_FOR_WORKGROUP</source>
-      <translation>Reserved for workgroup</translation>
+      <translation>This address is reserved for the workgroup: enter another one.</translation>
     </message>
     <message>
       <source>DCT_MOT_RESET_ALL_WATCHDOG</source>
@@ -1425,15 +1429,15 @@
     </message>
     <message>
       <source>DCT_MOT_SESSION_ALREADY_CLOSED</source>
-      <translation>Session already closed</translation>
+      <translation>The session with the controller is already closed.</translation>
     </message>
     <message>
       <source>DCT_MOT_SESSION_ALREADY_EXISTS</source>
-      <translation>Session already exists</translation>
+      <translation>A session with the controller is already open.</translation>
     </message>
     <message>
       <source>DCT_MOT_SESSION_NOT_OPEN</source>
-      <translation>Session not open</translation>
+      <translation>No session is open with the controller: connect again.</translation>
     </message>
     <message>
       <source>DCT_MOT_SET_ALERT_TRIGGER</source>
@@ -1505,11 +1509,11 @@
     </message>
     <message>
       <source>DCT_MOT_STATUS_BAR_MESSAGE_BLOCK_IF_FIFO_IS_FULL_DISABLED</source>
-      <translation>Status bar message block if FIFO is full disabled</translation>
+      <translation>The tool keeps tightening when its result memory is full: results that do not fit in it are lost.</translation>
     </message>
     <message>
       <source>DCT_MOT_STATUS_BAR_MESSAGE_BLOCK_IF_FIFO_IS_FULL_ENABLED</source>
-      <translation>Status bar message block if FIFO is full enabled</translation>
+      <translation>The tool stops tightening when its result memory is full, until its results are read.</translation>
     </message>
     <message>
       <source>DCT_MOT_STEPS</source>
@@ -1785,7 +1789,7 @@
     </message>
     <message>
       <source>DCT_MOT_TOOL_COMMUNICATION_ERROR_LARGE</source>
-      <translation>Tool communication error large</translation>
+      <translation>The tool did not answer on the dock</translation>
     </message>
     <message>
       <source>DCT_MOT_TOOL_CONFIGURATION</source>
@@ -1845,15 +1849,15 @@
     </message>
     <message>
       <source>DCT_MOT_TOOL_READ_ERROR</source>
-      <translation>Tool read error</translation>
+      <translation>The tool could not be read: check that it is connected, then try again.</translation>
     </message>
     <message>
       <source>DCT_MOT_TOOL_RW_BUSY</source>
-      <translation>Tool RW busy</translation>
+      <translation>The tool is busy: wait a moment, then try again.</translation>
     </message>
     <message>
       <source>DCT_MOT_TOOL_RW_ERROR</source>
-      <translation>Tool RW error</translation>
+      <translation>The tool could not be read or written: check its connection, then try again.</translation>
     </message>
     <message>
       <source>DCT_MOT_TOOL_TO_PROGRAM_AGAIN</source>
@@ -1865,7 +1869,7 @@
     </message>
     <message>
       <source>DCT_MOT_TOOL_WRITE_ERROR</source>
-      <translation>Tool write error</translation>
+      <translation>The tool could not be written: check that it is connected, then try again.</translation>
     </message>
     <message>
       <source>DCT_MOT_TORQUE</source>
@@ -1917,11 +1921,11 @@
     </message>
     <message>
       <source>DCT_MOT_TUBENUT_CROWFOOT_INVERTER_WARNING</source>
-      <translation>Tubenut crowfoot inverter warning</translation>
+      <translation>The inverter is on: the accessory reverses the direction of rotation. Check the tightening and loosening directions before use.</translation>
     </message>
     <message>
       <source>DCT_MOT_TUBENUT_CROWFOOT_TRIGGER_GUARD_WARNING</source>
-      <translation>Tubenut crowfoot trigger guard warning</translation>
+      <translation>The trigger guard is off: the tool can start without it. Keep hands clear of the crowfoot.</translation>
     </message>
     <message>
       <source>DCT_MOT_TURKISH</source>
@@ -1937,11 +1941,11 @@
     </message>
     <message>
       <source>DCT_MOT_UNDEFINED_DOMAIN_OR_USERNAME</source>
-      <translation>Undefined domain or username</translation>
+      <translation>This security type needs the user name and the domain of the network account: fill in both.</translation>
     </message>
     <message>
       <source>DCT_MOT_UNDEFINED_ERROR</source>
-      <translation>Undefined error</translation>
+      <translation>Unknown error</translation>
     </message>
     <message>
       <source>DCT_MOT_UNDO</source>
@@ -1949,15 +1953,15 @@
     </message>
     <message>
       <source>DCT_MOT_UNII2_EXTENDED_NOTSUPPORTED_BY_THE_HARDWARE</source>
-      <translation>UNII2 extended not supported by the hardware</translation>
+      <translation>This Wi-Fi module does not support the extended U-NII-2 channels: channels 100 to 140 were left out of the channel list.</translation>
     </message>
     <message>
       <source>DCT_MOT_UNII3_NOTSUPPORTED_BY_THE_HARDWARE</source>
-      <translation>UNII3 not supported by the hardware</translation>
+      <translation>This Wi-Fi module does not support the U-NII-3 band: channels 149 to 165 were left out of the channel list.</translation>
     </message>
     <message>
       <source>DCT_MOT_UNII_BAND_III_SHOULD_NOT_BE_SUPPORT</source>
-      <translation>UNII band III should not be support</translation>
+      <translation>The Wi-Fi module refused the regulatory domain because it does not support the U-NII-3 band: choose a domain without it.</translation>
     </message>
     <message>
       <source>DCT_MOT_UNKNOWN</source>
@@ -1965,7 +1969,7 @@
     </message>
     <message>
       <source>DCT_MOT_UNKNOWN_MODE</source>
-      <translation>Unknown mode</translation>
+      <translation>Unknown calibration mode</translation>
     </message>
     <message>
       <source>DCT_MOT_UNKNOWN_RESULT</source>
@@ -1977,7 +1981,7 @@
     </message>
     <message>
       <source>DCT_MOT_UNPLUG_REPLUG_BATTERY</source>
-      <translation>Unplug replug battery</translation>
+      <translation>take the battery out, put it back, dock the tool and try again</translation>
     </message>
     <message>
       <source>DCT_MOT_UNSCREW_ANGLE_MAX</source>
@@ -2005,7 +2009,7 @@
     </message>
     <message>
       <source>DCT_MOT_VALUE_CHANGED_TO_PERCENT_1</source>
-      <translation>Value changed to %1</translation>
+      <translation>The value was out of range and was changed to %1</translation>
     </message>
     <message>
       <source>DCT_MOT_VERSION</source>
@@ -2021,19 +2025,19 @@
     </message>
     <message>
       <source>DCT_MOT_WARNING_EAP_CERTIFICATE</source>
-      <translation>Warning EAP certificate</translation>
+      <translation>EAP/TLS needs the client certificate: choose its PKCS#12 (.p12) file and write it to the tool.</translation>
     </message>
     <message>
       <source>DCT_MOT_WARNING_ENABLED_RED_CHANNELS_ARE_NOT_ALLOWED_IN_COUNTRY</source>
-      <translation>Warning enabled red channels are not allowed in country</translation>
+      <translation>The channels in red are not allowed in the selected country: clear them, or the module will not use them.</translation>
     </message>
     <message>
       <source>DCT_MOT_WARNING_TYPE</source>
-      <translation>Warning type</translation>
+      <translation>The tool holds an encryption type that this page does not offer: choose one from the list.</translation>
     </message>
     <message>
       <source>DCT_MOT_WARNING_WIFI_MODULE_CAN_ADAPT_SELECTED_CHANNELS</source>
-      <translation>Warning Wi-Fi module can adapt selected channels</translation>
+      <translation>Channels 12 to 14 and 149 to 165 are not allowed everywhere: the Wi-Fi module may leave them out where its regulatory domain forbids them.</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI</source>
@@ -2045,11 +2049,11 @@
     </message>
     <message>
       <source>DCT_MOT_WIFI_SECURITY_KEY_NOT_OVERWRITTEN</source>
-      <translation>Wi-Fi security key not overwritten</translation>
+      <translation>The tool keeps its security key while this field is empty: enter a new key only to replace it.</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_SETTINGS_INCOMPATIBLE_WITH_MODULE_%1</source>
-      <translation>Wi-Fi settings incompatible with module %1</translation>
+      <translation>This file holds settings that the %1 module cannot take: the file was not used. Choose a parameter file made for this tool's Wi-Fi module.</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_TRANSFER_NOT_AVAILABLE</source>

@@ -1,18 +1,28 @@
 #!/usr/bin/env python3
 """Adds to the English translation source every "DCT_MOT_" id found in the given files
 and folders, with a plain English text made from the id's words. Texts already in the
-file are kept, so a hand-written text stays. All ids go into the shared context
-"QObject", which the settings' translators consult for every context.
+file are kept, so a hand-written text stays: the file itself is the source of the texts.
+All ids go into the shared context "QObject", which the settings' translators consult for
+every context.
+
+An id is a whole string literal of the code ("DCT_MOT_..." in C++, <string>DCT_MOT_...</string>
+in a form), so its every character counts, trailing dots included.
 
 usage: update_english_ts.py en-US.ts PATH...
+       update_english_ts.py --check en-US.ts PATH...
+With --check nothing is written: the ids of the code without an English text are listed
+and the exit status is 1 when there is one.
 """
 import os
 import re
 import sys
 import xml.etree.ElementTree as ET
 
-ID = re.compile(r"DCT_MOT_[A-Za-z0-9_%.]*[A-Za-z0-9%]")
-SCANNED = (".cpp", ".h", ".ui", ".txt", ".md")
+# The literal ends at its closing quote (C++) or at the next tag (a form's XML); it starts
+# after an opening quote or a tag, which literal_ids checks (a pattern that begins with the
+# fixed prefix is searched much faster).
+ID = re.compile(r'DCT_MOT_[A-Za-z0-9_%.]+(?=["<])')
+SCANNED = (".cpp", ".h", ".ui")
 
 # Ids whose text takes arguments that the id does not name, or whose words read badly.
 TEXTS = {
@@ -28,6 +38,7 @@ TEXTS = {
     "IN_DOT_LB": "in.lb", "OZ_DOT_IN": "oz.in", "DN_DOT_M": "dN.m", "N_DOT_CM": "N.cm",
     "SEC": "s", "MSEC": "ms", "DEG": "°", "A": "A", "RPM": "rpm",
     "MINIMUM_abbr": "Min.", "N_SLASH_A": "N/A", "2.4GHz": "2.4 GHz", "5GHz": "5 GHz",
+    "IN_PROGRESS...": "in progress...",
     "JAPONESE": "Japanese", "PORTUGESE": "Portuguese", "SLOVAKIAN": "Slovak",
 }
 
@@ -81,26 +92,52 @@ def english(ident):
 
 
 def found_ids(paths):
-    ids = set()
+    """Each id with the first file that uses it."""
+    ids = {}
     for path in paths:
         files = [path]
         if os.path.isdir(path):
-            files = [os.path.join(d, f) for d, _, names in os.walk(path) for f in names if f.endswith(SCANNED)]
+            files = sorted(os.path.join(d, f) for d, _, names in os.walk(path) for f in names if f.endswith(SCANNED))
         for name in files:
             with open(name, encoding="utf-8", errors="replace") as f:
-                ids.update(ID.findall(f.read()))
+                for ident in literal_ids(f.read()):
+                    ids.setdefault(ident, name)
     return ids
 
 
-def main():
-    if len(sys.argv) < 3:
-        sys.exit(__doc__)
-    ts_path = sys.argv[1]
+def literal_ids(text):
+    return [m.group() for m in ID.finditer(text) if m.start() > 0 and text[m.start() - 1] in '">']
+
+
+def read_texts(ts_path):
     texts = {}
     if os.path.exists(ts_path):
         for message in ET.parse(ts_path).getroot().iter("message"):
             texts[message.findtext("source")] = message.findtext("translation")
-    for ident in found_ids(sys.argv[2:]):
+    return texts
+
+
+def check(ts_path, paths):
+    texts = read_texts(ts_path)
+    missing = sorted((ident, name) for ident, name in found_ids(paths).items() if not texts.get(ident))
+    for ident, name in missing:
+        print(f"{name}: {ident} has no English text in {ts_path}", file=sys.stderr)
+    if missing:
+        print(f"run {sys.argv[0]} {ts_path} PATH... to add them, then write their texts", file=sys.stderr)
+    return 1 if missing else 0
+
+
+def main():
+    args = sys.argv[1:]
+    if args[:1] == ["--check"]:
+        if len(args) < 3:
+            sys.exit(__doc__)
+        sys.exit(check(args[1], args[2:]))
+    if len(args) < 2:
+        sys.exit(__doc__)
+    ts_path = args[0]
+    texts = read_texts(ts_path)
+    for ident in found_ids(args[1:]):
         texts.setdefault(ident, english(ident))
 
     root = ET.Element("TS", version="2.1", language="en_US")

@@ -1,8 +1,13 @@
 // From process start to the main window shown: the program in an application folder of
-// its own (warm: its settings and database made by a first run), against a bare Qt
-// program that shows one window. Both run offscreen with the same window watcher, which
-// prints the window on the standard output once its first paint is done and then closes
-// it. The ratio of the two is printed at the end.
+// its own (warm: its settings and database made by a first run), against two baselines
+// run from the same folder: what the program must do before its window followed by one
+// bare window (settings, runtime start, tool types and deceleration table, the tool
+// database with its structure check and VACUUM, the style sheet), and a bare Qt program
+// that shows one window. All run offscreen with the same window watcher, which prints the
+// window on the standard output once its first paint is done and then closes it. The
+// three take turns in every round, so that a busy machine weighs on each alike; the
+// medians and their ratios are printed at the end (goal: program / baseline <= 1.5), with
+// the processor time each had used by its window.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,21 +15,17 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
 constexpr int kTimeoutMs = 60000;
-
-// Mean seconds per run of each program, for the closing ratio.
-std::map<std::string, double>& meanSeconds()
-{
-    static std::map<std::string, double> means;
-    return means;
-}
 
 bool copyTree(const QString& from, const QString& to)
 {
@@ -47,8 +48,33 @@ bool copyTree(const QString& from, const QString& to)
     return QFile::copy(from, to);
 }
 
-// Seconds from the start to the window line of the watcher; negative on failure.
-double timeToWindow(const QString& program, const QString& tmpDir)
+struct ToWindow
+{
+    double wall = -1.0; // seconds from the start to the window line; negative on failure
+    double cpu = 0.0;   // seconds of processor time the program had used by then
+};
+
+// The processor time a running process has used so far (all its threads).
+double cpuSeconds(qint64 pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+    {
+        return 0.0;
+    }
+    const QByteArray line = stat.readAll();
+    // The fields after the command's closing parenthesis; utime and stime are 14 and 15.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+    {
+        return 0.0;
+    }
+    return static_cast<double>(fields[11].toLongLong() + fields[12].toLongLong()) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The program started until its watcher reports the window.
+ToWindow timeToWindow(const QString& program, const QString& tmpDir)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -71,35 +97,15 @@ double timeToWindow(const QString& program, const QString& tmpDir)
         {
             process.kill();
             process.waitForFinished(kTimeoutMs);
-            return -1.0;
+            return ToWindow();
         }
         out += process.readAllStandardOutput();
     }
-    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    ToWindow result;
+    result.wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    result.cpu = cpuSeconds(process.processId());
     process.waitForFinished(kTimeoutMs);
-    return seconds;
-}
-
-void runToWindow(benchmark::State& state, const QString& program, const QString& tmpDir, const char* name)
-{
-    double total = 0.0;
-    int64_t runs = 0;
-    for (auto _ : state)
-    {
-        const double seconds = timeToWindow(program, tmpDir);
-        if (seconds < 0.0)
-        {
-            state.SkipWithError("the window was not shown");
-            return;
-        }
-        state.SetIterationTime(seconds);
-        total += seconds;
-        ++runs;
-    }
-    if (runs > 0)
-    {
-        meanSeconds()[name] = total / static_cast<double>(runs);
-    }
+    return result;
 }
 
 // The program's application folder: the program and the files installed beside it.
@@ -110,7 +116,8 @@ public:
     {
         const QString bin = QStringLiteral(OVIK_BIN_DIR);
         bool ok = m_root.isValid() && QDir().mkpath(m_root.path() + "/tmp") &&
-                  QFile::copy(OVIK_CONFIG_EXE, app() + "/ovikconfig");
+                  QFile::copy(OVIK_CONFIG_EXE, app() + "/ovikconfig") &&
+                  QFile::copy(OVIK_STARTUP_BASELINE, app() + "/ovik_startup_baseline");
         for (const char* entry : {"empty", "translations", "toolconfig", "img", "complete_stylesheet.qss"})
         {
             if (ok && QFileInfo::exists(bin + "/" + entry))
@@ -119,7 +126,7 @@ public:
             }
         }
         // The first run makes the settings and the database; the measured ones find them.
-        m_ready = ok && timeToWindow(app() + "/ovikconfig", tmpDir()) >= 0.0;
+        m_ready = ok && timeToWindow(app() + "/ovikconfig", tmpDir()).wall >= 0.0;
     }
     QString app() const { return m_root.path(); }
     QString tmpDir() const { return m_root.path() + "/tmp"; }
@@ -130,24 +137,68 @@ private:
     bool m_ready = false;
 };
 
-void OvikConfigToMainWindow(benchmark::State& state)
+// Seconds to the window of each program, one sample per round, and the processor time
+// used by then.
+std::map<std::string, std::vector<double>>& samples()
+{
+    static std::map<std::string, std::vector<double>> all;
+    return all;
+}
+std::map<std::string, std::vector<double>>& cpuSamples()
+{
+    static std::map<std::string, std::vector<double>> all;
+    return all;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// One round: the bare window, the baseline and the program in turn; the iteration's time is
+// the program's.
+void ProgramAndBaselinesInTurn(benchmark::State& state)
 {
     static AppFolderCopy folder;
-    if (!folder.ready())
+    static QTemporaryDir bareTmp;
+    if (!folder.ready() || !bareTmp.isValid())
     {
         state.SkipWithError("the application folder could not be prepared");
         return;
     }
-    runToWindow(state, folder.app() + "/ovikconfig", folder.tmpDir(), "ovikconfig");
+    const struct
+    {
+        const char* name;
+        QString program;
+        QString tmpDir;
+    } programs[] = {
+        {"bare", OVIK_BARE_WINDOW, bareTmp.path()},
+        {"baseline", folder.app() + "/ovik_startup_baseline", folder.tmpDir()},
+        {"ovikconfig", folder.app() + "/ovikconfig", folder.tmpDir()},
+    };
+    for (auto _ : state)
+    {
+        double dProgram = 0.0;
+        for (const auto& p : programs)
+        {
+            const ToWindow measured = timeToWindow(p.program, p.tmpDir);
+            if (measured.wall < 0.0)
+            {
+                state.SkipWithError((std::string(p.name) + ": the window was not shown").c_str());
+                return;
+            }
+            samples()[p.name].push_back(measured.wall);
+            cpuSamples()[p.name].push_back(measured.cpu);
+            dProgram = measured.wall;
+        }
+        state.SetIterationTime(dProgram);
+    }
+    state.counters["baseline_ms"] = median(samples()["baseline"]) * 1e3;
+    state.counters["bare_ms"] = median(samples()["bare"]) * 1e3;
 }
-BENCHMARK(OvikConfigToMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BareQtToWindow(benchmark::State& state)
-{
-    static QTemporaryDir tmp;
-    runToWindow(state, OVIK_BARE_WINDOW, tmp.path(), "bare");
-}
-BENCHMARK(BareQtToWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(ProgramAndBaselinesInTurn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace
 
 int main(int argc, char** argv)
@@ -155,11 +206,29 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    const auto program = meanSeconds().find("ovikconfig");
-    const auto bare = meanSeconds().find("bare");
-    if (program != meanSeconds().end() && bare != meanSeconds().end() && bare->second > 0.0)
+    const double dProgram = median(samples()["ovikconfig"]);
+    const double dBaseline = median(samples()["baseline"]);
+    const double dBare = median(samples()["bare"]);
+    if (dProgram > 0.0 && dBaseline > 0.0 && dBare > 0.0)
     {
-        std::printf("program start to main window / bare Qt window: %.2f\n", program->second / bare->second);
+        std::printf(
+            "median to the window over %zu rounds: program %.1f ms, baseline %.1f ms, bare Qt %.1f ms\n",
+            samples()["ovikconfig"].size(), dProgram * 1e3, dBaseline * 1e3, dBare * 1e3);
+        std::printf("program start to main window / what it must do before it: %.2f (goal 1.5)\n",
+                    dProgram / dBaseline);
+        std::printf("program start to main window / bare Qt window: %.2f\n", dProgram / dBare);
+    }
+    // On a busy machine the waits for a processor weigh on the times above; the processor
+    // time each program used until its window does not wait.
+    const double dProgramCpu = median(cpuSamples()["ovikconfig"]);
+    const double dBaselineCpu = median(cpuSamples()["baseline"]);
+    if (dProgramCpu > 0.0 && dBaselineCpu > 0.0)
+    {
+        std::printf(
+            "median processor time to the window: program %.0f ms, baseline %.0f ms, bare Qt %.0f ms; "
+            "program / baseline: %.2f\n",
+            dProgramCpu * 1e3, dBaselineCpu * 1e3, median(cpuSamples()["bare"]) * 1e3,
+            dProgramCpu / dBaselineCpu);
     }
     return 0;
 }

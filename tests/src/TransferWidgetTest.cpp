@@ -185,7 +185,8 @@ TEST_F(TransferPage, ReadWithoutADockPortSaysSoAndTouchesNoPort)
     QCoreApplication::removeTranslator(&english);
 
     EXPECT_FALSE(label("lblWrongTool")->isHidden());
-    EXPECT_EQ(label("lblWrongTool")->text(), "No dock port found");
+    EXPECT_EQ(label("lblWrongTool")->text(),
+              "No dock found: plug in the dock (on Debian, your user must be in the dialout group to use it).");
     EXPECT_TRUE(progress()->isHidden());
     ASSERT_EQ(log.count(), 1);
     EXPECT_EQ(log[0][0].toString(), "TransferWidget::noDockPort : No dock port found");

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 // A stand-in document opener first on the search path, recording its arguments.
 class PdfTest : public TempAppFolder
@@ -86,6 +87,33 @@ TEST_F(PdfTest, MissingManualOrReaderIsReported)
 
     writeFile(appPath("help/help_en.pdf"), "%PDF");
     qputenv("PATH", QFile::encodeName(m_bin.path() + "/none"));
-    EXPECT_EQ(errorOf("x", 1), "DCT_MOT_PLEASE_INSTALL_PDF_READER");
+    // Untranslated, the id is followed by the command line that opens the manual.
+    const QString manual = appPath("help/help_en.pdf");
+    EXPECT_EQ(errorOf("x", 1), "DCT_MOT_PLEASE_INSTALL_PDF_READER\n\nxdg-open \"" + manual + "\"");
+    EXPECT_FALSE(QFileInfo::exists(m_record));
+}
+
+// A translator that gives one id a text with the command and the file's places.
+class OpenerTextTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        return QByteArray(sourceText) == "DCT_MOT_PLEASE_INSTALL_PDF_READER"
+                   ? QStringLiteral("Install %1 to open %2.")
+                   : QString();
+    }
+};
+
+TEST_F(PdfTest, MissingOpenerTextNamesTheCommandAndTheManual)
+{
+    writeFile(appPath("help/help_en.pdf"), "%PDF");
+    qputenv("PATH", QFile::encodeName(m_bin.path() + "/none"));
+    OpenerTextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QString text = errorOf("", 3);
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(text, "Install xdg-open to open " + appPath("help/help_en.pdf") + ".");
     EXPECT_FALSE(QFileInfo::exists(m_record));
 }
