@@ -8,6 +8,7 @@
 #include "Result.h"
 #include "TUConfig.h"
 #include "TUConfigBT.h"
+#include "ToolParameters.h"
 #include "UniqueIdentifier.h"
 
 #include <QSignalSpy>
@@ -741,4 +742,38 @@ TEST_F(RequestsOverSimulator, TheRebootRestartsTheToolAndItComesBack)
          }},
     };
     runRows(rows);
+}
+
+// The complete read hands the text it read to the tool side, which keeps the tool's
+// parameters from it; a second read (only what changes) gives them again.
+TEST_F(RequestsOverSimulator, TheCompleteReadGivesTheToolSideTheToolsParameters)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool(std::string()));
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(m_connection->ReadAllToolParameters(), 0) << i;
+        const ToolParameters* pParameters = m_pLib.load()->getToolParameters();
+        ASSERT_NE(pParameters, nullptr) << i;
+        EXPECT_EQ(pParameters->getItsToolIdentification()->getSSerialNumber(), "B1230045") << i;
+        EXPECT_EQ(pParameters->getItsToolIdentification()->getSModel(), "OVK-B 12") << i;
+    }
+}
+
+// A complete read that fails (the tool refuses a reference of the static pass) still
+// hands its text, empty, to the tool side: its parameters are made and hold nothing of
+// the tool, and the failed load is said.
+TEST_F(RequestsOverSimulator, AFailedCompleteReadLeavesTheToolSideNothingOfTheTool)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool(std::string(), {"--refuse-reference", "Model"}));
+    DockLogCapture log;
+    EXPECT_EQ(m_connection->ReadAllToolParameters(), -1);
+    const ToolParameters* pParameters = m_pLib.load()->getToolParameters();
+    ASSERT_NE(pParameters, nullptr);
+    const ToolParameters fresh;
+    EXPECT_EQ(pParameters->getItsToolIdentification()->getSSerialNumber(),
+              fresh.getItsToolIdentification()->getSSerialNumber());
+    EXPECT_EQ(pParameters->getItsToolIdentification()->getSModel(),
+              fresh.getItsToolIdentification()->getSModel());
+    EXPECT_TRUE(log.contains("CKNestLib::loadToolParameters() : failed to load tool parameters"));
+    EXPECT_TRUE(simLog().contains("read ref=211 Model"));
 }
