@@ -102,6 +102,18 @@ inline uint32_t wholeDegrees(double celsius)
     return boundedCast<uint32_t>(roundToPrecision(celsius, 0));
 }
 
+// A limit of "TemperatureLimits" from the reading the tool holds: words 0 and 1 are
+// readings of the 12-bit converter, word 2 one of the 8-bit converter.
+inline double temperatureLimit12Bit(uint16_t reading)
+{
+    return wholeDegrees(adc12ToCelsius(reading));
+}
+
+inline double temperatureLimit8Bit(uint16_t reading)
+{
+    return wholeDegrees(adc8ToCelsius(reading));
+}
+
 // The trigger equipment of a word: bit 0 handle trigger, 1 front trigger, 2 push start,
 // 3 safety trigger guard.
 inline void setTriggerEquipment(ToolTriggerConfiguration& trigger, uint16_t word)

@@ -129,7 +129,7 @@ private:
 // The raw readings of a temperature limit, the inverse of the conversions of the
 // parameter read: the limit rounded half up to whole degrees first. The reading
 // truncated from the exact inverse can read back a degree off where the converter's
-// steps are coarse (99 degrees on the 8-bit one); then the next reading up, which reads
+// steps are coarse (100 degrees on the 8-bit one); then the next reading up, which reads
 // back as the limit, is written. A limit that no reading gives keeps the truncated one.
 inline double wholeLimit(double celsius)
 {

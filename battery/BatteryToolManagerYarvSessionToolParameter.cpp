@@ -253,10 +253,11 @@ const ParameterRow kParameters[] = {
          s.getItsTorqueConfiguration().setRTorqueCurrentFactor(f32(d, 0));
          return general(f32(d, 0));
      }},
+    // Converter readings, in whole degrees as the full read takes them.
     {56, "TemperatureLimits", 0, 0,
-     [](Session&, const OctetData& d, int) { return fixed(le16(d, 0) * 0.1); }},
+     [](Session&, const OctetData& d, int) { return fixed(temperatureLimit12Bit(le16(d, 0))); }},
     {57, "TemperatureLimits", 4, 0,
-     [](Session&, const OctetData& d, int) { return fixed(le16(d, 2) * 0.1); }},
+     [](Session&, const OctetData& d, int) { return fixed(temperatureLimit12Bit(le16(d, 2))); }},
     {58, "TightsAtCalibration", 0, 0,
      [](Session&, const OctetData& d, int) { return decimal(static_cast<int32_t>(be32(d, 0))); }},
     {63, "MaintenanceDate", 12, 0,

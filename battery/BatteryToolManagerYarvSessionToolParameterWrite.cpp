@@ -363,15 +363,18 @@ int BatteryToolManagerYarvSession::writeToolParameter(int parameterId, const std
     {
         if (!needReal())
             return refuse("not a number");
-        const double f = static_cast<float>(x);
-        return write("TemperatureLimits", ValueBytes().le16(truncated(f * 10)), parameterId == 56 ? 0 : 2,
+        // The converter reading the whole set writes for the limit; the model keeps the
+        // limit that reading stands for.
+        const int64_t reading = ToolParameterValues::tpmTemperature12Bit(static_cast<float>(x));
+        const double limit = ToolParameterFields::temperatureLimit12Bit(static_cast<uint16_t>(reading));
+        return write("TemperatureLimits", ValueBytes().le16(reading), parameterId == 56 ? 0 : 2,
                      parameterId == 56 ? 0 : 2,
                      [&]
                      {
                          if (parameterId == 56)
-                             tool.getItsTemperatureSupervision()->setRHighMotorTempLimit(f);
+                             tool.getItsTemperatureSupervision()->setRHighMotorTempLimit(limit);
                          else
-                             tool.getItsTemperatureSupervision()->setRTempAlarmReleaseLimit(f);
+                             tool.getItsTemperatureSupervision()->setRTempAlarmReleaseLimit(limit);
                      });
     }
     case 58:

@@ -432,9 +432,9 @@ int BatteryToolManagerYarvSession::readStaticParametersFromBT()
     }
     if (!readParameterReference("TemperatureLimits", d, 6))
         return fail();
-    temperature.setRHighMotorTempLimit(wholeDegrees(adc12ToCelsius(le16(d, 0))));
-    temperature.setRTempAlarmReleaseLimit(wholeDegrees(adc12ToCelsius(le16(d, 2))));
-    temperature.setRHotMotorTempLimit(wholeDegrees(adc8ToCelsius(le16(d, 4))));
+    temperature.setRHighMotorTempLimit(temperatureLimit12Bit(le16(d, 0)));
+    temperature.setRTempAlarmReleaseLimit(temperatureLimit12Bit(le16(d, 2)));
+    temperature.setRHotMotorTempLimit(temperatureLimit8Bit(le16(d, 4)));
 
     // Maintenance.
     if (!readParameterReference("MaintenanceAlarmText", d, 96) || !maintenance.setAlarmTexts(d.getData(), 96))

@@ -1502,17 +1502,17 @@ std::string BatteryToolYarvDeviceManager::commandLine(const std::vector<std::str
         {
             return "No tool connected";
         }
-        OctetData data;
-        if (!itsBatteryToolManagerYarvSession->readAlpReference("ResultCount", data, 0, 0) ||
-            data.getSize() < 4)
+        // The counts as the session takes them, in the layout of the tool's API version:
+        // the curve count is that of the OK curves.
+        uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
+        bool curveByType = false;
+        if (itsBatteryToolManagerYarvSession->readResultCount(results, curvesOk, curvesNok, curveByType,
+                                                              total) != 0)
         {
             return "Read ResultCount returns error !";
         }
-        const uint8_t* bytes = data.getData();
-        const unsigned results = bytes[0] | (bytes[1] << 8);
-        const unsigned curves = bytes[2] | (bytes[3] << 8);
         return "Read ResultCount returns : nbResult = " + std::to_string(results) +
-               "\nRead ResultCount returns :  nbCurve = " + std::to_string(curves);
+               "\nRead ResultCount returns :  nbCurve = " + std::to_string(curvesOk);
     }
     if (command == "log")
     {

@@ -209,6 +209,9 @@ int BatteryToolYarvDeviceManager::writeAllDeviceParameters(int deviceType, const
     else
     {
         written = itsBatteryToolManagerYarvSession->writeAllParameters(parameters) == 0;
+        // Whole or in part, the tool no longer holds the remembered text: the next read
+        // reads it.
+        itsToolHistory.forgetLastToolData();
     }
     lock.unlock();
     if (!written)
@@ -252,7 +255,9 @@ int BatteryToolYarvDeviceManager::writeDeviceParameter(int deviceType, const int
         BT_LOG(Loggable::ERROR, " Cannot write tool parameter during a tightening !" << parameterId);
         return 4;
     }
-    return itsBatteryToolManagerYarvSession->writeToolParameter(parameterId, value);
+    const int result = itsBatteryToolManagerYarvSession->writeToolParameter(parameterId, value);
+    itsToolHistory.forgetLastToolData();
+    return result;
 }
 
 } // namespace BatteryToolYarvDeviceManagerImplementationPkg

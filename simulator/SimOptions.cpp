@@ -80,7 +80,8 @@ const char* SimOptions::usage()
            "                         name), wrong:SAPProtocol (an answer of another kind),\n"
            "                         long:SAPProtocol (a length byte past the serial-number field),\n"
            "                         slow:MS (answers and trigger states come MS late), stuck (the\n"
-           "                         tightening never ends after a release); repeatable\n"
+           "                         tightening never ends after a release), keep-pset:N (a PSet\n"
+           "                         load leaves PSet N the loaded one); repeatable\n"
            "  --presses-per-result N remote trigger presses that make one tightening result (1; 0 never)\n"
            "  --sub-fault twice|out-of-order|late:MS|release-refused\n"
            "                         every subscription push goes out twice, in swapped pairs (its\n"
@@ -113,15 +114,17 @@ bool ToolStateOptions::add(const std::string& text, std::string& error)
         faults.push_back(entry);
         return true;
     }
-    if (kind == "slow")
+    if (kind == "slow" || kind == "keep-pset")
     {
-        unsigned long ms = 0;
-        if (!TextParse::decimal(value, 60000, ms))
+        // A delay in ms, or a PSet number.
+        const bool slow = kind == "slow";
+        unsigned long number = 0;
+        if (!TextParse::decimal(value, slow ? 60000 : 0xFFFF, number))
         {
             error = "bad tool state fault " + text;
             return false;
         }
-        faults.push_back(Entry{Fault::Slow, 0, static_cast<unsigned>(ms)});
+        faults.push_back(Entry{slow ? Fault::Slow : Fault::KeepPSet, 0, static_cast<unsigned>(number)});
         return true;
     }
     const NamedReference* named = findNamedReference(value);
@@ -163,10 +166,23 @@ unsigned ToolStateOptions::slowMs() const
     {
         if (entry.fault == Fault::Slow)
         {
-            return entry.ms;
+            return entry.number;
         }
     }
     return 0;
+}
+
+bool ToolStateOptions::keptPSet(uint16_t& pset) const
+{
+    for (const Entry& entry : faults)
+    {
+        if (entry.fault == Fault::KeepPSet)
+        {
+            pset = static_cast<uint16_t>(entry.number);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool SimOptions::parse(int argc, char** argv, std::string& error)

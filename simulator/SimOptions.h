@@ -23,12 +23,13 @@ struct ToolStateOptions
         Long,        // long:SAPProtocol   the serial number's length byte passes its field
         Slow,        // slow:MS            answers and trigger states appear MS after the request
         Stuck,       // stuck              the tightening goes on running after a trigger release
+        KeepPSet,    // keep-pset:N        PSet N stays the loaded one whatever PSet is loaded
     };
     struct Entry
     {
         Fault fault;
         uint8_t reference = 0; // for the faults that name one
-        unsigned ms = 0;
+        unsigned number = 0;   // slow: the delay in ms; keep-pset: the PSet kept
     };
     uint16_t displayButtons = 0;
     std::string batterySerial = "BT2-0001234567";
@@ -38,6 +39,8 @@ struct ToolStateOptions
     bool add(const std::string& text, std::string& error);
     bool has(Fault fault, uint8_t reference = 0) const;
     unsigned slowMs() const;
+    // The PSet a load leaves loaded under keep-pset; false without that fault.
+    bool keptPSet(uint16_t& pset) const;
 };
 
 // The command line of ovik-dock-sim.

@@ -15,6 +15,7 @@ constexpr uint16_t kRemoteStart = 0x0210;
 constexpr uint16_t kFixtureStart = 0x0610;
 constexpr uint16_t kDisplayButtons = 0x0400;
 constexpr uint16_t kWirelessMode = 0x0010;
+constexpr uint16_t kPSetLoad = 0x0300;
 
 // The serial-number request's first words and its answer's kind.
 constexpr uint16_t kSapRequest[3] = {0x010B, 0x0FFE, 0x0300};
@@ -136,6 +137,22 @@ void ToolStateBehaviour::modeRequest(size_t count, Clock::time_point now)
     {
         m_log.note("mode: wireless mode asked");
         later(now, [this] { words(m_mode)[1] = m_wirelessMode; });
+    }
+    else if (request == kPSetLoad && count >= 2)
+    {
+        // The load's PSet becomes the loaded one, unless the tool keeps another.
+        uint16_t kept = 0;
+        if (m_options.keptPSet(kept))
+        {
+            m_log.note("fault: PSet " + std::to_string(mode[1]) + " asked, PSet " + std::to_string(kept) +
+                       " kept");
+        }
+        m_loadedPSet = m_options.keptPSet(kept) ? kept : mode[1];
+    }
+    else if (request == kPSetLoad)
+    {
+        // The question: the loaded PSet is answered in the second word.
+        later(now, [this] { words(m_mode)[1] = m_loadedPSet; });
     }
     else if (request == kWirelessMode)
     {

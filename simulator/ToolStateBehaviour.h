@@ -51,5 +51,7 @@ private:
     const ToolStateOptions& m_options;
     const uint8_t m_mode, m_deviceStatus, m_sap, m_debug, m_ledPattern, m_flash;
     uint16_t m_wirelessMode = 0;
+    // The PSet the last PSet load left loaded.
+    uint16_t m_loadedPSet = 0;
     std::vector<Pending> m_pending;
 };

@@ -597,8 +597,9 @@ TEST(ToolParameterReadsOnSimulator, OneParameterAsTextFromItsReference)
         {53, 0, "false"},
         {54, 0, "true"},
         {55, 0, "0.125"},
-        {56, 0, "22.500000"},
-        {57, 0, "30.000000"},
+        // The readings 225 and 300 of the 12-bit converter, in whole degrees.
+        {56, 0, "80.000000"},
+        {57, 0, "71.000000"},
         {58, 0, "90000"},
         {63, 0, "01/06/2025"},
         {64, 0, "01/12/2025"},

@@ -101,7 +101,7 @@ TEST(DeviceManagerConsoleOverSimulator, ToolReadsAnswerWhatTheToolHolds)
     TempFolder folder;
     consoletest::writeTable(folder.path());
     ManagerOverSimulator sim("console", 0, 0x8001,
-                             "158 group=0: 0005 0003 0000 0000 0000 0000\n" + consoletest::extendedStatus(67),
+                             "158 group=0: 0005 0009 0003 0001 0000 0007\n" + consoletest::extendedStatus(67),
                              {"--api", "57"}, 2500, folder.path() + "/");
     ASSERT_TRUE(sim.seeded);
     ASSERT_TRUE(sim.transport->isOpen()) << sim.dock->path;
@@ -110,8 +110,16 @@ TEST(DeviceManagerConsoleOverSimulator, ToolReadsAnswerWhatTheToolHolds)
     ASSERT_EQ(sim.manager->readAPIVersion(version, versionByte), 0);
     EXPECT_EQ(version, "57");
 
+    // API 57 counts in twelve bytes: the curve count is that of the OK curves, the third
+    // word, as the session reads it; the second word is not read.
     EXPECT_EQ(sim.manager->commandLine({"readResultCount"}),
               "Read ResultCount returns : nbResult = 5\nRead ResultCount returns :  nbCurve = 3");
+    uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
+    bool byType = false;
+    ASSERT_EQ(sim.manager->readResultCount(results, curvesOk, curvesNok, byType, total), 0);
+    EXPECT_EQ(results, 5u);
+    EXPECT_EQ(curvesOk, 3u);
+    EXPECT_EQ(curvesNok, 1u);
     EXPECT_EQ(sim.manager->commandLine({"readBatLevel"}), "Read battery level returns: 67 %");
     EXPECT_EQ(sim.manager->commandLine({"generateBarcode"}), "Bad number of parameters");
     // The fake identifier reaches the session's dispatch as a push of reference 82,

@@ -66,8 +66,11 @@ TEST(ParameterValues, TemperatureLimitsAreWrittenAsReadingsThatReadBackAsTheLimi
                     << c.converter << " " << limit;
         }
     }
-    // 99 degrees on the 8-bit converter: the truncated inverse reads back 100.
-    EXPECT_EQ(wholeDegrees(adc8ToCelsius(static_cast<double>(tpmTemperature8Bit(99)))), 99u);
+    // 100 degrees on the 8-bit converter: the truncated inverse is 222, which reads back
+    // as 99 (as 99 degrees does); the next reading up, 223, reads back as 100.
+    EXPECT_EQ(tpmTemperature8Bit(99), 222);
+    EXPECT_EQ(tpmTemperature8Bit(100), 223);
+    EXPECT_EQ(wholeDegrees(adc8ToCelsius(static_cast<double>(tpmTemperature8Bit(100)))), 100u);
     EXPECT_EQ(tpmTemperature12Bit(80.4), tpmTemperature12Bit(80));
     EXPECT_EQ(tpmTemperature12Bit(80.5), tpmTemperature12Bit(81));
 }

@@ -3,7 +3,9 @@
 // write (nothing sealed), a text that does not load (nothing written), one parameter
 // from its text, and the device manager's lock, write and reboot around them.
 #include "../libKVR7core/IOTextSerializerFactory.h"
+#include "BatteryToolManagerYarvSessionParameterValues.h"
 #include "ManagerOverSimulator.h"
+#include "MarkUpSerializerFactory.h"
 #include "StoredDataFixture.h"
 
 #include "ToolParameters.h"
@@ -378,9 +380,34 @@ struct ManagerWrite
         }
         return parsed(lines);
     }
+    // The parameters the manager reads from the tool now.
+    bool readAll(ToolParameters& parameters)
+    {
+        std::string text;
+        return sim.manager->readAllDeviceParameters(0x8001, text, false) == 0 &&
+               parameters.writeToolParameters(text);
+    }
+    std::string referenceBytes(const char* name)
+    {
+        OctetData d;
+        if (!sim.manager->readDeviceAlpRefHandler(name, d, 0))
+            return "unread";
+        return storeddatatest::hexBytes(storeddatatest::Bytes(d.getData(), d.getData() + d.getSize()));
+    }
     batmgrtest::ManagerOverSimulator sim;
     bool ready = false;
 };
+
+// The three limits as the tool holds them: two 12-bit readings and an 8-bit one, low
+// byte first.
+std::string limitBytes(double high, double release, double hot)
+{
+    ToolParameterValues::ValueBytes bytes;
+    bytes.le16(ToolParameterValues::tpmTemperature12Bit(high))
+        .le16(ToolParameterValues::tpmTemperature12Bit(release))
+        .le16(ToolParameterValues::tpmTemperature8Bit(hot));
+    return storeddatatest::hexBytes(bytes.bytes());
+}
 } // namespace parameterwritessimtest
 
 TEST(ParameterWritesSim, ManagerLocksWritesSealsThenReboots)
@@ -497,6 +524,90 @@ TEST(ParameterWritesSim, ManagerRefusesAOneParameterWriteWhileTheToolRuns)
     f.sim.callback.runningAnswer = 0;
     EXPECT_EQ(f.sim.manager->writeDeviceParameter(0x8001, 29, "7"), 0);
     EXPECT_EQ(f.sim.manager->writeDeviceParameter(0x8001, 66, std::string(40, 'y')), 1);
+}
+
+// The manager reads the tool again after its own writes, on the same connection: what
+// the tool holds comes back, not the text remembered from before the write (whose
+// signature the write leaves as it was). A limit written alone goes as the same reading
+// as in the whole set, and reads back the same through both reads. The tool refuses the
+// reboot that follows the whole set, so its session stays.
+TEST(ParameterWritesSim, ManagerReadsTheToolAfterItsOwnWrites)
+{
+    MarkUpSerializerFactory factory;
+    ManagerWrite f("pw-manager-read-after", {"--tool-state-fault", "refuse-write:Debug"});
+    ASSERT_TRUE(f.ready);
+    auto& manager = *f.sim.manager;
+    ToolParameters before;
+    ASSERT_TRUE(f.readAll(before));
+    ASSERT_EQ(before.getItsToolHMI()->getUiPSetPassword(), 1234u);
+    const std::string signature = manager.getItsToolHistory().getLastSignature();
+    ASSERT_FALSE(signature.empty());
+
+    ToolParameters changed(before);
+    changed.getItsToolHMI()->setUiPSetPassword(4242421);
+    changed.getItsToolHMI()->setUiCalibrationPassword(7654321);
+    changed.getItsToolLights()->setUiPWMRatioForYellowLed(20);
+    changed.getItsToolLights()->setUiPWMRatioForFrontGreenLed(90);
+    TemperatureSupervision& limits = *changed.getItsTemperatureSupervision();
+    limits.setRHighMotorTempLimit(90);
+    limits.setRTempAlarmReleaseLimit(60);
+    limits.setRHotMotorTempLimit(110);
+    std::string text;
+    ASSERT_TRUE(changed.readToolParameters(text));
+    ASSERT_EQ(manager.writeAllDeviceParameters(0x8001, text), 0);
+    EXPECT_NE(f.sim.simulatorLog().find("fault: write of reference 175 refused"), std::string::npos);
+
+    ToolParameters after;
+    ASSERT_TRUE(f.readAll(after));
+    EXPECT_EQ(manager.getItsToolHistory().getLastSignature(), signature);
+    EXPECT_EQ(after.getItsToolHMI()->getUiPSetPassword(), 4242421u);
+    EXPECT_EQ(after.getItsToolHMI()->getUiCalibrationPassword(), 7654321u);
+    EXPECT_EQ(after.getItsToolLights()->getUiPWMRatioForYellowLed(), 20u);
+    EXPECT_EQ(after.getItsToolLights()->getUiPWMRatioForFrontGreenLed(), 90u);
+    EXPECT_DOUBLE_EQ(after.getItsTemperatureSupervision()->getRHighMotorTempLimit(), 90.0);
+    EXPECT_DOUBLE_EQ(after.getItsTemperatureSupervision()->getRTempAlarmReleaseLimit(), 60.0);
+    EXPECT_DOUBLE_EQ(after.getItsTemperatureSupervision()->getRHotMotorTempLimit(), 110.0);
+    EXPECT_EQ(f.referenceBytes("HMI PSet password"), " 00 40 BB F5");
+    const std::string wholeSetLimits = f.referenceBytes("TemperatureLimits");
+    EXPECT_EQ(wholeSetLimits, limitBytes(90, 60, 110));
+
+    // One limit at a time: each reads back through the one-parameter read and the full
+    // one, and the tool holds the reading the whole set writes for it.
+    const struct
+    {
+        int id;
+        const char* text;
+        double high, release;
+        const char* shown;
+    } cases[] = {
+        {56, "95", 95, 60, "95.000000"},
+        {57, "54.6", 95, 55, "55.000000"},
+        {56, "90", 90, 55, "90.000000"},
+        {57, "60", 90, 60, "60.000000"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(manager.writeDeviceParameter(0x8001, c.id, c.text), 0) << c.id << " " << c.text;
+        EXPECT_EQ(f.referenceBytes("TemperatureLimits"), limitBytes(c.high, c.release, 110)) << c.text;
+        std::string shown;
+        EXPECT_EQ(manager.readDeviceParameter(0x8001, static_cast<unsigned>(c.id), shown), 0);
+        EXPECT_EQ(shown, c.shown) << c.id;
+        ToolParameters read;
+        ASSERT_TRUE(f.readAll(read)) << c.text;
+        EXPECT_DOUBLE_EQ(read.getItsTemperatureSupervision()->getRHighMotorTempLimit(), c.high) << c.text;
+        EXPECT_DOUBLE_EQ(read.getItsTemperatureSupervision()->getRTempAlarmReleaseLimit(), c.release)
+            << c.text;
+        EXPECT_DOUBLE_EQ(read.getItsTemperatureSupervision()->getRHotMotorTempLimit(), 110.0) << c.text;
+        EXPECT_EQ(read.getItsToolHMI()->getUiPSetPassword(), 4242421u) << c.text;
+    }
+    // The same limits by either road: the same bytes on the tool.
+    EXPECT_EQ(f.referenceBytes("TemperatureLimits"), wholeSetLimits);
+    // Another parameter alone is read back too.
+    EXPECT_EQ(manager.writeDeviceParameter(0x8001, 7, "B7770001"), 0);
+    ToolParameters renamed;
+    ASSERT_TRUE(f.readAll(renamed));
+    EXPECT_EQ(renamed.getItsToolIdentification()->getSSerialNumber(), "B7770001");
+    EXPECT_TRUE(f.sim.end());
 }
 
 #endif

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using namespace batmgrtest;
@@ -20,8 +21,8 @@ namespace storeddatamanagertest
 // the session has its adapter and reference table.
 struct LoadingManager
 {
-    LoadingManager(const char* name, const char* status)
-        : sim(name, 0, 0x8001, std::string("20 group=0: ") + status + "\n")
+    LoadingManager(const char* name, const char* status, std::vector<std::string> options = {})
+        : sim(name, 0, 0x8001, std::string("20 group=0: ") + status + "\n", std::move(options))
     {
         std::string version, option;
         ready = sim.seeded && sim.callback.waitStates(1) && sim.manager->readAPIVersion(version, option) == 0;
@@ -74,6 +75,53 @@ TEST(StoredDataManagerOverSimulator, ALoadedPSetOnAToolNotReadyToRunIsThree)
     LoadingManager notReady("load-not-ready", "0000");
     ASSERT_TRUE(notReady.ready);
     EXPECT_EQ(notReady.sim.manager->loadPSet(9, false), 3);
+}
+
+// In calibration mode the PSet the tool reports after the load is checked: the asked one
+// starts the result waiting; another one (the tool kept its PSet) is 2 and starts nothing.
+TEST(StoredDataManagerOverSimulator, ACalibrationPSetIsCheckedAgainstTheOneTheToolReports)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> options;
+        int result;
+        uint32_t loaded; // what the tool answers then
+    } cases[] = {
+        {"calib-taken", {}, 0, 2},
+        {"calib-kept", {"--tool-state-fault", "keep-pset:7"}, 2, 7},
+    };
+    for (const auto& c : cases)
+    {
+        LoadingManager f(c.name, "0800", c.options);
+        ASSERT_TRUE(f.ready) << c.name;
+        BatteryToolManagerYarvSession* session = f.sim.manager->getItsBatteryToolManagerYarvSession();
+        session->getItsToolParameters().getItsToolCharacteristics()->setTToolFamily(4);
+        EXPECT_EQ(f.sim.manager->LoadPsetInCalibrationMode(2), c.result) << c.name;
+        // The load of PSet 2, then the question whose answer was checked.
+        const std::vector<std::string> requests = f.modeRequests();
+        const auto load = std::find(requests.begin(), requests.end(), "write 31 0: 0300 0002");
+        ASSERT_NE(load, requests.end()) << c.name;
+        EXPECT_NE(std::find(load, requests.end(), "write 31 0: 0300"), requests.end()) << c.name;
+        EXPECT_EQ(f.sim.simulatorLog().find("fault: PSet 2 asked, PSet 7 kept") != std::string::npos,
+                  c.result == 2)
+            << c.name;
+        uint32_t loaded = 0;
+        ASSERT_EQ(session->getLoadedPSet(loaded, true), 0) << c.name;
+        EXPECT_EQ(loaded, c.loaded) << c.name;
+        if (c.result == 0)
+        {
+            EXPECT_TRUE(yarvtest::waitUntil(
+                [&] { return session->getActiveState() == BatteryToolManagerYarvSession::STATE_WAITING; }))
+                << c.name;
+        }
+        else
+        {
+            // Only the stop of the waiting was sent to the session.
+            EXPECT_NE(session->getActiveState(), BatteryToolManagerYarvSession::STATE_WAITING) << c.name;
+        }
+        EXPECT_TRUE(f.sim.end()) << c.name;
+    }
 }
 
 #endif

@@ -8,6 +8,7 @@
 #include "Result.h"
 #include "TUConfig.h"
 #include "TUConfigBT.h"
+#include "ToolParameters.h"
 #include "UniqueIdentifier.h"
 
 #include <QSignalSpy>
@@ -741,4 +742,69 @@ TEST_F(RequestsOverSimulator, TheRebootRestartsTheToolAndItComesBack)
          }},
     };
     runRows(rows);
+}
+
+// The complete read hands the text it read to the tool side, which keeps the tool's
+// parameters from it; a second read (only what changes) gives them again.
+TEST_F(RequestsOverSimulator, TheCompleteReadGivesTheToolSideTheToolsParameters)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool(std::string()));
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(m_connection->ReadAllToolParameters(), 0) << i;
+        const ToolParameters* pParameters = m_pLib.load()->getToolParameters();
+        ASSERT_NE(pParameters, nullptr) << i;
+        EXPECT_EQ(pParameters->getItsToolIdentification()->getSSerialNumber(), "B1230045") << i;
+        EXPECT_EQ(pParameters->getItsToolIdentification()->getSModel(), "OVK-B 12") << i;
+    }
+}
+
+// A complete read that fails (the tool refuses a reference of the static pass) still
+// hands its text, empty, to the tool side: its parameters are made and hold nothing of
+// the tool, and the failed load is said.
+TEST_F(RequestsOverSimulator, AFailedCompleteReadLeavesTheToolSideNothingOfTheTool)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool(std::string(), {"--refuse-reference", "Model"}));
+    DockLogCapture log;
+    EXPECT_EQ(m_connection->ReadAllToolParameters(), -1);
+    const ToolParameters* pParameters = m_pLib.load()->getToolParameters();
+    ASSERT_NE(pParameters, nullptr);
+    const ToolParameters fresh;
+    EXPECT_EQ(pParameters->getItsToolIdentification()->getSSerialNumber(),
+              fresh.getItsToolIdentification()->getSSerialNumber());
+    EXPECT_EQ(pParameters->getItsToolIdentification()->getSModel(),
+              fresh.getItsToolIdentification()->getSModel());
+    EXPECT_TRUE(log.contains("CKNestLib::loadToolParameters() : failed to load tool parameters"));
+    EXPECT_TRUE(simLog().contains("read ref=211 Model"));
+}
+
+// A complete write, the tool's reboot after it, then a complete read on the same
+// connection: the tool side gets what the tool now holds (passwords, LEDs, temperature
+// limits), not the text remembered from the read before the write.
+TEST_F(RequestsOverSimulator, ACompleteReadAfterACompleteWriteGivesWhatWasWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool(std::string()));
+    ASSERT_EQ(m_connection->ReadAllToolParameters(), 0);
+    ToolParameters changed(*m_pLib.load()->getToolParameters());
+    ASSERT_EQ(changed.getItsToolHMI()->getUiPSetPassword(), 1234u);
+    changed.getItsToolHMI()->setUiPSetPassword(4242421);
+    changed.getItsToolHMI()->setUiCalibrationPassword(7654321);
+    changed.getItsToolLights()->setUiPWMRatioForBlueLed(10);
+    changed.getItsTemperatureSupervision()->setRHighMotorTempLimit(90);
+    changed.getItsTemperatureSupervision()->setRTempAlarmReleaseLimit(60);
+    changed.getItsTemperatureSupervision()->setRHotMotorTempLimit(110);
+    std::string sText;
+    ASSERT_TRUE(changed.readToolParameters(sText));
+    ASSERT_EQ(m_connection->WriteAllToolParameters(sText, false), 0);
+    EXPECT_TRUE(waitSimLog("application started"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_connection->ReadAPIVersion() == 0; }, kGenerousMs));
+
+    ASSERT_EQ(m_connection->ReadAllToolParameters(), 0);
+    const ToolParameters& read = *m_pLib.load()->getToolParameters();
+    EXPECT_EQ(read.getItsToolHMI()->getUiPSetPassword(), 4242421u);
+    EXPECT_EQ(read.getItsToolHMI()->getUiCalibrationPassword(), 7654321u);
+    EXPECT_EQ(read.getItsToolLights()->getUiPWMRatioForBlueLed(), 10u);
+    EXPECT_DOUBLE_EQ(read.getItsTemperatureSupervision()->getRHighMotorTempLimit(), 90.0);
+    EXPECT_DOUBLE_EQ(read.getItsTemperatureSupervision()->getRTempAlarmReleaseLimit(), 60.0);
+    EXPECT_DOUBLE_EQ(read.getItsTemperatureSupervision()->getRHotMotorTempLimit(), 110.0);
 }

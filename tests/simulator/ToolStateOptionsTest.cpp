@@ -25,15 +25,20 @@ TEST(ToolStateOptions, FaultsAndValuesAreCheckedWhenParsed)
     using Fault = ToolStateOptions::Fault;
     SimOptions options;
     std::string error;
-    ASSERT_TRUE(toolstateoptionstest::parse(
-        {"--tool-state-fault", "refuse-read:PowerSupply", "--tool-state-fault", "slow:250",
-         "--tool-state-fault", "stuck", "--display-buttons", "5F", "--battery-serial", "ABCDEFGHIJKLMNOP"},
-        options, error))
+    ASSERT_TRUE(toolstateoptionstest::parse({"--tool-state-fault", "refuse-read:PowerSupply",
+                                             "--tool-state-fault", "slow:250", "--tool-state-fault", "stuck",
+                                             "--tool-state-fault", "keep-pset:7", "--display-buttons", "5F",
+                                             "--battery-serial", "ABCDEFGHIJKLMNOP"},
+                                            options, error))
         << error;
     EXPECT_TRUE(options.toolState.has(Fault::RefuseRead, 185));
     EXPECT_FALSE(options.toolState.has(Fault::RefuseWrite, 185));
     EXPECT_TRUE(options.toolState.has(Fault::Stuck));
     EXPECT_EQ(options.toolState.slowMs(), 250u);
+    uint16_t pset = 0;
+    EXPECT_TRUE(options.toolState.keptPSet(pset));
+    EXPECT_EQ(pset, 7u);
+    EXPECT_FALSE(SimOptions().toolState.keptPSet(pset));
     EXPECT_EQ(options.toolState.displayButtons, 0x5F);
     EXPECT_EQ(options.toolState.batterySerial, "ABCDEFGHIJKLMNOP");
 
@@ -44,6 +49,8 @@ TEST(ToolStateOptions, FaultsAndValuesAreCheckedWhenParsed)
         {"--tool-state-fault", "slow:soon"},
         {"--tool-state-fault", "stuck:Mode"},
         {"--tool-state-fault", "sideways:Mode"},
+        {"--tool-state-fault", "keep-pset:65536"},
+        {"--tool-state-fault", "keep-pset"},
         {"--battery-serial", "ABCDEFGHIJKLMNOPQ"},
         {"--battery-serial", ""},
         {"--display-buttons", "10000"},

@@ -22,6 +22,12 @@ public:
         sLastParameters = parameters;
     }
     void clearLastSignature() { sLastSignature.clear(); }
+    // After a write to the tool: what was remembered no longer describes it.
+    void forgetLastToolData()
+    {
+        sLastSignature.clear();
+        sLastParameters.clear();
+    }
     // Called when the history is handed out; keeps everything.
     void resetHistory() {}
 
