@@ -372,6 +372,15 @@ TEST_F(ResultFrameV57, LooseningReadsRunReverseAndItsListAt140)
     EXPECT_EQ(r->getIPulseCount(), 5);
     EXPECT_EQ(r->getTEnumStopSource(), 5);
     EXPECT_EQ(result.getItsTightCode(1)->getSCode(), "LOOSE");
+
+    // A done byte of 0 clears both flags.
+    f.u8(129, 0);
+    f.seal();
+    ASSERT_EQ(run(v57, f, 4), 0);
+    l = result.getLooseningResult();
+    ASSERT_NE(l, nullptr);
+    EXPECT_FALSE(l->getBRunReverseDone());
+    EXPECT_FALSE(l->getItsLooseningResultBySpindle(4)->getItsRunReverseReport()->getBRunReverseDone());
 }
 
 TEST_F(ResultFrameV57, BatchIncrementReadsThePsetFirst)
