@@ -25,8 +25,10 @@ namespace
 {
 const char* const kSource = "BTFrameLocalProgramV40";
 
-// The magnitude rounded half away from zero, refused above the limit.
-std::uint32_t roundMagnitude(double value, double limit, bool* pFits)
+// The magnitude rounded half away from zero, refused above the limit. A
+// signed field takes a negative value as its two's complement; an unsigned
+// one refuses it.
+std::uint32_t roundMagnitude(double value, double limit, bool bSigned, bool* pFits)
 {
     bool fits = std::isfinite(value);
     std::uint32_t out = 0;
@@ -36,7 +38,7 @@ std::uint32_t roundMagnitude(double value, double limit, bool* pFits)
         double r = std::floor(m);
         if (m - r >= 0.5)
             r += 1.0;
-        if (r > limit)
+        if (r > limit || (value < 0 && r != 0 && !bSigned))
             fits = false;
         else
         {
@@ -50,8 +52,9 @@ std::uint32_t roundMagnitude(double value, double limit, bool* pFits)
     return out;
 }
 
-// The scaled fields of one block: each value rounded into its field; the
-// first value that its field cannot carry is logged and fails the block.
+// The scaled fields of one block: each model value times its scale, rounded
+// into its field; the first value that its field cannot carry is logged and
+// fails the block.
 class FieldWriter
 {
 public:
@@ -61,40 +64,46 @@ public:
     }
 
     void u8(unsigned int at, std::uint32_t v) { BTFrameFields::putU8(block + at, v); }
-    void u16(unsigned int at, double v, const char* name)
+    void u8(unsigned int at, double v, double scale, const char* name)
     {
         bool fits = true;
-        BTFrameFields::putU16(block + at, BTFrameLocalProgramV40::roundToUInt16(v, &fits));
+        BTFrameFields::putU8(block + at, roundMagnitude(v * scale, 255.0, false, &fits));
         check(fits, name, v);
     }
-    void i16(unsigned int at, double v, const char* name)
+    void u16(unsigned int at, double v, double scale, const char* name)
+    {
+        bool fits = true;
+        BTFrameFields::putU16(block + at, BTFrameLocalProgramV40::roundToUInt16(v * scale, &fits));
+        check(fits, name, v);
+    }
+    void i16(unsigned int at, double v, double scale, const char* name)
     {
         bool fits = true;
         BTFrameFields::putU16(block + at,
-                              static_cast<std::uint16_t>(BTFrameLocalProgramV40::roundToInt16(v, &fits)));
+                              static_cast<std::uint16_t>(BTFrameLocalProgramV40::roundToInt16(v * scale, &fits)));
         check(fits, name, v);
     }
-    void u32(unsigned int at, double v, const char* name)
+    void u32(unsigned int at, double v, double scale, const char* name)
     {
         bool fits = true;
-        BTFrameFields::putU32(block + at, BTFrameLocalProgramV40::roundToUInt32(v, &fits));
+        BTFrameFields::putU32(block + at, BTFrameLocalProgramV40::roundToUInt32(v * scale, &fits));
         check(fits, name, v);
     }
     // A torque in N.m, in 0.01 N.m on the field's width.
     void torque(unsigned int at, unsigned int width, double v, const char* name)
     {
         if (width == 4)
-            u32(at, v * 100, name);
+            u32(at, v, 100, name);
         else
-            u16(at, v * 100, name);
+            u16(at, v, 100, name);
     }
     // A speed in rpm: 0.1 rpm as u16, or whole rpm as i16.
     void speed(unsigned int at, bool tenths, double v, const char* name)
     {
         if (tenths)
-            u16(at, v * 10, name);
+            u16(at, v, 10, name);
         else
-            i16(at, v, name);
+            i16(at, v, 1, name);
     }
     bool ok() const { return bOk; }
 
@@ -142,17 +151,17 @@ const LocalProgramLayout& BTFrameLocalProgramV40::layout()
 
 std::uint32_t BTFrameLocalProgramV40::roundToUInt32(double value, bool* pFits)
 {
-    return roundMagnitude(value, 4294967295.0, pFits);
+    return roundMagnitude(value, 4294967295.0, false, pFits);
 }
 
 std::uint16_t BTFrameLocalProgramV40::roundToUInt16(double value, bool* pFits)
 {
-    return static_cast<std::uint16_t>(roundMagnitude(value, 65535.0, pFits) & 0xFFFF);
+    return static_cast<std::uint16_t>(roundMagnitude(value, 65535.0, false, pFits) & 0xFFFF);
 }
 
 std::int16_t BTFrameLocalProgramV40::roundToInt16(double value, bool* pFits)
 {
-    return static_cast<std::int16_t>(roundMagnitude(value, 32767.0, pFits) & 0xFFFF);
+    return static_cast<std::int16_t>(roundMagnitude(value, 32767.0, true, pFits) & 0xFFFF);
 }
 
 bool BTFrameLocalProgramV40::build(RhpBinary& aBuffer, Cycle* pPSet, ToolParameters* pToolParameters,
@@ -435,21 +444,21 @@ bool BTFrameLocalProgramV40::convertPSetToLocalProgram(const LocalProgramLayout&
         w.u8(layout.uiControlType, 5);
         w.torque(layout.uiTargetTorque, tw, static_cast<ControlTorque*>(pStop)->getRTargetTorque(),
                  "rTargetTorque");
-        w.u16(layout.uiAbortAngle, pStop->getRAbortAngle(), "rAbortAngle");
+        w.u16(layout.uiAbortAngle, pStop->getRAbortAngle(), 1, "rAbortAngle");
         w.torque(layout.uiAbortTorque, tw, pMonTorque->getRMaxTorque(), "rMaxTorque");
     }
     else
     {
         w.u8(layout.uiControlType, 6);
-        w.u16(layout.uiTargetAngle, static_cast<ControlAngle*>(pStop)->getRTargetAngle(), "rTargetAngle");
-        w.u16(layout.uiAbortAngle, pMonAngle->getRMaxAngle(), "rMaxAngle");
+        w.u16(layout.uiTargetAngle, static_cast<ControlAngle*>(pStop)->getRTargetAngle(), 1, "rTargetAngle");
+        w.u16(layout.uiAbortAngle, pMonAngle->getRMaxAngle(), 1, "rMaxAngle");
         w.torque(layout.uiAbortTorque, tw, pStop->getRAbortTorque(), "rAbortTorque");
     }
     w.torque(layout.uiMinTorque, tw, pMonTorque->getRMinTorque(), "rMinTorque");
     w.torque(layout.uiMaxTorque, tw, pMonTorque->getRMaxTorque(), "rMaxTorque");
     w.torque(layout.uiAngleThreshold, tw, pMonAngle->getRAngleThreshold(), "rAngleThreshold");
-    w.u16(layout.uiMinAngle, pMonAngle->getRMinAngle(), "rMinAngle");
-    w.u16(layout.uiMaxAngle, pMonAngle->getRMaxAngle(), "rMaxAngle");
+    w.u16(layout.uiMinAngle, pMonAngle->getRMinAngle(), 1, "rMinAngle");
+    w.u16(layout.uiMaxAngle, pMonAngle->getRMaxAngle(), 1, "rMaxAngle");
     w.u8(46, pPSet->getBEnabled() ? 1 : 0);
 
     CycleParameterPerSpindle* pParameters = pPSet->getItsCycleParameterPerSpindle(uiSpindle);
@@ -463,15 +472,7 @@ bool BTFrameLocalProgramV40::convertPSetToLocalProgram(const LocalProgramLayout&
     if (const QuenvardParameters* pQuenvard = pParameters->getItsQuenvardParameters())
     {
         w.u8(layout.uiQuenvardEnabled, pQuenvard->getBQuenvardEnabled() ? 1 : 0);
-        bool fits = true;
-        w.u8(layout.uiQuenvardTime,
-             static_cast<std::uint16_t>(roundToInt16(pQuenvard->getRQuenvardTime() * 100, &fits)) & 0xFF);
-        if (!fits)
-        {
-            KVR7_LOG_AT(*this, Loggable::ERROR, source, kFunction,
-                        "rQuenvardTime does not fit the frame: " << pQuenvard->getRQuenvardTime());
-            return false;
-        }
+        w.u8(layout.uiQuenvardTime, pQuenvard->getRQuenvardTime(), 100, "rQuenvardTime");
     }
     const MeasurementControl* pMeasurement = pParameters->getItsMeasurementControl();
     if (!pMeasurement)
@@ -486,21 +487,14 @@ bool BTFrameLocalProgramV40::convertPSetToLocalProgram(const LocalProgramLayout&
     w.speed(layout.uiRundownSpeed, layout.bSpeedInTenths, pMotor->getRRundownSpeed(), "rRundownSpeed");
     w.speed(layout.uiDownshiftSpeed, layout.bSpeedInTenths, pMotor->getRDownshiftSpeed(), "rDownshiftSpeed");
     w.torque(layout.uiDownshiftTorque, tw, pMotor->getRDownshiftTorque(), "rDownshiftTorque");
-    w.i16(layout.uiMaximumTime, pStep->getRMaximumTime() * 100, "rMaximumTime");
-    w.i16(layout.uiTransitionTime, pMotor->getRTransitionTime() * 100, "rTransitionTime");
+    w.i16(layout.uiMaximumTime, pStep->getRMaximumTime(), 100, "rMaximumTime");
+    w.i16(layout.uiTransitionTime, pMotor->getRTransitionTime(), 100, "rTransitionTime");
     w.torque(layout.uiPulseThreshold, tw, pMeasurement->getRPulseThreshold(), "rPulseThreshold");
-    const double amplitude = pStep->getRPulseAmplitude();
-    if (!std::isfinite(amplitude))
-    {
-        KVR7_LOG_AT(*this, Loggable::ERROR, source, kFunction,
-                    "rPulseAmplitude does not fit the frame: " << amplitude);
-        return false;
-    }
-    w.u8(layout.uiPulseAmplitude,
-         static_cast<std::uint32_t>(BTFrameFields::truncateToInt16(amplitude)) & 0xFF);
+    // The amplitude is truncated, not rounded.
+    w.u8(layout.uiPulseAmplitude, std::trunc(pStep->getRPulseAmplitude()), 1, "rPulseAmplitude");
     if (layout.iFinalSpeed >= 0)
     {
-        w.u16(static_cast<unsigned int>(layout.iFinalSpeed), pMotor->getRFinalSpeed() * 10, "rFinalSpeed");
+        w.u16(static_cast<unsigned int>(layout.iFinalSpeed), pMotor->getRFinalSpeed(), 10, "rFinalSpeed");
         static const std::uint32_t kSpeedControl[] = {3, 1, 2, 0};
         const int control = pMotor->getTEnumSpeedControl();
         w.u8(static_cast<unsigned int>(layout.iSpeedControl),

@@ -54,7 +54,8 @@ public:
                         CheckReport* pReport);
 
     // Magnitude rounded half away from zero; above the limit (or not finite)
-    // 0 and *pFits false; a negative value as the two's complement.
+    // 0 and *pFits false. The signed form gives a negative value as its two's
+    // complement; the unsigned forms give 0 and *pFits false.
     static std::uint32_t roundToUInt32(double value, bool* pFits = nullptr);
     static std::uint16_t roundToUInt16(double value, bool* pFits = nullptr);
     static std::int16_t roundToInt16(double value, bool* pFits = nullptr);

@@ -121,9 +121,11 @@ int BTFrameResultFamily::extract(Result* pResult, const RhpBinary& aBuffer, Tool
 
     // Only the declared frame is decoded: whatever the buffer holds behind it reads as zero.
     const unsigned int uiDataSize = getU16(aBuffer.getData());
-    std::vector<unsigned char> work(itsLayout.uiWorkSize, 0);
-    std::memcpy(work.data(), aBuffer.getData(), std::min(uiDataSize, itsLayout.uiWorkSize));
-    const int iCode = extractResultBTData(*pResult, work.data(), *pToolParameters, uiTuNumber, uiSpindle,
+    const unsigned int uiCopied = std::min(uiDataSize, itsLayout.uiWorkSize);
+    itsWork.resize(itsLayout.uiWorkSize);
+    std::memcpy(itsWork.data(), aBuffer.getData(), uiCopied);
+    std::memset(itsWork.data() + uiCopied, 0, itsLayout.uiWorkSize - uiCopied);
+    const int iCode = extractResultBTData(*pResult, itsWork.data(), *pToolParameters, uiTuNumber, uiSpindle,
                                           *pbCorruptedResult);
     if (*pbCorruptedResult == 1)
         dumpCorruptedResult(aBuffer, uiTuNumber);

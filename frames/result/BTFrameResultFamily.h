@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class SpindleActionResult;
 class SpindleActionTrend;
@@ -77,4 +78,7 @@ private:
     void dumpCorruptedResult(const RhpBinary& aBuffer, unsigned int uiTuNumber);
 
     const BTFrameResultLayout& itsLayout;
+    // The zero-filled working copy of one extraction, kept from call to call:
+    // a frame object serves one operation at a time.
+    std::vector<unsigned char> itsWork;
 };

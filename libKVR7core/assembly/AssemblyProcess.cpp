@@ -132,7 +132,12 @@ void AssemblyProcess::setItsPostCondition(PostCondition* condition)
 void AssemblyProcess::setItsStartCondition(StartCondition* condition)
 {
     if (condition == itsStartCondition)
+    {
+        // The held condition stays; its children added since get the back-link too.
+        if (condition)
+            condition->setAssemblyProcess(this);
         return;
+    }
     if (condition)
     {
         if (AssemblyProcess* previous = condition->getItsAssemblyProcess())

@@ -564,12 +564,11 @@ void TUConfig::setUiCurveNokStack(std::uint32_t v)
 
 void TUConfig::updateEffectiveCurveStacks()
 {
+    // Without a controller the capacity is unknown: the configured stacks hold.
     const IControllerCharacteristics* service = IControllerCharacteristics::GetInstance();
-    if (!service)
-        return;
+    const std::uint32_t capacity = service ? static_cast<std::uint32_t>(service->getUiNbMaxCurve()) : 0;
     // Sum and product in 64 bits: large stacks neither wrap nor give more
     // curves than the controller keeps.
-    const std::uint32_t capacity = static_cast<std::uint32_t>(service->getUiNbMaxCurve());
     const std::uint64_t sum = std::uint64_t{uiCurveOkStack} + uiCurveNokStack;
     if (capacity == 0 || capacity == sum)
     {

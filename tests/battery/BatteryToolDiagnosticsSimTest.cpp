@@ -432,7 +432,7 @@ TEST(BatteryToolDiagnosticsOverSimulator, CalibrationAnswersAreDecoded)
                                         "write Command @0: 1000"}));
 }
 
-// Short answers, which the link refuses: 1, the outputs as the Part leaves them.
+// Short answers, which the link refuses: 1; the tuning outputs keep their values, the shunt outputs read 0.
 TEST(BatteryToolDiagnosticsOverSimulator, ShortCalibrationAnswersFail)
 {
     const std::string references =

@@ -11,9 +11,11 @@
 #include "BTFrameAssemblyProcessV36.h"
 #include "BTFrameAssemblyProcessV41.h"
 #include "FrameTestTools.h"
+#include "Mask.h"
 #include "PostCondition.h"
 #include "PostConditionSimple.h"
 #include "SelectionRecordsBT.h"
+#include "StartCondition.h"
 #include "StartConditionCplx.h"
 
 #include <gtest/gtest.h>
@@ -246,6 +248,36 @@ TEST(APFrameV41, TreesReadBackToTheSameBlock)
                       ->getEOutputEvent(),
                   -3);
     }
+}
+
+TEST(APFrameV41, AStartChildReadFromTheBlockHandsItsTightCodesToTheProcess)
+{
+    BTFrameAssemblyProcessV41 frame;
+    auto process = apFullProcess();
+    RhpBinary block;
+    ASSERT_TRUE(frame.build(block, process.get()));
+    AssemblyProcess read;
+    ASSERT_EQ(frame.extract(&read, block), 0);
+    auto* root = dynamic_cast<StartConditionCplx*>(read.getItsStartCondition());
+    ASSERT_NE(root, nullptr);
+    auto* ident = dynamic_cast<StartByIdent*>(root->getItsStartCondition().front());
+    ASSERT_NE(ident, nullptr);
+    EXPECT_EQ(ident->getItsAssemblyProcess(), &read);
+
+    // The block carries the kind only: the identifier is set up after the read.
+    ident->setESource(2);
+    ident->getItsMask()->setSMask("1-3");
+    ident->getItsMask()->buildSelection();
+    ident->getItsMask()->setSStringToMatch("ABC");
+    ident->setBAddToResult(true);
+    ResultMask* mask = ident->newItsResultMaskList();
+    mask->setSMask("1-3");
+    mask->buildSelection();
+    mask->setIPositionInResult(1);
+    ASSERT_TRUE(ident->forceStart());
+    bool positionOne = false;
+    ASSERT_TRUE(ident->evaluateIdentifier(2, "ABC", 0, positionOne, false));
+    EXPECT_EQ(read.getItsTightCode(0)->getSCode(), "ABC");
 }
 
 TEST(APFrameV41, FlagsAndValuesWithoutABit)
@@ -497,7 +529,7 @@ TEST(APSelectFrame, BuildsAndReadsTheSelection)
 {
     BTFrameAPSelectV32 frame;
     APSelectBT select;
-    select.setUiAPId(3);
+    select.setUiAPId(259);
     UniqueIdentifier* id = select.getItsUniqueIdentifier();
     id->setGuidPart1(0x01020304);
     id->setGuidPart2(0x05060708);
@@ -505,12 +537,12 @@ TEST(APSelectFrame, BuildsAndReadsTheSelection)
     id->setGuidPart4(0x0D0E0F10);
     RhpBinary out;
     ASSERT_TRUE(frame.build(out, &select));
-    const Bytes expected = {0x00, 0x03, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,
+    const Bytes expected = {0x01, 0x03, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,
                             0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10};
     EXPECT_EQ(bytesOf(out), expected);
     APSelectBT read;
     ASSERT_EQ(frame.extract(&read, out), 0);
-    EXPECT_EQ(read.getUiAPId(), 3u);
+    EXPECT_EQ(read.getUiAPId(), 259u);
     EXPECT_EQ(*read.getItsUniqueIdentifier(), *id);
 
     // A short buffer reads as zeros after its end; a longer one is refused.

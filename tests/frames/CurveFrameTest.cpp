@@ -163,7 +163,7 @@ TEST_F(CurveFrames, V56CurveOf2000PointsAndTheClampAbove)
                         "BytesCount=32016 > sizeof(pExtractedCurve->Points)=32000"));
 }
 
-TEST_F(CurveFrames, BadFramesGiveThePartsCodes)
+TEST_F(CurveFrames, BadFramesGiveTheirErrorCodes)
 {
     Frame crc = curveFrame(V56, {160, 160, 10, 10}, 10);
     crc.u16(V56.final, 0);
@@ -282,18 +282,27 @@ TEST_F(CurveFrames, OlderVersionsAppendInRingOrderAndRoundInV32)
 {
     // An angle factor of 0.1 degree: 360 / (0.87890625 x 4096).
     tool.getItsToolCharacteristics()->setRGearRatio(0.87890625);
-    for (const Version* v : {&V32, &V33, &V36})
-    {
-        Frame f = curveFrame(*v, {240, 240, 10, 10}, 10);
-        f.u32(512 + 2, 12345);
-        f.u16(v->final, kermit(f.bytes.data() + 512, 240, 0x1234));
-        ASSERT_EQ(run(*v, f, 3, 7), 0) << v->name;
-        EXPECT_EQ(curve.getUiTUId(), 3u) << v->name;
-        EXPECT_EQ(curve.getUiCurveSpindleId(), 7u) << v->name;
-        const double exact = 12345 * tool.getITMAngle(1);
-        EXPECT_FLOAT_EQ(curve.getAngleAt(0), static_cast<float>(v == &V32 ? 1234.5 : exact)) << v->name;
-        EXPECT_EQ(curve.getUiCurvePointCount(), 10u);
-    }
+    // A motor turning against its output negates both angles.
+    for (const double sign : {1.0, -1.0})
+        for (const Version* v : {&V32, &V33, &V36})
+        {
+            tool.getItsToolCharacteristics()->setIsMotorAndOutputInSameDirection(sign > 0);
+            Frame f = curveFrame(*v, {240, 240, 10, 10}, 10);
+            f.u32(512 + 2, 12345);
+            f.u16(v->final, kermit(f.bytes.data() + 512, 240, 0x1234));
+            curve = Curve();
+            ASSERT_EQ(run(*v, f, 3, 7), 0) << v->name;
+            EXPECT_EQ(curve.getUiTUId(), 3u) << v->name;
+            EXPECT_EQ(curve.getUiCurveSpindleId(), 7u) << v->name;
+            const double exact = 12345 * tool.getITMAngle(1);
+            EXPECT_FLOAT_EQ(curve.getAngleAt(0), static_cast<float>(sign * (v == &V32 ? 1234.5 : exact)))
+                << v->name;
+            // Point 1's overall angle is 20 raw units.
+            EXPECT_FLOAT_EQ(curve.getOverallAngleAt(1),
+                            static_cast<float>(sign * (v == &V32 ? 2.0 : 20 * tool.getITMAngle(1))))
+                << v->name;
+            EXPECT_EQ(curve.getUiCurvePointCount(), 10u);
+        }
 }
 
 TEST_F(CurveFrames, V32TakesTheLast48000BytesOfALargerRing)

@@ -303,43 +303,53 @@ TEST_F(LocalProgramFrame, EveryVersionReadsItsBlockBackToTheSameBlock)
 TEST_F(LocalProgramFrame, AngleControlFillsTheAbortFieldsFromTheOtherSide)
 {
     pset = makePSet(Enum_CONTROL_ANGLE, 1);
-    BTFrameLocalProgramV58 frame;
-    const Bytes block = buildWith(frame);
-    ASSERT_EQ(block.size(), 138u);
-    EXPECT_EQ(block[74], 6);
-    EXPECT_EQ(lpAt(block, 76, 4), Bytes(4, 0));
-    EXPECT_EQ(lpAt(block, 80, 2), (Bytes{0x00, 0x5A}));
-    EXPECT_EQ(lpAt(block, 94, 2), (Bytes{0x02, 0xD0}));       // the monitoring maximum angle
-    EXPECT_EQ(lpAt(block, 96, 4), (Bytes{0, 0, 0x05, 0xDC})); // the stop condition's abort torque
-    Cycle* read = nullptr;
-    ASSERT_EQ(frame.extract(read, 1, binaryOf(block)), 0);
-    std::unique_ptr<Cycle> owned(read);
-    EXPECT_EQ(stopOf(*read)->getControlType(), Enum_CONTROL_ANGLE);
-    EXPECT_DOUBLE_EQ(static_cast<ControlAngle*>(stopOf(*read))->getRTargetAngle(), 90);
-    EXPECT_DOUBLE_EQ(stopOf(*read)->getRAbortAngle(), 720);
+    BTFrameLocalProgramV54 v54;
+    BTFrameLocalProgramV58 v58;
+    // V54 and V58 share the offsets up to 130.
+    for (BTFrameLocalProgram* frame : {static_cast<BTFrameLocalProgram*>(&v54), static_cast<BTFrameLocalProgram*>(&v58)})
+    {
+        const Bytes block = buildWith(*frame);
+        SCOPED_TRACE(block.size());
+        ASSERT_FALSE(block.empty());
+        EXPECT_EQ(block[74], 6);
+        EXPECT_EQ(lpAt(block, 76, 4), Bytes(4, 0));
+        EXPECT_EQ(lpAt(block, 80, 2), (Bytes{0x00, 0x5A}));
+        EXPECT_EQ(lpAt(block, 94, 2), (Bytes{0x02, 0xD0}));       // the monitoring maximum angle
+        EXPECT_EQ(lpAt(block, 96, 4), (Bytes{0, 0, 0x05, 0xDC})); // the stop condition's abort torque
+        Cycle* read = nullptr;
+        ASSERT_EQ(frame->extract(read, 1, binaryOf(block)), 0);
+        std::unique_ptr<Cycle> owned(read);
+        EXPECT_EQ(stopOf(*read)->getControlType(), Enum_CONTROL_ANGLE);
+        EXPECT_DOUBLE_EQ(static_cast<ControlAngle*>(stopOf(*read))->getRTargetAngle(), 90);
+        EXPECT_DOUBLE_EQ(stopOf(*read)->getRAbortAngle(), 720);
+    }
 }
 
-TEST(LocalProgramRounding, HalfAwayFromZeroAndRefusedAboveTheField)
+TEST(LocalProgramRounding, HalfAwayFromZeroAndRefusedOutsideTheField)
 {
     struct Case
     {
         double value;
         std::uint32_t u32;
+        bool fits32;
         std::uint16_t u16;
+        bool fitsU16;
         std::int16_t i16;
-        bool fits16;
+        bool fitsI16;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {12.5, 13, 13, 13, true},
-        {12.49, 12, 12, 12, true},
-        {1250, 1250, 1250, 1250, true},
-        {-250, 0xFFFFFF06u, 0xFF06, -250, true},
-        {65535, 65535, 65535, 0, false},
-        {70000, 70000, 0, 0, false},
-        {32767.4, 32767, 32767, 32767, true},
-        {-12.5, 0xFFFFFFF3u, 0xFFF3, -13, true},
-        {nan, 0, 0, 0, false},
+        {12.5, 13, true, 13, true, 13, true},
+        {12.49, 12, true, 12, true, 12, true},
+        {1250, 1250, true, 1250, true, 1250, true},
+        // Negative: two's complement in the signed field, refused by the unsigned ones.
+        {-250, 0, false, 0, false, -250, true},
+        {-12.5, 0, false, 0, false, -13, true},
+        {-0.4, 0, true, 0, true, 0, true},
+        {65535, 65535, true, 65535, true, 0, false},
+        {70000, 70000, true, 0, false, 0, false},
+        {32767.4, 32767, true, 32767, true, 32767, true},
+        {nan, 0, false, 0, false, 0, false},
     };
     for (const Case& c : cases)
     {
@@ -348,8 +358,9 @@ TEST(LocalProgramRounding, HalfAwayFromZeroAndRefusedAboveTheField)
         EXPECT_EQ(BTFrameLocalProgramV40::roundToUInt32(c.value, &fits32), c.u32);
         EXPECT_EQ(BTFrameLocalProgramV40::roundToUInt16(c.value, &fitsU16), c.u16);
         EXPECT_EQ(BTFrameLocalProgramV40::roundToInt16(c.value, &fitsI16), c.i16);
-        EXPECT_EQ(fits32, !std::isnan(c.value));
-        EXPECT_EQ(fitsI16, c.fits16);
+        EXPECT_EQ(fits32, c.fits32);
+        EXPECT_EQ(fitsU16, c.fitsU16);
+        EXPECT_EQ(fitsI16, c.fitsI16);
     }
     bool fits = true;
     EXPECT_EQ(BTFrameLocalProgramV40::roundToUInt16(65535.4, &fits), 65535);
@@ -362,13 +373,16 @@ TEST_F(LocalProgramFrame, HandWorkedScaledValues)
 {
     BTFrameLocalProgramV58 frame;
     static_cast<ControlTorque*>(stopOf(*pset))->setRTargetTorque(0.125);
-    pset->getItsCycleParameterPerSpindle(1)->getItsMeasurementControl()->setRPulseThreshold(-2.5);
+    pset->getItsCycleParameterPerSpindle(1)->getItsMeasurementControl()->setRPulseThreshold(2.5);
     stepOf(*pset)->getItsTighteningMotorCtrl()->setRRundownSpeed(6553.5);
     stepOf(*pset)->getItsTighteningMotorCtrl()->setTEnumSpeedControl(7);
     Bytes block = buildWith(frame);
     ASSERT_EQ(block.size(), 138u);
     EXPECT_EQ(lpAt(block, 76, 4), (Bytes{0, 0, 0, 13}));
-    EXPECT_EQ(lpAt(block, 126, 4), (Bytes{0xFF, 0xFF, 0xFF, 0x06}));
+    EXPECT_EQ(lpAt(block, 126, 4), (Bytes{0, 0, 0, 0xFA}));
+    // The largest time the one-byte Quenvard field carries.
+    pset->getItsCycleParameterPerSpindle(1)->getItsQuenvardParameters()->setRQuenvardTime(2.55);
+    EXPECT_EQ(buildWith(frame)[123], 255);
     EXPECT_EQ(lpAt(block, 112, 2), (Bytes{0xFF, 0xFF}));
     EXPECT_EQ(block[133], 255);
     // 6553.5 rpm is above the tool's 1000 rpm: built, with the warning.
@@ -416,6 +430,49 @@ TEST_F(LocalProgramFrame, AValueTheVersionCannotCarryFailsTheBuild)
     EXPECT_TRUE(buildWith(v58).empty());
     EXPECT_TRUE(log.has("ERROR", "BTFrameLocalProgramV58", "convertPSetToLocalProgram",
                         "rRundownSpeed does not fit the frame: 7000"));
+}
+
+// Fields the coherency check leaves alone: a negative value in an unsigned
+// field, or one past its bytes, fails the build instead of going out wrapped.
+TEST_F(LocalProgramFrame, AnUnsignedFieldRefusesWhatItCannotCarry)
+{
+    struct Case
+    {
+        const char* message;
+        std::function<void(Cycle&, RunReverseParam&)> set;
+    } cases[] = {
+        {"rPulseThreshold does not fit the frame: -1",
+         [](Cycle& c, RunReverseParam&)
+         { c.getItsCycleParameterPerSpindle(1)->getItsMeasurementControl()->setRPulseThreshold(-1); }},
+        {"rFinalSpeed does not fit the frame: -80",
+         [](Cycle& c, RunReverseParam&) { stepOf(c)->getItsTighteningMotorCtrl()->setRFinalSpeed(-80); }},
+        {"rQuenvardTime does not fit the frame: -0.5",
+         [](Cycle& c, RunReverseParam&)
+         { c.getItsCycleParameterPerSpindle(1)->getItsQuenvardParameters()->setRQuenvardTime(-0.5); }},
+        {"rQuenvardTime does not fit the frame: 3",
+         [](Cycle& c, RunReverseParam&)
+         { c.getItsCycleParameterPerSpindle(1)->getItsQuenvardParameters()->setRQuenvardTime(3); }},
+        {"rPulseAmplitude does not fit the frame: -1",
+         [](Cycle& c, RunReverseParam&) { stepOf(c)->setRPulseAmplitude(-1.5); }},
+        {"rPulseAmplitude does not fit the frame: 300",
+         [](Cycle& c, RunReverseParam&) { stepOf(c)->setRPulseAmplitude(300); }},
+        {"Conversion RunReverse to LocalProgram failed",
+         [](Cycle&, RunReverseParam& r) { r.setRRunReverseSpeed(-10); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        pset = makePSet(Enum_CONTROL_TORQUE, 1);
+        runReverse.setRRunReverseSpeed(50);
+        c.set(*pset, runReverse);
+        BTFrameLocalProgramV58 frame;
+        RhpBinary out;
+        LogCapture log;
+        EXPECT_FALSE(frame.build(out, pset.get(), &tool, 1, &report, &runReverse));
+        EXPECT_EQ(out.getSize(), 0u);
+        EXPECT_NE(log.text().find(c.message), std::string::npos) << log.text();
+        EXPECT_NE(log.text().find("BTFrameLocalProgramV58"), std::string::npos);
+    }
 }
 
 TEST_F(LocalProgramFrame, SpeedsInWholeRpmBeforeV54)

@@ -101,6 +101,7 @@ TEST(PartialFrames, DescriptionCutAtWidthWithHighBytesAsDots)
         {"abcdefgh", 5, {'a', 'b', 'c', 'd', 'e'}},
         {"abc", 0, {0xEE, 0xEE, 0xEE, 0xEE, 0xEE}},
         {"a\xC3\xA9z", 5, {'a', '.', '.', 'z', 0xEE}},
+        {"\x7F\x80", 5, {0x7F, '.', 0xEE, 0xEE, 0xEE}},
     };
     for (const Case& c : cases)
     {

@@ -197,16 +197,22 @@ TEST_F(ResultFrameOlder, InPlaceCustomBlocksOfV34AndV41)
         BTFrameResult* frame;
         unsigned first, recordSize, block, length;
         int code;
-    } cases[] = {{&v41, 112, 82, 572, 22, 0}, {&v34, 108, 78, 556, 22, 0}, {&v41, 112, 82, 572, 600, 8}};
+        unsigned steps;
+    } cases[] = {{&v41, 112, 82, 572, 22, 0, 3},
+                 {&v34, 108, 78, 556, 22, 0, 3},
+                 {&v41, 112, 82, 572, 600, 8, 3},
+                 // No step records: a block where the first record would be is not read.
+                 {&v41, 112, 82, 326, 22, 0, 0},
+                 {&v34, 108, 78, 322, 22, 0, 0}};
     for (const Case& c : cases)
     {
-        Frame f = tightening(c.block + 24 + 2, 30, 214, c.first, c.recordSize, 3, 3);
+        Frame f = tightening(std::max(c.block + 24 + 2, 600u), 30, 214, c.first, c.recordSize, c.steps, c.steps);
         f.u16(c.block, c.length).u16(c.block + 18, 1);
         if (c.length == 22)
             f.u16(c.block + 20, resultframetest::kermit(f.bytes.data() + c.block, 20));
         frametest::LogCapture log;
         EXPECT_EQ(run(*c.frame, f), c.code) << c.block;
-        EXPECT_EQ(result.getItsQZXMLProcessInfos() != nullptr, c.code == 0) << c.block;
+        EXPECT_EQ(result.getItsQZXMLProcessInfos() != nullptr, c.code == 0 && c.steps > 0) << c.block;
         if (c.code == 8)
             EXPECT_EQ(log.text().find("BTFrameResultV41"), std::string::npos);
     }

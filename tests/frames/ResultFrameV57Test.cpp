@@ -85,7 +85,7 @@ struct ResultFrameV57 : testing::Test
 TEST_F(ResultFrameV57, TighteningOfFourStepsFillsTheModelAndFindsItsTightCodesAt562)
 {
     Frame f = tightening(86, 218, 4, 4, 2, 2, 0);
-    ASSERT_EQ(f.bytes[562 + 1], 2); // the list's count, where the Part puts it
+    ASSERT_EQ(f.bytes[562 + 1], 2); // the list's count, behind the four step records
     ASSERT_EQ(run(v57, f), 0);
     EXPECT_EQ(corrupted, 0);
     EXPECT_EQ(result.getUiIdRes(), 4711u);
@@ -161,13 +161,16 @@ TEST_F(ResultFrameV57, CustomBlockOfTwoStepsStartsAt392)
         unsigned length, protocol;
         int code;
         bool infos;
-    } cases[] = {
-        {22, 1, 0, true}, {21, 1, 8, false}, {600, 1, 0, false}, {22, 2, 7, false}, {0, 1, 0, false}};
+        bool badCrc;
+    } cases[] = {{22, 1, 0, true, false}, {21, 1, 8, false, false}, {600, 1, 0, false, false},
+                 {22, 2, 7, false, false}, {0, 1, 0, false, false},  {22, 1, 9, false, true}};
     for (const Case& c : cases)
     {
         Frame f = tightening(86, 218, 2, 2, 0, 0, 0);
         f.bytes.resize(392 + std::max(c.length, 24u) + 2, 0);
         putBlock(f, 392, c.length, c.protocol);
+        if (c.badCrc)
+            f.bytes[392 + c.length - 1] ^= 1;
         f.seal();
         frametest::LogCapture log;
         EXPECT_EQ(run(v57, f), c.code) << c.length;
@@ -175,6 +178,10 @@ TEST_F(ResultFrameV57, CustomBlockOfTwoStepsStartsAt392)
         if (c.length == 21)
             EXPECT_TRUE(log.has("ERROR", "BTFrameResultV57", "extractResultCustomProtocol",
                                 "Incorrect data size (MIN) uiDataSize=21<22"));
+        if (c.badCrc)
+        {
+            EXPECT_NE(log.text().find("Incorrect CRC, uiCRC="), std::string::npos);
+        }
     }
 }
 
@@ -203,9 +210,10 @@ TEST_F(ResultFrameV57, LargestFramesAreAcceptedAndDecodedWhole)
 TEST_F(ResultFrameV57, CountsAboveTheBlockAreTakenAsTen)
 {
     // Twelve steps declared, ten written: the list is looked for at 218 + 860 = 1078; a count of 25 reads
-    // ten.
-    Frame f = tightening(86, 218, 10, 12, 10, 25, 0);
+    // ten, and the custom block behind it is found at 1078 + 2 + 300.
+    Frame f = tightening(86, 218, 10, 12, 10, 25, 22);
     ASSERT_EQ(run(v57, f), 0);
+    EXPECT_NE(result.getItsQZXMLProcessInfos(), nullptr);
     TighteningResult* t = result.getTighteningResult();
     EXPECT_EQ(t->getNbTighteningResultByStep(), 10);
     EXPECT_EQ(t->getItsLastExecutedStepResultBySpindle(2)->getItsTighteningResultByStep()->getIIdStep(), 109);
@@ -364,6 +372,15 @@ TEST_F(ResultFrameV57, LooseningReadsRunReverseAndItsListAt140)
     EXPECT_EQ(r->getIPulseCount(), 5);
     EXPECT_EQ(r->getTEnumStopSource(), 5);
     EXPECT_EQ(result.getItsTightCode(1)->getSCode(), "LOOSE");
+
+    // A done byte of 0 clears both flags.
+    f.u8(129, 0);
+    f.seal();
+    ASSERT_EQ(run(v57, f, 4), 0);
+    l = result.getLooseningResult();
+    ASSERT_NE(l, nullptr);
+    EXPECT_FALSE(l->getBRunReverseDone());
+    EXPECT_FALSE(l->getItsLooseningResultBySpindle(4)->getItsRunReverseReport()->getBRunReverseDone());
 }
 
 TEST_F(ResultFrameV57, BatchIncrementReadsThePsetFirst)

@@ -4,7 +4,7 @@
 #include "BTFrameTUConfigV57.h"
 #include "BTFrameTUConfigV58.h"
 #include "BTFrameTUConfigV59.h"
-#include "ControllerCharacteristics.h"
+#include "IControllerCharacteristics.h"
 #include "FrameTestTools.h"
 #include "ScannerConfig.h"
 #include "TUConfig.h"
@@ -20,14 +20,15 @@ namespace tuconfigframetest
 const std::uint32_t kTuId = 4;
 
 // A battery unit with its own tool configuration, every field its own value.
-// The controller service of capacity 0 leaves the effective curve stacks equal
-// to the configured ones.
+// No controller is registered, as in the program: the effective curve stacks
+// are the configured ones.
 class TUConfigFrame : public testing::Test
 {
 protected:
+    void SetUp() override { ASSERT_EQ(IControllerCharacteristics::GetInstance(), nullptr); }
+
     TUConfigFrame()
     {
-        service.getMergedCharacteristics()->setUiNbMaxCurve(0);
         unit.setTTypeTU(2);
         unit.setUiTUId(kTuId);
         bt = unit.newItsTUConfigBT();
@@ -129,7 +130,6 @@ protected:
         return Bytes(b.begin(), b.begin() + 42);
     }
 
-    ControllerCharacteristics service;
     TUConfig unit;
     TUConfigBT* bt = nullptr;
     ToolConfig* tool = nullptr;

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 using namespace frametest;
 
@@ -141,6 +142,42 @@ TEST(FramesOldUsrInfo, BlockBothWays)
     ASSERT_TRUE(frame.build(cut, &info));
     ASSERT_EQ(frame.extract(&back, cut), 0);
     EXPECT_EQ(back.getSTxt(), std::string(26, 'x'));
+}
+
+TEST(FramesOldUsrInfo, TextFormAndEquality)
+{
+    UsrInfoBT info = sampleUsrInfo();
+    info.setTId(-1);
+    EXPECT_EQ(info.toString(), "UsrInfoBT content:\n"
+                               "  - sTxt=HELLO\n"
+                               "  - tDate=2026-12-13:22:05:09\n"
+                               "  - tId=-1\n"
+                               "  - tSource=2\n"
+                               "  - tStatus=1\n"
+                               "  - itsUniqueIdentifier=0102030405060708090A0B0C0D0E0F10\n");
+    const std::string fresh = UsrInfoBT().toString();
+    EXPECT_EQ(fresh.substr(fresh.size() - 25), "  - itsUniqueIdentifier=\n");
+
+    const UsrInfoBT base = sampleUsrInfo();
+    UsrInfoBT sameSecond = base;
+    sameSecond.getTDate()->setNanoseconds(500000000);
+    EXPECT_TRUE(sameSecond == base);
+    const std::function<void(UsrInfoBT&)> changes[] = {
+        [](UsrInfoBT& u) { u.setSTxt("HELLOx"); },
+        [](UsrInfoBT& u) { u.getTDate()->setSeconds(u.getTDate()->getSeconds() + 1); },
+        [](UsrInfoBT& u) { u.setTId(u.getTId() + 1); },
+        [](UsrInfoBT& u) { u.setTSource(u.getTSource() + 1); },
+        [](UsrInfoBT& u) { u.setTStatus(u.getTStatus() + 1); },
+        [](UsrInfoBT& u) { u.getItsUniqueIdentifier()->setGuidPart4(0); },
+        [](UsrInfoBT& u) { u.getItsUniqueIdentifier()->setKey(u.getItsUniqueIdentifier()->getKey() + 1); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i)
+    {
+        UsrInfoBT other = base;
+        changes[i](other);
+        EXPECT_FALSE(other == base) << i;
+        EXPECT_TRUE(other != base) << i;
+    }
 }
 
 TEST(FramesOldUsrInfo, WrongSizesAndMissingRecords)

@@ -5,7 +5,7 @@
 #include "BTFrameTUConfigV44.h"
 #include "BTFrameTUConfigV46.h"
 #include "FrameTestTools.h"
-#include "ControllerCharacteristics.h"
+#include "IControllerCharacteristics.h"
 #include "ScannerConfig.h"
 #include "TUConfig.h"
 #include "TUConfigBT.h"
@@ -111,27 +111,12 @@ const TUConfigVersion kVersions[] = {
     {"BTFrameTUConfigV46", makeFrame<BTFrameTUConfigV46>, &kV46, true},
 };
 
-// A controller that keeps as many curves as asked: the effective stacks are the stacks set.
-class UnboundedCurves : public ControllerCharacteristics
-{
-public:
-    UnboundedCurves() { getMergedCharacteristics()->setUiNbMaxCurve(0); }
-};
-
-// One controller for the whole suite.
+// No controller is registered, as in the program: the effective stacks are the stacks set.
 class FramesOldTUConfig : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { curves = new UnboundedCurves(); }
-    static void TearDownTestSuite()
-    {
-        delete curves;
-        curves = nullptr;
-    }
-    void SetUp() override { ASSERT_EQ(IControllerCharacteristics::GetInstance(), curves); }
-    static UnboundedCurves* curves;
+    void SetUp() override { ASSERT_EQ(IControllerCharacteristics::GetInstance(), nullptr); }
 };
-UnboundedCurves* FramesOldTUConfig::curves = nullptr;
 
 Bytes built(BTFrameTUConfig& frame, TUConfig& unit)
 {

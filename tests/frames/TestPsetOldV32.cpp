@@ -117,6 +117,29 @@ TEST(PsetOldV32, BlocksAreV40sWithoutThePulseAmplitude)
     expectFields(v32, 96, {{16, 1, 1}, {1, 1, 3}, {107, 2, 2}}, "V32 tightening");
 }
 
+TEST(PsetOldV32, StoreResultsAt12AndNoIgnoreNokByteBeforeV42)
+{
+    for (bool store : {true, false})
+    {
+        Inputs in;
+        TighteningStep* step = makeTightening(0, 1);
+        step->setBStoreResults(store);
+        step->setBIgnoreNokForFinalReporting(!store);
+        in.add(step);
+        RhpBinary v32, v40, v41, v42;
+        ASSERT_EQ(buildWith<BTFramePSetV32>(in, v32), 0);
+        ASSERT_EQ(buildWith<BTFramePSetV40>(in, v40), 0);
+        ASSERT_EQ(buildWith<BTFramePSetV41>(in, v41), 0);
+        ASSERT_EQ(buildWith<BTFramePSetV42>(in, v42), 0);
+        const std::vector<Field> flags = {{10, 1, 1}, {11, 1, 0}, {12, 1, store ? 1u : 0u}};
+        expectFields(v32, 96, flags, "V32");
+        expectFields(v40, 98, flags, "V40");
+        expectFields(v41, 98, flags, "V41");
+        // V42 keeps both: ignore NOK at 12, store results at 13.
+        expectFields(v42, 100, {{12, 1, store ? 0u : 1u}, {13, 1, store ? 1u : 0u}}, "V42");
+    }
+}
+
 TEST(PsetOldV32, LooseningAbortAngleTruncatedAt33)
 {
     Inputs in;

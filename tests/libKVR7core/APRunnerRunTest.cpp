@@ -82,6 +82,10 @@ TEST(APRunnerRun, CompletedRunSetsOutputsPublishesAndStoresTheResultInOrder)
     EXPECT_EQ(f.collector.lastIdentifier.size(), 32u);
     EXPECT_NE(f.collector.lastText.find("<AssemblyProcess>"), std::string::npos);
     EXPECT_EQ(f.collector.lastCodes.size(), 10u);
+    // The stored process holds the same date.
+    EXPECT_NE(f.collector.lastText.find("\nuiDateTime : " + std::to_string(f.collector.time) + "\n"),
+              std::string::npos)
+        << f.collector.lastText;
 }
 
 TEST(APRunnerRun, FailedRunIsReleasedWithoutStatusThreeOrResult)

@@ -180,6 +180,18 @@ TEST(AssemblyStartConditions, ComplexKindsCombineTheirChildren)
     EXPECT_TRUE(any.evaluateNumber(2, 5));
     EXPECT_TRUE(any.isFullFilled());
 
+    // OR arming stops at the first child that refuses: the ones behind it stay idle.
+    StartConditionCplxOR stopped;
+    StartByNumber* armed = byNumber(1, 5);
+    StartByNumber* behind = byNumber(2, 5);
+    stopped.addItsStartCondition(byNumber(3, 5));
+    stopped.addItsStartCondition(armed);
+    stopped.addItsStartCondition(behind);
+    ASSERT_TRUE(armed->forceStart());
+    EXPECT_FALSE(stopped.forceStart());
+    EXPECT_EQ(stopped.getItsStartCondition().front()->getState(), StartCondition::STATE_ARMED);
+    EXPECT_EQ(behind->getState(), StartCondition::STATE_IDLE);
+
     // The first AND-free child that accepts an identifier keeps it.
     StartConditionCplxANDFree both;
     StartByIdent* first = byIdent(2, "AB");

@@ -135,6 +135,11 @@ TEST(AssemblyProcess, EveryKindBuiltNumberedClonedComparedFlattenedAndRoundTripp
     EXPECT_EQ(root->findOperation(6)->getItsTightCode(0)->getSCode(), "K1");
     EXPECT_EQ(read.getItsStartCondition()->getUiIdAP(), 12u);
     EXPECT_EQ(read.getItsStartCondition()->getItsAssemblyProcess(), &read);
+    // The children read after the root was attached are linked too.
+    auto* readStart = dynamic_cast<StartConditionCplx*>(read.getItsStartCondition());
+    ASSERT_NE(readStart, nullptr);
+    for (StartCondition* child : readStart->getItsStartCondition())
+        EXPECT_EQ(child->getItsAssemblyProcess(), &read);
 
     // Numbering the source the same way makes the two equal, identifier included.
     unsigned counter = 0;

@@ -205,6 +205,10 @@ TEST(CharacteristicsServiceAlone, TighteningUnitLimitsPerKindOfStation)
         EXPECT_EQ(service.getUiNbMaxTU(6), 0);
         EXPECT_EQ(service.getUiNbMaxTU(4), 8);
         EXPECT_EQ(service.getUiNbMaxTotalTU(0, 4), 28);
+        // An unset internal access point limit (-1) is the larger one compared as unsigned.
+        m.setUiNbMaxBTTUInternalAP(-1);
+        EXPECT_EQ(service.getUiNbMaxTotalTU(0, 4), 7);
+        m.setUiNbMaxBTTUInternalAP(20);
     }
     m.setUiControllerType(1);
     EXPECT_EQ(service.getUiNbMaxBTTU(3, true), 10);

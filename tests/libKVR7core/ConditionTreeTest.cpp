@@ -36,7 +36,7 @@ void buildTree(TestStrategy& strategy, const ToolParameters& tool)
 
 TEST(ConditionTree, DefaultsFromABatteryAndACabledToolCheckCopyAndRoundTrip)
 {
-    // Tool maximum 50: target 25, abort 50. The defaults the Parts give draw
+    // Tool maximum 50: target 25, abort 50. The constructed defaults draw
     // the same messages on both tools: the angle threshold (2.5 under 7.5),
     // the torque window (50 over 1.15 x 25, 0 under 0.85 x 25), the torque-rate
     // threshold (0 under the angle threshold 2.5) and the rehit threshold

@@ -110,10 +110,13 @@ TEST(TUConfig, UnitsOfUnknownKindWithPartsAreUnequalAndLogged)
 
 TEST(TUConfig, EffectiveStacksShareTheControllerCapacity)
 {
+    // No controller: the capacity is unknown and the stacks set are the stacks kept.
+    ASSERT_EQ(IControllerCharacteristics::GetInstance(), nullptr);
     TUConfig withoutService;
     withoutService.setUiCurveOkStack(50);
-    EXPECT_EQ(withoutService.getEffectiveCurveOkStack(), 10u);
-    EXPECT_EQ(withoutService.getEffectiveCurveNokStack(), 10u);
+    withoutService.setUiCurveNokStack(3);
+    EXPECT_EQ(withoutService.getEffectiveCurveOkStack(), 50u);
+    EXPECT_EQ(withoutService.getEffectiveCurveNokStack(), 3u);
 
     ControllerCharacteristics service;
     ASSERT_EQ(IControllerCharacteristics::GetInstance(), &service);
