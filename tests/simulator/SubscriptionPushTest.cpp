@@ -71,6 +71,34 @@ TEST(SubscriptionPush, SubscribedReferenceIsPushedAtOnceAndAfterAChange)
     EXPECT_TRUE(sim.waitForLog("tightening result 2 produced"));
 }
 
+// A request the PC sends again under the message id before (its answer came late) is
+// answered again under the resend's id and not carried out twice: one press, not two.
+// The next id's request is a new one.
+TEST(SubscriptionPush, APressSentAgainIsAnsweredAgainAndNotPressedTwice)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--presses-per-result", "2"}));
+    sim.sendPacket({0x00, 0x87});
+    ASSERT_EQ((Bytes{0x00, 0x87}), TestWire::unframe(sim.readFrame()));
+
+    const Bytes answer = sim.exchange(pressTrigger(5));
+    ASSERT_GE(answer.size(), 6u);
+    EXPECT_EQ(answer[3] >> 4, 5);
+    for (uint8_t resend : {4, 3})
+    {
+        const Bytes again = sim.exchange(pressTrigger(resend));
+        ASSERT_GE(again.size(), 6u);
+        EXPECT_EQ(again[3] >> 4, resend);
+        EXPECT_EQ(words(again), words(answer));
+        EXPECT_TRUE(sim.waitForLog("sent again under message " + std::to_string(resend) + ": answered again"));
+    }
+    EXPECT_EQ(sim.logText().find("remote trigger press 2"), std::string::npos);
+
+    EXPECT_EQ(words(sim.exchange(pressTrigger(6))), words(answer));
+    EXPECT_TRUE(sim.waitForLog("remote trigger press 2"));
+    EXPECT_TRUE(sim.waitForLog("tightening result 1 produced"));
+}
+
 TEST(SubscriptionPush, RefusesWhatItCannotPushAndIgnoresStrayAcknowledgements)
 {
     SimHarness sim;
