@@ -22,7 +22,9 @@ struct Docked
         AfterTheWait,
         AtOnce
     };
-    explicit Docked(int retries = 3, int linkTimeout = 200, int linkPeriod = 60, bool silent = false,
+    // The link period is the wait for an answer: 300 ms as live, so that a stalled machine
+    // does not lose the tool while it is searched.
+    explicit Docked(int retries = 3, int linkTimeout = 1000, int linkPeriod = 300, bool silent = false,
                     End end = End::AfterTheWait)
         : harness(retries, linkTimeout, linkPeriod), tool(transport)
     {
@@ -273,13 +275,14 @@ TEST(YarvStack, AHangUpEndsTheWaitingRequestWith127AndTheConnectionInOrder)
         std::lock_guard<std::mutex> lock(docked.harness.manager.monitor.mutex);
         docked.harness.manager.holdEnd = true;
     }
+    // Counted before the request can reach the tool (its resends are not requests).
+    const size_t before = docked.tool.requests().size();
     std::thread caller(
         [&]
         {
             uint16_t word = 0;
             EXPECT_EQ(session->sRead(201, word, 0), 127);
         });
-    const size_t before = docked.tool.requests().size();
     ASSERT_TRUE(docked.tool.waitRequests(before + 1));
     docked.tool.hangUp();
     caller.join();
