@@ -109,7 +109,7 @@ protected:
     }
 
     // Runs one operation to its end; false when it never ends.
-    bool run(const std::function<void()>& operation, int ms = 90000)
+    bool run(const std::function<void()>& operation, int ms = 30000)
     {
         const int before = m_done;
         operation();
@@ -443,8 +443,6 @@ TEST_F(ZQAScriptedRoad, EmptyReadBackIsNoMatch)
     ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
     EXPECT_FALSE(m_result);
     EXPECT_EQ(QStringList{"AT write error: *AGSSID=0,\"Shop\""}, m_errors);
-    // The first read-back and ten more; the module may not have taken in the last yet.
-    EXPECT_TRUE(waitFor([&] { return m_module.received().count("AT*AGSSID?\r\n") >= 11; }));
     EXPECT_EQ(11, m_module.received().count("AT*AGSSID?\r\n"));
 }
 

@@ -9,10 +9,7 @@
 #include <functional>
 
 // The short waits of the station's Wi-Fi control for the tests: its settings file and
-// its debug settings file beside the test executable, removed again at the end. The
-// control reads an AT answer after a fixed wait: twice the live 100 ms, and a quarter of
-// its longer waits, so that an answer the loaded machine holds back a little still comes
-// in time.
+// its debug settings file beside the test executable, removed again at the end.
 struct ZqaShortWaits
 {
     ZqaShortWaits()
@@ -21,13 +18,13 @@ struct ZqaShortWaits
         ini = dir + "/ToolZQAProg.ini";
         debugIni = dir + "/ToolZQAProg_debug.ini";
         QSettings settings(ini, QSettings::IniFormat);
-        settings.setValue("serial_com/ATCmdReadTimeOut", 200);
-        settings.setValue("serial_com/ATCmdWriteReplay", 200);
+        settings.setValue("serial_com/ATCmdReadTimeOut", 60);
+        settings.setValue("serial_com/ATCmdWriteReplay", 60);
         settings.setValue("serial_com/ATCmdEscapeTime", 150);
         settings.setValue("serial_com/YarvCmdBootTime", 250);
-        settings.setValue("serial_com/YarvCmdReadTimeOut", 200);
+        settings.setValue("serial_com/YarvCmdReadTimeOut", 60);
         QSettings debug(debugIni, QSettings::IniFormat);
-        debug.setValue("wifi_control/FixedWaitPercent", 25);
+        debug.setValue("wifi_control/FixedWaitPercent", 5);
     }
     ~ZqaShortWaits()
     {
