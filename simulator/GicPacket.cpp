@@ -53,6 +53,14 @@ Bytes GicPacket::build() const
     return out;
 }
 
+void GicPacket::setMessageId(Bytes& packet, uint8_t messageId)
+{
+    if (packet.size() > 3)
+    {
+        packet[3] = static_cast<uint8_t>(((messageId & 0x0F) << 4) | (packet[3] & 0x0F));
+    }
+}
+
 uint16_t GicPacket::word(size_t index) const
 {
     if (2 * index + 1 >= payload.size())

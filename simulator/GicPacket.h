@@ -27,6 +27,9 @@ struct GicPacket
     // addresses, message id and attributes, counters from 1, the more flag on all but the last.
     std::vector<Bytes> buildMessage(const std::vector<uint16_t>& words, size_t perPacket) const;
 
+    // Puts another message id in built packet bytes, their counter kept.
+    static void setMessageId(Bytes& packet, uint8_t messageId);
+
     uint16_t word(size_t index) const;
     size_t wordCount() const { return payload.size() / 2; }
 };

@@ -20,6 +20,8 @@ GicResponder::GicResponder(ToolMemory& memory, LinkState& link, FrameLog& log)
 void GicResponder::reset()
 {
     m_message = Message();
+    m_last = Message();
+    m_lastAnswer.clear();
     m_gicLength = m_memory.identity.maxGicLength;
     m_linkTimeout = 0;
     m_assignedAddress = 0;
@@ -160,7 +162,28 @@ Reply GicResponder::handle(const Bytes& packet, LinkState::Clock::time_point now
         m_log.note("broadcast of task " + std::to_string(complete.task) + " ignored");
         return Reply();
     }
-    return carryOut(complete, now);
+    // A PC whose answer came late (or never) sends the same request again under the
+    // message id before (a new request takes the next one): the tool answers a resend
+    // with the answer it gave, under the resend's id, and does not carry it out twice.
+    if (m_last.open && complete.messageId == (m_last.messageId + 15) % 16 && complete.pcAddress == m_last.pcAddress &&
+        complete.addressedAs == m_last.addressedAs && complete.task == m_last.task && complete.key == m_last.key &&
+        complete.words == m_last.words)
+    {
+        m_log.note("request of task " + std::to_string(complete.task) + " key " + std::to_string(complete.key) +
+                   " sent again under message " + std::to_string(complete.messageId) + ": answered again");
+        m_last.messageId = complete.messageId;
+        Reply again;
+        again.packets = m_lastAnswer;
+        for (Bytes& packet : again.packets)
+        {
+            GicPacket::setMessageId(packet, complete.messageId);
+        }
+        return again;
+    }
+    m_last = complete;
+    Reply reply = carryOut(complete, now);
+    m_lastAnswer = reply.packets;
+    return reply;
 }
 
 Reply GicResponder::carryOut(const Message& m, LinkState::Clock::time_point now)

@@ -74,6 +74,8 @@ private:
     LinkState& m_link;
     FrameLog& m_log;
     Message m_message;
+    Message m_last;                 // the last request carried out, to tell a resend of it
+    std::vector<Bytes> m_lastAnswer; // and its answer
     uint16_t m_gicLength = 0; // bytes per answer packet, set by the PC up to the tool's maximum
     uint16_t m_linkTimeout = 0;
     uint8_t m_assignedAddress = 0;

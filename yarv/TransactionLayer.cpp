@@ -335,6 +335,14 @@ void TransactionLayer::handleGicPacket(YarvLlpPacket* llp)
         releasePacket(llp);
         return;
     }
+    if (mCurrent->isStaleAnswer(packet->getMessageId(), packet->getCounter()))
+    {
+        // Its request was sent again and both answers came: the first one counted.
+        mEventLog->log(EventLogSeverity::WARNING, "Late GIC answer under message id %d dropped (key %02X).",
+                       packet->getMessageId(), packet->data[7]);
+        releasePacket(llp);
+        return;
+    }
     if (!mCurrent->isAnswerStarted() && packet->data[6] == 7 && packet->length >= 10)
     {
         send(new evReplyTaskStatus(packet->data[9]));

@@ -30,6 +30,7 @@ void YarvTransaction::initGic(int /*flag*/, uint8_t messageId, uint8_t destinati
     Lock lock(mGuard);
     mKind = KIND_GIC;
     mMessageId = messageId;
+    mFirstMessageId = messageId;
     mDestination = destination;
     mSource = source;
     mTask = task;
@@ -61,6 +62,7 @@ void YarvTransaction::initBoot(int /*flag*/, uint8_t messageId, uint8_t destinat
     Lock lock(mGuard);
     mKind = KIND_BOOT;
     mMessageId = messageId;
+    mFirstMessageId = messageId;
     mDestination = destination;
     mSource = source;
     mpBootTransmit = transmitBuffer;
@@ -80,6 +82,22 @@ void YarvTransaction::initBoot(int /*flag*/, uint8_t messageId, uint8_t destinat
     mExpectedMessageId = 0xFF;
     mAnswerStarted = false;
     mCounterError = false;
+}
+
+bool YarvTransaction::isStaleAnswer(uint8_t messageId, uint8_t counter)
+{
+    Lock lock(mGuard);
+    if (mKind != KIND_GIC)
+    {
+        return false;
+    }
+    const int resends = (mFirstMessageId - mMessageId + 16) % 16;
+    const int back = (mFirstMessageId - messageId + 16) % 16;
+    if (back > resends)
+    {
+        return true;
+    }
+    return mAnswerStarted && counter == 1 && messageId != mExpectedMessageId;
 }
 
 bool YarvTransaction::isDone()

@@ -73,6 +73,10 @@ public:
     int getTimeout() const { return mTimeout; }
     bool isCompleteWithoutAnswer() const { return mCompleteWithoutAnswer; }
     bool isAnswerStarted();
+    // A GIC answer packet that is not this request's: under a message id it was never
+    // sent with (a late answer to the request before), or a first packet under another
+    // id once its answer has started (the late answer to another send of it).
+    bool isStaleAnswer(uint8_t messageId, uint8_t counter);
 
     virtual YarvLlpPacket* buildNextPacket(YarvPacketPool* pool);
     YarvLlpPacket* buildBootPacket(YarvPacketPool* pool);
@@ -93,6 +97,7 @@ private:
     uint8_t mDestination = 0;
     uint8_t mSource = 0;
     uint8_t mMessageId = 0;
+    uint8_t mFirstMessageId = 0; // the id of the first send; each resend takes the one before
     uint8_t mCounter = 0;
     uint8_t mTask = 0;
     uint8_t mKey = 0;

@@ -27,17 +27,10 @@ namespace parametermanagertest
 // The names of the references a simulated tool was asked for, in order.
 std::vector<std::string> readsOf(const std::string& log)
 {
-    std::ifstream in(log);
     std::vector<std::string> names;
-    const std::string mark = " == read ref=";
-    for (std::string line; std::getline(in, line);)
+    for (const std::string& event : yarvtest::simulatorFileLines(log, " == read ref="))
     {
-        const size_t at = line.find(mark);
-        if (at != std::string::npos)
-        {
-            const std::string rest = line.substr(at + mark.size());
-            names.push_back(rest.substr(rest.find(' ') + 1));
-        }
+        names.push_back(event.substr(event.find(' ') + 1));
     }
     return names;
 }

@@ -39,16 +39,9 @@ std::string tableWith(const std::vector<std::pair<std::string, int>>& sizes)
 std::vector<std::string> referencesRead(const std::string& log)
 {
     std::vector<std::string> names;
-    std::istringstream lines(fileText(log));
-    const std::string mark = " == read ref=";
-    for (std::string line; std::getline(lines, line);)
+    for (const std::string& event : yarvtest::simulatorLines(fileText(log), " == read ref="))
     {
-        const size_t at = line.find(mark);
-        if (at != std::string::npos)
-        {
-            const std::string rest = line.substr(at + mark.size());
-            names.push_back(rest.substr(rest.find(' ') + 1));
-        }
+        names.push_back(event.substr(event.find(' ') + 1));
     }
     return names;
 }

@@ -26,10 +26,11 @@ inline std::string memoryFile(const char* name)
     return yarvtest::scratchFile("batmgr", name);
 }
 
-// The link time-out of the fixtures over the simulator: the tool's reset timer (five of
-// the stack's 300 ms link periods, ample under a sanitizer). Their connections end
-// without the stack's wait for it: the simulator goes with the fixture.
-constexpr int kSimulatorLinkTimeout = 1500;
+// The link time-out of the fixtures over the simulator: the tool's reset timer, twice the
+// live 2500 ms, so that a stall of the machine for seconds does not take the link down.
+// Their connections end without the stack's wait for it: the simulator goes with the
+// fixture.
+constexpr int kSimulatorLinkTimeout = 5000;
 
 // The pause of the fixtures' sessions before a refused reference access is tried again,
 // in place of the live 250 ms: the cases count the attempts, not the pauses. Its three

@@ -3,6 +3,8 @@
 #include "BatteryToolTPM.h"
 #include "Loggable.h"
 
+#include "../yarv/SimulatedDock.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -72,14 +74,11 @@ inline std::vector<std::string> simulatorWrites(const std::string& logFile, size
     std::ifstream file(logFile);
     const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::vector<std::string> lines;
-    std::istringstream in(from < log.size() ? log.substr(from) : std::string());
-    for (std::string line; std::getline(in, line);)
+    for (const std::string& request : yarvtest::simulatorLines(from < log.size() ? log.substr(from) : std::string()))
     {
-        const size_t at = line.find(" .. ");
-        if (at != std::string::npos && line.compare(at + 4, 5, "write") == 0 &&
-            (lines.empty() || lines.back() != line.substr(at + 4)))
+        if (request.compare(0, 5, "write") == 0 && (lines.empty() || lines.back() != request))
         {
-            lines.push_back(line.substr(at + 4));
+            lines.push_back(request);
         }
     }
     return lines;

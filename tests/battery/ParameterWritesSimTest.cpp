@@ -370,13 +370,10 @@ struct ManagerWrite
     std::vector<Request> done() const
     {
         std::vector<std::string> lines;
-        std::istringstream in(sim.simulatorLog());
-        for (std::string line; std::getline(in, line);)
+        for (const std::string& request : yarvtest::simulatorLines(sim.simulatorLog()))
         {
-            const size_t at = line.find(" .. ");
-            if (at != std::string::npos &&
-                (line.compare(at + 4, 5, "write") == 0 || line.compare(at + 4, 8, "checksum") == 0))
-                lines.push_back(line.substr(at + 4));
+            if (request.compare(0, 5, "write") == 0 || request.compare(0, 8, "checksum") == 0)
+                lines.push_back(request);
         }
         return parsed(lines);
     }

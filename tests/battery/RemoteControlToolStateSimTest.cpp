@@ -138,16 +138,9 @@ struct SessionOverSimulator : batmgrtest::ToolSessionOverSimulator
             session->init();
         }
     }
-    size_t framesReceived() const
-    {
-        const std::string log = frames();
-        size_t count = 0;
-        for (size_t at = log.find(" RX "); at != std::string::npos; at = log.find(" RX ", at + 1))
-        {
-            ++count;
-        }
-        return count;
-    }
+    // The reference reads and writes the tool carried out; the link's keep-alives and a
+    // late answer's resend (answered again) are none.
+    size_t requestsCarriedOut() const { return yarvtest::simulatorLines(frames()).size(); }
     sessiontest::Bytes mode()
     {
         OctetData data;
@@ -309,7 +302,7 @@ TEST(RemoteControlOnSimulator, AnApiWithoutTheFramesWritesNothing)
     ASSERT_TRUE(sim.ready);
     ASSERT_NE(sim.session, nullptr);
     CapturedLog log;
-    const size_t before = sim.framesReceived();
+    const size_t before = sim.requestsCarriedOut();
     EXPECT_EQ(sim.session->remoteControlPressTrigger(), 1);
     bool standalone = false;
     EXPECT_EQ(sim.session->getWirelessMode(standalone), 1);
@@ -318,7 +311,7 @@ TEST(RemoteControlOnSimulator, AnApiWithoutTheFramesWritesNothing)
     std::string serial = "kept";
     EXPECT_EQ(sim.session->readBatterySerialNumber(serial), 12);
     EXPECT_EQ(serial, "kept");
-    EXPECT_EQ(sim.framesReceived(), before);
+    EXPECT_EQ(sim.requestsCarriedOut(), before);
     EXPECT_TRUE(log.has("Error while building RemoteControlStart frame"));
     EXPECT_TRUE(log.has("Error while building WirelessMode frame"));
     EXPECT_TRUE(sim.end());

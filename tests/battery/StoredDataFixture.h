@@ -129,20 +129,7 @@ struct StoredDataOnSimulator : batmgrtest::ToolSessionOverSimulator
 
     // The reference requests the simulator carried out so far ("read 130 0 8",
     // "write 130 0: 004D 0001"), from its log.
-    std::vector<std::string> requests() const
-    {
-        std::vector<std::string> lines;
-        std::ifstream in(log);
-        for (std::string line; std::getline(in, line);)
-        {
-            const size_t at = line.find(" .. ");
-            if (at != std::string::npos)
-            {
-                lines.push_back(line.substr(at + 4));
-            }
-        }
-        return lines;
-    }
+    std::vector<std::string> requests() const { return yarvtest::simulatorFileLines(log); }
     // Those after the first `from`.
     std::vector<std::string> requestsFrom(size_t from) const
     {

@@ -31,14 +31,11 @@ struct LoadingManager
     std::vector<std::string> modeRequests() const
     {
         std::vector<std::string> lines;
-        std::ifstream in(sim.memory + ".log");
-        for (std::string line; std::getline(in, line);)
+        for (const std::string& request : yarvtest::simulatorFileLines(sim.memory + ".log"))
         {
-            const size_t at = line.find(" .. ");
-            if (at != std::string::npos &&
-                (line.find(" 31 ", at) != std::string::npos || line.find(" 20 ", at) != std::string::npos))
+            if (request.find(" 31 ") != std::string::npos || request.find(" 20 ") != std::string::npos)
             {
-                lines.push_back(line.substr(at + 4));
+                lines.push_back(request);
             }
         }
         return lines;

@@ -148,7 +148,8 @@ TEST_F(DockBootModeOverSimulator, AnApplicationIsNoActiveBootLoader)
 {
     ASSERT_NO_FATAL_FAILURE(start({"--boot-loader-record"}));
     EXPECT_FALSE(m_connection->IsBootModeActivated(false));
-    EXPECT_GE(simLog().count("RX FF FF 2D 02 02 C0 D8 44 FF FF FF"), 2);
+    // Asked again; a stalled simulator may log the requests only after the wait gave up.
+    EXPECT_TRUE(waitSimLog("RX FF FF 2D 02 02 C0 D8 44 FF FF FF", 2));
 }
 
 // A firmware image loaded through the boot loader with its progress, then the tool back

@@ -137,11 +137,10 @@ protected:
     std::vector<std::string> simLines(int from, const QString& start) const
     {
         std::vector<std::string> lines;
-        for (const QString& line : simLog().mid(from).split('\n'))
+        for (const std::string& request : yarvtest::simulatorLines(simLog().mid(from).toStdString()))
         {
-            const int at = line.indexOf(" .. ");
-            if (at >= 0 && line.mid(at + 4).startsWith(start))
-                lines.push_back(line.mid(at + 4).toStdString());
+            if (request.rfind(start.toStdString(), 0) == 0)
+                lines.push_back(request);
         }
         return lines;
     }

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 using TestWire::gic;
 using TestWire::request;
 using TestWire::words;
@@ -26,6 +30,24 @@ Bytes acknowledgementOf(const Bytes& push)
     Bytes ack = gic(push[3] >> 4, push[3] & 0x0F, false, Bytes{0x07, push[6], push[7], 0x00});
     ack[4] = uint8_t(ack[4] | 0x30);
     return ack;
+}
+
+// The times of day (ms) of the frames the simulator sent, from its log's "TX" lines.
+std::vector<long> sentAtMs(const std::string& log)
+{
+    std::vector<long> times;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+    {
+        // "2026-12-17 03:45:21.068 TX ..."
+        if (line.size() > 27 && line.compare(23, 4, " TX ") == 0)
+        {
+            const long hours = std::stol(line.substr(11, 2)), minutes = std::stol(line.substr(14, 2));
+            const long seconds = std::stol(line.substr(17, 2)), millis = std::stol(line.substr(20, 3));
+            times.push_back(((hours * 60 + minutes) * 60 + seconds) * 1000 + millis);
+        }
+    }
+    return times;
 }
 
 Bytes pressTrigger(uint8_t id)
@@ -69,6 +91,34 @@ TEST(SubscriptionPush, SubscribedReferenceIsPushedAtOnceAndAfterAChange)
               (std::vector<uint16_t>{0x9E0C, 0, 2}));
     EXPECT_TRUE(sim.readFrame(std::chrono::milliseconds(200)).empty());
     EXPECT_TRUE(sim.waitForLog("tightening result 2 produced"));
+}
+
+// A request the PC sends again under the message id before (its answer came late) is
+// answered again under the resend's id and not carried out twice: one press, not two.
+// The next id's request is a new one.
+TEST(SubscriptionPush, APressSentAgainIsAnsweredAgainAndNotPressedTwice)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--presses-per-result", "2"}));
+    sim.sendPacket({0x00, 0x87});
+    ASSERT_EQ((Bytes{0x00, 0x87}), TestWire::unframe(sim.readFrame()));
+
+    const Bytes answer = sim.exchange(pressTrigger(5));
+    ASSERT_GE(answer.size(), 6u);
+    EXPECT_EQ(answer[3] >> 4, 5);
+    for (uint8_t resend : {4, 3})
+    {
+        const Bytes again = sim.exchange(pressTrigger(resend));
+        ASSERT_GE(again.size(), 6u);
+        EXPECT_EQ(again[3] >> 4, resend);
+        EXPECT_EQ(words(again), words(answer));
+        EXPECT_TRUE(sim.waitForLog("sent again under message " + std::to_string(resend) + ": answered again"));
+    }
+    EXPECT_EQ(sim.logText().find("remote trigger press 2"), std::string::npos);
+
+    EXPECT_EQ(words(sim.exchange(pressTrigger(6))), words(answer));
+    EXPECT_TRUE(sim.waitForLog("remote trigger press 2"));
+    EXPECT_TRUE(sim.waitForLog("tightening result 1 produced"));
 }
 
 TEST(SubscriptionPush, RefusesWhatItCannotPushAndIgnoresStrayAcknowledgements)
@@ -125,8 +175,12 @@ TEST(SubscriptionPush, FaultsPushTwiceOrLate)
         ASSERT_EQ((Bytes{0x00, 0x87}), TestWire::unframe(sim.readFrame()));
         EXPECT_EQ(words(sim.exchange(gic(1, 1, false, request(34, 82, {0, 1, 10})))),
                   (std::vector<uint16_t>{0x2207, 0x0052}));
-        EXPECT_TRUE(sim.readFrame(std::chrono::milliseconds(100)).empty());
         EXPECT_TRUE(isPush(TestWire::unframe(sim.readFrame())));
+        // The push left 300 ms after the answer, by the simulator's own clock: a loaded
+        // machine may hold this side back, not move the push earlier.
+        const std::vector<long> sent = sentAtMs(sim.logText());
+        ASSERT_EQ(sent.size(), 3u);
+        EXPECT_GE(sent[2] - sent[1], 300);
     }
 }
 

@@ -226,7 +226,6 @@ TEST_F(DockConnection, ToolStatusFromTheConnectionThreadIsRelayed)
 // on, and the application says when it has ended, or given up waiting for it.
 TEST_F(DockConnection, EndReturnsAtOnceAndTellsWhenTheConnectionHasEndedOrWasGivenUp)
 {
-    OVikConfigApp::setKNestStopTimeout(300);
     OVikConfigApp::setKNestConnectionFactory(
         [](OVikConfigApp* pApp, const QString& portName, QSerialPort* port) -> CKNestConnection*
         { return new StuckConnection(pApp, portName, port); });
@@ -234,6 +233,8 @@ TEST_F(DockConnection, EndReturnsAtOnceAndTellsWhenTheConnectionHasEndedOrWasGiv
     QSignalSpy ended(app(), &OVikConfigApp::sg_kNestConnectionEnded);
     for (const bool bStuck : {false, true})
     {
+        // A released connection is given all the time a loaded machine may need to end.
+        OVikConfigApp::setKNestStopTimeout(bStuck ? 300 : 10000);
         QPointer<CKNestConnection> pConnection = openConnection("ttyDock0");
         ASSERT_FALSE(pConnection.isNull());
         MessageCapture capture;

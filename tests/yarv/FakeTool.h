@@ -233,13 +233,21 @@ private:
         {
             return;
         }
+        // The stack sends a request whose answer came late again under the message id
+        // before: answered again, it is not one more request of the tool.
+        const uint8_t id = static_cast<uint8_t>(packet[3] >> 4);
+        const bool resent = !seenRequests.empty() && id == (lastId + 15) % 16 &&
+                            std::make_pair(task, key) == seenRequests.back() && request == lastRequest;
+        lastId = id;
+        lastRequest = request;
         GicHook hook;
         monitor.update(
             [&]
             {
                 if (seenRequests.empty())
                     firstRequest = std::chrono::steady_clock::now();
-                seenRequests.push_back({task, key});
+                if (!resent)
+                    seenRequests.push_back({task, key});
                 hook = gicHook;
             });
         if (hook && hook(packet[1], static_cast<uint8_t>(packet[3] >> 4), task, key, request))
@@ -408,6 +416,8 @@ private:
     uint8_t key = 0;
     std::vector<uint16_t> request;
     std::vector<std::pair<uint8_t, uint8_t>> seenRequests;
+    uint8_t lastId = 0;
+    std::vector<uint16_t> lastRequest;
     GicHook gicHook;
     std::vector<uint8_t> seenBoot;
     std::vector<uint8_t> seenBootCounters;

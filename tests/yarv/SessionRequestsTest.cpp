@@ -35,9 +35,20 @@ struct RecordedTool
         baseline = countThreads();
         tool.gicLengthBytes = gicLengthBytes;
         tool.setGicHook(
-            [this](uint8_t destination, uint8_t, uint8_t task, uint8_t key, const Words& words)
+            [this](uint8_t destination, uint8_t id, uint8_t task, uint8_t key, const Words& words)
             {
-                monitor.update([&] { requests.push_back({destination, task, key, words}); });
+                monitor.update(
+                    [&]
+                    {
+                        // A late answer's resend comes under the message id before: not recorded again.
+                        const bool resent = !requests.empty() && id == (lastId + 15) % 16 &&
+                                            requests.back().destination == destination &&
+                                            requests.back().task == task && requests.back().key == key &&
+                                            requests.back().words == words;
+                        lastId = id;
+                        if (!resent)
+                            requests.push_back({destination, task, key, words});
+                    });
                 return false;
             });
         tool.attach(harness.stack->registerEthOverRs232Connection(&transport, 0, 0x8001));
@@ -93,6 +104,7 @@ struct RecordedTool
     // thread has ended before they go.
     Monitor monitor;
     std::vector<Request> requests;
+    uint8_t lastId = 0;
     FakeTool tool;
     int baseline = 0;
 };

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -99,6 +100,33 @@ public:
     int outFd = -1;
     std::string path;
 };
+
+// The lines of one kind of a simulator log's text (" .. " the requests it carried out,
+// " == " its events, " -- " its notes), each without its time stamp and mark. A request
+// the stack sent again (its answer came late) is answered again, not carried out twice:
+// it gives no line of its own.
+inline std::vector<std::string> simulatorLines(const std::string& text, const std::string& mark = " .. ")
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+    {
+        const size_t at = line.find(mark);
+        if (at != std::string::npos)
+        {
+            lines.push_back(line.substr(at + mark.size()));
+        }
+    }
+    return lines;
+}
+
+// The same from the simulator's log file.
+inline std::vector<std::string> simulatorFileLines(const std::string& path, const std::string& mark = " .. ")
+{
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return simulatorLines(text, mark);
+}
 
 // The serial transport of the dock link as the stack sees it, over the pseudo-terminal:
 // frames are written whole, and a reader thread delivers what arrives.

@@ -22,7 +22,9 @@ struct Docked
         AfterTheWait,
         AtOnce
     };
-    explicit Docked(int retries = 3, int linkTimeout = 200, int linkPeriod = 60, bool silent = false,
+    // The link period is the wait for an answer: 300 ms as live, so that a stalled machine
+    // does not lose the tool while it is searched.
+    explicit Docked(int retries = 3, int linkTimeout = 1000, int linkPeriod = 300, bool silent = false,
                     End end = End::AfterTheWait)
         : harness(retries, linkTimeout, linkPeriod), tool(transport)
     {
@@ -87,6 +89,54 @@ TEST(YarvStack, TheToolIsFoundIdentifiedAndItsReferenceRead)
     uint16_t back[5] = {};
     ASSERT_EQ(session->read(300, 0, 5, back, 0), 0);
     EXPECT_EQ(std::vector<uint16_t>(back, back + 5), (std::vector<uint16_t>{0, 0, 11, 22, 33}));
+}
+
+// A request whose answer comes late is sent again under the message id before, and the
+// tool may answer both sends: the first answer counts, and the other, however late, is
+// not taken for the answer of the request after it.
+TEST(YarvStack, ALateSecondAnswerIsNotTakenForTheNextRequest)
+{
+    Docked docked;
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    docked.tool.monitor.update([&] { docked.tool.references[202] = {0xBEEF}; });
+    const auto answer = [](uint8_t messageId, uint8_t key, uint16_t value)
+    {
+        return Bytes{0x33, 0x03, FakeTool::ADDRESS, static_cast<uint8_t>((messageId << 4) | 1), 0x00, 0x04, 19, key,
+                     static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8)};
+    };
+    // On the tool's thread: the first send of the read of 201 goes unanswered; at its resend
+    // the first send's answer comes, the resend's own only once the next request is there.
+    int held = -1;
+    Bytes late;
+    docked.tool.setGicHook(
+        [&](uint8_t, uint8_t messageId, uint8_t task, uint8_t key, const std::vector<uint16_t>&)
+        {
+            if (task == 19 && key == 201)
+            {
+                if (held < 0)
+                {
+                    held = messageId;
+                    return true;
+                }
+                docked.tool.sendPacket(answer(static_cast<uint8_t>(held), key, 0x0102));
+                late = answer(messageId, key, 0x0102);
+                return true;
+            }
+            if (!late.empty())
+            {
+                docked.tool.sendPacket(late);
+                late.clear();
+            }
+            return false;
+        });
+    uint16_t word = 0;
+    ASSERT_EQ(session->sRead(201, word, 0), 0);
+    EXPECT_EQ(word, 0x0102);
+    ASSERT_EQ(session->sRead(202, word, 0), 0);
+    EXPECT_EQ(word, 0xBEEF);
+    EXPECT_TRUE(docked.harness.log.contains("Late GIC answer under message id"));
+    docked.tool.setGicHook(nullptr);
 }
 
 TEST(YarvStack, ALongReadComesInSeveralAnswerPacketsAndALongWriteInSeveralRequests)
@@ -225,13 +275,14 @@ TEST(YarvStack, AHangUpEndsTheWaitingRequestWith127AndTheConnectionInOrder)
         std::lock_guard<std::mutex> lock(docked.harness.manager.monitor.mutex);
         docked.harness.manager.holdEnd = true;
     }
+    // Counted before the request can reach the tool (its resends are not requests).
+    const size_t before = docked.tool.requests().size();
     std::thread caller(
         [&]
         {
             uint16_t word = 0;
             EXPECT_EQ(session->sRead(201, word, 0), 127);
         });
-    const size_t before = docked.tool.requests().size();
     ASSERT_TRUE(docked.tool.waitRequests(before + 1));
     docked.tool.hangUp();
     caller.join();
