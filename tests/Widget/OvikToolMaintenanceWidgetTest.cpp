@@ -518,7 +518,7 @@ TEST_F(OvikToolMaintenanceWidgetTest, AnEditOfOneFieldChangesThatFieldAlone)
         expected.Tool_identifier = id;
         c.change(expected);
         OvikTool after = stored(id);
-        EXPECT_EQ(documentOf(after).toStdString(), documentOf(expected).toStdString()) << c.name;
+        EXPECT_EQ(unstampedDocumentOf(after), unstampedDocumentOf(expected)) << c.name;
     }
 }
 

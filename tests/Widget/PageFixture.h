@@ -12,6 +12,7 @@
 #include "ToolTypeLoader.h"
 
 #include <QAbstractButton>
+#include <QRegularExpression>
 #include <QDir>
 #include <QDomDocument>
 #include <QMap>
@@ -71,6 +72,13 @@ protected:
         document.appendChild(root);
         EXPECT_TRUE(tool.serialize(root, document));
         return document.toString();
+    }
+
+    // The document without its modification stamp, which each serialisation takes
+    // from the clock: two documents of the same tool compare equal across a second.
+    static std::string unstampedDocumentOf(OvikTool& tool)
+    {
+        return documentOf(tool).remove(QRegularExpression("  <Last_modification [^\n]*\n")).toStdString();
     }
 
     void store(const QString& id, OvikTool& tool)
