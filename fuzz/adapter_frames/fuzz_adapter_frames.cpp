@@ -245,6 +245,11 @@ void tuConfig(BatteryToolAPIAdapter& adapter, const RhpBinary& received)
     TUConfig again;
     again.setUiTUId(1);
     require(adapter.extractFrameTUConfig(built, &again) == 0);
+    // Where each stack byte carries the sum of both stacks, a read cannot split them
+    // again: the second unit keeps the first one's stacks (no controller here, so the
+    // effective stacks are the configured ones).
+    again.setUiCurveOkStack(unit.getEffectiveCurveOkStack());
+    again.setUiCurveNokStack(unit.getEffectiveCurveNokStack());
     RhpBinary rebuilt;
     require(adapter.buildFrameTUConfig(rebuilt, &again) == 1);
     require(rebuilt == built);
