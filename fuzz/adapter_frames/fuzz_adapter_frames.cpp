@@ -232,6 +232,15 @@ void motorParametersBuilt(BatteryToolAPIAdapter& adapter, Values& v)
     require(sameBytes(rebuilt, built, 0, 36) && sameBytes(rebuilt, built, 40, built.getSize()));
 }
 
+// Where each stack byte carries the sum of both stacks, a read cannot split them
+// again: a unit read back keeps the stacks of the unit it was built from (no
+// controller here, so the effective stacks are the configured ones).
+void keepCurveStacks(TUConfig& read, const TUConfig& from)
+{
+    read.setUiCurveOkStack(from.getEffectiveCurveOkStack());
+    read.setUiCurveNokStack(from.getEffectiveCurveNokStack());
+}
+
 // A unit read from the block builds a block that reads and builds to itself.
 void tuConfig(BatteryToolAPIAdapter& adapter, const RhpBinary& received)
 {
@@ -245,11 +254,7 @@ void tuConfig(BatteryToolAPIAdapter& adapter, const RhpBinary& received)
     TUConfig again;
     again.setUiTUId(1);
     require(adapter.extractFrameTUConfig(built, &again) == 0);
-    // Where each stack byte carries the sum of both stacks, a read cannot split them
-    // again: the second unit keeps the first one's stacks (no controller here, so the
-    // effective stacks are the configured ones).
-    again.setUiCurveOkStack(unit.getEffectiveCurveOkStack());
-    again.setUiCurveNokStack(unit.getEffectiveCurveNokStack());
+    keepCurveStacks(again, unit);
     RhpBinary rebuilt;
     require(adapter.buildFrameTUConfig(rebuilt, &again) == 1);
     require(rebuilt == built);
@@ -333,6 +338,7 @@ void tuConfigBuilt(BatteryToolAPIAdapter& adapter, Values& v)
     TUConfig again;
     again.setUiTUId(1);
     require(adapter.extractFrameTUConfig(second, &again) == 0);
+    keepCurveStacks(again, read);
     RhpBinary third;
     require(adapter.buildFrameTUConfig(third, &again) == 1 && third == second);
 }
