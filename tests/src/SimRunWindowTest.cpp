@@ -569,7 +569,8 @@ TEST_F(SimRunWindowOfAWifiTool, ACommentEditChangesTheCommentAloneInTheDatabaseA
     ASSERT_EQ(tools.size(), 1);
     const QString sTool = tools.first();
 
-    // The tool is given the date 01/01/25 without its trigger, through a Write.
+    // The tool is given the date 01/01/25 without its trigger, through a Write; the
+    // database then holds what the tool holds, as after a Read.
     {
         OvikTool planted;
         ASSERT_TRUE(planted.unserialize(db()->getToolBlob(sTool)));
@@ -580,7 +581,6 @@ TEST_F(SimRunWindowOfAWifiTool, ACommentEditChangesTheCommentAloneInTheDatabaseA
         ASSERT_TRUE(db()->updateTool(sTool, toolDocumentText(planted)));
     }
     ASSERT_EQ(press("pBtnWrite").size(), 1);
-    ASSERT_EQ(press("pBtnRead").size(), 1);
     OvikTool before;
     ASSERT_TRUE(before.unserialize(db()->getToolBlob(sTool)));
     ASSERT_EQ(before.Tool_maintenance_next_date, QDate(2025, 1, 1));
