@@ -25,15 +25,14 @@ LinkLayer::LinkLayer(IEventLog* eventLog, IOxfActive* thread) : OMReactive(threa
 
 LinkLayer::~LinkLayer()
 {
-    if (mTransactionLayer != nullptr)
+    if (TransactionLayer* layer = mTransactionLayer.exchange(nullptr))
     {
         if (mEventLog != nullptr)
         {
             mEventLog->log(EventLogSeverity::WARNING,
                            "[LinkLayer::~LinkLayer] itsTransactionLayer is not NULL");
         }
-        mTransactionLayer->clearItsLinkLayer();
-        mTransactionLayer = nullptr;
+        layer->clearItsLinkLayer();
     }
     mYarvLog = nullptr;
     mPool.store(nullptr);
@@ -93,12 +92,13 @@ void LinkLayer::notifyTerminateCallback()
 
 void LinkLayer::setCommError(int code)
 {
-    if (mTransactionLayer == nullptr)
+    TransactionLayer* layer = mTransactionLayer.load();
+    if (layer == nullptr)
     {
         mEventLog->log(EventLogSeverity::ERROR, "transactionLayer is null");
         return;
     }
-    mTransactionLayer->setCommError(code);
+    layer->setCommError(code);
 }
 
 void LinkLayer::sendLcp(uint8_t code)
@@ -141,7 +141,8 @@ void LinkLayer::hexBytes(const YarvLlpPacket* packet, char* text, size_t size)
 
 void LinkLayer::parseLLP(YarvLlpPacket* packet)
 {
-    if (mTransactionLayer == nullptr)
+    TransactionLayer* layer = mTransactionLayer.load();
+    if (layer == nullptr)
     {
         mEventLog->log(EventLogSeverity::ERROR, "transactionLayer is null");
         releasePacket(packet, "YarvPacketPool is null");
@@ -155,10 +156,10 @@ void LinkLayer::parseLLP(YarvLlpPacket* packet)
     switch (packet->getType())
     {
     case YarvLlpPacket::KIND_BOOT:
-        mTransactionLayer->handleBootPacket(packet, mLastSentByte3.load(), mShortBootLayout.load());
+        layer->handleBootPacket(packet, mLastSentByte3.load(), mShortBootLayout.load());
         return;
     case YarvLlpPacket::KIND_GIC:
-        mTransactionLayer->handleGicPacket(packet);
+        layer->handleGicPacket(packet);
         return;
     case YarvLlpPacket::KIND_LCP:
         parseLCP(packet);
@@ -182,9 +183,9 @@ void LinkLayer::parseLCP(YarvLlpPacket* packet)
     {
     case YarvLcpPacket::END_OF_SLAVE_TRANSMISSION:
     case YarvLcpPacket::END_OF_SLAVE_TRANSMISSION_2:
-        if (mTransactionLayer != nullptr)
+        if (TransactionLayer* layer = mTransactionLayer.load())
         {
-            mTransactionLayer->send(new evSlaveTransmitionEnd);
+            layer->send(new evSlaveTransmitionEnd);
         }
         break;
     case YarvLcpPacket::KEEP_ALIVE:
@@ -217,7 +218,8 @@ uint16_t LinkLayer::applyBootCrcMode(uint16_t computed, uint16_t received)
         return swapped;
     case BOOT_CRC_DETECT:
     {
-        if (mTransactionLayer == nullptr)
+        TransactionLayer* layer = mTransactionLayer.load();
+        if (layer == nullptr)
         {
             mEventLog->log(EventLogSeverity::WARNING, "Transaction layer is null!");
             return received;
@@ -231,7 +233,7 @@ uint16_t LinkLayer::applyBootCrcMode(uint16_t computed, uint16_t received)
         }
         const int mode = received == computed ? BOOT_CRC_LITTLE_ENDIAN : BOOT_CRC_BIG_ENDIAN;
         mBootCrc = mode;
-        mShortBootLayout = mTransactionLayer->getDeviceType() == 0x8001 && mBootCommandCheck.load() != 1;
+        mShortBootLayout = layer->getDeviceType() == 0x8001 && mBootCommandCheck.load() != 1;
         mEventLog->log(EventLogSeverity::WARNING, "mBootCrc detected [%d].", mode);
         return computed;
     }

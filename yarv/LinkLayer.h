@@ -61,7 +61,7 @@ public:
     // Both sides of the relation.
     void setItsTransactionLayer(TransactionLayer* layer);
     void clearItsTransactionLayer() { mTransactionLayer = nullptr; }
-    TransactionLayer* getItsTransactionLayer() const { return mTransactionLayer; }
+    TransactionLayer* getItsTransactionLayer() const { return mTransactionLayer.load(); }
     void setItsYarvLog(GenericYarvLog* log) { mYarvLog = log; }
     GenericYarvLog* getItsYarvLog() const { return mYarvLog; }
     void setItsYarvPacketPool(YarvPacketPool* pool) { mPool.store(pool); }
@@ -88,7 +88,8 @@ protected:
     int mLinkTimeout = 10000;
 
 private:
-    TransactionLayer* mTransactionLayer = nullptr;
+    // Read by the receiving thread, cleared by the layer's own on terminate.
+    std::atomic<TransactionLayer*> mTransactionLayer{nullptr};
     GenericYarvLog* mYarvLog = nullptr;
     std::atomic<YarvPacketPool*> mPool{nullptr};
     YarvStackSpecificationPkg::ILayerCallback* mTerminateCallback = nullptr;
