@@ -524,8 +524,11 @@ bool fill(Serializable& object, const Node& node)
             if (part == nullptr)
                 continue;
             const bool filled = fill(*part, child);
-            if (created && (!filled || !object.unserializeFillMap(role.first, part)))
-                delete part;
+            // A created part is handed over even when its reading failed: a keyed role's
+            // owner files it, and an owner that attached it on creation already holds it
+            // and refuses the hand-over. Either way the owner deletes it, never the reader.
+            if (created)
+                object.unserializeFillMap(role.first, part);
             if (!filled)
                 return false;
         }
