@@ -1,10 +1,10 @@
 #include "CZQAProgToolWirelessControl.h"
 
+#include "AppFolder.h"
 #include "BoardWifi.h"
 #include "ShortFuncInfo.h"
 #include "XModem.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QIODevice>
@@ -16,8 +16,8 @@
 
 namespace
 {
-const QByteArray s_baOk("\r\nOK\r\n");
-const QByteArray s_baError("\r\nERROR\r\n");
+const QByteArray& s_baOk = AnswerCollector::s_baOk;
+const QByteArray& s_baError = AnswerCollector::s_baError;
 const char* const s_szSecurityKey = "*AGFPWI";
 const char* const s_szFileList = "*AFULS";
 const char* const s_szUploadCommand = "*AFUUL";
@@ -32,6 +32,36 @@ const QByteArray s_baRestartRequest = QByteArray::fromHex("FFFF2D0204F08B21FFFFF
 
 const char* const s_aszRegisters[] = {"ATS3023", "ATS3003", "ATS3031", "ATS5000",
                                       "ATS5001", "ATS5002", "ATS5003"};
+
+// What ends each kind of answer.
+bool zqaFinalLine(const QByteArray& data)
+{
+    return AnswerCollector::hasFinalResult(data);
+}
+
+bool zqaBanner(const QByteArray& data)
+{
+    // The banner's capitals differ between boot-loader versions.
+    return data.toLower().contains("boot-loader start");
+}
+
+bool zqaComInfo(const QByteArray& data)
+{
+    return data.contains(char(0xC0));
+}
+
+// During an upload the module answers a frame with one byte (ready, ACK, NACK); an
+// answer that starts with a line break is a result line and ends with it.
+bool zqaUploadAnswer(const QByteArray& data)
+{
+    return zqaFinalLine(data) || (!data.isEmpty() && data.at(0) != '\r' && data.at(0) != '\n');
+}
+
+// A wait of fixed length that still takes the answer in.
+bool zqaNever(const QByteArray&)
+{
+    return false;
+}
 
 bool zqaIsRegister(const QString& sCommand)
 {
@@ -130,13 +160,14 @@ CZQAProgToolWirelessControl::CZQAProgToolWirelessControl(QObject* parent, QObjec
     : QObject(parent), m_pSerialPort(serialPort)
 {
     Q_UNUSED(page);
-    const QString dir = QCoreApplication::applicationDirPath();
+    const QString dir = AppFolder::path();
     QSettings settings(dir + "/" + "ToolZQAProg.ini", QSettings::IniFormat);
     SerialComTimeOut = settings.value("serial_com/SerialComTimeOut", 10).toInt();
     ATCmdMaxRetries = settings.value("serial_com/ATCmdMaxRetries", 3).toInt();
     ATCmdReadTimeOut = settings.value("serial_com/ATCmdReadTimeOut", 100).toInt();
     ATCmdWriteReplay = settings.value("serial_com/ATCmdWriteReplay", 100).toInt();
     ATCmdEscapeTime = settings.value("serial_com/ATCmdEscapeTime", 2000).toInt();
+    ATCmdAnswerTimeOut = settings.value("serial_com/ATCmdAnswerTimeOut", 2000).toInt();
     const QString escapeChar = settings.value("serial_com/ATCmdEscapeChar", "/").toString();
     m_sEscapeSequence = escapeChar + escapeChar + escapeChar;
     YarvCmdReadTimeOut = settings.value("serial_com/YarvCmdReadTimeOut", 100).toInt();
@@ -179,6 +210,10 @@ CZQAProgToolWirelessControl::CZQAProgToolWirelessControl(QObject* parent, QObjec
                         << 111 << 112 << 113 << 114 << 115 << 116 << 117 << 118 << 119 << 120 << 121 << 122
                         << 123 << 125 << 126 << 127 << 127;
 
+    m_answer.setDevice(m_pSerialPort);
+    // Queued: the step runs after the port's signal, never inside it.
+    connect(&m_answer, &AnswerCollector::settled, this, &CZQAProgToolWirelessControl::onAnswerSettled,
+            Qt::QueuedConnection);
     if (m_pSerialPort)
     {
         connect(m_pSerialPort, &QIODevice::readyRead, this, &CZQAProgToolWirelessControl::onReadyRead);
@@ -195,9 +230,27 @@ QString CZQAProgToolWirelessControl::hideSecurityKey(const QString& text)
     return equals < 0 ? text : text.left(equals + 1);
 }
 
-void CZQAProgToolWirelessControl::schedule(int ms, void (CZQAProgToolWirelessControl::*slot)())
+void CZQAProgToolWirelessControl::schedule(int ms, Step slot)
 {
     QTimer::singleShot(ms, ms >= 2000 ? Qt::CoarseTimer : Qt::PreciseTimer, this, slot);
+}
+
+void CZQAProgToolWirelessControl::awaitAnswer(int ms, AnswerCollector::Completion complete, Step slot)
+{
+    m_pAnswerStep = slot;
+    m_bFixedWait = false;
+    m_answer.await(qMax(ms, ATCmdAnswerTimeOut), std::move(complete));
+}
+
+void CZQAProgToolWirelessControl::onAnswerSettled(bool bComplete)
+{
+    const Step step = m_pAnswerStep;
+    m_pAnswerStep = nullptr;
+    if (!step)
+        return;
+    if (!bComplete && !m_bFixedWait)
+        emit sig_newLog("no complete answer within " + QString::number(m_answer.boundMs()) + " ms");
+    (this->*step)();
 }
 
 int CZQAProgToolWirelessControl::fixedWait(int ms) const
@@ -217,6 +270,9 @@ void CZQAProgToolWirelessControl::logDebug(const QString& line)
 
 void CZQAProgToolWirelessControl::writeBytes(const QByteArray& bytes)
 {
+    // Whatever came before this request is no answer to it.
+    m_answer.drop();
+    m_pAnswerStep = nullptr;
     if (m_pSerialPort && m_pSerialPort->isOpen())
         m_pSerialPort->write(bytes);
 }
@@ -392,19 +448,15 @@ void CZQAProgToolWirelessControl::processControl()
     case 0:
         emit sig_newLog("STEP_GO_TO_BOOT_MODE");
         m_bResult = false;
-        if (m_pSerialPort && m_pSerialPort->isOpen())
-            m_pSerialPort->readAll();
         writeBytes(s_baBootRequest);
         logDebug("=> send go to boot");
         m_iStep = 1;
-        schedule(YarvCmdBootTime, &CZQAProgToolWirelessControl::processControl);
+        awaitAnswer(YarvCmdBootTime, zqaBanner, &CZQAProgToolWirelessControl::processControl);
         return;
     case 1:
     {
         emit sig_newLog("STEP_READ_YARV_COM_INFO");
-        const QByteArray input = m_pSerialPort->readAll();
-        // The banner's capitals differ between boot-loader versions.
-        if (input.toLower().contains("boot-loader start"))
+        if (zqaBanner(m_answer.bytes()))
         {
             emit sig_newLog("Boot-Loader started");
             m_iAddressRetries = 0;
@@ -415,15 +467,14 @@ void CZQAProgToolWirelessControl::processControl()
         writeBytes(s_baComInfoRequest);
         logDebug("=> send get com info");
         m_iStep = 2;
-        schedule(YarvCmdReadTimeOut, &CZQAProgToolWirelessControl::processControl);
+        awaitAnswer(YarvCmdReadTimeOut, zqaComInfo, &CZQAProgToolWirelessControl::processControl);
         return;
     }
     case 2:
         emit sig_newLog("STEP_WAIT_YARV_COM_INFO_ANSWER");
-        if (m_pSerialPort->bytesAvailable() > 0)
+        if (!m_answer.bytes().isEmpty())
         {
-            const QByteArray input = m_pSerialPort->readAll();
-            if (input.contains(char(0xC0)))
+            if (zqaComInfo(m_answer.bytes()))
             {
                 m_iAddressRetries = 0;
                 m_iStep = 3;
@@ -432,14 +483,14 @@ void CZQAProgToolWirelessControl::processControl()
             }
             ++m_iYarvRetries;
             m_iStep = 1;
-            schedule(YarvCmdBootTime, &CZQAProgToolWirelessControl::processControl);
+            awaitAnswer(YarvCmdBootTime, zqaBanner, &CZQAProgToolWirelessControl::processControl);
             return;
         }
         if (m_iYarvRetries < YarvCmdMaxRetries)
         {
             ++m_iYarvRetries;
             m_iStep = 1;
-            schedule(YarvCmdBootTime, &CZQAProgToolWirelessControl::processControl);
+            awaitAnswer(YarvCmdBootTime, zqaBanner, &CZQAProgToolWirelessControl::processControl);
             return;
         }
         writeBytes(s_baRestartRequest);
@@ -454,7 +505,7 @@ void CZQAProgToolWirelessControl::processControl()
         m_iSentCommand = 100;
         sendATReadCommand(m_sCommand);
         m_iStep = 4;
-        schedule(ATCmdReadTimeOut, &CZQAProgToolWirelessControl::processControl);
+        awaitAnswer(ATCmdReadTimeOut, zqaFinalLine, &CZQAProgToolWirelessControl::processControl);
         return;
     case 4:
         emit sig_newLog("STEP_WAIT_MAC_ADDRESS_ANSWER");
@@ -652,12 +703,12 @@ void CZQAProgToolWirelessControl::reportParameter(int iParamId, const QString& s
 bool CZQAProgToolWirelessControl::getATReadAnswer(const QString& sCommand)
 {
     m_sAnswer.clear();
-    const qint64 available = m_pSerialPort->bytesAvailable();
+    const qint64 available = m_answer.bytes().size();
     qDebug() << "CZQAProgToolWirelessControl::getATReadAnswer() : sCommand =" << sCommand
              << "/ m_iSentCommand =" << m_iSentCommand << "/ iBytesAvailable =" << available;
     if (available <= 0)
         return false;
-    const QByteArray data = m_pSerialPort->readAll();
+    const QByteArray data = m_answer.bytes();
     const bool result = [&]() -> bool
     {
         const int okAt = data.indexOf(s_baOk);
@@ -784,9 +835,9 @@ bool CZQAProgToolWirelessControl::getATReadAnswer(const QString& sCommand)
 int CZQAProgToolWirelessControl::getATWriteAnswer()
 {
     qDebug() << "CZQAProgToolWirelessControl::getATWriteAnswer()";
-    if (m_pSerialPort->bytesAvailable() <= 0)
+    const QByteArray data = m_answer.bytes();
+    if (data.isEmpty())
         return 0;
-    const QByteArray data = m_pSerialPort->readAll();
     int result = 0;
     if (data.contains(s_baOk))
     {
@@ -870,12 +921,12 @@ void CZQAProgToolWirelessControl::sendNextFileFrame()
 int CZQAProgToolWirelessControl::getATWriteFileAnswer()
 {
     qDebug() << "CZQAProgToolWirelessControl::getATWriteFileAnswer()";
-    if (m_pSerialPort->bytesAvailable() <= 0)
+    const QByteArray data = m_answer.bytes();
+    if (data.isEmpty())
     {
         qDebug() << "AT : NO ANSWER";
         return 1;
     }
-    const QByteArray data = m_pSerialPort->readAll();
     if (data.contains(s_baOk))
     {
         qDebug() << "AT : SUCCESSFUL";
@@ -903,12 +954,12 @@ int CZQAProgToolWirelessControl::getATWriteFileAnswer()
 int CZQAProgToolWirelessControl::getATRmFileAnswer()
 {
     qDebug() << "CZQAProgToolWirelessControl::getATRmFileAnswer()";
-    if (m_pSerialPort->bytesAvailable() <= 0)
+    const QByteArray data = m_answer.bytes();
+    if (data.isEmpty())
     {
         qDebug() << "AT : NO ANSWER";
         return 2;
     }
-    const QByteArray data = m_pSerialPort->readAll();
     if (data.contains(s_baOk))
     {
         qDebug() << "AT : SUCCESSFUL";
@@ -922,12 +973,12 @@ int CZQAProgToolWirelessControl::getATRmFileAnswer()
 int CZQAProgToolWirelessControl::getATListFileAnswer()
 {
     qDebug() << "CZQAProgToolWirelessControl::getATListFileAnswer()";
-    if (m_pSerialPort->bytesAvailable() <= 0)
+    const QByteArray data = m_answer.bytes();
+    if (data.isEmpty())
     {
         qDebug() << "AT*AFULS : NO ANSWER";
         return 3;
     }
-    const QByteArray data = m_pSerialPort->readAll();
     int result = 2;
     if (data.contains(s_baOk))
     {
@@ -973,7 +1024,7 @@ void CZQAProgToolWirelessControl::startUpload()
         QString(m_iSentCommand == 125 ? "certif.pem" : "certifKey.pem") + "," + QString::number(size) + ",0";
     sendATWriteCommand(s_szUploadCommand, m_sValue);
     m_iStep = 63;
-    schedule(fixedWait(600), &CZQAProgToolWirelessControl::processWriteData);
+    awaitAnswer(fixedWait(600), zqaUploadAnswer, &CZQAProgToolWirelessControl::processWriteData);
 }
 
 void CZQAProgToolWirelessControl::stepUpload()
@@ -984,6 +1035,13 @@ void CZQAProgToolWirelessControl::stepUpload()
     {
         m_iStep = step;
         schedule(ms, &CZQAProgToolWirelessControl::processWriteData);
+    };
+    // The module's byte for a frame or for the end of transmission, or the result line
+    // of the file list that follows.
+    const auto frameAnswer = [this](int ms, AnswerCollector::Completion complete)
+    {
+        m_iStep = 63;
+        awaitAnswer(ms, std::move(complete), &CZQAProgToolWirelessControl::processWriteData);
     };
     if (answer == 0 && !m_uploadFile.isOpen() && m_sFrameIndex == 0)
     {
@@ -996,14 +1054,14 @@ void CZQAProgToolWirelessControl::stepUpload()
         }
         m_sFrameIndex = 0;
         sendNextFileFrame();
-        next(63, fixedWait(600));
+        frameAnswer(fixedWait(600), zqaUploadAnswer);
         return;
     }
     if (answer == 3 && m_sFrameIndex >= 0 && m_uploadFile.isOpen())
     {
         qDebug() << func << "AT UPLOAD : Frame" << m_sFrameIndex << "ACK";
         sendNextFileFrame();
-        next(63, fixedWait(600));
+        frameAnswer(fixedWait(600), zqaUploadAnswer);
         return;
     }
     if (answer == 3 && m_sFrameIndex == -1)
@@ -1012,7 +1070,7 @@ void CZQAProgToolWirelessControl::stepUpload()
         m_sFrameIndex = -2;
         m_uploadFile.close();
         writeBytes(QByteArray(1, char(0x04)));
-        next(63, fixedWait(200));
+        frameAnswer(fixedWait(200), zqaUploadAnswer);
         return;
     }
     if (answer == 3 && m_sFrameIndex == -2)
@@ -1021,7 +1079,7 @@ void CZQAProgToolWirelessControl::stepUpload()
         sendATReadCommand(s_szFileList);
         m_iRetries = 0;
         m_uploadFile.close();
-        next(63, fixedWait(600));
+        frameAnswer(fixedWait(600), zqaFinalLine);
         return;
     }
     // Only an OK after the end of transmission means the module holds the file.
@@ -1039,7 +1097,7 @@ void CZQAProgToolWirelessControl::stepUpload()
     {
         sendATReadCommand(s_szFileList);
         ++m_iRetries;
-        next(63, fixedWait(600));
+        frameAnswer(fixedWait(600), zqaFinalLine);
         return;
     }
     m_uploadFile.close();
@@ -1059,13 +1117,13 @@ void CZQAProgToolWirelessControl::stepFileList()
         }
         sendATWriteCommand(s_szRemove, "\"" + m_slModuleFiles.first() + "\"");
         m_iStep = 65;
-        schedule(fixedWait(200), &CZQAProgToolWirelessControl::processWriteData);
+        awaitAnswer(fixedWait(200), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
         return;
     }
     if (answer == 2)
     {
         m_iStep = 64;
-        schedule(fixedWait(1000), &CZQAProgToolWirelessControl::processWriteData);
+        awaitAnswer(fixedWait(1000), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
         return;
     }
     if (m_iRetries <= 9)
@@ -1073,7 +1131,7 @@ void CZQAProgToolWirelessControl::stepFileList()
         sendATReadCommand(s_szFileList);
         ++m_iRetries;
         m_iStep = 64;
-        schedule(fixedWait(1000), &CZQAProgToolWirelessControl::processWriteData);
+        awaitAnswer(fixedWait(1000), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
         return;
     }
     failWrite(getATCommandLabel(m_sLastWriteCommand));
@@ -1103,7 +1161,7 @@ void CZQAProgToolWirelessControl::stepFileRemoval()
     }
     sendATWriteCommand(s_szRemove, "\"" + m_slModuleFiles.first() + "\"");
     m_iStep = 65;
-    schedule(fixedWait(200), &CZQAProgToolWirelessControl::processWriteData);
+    awaitAnswer(fixedWait(200), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
 }
 
 // ---- parameter sequences
@@ -1131,7 +1189,7 @@ void CZQAProgToolWirelessControl::processReadData()
             else
                 sendATReadCommand(m_sCommand);
             ++m_iStep;
-            schedule(ATCmdReadTimeOut, &CZQAProgToolWirelessControl::processReadData);
+            awaitAnswer(ATCmdReadTimeOut, zqaFinalLine, &CZQAProgToolWirelessControl::processReadData);
             return;
         }
         m_bResult = getATReadAnswer(m_sCommand);
@@ -1231,7 +1289,7 @@ void CZQAProgToolWirelessControl::stepWriteEntry()
     {
         sendATReadCommand(s_szFileList);
         m_iStep = 64;
-        schedule(fixedWait(1000), &CZQAProgToolWirelessControl::processWriteData);
+        awaitAnswer(fixedWait(1000), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
         return;
     }
     if (!sendATWriteCommand(m_sCommand, m_sValue))
@@ -1245,7 +1303,7 @@ void CZQAProgToolWirelessControl::stepWriteEntry()
     }
     const int wait = m_iSentCommand == 108 ? 200 : m_iSentCommand == 127 ? 500 : 100;
     m_iStep = 53;
-    schedule(fixedWait(wait), &CZQAProgToolWirelessControl::processWriteData);
+    awaitAnswer(fixedWait(wait), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
 }
 
 void CZQAProgToolWirelessControl::stepWriteAnswer()
@@ -1255,6 +1313,12 @@ void CZQAProgToolWirelessControl::stepWriteAnswer()
     {
         m_iStep = step;
         schedule(ms, &CZQAProgToolWirelessControl::processWriteData);
+    };
+    // The answer to the request last sent is awaited again.
+    const auto again = [this](int ms)
+    {
+        m_iStep = 53;
+        awaitAnswer(ms, zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
     };
     if (answer > 0)
     {
@@ -1273,7 +1337,11 @@ void CZQAProgToolWirelessControl::stepWriteAnswer()
     if (answer == -1)
     {
         if (m_bUnii2Fallback)
-            return next(53, ATCmdWriteReplay);
+        {
+            // That refusal is passed over: only a further answer counts.
+            m_answer.drop();
+            return again(ATCmdWriteReplay);
+        }
         if (m_iSentCommand == 109)
         {
             const QString before = m_sValue;
@@ -1283,7 +1351,7 @@ void CZQAProgToolWirelessControl::stepWriteAnswer()
             {
                 m_bUnii2Fallback = true;
                 sendATWriteCommand(m_sCommand, m_sValue);
-                return next(53, ATCmdWriteReplay);
+                return again(ATCmdWriteReplay);
             }
         }
         m_bResult = false;
@@ -1309,13 +1377,13 @@ void CZQAProgToolWirelessControl::stepWriteAnswer()
     if (m_iSentCommand == 127)
     {
         ++m_iRetries;
-        return next(53, fixedWait(m_iRetries * 500));
+        return again(fixedWait(m_iRetries * 500));
     }
     // The value as the page gave it: the request escapes it again.
     if (m_iRetries > 1)
         sendATWriteCommand(m_sCommand, m_sValue);
     ++m_iRetries;
-    next(53, 2 * ATCmdWriteReplay);
+    again(2 * ATCmdWriteReplay);
 }
 
 bool CZQAProgToolWirelessControl::readBackMatches() const
@@ -1401,8 +1469,8 @@ void CZQAProgToolWirelessControl::stepParamFileLine()
     }
     m_slSentFileLines << m_sParamLine;
     m_iStep = 51;
-    schedule(m_sParamLine.contains("AT*AMRD=") ? fixedWait(200) : ATCmdWriteReplay,
-             &CZQAProgToolWirelessControl::processWriteData);
+    awaitAnswer(m_sParamLine.contains("AT*AMRD=") ? fixedWait(200) : ATCmdWriteReplay, zqaFinalLine,
+                &CZQAProgToolWirelessControl::processWriteData);
 }
 
 void CZQAProgToolWirelessControl::stepParamFileAnswer()
@@ -1425,7 +1493,8 @@ void CZQAProgToolWirelessControl::stepParamFileAnswer()
         if (m_iRetries > 1)
             sendATWriteCommand(m_sParamLine, QString());
         ++m_iRetries;
-        return next(51, fixedWait(400));
+        m_iStep = 51;
+        return awaitAnswer(fixedWait(400), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
     }
     if (m_sParamLine.contains("AT*AMRD") || m_sParamLine.contains("AT*AMWS"))
         return next(50, ATCmdWriteReplay);
@@ -1447,7 +1516,7 @@ void CZQAProgToolWirelessControl::processWriteData()
         else
             sendATReadCommand(m_sCommand);
         m_iStep = 59;
-        schedule(ATCmdWriteReplay, &CZQAProgToolWirelessControl::processWriteData);
+        awaitAnswer(ATCmdWriteReplay, zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
         return;
     case 59:
         return stepReadBack();
@@ -1472,7 +1541,7 @@ void CZQAProgToolWirelessControl::processWriteData()
         m_iSentCommand = m_iStep == 9 ? 118 : 119;
         sendATReadCommand(m_sCommand);
         ++m_iStep;
-        schedule(ATCmdWriteReplay, &CZQAProgToolWirelessControl::processWriteData);
+        awaitAnswer(ATCmdWriteReplay, zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
         return;
     case 10:
         m_bResult = getATReadAnswer(m_sCommand);
@@ -1523,7 +1592,10 @@ void CZQAProgToolWirelessControl::processWriteData()
     case 61:
         sendATFactoryReset();
         m_iStep = 62;
-        schedule(fixedWait(8000), &CZQAProgToolWirelessControl::processWriteData);
+        // The module restores its defaults meanwhile: the whole time is waited.
+        m_pAnswerStep = &CZQAProgToolWirelessControl::processWriteData;
+        m_bFixedWait = true;
+        m_answer.await(fixedWait(8000), zqaNever);
         return;
     case 62:
         m_sCommand = "AT&F";

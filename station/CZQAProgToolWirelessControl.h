@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AnswerCollector.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -12,7 +14,9 @@ class QTextStream;
 
 // The engine behind the ZQA Wi-Fi page: takes the tool into its boot loader with raw
 // Yarv requests, puts its radio module in AT command mode and runs one operation (read,
-// write, parameter file, factory reset) as timed steps that poll the serial port.
+// write, parameter file, factory reset) as timed steps. After each request a step waits
+// for its answer, within a bound, and goes on as soon as the answer is complete; what is
+// left of it is dropped when the next request goes out.
 // Points to the page's port (never closes or deletes it); GUI thread only.
 class CZQAProgToolWirelessControl : public QObject
 {
@@ -78,9 +82,15 @@ private slots:
     void processWriteData();
     void onReadyRead();
     void onBytesWritten(qint64 count);
+    void onAnswerSettled(bool bComplete);
 
 private:
-    void schedule(int ms, void (CZQAProgToolWirelessControl::*slot)());
+    using Step = void (CZQAProgToolWirelessControl::*)();
+
+    void schedule(int ms, Step slot);
+    // Runs the slot once the answer to the request just sent is complete, or when the
+    // bound passes: `ms` (the pace of the step), at least ATCmdAnswerTimeOut.
+    void awaitAnswer(int ms, AnswerCollector::Completion complete, Step slot);
     int fixedWait(int ms) const;
     void logDebug(const QString& line);
     void writeBytes(const QByteArray& bytes);
@@ -128,6 +138,7 @@ private:
     int ATCmdReadTimeOut = 100;
     int ATCmdWriteReplay = 100;
     int ATCmdEscapeTime = 2000;
+    int ATCmdAnswerTimeOut = 2000;
     int m_iYarvRetries = 0;
     int YarvCmdMaxRetries = 3;
     int YarvCmdBootTime = 2000;
@@ -185,4 +196,8 @@ private:
     // Wide enough for any file the module takes.
     qint32 m_sFrameIndex = 0;
     QStringList m_slModuleFiles;
+    AnswerCollector m_answer;
+    Step m_pAnswerStep = nullptr;
+    // The wait that runs is of fixed length, not bounded by an answer.
+    bool m_bFixedWait = false;
 };

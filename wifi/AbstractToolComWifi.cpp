@@ -87,7 +87,7 @@ AbstractToolComWifi::AbstractToolComWifi(QSerialPort* port, QString portName, En
     : WifiJob(bServerPortOption, bUseBootLoader), m_pSerialPort(port),
       m_pBoard(board != nullptr ? board : FactoryWifi::getWifiCardInstance(boardType)),
       m_pStateMachine(nullptr), m_bServerPortOption(bServerPortOption), m_bUseBootLoader(bUseBootLoader),
-      m_sPortName(portName), m_bExternalPort(port != nullptr)
+      m_sPortName(portName), m_bExternalPort(port != nullptr), m_pAnswer(new AnswerCollector(this))
 {
     if (parent != nullptr)
     {
@@ -173,7 +173,8 @@ QByteArray AbstractToolComWifi::readPort()
 
 void AbstractToolComWifi::drainPort()
 {
-    const QByteArray dropped = readPort();
+    const QByteArray dropped = m_pAnswer->bytes() + readPort();
+    m_pAnswer->drop();
     if (!dropped.isEmpty())
     {
         qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "dropped" << dropped.size() << "bytes";
@@ -227,6 +228,34 @@ void AbstractToolComWifi::pause(int iMs)
             QThread::msleep(static_cast<unsigned long>(iStep));
         }
     }
+}
+
+QByteArray AbstractToolComWifi::waitForAnswer(int iBoundMs, const AnswerCollector::Completion& complete)
+{
+    m_pAnswer->setDevice(m_pSerialPort);
+    m_pAnswer->await(scaled(iBoundMs), complete);
+    while (m_pAnswer->isWaiting() && !isStopRequested() && isPortOpen())
+    {
+        const int iStep = qMin(m_pAnswer->remainingMs(), 50);
+        if (iStep <= 0)
+        {
+            break;
+        }
+        // Returns as soon as bytes came (the collector takes them); a line that went
+        // away answers at once: the time is slept then.
+        if (!m_pSerialPort->waitForReadyRead(iStep) && m_pSerialPort->error() != QSerialPort::NoError &&
+            m_pSerialPort->error() != QSerialPort::TimeoutError)
+        {
+            QThread::msleep(static_cast<unsigned long>(iStep));
+        }
+    }
+    m_pAnswer->expire();
+    if (!m_pAnswer->isComplete())
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "no complete answer within" << scaled(iBoundMs)
+                           << "ms";
+    }
+    return m_pAnswer->bytes();
 }
 
 void AbstractToolComWifi::runLater(int iMs, void (AbstractToolComWifi::*slot)())
@@ -510,6 +539,7 @@ void AbstractToolComWifi::sendBootCommand()
         postComEvent(EVENT_TRANSFER_COMMAND_MODE_OK);
         return;
     }
+    m_pAnswer->drop();
     const QByteArray sequence = m_pBoard != nullptr ? m_pBoard->getCommandModeSequence() : QByteArray();
     if (isPortOpen())
     {
@@ -524,9 +554,17 @@ void AbstractToolComWifi::readBootCommandResult()
 {
     const char* func = shortFuncInfo(Q_FUNC_INFO);
     const QString sFunc = QString::fromLatin1(func);
-    const QByteArray answer = readPort();
+    // After the guard time the module's answer may still be on its way.
+    bool bAccepted = false;
+    const QByteArray answer = m_pBoard == nullptr ? readPort()
+                                                  : waitForAnswer(m_pBoard->getAnswerTimeout(),
+                                                                  [&](const QByteArray& bytes)
+                                                                  {
+                                                                      bAccepted = m_pBoard->parse(ENTER_COMMAND_MODE,
+                                                                                                  bytes) == PARSE_OK;
+                                                                      return bAccepted;
+                                                                  });
     qDebug().noquote() << sFunc << answer;
-    const bool bAccepted = m_pBoard != nullptr && m_pBoard->parse(ENTER_COMMAND_MODE, answer) == PARSE_OK;
     const QString sT3 = trc("DCT_MOT_INIT_TOOL") + " " + "..." + " ";
     if (bAccepted)
     {

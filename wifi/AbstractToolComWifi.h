@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerCollector.h"
 #include "ComStateMachine.h"
 #include "WifiJob.h"
 #include "WifiTypes.h"
@@ -88,8 +89,14 @@ protected:
 
     // The port's input: what it holds now, read out.
     QByteArray readPort();
-    // Drops what the port holds, so that a late answer is not taken for the next one.
+    // Drops what the port holds and what was gathered, so that a late answer is not
+    // taken for the next one.
     void drainPort();
+    // Blocks the job's thread until the answer to the request just written is complete,
+    // or the scaled bound has passed (or a stop is asked); what came, gathered as it
+    // arrived. isAnswerComplete() tells which.
+    QByteArray waitForAnswer(int iBoundMs, const AnswerCollector::Completion& complete);
+    bool isAnswerComplete() const { return m_pAnswer->isComplete(); }
     bool isPortOpen() const;
     bool hasBytesAvailable();
     // Writes the bytes whole when the port is open.
@@ -122,4 +129,6 @@ protected:
     bool m_bExternalPort;
     // The boot-loader start went out and no restart since: the tool waits in its boot loader.
     bool m_bToolInBootLoader = false;
+    // A child: it moves to the job's thread with it.
+    AnswerCollector* m_pAnswer;
 };

@@ -5,7 +5,6 @@
 #include "ShortFuncInfo.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QList>
 #include <QtDebug>
 
@@ -43,35 +42,17 @@ protected:
         }
         const ENUM command = m_listCommand.first();
         const QByteArray sent = m_listCommandFrames.isEmpty() ? QByteArray() : m_listCommandFrames.first();
-        QElapsedTimer clock;
-        clock.start();
-        QByteArray buffer;
-        int iVerdict = PARSE_ERROR;
-        bool bComplete = false;
-        const qint64 iTimeout = scaled(m_pBoard->getAnswerTimeout());
-        for (;;)
+        int iVerdict = PARSE_INCOMPLETE;
+        waitForAnswer(m_pBoard->getAnswerTimeout(),
+                      [&](const QByteArray& bytes)
+                      {
+                          iVerdict = m_pBoard->parse(command, answerOnly(bytes, sent));
+                          return iVerdict < PARSE_INCOMPLETE;
+                      });
+        if (!isAnswerComplete())
         {
-            if (clock.elapsed() >= iTimeout || isStopRequested())
-            {
-                if (!bComplete)
-                {
-                    // No answer in time: refused, but for a restart, which may not answer.
-                    iVerdict = m_pBoard->isRestartCommand(command) ? PARSE_OK : PARSE_ERROR;
-                }
-                break;
-            }
-            if (bComplete)
-            {
-                break;
-            }
-            buffer += readPort();
-            iVerdict = m_pBoard->parse(command, answerOnly(buffer, sent));
-            bComplete = true;
-            if (iVerdict >= PARSE_INCOMPLETE)
-            {
-                pause(500);
-                bComplete = false;
-            }
+            // No answer in time: refused, but for a restart, which may not answer.
+            iVerdict = m_pBoard->isRestartCommand(command) ? PARSE_OK : PARSE_ERROR;
         }
         if (!m_listCommandFrames.isEmpty())
         {

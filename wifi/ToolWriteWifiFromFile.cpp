@@ -4,7 +4,6 @@
 #include "ShortFuncInfo.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -132,22 +131,15 @@ void ToolWriteWifiFromFile::doReadResults()
         postComEvent(EVENT_TRANSFER_READ_RESULTS_OK);
         return;
     }
-    QElapsedTimer clock;
-    clock.start();
-    QByteArray buffer;
     int iVerdict = PARSE_INCOMPLETE;
-    const qint64 iTimeout = scaled(m_pBoard->getAnswerTimeout());
-    while (clock.elapsed() < iTimeout && !isStopRequested())
-    {
-        buffer += readPort();
-        iVerdict = m_pBoard->parse(UNKNOWN_COMMAND_WRITE, answerOnly(buffer, m_listCommandFrames.first()));
-        if (iVerdict == PARSE_OK || iVerdict == PARSE_ERROR)
-        {
-            break;
-        }
-        pause(500);
-    }
-    if (iVerdict >= PARSE_INCOMPLETE)
+    const QByteArray sent = m_listCommandFrames.first();
+    waitForAnswer(m_pBoard->getAnswerTimeout(),
+                  [&](const QByteArray& bytes)
+                  {
+                      iVerdict = m_pBoard->parse(UNKNOWN_COMMAND_WRITE, answerOnly(bytes, sent));
+                      return iVerdict < PARSE_INCOMPLETE;
+                  });
+    if (!isAnswerComplete())
     {
         // No answer in time is a failure, but for the module's restart, which may not answer.
         const bool bRestart =

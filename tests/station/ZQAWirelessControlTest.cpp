@@ -124,20 +124,6 @@ protected:
         return run([this] { m_control->WifiReadParam(); });
     }
 
-    // Reads until the values of `ids` are all reported, three reads at most: the control
-    // drops an answer later than its wait, which a busy machine can make.
-    bool readReporting(const QList<int>& ids)
-    {
-        for (int attempt = 0; attempt < 3; ++attempt)
-        {
-            if (!read())
-                return false;
-            if (std::all_of(ids.begin(), ids.end(), [this](int id) { return !m_values.value(id).isEmpty(); }))
-                return true;
-        }
-        return false;
-    }
-
     QString radioStore() const
     {
         QFile file(m_memory + ".radio");
@@ -319,7 +305,7 @@ TEST_F(ZQAWirelessRoad, QuotesAndBackslashesInTextsAreEscaped)
     EXPECT_TRUE(store.contains("AGFP=\"k\\22e\\5Cy12345\"\n")) << store.toStdString();
     EXPECT_TRUE(frames().contains("AT*AGSSID=\"Shop\\22,\\220\\22,\\22x\",1"));
 
-    EXPECT_TRUE(readReporting({3, 13}));
+    ASSERT_TRUE(read());
     EXPECT_EQ(ssid, m_values.value(3));
     EXPECT_EQ(user, m_values.value(13));
 }
@@ -342,7 +328,7 @@ TEST_F(ZQAWirelessRoad, ParameterFileLineWithARawQuoteIsRefused)
     ASSERT_TRUE(run([&] { m_control->DownloadFile(escaped, 2); }));
     EXPECT_TRUE(m_result) << m_errors.join("|").toStdString();
     EXPECT_TRUE(radioStore().contains("AGSSID=\"Shop\\22x\"\n")) << radioStore().toStdString();
-    EXPECT_TRUE(readReporting({3}));
+    ASSERT_TRUE(read());
     EXPECT_EQ("Shop\"x", m_values.value(3));
 }
 
@@ -421,6 +407,8 @@ TEST_F(ZQAWirelessRoad, FactoryResetRestoresDefaults)
 
 TEST_F(ZQAWirelessRoad, SilentModuleEndsAfterBoundedRestarts)
 {
+    // Nothing answers: the bound of each wait only makes the case longer.
+    m_waits->answerTimeOutMs = 200;
     start({});
     ASSERT_TRUE(read());
     EXPECT_FALSE(m_result);
@@ -432,7 +420,8 @@ TEST_F(ZQAWirelessRoad, SilentModuleEndsAfterBoundedRestarts)
 namespace ZQAWirelessControlTest
 {
 // A module that answers from a table on the master end of a pseudo-terminal: each
-// request found in what arrived gets its answer once.
+// request found in what arrived gets its answer once. A held answer waits until the
+// test releases it.
 class ZQAScriptedModule : public QObject
 {
 public:
@@ -443,6 +432,19 @@ public:
 
     QString path() const { return m_pty.slavePath(); }
     void answer(const QByteArray& request, const QByteArray& reply) { m_replies.append({request, reply}); }
+    void hold(const QByteArray& request, const QByteArray& reply)
+    {
+        m_held << request;
+        answer(request, reply);
+    }
+    // Sends the answers held so far.
+    void release()
+    {
+        for (const QByteArray& reply : m_heldReplies)
+            send(reply);
+        m_heldReplies.clear();
+    }
+    int heldCount() const { return m_heldReplies.size(); }
     const QByteArray& received() const { return m_received; }
 
 private:
@@ -471,14 +473,24 @@ private:
                 return;
             m_pending.remove(0, first + m_replies.at(rule).first.size());
             const QByteArray& reply = m_replies.at(rule).second;
-            if (!reply.isEmpty())
-                (void)!::write(m_pty.masterFd(), reply.constData(), size_t(reply.size()));
+            if (m_held.contains(m_replies.at(rule).first))
+                m_heldReplies << reply;
+            else
+                send(reply);
         }
+    }
+
+    void send(const QByteArray& reply)
+    {
+        if (!reply.isEmpty())
+            (void)!::write(m_pty.masterFd(), reply.constData(), size_t(reply.size()));
     }
 
     PseudoTerminal m_pty;
     QSocketNotifier m_notifier;
     QList<QPair<QByteArray, QByteArray>> m_replies;
+    QList<QByteArray> m_held;
+    QList<QByteArray> m_heldReplies;
     QByteArray m_received;
     QByteArray m_pending;
 };
@@ -495,6 +507,24 @@ protected:
         m_waits->write();
         m_control.reset(new CZQAProgToolWirelessControl(nullptr, nullptr, m_port.get()));
         connect();
+    }
+
+    // Every read of the read sequence not answered yet gets a bare OK: no value, at once.
+    void answerOtherReads()
+    {
+        for (const char* request : {"AT*ANDHCP?", "AT*ANIP?", "AT*AGSSID?", "ATS3003?", "ATS3031?", "ATS5000?",
+                                    "ATS5001?", "ATS5002?", "ATS5003?", "AT*AMTL?", "AT*AGUN?", "AT*AGAM?",
+                                    "AT*AMRD?", "AT*AGCL?", "AT*AGEM?", "AT*AGRTE?", "AT*ACCB?", "AT*AILTI?",
+                                    "AT*AILVI?"})
+            m_module.answer(QByteArray(request) + "\r\n", "\r\nOK\r\n");
+        m_module.answer("AT*ADRDRP=0\r", "\r\nOK\r\n");
+    }
+
+    // Processes events for a span well past the old fixed wait of a step (60 ms here);
+    // true when `sent` went out meanwhile.
+    bool sentWithin(const QByteArray& sent, int ms = 600)
+    {
+        return waitFor([&] { return m_module.received().contains(sent); }, ms);
     }
 
     ZQAScriptedModule m_module;
@@ -524,9 +554,8 @@ TEST_F(ZQAScriptedRoad, EmptyReadBackIsNoMatch)
     ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
     EXPECT_FALSE(m_result);
     EXPECT_EQ(QStringList{"AT write error: *AGSSID=0,\"Shop\""}, m_errors);
-    // Read again and again: up to ten repeats, fewer when the write's answer came late
-    // (its wait takes from the same repeats).
-    EXPECT_GT(m_module.received().count("AT*AGSSID?\r\n"), 1);
+    // Read back once and ten times again.
+    EXPECT_EQ(11, m_module.received().count("AT*AGSSID?\r\n"));
 }
 
 // A write counts only when the module reads back what was written, in its own normal
@@ -544,8 +573,7 @@ TEST_F(ZQAScriptedRoad, ReadBackMustEqualTheWrittenValue)
     ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
     EXPECT_FALSE(m_result);
     EXPECT_EQ(QStringList{"AT write error: *AMTL=4545,1"}, m_errors);
-    // Read again and again (the repeats are shared with the wait for the write's answer).
-    EXPECT_GT(m_module.received().count("AT*AMTL?\r\n"), 1);
+    EXPECT_EQ(11, m_module.received().count("AT*AMTL?\r\n"));
     // The user name's read-back matched at once.
     EXPECT_EQ(1, m_module.received().count("AT*AGUN?\r\n"));
 }
@@ -577,8 +605,12 @@ TEST_F(ZQAScriptedRoad, ModuleErrorEndsTheWriteWithItsLabel)
 
 TEST_F(ZQAScriptedRoad, GarbageAndMissingAnswersFailTheRead)
 {
+    // The address answer and the refusal come at once; the others never end.
+    m_waits->answerTimeOutMs = 1000;
     m_module.answer("AT*ANIP?\r\n", QByteArray("\x80\xfe\r\nOK", 6));
     m_module.answer("AT*AGSSID?\r\n", "\r\nERROR\r\n");
+    m_module.answer("AT*AILVI?\r\n", "\r\n*AILVI:\"connectBlue\"\r\n");
+    answerOtherReads();
     startScripted();
     ASSERT_TRUE(read());
     EXPECT_FALSE(m_result);
@@ -586,5 +618,72 @@ TEST_F(ZQAScriptedRoad, GarbageAndMissingAnswersFailTheRead)
     EXPECT_FALSE(m_values.contains(0));
     EXPECT_FALSE(m_values.contains(3));
     EXPECT_EQ(QStringList{"AT read error: *AGSSID"}, m_errors);
+    EXPECT_EQ(2, m_log.count("no complete answer within 1000 ms")) << m_log.join("\n").toStdString();
+}
+
+// An answer later than the step's old fixed wait, within the bound, is the answer to its
+// own request; the next request goes out only then and is judged by its own answer.
+TEST_F(ZQAScriptedRoad, LateReadAnswerCountsForItsOwnRequest)
+{
+    m_module.hold("AT*ANDHCP?\r\n", "\r\n*ANDHCP:1\r\nOK\r\n");
+    m_module.answer("AT*ANIP?\r\n", "\r\n*ANIP:10.0.0.5,255.255.255.0,10.0.0.1\r\nOK\r\n");
+    answerOtherReads();
+    startScripted();
+    m_control->WifiReadParam();
+    ASSERT_TRUE(waitFor([&] { return m_module.heldCount() == 1; }));
+    EXPECT_FALSE(sentWithin("AT*ANIP?")) << m_log.join("\n").toStdString();
+    m_module.release();
+    ASSERT_TRUE(waitFor([&] { return m_done == 1; }));
+    EXPECT_EQ("1", m_values.value(24));
+    EXPECT_EQ("10.0.0.5", m_values.value(0));
+    EXPECT_EQ("255.255.255.0", m_values.value(1));
+    EXPECT_EQ("10.0.0.1", m_values.value(2));
+    EXPECT_TRUE(m_control->readLines().contains("AT*ANDHCP=1,1"));
+    EXPECT_TRUE(m_control->readLines().contains("AT*ANIP=10.0.0.5,255.255.255.0,10.0.0.1,1"));
+    EXPECT_EQ(1, m_module.received().count("AT*ANIP?\r\n"));
+}
+
+// A write answered late is sent once and counts; its read-back and the next write are
+// judged by their own answers, never by the late one.
+TEST_F(ZQAScriptedRoad, LateWriteAnswerIsNeitherRepeatedNorTakenForTheNext)
+{
+    m_module.hold("AT*AGSSID=0,\"Shop\",1\r", "\r\nOK\r\n");
+    m_module.answer("AT*AGSSID?\r\n", "\r\n*AGSSID:0,\"Shop\"\r\nOK\r\n");
+    m_module.answer("AT*AMTL=4545,1,1\r", "\r\nOK\r\n");
+    m_module.answer("AT*AMTL?\r\n", "\r\n*AMTL:4545,1\r\nOK\r\n");
+    startScripted();
+    QStringList values = unchangedValues();
+    values[2] = "0,\"Shop\"";
+    values[16] = "4545,1";
+    m_control->WifiWriteParam(values);
+    ASSERT_TRUE(waitFor([&] { return m_module.heldCount() == 1; }));
+    EXPECT_FALSE(sentWithin("AT*AGSSID?"));
+    m_module.release();
+    ASSERT_TRUE(waitFor([&] { return m_done == 1; }));
+    EXPECT_TRUE(m_result) << m_errors.join("|").toStdString();
+    EXPECT_TRUE(m_errors.isEmpty());
+    EXPECT_EQ(1, m_module.received().count("AT*AGSSID=0,\"Shop\",1\r"));
+    EXPECT_EQ(1, m_module.received().count("AT*AGSSID?\r\n"));
+    EXPECT_EQ(1, m_module.received().count("AT*AMTL=4545,1,1\r"));
+    EXPECT_EQ(1, m_module.received().count("AT*AMTL?\r\n"));
+}
+
+// A write whose answer never ends within the bound fails with its time-out text; nothing
+// after it is written and nothing counts as done.
+TEST_F(ZQAScriptedRoad, WriteWithoutFinalLineFailsWithItsTimeOut)
+{
+    m_waits->answerTimeOutMs = 300;
+    // The value line comes, the final line never does.
+    m_module.answer("AT*AGSSID=0,\"Shop\",1\r", "\r\n*AGSSID:0");
+    startScripted();
+    QStringList values = unchangedValues();
+    values[2] = "0,\"Shop\"";
+    values[16] = "4545,1";
+    ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+    EXPECT_FALSE(m_result);
+    EXPECT_EQ(QStringList{"Write parameters timeout: *AGSSID = 0,\"Shop\""}, m_errors);
+    EXPECT_TRUE(m_log.contains("no complete answer within 300 ms"));
+    EXPECT_FALSE(m_module.received().contains("AT*AGSSID?"));
+    EXPECT_FALSE(m_module.received().contains("AMTL"));
 }
 } // namespace ZQAWirelessControlTest

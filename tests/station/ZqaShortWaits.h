@@ -1,46 +1,41 @@
 #pragma once
 
+#include "AppFolder.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
 
 // The short waits of the station's Wi-Fi control for the tests: its settings file and
-// its debug settings file beside the test executable, removed again at the end.
+// its debug settings file in a program folder of the case's own, so that no other test
+// process reads or removes them.
 struct ZqaShortWaits
 {
     ZqaShortWaits()
     {
-        const QString dir = QCoreApplication::applicationDirPath();
-        ini = dir + "/ToolZQAProg.ini";
-        debugIni = dir + "/ToolZQAProg_debug.ini";
+        AppFolder::setPath(folder.path());
+        ini = folder.path() + "/ToolZQAProg.ini";
+        debugIni = folder.path() + "/ToolZQAProg_debug.ini";
         write();
     }
-    // Writes both files again: another test process ending beside this one removes them,
-    // so a control is made right after this.
+    // Writes both files (again, after a change of `answerTimeOutMs`); a control made
+    // after this reads them.
     void write() const
     {
         QSettings settings(ini, QSettings::IniFormat);
         settings.setValue("serial_com/ATCmdReadTimeOut", 60);
         settings.setValue("serial_com/ATCmdWriteReplay", 60);
         settings.setValue("serial_com/ATCmdEscapeTime", 150);
-        settings.setValue("serial_com/YarvCmdBootTime", 250);
+        settings.setValue("serial_com/ATCmdAnswerTimeOut", answerTimeOutMs);
         settings.setValue("serial_com/YarvCmdReadTimeOut", 60);
         QSettings debug(debugIni, QSettings::IniFormat);
         debug.setValue("wifi_control/FixedWaitPercent", 5);
     }
-    ~ZqaShortWaits()
-    {
-        QFile::remove(ini);
-        QSettings debug(debugIni, QSettings::IniFormat);
-        debug.remove("wifi_control/FixedWaitPercent");
-        debug.sync();
-        if (debug.allKeys().isEmpty())
-            QFile::remove(debugIni);
-    }
+    ~ZqaShortWaits() { AppFolder::setPath(QString()); }
     // The simulator's options for a connectBlue module answering at these waits.
     static QStringList simulatorOptions(const QString& memory, const QString& log)
     {
@@ -48,8 +43,12 @@ struct ZqaShortWaits
                 "--memory", memory,        "--log",           log};
     }
 
+    QTemporaryDir folder;
     QString ini;
     QString debugIni;
+    // Bound of each answer wait: a late answer within it still counts. Cases where
+    // answers never come set it lower.
+    int answerTimeOutMs = 3000;
 };
 
 namespace zqatest
