@@ -174,6 +174,14 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(sMemory.toLatin1());
         file.close();
+        // The debug settings in a program folder of the case's own: no other test process
+        // reads or removes them.
+        // The reference tables the tool side reads from it are the ones beside the test.
+        const QString sInstalled = AppFolder::path();
+        m_appFolder.reset(new QTemporaryDir);
+        ASSERT_TRUE(m_appFolder->isValid());
+        ASSERT_TRUE(QFile::link(sInstalled + "/yarv", m_appFolder->path() + "/yarv"));
+        AppFolder::setPath(m_appFolder->path());
         writeDebugSettings({});
         m_packageFolder.reset(new QTemporaryDir);
         CKNestConnection::setReRegisterDelayMs(200);
@@ -194,6 +202,8 @@ protected:
         YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(
             YarvStackImplementationPkg::YarvSession::DEFAULT_TIMEOUT);
         DockRequestSimTest::TearDown();
+        AppFolder::setPath(QString());
+        m_appFolder.reset();
     }
 
     static QString zeroLines(quint32 uiBase, int iSize)
@@ -365,6 +375,7 @@ protected:
 
     QMap<QString, QString> m_files;
     std::unique_ptr<QTemporaryDir> m_packageFolder;
+    std::unique_ptr<QTemporaryDir> m_appFolder;
     int m_iPackages = 0;
     std::unique_ptr<QSignalSpy> m_statuses;
     bool m_bEnded = false;
