@@ -7,6 +7,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 class CmdUndoBase;
@@ -48,6 +49,10 @@ class ToolListWidget : public QWidget
     Q_OBJECT
 
 public:
+    // Entries added to the view in one turn of the event loop: a database of thousands of
+    // tools is shown over several turns, so that no single one holds the GUI thread.
+    static constexpr int kFillBatchRows = 1000;
+
     explicit ToolListWidget(QWidget* parent = nullptr);
     ~ToolListWidget() override;
     ToolListWidget(const ToolListWidget&) = delete;
@@ -56,7 +61,10 @@ public:
     bool createTool(const QString& sToolType, const QString& sIdentifier);
     // A docked tool that matches no stored one; true when a tool was created and made current.
     bool createDiscoveredTool(const QString& sName, const QString& sIdentification);
+    // Every identifier of the list in view order, those still to be shown included.
     void getModelList(QStringList& lstModels) const;
+    // True while entries read from the database are still to be shown.
+    bool isFilling() const { return !m_lstPendingIds.isEmpty(); }
 
 signals:
     void sg_displayInfoLog(QString);
@@ -88,6 +96,14 @@ private:
     void createActions();
     void loadToolList();
     void insertToolItem(int iRow, const QString& sIdentifier, bool bCurrent);
+    // Appends up to iRows of the entries still to be shown, in view order.
+    void appendPendingEntries(int iRows);
+    void fillNextBatch();
+    // Shows every entry still to be shown: what searches or changes the list needs first.
+    void completeFill();
+    bool matchesFilter(const QString& sIdentifier) const;
+    // The row of the entry shown for the identifier, -1 when none is.
+    int rowOf(const QString& sIdentifier) const;
     // The list has entries and a current one.
     bool hasCurrentEntry() const;
     QString currentIdentifier() const;
@@ -103,4 +119,11 @@ private:
     Ui_ToolListWidget* ui;
     QMenu m_contextMenu;
     QString m_sCopiedToolDoc;
+    // The identifiers read from the database and not yet in the view, in view order from
+    // m_iPendingNext on; they all sort after the entries the view holds.
+    QStringList m_lstPendingIds;
+    int m_iPendingNext = 0;
+    QTimer m_fillTimer;
+    // The text of the last filtering; entries shown later follow it too.
+    QString m_sFilterText;
 };
