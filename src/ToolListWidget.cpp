@@ -172,8 +172,7 @@ void ToolListWidget::loadToolList()
     ui->mylEdFilter->clear();
     m_sFilterText.clear();
     m_fillTimer.stop();
-    m_lstPendingIds.clear();
-    m_iPendingNext = 0;
+    clearFill();
     ui->ToolsListWdg->setCurrentRow(-1);
     ui->ToolsListWdg->clear();
     ToolDatabase* db = ToolDatabase::Instance();
@@ -186,36 +185,52 @@ void ToolListWidget::loadToolList()
     // thousands of them are neither searched for their place nor moved one by one. A
     // sorted insertion puts an entry before the ones that compare equal to it: ties
     // keep the reverse of their database order.
-    QStringList ids = db->getToolListID();
-    std::reverse(ids.begin(), ids.end());
-    QVector<QString> displayTexts;
-    displayTexts.reserve(ids.size());
-    for (const QString& sId : ids)
+    m_lstFillIds = db->getToolListID();
+    std::reverse(m_lstFillIds.begin(), m_lstFillIds.end());
+    m_fillTexts.reserve(m_lstFillIds.size());
+    for (const QString& sId : m_lstFillIds)
     {
-        displayTexts.append(kEntryPrefix + sId);
+        m_fillTexts.append(kEntryPrefix + sId);
     }
-    QVector<int> order(ids.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&displayTexts](int a, int b)
-                     { return displayTexts.at(a).localeAwareCompare(displayTexts.at(b)) < 0; });
-    m_lstPendingIds.reserve(ids.size());
-    for (int i : order)
-    {
-        m_lstPendingIds.append(ids.at(i));
-    }
+    m_fillOrder.resize(m_lstFillIds.size());
+    std::iota(m_fillOrder.begin(), m_fillOrder.end(), 0);
+    // Only the entries shown now need their order now; the next turn orders the rest.
+    const auto less = [this](int a, int b) { return fillsBefore(a, b); };
+    m_iSortedEnd = qMin(m_fillOrder.size(), kFillBatchRows);
+    std::nth_element(m_fillOrder.begin(), m_fillOrder.begin() + m_iSortedEnd, m_fillOrder.end(), less);
+    std::sort(m_fillOrder.begin(), m_fillOrder.begin() + m_iSortedEnd, less);
     fillNextBatch();
+}
+
+bool ToolListWidget::fillsBefore(int a, int b) const
+{
+    const int iCompare = m_fillTexts.at(a).localeAwareCompare(m_fillTexts.at(b));
+    return iCompare < 0 || (iCompare == 0 && a < b);
+}
+
+QVector<int> ToolListWidget::pendingOrder() const
+{
+    QVector<int> order = m_fillOrder.mid(m_iPendingNext);
+    std::sort(order.begin() + qMax(0, m_iSortedEnd - m_iPendingNext), order.end(),
+              [this](int a, int b) { return fillsBefore(a, b); });
+    return order;
 }
 
 void ToolListWidget::appendPendingEntries(int iRows)
 {
-    const int iEnd = qMin(m_lstPendingIds.size(), m_iPendingNext + iRows);
+    const int iEnd = qMin(m_fillOrder.size(), m_iPendingNext + iRows);
+    if (iEnd > m_iSortedEnd)
+    {
+        std::sort(m_fillOrder.begin() + m_iSortedEnd, m_fillOrder.end(),
+                  [this](int a, int b) { return fillsBefore(a, b); });
+        m_iSortedEnd = m_fillOrder.size();
+    }
     QListWidget* list = ui->ToolsListWdg;
     const bool bSorting = list->isSortingEnabled();
     list->setSortingEnabled(false);
     for (; m_iPendingNext < iEnd; ++m_iPendingNext)
     {
-        const QString& sId = m_lstPendingIds.at(m_iPendingNext);
+        const QString& sId = m_lstFillIds.at(m_fillOrder.at(m_iPendingNext));
         list->addItem(makeEntry(sId));
         if (!matchesFilter(sId))
         {
@@ -223,17 +238,25 @@ void ToolListWidget::appendPendingEntries(int iRows)
         }
     }
     list->setSortingEnabled(bSorting);
-    if (m_iPendingNext >= m_lstPendingIds.size())
+    if (!isFilling())
     {
-        m_lstPendingIds.clear();
-        m_iPendingNext = 0;
+        clearFill();
     }
+}
+
+void ToolListWidget::clearFill()
+{
+    m_lstFillIds.clear();
+    m_fillTexts.clear();
+    m_fillOrder.clear();
+    m_iSortedEnd = 0;
+    m_iPendingNext = 0;
 }
 
 void ToolListWidget::fillNextBatch()
 {
     appendPendingEntries(kFillBatchRows);
-    if (!m_lstPendingIds.isEmpty())
+    if (isFilling())
     {
         m_fillTimer.start();
     }
@@ -242,7 +265,7 @@ void ToolListWidget::fillNextBatch()
 void ToolListWidget::completeFill()
 {
     m_fillTimer.stop();
-    appendPendingEntries(m_lstPendingIds.size());
+    appendPendingEntries(m_fillOrder.size());
 }
 
 void ToolListWidget::insertToolItem(int iRow, const QString& sIdentifier, bool bCurrent)
@@ -545,7 +568,7 @@ void ToolListWidget::deleteItem()
     {
         delete ui->ToolsListWdg->takeItem(iRow);
         emit sg_displayInfoLog("ToolListWidget::deleteItem() : OK");
-        if (ui->ToolsListWdg->count() == 0 && m_lstPendingIds.isEmpty())
+        if (ui->ToolsListWdg->count() == 0 && !isFilling())
         {
             emit sg_ToolSelected("");
         }
@@ -602,7 +625,7 @@ void ToolListWidget::selectToolFromId(QString p_toolId)
 {
     qDebug() << shortFuncInfo(Q_FUNC_INFO) << p_toolId;
     int iRow = rowOf(p_toolId);
-    if (iRow < 0 && !m_lstPendingIds.isEmpty())
+    if (iRow < 0 && isFilling())
     {
         completeFill();
         iRow = rowOf(p_toolId);
@@ -647,9 +670,9 @@ void ToolListWidget::getModelList(QStringList& lstModels) const
     {
         lstModels.append(ui->ToolsListWdg->item(i)->data(Qt::UserRole).toString());
     }
-    for (int i = m_iPendingNext; i < m_lstPendingIds.size(); ++i)
+    for (int i : pendingOrder())
     {
-        lstModels.append(m_lstPendingIds.at(i));
+        lstModels.append(m_lstFillIds.at(i));
     }
 }
 

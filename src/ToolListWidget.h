@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVector>
 #include <QWidget>
 
 class CmdUndoBase;
@@ -64,7 +65,7 @@ public:
     // Every identifier of the list in view order, those still to be shown included.
     void getModelList(QStringList& lstModels) const;
     // True while entries read from the database are still to be shown.
-    bool isFilling() const { return !m_lstPendingIds.isEmpty(); }
+    bool isFilling() const { return m_iPendingNext < m_fillOrder.size(); }
 
 signals:
     void sg_displayInfoLog(QString);
@@ -101,7 +102,13 @@ private:
     void fillNextBatch();
     // Shows every entry still to be shown: what searches or changes the list needs first.
     void completeFill();
+    // Forgets what was read for the fill.
+    void clearFill();
     bool matchesFilter(const QString& sIdentifier) const;
+    // The view order of two of the identifiers read for the fill.
+    bool fillsBefore(int a, int b) const;
+    // The view order of the identifiers not yet shown.
+    QVector<int> pendingOrder() const;
     // The row of the entry shown for the identifier, -1 when none is.
     int rowOf(const QString& sIdentifier) const;
     // The list has entries and a current one.
@@ -119,9 +126,14 @@ private:
     Ui_ToolListWidget* ui;
     QMenu m_contextMenu;
     QString m_sCopiedToolDoc;
-    // The identifiers read from the database and not yet in the view, in view order from
-    // m_iPendingNext on; they all sort after the entries the view holds.
-    QStringList m_lstPendingIds;
+    // The identifiers read from the database, in the order whose ties a sorted insertion
+    // keeps, and their display texts; m_fillOrder gives their view order as indices into
+    // both, known up to m_iSortedEnd. From m_iPendingNext on they are not yet in the
+    // view, and all sort after the entries it holds.
+    QStringList m_lstFillIds;
+    QVector<QString> m_fillTexts;
+    QVector<int> m_fillOrder;
+    int m_iSortedEnd = 0;
     int m_iPendingNext = 0;
     QTimer m_fillTimer;
     // The text of the last filtering; entries shown later follow it too.
