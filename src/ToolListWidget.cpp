@@ -42,6 +42,14 @@ const QString kEntryPrefix = QStringLiteral("   ");
 // Identifiers are at most this long.
 const int kMaxIdentifierLength = 14;
 
+// An entry: the identifier behind three spaces, and the identifier alone as its data.
+QListWidgetItem* makeEntry(const QString& sIdentifier)
+{
+    auto* item = new QListWidgetItem(kEntryPrefix + sIdentifier);
+    item->setData(Qt::UserRole, sIdentifier);
+    return item;
+}
+
 QAction* makeAction(QWidget* widget, const char* objectName, const char* icon, const char* shortcut)
 {
     auto* action = new QAction(widget);
@@ -119,6 +127,9 @@ ToolListWidget::ToolListWidget(QWidget* parent) : QWidget(parent), ui(new Ui_Too
     ui->ToolsListWdg->setUniformItemSizes(true);
     ui->mylEdFilter->setValidator(new AlphaNumericValidator(ui->mylEdFilter, true));
     createActions();
+    m_fillTimer.setSingleShot(true);
+    m_fillTimer.setInterval(0);
+    connect(&m_fillTimer, &QTimer::timeout, this, &ToolListWidget::fillNextBatch);
     loadToolList();
 
     connect(ui->pBtnAddTool, &QPushButton::clicked, this, &ToolListWidget::addNewTool);
@@ -159,6 +170,9 @@ void ToolListWidget::loadToolList()
 {
     qDebug() << shortFuncInfo(Q_FUNC_INFO);
     ui->mylEdFilter->clear();
+    m_sFilterText.clear();
+    m_fillTimer.stop();
+    clearFill();
     ui->ToolsListWdg->setCurrentRow(-1);
     ui->ToolsListWdg->clear();
     ToolDatabase* db = ToolDatabase::Instance();
@@ -171,37 +185,104 @@ void ToolListWidget::loadToolList()
     // thousands of them are neither searched for their place nor moved one by one. A
     // sorted insertion puts an entry before the ones that compare equal to it: ties
     // keep the reverse of their database order.
-    QStringList ids = db->getToolListID();
-    std::reverse(ids.begin(), ids.end());
-    QVector<QString> displayTexts;
-    displayTexts.reserve(ids.size());
-    for (const QString& sId : ids)
+    m_lstFillIds = db->getToolListID();
+    std::reverse(m_lstFillIds.begin(), m_lstFillIds.end());
+    m_fillTexts.reserve(m_lstFillIds.size());
+    for (const QString& sId : m_lstFillIds)
     {
-        displayTexts.append(kEntryPrefix + sId);
+        m_fillTexts.append(kEntryPrefix + sId);
     }
-    QVector<int> order(ids.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&displayTexts](int a, int b)
-                     { return displayTexts.at(a).localeAwareCompare(displayTexts.at(b)) < 0; });
-    const bool bSorting = ui->ToolsListWdg->isSortingEnabled();
-    ui->ToolsListWdg->setSortingEnabled(false);
-    for (int i : order)
+    m_fillOrder.resize(m_lstFillIds.size());
+    std::iota(m_fillOrder.begin(), m_fillOrder.end(), 0);
+    // Only the entries shown now need their order now; the next turn orders the rest.
+    const auto less = [this](int a, int b) { return fillsBefore(a, b); };
+    m_iSortedEnd = qMin(m_fillOrder.size(), kFillBatchRows);
+    std::nth_element(m_fillOrder.begin(), m_fillOrder.begin() + m_iSortedEnd, m_fillOrder.end(), less);
+    std::sort(m_fillOrder.begin(), m_fillOrder.begin() + m_iSortedEnd, less);
+    fillNextBatch();
+}
+
+bool ToolListWidget::fillsBefore(int a, int b) const
+{
+    const int iCompare = m_fillTexts.at(a).localeAwareCompare(m_fillTexts.at(b));
+    return iCompare < 0 || (iCompare == 0 && a < b);
+}
+
+QVector<int> ToolListWidget::pendingOrder() const
+{
+    QVector<int> order = m_fillOrder.mid(m_iPendingNext);
+    std::sort(order.begin() + qMax(0, m_iSortedEnd - m_iPendingNext), order.end(),
+              [this](int a, int b) { return fillsBefore(a, b); });
+    return order;
+}
+
+void ToolListWidget::appendPendingEntries(int iRows)
+{
+    const int iEnd = qMin(m_fillOrder.size(), m_iPendingNext + iRows);
+    if (iEnd > m_iSortedEnd)
     {
-        insertToolItem(ui->ToolsListWdg->count(), ids.at(i), false);
+        std::sort(m_fillOrder.begin() + m_iSortedEnd, m_fillOrder.end(),
+                  [this](int a, int b) { return fillsBefore(a, b); });
+        m_iSortedEnd = m_fillOrder.size();
     }
-    ui->ToolsListWdg->setSortingEnabled(bSorting);
+    QListWidget* list = ui->ToolsListWdg;
+    const bool bSorting = list->isSortingEnabled();
+    list->setSortingEnabled(false);
+    for (; m_iPendingNext < iEnd; ++m_iPendingNext)
+    {
+        const QString& sId = m_lstFillIds.at(m_fillOrder.at(m_iPendingNext));
+        list->addItem(makeEntry(sId));
+        if (!matchesFilter(sId))
+        {
+            list->setRowHidden(list->count() - 1, true);
+        }
+    }
+    list->setSortingEnabled(bSorting);
+    if (!isFilling())
+    {
+        clearFill();
+    }
+}
+
+void ToolListWidget::clearFill()
+{
+    m_lstFillIds.clear();
+    m_fillTexts.clear();
+    m_fillOrder.clear();
+    m_iSortedEnd = 0;
+    m_iPendingNext = 0;
+}
+
+void ToolListWidget::fillNextBatch()
+{
+    appendPendingEntries(kFillBatchRows);
+    if (isFilling())
+    {
+        m_fillTimer.start();
+    }
+}
+
+void ToolListWidget::completeFill()
+{
+    m_fillTimer.stop();
+    appendPendingEntries(m_fillOrder.size());
 }
 
 void ToolListWidget::insertToolItem(int iRow, const QString& sIdentifier, bool bCurrent)
 {
-    auto* item = new QListWidgetItem(kEntryPrefix + sIdentifier);
-    item->setData(Qt::UserRole, sIdentifier);
+    // Placed among part of the entries, it would be out of order once the rest follow.
+    completeFill();
+    QListWidgetItem* item = makeEntry(sIdentifier);
     ui->ToolsListWdg->insertItem(iRow, item);
     if (bCurrent)
     {
         ui->ToolsListWdg->setCurrentItem(item);
     }
+}
+
+bool ToolListWidget::matchesFilter(const QString& sIdentifier) const
+{
+    return sIdentifier.contains(m_sFilterText, Qt::CaseInsensitive);
 }
 
 bool ToolListWidget::hasCurrentEntry() const
@@ -250,10 +331,11 @@ void ToolListWidget::updateToolList()
 
 void ToolListWidget::onToolListFiletered(QString text)
 {
+    m_sFilterText = text;
     for (int i = 0; i < ui->ToolsListWdg->count(); ++i)
     {
         QListWidgetItem* item = ui->ToolsListWdg->item(i);
-        item->setHidden(!item->data(Qt::UserRole).toString().contains(text, Qt::CaseInsensitive));
+        item->setHidden(!matchesFilter(item->data(Qt::UserRole).toString()));
     }
 }
 
@@ -441,6 +523,7 @@ bool ToolListWidget::createDiscoveredTool(const QString& sName, const QString& s
     }
 
     // Every entry can take at most one attempt, so one more than their number is free.
+    completeFill();
     QString sFree;
     for (int k = 0; k <= ui->ToolsListWdg->count(); ++k)
     {
@@ -485,7 +568,7 @@ void ToolListWidget::deleteItem()
     {
         delete ui->ToolsListWdg->takeItem(iRow);
         emit sg_displayInfoLog("ToolListWidget::deleteItem() : OK");
-        if (ui->ToolsListWdg->count() == 0)
+        if (ui->ToolsListWdg->count() == 0 && !isFilling())
         {
             emit sg_ToolSelected("");
         }
@@ -526,16 +609,31 @@ void ToolListWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+int ToolListWidget::rowOf(const QString& sIdentifier) const
+{
+    for (int i = 0; i < ui->ToolsListWdg->count(); ++i)
+    {
+        if (ui->ToolsListWdg->item(i)->data(Qt::UserRole).toString() == sIdentifier)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
 void ToolListWidget::selectToolFromId(QString p_toolId)
 {
     qDebug() << shortFuncInfo(Q_FUNC_INFO) << p_toolId;
-    for (int i = 0; i < ui->ToolsListWdg->count(); ++i)
+    int iRow = rowOf(p_toolId);
+    if (iRow < 0 && isFilling())
     {
-        if (ui->ToolsListWdg->item(i)->data(Qt::UserRole).toString() == p_toolId)
-        {
-            ui->ToolsListWdg->setCurrentRow(i);
-            return;
-        }
+        completeFill();
+        iRow = rowOf(p_toolId);
+    }
+    if (iRow >= 0)
+    {
+        ui->ToolsListWdg->setCurrentRow(iRow);
+        return;
     }
     reportAssert("src/toollistwidget: tool not in the list", __FILE__, __LINE__);
     qCritical().noquote() << QString("ToolListWidget::selectToolFromId(): Tool %1 not found").arg(p_toolId);
@@ -545,6 +643,8 @@ void ToolListWidget::updateCurrentItem(QString sName)
 {
     qDebug() << shortFuncInfo(Q_FUNC_INFO) << sName;
     ui->mylEdFilter->setTextAndUpdateBackground("");
+    // The sorted view moves the renamed entry, possibly past those still to be shown.
+    completeFill();
     QListWidgetItem* item = ui->ToolsListWdg->currentItem();
     if (item == nullptr)
     {
@@ -569,6 +669,10 @@ void ToolListWidget::getModelList(QStringList& lstModels) const
     for (int i = 0; i < ui->ToolsListWdg->count(); ++i)
     {
         lstModels.append(ui->ToolsListWdg->item(i)->data(Qt::UserRole).toString());
+    }
+    for (int i : pendingOrder())
+    {
+        lstModels.append(m_lstFillIds.at(i));
     }
 }
 

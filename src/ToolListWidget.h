@@ -7,6 +7,8 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <QVector>
 #include <QWidget>
 
 class CmdUndoBase;
@@ -48,6 +50,10 @@ class ToolListWidget : public QWidget
     Q_OBJECT
 
 public:
+    // Entries added to the view in one turn of the event loop: a database of thousands of
+    // tools is shown over several turns, so that no single one holds the GUI thread.
+    static constexpr int kFillBatchRows = 1000;
+
     explicit ToolListWidget(QWidget* parent = nullptr);
     ~ToolListWidget() override;
     ToolListWidget(const ToolListWidget&) = delete;
@@ -56,7 +62,10 @@ public:
     bool createTool(const QString& sToolType, const QString& sIdentifier);
     // A docked tool that matches no stored one; true when a tool was created and made current.
     bool createDiscoveredTool(const QString& sName, const QString& sIdentification);
+    // Every identifier of the list in view order, those still to be shown included.
     void getModelList(QStringList& lstModels) const;
+    // True while entries read from the database are still to be shown.
+    bool isFilling() const { return m_iPendingNext < m_fillOrder.size(); }
 
 signals:
     void sg_displayInfoLog(QString);
@@ -88,6 +97,20 @@ private:
     void createActions();
     void loadToolList();
     void insertToolItem(int iRow, const QString& sIdentifier, bool bCurrent);
+    // Appends up to iRows of the entries still to be shown, in view order.
+    void appendPendingEntries(int iRows);
+    void fillNextBatch();
+    // Shows every entry still to be shown: what searches or changes the list needs first.
+    void completeFill();
+    // Forgets what was read for the fill.
+    void clearFill();
+    bool matchesFilter(const QString& sIdentifier) const;
+    // The view order of two of the identifiers read for the fill.
+    bool fillsBefore(int a, int b) const;
+    // The view order of the identifiers not yet shown.
+    QVector<int> pendingOrder() const;
+    // The row of the entry shown for the identifier, -1 when none is.
+    int rowOf(const QString& sIdentifier) const;
     // The list has entries and a current one.
     bool hasCurrentEntry() const;
     QString currentIdentifier() const;
@@ -103,4 +126,16 @@ private:
     Ui_ToolListWidget* ui;
     QMenu m_contextMenu;
     QString m_sCopiedToolDoc;
+    // The identifiers read from the database, in the order whose ties a sorted insertion
+    // keeps, and their display texts; m_fillOrder gives their view order as indices into
+    // both, known up to m_iSortedEnd. From m_iPendingNext on they are not yet in the
+    // view, and all sort after the entries it holds.
+    QStringList m_lstFillIds;
+    QVector<QString> m_fillTexts;
+    QVector<int> m_fillOrder;
+    int m_iSortedEnd = 0;
+    int m_iPendingNext = 0;
+    QTimer m_fillTimer;
+    // The text of the last filtering; entries shown later follow it too.
+    QString m_sFilterText;
 };

@@ -1,7 +1,9 @@
 // The tool list as the user sees it: filled from a tool database of 10,000 tools, shown,
 // then filtered one typed character at a time and emptied again one backspace at a time.
-// Every event the GUI thread handles is timed (outermost dispatches only), as are the
-// direct calls that fill the list; the longest of them is the step the user waits for.
+// Every event the GUI thread handles is timed (outermost dispatches only), as is the
+// construction that starts filling the list; the longest of them is the step the user
+// waits for. The list shows its entries over several turns of the event loop, which are
+// timed as they come.
 // Runs offscreen; prints each keystroke's share and the longest step, passes repeated.
 #include "GenericDataBase.h"
 #include "OVikConfigApp.h"
@@ -201,19 +203,34 @@ int main(int argc, char** argv)
         clock.start();
         auto* widget = new ToolListWidget(nullptr);
         app.record(static_cast<double>(clock.nsecsElapsed()) / 1e6, -1);
-        widget->resize(364, 759);
-        widget->show();
-        settle(app);
         auto* list = widget->findChild<QListWidget*>("ToolsListWdg");
         auto* filter = widget->findChild<myLineEdit*>("mylEdFilter");
-        if (list == nullptr || filter == nullptr || list->count() != s_toolCount)
+        if (list == nullptr || filter == nullptr)
+        {
+            std::fprintf(stderr, "the tool list has no view or filter\n");
+            return 1;
+        }
+        const int iFirstRows = list->count();
+        widget->resize(364, 759);
+        widget->show();
+        int iTurns = 0;
+        QElapsedTimer waited;
+        waited.start();
+        while (widget->isFilling() && waited.elapsed() < 30000)
+        {
+            app.processEvents(QEventLoop::AllEvents);
+            ++iTurns;
+        }
+        settle(app);
+        if (list->count() != s_toolCount)
         {
             std::fprintf(stderr, "the list does not hold the %d tools\n", s_toolCount);
             return 1;
         }
         double dPassMs = app.longestMs();
-        std::printf("pass %d: fill and show of %d tools: longest step %.1f ms (%s)\n", iPass, s_toolCount,
-                    dPassMs, stepName(app.longestType()));
+        std::printf("pass %d: fill and show of %d tools (%d shown at construction, all after %d turns): "
+                    "longest step %.1f ms (%s)\n",
+                    iPass, s_toolCount, iFirstRows, iTurns, dPassMs, stepName(app.longestType()));
         filter->setFocus();
         for (const char* p = s_typed; *p != '\0'; ++p)
         {

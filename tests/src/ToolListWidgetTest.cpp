@@ -16,9 +16,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -444,5 +448,206 @@ TEST_F(ToolListWidgetTest, PasteActionFollowsListState)
     m_list->resetList();
     m_list->updateActionPaste(true);
     EXPECT_TRUE(action("actionPaste")->isEnabled());
+}
+
+// A database too large to be shown in one turn of the event loop.
+class ToolListFillTest : public ToolListWidgetTest
+{
+protected:
+    static constexpr int kTools = 2 * ToolListWidget::kFillBatchRows + 345;
+
+    void SetUp() override
+    {
+        ToolListWidgetTest::SetUp();
+        OvikTool tool;
+        tool.initDefault(m_sToolType);
+        const QByteArray blob = GenericDataBase::encodeBlob(documentText(tool));
+        // Stored in no particular order, lower and upper case mixed: the view's order is
+        // not the byte order.
+        QStringList ids;
+        for (int i = 0; i < kTools; ++i)
+        {
+            const int iTool = static_cast<int>((static_cast<long long>(i) * 7919) % kTools);
+            ids << QString("%1%2").arg(QChar("aBcD"[iTool % 4])).arg(iTool, 5, 10, QChar('0'));
+        }
+        ASSERT_TRUE(insertRows(ids, blob));
+    }
+
+    bool insertRows(const QStringList& ids, const QByteArray& blob) const
+    {
+        bool bOk = false;
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "probeBulk");
+            raw.setDatabaseName(file());
+            bOk = raw.open() && raw.transaction();
+            QSqlQuery insert(raw);
+            bOk = bOk && insert.prepare("INSERT INTO Tools VALUES(?, ?)");
+            for (int i = 0; bOk && i < ids.size(); ++i)
+            {
+                insert.bindValue(0, ids.at(i));
+                insert.bindValue(1, blob);
+                bOk = insert.exec();
+            }
+            bOk = bOk && raw.commit();
+        }
+        QSqlDatabase::removeDatabase("probeBulk");
+        return bOk;
+    }
+
+    // The stored identifiers in the order a sorted list view gives them when each is
+    // inserted on its own.
+    QStringList storedInViewOrder() const
+    {
+        QListWidget reference;
+        reference.setSortingEnabled(true);
+        for (const QString& sId : rowsOf(file()).keys())
+        {
+            reference.addItem("   " + sId);
+        }
+        QStringList ids;
+        for (int i = 0; i < reference.count(); ++i)
+        {
+            ids << reference.item(i)->text().mid(3);
+        }
+        return ids;
+    }
+
+    // The identifiers of the rows the view holds, each row's text checked against its own.
+    QStringList shownIds() const
+    {
+        QStringList ids;
+        for (int i = 0; i < view()->count(); ++i)
+        {
+            const QString sId = view()->item(i)->data(Qt::UserRole).toString();
+            EXPECT_EQ(view()->item(i)->text(), "   " + sId) << "row " << i;
+            ids << sId;
+        }
+        return ids;
+    }
+
+    bool waitForFill() const
+    {
+        return QTest::qWaitFor([this] { return !m_list->isFilling(); }, 10000);
+    }
+
+    // The list just made holds the first batch of the stored tools and fills on.
+    void makeFillingList()
+    {
+        makeList();
+        m_list->resetList();
+        ASSERT_TRUE(m_list->isFilling());
+        ASSERT_EQ(view()->count(), ToolListWidget::kFillBatchRows);
+    }
+};
+
+TEST_F(ToolListFillTest, FillShowsTheStoredToolsInViewOrderOverSeveralTurns)
+{
+    const QStringList expected = storedInViewOrder();
+    ASSERT_EQ(expected.size(), kTools);
+    makeFillingList();
+    EXPECT_EQ(shownIds(), expected.mid(0, ToolListWidget::kFillBatchRows));
+    EXPECT_EQ(currentId(), expected.first());
+    // Callers that need the whole list get it before it is shown.
+    EXPECT_EQ(entries(), expected);
+
+    ASSERT_TRUE(waitForFill());
+    EXPECT_EQ(shownIds(), expected);
+    EXPECT_EQ(currentId(), expected.first());
+
+    // The filled list keeps sorting what is added later.
+    ASSERT_TRUE(m_list->createDiscoveredTool(m_sToolType, "a0000x"));
+    EXPECT_EQ(shownIds(), storedInViewOrder());
+    EXPECT_EQ(currentId(), QString("a0000x"));
+}
+
+// What the user or the program can do while the list fills; afterwards the list shows
+// what the database holds, in view order.
+TEST_F(ToolListFillTest, ChangesDuringTheFillLeaveTheListAsTheDatabase)
+{
+    struct Case
+    {
+        const char* name;
+        // Given the stored identifiers in view order before the change.
+        std::function<void(const QStringList&)> change;
+        std::function<void(const QStringList&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"refill after tools were removed and added behind the list's back",
+         [this](const QStringList& before)
+         {
+             ASSERT_TRUE(runOn(file(), {"DELETE FROM Tools WHERE TLS_ID IN ('" + before.at(3) + "', '" +
+                                        before.last() + "')"}));
+             ASSERT_TRUE(insertRows({"b99999", "A0"}, QByteArray("x")));
+             m_list->resetList();
+         },
+         [this](const QStringList&) { EXPECT_EQ(currentId(), storedInViewOrder().first()); }},
+        {"a discovered tool whose identifier an entry not yet shown has in another case",
+         [this](const QStringList& before)
+         { ASSERT_TRUE(m_list->createDiscoveredTool(m_sToolType, before.last().toLower())); },
+         [this](const QStringList& before)
+         {
+             EXPECT_EQ(currentId(), before.last().toLower() + "1");
+             EXPECT_TRUE(rowsOf(file()).contains(before.last().toLower() + "1"));
+         }},
+        {"a shown tool deleted",
+         [this](const QStringList&)
+         {
+             view()->setCurrentRow(5);
+             answerQuestion(QMessageBox::Yes);
+             m_list->deleteItem();
+         },
+         [this](const QStringList& before) { EXPECT_FALSE(rowsOf(file()).contains(before.at(5))); }},
+        {"the deletion of the last tool undone after a refill",
+         [this](const QStringList& before)
+         {
+             m_list->selectToolFromId(before.last());
+             answerQuestion(QMessageBox::Yes);
+             m_list->deleteItem();
+             m_list->resetList();
+             ASSERT_TRUE(m_list->isFilling());
+             app()->onUndo();
+         },
+         [this](const QStringList& before)
+         {
+             EXPECT_TRUE(rowsOf(file()).contains(before.last()));
+             EXPECT_EQ(currentId(), before.first());
+         }},
+        {"a tool not yet shown selected",
+         [this](const QStringList& before) { m_list->selectToolFromId(before.last()); },
+         [this](const QStringList& before) { EXPECT_EQ(currentId(), before.last()); }},
+        {"the current tool renamed to sort after the entries not yet shown",
+         [this](const QStringList& before)
+         {
+             ASSERT_TRUE(runOn(file(), {"UPDATE Tools SET TLS_ID = 'zz1' WHERE TLS_ID = '" + before.at(1) + "'"}));
+             view()->setCurrentRow(1);
+             m_list->updateCurrentItem("zz1");
+         },
+         [this](const QStringList&) { EXPECT_EQ(currentId(), QString("zz1")); }},
+        {"the list filtered",
+         [this](const QStringList&) { QTest::keyClicks(m_list->findChild<myLineEdit*>("mylEdFilter"), "C02"); },
+         [this](const QStringList&)
+         {
+             int iShown = 0;
+             for (int i = 0; i < view()->count(); ++i)
+             {
+                 const QString sId = view()->item(i)->data(Qt::UserRole).toString();
+                 EXPECT_EQ(view()->item(i)->isHidden(), !sId.contains("c02", Qt::CaseInsensitive))
+                     << sId.toStdString();
+                 iShown += view()->item(i)->isHidden() ? 0 : 1;
+             }
+             EXPECT_GT(iShown, 0);
+             EXPECT_LT(iShown, view()->count());
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        makeFillingList();
+        const QStringList before = storedInViewOrder();
+        c.change(before);
+        ASSERT_TRUE(waitForFill());
+        EXPECT_EQ(shownIds(), storedInViewOrder());
+        c.check(before);
+    }
 }
 } // namespace
