@@ -119,14 +119,19 @@ int BTFrameResultFamily::extract(Result* pResult, const RhpBinary& aBuffer, Tool
     if (iEnvelope != 0)
         return iEnvelope;
 
-    // Only the declared frame is decoded: whatever the buffer holds behind it reads as zero.
+    // Only the declared frame is decoded: whatever the buffer holds behind it reads as zero. A frame
+    // that fills the working size is read where it is (the envelope holds it inside the buffer).
     const unsigned int uiDataSize = getU16(aBuffer.getData());
-    const unsigned int uiCopied = std::min(uiDataSize, itsLayout.uiWorkSize);
-    itsWork.resize(itsLayout.uiWorkSize);
-    std::memcpy(itsWork.data(), aBuffer.getData(), uiCopied);
-    std::memset(itsWork.data() + uiCopied, 0, itsLayout.uiWorkSize - uiCopied);
-    const int iCode = extractResultBTData(*pResult, itsWork.data(), *pToolParameters, uiTuNumber, uiSpindle,
-                                          *pbCorruptedResult);
+    Bytes w = aBuffer.getData();
+    if (uiDataSize < itsLayout.uiWorkSize)
+    {
+        itsWork.resize(itsLayout.uiWorkSize);
+        std::memcpy(itsWork.data(), aBuffer.getData(), uiDataSize);
+        std::memset(itsWork.data() + uiDataSize, 0, itsLayout.uiWorkSize - uiDataSize);
+        w = itsWork.data();
+    }
+    const int iCode =
+        extractResultBTData(*pResult, w, *pToolParameters, uiTuNumber, uiSpindle, *pbCorruptedResult);
     if (*pbCorruptedResult == 1)
         dumpCorruptedResult(aBuffer, uiTuNumber);
     return iCode;
@@ -640,8 +645,8 @@ int BTFrameResultFamily::extractResultCustomProtocol(Result& result, Bytes block
         KVR7_LOG_AT(*this, Loggable::ERROR, itsLayout.name, pOperation, "pQZXMLProcessInfos is NULL");
         return 7;
     }
-    pInfos->reset();
-    // The process data keep their defaults where the text says nothing; the outcome is not looked at.
+    // A new record: the process data keep their defaults where the text says nothing; the outcome is
+    // not looked at.
     pInfos->unserialize(text, 1);
     return 0;
 }

@@ -15,8 +15,9 @@ class SpindleActionResult;
 class SpindleActionTrend;
 
 // The result frame of every tool API version, driven by the version's layout: the envelope, the header,
-// the dispatch on the result type and the sections behind it. Every section is read from a zero-filled
-// working copy of the frame, so no read passes the copy. Holds nothing between calls.
+// the dispatch on the result type and the sections behind it. No read passes the layout's working size:
+// a frame shorter than that is read from a zero-filled working copy, a longer one where it is. Holds
+// nothing between calls.
 class BTFrameResultFamily : public BTFrameResult,
                             public BTPartialFrameRemovableAcccessoryParamNumDataV32,
                             public BTPartialFrameDateTimeV32,
@@ -78,7 +79,7 @@ private:
     void dumpCorruptedResult(const RhpBinary& aBuffer, unsigned int uiTuNumber);
 
     const BTFrameResultLayout& itsLayout;
-    // The zero-filled working copy of one extraction, kept from call to call:
+    // The zero-filled working copy of a short frame, kept from call to call:
     // a frame object serves one operation at a time.
     std::vector<unsigned char> itsWork;
 };

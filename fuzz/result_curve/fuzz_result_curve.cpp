@@ -1,7 +1,8 @@
 // The result and curve frames as a tool sends them: the first byte picks the frame (and, with its high bit
 // set, has the harness write the size field and the CRC so the decoding behind the envelope is reached),
 // the rest is the frame. No input reads past the frame or the working copy, an envelope refusal leaves
-// the target as it was, and a curve always keeps its points inside its 2,004 places.
+// the target as it was, a result that held the largest V57 tightening before ends as a new one does, and
+// a curve always keeps its points inside its 2,004 places.
 #include "ActionResult.h"
 #include "BTFrameCurveV32.h"
 #include "BTFrameCurveV33.h"
@@ -35,6 +36,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +70,59 @@ std::vector<std::unique_ptr<BTFrameCurve>> curves()
     v.emplace_back(new BTFrameCurveV56);
     return v;
 }
+void makeTool(ToolParameters& tool)
+{
+    tool.getItsToolCharacteristics()->setTToolFamily(4);
+    tool.getItsToolCharacteristics()->setRGearRatio(10);
+    tool.getItsToolCharacteristics()->setRToolMaximumTorque(50);
+}
+
+// The largest V57 tightening, of spindle 2: ten steps with gyroscope angles and trends, ten tight codes
+// and a full custom block.
+RhpBinary largestV57()
+{
+    std::vector<uint8_t> f(1894, 0);
+    auto put16 = [&](std::size_t at, unsigned v)
+    {
+        f[at] = static_cast<uint8_t>(v >> 8);
+        f[at + 1] = static_cast<uint8_t>(v);
+    };
+    auto put32 = [&](std::size_t at, uint32_t v)
+    {
+        put16(at, v >> 16);
+        put16(at + 2, v & 0xFFFF);
+    };
+    put16(34, 1);
+    put16(68, 0x4000); // the curve's GUID
+    put32(98, 2 * 65536);
+    put32(106, 65536);
+    put32(110, 65536);
+    put32(114, 10000);
+    put16(118, 10000);
+    put16(128, 10);
+    for (unsigned i = 0; i < 10; ++i)
+    {
+        const std::size_t r = 218 + 86 * i;
+        put32(r + 1, 100 + i);
+        put32(r + 5, 6);
+        f[r + 15] = 1;
+        put32(r + 29, 1000 * i + 1);
+        put16(r + 33, 200 + i);
+        put32(r + 70, 4096);
+        for (unsigned k = 0; k < 12; ++k)
+            f[r + 74 + k] = static_cast<uint8_t>(k + 1);
+    }
+    put16(1078, 10);
+    for (unsigned k = 0; k < 10; ++k)
+        std::memcpy(&f[1080 + 30 * k], "TIGHTCODE", 9);
+    put16(1380, 512);
+    put16(1380 + 18, 1);
+    put16(1380 + 510, Crc16CCITTQzur::computeCRC(0, &f[1380], 510));
+    BTFrameEnvelope::seal(f.data(), static_cast<unsigned>(f.size()));
+    RhpBinary b;
+    b.append(f.data(), static_cast<unsigned>(f.size()));
+    return b;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -97,9 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int envelope = BTFrameEnvelope::check(buffer);
 
     ToolParameters tool;
-    tool.getItsToolCharacteristics()->setTToolFamily(4);
-    tool.getItsToolCharacteristics()->setRGearRatio(10);
-    tool.getItsToolCharacteristics()->setRToolMaximumTorque(50);
+    makeTool(tool);
 
     const unsigned nResults = static_cast<unsigned>(resultFrames.size());
     const unsigned nCurves = static_cast<unsigned>(curveFrames.size());
@@ -115,6 +168,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             abort();
         if (result.getNbTightCode() > 10)
             abort();
+        if (envelope == 0)
+        {
+            static const RhpBinary largest = largestV57();
+            Result reused;
+            ToolParameters reusedTool;
+            makeTool(reusedTool);
+            int before = -1;
+            if (resultFrames.back()->extract(&reused, largest, &reusedTool, 1, 2, &before) != 0)
+                abort();
+            int again = -1;
+            if (resultFrames[pick]->extract(&reused, buffer, &reusedTool, 1, 1, &again) != code ||
+                again != corrupted || !(reused == result))
+                abort();
+        }
     }
     else if (pick < nResults + nCurves)
     {

@@ -13,6 +13,8 @@
 #include "ToolParameters.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 namespace
 {
@@ -68,7 +70,7 @@ Result::~Result()
 
 void Result::reset()
 {
-    cleanUpRelations();
+    recycleRelations();
     uiVersion = 2;
     tenumBatchStatus = 3;
     tenumGeneralStatus = 0;
@@ -107,6 +109,57 @@ void Result::cleanUpRelations()
     itsQZXMLProcessInfos.reset();
 }
 
+void Result::recycleRelations()
+{
+    while (!itsUid_CrvRes.empty())
+    {
+        std::unique_ptr<UniqueIdentifier> curveId(itsUid_CrvRes.back());
+        itsUid_CrvRes.pop_back();
+        curveId->clear();
+        itsSpareUid_CrvRes.give(std::move(curveId));
+    }
+    while (!itsTightCode.empty())
+        recycleTightCode(itsTightCode.begin());
+    deleteAll(itsSpindleParams);
+    deleteAll(itsLedState);
+    recycleActionResult();
+    recycleQZXMLProcessInfos();
+}
+
+// Only the kinds whose every value a reset brings back are kept, and only objects of those very
+// classes: one of a derived class, given from outside, is deleted.
+void Result::recycleActionResult()
+{
+    if (itsActionResult && typeid(*itsActionResult) == typeid(TighteningResult))
+    {
+        std::unique_ptr<TighteningResult> tightening(
+            static_cast<TighteningResult*>(itsActionResult.release()));
+        tightening->clear();
+        itsSpareTighteningResult = std::move(tightening);
+    }
+    itsActionResult.reset();
+}
+
+void Result::recycleTightCode(std::map<std::uint32_t, TightCode*>::iterator entry)
+{
+    auto node = itsTightCode.extract(entry);
+    std::unique_ptr<TightCode> code(node.mapped());
+    node.mapped() = nullptr;
+    itsSpareTightCodeEntries.give(std::move(node));
+    if (code && typeid(*code) == typeid(TightCode))
+    {
+        code->reset();
+        itsSpareTightCodes.give(std::move(code));
+    }
+}
+
+void Result::recycleQZXMLProcessInfos()
+{
+    if (itsQZXMLProcessInfos && typeid(*itsQZXMLProcessInfos) == typeid(QZXMLProcessInfos))
+        itsSpareQZXMLProcessInfos = std::move(itsQZXMLProcessInfos);
+    itsQZXMLProcessInfos.reset();
+}
+
 // Action result
 
 void Result::setItsActionResult(ActionResult* actionResult)
@@ -117,10 +170,15 @@ void Result::setItsActionResult(ActionResult* actionResult)
 
 template <class Kind> Kind* Result::replaceActionResult()
 {
-    deleteItsActionResult();
-    auto* created = new Kind();
-    itsActionResult.reset(created);
-    return created;
+    recycleActionResult();
+    std::unique_ptr<Kind> created;
+    if constexpr (std::is_same_v<Kind, TighteningResult>)
+        created = std::move(itsSpareTighteningResult);
+    if (!created)
+        created = std::make_unique<Kind>();
+    Kind* kind = created.get();
+    itsActionResult = std::move(created);
+    return kind;
 }
 
 ActionResult* Result::newItsActionResult(std::uint16_t type)
@@ -274,9 +332,19 @@ TightCode* Result::newItsTightCode(std::uint32_t number)
                     "uiTightCodeNbr is out of range (" << number << ")");
         return nullptr;
     }
-    auto* code = new TightCode(number);
-    itsTightCode[number] = code;
-    return code;
+    std::unique_ptr<TightCode> code = itsSpareTightCodes.take();
+    if (!code)
+        code = std::make_unique<TightCode>();
+    code->setUiTightCodeNbr(number);
+    if (auto entry = itsSpareTightCodeEntries.take())
+    {
+        entry.key() = number;
+        entry.mapped() = code.get();
+        itsTightCode.insert(std::move(entry));
+    }
+    else
+        itsTightCode[number] = code.get();
+    return code.release();
 }
 
 TightCode* Result::getItsTightCode(std::uint32_t number) const
@@ -330,11 +398,8 @@ void Result::removeItsTightCode(std::uint32_t number)
 void Result::deleteItsTightCode(std::uint32_t number)
 {
     auto it = itsTightCode.find(number);
-    if (it == itsTightCode.end())
-        return;
-    TightCode* code = it->second;
-    itsTightCode.erase(it);
-    delete code;
+    if (it != itsTightCode.end())
+        recycleTightCode(it);
 }
 
 std::uint32_t Result::getMaxTightCodeNbr() const
@@ -393,8 +458,11 @@ SpindleParams* Result::newItsSpindleParams()
 
 UniqueIdentifier* Result::newItsUid_CrvRes()
 {
-    itsUid_CrvRes.push_back(new UniqueIdentifier());
-    return itsUid_CrvRes.back();
+    std::unique_ptr<UniqueIdentifier> curveId = itsSpareUid_CrvRes.take();
+    if (!curveId)
+        curveId = std::make_unique<UniqueIdentifier>();
+    itsUid_CrvRes.push_back(curveId.get());
+    return curveId.release();
 }
 
 void Result::deleteItsLedState(LedState* ledState)
@@ -449,8 +517,14 @@ void Result::setItsQZXMLProcessInfos(QZXMLProcessInfos* processInfos)
 
 QZXMLProcessInfos* Result::newItsQZXMLProcessInfos()
 {
-    deleteItsQZXMLProcessInfos();
-    itsQZXMLProcessInfos = std::make_unique<QZXMLProcessInfos>();
+    recycleQZXMLProcessInfos();
+    if (itsSpareQZXMLProcessInfos)
+    {
+        itsQZXMLProcessInfos = std::move(itsSpareQZXMLProcessInfos);
+        itsQZXMLProcessInfos->reset();
+    }
+    else
+        itsQZXMLProcessInfos = std::make_unique<QZXMLProcessInfos>();
     return itsQZXMLProcessInfos.get();
 }
 

@@ -3,6 +3,7 @@
 #include "DisplayableResult.h"
 #include "RecordAccessors.h"
 #include "SerializableCompatiblePersistentItem.h"
+#include "SpareObjects.h"
 #include "SpindleParams.h"
 #include "TimeValue.h"
 #include "UniqueIdentifier.h"
@@ -29,7 +30,9 @@ class ToolParameters;
 // identifiers, the action result of its kind, up to ten tight codes, the
 // LED states and tool identity of each spindle, the unit's identity, the
 // curve GUIDs and an optional process-data record. It owns all of them but
-// the tight codes it only references.
+// the tight codes it only references. A reset keeps the tightening result,
+// tight codes, curve GUIDs and process-data record, set back to the values
+// of new ones, for the next ones it makes.
 class Result : public SerializableCompatiblePersistentItem
 {
 public:
@@ -168,6 +171,11 @@ private:
     bool copyActionResult(const ActionResult& source);
     // Equality of two action results of one kind; unknown kinds compare equal.
     bool sameActionResult(const ActionResult& mine, const ActionResult& theirs) const;
+    // As cleanUpRelations, but the objects the spares below hold are kept there.
+    void recycleRelations();
+    void recycleActionResult();
+    void recycleTightCode(std::map<std::uint32_t, TightCode*>::iterator entry);
+    void recycleQZXMLProcessInfos();
 
     std::int32_t tenumBatchStatus = 3;
     std::int32_t tenumGeneralStatus = 0;
@@ -198,4 +206,11 @@ private:
     UniqueIdentifier itsUid_APRes;
     std::vector<UniqueIdentifier*> itsUid_CrvRes;
     std::unique_ptr<QZXMLProcessInfos> itsQZXMLProcessInfos;
+
+    // Set back to the values of new objects; no part of the result's value.
+    std::unique_ptr<TighteningResult> itsSpareTighteningResult;
+    SpareObjects<std::unique_ptr<TightCode>, 10> itsSpareTightCodes;
+    SpareObjects<std::map<std::uint32_t, TightCode*>::node_type, 10> itsSpareTightCodeEntries;
+    SpareObjects<std::unique_ptr<UniqueIdentifier>, 4> itsSpareUid_CrvRes;
+    std::unique_ptr<QZXMLProcessInfos> itsSpareQZXMLProcessInfos;
 };

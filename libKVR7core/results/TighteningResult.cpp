@@ -24,11 +24,32 @@ template <class T> bool eraseFirst(std::vector<T*>& list, T* element)
 
 void TighteningResult::reset()
 {
-    cleanUpRelations();
+    // As cleanUpRelations, but the objects are kept. Each is unlinked as its destructor would.
+    clearItsLastExecutedStepResultBySpindle();
+    while (!itsBySpindle.empty())
+    {
+        std::unique_ptr<TighteningResultBySpindle> spindle(itsBySpindle.back());
+        itsBySpindle.pop_back();
+        spindle->initAttributes();
+        itsSpareBySpindle.give(std::move(spindle));
+    }
+    while (!itsByStep.empty())
+    {
+        std::unique_ptr<TighteningResultByStep> step(itsByStep.back());
+        itsByStep.pop_back();
+        step->recycle();
+        itsSpareByStep.give(std::move(step));
+    }
     itsUid_PsetPar.clear();
     itsSocketUsed.resetSocketIds();
     bIsCycleStartTorqueReached = false;
     uiCycleId = 0;
+}
+
+void TighteningResult::clear()
+{
+    reset();
+    itsSocketUsed.setDefaultValues();
 }
 
 void TighteningResult::cleanUpRelations()
@@ -120,10 +141,12 @@ bool TighteningResult::operator==(const TighteningResult& o) const
 
 TighteningResultBySpindle* TighteningResult::newItsTighteningResultBySpindle()
 {
-    auto* spindle = new (std::nothrow) TighteningResultBySpindle();
+    std::unique_ptr<TighteningResultBySpindle> spindle = itsSpareBySpindle.take();
+    if (!spindle)
+        spindle.reset(new (std::nothrow) TighteningResultBySpindle());
     if (spindle)
-        itsBySpindle.push_back(spindle);
-    return spindle;
+        itsBySpindle.push_back(spindle.get());
+    return spindle.release();
 }
 
 TighteningResultBySpindle* TighteningResult::getOrNewItsTighteningResultBySpindle(std::uint32_t spindleId)
@@ -161,9 +184,11 @@ void TighteningResult::deleteItsTighteningResultBySpindle(TighteningResultBySpin
 
 TighteningResultByStep* TighteningResult::newItsTighteningResultByStep()
 {
-    auto* step = new TighteningResultByStep();
-    itsByStep.push_back(step);
-    return step;
+    std::unique_ptr<TighteningResultByStep> step = itsSpareByStep.take();
+    if (!step)
+        step = std::make_unique<TighteningResultByStep>();
+    itsByStep.push_back(step.get());
+    return step.release();
 }
 
 TighteningResultByStep* TighteningResult::newItsTighteningResultByStep(std::int32_t idStep,
@@ -171,8 +196,9 @@ TighteningResultByStep* TighteningResult::newItsTighteningResultByStep(std::int3
 {
     if (getItsTighteningResultByStep(idStep, execIndex))
         return nullptr;
-    auto* step = new TighteningResultByStep(idStep, execIndex);
-    itsByStep.push_back(step);
+    TighteningResultByStep* step = newItsTighteningResultByStep();
+    step->setIIdStep(idStep);
+    step->setUiExecIndex(execIndex);
     return step;
 }
 
@@ -252,8 +278,19 @@ void TighteningResult::addItsLastExecutedStepResultBySpindle(std::uint32_t id,
     auto it = itsLastExecuted.find(id);
     if (it != itsLastExecuted.end())
     {
+        // Held under this key already: only its link back here is made sure of.
+        if (it->second == step)
+        {
+            step->__setItsTighteningResult(this);
+            return;
+        }
+        // The entry takes the new step result in place: each step of a frame replaces the one before.
         it->second->_clearItsTighteningResult();
-        itsLastExecuted.erase(it);
+        if (TighteningResult* previous = step->getItsTighteningResult())
+            previous->_removeItsLastExecutedStepResultBySpindle(step);
+        step->__setItsTighteningResult(this);
+        it->second = step;
+        return;
     }
     if (TighteningResult* previous = step->getItsTighteningResult())
         previous->_removeItsLastExecutedStepResultBySpindle(step);

@@ -2,21 +2,24 @@
 
 #include "ActionResult.h"
 #include "SocketUsed.h"
+#include "SpareObjects.h"
+#include "TighteningResultBySpindle.h"
+#include "TighteningResultByStep.h"
 #include "UniqueIdentifier.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-class TighteningResultBySpindle;
-class TighteningResultByStep;
 class TighteningStepResultBySpindle;
 
 // The action result of a tightening cycle (kind 1): the root of its tree of
 // per-spindle results and step results, which it owns, and of the map that
 // holds for each spindle its step result of the last step it executed (not
-// owned; each held step result points back here).
+// owned; each held step result points back here). A reset keeps the objects
+// of the tree, set back to their defaults, for the next ones it makes.
 class TighteningResult : public ActionResult
 {
 public:
@@ -27,7 +30,10 @@ public:
     ~TighteningResult() override { cleanUpRelations(); }
 
     std::string getClassName() const override { return "TighteningResult"; }
+    // Empties the tree and the map; the socket collection stays.
     void reset() override;
+    // reset, and the socket collection too: the values of a new tightening result.
+    void clear();
     int getTypeResult() const override { return 1; }
     void serializeAttributes(Serializer& serializer) override;
     void serializeRelations(Serializer& serializer) override;
@@ -102,4 +108,7 @@ private:
     std::map<std::uint32_t, TighteningStepResultBySpindle*> itsLastExecuted;
     SocketUsed itsSocketUsed;
     UniqueIdentifier itsUid_PsetPar;
+    // A result frame carries at most ten steps of one spindle.
+    SpareObjects<std::unique_ptr<TighteningResultBySpindle>, 4> itsSpareBySpindle;
+    SpareObjects<std::unique_ptr<TighteningResultByStep>, 16> itsSpareByStep;
 };

@@ -4,6 +4,7 @@
 #include "TighteningStepResultBySpindle.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 TighteningResultByStep& TighteningResultByStep::operator=(const TighteningResultByStep& o)
 {
@@ -21,10 +22,12 @@ TighteningResultByStep& TighteningResultByStep::operator=(const TighteningResult
 
 TighteningStepResultBySpindle* TighteningResultByStep::newItsTighteningStepResultBySpindle()
 {
-    auto* stepResult = new TighteningStepResultBySpindle();
+    std::unique_ptr<TighteningStepResultBySpindle> stepResult = itsSpares.take();
+    if (!stepResult)
+        stepResult = std::make_unique<TighteningStepResultBySpindle>();
+    itsList.push_back(stepResult.get());
     stepResult->__setItsTighteningResultByStep(this);
-    itsList.push_back(stepResult);
-    return stepResult;
+    return stepResult.release();
 }
 
 TighteningStepResultBySpindle*
@@ -76,6 +79,27 @@ void TighteningResultByStep::cleanUpRelations()
 {
     while (!itsList.empty())
         deleteItsTighteningStepResultBySpindle(itsList.front());
+}
+
+void TighteningResultByStep::recycle()
+{
+    while (!itsList.empty())
+    {
+        // As deleteItsTighteningStepResultBySpindle, but the object is kept.
+        std::unique_ptr<TighteningStepResultBySpindle> stepResult(itsList.back());
+        stepResult->_setItsTighteningResultByStep(nullptr);
+        _removeItsTighteningStepResultBySpindle(stepResult.get());
+        stepResult->cleanUpRelations();
+        // One of a derived class, given from outside, is not handed out again.
+        if (typeid(*stepResult) != typeid(TighteningStepResultBySpindle))
+            continue;
+        stepResult->initAttributes();
+        itsSpares.give(std::move(stepResult));
+    }
+    iIdStep = 0;
+    uiExecIndex = 0;
+    bKeepWhenUnreferenced = false;
+    bExtracted = 0;
 }
 
 void TighteningResultByStep::clear()

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "SerializableCompatiblePersistentItem.h"
+#include "SpareObjects.h"
+#include "TighteningStepResultBySpindle.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-class TighteningStepResultBySpindle;
-
 // One executed step of a tightening: its step id and execution index and the
-// result of each spindle in it, which it owns (each points back here).
+// result of each spindle in it, which it owns (each points back here). The
+// spindle step results it recycles are kept for the next ones it makes.
 class TighteningResultByStep : public SerializableCompatiblePersistentItem
 {
 public:
@@ -51,6 +53,9 @@ public:
     void cleanUpRelations();
     // cleanUpRelations, then the attributes and the flag to 0 and false.
     void clear();
+    // The values of a new step result: attributes and both flags to 0 and false, no spindle step
+    // result (those it had are unlinked, set back to their defaults and kept for the next ones).
+    void recycle();
     // The flag takes no part.
     bool operator==(const TighteningResultByStep& other) const;
     bool operator!=(const TighteningResultByStep& other) const { return !(*this == other); }
@@ -69,4 +74,5 @@ private:
     std::int32_t iIdStep = 0;
     std::uint32_t uiExecIndex = 0;
     std::vector<TighteningStepResultBySpindle*> itsList;
+    SpareObjects<std::unique_ptr<TighteningStepResultBySpindle>, 8> itsSpares;
 };

@@ -6,6 +6,7 @@
 #include "LooseningResultBySpindle.h"
 #include "QZXMLProcessInfos.h"
 #include "Result.h"
+#include "ResultFields.h"
 #include "ResultFrameTestTools.h"
 #include "SpindleParams.h"
 #include "TightCode.h"
@@ -415,5 +416,75 @@ TEST_F(ResultFrameV57, SecondFrameReplacesTheFirst)
     EXPECT_EQ(result.getItsUid_CrvRes().size(), 0u);
     EXPECT_EQ(result.getItsQZXMLProcessInfos(), nullptr);
     EXPECT_EQ(result.getUiIdRes(), 0u);
+}
+
+TEST_F(ResultFrameV57, ResultReadAfterALargerOneHoldsWhatAFreshReadGives)
+{
+    // The largest tightening, then each of these through the same result: it must hold field by field
+    // what a new result, frame and tool hold once they read the last frame alone.
+    Frame loosening(140 + 2 + 30 + 2 + 2);
+    loosening.guid(2, 0x10).u16(34, 2).guid(36, 0x20).guid(68, 0x40).u16(84, 11).u16(86, 12).u8(89, 1);
+    loosening.u32(98, 65536).u32(102, 2 * 65536).accessory(106).u8(128, 5).u8(129, 1).u16(130, 700);
+    loosening.u16(140, 1).text(142, "LOOSE").seal();
+    Frame increment(80 + 2 + 2);
+    increment.u16(34, 3).guid(36, 0x20).guid(52, 0x50).u16(68, 8).u16(70, 21).u16(78, 10).seal();
+    Frame unknownStep = tightening(86, 218, 3, 3, 0, 0, 0);
+    unknownStep.u32(218 + 86 + 5, 13).seal();
+    Frame otherValues = tightening(86, 218, 4, 4, 0, 0, 0);
+    for (unsigned i = 0; i < 4; ++i)
+        otherValues.u32(218 + 86 * i + 29, 77).u16(218 + 86 * i + 33, 9).u8(218 + 86 * i + 15, 0);
+    otherValues.u8(131, 0).u8(148, 0).u16(200, 0).u32(26, 1).seal();
+    struct Read
+    {
+        const Frame* frame;
+        bool v56;
+        unsigned spindle;
+    };
+    const Frame largest = tightening(86, 218, 10, 10, 10, 10, 512);
+    const Frame fewer = tightening(86, 218, 3, 3, 1, 1, 0);
+    const Frame v56Steps = tightening(82, 214, 2, 2, 0, 0, 22);
+    const Frame noSteps = tightening(86, 218, 0, 0, 0, 0, 0);
+    struct Case
+    {
+        const char* name;
+        std::vector<Read> reads; // after the largest
+    } cases[] = {
+        {"fewer steps and codes, no block, another spindle", {{&fewer, false, 1}}},
+        {"the same size with other values", {{&otherValues, false, 2}}},
+        {"V56 records, without the gyroscope", {{&v56Steps, true, 2}}},
+        {"no step at all", {{&noSteps, false, 2}}},
+        {"an unknown step type half-way", {{&unknownStep, false, 2}}},
+        {"a loosening", {{&loosening, false, 4}}},
+        {"a batch increment", {{&increment, false, 2}}},
+        {"a loosening, then a tightening again", {{&loosening, false, 4}, {&fewer, false, 1}}},
+        {"the largest again", {{&largest, false, 2}}},
+    };
+    namespace fs = std::filesystem;
+    const std::string before = BTFrameResultFamily::getDumpDirectory();
+    BTFrameResultFamily::setDumpDirectory((fs::temp_directory_path() / "ovik_no_such_dump_folder").string());
+    frametest::LogCapture log;
+    for (const Case& c : cases)
+    {
+        ASSERT_EQ(run(v57, largest), 0) << c.name;
+        int code = 0;
+        for (const Read& read : c.reads)
+            code = run(read.v56 ? static_cast<BTFrameResult&>(v56) : v57, *read.frame, read.spindle);
+        const Read& last = c.reads.back();
+        Result fresh;
+        ToolParameters freshTool;
+        resultframetest::makeTool(freshTool);
+        BTFrameResultV57 freshV57;
+        BTFrameResultV56 freshV56;
+        int freshCorrupted = -1;
+        const int freshCode = (last.v56 ? static_cast<BTFrameResult&>(freshV56) : freshV57)
+                                  .extract(&fresh, frametest::binaryOf(last.frame->bytes), &freshTool, 3,
+                                           last.spindle, &freshCorrupted);
+        EXPECT_EQ(code, freshCode) << c.name;
+        EXPECT_EQ(corrupted, freshCorrupted) << c.name;
+        EXPECT_EQ(resultfields::firstDifference(resultfields::of(result), resultfields::of(fresh)), "")
+            << c.name;
+        EXPECT_TRUE(result == fresh) << c.name;
+    }
+    BTFrameResultFamily::setDumpDirectory(before);
 }
 } // namespace resultv57test

@@ -1,21 +1,26 @@
 #include "Result.h"
 #include "BatchActionResults.h"
+#include "DriveError.h"
 #include "LooseningResult.h"
 #include "LooseningResultBySpindle.h"
 #include "ObjectTreeRecording.h"
 #include "QZXMLProcessInfos.h"
 #include "RecordingSerializer.h"
+#include "ResultFields.h"
+#include "SocketsByAddr.h"
 #include "SpindleParams.h"
 #include "TightCode.h"
 #include "TighteningResult.h"
 #include "TighteningResultBySpindle.h"
 #include "TighteningResultByStep.h"
 #include "TighteningStepResultBySpindle.h"
+#include "ToolError.h"
 #include "ToolParameters.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -78,6 +83,146 @@ TEST(Result, ResetDefaults)
     EXPECT_TRUE(r.getItsUid_CrvRes().empty());
     EXPECT_EQ(r.getItsQZXMLProcessInfos(), nullptr);
     EXPECT_TRUE(r.getItsTightUnitParams()->getSTightUnitName().empty());
+}
+
+namespace
+{
+// fillResult, and every value a frame never sets: ANOK information, fault records, sockets, flags,
+// trends, texts and numbers of the tight codes, curve GUIDs and process data.
+void fillEverything(Result& r)
+{
+    fillResult(r);
+    r.setUiAdditionalId(5);
+    r.setSAuxText("aux");
+    TighteningResult* t = r.getTighteningResult();
+    t->setUiCycleId(31);
+    t->getItsSocketUsed()->setUiDeviceID(3);
+    SocketsByAddr tray(2);
+    tray.addSocket(6);
+    t->getItsSocketUsed()->getItsSocketsCollection()->addItsSocketsByAddr(2, tray);
+    for (TighteningResultBySpindle* spindle : t->getItsTighteningResultBySpindle())
+    {
+        spindle->getOrNewItsANOKInfoBySpindle()->setBRejectedANOKGroupOfTools(true);
+        spindle->setIPulseCount(4);
+        spindle->setBReserved(true);
+        spindle->setUiReserved(8);
+    }
+    for (std::int32_t id = 2; id <= 11; ++id)
+    {
+        TighteningResultByStep* step = t->newItsTighteningResultByStep(id, 2);
+        TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle(1);
+        stepResult->setUiNbDigit(4);
+        stepResult->setTighteningReportStatus(1);
+        SpindleActionResult* a = stepResult->getItsSpindleActionResult();
+        a->setRGyroAngle(7.0f);
+        a->setRAngleAdditionalSensor(3.0f);
+        a->setTEnumControlSensor(2);
+        a->setIPulseCount(9);
+        a->setBStickSlip(true);
+        a->getItsSpindleActionTrend()->setTEnumGyroscopeAngleTrend(1);
+        a->setItsToolDefault(new ToolError());
+        a->setItsDriveDefault(new DriveError());
+        t->addItsLastExecutedStepResultBySpindle(1, stepResult);
+    }
+    for (std::uint32_t number = 3; number <= 6; ++number)
+    {
+        TightCode* code = r.newItsTightCode(number);
+        code->setSCode("C" + std::to_string(number));
+        code->setSComment("comment");
+        code->setSName("name");
+    }
+    for (TighteningResultByStep* step : t->getItsTighteningResultByStep())
+    {
+        step->bKeepWhenUnreferenced = true;
+        step->bExtracted = 1;
+    }
+    r.getItsUid_CrvRes().front()->setFormat(0);
+    QZXMLProcessInfos* infos = r.getItsQZXMLProcessInfos();
+    infos->setUiCNO(12);
+    infos->setGRS_uiGNR(4);
+    infos->setEPRSorGRS(1);
+}
+
+// A smaller result built the way a frame builds one, through the same calls each time.
+void fillSmall(Result& r)
+{
+    r.setUiIdRes(9);
+    TighteningResult* t = r.newTighteningResult();
+    TighteningResultBySpindle* bySpindle = t->newItsTighteningResultBySpindle();
+    bySpindle->setUiSpindleID(1);
+    for (std::uint32_t i = 0; i < 3; ++i)
+    {
+        TighteningStepResultBySpindle* stepResult =
+            t->newItsTighteningResultByStep(static_cast<std::int32_t>(i), 100 + i)
+                ->newItsTighteningStepResultBySpindle();
+        stepResult->setISpindleID(1);
+        stepResult->getItsSpindleActionResult()->setRTorque(2.0f + i);
+        bySpindle->setItsRefStepResult(stepResult);
+        t->addItsLastExecutedStepResultBySpindle(1, stepResult);
+    }
+    r.newItsTightCode(4)->setSCode("S4");
+    r.newItsUid_CrvRes()->setKey(1);
+    r.newItsQZXMLProcessInfos();
+}
+} // namespace
+
+TEST(Result, ObjectsKeptByAResetCarryNothingIntoTheNextResult)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Result&)> then; // after fillEverything, and on a new result
+    } cases[] = {
+        {"reset", [](Result& r) { r.reset(); }},
+        {"reset, then a smaller result", [](Result& r) { r.reset(), fillSmall(r); }},
+        {"reset twice, then a smaller result", [](Result& r) { r.reset(), r.reset(), fillSmall(r); }},
+        {"a loosening in between",
+         [](Result& r)
+         {
+             r.reset();
+             r.newLooseningResult()->setBRunReverseDone(true);
+             r.reset();
+             fillSmall(r);
+         }},
+        {"a smaller result copied in",
+         [](Result& r)
+         {
+             Result small;
+             fillSmall(small);
+             r = small;
+         }},
+        {"the same again",
+         [](Result& r)
+         {
+             r.reset();
+             fillEverything(r);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        Result reused;
+        fillEverything(reused);
+        c.then(reused);
+        Result fresh;
+        c.then(fresh);
+        EXPECT_EQ(resultfields::firstDifference(resultfields::of(reused), resultfields::of(fresh)), "")
+            << c.name;
+        EXPECT_TRUE(reused == fresh) << c.name;
+    }
+
+    // A tightening made over the one held, and a tight code made again after its deletion, are new ones.
+    Result r;
+    fillEverything(r);
+    TighteningResult* t = r.newTighteningResult();
+    resultfields::Lines made, asNew;
+    resultfields::tightening(made, *t);
+    TighteningResult plain;
+    resultfields::tightening(asNew, plain);
+    EXPECT_EQ(resultfields::firstDifference(made.lines, asNew.lines), "");
+    r.deleteItsTightCode(5);
+    TightCode* code = r.newItsTightCode(5);
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(*code, TightCode(5));
 }
 
 TEST(Result, ActionResultKindsAndTypedAccess)
