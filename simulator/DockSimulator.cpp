@@ -363,6 +363,11 @@ Reply DockSimulator::dispatch(const Bytes& packet, Clock::time_point now)
         }
         m_boot.setInBootLoader(m_options.bootLoaderRecord && m_state == State::BootLoader);
         ++m_bootRequests;
+        if (m_options.faults.bootMutes(m_bootRequests))
+        {
+            m_log.note("fault: boot request " + std::to_string(m_bootRequests) + " not answered");
+            return reply;
+        }
         if (packet.size() >= 4)
         {
             const uint8_t command = packet[3];

@@ -34,7 +34,7 @@ bool FaultPlan::add(const std::string& text, std::string& error)
         {"at-mute", Kind::AtMute, true, false},    {"at-error", Kind::AtError, false, false},
         {"at-delay", Kind::AtDelay, false, true},  {"at-split", Kind::AtSplit, false, true},
         {"at-echo", Kind::AtEcho, false, false},   {"at-garbage", Kind::AtGarbage, false, true},
-        {"at-noise", Kind::AtNoise, false, true},
+        {"at-noise", Kind::AtNoise, false, true},  {"boot-mute", Kind::BootMute, false, false},
     };
     const size_t colon = text.find(':');
     const std::string name = text.substr(0, colon);
@@ -163,6 +163,12 @@ bool FaultPlan::restartsAt(unsigned receivedFrame) const
 bool FaultPlan::stuckBusy(unsigned bootRequest) const
 {
     const Fault* f = find(Kind::StuckBusy);
+    return f && bootRequest >= f->value;
+}
+
+bool FaultPlan::bootMutes(unsigned bootRequest) const
+{
+    const Fault* f = find(Kind::BootMute);
     return f && bootRequest >= f->value;
 }
 

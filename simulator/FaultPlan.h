@@ -21,6 +21,7 @@ public:
         Garbage,    // garbage:C[@N]  C stray bytes before every sent frame, or before the N-th only
         Restart,    // restart:N  the tool restarts instead of answering the N-th received frame
         StuckBusy,  // busy:N     from the N-th boot request on, every boot answer is "work in progress"
+        BootMute,   // boot-mute:N  from the N-th boot request on, no boot request is answered
         BootDrop,   // boot-drop:CC[@K]  the answer to the K-th boot request of command CC (hex) is not sent
         BootCrc,    // boot-crc:CC[@K]   that answer carries a wrong CRC
         // The radio module's AT commands, counted from 1 in command mode:
@@ -53,6 +54,7 @@ public:
     bool hangsUpAfter(unsigned receivedFrame) const;
     bool restartsAt(unsigned receivedFrame) const;
     bool stuckBusy(unsigned bootRequest) const;
+    bool bootMutes(unsigned bootRequest) const;
     // The answer to the `occurrence`-th boot request (from 1) of this command byte.
     bool dropsBootAnswer(uint8_t command, unsigned occurrence) const;
     bool corruptsBootAnswer(uint8_t command, unsigned occurrence) const;

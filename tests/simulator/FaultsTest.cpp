@@ -118,6 +118,22 @@ TEST(Faults, BusyKeepsBootAnswersInProgress)
     }
 }
 
+TEST(Faults, BootMuteLeavesEveryBootRequestFromTheNthOnUnanswered)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--fault", "boot-mute:2"}));
+    BootRequests boot;
+    const Bytes select = boot.select(1, 0x10000000);
+    EXPECT_EQ(BootRequests::ack(select), sim.exchange(select));
+    // The request and its resend go unanswered, and so does the next one.
+    const Bytes read = boot.read(16);
+    sim.sendPacket(read);
+    sim.sendPacket(read);
+    sim.sendPacket(boot.select(1, 0x10000000));
+    ASSERT_TRUE(sim.waitForLog("boot request 4 not answered"));
+    EXPECT_TRUE(sim.readBytes(1, std::chrono::milliseconds(0)).empty());
+}
+
 TEST(Faults, BootAnswerFaultsStrikeTheAnswerToTheKthRequestOfOneCommand)
 {
     SimHarness sim;

@@ -53,9 +53,9 @@ TEST_F(UnfinishedWrite, AWriteKilledAfterTheConfigurationBlockIsNotReadBackAsDon
 {
     const QByteArray original = dockedConfiguration();
     ASSERT_NO_FATAL_FAILURE(writeMemory(original));
-    // Every boot answer from the selection of the extended block's write on (the 22nd
-    // boot request of a Write) says "work in progress": the Write waits there.
-    ASSERT_NO_FATAL_FAILURE(restartDock({"--fault", "busy:22"}));
+    // No boot request is answered from the selection of the extended block's write on
+    // (the 22nd boot request of a Write): the Write waits there for its time-out.
+    ASSERT_NO_FATAL_FAILURE(restartDock({"--fault", "boot-mute:22"}));
 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
