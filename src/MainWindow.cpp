@@ -66,7 +66,7 @@ public:
     QMenu* menuLanguages = nullptr;
     QStatusBar* statusBar = nullptr;
 
-    void setupUi(QMainWindow* window)
+    void setupUi(QMainWindow* window, ToolConfigurationWidget::PageCreation ePages)
     {
         if (window->objectName().isEmpty())
         {
@@ -108,7 +108,7 @@ public:
         verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
         verticalLayout_2->setSpacing(5);
         verticalLayout_2->setContentsMargins(0, 0, 0, 0);
-        wdgToolConfig = new ToolConfigurationWidget(verticalLayoutWidget);
+        wdgToolConfig = new ToolConfigurationWidget(verticalLayoutWidget, ePages);
         wdgToolConfig->setObjectName(QStringLiteral("wdgToolConfig"));
         wdgToolConfig->setMinimumSize(QSize(300, 0));
         verticalLayout_2->addWidget(wdgToolConfig, 1);
@@ -202,13 +202,15 @@ Settings* settingsObject()
 }
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainWindow)
+MainWindow::MainWindow(QWidget* parent, ToolConfigurationWidget::PageCreation ePages)
+    : QMainWindow(parent), ui(new Ui_MainWindow),
+      m_bPagesAfterPaint(ePages == ToolConfigurationWidget::PageCreation::OutOfViewOnRequest)
 {
     if (OVikConfigApp* pApp = OVikConfigApp::instance())
     {
         pApp->setMainWindow(this);
     }
-    ui->setupUi(this);
+    ui->setupUi(this, ePages);
     applyCustomTitle();
 
     m_pStatusBar = new StatusBar(this, false);
@@ -749,6 +751,17 @@ void MainWindow::saveWindow()
     }
     pSettings->changeGeometry(saveGeometry());
     pSettings->changeState(saveState(0));
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && m_bPagesAfterPaint)
+    {
+        // The rest comes once this paint has reached the screen, before the next input.
+        m_bPagesAfterPaint = false;
+        QTimer::singleShot(0, ui->wdgToolConfig, &ToolConfigurationWidget::makeRemainingPages);
+    }
+    return QMainWindow::event(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ToolConfigurationWidget.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -20,7 +22,11 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // With OutOfViewOnRequest the configuration pages that the start does not show are made
+    // once the window has been painted for the first time, or when first needed before.
+    explicit MainWindow(QWidget* parent = nullptr,
+                        ToolConfigurationWidget::PageCreation ePages =
+                            ToolConfigurationWidget::PageCreation::AllAtOnce);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -64,6 +70,7 @@ private slots:
     void accessLevelRightsChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -100,4 +107,6 @@ private:
     QString m_sComPort;
     bool m_bHidden = false;
     bool m_bLogDisplay = false;
+    // Pages are still to be made after the first paint.
+    bool m_bPagesAfterPaint = false;
 };

@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -177,7 +178,7 @@ public:
     static const int TabWifiIndex = 4;
 };
 
-ToolConfigurationWidget::ToolConfigurationWidget(QWidget* parent)
+ToolConfigurationWidget::ToolConfigurationWidget(QWidget* parent, PageCreation eCreation)
     : QWidget(parent), m_ui(new Ui_ToolConfigurationWidget)
 {
     m_ui->setupUi(this);
@@ -189,28 +190,16 @@ ToolConfigurationWidget::ToolConfigurationWidget(QWidget* parent)
     hideTab(TAB_ACCESSORY);
     hideTab(TAB_MAINTENANCE);
 
-    auto* pToolPage = new OvikToolWidget(&m_tool, m_ui->tabOvikTool);
-    placePage(TAB_TOOL, pToolPage, "wdgOvikTool", SIGNAL(refreshToolTab()));
-    connect(this, SIGNAL(sg_toolTypeChanged()), pToolPage, SLOT(initMinAndMax()));
-    connect(pToolPage, SIGNAL(sg_RunReverseAngleValueChanged(int)), this,
-            SIGNAL(sg_RunReverseAngleValueChanged(int)));
-
-    auto* pPSetPage = new OvikPSetWidget(&m_tool, m_ui->tabOvikPSet);
-    placePage(TAB_PSET, pPSetPage, "wdgOvikPset", SIGNAL(refreshPSetTab()));
-    connect(this, SIGNAL(sg_toolTypeChanged()), pPSetPage, SLOT(initMinAndMax()));
-    connect(this, SIGNAL(sg_RunReverseAngleValueChanged(int)), pPSetPage, SLOT(onRunReverseAngleChange(int)));
-
-    auto* pAccessoryPage = new OvikToolAccessoriesWidget(&m_tool, m_ui->tabOvikToolAccessory);
-    placePage(TAB_ACCESSORY, pAccessoryPage, "wdgOvikToolAccessory", SIGNAL(refreshToolAccessoryTab()));
+    if (eCreation == PageCreation::AllAtOnce)
+    {
+        makeRemainingPages();
+    }
+    else
+    {
+        // The page in view; the others wait until asked for or first needed.
+        makePSetPage();
+    }
     connect(this, SIGNAL(sg_toolVersionRead(QString)), this, SLOT(onToolVersionRead(QString)));
-
-    auto* pMaintenancePage = new OvikToolMaintenanceWidget(&m_tool, m_ui->tabOvikToolMaintenance);
-    placePage(TAB_MAINTENANCE, pMaintenancePage, "wdgOvikToolMaintenance",
-              SIGNAL(refreshToolMaintenanceTab()));
-    connect(m_ui->mycboToolType, SIGNAL(currentIndexChanged(QString)), pMaintenancePage,
-            SLOT(updateMaxCycle(QString)));
-    connect(pMaintenancePage, SIGNAL(sg_updatePartial(Enum_TransferType, QVariant)), this,
-            SIGNAL(sg_updatePartial(Enum_TransferType, QVariant)));
     if (OVikConfigApp* pApp = OVikConfigApp::instance())
     {
         connect(pApp, SIGNAL(sg_toolConnected(bool)), this, SLOT(toolConnected(bool)));
@@ -226,12 +215,68 @@ ToolConfigurationWidget::ToolConfigurationWidget(QWidget* parent)
     onAccessLevelRightsChange();
 }
 
+void ToolConfigurationWidget::makeRemainingPages()
+{
+    const std::pair<int, void (ToolConfigurationWidget::*)()> makers[] = {
+        {TAB_TOOL, &ToolConfigurationWidget::makeToolPage},
+        {TAB_PSET, &ToolConfigurationWidget::makePSetPage},
+        {TAB_ACCESSORY, &ToolConfigurationWidget::makeAccessoryPage},
+        {TAB_MAINTENANCE, &ToolConfigurationWidget::makeMaintenancePage}};
+    for (const auto& maker : makers)
+    {
+        if (m_apPages[maker.first] == nullptr)
+        {
+            (this->*maker.second)();
+        }
+    }
+}
+
+void ToolConfigurationWidget::makeToolPage()
+{
+    auto* pToolPage = new OvikToolWidget(&m_tool, m_ui->tabOvikTool);
+    m_apPages[TAB_TOOL] = pToolPage;
+    placePage(TAB_TOOL, pToolPage, "wdgOvikTool", SIGNAL(refreshToolTab()));
+    connect(this, SIGNAL(sg_toolTypeChanged()), pToolPage, SLOT(initMinAndMax()));
+    connect(pToolPage, SIGNAL(sg_RunReverseAngleValueChanged(int)), this,
+            SIGNAL(sg_RunReverseAngleValueChanged(int)));
+}
+
+void ToolConfigurationWidget::makePSetPage()
+{
+    auto* pPSetPage = new OvikPSetWidget(&m_tool, m_ui->tabOvikPSet);
+    m_apPages[TAB_PSET] = pPSetPage;
+    placePage(TAB_PSET, pPSetPage, "wdgOvikPset", SIGNAL(refreshPSetTab()));
+    connect(this, SIGNAL(sg_toolTypeChanged()), pPSetPage, SLOT(initMinAndMax()));
+    connect(this, SIGNAL(sg_RunReverseAngleValueChanged(int)), pPSetPage, SLOT(onRunReverseAngleChange(int)));
+}
+
+void ToolConfigurationWidget::makeAccessoryPage()
+{
+    auto* pAccessoryPage = new OvikToolAccessoriesWidget(&m_tool, m_ui->tabOvikToolAccessory);
+    m_apPages[TAB_ACCESSORY] = pAccessoryPage;
+    placePage(TAB_ACCESSORY, pAccessoryPage, "wdgOvikToolAccessory", SIGNAL(refreshToolAccessoryTab()));
+}
+
+void ToolConfigurationWidget::makeMaintenancePage()
+{
+    auto* pMaintenancePage = new OvikToolMaintenanceWidget(&m_tool, m_ui->tabOvikToolMaintenance);
+    m_apPages[TAB_MAINTENANCE] = pMaintenancePage;
+    placePage(TAB_MAINTENANCE, pMaintenancePage, "wdgOvikToolMaintenance",
+              SIGNAL(refreshToolMaintenanceTab()));
+    connect(m_ui->mycboToolType, SIGNAL(currentIndexChanged(QString)), pMaintenancePage,
+            SLOT(updateMaxCycle(QString)));
+    connect(pMaintenancePage, SIGNAL(sg_updatePartial(Enum_TransferType, QVariant)), this,
+            SIGNAL(sg_updatePartial(Enum_TransferType, QVariant)));
+}
+
 ToolConfigurationWidget::~ToolConfigurationWidget() = default;
 
 WirelessWidget* ToolConfigurationWidget::getWifiWidget()
 {
     if (m_pWifiWidget == nullptr)
     {
+        // The pages before it first, so that each signal reaches the pages in tab order.
+        makeRemainingPages();
         initWifiTab();
     }
     return m_pWifiWidget;
@@ -402,6 +447,7 @@ void ToolConfigurationWidget::showTab(int iTabId)
     {
         return;
     }
+    makeRemainingPages();
     if (iTabId == TAB_WIFI)
     {
         getWifiWidget();
@@ -463,6 +509,8 @@ void ToolConfigurationWidget::changeEvent(QEvent* event)
 
 void ToolConfigurationWidget::onLoadConfigurationFromToolUID(QString sToolID)
 {
+    // Every page is there before the first tool reaches them: none has to catch up later.
+    makeRemainingPages();
     // What is shown from here on is what the database holds.
     dropPendingSave();
     m_ui->lblDate->hide();
@@ -823,6 +871,7 @@ void ToolConfigurationWidget::enableWifiCard(bool bEnable)
 
 void ToolConfigurationWidget::onCurrentTabChanged(int iCurrentIndex)
 {
+    makeRemainingPages();
     const int iTabId = (iCurrentIndex >= 0 && iCurrentIndex < static_cast<int>(m_vecShownTabs.size()))
                            ? m_vecShownTabs[static_cast<size_t>(iCurrentIndex)]
                            : -1;

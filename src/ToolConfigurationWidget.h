@@ -37,8 +37,22 @@ public:
         TAB_WIFI = 4
     };
 
-    explicit ToolConfigurationWidget(QWidget* parent = nullptr);
+    // When the pages that a start does not show (the tool page behind its tab, the
+    // accessories and maintenance pages) are made.
+    enum class PageCreation
+    {
+        AllAtOnce,
+        // By makeRemainingPages, or before it by the first tool load, tab change, tab
+        // shown or request for the Wi-Fi page.
+        OutOfViewOnRequest
+    };
+
+    explicit ToolConfigurationWidget(QWidget* parent = nullptr,
+                                     PageCreation eCreation = PageCreation::AllAtOnce);
     ~ToolConfigurationWidget() override;
+
+    // Makes the pages not made yet, in tab order; nothing when all are there.
+    void makeRemainingPages();
 
     OvikTool* getTool() { return &m_tool; }
     const QString& getToolId() const { return m_sToolId; }
@@ -108,6 +122,10 @@ private:
     // Gives the Wi-Fi page the shown tool's type text and serial number.
     void updateWifiToolInfo();
     void initTabs();
+    void makeToolPage();
+    void makePSetPage();
+    void makeAccessoryPage();
+    void makeMaintenancePage();
     // Puts a page alone in its tab and makes the connections every page has.
     void placePage(int iTabId, QWidget* pPage, const char* pObjectName, const char* pRefreshSignal);
     void showTab(int iTabId);
@@ -137,6 +155,8 @@ private:
     std::vector<int> m_vecShownTabs;
     std::vector<QWidget*> m_vecTabPages;
     QStringList m_lstTabTitles;
+    // The tool, PSet, accessories and maintenance pages once made, by tab identifier.
+    QWidget* m_apPages[TAB_WIFI] = {};
     WirelessWidget* m_pWifiWidget = nullptr;
     // What the frame told the Wi-Fi page so far, for a page made later.
     QString m_sWifiPortName;

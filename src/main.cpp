@@ -142,7 +142,8 @@ int runApplication(OVikConfigApp& app)
 
     app.applyStyleSheet();
     WifiJobProvider::setInstance(&s_wifiJobs);
-    MainWindow window(nullptr);
+    // The window shows at once; the pages it does not show yet follow right after.
+    MainWindow window(nullptr, ToolConfigurationWidget::PageCreation::OutOfViewOnRequest);
     window.show();
     return app.exec();
 }

@@ -31,6 +31,7 @@
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <memory>
@@ -260,9 +261,10 @@ protected:
         return tabs->currentWidget();
     }
 
-    MainWindow* showWindow()
+    MainWindow* showWindow(ToolConfigurationWidget::PageCreation ePages =
+                               ToolConfigurationWidget::PageCreation::AllAtOnce)
     {
-        m_window = std::make_unique<MainWindow>(nullptr);
+        m_window = std::make_unique<MainWindow>(nullptr, ePages);
         m_window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
         return m_window.get();
@@ -375,4 +377,129 @@ TEST_F(FirstWindowLayout, ThePSetPageKeepsItsGeometryInTheFramesScrollArea)
     keepPicture(m_window.get(), "psetPage");
     EXPECT_EQ(shownScrollAreas(frame()), QStringList{"scrollArea"});
     EXPECT_TRUE(noTextCut(pPage));
+}
+
+namespace
+{
+// The pages that a start does not show.
+const char* const kPagesOutOfView[] = {"wdgOvikTool", "wdgOvikToolAccessory", "wdgOvikToolMaintenance"};
+
+// What a window shows at its first paint, taken as the first paint is over, and whether the
+// pages out of view were there then.
+class FirstFrame : public QObject
+{
+public:
+    explicit FirstFrame(QWidget* pWindow) : m_pWindow(pWindow) { pWindow->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_bSeen)
+        {
+            m_bSeen = true;
+            // Queued ahead of anything the window itself queues at its paint.
+            QTimer::singleShot(0, this,
+                               [this]
+                               {
+                                   m_image = m_pWindow->grab().toImage();
+                                   m_bPagesThen = pagesOutOfViewMade(m_pWindow);
+                               });
+        }
+        return false;
+    }
+
+    static bool pagesOutOfViewMade(const QWidget* pWindow)
+    {
+        for (const char* pName : kPagesOutOfView)
+        {
+            if (pWindow->findChild<QWidget*>(pName) == nullptr)
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool taken() const { return !m_image.isNull(); }
+    const QImage& image() const { return m_image; }
+    bool pagesThen() const { return m_bPagesThen; }
+
+private:
+    QWidget* m_pWindow;
+    bool m_bSeen = false;
+    QImage m_image;
+    bool m_bPagesThen = false;
+};
+} // namespace
+
+// The window that makes its pages out of view after its first paint shows, at that paint
+// and once they are made, exactly what the window made whole shows.
+TEST_F(FirstWindowLayout, PagesOutOfViewMadeAfterTheFirstPaintChangeNothingShown)
+{
+    store("T1");
+    store("T2");
+    // A caret that blinks would make two pictures of the same window differ.
+    const int iFlashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    QImage pictures[2][2];
+    const ToolConfigurationWidget::PageCreation modes[] = {
+        ToolConfigurationWidget::PageCreation::AllAtOnce, ToolConfigurationWidget::PageCreation::OutOfViewOnRequest};
+    for (int i = 0; i < 2; ++i)
+    {
+        const bool bLater = modes[i] == ToolConfigurationWidget::PageCreation::OutOfViewOnRequest;
+        m_window = std::make_unique<MainWindow>(nullptr, modes[i]);
+        FirstFrame first(m_window.get());
+        EXPECT_EQ(FirstFrame::pagesOutOfViewMade(m_window.get()), !bLater);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first.taken(); }, 10000));
+        EXPECT_EQ(first.pagesThen(), !bLater);
+        // Made right after it, with no use asking for them.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FirstFrame::pagesOutOfViewMade(m_window.get()); }, 10000));
+        settle();
+        pictures[i][0] = first.image();
+        pictures[i][1] = m_window->grab().toImage();
+        m_window.reset();
+    }
+    QApplication::setCursorFlashTime(iFlashTime);
+    EXPECT_EQ(pictures[1][0], pictures[0][0]) << "at the first paint";
+    EXPECT_EQ(pictures[1][1], pictures[0][1]) << "once the pages are made";
+}
+
+// A tool selected right after the start, before or after the pages out of view are made,
+// reaches every page: its settings show on the tool page, and the maintenance tab that a
+// connected tool brings has its page loaded.
+TEST_F(FirstWindowLayout, PagesOutOfViewHoldTheToolSelectedRightAfterTheStart)
+{
+    store("T1");
+    for (const bool bBeforeTheirTurn : {true, false})
+    {
+        SCOPED_TRACE(bBeforeTheirTurn ? "selected before the pages were made" : "selected after");
+        m_window = std::make_unique<MainWindow>(nullptr, ToolConfigurationWidget::PageCreation::OutOfViewOnRequest);
+        m_window->show();
+        if (!bBeforeTheirTurn)
+        {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return FirstFrame::pagesOutOfViewMade(m_window.get()); }, 10000));
+        }
+        m_window->findChild<ToolListWidget*>("wdgToolList")->selectToolFromId("T1");
+        ASSERT_EQ(frame()->getToolId(), "T1");
+        ASSERT_TRUE(FirstFrame::pagesOutOfViewMade(m_window.get()));
+        settle();
+
+        const bool bBuzzer = frame()->getTool()->Buzzer_enable;
+        auto* pOn = frame()->findChild<QAbstractButton*>("rbtnBuzzerOn");
+        ASSERT_NE(pOn, nullptr);
+        EXPECT_EQ(pOn->isChecked(), bBuzzer);
+        EXPECT_TRUE(frame()->findChild<QWidget*>("wdgOvikTool")->isEnabled());
+
+        emit OVikConfigApp::instance()->sg_toolConnected(true);
+        auto* tabs = frame()->findChild<QTabWidget*>("tabWidget");
+        QWidget* pTab = frame()->findChild<QWidget*>("tabOvikToolMaintenance");
+        ASSERT_GE(tabs->indexOf(pTab), 0);
+        tabs->setCurrentWidget(pTab);
+        settle();
+        EXPECT_TRUE(frame()->findChild<QWidget*>("wdgOvikToolMaintenance")->isVisible());
+        EXPECT_TRUE(frame()->findChild<QWidget*>("wdgOvikToolMaintenance")->isEnabled());
+        EXPECT_TRUE(allShown(tabs->currentWidget()));
+        emit OVikConfigApp::instance()->sg_toolConnected(false);
+        m_window.reset();
+    }
 }

@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 namespace
 {
@@ -562,4 +563,63 @@ TEST_F(ToolConfigurationWidgetTest, PsetPageSitsInSecondTabAndLoadsWithSelection
                               Q_ARG(int, 720));
     ASSERT_EQ(angle.count(), 1);
     EXPECT_EQ(angle.at(0).at(0).toInt(), 720);
+}
+
+// A frame that makes its pages out of view on request has only the PSet page until then;
+// whatever first needs the others makes all of them, each alone in its tab page, before it
+// reaches them: a tool loaded or read reaches every page, as in a frame made whole.
+TEST_F(ToolConfigurationWidgetTest, PagesOutOfViewAreMadeBeforeTheirFirstUse)
+{
+    const char* const pages[][2] = {{"wdgOvikTool", "tabOvikTool"},
+                                    {"wdgOvikPset", "tabOvikPSet"},
+                                    {"wdgOvikToolAccessory", "tabOvikToolAccessory"},
+                                    {"wdgOvikToolMaintenance", "tabOvikToolMaintenance"}};
+    const struct
+    {
+        const char* name;
+        std::function<void(ToolConfigurationWidget*)> use;
+        bool bLoaded;
+    } firstUses[] = {
+        {"on request", [](ToolConfigurationWidget* f) { f->makeRemainingPages(); }, false},
+        {"tool selected", [](ToolConfigurationWidget* f) { f->onToolSelected("A"); }, true},
+        {"tool read", [](ToolConfigurationWidget* f) { f->onToolRead("A", documentOf("A", kPlainType, "read")); },
+         true},
+        {"tool connected", [](ToolConfigurationWidget*) { emit app()->sg_toolConnected(true); }, false},
+        {"firmware reported", [](ToolConfigurationWidget* f) { emit f->sg_toolVersionRead("3.0.0.1"); }, false},
+        {"Wi-Fi page asked for", [](ToolConfigurationWidget* f) { f->getWifiWidget(); }, false},
+    };
+    for (const auto& firstUse : firstUses)
+    {
+        SCOPED_TRACE(firstUse.name);
+        frame.reset();
+        app()->getUndoStack()->clear();
+        frame.reset(new ToolConfigurationWidget(nullptr, ToolConfigurationWidget::PageCreation::OutOfViewOnRequest));
+        frame->show();
+        QStringList made;
+        for (const auto& page : pages)
+        {
+            if (frame->findChild<QWidget*>(page[0]) != nullptr)
+            {
+                made << page[0];
+            }
+        }
+        EXPECT_EQ(made, QStringList{"wdgOvikPset"});
+        EXPECT_EQ(tabPages(), (QStringList{"tabOvikTool", "tabOvikPSet"}));
+
+        firstUse.use(frame.get());
+        for (const auto& page : pages)
+        {
+            const QList<QWidget*> found = frame->findChildren<QWidget*>(page[0]);
+            ASSERT_EQ(found.size(), 1) << page[0];
+            EXPECT_EQ(found.first()->parentWidget()->objectName(), page[1]);
+            // A page enables itself once it has loaded the tool.
+            EXPECT_EQ(found.first()->isEnabled(), firstUse.bLoaded) << page[0];
+        }
+    }
+    // The read was one entry for the frame and one for each of its four pages.
+    EXPECT_EQ(app()->getUndoStack()->count(), 0);
+    frame->onToolSelected("A");
+    frame->onToolRead("A", documentOf("A", kPlainType, "from the dock"));
+    EXPECT_EQ(app()->getUndoStack()->count(), 5);
+    EXPECT_EQ(frame->getTool()->Tool_comment, "from the dock");
 }
