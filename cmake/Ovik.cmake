@@ -26,14 +26,14 @@ function(ovik_library target)
   endif()
 endfunction()
 
-# ovik_test(<name> [QT_MAIN] [LINKS <targets>...] [OWN_PROCESS <patterns>...] [SERIAL <patterns>...])
+# ovik_test(<name> [QT_MAIN] [LINKS <targets>...] [OWN_PROCESS <patterns>...])
 # One test executable per folder under tests/, every .cpp in it; QT_MAIN gives
 # it the main of tests/common that makes a QApplication (widget tests).
 # OWN_PROCESS names (gtest filter patterns) the cases that keep a process of their
 # own in a sanitizer tree: those that set up what a process has only once, and
 # those whose waits on the dock would add up past ten seconds in a shard.
 function(ovik_test name)
-  cmake_parse_arguments(ARG "QT_MAIN" "" "LINKS;OWN_PROCESS;SERIAL" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN" "" "LINKS;OWN_PROCESS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -79,11 +79,6 @@ function(ovik_test name)
           ENVIRONMENT "GTEST_FILTER=${shared};GTEST_TOTAL_SHARDS=${OVIK_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
       endforeach()
     endif()
-  elseif(ARG_SERIAL)
-    # SERIAL names the cases that run with no other test beside them.
-    list(JOIN ARG_SERIAL ":" serial)
-    gtest_discover_tests(${name} TEST_FILTER ${serial} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
-    gtest_discover_tests(${name} TEST_FILTER -${serial} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   endif()
