@@ -554,10 +554,12 @@ void AbstractToolComWifi::readBootCommandResult()
 {
     const char* func = shortFuncInfo(Q_FUNC_INFO);
     const QString sFunc = QString::fromLatin1(func);
-    // After the guard time the module's answer may still be on its way.
+    // After the guard time the module's answer may still be on its way: it gets as long
+    // again (not a command's whole answer time, which a missing module would wait out at
+    // each attempt); a later one is taken at the next attempt.
     bool bAccepted = false;
     const QByteArray answer = m_pBoard == nullptr ? readPort()
-                                                  : waitForAnswer(m_pBoard->getAnswerTimeout(),
+                                                  : waitForAnswer(m_pBoard->getBootCommandDelay(),
                                                                   [&](const QByteArray& bytes)
                                                                   {
                                                                       bAccepted = m_pBoard->parse(ENTER_COMMAND_MODE,
