@@ -400,9 +400,19 @@ TEST_F(OvikConfigProcess, AnotherUsersSegmentUnderTheUsersKeyDoesNotKeepTheUserO
     // bits of its inode would; the user cannot attach it.
     const QString sUserKey =
         QString::fromStdString(user.path("runtime")) + "/{OvikConfig}-" + QString::number(account->pw_uid);
-    QSharedMemory rootSegment;
-    rootSegment.setNativeKey(sUserKey);
-    ASSERT_TRUE(rootSegment.create(4)) << rootSegment.errorString().toStdString();
+    // The key is the key file's inode's low bits: a segment another process left under
+    // the same bits is stepped over by keeping that inode taken and trying a new file.
+    std::unique_ptr<QSharedMemory> rootSegment;
+    for (int i = 0; i < 16; ++i)
+    {
+        rootSegment = std::make_unique<QSharedMemory>();
+        rootSegment->setNativeKey(sUserKey);
+        if (rootSegment->create(4))
+            break;
+        ASSERT_EQ(rootSegment->error(), QSharedMemory::AlreadyExists) << rootSegment->errorString().toStdString();
+        ASSERT_TRUE(QFile::rename(sUserKey, sUserKey + ".taken" + QString::number(i)));
+    }
+    ASSERT_TRUE(rootSegment->isAttached()) << rootSegment->errorString().toStdString();
 
     EXPECT_TRUE(startsAsOrdinaryUser(user, userApp + "/ovikconfig"));
 }
