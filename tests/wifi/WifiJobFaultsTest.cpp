@@ -102,8 +102,9 @@ struct ModuleFault
 const ModuleFault kModuleFaults[] = {
     // Refused once: retried, then read.
     {"at-error:3", "OK", "DCT_MOT_RETRY_NO 1/3"},
-    // Late beyond the time-out: retried, and the late answer is not taken for the next one.
-    {"at-delay:1000@3", "OK", "DCT_MOT_RETRY_NO 1/3"},
+    // Late beyond the time-out (700 ms here) by more than a stalled machine's second:
+    // retried, and the late answer is not taken for the next one.
+    {"at-delay:2000@3", "OK", "DCT_MOT_RETRY_NO 1/3"},
     // Late within the time-out, in two pieces, echoed, after stray bytes: read as usual.
     {"at-delay:150@3", "OK", nullptr},
     {"at-split:100", "OK", nullptr},
