@@ -235,8 +235,10 @@ void CZQAProgToolWirelessControl::schedule(int ms, Step slot)
     QTimer::singleShot(ms, ms >= 2000 ? Qt::CoarseTimer : Qt::PreciseTimer, this, slot);
 }
 
-void CZQAProgToolWirelessControl::awaitAnswer(int ms, AnswerCollector::Completion complete, Step slot)
+void CZQAProgToolWirelessControl::awaitAnswer(int step, int ms, AnswerCollector::Completion complete,
+                                              Step slot)
 {
+    m_iStep = step;
     m_pAnswerStep = slot;
     m_bFixedWait = false;
     m_answer.await(qMax(ms, ATCmdAnswerTimeOut), std::move(complete));
@@ -450,8 +452,7 @@ void CZQAProgToolWirelessControl::processControl()
         m_bResult = false;
         writeBytes(s_baBootRequest);
         logDebug("=> send go to boot");
-        m_iStep = 1;
-        awaitAnswer(YarvCmdBootTime, zqaBanner, &CZQAProgToolWirelessControl::processControl);
+        awaitAnswer(1, YarvCmdBootTime, zqaBanner, &CZQAProgToolWirelessControl::processControl);
         return;
     case 1:
     {
@@ -466,8 +467,7 @@ void CZQAProgToolWirelessControl::processControl()
         }
         writeBytes(s_baComInfoRequest);
         logDebug("=> send get com info");
-        m_iStep = 2;
-        awaitAnswer(YarvCmdReadTimeOut, zqaComInfo, &CZQAProgToolWirelessControl::processControl);
+        awaitAnswer(2, YarvCmdReadTimeOut, zqaComInfo, &CZQAProgToolWirelessControl::processControl);
         return;
     }
     case 2:
@@ -482,15 +482,13 @@ void CZQAProgToolWirelessControl::processControl()
                 return;
             }
             ++m_iYarvRetries;
-            m_iStep = 1;
-            awaitAnswer(YarvCmdBootTime, zqaBanner, &CZQAProgToolWirelessControl::processControl);
+            awaitAnswer(1, YarvCmdBootTime, zqaBanner, &CZQAProgToolWirelessControl::processControl);
             return;
         }
         if (m_iYarvRetries < YarvCmdMaxRetries)
         {
             ++m_iYarvRetries;
-            m_iStep = 1;
-            awaitAnswer(YarvCmdBootTime, zqaBanner, &CZQAProgToolWirelessControl::processControl);
+            awaitAnswer(1, YarvCmdBootTime, zqaBanner, &CZQAProgToolWirelessControl::processControl);
             return;
         }
         writeBytes(s_baRestartRequest);
@@ -504,8 +502,7 @@ void CZQAProgToolWirelessControl::processControl()
         m_sCommand = "*AILBA";
         m_iSentCommand = 100;
         sendATReadCommand(m_sCommand);
-        m_iStep = 4;
-        awaitAnswer(ATCmdReadTimeOut, zqaFinalLine, &CZQAProgToolWirelessControl::processControl);
+        awaitAnswer(4, ATCmdReadTimeOut, zqaFinalLine, &CZQAProgToolWirelessControl::processControl);
         return;
     case 4:
         emit sig_newLog("STEP_WAIT_MAC_ADDRESS_ANSWER");
@@ -1023,8 +1020,7 @@ void CZQAProgToolWirelessControl::startUpload()
     m_sValue =
         QString(m_iSentCommand == 125 ? "certif.pem" : "certifKey.pem") + "," + QString::number(size) + ",0";
     sendATWriteCommand(s_szUploadCommand, m_sValue);
-    m_iStep = 63;
-    awaitAnswer(fixedWait(600), zqaUploadAnswer, &CZQAProgToolWirelessControl::processWriteData);
+    awaitAnswer(63, fixedWait(600), zqaUploadAnswer, &CZQAProgToolWirelessControl::processWriteData);
 }
 
 void CZQAProgToolWirelessControl::stepUpload()
@@ -1039,10 +1035,7 @@ void CZQAProgToolWirelessControl::stepUpload()
     // The module's byte for a frame or for the end of transmission, or the result line
     // of the file list that follows.
     const auto frameAnswer = [this](int ms, AnswerCollector::Completion complete)
-    {
-        m_iStep = 63;
-        awaitAnswer(ms, std::move(complete), &CZQAProgToolWirelessControl::processWriteData);
-    };
+    { awaitAnswer(63, ms, std::move(complete), &CZQAProgToolWirelessControl::processWriteData); };
     if (answer == 0 && !m_uploadFile.isOpen() && m_sFrameIndex == 0)
     {
         qDebug() << func << "AT UPLOAD : File" << m_uploadFile.fileName() << " READY";
@@ -1116,22 +1109,19 @@ void CZQAProgToolWirelessControl::stepFileList()
             return;
         }
         sendATWriteCommand(s_szRemove, "\"" + m_slModuleFiles.first() + "\"");
-        m_iStep = 65;
-        awaitAnswer(fixedWait(200), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
+        awaitAnswer(65, fixedWait(200), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
         return;
     }
     if (answer == 2)
     {
-        m_iStep = 64;
-        awaitAnswer(fixedWait(1000), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
+        awaitAnswer(64, fixedWait(1000), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
         return;
     }
     if (m_iRetries <= 9)
     {
         sendATReadCommand(s_szFileList);
         ++m_iRetries;
-        m_iStep = 64;
-        awaitAnswer(fixedWait(1000), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
+        awaitAnswer(64, fixedWait(1000), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
         return;
     }
     failWrite(getATCommandLabel(m_sLastWriteCommand));
@@ -1160,8 +1150,7 @@ void CZQAProgToolWirelessControl::stepFileRemoval()
         return;
     }
     sendATWriteCommand(s_szRemove, "\"" + m_slModuleFiles.first() + "\"");
-    m_iStep = 65;
-    awaitAnswer(fixedWait(200), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
+    awaitAnswer(65, fixedWait(200), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
 }
 
 // ---- parameter sequences
@@ -1188,8 +1177,8 @@ void CZQAProgToolWirelessControl::processReadData()
                 writeBytes("AT*ADRDRP=0\r");
             else
                 sendATReadCommand(m_sCommand);
-            ++m_iStep;
-            awaitAnswer(ATCmdReadTimeOut, zqaFinalLine, &CZQAProgToolWirelessControl::processReadData);
+            awaitAnswer(m_iStep + 1, ATCmdReadTimeOut, zqaFinalLine,
+                        &CZQAProgToolWirelessControl::processReadData);
             return;
         }
         m_bResult = getATReadAnswer(m_sCommand);
@@ -1288,8 +1277,7 @@ void CZQAProgToolWirelessControl::stepWriteEntry()
     if (m_iSentCommand == 129)
     {
         sendATReadCommand(s_szFileList);
-        m_iStep = 64;
-        awaitAnswer(fixedWait(1000), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
+        awaitAnswer(64, fixedWait(1000), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
         return;
     }
     if (!sendATWriteCommand(m_sCommand, m_sValue))
@@ -1302,8 +1290,7 @@ void CZQAProgToolWirelessControl::stepWriteEntry()
         return;
     }
     const int wait = m_iSentCommand == 108 ? 200 : m_iSentCommand == 127 ? 500 : 100;
-    m_iStep = 53;
-    awaitAnswer(fixedWait(wait), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
+    awaitAnswer(53, fixedWait(wait), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
 }
 
 void CZQAProgToolWirelessControl::stepWriteAnswer()
@@ -1316,10 +1303,7 @@ void CZQAProgToolWirelessControl::stepWriteAnswer()
     };
     // The answer to the request last sent is awaited again.
     const auto again = [this](int ms)
-    {
-        m_iStep = 53;
-        awaitAnswer(ms, zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
-    };
+    { awaitAnswer(53, ms, zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData); };
     if (answer > 0)
     {
         if (m_iSentCommand == 127)
@@ -1468,8 +1452,7 @@ void CZQAProgToolWirelessControl::stepParamFileLine()
         return;
     }
     m_slSentFileLines << m_sParamLine;
-    m_iStep = 51;
-    awaitAnswer(m_sParamLine.contains("AT*AMRD=") ? fixedWait(200) : ATCmdWriteReplay, zqaFinalLine,
+    awaitAnswer(51, m_sParamLine.contains("AT*AMRD=") ? fixedWait(200) : ATCmdWriteReplay, zqaFinalLine,
                 &CZQAProgToolWirelessControl::processWriteData);
 }
 
@@ -1493,8 +1476,7 @@ void CZQAProgToolWirelessControl::stepParamFileAnswer()
         if (m_iRetries > 1)
             sendATWriteCommand(m_sParamLine, QString());
         ++m_iRetries;
-        m_iStep = 51;
-        return awaitAnswer(fixedWait(400), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
+        return awaitAnswer(51, fixedWait(400), zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
     }
     if (m_sParamLine.contains("AT*AMRD") || m_sParamLine.contains("AT*AMWS"))
         return next(50, ATCmdWriteReplay);
@@ -1515,8 +1497,7 @@ void CZQAProgToolWirelessControl::processWriteData()
             sendATReadRemotePeer();
         else
             sendATReadCommand(m_sCommand);
-        m_iStep = 59;
-        awaitAnswer(ATCmdWriteReplay, zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
+        awaitAnswer(59, ATCmdWriteReplay, zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
         return;
     case 59:
         return stepReadBack();
@@ -1540,8 +1521,8 @@ void CZQAProgToolWirelessControl::processWriteData()
         m_sCommand = m_iStep == 9 ? "*ANDHCP" : "*ANIP";
         m_iSentCommand = m_iStep == 9 ? 118 : 119;
         sendATReadCommand(m_sCommand);
-        ++m_iStep;
-        awaitAnswer(ATCmdWriteReplay, zqaFinalLine, &CZQAProgToolWirelessControl::processWriteData);
+        awaitAnswer(m_iStep + 1, ATCmdWriteReplay, zqaFinalLine,
+                    &CZQAProgToolWirelessControl::processWriteData);
         return;
     case 10:
         m_bResult = getATReadAnswer(m_sCommand);

@@ -88,9 +88,10 @@ private:
     using Step = void (CZQAProgToolWirelessControl::*)();
 
     void schedule(int ms, Step slot);
-    // Runs the slot once the answer to the request just sent is complete, or when the
-    // bound passes: `ms` (the pace of the step), at least ATCmdAnswerTimeOut.
-    void awaitAnswer(int ms, AnswerCollector::Completion complete, Step slot);
+    // Goes to `step` and runs the slot once the answer to the request just sent is
+    // complete, or when the bound passes: `ms` (the pace of the step), at least
+    // ATCmdAnswerTimeOut.
+    void awaitAnswer(int step, int ms, AnswerCollector::Completion complete, Step slot);
     int fixedWait(int ms) const;
     void logDebug(const QString& line);
     void writeBytes(const QByteArray& bytes);
