@@ -18,8 +18,14 @@ bool preparePort(OVikConfigApp* pApp, const QString& sPortName)
     pApp->deleteKNestConnection();
     pApp->createSerialPort(sPortName);
     QSerialPort* pPort = pApp->getSerialPort();
-    if (pPort == nullptr || !pPort->open(QIODevice::ReadWrite))
+    if (pPort == nullptr)
     {
+        return false;
+    }
+    if (!pPort->open(QIODevice::ReadWrite))
+    {
+        // In use or not accessible: the port's own words say which.
+        qWarning().noquote() << "TransferDockLink::preparePort :" << sPortName << ":" << pPort->errorString();
         return false;
     }
     pPort->close();

@@ -1185,7 +1185,7 @@
     </message>
     <message>
       <source>DCT_MOT_PORT_ALREADY_USED</source>
-      <translation>The port is already in use</translation>
+      <translation>The dock's port could not be opened: another program may be using it, or this user may have no access to it (on Debian, the dialout group). Close the other program or get access, then try again</translation>
     </message>
     <message>
       <source>DCT_MOT_PRIVATE_KEY_NOT_PRESENT_IN_P12</source>

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <pwd.h>
+#include <sys/shm.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -268,6 +269,18 @@ TEST_F(OvikConfigProcess, SecondInstanceShowsTheBoxAndExitsMinusTwo)
     EXPECT_EQ(exitCodeOf(first), 0);
 }
 
+// A segment nobody holds, left on the machine by a killed instance: later runs whose key
+// file happens to get the same number would meet it.
+void removeUnattachedSegment(key_t key)
+{
+    const int id = key == -1 ? -1 : shmget(key, 0, 0);
+    shmid_ds state{};
+    if (id != -1 && shmctl(id, IPC_STAT, &state) == 0 && state.shm_nattch == 0)
+    {
+        shmctl(id, IPC_RMID, nullptr);
+    }
+}
+
 TEST_F(OvikConfigProcess, StartAfterAKilledInstanceWorksAlsoWhenItsKeyFileIsGone)
 {
     for (bool bRemoveKeyFile : {false, true})
@@ -277,10 +290,13 @@ TEST_F(OvikConfigProcess, StartAfterAKilledInstanceWorksAlsoWhenItsKeyFileIsGone
         ASSERT_FALSE(waitForWatchLine("first" + tag, "window|", first).isEmpty());
         first->kill();
         ASSERT_TRUE(first->waitForFinished(kStartTimeoutMs));
+        key_t orphanKey = -1;
         if (bRemoveKeyFile)
         {
             const QStringList keyFiles = QDir(rootPath("runtime")).entryList({"{OvikConfig}-*"}, QDir::Files);
             ASSERT_EQ(keyFiles.size(), 1);
+            // Without its key file nobody finds the killed instance's segment again.
+            orphanKey = ftok(QFile::encodeName(rootPath("runtime/" + keyFiles[0])).constData(), 'Q');
             ASSERT_TRUE(QFile::remove(rootPath("runtime/" + keyFiles[0])));
         }
 
@@ -288,6 +304,7 @@ TEST_F(OvikConfigProcess, StartAfterAKilledInstanceWorksAlsoWhenItsKeyFileIsGone
         EXPECT_FALSE(waitForWatchLine("next" + tag, "window|", next).isEmpty())
             << watchLines("next" + tag).join('\n').toStdString() << tag.toStdString();
         EXPECT_EQ(exitCodeOf(next), 0);
+        removeUnattachedSegment(orphanKey);
     }
 }
 

@@ -220,10 +220,14 @@ TEST_F(ToolRead, OtherSerialNumberOnlyWarnsAndTheReadCompletes)
 TEST_F(ToolRead, PortHeldElsewhereEndsWithoutADockConnection)
 {
     storeTool(kType0A);
+    const GuiThreadLog lines;
     read(m_appDir.path() + "/no-such-port");
     EXPECT_EQ(log->names,
               QStringList({"sg_initConnection", "sg_portAlreadyUsed", "sg_taskFinished", "sg_finalState"}));
     EXPECT_EQ(installer.created, 0);
+    // The log says why the port did not open, which the user's text can only suggest.
+    EXPECT_TRUE(lines.has(QtWarningMsg, "/no-such-port : No such file or directory"))
+        << lines.texts(QtWarningMsg).join('\n').toStdString();
 }
 
 TEST_F(ToolRead, SerialLinkFailureEndsAsNoTool)
