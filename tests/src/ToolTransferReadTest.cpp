@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -226,7 +227,7 @@ TEST_F(ToolRead, PortHeldElsewhereEndsWithoutADockConnection)
               QStringList({"sg_initConnection", "sg_portAlreadyUsed", "sg_taskFinished", "sg_finalState"}));
     EXPECT_EQ(installer.created, 0);
     // The log says why the port did not open, which the user's text can only suggest.
-    EXPECT_TRUE(lines.has(QtWarningMsg, "/no-such-port : No such file or directory"))
+    EXPECT_TRUE(lines.has(QtWarningMsg, "/no-such-port : " + qt_error_string(ENOENT)))
         << lines.texts(QtWarningMsg).join('\n').toStdString();
 }
 
