@@ -234,7 +234,6 @@ void ToolConfigurationWidget::makeRemainingPages()
 void ToolConfigurationWidget::makeToolPage()
 {
     auto* pToolPage = new OvikToolWidget(&m_tool, m_ui->tabOvikTool);
-    m_apPages[TAB_TOOL] = pToolPage;
     placePage(TAB_TOOL, pToolPage, "wdgOvikTool", SIGNAL(refreshToolTab()));
     connect(this, SIGNAL(sg_toolTypeChanged()), pToolPage, SLOT(initMinAndMax()));
     connect(pToolPage, SIGNAL(sg_RunReverseAngleValueChanged(int)), this,
@@ -244,7 +243,6 @@ void ToolConfigurationWidget::makeToolPage()
 void ToolConfigurationWidget::makePSetPage()
 {
     auto* pPSetPage = new OvikPSetWidget(&m_tool, m_ui->tabOvikPSet);
-    m_apPages[TAB_PSET] = pPSetPage;
     placePage(TAB_PSET, pPSetPage, "wdgOvikPset", SIGNAL(refreshPSetTab()));
     connect(this, SIGNAL(sg_toolTypeChanged()), pPSetPage, SLOT(initMinAndMax()));
     connect(this, SIGNAL(sg_RunReverseAngleValueChanged(int)), pPSetPage, SLOT(onRunReverseAngleChange(int)));
@@ -253,14 +251,12 @@ void ToolConfigurationWidget::makePSetPage()
 void ToolConfigurationWidget::makeAccessoryPage()
 {
     auto* pAccessoryPage = new OvikToolAccessoriesWidget(&m_tool, m_ui->tabOvikToolAccessory);
-    m_apPages[TAB_ACCESSORY] = pAccessoryPage;
     placePage(TAB_ACCESSORY, pAccessoryPage, "wdgOvikToolAccessory", SIGNAL(refreshToolAccessoryTab()));
 }
 
 void ToolConfigurationWidget::makeMaintenancePage()
 {
     auto* pMaintenancePage = new OvikToolMaintenanceWidget(&m_tool, m_ui->tabOvikToolMaintenance);
-    m_apPages[TAB_MAINTENANCE] = pMaintenancePage;
     placePage(TAB_MAINTENANCE, pMaintenancePage, "wdgOvikToolMaintenance",
               SIGNAL(refreshToolMaintenanceTab()));
     connect(m_ui->mycboToolType, SIGNAL(currentIndexChanged(QString)), pMaintenancePage,
@@ -430,6 +426,7 @@ void ToolConfigurationWidget::initTabs()
 void ToolConfigurationWidget::placePage(int iTabId, QWidget* pPage, const char* pObjectName,
                                         const char* pRefreshSignal)
 {
+    m_apPages[iTabId] = pPage;
     pPage->setObjectName(pObjectName);
     auto* pGrid = qobject_cast<QGridLayout*>(m_vecTabPages[static_cast<size_t>(iTabId)]->layout());
     pGrid->addWidget(pPage, 0, 0);

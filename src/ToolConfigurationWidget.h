@@ -126,7 +126,8 @@ private:
     void makePSetPage();
     void makeAccessoryPage();
     void makeMaintenancePage();
-    // Puts a page alone in its tab and makes the connections every page has.
+    // Puts a page alone in its tab (one of the four before the Wi-Fi tab), keeps it as made
+    // and makes the connections every page has.
     void placePage(int iTabId, QWidget* pPage, const char* pObjectName, const char* pRefreshSignal);
     void showTab(int iTabId);
     void hideTab(int iTabId);

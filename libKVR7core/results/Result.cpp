@@ -111,13 +111,7 @@ void Result::cleanUpRelations()
 
 void Result::recycleRelations()
 {
-    while (!itsUid_CrvRes.empty())
-    {
-        std::unique_ptr<UniqueIdentifier> curveId(itsUid_CrvRes.back());
-        itsUid_CrvRes.pop_back();
-        curveId->clear();
-        itsSpareUid_CrvRes.give(std::move(curveId));
-    }
+    itsSpareUid_CrvRes.giveAll(itsUid_CrvRes, [](UniqueIdentifier& curveId) { curveId.clear(); });
     while (!itsTightCode.empty())
         recycleTightCode(itsTightCode.begin());
     deleteAll(itsSpindleParams);

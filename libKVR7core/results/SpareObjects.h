@@ -17,6 +17,18 @@ public:
             itsSpares.reserve(Room);
         itsSpares.push_back(std::move(object));
     }
+    // Empties a list of owning raw pointers, last first: each object is set back by reset
+    // and kept like one given.
+    template <class Pointers, class Reset> void giveAll(Pointers& from, Reset reset)
+    {
+        while (!from.empty())
+        {
+            Owner object(from.back());
+            from.pop_back();
+            reset(*object);
+            give(std::move(object));
+        }
+    }
     // An empty owner when none is kept.
     Owner take()
     {

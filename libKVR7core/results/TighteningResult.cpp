@@ -26,20 +26,8 @@ void TighteningResult::reset()
 {
     // As cleanUpRelations, but the objects are kept. Each is unlinked as its destructor would.
     clearItsLastExecutedStepResultBySpindle();
-    while (!itsBySpindle.empty())
-    {
-        std::unique_ptr<TighteningResultBySpindle> spindle(itsBySpindle.back());
-        itsBySpindle.pop_back();
-        spindle->initAttributes();
-        itsSpareBySpindle.give(std::move(spindle));
-    }
-    while (!itsByStep.empty())
-    {
-        std::unique_ptr<TighteningResultByStep> step(itsByStep.back());
-        itsByStep.pop_back();
-        step->recycle();
-        itsSpareByStep.give(std::move(step));
-    }
+    itsSpareBySpindle.giveAll(itsBySpindle, [](TighteningResultBySpindle& spindle) { spindle.initAttributes(); });
+    itsSpareByStep.giveAll(itsByStep, [](TighteningResultByStep& step) { step.recycle(); });
     itsUid_PsetPar.clear();
     itsSocketUsed.resetSocketIds();
     bIsCycleStartTorqueReached = false;
