@@ -345,43 +345,52 @@ TEST_F(ToolMemoryTransfer, OlderLayoutWritesOnlyItsOwnBlocks)
     EXPECT_EQ(valueOf(cfg.getToolCfg()->usMaxToolSpeed), 900);
 }
 
+// The alert switch and its triggers go to the bits where the tool transfer reads and
+// writes them: host bit 6 of byte 0x30 (tool bit 1), host bits 4 and 3 of byte 0x3A
+// (tool bits 3 and 4); the other flag bytes keep the tool's bytes.
 TEST_F(ToolMemoryTransfer, MaintenanceAlertRewritesFlagsAndChecksum)
 {
-    plant(PlantedMemory::generation3());
+    const QByteArray planted = PlantedMemory::generation3();
+    plant(planted);
     ASSERT_EQ(cfg.readToolCfgAndApplicationZone(&dock), TOOLCFG_OK);
-    ASSERT_EQ(cfg.getToolCfg()->aucToolConfiguration[3] & 0x02, 0x02);
+    ASSERT_EQ(cfg.getToolCfg()->aucToolConfiguration[0], 0x00);
     dock.clearRequests();
 
-    EXPECT_EQ(cfg.writeMaintenanceAlert(&dock, false), TOOLCFG_OK);
+    EXPECT_EQ(cfg.writeMaintenanceAlert(&dock, true), TOOLCFG_OK);
     EXPECT_EQ(dock.requests(),
               QList<Request>({FakeDock::write(BASE + 0x30, 4), FakeDock::write(BASE + 0x7E, 2)}));
-    EXPECT_EQ(valueOf(cfg.getToolCfg()->aucToolConfiguration[3]), 0x80);
+    EXPECT_EQ(valueOf(cfg.getToolCfg()->aucToolConfiguration[0]), 0x40);
     QByteArray written = memory();
-    EXPECT_EQ(PlantedMemory::byteAt(written, 0x33), 0x01);
-    EXPECT_EQ(PlantedMemory::byteAt(written, 0x32), 0x80);
+    EXPECT_EQ(PlantedMemory::byteAt(written, 0x30), 0x02);
+    EXPECT_EQ(written.mid(0x31, 3).toHex(), planted.mid(0x31, 3).toHex());
     EXPECT_TRUE(PlantedMemory::toolCfgChecksumHolds(written));
 
-    EXPECT_EQ(cfg.writeMaintenanceAlert(&dock, true), TOOLCFG_OK);
+    EXPECT_EQ(cfg.writeMaintenanceAlert(&dock, false), TOOLCFG_OK);
     written = memory();
-    EXPECT_EQ(PlantedMemory::byteAt(written, 0x33), 0x41);
+    EXPECT_EQ(written.mid(0x30, 4).toHex(), planted.mid(0x30, 4).toHex());
     EXPECT_TRUE(PlantedMemory::toolCfgChecksumHolds(written));
 }
 
 TEST_F(ToolMemoryTransfer, MaintenanceDateAndCounterKeepBothChecksumsValid)
 {
-    plant(PlantedMemory::generation3());
+    const QByteArray planted = PlantedMemory::generation3();
+    plant(planted);
     ASSERT_EQ(cfg.readToolCfgAndApplicationZone(&dock), TOOLCFG_OK);
     dock.clearRequests();
 
-    EXPECT_EQ(cfg.writeMaintenanceDate(&dock, false, QByteArray("\x31\x12\x25", 3)), TOOLCFG_OK);
+    EXPECT_EQ(cfg.writeMaintenanceDate(&dock, true, QByteArray("\x31\x12\x25", 3)), TOOLCFG_OK);
     EXPECT_EQ(dock.requests(),
               QList<Request>({FakeDock::write(BASE + 0x3A, 2), FakeDock::write(BASE + 0x791, 3),
                               FakeDock::write(BASE + 0x7E, 2), FakeDock::write(BASE + 0x79E, 2)}));
     QByteArray written = memory();
     EXPECT_EQ(written.mid(0x754 + 61, 3), QByteArray("\x31\x12\x25", 3));
-    EXPECT_EQ(PlantedMemory::byteAt(written, 0x3B), 0x00);
+    EXPECT_EQ(PlantedMemory::byteAt(written, 0x3A), 0x88); // host 0x11: bit 4 and the tool's bit 0
+    EXPECT_EQ(PlantedMemory::byteAt(written, 0x3B), PlantedMemory::byteAt(planted, 0x3B));
     EXPECT_TRUE(PlantedMemory::toolCfgChecksumHolds(written));
     EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(written));
+
+    EXPECT_EQ(cfg.writeMaintenanceDate(&dock, false, QByteArray("\x31\x12\x25", 3)), TOOLCFG_OK);
+    EXPECT_EQ(PlantedMemory::byteAt(memory(), 0x3A), 0x80);
 
     dock.clearRequests();
     EXPECT_EQ(cfg.writeMaintenanceCounter(&dock, true, 0x01020304), TOOLCFG_OK);
@@ -390,7 +399,8 @@ TEST_F(ToolMemoryTransfer, MaintenanceDateAndCounterKeepBothChecksumsValid)
                               FakeDock::write(BASE + 0x7E, 2), FakeDock::write(BASE + 0x79E, 2)}));
     written = memory();
     EXPECT_EQ(written.mid(0x754 + 50, 4), QByteArray("\x01\x02\x03\x04", 4));
-    EXPECT_EQ(PlantedMemory::byteAt(written, 0x3B), 0x08); // host bit 4
+    EXPECT_EQ(PlantedMemory::byteAt(written, 0x3A), 0x90); // host 0x09: bit 3 and the tool's bit 0
+    EXPECT_EQ(PlantedMemory::byteAt(written, 0x3B), PlantedMemory::byteAt(planted, 0x3B));
     EXPECT_TRUE(PlantedMemory::toolCfgChecksumHolds(written));
     EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(written));
     EXPECT_EQ(valueOf(cfg.getApplicationZone()->uiMaintenanceCounter), 0x01020304u);
@@ -441,7 +451,9 @@ TEST_F(ToolMemoryTransfer, ZoneFlagWritesSendTheToolFormOfTheFlags)
 
 TEST_F(ToolMemoryTransfer, CommentWriteKeepsTheZoneChecksumValid)
 {
-    const QByteArray planted = PlantedMemory::generation3();
+    QByteArray planted = PlantedMemory::generation3();
+    planted.replace(0x754 + 0x29, 8, "31/12/23");
+    PlantedMemory::fixChecksums(planted);
     plant(planted);
     const QByteArray imageBefore = imageOf(cfg);
     QByteArray comment(60, 'c');
@@ -449,18 +461,20 @@ TEST_F(ToolMemoryTransfer, CommentWriteKeepsTheZoneChecksumValid)
 
     EXPECT_EQ(cfg.writeComment(&dock, comment), TOOLCFG_OK);
     EXPECT_EQ(dock.requests(),
-              QList<Request>({FakeDock::read(BASE + 0x754, 76), FakeDock::write(BASE + 0x754, 50),
+              QList<Request>({FakeDock::read(BASE + 0x754, 76), FakeDock::write(BASE + 0x754, 41),
                               FakeDock::write(BASE + 0x79E, 2)}));
     QByteArray written = memory();
-    EXPECT_EQ(written.mid(0x754, 50), comment.left(50));
-    EXPECT_EQ(written.mid(0x754 + 50, 24), planted.mid(0x754 + 50, 24));
+    EXPECT_EQ(written.mid(0x754, 41), comment.left(41));
+    // The comment date (zone bytes 0x29-0x30) and all after it keep the tool's bytes.
+    EXPECT_EQ(written.mid(0x754 + 41, 33).toHex(), planted.mid(0x754 + 41, 33).toHex());
     EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(written));
     EXPECT_EQ(imageOf(cfg), imageBefore);
 
     // A short comment fills the rest of the area with zero bytes.
     EXPECT_EQ(cfg.writeComment(&dock, "ok"), TOOLCFG_OK);
     written = memory();
-    EXPECT_EQ(written.mid(0x754, 50), QByteArray("ok") + QByteArray(48, '\0'));
+    EXPECT_EQ(written.mid(0x754, 41), QByteArray("ok") + QByteArray(39, '\0'));
+    EXPECT_EQ(written.mid(0x754 + 41, 33).toHex(), planted.mid(0x754 + 41, 33).toHex());
     EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(written));
 }
 

@@ -88,14 +88,14 @@ inline QByteArray generation3()
     memory[0x30] = 0x00;
     memory[0x31] = 0x00;
     memory[0x32] = static_cast<char>(0x80); // host 0x01
-    memory[0x33] = 0x41;                    // host 0x82: Wi-Fi card and maintenance alert
+    memory[0x33] = 0x41;                    // host 0x82: Wi-Fi card and bit 1
     memory[0x34] = 2;
     memory[0x35] = 0;
     memory[0x36] = 2;
     memory[0x37] = 0;
     putBE16(memory, 0x38, 0x0102);          // Unscrewing speed
     memory[0x3A] = static_cast<char>(0x80); // host 0x01
-    memory[0x3B] = 0x10;                    // host 0x08: maintenance date enabled
+    memory[0x3B] = 0x10;                    // host 0x08
     putBE16(memory, 0x3C, 1500);            // Maximum tool speed
     memory[0x69] = 5;                       // Tool type
     putBE16(memory, 0x6C, 0xFFFF);          // Clutch slope rising threshold -1

@@ -36,8 +36,15 @@ constexpr quint32 ZONE_CHECKSUM_ADDRESS = 0x1000079E;
 constexpr int CFG_CHECKSUM = 0x7E;
 constexpr int CFG_TOOL_CONFIGURATION = 0x30;
 constexpr int CFG_EXTRA_CONFIGURATION = 0x3A;
+// The maintenance bits (host form) where the tool transfer's Read and full Write keep
+// them: bit 6 of byte 0x30, bits 4 (date) and 3 (counter) of byte 0x3A.
+constexpr int CFG_MAINTENANCE_ALERT_BIT = 6;
+constexpr int CFG_MAINTENANCE_DATE_BIT = 4;
+constexpr int CFG_MAINTENANCE_COUNTER_BIT = 3;
 constexpr int EXT_FLAGS = 9;
-constexpr int ZONE_COMMENT_SIZE = 50;
+// The comment field: 40 characters and the NUL after them. The comment date follows it
+// and is not the comment's to write.
+constexpr int ZONE_COMMENT_SIZE = 41;
 constexpr int ZONE_MAINTENANCE_COUNTER = 50;
 constexpr int ZONE_SUB_COUNTER = 54;
 constexpr int ZONE_SUB_COUNTER_DATE = 58;
@@ -1066,7 +1073,7 @@ Enum_ToolCfgResult OvikToolCfg::writeToolCfgFlagBytes(IKNestConnection* pConn, i
                                                       int iBit, bool bSet)
 {
     quint8* pFlags = m_pImage + TOOL_CFG + iOffset;
-    setBit(pFlags[iLength - 1], iBit, bSet);
+    setBit(pFlags[0], iBit, bSet);
     quint8 aucToolForm[4] = {};
     std::memcpy(aucToolForm, pFlags, iLength);
     for (int i = 0; i < iLength; ++i)
@@ -1104,7 +1111,10 @@ Enum_ToolCfgResult OvikToolCfg::writeMaintenanceAlert(IKNestConnection* pConn, b
     {
         return TOOLCFG_ERROR;
     }
-    return runSteps({[&] { return writeToolCfgFlagBytes(pConn, CFG_TOOL_CONFIGURATION, 4, 1, bEnable); },
+    return runSteps({[&] {
+                         return writeToolCfgFlagBytes(pConn, CFG_TOOL_CONFIGURATION, 4,
+                                                      CFG_MAINTENANCE_ALERT_BIT, bEnable);
+                     },
                      [&] { return writeToolCfgChecksum(pConn); }});
 }
 
@@ -1121,7 +1131,10 @@ Enum_ToolCfgResult OvikToolCfg::writeMaintenanceDate(IKNestConnection* pConn, bo
         return TOOLCFG_ERROR;
     }
     quint8* pDate = m_pImage + APPLICATION_ZONE + ZONE_MAINTENANCE_DATE;
-    return runSteps({[&] { return writeToolCfgFlagBytes(pConn, CFG_EXTRA_CONFIGURATION, 2, 3, bEnable); },
+    return runSteps({[&] {
+                         return writeToolCfgFlagBytes(pConn, CFG_EXTRA_CONFIGURATION, 2,
+                                                      CFG_MAINTENANCE_DATE_BIT, bEnable);
+                     },
                      [&]
                      {
                          std::memcpy(pDate, bcdDate.constData(), 3);
@@ -1138,7 +1151,10 @@ Enum_ToolCfgResult OvikToolCfg::writeMaintenanceCounter(IKNestConnection* pConn,
     {
         return TOOLCFG_ERROR;
     }
-    return runSteps({[&] { return writeToolCfgFlagBytes(pConn, CFG_EXTRA_CONFIGURATION, 2, 4, bEnable); },
+    return runSteps({[&] {
+                         return writeToolCfgFlagBytes(pConn, CFG_EXTRA_CONFIGURATION, 2,
+                                                      CFG_MAINTENANCE_COUNTER_BIT, bEnable);
+                     },
                      [&]
                      {
                          storeLittleEndian32(m_pImage + APPLICATION_ZONE + ZONE_MAINTENANCE_COUNTER, uiValue);
@@ -1199,7 +1215,7 @@ Enum_ToolCfgResult OvikToolCfg::writeComment(IKNestConnection* pConn, const QByt
         {[&] { return readToolApplicationZone(pConn, aucZone); },
          [&]
          {
-             // A shorter comment is padded with zero bytes.
+             // A shorter comment is padded with zero bytes; the date after it stays.
              std::memset(aucZone, 0, ZONE_COMMENT_SIZE);
              std::memcpy(aucZone, comment.constData(), qMin(comment.size(), ZONE_COMMENT_SIZE));
              storeChecksum(aucZone, 0, ZONE_CHECKSUM, ZONE_CHECKSUM);

@@ -127,10 +127,14 @@ public:
 
     // Writes of single fields of the docked tool, each followed by the checksums
     // that cover it; the first failing step ends the operation.
+    // The comment field only (zone bytes 0-40): the comment date after it keeps the
+    // tool's bytes.
     Enum_ToolCfgResult writeComment(IKNestConnection* pConn, const QByteArray& comment);
     Enum_ToolCfgResult resetSubCounter(IKNestConnection* pConn, quint32 uiValue);
     Enum_ToolCfgResult writeToolCfgChecksum(IKNestConnection* pConn);
     Enum_ToolCfgResult writeApplicationZoneChecksum(IKNestConnection* pConn);
+    // The alert switch and its two triggers go to the bits that the tool transfer's
+    // Read and full Write use.
     Enum_ToolCfgResult writeMaintenanceAlert(IKNestConnection* pConn, bool bEnable);
     // `bcdDate`: day, month, year modulo 100, two BCD digits each.
     Enum_ToolCfgResult writeMaintenanceDate(IKNestConnection* pConn, bool bEnable, const QByteArray& bcdDate);
@@ -164,8 +168,8 @@ private:
     static void convertCounterBytes(quint8* pCounter);
     static void convertImageBytes(quint8* pImage, bool bToHost);
 
-    // Partial writes: sets or clears a host-form bit of the configuration flags
-    // and writes the flag bytes to the tool in tool form.
+    // Partial writes: sets or clears a host-form bit of the first of the configuration
+    // flag bytes at `iOffset` and writes the `iLength` flag bytes to the tool in tool form.
     Enum_ToolCfgResult writeToolCfgFlagBytes(IKNestConnection* pConn, int iOffset, int iLength, int iBit,
                                              bool bSet);
     Enum_ToolCfgResult writeApplicationZoneFlagBit(IKNestConnection* pConn, int iBit, bool bSet);

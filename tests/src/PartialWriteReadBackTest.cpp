@@ -1,0 +1,154 @@
+#include "OvikToolMaintenanceWidget.h"
+#include "ToolTransferRead.h"
+#include "ToolTransferWrite.h"
+#include "ToolTransferWriteFixture.h"
+#include "TransferSignalLog.h"
+
+#include "../widgets/QtPrinters.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int ZONE = 0x754;
+
+// The maintenance page's buttons on the stored tool "T1", each partial write they ask
+// for run against the docked tool, and the tool read back into the database.
+class PartialWriteReadBack : public ToolTransferWriteFixture
+{
+protected:
+    template <class Transfer> bool run(Transfer& transfer)
+    {
+        TransferSignalLog log(&transfer);
+        transfer.onRunTask();
+        const bool bEnded = QTest::qWaitFor([&] { return log.count("sg_finalState") > 0; }, 20000);
+        QCoreApplication::processEvents();
+        return bEnded && log.count("sg_transferError") == 0;
+    }
+    bool read(OvikTool& out)
+    {
+        ToolTransferRead transfer("T1", pty.slavePath(), QString());
+        QSignalSpy documents(&transfer, &ToolTransferRead::sg_toolBlobRead);
+        return run(transfer) && documents.count() == 1 && out.unserialize(documents.at(0).at(0).toString());
+    }
+    // Runs the write that the page asked for with sg_updatePartial.
+    bool writeAsked(const QSignalSpy& asked)
+    {
+        if (asked.count() != 1)
+        {
+            return false;
+        }
+        ToolTransferWrite transfer("T1", pty.slavePath(), QString());
+        transfer.setTransferType(asked.at(0).at(0).value<Enum_TransferType>(), asked.at(0).at(1));
+        return run(transfer);
+    }
+    template <class T> T* child(OvikToolMaintenanceWidget& page, const char* pName)
+    {
+        T* pWidget = page.findChild<T*>(pName);
+        EXPECT_NE(pWidget, nullptr) << pName;
+        return pWidget;
+    }
+};
+} // namespace
+
+// Set alert trigger puts the alert and its triggers where the Read finds them.
+TEST_F(PartialWriteReadBack, AlertTriggerReadsBackAsSet)
+{
+    struct Case
+    {
+        const char* pcName;
+        bool bDateOn;
+        bool bCounterOn;
+    };
+    const Case cases[] = {{"date off, counter on", false, true},
+                          {"date on, counter off", true, false},
+                          {"both on", true, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        // The tool holds the alert on with the opposite triggers.
+        tool.Tool_maintenance_alert = true;
+        tool.Tool_maintenance_next_date_checked = !c.bDateOn;
+        tool.Tool_maintenance_next_date = QDate(2026, 2, 3);
+        tool.Tool_maintenance_sub_counter_checked = !c.bCounterOn;
+        tool.Tool_maintenance_subcounter = 7000;
+        storeTool();
+        ToolTransferWrite full("T1", pty.slavePath(), QString());
+        full.setTransferType(TRANSFER_FULL, QVariant());
+        ASSERT_TRUE(run(full));
+        OvikTool before;
+        ASSERT_TRUE(read(before));
+        ASSERT_TRUE(before.Tool_maintenance_alert);
+        ASSERT_EQ(before.Tool_maintenance_next_date_checked, !c.bDateOn);
+        ASSERT_EQ(before.Tool_maintenance_sub_counter_checked, !c.bCounterOn);
+
+        OvikToolMaintenanceWidget page(&tool);
+        page.onLoadConfigurationFromToolUID("T1");
+        QSignalSpy asked(&page, &OvikToolMaintenanceWidget::sg_updatePartial);
+        if (c.bDateOn != tool.Tool_maintenance_next_date_checked)
+        {
+            child<QCheckBox>(page, "cbxNextMaintenanceDate")->click();
+        }
+        if (c.bCounterOn != tool.Tool_maintenance_sub_counter_checked)
+        {
+            child<QCheckBox>(page, "cbxMaintenanceSubCounter")->click();
+        }
+        QLineEdit* pThreshold = child<QLineEdit>(page, "myLedtToolMaintenanceSubCounter");
+        const QString sThreshold = pThreshold->text();
+        const QDate nextDate = child<QDateEdit>(page, "dEdtToolNextMaintenanceDate")->date();
+        child<QPushButton>(page, "btnSetAlertTrigger")->click();
+        ASSERT_TRUE(writeAsked(asked));
+
+        OvikTool after;
+        ASSERT_TRUE(read(after));
+        EXPECT_TRUE(after.Tool_maintenance_alert);
+        EXPECT_EQ(after.Tool_maintenance_next_date_checked, c.bDateOn);
+        EXPECT_EQ(after.Tool_maintenance_next_date, nextDate);
+        EXPECT_EQ(after.Tool_maintenance_sub_counter_checked, c.bCounterOn);
+        EXPECT_EQ(QString::number(after.Tool_maintenance_subcounter), sThreshold);
+    }
+}
+
+// Set comment writes the comment alone: the comment date the tool holds keeps its
+// bytes, and the Read gives the new comment with the old date.
+TEST_F(PartialWriteReadBack, SetCommentKeepsTheCommentDate)
+{
+    planted.replace(ZONE + 0x29, 8, QByteArray("31/12/23"));
+    planted.replace(ZONE, 5, "hello");
+    PlantedMemory::fixChecksums(planted);
+    plantMemory(planted);
+    tool.Tool_comment_text = "hello";
+    tool.Tool_comment_date = QDate(2023, 12, 31);
+    storeTool();
+
+    OvikToolMaintenanceWidget page(&tool);
+    page.onLoadConfigurationFromToolUID("T1");
+    QSignalSpy asked(&page, &OvikToolMaintenanceWidget::sg_updatePartial);
+    QLineEdit* pComment = child<QLineEdit>(page, "myLedtToolComment");
+    pComment->setText("gear box checked");
+    emit pComment->editingFinished();
+    asked.clear();
+    child<QPushButton>(page, "btnSetComment")->click();
+    const QByteArray before = memory();
+    ASSERT_TRUE(writeAsked(asked));
+
+    const QByteArray after = memory();
+    QByteArray expected = before;
+    expected.replace(ZONE, 41, QByteArray("gear box checked").leftJustified(41, '\0'));
+    // Only the comment and the zone checksum that covers it changed, byte for byte.
+    expected.replace(ZONE + 74, 2, after.mid(ZONE + 74, 2));
+    EXPECT_EQ(after.toHex().toStdString(), expected.toHex().toStdString());
+    EXPECT_EQ(after.mid(ZONE + 0x29, 9).toHex(), before.mid(ZONE + 0x29, 9).toHex());
+    EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(after));
+
+    OvikTool back;
+    ASSERT_TRUE(read(back));
+    EXPECT_EQ(back.Tool_comment_text, "gear box checked");
+    EXPECT_EQ(back.Tool_comment_date, QDate(2023, 12, 31));
+}
