@@ -13,4 +13,7 @@ void takeFocusOnlyByClickOrTab(QWidget* pField);
 // True when the field may take the wheel turn; otherwise the event is ignored, so that
 // it goes on to the scroll area under the field.
 bool accepts(QWidget* pField, QWheelEvent* pEvent);
+// The same rule for a plain Qt field (a QComboBox, QSlider, QDateEdit ...): its focus
+// policy is set and a filter passes the wheel on while the field has no focus.
+void guard(QWidget* pField);
 } // namespace FocusedWheel

@@ -1,5 +1,6 @@
 #include "widgetSelectDelay.h"
 
+#include "FocusedWheel.h"
 #include "myLineEdit.h"
 
 #include <QGridLayout>
@@ -42,6 +43,7 @@ void widgetSelectDelay::setupUi()
     m_pSlider->setObjectName(QStringLiteral("hSliderDisplay"));
     m_pSlider->setMinimumHeight(40);
     m_pSlider->setProperty("sliderType", tr("selectDelay"));
+    FocusedWheel::guard(m_pSlider);
     grid->addWidget(m_pSlider, 1, 0, 1, 5);
 
     m_pMin = new QLabel(tr("0"), this);

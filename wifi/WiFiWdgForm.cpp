@@ -1,5 +1,6 @@
 #include "WiFiWdgForm.h"
 
+#include "FocusedWheel.h"
 #include "myComboBox.h"
 #include "myLineEdit.h"
 #include "mySpinBox.h"
@@ -59,6 +60,7 @@ void Ui_WiFiWdg::setupUi(QWidget* form)
 
     lblCountryCode = make<QLabel>(form, "lblCountryCode");
     cbxCountryCode = make<QComboBox>(form, "cbxCountryCode");
+    FocusedWheel::guard(cbxCountryCode);
     gridLayout->addWidget(lblCountryCode, 5, 0);
     gridLayout->addWidget(cbxCountryCode, 5, 1);
 
@@ -78,6 +80,7 @@ void Ui_WiFiWdg::setupUi(QWidget* form)
 
     lblDomainControl = make<QLabel>(form, "lblDomainControl");
     cBxDomainControl = make<QComboBox>(form, "cBxDomainControl");
+    FocusedWheel::guard(cBxDomainControl);
     cBxDomainControl->setMaxVisibleItems(20);
     gridLayout->addWidget(lblDomainControl, 9, 0);
     gridLayout->addWidget(cBxDomainControl, 9, 1, 1, 2);
@@ -113,6 +116,7 @@ void Ui_WiFiWdg::setupUi(QWidget* form)
 
     lblDataRate = make<QLabel>(form, "lblDataRate");
     cBxDataRate = make<QComboBox>(form, "cBxDataRate");
+    FocusedWheel::guard(cBxDataRate);
     cBxDataRate->setMaxVisibleItems(15);
     lblLinkAdapt = make<QLabel>(form, "lblLinkAdapt");
     chBxLinkAdapt = make<QCheckBox>(form, "chBxLinkAdapt");

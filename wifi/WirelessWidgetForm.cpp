@@ -1,5 +1,6 @@
 #include "WirelessWidgetForm.h"
 
+#include "FocusedWheel.h"
 #include "WiFiWdg.h"
 #include "messageStatusBar.h"
 #include "myLineEdit.h"
@@ -61,6 +62,7 @@ void Ui_WirelessWidget::setupUi(QWidget* page)
     auto* comLayout = new QHBoxLayout(gpBxCommunication);
     label_24 = make<QLabel>(gpBxCommunication, "label_24");
     cBx_wirelessComModule = make<QComboBox>(gpBxCommunication, "cBx_wirelessComModule");
+    FocusedWheel::guard(cBx_wirelessComModule);
     cBx_wirelessComModule->addItem("WIFI");
     comLayout->addWidget(label_24);
     comLayout->addWidget(cBx_wirelessComModule);
@@ -72,6 +74,7 @@ void Ui_WirelessWidget::setupUi(QWidget* page)
     auto* grid = new QGridLayout(gpBxNetworkConfig);
     lblToolIPAddressAssignment = label(gpBxNetworkConfig, "lblToolIPAddressAssignment");
     cBxToolIPAddressAssigment = make<QComboBox>(gpBxNetworkConfig, "cBxToolIPAddressAssigment");
+    FocusedWheel::guard(cBxToolIPAddressAssigment);
     label_19 = make<QLabel>(gpBxNetworkConfig, "label_19");
     lEd_controllerIPAddress = make<myLineEdit>(gpBxNetworkConfig, "lEd_controllerIPAddress");
     lbl_toolIPAddress = label(gpBxNetworkConfig, "lbl_toolIPAddress");
@@ -82,6 +85,7 @@ void Ui_WirelessWidget::setupUi(QWidget* page)
     lEd_subnetMask = make<myLineEdit>(gpBxNetworkConfig, "lEd_subnetMask");
     lBl_protocol = make<QLabel>(gpBxNetworkConfig, "lBl_protocol");
     cBx_protocol = make<QComboBox>(gpBxNetworkConfig, "cBx_protocol");
+    FocusedWheel::guard(cBx_protocol);
     lbl_gateway = label(gpBxNetworkConfig, "lbl_gateway");
     lEd_gateway = make<myLineEdit>(gpBxNetworkConfig, "lEd_gateway");
     cb_configOverAir = make<QCheckBox>(gpBxNetworkConfig, "cb_configOverAir");

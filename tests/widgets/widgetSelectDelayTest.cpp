@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace
@@ -74,4 +75,27 @@ TEST_F(DelayPage, KeyboardStepsRewriteTheFieldAndDisableStopsInput)
     EXPECT_FALSE(edit->isEnabled());
     delay.enable();
     EXPECT_TRUE(slider->isEnabled() && edit->isEnabled());
+}
+
+// A page scrolled with the wheel passes over the slider without moving it; once the
+// user has put the focus in it, the wheel moves it.
+TEST_F(DelayPage, TheWheelMovesTheSliderOnlyWithTheFocus)
+{
+    delay.setValue(30);
+    edit->setFocus();
+    QSignalSpy changes(&delay, &widgetSelectDelay::valueDelayChange);
+    const QPoint centre = slider->rect().center();
+    QWheelEvent turn(QPointF(centre), QPointF(slider->mapToGlobal(centre)), QPoint(), QPoint(0, 120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(slider, &turn);
+    EXPECT_EQ(slider->value(), 30);
+    EXPECT_FALSE(slider->hasFocus());
+    EXPECT_EQ(changes.count(), 0);
+
+    slider->setFocus();
+    QWheelEvent focusedTurn(QPointF(centre), QPointF(slider->mapToGlobal(centre)), QPoint(), QPoint(0, 120),
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(slider, &focusedTurn);
+    EXPECT_NE(slider->value(), 30);
+    EXPECT_EQ(changes.count(), 1);
 }

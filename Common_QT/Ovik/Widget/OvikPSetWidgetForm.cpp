@@ -1,5 +1,6 @@
 #include "OvikPSetWidgetForm.h"
 
+#include "FocusedWheel.h"
 #include "myLineEdit.h"
 #include "myRadioButton.h"
 #include "mySpinBox.h"
@@ -181,6 +182,7 @@ void OvikPSetWidget::setupUi(QWidget* page)
 
     lblUseSecondSpeed = named<QLabel>(gBxControlMotor, "lblUseSecondSpeed");
     cBxMotorControlSpeedControl = named<QComboBox>(gBxControlMotor, "cBxMotorControlSpeedControl");
+    FocusedWheel::guard(cBxMotorControlSpeedControl);
     motor->addWidget(lblUseSecondSpeed, 1, 0);
     motor->addWidget(cBxMotorControlSpeedControl, 1, 1, 1, 2);
 

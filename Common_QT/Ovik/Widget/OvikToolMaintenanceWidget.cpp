@@ -1,6 +1,7 @@
 #include "OvikToolMaintenanceWidget.h"
 #include "ui_OvikToolMaintenanceWidget.h"
 
+#include "FocusedWheel.h"
 #include "LocalAccessLevel.h"
 #include "OvikTool.h"
 #include "OvikUtils.h"
@@ -102,6 +103,10 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
     connect(ui->myLedtToolMaintenanceSubCounter, SIGNAL(sg_HideInfo()), this, SIGNAL(sg_HideInfo()));
 
     ui->dEdtToolNextMaintenanceDate->installEventFilter(this);
+    for (QDateEdit* pDate : {ui->dEdtToolNextMaintenanceDate, ui->dEdtToolResetDate, ui->dEdtToolCommentDate})
+    {
+        FocusedWheel::guard(pDate);
+    }
     ui->myLedtToolComment->setDescription(tr("DCT_MOT_COMMENT_ABOUT_TOOL"));
     onAccessLevelRightsChange();
     m_bLoading = false;
@@ -263,7 +268,8 @@ void OvikToolMaintenanceWidget::saveConfiguration()
     {
         takeIfChanged(now.nextDate, was.nextDate, m_pTool->Tool_maintenance_next_date);
     }
-    takeIfChanged(now.bSubCounterChecked, was.bSubCounterChecked, m_pTool->Tool_maintenance_sub_counter_checked);
+    takeIfChanged(now.bSubCounterChecked, was.bSubCounterChecked,
+                  m_pTool->Tool_maintenance_sub_counter_checked);
     if (now.sThreshold != was.sThreshold)
     {
         m_pTool->Tool_maintenance_subcounter = fieldNumber(now.sThreshold);
