@@ -632,3 +632,32 @@ TEST_F(OvikPSetWidgetTest, WorksWithoutMainWindow)
 }
 
 #include "OvikPSetWidgetTest.moc"
+
+namespace
+{
+// A stored value that its field cannot show (an angle below the spin box's 45 or above
+// its maximum, a speed with a fraction) stays stored, byte for byte, when another field
+// of the page is edited.
+TEST_F(OvikPSetWidgetTest, AnEditOfAnotherFieldKeepsWhatAFieldCannotShow)
+{
+    const std::pair<const char*, std::function<void(OvikTool&)>> cases[] = {
+        {"no loosening angle", [](OvikTool& t) { t.Loosening_end_tightening_value = 0; }},
+        {"loosening angle above the range", [](OvikTool& t) { t.Loosening_end_tightening_value = 70000; }},
+        {"speed with a fraction", [](OvikTool& t) { t.First_speed_value = 600.4; }},
+    };
+    int i = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.first);
+        const QString id = QString("K%1").arg(++i);
+        storeTool(id, c.second);
+        const QString before = documentsOf(file()).value(id);
+        load(id);
+        click("rbtnRampUpOn");
+        OvikTool expected;
+        ASSERT_TRUE(expected.unserialize(before));
+        expected.Acceleration_rampup_enable = true;
+        EXPECT_EQ(documentsOf(file()).value(id).toStdString(), documentOf(expected).toStdString());
+    }
+}
+} // namespace

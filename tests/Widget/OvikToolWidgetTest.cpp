@@ -581,3 +581,32 @@ TEST_F(ToolPageTest, PageWithoutMainWindowStillSavesItsEntries)
 }
 
 #include "OvikToolWidgetTest.moc"
+
+namespace
+{
+// A stored value that its field cannot show (an angle outside the spin box's range, a
+// standby delay of no whole minute) stays stored, byte for byte, when another field of
+// the page is edited.
+TEST_F(ToolPageTest, AnEditOfAnotherFieldKeepsWhatAFieldCannotShow)
+{
+    const std::pair<const char*, std::function<void(OvikTool&)>> cases[] = {
+        {"no run-reverse angle", [](OvikTool& t) { t.Unscrewing_angle_value = 0; }},
+        {"run-reverse angle above the range", [](OvikTool& t) { t.Unscrewing_angle_value = 70000; }},
+        {"standby of no whole minute", [](OvikTool& t) { t.Tool_delay_before_standby = 150; }},
+    };
+    int i = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.first);
+        const QString id = QString("K%1").arg(++i);
+        storeTool(id, kWifiTypeName, c.second);
+        const QString before = documentsOf(file()).value(id);
+        load(id);
+        click("rbtnBuzzerOff");
+        OvikTool expected;
+        ASSERT_TRUE(expected.unserialize(before));
+        expected.Buzzer_enable = false;
+        EXPECT_EQ(documentsOf(file()).value(id).toStdString(), documentOf(expected).toStdString());
+    }
+}
+} // namespace

@@ -430,6 +430,31 @@ void OvikPSetWidget::displayConfiguration()
 
     ui->gbxStrategies->setEnabled(m_pTool->Working_mode != kWorkingModeRunReverseOnly);
     onUpdateControlAccessory(m_pTool->Tool_accessory_type != OvikTool::ACCESSORY_NONE);
+    m_shown = shownFields();
+}
+
+OvikPSetWidget::ShownFields OvikPSetWidget::shownFields() const
+{
+    ShownFields shown;
+    shown.bRampUp = ui->rbtnRampUpOn->isChecked();
+    const myLineEdit* const speeds[] = {ui->mylEdt_TighteningSpeed_1, ui->mylEdt_TighteningSpeed_2,
+                                        ui->mylEdt_TighteningSpeed_3};
+    const myLineEdit* const turns[] = {ui->myLedt_Pretightening_NbTurns, ui->myLedtNbTurns_Tightening_Speed,
+                                       ui->myLedtNbTurnsFinalSpeed};
+    for (int i = 0; i < 3; ++i)
+    {
+        shown.asSpeeds[i] = speeds[i]->text();
+        shown.asTurns[i] = turns[i]->text();
+    }
+    const QComboBox* combo = ui->cBxMotorControlSpeedControl;
+    shown.iSpeedControl = combo->currentIndex() >= 0 ? combo->currentData().toInt() : -1;
+    shown.iTurnAtEnd = ui->spBxTurnAtEnd->value();
+    shown.bRehit = ui->rbtnRehitPreventionOn->isChecked();
+    shown.bLooseningAtEnd = ui->rbtnLooseningAtEndOn->isChecked();
+    shown.bCrossThread = ui->rBtnCrossThreadPreventionOn->isChecked();
+    shown.sCrossThreadTurns = ui->myLedtNbTurnsCrossThreadPrevention->text();
+    shown.bResultOnlyAfterClutch = ui->rBtnResultOnlyAfterClutchOn->isChecked();
+    return shown;
 }
 
 QString OvikPSetWidget::secondsText(double dMilliseconds)
@@ -487,50 +512,68 @@ void OvikPSetWidget::saveConfiguration()
     {
         return;
     }
-    auto unsignedOf = [](const myLineEdit* edit)
+    auto unsignedOf = [](const QString& sText)
     {
         bool bOk = false;
-        const uint value = edit->text().toUInt(&bOk, 10);
+        const uint value = sText.toUInt(&bOk, 10);
         return bOk ? value : 0u;
     };
-    auto doubleOf = [](const myLineEdit* edit)
+    auto doubleOf = [](const QString& sText)
     {
         bool bOk = false;
-        const double value = edit->text().toDouble(&bOk);
+        const double value = sText.toDouble(&bOk);
         return bOk ? value : 0.0;
     };
 
-    m_pTool->Acceleration_rampup_enable = ui->rbtnRampUpOn->isChecked();
-    m_pTool->First_speed_value = doubleOf(ui->mylEdt_TighteningSpeed_1);
-    m_pTool->First_turn_count = unsignedOf(ui->myLedt_Pretightening_NbTurns);
-    m_pTool->Second_speed_value = doubleOf(ui->mylEdt_TighteningSpeed_2);
-    m_pTool->Second_turn_count = unsignedOf(ui->myLedtNbTurns_Tightening_Speed);
-    m_pTool->Third_speed_value = doubleOf(ui->mylEdt_TighteningSpeed_3);
-    m_pTool->Third_turn_count = unsignedOf(ui->myLedtNbTurnsFinalSpeed);
-
-    QComboBox* combo = ui->cBxMotorControlSpeedControl;
-    quint32 uiSpeeds = 1;
-    if (combo->currentIndex() >= 0)
+    const ShownFields now = shownFields();
+    const ShownFields& was = m_shown;
+    takeIfChanged(now.bRampUp, was.bRampUp, m_pTool->Acceleration_rampup_enable);
+    double* const speeds[] = {&m_pTool->First_speed_value, &m_pTool->Second_speed_value,
+                              &m_pTool->Third_speed_value};
+    quint32* const turns[] = {&m_pTool->First_turn_count, &m_pTool->Second_turn_count,
+                              &m_pTool->Third_turn_count};
+    for (int i = 0; i < 3; ++i)
     {
-        const int iEnum = combo->currentData().toInt();
-        if (iEnum >= 0 && iEnum <= 2)
+        if (now.asSpeeds[i] != was.asSpeeds[i])
         {
-            uiSpeeds = static_cast<quint32>(iEnum) + 1;
+            *speeds[i] = doubleOf(now.asSpeeds[i]);
         }
-        else
+        if (now.asTurns[i] != was.asTurns[i])
         {
-            qDebug() << "void OvikPSetWidget::saveConfiguration()"
-                     << "iEnum is not mananged" << iEnum;
+            *turns[i] = unsignedOf(now.asTurns[i]);
         }
     }
-    m_pTool->Number_speed_enable = uiSpeeds;
 
-    m_pTool->Loosening_end_tightening_value = static_cast<quint32>(ui->spBxTurnAtEnd->value());
-    m_pTool->Rehit_prevent_enable = ui->rbtnRehitPreventionOn->isChecked();
-    m_pTool->setLooseningAtEndEnable(ui->rbtnLooseningAtEndOn->isChecked());
-    m_pTool->Cross_thread_prevention_enable = ui->rBtnCrossThreadPreventionOn->isChecked();
-    m_pTool->Nb_turns_cross_thread_prevention_value = unsignedOf(ui->myLedtNbTurnsCrossThreadPrevention);
-    m_pTool->Tool_result_only_after_clutch = ui->rBtnResultOnlyAfterClutchOn->isChecked();
+    // A list without a current entry shows the one-speed layout, which a save stores.
+    if (now.iSpeedControl != was.iSpeedControl || now.iSpeedControl < 0)
+    {
+        quint32 uiSpeeds = 1;
+        if (now.iSpeedControl >= 0 && now.iSpeedControl <= 2)
+        {
+            uiSpeeds = static_cast<quint32>(now.iSpeedControl) + 1;
+        }
+        else if (now.iSpeedControl >= 0)
+        {
+            qDebug() << "void OvikPSetWidget::saveConfiguration()"
+                     << "iEnum is not mananged" << now.iSpeedControl;
+        }
+        m_pTool->Number_speed_enable = uiSpeeds;
+    }
+
+    takeIfChanged(now.iTurnAtEnd, was.iTurnAtEnd, m_pTool->Loosening_end_tightening_value);
+    takeIfChanged(now.bRehit, was.bRehit, m_pTool->Rehit_prevent_enable);
+    if (now.bLooseningAtEnd != was.bLooseningAtEnd)
+    {
+        m_pTool->setLooseningAtEndEnable(now.bLooseningAtEnd);
+    }
+    takeIfChanged(now.bCrossThread, was.bCrossThread, m_pTool->Cross_thread_prevention_enable);
+    if (now.sCrossThreadTurns != was.sCrossThreadTurns)
+    {
+        m_pTool->Nb_turns_cross_thread_prevention_value = unsignedOf(now.sCrossThreadTurns);
+    }
+    takeIfChanged(now.bResultOnlyAfterClutch, was.bResultOnlyAfterClutch,
+                  m_pTool->Tool_result_only_after_clutch);
+    m_shown = now;
 
     announceChange();
 }

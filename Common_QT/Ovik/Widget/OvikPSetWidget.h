@@ -69,6 +69,24 @@ private:
     static QString secondsText(double dMilliseconds);
     double accelerationTimeMs() const;
 
+    // What the fields show after a display or a save: a save takes only the fields that
+    // show something else since (a stored value the field cannot show stays stored).
+    struct ShownFields
+    {
+        bool bRampUp = false;
+        QString asSpeeds[3];
+        QString asTurns[3];
+        int iSpeedControl = -1;
+        int iTurnAtEnd = 0;
+        bool bRehit = false;
+        bool bLooseningAtEnd = false;
+        bool bCrossThread = false;
+        QString sCrossThreadTurns;
+        bool bResultOnlyAfterClutch = false;
+    };
+    ShownFields shownFields() const;
+    ShownFields m_shown;
+
     Ui::OvikPSetWidget* ui = nullptr;
     QPoint m_posLblTighteningSpeed2;
     QPoint m_posLedtTighteningSpeed2;

@@ -269,8 +269,7 @@ OvikToolWidget::OvikToolWidget(OvikTool* pTool, QWidget* parent) : OvikConfigPag
     connect(pDelay, &widgetSelectDelay::valueDelayChange, this, &OvikToolWidget::saveConfiguration);
 
     // Until a tool is shown the fields keep what the fresh document holds.
-    m_iShownAngle = ui->spBxRunReverseAngle->value();
-    m_iShownStandbyMinutes = static_cast<int>(pDelay->getValue());
+    m_shown = shownFields();
 
     m_bLoading = false;
     if (pMainWindow)
@@ -349,7 +348,6 @@ void OvikToolWidget::displayConfiguration()
     myRadioButton::setCheckedPair(ui->rbtnActivateUnscrewAngleOn, ui->rbtnActivateUnscrewAngleOff,
                                   tool.Activate_unscrewing_angle_value);
     ui->spBxRunReverseAngle->setValue(static_cast<int>(qMin<quint32>(tool.Unscrewing_angle_value, 65000)));
-    m_iShownAngle = ui->spBxRunReverseAngle->value();
     myRadioButton::setCheckedPair(ui->rbtnLockDiscOn, ui->rbtnLockDiscOff, tool.Tool_lock_at_disconnection);
     myRadioButton::setCheckedPair(ui->rbtnFifoFullOn, ui->rbtnFifoFullOff,
                                   tool.Tool_block_if_fifo_result_is_full);
@@ -374,8 +372,28 @@ void OvikToolWidget::displayConfiguration()
     if (bStandby)
     {
         ui->wdgSliderPowerSavingMode->setValue(tool.Tool_delay_before_standby / 60.0);
-        m_iShownStandbyMinutes = static_cast<int>(ui->wdgSliderPowerSavingMode->getValue());
     }
+    m_shown = shownFields();
+}
+
+OvikToolWidget::ShownFields OvikToolWidget::shownFields() const
+{
+    ShownFields shown;
+    shown.sRunReverseSpeed = ui->mylEdtRunReverseSpeed->text();
+    shown.iWorkingMode = ui->mycboWorkingMode->currentIndex() >= 0
+                             ? ui->mycboWorkingMode->currentData(Qt::UserRole).toInt()
+                             : -1;
+    shown.bUnscrewAngleOn = ui->rbtnActivateUnscrewAngleOn->isChecked();
+    shown.iAngle = ui->spBxRunReverseAngle->value();
+    shown.bTriggerOn = ui->rbtnUseTriggerOn->isChecked();
+    shown.bBuzzerOn = ui->rbtnBuzzerOn->isChecked();
+    shown.iReverseMode = ui->mycboReverseMode->currentIndex() >= 0
+                             ? ui->mycboReverseMode->currentData(Qt::UserRole).toInt()
+                             : -1;
+    shown.bLockAtDisconnection = ui->rbtnLockDiscOn->isChecked();
+    shown.bBlockIfFifoFull = ui->rbtnFifoFullOn->isChecked();
+    shown.iStandbyMinutes = static_cast<int>(ui->wdgSliderPowerSavingMode->getValue());
+    return shown;
 }
 
 void OvikToolWidget::saveConfiguration()
@@ -385,35 +403,41 @@ void OvikToolWidget::saveConfiguration()
         return;
     }
     OvikTool& tool = *m_pTool;
+    const ShownFields now = shownFields();
+    const ShownFields& was = m_shown;
 
-    // An empty or unreadable text is 0, which the field's range refuses before a save.
-    bool bNumber = false;
-    const uint uiSpeed = ui->mylEdtRunReverseSpeed->text().toUInt(&bNumber, 10);
-    tool.Run_reverse_speed_value = bNumber ? uiSpeed : 0;
-
-    m_iWorkingMode = ui->mycboWorkingMode->currentData(Qt::UserRole).toInt();
-    tool.setWorkingMode(static_cast<OvikTool::Enum_WorkingMode>(m_iWorkingMode));
-    tool.Activate_unscrewing_angle_value = ui->rbtnActivateUnscrewAngleOn->isChecked();
-    const int iAngle = ui->spBxRunReverseAngle->value();
-    if (iAngle != m_iShownAngle)
+    if (now.sRunReverseSpeed != was.sRunReverseSpeed)
     {
-        tool.Unscrewing_angle_value = static_cast<quint32>(iAngle);
-        m_iShownAngle = iAngle;
+        // An empty or unreadable text is 0, which the field's range refuses before a save.
+        bool bNumber = false;
+        const uint uiSpeed = now.sRunReverseSpeed.toUInt(&bNumber, 10);
+        tool.Run_reverse_speed_value = bNumber ? uiSpeed : 0;
     }
-    tool.Config_using_trigger_enable = !ui->rbtnUseTriggerOn->isChecked();
-    tool.Buzzer_enable = ui->rbtnBuzzerOn->isChecked();
-    tool.setReverseMode(ui->mycboReverseMode->currentData(Qt::UserRole).toInt() != 1);
-    tool.Tool_lock_at_disconnection = ui->rbtnLockDiscOn->isChecked();
-    tool.Tool_block_if_fifo_result_is_full = ui->rbtnFifoFullOn->isChecked();
-    if (tool.Tool_platform_revision != QLatin1String(kNoStandbyRevision))
+    if (now.iWorkingMode != was.iWorkingMode && now.iWorkingMode >= 0)
     {
-        const double dMinutes = ui->wdgSliderPowerSavingMode->getValue();
-        if (static_cast<int>(dMinutes) != m_iShownStandbyMinutes)
-        {
-            tool.Tool_delay_before_standby = static_cast<quint32>(dMinutes * 60.0);
-            m_iShownStandbyMinutes = static_cast<int>(dMinutes);
-        }
+        m_iWorkingMode = now.iWorkingMode;
+        tool.setWorkingMode(static_cast<OvikTool::Enum_WorkingMode>(m_iWorkingMode));
     }
+    takeIfChanged(now.bUnscrewAngleOn, was.bUnscrewAngleOn, tool.Activate_unscrewing_angle_value);
+    takeIfChanged(now.iAngle, was.iAngle, tool.Unscrewing_angle_value);
+    if (now.bTriggerOn != was.bTriggerOn)
+    {
+        tool.Config_using_trigger_enable = !now.bTriggerOn;
+    }
+    takeIfChanged(now.bBuzzerOn, was.bBuzzerOn, tool.Buzzer_enable);
+    if (now.iReverseMode != was.iReverseMode && now.iReverseMode >= 0)
+    {
+        tool.setReverseMode(now.iReverseMode != 1);
+    }
+    takeIfChanged(now.bLockAtDisconnection, was.bLockAtDisconnection, tool.Tool_lock_at_disconnection);
+    takeIfChanged(now.bBlockIfFifoFull, was.bBlockIfFifoFull, tool.Tool_block_if_fifo_result_is_full);
+    if (tool.Tool_platform_revision != QLatin1String(kNoStandbyRevision) &&
+        now.iStandbyMinutes != was.iStandbyMinutes)
+    {
+        tool.Tool_delay_before_standby =
+            static_cast<quint32>(ui->wdgSliderPowerSavingMode->getValue() * 60.0);
+    }
+    m_shown = now;
     announceChange();
 }
 

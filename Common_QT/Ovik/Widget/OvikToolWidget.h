@@ -45,9 +45,23 @@ private:
     // A fresh tool's mode until a tool is shown.
     int m_iWorkingMode = 0;
     bool m_bKztModel = false;
-    // What the page shows of the fields it cannot show exactly (minutes of the standby
-    // delay, the angle within the spin box range): a save writes them only when the
-    // user moved them, so an unrelated save never rounds a stored value.
-    int m_iShownStandbyMinutes = -1;
-    int m_iShownAngle = -1;
+    // What the fields show after a display or a save: a save writes a field only when
+    // it shows something else since, so an unrelated save never rounds or replaces a
+    // stored value that the field cannot show (minutes of the standby delay, an angle
+    // outside the spin box range, a mode the list lacks).
+    struct ShownFields
+    {
+        QString sRunReverseSpeed;
+        int iWorkingMode = -1;
+        bool bUnscrewAngleOn = false;
+        int iAngle = -1;
+        bool bTriggerOn = false;
+        bool bBuzzerOn = false;
+        int iReverseMode = -1;
+        bool bLockAtDisconnection = false;
+        bool bBlockIfFifoFull = false;
+        int iStandbyMinutes = -1;
+    };
+    ShownFields shownFields() const;
+    ShownFields m_shown;
 };
