@@ -9,6 +9,7 @@
 #include "OvikToolAccessoriesWidget.h"
 #include "OvikToolMaintenanceWidget.h"
 #include "OvikToolWidget.h"
+#include "OvikUndoStack.h"
 #include "OvikUtils.h"
 #include "ShortFuncInfo.h"
 #include "ToolDatabase.h"
@@ -29,6 +30,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -182,6 +184,10 @@ ToolConfigurationWidget::ToolConfigurationWidget(QWidget* parent, PageCreation e
     : QWidget(parent), m_ui(new Ui_ToolConfigurationWidget)
 {
     m_ui->setupUi(this);
+    if (QCoreApplication* pApp = QCoreApplication::instance())
+    {
+        pApp->installEventFilter(this);
+    }
     createAccessLevel();
     initDlg();
     initTabs();
@@ -584,6 +590,8 @@ void ToolConfigurationWidget::displayConfiguration()
         pEdit->initOldValue();
     }
     m_ui->mycboToolType->initOldValue();
+    m_sShownComment = m_ui->mylEdtToolComment->text();
+    m_sShownToolType = m_ui->mycboToolType->currentText();
 
     blockSignals(bWasBlocked);
     m_bInitInProgress = false;
@@ -682,8 +690,18 @@ void ToolConfigurationWidget::saveConfiguration()
     }
     // A save started by another field never carries an identifier that was refused.
     m_tool.Tool_identifier = identifierToSave();
-    m_tool.Tool_comment = m_ui->mylEdtToolComment->text();
-    m_tool.setToolType(m_ui->mycboToolType->currentText());
+    const QString sComment = m_ui->mylEdtToolComment->text();
+    if (sComment != m_sShownComment)
+    {
+        m_tool.Tool_comment = sComment;
+        m_sShownComment = sComment;
+    }
+    const QString sToolType = m_ui->mycboToolType->currentText();
+    if (sToolType != m_sShownToolType)
+    {
+        m_tool.setToolType(sToolType);
+        m_sShownToolType = sToolType;
+    }
     onConfigurationUpdated(objectName());
 }
 
@@ -701,6 +719,69 @@ QString ToolConfigurationWidget::toolDocument()
     doc.appendChild(root);
     m_tool.serialize(root, doc);
     return doc.toString(1);
+}
+
+bool ToolConfigurationWidget::matchesStoredDocument()
+{
+    ToolDatabase* pDatabase = ToolDatabase::Instance();
+    OvikTool stored;
+    if (!pDatabase || !stored.unserialize(pDatabase->getToolBlob(m_sToolId)))
+    {
+        return false;
+    }
+    // Both sides go through the same serialisation, with the same date.
+    const QDateTime shownDate = m_tool.Last_modification;
+    m_tool.Last_modification = stored.Last_modification;
+    const QString sShown = toolDocument();
+    m_tool.Last_modification = shownDate;
+    QDomDocument doc(kDocumentName);
+    QDomElement root = doc.createElement(kRootName);
+    doc.appendChild(root);
+    stored.serialize(root, doc);
+    return doc.toString(1) == sShown;
+}
+
+bool ToolConfigurationWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    switch (pEvent->type())
+    {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+        ++m_uiEditSerial;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+bool ToolConfigurationWidget::pushOrFold(CmdUndoOvikConfig* pCmd)
+{
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    OvikUndoStack* pStack = pApp ? pApp->getUndoStack() : nullptr;
+    auto* pModify = dynamic_cast<CmdUndoOvikConfigModifyTool*>(pCmd);
+    bool bResult = false;
+    if (m_bUndoConnected && pStack && pModify && m_pLastEntry && m_uiLastEntrySerial == m_uiEditSerial &&
+        pStack->foldIntoLastEntry(m_pLastEntry, pModify, bResult))
+    {
+        return bResult;
+    }
+    bResult = appendUndo(pCmd);
+    m_pLastEntry = nullptr;
+    if (pStack && pStack->index() > 0 && pStack->index() == pStack->count())
+    {
+        m_pLastEntry = pStack->command(pStack->index() - 1);
+        m_uiLastEntrySerial = m_uiEditSerial;
+        // A later turn of the event loop is another edit.
+        QTimer::singleShot(0, this, [this] { ++m_uiEditSerial; });
+    }
+    return bResult;
 }
 
 bool ToolConfigurationWidget::appendUndo(CmdUndoOvikConfig* pCmd)
@@ -725,12 +806,19 @@ void ToolConfigurationWidget::onConfigurationUpdated(QString sObjectName)
         emit sg_displayInfoLog("ToolConfigurationWidget::saveConfiguration : NOK");
         return;
     }
+    const QString sNewId = identifierToSave();
+    m_tool.Tool_identifier = sNewId;
+    if (sNewId == m_sToolId && !m_bSavePending && matchesStoredDocument())
+    {
+        // Nothing to store: no entry, no new date.
+        m_tool.updateToolState();
+        emit sg_displayInfoLog("ToolConfigurationWidget::saveConfiguration : unchanged");
+        return;
+    }
     const QDateTime storedDate = m_tool.Last_modification;
     m_tool.Last_modification = QDateTime::currentDateTime();
     m_ui->lblDate->setText(m_tool.Last_modification.toString(kDateFormat));
 
-    const QString sNewId = identifierToSave();
-    m_tool.Tool_identifier = sNewId;
     const QString sDocument = toolDocument();
     CmdUndoOvikConfig* pCmd = nullptr;
     if (sNewId == m_sToolId)
@@ -746,7 +834,7 @@ void ToolConfigurationWidget::onConfigurationUpdated(QString sObjectName)
         pCmd = pModifyId;
     }
     pCmd->setText("Tool " + m_sToolId + " : Configuration changed");
-    const bool bResult = appendUndo(pCmd);
+    const bool bResult = pushOrFold(pCmd);
     m_tool.updateToolState();
 
     if (bResult)

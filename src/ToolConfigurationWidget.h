@@ -22,6 +22,8 @@ class WirelessWidget;
 // It owns the tool model that every page edits, turns each change into a database undo
 // command and relays signals between the pages, the tool list, the transfer page and the
 // main window. GUI thread only.
+class QUndoCommand;
+
 class ToolConfigurationWidget : public QWidget
 {
     Q_OBJECT
@@ -113,6 +115,8 @@ protected slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Counts the user's input events: the saves that one of them causes make one entry.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void createAccessLevel();
@@ -137,6 +141,12 @@ private:
     void retranslateTexts();
     // The document of m_tool as text.
     QString toolDocument();
+    // True when m_tool, but for its modification date, is the stored document of the
+    // shown tool: a save then changes nothing.
+    bool matchesStoredDocument();
+    // Pushes the command, or folds it into the entry that an earlier save of the same
+    // user input made. The result of the database write.
+    bool pushOrFold(CmdUndoOvikConfig* pCmd);
     // The pending edit is stored or dropped: its failure message goes.
     void dropPendingSave();
     // Hands a database command to the undo stack; false when nothing took it.
@@ -153,6 +163,15 @@ private:
     bool m_bUndoConnected = false;
     // The shown tool holds an edit whose save failed: it goes with the next save.
     bool m_bSavePending = false;
+    // The frame's own fields as shown or last saved: a field left alone keeps the stored
+    // value (a tool type the list lacks, a comment longer than the field).
+    QString m_sShownComment;
+    QString m_sShownToolType;
+    // Bumped by every user input event and once the event loop has run after a save.
+    quint64 m_uiEditSerial = 0;
+    // The entry the last save pushed, and the edit it belongs to.
+    const QUndoCommand* m_pLastEntry = nullptr;
+    quint64 m_uiLastEntrySerial = 0;
     std::vector<int> m_vecShownTabs;
     std::vector<QWidget*> m_vecTabPages;
     QStringList m_lstTabTitles;

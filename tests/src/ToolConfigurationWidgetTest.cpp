@@ -16,7 +16,10 @@
 #include "myLineEdit.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDomDocument>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 
 namespace
@@ -622,4 +626,243 @@ TEST_F(ToolConfigurationWidgetTest, PagesOutOfViewAreMadeBeforeTheirFirstUse)
     frame->onToolRead("A", documentOf("A", kPlainType, "from the dock"));
     EXPECT_EQ(app()->getUndoStack()->count(), 5);
     EXPECT_EQ(frame->getTool()->Tool_comment, "from the dock");
+}
+
+namespace
+{
+// The frame with all its pages on the stored tool "A" made a Wi-Fi tool whose every tab
+// is shown, as the main window holds it.
+class FrameEditUndoTest : public ToolConfigurationWidgetTest
+{
+protected:
+    static OvikUndoStack* stack() { return app()->getUndoStack(); }
+
+    void storeAndShow(OvikTool& tool)
+    {
+        tool.Tool_identifier = "A";
+        if (tool.Tool_type.isEmpty())
+        {
+            tool.Tool_type = kWifiType;
+        }
+        tool.Tool_firmware_version = "3.1.0.0";
+        tool.Tool_platform_revision = "QV05";
+        ASSERT_TRUE(db()->toolExists("A") ? db()->updateTool("A", toolDocumentText(tool))
+                                          : db()->addToolID("A", toolDocumentText(tool)));
+        frame->onToolSelected("A");
+        frame->enableWifiCard(false);
+        emit frame->sg_toolVersionRead("3.1.0.0");
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frame->isEnabled());
+    }
+    QString storedText() const { return documentsOf(file()).value("A"); }
+    template <class T> T* field(const char* pName) const
+    {
+        T* pWidget = frame->findChild<T*>(pName);
+        EXPECT_NE(pWidget, nullptr) << pName;
+        return pWidget;
+    }
+    // Brings the page of a field into view, as the user does before editing it.
+    void showPageOf(QWidget* pField)
+    {
+        QTabWidget* pTabs = field<QTabWidget>("tabWidget");
+        for (int i = 0; i < pTabs->count(); ++i)
+        {
+            if (pTabs->widget(i)->isAncestorOf(pField))
+            {
+                pTabs->setCurrentIndex(i);
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+    void click(const char* pName)
+    {
+        auto* pButton = field<QAbstractButton>(pName);
+        showPageOf(pButton);
+        QTest::mouseClick(pButton, Qt::LeftButton, Qt::NoModifier, QPoint(6, pButton->height() / 2));
+    }
+    void key(const char* pName, Qt::Key eKey)
+    {
+        auto* pWidget = field<QWidget>(pName);
+        showPageOf(pWidget);
+        pWidget->setFocus();
+        QTest::keyClick(pWidget, eKey);
+    }
+    // The next entry of a list, or the one before the last.
+    void chooseAnother(const char* pName)
+    {
+        auto* pList = field<QComboBox>(pName);
+        key(pName, pList->currentIndex() + 1 < pList->count() ? Qt::Key_Down : Qt::Key_Up);
+    }
+    void enter(const char* pName, const QString& sText)
+    {
+        auto* pEdit = field<myLineEdit>(pName);
+        showPageOf(pEdit);
+        pEdit->setFocus();
+        pEdit->selectAll();
+        QTest::keyClick(pEdit, Qt::Key_Delete);
+        QTest::keyClicks(pEdit, sText);
+        QTest::keyClick(pEdit, Qt::Key_Tab);
+    }
+};
+
+// A turn of the wheel over a field, as the window delivers it.
+void turnWheel(QWidget* pWidget)
+{
+    const QPoint centre = pWidget->rect().center();
+    QWheelEvent event(QPointF(centre), QPointF(pWidget->mapToGlobal(centre)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pWidget, &event);
+}
+
+QString valueOf(QWidget* pWidget)
+{
+    if (auto* pSpin = qobject_cast<QAbstractSpinBox*>(pWidget))
+    {
+        return pSpin->text();
+    }
+    if (auto* pCombo = qobject_cast<QComboBox*>(pWidget))
+    {
+        return QString::number(pCombo->currentIndex());
+    }
+    return QString::number(qobject_cast<QAbstractSlider*>(pWidget)->value());
+}
+} // namespace
+
+// Every field of the frame and its pages that holds a value takes the wheel only once
+// the user has put the focus in it: scrolling over the others changes nothing.
+TEST_F(FrameEditUndoTest, TheWheelChangesNoFieldWithoutTheFocus)
+{
+    OvikTool tool;
+    tool.Tool_accessory_type = OvikTool::ACCESSORY_NONE;
+    tool.Tool_maintenance_alert = true;
+    tool.Tool_maintenance_next_date_checked = true;
+    tool.Tool_maintenance_next_date = QDate(2030, 1, 1);
+    storeAndShow(tool);
+    const QString sBefore = storedText();
+
+    QList<QWidget*> fields;
+    for (QWidget* pWidget : frame->findChildren<QWidget*>())
+    {
+        if (qobject_cast<QAbstractSpinBox*>(pWidget) || qobject_cast<QComboBox*>(pWidget) ||
+            qobject_cast<QAbstractSlider*>(pWidget))
+        {
+            fields << pWidget;
+        }
+    }
+    int iTried = 0;
+    for (QWidget* pField : fields)
+    {
+        showPageOf(pField);
+        if (!pField->isVisible() || !pField->isEnabled())
+        {
+            continue;
+        }
+        ++iTried;
+        SCOPED_TRACE(pField->objectName().toStdString());
+        field<QWidget>("mylEdtToolComment")->setFocus();
+        ASSERT_FALSE(pField->hasFocus());
+        const QString sShown = valueOf(pField);
+        turnWheel(pField);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(valueOf(pField), sShown);
+        EXPECT_FALSE(pField->hasFocus());
+    }
+    // The delay slider, the speed control and the spin boxes at least.
+    EXPECT_GE(iTried, 8);
+    EXPECT_EQ(storedText().toStdString(), sBefore.toStdString());
+    EXPECT_EQ(stack()->count(), 0);
+}
+
+// One edit of any field is one entry; its undo gives back the stored document byte for
+// byte and its redo the edited one.
+TEST_F(FrameEditUndoTest, OneEditIsOneEntryThatUndoAndRedoTakeBackAndForth)
+{
+    struct Case
+    {
+        const char* pcName;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"comment", [this] { enter("mylEdtToolComment", "other words"); }},
+        {"tool type", [this] { chooseAnother("mycboToolType"); }},
+        {"trigger", [this] { click("rbtnUseTriggerOff"); }},
+        {"buzzer", [this] { click("rbtnBuzzerOff"); }},
+        {"working mode", [this] { chooseAnother("mycboWorkingMode"); }},
+        {"working mode run-reverse only", [this] { key("mycboWorkingMode", Qt::Key_End); }},
+        {"reverse mode", [this] { chooseAnother("mycboReverseMode"); }},
+        {"run-reverse speed", [this] { enter("mylEdtRunReverseSpeed", "400"); }},
+        {"run-reverse angle", [this] { key("spBxRunReverseAngle", Qt::Key_Up); }},
+        {"unscrew angle off", [this] { click("rbtnActivateUnscrewAngleOff"); }},
+        {"fifo full", [this] { click("rbtnFifoFullOn"); }},
+        {"lock at disconnection", [this] { click("rbtnLockDiscOn"); }},
+        {"standby slider", [this] { key("hSliderDisplay", Qt::Key_Right); }},
+        {"standby entry", [this] { enter("mylEdDelayValue", "30"); }},
+        {"rehit prevention", [this] { click("rbtnRehitPreventionOn"); }},
+        {"loosening at end", [this] { click("rbtnLooseningAtEndOn"); }},
+        {"cross thread", [this] { click("rBtnCrossThreadPreventionOn"); }},
+        {"result only after clutch", [this] { click("rBtnResultOnlyAfterClutchOff"); }},
+        {"ramp up", [this] { click("rbtnRampUpOn"); }},
+        {"speed control", [this] { chooseAnother("cBxMotorControlSpeedControl"); }},
+        {"first speed", [this] { enter("mylEdt_TighteningSpeed_1", "700"); }},
+        {"alert off", [this] { click("rbMaintenanceAlertOff"); }},
+        {"sub-counter threshold", [this] { enter("myLedtToolMaintenanceSubCounter", "3000"); }},
+        {"comment about the tool", [this] { enter("myLedtToolComment", "checked"); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        db()->deleteTool("A");
+        stack()->clear();
+        OvikTool tool;
+        tool.Tool_maintenance_alert = true;
+        storeAndShow(tool);
+        const QString sBefore = storedText();
+
+        c.edit();
+        QCoreApplication::processEvents();
+        const QString sEdited = storedText();
+        EXPECT_NE(sEdited, sBefore);
+        ASSERT_EQ(stack()->count(), 1);
+
+        app()->onUndo();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(storedText().toStdString(), sBefore.toStdString());
+        EXPECT_EQ(stack()->count(), 1);
+
+        stack()->redo();
+        EXPECT_EQ(storedText().toStdString(), sEdited.toStdString());
+    }
+}
+
+// A save that changes nothing (a field left as it was) makes no entry.
+TEST_F(FrameEditUndoTest, ASaveThatChangesNothingMakesNoEntry)
+{
+    OvikTool tool;
+    storeAndShow(tool);
+    const QString sBefore = storedText();
+    for (const char* pName : {"mylEdtToolComment", "mylEdtRunReverseSpeed", "myLedtToolComment"})
+    {
+        SCOPED_TRACE(pName);
+        auto* pEdit = field<myLineEdit>(pName);
+        showPageOf(pEdit);
+        pEdit->setFocus();
+        QTest::keyClick(pEdit, Qt::Key_Tab);
+    }
+    EXPECT_EQ(stack()->count(), 0);
+    EXPECT_EQ(storedText().toStdString(), sBefore.toStdString());
+}
+
+// A comment longer than its field stays stored when another field is edited.
+TEST_F(FrameEditUndoTest, FrameFieldsLeftAloneKeepWhatTheyCannotShow)
+{
+    OvikTool tool;
+    tool.Tool_comment = QString(320, 'c');
+    storeAndShow(tool);
+    const OvikTool* pShown = frame->getTool();
+    ASSERT_EQ(pShown->Tool_comment.size(), 320);
+    click("rbtnBuzzerOff");
+    OvikTool back;
+    ASSERT_TRUE(back.unserialize(storedText()));
+    EXPECT_EQ(back.Tool_comment, QString(320, 'c'));
+    EXPECT_FALSE(back.Buzzer_enable);
 }

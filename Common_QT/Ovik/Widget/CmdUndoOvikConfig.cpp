@@ -129,6 +129,12 @@ void CmdUndoOvikConfigModifyTool::redo()
     setResult(db()->updateTool(m_sToolID, m_sNewDocument));
 }
 
+void CmdUndoOvikConfigModifyTool::takeNewDocument(const QString& sNewDocument)
+{
+    m_sNewDocument = sNewDocument;
+    redo();
+}
+
 void CmdUndoOvikConfigModifyTool::undo()
 {
     qDebug() << "CmdUndoOvikConfigModifyTool::undo";

@@ -112,6 +112,9 @@ public:
     void setValue(const QString& sToolID, const QString& sNewDocument);
     void redo() override;
     void undo() override;
+    // The entry takes a later document of the same edit and writes it now; undo still
+    // restores the document from before the edit.
+    void takeNewDocument(const QString& sNewDocument);
     const QString& getToolID() const { return m_sToolID; }
     const QString& getPreviousDocument() const { return m_sPreviousDocument; }
     const QString& getNewDocument() const { return m_sNewDocument; }

@@ -1,6 +1,7 @@
 #include "OvikUndoStack.h"
 
 #include "CmdUndoBase.h"
+#include "CmdUndoOvikConfig.h"
 #include "ShortFuncInfo.h"
 
 #include <QtDebug>
@@ -41,6 +42,35 @@ bool OvikUndoStack::appendUndo(QUndoCommand* cmd)
     push(pCmd);
     // push may have dropped the oldest entry, never the new one: pCmd is alive here.
     return pCmd->result();
+}
+
+bool OvikUndoStack::foldIntoLastEntry(const QUndoCommand* pEntry, CmdUndoOvikConfigModifyTool* cmd,
+                                      bool& bResult)
+{
+    if (!pEntry || !cmd || index() == 0 || index() != count() || command(index() - 1) != pEntry)
+    {
+        return false;
+    }
+    auto* pTop = dynamic_cast<CmdUndoOvikConfigModifyTool*>(const_cast<QUndoCommand*>(pEntry));
+    if (!pTop || pTop->getToolID() != cmd->getToolID())
+    {
+        return false;
+    }
+    pTop->takeNewDocument(cmd->getNewDocument());
+    QString sText = pTop->text();
+    for (CmdUndoBase* pending : qAsConst(m_lstPendingCmd))
+    {
+        if (pending)
+        {
+            sText += QStringLiteral(" / ") + pending->text();
+            pTop->appendLinkedCommand(pending);
+        }
+    }
+    m_lstPendingCmd.clear();
+    pTop->setText(sText);
+    delete cmd;
+    bResult = pTop->result();
+    return true;
 }
 
 void OvikUndoStack::onCleanChanged(bool bClean)

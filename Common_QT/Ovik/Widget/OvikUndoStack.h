@@ -4,6 +4,7 @@
 #include <QUndoStack>
 
 class CmdUndoBase;
+class CmdUndoOvikConfigModifyTool;
 
 // The application's undo stack. Only database commands become entries; a widget command
 // waits in the pending list until the next database command takes it along. The stack
@@ -19,6 +20,11 @@ public:
     // database command, pushes it (running its redo) and returns its result. A null
     // command or one that is not a CmdUndoBase is refused (false; the caller keeps it).
     bool appendUndo(QUndoCommand* cmd);
+    // Folds a modify command into `pEntry` when that is the newest entry, not undone, and
+    // modifies the same tool: the entry takes the command's document (written now, the
+    // result in bResult) and the pending widget commands, and cmd is deleted. False, cmd
+    // left to the caller, otherwise.
+    bool foldIntoLastEntry(const QUndoCommand* pEntry, CmdUndoOvikConfigModifyTool* cmd, bool& bResult);
 
     const QList<CmdUndoBase*>& pendingCommands() const { return m_lstPendingCmd; }
 
