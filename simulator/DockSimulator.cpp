@@ -2,6 +2,7 @@
 
 #include "ChecksumGroups.h"
 
+#include "ClockChip.h"
 #include "DiagnosticsBehaviour.h"
 #include "MaintenanceModeBehaviour.h"
 #include "StoredData.h"
@@ -92,6 +93,12 @@ bool DockSimulator::buildMemory(std::string& error)
                                      : 0;
         m_memory.setApiVersion(m_options.apiCode.value_or(uint8_t(current >> 8)),
                                m_options.apiOption.value_or(uint8_t(current & 0xFF)));
+        if (m_options.apiCode)
+        {
+            // The blocks of that version: the references whose length it changes.
+            const uint8_t code = *m_options.apiCode;
+            m_memory.fitReferencesToApi(unsigned(code >> 4) * 10 + (code & 0x0F));
+        }
     }
     if ((m_options.toolType || m_options.serialNumber) && !m_memory.configuration())
     {
@@ -169,6 +176,7 @@ void DockSimulator::addBehaviours()
     m_behaviours.push_back(std::make_unique<ToolParameterReferences>(m_log, m_options.shortReferences,
                                                                      m_options.refusedReferences));
     m_behaviours.push_back(std::make_unique<ChecksumGroups>(m_memory, m_log));
+    m_behaviours.push_back(std::make_unique<ClockChip>(m_memory, m_log));
     for (const std::unique_ptr<ReferenceBehaviour>& behaviour : m_behaviours)
     {
         m_gic.addBehaviour(behaviour.get());

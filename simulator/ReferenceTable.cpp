@@ -58,7 +58,7 @@ const std::vector<NamedReference>& namedReferences()
         {113, "HWVersion", 2, 0},
         {120, "BootSW", 3, 0},
         {121, "ApplicationSW", 3, 0},
-        {130, "AccessStoredData", 69, 0},
+        {130, "AccessStoredData", 67, 0},
         {131, "DeleteStoredData", 4, 0},
         {158, "ResultCount", 6, 0},
         {161, "APSelect", 9, 0},
@@ -69,8 +69,9 @@ const std::vector<NamedReference>& namedReferences()
         {167, "ToolEventCounters", 8, 0},
         {170, "Curve", 2048, 0},
         {175, "Debug", 16, 0},
-        {176, "HTR_Driver.Get()", 8, 0},
-        {177, "HTR_Driver.Set()", 8, 0},
+        {176, "HTR_Driver.Get()", 1, 0},
+        {177, "HTR_Driver.Set()", 1, 0},
+        {179, "HTR_Driver.M41T60", 4, 0},
         {178, "BatchAction", 2, 0},
         {180, "ReceivedIdentifier", 32, 0},
         {185, "PowerSupply", 1, 0},
@@ -117,6 +118,47 @@ const std::vector<NamedReference>& namedReferences()
         {241, "UpdateCS6", 1, 6},
     };
     return table;
+}
+
+uint16_t wordsAtApi(const NamedReference& reference, unsigned api)
+{
+    // The references whose block changes length with the tool's API version: from a
+    // version on, that many words; the table above gives API 57's. 0 for the others.
+    struct Step
+    {
+        unsigned from;
+        uint16_t words;
+    };
+    struct Sized
+    {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    static const std::vector<Sized> sized = {
+        {"AccessStoredData", {{32, 16}, {40, 45}, {48, 49}, {49, 58}, {54, 67}, {58, 69}}},
+        {"BTTUParameter", {{32, 13}, {33, 14}, {35, 15}, {36, 16}, {44, 17}, {48, 21}, {57, 22}, {59, 23}}},
+        {"ResultCount", {{32, 2}, {33, 4}, {46, 6}}},
+        {"TighteningCounter", {{32, 2}, {40, 4}}},
+        {"ToolMaxTorque", {{32, 2}, {40, 4}}},
+        {"Tool Max Acceleration", {{32, 2}, {40, 4}}},
+        {"Torque Filter frequency", {{32, 1}, {40, 2}}},
+        {"MotorControl", {{32, 60}, {40, 58}, {57, 60}}},
+        {"ToolEvent", {{32, 3}, {46, 4}}},
+    };
+    for (const Sized& entry : sized)
+    {
+        if (std::string(entry.name) != reference.name)
+        {
+            continue;
+        }
+        uint16_t words = entry.steps.front().words;
+        for (const Step& step : entry.steps)
+        {
+            words = api >= step.from ? step.words : words;
+        }
+        return words;
+    }
+    return 0;
 }
 
 const NamedReference* findNamedReference(const std::string& name)

@@ -15,6 +15,9 @@ struct NamedReference
 };
 
 const std::vector<NamedReference>& namedReferences();
+// The size in words of the reference on a tool of that API version (decimal, 32 to 59),
+// for the references whose block is longer or shorter in other versions; 0 for the others.
+uint16_t wordsAtApi(const NamedReference& reference, unsigned api);
 // The entry of the name, or null.
 const NamedReference* findNamedReference(const std::string& name);
 // The number of a reference this table names; aborts on a name it lacks (a fault of the simulator).

@@ -138,6 +138,19 @@ void ToolMemory::setApiVersion(uint8_t code, uint8_t option)
     api.words[4] = static_cast<uint16_t>((code << 8) | option);
 }
 
+void ToolMemory::fitReferencesToApi(unsigned api)
+{
+    for (const NamedReference& named : namedReferences())
+    {
+        const uint16_t words = wordsAtApi(named, api);
+        auto it = references.find(named.number);
+        if (words != 0 && it != references.end())
+        {
+            it->second.words.resize(words, 0);
+        }
+    }
+}
+
 void ToolMemory::setToolType(uint8_t code)
 {
     if (Bytes* config = configuration())

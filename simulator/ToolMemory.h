@@ -79,6 +79,9 @@ public:
     Bytes* firmwareBlock();
     void setFirmwareVersion(const uint8_t version[4]);
     void setApiVersion(uint8_t code, uint8_t option);
+    // Gives each reference whose block changes length with the API version (decimal) that
+    // version's length, its words kept as far as they go.
+    void fitReferencesToApi(unsigned api);
     void setToolType(uint8_t code);
     void setSerialNumber(const uint8_t serial[4]);
     // Recomputes the checksums of the configuration memory's blocks (tool form).

@@ -440,7 +440,8 @@ bool ZQAProgToolUpgradeStateMachine::checkPackageForTool(QString& sReason)
         }
         std::string sWhy;
         if (YarvImageLoaderImplementationPkg::YarvImageLoader::checkTMAText(
-                image.toStdString(), known[iBoard], models[iBoard].first, models[iBoard].second, sWhy) != 0)
+                image.toStdString(), known[iBoard], models[iBoard].first, models[iBoard].second, sWhy,
+                (iStep - 1) / 2 % 2) != 0)
         {
             sReason = "image " + sEntry + ": " + QString::fromStdString(sWhy);
             return false;

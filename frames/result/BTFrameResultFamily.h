@@ -16,8 +16,9 @@ class SpindleActionTrend;
 
 // The result frame of every tool API version, driven by the version's layout: the envelope, the header,
 // the dispatch on the result type and the sections behind it. No read passes the layout's working size:
-// a frame shorter than that is read from a zero-filled working copy, a longer one where it is. Holds
-// nothing between calls.
+// a frame shorter than that is read from a zero-filled working copy, a longer one where it is. The
+// object keeps that working copy's storage from one call to the next (its bytes are rewritten by
+// each call), so one object serves one operation at a time.
 class BTFrameResultFamily : public BTFrameResult,
                             public BTPartialFrameRemovableAcccessoryParamNumDataV32,
                             public BTPartialFrameDateTimeV32,

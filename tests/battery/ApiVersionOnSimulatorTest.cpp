@@ -91,12 +91,13 @@ TEST_P(ApiVersionOnSimulator, VersionReplyGivesTheAdapterOfAHandledVersionOnly)
         ASSERT_TRUE(session->getMinimumAPIForFunctions(a, b, t, d));
         EXPECT_EQ(std::vector<unsigned>({a, b, t, d}),
                   std::vector<unsigned>({36, 41, c.adapterVersion >= 42 ? 10u : 4u, 56}));
-        // The reference table of that version is the one loaded: only 57's is installed, and
-        // through it a named reference is read from the tool.
+        // The reference table of that version is the one loaded, and through it a named
+        // reference is read from the tool.
+        EXPECT_EQ(session->getAlpRefXmlFile(),
+                  std::string(OVIK_REFERENCE_TABLES) + "/BatteryToolAlpRef_V" + c.version + ".xml");
         OctetData status;
-        const bool installed = c.adapterVersion == 57;
-        EXPECT_EQ(session->readAlpReference("DeviceStatus", status, 0, 0), installed);
-        EXPECT_EQ(status.getSize(), installed ? 2u : 0u);
+        EXPECT_TRUE(session->readAlpReference("DeviceStatus", status, 0, 0));
+        EXPECT_EQ(status.getSize(), 2u);
     }
     EXPECT_TRUE(sim.end());
 }

@@ -245,7 +245,7 @@ TEST(StoredDataOnSimulator, ALocalProgramThatCannotBeUsedGivesNoPSet)
     EXPECT_NE(sim.session->getPSetFromHalqAdvanced(2, pset), 0);
     EXPECT_EQ(pset, nullptr);
     // The whole selection reference is read; a read that succeeded keeps the window.
-    EXPECT_EQ(sim.requestsFrom(from), (std::vector<std::string>{"write 130 0: 0044 0002", "read 130 0 69"}));
+    EXPECT_EQ(sim.requestsFrom(from), (std::vector<std::string>{"write 130 0: 0044 0002", "read 130 0 67"}));
 }
 
 TEST(StoredDataOnSimulator, AccessoriesStaySelectedAndABadCrcIsTheExtractionsCode)

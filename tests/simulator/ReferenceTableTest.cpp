@@ -37,3 +37,35 @@ TEST(ReferenceTable, AgreesWithTheInstalledTableAndSeedsTheDefaults)
     EXPECT_EQ(listed, namedReferences().size());
     EXPECT_EQ(findNamedReference("NoSuchReference"), nullptr);
 }
+
+// With --api N the simulated tool's references have the sizes of the installed table of
+// that version, for every version the program serves.
+TEST(ReferenceTable, EachVersionsReferencesHaveTheSizesOfItsInstalledTable)
+{
+    const std::string sample = OVIK_REFERENCE_TABLE;
+    const std::string folder = sample.substr(0, sample.rfind('/') + 1);
+    const std::regex entry("Name=\"([^\"]*)\" Class=\"[^\"]*\" Size=\"(\\d+)\"");
+    for (unsigned api = 32; api <= 59; ++api)
+    {
+        if (api > 36 && api < 40)
+            continue;
+        SCOPED_TRACE("API " + std::to_string(api));
+        std::ifstream in(folder + "BatteryToolAlpRef_V" + std::to_string(api) + ".xml");
+        ASSERT_TRUE(in.good());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string xml = text.str();
+        ToolMemory memory = ToolMemory::defaults();
+        memory.fitReferencesToApi(api);
+        size_t listed = 0;
+        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), entry); it != std::sregex_iterator();
+             ++it, ++listed)
+        {
+            const std::smatch& m = *it;
+            const NamedReference* named = findNamedReference(m[1]);
+            ASSERT_NE(named, nullptr) << m[1];
+            EXPECT_EQ(memory.references.at(named->number).words.size(), std::stoul(m[2])) << m[1];
+        }
+        EXPECT_EQ(listed, namedReferences().size());
+    }
+}

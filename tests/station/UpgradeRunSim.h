@@ -104,6 +104,8 @@ struct PackageRecipe
     QStringList foreign;
     // Members whose first data record carries a wrong checksum.
     QStringList damaged;
+    // Members whose erase record names the board's other bank.
+    QStringList otherBank;
     // Members with a last data record outside the board's bank: the tool refuses it
     // once the load has erased the bank.
     QStringList outside;
@@ -273,18 +275,20 @@ protected:
         const std::vector<uint8_t> version = recipe.newVersion;
         const auto header = [&](const QString& sMember, const char* pcHeader)
         { return recipe.foreign.contains(sMember) ? "$Other<77|1>9" : pcHeader; };
+        const auto bank = [&](const QString& sMember, uint16_t usBank)
+        { return static_cast<uint16_t>(recipe.otherBank.contains(sMember) ? 1 - usBank : usBank); };
         QList<QPair<QString, QByteArray>> images = {
-            {"erase_main0.mot", tmaImage(header("erase_main0.mot", kMainHeader), 0, {})},
-            {"main0.mot", tmaImage(header("main0.mot", kMainHeader), 0,
+            {"erase_main0.mot", tmaImage(header("erase_main0.mot", kMainHeader), bank("erase_main0.mot", 0), {})},
+            {"main0.mot", tmaImage(header("main0.mot", kMainHeader), bank("main0.mot", 0),
                                    {{kMainCode0, mainCode0()}, {kFirmwareBlock, version}})},
-            {"erase_main1.mot", tmaImage(header("erase_main1.mot", kMainHeader), 1, {})},
-            {"main1.mot", tmaImage(header("main1.mot", kMainHeader), 1, {{kMainCode1, mainCode1()}})},
-            {"erase_disp0.mot", tmaImage(header("erase_disp0.mot", kDisplayHeader), 0, {})},
-            {"disp0.mot", tmaImage(header("disp0.mot", kDisplayHeader), 0,
+            {"erase_main1.mot", tmaImage(header("erase_main1.mot", kMainHeader), bank("erase_main1.mot", 1), {})},
+            {"main1.mot", tmaImage(header("main1.mot", kMainHeader), bank("main1.mot", 1), {{kMainCode1, mainCode1()}})},
+            {"erase_disp0.mot", tmaImage(header("erase_disp0.mot", kDisplayHeader), bank("erase_disp0.mot", 0), {})},
+            {"disp0.mot", tmaImage(header("disp0.mot", kDisplayHeader), bank("disp0.mot", 0),
                                    {{kDisplayCode0, displayCode0()}, {kFirmwareBlock, {2, 0, 0, 0}}})},
-            {"erase_disp1.mot", tmaImage(header("erase_disp1.mot", kDisplayHeader), 1, {})},
+            {"erase_disp1.mot", tmaImage(header("erase_disp1.mot", kDisplayHeader), bank("erase_disp1.mot", 1), {})},
             {"disp1.mot",
-             tmaImage(header("disp1.mot", kDisplayHeader), 1, {{kDisplayCode1, displayCode1()}})},
+             tmaImage(header("disp1.mot", kDisplayHeader), bank("disp1.mot", 1), {{kDisplayCode1, displayCode1()}})},
         };
         for (auto& image : images)
         {

@@ -214,6 +214,13 @@ TEST_F(UpgradeRunTest, APackageThatDoesNotFitTheToolIsRefusedBeforeAnythingIsEra
         {"a display image of another model",
          [](upgraderun::PackageRecipe& p) { p.foreign << "erase_disp1.mot"; },
          "image erase_disp1.mot: no image for the board's model 0 variant 0"},
+        // The boot loader erases the bank an erase record names: main bank 0 would go.
+        {"a main bank 1 image that erases bank 0",
+         [](upgraderun::PackageRecipe& p) { p.otherBank << "main1.mot"; },
+         "image main1.mot: record 2 of image 1 erases bank 0, not bank 1"},
+        {"a display bank 0 erase image that erases bank 1",
+         [](upgraderun::PackageRecipe& p) { p.otherBank << "erase_disp0.mot"; },
+         "image erase_disp0.mot: record 2 of image 1 erases bank 1, not bank 0"},
     };
     for (const Row& row : rows)
     {

@@ -245,3 +245,40 @@ TEST(TmaFile, TheLoadsChecksRunOnAnImageTextWithoutADevice)
         EXPECT_EQ(reason, c.reason);
     }
 }
+
+// Given the bank a step loads, every erase record of every image must name it (or the
+// package bank 4): the boot loader erases the bank the record names.
+TEST(TmaFile, EraseRecordsNamingAnotherBankThanTheStepsAreRefused)
+{
+    const std::string good = data(0x100, {1, 2, 3});
+    const std::string image78 = header("$Drive<78|1>9");
+    const struct
+    {
+        std::vector<std::string> lines;
+        int bank;
+        int result;
+        std::string reason;
+    } cases[] = {
+        {{image77, erase(1), good, trailer()}, 1, 0, ""},
+        {{image77, erase(0), good, trailer()}, 1, -1, "record 2 of image 1 erases bank 0, not bank 1"},
+        {{image77, erase(1), good, trailer()}, 0, -1, "record 2 of image 1 erases bank 1, not bank 0"},
+        // Unchecked without a bank.
+        {{image77, erase(0), good, trailer()}, -1, 0, ""},
+        {{image77, erase(4), trailer()}, 1, 0, ""},
+        // Also in an image for another model, and a second erase record in one image.
+        {{image77, erase(1), good, trailer(), image78, erase(0), good, trailer()},
+         1,
+         -1,
+         "record 6 of image 2 erases bank 0, not bank 1"},
+        {{image77, erase(1), good, erase(0), good, trailer()}, 1, -1, "record 4 of image 1 erases bank 0, not bank 1"},
+    };
+    for (const auto& c : cases)
+    {
+        std::string text;
+        for (const std::string& l : c.lines)
+            text += l + "\n";
+        std::string reason;
+        EXPECT_EQ(YarvImageLoader::checkTMAText(text, true, 77, 1, reason, c.bank), c.result) << c.reason;
+        EXPECT_EQ(reason, c.reason);
+    }
+}

@@ -496,7 +496,7 @@ int YarvImageLoader::validateSRec(int length, const char* line)
 }
 
 int YarvImageLoader::readRecord(TMAFile& file, int length, const char* line, std::string& error,
-                                bool& packageRecord)
+                                bool& packageRecord, int* erasedBank)
 {
     char text[LINE_BUFFER + 128];
     const auto fail = [&](const char* format, auto... values)
@@ -588,6 +588,10 @@ int YarvImageLoader::readRecord(TMAFile& file, int length, const char* line, std
         }
         // A package record: the device's boot loader must take it (the caller asks it).
         packageRecord = type == 6 && record.address == 4;
+        if (type == 6 && erasedBank != nullptr)
+        {
+            *erasedBank = static_cast<int>(record.address);
+        }
         break;
     case 5:
         break;
@@ -614,7 +618,7 @@ int YarvImageLoader::readRecord(TMAFile& file, int length, const char* line, std
 }
 
 int YarvImageLoader::checkTMAText(const std::string& text, bool bModelKnown, uint16_t model, uint16_t variant,
-                                  std::string& reason)
+                                  std::string& reason, int bank)
 {
     TMAFile file;
     size_t at = 0;
@@ -630,12 +634,19 @@ int YarvImageLoader::checkTMAText(const std::string& text, bool bModelKnown, uin
         at = end;
         ++lineNumber;
         bool packageRecord = false;
+        int erasedBank = -1;
         std::string error;
-        if (readRecord(file, cutLine(line), line, error, packageRecord) != 0)
+        if (readRecord(file, cutLine(line), line, error, packageRecord, &erasedBank) != 0)
         {
             reason = "record " + std::to_string(lineNumber) + " refused" +
                      (error.empty() ? std::string(" (its length)")
                                     : " (" + error.substr(error.find(' ') + 1) + ")");
+            return -1;
+        }
+        if (bank >= 0 && erasedBank >= 0 && !packageRecord && erasedBank != bank)
+        {
+            reason = "record " + std::to_string(lineNumber) + " of image " + std::to_string(file.imageCount) +
+                     " erases bank " + std::to_string(erasedBank) + ", not bank " + std::to_string(bank);
             return -1;
         }
     }

@@ -78,10 +78,13 @@ public:
     int validateTMAFile(const std::string& path);
     int validateSRec(int length, const char* line);
     // The checks of a load on an image file's text, without a device: every record (its
-    // form, its checksum, the images' headers and trailers) and, when the board's model
-    // is known, an image for that model and variant. 0 when it passes, else -1 and why.
+    // form, its checksum, the images' headers and trailers), when the board's model is
+    // known an image for that model and variant, and, given a bank (0 or more), that
+    // every erase record of every image names that bank (or the package bank 4): the
+    // erase record is what makes the boot loader erase a bank. 0 when it passes, else -1
+    // and why.
     static int checkTMAText(const std::string& text, bool bModelKnown, uint16_t model, uint16_t variant,
-                            std::string& reason);
+                            std::string& reason, int bank = -1);
     int processTMAFile(const std::string& path, uint8_t deviceAddress, uint8_t prepareLoad);
     int processSRec(int length, const char* line, uint8_t deviceAddress, uint8_t prepareLoad);
     int processSRec(const SRecord& record, uint8_t deviceAddress);
@@ -114,9 +117,10 @@ private:
                     uint8_t deviceAddress);
     // One line's record into the file's image table; the error's text when it is refused
     // (none for a line whose length does not match its count), and whether it is a
-    // package record, which the device's boot loader must take.
+    // package record, which the device's boot loader must take; `erasedBank` gets the
+    // bank an erase record names (-1 for any other record).
     static int readRecord(TMAFile& file, int length, const char* line, std::string& error,
-                          bool& packageRecord);
+                          bool& packageRecord, int* erasedBank = nullptr);
 
     YarvImageLoaderSystemCLI* mConsole = nullptr;
     YarvStackSpecificationPkg::IYarvSession* mActiveSession = nullptr;
