@@ -448,6 +448,20 @@ void MainWindow::clearUndoStack()
     emit sg_reinitIHM();
 }
 
+void MainWindow::onTransferEnded()
+{
+    if (m_sUnreadEntry.isEmpty())
+    {
+        return;
+    }
+    // Its template values are no tool's: a Write would send them.
+    qDebug() << shortFuncInfo(Q_FUNC_INFO) << ": the first Read of" << m_sUnreadEntry
+             << "stored nothing, the entry goes";
+    const QString sEntry = m_sUnreadEntry;
+    m_sUnreadEntry.clear();
+    ui->wdgToolList->removeUnreadTool(sEntry);
+}
+
 void MainWindow::newToolDiscovered(QString sFilename, QString sSerialNumber)
 {
     qDebug() << shortFuncInfo(Q_FUNC_INFO) << sFilename << sSerialNumber;
@@ -474,7 +488,7 @@ bool MainWindow::settleDiscoveredTool(const QString& sToolName, const QString& s
     if (lstCandidates.isEmpty())
     {
         // The list makes the new entry current, which selects it on the pages.
-        return pList->createDiscoveredTool(sToolName, QString());
+        return pList->createDiscoveredTool(sToolName, QString(), &m_sUnreadEntry);
     }
 
     QString sChosen = lstCandidates.first();
@@ -517,6 +531,7 @@ void MainWindow::connectTransferDiscovery()
     connect(pConfig, &ToolConfigurationWidget::sg_updateToolIdentifier, pTransfer,
             &TransferWidget::onToolSelected);
     connect(pTransfer, &TransferWidget::sg_newToolDiscovered, this, &MainWindow::newToolDiscovered);
+    connect(pTransfer, &TransferWidget::sg_finalState, this, &MainWindow::onTransferEnded);
     connect(pTransfer, &TransferWidget::sg_wifiCardEnabled, pConfig,
             &ToolConfigurationWidget::enableWifiCard);
 }
@@ -541,6 +556,15 @@ void MainWindow::connectPages()
     connect(pTransfer, &TransferWidget::sg_startWriting, this, &MainWindow::disableIHM);
     connect(pTransfer, &TransferWidget::sg_finalState, this, &MainWindow::enableIHM);
     connect(pTransfer, &TransferWidget::sg_ToolRead, pConfig, &ToolConfigurationWidget::onToolRead);
+    // Stored by now (the pages take it first): the entry is the tool's.
+    connect(pTransfer, &TransferWidget::sg_ToolRead, this,
+            [this](const QString& sId, const QString&)
+            {
+                if (sId == m_sUnreadEntry)
+                {
+                    m_sUnreadEntry.clear();
+                }
+            });
     connect(pTransfer, &TransferWidget::sg_ToolRead, pTransfer, &TransferWidget::onToolSelected);
     connect(pTransfer, &TransferWidget::sg_toolVersionRead, pConfig,
             &ToolConfigurationWidget::sg_toolVersionRead);

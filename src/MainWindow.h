@@ -67,6 +67,9 @@ private slots:
     void enableIHM();
     void onComChanged(QString sComPort);
     void newToolDiscovered(QString sFilename, QString sSerialNumber);
+    // The end of a transfer on the strip: an entry made for a docked tool that the Read
+    // did not fill goes again.
+    void onTransferEnded();
     void accessLevelRightsChanged();
 
 protected:
@@ -105,6 +108,8 @@ private:
     QAction* m_pActionUndo = nullptr;
     StatusBar* m_pStatusBar = nullptr;
     QString m_sComPort;
+    // The entry made for the docked tool being read, until the Read has stored into it.
+    QString m_sUnreadEntry;
     bool m_bHidden = false;
     bool m_bLogDisplay = false;
     // Pages are still to be made after the first paint.

@@ -506,7 +506,8 @@ bool ToolListWidget::createTool(const QString& sToolType, const QString& sIdenti
     return bOk;
 }
 
-bool ToolListWidget::createDiscoveredTool(const QString& sName, const QString& sIdentification)
+bool ToolListWidget::createDiscoveredTool(const QString& sName, const QString& sIdentification,
+                                          QString* pCreated)
 {
     qDebug() << shortFuncInfo(Q_FUNC_INFO) << sName << sIdentification;
     QString sBase = sIdentification;
@@ -536,12 +537,48 @@ bool ToolListWidget::createDiscoveredTool(const QString& sName, const QString& s
             break;
         }
     }
-    if (sFree.isEmpty() || !createTool(sName, sFree))
+    if (sFree.isEmpty() || !isFreeInDatabase(sFree))
     {
         return false;
     }
+    OvikTool tool;
+    tool.initDefault(sName);
+    tool.Tool_identifier = sFree;
+    if (!ToolDatabase::Instance()->addToolID(sFree, documentText(tool)))
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": the entry" << sFree << "cannot be stored";
+        return false;
+    }
     insertToolItem(ui->ToolsListWdg->count(), sFree, true);
+    if (pCreated != nullptr)
+    {
+        *pCreated = sFree;
+    }
     return true;
+}
+
+void ToolListWidget::removeUnreadTool(const QString& sIdentifier)
+{
+    qDebug() << shortFuncInfo(Q_FUNC_INFO) << sIdentifier;
+    ToolDatabase* db = ToolDatabase::Instance();
+    if (db == nullptr || !db->deleteTool(sIdentifier))
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": the entry" << sIdentifier << "cannot be removed";
+        return;
+    }
+    completeFill();
+    for (int iRow = 0; iRow < ui->ToolsListWdg->count(); ++iRow)
+    {
+        if (ui->ToolsListWdg->item(iRow)->data(Qt::UserRole).toString() == sIdentifier)
+        {
+            delete ui->ToolsListWdg->takeItem(iRow);
+            break;
+        }
+    }
+    if (ui->ToolsListWdg->count() == 0)
+    {
+        emit sg_ToolSelected("");
+    }
 }
 
 void ToolListWidget::deleteItem()

@@ -43,8 +43,9 @@ public:
 
 // The left pane of the main window: one entry per tool stored in the tool database, a
 // filter, and the creation, copy, paste and deletion of tools. Every change of the
-// database is a command handed to the application's undo stack; the list only shows what
-// the database holds. GUI thread only.
+// database is a command handed to the application's undo stack (but for the entry of a
+// docked tool that its first Read has not filled yet); the list only shows what the
+// database holds. GUI thread only.
 class ToolListWidget : public QWidget
 {
     Q_OBJECT
@@ -60,8 +61,13 @@ public:
     ToolListWidget& operator=(const ToolListWidget&) = delete;
 
     bool createTool(const QString& sToolType, const QString& sIdentifier);
-    // A docked tool that matches no stored one; true when a tool was created and made current.
-    bool createDiscoveredTool(const QString& sName, const QString& sIdentification);
+    // A docked tool that matches no stored one; true when a tool was created and made
+    // current, its identifier then in `pCreated` when given. The entry holds only the tool
+    // type's template until a Read fills it: it is stored without an undo command and
+    // without the "saved" message, and goes again by removeUnreadTool when that Read fails.
+    bool createDiscoveredTool(const QString& sName, const QString& sIdentification,
+                              QString* pCreated = nullptr);
+    void removeUnreadTool(const QString& sIdentifier);
     // Every identifier of the list in view order, those still to be shown included.
     void getModelList(QStringList& lstModels) const;
     // True while entries read from the database are still to be shown.

@@ -61,6 +61,15 @@ public:
     static constexpr const char* kReasonUnreliableTool = "DCT_MOT_TOOL_DID_NOT_ANSWER_RELIABLY";
     static constexpr const char* kReasonConfigurationOnly = "DCT_MOT_WRITE_STOPPED_AFTER_CONFIGURATION_BLOCK";
     static constexpr const char* kReasonLastWriteUnfinished = "DCT_MOT_LAST_WRITE_TO_TOOL_DID_NOT_FINISH";
+    static constexpr const char* kReasonZoneCut = "DCT_MOT_WRITE_STOPPED_IN_APPLICATION_ZONE";
+    // Refusals of a Write before its first block.
+    static constexpr const char* kReasonWholeWriteFirst = "DCT_MOT_LAST_WRITE_DID_NOT_FINISH_WRITE_WHOLE_TOOL";
+    static constexpr const char* kReasonMarkNotStored = "DCT_MOT_WRITE_NOT_STARTED_DATA_FOLDER_NOT_WRITABLE";
+    // A Read that found a block whose checksum fails, by the block.
+    static constexpr const char* kReasonChecksumConfiguration = "DCT_MOT_CHECKSUM_FAILED_CONFIGURATION_BLOCK";
+    static constexpr const char* kReasonChecksumExtended = "DCT_MOT_CHECKSUM_FAILED_EXTENDED_CONFIGURATION";
+    static constexpr const char* kReasonChecksumZone = "DCT_MOT_CHECKSUM_FAILED_APPLICATION_ZONE";
+    static constexpr const char* kReasonChecksumCounters = "DCT_MOT_CHECKSUM_FAILED_COUNTERS";
 
 signals:
     void sg_initConnection();

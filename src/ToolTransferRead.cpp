@@ -276,24 +276,36 @@ void ToolTransferRead::onCheckToolType()
 void ToolTransferRead::onCheckToolTable()
 {
     // The configuration block must be sound, and no other block read with a checksum may
-    // fail its own: such a block is not copied into the document, the read fails.
+    // fail its own: such a block is not copied into the document, the read fails. The
+    // user is told the first such block, with what can be done about it.
     const struct
     {
-        int iStatus;
+        bool bFailed;
         const char* pcBlock;
+        const char* pcReason;
     } blocks[] = {
-        {m_toolCfg.getToolExtCfgStatus(), "extended configuration"},
-        {m_toolCfg.getToolFasteningCounterStatus(), "fastening counter"},
-        {m_toolCfg.getToolTotalCounterStatus(), "total counter"},
-        {m_toolCfg.getApplicationZoneStatus(), "application zone"},
+        {m_toolCfg.getToolCfgStatus() != OvikToolCfg::STATUS_VALID, "configuration block",
+         kReasonChecksumConfiguration},
+        {m_toolCfg.getToolExtCfgStatus() == OvikToolCfg::STATUS_INVALID, "extended configuration",
+         kReasonChecksumExtended},
+        {m_toolCfg.getApplicationZoneStatus() == OvikToolCfg::STATUS_INVALID, "application zone",
+         kReasonChecksumZone},
+        {m_toolCfg.getToolFasteningCounterStatus() == OvikToolCfg::STATUS_INVALID, "fastening counter",
+         kReasonChecksumCounters},
+        {m_toolCfg.getToolTotalCounterStatus() == OvikToolCfg::STATUS_INVALID, "total counter",
+         kReasonChecksumCounters},
     };
-    bool bCoherent = m_toolCfg.getToolCfgStatus() == OvikToolCfg::STATUS_VALID;
+    bool bCoherent = true;
     for (const auto& block : blocks)
     {
-        if (block.iStatus == OvikToolCfg::STATUS_INVALID)
+        if (block.bFailed)
         {
             qWarning().noquote() << "ToolTransferRead::onCheckToolTable : checksum of the" << block.pcBlock
                                  << "invalid";
+            if (bCoherent)
+            {
+                emit sg_failureReason(block.pcReason);
+            }
             bCoherent = false;
         }
     }
@@ -340,22 +352,22 @@ void ToolTransferRead::onTransferBegin()
         postEvent(READ_EVENT_TRANSFER_NOK);
         return;
     }
+    if (!m_bTransferOk)
+    {
+        // A later status report read the tool again and failed: the image may hold part
+        // of that read, which is not handed out to be stored.
+        qDebug() << "ToolTransferRead::onTransferBegin : NOK";
+        postEvent(READ_EVENT_TRANSFER_NOK);
+        return;
+    }
     updateDataFromToolCfg();
     QDomDocument document("Tool_Configuration_Doc");
     QDomElement element = document.createElement("Configuration");
     document.appendChild(element);
     m_tool.serialize(element, document);
     emit sg_toolBlobRead(document.toString(1));
-    if (m_bTransferOk)
-    {
-        qDebug() << "ToolTransferRead::onTransferBegin : OK";
-        postEvent(READ_EVENT_TRANSFER_OK);
-    }
-    else
-    {
-        qDebug() << "ToolTransferRead::onTransferBegin : NOK";
-        postEvent(READ_EVENT_TRANSFER_NOK);
-    }
+    qDebug() << "ToolTransferRead::onTransferBegin : OK";
+    postEvent(READ_EVENT_TRANSFER_OK);
 }
 
 void ToolTransferRead::postTransferEnded()

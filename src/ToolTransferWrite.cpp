@@ -6,6 +6,7 @@
 #include "OvikToolFw.h"
 #include "OvikUtils.h"
 #include "ShortFuncInfo.h"
+#include "ToolCfgBlocks.h"
 #include "ToolDatabase.h"
 #include "UnfinishedWrites.h"
 #include "VerifiedDockWrites.h"
@@ -341,6 +342,7 @@ void ToolTransferWrite::onTransferBegin()
     }
     if (doTransfer())
     {
+        m_bSucceeded = true;
         qDebug() << "ToolTransferWrite::onTransferBegin : OK";
         emit sg_toolBlobUpdated(toolDocumentText());
         postEvent(WRITE_EVENT_TRANSFER_OK);
@@ -365,11 +367,17 @@ bool ToolTransferWrite::doTransfer()
     {
         return m_bTransferOk;
     }
+    if (m_eTransferType != TRANSFER_FULL && !isPartialTransfer())
+    {
+        // Nothing to write.
+        return true;
+    }
     m_bTransferOk = true;
-    // Listed before the first block goes: a run cut short from here on leaves the tool
-    // listed for its next Read.
-    m_sListedSerialNumber = m_toolCfg.getToolSerialNumber();
-    m_bListed = UnfinishedWrites::begin(m_sListedSerialNumber);
+    if (!listAsUnfinished())
+    {
+        m_bTransferOk = false;
+        return false;
+    }
     VerifiedDockWrites dock(pConnection);
     switch (m_eTransferType)
     {
@@ -382,11 +390,9 @@ bool ToolTransferWrite::doTransfer()
     case TRANSFER_RESET_SUB_COUNTER:
         doTransferResetSubCounter(&dock);
         break;
-    case TRANSFER_MAINTENANCE_ALERT:
+    default:
         doTransferMaintenanceAlert(&dock);
         break;
-    default:
-        return true;
     }
     if (m_bTransferOk)
     {
@@ -398,12 +404,65 @@ bool ToolTransferWrite::doTransfer()
             stepFailed(shortFuncInfo(Q_FUNC_INFO), "Verification of the written bytes failed ", eVerified);
         }
     }
-    if (!m_bTransferOk && !m_bReasonGiven && isDockError(m_eFailure))
+    m_bBlockSent = dock.sentAny();
+    if (!m_bTransferOk)
     {
-        emit sg_failureReason(kReasonUnreliableTool);
-        m_bReasonGiven = true;
+        const char* pcReason = reasonAfterWrites(dock);
+        if (pcReason != nullptr)
+        {
+            emit sg_failureReason(pcReason);
+        }
     }
     return m_bTransferOk;
+}
+
+bool ToolTransferWrite::listAsUnfinished()
+{
+    const QByteArray prefix = shortFuncInfo(Q_FUNC_INFO);
+    const QString sSerialNumber = m_toolCfg.getToolSerialNumber();
+    const bool bListedBefore = UnfinishedWrites::isListed(sSerialNumber);
+    if (bListedBefore && isPartialTransfer())
+    {
+        // The tool may hold part of an earlier whole Write: only a whole Write that ends
+        // well makes it sound again, and a few fields written now would be taken for that.
+        qWarning() << prefix.constData() << "the last Write to the tool" << sSerialNumber
+                   << "did not finish; a partial Write is refused";
+        emit sg_failureReason(kReasonWholeWriteFirst);
+        return false;
+    }
+    if (!UnfinishedWrites::begin(sSerialNumber))
+    {
+        // A Write cut off from here on could not be told apart at the next Read.
+        qWarning() << prefix.constData() << "the Write cannot be noted in" << UnfinishedWrites::filePath()
+                   << "; refused";
+        emit sg_failureReason(kReasonMarkNotStored);
+        return false;
+    }
+    m_sListedSerialNumber = sSerialNumber;
+    m_bListed = true;
+    m_bListedBefore = bListedBefore;
+    return true;
+}
+
+const char* ToolTransferWrite::reasonAfterWrites(const VerifiedDockWrites& dock) const
+{
+    using namespace ToolCfgMap;
+    // What the tool holds, as far as its answers tell: its configuration block is the new
+    // one once every byte of it was accepted.
+    if (m_eTransferType == TRANSFER_FULL && dock.acceptedAll(address(TOOL_CFG), TOOL_CFG_SIZE))
+    {
+        if (!dock.sentAny(address(APPLICATION_ZONE), APPLICATION_ZONE_SIZE))
+        {
+            return kReasonConfigurationOnly;
+        }
+        if (!dock.acceptedAll(address(APPLICATION_ZONE), APPLICATION_ZONE_SIZE))
+        {
+            // The zone's checksum lies in its last bytes: a zone cut short holds new
+            // bytes under its old checksum.
+            return kReasonZoneCut;
+        }
+    }
+    return isDockError(m_eFailure) ? kReasonUnreliableTool : nullptr;
 }
 
 bool ToolTransferWrite::isPartialTransfer() const
@@ -428,22 +487,16 @@ void ToolTransferWrite::doTransferFull(IKNestConnection* pDock)
         stepFailed(prefix.constData(), "Write tool configuration failed ", eResult);
         return;
     }
-    // From here on the tool holds the new configuration block: a failure leaves it with
-    // its old application zone.
     eResult = m_toolCfg.writeToolExtCfg(pDock);
     if (eResult != TOOLCFG_OK)
     {
         stepFailed(prefix.constData(), "Write tool extended configuration failed ", eResult);
-        emit sg_failureReason(kReasonConfigurationOnly);
-        m_bReasonGiven = true;
         return;
     }
     eResult = m_toolCfg.writeApplicationZone(pDock);
     if (eResult != TOOLCFG_OK)
     {
         stepFailed(prefix.constData(), "Write Application Zone failed ", eResult);
-        emit sg_failureReason(kReasonConfigurationOnly);
-        m_bReasonGiven = true;
     }
 }
 
@@ -508,12 +561,14 @@ void ToolTransferWrite::doTransferMaintenanceAlert(IKNestConnection* pDock)
 void ToolTransferWrite::postTransferEnded()
 {
     qDebug() << shortFuncInfo(Q_FUNC_INFO);
-    // The outcome is shown: the Write has ended, well or not.
-    if (m_bListed)
+    // The outcome is shown. The tool stays listed unless it holds what this Write sent
+    // (a partial Write is refused while an earlier mark stands), or unless nothing of
+    // this Write went to it and the mark is its own.
+    if (m_bListed && (m_bSucceeded || (!m_bBlockSent && !m_bListedBefore)))
     {
         UnfinishedWrites::end(m_sListedSerialNumber);
-        m_bListed = false;
     }
+    m_bListed = false;
     // The outcome is shown already: the connection ends without holding the window.
     OVikConfigApp* pApp = OVikConfigApp::instance();
     if (pApp != nullptr)

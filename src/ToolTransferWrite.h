@@ -5,6 +5,8 @@
 #include "ToolTransfer.h"
 #include "TransferWriteStateMachine.h"
 
+class VerifiedDockWrites;
+
 #include <QString>
 #include <QVariant>
 
@@ -99,15 +101,25 @@ private:
     // A failure the tool's answers caused once it had answered: the reason, then the
     // transfer-error end.
     void failUnreliable(const QByteArray& prefix);
+    // Lists the tool as written to before the first block goes; false, with the reason
+    // given, when the Write must not start.
+    bool listAsUnfinished();
+    // The reason of a failure once the writes have begun, by what the tool accepted; null
+    // when there is none to give.
+    const char* reasonAfterWrites(const VerifiedDockWrites& dock) const;
 
     TransferWriteStateMachine m_writeMachine;
     Enum_TransferType m_eTransferType = TRANSFER_FULL;
     QVariant m_value;
     bool m_bStartRefused = false;
-    // The serial number under which this Write listed the tool as unfinished, while it is.
+    // The serial number under which this Write listed the tool as unfinished, while it is,
+    // and whether an earlier Write had listed it already.
     QString m_sListedSerialNumber;
     bool m_bListed = false;
-    // The first failed step's result, and whether its reason went out already.
+    bool m_bListedBefore = false;
+    // A write request of this Write went to the dock; the Write ended well.
+    bool m_bBlockSent = false;
+    bool m_bSucceeded = false;
+    // The first failed step's result.
     Enum_ToolCfgResult m_eFailure = TOOLCFG_OK;
-    bool m_bReasonGiven = false;
 };

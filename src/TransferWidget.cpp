@@ -406,11 +406,16 @@ void TransferWidget::showStep(const QString& sMessage, const char* sLog)
 
 void TransferWidget::showRejection(const char* sText, const char* sLog)
 {
+    showRejection(trShared(sText), sLog);
+}
+
+void TransferWidget::showRejection(const QString& sText, const char* sLog)
+{
     ui->transferProgress->hide();
     ui->lblTransferDone->hideDisplay();
     ui->lblTransferFailed->hideDisplay();
     ui->lblTransferMessage->hide();
-    ui->lblWrongTool->display(trShared(sText), 3);
+    ui->lblWrongTool->display(sText, 3);
     m_bIdentificationStarted = false;
     emitFinalState();
     logInfo(sLog);
@@ -419,6 +424,24 @@ void TransferWidget::showRejection(const char* sText, const char* sLog)
 void TransferWidget::setFailureReason(QString sTextId)
 {
     m_sFailureReason = sTextId;
+}
+
+QString TransferWidget::takeFailureReason()
+{
+    const QString sReason =
+        m_sFailureReason.isEmpty() ? QString() : trShared(m_sFailureReason.toLatin1().constData());
+    m_sFailureReason.clear();
+    return sReason;
+}
+
+void TransferWidget::keepReasonShown(const QString& sReason)
+{
+    emit sg_hideInfoWarning();
+    if (!sReason.isEmpty())
+    {
+        emit sg_displayInfoWarning(sReason, 0);
+        logInfo("TransferWidget::transferNOK : " + sReason);
+    }
 }
 
 void TransferWidget::initConnection()
@@ -446,10 +469,11 @@ void TransferWidget::showOutcome(bool bSuccess)
     // The cause, when the transfer gave one, in place of the plain failure text; it
     // stays in the main window's warning line too, after the strip's 4 s, until the next
     // transfer's outcome.
-    const QString sReason = bSuccess || m_sFailureReason.isEmpty()
-                                ? QString()
-                                : trShared(m_sFailureReason.toLatin1().constData());
-    m_sFailureReason.clear();
+    QString sReason = takeFailureReason();
+    if (bSuccess)
+    {
+        sReason.clear();
+    }
     ui->transferProgress->hide();
     if (bSuccess)
     {
@@ -465,12 +489,7 @@ void TransferWidget::showOutcome(bool bSuccess)
     }
     ui->lblWrongTool->hideDisplay();
     m_bIdentificationStarted = false;
-    emit sg_hideInfoWarning();
-    if (!sReason.isEmpty())
-    {
-        emit sg_displayInfoWarning(sReason, 0);
-        logInfo("TransferWidget::transferNOK : " + sReason);
-    }
+    keepReasonShown(sReason);
     emitFinalState();
     logInfo(bSuccess ? "TransferWidget::transferOK : transfer success"
                      : "TransferWidget::transferNOK : transfer Error!");
@@ -499,7 +518,13 @@ void TransferWidget::toolTypeError()
 
 void TransferWidget::toolConfigurationCorrupted()
 {
-    showRejection("DCT_MOT_ERROR_TOOL_CONFIGURATION_CORRUPTED",
+    // The block whose checksum failed, with what can be done, when the read said it.
+    const QString sReason = takeFailureReason();
+    if (!sReason.isEmpty())
+    {
+        keepReasonShown(sReason);
+    }
+    showRejection(sReason.isEmpty() ? trShared("DCT_MOT_ERROR_TOOL_CONFIGURATION_CORRUPTED") : sReason,
                   "TransferWidget::toolConfigurationCorrupted : the table is corrupted");
 }
 

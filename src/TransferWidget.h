@@ -108,6 +108,12 @@ private:
     void showOutcome(bool bSuccess);
     // A rejected tool: the reason on the wrong-tool line for 4 s; the phase ends.
     void showRejection(const char* sText, const char* sLog);
+    void showRejection(const QString& sText, const char* sLog);
+    // The running transfer's failure reason, translated (empty when it gave none), and
+    // forgotten.
+    QString takeFailureReason();
+    // A reason stays in the main window's warning line after the strip's 4 s.
+    void keepReasonShown(const QString& sReason);
     void hideStatusLabels();
     void logInfo(const QString& sText);
     // The file objects are made once, wired once, and forgotten when they delete themselves.

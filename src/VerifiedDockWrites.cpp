@@ -16,6 +16,10 @@ Enum_DeviceRwResult VerifiedDockWrites::ReadBank(const int& iDeviceType, const i
 Enum_DeviceRwResult VerifiedDockWrites::WriteBank(const int& iDeviceType, const quint32& uiAddress,
                                                   const quint8& ucLength, quint8* pBuffer)
 {
+    for (quint32 i = 0; i < ucLength; ++i)
+    {
+        m_sent.insert(uiAddress + i);
+    }
     const Enum_DeviceRwResult eResult = m_pConnection->WriteBank(iDeviceType, uiAddress, ucLength, pBuffer);
     if (eResult == DEVICE_RW_OK)
     {
@@ -25,6 +29,30 @@ Enum_DeviceRwResult VerifiedDockWrites::WriteBank(const int& iDeviceType, const 
         }
     }
     return eResult;
+}
+
+bool VerifiedDockWrites::sentAny(quint32 uiFirst, int iLength) const
+{
+    for (int i = 0; i < iLength; ++i)
+    {
+        if (m_sent.contains(uiFirst + static_cast<quint32>(i)))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool VerifiedDockWrites::acceptedAll(quint32 uiFirst, int iLength) const
+{
+    for (int i = 0; i < iLength; ++i)
+    {
+        if (!m_written.contains(uiFirst + static_cast<quint32>(i)))
+        {
+            return false;
+        }
+    }
+    return iLength > 0;
 }
 
 bool VerifiedDockWrites::ReadBootLoaderVersion(int iBoard, QByteArray& reply, bool bExtended)

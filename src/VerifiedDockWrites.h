@@ -4,6 +4,7 @@
 #include "IKNestConnection.h"
 
 #include <QMap>
+#include <QSet>
 
 // The dock requests of one write transfer, passed on to the dock connection, with every
 // byte the tool accepted kept by its address (the last write of an address counts).
@@ -25,7 +26,15 @@ public:
     Enum_ToolCfgResult verify();
     int writtenByteCount() const { return m_written.size(); }
 
+    // Whether a write request went to the dock for any byte of the range, answered or
+    // not: the tool may hold it.
+    bool sentAny(quint32 uiFirst, int iLength) const;
+    bool sentAny() const { return !m_sent.isEmpty(); }
+    // Whether the tool accepted a write of every byte of the range.
+    bool acceptedAll(quint32 uiFirst, int iLength) const;
+
 private:
     IKNestConnection* m_pConnection;
     QMap<quint32, quint8> m_written;
+    QSet<quint32> m_sent;
 };

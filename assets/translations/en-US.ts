@@ -236,6 +236,22 @@
       <translation>Channels</translation>
     </message>
     <message>
+      <source>DCT_MOT_CHECKSUM_FAILED_APPLICATION_ZONE</source>
+      <translation>The tool's application zone (comment and maintenance settings) fails its checksum: it is damaged or only partly written. Nothing was read into the tool list. Read again; if the checksum fails again, write the tool (Write) from its entry in the tool list to restore it.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CHECKSUM_FAILED_CONFIGURATION_BLOCK</source>
+      <translation>The tool's configuration block fails its checksum: it is damaged or only partly written. Nothing was read into the tool list. Read again; if the checksum fails again, write the tool (Write) from its entry in the tool list to restore it.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CHECKSUM_FAILED_COUNTERS</source>
+      <translation>The tool's tightening counters fail their checksum: they are damaged. Nothing was read into the tool list. Read again; if the checksum fails again, the counters cannot be mended from this program: have the tool serviced.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_CHECKSUM_FAILED_EXTENDED_CONFIGURATION</source>
+      <translation>The tool's extended configuration (accessory settings) fails its checksum: it is damaged or only partly written. Nothing was read into the tool list. Read again; if the checksum fails again, write the tool (Write) from its entry in the tool list to restore it.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_CHECK_DISPLAY_BANK0</source>
       <translation>Check display bank0</translation>
     </message>
@@ -766,6 +782,10 @@
     <message>
       <source>DCT_MOT_LAST_MODIFICATION_DATE</source>
       <translation>Last modification date</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_LAST_WRITE_DID_NOT_FINISH_WRITE_WHOLE_TOOL</source>
+      <translation>The last Write to this tool did not finish: the tool may hold only part of the new configuration. Nothing was written now. Write the whole configuration (Write) first.</translation>
     </message>
     <message>
       <source>DCT_MOT_LAST_WRITE_TO_TOOL_DID_NOT_FINISH</source>
@@ -2088,6 +2108,10 @@
       <translation>Write date</translation>
     </message>
     <message>
+      <source>DCT_MOT_WRITE_NOT_STARTED_DATA_FOLDER_NOT_WRITABLE</source>
+      <translation>The Write was not started: the program cannot note it in its data folder, so a Write cut off on the way could not be recognised later. Make the folder writable or free some disk space, then write again.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WRITE_PARAMETERS_TO_TOOL</source>
       <translation>Write parameters to tool</translation>
     </message>
@@ -2098,6 +2122,10 @@
     <message>
       <source>DCT_MOT_WRITE_STOPPED_AFTER_CONFIGURATION_BLOCK</source>
       <translation>The Write stopped after the configuration block: the tool now holds the new configuration block and its old application zone (comment and maintenance settings). Write the tool again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_STOPPED_IN_APPLICATION_ZONE</source>
+      <translation>The Write stopped while writing the application zone: the tool holds the new configuration block, but its application zone (comment and maintenance settings) may be only partly written, under a checksum that no longer fits it. Write the tool again.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_TO_TOOL</source>

@@ -1,5 +1,6 @@
 #include "DockLinkFixture.h"
 #include "EnglishTexts.h"
+#include "UnfinishedWrites.h"
 
 using namespace docklink;
 
@@ -17,6 +18,8 @@ enum class Ending
                  // unreliable tool
     ConfigurationOnly, // the tool stopped after the configuration block: the transfer-error
                        // end, said as the new block beside the old zone
+    ZoneCut,           // the tool stopped between the application zone's chunks: the
+                       // transfer-error end, said as a zone written in part
 };
 
 // The stack settings of a row: the live ones; a short link time-out (the wait before a
@@ -97,11 +100,16 @@ const FaultCase kCases[] = {
     {"ReadSilentTool", {"mute:0"}, false, Ending::NoTool, Stack::FewSends},
     {"WriteRestartBeforeWriting", {"restart:10"}, true, Ending::Done, Stack::FewSends},
     {"WriteRestart", {"restart:20"}, true, Ending::Done, Stack::FewSends},
-    {"WriteHangup", {"hangup:17"}, true, Ending::WriteFailed, Stack::FewSends},
-    {"WriteMute", {"mute:17"}, true, Ending::WriteFailed, Stack::FewSends},
-    {"WriteBusy", {"busy:20"}, true, Ending::WriteFailed, Stack::FewSends},
+    // The 17th received frame writes the first chunk, the configuration block: it is
+    // answered, and the line is lost after it.
+    {"WriteHangup", {"hangup:17"}, true, Ending::ConfigurationOnly, Stack::FewSends},
+    {"WriteMute", {"mute:17"}, true, Ending::ConfigurationOnly, Stack::FewSends},
+    // The third chunk of the configuration's write, after the block and its checksum.
+    {"WriteBusy", {"busy:20"}, true, Ending::ConfigurationOnly, Stack::FewSends},
+    {"WriteBusyAtFirstChunk", {"busy:17"}, true, Ending::WriteFailed, Stack::FewSends},
     {"WriteBusyBeforeWriting", {"busy:10"}, true, Ending::Unreliable, Stack::FewSends},
     {"WriteBusyAfterConfigurationBlock", {"busy:22"}, true, Ending::ConfigurationOnly, Stack::FewSends},
+    {"WriteBusyBetweenZoneChunks", {"busy:26"}, true, Ending::ZoneCut, Stack::FewSends},
     {"WriteSilentTool", {"mute:0"}, true, Ending::NoTool, Stack::FewSends},
 };
 
@@ -236,6 +244,16 @@ TEST_P(DockLinkFault, TheTransferEndsWithTheToolsBytesOrWithItsFailure)
         EXPECT_EQ(memory.mid(0x754, 76).toHex(), original.mid(0x754, 76).toHex());
         EXPECT_NE(written.mid(0x754, 76), original.mid(0x754, 76));
         break;
+    case Ending::ZoneCut:
+        EXPECT_TRUE(outcome.names.contains("sg_transferError")) << outcome.text().toStdString();
+        EXPECT_TRUE(outcome.blobs.isEmpty());
+        // The new configuration block; the zone's first chunk (64 bytes) new, its second
+        // (12 bytes, with the checksum) old.
+        EXPECT_EQ(memory.left(0x80).toHex(), written.left(0x80).toHex());
+        EXPECT_EQ(memory.mid(0x754, 64).toHex(), written.mid(0x754, 64).toHex());
+        EXPECT_EQ(memory.mid(0x794, 12).toHex(), original.mid(0x794, 12).toHex());
+        EXPECT_FALSE(PlantedMemory::zoneChecksumHolds(memory));
+        break;
     case Ending::WriteFailed:
         EXPECT_TRUE(outcome.names.contains("sg_transferError")) << outcome.text().toStdString();
         EXPECT_FALSE(outcome.finished());
@@ -260,6 +278,8 @@ TEST_P(DockLinkFault, TheTransferEndsWithTheToolsBytesOrWithItsFailure)
             return {ToolTransfer::kReasonUnreliableTool};
         case Ending::ConfigurationOnly:
             return {ToolTransfer::kReasonConfigurationOnly};
+        case Ending::ZoneCut:
+            return {ToolTransfer::kReasonZoneCut};
         default:
             return {};
         }
@@ -272,6 +292,11 @@ TEST_P(DockLinkFault, TheTransferEndsWithTheToolsBytesOrWithItsFailure)
         const QString sText = QCoreApplication::translate("QObject", sId.toLatin1().constData());
         EXPECT_FALSE(sText.startsWith("DCT_MOT_")) << sId.toStdString();
     }
+    // A Write stays listed as unfinished once a write request went to the tool, unless it
+    // ended well.
+    const bool bSent = c.ending == Ending::WriteFailed || c.ending == Ending::ConfigurationOnly ||
+                       c.ending == Ending::ZoneCut;
+    EXPECT_EQ(UnfinishedWrites::isListed("0a1b2c3d"), bSent);
     // Nothing of a transfer reaches the tool database but through the page.
     EXPECT_EQ(db()->getToolBlob("T1"), sStored);
 }

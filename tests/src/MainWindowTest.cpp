@@ -677,6 +677,18 @@ protected:
     }
     TransferWidget* page() const { return m_window->findChild<TransferWidget*>("wdgTransfert"); }
 
+    // Docks an OVK-S 2.5 (firmware 3.1.0.7) behind the fake dock; its configuration memory.
+    static QByteArray dockOvkS25(FakeDock& dock)
+    {
+        QByteArray memory = PlantedMemory::generation3();
+        memory[0x69] = 0x0A; // OVK-S 2.5
+        PlantedMemory::fixChecksums(memory);
+        dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, memory);
+        dock.plant(IKNestConnection::FIRMWARE_BANK, 0x1FFF8, QByteArray("\x03\x01\x00\x07\x00\x00\x00\x00", 8));
+        dock.setBootLoaderReply(QByteArray("\x00\x01\x02\x03\x05\xCC", 6));
+        return memory;
+    }
+
     // What the transfer page was asked to do after the discovery: "read" when it began to
     // connect to the dock, "cancel" when it was reset, empty when neither.
     QString pageAnswerTo(const QString& sTypeFile, const QString& sSerial)
@@ -715,15 +727,35 @@ TEST_F(MainWindowDiscovery, NoStoredToolOfTheModelAddsOneAndReadsIntoIt)
 {
     store("OTHER", "OVK-A 30 - 95 100 654 05", "");
     makeWindow();
+    // What the page starts on; no dock answers, so the transfer fails and the entry,
+    // which no Read filled, goes.
+    QStringList ids;
+    QString sEntry;
+    QString sAddedType;
+    QObject::connect(page(), &TransferWidget::sg_displayInfoLog,
+                     [&](const QString& sLine)
+                     {
+                         if (!ids.isEmpty() || !sLine.startsWith("TransferWidget::initConnection"))
+                         {
+                             return;
+                         }
+                         ids = ToolDatabase::Instance()->getToolListID();
+                         sEntry = currentEntry();
+                         OvikTool added;
+                         if (added.unserialize(ToolDatabase::Instance()->getToolBlob(sEntry)))
+                         {
+                             sAddedType = added.Tool_type;
+                         }
+                     });
+    QSignalSpy finished(page(), &TransferWidget::sg_finalState);
     EXPECT_EQ(pageAnswerTo("OVK-S 8 - 95 100 031 11_V2.acf", "SN42"), "read");
-    const QStringList ids = ToolDatabase::Instance()->getToolListID();
     ASSERT_EQ(ids.size(), 2);
-    ASSERT_FALSE(currentEntry().isEmpty());
-    EXPECT_NE(currentEntry(), "OTHER");
-    EXPECT_TRUE(ids.contains(currentEntry()));
-    OvikTool added;
-    ASSERT_TRUE(added.unserialize(ToolDatabase::Instance()->getToolBlob(currentEntry())));
-    EXPECT_EQ(added.Tool_type, "OVK-S 8 - 95 100 031 11");
+    ASSERT_FALSE(sEntry.isEmpty());
+    EXPECT_NE(sEntry, "OTHER");
+    EXPECT_TRUE(ids.contains(sEntry));
+    EXPECT_EQ(sAddedType, "OVK-S 8 - 95 100 031 11");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 20000));
+    EXPECT_EQ(ToolDatabase::Instance()->getToolListID(), QStringList{"OTHER"});
 }
 
 TEST_F(MainWindowDiscovery, SeveralCandidatesAskTheUser)
@@ -770,12 +802,7 @@ TEST_F(MainWindowDiscovery, ReadOnTheStripIdentifiesTheDockedToolAndReadsItIntoI
     ASSERT_FALSE(pty.slavePath().isEmpty());
     FakeDock dock;
     FakeDockInstaller installer(&dock);
-    QByteArray memory = PlantedMemory::generation3();
-    memory[0x69] = 0x0A; // OVK-S 2.5
-    PlantedMemory::fixChecksums(memory);
-    dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, memory);
-    dock.plant(IKNestConnection::FIRMWARE_BANK, 0x1FFF8, QByteArray("\x03\x01\x00\x07\x00\x00\x00\x00", 8));
-    dock.setBootLoaderReply(QByteArray("\x00\x01\x02\x03\x05\xCC", 6));
+    dockOvkS25(dock);
     store("OTHER", "OVK-S 2.5 - 95 100 010 37", "SN9");
     store("BLANK", "OVK-S 2.5 - 95 100 010 37", "");
     makeWindow();
@@ -801,5 +828,81 @@ TEST_F(MainWindowDiscovery, ReadOnTheStripIdentifiesTheDockedToolAndReadsItIntoI
     OvikTool other;
     ASSERT_TRUE(other.unserialize(ToolDatabase::Instance()->getToolBlob("OTHER")));
     EXPECT_EQ(other.Tool_serial_number, "SN9");
+    OVikConfigApp::instance()->deleteKNestConnection();
+}
+
+// A docked tool that no stored one fits gets a new entry for its first Read: no "saved"
+// is shown before the Read stored into it, and when that Read fails the entry goes again,
+// with nothing on the undo stack, so that its template values can be written to no tool.
+TEST_F(MainWindowDiscovery, AFirstReadThatFailsLeavesNoEntryAndNoneShowsSavedBeforeItStores)
+{
+    PseudoTerminal pty;
+    ASSERT_FALSE(pty.slavePath().isEmpty());
+    FakeDock dock;
+    FakeDockInstaller installer(&dock);
+    const QByteArray memory = dockOvkS25(dock);
+    store("OTHER", "OVK-A 30 - 95 100 654 05", "SN9");
+    const QString sOther = ToolDatabase::Instance()->getToolBlob("OTHER");
+    makeWindow();
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(page(), "onGetCOMPort", Q_ARG(QStringList, QStringList{pty.slavePath()})));
+    OvikUndoStack* pStack = OVikConfigApp::instance()->getUndoStack();
+    ASSERT_NE(pStack, nullptr);
+    const int iCommands = pStack->count();
+
+    for (const bool bFails : {true, false})
+    {
+        QSignalSpy saved(OVikConfigApp::instance(), &OVikConfigApp::sg_DisplayInfoSaved);
+        QSignalSpy finished(page(), &TransferWidget::sg_finalState);
+        QSignalSpy read(page(), &TransferWidget::sg_ToolRead);
+        // The Read itself starts once the entry is made and selected.
+        int iSavedAtRead = -1;
+        QString sEntryAtRead;
+        const QMetaObject::Connection started = QObject::connect(
+            page(), &TransferWidget::sg_startReading,
+            [&]
+            {
+                iSavedAtRead = saved.count();
+                sEntryAtRead = currentEntry();
+            });
+        QMetaObject::Connection spoil;
+        if (bFails)
+        {
+            // The Read's third dock request fails, after the identification.
+            spoil = QObject::connect(page(), &TransferWidget::sg_newToolDiscovered,
+                                     [&dock] { dock.failRequest(3, DEVICE_RW_ERROR); });
+        }
+        page()->findChild<QAbstractButton*>("pBtnRead")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 20000));
+        QObject::disconnect(started);
+        QObject::disconnect(spoil);
+
+        EXPECT_EQ(iSavedAtRead, 0) << bFails;
+        EXPECT_EQ(sEntryAtRead, "OVKS25") << bFails;
+        const QStringList ids = ToolDatabase::Instance()->getToolListID();
+        if (bFails)
+        {
+            EXPECT_EQ(read.count(), 0);
+            EXPECT_EQ(ids, QStringList{"OTHER"});
+            ASSERT_EQ(listView()->count(), 1);
+            EXPECT_EQ(listView()->item(0)->data(Qt::UserRole).toString(), "OTHER");
+            EXPECT_EQ(pStack->count(), iCommands);
+            EXPECT_EQ(saved.count(), 0);
+        }
+        else
+        {
+            ASSERT_EQ(read.count(), 1);
+            EXPECT_EQ(ids.size(), 2);
+            EXPECT_EQ(currentEntry(), "OVKS25");
+            // Shown once the pages stored what was read.
+            EXPECT_FALSE(saved.isEmpty());
+            OvikTool stored;
+            ASSERT_TRUE(stored.unserialize(ToolDatabase::Instance()->getToolBlob("OVKS25")));
+            EXPECT_EQ(stored.Tool_serial_number, "0a1b2c3d");
+            EXPECT_EQ(stored.Tool_firmware_version, "3.1.0.7");
+        }
+        EXPECT_EQ(ToolDatabase::Instance()->getToolBlob("OTHER"), sOther);
+        EXPECT_EQ(dock.region(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE).toHex(), memory.toHex());
+    }
     OVikConfigApp::instance()->deleteKNestConnection();
 }

@@ -194,8 +194,10 @@ TEST_F(ToolRead, FailedChecksAndDockFailuresEndThroughTheirOwnSignal)
         {
             EXPECT_EQ(log->count("sg_transferError"), 0) << c.pcCase;
         }
-        EXPECT_EQ(log->count("sg_failureReason"), QByteArray(c.pcSignal) == "sg_transferError" ? 1 : 0)
-            << c.pcCase;
+        // A failed checksum is said with its block.
+        const bool bReason = QByteArray(c.pcSignal) == "sg_transferError" ||
+                             QByteArray(c.pcSignal) == "sg_toolConfigurationCorrupted";
+        EXPECT_EQ(log->count("sg_failureReason"), bReason ? 1 : 0) << c.pcCase;
         EXPECT_EQ(blobs->count(), 0) << c.pcCase;
         EXPECT_EQ(app()->getKNestConnection(), nullptr) << c.pcCase;
     }
@@ -273,4 +275,33 @@ TEST_F(ToolRead, NothingToReadIntoEndsThroughTheFailedStateWithoutTouchingTheDoc
         EXPECT_TRUE(lines.has(QtCriticalMsg, "Assert failed")) << c.pcCase;
     }
     EXPECT_EQ(installer.created, 0);
+}
+
+// Each status report reads the tool again, whatever the machine's state. When such a read
+// fails after the checks have passed, the image may hold part of it: no document is handed
+// out to be stored, and the Read fails.
+TEST_F(ToolRead, AFailedReadAgainBeforeTheDocumentIsBuiltHandsNothingOut)
+{
+    storeTool(kType0A);
+    PlantedMemory::fixChecksums(memory);
+    dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, memory);
+    transfer = std::make_unique<ToolTransferRead>("T1", pty.slavePath(), QString());
+    log = std::make_unique<TransferSignalLog>(transfer.get());
+    blobs = std::make_unique<QSignalSpy>(transfer.get(), &ToolTransferRead::sg_toolBlobRead);
+    // Emitted on entering the transfer state, before the document is built.
+    QObject::connect(transfer.get(), &ToolTransferRead::sg_startTransferRead,
+                     [this]
+                     {
+                         // The configuration's second chunk fails this time.
+                         dock.failRequest(4, DEVICE_RW_ERROR);
+                         emit app()->sg_updateDeviceStatus(1);
+                     });
+    transfer->onRunTask();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log->count("sg_finalState") > 0; }, 10000))
+        << log->names.join(",").toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(blobs->count(), 0);
+    EXPECT_TRUE(log->names.contains("sg_transferError")) << log->names.join(",").toStdString();
+    EXPECT_FALSE(log->names.contains("sg_transferFinished"));
+    EXPECT_EQ(dock.region(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE).toHex(), memory.toHex());
 }

@@ -4,8 +4,10 @@
 #include "../widgets/MessageCapture.h"
 #include "../widgets/QtPrinters.h"
 #include "OvikUtils.h"
+#include "UnfinishedWrites.h"
 
 #include <QDate>
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -276,6 +278,9 @@ TEST_F(ToolTransferWriteTest, AWriteThatLandedElsewhereFailsTheVerification)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.pcName);
+        // The failed Write before left the tool listed as unfinished, which refuses a
+        // partial Write: each case starts from a tool no Write left so.
+        QFile::remove(UnfinishedWrites::filePath());
         dock = FakeDock();
         setFirmware(3);
         dock.setBootLoaderReply(QByteArray("\x00\x01\x02\x03\x05\xCC", 6));
@@ -292,6 +297,8 @@ TEST_F(ToolTransferWriteTest, AWriteThatLandedElsewhereFailsTheVerification)
         EXPECT_EQ(requests.last().kind, FakeDock::READ);
         const QStringList critical = capture.texts(QtCriticalMsg);
         EXPECT_TRUE(critical.filter("where").size() == 1) << critical.join("\n").toStdString();
+        // Bytes went to the tool: it stays listed.
+        EXPECT_TRUE(UnfinishedWrites::isListed("0a1b2c3d"));
     }
 }
 

@@ -389,7 +389,8 @@ TEST_F(TransferPage, AFailureShowsTheCauseItsTransferGave)
     ASSERT_TRUE(english.loaded());
     m_page->onToolSelected("T1");
     for (const char* sId : {ToolTransfer::kReasonUnreliableTool, ToolTransfer::kReasonConfigurationOnly,
-                            ToolTransfer::kReasonLastWriteUnfinished})
+                            ToolTransfer::kReasonLastWriteUnfinished, ToolTransfer::kReasonZoneCut,
+                            ToolTransfer::kReasonWholeWriteFirst, ToolTransfer::kReasonMarkNotStored})
     {
         SCOPED_TRACE(sId);
         ASSERT_FALSE(trShared(sId).startsWith("DCT_MOT_"));
@@ -885,4 +886,35 @@ TEST_F(TransferPageInWindow, WarningsReachTheMainWindowsMessageBarSignals)
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown[0][1].toInt(), 2);
     EXPECT_EQ(hidden.count(), 1);
+}
+
+// A Read that finds a block whose checksum fails: the strip shows which block, and what
+// the user can do, where it showed "corrupted", and the main window keeps it in its warning
+// line; nothing is handed on to be stored and the tool keeps its bytes.
+TEST_F(TransferPageDock, TheStripShowsWhichBlockFailedItsChecksum)
+{
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    answerDiscoveryWith(&TransferWidget::initRead);
+    QByteArray memory = PlantedMemory::generation3();
+    memory[0x69] = 0x0A;
+    PlantedMemory::fixChecksums(memory);
+    // The comment's last byte, after the checksums were made.
+    memory[0x754 + 0x20] = static_cast<char>(memory[0x754 + 0x20] ^ 0x01);
+    dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, memory);
+    const QString sStored = db()->getToolBlob("T1");
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
+    QSignalSpy warning(page.get(), &TransferWidget::sg_displayInfoWarning);
+    page->initRead();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+
+    const QString sText = trShared(ToolTransfer::kReasonChecksumZone);
+    EXPECT_FALSE(sText.startsWith("DCT_MOT_"));
+    EXPECT_EQ(label("lblWrongTool")->text(), sText);
+    ASSERT_EQ(warning.count(), 1);
+    EXPECT_EQ(warning.at(0).at(0).toString(), sText);
+    EXPECT_EQ(toolRead.count(), 0);
+    EXPECT_EQ(db()->getToolBlob("T1"), sStored);
+    EXPECT_EQ(dock.region(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE).toHex(), memory.toHex());
 }

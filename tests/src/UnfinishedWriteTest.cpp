@@ -3,6 +3,9 @@
 #include "UnfinishedWrites.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -123,14 +126,15 @@ TEST_F(UnfinishedWrite, AWriteKilledAfterTheConfigurationBlockIsNotReadBackAsDon
     EXPECT_EQ(back.Tool_comment_text, "written");
 }
 
-// A Write that ends, well or badly, takes its tool off the list once its outcome is out;
-// other tools' marks stay.
-TEST_F(UnfinishedWrite, AnEndedWriteLeavesNoMarkAndOthersStay)
+// A Write takes its tool off the list once its outcome is out when it ended well, or when
+// it failed before any block went to the tool; other tools' marks stay.
+TEST_F(UnfinishedWrite, AWriteThatEndsWellOrBeforeItsFirstBlockLeavesNoMark)
 {
     ASSERT_TRUE(UnfinishedWrites::begin("00F05000"));
     storeWrittenT1();
     ASSERT_NO_FATAL_FAILURE(writeMemory(dockedConfiguration()));
-    for (const QStringList& faults : {QStringList(), QStringList{"--fault", "busy:22"}})
+    // busy:10 stops the Write in its own reads of the tool.
+    for (const QStringList& faults : {QStringList(), QStringList{"--fault", "busy:10"}})
     {
         kNestLib::StackSettings settings = kNestLib::stackSettings();
         settings.transactionRetries = 2;
@@ -141,16 +145,240 @@ TEST_F(UnfinishedWrite, AnEndedWriteLeavesNoMarkAndOthersStay)
         transfer.setTransferType(TRANSFER_FULL, QVariant());
         QObject::connect(&transfer, &ToolTransferWrite::sg_transferFinished,
                          [&] { bListedAtOutcome = UnfinishedWrites::isListed("0a1b2c3d"); });
-        QObject::connect(&transfer, &ToolTransferWrite::sg_transferError,
-                         [&] { bListedAtOutcome = UnfinishedWrites::isListed("0a1b2c3d"); });
         const TransferOutcome outcome = run(&transfer, &ToolTransferWrite::sg_toolBlobUpdated);
         ASSERT_TRUE(outcome.bEnded) << outcome.text().toStdString();
         EXPECT_EQ(outcome.finished(), faults.isEmpty()) << outcome.text().toStdString();
         // Listed while the outcome is shown, off the list once the Write has ended.
-        EXPECT_TRUE(bListedAtOutcome) << faults.join(' ').toStdString();
+        EXPECT_EQ(bListedAtOutcome, faults.isEmpty()) << faults.join(' ').toStdString();
         EXPECT_FALSE(UnfinishedWrites::isListed("0a1b2c3d")) << faults.join(' ').toStdString();
         EXPECT_TRUE(UnfinishedWrites::isListed("00F05000"));
     }
+}
+
+namespace
+{
+
+// A Write that the tool stops taking once part of it went: how it ends, and how the next
+// Read of that tool ends.
+struct CutWrite
+{
+    const char* name;
+    const char* fault;       // the simulator's --fault argument
+    const char* writeReason; // the Write's failure reason
+    const char* readReason;  // the next Read's
+    const char* readEnd;     // the Read's end signal
+    bool bBlockLanded;       // the new configuration block is in the tool
+};
+
+void PrintTo(const CutWrite& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Boot requests of a Write (see the fault table of DockLinkFaultTest): 16 selects the
+// first chunk of the configuration block, 17 writes it, 22 selects the extended block, 26
+// writes the application zone's second chunk, which holds its checksum.
+const CutWrite kCutWrites[] = {
+    {"FirstChunkRefused", "busy:17", ToolTransfer::kReasonUnreliableTool, ToolTransfer::kReasonLastWriteUnfinished,
+     "sg_transferError", false},
+    {"ExtendedBlockRefused", "busy:22", ToolTransfer::kReasonConfigurationOnly,
+     ToolTransfer::kReasonLastWriteUnfinished, "sg_transferError", true},
+    {"ZoneCutBetweenItsChunks", "busy:26", ToolTransfer::kReasonZoneCut, ToolTransfer::kReasonChecksumZone,
+     "sg_toolConfigurationCorrupted", true},
+};
+
+class UnfinishedWriteCut : public UnfinishedWrite, public ::testing::WithParamInterface<CutWrite>
+{
+};
+
+} // namespace
+
+// The tool stops answering once part of a Write went: the Write fails with what the tool
+// now holds, the tool stays listed, and the next Read stores nothing and says why, until a
+// Write that ends well.
+TEST_P(UnfinishedWriteCut, TheMarkStaysAndTheNextReadStoresNothing)
+{
+    const CutWrite& c = GetParam();
+    ASSERT_TRUE(UnfinishedWrites::begin("00F05000"));
+    storeWrittenT1();
+    const QByteArray original = dockedConfiguration();
+    ASSERT_NO_FATAL_FAILURE(writeMemory(original));
+    kNestLib::StackSettings settings = kNestLib::stackSettings();
+    settings.transactionRetries = 2;
+    kNestLib::setStackSettings(settings);
+    ASSERT_NO_FATAL_FAILURE(restartDock({"--fault", c.fault}));
+
+    const TransferOutcome write = writeTool();
+    ASSERT_TRUE(write.bEnded) << write.text().toStdString();
+    EXPECT_TRUE(write.names.contains("sg_transferError")) << write.text().toStdString();
+    EXPECT_EQ(write.reasons, QStringList{c.writeReason});
+    EXPECT_TRUE(UnfinishedWrites::isListed("0a1b2c3d"));
+    EXPECT_TRUE(UnfinishedWrites::isListed("00F05000"));
+    const QByteArray memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    ASSERT_EQ(memory.size(), original.size());
+    // The configuration block: the new one (its checksum over the new bytes), or the old.
+    EXPECT_EQ(memory.left(0x80) != original.left(0x80), c.bBlockLanded);
+    EXPECT_TRUE(PlantedMemory::toolCfgChecksumHolds(memory));
+    if (std::string(c.fault) == "busy:26")
+    {
+        // The zone's first chunk (64 bytes) is the new one, with the comment; its second
+        // (12 bytes) keeps the old checksum.
+        EXPECT_EQ(memory.mid(0x754, 8), QByteArray("written\0", 8));
+        EXPECT_EQ(memory.mid(0x794, 12).toHex(), original.mid(0x794, 12).toHex());
+        EXPECT_FALSE(PlantedMemory::zoneChecksumHolds(memory));
+    }
+    else
+    {
+        EXPECT_EQ(memory.mid(0x754, 76).toHex(), original.mid(0x754, 76).toHex());
+    }
+
+    const QString sStored = db()->getToolBlob("T1");
+    ASSERT_NO_FATAL_FAILURE(restartDock());
+    const TransferOutcome read = readTool();
+    ASSERT_TRUE(read.bEnded);
+    EXPECT_TRUE(read.names.contains(c.readEnd)) << read.text().toStdString();
+    EXPECT_FALSE(read.finished());
+    EXPECT_TRUE(read.blobs.isEmpty());
+    EXPECT_EQ(read.reasons, QStringList{c.readReason});
+    EXPECT_EQ(db()->getToolBlob("T1"), sStored);
+    EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE), memory);
+    {
+        const EnglishTexts english;
+        ASSERT_TRUE(english.loaded());
+        for (const char* pcId : {c.writeReason, c.readReason})
+            EXPECT_FALSE(QCoreApplication::translate("QObject", pcId).startsWith("DCT_MOT_")) << pcId;
+    }
+
+    const TransferOutcome again = writeTool();
+    ASSERT_TRUE(again.finished()) << again.text().toStdString();
+    EXPECT_FALSE(UnfinishedWrites::isListed("0a1b2c3d"));
+    EXPECT_TRUE(UnfinishedWrites::isListed("00F05000"));
+    EXPECT_TRUE(readTool().finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Simulator, UnfinishedWriteCut, ::testing::ValuesIn(kCutWrites),
+                         [](const ::testing::TestParamInfo<CutWrite>& info) { return std::string(info.param.name); });
+
+// After a whole Write killed on its way (its mark left in the list as the program writes
+// it), Set comment, the sub-counter reset and the maintenance alert are refused before they
+// write anything and leave the mark; a whole Write that ends well takes it off, and a
+// partial Write then goes through.
+TEST_F(UnfinishedWrite, APartialWriteAfterAKilledWholeWriteIsRefusedAndLeavesTheMark)
+{
+    storeWrittenT1();
+    const QByteArray original = dockedConfiguration();
+    ASSERT_NO_FATAL_FAILURE(writeMemory(original));
+    ASSERT_NO_FATAL_FAILURE(restartDock());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(UnfinishedWrites::filePath()).absolutePath()));
+    const QByteArray marks = "serial=00F05000\nserial=0a1b2c3d\n";
+    {
+        QFile list(UnfinishedWrites::filePath());
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        ASSERT_EQ(list.write(marks), marks.size());
+    }
+    const QByteArray comment = QByteArray("partial").leftJustified(50, '\0');
+    const QVariantList alert{true, true, QDate(2031, 5, 6), true, 777};
+    const struct
+    {
+        Enum_TransferType eType;
+        QVariant value;
+    } partials[] = {
+        {TRANSFER_COMMENT, comment},
+        {TRANSFER_RESET_SUB_COUNTER, 7},
+        {TRANSFER_MAINTENANCE_ALERT, alert},
+    };
+    const QString sStored = db()->getToolBlob("T1");
+    auto writePartial = [this](Enum_TransferType eType, const QVariant& value)
+    {
+        ToolTransferWrite transfer("T1", sim->path(), QString());
+        transfer.setTransferType(eType, value);
+        return run(&transfer, &ToolTransferWrite::sg_toolBlobUpdated);
+    };
+    auto marksNow = []
+    {
+        QFile list(UnfinishedWrites::filePath());
+        return list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray();
+    };
+    for (const auto& partial : partials)
+    {
+        const TransferOutcome outcome = writePartial(partial.eType, partial.value);
+        ASSERT_TRUE(outcome.bEnded) << outcome.text().toStdString();
+        EXPECT_TRUE(outcome.names.contains("sg_transferError")) << outcome.text().toStdString();
+        EXPECT_TRUE(outcome.blobs.isEmpty());
+        EXPECT_EQ(outcome.reasons, QStringList{ToolTransfer::kReasonWholeWriteFirst}) << partial.eType;
+        EXPECT_EQ(marksNow(), marks) << partial.eType;
+        EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).toHex(), original.toHex()) << partial.eType;
+    }
+    {
+        const EnglishTexts english;
+        ASSERT_TRUE(english.loaded());
+        EXPECT_FALSE(QCoreApplication::translate("QObject", ToolTransfer::kReasonWholeWriteFirst)
+                         .startsWith("DCT_MOT_"));
+    }
+    // The Read still says that the last Write did not finish.
+    const TransferOutcome read = readTool();
+    EXPECT_EQ(read.reasons, QStringList{ToolTransfer::kReasonLastWriteUnfinished});
+    EXPECT_TRUE(read.blobs.isEmpty());
+    EXPECT_EQ(db()->getToolBlob("T1"), sStored);
+
+    ASSERT_TRUE(writeTool().finished());
+    EXPECT_EQ(marksNow(), QByteArray("serial=00F05000\n"));
+    const TransferOutcome comment2 = writePartial(TRANSFER_COMMENT, comment);
+    EXPECT_TRUE(comment2.finished()) << comment2.text().toStdString();
+    EXPECT_EQ(marksNow(), QByteArray("serial=00F05000\n"));
+    EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).mid(0x754, 8), QByteArray("partial\0", 8));
+}
+
+// A Write whose mark cannot be stored is refused before it writes anything: the data
+// folder cannot be made (a file stands in its place), or the list cannot be replaced (a
+// folder stands in its place), for a whole Write and for a partial one.
+TEST_F(UnfinishedWrite, AWriteWhoseMarkCannotBeStoredIsRefused)
+{
+    storeWrittenT1();
+    const QByteArray original = dockedConfiguration();
+    ASSERT_NO_FATAL_FAILURE(writeMemory(original));
+    ASSERT_NO_FATAL_FAILURE(restartDock());
+    const QString sList = UnfinishedWrites::filePath();
+    const QString sFolder = QFileInfo(sList).absolutePath();
+    const QString sStored = db()->getToolBlob("T1");
+    enum Blocker
+    {
+        FolderIsAFile,
+        ListIsAFolder
+    };
+    for (const Blocker eBlocker : {FolderIsAFile, ListIsAFolder})
+    {
+        QDir(sFolder).removeRecursively();
+        QFile::remove(sFolder);
+        if (eBlocker == FolderIsAFile)
+        {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(sFolder).absolutePath()));
+            QFile blocker(sFolder);
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+        else
+        {
+            ASSERT_TRUE(QDir().mkpath(sList));
+        }
+        for (const Enum_TransferType eType : {TRANSFER_FULL, TRANSFER_COMMENT})
+        {
+            ToolTransferWrite transfer("T1", sim->path(), QString());
+            transfer.setTransferType(eType, QByteArray("refused").leftJustified(50, '\0'));
+            const TransferOutcome outcome = run(&transfer, &ToolTransferWrite::sg_toolBlobUpdated);
+            ASSERT_TRUE(outcome.bEnded) << outcome.text().toStdString();
+            EXPECT_TRUE(outcome.names.contains("sg_transferError")) << outcome.text().toStdString();
+            EXPECT_FALSE(outcome.bConnectionLeft);
+            EXPECT_EQ(outcome.reasons, QStringList{ToolTransfer::kReasonMarkNotStored}) << eType;
+            EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).toHex(), original.toHex()) << eType;
+            EXPECT_EQ(db()->getToolBlob("T1"), sStored);
+        }
+        EXPECT_EQ(QFileInfo(sFolder).isFile(), eBlocker == FolderIsAFile);
+        EXPECT_EQ(QFileInfo(sList).isDir(), eBlocker != FolderIsAFile);
+    }
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    EXPECT_FALSE(
+        QCoreApplication::translate("QObject", ToolTransfer::kReasonMarkNotStored).startsWith("DCT_MOT_"));
 }
 
 // The child's side of the first case: the Write of T1, on waits long enough that only
