@@ -460,10 +460,10 @@ TEST_F(OvikToolMaintenanceWidgetTest, NextDateFieldTellsItsRuleOnFocus)
     QApplication::setActiveWindow(page);
     child<QDateEdit>("dEdtToolNextMaintenanceDate")->setFocus();
     child<QPushButton>("btnSetAlertTrigger")->setFocus();
-    ASSERT_GE(info.count(), 1);
+    ASSERT_EQ(info.count(), 1);
     EXPECT_EQ(info.at(0).at(0).toString(), "DCT_MOT_DATE_SUPERIOR_OR_EQUALS_TODAY");
     EXPECT_EQ(info.at(0).at(1).toInt(), 1);
-    EXPECT_GE(hide.count(), 1);
+    EXPECT_EQ(hide.count(), 1);
 }
 } // namespace
 

@@ -525,8 +525,9 @@ TEST_F(ToolPageTest, FieldEntersAndLeavesReachTheMainWindow)
     edit->setFocus();
     child("spBxRunReverseAngle")->setFocus();
 
-    EXPECT_GE(shown.count(), 1);
-    EXPECT_GE(hidden.count(), 1);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), QString("speed"));
+    EXPECT_EQ(hidden.count(), 1);
 }
 
 TEST_F(ToolPageTest, LanguageChangeRestoresTheTexts)

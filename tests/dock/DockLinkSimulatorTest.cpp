@@ -202,7 +202,7 @@ protected:
         // The event loop runs again at once.
         bool bRan = false;
         QTimer::singleShot(0, [&] { bRan = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return bRan; }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bRan; }, kGenerousMs));
     }
 
     QString m_memory;

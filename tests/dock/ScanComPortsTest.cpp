@@ -122,6 +122,8 @@ TEST_F(DockPorts, PollingThreadDeliversQueuedToTheGuiThread)
 TEST_F(DockPorts, DestructionDuringThePauseEndsTheThreadWithoutAScan)
 {
     plug({m_first.slavePath()});
+    // A pause no stall of the machine outlasts: only the destruction can end it.
+    ScanComPorts::setPollPeriod(600000);
     auto scanner = std::make_unique<ScanComPorts>();
     QSignalSpy sent(scanner.get(), &ScanComPorts::sg_newComPortList);
     scanner->start(QThread::InheritPriority);

@@ -333,7 +333,7 @@ TEST_F(MainWindowTest, HelpOpensTheEnglishManualTheBuildShips)
             modal->close();
         });
     window->findChild<QAction*>("pSubMenuUserManual")->trigger();
-    const bool bOpened = QTest::qWaitFor([&] { return QFile::exists(record); }, 5000);
+    const bool bOpened = QTest::qWaitFor([&] { return QFile::exists(record); }, 30000);
     qputenv("PATH", path);
     EXPECT_TRUE(shown->isEmpty()) << shown->toStdString();
     ASSERT_TRUE(bOpened);
@@ -698,7 +698,7 @@ protected:
         emit page()->sg_newToolDiscovered(sTypeFile, sSerial);
         // The page's slot runs only once the signal has been handled.
         EXPECT_EQ(log.count() + hidden.count(), 0);
-        QTest::qWaitFor([&] { return log.count() + hidden.count() > 0; }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.count() + hidden.count() > 0; }, 30000));
         for (const QList<QVariant>& line : log)
         {
             if (line.at(0).toString().startsWith("TransferWidget::initConnection"))

@@ -231,11 +231,18 @@ TEST_F(DockConnection, EndReturnsAtOnceAndTellsWhenTheConnectionHasEndedOrWasGiv
         { return new StuckConnection(pApp, portName, port); });
     QSignalSpy status(app(), &OVikConfigApp::sg_updateDeviceStatus);
     QSignalSpy ended(app(), &OVikConfigApp::sg_kNestConnectionEnded);
+    // Whether the connection was already gone when its end was told: it is once its
+    // thread's end was noticed, not yet when it was given up (it goes later).
+    QList<bool> goneAtEnd;
+    QPointer<CKNestConnection> pConnection;
+    QObject receiver;
+    QObject::connect(app(), &OVikConfigApp::sg_kNestConnectionEnded, &receiver,
+                     [&] { goneAtEnd << pConnection.isNull(); });
     for (const bool bStuck : {false, true})
     {
         // A released connection is given all the time a loaded machine may need to end.
         OVikConfigApp::setKNestStopTimeout(bStuck ? 300 : 10000);
-        QPointer<CKNestConnection> pConnection = openConnection("ttyDock0");
+        pConnection = openConnection("ttyDock0");
         ASSERT_FALSE(pConnection.isNull());
         MessageCapture capture;
         app()->endKNestConnection();
@@ -249,9 +256,15 @@ TEST_F(DockConnection, EndReturnsAtOnceAndTellsWhenTheConnectionHasEndedOrWasGiv
             static_cast<StuckConnection*>(pConnection.data())->release.release();
         }
         ended.clear();
+        goneAtEnd.clear();
         ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }, 10000)) << bStuck;
         EXPECT_FALSE(app()->isKNestConnectionEnding());
-        EXPECT_EQ(capture.texts(QtCriticalMsg).filter("did not end within 300 ms").size(), bStuck ? 1 : 0);
+        EXPECT_EQ(goneAtEnd, QList<bool>{!bStuck});
+        const QStringList givenUp = capture.texts(QtCriticalMsg).filter("did not end within");
+        EXPECT_EQ(givenUp, bStuck ? QStringList{"OVikConfigApp::endKNestConnection() : the dock connection did not "
+                                                "end within 300 ms"}
+                                  : QStringList{})
+            << bStuck;
         if (bStuck)
         {
             // Given up, it goes once its thread ends.

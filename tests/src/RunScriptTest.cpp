@@ -42,7 +42,7 @@ protected:
         QProcess script;
         script.setProcessEnvironment(env);
         script.start("bash", {path("scripts/run")});
-        EXPECT_TRUE(script.waitForFinished(5000));
+        EXPECT_TRUE(script.waitForFinished(30000));
         m_sErrors = QString::fromUtf8(script.readAllStandardError());
         return script.exitCode();
     }

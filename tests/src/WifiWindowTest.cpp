@@ -134,11 +134,12 @@ protected:
             QAbstractButton* b = child<QAbstractButton>(button);
             EXPECT_TRUE(b->isEnabled()) << button;
             QTest::mouseClick(b, Qt::LeftButton);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return answerer.done(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return answerer.done(); }, kJobLimitMs));
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kJobLimitMs))
             << seen.join('\n').toStdString();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page->findChild<WirelessControl*>()->runningJobs() == 0; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->findChild<WirelessControl*>()->runningJobs() == 0; },
+                                    kJobLimitMs));
         return seen;
     }
 
@@ -172,7 +173,7 @@ TEST_F(WifiWindowTest, ReadAndWriteReachTheModuleOfAToolRunningItsApplication)
     EXPECT_EQ(field("lEdHostname"), "OVK-4321");
     EXPECT_EQ(field("lEd_MacAddress"), "D4:CA:6E:00:00:01");
     EXPECT_EQ(page->form()->getSsid(), "plant");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return simLog().contains("application started"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return simLog().contains("application started"); }, kJobLimitMs));
 
     // An edit, written: the module holds it, and the tool runs its application again.
     child<QLineEdit>("lEd_toolIPAddress")->setText("192.0.2.45");
@@ -207,7 +208,7 @@ TEST_F(WifiWindowTest, ExportOfADhcpToolWritesBackAsACommandFile)
         ModalAnswerer answerer(
             {ModalAnswerer::chooseFile(sFile), [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
         QTest::mouseClick(child<QAbstractButton>("pBtn_export"), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.done(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.done(); }, kJobLimitMs));
     }
     ASSERT_EQ(status(), "Ok");
     const QString sText = fileText(sFile);

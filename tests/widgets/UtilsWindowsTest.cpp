@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace
 {
 // The application's default settings store, in a temporary folder.
@@ -260,11 +262,16 @@ TEST(UtilsProcesses, KillProcessEndsProcessesOfThatExactNameOnly)
     Utils::killProcess(name);
     EXPECT_TRUE(endsWithin(target, 10000));
     EXPECT_EQ(target.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(target.exitCode(), SIGKILL);
     EXPECT_EQ(other.state(), QProcess::Running);
     EXPECT_EQ(capture.texts(QtDebugMsg).value(1), "Utils::killProcess() pkill -KILL -x -- " + name);
 
-    other.kill();
+    // The look-alike ends by this signal: one sent it by either call would have ended it
+    // first, however late its end is seen here.
+    other.terminate();
     EXPECT_TRUE(endsWithin(other, 10000));
+    EXPECT_EQ(other.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(other.exitCode(), SIGTERM);
 }
 
 TEST(UtilsProcesses, WatchDogStartsTheProgramWithItsTwoArguments)

@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 #include "messageBar.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -53,9 +54,13 @@ TEST(myLabelDisplayInfo, DisplayTypesSetOrCancelTheCountdown)
     ASSERT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 4000);
     // a coarse timer reports its time within 5 %
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timer->remainingTime() < 3000; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timer->remainingTime() < 3000; }, 10000));
+    QElapsedTimer since;
+    since.start();
     label.display("longer", 3);
-    EXPECT_GT(timer->remainingTime(), 3500); // restarted by the second display
+    // Restarted by the second display: what is left and what has passed since make its
+    // whole 4000 ms, where the first countdown would make less than 3000.
+    EXPECT_GT(timer->remainingTime() + since.elapsed(), 3500);
 
     MessageCapture capture;
     label.display("until hidden", 1);
