@@ -473,10 +473,19 @@ void CKNestConnection::SetProductionMode(bool bProductionMode)
 
 void CKNestConnection::handleYarvDeviceStatus(int iStatus)
 {
+    if (iStatus == Enum_DEVICE_STATE_TOOL_CONNECT)
+    {
+        m_bRestartSearching = false;
+    }
     if (m_bProductionMode || iStatus != Enum_DEVICE_STATE_TOOL_CONNECT)
     {
         setWaitingDeviceStatus(false);
-        if (iStatus == Enum_DEVICE_STATE_TOOL_DISCONNECT)
+        if (iStatus == Enum_DEVICE_STATE_TOOL_DISCONNECT && m_bRestartSearching)
+        {
+            qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                               << "- disconnect of the connection a restart replaced: nothing to unregister";
+        }
+        else if (iStatus == Enum_DEVICE_STATE_TOOL_DISCONNECT)
         {
             qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO)
                                << "- tool has been disconnected => unregister connection";
@@ -537,6 +546,7 @@ void CKNestConnection::restartKnestConnection(int iDelayMs)
     m_sEEPROMRelease.clear();
     m_bToolParametersRead = false;
     CKNestLib* pLib = m_pKNestLib;
+    m_bRestartSearching = isRunning();
     if (isRunning() && pLib != nullptr && pLib->isConnected())
     {
         qDebug() << "CKNestConnection::restartKnestConnection() - already running and connected";
@@ -547,6 +557,9 @@ void CKNestConnection::restartKnestConnection(int iDelayMs)
     {
         qDebug() << "CKNestConnection::restartKnestConnection() - already running and not connected";
         m_bRestartPending = false;
+        // A connection whose tool was lost may still be registered (its disconnect report
+        // on the way): it ends before the new one registers.
+        UnregisterConnection(false);
         ConnectSignal();
         QTimer::singleShot(iDelayMs, this, &CKNestConnection::RegisterConnection);
     }

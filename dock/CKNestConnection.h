@@ -325,6 +325,10 @@ private:
     bool m_bProductionMode;
     Enum_DeviceType m_eDeviceType;
     bool m_bRestartPending = false;
+    // From a restart of the running link until the tool is found again: a disconnect
+    // reported meanwhile is the end of the connection the restart replaced (its reports
+    // can come late), never of the new one, and unregisters nothing.
+    bool m_bRestartSearching = false;
     int m_iCheckConnectionCount = 0;
     bool m_bWaitingDeviceStatus = false;
     bool m_bReferenceTablesMissing = false;

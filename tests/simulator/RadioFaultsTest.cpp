@@ -58,14 +58,20 @@ TEST(RadioFaults, MuteFromTheStartLeavesTheSequenceUnansweredToo)
 
 TEST(RadioFaults, DelayHoldsTheAnswer)
 {
+    {
+        // The struck command's answer comes no earlier than its delay.
+        SimHarness sim;
+        ASSERT_TRUE(odinInCommandMode(sim, {"at-delay:1000@2"}));
+        EXPECT_EQ("\r\nOK\r\n", at(sim, "AT\r\n"));
+        const auto begin = std::chrono::steady_clock::now();
+        EXPECT_EQ("\r\n7.2.0-19\r\n\r\nOK\r\n", at(sim, "AT+CGMR\r\n"));
+        EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(1000));
+    }
+    // Only the struck one is held: with its delay far past the whole wait for an answer,
+    // the command before it is answered within that wait.
     SimHarness sim;
-    ASSERT_TRUE(odinInCommandMode(sim, {"at-delay:1000@2"}));
-    auto begin = std::chrono::steady_clock::now();
+    ASSERT_TRUE(odinInCommandMode(sim, {"at-delay:600000@2"}));
     EXPECT_EQ("\r\nOK\r\n", at(sim, "AT\r\n"));
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(1000));
-    begin = std::chrono::steady_clock::now();
-    EXPECT_EQ("\r\n7.2.0-19\r\n\r\nOK\r\n", at(sim, "AT+CGMR\r\n"));
-    EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(1000));
 }
 
 TEST(RadioFaults, SplitAnswerComesInTwoReads)

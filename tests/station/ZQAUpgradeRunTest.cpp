@@ -2,6 +2,8 @@
 
 #include "../dock/DockLogCapture.h"
 #include "CKNestConnection.h"
+#include "CKNestLib.h"
+#include "Enum_DeviceStatusType.h"
 #include "MarkUpPSBuffer.h"
 #include "ToolParameters.h"
 
@@ -12,6 +14,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <iostream>
 
 using upgraderun::UpgradeRunTest;
@@ -304,8 +307,12 @@ TEST_F(UpgradeRunTest, AFailingBankIsRedoneFromItsEraseThreeTimes)
     EXPECT_EQ(m_iErrors, 1);
     EXPECT_EQ(m_sError, "DCT_MOT_TOOL_TO_PROGRAM_AGAIN");
     EXPECT_EQ(statuses(), (QList<int>{1, 2, 3, 4, 3, 4, 3, 4, 3, 4}));
-    // Every load that failed had erased main bank 1 first.
-    EXPECT_GE(simLog().count("bank 1 erased"), 4);
+    // Every load that failed had erased main bank 1 first: four times its erase image and
+    // its program image, each erasing the bank (a resend of a boot command, its counter
+    // repeated, is carried out again).
+    const QString sLog = simLog();
+    EXPECT_GE(sLog.count("bank 1 erased"), 8);
+    EXPECT_LE(sLog.count("bank 1 erased"), 8 + sLog.count("with the repeated counter"));
     EXPECT_EQ(machine.retryCount(), 3);
     EXPECT_TRUE(machine.errorReported());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !machine.isRunning(); }, kGenerousMs));
@@ -376,7 +383,12 @@ TEST_F(UpgradeRunTest, ProcessErrorAtTheDisplayBoardsReturnResumesThere)
     EXPECT_EQ(seen, (QList<int>{16, 10, 16}));
     // Nothing was programmed again: the resume went to the display board's step only.
     EXPECT_FALSE(simLog().contains("erased"));
-    EXPECT_GE(simLog().count("display board: application started"), iStartedBefore);
+    // The display board went to its application once (a resend of a boot command, its
+    // counter repeated, is carried out again).
+    const QString sLog = simLog();
+    const int iStarted = sLog.count("display board: application started") - iStartedBefore;
+    EXPECT_GE(iStarted, 1);
+    EXPECT_LE(iStarted, 1 + sLog.count("with the repeated counter"));
 }
 
 // A resume whose tool has fallen silent ends, bounded, with a failure and its text.
@@ -453,12 +465,16 @@ TEST_P(UpgradeRunBankCheck, AttemptsThreeTimesOrSkipsAnOldBootLoader)
     ASSERT_TRUE(
         QMetaObject::invokeMethod(&machine, "checkBank", Qt::DirectConnection, Q_RETURN_ARG(int, iResult)));
     EXPECT_EQ(iResult == 0, c.bPasses) << iResult;
-    const int iRefusals = simLog().count("boot command FD refused");
+    const QString sLog = simLog();
+    const int iRefusals = sLog.count("boot command FD refused");
+    // A resend of an attempt (its counter repeated) is carried out, and refused, again.
+    const int iResends = sLog.count(QRegularExpression("boot request FD with the repeated counter [0-9A-F]+ "
+                                                       "carried out again"));
     if (!c.bAsked)
         EXPECT_EQ(iRefusals, 0);
     else if (!c.bPasses)
-        // Each attempt is refused; a resend of one is refused again.
-        EXPECT_GE(iRefusals, 3);
+        // Three attempts, each refused.
+        EXPECT_EQ(iRefusals - iResends, 3) << iRefusals << " refusals, " << iResends << " resends";
     else
         EXPECT_EQ(iRefusals, 0);
     EXPECT_EQ(machine.pendingSteps(), 0);
@@ -524,10 +540,49 @@ TEST_F(UpgradeRunTest, AStopStopsThePendingSteps)
     machine.stopRun();
     EXPECT_EQ(machine.pendingSteps(), 0);
     const int iSeen = statuses.count();
-    // Longer than the restart's own delay.
-    QTest::qWait(800);
-    EXPECT_EQ(statuses.count(), iSeen);
+    // A timer of this thread started now, longer than the restart's own delay, fires after
+    // the restart would have: nothing came by then.
+    int iSeenThen = -1;
+    QTimer::singleShot(800, Qt::PreciseTimer, &machine, [&] { iSeenThen = statuses.count(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iSeenThen >= 0; }, kGenerousMs));
+    EXPECT_EQ(iSeenThen, iSeen);
     EXPECT_FALSE(machine.isRunning());
+}
+
+// The run's restart of the dock link while the tool is connected, and a disconnect report
+// of the connection it replaced that comes only once the restart has registered anew (the
+// tool silent meanwhile, so it cannot be found before): the report undoes nothing, and the
+// tool is found again once it speaks.
+TEST_F(UpgradeRunTest, ALateDisconnectReportDoesNotUndoARestart)
+{
+    ASSERT_NO_FATAL_FAILURE(startTool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_connection->IsConnected(); }, kGenerousMs));
+    CKNestLib* pLib = m_pLib;
+    ASSERT_NE(pLib, nullptr);
+    // The dock link's device statuses (the fixture's own spy holds the run's).
+    const QSignalSpy& deviceStatuses = *dockreq::DockRequestSimTest::m_statuses;
+    const int iConnectsBefore = static_cast<int>(
+        std::count_if(deviceStatuses.begin(), deviceStatuses.end(),
+                      [](const QList<QVariant>& signal) { return signal.at(0).toInt() == 1; }));
+    freeze();
+    bool bLateReportThrough = false;
+    QObject scope;
+    QObject::connect(m_connection.get(), &CKNestConnection::sig_registerConnection, &scope,
+                     [&]
+                     {
+                         if (bLateReportThrough)
+                             return;
+                         pLib->reportYarvDeviceStatus(Enum_DEVICE_STATE_TOOL_DISCONNECT, std::string());
+                         // Queued after the report: run once the connection has handled it.
+                         QMetaObject::invokeMethod(
+                             m_connection.get(), [&] { bLateReportThrough = true; }, Qt::QueuedConnection);
+                     });
+    m_connection->UnregisterConnection(false);
+    m_connection->restartKnestConnection(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bLateReportThrough; }, kGenerousMs));
+    thaw();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_connection->IsConnected(); }, kGenerousMs));
+    EXPECT_TRUE(waitStatusCount(1, iConnectsBefore + 1));
 }
 
 namespace upgraderuntest

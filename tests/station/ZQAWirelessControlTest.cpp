@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QSocketNotifier>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -346,7 +347,11 @@ TEST_F(ZQAWirelessRoad, MissingParameterFileEndsAtOnce)
     EXPECT_TRUE(progress.isEmpty());
     m_errors.clear();
     ASSERT_TRUE(run([&] { m_control->WifiFactoryReset(); }));
-    EXPECT_FALSE(m_errors.join("|").contains("not found")) << m_errors.join("|").toStdString();
+    EXPECT_TRUE(m_result);
+    // A stalled machine can make the control start its connection sequence again, which
+    // it reports; nothing else is reported.
+    for (const QString& error : m_errors)
+        EXPECT_EQ(error, "DCT_MOT_CANT_ACCESS_TO_WIFI_MODULE") << m_errors.join("|").toStdString();
 }
 
 TEST_F(ZQAWirelessRoad, CertificatesAreListedRemovedAndUploaded)
@@ -520,11 +525,17 @@ protected:
         m_module.answer("AT*ADRDRP=0\r", "\r\nOK\r\n");
     }
 
-    // Processes events for a span well past the old fixed wait of a step (60 ms here);
-    // true when `sent` went out meanwhile.
-    bool sentWithin(const QByteArray& sent, int ms = 600)
+    // Whether `sent` had gone out, or waited in the port to go out, when a timer of this
+    // thread started now fires, ten times the old fixed wait of a step (60 ms here) later:
+    // a step that went on after its fixed wait (its timer started before this one) had
+    // written it by then, however slow the machine.
+    bool sentBeforeTheOldWaitEnded(const QByteArray& sent)
     {
-        return waitFor([&] { return m_module.received().contains(sent); }, ms);
+        int iSent = -1;
+        QTimer::singleShot(600, Qt::PreciseTimer, m_port.get(),
+                           [&] { iSent = m_module.received().contains(sent) || m_port->bytesToWrite() > 0; });
+        EXPECT_TRUE(waitFor([&] { return iSent >= 0; }));
+        return iSent == 1;
     }
 
     ZQAScriptedModule m_module;
@@ -605,8 +616,8 @@ TEST_F(ZQAScriptedRoad, ModuleErrorEndsTheWriteWithItsLabel)
 
 TEST_F(ZQAScriptedRoad, GarbageAndMissingAnswersFailTheRead)
 {
-    // The address answer and the refusal come at once; the others never end.
-    m_waits->answerTimeOutMs = 1000;
+    // The address answer and the refusal come at once; the others never end. Every answer
+    // that comes has the whole bound (3 s), also on a stalled machine.
     m_module.answer("AT*ANIP?\r\n", QByteArray("\x80\xfe\r\nOK", 6));
     m_module.answer("AT*AGSSID?\r\n", "\r\nERROR\r\n");
     m_module.answer("AT*AILVI?\r\n", "\r\n*AILVI:\"connectBlue\"\r\n");
@@ -618,7 +629,7 @@ TEST_F(ZQAScriptedRoad, GarbageAndMissingAnswersFailTheRead)
     EXPECT_FALSE(m_values.contains(0));
     EXPECT_FALSE(m_values.contains(3));
     EXPECT_EQ(QStringList{"AT read error: *AGSSID"}, m_errors);
-    EXPECT_EQ(2, m_log.count("no complete answer within 1000 ms")) << m_log.join("\n").toStdString();
+    EXPECT_EQ(2, m_log.count("no complete answer within 3000 ms")) << m_log.join("\n").toStdString();
 }
 
 // An answer later than the step's old fixed wait, within the bound, is the answer to its
@@ -631,7 +642,7 @@ TEST_F(ZQAScriptedRoad, LateReadAnswerCountsForItsOwnRequest)
     startScripted();
     m_control->WifiReadParam();
     ASSERT_TRUE(waitFor([&] { return m_module.heldCount() == 1; }));
-    EXPECT_FALSE(sentWithin("AT*ANIP?")) << m_log.join("\n").toStdString();
+    EXPECT_FALSE(sentBeforeTheOldWaitEnded("AT*ANIP?")) << m_log.join("\n").toStdString();
     m_module.release();
     ASSERT_TRUE(waitFor([&] { return m_done == 1; }));
     EXPECT_EQ("1", m_values.value(24));
@@ -657,7 +668,7 @@ TEST_F(ZQAScriptedRoad, LateWriteAnswerIsNeitherRepeatedNorTakenForTheNext)
     values[16] = "4545,1";
     m_control->WifiWriteParam(values);
     ASSERT_TRUE(waitFor([&] { return m_module.heldCount() == 1; }));
-    EXPECT_FALSE(sentWithin("AT*AGSSID?"));
+    EXPECT_FALSE(sentBeforeTheOldWaitEnded("AT*AGSSID?"));
     m_module.release();
     ASSERT_TRUE(waitFor([&] { return m_done == 1; }));
     EXPECT_TRUE(m_result) << m_errors.join("|").toStdString();
@@ -672,7 +683,9 @@ TEST_F(ZQAScriptedRoad, LateWriteAnswerIsNeitherRepeatedNorTakenForTheNext)
 // after it is written and nothing counts as done.
 TEST_F(ZQAScriptedRoad, WriteWithoutFinalLineFailsWithItsTimeOut)
 {
-    m_waits->answerTimeOutMs = 300;
+    // The write's wait is tried again until its repeats are used up, each for the whole
+    // bound: the bound is twice the old one, the answers before it still come at once.
+    m_waits->answerTimeOutMs = 600;
     // The value line comes, the final line never does.
     m_module.answer("AT*AGSSID=0,\"Shop\",1\r", "\r\n*AGSSID:0");
     startScripted();
@@ -682,7 +695,7 @@ TEST_F(ZQAScriptedRoad, WriteWithoutFinalLineFailsWithItsTimeOut)
     ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
     EXPECT_FALSE(m_result);
     EXPECT_EQ(QStringList{"Write parameters timeout: *AGSSID = 0,\"Shop\""}, m_errors);
-    EXPECT_TRUE(m_log.contains("no complete answer within 300 ms"));
+    EXPECT_TRUE(m_log.contains("no complete answer within 600 ms"));
     EXPECT_FALSE(m_module.received().contains("AT*AGSSID?"));
     EXPECT_FALSE(m_module.received().contains("AMTL"));
 }

@@ -434,7 +434,7 @@ TEST_F(ZqaWirelessPage, EndOfAnOperationShowsItsOutcome)
     EXPECT_EQ(stopped.size(), 1);
     QProgressBar* bar = child<QProgressBar>("progressBar");
     EXPECT_EQ(bar->value(), 1);
-    EXPECT_TRUE(waitFor([&] { return bar->value() == 50; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return bar->value() == 50; }));
     page->DisableWidgets();
     EXPECT_FALSE(page->isEnabled());
     page->SetWidgetEnabled();

@@ -28,10 +28,10 @@ protected:
     {
         ASSERT_EQ(::write(pty.masterFd(), bytes.constData(), size_t(bytes.size())), bytes.size());
     }
-    // Events for a span well past a fixed wait of old (100 ms): false when the wait settled.
-    bool stillWaitingAfter(int ms = 500)
+    // Events until the port holds `count` bytes the wait has not taken.
+    bool portHolds(qint64 count)
     {
-        return !waitUntil([this] { return !answer.isWaiting(); }, ms);
+        return waitUntil([&] { return port.bytesAvailable() >= count; });
     }
 
     PseudoTerminal pty;
@@ -45,9 +45,11 @@ TEST_F(AnswerCollectorTest, LateAnswerCountsForItsRequestAndTheNextGetsItsOwn)
     QSignalSpy settled(&answer, &AnswerCollector::settled);
     answer.drop();
     answer.await(20000, &AnswerCollector::hasFinalResult);
-    // The value line first, its final line late.
+    // The value line first, its final line late: what came is taken, and the wait goes on.
     moduleSends("\r\n+UMLA:1,D4CA6E000001\r\n");
-    EXPECT_TRUE(stillWaitingAfter());
+    ASSERT_TRUE(waitUntil([&] { return answer.bytes() == "\r\n+UMLA:1,D4CA6E000001\r\n"; }));
+    EXPECT_TRUE(answer.isWaiting());
+    EXPECT_TRUE(settled.isEmpty());
     moduleSends("\r\nOK\r\n");
     ASSERT_TRUE(waitUntil([&] { return settled.size() == 1; }));
     EXPECT_TRUE(settled.at(0).at(0).toBool());
@@ -56,10 +58,13 @@ TEST_F(AnswerCollectorTest, LateAnswerCountsForItsRequestAndTheNextGetsItsOwn)
 
     // Left-overs of the first request, then the next request's own answer.
     moduleSends("\r\nOK\r\n");
-    ASSERT_TRUE(waitUntil([&] { return port.bytesAvailable() > 0; }));
+    ASSERT_TRUE(portHolds(6));
     answer.drop();
     answer.await(20000, &AnswerCollector::hasFinalResult);
-    EXPECT_TRUE(stillWaitingAfter(200));
+    // The left-overs went with the drop: nothing settles the new wait.
+    EXPECT_TRUE(answer.isWaiting());
+    EXPECT_TRUE(answer.bytes().isEmpty());
+    EXPECT_EQ(settled.size(), 1);
     moduleSends("\r\nERROR\r\n");
     ASSERT_TRUE(waitUntil([&] { return settled.size() == 2; }));
     EXPECT_TRUE(answer.isComplete());
@@ -70,14 +75,19 @@ TEST_F(AnswerCollectorTest, NoFinalLineWithinTheBoundEndsIncompleteWithWhatCame)
 {
     QSignalSpy settled(&answer, &AnswerCollector::settled);
     answer.drop();
-    answer.await(300, &AnswerCollector::hasFinalResult);
+    // The part of an answer is on the line before the bound can pass, however slow the
+    // machine: what reached the port by then counts.
     moduleSends("\r\n+UMLA:1,D4CA");
+    answer.await(300, &AnswerCollector::hasFinalResult);
     ASSERT_TRUE(waitUntil([&] { return settled.size() == 1; }));
     EXPECT_FALSE(settled.at(0).at(0).toBool());
     EXPECT_FALSE(answer.isComplete());
     EXPECT_EQ(answer.bytes(), QByteArray("\r\n+UMLA:1,D4CA"));
-    // A final line after the bound counts for nothing: the wait is over.
+    // A final line after the bound counts for nothing: the wait is over, and the line is
+    // left on the port.
     moduleSends("\r\nOK\r\n");
-    EXPECT_FALSE(waitUntil([&] { return settled.size() > 1; }, 300));
+    ASSERT_TRUE(portHolds(6));
+    EXPECT_EQ(settled.size(), 1);
     EXPECT_FALSE(answer.isComplete());
+    EXPECT_EQ(answer.bytes(), QByteArray("\r\n+UMLA:1,D4CA"));
 }

@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
 namespace
 {
 class BoardWifiTest : public ::testing::Test, public BoardFixture
@@ -29,15 +33,33 @@ Wifi_config_data passPhraseRecord()
 
 TEST(FactoryWifi, FirstModuleTypeServesTheProcess)
 {
-    EXPECT_EQ(FactoryWifi::getWifiCardInstance(NO_CARD), nullptr);
-    BoardWifi* odin = FactoryWifi::getWifiCardInstance(ODIN);
-    ASSERT_NE(odin, nullptr);
-    EXPECT_EQ(odin->getWifiCardType(), ODIN);
-    EXPECT_EQ(FactoryWifi::getWifiCardInstance(CONNECTBLUE), odin);
+    // Which type comes first is a matter of the whole process: a fresh one asks here,
+    // whatever other cases this process ran before.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool bNoCardKeepsNothing = FactoryWifi::getWifiCardInstance(NO_CARD) == nullptr;
+            BoardWifi* first = FactoryWifi::getWifiCardInstance(CONNECTBLUE);
+            const bool bFirstType = first != nullptr && first->getWifiCardType() == CONNECTBLUE;
+            const bool bKept = FactoryWifi::getWifiCardInstance(ODIN) == first &&
+                               FactoryWifi::getWifiCardInstance(CONNECTBLUE) == first;
+            std::fprintf(stderr, "no card keeps nothing %d, first type %d, kept %d\n", bNoCardKeepsNothing,
+                         bFirstType, bKept);
+            std::exit(bNoCardKeepsNothing && bFirstType && bKept ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "no card keeps nothing 1, first type 1, kept 1");
+    // In this process: one object for every type, whichever came first.
+    BoardWifi* kept = FactoryWifi::getWifiCardInstance(ODIN);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(FactoryWifi::getWifiCardInstance(CONNECTBLUE), kept);
+    EXPECT_EQ(FactoryWifi::getWifiCardInstance(ODIN), kept);
     FactoryWifi factory;
     EXPECT_EQ(factory.getWifiCard(NO_CARD), nullptr);
     std::unique_ptr<BoardWifi> own(factory.getWifiCard(CONNECTBLUE));
     EXPECT_EQ(own->getWifiCardType(), CONNECTBLUE);
+    EXPECT_NE(own.get(), kept);
+    std::unique_ptr<BoardWifi> odin(factory.getWifiCard(ODIN));
+    EXPECT_EQ(odin->getWifiCardType(), ODIN);
 }
 
 TEST_F(BoardWifiTest, LabelsAndNames)

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTest>
@@ -172,6 +173,63 @@ INSTANTIATE_TEST_SUITE_P(Module, WifiPageModuleFault, ::testing::ValuesIn(kModul
                              return name;
                          });
 
+namespace
+{
+// The bound of the jobs' wait for a module's answer, live.
+constexpr int kAnswerBoundMs = 7000;
+
+// The third AT command answered late, at a share of the bound, the jobs' waits at a scale;
+// whether the job asks again (its fourth command the same as its third).
+struct LateAnswer
+{
+    const char* name;
+    double scale;
+    double share;
+    bool bAskedAgain;
+};
+
+class WifiPageLateAnswer : public WifiPageOnSimulatorTest, public ::testing::WithParamInterface<LateAnswer>
+{
+protected:
+    void TearDown() override
+    {
+        FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobTimeScale);
+        WifiPageOnSimulatorTest::TearDown();
+    }
+    // The text of the module's n-th AT command, as its log gives it.
+    QString command(int n) const
+    {
+        const QRegularExpression line(QString("radio: AT command %1: ([^\n]*)").arg(n));
+        return line.match(sim.log()).captured(1);
+    }
+};
+} // namespace
+
+// An answer inside the bound is taken, one beyond it is asked for again: the case ends as
+// soon as the module has the job's next command, which tells which it was. The jobs' other
+// waits are scaled down with the bound, and each side keeps about two seconds of room: the
+// answer inside comes that much before the bound, and after a bound of 1000 ms; the one
+// beyond comes that much after the bound, and before a bound of 15000 ms.
+TEST_P(WifiPageLateAnswer, TheBoundDecidesWhetherTheCommandIsAskedAgain)
+{
+    const LateAnswer& c = GetParam();
+    AbstractToolComWifi::setTimeScale(c.scale);
+    FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(c.scale);
+    const int iDelayMs = static_cast<int>(kAnswerBoundMs * c.scale * c.share);
+    ASSERT_TRUE(startPage({"--fault", QString("at-delay:%1@3").arg(iDelayMs)}));
+    QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return sim.log().contains("radio: AT command 4: "); }, kJobLimitMs));
+    ASSERT_FALSE(command(3).isEmpty());
+    EXPECT_EQ(command(4) == command(3), c.bAskedAgain) << sim.log().toStdString();
+    page.reset();
+    EXPECT_TRUE(sim.portIsFree());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bound, WifiPageLateAnswer,
+                         ::testing::Values(LateAnswer{"InsideIsTaken", 0.6, 4.0 / 7, false},
+                                           LateAnswer{"BeyondIsAskedAgain", 0.5, 1.6, true}),
+                         [](const ::testing::TestParamInfo<LateAnswer>& info) { return info.param.name; });
+
 TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage)
 {
     ASSERT_TRUE(startPage());
@@ -226,12 +284,17 @@ TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
 TEST_F(WifiPageOnSimulatorTest, PageClosedDuringAReadStopsTheJobAndFreesThePort)
 {
     ASSERT_TRUE(startPage());
+    // The AT commands of a whole read.
+    read();
+    ASSERT_EQ(status(), "OK");
+    const int iWholeRead = sim.logCount("radio: AT command");
+    ASSERT_GT(iWholeRead, 4);
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([this] { return sim.logCount("radio: AT command") >= 2; }));
-    QElapsedTimer clock;
-    clock.start();
+    ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: AT command") >= iWholeRead + 2; }));
     page.reset();
-    EXPECT_LT(clock.elapsed(), 10000);
+    // The job was stopped, not waited for to its end: the module took fewer commands than
+    // a whole read has.
+    EXPECT_LT(sim.logCount("radio: AT command") - iWholeRead, iWholeRead);
     EXPECT_TRUE(sim.portIsFree());
 }
 
@@ -253,8 +316,9 @@ TEST_F(WifiPageOnSimulatorTest, LineBreakInAFieldIsRefusedBeforeAnythingIsSent)
         EXPECT_TRUE(started.isEmpty());
         EXPECT_EQ(status(), "Error (empty, uncomplete or wrong) Wifi params");
         edit->setText(sBefore);
+        // No job was started that could send anything later.
+        EXPECT_EQ(page->findChild<WirelessControl*>()->runningJobs(), 0);
     }
-    QTest::qWait(200);
     EXPECT_EQ(sim.logCount("radio: AT command"), iCommands);
 }
 
