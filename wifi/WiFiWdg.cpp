@@ -1165,8 +1165,9 @@ void WiFiWdg::updateWarningMessage()
         lines.append(tr("DCT_MOT_COUNTRY_DISABLE_WARNING"));
         QTimer::singleShot(5000, this, SLOT(hideCountryCodeWarning()));
     }
+    // No type yet (the list is cleared while a read runs) warns of nothing.
     const int iType = getSecurityType();
-    if (iType != 0)
+    if (iType > 0)
     {
         if (isEapType(iType))
         {
