@@ -48,6 +48,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -297,7 +298,8 @@ TEST_F(MainWindowTest, UserManualOfTheLanguageIsLookedForInTheHelpFolder)
         [&shown](QWidget* modal)
         {
             auto* box = qobject_cast<QMessageBox*>(modal);
-            shown = box != nullptr ? box->text() : QStringLiteral("<not a message box>");
+            shown = box != nullptr ? QTextDocumentFragment::fromHtml(box->text()).toPlainText()
+                                   : QStringLiteral("<not a message box>");
             modal->close();
         });
     manual->trigger();
