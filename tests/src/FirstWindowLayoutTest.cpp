@@ -522,6 +522,9 @@ TEST_F(FirstWindowLayout, PagesOutOfViewMadeAfterTheFirstPaintChangeNothingShown
     for (int i = 0; i < 2; ++i)
     {
         const bool bLater = modes[i] == ToolConfigurationWidget::PageCreation::OutOfViewOnRequest;
+        // Both as a first start: a geometry the first stored would come back brought
+        // within the test's small screen.
+        Settings::Instance()->changeGeometry(QByteArray());
         m_window = std::make_unique<MainWindow>(nullptr, modes[i]);
         FirstFrame first(m_window.get());
         EXPECT_EQ(FirstFrame::pagesOutOfViewMade(m_window.get()), !bLater);
