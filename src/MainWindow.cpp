@@ -27,11 +27,13 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -317,6 +319,8 @@ void MainWindow::initDlg()
     if (!geometry.isEmpty())
     {
         restoreGeometry(geometry);
+        // Its frame is known once the window is shown.
+        m_bFitIntoScreen = true;
     }
     else if (pSettings != nullptr)
     {
@@ -765,6 +769,43 @@ void MainWindow::showUndoHistory()
     pView->show();
 }
 
+void MainWindow::fitIntoScreen()
+{
+    if (isMaximized() || isFullScreen())
+    {
+        return;
+    }
+    QScreen* pScreen = QGuiApplication::screenAt(geometry().center());
+    if (pScreen == nullptr)
+    {
+        pScreen = QGuiApplication::primaryScreen();
+    }
+    if (pScreen == nullptr)
+    {
+        return;
+    }
+    // A geometry saved wider or higher than the screen (a long text once widened the
+    // window) comes back within it, frame included.
+    const QRect available = pScreen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QSize frameExtra = frame.size() - size();
+    const QSize fitting = size().boundedTo(available.size() - frameExtra);
+    if (fitting != size())
+    {
+        qDebug() << "MainWindow::fitIntoScreen() : saved size" << size() << "brought within" << available;
+        resize(fitting);
+    }
+    const QSize frameSize = size() + frameExtra;
+    const int iLeft =
+        qBound(available.left(), frame.left(), available.left() + available.width() - frameSize.width());
+    const int iTop =
+        qBound(available.top(), frame.top(), available.top() + available.height() - frameSize.height());
+    if (iLeft != frame.left() || iTop != frame.top())
+    {
+        move(iLeft, iTop);
+    }
+}
+
 void MainWindow::saveWindow()
 {
     Settings* pSettings = settingsObject();
@@ -779,6 +820,11 @@ void MainWindow::saveWindow()
 
 bool MainWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show && m_bFitIntoScreen)
+    {
+        m_bFitIntoScreen = false;
+        fitIntoScreen();
+    }
     if (event->type() == QEvent::Paint && m_bPagesAfterPaint)
     {
         // The rest comes once this paint has reached the screen, before the next input.

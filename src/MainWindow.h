@@ -80,6 +80,8 @@ protected:
 
 private:
     void initDlg();
+    // Brings a restored geometry within the screen it lies on.
+    void fitIntoScreen();
     void loadDocks();
     void connectTransferDiscovery();
     void connectPages();
@@ -114,4 +116,6 @@ private:
     bool m_bLogDisplay = false;
     // Pages are still to be made after the first paint.
     bool m_bPagesAfterPaint = false;
+    // A restored geometry is brought within the screen at the first show.
+    bool m_bFitIntoScreen = false;
 };

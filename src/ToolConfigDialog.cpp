@@ -106,6 +106,8 @@ void Ui_ToolConfigDialog::setupUi(QDialog* dialog)
     lblWrongTool->setObjectName("lblWrongTool");
     lblWrongTool->setMinimumHeight(30);
     lblWrongTool->setAlignment(Qt::AlignCenter);
+    // A long outcome text takes more lines, not a wider dialog.
+    lblWrongTool->setWordWrap(true);
     toolBtnLayout_1->addWidget(lblWrongTool);
     verticalLayout_2->addLayout(toolBtnLayout_1);
 
@@ -119,6 +121,7 @@ void Ui_ToolConfigDialog::setupUi(QDialog* dialog)
     lblTransferMessage = new myLabelDisplayInfo(widgetContainer);
     lblTransferMessage->setObjectName("lblTransferMessage");
     lblTransferMessage->setAlignment(Qt::AlignCenter);
+    lblTransferMessage->setWordWrap(true);
     verticalLayout->addWidget(lblTransferMessage);
     verticalLayout_2->addWidget(widgetContainer);
 

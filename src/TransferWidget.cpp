@@ -466,9 +466,9 @@ void TransferWidget::startTransferWrite()
 
 void TransferWidget::showOutcome(bool bSuccess)
 {
-    // The cause, when the transfer gave one, in place of the plain failure text; it
-    // stays in the main window's warning line too, after the strip's 4 s, until the next
-    // transfer's outcome.
+    // The cause, when the transfer gave one, in place of the plain failure text. It shows
+    // once, in the main window's warning line, which wraps it and keeps it until the next
+    // transfer's outcome; the strip gives the failure icon.
     QString sReason = takeFailureReason();
     if (bSuccess)
     {
@@ -485,7 +485,14 @@ void TransferWidget::showOutcome(bool bSuccess)
     {
         ui->lblTransferDone->hideDisplay();
         ui->lblTransferFailed->display(QString(), 3);
-        ui->lblTransferMessage->display(sReason.isEmpty() ? trShared("DCT_MOT_TRANSFER_FAILED") : sReason, 3);
+        if (sReason.isEmpty())
+        {
+            ui->lblTransferMessage->display(trShared("DCT_MOT_TRANSFER_FAILED"), 3);
+        }
+        else
+        {
+            ui->lblTransferMessage->hideDisplay();
+        }
     }
     ui->lblWrongTool->hideDisplay();
     m_bIdentificationStarted = false;

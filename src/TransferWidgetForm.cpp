@@ -58,7 +58,7 @@ void TransferWidget::setupUi(QWidget* page)
         page->setObjectName("TransferWidget");
     }
     page->resize(1092, 115);
-    page->setMaximumSize(kUnlimited, 115);
+    // No height cap: a long message wraps onto more lines, which the strip makes room for.
 
     verticalLayout_2 = new QVBoxLayout(page);
     verticalLayout_2->setObjectName("verticalLayout_2");
@@ -68,7 +68,6 @@ void TransferWidget::setupUi(QWidget* page)
 
     frameContainer = new QFrame(page);
     frameContainer->setObjectName("frameContainer");
-    frameContainer->setMaximumSize(kUnlimited, 115);
     frameContainer->setFrameShape(QFrame::StyledPanel);
     frameContainer->setFrameShadow(QFrame::Raised);
     verticalLayout_2->addWidget(frameContainer);
@@ -94,14 +93,17 @@ void TransferWidget::setupUi(QWidget* page)
     toolBtnLayout_1->addWidget(lblTransferFailed);
     lblWrongTool = new myLabelDisplayInfo(frameContainer);
     lblWrongTool->setObjectName("lblWrongTool");
-    lblWrongTool->setFixedHeight(18);
+    // A long text takes more lines, not more width: the window keeps its size.
+    lblWrongTool->setMinimumHeight(18);
+    lblWrongTool->setWordWrap(true);
     lblWrongTool->setAlignment(Qt::AlignCenter);
     toolBtnLayout_1->addWidget(lblWrongTool);
     gridLayout->addLayout(toolBtnLayout_1, 0, 0, 1, 1);
 
     lblTransferMessage = new myLabelDisplayInfo(frameContainer);
     lblTransferMessage->setObjectName("lblTransferMessage");
-    lblTransferMessage->setMaximumSize(kUnlimited, 18);
+    lblTransferMessage->setMinimumHeight(18);
+    lblTransferMessage->setWordWrap(true);
     lblTransferMessage->setAlignment(Qt::AlignCenter);
     gridLayout->addWidget(lblTransferMessage, 1, 0, 1, 1);
 

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace
 {
 QString languageSuffix(int eLang)
@@ -45,6 +47,46 @@ QString withOpenerAndFile(const QString& text, const QString& path)
     }
     return text + "\n\n" + QLatin1String(kOpener) + " \"" + nativePath + "\"";
 }
+
+// The box's text as rich text in which the manual's path has a line of its own that is
+// never broken: a plain text would be broken at any slash or hyphen of the path.
+QString keepingPathWhole(const QString& text, const QString& path)
+{
+    // A part without words (the stop after the path) is left out.
+    const auto paragraph = [](QString part)
+    {
+        part = part.trimmed();
+        const bool bWords =
+            std::any_of(part.cbegin(), part.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+        return bWords ? "<p>" + part.toHtmlEscaped().replace('\n', "<br>") + "</p>" : QString();
+    };
+    const QString nativePath = QDir::toNativeSeparators(path);
+    const int iAt = text.indexOf(nativePath);
+    if (iAt < 0)
+    {
+        return paragraph(text);
+    }
+    QString before = text.left(iAt);
+    QString after = text.mid(iAt + nativePath.size());
+    QString whole = nativePath;
+    // A quoted path keeps its quotes; a path that opens the text is followed by its words.
+    if (before.endsWith('"') && after.startsWith('"'))
+    {
+        before.chop(1);
+        after.remove(0, 1);
+        whole = '"' + whole + '"';
+    }
+    if (before.trimmed().isEmpty())
+    {
+        after = after.trimmed();
+        if (after.startsWith(':'))
+        {
+            after.remove(0, 1);
+        }
+    }
+    return paragraph(before) + "<p style=\"white-space:pre\">" + whole.toHtmlEscaped() + "</p>" +
+           paragraph(after);
+}
 } // namespace
 
 QString Pdf::readerProgram()
@@ -64,14 +106,17 @@ void Pdf::openpdf(QString sDestination, int eLang, QString fileBaseName)
     }
     if (!QFileInfo::exists(path))
     {
-        showError(path + " : " + tr("DCT_MOT_NOT_FOUND_EXCLAMATIONMARK"));
+        showMessage(QMessageBox::Critical,
+                    QDir::toNativeSeparators(path) + " : " + tr("DCT_MOT_NOT_FOUND_EXCLAMATIONMARK"), path);
         return;
     }
     const QString reader = readerProgram();
     qDebug() << "Pdf::openpdf() : acrobat reader exe path =" << reader;
     if (reader.isEmpty() || !QFileInfo::exists(reader))
     {
-        showError(withOpenerAndFile(tr("DCT_MOT_PLEASE_INSTALL_PDF_READER"), path));
+        // A helper program to install, not a fault of the program.
+        showMessage(QMessageBox::Warning, withOpenerAndFile(tr("DCT_MOT_PLEASE_INSTALL_PDF_READER"), path),
+                    path);
         return;
     }
     // The opener takes one document and no page options, so the destination
@@ -81,12 +126,21 @@ void Pdf::openpdf(QString sDestination, int eLang, QString fileBaseName)
     QApplication::restoreOverrideCursor();
     if (!started)
     {
-        showError(withOpenerAndFile(tr("DCT_MOT_IMPOSSIBLE_TO_OPEN_HELP_FILE"), path));
+        showMessage(QMessageBox::Critical,
+                    withOpenerAndFile(tr("DCT_MOT_IMPOSSIBLE_TO_OPEN_HELP_FILE"), path), path);
     }
 }
 
 void Pdf::showError(QString text)
 {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void Pdf::showMessage(QMessageBox::Icon eIcon, const QString& text, const QString& path)
+{
+    QMessageBox box(eIcon, QCoreApplication::applicationName(), keepingPathWhole(text, path),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::RichText);
     box.exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 
@@ -10,6 +11,8 @@ class Pdf : public QObject
 public:
     static void openpdf(QString sDestination, int eLang, QString fileBaseName = QString());
     static void showError(QString text);
+    // A box with the given icon whose text names the manual's path, kept whole.
+    static void showMessage(QMessageBox::Icon eIcon, const QString& text, const QString& path);
 
     // The desktop's document opener, found on the search path.
     static QString readerProgram();

@@ -19,6 +19,8 @@ myLabelDisplayInfo* makeLabel(QWidget* parent, const char* name, const char* typ
     label->setObjectName(name);
     label->setProperty("lblType", QString(type));
     label->setMargin(1);
+    // A long message takes more lines, not more width: the window keeps its size.
+    label->setWordWrap(true);
     return label;
 }
 } // namespace
@@ -76,6 +78,7 @@ void messageBar::displayInfo(QString sText, int iDisplayInfoType)
 
 void messageBar::displayInfoWarning(QString sText, int iDisplayInfoType)
 {
+    qDebug() << "messageBar::displayInfoWarning() : sText =" << sText;
     m_ui.lblDisplayWarning->display(sText, kWarningStyle, iDisplayInfoType);
 }
 

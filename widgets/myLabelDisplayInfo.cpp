@@ -48,3 +48,20 @@ void myLabelDisplayInfo::hideDisplay()
     setStyleSheet(QString());
     hide();
 }
+
+QSize myLabelDisplayInfo::sizeHint() const
+{
+    const QSize hint = QLabel::sizeHint();
+    if (!wordWrap() || text().isEmpty() || textFormat() == Qt::RichText)
+    {
+        return hint;
+    }
+    const QMargins margins = contentsMargins();
+    int iWidth = 0;
+    for (const QString& sLine : text().split('\n'))
+    {
+        iWidth = qMax(iWidth, fontMetrics().horizontalAdvance(sLine));
+    }
+    iWidth += margins.left() + margins.right() + 2 * margin() + qMax(indent(), 0);
+    return iWidth > hint.width() ? QSize(iWidth, heightForWidth(iWidth)) : hint;
+}

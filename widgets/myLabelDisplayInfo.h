@@ -14,6 +14,10 @@ class myLabelDisplayInfo : public QLabel
 public:
     explicit myLabelDisplayInfo(QWidget* parent = nullptr);
 
+    // A word-wrapped label asks for the width of its text on one line: it takes the room
+    // its layout has and wraps the rest, where a plain label would keep to a narrow block.
+    QSize sizeHint() const override;
+
 public slots:
     void display(QString sText, int iDisplayInfoType);
     void display(QString sText, QString strStyleSheet, int iDisplayInfoType);

@@ -147,8 +147,9 @@ bool isStringRead(WifiCommandRead command)
     return command == SSID_READ || command == USERNAME_READ || command == DOMAINNAME_READ ||
            command == HOSTNAME_READ;
 }
+} // namespace
 
-bool hasControlCharacter(const QString& text)
+bool BoardWifi::hasControlCharacter(const QString& text)
 {
     for (const QChar c : text)
     {
@@ -160,6 +161,8 @@ bool hasControlCharacter(const QString& text)
     return false;
 }
 
+namespace
+{
 // "tcp://", a dotted address and an optional port, the whole text, in double quotes or not.
 const QRegularExpression& remotePeerPattern()
 {

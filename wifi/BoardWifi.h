@@ -55,6 +55,7 @@ public:
     // A text field holding a control character would end the AT line and start another:
     // the name of the first such field, empty when the record is clean.
     static QString findControlCharacterField(const Wifi_config_data& data);
+    static bool hasControlCharacter(const QString& text);
     // A pass-phrase line, never logged nor shown.
     bool isPassPhraseLine(const QString& line) const;
     // True when the last buildCommandWrite refused its command (bad record, certificate

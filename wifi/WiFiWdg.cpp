@@ -1,5 +1,6 @@
 #include "WiFiWdg.h"
 
+#include "BoardWifi.h"
 #include "DlgPass.h"
 #include "LocalAccessLevel.h"
 #include "PassPhraseValidator.h"
@@ -1073,6 +1074,87 @@ void WiFiWdg::WifiAccessPointChanged(bool bWifiAccessPointEnabled)
     m_iEnterpriseLevel = bWifiAccessPointEnabled ? 0 : 2;
 }
 
+// ---------------------------------------------------------------- fields at fault
+
+namespace
+{
+const char* const kAtFault = "fieldAtFault";
+const char* const kComboAtFault = "QComboBox { background-color: red; color: white; }";
+} // namespace
+
+void WiFiWdg::markField(QWidget* pField, bool bAtFault)
+{
+    auto* pEdit = qobject_cast<myLineEdit*>(pField);
+    if (bAtFault)
+    {
+        if (pEdit != nullptr)
+        {
+            pEdit->forceBackgroundCritical();
+        }
+        else
+        {
+            pField->setStyleSheet(kComboAtFault);
+        }
+        pField->setProperty(kAtFault, true);
+    }
+    else if (pField->property(kAtFault).toBool())
+    {
+        // Only a mark given here is taken back: the field's own colours stay.
+        if (pEdit != nullptr)
+        {
+            pEdit->forceBackgroundOK();
+        }
+        else
+        {
+            pField->setStyleSheet(QString());
+        }
+        pField->setProperty(kAtFault, false);
+    }
+}
+
+QString WiFiWdg::fieldName(const QLabel* pLabel)
+{
+    QString sName = pLabel->text();
+    sName.remove('&');
+    sName = sName.trimmed();
+    while (sName.endsWith(':'))
+    {
+        sName.chop(1);
+        sName = sName.trimmed();
+    }
+    return sName;
+}
+
+QStringList WiFiWdg::markFieldsAtFault()
+{
+    QStringList names;
+    auto check = [&names](QWidget* pField, const QLabel* pLabel, bool bAtFault)
+    {
+        markField(pField, bAtFault);
+        if (bAtFault)
+        {
+            names.append(fieldName(pLabel));
+        }
+    };
+    const QString sSsid = getSsid();
+    check(ui->mylEdSsid, ui->lblNetworkNameSsid,
+          (!sSsid.isEmpty() && !isSsidAcceptable()) || BoardWifi::hasControlCharacter(sSsid));
+    const QString sPassPhrase = getPassPhrase();
+    check(ui->mylEdPassPhrase, ui->lblSecurityKey,
+          (!sPassPhrase.isEmpty() && !isPassPhraseAcceptable()) ||
+              BoardWifi::hasControlCharacter(sPassPhrase));
+    // The names go to the module only with the security types that use them.
+    const bool bEap = isEapType(getSecurityType());
+    check(ui->mylEdWifiDomainName, ui->lblDomainName,
+          bEap && BoardWifi::hasControlCharacter(getWifiDomainName()));
+    check(ui->mylEdWifiUsername, ui->lblUserName, bEap && BoardWifi::hasControlCharacter(getWifiUserName()));
+    // No domain selected reads as 0 (undefined), which no module takes.
+    const int iDomain = getRegulatoryDomain();
+    check(ui->cBxDomainControl, ui->lblDomainControl,
+          iDomain < REGULATORY_DOMAIN_WORLDWIDE || iDomain > REGULATORY_DOMAIN_TELEC);
+    return names;
+}
+
 // ---------------------------------------------------------------- warning line
 
 void WiFiWdg::updateWarningMessage()
@@ -1083,8 +1165,9 @@ void WiFiWdg::updateWarningMessage()
         lines.append(tr("DCT_MOT_COUNTRY_DISABLE_WARNING"));
         QTimer::singleShot(5000, this, SLOT(hideCountryCodeWarning()));
     }
+    // No type yet (the list is cleared while a read runs) warns of nothing.
     const int iType = getSecurityType();
-    if (iType != 0)
+    if (iType > 0)
     {
         if (isEapType(iType))
         {

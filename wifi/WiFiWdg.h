@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QWidget>
 
+class QLabel;
 class Ui_WiFiWdg;
 class myLineEdit;
 
@@ -118,6 +119,12 @@ public:
     void setATSEnabled(bool bEnabled);
     void setATSEnabledAndForced(bool bEnabled);
     bool isForceDefaultATSChecked() const;
+    // Fields a write refuses: each at fault gets the critical colours of its kind, a mark
+    // given earlier goes once the field is right; the names are the fields' labels.
+    static void markField(QWidget* pField, bool bAtFault);
+    static QString fieldName(const QLabel* pLabel);
+    // Marks this form's fields at fault and gives their names, in the form's order.
+    QStringList markFieldsAtFault();
     // Warning line
     void displayWarningMessage(const QString& sText, int iHideDelayMs);
     void updateWarningMessage();

@@ -113,6 +113,11 @@ void WiFiWdg::currentDomainControlChanged(int)
     applyConnectBlueLimitation();
     updateChannelList();
     m_regulatoryDomain = static_cast<Enum_WifiRegulatoryDomain>(getRegulatoryDomain());
+    // A domain chosen takes back the mark of a refused write.
+    if (m_regulatoryDomain != REGULATORY_DOMAIN_UNDEFINED)
+    {
+        markField(ui->cBxDomainControl, false);
+    }
 }
 
 void WiFiWdg::currentCountryCodeChanged(int)

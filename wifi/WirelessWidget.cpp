@@ -363,9 +363,16 @@ Wifi_config_data WirelessWidget::buildRecord(bool bForExport) const
 
 void WirelessWidget::writeWifiParam()
 {
-    if (!checkWifiParam())
+    QStringList faults;
+    if (!checkWifiParam(&faults))
     {
-        ui->lbl_statusMessage->setText("Error (empty, uncomplete or wrong) Wifi params");
+        // The fields at fault are marked on the page and named after the text.
+        QString sText = "Error (empty, uncomplete or wrong) Wifi params";
+        if (!faults.isEmpty())
+        {
+            sText += ": " + faults.join(", ");
+        }
+        ui->lbl_statusMessage->setText(sText);
         return;
     }
     if (!jobsAvailable())
@@ -379,29 +386,43 @@ void WirelessWidget::writeWifiParam()
     m_bEapTlsOnBoard = (data.iSecurityType == 6);
 }
 
-bool WirelessWidget::checkWifiParam()
+bool WirelessWidget::checkWifiParam(QStringList* pFaults)
 {
-    bool bOk = true;
-    auto acceptable = [](const myLineEdit* p) { return p->text().isEmpty() || p->hasAcceptableInput(); };
-    if ((isWifiToolKind1() || isWifiToolKind2()) && !ui->lEd_controllerIPAddress->isHidden())
+    QStringList faults;
+    auto check = [&faults](myLineEdit* pEdit, const QLabel* pLabel, bool bAtFault)
     {
-        bOk = !ui->lEd_controllerIPAddress->text().trimmed().isEmpty() &&
-              ui->lEd_controllerIPAddress->hasAcceptableInput() && bOk;
-    }
-    for (const myLineEdit* p : {ui->lEd_toolIPAddress, ui->lEd_subnetMask, ui->lEd_gateway})
-    {
-        if (!p->isHidden())
+        WiFiWdg::markField(pEdit, bAtFault);
+        if (bAtFault)
         {
-            bOk = acceptable(p) && bOk;
+            faults.append(WiFiWdg::fieldName(pLabel));
         }
-    }
-    bOk = acceptable(ui->lEd_tcpPort) && bOk;
-    WiFiWdg* pForm = ui->pWiFi;
-    bOk = (pForm->getSsid().isEmpty() || pForm->isSsidAcceptable()) && bOk;
-    bOk = (pForm->getPassPhrase().isEmpty() || pForm->isPassPhraseAcceptable()) && bOk;
-    // No domain selected reads as 0 (undefined), which no module takes.
-    const int iDomain = pForm->getRegulatoryDomain();
-    bOk = iDomain >= REGULATORY_DOMAIN_WORLDWIDE && iDomain <= REGULATORY_DOMAIN_TELEC && bOk;
+    };
+    // An empty field is left out of the record, except the server address where the tool
+    // kind needs one.
+    auto wrong = [](const myLineEdit* p, bool bRequired)
+    {
+        const QString sText = p->text();
+        if (BoardWifi::hasControlCharacter(sText) || (bRequired && sText.trimmed().isEmpty()))
+        {
+            return true;
+        }
+        return !sText.isEmpty() && !p->hasAcceptableInput();
+    };
+    const bool bServerShown = !ui->lEd_controllerIPAddress->isHidden();
+    const bool bServerRequired = (isWifiToolKind1() || isWifiToolKind2()) && bServerShown;
+    check(ui->lEd_controllerIPAddress, ui->label_19,
+          bServerShown &&
+              (bServerRequired ? wrong(ui->lEd_controllerIPAddress, true)
+                               : BoardWifi::hasControlCharacter(ui->lEd_controllerIPAddress->text())));
+    check(ui->lEd_toolIPAddress, ui->lbl_toolIPAddress,
+          !ui->lEd_toolIPAddress->isHidden() && wrong(ui->lEd_toolIPAddress, false));
+    check(ui->lEd_tcpPort, ui->label_23, wrong(ui->lEd_tcpPort, false));
+    check(ui->lEd_subnetMask, ui->lbl_subnetMask,
+          !ui->lEd_subnetMask->isHidden() && wrong(ui->lEd_subnetMask, false));
+    check(ui->lEd_gateway, ui->lbl_gateway, !ui->lEd_gateway->isHidden() && wrong(ui->lEd_gateway, false));
+    check(ui->lEdHostname, ui->lblHostname, BoardWifi::hasControlCharacter(ui->lEdHostname->text()));
+    faults.append(ui->pWiFi->markFieldsAtFault());
+    bool bOk = faults.isEmpty();
     // A line break or another control character in a text would end the module's
     // command there and start another one.
     const QString sField = BoardWifi::findControlCharacterField(buildRecord(false));
@@ -410,8 +431,16 @@ bool WirelessWidget::checkWifiParam()
         qWarning().noquote() << "WirelessWidget : control character in" << sField;
         bOk = false;
     }
-    qDebug() << "check reg domaine = " << iDomain;
+    qDebug() << "check reg domaine = " << ui->pWiFi->getRegulatoryDomain();
     qDebug() << "bool WirelessWidget::checkWifiParam()" << (bOk ? "true" : "false");
+    if (!faults.isEmpty())
+    {
+        qDebug().noquote() << "WirelessWidget::checkWifiParam() : fields at fault:" << faults.join(", ");
+    }
+    if (pFaults != nullptr)
+    {
+        *pFaults = faults;
+    }
     return bOk;
 }
 

@@ -63,7 +63,8 @@ public:
     static bool isErrorText(const QString& sText);
     // The record the page shows, as a write (or, with bForExport, an export) sends it.
     Wifi_config_data buildRecord(bool bForExport) const;
-    bool checkWifiParam();
+    // The names of the fields at fault, marked on the page, go to pFaults.
+    bool checkWifiParam(QStringList* pFaults = nullptr);
 
 signals:
     void sg_readStarted();

@@ -105,7 +105,7 @@
     </message>
     <message>
       <source>DCT_MOT_ATTEMPT_TO_FIX</source>
-      <translation>Attempt to fix</translation>
+      <translation>trying to recover by switching the radio module off and on again, please wait</translation>
     </message>
     <message>
       <source>DCT_MOT_BAD_LOOSENING_PSET_SELECTED</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
       <source>DCT_MOT_CANT_LOAD_DATABASE</source>
-      <translation>Can't load database</translation>
+      <translation>The chosen database could not be loaded; the database in use stays open and nothing was changed. Choose another database file, or check the file and its access rights.</translation>
     </message>
     <message>
       <source>DCT_MOT_CANT_OPEN_TOOL_FILE</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
       <source>DCT_MOT_DELTA_TIMEOUT</source>
-      <translation>Delta timeout</translation>
+      <translation>The tool did not send the torque difference of the calibration in time: start the calibration again.</translation>
     </message>
     <message>
       <source>DCT_MOT_DHCP_ACTIVATION</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
       <source>DCT_MOT_ERROR_NO_TOOL_CONNECTED</source>
-      <translation>No tool on the dock</translation>
+      <translation>No tool answers on the dock: put the tool on the dock, check that it is charged and switched on, then try again.</translation>
     </message>
     <message>
       <source>DCT_MOT_ERROR_PLATFORM_REQUIRED_SW_VERSION</source>
@@ -649,7 +649,7 @@
     </message>
     <message>
       <source>DCT_MOT_IDENTIFER_PERCENT1_ALREADY_EXIST</source>
-      <translation>Identifier %1 already exist</translation>
+      <translation>The identifier %1 already exists.</translation>
     </message>
     <message>
       <source>DCT_MOT_IDENTIFICATION_FAILED</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
       <source>DCT_MOT_IMPOSSIBLE_TO_OPEN_HELP_FILE</source>
-      <translation>The command %1 could not be started to open the user manual. The manual is the file %2: open it with a PDF viewer.</translation>
+      <translation>The command %1 could not be started to open the user manual. Open the manual with a PDF viewer: it is the file %2</translation>
     </message>
     <message>
       <source>DCT_MOT_IMPOSSIBLE_TO_SET_THE_TOOL_PROTECTION</source>
@@ -829,7 +829,7 @@
     </message>
     <message>
       <source>DCT_MOT_LOOSENING_TIMEOUT</source>
-      <translation>Loosening timeout</translation>
+      <translation>The calibration's loosening was not done in time: start the calibration again and run the loosening when the tool asks for it.</translation>
     </message>
     <message>
       <source>DCT_MOT_MAINTENANCE_ALERT</source>
@@ -1041,7 +1041,7 @@
     </message>
     <message>
       <source>DCT_MOT_NOT_FOUND_EXCLAMATIONMARK</source>
-      <translation>not found!</translation>
+      <translation>was not found: check that the file is complete and in its place, or install the program again.</translation>
     </message>
     <message>
       <source>DCT_MOT_NOT_STARTED</source>
@@ -1165,7 +1165,7 @@
     </message>
     <message>
       <source>DCT_MOT_PARSE_ERROR_AT_LINE</source>
-      <translation>Parse error at line</translation>
+      <translation>The file is not valid XML and cannot be used; the first error is at line</translation>
     </message>
     <message>
       <source>DCT_MOT_PASSPHRASE</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message>
       <source>DCT_MOT_PLEASE_INSTALL_PDF_READER</source>
-      <translation>The user manual opens with the command %1, which is not installed. On Debian it comes with the package xdg-utils (sudo apt-get install xdg-utils), and a PDF viewer is needed too. The manual is the file %2: you can also open it with any PDF viewer.</translation>
+      <translation>The user manual opens with the command %1, which is not installed. On Debian it comes with the package xdg-utils (sudo apt-get install xdg-utils), and a PDF viewer is needed too. You can also open the manual with any PDF viewer: it is the file %2</translation>
     </message>
     <message>
       <source>DCT_MOT_POLISH</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
       <source>DCT_MOT_REQUEST_NO_ERROR</source>
-      <translation>Request no error</translation>
+      <translation>The tool carried out the request.</translation>
     </message>
     <message>
       <source>DCT_MOT_RESERVED_FOR_TPM0</source>
@@ -1553,151 +1553,151 @@
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_ABORT_TORQUE_RATE_MAX</source>
-      <translation>Stop source abort torque rate max</translation>
+      <translation>Aborted: the torque rose faster than the highest allowed torque rate.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_ABORT_TORQUE_RATE_MIN</source>
-      <translation>Stop source abort torque rate min</translation>
+      <translation>Aborted: the torque rose more slowly than the lowest allowed torque rate.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_ACTION_ON_NOK</source>
-      <translation>Stop source action on NOK</translation>
+      <translation>Stopped by the action set for a NOK result.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_ANGLE_ABORT</source>
-      <translation>Stop source angle abort</translation>
+      <translation>Aborted: the angle went past its abort limit.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_ANGLE_STOP</source>
-      <translation>Stop source angle stop</translation>
+      <translation>Stopped normally: the target angle was reached.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_CMAX</source>
-      <translation>Stop source CMAX</translation>
+      <translation>Stopped: the motor reached its highest current (CMAX).</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_CONSISTENCY_ERROR</source>
-      <translation>Stop source consistency error</translation>
+      <translation>Stopped: the tool found its measurements inconsistent.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_DCY</source>
-      <translation>Stop source DCY</translation>
+      <translation>Stopped by the DCY limit of the step.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_END_NOT_REACHED</source>
-      <translation>Stop source end not reached</translation>
+      <translation>Stopped before the end of the program was reached.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_EXTERNAL</source>
-      <translation>Stop source external</translation>
+      <translation>Stopped from outside the tool (the operator released the trigger or an external stop was given).</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_EXTERNAL_STEP</source>
-      <translation>Stop source external step</translation>
+      <translation>Stopped from outside the tool during a step.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_GYRO_LIMIT</source>
-      <translation>Stop source gyro limit</translation>
+      <translation>Stopped: the tool turned in the operator's hand beyond the gyroscope's limit.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_HW_FAILURE</source>
-      <translation>Stop source HW failure</translation>
+      <translation>Stopped by a hardware fault of the tool: have the tool checked.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_INTERNAL</source>
-      <translation>Stop source internal</translation>
+      <translation>Stopped by the tool itself.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_LOCATING_SYSTEM</source>
-      <translation>Stop source locating system</translation>
+      <translation>Stopped by the locating system: the tool was not at an allowed place.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_MAX_TORQUE</source>
-      <translation>Stop source max torque</translation>
+      <translation>Stopped: the tool's highest torque was reached.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_MONITORING_NOK</source>
-      <translation>Stop source monitoring NOK</translation>
+      <translation>Stopped: a monitoring of the step was NOK.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_NO_RESULT</source>
-      <translation>Stop source no result</translation>
+      <translation>Stopped without a result.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_NULL_TORQUE_RATE_REF</source>
-      <translation>Stop source null torque rate ref</translation>
+      <translation>Stopped: the reference torque rate was zero.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_OVERALL_ANGLE_MAX</source>
-      <translation>Stop source overall angle max</translation>
+      <translation>Stopped: the overall angle went past its highest value.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_OVER_SPEED</source>
-      <translation>Stop source over speed</translation>
+      <translation>Stopped: the motor ran faster than allowed.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_PSET_CORRUPTED</source>
-      <translation>Stop source PSet corrupted</translation>
+      <translation>Stopped: the PSet in the tool is damaged; write the tool's configuration again.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_REDUNDANCY_ERROR</source>
-      <translation>Stop source redundancy error</translation>
+      <translation>Stopped: the tool's two torque measurements disagree.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_REHIT</source>
-      <translation>Stop source rehit</translation>
+      <translation>Stopped: the fastener was already tightened (rehit).</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_RFASTENER_LIMIT</source>
-      <translation>Stop source rfastener limit</translation>
+      <translation>Stopped at the fastener's limit.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_SETTINGS</source>
-      <translation>Stop source settings</translation>
+      <translation>Stopped by the tool's settings.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_SLIPOFF</source>
-      <translation>Stop source slipoff</translation>
+      <translation>Stopped: the tool slipped off the fastener.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_STICKSLIP</source>
-      <translation>Stop source stickslip</translation>
+      <translation>Stopped: the fastener stuck and slipped (stick-slip).</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_SYNCHRO_TIMEOUT</source>
-      <translation>Stop source synchro timeout</translation>
+      <translation>Stopped: the synchronisation with the other spindles timed out.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_TIMEOUT</source>
-      <translation>Stop source timeout</translation>
+      <translation>Stopped: the step took longer than its time limit.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_TIME_STOP</source>
-      <translation>Stop source time stop</translation>
+      <translation>Stopped normally: the step's time was reached.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_TOOL_DISCONNECTED</source>
-      <translation>Stop source tool disconnected</translation>
+      <translation>Stopped: the tool was disconnected.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_TORQUE_ABORT</source>
-      <translation>Stop source torque abort</translation>
+      <translation>Aborted: the torque went past its abort limit.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_TORQUE_STOP</source>
-      <translation>Stop source torque stop</translation>
+      <translation>Stopped normally: the target torque was reached.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_UNDER_THRESHOLD</source>
-      <translation>Stop source under threshold</translation>
+      <translation>Stopped before the torque reached the threshold.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_UNKNOWN</source>
-      <translation>Stop source unknown</translation>
+      <translation>Stopped for a reason the tool did not give.</translation>
     </message>
     <message>
       <source>DCT_MOT_STOP_SOURCE_YIELDPOINT_REACHED</source>
-      <translation>Stop source yieldpoint reached</translation>
+      <translation>Stopped normally: the yield point was reached.</translation>
     </message>
     <message>
       <source>DCT_MOT_STRAIGHT</source>
@@ -1781,7 +1781,7 @@
     </message>
     <message>
       <source>DCT_MOT_TIGHTENING_TIMEOUT</source>
-      <translation>Tightening timeout</translation>
+      <translation>The calibration's tightening was not done in time: start the calibration again and run the tightening when the tool asks for it.</translation>
     </message>
     <message>
       <source>DCT_MOT_TIME</source>
@@ -1925,7 +1925,7 @@
     </message>
     <message>
       <source>DCT_MOT_TRANSFER_FAILED</source>
-      <translation>Transfer failed</translation>
+      <translation>The transfer failed: check that the tool sits on the dock and the dock is plugged in, then try again.</translation>
     </message>
     <message>
       <source>DCT_MOT_TRANSFER_FROM_TOOL</source>
@@ -1965,7 +1965,7 @@
     </message>
     <message>
       <source>DCT_MOT_UNDEFINED_ERROR</source>
-      <translation>Unknown error</translation>
+      <translation>The tool reported an error this program does not know: try again, and if it stays, tell your service contact the error code, if one follows.</translation>
     </message>
     <message>
       <source>DCT_MOT_UNDO</source>

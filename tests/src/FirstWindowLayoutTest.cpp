@@ -15,12 +15,14 @@
 #include "ToolDatabase.h"
 #include "ToolDocumentText.h"
 #include "ToolListWidget.h"
+#include "WirelessWidget.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDomDocument>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -194,6 +197,50 @@ QStringList shownScrollAreas(const QWidget* pTop)
         }
     }
     return names;
+}
+
+// The contrast ratio (1 to 21) between the background of a widget and the colour of the
+// text it paints, taken from what the window shows there.
+double paintedContrast(const QWidget* pWidget)
+{
+    QWidget* pWindow = pWidget->window();
+    const QImage image =
+        pWindow->grab(QRect(pWidget->mapTo(pWindow, QPoint(0, 0)), pWidget->size())).toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            ++counts[image.pixel(x, y) | 0xff000000u];
+        }
+    }
+    const auto luminance = [](QRgb rgb)
+    {
+        const auto channel = [](int c)
+        {
+            const double v = c / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    };
+    QRgb background = 0;
+    int iMost = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    {
+        if (it.value() > iMost)
+        {
+            iMost = it.value();
+            background = it.key();
+        }
+    }
+    double dBest = 1.0;
+    const double dBackground = luminance(background);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    {
+        const double dText = luminance(it.key());
+        dBest = qMax(dBest, (qMax(dText, dBackground) + 0.05) / (qMin(dText, dBackground) + 0.05));
+    }
+    return dBest;
 }
 
 // Saves what the user sees where OVIK_SCREENSHOTS names a folder.
@@ -370,6 +417,35 @@ TEST_F(FirstWindowLayout, TheWifiPageScrollsWithTheFrameAndCutsNoText)
     EXPECT_LE(iBarTop + pBar->height(), pArea->viewport()->height());
 }
 
+TEST_F(FirstWindowLayout, TheWifiStatusLineStaysReadableWhileAJobLocksThePage)
+{
+    store("W1", "OVK-S 8-W - 95 100 134 81", "3.1.0");
+    showPage("W1", "tabOvikToolWifi");
+    auto* pWireless = frame()->findChild<WirelessWidget*>();
+    ASSERT_NE(pWireless, nullptr);
+    auto* pStatus = pWireless->findChild<QLabel*>("lbl_statusMessage");
+    ASSERT_NE(pStatus, nullptr);
+    // A job locks the frame, the page with it, until it ends.
+    frame()->enableIHM(false);
+    for (const char* pText : {"Reading the radio module", "Read Ok", "Error during transfer"})
+    {
+        pWireless->updateProgressBar(pText, 1);
+        for (QWidget* p = pStatus->parentWidget(); p != nullptr; p = p->parentWidget())
+        {
+            if (auto* pArea = qobject_cast<QScrollArea*>(p))
+            {
+                pArea->ensureWidgetVisible(pStatus);
+            }
+        }
+        settle();
+        ASSERT_FALSE(pStatus->isEnabled());
+        keepPicture(m_window.get(), QString("wifiStatus%1").arg(pText[0]));
+        // The contrast that text needs to be read with ease.
+        EXPECT_GE(paintedContrast(pStatus), 4.5) << pText;
+    }
+    frame()->enableIHM(true);
+}
+
 TEST_F(FirstWindowLayout, ThePSetPageKeepsItsGeometryInTheFramesScrollArea)
 {
     store("T1");
@@ -446,6 +522,9 @@ TEST_F(FirstWindowLayout, PagesOutOfViewMadeAfterTheFirstPaintChangeNothingShown
     for (int i = 0; i < 2; ++i)
     {
         const bool bLater = modes[i] == ToolConfigurationWidget::PageCreation::OutOfViewOnRequest;
+        // Both as a first start: a geometry the first stored would come back brought
+        // within the test's small screen.
+        Settings::Instance()->changeGeometry(QByteArray());
         m_window = std::make_unique<MainWindow>(nullptr, modes[i]);
         FirstFrame first(m_window.get());
         EXPECT_EQ(FirstFrame::pagesOutOfViewMade(m_window.get()), !bLater);

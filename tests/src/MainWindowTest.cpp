@@ -23,6 +23,7 @@
 #include "ToolListWidget.h"
 #include "TransferWidget.h"
 #include "messageBar.h"
+#include "myLabelDisplayInfo.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -46,8 +47,10 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -287,6 +290,94 @@ TEST_F(MainWindowTest, ClosingStoresGeometryAndState)
     EXPECT_EQ(ini.value("SoftGeometry").toByteArray(), window->saveGeometry());
 }
 
+TEST_F(MainWindowTest, LongTextsLeaveTheWindowsSizeAloneAndStayReadable)
+{
+    MainWindow* window = makeWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    const QSize size = window->size();
+    const QSize minimum = window->minimumSize();
+    const QSize minimumHint = window->minimumSizeHint();
+    auto* page = window->findChild<TransferWidget*>("wdgTransfert");
+    auto* strip = page->findChild<myLabelDisplayInfo*>("lblTransferMessage");
+    auto* wrongTool = page->findChild<myLabelDisplayInfo*>("lblWrongTool");
+    auto* warning = window->findChild<myLabelDisplayInfo*>("lblDisplayWarning");
+    auto* error = window->findChild<myLabelDisplayInfo*>("lblDisplayInfoError");
+    ASSERT_TRUE(strip != nullptr && wrongTool != nullptr && warning != nullptr && error != nullptr);
+    const QString sLong =
+        QStringLiteral("A status text far longer than any window is wide, ").repeated(6).trimmed();
+    const auto settled = [&](const char* step)
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        // A wrapped text may take more lines; the width is what it must leave alone.
+        EXPECT_EQ(window->size(), size) << step;
+        EXPECT_EQ(window->minimumSize().width(), minimum.width()) << step;
+        EXPECT_EQ(window->minimumSizeHint().width(), minimumHint.width()) << step;
+    };
+
+    // Every line shows the whole text on as many lines as it takes, within the window.
+    const auto wholeInView = [&](const myLabelDisplayInfo* label)
+    {
+        EXPECT_EQ(label->text(), sLong) << label->objectName().toStdString();
+        EXPECT_TRUE(label->isVisible()) << label->objectName().toStdString();
+        EXPECT_GT(label->height(), label->fontMetrics().height() * 2) << label->objectName().toStdString();
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+            << label->objectName().toStdString();
+        EXPECT_GE(label->mapTo(window, QPoint(0, 0)).x(), 0) << label->objectName().toStdString();
+        EXPECT_LE(label->mapTo(window, QPoint(label->width(), 0)).x(), window->width())
+            << label->objectName().toStdString();
+    };
+    ASSERT_TRUE(QMetaObject::invokeMethod(page, "initConnection"));
+    strip->display(sLong, 0);
+    settled("strip line");
+    wholeInView(strip);
+    strip->hideDisplay();
+    wrongTool->display(sLong, 3);
+    settled("wrong-tool line");
+    wholeInView(wrongTool);
+
+    // A failure's cause shows once, in the warning line, which wraps.
+    page->setFailureReason(sLong);
+    ASSERT_TRUE(QMetaObject::invokeMethod(page, "transferNOK"));
+    settled("failure cause");
+    wholeInView(warning);
+    EXPECT_FALSE(strip->isVisible() && strip->text() == sLong);
+    // The bar's width, not a narrow block.
+    EXPECT_GT(warning->width(), warning->parentWidget()->width() / 2);
+
+    emit window->sg_DisplayInfoError(sLong, 0);
+    settled("error line");
+    wholeInView(error);
+}
+
+TEST_F(MainWindowTest, ASavedGeometryWiderThanTheScreenComesBackWithinIt)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        MainWindow* window = makeWindow();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->setGeometry(screen.left() + 40, screen.top() + 30, screen.width() + 900,
+                            screen.height() + 200);
+        QCoreApplication::processEvents();
+        ASSERT_GT(window->width(), screen.width());
+        window->close();
+        m_window.reset();
+        Settings::deleteInstance();
+        SettingsCustom::deleteInstance();
+    }
+    MainWindow* window = makeWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(screen.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " in "
+        << screen.width() << "x" << screen.height();
+    EXPECT_GE(window->width(), window->minimumSizeHint().width());
+}
+
 TEST_F(MainWindowTest, UserManualOfTheLanguageIsLookedForInTheHelpFolder)
 {
     MainWindow* window = makeWindow();
@@ -297,7 +388,8 @@ TEST_F(MainWindowTest, UserManualOfTheLanguageIsLookedForInTheHelpFolder)
         [&shown](QWidget* modal)
         {
             auto* box = qobject_cast<QMessageBox*>(modal);
-            shown = box != nullptr ? box->text() : QStringLiteral("<not a message box>");
+            shown = box != nullptr ? QTextDocumentFragment::fromHtml(box->text()).toPlainText()
+                                   : QStringLiteral("<not a message box>");
             modal->close();
         });
     manual->trigger();

@@ -416,11 +416,12 @@ TEST_F(SimRunWindow, AReadTheDockCutsShortLeavesTheEntryAsStoredAndTheWindowUsab
     // read begins at frame 8).
     ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", "hangup:20"}));
     ASSERT_NO_FATAL_FAILURE(waitForPort());
-    // The tool answered, then fell silent: when the phase ends the strip says that it did
-    // not answer reliably (the port, gone with the line, leaves the list afterwards).
+    // The tool answered, then fell silent: when the phase ends the window's warning line
+    // says that it did not answer reliably (the port, gone with the line, leaves the list
+    // afterwards).
     QString sShown;
     QObject::connect(page, &TransferWidget::sg_finalState, page,
-                     [&] { sShown = page->findChild<QLabel*>("lblTransferMessage")->text(); });
+                     [&] { sShown = window->findChild<QLabel*>("lblDisplayWarning")->text(); });
     EXPECT_TRUE(press("pBtnRead").isEmpty());
     EXPECT_EQ(sShown, QCoreApplication::translate("QObject", ToolTransfer::kReasonUnreliableTool));
     EXPECT_EQ(db()->getToolListID(), tools);

@@ -100,7 +100,10 @@ protected:
 
 TEST_F(TransferPage, FormHoldsItsNamedWidgetsWithTheirTexts)
 {
-    EXPECT_EQ(m_page->maximumHeight(), 115);
+    // The two message lines wrap, and the page's height follows them.
+    EXPECT_TRUE(label("lblWrongTool")->wordWrap());
+    EXPECT_TRUE(label("lblTransferMessage")->wordWrap());
+    EXPECT_EQ(m_page->maximumHeight(), QWIDGETSIZE_MAX);
     EXPECT_EQ(m_page->windowTitle(), trPage("Form"));
     auto* frame = child<QFrame>("frameContainer");
     ASSERT_NE(frame, nullptr);
@@ -382,7 +385,8 @@ TEST_F(TransferPage, OutcomesShowTheirIconAndTextAndEndThePhase)
 }
 
 // A failure whose transfer gave its cause shows that cause in place of the plain text,
-// and the main window keeps it in its warning line; the next transfer starts without it.
+// once: in the main window's warning line, which keeps it; the strip shows the failure
+// icon. The next transfer starts without it.
 TEST_F(TransferPage, AFailureShowsTheCauseItsTransferGave)
 {
     const EnglishTexts english;
@@ -399,7 +403,7 @@ TEST_F(TransferPage, AFailureShowsTheCauseItsTransferGave)
         m_page->setFailureReason(sId);
         m_page->transferNOK();
         EXPECT_FALSE(label("lblTransferFailed")->isHidden());
-        EXPECT_EQ(label("lblTransferMessage")->text(), trShared(sId));
+        EXPECT_TRUE(label("lblTransferMessage")->isHidden());
         ASSERT_EQ(warning.count(), 1);
         EXPECT_EQ(warning[0][0].toString(), trShared(sId));
     }
@@ -409,6 +413,7 @@ TEST_F(TransferPage, AFailureShowsTheCauseItsTransferGave)
     m_page->transferOK();
     m_page->initConnection();
     m_page->transferNOK();
+    EXPECT_FALSE(label("lblTransferMessage")->isHidden());
     EXPECT_EQ(label("lblTransferMessage")->text(), trShared("DCT_MOT_TRANSFER_FAILED"));
 }
 

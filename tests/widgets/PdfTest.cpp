@@ -3,9 +3,15 @@
 #include "ModalAnswer.h"
 #include "TempAppFolder.h"
 
+#include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QTranslator>
 
 // A stand-in document opener first on the search path, recording its arguments.
@@ -42,19 +48,67 @@ protected:
         return QString::fromUtf8(readFile(m_record)).split('\n', Qt::SkipEmptyParts);
     }
 
-    // Runs openpdf and returns the text of the error box it shows.
-    static QString errorOf(const QString& destination, int language)
+    // What the box that openpdf shows says, and how.
+    struct Box
     {
         QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        // The line of the box's text on which the manual's path begins, as laid out.
+        QString pathLine;
+        int iLabelWidth = 0;
+        int iPathWidth = 0;
+    };
+
+    static Box boxOf(const QString& destination, int language, const QString& path = QString())
+    {
+        Box shown;
         answerNextModal(
-            [&text](QWidget* modal)
+            [&shown, path](QWidget* modal)
             {
                 auto* box = qobject_cast<QMessageBox*>(modal);
-                text = box != nullptr ? box->text() : QString("not a message box");
+                if (box == nullptr)
+                {
+                    shown.text = "not a message box";
+                    modal->close();
+                    return;
+                }
+                shown.text = QTextDocumentFragment::fromHtml(box->text()).toPlainText();
+                shown.icon = box->icon();
+                auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+                if (label != nullptr && !path.isEmpty())
+                {
+                    shown.iLabelWidth = label->contentsRect().width();
+                    shown.iPathWidth = label->fontMetrics().horizontalAdvance(path);
+                    QTextDocument doc;
+                    doc.setDocumentMargin(0);
+                    doc.setDefaultFont(label->font());
+                    doc.setHtml(box->text());
+                    doc.setTextWidth(shown.iLabelWidth);
+                    doc.size(); // lays the text out
+                    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+                    {
+                        const int iStart = block.text().indexOf(path);
+                        if (iStart < 0)
+                        {
+                            continue;
+                        }
+                        const QTextLine line = block.layout()->lineForTextPosition(iStart);
+                        if (line.isValid())
+                        {
+                            shown.pathLine = block.text().mid(line.textStart(), line.textLength());
+                        }
+                    }
+                }
                 modal->close();
             });
         Pdf::openpdf(destination, language);
-        return text;
+        return shown;
+    }
+
+    // Runs openpdf and returns the text of the error box it shows.
+    static QString errorOf(const QString& destination, int language)
+    {
+        return boxOf(destination, language).text;
     }
 
     QTemporaryDir m_bin;
@@ -83,14 +137,35 @@ TEST_F(PdfTest, FallsBackToEnglishAndSeventeenMeansGerman)
 
 TEST_F(PdfTest, MissingManualOrReaderIsReported)
 {
-    EXPECT_EQ(errorOf("x", 2), appPath("help/help_en.pdf") + " : DCT_MOT_NOT_FOUND_EXCLAMATIONMARK");
+    // The path has a line of its own.
+    EXPECT_EQ(errorOf("x", 2), appPath("help/help_en.pdf") + "\nDCT_MOT_NOT_FOUND_EXCLAMATIONMARK");
 
     writeFile(appPath("help/help_en.pdf"), "%PDF");
     qputenv("PATH", QFile::encodeName(m_bin.path() + "/none"));
     // Untranslated, the id is followed by the command line that opens the manual.
     const QString manual = appPath("help/help_en.pdf");
-    EXPECT_EQ(errorOf("x", 1), "DCT_MOT_PLEASE_INSTALL_PDF_READER\n\nxdg-open \"" + manual + "\"");
+    EXPECT_EQ(errorOf("x", 1), "DCT_MOT_PLEASE_INSTALL_PDF_READER\n\nxdg-open\n\"" + manual + "\"");
     EXPECT_FALSE(QFileInfo::exists(m_record));
+}
+
+TEST_F(PdfTest, AMissingOpenerIsAWarningThatKeepsTheManualsPathWhole)
+{
+    // A folder deep enough that its path is wider than the box's usual width (but not
+    // than the screen).
+    const QString folder = appPath("a-long-folder-name/and-another-one");
+    ASSERT_TRUE(QDir().mkpath(folder + "/help"));
+    writeFile(folder + "/help/help_en.pdf", "%PDF");
+    AppFolder::setPath(folder);
+    qputenv("PATH", QFile::encodeName(m_bin.path() + "/none"));
+    const QString manual = folder + "/help/help_en.pdf";
+    const Box box = boxOf("", 1, manual);
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_TRUE(box.pathLine.contains(manual)) << box.pathLine.toStdString();
+    EXPECT_GE(box.iLabelWidth, box.iPathWidth) << manual.toStdString();
+
+    // A manual that is not there is a fault of the installation.
+    QFile::remove(folder + "/help/help_en.pdf");
+    EXPECT_EQ(boxOf("", 1).icon, QMessageBox::Critical);
 }
 
 // A translator that gives one id a text with the command and the file's places.
@@ -114,6 +189,6 @@ TEST_F(PdfTest, MissingOpenerTextNamesTheCommandAndTheManual)
     QCoreApplication::installTranslator(&translator);
     const QString text = errorOf("", 3);
     QCoreApplication::removeTranslator(&translator);
-    EXPECT_EQ(text, "Install xdg-open to open " + appPath("help/help_en.pdf") + ".");
+    EXPECT_EQ(text, "Install xdg-open to open\n" + appPath("help/help_en.pdf"));
     EXPECT_FALSE(QFileInfo::exists(m_record));
 }

@@ -175,6 +175,21 @@ TEST_F(WiFiWdgTest, RefusedEntryResetsAndChangesNothing)
     EXPECT_TRUE(change.isEmpty());
 }
 
+TEST_F(WiFiWdgTest, TheAesWarningWaitsForAChosenSecurityType)
+{
+    auto* warning = child<QLabel>("lblWarningMessage");
+    const char* const aes = "DCT_MOT_AES_CCMP_WPA2_WARNING";
+    // As a read starts: every list cleared, the type still empty.
+    form.clearAllValues();
+    ASSERT_EQ(form.getSecurityType(), -1);
+    EXPECT_FALSE(warning->text().contains(aes)) << warning->text().toStdString();
+    form.setSecurityType(2);
+    EXPECT_TRUE(warning->text().contains(aes)) << warning->text().toStdString();
+    EXPECT_FALSE(warning->isHidden());
+    form.setSecurityType(0);
+    EXPECT_FALSE(warning->text().contains(aes)) << warning->text().toStdString();
+}
+
 TEST_F(WiFiWdgTest, EachDomainGivesItsChannels)
 {
     const QString all24 = "1,2,3,4,5,6,7,8,9,10,11,12,13";

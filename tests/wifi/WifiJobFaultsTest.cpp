@@ -8,6 +8,7 @@
 #include "WifiTypes.h"
 #include "WirelessControl.h"
 #include "WirelessWidget.h"
+#include "myLineEdit.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -304,7 +305,16 @@ TEST_F(WifiPageOnSimulatorTest, LineBreakInAFieldIsRefusedBeforeAnythingIsSent)
     read();
     ASSERT_EQ(status(), "OK");
     const int iCommands = sim.logCount("radio: AT command");
-    for (const char* field : {"lEdHostname", "lEd_tcpPort"})
+    // The module read gives no server address, which this tool kind needs: with one the
+    // line break alone is what a write refuses.
+    auto* server = static_cast<myLineEdit*>(child<QLineEdit>("lEd_controllerIPAddress"));
+    if (!server->isHidden() && server->text().isEmpty())
+    {
+        server->setTextAndUpdateBackground("192.0.2.7");
+    }
+    const std::pair<const char*, const char*> fields[] = {{"lEdHostname", "lblHostname"},
+                                                          {"lEd_tcpPort", "label_23"}};
+    for (const auto& [field, name] : fields)
     {
         SCOPED_TRACE(field);
         QLineEdit* edit = child<QLineEdit>(field);
@@ -314,7 +324,8 @@ TEST_F(WifiPageOnSimulatorTest, LineBreakInAFieldIsRefusedBeforeAnythingIsSent)
         QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
         page->writeWifiParam();
         EXPECT_TRUE(started.isEmpty());
-        EXPECT_EQ(status(), "Error (empty, uncomplete or wrong) Wifi params");
+        // The field is named after the text.
+        EXPECT_EQ(status(), "Error (empty, uncomplete or wrong) Wifi params: " + child<QLabel>(name)->text());
         edit->setText(sBefore);
         // No job was started that could send anything later.
         EXPECT_EQ(page->findChild<WirelessControl*>()->runningJobs(), 0);

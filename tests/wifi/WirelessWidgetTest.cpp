@@ -173,16 +173,70 @@ TEST_F(WirelessWidgetTest, FieldChecksBeforeAWrite)
         ip->setTextAndUpdateBackground(c.ip);
         EXPECT_EQ(page->checkWifiParam(), c.ok) << c.port.toStdString() << " " << c.ip.toStdString();
     }
-    // A refused write starts nothing.
-    ip->setTextAndUpdateBackground("192.168.1");
-    QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
-    page->writeWifiParam();
-    EXPECT_TRUE(started.isEmpty());
-    EXPECT_EQ(status(), "Error (empty, uncomplete or wrong) Wifi params");
     ip->setTextAndUpdateBackground("192.0.2.10");
     // No regulatory domain: refused.
     page->form()->findChild<QComboBox*>("cBxDomainControl")->setCurrentIndex(-1);
     EXPECT_FALSE(page->checkWifiParam());
+}
+
+TEST_F(WirelessWidgetTest, ARefusedWriteMarksAndNamesTheFieldsAtFault)
+{
+    // A fresh module read: a client of the controller (the server address is needed and
+    // empty) with no regulatory domain.
+    Wifi_config_data fresh = moduleRecord();
+    fresh.iIpAssignment = 1;
+    fresh.iRegulatoryDomain = 0;
+    read(fresh);
+    auto* server = static_cast<myLineEdit*>(child<QLineEdit>("lEd_controllerIPAddress"));
+    auto* port = static_cast<myLineEdit*>(child<QLineEdit>("lEd_tcpPort"));
+    auto* domain = page->form()->findChild<QComboBox*>("cBxDomainControl");
+    ASSERT_FALSE(server->isHidden());
+    ASSERT_TRUE(server->text().isEmpty());
+    ASSERT_EQ(page->form()->getRegulatoryDomain(), 0);
+    port->setTextAndUpdateBackground("1023");
+    myLineEdit critical;
+    critical.forceBackgroundCritical();
+    // Nothing tells of the empty server address before the write.
+    ASSERT_NE(server->styleSheet(), critical.styleSheet());
+    QMap<QWidget*, QString> untouched;
+    for (QWidget* w : page->findChildren<QWidget*>())
+    {
+        if (w != server && w != port && w != domain)
+        {
+            untouched[w] = w->styleSheet();
+        }
+    }
+
+    QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
+    page->writeWifiParam();
+    EXPECT_TRUE(started.isEmpty());
+    // The texts are ids here: the test installs no translation.
+    EXPECT_EQ(status(), "Error (empty, uncomplete or wrong) Wifi params: DCT_MOT_SERVER_IP_ADDRESS, "
+                        "DCT_MOT_COMMUNICATION_PORT, DCT_MOT_REGULATORY_DOMAIN");
+    EXPECT_EQ(server->styleSheet(), critical.styleSheet());
+    EXPECT_EQ(port->styleSheet(), critical.styleSheet());
+    EXPECT_TRUE(domain->styleSheet().contains("background-color: red")) << domain->styleSheet().toStdString();
+    for (auto it = untouched.cbegin(); it != untouched.cend(); ++it)
+    {
+        EXPECT_EQ(it.key()->styleSheet(), it.value()) << it.key()->objectName().toStdString();
+    }
+
+    // Mended fields lose their marks; the next refusal names only what is left.
+    server->setFocus();
+    QTest::keyClicks(server, "192.0.2.7");
+    EXPECT_TRUE(server->styleSheet().isEmpty()) << server->styleSheet().toStdString();
+    domain->setCurrentIndex(domain->findData(3));
+    EXPECT_TRUE(domain->styleSheet().isEmpty());
+    page->writeWifiParam();
+    EXPECT_EQ(status(), "Error (empty, uncomplete or wrong) Wifi params: DCT_MOT_COMMUNICATION_PORT");
+    EXPECT_TRUE(started.isEmpty());
+    port->setTextAndUpdateBackground("4545");
+    jobs.status = "Write OK";
+    QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
+    page->writeWifiParam();
+    EXPECT_TRUE(port->styleSheet().isEmpty()) << port->styleSheet().toStdString();
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_TRUE(finished.wait(10000));
 }
 
 TEST_F(WirelessWidgetTest, DhcpMakesTheToolAClientOfTheController)
