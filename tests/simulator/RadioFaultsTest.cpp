@@ -60,12 +60,14 @@ TEST(RadioFaults, DelayHoldsTheAnswer)
 {
     SimHarness sim;
     ASSERT_TRUE(odinInCommandMode(sim, {"at-delay:1000@2"}));
-    auto begin = std::chrono::steady_clock::now();
     EXPECT_EQ("\r\nOK\r\n", at(sim, "AT\r\n"));
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(1000));
-    begin = std::chrono::steady_clock::now();
+    const auto begin = std::chrono::steady_clock::now();
     EXPECT_EQ("\r\n7.2.0-19\r\n\r\nOK\r\n", at(sim, "AT+CGMR\r\n"));
     EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(1000));
+    // Only the second answer was held.
+    const std::string log = sim.logText();
+    EXPECT_NE(log.find("fault: AT command 2 answered 1000 ms late"), std::string::npos);
+    EXPECT_EQ(log.find("fault: AT command 1 answered"), std::string::npos);
 }
 
 TEST(RadioFaults, SplitAnswerComesInTwoReads)
