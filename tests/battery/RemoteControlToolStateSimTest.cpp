@@ -321,6 +321,8 @@ TEST(RemoteControlOnSimulator, AnApiWithoutTheFramesWritesNothing)
     SessionOverSimulator sim({}, 32);
     ASSERT_TRUE(sim.ready);
     ASSERT_NE(sim.session, nullptr);
+    // The stack's own requests after it found the tool (its reset timer) are over.
+    ASSERT_TRUE(sim.harness.log.waitFor("Status subscription failure."));
     CapturedLog log;
     const size_t before = sim.frames().size();
     EXPECT_EQ(sim.session->remoteControlPressTrigger(), 1);
@@ -334,7 +336,7 @@ TEST(RemoteControlOnSimulator, AnApiWithoutTheFramesWritesNothing)
     // A read of "Mode" after them: the tool takes it, and took nothing before it.
     EXPECT_EQ(sim.mode().size(), 4u);
     const std::vector<std::string> taken = sim.requestsTaken(before);
-    ASSERT_EQ(taken.size(), 1u);
+    ASSERT_EQ(taken.size(), 1u) << testing::PrintToString(taken);
     EXPECT_EQ(yarvtest::simulatorLines(sim.frames().substr(before)), (std::vector<std::string>{"read 31 0 2"}));
     EXPECT_TRUE(log.has("Error while building RemoteControlStart frame"));
     EXPECT_TRUE(log.has("Error while building WirelessMode frame"));
