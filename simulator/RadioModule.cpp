@@ -240,7 +240,13 @@ void RadioModule::answer(unsigned command, const std::string& echo, const std::s
         bytes += echo + "\r\n";
     }
     bytes += text;
-    const Clock::time_point due = now + m_faults.atDelay(command);
+    const auto delay = m_faults.atDelay(command);
+    if (delay.count() > 0)
+    {
+        m_log.note("fault: AT command " + std::to_string(command) + " answered " + std::to_string(delay.count()) +
+                   " ms late");
+    }
+    const Clock::time_point due = now + delay;
     const auto pause = m_faults.atSplit(command);
     if (pause.count() > 0 && bytes.size() >= 2)
     {

@@ -102,7 +102,7 @@ TEST(DeviceManagerConsoleOverSimulator, ToolReadsAnswerWhatTheToolHolds)
     consoletest::writeTable(folder.path());
     ManagerOverSimulator sim("console", 0, 0x8001,
                              "158 group=0: 0005 0009 0003 0001 0000 0007\n" + consoletest::extendedStatus(67),
-                             {"--api", "57"}, 2500, folder.path() + "/");
+                             {"--api", "57"}, kSimulatorLinkTimeout, folder.path() + "/");
     ASSERT_TRUE(sim.seeded);
     ASSERT_TRUE(sim.transport->isOpen()) << sim.dock->path;
     ASSERT_TRUE(sim.callback.waitStates(1));

@@ -360,7 +360,8 @@ namespace parameterwritessimtest
 struct ManagerWrite
 {
     explicit ManagerWrite(const char* name, std::vector<std::string> options = {})
-        : sim(name, 0, 0x8001, "", std::move(options), 2500, std::string(OVIK_REFERENCE_TABLES) + "/", 20)
+        : sim(name, 0, 0x8001, "", std::move(options), batmgrtest::kSimulatorLinkTimeout,
+              std::string(OVIK_REFERENCE_TABLES) + "/", 20)
     {
         ready = sim.callback.waitStates(1) && sim.manager->getItsBatteryToolManagerYarvSession() != nullptr;
         std::string version, optional;

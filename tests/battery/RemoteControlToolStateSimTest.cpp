@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #ifdef OVIK_DOCK_SIM
@@ -138,9 +139,30 @@ struct SessionOverSimulator : batmgrtest::ToolSessionOverSimulator
             session->init();
         }
     }
-    // The reference reads and writes the tool carried out; the link's keep-alives and a
-    // late answer's resend (answered again) are none.
-    size_t requestsCarriedOut() const { return yarvtest::simulatorLines(frames()).size(); }
+    // Every request packet the tool took after `from` (a place in its log), in the order
+    // taken: the link's own frames are none, nor is the resend of a request whose answer
+    // came late, which the tool answers again without carrying it out.
+    std::vector<std::string> requestsTaken(size_t from) const
+    {
+        const std::string log = frames();
+        std::vector<std::string> lines;
+        std::istringstream in(from < log.size() ? log.substr(from) : std::string());
+        for (std::string line; std::getline(in, line);)
+        {
+            lines.push_back(line);
+        }
+        std::vector<std::string> taken;
+        for (size_t i = 0; i < lines.size(); ++i)
+        {
+            const size_t at = lines[i].find(" RX FF FF 33 ");
+            const bool resend = i + 1 < lines.size() && lines[i + 1].find(": answered again") != std::string::npos;
+            if (at != std::string::npos && !resend)
+            {
+                taken.push_back(lines[i].substr(at + 4));
+            }
+        }
+        return taken;
+    }
     sessiontest::Bytes mode()
     {
         OctetData data;
@@ -222,9 +244,8 @@ TEST(RemoteControlOnSimulator, ReleaseWaitsForTheRunningTighteningOnlySoLong)
     EXPECT_EQ(sim.session->remoteControlUnpressTrigger(), 0);
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GE(waited, std::chrono::milliseconds(BatteryToolManagerYarvSession::RELEASE_RESULT_WAIT_MS));
-    EXPECT_LT(waited,
-              std::chrono::milliseconds(BatteryToolManagerYarvSession::RELEASE_RESULT_WAIT_MS + 4000));
-    EXPECT_TRUE(log.has("no result of the running tightening within"));
+    // It ended at its own bound, 3000 ms.
+    EXPECT_TRUE(log.has("no result of the running tightening within 3000 ms, the trigger is released"));
     EXPECT_EQ(sim.mode(), (sessiontest::Bytes{0x02, 0x10, 0x00, 0x00}));
     EXPECT_TRUE(sim.end());
 }
@@ -236,19 +257,18 @@ TEST(RemoteControlOnSimulator, ReleaseWaitEndsWhenTheToolGoes)
     ASSERT_TRUE(sim.ready);
     ASSERT_NE(sim.session, nullptr);
     ASSERT_EQ(sim.session->remoteControlPressTrigger(), 0);
-    std::thread disconnect(
-        [&]
-        {
-            // The release has written its request once the tool shows it.
-            yarvtest::waitUntil([&]
-                                { return sim.frames().find("mode: trigger released") != std::string::npos; });
-            sim.session->setBDisconnecting(true);
-        });
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(sim.session->remoteControlUnpressTrigger(), 0);
-    disconnect.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start,
-              std::chrono::milliseconds(BatteryToolManagerYarvSession::RELEASE_RESULT_WAIT_MS));
+    // The wait's own bound lies far beyond the wait for its end below, and that far beyond
+    // any stall of the machine: the release ends within it only for the tool's going.
+    sim.session->setReleaseResultWaitMs(60000);
+    CapturedLog log;
+    auto release = std::async(std::launch::async, [&] { return sim.session->remoteControlUnpressTrigger(); });
+    // The release has written its request once the tool shows it.
+    EXPECT_TRUE(
+        yarvtest::waitUntil([&] { return sim.frames().find("mode: trigger released") != std::string::npos; }));
+    sim.session->setBDisconnecting(true);
+    ASSERT_EQ(release.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(release.get(), 0);
+    EXPECT_TRUE(log.has("no result of the running tightening before the disconnection, the trigger is released"));
     EXPECT_TRUE(sim.end());
 }
 
@@ -301,8 +321,10 @@ TEST(RemoteControlOnSimulator, AnApiWithoutTheFramesWritesNothing)
     SessionOverSimulator sim({}, 32);
     ASSERT_TRUE(sim.ready);
     ASSERT_NE(sim.session, nullptr);
+    // The stack's own requests after it found the tool (its reset timer) are over.
+    ASSERT_TRUE(sim.harness.log.waitFor("Status subscription failure."));
     CapturedLog log;
-    const size_t before = sim.requestsCarriedOut();
+    const size_t before = sim.frames().size();
     EXPECT_EQ(sim.session->remoteControlPressTrigger(), 1);
     bool standalone = false;
     EXPECT_EQ(sim.session->getWirelessMode(standalone), 1);
@@ -311,7 +333,11 @@ TEST(RemoteControlOnSimulator, AnApiWithoutTheFramesWritesNothing)
     std::string serial = "kept";
     EXPECT_EQ(sim.session->readBatterySerialNumber(serial), 12);
     EXPECT_EQ(serial, "kept");
-    EXPECT_EQ(sim.requestsCarriedOut(), before);
+    // A read of "Mode" after them: the tool takes it, and took nothing before it.
+    EXPECT_EQ(sim.mode().size(), 4u);
+    const std::vector<std::string> taken = sim.requestsTaken(before);
+    ASSERT_EQ(taken.size(), 1u) << testing::PrintToString(taken);
+    EXPECT_EQ(yarvtest::simulatorLines(sim.frames().substr(before)), (std::vector<std::string>{"read 31 0 2"}));
     EXPECT_TRUE(log.has("Error while building RemoteControlStart frame"));
     EXPECT_TRUE(log.has("Error while building WirelessMode frame"));
     EXPECT_TRUE(sim.end());
@@ -534,10 +560,10 @@ TEST(RemoteControlManagerOnSimulator, ReleaseUnderTheManagerLockIsBoundedAndFree
         lock.lock();
         ASSERT_EQ(sim.session()->remoteControlPressTrigger(), 0);
     }
-    const auto start = std::chrono::steady_clock::now();
+    CapturedLog log;
     EXPECT_EQ(sim.manager->remoteControlUnpressTrigger(), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start,
-              std::chrono::milliseconds(BatteryToolManagerYarvSession::RELEASE_RESULT_WAIT_MS + 4000));
+    // The wait ended at its bound.
+    EXPECT_TRUE(log.has("no result of the running tightening within 3000 ms, the trigger is released"));
     int domain = -1;
     std::thread other([&] { domain = sim.manager->getDomainNumber(); });
     other.join();

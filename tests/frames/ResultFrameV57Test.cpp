@@ -444,6 +444,8 @@ TEST_F(ResultFrameV57, ResultReadAfterALargerOneHoldsWhatAFreshReadGives)
     const Frame fewer = tightening(86, 218, 3, 3, 1, 1, 0);
     const Frame v56Steps = tightening(82, 214, 2, 2, 0, 0, 22);
     const Frame noSteps = tightening(86, 218, 0, 0, 0, 0, 0);
+    // Three steps and a tight code declared, one step written: the rest lies behind the frame.
+    const Frame cutShort = tightening(86, 218, 1, 3, 0, 1, 0);
     struct Case
     {
         const char* name;
@@ -457,6 +459,7 @@ TEST_F(ResultFrameV57, ResultReadAfterALargerOneHoldsWhatAFreshReadGives)
         {"a loosening", {{&loosening, false, 4}}},
         {"a batch increment", {{&increment, false, 2}}},
         {"a loosening, then a tightening again", {{&loosening, false, 4}, {&fewer, false, 1}}},
+        {"a frame cut short after a longer one", {{&fewer, false, 1}, {&cutShort, false, 1}}},
         {"the largest again", {{&largest, false, 2}}},
     };
     namespace fs = std::filesystem;

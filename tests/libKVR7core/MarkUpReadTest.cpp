@@ -1,5 +1,6 @@
 // Composed parts read back through the mark-up text: a part that its owner attaches
 // on creation stays with its owner, whether its own reading succeeds or fails.
+#include "Cycle.h"
 #include "JogStep.h"
 #include "MarkUpSerializerFactory.h"
 #include "MonitoringRehit.h"
@@ -45,4 +46,24 @@ TEST(MarkUpRead, APartItsOwnerAttachesOnCreationStaysWithItsOwner)
         EXPECT_FALSE(factory.unserializeFromText(read, wrong, 0, root, sheet));
         EXPECT_NE(read.getItsMonitoringRehit(), nullptr);
     }
+}
+
+// A step of a PSet whose own reading fails is still handed to the PSet, which files it and
+// deletes it with itself: the reader neither drops it nor deletes it.
+TEST(MarkUpRead, APSetsStepWhoseReadingFailsGoesToThePSet)
+{
+    MarkUpSerializerFactory factory;
+    Cycle written;
+    ASSERT_NE(written.createMacStep(tyROTATION_MAC_STEP), nullptr);
+    std::string text;
+    ASSERT_TRUE(factory.serializeToText(written, text, 0, "", ""));
+    ASSERT_NE(text.find("<RotationMacStep>"), std::string::npos) << text;
+
+    // The PSet makes a rotation step of any class name that names one; a step of another
+    // class then fails to read.
+    const std::string wrong = replaced(text, "RotationMacStep>", "RotationMacStepOfAnotherKind>");
+    Cycle read;
+    std::string root, sheet;
+    EXPECT_FALSE(factory.unserializeFromText(read, wrong, 0, root, sheet));
+    EXPECT_EQ(read.getItsMacStep().size(), 1u);
 }

@@ -176,6 +176,12 @@ TEST(Result, ObjectsKeptByAResetCarryNothingIntoTheNextResult)
         {"reset", [](Result& r) { r.reset(); }},
         {"reset, then a smaller result", [](Result& r) { r.reset(), fillSmall(r); }},
         {"reset twice, then a smaller result", [](Result& r) { r.reset(), r.reset(), fillSmall(r); }},
+        {"reset, then a step result made without its ids",
+         [](Result& r)
+         {
+             r.reset();
+             r.newTighteningResult()->newItsTighteningResultByStep()->newItsTighteningStepResultBySpindle();
+         }},
         {"a loosening in between",
          [](Result& r)
          {

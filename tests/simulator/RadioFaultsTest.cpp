@@ -58,20 +58,16 @@ TEST(RadioFaults, MuteFromTheStartLeavesTheSequenceUnansweredToo)
 
 TEST(RadioFaults, DelayHoldsTheAnswer)
 {
-    {
-        // The struck command's answer comes no earlier than its delay.
-        SimHarness sim;
-        ASSERT_TRUE(odinInCommandMode(sim, {"at-delay:1000@2"}));
-        EXPECT_EQ("\r\nOK\r\n", at(sim, "AT\r\n"));
-        const auto begin = std::chrono::steady_clock::now();
-        EXPECT_EQ("\r\n7.2.0-19\r\n\r\nOK\r\n", at(sim, "AT+CGMR\r\n"));
-        EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(1000));
-    }
-    // Only the struck one is held: with its delay far past the whole wait for an answer,
-    // the command before it is answered within that wait.
+    // The struck command's answer comes no earlier than its delay, and only it is held.
     SimHarness sim;
-    ASSERT_TRUE(odinInCommandMode(sim, {"at-delay:600000@2"}));
+    ASSERT_TRUE(odinInCommandMode(sim, {"at-delay:1000@2"}));
     EXPECT_EQ("\r\nOK\r\n", at(sim, "AT\r\n"));
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_EQ("\r\n7.2.0-19\r\n\r\nOK\r\n", at(sim, "AT+CGMR\r\n"));
+    EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(1000));
+    const std::string log = sim.logText();
+    EXPECT_NE(log.find("fault: AT command 2 answered 1000 ms late"), std::string::npos);
+    EXPECT_EQ(log.find("fault: AT command 1 answered"), std::string::npos);
 }
 
 TEST(RadioFaults, SplitAnswerComesInTwoReads)

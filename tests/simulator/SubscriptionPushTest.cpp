@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using TestWire::gic;
@@ -32,27 +34,35 @@ Bytes acknowledgementOf(const Bytes& push)
     return ack;
 }
 
-// The times of day (ms) of the frames the simulator sent, from its log's "TX" lines.
-std::vector<long> sentAtMs(const std::string& log)
-{
-    std::vector<long> times;
-    std::istringstream lines(log);
-    for (std::string line; std::getline(lines, line);)
-    {
-        // "2026-12-17 03:45:21.068 TX ..."
-        if (line.size() > 27 && line.compare(23, 4, " TX ") == 0)
-        {
-            const long hours = std::stol(line.substr(11, 2)), minutes = std::stol(line.substr(14, 2));
-            const long seconds = std::stol(line.substr(17, 2)), millis = std::stol(line.substr(20, 3));
-            times.push_back(((hours * 60 + minutes) * 60 + seconds) * 1000 + millis);
-        }
-    }
-    return times;
-}
-
 Bytes pressTrigger(uint8_t id)
 {
     return gic(id, 1, false, request(27, kMode, {0, 2, 0x0210, 0x03B6}));
+}
+
+// The pushes the simulator has sent so far, by its log.
+size_t pushesSent(const SimHarness& sim)
+{
+    size_t count = 0;
+    std::istringstream lines(sim.logText());
+    for (std::string line; std::getline(lines, line);)
+    {
+        const size_t at = line.find(" -- push of ");
+        count += at != std::string::npos && line.find(" acknowledged, status ") == std::string::npos;
+    }
+    return count;
+}
+
+// No push beyond the `pushes` sent so far: a push leaves 1 ms after what made it, and
+// everything that could make one was answered before this call. So a read that reaches
+// the simulator more than that later finds any such push sent, or noted in the same turn
+// before the read's answer goes: its answer comes first and the log holds no other push.
+void expectNoFurtherPush(SimHarness& sim, size_t pushes, uint8_t id)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::vector<uint16_t> answer = words(sim.exchange(gic(id, 1, false, request(28, kResultCount, {0, 1}))));
+    EXPECT_EQ(answer.size(), 3u);
+    EXPECT_EQ(answer.empty() ? 0 : answer[0], 0x9E0C);
+    EXPECT_EQ(pushesSent(sim), pushes);
 }
 
 TEST(SubscriptionPush, SubscribedReferenceIsPushedAtOnceAndAfterAChange)
@@ -89,8 +99,8 @@ TEST(SubscriptionPush, SubscribedReferenceIsPushedAtOnceAndAfterAChange)
     EXPECT_EQ(words(sim.exchange(pressTrigger(6))), (std::vector<uint16_t>{0x1B07, 0x001F}));
     EXPECT_EQ(words(sim.exchange(gic(7, 1, false, request(28, kResultCount, {0, 1})))),
               (std::vector<uint16_t>{0x9E0C, 0, 2}));
-    EXPECT_TRUE(sim.readFrame(std::chrono::milliseconds(200)).empty());
     EXPECT_TRUE(sim.waitForLog("tightening result 2 produced"));
+    expectNoFurtherPush(sim, 2, 8);
 }
 
 // A request the PC sends again under the message id before (its answer came late) is
@@ -151,7 +161,7 @@ TEST(SubscriptionPush, RefusesWhatItCannotPushAndIgnoresStrayAcknowledgements)
     sim.sendPacket(stray);
     EXPECT_TRUE(sim.waitForLog("acknowledgement of no push ignored (message 9)"));
     // Nothing was subscribed: nothing is pushed.
-    EXPECT_TRUE(sim.readFrame(std::chrono::milliseconds(200)).empty());
+    expectNoFurtherPush(sim, 0, 10);
 }
 
 TEST(SubscriptionPush, FaultsPushTwiceOrLate)
@@ -173,14 +183,14 @@ TEST(SubscriptionPush, FaultsPushTwiceOrLate)
         ASSERT_TRUE(sim.start({"--sub-fault", "late:300"}));
         sim.sendPacket({0x00, 0x87});
         ASSERT_EQ((Bytes{0x00, 0x87}), TestWire::unframe(sim.readFrame()));
+        // The subscription is taken after this stamp and its push leaves 300 ms after that:
+        // the push cannot be here sooner, however either side is held back.
+        const auto asked = std::chrono::steady_clock::now();
         EXPECT_EQ(words(sim.exchange(gic(1, 1, false, request(34, 82, {0, 1, 10})))),
                   (std::vector<uint16_t>{0x2207, 0x0052}));
         EXPECT_TRUE(isPush(TestWire::unframe(sim.readFrame())));
-        // The push left 300 ms after the answer, by the simulator's own clock: a loaded
-        // machine may hold this side back, not move the push earlier.
-        const std::vector<long> sent = sentAtMs(sim.logText());
-        ASSERT_EQ(sent.size(), 3u);
-        EXPECT_GE(sent[2] - sent[1], 300);
+        const auto waited = std::chrono::steady_clock::now() - asked;
+        EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), 300);
     }
 }
 

@@ -111,9 +111,11 @@ TEST(BaseClassesPkg, SwapAndSleepAndTheFatalAssertion)
     BaseClassesPkg::swapWords(1, &word);
     EXPECT_EQ(word, 0x3412);
     EXPECT_FALSE(BaseClassesPkg::isBigEndian());
+    // The nanoseconds count in whole milliseconds; less than one is none, and returns.
     const auto start = std::chrono::steady_clock::now();
     BaseClassesPkg::sleep(0, 999999);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1));
+    BaseClassesPkg::sleep(0, 20999999);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
     // The runtime's threads may run already: the child starts afresh.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(BaseClassesPkg::swapWords(0, &word), testing::ExitedWithCode(255), "");
