@@ -5,6 +5,7 @@
 #include "Enum_DeviceStatusType.h"
 #include "OVikConfigApp.h"
 #include "ShortFuncInfo.h"
+#include "ToolTransfer.h"
 #include "ToolTypeLoader.h"
 
 #include <QDebug>
@@ -99,16 +100,18 @@ void ToolReadInfo::onCheckToolConnection()
     }
     qWarning().noquote() << sPrefix << "Read tool configuration failed "
                          << OvikToolCfg::resultToString(eResult);
-    if (eResult == TOOLCFG_READ_KNEST_ERROR || eResult == TOOLCFG_WRITE_KNEST_ERROR)
+    if (ToolTransfer::isDockError(eResult))
     {
-        qDebug().noquote() << sPrefix << " no tool connected on port " << m_sPortName;
-        emit sg_noToolConnected();
+        // The tool took the boot options and synchronised: it is docked, and its answers
+        // to the read failed (busy, lost or spoiled).
+        qWarning().noquote() << sPrefix << " the tool on port " << m_sPortName << " did not answer reliably";
+        emit sg_failureReason(ToolTransfer::kReasonUnreliableTool);
     }
     else
     {
         qDebug().noquote() << sPrefix << " error " << m_sPortName;
-        emit sg_transferError();
     }
+    emit sg_transferError();
 }
 
 void ToolReadInfo::KNestSerialComFailed(QString sCom)

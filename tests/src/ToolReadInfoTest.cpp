@@ -145,25 +145,21 @@ TEST_F(ToolIdentification, DockWithoutAUsableToolGivesNoToolConnected)
         int iStatus;
         int iBootOptions;
         int iSync;
-        int iFailingRequest;
     } cases[] = {
-        {"disconnect report", 5, 0, 0, 0},    {"other status", 3, 0, 0, 0},
-        {"boot options refused", 1, 7, 0, 0}, {"synchronisation refused", 1, 0, -1, 0},
-        {"dock read failure", 1, 0, 0, 2},
+        {"disconnect report", 5, 0, 0},
+        {"other status", 3, 0, 0},
+        {"boot options refused", 1, 7, 0},
+        {"synchronisation refused", 1, 0, -1},
     };
     for (const auto& c : cases)
     {
         installer.script.iStatusOnStart = c.iStatus;
         installer.script.iBootOptionsResult = c.iBootOptions;
         installer.script.iSyncResult = c.iSync;
-        if (c.iFailingRequest > 0)
-        {
-            dock.failRequest(c.iFailingRequest);
-        }
         identify(pty.slavePath());
         EXPECT_EQ(log->names, QStringList({"sg_initConnection", "sg_noToolConnected"})) << c.pcCase;
-        // A failed read leaves the dock's report standing.
-        EXPECT_EQ(reader->isToolConnected(), c.iFailingRequest > 0) << c.pcCase;
+        EXPECT_FALSE(reader->isToolConnected()) << c.pcCase;
+        EXPECT_TRUE(dock.requests().isEmpty()) << c.pcCase;
     }
 }
 
