@@ -12,8 +12,9 @@ class QSerialPort;
 // waits for the dock's status report, reads the configuration block and reports the
 // tool type name. Ends with one of sg_transferFinished, sg_typeInvalid (a type code
 // that no tool type has), sg_transferError (after sg_failureReason when more can be
-// said), sg_noToolConnected or sg_portAlreadyUsed, after which its user deletes it; the
-// dock connection is left running for the next transfer to replace. GUI thread.
+// said), sg_noToolConnected or sg_portAlreadyUsed, once: the dock's reports after it are
+// ignored until its user deletes it. The dock connection is left running for the next
+// transfer to replace. GUI thread.
 class ToolReadInfo : public QObject
 {
     Q_OBJECT
@@ -53,8 +54,11 @@ signals:
 private:
     // The port test and the new dock connection, once no earlier connection is ending.
     void openDock();
+    // Emits the outcome, the only one.
+    void end(void (ToolReadInfo::*pOutcome)());
 
     QString m_sPortName;
     bool m_bToolConnected = false;
+    bool m_bEnded = false;
     OvikToolCfg m_toolCfg;
 };
