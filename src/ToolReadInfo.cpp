@@ -5,6 +5,7 @@
 #include "Enum_DeviceStatusType.h"
 #include "OVikConfigApp.h"
 #include "ShortFuncInfo.h"
+#include "ToolTransfer.h"
 #include "ToolTypeLoader.h"
 
 #include <QDebug>
@@ -27,7 +28,7 @@ void ToolReadInfo::start()
     if (pApp == nullptr)
     {
         qCritical() << shortFuncInfo(Q_FUNC_INFO) << ": no application object";
-        emit sg_portAlreadyUsed();
+        end(&ToolReadInfo::sg_portAlreadyUsed);
         return;
     }
     TransferDockLink::afterDockEnded(pApp, this, &ToolReadInfo::openDock);
@@ -38,7 +39,7 @@ void ToolReadInfo::openDock()
     OVikConfigApp* pApp = OVikConfigApp::instance();
     if (!TransferDockLink::preparePort(pApp, m_sPortName))
     {
-        emit sg_portAlreadyUsed();
+        end(&ToolReadInfo::sg_portAlreadyUsed);
         qDebug() << "ToolReadInfo::start : port is used by another application";
         return;
     }
@@ -48,6 +49,14 @@ void ToolReadInfo::openDock()
 
 void ToolReadInfo::updateDeviceStatus(int iStatus)
 {
+    if (m_bEnded)
+    {
+        // A report after the outcome (the dock's disconnect report once the read failed)
+        // that came before the user's deferred delete.
+        qDebug().noquote() << "ToolReadInfo::updateDeviceStatus : status" << iStatus
+                           << "after the outcome, ignored";
+        return;
+    }
     m_bToolConnected = TransferDockLink::acceptDeviceStatus(
         iStatus, iStatus == Enum_DEVICE_STATE_TOOL_CONNECT ? getKNestConnection() : nullptr, "ToolReadInfo");
     onCheckToolConnection();
@@ -57,9 +66,14 @@ void ToolReadInfo::onCheckToolConnection()
 {
     const char* prefix = shortFuncInfo(Q_FUNC_INFO);
     const QString sPrefix = QString::fromLatin1(prefix);
+    if (m_bEnded)
+    {
+        // Called directly after the outcome: nothing more is read or said.
+        return;
+    }
     if (!isToolConnected())
     {
-        emit sg_noToolConnected();
+        end(&ToolReadInfo::sg_noToolConnected);
         return;
     }
     CKNestConnection* pConn = getKNestConnection();
@@ -88,27 +102,35 @@ void ToolReadInfo::onCheckToolConnection()
                 // The user is told, rather than the identification ending in silence.
                 qWarning().noquote() << sPrefix << " no tool type has the code" << sCode << "on port"
                                      << m_sPortName;
-                emit sg_typeInvalid();
+                end(&ToolReadInfo::sg_typeInvalid);
                 return;
             }
             emit sg_toolTypeChanged(sType);
         }
         qDebug().noquote() << sPrefix << " tool connected on port " << m_sPortName;
-        emit sg_transferFinished();
+        end(&ToolReadInfo::sg_transferFinished);
         return;
     }
     qWarning().noquote() << sPrefix << "Read tool configuration failed "
                          << OvikToolCfg::resultToString(eResult);
-    if (eResult == TOOLCFG_READ_KNEST_ERROR || eResult == TOOLCFG_WRITE_KNEST_ERROR)
+    if (ToolTransfer::isDockError(eResult))
     {
-        qDebug().noquote() << sPrefix << " no tool connected on port " << m_sPortName;
-        emit sg_noToolConnected();
+        // The tool took the boot options and synchronised: it is docked, and its answers
+        // to the read failed (busy, lost or spoiled).
+        qWarning().noquote() << sPrefix << " the tool on port " << m_sPortName << " did not answer reliably";
+        emit sg_failureReason(ToolTransfer::kReasonUnreliableTool);
     }
     else
     {
         qDebug().noquote() << sPrefix << " error " << m_sPortName;
-        emit sg_transferError();
     }
+    end(&ToolReadInfo::sg_transferError);
+}
+
+void ToolReadInfo::end(void (ToolReadInfo::*pOutcome)())
+{
+    m_bEnded = true;
+    (this->*pOutcome)();
 }
 
 void ToolReadInfo::KNestSerialComFailed(QString sCom)

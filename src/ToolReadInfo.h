@@ -11,8 +11,9 @@ class QSerialPort;
 // Identifies the tool standing in the dock on one port: opens the dock connection,
 // waits for the dock's status report, reads the configuration block and reports the
 // tool type name. Ends with one of sg_transferFinished, sg_typeInvalid (a type code
-// that no tool type has), sg_transferError, sg_noToolConnected or sg_portAlreadyUsed,
-// after which its user deletes it; the dock connection is left running for the next
+// that no tool type has), sg_transferError (after sg_failureReason when more can be
+// said), sg_noToolConnected or sg_portAlreadyUsed, once: the dock's reports after it are
+// ignored until its user deletes it. The dock connection is left running for the next
 // transfer to replace. GUI thread.
 class ToolReadInfo : public QObject
 {
@@ -47,12 +48,17 @@ signals:
     void sg_toolTypeChanged(QString sText);
     void sg_typeInvalid();
     void sg_portAlreadyUsed();
+    // Why the identification failed, as a text id, before sg_transferError.
+    void sg_failureReason(QString sTextId);
 
 private:
     // The port test and the new dock connection, once no earlier connection is ending.
     void openDock();
+    // Emits the outcome, the only one.
+    void end(void (ToolReadInfo::*pOutcome)());
 
     QString m_sPortName;
     bool m_bToolConnected = false;
+    bool m_bEnded = false;
     OvikToolCfg m_toolCfg;
 };

@@ -166,9 +166,6 @@ void ToolTransferRead::onCheckToolConnection()
     qDebug() << "ToolTransferRead::onTransferBegin : begin read ";
 
     int iResult = m_toolFw.readToolVersion(pConn);
-    // The tool answered its first request: a later dock error is the tool's answers, not
-    // an empty dock.
-    const bool bAnswered = iResult == TOOLFW_OK;
     if (iResult != TOOLFW_OK)
     {
         qWarning().noquote() << sPrefix << "Read tool Firmware failed (BANK 0) "
@@ -227,22 +224,15 @@ void ToolTransferRead::onCheckToolConnection()
 
     if (iResult != TOOLCFG_OK)
     {
-        const bool bDockError = isDockError(iResult);
-        if (bDockError && bAnswered)
+        // The tool took the boot options and synchronised: it is docked. A dock error from
+        // here on, at the first request as at a later one, is its answers failing (busy,
+        // lost or spoiled), not an empty dock.
+        if (isDockError(iResult))
         {
             qWarning().noquote() << sPrefix << " the tool on port " << m_sPortName << " did not answer reliably";
             emit sg_failureReason(kReasonUnreliableTool);
-            postEvent(READ_EVENT_TRANSFER_NOK);
         }
-        else if (bDockError)
-        {
-            qDebug().noquote() << sPrefix << " no tool connected on port " << m_sPortName;
-            postEvent(READ_EVENT_NO_TOOL);
-        }
-        else
-        {
-            postEvent(READ_EVENT_TRANSFER_NOK);
-        }
+        postEvent(READ_EVENT_TRANSFER_NOK);
         qDebug().noquote() << " sg_wifiCardEnabled : "
                            << "false";
         emit sg_wifiCardEnabled(false);

@@ -230,9 +230,6 @@ void ToolTransferWrite::onCheckToolConnection()
     }
     m_bTransferOk = true;
     int iResult = m_toolFw.readToolVersion(pConnection);
-    // The tool answered its first request: a later dock error is the tool's answers, not
-    // an empty dock.
-    const bool bAnswered = iResult == TOOLFW_OK;
     if (iResult != TOOLFW_OK)
     {
         qWarning() << prefix.constData() << "Read tool Firmware failed (BANK 0) "
@@ -270,16 +267,12 @@ void ToolTransferWrite::onCheckToolConnection()
             return;
         }
     }
-    const bool bDockError = isDockError(iResult);
-    if (bDockError && bAnswered)
+    // The tool took the boot options and synchronised: it is docked. A dock error from here
+    // on, at the first request as at a later one, is its answers failing (busy, lost or
+    // spoiled), not an empty dock.
+    if (isDockError(iResult))
     {
         failUnreliable(prefix);
-        return;
-    }
-    if (bDockError)
-    {
-        qWarning() << prefix.constData() << " no tool connected on port " << m_sPortName;
-        postEvent(WRITE_EVENT_NO_TOOL);
         return;
     }
     qWarning() << prefix.constData() << "transfert NOK";

@@ -218,6 +218,7 @@ void TransferWidget::initRead()
         connect(pReader, &ToolReadInfo::sg_initConnection, this, &TransferWidget::initConnection);
         connect(pReader, &ToolReadInfo::sg_noToolConnected, this, &TransferWidget::noToolConnected);
         connect(pReader, &ToolReadInfo::sg_portAlreadyUsed, this, &TransferWidget::portAlreadyUsed);
+        connect(pReader, &ToolReadInfo::sg_failureReason, this, &TransferWidget::setFailureReason);
         connect(pReader, &ToolReadInfo::sg_transferError, this, &TransferWidget::transferNOK);
         connect(pReader, &ToolReadInfo::sg_toolTypeChanged, this, &TransferWidget::toolTypeDiscovered);
         connect(pReader, &ToolReadInfo::sg_typeInvalid, this, &TransferWidget::toolTypeError);

@@ -10,6 +10,7 @@
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
 #include "ToolConfigDialog.h"
+#include "ToolTransfer.h"
 #include "ToolTypeLoader.h"
 #include "TransferSignalLog.h"
 
@@ -145,25 +146,83 @@ TEST_F(ToolIdentification, DockWithoutAUsableToolGivesNoToolConnected)
         int iStatus;
         int iBootOptions;
         int iSync;
-        int iFailingRequest;
     } cases[] = {
-        {"disconnect report", 5, 0, 0, 0},    {"other status", 3, 0, 0, 0},
-        {"boot options refused", 1, 7, 0, 0}, {"synchronisation refused", 1, 0, -1, 0},
-        {"dock read failure", 1, 0, 0, 2},
+        {"disconnect report", 5, 0, 0},
+        {"other status", 3, 0, 0},
+        {"boot options refused", 1, 7, 0},
+        {"synchronisation refused", 1, 0, -1},
     };
     for (const auto& c : cases)
     {
         installer.script.iStatusOnStart = c.iStatus;
         installer.script.iBootOptionsResult = c.iBootOptions;
         installer.script.iSyncResult = c.iSync;
+        identify(pty.slavePath());
+        EXPECT_EQ(log->names, QStringList({"sg_initConnection", "sg_noToolConnected"})) << c.pcCase;
+        EXPECT_FALSE(reader->isToolConnected()) << c.pcCase;
+        EXPECT_TRUE(dock.requests().isEmpty()) << c.pcCase;
+    }
+}
+
+// A failed identification has one outcome, as its users take it: they delete the reader
+// on it, and the dock's report that follows a failed read (its disconnect report) comes
+// before that deferred delete. A tool that synchronised and whose read then failed at the
+// dock is said not to answer reliably, not to be missing.
+TEST_F(ToolIdentification, AFailedIdentificationHasOneOutcomeThoughTheDockReportsAgain)
+{
+    const struct
+    {
+        const char* pcCase;
+        int iStatus;
+        int iFailingRequest;
+        QStringList outcome;
+    } cases[] = {
+        {"disconnect report", 5, 0, {"sg_initConnection", "sg_noToolConnected"}},
+        {"dock read failure at the first request", 1, 1,
+         {"sg_initConnection", "sg_failureReason", "sg_transferError"}},
+        {"dock read failure", 1, 3, {"sg_initConnection", "sg_failureReason", "sg_transferError"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pcCase);
+        installer.script.iStatusOnStart = c.iStatus;
         if (c.iFailingRequest > 0)
         {
             dock.failRequest(c.iFailingRequest);
         }
-        identify(pty.slavePath());
-        EXPECT_EQ(log->names, QStringList({"sg_initConnection", "sg_noToolConnected"})) << c.pcCase;
-        // A failed read leaves the dock's report standing.
-        EXPECT_EQ(reader->isToolConnected(), c.iFailingRequest > 0) << c.pcCase;
+        QPointer<ToolReadInfo> pReader = new ToolReadInfo(pty.slavePath());
+        TransferSignalLog seen(pReader.data());
+        QSignalSpy reasons(pReader.data(), &ToolReadInfo::sg_failureReason);
+        QSignalSpy reports(app(), &OVikConfigApp::sg_updateDeviceStatus);
+        for (auto pEnding : {&ToolReadInfo::sg_transferFinished, &ToolReadInfo::sg_typeInvalid,
+                             &ToolReadInfo::sg_transferError, &ToolReadInfo::sg_noToolConnected,
+                             &ToolReadInfo::sg_portAlreadyUsed})
+        {
+            // The dock reports the tool gone, queued as from its thread, ahead of the delete.
+            QObject::connect(pReader.data(), pEnding, app(),
+                             [this]
+                             {
+                                 CKNestConnection* pConnection = installer.last.data();
+                                 ASSERT_NE(pConnection, nullptr);
+                                 QMetaObject::invokeMethod(
+                                     pConnection,
+                                     [pConnection] { emit pConnection->sig_kNestYarvDeviceStatusReported(5); },
+                                     Qt::QueuedConnection);
+                             });
+            QObject::connect(pReader.data(), pEnding, pReader.data(), &QObject::deleteLater);
+        }
+        pReader->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pReader.isNull(); }, 10000))
+            << seen.names.join(",").toStdString();
+        // Both reports reached the application while the reader stood.
+        EXPECT_EQ(reports.count(), 2);
+        EXPECT_EQ(seen.names, c.outcome);
+        if (!reasons.isEmpty())
+        {
+            EXPECT_EQ(reasons.at(0).at(0).toString(), ToolTransfer::kReasonUnreliableTool);
+        }
+        app()->deleteKNestConnection();
+        dock.clearRequests();
     }
 }
 

@@ -167,9 +167,9 @@ TEST_F(ToolRead, FailedChecksAndDockFailuresEndThroughTheirOwnSignal)
         {"corrupted total counter", kType0A, 0x0A, 0x1C4, 1, 0, "sg_toolConfigurationCorrupted"},
         {"corrupted application zone", kType0A, 0x0A, 0x754 + 2, 1, 0, "sg_toolConfigurationCorrupted"},
         {"incompatible type", kType0C, 0x0A, -1, 1, 0, "sg_toolIncompatible"},
-        // A dock error at the first request: nothing answers on the dock. Later, once the
-        // tool answered: it did not answer reliably.
-        {"dock read failure at the first request", kType0A, 0x0A, -1, 1, 1, "sg_noToolConnected"},
+        // A dock error once the tool synchronised, at its first request as later: the tool
+        // is docked and did not answer reliably.
+        {"dock read failure at the first request", kType0A, 0x0A, -1, 1, 1, "sg_transferError"},
         {"dock read failure", kType0A, 0x0A, -1, 1, 3, "sg_transferError"},
     };
     for (const auto& c : cases)

@@ -223,7 +223,9 @@ TEST_F(ToolTransferWriteTest, ChecksThatFailEndTheWriteBeforeAnythingIsWritten)
         {"tool disconnected", [&] { installer.script.iStatusOnStart = 5; }, QString(), "noTool"},
         {"boot options refused", [&] { installer.script.iBootOptionsResult = 1; }, QString(), "noTool"},
         {"no synchronisation", [&] { installer.script.iSyncResult = 2; }, QString(), "noTool"},
-        {"dock read error", [&] { dock.failRequest(1); }, QString(), "noTool"},
+        // The tool synchronised: a dock error at its first request is a tool that did not
+        // answer reliably, not an empty dock.
+        {"dock read error", [&] { dock.failRequest(1); }, QString(), "error"},
         {"port held elsewhere", [] {}, "/nonexistent/ttyDock", "portUsed"},
         {"invalid type", [&] { plantTypeByte(0x80 | m_ucTypeCode); }, QString(), "typeInvalid"},
         {"other type", [&] { plantTypeByte(m_ucTypeCode ^ 0x01); }, QString(), "incompatible"},
