@@ -338,6 +338,10 @@ void ToolConfigDialog::initUpdate()
     connect(reader, SIGNAL(sg_initConnection()), this, SLOT(initConnection()));
     connect(reader, SIGNAL(sg_noToolConnected()), this, SLOT(noToolConnected()));
     connect(reader, SIGNAL(sg_portAlreadyUsed()), this, SLOT(portAlreadyUsed()));
+    if (reader->metaObject()->indexOfSignal("sg_failureReason(QString)") >= 0)
+    {
+        connect(reader, SIGNAL(sg_failureReason(QString)), this, SLOT(setFailureReason(QString)));
+    }
     connect(reader, SIGNAL(sg_transferError()), this, SLOT(transferNOK()));
     connect(reader, SIGNAL(sg_transferFinished()), this, SLOT(transferOK()));
     connect(reader, SIGNAL(sg_toolTypeChanged(QString)), this, SLOT(setType(QString)));
@@ -392,12 +396,20 @@ void ToolConfigDialog::transferOK()
     emit sg_displayInfoLog("ReadToolWidget::transferOK : transfer success");
 }
 
+void ToolConfigDialog::setFailureReason(QString sTextId)
+{
+    m_sFailureReason = sTextId;
+}
+
 void ToolConfigDialog::transferNOK()
 {
+    const QString sText = QObject::tr(
+        m_sFailureReason.isEmpty() ? "DCT_MOT_TRANSFER_FAILED" : m_sFailureReason.toLatin1().constData());
+    m_sFailureReason.clear();
     ui->transferProgress->hide();
     ui->lblTransferDone->hideDisplay();
     ui->lblTransferFailed->display(QString(), 3);
-    ui->lblTransferMessage->display(QObject::tr("DCT_MOT_TRANSFER_FAILED"), 3);
+    ui->lblTransferMessage->display(sText, 3);
     ui->lblWrongTool->hideDisplay();
     ui->pBtnUpdate->setEnabled(true);
     emit sg_hideInfoWarning();

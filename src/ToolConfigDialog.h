@@ -84,6 +84,7 @@ public slots:
     void initUpdate();
     void initConnection();
     void startTransferRead();
+    void setFailureReason(QString sTextId);
     void transferNOK();
     void transferOK();
     void transferRange(int iValue, int iMax);
@@ -106,4 +107,6 @@ private:
     Ui_ToolConfigDialog* ui;
     QStringList m_lstToolIds;
     bool m_bNewTool;
+    // The cause the identification gave before its failed outcome, if any.
+    QString m_sFailureReason;
 };

@@ -30,6 +30,8 @@ public:
     QString sPort;
     QString sReportedType;
     bool bFound = true;
+    // When set, the identification fails after the tool was found, with this cause.
+    QString sReason;
 
 public slots:
     void start()
@@ -40,6 +42,12 @@ public slots:
             emit sg_noToolConnected();
             return;
         }
+        if (!sReason.isEmpty())
+        {
+            emit sg_failureReason(sReason);
+            emit sg_transferError();
+            return;
+        }
         emit sg_toolTypeChanged(sReportedType);
         emit sg_transferFinished();
     }
@@ -48,6 +56,7 @@ signals:
     void sg_initConnection();
     void sg_noToolConnected();
     void sg_portAlreadyUsed();
+    void sg_failureReason(QString);
     void sg_transferError();
     void sg_transferFinished();
     void sg_toolTypeChanged(QString);
@@ -247,6 +256,31 @@ TEST_F(ToolConfigDialogTest, SuccessfulUpdateSelectsDockedTypeAndShowsDone)
     // The reader disposes of itself after its ending.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(reader.isNull());
+}
+
+TEST_F(ToolConfigDialogTest, AFailedUpdateShowsTheCauseTheIdentificationGave)
+{
+    make(true);
+    ToolConfigDialog::setToolReaderFactory(
+        [](const QString& sPort)
+        {
+            auto* reader = new ScriptedToolReader;
+            reader->sPort = sPort;
+            reader->sReason = "DCT_MOT_TOOL_DID_NOT_ANSWER_RELIABLY";
+            return reader;
+        });
+    auto* update = child<QPushButton>("pBtnUpdate");
+    auto* message = child<myLabelDisplayInfo>("lblTransferMessage");
+    m_dialog->updateBtnState(true);
+    update->click();
+    EXPECT_TRUE(child<myLabelDisplayInfo>("lblTransferFailed")->isVisible());
+    EXPECT_EQ(message->text(), QObject::tr("DCT_MOT_TOOL_DID_NOT_ANSWER_RELIABLY"));
+    EXPECT_TRUE(update->isEnabled());
+
+    // The cause belongs to that Update only: a later failure without one says the fallback.
+    m_dialog->transferNOK();
+    EXPECT_EQ(message->text(), QObject::tr("DCT_MOT_TRANSFER_FAILED"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ToolConfigDialogTest, FailedReadsKeepEntriesAndShowWhy)
