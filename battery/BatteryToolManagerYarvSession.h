@@ -348,7 +348,7 @@ public:
     virtual int getGyroCalibrationStatus(unsigned int& first, unsigned int& second);
     // The last shunt calibration: result, span and the second transducer's two values
     // (0 without one); all 0 on failure. 0 or 1.
-    virtual int getShuntCalibrationReport(int& first, int& second, int& third, int& fourth);
+    int getShuntCalibrationReport(int& first, int& second, int& third, int& fourth) override;
     // The two "Torque" words (the second 0 when the tool sends only one); 0 or 1.
     virtual int readTransducerTorque(unsigned int& first, unsigned int& second);
     // 0, 1 or the adapter's code.

@@ -48,7 +48,7 @@ class CmdMyLineEdit : public CmdUndoMyWidget
 public:
     CmdMyLineEdit(myLineEdit* widget, QUndoCommand* parent);
     void setValues(const QString& oldText, const QString& newText);
-    CmdMyLineEdit* clone() const;
+    CmdMyLineEdit* clone() const override;
 
     const QString& oldText() const { return m_sOld; }
     const QString& newText() const { return m_sNew; }
@@ -69,7 +69,7 @@ class CmdComboBox : public CmdUndoMyWidget
 public:
     CmdComboBox(myComboBox* widget, QUndoCommand* parent);
     void setValues(int oldIndex, int newIndex);
-    CmdComboBox* clone() const;
+    CmdComboBox* clone() const override;
     int oldIndex() const { return m_iOld; }
     int newIndex() const { return m_iNew; }
 
@@ -104,27 +104,27 @@ private:
 class CmdMySpinBox : public CmdMyValue<mySpinBox, int>
 {
 public:
-    CmdMySpinBox* clone() const { return new CmdMySpinBox(*this); }
+    CmdMySpinBox* clone() const override { return new CmdMySpinBox(*this); }
     CmdMySpinBox(mySpinBox* widget, QUndoCommand* parent);
 };
 
 class CmdCheckButton : public CmdMyValue<myCheckBox, bool>
 {
 public:
-    CmdCheckButton* clone() const { return new CmdCheckButton(*this); }
+    CmdCheckButton* clone() const override { return new CmdCheckButton(*this); }
     CmdCheckButton(myCheckBox* widget, QUndoCommand* parent);
 };
 
 class CmdMySlider : public CmdMyValue<mySlider, int>
 {
 public:
-    CmdMySlider* clone() const { return new CmdMySlider(*this); }
+    CmdMySlider* clone() const override { return new CmdMySlider(*this); }
     CmdMySlider(mySlider* widget, QUndoCommand* parent);
 };
 
 class CmdMyRadioButton : public CmdMyValue<myRadioButton, bool>
 {
 public:
-    CmdMyRadioButton* clone() const { return new CmdMyRadioButton(*this); }
+    CmdMyRadioButton* clone() const override { return new CmdMyRadioButton(*this); }
     CmdMyRadioButton(myRadioButton* widget, QUndoCommand* parent);
 };

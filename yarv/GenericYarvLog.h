@@ -16,11 +16,6 @@ public:
     virtual void logPacket(uint16_t /*channel*/, uint8_t /*direction*/, const YarvLlpPacket* /*packet*/) {}
     virtual void logRecord(int /*value*/, uint16_t /*channel*/) {}
     virtual int bindPort(int /*port*/) { return 0; }
-
-private:
-    uint8_t mFirst = 0;
-    uint8_t mSecond = 0;
-    uint16_t mValue = 0;
 };
 
 } // namespace YarvStackImplementationPkg

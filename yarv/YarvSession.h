@@ -122,6 +122,8 @@ public:
 
     // Called by the session layer.
     bool start();
+    // The thread alone, as OMThread starts it (not hidden by the one above).
+    void start(bool fork) override { OMThread::start(fork); }
     uint8_t tryConnect();
     uint8_t setLinkTimeout(uint32_t value);
     uint8_t setResetTimer(uint32_t value);

@@ -124,7 +124,8 @@ void Result::recycleRelations()
 // classes: one of a derived class, given from outside, is deleted.
 void Result::recycleActionResult()
 {
-    if (itsActionResult && typeid(*itsActionResult) == typeid(TighteningResult))
+    const ActionResult* held = itsActionResult.get();
+    if (held && typeid(*held) == typeid(TighteningResult))
     {
         std::unique_ptr<TighteningResult> tightening(
             static_cast<TighteningResult*>(itsActionResult.release()));
@@ -140,7 +141,8 @@ void Result::recycleTightCode(std::map<std::uint32_t, TightCode*>::iterator entr
     std::unique_ptr<TightCode> code(node.mapped());
     node.mapped() = nullptr;
     itsSpareTightCodeEntries.give(std::move(node));
-    if (code && typeid(*code) == typeid(TightCode))
+    const TightCode* held = code.get();
+    if (held && typeid(*held) == typeid(TightCode))
     {
         code->reset();
         itsSpareTightCodes.give(std::move(code));
@@ -149,7 +151,8 @@ void Result::recycleTightCode(std::map<std::uint32_t, TightCode*>::iterator entr
 
 void Result::recycleQZXMLProcessInfos()
 {
-    if (itsQZXMLProcessInfos && typeid(*itsQZXMLProcessInfos) == typeid(QZXMLProcessInfos))
+    const QZXMLProcessInfos* held = itsQZXMLProcessInfos.get();
+    if (held && typeid(*held) == typeid(QZXMLProcessInfos))
         itsSpareQZXMLProcessInfos = std::move(itsQZXMLProcessInfos);
     itsQZXMLProcessInfos.reset();
 }

@@ -91,7 +91,8 @@ void TighteningResultByStep::recycle()
         _removeItsTighteningStepResultBySpindle(stepResult.get());
         stepResult->cleanUpRelations();
         // One of a derived class, given from outside, is not handed out again.
-        if (typeid(*stepResult) != typeid(TighteningStepResultBySpindle))
+        const TighteningStepResultBySpindle* held = stepResult.get();
+        if (typeid(*held) != typeid(TighteningStepResultBySpindle))
             continue;
         stepResult->initAttributes();
         itsSpares.give(std::move(stepResult));

@@ -130,11 +130,9 @@ public:
         void setUiJobSequenceNumber(unsigned v) { uiJobSequenceNumber = v; }
 
     private:
-        int iSpareA = 1;
         int eRunningMode = 0;
         int eSelectionSource = 5;
         int iId = 0;
-        int iSpareB = 0;
         unsigned uiJobSequenceNumber = 0;
     };
 

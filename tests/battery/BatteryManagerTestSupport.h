@@ -27,6 +27,7 @@ using yarvtest::Monitor;
 class RecordingCallback : public ReportCallbackDefaults
 {
 public:
+    using ReportCallbackDefaults::reportUsrInfo;
     struct UsrInfo
     {
         int code;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -63,7 +64,7 @@ TEST(FrameRecords, ToolLocksKeepOneEntryPerIdAndCopyDeeply)
 
     ToolLocksBT copy(locks);
     copy.findLock(5)->setValue(9);
-    copy = copy;
+    copy = std::as_const(copy);
     EXPECT_EQ(1, locks.findLock(5)->getValue());
     EXPECT_EQ(9, copy.findLock(5)->getValue());
     EXPECT_EQ(1, copy.getAttribute());

@@ -61,6 +61,7 @@ class CountingLib : public kNestLib
 public:
     explicit CountingLib(int* overridden) : overridden(overridden) {}
     ~CountingLib() override { endToolSide(); }
+    using kNestLib::reportTMAStatus;
     void reportYarvDeviceStatus(Enum_DeviceStatusType, std::string) override { ++*overridden; }
     void reportTMAStatus(const Enum_TMAStatus&, uint32_t, const Enum_TMALoadError&) override {}
     int* overridden;
@@ -132,6 +133,7 @@ class DockLib : public kNestLib
 {
 public:
     ~DockLib() override { endToolSide(); }
+    using kNestLib::reportTMAStatus;
     void reportYarvDeviceStatus(Enum_DeviceStatusType status, std::string) override
     {
         std::lock_guard<std::mutex> lock(mutex);

@@ -21,6 +21,7 @@ class QuietLib : public kNestLib_ImplementationPkg::kNestLib
 {
 public:
     ~QuietLib() override { endToolSide(); }
+    using kNestLib::reportTMAStatus;
     void reportTMAStatus(const Enum_TMAStatus&, uint32_t, const Enum_TMALoadError&) override {}
 };
 

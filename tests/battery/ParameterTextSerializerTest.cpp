@@ -34,6 +34,7 @@ class QuietToolSide : public kNestLib_ImplementationPkg::kNestLib
 {
 public:
     ~QuietToolSide() override { endToolSide(); }
+    using kNestLib::reportTMAStatus;
     void reportYarvDeviceStatus(Enum_DeviceStatusType, std::string) override {}
     void reportTMAStatus(const Enum_TMAStatus&, uint32_t, const Enum_TMALoadError&) override {}
 };

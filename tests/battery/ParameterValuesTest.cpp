@@ -61,9 +61,11 @@ TEST(ParameterValues, TemperatureLimitsAreWrittenAsReadingsThatReadBackAsTheLimi
             for (int r = 0; r < c.readings && !reachable; ++r)
                 reachable = wholeDegrees(c.read(r)) == static_cast<uint32_t>(limit);
             if (reachable)
+            {
                 EXPECT_EQ(wholeDegrees(c.read(static_cast<double>(c.write(limit)))),
                           static_cast<uint32_t>(limit))
                     << c.converter << " " << limit;
+            }
         }
     }
     // 100 degrees on the 8-bit converter: the truncated inverse is 222, which reads back

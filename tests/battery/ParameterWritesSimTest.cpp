@@ -159,7 +159,9 @@ TEST(ParameterWritesSim, WholeSetIsWrittenInOrderThenEveryGroupIsSealed)
     EXPECT_LT(lastWrite, firstSeal);
     for (const std::string& line : f.requestsFrom(start))
         if (line.rfind("checksum", 0) == 0)
+        {
             EXPECT_NE(line.find(" sealed "), std::string::npos) << line;
+        }
 
     // Read back.
     OctetData d;

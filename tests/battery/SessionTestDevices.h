@@ -75,6 +75,7 @@ public:
 class NumberedCallback : public ReportCallbackDefaults
 {
 public:
+    using ReportCallbackDefaults::reportUsrInfo;
     NumberedCallback(int id, int number) : id(id), number(number) {}
     int getToolId() override { return id; }
     int getToolNumber() override { return number; }

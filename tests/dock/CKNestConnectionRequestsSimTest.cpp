@@ -97,9 +97,11 @@ protected:
             const size_t written = journal().size();
             EXPECT_EQ(row.call(*m_connection), row.iResult) << row.pcName;
             if (!row.sLine.isEmpty())
+            {
                 EXPECT_TRUE(log.all().mid(lines).contains(row.sLine))
                     << row.pcName << ": " << row.sLine.toStdString() << "\n"
                     << log.all().mid(lines).join("\n").toStdString();
+            }
             m_rowLines = log.all().mid(lines);
             if (row.check)
                 row.check();

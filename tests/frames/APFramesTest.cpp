@@ -397,7 +397,9 @@ TEST(APFrameV41, ExtractRefusesBadBlocksWithinTheirBounds)
         EXPECT_EQ(frame.extract(&read, binaryOf(c.block)), c.code);
         EXPECT_NE(log.text().find(c.message), std::string::npos);
         if (c.code == 9)
+        {
             EXPECT_NE(dynamic_cast<AOTightening*>(read.getItsAssemblyOperation()), nullptr);
+        }
     }
     EXPECT_EQ(frame.extract(nullptr, binaryOf(apBlockV41({0, 0, 0, 6, 0, 0}))), 8);
 }

@@ -197,7 +197,9 @@ TEST_F(CurveFrames, BadFramesGiveTheirErrorCodes)
         frametest::LogCapture log;
         EXPECT_EQ(run(c.v, *c.f), c.code) << c.message;
         if (!c.message.empty())
+        {
             EXPECT_NE(log.text().find(c.message), std::string::npos) << c.message;
+        }
     }
     EXPECT_EQ(curve.getUiCurvePointCount(), 0u);
 }

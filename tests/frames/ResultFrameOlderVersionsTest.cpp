@@ -214,7 +214,9 @@ TEST_F(ResultFrameOlder, InPlaceCustomBlocksOfV34AndV41)
         EXPECT_EQ(run(*c.frame, f), c.code) << c.block;
         EXPECT_EQ(result.getItsQZXMLProcessInfos() != nullptr, c.code == 0 && c.steps > 0) << c.block;
         if (c.code == 8)
+        {
             EXPECT_EQ(log.text().find("BTFrameResultV41"), std::string::npos);
+        }
     }
 }
 

@@ -177,8 +177,10 @@ TEST_F(ResultFrameV57, CustomBlockOfTwoStepsStartsAt392)
         EXPECT_EQ(run(v57, f), c.code) << c.length;
         EXPECT_EQ(result.getItsQZXMLProcessInfos() != nullptr, c.infos) << c.length;
         if (c.length == 21)
+        {
             EXPECT_TRUE(log.has("ERROR", "BTFrameResultV57", "extractResultCustomProtocol",
                                 "Incorrect data size (MIN) uiDataSize=21<22"));
+        }
         if (c.badCrc)
         {
             EXPECT_NE(log.text().find("Incorrect CRC, uiCRC="), std::string::npos);

@@ -346,7 +346,9 @@ TEST(APRunnerRun, LatestChangeRequestWhileAbortingWinsAndAnAbortEmptiesIt)
         EXPECT_EQ(f.subState(), APRunner::sAPAborting);
         ASSERT_TRUE(f.change(22, 2));
         if (c.abortAfter)
+        {
             EXPECT_TRUE(f.runner->abortAP(0, false, false, false));
+        }
         f.settle();
         EXPECT_EQ(f.subState(), APRunner::sAPAborting);
         a.endTheAbortedTightening();

@@ -20,7 +20,7 @@ TEST(AccessManagerParam, DefaultsAssignmentAndReset)
     q.setBAccessManagerActivated(true);
     q.setBLockDisplay(true);
     p = q;
-    p = p;
+    p = std::as_const(p);
     EXPECT_TRUE(p == q);
     EXPECT_EQ(p.getSCustomerCode(), "C1");
 

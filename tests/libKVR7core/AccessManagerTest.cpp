@@ -334,7 +334,7 @@ TEST_F(AccessManagerSettings, EachChangeIsWrittenThenPublished)
     EXPECT_EQ(manager->getConfigText(text), 1);
     EXPECT_EQ(text, "AMP||1|1");
 
-    for (const std::string bad : {std::string("garbage"), std::string(""), std::string("AMP|x|1")})
+    for (const std::string& bad : {std::string("garbage"), std::string(""), std::string("AMP|x|1")})
     {
         quietly([&] { EXPECT_EQ(manager->setConfigText(bad), 3) << bad; });
         EXPECT_EQ(file(), "AMP||1|1") << bad;

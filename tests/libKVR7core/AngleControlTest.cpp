@@ -281,7 +281,9 @@ TEST(ControlZeroTorqueAngle, TorqueRateAngleChain)
                 calc.addMsg(*m);
         expectMessages(calc, c.msgs, 0, c.name);
         if (!c.msgs.empty() && c.msgs[0].flags)
+        {
             EXPECT_EQ(r.status & 0x200, 0x200) << c.name;
+        }
         expectCheckLog(r.out, "ControlZeroTorqueAngle", "check", c.log, c.name);
         // The angle control's own rules follow.
         if (c.reportAll)

@@ -107,7 +107,8 @@ TEST(AssemblyFactories, ConditionsByCode)
         if (wantPost)
         {
             ASSERT_NE(p, nullptr) << code;
-            EXPECT_STREQ(typeid(*p).name(), wantPost);
+            const PostCondition& made = *p;
+            EXPECT_STREQ(typeid(made).name(), wantPost);
             EXPECT_EQ(p->getType(), code);
         }
         else
@@ -117,7 +118,8 @@ TEST(AssemblyFactories, ConditionsByCode)
         if (wantStart)
         {
             ASSERT_NE(s, nullptr) << code;
-            EXPECT_STREQ(typeid(*s).name(), wantStart);
+            const StartCondition& made = *s;
+            EXPECT_STREQ(typeid(made).name(), wantStart);
             EXPECT_EQ(s->getType(), code);
         }
         else

@@ -317,7 +317,9 @@ TEST(AssemblyProcess, BadDocumentsKeepDefaultsLogAndReadTheRest)
         if (c.check)
             c.check(read);
         if (c.line)
+        {
             EXPECT_TRUE(mentions(log, c.line)) << log;
+        }
         // The rest is read all the same.
         EXPECT_EQ(read.getSName(), "every kind");
     }

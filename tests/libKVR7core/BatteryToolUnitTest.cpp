@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -215,7 +216,7 @@ TEST(TUConfigBT, AssignmentKeepsTheDefaultEntriesAndAddsOthers)
 
     copy = TUConfigBT();
     EXPECT_NE(copy.getItsBTBuzzerConfig(7), nullptr); // no target entry is removed
-    copy = copy;
+    copy = std::as_const(copy);
     EXPECT_EQ(copy.getNbBTBuzzerConfigs(), 4u);
 }
 
@@ -277,7 +278,9 @@ TEST(TUConfigBT, RoundTripAndBadEnumerations)
         EXPECT_EQ(written.get<std::int32_t>(c.key), c.expected) << c.key << " " << c.value;
         // A missing key gives the default whatever the unit held.
         if (std::string(c.key) != "tWorkingMode")
+        {
             EXPECT_EQ(target.getTWorkingMode(), 1);
+        }
     }
 }
 
@@ -423,7 +426,9 @@ TEST(TUConfigBT, DefaultPairingAddressAndPort)
         EXPECT_EQ(bt.getUiTCPListenerPort(), c.port) << c.controller;
         EXPECT_EQ(bt.getSPairingMask(), "255.0.0.0");
         if (c.log)
+        {
             EXPECT_NE(out.find(c.log), std::string::npos) << out;
+        }
     }
 }
 

@@ -244,7 +244,7 @@ TEST(Characteristics, FailedReadIsLoggedAndChangesNothing)
     c.setUiNbMaxCurve(5);
     c.setBJogReadText("true");
     const Characteristics before = c;
-    for (const std::string text : {std::string("<ConfigFile>\n<Characteristics>\n"), std::string(""),
+    for (const std::string& text : {std::string("<ConfigFile>\n<Characteristics>\n"), std::string(""),
                                    std::string("<ConfigFile>\n<Other>\n</Other>\n</ConfigFile>\n")})
     {
         testing::internal::CaptureStdout();

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -237,7 +238,9 @@ TEST(Cycle, LastExecutedStepFollowsJumpsAndEnds)
         std::string log = loggedBy([&] { result = cycle.getLastExecutedMacStepId(); });
         EXPECT_EQ(result, c.expected) << c.name;
         if (c.logged)
+        {
             EXPECT_TRUE(mentions(log, c.logged)) << c.name << ": " << log;
+        }
     }
 }
 
@@ -263,7 +266,7 @@ TEST(Cycle, CopiesAreDeepAndEqual)
     EXPECT_NE(copy, cycle);
     EXPECT_EQ(cycle.getItsMacStep(1)->getSComment(), "B");
 
-    copy = copy;
+    copy = std::as_const(copy);
     EXPECT_EQ(copy.getNbMacStep(), 3u);
     copy.resetToDefaults();
     EXPECT_EQ(copy, Cycle());

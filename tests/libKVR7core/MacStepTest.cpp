@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 TEST(MacStep, DefaultsAndTypeIds)
 {
@@ -55,7 +56,7 @@ TEST(MacStep, CloneIsEqualAndDistinctAndResetRestoresDefaults)
     jump.setNumOfTheStep(4);
     jump.setUiStepNumber(7);
     jump.setSComment("x");
-    jump = jump;
+    jump = std::as_const(jump);
     EXPECT_EQ(jump.getUiStepNumber(), 7u);
     jump.resetToDefaults();
     EXPECT_EQ(jump.getNumOfTheStep(), 0u);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using psettest::listOf;
@@ -105,7 +106,7 @@ TEST(PsetList, CopiesOwnTheirEntries)
     EXPECT_TRUE(list.getItsPsetInfo().empty());
     ASSERT_EQ(copy.getItsPsetInfo().size(), 1u);
     EXPECT_EQ(copy.getItsPsetInfo()[0]->getSDescription(), "a");
-    copy = copy;
+    copy = std::as_const(copy);
     EXPECT_EQ(copy.getItsPsetInfo().size(), 1u);
 }
 

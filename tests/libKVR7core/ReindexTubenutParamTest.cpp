@@ -216,7 +216,9 @@ TEST(ReindexTubenutParam, CheckAgainstTheReindexLimits)
             parameters.push_back((*it)->getParameter());
         EXPECT_EQ(parameters, c.parameters) << out;
         if (c.log)
+        {
             EXPECT_NE(out.find(c.log), std::string::npos) << out;
+        }
         EXPECT_EQ(r, before);
     }
     ReindexTubenutParam r;

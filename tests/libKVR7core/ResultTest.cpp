@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace
 {
@@ -386,7 +387,7 @@ TEST(Result, CopyAndComparisonOfAFilledResult)
     Result differentProcess(source);
     differentProcess.getItsQZXMLProcessInfos()->setUiCIO(1);
     EXPECT_NE(differentProcess, source);
-    copy = copy;
+    copy = std::as_const(copy);
     EXPECT_EQ(copy, source);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -102,7 +103,7 @@ TEST(RhpBinary, CopiesAreDeepAndDoNotCopyGrowthMode)
     target.enableGrowth();
     target = copy;
     EXPECT_EQ(target.getCapacity(), 32u);
-    target = target;
+    target = std::as_const(target);
     EXPECT_EQ(target.toString(), "zy");
 
     RhpBinary sum = RhpBinary() + a;

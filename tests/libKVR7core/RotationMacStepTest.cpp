@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -124,7 +125,7 @@ TEST(RotationMacStep, AssignmentGroupsReferencesByAction)
     EXPECT_EQ(copy.getItsIdBroche()[0]->getItsSpindleAction(), copy.getItsSpindleAction()[0].get());
     EXPECT_EQ(copy.getItsIdBroche()[1]->getItsSpindleAction(), copy.getItsSpindleAction()[1].get());
     EXPECT_NE(copy.getItsSpindleAction()[0].get(), a);
-    copy = copy;
+    copy = std::as_const(copy);
     EXPECT_EQ(copy.getItsIdBroche().size(), 3u);
 }
 
@@ -335,7 +336,9 @@ TEST(CycleWithRotations, ExternalToolRule)
         EXPECT_TRUE(found) << c.spindle;
         EXPECT_EQ(valid, c.valid) << c.spindle << " " << c.steps;
         if (c.logged)
+        {
             EXPECT_TRUE(mentions(log, c.logged)) << log;
+        }
     }
     Cycle twoGroups;
     twoGroups.addItsGroupOfTools(groupOf({4}));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -308,7 +309,7 @@ TEST(SpindleActionResult, ComparisonToleranceAndFaultRecordCopy)
     a = empty;
     EXPECT_EQ(a.getItsToolDefault(), nullptr);
     EXPECT_EQ(a.getItsDriveDefault(), nullptr);
-    b = b;
+    b = std::as_const(b);
     ASSERT_NE(b.getItsToolDefault(), nullptr);
     SpindleActionResult copy(b);
     ASSERT_NE(copy.getItsToolDefault(), nullptr);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace programtest;
 
@@ -216,7 +217,7 @@ TEST(SpindleAction, EqualityCopyAndAssignment)
     PlainStep c;
     c = a;
     EXPECT_TRUE(c == a);
-    c = c;
+    c = std::as_const(c);
     EXPECT_TRUE(c == a);
     std::unique_ptr<SpindleAction> clone(a.clone());
     EXPECT_TRUE(*clone == a);

@@ -2,6 +2,7 @@
 #include "SpindleRecordTestTools.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace spindletest;
 using programtest::Battery;
@@ -32,7 +33,9 @@ std::vector<std::string> walk(B& from, B& to)
             continue;
         attributeRoundTrip(*part, *target);
         if (relation.first == "itsReindexTubenutParam")
+        {
             EXPECT_TRUE(to.unserializeSetLink(relation.first, part->getClassName(), target));
+        }
     }
     return roles;
 }
@@ -233,7 +236,7 @@ TEST(CycleParameterPerSpindle, OwnsItsReindexParameters)
     ASSERT_NE(without.getItsReindexTubenutParam(), nullptr);
     EXPECT_NE(without.getItsReindexTubenutParam(), with.getItsReindexTubenutParam());
     EXPECT_TRUE(without == with);
-    without = without;
+    without = std::as_const(without);
     EXPECT_TRUE(without == with);
 
     with.setItsReindexTubenutParam(nullptr);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 using namespace programtest;
 
@@ -202,7 +203,7 @@ TEST(StopCondition, AssignmentReplacesTheListWithClonesAndKeepsTheStrategy)
     EXPECT_EQ(target.getItsMonitoringTorque()->getItsStopCondition(), &target);
     EXPECT_EQ(target.getItsMonitoringTorque()->getRCtxTargetTorque(), 7);
 
-    target = target;
+    target = std::as_const(target);
     EXPECT_EQ(target.getNbAdditionalMonitoringCondition(), 1);
 
     std::unique_ptr<StopCondition> clone(source.clone());
@@ -359,7 +360,7 @@ TEST(Strategy, LinksBothWaysWithoutLoopingAndOwnsItsStopCondition)
     EXPECT_NE(s2.getItsStopCondition(), a);
     EXPECT_EQ(s2.getItsStopCondition()->getItsStrategy(), &s2);
     EXPECT_TRUE(s2 == s1);
-    s2 = s2;
+    s2 = std::as_const(s2);
     EXPECT_TRUE(s2 == s1);
     std::unique_ptr<Strategy> clone(s1.clone());
     EXPECT_TRUE(*clone == s1);

@@ -6,6 +6,7 @@
 #include "TighteningStepResultBySpindle.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace
 {
@@ -86,7 +87,7 @@ TEST(TighteningResult, SeveralSpindlesAndStepsCopyRelinkedIntoTheCopy)
     assigned = source;
     EXPECT_EQ(assigned, source);
     expectConsistent(assigned);
-    assigned = assigned;
+    assigned = std::as_const(assigned);
     expectConsistent(assigned);
 
     // Destroying the source leaves the copies whole.

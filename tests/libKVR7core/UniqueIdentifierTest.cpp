@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -111,7 +112,7 @@ TEST(UniqueIdentifier, EqualityIgnoresTheFormat)
     UniqueIdentifier copy(b);
     EXPECT_EQ(copy, b);
     EXPECT_EQ(copy.getFormat(), 0);
-    copy = copy;
+    copy = std::as_const(copy);
     EXPECT_EQ(copy, b);
     copy.clear();
     EXPECT_TRUE(copy.isNull());

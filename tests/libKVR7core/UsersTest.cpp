@@ -6,6 +6,7 @@
 
 #include <list>
 #include <string>
+#include <utility>
 
 namespace users_test
 {
@@ -76,7 +77,7 @@ TEST(User, CopyAndAssignmentCopyCodesNameAndLevel)
     User source("Bob", {"X", "Y"}, "Admin", rights("111"));
     User target("Old", {"Z"}, "None", {});
     target = source;
-    target = target;
+    target = std::as_const(target);
     EXPECT_EQ(target.getCustomerCodes(), (std::list<std::string>{"X", "Y"}));
     EXPECT_EQ(target.getItsCurrentLevel().getSName(), "Admin");
     EXPECT_TRUE(target.getItsCurrentLevel().getAAccessLevelFunctionArray(2));
@@ -162,7 +163,7 @@ TEST(User, CodeWithABlankOrEmptyIsRefused)
 
 TEST(User, GarbageTextIsRefusedWithItsCodeAndChangesNothing)
 {
-    for (const std::string text : {std::string("garbage\x01\x02 not a document"), std::string(""),
+    for (const std::string& text : {std::string("garbage\x01\x02 not a document"), std::string(""),
                                    std::string("<ConfigFile>\n<User>\nsName : X\n"),
                                    std::string("<ConfigFile>\n<Other>\n</Other>\n</ConfigFile>\n")})
     {

@@ -367,9 +367,10 @@ TEST_F(FirstWindowLayout, TheLogoBarShowsItsWholePicture)
     ASSERT_NE(bar, nullptr);
     for (const QLabel* label : bar->findChildren<QLabel*>())
     {
-        ASSERT_FALSE(label->pixmap() == nullptr || label->pixmap()->isNull());
-        EXPECT_GE(label->contentsRect().width(), label->pixmap()->width());
-        EXPECT_GE(label->contentsRect().height(), label->pixmap()->height());
+        const QPixmap pixmap = label->pixmap(Qt::ReturnByValue);
+        ASSERT_FALSE(pixmap.isNull());
+        EXPECT_GE(label->contentsRect().width(), pixmap.width());
+        EXPECT_GE(label->contentsRect().height(), pixmap.height());
         EXPECT_EQ(clipping(label), QString());
     }
 }

@@ -690,7 +690,7 @@ TEST_F(MainWindowTest, AccessCellFollowsTheAccessManagerStateAsThePagesLockFollo
     ASSERT_FALSE(lock.isNull());
     ASSERT_FALSE(unlock.isNull());
     ASSERT_NE(lock, unlock);
-    auto shown = [cell] { return cell->pixmap() != nullptr ? cell->pixmap()->toImage() : QImage(); };
+    auto shown = [cell] { return cell->pixmap(Qt::ReturnByValue).toImage(); };
 
     // A right beyond the known functions is never granted: locked while rights are enforced.
     const int saved = OvikToolMaintenanceWidget::toolAccessoryRight();
@@ -790,7 +790,11 @@ protected:
         emit page()->sg_newToolDiscovered(sTypeFile, sSerial);
         // The page's slot runs only once the signal has been handled.
         EXPECT_EQ(log.count() + hidden.count(), 0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return log.count() + hidden.count() > 0; }, 30000));
+        if (!QTest::qWaitFor([&] { return log.count() + hidden.count() > 0; }, 30000))
+        {
+            ADD_FAILURE() << "the page's slot never ran";
+            return QString();
+        }
         for (const QList<QVariant>& line : log)
         {
             if (line.at(0).toString().startsWith("TransferWidget::initConnection"))

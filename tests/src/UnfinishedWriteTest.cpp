@@ -398,6 +398,7 @@ TEST_F(UnfinishedWriteChild, WritesT1UntilKilled)
     transfer.setTransferType(TRANSFER_FULL, QVariant());
     TransferSignalLog log(&transfer);
     transfer.onRunTask();
-    QTest::qWaitFor([&] { return log.count("sg_finalState") > 0; }, 600000);
-    ADD_FAILURE() << "the Write ended before the kill: " << log.names.join(',').toStdString();
+    const bool ended = QTest::qWaitFor([&] { return log.count("sg_finalState") > 0; }, 600000);
+    ADD_FAILURE() << (ended ? "the Write ended before the kill: " : "the kill never came: ")
+                  << log.names.join(',').toStdString();
 }

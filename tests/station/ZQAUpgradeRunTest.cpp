@@ -641,7 +641,9 @@ TEST_P(UpgradeRunSilentTool, EndsWithTheStepsTextAndNothingPending)
     // A production run writes the station's parameter file.
     QString sParameters;
     if (c.bProduction)
+    {
         ASSERT_NO_FATAL_FAILURE(writeParameterFile("made on line 7", sParameters));
+    }
     const QString sPackage = makePackage({});
     ZQAProgToolUpgradeStateMachine machine(m_connection.get(), c.bProduction, false, true, sPackage,
                                            sParameters, &m_files, 4, false);
@@ -697,11 +699,17 @@ TEST_P(UpgradeRunSilentTool, EndsWithTheStepsTextAndNothingPending)
     {
         SCOPED_TRACE(it.key());
         if (it.key() == 213 && c.bProduction && after.value(it.key()) != it.value())
+        {
             EXPECT_EQ(upgraderuntest::journalText(sMemory, 213), "made on line 7");
+        }
         else if (it.key() >= 211 && it.key() <= 213)
+        {
             EXPECT_EQ(after.value(it.key()), it.value());
+        }
         else if (after.value(it.key()) != it.value())
+        {
             EXPECT_TRUE(written.contains(it.key()));
+        }
     }
     EXPECT_EQ(after.keys(), before.keys());
     EXPECT_FALSE(machine.isRunning());

@@ -12,6 +12,7 @@
 #include "evTransaction.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace YarvStackImplementationPkg;
 using namespace yarvtest;
@@ -33,7 +34,7 @@ TEST(OctetData, KeepsATerminatingZeroAndCopiesItsBytes)
     OctetData copy = data;
     copy.getData()[0] = 0;
     EXPECT_EQ(data.getData()[0], 0x34);
-    copy = copy;
+    copy = std::as_const(copy);
     EXPECT_EQ(copy.getSize(), 5u);
     EXPECT_TRUE(OctetData() == OctetData());
     EXPECT_FALSE(OctetData() == OctetData(bytes, 1));

@@ -61,6 +61,8 @@ public:
     // Sends evTerminate to the loader's thread; once ended, the runtime deletes it.
     void terminate() override;
     bool start() override;
+    // The thread alone, as OMThread starts it (not hidden by the one above).
+    void start(bool fork) override { OMThread::start(fork); }
 
     void enterDefaultState() override;
     int dispatchToStatechart() override;
