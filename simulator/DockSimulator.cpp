@@ -296,6 +296,12 @@ void DockSimulator::handleFrame(const FrameReader::Event& event, Clock::time_poi
     m_answerFault = AnswerFault::None;
     const Reply reply = dispatch(event.packet, now);
     const Clock::time_point due = now + faults.answerDelay();
+    if (!reply.packets.empty() && !event.packet.empty() && event.packet[0] != 0x00 &&
+        faults.dropsAnswer(++m_answers) && m_answerFault == AnswerFault::None)
+    {
+        m_log.note("fault: answer " + std::to_string(m_answers) + " lost");
+        m_answerFault = AnswerFault::Drop;
+    }
     for (const Bytes& packet : reply.packets)
     {
         sendPacket(packet, due, m_answerFault);

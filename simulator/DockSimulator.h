@@ -104,6 +104,7 @@ private:
     Clock::time_point m_rxFree{};
     unsigned m_received = 0;
     unsigned m_sent = 0;
+    unsigned m_answers = 0; // answers to requests, link frames not counted
     unsigned m_bootRequests = 0;
     // Boot requests received so far, by command byte.
     std::array<unsigned, 256> m_bootCommands{};

@@ -35,6 +35,7 @@ bool FaultPlan::add(const std::string& text, std::string& error)
         {"at-delay", Kind::AtDelay, false, true},  {"at-split", Kind::AtSplit, false, true},
         {"at-echo", Kind::AtEcho, false, false},   {"at-garbage", Kind::AtGarbage, false, true},
         {"at-noise", Kind::AtNoise, false, true},  {"boot-mute", Kind::BootMute, false, false},
+        {"drop-every", Kind::DropEvery, false, false},
     };
     const size_t colon = text.find(':');
     const std::string name = text.substr(0, colon);
@@ -117,6 +118,18 @@ bool FaultPlan::corruptsCrc(unsigned sentFrame) const
 bool FaultPlan::drops(unsigned sentFrame) const
 {
     return strikesAt(Kind::Drop, sentFrame);
+}
+
+bool FaultPlan::dropsAnswer(unsigned answer) const
+{
+    for (const Fault& f : m_faults)
+    {
+        if (f.kind == Kind::DropEvery && answer % f.value == 0)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 unsigned FaultPlan::sumAt(Kind kind, unsigned number) const

@@ -15,6 +15,7 @@ public:
     {
         CorruptCrc, // crc:N      the N-th sent frame carries a wrong CRC
         Drop,       // drop:N     the N-th sent frame is not sent
+        DropEvery,  // drop-every:N  every N-th answer to a request (link frames not counted) is not sent
         Delay,      // delay:MS   every answer goes out MS ms late
         Mute,       // mute:N     no answer to any frame after the N-th received one
         Hangup,     // hangup:N   the pty is closed once the N-th received frame is answered
@@ -48,6 +49,8 @@ public:
     // Decisions, given the 1-based number of the frame concerned.
     bool corruptsCrc(unsigned sentFrame) const;
     bool drops(unsigned sentFrame) const;
+    // The `answer`-th answer to a request, from 1.
+    bool dropsAnswer(unsigned answer) const;
     unsigned garbageBefore(unsigned sentFrame) const;
     std::chrono::milliseconds answerDelay() const;
     bool mutes(unsigned receivedFrame) const;

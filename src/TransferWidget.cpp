@@ -43,6 +43,7 @@ TransferWidget::TransferWidget(QWidget* parent) : QWidget(parent), ui(new Ui::Tr
     ui->transferProgress->hide();
     hideStatusLabels();
     ui->pBtnWrite->setEnabled(false);
+    m_pWaitIndicator = std::make_unique<DockWaitIndicator>(ui->lblTransferMessage);
 
     connect(ui->pBtnRead, &QToolButton::clicked, this,
             [this]
@@ -86,6 +87,7 @@ TransferWidget::~TransferWidget()
 {
     // The combo goes with the page's children; its last index changes record nothing.
     disconnectPortCombo();
+    m_pWaitIndicator.reset();
     delete ui;
     ui = nullptr;
     delete m_pIniFile.data();

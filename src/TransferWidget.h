@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmdUndoOvikConfig.h"
+#include "DockWaitIndicator.h"
 #include "Enum_TransferType.h"
 #include "ScanComPorts.h"
 
@@ -11,6 +12,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+
+#include <memory>
 
 class CmdUndoBase;
 class MainWindow;
@@ -135,4 +138,6 @@ private:
     // Given by the running transfer before its failed outcome; shown in place of the
     // plain failure text.
     QString m_sFailureReason;
+    // The strip's message while a request waits for the tool.
+    std::unique_ptr<DockWaitIndicator> m_pWaitIndicator;
 };

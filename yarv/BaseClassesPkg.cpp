@@ -1,7 +1,9 @@
 #include "BaseClassesPkg.h"
 
 #include "IEventLog.h"
+#include "ThreadWait.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,9 +16,24 @@ namespace BaseClassesPkg
 void sleep(int seconds, int nanoseconds)
 {
     const long milliseconds = static_cast<long>(seconds) * 1000 + nanoseconds / 1000000;
-    if (milliseconds > 0)
+    if (milliseconds <= 0)
+    {
+        return;
+    }
+    if (!waitObserved())
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return;
+    }
+    // A thread whose waits are observed sleeps a millisecond at a time and tells its
+    // observer after each.
+    WaitScope wait;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now())
+    {
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(end - now, std::chrono::milliseconds(1)));
+        wait.tick();
     }
 }
 

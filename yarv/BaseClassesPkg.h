@@ -9,7 +9,8 @@ class IEventLog;
 namespace BaseClassesPkg
 {
 
-// Blocks for seconds * 1000 + nanoseconds / 1000000 milliseconds.
+// Blocks for seconds * 1000 + nanoseconds / 1000000 milliseconds: one wait of the calling
+// thread, whose observer is told every millisecond (ThreadWait.h).
 void sleep(int seconds, int nanoseconds);
 bool isBigEndian();
 // Reverses the bytes of each word in place; a count of 0 is a fatal assertion.

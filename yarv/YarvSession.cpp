@@ -5,6 +5,7 @@
 #include "IEventLog.h"
 #include "OMResourceGuard.h"
 #include "SessionLayer.h"
+#include "ThreadWait.h"
 #include "TransactionLayer.h"
 #include "YarvSubscriptionData.h"
 #include "YarvTransaction.h"
@@ -120,9 +121,13 @@ uint8_t YarvSession::exchange(YarvTransaction& transaction)
         }
         layer()->sendTransaction(&transaction);
     }
-    while (!transaction.isDone())
     {
-        BaseClassesPkg::sleep(0, 1000000);
+        // The whole exchange is one wait, however many sleeps it takes.
+        BaseClassesPkg::WaitScope wait;
+        while (!transaction.isDone())
+        {
+            BaseClassesPkg::sleep(0, 1000000);
+        }
     }
     const uint8_t status = transaction.getStatus();
     if (status == 0 && mState.load() == STATE_POLLING)

@@ -2040,6 +2040,10 @@
       <translation>View</translation>
     </message>
     <message>
+      <source>DCT_MOT_WAITING_FOR_TOOL_TO_ANSWER_PERCENT1_S</source>
+      <translation>Waiting for the tool to answer: %1 s</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WARNING</source>
       <translation>Warning</translation>
     </message>

@@ -5,10 +5,14 @@
 // state (the window enabled and repainted). The baseline is the wire time of the bytes
 // exchanged in the same run, counted in the simulator's frame log (10 bits a byte at
 // 57600 baud); their ratio is printed at the end, with the longest time the transfer held
-// the event loop at once.
+// the event loop at once. A paced Read against a tool that loses every third answer, and
+// one against a tool that falls silent during the read, print their time and how long
+// the window was held: the longest gap between event-loop iterations, and between those
+// or the paints of the transfer strip's message while a request waits.
 #include "../../tests/src/SimulatedDockProcess.h"
 #include "../../tests/src/ToolDocumentText.h"
 #include "AppFolder.h"
+#include "DockWaitIndicator.h"
 #include "OVikConfigApp.h"
 #include "OXF.h"
 #include "OvikTool.h"
@@ -21,9 +25,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <benchmark/benchmark.h>
 
@@ -44,8 +51,12 @@ struct RunTotals
     double doneSeconds = 0; // up to the transfer's done signal
     double wireSeconds = 0;
     double longestHoldSeconds = 0; // the longest stretch without the event loop
+    double longestUndrawnSeconds = 0; // without the event loop or a paint of the strip
+    bool bFinished = false;
 };
 RunTotals totals[2][2]; // [write][paced]
+RunTotals lossyRead;    // paced, every third answer lost
+RunTotals silentRead;   // paced, silent from the read's tenth frame on
 
 // The bytes of the frames in a simulator's frame log, both directions.
 qint64 bytesInFrameLog(const QString& sLog)
@@ -64,7 +75,8 @@ qint64 bytesInFrameLog(const QString& sLog)
     return bytes;
 }
 
-// The longest gap between the ticks of a 5 ms timer on the GUI thread while it lives.
+// The longest gap between the ticks of a 5 ms timer on the GUI thread while it lives, and
+// the longest between those ticks or the paints that `drawn` is told of.
 class HoldMeter
 {
 public:
@@ -76,17 +88,60 @@ public:
                          {
                              m_longest = std::max(m_longest, m_clock.nsecsElapsed());
                              m_clock.restart();
+                             drawn();
                          });
         m_clock.start();
+        m_drawnClock.start();
         m_timer.start();
     }
+    void drawn()
+    {
+        m_longestUndrawn = std::max(m_longestUndrawn, m_drawnClock.nsecsElapsed());
+        m_drawnClock.restart();
+    }
     double longestSeconds() const { return std::max(m_longest, m_clock.nsecsElapsed()) / 1e9; }
+    double longestUndrawnSeconds() const
+    {
+        return std::max(m_longestUndrawn, m_drawnClock.nsecsElapsed()) / 1e9;
+    }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;
+    QElapsedTimer m_drawnClock;
     qint64 m_longest = 0;
+    qint64 m_longestUndrawn = 0;
 };
+
+// The transfer strip's message as the window shows it during a transfer, with the
+// window's indicator of a request that waits for the tool; its paints go to the meter.
+class StripMessage : public QObject
+{
+public:
+    StripMessage()
+    {
+        m_label.setText("Transfer from the tool");
+        m_label.resize(400, 30);
+        m_label.installEventFilter(this);
+        m_label.show();
+    }
+    void measure(HoldMeter* pMeter) { m_pMeter = pMeter; }
+    QString text() const { return m_label.text(); }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint && m_pMeter != nullptr)
+            m_pMeter->drawn();
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    QLabel m_label;
+    DockWaitIndicator m_indicator{&m_label};
+    HoldMeter* m_pMeter = nullptr;
+};
+StripMessage* strip = nullptr;
 
 // The application folder of the run: the empty database with tool T1, the installed
 // tool types and reference tables.
@@ -123,13 +178,15 @@ private:
 BenchFolder* folder = nullptr;
 
 // Runs one transfer to the moment its outcome is seen; false when it did not succeed.
-template <class Transfer> bool runOnce(Transfer& transfer, double& seen, double& done, double& longestHold)
+template <class Transfer>
+bool runOnce(Transfer& transfer, double& seen, double& done, double& longestHold, double* pLongestUndrawn = nullptr)
 {
     bool bFinished = false;
     bool bSeen = false;
     QEventLoop loop;
     QElapsedTimer clock;
     HoldMeter hold;
+    strip->measure(&hold);
     QObject::connect(&transfer, &Transfer::sg_transferFinished,
                      [&]
                      {
@@ -147,28 +204,53 @@ template <class Transfer> bool runOnce(Transfer& transfer, double& seen, double&
                                                 loop.quit();
                                             });
                      });
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    QObject::connect(&transfer, &Transfer::sg_transferError, [&] { done += clock.nsecsElapsed() / 1e9; });
+    QTimer::singleShot(180000, &loop, &QEventLoop::quit);
     clock.start();
     transfer.onRunTask();
     if (!bSeen)
         loop.exec();
     seen += clock.nsecsElapsed() / 1e9;
     longestHold = std::max(longestHold, hold.longestSeconds());
+    if (pLongestUndrawn != nullptr)
+        *pLongestUndrawn = std::max(*pLongestUndrawn, hold.longestUndrawnSeconds());
+    strip->measure(nullptr);
     return bFinished && bSeen;
 }
 
-void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
+// A simulated dock with `options`, once the last transfer's connection has ended in the
+// background (the next starts after it); null when it did not start.
+std::unique_ptr<Simulator> startDock(const QStringList& options)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (OVikConfigApp::instance()->isKNestConnectionEnding() && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    auto sim = std::make_unique<Simulator>(options);
+    if (sim->path().isEmpty())
+        sim.reset();
+    return sim;
+}
+
+// The docked tool's memory file, written afresh; empty (the run skipped) when it cannot be.
+QString dockedMemory(benchmark::State& state)
 {
     const QString sMemory = folder->path() + "/tool-memory.txt";
-    const QString sLog = sMemory + ".log";
     QFile memory(sMemory);
     if (!memory.open(QIODevice::WriteOnly) || memory.write(memoryFile(dockedConfiguration())) <= 0)
     {
         state.SkipWithError("cannot write the tool's memory");
-        return;
+        return QString();
     }
-    memory.close();
-    OVikConfigApp* pApp = OVikConfigApp::instance();
+    return sMemory;
+}
+
+void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
+{
+    const QString sMemory = dockedMemory(state);
+    if (sMemory.isEmpty())
+        return;
+    const QString sLog = sMemory + ".log";
     double seen = 0;
     double done = 0;
     double longestHold = 0;
@@ -176,16 +258,11 @@ void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
     for (auto _ : state)
     {
         state.PauseTiming();
-        // The last transfer's connection ends in the background; the next starts after it.
-        QElapsedTimer waited;
-        waited.start();
-        while (pApp->isKNestConnectionEnding() && waited.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QStringList options = {"--memory", sMemory, "--log", sLog};
         if (bPaced)
             options << "--pace";
-        auto sim = std::make_unique<Simulator>(options);
-        if (sim->path().isEmpty())
+        auto sim = startDock(options);
+        if (sim == nullptr)
         {
             state.SkipWithError("no dock simulator");
             break;
@@ -230,6 +307,61 @@ void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
     }
 }
 
+// A paced Read of the docked tool with the simulator's `faults`, with the live stack: its
+// time up to the done or error signal, and how long it held the window. A failed Read is
+// a result here, not an error.
+void readFaultyTool(benchmark::State& state, const QStringList& faults, RunTotals& run)
+{
+    const QString sMemory = dockedMemory(state);
+    if (sMemory.isEmpty())
+        return;
+    double seen = 0;
+    double done = 0;
+    double longestHold = 0;
+    double longestUndrawn = 0;
+    bool bAllFinished = true;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        QStringList options = {"--memory", sMemory, "--pace"};
+        for (const QString& fault : faults)
+            options << "--fault" << fault;
+        auto sim = startDock(options);
+        if (sim == nullptr)
+        {
+            state.SkipWithError("no dock simulator");
+            break;
+        }
+        state.ResumeTiming();
+        ToolTransferRead transfer("T1", sim->path(), QString());
+        bAllFinished = runOnce(transfer, seen, done, longestHold, &longestUndrawn) && bAllFinished;
+        state.PauseTiming();
+        sim.reset();
+        state.ResumeTiming();
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    if (iterations > 0)
+    {
+        run.seenSeconds = seen / iterations;
+        run.doneSeconds = done / iterations;
+        run.longestHoldSeconds = longestHold;
+        run.longestUndrawnSeconds = longestUndrawn;
+        run.bFinished = bAllFinished;
+        state.counters["done_ms"] = run.doneSeconds * 1000.0;
+        state.counters["hold_ms"] = run.longestHoldSeconds * 1000.0;
+        state.counters["undrawn_ms"] = run.longestUndrawnSeconds * 1000.0;
+    }
+}
+
+void BM_ReadLossyToolPaced(benchmark::State& state)
+{
+    readFaultyTool(state, {"drop-every:3"}, lossyRead);
+}
+void BM_ReadSilentToolPaced(benchmark::State& state)
+{
+    readFaultyTool(state, {"mute:10"}, silentRead);
+}
+
 void BM_TransferReadPaced(benchmark::State& state)
 {
     transferDockedTool(state, false, true);
@@ -250,6 +382,8 @@ BENCHMARK(BM_TransferReadPaced)->Unit(benchmark::kMillisecond)->Iterations(3)->U
 BENCHMARK(BM_TransferReadUnpaced)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_TransferWritePaced)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_TransferWriteUnpaced)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ReadLossyToolPaced)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_ReadSilentToolPaced)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void printRatio(const char* label, const RunTotals& run)
 {
@@ -261,6 +395,18 @@ void printRatio(const char* label, const RunTotals& run)
         std::printf("%s, up to its done signal / wire time of its bytes: %.2f (%.1f ms)\n", label,
                     run.doneSeconds / run.wireSeconds, run.doneSeconds * 1000.0);
         std::printf("%s, longest hold of the window: %.1f ms\n", label, run.longestHoldSeconds * 1000.0);
+    }
+}
+
+void printFaulty(const char* label, const RunTotals& run)
+{
+    if (run.seenSeconds > 0)
+    {
+        std::printf("%s: %s in %.1f s (outcome seen after %.1f s)\n", label,
+                    run.bFinished ? "read" : "failed", run.doneSeconds, run.seenSeconds);
+        std::printf("%s, longest hold of the window: %.1f ms without the event loop, %.1f ms without the "
+                    "event loop or a paint of the strip\n",
+                    label, run.longestHoldSeconds * 1000.0, run.longestUndrawnSeconds * 1000.0);
     }
 }
 
@@ -277,6 +423,10 @@ int main(int argc, char** argv)
     char* appArgv[] = {sName, sNoLog, nullptr};
     OVikConfigApp app(iAppArgc, appArgv);
     OXF::initialize(10, 100, true);
+    // The strip's texts as the program shows them.
+    QTranslator english;
+    if (english.load(OVIK_BIN_DIR "/translations/en-US.qm"))
+        QCoreApplication::installTranslator(&english);
     BenchFolder benchFolder;
     if (!benchFolder.prepare())
     {
@@ -284,11 +434,15 @@ int main(int argc, char** argv)
         return 1;
     }
     folder = &benchFolder;
+    StripMessage stripMessage;
+    strip = &stripMessage;
     benchmark::RunSpecifiedBenchmarks();
     printRatio("full Read through the transfer, paced", totals[0][1]);
     printRatio("full Read through the transfer, unpaced", totals[0][0]);
     printRatio("full Write with its read-back through the transfer, paced", totals[1][1]);
     printRatio("full Write with its read-back through the transfer, unpaced", totals[1][0]);
+    printFaulty("full Read of a tool that loses every third answer, paced", lossyRead);
+    printFaulty("full Read of a tool silent from its 10th frame, paced", silentRead);
     benchmark::Shutdown();
     app.deleteKNestConnection();
     Settings::deleteInstance();

@@ -37,6 +37,23 @@ TEST(Faults, DropLosesTheNthSentFrame)
     EXPECT_EQ(startUp, sim.exchange(startUp));
 }
 
+TEST(Faults, DropEveryLosesEachNthAnswerToARequestAndNoLinkFrame)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--fault", "drop-every:2"}));
+    BootRequests boot;
+    for (int round = 1; round <= 2; ++round)
+    {
+        const Bytes answered = boot.select(1, 0x10000000);
+        EXPECT_EQ(BootRequests::ack(answered), sim.exchange(answered)) << round;
+        // Link frames between them neither count nor get lost.
+        EXPECT_EQ(startUp, sim.exchange(startUp)) << round;
+        sim.sendPacket(boot.select(1, 0x10000000));
+        ASSERT_TRUE(sim.waitForLog("fault: answer " + std::to_string(2 * round) + " lost")) << round;
+        EXPECT_TRUE(sim.readBytes(1, std::chrono::milliseconds(0)).empty()) << round;
+    }
+}
+
 TEST(Faults, DelayHoldsEveryAnswer)
 {
     SimHarness sim;

@@ -1,4 +1,5 @@
 #include "DockLinkFixture.h"
+#include "DockWaitIndicator.h"
 #include "EnglishTexts.h"
 #include "MainWindow.h"
 #include "OvikUndoStack.h"
@@ -15,6 +16,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -27,6 +30,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <set>
 
 #include <sqlite3.h>
 
@@ -507,6 +512,173 @@ TEST_F(SimRunWindow, AToolBusyFromTheStartOfAPhaseIsSaidNotToAnswerReliably)
         EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
         EXPECT_EQ(memoryFile(), memory);
     }
+}
+
+namespace
+{
+// Watches the GUI thread's waits for the tool on their way to the strip's indicator
+// (passed on to it when `bIndicator`, else to nothing, as without one), every event
+// delivered during them, and the texts of the strip's message painted meanwhile. Once a
+// wait has gone on past the indicator's threshold it posts a key press and a mouse press
+// to the message, as input that arrives while the window waits.
+class WaitProbe : public QObject, public BaseClassesPkg::IWaitObserver
+{
+public:
+    WaitProbe(QLabel* pMessage, bool bIndicator) : m_pMessage(pMessage)
+    {
+        m_pWindowIndicator = BaseClassesPkg::setWaitObserver(this);
+        m_pIndicator = bIndicator ? m_pWindowIndicator : nullptr;
+        qApp->installEventFilter(this);
+    }
+    ~WaitProbe() override
+    {
+        qApp->removeEventFilter(this);
+        BaseClassesPkg::setWaitObserver(m_pWindowIndicator);
+    }
+
+    void waiting(std::chrono::milliseconds waited) override
+    {
+        m_bInWait = true;
+        if (m_pIndicator != nullptr)
+            m_pIndicator->waiting(waited);
+        if (!bPosted && waited.count() > DockWaitIndicator::SHOW_AFTER_MS)
+        {
+            bPosted = true;
+            QCoreApplication::postEvent(m_pMessage,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+            const QPointF at(2, 2);
+            QCoreApplication::postEvent(m_pMessage, new QMouseEvent(QEvent::MouseButtonPress, at, at, at,
+                                                                    Qt::LeftButton, Qt::LeftButton,
+                                                                    Qt::NoModifier));
+        }
+    }
+    void waitEnded() override
+    {
+        if (m_pIndicator != nullptr)
+            m_pIndicator->waitEnded();
+        m_bInWait = false;
+    }
+
+    bool bPosted = false;
+    std::set<int> typesInWait; // the types of the events delivered during a wait
+    QStringList paintedInWait; // the message's texts painted during a wait, once each
+    int iInputInWait = 0;
+    int iInputAfterWait = 0; // the posted presses, delivered once the wait ended
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        const bool bInput = pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::MouseButtonPress;
+        if (m_bInWait)
+        {
+            typesInWait.insert(pEvent->type());
+            iInputInWait += bInput ? 1 : 0;
+            if (pWatched == m_pMessage && pEvent->type() == QEvent::Paint &&
+                !paintedInWait.contains(m_pMessage->text()))
+                paintedInWait << m_pMessage->text();
+        }
+        else if (bInput && pWatched == m_pMessage)
+        {
+            ++iInputAfterWait;
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    QLabel* m_pMessage;
+    BaseClassesPkg::IWaitObserver* m_pWindowIndicator = nullptr;
+    BaseClassesPkg::IWaitObserver* m_pIndicator = nullptr;
+    bool m_bInWait = false;
+};
+} // namespace
+
+namespace
+{
+// A Read against a tool that falls silent in the read's bank reads (frames 1-7 identify
+// it), after a sound Read made its entry, with the strip's wait indicator or without it.
+class SimRunWindowOfASilentTool : public SimRunWindow
+{
+protected:
+    struct Run
+    {
+        QString sShown; // the strip's message at the final state
+        QStringList documents;
+        std::set<int> typesInWait;
+        QStringList paintedInWait;
+    };
+
+    void readSilentTool(bool bIndicator, Run& run)
+    {
+        ASSERT_TRUE(english.loaded());
+        ASSERT_NO_FATAL_FAILURE(waitForPort());
+        ASSERT_EQ(press("pBtnRead").size(), 1);
+        tools = db()->getToolListID();
+        ASSERT_EQ(tools.size(), 1);
+        sStored = db()->getToolBlob(tools.first());
+        memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
+        // Two sends of a request (1.5 s each) before it is given up, in place of 14.
+        kNestLib::StackSettings settings = kNestLib::stackSettings();
+        settings.transactionRetries = 2;
+        kNestLib::setStackSettings(settings);
+        auto* pMessage = page->findChild<QLabel*>("lblTransferMessage");
+        ASSERT_NE(pMessage, nullptr);
+
+        ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", "mute:20"}));
+        ASSERT_NO_FATAL_FAILURE(waitForPort());
+        WaitProbe probe(pMessage, bIndicator);
+        const QMetaObject::Connection shown = QObject::connect(
+            page, &TransferWidget::sg_finalState, page, [&run, pMessage] { run.sShown = pMessage->text(); });
+        run.documents = press("pBtnRead");
+        QObject::disconnect(shown);
+        ASSERT_TRUE(probe.bPosted);
+        // What arrived during the wait reaches the window after it, not during it.
+        EXPECT_EQ(probe.iInputInWait, 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return probe.iInputAfterWait == 2; }, 5000));
+        run.typesInWait = probe.typesInWait;
+        run.paintedInWait = probe.paintedInWait;
+    }
+
+    // The read ends as it does without the indicator: the tool did not answer reliably,
+    // nothing is stored, the tool keeps its memory.
+    void expectUnreliableAndNothingStored(const Run& run)
+    {
+        EXPECT_EQ(run.sShown, QCoreApplication::translate("QObject", ToolTransfer::kReasonUnreliableTool));
+        EXPECT_TRUE(run.documents.isEmpty());
+        EXPECT_EQ(db()->getToolListID(), tools);
+        EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
+        EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE), memory);
+    }
+
+    const EnglishTexts english;
+    QStringList tools;
+    QString sStored;
+    QByteArray memory;
+};
+} // namespace
+
+TEST_F(SimRunWindowOfASilentTool, WithoutTheIndicatorNothingHappensInTheWindowWhileARequestWaits)
+{
+    Run run;
+    ASSERT_NO_FATAL_FAILURE(readSilentTool(false, run));
+    EXPECT_TRUE(run.typesInWait.empty());
+    EXPECT_TRUE(run.paintedInWait.isEmpty());
+    expectUnreliableAndNothingStored(run);
+}
+
+TEST_F(SimRunWindowOfASilentTool, TheStripSaysHowLongItWaitsTakesNoInputAndTheReadEndsAsWithoutIt)
+{
+    Run run;
+    ASSERT_NO_FATAL_FAILURE(readSilentTool(true, run));
+    // The message says that it waits for the tool, and for how long, counting up; only
+    // paints are delivered: no timer, queued signal, deferred delete or input.
+    const QString sWaiting = QCoreApplication::translate("QObject", DockWaitIndicator::kWaitingText);
+    ASSERT_TRUE(sWaiting.contains("%1"));
+    const QString sPainted = run.paintedInWait.join(" | ");
+    EXPECT_TRUE(run.paintedInWait.contains(sWaiting.arg(1))) << sPainted.toStdString();
+    EXPECT_TRUE(run.paintedInWait.contains(sWaiting.arg(2))) << sPainted.toStdString();
+    for (int iType : run.typesInWait)
+        EXPECT_TRUE(iType == QEvent::Paint || iType == QEvent::UpdateRequest) << iType;
+    expectUnreliableAndNothingStored(run);
 }
 
 TEST_F(SimRunWindow, AReadWrittenBackUneditedChangesOnlyTheSettingsTimesAndTheUnusedTurnCount)

@@ -1,0 +1,59 @@
+#include "DockWaitIndicator.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+
+DockWaitIndicator::DockWaitIndicator(QLabel* pMessage) : m_pMessage(pMessage)
+{
+    BaseClassesPkg::setWaitObserver(this);
+}
+
+DockWaitIndicator::~DockWaitIndicator()
+{
+    BaseClassesPkg::IWaitObserver* pCurrent = BaseClassesPkg::setWaitObserver(nullptr);
+    if (pCurrent != this)
+    {
+        // Another strip took the GUI thread's waits since: it keeps them.
+        BaseClassesPkg::setWaitObserver(pCurrent);
+    }
+}
+
+void DockWaitIndicator::waiting(std::chrono::milliseconds waited)
+{
+    QLabel* pMessage = m_pMessage.data();
+    if (waited.count() < SHOW_AFTER_MS || pMessage == nullptr || !pMessage->isVisible())
+    {
+        return;
+    }
+    if (m_bShowing && m_sincePaint.isValid() && m_sincePaint.elapsed() < REPAINT_EVERY_MS)
+    {
+        return;
+    }
+    if (!m_bShowing)
+    {
+        m_sMessageBefore = pMessage->text();
+        m_bShowing = true;
+    }
+    const qint64 iSeconds = (waited.count() + 500) / 1000;
+    const QString sText = QCoreApplication::translate("QObject", kWaitingText).arg(iSeconds);
+    // Within the label's present width: no layout runs during the wait.
+    pMessage->setText(pMessage->fontMetrics().elidedText(sText, Qt::ElideRight, pMessage->width()));
+    // Paints at once, the window's other pending paints with it; delivers no event.
+    pMessage->repaint();
+    m_sincePaint.start();
+}
+
+void DockWaitIndicator::waitEnded()
+{
+    if (!m_bShowing)
+    {
+        return;
+    }
+    m_bShowing = false;
+    m_sincePaint.invalidate();
+    if (m_pMessage != nullptr)
+    {
+        m_pMessage->setText(m_sMessageBefore);
+    }
+}

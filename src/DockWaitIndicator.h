@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ThreadWait.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+
+// Keeps the transfer strip drawn while the GUI thread waits for the docked tool inside a
+// synchronous request: once a request has waited SHOW_AFTER_MS, the strip's message says
+// that it waits for the tool and for how long, and the window's pending paints are done,
+// at most every REPAINT_EVERY_MS; when the wait ends the message is put back. It only
+// paints: no event is delivered meanwhile (no user input, timer, queued signal or
+// deferred delete), so nothing re-enters the transfer or deletes what it uses. Installed
+// for the GUI thread while it lives. Points to the strip's message label, owns nothing.
+class DockWaitIndicator : public BaseClassesPkg::IWaitObserver
+{
+public:
+    static constexpr int SHOW_AFTER_MS = 500;
+    static constexpr int REPAINT_EVERY_MS = 200;
+    static constexpr const char* kWaitingText = "DCT_MOT_WAITING_FOR_TOOL_TO_ANSWER_PERCENT1_S";
+
+    explicit DockWaitIndicator(QLabel* pMessage);
+    ~DockWaitIndicator() override;
+    DockWaitIndicator(const DockWaitIndicator&) = delete;
+    DockWaitIndicator& operator=(const DockWaitIndicator&) = delete;
+
+    void waiting(std::chrono::milliseconds waited) override;
+    void waitEnded() override;
+
+private:
+    QPointer<QLabel> m_pMessage;
+    QString m_sMessageBefore;
+    bool m_bShowing = false;
+    QElapsedTimer m_sincePaint;
+};
