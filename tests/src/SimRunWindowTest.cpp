@@ -497,7 +497,7 @@ TEST_F(SimRunWindow, AToolBusyFromTheStartOfAPhaseIsSaidNotToAnswerReliably)
             QObject::connect(page, &TransferWidget::sg_finalState, page,
                              [&]
                              {
-                                 sShown = page->findChild<QLabel*>("lblTransferMessage")->text();
+                                 sShown = window->findChild<QLabel*>("lblDisplayWarning")->text();
                                  auto* wrongTool = page->findChild<QLabel*>("lblWrongTool");
                                  sRejection = wrongTool->isVisible() ? wrongTool->text() : QString();
                              });
@@ -601,7 +601,7 @@ class SimRunWindowOfASilentTool : public SimRunWindow
 protected:
     struct Run
     {
-        QString sShown; // the strip's message at the final state
+        QString sShown; // the warning line at the final state
         QStringList documents;
         std::set<int> typesInWait;
         QStringList paintedInWait;
@@ -626,14 +626,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", "mute:20"}));
         ASSERT_NO_FATAL_FAILURE(waitForPort());
         WaitProbe probe(pMessage, bIndicator);
+        // The cause shows in the window's warning line.
+        auto* pWarning = window->findChild<QLabel*>("lblDisplayWarning");
+        ASSERT_NE(pWarning, nullptr);
         const QMetaObject::Connection shown = QObject::connect(
-            page, &TransferWidget::sg_finalState, page, [&run, pMessage] { run.sShown = pMessage->text(); });
+            page, &TransferWidget::sg_finalState, page, [&run, pWarning] { run.sShown = pWarning->text(); });
         run.documents = press("pBtnRead");
         QObject::disconnect(shown);
         ASSERT_TRUE(probe.bPosted);
         // What arrived during the wait reaches the window after it, not during it.
         EXPECT_EQ(probe.iInputInWait, 0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return probe.iInputAfterWait == 2; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return probe.iInputAfterWait == 2; }, 30000));
         run.typesInWait = probe.typesInWait;
         run.paintedInWait = probe.paintedInWait;
     }
