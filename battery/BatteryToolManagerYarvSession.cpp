@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ActionResult.h"
 #include "BaseClassesPkg.h"
 #include "BatteryToolAPIAdapter.h"
 #include "BatteryToolManagerEvents.h"
@@ -13,6 +14,7 @@
 #include "IBatteryToolYarvDeviceManagerLogger.h"
 #include "ITimeMeasurementMgr.h"
 #include "IYarvSession.h"
+#include "Result.h"
 #include "TimeValue.h"
 #include "ToolParameters.h"
 #include "YarvTransaction.h"

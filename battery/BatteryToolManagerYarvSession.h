@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -574,7 +575,8 @@ public:
     virtual int setStartStopMotorTuning(bool start);
     virtual int setTUParameter(TUConfig& configuration);
     virtual int setToolEepromErase(uint16_t value);
-    virtual int setToolEvent(const std::list<Enum_BTToolEvent>& first, const std::list<Enum_BTToolEvent>& second);
+    virtual int setToolEvent(const std::list<Enum_BTToolEvent>& first,
+                             const std::list<Enum_BTToolEvent>& second);
     virtual int setToolLock(ToolLocksBT& locks);
     virtual int setToolMutex(uint16_t value);
     virtual int setToolProtection();
@@ -835,6 +837,9 @@ private:
     int testCrcCurveErrorCount = 0;
     int iCorruptedResultCounter = 0;
     int testCrcResultErrorCount = 0;
+    // The stored result is extracted into this one, kept from read to read, and handed to the
+    // caller's only once it is whole: a failed read leaves the caller's result as it was.
+    std::unique_ptr<Result> itsReadResult;
     int iDumpStamp = 0;
     std::string sLogSource;
     // Subscriptions and result polling: the presses of the current wait for a result.

@@ -172,7 +172,11 @@ int BatteryToolManagerYarvSession::readNANDResult(Result& result, int& corrupted
     OctetData frame;
     if (selectResult(index, __func__) && readStoredFrame("Result", true, frame, __func__))
     {
-        Result extracted;
+        if (!itsReadResult)
+        {
+            itsReadResult = std::make_unique<Result>();
+        }
+        Result& extracted = *itsReadResult;
         code = itsBatteryToolAPIAdapter->extractFrameResult(
             &extracted, binaryOf(frame), &getItsToolParameters(), static_cast<unsigned int>(getMToolNumber()),
             static_cast<unsigned int>(getMToolId()), &corrupted);
@@ -184,7 +188,7 @@ int BatteryToolManagerYarvSession::readNANDResult(Result& result, int& corrupted
         if (code == 0)
         {
             extracted.updateResultFromToolParam(getMToolId(), getItsToolParameters());
-            result = extracted;
+            result.exchangeValue(extracted);
         }
         else
         {

@@ -1,9 +1,9 @@
-// Extracting the largest V57 result frame (1,894 bytes: ten steps, ten tight codes, a full custom block)
-// and a V56 curve frame of 2,000 points, each against a floor measured in the same run: copying the same
-// bytes and computing their CRC. The ratios are printed at the end.
+// Reading the largest V57 result frame (1,894 bytes: ten steps, ten tight codes, a full custom block) as
+// the session does, and extracting a V56 curve frame of 2,000 points, each against a floor measured in the
+// same run: copying the same bytes and computing their CRC. The ratios are printed at the end.
 #include "ActionResult.h"
 #include "BTFrameCurveV56.h"
-#include "BTFrameResultV57.h"
+#include "BatteryToolAPIAdapter.h"
 #include "Crc16CCITTQzur.h"
 #include "Curve.h"
 #include "RatioReporter.h"
@@ -106,6 +106,8 @@ void floorOf(benchmark::State& state, const std::vector<std::uint8_t>& frame)
     }
 }
 
+// The session's read of a stored result: the adapter's frame extracts it into the result the session
+// keeps, the spindle's tool parameters are added, and the value is handed to the caller's result.
 void ResultV57Largest(benchmark::State& state)
 {
     const std::vector<std::uint8_t> frame = largestResult();
@@ -113,12 +115,22 @@ void ResultV57Largest(benchmark::State& state)
     buffer.append(frame.data(), static_cast<unsigned>(frame.size()));
     ToolParameters tool;
     makeTool(tool);
-    BTFrameResultV57 v57;
+    BatteryToolAPIAdapter adapter(BT_API_V57);
+    Result kept;
     Result result;
     int corrupted = 0;
     for (auto _ : state)
-        if (v57.extract(&result, buffer, &tool, 1, 1, &corrupted) != 0)
+    {
+        if (adapter.extractFrameResult(&kept, buffer, &tool, 1, 1, &corrupted) != 0)
+        {
             state.SkipWithError("extract failed");
+            break;
+        }
+        kept.updateResultFromToolParam(1, tool);
+        result.exchangeValue(kept);
+    }
+    if (result.getTighteningResult() == nullptr)
+        state.SkipWithError("the caller's result is not the extracted one");
 }
 
 void ResultV57Floor(benchmark::State& state)
@@ -159,7 +171,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("ResultV57Largest", "ResultV57Floor",
-                        "largest V57 result / copy and CRC (goal <= 3)");
+                        "largest V57 result read into the caller's / copy and CRC (goal <= 3)");
     reporter.printRatio("CurveV56Points2000", "CurveV56Floor",
                         "V56 curve of 2000 points / copy and CRC (goal <= 3)");
     return 0;

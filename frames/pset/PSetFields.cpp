@@ -9,24 +9,12 @@
 #include <sstream>
 
 PSetFields::PSetFields(const Loggable& logger, const char* source, const char* operation, unsigned char* base,
-                       const ToolParameters& tool, bool torqueCoefficient)
+                       const ToolParameters& tool, bool torqueCoefficient,
+                       const ToolParameters::TPMConversions* conversions)
     : rLogger(logger), pSource(source), pOperation(operation), pBase(base), rTool(tool),
-      rCoefficient(torqueCoefficient ? tool.getTorqueCoefficient() : 1.0)
+      rCoefficient(torqueCoefficient ? tool.getTorqueCoefficient() : 1.0),
+      rConversions(conversions ? *conversions : oOwnConversions.emplace(tool))
 {
-}
-
-void PSetFields::store16(unsigned char* p, std::uint32_t value)
-{
-    p[0] = static_cast<unsigned char>(value >> 8);
-    p[1] = static_cast<unsigned char>(value);
-}
-
-void PSetFields::store32(unsigned char* p, std::uint32_t value)
-{
-    p[0] = static_cast<unsigned char>(value >> 24);
-    p[1] = static_cast<unsigned char>(value >> 16);
-    p[2] = static_cast<unsigned char>(value >> 8);
-    p[3] = static_cast<unsigned char>(value);
 }
 
 std::uint16_t PSetFields::load16(const unsigned char* p)
@@ -44,24 +32,6 @@ void PSetFields::reject(int offset, double value)
                 "Value out of the field's range at offset " << offset << ": " << value);
 }
 
-void PSetFields::u8(int offset, long value)
-{
-    if (offset >= 0)
-        pBase[offset] = static_cast<unsigned char>(value);
-}
-
-void PSetFields::u16(int offset, long value)
-{
-    if (offset >= 0)
-        store16(pBase + offset, static_cast<std::uint32_t>(value));
-}
-
-void PSetFields::u32(int offset, std::uint32_t value)
-{
-    if (offset >= 0)
-        store32(pBase + offset, value);
-}
-
 bool PSetFields::torqueValue(int offset, double x, bool coefficient, std::uint32_t& out)
 {
     out = 0;
@@ -73,7 +43,7 @@ bool PSetFields::torqueValue(int offset, double x, bool coefficient, std::uint32
         reject(offset, x);
         return false;
     }
-    out = rTool.getTPMTorqueAsInteger(scaled);
+    out = rConversions.torqueAsInteger(scaled);
     return true;
 }
 
@@ -106,7 +76,7 @@ bool PSetFields::angleValue(int offset, double degrees, std::uint32_t& out)
         return false;
     }
     // The conversion holds its result at the top of 32 bits.
-    const std::uint32_t v = rTool.getTPMAngle(degrees);
+    const std::uint32_t v = rConversions.angle(degrees);
     if (v == std::numeric_limits<std::uint32_t>::max())
     {
         reject(offset, degrees);
@@ -126,7 +96,7 @@ void PSetFields::angle(int offset, double degrees)
 bool PSetFields::timeValue(int offset, double seconds, std::int32_t& out)
 {
     out = 0;
-    const std::int32_t v = std::isfinite(seconds) ? rTool.getTPMTime(seconds) : -1;
+    const std::int32_t v = std::isfinite(seconds) ? rConversions.time(seconds) : -1;
     if (v < 0 || v == std::numeric_limits<std::int32_t>::max())
     {
         reject(offset, seconds);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ToolParameters.h"
+
 #include <cstdint>
+#include <optional>
 
 class Loggable;
-class ToolParameters;
 
 // Writes the fields of one operation into a PSet frame or step block: raw
 // integers (their low bytes, as the layouts say) and engineering values through
@@ -11,16 +13,33 @@ class ToolParameters;
 // where the tool unit is unsigned, beyond the field's width) is not wrapped: the
 // field is not written, one ERROR line names the offset, and ok() turns false so that
 // the build fails. Offsets below 0 are fields the version lacks: nothing is written.
-// Lives on the stack of one operation; allocates nothing.
+// Lives on the stack of one operation; allocates nothing. The torque, angle and time fields
+// convert with the tool's conversions given (those of a build on a tool that does not change
+// meanwhile), or else with ones taken from the tool when it is made.
 class PSetFields
 {
 public:
     PSetFields(const Loggable& logger, const char* source, const char* operation, unsigned char* base,
-               const ToolParameters& tool, bool torqueCoefficient);
+               const ToolParameters& tool, bool torqueCoefficient,
+               const ToolParameters::TPMConversions* conversions = nullptr);
+    PSetFields(const PSetFields&) = delete;
+    PSetFields& operator=(const PSetFields&) = delete;
 
-    void u8(int offset, long value);
-    void u16(int offset, long value);
-    void u32(int offset, std::uint32_t value);
+    void u8(int offset, long value)
+    {
+        if (offset >= 0)
+            pBase[offset] = static_cast<unsigned char>(value);
+    }
+    void u16(int offset, long value)
+    {
+        if (offset >= 0)
+            store16(pBase + offset, static_cast<std::uint32_t>(value));
+    }
+    void u32(int offset, std::uint32_t value)
+    {
+        if (offset >= 0)
+            store32(pBase + offset, value);
+    }
 
     // The version's torque: times the tool's torque coefficient when it has one.
     void torque(int offset, double newtonMetres);
@@ -51,8 +70,18 @@ public:
     unsigned char* base() const { return pBase; }
     const ToolParameters& tool() const { return rTool; }
 
-    static void store16(unsigned char* p, std::uint32_t value);
-    static void store32(unsigned char* p, std::uint32_t value);
+    static void store16(unsigned char* p, std::uint32_t value)
+    {
+        p[0] = static_cast<unsigned char>(value >> 8);
+        p[1] = static_cast<unsigned char>(value);
+    }
+    static void store32(unsigned char* p, std::uint32_t value)
+    {
+        p[0] = static_cast<unsigned char>(value >> 24);
+        p[1] = static_cast<unsigned char>(value >> 16);
+        p[2] = static_cast<unsigned char>(value >> 8);
+        p[3] = static_cast<unsigned char>(value);
+    }
     static std::uint16_t load16(const unsigned char* p);
 
 private:
@@ -63,4 +92,6 @@ private:
     const ToolParameters& rTool;
     double rCoefficient;
     bool bOk = true;
+    std::optional<ToolParameters::TPMConversions> oOwnConversions;
+    const ToolParameters::TPMConversions& rConversions;
 };

@@ -39,6 +39,7 @@ int PSetFrameSection<StepSection>::build(RhpBinary& aBuffer, SpindlePrgForBT* pP
         KVR7_LOG_AT(*this, Loggable::ERROR, F.pName, "build", missing << " is NULL");
         return 1;
     }
+    const typename StepSection::BuildConversions conversions(*this, *pToolParameters);
     unsigned char block[kMaxFrameSize];
     const unsigned int size = F.uiFrameSize;
     std::memset(block, 0, size);

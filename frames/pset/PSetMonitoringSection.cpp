@@ -18,13 +18,14 @@
 #include "ToolParameters.h"
 
 #define PSET_MONITORING_FIELDS(op)                                                                           \
+    const PSetStepVersion& V = stepVersion();                                                                \
     if (!pMonitoring)                                                                                        \
     {                                                                                                        \
-        KVR7_LOG_AT(*this, Loggable::ERROR, stepVersion().pMonitoringName, op, "pMonitoring is NULL");       \
+        KVR7_LOG_AT(*this, Loggable::ERROR, V.pMonitoringName, op, "pMonitoring is NULL");                   \
         return false;                                                                                        \
     }                                                                                                        \
-    const PSetStepLayout& L = stepVersion().layout;                                                          \
-    PSetFields f = fields(pBlock, tool, stepVersion().pMonitoringName, op)
+    const PSetStepLayout& L = V.layout;                                                                      \
+    PSetFields f = fields(pBlock, tool, V.pMonitoringName, op)
 
 bool PSetMonitoringSection::buildMonitoring2ndPartAngle(unsigned char* pBlock,
                                                         const Monitoring2ndPartAngle* pMonitoring,
@@ -234,35 +235,30 @@ bool PSetMonitoringSection::buildAdditionalMonitoring(unsigned char* pBlock,
     switch (kind)
     {
     case MONITORING_CURRENT:
-        return buildMonitoringCurrent(pBlock, dynamic_cast<const MonitoringCurrent*>(pMonitoring), tool);
+        return buildMonitoringCurrent(pBlock, asKind<const MonitoringCurrent>(pMonitoring), tool);
     case MONITORING_SLIP_OFF:
-        return buildMonitoringSlipOff(pBlock, dynamic_cast<const MonitoringSlipOff*>(pMonitoring), tool);
+        return buildMonitoringSlipOff(pBlock, asKind<const MonitoringSlipOff>(pMonitoring), tool);
     case MONITORING_STICK_SLIP:
-        return buildMonitoringStickSlip(pBlock, dynamic_cast<const MonitoringStickSlip*>(pMonitoring), tool);
+        return buildMonitoringStickSlip(pBlock, asKind<const MonitoringStickSlip>(pMonitoring), tool);
     case MONITORING_YIELD_POINT:
-        return buildMonitoringYieldPoint(pBlock, dynamic_cast<const MonitoringYieldPoint*>(pMonitoring),
-                                         tool);
+        return buildMonitoringYieldPoint(pBlock, asKind<const MonitoringYieldPoint>(pMonitoring), tool);
     case MONITORING_TORQUE_RATE:
-        return buildMonitoringTorqueRate(pBlock, dynamic_cast<const MonitoringTorqueRate*>(pMonitoring),
-                                         tool);
+        return buildMonitoringTorqueRate(pBlock, asKind<const MonitoringTorqueRate>(pMonitoring), tool);
     case MONITORING_2ND_PART_ANGLE:
-        return buildMonitoring2ndPartAngle(pBlock, dynamic_cast<const Monitoring2ndPartAngle*>(pMonitoring),
-                                           tool);
+        return buildMonitoring2ndPartAngle(pBlock, asKind<const Monitoring2ndPartAngle>(pMonitoring), tool);
     case MONITORING_2ND_SENSOR:
-        return buildMonitoring2ndSensor(pBlock, dynamic_cast<const Monitoring2ndSensor*>(pMonitoring), tool);
+        return buildMonitoring2ndSensor(pBlock, asKind<const Monitoring2ndSensor>(pMonitoring), tool);
     case MONITORING_REHIT:
-        return buildMonitoringRehit(pBlock, dynamic_cast<const MonitoringRehit*>(pMonitoring), tool);
+        return buildMonitoringRehit(pBlock, asKind<const MonitoringRehit>(pMonitoring), tool);
     case MONITORING_TIME:
-        return buildMonitoringTime(pBlock, dynamic_cast<const MonitoringTime*>(pMonitoring), tool);
+        return buildMonitoringTime(pBlock, asKind<const MonitoringTime>(pMonitoring), tool);
     case MONITORING_TORQUE_RATIO:
-        return buildMonitoringTorqueRatio(pBlock, dynamic_cast<const MonitoringTorqueRatio*>(pMonitoring),
-                                          tool);
+        return buildMonitoringTorqueRatio(pBlock, asKind<const MonitoringTorqueRatio>(pMonitoring), tool);
     case MONITORING_RUNDOWN_ANGLE:
-        return buildMonitoringRundownAngle(pBlock, dynamic_cast<const MonitoringRundownAngle*>(pMonitoring),
-                                           tool);
+        return buildMonitoringRundownAngle(pBlock, asKind<const MonitoringRundownAngle>(pMonitoring), tool);
     case MONITORING_PULSES:
         if (stepVersion().bPulses)
-            return buildMonitoringPulses(pBlock, dynamic_cast<const MonitoringPulses*>(pMonitoring), tool);
+            return buildMonitoringPulses(pBlock, asKind<const MonitoringPulses>(pMonitoring), tool);
         break;
     default:
         break;

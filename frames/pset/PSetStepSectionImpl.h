@@ -112,7 +112,7 @@ bool PSetStepSection<MotorCtrlSection, StrategySection>::buildJogStep(unsigned c
                                                                       SpindleAction* pStep,
                                                                       const ToolParameters& tool)
 {
-    JogStep* step = dynamic_cast<JogStep*>(pStep);
+    JogStep* step = this->template asKind<JogStep>(pStep);
     if (!step || !buildJogHeader(pBlock, step, 0, tool, "buildJogStep"))
         return false;
     if (!this->buildJogMotorCtrl(pBlock, step->getItsJogMotorCtrl(), tool))
@@ -129,7 +129,7 @@ bool PSetStepSection<MotorCtrlSection, StrategySection>::buildLooseningOnNOKStep
                                                                                  SpindleAction* pStep,
                                                                                  const ToolParameters& tool)
 {
-    LooseningOnNOKStep* step = dynamic_cast<LooseningOnNOKStep*>(pStep);
+    LooseningOnNOKStep* step = this->template asKind<LooseningOnNOKStep>(pStep);
     if (!step || !buildJogHeader(pBlock, step, 13, tool, "buildLooseningOnNOKStep"))
         return false;
     return this->buildMotorCtrl(pBlock, step->getMotorCtrl(), tool);
@@ -140,7 +140,7 @@ bool PSetStepSection<MotorCtrlSection, StrategySection>::buildSocketReleaseStep(
                                                                                 SpindleAction* pStep,
                                                                                 const ToolParameters& tool)
 {
-    SocketReleaseStep* step = dynamic_cast<SocketReleaseStep*>(pStep);
+    SocketReleaseStep* step = this->template asKind<SocketReleaseStep>(pStep);
     if (!step || !buildJogHeader(pBlock, step, 14, tool, "buildSocketReleaseStep"))
         return false;
     return this->buildJogMotorCtrl(pBlock, step->getItsJogMotorCtrl(), tool);
@@ -151,7 +151,7 @@ bool PSetStepSection<MotorCtrlSection, StrategySection>::buildVibrationOnNOKStep
                                                                                  SpindleAction* pStep,
                                                                                  const ToolParameters& tool)
 {
-    VibrationOnNOKStep* step = dynamic_cast<VibrationOnNOKStep*>(pStep);
+    VibrationOnNOKStep* step = this->template asKind<VibrationOnNOKStep>(pStep);
     if (!step || !buildJogHeader(pBlock, step, 15, tool, "buildVibrationOnNOKStep"))
         return false;
     return this->buildJogMotorCtrl(pBlock, step->getItsVibrationOnNOKMotorCtrl(), tool);
@@ -171,7 +171,7 @@ bool PSetStepSection<MotorCtrlSection, StrategySection>::buildTighteningStep(uns
                                                                              SpindleAction* pStep,
                                                                              const ToolParameters& tool)
 {
-    TighteningStep* step = dynamic_cast<TighteningStep*>(pStep);
+    TighteningStep* step = this->template asKind<TighteningStep>(pStep);
     if (!step || !buildHeader(pBlock, step, true, tool, "buildTighteningStep"))
         return false;
     const PSetStepLayout& L = this->stepVersion().layout;
@@ -196,7 +196,7 @@ bool PSetStepSection<MotorCtrlSection, StrategySection>::buildLooseningStep(unsi
                                                                             SpindleAction* pStep,
                                                                             const ToolParameters& tool)
 {
-    LooseningStep* step = dynamic_cast<LooseningStep*>(pStep);
+    LooseningStep* step = this->template asKind<LooseningStep>(pStep);
     if (!step ||
         !buildHeader(pBlock, step, this->stepVersion().bLooseningPulseAmplitude, tool, "buildLooseningStep"))
         return false;
@@ -210,7 +210,7 @@ bool PSetStepSection<MotorCtrlSection, StrategySection>::buildPrevailingStep(uns
                                                                              SpindleAction* pStep,
                                                                              const ToolParameters& tool)
 {
-    PrevailingStep* step = dynamic_cast<PrevailingStep*>(pStep);
+    PrevailingStep* step = this->template asKind<PrevailingStep>(pStep);
     if (!step || !buildHeader(pBlock, step, false, tool, "buildPrevailingStep"))
         return false;
     const PSetStepLayout& L = this->stepVersion().layout;

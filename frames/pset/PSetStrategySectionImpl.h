@@ -29,18 +29,18 @@ bool PSetStrategySection<Control>::buildByControlType(unsigned char* pBlock, con
     switch (type)
     {
     case 0:
-        return this->buildControlTorque(pBlock, dynamic_cast<const ControlTorque*>(sc), tool);
+        return this->buildControlTorque(pBlock, this->template asKind<const ControlTorque>(sc), tool);
     case 1:
-        return this->buildControlAngle(pBlock, dynamic_cast<const ControlAngle*>(sc), tool);
+        return this->buildControlAngle(pBlock, this->template asKind<const ControlAngle>(sc), tool);
     case 2:
         if (tightening)
-            return this->buildControlTorqueORAngle(pBlock, dynamic_cast<const ControlTorqueORAngle*>(sc),
-                                                   tool);
+            return this->buildControlTorqueORAngle(
+                pBlock, this->template asKind<const ControlTorqueORAngle>(sc), tool);
         break;
     case 3:
         if (tightening)
-            return this->buildControlTorqueANDAngle(pBlock, dynamic_cast<const ControlTorqueANDAngle*>(sc),
-                                                    tool);
+            return this->buildControlTorqueANDAngle(
+                pBlock, this->template asKind<const ControlTorqueANDAngle>(sc), tool);
         break;
     default:
         break;
@@ -60,7 +60,7 @@ bool PSetStrategySection<Control>::buildPrevailing(unsigned char* pBlock, const 
                     "pStopCondition is NULL");
         return false;
     }
-    return this->buildControlPrevailing(pBlock, dynamic_cast<const ControlPrevailing*>(sc), tool);
+    return this->buildControlPrevailing(pBlock, this->template asKind<const ControlPrevailing>(sc), tool);
 }
 
 template <class Control>

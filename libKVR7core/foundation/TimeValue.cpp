@@ -3,7 +3,10 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <mutex>
+#include <string>
 
 namespace
 {
@@ -95,8 +98,21 @@ void TimeValue::setToCurrentTime()
 
 long TimeValue::getTimeZoneOffset()
 {
-    // tzset follows changes of TZ; it is internally locked by the C library.
-    tzset();
+    // tzset reads the zone again at every call, a system call on the zone file at least: it is run
+    // the first time and whenever TZ has changed since, the change it follows.
+    static std::mutex lock;
+    static bool bRead = false;
+    static bool bSet = false;
+    static std::string sZone;
+    std::lock_guard<std::mutex> guard(lock);
+    const char* zone = std::getenv("TZ");
+    if (!bRead || bSet != (zone != nullptr) || (zone && sZone != zone))
+    {
+        tzset();
+        bRead = true;
+        bSet = zone != nullptr;
+        sZone = zone ? zone : "";
+    }
     return timezone;
 }
 

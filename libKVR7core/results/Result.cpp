@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 namespace
 {
@@ -670,6 +671,41 @@ Result& Result::operator=(const Result& o)
     if (o.itsQZXMLProcessInfos)
         *newItsQZXMLProcessInfos() = *o.itsQZXMLProcessInfos;
     return *this;
+}
+
+void Result::exchangeValue(Result& o)
+{
+    if (this == &o)
+        return;
+    std::swap(tenumBatchStatus, o.tenumBatchStatus);
+    std::swap(tenumGeneralStatus, o.tenumGeneralStatus);
+    std::swap(timeBegining, o.timeBegining);
+    std::swap(timeEnd, o.timeEnd);
+    std::swap(uiBatchCount, o.uiBatchCount);
+    std::swap(uiBatchCountNOK, o.uiBatchCountNOK);
+    std::swap(uiBatchSize, o.uiBatchSize);
+    std::swap(uiIdAP, o.uiIdAP);
+    std::swap(uiIdRes, o.uiIdRes);
+    std::swap(uiAdditionalId, o.uiAdditionalId);
+    std::swap(uiJobSequenceNb, o.uiJobSequenceNb);
+    std::swap(uiIdTightStation, o.uiIdTightStation);
+    std::swap(iEvolutiveTUId, o.iEvolutiveTUId);
+    std::swap(uiVersion, o.uiVersion);
+    std::swap(tTypeTU, o.tTypeTU);
+    std::swap(uiIdResExt, o.uiIdResExt);
+    o.sAuxText.swap(sAuxText);
+    sAuxText.clear();
+    o.uiAuxValue = uiAuxValue;
+    uiAuxValue = 0;
+    itsActionResult.swap(o.itsActionResult);
+    itsTightCode.swap(o.itsTightCode);
+    itsLedState.swap(o.itsLedState);
+    itsSpindleParams.swap(o.itsSpindleParams);
+    std::swap(itsTightUnitParams, o.itsTightUnitParams);
+    std::swap(itsUid, o.itsUid);
+    std::swap(itsUid_APRes, o.itsUid_APRes);
+    itsUid_CrvRes.swap(o.itsUid_CrvRes);
+    itsQZXMLProcessInfos.swap(o.itsQZXMLProcessInfos);
 }
 
 // Persistence

@@ -40,6 +40,10 @@ public:
     Result(const Result& other);
     Result& operator=(const Result& other);
     ~Result() override;
+    // Takes the other's value as a copy would, without copying it: the other is given this
+    // result's former value in exchange. What a copy leaves out (the aux text and value) is reset
+    // here; each result keeps its spares and the tight codes it only references.
+    void exchangeValue(Result& other);
 
     std::string getClassName() const override { return "Result"; }
     void resetAttributes() override { reset(); }

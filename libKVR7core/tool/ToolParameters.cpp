@@ -22,7 +22,6 @@ const double kSpeedCabled = 0.2730666666666667, kSpeedCabledReverse = 3.66210937
 const double kCurrentBattery = 10.905, kCurrentCabled = 32767.0 / 90;
 const double kTimeBattery = 100, kTimeCabled = 4000;
 const double kCalibrationBattery = 65536, kCalibrationCabled = 10000;
-const double kMaxTPMTorque = 262160;
 
 template <typename T> void copyOwned(std::unique_ptr<T>& mine, const T* theirs)
 {
@@ -505,33 +504,40 @@ double ToolParameters::getTorqueCurrentFactor() const
     return factor;
 }
 
+ToolParameters::TPMConversions::TPMConversions(const ToolParameters& tool)
+    : rTool(tool), rCalibration(tool.getCalibrationValue(0)), rOutputGearRatio(tool.outputGearRatio(false)),
+      rOverallGearRatio(tool.overallGearRatio()),
+      rTorqueUnit(tool.isBatteryTool() ? kTorqueBattery : kTorqueCabled),
+      rAngleUnit(tool.isBatteryTool() ? kAngleBattery : kAngleCabled),
+      rTimeUnit(tool.isBatteryTool() ? kTimeBattery : kTimeCabled)
+{
+}
+
+double ToolParameters::zeroTorqueFactors() const
+{
+    KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "ToolParameters::getTPMTorque",
+                " rCalibValue or rGearRatio set to 0 : getTPMTorque return 0 !");
+    return 0.0;
+}
+
 double ToolParameters::getTPMTorque(double x) const
 {
-    const double c = getCalibrationValue(0);
-    const double g = outputGearRatio(false);
-    if (c == 0.0 || g == 0.0)
-    {
-        KVR7_LOG_AT(*this, Loggable::ERROR, kFile, "ToolParameters::getTPMTorque",
-                    " rCalibValue or rGearRatio set to 0 : getTPMTorque return 0 !");
-        return 0.0;
-    }
-    const double t = x / (g * c) * (isBatteryTool() ? kTorqueBattery : kTorqueCabled);
-    return t > kMaxTPMTorque ? kMaxTPMTorque : t;
+    return TPMConversions(*this).torque(x);
 }
 
 std::uint32_t ToolParameters::getTPMTorqueAsInteger(double x) const
 {
-    return boundedCast<std::uint32_t>(getTPMTorque(x));
+    return TPMConversions(*this).torqueAsInteger(x);
 }
 
 double ToolParameters::tpmAngleUnrounded(double degrees) const
 {
-    return overallGearRatio() * degrees / 360.0 * (isBatteryTool() ? kAngleBattery : kAngleCabled);
+    return TPMConversions(*this).angleUnrounded(degrees);
 }
 
 std::uint32_t ToolParameters::getTPMAngle(double degrees) const
 {
-    return boundedCast<std::uint32_t>(roundToPrecision(tpmAngleUnrounded(degrees), 0));
+    return TPMConversions(*this).angle(degrees);
 }
 
 std::int32_t ToolParameters::getTPMSpeed(double rpm) const
@@ -548,8 +554,7 @@ std::uint32_t ToolParameters::getTPMCurrent(double amperes) const
 
 std::int32_t ToolParameters::getTPMTime(double seconds) const
 {
-    return boundedCast<std::int32_t>(
-        roundToPrecision(seconds * (isBatteryTool() ? kTimeBattery : kTimeCabled), 0));
+    return TPMConversions(*this).time(seconds);
 }
 
 std::int32_t ToolParameters::getTPMCalibrationValue(int n) const

@@ -16,6 +16,8 @@
 #include "TorqueConfiguration.h"
 #include "VoltageSupervision.h"
 
+#include "BoundedCast.h"
+#include "ValueHelpers.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -184,6 +186,48 @@ public:
     double getTPMAngleTorqueRatio(double degreesPerNewtonMetre) const;
     std::int32_t getTPMAngleTorqueRatioAsInteger(double degreesPerNewtonMetre) const;
 
+    // The torque, angle and time conversions above on the tool's factors, taken once when it is
+    // made: those conversions compute through one, and a writer of many fields can keep one for an
+    // operation on a tool that does not change meanwhile.
+    class TPMConversions
+    {
+    public:
+        explicit TPMConversions(const ToolParameters& tool);
+        double torque(double newtonMetres) const
+        {
+            if (rCalibration == 0.0 || rOutputGearRatio == 0.0)
+                return rTool.zeroTorqueFactors();
+            const double t = newtonMetres / (rOutputGearRatio * rCalibration) * rTorqueUnit;
+            return t > kMaxTorque ? kMaxTorque : t;
+        }
+        std::uint32_t torqueAsInteger(double newtonMetres) const
+        {
+            return boundedCast<std::uint32_t>(torque(newtonMetres));
+        }
+        double angleUnrounded(double degrees) const
+        {
+            return rOverallGearRatio * degrees / 360.0 * rAngleUnit;
+        }
+        std::uint32_t angle(double degrees) const
+        {
+            return boundedCast<std::uint32_t>(roundToPrecision(angleUnrounded(degrees), 0));
+        }
+        std::int32_t time(double seconds) const
+        {
+            return boundedCast<std::int32_t>(roundToPrecision(seconds * rTimeUnit, 0));
+        }
+
+    private:
+        static constexpr double kMaxTorque = 262160;
+        const ToolParameters& rTool;
+        double rCalibration;
+        double rOutputGearRatio;
+        double rOverallGearRatio;
+        double rTorqueUnit;
+        double rAngleUnit;
+        double rTimeUnit;
+    };
+
     // Tool units to engineering units.
     double getITMTorque(int raw, double calibration) const;
     double getITMAngle(int raw) const;
@@ -226,6 +270,8 @@ private:
     // The factor of the output torque limit, its clamps left out.
     double outputTorqueScale() const;
     double tpmAngleUnrounded(double degrees) const;
+    // Logs that the torque conversion has a zero factor; its result then, 0.
+    double zeroTorqueFactors() const;
     double torqueRateScale() const;
     // The limit of cabled accelerations from the current records; logs its
     // failures only when asked to.

@@ -3,8 +3,10 @@
 #include "StoredDataFixture.h"
 
 #include "ActionResult.h"
+#include "BTFrameResultV57.h"
 #include "Curve.h"
 #include "Result.h"
+#include "RhpBinary.h"
 #include "UniqueIdentifier.h"
 
 #include <dirent.h>
@@ -186,6 +188,62 @@ TEST(StoredResultsOnSimulator, BadSizesAndChecksumsLeaveTheCallersResultAndRelea
         const std::vector<std::string> requests = sim.requestsFrom(from);
         ASSERT_FALSE(requests.empty());
         EXPECT_EQ(requests.back(), "write 130 0: 0000 0000") << cases[i].log;
+    }
+}
+
+// A frame whose envelope passes and whose result type is unknown fails after the extraction has begun:
+// the caller's result stays as it was, and a good read after it gives what the frame gives, as a copy.
+TEST(StoredResultsOnSimulator, AReadThatFailsPastTheEnvelopeLeavesTheCallersResultAsItWas)
+{
+    Bytes unknownType = batchResult(50, 9, 9, 9, 9);
+    unknownType[35] = 9;
+    unknownType = sealed(unknownType);
+    StoredDataOnSimulator sim("52 0:" + hexBytes(batchResult(41, 7, 3, 1, 5)) + "\n" +
+                                  "52 1:" + hexBytes(unknownType) + "\n" +
+                                  "52 2:" + hexBytes(batchResult(42, 8, 4, 0, 5)) + "\n",
+                              kResultCount);
+    ASSERT_TRUE(sim.ready);
+    const std::string memory = sim.memoryText();
+    // The frame's own extraction, completed and copied as the read did before it kept its result.
+    auto asTheFrameGivesIt = [&](uint16_t index, const Result& previous)
+    {
+        const Bytes held = heldItem(memory, "52 " + std::to_string(index));
+        RhpBinary bytes;
+        bytes.append(held.data(), static_cast<unsigned>(held.size()));
+        BTFrameResultV57 frame;
+        Result extracted;
+        int corrupted = 0;
+        EXPECT_EQ(frame.extract(&extracted, bytes, &sim.session->getItsToolParameters(),
+                                static_cast<unsigned>(sim.session->getMToolNumber()),
+                                static_cast<unsigned>(sim.session->getMToolId()), &corrupted),
+                  0);
+        extracted.updateResultFromToolParam(sim.session->getMToolId(), sim.session->getItsToolParameters());
+        Result copy(previous);
+        copy = extracted;
+        return copy;
+    };
+
+    Result result;
+    int corrupted = 0;
+    ASSERT_EQ(sim.session->readNANDResult(result, corrupted, 0), 0);
+    const Result first(result);
+    EXPECT_EQ(result, asTheFrameGivesIt(0, Result()));
+    EXPECT_EQ(result.getUiAdditionalId(), 1041u);
+
+    std::string log = captured([&] { EXPECT_EQ(sim.session->readNANDResult(result, corrupted, 1), 7); });
+    EXPECT_NE(log.find("Incorrect result type"), std::string::npos) << log;
+    EXPECT_EQ(result, first);
+    EXPECT_EQ(result.getUiIdRes(), 41u);
+    EXPECT_EQ(result.getUiAdditionalId(), 1041u);
+
+    for (uint16_t index : {2, 0, 2})
+    {
+        const Result previous(result);
+        ASSERT_EQ(sim.session->readNANDResult(result, corrupted, index), 0);
+        const Result expected = asTheFrameGivesIt(index, previous);
+        EXPECT_EQ(result, expected) << index;
+        EXPECT_EQ(result.getUiAdditionalId(), expected.getUiAdditionalId()) << index;
+        EXPECT_EQ(result.getUiIdRes(), index == 2 ? 42u : 41u);
     }
 }
 

@@ -391,6 +391,52 @@ TEST(Result, CopyAndComparisonOfAFilledResult)
     EXPECT_EQ(copy, source);
 }
 
+TEST(Result, AnExchangeTakesWhatACopyTakesAndGivesBackTheFormerValue)
+{
+    Result source;
+    fillResult(source);
+    source.setUiAdditionalId(41);
+    source.setSAuxText("not copied");
+    source.setUiAuxValue(6);
+    const Result sourceValue(source);
+    Result assigned;
+    assigned = source;
+
+    Result target;
+    target.setUiIdRes(99);
+    target.setUiAdditionalId(5);
+    target.newLooseningResult();
+    target.newItsTightCode(3)->setSCode("C3");
+    target.setSAuxText("mine");
+    target.setUiAuxValue(2);
+    TightCode referenced;
+    target.addItsTightCodeRef(&referenced);
+    const Result targetValue(target);
+
+    target.exchangeValue(source);
+    EXPECT_EQ(target, sourceValue);
+    EXPECT_EQ(target, assigned);
+    EXPECT_EQ(target.getUiAdditionalId(), 41u);
+    EXPECT_EQ(target.getSAuxText(), assigned.getSAuxText());
+    EXPECT_EQ(target.getUiAuxValue(), assigned.getUiAuxValue());
+    EXPECT_EQ(target.getItsTightCodeRef(), std::vector<TightCode*>{&referenced});
+    ASSERT_NE(target.getTighteningResult(), nullptr);
+    EXPECT_EQ(target.getTighteningResult()->getItsTighteningResultBySpindle(2)->getItsRefStepResult(),
+              target.getTighteningResult()->getItsLastExecutedStepResultBySpindle(2));
+
+    EXPECT_EQ(source, targetValue);
+    EXPECT_EQ(source.getUiAdditionalId(), 5u);
+    EXPECT_EQ(source.getSAuxText(), "mine");
+    EXPECT_EQ(source.getUiAuxValue(), 2u);
+    EXPECT_TRUE(source.getItsTightCodeRef().empty());
+
+    // Each is reset and filled again on its own objects.
+    source.reset();
+    fillResult(source);
+    EXPECT_EQ(source, sourceValue);
+    EXPECT_EQ(target, sourceValue);
+}
+
 TEST(Result, EvolutiveUnitIdCurrentInPercentAndToolParameters)
 {
     Result r;

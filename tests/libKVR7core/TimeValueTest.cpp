@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -87,6 +88,26 @@ TEST_F(TimeValueTest, CalendarIsLocalStandardTime)
     summer.setFromCalendar(1, 7, 2024, 12, 0, 0);
     EXPECT_EQ(summer.getSeconds(), 1719835200 - 3600);
     EXPECT_EQ(layout(summer, 2), "12:00:00");
+}
+
+TEST_F(TimeValueTest, TheOffsetFollowsTZWithoutTheCallersTzset)
+{
+    // The zone is read again only when TZ changes: each change is seen, set, changed or unset.
+    const std::pair<const char*, long> zones[] = {
+        {"EST5", 18000}, {"EST5", 18000}, {"UTC-2", -7200}, {"UTC0", 0}, {"EST5", 18000}};
+    for (const auto& zone : zones)
+    {
+        setenv("TZ", zone.first, 1);
+        EXPECT_EQ(TimeValue::getTimeZoneOffset(), zone.second) << zone.first;
+        EXPECT_EQ(layout(TimeValue(zone.second), 0), "1970-01-01:00:00:00") << zone.first;
+    }
+    unsetenv("TZ");
+    tzset();
+    const long system = timezone;
+    setenv("TZ", "UTC-2", 1);
+    EXPECT_EQ(TimeValue::getTimeZoneOffset(), -7200);
+    unsetenv("TZ");
+    EXPECT_EQ(TimeValue::getTimeZoneOffset(), system);
 }
 
 TEST_F(TimeValueTest, ConversionBeforeTheEpochFailsWithOneLinePerField)
