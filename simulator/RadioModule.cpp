@@ -240,16 +240,18 @@ void RadioModule::answer(unsigned command, const std::string& echo, const std::s
         bytes += echo + "\r\n";
     }
     bytes += text;
-    const Clock::time_point due = now + m_faults.atDelay(command);
+    const Clock::time_point due = std::max(now + m_faults.atDelay(command), m_lastAnswer);
     const auto pause = m_faults.atSplit(command);
     if (pause.count() > 0 && bytes.size() >= 2)
     {
         const size_t half = bytes.size() / 2;
         send(bytes.substr(0, half), due);
         send(bytes.substr(half), due + pause);
+        m_lastAnswer = due + pause;
         return;
     }
     send(bytes, due);
+    m_lastAnswer = due;
 }
 
 void RadioModule::send(const std::string& text, Clock::time_point due)
