@@ -417,17 +417,28 @@ void DockSimulator::sendPacket(const Bytes& packet, Clock::time_point due, Answe
         m_log.note("fault: sent frame " + std::to_string(m_sent) + " with a wrong CRC");
     }
     bytes.insert(bytes.end(), frame.begin(), frame.end());
+    const auto pause = faults.splitPause(m_sent);
+    if (pause.count() > 0 && bytes.size() >= 2)
+    {
+        m_log.note("fault: sent frame " + std::to_string(m_sent) + " in two halves " +
+                   std::to_string(pause.count()) + " ms apart");
+        const auto half = bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2);
+        queue(Bytes(bytes.begin(), half), due, true);
+        queue(Bytes(half, bytes.end()), due + pause, true, true);
+        return;
+    }
     queue(std::move(bytes), due, true);
 }
 
-void DockSimulator::queue(Bytes bytes, Clock::time_point due, bool frame)
+void DockSimulator::queue(Bytes bytes, Clock::time_point due, bool frame, bool tail)
 {
     auto at = m_output.end();
-    while (at != m_output.begin() && std::prev(at)->due > due && std::prev(at)->written == 0)
+    while (at != m_output.begin() && std::prev(at)->due > due && std::prev(at)->written == 0 &&
+           !std::prev(at)->tail)
     {
         --at;
     }
-    m_output.insert(at, Output{due, std::move(bytes), frame, 0, false});
+    m_output.insert(at, Output{due, std::move(bytes), frame, 0, false, tail});
 }
 
 void DockSimulator::banner(const char* text, Clock::time_point due)

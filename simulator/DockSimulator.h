@@ -49,6 +49,8 @@ private:
         bool frame = false;
         size_t written = 0;
         bool started = false;
+        // The second half of a split frame: nothing queued later goes before it.
+        bool tail = false;
     };
 
     struct Timer
@@ -75,7 +77,7 @@ private:
         Crc,
     };
     void sendPacket(const Bytes& packet, Clock::time_point due, AnswerFault fault = AnswerFault::None);
-    void queue(Bytes bytes, Clock::time_point due, bool frame);
+    void queue(Bytes bytes, Clock::time_point due, bool frame, bool tail = false);
     // A restart into the target; `throughBootLoader` also shows the boot loader's banner first.
     void restart(Reply::Restart target, Clock::time_point at, bool throughBootLoader);
     void banner(const char* text, Clock::time_point due);

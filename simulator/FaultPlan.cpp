@@ -30,6 +30,7 @@ bool FaultPlan::add(const std::string& text, std::string& error)
         {"delay", Kind::Delay, true, false},       {"mute", Kind::Mute, true, false},
         {"hangup", Kind::Hangup, false, false},    {"garbage", Kind::Garbage, false, true},
         {"restart", Kind::Restart, false, false},  {"busy", Kind::StuckBusy, false, false},
+        {"split", Kind::Split, false, true},
         {"boot-drop", Kind::BootDrop, true, true}, {"boot-crc", Kind::BootCrc, true, true},
         {"at-mute", Kind::AtMute, true, false},    {"at-error", Kind::AtError, false, false},
         {"at-delay", Kind::AtDelay, false, true},  {"at-split", Kind::AtSplit, false, true},
@@ -148,6 +149,11 @@ unsigned FaultPlan::sumAt(Kind kind, unsigned number) const
 unsigned FaultPlan::garbageBefore(unsigned sentFrame) const
 {
     return sumAt(Kind::Garbage, sentFrame);
+}
+
+std::chrono::milliseconds FaultPlan::splitPause(unsigned sentFrame) const
+{
+    return std::chrono::milliseconds(sumAt(Kind::Split, sentFrame));
 }
 
 std::chrono::milliseconds FaultPlan::answerDelay() const

@@ -20,6 +20,7 @@ public:
         Mute,       // mute:N     no answer to any frame after the N-th received one
         Hangup,     // hangup:N   the pty is closed once the N-th received frame is answered
         Garbage,    // garbage:C[@N]  C stray bytes before every sent frame, or before the N-th only
+        Split,      // split:MS[@N]   every sent frame (or the N-th) in two halves, MS ms apart
         Restart,    // restart:N  the tool restarts instead of answering the N-th received frame
         StuckBusy,  // busy:N     from the N-th boot request on, every boot answer is "work in progress"
         BootMute,   // boot-mute:N  from the N-th boot request on, no boot request is answered
@@ -52,6 +53,7 @@ public:
     // The `answer`-th answer to a request, from 1.
     bool dropsAnswer(unsigned answer) const;
     unsigned garbageBefore(unsigned sentFrame) const;
+    std::chrono::milliseconds splitPause(unsigned sentFrame) const;
     std::chrono::milliseconds answerDelay() const;
     bool mutes(unsigned receivedFrame) const;
     bool hangsUpAfter(unsigned receivedFrame) const;

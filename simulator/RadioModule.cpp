@@ -246,16 +246,19 @@ void RadioModule::answer(unsigned command, const std::string& echo, const std::s
         m_log.note("fault: AT command " + std::to_string(command) + " answered " + std::to_string(delay.count()) +
                    " ms late");
     }
-    const Clock::time_point due = now + delay;
+    // Answers leave in the order of their commands: a late one holds back the next.
+    const Clock::time_point due = std::max(now + delay, m_lastAnswer);
     const auto pause = m_faults.atSplit(command);
     if (pause.count() > 0 && bytes.size() >= 2)
     {
         const size_t half = bytes.size() / 2;
         send(bytes.substr(0, half), due);
         send(bytes.substr(half), due + pause);
+        m_lastAnswer = due + pause;
         return;
     }
     send(bytes, due);
+    m_lastAnswer = due;
 }
 
 void RadioModule::send(const std::string& text, Clock::time_point due)

@@ -95,6 +95,9 @@ private:
     std::vector<Output> m_output;
     Clock::time_point m_lastByte{};
     Clock::time_point m_restartAt{};
+    // When the last answer goes out: the module answers one command after the other, so
+    // a late answer holds back the answers after it.
+    Clock::time_point m_lastAnswer{};
     unsigned m_escapes = 0; // escape characters in a row, each within the guard time
     std::string m_line;
     bool m_overflow = false;

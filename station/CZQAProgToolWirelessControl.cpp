@@ -78,6 +78,23 @@ bool zqaHasLineBreak(const QString& text)
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
 }
 
+// A NUL or a character beyond ASCII: the module would take its bytes for other text.
+bool zqaHasForeignCharacter(const QString& text)
+{
+    for (const QChar c : text)
+    {
+        if (c.unicode() == 0 || c.unicode() > 0x7F)
+            return true;
+    }
+    return false;
+}
+
+// A parameter-file line that sets the network name, the user name or the security key.
+bool zqaNamesTextCommand(const QString& line)
+{
+    return line.contains("*AGSSID=") || line.contains("*AGUN=") || line.contains("*AGFPWI=");
+}
+
 QString zqaBlanked(const QByteArray& data)
 {
     QString text = QString::fromUtf8(data);
@@ -96,6 +113,34 @@ QString zqaQuoted(const QString& text)
 {
     const QRegularExpressionMatch match = zqaQuotedPattern().match(text);
     return match.hasMatch() ? match.captured(1) : text;
+}
+
+// The answer before its final line without the module's echo of `sent` and without the
+// event lines it sends of its own; the other lines keep their line breaks.
+QByteArray zqaWithoutForeignLines(const QByteArray& answer, const QByteArray& sent)
+{
+    const QByteArray echo = sent.trimmed();
+    bool first = true;
+    QByteArrayList lines;
+    for (int from = 0;;)
+    {
+        const int at = answer.indexOf("\r\n", from);
+        lines << answer.mid(from, at < 0 ? -1 : at - from);
+        if (at < 0)
+            break;
+        from = at + 2;
+    }
+    QByteArrayList kept;
+    for (const QByteArray& line : lines)
+    {
+        const QByteArray bare = line.trimmed();
+        const bool isEcho = first && !bare.isEmpty() && !echo.isEmpty() && bare.endsWith(echo);
+        if (!bare.isEmpty())
+            first = false;
+        if (!isEcho && !AnswerCollector::isUnsolicited(bare))
+            kept << line;
+    }
+    return kept.join("\r\n");
 }
 
 // The commands whose value holds one quoted text.
@@ -167,7 +212,16 @@ CZQAProgToolWirelessControl::CZQAProgToolWirelessControl(QObject* parent, QObjec
     ATCmdReadTimeOut = settings.value("serial_com/ATCmdReadTimeOut", 100).toInt();
     ATCmdWriteReplay = settings.value("serial_com/ATCmdWriteReplay", 100).toInt();
     ATCmdEscapeTime = settings.value("serial_com/ATCmdEscapeTime", 2000).toInt();
-    ATCmdAnswerTimeOut = settings.value("serial_com/ATCmdAnswerTimeOut", 2000).toInt();
+    {
+        bool number = false;
+        const QVariant answerTimeOut = settings.value("serial_com/ATCmdAnswerTimeOut", ATCmdAnswerTimeOut);
+        const int ms = answerTimeOut.toString().trimmed().toInt(&number);
+        if (number && ms >= 0)
+            ATCmdAnswerTimeOut = ms;
+        else
+            qWarning().noquote() << "CZQAProgToolWirelessControl: serial_com/ATCmdAnswerTimeOut"
+                                 << answerTimeOut.toString() << "is no time in ms, kept" << ATCmdAnswerTimeOut;
+    }
     const QString escapeChar = settings.value("serial_com/ATCmdEscapeChar", "/").toString();
     m_sEscapeSequence = escapeChar + escapeChar + escapeChar;
     YarvCmdReadTimeOut = settings.value("serial_com/YarvCmdReadTimeOut", 100).toInt();
@@ -211,6 +265,9 @@ CZQAProgToolWirelessControl::CZQAProgToolWirelessControl(QObject* parent, QObjec
                         << 123 << 125 << 126 << 127 << 127;
 
     m_answer.setDevice(m_pSerialPort);
+    // An answer later than its bound is let in before the next request: the line must
+    // have been quiet for three bounds.
+    m_answer.setDrainQuietMs(3 * ATCmdAnswerTimeOut);
     // Queued: the step runs after the port's signal, never inside it.
     connect(&m_answer, &AnswerCollector::settled, this, &CZQAProgToolWirelessControl::onAnswerSettled,
             Qt::QueuedConnection);
@@ -250,8 +307,17 @@ void CZQAProgToolWirelessControl::onAnswerSettled(bool bComplete)
     m_pAnswerStep = nullptr;
     if (!step)
         return;
+    m_sAnswerMiss.clear();
     if (!bComplete && !m_bFixedWait)
-        emit sig_newLog("no complete answer within " + QString::number(m_answer.boundMs()) + " ms");
+    {
+        if (m_answer.isAmbiguous())
+            m_sAnswerMiss = QStringLiteral("answer not told apart from an earlier request's");
+        else if (m_answer.bytes().isEmpty())
+            m_sAnswerMiss = "no answer within " + QString::number(m_answer.boundMs()) + " ms";
+        else
+            m_sAnswerMiss = "no complete answer within " + QString::number(m_answer.boundMs()) + " ms";
+        emit sig_newLog(m_sAnswerMiss);
+    }
     (this->*step)();
 }
 
@@ -277,6 +343,15 @@ void CZQAProgToolWirelessControl::writeBytes(const QByteArray& bytes)
     m_pAnswerStep = nullptr;
     if (m_pSerialPort && m_pSerialPort->isOpen())
         m_pSerialPort->write(bytes);
+}
+
+void CZQAProgToolWirelessControl::writeRequest(const QByteArray& line, const QByteArray& key)
+{
+    m_answer.dropFor({line, key});
+    m_baLastRequest = line;
+    m_pAnswerStep = nullptr;
+    if (m_pSerialPort && m_pSerialPort->isOpen())
+        m_pSerialPort->write(line);
 }
 
 void CZQAProgToolWirelessControl::OpenPort(const QString& sPortName)
@@ -450,6 +525,8 @@ void CZQAProgToolWirelessControl::processControl()
     case 0:
         emit sig_newLog("STEP_GO_TO_BOOT_MODE");
         m_bResult = false;
+        // The tool starts again: no answer of an earlier operation is still to come.
+        m_answer.forgetOwed();
         writeBytes(s_baBootRequest);
         logDebug("=> send go to boot");
         awaitAnswer(1, YarvCmdBootTime, zqaBanner, &CZQAProgToolWirelessControl::processControl);
@@ -619,14 +696,14 @@ void CZQAProgToolWirelessControl::sendATReadCommand(const QString& sCommand)
     QString request = zqaIsRegister(sCommand) ? sCommand : "AT" + sCommand;
     request += "?";
     logDebug("=> AT R: " + request);
-    writeBytes(request.toUtf8() + "\r\n");
+    writeRequest(request.toUtf8() + "\r\n", AnswerCollector::readKey(request.toUtf8()));
 }
 
 void CZQAProgToolWirelessControl::sendATReadRemotePeer()
 {
     const QString request = QStringLiteral("AT*ADRDRP=0");
     logDebug("=> AT R: " + request);
-    writeBytes(request.toUtf8() + "\r");
+    writeRequest(request.toUtf8() + "\r", AnswerCollector::readKey(request.toUtf8()));
 }
 
 bool CZQAProgToolWirelessControl::sendATWriteCommand(const QString& sCommand, QString sParam)
@@ -637,8 +714,11 @@ bool CZQAProgToolWirelessControl::sendATWriteCommand(const QString& sCommand, QS
     else
         qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": sCommand =" << sCommand
                            << "/ sParam =" << sParam;
-    // A line break would end the command early and send the rest as a command of its own.
-    if (zqaHasLineBreak(sParam) || zqaHasLineBreak(sCommand))
+    // A line break would end the command early and send the rest as a command of its own;
+    // the module's texts hold printable ASCII only.
+    if (zqaHasLineBreak(sParam) || zqaHasLineBreak(sCommand) ||
+        (zqaIsTextCommand(sCommand) && zqaHasForeignCharacter(sParam)) ||
+        (sParam.isEmpty() && zqaNamesTextCommand(sCommand) && zqaHasForeignCharacter(sCommand)))
     {
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": line break refused for"
                              << hideSecurityKey(sCommand);
@@ -669,7 +749,11 @@ bool CZQAProgToolWirelessControl::sendATWriteCommand(const QString& sCommand, QS
     m_sLastWriteCommand = sCommand;
     m_sLastWriteParam = sParam;
     logDebug("=> AT W: " + request);
-    writeBytes(request.toUtf8() + "\r");
+    // The upload's answer is the module's ready byte, not a result line.
+    if (sCommand == QLatin1String(s_szUploadCommand))
+        writeBytes(request.toUtf8() + "\r");
+    else
+        writeRequest(request.toUtf8() + "\r", QByteArray());
     return true;
 }
 
@@ -678,7 +762,7 @@ bool CZQAProgToolWirelessControl::sendATParametersFile(const QString& sLine)
     qDebug() << "CZQAProgToolWirelessControl::sendATParametersFile() : sLine =" << hideSecurityKey(sLine);
     if (zqaHasLineBreak(sLine))
         return false;
-    writeBytes(sLine.toUtf8() + "\r");
+    writeRequest(sLine.toUtf8() + "\r", QByteArray());
     logDebug("=> AT W: " + sLine);
     return true;
 }
@@ -687,7 +771,7 @@ void CZQAProgToolWirelessControl::sendATFactoryReset()
 {
     const QString request = QStringLiteral("AT&F");
     logDebug("=> AT reset: " + request);
-    writeBytes(request.toUtf8() + "\r");
+    writeRequest(request.toUtf8() + "\r", QByteArray());
 }
 
 void CZQAProgToolWirelessControl::reportParameter(int iParamId, const QString& sValue, QString* member)
@@ -700,11 +784,15 @@ void CZQAProgToolWirelessControl::reportParameter(int iParamId, const QString& s
 bool CZQAProgToolWirelessControl::getATReadAnswer(const QString& sCommand)
 {
     m_sAnswer.clear();
+    m_sReadFailure.clear();
     const qint64 available = m_answer.bytes().size();
     qDebug() << "CZQAProgToolWirelessControl::getATReadAnswer() : sCommand =" << sCommand
              << "/ m_iSentCommand =" << m_iSentCommand << "/ iBytesAvailable =" << available;
     if (available <= 0)
+    {
+        m_sReadFailure = m_sAnswerMiss.isEmpty() ? QStringLiteral("no answer") : m_sAnswerMiss;
         return false;
+    }
     const QByteArray data = m_answer.bytes();
     const bool result = [&]() -> bool
     {
@@ -713,9 +801,15 @@ bool CZQAProgToolWirelessControl::getATReadAnswer(const QString& sCommand)
         {
             if (m_iSentCommand != 100 && data.contains(s_baError))
                 emit sig_controlError("AT read error: " + sCommand);
+            else if (okAt == 0)
+                m_sReadFailure = QStringLiteral("answer without a value");
+            else
+                m_sReadFailure = m_sAnswerMiss.isEmpty() ? QStringLiteral("no complete answer") : m_sAnswerMiss;
             return false;
         }
-        QString text = QString::fromUtf8(data.left(okAt));
+        // Only the lines that answer the request: not the module's echo of it, nor the
+        // event lines it sends of its own.
+        QString text = QString::fromUtf8(zqaWithoutForeignLines(data.left(okAt), m_baLastRequest));
         const QString prefix = sCommand + ":";
         const int keyAt = text.indexOf(prefix);
         if (m_iSentCommand == 100)
@@ -728,13 +822,24 @@ bool CZQAProgToolWirelessControl::getATReadAnswer(const QString& sCommand)
             return true;
         if (m_iSentCommand >= 102 && m_iSentCommand <= 107)
         {
+            // The register's answer is its bare value: one line.
+            const QList<QByteArray> lines = AnswerCollector::answerLines(data.left(okAt), m_baLastRequest);
+            if (lines.size() != 1)
+            {
+                m_sReadFailure = lines.isEmpty() ? QStringLiteral("answer without a value")
+                                                 : QStringLiteral("answer of more than one line");
+                return false;
+            }
             m_sAnswer = text.simplified();
             const int reg = m_iSentCommand - 102;
             reportParameter(4 + reg, m_sAnswer, &m_sRegisters[reg]);
             return true;
         }
         if (keyAt < 1)
+        {
+            m_sReadFailure = "answer without " + prefix;
             return false;
+        }
         text = text.mid(keyAt + prefix.size());
         m_sAnswer = text;
         bool good = true;
@@ -823,6 +928,8 @@ bool CZQAProgToolWirelessControl::getATReadAnswer(const QString& sCommand)
             break;
         }
         m_slReadLines << "AT" + m_sCommand + "=" + m_sAnswer + ",1";
+        if (!good)
+            m_sReadFailure = QStringLiteral("answer without a value");
         return good;
     }();
     logDebug("<= AT R answer: " + zqaBlanked(data));
@@ -1174,7 +1281,7 @@ void CZQAProgToolWirelessControl::processReadData()
             m_sCommand = entry.key;
             m_iSentCommand = entry.id;
             if (m_iSentCommand == 117)
-                writeBytes("AT*ADRDRP=0\r");
+                writeRequest("AT*ADRDRP=0\r", "*ADRDRP");
             else
                 sendATReadCommand(m_sCommand);
             awaitAnswer(m_iStep + 1, ATCmdReadTimeOut, zqaFinalLine,
@@ -1182,6 +1289,9 @@ void CZQAProgToolWirelessControl::processReadData()
             return;
         }
         m_bResult = getATReadAnswer(m_sCommand);
+        // A read that failed says which and why, unless the module's refusal said it.
+        if (!m_bResult && !m_sReadFailure.isEmpty())
+            emit sig_controlError("AT read error: " + m_sCommand + ": " + m_sReadFailure);
         const bool slow = m_iSentCommand == 113 || m_iSentCommand == 124 || m_iSentCommand == 130;
         m_iStep = m_iStep == 48 ? 6 : m_iStep + 1;
         schedule(slow ? ATCmdReadTimeOut : 0, &CZQAProgToolWirelessControl::processReadData);
@@ -1346,6 +1456,13 @@ void CZQAProgToolWirelessControl::stepWriteAnswer()
         --m_iWriteIndex;
         return next(52, ATCmdWriteReplay);
     }
+    // An answer that may be an earlier request's says nothing of this write.
+    if (m_answer.isAmbiguous())
+    {
+        emit sig_controlError(getATCommandLabel(m_sLastWriteCommand) + ": " + m_sAnswerMiss);
+        m_bResult = false;
+        return next(6, ATCmdWriteReplay);
+    }
     if (m_iRetries == 10)
     {
         if (m_iSentCommand == 108)
@@ -1466,8 +1583,10 @@ void CZQAProgToolWirelessControl::stepParamFileAnswer()
     };
     if (answer > 0)
         return next(50, fixedWait(16));
-    if (answer == -1)
+    if (answer == -1 || m_answer.isAmbiguous())
     {
+        if (answer != -1)
+            emit sig_controlError(getATCommandLabel(m_sParamLine) + ": " + m_sAnswerMiss);
         m_bResult = false;
         return next(6, ATCmdWriteReplay);
     }

@@ -95,6 +95,9 @@ private:
     int fixedWait(int ms) const;
     void logDebug(const QString& line);
     void writeBytes(const QByteArray& bytes);
+    // Writes the AT request `line`; its answer is told from other requests' by its echo
+    // and, for a read, by `key` (AnswerCollector::AtRequest).
+    void writeRequest(const QByteArray& line, const QByteArray& key);
 
     void sendATReadCommand(const QString& sCommand);
     void sendATReadRemotePeer();
@@ -201,4 +204,11 @@ private:
     Step m_pAnswerStep = nullptr;
     // The wait that runs is of fixed length, not bounded by an answer.
     bool m_bFixedWait = false;
+    // Why the last answer wait ended without a complete answer of its own (empty when it
+    // did not).
+    QString m_sAnswerMiss;
+    // Why the last read answer was no good one, when no text said it yet.
+    QString m_sReadFailure;
+    // The AT request last written, as it went out.
+    QByteArray m_baLastRequest;
 };

@@ -1,5 +1,6 @@
 // The page's parameter file (export and import) and its write list.
 #include "BoardWifi.h"
+#include "FileUtils.h"
 #include "PKCS12Converter.h"
 #include "WiFiWdg.h"
 #include "ZqaProgToolWirelessWidget.h"
@@ -86,8 +87,9 @@ void ZqaProgToolWirelessWidget::exportWifiParam()
             sKey = sSecond;
         }
     }
+    // The file holds the security key: only its owner may read it.
     QFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    if (!FileUtils::openOwnerOnly(file))
     {
         return;
     }
@@ -115,11 +117,6 @@ void ZqaProgToolWirelessWidget::exportWifiParam()
             m_pUi->lEd_gateway->text() + ",1" + n;
     text += "AT*AGFPWI=1," + inModuleQuotes(sKey) + ",1" + n;
     // Written as bytes: every line keeps its CR LF.
-    file.close();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    {
-        return;
-    }
     file.write(text.toUtf8());
     file.close();
     QMessageBox box(QMessageBox::Information, tr("DCT_MOT_INFORMATION"), tr("DCT_MOT_SUCCESSFULLY_SAVED"),

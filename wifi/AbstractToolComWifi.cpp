@@ -29,6 +29,26 @@ const char* const s_szModuleInfoAnswerEnd = "FFFFFF";
 const char* const s_szBootLoaderBanner = "boot-loader start";
 // Longest wait for the bytes of one write to leave.
 constexpr int kWriteWaitMs = 2000;
+// The module-information answer: the bound of each attempt and the attempts (about 10 s
+// in all when the tool never answers).
+constexpr int kModuleInfoBoundMs = 2000;
+constexpr int kModuleInfoAttempts = 5;
+
+// The first whole Yarv frame of `bytes`, from its start FF FF to its end FF FF FF; empty
+// while none has ended.
+QByteArray moduleInfoFrame(const QByteArray& bytes)
+{
+    static const QByteArray s_baStart = QByteArray::fromHex("FFFF");
+    static const QByteArray s_baEnd = QByteArray::fromHex("FFFFFF");
+    int start = bytes.indexOf(s_baStart);
+    // A run of FF bytes before the frame is its start delimiter's lead.
+    while (start >= 0 && start + 2 < bytes.size() && static_cast<unsigned char>(bytes.at(start + 2)) == 0xFF)
+        ++start;
+    if (start < 0)
+        return QByteArray();
+    const int end = bytes.indexOf(s_baEnd, start + 2);
+    return end < 0 ? QByteArray() : bytes.mid(start, end + 3 - start);
+}
 } // namespace
 
 const QByteArray AbstractToolComWifi::s_baComInfoRequest = QByteArray::fromHex("FFFF2D0202C0D844FFFFFF");
@@ -173,11 +193,28 @@ QByteArray AbstractToolComWifi::readPort()
 
 void AbstractToolComWifi::drainPort()
 {
-    const QByteArray dropped = m_pAnswer->bytes() + readPort();
-    m_pAnswer->drop();
-    if (!dropped.isEmpty())
+    drainPortFor(QByteArray(), QByteArray());
+}
+
+void AbstractToolComWifi::drainPortFor(const QByteArray& request, const QByteArray& key)
+{
+    const int iLeft = m_pAnswer->bytes().size();
+    m_pAnswer->setDevice(m_pSerialPort);
+    // An answer later than its bound is let in before the next request: the line must
+    // have been quiet for three bounds.
+    m_pAnswer->setDrainQuietMs(m_pBoard != nullptr ? scaled(3 * m_pBoard->getAnswerTimeout()) : 0);
+    // Only a whole AT command line is told by its echo and its information line.
+    if (request.startsWith("AT") && request.endsWith('\r') && request.count('\r') == 1)
     {
-        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "dropped" << dropped.size() << "bytes";
+        m_pAnswer->dropFor({request, key});
+    }
+    else
+    {
+        m_pAnswer->drop();
+    }
+    if (iLeft > 0)
+    {
+        qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << "dropped" << iLeft << "bytes";
     }
 }
 
@@ -384,20 +421,19 @@ void AbstractToolComWifi::goToBootLoaderMode()
     const char* func = shortFuncInfo(Q_FUNC_INFO);
     const QString sFunc = QString::fromLatin1(func);
     qDebug().noquote() << sFunc << "read YARV";
-    readPort();
+    drainPort();
     writePort(s_baModuleInfoRequest);
     int iFailed = 0;
     for (;;)
     {
-        pause(250);
+        // The answer is gathered until its frame has ended, however it is cut up on the line.
+        const QByteArray answer = moduleInfoFrame(waitForAnswer(
+            kModuleInfoBoundMs, [](const QByteArray& bytes) { return !moduleInfoFrame(bytes).isEmpty(); }));
         if (isStopRequested())
         {
             return;
         }
-        const QByteArray answer = readPort();
-        const QString sHex = QString::fromLatin1(answer.toHex().toUpper());
-        qDebug().noquote() << sFunc << "YARV Answer" << sHex << "- retry nb :" << iFailed;
-        if (sHex.startsWith(QLatin1String(s_szModuleInfoAnswerStart)) &&
+        const QString sHex = QString::fromLatin1(answer.toHex().toUpper());        if (sHex.startsWith(QLatin1String(s_szModuleInfoAnswerStart)) &&
             sHex.endsWith(QLatin1String(s_szModuleInfoAnswerEnd)) && sHex.size() == 42)
         {
             const int iRevision = sHex.mid(24, 2).toInt(nullptr, 16);
@@ -419,11 +455,12 @@ void AbstractToolComWifi::goToBootLoaderMode()
         }
         ++iFailed;
         qDebug().noquote() << sFunc << "YARV Answer KO, retry to read YARV";
-        if (iFailed >= 40)
+        if (iFailed >= kModuleInfoAttempts)
         {
             postComEvent(EVENT_TRANSFER_INIT_YARV_ANSWSER_ERROR);
             return;
         }
+        drainPort();
         writePort(s_baModuleInfoRequest);
     }
     readPort();

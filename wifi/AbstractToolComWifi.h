@@ -92,6 +92,9 @@ protected:
     // Drops what the port holds and what was gathered, so that a late answer is not
     // taken for the next one.
     void drainPort();
+    // drainPort() before the AT request `request` goes out, whose answer is then told from
+    // other requests' (AnswerCollector::dropFor); `key` names a read's information line.
+    void drainPortFor(const QByteArray& request, const QByteArray& key);
     // Blocks the job's thread until the answer to the request just written is complete,
     // or the scaled bound has passed (or a stop is asked); what came, gathered as it
     // arrived. isAnswerComplete() tells which.

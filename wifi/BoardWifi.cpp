@@ -1,5 +1,6 @@
 #include "BoardWifi.h"
 
+#include "AnswerCollector.h"
 #include "ErrorMessageUtils.h"
 #include "ShortFuncInfo.h"
 
@@ -139,9 +140,6 @@ const WifiCommandWrite s_writeOrder[] = {DESACTIVATE_WIFI_STATION,
                                          ACTIVATE_WIFI_STATION,
                                          RESTART};
 
-const char* const s_szEventMarkers[] = {"+UUND",   "+UUNU",   "+UUDPC",  "+UUDPD",     "+UUWLD",    "+UUWLE",
-                                        "+UUNERR", "+UUWAPD", "+UUWAPU", "+UUWAPSTAC", "+UUWAPSTAD"};
-
 bool isStringRead(WifiCommandRead command)
 {
     return command == SSID_READ || command == USERNAME_READ || command == DOMAINNAME_READ ||
@@ -239,17 +237,7 @@ Enum_Parse BoardWifi::parse(WifiCommandRead command, const QByteArray& answer)
     QStringList valueLines = dataLines;
     if (wifiToolKind() == 1 && getWifiCardType() == ODIN)
     {
-        const auto isEvent = [](const QString& line)
-        {
-            for (const char* marker : s_szEventMarkers)
-            {
-                if (line.contains(QLatin1String(marker)))
-                {
-                    return true;
-                }
-            }
-            return false;
-        };
+        const auto isEvent = [](const QString& line) { return AnswerCollector::isUnsolicited(line.toUtf8()); };
         QStringList answerLines;
         std::copy_if(dataLines.cbegin(), dataLines.cend(), std::back_inserter(answerLines),
                      [&](const QString& line) { return !isEvent(line); });

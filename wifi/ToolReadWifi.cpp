@@ -76,7 +76,7 @@ void ToolReadWifi::sendCommand()
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
     if (isPortOpen() && !m_listCommandFrames.isEmpty())
     {
-        drainPort();
+        drainPortFor(m_listCommandFrames.first(), AnswerCollector::readKey(m_listCommandFrames.first()));
         writePort(m_listCommandFrames.first());
     }
     const int iDelay = m_pBoard != nullptr && !m_listCommand.isEmpty()

@@ -205,7 +205,7 @@ void ToolWriteWifi::sendCommand()
                         QString::number(m_iNbLines),
                     commandProgress());
     }
-    drainPort();
+    drainPortFor(m_listCommandFrames.first(), QByteArray());
     writePort(m_listCommandFrames.first());
     runLater(m_pBoard->getDelayCommandWrite(), &AbstractToolComWifi::readResults);
 }

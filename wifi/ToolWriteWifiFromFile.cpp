@@ -118,7 +118,7 @@ void ToolWriteWifiFromFile::sendCommand()
     setProgress(tr("DCT_MOT_WRITE") + " " + tr("DCT_MOT_IN_PROGRESS...") + " : " + "[ " + sLine + " ]",
                 lineProgress());
     qDebug().noquote() << Q_FUNC_INFO << sLine;
-    drainPort();
+    drainPortFor(m_listCommandFrames.first(), QByteArray());
     writePort(m_listCommandFrames.first());
     runLater(m_pBoard->getDelayCommandWrite(), &AbstractToolComWifi::readResults);
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QSettings>
 #include <QSignalSpy>
@@ -286,6 +287,33 @@ TEST_F(ZQAWirelessRoad, ValueWithLineBreakIsRefusedNeverSent)
     EXPECT_FALSE(frames().contains("AGSSID="));
 }
 
+// A NUL or a character beyond ASCII in the network name, the user name or the key is
+// refused with the field's label, as a line break is; nothing of it reaches the module.
+TEST_F(ZQAWirelessRoad, TextWithNulOrNonAsciiIsRefusedNeverSent)
+{
+    start();
+    const struct
+    {
+        int index;
+        QString value;
+        const char* label;
+        const char* key;
+    } rows[] = {{2, QString("0,\"Sh") + QChar(0) + "op\"", "DCT_MOT_NETWORK_NAME_SSID", "AGSSID="},
+                {2, QString::fromUtf8("0,\"Sh\xC3\xB6p\""), "DCT_MOT_NETWORK_NAME_SSID", "AGSSID="},
+                {15, QString::fromUtf8("\"J\xC3\xB6\""), "DCT_MOT_USER_NAME", "AGUN="},
+                {21, QString("1,\"key") + QChar(0) + "12345\"", "DCT_MOT_SECURITY_KEY", "AGFPWI="}};
+    for (const auto& row : rows)
+    {
+        QStringList values = unchangedValues();
+        values[row.index] = row.value;
+        m_errors.clear();
+        ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+        EXPECT_FALSE(m_result) << row.label;
+        EXPECT_EQ(QStringList{row.label}, m_errors);
+        EXPECT_FALSE(frames().contains(row.key)) << row.key;
+    }
+}
+
 // Texts that hold double quotes and backslashes reach the module as they are: each goes
 // out in the module's spelling, so none adds a parameter, and reads back unchanged.
 TEST_F(ZQAWirelessRoad, QuotesAndBackslashesInTextsAreEscaped)
@@ -410,10 +438,85 @@ TEST_F(ZQAWirelessRoad, FactoryResetRestoresDefaults)
     EXPECT_EQ("0", m_values.value(10));
 }
 
+// One answer of the module later than the bound of its wait, far beyond it: the AT
+// command it answers (counted by the module from the address read on), the bound and
+// how late.
+struct LateAnswer
+{
+    int boundMs;
+    const char* fault;
+};
+
+class ZQALateAnswerRoad : public ZQAWirelessRoad, public ::testing::WithParamInterface<LateAnswer>
+{
+};
+
+// Every value a read shows is the module's own: the late answer is taken for no other
+// request; a read whose answer came too late fails with a text that names it.
+TEST_P(ZQALateAnswerRoad, ReadShowsOnlyItsOwnValues)
+{
+    m_waits->answerTimeOutMs = GetParam().boundMs;
+    start();
+    ASSERT_TRUE(read());
+    const QMap<int, QString> reference = m_values;
+    ASSERT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
+    m_control.reset();
+    m_port.reset();
+    m_sim.reset();
+    start({"--radio", "connectblue", "--fault", GetParam().fault});
+    ASSERT_TRUE(read());
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        EXPECT_EQ(reference.value(it.key()), it.value()) << "id " << it.key();
+    EXPECT_LT(m_values.size(), reference.size());
+    EXPECT_FALSE(m_errors.isEmpty());
+    for (const QString& error : m_errors)
+        EXPECT_TRUE(error.startsWith("AT read error: ")) << error.toStdString();
+}
+
+// A write answered late is judged by its own answer: the module holds what was written,
+// and reads it back, or the write fails with a text.
+TEST_P(ZQALateAnswerRoad, WriteStoresTheValuesOrFailsWithAText)
+{
+    m_waits->answerTimeOutMs = GetParam().boundMs;
+    start({"--radio", "connectblue", "--fault", GetParam().fault});
+    QStringList values = unchangedValues();
+    values[2] = "0,\"Late\"";
+    values[3] = "47";
+    values[4] = "12";
+    values[16] = "4646,1";
+    ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+    ASSERT_TRUE(m_result || !m_errors.isEmpty());
+    const bool written = m_result;
+    m_errors.clear();
+    ASSERT_TRUE(read());
+    if (written)
+    {
+        EXPECT_EQ("Late", m_values.value(3));
+        EXPECT_EQ("47", m_values.value(4));
+        EXPECT_EQ("12", m_values.value(5));
+        EXPECT_EQ("4646", m_values.value(10));
+    }
+    // Whatever the read shows is what the module holds.
+    const QString store = radioStore();
+    if (m_values.contains(3))
+        EXPECT_TRUE(store.contains("AGSSID=\"" + m_values.value(3) + "\"\n")) << store.toStdString();
+    if (m_values.contains(10))
+        EXPECT_TRUE(store.contains("AMTL=" + m_values.value(10) + ",")) << store.toStdString();
+}
+
+// The SSID's read (command 4) and the first register's (5), and in the write the SSID's
+// (2) and the register's (4) answers: 2.7 s late with the bound of 2 s, 1.5 s late with
+// a bound of 500 ms.
+INSTANTIATE_TEST_SUITE_P(Rows, ZQALateAnswerRoad,
+                         ::testing::Values(LateAnswer{2000, "at-delay:2700@4"}, LateAnswer{2000, "at-delay:2700@5"},
+                                           LateAnswer{500, "at-delay:1500@4"}, LateAnswer{500, "at-delay:1500@5"},
+                                           LateAnswer{500, "at-delay:1500@2"}));
+
 TEST_F(ZQAWirelessRoad, SilentModuleEndsAfterBoundedRestarts)
 {
-    // Nothing answers: the bound of each wait only makes the case longer.
-    m_waits->answerTimeOutMs = 200;
+    // Nothing answers: the bound of each wait (and the drain after it) only makes the case
+    // longer.
+    m_waits->answerTimeOutMs = 100;
     start({});
     ASSERT_TRUE(read());
     EXPECT_FALSE(m_result);
@@ -617,7 +720,9 @@ TEST_F(ZQAScriptedRoad, ModuleErrorEndsTheWriteWithItsLabel)
 TEST_F(ZQAScriptedRoad, GarbageAndMissingAnswersFailTheRead)
 {
     // The address answer and the refusal come at once; the others never end. Every answer
-    // that comes has the whole bound (3 s), also on a stalled machine.
+    // that comes has the whole bound (600 ms, ten times the old wait), also on a stalled
+    // machine; the line is drained for three bounds after the ones that never end.
+    m_waits->answerTimeOutMs = 600;
     m_module.answer("AT*ANIP?\r\n", QByteArray("\x80\xfe\r\nOK", 6));
     m_module.answer("AT*AGSSID?\r\n", "\r\nERROR\r\n");
     m_module.answer("AT*AILVI?\r\n", "\r\n*AILVI:\"connectBlue\"\r\n");
@@ -628,8 +733,18 @@ TEST_F(ZQAScriptedRoad, GarbageAndMissingAnswersFailTheRead)
     EXPECT_EQ("0012F30000AA", m_values.value(23));
     EXPECT_FALSE(m_values.contains(0));
     EXPECT_FALSE(m_values.contains(3));
-    EXPECT_EQ(QStringList{"AT read error: *AGSSID"}, m_errors);
-    EXPECT_EQ(2, m_log.count("no complete answer within 3000 ms")) << m_log.join("\n").toStdString();
+    // Each failed read says which and why; the others got a bare OK.
+    QStringList others = m_errors;
+    for (const char* error : {"AT read error: *ANIP: no complete answer within 600 ms", "AT read error: *AGSSID",
+                              "AT read error: *AILVI: no complete answer within 600 ms"})
+        EXPECT_EQ(1, others.removeAll(error)) << error << "\n" << m_errors.join("\n").toStdString();
+    EXPECT_EQ(17, others.size());
+    for (const QString& error : others)
+        EXPECT_TRUE(QRegularExpression("^AT read error: (\\*A|ATS)[A-Z0-9]+: answer without a value$")
+                        .match(error)
+                        .hasMatch())
+            << error.toStdString();
+    EXPECT_EQ(2, m_log.count("no complete answer within 600 ms")) << m_log.join("\n").toStdString();
 }
 
 // An answer later than the step's old fixed wait, within the bound, is the answer to its
@@ -652,6 +767,44 @@ TEST_F(ZQAScriptedRoad, LateReadAnswerCountsForItsOwnRequest)
     EXPECT_TRUE(m_control->readLines().contains("AT*ANDHCP=1,1"));
     EXPECT_TRUE(m_control->readLines().contains("AT*ANIP=10.0.0.5,255.255.255.0,10.0.0.1,1"));
     EXPECT_EQ(1, m_module.received().count("AT*ANIP?\r\n"));
+}
+
+// Event lines the module sends of its own between the lines of an answer are no part of
+// the value: the register and the network name read as the module holds them; a register
+// answered with two value lines fails with a text.
+TEST_F(ZQAScriptedRoad, UnsolicitedLinesAreNoPartOfTheValue)
+{
+    m_module.answer("ATS3003?\r\n", "\r\n+UUWLD:0,0\r\n+UUNERR:1\r\n100\r\nOK\r\n");
+    m_module.answer("AT*AGSSID?\r\n", "\r\n+UUWLD:0,0\r\n*AGSSID:0,\"Shop\"\r\n+UUNERR:1\r\nOK\r\n");
+    m_module.answer("ATS3031?\r\n", "\r\n7\r\n8\r\nOK\r\n");
+    answerOtherReads();
+    startScripted();
+    ASSERT_TRUE(read());
+    EXPECT_EQ("100", m_values.value(4));
+    EXPECT_EQ("Shop", m_values.value(3));
+    EXPECT_FALSE(m_values.contains(5));
+    EXPECT_TRUE(m_errors.contains("AT read error: ATS3031: answer of more than one line"))
+        << m_errors.join("\n").toStdString();
+    EXPECT_TRUE(m_control->readLines().contains("AT*AGSSID=0,\"Shop\",1"));
+}
+
+// A bound that is no number is refused with a log line: the default bound (2 s) holds,
+// and an answer later than the step's old wait still counts for its own request.
+TEST_F(ZQAScriptedRoad, AnswerBoundThatIsNoNumberKeepsTheDefault)
+{
+    m_waits->answerTimeOutText = "2s";
+    m_module.hold("AT*ANDHCP?\r\n", "\r\n*ANDHCP:1\r\nOK\r\n");
+    m_module.answer("AT*ANIP?\r\n", "\r\n*ANIP:10.0.0.5,255.255.255.0,10.0.0.1\r\nOK\r\n");
+    answerOtherReads();
+    startScripted();
+    EXPECT_TRUE(s_traces.filter("ATCmdAnswerTimeOut").size() == 1) << s_traces.join("\n").toStdString();
+    m_control->WifiReadParam();
+    ASSERT_TRUE(waitFor([&] { return m_module.heldCount() == 1; }));
+    EXPECT_FALSE(sentBeforeTheOldWaitEnded("AT*ANIP?"));
+    m_module.release();
+    ASSERT_TRUE(waitFor([&] { return m_done == 1; }));
+    EXPECT_EQ("1", m_values.value(24));
+    EXPECT_EQ("10.0.0.5", m_values.value(0));
 }
 
 // A write answered late is sent once and counts; its read-back and the next write are

@@ -30,7 +30,10 @@ struct ZqaShortWaits
         settings.setValue("serial_com/ATCmdReadTimeOut", 60);
         settings.setValue("serial_com/ATCmdWriteReplay", 60);
         settings.setValue("serial_com/ATCmdEscapeTime", 150);
-        settings.setValue("serial_com/ATCmdAnswerTimeOut", answerTimeOutMs);
+        if (answerTimeOutText.isNull())
+            settings.setValue("serial_com/ATCmdAnswerTimeOut", answerTimeOutMs);
+        else
+            settings.setValue("serial_com/ATCmdAnswerTimeOut", answerTimeOutText);
         settings.setValue("serial_com/YarvCmdReadTimeOut", 60);
         QSettings debug(debugIni, QSettings::IniFormat);
         debug.setValue("wifi_control/FixedWaitPercent", 5);
@@ -49,6 +52,8 @@ struct ZqaShortWaits
     // Bound of each answer wait: a late answer within it still counts. Cases where
     // answers never come set it lower.
     int answerTimeOutMs = 3000;
+    // Written in its place when set.
+    QString answerTimeOutText;
 };
 
 namespace zqatest

@@ -249,10 +249,13 @@ TEST_F(ZqaWirelessPage, TextsWithQuotesKeepTheirCharacters)
     EXPECT_EQ(list.at(15), "\"a\\b\"c\"");
     EXPECT_EQ(list.at(21), "1,\"k\"ey12345\"");
 
+    // The file holds the key: only its owner may read it.
     const QString path = file("quotes.txt");
     answered("exportWifiParam", {ModalAnswerer::chooseFile(path), typeText("ty\"ped\\1"),
                                  typeText("ty\"ped\\1"), pressBox(QMessageBox::Ok)});
     QFile exported(path);
+    // Owner, group and others (not the bits of the user who asks).
+    EXPECT_EQ(int(exported.permissions() & 0x7077), int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = exported.readAll().split('\n');
     ASSERT_EQ(lines.size(), 21);

@@ -91,3 +91,45 @@ TEST_F(AnswerCollectorTest, NoFinalLineWithinTheBoundEndsIncompleteWithWhatCame)
     EXPECT_FALSE(answer.isComplete());
     EXPECT_EQ(answer.bytes(), QByteArray("\r\n+UMLA:1,D4CA"));
 }
+
+// Without a drain, an earlier request's answer that names its command is passed over, and
+// one that names nothing while an earlier answer is still to come ends the wait untold.
+TEST_F(AnswerCollectorTest, AnswerOfAnotherRequestIsPassedOverAndAnUntoldOneEndsTheWait)
+{
+    QSignalSpy settled(&answer, &AnswerCollector::settled);
+    answer.setDrainQuietMs(0);
+    answer.dropFor({"AT*AGSSID?\r\n", "*AGSSID"});
+    answer.await(300, &AnswerCollector::hasFinalResult);
+    ASSERT_TRUE(waitUntil([&] { return settled.size() == 1; }));
+    EXPECT_FALSE(answer.isComplete());
+
+    answer.dropFor({"ATS3003?\r\n", QByteArray()});
+    EXPECT_EQ(answer.owedCount(), 1);
+    answer.await(20000, &AnswerCollector::hasFinalResult);
+    moduleSends("\r\n*AGSSID:0,\"x\"\r\nOK\r\n");
+    moduleSends("\r\n50\r\nOK\r\n");
+    ASSERT_TRUE(waitUntil([&] { return settled.size() == 2; }));
+    EXPECT_TRUE(answer.isComplete());
+    EXPECT_EQ(answer.bytes(), QByteArray("\r\n50\r\nOK\r\n"));
+    EXPECT_EQ(answer.owedCount(), 0);
+
+    answer.dropFor({"AT*AGUN?\r\n", "*AGUN"});
+    answer.await(300, &AnswerCollector::hasFinalResult);
+    ASSERT_TRUE(waitUntil([&] { return settled.size() == 3; }));
+    answer.dropFor({"ATS3031?\r\n", QByteArray()});
+    answer.await(20000, &AnswerCollector::hasFinalResult);
+    moduleSends("\r\n7\r\nOK\r\n");
+    ASSERT_TRUE(waitUntil([&] { return settled.size() == 4; }));
+    EXPECT_FALSE(answer.isComplete());
+    EXPECT_TRUE(answer.isAmbiguous());
+}
+
+TEST(AnswerLines, OnlyTheLinesThatAnswerTheRequest)
+{
+    EXPECT_EQ(AnswerCollector::answerLines("\xA5\xA5\r\nATS3003?\r\n+UUWLD:0,0\r\n100\r\n+UUNERR:1\r\nOK\r\n",
+                                           "ATS3003?\r\n"),
+              QList<QByteArray>{"100"});
+    EXPECT_EQ(AnswerCollector::readKey("AT*AGSSID?\r\n"), QByteArray("*AGSSID"));
+    EXPECT_EQ(AnswerCollector::readKey("AT+UWSC=0,2\r"), QByteArray("+UWSC"));
+    EXPECT_TRUE(AnswerCollector::readKey("ATS3003?\r\n").isEmpty());
+}

@@ -112,6 +112,9 @@ const ModuleFault kModuleFaults[] = {
     {"at-split:100", "OK", nullptr},
     {"at-echo:1", "OK", nullptr},
     {"at-garbage:5", "OK", nullptr},
+    // Every frame of the tool in two pieces, far apart for the jobs' polls (600 ms at the
+    // program's pace) and well inside their bound: each is assembled, then read as usual.
+    {"split:60", "OK", nullptr},
     // Silent from the third command on: four attempts, then the transfer error.
     {"at-mute:3", "/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\", "DCT_MOT_RETRY_NO 3/3"},
     // No command mode: four attempts, the repair, four more, then the initialisation error.

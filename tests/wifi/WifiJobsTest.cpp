@@ -260,9 +260,10 @@ TEST_F(WifiJobsTest, ToolSilentInItsBootLoaderEndsInTheCommunicationErrorAndIsRe
               "/!\\ DCT_MOT_TOOL_COMMUNICATION_ERROR_LARGE - DCT_MOT_UNPLUG_REPLUG_BATTERY /!\\")
         << read.allStatus().toStdString();
     EXPECT_EQ(read.iRecords, 0);
-    // 40 requests, then the restart request, before the port is released.
+    // 5 requests, each given its whole bound, then the restart request, before the port
+    // is released.
     const QString log = sim.log();
-    EXPECT_EQ(log.count("FF FF 33 02 03 11 01 06 1C C7"), 40) << log.toStdString();
+    EXPECT_EQ(log.count("FF FF 33 02 03 11 01 06 1C C7"), 5) << log.toStdString();
     EXPECT_GT(log.lastIndexOf("FF FF 2D 02 04 F0 8B 21"), log.lastIndexOf("FF FF 33 02 03 11 01 06 1C C7"));
     EXPECT_TRUE(sim.portIsFree());
 }
