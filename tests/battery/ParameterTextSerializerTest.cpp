@@ -124,7 +124,8 @@ TEST(ParameterTextSerializerOnSimulator, AFullSetReadFromTheToolIsWrittenBackFro
     int result = -1;
     storeddatatest::captured([&] { result = f.session->writeAllParameters(written); });
     ASSERT_EQ(result, 0);
-    // The journal: the references written, then every group sealed.
+    // The journal: each of the set's 52 reference writes once (the simulator logs no
+    // resend), then every group sealed.
     size_t writes = 0, seals = 0;
     for (const std::string& line : f.requestsFrom(start))
     {
@@ -139,7 +140,7 @@ TEST(ParameterTextSerializerOnSimulator, AFullSetReadFromTheToolIsWrittenBackFro
             EXPECT_NE(line.find(" sealed "), std::string::npos) << line;
         }
     }
-    EXPECT_GT(writes, 40u);
+    EXPECT_EQ(writes, 52u);
     EXPECT_EQ(seals, 10u);
     OctetData d;
     ASSERT_TRUE(f.session->readAlpReference("SerialNumber", d, 0, 0));

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "FrameCodec.h"
+#include "OMTimerManager.h"
 #include "YarvTestSupport.h"
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -88,15 +88,16 @@ public:
         std::lock_guard<std::mutex> lock(monitor.mutex);
         return seenBoot;
     }
-    // From the tool's first answer to the link's handshake to its first GIC request;
-    // negative before both happened.
+    // On the stack's timer clock, the one its time-outs run on: from before the tool's
+    // first answer to the link's handshake to after its first GIC request came; negative
+    // before both happened. A time-out set between two ticks ends up to a tick earlier
+    // on any other clock.
     long msFromLinkUpToFirstRequest()
     {
         std::lock_guard<std::mutex> lock(monitor.mutex);
         if (linkAnswers == 0 || seenRequests.empty())
             return -1;
-        return static_cast<long>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(firstRequest - firstLinkAnswer).count());
+        return static_cast<long>(firstRequest - firstLinkAnswer);
     }
     // The boot counter (third header byte) of each boot command, in order.
     std::vector<uint8_t> bootCounters()
@@ -183,11 +184,12 @@ private:
         {
             if (answerLink && (packet[1] == 0x87 || packet[1] == 0x78))
             {
+                const uint32_t now = timerNow();
                 monitor.update(
                     [&]
                     {
                         if (linkAnswers++ == 0)
-                            firstLinkAnswer = std::chrono::steady_clock::now();
+                            firstLinkAnswer = now;
                     });
                 deliver(packet);
             }
@@ -202,6 +204,13 @@ private:
         {
             handleGic(packet);
         }
+    }
+
+    // Read outside the monitor: the timer's lock is never taken under it.
+    static uint32_t timerNow()
+    {
+        OMTimerManager* timers = OMTimerManager::getInstance();
+        return timers != nullptr ? timers->getCurrentTime() : 0;
     }
 
     static std::vector<uint16_t> wordsOf(const Bytes& packet, size_t from)
@@ -241,11 +250,12 @@ private:
         lastId = id;
         lastRequest = request;
         GicHook hook;
+        const uint32_t now = timerNow();
         monitor.update(
             [&]
             {
                 if (seenRequests.empty())
-                    firstRequest = std::chrono::steady_clock::now();
+                    firstRequest = now;
                 if (!resent)
                     seenRequests.push_back({task, key});
                 hook = gicHook;
@@ -422,8 +432,8 @@ private:
     std::vector<uint8_t> seenBoot;
     std::vector<uint8_t> seenBootCounters;
     int linkAnswers = 0;
-    std::chrono::steady_clock::time_point firstLinkAnswer;
-    std::chrono::steady_clock::time_point firstRequest;
+    uint32_t firstLinkAnswer = 0;
+    uint32_t firstRequest = 0;
     size_t cursor = 0;
     bool busyAnswered = false;
 };

@@ -329,7 +329,8 @@ TEST(YarvStack, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
     EXPECT_EQ(boot.back(), 0xF0);
 }
 
-// After the link comes up the tool is searched only once the link period has passed.
+// After the link comes up the tool is searched only once the link period has passed, as
+// the stack's timer counts it.
 TEST(YarvStack, TheToolIsSearchedOneLinkPeriodAfterTheLinkCameUp)
 {
     Docked docked(3, 2000, 400, false, Docked::End::AtOnce);
