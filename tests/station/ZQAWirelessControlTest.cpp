@@ -499,9 +499,13 @@ TEST_P(ZQALateAnswerRoad, WriteStoresTheValuesOrFailsWithAText)
     // Whatever the read shows is what the module holds.
     const QString store = radioStore();
     if (m_values.contains(3))
+    {
         EXPECT_TRUE(store.contains("AGSSID=\"" + m_values.value(3) + "\"\n")) << store.toStdString();
+    }
     if (m_values.contains(10))
+    {
         EXPECT_TRUE(store.contains("AMTL=" + m_values.value(10) + ",")) << store.toStdString();
+    }
 }
 
 // The SSID's read (command 4) and the first register's (5), and in the write the SSID's
