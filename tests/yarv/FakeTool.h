@@ -88,16 +88,15 @@ public:
         std::lock_guard<std::mutex> lock(monitor.mutex);
         return seenBoot;
     }
-    // On the stack's timer clock, the one its time-outs run on: from before the tool's
-    // first answer to the link's handshake to after its first GIC request came; negative
-    // before both happened. A time-out set between two ticks ends up to a tick earlier
-    // on any other clock.
-    long msFromLinkUpToFirstRequest()
+    // On the stack's timer clock, the one its time-outs run on: from `since` to after the
+    // tool's first GIC request came; negative before it came. A time-out set between two
+    // ticks ends up to a tick earlier on any other clock.
+    long msToFirstRequestSince(uint32_t since)
     {
         std::lock_guard<std::mutex> lock(monitor.mutex);
-        if (linkAnswers == 0 || seenRequests.empty())
+        if (seenRequests.empty())
             return -1;
-        return static_cast<long>(firstRequest - firstLinkAnswer);
+        return static_cast<long>(firstRequest - since);
     }
     // The boot counter (third header byte) of each boot command, in order.
     std::vector<uint8_t> bootCounters()
@@ -184,13 +183,6 @@ private:
         {
             if (answerLink && (packet[1] == 0x87 || packet[1] == 0x78))
             {
-                const uint32_t now = timerNow();
-                monitor.update(
-                    [&]
-                    {
-                        if (linkAnswers++ == 0)
-                            firstLinkAnswer = now;
-                    });
                 deliver(packet);
             }
             return;
@@ -206,6 +198,7 @@ private:
         }
     }
 
+public:
     // Read outside the monitor: the timer's lock is never taken under it.
     static uint32_t timerNow()
     {
@@ -213,6 +206,7 @@ private:
         return timers != nullptr ? timers->getCurrentTime() : 0;
     }
 
+private:
     static std::vector<uint16_t> wordsOf(const Bytes& packet, size_t from)
     {
         std::vector<uint16_t> words;
@@ -431,8 +425,6 @@ private:
     GicHook gicHook;
     std::vector<uint8_t> seenBoot;
     std::vector<uint8_t> seenBootCounters;
-    int linkAnswers = 0;
-    uint32_t firstLinkAnswer = 0;
     uint32_t firstRequest = 0;
     size_t cursor = 0;
     bool busyAnswered = false;

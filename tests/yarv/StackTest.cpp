@@ -39,6 +39,7 @@ struct Docked
         {
             tool.bank[i] = static_cast<uint8_t>(i * 7 + 3);
         }
+        registeredAt = FakeTool::timerNow();
         tool.attach(harness.stack->registerEthOverRs232Connection(&transport, 0, 0x8001));
     }
     // Every connection ended in order, then the threads of the stack are gone.
@@ -66,6 +67,7 @@ struct Docked
     MemoryTransport transport;
     FakeTool tool;
     int baseline = 0;
+    uint32_t registeredAt = 0; // the stack's timer clock just before the connection was registered
 };
 
 } // namespace
@@ -335,7 +337,9 @@ TEST(YarvStack, TheToolIsSearchedOneLinkPeriodAfterTheLinkCameUp)
 {
     Docked docked(3, 2000, 400, false, Docked::End::AtOnce);
     ASSERT_NE(docked.harness.manager.waitSession(), nullptr);
-    const long waited = docked.tool.msFromLinkUpToFirstRequest();
+    // From before the connection was registered: its session layer arms the search as it
+    // starts, which may come before the tool's first answer to the link's handshake.
+    const long waited = docked.tool.msToFirstRequestSince(docked.registeredAt);
     EXPECT_GE(waited, 400);
 }
 
