@@ -749,7 +749,7 @@ TEST_F(FrameEditUndoTest, TheWheelChangesNoFieldWithoutTheFocus)
             fields << pWidget;
         }
     }
-    int iTried = 0;
+    QStringList tried;
     for (QWidget* pField : fields)
     {
         showPageOf(pField);
@@ -757,7 +757,7 @@ TEST_F(FrameEditUndoTest, TheWheelChangesNoFieldWithoutTheFocus)
         {
             continue;
         }
-        ++iTried;
+        tried << pField->objectName();
         SCOPED_TRACE(pField->objectName().toStdString());
         field<QWidget>("mylEdtToolComment")->setFocus();
         ASSERT_FALSE(pField->hasFocus());
@@ -767,8 +767,9 @@ TEST_F(FrameEditUndoTest, TheWheelChangesNoFieldWithoutTheFocus)
         EXPECT_EQ(valueOf(pField), sShown);
         EXPECT_FALSE(pField->hasFocus());
     }
-    // The delay slider, the speed control and the spin boxes at least.
-    EXPECT_GE(iTried, 8);
+    // The two plain Qt fields that took the wheel unfocused were among them.
+    EXPECT_TRUE(tried.contains("hSliderDisplay")) << tried.join(", ").toStdString();
+    EXPECT_TRUE(tried.contains("cBxMotorControlSpeedControl")) << tried.join(", ").toStdString();
     EXPECT_EQ(storedText().toStdString(), sBefore.toStdString());
     EXPECT_EQ(stack()->count(), 0);
 }
