@@ -1,3 +1,13 @@
+# The headers nearly every library source includes are parsed once per library,
+# not once per source: the standard library's, and in the Qt folders the Qt classes
+# they use most (reading them took most of a library source's compile time). The
+# test executables compile in unity batches, which already share them.
+option(OVIK_PCH "Precompile the common headers of each library" ON)
+set(OVIK_PCH_STD <algorithm> <atomic> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <list>
+    <map> <memory> <mutex> <sstream> <string> <vector>)
+set(OVIK_PCH_QT <QByteArray> <QCoreApplication> <QDebug> <QDir> <QFile> <QFileInfo> <QList> <QMap>
+    <QObject> <QString> <QStringList> <QTimer> <QVariant> <QWidget>)
+
 # ovik_library(<target> [LINKS <targets>...])
 # One static library per folder, made of every .cpp in that folder and below.
 # Headers are listed too, so that a new Q_OBJECT header reaches AUTOMOC.
@@ -11,6 +21,13 @@ function(ovik_library target)
     add_library(${target} STATIC ${sources} ${headers})
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+    if(OVIK_PCH)
+      if(CMAKE_AUTOMOC)
+        target_precompile_headers(${target} PRIVATE ${OVIK_PCH_STD} ${OVIK_PCH_QT})
+      else()
+        target_precompile_headers(${target} PRIVATE ${OVIK_PCH_STD})
+      endif()
+    endif()
     if(CMAKE_AUTOMOC)
       # The meta-object step reruns when one of the folder's list files changes;
       # make the header list one, so a header added after a build is seen.
