@@ -67,6 +67,11 @@ function(ovik_test name)
   # Line tables are enough for a failure's stack trace, and much cheaper to
   # compile and link than full debug information.
   target_compile_options(${name} PRIVATE -O0 -g1)
+  if(OVIK_FUZZ)
+    # The fuzzers' coverage counters are for the code a fuzz target reaches, not
+    # for the test programs.
+    target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
   if(OVIK_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # A test file's fixtures live in its anonymous namespace; in a batch GCC sees the
     # file as a header and warns for every test derived from them.
