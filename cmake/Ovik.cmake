@@ -8,6 +8,32 @@ set(OVIK_PCH_STD <algorithm> <atomic> <cstdint> <cstdio> <cstdlib> <cstring> <fu
 set(OVIK_PCH_QT <QByteArray> <QCoreApplication> <QDebug> <QDir> <QFile> <QFileInfo> <QList> <QMap>
     <QObject> <QString> <QStringList> <QTimer> <QVariant> <QWidget>)
 
+# ovik_unity(<target>): the library's own sources compile eight to a unit, but for
+# those that keep names of their own (an unnamed namespace, a file-level static, a
+# macro or a using-directive) or a program's main, which compile alone so that no
+# name reaches another source; so do the generated ones (resources, meta-objects).
+option(OVIK_UNITY_LIBRARIES "Build library sources in unity batches" ON)
+function(ovik_unity target)
+  if(NOT OVIK_UNITY_LIBRARIES)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(count 0)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.cpp$")
+      file(READ ${source} text)
+      if(NOT text MATCHES "namespace[ \t\r\n]*{" AND NOT text MATCHES "\nstatic "
+         AND NOT text MATCHES "\n#define " AND NOT text MATCHES "\nusing namespace "
+         AND NOT text MATCHES "\nint main\\(")
+        math(EXPR batch "${count} / 8")
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${target}_${batch}")
+        math(EXPR count "${count} + 1")
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # ovik_library(<target> [LINKS <targets>...])
 # One static library per folder, made of every .cpp in that folder and below.
 # Headers are listed too, so that a new Q_OBJECT header reaches AUTOMOC.
@@ -21,6 +47,7 @@ function(ovik_library target)
     add_library(${target} STATIC ${sources} ${headers})
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+    ovik_unity(${target})
     if(OVIK_PCH)
       if(CMAKE_AUTOMOC)
         target_precompile_headers(${target} PRIVATE ${OVIK_PCH_STD} ${OVIK_PCH_QT})
@@ -64,9 +91,14 @@ function(ovik_test name)
   # Most of a build is test code: it compiles a few files per unit, unoptimised,
   # which changes nothing the tests check (the libraries keep the build's flags).
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${OVIK_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
-  # Line tables are enough for a failure's stack trace, and much cheaper to
-  # compile and link than full debug information.
-  target_compile_options(${name} PRIVATE -O0 -g1)
+  # A sanitizer's report shows a stack, for which line tables are enough (and much
+  # cheaper to compile and link than full debug information); elsewhere a failure
+  # names its file and line itself.
+  if(OVIK_SANITIZE OR OVIK_TSAN)
+    target_compile_options(${name} PRIVATE -O0 -g1)
+  else()
+    target_compile_options(${name} PRIVATE -O0 -g0)
+  endif()
   if(OVIK_FUZZ)
     # The fuzzers' coverage counters are for the code a fuzz target reaches, not
     # for the test programs.
