@@ -155,6 +155,8 @@ void SubscriptionPush::push(uint8_t reference, Clock::time_point now)
     Delivery delivery;
     delivery.due = now + std::chrono::milliseconds(1 + m_options.lateMs);
     delivery.what = referenceText(reference);
+    // Noted in the turn that makes it, before that turn's answers leave.
+    m_log.note(delivery.what + " to be pushed in " + std::to_string(1 + m_options.lateMs) + " ms");
     const uint8_t messageId = m_nextMessage;
     m_nextMessage = static_cast<uint8_t>((m_nextMessage + 1) % 16);
     GicPacket head;

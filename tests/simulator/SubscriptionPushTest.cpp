@@ -8,7 +8,6 @@
 #include <chrono>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 using TestWire::gic;
@@ -39,30 +38,27 @@ Bytes pressTrigger(uint8_t id)
     return gic(id, 1, false, request(27, kMode, {0, 2, 0x0210, 0x03B6}));
 }
 
-// The pushes the simulator has sent so far, by its log.
-size_t pushesSent(const SimHarness& sim)
+// The pushes the simulator has made so far, by its log.
+size_t pushesMade(const SimHarness& sim)
 {
     size_t count = 0;
     std::istringstream lines(sim.logText());
     for (std::string line; std::getline(lines, line);)
     {
-        const size_t at = line.find(" -- push of ");
-        count += at != std::string::npos && line.find(" acknowledged, status ") == std::string::npos;
+        count += line.find(" to be pushed in ") != std::string::npos;
     }
     return count;
 }
 
-// No push beyond the `pushes` sent so far: a push leaves 1 ms after what made it, and
-// everything that could make one was answered before this call. So a read that reaches
-// the simulator more than that later finds any such push sent, or noted in the same turn
-// before the read's answer goes: its answer comes first and the log holds no other push.
+// No push beyond the `pushes` made so far: the simulator notes a push in the turn that
+// makes it, and takes requests one turn after the other, so once a later read is
+// answered the log holds every push that what came before it made.
 void expectNoFurtherPush(SimHarness& sim, size_t pushes, uint8_t id)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const std::vector<uint16_t> answer = words(sim.exchange(gic(id, 1, false, request(28, kResultCount, {0, 1}))));
     EXPECT_EQ(answer.size(), 3u);
     EXPECT_EQ(answer.empty() ? 0 : answer[0], 0x9E0C);
-    EXPECT_EQ(pushesSent(sim), pushes);
+    EXPECT_EQ(pushesMade(sim), pushes);
 }
 
 TEST(SubscriptionPush, SubscribedReferenceIsPushedAtOnceAndAfterAChange)
