@@ -47,11 +47,21 @@ bool FaultPlan::add(const std::string& text, std::string& error)
         {
             continue;
         }
-        Fault fault{entry.kind, 0, 0};
+        Fault fault{entry.kind, 0, 0, std::string()};
         if (entry.takesAt)
         {
             const size_t at = argument.find('@');
-            if (at != std::string::npos)
+            // The radio module's faults also take the command line they strike.
+            const bool atKind = entry.kind == Kind::AtDelay || entry.kind == Kind::AtSplit ||
+                                entry.kind == Kind::AtGarbage || entry.kind == Kind::AtNoise;
+            const bool atCommand =
+                atKind && at != std::string::npos && argument.compare(at + 1, 2, "AT") == 0;
+            if (atCommand)
+            {
+                fault.command = argument.substr(at + 1);
+                argument = argument.substr(0, at);
+            }
+            else if (at != std::string::npos)
             {
                 if (!number(argument.substr(at + 1), fault.at) || fault.at == 0)
                 {
@@ -230,12 +240,28 @@ bool FaultPlan::atError(unsigned command) const
     return strikesAt(Kind::AtError, command);
 }
 
-std::chrono::milliseconds FaultPlan::atDelay(unsigned command) const
+unsigned FaultPlan::sumAt(Kind kind, const AtCommand& command) const
+{
+    unsigned sum = 0;
+    for (const Fault& f : m_faults)
+    {
+        if (f.kind != kind)
+        {
+            continue;
+        }
+        const bool strikes = f.command.empty() ? f.at == 0 || f.at == command.number
+                                               : f.command == command.line && command.occurrence == 1;
+        sum += strikes ? f.value : 0;
+    }
+    return sum;
+}
+
+std::chrono::milliseconds FaultPlan::atDelay(const AtCommand& command) const
 {
     return std::chrono::milliseconds(sumAt(Kind::AtDelay, command));
 }
 
-std::chrono::milliseconds FaultPlan::atSplit(unsigned command) const
+std::chrono::milliseconds FaultPlan::atSplit(const AtCommand& command) const
 {
     return std::chrono::milliseconds(sumAt(Kind::AtSplit, command));
 }
@@ -246,12 +272,12 @@ bool FaultPlan::atEchoes(unsigned command) const
     return f && command >= f->value;
 }
 
-unsigned FaultPlan::atGarbage(unsigned command) const
+unsigned FaultPlan::atGarbage(const AtCommand& command) const
 {
     return sumAt(Kind::AtGarbage, command);
 }
 
-unsigned FaultPlan::atNoise(unsigned command) const
+unsigned FaultPlan::atNoise(const AtCommand& command) const
 {
     return sumAt(Kind::AtNoise, command);
 }

@@ -26,7 +26,8 @@ public:
         BootMute,   // boot-mute:N  from the N-th boot request on, no boot request is answered
         BootDrop,   // boot-drop:CC[@K]  the answer to the K-th boot request of command CC (hex) is not sent
         BootCrc,    // boot-crc:CC[@K]   that answer carries a wrong CRC
-        // The radio module's AT commands, counted from 1 in command mode:
+        // The radio module's AT commands, counted from 1 in command mode ("@CMD" in place of
+        // "@N" strikes the first answer to the command line CMD, whatever its number):
         AtMute,    // at-mute:N          no answer after the N-th (0: not to the command-mode sequence either)
         AtError,   // at-error:N         "ERROR" in place of the N-th command's answer
         AtDelay,   // at-delay:MS[@N]    every answer (or the N-th) goes out MS ms late
@@ -39,8 +40,17 @@ public:
     struct Fault
     {
         Kind kind;
-        unsigned value = 0; // N, MS, C or the boot command CC
-        unsigned at = 0;    // the N or K after "@"; 0 = every frame or command (K: 1)
+        unsigned value = 0;  // N, MS, C or the boot command CC
+        unsigned at = 0;     // the N or K after "@"; 0 = every frame or command (K: 1)
+        std::string command; // the AT command line after "@" (then `at` is 0)
+    };
+
+    // An AT command line as the module took it.
+    struct AtCommand
+    {
+        unsigned number = 0;     // counted from 1 in command mode
+        std::string line;        // without its line end
+        unsigned occurrence = 0; // how often this line was taken so far, this time included
     };
 
     // Parses one --fault argument; false with a reason when it is not understood.
@@ -66,11 +76,11 @@ public:
     bool atMutesEscape() const;
     bool atMutes(unsigned command) const;
     bool atError(unsigned command) const;
-    std::chrono::milliseconds atDelay(unsigned command) const;
-    std::chrono::milliseconds atSplit(unsigned command) const;
+    std::chrono::milliseconds atDelay(const AtCommand& command) const;
+    std::chrono::milliseconds atSplit(const AtCommand& command) const;
     bool atEchoes(unsigned command) const;
-    unsigned atGarbage(unsigned command) const;
-    unsigned atNoise(unsigned command) const;
+    unsigned atGarbage(const AtCommand& command) const;
+    unsigned atNoise(const AtCommand& command) const;
 
 private:
     const Fault* find(Kind kind) const;
@@ -78,6 +88,7 @@ private:
     bool strikesBootAnswer(Kind kind, uint8_t command, unsigned occurrence) const;
     // The sum of the values of the faults of this kind that apply to `number`.
     unsigned sumAt(Kind kind, unsigned number) const;
+    unsigned sumAt(Kind kind, const AtCommand& command) const;
 
     std::vector<Fault> m_faults;
 };

@@ -161,6 +161,7 @@ void RadioModule::handleLine(Clock::time_point now)
         return;
     }
     const unsigned number = ++m_count;
+    const FaultPlan::AtCommand command{number, line, ++m_taken[line]};
     const bool at = line.size() >= 2 && line.compare(0, 2, "AT") == 0;
     m_log.note(
         "radio: AT command " + std::to_string(number) + ": " +
@@ -173,10 +174,10 @@ void RadioModule::handleLine(Clock::time_point now)
     if (m_faults.atError(number))
     {
         m_log.note("fault: AT command " + std::to_string(number) + " answered ERROR");
-        answer(number, line, kError, now);
+        answer(command, line, kError, now);
         return;
     }
-    m_current = number;
+    m_current = command;
     carryOut(at && !overflow ? m_commands->command(line.substr(2)) : RadioCommands::Result::error(), line,
              now);
 }
@@ -227,24 +228,25 @@ void RadioModule::carryOut(const RadioCommands::Result& result, const std::strin
     }
 }
 
-void RadioModule::answer(unsigned command, const std::string& echo, const std::string& text,
-                         Clock::time_point now)
+void RadioModule::answer(const FaultPlan::AtCommand& command, const std::string& echo,
+                         const std::string& text, Clock::time_point now)
 {
     std::string bytes(m_faults.atGarbage(command), static_cast<char>(0xA5));
     for (unsigned i = 0; i < m_faults.atNoise(command); ++i)
     {
         bytes += kNoise[i % (sizeof kNoise - 1)];
     }
-    if (!echo.empty() && m_faults.atEchoes(command))
+    // The line and the CR that ended it: an LF after it is ignored, not echoed.
+    if (!echo.empty() && m_faults.atEchoes(command.number))
     {
-        bytes += echo + "\r\n";
+        bytes += echo + "\r";
     }
     bytes += text;
     const auto delay = m_faults.atDelay(command);
     if (delay.count() > 0)
     {
-        m_log.note("fault: AT command " + std::to_string(command) + " answered " + std::to_string(delay.count()) +
-                   " ms late");
+        m_log.note("fault: AT command " + std::to_string(command.number) + " answered " +
+                   std::to_string(delay.count()) + " ms late");
     }
     // Answers leave in the order of their commands: a late one holds back the next.
     const Clock::time_point due = std::max(now + delay, m_lastAnswer);
@@ -319,7 +321,7 @@ void RadioModule::tick(Clock::time_point now)
             }
             else
             {
-                answer(0, std::string(), kOk, now);
+                answer({}, std::string(), kOk, now);
             }
         }
         break;

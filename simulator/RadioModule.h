@@ -8,7 +8,9 @@
 #include "XmodemReceiver.h"
 
 #include <chrono>
+#include <map>
 #include <memory>
+#include <string>
 
 // The tool's radio module, reached on the dock line while the tool is in its boot
 // loader. Powered up it is in data mode; its escape sequence ("+++" or "///"),
@@ -81,7 +83,8 @@ private:
     void xmodemByte(uint8_t byte, Clock::time_point now);
     void handleLine(Clock::time_point now);
     void carryOut(const RadioCommands::Result& result, const std::string& echo, Clock::time_point now);
-    void answer(unsigned command, const std::string& echo, const std::string& text, Clock::time_point now);
+    void answer(const FaultPlan::AtCommand& command, const std::string& echo, const std::string& text,
+                Clock::time_point now);
     void send(const std::string& text, Clock::time_point due);
     void save();
 
@@ -104,7 +107,10 @@ private:
     bool m_storePending = false; // an upload changed the store: saved once its answer is out
     bool m_lineEnd = false; // a CR ended the last line: an LF right after it belongs to it
     unsigned m_count = 0;   // AT lines taken in command mode since the start
-    unsigned m_current = 0; // the line whose raw data or upload is under way
+    // The line whose raw data or upload is under way.
+    FaultPlan::AtCommand m_current;
+    // How often each line was taken.
+    std::map<std::string, unsigned> m_taken;
     size_t m_rawLeft = 0;
     std::string m_raw;
 };

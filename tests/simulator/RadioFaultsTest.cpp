@@ -91,7 +91,8 @@ TEST(RadioFaults, EchoAndGarbageStandBeforeTheAnswer)
     };
     const Case cases[] = {
         {"at-echo:2", "AT+CGMR\r\n", "\r\n7.2.0-19\r\n\r\nOK\r\n"}, // command 1: no echo yet
-        {"at-echo:1", "AT+CGMR\r\n", "AT+CGMR\r\n\r\n7.2.0-19\r\n\r\nOK\r\n"},
+        // The line and its CR: the LF is ignored, not echoed.
+        {"at-echo:1", "AT+CGMR\r\n", "AT+CGMR\r\r\n7.2.0-19\r\n\r\nOK\r\n"},
         {"at-garbage:3@1", "AT\r\n", "\xA5\xA5\xA5\r\nOK\r\n"},
         // Printable noise, in no line of its own: the answer's line break ends it.
         {"at-noise:9@1", "AT\r\n", "~#7qZ%x~#\r\nOK\r\n"},
@@ -102,6 +103,17 @@ TEST(RadioFaults, EchoAndGarbageStandBeforeTheAnswer)
         ASSERT_TRUE(odinInCommandMode(sim, {c.fault})) << c.fault;
         EXPECT_EQ(c.answer, at(sim, c.line)) << c.fault;
     }
+}
+
+// Placed by the command line: the first answer to it, whatever its number, and not the
+// answer to a repeat of it.
+TEST(RadioFaults, FaultPlacedByItsCommandLineStrikesItsFirstAnswerOnly)
+{
+    SimHarness sim;
+    ASSERT_TRUE(odinInCommandMode(sim, {"at-garbage:2@AT+CGMR", "at-noise:4@AT+CGMR", "at-noise:1@2"}));
+    EXPECT_EQ("\r\nOK\r\n", at(sim, "AT\r\n"));
+    EXPECT_EQ("\xA5\xA5~#7qZ\r\n7.2.0-19\r\n\r\nOK\r\n", at(sim, "AT+CGMR\r\n"));
+    EXPECT_EQ("\r\n7.2.0-19\r\n\r\nOK\r\n", at(sim, "AT+CGMR\r\n"));
 }
 
 TEST(RadioFaults, UnknownOrMalformedRadioFaultsAreRefused)
