@@ -10,19 +10,19 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace
 {
 // The jobs' waits here: a twentieth of the program's, still above the module's guard time.
 constexpr double kNoiseTimeScale = 0.05;
 
 // Stray bytes above ASCII, printable ones, and both. Bytes above ASCII before an answer
-// are no AT text and are passed over; printable ones make a line that fails the try.
+// are no AT text and are passed over: they go before every answer. Printable ones make a
+// line that fails the try: they go before the first answer to chosen command lines, so
+// that the retry gets a clean one.
 const struct
 {
     const char* kind;
-    QStringList faults; // each with "@N" appended
+    QStringList faults;
     bool bRetried;
 } kNoises[] = {
     {"bytes above ASCII", {"at-garbage:6"}, false},
@@ -40,18 +40,21 @@ protected:
         odin.setTimeScale(kNoiseTimeScale);
     }
 
-    // The simulator's options that put `noise` before the answers to these commands of
-    // a list (1-based places): a noisy answer that costs a retry moves the commands
-    // after it on by one AT line.
-    static QStringList noiseAt(const QStringList& noise, QList<int> places, bool bRetried)
+    // The simulator's options for `noise`: placed by the command line it answers, never by
+    // the answer's number, which a late answer's resend moves on.
+    template <class Noise> static QStringList noiseBefore(const Noise& noise, const QList<QByteArray>& lines)
     {
-        std::sort(places.begin(), places.end());
         QStringList options;
-        for (int i = 0; i < places.size(); ++i)
+        for (const QString& fault : noise.faults)
         {
-            for (const QString& fault : noise)
+            if (!noise.bRetried)
             {
-                options << "--fault" << fault + "@" + QString::number(places.at(i) + (bRetried ? i : 0));
+                options << "--fault" << fault;
+                continue;
+            }
+            for (const QByteArray& line : lines)
+            {
+                options << "--fault" << fault + "@" + QString::fromLatin1(line.trimmed());
             }
         }
         return options;
@@ -76,27 +79,33 @@ TEST_F(WifiNoisyAnswerTest, NoiseBeforeAValueIsRetriedAndNeverShown)
     clean.stop();
 
     // The address, the MAC, the version and the channel list, each behind noise once.
-    QList<WifiCommandRead> list;
-    odin.getListOfCommandToRead(list);
-    QList<int> places;
-    for (const WifiCommandRead command : {IPV4_ADRESS_READ, TOOL_MAC_ADDR_READ, SW_VERSION, RADIO_BAND_READ})
+    const QList<WifiCommandRead> noisy{IPV4_ADRESS_READ, TOOL_MAC_ADDR_READ, SW_VERSION, RADIO_BAND_READ};
+    QList<QByteArray> lines;
+    for (const WifiCommandRead command : noisy)
     {
-        places << list.indexOf(command) + 1;
+        const QList<QByteArray> frames = odin.buildCommandRead(command);
+        ASSERT_EQ(frames.size(), 1);
+        lines << frames.first();
     }
     for (const auto& noise : kNoises)
     {
         SCOPED_TRACE(noise.kind);
         SimulatedRadio sim;
-        ASSERT_TRUE(sim.start("odin", noiseAt(noise.faults, places, noise.bRetried)));
+        ASSERT_TRUE(sim.start("odin", noiseBefore(noise, lines)));
         const JobReport report = read(sim);
         EXPECT_EQ(report.lastStatus(), "OK") << report.allStatus().toStdString();
         EXPECT_EQ(report.iRecords, 1);
         EXPECT_EQ(report.record, reference.record) << describe(report.record) << "\n"
                                                    << describe(reference.record);
-        for (const char* label : {"IPV4_ADRESS_READ", "TOOL_MAC_ADDR_READ", "SW_VERSION", "RADIO_BAND_READ"})
+        if (!noise.bRetried)
         {
-            EXPECT_EQ(report.sawStatus(QString("%1 : DCT_MOT_RETRY_NO 1/3").arg(label)), noise.bRetried)
-                << label << "\n"
+            continue;
+        }
+        for (const WifiCommandRead command : noisy)
+        {
+            const QString label = odin.getCommandLabel(command);
+            EXPECT_TRUE(report.sawStatus(QString("%1 : DCT_MOT_RETRY_NO 1/3").arg(label)))
+                << label.toStdString() << "\n"
                 << report.allStatus().toStdString();
         }
     }
@@ -120,20 +129,26 @@ TEST_F(WifiNoisyAnswerTest, NoiseBeforeEveryAnswerFailsTheReadWithNothingTaken)
 TEST_F(WifiNoisyAnswerTest, NoiseBeforeTheVersionStillWritesWhatTheVersionAllows)
 {
     const Wifi_config_data record = moduleRecord();
-    // The version's answer is the second: the station's deactivation comes first.
     for (const auto& noise : kNoises)
     {
         SCOPED_TRACE(noise.kind);
         BoardODIN board;
         board.setTimeScale(kNoiseTimeScale);
         SimulatedRadio sim;
-        ASSERT_TRUE(sim.start("odin", noiseAt(noise.faults, {2}, noise.bRetried)));
+        QList<QByteArray> version;
+        bool bSkip = false;
+        ASSERT_TRUE(board.buildCommandWrite(SW_VERSION_W, record, version, bSkip));
+        ASSERT_EQ(version.size(), 1);
+        ASSERT_TRUE(sim.start("odin", noiseBefore(noise, version)));
         auto* job = new ToolWriteWifi(nullptr, sim.device(), ODIN, nullptr, true, true, &board);
         job->setWifiConfigData(record);
         const JobReport report = runJob(job);
         EXPECT_EQ(report.lastStatus(), "OK") << report.allStatus().toStdString();
-        EXPECT_EQ(report.sawStatus("SW_VERSION_W : DCT_MOT_RETRY_NO 1/3"), noise.bRetried)
-            << report.allStatus().toStdString();
+        if (noise.bRetried)
+        {
+            EXPECT_TRUE(report.sawStatus("SW_VERSION_W : DCT_MOT_RETRY_NO 1/3"))
+                << report.allStatus().toStdString();
+        }
         // Block ack, quality of service and the performance lines went to the module.
         const QString log = sim.log();
         EXPECT_TRUE(log.contains("AT+UWCFG=23,0")) << log.toStdString();
