@@ -47,6 +47,7 @@ protected:
         page.reset();
         WifiJobProvider::setInstance(nullptr);
         AbstractToolComWifi::setTimeScale(kJobTimeScale);
+        FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobTimeScale);
     }
 
     bool startPage(const QStringList& faults = {})
@@ -279,10 +280,21 @@ TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage
 // command mode the module is already in.
 TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
 {
-    ASSERT_TRUE(startPage({"--guard-ms", "150"}));
+    // An attempt waits twice the boot-command delay, the next one starts a retry delay
+    // later: the module's answer, a guard time after the sequence, falls in between.
+    constexpr double kScale = 0.2;
+    BoardWifi* board = FactoryWifi::getWifiCardInstance(ODIN);
+    AbstractToolComWifi::setTimeScale(kScale);
+    board->setTimeScale(kScale);
+    const int iWaited = static_cast<int>(2 * kScale * board->getBootCommandDelay());
+    const int iGuardMs = iWaited + static_cast<int>(kScale * board->getRetryDelay()) / 2;
+    ASSERT_TRUE(startPage({"--guard-ms", QString::number(iGuardMs)}));
     read();
     EXPECT_EQ(status(), "OK");
-    EXPECT_GE(sim.logCount("radio: AT command"), 1);
+    // One sequence took the module to command mode; a second one would have reached it as
+    // the start of an AT line, which it refuses as no AT command.
+    EXPECT_EQ(sim.logCount("radio: command mode"), 1);
+    EXPECT_EQ(sim.logCount("no AT"), 0);
 }
 
 TEST_F(WifiPageOnSimulatorTest, PageClosedDuringAReadStopsTheJobAndFreesThePort)
