@@ -811,10 +811,16 @@ bool CZQAProgToolWirelessControl::getATReadAnswer(const QString& sCommand)
         // event lines it sends of its own.
         QString text = QString::fromUtf8(zqaWithoutForeignLines(data.left(okAt), m_baLastRequest));
         const QString prefix = sCommand + ":";
-        const int keyAt = text.indexOf(prefix);
+        // The key stands at a line's start; the same text inside a value is no key.
+        int keyAt = -1;
+        for (int from = text.indexOf(prefix); from >= 0 && keyAt < 0; from = text.indexOf(prefix, from + 1))
+        {
+            if (from == 0 || text.at(from - 1) == QLatin1Char('\n') || text.at(from - 1) == QLatin1Char('\r'))
+                keyAt = from;
+        }
         if (m_iSentCommand == 100)
         {
-            if (keyAt > 0)
+            if (keyAt >= 0)
                 reportParameter(23, text.mid(keyAt + prefix.size()), &m_sMacAddress);
             return true;
         }
@@ -835,7 +841,7 @@ bool CZQAProgToolWirelessControl::getATReadAnswer(const QString& sCommand)
             reportParameter(4 + reg, m_sAnswer, &m_sRegisters[reg]);
             return true;
         }
-        if (keyAt < 1)
+        if (keyAt < 0)
         {
             m_sReadFailure = "answer without " + prefix;
             return false;

@@ -77,9 +77,11 @@ bool isFinalLine(const QByteArray& line)
 
 bool AnswerCollector::isUnsolicited(const QByteArray& line)
 {
+    // Only at the line's start: a value may hold a marker's text ("Hall+UUNU").
+    const QByteArray text = line.trimmed();
     for (const char* marker : s_aszEventMarkers)
     {
-        if (line.contains(marker))
+        if (text.startsWith(marker))
             return true;
     }
     return false;

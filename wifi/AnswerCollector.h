@@ -73,7 +73,8 @@ public:
 
     // An AT answer's final result line is there: "\r\nOK\r\n" or "\r\nERROR\r\n".
     static bool hasFinalResult(const QByteArray& data);
-    // An event line the module sends of its own ("+UUWLD:0,0"): part of no answer.
+    // An event line the module sends of its own ("+UUWLD:0,0"): part of no answer. Told by
+    // its marker at the line's start.
     static bool isUnsolicited(const QByteArray& line);
     // The lines of an AT answer that answer the request: without empty lines, the
     // module's echo of `sentLine`, its unsolicited lines and the final result line;

@@ -339,6 +339,41 @@ TEST_F(ZQAWirelessRoad, QuotesAndBackslashesInTextsAreEscaped)
     EXPECT_EQ(user, m_values.value(13));
 }
 
+// A network name that holds an event marker's text is a value like any other, and a
+// module that echoes each request (its line and CR) is read as one that does not.
+TEST_F(ZQAWirelessRoad, MarkerInAValueAndAnEchoedRequestReadAsStored)
+{
+    for (const char* echo : {"", "at-echo:1"})
+    {
+        SCOPED_TRACE(echo);
+        QStringList options{"--radio", "connectblue"};
+        if (*echo != '\0')
+            options << "--fault" << echo;
+        start(options);
+        QStringList values = unchangedValues();
+        values[2] = "0,\"Hall+UUNU\"";
+        values[3] = "50";
+        m_errors.clear();
+        ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+        EXPECT_TRUE(m_result) << m_errors.join("|").toStdString();
+        EXPECT_TRUE(radioStore().contains("AGSSID=\"Hall+UUNU\"\n")) << radioStore().toStdString();
+
+        ASSERT_TRUE(read());
+        EXPECT_TRUE(m_result);
+        EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
+        EXPECT_EQ("Hall+UUNU", m_values.value(3));
+        EXPECT_EQ("50", m_values.value(4));
+        EXPECT_EQ("0012F3000001", m_values.value(23));
+        EXPECT_EQ("1,6,11", m_values.value(20));
+        // The next row's module starts from its defaults.
+        m_control.reset();
+        m_port.reset();
+        m_sim.reset();
+        QFile::remove(m_memory);
+        QFile::remove(m_memory + ".radio");
+    }
+}
+
 // A parameter-file line holds its texts in the module's spelling: one whose text keeps a
 // raw double quote is refused, with nothing sent and the module's value kept; an escaped
 // one reaches the module.

@@ -133,3 +133,60 @@ TEST(AnswerLines, OnlyTheLinesThatAnswerTheRequest)
     EXPECT_EQ(AnswerCollector::readKey("AT+UWSC=0,2\r"), QByteArray("+UWSC"));
     EXPECT_TRUE(AnswerCollector::readKey("ATS3003?\r\n").isEmpty());
 }
+
+// The module's echo of the request awaited opens its own answer, whether the echo ends in
+// CR alone or in CR LF; an echo is no sign of another request's answer.
+TEST_F(AnswerCollectorTest, AnswerOpenedByItsOwnEchoIsTheRequestsOwn)
+{
+    const struct
+    {
+        AnswerCollector::AtRequest request;
+        QByteArray answer;
+    } rows[] = {
+        {{"AT*AGSSID?\r\n", "*AGSSID"}, "AT*AGSSID?\r\r\n*AGSSID:0,\"x\"\r\n\r\nOK\r\n"},
+        {{"AT*AGSSID?\r\n", "*AGSSID"}, "AT*AGSSID?\r\n\r\n*AGSSID:0,\"x\"\r\n\r\nOK\r\n"},
+        {{"ATS3003=5\r", QByteArray()}, "ATS3003=5\r\r\nOK\r\n"},
+    };
+    answer.setDrainQuietMs(0);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.answer.toStdString());
+        answer.dropFor(row.request);
+        moduleSends(row.answer);
+        ASSERT_TRUE(portHolds(row.answer.size()));
+        // What the port holds is taken at once.
+        answer.await(20000, &AnswerCollector::hasFinalResult);
+        EXPECT_TRUE(answer.isComplete());
+        EXPECT_EQ(answer.bytes(), row.answer);
+        EXPECT_EQ(answer.owedCount(), 0);
+    }
+}
+
+// A read's value line names its command: one of a read that is no longer owed (forgotten
+// when the module restarted) is no answer of the read awaited, which gets its own.
+TEST_F(AnswerCollectorTest, ValueOfAReadNoLongerOwedIsPassedOver)
+{
+    answer.setDrainQuietMs(0);
+    answer.dropFor({"AT*AGUN?\r\n", "*AGUN"});
+    answer.forgetOwed();
+    answer.dropFor({"AT*AGSSID?\r\n", "*AGSSID"});
+    const QByteArray stray("\r\n*AGUN:\"bob\"\r\n\r\nOK\r\n");
+    const QByteArray own("\r\n*AGSSID:0,\"x\"\r\n\r\nOK\r\n");
+    moduleSends(stray + own);
+    ASSERT_TRUE(portHolds(stray.size() + own.size()));
+    answer.await(20000, &AnswerCollector::hasFinalResult);
+    EXPECT_TRUE(answer.isComplete());
+    EXPECT_EQ(answer.bytes(), own);
+    EXPECT_FALSE(answer.isAmbiguous());
+}
+
+// Event lines are told by their marker at the line's start: a value that holds a
+// marker's text is kept.
+TEST(AnswerLines, AMarkerCountsOnlyAtTheLineStart)
+{
+    EXPECT_EQ(AnswerCollector::answerLines("\r\n+UUNU:1\r\n*AGSSID:0,\"Hall+UUNU\"\r\n\r\nOK\r\n",
+                                           "AT*AGSSID?\r\n"),
+              QList<QByteArray>{"*AGSSID:0,\"Hall+UUNU\""});
+    EXPECT_TRUE(AnswerCollector::isUnsolicited("  +UUWLD:0,0\r"));
+    EXPECT_FALSE(AnswerCollector::isUnsolicited("*AGSSID:0,\"x+UUWLD:0\""));
+}
