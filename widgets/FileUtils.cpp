@@ -273,28 +273,57 @@ QString FileUtils::stripNameSuffixes(const QString& name)
     return QString(name).remove(copyNumber()).remove(dateStamp());
 }
 
+namespace
+{
+// Where the last component of a path starts: after its last separator, not counting a
+// final one (a folder's).
+int lastComponentStart(const QString& path)
+{
+    const int end = (path.endsWith(FileUtils::SLASH) || path.endsWith(FileUtils::BACKSLASH))
+                        ? path.length() - 2
+                        : path.length() - 1;
+    const int slash = end < 0 ? -1 : path.lastIndexOf(FileUtils::SLASH, end);
+    const int backslash = end < 0 ? -1 : path.lastIndexOf(FileUtils::BACKSLASH, end);
+    return std::max(slash, backslash) + 1;
+}
+
+// The path with the copy number and date stamp taken off its last component only, so
+// that a folder above it named "x (1)" keeps its name.
+QString stripLastComponent(const QString& path)
+{
+    const int start = lastComponentStart(path);
+    return path.left(start) + FileUtils::stripNameSuffixes(path.mid(start));
+}
+
+// Where a copy number or stamp goes in a base: before a folder's final separator, or
+// at the last "." of the file's own name (never at a dot of a folder above it); -1
+// when the name has none.
+int suffixInsertionPoint(const QString& base)
+{
+    if (base.endsWith(FileUtils::SLASH) || base.endsWith(FileUtils::BACKSLASH))
+    {
+        return base.length() - 1;
+    }
+    const int dot = base.lastIndexOf(FileUtils::EXT_DOT);
+    return dot >= lastComponentStart(base) ? dot : -1;
+}
+} // namespace
+
 QString FileUtils::makeUniqueName(const QString& path)
 {
-    QString base;
-    int insertAt = -1;
     if (path.endsWith(SLASH) || path.endsWith(BACKSLASH))
     {
         if (!dirExists(path))
         {
             return path;
         }
-        base = stripNameSuffixes(path);
-        insertAt = base.length() - 1;
     }
-    else
+    else if (path.isEmpty() || !fileExists(path))
     {
-        if (path.isEmpty() || !fileExists(path))
-        {
-            return path;
-        }
-        base = stripNameSuffixes(path);
-        insertAt = base.lastIndexOf(EXT_DOT);
+        return path;
     }
+    const QString base = stripLastComponent(path);
+    const int insertAt = suffixInsertionPoint(base);
     // Ends: only finitely many names exist.
     for (qint64 n = 1;; ++n)
     {
@@ -309,10 +338,9 @@ QString FileUtils::makeUniqueName(const QString& path)
 
 QString FileUtils::makeDateStampedName(const QString& path)
 {
-    QString base = stripNameSuffixes(path);
+    QString base = stripLastComponent(path);
     const QString stamp = "_" + QDateTime::currentDateTime().toString("dd_MM_yyyy_hh_mm_ss");
-    const int insertAt =
-        (base.endsWith(SLASH) || base.endsWith(BACKSLASH)) ? base.length() - 1 : base.lastIndexOf(EXT_DOT);
+    const int insertAt = suffixInsertionPoint(base);
     if (insertAt < 0)
     {
         base += stamp;

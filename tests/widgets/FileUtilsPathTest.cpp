@@ -202,6 +202,25 @@ TEST_F(FileUtilsPath, MakeUniqueNameRestartsCountingAfterStripping)
     QDir::setCurrent(previous);
 }
 
+// A dot or a copy number in a folder above the name belongs to that folder: the new
+// name stays beside the old one.
+TEST_F(FileUtilsPath, MakeUniqueNameKeepsTheFoldersAboveTheName)
+{
+    const QString dotted = appPath("j.doe/out (1)/");
+    writeFile(dotted + "readme", "x");
+    writeFile(dotted + "report (2).txt", "x");
+    EXPECT_EQ(FileUtils::makeUniqueName(dotted + "readme"), dotted + "readme (1)");
+    EXPECT_EQ(FileUtils::makeUniqueName(dotted + "report (2).txt"), dotted + "report (1).txt");
+    EXPECT_EQ(FileUtils::makeUniqueName(appPath("j.doe/out (1)/")), appPath("j.doe/out (2)/"));
+    EXPECT_EQ(FileUtils::makeUniqueName(appPath("j.doe\\out (1)\\readme")), appPath("j.doe\\out (1)\\readme (1)"));
+
+    const QString plain = FileUtils::makeDateStampedName(dotted + "noext");
+    EXPECT_TRUE(QRegularExpression("/j\\.doe/out \\(1\\)/noext_[0-9_]{19}$").match(plain).hasMatch())
+        << plain.toStdString();
+    const QString folder = FileUtils::makeDateStampedName(appPath("j.doe/dump/"));
+    EXPECT_TRUE(QRegularExpression("/j\\.doe/dump_[0-9_]{19}/$").match(folder).hasMatch()) << folder.toStdString();
+}
+
 TEST_F(FileUtilsPath, MakeDateStampedNameInsertsTheLocalTime)
 {
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
