@@ -6,8 +6,11 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -49,8 +52,9 @@ QString withOpenerAndFile(const QString& text, const QString& path)
 }
 
 // The box's text as rich text in which the manual's path has a line of its own that is
-// never broken: a plain text would be broken at any slash or hyphen of the path.
-QString keepingPathWhole(const QString& text, const QString& path)
+// never broken: a plain text would be broken at any slash or hyphen of the path. A path
+// wider than the screen can show is left to break, so that none of it is cut off.
+QString keepingPathWhole(const QString& text, const QString& path, bool bUnbroken)
 {
     // A part without words (the stop after the path) is left out.
     const auto paragraph = [](QString part)
@@ -84,8 +88,8 @@ QString keepingPathWhole(const QString& text, const QString& path)
             after.remove(0, 1);
         }
     }
-    return paragraph(before) + "<p style=\"white-space:pre\">" + whole.toHtmlEscaped() + "</p>" +
-           paragraph(after);
+    const QString pathParagraph = bUnbroken ? "<p style=\"white-space:pre\">" : "<p>";
+    return paragraph(before) + pathParagraph + whole.toHtmlEscaped() + "</p>" + paragraph(after);
 }
 } // namespace
 
@@ -139,8 +143,19 @@ void Pdf::showError(QString text)
 
 void Pdf::showMessage(QMessageBox::Icon eIcon, const QString& text, const QString& path)
 {
-    QMessageBox box(eIcon, QCoreApplication::applicationName(), keepingPathWhole(text, path),
-                    QMessageBox::Ok);
+    QMessageBox box(eIcon, QCoreApplication::applicationName(), QString(), QMessageBox::Ok);
+    // A message box grows to the screen's width on a small screen, else to the width less
+    // 480 and at most 1000; its icon and margins take about 100 of that.
+    const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    bool bFits = true;
+    if (label != nullptr && screen != nullptr)
+    {
+        const int iScreen = screen->availableGeometry().width();
+        const int iBoxLimit = iScreen <= 1024 ? iScreen : std::min(iScreen - 480, 1000);
+        bFits = label->fontMetrics().horizontalAdvance(QDir::toNativeSeparators(path)) <= iBoxLimit - 100;
+    }
+    box.setText(keepingPathWhole(text, path, bFits));
     box.setTextFormat(Qt::RichText);
     box.exec();
 }

@@ -3,7 +3,11 @@
 #include "ModalAnswer.h"
 #include "TempAppFolder.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -57,6 +61,8 @@ protected:
         QString pathLine;
         int iLabelWidth = 0;
         int iPathWidth = 0;
+        // The widest laid-out line of the text.
+        qreal iWidestLine = 0;
     };
 
     static Box boxOf(const QString& destination, int language, const QString& path = QString())
@@ -87,6 +93,10 @@ protected:
                     doc.size(); // lays the text out
                     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
                     {
+                        for (int i = 0; i < block.layout()->lineCount(); ++i)
+                        {
+                            shown.iWidestLine = std::max(shown.iWidestLine, block.layout()->lineAt(i).naturalTextWidth());
+                        }
                         const int iStart = block.text().indexOf(path);
                         if (iStart < 0)
                         {
@@ -150,22 +160,58 @@ TEST_F(PdfTest, MissingManualOrReaderIsReported)
 
 TEST_F(PdfTest, AMissingOpenerIsAWarningThatKeepsTheManualsPathWhole)
 {
-    // A folder deep enough that its path is wider than the box's usual width (but not
-    // than the screen).
-    const QString folder = appPath("a-long-folder-name/and-another-one");
-    ASSERT_TRUE(QDir().mkpath(folder + "/help"));
-    writeFile(folder + "/help/help_en.pdf", "%PDF");
-    AppFolder::setPath(folder);
-    qputenv("PATH", QFile::encodeName(m_bin.path() + "/none"));
-    const QString manual = folder + "/help/help_en.pdf";
-    const Box box = boxOf("", 1, manual);
-    EXPECT_EQ(box.icon, QMessageBox::Warning);
-    EXPECT_TRUE(box.pathLine.contains(manual)) << box.pathLine.toStdString();
-    EXPECT_GE(box.iLabelWidth, box.iPathWidth) << manual.toStdString();
+    // Folders deep enough that the manual's path is wider than the box's usual width
+    // (500 px) but not than the screen, and one far wider than the screen, however long
+    // the temporary folder's own path is.
+    QMessageBox probe;
+    const QFontMetrics metrics(probe.findChild<QLabel*>("qt_msgbox_label")->font());
+    const int iScreen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    const auto manualIn = [&](const QString& folder) { return folder + "/help/help_en.pdf"; };
+    QString fits = appPath("m");
+    while (metrics.horizontalAdvance(manualIn(fits)) < 520)
+    {
+        fits += "/deeper";
+    }
+    QString wide = fits;
+    while (metrics.horizontalAdvance(manualIn(wide)) < 2 * iScreen)
+    {
+        wide += "/deeper";
+    }
+    const bool bFitsCanFit = metrics.horizontalAdvance(manualIn(fits)) < iScreen - 200;
+    for (const QString& folder : {fits, wide})
+    {
+        if (folder == fits && !bFitsCanFit)
+        {
+            continue; // the temporary folder alone is wider than the screen
+        }
+        ASSERT_TRUE(QDir().mkpath(folder + "/help"));
+        writeFile(manualIn(folder), "%PDF");
+        AppFolder::setPath(folder);
+        qputenv("PATH", QFile::encodeName(m_bin.path() + "/none"));
+        const QString manual = manualIn(folder);
+        const Box box = boxOf("", 1, manual);
+        EXPECT_EQ(box.icon, QMessageBox::Warning);
+        EXPECT_TRUE(box.text.contains(manual)) << box.text.toStdString();
+        EXPECT_LE(box.iLabelWidth, iScreen);
+        if (folder == fits)
+        {
+            // On a line of its own, unbroken and not cut.
+            EXPECT_TRUE(box.pathLine.contains(manual)) << box.pathLine.toStdString();
+            EXPECT_GE(box.iLabelWidth, box.iPathWidth) << manual.toStdString();
+        }
+        else
+        {
+            // Broken over lines rather than cut: every line within the label.
+            EXPECT_FALSE(box.pathLine.isEmpty());
+            EXPECT_FALSE(box.pathLine.contains(manual));
+            EXPECT_TRUE(manual.startsWith(QString(box.pathLine).remove(QLatin1Char('"')))) << box.pathLine.toStdString();
+            EXPECT_LE(box.iWidestLine, box.iLabelWidth);
+        }
 
-    // A manual that is not there is a fault of the installation.
-    QFile::remove(folder + "/help/help_en.pdf");
-    EXPECT_EQ(boxOf("", 1).icon, QMessageBox::Critical);
+        // A manual that is not there is a fault of the installation.
+        QFile::remove(manual);
+        EXPECT_EQ(boxOf("", 1).icon, QMessageBox::Critical);
+    }
 }
 
 // A translator that gives one id a text with the command and the file's places.
