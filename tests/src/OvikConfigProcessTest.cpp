@@ -331,7 +331,11 @@ TEST_F(OvikConfigProcess, StartAfterAKilledInstanceWorksAlsoWhenItsKeyFileIsGone
 
 TEST_F(OvikConfigProcess, ProtectedInstallationWithADatabaseStartsForAnOrdinaryUser)
 {
-    UnprivilegedChild user;
+    // The installation lies in the temporary folder; where that keeps other users out,
+    // root without its capabilities stands for the ordinary user.
+    UnprivilegedChild user(UnprivilegedChild::othersReach(appPath("ovikconfig").toStdString())
+                               ? UnprivilegedChild::OtherUser
+                               : UnprivilegedChild::RootWithoutCapabilities);
     ASSERT_TRUE(user.usable()) << user.whyNot();
     // What an administrator installed and ran once: nobody else may write there.
     ASSERT_TRUE(QDir().mkpath(appPath("base")));
