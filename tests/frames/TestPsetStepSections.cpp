@@ -399,4 +399,31 @@ TEST(PsetStepSections, StepsTheToolCannotRunFailTheFrame)
         }
     }
 }
+// A model subclass of a control kind (as the zero-torque angle control is of the angle
+// control) is built as that kind: the same bytes as the kind itself.
+class NotedControlAngle : public ControlAngle
+{
+public:
+    explicit NotedControlAngle(const ControlAngle& angle) : ControlAngle(angle) {}
+};
+
+TEST(PsetStepSections, ASubclassOfAControlKindBuildsAsThatKind)
+{
+    Inputs plain;
+    plain.add(makeTightening(1));
+    RhpBinary expected;
+    ASSERT_EQ(build(plain, expected), 0);
+
+    Inputs derived;
+    TighteningStep* s = makeTightening(1);
+    StopCondition* angle = stopOf(s);
+    s->getItsTighteningStrategy()->setItsStopCondition(new NotedControlAngle(*dynamic_cast<ControlAngle*>(angle)));
+    delete angle;
+    derived.add(s);
+    RhpBinary out;
+    ASSERT_EQ(build(derived, out), 0);
+    ASSERT_EQ(out.getSize(), expected.getSize());
+    EXPECT_EQ(std::vector<unsigned char>(out.getData(), out.getData() + out.getSize()),
+              std::vector<unsigned char>(expected.getData(), expected.getData() + expected.getSize()));
+}
 } // namespace TestPsetStepSections
