@@ -145,6 +145,9 @@ struct ManagerOverSimulator
     ~ManagerOverSimulator()
     {
         end();
+        // The simulator saves its memory as it ends: it goes first, then its files.
+        transport.reset();
+        dock.reset();
         unlink(memory.c_str());
         unlink((memory + ".log").c_str());
     }

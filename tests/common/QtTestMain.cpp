@@ -1,3 +1,5 @@
+#include "TestRuntimeFolder.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    const TestRuntimeFolder runtimeFolder;
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

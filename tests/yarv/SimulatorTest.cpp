@@ -32,7 +32,14 @@ struct SimulatorFixture
         harness.endConnectionsAtOnce();
         transport->attach(harness.stack->registerEthOverRs232Connection(transport.get(), 0, 0x8001));
     }
-    ~SimulatorFixture() { unlink(memory.c_str()); }
+    // The simulator saves its memory as it ends: it goes first, then its files.
+    ~SimulatorFixture()
+    {
+        transport.reset();
+        dock.reset();
+        unlink(memory.c_str());
+        unlink((memory + ".log").c_str());
+    }
     // Ends the connection as the composition root does; every thread of it ends.
     bool endConnection()
     {
