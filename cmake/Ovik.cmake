@@ -11,7 +11,8 @@ set(OVIK_PCH_QT <QByteArray> <QCoreApplication> <QDebug> <QDir> <QFile> <QFileIn
 # ovik_unity(<target>): the library's own sources compile eight to a unit, but for
 # those that keep names of their own (an unnamed namespace, a file-level static, a
 # macro or a using-directive), a program's main or an explicit instantiation, which
-# compile alone so that nothing reaches another source; so do the generated ones
+# compile alone so that nothing reaches another source (file-scope type aliases,
+# typedefs and using-declarations among them); so do the generated ones
 # (resources, meta-objects).
 option(OVIK_UNITY_LIBRARIES "Build library sources in unity batches" ON)
 function(ovik_unity target)
@@ -24,7 +25,7 @@ function(ovik_unity target)
     if(source MATCHES "\\.cpp$")
       file(READ ${source} text)
       if(NOT text MATCHES "namespace[ \t\r\n]*{" AND NOT text MATCHES "\nstatic "
-         AND NOT text MATCHES "\n#define " AND NOT text MATCHES "\nusing namespace "
+         AND NOT text MATCHES "\n#define " AND NOT text MATCHES "\nusing " AND NOT text MATCHES "\ntypedef "
          AND NOT text MATCHES "\nint main\\(" AND NOT text MATCHES "\ntemplate class ")
         math(EXPR batch "${count} / 8")
         set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${target}_${batch}")
