@@ -559,12 +559,13 @@ void MainWindow::connectPages()
     connect(pTransfer, &TransferWidget::sg_startReading, this, &MainWindow::disableIHM);
     connect(pTransfer, &TransferWidget::sg_startWriting, this, &MainWindow::disableIHM);
     connect(pTransfer, &TransferWidget::sg_finalState, this, &MainWindow::enableIHM);
-    connect(pTransfer, &TransferWidget::sg_ToolRead, pConfig, &ToolConfigurationWidget::onToolRead);
-    // Stored by now (the pages take it first): the entry is the tool's.
+    // The first Read of a new entry fills it below the undo stack; once stored the entry
+    // is the tool's.
     connect(pTransfer, &TransferWidget::sg_ToolRead, this,
-            [this](const QString& sId, const QString&)
+            [this, pConfig](const QString& sId, const QString& sBlob)
             {
-                if (sId == m_sUnreadEntry)
+                const bool bFirstRead = sId == m_sUnreadEntry;
+                if (pConfig->storeRead(sId, sBlob, bFirstRead) && bFirstRead)
                 {
                     m_sUnreadEntry.clear();
                 }

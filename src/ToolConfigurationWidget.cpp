@@ -5,6 +5,7 @@
 #include "CmdUndoOvikConfig.h"
 #include "LocalAccessLevel.h"
 #include "OVikConfigApp.h"
+#include "OvikConfigPage.h"
 #include "OvikPSetWidget.h"
 #include "OvikToolAccessoriesWidget.h"
 #include "OvikToolMaintenanceWidget.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
@@ -406,6 +408,11 @@ void ToolConfigurationWidget::initDlg()
     {
         m_bUndoConnected = connect(this, SIGNAL(sg_appendUndo(CmdUndoBase*, bool&)), pApp,
                                    SLOT(onAppendUndo(CmdUndoBase*, bool&)));
+        if (OvikUndoStack* pStack = pApp->getUndoStack())
+        {
+            m_iStackIndex = pStack->index();
+            connect(pStack, &QUndoStack::indexChanged, this, &ToolConfigurationWidget::onUndoIndexChanged);
+        }
     }
     connect(&m_tool, SIGNAL(sg_toolStateChange(bool)), this, SIGNAL(sg_toolStateChange(bool)));
     connect(m_ui->tabWidget, SIGNAL(currentChanged(int)), this, SLOT(onCurrentTabChanged(int)));
@@ -437,7 +444,6 @@ void ToolConfigurationWidget::placePage(int iTabId, QWidget* pPage, const char* 
     auto* pGrid = qobject_cast<QGridLayout*>(m_vecTabPages[static_cast<size_t>(iTabId)]->layout());
     pGrid->addWidget(pPage, 0, 0);
     connect(this, SIGNAL(sg_ToolSelected(QString)), pPage, SLOT(onLoadConfigurationFromToolUID(QString)));
-    connect(this, SIGNAL(sg_ToolRead(QString, QString)), pPage, SLOT(onToolRead(QString, QString)));
     connect(pPage, SIGNAL(sg_displayInfoLog(QString)), this, SIGNAL(sg_displayInfoLog(QString)));
     connect(pPage, SIGNAL(sg_configurationUpdated(QString)), this, SLOT(onConfigurationUpdated(QString)));
     connect(this, pRefreshSignal, pPage, SLOT(displayConfiguration()));
@@ -570,6 +576,18 @@ void ToolConfigurationWidget::onLoadConfigurationFromToolUID(QString sToolID)
         setEnabled(false);
     }
     updateWifiToolInfo();
+}
+
+void ToolConfigurationWidget::reloadShownTool(const QString& sToolID)
+{
+    onLoadConfigurationFromToolUID(sToolID);
+    for (QWidget* pPage : m_apPages)
+    {
+        if (auto* pConfigPage = qobject_cast<OvikConfigPage*>(pPage))
+        {
+            pConfigPage->onLoadConfigurationFromToolUID(sToolID);
+        }
+    }
 }
 
 void ToolConfigurationWidget::displayConfiguration()
@@ -741,6 +759,36 @@ bool ToolConfigurationWidget::matchesStoredDocument()
     return doc.toString(1) == sShown;
 }
 
+bool ToolConfigurationWidget::isStoredDocument(const QString& sToolID, const QString& sDocument)
+{
+    ToolDatabase* pDatabase = ToolDatabase::Instance();
+    if (pDatabase == nullptr)
+    {
+        return false;
+    }
+    const QString sStored = pDatabase->getToolBlob(sToolID);
+    if (sStored == sDocument)
+    {
+        return !sStored.isEmpty();
+    }
+    // The same values written with other spacing or order are the same document.
+    const auto normalised = [](const QString& sText)
+    {
+        OvikTool tool;
+        if (!tool.unserialize(sText))
+        {
+            return QString();
+        }
+        QDomDocument doc(kDocumentName);
+        QDomElement root = doc.createElement(kRootName);
+        doc.appendChild(root);
+        tool.serialize(root, doc);
+        return doc.toString(1);
+    };
+    const QString sShown = normalised(sDocument);
+    return !sShown.isEmpty() && sShown == normalised(sStored);
+}
+
 bool ToolConfigurationWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     switch (pEvent->type())
@@ -793,6 +841,7 @@ bool ToolConfigurationWidget::appendUndo(CmdUndoOvikConfig* pCmd)
         delete pCmd;
         return false;
     }
+    const QScopedValueRollback<bool> pushing(m_bPushing, true);
     bool bResult = false;
     emit sg_appendUndo(pCmd, bResult);
     return bResult;
@@ -820,16 +869,19 @@ void ToolConfigurationWidget::onConfigurationUpdated(QString sObjectName)
     m_ui->lblDate->setText(m_tool.Last_modification.toString(kDateFormat));
 
     const QString sDocument = toolDocument();
+    // The entry is the frame's whichever page made the change: its undo reloads the frame
+    // and every page, and a page never loads alone a tool the frame does not show.
+    Q_UNUSED(sObjectName);
     CmdUndoOvikConfig* pCmd = nullptr;
     if (sNewId == m_sToolId)
     {
-        auto* pModify = new CmdUndoOvikConfigModifyTool(sObjectName);
+        auto* pModify = new CmdUndoOvikConfigModifyTool(objectName());
         pModify->setValue(m_sToolId, sDocument);
         pCmd = pModify;
     }
     else
     {
-        auto* pModifyId = new CmdUndoOvikConfigModifyToolID(sObjectName);
+        auto* pModifyId = new CmdUndoOvikConfigModifyToolID(objectName());
         pModifyId->setValue(m_sToolId, sNewId, sDocument);
         pCmd = pModifyId;
     }
@@ -881,19 +933,43 @@ void ToolConfigurationWidget::onToolSelected(QString sID)
 
 void ToolConfigurationWidget::onToolRead(QString sID, QString sBlob)
 {
-    auto* pCmd = new CmdUndoOvikConfigModifyTool(objectName());
-    pCmd->setValue(sID, sBlob);
-    pCmd->setText("Tool " + sID + " : Configuration changed");
-    if (appendUndo(pCmd))
+    storeRead(sID, sBlob, false);
+}
+
+bool ToolConfigurationWidget::storeRead(const QString& sID, const QString& sBlob, bool bFirstRead)
+{
+    // A save after the read is another entry than one made before it.
+    m_pLastEntry = nullptr;
+    bool bStored = true;
+    if (isStoredDocument(sID, sBlob))
     {
-        emit sg_displayInfoLog("ToolConfigurationWidget::onToolRead : OK");
+        emit sg_displayInfoLog("ToolConfigurationWidget::onToolRead : unchanged");
     }
     else
     {
-        emit sg_displayInfoLog("ToolConfigurationWidget::onToolRead : NOK");
+        if (bFirstRead)
+        {
+            ToolDatabase* pDatabase = ToolDatabase::Instance();
+            bStored = pDatabase != nullptr && pDatabase->updateTool(sID, sBlob);
+            if (OVikConfigApp* pApp = OVikConfigApp::instance())
+            {
+                pApp->onDatabaseModification(bStored ? CmdUndoOvikConfig::DB_MODIF_SAVED
+                                                     : CmdUndoOvikConfig::DB_MODIF_FAILED);
+            }
+        }
+        else
+        {
+            auto* pCmd = new CmdUndoOvikConfigModifyTool(objectName());
+            pCmd->setValue(sID, sBlob);
+            pCmd->setText("Tool " + sID + " : Configuration changed");
+            bStored = appendUndo(pCmd);
+        }
+        emit sg_displayInfoLog(bStored ? "ToolConfigurationWidget::onToolRead : OK"
+                                       : "ToolConfigurationWidget::onToolRead : NOK");
     }
-    onLoadConfigurationFromToolUID(sID);
+    reloadShownTool(sID);
     emit sg_ToolRead(sID, sBlob);
+    return bStored;
 }
 
 void ToolConfigurationWidget::onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
@@ -911,7 +987,7 @@ void ToolConfigurationWidget::onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> c
         const QString sToolID = static_cast<CmdUndoOvikConfigModifyTool*>(cmdPtr.data())->getToolID();
         if (sToolID == m_sToolId)
         {
-            onLoadConfigurationFromToolUID(sToolID);
+            reloadShownTool(sToolID);
         }
         else
         {
@@ -923,13 +999,56 @@ void ToolConfigurationWidget::onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> c
     {
         const QString sPrevious =
             static_cast<CmdUndoOvikConfigModifyToolID*>(cmdPtr.data())->getPreviousToolID();
-        onLoadConfigurationFromToolUID(sPrevious);
+        reloadShownTool(sPrevious);
         emit sg_updateToolIdentifier(sPrevious);
         break;
     }
     default:
         reportAssert("MODIFY_TOOL or MODIFY_TOOL_ID", __FILE__, __LINE__);
         break;
+    }
+}
+
+void ToolConfigurationWidget::onUndoIndexChanged(int iIndex)
+{
+    const int iFrom = m_iStackIndex;
+    m_iStackIndex = iIndex;
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    OvikUndoStack* pStack = pApp ? pApp->getUndoStack() : nullptr;
+    if (m_bPushing || pStack == nullptr || m_sToolId.isEmpty() || iIndex == iFrom)
+    {
+        return;
+    }
+    // The entries passed, in the order they ran: undone from the top down, redone upwards.
+    const bool bUndone = iIndex < iFrom;
+    const int iStep = bUndone ? -1 : 1;
+    QString sShown = m_sToolId;
+    bool bChanged = false;
+    for (int i = bUndone ? iFrom - 1 : iFrom; i != (bUndone ? iIndex - 1 : iIndex); i += iStep)
+    {
+        const QUndoCommand* pEntry = pStack->command(i);
+        if (const auto* pModify = dynamic_cast<const CmdUndoOvikConfigModifyTool*>(pEntry))
+        {
+            bChanged = bChanged || pModify->getToolID() == sShown;
+        }
+        else if (const auto* pRename = dynamic_cast<const CmdUndoOvikConfigModifyToolID*>(pEntry))
+        {
+            if ((bUndone ? pRename->getNewToolID() : pRename->getPreviousToolID()) == sShown)
+            {
+                sShown = bUndone ? pRename->getPreviousToolID() : pRename->getNewToolID();
+                bChanged = true;
+            }
+        }
+    }
+    if (!bChanged)
+    {
+        return;
+    }
+    const bool bRenamed = sShown != m_sToolId;
+    reloadShownTool(sShown);
+    if (bRenamed)
+    {
+        emit sg_updateToolIdentifier(sShown);
     }
 }
 

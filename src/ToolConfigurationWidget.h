@@ -64,6 +64,11 @@ public:
     // The Wi-Fi page, made the first time its tab shows or it is asked for: a start that
     // shows no Wi-Fi tool does without it.
     WirelessWidget* getWifiWidget();
+    // Stores a document read from the docked tool as the tool's, shows it on the frame and
+    // every page and emits sg_ToolRead. The first Read of a new entry fills it without an
+    // undo entry: the document before it is no tool's to go back to. A document equal to
+    // the stored one stores nothing. False when the store failed.
+    bool storeRead(const QString& sID, const QString& sBlob, bool bFirstRead);
 
 signals:
     void sg_displayInfoLog(QString sText);
@@ -112,6 +117,9 @@ protected slots:
     void toolConnected(bool bConnected);
     void onToolTypeChanged(QString sToolType);
     void onToolVersionRead(QString sToolFirmwareVersion);
+    // Every undo and redo, from the undo action or the command list: the shown tool is
+    // reloaded on the frame and every page when an entry passed changed it.
+    void onUndoIndexChanged(int iIndex);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -137,6 +145,8 @@ private:
     void hideTab(int iTabId);
     void fitTabsToCurrentPage();
     void displayConfiguration();
+    // Loads the tool on the frame and on every page made.
+    void reloadShownTool(const QString& sToolID);
     bool verifyToolIDInexistance(const QString& sToolID);
     void retranslateTexts();
     // The document of m_tool as text.
@@ -144,6 +154,8 @@ private:
     // True when m_tool, but for its modification date, is the stored document of the
     // shown tool: a save then changes nothing.
     bool matchesStoredDocument();
+    // True when the document says what the stored one of the tool says, date included.
+    static bool isStoredDocument(const QString& sToolID, const QString& sDocument);
     // Pushes the command, or folds it into the entry that an earlier save of the same
     // user input made. The result of the database write.
     bool pushOrFold(CmdUndoOvikConfig* pCmd);
@@ -161,6 +173,10 @@ private:
     bool m_bInitInProgress = false;
     bool m_bWifiCardPresent = false;
     bool m_bUndoConnected = false;
+    // Set while the frame hands a command to the stack: its own push reloads nothing.
+    bool m_bPushing = false;
+    // The stack's index as last seen, to tell which entries an index change passed.
+    int m_iStackIndex = 0;
     // The shown tool holds an edit whose save failed: it goes with the next save.
     bool m_bSavePending = false;
     // The frame's own fields as shown or last saved: a field left alone keeps the stored

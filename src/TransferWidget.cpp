@@ -114,7 +114,9 @@ bool TransferWidget::hasPort() const
 
 void TransferWidget::updateTransferButtons(bool bEnable)
 {
-    ui->pBtnWrite->setEnabled(m_bToolValid && !m_sToolIdentifier.isEmpty() && hasPort() && bEnable);
+    // From the identification to the end of its Read the entry may hold no Read yet.
+    ui->pBtnWrite->setEnabled(m_bToolValid && !m_sToolIdentifier.isEmpty() && hasPort() && bEnable &&
+                              !m_bIdentificationStarted);
     ui->pBtnRead->setEnabled(bEnable && hasPort());
 }
 
@@ -155,7 +157,7 @@ void TransferWidget::onGetCOMPort(QStringList qlCOMPort)
     ui->cboCOMPort->insertItems(0, qlCOMPort);
 
     // The tool-valid flag and the last enable state are not consulted here.
-    ui->pBtnWrite->setEnabled(!m_sToolIdentifier.isEmpty() && hasPort());
+    ui->pBtnWrite->setEnabled(!m_sToolIdentifier.isEmpty() && hasPort() && !m_bIdentificationStarted);
     ui->pBtnRead->setEnabled(hasPort());
     reportConnectionStatus();
 

@@ -1,6 +1,7 @@
 #include "CmdUndoOvikConfig.h"
 #include "DatabaseFixture.h"
 #include "OvikUndoStack.h"
+#include "UndoTestCommands.h"
 
 #include "../widgets/QtPrinters.h"
 
@@ -136,7 +137,7 @@ TEST_F(CmdUndoOvikConfigToolTest, EleventhEditDropsTheOldestCommand)
     EXPECT_FALSE(stack.isClean());
 }
 
-TEST_F(CmdUndoOvikConfigToolTest, ReadFromTheDockIsUndoneStepByStep)
+TEST_F(CmdUndoOvikConfigToolTest, AModifyTakesTheDocumentStoredWhenItIsMadeAsItsPrevious)
 {
     ASSERT_TRUE(db()->addToolID("A", "before"));
     for (const char* page : {"wdgToolConfig", "wdgOvikTool", "wdgOvikPset"})
@@ -150,6 +151,46 @@ TEST_F(CmdUndoOvikConfigToolTest, ReadFromTheDockIsUndoneStepByStep)
     EXPECT_EQ(db()->getToolBlob("A"), "read");
     stack.undo();
     EXPECT_EQ(db()->getToolBlob("A"), "before");
+}
+
+// A later save of the same edit folds into its entry: the entry writes the new document
+// and takes along the widget commands pending since, which live and die with it; its undo
+// gives back the document from before the edit.
+TEST_F(CmdUndoOvikConfigToolTest, AFoldTakesThePendingWidgetCommandsIntoTheEntry)
+{
+    ASSERT_TRUE(db()->addToolID("A", "before"));
+    QStringList deaths;
+    stack.appendUndo(new PendingTestCmd("ComboBox[type] 0 > 1", &deaths));
+    ASSERT_TRUE(modify("A", "type changed"));
+    const QUndoCommand* pEntry = stack.command(0);
+    stack.appendUndo(new PendingTestCmd("Line edit[speed] 900 > 700", &deaths));
+    stack.appendUndo(new PendingTestCmd("SpinBox[angle] 50 > 45", &deaths));
+
+    auto* later = new CmdUndoOvikConfigModifyTool("wdgOvikPset");
+    later->setValue("A", "limits applied");
+    bool bResult = false;
+    ASSERT_TRUE(stack.foldIntoLastEntry(pEntry, later, bResult));
+    EXPECT_TRUE(bResult);
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_TRUE(stack.pendingCommands().isEmpty());
+    EXPECT_EQ(db()->getToolBlob("A"), "limits applied");
+    EXPECT_EQ(stack.text(0), "Tool A : Configuration changed / ComboBox[type] 0 > 1 / Line edit[speed] 900 > "
+                             "700 / SpinBox[angle] 50 > 45");
+    QStringList linked;
+    for (const CmdUndoBase* pLinked : dynamic_cast<const CmdUndoBase*>(pEntry)->linkedCommands())
+    {
+        linked << pLinked->text();
+    }
+    EXPECT_EQ(linked,
+              (QStringList{"ComboBox[type] 0 > 1", "Line edit[speed] 900 > 700", "SpinBox[angle] 50 > 45"}));
+    EXPECT_TRUE(deaths.isEmpty());
+
+    stack.undo();
+    EXPECT_EQ(db()->getToolBlob("A"), "before");
+    stack.redo();
+    EXPECT_EQ(db()->getToolBlob("A"), "limits applied");
+    stack.clear();
+    EXPECT_EQ(deaths.size(), 3);
 }
 
 TEST_F(CmdUndoOvikConfigToolTest, FailedWriteIsPushedAndItsUndoStillRuns)

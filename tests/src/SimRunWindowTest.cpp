@@ -7,6 +7,8 @@
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
+#include "ShownValues.h"
+#include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
 #include "ToolDeceleration.h"
 #include "TransferWidget.h"
@@ -14,15 +16,16 @@
 #include "GenericDataBase.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -30,7 +33,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
+#include <functional>
 #include <set>
 
 #include <sqlite3.h>
@@ -376,7 +381,7 @@ TEST_F(SimRunWindow, ANewUserReadsTheDockedToolWritesAnEditAndReadsItBack)
     const int iUndoBefore = OVikConfigApp::instance()->getUndoStack()->count();
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
     ASSERT_TRUE(radio->isChecked());
-    EXPECT_GT(OVikConfigApp::instance()->getUndoStack()->count(), iUndoBefore);
+    EXPECT_EQ(OVikConfigApp::instance()->getUndoStack()->count(), iUndoBefore + 1);
     OvikTool edited;
     ASSERT_TRUE(edited.unserialize(db()->getToolBlob(sTool)));
     EXPECT_EQ(edited.Buzzer_enable, bBuzzer);
@@ -888,4 +893,232 @@ TEST_F(SimRunWindowOfAWifiTool, ACommentEditChangesTheCommentAloneInTheDatabaseA
     ASSERT_TRUE(after.unserialize(db()->getToolBlob(sTool)));
     EXPECT_EQ(after.Tool_maintenance_next_date, QDate(2025, 1, 1));
     EXPECT_FALSE(after.Tool_maintenance_next_date_checked);
+}
+
+namespace
+{
+// The window's undo after Reads of the docked tool: every step shows on the frame and on
+// every page what is stored, and a Write sends it.
+class SimRunWindowUndo : public SimRunWindow
+{
+protected:
+    ToolConfigurationWidget* frame() const
+    {
+        return window->findChild<ToolConfigurationWidget*>("wdgToolConfig");
+    }
+    static OvikUndoStack* stack() { return OVikConfigApp::instance()->getUndoStack(); }
+    // Clicks the undo button of the tool bar when it is offered; whether it was.
+    bool clickUndo()
+    {
+        auto* pAction = window->findChild<QAction*>("UndoButton");
+        EXPECT_NE(pAction, nullptr);
+        QWidget* pButton = nullptr;
+        for (QWidget* pWidget : pAction->associatedWidgets())
+            if (qobject_cast<QToolButton*>(pWidget) != nullptr)
+                pButton = pWidget;
+        EXPECT_NE(pButton, nullptr);
+        if (!pAction->isEnabled())
+            return false;
+        QTest::mouseClick(pButton, Qt::LeftButton);
+        return true;
+    }
+    // Clicks a button of a page in view, as the user does.
+    void click(const char* pcName)
+    {
+        auto* pButton = frame()->findChild<QAbstractButton*>(pcName);
+        ASSERT_NE(pButton, nullptr) << pcName;
+        auto* tabs = frame()->findChild<QTabWidget*>("tabWidget");
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(pButton))
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+        ASSERT_TRUE(pButton->isVisible() && pButton->isEnabled()) << pcName;
+        QTest::mouseClick(pButton, Qt::LeftButton, {}, QPoint(pButton->height() / 2, pButton->height() / 2));
+    }
+    QString theTool() const
+    {
+        const QStringList tools = db()->getToolListID();
+        EXPECT_EQ(tools.size(), 1);
+        return tools.value(0);
+    }
+    // The stored document as the program writes it out.
+    QString stored() const
+    {
+        OvikTool tool;
+        EXPECT_TRUE(tool.unserialize(db()->getToolBlob(theTool())));
+        return toolDocumentText(tool);
+    }
+    static QString normalised(const QString& sDocument)
+    {
+        OvikTool tool;
+        EXPECT_TRUE(tool.unserialize(sDocument));
+        return toolDocumentText(tool);
+    }
+    // The frame and every page show the stored document, as a fresh load of it shows it,
+    // and the tool they edit is that document.
+    void expectShowsStored(const char* pcStep)
+    {
+        SCOPED_TRACE(pcStep);
+        EXPECT_EQ(differingLines(toolDocumentText(*frame()->getTool()), stored()).join('\n').toStdString(),
+                  "");
+        const QStringList shown = shownValues(frame(), "m_wdgWifi");
+        const int iEntries = stack()->count();
+        frame()->onToolSelected(theTool());
+        EXPECT_EQ(differingValues(shown, shownValues(frame(), "m_wdgWifi")).join('\n').toStdString(), "");
+        EXPECT_EQ(stack()->count(), iEntries);
+    }
+    // The buzzer flag in the tool's memory: bit 5 of byte 0x33.
+    bool buzzerInMemory() const
+    {
+        const QByteArray memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
+        return memory.size() > 0x33 && (static_cast<quint8>(memory.at(0x33)) >> 5 & 1) != 0;
+    }
+    bool buzzerShown() const { return frame()->findChild<QAbstractButton*>("rbtnBuzzerOn")->isChecked(); }
+};
+
+// Watches a button: each time it turns enabled, what `check` says then.
+class EnabledWatch : public QObject
+{
+public:
+    EnabledWatch(QWidget* pButton, std::function<QString()> check)
+        : m_pButton(pButton), m_check(std::move(check))
+    {
+        pButton->installEventFilter(this);
+    }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pWatched == m_pButton && pEvent->type() == QEvent::EnabledChange && m_pButton->isEnabled())
+            seen << m_check();
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    QWidget* m_pButton;
+    std::function<QString()> m_check;
+};
+} // namespace
+
+// A first Read fills the new entry below the undo stack: no undo brings back the entry's
+// template, Write is never offered before the Read stored, and a Write then leaves the
+// tool as it was but for the unused turn count.
+TEST_F(SimRunWindowUndo, AFirstReadIsBelowTheStackAndAWriteAfterUndoLeavesTheToolAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    const QByteArray before = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    ASSERT_EQ(before.size(), PlantedMemory::SIZE);
+    const QStringList restBefore = memoryOutsideConfiguration();
+    // Write offered while the entry holds no Read: its serial number is still empty.
+    EnabledWatch watch(button("pBtnWrite"),
+                       [this]
+                       {
+                           const QStringList tools = db()->getToolListID();
+                           OvikTool tool;
+                           if (tools.size() == 1 && tool.unserialize(db()->getToolBlob(tools.first())))
+                               return tool.Tool_serial_number;
+                           return QString("no entry");
+                       });
+    const int iEntries = stack()->count();
+    const QStringList read = press("pBtnRead");
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(watch.seen.join(',').toStdString(), kDockedSerial.toStdString());
+    const QString sRead = stored();
+    EXPECT_EQ(sRead.toStdString(), normalised(read.first()).toStdString());
+    EXPECT_EQ(stack()->count(), iEntries);
+
+    QSignalSpy saved(OVikConfigApp::instance(), &OVikConfigApp::sg_DisplayInfoSaved);
+    int iUndone = 0;
+    while (iUndone < 20 && clickUndo())
+        ++iUndone;
+    EXPECT_EQ(iUndone, iEntries);
+    EXPECT_EQ(saved.count(), 0);
+    EXPECT_EQ(stored().toStdString(), sRead.toStdString());
+    expectShowsStored("undone to the bottom");
+
+    ASSERT_EQ(press("pBtnWrite").size(), 1);
+    // What a Write of the Read changes: the times from the settings and the turn count.
+    QByteArray expected = before;
+    PlantedMemory::putBE16(expected, 0x4A,
+                           static_cast<quint16>(Settings::Instance()->getAccelerationRampUp()));
+    PlantedMemory::putBE16(expected, 0x50,
+                           static_cast<quint16>(Settings::Instance()->getRehitPreventionValue()));
+    expected[0x74] = 0; // a one-speed tool keeps no first-turn count
+    PlantedMemory::putChecksum(expected, 0x000, 126, 0x07E);
+    const QByteArray after = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    QStringList differing;
+    for (int i = 0; i < qMin(after.size(), expected.size()); ++i)
+        if (after.at(i) != expected.at(i))
+            differing << QString("0x%1").arg(i, 3, 16, QChar('0'));
+    EXPECT_EQ(differing.join(' ').toStdString(), "");
+    EXPECT_EQ(memoryOutsideConfiguration(), restBefore);
+}
+
+// An edit, then a Read of the tool that holds the other value: each undo and redo moves
+// one entry, stores a change, and the window shows what is stored; a Write after an undo
+// sends what the pages show.
+TEST_F(SimRunWindowUndo, EachUndoAndRedoAfterAnEditAndAReadShowsWhatIsStoredAndAWriteSendsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    const QString sFirstRead = stored();
+    const bool bInTool = buzzerInMemory();
+    ASSERT_NO_FATAL_FAILURE(click(bInTool ? "rbtnBuzzerOff" : "rbtnBuzzerOn"));
+    const QString sEdited = stored();
+    ASSERT_NE(sEdited, sFirstRead);
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    const QString sSecondRead = stored();
+    ASSERT_EQ(buzzerShown(), bInTool);
+    const int iEntries = stack()->count();
+
+    QSignalSpy saved(OVikConfigApp::instance(), &OVikConfigApp::sg_DisplayInfoSaved);
+    const struct
+    {
+        const char* pcStep;
+        bool bUndo;
+        const QString& sStored;
+    } steps[] = {
+        {"read undone", true, sEdited},       {"edit undone", true, sFirstRead},
+        {"edit redone", false, sEdited},      {"read redone", false, sSecondRead},
+        {"read undone again", true, sEdited},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.pcStep);
+        const int iSaved = saved.count();
+        if (step.bUndo)
+            ASSERT_TRUE(clickUndo());
+        else
+            stack()->setIndex(stack()->index() + 1); // as the command list window does
+        EXPECT_EQ(stored().toStdString(), step.sStored.toStdString());
+        EXPECT_EQ(saved.count(), iSaved + 1);
+        expectShowsStored(step.pcStep);
+        EXPECT_EQ(stack()->count(), iEntries);
+    }
+    ASSERT_EQ(buzzerShown(), !bInTool);
+    ASSERT_EQ(press("pBtnWrite").size(), 1);
+    EXPECT_EQ(buzzerInMemory(), buzzerShown());
+}
+
+// Two edits one after the other: one undo takes back the second alone.
+TEST_F(SimRunWindowUndo, TwoEditsInARowAreTwoStepsOfUndo)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    const QString sRead = stored();
+    const int iEntries = stack()->count();
+    ASSERT_NO_FATAL_FAILURE(click(buzzerShown() ? "rbtnBuzzerOff" : "rbtnBuzzerOn"));
+    const QString sFirst = stored();
+    auto* pTrigger = frame()->findChild<QAbstractButton*>("rbtnUseTriggerOn");
+    ASSERT_NE(pTrigger, nullptr);
+    ASSERT_NO_FATAL_FAILURE(click(pTrigger->isChecked() ? "rbtnUseTriggerOff" : "rbtnUseTriggerOn"));
+    ASSERT_NE(stored(), sFirst);
+    EXPECT_EQ(stack()->count(), iEntries + 2);
+
+    ASSERT_TRUE(clickUndo());
+    EXPECT_EQ(stored().toStdString(), sFirst.toStdString());
+    expectShowsStored("second edit undone");
+    ASSERT_TRUE(clickUndo());
+    EXPECT_EQ(stored().toStdString(), sRead.toStdString());
+    expectShowsStored("first edit undone");
 }

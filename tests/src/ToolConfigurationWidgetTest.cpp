@@ -11,6 +11,7 @@
 #include "OVikConfigApp.h"
 #include "OvikUndoStack.h"
 #include "SharedAppState.h"
+#include "ShownValues.h"
 #include "ToolTypeLoader.h"
 #include "myComboBox.h"
 #include "myLineEdit.h"
@@ -345,14 +346,11 @@ TEST_F(ToolConfigurationWidgetTest, ChangingToolTypeStoresItAndAsksPagesForNewLi
     typeCombo()->setCurrentIndex(typeCombo()->findText(kWifiType));
     EXPECT_EQ(stored("A").Tool_type, kWifiType);
     EXPECT_EQ(typeChanged.count(), 1);
-    // The frame's entry comes first; a page that clamps to the new limits adds its own.
-    ASSERT_GE(undoTexts().size(), 1);
-    EXPECT_EQ(undoTexts().first(), "Tool A : Configuration changed");
+    // The pages' saves at their new limits fold into the type change's one entry.
+    EXPECT_EQ(undoTexts(), QStringList{"Tool A : Configuration changed"});
 
-    while (app()->getUndoStack()->canUndo())
-    {
-        app()->onUndo();
-    }
+    app()->onUndo();
+    EXPECT_FALSE(app()->getUndoStack()->canUndo());
     EXPECT_EQ(stored("A").Tool_type, kPlainType);
     EXPECT_EQ(typeCombo()->currentText(), kPlainType);
 }
@@ -431,16 +429,13 @@ TEST_F(ToolConfigurationWidgetTest, ReadFromDockPushesCommandAndReloadsTool)
 
     EXPECT_EQ(stored("A").Tool_comment, "from the dock");
     EXPECT_EQ(commentField()->text(), "from the dock");
-    ASSERT_GE(undoTexts().size(), 1);
-    EXPECT_EQ(undoTexts().first(), "Tool A : Configuration changed");
+    EXPECT_EQ(undoTexts(), QStringList{"Tool A : Configuration changed"});
     ASSERT_EQ(read.count(), 1);
     EXPECT_EQ(read.at(0).at(1).toString(), sDoc);
 
-    // Undoing every entry of the read brings the stored tool back.
-    while (app()->getUndoStack()->canUndo())
-    {
-        app()->onUndo();
-    }
+    // The read's one entry brings the stored tool back.
+    app()->onUndo();
+    EXPECT_FALSE(app()->getUndoStack()->canUndo());
     EXPECT_EQ(stored("A").Tool_comment, "first");
     EXPECT_EQ(commentField()->text(), "first");
 }
@@ -538,18 +533,24 @@ TEST_F(ToolConfigurationWidgetTest, MaintenancePartialWriteIsRelayedToTransfer)
     EXPECT_EQ(partial.at(0).at(1).toInt(), 42);
 }
 
-TEST_F(ToolConfigurationWidgetTest, ReadFromDockIsOneEntryForFrameAndEachPage)
+// One entry for the frame and its four pages; a read that brings what is stored makes none
+// and says nothing was saved.
+TEST_F(ToolConfigurationWidgetTest, ReadFromDockIsOneEntryAndASameReadNone)
 {
     frame->onToolSelected("A");
-    frame->onToolRead("A", documentOf("A", kPlainType, "from the dock"));
-    int iPages = 0;
-    for (const char* name : {"wdgOvikTool", "wdgOvikPset", "wdgOvikToolAccessory", "wdgOvikToolMaintenance"})
-    {
-        iPages += frame->findChild<QWidget*>(name) != nullptr ? 1 : 0;
-    }
-    EXPECT_EQ(iPages, 4);
-    EXPECT_EQ(app()->getUndoStack()->count(), 1 + iPages);
+    const QString sRead = documentOf("A", kPlainType, "from the dock");
+    frame->onToolRead("A", sRead);
+    EXPECT_EQ(app()->getUndoStack()->count(), 1);
     EXPECT_EQ(frame->getTool()->Tool_comment, "from the dock");
+
+    QSignalSpy saved(app(), &OVikConfigApp::sg_DisplayInfoSaved);
+    QSignalSpy log(frame.get(), &ToolConfigurationWidget::sg_displayInfoLog);
+    frame->onToolRead("A", sRead);
+    EXPECT_EQ(app()->getUndoStack()->count(), 1);
+    EXPECT_EQ(saved.count(), 0);
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log.first().at(0).toString(), "ToolConfigurationWidget::onToolRead : unchanged");
+    EXPECT_EQ(documentsOf(file()).value("A"), sRead);
 }
 
 TEST_F(ToolConfigurationWidgetTest, PsetPageSitsInSecondTabAndLoadsWithSelection)
@@ -620,11 +621,11 @@ TEST_F(ToolConfigurationWidgetTest, PagesOutOfViewAreMadeBeforeTheirFirstUse)
             EXPECT_EQ(found.first()->isEnabled(), firstUse.bLoaded) << page[0];
         }
     }
-    // The read was one entry for the frame and one for each of its four pages.
+    // The read was one entry for the frame and its four pages.
     EXPECT_EQ(app()->getUndoStack()->count(), 0);
     frame->onToolSelected("A");
     frame->onToolRead("A", documentOf("A", kPlainType, "from the dock"));
-    EXPECT_EQ(app()->getUndoStack()->count(), 5);
+    EXPECT_EQ(app()->getUndoStack()->count(), 1);
     EXPECT_EQ(frame->getTool()->Tool_comment, "from the dock");
 }
 
@@ -655,6 +656,20 @@ protected:
         ASSERT_TRUE(frame->isEnabled());
     }
     QString storedText() const { return documentsOf(file()).value("A"); }
+    // The frame and every page show the stored document of "A", as a fresh load of it
+    // shows it, and the tool they edit is that document.
+    void expectShowsStored(const char* pcStep)
+    {
+        SCOPED_TRACE(pcStep);
+        OvikTool stored;
+        ASSERT_TRUE(stored.unserialize(storedText()));
+        EXPECT_EQ(toolDocumentText(*frame->getTool()).toStdString(), toolDocumentText(stored).toStdString());
+        const QStringList shown = shownValues(frame.get(), "m_wdgWifi");
+        const int iEntries = stack()->count();
+        frame->onToolSelected("A");
+        EXPECT_EQ(differingValues(shown, shownValues(frame.get(), "m_wdgWifi")).join('\n').toStdString(), "");
+        EXPECT_EQ(stack()->count(), iEntries);
+    }
     template <class T> T* field(const char* pName) const
     {
         T* pWidget = frame->findChild<T*>(pName);
@@ -702,6 +717,41 @@ protected:
         QTest::keyClick(pEdit, Qt::Key_Delete);
         QTest::keyClicks(pEdit, sText);
         QTest::keyClick(pEdit, Qt::Key_Tab);
+    }
+
+    struct EditCase
+    {
+        const char* pcName;
+        std::function<void()> edit;
+    };
+    // On a fresh tool: the edit is one entry, its undo gives back the stored document and
+    // its redo the edited one, and each time the window shows what is stored.
+    void editUndoAndRedo(const EditCase& c)
+    {
+        SCOPED_TRACE(c.pcName);
+        db()->deleteTool("A");
+        stack()->clear();
+        OvikTool tool;
+        tool.Tool_maintenance_alert = true;
+        storeAndShow(tool);
+        const QString sBefore = storedText();
+
+        c.edit();
+        QCoreApplication::processEvents();
+        const QString sEdited = storedText();
+        EXPECT_NE(sEdited, sBefore);
+        ASSERT_EQ(stack()->count(), 1);
+
+        app()->onUndo();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(storedText().toStdString(), sBefore.toStdString());
+        EXPECT_EQ(stack()->count(), 1);
+        expectShowsStored("undone");
+
+        // Forward again, as the command list window does it.
+        stack()->redo();
+        EXPECT_EQ(storedText().toStdString(), sEdited.toStdString());
+        expectShowsStored("redone");
     }
 };
 
@@ -775,15 +825,10 @@ TEST_F(FrameEditUndoTest, TheWheelChangesNoFieldWithoutTheFocus)
 }
 
 // One edit of any field is one entry; its undo gives back the stored document byte for
-// byte and its redo the edited one.
-TEST_F(FrameEditUndoTest, OneEditIsOneEntryThatUndoAndRedoTakeBackAndForth)
+// byte and its redo the edited one, and after each the frame and every page show it.
+TEST_F(FrameEditUndoTest, OneEditOfTheFrameOrTheToolPageIsOneEntryThatUndoAndRedoShowOnEveryPage)
 {
-    struct Case
-    {
-        const char* pcName;
-        std::function<void()> edit;
-    };
-    const Case cases[] = {
+    const EditCase cases[] = {
         {"comment", [this] { enter("mylEdtToolComment", "other words"); }},
         {"tool type", [this] { chooseAnother("mycboToolType"); }},
         {"trigger", [this] { click("rbtnUseTriggerOff"); }},
@@ -796,6 +841,16 @@ TEST_F(FrameEditUndoTest, OneEditIsOneEntryThatUndoAndRedoTakeBackAndForth)
         {"unscrew angle off", [this] { click("rbtnActivateUnscrewAngleOff"); }},
         {"fifo full", [this] { click("rbtnFifoFullOn"); }},
         {"lock at disconnection", [this] { click("rbtnLockDiscOn"); }},
+    };
+    for (const EditCase& c : cases)
+    {
+        editUndoAndRedo(c);
+    }
+}
+
+TEST_F(FrameEditUndoTest, OneEditOfThePsetOrMaintenancePageIsOneEntryThatUndoAndRedoShowOnEveryPage)
+{
+    const EditCase cases[] = {
         {"standby slider", [this] { key("hSliderDisplay", Qt::Key_Right); }},
         {"standby entry", [this] { enter("mylEdDelayValue", "30"); }},
         {"rehit prevention", [this] { click("rbtnRehitPreventionOn"); }},
@@ -809,30 +864,30 @@ TEST_F(FrameEditUndoTest, OneEditIsOneEntryThatUndoAndRedoTakeBackAndForth)
         {"sub-counter threshold", [this] { enter("myLedtToolMaintenanceSubCounter", "3000"); }},
         {"comment about the tool", [this] { enter("myLedtToolComment", "checked"); }},
     };
-    for (const Case& c : cases)
+    for (const EditCase& c : cases)
     {
-        SCOPED_TRACE(c.pcName);
-        db()->deleteTool("A");
-        stack()->clear();
-        OvikTool tool;
-        tool.Tool_maintenance_alert = true;
-        storeAndShow(tool);
-        const QString sBefore = storedText();
-
-        c.edit();
-        QCoreApplication::processEvents();
-        const QString sEdited = storedText();
-        EXPECT_NE(sEdited, sBefore);
-        ASSERT_EQ(stack()->count(), 1);
-
-        app()->onUndo();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(storedText().toStdString(), sBefore.toStdString());
-        EXPECT_EQ(stack()->count(), 1);
-
-        stack()->redo();
-        EXPECT_EQ(storedText().toStdString(), sEdited.toStdString());
+        editUndoAndRedo(c);
     }
+}
+
+// Two edits one after the other are two entries: one undo takes back only the second.
+TEST_F(FrameEditUndoTest, TwoEditsInARowAreTwoEntriesAndOneUndoTakesBackOnlyTheSecond)
+{
+    OvikTool tool;
+    storeAndShow(tool);
+    const QString sBefore = storedText();
+    click("rbtnBuzzerOff");
+    const QString sFirst = storedText();
+    click("rbtnUseTriggerOff");
+    ASSERT_NE(storedText(), sFirst);
+    EXPECT_EQ(stack()->count(), 2);
+
+    app()->onUndo();
+    EXPECT_EQ(storedText().toStdString(), sFirst.toStdString());
+    expectShowsStored("second undone");
+    app()->onUndo();
+    EXPECT_EQ(storedText().toStdString(), sBefore.toStdString());
+    expectShowsStored("first undone");
 }
 
 // A save that changes nothing (a field left as it was) makes no entry.
