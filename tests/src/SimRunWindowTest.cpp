@@ -1019,8 +1019,14 @@ TEST_F(SimRunWindowUndo, AFirstReadIsBelowTheStackAndAWriteAfterUndoLeavesTheToo
                                return tool.Tool_serial_number;
                            return QString("no entry");
                        });
+    // The port list is polled in the gap between the identification and the Read.
+    const QMetaObject::Connection poll = QObject::connect(
+        page, &TransferWidget::sg_newToolDiscovered, page,
+        [this]
+        { QMetaObject::invokeMethod(page, "onGetCOMPort", Q_ARG(QStringList, QStringList{m_sPort})); });
     const int iEntries = stack()->count();
     const QStringList read = press("pBtnRead");
+    QObject::disconnect(poll);
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(watch.seen.join(',').toStdString(), kDockedSerial.toStdString());
     const QString sRead = stored();
