@@ -1060,18 +1060,47 @@ TEST_F(SimRunWindowUndo, AFirstReadIsBelowTheStackAndAWriteAfterUndoLeavesTheToo
     EXPECT_EQ(memoryOutsideConfiguration(), restBefore);
 }
 
+namespace
+{
+// The docked tool has its entry already, with the default values of its type.
+class SimRunWindowUndoOfAStoredTool : public SimRunWindowUndo
+{
+protected:
+    void fillDatabase() override
+    {
+        OvikTool tool;
+        tool.initDefault(kDockedType);
+        tool.Tool_identifier = "DOCKED";
+        tool.Tool_serial_number = kDockedSerial;
+        ASSERT_TRUE(db()->addToolID("DOCKED", toolDocumentText(tool)));
+    }
+};
+} // namespace
+
 // An edit, then a Read of the tool that holds the other value: each undo and redo moves
 // one entry, stores a change, and the window shows what is stored; a Write after an undo
 // sends what the pages show.
-TEST_F(SimRunWindowUndo, EachUndoAndRedoAfterAnEditAndAReadShowsWhatIsStoredAndAWriteSendsIt)
+TEST_F(SimRunWindowUndoOfAStoredTool, EachUndoAndRedoAfterAnEditAndAReadShowsWhatIsStoredAndAWriteSendsIt)
 {
     ASSERT_NO_FATAL_FAILURE(waitForPort());
-    ASSERT_EQ(press("pBtnRead").size(), 1);
-    const QString sFirstRead = stored();
+    auto* list = window->findChild<QListWidget*>("ToolsListWdg");
+    ASSERT_EQ(list->count(), 1);
+    if (list->currentItem() != list->item(0))
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(frame()->getToolId(), "DOCKED");
+    // The entry holds the tool's buzzer flag, as after a Read.
     const bool bInTool = buzzerInMemory();
+    {
+        OvikTool tool;
+        ASSERT_TRUE(tool.unserialize(db()->getToolBlob("DOCKED")));
+        tool.Buzzer_enable = bInTool;
+        ASSERT_TRUE(db()->updateTool("DOCKED", toolDocumentText(tool)));
+        frame()->onToolSelected("DOCKED");
+    }
+    const QString sBefore = stored();
     ASSERT_NO_FATAL_FAILURE(click(bInTool ? "rbtnBuzzerOff" : "rbtnBuzzerOn"));
     const QString sEdited = stored();
-    ASSERT_NE(sEdited, sFirstRead);
+    ASSERT_NE(sEdited, sBefore);
     ASSERT_EQ(press("pBtnRead").size(), 1);
     const QString sSecondRead = stored();
     ASSERT_EQ(buzzerShown(), bInTool);
@@ -1084,7 +1113,7 @@ TEST_F(SimRunWindowUndo, EachUndoAndRedoAfterAnEditAndAReadShowsWhatIsStoredAndA
         bool bUndo;
         const QString& sStored;
     } steps[] = {
-        {"read undone", true, sEdited},       {"edit undone", true, sFirstRead},
+        {"read undone", true, sEdited},       {"edit undone", true, sBefore},
         {"edit redone", false, sEdited},      {"read redone", false, sSecondRead},
         {"read undone again", true, sEdited},
     };
