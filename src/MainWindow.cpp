@@ -724,7 +724,9 @@ void MainWindow::enableIHM()
     OVikConfigApp* pApp = OVikConfigApp::instance();
     if (m_pActionUndo != nullptr && pApp != nullptr && pApp->getUndoStack() != nullptr)
     {
-        m_pActionUndo->setEnabled(!pApp->getUndoStack()->isClean());
+        // Not "not clean": once the undo limit dropped an entry, the bottom is not clean
+        // and has nothing to undo.
+        m_pActionUndo->setEnabled(pApp->getUndoStack()->canUndo());
     }
 }
 

@@ -231,6 +231,20 @@ TEST_F(MainWindowTest, UndoButtonFollowsTheStackAndTheInterfaceLock)
     EXPECT_FALSE(undoButton()->isEnabled());
     ASSERT_TRUE(QMetaObject::invokeMethod(window, "enableIHM"));
     EXPECT_FALSE(undoButton()->isEnabled());
+
+    // Eleven entries and ten undone: the bottom is not clean, yet nothing is left to undo.
+    for (int i = 0; i < 11; ++i)
+    {
+        OVikConfigApp::instance()->onAppendUndo(new NoChangeCommand, bPushed);
+    }
+    while (undoButton()->isEnabled())
+    {
+        undoButton()->trigger();
+    }
+    ASSERT_EQ(stack->index(), 0);
+    ASSERT_FALSE(stack->isClean());
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "enableIHM"));
+    EXPECT_FALSE(undoButton()->isEnabled());
 }
 
 TEST_F(MainWindowTest, SavedAndFailedMessagesOfTheApplicationReachTheWindowOnce)
