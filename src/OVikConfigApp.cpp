@@ -94,6 +94,18 @@ void OVikConfigApp::parseCommandLineArguments()
     qDebug().nospace().noquote() << prefix << " - devMode: " << boolText(m_bDevMode);
 }
 
+QString OVikConfigApp::damagedDatabaseAdvice(const QString& sDataBaseFileName)
+{
+    // The file names stand apart from the sentences: they show whatever the language.
+    const QString sBackup = ToolDatabase::backupFileNameFor(sDataBaseFileName);
+    const bool bBackup = QFileInfo(sBackup).isFile();
+    return (bBackup ? tr("DCT_MOT_DAMAGED_DATABASE_RESTORE_BACKUP")
+                    : tr("DCT_MOT_DAMAGED_DATABASE_NO_BACKUP")) +
+           "\n" + tr("DCT_MOT_DAMAGED_FILE") + " " + QDir::toNativeSeparators(sDataBaseFileName) + "\n" +
+           (bBackup ? tr("DCT_MOT_BACKUP_FILE") : tr("DCT_MOT_BACKUP_FILE_MISSING")) + " " +
+           QDir::toNativeSeparators(sBackup);
+}
+
 bool OVikConfigApp::initApplication()
 {
     bool bResult = true;
@@ -191,6 +203,11 @@ bool OVikConfigApp::initApplication()
             if (m_sStartFailure.isEmpty())
             {
                 m_sStartFailure = pDatabase != nullptr ? pDatabase->lastError() : QString("no tool database");
+                if (pDatabase != nullptr && pDatabase->lastLoadFoundDamage())
+                {
+                    m_sStartFailure += "\n\n" + damagedDatabaseAdvice(sPath);
+                    qCritical().noquote() << "OVikConfigApp::initApplication" << m_sStartFailure;
+                }
             }
             bResult = false;
         }

@@ -41,7 +41,11 @@ public:
     bool initApplication();
     // The program's look: complete_stylesheet.qss beside the executable, when it is there.
     void applyStyleSheet();
-    // Why the last initApplication failed, in the words of its log line; empty after a success.
+    // What to do with a damaged tool database: move it away, and whether its backup
+    // beside it can take its place; both files named.
+    static QString damagedDatabaseAdvice(const QString& sDataBaseFileName);
+    // Why the last initApplication failed, in the words of its log line (for a damaged
+    // database followed by what to do); empty after a success.
     const QString& startFailure() const { return m_sStartFailure; }
 
     bool isLogFileEnabled() const { return m_bLogFile; }

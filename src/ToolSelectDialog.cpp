@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -35,14 +36,23 @@ ToolSelectDialog::~ToolSelectDialog()
 void ToolSelectDialog::initSelection()
 {
     setWindowTitle(tr("DCT_MOT_SELECT_TOOL_IDENTIFICATION"));
-    ui->lblInfo->setText(tr("DCT_MOT_ENTER_TOOL_IDENTIFICATION"));
+    // The user picks one of the listed tools; nothing is typed.
+    ui->lblInfo->setText(tr("DCT_MOT_CHOOSE_STORED_TOOL_ON_DOCK"));
     ui->hideTransferDisplay();
     ui->pBtnUpdate->hide();
     ui->widgetContainer->hide();
     ui->mylEdToolIdentification->hide();
     ui->cBxToolType->setEnabled(false);
     adjustSize();
-    resize(width() + 50, height());
+    // Wide enough for the title bar to show the whole title beside its icon and buttons.
+    resize(qMax(width() + 50, titleBarWidth()), height());
+}
+
+int ToolSelectDialog::titleBarWidth() const
+{
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarExtra;
 }
 
 QString ToolSelectDialog::getSelectedIdentification() const

@@ -25,6 +25,10 @@ public:
     ToolSelectDialog& operator=(const ToolSelectDialog&) = delete;
 
     QString getSelectedIdentification() const;
+    // Room a title bar takes beside its text: the window icon, the buttons, margins.
+    static constexpr int kTitleBarExtra = 200;
+    // The width that shows the whole title in a title bar (whose font may be bold).
+    int titleBarWidth() const;
 
     // The rules by which the main window finds the stored tools a docked tool can be.
     // The name of a discovered tool type without folder, extension and version suffix.

@@ -904,6 +904,20 @@ QString FileUtils::getSaveFileName(QWidget* parent, const QString& caption, cons
     return name;
 }
 
+QString FileUtils::askSaveFileName(QWidget* parent, const QString& caption, const QString& proposedPath,
+                                   const QString& filter, const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, caption, proposedPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    {
+        return QString();
+    }
+    return dialog.selectedFiles().first();
+}
+
 bool FileUtils::filterExtensions(const QString& filter, QStringList* extensions)
 {
     if (extensions == nullptr)

@@ -100,6 +100,11 @@ public:
                                    const QString& filter, QString* selectedFilter,
                                    QFileDialog::Options options);
     static bool filterExtensions(const QString& filter, QStringList* extensions);
+    // The save dialog: a name typed without a suffix gets defaultSuffix (without its
+    // dot), and an existing file is replaced only once the user confirms. Empty when
+    // cancelled.
+    static QString askSaveFileName(QWidget* parent, const QString& caption, const QString& proposedPath,
+                                   const QString& filter, const QString& defaultSuffix);
     static bool listContains(const QStringList& list, const QString& text, Qt::CaseSensitivity cs);
 };
 

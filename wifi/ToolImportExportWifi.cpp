@@ -5,6 +5,7 @@
 #include "FileUtils.h"
 #include "ShortFuncInfo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -83,7 +84,9 @@ void ToolImportExportWifi::exportWifiParam(const QString& path, const Wifi_confi
             if (bWritten && file.error() == QFileDevice::NoError)
             {
                 sStatus = QStringLiteral("Ok");
-                QMessageBox::information(nullptr, tr("DCT_MOT_INFORMATION"), tr("DCT_MOT_SUCCESSFULLY_SAVED"),
+                QMessageBox::information(nullptr, tr("DCT_MOT_INFORMATION"),
+                                         tr("DCT_MOT_SUCCESSFULLY_SAVED") + "\n" +
+                                             QDir::toNativeSeparators(path),
                                          QMessageBox::Ok);
             }
             else

@@ -173,6 +173,7 @@ void Ui_WiFiWdg::setupUi(QWidget* form)
     gridLayoutOuter->addLayout(gridLayout, 0, 0);
     lblWarningMessage = make<QLabel>(form, "lblWarningMessage");
     lblWarningMessage->setProperty("lblType", "InfoWarningLabelText");
+    lblWarningMessage->setWordWrap(true);
     gridLayoutOuter->addWidget(lblWarningMessage, 1, 0);
 
     QWidget::setTabOrder(mylEdSsid, mycBxAuthentificationMode);

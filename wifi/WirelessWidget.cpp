@@ -1,6 +1,7 @@
 #include "WirelessWidget.h"
 
 #include "BoardWifi.h"
+#include "FileUtils.h"
 #include "LocalAccessLevel.h"
 #include "ShortFuncInfo.h"
 #include "Utils.h"
@@ -372,7 +373,9 @@ void WirelessWidget::writeWifiParam()
         {
             sText += ": " + faults.join(", ");
         }
-        ui->lbl_statusMessage->setText(sText);
+        // A refusal, in the error style: nothing of an earlier job's outcome stays.
+        showStatus(sText, "NOK");
+        ui->progressBar->setValue(0);
         return;
     }
     if (!jobsAvailable())
@@ -450,8 +453,9 @@ void WirelessWidget::exportWifiParam()
     {
         return;
     }
-    const QString sPath = QFileDialog::getSaveFileName(this, tr("DCT_MOT_EXPORT"), "/home/wifi_config",
-                                                       tr("Text Files (*.txt)"));
+    // Proposed in the user's own folder, which the user can write.
+    const QString sPath = FileUtils::askSaveFileName(
+        this, tr("DCT_MOT_EXPORT"), QDir::homePath() + "/wifi_config.txt", tr("Text Files (*.txt)"), "txt");
     qDebug() << "void WirelessWidget::exportWifiParam()";
     if (sPath.isEmpty())
     {

@@ -168,6 +168,8 @@ void Ui_WirelessWidget::setupUi(QWidget* page)
     font.setBold(true);
     lbl_statusMessage->setFont(font);
     lbl_statusMessage->setAlignment(Qt::AlignCenter);
+    // A job's long texts (a recovery line) wrap within the page.
+    lbl_statusMessage->setWordWrap(true);
     verticalLayout->addWidget(lbl_statusMessage);
     verticalLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
     progressBar = make<QProgressBar>(scrollAreaWidgetContents, "progressBar");

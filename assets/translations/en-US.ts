@@ -108,6 +108,14 @@
       <translation>trying to recover by switching the radio module off and on again, please wait</translation>
     </message>
     <message>
+      <source>DCT_MOT_BACKUP_FILE</source>
+      <translation>Its backup:</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_BACKUP_FILE_MISSING</source>
+      <translation>Its backup, not there:</translation>
+    </message>
+    <message>
       <source>DCT_MOT_BAD_LOOSENING_PSET_SELECTED</source>
       <translation>Another loosening PSet than the calibration's is selected on the tool: start the calibration again.</translation>
     </message>
@@ -276,6 +284,10 @@
       <translation>Chinese</translation>
     </message>
     <message>
+      <source>DCT_MOT_CHOOSE_STORED_TOOL_ON_DOCK</source>
+      <translation>Choose which of the stored tools is the docked tool</translation>
+    </message>
+    <message>
       <source>DCT_MOT_CLEAR</source>
       <translation>Clear</translation>
     </message>
@@ -370,6 +382,18 @@
     <message>
       <source>DCT_MOT_CZECH</source>
       <translation>Czech</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DAMAGED_DATABASE_NO_BACKUP</source>
+      <translation>The tool database is damaged, and it has no backup. Move the damaged file out of its folder and start the program again: it then opens the default tool database, or makes a new, empty one.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DAMAGED_DATABASE_RESTORE_BACKUP</source>
+      <translation>The tool database is damaged. Move the damaged file out of its folder, copy the backup, which holds the last good copy, to the damaged file's place and name, and start the program again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_DAMAGED_FILE</source>
+      <translation>Damaged file:</translation>
     </message>
     <message>
       <source>DCT_MOT_DATABASE</source>

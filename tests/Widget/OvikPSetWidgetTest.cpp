@@ -247,7 +247,11 @@ TEST_F(OvikPSetWidgetTest, ShowsTheStoredToolAndItsPercentages)
     load("T1");
 
     EXPECT_TRUE(page->isEnabled());
-    EXPECT_EQ(lines.first().first().toString(), "Tool T1 loaded");
+    // The frame, not each of its pages, tells the log dock of the load.
+    for (const QList<QVariant>& line : lines)
+    {
+        EXPECT_NE(line.first().toString(), "Tool T1 loaded");
+    }
     EXPECT_EQ(edit("myLedtToolMaxSpeed")->text(), "1200");
     EXPECT_EQ(edit("mylEdt_TighteningSpeed_1")->text(), "600");
     EXPECT_EQ(edit("mylEdt_TighteningSpeed_1_Pc")->text(), "50 %");

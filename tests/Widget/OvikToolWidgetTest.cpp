@@ -208,7 +208,11 @@ TEST_F(ToolPageTest, LoadShowsTheStoredToolAndSavesNothing)
     load("T1");
 
     EXPECT_TRUE(m_page->isEnabled());
-    EXPECT_EQ(log.takeLast().at(0).toString(), QString("Tool T1 loaded"));
+    // The frame, not each of its pages, tells the log dock of the load.
+    for (const QList<QVariant>& line : log)
+    {
+        EXPECT_NE(line.at(0).toString(), QString("Tool T1 loaded"));
+    }
     EXPECT_TRUE(child<myRadioButton>("rbtnUseTriggerOff")->isChecked());
     EXPECT_TRUE(child<myRadioButton>("rbtnBuzzerOn")->isChecked());
     EXPECT_EQ(child<myComboBox>("mycboReverseMode")->currentData().toInt(), 1);

@@ -27,7 +27,8 @@ void report(const QString& line)
                                    : file.open(QIODevice::WriteOnly | QIODevice::Append);
     if (bOpen)
     {
-        file.write(line.toUtf8() + '\n');
+        // One line per report: a line break inside a text shows as "\n".
+        file.write(QString(line).replace('\n', "\\n").toUtf8() + '\n');
         file.flush();
     }
 }

@@ -15,6 +15,7 @@
 #include "ToolDatabase.h"
 #include "ToolDocumentText.h"
 #include "ToolListWidget.h"
+#include "WiFiWdg.h"
 #include "WirelessWidget.h"
 
 #include <QAbstractButton>
@@ -445,6 +446,46 @@ TEST_F(FirstWindowLayout, TheWifiStatusLineStaysReadableWhileAJobLocksThePage)
         EXPECT_GE(paintedContrast(pStatus), 4.5) << pText;
     }
     frame()->enableIHM(true);
+}
+
+TEST_F(FirstWindowLayout, TheWifiPageFitsTheMaximizedWindowOfASmallScreenWithItsLongTexts)
+{
+    store("W1", "OVK-S 8-W - 95 100 134 81", "3.1.0");
+    showPage("W1", "tabOvikToolWifi");
+    // Maximized on a 1366 x 768 screen: the whole width, less the height of a title bar
+    // and a task bar.
+    m_window->resize(1366, 705);
+    settle();
+    auto* pWireless = frame()->findChild<WirelessWidget*>();
+    ASSERT_NE(pWireless, nullptr);
+    // EAP/TLS brings its warning; a job that recovers the module says so at length.
+    pWireless->form()->setSecurityType(6);
+    const QString sRecovery =
+        QString("/!\\ ") + QCoreApplication::translate("QObject", "DCT_MOT_ERROR_WHEN_INITIALISING_TOOL") +
+        " : " + QCoreApplication::translate("QObject", "DCT_MOT_ATTEMPT_TO_FIX") + " /!\\";
+    pWireless->updateProgressBar(sRecovery, 6);
+    settle();
+    keepPicture(m_window.get(), "wifiPageMaximized");
+    auto* pWarning = pWireless->findChild<QLabel*>("lblWarningMessage");
+    auto* pStatus = pWireless->findChild<QLabel*>("lbl_statusMessage");
+    ASSERT_NE(pWarning, nullptr);
+    ASSERT_NE(pStatus, nullptr);
+    EXPECT_TRUE(pWarning->isVisible());
+    EXPECT_TRUE(
+        pWarning->text().contains(QCoreApplication::translate("QObject", "DCT_MOT_WARNING_EAP_CERTIFICATE")));
+    EXPECT_EQ(pStatus->text(), sRecovery);
+    EXPECT_LE(pWireless->width(), m_window->width());
+    EXPECT_LE(pWireless->minimumSizeHint().width(),
+              frame()->findChild<QScrollArea*>("scrollArea")->viewport()->width());
+    // The page's own actions and its status line, reachable without scrolling sideways.
+    for (const char* pName : {"pBtn_readWifiParam", "pBtn_writeWifiParam", "pBtn_export", "lbl_statusMessage",
+                              "lblWarningMessage"})
+    {
+        auto* pWidget = pWireless->findChild<QWidget*>(pName);
+        ASSERT_NE(pWidget, nullptr) << pName;
+        EXPECT_EQ(clipping(pWidget), QString()) << pName;
+    }
+    EXPECT_TRUE(allShown(pWireless));
 }
 
 TEST_F(FirstWindowLayout, ThePSetPageKeepsItsGeometryInTheFramesScrollArea)

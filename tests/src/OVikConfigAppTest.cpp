@@ -521,6 +521,67 @@ TEST_F(InitApplication, RememberedDatabaseThatDoesNotOpenIsNotReplaced)
     EXPECT_FALSE(QFile::exists(defaultPath()));
 }
 
+TEST_F(InitApplication, DamagedDatabaseSaysToMoveItAndNamesItsBackup)
+{
+    // The English texts, as the program takes them from its folder.
+    QDir().mkpath(appPath("translations"));
+    ASSERT_TRUE(QFile::copy(OVIK_BIN_DIR "/translations/en-US.qm", appPath("translations/en-US.qm")));
+    Settings::deleteInstance();
+    Settings::Instance();
+    const QByteArray good = readFile(appPath("empty/database.db"));
+    // The Tools table's page overwritten: the schema reads, the rest is malformed.
+    QByteArray malformed = good;
+    malformed.replace(2 * 4096, 4096, QByteArray(4096, '\xff'));
+    writeFile(appPath("newer.db"), good);
+    ASSERT_TRUE(runSqlite(appPath("newer.db"), {"ALTER TABLE Tools ADD COLUMN TLS_STATE INTEGER"}));
+    const QByteArray newer = readFile(appPath("newer.db"));
+    const QString sBackup = appPath("base/database_backup.db");
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        bool bBackup;
+        const char* advice; // empty: not damaged, no advice
+    } cases[] = {
+        {"not a database, backup there", QByteArray(8192, 'x'), true,
+         "DCT_MOT_DAMAGED_DATABASE_RESTORE_BACKUP"},
+        {"malformed, no backup", malformed, false, "DCT_MOT_DAMAGED_DATABASE_NO_BACKUP"},
+        {"another structure", newer, true, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        writeFile(defaultPath(), c.content);
+        QFile::remove(sBackup);
+        if (c.bBackup)
+        {
+            writeFile(sBackup, good);
+        }
+        EXPECT_FALSE(init());
+        const QString sFailure = app()->startFailure();
+        EXPECT_TRUE(sFailure.startsWith(ToolDatabase::Instance()->lastError())) << sFailure.toStdString();
+        if (*c.advice == '\0')
+        {
+            EXPECT_FALSE(sFailure.contains(sBackup)) << sFailure.toStdString();
+        }
+        else
+        {
+            const QString sAdvice = QCoreApplication::translate("OVikConfigApp", c.advice);
+            EXPECT_TRUE(sAdvice.contains("Move the damaged file out of its folder")) << sAdvice.toStdString();
+            EXPECT_EQ(sFailure, ToolDatabase::Instance()->lastError() + "\n\n" + sAdvice +
+                                    "\nDamaged file: " + defaultPath() +
+                                    (c.bBackup ? "\nIts backup: " : "\nIts backup, not there: ") + sBackup);
+        }
+        // The backup, the last good copy, stays as it was; so does the damaged file's size.
+        EXPECT_EQ(readFile(defaultPath()).size(), c.content.size());
+        EXPECT_EQ(QFile::exists(sBackup), c.bBackup);
+        if (c.bBackup)
+        {
+            EXPECT_EQ(readFile(sBackup), good);
+        }
+    }
+}
+
 TEST_F(InitApplication, MissingTemplateFailsWithTheTemplatePathLogged)
 {
     ASSERT_TRUE(QFile::remove(appPath("empty/database.db")));

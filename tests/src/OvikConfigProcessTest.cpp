@@ -466,11 +466,12 @@ TEST_F(OvikConfigProcess, UnusableDatabaseShowsWhyInTheWordsOfTheLogAndStaysAsIt
         const char* name;
         QByteArray content;
         const char* words;
+        bool damaged;
     };
     const Case cases[] = {
-        {"truncated", stored.left(stored.size() / 2), "database disk image is malformed"},
-        {"garbage", QByteArray(8192, 'x'), "file is not a database"},
-        {"newer", newer, "no table Tools with the columns TLS_ID, TLS_BLOB"},
+        {"truncated", stored.left(stored.size() / 2), "database disk image is malformed", true},
+        {"garbage", QByteArray(8192, 'x'), "file is not a database", true},
+        {"newer", newer, "no table Tools with the columns TLS_ID, TLS_BLOB", false},
     };
     for (const Case& c : cases)
     {
@@ -491,7 +492,13 @@ TEST_F(OvikConfigProcess, UnusableDatabaseShowsWhyInTheWordsOfTheLogAndStaysAsIt
         const QString why = lines.last().mid(prefix.size());
         EXPECT_TRUE(why.contains(database)) << why.toStdString();
         EXPECT_TRUE(why.contains(c.words)) << why.toStdString();
-        EXPECT_FALSE(logLineWith(readApp("OvikConfig.log"), "Critical", why).isEmpty())
+        // A damaged file: what to do follows, naming the backup the program keeps beside it.
+        const QString reason = why.section("\\n", 0, 0);
+        EXPECT_EQ(why.contains("\\nDCT_MOT_DAMAGED_FILE " + database + "\\nDCT_MOT_BACKUP_FILE_MISSING " +
+                               appPath("base/database_backup.db")),
+                  c.damaged)
+            << why.toStdString();
+        EXPECT_FALSE(logLineWith(readApp("OvikConfig.log"), "Critical", reason).isEmpty())
             << readApp("OvikConfig.log").toStdString();
         EXPECT_EQ(readApp("base/database.db"), c.content);
     }

@@ -154,12 +154,13 @@ TEST_F(ToolConfigurationWidgetTest, SelectingStoredToolShowsItAndEnablesFrame)
     EXPECT_EQ(frame->findChild<QLabel*>("lblDate")->text(), "09/03/24 - 14:05:06");
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected.at(0).at(0).toString(), "A");
-    bool bLoadedLine = false;
+    // Once for the frame and all its pages.
+    int iLoadedLines = 0;
     for (const auto& args : log)
     {
-        bLoadedLine = bLoadedLine || args.at(0).toString() == "Tool A loaded";
+        iLoadedLines += args.at(0).toString() == "Tool A loaded" ? 1 : 0;
     }
-    EXPECT_TRUE(bLoadedLine);
+    EXPECT_EQ(iLoadedLines, 1);
 
     // No tool: the frame resets to a blank tool and is disabled again.
     frame->onToolSelected("");

@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QDomDocument>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -32,6 +34,20 @@ TEST(ToolSelectDialog, OffersCandidatesInOrderWithTheFirstCurrent)
     }
     EXPECT_EQ(dialog.windowTitle(),
               QCoreApplication::translate("ToolSelectDialog", "DCT_MOT_SELECT_TOOL_IDENTIFICATION"));
+}
+
+TEST(ToolSelectDialog, ItsTitleFitsAndItsTextAsksForAChoice)
+{
+    ToolSelectDialog dialog("OVK-S 8", {"T2", "T1"});
+    dialog.show();
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    // The whole title beside a title bar's icon and buttons.
+    EXPECT_GE(dialog.width(), QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + 200)
+        << dialog.windowTitle().toStdString();
+    // A list to choose from, not a field to fill in.
+    EXPECT_EQ(dialog.findChild<QLabel*>("lblInfo")->text(),
+              QCoreApplication::translate("ToolSelectDialog", "DCT_MOT_CHOOSE_STORED_TOOL_ON_DOCK"));
 }
 
 class ToolSelectDialogRoad : public ToolListFixture

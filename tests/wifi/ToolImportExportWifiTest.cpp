@@ -2,8 +2,10 @@
 #include "ModalAnswerer.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -60,12 +62,24 @@ TEST_F(ToolImportExportWifiTest, ExportedFileImportsToTheSameRecord)
     in.sHostname = "tool";
     in.sRemotePeer = "\"tcp://10.0.0.5:5000\"";
     QSignalSpy progress(&m_tool, &AbstractImportExportWifi::sg_progress);
+    QString sSavedBox;
     {
-        ModalAnswerer answerer({typeText("k3y"), typeText("k3y"), accept()});
+        ModalAnswerer answerer({typeText("k3y"), typeText("k3y"),
+                                [&sSavedBox](QWidget* w)
+                                {
+                                    if (auto* box = qobject_cast<QMessageBox*>(w))
+                                    {
+                                        sSavedBox = box->text();
+                                    }
+                                    QMetaObject::invokeMethod(w, "accept");
+                                }});
         m_tool.exportWifiParam(path(), in);
         EXPECT_TRUE(answerer.done());
     }
     EXPECT_EQ(lastStatus(progress), "Ok");
+    // The box names the file it saved.
+    EXPECT_EQ(sSavedBox, QCoreApplication::translate("ToolImportExportWifi", "DCT_MOT_SUCCESSFULLY_SAVED") +
+                             "\n" + QDir::toNativeSeparators(path()));
     QFile file(path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -187,6 +188,10 @@ TEST_F(WirelessWidgetTest, ARefusedWriteMarksAndNamesTheFieldsAtFault)
     fresh.iIpAssignment = 1;
     fresh.iRegulatoryDomain = 0;
     read(fresh);
+    auto* label = child<QLabel>("lbl_statusMessage");
+    auto* bar = child<QProgressBar>("progressBar");
+    ASSERT_EQ(label->property("result").toString(), "OK");
+    ASSERT_GT(bar->value(), 0);
     auto* server = static_cast<myLineEdit*>(child<QLineEdit>("lEd_controllerIPAddress"));
     auto* port = static_cast<myLineEdit*>(child<QLineEdit>("lEd_tcpPort"));
     auto* domain = page->form()->findChild<QComboBox*>("cBxDomainControl");
@@ -213,6 +218,9 @@ TEST_F(WirelessWidgetTest, ARefusedWriteMarksAndNamesTheFieldsAtFault)
     // The texts are ids here: the test installs no translation.
     EXPECT_EQ(status(), "Error (empty, uncomplete or wrong) Wifi params: DCT_MOT_SERVER_IP_ADDRESS, "
                         "DCT_MOT_COMMUNICATION_PORT, DCT_MOT_REGULATORY_DOMAIN");
+    // Told as a refusal: nothing of the read's success stays shown.
+    EXPECT_EQ(label->property("result").toString(), "NOK");
+    EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(server->styleSheet(), critical.styleSheet());
     EXPECT_EQ(port->styleSheet(), critical.styleSheet());
     EXPECT_TRUE(domain->styleSheet().contains("background-color: red")) << domain->styleSheet().toStdString();
@@ -337,11 +345,25 @@ TEST_F(WirelessWidgetTest, ExportAndImportThroughTheDialogsRoundTripTheRecord)
     const QString file = dir.path() + "/wifi_config.txt";
     MessageCapture capture;
     {
-        ModalAnswerer answer({ModalAnswerer::chooseFile(file)});
+        // Proposed in the user's home folder; a name typed without its suffix gets it.
+        QString sProposedFolder;
+        QStringList proposedFiles;
+        const ModalAnswerer::Step look = [&](QWidget* d)
+        {
+            auto* dialog = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialog, nullptr);
+            sProposedFolder = dialog->directory().absolutePath();
+            proposedFiles = dialog->selectedFiles();
+            ModalAnswerer::chooseFile(dir.path() + "/wifi_config")(d);
+        };
+        ModalAnswerer answer({look});
         QTest::mouseClick(child<QToolButton>("pBtn_export"), Qt::LeftButton);
         EXPECT_TRUE(answer.done());
+        EXPECT_EQ(sProposedFolder, QDir::home().absolutePath());
+        EXPECT_EQ(proposedFiles, QStringList{QDir::home().absoluteFilePath("wifi_config.txt")});
     }
     EXPECT_EQ(status(), "Export Ok");
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/wifi_config"));
     // The user's own export keeps the key (it is the format a module's tools read).
     {
         QFile f(file);

@@ -151,7 +151,8 @@ bool GenericDataBase::open(const char* pSignature)
     }
     if (!m_db.open())
     {
-        const QString sError = m_db.lastError().text();
+        m_lastOpenError = m_db.lastError();
+        const QString sError = m_lastOpenError.text();
         qWarning() << shortFuncInfo(pSignature) << "connection failed !";
         qWarning() << shortFuncInfo(pSignature) << "SQL Error" << sError;
         emit onError(ERROR_OPEN_FAILED, sError);
@@ -178,6 +179,7 @@ bool GenericDataBase::connection()
             logSqlError(QtWarningMsg, Q_FUNC_INFO, query, pStatement);
             // SQLite's own words say why: not a database, malformed, disk full.
             const QSqlError error = query.lastError();
+            m_lastOpenError = error;
             emit onError(ERROR_OPEN_FAILED, error.databaseText().isEmpty() ? error.text() : error.databaseText());
             return false;
         }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSql>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVariant>
 
@@ -59,6 +60,8 @@ public:
 
     const QString& getDataBaseFileName() const { return m_sDataBaseFileName; }
     const QString& getConnectionName() const { return m_sConnectionName; }
+    // SQLite's error of the last open or preparation that failed.
+    const QSqlError& lastOpenError() const { return m_lastOpenError; }
 
     int getVersion();
     SQLITE_JOURNAL_MODE getJournalMode();
@@ -89,6 +92,7 @@ private:
     QString m_sConnectionName;
     QString m_sDriverName;
     QList<QSqlQuery*> m_listQueries;
+    QSqlError m_lastOpenError;
 };
 
 // Runs a prepared query; logs a failure at debug level with the caller's signature.

@@ -142,7 +142,8 @@ void OvikConfigPage::onLoadConfigurationFromToolUID(QString sToolID)
     if (unserializeStored(sToolID))
     {
         displayConfiguration();
-        emit sg_displayInfoLog(QString("Tool %1 loaded").arg(sToolID));
+        // The frame tells the log dock once for all its pages.
+        qDebug().noquote() << objectName() << ": tool" << sToolID << "loaded";
         enableAfterLoad();
         return;
     }

@@ -163,6 +163,7 @@ bool ToolDatabase::inspect(const QString& sPath, QString& sWhy)
     GenericDataBase probe(sPath, s_driver);
     connect(&probe, &GenericDataBase::onError, this, [&sWhy](int, const QString& sText) { sWhy = sText; });
     bool bOk = probe.loadDataBase() && probe.connectionReadOnly();
+    m_bLastLoadFoundDamage = !bOk && isDamage(probe.lastOpenError());
     if (bOk)
     {
         QSqlQuery query(probe.getDataBase());
@@ -171,6 +172,7 @@ bool ToolDatabase::inspect(const QString& sPath, QString& sWhy)
         {
             const QSqlError error = query.lastError();
             sWhy = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+            m_bLastLoadFoundDamage = isDamage(error);
             bOk = false;
         }
         else
@@ -182,8 +184,17 @@ bool ToolDatabase::inspect(const QString& sPath, QString& sWhy)
     return bOk;
 }
 
+bool ToolDatabase::isDamage(const QSqlError& error)
+{
+    // SQLite's primary codes: SQLITE_CORRUPT 11, SQLITE_NOTADB 26.
+    bool bNumber = false;
+    const int iCode = error.nativeErrorCode().toInt(&bNumber) & 0xff;
+    return bNumber && (iCode == 11 || iCode == 26);
+}
+
 bool ToolDatabase::load(const QString& sFileName)
 {
+    m_bLastLoadFoundDamage = false;
     // The file is opened for writing: in a protected application folder that is its
     // per-user copy.
     const QString sPath = AppFolder::resolveForUpdate(sFileName);
@@ -206,6 +217,7 @@ bool ToolDatabase::load(const QString& sFileName)
     }
     if (!bOk)
     {
+        m_bLastLoadFoundDamage = isDamage(pCandidate->lastOpenError());
         pCandidate->clearQueries();
         pCandidate->closeDataBase();
         delete pCandidate;

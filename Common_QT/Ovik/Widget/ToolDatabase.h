@@ -8,6 +8,7 @@
 #include <memory>
 
 class GenericDataBase;
+class QSqlError;
 class QSqlQuery;
 class QSqlTableModel;
 
@@ -37,6 +38,8 @@ public:
     bool reload();
     bool connectDataBase();
     const QString& lastError() const { return m_sLastError; }
+    // The last load failed on a file that SQLite finds damaged or not a database at all.
+    bool lastLoadFoundDamage() const { return m_bLastLoadFoundDamage; }
 
     virtual QSqlDatabase& getDataBase();
     QSqlDatabase getDataBaseHandle();
@@ -71,11 +74,13 @@ private:
     // Looks at a file on a read-only connection, so that a file refused for what it holds
     // is never rewritten by the pragmas and the VACUUM of the connection that follows.
     bool inspect(const QString& sPath, QString& sWhy);
+    static bool isDamage(const QSqlError& error);
     // Logs a file that load cannot use (and whether a database stays in use); false.
     bool refuse(const char* pSignature, const QString& sFileName, const QString& sWhy);
 
     GenericDataBase* m_pDataBase = nullptr;
     QString m_sLastError;
+    bool m_bLastLoadFoundDamage = false;
 
     static ToolDatabase* s_pInstance;
 };
