@@ -22,6 +22,7 @@ const char* const kStartBit = "Port_Settings/Start_bit";
 const char* const kStopBit = "Port_Settings/Stop_bit";
 const char* const kBitLen = "Port_Settings/Bit_len";
 const char* const kHandshake = "Port_Settings/Handshake";
+const char* const kFileExports = "Transfer/File_exports";
 
 const int kDefaultRehitPrevention = 300;
 const int kDefaultAccelerationTime = 100;
@@ -159,6 +160,7 @@ void Settings::load()
     m_iStopBit = readInt(kStopBit, kDefaultStopBit);
     m_iBitLen = readInt(kBitLen, kDefaultBitLen);
     m_bHandShake = readSwitch(kHandshake);
+    m_bFileExports = readSwitch(kFileExports);
     m_sDecelerationTimeFile =
         m_settings.value(kDecelerationFile, "Unscrew Strategy Decelerations.csv").toString();
 

@@ -35,6 +35,9 @@ public:
     bool getHandShake() const;
     int getRehitPreventionValue() const;
     int getAccelerationRampUp() const;
+    // "Transfer/File_exports": the transfer strip offers the S-record and INI file
+    // actions. Off unless the file turns it on.
+    bool getFileExports() const { return m_bFileExports; }
 
     // Stores the database path and its backup path.
     void setLastLoadedDatabase(const QString& sPath);
@@ -87,4 +90,5 @@ private:
     bool m_bHandShake = false;
     int m_iRehitPreventionValue = 0;
     int m_iAccelerationRampUp = 0;
+    bool m_bFileExports = false;
 };

@@ -2,8 +2,10 @@
 
 #include "AppFolder.h"
 #include "CmdUndoBase.h"
+#include "FileUtils.h"
 #include "MainWindow.h"
 #include "OVikConfigApp.h"
+#include "Settings.h"
 #include "ShortFuncInfo.h"
 #include "ToolReadInfo.h"
 #include "ToolTransferRead.h"
@@ -72,6 +74,14 @@ TransferWidget::TransferWidget(QWidget* parent) : QWidget(parent), ui(new Ui::Tr
                 &MainWindow::sg_DisplayInfoWarning);
         connect(this, &TransferWidget::sg_hideInfoWarning, m_pMainWindow.data(),
                 &MainWindow::sg_HideInfoWarning);
+    }
+
+    // The file actions, where the settings ask for them.
+    if (const auto* pSettings = dynamic_cast<const Settings*>(SoftSettings::getInstance());
+        pSettings != nullptr && pSettings->getFileExports())
+    {
+        addSmotButtons();
+        addIniButton();
     }
 
     m_scanComPorts.start(QThread::InheritPriority);
@@ -360,7 +370,7 @@ void TransferWidget::onWriteSmot()
 {
     ToolTransferWriteSmot* pFile = smotFile();
     const QString sPath =
-        QFileDialog::getSaveFileName(this, tr("save smot"), AppFolder::path() + "/", "Smot (*.mot)");
+        FileUtils::askSaveFileName(this, tr("save smot"), AppFolder::path() + "/", "Smot (*.mot)", "mot");
     if (!sPath.isEmpty())
     {
         pFile->writeToolToSmot(sPath);
@@ -371,7 +381,7 @@ void TransferWidget::onWriteInit()
 {
     ToolTransferWriteIni* pFile = iniFile();
     const QString sPath =
-        QFileDialog::getSaveFileName(this, tr("save ini"), AppFolder::path() + "/", "Ini (*.ini)");
+        FileUtils::askSaveFileName(this, tr("save ini"), AppFolder::path() + "/", "Ini (*.ini)", "ini");
     if (!sPath.isEmpty())
     {
         pFile->writeToolToIni(sPath);

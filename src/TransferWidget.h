@@ -40,7 +40,8 @@ public:
     TransferWidget(const TransferWidget&) = delete;
     TransferWidget& operator=(const TransferWidget&) = delete;
 
-    // The file action buttons; nothing in the program adds them.
+    // The file action buttons; the page adds them itself when the settings turn on the
+    // file exports (Settings::getFileExports).
     void addSmotButtons();
     void addIniButton();
 

@@ -28,16 +28,18 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSerialPort>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
-#include <QSerialPort>
 #include <QToolButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -820,6 +822,144 @@ TEST_F(TransferPageDock, SmotFileActionsShareOneFileObjectOfTheFirstSelectedTool
     EXPECT_EQ(read.Tool_identifier, "T1");
     EXPECT_EQ(startWriting.count(), 0);
     EXPECT_EQ(installer.created, 0);
+}
+
+namespace
+{
+// The data bytes of an S-record file, read as the format defines it; a record whose
+// count, hex or checksum is wrong, or whose address does not follow the last, fails.
+::testing::AssertionResult readSRecords(const QByteArray& text, quint32 uiFirst, QByteArray* pData)
+{
+    quint32 uiNext = uiFirst;
+    int iLine = 0;
+    for (QByteArray line : text.split('\n'))
+    {
+        ++iLine;
+        line = line.trimmed();
+        if (line.isEmpty())
+        {
+            continue;
+        }
+        if (!line.startsWith("S3"))
+        {
+            return ::testing::AssertionFailure()
+                   << "line " << iLine << " is no S3 record: " << line.constData();
+        }
+        const QByteArray bytes = QByteArray::fromHex(line.mid(2));
+        if (bytes.toHex().toUpper() != line.mid(2).toUpper() || bytes.size() < 6 ||
+            static_cast<quint8>(bytes[0]) != bytes.size() - 1)
+        {
+            return ::testing::AssertionFailure()
+                   << "line " << iLine << " has a wrong count: " << line.constData();
+        }
+        quint8 ucSum = 0;
+        for (int i = 0; i < bytes.size() - 1; ++i)
+        {
+            ucSum = static_cast<quint8>(ucSum + static_cast<quint8>(bytes[i]));
+        }
+        if (static_cast<quint8>(~ucSum) != static_cast<quint8>(bytes.back()))
+        {
+            return ::testing::AssertionFailure()
+                   << "line " << iLine << " has a wrong checksum: " << line.constData();
+        }
+        quint32 uiAddress = 0;
+        for (int i = 1; i <= 4; ++i)
+        {
+            uiAddress = (uiAddress << 8) | static_cast<quint8>(bytes[i]);
+        }
+        if (uiAddress != uiNext)
+        {
+            return ::testing::AssertionFailure()
+                   << "line " << iLine << " is at " << uiAddress << ", not " << uiNext;
+        }
+        const QByteArray data = bytes.mid(5, bytes.size() - 6);
+        pData->append(data);
+        uiNext += static_cast<quint32>(data.size());
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The sections of an INI file, in order, with their "key=value" lines; any other line fails.
+::testing::AssertionResult readIniSections(const QByteArray& text,
+                                           QList<QPair<QString, QStringList>>* pSections)
+{
+    for (QByteArray line : text.split('\n'))
+    {
+        line = line.trimmed();
+        if (line.isEmpty())
+        {
+            continue;
+        }
+        if (line.startsWith('[') && line.endsWith(']'))
+        {
+            pSections->append({QString::fromUtf8(line.mid(1, line.size() - 2)), {}});
+        }
+        else if (line.indexOf('=') > 0 && !pSections->isEmpty())
+        {
+            pSections->last().second.append(QString::fromUtf8(line));
+        }
+        else
+        {
+            return ::testing::AssertionFailure() << "not a section or key line: " << line.constData();
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+} // namespace
+
+// The page as the Part draws it by default; the settings' switch adds its file buttons,
+// whose files read back whole.
+TEST_F(TransferPageDock, FileExportsSettingAddsTheFileButtonsAndTheirFilesReadBack)
+{
+    for (const char* pText : {"Read Smot", "Write Smot", "Write Ini"})
+    {
+        EXPECT_EQ(fileButton(page.get(), pText), nullptr) << pText;
+    }
+    QSettings* pFile = Settings::Instance()->getQSettings();
+    pFile->setValue("Transfer/File_exports", "true");
+    Settings::Instance()->load();
+    page = std::make_unique<TransferWidget>();
+    page->onToolSelected("T1");
+    pFile->remove("Transfer/File_exports");
+    Settings::Instance()->load();
+    auto* pRow = page->findChild<QHBoxLayout*>("toolBtnLayout");
+    ASSERT_NE(pRow, nullptr);
+    const int iWrite = pRow->indexOf(page->findChild<QToolButton*>("pBtnWrite"));
+    int iAt = iWrite;
+    for (const char* pText : {"Read Smot", "Write Smot", "Write Ini"})
+    {
+        QPushButton* pButton = fileButton(page.get(), pText);
+        ASSERT_NE(pButton, nullptr) << pText;
+        EXPECT_GT(pRow->indexOf(pButton), iAt) << pText;
+        iAt = pRow->indexOf(pButton);
+    }
+    ASSERT_TRUE(QDir().mkpath(m_appDir.path() + "/out"));
+    const QString sName = m_appDir.path() + "/out/t1";
+
+    // Typed without a suffix: the S-record file gets ".mot".
+    answerFileDialog(sName);
+    fileButton(page.get(), "Write Smot")->click();
+    EXPECT_FALSE(QFileInfo::exists(sName));
+    QFile smot(sName + ".mot");
+    ASSERT_TRUE(smot.open(QIODevice::ReadOnly));
+    QByteArray image;
+    EXPECT_TRUE(readSRecords(smot.readAll(), 0x10000000, &image));
+    EXPECT_EQ(image.size(), 2048);
+
+    answerFileDialog(sName);
+    fileButton(page.get(), "Write Ini")->click();
+    EXPECT_FALSE(QFileInfo::exists(sName));
+    QFile ini(sName + ".ini");
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    QList<QPair<QString, QStringList>> sections;
+    EXPECT_TRUE(readIniSections(ini.readAll(), &sections));
+    QStringList names;
+    for (const auto& section : sections)
+    {
+        names.append(section.first);
+        EXPECT_FALSE(section.second.isEmpty()) << section.first.toStdString();
+    }
+    EXPECT_EQ(names, (QStringList{"trame1", "trame2", "trame3", "trame4", "trame5"}));
 }
 
 TEST_F(TransferPageDock, CancelledOrFailedFileActionsHandNothingOnAndTheNextOneStartsAfresh)
