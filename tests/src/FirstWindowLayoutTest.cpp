@@ -495,6 +495,17 @@ TEST_F(FirstWindowLayout, ThePSetPageKeepsItsGeometryInTheFramesScrollArea)
     keepPicture(m_window.get(), "psetPage");
     EXPECT_EQ(shownScrollAreas(frame()), QStringList{"scrollArea"});
     EXPECT_TRUE(noTextCut(pPage));
+    // Each row's Off as well as its On, without scrolling sideways.
+    for (const char* pName :
+         {"rbtnRehitPreventionOn", "rbtnRehitPreventionOff", "rbtnLooseningAtEndOn", "rbtnLooseningAtEndOff",
+          "rBtnCrossThreadPreventionOn", "rBtnCrossThreadPreventionOff", "rBtnResultOnlyAfterClutchOn",
+          "rBtnResultOnlyAfterClutchOff", "rbtnRampUpOn", "rbtnRampUpOff"})
+    {
+        auto* pButton = pPage->findChild<QAbstractButton*>(pName);
+        ASSERT_NE(pButton, nullptr) << pName;
+        EXPECT_TRUE(pButton->isVisible()) << pName;
+        EXPECT_EQ(clipping(pButton), QString()) << pName;
+    }
 }
 
 namespace

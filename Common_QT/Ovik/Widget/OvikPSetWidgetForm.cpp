@@ -104,8 +104,13 @@ void radioRow(QWidget* page, QGridLayout* grid, int row, QLabel*& label, const c
     group->addButton(on);
     group->addButton(off);
     grid->addWidget(label, row, 0);
-    grid->addWidget(on, row, 1);
-    grid->addWidget(off, row, 2);
+    // Off right beside On, wherever the columns stretch to: a page scrolled to its left
+    // edge shows both.
+    auto* pair = new QHBoxLayout();
+    pair->addWidget(on);
+    pair->addWidget(off);
+    pair->addStretch(1);
+    grid->addLayout(pair, row, 1, 1, 2);
 }
 
 void place(QWidget* w, int x, int y, int width)
