@@ -7,10 +7,12 @@
 #include "OvikUtils.h"
 #include "Settings.h"
 #include "ShortFuncInfo.h"
+#include "ToolCfgBlocks.h"
 #include "ToolDeceleration.h"
 #include "ToolSettings.h"
 #include "ToolTypeLoader.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QFileInfo>
 #include <QSerialPort>
@@ -275,6 +277,36 @@ bool ToolTransfer::isToolSerialNumberValid()
     qWarning().noquote() << "ToolTransfer::isToolSerialNumberValid : tool SN expected : " + sExpected;
     qWarning().noquote() << "ToolTransfer::isToolSerialNumberValid : tool SN read :  " + sRead;
     return false;
+}
+
+QString ToolTransfer::heldFingerprint() const
+{
+    using namespace ToolCfgMap;
+    // The blocks a whole Write sends, each with its state: a block that was not read, or
+    // failed its checksum, counts by its state alone.
+    const struct
+    {
+        int iOffset;
+        int iSize;
+        int iStatus;
+    } blocks[] = {
+        {TOOL_CFG, TOOL_CFG_SIZE, m_toolCfg.getToolCfgStatus()},
+        {TOOL_EXT_CFG, TOOL_EXT_CFG_SIZE, m_toolCfg.getToolExtCfgStatus()},
+        {APPLICATION_ZONE, APPLICATION_ZONE_SIZE, m_toolCfg.getApplicationZoneStatus()},
+    };
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto& block : blocks)
+    {
+        hash.addData(QByteArray::number(block.iStatus) + ':');
+        QByteArray bytes(block.iSize, '\0');
+        if (block.iStatus == OvikToolCfg::STATUS_VALID &&
+            m_toolCfg.readImageBytes(block.iOffset, static_cast<quint8>(block.iSize),
+                                     reinterpret_cast<quint8*>(bytes.data())))
+        {
+            hash.addData(bytes);
+        }
+    }
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 void ToolTransfer::updateDataFromToolCfg()

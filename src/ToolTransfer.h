@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class CKNestConnection;
 class CmdUndoBase;
@@ -49,6 +50,10 @@ public:
         return iResult == TOOLCFG_READ_KNEST_ERROR || iResult == TOOLCFG_WRITE_KNEST_ERROR;
     }
 
+    // What the tool held in the blocks a whole Write sends, as the last reads left them in
+    // the image: equal texts for equal contents.
+    QString heldFingerprint() const;
+
     // Image to document and back.
     void updateDataFromToolCfg();
     void updateToolCfgFromData();
@@ -62,6 +67,10 @@ public:
     static constexpr const char* kReasonConfigurationOnly = "DCT_MOT_WRITE_STOPPED_AFTER_CONFIGURATION_BLOCK";
     static constexpr const char* kReasonLastWriteUnfinished = "DCT_MOT_LAST_WRITE_TO_TOOL_DID_NOT_FINISH";
     static constexpr const char* kReasonZoneCut = "DCT_MOT_WRITE_STOPPED_IN_APPLICATION_ZONE";
+    // A Read of a tool whose last Write did not finish, into an entry that held nothing
+    // but its type's defaults: what the tool holds is read in all the same.
+    static constexpr const char* kReasonReadAfterUnfinishedWrite =
+        "DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH";
     // Refusals of a Write before its first block.
     static constexpr const char* kReasonWholeWriteFirst = "DCT_MOT_LAST_WRITE_DID_NOT_FINISH_WRITE_WHOLE_TOOL";
     static constexpr const char* kReasonMarkNotStored = "DCT_MOT_WRITE_NOT_STARTED_DATA_FOLDER_NOT_WRITABLE";
@@ -73,7 +82,8 @@ public:
 
 signals:
     void sg_initConnection();
-    void sg_failureReason(QString sTextId);
+    // The text's %1, %2 ... take the arguments, in their order.
+    void sg_failureReason(QString sTextId, QStringList arguments = QStringList());
     void sg_appendUndo(CmdUndoBase* cmd, bool& bResult);
 
 public slots:

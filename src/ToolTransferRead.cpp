@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QDomDocument>
+#include <QFileInfo>
 #include <QThread>
 
 ToolTransferRead::ToolTransferRead(const QString& sToolIdentifier, const QString& sPortName,
@@ -112,7 +113,31 @@ void ToolTransferRead::onStartReading(const QString& sToolIdentifier, const QStr
         return;
     }
     m_sExpectedSerialNumber = m_tool.Tool_serial_number;
+    m_bEntryBlank = holdsOnlyDefaults(m_tool);
     m_machine.start();
+}
+
+bool ToolTransferRead::holdsOnlyDefaults(OvikTool& stored)
+{
+    OVikConfigApp* pApp = OVikConfigApp::instance();
+    if (pApp == nullptr || pApp->getToolTypeLoader() == nullptr ||
+        !QFileInfo::exists(pApp->getToolTypeLoader()->getToolFilePath(stored.Tool_type)))
+    {
+        return false;
+    }
+    OvikTool blank;
+    blank.initDefault(stored.Tool_type);
+    blank.Tool_identifier = stored.Tool_identifier;
+    blank.Last_modification = stored.Last_modification;
+    const auto text = [](OvikTool& tool)
+    {
+        QDomDocument document("Tool_Configuration_Doc");
+        QDomElement element = document.createElement("Configuration");
+        document.appendChild(element);
+        tool.serialize(element, document);
+        return document.toString(1);
+    };
+    return text(blank) == text(stored);
 }
 
 void ToolTransferRead::onTransferReady()
@@ -332,16 +357,6 @@ void ToolTransferRead::onCheckToolSerialNumber()
 
 void ToolTransferRead::onTransferBegin()
 {
-    // A Write to this tool began and never ended: the tool may hold its new configuration
-    // block beside its old zone, each sound. That is not stored as the tool's document.
-    if (UnfinishedWrites::isListed(m_tool.Tool_serial_number))
-    {
-        qWarning().noquote() << "ToolTransferRead::onTransferBegin : the last Write to the tool"
-                             << m_tool.Tool_serial_number << "did not finish, nothing read";
-        emit sg_failureReason(kReasonLastWriteUnfinished);
-        postEvent(READ_EVENT_TRANSFER_NOK);
-        return;
-    }
     if (!m_bTransferOk)
     {
         // A later status report read the tool again and failed: the image may hold part
@@ -350,12 +365,50 @@ void ToolTransferRead::onTransferBegin()
         postEvent(READ_EVENT_TRANSFER_NOK);
         return;
     }
+    // A Write to this tool began and never ended: the tool may hold its new configuration
+    // block beside its old zone, each sound.
+    const QString sSerialNumber = m_tool.Tool_serial_number;
+    bool bIntoBlank = false;
+    if (UnfinishedWrites::isListed(sSerialNumber))
+    {
+        if (UnfinishedWrites::heldBefore(sSerialNumber) == heldFingerprint())
+        {
+            // It holds what it held before that Write: the Write changed nothing.
+            qDebug().noquote() << "ToolTransferRead::onTransferBegin : the last Write to the tool"
+                               << sSerialNumber << "did not finish but changed nothing";
+            UnfinishedWrites::end(sSerialNumber);
+        }
+        else if (!m_bEntryBlank)
+        {
+            // Not stored in place of the entry's document, which a Write repairs the tool with.
+            qWarning().noquote() << "ToolTransferRead::onTransferBegin : the last Write to the tool"
+                                 << sSerialNumber << "did not finish, nothing read";
+            emit sg_failureReason(kReasonLastWriteUnfinished);
+            postEvent(READ_EVENT_TRANSFER_NOK);
+            return;
+        }
+        else
+        {
+            // The entry holds nothing of its own: it takes what the tool holds, which the
+            // user sees and a whole Write of it makes sound again. The Read is no success.
+            qWarning().noquote() << "ToolTransferRead::onTransferBegin : the last Write to the tool"
+                                 << sSerialNumber << "did not finish, what it holds goes into the blank entry"
+                                 << m_tool.Tool_identifier;
+            emit sg_failureReason(kReasonReadAfterUnfinishedWrite);
+            bIntoBlank = true;
+        }
+    }
     updateDataFromToolCfg();
     QDomDocument document("Tool_Configuration_Doc");
     QDomElement element = document.createElement("Configuration");
     document.appendChild(element);
     m_tool.serialize(element, document);
     emit sg_toolBlobRead(document.toString(1));
+    if (bIntoBlank)
+    {
+        postEvent(READ_EVENT_TRANSFER_NOK);
+        return;
+    }
     qDebug() << "ToolTransferRead::onTransferBegin : OK";
     postEvent(READ_EVENT_TRANSFER_OK);
 }

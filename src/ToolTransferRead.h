@@ -74,6 +74,11 @@ private:
     void postCheck(bool bPassed, Enum_TransferReadEvent ePassed, Enum_TransferReadEvent eFailed,
                    const char* pcPassed, const char* pcFailed);
 
+    // Whether `stored` holds its type's defaults and nothing else (no Read, Write or edit
+    // filled it).
+    static bool holdsOnlyDefaults(OvikTool& stored);
+
     TransferReadStateMachine m_machine;
     bool m_bStartRefused = false;
+    bool m_bEntryBlank = false;
 };

@@ -12,6 +12,7 @@
 #include "VerifiedDockWrites.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QDomDocument>
 #include <QThread>
 
@@ -259,6 +260,8 @@ void ToolTransferWrite::onCheckToolConnection()
         }
         else
         {
+            // Before the document's values go into the image.
+            m_sHeldBefore = heldFingerprint();
             m_tool.Tool_serial_number = m_toolCfg.getToolSerialNumber();
             m_tool.Tool_firmware_version = sFirmwareVersion;
             m_tool.Tool_platform_revision = m_toolFw.getHardwareCode();
@@ -423,12 +426,14 @@ bool ToolTransferWrite::listAsUnfinished()
         emit sg_failureReason(kReasonWholeWriteFirst);
         return false;
     }
-    if (!UnfinishedWrites::begin(sSerialNumber))
+    // A partial Write may change blocks the fingerprint does not cover.
+    if (!UnfinishedWrites::begin(sSerialNumber, isPartialTransfer() ? QString() : m_sHeldBefore))
     {
         // A Write cut off from here on could not be told apart at the next Read.
         qWarning() << prefix.constData() << "the Write cannot be noted in" << UnfinishedWrites::filePath()
                    << "; refused";
-        emit sg_failureReason(kReasonMarkNotStored);
+        emit sg_failureReason(kReasonMarkNotStored,
+                              {QDir::toNativeSeparators(QDir::cleanPath(UnfinishedWrites::folderPath()))});
         return false;
     }
     m_sListedSerialNumber = sSerialNumber;
@@ -450,8 +455,9 @@ const char* ToolTransferWrite::reasonAfterWrites(const VerifiedDockWrites& dock)
         }
         if (!dock.acceptedAll(address(APPLICATION_ZONE), APPLICATION_ZONE_SIZE))
         {
-            // The zone's checksum lies in its last bytes: a zone cut short holds new
-            // bytes under its old checksum.
+            // One request, which may have stopped at its selection or after part of its
+            // bytes: the tool may hold the old zone, or new bytes under the old checksum
+            // (which lies in the zone's last bytes).
             return kReasonZoneCut;
         }
     }

@@ -117,6 +117,8 @@ private:
     QString m_sListedSerialNumber;
     bool m_bListed = false;
     bool m_bListedBefore = false;
+    // What the tool held before this Write, as its reads found it.
+    QString m_sHeldBefore;
     // A write request of this Write went to the dock; the Write ended well.
     bool m_bBlockSent = false;
     bool m_bSucceeded = false;

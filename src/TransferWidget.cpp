@@ -53,6 +53,7 @@ TransferWidget::TransferWidget(QWidget* parent) : QWidget(parent), ui(new Ui::Tr
                 // No dock is plugged in (no port was ever listed): there is nothing to open.
                 if (ui->cboCOMPort->currentText().isEmpty())
                 {
+                    clearLastOutcome();
                     noDockPort();
                     return;
                 }
@@ -226,13 +227,15 @@ void TransferWidget::initRead()
     const QString sPort = ui->cboCOMPort->currentText();
     if (!m_bIdentificationStarted)
     {
+        clearLastOutcome();
         // The main window settles the tool entry on sg_newToolDiscovered, then calls
         // initRead again for the read itself.
         auto* pReader = new ToolReadInfo(sPort, nullptr);
         connect(pReader, &ToolReadInfo::sg_initConnection, this, &TransferWidget::initConnection);
         connect(pReader, &ToolReadInfo::sg_noToolConnected, this, &TransferWidget::noToolConnected);
         connect(pReader, &ToolReadInfo::sg_portAlreadyUsed, this, &TransferWidget::portAlreadyUsed);
-        connect(pReader, &ToolReadInfo::sg_failureReason, this, &TransferWidget::setFailureReason);
+        connect(pReader, &ToolReadInfo::sg_failureReason, this,
+                [this](QString sId) { setFailureReason(sId); });
         connect(pReader, &ToolReadInfo::sg_transferError, this, &TransferWidget::transferNOK);
         connect(pReader, &ToolReadInfo::sg_toolTypeChanged, this, &TransferWidget::toolTypeDiscovered);
         connect(pReader, &ToolReadInfo::sg_typeInvalid, this, &TransferWidget::toolTypeError);
@@ -287,6 +290,7 @@ void TransferWidget::toolTypeDiscovered(QString sToolType)
 void TransferWidget::initWrite(Enum_TransferType eTransferType, QVariant value)
 {
     qDebug() << "TransferWidget::initWrite";
+    clearLastOutcome();
     const QString sPort = ui->cboCOMPort->currentText();
     auto* pWrite = new ToolTransferWrite(m_sToolIdentifier, sPort, m_sLastTransferPort, nullptr);
     pWrite->setTransferType(eTransferType, value);
@@ -436,16 +440,22 @@ void TransferWidget::showRejection(const QString& sText, const char* sLog)
     logInfo(sLog);
 }
 
-void TransferWidget::setFailureReason(QString sTextId)
+void TransferWidget::setFailureReason(QString sTextId, QStringList arguments)
 {
     m_sFailureReason = sTextId;
+    m_failureArguments = arguments;
 }
 
 QString TransferWidget::takeFailureReason()
 {
-    const QString sReason =
+    QString sReason =
         m_sFailureReason.isEmpty() ? QString() : trShared(m_sFailureReason.toLatin1().constData());
+    for (const QString& sArgument : qAsConst(m_failureArguments))
+    {
+        sReason = sReason.arg(sArgument);
+    }
     m_sFailureReason.clear();
+    m_failureArguments.clear();
     return sReason;
 }
 
@@ -459,9 +469,18 @@ void TransferWidget::keepReasonShown(const QString& sReason)
     }
 }
 
+void TransferWidget::clearLastOutcome()
+{
+    // The reason of an earlier failure is not this transfer's.
+    emit sg_hideInfoWarning();
+    m_sFailureReason.clear();
+    m_failureArguments.clear();
+}
+
 void TransferWidget::initConnection()
 {
     m_sFailureReason.clear();
+    m_failureArguments.clear();
     ui->transferProgress->setRange(0, 0);
     showStep(trShared("DCT_MOT_CONNECTION_TO_TOOL"),
              "TransferWidget::initConnection : initialization of the connection");

@@ -85,8 +85,9 @@ public slots:
     void transferRange(int iValue, int iMax);
     void toolBlobRead(QString sBlob);
     void toolTypeDiscovered(QString sToolType);
-    // The cause of the failure that the transfer is about to report, as a text id.
-    void setFailureReason(QString sTextId);
+    // The cause of the failure that the transfer is about to report, as a text id with
+    // the arguments of its %1, %2 ...
+    void setFailureReason(QString sTextId, QStringList arguments = QStringList());
 
 protected slots:
     void onGetCOMPort(QStringList qlCOMPort);
@@ -116,6 +117,8 @@ private:
     // The running transfer's failure reason, translated (empty when it gave none), and
     // forgotten.
     QString takeFailureReason();
+    // A transfer starts: the warning line's former reason goes.
+    void clearLastOutcome();
     // A reason stays in the main window's warning line after the strip's 4 s.
     void keepReasonShown(const QString& sReason);
     void hideStatusLabels();
@@ -139,6 +142,7 @@ private:
     // Given by the running transfer before its failed outcome; shown in place of the
     // plain failure text.
     QString m_sFailureReason;
+    QStringList m_failureArguments;
     // The strip's message while a request waits for the tool.
     std::unique_ptr<DockWaitIndicator> m_pWaitIndicator;
 };

@@ -9,34 +9,51 @@
 
 namespace
 {
-// One tool a line, its serial number behind this mark (a serial number may be empty).
+// One tool a line, its serial number behind this mark (a serial number may be empty),
+// then the fingerprint behind the second mark when there is one.
 const QString kLinePrefix = QStringLiteral("serial=");
+const QString kHeldMark = QStringLiteral("\theld=");
 } // namespace
+
+QString UnfinishedWrites::folderPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
 
 QString UnfinishedWrites::filePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/unfinished-writes.txt";
+    return folderPath() + "/unfinished-writes.txt";
 }
 
-QStringList UnfinishedWrites::listed()
+QMap<QString, QString> UnfinishedWrites::listed()
 {
     QFile file(filePath());
-    QStringList serials;
+    QMap<QString, QString> serials;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
         return serials;
     }
     for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
     {
-        if (line.startsWith(kLinePrefix))
+        if (!line.startsWith(kLinePrefix))
         {
-            serials << line.mid(kLinePrefix.size());
+            continue;
+        }
+        const QString sRest = line.mid(kLinePrefix.size());
+        const int iHeld = sRest.indexOf(kHeldMark);
+        if (iHeld < 0)
+        {
+            serials.insert(sRest, QString());
+        }
+        else
+        {
+            serials.insert(sRest.left(iHeld), sRest.mid(iHeld + kHeldMark.size()));
         }
     }
     return serials;
 }
 
-bool UnfinishedWrites::store(const QStringList& serials)
+bool UnfinishedWrites::store(const QMap<QString, QString>& serials)
 {
     const QString sPath = filePath();
     QDir().mkpath(QFileInfo(sPath).absolutePath());
@@ -46,9 +63,10 @@ bool UnfinishedWrites::store(const QStringList& serials)
     if (file.open(QIODevice::WriteOnly | QIODevice::Text))
     {
         QByteArray text;
-        for (const QString& sSerial : serials)
+        for (auto it = serials.constBegin(); it != serials.constEnd(); ++it)
         {
-            text += (kLinePrefix + sSerial + '\n').toUtf8();
+            const QString sHeld = it.value().isEmpty() ? QString() : kHeldMark + it.value();
+            text += (kLinePrefix + it.key() + sHeld + '\n').toUtf8();
         }
         if (file.write(text) == text.size() && file.commit())
         {
@@ -59,21 +77,21 @@ bool UnfinishedWrites::store(const QStringList& serials)
     return false;
 }
 
-bool UnfinishedWrites::begin(const QString& sSerialNumber)
+bool UnfinishedWrites::begin(const QString& sSerialNumber, const QString& sHeldBefore)
 {
-    QStringList serials = listed();
+    QMap<QString, QString> serials = listed();
     if (serials.contains(sSerialNumber))
     {
         return true;
     }
-    serials << sSerialNumber;
+    serials.insert(sSerialNumber, sHeldBefore);
     return store(serials);
 }
 
 bool UnfinishedWrites::end(const QString& sSerialNumber)
 {
-    QStringList serials = listed();
-    if (serials.removeAll(sSerialNumber) == 0)
+    QMap<QString, QString> serials = listed();
+    if (serials.remove(sSerialNumber) == 0)
     {
         return true;
     }
@@ -83,4 +101,9 @@ bool UnfinishedWrites::end(const QString& sSerialNumber)
 bool UnfinishedWrites::isListed(const QString& sSerialNumber)
 {
     return listed().contains(sSerialNumber);
+}
+
+QString UnfinishedWrites::heldBefore(const QString& sSerialNumber)
+{
+    return listed().value(sSerialNumber);
 }

@@ -1284,6 +1284,10 @@
       <translation>Read supervisor status</translation>
     </message>
     <message>
+      <source>DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH</source>
+      <translation>The last Write to this tool did not finish: the tool may hold part of a new configuration beside its former one. What it holds was read into this new entry as it is. Check it on the pages, then write the tool (Write) to make it whole again.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_REGULATORY_DOMAIN</source>
       <translation>Regulatory domain</translation>
     </message>
@@ -2137,7 +2141,7 @@
     </message>
     <message>
       <source>DCT_MOT_WRITE_NOT_STARTED_DATA_FOLDER_NOT_WRITABLE</source>
-      <translation>The Write was not started: the program cannot note it in its data folder, so a Write cut off on the way could not be recognised later. Make the folder writable or free some disk space, then write again.</translation>
+      <translation>The Write was not started: the program cannot note it in its data folder %1, so a Write cut off on the way could not be recognised later. Make that folder writable or free some disk space, then write again.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_PARAMETERS_TO_TOOL</source>
@@ -2153,7 +2157,7 @@
     </message>
     <message>
       <source>DCT_MOT_WRITE_STOPPED_IN_APPLICATION_ZONE</source>
-      <translation>The Write stopped while writing the application zone: the tool holds the new configuration block, but its application zone (comment and maintenance settings) may be only partly written, under a checksum that no longer fits it. Write the tool again.</translation>
+      <translation>The Write stopped at the application zone (comment and maintenance settings): the tool took the new configuration block and extended configuration, but did not confirm the zone, which may still be the old one or may be only partly written. Write the tool again.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_TO_TOOL</source>

@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -394,9 +395,10 @@ TEST_F(TransferPage, AFailureShowsTheCauseItsTransferGave)
     const EnglishTexts english;
     ASSERT_TRUE(english.loaded());
     m_page->onToolSelected("T1");
-    for (const char* sId : {ToolTransfer::kReasonUnreliableTool, ToolTransfer::kReasonConfigurationOnly,
-                            ToolTransfer::kReasonLastWriteUnfinished, ToolTransfer::kReasonZoneCut,
-                            ToolTransfer::kReasonWholeWriteFirst, ToolTransfer::kReasonMarkNotStored})
+    for (const char* sId :
+         {ToolTransfer::kReasonUnreliableTool, ToolTransfer::kReasonConfigurationOnly,
+          ToolTransfer::kReasonLastWriteUnfinished, ToolTransfer::kReasonZoneCut,
+          ToolTransfer::kReasonWholeWriteFirst, ToolTransfer::kReasonReadAfterUnfinishedWrite})
     {
         SCOPED_TRACE(sId);
         ASSERT_FALSE(trShared(sId).startsWith("DCT_MOT_"));
@@ -409,6 +411,15 @@ TEST_F(TransferPage, AFailureShowsTheCauseItsTransferGave)
         ASSERT_EQ(warning.count(), 1);
         EXPECT_EQ(warning[0][0].toString(), trShared(sId));
     }
+    // A cause with the folder it names.
+    QSignalSpy warning(m_page.get(), &TransferWidget::sg_displayInfoWarning);
+    m_page->initConnection();
+    m_page->setFailureReason(ToolTransfer::kReasonMarkNotStored, {"/home/user/.local/share/O-Vik Config"});
+    m_page->transferNOK();
+    ASSERT_EQ(warning.count(), 1);
+    EXPECT_EQ(warning[0][0].toString(),
+              trShared(ToolTransfer::kReasonMarkNotStored).arg("/home/user/.local/share/O-Vik Config"));
+    EXPECT_FALSE(warning[0][0].toString().contains("%1"));
     // A cause left from a transfer that succeeded after all, or from an earlier one, is not shown.
     m_page->initConnection();
     m_page->setFailureReason(ToolTransfer::kReasonUnreliableTool);
@@ -608,7 +619,8 @@ TEST_F(TransferPageDock, CancelAfterIdentificationEndsThePhaseWithoutARead)
     page->initRead();
     ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
     EXPECT_EQ(startReading.count(), 0);
-    EXPECT_EQ(hideWarning.count(), 1);
+    // The former reason goes at the start, and the phase ends with the line hidden.
+    EXPECT_EQ(hideWarning.count(), 2);
     EXPECT_EQ(installer.created, 1);
     for (const char* sName : {"lblTransferDone", "lblTransferFailed", "lblTransferMessage", "lblWrongTool"})
     {
@@ -708,6 +720,62 @@ TEST_F(TransferPageDock, PortGoneBetweenIdentificationAndReadFailsTheReadAndTheN
     ASSERT_EQ(toolRead.count(), 1);
     EXPECT_EQ(toolRead[0][0].toString(), "T1");
     EXPECT_FALSE(label("lblTransferDone")->isHidden());
+}
+
+// A Read or a Write that starts takes the former failure's reason off the main window's
+// warning line, though it ends in a rejection that shows none of its own there.
+TEST_F(TransferPageDock, ATransferThatStartsClearsTheFormerReason)
+{
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    const QString sFormer = trShared(ToolTransfer::kReasonWholeWriteFirst);
+    QString sShown;
+    QObject::connect(page.get(), &TransferWidget::sg_displayInfoWarning,
+                     [&sShown](const QString& sText, int) { sShown = sText; });
+    QObject::connect(page.get(), &TransferWidget::sg_hideInfoWarning, [&sShown] { sShown.clear(); });
+    // A port of that name cannot be opened: each start is refused, and the Read with none
+    // chosen says there is no dock.
+    const QString sNoSuchPort = m_appDir.path() + "/no-such-port";
+    const auto choosePort = [this](const QString& sPort)
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onGetCOMPort", Q_ARG(QStringList, QStringList())));
+        ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onGetCOMPort", Q_ARG(QStringList, {sPort})));
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> start;
+        const char* rejection;
+    } starts[] = {
+        {"Read", [this] { QTest::mouseClick(readButton(), Qt::LeftButton); }, "DCT_MOT_PORT_ALREADY_USED"},
+        {"Write", [this] { QTest::mouseClick(page->findChild<QToolButton*>("pBtnWrite"), Qt::LeftButton); },
+         "DCT_MOT_PORT_ALREADY_USED"},
+        {"Set comment", [this] { page->initWrite(TRANSFER_COMMENT, QByteArray(50, 'c')); },
+         "DCT_MOT_PORT_ALREADY_USED"},
+        {"Read without a chosen port",
+         [&]
+         {
+             // The former choice is gone from the list: none is chosen.
+             ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onGetCOMPort",
+                                                   Q_ARG(QStringList, {sNoSuchPort + "2"})));
+             QTest::mouseClick(readButton(), Qt::LeftButton);
+         },
+         "DCT_MOT_NO_DOCK_PORT_FOUND"},
+    };
+    for (const auto& start : starts)
+    {
+        SCOPED_TRACE(start.name);
+        choosePort(sNoSuchPort);
+        page->initConnection();
+        page->setFailureReason(ToolTransfer::kReasonWholeWriteFirst);
+        page->transferNOK();
+        ASSERT_EQ(sShown, sFormer);
+        QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+        start.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+        EXPECT_EQ(label("lblWrongTool")->text(), trShared(start.rejection));
+        EXPECT_EQ(sShown, QString());
+    }
 }
 
 TEST_F(TransferPageDock, WriteWithoutAPortFailsAndEndsThePhase)

@@ -1,7 +1,15 @@
 #include "DockLinkFixture.h"
 #include "EnglishTexts.h"
+#include "MainWindow.h"
+#include "ScanComPorts.h"
+#include "SettingsCustom.h"
+#include "SharedAppState.h"
+#include "TransferWidget.h"
 #include "UnfinishedWrites.h"
+#include "myLabelDisplayInfo.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -40,6 +48,42 @@ protected:
         tool.Tool_comment_text = "written";
         storeTool(tool);
     }
+    // A Write of T1 in a child process, killed (SIGKILL) as the program would die once the
+    // new configuration block landed whole, while it waits for the tool's answer to the
+    // selection of the extended block; the tool's memory then.
+    QByteArray killWriteAfterConfigurationBlock(const QByteArray& original)
+    {
+        // No boot request is answered from the selection of the extended block's write on
+        // (the 22nd boot request of a Write): the Write waits there for its time-out.
+        restartDock({"--fault", "boot-mute:22"});
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kChildPortVariable, sim->path());
+        // The child lists the Write in this case's data folder.
+        environment.insert("OVIK_TEST_KEEP_DATA_HOME", "1");
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=UnfinishedWriteChild.WritesT1UntilKilled"});
+        EXPECT_TRUE(child.waitForStarted(30000));
+
+        // The configuration block lands whole (its checksum holds over the new bytes).
+        QByteArray memory;
+        const bool bLanded = QTest::qWaitFor(
+            [&]
+            {
+                memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
+                return memory.size() == PlantedMemory::SIZE && memory.left(0x80) != original.left(0x80) &&
+                       PlantedMemory::toolCfgChecksumHolds(memory);
+            },
+            TRANSFER_LIMIT_MS);
+        if (child.state() != QProcess::NotRunning)
+            ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        EXPECT_TRUE(child.waitForFinished(30000));
+        EXPECT_TRUE(bLanded) << child.readAllStandardOutput().toStdString();
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        return configurationOf(memoryPath(), PlantedMemory::SIZE);
+    }
 };
 
 class UnfinishedWriteChild : public UnfinishedWrite
@@ -56,39 +100,10 @@ TEST_F(UnfinishedWrite, AWriteKilledAfterTheConfigurationBlockIsNotReadBackAsDon
 {
     const QByteArray original = dockedConfiguration();
     ASSERT_NO_FATAL_FAILURE(writeMemory(original));
-    // No boot request is answered from the selection of the extended block's write on
-    // (the 22nd boot request of a Write): the Write waits there for its time-out.
-    ASSERT_NO_FATAL_FAILURE(restartDock({"--fault", "boot-mute:22"}));
-
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kChildPortVariable, sim->path());
-    // The child lists the Write in this case's data folder.
-    environment.insert("OVIK_TEST_KEEP_DATA_HOME", "1");
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=UnfinishedWriteChild.WritesT1UntilKilled"});
-    ASSERT_TRUE(child.waitForStarted(30000));
-
-    // The configuration block lands whole (its checksum holds over the new bytes); then
-    // the child is killed as the program would die.
-    QByteArray memory;
-    const bool bLanded = QTest::qWaitFor(
-        [&]
-        {
-            memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
-            return memory.size() == PlantedMemory::SIZE && memory.left(0x80) != original.left(0x80) &&
-                   PlantedMemory::toolCfgChecksumHolds(memory);
-        },
-        TRANSFER_LIMIT_MS);
-    if (child.state() != QProcess::NotRunning)
-        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
-    ASSERT_TRUE(child.waitForFinished(30000));
-    ASSERT_TRUE(bLanded) << child.readAllStandardOutput().toStdString();
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    QByteArray memory = killWriteAfterConfigurationBlock(original);
+    ASSERT_FALSE(HasFailure());
 
     // The mix the Read would take for a sound tool: the new block, the old zone.
-    memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
     EXPECT_EQ(memory.mid(0x754, 76).toHex(), original.mid(0x754, 76).toHex());
     EXPECT_TRUE(PlantedMemory::toolCfgChecksumHolds(memory));
     EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(memory));
@@ -126,6 +141,150 @@ TEST_F(UnfinishedWrite, AWriteKilledAfterTheConfigurationBlockIsNotReadBackAsDon
     EXPECT_EQ(back.Tool_comment_text, "written");
 }
 
+namespace
+{
+
+// The window of a program started after the killed Write, over a tool database without
+// the tool's entry; the dock's port named to the port scanner by a link of its own.
+class UnfinishedWriteWindow : public UnfinishedWrite
+{
+protected:
+    void SetUp() override
+    {
+        UnfinishedWrite::SetUp();
+        if (IsSkipped())
+            return;
+        ScanComPorts::setPollPeriod(100);
+        SettingsCustom::createInstance();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SharedAppState::reset();
+        qunsetenv("OVIKCONFIG_DOCK_PORTS");
+        ScanComPorts::setPollPeriod(ScanComPorts::kPollPeriodMs);
+        if (!IsSkipped())
+            SettingsCustom::deleteInstance();
+        UnfinishedWrite::TearDown();
+    }
+    void openWindow()
+    {
+        const QString sLink = QFileInfo(memoryPath()).path() + "/dock";
+        sim.reset();
+        sim = std::make_unique<Simulator>(
+            QStringList{"--memory", memoryPath(), "--log", framesPath(), "--link", sLink});
+        ASSERT_FALSE(sim->path().isEmpty());
+        qputenv("OVIKCONFIG_DOCK_PORTS", sLink.toLocal8Bit());
+        window = std::make_unique<MainWindow>(nullptr);
+        window->show();
+        page = window->findChild<TransferWidget*>("wdgTransfert");
+        ASSERT_NE(page, nullptr);
+        auto* ports = page->findChild<QComboBox*>("cboCOMPort");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ports->currentText() == sLink; }, 30000));
+    }
+    QAbstractButton* button(const char* sName) const { return page->findChild<QAbstractButton*>(sName); }
+    bool shown(const char* sLabel) const { return !page->findChild<myLabelDisplayInfo*>(sLabel)->isHidden(); }
+
+    // What one press of a strip button led to, once its phase ended.
+    struct Press
+    {
+        QStringList documents; // handed to the pages to be stored
+        QStringList warnings;  // shown in the main window's warning line, still shown at the end
+        bool bDone = false;    // the strip shows the success icon
+    };
+    Press press(const char* sButton)
+    {
+        Press result;
+        QSignalSpy finalState(page, &TransferWidget::sg_finalState);
+        QSignalSpy toolRead(page, &TransferWidget::sg_ToolRead);
+        QStringList warnings;
+        const QMetaObject::Connection shownWarning =
+            QObject::connect(window.get(), &MainWindow::sg_DisplayInfoWarning,
+                             [&warnings](const QString& sText, int) { warnings << sText; });
+        const QMetaObject::Connection hiddenWarning = QObject::connect(
+            window.get(), &MainWindow::sg_HideInfoWarning, [&warnings] { warnings.clear(); });
+        EXPECT_TRUE(button(sButton)->isEnabled()) << sButton;
+        QTest::mouseClick(button(sButton), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, TRANSFER_LIMIT_MS)) << sButton;
+        QObject::disconnect(shownWarning);
+        QObject::disconnect(hiddenWarning);
+        for (const QList<QVariant>& arguments : toolRead)
+            result.documents << arguments.at(1).toString();
+        result.warnings = warnings;
+        result.bDone = shown("lblTransferDone");
+        return result;
+    }
+
+    std::unique_ptr<MainWindow> window;
+    TransferWidget* page = nullptr;
+};
+
+} // namespace
+
+// After a killed Write, in a program whose tool list has no entry of the tool: Read makes
+// the entry and fills it with what the tool holds, saying that the last Write did not
+// finish (no "done"); Write is then offered, writes the entry back whole and takes the mark
+// off, and the next Read is the tool's as any other.
+TEST_F(UnfinishedWriteWindow, AReadWithoutTheToolsEntryFillsANewOneThatAWriteRepairsTheToolWith)
+{
+    const QByteArray original = dockedConfiguration();
+    ASSERT_NO_FATAL_FAILURE(writeMemory(original));
+    const QByteArray mixed = killWriteAfterConfigurationBlock(original);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(UnfinishedWrites::isListed("0a1b2c3d"));
+    ASSERT_TRUE(db()->getToolListID().isEmpty());
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+
+    const Press read = press("pBtnRead");
+    ASSERT_EQ(read.documents.size(), 1);
+    EXPECT_FALSE(read.bDone);
+    EXPECT_TRUE(shown("lblTransferFailed"));
+    const QString sWarning =
+        QCoreApplication::translate("QObject", ToolTransfer::kReasonReadAfterUnfinishedWrite);
+    EXPECT_FALSE(sWarning.startsWith("DCT_MOT_"));
+    EXPECT_EQ(read.warnings, QStringList{sWarning});
+    // The entry stays, with what the tool holds: the new block's serial number beside the
+    // old zone's comment.
+    const QStringList entries = db()->getToolListID();
+    ASSERT_EQ(entries.size(), 1);
+    const QString sEntry = entries.first();
+    EXPECT_EQ(db()->getToolBlob(sEntry), read.documents.first());
+    OvikTool stored;
+    ASSERT_TRUE(stored.unserialize(db()->getToolBlob(sEntry)));
+    EXPECT_EQ(stored.Tool_serial_number, "0a1b2c3d");
+    EXPECT_NE(stored.Tool_comment_text, "written");
+    EXPECT_TRUE(UnfinishedWrites::isListed("0a1b2c3d"));
+    EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).toHex(), mixed.toHex());
+
+    // The user is not stuck: Write sends the entry, and the tool is sound again.
+    ASSERT_TRUE(button("pBtnWrite")->isEnabled());
+    const Press write = press("pBtnWrite");
+    EXPECT_TRUE(write.bDone);
+    EXPECT_TRUE(write.warnings.isEmpty()) << write.warnings.join('\n').toStdString();
+    EXPECT_FALSE(UnfinishedWrites::isListed("0a1b2c3d"));
+    const QByteArray repaired = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    EXPECT_TRUE(PlantedMemory::toolCfgChecksumHolds(repaired));
+    EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(repaired));
+    // What the entry showed went back: the new block and the old zone.
+    ASSERT_EQ(write.documents.size(), 1);
+    // The old zone's comment went back as the entry shows it.
+    EXPECT_EQ(repaired.mid(0x754, 50).toHex(), original.mid(0x754, 50).toHex());
+
+    const Press again = press("pBtnRead");
+    EXPECT_TRUE(again.bDone);
+    EXPECT_TRUE(again.warnings.isEmpty()) << again.warnings.join('\n').toStdString();
+    ASSERT_EQ(again.documents.size(), 1);
+    EXPECT_EQ(db()->getToolListID(), entries);
+    OvikTool back;
+    ASSERT_TRUE(back.unserialize(db()->getToolBlob(sEntry)));
+    EXPECT_EQ(back.Tool_serial_number, "0a1b2c3d");
+    EXPECT_EQ(back.Tool_comment_text, stored.Tool_comment_text);
+    EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).toHex(), repaired.toHex());
+}
+
 // A Write takes its tool off the list once its outcome is out when it ended well, or when
 // it failed before any block went to the tool; other tools' marks stay.
 TEST_F(UnfinishedWrite, AWriteThatEndsWellOrBeforeItsFirstBlockLeavesNoMark)
@@ -158,14 +317,14 @@ TEST_F(UnfinishedWrite, AWriteThatEndsWellOrBeforeItsFirstBlockLeavesNoMark)
 namespace
 {
 
-// A Write that the tool stops taking once part of it went: how it ends, and how the next
-// Read of that tool ends.
+// A Write that the tool stops taking on its way: how it ends, and how the next Read of that
+// tool ends.
 struct CutWrite
 {
     const char* name;
     const char* fault;       // the simulator's --fault argument
     const char* writeReason; // the Write's failure reason
-    const char* readReason;  // the next Read's
+    const char* readReason;  // the next Read's; none when it finds the tool as it was
     const char* readEnd;     // the Read's end signal
     bool bBlockLanded;       // the new configuration block is in the tool
 };
@@ -176,12 +335,16 @@ void PrintTo(const CutWrite& c, std::ostream* os)
 }
 
 // Boot requests of a Write (see the fault table of DockLinkFaultTest): 16 selects the
-// first chunk of the configuration block, 17 writes it, 22 selects the extended block, 26
-// writes the application zone's second chunk, which holds its checksum.
+// first chunk of the configuration block, 17 writes it, 22 selects the extended block, 24
+// the application zone, 26 writes the zone's second part, which holds its checksum.
 const CutWrite kCutWrites[] = {
-    {"FirstChunkRefused", "busy:17", ToolTransfer::kReasonUnreliableTool, ToolTransfer::kReasonLastWriteUnfinished,
-     "sg_transferError", false},
+    {"FirstSelectionRefused", "busy:16", ToolTransfer::kReasonUnreliableTool, nullptr, "sg_transferFinished",
+     false},
+    {"FirstChunkRefused", "busy:17", ToolTransfer::kReasonUnreliableTool, nullptr, "sg_transferFinished",
+     false},
     {"ExtendedBlockRefused", "busy:22", ToolTransfer::kReasonConfigurationOnly,
+     ToolTransfer::kReasonLastWriteUnfinished, "sg_transferError", true},
+    {"ZoneSelectionRefused", "busy:24", ToolTransfer::kReasonZoneCut,
      ToolTransfer::kReasonLastWriteUnfinished, "sg_transferError", true},
     {"ZoneCutBetweenItsChunks", "busy:26", ToolTransfer::kReasonZoneCut, ToolTransfer::kReasonChecksumZone,
      "sg_toolConfigurationCorrupted", true},
@@ -193,9 +356,10 @@ class UnfinishedWriteCut : public UnfinishedWrite, public ::testing::WithParamIn
 
 } // namespace
 
-// The tool stops answering once part of a Write went: the Write fails with what the tool
-// now holds, the tool stays listed, and the next Read stores nothing and says why, until a
-// Write that ends well.
+// The tool stops answering on the way of a Write: the Write fails with what the tool now
+// holds, the tool stays listed, and the next Read stores nothing and says why, until a Write
+// that ends well; unless that Read finds the tool as it was before the Write, which it then
+// reads as any other.
 TEST_P(UnfinishedWriteCut, TheMarkStaysAndTheNextReadStoresNothing)
 {
     const CutWrite& c = GetParam();
@@ -237,17 +401,28 @@ TEST_P(UnfinishedWriteCut, TheMarkStaysAndTheNextReadStoresNothing)
     const TransferOutcome read = readTool();
     ASSERT_TRUE(read.bEnded);
     EXPECT_TRUE(read.names.contains(c.readEnd)) << read.text().toStdString();
+    EXPECT_EQ(db()->getToolBlob("T1"), sStored);
+    EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE), memory);
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    EXPECT_FALSE(QCoreApplication::translate("QObject", c.writeReason).startsWith("DCT_MOT_"));
+    if (c.readReason == nullptr)
+    {
+        // The tool's own document, and no mark left.
+        EXPECT_TRUE(read.reasons.isEmpty()) << read.reasons.join(',').toStdString();
+        ASSERT_EQ(read.blobs.size(), 1);
+        OvikTool back;
+        ASSERT_TRUE(back.unserialize(read.blobs.first()));
+        EXPECT_EQ(back.Tool_serial_number, "0a1b2c3d");
+        EXPECT_NE(back.Tool_comment_text, "written");
+        EXPECT_FALSE(UnfinishedWrites::isListed("0a1b2c3d"));
+        EXPECT_TRUE(UnfinishedWrites::isListed("00F05000"));
+        return;
+    }
     EXPECT_FALSE(read.finished());
     EXPECT_TRUE(read.blobs.isEmpty());
     EXPECT_EQ(read.reasons, QStringList{c.readReason});
-    EXPECT_EQ(db()->getToolBlob("T1"), sStored);
-    EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE), memory);
-    {
-        const EnglishTexts english;
-        ASSERT_TRUE(english.loaded());
-        for (const char* pcId : {c.writeReason, c.readReason})
-            EXPECT_FALSE(QCoreApplication::translate("QObject", pcId).startsWith("DCT_MOT_")) << pcId;
-    }
+    EXPECT_FALSE(QCoreApplication::translate("QObject", c.readReason).startsWith("DCT_MOT_"));
 
     const TransferOutcome again = writeTool();
     ASSERT_TRUE(again.finished()) << again.text().toStdString();
@@ -364,7 +539,12 @@ TEST_F(UnfinishedWrite, AWriteWhoseMarkCannotBeStoredIsRefused)
         {
             ToolTransferWrite transfer("T1", sim->path(), QString());
             transfer.setTransferType(eType, QByteArray("refused").leftJustified(50, '\0'));
+            QList<QStringList> arguments;
+            QObject::connect(&transfer, &ToolTransfer::sg_failureReason,
+                             [&arguments](const QString&, const QStringList& list) { arguments << list; });
             const TransferOutcome outcome = run(&transfer, &ToolTransferWrite::sg_toolBlobUpdated);
+            // The text names the folder.
+            EXPECT_EQ(arguments, QList<QStringList>{{QDir::toNativeSeparators(sFolder)}});
             ASSERT_TRUE(outcome.bEnded) << outcome.text().toStdString();
             EXPECT_TRUE(outcome.names.contains("sg_transferError")) << outcome.text().toStdString();
             EXPECT_FALSE(outcome.bConnectionLeft);
