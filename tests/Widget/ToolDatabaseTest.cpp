@@ -305,3 +305,37 @@ TEST(ToolDatabaseDefault, DefaultFileIsTheBaseFolderOfTheApplication)
     ToolDatabase::deleteInstance();
     AppFolder::setPath(QString());
 }
+
+// A database in an application folder that refuses writes, for a user whose data folder
+// cannot be made: the refusal names the folder where the copy for this user would be.
+TEST_F(ToolDatabaseTest, AProtectedFileWithoutACopyForThisUserNamesTheCopysFolder)
+{
+    OVIK_RUN_AS_UNPRIVILEGED_USER();
+    QTemporaryDir app;
+    ASSERT_TRUE(QDir(app.path()).mkpath("base"));
+    const QString sInstalled = app.path() + "/base/database.db";
+    ASSERT_TRUE(QFile::copy(file(), sInstalled));
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(app.path() + "/base", readOnly));
+    ASSERT_TRUE(QFile::setPermissions(app.path(), readOnly));
+    // A file stands where the user's data folder would be made.
+    {
+        QFile blocker(path("blocker"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (path("blocker") + "/data").toLocal8Bit());
+    AppFolder::setPath(app.path());
+
+    EXPECT_FALSE(db()->load(sInstalled));
+    const QString sCopyFolder = QFileInfo(AppFolder::virtualCopyOf(sInstalled)).absolutePath();
+    EXPECT_TRUE(db()->lastError().endsWith("no copy of it for this user could be made in " +
+                                           QDir::toNativeSeparators(sCopyFolder)))
+        << db()->lastError().toStdString();
+    EXPECT_EQ(db()->getDataBaseFileName(), file());
+
+    AppFolder::setPath(QString());
+    qputenv("XDG_DATA_HOME", dataHome);
+    QFile::setPermissions(app.path(), readOnly | QFile::WriteOwner);
+    QFile::setPermissions(app.path() + "/base", readOnly | QFile::WriteOwner);
+}

@@ -4,6 +4,7 @@
 #include "GenericDataBase.h"
 #include "ShortFuncInfo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -200,7 +201,10 @@ bool ToolDatabase::load(const QString& sFileName)
     const QString sPath = AppFolder::resolveForUpdate(sFileName);
     if (sPath.isEmpty())
     {
-        return refuse(Q_FUNC_INFO, sFileName, "no copy of it could be made in the VirtualStore");
+        const QString sCopyFolder = QFileInfo(AppFolder::virtualCopyOf(sFileName)).absolutePath();
+        return refuse(Q_FUNC_INFO, sFileName,
+                      "its folder cannot be written and no copy of it for this user could be made in " +
+                          QDir::toNativeSeparators(sCopyFolder));
     }
     QString sWhy;
     if (!inspect(sPath, sWhy))
