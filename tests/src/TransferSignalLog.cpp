@@ -13,7 +13,9 @@ TransferSignalLog::TransferSignalLog(QObject* pSender)
     const int iSlot = metaObject()->indexOfSlot("onSignal()");
     for (int i = QObject::staticMetaObject.methodCount(); i < pMeta->methodCount(); ++i)
     {
-        if (pMeta->method(i).methodType() == QMetaMethod::Signal)
+        // A signal's form without its defaulted arguments is the same signal.
+        if (pMeta->method(i).methodType() == QMetaMethod::Signal &&
+            (pMeta->method(i).attributes() & QMetaMethod::Cloned) == 0)
         {
             QMetaObject::connect(pSender, i, this, iSlot, Qt::DirectConnection);
         }
