@@ -7,10 +7,12 @@
 // a file of the user's own data folder. A Write lists its tool before its first block
 // and takes it off once the tool holds what a whole Write sends (or once it failed before
 // any block went); a program that dies (or a machine that loses power) in between, or a
-// Write cut off after a block, leaves the tool listed, and the next Read of that tool, in
-// any later run, says that the tool must be written again. A whole Write notes with its
-// tool what the tool held before it (a fingerprint of the blocks it writes), so that a
-// Read that finds the tool as it was knows that the Write changed nothing. GUI thread only.
+// Write cut off on its way, leaves the tool listed, and the next Read of that tool, in any
+// later run, does not take what the tool holds for a sound document: it says that the tool
+// must be written again, or, into an entry that holds nothing of its own, reads it with
+// that warning. A whole Write notes with its tool what the tool held before it (a
+// fingerprint of the blocks it writes), so that a Read that finds the tool as it was knows
+// that the Write changed nothing. GUI thread only.
 class UnfinishedWrites
 {
 public:
