@@ -523,8 +523,8 @@ void ToolTransfer::updateToolCfgFromData()
     {
         return;
     }
-    // A longer text is cut so that the field's width is never passed.
-    const QByteArray comment = m_tool.Tool_comment_text.toLatin1().left(A::COMMENT_TEXT_WRITE_SIZE);
+    // A longer text is cut so that the NUL at the field's end is always written.
+    const QByteArray comment = OvikUtils::commentBytes(m_tool.Tool_comment_text);
     std::fill_n(pA + A::COMMENT_TEXT, A::COMMENT_TEXT_WRITE_SIZE, quint8(0));
     std::copy_n(comment.constData(), comment.size(), pA + A::COMMENT_TEXT);
     if (m_tool.Tool_comment_date.isValid())

@@ -115,40 +115,75 @@ TEST_F(PartialWriteReadBack, AlertTriggerReadsBackAsSet)
     }
 }
 
-// Set comment writes the comment alone: the comment date the tool holds keeps its
-// bytes, and the Read gives the new comment with the old date.
-TEST_F(PartialWriteReadBack, SetCommentKeepsTheCommentDate)
+// Set comment writes the comment alone, in the bytes of the whole Write: the comment date
+// the tool holds keeps its bytes, and the Read gives the new comment with the old date.
+TEST_F(PartialWriteReadBack, SetCommentWritesTheBytesOfTheWholeWrite)
 {
-    planted.replace(ZONE + 0x29, 8, QByteArray("31/12/23"));
-    planted.replace(ZONE, 5, "hello");
-    PlantedMemory::fixChecksums(planted);
-    plantMemory(planted);
-    tool.Tool_comment_text = "hello";
-    tool.Tool_comment_date = QDate(2023, 12, 31);
-    storeTool();
+    struct Case
+    {
+        const char* pcName;
+        QString sTyped;
+        QString sReadBack;
+        QByteArray field; // A 0x00-0x28
+    };
+    const QString sFortyE(40, QChar(0xE9));
+    const Case cases[] = {
+        {"ascii", "gear box checked", "gear box checked",
+         QByteArray("gear box checked").leftJustified(41, '\0')},
+        {"latin-1", QString::fromUtf8("Pr\u00fcfung \u00d6l"), QString::fromUtf8("Pr\u00fcfung \u00d6l"),
+         (QByteArray("Pr") + '\xfc' + "fung " + '\xd6' + 'l').leftJustified(41, '\0')},
+        {"forty latin-1 letters", sFortyE, sFortyE, QByteArray(40, '\xe9') + QByteArray(1, '\0')},
+        // The field holds 40 characters: a longer stored text is cut before the NUL.
+        {"forty-one letters", QString(41, 'k'), QString(40, 'k'), QByteArray(40, 'k') + QByteArray(1, '\0')},
+        {"outside latin-1", QString::fromUtf8("Z\u0142 5\u20ac"), "Z? 5?",
+         QByteArray("Z? 5?").leftJustified(41, '\0')},
+    };
+    auto plantOldComment = [this]
+    {
+        planted.replace(ZONE, 41, QByteArray("hello").leftJustified(41, '\0'));
+        planted.replace(ZONE + 0x29, 8, QByteArray("31/12/23"));
+        PlantedMemory::fixChecksums(planted);
+        plantMemory(planted);
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        // The whole Write of the same comment.
+        plantOldComment();
+        tool.Tool_comment_text = c.sTyped;
+        tool.Tool_comment_date = QDate(2023, 12, 31);
+        storeTool();
+        ToolTransferWrite full("T1", pty.slavePath(), QString());
+        full.setTransferType(TRANSFER_FULL, QVariant());
+        ASSERT_TRUE(run(full));
+        EXPECT_EQ(memory().mid(ZONE, 41).toHex().toStdString(), c.field.toHex().toStdString());
 
-    OvikToolMaintenanceWidget page(&tool);
-    page.onLoadConfigurationFromToolUID("T1");
-    QSignalSpy asked(&page, &OvikToolMaintenanceWidget::sg_updatePartial);
-    QLineEdit* pComment = child<QLineEdit>(page, "myLedtToolComment");
-    pComment->setText("gear box checked");
-    emit pComment->editingFinished();
-    asked.clear();
-    child<QPushButton>(page, "btnSetComment")->click();
-    const QByteArray before = memory();
-    ASSERT_TRUE(writeAsked(asked));
+        plantOldComment();
+        tool.Tool_comment_text = "hello";
+        storeTool();
+        OvikToolMaintenanceWidget page(&tool);
+        page.onLoadConfigurationFromToolUID("T1");
+        QSignalSpy asked(&page, &OvikToolMaintenanceWidget::sg_updatePartial);
+        QLineEdit* pComment = child<QLineEdit>(page, "myLedtToolComment");
+        pComment->setText(c.sTyped);
+        emit pComment->editingFinished();
+        asked.clear();
+        child<QPushButton>(page, "btnSetComment")->click();
+        const QByteArray before = memory();
+        ASSERT_TRUE(writeAsked(asked));
 
-    const QByteArray after = memory();
-    QByteArray expected = before;
-    expected.replace(ZONE, 41, QByteArray("gear box checked").leftJustified(41, '\0'));
-    // Only the comment and the zone checksum that covers it changed, byte for byte.
-    expected.replace(ZONE + 74, 2, after.mid(ZONE + 74, 2));
-    EXPECT_EQ(after.toHex().toStdString(), expected.toHex().toStdString());
-    EXPECT_EQ(after.mid(ZONE + 0x29, 9).toHex(), before.mid(ZONE + 0x29, 9).toHex());
-    EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(after));
+        const QByteArray after = memory();
+        QByteArray expected = before;
+        expected.replace(ZONE, 41, c.field);
+        // Only the comment and the zone checksum that covers it changed, byte for byte.
+        expected.replace(ZONE + 74, 2, after.mid(ZONE + 74, 2));
+        EXPECT_EQ(after.toHex().toStdString(), expected.toHex().toStdString());
+        EXPECT_EQ(after.mid(ZONE + 0x29, 9).toHex(), before.mid(ZONE + 0x29, 9).toHex());
+        EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(after));
 
-    OvikTool back;
-    ASSERT_TRUE(read(back));
-    EXPECT_EQ(back.Tool_comment_text, "gear box checked");
-    EXPECT_EQ(back.Tool_comment_date, QDate(2023, 12, 31));
+        OvikTool back;
+        ASSERT_TRUE(read(back));
+        EXPECT_EQ(back.Tool_comment_text, c.sReadBack);
+        EXPECT_EQ(back.Tool_comment_date, QDate(2023, 12, 31));
+    }
 }

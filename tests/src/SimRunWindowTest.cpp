@@ -816,7 +816,8 @@ protected:
 
 // The tool's next maintenance date stands while its date trigger is off (the page shows
 // today in the hidden-for-none date edit). Changing the comment and setting it, then a
-// Write, change the comment alone in the database and in the tool.
+// Write, change the comment alone in the database and in the tool; both write the
+// comment's letters outside ASCII as the same Latin-1 bytes.
 TEST_F(SimRunWindowOfAWifiTool, ACommentEditChangesTheCommentAloneInTheDatabaseAndTheTool)
 {
     ASSERT_NO_FATAL_FAILURE(waitForPort());
@@ -865,13 +866,19 @@ TEST_F(SimRunWindowOfAWifiTool, ACommentEditChangesTheCommentAloneInTheDatabaseA
     // the page, the button sends the comment to the tool.
     QTest::mouseClick(comment, Qt::LeftButton);
     comment->selectAll();
-    QTest::keyClicks(comment, "gear box checked");
+    const QString sTyped = QString::fromUtf8("Getriebe gepr\u00fcft \u00e0 l'\u00e9t\u00e9");
+    const QByteArray typedBytes =
+        QByteArray("Getriebe gepr") + '\xfc' + "ft " + '\xe0' + " l'" + '\xe9' + 't' + '\xe9' + '\0';
+    // Key by key with its text: the test keyboard maps ASCII letters only.
+    for (const QChar c : sTyped)
+        QTest::sendKeyEvent(QTest::Click, comment, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    ASSERT_EQ(comment->text(), sTyped);
     QSignalSpy finalState(page, &TransferWidget::sg_finalState);
     QTest::mouseClick(setComment, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, TRANSFER_LIMIT_MS));
 
     OvikTool expected = before;
-    expected.Tool_comment_text = "gear box checked";
+    expected.Tool_comment_text = sTyped;
     expected.Tool_comment_date = QDate::currentDate();
     OvikTool stored;
     ASSERT_TRUE(stored.unserialize(db()->getToolBlob(sTool)));
@@ -881,7 +888,7 @@ TEST_F(SimRunWindowOfAWifiTool, ACommentEditChangesTheCommentAloneInTheDatabaseA
     const QByteArray memorySet = configurationOf(memoryPath(), PlantedMemory::SIZE);
     const QList<QPair<int, int>> commentArea{{0x754, 0x754 + 50}, {0x754 + 74, 0x754 + 76}};
     EXPECT_EQ(changedOutside(memoryBefore, memorySet, commentArea).join(' ').toStdString(), "");
-    EXPECT_EQ(memorySet.mid(0x754, 17), QByteArray("gear box checked\0", 17));
+    EXPECT_EQ(memorySet.mid(0x754, 25).toHex(), typedBytes.toHex());
     EXPECT_EQ(memorySet.mid(0x754 + 0x3D, 3), dateBytes);
 
     // The next Write writes what the database holds: the date stays in the tool.
@@ -889,10 +896,12 @@ TEST_F(SimRunWindowOfAWifiTool, ACommentEditChangesTheCommentAloneInTheDatabaseA
     const QByteArray memoryWritten = configurationOf(memoryPath(), PlantedMemory::SIZE);
     EXPECT_EQ(changedOutside(memoryBefore, memoryWritten, commentArea).join(' ').toStdString(), "");
     EXPECT_EQ(memoryWritten.mid(0x754 + 0x3D, 3), dateBytes);
+    EXPECT_EQ(memoryWritten.mid(0x754, 41).toHex(), memorySet.mid(0x754, 41).toHex());
     OvikTool after;
     ASSERT_TRUE(after.unserialize(db()->getToolBlob(sTool)));
     EXPECT_EQ(after.Tool_maintenance_next_date, QDate(2025, 1, 1));
     EXPECT_FALSE(after.Tool_maintenance_next_date_checked);
+    EXPECT_EQ(after.Tool_comment_text, sTyped);
 }
 
 namespace

@@ -739,7 +739,8 @@ TEST(ToolTransfer, LongCommentIsCutAtTheFieldWidth)
     transfer.tool().Tool_comment_text = QString(60, QChar('x'));
     transfer.tool().Tool_comment_date = QDate();
     transfer.updateToolCfgFromData();
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(transfer.zone()), 41), QByteArray(41, 'x'));
+    // The 40 characters the Read takes, then the NUL that ends them.
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(transfer.zone()), 41), QByteArray(40, 'x') + '\0');
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(transfer.zone() + 0x29), 8), "01/02/03");
 }
 

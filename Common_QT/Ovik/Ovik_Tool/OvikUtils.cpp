@@ -66,6 +66,11 @@ QByteArray OvikUtils::dateToBcd(const QDate& date)
     return bytes;
 }
 
+QByteArray OvikUtils::commentBytes(const QString& sComment)
+{
+    return sComment.left(COMMENT_TEXT_LENGTH).toLatin1();
+}
+
 bool OvikUtils::platformVersionIsCompatibileWithFWVersion(QString sPlatformVersion, QString sFWVersion,
                                                           QString& sErrorMsg)
 {

@@ -18,6 +18,11 @@ public:
     static QDate bcdToDate(quint32 uiPacked);
     // The three bytes day, month, year modulo 100; three zero bytes for an invalid date.
     static QByteArray dateToBcd(const QDate& date);
+    // Characters of the tool's comment text field; a NUL byte follows them in the tool.
+    static const int COMMENT_TEXT_LENGTH = 40;
+    // The comment text as the tool holds it: its first characters in Latin-1, a
+    // character outside Latin-1 written as '?'. Every write of the comment uses it.
+    static QByteArray commentBytes(const QString& sComment);
 
     static bool platformVersionIsCompatibileWithFWVersion(QString sPlatformVersion, QString sFWVersion,
                                                           QString& sErrorMsg);

@@ -399,13 +399,11 @@ void OvikToolMaintenanceWidget::setComment()
     {
         ui->dEdtToolCommentDate->setDate(QDate::currentDate());
     }
-    QString sComment = ui->myLedtToolComment->text();
-    if (sComment.size() < COMMENT_AREA_SIZE)
-    {
-        sComment.append(QString(COMMENT_AREA_SIZE - sComment.size(), QChar('\0')));
-    }
+    // The bytes of the whole Write, padded with NUL bytes to the area that is sent.
+    QByteArray comment = OvikUtils::commentBytes(ui->myLedtToolComment->text());
+    comment.append(QByteArray(COMMENT_AREA_SIZE - comment.size(), '\0'));
     announceChange();
-    emit sg_updatePartial(TRANSFER_COMMENT, QVariant(sComment.toLocal8Bit()));
+    emit sg_updatePartial(TRANSFER_COMMENT, QVariant(comment));
 }
 
 void OvikToolMaintenanceWidget::setAlertTrigger()
