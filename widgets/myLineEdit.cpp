@@ -32,6 +32,7 @@ myLineEdit::myLineEdit(QWidget* parent) : QLineEdit(parent)
     connect(this, SIGNAL(textEdited(QString)), this, SLOT(updateBackgroundColor(QString)));
     connect(this, SIGNAL(textEdited(QString)), this, SLOT(replaceText(QString)));
     connect(this, SIGNAL(returnPressed()), this, SLOT(lineEditReturnPressed()));
+    connect(this, &QLineEdit::textEdited, this, [this] { m_bEdited = true; });
     setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
@@ -276,6 +277,8 @@ void myLineEdit::forceBackgroundOK()
 void myLineEdit::initOldValue()
 {
     m_sOldValue = text();
+    m_bEdited = false;
+    m_bEntered = false;
 }
 
 void myLineEdit::setColour(const char* colour)
@@ -356,23 +359,31 @@ void myLineEdit::replaceText(QString sNewText)
 
 void myLineEdit::checkUpdateUndoList(QString sNewValue)
 {
+    const bool bEdited = m_bEdited;
+    m_bEdited = false;
+    QString copy = sNewValue;
     if (validator())
     {
-        QString copy = sNewValue;
         int pos = 0;
         if (validator()->validate(copy, pos) != QValidator::Acceptable)
         {
             emit sg_newValueEntered(false, objectName());
+            return;
         }
-        else if (copy != m_sOldValue)
-        {
-            updateUndoListValue(copy);
-        }
-        return;
     }
-    if (sNewValue != m_sOldValue)
+    if (bEdited)
     {
-        updateUndoListValue(sNewValue);
+        m_bEntered = true;
+    }
+    if (copy != m_sOldValue)
+    {
+        updateUndoListValue(copy);
+    }
+    else if (bEdited)
+    {
+        // The user typed the value shown: nothing to undo in the field, but the value
+        // is the user's, which the page takes.
+        emit sg_newValueEntered(true, objectName());
     }
 }
 

@@ -54,6 +54,9 @@ public:
     bool isSecret() const { return m_bSecret; }
     const QString& information() const { return m_sInformation; }
     const QString& oldValue() const { return m_sOldValue; }
+    // The user finished an entry since the last initOldValue: the text shown is the
+    // user's value, even when it equals the text the field showed before.
+    bool isEntered() const { return m_bEntered; }
 
 signals:
     void sg_LineEditFocusOut(QString sObjectName, QString sText, myLineEdit* pMyLineEdit = nullptr);
@@ -121,4 +124,7 @@ private:
     bool m_bDescriptionOnValue = false;
     bool m_bFlagEqualLimits = true;
     bool m_bSecret = false;
+    // Text typed or pasted since the last finished entry.
+    bool m_bEdited = false;
+    bool m_bEntered = false;
 };

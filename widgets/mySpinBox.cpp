@@ -4,6 +4,8 @@
 #include "FocusedWheel.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QtDebug>
 #include <algorithm>
 
@@ -13,10 +15,29 @@ mySpinBox::mySpinBox(QWidget* parent) : QSpinBox(parent), m_sUnit(tr("DCT_MOT_MS
     connect(this, SIGNAL(sg_addUndo(CmdUndoBase*)), QCoreApplication::instance(),
             SLOT(onAppendUndo(CmdUndoBase*)));
     FocusedWheel::takeFocusOnlyByClickOrTab(this);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_bTyped = true; });
 }
 
 void mySpinBox::initOldValue()
 {
+    m_iOldValue = value();
+    m_bTyped = false;
+    m_bEntered = false;
+}
+
+bool mySpinBox::typedTextAcceptable() const
+{
+    QString sText = text();
+    int iPos = 0;
+    return m_bTyped && validate(sText, iPos) == QValidator::Acceptable;
+}
+
+void mySpinBox::finishEntry()
+{
+    m_bTyped = false;
+    m_bEntered = true;
+    emit sg_valueEntered(value());
+    // A receiver may have corrected the value: the next command starts from it.
     m_iOldValue = value();
 }
 
@@ -83,16 +104,37 @@ void mySpinBox::checkValue(int iNewValue, bool bInit)
 
 void mySpinBox::mousePressEvent(QMouseEvent* event)
 {
+    m_iValueAtPress = value();
     m_bUserAction = true;
     QSpinBox::mousePressEvent(event);
     m_bUserAction = false;
 }
 
+void mySpinBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A button held down steps on until it is released: one entry for the whole press.
+    QSpinBox::mouseReleaseEvent(event);
+    if (value() != m_iValueAtPress)
+    {
+        m_iValueAtPress = value();
+        finishEntry();
+    }
+}
+
 void mySpinBox::keyPressEvent(QKeyEvent* event)
 {
+    const int iBefore = value();
+    const int iKey = event->key();
+    const bool bFinish = (iKey == Qt::Key_Return || iKey == Qt::Key_Enter) && typedTextAcceptable();
+    const bool bStep =
+        iKey == Qt::Key_Up || iKey == Qt::Key_Down || iKey == Qt::Key_PageUp || iKey == Qt::Key_PageDown;
     m_bUserAction = true;
     QSpinBox::keyPressEvent(event);
     m_bUserAction = false;
+    if (bFinish || (bStep && value() != iBefore))
+    {
+        finishEntry();
+    }
 }
 
 void mySpinBox::wheelEvent(QWheelEvent* event)
@@ -102,9 +144,14 @@ void mySpinBox::wheelEvent(QWheelEvent* event)
     {
         return;
     }
+    const int iBefore = value();
     m_bUserAction = true;
     QSpinBox::wheelEvent(event);
     m_bUserAction = false;
+    if (value() != iBefore)
+    {
+        finishEntry();
+    }
 }
 
 void mySpinBox::focusInEvent(QFocusEvent* event)
@@ -126,7 +173,13 @@ void mySpinBox::focusInEvent(QFocusEvent* event)
 void mySpinBox::focusOutEvent(QFocusEvent* event)
 {
     emit sg_HideInfo();
+    const bool bFinish = typedTextAcceptable();
     QSpinBox::focusOutEvent(event);
+    if (bFinish)
+    {
+        finishEntry();
+    }
+    m_bTyped = false;
 }
 
 int mySpinBox::valueFromText(const QString& text) const

@@ -8,7 +8,8 @@ class CmdUndoBase;
 // Integer field of the pages: records user changes (keys, arrows, the wheel while it has
 // the focus) as undo commands, shows its range on
 // focus in, can snap typed values to its step and can flag values outside a set of
-// allowed ranges. GUI thread only.
+// allowed ranges. Tells each finished entry of the user apart from a value set by the
+// program (sg_valueEntered, isEntered). GUI thread only.
 class mySpinBox : public QSpinBox
 {
     Q_OBJECT
@@ -19,12 +20,19 @@ public:
     void setMultipleRange(QList<QList<int>>& ranges);
     void setSnapToStep(bool bSnap) { m_bSnapToStep = bSnap; }
     void setShowRangeInfo(bool bShow) { m_bShowRangeInfo = bShow; }
+    // The user finished an entry since the last initOldValue: the value shown is the
+    // user's choice, even when it equals the value the field showed before.
+    bool isEntered() const { return m_bEntered; }
 
 signals:
     void sg_addUndo(CmdUndoBase*);
     void sg_DisplayInfo(QString sMsg, int iDisplayInfoType);
     void sg_HideInfo();
     void sg_valueStatus(bool bWithinRange);
+    // A finished entry of the user: a typed value on Return or Enter or when the field
+    // loses the focus (also when it equals the value shown), a step by the arrow keys,
+    // the buttons or the wheel that changed the value.
+    void sg_valueEntered(int iValue);
 
 public slots:
     void initOldValue();
@@ -37,6 +45,7 @@ private slots:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -44,7 +53,15 @@ protected:
     int valueFromText(const QString& text) const override;
 
 private:
+    // The typed text is a value the field takes as it is.
+    bool typedTextAcceptable() const;
+    void finishEntry();
+
     qint32 m_iOldValue = 0;
+    // Text typed since the last finished entry.
+    bool m_bTyped = false;
+    bool m_bEntered = false;
+    int m_iValueAtPress = 0;
     bool m_bUserAction = false;
     bool m_bSnapToStep = false;
     bool m_bShowRangeInfo = true;

@@ -355,21 +355,59 @@ TEST_F(OvikPSetWidgetTest, RadioButtonsShowTheirMessageAndAreStored)
     EXPECT_EQ(stack.count(), 3);
 }
 
-TEST_F(OvikPSetWidgetTest, LooseningAngleSnapsToMultiplesOf45)
+// The angle is rounded up to a multiple of 45 once the entry is finished (Return or
+// leaving the field), not while the digits are typed; each entry is one undo entry, and
+// after its undo and redo the page shows what is stored.
+TEST_F(OvikPSetWidgetTest, LooseningAngleIsRoundedWhenTheEntryIsFinished)
 {
+    struct Case
+    {
+        const char* pcTyped;
+        bool bLeave; // finished by leaving the field, else by Return
+        int iStored;
+    };
+    const Case cases[] = {{"50", false, 90},       {"45", true, 45},   {"90", false, 90},
+                          {"500", false, 540},     {"540", true, 540}, {"500", true, 540},
+                          {"65535", false, 65535}, {"135", true, 135}};
     storeTool("T1", [](OvikTool& t) { t.Loosening_at_end_enable = true; });
     load("T1");
     mySpinBox* angle = w<mySpinBox>("spBxTurnAtEnd");
-    EXPECT_TRUE(angle->isEnabled());
-    const QList<QPair<int, int>> cases{{50, 90}, {45, 45}, {90, 90}, {65535, 65535}, {100, 135}};
-    for (const auto& c : cases)
+    ASSERT_TRUE(angle->isEnabled());
+    for (const Case& c : cases)
     {
-        const int before = stack.count();
-        angle->setValue(c.first);
-        EXPECT_EQ(angle->value(), c.second) << c.first;
-        EXPECT_EQ(stored("T1")->Loosening_end_tightening_value, static_cast<quint32>(c.second)) << c.first;
-        // One edit, one entry, even when the value was corrected.
-        EXPECT_EQ(stack.count(), before + 1) << c.first;
+        SCOPED_TRACE(std::string(c.pcTyped) + (c.bLeave ? " left" : " return"));
+        const quint32 uiBefore = stored("T1")->Loosening_end_tightening_value;
+        const int iEntries = stack.count();
+        angle->setFocus();
+        angle->selectAll();
+        QTest::keyClicks(angle, c.pcTyped);
+        // Nothing is rounded or stored while typing.
+        EXPECT_EQ(angle->text(), QString(c.pcTyped));
+        EXPECT_EQ(stack.count(), iEntries);
+        if (c.bLeave)
+        {
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(angle, &out);
+        }
+        else
+        {
+            QTest::keyClick(angle, Qt::Key_Return);
+        }
+        EXPECT_EQ(angle->value(), c.iStored);
+        EXPECT_EQ(stored("T1")->Loosening_end_tightening_value, static_cast<quint32>(c.iStored));
+        // One entry per finished entry (this frame stand-in pushes an unchanged document too).
+        ASSERT_EQ(stack.count(), iEntries + 1);
+        auto* cmd =
+            dynamic_cast<CmdUndoOvikConfig*>(const_cast<QUndoCommand*>(stack.command(stack.count() - 1)));
+        ASSERT_NE(cmd, nullptr);
+        stack.undo();
+        cmd->updateAfterUndo();
+        EXPECT_EQ(stored("T1")->Loosening_end_tightening_value, uiBefore);
+        EXPECT_EQ(angle->value(), static_cast<int>(uiBefore));
+        stack.redo();
+        cmd->updateAfterRedo();
+        EXPECT_EQ(stored("T1")->Loosening_end_tightening_value, static_cast<quint32>(c.iStored));
+        EXPECT_EQ(angle->value(), c.iStored);
     }
 }
 
@@ -665,3 +703,73 @@ TEST_F(OvikPSetWidgetTest, AnEditOfAnotherFieldKeepsWhatAFieldCannotShow)
     }
 }
 } // namespace
+
+// A stored value that a field cannot show stays stored until the user enters one: the
+// value the user types is stored even when the field showed it already, and
+// its undo gives the stored value back.
+TEST_F(OvikPSetWidgetTest, AValueTheUserEntersIsStoredEvenWhenTheFieldShowedIt)
+{
+    struct Case
+    {
+        const char* pcName;
+        std::function<void(OvikTool&)> store;
+        std::function<void()> enter;
+        std::function<void(OvikTool&)> expect;
+    };
+    auto typeAngle = [this](const char* pcText)
+    {
+        mySpinBox* angle = w<mySpinBox>("spBxTurnAtEnd");
+        angle->setFocus();
+        angle->selectAll();
+        QTest::keyClicks(angle, pcText);
+        QTest::keyClick(angle, Qt::Key_Return);
+    };
+    const Case cases[] = {
+        {"no loosening angle",
+         [](OvikTool& t)
+         {
+             t.Loosening_at_end_enable = true;
+             t.Loosening_end_tightening_value = 0;
+         },
+         [&] { typeAngle("45"); }, [](OvikTool& t) { t.Loosening_end_tightening_value = 45; }},
+        {"loosening angle above the range",
+         [](OvikTool& t)
+         {
+             t.Loosening_at_end_enable = true;
+             t.Loosening_end_tightening_value = 70000;
+         },
+         [&] { typeAngle("65535"); }, [](OvikTool& t) { t.Loosening_end_tightening_value = 65535; }},
+        {"speed with a fraction", [](OvikTool& t) { t.First_speed_value = 600.4; },
+         [this] { typeInto("mylEdt_TighteningSpeed_1", "600"); },
+         [](OvikTool& t) { t.First_speed_value = 600; }},
+    };
+    int i = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        const QString id = QString("E%1").arg(++i);
+        storeTool(id, c.store);
+        const QString before = documentsOf(file()).value(id);
+        makePage();
+        load(id);
+        ASSERT_EQ(stack.count(), 0);
+        c.enter();
+        OvikTool expected;
+        ASSERT_TRUE(expected.unserialize(before));
+        c.expect(expected);
+        EXPECT_EQ(documentsOf(file()).value(id).toStdString(), documentOf(expected).toStdString());
+        ASSERT_EQ(stack.count(), 1);
+        auto* cmd = dynamic_cast<CmdUndoOvikConfig*>(const_cast<QUndoCommand*>(stack.command(0)));
+        ASSERT_NE(cmd, nullptr);
+        stack.undo();
+        cmd->updateAfterUndo();
+        EXPECT_EQ(documentsOf(file()).value(id).toStdString(), before.toStdString());
+        // Shown again as it was: a later edit elsewhere keeps the stored value.
+        click("rbtnRampUpOn");
+        OvikTool kept;
+        ASSERT_TRUE(kept.unserialize(before));
+        kept.Acceleration_rampup_enable = true;
+        EXPECT_EQ(documentsOf(file()).value(id).toStdString(), documentOf(kept).toStdString());
+        stack.clear();
+    }
+}

@@ -614,4 +614,40 @@ TEST_F(ToolPageTest, AnEditOfAnotherFieldKeepsWhatAFieldCannotShow)
         EXPECT_EQ(documentsOf(file()).value(id).toStdString(), documentOf(expected).toStdString());
     }
 }
+
+// The value the user types is stored even when the field showed it already.
+TEST_F(ToolPageTest, AValueTheUserTypesIsStoredEvenWhenTheFieldShowedIt)
+{
+    const struct
+    {
+        const char* pcName;
+        quint32 uiStored;
+        const char* pcTyped;
+        quint32 uiExpected;
+    } cases[] = {{"no run-reverse angle", 0, "45", 45},
+                 {"run-reverse angle above the range", 70000, "65000", 65000}};
+    int i = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        const QString id = QString("E%1").arg(++i);
+        storeTool(id, kWifiTypeName,
+                  [&](OvikTool& t)
+                  {
+                      t.Activate_unscrewing_angle_value = true;
+                      t.Unscrewing_angle_value = c.uiStored;
+                  });
+        load(id);
+        auto* angle = m_page->findChild<mySpinBox*>("spBxRunReverseAngle");
+        ASSERT_NE(angle, nullptr);
+        ASSERT_TRUE(angle->isEnabled());
+        angle->setFocus();
+        angle->selectAll();
+        QTest::keyClicks(angle, c.pcTyped);
+        QTest::keyClick(angle, Qt::Key_Return);
+        OvikTool back;
+        ASSERT_TRUE(back.unserialize(documentsOf(file()).value(id)));
+        EXPECT_EQ(back.Unscrewing_angle_value, c.uiExpected);
+    }
+}
 } // namespace

@@ -93,6 +93,34 @@ TEST_F(LineEditPage, ProgramChangesRecordNothing)
     EXPECT_TRUE(recorder.texts().isEmpty());
 }
 
+// The user's entry of the text shown is an entry: no command (the field did not change),
+// but the page is told and the field counts as entered; leaving without typing is none.
+TEST_F(LineEditPage, TypingTheTextShownIsAnEntryWithoutCommand)
+{
+    edit->setIntRange(0, 2000);
+    edit->setText("600");
+    edit->initOldValue();
+    QSignalSpy entered(edit, &myLineEdit::sg_newValueEntered);
+
+    focusField();
+    leaveField();
+    EXPECT_EQ(entered.count(), 0);
+    EXPECT_FALSE(edit->isEntered());
+
+    focusField();
+    edit->selectAll();
+    QTest::keyClicks(edit, "600");
+    leaveField();
+    ASSERT_EQ(entered.count(), 1);
+    EXPECT_TRUE(entered.at(0).at(0).toBool());
+    EXPECT_TRUE(edit->isEntered());
+    EXPECT_TRUE(recorder.texts().isEmpty());
+
+    // Shown anew by the page: no longer the user's entry.
+    edit->initOldValue();
+    EXPECT_FALSE(edit->isEntered());
+}
+
 TEST_F(LineEditPage, SecretFieldHidesItsValuesInTheCommand)
 {
     edit->setSecret(true);

@@ -13,10 +13,12 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -92,6 +94,110 @@ TEST_F(ValuePage, SpinBoxRecordsKeysAndTheWheelButNotTheProgram)
     EXPECT_EQ(recorder.texts().size(), 2);
     QTest::keyClick(spin, Qt::Key_Up);
     EXPECT_EQ(recorder.texts().last(), QString("SpinBox[sbDelay] 11 > 12"));
+}
+
+// Each finished entry of the user is told once, with the value the field took, even a
+// typed value equal to the one shown; a value set by the program, keystrokes before the
+// end of the entry and a text the field cannot take are no entry.
+TEST_F(ValuePage, SpinBoxTellsEachFinishedEntryOfTheUser)
+{
+    auto* spin = add<mySpinBox>("sbAngle");
+    auto* other = new QLineEdit(&page);
+    layout->addWidget(other);
+    spin->setRange(45, 65535);
+    spin->setSingleStep(45);
+    spin->setKeyboardTracking(false);
+    showPage();
+    QSignalSpy entered(spin, &mySpinBox::sg_valueEntered);
+    auto typed = [&](const char* pcText, bool bLeave)
+    {
+        return [=, &entered]
+        {
+            spin->setFocus();
+            spin->selectAll();
+            QTest::keyClicks(spin, pcText);
+            EXPECT_EQ(entered.count(), 0) << pcText;
+            if (bLeave)
+                other->setFocus();
+            else
+                QTest::keyClick(spin, Qt::Key_Return);
+        };
+    };
+    const QStyleOptionSpinBox option = [&]
+    {
+        QStyleOptionSpinBox o;
+        o.initFrom(spin);
+        o.subControls = QStyle::SC_SpinBoxUp;
+        return o;
+    }();
+    const struct
+    {
+        const char* pcName;
+        std::function<void()> act;
+        QList<int> told;
+    } cases[] = {
+        {"program", [&] { spin->setValue(90); }, {}},
+        {"typed, return", typed("500", false), {500}},
+        {"typed, left", typed("500", true), {500}},
+        {"typed the value shown", typed("45", false), {45}},
+        {"text cleared, left",
+         [&]
+         {
+             spin->setFocus();
+             spin->selectAll();
+             QTest::keyClick(spin, Qt::Key_Backspace);
+             EXPECT_EQ(spin->text(), QString());
+             other->setFocus();
+         },
+         {}},
+        {"arrow key",
+         [&]
+         {
+             spin->setFocus();
+             QTest::keyClick(spin, Qt::Key_Up);
+         },
+         {90}},
+        {"arrow key at the maximum",
+         [&]
+         {
+             spin->setValue(65535);
+             spin->initOldValue();
+             spin->setFocus();
+             QTest::keyClick(spin, Qt::Key_Up);
+         },
+         {}},
+        {"up button",
+         [&]
+         {
+             const QRect up =
+                 spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
+             QTest::mouseClick(spin, Qt::LeftButton, {}, up.center());
+         },
+         {90}},
+        {"wheel",
+         [&]
+         {
+             spin->setFocus();
+             turnWheel(spin, 120);
+         },
+         {90}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        other->setFocus();
+        spin->setValue(45);
+        spin->initOldValue();
+        entered.clear();
+        c.act();
+        QList<int> told;
+        for (const QList<QVariant>& signal : entered)
+            told << signal.at(0).toInt();
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(spin->isEntered(), !c.told.isEmpty());
+        spin->initOldValue();
+        EXPECT_FALSE(spin->isEntered());
+    }
 }
 
 // A page scrolled with the wheel: the fields that pass under the pointer keep their

@@ -77,10 +77,12 @@ protected:
     // value than at the last display or save: a field the user left alone, hidden or
     // showing a corrected form of the stored value (clamped into its range, a date moved
     // to this century), keeps the stored value.
+    // A value the user entered counts as a change even when the field showed it before
+    // (bEntered).
     template <typename Shown, typename Stored>
-    static void takeIfChanged(const Shown& now, const Shown& was, Stored& stored)
+    static void takeIfChanged(const Shown& now, const Shown& was, Stored& stored, bool bEntered = false)
     {
-        if (now != was)
+        if (now != was || bEntered)
         {
             stored = static_cast<Stored>(now);
         }

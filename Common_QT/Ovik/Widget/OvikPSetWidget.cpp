@@ -103,7 +103,11 @@ OvikPSetWidget::OvikPSetWidget(OvikTool* pTool, QWidget* parent)
     ui->myLedtNbTurnsFinalSpeed->setIntRange(0, 255);
     ui->spBxTurnAtEnd->setRange(45, 65535);
     ui->spBxTurnAtEnd->setSingleStep(45);
-    connect(ui->spBxTurnAtEnd, SIGNAL(valueChanged(int)), this, SLOT(onAngleLooseningAtEndChange(int)));
+    // The angle is taken when the user finishes an entry, not at each keystroke: a
+    // rounding there would rewrite the digits being typed.
+    ui->spBxTurnAtEnd->setKeyboardTracking(false);
+    connect(ui->spBxTurnAtEnd, &mySpinBox::sg_valueEntered, this,
+            &OvikPSetWidget::onAngleLooseningAtEndChange);
 
     for (myLineEdit* speed :
          {ui->mylEdt_TighteningSpeed_1, ui->mylEdt_TighteningSpeed_2, ui->mylEdt_TighteningSpeed_3})
@@ -532,13 +536,17 @@ void OvikPSetWidget::saveConfiguration()
                               &m_pTool->Third_speed_value};
     quint32* const turns[] = {&m_pTool->First_turn_count, &m_pTool->Second_turn_count,
                               &m_pTool->Third_turn_count};
+    const myLineEdit* const speedFields[] = {ui->mylEdt_TighteningSpeed_1, ui->mylEdt_TighteningSpeed_2,
+                                             ui->mylEdt_TighteningSpeed_3};
+    const myLineEdit* const turnFields[] = {ui->myLedt_Pretightening_NbTurns,
+                                            ui->myLedtNbTurns_Tightening_Speed, ui->myLedtNbTurnsFinalSpeed};
     for (int i = 0; i < 3; ++i)
     {
-        if (now.asSpeeds[i] != was.asSpeeds[i])
+        if (now.asSpeeds[i] != was.asSpeeds[i] || speedFields[i]->isEntered())
         {
             *speeds[i] = doubleOf(now.asSpeeds[i]);
         }
-        if (now.asTurns[i] != was.asTurns[i])
+        if (now.asTurns[i] != was.asTurns[i] || turnFields[i]->isEntered())
         {
             *turns[i] = unsignedOf(now.asTurns[i]);
         }
@@ -560,14 +568,15 @@ void OvikPSetWidget::saveConfiguration()
         m_pTool->Number_speed_enable = uiSpeeds;
     }
 
-    takeIfChanged(now.iTurnAtEnd, was.iTurnAtEnd, m_pTool->Loosening_end_tightening_value);
+    takeIfChanged(now.iTurnAtEnd, was.iTurnAtEnd, m_pTool->Loosening_end_tightening_value,
+                  ui->spBxTurnAtEnd->isEntered());
     takeIfChanged(now.bRehit, was.bRehit, m_pTool->Rehit_prevent_enable);
     if (now.bLooseningAtEnd != was.bLooseningAtEnd)
     {
         m_pTool->setLooseningAtEndEnable(now.bLooseningAtEnd);
     }
     takeIfChanged(now.bCrossThread, was.bCrossThread, m_pTool->Cross_thread_prevention_enable);
-    if (now.sCrossThreadTurns != was.sCrossThreadTurns)
+    if (now.sCrossThreadTurns != was.sCrossThreadTurns || ui->myLedtNbTurnsCrossThreadPrevention->isEntered())
     {
         m_pTool->Nb_turns_cross_thread_prevention_value = unsignedOf(now.sCrossThreadTurns);
     }
@@ -585,15 +594,10 @@ void OvikPSetWidget::onAngleLooseningAtEndChange(int iValue)
 
 void OvikPSetWidget::onRunReverseAngleChange(int iValue)
 {
+    // Up to the next multiple of 45; past the maximum the field keeps its maximum.
     if (iValue % 45 != 0)
     {
-        const int iBefore = ui->spBxTurnAtEnd->value();
         ui->spBxTurnAtEnd->setValue((iValue / 45 + 1) * 45);
-        // A changed value came back through valueChanged and has been saved already.
-        if (ui->spBxTurnAtEnd->value() != iBefore)
-        {
-            return;
-        }
     }
     saveConfiguration();
 }

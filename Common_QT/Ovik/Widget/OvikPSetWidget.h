@@ -70,7 +70,8 @@ private:
     double accelerationTimeMs() const;
 
     // What the fields show after a display or a save: a save takes only the fields that
-    // show something else since (a stored value the field cannot show stays stored).
+    // show something else since, or that the user entered (a stored value the field
+    // cannot show stays stored until the user enters one).
     struct ShownFields
     {
         bool bRampUp = false;

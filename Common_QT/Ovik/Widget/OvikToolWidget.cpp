@@ -254,6 +254,8 @@ OvikToolWidget::OvikToolWidget(OvikTool* pTool, QWidget* parent) : OvikConfigPag
             &OvikToolWidget::sg_RunReverseAngleValueChanged);
     connect(ui->spBxRunReverseAngle, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &OvikToolWidget::saveConfiguration);
+    // A typed value equal to the one shown changes no value, but is the user's entry.
+    connect(ui->spBxRunReverseAngle, &mySpinBox::sg_valueEntered, this, &OvikToolWidget::saveConfiguration);
 
     if (m_pTool)
     {
@@ -406,7 +408,7 @@ void OvikToolWidget::saveConfiguration()
     const ShownFields now = shownFields();
     const ShownFields& was = m_shown;
 
-    if (now.sRunReverseSpeed != was.sRunReverseSpeed)
+    if (now.sRunReverseSpeed != was.sRunReverseSpeed || ui->mylEdtRunReverseSpeed->isEntered())
     {
         // An empty or unreadable text is 0, which the field's range refuses before a save.
         bool bNumber = false;
@@ -419,7 +421,7 @@ void OvikToolWidget::saveConfiguration()
         tool.setWorkingMode(static_cast<OvikTool::Enum_WorkingMode>(m_iWorkingMode));
     }
     takeIfChanged(now.bUnscrewAngleOn, was.bUnscrewAngleOn, tool.Activate_unscrewing_angle_value);
-    takeIfChanged(now.iAngle, was.iAngle, tool.Unscrewing_angle_value);
+    takeIfChanged(now.iAngle, was.iAngle, tool.Unscrewing_angle_value, ui->spBxRunReverseAngle->isEntered());
     if (now.bTriggerOn != was.bTriggerOn)
     {
         tool.Config_using_trigger_enable = !now.bTriggerOn;
