@@ -764,6 +764,13 @@ TEST_F(OvikPSetWidgetTest, AValueTheUserEntersIsStoredEvenWhenTheFieldShowedIt)
         stack.undo();
         cmd->updateAfterUndo();
         EXPECT_EQ(documentsOf(file()).value(id).toStdString(), before.toStdString());
+        stack.redo();
+        cmd->updateAfterRedo();
+        EXPECT_EQ(documentsOf(file()).value(id).toStdString(), documentOf(expected).toStdString());
+        EXPECT_EQ(documentOf(*tool).toStdString(), documentOf(expected).toStdString());
+        stack.undo();
+        cmd->updateAfterUndo();
+        EXPECT_EQ(documentOf(*tool).toStdString(), before.toStdString());
         // Shown again as it was: a later edit elsewhere keeps the stored value.
         click("rbtnRampUpOn");
         OvikTool kept;
