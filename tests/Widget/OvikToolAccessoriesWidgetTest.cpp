@@ -2,6 +2,7 @@
 #include "LocalAccessLevel.h"
 #include "OvikToolMaintenanceWidget.h"
 #include "PageFixture.h"
+#include "mySpinBox.h"
 
 #include "../widgets/QtPrinters.h"
 
@@ -311,5 +312,22 @@ TEST_F(OvikToolAccessoriesWidgetTest, AnEditOfOneFieldChangesThatFieldAlone)
         OvikTool after = stored(id);
         EXPECT_EQ(unstampedDocumentOf(after), unstampedDocumentOf(expected)) << c.name;
     }
+}
+
+// The reindex speed the user types is stored even when the field showed it already.
+TEST_F(OvikToolAccessoriesWidgetTest, AReindexSpeedTheUserTypesIsStoredEvenWhenTheFieldShowedIt)
+{
+    OvikTool t = makeTool(OvikTool::ACCESSORY_OPEN_CROWFOOT);
+    t.Tool_accessory_reindex_speed = 0;
+    showTool(t);
+    auto* speed = child<mySpinBox>("spBxReindexSpeed");
+    ASSERT_TRUE(speed->isEnabled());
+    const QString sShown = speed->text();
+    ASSERT_NE(sShown, QString("0"));
+    speed->setFocus();
+    speed->selectAll();
+    QTest::keyClicks(speed, sShown);
+    QTest::keyClick(speed, Qt::Key_Return);
+    EXPECT_EQ(QString::number(stored("T1").Tool_accessory_reindex_speed), sShown);
 }
 } // namespace

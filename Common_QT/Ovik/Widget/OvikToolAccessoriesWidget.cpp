@@ -63,6 +63,9 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
     connect(ui->rBtnTubenut, SIGNAL(toggled(bool)), this, SLOT(onToolAccessoryType(bool)));
     connect(ui->spBxGearRatio, SIGNAL(valueChanged(double)), this, SLOT(onAccGearRatio(double)));
     connect(ui->spBxReindexSpeed, SIGNAL(valueChanged(int)), this, SLOT(saveConfiguration()));
+    // A typed value equal to the one shown changes no value, but is the user's entry.
+    connect(ui->spBxReindexSpeed, &mySpinBox::sg_valueEntered, this,
+            &OvikToolAccessoriesWidget::saveConfiguration);
     connect(ui->hSldReindexPower, SIGNAL(sg_valueUpdated(int)), this, SLOT(saveConfiguration()));
     connect(ui->chBxInverter, SIGNAL(stateChanged(int)), this, SLOT(saveConfiguration()));
     connect(ui->chBxEnabledTriggerGuard, SIGNAL(stateChanged(int)), this, SLOT(saveConfiguration()));
@@ -270,7 +273,8 @@ void OvikToolAccessoriesWidget::saveConfiguration()
     }
     const ShownFields now = shownFields();
     takeIfChanged(now.fGearRatio, m_shown.fGearRatio, m_pTool->Tool_accessory_gear_ratio);
-    takeIfChanged(now.iReindexSpeed, m_shown.iReindexSpeed, m_pTool->Tool_accessory_reindex_speed);
+    takeIfChanged(now.iReindexSpeed, m_shown.iReindexSpeed, m_pTool->Tool_accessory_reindex_speed,
+                  ui->spBxReindexSpeed->isEntered());
     takeIfChanged(now.iReindexPower, m_shown.iReindexPower, m_pTool->Tool_accessory_reindex_power);
     takeIfChanged(now.bInverter, m_shown.bInverter, m_pTool->Tool_accessory_inverter);
     if (now.bTriggerGuardEnabled != m_shown.bTriggerGuardEnabled)
