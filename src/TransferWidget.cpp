@@ -244,8 +244,9 @@ void TransferWidget::initRead()
         connect(pReader, &ToolReadInfo::sg_transferError, pReader, &QObject::deleteLater);
         connect(pReader, &ToolReadInfo::sg_noToolConnected, pReader, &QObject::deleteLater);
         connect(pReader, &ToolReadInfo::sg_portAlreadyUsed, pReader, &QObject::deleteLater);
-        pReader->start();
+        // Before the start: a port that cannot be opened rejects the identification at once.
         m_bIdentificationStarted = true;
+        pReader->start();
     }
     else
     {
