@@ -6,6 +6,7 @@
 #include "ZqaProgToolWirelessWidget.h"
 #include "ZqaProgToolWirelessWidgetForm.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -87,12 +88,6 @@ void ZqaProgToolWirelessWidget::exportWifiParam()
             sKey = sSecond;
         }
     }
-    // The file holds the security key: only its owner may read it.
-    QFile file(sPath);
-    if (!FileUtils::openOwnerOnly(file))
-    {
-        return;
-    }
     const QString n = QStringLiteral("\r\n");
     QString text;
     text += "AT*AGAM=" + QString::number(f->getSecurityType()) + ",1" + n;
@@ -116,9 +111,17 @@ void ZqaProgToolWirelessWidget::exportWifiParam()
     text += "AT*ANIP=" + m_pUi->lEd_toolIPAddress->text() + "," + m_pUi->lEd_subnetMask->text() + "," +
             m_pUi->lEd_gateway->text() + ",1" + n;
     text += "AT*AGFPWI=1," + inModuleQuotes(sKey) + ",1" + n;
-    // Written as bytes: every line keeps its CR LF.
-    file.write(text.toUtf8());
-    file.close();
+    // Written as bytes, so every line keeps its CR LF; whole or not at all, and for its owner
+    // only, since the file holds the security key.
+    QString sReason;
+    if (FileUtils::replaceOwnerOnlyFile(sPath, text.toUtf8(), &sReason) != FileUtils::FILE_REPLACED)
+    {
+        QMessageBox box(QMessageBox::Critical, tr("DCT_MOT_ERROR"),
+                        tr("DCT_MOT_FILE_%1_NOT_SAVED_%2").arg(QDir::toNativeSeparators(sPath), sReason),
+                        QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
     QMessageBox box(QMessageBox::Information, tr("DCT_MOT_INFORMATION"), tr("DCT_MOT_SUCCESSFULLY_SAVED"),
                     QMessageBox::Ok, this);
     box.exec();

@@ -16,6 +16,9 @@
 #include <QStandardPaths>
 #include <QTextCodec>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -664,6 +667,53 @@ FileUtils::ReplaceResult FileUtils::replaceFile(const QString& path, const QByte
         *errorText = file.errorString();
     }
     return result;
+}
+
+FileUtils::ReplaceResult FileUtils::replaceOwnerOnlyFile(const QString& path, const QByteArray& bytes,
+                                                         QString* errorText)
+{
+    // Beside the target, so that the rename stays on one file system; mkstemp creates it
+    // with mode 0600.
+    QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
+    const int fd = path.isEmpty() ? -1 : ::mkstemp(temporary.data());
+    if (fd < 0)
+    {
+        if (errorText != nullptr)
+        {
+            *errorText = QString::fromLocal8Bit(std::strerror(errno));
+        }
+        return FILE_NOT_OPENED;
+    }
+    QFile file;
+    bool bWritten = file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
+                    file.write(bytes) == bytes.size() && file.flush();
+    QString reason = file.errorString();
+    file.close();
+    if (bWritten && ::fsync(fd) != 0)
+    {
+        bWritten = false;
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (::close(fd) != 0 && bWritten)
+    {
+        bWritten = false;
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (bWritten && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+    {
+        bWritten = false;
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!bWritten)
+    {
+        ::unlink(temporary.constData());
+        if (errorText != nullptr)
+        {
+            *errorText = reason;
+        }
+        return FILE_NOT_WRITTEN;
+    }
+    return FILE_REPLACED;
 }
 
 void FileUtils::appendLine(const QString& text, const QString& path, bool withTime)

@@ -75,6 +75,10 @@ public:
     };
     static ReplaceResult replaceFile(const QString& path, const QByteArray& bytes, bool bTextMode,
                                      QString* errorText);
+    // The same for a file that holds a secret: the temporary file is readable and writable
+    // by its owner only from its creation on, and so is the file that takes its place.
+    static ReplaceResult replaceOwnerOnlyFile(const QString& path, const QByteArray& bytes,
+                                              QString* errorText);
     // Opens the file of `file`, at its path as given, for writing, truncated, readable and
     // writable by its owner only from its creation on (an existing file is narrowed as
     // well): for a file that holds a secret. `extraMode` may add the text mode.

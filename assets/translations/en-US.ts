@@ -612,6 +612,10 @@
       <translation>The file %1 exists. Overwrite it?</translation>
     </message>
     <message>
+      <source>DCT_MOT_FILE_%1_NOT_SAVED_%2</source>
+      <translation>The file %1 was not saved: %2. A file already there is left as it was.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_FIRMWARE_LOAD_NOT_ENDED</source>
       <translation>The firmware load did not end</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "../common/DockSimulatorProcess.h"
 #include "../common/TempFolder.h"
+#include "../widgets/FileSizeLimit.h"
 #include "../wifi/ModalAnswerer.h"
 #include "WiFiWdg.h"
 #include "ZqaShortWaits.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
@@ -268,6 +270,43 @@ TEST_F(ZqaWirelessPage, TextsWithQuotesKeepTheirCharacters)
     EXPECT_EQ(form()->getSsid(), "\"Net\"");
     EXPECT_EQ(form()->getWifiUserName(), "a\\b\"c");
     EXPECT_EQ(form()->getPassPhrase(), "ty\"ped\\1");
+}
+
+// An export whose write fails half-way is no file at all: the file already there keeps its
+// bytes, no part of the new one is left beside it, and the box says it was not saved.
+TEST_F(ZqaWirelessPage, ExportCutByAFailedWriteLeavesTheOldFileAndSaysSo)
+{
+    fillValidValues();
+    const QString path = file("kept.txt", "old export\r\n");
+    const QStringList before = QDir(QString::fromStdString(folder.path())).entryList(QDir::Files);
+    QString shown;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    const ModalAnswerer::Step failureBox = [&](QWidget* w)
+    {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr) << w->metaObject()->className();
+        icon = box->icon();
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    };
+    {
+        FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.isSet());
+        // The file dialog's own question whether to replace the file is not the point here.
+        const ModalAnswerer::Step chooseKept = [&](QWidget* w)
+        {
+            if (auto* dialog = qobject_cast<QFileDialog*>(w))
+                dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            ModalAnswerer::chooseFile(path)(w);
+        };
+        answered("exportWifiParam", {chooseKept, failureBox});
+    }
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old export\r\n"));
+    EXPECT_EQ(QDir(QString::fromStdString(folder.path())).entryList(QDir::Files), before);
 }
 
 // A download of a parameter file that is not there ends at once: its error box, then
