@@ -106,6 +106,8 @@ struct PackageRecipe
     QStringList damaged;
     // Members whose erase record names the board's other bank.
     QStringList otherBank;
+    // Members without their erase record: no record names the bank their data go to.
+    QStringList unnamedBank;
     // Members with a last data record outside the board's bank: the tool refuses it
     // once the load has erased the bank.
     QStringList outside;
@@ -296,6 +298,12 @@ protected:
                 image.second.replace(QByteArray::fromStdString(tmatext::trailer()),
                                      QByteArray::fromStdString(tmatext::data(0x00F00000, {1, 2, 3, 4}) +
                                                                "\n" + tmatext::trailer()));
+            if (recipe.unnamedBank.contains(image.first))
+            {
+                QList<QByteArray> lines = image.second.split('\n');
+                lines.removeAt(1);
+                image.second = lines.join('\n');
+            }
             if (recipe.damaged.contains(image.first))
             {
                 QList<QByteArray> lines = image.second.split('\n');

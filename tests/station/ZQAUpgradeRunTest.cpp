@@ -224,6 +224,10 @@ TEST_F(UpgradeRunTest, APackageThatDoesNotFitTheToolIsRefusedBeforeAnythingIsEra
         {"a display bank 0 erase image that erases bank 1",
          [](upgraderun::PackageRecipe& p) { p.otherBank << "erase_disp0.mot"; },
          "image erase_disp0.mot: record 2 of image 1 erases bank 1, not bank 0"},
+        // Without an erase record the data would go to the bank the boot loader last selected.
+        {"a main bank 1 image that names no bank",
+         [](upgraderun::PackageRecipe& p) { p.unnamedBank << "main1.mot"; },
+         "image main1.mot: record 2 of image 1 holds data before any record names its bank"},
     };
     for (const Row& row : rows)
     {

@@ -247,7 +247,8 @@ TEST(TmaFile, TheLoadsChecksRunOnAnImageTextWithoutADevice)
 }
 
 // Given the bank a step loads, every erase record of every image must name it (or the
-// package bank 4): the boot loader erases the bank the record names.
+// package bank 4), one of them before the image's data: the boot loader erases the bank the
+// record names.
 TEST(TmaFile, EraseRecordsNamingAnotherBankThanTheStepsAreRefused)
 {
     const std::string good = data(0x100, {1, 2, 3});
@@ -270,7 +271,22 @@ TEST(TmaFile, EraseRecordsNamingAnotherBankThanTheStepsAreRefused)
          1,
          -1,
          "record 6 of image 2 erases bank 0, not bank 1"},
-        {{image77, erase(1), good, erase(0), good, trailer()}, 1, -1, "record 4 of image 1 erases bank 0, not bank 1"},
+        {{image77, erase(1), good, erase(0), good, trailer()},
+         1,
+         -1,
+         "record 4 of image 1 erases bank 0, not bank 1"},
+        // Data before any erase record would go to whatever bank the boot loader has selected:
+        // in any image, also after another image named the bank; the package bank counts.
+        {{image77, good, erase(1), trailer()},
+         1,
+         -1,
+         "record 2 of image 1 holds data before any record names its bank"},
+        {{image77, erase(1), good, trailer(), image78, good, trailer()},
+         1,
+         -1,
+         "record 6 of image 2 holds data before any record names its bank"},
+        {{image77, good, trailer()}, -1, 0, ""},
+        {{image77, erase(4), good, package(), trailer()}, 0, 0, ""},
     };
     for (const auto& c : cases)
     {

@@ -623,6 +623,9 @@ int YarvImageLoader::checkTMAText(const std::string& text, bool bModelKnown, uin
     TMAFile file;
     size_t at = 0;
     int lineNumber = 0;
+    // The last image whose erase record named its bank: without one, the loader would write
+    // its data records to whatever bank the boot loader had selected.
+    int namedImage = 0;
     while (at < text.size())
     {
         // A line as the load reads it: up to its end, at most a line buffer's worth.
@@ -643,10 +646,24 @@ int YarvImageLoader::checkTMAText(const std::string& text, bool bModelKnown, uin
                                     : " (" + error.substr(error.find(' ') + 1) + ")");
             return -1;
         }
-        if (bank >= 0 && erasedBank >= 0 && !packageRecord && erasedBank != bank)
+        if (bank < 0)
+        {
+            continue;
+        }
+        if (erasedBank >= 0 && !packageRecord && erasedBank != bank)
         {
             reason = "record " + std::to_string(lineNumber) + " of image " + std::to_string(file.imageCount) +
                      " erases bank " + std::to_string(erasedBank) + ", not bank " + std::to_string(bank);
+            return -1;
+        }
+        if (erasedBank >= 0)
+        {
+            namedImage = file.imageCount;
+        }
+        else if (line[1] == '3' && namedImage != file.imageCount)
+        {
+            reason = "record " + std::to_string(lineNumber) + " of image " + std::to_string(file.imageCount) +
+                     " holds data before any record names its bank";
             return -1;
         }
     }

@@ -82,9 +82,10 @@ public:
     // The checks of a load on an image file's text, without a device: every record (its
     // form, its checksum, the images' headers and trailers), when the board's model is
     // known an image for that model and variant, and, given a bank (0 or more), that
-    // every erase record of every image names that bank (or the package bank 4): the
-    // erase record is what makes the boot loader erase a bank. 0 when it passes, else -1
-    // and why.
+    // every erase record of every image names that bank (or the package bank 4), and that
+    // one does before the image's first data record: the erase record is what makes the
+    // boot loader erase a bank and what selects the bank the data go to. 0 when it passes,
+    // else -1 and why.
     static int checkTMAText(const std::string& text, bool bModelKnown, uint16_t model, uint16_t variant,
                             std::string& reason, int bank = -1);
     int processTMAFile(const std::string& path, uint8_t deviceAddress, uint8_t prepareLoad);
