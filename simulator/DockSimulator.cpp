@@ -198,33 +198,39 @@ void DockSimulator::saveMemory()
     }
 }
 
-void DockSimulator::readLine(Clock::time_point now)
+void DockSimulator::readLine()
 {
     uint8_t buffer[4096];
     for (;;)
     {
+        // A read takes what the line holds at some moment after `before`: what a later read
+        // finds came after that.
+        const Clock::time_point before = Clock::now();
         const ssize_t n = ::read(m_pty.fd(), buffer, sizeof buffer);
         if (n <= 0)
         {
+            m_lineEmptyAt = before;
             return;
         }
-        receive(Bytes(buffer, buffer + n), now);
+        const Clock::time_point now = Clock::now();
+        receive(Bytes(buffer, buffer + n), now, now - m_lineEmptyAt);
+        m_lineEmptyAt = before;
     }
 }
 
-void DockSimulator::receive(const Bytes& bytes, Clock::time_point now)
+void DockSimulator::receive(const Bytes& bytes, Clock::time_point now, Clock::duration slack)
 {
     if (m_options.pace)
     {
         // The bytes count as arrived once the line could have carried them.
         m_rxFree = std::max(m_rxFree, now) + wireTime(bytes.size());
-        m_arriving.emplace_back(m_rxFree, bytes);
+        m_arriving.push_back(Arriving{m_rxFree, slack, bytes});
         return;
     }
-    take(bytes, now);
+    take(bytes, now, slack);
 }
 
-void DockSimulator::take(const Bytes& bytes, Clock::time_point at)
+void DockSimulator::take(const Bytes& bytes, Clock::time_point at, Clock::duration slack)
 {
     if (!m_radio || m_state != State::BootLoader)
     {
@@ -241,7 +247,7 @@ void DockSimulator::take(const Bytes& bytes, Clock::time_point at)
         if (m_state == State::BootLoader &&
             (m_radio->takesEverything() || (m_reader.pending() == 0 && byte != 0xFF)))
         {
-            m_radio->feed(byte, at);
+            m_radio->feed(byte, at, slack);
             continue;
         }
         for (const FrameReader::Event& event : m_reader.feed(&byte, 1))
@@ -548,12 +554,11 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
     while (!stop)
     {
         Clock::time_point now = Clock::now();
-        while (!m_arriving.empty() && m_arriving.front().first <= now)
+        while (!m_arriving.empty() && m_arriving.front().at <= now)
         {
-            const Bytes bytes = std::move(m_arriving.front().second);
-            const Clock::time_point arrived = m_arriving.front().first;
+            const Arriving arrived = std::move(m_arriving.front());
             m_arriving.pop_front();
-            take(bytes, arrived);
+            take(arrived.bytes, arrived.at, arrived.slack);
         }
         if (m_radio)
         {
@@ -617,13 +622,18 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
 
         Clock::time_point wake = Clock::time_point::max();
         if (!m_arriving.empty())
-            wake = std::min(wake, m_arriving.front().first);
+            wake = std::min(wake, m_arriving.front().at);
         for (const Timer& timer : m_timers)
             wake = std::min(wake, timer.due);
         if (m_push != nullptr && m_state == State::Application)
             wake = std::min(wake, m_push->deadline());
         if (m_radio)
+        {
             wake = std::min(wake, m_radio->deadline());
+            // Looking at the line often keeps the window of what is read next short.
+            if (m_radio->watchStep() > Clock::duration::zero())
+                wake = std::min(wake, now + m_radio->watchStep());
+        }
         if (m_link.hasDeadline())
             wake = std::min(wake, m_link.deadline());
         if (m_hangup)
@@ -637,9 +647,11 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
         pollfd line{m_pty.fd(), short(POLLIN | (blocked ? POLLOUT : 0)), 0};
         timespec timeout{};
         timespec* wait = nullptr;
+        const Clock::time_point before = Clock::now();
+        std::chrono::nanoseconds left{0};
         if (wake != Clock::time_point::max())
         {
-            const auto left = std::max(std::chrono::nanoseconds(0), wake - Clock::now());
+            left = std::max(std::chrono::nanoseconds(0), wake - before);
             timeout.tv_sec = static_cast<time_t>(left.count() / 1000000000);
             timeout.tv_nsec = static_cast<long>(left.count() % 1000000000);
             wait = &timeout;
@@ -647,7 +659,16 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
         const int ready = ::ppoll(&line, 1, wait, &unblocked);
         if (ready > 0 && (line.revents & POLLIN))
         {
-            readLine(Clock::now());
+            readLine();
+        }
+        else if (ready == 0)
+        {
+            // A time-out looks at the line once more after its time has run.
+            m_lineEmptyAt = std::min(before + left, Clock::now());
+        }
+        else if (ready > 0)
+        {
+            m_lineEmptyAt = before;
         }
     }
     m_log.note("stopped");

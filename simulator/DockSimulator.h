@@ -62,10 +62,11 @@ private:
     bool buildMemory(std::string& error);
     // Makes the parts of the tool that give references a behaviour and hands them to the GIC side.
     void addBehaviours();
-    void readLine(Clock::time_point now);
-    void receive(const Bytes& bytes, Clock::time_point now);
+    void readLine();
+    // Bytes read at `now`, which reached the line at most `slack` before.
+    void receive(const Bytes& bytes, Clock::time_point now, Clock::duration slack);
     // Bytes that have arrived: frames for the tool, and in the boot loader the radio module's bytes.
-    void take(const Bytes& bytes, Clock::time_point at);
+    void take(const Bytes& bytes, Clock::time_point at, Clock::duration slack);
     void collectRadio(Clock::time_point now);
     void handleFrame(const FrameReader::Event& event, Clock::time_point now);
     Reply dispatch(const Bytes& packet, Clock::time_point now);
@@ -100,7 +101,15 @@ private:
     State m_state = State::Application;
 
     std::deque<Output> m_output;
-    std::deque<std::pair<Clock::time_point, Bytes>> m_arriving; // paced bytes not yet arrived
+    struct Arriving
+    {
+        Clock::time_point at;
+        Clock::duration slack;
+        Bytes bytes;
+    };
+    std::deque<Arriving> m_arriving; // paced bytes not yet arrived
+    // The last time the line was seen empty: what is read next reached it after that.
+    Clock::time_point m_lineEmptyAt = Clock::now();
     std::vector<Timer> m_timers;
     Clock::time_point m_txFree{};
     Clock::time_point m_rxFree{};

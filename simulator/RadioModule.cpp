@@ -60,6 +60,7 @@ void RadioModule::powerUp(Clock::time_point now)
 {
     m_mode = Mode::Data;
     m_lastByte = now;
+    m_lastByteEarliest = now;
     m_escapes = 0;
     m_line.clear();
     m_overflow = false;
@@ -75,13 +76,16 @@ void RadioModule::powerDown()
     m_mode = Mode::Off;
 }
 
-void RadioModule::feed(uint8_t byte, Clock::time_point now)
+void RadioModule::feed(uint8_t byte, Clock::time_point at, Clock::duration slack)
 {
+    const Clock::time_point now = at;
+    const Clock::time_point earliest = at - slack;
     const bool lineEnd = m_lineEnd;
     m_lineEnd = false;
     if (lineEnd && byte == '\n' && takesEverything())
     {
         m_lastByte = now;
+        m_lastByteEarliest = earliest;
         return;
     }
     switch (m_mode)
@@ -90,7 +94,7 @@ void RadioModule::feed(uint8_t byte, Clock::time_point now)
     case Mode::Restarting:
         break;
     case Mode::Data:
-        dataByte(byte, now);
+        dataByte(byte, now, earliest);
         break;
     case Mode::Command:
         commandByte(byte, now);
@@ -111,18 +115,51 @@ void RadioModule::feed(uint8_t byte, Clock::time_point now)
         break;
     }
     m_lastByte = now;
+    m_lastByteEarliest = earliest;
 }
 
-void RadioModule::dataByte(uint8_t byte, Clock::time_point now)
+void RadioModule::dataByte(uint8_t byte, Clock::time_point at, Clock::time_point earliest)
 {
-    const bool escape = byte == static_cast<uint8_t>(m_commands->escapeCharacter());
-    const auto quiet = now - m_lastByte;
-    if (escape &&
-        ((m_escapes == 0 && quiet >= m_settings.guard) ||
-         (m_escapes > 0 && m_escapes < 3 && (quiet < m_settings.guard || m_settings.guard.count() == 0))))
+    // The silence before this byte as the reader saw it, and at its longest and shortest
+    // in the window the two bytes may have reached the line: a late reader must not take a
+    // silence for broken that the sender kept, nor one for kept that it broke.
+    const Clock::duration guard = m_settings.guard;
+    const bool noGuard = guard.count() == 0;
+    const Clock::duration seen = at - m_lastByte;
+    const Clock::duration longest = at - m_lastByteEarliest;
+    const Clock::duration shortest = earliest - m_lastByte;
+    const auto taken = [&](bool bySeen)
     {
-        ++m_escapes;
-        return;
+        if (!bySeen)
+        {
+            m_log.note("radio: read late: a silence it cannot measure taken as the sender kept it");
+        }
+    };
+    if (m_escapes == 3)
+    {
+        // A byte after the whole sequence: the guard after it may have passed before it came.
+        if (noGuard || longest >= guard)
+        {
+            taken(noGuard || seen >= guard);
+            enterCommandMode(at);
+            commandByte(byte, at);
+            return;
+        }
+    }
+    else if (byte == static_cast<uint8_t>(m_commands->escapeCharacter()))
+    {
+        if (m_escapes == 0 && longest >= guard)
+        {
+            taken(seen >= guard);
+            ++m_escapes;
+            return;
+        }
+        if (m_escapes > 0 && (noGuard || shortest < guard))
+        {
+            taken(noGuard || seen < guard);
+            ++m_escapes;
+            return;
+        }
     }
     // Anything else is data for the network, and spoils an escape under way.
     m_escapes = 0;
@@ -305,6 +342,21 @@ void RadioModule::xmodemByte(uint8_t byte, Clock::time_point now)
     }
 }
 
+void RadioModule::enterCommandMode(Clock::time_point now)
+{
+    m_escapes = 0;
+    m_mode = Mode::Command;
+    m_log.note("radio: command mode");
+    if (m_faults.atMutesEscape())
+    {
+        m_log.note("fault: command mode not answered");
+    }
+    else
+    {
+        answer({}, std::string(), kOk, now);
+    }
+}
+
 void RadioModule::tick(Clock::time_point now)
 {
     switch (m_mode)
@@ -312,17 +364,7 @@ void RadioModule::tick(Clock::time_point now)
     case Mode::Data:
         if (m_escapes == 3 && now >= m_lastByte + m_settings.guard)
         {
-            m_escapes = 0;
-            m_mode = Mode::Command;
-            m_log.note("radio: command mode");
-            if (m_faults.atMutesEscape())
-            {
-                m_log.note("fault: command mode not answered");
-            }
-            else
-            {
-                answer({}, std::string(), kOk, now);
-            }
+            enterCommandMode(now);
         }
         break;
     case Mode::Restarting:
@@ -382,6 +424,15 @@ RadioModule::Clock::time_point RadioModule::deadline() const
     default:
         return Clock::time_point::max();
     }
+}
+
+RadioModule::Clock::duration RadioModule::watchStep() const
+{
+    if (m_mode != Mode::Data || m_settings.guard.count() == 0)
+    {
+        return Clock::duration::zero();
+    }
+    return std::max<Clock::duration>(std::chrono::milliseconds(1), m_settings.guard / 4);
 }
 
 std::vector<RadioModule::Output> RadioModule::takeOutput()

@@ -58,10 +58,16 @@ public:
     bool poweredUp() const { return m_mode != Mode::Off; }
     // Raw data or an XMODEM upload under way: every byte of the line is the module's.
     bool takesEverything() const { return m_mode == Mode::RawData || m_mode == Mode::Xmodem; }
-    void feed(uint8_t byte, Clock::time_point now);
+    // A byte read at `at`; it reached the line at most `slack` before, when the reader was
+    // late. Silences are judged from that window: one the sender may have kept counts as
+    // kept, one it cannot have kept breaks the escape.
+    void feed(uint8_t byte, Clock::time_point at, Clock::duration slack = Clock::duration::zero());
     void tick(Clock::time_point now);
     // The next time tick has something to do; max() for none.
     Clock::time_point deadline() const;
+    // How often the reader should look at the line while a silence is being judged, so that
+    // the slack of a byte it reads stays well below the guard time; zero for no need.
+    Clock::duration watchStep() const;
     // Saves the store when an upload changed it; called once the answers are written,
     // so that a slow disk never holds back the upload's last acknowledgement.
     void storeIfChanged();
@@ -78,7 +84,8 @@ private:
         Restarting,
     };
 
-    void dataByte(uint8_t byte, Clock::time_point now);
+    void dataByte(uint8_t byte, Clock::time_point at, Clock::time_point earliest);
+    void enterCommandMode(Clock::time_point now);
     void commandByte(uint8_t byte, Clock::time_point now);
     void xmodemByte(uint8_t byte, Clock::time_point now);
     void handleLine(Clock::time_point now);
@@ -97,6 +104,7 @@ private:
     Mode m_mode = Mode::Off;
     std::vector<Output> m_output;
     Clock::time_point m_lastByte{};
+    Clock::time_point m_lastByteEarliest{}; // the earliest the last byte may have reached the line
     Clock::time_point m_restartAt{};
     // When the last answer goes out: the module answers one command after the other, so
     // a late answer holds back the answers after it.

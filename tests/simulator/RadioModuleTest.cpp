@@ -3,6 +3,10 @@
 
 #include "RadioRoad.h"
 
+#include "FaultPlan.h"
+#include "FrameLog.h"
+#include "RadioModule.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,6 +16,9 @@ using RadioRoad::text;
 
 namespace
 {
+// What the simulator notes when it took a silence it could not measure as kept.
+const char kReadLate[] = "radio: read late";
+
 struct Step
 {
     const char* line;
@@ -68,23 +75,55 @@ TEST(RadioRoad, ModuleInformationCarriesTheHardwareRevisionThenTheModuleAnswersI
     }
 }
 
+// A refusal counts only where the simulator read the line in time to measure the silence;
+// one that read it late says so, and the road is taken again on a new simulator.
 TEST(RadioRoad, TheEscapeNeedsSilenceBeforeAndAfterIt)
 {
-    SimHarness sim;
-    ASSERT_TRUE(RadioRoad::start(sim, "odin"));
-    ASSERT_TRUE(RadioRoad::toBootLoader(sim));
-    // No silence before: the pluses right behind a data byte are data, and so is the AT line after them.
-    RadioRoad::quiet();
-    sim.send(TestWire::text("x+++"));
-    RadioRoad::quiet();
-    sim.send(TestWire::text("AT\r\n"));
-    // A byte within the guard time after the sequence spoils it too.
-    RadioRoad::quiet();
-    sim.send(TestWire::text("+++AT\r\n"));
-    RadioRoad::quiet();
-    EXPECT_EQ("\r\nOK\r\n", RadioRoad::commandMode(sim, "+++"));
-    EXPECT_EQ("\r\nOK\r\n", at(sim, "AT\r\n"));
-    const std::string log = sim.logText();
+    struct Road
+    {
+        bool judged = false;
+        std::string escape;
+        std::string answer;
+        std::string log;
+    };
+    const auto take = []
+    {
+        Road road;
+        SimHarness sim;
+        if (!RadioRoad::start(sim, "odin") || !RadioRoad::toBootLoader(sim))
+        {
+            ADD_FAILURE() << "no boot loader";
+            road.judged = true;
+            return road;
+        }
+        // No silence before: the pluses right behind a data byte are data, and so is the AT line after them.
+        RadioRoad::quiet();
+        sim.send(TestWire::text("x+++"));
+        RadioRoad::quiet();
+        sim.send(TestWire::text("AT\r\n"));
+        // A byte within the guard time after the sequence spoils it too.
+        RadioRoad::quiet();
+        sim.send(TestWire::text("+++AT\r\n"));
+        RadioRoad::quiet();
+        if (sim.logText().find(kReadLate) != std::string::npos)
+        {
+            return road;
+        }
+        road.escape = RadioRoad::commandMode(sim, "+++");
+        road.answer = at(sim, "AT\r\n");
+        road.log = sim.logText();
+        road.judged = road.log.find(kReadLate) == std::string::npos;
+        return road;
+    };
+    Road road;
+    for (int attempt = 0; attempt < 5 && !road.judged; ++attempt)
+    {
+        road = take();
+    }
+    ASSERT_TRUE(road.judged) << "the simulator never read the line in time";
+    EXPECT_EQ("\r\nOK\r\n", road.escape);
+    EXPECT_EQ("\r\nOK\r\n", road.answer);
+    const std::string& log = road.log;
     EXPECT_NE(std::string::npos, log.find("radio: AT command 1: AT"));
     EXPECT_EQ(std::string::npos, log.find("radio: AT command 2"));
     EXPECT_EQ(1u,
@@ -96,6 +135,84 @@ TEST(RadioRoad, TheEscapeNeedsSilenceBeforeAndAfterIt)
                       ++n;
                   return n;
               }());
+}
+
+// A simulator held still while the sender keeps every guard reads the data byte, the
+// sequence and the AT line at once: the silences it could not measure count as kept.
+TEST(RadioRoad, ASimulatorReadingLateTakesTheSilencesTheSenderKept)
+{
+    SimHarness sim;
+    ASSERT_TRUE(RadioRoad::start(sim, "connectblue"));
+    ASSERT_TRUE(RadioRoad::toBootLoader(sim));
+    ASSERT_TRUE(sim.pause());
+    sim.send(TestWire::text("x"));
+    RadioRoad::quiet();
+    sim.send(TestWire::text("///"));
+    RadioRoad::quiet();
+    sim.send(TestWire::text("AT*AGAM?\r"));
+    sim.resume();
+    EXPECT_EQ("\r\nOK\r\n", text(sim.readUntil("\r\nOK\r\n")));
+    EXPECT_EQ("\r\n*AGAM:0\r\n\r\nOK\r\n", text(sim.readUntil("\r\nOK\r\n")));
+    EXPECT_TRUE(sim.waitForLog(kReadLate));
+}
+
+// The module alone on a clock of the test's own: each chunk of bytes is read at a time,
+// having reached the line at most its slack before. A silence the sender may have kept
+// counts as kept; one it cannot have kept (the window is too short) breaks the escape.
+TEST(RadioGuard, SilencesAreJudgedOverTheWindowTheBytesMayHaveCome)
+{
+    using ms = std::chrono::milliseconds;
+    struct Chunk
+    {
+        const char* bytes;
+        int readAt;
+        int slack;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<Chunk> chunks;
+        int tickAt;
+        size_t oks; // the sequence's OK, then one per AT line answered
+    } cases[] = {
+        {"kept, read in time", {{"x", 0, 0}, {"+++", 100, 0}}, 200, 1},
+        {"kept, all read at once late", {{"x+++AT\r", 300, 300}}, 400, 2},
+        {"kept, the data byte read late", {{"x", 90, 90}, {"+", 100, 0}, {"++", 101, 0}}, 200, 1},
+        {"kept, the last plus read late", {{"+", 100, 0}, {"+", 200, 150}, {"+", 200, 0}}, 300, 1},
+        {"kept, the AT line read with the sequence", {{"+++AT\r", 300, 250}}, 400, 2},
+        {"broken before", {{"x+++", 100, 2}}, 300, 0},
+        {"broken before, across reads", {{"x", 100, 0}, {"+++", 110, 5}}, 300, 0},
+        {"broken after", {{"+++AT\r", 100, 2}}, 300, 0},
+        {"broken between the pluses", {{"+", 100, 0}, {"+", 200, 2}, {"+", 201, 0}}, 400, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RadioModule::Settings settings;
+        settings.guard = ms(40);
+        FaultPlan faults;
+        FrameLog log;
+        RadioModule module(settings, faults, log);
+        std::string error;
+        ASSERT_TRUE(module.setUp(error)) << error;
+        const RadioModule::Clock::time_point start{};
+        module.powerUp(start);
+        for (const Chunk& chunk : c.chunks)
+        {
+            module.tick(start + ms(chunk.readAt));
+            for (const char* b = chunk.bytes; *b != 0; ++b)
+                module.feed(static_cast<uint8_t>(*b), start + ms(chunk.readAt), ms(chunk.slack));
+        }
+        module.tick(start + ms(c.tickAt));
+        std::string sent;
+        for (const RadioModule::Output& out : module.takeOutput())
+            sent += text(out.bytes);
+        size_t oks = 0;
+        for (size_t at = sent.find("\r\nOK\r\n"); at != std::string::npos;
+             at = sent.find("\r\nOK\r\n", at + 1))
+            ++oks;
+        EXPECT_EQ(oks, c.oks) << sent;
+    }
 }
 
 TEST(RadioRoad, AGuardTimeOfZeroTakesTheSequenceAtOnce)

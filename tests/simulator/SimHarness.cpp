@@ -47,6 +47,21 @@ SimHarness::~SimHarness()
     }
 }
 
+bool SimHarness::pause()
+{
+    int status = 0;
+    return m_pid > 0 && kill(m_pid, SIGSTOP) == 0 && waitpid(m_pid, &status, WUNTRACED) == m_pid &&
+           WIFSTOPPED(status);
+}
+
+void SimHarness::resume()
+{
+    if (m_pid > 0)
+    {
+        kill(m_pid, SIGCONT);
+    }
+}
+
 bool SimHarness::start(const std::vector<std::string>& arguments)
 {
     if (m_folder.empty() || m_pid > 0)

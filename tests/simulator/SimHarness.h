@@ -43,6 +43,10 @@ public:
     // True once the log holds `text`.
     bool waitForLog(const std::string& text, std::chrono::milliseconds limit = kWait) const;
     std::string logText() const;
+    // Holds the process still (SIGSTOP, waited for) or lets it go on: a simulator that reads
+    // its line late.
+    bool pause();
+    void resume();
     // True when the line reports a hang-up within the limit.
     bool waitHangup(std::chrono::milliseconds limit = kWait);
     // Bytes sent and received on the line since the start.
