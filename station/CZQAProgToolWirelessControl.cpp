@@ -45,6 +45,12 @@ bool zqaBanner(const QByteArray& data)
     return data.toLower().contains("boot-loader start");
 }
 
+// The application's start line, once the tool is back from a restart.
+bool zqaAppliBanner(const QByteArray& data)
+{
+    return data.toLower().contains("appli start\r\n");
+}
+
 bool zqaComInfo(const QByteArray& data)
 {
     return data.contains(char(0xC0));
@@ -319,6 +325,41 @@ void CZQAProgToolWirelessControl::onAnswerSettled(bool bComplete)
         emit sig_newLog(m_sAnswerMiss);
     }
     (this->*step)();
+}
+
+void CZQAProgToolWirelessControl::restartTool(int step, Step slot)
+{
+    m_iRestartRequests = 0;
+    m_iAfterRestartStep = step;
+    m_pAfterRestart = slot;
+    requestRestart();
+}
+
+void CZQAProgToolWirelessControl::requestRestart()
+{
+    ++m_iRestartRequests;
+    writeBytes(s_baRestartRequest);
+    logDebug("=> send yarv restart");
+    awaitAnswer(m_iAfterRestartStep, fixedWait(8000), zqaAppliBanner,
+                &CZQAProgToolWirelessControl::processRestart);
+}
+
+void CZQAProgToolWirelessControl::processRestart()
+{
+    if (!zqaAppliBanner(m_answer.bytes()))
+    {
+        // A request the tool did not take, or a banner lost: asked again.
+        if (m_iRestartRequests < kMaxRestartRequests)
+        {
+            requestRestart();
+            return;
+        }
+        emit sig_controlError("The tool did not start again after its restart");
+        m_bResult = false;
+    }
+    // The tool starts again: no answer of an earlier request is still to come.
+    m_answer.forgetOwed();
+    (this->*m_pAfterRestart)();
 }
 
 int CZQAProgToolWirelessControl::fixedWait(int ms) const
@@ -616,20 +657,19 @@ void CZQAProgToolWirelessControl::processControl()
             return;
         }
         emit sig_controlError(getATCommandLabel("*AILBA"));
-        writeBytes(s_baRestartRequest);
-        logDebug("=> send yarv restart");
         // A tool that keeps answering its boot loader but never its module gets a
-        // bounded number of fresh starts.
+        // bounded number of fresh starts, each once it is back from its restart.
         if (m_iSequenceRestarts >= kMaxSequenceRestarts)
         {
+            writeBytes(s_baRestartRequest);
+            logDebug("=> send yarv restart");
             m_iStep = kStepEnd;
             emit sig_controlProcessDone(false);
             return;
         }
         ++m_iSequenceRestarts;
         m_iYarvRetries = 0;
-        m_iStep = 0;
-        schedule(ATCmdEscapeTime, &CZQAProgToolWirelessControl::processControl);
+        restartTool(0, &CZQAProgToolWirelessControl::processControl);
         return;
     case 5:
         emit sig_newLog("STEP_GO_TO_AT_MODE");
@@ -1312,10 +1352,7 @@ void CZQAProgToolWirelessControl::processReadData()
         schedule(ATCmdEscapeTime, &CZQAProgToolWirelessControl::processReadData);
         return;
     case 7:
-        writeBytes(s_baRestartRequest);
-        logDebug("=> send yarv restart");
-        m_iStep = 8;
-        schedule(fixedWait(8000), &CZQAProgToolWirelessControl::processReadData);
+        restartTool(8, &CZQAProgToolWirelessControl::processReadData);
         return;
     case 8:
         m_iStep = kStepEnd;
@@ -1668,10 +1705,7 @@ void CZQAProgToolWirelessControl::processWriteData()
         schedule(ATCmdEscapeTime, &CZQAProgToolWirelessControl::processWriteData);
         return;
     case 7:
-        writeBytes(s_baRestartRequest);
-        logDebug("=> send yarv restart");
-        m_iStep = 8;
-        schedule(fixedWait(8000), &CZQAProgToolWirelessControl::processWriteData);
+        restartTool(8, &CZQAProgToolWirelessControl::processWriteData);
         return;
     case 8:
     case kStepEnd:

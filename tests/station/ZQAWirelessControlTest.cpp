@@ -247,6 +247,19 @@ TEST_F(ZQAWirelessRoad, ReadReportsTheModuleValues)
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
 }
 
+// A tool that does not start again after the restart that ends a read is asked again, and
+// the read then ends with that error: its values came, but it does not report success.
+TEST_F(ZQAWirelessRoad, AToolThatNeverStartsAgainIsAskedAgainThenReported)
+{
+    m_waits->answerTimeOutMs = 600;
+    start({"--radio", "connectblue", "--fault", "boot-mute:1"});
+    ASSERT_TRUE(read());
+    EXPECT_FALSE(m_result);
+    EXPECT_EQ(QStringList{"The tool did not start again after its restart"}, m_errors);
+    EXPECT_EQ(CZQAProgToolWirelessControl::kMaxRestartRequests, m_log.count("=> send yarv restart"));
+    EXPECT_EQ("0012F3000001", m_values.value(23));
+}
+
 TEST_F(ZQAWirelessRoad, WriteStoresValuesAndNeverShowsTheKey)
 {
     start();
@@ -411,10 +424,7 @@ TEST_F(ZQAWirelessRoad, MissingParameterFileEndsAtOnce)
     m_errors.clear();
     ASSERT_TRUE(run([&] { m_control->WifiFactoryReset(); }));
     EXPECT_TRUE(m_result);
-    // A stalled machine can make the control start its connection sequence again, which
-    // it reports; nothing else is reported.
-    for (const QString& error : m_errors)
-        EXPECT_EQ(error, "DCT_MOT_CANT_ACCESS_TO_WIFI_MODULE") << m_errors.join("|").toStdString();
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
 }
 
 TEST_F(ZQAWirelessRoad, CertificatesAreListedRemovedAndUploaded)
@@ -650,6 +660,8 @@ protected:
         m_module.answer(QByteArray::fromHex("FFFF33020911000408000000A3DFFFFFFF"),
                         "\r\nBoot-Loader start\r\n");
         m_module.answer("AT*AILBA?\r\n", "\r\n*AILBA:0012F30000AA\r\nOK\r\n");
+        // The restart request: the tool's application starts again.
+        m_module.answer(QByteArray::fromHex("FFFF2D0204F08B21FFFFFF"), "\r\nAppli Start\r\n");
         m_port.reset(new QSerialPort(m_module.path()));
         m_waits->write();
         m_control.reset(new CZQAProgToolWirelessControl(nullptr, nullptr, m_port.get()));

@@ -39,11 +39,21 @@ struct ZqaShortWaits
         debug.setValue("wifi_control/FixedWaitPercent", 5);
     }
     ~ZqaShortWaits() { AppFolder::setPath(QString()); }
-    // The simulator's options for a connectBlue module answering at these waits.
-    static QStringList simulatorOptions(const QString& memory, const QString& log)
+    // The simulator's options for a connectBlue module answering at these waits; the tool
+    // and its module take `restartMs` to restart.
+    static QStringList simulatorOptions(const QString& memory, const QString& log, int restartMs = 40)
     {
-        return {"--radio",  "connectblue", "--radio-compact", "--guard-ms", "40", "--restart-ms", "40",
-                "--memory", memory,        "--log",           log};
+        return {"--radio",
+                "connectblue",
+                "--radio-compact",
+                "--guard-ms",
+                "40",
+                "--restart-ms",
+                QString::number(restartMs),
+                "--memory",
+                memory,
+                "--log",
+                log};
     }
 
     QTemporaryDir folder;

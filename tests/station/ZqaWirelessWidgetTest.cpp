@@ -491,14 +491,16 @@ TEST_F(ZqaWirelessPage, EndOfAnOperationShowsItsOutcome)
 }
 
 // The page's road to the simulated module: a read fills the page, and a write of edited
-// values reaches the module, which keeps them.
+// values, started as soon as the read has ended, reaches the module, which keeps them. The
+// tool takes far longer to restart than the station's fixed wait after its restart request:
+// an operation ends only once the tool is back.
 TEST(ZqaWirelessPageOnSimulator, ReadThenWriteOfEditedValuesReachesTheModule)
 {
     ZqaShortWaits waits;
     TempFolder folder;
     const QString memory = QString::fromStdString(folder.path()) + "/tool.txt";
-    DockSimulatorProcess sim(
-        ZqaShortWaits::simulatorOptions(memory, QString::fromStdString(folder.path()) + "/frames.log"));
+    const QString log = QString::fromStdString(folder.path()) + "/frames.log";
+    DockSimulatorProcess sim(ZqaShortWaits::simulatorOptions(memory, log, 1500));
     QSerialPort port(sim.path());
     // An error box would wait for ever: none is answered, so one fails the case.
     ModalAnswerer noBox({});
