@@ -6,6 +6,8 @@
 #include "YarvStack.h"
 #include "YarvTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <thread>
 
@@ -107,7 +109,14 @@ struct StackHarness
         stack->setItsIYarvStackCallback(&manager);
         stack->startStack();
     }
-    ~StackHarness() { delete stack; }
+    ~StackHarness()
+    {
+        // As the stack's owner in the program does: every connection ends, and the threads
+        // of its layers with it, before the stack and the log they write to go.
+        stack->deleteAllConnection();
+        EXPECT_TRUE(waitUntil([this] { return stack->areAllConnectionsDeleted(); }));
+        delete stack;
+    }
     // The connections registered from here on end without the stack's wait for the tool's
     // reset timer (the link time-out, live): for cases whose connection ends with them.
     void endConnectionsAtOnce() { stack->getItsGenericDomainAdministrator()->setTerminationWait(0); }
