@@ -15,8 +15,10 @@
 #include "ITimeMeasurementMgr.h"
 #include "IYarvSession.h"
 #include "Result.h"
+#include "ThreadWait.h"
 #include "TimeValue.h"
 #include "ToolParameters.h"
+#include "YarvSession.h"
 #include "YarvTransaction.h"
 
 #include <algorithm>
@@ -643,8 +645,10 @@ int BatteryToolManagerYarvSession::readBank(uint8_t destination, uint8_t bank, u
         SESSION_LOG(Loggable::ERROR, "getItsIYarvSession() returned NULL");
         return 1;
     }
-    const BankTransferEnd end = transferBank(*session, destination, bank, address,
-                                             [&] { return session->readBank(size, data, destination); });
+    YarvStackImplementationPkg::YarvSession* yarv = session->getYarvSession();
+    const BankTransferEnd end =
+        transferBank(*session, destination, bank, address, yarv != nullptr ? yarv->getBootTimeout() : 0,
+                     [&] { return session->readBank(size, data, destination); });
     if (end.status != 0)
     {
         SESSION_LOG(Loggable::ERROR, (end.atSelection ? "selectBank error" : "readBank error"));
@@ -907,8 +911,10 @@ int BatteryToolManagerYarvSession::writeBank(uint32_t address, uint8_t length, c
         SESSION_LOG(Loggable::ERROR, "getItsIYarvSession() returned NULL");
         return 1;
     }
+    YarvStackImplementationPkg::YarvSession* yarv = session->getYarvSession();
     const BankTransferEnd end =
-        transferBank(*session, 0, 1, address, [&] { return session->writeBank(length, data, 0); });
+        transferBank(*session, 0, 1, address, yarv != nullptr ? yarv->getBootWriteTimeout() : 0,
+                     [&] { return session->writeBank(length, data, 0); });
     if (end.status != 0)
     {
         SESSION_LOG(Loggable::ERROR, (end.atSelection ? "writeBank : selectBank error" : "writeBank error"));
@@ -919,10 +925,14 @@ int BatteryToolManagerYarvSession::writeBank(uint32_t address, uint8_t length, c
 
 BatteryToolManagerYarvSession::BankTransferEnd
 BatteryToolManagerYarvSession::transferBank(IYarvSession& session, uint8_t destination, uint8_t bank,
-                                            uint32_t address, const std::function<uint8_t()>& move)
+                                            uint32_t address, int moveTimeoutMs,
+                                            const std::function<uint8_t()>& move)
 {
     const int32_t resends = session.getNbRetries();
     const int attempts = resends > 1 ? resends : 1;
+    YarvStackImplementationPkg::YarvSession* yarv = session.getYarvSession();
+    const int selectTimeoutMs = yarv != nullptr ? yarv->getBootTimeout() : 0;
+    BaseClassesPkg::WaitScope wait{std::chrono::milliseconds(selectTimeoutMs + moveTimeoutMs) * attempts};
     session.setNbRetries(1);
     BankTransferEnd end;
     for (int attempt = 1; attempt <= attempts; ++attempt)

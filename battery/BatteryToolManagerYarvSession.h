@@ -715,9 +715,11 @@ private:
     // Each boot command goes out once: a resend by the device session would repeat the
     // command on the bank pointer that its first sending may already have moved. A lost,
     // spoiled or misplaced answer is retried here instead, the bank selected again first,
-    // as many times as the device session would have resent the command.
+    // as many times as the device session would have resent the command. The attempts are
+    // one wait of the calling thread, said to last at most each attempt's selection and a
+    // step of `move`, each waited for up to its time-out (`moveTimeoutMs` for the step).
     BankTransferEnd transferBank(IYarvSession& session, uint8_t destination, uint8_t bank, uint32_t address,
-                                 const std::function<uint8_t()>& move);
+                                 int moveTimeoutMs, const std::function<uint8_t()>& move);
     // The largest byte count of one read, even and at least 2.
     uint32_t maximumReadSize() const;
     // The largest byte count of one write chunk, even and at least 2.

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <algorithm>
+
 DockWaitIndicator::DockWaitIndicator(QLabel* pMessage) : m_pMessage(pMessage)
 {
     BaseClassesPkg::setWaitObserver(this);
@@ -19,7 +21,7 @@ DockWaitIndicator::~DockWaitIndicator()
     }
 }
 
-void DockWaitIndicator::waiting(std::chrono::milliseconds waited)
+void DockWaitIndicator::waiting(std::chrono::milliseconds waited, std::chrono::milliseconds longest)
 {
     QLabel* pMessage = m_pMessage.data();
     if (waited.count() < SHOW_AFTER_MS || pMessage == nullptr || !pMessage->isVisible())
@@ -36,7 +38,13 @@ void DockWaitIndicator::waiting(std::chrono::milliseconds waited)
         m_bShowing = true;
     }
     const qint64 iSeconds = (waited.count() + 500) / 1000;
-    const QString sText = QCoreApplication::translate("QObject", kWaitingText).arg(iSeconds);
+    // The longest in whole seconds, rounded up: the wait ends by then.
+    const qint64 iLongestSeconds = (longest.count() + 999) / 1000;
+    const QString sText = iLongestSeconds > 0
+                              ? QCoreApplication::translate("QObject", kWaitingUpToText)
+                                    .arg(iSeconds)
+                                    .arg(std::max(iLongestSeconds, iSeconds))
+                              : QCoreApplication::translate("QObject", kWaitingText).arg(iSeconds);
     // Within the label's present width: no layout runs during the wait.
     pMessage->setText(pMessage->fontMetrics().elidedText(sText, Qt::ElideRight, pMessage->width()));
     // Paints at once, the window's other pending paints with it; delivers no event.

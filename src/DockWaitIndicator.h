@@ -10,7 +10,8 @@ class QLabel;
 
 // Keeps the transfer strip drawn while the GUI thread waits for the docked tool inside a
 // synchronous request: once a request has waited SHOW_AFTER_MS, the strip's message says
-// that it waits for the tool and for how long, and the window's pending paints are done,
+// that it waits for the tool, for how long since the request began and, when the request
+// said so, how long it may last at most; and the window's pending paints are done,
 // at most every REPAINT_EVERY_MS; when the wait ends the message is put back. It only
 // paints: no event is delivered meanwhile (no user input, timer, queued signal or
 // deferred delete), so nothing re-enters the transfer or deletes what it uses. Installed
@@ -21,13 +22,15 @@ public:
     static constexpr int SHOW_AFTER_MS = 500;
     static constexpr int REPAINT_EVERY_MS = 200;
     static constexpr const char* kWaitingText = "DCT_MOT_WAITING_FOR_TOOL_TO_ANSWER_PERCENT1_S";
+    static constexpr const char* kWaitingUpToText =
+        "DCT_MOT_WAITING_FOR_TOOL_TO_ANSWER_PERCENT1_S_UP_TO_ABOUT_PERCENT2_S";
 
     explicit DockWaitIndicator(QLabel* pMessage);
     ~DockWaitIndicator() override;
     DockWaitIndicator(const DockWaitIndicator&) = delete;
     DockWaitIndicator& operator=(const DockWaitIndicator&) = delete;
 
-    void waiting(std::chrono::milliseconds waited) override;
+    void waiting(std::chrono::milliseconds waited, std::chrono::milliseconds longest) override;
     void waitEnded() override;
 
 private:

@@ -27,7 +27,7 @@ void sleep(int seconds, int nanoseconds)
     }
     // A thread whose waits are observed sleeps a millisecond at a time and tells its
     // observer after each.
-    WaitScope wait;
+    WaitScope wait{std::chrono::milliseconds(milliseconds)};
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now())
     {

@@ -5,11 +5,14 @@ namespace BaseClassesPkg
 
 namespace
 {
+using Clock = std::chrono::steady_clock;
+
 struct ThreadWaitState
 {
     IWaitObserver* observer = nullptr;
     int depth = 0; // open scopes
-    std::chrono::steady_clock::time_point since;
+    Clock::time_point since;
+    Clock::time_point until; // the latest end a scope of the open wait said; `since`: none
     bool told = false;       // the observer heard of the open wait
     bool inObserver = false; // an observer call is running
 };
@@ -30,12 +33,18 @@ bool waitObserved()
     return tWait.observer != nullptr;
 }
 
-WaitScope::WaitScope()
+WaitScope::WaitScope(std::chrono::milliseconds longest)
 {
+    const Clock::time_point now = Clock::now();
     if (tWait.depth++ == 0)
     {
-        tWait.since = std::chrono::steady_clock::now();
+        tWait.since = now;
+        tWait.until = now;
         tWait.told = false;
+    }
+    if (longest.count() > 0 && now + longest > tWait.until)
+    {
+        tWait.until = now + longest;
     }
 }
 
@@ -58,8 +67,8 @@ void WaitScope::tick()
     }
     tWait.told = true;
     tWait.inObserver = true;
-    tWait.observer->waiting(std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - tWait.since));
+    tWait.observer->waiting(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - tWait.since),
+                            std::chrono::duration_cast<std::chrono::milliseconds>(tWait.until - tWait.since));
     tWait.inObserver = false;
 }
 

@@ -12,8 +12,10 @@ class IWaitObserver
 {
 public:
     virtual ~IWaitObserver() = default;
-    // About every millisecond while the thread waits, with the time since the wait began.
-    virtual void waiting(std::chrono::milliseconds waited) = 0;
+    // About every millisecond while the thread waits: the time since the wait began, and
+    // the longest the wait may last from its start as far as its scopes said (zero when
+    // none did).
+    virtual void waiting(std::chrono::milliseconds waited, std::chrono::milliseconds longest) = 0;
     // The wait in which `waiting` was called has ended.
     virtual void waitEnded() = 0;
 };
@@ -25,11 +27,13 @@ IWaitObserver* setWaitObserver(IWaitObserver* observer);
 bool waitObserved();
 
 // One wait of the calling thread, from construction to destruction: `tick` tells the
-// thread's observer. A wait inside another is part of the outer one.
+// thread's observer. A wait inside another is part of the outer one, counted from the
+// outer one's start. A scope may say how long it lasts at most (zero: unknown); the
+// wait's longest is the latest end that any of its scopes said.
 class WaitScope
 {
 public:
-    WaitScope();
+    explicit WaitScope(std::chrono::milliseconds longest = std::chrono::milliseconds(0));
     ~WaitScope();
     WaitScope(const WaitScope&) = delete;
     WaitScope& operator=(const WaitScope&) = delete;

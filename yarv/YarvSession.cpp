@@ -22,6 +22,7 @@
 #include "evSubscriptionOther.h"
 #include "evTerminate.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -113,17 +114,20 @@ void YarvSession::reportIfFailed(uint8_t status, int code)
 
 uint8_t YarvSession::exchange(YarvTransaction& transaction)
 {
+    int sends = 1;
     {
         Lock lock(OMThread::getGuard());
         if (isDisconnected() || layer() == nullptr)
         {
             return YarvTransaction::STATUS_LINK_DOWN;
         }
+        sends = std::max(1, layer()->getRetryLimit());
         layer()->sendTransaction(&transaction);
     }
     {
-        // The whole exchange is one wait, however many sleeps it takes.
-        BaseClassesPkg::WaitScope wait;
+        // The whole exchange is one wait, however many sleeps it takes: its sends, each
+        // waited for up to the transaction's time-out.
+        BaseClassesPkg::WaitScope wait{std::chrono::milliseconds(transaction.getTimeout()) * sends};
         while (!transaction.isDone())
         {
             BaseClassesPkg::sleep(0, 1000000);

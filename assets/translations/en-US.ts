@@ -2076,6 +2076,10 @@
       <translation>Waiting for the tool to answer: %1 s</translation>
     </message>
     <message>
+      <source>DCT_MOT_WAITING_FOR_TOOL_TO_ANSWER_PERCENT1_S_UP_TO_ABOUT_PERCENT2_S</source>
+      <translation>Waiting for the tool to answer: %1 s (up to about %2 s)</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WARNING</source>
       <translation>Warning</translation>
     </message>

@@ -541,11 +541,13 @@ public:
         BaseClassesPkg::setWaitObserver(m_pWindowIndicator);
     }
 
-    void waiting(std::chrono::milliseconds waited) override
+    void waiting(std::chrono::milliseconds waited, std::chrono::milliseconds longest) override
     {
+        if (!m_bInWait)
+            paintedByWait.append(QStringList());
         m_bInWait = true;
         if (m_pIndicator != nullptr)
-            m_pIndicator->waiting(waited);
+            m_pIndicator->waiting(waited, longest);
         if (!bPosted && waited.count() > DockWaitIndicator::SHOW_AFTER_MS)
         {
             bPosted = true;
@@ -567,6 +569,7 @@ public:
     bool bPosted = false;
     std::set<int> typesInWait; // the types of the events delivered during a wait
     QStringList paintedInWait; // the message's texts painted during a wait, once each
+    QList<QStringList> paintedByWait; // per wait, the texts painted in order, a repeat once
     int iInputInWait = 0;
     int iInputAfterWait = 0; // the posted presses, delivered once the wait ended
 
@@ -578,9 +581,14 @@ protected:
         {
             typesInWait.insert(pEvent->type());
             iInputInWait += bInput ? 1 : 0;
-            if (pWatched == m_pMessage && pEvent->type() == QEvent::Paint &&
-                !paintedInWait.contains(m_pMessage->text()))
-                paintedInWait << m_pMessage->text();
+            if (pWatched == m_pMessage && pEvent->type() == QEvent::Paint)
+            {
+                if (!paintedInWait.contains(m_pMessage->text()))
+                    paintedInWait << m_pMessage->text();
+                QStringList& painted = paintedByWait.last();
+                if (painted.isEmpty() || painted.last() != m_pMessage->text())
+                    painted << m_pMessage->text();
+            }
         }
         else if (bInput && pWatched == m_pMessage)
         {
@@ -610,6 +618,7 @@ protected:
         QStringList documents;
         std::set<int> typesInWait;
         QStringList paintedInWait;
+        QList<QStringList> paintedByWait;
     };
 
     void readSilentTool(bool bIndicator, Run& run)
@@ -621,9 +630,11 @@ protected:
         ASSERT_EQ(tools.size(), 1);
         sStored = db()->getToolBlob(tools.first());
         memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
-        // Two sends of a request (1.5 s each) before it is given up, in place of 14.
+        // Three sends of a request, each waited for 1 s, before it is given up, in place of
+        // 14 of 1.5 s.
         kNestLib::StackSettings settings = kNestLib::stackSettings();
-        settings.transactionRetries = 2;
+        settings.transactionRetries = kSends;
+        settings.bootTimeoutMs = kBootTimeoutMs;
         kNestLib::setStackSettings(settings);
         auto* pMessage = page->findChild<QLabel*>("lblTransferMessage");
         ASSERT_NE(pMessage, nullptr);
@@ -644,6 +655,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return probe.iInputAfterWait == 2; }, 30000));
         run.typesInWait = probe.typesInWait;
         run.paintedInWait = probe.paintedInWait;
+        run.paintedByWait = probe.paintedByWait;
     }
 
     // The read ends as it does without the indicator: the tool did not answer reliably,
@@ -657,6 +669,8 @@ protected:
         EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE), memory);
     }
 
+    static constexpr int kSends = 3;
+    static constexpr int kBootTimeoutMs = 1000;
     const EnglishTexts english;
     QStringList tools;
     QString sStored;
@@ -677,13 +691,39 @@ TEST_F(SimRunWindowOfASilentTool, TheStripSaysHowLongItWaitsTakesNoInputAndTheRe
 {
     Run run;
     ASSERT_NO_FATAL_FAILURE(readSilentTool(true, run));
-    // The message says that it waits for the tool, and for how long, counting up; only
-    // paints are delivered: no timer, queued signal, deferred delete or input.
-    const QString sWaiting = QCoreApplication::translate("QObject", DockWaitIndicator::kWaitingText);
-    ASSERT_TRUE(sWaiting.contains("%1"));
+    // The message says that it waits for the tool, for how long since the request began,
+    // and how long the request may last: each of its sends of the bank's selection and of
+    // the read after it waited for up to a boot request's time-out.
+    const QString sWaiting = QCoreApplication::translate("QObject", DockWaitIndicator::kWaitingUpToText);
+    ASSERT_TRUE(sWaiting.contains("%1") && sWaiting.contains("%2"));
+    const int iLongestSeconds = kSends * 2 * kBootTimeoutMs / 1000;
+    const auto countOf = [&](const QString& sText)
+    {
+        for (int iSeconds = 0; iSeconds <= iLongestSeconds; ++iSeconds)
+            if (sText == sWaiting.arg(iSeconds).arg(iLongestSeconds))
+                return iSeconds;
+        return -1;
+    };
     const QString sPainted = run.paintedInWait.join(" | ");
-    EXPECT_TRUE(run.paintedInWait.contains(sWaiting.arg(1))) << sPainted.toStdString();
-    EXPECT_TRUE(run.paintedInWait.contains(sWaiting.arg(2))) << sPainted.toStdString();
+    ASSERT_FALSE(run.paintedByWait.isEmpty()) << sPainted.toStdString();
+    // One wait for the request that the tool left unanswered, its sends included: the
+    // painted counts never go down, and go on past one send's wait (a count of 1).
+    int iLongestWait = 0;
+    for (const QStringList& painted : run.paintedByWait)
+    {
+        QList<int> counts;
+        for (const QString& sText : painted)
+        {
+            const int iCount = countOf(sText);
+            EXPECT_GE(iCount, 0) << sText.toStdString();
+            EXPECT_TRUE(counts.isEmpty() || iCount >= counts.last()) << painted.join(" | ").toStdString();
+            counts << iCount;
+        }
+        if (!counts.isEmpty())
+            iLongestWait = std::max(iLongestWait, counts.last());
+    }
+    EXPECT_GE(iLongestWait, 2) << sPainted.toStdString();
+    // Only paints are delivered: no timer, queued signal, deferred delete or input.
     for (int iType : run.typesInWait)
         EXPECT_TRUE(iType == QEvent::Paint || iType == QEvent::UpdateRequest) << iType;
     expectUnreliableAndNothingStored(run);

@@ -14,15 +14,16 @@ namespace
 class RecordingObserver : public IWaitObserver
 {
 public:
-    void waiting(std::chrono::milliseconds waited) override
+    void waiting(std::chrono::milliseconds waited, std::chrono::milliseconds longest) override
     {
         ++calls;
         if (inWait)
-            increasing = increasing && waited >= last;
+            increasing = increasing && waited >= last && longest >= lastLongest;
         else
             firstOfWait.push_back(waited);
         inWait = true;
         last = waited;
+        lastLongest = longest;
         if (nested)
             BaseClassesPkg::sleep(0, 2000000);
     }
@@ -38,6 +39,7 @@ public:
     bool inWait = false;
     bool increasing = true;
     std::chrono::milliseconds last{0};
+    std::chrono::milliseconds lastLongest{0};
     std::vector<std::chrono::milliseconds> firstOfWait;
 };
 
@@ -49,16 +51,49 @@ struct Installed
 };
 } // namespace
 
-TEST(ThreadWait, ASleepIsOneWaitToldEveryMillisecondAndEndedOnce)
+TEST(ThreadWait, ASleepIsOneWaitThatSaysItsOwnLengthAndEndsOnce)
 {
     RecordingObserver observer;
     Installed installed(&observer);
     BaseClassesPkg::sleep(0, 30000000);
-    EXPECT_GT(observer.calls, 1);
+    ASSERT_EQ(observer.firstOfWait.size(), 1u);
     EXPECT_TRUE(observer.increasing);
-    EXPECT_GE(observer.last, std::chrono::milliseconds(29));
+    // The longest it may last is the sleep's length, and it was waited out.
+    EXPECT_EQ(observer.lastLongest, std::chrono::milliseconds(30));
+    EXPECT_GE(observer.last, std::chrono::milliseconds(30));
     EXPECT_EQ(observer.ends, 1);
     EXPECT_FALSE(observer.inWait);
+}
+
+TEST(ThreadWait, TheLongestOfAWaitIsTheLatestEndItsScopesSaid)
+{
+    RecordingObserver observer;
+    Installed installed(&observer);
+    {
+        // An outer scope's longest holds while what it waits for ends sooner.
+        WaitScope request(std::chrono::milliseconds(1000));
+        BaseClassesPkg::sleep(0, 5000000);
+        EXPECT_EQ(observer.lastLongest, std::chrono::milliseconds(1000));
+        BaseClassesPkg::sleep(0, 5000000);
+        EXPECT_EQ(observer.lastLongest, std::chrono::milliseconds(1000));
+    }
+    {
+        // An inner wait that may end later moves it on, counted from the outer start.
+        WaitScope request(std::chrono::milliseconds(2));
+        BaseClassesPkg::sleep(0, 20000000);
+        EXPECT_GE(observer.lastLongest, std::chrono::milliseconds(20));
+        EXPECT_GE(observer.last, std::chrono::milliseconds(20));
+    }
+    {
+        // Scopes that say nothing leave it unknown.
+        WaitScope request;
+        WaitScope wait;
+        wait.tick();
+        EXPECT_EQ(observer.lastLongest, std::chrono::milliseconds(0));
+    }
+    EXPECT_EQ(observer.firstOfWait.size(), 3u);
+    EXPECT_EQ(observer.ends, 3);
+    EXPECT_TRUE(observer.increasing);
 }
 
 TEST(ThreadWait, SleepsInsideAScopeAreOneWaitCountedFromItsStart)
