@@ -274,7 +274,11 @@ void DockSimulator::handleFrame(const FrameReader::Event& event, Clock::time_poi
         m_log.note("frame rejected: " + event.reason);
         return;
     }
-    ++m_received;
+    m_received = m_receivedNumbers.take(event.packet);
+    if (!m_received.first)
+    {
+        m_log.note("received frame sends request " + std::to_string(m_received.value) + " again");
+    }
     if (m_state == State::Restarting)
     {
         m_log.note("frame ignored: the tool is restarting");
@@ -287,15 +291,15 @@ void DockSimulator::handleFrame(const FrameReader::Event& event, Clock::time_poi
         return;
     }
     const FaultPlan& faults = m_options.faults;
-    if (faults.restartsAt(m_received))
+    if (m_received.first && faults.restartsAt(m_received.value))
     {
-        m_log.note("fault: the tool restarts at received frame " + std::to_string(m_received));
+        m_log.note("fault: the tool restarts at received frame " + std::to_string(m_received.value));
         restart(Reply::Restart::ToApplication, now, true);
         return;
     }
-    if (faults.mutes(m_received))
+    if (faults.mutes(m_received.value))
     {
-        m_log.note("fault: received frame " + std::to_string(m_received) + " not answered");
+        m_log.note("fault: received frame " + std::to_string(m_received.value) + " not answered");
         return;
     }
     m_link.onFrame(now);
@@ -320,9 +324,9 @@ void DockSimulator::handleFrame(const FrameReader::Event& event, Clock::time_poi
     {
         restart(reply.restart, due, false);
     }
-    if (faults.hangsUpAfter(m_received) && !m_hangup)
+    if (faults.hangsUpAfter(m_received.value) && !m_hangup)
     {
-        m_log.note("fault: hanging up after received frame " + std::to_string(m_received));
+        m_log.note("fault: hanging up after received frame " + std::to_string(m_received.value));
         m_hangup = true;
     }
 }
@@ -382,10 +386,10 @@ Reply DockSimulator::dispatch(const Bytes& packet, Clock::time_point now)
             return m_display->handleBoot(packet, now);
         }
         m_boot.setInBootLoader(m_options.bootLoaderRecord && m_state == State::BootLoader);
-        ++m_bootRequests;
-        if (m_options.faults.bootMutes(m_bootRequests))
+        m_bootRequest = m_bootNumbers.take(packet);
+        if (m_options.faults.bootMutes(m_bootRequest.value))
         {
-            m_log.note("fault: boot request " + std::to_string(m_bootRequests) + " not answered");
+            m_log.note("fault: boot request " + std::to_string(m_bootRequest.value) + " not answered");
             return reply;
         }
         if (packet.size() >= 4)
@@ -397,7 +401,7 @@ Reply DockSimulator::dispatch(const Bytes& packet, Clock::time_point now)
                             : faults.corruptsBootAnswer(command, occurrence) ? AnswerFault::Crc
                                                                              : AnswerFault::None;
         }
-        return m_boot.handle(packet, now, m_options.faults.stuckBusy(m_bootRequests));
+        return m_boot.handle(packet, now, m_options.faults.stuckBusy(m_bootRequest.value));
     }
     default:
         m_log.note("unknown packet kind " + FrameLog::hex(Bytes{packet[0]}) + " dropped");

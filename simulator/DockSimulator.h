@@ -7,6 +7,7 @@
 #include "GicResponder.h"
 #include "LinkState.h"
 #include "RadioModule.h"
+#include "RequestNumbers.h"
 #include "SimOptions.h"
 #include "SimPty.h"
 #include "SubscriptionPush.h"
@@ -113,10 +114,14 @@ private:
     std::vector<Timer> m_timers;
     Clock::time_point m_txFree{};
     Clock::time_point m_rxFree{};
-    unsigned m_received = 0;
+    // The received frames and the tool's boot requests, by number: a request sent again
+    // keeps the one it had.
+    RequestNumbers m_receivedNumbers;
+    RequestNumbers m_bootNumbers;
+    RequestNumbers::Number m_received;
     unsigned m_sent = 0;
     unsigned m_answers = 0; // answers to requests, link frames not counted
-    unsigned m_bootRequests = 0;
+    RequestNumbers::Number m_bootRequest;
     // Boot requests received so far, by command byte.
     std::array<unsigned, 256> m_bootCommands{};
     AnswerFault m_answerFault = AnswerFault::None;

@@ -7,7 +7,8 @@
 
 // The faults asked for on the command line ("--fault KIND:ARGUMENT"), and the
 // counting that decides when each one strikes. Sent frames and received frames
-// are counted from 1 (banners are not frames).
+// are counted from 1 (banners are not frames); a received frame, or a boot request,
+// that sends the last request again keeps that request's number (RequestNumbers).
 class FaultPlan
 {
 public:

@@ -12,6 +12,14 @@ using TestWire::startUp;
 namespace
 {
 const Bytes kStartUpFrame = TestWire::frame(startUp);
+
+size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
 } // namespace
 
 TEST(Faults, CorruptCrcSpoilsOnlyTheNthSentFrame)
@@ -142,12 +150,37 @@ TEST(Faults, BootMuteLeavesEveryBootRequestFromTheNthOnUnanswered)
     BootRequests boot;
     const Bytes select = boot.select(1, 0x10000000);
     EXPECT_EQ(BootRequests::ack(select), sim.exchange(select));
-    // The request and its resend go unanswered, and so does the next one.
+    // The request and its resend (the second boot request both) go unanswered, and so
+    // does the next one.
     const Bytes read = boot.read(16);
     sim.sendPacket(read);
     sim.sendPacket(read);
-    sim.sendPacket(boot.select(1, 0x10000000));
-    ASSERT_TRUE(sim.waitForLog("boot request 4 not answered"));
+    sim.sendPacket(boot.select(1, 0x10000080));
+    ASSERT_TRUE(sim.waitForLog("boot request 3 not answered"));
+    EXPECT_EQ(occurrences(sim.logText(), "boot request 2 not answered"), 2u);
+    EXPECT_TRUE(sim.readBytes(1, std::chrono::milliseconds(0)).empty());
+}
+
+// A fault placed by number strikes the request it names however often the requests
+// before it are sent again under their counters.
+TEST(Faults, ARequestSentAgainKeepsItsNumber)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--fault", "mute:3"}));
+    BootRequests boot;
+    const Bytes select = boot.select(1, 0x10000000);
+    EXPECT_EQ(BootRequests::ack(select), sim.exchange(select));
+    const Bytes read = boot.read(16);
+    EXPECT_EQ(20u, sim.exchange(read).size());
+    EXPECT_EQ(20u, sim.exchange(read).size());
+    // The third request, and its resend, are still answered.
+    const Bytes next = boot.select(1, 0x10000010);
+    EXPECT_EQ(BootRequests::ack(next), sim.exchange(next));
+    EXPECT_EQ(BootRequests::ack(next), sim.exchange(next));
+    EXPECT_EQ(occurrences(sim.logText(), "received frame sends request"), 2u);
+    // The same read asked for anew is a new request: the fourth, not answered.
+    sim.sendPacket(boot.read(16));
+    ASSERT_TRUE(sim.waitForLog("received frame 4 not answered"));
     EXPECT_TRUE(sim.readBytes(1, std::chrono::milliseconds(0)).empty());
 }
 
