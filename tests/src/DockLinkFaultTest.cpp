@@ -59,7 +59,8 @@ void PrintTo(const FaultCase& c, std::ostream* os)
 // with 58@1-3, 11@9 with 3E@1, 11@10 with 54@1 and the zone's last chunk 3C@1), then reads
 // them back (11@11-15). Other faults count frames, received ones from 1 for the sync,
 // both ways alike up to the writes (a Write's 16th received frame selects its first write,
-// the 17th writes it); "mute:0" is a tool that never answers.
+// the 17th writes it), a resend of a request under its counter keeping that request's
+// number; "mute:0" is a tool that never answers.
 const FaultCase kCases[] = {
     // A lost or spoiled answer at each kind of frame of a Read.
     {"ReadSelectionLost", {"boot-drop:11@2"}, false, Ending::Done},
