@@ -1,6 +1,7 @@
 // One event handed to another thread and acknowledged back: through an active
 // object's queue and dispatch, and through a bare mutex-and-condition-variable
-// queue as the baseline. The ratio of the two is printed at the end.
+// queue as the baseline. The ratios of the two, by wall time and by the
+// processor time of the whole process (both threads), are printed at the end.
 #include "OMEvent.h"
 #include "OMReactive.h"
 #include "OMThread.h"
@@ -92,7 +93,7 @@ void ActiveObjectQueue(benchmark::State& state)
     // The object deletes itself on its own thread.
     receiver->terminate();
 }
-BENCHMARK(ActiveObjectQueue)->UseRealTime();
+BENCHMARK(ActiveObjectQueue)->MeasureProcessCPUTime()->UseRealTime();
 
 // The same hand-off over a plain queue guarded by a mutex and a condition variable.
 void MutexConditionQueue(benchmark::State& state)
@@ -136,7 +137,7 @@ void MutexConditionQueue(benchmark::State& state)
     changed.notify_one();
     worker.join();
 }
-BENCHMARK(MutexConditionQueue)->UseRealTime();
+BENCHMARK(MutexConditionQueue)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 
@@ -145,8 +146,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("ActiveObjectQueue/real_time", "MutexConditionQueue/real_time",
-                        "active object hand-off / mutex-and-condition hand-off");
+    reporter.printRatios("ActiveObjectQueue/process_time/real_time",
+                         "MutexConditionQueue/process_time/real_time",
+                         "active object hand-off / mutex-and-condition hand-off");
     benchmark::Shutdown();
     return 0;
 }

@@ -4,10 +4,13 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
-// Keeps the time per iteration of each benchmark for the closing ratio.
+// Keeps the time per iteration of each benchmark for the closing ratio: the
+// median of its repetitions when it was repeated (--benchmark_repetitions),
+// otherwise its one run.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -16,24 +19,69 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
         {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+            if (run.iterations <= 0 || run.error_occurred)
             {
-                perIteration[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+                continue;
             }
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median)
+            {
+                continue;
+            }
+            const std::string name = run.run_name.str();
+            if (!median && medians.count(name) > 0)
+            {
+                continue;
+            }
+            if (median)
+            {
+                medians.insert(name);
+            }
+            // A median's accumulated times are the median per-run totals of the same iteration count.
+            const double iterations = static_cast<double>(run.iterations);
+            perIteration[name] = run.real_accumulated_time / iterations;
+            processorPerIteration[name] = run.cpu_accumulated_time / iterations;
         }
     }
 
-    // Prints "label: measured / baseline" when both ran.
+    // Prints "label: measured / baseline" by wall time when both ran.
     void printRatio(const std::string& measured, const std::string& baseline, const char* label) const
     {
-        const auto m = perIteration.find(measured);
-        const auto b = perIteration.find(baseline);
-        if (m != perIteration.end() && b != perIteration.end() && b->second > 0)
+        double wall = 0;
+        if (ratio(perIteration, measured, baseline, wall))
         {
-            std::printf("%s: %.2f\n", label, m->second / b->second);
+            std::printf("%s: %.2f\n", label, wall);
+        }
+    }
+
+    // Prints the wall-time and the processor-time ratio when both ran.
+    void printRatios(const std::string& measured, const std::string& baseline, const char* label) const
+    {
+        double wall = 0;
+        double processor = 0;
+        if (ratio(perIteration, measured, baseline, wall) &&
+            ratio(processorPerIteration, measured, baseline, processor))
+        {
+            std::printf("%s: %.2f wall time, %.2f processor time\n", label, wall, processor);
         }
     }
 
     std::map<std::string, double> perIteration;
+    std::map<std::string, double> processorPerIteration;
+
+private:
+    std::set<std::string> medians;
+
+    static bool ratio(const std::map<std::string, double>& times, const std::string& measured,
+                      const std::string& baseline, double& value)
+    {
+        const auto m = times.find(measured);
+        const auto b = times.find(baseline);
+        if (m == times.end() || b == times.end() || b->second <= 0)
+        {
+            return false;
+        }
+        value = m->second / b->second;
+        return true;
+    }
 };

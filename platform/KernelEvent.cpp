@@ -4,7 +4,7 @@ namespace oskernel
 {
 
 KernelEvent::KernelEvent(bool manualReset, bool initiallySignaled)
-    : mManualReset(manualReset), mSignaled(initiallySignaled)
+    : KernelObject(kKind), mManualReset(manualReset), mSignaled(initiallySignaled)
 {
 }
 
@@ -23,8 +23,12 @@ bool KernelEvent::trySatisfy()
 
 void KernelEvent::set()
 {
-    std::lock_guard<std::mutex> guard(lock());
-    mSignaled = true;
+    {
+        std::lock_guard<std::mutex> guard(lock());
+        mSignaled = true;
+    }
+    // Outside the lock, so that a woken waiter does not block on it at once.
+    // The caller keeps the object alive until this returns.
     changed().notify_all();
 }
 

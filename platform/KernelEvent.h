@@ -9,6 +9,8 @@ namespace oskernel
 class KernelEvent : public KernelObject
 {
 public:
+    static constexpr Kind kKind = Kind::event;
+
     KernelEvent(bool manualReset, bool initiallySignaled);
     bool trySatisfy() override;
     void set();

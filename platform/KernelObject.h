@@ -28,12 +28,23 @@ Handle currentThreadPseudoHandle();
 class KernelObject
 {
 public:
-    KernelObject() = default;
+    // What kind of object it is, so that a handle's type is checked without RTTI.
+    enum class Kind
+    {
+        event,
+        semaphore,
+        thread,
+        other
+    };
+
+    explicit KernelObject(Kind kind) : mKind(kind) {}
     KernelObject(const KernelObject&) = delete;
     KernelObject& operator=(const KernelObject&) = delete;
     virtual ~KernelObject() = default;
 
     virtual bool trySatisfy() = 0;
+
+    Kind kind() const { return mKind; }
 
     std::mutex& lock() { return mMutex; }
     std::condition_variable& changed() { return mChanged; }
@@ -41,6 +52,7 @@ public:
     void wakeAll();
 
 private:
+    const Kind mKind;
     std::mutex mMutex;
     std::condition_variable mChanged;
 };
@@ -49,9 +61,15 @@ private:
 Handle registerObject(std::shared_ptr<KernelObject> object);
 // The object behind a handle (the calling thread's for its pseudo handle), or null.
 std::shared_ptr<KernelObject> lookupObject(Handle handle);
+// The object behind a handle when it is a T (a class with a static kKind), or null.
 template <class T> std::shared_ptr<T> lookupAs(Handle handle)
 {
-    return std::dynamic_pointer_cast<T>(lookupObject(handle));
+    std::shared_ptr<KernelObject> object = lookupObject(handle);
+    if (!object || object->kind() != T::kKind)
+    {
+        return nullptr;
+    }
+    return std::static_pointer_cast<T>(std::move(object));
 }
 
 // Removes the handle; the object lives on while other handles or users hold it.
@@ -60,5 +78,8 @@ bool closeHandle(Handle handle);
 bool duplicateHandle(Handle source, Handle* target);
 // WAIT_SIGNALED, WAIT_TIMED_OUT or WAIT_FAILED_RESULT (invalid handle).
 uint32_t waitForSingleObject(Handle handle, uint32_t milliseconds);
+// The same wait on an object already looked up (WAIT_FAILED_RESULT for null). The
+// wait holds its own share: the caller's may go while it waits.
+uint32_t waitForObject(std::shared_ptr<KernelObject> object, uint32_t milliseconds);
 
 } // namespace oskernel

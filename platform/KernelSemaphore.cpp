@@ -4,7 +4,7 @@ namespace oskernel
 {
 
 KernelSemaphore::KernelSemaphore(int32_t initialCount, int32_t maximumCount)
-    : mCount(initialCount), mMaximum(maximumCount)
+    : KernelObject(kKind), mCount(initialCount), mMaximum(maximumCount)
 {
 }
 

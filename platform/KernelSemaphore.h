@@ -9,6 +9,8 @@ namespace oskernel
 class KernelSemaphore : public KernelObject
 {
 public:
+    static constexpr Kind kKind = Kind::semaphore;
+
     KernelSemaphore(int32_t initialCount, int32_t maximumCount);
     bool trySatisfy() override;
     // Adds count; refused (nothing changes) when the maximum would be passed.

@@ -20,6 +20,7 @@ thread_local KernelThread* tCurrent = nullptr;
 class NeverSignaled : public KernelObject
 {
 public:
+    NeverSignaled() : KernelObject(Kind::other) {}
     bool trySatisfy() override { return false; }
 };
 
@@ -46,7 +47,7 @@ thread_local ForeignThreadRecord tForeign;
 }
 
 KernelThread::KernelThread(std::function<uint32_t()> body, bool foreign)
-    : mBody(std::move(body)), mForeign(foreign), mId(gNextThreadId++)
+    : KernelObject(kKind), mBody(std::move(body)), mForeign(foreign), mId(gNextThreadId++)
 {
 }
 
@@ -124,6 +125,11 @@ void KernelThread::markEnded(uint32_t code)
 bool KernelThread::checkpoint()
 {
     std::unique_lock<std::mutex> guard(lock());
+    return checkpoint(guard);
+}
+
+bool KernelThread::checkpoint(std::unique_lock<std::mutex>& guard)
+{
     while (true)
     {
         if (mustEnd())
@@ -182,11 +188,9 @@ bool KernelThread::waitOn(const std::shared_ptr<KernelObject>& object, uint32_t 
             }
         }
     }
-    {
-        std::lock_guard<std::mutex> guard(lock());
-        mWaitingOn.reset();
-    }
-    return !endRequested && checkpoint();
+    std::unique_lock<std::mutex> guard(lock());
+    mWaitingOn.reset();
+    return !endRequested && checkpoint(guard);
 }
 
 Handle createThread(size_t stackSize, ThreadEntry entry, void* param, bool suspended, uint32_t* threadId)
@@ -412,6 +416,25 @@ uint32_t waitForSingleObject(Handle handle, uint32_t milliseconds)
         }
         goOn = self.waitOn(object, milliseconds, result);
     }
+    // The object is let go first: the thread's end does not unwind this frame.
+    if (!goOn)
+    {
+        exitThread(self.mTerminateCode);
+    }
+    return result;
+}
+
+uint32_t waitForObject(std::shared_ptr<KernelObject> object, uint32_t milliseconds)
+{
+    if (!object)
+    {
+        return WAIT_FAILED_RESULT;
+    }
+    KernelThread& self = KernelThread::current();
+    uint32_t result = WAIT_FAILED_RESULT;
+    const bool goOn = self.waitOn(object, milliseconds, result);
+    // Let go first, as above.
+    object.reset();
     if (!goOn)
     {
         exitThread(self.mTerminateCode);

@@ -30,6 +30,8 @@ using ThreadEntry = uint32_t (*)(void*);
 class KernelThread : public KernelObject
 {
 public:
+    static constexpr Kind kKind = Kind::thread;
+
     KernelThread(std::function<uint32_t()> body, bool foreign);
     ~KernelThread() override;
     bool trySatisfy() override { return mEnded; }
@@ -53,6 +55,7 @@ private:
     friend uintptr_t setThreadAffinityMask(Handle, uintptr_t);
     friend void exitThread(uint32_t);
     friend uint32_t waitForSingleObject(Handle, uint32_t);
+    friend uint32_t waitForObject(std::shared_ptr<KernelObject>, uint32_t);
     friend void sleepMs(uint32_t);
     friend class ForeignThreadRecord;
     static void* trampoline(void* boxed);
@@ -61,6 +64,8 @@ private:
     bool waitOn(const std::shared_ptr<KernelObject>& object, uint32_t milliseconds, uint32_t& result);
     // Holds the thread while it is suspended; false when it must end.
     bool checkpoint();
+    // The same, with the thread's lock already held.
+    bool checkpoint(std::unique_lock<std::mutex>& guard);
     bool mustEnd() const;
     void markEnded(uint32_t code);
 

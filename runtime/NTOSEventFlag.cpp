@@ -2,7 +2,10 @@
 
 #include "KernelEvent.h"
 
-NTOSEventFlag::NTOSEventFlag() : mHandle(oskernel::createEvent(false, false)) {}
+NTOSEventFlag::NTOSEventFlag()
+    : mHandle(oskernel::createEvent(false, false)), mEvent(oskernel::lookupAs<oskernel::KernelEvent>(mHandle))
+{
+}
 
 NTOSEventFlag::~NTOSEventFlag()
 {
@@ -11,16 +14,23 @@ NTOSEventFlag::~NTOSEventFlag()
 
 void NTOSEventFlag::reset()
 {
-    oskernel::resetEvent(mHandle);
+    if (mEvent)
+    {
+        mEvent->reset();
+    }
 }
 
 void NTOSEventFlag::signal()
 {
-    oskernel::setEvent(mHandle);
+    // A share of its own: the waiter this wakes may destroy the flag before set() returns.
+    if (const std::shared_ptr<oskernel::KernelEvent> event = mEvent)
+    {
+        event->set();
+    }
 }
 
 bool NTOSEventFlag::wait(int milliseconds)
 {
     const uint32_t limit = milliseconds < 0 ? oskernel::WAIT_INFINITE : static_cast<uint32_t>(milliseconds);
-    return oskernel::waitForSingleObject(mHandle, limit) == oskernel::WAIT_SIGNALED;
+    return oskernel::waitForObject(mEvent, limit) == oskernel::WAIT_SIGNALED;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "KernelEvent.h"
 #include "OMOSEventFlag.h"
+
+#include <memory>
 
 class NTOSEventFlag : public OMOSEventFlag
 {
@@ -15,6 +18,11 @@ public:
     void signal() override;
     bool wait(int milliseconds = -1) override;
 
+    // The event behind the handle: whoever holds it may still set it after this flag is gone.
+    const std::shared_ptr<oskernel::KernelEvent>& event() const { return mEvent; }
+
 private:
     void* mHandle;
+    // Looked up once: the flag owns its handle until it is destroyed.
+    std::shared_ptr<oskernel::KernelEvent> mEvent;
 };

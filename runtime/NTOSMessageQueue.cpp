@@ -5,14 +5,27 @@
 
 NTOSMessageQueue::NTOSMessageQueue(bool dynamic, int size) : mQueue(dynamic, size) {}
 
-bool NTOSMessageQueue::put(void* message, bool flag)
+bool NTOSMessageQueue::put(void* message, bool /*flag*/)
 {
-    std::lock_guard<NTMutex> guard(mMutex);
-    const bool wasEmpty = mQueue.isEmpty();
-    const bool taken = mQueue.put(message);
-    if (wasEmpty && taken)
+    bool taken;
+    // Taken under the lock: once the message is in, the reader may take it,
+    // end and destroy this queue before the signal is given.
+    std::shared_ptr<oskernel::KernelEvent> wake;
     {
-        mEventFlag.signal();
+        std::lock_guard<NTMutex> guard(mMutex);
+        const bool wasEmpty = mQueue.isEmpty();
+        taken = mQueue.put(message);
+        if (wasEmpty && taken)
+        {
+            wake = mEventFlag.event();
+        }
+    }
+    // Signalled after the lock is left, so that the woken reader does not
+    // block on it. A reader that took the message meanwhile and reset the
+    // flag finds the queue empty after at most one early return from pend.
+    if (wake)
+    {
+        wake->set();
     }
     return taken;
 }

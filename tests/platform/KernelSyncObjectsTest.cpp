@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
+#include <future>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -76,4 +79,50 @@ TEST(KernelSemaphore, ReleaseFromAnotherThreadWakesTheWaiter)
     EXPECT_EQ(waitForSingleObject(semaphore, 10000), WAIT_SIGNALED);
     releaser.join();
     closeHandle(semaphore);
+}
+
+TEST(KernelObject, AHandleServesOnlyTheCallsOfItsKind)
+{
+    Handle event = createEvent(false, false);
+    Handle semaphore = createSemaphore(0, 1);
+    Handle thread = nullptr;
+    ASSERT_TRUE(duplicateHandle(currentThreadPseudoHandle(), &thread));
+    for (Handle other : {semaphore, thread})
+    {
+        EXPECT_FALSE(setEvent(other));
+        EXPECT_FALSE(resetEvent(other));
+    }
+    for (Handle other : {event, thread})
+    {
+        EXPECT_FALSE(releaseSemaphore(other, 1, nullptr));
+    }
+    EXPECT_EQ(waitForSingleObject(semaphore, 0), WAIT_TIMED_OUT);
+    EXPECT_EQ(waitForSingleObject(event, 0), WAIT_TIMED_OUT);
+    EXPECT_EQ(getThreadPriority(event), INT_MAX);
+    EXPECT_EQ(getThreadPriority(semaphore), INT_MAX);
+    for (Handle handle : {event, semaphore, thread})
+    {
+        EXPECT_TRUE(closeHandle(handle));
+    }
+}
+
+// A wait holds the object: its handle may be closed meanwhile, and the object
+// then ends with the last wait on it.
+TEST(KernelEvent, HandleClosedWhileAnotherThreadWaits)
+{
+    Handle handle = createEvent(false, false);
+    std::shared_ptr<KernelObject> object = lookupObject(handle);
+    ASSERT_TRUE(object);
+    std::weak_ptr<KernelObject> watch = object;
+    auto waiter = std::async(std::launch::async,
+                             [shared = object]() mutable { return waitForObject(std::move(shared), 10000); });
+    EXPECT_TRUE(closeHandle(handle));
+    EXPECT_FALSE(setEvent(handle));
+    EXPECT_EQ(waitForSingleObject(handle, 0), WAIT_FAILED_RESULT);
+    static_cast<KernelEvent&>(*object).set();
+    object.reset();
+    ASSERT_EQ(waiter.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(waiter.get(), WAIT_SIGNALED);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(waitForObject(nullptr, 0), WAIT_FAILED_RESULT);
 }

@@ -149,3 +149,29 @@ TEST(NTOSFactory, EventFlagIsAutoReset)
     flag->reset();
     EXPECT_FALSE(flag->wait(0));
 }
+
+// The woken waiter may destroy its flag at once, as a delay or a processor
+// time request does, while the signal that woke it has not returned yet.
+TEST(NTOSFactory, EventFlagMayBeDestroyedByTheWaiterItWakes)
+{
+    for (int round = 0; round < 100; ++round)
+    {
+        OMOSEventFlag* const flag = factory().createEventFlag();
+        auto waiter = std::async(std::launch::async,
+                                 [flag]
+                                 {
+                                     const bool woken = flag->wait(-1);
+                                     delete flag;
+                                     return woken;
+                                 });
+        flag->signal();
+        const bool woken = waiter.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        if (!woken)
+        {
+            // Lost: wake it again so that the case ends.
+            flag->signal();
+        }
+        ASSERT_TRUE(woken);
+        ASSERT_TRUE(waiter.get());
+    }
+}

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -81,4 +84,91 @@ TEST(NTOSMessageQueue, PendReturnsOnceAnotherThreadPuts)
     queue->put(message(8), false);
     queue->pend();
     EXPECT_EQ(queue->get(), message(8));
+}
+
+// Writers on several threads against a reader that pends and drains as the
+// active object's loop does: every message arrives, each writer's in its order.
+TEST(NTOSMessageQueue, ReaderMissesNoWakeUpFromConcurrentWriters)
+{
+    constexpr intptr_t writers = 4;
+    constexpr intptr_t perWriter = 2000;
+    // Messages are writer * perWriter + sequence + 1; the stop message is 0x7FFF0000.
+    void* const stop = message(0x7FFF0000);
+    NTOSMessageQueue queue(true, 16);
+    auto reader = std::async(std::launch::async,
+                             [&]
+                             {
+                                 std::vector<intptr_t> next(writers, 0);
+                                 intptr_t received = 0;
+                                 bool ordered = true;
+                                 while (received < writers * perWriter)
+                                 {
+                                     queue.pend();
+                                     while (void* m = queue.get())
+                                     {
+                                         if (m == stop)
+                                         {
+                                             return std::make_pair(received, ordered);
+                                         }
+                                         const intptr_t n = reinterpret_cast<intptr_t>(m) - 1;
+                                         ordered = ordered && n % perWriter == next[n / perWriter]++;
+                                         ++received;
+                                     }
+                                 }
+                                 return std::make_pair(received, ordered);
+                             });
+    std::vector<std::thread> threads;
+    for (intptr_t w = 0; w < writers; ++w)
+    {
+        threads.emplace_back(
+            [&queue, w]
+            {
+                for (intptr_t i = 0; i < perWriter; ++i)
+                {
+                    queue.put(message(w * perWriter + i + 1), false);
+                    // Often lets the reader drain the queue and wait again.
+                    std::this_thread::yield();
+                }
+            });
+    }
+    for (auto& thread : threads)
+    {
+        thread.join();
+    }
+    const bool finished = reader.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!finished)
+    {
+        // A lost wake-up: release the reader before failing.
+        queue.put(stop, false);
+    }
+    EXPECT_TRUE(finished);
+    const auto result = reader.get();
+    EXPECT_EQ(result.first, writers * perWriter);
+    EXPECT_TRUE(result.second);
+}
+
+// The reader may take the message without waiting for its signal, end and
+// destroy the queue while the put that queued it has not returned yet (the
+// sanitizer trees see a touch of the queue after that).
+TEST(NTOSMessageQueue, ReaderMayDestroyTheQueueAsSoonAsItHasTheMessage)
+{
+    for (int round = 0; round < 300; ++round)
+    {
+        auto* const queue = new NTOSMessageQueue(false, 4);
+        std::promise<void*> taken;
+        std::thread reader(
+            [queue, &taken]
+            {
+                void* m = nullptr;
+                while ((m = queue->get()) == nullptr)
+                {
+                    std::this_thread::yield();
+                }
+                delete queue;
+                taken.set_value(m);
+            });
+        EXPECT_TRUE(queue->put(message(round + 1), false));
+        reader.join();
+        ASSERT_EQ(taken.get_future().get(), message(round + 1));
+    }
 }
