@@ -14,10 +14,13 @@
 #include "PSetBTInfos.h"
 #include "PsetFrameFixtures.h"
 #include "RatioReporter.h"
+#include "UniqueIdentifier.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 using namespace psetframetest;
 
@@ -66,6 +69,61 @@ void BM_FloorZeroFillAndCrc(benchmark::State& state)
 }
 BENCHMARK(BM_FloorZeroFillAndCrc);
 
+// The first 76 bytes of the tool's stored record of the program, as the tool
+// answers them: description at 28, number (little-endian) at 58, identifier at 60.
+RhpBinary storedRecord(const SpindlePrgForBT& program)
+{
+    unsigned char record[76] = {};
+    const std::string text = program.getSDescription().substr(0, 29);
+    std::memcpy(record + 28, text.data(), text.size());
+    const auto number = static_cast<std::uint16_t>(program.getIPsetId());
+    record[58] = static_cast<unsigned char>(number);
+    record[59] = static_cast<unsigned char>(number >> 8);
+    UniqueIdentifier id;
+    id.setFromUUIDString(program.getSPsetGUID());
+    const std::uint32_t parts[4] = {id.getGuidPart1(), id.getGuidPart2(), id.getGuidPart3(),
+                                    id.getGuidPart4()};
+    for (int p = 0; p < 4; ++p)
+    {
+        for (int b = 0; b < 4; ++b)
+        {
+            record[60 + 4 * p + b] = static_cast<unsigned char>(parts[p] >> (8 * b));
+        }
+    }
+    RhpBinary out;
+    out.append(record, sizeof record);
+    return out;
+}
+
+// Whether infos holds the number, description and identifier of the program.
+bool readsBack(PSetBTInfos& infos, const SpindlePrgForBT& program)
+{
+    UniqueIdentifier expected;
+    expected.setFromUUIDString(program.getSPsetGUID());
+    const UniqueIdentifier* read = infos.getItsUniqueIdentifier();
+    return !expected.isNull() && infos.getUiPSetId() == static_cast<std::uint32_t>(program.getIPsetId()) &&
+           infos.getSDescription() == program.getSDescription() &&
+           read->getGuidPart1() == expected.getGuidPart1() &&
+           read->getGuidPart2() == expected.getGuidPart2() &&
+           read->getGuidPart3() == expected.getGuidPart3() && read->getGuidPart4() == expected.getGuidPart4();
+}
+
+// The floor of reading the record: copying its bytes and checksumming them.
+void BM_FloorCopyAndCrc(benchmark::State& state)
+{
+    WorstCase w;
+    const RhpBinary record = storedRecord(w.in.program);
+    unsigned char block[76];
+    for (auto _ : state)
+    {
+        std::memcpy(block, record.getData(), sizeof block);
+        benchmark::DoNotOptimize(block);
+        const std::uint16_t crc = Crc16CCITTQzur::computeCRC(0, block, sizeof block);
+        benchmark::DoNotOptimize(crc);
+    }
+}
+BENCHMARK(BM_FloorCopyAndCrc);
+
 void BM_BuildV57TenSteps(benchmark::State& state)
 {
     WorstCase w;
@@ -76,27 +134,46 @@ void BM_BuildV57TenSteps(benchmark::State& state)
         out.clear();
         const int status = frame.build(out, &w.in.program, &w.in.runReverse, &w.in.bundle, &w.in.tool);
         if (status != 0 || out.getSize() != 3122)
+        {
             state.SkipWithError("the worst-case frame did not build");
+            break;
+        }
         benchmark::DoNotOptimize(out.getData());
     }
 }
 BENCHMARK(BM_BuildV57TenSteps);
 
-void BM_ExtractV57TenSteps(benchmark::State& state)
+// The stored record of the worst-case program read back as the session reads it.
+void BM_ExtractV57StoredRecord(benchmark::State& state)
 {
     WorstCase w;
     BTFramePsetV57 frame;
-    RhpBinary built;
-    if (frame.build(built, &w.in.program, &w.in.runReverse, &w.in.bundle, &w.in.tool) != 0)
-        state.SkipWithError("the worst-case frame did not build");
+    const RhpBinary record = storedRecord(w.in.program);
+    // A failing or foreign path must not show as a figure.
+    {
+        PSetBTInfos fresh;
+        if (frame.extract(record, &fresh) != 0 || !readsBack(fresh, w.in.program))
+        {
+            state.SkipWithError("the stored record did not read back");
+            return;
+        }
+    }
     PSetBTInfos infos;
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(frame.extract(built, &infos));
+        if (frame.extract(record, &infos) != 0)
+        {
+            state.SkipWithError("the extract of the stored record failed");
+            break;
+        }
         benchmark::ClobberMemory();
     }
+    if (!readsBack(infos, w.in.program))
+    {
+        state.SkipWithError("the stored record did not read back");
+    }
 }
-BENCHMARK(BM_ExtractV57TenSteps);
+BENCHMARK(BM_ExtractV57StoredRecord);
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,10 +184,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("BM_BuildV57TenSteps", "BM_FloorZeroFillAndCrc",
-                        "V57 10-step PSet build / zero-fill and CRC of 3122 bytes (goal <= 3)");
-    reporter.printRatio("BM_ExtractV57TenSteps", "BM_FloorZeroFillAndCrc",
-                        "V57 PSet extract / zero-fill and CRC of 3122 bytes (goal <= 3)");
+    reporter.printRatios("BM_BuildV57TenSteps", "BM_FloorZeroFillAndCrc",
+                         "V57 10-step PSet build / zero-fill and CRC of 3122 bytes");
+    reporter.printRatios("BM_ExtractV57StoredRecord", "BM_FloorCopyAndCrc",
+                         "V57 PSet stored-record extract / copy and CRC of its 76 bytes");
     benchmark::Shutdown();
     return 0;
 }
