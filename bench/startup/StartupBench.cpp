@@ -6,8 +6,8 @@
 // that shows one window. All run offscreen with the same window watcher, which prints the
 // window on the standard output once its first paint is done and then closes it. The
 // three take turns in every round, so that a busy machine weighs on each alike; the
-// medians and their ratios are printed at the end (goal: program / baseline <= 1.5), with
-// the processor time each had used by its window.
+// medians and their ratios are printed at the end (goal: program / baseline <= 1.5), by
+// wall time and by the processor time each one's threads had used by its window.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -51,26 +50,34 @@ bool copyTree(const QString& from, const QString& to)
 struct ToWindow
 {
     double wall = -1.0; // seconds from the start to the window line; negative on failure
-    double cpu = 0.0;   // seconds of processor time the program had used by then
+    double cpu = -1.0;  // seconds of processor time its threads had used by then; negative if unread
 };
 
-// The processor time a running process has used so far (all its threads).
+// The processor time a running process's threads have used so far, counted by the
+// scheduler in nanoseconds (the first field of each thread's schedstat; the clock-tick
+// counts of /proc/PID/stat are too coarse for a start of a few tens of milliseconds). A
+// thread that has already ended is not counted. Negative when nothing could be read.
 double cpuSeconds(qint64 pid)
 {
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
+    const QString tasks = QString("/proc/%1/task").arg(pid);
+    long long nanoseconds = 0;
+    int read = 0;
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
     {
-        return 0.0;
+        QFile schedstat(tasks + "/" + task + "/schedstat");
+        if (!schedstat.open(QIODevice::ReadOnly))
+        {
+            continue;
+        }
+        bool ok = false;
+        const long long run = schedstat.readAll().split(' ').value(0).toLongLong(&ok);
+        if (ok)
+        {
+            nanoseconds += run;
+            ++read;
+        }
     }
-    const QByteArray line = stat.readAll();
-    // The fields after the command's closing parenthesis; utime and stime are 14 and 15.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-    {
-        return 0.0;
-    }
-    return static_cast<double>(fields[11].toLongLong() + fields[12].toLongLong()) /
-           static_cast<double>(sysconf(_SC_CLK_TCK));
+    return read > 0 ? static_cast<double>(nanoseconds) / 1e9 : -1.0;
 }
 
 // The program started until its watcher reports the window.
@@ -190,7 +197,10 @@ void ProgramAndBaselinesInTurn(benchmark::State& state)
                 return;
             }
             samples()[p.name].push_back(measured.wall);
-            cpuSamples()[p.name].push_back(measured.cpu);
+            if (measured.cpu >= 0.0)
+            {
+                cpuSamples()[p.name].push_back(measured.cpu);
+            }
             dProgram = measured.wall;
         }
         state.SetIterationTime(dProgram);
@@ -209,26 +219,36 @@ int main(int argc, char** argv)
     const double dProgram = median(samples()["ovikconfig"]);
     const double dBaseline = median(samples()["baseline"]);
     const double dBare = median(samples()["bare"]);
+    // On a busy machine the waits for a processor weigh on the wall times; the processor
+    // time each program's threads used until its window does not wait.
+    const double dProgramCpu = median(cpuSamples()["ovikconfig"]);
+    const double dBaselineCpu = median(cpuSamples()["baseline"]);
+    const double dBareCpu = median(cpuSamples()["bare"]);
+    const bool cpuRead = dProgramCpu > 0.0 && dBaselineCpu > 0.0 && dBareCpu > 0.0;
     if (dProgram > 0.0 && dBaseline > 0.0 && dBare > 0.0)
     {
         std::printf(
             "median to the window over %zu rounds: program %.1f ms, baseline %.1f ms, bare Qt %.1f ms\n",
             samples()["ovikconfig"].size(), dProgram * 1e3, dBaseline * 1e3, dBare * 1e3);
-        std::printf("program start to main window / what it must do before it: %.2f (goal 1.5)\n",
-                    dProgram / dBaseline);
-        std::printf("program start to main window / bare Qt window: %.2f\n", dProgram / dBare);
-    }
-    // On a busy machine the waits for a processor weigh on the times above; the processor
-    // time each program used until its window does not wait.
-    const double dProgramCpu = median(cpuSamples()["ovikconfig"]);
-    const double dBaselineCpu = median(cpuSamples()["baseline"]);
-    if (dProgramCpu > 0.0 && dBaselineCpu > 0.0)
-    {
-        std::printf(
-            "median processor time to the window: program %.0f ms, baseline %.0f ms, bare Qt %.0f ms; "
-            "program / baseline: %.2f\n",
-            dProgramCpu * 1e3, dBaselineCpu * 1e3, median(cpuSamples()["bare"]) * 1e3,
-            dProgramCpu / dBaselineCpu);
+        if (cpuRead)
+        {
+            std::printf(
+                "median processor time to the window: program %.1f ms, baseline %.1f ms, bare Qt %.1f ms\n",
+                dProgramCpu * 1e3, dBaselineCpu * 1e3, dBareCpu * 1e3);
+            std::printf("program start to main window / what it must do before it: %.2f wall time, "
+                        "%.2f processor time (goal 1.5)\n",
+                        dProgram / dBaseline, dProgramCpu / dBaselineCpu);
+            std::printf(
+                "program start to main window / bare Qt window: %.2f wall time, %.2f processor time\n",
+                dProgram / dBare, dProgramCpu / dBareCpu);
+        }
+        else
+        {
+            std::printf(
+                "program start to main window / what it must do before it: %.2f wall time (goal 1.5)\n",
+                dProgram / dBaseline);
+            std::printf("program start to main window / bare Qt window: %.2f wall time\n", dProgram / dBare);
+        }
     }
     return 0;
 }
