@@ -13,6 +13,7 @@
 #include "../../tests/src/ToolDocumentText.h"
 #include "AppFolder.h"
 #include "DockWaitIndicator.h"
+#include "EventLoopWait.h"
 #include "OVikConfigApp.h"
 #include "OXF.h"
 #include "OvikTool.h"
@@ -222,10 +223,7 @@ bool runOnce(Transfer& transfer, double& seen, double& done, double& longestHold
 // background (the next starts after it); null when it did not start.
 std::unique_ptr<Simulator> startDock(const QStringList& options)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (OVikConfigApp::instance()->isKNestConnectionEnding() && waited.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    waitFor([] { return !OVikConfigApp::instance()->isKNestConnectionEnding(); }, 20000);
     auto sim = std::make_unique<Simulator>(options);
     if (sim->path().isEmpty())
         sim.reset();

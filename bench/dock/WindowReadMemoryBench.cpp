@@ -10,6 +10,7 @@
 // the heap after the first Read.
 #include "../../tests/src/SimulatedDockProcess.h"
 #include "AppFolder.h"
+#include "EventLoopWait.h"
 #include "MainWindow.h"
 #include "OVikConfigApp.h"
 #include "OXF.h"
@@ -70,20 +71,6 @@ double residentMb()
     return fields.size() > 1
                ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
                : 0;
-}
-
-// Runs the event loop until the condition holds or the limit passes.
-template <class Condition> bool waitFor(Condition condition, int iLimitMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition())
-    {
-        if (clock.elapsed() > iLimitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
 }
 
 // The application folder of the run with an empty tool database, the installed tool
