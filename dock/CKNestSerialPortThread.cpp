@@ -541,6 +541,10 @@ int CKNestSerialPortThread::bannerAt(const QByteArray& buffer, int pos)
 void CKNestSerialPortThread::processBytes(const QByteArray& baRead)
 {
     QByteArray buffer = baRead;
+    // How many bytes at the front of the buffer an earlier line already showed: the
+    // splitter's lines leave them out, so that a frame that comes in many small reads is
+    // not dumped again whole at each one.
+    int iShown = 0;
     if (!m_baPending.isEmpty())
     {
         if (m_baPending.size() >= 2 && !m_baPending.startsWith(m_baHeader) && !m_baPending.startsWith("\r\n"))
@@ -551,9 +555,13 @@ void CKNestSerialPortThread::processBytes(const QByteArray& baRead)
         else
         {
             buffer.prepend(m_baPending);
+            // The line that kept them showed them, unless they are only frame markers,
+            // which are kept without a line.
+            iShown = m_baPending.count('\xFF') == m_baPending.size() ? 0 : m_baPending.size();
             if (!m_bNoTrace)
             {
-                qDebug().noquote() << kSplitPrefix << ": buffer completed+prepend" << quoted(buffer);
+                qDebug().noquote() << kSplitPrefix << ": buffer completed+prepend"
+                                   << quoted(buffer.mid(iShown));
             }
         }
         m_baPending.clear();
@@ -597,7 +605,8 @@ void CKNestSerialPortThread::processBytes(const QByteArray& baRead)
                     }
                     if (!m_bNoTrace)
                     {
-                        qDebug().noquote() << kSplitPrefix << ": DataRead save frame " << quoted(rest);
+                        qDebug().noquote() << kSplitPrefix << ": DataRead save frame "
+                                           << quoted(rest.mid(qMax(0, iShown - pos)));
                     }
                     m_baPending = rest;
                     return;
@@ -628,7 +637,8 @@ void CKNestSerialPortThread::processBytes(const QByteArray& baRead)
                 m_baPending = buffer.mid(pos);
                 if (!m_bNoTrace)
                 {
-                    qDebug().noquote() << kSplitPrefix << ": DataRead save frame " << quoted(m_baPending);
+                    qDebug().noquote() << kSplitPrefix << ": DataRead save frame "
+                                       << quoted(m_baPending.mid(qMax(0, iShown - pos)));
                 }
                 return;
             }

@@ -174,6 +174,27 @@ TEST_F(SplitterTest, TracesFramesAndNamesDroppedBytes)
     EXPECT_TRUE(log.contains(": Buffer to transmit corrupted and trashed:  \"0102\""));
 }
 
+// A frame that comes a byte at a time: the lines that keep its beginning show each byte
+// once, not the whole beginning again at every read; the trace shows the frame whole.
+TEST_F(SplitterTest, KeptBytesAreShownOnceWhenAFrameComesInSmallReads)
+{
+    DockLogCapture log;
+    for (char c : frameA)
+        thread.processBytes(QByteArray(1, c));
+    EXPECT_EQ(lib.callback.frames, QList<QByteArray>{frameA});
+    QByteArray kept;
+    for (const QString& line : log.all().filter(": DataRead save frame "))
+        kept += line.section('"', 1, 1).toLatin1();
+    EXPECT_EQ(kept, frameA.left(frameA.size() - 1).toHex());
+    // Lone markers are kept without a line: the header shows with the read that joins
+    // the second marker, and again with the byte after it.
+    QByteArray joined;
+    for (const QString& line : log.all().filter(": buffer completed+prepend"))
+        joined += line.section('"', 1, 1).toLatin1();
+    EXPECT_EQ(joined, "ffff" + frameA.toHex());
+    EXPECT_EQ(log.count("\"kNest TOOL=>PC : " + frameA.toHex() + "\""), 1);
+}
+
 TEST_F(SplitterTest, ARunWithoutTrailerNeverReachesTheLinkLayerWhole)
 {
     DockLogCapture log;
