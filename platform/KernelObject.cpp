@@ -2,7 +2,6 @@
 
 #include "KernelThread.h"
 
-#include <shared_mutex>
 #include <unordered_map>
 
 namespace oskernel
@@ -12,11 +11,9 @@ namespace
 {
 
 // Never destroyed: threads may still use handles while statics are torn down.
-// Lookups share the lock, so that threads using different handles do not wait
-// for each other; only creating and closing a handle takes it alone.
 struct HandleTable
 {
-    std::shared_mutex mutex;
+    std::mutex mutex;
     std::unordered_map<uintptr_t, std::shared_ptr<KernelObject>> objects;
     uintptr_t next = 4;
 };
@@ -55,7 +52,7 @@ Handle registerObject(std::shared_ptr<KernelObject> object)
         return nullptr;
     }
     HandleTable& t = table();
-    std::lock_guard<std::shared_mutex> guard(t.mutex);
+    std::lock_guard<std::mutex> guard(t.mutex);
     const uintptr_t key = t.next;
     t.next += 4;
     t.objects.emplace(key, std::move(object));
@@ -71,7 +68,7 @@ std::shared_ptr<KernelObject> lookupObject(Handle handle)
         return std::shared_ptr<KernelObject>(std::shared_ptr<KernelObject>(), &self);
     }
     HandleTable& t = table();
-    std::shared_lock<std::shared_mutex> guard(t.mutex);
+    std::lock_guard<std::mutex> guard(t.mutex);
     auto found = t.objects.find(reinterpret_cast<uintptr_t>(handle));
     return found == t.objects.end() ? nullptr : found->second;
 }
@@ -81,7 +78,7 @@ bool closeHandle(Handle handle)
     std::shared_ptr<KernelObject> released;
     {
         HandleTable& t = table();
-        std::lock_guard<std::shared_mutex> guard(t.mutex);
+        std::lock_guard<std::mutex> guard(t.mutex);
         auto found = t.objects.find(reinterpret_cast<uintptr_t>(handle));
         if (found == t.objects.end())
         {

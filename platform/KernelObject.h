@@ -78,8 +78,5 @@ bool closeHandle(Handle handle);
 bool duplicateHandle(Handle source, Handle* target);
 // WAIT_SIGNALED, WAIT_TIMED_OUT or WAIT_FAILED_RESULT (invalid handle).
 uint32_t waitForSingleObject(Handle handle, uint32_t milliseconds);
-// The same wait on an object already looked up (WAIT_FAILED_RESULT for null). The
-// wait holds its own share: the caller's may go while it waits.
-uint32_t waitForObject(std::shared_ptr<KernelObject> object, uint32_t milliseconds);
 
 } // namespace oskernel

@@ -416,25 +416,6 @@ uint32_t waitForSingleObject(Handle handle, uint32_t milliseconds)
         }
         goOn = self.waitOn(object, milliseconds, result);
     }
-    // The object is let go first: the thread's end does not unwind this frame.
-    if (!goOn)
-    {
-        exitThread(self.mTerminateCode);
-    }
-    return result;
-}
-
-uint32_t waitForObject(std::shared_ptr<KernelObject> object, uint32_t milliseconds)
-{
-    if (!object)
-    {
-        return WAIT_FAILED_RESULT;
-    }
-    KernelThread& self = KernelThread::current();
-    uint32_t result = WAIT_FAILED_RESULT;
-    const bool goOn = self.waitOn(object, milliseconds, result);
-    // Let go first, as above.
-    object.reset();
     if (!goOn)
     {
         exitThread(self.mTerminateCode);

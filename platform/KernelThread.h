@@ -55,7 +55,6 @@ private:
     friend uintptr_t setThreadAffinityMask(Handle, uintptr_t);
     friend void exitThread(uint32_t);
     friend uint32_t waitForSingleObject(Handle, uint32_t);
-    friend uint32_t waitForObject(std::shared_ptr<KernelObject>, uint32_t);
     friend void sleepMs(uint32_t);
     friend class ForeignThreadRecord;
     static void* trampoline(void* boxed);

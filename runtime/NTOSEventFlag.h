@@ -1,9 +1,6 @@
 #pragma once
 
-#include "KernelEvent.h"
 #include "OMOSEventFlag.h"
-
-#include <memory>
 
 class NTOSEventFlag : public OMOSEventFlag
 {
@@ -17,12 +14,9 @@ public:
     void reset() override;
     void signal() override;
     bool wait(int milliseconds = -1) override;
-
-    // The event behind the handle: whoever holds it may still set it after this flag is gone.
-    const std::shared_ptr<oskernel::KernelEvent>& event() const { return mEvent; }
+    // Signals the flag of the handle; does nothing once that flag is gone.
+    static void signalHandle(void* handle);
 
 private:
     void* mHandle;
-    // Looked up once: the flag owns its handle until it is destroyed.
-    std::shared_ptr<oskernel::KernelEvent> mEvent;
 };

@@ -8,24 +8,23 @@ NTOSMessageQueue::NTOSMessageQueue(bool dynamic, int size) : mQueue(dynamic, siz
 bool NTOSMessageQueue::put(void* message, bool /*flag*/)
 {
     bool taken;
-    // Taken under the lock: once the message is in, the reader may take it,
-    // end and destroy this queue before the signal is given.
-    std::shared_ptr<oskernel::KernelEvent> wake;
+    bool wake;
+    // Read first: once the message is in, the reader may take it, end and destroy
+    // this queue before the signal is given. The flag's handle goes with the queue,
+    // and a signal on it then fails quietly.
+    void* const flag = mEventFlag.getHandle();
     {
         std::lock_guard<NTMutex> guard(mMutex);
         const bool wasEmpty = mQueue.isEmpty();
         taken = mQueue.put(message);
-        if (wasEmpty && taken)
-        {
-            wake = mEventFlag.event();
-        }
+        wake = wasEmpty && taken;
     }
     // Signalled after the lock is left, so that the woken reader does not
     // block on it. A reader that took the message meanwhile and reset the
     // flag finds the queue empty after at most one early return from pend.
     if (wake)
     {
-        wake->set();
+        NTOSEventFlag::signalHandle(flag);
     }
     return taken;
 }

@@ -114,8 +114,14 @@ TEST(KernelEvent, HandleClosedWhileAnotherThreadWaits)
     std::shared_ptr<KernelObject> object = lookupObject(handle);
     ASSERT_TRUE(object);
     std::weak_ptr<KernelObject> watch = object;
-    auto waiter = std::async(std::launch::async,
-                             [shared = object]() mutable { return waitForObject(std::move(shared), 10000); });
+    auto waiter = std::async(std::launch::async, [handle] { return waitForSingleObject(handle, 10000); });
+    // The table and this case hold it; the waiter's share shows once it waits.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (object.use_count() < 3 && std::chrono::steady_clock::now() < limit)
+    {
+        std::this_thread::yield();
+    }
+    EXPECT_GE(object.use_count(), 3);
     EXPECT_TRUE(closeHandle(handle));
     EXPECT_FALSE(setEvent(handle));
     EXPECT_EQ(waitForSingleObject(handle, 0), WAIT_FAILED_RESULT);
@@ -124,5 +130,4 @@ TEST(KernelEvent, HandleClosedWhileAnotherThreadWaits)
     ASSERT_EQ(waiter.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(waiter.get(), WAIT_SIGNALED);
     EXPECT_TRUE(watch.expired());
-    EXPECT_EQ(waitForObject(nullptr, 0), WAIT_FAILED_RESULT);
 }
