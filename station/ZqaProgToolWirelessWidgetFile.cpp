@@ -52,8 +52,9 @@ QString ZqaProgToolWirelessWidget::peerAddress() const
 
 void ZqaProgToolWirelessWidget::exportWifiParam()
 {
-    const QString sPath = QFileDialog::getSaveFileName(this, tr("DCT_MOT_EXPORT"), "/home/wifi_config",
-                                                       tr("Text Files (*.txt)"));
+    // Proposed in the user's own folder, which the user can write.
+    const QString sPath = FileUtils::askSaveFileName(
+        this, tr("DCT_MOT_EXPORT"), QDir::homePath() + "/wifi_config.txt", tr("Text Files (*.txt)"), "txt");
     if (sPath.isEmpty())
     {
         return;

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
@@ -251,10 +253,21 @@ TEST_F(ZqaWirelessPage, TextsWithQuotesKeepTheirCharacters)
     EXPECT_EQ(list.at(15), "\"a\\b\"c\"");
     EXPECT_EQ(list.at(21), "1,\"k\"ey12345\"");
 
-    // The file holds the key: only its owner may read it.
+    // The file holds the key: only its owner may read it. Proposed in the user's home
+    // folder; a name typed without its suffix gets it.
     const QString path = file("quotes.txt");
-    answered("exportWifiParam", {ModalAnswerer::chooseFile(path), typeText("ty\"ped\\1"),
-                                 typeText("ty\"ped\\1"), pressBox(QMessageBox::Ok)});
+    QString sProposedFolder;
+    const auto chooseWithoutSuffix = [&](QWidget* d)
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(d);
+        ASSERT_NE(dialog, nullptr);
+        sProposedFolder = dialog->directory().absolutePath();
+        ModalAnswerer::chooseFile(file("quotes"))(d);
+    };
+    answered("exportWifiParam", {chooseWithoutSuffix, typeText("ty\"ped\\1"), typeText("ty\"ped\\1"),
+                                 pressBox(QMessageBox::Ok)});
+    EXPECT_EQ(sProposedFolder, QDir::home().absolutePath());
+    EXPECT_FALSE(QFileInfo::exists(file("quotes")));
     QFile exported(path);
     // Owner, group and others (not the bits of the user who asks).
     EXPECT_EQ(int(exported.permissions() & 0x7077), int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
