@@ -61,6 +61,10 @@ protected:
         environment.insert(kChildPortVariable, sim->path());
         // The child lists the Write in this case's data folder.
         environment.insert("OVIK_TEST_KEEP_DATA_HOME", "1");
+        // The kill leaves the child's temporary folders behind: they lie in this case's.
+        const QString sChildTemp = m_appDir.path() + "/child-temp";
+        EXPECT_TRUE(QDir().mkpath(sChildTemp));
+        environment.insert("TMPDIR", sChildTemp);
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
