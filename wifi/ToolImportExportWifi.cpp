@@ -70,29 +70,23 @@ void ToolImportExportWifi::exportWifiParam(const QString& path, const Wifi_confi
     }
     else
     {
-        // The file holds the security key: for its owner only, as the PEM key file.
-        QFile file(path);
-        if (!FileUtils::openOwnerOnly(file, QIODevice::Text))
+        // The file holds the security key: for its owner only, as the PEM key file. It is
+        // written whole or not at all: a failure leaves a file already there as it was.
+        const QByteArray text = m_pBoard->getDataToExport(data).toUtf8();
+        switch (FileUtils::replaceOwnerOnlyFile(path, text, nullptr))
         {
+        case FileUtils::FILE_REPLACED:
+            sStatus = QStringLiteral("Ok");
+            QMessageBox::information(nullptr, tr("DCT_MOT_INFORMATION"),
+                                     tr("DCT_MOT_SUCCESSFULLY_SAVED") + "\n" + QDir::toNativeSeparators(path),
+                                     QMessageBox::Ok);
+            break;
+        case FileUtils::FILE_NOT_OPENED:
             sStatus = "Export error : unable to open " + path;
-        }
-        else
-        {
-            const QByteArray text = m_pBoard->getDataToExport(data).toUtf8();
-            const bool bWritten = file.write(text) == text.size();
-            file.close();
-            if (bWritten && file.error() == QFileDevice::NoError)
-            {
-                sStatus = QStringLiteral("Ok");
-                QMessageBox::information(nullptr, tr("DCT_MOT_INFORMATION"),
-                                         tr("DCT_MOT_SUCCESSFULLY_SAVED") + "\n" +
-                                             QDir::toNativeSeparators(path),
-                                         QMessageBox::Ok);
-            }
-            else
-            {
-                sStatus = "Export error : unable to write " + path;
-            }
+            break;
+        case FileUtils::FILE_NOT_WRITTEN:
+            sStatus = "Export error : unable to write " + path;
+            break;
         }
     }
     emit sg_progress(sStatus, 1);

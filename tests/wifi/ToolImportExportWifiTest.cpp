@@ -1,5 +1,6 @@
 #include "ToolImportExportWifi.h"
 #include "ModalAnswerer.h"
+#include "../widgets/FileSizeLimit.h"
 
 #include <QDialog>
 #include <QDir>
@@ -125,6 +126,23 @@ TEST_F(ToolImportExportWifiTest, ExportErrors)
     const QString sNoFolder = m_dir.filePath("none/wifi.txt");
     m_tool.exportWifiParam(sNoFolder, d);
     EXPECT_EQ(lastStatus(progress), "Export error : unable to open " + sNoFolder);
+    // A write cut half-way leaves the file already there as it was, and no other.
+    {
+        QFile old(path());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old export\r\n");
+    }
+    {
+        FileSizeLimit limit(40);
+        ASSERT_TRUE(limit.isSet());
+        m_tool.exportWifiParam(path(), d);
+    }
+    EXPECT_EQ(lastStatus(progress), "Export error : unable to write " + path());
+    QFile kept(path());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old export\r\n"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"wifi.txt"});
+    ASSERT_TRUE(QFile::remove(path()));
     d.sSsid = "net\r\nAT+UWSCA=0,0";
     m_tool.exportWifiParam(path(), d);
     EXPECT_EQ(lastStatus(progress), "Export error : control character in ssid");
