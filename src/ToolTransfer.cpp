@@ -380,6 +380,17 @@ void ToolTransfer::updateDataFromToolCfg()
     {
         return;
     }
+    m_tool.Tool_maintenance_alert = bitOf(pC, C::FLAGS_0, 6);
+    m_tool.Tool_maintenance_next_date_checked = bitOf(pC, C::EXTRA_FLAGS_0, 4);
+    m_tool.Tool_maintenance_sub_counter_checked = bitOf(pC, C::EXTRA_FLAGS_0, 3);
+    m_tool.Tool_result_only_after_clutch = bitOf(pC, C::EXTRA_FLAGS_0, 1);
+    m_tool.Tool_delay_before_standby = read16(pC, C::DELAY_BEFORE_STANDBY);
+    if (m_toolCfg.getApplicationZoneStatus() == OvikToolCfg::STATUS_INVALID)
+    {
+        // A zone that fails its checksum holds nothing to take: the document keeps its own
+        // values, which a whole Write sends with a new checksum.
+        return;
+    }
     // An erased sub-counter reads as all ones: it counts from 0.
     const quint32 uiSubCounter = read32(pA, A::SUB_COUNTER);
     m_tool.Tool_sub_counter = uiSubCounter == 0xFFFFFFFFU ? 0 : uiSubCounter;
@@ -397,15 +408,10 @@ void ToolTransfer::updateDataFromToolCfg()
     }
     m_tool.Tool_comment_date = commentDate;
     m_tool.Tool_comment_text = textField(pA, A::COMMENT_TEXT, A::COMMENT_TEXT_READ_SIZE);
-    m_tool.Tool_maintenance_alert = bitOf(pC, C::FLAGS_0, 6);
-    m_tool.Tool_maintenance_next_date_checked = bitOf(pC, C::EXTRA_FLAGS_0, 4);
     m_tool.Tool_maintenance_next_date = bcdDateAt(pA, A::MAINTENANCE_DATE);
-    m_tool.Tool_maintenance_sub_counter_checked = bitOf(pC, C::EXTRA_FLAGS_0, 3);
     m_tool.Tool_maintenance_subcounter = read32(pA, A::MAINTENANCE_SUB_COUNTER);
-    m_tool.Tool_result_only_after_clutch = bitOf(pC, C::EXTRA_FLAGS_0, 1);
     m_tool.Cross_thread_prevention_enable = bitOf(pA, A::CROSS_THREAD_FLAGS, 7);
     m_tool.Nb_turns_cross_thread_prevention_value = read16(pA, A::CROSS_THREAD_TURNS);
-    m_tool.Tool_delay_before_standby = read16(pC, C::DELAY_BEFORE_STANDBY);
 }
 
 void ToolTransfer::updateToolCfgFromData()

@@ -71,6 +71,10 @@ public:
     // but its type's defaults: what the tool holds is read in all the same.
     static constexpr const char* kReasonReadAfterUnfinishedWrite =
         "DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH";
+    // The same, when the tool's application zone failed its checksum: the entry keeps its
+    // own values of the zone.
+    static constexpr const char* kReasonReadAfterUnfinishedWriteZoneDamaged =
+        "DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH_ZONE_DAMAGED";
     // Refusals of a Write before its first block.
     static constexpr const char* kReasonWholeWriteFirst = "DCT_MOT_LAST_WRITE_DID_NOT_FINISH_WRITE_WHOLE_TOOL";
     static constexpr const char* kReasonMarkNotStored = "DCT_MOT_WRITE_NOT_STARTED_DATA_FOLDER_NOT_WRITABLE";

@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
+#include <iterator>
+
 ToolTransferRead::ToolTransferRead(const QString& sToolIdentifier, const QString& sPortName,
                                    const QString& sLastPortName, QObject* parent)
     : ToolTransfer(sToolIdentifier, sPortName, sLastPortName, parent)
@@ -310,6 +313,22 @@ void ToolTransferRead::onCheckToolTable()
         {m_toolCfg.getToolTotalCounterStatus() == OvikToolCfg::STATUS_INVALID, "total counter",
          kReasonChecksumCounters},
     };
+    // The zone a cut Write left half written is no dead end for an entry that holds nothing
+    // of its own: it is read without the zone, which a whole Write of the entry rewrites.
+    const bool bOnlyZoneFailed = m_toolCfg.getApplicationZoneStatus() == OvikToolCfg::STATUS_INVALID &&
+                                 std::count_if(std::begin(blocks), std::end(blocks),
+                                               [](const auto& block) { return block.bFailed; }) == 1;
+    if (bOnlyZoneFailed && m_bEntryBlank && UnfinishedWrites::isListed(m_tool.Tool_serial_number))
+    {
+        qWarning().noquote()
+            << "ToolTransferRead::onCheckToolTable : checksum of the application zone invalid"
+            << "after an unfinished Write, the zone is left to the next Write";
+        m_bZoneLeftToWrite = true;
+        postCheck(true, READ_EVENT_TABLE_OK, READ_EVENT_TABLE_NOK,
+                  "ToolTransferRead::onCheckToolTable : table coherent ",
+                  "ToolTransferRead::onCheckToolTable : tool corrupted ");
+        return;
+    }
     bool bCoherent = true;
     for (const auto& block : blocks)
     {
@@ -371,7 +390,7 @@ void ToolTransferRead::onTransferBegin()
     bool bIntoBlank = false;
     if (UnfinishedWrites::isListed(sSerialNumber))
     {
-        if (UnfinishedWrites::heldBefore(sSerialNumber) == heldFingerprint())
+        if (!m_bZoneLeftToWrite && UnfinishedWrites::heldBefore(sSerialNumber) == heldFingerprint())
         {
             // It holds what it held before that Write: the Write changed nothing.
             qDebug().noquote() << "ToolTransferRead::onTransferBegin : the last Write to the tool"
@@ -394,7 +413,8 @@ void ToolTransferRead::onTransferBegin()
             qWarning().noquote() << "ToolTransferRead::onTransferBegin : the last Write to the tool"
                                  << sSerialNumber << "did not finish, what it holds goes into the blank entry"
                                  << m_tool.Tool_identifier;
-            emit sg_failureReason(kReasonReadAfterUnfinishedWrite);
+            emit sg_failureReason(m_bZoneLeftToWrite ? kReasonReadAfterUnfinishedWriteZoneDamaged
+                                                     : kReasonReadAfterUnfinishedWrite);
             bIntoBlank = true;
         }
     }

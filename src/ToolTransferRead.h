@@ -81,4 +81,7 @@ private:
     TransferReadStateMachine m_machine;
     bool m_bStartRefused = false;
     bool m_bEntryBlank = false;
+    // The tool's last Write did not finish and left its application zone failing its
+    // checksum: the blank entry takes the rest, and the zone is left to the Write of it.
+    bool m_bZoneLeftToWrite = false;
 };

@@ -1292,6 +1292,10 @@
       <translation>The last Write to this tool did not finish: the tool may hold part of a new configuration beside its former one. What it holds was read into this new entry as it is. Check it on the pages, then write the tool (Write) to make it whole again.</translation>
     </message>
     <message>
+      <source>DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH_ZONE_DAMAGED</source>
+      <translation>The last Write to this tool did not finish and left its application zone (comment and maintenance settings) failing its checksum. The rest of what the tool holds was read into this new entry as it is; the comment and maintenance settings are the tool type's defaults. Check them on the pages, then write the tool (Write) to make it whole again.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_REGULATORY_DOMAIN</source>
       <translation>Regulatory domain</translation>
     </message>

@@ -18,6 +18,7 @@
 #include <QProcessEnvironment>
 
 #include <csignal>
+#include <utility>
 
 using namespace docklink;
 
@@ -38,6 +39,18 @@ protected:
         if (IsSkipped())
             return;
         endConnectionsAtOnce();
+    }
+    // T1 stored, `original` (the planted memory) in the tool, and a dock that refuses as
+    // `pcFault` says, a request tried twice.
+    void dockRefusing(const char* pcFault, QByteArray& original)
+    {
+        storeWrittenT1();
+        original = dockedConfiguration();
+        ASSERT_NO_FATAL_FAILURE(writeMemory(original));
+        kNestLib::StackSettings settings = kNestLib::stackSettings();
+        settings.transactionRetries = 2;
+        kNestLib::setStackSettings(settings);
+        ASSERT_NO_FATAL_FAILURE(restartDock({"--fault", pcFault}));
     }
     void storeWrittenT1()
     {
@@ -220,6 +233,62 @@ protected:
         return result;
     }
 
+    // Read of the listed tool, whose memory is `memory`, into a new entry: stored with what
+    // was read, no "done", the failure icon and `pcReason`'s warning, the tool unchanged;
+    // the entry (empty when there is none) and its document.
+    std::pair<QString, OvikTool> readIntoNewEntry(const char* pcReason, const QByteArray& memory)
+    {
+        const EnglishTexts english;
+        EXPECT_TRUE(english.loaded());
+        const Press read = press("pBtnRead");
+        EXPECT_EQ(read.documents.size(), 1);
+        EXPECT_FALSE(read.bDone);
+        EXPECT_TRUE(shown("lblTransferFailed"));
+        const QString sWarning = QCoreApplication::translate("QObject", pcReason);
+        EXPECT_FALSE(sWarning.startsWith("DCT_MOT_"));
+        EXPECT_EQ(read.warnings, QStringList{sWarning});
+        const QStringList entries = db()->getToolListID();
+        EXPECT_EQ(entries.size(), 1);
+        if (entries.size() != 1 || read.documents.size() != 1)
+            return {};
+        EXPECT_EQ(db()->getToolBlob(entries.first()), read.documents.first());
+        EXPECT_TRUE(UnfinishedWrites::isListed("0a1b2c3d"));
+        EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).toHex(), memory.toHex());
+        OvikTool stored;
+        EXPECT_TRUE(stored.unserialize(db()->getToolBlob(entries.first())));
+        EXPECT_EQ(stored.Tool_serial_number, "0a1b2c3d");
+        return {entries.first(), stored};
+    }
+    // Write of that entry: done, no warning, the mark off, both checksums holding; the
+    // tool's memory then.
+    QByteArray repairingWrite()
+    {
+        EXPECT_TRUE(button("pBtnWrite")->isEnabled());
+        const Press write = press("pBtnWrite");
+        EXPECT_TRUE(write.bDone);
+        EXPECT_TRUE(write.warnings.isEmpty()) << write.warnings.join('\n').toStdString();
+        EXPECT_EQ(write.documents.size(), 1);
+        EXPECT_FALSE(UnfinishedWrites::isListed("0a1b2c3d"));
+        const QByteArray repaired = configurationOf(memoryPath(), PlantedMemory::SIZE);
+        EXPECT_TRUE(PlantedMemory::toolCfgChecksumHolds(repaired));
+        EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(repaired));
+        return repaired;
+    }
+    // The next Read: done, no warning, into the same entry, the tool unchanged; the
+    // document stored.
+    OvikTool readAgain(const QString& sEntry, const QByteArray& memory)
+    {
+        const Press again = press("pBtnRead");
+        EXPECT_TRUE(again.bDone);
+        EXPECT_TRUE(again.warnings.isEmpty()) << again.warnings.join('\n').toStdString();
+        EXPECT_EQ(again.documents.size(), 1);
+        EXPECT_EQ(db()->getToolListID(), QStringList{sEntry});
+        EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).toHex(), memory.toHex());
+        OvikTool back;
+        EXPECT_TRUE(back.unserialize(db()->getToolBlob(sEntry)));
+        return back;
+    }
+
     std::unique_ptr<MainWindow> window;
     TransferWidget* page = nullptr;
 };
@@ -239,54 +308,61 @@ TEST_F(UnfinishedWriteWindow, AReadWithoutTheToolsEntryFillsANewOneThatAWriteRep
     ASSERT_TRUE(UnfinishedWrites::isListed("0a1b2c3d"));
     ASSERT_TRUE(db()->getToolListID().isEmpty());
     ASSERT_NO_FATAL_FAILURE(openWindow());
-    const EnglishTexts english;
-    ASSERT_TRUE(english.loaded());
 
-    const Press read = press("pBtnRead");
-    ASSERT_EQ(read.documents.size(), 1);
-    EXPECT_FALSE(read.bDone);
-    EXPECT_TRUE(shown("lblTransferFailed"));
-    const QString sWarning =
-        QCoreApplication::translate("QObject", ToolTransfer::kReasonReadAfterUnfinishedWrite);
-    EXPECT_FALSE(sWarning.startsWith("DCT_MOT_"));
-    EXPECT_EQ(read.warnings, QStringList{sWarning});
     // The entry stays, with what the tool holds: the new block's serial number beside the
     // old zone's comment.
-    const QStringList entries = db()->getToolListID();
-    ASSERT_EQ(entries.size(), 1);
-    const QString sEntry = entries.first();
-    EXPECT_EQ(db()->getToolBlob(sEntry), read.documents.first());
-    OvikTool stored;
-    ASSERT_TRUE(stored.unserialize(db()->getToolBlob(sEntry)));
-    EXPECT_EQ(stored.Tool_serial_number, "0a1b2c3d");
+    const auto [sEntry, stored] = readIntoNewEntry(ToolTransfer::kReasonReadAfterUnfinishedWrite, mixed);
+    ASSERT_FALSE(sEntry.isEmpty());
     EXPECT_NE(stored.Tool_comment_text, "written");
-    EXPECT_TRUE(UnfinishedWrites::isListed("0a1b2c3d"));
-    EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).toHex(), mixed.toHex());
 
-    // The user is not stuck: Write sends the entry, and the tool is sound again.
-    ASSERT_TRUE(button("pBtnWrite")->isEnabled());
-    const Press write = press("pBtnWrite");
-    EXPECT_TRUE(write.bDone);
-    EXPECT_TRUE(write.warnings.isEmpty()) << write.warnings.join('\n').toStdString();
-    EXPECT_FALSE(UnfinishedWrites::isListed("0a1b2c3d"));
-    const QByteArray repaired = configurationOf(memoryPath(), PlantedMemory::SIZE);
-    EXPECT_TRUE(PlantedMemory::toolCfgChecksumHolds(repaired));
-    EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(repaired));
-    // What the entry showed went back: the new block and the old zone.
-    ASSERT_EQ(write.documents.size(), 1);
-    // The old zone's comment went back as the entry shows it.
+    // The user is not stuck: Write sends the entry, and the tool is sound again; the old
+    // zone's comment went back as the entry shows it.
+    const QByteArray repaired = repairingWrite();
     EXPECT_EQ(repaired.mid(0x754, 50).toHex(), original.mid(0x754, 50).toHex());
 
-    const Press again = press("pBtnRead");
-    EXPECT_TRUE(again.bDone);
-    EXPECT_TRUE(again.warnings.isEmpty()) << again.warnings.join('\n').toStdString();
-    ASSERT_EQ(again.documents.size(), 1);
-    EXPECT_EQ(db()->getToolListID(), entries);
-    OvikTool back;
-    ASSERT_TRUE(back.unserialize(db()->getToolBlob(sEntry)));
+    const OvikTool back = readAgain(sEntry, repaired);
     EXPECT_EQ(back.Tool_serial_number, "0a1b2c3d");
     EXPECT_EQ(back.Tool_comment_text, stored.Tool_comment_text);
-    EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).toHex(), repaired.toHex());
+}
+
+// A Write cut between the application zone's chunks leaves the zone failing its checksum;
+// in a program whose tool list then has no entry of the tool, Read fills a new entry with
+// the rest of what the tool holds and the type's defaults for the zone, with a warning and
+// no "done"; Write repairs the zone and its checksum and takes the mark off; the next Read
+// is the tool's as any other.
+TEST_F(UnfinishedWriteWindow, AReadWithoutTheToolsEntryAfterAZoneCutLeavesTheZoneToTheWrite)
+{
+    QByteArray original;
+    ASSERT_NO_FATAL_FAILURE(dockRefusing("busy:26", original));
+    const TransferOutcome cut = writeTool();
+    ASSERT_TRUE(cut.bEnded) << cut.text().toStdString();
+    ASSERT_EQ(cut.reasons, QStringList{ToolTransfer::kReasonZoneCut});
+    const QByteArray mixed = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    ASSERT_FALSE(PlantedMemory::zoneChecksumHolds(mixed));
+    ASSERT_TRUE(UnfinishedWrites::isListed("0a1b2c3d"));
+    ASSERT_TRUE(db()->deleteTool("T1"));
+    ASSERT_TRUE(db()->getToolListID().isEmpty());
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+
+    const auto [sEntry, stored] =
+        readIntoNewEntry(ToolTransfer::kReasonReadAfterUnfinishedWriteZoneDamaged, mixed);
+    ASSERT_FALSE(sEntry.isEmpty());
+    // The half-written zone's values are not taken: the entry keeps its defaults.
+    OvikTool blank;
+    blank.initDefault(stored.Tool_type);
+    EXPECT_EQ(stored.Tool_comment_text, blank.Tool_comment_text);
+    EXPECT_EQ(stored.Tool_sub_counter, blank.Tool_sub_counter);
+    EXPECT_EQ(stored.Tool_maintenance_next_date, blank.Tool_maintenance_next_date);
+
+    // Outside the zone the tool keeps its bytes; in it, the entry's comment.
+    const QByteArray repaired = repairingWrite();
+    const int iZone = 0x754;
+    const int iZoneSize = 76;
+    EXPECT_EQ(repaired.left(iZone).toHex(), mixed.left(iZone).toHex());
+    EXPECT_EQ(repaired.mid(iZone + iZoneSize).toHex(), mixed.mid(iZone + iZoneSize).toHex());
+    EXPECT_EQ(repaired.mid(iZone, 41), stored.Tool_comment_text.toLatin1().leftJustified(41, '\0'));
+
+    EXPECT_EQ(readAgain(sEntry, repaired).Tool_comment_text, stored.Tool_comment_text);
 }
 
 // A Write takes its tool off the list once its outcome is out when it ended well, or when
@@ -368,13 +444,8 @@ TEST_P(UnfinishedWriteCut, TheMarkStaysAndTheNextReadStoresNothing)
 {
     const CutWrite& c = GetParam();
     ASSERT_TRUE(UnfinishedWrites::begin("00F05000"));
-    storeWrittenT1();
-    const QByteArray original = dockedConfiguration();
-    ASSERT_NO_FATAL_FAILURE(writeMemory(original));
-    kNestLib::StackSettings settings = kNestLib::stackSettings();
-    settings.transactionRetries = 2;
-    kNestLib::setStackSettings(settings);
-    ASSERT_NO_FATAL_FAILURE(restartDock({"--fault", c.fault}));
+    QByteArray original;
+    ASSERT_NO_FATAL_FAILURE(dockRefusing(c.fault, original));
 
     const TransferOutcome write = writeTool();
     ASSERT_TRUE(write.bEnded) << write.text().toStdString();
