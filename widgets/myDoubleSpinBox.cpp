@@ -1,13 +1,15 @@
 #include "myDoubleSpinBox.h"
 
 #include "FocusedWheel.h"
+#include "UserEntry.h"
 
 #include <QKeyEvent>
 #include <QtDebug>
 
-myDoubleSpinBox::myDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
+myDoubleSpinBox::myDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent), m_pEntry(new UserEntry(this))
 {
     setLocale(QLocale(QLocale::English, QLocale::AnyCountry));
+    connect(m_pEntry, &UserEntry::sg_entered, this, [this] { emit sg_valueEntered(value()); });
     connect(this, SIGNAL(valueChanged(double)), this, SLOT(updateBackgroundColor(double)));
     FocusedWheel::takeFocusOnlyByClickOrTab(this);
 }
@@ -18,6 +20,16 @@ void myDoubleSpinBox::wheelEvent(QWheelEvent* event)
     {
         QDoubleSpinBox::wheelEvent(event);
     }
+}
+
+bool myDoubleSpinBox::isEntered() const
+{
+    return m_pEntry->isEntered();
+}
+
+void myDoubleSpinBox::clearEntered()
+{
+    m_pEntry->reset();
 }
 
 void myDoubleSpinBox::setWarningRange(double low, double high)

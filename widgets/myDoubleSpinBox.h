@@ -2,8 +2,12 @@
 
 #include <QDoubleSpinBox>
 
+class UserEntry;
+
 // Decimal field that colours itself by its warning thresholds and its limits; it takes
-// no part in undo. The period is its decimal separator whatever the system locale.
+// no part in undo. The period is its decimal separator whatever the system locale. Tells
+// a finished typed entry of the user apart from a value set by the program
+// (sg_valueEntered, isEntered). GUI thread only.
 class myDoubleSpinBox : public QDoubleSpinBox
 {
     Q_OBJECT
@@ -16,6 +20,11 @@ public:
     // 0 OK (or disabled), 1 warning, 2 outside the limits.
     int getStatus() const;
     const QString& message() const { return m_sMessage; }
+    // The user finished typing a value since the last clearEntered: the value shown is
+    // the user's choice, even when it equals the value the field showed before.
+    bool isEntered() const;
+    // The value shown is the program's (a display, undo or redo).
+    void clearEntered();
 
 signals:
     void sg_DoubleSpinBoxFocusOut(QString sObjectName);
@@ -23,6 +32,9 @@ signals:
     void sg_DisplayInfo(QString sMsg, int iDisplayInfoType);
     void sg_isOk(bool bOk);
     void sg_HideInfo();
+    // A typed value finished by Return or Enter or by leaving the field, also when it
+    // equals the value shown.
+    void sg_valueEntered(double dValue);
 
 public slots:
     void setBackgroundWarning();
@@ -50,4 +62,5 @@ private:
     double m_dHighWarning = -1.0;
     QString m_sMessage;
     bool m_bColourEnabled = true;
+    UserEntry* m_pEntry;
 };

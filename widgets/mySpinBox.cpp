@@ -2,40 +2,37 @@
 
 #include "CmdUndoMyWidget.h"
 #include "FocusedWheel.h"
+#include "UserEntry.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QtDebug>
 #include <algorithm>
 
-mySpinBox::mySpinBox(QWidget* parent) : QSpinBox(parent), m_sUnit(tr("DCT_MOT_MSEC"))
+mySpinBox::mySpinBox(QWidget* parent)
+    : QSpinBox(parent), m_pEntry(new UserEntry(this)), m_sUnit(tr("DCT_MOT_MSEC"))
 {
     connect(this, SIGNAL(valueChanged(int)), this, SLOT(updateUndoList(int)));
     connect(this, SIGNAL(sg_addUndo(CmdUndoBase*)), QCoreApplication::instance(),
             SLOT(onAppendUndo(CmdUndoBase*)));
     FocusedWheel::takeFocusOnlyByClickOrTab(this);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_bTyped = true; });
+    connect(m_pEntry, &UserEntry::sg_entered, this, &mySpinBox::finishEntry);
 }
 
 void mySpinBox::initOldValue()
 {
     m_iOldValue = value();
-    m_bTyped = false;
-    m_bEntered = false;
+    m_pEntry->reset();
 }
 
-bool mySpinBox::typedTextAcceptable() const
+bool mySpinBox::isEntered() const
 {
-    QString sText = text();
-    int iPos = 0;
-    return m_bTyped && validate(sText, iPos) == QValidator::Acceptable;
+    return m_pEntry->isEntered();
 }
 
 void mySpinBox::finishEntry()
 {
-    m_bTyped = false;
-    m_bEntered = true;
+    m_pEntry->markEntered();
     emit sg_valueEntered(value());
     // A receiver may have corrected the value: the next command starts from it.
     m_iOldValue = value();
@@ -125,13 +122,12 @@ void mySpinBox::keyPressEvent(QKeyEvent* event)
 {
     const int iBefore = value();
     const int iKey = event->key();
-    const bool bFinish = (iKey == Qt::Key_Return || iKey == Qt::Key_Enter) && typedTextAcceptable();
     const bool bStep =
         iKey == Qt::Key_Up || iKey == Qt::Key_Down || iKey == Qt::Key_PageUp || iKey == Qt::Key_PageDown;
     m_bUserAction = true;
     QSpinBox::keyPressEvent(event);
     m_bUserAction = false;
-    if (bFinish || (bStep && value() != iBefore))
+    if (bStep && value() != iBefore)
     {
         finishEntry();
     }
@@ -173,13 +169,7 @@ void mySpinBox::focusInEvent(QFocusEvent* event)
 void mySpinBox::focusOutEvent(QFocusEvent* event)
 {
     emit sg_HideInfo();
-    const bool bFinish = typedTextAcceptable();
     QSpinBox::focusOutEvent(event);
-    if (bFinish)
-    {
-        finishEntry();
-    }
-    m_bTyped = false;
 }
 
 int mySpinBox::valueFromText(const QString& text) const

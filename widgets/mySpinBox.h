@@ -4,6 +4,7 @@
 #include <QSpinBox>
 
 class CmdUndoBase;
+class UserEntry;
 
 // Integer field of the pages: records user changes (keys, arrows, the wheel while it has
 // the focus) as undo commands, shows its range on
@@ -22,7 +23,7 @@ public:
     void setShowRangeInfo(bool bShow) { m_bShowRangeInfo = bShow; }
     // The user finished an entry since the last initOldValue: the value shown is the
     // user's choice, even when it equals the value the field showed before.
-    bool isEntered() const { return m_bEntered; }
+    bool isEntered() const;
 
 signals:
     void sg_addUndo(CmdUndoBase*);
@@ -53,14 +54,10 @@ protected:
     int valueFromText(const QString& text) const override;
 
 private:
-    // The typed text is a value the field takes as it is.
-    bool typedTextAcceptable() const;
     void finishEntry();
 
     qint32 m_iOldValue = 0;
-    // Text typed since the last finished entry.
-    bool m_bTyped = false;
-    bool m_bEntered = false;
+    UserEntry* m_pEntry;
     int m_iValueAtPress = 0;
     bool m_bUserAction = false;
     bool m_bSnapToStep = false;

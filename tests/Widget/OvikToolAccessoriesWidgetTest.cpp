@@ -1,4 +1,5 @@
 #include "OvikToolAccessoriesWidget.h"
+#include "CmdUndoOvikConfig.h"
 #include "LocalAccessLevel.h"
 #include "OvikToolMaintenanceWidget.h"
 #include "PageFixture.h"
@@ -6,6 +7,7 @@
 
 #include "../widgets/QtPrinters.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -329,5 +331,62 @@ TEST_F(OvikToolAccessoriesWidgetTest, AReindexSpeedTheUserTypesIsStoredEvenWhenT
     QTest::keyClicks(speed, sShown);
     QTest::keyClick(speed, Qt::Key_Return);
     EXPECT_EQ(QString::number(stored("T1").Tool_accessory_reindex_speed), sShown);
+}
+// A gear ratio the field cannot show (more decimals, above its range) retyped as shown
+// (its last digit typed over itself, which changes no value on the way) and left is
+// stored; undo gives back the stored ratio, redo the typed one, each shown as stored,
+// and a later edit elsewhere keeps the ratio's stored bytes.
+TEST_F(OvikToolAccessoriesWidgetTest, AGearRatioTheUserTypesIsStoredEvenWhenTheFieldShowedIt)
+{
+    const std::pair<double, double> cases[] = {{2.3456, 2.35}, {300.0, 250.0}};
+    int i = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.first);
+        const QString id = QString("G%1").arg(++i);
+        OvikTool t = makeTool(OvikTool::ACCESSORY_CLOSED_CROWFOOT);
+        t.Tool_accessory_gear_ratio = c.first;
+        showTool(t, id);
+        const QString before = documentsOf(file()).value(id);
+        auto* ratio = child<QDoubleSpinBox>("spBxGearRatio");
+        ASSERT_TRUE(ratio->isEnabled());
+        const QString sShown = ratio->text();
+        ASSERT_DOUBLE_EQ(ratio->value(), c.second);
+        QApplication::setActiveWindow(page);
+        ratio->setFocus();
+        QTest::keyClick(ratio, Qt::Key_End);
+        QTest::keyClick(ratio, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClicks(ratio, sShown.right(1));
+        ASSERT_EQ(ratio->text(), sShown);
+        // Left, not ended by Return: Return has the field tell its value again anyway.
+        child<QCheckBox>("chBxInverter")->setFocus();
+        EXPECT_EQ(stored(id).Tool_accessory_gear_ratio, c.second);
+        ASSERT_EQ(stack.count(), 1);
+        auto* cmd = dynamic_cast<CmdUndoOvikConfig*>(const_cast<QUndoCommand*>(stack.command(0)));
+        ASSERT_NE(cmd, nullptr);
+
+        stack.undo();
+        cmd->updateAfterUndo();
+        EXPECT_EQ(documentsOf(file()).value(id).toStdString(), before.toStdString());
+        EXPECT_EQ(tool.Tool_accessory_gear_ratio, c.first);
+        EXPECT_EQ(ratio->text(), sShown);
+        stack.redo();
+        cmd->updateAfterRedo();
+        EXPECT_EQ(stored(id).Tool_accessory_gear_ratio, c.second);
+        EXPECT_EQ(tool.Tool_accessory_gear_ratio, c.second);
+        EXPECT_EQ(ratio->text(), sShown);
+        stack.undo();
+        cmd->updateAfterUndo();
+
+        // Shown again as stored: an edit of another field keeps the ratio.
+        click(child<QCheckBox>("chBxInverter"));
+        OvikTool kept;
+        ASSERT_TRUE(kept.unserialize(before));
+        kept.Tool_accessory_inverter = true;
+        EXPECT_EQ(unstampedDocumentOf(tool), unstampedDocumentOf(kept));
+        OvikTool after = stored(id);
+        EXPECT_EQ(unstampedDocumentOf(after), unstampedDocumentOf(kept));
+        stack.clear();
+    }
 }
 } // namespace

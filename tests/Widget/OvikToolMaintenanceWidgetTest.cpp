@@ -3,6 +3,7 @@
 #include "PageFixture.h"
 #include "ToolModelCatalogue.h"
 
+#include "../widgets/CalendarPick.h"
 #include "../widgets/QtPrinters.h"
 
 #include <QApplication>
@@ -532,5 +533,79 @@ TEST_F(OvikToolMaintenanceWidgetTest, AResetSubCounterDateIsNotTakenBackByTheNex
     EXPECT_EQ(stored().Tool_maintenance_subcounter, 3000u);
     EXPECT_EQ(stored().Tool_reset_date, QDate::currentDate());
     EXPECT_EQ(stored().Tool_sub_counter, 1500u);
+}
+// With no next maintenance date stored the field shows today: today typed or picked is
+// stored; undo gives back no date, redo today, each shown as stored, and a later edit
+// elsewhere keeps the date's bytes.
+TEST_F(OvikToolMaintenanceWidgetTest, ANextDateTheUserEntersIsStoredEvenWhenTheFieldShowedIt)
+{
+    QDateEdit* next = child<QDateEdit>("dEdtToolNextMaintenanceDate");
+    auto typeShown = [&]
+    {
+        const QString sShown = next->text();
+        next->setFocus();
+        next->selectAll();
+        QTest::keyClicks(next, sShown);
+        QTest::keyClick(next, Qt::Key_Return);
+    };
+    auto pickShown = [&] { pickShownDateInCalendar(next); };
+    const struct
+    {
+        const char* pcName;
+        std::function<void()> enter;
+    } cases[] = {{"typed", typeShown}, {"picked", pickShown}};
+    const QDate today = QDate::currentDate();
+    int i = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        const QString id = QString("N%1").arg(++i);
+        storeAlertTool(id);
+        OvikTool t = stored(id);
+        t.Tool_maintenance_next_date_checked = true;
+        t.Tool_maintenance_next_date = QDate();
+        ASSERT_TRUE(db()->updateTool(id, documentOf(t)));
+        const QString before = documentsOf(file()).value(id);
+        page->onLoadConfigurationFromToolUID(id);
+        ASSERT_TRUE(next->isEnabled());
+        ASSERT_EQ(next->date(), today);
+        stack.clear();
+        QApplication::setActiveWindow(page);
+        c.enter();
+        EXPECT_EQ(stored(id).Tool_maintenance_next_date, today);
+        ASSERT_GE(stack.count(), 1);
+        const int iDone = stack.count();
+
+        for (int k = 0; k < iDone; ++k)
+        {
+            undo();
+        }
+        EXPECT_EQ(documentsOf(file()).value(id).toStdString(), before.toStdString());
+        EXPECT_EQ(tool.Tool_maintenance_next_date, QDate());
+        EXPECT_EQ(next->date(), today);
+        for (int k = 0; k < iDone; ++k)
+        {
+            stack.redo();
+            auto* cmd = dynamic_cast<CmdUndoBase*>(const_cast<QUndoCommand*>(stack.command(k)));
+            ASSERT_NE(cmd, nullptr);
+            cmd->updateAfterRedo();
+        }
+        EXPECT_EQ(stored(id).Tool_maintenance_next_date, today);
+        EXPECT_EQ(tool.Tool_maintenance_next_date, today);
+        EXPECT_EQ(next->date(), today);
+        for (int k = 0; k < iDone; ++k)
+        {
+            undo();
+        }
+
+        // Shown again as stored: an edit of another field keeps the date.
+        typeAndLeave(threshold(), "3000");
+        OvikTool kept;
+        ASSERT_TRUE(kept.unserialize(before));
+        kept.Tool_maintenance_subcounter = 3000;
+        OvikTool after = stored(id);
+        EXPECT_EQ(unstampedDocumentOf(after), unstampedDocumentOf(kept));
+        stack.clear();
+    }
 }
 } // namespace

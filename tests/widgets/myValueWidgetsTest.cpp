@@ -1,6 +1,8 @@
+#include "CalendarPick.h"
 #include "CmdUndoMyWidget.h"
 #include "QtPrinters.h"
 #include "UndoRecorder.h"
+#include "UserEntry.h"
 #include "myCheckBox.h"
 #include "myComboBox.h"
 #include "myDoubleSpinBox.h"
@@ -9,6 +11,7 @@
 #include "mySpinBox.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -197,6 +200,96 @@ TEST_F(ValuePage, SpinBoxTellsEachFinishedEntryOfTheUser)
         EXPECT_EQ(spin->isEntered(), !c.told.isEmpty());
         spin->initOldValue();
         EXPECT_FALSE(spin->isEntered());
+    }
+}
+
+// The decimal field and a date edit tell a finished typed entry like the integer field,
+// also a value equal to the one shown; a date edit also a date picked in its calendar,
+// which ends its editing as Return does.
+TEST_F(ValuePage, DecimalAndDateFieldsTellTheFinishedEntriesOfTheUser)
+{
+    auto* ratio = new myDoubleSpinBox(&page);
+    layout->addWidget(ratio);
+    ratio->setRange(0.5, 250);
+    ratio->setKeyboardTracking(false);
+    auto* date = new QDateEdit(&page);
+    layout->addWidget(date);
+    date->setCalendarPopup(true);
+    date->setDisplayFormat("dd/MM/yyyy");
+    auto* dateEntry = new UserEntry(date);
+    auto* other = new QLineEdit(&page);
+    layout->addWidget(other);
+    showPage();
+    QSignalSpy ratioEntered(ratio, &myDoubleSpinBox::sg_valueEntered);
+    QSignalSpy dateEntered(dateEntry, &UserEntry::sg_entered);
+    auto typed = [&](QAbstractSpinBox* field, const char* pcText, bool bLeave)
+    {
+        return [=]
+        {
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, pcText);
+            if (bLeave)
+                other->setFocus();
+            else
+                QTest::keyClick(field, Qt::Key_Return);
+        };
+    };
+    auto pickInCalendar = [&]
+    {
+        // The pick ends the editing: the field's last editingFinished hears the entry.
+        bool bEnteredAtFinish = false;
+        const auto finished = QObject::connect(date, &QAbstractSpinBox::editingFinished,
+                                               [&] { bEnteredAtFinish = dateEntry->isEntered(); });
+        pickShownDateInCalendar(date);
+        QObject::disconnect(finished);
+        EXPECT_TRUE(bEnteredAtFinish);
+    };
+    const struct
+    {
+        const char* pcName;
+        std::function<void()> act;
+        int iRatioTold;
+        int iDateTold;
+    } cases[] = {
+        {"program",
+         [&]
+         {
+             ratio->setValue(3.5);
+             date->setDate(QDate(2031, 1, 2));
+         },
+         0, 0},
+        {"ratio typed, return", typed(ratio, "12.25", false), 1, 0},
+        {"ratio typed, left", typed(ratio, "12.25", true), 1, 0},
+        {"ratio typed as shown", typed(ratio, "2.50", false), 1, 0},
+        {"ratio typed below the range, left", typed(ratio, "0.1", true), 0, 0},
+        {"date typed as shown", typed(date, "17/05/2030", false), 0, 1},
+        {"date typed as shown, left", typed(date, "17/05/2030", true), 0, 1},
+        {"date picked as shown", pickInCalendar, 0, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        other->setFocus();
+        ratio->setValue(2.5);
+        ratio->clearEntered();
+        date->setDate(QDate(2030, 5, 17));
+        dateEntry->reset();
+        ratioEntered.clear();
+        dateEntered.clear();
+        c.act();
+        EXPECT_EQ(ratioEntered.count(), c.iRatioTold);
+        EXPECT_EQ(ratio->isEntered(), c.iRatioTold > 0);
+        EXPECT_EQ(dateEntered.count(), c.iDateTold);
+        EXPECT_EQ(dateEntry->isEntered(), c.iDateTold > 0);
+        if (c.iDateTold > 0)
+        {
+            EXPECT_EQ(date->date(), QDate(2030, 5, 17));
+        }
+        ratio->clearEntered();
+        dateEntry->reset();
+        EXPECT_FALSE(ratio->isEntered());
+        EXPECT_FALSE(dateEntry->isEntered());
     }
 }
 

@@ -66,6 +66,9 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
     // A typed value equal to the one shown changes no value, but is the user's entry.
     connect(ui->spBxReindexSpeed, &mySpinBox::sg_valueEntered, this,
             &OvikToolAccessoriesWidget::saveConfiguration);
+    // The ranges follow the stored ratio: an entry takes the road of a change.
+    connect(ui->spBxGearRatio, &myDoubleSpinBox::sg_valueEntered, this,
+            &OvikToolAccessoriesWidget::onAccGearRatio);
     connect(ui->hSldReindexPower, SIGNAL(sg_valueUpdated(int)), this, SLOT(saveConfiguration()));
     connect(ui->chBxInverter, SIGNAL(stateChanged(int)), this, SLOT(saveConfiguration()));
     connect(ui->chBxEnabledTriggerGuard, SIGNAL(stateChanged(int)), this, SLOT(saveConfiguration()));
@@ -243,6 +246,7 @@ void OvikToolAccessoriesWidget::displayConfiguration()
     ui->chBxEnabledTriggerGuard->initOldValue();
     ui->spBxReindexSpeed->initOldValue();
     ui->hSldReindexPower->initOldValue();
+    ui->spBxGearRatio->clearEntered();
 
     m_lastState = currentState();
     m_shown = shownFields();
@@ -272,7 +276,8 @@ void OvikToolAccessoriesWidget::saveConfiguration()
         return;
     }
     const ShownFields now = shownFields();
-    takeIfChanged(now.fGearRatio, m_shown.fGearRatio, m_pTool->Tool_accessory_gear_ratio);
+    takeIfChanged(now.fGearRatio, m_shown.fGearRatio, m_pTool->Tool_accessory_gear_ratio,
+                  ui->spBxGearRatio->isEntered());
     takeIfChanged(now.iReindexSpeed, m_shown.iReindexSpeed, m_pTool->Tool_accessory_reindex_speed,
                   ui->spBxReindexSpeed->isEntered());
     takeIfChanged(now.iReindexPower, m_shown.iReindexPower, m_pTool->Tool_accessory_reindex_power);

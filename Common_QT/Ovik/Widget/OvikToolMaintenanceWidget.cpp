@@ -6,6 +6,7 @@
 #include "OvikTool.h"
 #include "OvikUtils.h"
 #include "ShortFuncInfo.h"
+#include "UserEntry.h"
 #include "myLineEdit.h"
 
 #include <QCoreApplication>
@@ -94,6 +95,8 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
     connect(ui->rbMaintenanceAlertOff, SIGNAL(clicked()), this, SLOT(saveConfiguration()));
     connect(ui->cbxNextMaintenanceDate, SIGNAL(clicked()), this, SLOT(saveConfiguration()));
     connect(ui->cbxMaintenanceSubCounter, SIGNAL(clicked()), this, SLOT(saveConfiguration()));
+    // Made before the save is connected: an entry is told before the save reads it.
+    m_pNextDateEntry = new UserEntry(ui->dEdtToolNextMaintenanceDate);
     connect(ui->dEdtToolNextMaintenanceDate, SIGNAL(editingFinished()), this, SLOT(saveConfiguration()));
 
     connect(ui->myLedtToolMaintenanceSubCounter, SIGNAL(sg_textEditedFinish(QString)), this,
@@ -208,6 +211,7 @@ void OvikToolMaintenanceWidget::displayConfiguration()
 
     ui->myLedtToolSerialNumber->initOldValue();
     initLineEditOldValues();
+    m_pNextDateEntry->reset();
     setEnabled(m_bAccessEnabled && m_bToolLoaded);
 
     const bool bWifi = OvikUtils::isWifiSupported(*m_pTool);
@@ -266,7 +270,8 @@ void OvikToolMaintenanceWidget::saveConfiguration()
     // date that its toggle set, or the stored one.
     if (now.bNextDateChecked)
     {
-        takeIfChanged(now.nextDate, was.nextDate, m_pTool->Tool_maintenance_next_date);
+        takeIfChanged(now.nextDate, was.nextDate, m_pTool->Tool_maintenance_next_date,
+                      m_pNextDateEntry->isEntered());
     }
     takeIfChanged(now.bSubCounterChecked, was.bSubCounterChecked,
                   m_pTool->Tool_maintenance_sub_counter_checked);

@@ -10,6 +10,7 @@
 
 class OvikTool;
 class QDateEdit;
+class UserEntry;
 
 namespace Ui
 {
@@ -98,6 +99,8 @@ private:
     // The last load gave a tool; the rights alone never enable an empty page.
     bool m_bToolLoaded = false;
     ShownFields m_shown;
+    // The user's entries in the next maintenance date.
+    UserEntry* m_pNextDateEntry = nullptr;
 
     static int s_iToolAccessoryRight;
 };

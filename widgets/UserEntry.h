@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+class QAbstractSpinBox;
+
+// Tells a finished entry of the user in a spin box or a date edit apart from a value the
+// program set: text typed that the field takes, finished by Return or Enter or by leaving
+// the field, and a date picked in the calendar of a date edit (which then tells
+// editingFinished too); also when it equals the value the field showed. The field owns
+// it. GUI thread only.
+class UserEntry : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UserEntry(QAbstractSpinBox* pField);
+
+    // The user finished an entry since the last reset.
+    bool isEntered() const { return m_bEntered; }
+    // The value shown is the program's again (a display, undo or redo).
+    void reset();
+    // An entry the field tells itself (a step by the arrows or the wheel).
+    void markEntered();
+
+signals:
+    // Emitted once per finished entry, after the field took the value.
+    void sg_entered();
+
+private:
+    void onEditingFinished();
+
+    QAbstractSpinBox* m_pField;
+    // The text edited since the last entry is one the field takes as it is.
+    bool m_bTyped = false;
+    bool m_bEntered = false;
+};
