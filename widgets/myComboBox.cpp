@@ -27,11 +27,28 @@ myComboBox::myComboBox(QWidget* parent) : QComboBox(parent)
     connect(this, SIGNAL(sg_addUndo(CmdUndoBase*)), QCoreApplication::instance(),
             SLOT(onAppendUndo(CmdUndoBase*)));
     FocusedWheel::takeFocusOnlyByClickOrTab(this);
+    // A choice of the user (list, keys, wheel) is told by activated, after the index change
+    // it made, if any; each of these user actions starts with no change seen.
+    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { m_bChangedSinceChoice = true; });
+    connect(this, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int iIndex)
+            {
+                m_bEntered = true;
+                const bool bKept = !m_bChangedSinceChoice;
+                m_bChangedSinceChoice = false;
+                if (bKept)
+                {
+                    emit sg_choiceKept(iIndex);
+                }
+            });
 }
 
 void myComboBox::initOldValue()
 {
     m_iOldIndex = currentIndex();
+    m_bEntered = false;
+    m_bChangedSinceChoice = false;
 }
 
 bool myComboBox::isItemDisabled(int index) const
@@ -129,6 +146,7 @@ void myComboBox::onStopUserAction()
 void myComboBox::showPopup()
 {
     m_bUserAction = true;
+    m_bChangedSinceChoice = false;
     QComboBox::showPopup();
 }
 
@@ -147,6 +165,7 @@ void myComboBox::wheelEvent(QWheelEvent* event)
         return;
     }
     m_bUserAction = true;
+    m_bChangedSinceChoice = false;
     QComboBox::wheelEvent(event);
     m_bUserAction = false;
 }
@@ -154,6 +173,7 @@ void myComboBox::wheelEvent(QWheelEvent* event)
 void myComboBox::keyPressEvent(QKeyEvent* event)
 {
     m_bUserAction = true;
+    m_bChangedSinceChoice = false;
     QComboBox::keyPressEvent(event);
     m_bUserAction = false;
 }

@@ -14,6 +14,7 @@
 #include "mySpinBox.h"
 #include "widgetSelectDelay.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDomDocument>
 #include <QGroupBox>
@@ -649,5 +650,49 @@ TEST_F(ToolPageTest, AValueTheUserTypesIsStoredEvenWhenTheFieldShowedIt)
         ASSERT_TRUE(back.unserialize(documentsOf(file()).value(id)));
         EXPECT_EQ(back.Unscrewing_angle_value, c.uiExpected);
     }
+}
+// A working mode the box cannot show (none known) leaves the box on an item; that item
+// chosen in the list is stored, undo gives back the stored mode, redo the chosen one,
+// and a later edit elsewhere keeps the stored mode.
+TEST_F(ToolPageTest, AWorkingModeTheUserChoosesIsStoredEvenWhenTheBoxShowedIt)
+{
+    const QString id = "W1";
+    storeTool(id, kWifiTypeName, [](OvikTool& t) { t.Working_mode = OvikTool::WORKING_MODE_UNKNOWN; });
+    const QString before = documentsOf(file()).value(id);
+    load(id);
+    auto* working = child<myComboBox>("mycboWorkingMode");
+    ASSERT_TRUE(working->isEnabled());
+    const int iShown = working->currentData().toInt();
+    ASSERT_GE(iShown, 0);
+    QApplication::setActiveWindow(m_page.get());
+    working->setFocus();
+    working->showPopup();
+    QTest::keyClick(working->view()->viewport(), Qt::Key_Return);
+    EXPECT_EQ(int(row(id)->Working_mode), iShown);
+    ASSERT_GE(m_stack.count(), 1);
+    const int iDone = m_stack.count();
+    for (int k = 0; k < iDone; ++k)
+    {
+        undo();
+    }
+    EXPECT_EQ(documentsOf(file()).value(id).toStdString(), before.toStdString());
+    EXPECT_EQ(working->currentData().toInt(), iShown);
+    for (int k = 0; k < iDone; ++k)
+    {
+        m_stack.redo();
+        dynamic_cast<CmdUndoBase*>(const_cast<QUndoCommand*>(m_stack.command(k)))->updateAfterRedo();
+    }
+    EXPECT_EQ(int(row(id)->Working_mode), iShown);
+    EXPECT_EQ(working->currentData().toInt(), iShown);
+    for (int k = 0; k < iDone; ++k)
+    {
+        undo();
+    }
+
+    click("rbtnBuzzerOff");
+    OvikTool expected;
+    ASSERT_TRUE(expected.unserialize(before));
+    expected.Buzzer_enable = false;
+    EXPECT_EQ(documentsOf(file()).value(id).toStdString(), documentOf(expected).toStdString());
 }
 } // namespace

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -77,6 +78,57 @@ TEST_F(ComboPage, ProgramChangesRecordNothingAndKeepTheOldIndex)
     EXPECT_EQ(box->getOldIndex(), 0);
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(recorder.texts(), QStringList{"ComboBox[cbMode] 0 > 3"});
+}
+
+// Each choice of the user counts as entered; one that keeps the item shown, which no
+// index change tells, is told by itself. The program's changes are neither.
+TEST_F(ComboPage, EachChoiceOfTheUserIsEnteredAndAKeptChoiceIsTold)
+{
+    QSignalSpy kept(box, &myComboBox::sg_choiceKept);
+    auto chooseInList = [this](int iRow)
+    {
+        return [this, iRow]
+        {
+            box->showPopup();
+            box->view()->setCurrentIndex(box->model()->index(iRow, 0));
+            QTest::keyClick(box->view(), Qt::Key_Return);
+        };
+    };
+    const struct
+    {
+        const char* pcName;
+        std::function<void()> act;
+        bool bEntered;
+        QList<int> kept;
+    } cases[] = {
+        {"program", [this] { box->setCurrentIndex(2); }, false, {}},
+        {"key", [this] { QTest::keyClick(box, Qt::Key_Down); }, true, {}},
+        {"another item in the list", chooseInList(3), true, {}},
+        {"the item shown in the list", chooseInList(0), true, {0}},
+        {"the item the program set, in the list",
+         [&]
+         {
+             box->setCurrentIndex(2);
+             chooseInList(2)();
+         },
+         true,
+         {2}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        box->setCurrentIndex(0);
+        box->initOldValue();
+        kept.clear();
+        c.act();
+        QList<int> told;
+        for (const QList<QVariant>& signal : kept)
+            told << signal.at(0).toInt();
+        EXPECT_EQ(told, c.kept);
+        EXPECT_EQ(box->isEntered(), c.bEntered);
+        box->initOldValue();
+        EXPECT_FALSE(box->isEntered());
+    }
 }
 
 TEST_F(ComboPage, DisabledItemsColourTheBox)

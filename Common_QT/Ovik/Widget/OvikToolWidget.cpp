@@ -245,6 +245,8 @@ OvikToolWidget::OvikToolWidget(OvikTool* pTool, QWidget* parent) : OvikConfigPag
             &OvikToolWidget::workingModeChanged);
     connect(ui->mycboReverseMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &OvikToolWidget::saveConfiguration);
+    // The item shown chosen again changes no index, but is the user's choice.
+    connect(ui->mycboWorkingMode, &myComboBox::sg_choiceKept, this, &OvikToolWidget::saveConfiguration);
 
     connectAppendUndo();
 
@@ -415,7 +417,7 @@ void OvikToolWidget::saveConfiguration()
         const uint uiSpeed = now.sRunReverseSpeed.toUInt(&bNumber, 10);
         tool.Run_reverse_speed_value = bNumber ? uiSpeed : 0;
     }
-    if (now.iWorkingMode != was.iWorkingMode && now.iWorkingMode >= 0)
+    if ((now.iWorkingMode != was.iWorkingMode || ui->mycboWorkingMode->isEntered()) && now.iWorkingMode >= 0)
     {
         m_iWorkingMode = now.iWorkingMode;
         tool.setWorkingMode(static_cast<OvikTool::Enum_WorkingMode>(m_iWorkingMode));
