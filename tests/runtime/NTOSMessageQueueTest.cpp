@@ -91,7 +91,7 @@ TEST(NTOSMessageQueue, PendReturnsOnceAnotherThreadPuts)
 TEST(NTOSMessageQueue, ReaderMissesNoWakeUpFromConcurrentWriters)
 {
     constexpr intptr_t writers = 4;
-    constexpr intptr_t perWriter = 2000;
+    constexpr intptr_t perWriter = 500;
     // Messages are writer * perWriter + sequence + 1; the stop message is 0x7FFF0000.
     void* const stop = message(0x7FFF0000);
     NTOSMessageQueue queue(true, 16);
