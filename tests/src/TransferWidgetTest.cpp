@@ -453,8 +453,9 @@ TEST_F(TransferPage, StepsKeepTheirMessageAndTheProgressFollowsTheRange)
 TEST_F(TransferPage, SuccessHidesAfterTheShortDelayAndFailureAfterTheLongOne)
 {
     m_page->transferOK();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return label("lblTransferDone")->isHidden(); }, 10000));
-    EXPECT_TRUE(label("lblTransferMessage")->isHidden());
+    // Each label hides on its own timer: on a busy machine one may go a moment before the other.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return label("lblTransferDone")->isHidden() && label("lblTransferMessage")->isHidden(); }, 10000));
 
     QElapsedTimer shown;
     shown.start();
