@@ -115,13 +115,15 @@ TEST(KernelEvent, HandleClosedWhileAnotherThreadWaits)
     ASSERT_TRUE(object);
     std::weak_ptr<KernelObject> watch = object;
     auto waiter = std::async(std::launch::async, [handle] { return waitForSingleObject(handle, 10000); });
-    // The table and this case hold it; the waiter's share shows once it waits.
+    // The table and this case hold two shares; the waiter's show once it waits (one or
+    // two, as the wait takes its own copies): waited for as a condition, not a count.
+    const auto waiterHolds = [&] { return object.use_count() > 2; };
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (object.use_count() < 3 && std::chrono::steady_clock::now() < limit)
+    while (!waiterHolds() && std::chrono::steady_clock::now() < limit)
     {
         std::this_thread::yield();
     }
-    EXPECT_GE(object.use_count(), 3);
+    EXPECT_TRUE(waiterHolds());
     EXPECT_TRUE(closeHandle(handle));
     EXPECT_FALSE(setEvent(handle));
     EXPECT_EQ(waitForSingleObject(handle, 0), WAIT_FAILED_RESULT);

@@ -12,6 +12,7 @@
 #include "ToolDatabase.h"
 #include "ToolDeceleration.h"
 #include "TransferWidget.h"
+#include "WindowOverSimulator.h"
 
 #include "GenericDataBase.h"
 
@@ -70,14 +71,7 @@ protected:
     }
     void TearDown() override
     {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // The window's transfer strip reported the simulator's port as a connected tool.
-        SharedAppState::reset();
-        qunsetenv("OVIKCONFIG_DOCK_PORTS");
-        ScanComPorts::setPollPeriod(ScanComPorts::kPollPeriodMs);
-        if (!IsSkipped())
-            SettingsCustom::deleteInstance();
+        endWindowOverSimulator(window, IsSkipped());
         DockLinkFixture::TearDown();
     }
 
@@ -715,14 +709,16 @@ TEST_F(SimRunWindowOfASilentTool, TheStripSaysHowLongItWaitsTakesNoInputAndTheRe
         for (const QString& sText : painted)
         {
             const int iCount = countOf(sText);
-            EXPECT_GE(iCount, 0) << sText.toStdString();
+            // Every text painted in a wait is the waiting count with the request's bound.
+            EXPECT_NE(iCount, -1) << sText.toStdString();
             EXPECT_TRUE(counts.isEmpty() || iCount >= counts.last()) << painted.join(" | ").toStdString();
             counts << iCount;
         }
         if (!counts.isEmpty())
             iLongestWait = std::max(iLongestWait, counts.last());
     }
-    EXPECT_GE(iLongestWait, 2) << sPainted.toStdString();
+    // Past one send's wait: the count did not start again at the request's resend.
+    EXPECT_GT(iLongestWait, kBootTimeoutMs / 1000) << sPainted.toStdString();
     // Only paints are delivered: no timer, queued signal, deferred delete or input.
     for (int iType : run.typesInWait)
         EXPECT_TRUE(iType == QEvent::Paint || iType == QEvent::UpdateRequest) << iType;

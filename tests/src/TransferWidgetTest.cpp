@@ -976,8 +976,8 @@ namespace
 }
 } // namespace
 
-// The page as the Part draws it by default; the settings' switch adds its file buttons,
-// whose files read back whole.
+// By default the page offers Read and Write only; the settings' switch adds its file
+// buttons, whose files read back whole.
 TEST_F(TransferPageDock, FileExportsSettingAddsTheFileButtonsAndTheirFilesReadBack)
 {
     for (const char* pText : {"Read Smot", "Write Smot", "Write Ini"})

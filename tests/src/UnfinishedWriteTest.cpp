@@ -6,6 +6,7 @@
 #include "SharedAppState.h"
 #include "TransferWidget.h"
 #include "UnfinishedWrites.h"
+#include "WindowOverSimulator.h"
 #include "myLabelDisplayInfo.h"
 
 #include <QAbstractButton>
@@ -176,13 +177,7 @@ protected:
     }
     void TearDown() override
     {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SharedAppState::reset();
-        qunsetenv("OVIKCONFIG_DOCK_PORTS");
-        ScanComPorts::setPollPeriod(ScanComPorts::kPollPeriodMs);
-        if (!IsSkipped())
-            SettingsCustom::deleteInstance();
+        endWindowOverSimulator(window, IsSkipped());
         UnfinishedWrite::TearDown();
     }
     void openWindow()
