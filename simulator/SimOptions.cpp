@@ -96,6 +96,8 @@ const char* SimOptions::usage()
            "  --diag-fault KIND:REF  short (half the words), wrong (words inverted), refused or\n"
            "                         slow (slow:REF:MS) answers to the named reference; repeatable\n"
            "  --delete-ms MS         how long a deletion of stored data keeps the store busy (300)\n"
+           "  --delete-busy N        the N requests to the store after a deletion are refused as\n"
+           "                         busy, however late they come (0)\n"
            "  --stored-fault KIND[@N]  select, read, write or delete: every (or the N-th) selection,\n"
            "                         read or write of the selected item, or deletion is refused;\n"
            "                         repeatable\n"
@@ -376,6 +378,12 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
             if (!TextParse::decimal(v, 60000, n))
                 return bad();
             stored.deleteMs = static_cast<unsigned>(n);
+        }
+        else if (option == "--delete-busy")
+        {
+            if (!TextParse::decimal(v, 100, n))
+                return bad();
+            stored.deleteBusyRequests = static_cast<unsigned>(n);
         }
         else if (option == "--stored-fault")
         {

@@ -247,6 +247,16 @@ void StoredData::erase(uint8_t kind, uint8_t value, uint16_t index)
     }
 }
 
+bool StoredData::busy(Clock::time_point now)
+{
+    if (m_busyRequests > 0)
+    {
+        --m_busyRequests;
+        return true;
+    }
+    return now < m_busyUntil;
+}
+
 uint8_t StoredData::beforeRead(uint8_t number, Clock::time_point now)
 {
     if (number == m_resultCount)
@@ -345,6 +355,7 @@ void StoredData::afterWrite(uint8_t number, size_t offset, size_t count, Clock::
         m_log.note("deletion " + kindText(kind, index) + " value " + std::to_string(value));
         erase(kind, value, index);
         m_busyUntil = now + std::chrono::milliseconds(m_options.deleteMs);
+        m_busyRequests = m_options.deleteBusyRequests;
         return;
     }
     if (number == m_window && offset == 0 && count == 2)

@@ -20,6 +20,8 @@ public:
     struct Options
     {
         unsigned deleteMs = 300;
+        // The requests after a deletion refused as busy whatever the time.
+        unsigned deleteBusyRequests = 0;
         unsigned refuseSelect = 0, refuseRead = 0, refuseWrite = 0, refuseDelete = 0;
         bool refuseEverySelect = false, refuseEveryRead = false, refuseEveryWrite = false,
              refuseEveryDelete = false;
@@ -52,7 +54,8 @@ public:
 private:
     using Key = std::pair<uint8_t, uint16_t>;
 
-    bool busy(Clock::time_point now) const { return now < m_busyUntil; }
+    // Counts a refusal of the requests a deletion keeps out.
+    bool busy(Clock::time_point now);
     bool strikes(unsigned& counter, unsigned at, bool every);
     void show(uint16_t kind, uint16_t index);
     // Takes the `count` oldest items of a store off, the others move up.
@@ -69,5 +72,6 @@ private:
     const uint8_t m_window, m_delete, m_result, m_curve, m_resultCount;
     uint16_t m_kind = 0, m_index = 0;
     Clock::time_point m_busyUntil{};
+    unsigned m_busyRequests = 0;
     unsigned m_selects = 0, m_reads = 0, m_writes = 0, m_deletes = 0;
 };

@@ -286,7 +286,7 @@ TEST(StoredDataOnSimulator, DeletionsWriteTheirMessageAndTheStoreTakesItsTime)
 {
     StoredDataOnSimulator sim("50 5:" + hexBytes(psetRecord(5, "Wheel nut", 1)) + "\n" +
                                   "50 6:" + hexBytes(psetRecord(6, "Hub", 2)) + "\n",
-                              "", {"--delete-ms", "100"});
+                              "", {"--delete-ms", "100", "--delete-busy", "1"});
     ASSERT_TRUE(sim.ready);
     // The live pause between the attempts, which outlast the store's busy time.
     sim.session->setRetryPauseMs(BatteryToolManagerYarvSession::RETRY_PAUSE_MS);
@@ -310,7 +310,8 @@ TEST(StoredDataOnSimulator, DeletionsWriteTheirMessageAndTheStoreTakesItsTime)
     for (const Case& c : cases)
     {
         const size_t from = sim.requests().size();
-        // Each follows a deletion still under way: the session's retries wait it out.
+        // Each follows a deletion still under way (its first try is refused however late
+        // it comes): the session's retries wait it out.
         EXPECT_EQ(c.operation(), 0) << c.message;
         const std::vector<std::string> requests = sim.requestsFrom(from);
         ASSERT_FALSE(requests.empty()) << c.message;

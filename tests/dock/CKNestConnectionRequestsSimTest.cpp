@@ -682,7 +682,8 @@ std::vector<std::string> eepromDeletions(int last, int counter)
 // the next is refused until the store is free again.
 TEST_F(RequestsOverSimulator, TheEepromEraseDeletesItsSixtyFourAreasThroughTheBusyStore)
 {
-    ASSERT_NO_FATAL_FAILURE(startTool(std::string()));
+    // The first request after each deletion is refused however late it comes.
+    ASSERT_NO_FATAL_FAILURE(startTool(std::string(), {"--delete-ms", "50", "--delete-busy", "1"}));
     CKNestConnection& c = *m_connection;
     const int from = simLog().size();
     const std::vector<SimRow> rows = {

@@ -124,3 +124,19 @@ TEST(StoredData, AcknowledgementsAndDeletionsTakeItemsOffTheirStore)
               StoredData::kBusy);
     EXPECT_EQ(store.write("AccessStoredData", 0, {0x0052, 0x0000}, now + std::chrono::milliseconds(301)), 0);
 }
+
+// The requests a deletion keeps out by count are refused however late they come, and
+// the store is free again after them and its time.
+TEST(StoredData, ADeletionRefusesItsCountOfRequestsWhateverTheirTime)
+{
+    StoredData::Options options;
+    options.deleteMs = 0;
+    options.deleteBusyRequests = 2;
+    Store store(options);
+    const Clock::time_point now = Clock::now();
+    const std::chrono::hours late(1);
+    ASSERT_EQ(store.write("DeleteStoredData", 0, {0x5200, 0x0001}, now), 0);
+    EXPECT_EQ(store.write("AccessStoredData", 0, {0x0052, 0x0000}, now + late), StoredData::kBusy);
+    EXPECT_EQ(store.write("DeleteStoredData", 0, {0x5200, 0x0002}, now + 2 * late), StoredData::kBusy);
+    EXPECT_EQ(store.write("AccessStoredData", 0, {0x0052, 0x0000}, now + 3 * late), 0);
+}
