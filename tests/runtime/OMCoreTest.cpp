@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using namespace reactivetest;
 
@@ -116,23 +118,36 @@ public:
     std::uint32_t clock = 0;
     bool signalled = false;
 };
+
+// The runtime in simulated time, with a worker thread bound to a core of its own.
+class OMCoreInSimulatedTime : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        OXF::initialize(100, 100, false);
+        manager = OMTimerManager::getInstance();
+        ASSERT_NE(manager, nullptr);
+        if (manager->isRealTime())
+        {
+            GTEST_SKIP() << "the runtime runs in real time in this process";
+        }
+        worker = new Worker(monitor);
+        worker->setCore(coreNumber);
+        core = worker->getCore();
+        ASSERT_NE(core, nullptr);
+    }
+    static constexpr unsigned coreNumber = 7;
+    OMTimerManager* manager = nullptr;
+    Monitor monitor;
+    Worker* worker = nullptr;
+    OMCore* core = nullptr;
+};
 } // namespace
 
-TEST(OMCore, RequestsShareTheCoreInSimulatedTime)
+TEST_F(OMCoreInSimulatedTime, RequestsShareTheCore)
 {
-    OXF::initialize(100, 100, false);
-    OMTimerManager* const manager = OMTimerManager::getInstance();
-    ASSERT_NE(manager, nullptr);
-    if (manager->isRealTime())
-    {
-        GTEST_SKIP() << "the runtime runs in real time in this process";
-    }
-    Monitor monitor;
-    Worker* const worker = new Worker(monitor);
-    worker->setCore(7);
-    OMCore* const core = worker->getCore();
-    ASSERT_NE(core, nullptr);
-    EXPECT_EQ(OMThreadManager::instance().findCore(7), core);
+    EXPECT_EQ(OMThreadManager::instance().findCore(coreNumber), core);
     // A second binding keeps the first core.
     worker->setCore(8);
     EXPECT_EQ(worker->getCore(), core);
@@ -159,4 +174,37 @@ TEST(OMCore, RequestsShareTheCoreInSimulatedTime)
     ASSERT_TRUE(monitor.waitFor([&] { return shortOne.signalled && longOne.signalled; }));
     EXPECT_EQ(shortOne.clock - second, 200u);
     EXPECT_EQ(longOne.clock - second, 400u);
+}
+
+// A request the core has not taken yet holds the simulated clock: a tick while it is
+// made, or waits in the core's queue, moves nothing, so a request that comes while
+// another is served still shares the core with it.
+TEST_F(OMCoreInSimulatedTime, ARequestNotYetTakenHoldsTheClock)
+{
+    ClockFlag first(monitor);
+    ClockFlag second(monitor);
+    manager->incBusy();
+    const std::uint32_t start = manager->getCurrentTime();
+    core->send(new evGetBusy(100, &first));
+    // Taken once the core has set its time-out for the first request alone.
+    const auto limit = std::chrono::steady_clock::now() + generousLimit;
+    while (manager->getNextDueTime() != start + 100 && std::chrono::steady_clock::now() < limit)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(manager->getNextDueTime(), start + 100);
+    evGetBusy* const late = new evGetBusy(300, &second);
+    manager->decBusy();
+    manager->tick();
+    EXPECT_EQ(manager->getCurrentTime(), start);
+    {
+        std::lock_guard<std::mutex> lock(monitor.mutex);
+        EXPECT_FALSE(first.signalled);
+    }
+
+    core->send(late);
+    ASSERT_TRUE(monitor.waitFor([&] { return first.signalled && second.signalled; }));
+    EXPECT_EQ(first.clock - start, 200u);
+    EXPECT_EQ(second.clock - start, 400u);
+    worker->terminate();
 }
