@@ -299,7 +299,7 @@ void TransactionLayer::handleBootPacket(YarvLlpPacket* llp, uint16_t lastSentByt
                        packet->getCommand(shortLayout), packet->getErrorId(shortLayout));
     }
     mCurrent->storeBootAnswer(llp);
-    send(new evReplyBootStatus(status));
+    answerTaken(new evReplyBootStatus(status));
     releasePacket(llp);
 }
 
@@ -345,7 +345,7 @@ void TransactionLayer::handleGicPacket(YarvLlpPacket* llp)
     }
     if (!mCurrent->isAnswerStarted() && packet->data[6] == 7 && packet->length >= 10)
     {
-        send(new evReplyTaskStatus(packet->data[9]));
+        answerTaken(new evReplyTaskStatus(packet->data[9]));
         releasePacket(llp);
         return;
     }
@@ -356,18 +356,27 @@ void TransactionLayer::handleGicPacket(YarvLlpPacket* llp)
         if (!packet->isMore() && (flags & YarvTransaction::FLAG_COUNTER) != 0)
         {
             mIncompleteAnswer = true;
-            send(new evReplyComplete);
+            answerTaken(new evReplyComplete);
         }
     }
     else if (!packet->isMore())
     {
-        send(new evReplyComplete);
+        answerTaken(new evReplyComplete);
     }
     else
     {
         restartAnswerTimeout();
     }
     releasePacket(llp);
+}
+
+void TransactionLayer::answerTaken(IOxfEvent* event)
+{
+    // Under the layer's guard: the layer's thread takes the event only after this.
+    if (send(event))
+    {
+        stopAnswerTimeout();
+    }
 }
 
 void TransactionLayer::acknowledgePacket(YarvLlpPacket* llp, uint8_t status)

@@ -36,6 +36,8 @@ public:
 
     virtual bool isWaitingAnswer() const = 0;
     virtual void restartAnswerTimeout() = 0;
+    // Voids the pending answer time-out, also one already queued to the layer's thread.
+    virtual void stopAnswerTimeout() = 0;
     virtual void setDisconnectingCallback(bool flag);
     virtual void setBootCheck(int commandCheck, int bootCrcMode);
     virtual void setRetryLimit(int count) { mRetryLimit = count; }
@@ -78,6 +80,9 @@ public:
 
 protected:
     void releasePacket(YarvLlpPacket* packet);
+    // Hands an answer that ends the wait to the layer's thread; the answer decides, not a
+    // time-out that fired while it was being taken.
+    void answerTaken(IOxfEvent* event);
     // Finishes the current transaction with the status and forgets it.
     void finishCurrent(uint8_t status);
     // Every queued transaction ends with the status, in order.

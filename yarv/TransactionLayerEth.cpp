@@ -47,6 +47,15 @@ void TransactionLayerEth::restartAnswerTimeout()
     }
 }
 
+void TransactionLayerEth::stopAnswerTimeout()
+{
+    // A time-out event still queued is dropped, or ignored as no longer the pending one.
+    if (mLeafState.load() == STATE_WAIT_ANSWER)
+    {
+        cancelTimeout(&mTimer);
+    }
+}
+
 void TransactionLayerEth::onNoAnswer()
 {
     logDefault(EventLogSeverity::ERROR, "No answer to GIC %02X : resend GIC", mCurrent->getKey());

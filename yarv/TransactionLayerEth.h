@@ -27,6 +27,7 @@ public:
 
     bool isWaitingAnswer() const override { return mLeafState.load() == STATE_WAIT_ANSWER; }
     void restartAnswerTimeout() override;
+    void stopAnswerTimeout() override;
     void onIncompleteAnswer();
     void onNoAnswer();
     int getStateInfo(int& topState) const;
