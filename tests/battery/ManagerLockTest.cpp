@@ -78,6 +78,12 @@ struct LockedManager
                    ? words
                    : std::vector<uint16_t>();
     }
+    // Some LED request has reached the tool: its pattern is no longer all zero.
+    bool ledsWritten()
+    {
+        const std::vector<uint16_t> words = toolWords(ledReference, 6);
+        return words.size() == 6 && words != std::vector<uint16_t>(6, 0);
+    }
     bool end()
     {
         if (stack == nullptr)
@@ -159,12 +165,7 @@ TEST(ManagerLock, TheSessionsStatechartRunsUnderTheManagersLock)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(sim.toolWords(ledReference, 6), std::vector<uint16_t>(6, 0));
     sim.guard().unlock();
-    EXPECT_TRUE(yarvtest::waitUntil(
-        [&]
-        {
-            const std::vector<uint16_t> words = sim.toolWords(ledReference, 6);
-            return !words.empty() && words != std::vector<uint16_t>(6, 0);
-        }));
+    EXPECT_TRUE(yarvtest::waitUntil([&] { return sim.ledsWritten(); }));
     EXPECT_TRUE(sim.end());
 }
 
@@ -219,10 +220,8 @@ TEST(ManagerLock, NoRequestPathDeadlocks)
         });
     workers.joinAll("requests beside the statechart");
     EXPECT_EQ(failedRequests, 0);
-    // The statechart's writes reached the tool.
-    const std::vector<uint16_t> leds = sim.toolWords(ledReference, 6);
-    ASSERT_EQ(leds.size(), 6u);
-    EXPECT_NE(leds, std::vector<uint16_t>(6, 0));
+    // The statechart's writes reach the tool (its thread may still be at them).
+    EXPECT_TRUE(yarvtest::waitUntil([&] { return sim.ledsWritten(); }));
     EXPECT_FALSE(sim.toolWords(flashReference, 5).empty());
 
     // The stack's side replaces the session while requests and LED requests go on: a

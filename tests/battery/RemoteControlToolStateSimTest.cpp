@@ -423,7 +423,9 @@ class SerialNumberOnSimulator : public ::testing::TestWithParam<SerialFault>
 const SerialFault kSerialFaults[] = {
     {"LengthPastTheField", "long:SAPProtocol", 0, "ABCDEFGHIJKLMNOP"},
     {"AnswerOfAnotherKind", "wrong:SAPProtocol", 1, "kept"},
-    {"AnswerNotThereYet", "slow:600", 1, "kept"},
+    // The answer is a minute late, the session reads it back after its short pause: it is
+    // not there whatever the machine's speed.
+    {"AnswerNotThereYet", "slow:60000", 1, "kept"},
     {"RequestRefused", "refuse-write:SAPProtocol", 1, "kept"},
 };
 } // namespace remotecontroltest

@@ -56,13 +56,18 @@ protected:
         {
             return false;
         }
+        openPage(sim);
+        return true;
+    }
+    // A new page on the line of `radio`.
+    void openPage(const SimulatedRadio& radio)
+    {
         page = std::make_unique<WirelessWidgetODIN>(nullptr, nullptr, ODIN, QString(), QString());
         page->setToolKind2();
         QMap<int, QVariant> options{{2, 1}, {6, true}, {7, false}, {8, true}, {11, true}};
         page->setWifiOptions(options);
-        page->SetPortName(sim.device());
+        page->SetPortName(radio.device());
         page->show();
-        return true;
     }
 
     template <class T> T* child(const char* name) const
@@ -145,11 +150,7 @@ TEST_P(WifiPageModuleFault, EndsInItsRouteAndThePageIsUsableAgain)
 
     SimulatedRadio faulty;
     ASSERT_TRUE(faulty.start("odin", {"--fault", c.fault}));
-    page = std::make_unique<WirelessWidgetODIN>(nullptr, nullptr, ODIN, QString(), QString());
-    page->setToolKind2();
-    QMap<int, QVariant> options{{2, 1}, {6, true}, {7, false}, {8, true}, {11, true}};
-    page->setWifiOptions(options);
-    page->SetPortName(faulty.device());
+    openPage(faulty);
     QStringList seen;
     QObject scope;
     QObject::connect(page->findChild<WirelessControl*>(), &WirelessControl::sig_progressCom, &scope,
@@ -261,8 +262,10 @@ TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage
     page.reset();
     sim.stop();
 
-    // The line goes in the middle of a read: the command fails and the job ends.
-    ASSERT_TRUE(startPage());
+    // The line goes in the middle of a read: the command fails and the job ends. The
+    // module holds its fourth answer, and so every later one, a minute: the read is still
+    // under way when the line goes, however slow the machine.
+    ASSERT_TRUE(startPage({"--fault", "at-delay:60000@4"}));
     QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return sim.logCount("radio: AT command") >= 3; }));
@@ -280,9 +283,12 @@ TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage
 // command mode the module is already in.
 TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
 {
-    // An attempt waits twice the boot-command delay, the next one starts a retry delay
-    // later: the module's answer, a guard time after the sequence, falls in between.
-    constexpr double kScale = 0.2;
+    // An attempt waits twice the boot-command delay, the next one sends its sequence a
+    // retry delay and a boot-command delay later: the module's answer, a guard time after
+    // the sequence, falls in between, half a retry delay after the wait. Only a module
+    // later than the next attempt would fail the case (a late job finds the answer in its
+    // first wait): at this scale the module has 800 ms of room.
+    constexpr double kScale = 0.5;
     BoardWifi* board = FactoryWifi::getWifiCardInstance(ODIN);
     AbstractToolComWifi::setTimeScale(kScale);
     board->setTimeScale(kScale);
@@ -299,18 +305,17 @@ TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
 
 TEST_F(WifiPageOnSimulatorTest, PageClosedDuringAReadStopsTheJobAndFreesThePort)
 {
-    ASSERT_TRUE(startPage());
-    // The AT commands of a whole read.
-    read();
-    ASSERT_EQ(status(), "OK");
-    const int iWholeRead = sim.logCount("radio: AT command");
-    ASSERT_GT(iWholeRead, 4);
+    // The module holds its answer to the read's first AT command a minute, and the job
+    // waits for it as long as the program does (7 s) before it asks again: the page
+    // closes while the read is under way, however slow the machine.
+    AbstractToolComWifi::setTimeScale(1.0);
+    ASSERT_TRUE(startPage({"--fault", "at-delay:60000@1"}));
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: AT command") >= iWholeRead + 2; }));
+    ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: AT command 1: ") == 1; }));
     page.reset();
-    // The job was stopped, not waited for to its end: the module took fewer commands than
-    // a whole read has.
-    EXPECT_LT(sim.logCount("radio: AT command") - iWholeRead, iWholeRead);
+    // The job was stopped in its wait, not waited for to its end: the module was asked
+    // nothing more.
+    EXPECT_EQ(sim.logCount("radio: AT command"), 1) << sim.log().toStdString();
     EXPECT_TRUE(sim.portIsFree());
 }
 
