@@ -302,6 +302,17 @@ void DockSimulator::handleFrame(const FrameReader::Event& event, Clock::time_poi
         m_log.note("fault: received frame " + std::to_string(m_received.value) + " not answered");
         return;
     }
+    const bool request = !event.packet.empty() && event.packet[0] != 0x00;
+    if (request && m_received.first)
+    {
+        ++m_requests;
+    }
+    // A request sent again is the last one.
+    if (request && faults.mutesRequest(m_requests))
+    {
+        m_log.note("fault: request " + std::to_string(m_requests) + " not answered");
+        return;
+    }
     m_link.onFrame(now);
     m_answerFault = AnswerFault::None;
     const Reply reply = dispatch(event.packet, now);

@@ -121,6 +121,8 @@ private:
     RequestNumbers::Number m_received;
     unsigned m_sent = 0;
     unsigned m_answers = 0; // answers to requests, link frames not counted
+    // Requests received; link frames and requests sent again are not counted.
+    unsigned m_requests = 0;
     RequestNumbers::Number m_bootRequest;
     // Boot requests received so far, by command byte.
     std::array<unsigned, 256> m_bootCommands{};

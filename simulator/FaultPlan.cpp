@@ -37,6 +37,7 @@ bool FaultPlan::add(const std::string& text, std::string& error)
         {"at-echo", Kind::AtEcho, false, false},   {"at-garbage", Kind::AtGarbage, false, true},
         {"at-noise", Kind::AtNoise, false, true},  {"boot-mute", Kind::BootMute, false, false},
         {"drop-every", Kind::DropEvery, false, false},
+        {"mute-requests", Kind::Silent, true, false},
     };
     const size_t colon = text.find(':');
     const std::string name = text.substr(0, colon);
@@ -176,6 +177,12 @@ bool FaultPlan::mutes(unsigned receivedFrame) const
 {
     const Fault* f = find(Kind::Mute);
     return f && receivedFrame > f->value;
+}
+
+bool FaultPlan::mutesRequest(unsigned request) const
+{
+    const Fault* f = find(Kind::Silent);
+    return f && request > f->value;
 }
 
 bool FaultPlan::hangsUpAfter(unsigned receivedFrame) const

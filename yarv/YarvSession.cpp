@@ -71,8 +71,40 @@ YarvSession::YarvSession(uint8_t deviceAddress, uint8_t ownAddress, IEventLog* e
     setThread(this, true);
 }
 
+YarvSession::UnderWay::UnderWay(YarvSession& session) : mSession(session)
+{
+    std::lock_guard<std::mutex> lock(mSession.mUnderWayMutex);
+    mSession.mUnderWay.push_back(std::this_thread::get_id());
+}
+
+YarvSession::UnderWay::~UnderWay()
+{
+    std::lock_guard<std::mutex> lock(mSession.mUnderWayMutex);
+    auto& threads = mSession.mUnderWay;
+    threads.erase(std::find(threads.begin(), threads.end(), std::this_thread::get_id()));
+    mSession.mUnderWayEnded.notify_all();
+}
+
+void YarvSession::waitRequestsReturned()
+{
+    // A request of another thread returns once its transaction is done: the stack ends it
+    // when the link goes. One of the deleting thread itself cannot be waited for.
+    const std::thread::id self = std::this_thread::get_id();
+    const auto othersDone = [&] {
+        return std::all_of(mUnderWay.begin(), mUnderWay.end(),
+                           [&](std::thread::id id) { return id == self; });
+    };
+    std::unique_lock<std::mutex> lock(mUnderWayMutex);
+    if (!othersDone())
+    {
+        mEventLog->log(EventLogSeverity::INFO, "YarvSession ends once the requests under way have returned.");
+        mUnderWayEnded.wait(lock, othersDone);
+    }
+}
+
 YarvSession::~YarvSession()
 {
+    waitRequestsReturned();
     if (layer() != nullptr)
     {
         layer()->sessionDeleted(this);
@@ -227,6 +259,7 @@ uint8_t YarvSession::bootAnswer(uint8_t deviceAddress, uint8_t command, const ui
 uint8_t YarvSession::read(uint16_t reference, uint16_t offset, uint16_t size, uint16_t* words,
                           uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     int simulated = 0;
     {
         Lock lock(OMThread::getGuard());
@@ -254,6 +287,7 @@ uint8_t YarvSession::read(uint16_t reference, uint16_t offset, uint16_t size, ui
 
 uint8_t YarvSession::sRead(uint16_t reference, uint16_t& word, uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     const uint8_t status = gic(deviceAddress, 19, static_cast<uint8_t>(reference), nullptr, 0, &word, 1,
                                static_cast<int>(mTransactionTimeout));
     if (status != 0)
@@ -270,6 +304,7 @@ uint8_t YarvSession::sRead(uint16_t reference, uint16_t& word, uint8_t deviceAdd
 
 uint8_t YarvSession::sWrite(uint16_t reference, uint16_t word, uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     uint16_t request[1] = {word};
     const uint8_t status = gic(deviceAddress, 20, static_cast<uint8_t>(reference), request, 1, nullptr, 0,
                                static_cast<int>(mTransactionTimeout));
@@ -289,6 +324,7 @@ uint8_t YarvSession::sWrite(uint16_t reference, uint16_t word, uint8_t deviceAdd
 uint8_t YarvSession::write(uint16_t reference, uint16_t offset, uint16_t count, const uint16_t* words,
                            uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     std::vector<uint16_t> request(static_cast<size_t>(count) + 2);
     request[0] = offset;
     request[1] = count;
@@ -310,6 +346,7 @@ uint8_t YarvSession::write(uint16_t reference, uint16_t offset, uint16_t count, 
 
 void YarvSession::broadcastWrite(uint16_t reference, uint16_t offset, uint16_t count, const uint16_t* words)
 {
+    const UnderWay underWay(*this);
     Lock lock(OMThread::getGuard());
     if (isDisconnected() || layer() == nullptr)
     {
@@ -327,6 +364,7 @@ void YarvSession::broadcastWrite(uint16_t reference, uint16_t offset, uint16_t c
 
 uint8_t YarvSession::updateChecksum(uint8_t group, uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     uint16_t identity[2] = {mDeviceType, mDeviceId};
     if (deviceAddress != 0)
     {
@@ -344,6 +382,7 @@ uint8_t YarvSession::updateChecksum(uint8_t group, uint8_t deviceAddress)
 
 uint8_t YarvSession::setResetTimer(uint32_t value)
 {
+    const UnderWay underWay(*this);
     uint16_t request[1] = {static_cast<uint16_t>(value)};
     const uint8_t status = gic(0, 5, 2, request, 1, nullptr, 0, DEFAULT_TIMEOUT);
     if (status != 0)
@@ -357,6 +396,7 @@ uint8_t YarvSession::setResetTimer(uint32_t value)
 
 uint8_t YarvSession::setLinkTimeout(uint32_t value)
 {
+    const UnderWay underWay(*this);
     uint16_t request[1] = {static_cast<uint16_t>(value * 10)};
     const uint8_t status = gic(0, 4, 2, request, 1, nullptr, 0, DEFAULT_TIMEOUT);
     if (status != 0)
@@ -369,6 +409,7 @@ uint8_t YarvSession::setLinkTimeout(uint32_t value)
 
 uint8_t YarvSession::readMaxGicLength(uint16_t& length)
 {
+    const UnderWay underWay(*this);
     const uint8_t status = gic(0, 25, 0, nullptr, 0, &length, 1, static_cast<int>(mTransactionTimeout));
     if (status != 0)
     {
@@ -380,6 +421,7 @@ uint8_t YarvSession::readMaxGicLength(uint16_t& length)
 
 uint8_t YarvSession::setMaxGicLength(uint16_t length)
 {
+    const UnderWay underWay(*this);
     uint16_t maximum = 0;
     uint8_t status = gic(0, 25, 0, nullptr, 0, &maximum, 1, static_cast<int>(mTransactionTimeout));
     if (status != 0)
@@ -410,6 +452,7 @@ uint8_t YarvSession::setMaxGicLength(uint16_t length)
 
 uint8_t YarvSession::setWorkMode(uint32_t mode)
 {
+    const UnderWay underWay(*this);
     static const uint16_t codes[] = {0, 1, 3, 41, 12, 30, 40, 127};
     Lock lock(OMThread::getGuard());
     if (isDisconnected())
@@ -502,6 +545,7 @@ void YarvSession::identify(uint8_t& status)
 
 uint8_t YarvSession::tryConnect()
 {
+    const UnderWay underWay(*this);
     uint8_t status = 0;
     if ((mDeviceAddress & 0x80) == 0)
     {
@@ -598,6 +642,7 @@ void YarvSession::setBootOptions(uint8_t options, int crcMode)
 
 uint8_t YarvSession::getSync(uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     {
         Lock lock(OMThread::getGuard());
         mBootCounter = 0;
@@ -614,6 +659,7 @@ uint8_t YarvSession::getSync(uint8_t deviceAddress)
 
 uint8_t YarvSession::setCommSpeed(uint8_t deviceAddress, uint8_t speed)
 {
+    const UnderWay underWay(*this);
     const uint8_t bytes[2] = {speed, 0x00};
     uint16_t length = 0;
     const uint8_t status = boot(deviceAddress, 0x03, bytes, 2, 6, nullptr, length, mBootTimeout);
@@ -626,6 +672,7 @@ uint8_t YarvSession::setCommSpeed(uint8_t deviceAddress, uint8_t speed)
 
 uint8_t YarvSession::selectBank(uint32_t address, uint8_t bank, uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     const uint8_t bytes[4] = {static_cast<uint8_t>(address), static_cast<uint8_t>(address >> 8),
                               static_cast<uint8_t>(address >> 16), static_cast<uint8_t>(address >> 24)};
     uint16_t length = 0;
@@ -659,6 +706,7 @@ uint16_t bankChunk(uint16_t size, uint16_t remaining)
 
 uint8_t YarvSession::readBank(uint16_t size, uint8_t* bytes, uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     uint16_t done = 0;
     uint8_t answer[BOOT_ANSWER_CAPACITY];
     while (done < size)
@@ -681,6 +729,7 @@ uint8_t YarvSession::readBank(uint16_t size, uint8_t* bytes, uint8_t deviceAddre
 
 uint8_t YarvSession::writeBank(uint16_t size, const uint8_t* bytes, uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     uint16_t done = 0;
     while (done < size)
     {
@@ -724,6 +773,7 @@ uint8_t YarvSession::busyRoad(uint8_t deviceAddress, uint8_t command, bool packa
 
 uint8_t YarvSession::processPackage(uint8_t package, uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     const uint8_t status = busyRoad(deviceAddress, static_cast<uint8_t>(0x60 | package), true);
     if (status != 0)
     {
@@ -734,6 +784,7 @@ uint8_t YarvSession::processPackage(uint8_t package, uint8_t deviceAddress)
 
 uint8_t YarvSession::eraseApplication(uint8_t area, uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     uint8_t status = 0;
     for (int attempt = 0; attempt < 2; ++attempt)
     {
@@ -753,6 +804,7 @@ uint8_t YarvSession::eraseApplication(uint8_t area, uint8_t deviceAddress)
 
 uint8_t YarvSession::getBankInfo(uint8_t* info, uint8_t bank, uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     uint8_t answer[BOOT_ANSWER_CAPACITY];
     uint16_t length = 0;
     uint8_t status =
@@ -771,6 +823,7 @@ uint8_t YarvSession::getBankInfo(uint8_t* info, uint8_t bank, uint8_t deviceAddr
 
 uint8_t YarvSession::getCommInfo(uint8_t* bytes, uint8_t kind, uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     const uint8_t filler[4] = {};
     uint8_t answer[BOOT_ANSWER_CAPACITY];
     uint16_t length = 0;
@@ -790,6 +843,7 @@ uint8_t YarvSession::getCommInfo(uint8_t* bytes, uint8_t kind, uint8_t deviceAdd
 
 uint8_t YarvSession::getTaskInfo(uint8_t* info, uint8_t task, uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     const uint8_t filler[12] = {};
     uint8_t answer[BOOT_ANSWER_CAPACITY];
     uint16_t length = 0;
@@ -809,6 +863,7 @@ uint8_t YarvSession::getTaskInfo(uint8_t* info, uint8_t task, uint8_t deviceAddr
 
 uint8_t YarvSession::getModelType(uint16_t& model, uint16_t& variant, uint8_t deviceAddress, uint8_t task)
 {
+    const UnderWay underWay(*this);
     model = 0;
     variant = 0;
     uint8_t answer[BOOT_ANSWER_CAPACITY];
@@ -858,6 +913,7 @@ uint8_t YarvSession::taskCommand(uint8_t command, uint8_t deviceAddress, uint8_t
 
 uint8_t YarvSession::taskStart(uint8_t task, uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     const uint8_t command = static_cast<uint8_t>(0xF0 | task);
     uint8_t echo = 0;
     const uint8_t status = taskCommand(command, deviceAddress, echo);
@@ -875,6 +931,7 @@ uint8_t YarvSession::taskStart(uint8_t task, uint8_t deviceAddress)
 
 uint8_t YarvSession::completeLoad(uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     mEventLog->log(EventLogSeverity::WARNING, "YarvSession - Complete load for channel %d.", getChannel());
     const uint8_t command = 0xF0;
     uint8_t echo = 0;
@@ -892,6 +949,7 @@ uint8_t YarvSession::completeLoad(uint8_t deviceAddress)
 
 bool YarvSession::taskCheck(uint8_t task, uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     const uint8_t command = static_cast<uint8_t>(0xFC | task);
     uint8_t echo = 0;
     const uint8_t status = taskCommand(command, deviceAddress, echo);
@@ -941,6 +999,7 @@ uint8_t YarvSession::syncAttempts(const char* text)
 
 uint8_t YarvSession::prepareLoadImage(uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     mEventLog->log(EventLogSeverity::WARNING, "YarvSession - Prepare load for channel %d", getChannel());
     if (deviceAddress != 129)
     {
@@ -962,6 +1021,7 @@ uint8_t YarvSession::prepareLoadImage(uint8_t deviceAddress)
 
 uint8_t YarvSession::prepareLoadInBoot(uint8_t deviceAddress)
 {
+    const UnderWay underWay(*this);
     mEventLog->log(EventLogSeverity::WARNING, "YarvSession - Prepare load for channel %d", getChannel());
     switchToBoot(deviceAddress);
     const uint8_t status = syncAttempts(" retry in boot = ");
@@ -974,6 +1034,7 @@ uint8_t YarvSession::prepareLoadInBoot(uint8_t deviceAddress)
 
 void YarvSession::returnToApplication()
 {
+    const UnderWay underWay(*this);
     PX2ASSERT_NOLOG(layer() != nullptr);
     layer()->returnToApp();
 }
@@ -1004,6 +1065,7 @@ void YarvSession::selectBootProtocol(uint16_t options)
 
 void YarvSession::resyncAndStart()
 {
+    const UnderWay underWay(*this);
     {
         Lock lock(OMThread::getGuard());
         mBootCounter = 0;
@@ -1023,6 +1085,7 @@ YarvStackSpecificationPkg::IYarvSubscriptionCallback* YarvSession::getSubscripti
 uint8_t YarvSession::subscribe(IYarvSubscriptionCallback* callback, uint16_t period, uint8_t reference,
                                uint16_t offset, uint16_t size)
 {
+    const UnderWay underWay(*this);
     Lock lock(OMThread::getGuard());
     if (reference == STATUS_REFERENCE)
     {
@@ -1050,6 +1113,7 @@ uint8_t YarvSession::subscribe(IYarvSubscriptionCallback* callback, uint16_t per
 
 uint8_t YarvSession::unsubscribe(uint8_t reference)
 {
+    const UnderWay underWay(*this);
     Lock lock(OMThread::getGuard());
     const uint8_t status = gic(0, 36, reference, nullptr, 0, nullptr, 0, DEFAULT_TIMEOUT);
     if (reference < REFERENCES)

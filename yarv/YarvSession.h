@@ -5,7 +5,11 @@
 #include "OMThread.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 class IEventLog;
 
@@ -171,6 +175,21 @@ public:
     bool timeoutDeleted(IOxfTimeout* timeout) override;
 
 private:
+    // Marks a request under way on the calling thread for its whole call: the session is
+    // not deleted before it has returned.
+    class UnderWay
+    {
+    public:
+        explicit UnderWay(YarvSession& session);
+        ~UnderWay();
+        UnderWay(const UnderWay&) = delete;
+        UnderWay& operator=(const UnderWay&) = delete;
+
+    private:
+        YarvSession& mSession;
+    };
+    void waitRequestsReturned();
+
     SessionLayer* layer() const { return mSessionLayer.load(); }
     uint8_t exchange(YarvTransaction& transaction);
     uint8_t gic(uint8_t deviceAddress, uint8_t task, uint8_t key, uint16_t* words, uint16_t count,
@@ -234,6 +253,10 @@ private:
     OMTimeout* mPollTimer = nullptr;
     uint8_t mParentLink = 1;
     std::atomic<int> mState{STATE_POLL_IDLE};
+    // The threads with a request under way, once per call in progress.
+    std::mutex mUnderWayMutex;
+    std::condition_variable mUnderWayEnded;
+    std::vector<std::thread::id> mUnderWay;
 };
 
 } // namespace YarvStackImplementationPkg

@@ -81,6 +81,24 @@ TEST(Faults, MuteStopsAnsweringAfterNFrames)
     EXPECT_TRUE(sim.readBytes(1, std::chrono::milliseconds(0)).empty());
 }
 
+TEST(Faults, MuteRequestsLeavesLinkFramesAnsweredAndUncounted)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--fault", "mute-requests:1"}));
+    const Bytes read = TestWire::gic(1, 1, false, TestWire::request(19, 201));
+    EXPECT_EQ(startUp, sim.exchange(startUp));
+    EXPECT_FALSE(sim.exchange(read).empty());
+    EXPECT_EQ(startUp, sim.exchange(startUp));
+    // The second request, also when it is sent again (under the message id before).
+    sim.sendPacket(TestWire::gic(2, 1, false, TestWire::request(19, 201)));
+    ASSERT_TRUE(sim.waitForLog("fault: request 2 not answered"));
+    sim.sendPacket(read);
+    ASSERT_TRUE(sim.waitForLog("received frame sends request 4 again"));
+    EXPECT_EQ(2u, occurrences(sim.logText(), "fault: request 2 not answered"));
+    EXPECT_TRUE(sim.readBytes(1, std::chrono::milliseconds(0)).empty());
+    EXPECT_EQ(startUp, sim.exchange(startUp));
+}
+
 TEST(Faults, HangupClosesTheLineAfterTheNthAnswer)
 {
     SimHarness sim;

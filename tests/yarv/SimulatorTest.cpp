@@ -116,15 +116,20 @@ TEST(DockSimulator, ACorruptedChecksumIsResentAndTheReadSucceeds)
 
 TEST(DockSimulator, ASilentToolGives126AfterTheLastSend)
 {
-    SimulatorFixture sim({"--fault", "mute:16"}, "mute");
+    // The six requests of the session's start and eight reads are answered; the link's
+    // keep-alives, whenever they come, still are: the link stays up.
+    SimulatorFixture sim({"--fault", "mute-requests:14"}, "mute");
     YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
     ASSERT_NE(session, nullptr);
     uint16_t word = 0;
     uint8_t status = 0;
+    int answered = 0;
     for (int i = 0; i < 20 && status == 0; ++i)
     {
         status = session->sRead(201, word, 0);
+        answered += status == 0 ? 1 : 0;
     }
+    EXPECT_EQ(answered, 8);
     EXPECT_EQ(status, 126);
     EXPECT_EQ(sim.harness.log.count("No answer to GIC C9 : resend GIC"), 14);
     EXPECT_TRUE(sim.endConnection());
@@ -153,6 +158,46 @@ TEST(DockSimulator, AHangUpGives127AndTakesTheLinkDown)
     EXPECT_TRUE(sim.harness.manager.monitor.waitFor([&] { return sim.harness.manager.disconnects == 1; }));
     EXPECT_TRUE(sim.harness.log.waitFor("Disconnected session layer."));
     EXPECT_TRUE(sim.harness.log.waitFor("LinkLayerEth is in Terminate state."));
+    sim.transport->detach();
+    EXPECT_TRUE(waitThreadsBackTo(sim.baseline));
+}
+
+TEST(DockSimulator, ARequestUnderWayAsTheLinkGoesReturnsBeforeItsSessionIsDeleted)
+{
+    SimulatorFixture sim({"--fault", "hangup:30"}, "underway");
+    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
+    ASSERT_NE(session, nullptr);
+    // The failed read holds in its warning until the session is being deleted (or is gone
+    // and the session layer with it) and only then goes on with the session's own data.
+    RecordingEventLog& log = sim.harness.log;
+    log.setListener(
+        [&](const std::string& line)
+        {
+            if (line.find("Single read error") == std::string::npos)
+            {
+                return;
+            }
+            const auto has = [&](const char* text)
+            {
+                return std::any_of(log.lines.begin(), log.lines.end(),
+                                   [&](const LogLine& kept)
+                                   { return kept.text.find(text) != std::string::npos; });
+            };
+            log.monitor.waitFor(
+                [&]
+                { return has("requests under way have returned") || has("Disconnected session layer."); });
+        });
+    uint16_t word = 0;
+    uint8_t status = 0;
+    for (int i = 0; i < 200 && status == 0; ++i)
+    {
+        status = session->sRead(201, word, 0);
+    }
+    EXPECT_EQ(status, 127);
+    log.setListener(nullptr);
+    EXPECT_TRUE(log.waitFor("requests under way have returned"));
+    EXPECT_TRUE(log.waitFor("Disconnected session layer."));
+    EXPECT_TRUE(log.waitFor("LinkLayerEth is in Terminate state."));
     sim.transport->detach();
     EXPECT_TRUE(waitThreadsBackTo(sim.baseline));
 }

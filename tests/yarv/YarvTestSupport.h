@@ -188,7 +188,28 @@ protected:
                         severityText(severity), message);
         }
         monitor.update([&] { lines.push_back({severity, message}); });
+        std::function<void(const std::string&)> listener;
+        {
+            std::lock_guard<std::mutex> lock(listenerMutex);
+            listener = onLine;
+        }
+        if (listener)
+        {
+            listener(message);
+        }
     }
+
+public:
+    // Called with each line on the writer's thread, outside the monitor, once it is kept.
+    void setListener(std::function<void(const std::string&)> listener)
+    {
+        std::lock_guard<std::mutex> lock(listenerMutex);
+        onLine = std::move(listener);
+    }
+
+private:
+    std::mutex listenerMutex;
+    std::function<void(const std::string&)> onLine;
 };
 
 // The transport as the link layer sees it: every frame written is kept.
