@@ -9,9 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 using namespace reactivetest;
 
@@ -119,6 +117,19 @@ public:
     bool signalled = false;
 };
 
+// An event the core does not handle: it notes that the core has taken it.
+class Marker : public OMEvent
+{
+public:
+    Marker(Monitor& monitor, bool& taken) : OMEvent(0, nullptr), monitor(monitor), taken(taken) {}
+    ~Marker() override
+    {
+        monitor.update([&] { taken = true; });
+    }
+    Monitor& monitor;
+    bool& taken;
+};
+
 // The runtime in simulated time, with a worker thread bound to a core of its own.
 class OMCoreInSimulatedTime : public ::testing::Test
 {
@@ -186,12 +197,11 @@ TEST_F(OMCoreInSimulatedTime, ARequestNotYetTakenHoldsTheClock)
     manager->incBusy();
     const std::uint32_t start = manager->getCurrentTime();
     core->send(new evGetBusy(100, &first));
-    // Taken once the core has set its time-out for the first request alone.
-    const auto limit = std::chrono::steady_clock::now() + generousLimit;
-    while (manager->getNextDueTime() != start + 100 && std::chrono::steady_clock::now() < limit)
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    // The core takes its events in order: once the marker behind the first request is
+    // gone, the core has set its time-out for that request alone.
+    bool markerTaken = false;
+    core->send(new Marker(monitor, markerTaken));
+    ASSERT_TRUE(monitor.waitFor([&] { return markerTaken; }));
     ASSERT_EQ(manager->getNextDueTime(), start + 100);
     evGetBusy* const late = new evGetBusy(300, &second);
     manager->decBusy();
