@@ -302,6 +302,7 @@ void DockSimulator::handleFrame(const FrameReader::Event& event, Clock::time_poi
         m_log.note("fault: received frame " + std::to_string(m_received.value) + " not answered");
         return;
     }
+    // Link frames (kind 0) are neither requests nor counted as such.
     const bool request = !event.packet.empty() && event.packet[0] != 0x00;
     if (request && m_received.first)
     {
@@ -317,8 +318,8 @@ void DockSimulator::handleFrame(const FrameReader::Event& event, Clock::time_poi
     m_answerFault = AnswerFault::None;
     const Reply reply = dispatch(event.packet, now);
     const Clock::time_point due = now + faults.answerDelay();
-    if (!reply.packets.empty() && !event.packet.empty() && event.packet[0] != 0x00 &&
-        faults.dropsAnswer(++m_answers) && m_answerFault == AnswerFault::None)
+    if (!reply.packets.empty() && request && faults.dropsAnswer(++m_answers) &&
+        m_answerFault == AnswerFault::None)
     {
         m_log.note("fault: answer " + std::to_string(m_answers) + " lost");
         m_answerFault = AnswerFault::Drop;

@@ -37,7 +37,7 @@ bool FaultPlan::add(const std::string& text, std::string& error)
         {"at-echo", Kind::AtEcho, false, false},   {"at-garbage", Kind::AtGarbage, false, true},
         {"at-noise", Kind::AtNoise, false, true},  {"boot-mute", Kind::BootMute, false, false},
         {"drop-every", Kind::DropEvery, false, false},
-        {"mute-requests", Kind::Silent, true, false},
+        {"mute-requests", Kind::MuteRequests, true, false},
     };
     const size_t colon = text.find(':');
     const std::string name = text.substr(0, colon);
@@ -181,7 +181,7 @@ bool FaultPlan::mutes(unsigned receivedFrame) const
 
 bool FaultPlan::mutesRequest(unsigned request) const
 {
-    const Fault* f = find(Kind::Silent);
+    const Fault* f = find(Kind::MuteRequests);
     return f && request > f->value;
 }
 

@@ -19,8 +19,8 @@ public:
         DropEvery,  // drop-every:N  every N-th answer to a request (link frames not counted) is not sent
         Delay,      // delay:MS   every answer goes out MS ms late
         Mute,       // mute:N     no answer to any frame after the N-th received one
-        Silent,     // mute-requests:N  no answer to any request after the N-th (link frames are
-                    //                  neither counted nor left unanswered)
+        MuteRequests, // mute-requests:N  no answer to any request after the N-th (link frames
+                      //                  are neither counted nor left unanswered)
         Hangup,     // hangup:N   the pty is closed once the N-th received frame is answered
         Garbage,    // garbage:C[@N]  C stray bytes before every sent frame, or before the N-th only
         Split,      // split:MS[@N]   every sent frame (or the N-th) in two halves, MS ms apart
