@@ -362,21 +362,16 @@ TEST_F(OvikToolAccessoriesWidgetTest, AGearRatioTheUserTypesIsStoredEvenWhenTheF
         child<QCheckBox>("chBxInverter")->setFocus();
         EXPECT_EQ(stored(id).Tool_accessory_gear_ratio, c.second);
         ASSERT_EQ(stack.count(), 1);
-        auto* cmd = dynamic_cast<CmdUndoOvikConfig*>(const_cast<QUndoCommand*>(stack.command(0)));
-        ASSERT_NE(cmd, nullptr);
 
-        stack.undo();
-        cmd->updateAfterUndo();
+        undo();
         EXPECT_EQ(documentsOf(file()).value(id).toStdString(), before.toStdString());
         EXPECT_EQ(tool.Tool_accessory_gear_ratio, c.first);
         EXPECT_EQ(ratio->text(), sShown);
-        stack.redo();
-        cmd->updateAfterRedo();
+        redo();
         EXPECT_EQ(stored(id).Tool_accessory_gear_ratio, c.second);
         EXPECT_EQ(tool.Tool_accessory_gear_ratio, c.second);
         EXPECT_EQ(ratio->text(), sShown);
-        stack.undo();
-        cmd->updateAfterUndo();
+        undo();
 
         // Shown again as stored: an edit of another field keeps the ratio.
         click(child<QCheckBox>("chBxInverter"));

@@ -585,10 +585,7 @@ TEST_F(OvikToolMaintenanceWidgetTest, ANextDateTheUserEntersIsStoredEvenWhenTheF
         EXPECT_EQ(next->date(), today);
         for (int k = 0; k < iDone; ++k)
         {
-            stack.redo();
-            auto* cmd = dynamic_cast<CmdUndoBase*>(const_cast<QUndoCommand*>(stack.command(k)));
-            ASSERT_NE(cmd, nullptr);
-            cmd->updateAfterRedo();
+            redo();
         }
         EXPECT_EQ(stored(id).Tool_maintenance_next_date, today);
         EXPECT_EQ(tool.Tool_maintenance_next_date, today);

@@ -137,6 +137,15 @@ protected:
             cmd->updateAfterUndo();
         }
     }
+    void redo()
+    {
+        stack.redo();
+        if (auto* cmd =
+                dynamic_cast<CmdUndoBase*>(const_cast<QUndoCommand*>(stack.command(stack.index() - 1))))
+        {
+            cmd->updateAfterRedo();
+        }
+    }
 
     QWidget* m_pPage = nullptr;
     PageTestWindow m_window;
