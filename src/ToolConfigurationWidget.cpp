@@ -260,6 +260,10 @@ void ToolConfigurationWidget::makeAccessoryPage()
 {
     auto* pAccessoryPage = new OvikToolAccessoriesWidget(&m_tool, m_ui->tabOvikToolAccessory);
     placePage(TAB_ACCESSORY, pAccessoryPage, "wdgOvikToolAccessory", SIGNAL(refreshToolAccessoryTab()));
+    // The accessory and its ratio change the speeds and ranges the tool and PSet pages
+    // show: once stored, those pages show them too.
+    connect(pAccessoryPage, SIGNAL(sg_configurationUpdated(QString)), this, SIGNAL(refreshToolTab()));
+    connect(pAccessoryPage, SIGNAL(sg_configurationUpdated(QString)), this, SIGNAL(refreshPSetTab()));
 }
 
 void ToolConfigurationWidget::makeMaintenancePage()

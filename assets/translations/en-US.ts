@@ -1736,6 +1736,10 @@
       <translation>Stopped normally: the yield point was reached.</translation>
     </message>
     <message>
+      <source>DCT_MOT_STORED_VALUE_KEPT</source>
+      <translation>Stored value, kept until you enter another:</translation>
+    </message>
+    <message>
       <source>DCT_MOT_STRAIGHT</source>
       <translation>Straight</translation>
     </message>

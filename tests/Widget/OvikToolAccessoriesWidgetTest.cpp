@@ -385,3 +385,63 @@ TEST_F(OvikToolAccessoriesWidgetTest, AGearRatioTheUserTypesIsStoredEvenWhenTheF
     }
 }
 } // namespace
+
+namespace
+{
+// Choosing an accessory stores what the page shows after the type change: the gear ratio
+// and reindex speed brought into the ranges of the type (gearbox ratio 1: from 2.00; a
+// minimum speed of 200 rpm), the speeds divided by the ratio shown; going back to no
+// accessory gives the speeds as they were.
+TEST_F(OvikToolAccessoriesWidgetTest, ChoosingAnAccessoryStoresWhatThePageShows)
+{
+    addType(2400, 200, 20, 100);
+    OvikTool t = makeTool(OvikTool::ACCESSORY_NONE);
+    t.Tool_accessory_gear_ratio = 0.0;
+    t.Tool_accessory_reindex_speed = 0;
+    t.Tool_accessory_reindex_power = 0;
+    t.First_speed_value = 600;
+    t.Second_speed_value = 300;
+    t.Third_speed_value = 300;
+    showTool(t);
+    auto* ratio = child<QDoubleSpinBox>("spBxGearRatio");
+    auto* speed = child<QSpinBox>("spBxReindexSpeed");
+    auto* power = child<QSlider>("hSldReindexPower");
+
+    struct Step
+    {
+        const char* button;
+        double ratio;
+        int reindexSpeed;
+        double firstSpeed;
+    };
+    // Closed crowfoot: 100 to 1200 rpm at the output, reindex 100 to 255; open: 60 to 60; none:
+    // the motor's 200 to 2400.
+    const Step steps[] = {
+        {"rBtnCrowfoot", 2.0, 100, 300.0}, {"rBtnTubenut", 2.0, 60, 300.0}, {"rBtnNone", 2.0, 200, 600.0}};
+    int iCommands = 0;
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.button);
+        click(child<QRadioButton>(step.button));
+        EXPECT_EQ(pushed.size(), ++iCommands);
+        const OvikTool row = stored();
+        EXPECT_DOUBLE_EQ(ratio->value(), step.ratio);
+        EXPECT_EQ(speed->value(), step.reindexSpeed);
+        EXPECT_DOUBLE_EQ(row.Tool_accessory_gear_ratio, ratio->value());
+        EXPECT_EQ(int(row.Tool_accessory_reindex_speed), speed->value());
+        EXPECT_EQ(int(row.Tool_accessory_reindex_power), power->value());
+        EXPECT_DOUBLE_EQ(row.First_speed_value, step.firstSpeed);
+        EXPECT_DOUBLE_EQ(row.Second_speed_value, step.firstSpeed / 2);
+        // The page says of no field that it holds another value.
+        for (const QLabel* note : page->findChildren<QLabel*>(QRegularExpression("StoredNote$")))
+        {
+            EXPECT_FALSE(note->isVisibleTo(page)) << note->objectName().toStdString();
+        }
+        // A fresh display of the stored document shows the same.
+        page->onLoadConfigurationFromToolUID("T1");
+        EXPECT_DOUBLE_EQ(ratio->value(), step.ratio);
+        EXPECT_EQ(speed->value(), step.reindexSpeed);
+        EXPECT_EQ(pushed.size(), iCommands);
+    }
+}
+} // namespace

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +29,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QSlider>
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -36,6 +39,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -1201,4 +1205,63 @@ TEST_F(SimRunWindowUndo, TwoEditsInARowAreTwoStepsOfUndo)
     ASSERT_TRUE(clickUndo());
     EXPECT_EQ(stored().toStdString(), sRead.toStdString());
     expectShowsStored("first edit undone");
+}
+
+// The accessory chosen on the read tool (no accessory, gear ratio 0 in the tool): the
+// stored document holds what the accessory page shows, every page shows the stored
+// document, and the Write puts the shown ratio, reindex speed and power into the tool's
+// extended configuration, whose other bytes and every byte outside the two configuration
+// blocks stay as they were; a Read back shows and stores the same.
+TEST_F(SimRunWindowUndo, AnAccessoryChosenAfterAReadIsStoredAndWrittenAsThePageShowsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    const QByteArray before = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    ASSERT_EQ(before.size(), PlantedMemory::SIZE);
+    ASSERT_EQ(PlantedMemory::be16(before, 0x19C), 0) << "the sample tool's gear ratio";
+
+    ASSERT_NO_FATAL_FAILURE(click("rBtnCrowfoot"));
+    auto* pRatio = frame()->findChild<QDoubleSpinBox*>("spBxGearRatio");
+    auto* pSpeed = frame()->findChild<QSpinBox*>("spBxReindexSpeed");
+    auto* pPower = frame()->findChild<QSlider*>("hSldReindexPower");
+    ASSERT_TRUE(pRatio && pSpeed && pPower);
+    OvikTool chosen;
+    ASSERT_TRUE(chosen.unserialize(db()->getToolBlob(theTool())));
+    EXPECT_EQ(chosen.Tool_accessory_type, OvikTool::ACCESSORY_CLOSED_CROWFOOT);
+    EXPECT_DOUBLE_EQ(chosen.Tool_accessory_gear_ratio, pRatio->value());
+    EXPECT_EQ(int(chosen.Tool_accessory_reindex_speed), pSpeed->value());
+    EXPECT_EQ(int(chosen.Tool_accessory_reindex_power), pPower->value());
+    expectShowsStored("accessory chosen");
+    const QString sChosen = stored();
+
+    ASSERT_EQ(press("pBtnWrite").size(), 1);
+    const QByteArray after = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    ASSERT_EQ(after.size(), PlantedMemory::SIZE);
+    QByteArray expected = before;
+    expected.replace(0x000, 0x80, after.mid(0x000, 0x80)); // the speeds, converted
+    PlantedMemory::putBE16(expected, 0x19C, quint16(std::lround(pRatio->value() * 100)));
+    expected[0x19E] = char(pSpeed->value());
+    expected[0x19F] = char(pPower->value());
+    expected[0x1A1] = char(PlantedMemory::byteAt(before, 0x1A1) | 0x01); // closed crowfoot
+    PlantedMemory::putChecksum(expected, 0x19A, 12, 0x198);
+    QStringList differing;
+    for (int i = 0; i < PlantedMemory::SIZE; ++i)
+        if (after.at(i) != expected.at(i))
+            differing << QString("0x%1: was %2, written %3, expected %4")
+                             .arg(i, 3, 16, QChar('0'))
+                             .arg(PlantedMemory::byteAt(before, i), 2, 16, QChar('0'))
+                             .arg(PlantedMemory::byteAt(after, i), 2, 16, QChar('0'))
+                             .arg(PlantedMemory::byteAt(expected, i), 2, 16, QChar('0'));
+    EXPECT_EQ(differing.join('\n').toStdString(), "");
+    EXPECT_TRUE(PlantedMemory::toolCfgChecksumHolds(after));
+
+    const QStringList back = press("pBtnRead");
+    ASSERT_EQ(back.size(), 1);
+    // The same document, but for the first-turn count a one-speed tool keeps none of.
+    OvikTool sent;
+    ASSERT_TRUE(sent.unserialize(sChosen));
+    sent.First_turn_count = 0;
+    EXPECT_EQ(differingLines(normalised(back.first()), toolDocumentText(sent)).join('\n').toStdString(), "");
+    EXPECT_DOUBLE_EQ(pRatio->value(), chosen.Tool_accessory_gear_ratio);
+    expectShowsStored("read back");
 }

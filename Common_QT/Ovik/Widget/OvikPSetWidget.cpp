@@ -5,6 +5,7 @@
 #include "OvikToolHost.h"
 #include "OvikUtils.h"
 #include "ShortFuncInfo.h"
+#include "StoredValueNote.h"
 #include "ToolSettings.h"
 #include "ToolTypeLoader.h"
 #include "myLineEdit.h"
@@ -127,6 +128,8 @@ OvikPSetWidget::OvikPSetWidget(OvikTool* pTool, QWidget* parent)
             SLOT(onNbTurnsCrossThreadPreventionChange(QString)));
     connect(ui->rBtnCrossThreadPreventionOn, SIGNAL(toggled(bool)), this,
             SLOT(enableNbTurnsCrossThreadPrevention(bool)));
+
+    m_pTurnAtEndNote = new StoredValueNote(ui->spBxTurnAtEnd);
 
     m_bLoading = false;
 }
@@ -435,6 +438,13 @@ void OvikPSetWidget::displayConfiguration()
     ui->gbxStrategies->setEnabled(m_pTool->Working_mode != kWorkingModeRunReverseOnly);
     onUpdateControlAccessory(m_pTool->Tool_accessory_type != OvikTool::ACCESSORY_NONE);
     m_shown = shownFields();
+    updateStoredNotes();
+}
+
+void OvikPSetWidget::updateStoredNotes()
+{
+    const quint32 uiAngle = m_pTool->Loosening_end_tightening_value;
+    m_pTurnAtEndNote->setStored(quint32(ui->spBxTurnAtEnd->value()) != uiAngle, QString::number(uiAngle));
 }
 
 OvikPSetWidget::ShownFields OvikPSetWidget::shownFields() const
@@ -583,6 +593,7 @@ void OvikPSetWidget::saveConfiguration()
     takeIfChanged(now.bResultOnlyAfterClutch, was.bResultOnlyAfterClutch,
                   m_pTool->Tool_result_only_after_clutch);
     m_shown = now;
+    updateStoredNotes();
 
     announceChange();
 }

@@ -8,6 +8,7 @@
 
 class OvikTool;
 class QEvent;
+class StoredValueNote;
 
 namespace Ui
 {
@@ -87,6 +88,9 @@ private:
     };
     ShownFields shownFields() const;
     ShownFields m_shown;
+    // Each field that cannot show its stored value says it.
+    void updateStoredNotes();
+    StoredValueNote* m_pTurnAtEndNote = nullptr;
 
     Ui::OvikPSetWidget* ui = nullptr;
     QPoint m_posLblTighteningSpeed2;

@@ -6,6 +6,7 @@
 #include "OvikToolHost.h"
 #include "OvikToolMaintenanceWidget.h"
 #include "ShortFuncInfo.h"
+#include "StoredValueNote.h"
 #include "ToolSettings.h"
 #include "ToolTypeLoader.h"
 #include "Utils.h"
@@ -54,6 +55,9 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
 
     m_bLoading = true;
     ui->spBxReindexSpeed->setUnit(QString());
+    m_pGearRatioNote = new StoredValueNote(ui->spBxGearRatio);
+    m_pReindexSpeedNote = new StoredValueNote(ui->spBxReindexSpeed);
+    m_pReindexPowerNote = new StoredValueNote(ui->wdgReindexPower);
 
     connect(ui->chBxInverter, SIGNAL(toggled(bool)), this, SLOT(onToolAccessoryInverter(bool)));
     connect(ui->chBxEnabledTriggerGuard, SIGNAL(toggled(bool)), this,
@@ -250,6 +254,28 @@ void OvikToolAccessoriesWidget::displayConfiguration()
 
     m_lastState = currentState();
     m_shown = shownFields();
+    updateStoredNotes();
+}
+
+double OvikToolAccessoriesWidget::shownGearRatio(double fRatio) const
+{
+    const QDoubleSpinBox* pSpin = ui->spBxGearRatio;
+    const double fInRange =
+        std::isfinite(fRatio) ? qBound(pSpin->minimum(), fRatio, pSpin->maximum()) : pSpin->minimum();
+    return QString::number(fInRange, 'f', pSpin->decimals()).toDouble();
+}
+
+void OvikToolAccessoriesWidget::updateStoredNotes()
+{
+    const OvikTool& tool = *m_pTool;
+    const double fRatio = tool.Tool_accessory_gear_ratio;
+    m_pGearRatioNote->setStored(!(ui->spBxGearRatio->value() == fRatio), QString::number(fRatio));
+    m_pReindexSpeedNote->setStored(quint32(ui->spBxReindexSpeed->value()) !=
+                                       tool.Tool_accessory_reindex_speed,
+                                   QString::number(tool.Tool_accessory_reindex_speed));
+    m_pReindexPowerNote->setStored(quint32(ui->hSldReindexPower->value()) !=
+                                       tool.Tool_accessory_reindex_power,
+                                   QString::number(tool.Tool_accessory_reindex_power));
 }
 
 OvikToolAccessoriesWidget::ShownFields OvikToolAccessoriesWidget::shownFields() const
@@ -261,6 +287,23 @@ OvikToolAccessoriesWidget::ShownFields OvikToolAccessoriesWidget::shownFields() 
     shown.bInverter = ui->chBxInverter->isChecked();
     shown.bTriggerGuardEnabled = ui->chBxEnabledTriggerGuard->isChecked();
     return shown;
+}
+
+void OvikToolAccessoriesWidget::takeShown(bool bAll)
+{
+    const ShownFields now = shownFields();
+    takeIfChanged(now.fGearRatio, m_shown.fGearRatio, m_pTool->Tool_accessory_gear_ratio,
+                  bAll || ui->spBxGearRatio->isEntered());
+    takeIfChanged(now.iReindexSpeed, m_shown.iReindexSpeed, m_pTool->Tool_accessory_reindex_speed,
+                  bAll || ui->spBxReindexSpeed->isEntered());
+    takeIfChanged(now.iReindexPower, m_shown.iReindexPower, m_pTool->Tool_accessory_reindex_power, bAll);
+    takeIfChanged(now.bInverter, m_shown.bInverter, m_pTool->Tool_accessory_inverter, bAll);
+    if (bAll || now.bTriggerGuardEnabled != m_shown.bTriggerGuardEnabled)
+    {
+        m_pTool->Tool_accessory_disabled_trigger_guard = !now.bTriggerGuardEnabled;
+    }
+    m_shown = now;
+    updateStoredNotes();
 }
 
 void OvikToolAccessoriesWidget::saveConfiguration()
@@ -275,18 +318,7 @@ void OvikToolAccessoriesWidget::saveConfiguration()
                    << OvikToolMaintenanceWidget::toolAccessoryRight() << "locked, nothing saved";
         return;
     }
-    const ShownFields now = shownFields();
-    takeIfChanged(now.fGearRatio, m_shown.fGearRatio, m_pTool->Tool_accessory_gear_ratio,
-                  ui->spBxGearRatio->isEntered());
-    takeIfChanged(now.iReindexSpeed, m_shown.iReindexSpeed, m_pTool->Tool_accessory_reindex_speed,
-                  ui->spBxReindexSpeed->isEntered());
-    takeIfChanged(now.iReindexPower, m_shown.iReindexPower, m_pTool->Tool_accessory_reindex_power);
-    takeIfChanged(now.bInverter, m_shown.bInverter, m_pTool->Tool_accessory_inverter);
-    if (now.bTriggerGuardEnabled != m_shown.bTriggerGuardEnabled)
-    {
-        m_pTool->Tool_accessory_disabled_trigger_guard = !now.bTriggerGuardEnabled;
-    }
-    m_shown = now;
+    takeShown(false);
 
     // One user change reaches this slot through several signals; only the first
     // of them changes the document and becomes a command.
@@ -390,12 +422,24 @@ void OvikToolAccessoriesWidget::onToolAccessoryType(bool)
     {
         return;
     }
+    if (m_pTool->Tool_accessory_type == OvikTool::ACCESSORY_NONE && type != OvikTool::ACCESSORY_NONE)
+    {
+        // The speeds are divided by the ratio the field shows, which the save below
+        // stores: going back to no accessory multiplies them by the same ratio.
+        m_pTool->Tool_accessory_gear_ratio = shownGearRatio(m_pTool->Tool_accessory_gear_ratio);
+    }
     m_pTool->changeToolAccessoryType(type);
     const AccessoryState before = m_lastState;
     displayConfiguration();
     // The display took the converted document as its reference; the save compares
-    // with the document as it was before the change.
+    // with the document as it was before the change. The type's new ranges may show
+    // other values than its defaults or the stored ones: the document takes what the
+    // page shows.
     m_lastState = before;
+    if (accessRightHeld())
+    {
+        takeShown(true);
+    }
     saveConfiguration();
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class OvikTool;
+class StoredValueNote;
 
 namespace Ui
 {
@@ -66,6 +67,14 @@ private:
         bool bTriggerGuardEnabled = false;
     };
     ShownFields shownFields() const;
+    // Takes into the document the fields shown otherwise than at the last display or
+    // save, or all of them (bAll).
+    void takeShown(bool bAll);
+    // The ratio the gear-ratio field shows for `fRatio`: within its range, to its
+    // decimals.
+    double shownGearRatio(double fRatio) const;
+    // Each field that cannot show its stored value says it.
+    void updateStoredNotes();
 
     void createAccessLevel();
     // Gear-ratio and reindex-speed ranges from the tool type's settings file.
@@ -78,4 +87,7 @@ private:
     Ui::OvikToolAccessoriesWidget* ui;
     AccessoryState m_lastState;
     ShownFields m_shown;
+    StoredValueNote* m_pGearRatioNote = nullptr;
+    StoredValueNote* m_pReindexSpeedNote = nullptr;
+    StoredValueNote* m_pReindexPowerNote = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "OvikTool.h"
 #include "OvikUtils.h"
 #include "ShortFuncInfo.h"
+#include "StoredValueNote.h"
 #include "UserEntry.h"
 #include "myLineEdit.h"
 
@@ -111,6 +112,8 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
         FocusedWheel::guard(pDate);
     }
     ui->myLedtToolComment->setDescription(tr("DCT_MOT_COMMENT_ABOUT_TOOL"));
+    m_pNextDateNote = new StoredValueNote(ui->dEdtToolNextMaintenanceDate);
+    m_pThresholdNote = new StoredValueNote(ui->myLedtToolMaintenanceSubCounter);
     onAccessLevelRightsChange();
     m_bLoading = false;
 }
@@ -231,6 +234,20 @@ void OvikToolMaintenanceWidget::displayConfiguration()
         pWidget->setVisible(bCommentRows);
     }
     m_shown = shownFields();
+    updateStoredNotes();
+}
+
+void OvikToolMaintenanceWidget::updateStoredNotes()
+{
+    // The edit shows a date for none, and a two-digit year in this century; without the
+    // check box a stored date is still kept.
+    const QDate next = m_pTool->Tool_maintenance_next_date;
+    const bool bNextDate = m_pTool->Tool_maintenance_next_date_checked || next.isValid();
+    m_pNextDateNote->setStored(bNextDate && ui->dEdtToolNextMaintenanceDate->date() != next,
+                               next.isValid() ? next.toString(QStringLiteral("dd/MM/yyyy"))
+                                              : QStringLiteral("--"));
+    const QString sThreshold = QString::number(m_pTool->Tool_maintenance_subcounter);
+    m_pThresholdNote->setStored(ui->myLedtToolMaintenanceSubCounter->text() != sThreshold, sThreshold);
 }
 
 OvikToolMaintenanceWidget::ShownFields OvikToolMaintenanceWidget::shownFields() const
@@ -280,6 +297,7 @@ void OvikToolMaintenanceWidget::saveConfiguration()
         m_pTool->Tool_maintenance_subcounter = fieldNumber(now.sThreshold);
     }
     m_shown = now;
+    updateStoredNotes();
     announceChange();
 }
 

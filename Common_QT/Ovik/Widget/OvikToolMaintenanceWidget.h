@@ -10,6 +10,7 @@
 
 class OvikTool;
 class QDateEdit;
+class StoredValueNote;
 class UserEntry;
 
 namespace Ui
@@ -99,6 +100,10 @@ private:
     // The last load gave a tool; the rights alone never enable an empty page.
     bool m_bToolLoaded = false;
     ShownFields m_shown;
+    // Each field that cannot show its stored value says it.
+    void updateStoredNotes();
+    StoredValueNote* m_pNextDateNote = nullptr;
+    StoredValueNote* m_pThresholdNote = nullptr;
     // The user's entries in the next maintenance date.
     UserEntry* m_pNextDateEntry = nullptr;
 

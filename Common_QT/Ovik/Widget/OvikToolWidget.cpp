@@ -3,6 +3,7 @@
 #include "OvikTool.h"
 #include "OvikUtils.h"
 #include "ShortFuncInfo.h"
+#include "StoredValueNote.h"
 #include "myComboBox.h"
 #include "myLineEdit.h"
 #include "myRadioButton.h"
@@ -272,6 +273,9 @@ OvikToolWidget::OvikToolWidget(OvikTool* pTool, QWidget* parent) : OvikConfigPag
     pDelay->setUnitText(pageText("DCT_MOT_MINIMUM_abbr"));
     connect(pDelay, &widgetSelectDelay::valueDelayChange, this, &OvikToolWidget::saveConfiguration);
 
+    m_pAngleNote = new StoredValueNote(ui->spBxRunReverseAngle);
+    m_pStandbyNote = new StoredValueNote(pDelay);
+
     // Until a tool is shown the fields keep what the fresh document holds.
     m_shown = shownFields();
 
@@ -378,6 +382,20 @@ void OvikToolWidget::displayConfiguration()
         ui->wdgSliderPowerSavingMode->setValue(tool.Tool_delay_before_standby / 60.0);
     }
     m_shown = shownFields();
+    updateStoredNotes();
+}
+
+void OvikToolWidget::updateStoredNotes()
+{
+    const OvikTool& tool = *m_pTool;
+    m_pAngleNote->setStored(quint32(ui->spBxRunReverseAngle->value()) != tool.Unscrewing_angle_value,
+                            QString::number(tool.Unscrewing_angle_value));
+    // The delay is stored in seconds and shown in whole minutes.
+    const bool bStandby = tool.Tool_platform_revision != QLatin1String(kNoStandbyRevision);
+    const double fShownSeconds = ui->wdgSliderPowerSavingMode->getValue() * 60.0;
+    m_pStandbyNote->setStored(bStandby && fShownSeconds != double(tool.Tool_delay_before_standby),
+                              QString::number(tool.Tool_delay_before_standby / 60.0) + QLatin1Char(' ') +
+                                  pageText("DCT_MOT_MINIMUM_abbr"));
 }
 
 OvikToolWidget::ShownFields OvikToolWidget::shownFields() const
@@ -442,6 +460,7 @@ void OvikToolWidget::saveConfiguration()
             static_cast<quint32>(ui->wdgSliderPowerSavingMode->getValue() * 60.0);
     }
     m_shown = now;
+    updateStoredNotes();
     announceChange();
 }
 

@@ -4,6 +4,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class StoredValueNote;
 
 namespace Ui
 {
@@ -64,4 +65,8 @@ private:
     };
     ShownFields shownFields() const;
     ShownFields m_shown;
+    // Each field that cannot show its stored value says it.
+    void updateStoredNotes();
+    StoredValueNote* m_pAngleNote = nullptr;
+    StoredValueNote* m_pStandbyNote = nullptr;
 };

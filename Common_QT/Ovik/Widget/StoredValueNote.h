@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+class QEvent;
+
+// A line next to a field that cannot show the value stored for it (outside its range,
+// not among its choices, a date it replaces): it gives the stored value, which a save
+// and a Write keep until the user enters another. Hidden while the field shows the
+// stored value, and with the field itself. GUI thread only.
+class StoredValueNote : public QLabel
+{
+    Q_OBJECT
+public:
+    // Placed right after the field in the layout that holds it (the field and the note
+    // share the field's cell of a grid); named after the field with "StoredNote".
+    explicit StoredValueNote(QWidget* pField);
+
+    // bDiffers: the field shows another value than the stored one, given as sStored.
+    void setStored(bool bDiffers, const QString& sStored = QString());
+    bool differs() const { return m_bDiffers; }
+    QString storedText() const { return m_sStored; }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
+
+private:
+    void refresh();
+
+    QWidget* m_pField;
+    bool m_bDiffers = false;
+    QString m_sStored;
+};

@@ -1,0 +1,277 @@
+#include "LocalAccessLevel.h"
+#include "OvikPSetWidget.h"
+#include "OvikToolAccessoriesWidget.h"
+#include "OvikToolMaintenanceWidget.h"
+#include "OvikToolWidget.h"
+#include "PageFixture.h"
+#include "StoredValueNote.h"
+
+#include "../widgets/CalendarPick.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+const char* const TYPE = "OVK-A 30-W"; // a Wi-Fi model of 30 N.m
+
+using Change = std::function<void(OvikTool&)>;
+
+// The four pages of the frame on one document, each answered as the frame does.
+class StoredValuesFieldsCannotShow : public PageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        qRegisterMetaType<Enum_TransferType>("Enum_TransferType");
+        // Gearbox ratio 1: the accessory ratio goes from 2.00; minimum speed 200 rpm.
+        addToolType(TYPE, {{"trame2/Maximum tool speed", hex(2400)},
+                           {"trame3/Startup speed", hex(20)},
+                           {"trame4/Minimum tool speed", hex(200)},
+                           {"trame4/Gearbox ratio", hex(100)},
+                           {"trame4/Tool type", "2A"}});
+        pages.emplace_back(new OvikToolWidget(&tool));
+        pages.back()->setObjectName("wdgOvikTool");
+        pages.emplace_back(new OvikPSetWidget(&tool));
+        pages.back()->setObjectName("wdgOvikPset");
+        pages.emplace_back(new OvikToolMaintenanceWidget(&tool));
+        pages.back()->setObjectName("wdgOvikToolMaintenance");
+        pages.emplace_back(new OvikToolAccessoriesWidget(&tool));
+        pages.back()->setObjectName("wdgOvikToolAccessory");
+        for (auto& page : pages)
+        {
+            attach(page.get());
+            page->show();
+        }
+    }
+    void TearDown() override
+    {
+        pages.clear();
+        PageFixture::TearDown();
+    }
+
+    static OvikTool baseTool()
+    {
+        OvikTool t;
+        t.Tool_type = TYPE;
+        t.Tool_firmware_version = "3.1.0.0";
+        t.Tool_serial_number = "SN1";
+        t.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
+        t.Activate_unscrewing_angle_value = true;
+        t.Loosening_at_end_enable = true;
+        t.Loosening_end_tightening_value = 180;
+        t.Tool_maintenance_alert = true;
+        t.Tool_maintenance_next_date_checked = true;
+        t.Tool_maintenance_next_date = QDate(2030, 5, 1);
+        t.Tool_accessory_gear_ratio = 2.0;
+        t.Tool_accessory_reindex_speed = 60;
+        t.Tool_accessory_reindex_power = 2;
+        return t;
+    }
+    void showEverywhere(const QString& id)
+    {
+        for (auto& page : pages)
+        {
+            page->onLoadConfigurationFromToolUID(id);
+        }
+    }
+    OvikConfigPage* page(const char* name) const
+    {
+        for (const auto& page : pages)
+        {
+            if (page->objectName() == name)
+            {
+                return page.get();
+            }
+        }
+        ADD_FAILURE() << name;
+        return nullptr;
+    }
+    template <class T> T* field(const char* pageName, const char* name) const
+    {
+        T* w = page(pageName)->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // What a field shows, as the user reads it.
+    static QString shownText(QWidget* w)
+    {
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+        {
+            return spin->text();
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+        {
+            return combo->currentText();
+        }
+        if (auto* slider = w->findChild<QSlider*>())
+        {
+            return QString::number(slider->value());
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+        {
+            return edit->text();
+        }
+        QStringList checked;
+        for (auto* radio : w->parentWidget()->findChildren<QRadioButton*>())
+        {
+            if (radio->isChecked())
+            {
+                checked << radio->objectName();
+            }
+        }
+        return checked.join(',');
+    }
+    void focusAndType(QWidget* w, const QString& text)
+    {
+        QApplication::setActiveWindow(w->window());
+        w->setFocus();
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+        {
+            spin->selectAll();
+        }
+        QTest::keyClicks(w, text);
+        QTest::keyClick(w, Qt::Key_Return);
+    }
+
+    std::vector<std::unique_ptr<OvikConfigPage>> pages;
+};
+
+// For each field, a stored value it cannot show: the field shows its nearest value and
+// the note next to it the stored one; a display and a save without an edit keep the
+// stored document; the user's edit of another field of the page stores that edit alone
+// and the note stays; a value the user enters in the field is stored and the note goes.
+// The stored document is what a Write sends.
+TEST_F(StoredValuesFieldsCannotShow, EachFieldSaysTheStoredValueAndKeepsItUntilTheUserEntersOne)
+{
+    struct Row
+    {
+        const char* page;
+        const char* field;
+        Change plant;
+        QString shown;
+        QString noted;
+        const char* other; // a button of the same page
+        Change otherChange;
+        std::function<void(QWidget*)> enter;
+        Change entered;
+    };
+    const auto typeIn = [this](const QString& text)
+    { return [this, text](QWidget* w) { focusAndType(w, text); }; };
+    const auto stepSlider = [](QWidget* w)
+    {
+        QSlider* slider = qobject_cast<QSlider*>(w) ? qobject_cast<QSlider*>(w) : w->findChild<QSlider*>();
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Right);
+    };
+    const Change buzzerOff = [](OvikTool& t) { t.Buzzer_enable = false; };
+    const Change rehitOn = [](OvikTool& t) { t.Rehit_prevent_enable = true; };
+    const Change inverterOn = [](OvikTool& t) { t.Tool_accessory_inverter = true; };
+    const Change subCounterOff = [](OvikTool& t) { t.Tool_maintenance_sub_counter_checked = false; };
+    const Row rows[] = {
+        {"wdgOvikTool", "spBxRunReverseAngle", [](OvikTool& t) { t.Unscrewing_angle_value = 0; }, "45", "0",
+         "rbtnBuzzerOff", buzzerOff, typeIn("90"), [](OvikTool& t) { t.Unscrewing_angle_value = 90; }},
+        {"wdgOvikTool", "spBxRunReverseAngle", [](OvikTool& t) { t.Unscrewing_angle_value = 70000; }, "65000",
+         "70000", "rbtnBuzzerOff", buzzerOff, typeIn("900"),
+         [](OvikTool& t) { t.Unscrewing_angle_value = 900; }},
+        {"wdgOvikTool", "wdgSliderPowerSavingMode", [](OvikTool& t) { t.Tool_delay_before_standby = 90; },
+         "1", "1.5 DCT_MOT_MINIMUM_abbr", "rbtnBuzzerOff", buzzerOff, stepSlider,
+         [](OvikTool& t) { t.Tool_delay_before_standby = 120; }},
+        {"wdgOvikPset", "spBxTurnAtEnd", [](OvikTool& t) { t.Loosening_end_tightening_value = 0; }, "45", "0",
+         "rbtnRehitPreventionOn", rehitOn, typeIn("90"),
+         [](OvikTool& t) { t.Loosening_end_tightening_value = 90; }},
+        {"wdgOvikToolMaintenance", "dEdtToolNextMaintenanceDate",
+         [](OvikTool& t) { t.Tool_maintenance_next_date = QDate(); },
+         QDate::currentDate().toString(
+             field<QDateEdit>("wdgOvikToolMaintenance", "dEdtToolNextMaintenanceDate")->displayFormat()),
+         "--", "cbxMaintenanceSubCounter", subCounterOff,
+         [](QWidget* w) { pickShownDateInCalendar(qobject_cast<QDateEdit*>(w)); },
+         [](OvikTool& t) { t.Tool_maintenance_next_date = QDate::currentDate(); }},
+        {"wdgOvikToolAccessory", "spBxGearRatio",
+         [](OvikTool& t)
+         {
+             t.Tool_accessory_type = OvikTool::ACCESSORY_CLOSED_CROWFOOT;
+             t.Tool_accessory_gear_ratio = 0.3;
+         },
+         "2.00", "0.3", "chBxInverter", inverterOn, typeIn("3"),
+         [](OvikTool& t) { t.Tool_accessory_gear_ratio = 3.0; }},
+        // Open crowfoot, 100 to 1200 rpm at the output: a range of 60 to 60, in which
+        // nothing can be typed; the note stays.
+        {"wdgOvikToolAccessory", "spBxReindexSpeed",
+         [](OvikTool& t)
+         {
+             t.Tool_accessory_type = OvikTool::ACCESSORY_OPEN_CROWFOOT;
+             t.Tool_accessory_reindex_speed = 40;
+         },
+         "60", "40", "chBxInverter", inverterOn, nullptr, Change()},
+        {"wdgOvikToolAccessory", "wdgReindexPower",
+         [](OvikTool& t)
+         {
+             t.Tool_accessory_type = OvikTool::ACCESSORY_OPEN_CROWFOOT;
+             t.Tool_accessory_reindex_power = 0;
+         },
+         "1", "0", "chBxInverter", inverterOn, stepSlider,
+         [](OvikTool& t) { t.Tool_accessory_reindex_power = 2; }},
+    };
+    int i = 0;
+    for (const Row& row : rows)
+    {
+        const QString id = QString("R%1").arg(++i);
+        SCOPED_TRACE(QString("%1 %2 (%3)").arg(row.field, row.noted, id).toStdString());
+        OvikTool expected = baseTool();
+        row.plant(expected);
+        store(id, expected);
+        const std::string sStored = unstampedDocumentOf(expected);
+        showEverywhere(id);
+        pushed.clear();
+
+        // What the field and its note show; a display stores nothing.
+        auto* w = field<QWidget>(row.page, row.field);
+        auto* note = page(row.page)->findChild<StoredValueNote*>(QString(row.field) + "StoredNote");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(shownText(w), row.shown);
+        EXPECT_TRUE(note->isVisibleTo(page(row.page)));
+        EXPECT_TRUE(note->text().endsWith(" " + row.noted)) << note->text().toStdString();
+        EXPECT_TRUE(pushed.isEmpty());
+        EXPECT_EQ(unstampedDocumentOf(tool), sStored);
+
+        // A save without an edit keeps the stored value.
+        page(row.page)->saveConfiguration();
+        EXPECT_EQ(unstampedDocumentOf(tool), sStored);
+
+        // The user's edit of another field of the page.
+        if (row.otherChange)
+        {
+            click(field<QAbstractButton>(row.page, row.other));
+            row.otherChange(expected);
+            OvikTool after = stored(id);
+            EXPECT_EQ(unstampedDocumentOf(after), unstampedDocumentOf(expected));
+            EXPECT_TRUE(note->isVisibleTo(page(row.page)));
+        }
+        if (!row.enter)
+        {
+            continue;
+        }
+        // The user enters a value: stored, shown, and the note goes.
+        ASSERT_TRUE(w->isEnabled());
+        row.enter(w);
+        row.entered(expected);
+        OvikTool after = stored(id);
+        EXPECT_EQ(unstampedDocumentOf(after), unstampedDocumentOf(expected));
+        EXPECT_FALSE(note->isVisibleTo(page(row.page))) << note->text().toStdString();
+        stack.clear();
+    }
+}
+} // namespace
