@@ -1,4 +1,3 @@
-#include "LocalAccessLevel.h"
 #include "OvikPSetWidget.h"
 #include "OvikToolAccessoriesWidget.h"
 #include "OvikToolMaintenanceWidget.h"
@@ -10,13 +9,8 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTest>
 
 #include <functional>
@@ -105,34 +99,16 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    // What a field shows, as the user reads it.
+    // What a field shows, as the user reads it: the text of a spin box or date edit, the
+    // position of the slider inside a container.
     static QString shownText(QWidget* w)
     {
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
         {
             return spin->text();
         }
-        if (auto* combo = qobject_cast<QComboBox*>(w))
-        {
-            return combo->currentText();
-        }
-        if (auto* slider = w->findChild<QSlider*>())
-        {
-            return QString::number(slider->value());
-        }
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-        {
-            return edit->text();
-        }
-        QStringList checked;
-        for (auto* radio : w->parentWidget()->findChildren<QRadioButton*>())
-        {
-            if (radio->isChecked())
-            {
-                checked << radio->objectName();
-            }
-        }
-        return checked.join(',');
+        auto* slider = w->findChild<QSlider*>();
+        return slider != nullptr ? QString::number(slider->value()) : QString();
     }
     void focusAndType(QWidget* w, const QString& text)
     {
@@ -172,7 +148,7 @@ TEST_F(StoredValuesFieldsCannotShow, EachFieldSaysTheStoredValueAndKeepsItUntilT
     { return [this, text](QWidget* w) { focusAndType(w, text); }; };
     const auto stepSlider = [](QWidget* w)
     {
-        QSlider* slider = qobject_cast<QSlider*>(w) ? qobject_cast<QSlider*>(w) : w->findChild<QSlider*>();
+        auto* slider = w->findChild<QSlider*>();
         slider->setFocus();
         QTest::keyClick(slider, Qt::Key_Right);
     };
@@ -199,6 +175,24 @@ TEST_F(StoredValuesFieldsCannotShow, EachFieldSaysTheStoredValueAndKeepsItUntilT
          "--", "cbxMaintenanceSubCounter", subCounterOff,
          [](QWidget* w) { pickShownDateInCalendar(qobject_cast<QDateEdit*>(w)); },
          [](OvikTool& t) { t.Tool_maintenance_next_date = QDate::currentDate(); }},
+        // Without its check box the field shows today, disabled; the tool keeps the date
+        // until the user checks the box, which proposes a year from today.
+        {"wdgOvikToolMaintenance", "dEdtToolNextMaintenanceDate",
+         [](OvikTool& t)
+         {
+             t.Tool_maintenance_next_date_checked = false;
+             t.Tool_maintenance_next_date = QDate(2025, 1, 1);
+         },
+         QDate::currentDate().toString(
+             field<QDateEdit>("wdgOvikToolMaintenance", "dEdtToolNextMaintenanceDate")->displayFormat()),
+         "01/01/2025", "cbxMaintenanceSubCounter", subCounterOff,
+         [this](QWidget*)
+         { click(field<QAbstractButton>("wdgOvikToolMaintenance", "cbxNextMaintenanceDate")); },
+         [](OvikTool& t)
+         {
+             t.Tool_maintenance_next_date_checked = true;
+             t.Tool_maintenance_next_date = QDate::currentDate().addYears(1);
+         }},
         {"wdgOvikToolAccessory", "spBxGearRatio",
          [](OvikTool& t)
          {
@@ -245,11 +239,17 @@ TEST_F(StoredValuesFieldsCannotShow, EachFieldSaysTheStoredValueAndKeepsItUntilT
         EXPECT_TRUE(note->isVisibleTo(page(row.page)));
         EXPECT_TRUE(note->text().endsWith(" " + row.noted)) << note->text().toStdString();
         EXPECT_TRUE(pushed.isEmpty());
+        // A language change translates the note and changes nothing of the document.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(page(row.page), &change);
+        EXPECT_TRUE(note->text().endsWith(" " + row.noted)) << note->text().toStdString();
         EXPECT_EQ(unstampedDocumentOf(tool), sStored);
 
         // A save without an edit keeps the stored value.
         page(row.page)->saveConfiguration();
         EXPECT_EQ(unstampedDocumentOf(tool), sStored);
+        OvikTool saved = stored(id);
+        EXPECT_EQ(unstampedDocumentOf(saved), sStored);
 
         // The user's edit of another field of the page.
         if (row.otherChange)
@@ -265,7 +265,6 @@ TEST_F(StoredValuesFieldsCannotShow, EachFieldSaysTheStoredValueAndKeepsItUntilT
             continue;
         }
         // The user enters a value: stored, shown, and the note goes.
-        ASSERT_TRUE(w->isEnabled());
         row.enter(w);
         row.entered(expected);
         OvikTool after = stored(id);

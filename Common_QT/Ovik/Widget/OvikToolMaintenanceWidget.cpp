@@ -113,7 +113,6 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
     }
     ui->myLedtToolComment->setDescription(tr("DCT_MOT_COMMENT_ABOUT_TOOL"));
     m_pNextDateNote = new StoredValueNote(ui->dEdtToolNextMaintenanceDate);
-    m_pThresholdNote = new StoredValueNote(ui->myLedtToolMaintenanceSubCounter);
     onAccessLevelRightsChange();
     m_bLoading = false;
 }
@@ -246,8 +245,6 @@ void OvikToolMaintenanceWidget::updateStoredNotes()
     m_pNextDateNote->setStored(bNextDate && ui->dEdtToolNextMaintenanceDate->date() != next,
                                next.isValid() ? next.toString(QStringLiteral("dd/MM/yyyy"))
                                               : QStringLiteral("--"));
-    const QString sThreshold = QString::number(m_pTool->Tool_maintenance_subcounter);
-    m_pThresholdNote->setStored(ui->myLedtToolMaintenanceSubCounter->text() != sThreshold, sThreshold);
 }
 
 OvikToolMaintenanceWidget::ShownFields OvikToolMaintenanceWidget::shownFields() const

@@ -103,7 +103,6 @@ private:
     // Each field that cannot show its stored value says it.
     void updateStoredNotes();
     StoredValueNote* m_pNextDateNote = nullptr;
-    StoredValueNote* m_pThresholdNote = nullptr;
     // The user's entries in the next maintenance date.
     UserEntry* m_pNextDateEntry = nullptr;
 
