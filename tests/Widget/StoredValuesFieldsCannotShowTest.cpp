@@ -235,14 +235,15 @@ TEST_F(StoredValuesFieldsCannotShow, EachFieldSaysTheStoredValueAndKeepsItUntilT
         auto* w = field<QWidget>(row.page, row.field);
         auto* note = page(row.page)->findChild<StoredValueNote*>(QString(row.field) + "StoredNote");
         ASSERT_NE(note, nullptr);
+        const auto noteGives = [&] { return note->isVisibleTo(page(row.page)) ? note->text() : "(hidden)"; };
+        const QString sNote = "DCT_MOT_STORED_VALUE_KEPT " + row.noted;
         EXPECT_EQ(shownText(w), row.shown);
-        EXPECT_TRUE(note->isVisibleTo(page(row.page)));
-        EXPECT_TRUE(note->text().endsWith(" " + row.noted)) << note->text().toStdString();
+        EXPECT_EQ(noteGives(), sNote);
         EXPECT_TRUE(pushed.isEmpty());
         // A language change translates the note and changes nothing of the document.
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(page(row.page), &change);
-        EXPECT_TRUE(note->text().endsWith(" " + row.noted)) << note->text().toStdString();
+        EXPECT_EQ(noteGives(), sNote);
         EXPECT_EQ(unstampedDocumentOf(tool), sStored);
 
         // A save without an edit keeps the stored value.
@@ -258,7 +259,8 @@ TEST_F(StoredValuesFieldsCannotShow, EachFieldSaysTheStoredValueAndKeepsItUntilT
             row.otherChange(expected);
             OvikTool after = stored(id);
             EXPECT_EQ(unstampedDocumentOf(after), unstampedDocumentOf(expected));
-            EXPECT_TRUE(note->isVisibleTo(page(row.page)));
+            EXPECT_EQ(noteGives(), sNote);
+            EXPECT_EQ(shownText(w), row.shown);
         }
         if (!row.enter)
         {
@@ -269,7 +271,7 @@ TEST_F(StoredValuesFieldsCannotShow, EachFieldSaysTheStoredValueAndKeepsItUntilT
         row.entered(expected);
         OvikTool after = stored(id);
         EXPECT_EQ(unstampedDocumentOf(after), unstampedDocumentOf(expected));
-        EXPECT_FALSE(note->isVisibleTo(page(row.page))) << note->text().toStdString();
+        EXPECT_EQ(noteGives(), "(hidden)");
         stack.clear();
     }
 }
