@@ -276,3 +276,23 @@ TEST_F(StoredValuesFieldsCannotShow, EachFieldSaysTheStoredValueAndKeepsItUntilT
     }
 }
 } // namespace
+
+namespace
+{
+// A note goes and comes with its field: an open crowfoot hides the run-reverse angle.
+TEST_F(StoredValuesFieldsCannotShow, ANoteHidesWithItsField)
+{
+    OvikTool t = baseTool();
+    t.Unscrewing_angle_value = 0;
+    store("T1", t);
+    showEverywhere("T1");
+    auto* toolPage = qobject_cast<OvikToolWidget*>(page("wdgOvikTool"));
+    auto* note = toolPage->findChild<StoredValueNote*>("spBxRunReverseAngleStoredNote");
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(note->isVisibleTo(toolPage));
+    toolPage->onUpdateControlAccessory(true);
+    EXPECT_FALSE(note->isVisibleTo(toolPage));
+    toolPage->onUpdateControlAccessory(false);
+    EXPECT_TRUE(note->isVisibleTo(toolPage));
+}
+} // namespace
