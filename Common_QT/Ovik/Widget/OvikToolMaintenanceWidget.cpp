@@ -238,8 +238,7 @@ void OvikToolMaintenanceWidget::displayConfiguration()
 
 void OvikToolMaintenanceWidget::updateStoredNotes()
 {
-    // The edit shows a date for none, and a two-digit year in this century; without the
-    // check box a stored date is still kept.
+    // The edit shows today for no date, and for a date kept without the check box.
     const QDate next = m_pTool->Tool_maintenance_next_date;
     const bool bNextDate = m_pTool->Tool_maintenance_next_date_checked || next.isValid();
     m_pNextDateNote->setStored(bNextDate && ui->dEdtToolNextMaintenanceDate->date() != next,
