@@ -328,15 +328,17 @@ void OVikConfigApp::createKNestConnection()
     }
     m_pKNestConnection = pConnection;
     m_pConnectionPort = m_pSerialPort;
-    if (m_pSerialPort != nullptr)
-    {
-        m_pSerialPort->moveToThread(pConnection);
-    }
     connect(pConnection, &CKNestConnection::sig_kNestYarvDeviceStatusReported, this,
             &OVikConfigApp::sg_updateDeviceStatus);
     connect(pConnection, &CKNestConnection::sig_kNestSerialComFailed, this,
             &OVikConfigApp::sg_KNestSerialComFailed);
+    // The trial open runs here while the port still belongs to this thread: an open port
+    // makes its notifiers as children, which only the port's own thread may do.
     pConnection->initSerialConnection(m_pSerialPort, m_sPortName);
+    if (m_pSerialPort != nullptr)
+    {
+        m_pSerialPort->moveToThread(pConnection);
+    }
 
     pConnection->start(QThread::InheritPriority);
     pConnection->setPriority(QThread::HighPriority);

@@ -307,7 +307,8 @@ TEST(ToolDatabaseDefault, DefaultFileIsTheBaseFolderOfTheApplication)
 }
 
 // A database in an application folder that refuses writes, for a user whose data folder
-// cannot be made: the refusal names the folder where the copy for this user would be.
+// cannot be made: the refusal names the folder where the copy for this user would be, and
+// what would let the program start.
 TEST_F(ToolDatabaseTest, AProtectedFileWithoutACopyForThisUserNamesTheCopysFolder)
 {
     OVIK_RUN_AS_UNPRIVILEGED_USER();
@@ -329,8 +330,12 @@ TEST_F(ToolDatabaseTest, AProtectedFileWithoutACopyForThisUserNamesTheCopysFolde
 
     EXPECT_FALSE(db()->load(sInstalled));
     const QString sCopyFolder = QFileInfo(AppFolder::virtualCopyOf(sInstalled)).absolutePath();
-    EXPECT_TRUE(db()->lastError().endsWith("no copy of it for this user could be made in " +
-                                           QDir::toNativeSeparators(sCopyFolder)))
+    // ... and says what to do.
+    EXPECT_TRUE(db()->lastError().endsWith(
+        "no copy of it for this user could be made in " + QDir::toNativeSeparators(sCopyFolder) +
+        ".\nTo start the program, make " + QDir::toNativeSeparators(app.path() + "/base") +
+        " writable for this user, or run it from a copy of " + QDir::toNativeSeparators(app.path()) +
+        " that this user can write."))
         << db()->lastError().toStdString();
     EXPECT_EQ(db()->getDataBaseFileName(), file());
 

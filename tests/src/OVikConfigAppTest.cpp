@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -51,6 +52,19 @@ public:
 
 protected:
     void run() override { release.acquire(); }
+};
+
+// A dock connection whose thread only runs its event loop until it is told to quit.
+class IdleConnection : public CKNestConnection
+{
+public:
+    IdleConnection(QObject* parent, const QString& portName, QSerialPort* port)
+        : CKNestConnection(parent, portName, true, port, DEVICE_TYPE_DOCK_CONNECTION)
+    {
+    }
+
+protected:
+    void run() override { exec(); }
 };
 
 // Answers each modal message box that opens while it lives and keeps its title and text.
@@ -136,6 +150,38 @@ TEST_F(DockConnection, CreateStartsTheThreadOnTheStoredPortAndDeleteEndsIt)
     EXPECT_EQ(app()->getKNestConnection(), nullptr);
     EXPECT_EQ(app()->getSerialPort(), nullptr);
     EXPECT_TRUE(pConnection.isNull());
+}
+
+// A port that opens is probed on the GUI thread and used on the dock's threads only: no
+// thread makes children of an object that belongs to another.
+TEST_F(DockConnection, APortThatOpensIsProbedAndUsedOnlyOnTheThreadItBelongsTo)
+{
+    PseudoTerminal pty;
+    ASSERT_FALSE(pty.slavePath().isEmpty());
+    OVikConfigApp::setKNestConnectionFactory(
+        [](OVikConfigApp* pApp, const QString& portName, QSerialPort* port) -> CKNestConnection*
+        { return new IdleConnection(pApp, portName, port); });
+    QSignalSpy failed(app(), &OVikConfigApp::sg_KNestSerialComFailed);
+    MessageCapture capture;
+    app()->createSerialPort(pty.slavePath());
+    QSerialPort* port = app()->getSerialPort();
+    app()->createKNestConnection();
+    QPointer<CKNestConnection> pConnection = app()->getKNestConnection();
+    ASSERT_FALSE(pConnection.isNull());
+    EXPECT_TRUE(pConnection->isRunning());
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(port->thread(), pConnection.data());
+    // The probe left the port closed, for the connection's thread to open.
+    EXPECT_FALSE(port->isOpen());
+    app()->deleteKNestConnection();
+    EXPECT_TRUE(pConnection.isNull());
+
+    // Qt's words for an object used from a thread it does not belong to.
+    const QRegularExpression crossThread("(different|another) thread");
+    for (const MessageCapture::Message& message : capture.all())
+    {
+        EXPECT_FALSE(message.text.contains(crossThread)) << message.text.toStdString();
+    }
 }
 
 // Without reference tables the warning box comes once the connection is made, from the
@@ -261,9 +307,10 @@ TEST_F(DockConnection, EndReturnsAtOnceAndTellsWhenTheConnectionHasEndedOrWasGiv
         EXPECT_FALSE(app()->isKNestConnectionEnding());
         EXPECT_EQ(goneAtEnd, QList<bool>{!bStuck});
         const QStringList givenUp = capture.texts(QtCriticalMsg).filter("did not end within");
-        EXPECT_EQ(givenUp, bStuck ? QStringList{"OVikConfigApp::endKNestConnection() : the dock connection did not "
-                                                "end within 300 ms"}
-                                  : QStringList{})
+        EXPECT_EQ(givenUp,
+                  bStuck ? QStringList{"OVikConfigApp::endKNestConnection() : the dock connection did not "
+                                       "end within 300 ms"}
+                         : QStringList{})
             << bStuck;
         if (bStuck)
         {

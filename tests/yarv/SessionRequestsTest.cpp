@@ -2,12 +2,16 @@
 #include "StackHarness.h"
 #include "WiredLayers.h"
 
+#include "ThreadWait.h"
 #include "YarvGicPacket.h"
 #include "YarvPacketPool.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
 
 using namespace YarvStackImplementationPkg;
 using namespace yarvtest;
@@ -350,4 +354,59 @@ TEST(SessionRequests, WorkInProgressIsWaitedOutAndTheCommandSentOnceMore)
     EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200));
     EXPECT_EQ(count(0x63), 1);
     EXPECT_EQ(recorded.harness.manager.loadBusy, 2u);
+}
+
+namespace
+{
+// The longest a thread's wait said it may last, as the waiting thread's observer heard it.
+class LongestHeard : public BaseClassesPkg::IWaitObserver
+{
+public:
+    void waiting(std::chrono::milliseconds, std::chrono::milliseconds longest) override
+    {
+        heard.push_back(longest);
+    }
+    void waitEnded() override { ++ends; }
+    std::vector<std::chrono::milliseconds> heard;
+    int ends = 0;
+};
+} // namespace
+
+// A single request's wait says how long all its sends may take, not one of them: the bound
+// a slow tool is shown while the request waits.
+TEST(SessionRequests, ARequestsWaitIsBoundByEverySendItMayTake)
+{
+    RecordedTool recorded;
+    IYarvSession* session = recorded.settledSession();
+    ASSERT_NE(session, nullptr);
+    {
+        std::lock_guard<std::mutex> lock(recorded.tool.monitor.mutex);
+        recorded.tool.references[77] = {0x1234};
+    }
+    // The first read goes unanswered, so the request waits for its resend.
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    recorded.tool.setGicHook([reads](uint8_t, uint8_t, uint8_t task, uint8_t, const Words&)
+                             { return task == 19 && reads->fetch_add(1) == 0; });
+    uint32_t timeout = 0;
+    uint32_t unused = 0;
+    session->getTimeoutValues(timeout, unused, unused);
+    const int sends = session->getNbRetries();
+    ASSERT_GT(timeout, 0u);
+    ASSERT_GT(sends, 1);
+
+    LongestHeard observer;
+    BaseClassesPkg::setWaitObserver(&observer);
+    uint16_t word = 0;
+    const uint8_t status = session->sRead(77, word, 0);
+    BaseClassesPkg::setWaitObserver(nullptr);
+
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(word, 0x1234);
+    // Resent at least once; a loaded machine may make another answer late.
+    EXPECT_GE(reads->load(), 2);
+    ASSERT_FALSE(observer.heard.empty());
+    // From its start, the wait says the longest its sends may take together.
+    const std::chrono::milliseconds expected(static_cast<long>(timeout) * sends);
+    EXPECT_EQ(observer.heard.front().count(), expected.count());
+    EXPECT_EQ(observer.ends, 1);
 }

@@ -202,9 +202,13 @@ bool ToolDatabase::load(const QString& sFileName)
     if (sPath.isEmpty())
     {
         const QString sCopyFolder = QFileInfo(AppFolder::virtualCopyOf(sFileName)).absolutePath();
+        const QString sFolder = QFileInfo(sFileName).absolutePath();
         return refuse(Q_FUNC_INFO, sFileName,
                       "its folder cannot be written and no copy of it for this user could be made in " +
-                          QDir::toNativeSeparators(sCopyFolder));
+                          QDir::toNativeSeparators(sCopyFolder) + ".\nTo start the program, make " +
+                          QDir::toNativeSeparators(sFolder) +
+                          " writable for this user, or run it from a copy of " +
+                          QDir::toNativeSeparators(AppFolder::path()) + " that this user can write.");
     }
     QString sWhy;
     if (!inspect(sPath, sWhy))
