@@ -137,7 +137,6 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
         FocusedWheel::guard(pDate);
     }
     ui->myLedtToolComment->setDescription(tr("DCT_MOT_COMMENT_ABOUT_TOOL"));
-    ui->myLedtToolComment->setMaxLength(OvikUtils::COMMENT_TEXT_LENGTH);
     auto* pCommentValidator = new CommentValidator(ui->myLedtToolComment);
     ui->myLedtToolComment->setValidator(pCommentValidator);
     connect(ui->myLedtToolComment, &QLineEdit::textEdited, this,
@@ -152,7 +151,8 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
     connect(ui->myLedtToolComment, &QLineEdit::inputRejected, this,
             [this]
             {
-                if (ui->myLedtToolComment->text().size() >= OvikUtils::COMMENT_TEXT_LENGTH)
+                // The form holds the field to the characters the tool holds.
+                if (ui->myLedtToolComment->text().size() >= ui->myLedtToolComment->maxLength())
                 {
                     emit sg_DisplayInfo(QCoreApplication::translate("QObject", "DCT_MOT_COMMENT_TOO_LONG")
                                             .arg(OvikUtils::COMMENT_TEXT_LENGTH),
