@@ -4,6 +4,7 @@
 #include "CKNestConnection.h"
 #include "Enum_DeviceStatusType.h"
 #include "OVikConfigApp.h"
+#include "OvikToolMaintenanceWidget.h"
 #include "OvikUtils.h"
 #include "Settings.h"
 #include "ShortFuncInfo.h"
@@ -12,6 +13,7 @@
 #include "ToolSettings.h"
 #include "ToolTypeLoader.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFileInfo>
@@ -64,7 +66,6 @@ namespace A
 {
 constexpr int COMMENT_TEXT = 0x00;
 constexpr int COMMENT_TEXT_READ_SIZE = 40;
-constexpr int COMMENT_TEXT_WRITE_SIZE = 41;
 constexpr int COMMENT_DATE = 0x29;
 constexpr int COMMENT_DATE_SIZE = 8;
 constexpr int MAINTENANCE_SUB_COUNTER = 0x32;
@@ -76,6 +77,17 @@ constexpr int CROSS_THREAD_FLAGS = 0x49;
 } // namespace A
 
 const QString COMMENT_DATE_FORMAT = QStringLiteral("dd/MM/yy");
+
+// What the pages let the user enter: the cross-thread turns, and the maintenance alert's
+// sub-counter threshold up to its limit for the type's torque.
+constexpr quint16 CROSS_THREAD_TURNS_LOWER = 1;
+constexpr quint16 CROSS_THREAD_TURNS_UPPER = 99;
+quint32 maintenanceThresholdLimit(const QString& sToolType)
+{
+    return OvikUtils::isTorqueAtLeast(sToolType, 30) == 1
+               ? static_cast<quint32>(OvikToolMaintenanceWidget::MAX_CYCLE_HIGH_TORQUE)
+               : static_cast<quint32>(OvikToolMaintenanceWidget::MAX_CYCLE_LOW_TORQUE);
+}
 
 bool bitOf(const quint8* pBlock, int iOffset, int iBit)
 {
@@ -385,12 +397,29 @@ void ToolTransfer::updateDataFromToolCfg()
     m_tool.Tool_maintenance_sub_counter_checked = bitOf(pC, C::EXTRA_FLAGS_0, 3);
     m_tool.Tool_result_only_after_clutch = bitOf(pC, C::EXTRA_FLAGS_0, 1);
     m_tool.Tool_delay_before_standby = read16(pC, C::DELAY_BEFORE_STANDBY);
-    if (m_toolCfg.getApplicationZoneStatus() == OvikToolCfg::STATUS_INVALID)
+    // A zone that fails its checksum was cut on its way by a Write: each of its fields holds
+    // the new value or the former one, and is taken as the tool holds it; one out of its
+    // range keeps the document's own value (the type's default in a new entry) and is named.
+    const bool bCut = m_toolCfg.getApplicationZoneStatus() == OvikToolCfg::STATUS_INVALID;
+    m_zoneFieldsKept.clear();
+    const auto inRange = [this, bCut](bool bFits, const char* pcName)
     {
-        // A zone that fails its checksum holds nothing to take: the document keeps its own
-        // values, which a whole Write sends with a new checksum.
-        return;
-    }
+        if (bCut && !bFits)
+        {
+            m_zoneFieldsKept << QCoreApplication::translate("QObject", pcName);
+            return false;
+        }
+        return true;
+    };
+    const auto takeBcdDate = [&](int iOffset, QDate& field, const char* pcName)
+    {
+        const QDate date = bcdDateAt(pA, iOffset);
+        const bool bNone = pA[iOffset] == 0 && pA[iOffset + 1] == 0 && pA[iOffset + 2] == 0;
+        if (inRange(bNone || date.isValid(), pcName))
+        {
+            field = date;
+        }
+    };
     // An erased sub-counter reads as all ones: it counts from 0.
     const quint32 uiSubCounter = read32(pA, A::SUB_COUNTER);
     m_tool.Tool_sub_counter = uiSubCounter == 0xFFFFFFFFU ? 0 : uiSubCounter;
@@ -398,20 +427,33 @@ void ToolTransfer::updateDataFromToolCfg()
     {
         write32(pA, A::SUB_COUNTER, 0);
     }
-    m_tool.Tool_reset_date = bcdDateAt(pA, A::RESET_DATE);
+    takeBcdDate(A::RESET_DATE, m_tool.Tool_reset_date, "DCT_MOT_RESET_DATE");
     // "yy" reads as 19yy; the tool's dates are 20yy.
-    QDate commentDate =
-        QDate::fromString(textField(pA, A::COMMENT_DATE, A::COMMENT_DATE_SIZE), COMMENT_DATE_FORMAT);
+    const QString sCommentDate = textField(pA, A::COMMENT_DATE, A::COMMENT_DATE_SIZE);
+    QDate commentDate = QDate::fromString(sCommentDate, COMMENT_DATE_FORMAT);
     if (commentDate.isValid())
     {
         commentDate = commentDate.addYears(100);
     }
-    m_tool.Tool_comment_date = commentDate;
+    if (inRange(sCommentDate.isEmpty() || commentDate.isValid(), "DCT_MOT_COMMENT_DATE"))
+    {
+        m_tool.Tool_comment_date = commentDate;
+    }
     m_tool.Tool_comment_text = textField(pA, A::COMMENT_TEXT, A::COMMENT_TEXT_READ_SIZE);
-    m_tool.Tool_maintenance_next_date = bcdDateAt(pA, A::MAINTENANCE_DATE);
-    m_tool.Tool_maintenance_subcounter = read32(pA, A::MAINTENANCE_SUB_COUNTER);
+    takeBcdDate(A::MAINTENANCE_DATE, m_tool.Tool_maintenance_next_date, "DCT_MOT_NEXT_MAINTENANCE_DATE");
+    const quint32 uiThreshold = read32(pA, A::MAINTENANCE_SUB_COUNTER);
+    if (inRange(uiThreshold >= 1 && uiThreshold <= maintenanceThresholdLimit(m_tool.Tool_type),
+                "DCT_MOT_MAINTENANCE_SUB_COUNTER_THRESHOLD"))
+    {
+        m_tool.Tool_maintenance_subcounter = uiThreshold;
+    }
     m_tool.Cross_thread_prevention_enable = bitOf(pA, A::CROSS_THREAD_FLAGS, 7);
-    m_tool.Nb_turns_cross_thread_prevention_value = read16(pA, A::CROSS_THREAD_TURNS);
+    const quint16 usTurns = read16(pA, A::CROSS_THREAD_TURNS);
+    if (inRange(usTurns >= CROSS_THREAD_TURNS_LOWER && usTurns <= CROSS_THREAD_TURNS_UPPER,
+                "DCT_MOT_MIN_NB_TURNS_BEFORE_CLUTCHING"))
+    {
+        m_tool.Nb_turns_cross_thread_prevention_value = usTurns;
+    }
 }
 
 void ToolTransfer::updateToolCfgFromData()
@@ -529,15 +571,11 @@ void ToolTransfer::updateToolCfgFromData()
     {
         return;
     }
-    // A longer text is cut so that the NUL at the field's end is always written.
-    const QByteArray comment = OvikUtils::commentBytes(m_tool.Tool_comment_text);
-    std::fill_n(pA + A::COMMENT_TEXT, A::COMMENT_TEXT_WRITE_SIZE, quint8(0));
+    // A longer text is cut so that the NUL at the field's end is always written; without a
+    // date the tool keeps its own.
+    const QByteArray comment =
+        OvikUtils::commentAreaBytes(m_tool.Tool_comment_text, m_tool.Tool_comment_date);
     std::copy_n(comment.constData(), comment.size(), pA + A::COMMENT_TEXT);
-    if (m_tool.Tool_comment_date.isValid())
-    {
-        const QByteArray date = m_tool.Tool_comment_date.toString(COMMENT_DATE_FORMAT).toLatin1();
-        std::copy_n(date.constData(), qMin(date.size(), A::COMMENT_DATE_SIZE), pA + A::COMMENT_DATE);
-    }
     write32(pA, A::SUB_COUNTER, m_tool.Tool_sub_counter);
     writeBcdDate(pA, A::RESET_DATE, m_tool.Tool_reset_date);
     setBitOf(pC, C::FLAGS_0, 6, m_tool.Tool_maintenance_alert);

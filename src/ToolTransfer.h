@@ -71,10 +71,13 @@ public:
     // but its type's defaults: what the tool holds is read in all the same.
     static constexpr const char* kReasonReadAfterUnfinishedWrite =
         "DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH";
-    // The same, when the tool's application zone failed its checksum: the entry keeps its
-    // own values of the zone.
+    // The same, when the Write was cut inside the tool's application zone (its checksum
+    // fails): the zone's fields are read as the tool holds them; with the second, the
+    // names (%1) of those out of their range, which keep the type's defaults.
     static constexpr const char* kReasonReadAfterUnfinishedWriteZoneDamaged =
         "DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH_ZONE_DAMAGED";
+    static constexpr const char* kReasonReadAfterUnfinishedWriteZoneDamagedDefaults =
+        "DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH_ZONE_DAMAGED_DEFAULTS";
     // Refusals of a Write before its first block.
     static constexpr const char* kReasonWholeWriteFirst = "DCT_MOT_LAST_WRITE_DID_NOT_FINISH_WRITE_WHOLE_TOOL";
     static constexpr const char* kReasonMarkNotStored = "DCT_MOT_WRITE_NOT_STARTED_DATA_FOLDER_NOT_WRITABLE";
@@ -103,4 +106,7 @@ protected:
     OvikToolCfg m_toolCfg;
     OvikToolFw m_toolFw;
     bool m_bTransferOk;
+    // The application zone's fields that the last updateDataFromToolCfg found out of their
+    // range in a zone failing its checksum, by their names on the pages.
+    QStringList m_zoneFieldsKept;
 };

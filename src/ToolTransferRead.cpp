@@ -314,7 +314,8 @@ void ToolTransferRead::onCheckToolTable()
          kReasonChecksumCounters},
     };
     // The zone a cut Write left half written is no dead end for an entry that holds nothing
-    // of its own: it is read without the zone, which a whole Write of the entry rewrites.
+    // of its own: its fields are read as the tool holds them, and a whole Write of the entry
+    // makes the zone whole with a new checksum.
     const bool bOnlyZoneFailed = m_toolCfg.getApplicationZoneStatus() == OvikToolCfg::STATUS_INVALID &&
                                  std::count_if(std::begin(blocks), std::end(blocks),
                                                [](const auto& block) { return block.bFailed; }) == 1;
@@ -413,12 +414,23 @@ void ToolTransferRead::onTransferBegin()
             qWarning().noquote() << "ToolTransferRead::onTransferBegin : the last Write to the tool"
                                  << sSerialNumber << "did not finish, what it holds goes into the blank entry"
                                  << m_tool.Tool_identifier;
-            emit sg_failureReason(m_bZoneLeftToWrite ? kReasonReadAfterUnfinishedWriteZoneDamaged
-                                                     : kReasonReadAfterUnfinishedWrite);
             bIntoBlank = true;
         }
     }
     updateDataFromToolCfg();
+    if (bIntoBlank && !m_bZoneLeftToWrite)
+    {
+        emit sg_failureReason(kReasonReadAfterUnfinishedWrite);
+    }
+    else if (bIntoBlank && m_zoneFieldsKept.isEmpty())
+    {
+        emit sg_failureReason(kReasonReadAfterUnfinishedWriteZoneDamaged);
+    }
+    else if (bIntoBlank)
+    {
+        emit sg_failureReason(kReasonReadAfterUnfinishedWriteZoneDamagedDefaults,
+                              {m_zoneFieldsKept.join(QStringLiteral(", "))});
+    }
     QDomDocument document("Tool_Configuration_Doc");
     QDomElement element = document.createElement("Configuration");
     document.appendChild(element);

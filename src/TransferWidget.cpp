@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QtDebug>
 
@@ -45,6 +46,14 @@ TransferWidget::TransferWidget(QWidget* parent) : QWidget(parent), ui(new Ui::Tr
     ui->transferProgress->hide();
     hideStatusLabels();
     ui->pBtnWrite->setEnabled(false);
+    m_pLblToolState = new QLabel(ui->frameContainer);
+    m_pLblToolState->setObjectName("lblToolState");
+    m_pLblToolState->setWordWrap(true);
+    m_pLblToolState->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pLblToolState->setProperty("lblType", QStringLiteral("InfoFailedLabelText"));
+    m_pLblToolState->hide();
+    // Beside the buttons, after the spacer that pushes them right.
+    ui->toolBtnLayout->insertWidget(1, m_pLblToolState, 1);
     m_pWaitIndicator = std::make_unique<DockWaitIndicator>(ui->lblTransferMessage);
 
     connect(ui->pBtnRead, &QToolButton::clicked, this,
@@ -156,6 +165,20 @@ void TransferWidget::onToolStateChange(bool bToolValide)
 {
     m_bToolValid = bToolValide;
     updateTransferButtons(true);
+    showToolState();
+}
+
+void TransferWidget::onToolStateReason(QString sReason)
+{
+    m_sToolStateReason = sReason;
+    showToolState();
+}
+
+void TransferWidget::showToolState()
+{
+    m_pLblToolState->setText(m_sToolStateReason.isEmpty() ? trShared("DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED")
+                                                          : m_sToolStateReason);
+    m_pLblToolState->setVisible(!m_bToolValid);
 }
 
 void TransferWidget::onGetCOMPort(QStringList qlCOMPort)
@@ -167,8 +190,10 @@ void TransferWidget::onGetCOMPort(QStringList qlCOMPort)
     ui->cboCOMPort->clear();
     ui->cboCOMPort->insertItems(0, qlCOMPort);
 
-    // The tool-valid flag and the last enable state are not consulted here.
-    ui->pBtnWrite->setEnabled(!m_sToolIdentifier.isEmpty() && hasPort() && !m_bIdentificationStarted);
+    // The last enable state is not consulted here; a tool whose speeds do not fit stays
+    // unwritable.
+    ui->pBtnWrite->setEnabled(m_bToolValid && !m_sToolIdentifier.isEmpty() && hasPort() &&
+                              !m_bIdentificationStarted);
     ui->pBtnRead->setEnabled(hasPort());
     reportConnectionStatus();
 

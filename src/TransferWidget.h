@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+class QLabel;
 #include <QWidget>
 
 #include <memory>
@@ -66,6 +68,8 @@ public slots:
     void setIHMEnable(bool bEnable);
     void onToolSelected(QString sToolIdenfier);
     void onToolStateChange(bool bToolValide);
+    // Why the shown tool's state keeps Write off (empty: it does not).
+    void onToolStateReason(QString sReason);
     void onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
                         CmdUndoOvikConfig::UndoValueNum eUndoValNum);
     void initConnection();
@@ -101,6 +105,8 @@ protected:
 
 private:
     void updateTransferButtons(bool bEnable);
+    // While the tool's state keeps Write off, the strip says why.
+    void showToolState();
     void reportConnectionStatus();
     bool hasPort() const;
     void connectPortCombo();
@@ -135,6 +141,8 @@ private:
     QString m_sLastTransferPort = QStringLiteral("");
     QString m_sCurrentPort;
     bool m_bToolValid = true;
+    QString m_sToolStateReason;
+    QLabel* m_pLblToolState = nullptr;
     bool m_bIdentificationStarted = false;
     QPointer<ToolTransferWriteSmot> m_pSmotFile;
     QPointer<ToolTransferWriteIni> m_pIniFile;

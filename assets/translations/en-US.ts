@@ -308,6 +308,18 @@
       <translation>Comment about tool</translation>
     </message>
     <message>
+      <source>DCT_MOT_COMMENT_CHARACTER_REPLACED</source>
+      <translation>The tool holds only Latin-1 characters (Western European letters, digits and signs) in its comment: each other character is replaced by '?'.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_COMMENT_DATE</source>
+      <translation>Comment date</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_COMMENT_TOO_LONG</source>
+      <translation>The tool holds at most %1 characters in its comment: nothing more is taken.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_COMMUNICATION</source>
       <translation>Communication</translation>
     </message>
@@ -864,6 +876,10 @@
       <translation>Maintenance alert</translation>
     </message>
     <message>
+      <source>DCT_MOT_MAINTENANCE_SUB_COUNTER_THRESHOLD</source>
+      <translation>Sub counter of the maintenance alert</translation>
+    </message>
+    <message>
       <source>DCT_MOT_MAKE_SURE_THE_KVR7_SERVER_IS_RUNNING</source>
       <translation>Make sure the KVR7 server is running</translation>
     </message>
@@ -1293,7 +1309,11 @@
     </message>
     <message>
       <source>DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH_ZONE_DAMAGED</source>
-      <translation>The last Write to this tool did not finish and left its application zone (comment and maintenance settings) failing its checksum. The rest of what the tool holds was read into this new entry as it is; the comment and maintenance settings are the tool type's defaults. Check them on the pages, then write the tool (Write) to make it whole again.</translation>
+      <translation>The last Write to this tool stopped inside its application zone (comment and maintenance settings), which was only partly written: each of its values is the new one or the former one. What the tool holds was read into this new entry as it is. Check the comment and its date, the sub counter and its reset date, the next maintenance date, the maintenance alert's sub counter and the cross thread prevention on the pages, then write the tool (Write) to make it whole again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH_ZONE_DAMAGED_DEFAULTS</source>
+      <translation>The last Write to this tool stopped inside its application zone (comment and maintenance settings), which was only partly written: each of its values is the new one or the former one. What the tool holds was read into this new entry as it is, but for these values, which were out of their range and are the tool type's defaults: %1. Check the comment and its date, the sub counter and its reset date, the next maintenance date, the maintenance alert's sub counter and the cross thread prevention on the pages, then write the tool (Write) to make it whole again.</translation>
     </message>
     <message>
       <source>DCT_MOT_REGULATORY_DOMAIN</source>
@@ -2158,6 +2178,22 @@
     <message>
       <source>DCT_MOT_WRITE_NOT_STARTED_DATA_FOLDER_NOT_WRITABLE</source>
       <translation>The Write was not started: the program cannot note it in its data folder %1, so a Write cut off on the way could not be recognised later. Make that folder writable or free some disk space, then write again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_OFF_GEARED_MAXIMUM_SPEED_OUT_OF_RANGE</source>
+      <translation>Write is off: with the gear ratio %1 on the %2 page, the tool's maximum speed is %3 rpm, outside its speed range of %4 to %5 rpm. Enter another gear ratio.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE</source>
+      <translation>Write is off: %1 on the %2 page is %3 rpm, outside the speed range of %4 to %5 rpm that the tool gives with the gear ratio %6 on the %7 page. Enter a speed in that range, or another gear ratio.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE</source>
+      <translation>Write is off: %1 on the %2 page is %3 rpm, outside the tool's speed range of %4 to %5 rpm. Enter a speed in that range.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_OFF_TYPE_MAXIMUM_SPEED_OUT_OF_RANGE</source>
+      <translation>Write is off: the maximum speed of the tool type %1 on the %2 page is %3 rpm, outside the speed range of %4 to %5 rpm. Choose another tool type.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_PARAMETERS_TO_TOOL</source>

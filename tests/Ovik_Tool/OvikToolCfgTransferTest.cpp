@@ -456,25 +456,30 @@ TEST_F(ToolMemoryTransfer, CommentWriteKeepsTheZoneChecksumValid)
     PlantedMemory::fixChecksums(planted);
     plant(planted);
     const QByteArray imageBefore = imageOf(cfg);
-    QByteArray comment(60, 'c');
+    // The comment area with its date, and bytes past it that are not written.
+    QByteArray comment(41, 'c');
     comment.replace(0, 5, "Line7");
+    comment += "29/02/24";
+    comment += QByteArray(11, 'x');
 
     EXPECT_EQ(cfg.writeComment(&dock, comment), TOOLCFG_OK);
     EXPECT_EQ(dock.requests(),
-              QList<Request>({FakeDock::read(BASE + 0x754, 76), FakeDock::write(BASE + 0x754, 41),
+              QList<Request>({FakeDock::read(BASE + 0x754, 76), FakeDock::write(BASE + 0x754, 49),
                               FakeDock::write(BASE + 0x79E, 2)}));
     QByteArray written = memory();
-    EXPECT_EQ(written.mid(0x754, 41), comment.left(41));
-    // The comment date (zone bytes 0x29-0x30) and all after it keep the tool's bytes.
-    EXPECT_EQ(written.mid(0x754 + 41, 33).toHex(), planted.mid(0x754 + 41, 33).toHex());
+    EXPECT_EQ(written.mid(0x754, 49), comment.left(49));
+    // All after the comment date (zone bytes 0x29-0x30) keeps the tool's bytes.
+    EXPECT_EQ(written.mid(0x754 + 49, 25).toHex(), planted.mid(0x754 + 49, 25).toHex());
     EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(written));
     EXPECT_EQ(imageOf(cfg), imageBefore);
 
-    // A short comment fills the rest of the area with zero bytes.
+    // A short comment without a date fills the rest of the field with zero bytes and keeps
+    // the tool's date.
     EXPECT_EQ(cfg.writeComment(&dock, "ok"), TOOLCFG_OK);
     written = memory();
     EXPECT_EQ(written.mid(0x754, 41), QByteArray("ok") + QByteArray(39, '\0'));
-    EXPECT_EQ(written.mid(0x754 + 41, 33).toHex(), planted.mid(0x754 + 41, 33).toHex());
+    EXPECT_EQ(written.mid(0x754 + 41, 8), QByteArray("29/02/24"));
+    EXPECT_EQ(written.mid(0x754 + 49, 25).toHex(), planted.mid(0x754 + 49, 25).toHex());
     EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(written));
 }
 

@@ -275,6 +275,52 @@ TEST_F(OvikToolSpeed, StateChangeIsReportedOnlyWhenTheValidityChanges)
     EXPECT_EQ(m_tool.Tool_type, "NO SUCH TYPE");
 }
 
+// A copy brings the source's validity and its reason: whoever follows the tool learns a
+// change as after a check of its own, and a copy that changes neither tells nothing.
+TEST_F(OvikToolSpeed, ACopyTellsTheValidityAndTheReasonItBrings)
+{
+    useLimits(3200, 100);
+    OvikTool tooFast;
+    tooFast.Tool_type = kModelAType;
+    tooFast.First_speed_value = 5000;
+    tooFast.updateToolState();
+    ASSERT_FALSE(tooFast.bToolValid);
+    ASSERT_FALSE(tooFast.stateReason().isEmpty());
+    OvikTool fitting;
+    fitting.Tool_type = kModelAType;
+    fitting.updateToolState();
+    ASSERT_TRUE(fitting.bToolValid);
+    ASSERT_TRUE(fitting.stateReason().isEmpty());
+
+    QSignalSpy changes(&m_tool, &OvikTool::sg_toolStateChange);
+    QSignalSpy reasons(&m_tool, &OvikTool::sg_toolStateReason);
+    const struct
+    {
+        const OvikTool& source;
+        int iChanges; // 0 or 1
+    } copies[] = {{tooFast, 1}, {tooFast, 0}, {fitting, 1}, {fitting, 0}, {tooFast, 1}};
+    for (const auto& copy : copies)
+    {
+        changes.clear();
+        reasons.clear();
+        m_tool.copyFrom(copy.source);
+        EXPECT_EQ(m_tool.bToolValid, copy.source.bToolValid);
+        EXPECT_EQ(m_tool.stateReason(), copy.source.stateReason());
+        ASSERT_EQ(changes.count(), copy.iChanges);
+        ASSERT_EQ(reasons.count(), copy.iChanges);
+        if (copy.iChanges == 1)
+        {
+            EXPECT_EQ(changes.first().at(0).toBool(), copy.source.bToolValid);
+            EXPECT_EQ(reasons.first().at(0).toString(), copy.source.stateReason());
+        }
+    }
+    // A check of the copy finds what the source's found.
+    changes.clear();
+    m_tool.updateToolState();
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(m_tool.stateReason(), tooFast.stateReason());
+}
+
 class OvikToolDefaults : public ToolHostFixture
 {
 };

@@ -201,9 +201,12 @@ TEST_F(OvikToolMaintenanceWidgetTest, CommentIsSentPaddedToTheCommentArea)
     QTest::mouseClick(child<QPushButton>("btnSetComment"), Qt::LeftButton);
 
     ASSERT_EQ(partial.count(), 2);
+    // The field and its NUL, then the date the page shows.
+    const QByteArray date = child<QDateEdit>("dEdtToolCommentDate")->date().toString("dd/MM/yy").toLatin1();
+    ASSERT_EQ(date.size(), 8);
     EXPECT_EQ(partial.at(0).at(0).value<Enum_TransferType>(), TRANSFER_COMMENT);
-    EXPECT_EQ(partial.at(0).at(1).toByteArray(), forty.toLatin1() + QByteArray(10, '\0'));
-    EXPECT_EQ(partial.at(1).at(1).toByteArray(), QByteArray(50, '\0'));
+    EXPECT_EQ(partial.at(0).at(1).toByteArray(), forty.toLatin1() + QByteArray(1, '\0') + date);
+    EXPECT_EQ(partial.at(1).at(1).toByteArray(), QByteArray(41, '\0') + date);
 }
 
 TEST_F(OvikToolMaintenanceWidgetTest, LeavingTheCommentStoresItWithTodaysDate)

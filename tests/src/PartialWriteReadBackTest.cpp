@@ -1,3 +1,4 @@
+#include "EnglishTexts.h"
 #include "OvikToolMaintenanceWidget.h"
 #include "ToolTransferRead.h"
 #include "ToolTransferWrite.h"
@@ -8,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -115,8 +117,9 @@ TEST_F(PartialWriteReadBack, AlertTriggerReadsBackAsSet)
     }
 }
 
-// Set comment writes the comment alone, in the bytes of the whole Write: the comment date
-// the tool holds keeps its bytes, and the Read gives the new comment with the old date.
+// Set comment writes the comment and the date the page shows with it, in the bytes of the
+// whole Write, and nothing else; the Read gives what the page showed. A page that shows no
+// date shows today's at Set comment, and writes it.
 TEST_F(PartialWriteReadBack, SetCommentWritesTheBytesOfTheWholeWrite)
 {
     struct Case
@@ -151,39 +154,121 @@ TEST_F(PartialWriteReadBack, SetCommentWritesTheBytesOfTheWholeWrite)
         // The whole Write of the same comment.
         plantOldComment();
         tool.Tool_comment_text = c.sTyped;
-        tool.Tool_comment_date = QDate(2023, 12, 31);
+        tool.Tool_comment_date = QDate(2024, 2, 29);
         storeTool();
         ToolTransferWrite full("T1", pty.slavePath(), QString());
         full.setTransferType(TRANSFER_FULL, QVariant());
         ASSERT_TRUE(run(full));
         EXPECT_EQ(memory().mid(ZONE, 41).toHex().toStdString(), c.field.toHex().toStdString());
 
-        plantOldComment();
+        const QByteArray whole = memory();
+
+        for (const QDate& storedDate : {QDate(2024, 2, 29), QDate()})
+        {
+            SCOPED_TRACE(storedDate.toString().toStdString());
+            plantOldComment();
+            tool.Tool_comment_text = "hello";
+            tool.Tool_comment_date = storedDate;
+            storeTool();
+            OvikToolMaintenanceWidget page(&tool);
+            page.onLoadConfigurationFromToolUID("T1");
+            QSignalSpy asked(&page, &OvikToolMaintenanceWidget::sg_updatePartial);
+            QLineEdit* pComment = child<QLineEdit>(page, "myLedtToolComment");
+            pComment->setText(c.sTyped);
+            asked.clear();
+            child<QPushButton>(page, "btnSetComment")->click();
+            const QDate shown = child<QDateEdit>(page, "dEdtToolCommentDate")->date();
+            EXPECT_EQ(shown, storedDate.isValid() ? storedDate : QDate::currentDate());
+            const QByteArray before = memory();
+            ASSERT_TRUE(writeAsked(asked));
+
+            const QByteArray after = memory();
+            QByteArray expected = before;
+            expected.replace(ZONE, 41, c.field);
+            expected.replace(ZONE + 0x29, 8, shown.toString("dd/MM/yy").toLatin1());
+            // Only the comment, its date and the zone checksum that covers them changed,
+            // byte for byte.
+            expected.replace(ZONE + 74, 2, after.mid(ZONE + 74, 2));
+            EXPECT_EQ(after.toHex().toStdString(), expected.toHex().toStdString());
+            EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(after));
+            // The whole Write of the same text and date gives the same bytes.
+            if (storedDate.isValid())
+            {
+                EXPECT_EQ(after.mid(ZONE, 0x31).toHex(), whole.mid(ZONE, 0x31).toHex());
+            }
+
+            OvikTool back;
+            ASSERT_TRUE(read(back));
+            EXPECT_EQ(back.Tool_comment_text, c.sReadBack);
+            EXPECT_EQ(back.Tool_comment_date, shown);
+        }
+    }
+}
+
+// The comment field takes only what the tool can hold, as it is typed: a character outside
+// Latin-1 becomes '?', nothing past the 40th character is taken, each with its message;
+// after Set comment the field, the document and the tool hold the same text.
+TEST_F(PartialWriteReadBack, TheCommentFieldTakesOnlyWhatTheToolCanHold)
+{
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    const struct
+    {
+        const char* pcName;
+        QString sTyped;
+        QString sTaken;
+        QString sMessage; // empty: none
+    } cases[] = {
+        {"outside latin-1", QString::fromUtf8("Z\u0142 5\u20ac"), "Z? 5?",
+         QCoreApplication::translate("QObject", "DCT_MOT_COMMENT_CHARACTER_REPLACED")},
+        {"forty-one letters", QString(41, 'k'), QString(40, 'k'),
+         QCoreApplication::translate("QObject", "DCT_MOT_COMMENT_TOO_LONG").arg(40)},
+        {"latin-1", QString::fromUtf8("Pr\u00fcfung \u00d6l"), QString::fromUtf8("Pr\u00fcfung \u00d6l"),
+         QString()},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        plantMemory(planted);
         tool.Tool_comment_text = "hello";
         storeTool();
         OvikToolMaintenanceWidget page(&tool);
         page.onLoadConfigurationFromToolUID("T1");
+        QSignalSpy shown(&page, &OvikToolMaintenanceWidget::sg_DisplayInfo);
         QSignalSpy asked(&page, &OvikToolMaintenanceWidget::sg_updatePartial);
         QLineEdit* pComment = child<QLineEdit>(page, "myLedtToolComment");
-        pComment->setText(c.sTyped);
-        emit pComment->editingFinished();
+        pComment->selectAll();
+        // Typed one character at a time, as a keyboard with these letters sends them.
+        for (const QChar ch : c.sTyped)
+        {
+            QTest::sendKeyEvent(QTest::Press, pComment, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, pComment, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        // The user leaves the field: the entry is finished.
+        QFocusEvent leave(QEvent::FocusOut);
+        QCoreApplication::sendEvent(pComment, &leave);
+        EXPECT_EQ(pComment->text(), c.sTaken);
+        EXPECT_EQ(tool.Tool_comment_text, c.sTaken);
+        QStringList messages;
+        for (const QList<QVariant>& arguments : shown)
+            messages << arguments.at(0).toString();
+        if (!c.sMessage.isEmpty())
+        {
+            EXPECT_FALSE(c.sMessage.startsWith("DCT_MOT_"));
+            EXPECT_TRUE(messages.contains(c.sMessage)) << messages.join('|').toStdString();
+        }
+        else
+        {
+            EXPECT_FALSE(messages.contains(
+                QCoreApplication::translate("QObject", "DCT_MOT_COMMENT_CHARACTER_REPLACED")));
+        }
+
         asked.clear();
         child<QPushButton>(page, "btnSetComment")->click();
-        const QByteArray before = memory();
         ASSERT_TRUE(writeAsked(asked));
-
-        const QByteArray after = memory();
-        QByteArray expected = before;
-        expected.replace(ZONE, 41, c.field);
-        // Only the comment and the zone checksum that covers it changed, byte for byte.
-        expected.replace(ZONE + 74, 2, after.mid(ZONE + 74, 2));
-        EXPECT_EQ(after.toHex().toStdString(), expected.toHex().toStdString());
-        EXPECT_EQ(after.mid(ZONE + 0x29, 9).toHex(), before.mid(ZONE + 0x29, 9).toHex());
-        EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(after));
-
+        EXPECT_EQ(memory().mid(ZONE, 41), c.sTaken.toLatin1().leftJustified(41, '\0'));
         OvikTool back;
         ASSERT_TRUE(read(back));
-        EXPECT_EQ(back.Tool_comment_text, c.sReadBack);
-        EXPECT_EQ(back.Tool_comment_date, QDate(2023, 12, 31));
+        EXPECT_EQ(back.Tool_comment_text, pComment->text());
     }
 }

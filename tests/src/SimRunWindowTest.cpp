@@ -1265,3 +1265,91 @@ TEST_F(SimRunWindowUndo, AnAccessoryChosenAfterAReadIsStoredAndWrittenAsThePageS
     EXPECT_DOUBLE_EQ(pRatio->value(), chosen.Tool_accessory_gear_ratio);
     expectShowsStored("read back");
 }
+
+namespace
+{
+// Two stored entries of the docked type: the docked tool's and another one.
+class SimRunWindowToolState : public SimRunWindowUndoOfAStoredTool
+{
+protected:
+    void fillDatabase() override
+    {
+        SimRunWindowUndoOfAStoredTool::fillDatabase();
+        OvikTool other;
+        other.initDefault(kDockedType);
+        other.Tool_identifier = "OTHER";
+        ASSERT_TRUE(db()->addToolID("OTHER", toolDocumentText(other)));
+    }
+    void select(const QString& sEntry)
+    {
+        auto* list = window->findChild<QListWidget*>("ToolsListWdg");
+        const QList<QListWidgetItem*> items = list->findItems(sEntry, Qt::MatchEndsWith);
+        ASSERT_EQ(items.size(), 1) << sEntry.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+        ASSERT_EQ(frame()->getToolId(), sEntry);
+    }
+    // Write is offered exactly when the shown tool's speeds fit, and while it is not the
+    // strip says why, in words: the tool's own reason.
+    void expectWriteFollowsTheTool(const char* pcStep, bool bValid)
+    {
+        SCOPED_TRACE(pcStep);
+        const OvikTool& shown = *frame()->getTool();
+        EXPECT_EQ(shown.bToolValid, bValid);
+        EXPECT_EQ(button("pBtnWrite")->isEnabled(), bValid);
+        auto* pReason = page->findChild<QLabel*>("lblToolState");
+        ASSERT_NE(pReason, nullptr);
+        EXPECT_EQ(pReason->isVisible(), !bValid);
+        if (!bValid)
+        {
+            EXPECT_EQ(pReason->text(), shown.stateReason());
+            EXPECT_FALSE(pReason->text().startsWith("DCT_MOT_")) << pReason->text().toStdString();
+        }
+    }
+};
+} // namespace
+
+// A gear ratio that takes the speeds out of the tool's range turns Write off, and the
+// strip names the value and its page; every reload of another state (undo, redo, the
+// selection of an entry, a Read) turns it back as that state says, and a new port list
+// leaves it so.
+TEST_F(SimRunWindowToolState, WriteFollowsTheShownToolAfterEveryReloadAndTheStripSaysWhyItIsOff)
+{
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    ASSERT_NO_FATAL_FAILURE(select("DOCKED"));
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    expectWriteFollowsTheTool("read", true);
+
+    ASSERT_NO_FATAL_FAILURE(click("rBtnCrowfoot"));
+    expectWriteFollowsTheTool("crowfoot fitted", true);
+    const int iFitted = stack()->index();
+    auto* pRatio = frame()->findChild<QDoubleSpinBox*>("spBxGearRatio");
+    ASSERT_NE(pRatio, nullptr);
+    ASSERT_TRUE(pRatio->isVisible() && pRatio->isEnabled());
+    pRatio->setFocus();
+    QTest::keyClick(pRatio, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pRatio, "5");
+    QTest::keyClick(pRatio, Qt::Key_Return);
+    const int iTyped = stack()->index();
+    ASSERT_GT(iTyped, iFitted);
+    expectWriteFollowsTheTool("ratio typed", false);
+    const QString sReason = frame()->getTool()->stateReason();
+    EXPECT_TRUE(sReason.contains("gear ratio 5 ")) << sReason.toStdString();
+    EXPECT_TRUE(sReason.contains(QCoreApplication::translate("QObject", "DCT_MOT_TOOL_ACCESSORY")))
+        << sReason.toStdString();
+
+    stack()->setIndex(iFitted);
+    expectWriteFollowsTheTool("ratio undone", true);
+    stack()->setIndex(iTyped);
+    expectWriteFollowsTheTool("ratio redone", false);
+    QMetaObject::invokeMethod(page, "onGetCOMPort", Q_ARG(QStringList, QStringList{m_sPort}));
+    expectWriteFollowsTheTool("ports listed again", false);
+    ASSERT_NO_FATAL_FAILURE(select("OTHER"));
+    expectWriteFollowsTheTool("other entry selected", true);
+    ASSERT_NO_FATAL_FAILURE(select("DOCKED"));
+    expectWriteFollowsTheTool("entry selected again", false);
+    // The tool holds the speeds of its last Write, which fit.
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    expectWriteFollowsTheTool("read again", true);
+}

@@ -53,6 +53,29 @@ protected:
         kNestLib::setStackSettings(settings);
         ASSERT_NO_FATAL_FAILURE(restartDock({"--fault", pcFault}));
     }
+    // A Write of T1 cut between the zone's chunks: the zone fails its checksum, the tool
+    // stays listed; the tool's memory then.
+    void cutInsideTheZone(QByteArray& mixed)
+    {
+        QByteArray original;
+        ASSERT_NO_FATAL_FAILURE(dockRefusing("busy:26", original));
+        const TransferOutcome cut = writeTool();
+        ASSERT_TRUE(cut.bEnded) << cut.text().toStdString();
+        ASSERT_EQ(cut.reasons, QStringList{ToolTransfer::kReasonZoneCut});
+        mixed = configurationOf(memoryPath(), PlantedMemory::SIZE);
+        ASSERT_FALSE(PlantedMemory::zoneChecksumHolds(mixed));
+        ASSERT_TRUE(UnfinishedWrites::isListed("0a1b2c3d"));
+    }
+    // T1 as a first Read finds it: its type's defaults alone.
+    OvikTool storeBlankT1()
+    {
+        OvikTool blank;
+        blank.initDefault(kType0A);
+        blank.Tool_identifier = "T1";
+        blank.Tool_type = kType0A;
+        storeTool(blank);
+        return blank;
+    }
     void storeWrittenT1()
     {
         OvikTool tool;
@@ -231,7 +254,8 @@ protected:
     // Read of the listed tool, whose memory is `memory`, into a new entry: stored with what
     // was read, no "done", the failure icon and `pcReason`'s warning, the tool unchanged;
     // the entry (empty when there is none) and its document.
-    std::pair<QString, OvikTool> readIntoNewEntry(const char* pcReason, const QByteArray& memory)
+    std::pair<QString, OvikTool> readIntoNewEntry(const char* pcReason, const QByteArray& memory,
+                                                  const QStringList& argumentIds = {})
     {
         const EnglishTexts english;
         EXPECT_TRUE(english.loaded());
@@ -239,7 +263,9 @@ protected:
         EXPECT_EQ(read.documents.size(), 1);
         EXPECT_FALSE(read.bDone);
         EXPECT_TRUE(shown("lblTransferFailed"));
-        const QString sWarning = QCoreApplication::translate("QObject", pcReason);
+        QString sWarning = QCoreApplication::translate("QObject", pcReason);
+        for (const QString& sId : argumentIds)
+            sWarning = sWarning.arg(QCoreApplication::translate("QObject", sId.toLatin1().constData()));
         EXPECT_FALSE(sWarning.startsWith("DCT_MOT_"));
         EXPECT_EQ(read.warnings, QStringList{sWarning});
         const QStringList entries = db()->getToolListID();
@@ -296,7 +322,11 @@ protected:
 // off, and the next Read is the tool's as any other.
 TEST_F(UnfinishedWriteWindow, AReadWithoutTheToolsEntryFillsANewOneThatAWriteRepairsTheToolWith)
 {
-    const QByteArray original = dockedConfiguration();
+    // A tool without accessory: the new configuration block's speeds fit its range beside
+    // the former extended block, and Write is offered.
+    QByteArray original = dockedConfiguration();
+    original[0x198 + 9] = 0;
+    PlantedMemory::fixChecksums(original);
     ASSERT_NO_FATAL_FAILURE(writeMemory(original));
     const QByteArray mixed = killWriteAfterConfigurationBlock(original);
     ASSERT_FALSE(HasFailure());
@@ -322,32 +352,28 @@ TEST_F(UnfinishedWriteWindow, AReadWithoutTheToolsEntryFillsANewOneThatAWriteRep
 
 // A Write cut between the application zone's chunks leaves the zone failing its checksum;
 // in a program whose tool list then has no entry of the tool, Read fills a new entry with
-// the rest of what the tool holds and the type's defaults for the zone, with a warning and
-// no "done"; Write repairs the zone and its checksum and takes the mark off; the next Read
-// is the tool's as any other.
+// what the tool holds, the type's default for a zone value out of its range, with a warning
+// naming it and no "done"; Write repairs the zone and its checksum and takes the mark off;
+// the next Read is the tool's as any other.
 TEST_F(UnfinishedWriteWindow, AReadWithoutTheToolsEntryAfterAZoneCutLeavesTheZoneToTheWrite)
 {
-    QByteArray original;
-    ASSERT_NO_FATAL_FAILURE(dockRefusing("busy:26", original));
-    const TransferOutcome cut = writeTool();
-    ASSERT_TRUE(cut.bEnded) << cut.text().toStdString();
-    ASSERT_EQ(cut.reasons, QStringList{ToolTransfer::kReasonZoneCut});
-    const QByteArray mixed = configurationOf(memoryPath(), PlantedMemory::SIZE);
-    ASSERT_FALSE(PlantedMemory::zoneChecksumHolds(mixed));
-    ASSERT_TRUE(UnfinishedWrites::isListed("0a1b2c3d"));
+    QByteArray mixed;
+    ASSERT_NO_FATAL_FAILURE(cutInsideTheZone(mixed));
     ASSERT_TRUE(db()->deleteTool("T1"));
     ASSERT_TRUE(db()->getToolListID().isEmpty());
     ASSERT_NO_FATAL_FAILURE(openWindow());
 
+    // The planted cross-thread turns, in the zone's last chunk, lie outside their range.
     const auto [sEntry, stored] =
-        readIntoNewEntry(ToolTransfer::kReasonReadAfterUnfinishedWriteZoneDamaged, mixed);
+        readIntoNewEntry(ToolTransfer::kReasonReadAfterUnfinishedWriteZoneDamagedDefaults, mixed,
+                         {"DCT_MOT_MIN_NB_TURNS_BEFORE_CLUTCHING"});
     ASSERT_FALSE(sEntry.isEmpty());
-    // The half-written zone's values are not taken: the entry keeps its defaults.
+    // The half-written zone's values as the tool holds them: the new comment of its first
+    // chunk; the out-of-range turns are the type's default.
     OvikTool blank;
     blank.initDefault(stored.Tool_type);
-    EXPECT_EQ(stored.Tool_comment_text, blank.Tool_comment_text);
-    EXPECT_EQ(stored.Tool_sub_counter, blank.Tool_sub_counter);
-    EXPECT_EQ(stored.Tool_maintenance_next_date, blank.Tool_maintenance_next_date);
+    EXPECT_EQ(stored.Tool_comment_text, "written");
+    EXPECT_EQ(stored.Nb_turns_cross_thread_prevention_value, blank.Nb_turns_cross_thread_prevention_value);
 
     // Outside the zone the tool keeps its bytes; in it, the entry's comment.
     const QByteArray repaired = repairingWrite();
@@ -502,7 +528,183 @@ TEST_P(UnfinishedWriteCut, TheMarkStaysAndTheNextReadStoresNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Simulator, UnfinishedWriteCut, ::testing::ValuesIn(kCutWrites),
-                         [](const ::testing::TestParamInfo<CutWrite>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CutWrite>& info)
+                         { return std::string(info.param.name); });
+
+namespace
+{
+// The application zone's fields of a document.
+struct ZoneFields
+{
+    QString sComment;
+    QDate commentDate;
+    quint32 uiSubCounter = 0;
+    QDate resetDate;
+    QDate nextDate;
+    quint32 uiThreshold = 0;
+    bool bCrossThread = false;
+    quint32 uiCrossThreadTurns = 0;
+
+    explicit ZoneFields(const OvikTool& tool)
+        : sComment(tool.Tool_comment_text), commentDate(tool.Tool_comment_date),
+          uiSubCounter(tool.Tool_sub_counter), resetDate(tool.Tool_reset_date),
+          nextDate(tool.Tool_maintenance_next_date), uiThreshold(tool.Tool_maintenance_subcounter),
+          bCrossThread(tool.Cross_thread_prevention_enable),
+          uiCrossThreadTurns(tool.Nb_turns_cross_thread_prevention_value)
+    {
+    }
+    std::string text() const
+    {
+        return QString(
+                   "comment '%1' of %2, sub-counter %3 reset %4, next %5, threshold %6, cross-thread %7 %8")
+            .arg(sComment, commentDate.toString(Qt::ISODate))
+            .arg(uiSubCounter)
+            .arg(resetDate.toString(Qt::ISODate), nextDate.toString(Qt::ISODate))
+            .arg(uiThreshold)
+            .arg(bCrossThread)
+            .arg(uiCrossThreadTurns)
+            .toStdString();
+    }
+};
+
+// A Write cut at a boundary of the zone's chunks: before the zone, at its first chunk
+// (64 bytes), between its first and its last chunk (12 bytes, with the checksum).
+struct ZoneCut
+{
+    const char* name;
+    const char* fault;
+    bool bFirstChunkLanded;
+};
+
+void PrintTo(const ZoneCut& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ZoneCut kZoneCuts[] = {
+    {"BeforeTheZone", "busy:24", false},
+    {"AtItsFirstChunk", "busy:25", false},
+    {"BetweenItsChunks", "busy:26", true},
+};
+
+class UnfinishedWriteZoneCut : public UnfinishedWrite, public ::testing::WithParamInterface<ZoneCut>
+{
+protected:
+    // A Read of T1 with the reasons it gave and their arguments.
+    TransferOutcome readWithArguments(QList<QStringList>& arguments)
+    {
+        ToolTransferRead transfer("T1", sim->path(), QString());
+        QObject::connect(&transfer, &ToolTransfer::sg_failureReason,
+                         [&arguments](const QString&, const QStringList& args) { arguments << args; });
+        return run(&transfer, &ToolTransferRead::sg_toolBlobRead);
+    }
+};
+
+} // namespace
+
+// A Write cut at a boundary of the zone's chunks, then a Read into an entry that holds
+// nothing of its own: each zone field is what the tool holds, the Write's new value or the
+// former one by the chunk it lies in, but for a value out of its range in a half-written
+// zone, which keeps the type's default and is named; the Write of the entry makes the
+// zone whole, and a Read then gives the entry's fields.
+TEST_P(UnfinishedWriteZoneCut, AReadIntoANewEntryTakesTheZoneAsTheToolHoldsItAndTheWriteMakesItWhole)
+{
+    const ZoneCut& c = GetParam();
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    // The former fields: a Read of the tool before the Write.
+    storeWrittenT1();
+    const QByteArray planted = dockedConfiguration();
+    ASSERT_NO_FATAL_FAILURE(writeMemory(planted));
+    ASSERT_NO_FATAL_FAILURE(restartDock());
+    const ZoneFields former(readBack());
+    ASSERT_FALSE(HasFailure());
+    // The planted turns lie outside the 1 to 99 the page takes.
+    ASSERT_GT(former.uiCrossThreadTurns, 99U);
+
+    QByteArray original;
+    ASSERT_NO_FATAL_FAILURE(dockRefusing(c.fault, original));
+    ASSERT_EQ(original, planted);
+    OvikTool written;
+    ASSERT_TRUE(written.unserialize(db()->getToolBlob("T1")));
+    const ZoneFields fresh(written);
+    const TransferOutcome cut = writeTool();
+    ASSERT_TRUE(cut.bEnded) << cut.text().toStdString();
+    ASSERT_FALSE(cut.finished()) << cut.text().toStdString();
+    const QByteArray mixed = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    ASSERT_EQ(PlantedMemory::zoneChecksumHolds(mixed), !c.bFirstChunkLanded);
+    ASSERT_TRUE(UnfinishedWrites::isListed("0a1b2c3d"));
+
+    const OvikTool blank = storeBlankT1();
+    ASSERT_NO_FATAL_FAILURE(restartDock());
+    QList<QStringList> arguments;
+    const TransferOutcome read = readWithArguments(arguments);
+    ASSERT_TRUE(read.bEnded);
+    EXPECT_FALSE(read.finished());
+    ASSERT_EQ(read.blobs.size(), 1) << read.text().toStdString();
+    OvikTool entry;
+    ASSERT_TRUE(entry.unserialize(read.blobs.first()));
+
+    // The zone's first chunk holds the comment and its date, the counters and the dates;
+    // the last one the cross-thread prevention.
+    ZoneFields expected = c.bFirstChunkLanded ? fresh : former;
+    expected.bCrossThread = former.bCrossThread;
+    expected.uiCrossThreadTurns = former.uiCrossThreadTurns;
+    if (c.bFirstChunkLanded)
+    {
+        expected.uiCrossThreadTurns = blank.Nb_turns_cross_thread_prevention_value;
+        EXPECT_EQ(read.reasons,
+                  QStringList{ToolTransfer::kReasonReadAfterUnfinishedWriteZoneDamagedDefaults});
+        EXPECT_EQ(arguments, QList<QStringList>{{QCoreApplication::translate(
+                                 "QObject", "DCT_MOT_MIN_NB_TURNS_BEFORE_CLUTCHING")}});
+        EXPECT_FALSE(QCoreApplication::translate(
+                         "QObject", ToolTransfer::kReasonReadAfterUnfinishedWriteZoneDamagedDefaults)
+                         .startsWith("DCT_MOT_"));
+    }
+    else
+    {
+        EXPECT_EQ(read.reasons, QStringList{ToolTransfer::kReasonReadAfterUnfinishedWrite});
+    }
+    EXPECT_EQ(ZoneFields(entry).text(), expected.text());
+    EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE), mixed);
+
+    // The entry as the window stores it, then its Write: the zone whole again, and what the
+    // entry holds.
+    storeTool(entry);
+    const TransferOutcome repair = writeTool();
+    ASSERT_TRUE(repair.finished()) << repair.text().toStdString();
+    EXPECT_FALSE(UnfinishedWrites::isListed("0a1b2c3d"));
+    const QByteArray repaired = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    EXPECT_TRUE(PlantedMemory::zoneChecksumHolds(repaired));
+    EXPECT_EQ(ZoneFields(readBack()).text(), expected.text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Simulator, UnfinishedWriteZoneCut, ::testing::ValuesIn(kZoneCuts),
+                         [](const ::testing::TestParamInfo<ZoneCut>& info)
+                         { return std::string(info.param.name); });
+
+// A Write cut inside the zone, and another block failing its checksum besides: the Read
+// into a new entry is refused for that block, and stores nothing.
+TEST_F(UnfinishedWrite, AReadAfterAZoneCutIsRefusedWhenAnotherBlockFailsItsChecksumToo)
+{
+    QByteArray damaged;
+    ASSERT_NO_FATAL_FAILURE(cutInsideTheZone(damaged));
+    // A byte of the extended block changed under its checksum.
+    damaged[0x198 + 6] = static_cast<char>(damaged.at(0x198 + 6) ^ 0x01);
+    ASSERT_NO_FATAL_FAILURE(writeMemory(damaged));
+
+    storeBlankT1();
+    const QString sStored = db()->getToolBlob("T1");
+    ASSERT_NO_FATAL_FAILURE(restartDock());
+    const TransferOutcome read = readTool();
+    ASSERT_TRUE(read.bEnded);
+    EXPECT_TRUE(read.names.contains("sg_toolConfigurationCorrupted")) << read.text().toStdString();
+    EXPECT_TRUE(read.blobs.isEmpty());
+    EXPECT_EQ(read.reasons, QStringList{ToolTransfer::kReasonChecksumExtended});
+    EXPECT_EQ(db()->getToolBlob("T1"), sStored);
+    EXPECT_TRUE(UnfinishedWrites::isListed("0a1b2c3d"));
+    EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE), damaged);
+}
 
 // After a whole Write killed on its way (its mark left in the list as the program writes
 // it), Set comment, the sub-counter reset and the maintenance alert are refused before they

@@ -5,6 +5,7 @@
 #include "ToolSettings.h"
 #include "ToolTypeLoader.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
@@ -46,6 +47,12 @@ const double ACCESSORY_UNSCREWING_ANGLE = 360.0;
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// A text of the program's shared translation context.
+QString sharedText(const char* pcId)
+{
+    return QCoreApplication::translate("QObject", pcId);
 }
 
 QString numberText(double value)
@@ -94,7 +101,8 @@ OvikTool::OvikTool() : QObject(nullptr)
     }
 }
 
-OvikTool::OvikTool(const OvikTool& other) : QObject(nullptr), OvikToolFields(other)
+OvikTool::OvikTool(const OvikTool& other)
+    : QObject(nullptr), OvikToolFields(other), m_sStateReason(other.m_sStateReason)
 {
     Last_modification = QDateTime::currentDateTime();
 }
@@ -122,8 +130,14 @@ void OvikTool::resetToDefaults()
 
 void OvikTool::copyFrom(const OvikTool& other)
 {
+    // The copy's validity is the source's check: whoever follows this tool's state learns
+    // it as after a check of its own.
+    const bool bWasValid = bToolValid;
     static_cast<OvikToolFields&>(*this) = other;
     Last_modification = QDateTime::currentDateTime();
+    const bool bValid = bToolValid;
+    bToolValid = bWasValid;
+    takeToolState(bValid, other.m_sStateReason);
 }
 
 // ---- configuration codecs
@@ -499,7 +513,7 @@ void OvikTool::getToolSpeed(ToolSpeed& speed, bool clamp) const
     speed.unscrewingAngle = ACCESSORY_UNSCREWING_ANGLE;
 }
 
-bool OvikTool::checkToolSpeeds()
+bool OvikTool::checkToolSpeeds(QString* pReason)
 {
     double minSpeed = 0.0;
     double maxSpeed = 0.0;
@@ -507,18 +521,47 @@ bool OvikTool::checkToolSpeeds()
     ToolSpeed speed;
     getToolSpeed(speed, false);
 
+    const QString sMin = numberText(minSpeed);
+    const QString sMax = numberText(maxSpeed);
+    // A speed of a page outside the range, which a fitted accessory's ratio narrows.
+    const auto speedReason = [&](const QString& sLabel, const QString& sPage, double value)
+    {
+        if (convertsThroughGearRatio())
+        {
+            return sharedText("DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE")
+                .arg(sLabel, sPage, numberText(value), sMin, sMax, numberText(Tool_accessory_gear_ratio),
+                     sharedText("DCT_MOT_TOOL_ACCESSORY"));
+        }
+        return sharedText("DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE")
+            .arg(sLabel, sPage, numberText(value), sMin, sMax);
+    };
     QString message;
+    QString reason;
     if (!inSpeedRange(speed.firstSpeed, minSpeed, maxSpeed))
     {
         message = QStringLiteral("PreTightening overflow : ") + numberText(speed.firstSpeed);
+        reason = speedReason(firstSpeedLabel(), sharedText("DCT_MOT_PSET"), speed.firstSpeed);
     }
     else if (!inSpeedRange(speed.maxSpeed, minSpeed, maxSpeed))
     {
         message = QStringLiteral("Maximum overflow : ") + numberText(speed.maxSpeed);
+        reason =
+            convertsThroughGearRatio()
+                ? sharedText("DCT_MOT_WRITE_OFF_GEARED_MAXIMUM_SPEED_OUT_OF_RANGE")
+                      .arg(numberText(Tool_accessory_gear_ratio), sharedText("DCT_MOT_TOOL_ACCESSORY"),
+                           numberText(speed.maxSpeed), sMin, sMax)
+                : sharedText("DCT_MOT_WRITE_OFF_TYPE_MAXIMUM_SPEED_OUT_OF_RANGE")
+                      .arg(Tool_type, sharedText("DCT_MOT_TOOL"), numberText(speed.maxSpeed), sMin, sMax);
     }
     else if (Tool_accessory_type == ACCESSORY_NONE && !inSpeedRange(speed.looseningSpeed, minSpeed, maxSpeed))
     {
         message = QStringLiteral("Loosening overflow : ") + numberText(speed.looseningSpeed);
+        reason = speedReason(sharedText("DCT_MOT_RUN_REVERSE_SPEED"), sharedText("DCT_MOT_TOOL"),
+                             speed.looseningSpeed);
+    }
+    if (pReason != nullptr)
+    {
+        *pReason = reason;
     }
 
     if (message.isEmpty())
@@ -526,17 +569,39 @@ bool OvikTool::checkToolSpeeds()
         emit sg_hideInfoWarning();
         return true;
     }
-    getMinMaxSpeed(minSpeed, maxSpeed);
-    message += QStringLiteral(" MinSpeed : ") + numberText(minSpeed) + QStringLiteral(" MaxSpeed : ") +
-               numberText(maxSpeed);
+    message += QStringLiteral(" MinSpeed : ") + sMin + QStringLiteral(" MaxSpeed : ") + sMax;
     qDebug().noquote() << message;
     emit sg_displayInfoWarning(tr("DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED"), 0);
     return false;
 }
 
+QString OvikTool::firstSpeedLabel() const
+{
+    switch (Number_speed_enable)
+    {
+    case 1:
+        return sharedText("DCT_MOT_SPEED");
+    case 2:
+        return sharedText("DCT_MOT_RUNDOWN_SPEED");
+    default:
+        return sharedText("DCT_MOT_START_UP_SPEED");
+    }
+}
+
 void OvikTool::updateToolState()
 {
-    const bool bValid = checkToolSpeeds();
+    QString reason;
+    const bool bValid = checkToolSpeeds(&reason);
+    takeToolState(bValid, reason);
+}
+
+void OvikTool::takeToolState(bool bValid, const QString& sReason)
+{
+    if (sReason != m_sStateReason)
+    {
+        m_sStateReason = sReason;
+        emit sg_toolStateReason(sReason);
+    }
     if (bValid != bToolValid)
     {
         bToolValid = bValid;

@@ -105,7 +105,8 @@ public:
     OvikTool& operator=(const OvikTool&) = delete;
 
     void resetToDefaults();
-    // Every field but "Last_modification", which becomes now. Emits nothing.
+    // Every field but "Last_modification", which becomes now, and the state of the last
+    // speed check; a validity or reason that changes with it is reported as a check's.
     void copyFrom(const OvikTool& other);
 
     qint32 getObjectVersion() const { return m_iObjectVersion; }
@@ -138,8 +139,12 @@ public:
     void getMinMaxSpeed(double& minSpeed, double& maxSpeed) const;
     void getToolSpeed(ToolSpeed& speed, bool clamp) const;
     double limitSpeed(double lower, double value, double upper, bool clamp) const;
-    bool checkToolSpeeds();
+    // With pReason, what a failed check found, for the user: the value, its page and the
+    // range; empty when the speeds fit.
+    bool checkToolSpeeds(QString* pReason = nullptr);
     void updateToolState();
+    // Why the last speed check failed (see checkToolSpeeds); empty while the tool is valid.
+    const QString& stateReason() const { return m_sStateReason; }
     void setToolType(const QString& type);
 
     // The "Tool_configuration" record under the "Configuration" element.
@@ -166,8 +171,14 @@ signals:
     void sg_displayInfoWarning(QString sText, int iDisplayInfoType);
     void sg_hideInfoWarning();
     void sg_toolStateChange(bool bValid);
+    // The reason of the tool's state changed (empty: valid).
+    void sg_toolStateReason(QString sReason);
 
 private:
+    // Takes the state of a check, reporting what changed: the reason first, then the validity.
+    void takeToolState(bool bValid, const QString& sReason);
+    // The label the PSet page gives the first speed of the tool's speed count.
+    QString firstSpeedLabel() const;
     // One message to the debug log and to sg_displayInfoLog.
     void report(const QString& sText);
     // The tool file of a type; empty when the type or the loader is unknown.
@@ -197,4 +208,6 @@ private:
     bool readElement(const QDomElement& record, const char* name, Field& field);
     // A valid date is taken, an empty text gives no date, any other text leaves the field.
     bool readDate(const QDomElement& record, const char* name, QDate& field);
+
+    QString m_sStateReason;
 };

@@ -42,9 +42,10 @@ constexpr int CFG_MAINTENANCE_ALERT_BIT = 6;
 constexpr int CFG_MAINTENANCE_DATE_BIT = 4;
 constexpr int CFG_MAINTENANCE_COUNTER_BIT = 3;
 constexpr int EXT_FLAGS = 9;
-// The comment field: 40 characters and the NUL after them. The comment date follows it
-// and is not the comment's to write.
+// The comment field: 40 characters and the NUL after them, then the comment date
+// ("dd/MM/yy").
 constexpr int ZONE_COMMENT_SIZE = 41;
+constexpr int ZONE_COMMENT_AREA_SIZE = ZONE_COMMENT_SIZE + 8;
 constexpr int ZONE_MAINTENANCE_COUNTER = 50;
 constexpr int ZONE_SUB_COUNTER = 54;
 constexpr int ZONE_SUB_COUNTER_DATE = 58;
@@ -1211,15 +1212,18 @@ Enum_ToolCfgResult OvikToolCfg::writeComment(IKNestConnection* pConn, const QByt
     // comment in it and write the comment and the checksum that now covers it.
     // The image is not used.
     quint8 aucZone[APPLICATION_ZONE_SIZE] = {};
+    // The text's field, and the comment date after it when the area given holds one.
+    const int iSize = comment.size() >= ZONE_COMMENT_AREA_SIZE ? ZONE_COMMENT_AREA_SIZE : ZONE_COMMENT_SIZE;
     return runSteps(
         {[&] { return readToolApplicationZone(pConn, aucZone); },
          [&]
          {
-             // A shorter comment is padded with zero bytes; the date after it stays.
+             // A shorter comment is padded with zero bytes; without a date the tool's stays.
              std::memset(aucZone, 0, ZONE_COMMENT_SIZE);
-             std::memcpy(aucZone, comment.constData(), qMin(comment.size(), ZONE_COMMENT_SIZE));
+             std::memcpy(aucZone, comment.constData(), qMin(comment.size(), iSize));
              storeChecksum(aucZone, 0, ZONE_CHECKSUM, ZONE_CHECKSUM);
-             return transfertData(pConn, false, address(APPLICATION_ZONE), ZONE_COMMENT_SIZE, aucZone);
+             return transfertData(pConn, false, address(APPLICATION_ZONE), static_cast<quint16>(iSize),
+                                  aucZone);
          },
          [&] { return transfertData(pConn, false, ZONE_CHECKSUM_ADDRESS, 2, aucZone + ZONE_CHECKSUM); }});
 }

@@ -127,8 +127,9 @@ public:
 
     // Writes of single fields of the docked tool, each followed by the checksums
     // that cover it; the first failing step ends the operation.
-    // The comment field only (zone bytes 0-40): the comment date after it keeps the
-    // tool's bytes.
+    // The comment area as OvikUtils::commentAreaBytes gives it: the comment field (zone
+    // bytes 0-40) and, when the area holds one, the comment date after it (41-48); without
+    // it the tool keeps its date.
     Enum_ToolCfgResult writeComment(IKNestConnection* pConn, const QByteArray& comment);
     Enum_ToolCfgResult resetSubCounter(IKNestConnection* pConn, quint32 uiValue);
     Enum_ToolCfgResult writeToolCfgChecksum(IKNestConnection* pConn);

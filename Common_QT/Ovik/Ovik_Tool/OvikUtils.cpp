@@ -71,6 +71,17 @@ QByteArray OvikUtils::commentBytes(const QString& sComment)
     return sComment.left(COMMENT_TEXT_LENGTH).toLatin1();
 }
 
+QByteArray OvikUtils::commentAreaBytes(const QString& sComment, const QDate& date)
+{
+    QByteArray area = commentBytes(sComment);
+    area.append(QByteArray(COMMENT_FIELD_SIZE - area.size(), '\0'));
+    if (date.isValid())
+    {
+        area.append(date.toString(QStringLiteral("dd/MM/yy")).toLatin1().left(COMMENT_DATE_SIZE));
+    }
+    return area;
+}
+
 bool OvikUtils::platformVersionIsCompatibileWithFWVersion(QString sPlatformVersion, QString sFWVersion,
                                                           QString& sErrorMsg)
 {

@@ -23,6 +23,12 @@ public:
     // The comment text as the tool holds it: its first characters in Latin-1, a
     // character outside Latin-1 written as '?'. Every write of the comment uses it.
     static QByteArray commentBytes(const QString& sComment);
+    // The comment area as every write of it fills the tool: the text's bytes padded with
+    // NUL to the field and its NUL (41 bytes), then, for a valid date, the comment date as
+    // "dd/MM/yy" (8 bytes).
+    static const int COMMENT_FIELD_SIZE = COMMENT_TEXT_LENGTH + 1;
+    static const int COMMENT_DATE_SIZE = 8;
+    static QByteArray commentAreaBytes(const QString& sComment, const QDate& date);
 
     static bool platformVersionIsCompatibileWithFWVersion(QString sPlatformVersion, QString sFWVersion,
                                                           QString& sErrorMsg);

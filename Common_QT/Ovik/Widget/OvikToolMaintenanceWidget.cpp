@@ -14,12 +14,38 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QStyle>
+#include <QValidator>
 #include <QVariantList>
 #include <QtDebug>
 
+#include <utility>
+
 namespace
 {
-const int COMMENT_AREA_SIZE = 50;
+// The comment as the tool can hold it: a character outside Latin-1 becomes '?' as it is
+// typed or pasted (the page says so).
+class CommentValidator : public QValidator
+{
+public:
+    explicit CommentValidator(QObject* parent) : QValidator(parent) {}
+    State validate(QString& input, int&) const override
+    {
+        for (QChar& c : input)
+        {
+            if (c.unicode() > 0xFF)
+            {
+                c = QLatin1Char('?');
+                m_bReplaced = true;
+            }
+        }
+        return Acceptable;
+    }
+    // Whether a character was replaced since the last call.
+    bool takeReplaced() const { return std::exchange(m_bReplaced, false); }
+
+private:
+    mutable bool m_bReplaced = false;
+};
 
 // A number typed or shown on the page; 0 when the text is not one ("--").
 quint32 fieldNumber(const QString& sText)
@@ -113,6 +139,28 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
     }
     ui->myLedtToolComment->setDescription(tr("DCT_MOT_COMMENT_ABOUT_TOOL"));
     m_pNextDateNote = new StoredValueNote(ui->dEdtToolNextMaintenanceDate);
+    auto* pCommentValidator = new CommentValidator(ui->myLedtToolComment);
+    ui->myLedtToolComment->setValidator(pCommentValidator);
+    connect(ui->myLedtToolComment, &QLineEdit::textEdited, this,
+            [this, pCommentValidator]
+            {
+                if (pCommentValidator->takeReplaced())
+                {
+                    emit sg_DisplayInfo(
+                        QCoreApplication::translate("QObject", "DCT_MOT_COMMENT_CHARACTER_REPLACED"), 3);
+                }
+            });
+    connect(ui->myLedtToolComment, &QLineEdit::inputRejected, this,
+            [this]
+            {
+                // The form holds the field to the characters the tool holds.
+                if (ui->myLedtToolComment->text().size() >= ui->myLedtToolComment->maxLength())
+                {
+                    emit sg_DisplayInfo(QCoreApplication::translate("QObject", "DCT_MOT_COMMENT_TOO_LONG")
+                                            .arg(OvikUtils::COMMENT_TEXT_LENGTH),
+                                        3);
+                }
+            });
     onAccessLevelRightsChange();
     m_bLoading = false;
 }
@@ -418,9 +466,9 @@ void OvikToolMaintenanceWidget::setComment()
     {
         ui->dEdtToolCommentDate->setDate(QDate::currentDate());
     }
-    // The bytes of the whole Write, padded with NUL bytes to the area that is sent.
-    QByteArray comment = OvikUtils::commentBytes(ui->myLedtToolComment->text());
-    comment.append(QByteArray(COMMENT_AREA_SIZE - comment.size(), '\0'));
+    // The text and the date the page shows, in the bytes of the whole Write.
+    const QByteArray comment =
+        OvikUtils::commentAreaBytes(ui->myLedtToolComment->text(), ui->dEdtToolCommentDate->date());
     announceChange();
     emit sg_updatePartial(TRANSFER_COMMENT, QVariant(comment));
 }
