@@ -247,68 +247,70 @@ TEST_F(ZQAWirelessRoad, ReadReportsTheModuleValues)
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
 }
 
+// How the tool starts again after the restart that ends an operation.
+struct StartAfterRestart
+{
+    const char* pcRow;
+    QStringList options;
+    // The tool restarts, so that the next operation meets it.
+    bool bRestarts;
+};
+
+class ZQARestartRoad : public ZQAWirelessRoad, public ::testing::WithParamInterface<StartAfterRestart>
+{
+};
+
 // The restart that ends an operation is asked for once. Whether its start line never comes,
 // comes after the restart's time or the tool takes no restart at all, the operation ends
 // with its own result once that time has passed; the next one meets the tool.
-TEST_F(ZQAWirelessRoad, AStartLineThatDoesNotComeFailsNothing)
+TEST_P(ZQARestartRoad, AStartLineThatDoesNotComeFailsNothing)
 {
+    const StartAfterRestart& row = GetParam();
     // The restart's time with the short waits: 8000 ms at 5 %, less than the answer bound.
     const qint64 restartMs = 400;
     m_waits->answerTimeOutMs = 600;
-    const struct
-    {
-        const char* pcRow;
-        QStringList options;
-        bool bRestarts;
-    } rows[] = {{"no start line", {"--no-appli-start"}, true},
-                {"a start line later than the restart's time", {"--appli-start-late", "1000"}, true},
-                {"no restart taken", {"--fault", "boot-mute:1"}, false}};
-    for (const auto& row : rows)
-    {
-        SCOPED_TRACE(row.pcRow);
-        m_errors.clear();
-        m_log.clear();
-        start(QStringList{"--radio", "connectblue"} + row.options);
-        QElapsedTimer sinceRestart;
-        QObject::connect(m_control.get(), &CZQAProgToolWirelessControl::sig_newLog,
-                         [&sinceRestart](const QString& line)
-                         {
-                             if (line == "=> send yarv restart")
-                                 sinceRestart.start();
-                         });
-        qint64 waitedMs = -1;
-        QObject::connect(m_control.get(), &CZQAProgToolWirelessControl::sig_controlProcessDone,
-                         [&] { waitedMs = sinceRestart.isValid() ? sinceRestart.elapsed() : -1; });
-        ASSERT_TRUE(read());
-        EXPECT_TRUE(m_result);
-        EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
-        EXPECT_EQ(1, m_log.count("=> send yarv restart"));
-        EXPECT_GE(waitedMs, restartMs);
-        EXPECT_EQ("0012F3000001", m_values.value(23));
+    start(QStringList{"--radio", "connectblue"} + row.options);
+    QElapsedTimer sinceRestart;
+    QObject::connect(m_control.get(), &CZQAProgToolWirelessControl::sig_newLog,
+                     [&sinceRestart](const QString& line)
+                     {
+                         if (line == "=> send yarv restart")
+                             sinceRestart.start();
+                     });
+    qint64 waitedMs = -1;
+    QObject::connect(m_control.get(), &CZQAProgToolWirelessControl::sig_controlProcessDone,
+                     [&] { waitedMs = sinceRestart.isValid() ? sinceRestart.elapsed() : -1; });
+    ASSERT_TRUE(read());
+    EXPECT_TRUE(m_result);
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
+    EXPECT_EQ(1, m_log.count("=> send yarv restart"));
+    EXPECT_GE(waitedMs, restartMs);
+    EXPECT_EQ("0012F3000001", m_values.value(23));
+    if (!row.bRestarts)
+        return;
 
-        // The late line goes out before the next operation starts.
-        if (row.options.contains("--appli-start-late"))
-        {
-            ASSERT_TRUE(waitFor([&] { return frames().contains("start line, late"); }));
-        }
-        if (row.bRestarts)
-        {
-            QStringList values = unchangedValues();
-            values[2] = "0,\"Back\"";
-            m_log.clear();
-            ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
-            EXPECT_TRUE(m_result) << m_errors.join("|").toStdString();
-            EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
-            EXPECT_EQ(1, m_log.count("=> send yarv restart"));
-            EXPECT_TRUE(radioStore().contains("AGSSID=\"Back\"\n")) << radioStore().toStdString();
-        }
-        m_control.reset();
-        m_port.reset();
-        m_sim.reset();
-        QFile::remove(m_memory);
-        QFile::remove(m_memory + ".radio");
+    // The late line goes out before the next operation starts.
+    if (row.options.contains("--appli-start-late"))
+    {
+        ASSERT_TRUE(waitFor([&] { return frames().contains("start line, late"); }));
     }
+    QStringList values = unchangedValues();
+    values[2] = "0,\"Back\"";
+    m_log.clear();
+    ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+    EXPECT_TRUE(m_result) << m_errors.join("|").toStdString();
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
+    EXPECT_EQ(1, m_log.count("=> send yarv restart"));
+    EXPECT_TRUE(radioStore().contains("AGSSID=\"Back\"\n")) << radioStore().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ZQARestartRoad,
+    ::testing::Values(StartAfterRestart{"NoStartLine", {"--no-appli-start"}, true},
+                      StartAfterRestart{
+                          "StartLineLaterThanTheRestartsTime", {"--appli-start-late", "1000"}, true},
+                      StartAfterRestart{"NoRestartTaken", {"--fault", "boot-mute:1"}, false}),
+    [](const ::testing::TestParamInfo<StartAfterRestart>& info) { return std::string(info.param.pcRow); });
 
 TEST_F(ZQAWirelessRoad, WriteStoresValuesAndNeverShowsTheKey)
 {
