@@ -164,7 +164,8 @@ void DockSimulator::addBehaviours()
 {
     // Each part of the tool whose references do more than keep words is made here.
     // The journal first: a refused write reaches no other part.
-    m_behaviours.push_back(std::make_unique<WriteJournal>(m_memory, m_log, m_options.refusedWrites, m_options.rebootAfterWrites));
+    m_behaviours.push_back(std::make_unique<WriteJournal>(m_memory, m_log, m_options.refusedWrites,
+                                                          m_options.rebootAfterWrites));
     m_behaviours.push_back(std::make_unique<ToolStateBehaviour>(m_memory, m_log, m_options.toolState));
     m_behaviours.push_back(std::make_unique<SubscriptionPush>(m_memory, m_log, m_options.subscriptions));
     m_push = static_cast<SubscriptionPush*>(m_behaviours.back().get());
@@ -472,6 +473,7 @@ void DockSimulator::banner(const char* text, Clock::time_point due)
 void DockSimulator::restart(Reply::Restart target, Clock::time_point at, bool throughBootLoader)
 {
     m_state = State::Restarting;
+    ++m_starts;
     m_reader.clear();
     if (m_radio)
     {
@@ -502,12 +504,33 @@ void DockSimulator::restart(Reply::Restart target, Clock::time_point at, bool th
     }
     if (target == Reply::Restart::ToApplication)
     {
-        m_timers.push_back(Timer{when, [this, when]()
+        const unsigned start = m_starts;
+        m_timers.push_back(Timer{when, [this, when, start]()
                                  {
-                                     m_log.note("application started");
                                      m_memory.refreshApplicationVersion();
-                                     banner("Appli Start", when);
                                      m_state = State::Application;
+                                     if (!m_options.appliStartLine)
+                                     {
+                                         m_log.note("application started without its start line");
+                                         return;
+                                     }
+                                     m_log.note("application started");
+                                     if (m_options.appliStartLateMs == 0)
+                                     {
+                                         banner("Appli Start", when);
+                                         return;
+                                     }
+                                     // The line of this start only: a restart meanwhile drops it.
+                                     const Clock::time_point late =
+                                         when + std::chrono::milliseconds(m_options.appliStartLateMs);
+                                     m_timers.push_back(Timer{late, [this, late, start]()
+                                                              {
+                                                                  if (start == m_starts)
+                                                                  {
+                                                                      m_log.note("start line, late");
+                                                                      banner("Appli Start", late);
+                                                                  }
+                                                              }});
                                  }});
     }
 }

@@ -100,6 +100,8 @@ private:
     std::vector<std::unique_ptr<ReferenceBehaviour>> m_behaviours;
     SubscriptionPush* m_push = nullptr; // one of m_behaviours
     State m_state = State::Application;
+    // Restarts so far: a late start line belongs to the start it announces.
+    unsigned m_starts = 0;
 
     std::deque<Output> m_output;
     struct Arriving

@@ -57,6 +57,8 @@ const char* SimOptions::usage()
            "(200)\n"
            "  --restart-ms MS        how long a restart of the tool or of its radio module takes before\n"
            "                         its banner or \"+STARTUP\" (100)\n"
+           "  --appli-start-late MS  the application's start line comes MS after it has started (0)\n"
+           "  --no-appli-start       the application starts without its start line\n"
            "  --radio odin|connectblue  the tool carries that radio module, reached in the boot loader;\n"
            "                         its settings are kept in FILE.radio beside --memory FILE\n"
            "  --radio-firmware TEXT  the module's firmware version (odin 7.2.0-19, connectblue 4.1.0)\n"
@@ -234,6 +236,10 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
         {
             bootLoaderRecord = true;
         }
+        else if (option == "--no-appli-start")
+        {
+            appliStartLine = false;
+        }
         else if (!value(v))
         {
             return false;
@@ -311,6 +317,12 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
             (option == "--busy-ms"      ? busyMs
              : option == "--restart-ms" ? restartMs
                                         : guardMs) = static_cast<unsigned>(n);
+        }
+        else if (option == "--appli-start-late")
+        {
+            if (!TextParse::decimal(v, 60000, n))
+                return bad();
+            appliStartLateMs = static_cast<unsigned>(n);
         }
         else if (option == "--short-reference")
         {

@@ -67,6 +67,9 @@ struct SimOptions
     bool bootLoaderRecord = false;
     unsigned busyMs = 200;
     unsigned restartMs = 100;
+    // Whether the application sends its start line once started, and how long after.
+    bool appliStartLine = true;
+    unsigned appliStartLateMs = 0;
     std::string radio; // "odin" or "connectblue"; empty: no radio module
     std::string radioFirmware;
     std::optional<uint8_t> radioRevision;

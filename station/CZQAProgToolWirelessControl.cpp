@@ -226,7 +226,8 @@ CZQAProgToolWirelessControl::CZQAProgToolWirelessControl(QObject* parent, QObjec
             ATCmdAnswerTimeOut = ms;
         else
             qWarning().noquote() << "CZQAProgToolWirelessControl: serial_com/ATCmdAnswerTimeOut"
-                                 << answerTimeOut.toString() << "is no time in ms, kept" << ATCmdAnswerTimeOut;
+                                 << answerTimeOut.toString() << "is no time in ms, kept"
+                                 << ATCmdAnswerTimeOut;
     }
     const QString escapeChar = settings.value("serial_com/ATCmdEscapeChar", "/").toString();
     m_sEscapeSequence = escapeChar + escapeChar + escapeChar;
@@ -329,34 +330,17 @@ void CZQAProgToolWirelessControl::onAnswerSettled(bool bComplete)
 
 void CZQAProgToolWirelessControl::restartTool(int step, Step slot)
 {
-    m_iRestartRequests = 0;
-    m_iAfterRestartStep = step;
     m_pAfterRestart = slot;
-    requestRestart();
-}
-
-void CZQAProgToolWirelessControl::requestRestart()
-{
-    ++m_iRestartRequests;
     writeBytes(s_baRestartRequest);
     logDebug("=> send yarv restart");
-    awaitAnswer(m_iAfterRestartStep, fixedWait(8000), zqaAppliBanner,
-                &CZQAProgToolWirelessControl::processRestart);
+    // The restart's whole time, unless the application's start line comes first; whether
+    // the tool is back the next exchange's own repeats tell.
+    awaitAnswer(step, fixedWait(8000), zqaAppliBanner, &CZQAProgToolWirelessControl::processRestart);
+    m_bFixedWait = true;
 }
 
 void CZQAProgToolWirelessControl::processRestart()
 {
-    if (!zqaAppliBanner(m_answer.bytes()))
-    {
-        // A request the tool did not take, or a banner lost: asked again.
-        if (m_iRestartRequests < kMaxRestartRequests)
-        {
-            requestRestart();
-            return;
-        }
-        emit sig_controlError("The tool did not start again after its restart");
-        m_bResult = false;
-    }
     // The tool starts again: no answer of an earlier request is still to come.
     m_answer.forgetOwed();
     (this->*m_pAfterRestart)();
@@ -844,7 +828,8 @@ bool CZQAProgToolWirelessControl::getATReadAnswer(const QString& sCommand)
             else if (okAt == 0)
                 m_sReadFailure = QStringLiteral("answer without a value");
             else
-                m_sReadFailure = m_sAnswerMiss.isEmpty() ? QStringLiteral("no complete answer") : m_sAnswerMiss;
+                m_sReadFailure =
+                    m_sAnswerMiss.isEmpty() ? QStringLiteral("no complete answer") : m_sAnswerMiss;
             return false;
         }
         // Only the lines that answer the request: not the module's echo of it, nor the

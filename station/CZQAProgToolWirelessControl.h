@@ -38,8 +38,6 @@ public:
     static constexpr int kStepEnd = 66;
     // Full restarts of the connection sequence when the module address never answers.
     static constexpr int kMaxSequenceRestarts = 2;
-    // Restart requests for one restart of the tool, while it does not start again.
-    static constexpr int kMaxRestartRequests = 3;
 
     CZQAProgToolWirelessControl(QObject* parent, QObject* page, QIODevice* serialPort);
 
@@ -102,10 +100,9 @@ private:
     // and, for a read, by `key` (AnswerCollector::AtRequest).
     void writeRequest(const QByteArray& line, const QByteArray& key);
     // Asks the tool to restart, and goes to `step` of `slot` once its application has
-    // started again (its start banner); asked again while the banner does not come, and
-    // with an error when it never does. Nothing is sent to a tool that is restarting.
+    // started again (its start line) or the restart's time has passed. Nothing is sent to
+    // a tool that is restarting.
     void restartTool(int step, Step slot);
-    void requestRestart();
 
     void sendATReadCommand(const QString& sCommand);
     void sendATReadRemotePeer();
@@ -157,8 +154,6 @@ private:
     int YarvCmdReadTimeOut = 100;
     int m_iWaitPercent = 100;
     int m_iSequenceRestarts = 0;
-    int m_iRestartRequests = 0;
-    int m_iAfterRestartStep = kStepEnd;
     Step m_pAfterRestart = nullptr;
     QString m_sEscapeSequence;
     int m_iStep = kStepEnd;

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QVector>
 
+#include <quazip/quacrc32.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -45,17 +46,32 @@ ExtractTmaFile::MemberRead ExtractTmaFile::readPackageMember(const QString& sArc
         {
             continue;
         }
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info))
+        {
+            return MEMBER_NOT_READ;
+        }
         QuaZipFile member(&zip);
         if (!member.open(QIODevice::ReadOnly, passPhrase.constData()))
         {
             return MEMBER_NOT_READ;
         }
-        content = member.readAll();
+        const QByteArray bytes = member.readAll();
         bool bGood = member.getZipError() == UNZ_OK;
-        // A wrong pass phrase that passed the header check shows here, as a bad CRC.
         member.close();
         bGood = bGood && member.getZipError() == UNZ_OK;
-        return bGood ? MEMBER_READ : MEMBER_NOT_READ;
+        // A wrong pass phrase that passed the header check shows here: what it decrypts to
+        // inflates to bytes of another size or CRC (the library checks the CRC only when
+        // the whole recorded size came).
+        QuaCrc32 crc;
+        bGood = bGood && static_cast<quint64>(bytes.size()) == info.uncompressedSize &&
+                static_cast<quint32>(crc.calculate(bytes)) == info.crc;
+        if (!bGood)
+        {
+            return MEMBER_NOT_READ;
+        }
+        content = bytes;
+        return MEMBER_READ;
     }
     return MEMBER_NOT_FOUND;
 }

@@ -1,5 +1,6 @@
 #include "OVikConfigApp.h"
 
+#include "ModalBoxGuard.h"
 #include "TestRuntimeFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,5 +15,7 @@ int main(int argc, char** argv)
     const TestRuntimeFolder runtimeFolder;
     ::testing::InitGoogleTest(&argc, argv);
     OVikConfigApp app(argc, argv);
+    // A message box that no case answers fails the case it came in, and is closed.
+    const ModalBoxGuard boxGuard;
     return RUN_ALL_TESTS();
 }

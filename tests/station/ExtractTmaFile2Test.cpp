@@ -333,6 +333,16 @@ TEST_F(PackageLoader, RefusesBadInput)
         }
         EXPECT_EQ(loader.descriptionForm(), bLoaded ? 2 : 0) << c.pcName;
     }
+    // A description that another pass phrase leaves short, which the zip library takes whole.
+    {
+        const QString sShort = packages.filePath("p13.zip");
+        ASSERT_TRUE(StationPackage::makeZipReadShortWithAnotherPassPhrase(
+            sShort, {"d.xml", good}, "Bad4Bad4Bad4Bad4Bad4Bad4", PackagePassPhrase::value()));
+        RecordingLoader loader;
+        EXPECT_FALSE(loader.loadTmaFile(2, sShort, "QMV", PackageToolInfo(), false));
+        EXPECT_EQ(loader.getLastError().toStdString(), ("error while unzip file " + sShort).toStdString());
+        EXPECT_EQ(loader.descriptionForm(), 0);
+    }
     // Those whose reason the failed load clears keep it in the log.
     {
         MessageCapture log;

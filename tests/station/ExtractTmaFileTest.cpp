@@ -148,6 +148,25 @@ TEST_F(FirmwarePackage, RefusesWhatItCannotRead)
     EXPECT_EQ(readFile(sOut), "file not found");
 }
 
+// A stream that another pass phrase leaves short passes every check of the zip library:
+// it is no member read, however few bytes it gave.
+TEST_F(FirmwarePackage, AWrongPassPhraseStreamThatEndsEarlyIsNoMemberRead)
+{
+    const QString sShort = path("short.zip");
+    const QByteArray image = StationPackage::sRecordImage(dir, 1);
+    ASSERT_TRUE(StationPackage::makeZipReadShortWithAnotherPassPhrase(
+        sShort, {"main0.mot", image}, "Xx1Xx1Xx1Xx1Xx1Xx1Xx1Xx1", PackagePassPhrase::value()));
+    QByteArray content = "untouched";
+    EXPECT_EQ(ExtractTmaFile::readPackageMember(sShort, "main0.mot", content),
+              ExtractTmaFile::MEMBER_NOT_READ);
+    EXPECT_EQ(content, "untouched");
+    EXPECT_FALSE(ExtractTmaFile::readPackageFile(sShort, "main0.mot", content));
+    EXPECT_EQ(content, "untouched");
+    const QString sOut = path("scratch.mot");
+    EXPECT_FALSE(ExtractTmaFile::extractPackageFile("main0.mot", sShort, sOut));
+    EXPECT_EQ(readFile(sOut), "file not found");
+}
+
 TEST_F(FirmwarePackage, PassPhraseIsASettingWithTheBuiltInDefault)
 {
     EXPECT_EQ(PackagePassPhrase::value(), "Wq7Rt3Lx9Nc2Bv6Hk4Pz8Js1");

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdlib>
+
 #include <quazip/quacrc32.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -50,6 +52,57 @@ inline bool makeZip(const QString& sPath, const QList<Member>& members, const QS
     }
     zip.close();
     return zip.getZipError() == ZIP_OK;
+}
+
+// Whether the zip library itself takes the member as read with `sPassPhrase`: it opens,
+// reads without an error and closes without one.
+inline bool libraryReadsWhole(const QString& sPath, const QString& sMember, const QString& sPassPhrase)
+{
+    QuaZip zip(sPath);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(sMember, QuaZip::csSensitive))
+    {
+        return false;
+    }
+    const QByteArray pass = sPassPhrase.toLatin1();
+    QuaZipFile file(&zip);
+    if (!file.open(QIODevice::ReadOnly, pass.constData()))
+    {
+        return false;
+    }
+    file.readAll();
+    bool bRead = file.getZipError() == UNZ_OK;
+    file.close();
+    return bRead && file.getZipError() == UNZ_OK;
+}
+
+// A package of the one member made with `sMade` whose stream, decrypted with `sRead`,
+// inflates without an error to fewer bytes than the member: the library checks the CRC
+// only once the whole size has come, so it takes that read for a good one. About one
+// archive in two hundred is such; the search runs through archives made from a fixed
+// random sequence (the library draws its encryption headers from rand()), so it finds
+// the same one each time. False when none of `iTries` is one.
+inline bool makeZipReadShortWithAnotherPassPhrase(const QString& sPath, const Member& member,
+                                                  const QString& sMade, const QString& sRead,
+                                                  int iTries = 20000)
+{
+    // The library seeds rand() at its first encryption header: that one is made first.
+    if (!makeZip(sPath, {member}, sMade))
+    {
+        return false;
+    }
+    std::srand(20261218u);
+    for (int i = 0; i < iTries; ++i)
+    {
+        if (!makeZip(sPath, {member}, sMade))
+        {
+            return false;
+        }
+        if (libraryReadsWhole(sPath, member.first, sRead))
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 // An S-record image of a configuration memory whose first bytes hold the seed.

@@ -247,18 +247,70 @@ TEST_F(ZQAWirelessRoad, ReadReportsTheModuleValues)
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
 }
 
-// A tool that does not start again after the restart that ends a read is asked again, and
-// the read then ends with that error: its values came, but it does not report success.
-TEST_F(ZQAWirelessRoad, AToolThatNeverStartsAgainIsAskedAgainThenReported)
+// How the tool starts again after the restart that ends an operation.
+struct StartAfterRestart
 {
+    const char* pcRow;
+    QStringList options;
+    // The tool restarts, so that the next operation meets it.
+    bool bRestarts;
+};
+
+class ZQARestartRoad : public ZQAWirelessRoad, public ::testing::WithParamInterface<StartAfterRestart>
+{
+};
+
+// The restart that ends an operation is asked for once. Whether its start line never comes,
+// comes after the restart's time or the tool takes no restart at all, the operation ends
+// with its own result once that time has passed; the next one meets the tool.
+TEST_P(ZQARestartRoad, AStartLineThatDoesNotComeFailsNothing)
+{
+    const StartAfterRestart& row = GetParam();
+    // The restart's time with the short waits: 8000 ms at 5 %, less than the answer bound.
+    const qint64 restartMs = 400;
     m_waits->answerTimeOutMs = 600;
-    start({"--radio", "connectblue", "--fault", "boot-mute:1"});
+    start(QStringList{"--radio", "connectblue"} + row.options);
+    QElapsedTimer sinceRestart;
+    QObject::connect(m_control.get(), &CZQAProgToolWirelessControl::sig_newLog,
+                     [&sinceRestart](const QString& line)
+                     {
+                         if (line == "=> send yarv restart")
+                             sinceRestart.start();
+                     });
+    qint64 waitedMs = -1;
+    QObject::connect(m_control.get(), &CZQAProgToolWirelessControl::sig_controlProcessDone,
+                     [&] { waitedMs = sinceRestart.isValid() ? sinceRestart.elapsed() : -1; });
     ASSERT_TRUE(read());
-    EXPECT_FALSE(m_result);
-    EXPECT_EQ(QStringList{"The tool did not start again after its restart"}, m_errors);
-    EXPECT_EQ(CZQAProgToolWirelessControl::kMaxRestartRequests, m_log.count("=> send yarv restart"));
+    EXPECT_TRUE(m_result);
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
+    EXPECT_EQ(1, m_log.count("=> send yarv restart"));
+    EXPECT_GE(waitedMs, restartMs);
     EXPECT_EQ("0012F3000001", m_values.value(23));
+    if (!row.bRestarts)
+        return;
+
+    // The late line goes out before the next operation starts.
+    if (row.options.contains("--appli-start-late"))
+    {
+        ASSERT_TRUE(waitFor([&] { return frames().contains("start line, late"); }));
+    }
+    QStringList values = unchangedValues();
+    values[2] = "0,\"Back\"";
+    m_log.clear();
+    ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
+    EXPECT_TRUE(m_result) << m_errors.join("|").toStdString();
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
+    EXPECT_EQ(1, m_log.count("=> send yarv restart"));
+    EXPECT_TRUE(radioStore().contains("AGSSID=\"Back\"\n")) << radioStore().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ZQARestartRoad,
+    ::testing::Values(StartAfterRestart{"NoStartLine", {"--no-appli-start"}, true},
+                      StartAfterRestart{
+                          "StartLineLaterThanTheRestartsTime", {"--appli-start-late", "1000"}, true},
+                      StartAfterRestart{"NoRestartTaken", {"--fault", "boot-mute:1"}, false}),
+    [](const ::testing::TestParamInfo<StartAfterRestart>& info) { return std::string(info.param.pcRow); });
 
 TEST_F(ZQAWirelessRoad, WriteStoresValuesAndNeverShowsTheKey)
 {
@@ -557,8 +609,10 @@ TEST_P(ZQALateAnswerRoad, WriteStoresTheValuesOrFailsWithAText)
 // (2) and the register's (4) answers: 2.7 s late with the bound of 2 s, 1.5 s late with
 // a bound of 500 ms.
 INSTANTIATE_TEST_SUITE_P(Rows, ZQALateAnswerRoad,
-                         ::testing::Values(LateAnswer{2000, "at-delay:2700@4"}, LateAnswer{2000, "at-delay:2700@5"},
-                                           LateAnswer{500, "at-delay:1500@4"}, LateAnswer{500, "at-delay:1500@5"},
+                         ::testing::Values(LateAnswer{2000, "at-delay:2700@4"},
+                                           LateAnswer{2000, "at-delay:2700@5"},
+                                           LateAnswer{500, "at-delay:1500@4"},
+                                           LateAnswer{500, "at-delay:1500@5"},
                                            LateAnswer{500, "at-delay:1500@2"}));
 
 TEST_F(ZQAWirelessRoad, SilentModuleEndsAfterBoundedRestarts)
@@ -671,10 +725,10 @@ protected:
     // Every read of the read sequence not answered yet gets a bare OK: no value, at once.
     void answerOtherReads()
     {
-        for (const char* request : {"AT*ANDHCP?", "AT*ANIP?", "AT*AGSSID?", "ATS3003?", "ATS3031?", "ATS5000?",
-                                    "ATS5001?", "ATS5002?", "ATS5003?", "AT*AMTL?", "AT*AGUN?", "AT*AGAM?",
-                                    "AT*AMRD?", "AT*AGCL?", "AT*AGEM?", "AT*AGRTE?", "AT*ACCB?", "AT*AILTI?",
-                                    "AT*AILVI?"})
+        for (const char* request :
+             {"AT*ANDHCP?", "AT*ANIP?", "AT*AGSSID?", "ATS3003?", "ATS3031?", "ATS5000?", "ATS5001?",
+              "ATS5002?", "ATS5003?", "AT*AMTL?", "AT*AGUN?", "AT*AGAM?", "AT*AMRD?", "AT*AGCL?", "AT*AGEM?",
+              "AT*AGRTE?", "AT*ACCB?", "AT*AILTI?", "AT*AILVI?"})
             m_module.answer(QByteArray(request) + "\r\n", "\r\nOK\r\n");
         m_module.answer("AT*ADRDRP=0\r", "\r\nOK\r\n");
     }
@@ -786,8 +840,9 @@ TEST_F(ZQAScriptedRoad, GarbageAndMissingAnswersFailTheRead)
     EXPECT_FALSE(m_values.contains(3));
     // Each failed read says which and why; the others got a bare OK.
     QStringList others = m_errors;
-    for (const char* error : {"AT read error: *ANIP: no complete answer within 600 ms", "AT read error: *AGSSID",
-                              "AT read error: *AILVI: no complete answer within 600 ms"})
+    for (const char* error :
+         {"AT read error: *ANIP: no complete answer within 600 ms", "AT read error: *AGSSID",
+          "AT read error: *AILVI: no complete answer within 600 ms"})
         EXPECT_EQ(1, others.removeAll(error)) << error << "\n" << m_errors.join("\n").toStdString();
     EXPECT_EQ(17, others.size());
     for (const QString& error : others)

@@ -505,8 +505,9 @@ TEST_F(ZqaWirelessPage, EndOfAnOperationShowsItsOutcome)
 
 // The page's road to the simulated module: a read fills the page, and a write of edited
 // values, started as soon as the read has ended, reaches the module, which keeps them. The
-// tool takes far longer to restart than the station's fixed wait after its restart request:
-// an operation ends only once the tool is back.
+// tool takes longer to restart than the station's scaled restart time, within the answer
+// bound: the wait after the restart request ends at the tool's start line, so the write
+// meets a started tool.
 TEST(ZqaWirelessPageOnSimulator, ReadThenWriteOfEditedValuesReachesTheModule)
 {
     ZqaShortWaits waits;
