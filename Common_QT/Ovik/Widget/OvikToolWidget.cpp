@@ -252,11 +252,13 @@ OvikToolWidget::OvikToolWidget(OvikTool* pTool, QWidget* parent) : OvikConfigPag
 
     ui->spBxRunReverseAngle->setRange(45, 65000);
     ui->spBxRunReverseAngle->setSingleStep(45);
-    connect(ui->spBxRunReverseAngle, QOverload<int>::of(&QSpinBox::valueChanged), this,
+    // Only a finished entry is the user's value, also one equal to the value shown: the
+    // digits on the way to it are no angle, and the PSet page rounds its loosening angle
+    // from what it is told.
+    // The PSet page is told first: the save after it stores both pages' change at once.
+    ui->spBxRunReverseAngle->setKeyboardTracking(false);
+    connect(ui->spBxRunReverseAngle, &mySpinBox::sg_valueEntered, this,
             &OvikToolWidget::sg_RunReverseAngleValueChanged);
-    connect(ui->spBxRunReverseAngle, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &OvikToolWidget::saveConfiguration);
-    // A typed value equal to the one shown changes no value, but is the user's entry.
     connect(ui->spBxRunReverseAngle, &mySpinBox::sg_valueEntered, this, &OvikToolWidget::saveConfiguration);
 
     if (m_pTool)
