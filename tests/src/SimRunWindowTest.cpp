@@ -1232,7 +1232,12 @@ TEST_F(SimRunWindowUndo, ATypedRunReverseAngleIsOneEntryAndAWriteSendsWhatItStor
     {
         pAngle->setFocus();
         pAngle->selectAll();
-        QTest::keyClicks(pAngle, pcText);
+        // Each key in its own turn of the event loop, as a user's keys come.
+        for (const char* pc = pcText; *pc != 0; ++pc)
+        {
+            QTest::keyClick(pAngle, *pc);
+            QCoreApplication::processEvents();
+        }
         QTest::keyClick(pAngle, eFinish);
     };
     typeOver(pAngle->value() == 2160 ? "2115" : "2160", Qt::Key_Return);

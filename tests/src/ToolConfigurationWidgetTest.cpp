@@ -928,13 +928,18 @@ TEST_F(FrameEditUndoTest, FrameFieldsLeftAloneKeepWhatTheyCannotShow)
 
 namespace
 {
-// Types a text over the whole of a spin box or a date edit and finishes the entry by
-// Return or by moving on with Tab.
-void typeOver(QAbstractSpinBox* pField, const QString& sText, Qt::Key eFinish)
+// Types a text over the whole of a field key by key, each key in its own turn of the
+// event loop as a user's keys come, and finishes the entry by Return or by moving on
+// with Tab.
+template <class Field> void typeOver(Field* pField, const QString& sText, Qt::Key eFinish)
 {
     pField->setFocus();
     pField->selectAll();
-    QTest::keyClicks(pField, sText);
+    for (const QChar c : sText)
+    {
+        QTest::keyClick(pField, c.toLatin1());
+        QCoreApplication::processEvents();
+    }
     QTest::keyClick(pField, eFinish);
 }
 
@@ -955,7 +960,13 @@ TEST_F(FrameEditUndoTest, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedVa
         t.Loosening_at_end_enable = true;
         t.Tool_accessory_type = OvikTool::ACCESSORY_NONE;
     };
-    const auto spin = [this](const char* pcName) { return field<QAbstractSpinBox>(pcName); };
+    // A field on its page brought into view, as the user sees it before an entry.
+    const auto inView = [this](auto* pField)
+    {
+        showPageOf(pField);
+        return pField;
+    };
+    const auto spin = [&](const char* pcName) { return inView(field<QAbstractSpinBox>(pcName)); };
     // The stored document as the program writes it out.
     auto storedNow = [this]
     {
@@ -1026,7 +1037,8 @@ TEST_F(FrameEditUndoTest, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedVa
              t.Cross_thread_prevention_enable = true;
              t.Nb_turns_cross_thread_prevention_value = 2;
          },
-         [&] { enter("myLedtNbTurnsCrossThreadPrevention", "12"); },
+         [&]
+         { typeOver(inView(field<myLineEdit>("myLedtNbTurnsCrossThreadPrevention")), "12", Qt::Key_Tab); },
          [](OvikTool& t) { t.Nb_turns_cross_thread_prevention_value = 12; },
          " / Line edit[myLedtNbTurnsCrossThreadPrevention] 2 > 12"},
         {"next maintenance date picked",
@@ -1035,7 +1047,15 @@ TEST_F(FrameEditUndoTest, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedVa
              t.Tool_maintenance_next_date_checked = true;
              t.Tool_maintenance_next_date = QDate(2030, 1, 1);
          },
-         [&] { pickInCalendar(field<QDateEdit>("dEdtToolNextMaintenanceDate"), 1); },
+         [&] { pickInCalendar(inView(field<QDateEdit>("dEdtToolNextMaintenanceDate")), 1); },
+         [](OvikTool& t) { t.Tool_maintenance_next_date = QDate(2030, 1, 2); }, QString()},
+        {"next maintenance date clicked",
+         [](OvikTool& t)
+         {
+             t.Tool_maintenance_next_date_checked = true;
+             t.Tool_maintenance_next_date = QDate(2030, 1, 1);
+         },
+         [&] { pickInCalendar(inView(field<QDateEdit>("dEdtToolNextMaintenanceDate")), 1, true); },
          [](OvikTool& t) { t.Tool_maintenance_next_date = QDate(2030, 1, 2); }, QString()},
         {"next maintenance date picked as shown",
          [](OvikTool& t)
@@ -1043,7 +1063,7 @@ TEST_F(FrameEditUndoTest, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedVa
              t.Tool_maintenance_next_date_checked = true;
              t.Tool_maintenance_next_date = QDate(2030, 1, 1);
          },
-         [&] { pickShownDateInCalendar(field<QDateEdit>("dEdtToolNextMaintenanceDate")); }, nullptr,
+         [&] { pickShownDateInCalendar(inView(field<QDateEdit>("dEdtToolNextMaintenanceDate"))); }, nullptr,
          QString()},
     };
     for (const auto& c : cases)
@@ -1078,7 +1098,10 @@ TEST_F(FrameEditUndoTest, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedVa
         ASSERT_TRUE(now.unserialize(storedText()));
         expected.Last_modification = now.Last_modification;
         EXPECT_EQ(toolDocumentText(now).toStdString(), toolDocumentText(expected).toStdString());
-        ASSERT_EQ(stack()->count(), 1);
+        // The next row runs whatever this one found.
+        EXPECT_EQ(stack()->count(), 1);
+        if (stack()->count() != 1)
+            continue;
         EXPECT_EQ(stack()->text(0), "Tool A : Configuration changed" + c.sFieldCommand);
         EXPECT_EQ(saved.count(), 1);
         if (!c.bRangesStale)

@@ -10,8 +10,8 @@
 
 // What a user does to pick a date in the calendar of a date edit: a click on the arrow
 // opens the calendar on the date shown, the Right key moves the selection `iDaysOn` days
-// on, Return takes it.
-inline void pickInCalendar(QDateEdit* pEdit, int iDaysOn)
+// on, Return or a click on the day takes it.
+inline void pickInCalendar(QDateEdit* pEdit, int iDaysOn, bool bClick = false)
 {
     QStyleOptionComboBox option;
     option.initFrom(pEdit);
@@ -28,7 +28,15 @@ inline void pickInCalendar(QDateEdit* pEdit, int iDaysOn)
     {
         QTest::keyClick(pTable, Qt::Key_Right);
     }
-    QTest::keyClick(pTable, Qt::Key_Return);
+    if (bClick)
+    {
+        QTest::mouseClick(pTable->viewport(), Qt::LeftButton, {},
+                          pTable->visualRect(pTable->currentIndex()).center());
+    }
+    else
+    {
+        QTest::keyClick(pTable, Qt::Key_Return);
+    }
     EXPECT_FALSE(pCalendar->isVisible());
 }
 

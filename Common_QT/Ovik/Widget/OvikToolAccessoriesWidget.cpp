@@ -63,8 +63,6 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
     connect(ui->rBtnTubenut, SIGNAL(toggled(bool)), this, SLOT(onToolAccessoryType(bool)));
     // Each finished entry of the user is saved once, also one equal to the value shown;
     // the digits on the way to it are not. The ranges follow the stored ratio.
-    ui->spBxReindexSpeed->setKeyboardTracking(false);
-    ui->spBxGearRatio->setKeyboardTracking(false);
     connect(ui->spBxReindexSpeed, &mySpinBox::sg_valueEntered, this,
             &OvikToolAccessoriesWidget::saveConfiguration);
     connect(ui->spBxGearRatio, &myDoubleSpinBox::sg_valueEntered, this,

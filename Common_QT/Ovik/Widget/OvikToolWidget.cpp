@@ -253,10 +253,8 @@ OvikToolWidget::OvikToolWidget(OvikTool* pTool, QWidget* parent) : OvikConfigPag
     ui->spBxRunReverseAngle->setRange(45, 65000);
     ui->spBxRunReverseAngle->setSingleStep(45);
     // Only a finished entry is the user's value, also one equal to the value shown: the
-    // digits on the way to it are no angle, and the PSet page rounds its loosening angle
-    // from what it is told.
-    // The PSet page is told first: the save after it stores both pages' change at once.
-    ui->spBxRunReverseAngle->setKeyboardTracking(false);
+    // digits on the way to it are no angle. The PSet page, which rounds its loosening
+    // angle from it, is told first: the save after it stores both pages' change at once.
     connect(ui->spBxRunReverseAngle, &mySpinBox::sg_valueEntered, this,
             &OvikToolWidget::sg_RunReverseAngleValueChanged);
     connect(ui->spBxRunReverseAngle, &mySpinBox::sg_valueEntered, this, &OvikToolWidget::saveConfiguration);
