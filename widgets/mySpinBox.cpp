@@ -5,7 +5,6 @@
 #include "UserEntry.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QtDebug>
 #include <algorithm>
 

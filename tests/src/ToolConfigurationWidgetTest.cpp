@@ -967,13 +967,6 @@ TEST_F(FrameEditUndoTest, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedVa
         return pField;
     };
     const auto spin = [&](const char* pcName) { return inView(field<QAbstractSpinBox>(pcName)); };
-    // The stored document as the program writes it out.
-    auto storedNow = [this]
-    {
-        OvikTool stored;
-        EXPECT_TRUE(stored.unserialize(storedText()));
-        return toolDocumentText(stored).toStdString();
-    };
     const struct
     {
         const char* pcName;
@@ -983,9 +976,9 @@ TEST_F(FrameEditUndoTest, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedVa
         std::function<void(OvikTool&)> change;
         // What the field's own command adds to the entry's text.
         QString sFieldCommand;
-        // The other pages' speed ranges follow a new gear ratio only at the next load:
-        // only the stored documents are compared then.
-        bool bRangesStale = false;
+        // The other pages' speed ranges follow a new gear ratio when each comes into
+        // view: the user looks at every page before they are compared.
+        bool bRangesOnView = false;
     } cases[] = {
         {"run-reverse angle typed over 360, Return", angleTool,
          [&] { typeOver(spin("spBxRunReverseAngle"), "2160", Qt::Key_Return); },
@@ -1031,6 +1024,16 @@ TEST_F(FrameEditUndoTest, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedVa
              QTest::keyClick(spin("spBxGearRatio"), Qt::Key_Up);
          },
          [](OvikTool& t) { t.Tool_accessory_gear_ratio = 2.5; }, QString(), true},
+        {"reindex speed",
+         [](OvikTool& t)
+         {
+             t.Tool_accessory_type = OvikTool::ACCESSORY_OPEN_CROWFOOT;
+             t.Tool_accessory_gear_ratio = 3.25;
+             t.Tool_accessory_reindex_speed = 55;
+         },
+         [&] { typeOver(spin("spBxReindexSpeed"), "50", Qt::Key_Return); },
+         [](OvikTool& t) { t.Tool_accessory_reindex_speed = 50; }, " / SpinBox[spBxReindexSpeed] 55 > 50",
+         true},
         {"cross-thread turns",
          [](OvikTool& t)
          {
@@ -1104,22 +1107,29 @@ TEST_F(FrameEditUndoTest, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedVa
             continue;
         EXPECT_EQ(stack()->text(0), "Tool A : Configuration changed" + c.sFieldCommand);
         EXPECT_EQ(saved.count(), 1);
-        if (!c.bRangesStale)
-            expectShowsStored("entered");
+        const auto showsStored = [&](const char* pcStep)
+        {
+            if (c.bRangesOnView)
+            {
+                QTabWidget* pTabs = field<QTabWidget>("tabWidget");
+                const int iShown = pTabs->currentIndex();
+                for (int i = 0; i < pTabs->count(); ++i)
+                    pTabs->setCurrentIndex(i);
+                pTabs->setCurrentIndex(iShown);
+            }
+            expectShowsStored(pcStep);
+        };
+        showsStored("entered");
         const QString sEdited = storedText();
 
         app()->onUndo();
         QCoreApplication::processEvents();
         EXPECT_EQ(storedText().toStdString(), sBefore.toStdString());
-        EXPECT_EQ(toolDocumentText(*frame->getTool()).toStdString(), storedNow());
-        if (!c.bRangesStale)
-            expectShowsStored("undone");
+        showsStored("undone");
         stack()->redo();
         QCoreApplication::processEvents();
         EXPECT_EQ(storedText().toStdString(), sEdited.toStdString());
-        EXPECT_EQ(toolDocumentText(*frame->getTool()).toStdString(), storedNow());
-        if (!c.bRangesStale)
-            expectShowsStored("redone");
+        showsStored("redone");
         EXPECT_EQ(stack()->count(), 1);
     }
 }
