@@ -244,8 +244,12 @@ void ToolConfigurationWidget::makeToolPage()
     auto* pToolPage = new OvikToolWidget(&m_tool, m_ui->tabOvikTool);
     placePage(TAB_TOOL, pToolPage, "wdgOvikTool", SIGNAL(refreshToolTab()));
     connect(this, SIGNAL(sg_toolTypeChanged()), pToolPage, SLOT(initMinAndMax()));
-    connect(pToolPage, SIGNAL(sg_RunReverseAngleValueChanged(int)), this,
-            SIGNAL(sg_RunReverseAngleValueChanged(int)));
+    connect(pToolPage, &OvikToolWidget::sg_RunReverseAngleValueChanged, this,
+            [this](int iValue)
+            {
+                const QScopedValueRollback<bool> relaying(m_bRelayingAngle, true);
+                emit sg_RunReverseAngleValueChanged(iValue);
+            });
 }
 
 void ToolConfigurationWidget::makePSetPage()
@@ -853,6 +857,11 @@ bool ToolConfigurationWidget::appendUndo(CmdUndoOvikConfig* pCmd)
 
 void ToolConfigurationWidget::onConfigurationUpdated(QString sObjectName)
 {
+    if (m_bRelayingAngle)
+    {
+        // The tool page saves the shared document right after.
+        return;
+    }
     if (m_sToolId.isEmpty())
     {
         // No tool is shown: there is no row to write.

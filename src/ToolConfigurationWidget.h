@@ -179,6 +179,9 @@ private:
     int m_iStackIndex = 0;
     // The shown tool holds an edit whose save failed: it goes with the next save.
     bool m_bSavePending = false;
+    // While the PSet page follows a run-reverse angle entered on the tool page: its save
+    // waits for the tool page's, which stores both in one entry.
+    bool m_bRelayingAngle = false;
     // The frame's own fields as shown or last saved: a field left alone keeps the stored
     // value (a tool type the list lacks, a comment longer than the field).
     QString m_sShownComment;

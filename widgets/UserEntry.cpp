@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QEvent>
 #include <QLineEdit>
 
 UserEntry::UserEntry(QAbstractSpinBox* pField) : QObject(pField), m_pField(pField)
@@ -17,6 +18,7 @@ UserEntry::UserEntry(QAbstractSpinBox* pField) : QObject(pField), m_pField(pFiel
                 });
     }
     connect(pField, &QAbstractSpinBox::editingFinished, this, &UserEntry::onEditingFinished);
+    pField->installEventFilter(this);
     auto* pDate = qobject_cast<QDateTimeEdit*>(pField);
     if (pDate != nullptr && pDate->calendarPopup() && pDate->calendarWidget() != nullptr)
     {
@@ -27,8 +29,7 @@ UserEntry::UserEntry(QAbstractSpinBox* pField) : QObject(pField), m_pField(pFiel
             connect(pDate->calendarWidget(), pSignal, this,
                     [this]
                     {
-                        markEntered();
-                        emit sg_entered();
+                        finish();
                         emit m_pField->editingFinished();
                     });
         }
@@ -47,11 +48,52 @@ void UserEntry::markEntered()
     m_bEntered = true;
 }
 
+void UserEntry::stepped(bool bChanged)
+{
+    if (m_bPressed)
+    {
+        m_bSteppedInPress = m_bSteppedInPress || bChanged;
+    }
+    else if (bChanged)
+    {
+        finish();
+    }
+}
+
+bool UserEntry::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pField)
+    {
+        // Seen before the field: a press steps once at once, then on a timer until the
+        // release, which steps no more.
+        if (pEvent->type() == QEvent::MouseButtonPress)
+        {
+            m_bPressed = true;
+            m_bSteppedInPress = false;
+        }
+        else if (pEvent->type() == QEvent::MouseButtonRelease && m_bPressed)
+        {
+            m_bPressed = false;
+            if (m_bSteppedInPress)
+            {
+                m_bSteppedInPress = false;
+                finish();
+            }
+        }
+    }
+    return QObject::eventFilter(pWatched, pEvent);
+}
+
 void UserEntry::onEditingFinished()
 {
     if (m_bTyped)
     {
-        markEntered();
-        emit sg_entered();
+        finish();
     }
+}
+
+void UserEntry::finish()
+{
+    markEntered();
+    emit sg_entered();
 }

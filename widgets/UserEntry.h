@@ -6,9 +6,10 @@ class QAbstractSpinBox;
 
 // Tells a finished entry of the user in a spin box or a date edit apart from a value the
 // program set: text typed that the field takes, finished by Return or Enter or by leaving
-// the field, and a date picked in the calendar of a date edit (which then tells
-// editingFinished too); also when it equals the value the field showed. The field owns
-// it. GUI thread only.
+// the field, a step the field tells (stepped: an arrow key, the wheel; a press of the
+// buttons is one entry at its release however many steps it made), and a date picked in
+// the calendar of a date edit (which then tells editingFinished too); also when it
+// equals the value the field showed. The field owns it. GUI thread only.
 class UserEntry : public QObject
 {
     Q_OBJECT
@@ -19,18 +20,27 @@ public:
     bool isEntered() const { return m_bEntered; }
     // The value shown is the program's again (a display, undo or redo).
     void reset();
-    // An entry the field tells itself (a step by the arrows or the wheel).
+    // An entry the field tells itself.
     void markEntered();
+    // Called by the field after each step of its value by the user.
+    void stepped(bool bChanged);
 
 signals:
     // Emitted once per finished entry, after the field took the value.
     void sg_entered();
 
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 private:
     void onEditingFinished();
+    void finish();
 
     QAbstractSpinBox* m_pField;
     // The text edited since the last entry is one the field takes as it is.
     bool m_bTyped = false;
     bool m_bEntered = false;
+    // A mouse button is held on the field; its steps end at the release.
+    bool m_bPressed = false;
+    bool m_bSteppedInPress = false;
 };

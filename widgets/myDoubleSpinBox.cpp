@@ -22,6 +22,13 @@ void myDoubleSpinBox::wheelEvent(QWheelEvent* event)
     }
 }
 
+void myDoubleSpinBox::stepBy(int iSteps)
+{
+    const double dBefore = value();
+    QDoubleSpinBox::stepBy(iSteps);
+    m_pEntry->stepped(value() != dBefore);
+}
+
 bool myDoubleSpinBox::isEntered() const
 {
     return m_pEntry->isEntered();

@@ -6,7 +6,7 @@ class UserEntry;
 
 // Decimal field that colours itself by its warning thresholds and its limits; it takes
 // no part in undo. The period is its decimal separator whatever the system locale. Tells
-// a finished typed entry of the user apart from a value set by the program
+// a finished entry of the user (typed, or a step) apart from a value set by the program
 // (sg_valueEntered, isEntered). GUI thread only.
 class myDoubleSpinBox : public QDoubleSpinBox
 {
@@ -20,7 +20,7 @@ public:
     // 0 OK (or disabled), 1 warning, 2 outside the limits.
     int getStatus() const;
     const QString& message() const { return m_sMessage; }
-    // The user finished typing a value since the last clearEntered: the value shown is
+    // The user finished an entry since the last clearEntered: the value shown is
     // the user's choice, even when it equals the value the field showed before.
     bool isEntered() const;
     // The value shown is the program's (a display, undo or redo).
@@ -33,7 +33,8 @@ signals:
     void sg_isOk(bool bOk);
     void sg_HideInfo();
     // A typed value finished by Return or Enter or by leaving the field, also when it
-    // equals the value shown.
+    // equals the value shown; a step by the arrow keys, the buttons or the wheel that
+    // changed the value.
     void sg_valueEntered(double dValue);
 
 public slots:
@@ -49,6 +50,7 @@ private slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void stepBy(int iSteps) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

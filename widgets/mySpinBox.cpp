@@ -5,14 +5,12 @@
 #include "UserEntry.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QtDebug>
 #include <algorithm>
 
 mySpinBox::mySpinBox(QWidget* parent)
     : QSpinBox(parent), m_pEntry(new UserEntry(this)), m_sUnit(tr("DCT_MOT_MSEC"))
 {
-    connect(this, SIGNAL(valueChanged(int)), this, SLOT(updateUndoList(int)));
     connect(this, SIGNAL(sg_addUndo(CmdUndoBase*)), QCoreApplication::instance(),
             SLOT(onAppendUndo(CmdUndoBase*)));
     FocusedWheel::takeFocusOnlyByClickOrTab(this);
@@ -32,7 +30,14 @@ bool mySpinBox::isEntered() const
 
 void mySpinBox::finishEntry()
 {
-    m_pEntry->markEntered();
+    // One command per finished entry, from the value the entry started at; it waits for
+    // the save that the receivers of sg_valueEntered make.
+    if (value() != m_iOldValue)
+    {
+        auto* command = new CmdMySpinBox(this, nullptr);
+        command->setValues(m_iOldValue, value());
+        emit sg_addUndo(command);
+    }
     emit sg_valueEntered(value());
     // A receiver may have corrected the value: the next command starts from it.
     m_iOldValue = value();
@@ -40,25 +45,11 @@ void mySpinBox::finishEntry()
 
 void mySpinBox::restoreOldValue(int iOldValue)
 {
-    disconnect(this, SIGNAL(valueChanged(int)), this, SLOT(updateUndoList(int)));
     setValue(iOldValue);
-    connect(this, SIGNAL(valueChanged(int)), this, SLOT(updateUndoList(int)));
+    m_iOldValue = iOldValue;
 }
 
 void mySpinBox::setManageUndo(bool) {}
-
-void mySpinBox::updateUndoList(int iNewValue)
-{
-    if (!m_bUserAction || iNewValue == m_iOldValue)
-    {
-        return;
-    }
-    auto* command = new CmdMySpinBox(this, nullptr);
-    command->setValues(m_iOldValue, iNewValue);
-    emit sg_addUndo(command);
-    m_iOldValue = iNewValue;
-    m_bUserAction = false;
-}
 
 void mySpinBox::setMultipleRange(QList<QList<int>>& ranges)
 {
@@ -99,54 +90,18 @@ void mySpinBox::checkValue(int iNewValue, bool bInit)
     }
 }
 
-void mySpinBox::mousePressEvent(QMouseEvent* event)
-{
-    m_iValueAtPress = value();
-    m_bUserAction = true;
-    QSpinBox::mousePressEvent(event);
-    m_bUserAction = false;
-}
-
-void mySpinBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    // A button held down steps on until it is released: one entry for the whole press.
-    QSpinBox::mouseReleaseEvent(event);
-    if (value() != m_iValueAtPress)
-    {
-        m_iValueAtPress = value();
-        finishEntry();
-    }
-}
-
-void mySpinBox::keyPressEvent(QKeyEvent* event)
+void mySpinBox::stepBy(int iSteps)
 {
     const int iBefore = value();
-    const int iKey = event->key();
-    const bool bStep =
-        iKey == Qt::Key_Up || iKey == Qt::Key_Down || iKey == Qt::Key_PageUp || iKey == Qt::Key_PageDown;
-    m_bUserAction = true;
-    QSpinBox::keyPressEvent(event);
-    m_bUserAction = false;
-    if (bStep && value() != iBefore)
-    {
-        finishEntry();
-    }
+    QSpinBox::stepBy(iSteps);
+    m_pEntry->stepped(value() != iBefore);
 }
 
 void mySpinBox::wheelEvent(QWheelEvent* event)
 {
-    // A turn that changes the value is the user's change like a typed one: undo brings it back.
-    if (!FocusedWheel::accepts(this, event))
+    if (FocusedWheel::accepts(this, event))
     {
-        return;
-    }
-    const int iBefore = value();
-    m_bUserAction = true;
-    QSpinBox::wheelEvent(event);
-    m_bUserAction = false;
-    if (value() != iBefore)
-    {
-        finishEntry();
+        QSpinBox::wheelEvent(event);
     }
 }
 

@@ -6,9 +6,9 @@
 class CmdUndoBase;
 class UserEntry;
 
-// Integer field of the pages: records user changes (keys, arrows, the wheel while it has
-// the focus) as undo commands, shows its range on
-// focus in, can snap typed values to its step and can flag values outside a set of
+// Integer field of the pages: records each finished entry of the user (typed, or a step
+// by the arrows, the buttons or the wheel while it has the focus) as one undo command,
+// shows its range on focus in, can snap typed values to its step and can flag values outside a set of
 // allowed ranges. Tells each finished entry of the user apart from a value set by the
 // program (sg_valueEntered, isEntered). GUI thread only.
 class mySpinBox : public QSpinBox
@@ -41,13 +41,10 @@ public slots:
     void setManageUndo(bool bManageUndo);
 
 private slots:
-    void updateUndoList(int iNewValue);
     void checkValue(int iNewValue, bool bInit = false);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void stepBy(int iSteps) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -58,8 +55,6 @@ private:
 
     qint32 m_iOldValue = 0;
     UserEntry* m_pEntry;
-    int m_iValueAtPress = 0;
-    bool m_bUserAction = false;
     bool m_bSnapToStep = false;
     bool m_bShowRangeInfo = true;
     QList<QList<int>> m_lRanges;

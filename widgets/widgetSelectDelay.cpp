@@ -12,6 +12,9 @@
 widgetSelectDelay::widgetSelectDelay(QWidget* parent) : QWidget(parent)
 {
     setupUi();
+    // A drag is one change, told at its release; the field follows the handle meanwhile.
+    m_pSlider->setTracking(false);
+    connect(m_pSlider, &QSlider::sliderMoved, this, &widgetSelectDelay::showPosition);
     connect(m_pSlider, SIGNAL(valueChanged(int)), this, SLOT(onValueDelayChange(int)));
     connect(m_pEdit, SIGNAL(editingFinished()), this, SLOT(onEdDelayEditingFinished()));
 }
@@ -133,11 +136,15 @@ void widgetSelectDelay::setValidator(QString sPattern)
         new QRegExpValidator(QRegExp(sPattern, Qt::CaseSensitive, QRegExp::RegExp), m_pEdit));
 }
 
+void widgetSelectDelay::showPosition(int nPosition)
+{
+    m_pEdit->setTextAndUpdateBackground(QString::number(nPosition / kScale, 'g', 6));
+}
+
 void widgetSelectDelay::onValueDelayChange(int nValue)
 {
-    const double x = nValue / kScale;
-    m_pEdit->setTextAndUpdateBackground(QString::number(x, 'g', 6));
-    emit valueDelayChange(x);
+    showPosition(nValue);
+    emit valueDelayChange(nValue / kScale);
 }
 
 void widgetSelectDelay::onEdDelayEditingFinished()

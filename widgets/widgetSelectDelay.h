@@ -7,7 +7,8 @@ class QSlider;
 class myLineEdit;
 
 // Delay chooser: a titled slider with its bounds written at its ends and an edit field
-// with a unit label below it, kept in step with each other.
+// with a unit label below it, kept in step with each other. Tells each finished change
+// once: a drag at its release, a key or wheel step, a finished entry in the field.
 class widgetSelectDelay : public QWidget
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ protected slots:
 
 private:
     void setupUi();
+    void showPosition(int nPosition);
 
     // One slider step per unit of the value.
     static constexpr double kScale = 1.0;

@@ -224,7 +224,16 @@ TEST_F(OvikToolAccessoriesWidgetTest, GearRatioChangeIsStored)
 {
     showTool(makeTool(OvikTool::ACCESSORY_CLOSED_CROWFOOT));
     auto* ratio = child<QDoubleSpinBox>("spBxGearRatio");
-    ratio->setValue(3.5);
+    // A value set by the program is no entry; the digits typed on the way are none either.
+    ratio->setValue(3.0);
+    EXPECT_EQ(pushed.size(), 0);
+    ratio->setValue(2.0);
+    QApplication::setActiveWindow(page);
+    ratio->setFocus();
+    ratio->selectAll();
+    QTest::keyClicks(ratio, "3.5");
+    EXPECT_EQ(pushed.size(), 0);
+    QTest::keyClick(ratio, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(stored().Tool_accessory_gear_ratio, 3.5);
     EXPECT_EQ(pushed.size(), 1);
     undo();

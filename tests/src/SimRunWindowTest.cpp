@@ -1353,3 +1353,63 @@ TEST_F(SimRunWindowToolState, WriteFollowsTheShownToolAfterEveryReloadAndTheStri
     ASSERT_EQ(press("pBtnRead").size(), 1);
     expectWriteFollowsTheTool("read again", true);
 }
+
+// A run-reverse angle typed in the window is one entry per finished entry: the digits on
+// the way (216 of 2160) round no loosening angle; one off the step rounds it up; a Write
+// sends both as stored.
+TEST_F(SimRunWindowUndo, ATypedRunReverseAngleIsOneEntryAndAWriteSendsWhatItStored)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    auto* pMode = frame()->findChild<QComboBox*>("mycboWorkingMode");
+    ASSERT_NE(pMode, nullptr);
+    if (pMode->currentData().toInt() == OvikTool::WORKING_MODE_TIGHTENING_ONLY)
+        pMode->setCurrentIndex(pMode->findData(OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE));
+    auto* pAngle = frame()->findChild<QSpinBox*>("spBxRunReverseAngle");
+    ASSERT_NE(pAngle, nullptr);
+    if (!pAngle->isEnabled())
+    {
+        ASSERT_NO_FATAL_FAILURE(click("rbtnActivateUnscrewAngleOn"));
+    }
+    ASSERT_TRUE(pAngle->isEnabled());
+    OvikTool start;
+    ASSERT_TRUE(start.unserialize(stored()));
+    const quint32 uiLoosening = start.Loosening_end_tightening_value;
+    const int iEntries = stack()->count();
+    QSignalSpy saved(OVikConfigApp::instance(), &OVikConfigApp::sg_DisplayInfoSaved);
+
+    const auto typeOver = [pAngle](const char* pcText, Qt::Key eFinish)
+    {
+        pAngle->setFocus();
+        pAngle->selectAll();
+        // Each key in its own turn of the event loop, as a user's keys come.
+        for (const char* pc = pcText; *pc != 0; ++pc)
+        {
+            QTest::keyClick(pAngle, *pc);
+            QCoreApplication::processEvents();
+        }
+        QTest::keyClick(pAngle, eFinish);
+    };
+    typeOver(pAngle->value() == 2160 ? "2115" : "2160", Qt::Key_Return);
+    OvikTool after;
+    ASSERT_TRUE(after.unserialize(stored()));
+    EXPECT_EQ(after.Loosening_end_tightening_value, uiLoosening);
+    EXPECT_EQ(stack()->count(), iEntries + 1);
+    EXPECT_EQ(saved.count(), 1);
+
+    typeOver("500", Qt::Key_Tab);
+    ASSERT_TRUE(after.unserialize(stored()));
+    EXPECT_EQ(after.Unscrewing_angle_value, 500u);
+    EXPECT_EQ(after.Loosening_end_tightening_value, 540u);
+    EXPECT_EQ(stack()->count(), iEntries + 2);
+    EXPECT_EQ(saved.count(), 2);
+    expectShowsStored("entered");
+
+    ASSERT_EQ(press("pBtnWrite").size(), 1);
+    const QByteArray memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    ASSERT_EQ(memory.size(), PlantedMemory::SIZE);
+    const auto be16 = [&memory](int iAt)
+    { return static_cast<quint8>(memory.at(iAt)) << 8 | static_cast<quint8>(memory.at(iAt + 1)); };
+    EXPECT_EQ(be16(0x6A), 500);
+    EXPECT_EQ(be16(0x7A), 540);
+}

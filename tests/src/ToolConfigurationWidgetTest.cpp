@@ -3,6 +3,7 @@
 #include "ToolDocumentText.h"
 
 #include "../Widget/DatabaseFixture.h"
+#include "../widgets/CalendarPick.h"
 #include "../widgets/MessageCapture.h"
 #include "../widgets/ModalAnswer.h"
 #include "../widgets/QtPrinters.h"
@@ -21,6 +22,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QDomDocument>
 #include <QLabel>
@@ -922,4 +924,212 @@ TEST_F(FrameEditUndoTest, FrameFieldsLeftAloneKeepWhatTheyCannotShow)
     ASSERT_TRUE(back.unserialize(storedText()));
     EXPECT_EQ(back.Tool_comment, QString(320, 'c'));
     EXPECT_FALSE(back.Buzzer_enable);
+}
+
+namespace
+{
+// Types a text over the whole of a field key by key, each key in its own turn of the
+// event loop as a user's keys come, and finishes the entry by Return or by moving on
+// with Tab.
+template <class Field> void typeOver(Field* pField, const QString& sText, Qt::Key eFinish)
+{
+    pField->setFocus();
+    pField->selectAll();
+    for (const QChar c : sText)
+    {
+        QTest::keyClick(pField, c.toLatin1());
+        QCoreApplication::processEvents();
+    }
+    QTest::keyClick(pField, eFinish);
+}
+
+} // namespace
+
+// One finished entry of the user in a field is one entry of the stack, with one "saved"
+// message, however many keystrokes or moves it took; it stores the value finished (and
+// what a rule derives from it on another page), never a value passed on the way; an
+// entry that changes nothing makes none. Undo and redo show what is stored on every page.
+TEST_F(FrameEditUndoTest, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedValue)
+{
+    const auto angleTool = [](OvikTool& t)
+    {
+        t.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
+        t.Activate_unscrewing_angle_value = true;
+        t.Unscrewing_angle_value = 360;
+        t.Loosening_end_tightening_value = 180;
+        t.Loosening_at_end_enable = true;
+        t.Tool_accessory_type = OvikTool::ACCESSORY_NONE;
+    };
+    // A field on its page brought into view, as the user sees it before an entry.
+    const auto inView = [this](auto* pField)
+    {
+        showPageOf(pField);
+        return pField;
+    };
+    const auto spin = [&](const char* pcName) { return inView(field<QAbstractSpinBox>(pcName)); };
+    const struct
+    {
+        const char* pcName;
+        std::function<void(OvikTool&)> prepare;
+        std::function<void()> act;
+        // The stored document after the entry; untouched, no entry is expected.
+        std::function<void(OvikTool&)> change;
+        // What the field's own command adds to the entry's text.
+        QString sFieldCommand;
+        // The other pages' speed ranges follow a new gear ratio when each comes into
+        // view: the user looks at every page before they are compared.
+        bool bRangesOnView = false;
+    } cases[] = {
+        {"run-reverse angle typed over 360, Return", angleTool,
+         [&] { typeOver(spin("spBxRunReverseAngle"), "2160", Qt::Key_Return); },
+         [](OvikTool& t) { t.Unscrewing_angle_value = 2160; }, " / SpinBox[spBxRunReverseAngle] 360 > 2160"},
+        {"run-reverse angle typed over 360, left", angleTool,
+         [&] { typeOver(spin("spBxRunReverseAngle"), "2160", Qt::Key_Tab); },
+         [](OvikTool& t) { t.Unscrewing_angle_value = 2160; }, " / SpinBox[spBxRunReverseAngle] 360 > 2160"},
+        {"run-reverse angle off the step rounds the loosening angle", angleTool,
+         [&] { typeOver(spin("spBxRunReverseAngle"), "500", Qt::Key_Return); },
+         [](OvikTool& t)
+         {
+             t.Unscrewing_angle_value = 500;
+             t.Loosening_end_tightening_value = 540;
+         },
+         " / SpinBox[spBxRunReverseAngle] 360 > 500"},
+        {"run-reverse angle by the arrow key", angleTool,
+         [&]
+         {
+             spin("spBxRunReverseAngle")->setFocus();
+             QTest::keyClick(spin("spBxRunReverseAngle"), Qt::Key_Up);
+         },
+         [](OvikTool& t) { t.Unscrewing_angle_value = 405; }, " / SpinBox[spBxRunReverseAngle] 360 > 405"},
+        {"loosening angle off the step", angleTool,
+         [&] { typeOver(spin("spBxTurnAtEnd"), "500", Qt::Key_Return); },
+         [](OvikTool& t) { t.Loosening_end_tightening_value = 540; }, " / SpinBox[spBxTurnAtEnd] 180 > 500"},
+        {"gear ratio",
+         [](OvikTool& t)
+         {
+             t.Tool_accessory_type = OvikTool::ACCESSORY_CLOSED_CROWFOOT;
+             t.Tool_accessory_gear_ratio = 2.0;
+         },
+         [&] { typeOver(spin("spBxGearRatio"), "3.25", Qt::Key_Return); },
+         [](OvikTool& t) { t.Tool_accessory_gear_ratio = 3.25; }, QString(), true},
+        {"gear ratio by the arrow key",
+         [](OvikTool& t)
+         {
+             t.Tool_accessory_type = OvikTool::ACCESSORY_CLOSED_CROWFOOT;
+             t.Tool_accessory_gear_ratio = 2.0;
+         },
+         [&]
+         {
+             spin("spBxGearRatio")->setFocus();
+             QTest::keyClick(spin("spBxGearRatio"), Qt::Key_Up);
+         },
+         [](OvikTool& t) { t.Tool_accessory_gear_ratio = 2.5; }, QString(), true},
+        {"reindex speed",
+         [](OvikTool& t)
+         {
+             t.Tool_accessory_type = OvikTool::ACCESSORY_OPEN_CROWFOOT;
+             t.Tool_accessory_gear_ratio = 3.25;
+             t.Tool_accessory_reindex_speed = 55;
+         },
+         [&] { typeOver(spin("spBxReindexSpeed"), "50", Qt::Key_Return); },
+         [](OvikTool& t) { t.Tool_accessory_reindex_speed = 50; }, " / SpinBox[spBxReindexSpeed] 55 > 50",
+         true},
+        {"cross-thread turns",
+         [](OvikTool& t)
+         {
+             t.Cross_thread_prevention_enable = true;
+             t.Nb_turns_cross_thread_prevention_value = 2;
+         },
+         [&]
+         { typeOver(inView(field<myLineEdit>("myLedtNbTurnsCrossThreadPrevention")), "12", Qt::Key_Tab); },
+         [](OvikTool& t) { t.Nb_turns_cross_thread_prevention_value = 12; },
+         " / Line edit[myLedtNbTurnsCrossThreadPrevention] 2 > 12"},
+        {"next maintenance date picked",
+         [](OvikTool& t)
+         {
+             t.Tool_maintenance_next_date_checked = true;
+             t.Tool_maintenance_next_date = QDate(2030, 1, 1);
+         },
+         [&] { pickInCalendar(inView(field<QDateEdit>("dEdtToolNextMaintenanceDate")), 1); },
+         [](OvikTool& t) { t.Tool_maintenance_next_date = QDate(2030, 1, 2); }, QString()},
+        {"next maintenance date clicked",
+         [](OvikTool& t)
+         {
+             t.Tool_maintenance_next_date_checked = true;
+             t.Tool_maintenance_next_date = QDate(2030, 1, 1);
+         },
+         [&] { pickInCalendar(inView(field<QDateEdit>("dEdtToolNextMaintenanceDate")), 1, true); },
+         [](OvikTool& t) { t.Tool_maintenance_next_date = QDate(2030, 1, 2); }, QString()},
+        {"next maintenance date picked as shown",
+         [](OvikTool& t)
+         {
+             t.Tool_maintenance_next_date_checked = true;
+             t.Tool_maintenance_next_date = QDate(2030, 1, 1);
+         },
+         [&] { pickShownDateInCalendar(inView(field<QDateEdit>("dEdtToolNextMaintenanceDate"))); }, nullptr,
+         QString()},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        db()->deleteTool("A");
+        stack()->clear();
+        OvikTool tool;
+        tool.Tool_maintenance_alert = true;
+        c.prepare(tool);
+        storeAndShow(tool);
+        OvikTool expected;
+        ASSERT_TRUE(expected.unserialize(storedText()));
+        const QString sBefore = storedText();
+        QSignalSpy saved(app(), &OVikConfigApp::sg_DisplayInfoSaved);
+
+        auto* pFirst = frame->findChild<QWidget*>("mylEdtToolComment");
+        pFirst->setFocus();
+        c.act();
+        pFirst->setFocus();
+        QCoreApplication::processEvents();
+        if (!c.change)
+        {
+            EXPECT_EQ(stack()->count(), 0);
+            EXPECT_EQ(saved.count(), 0);
+            EXPECT_EQ(storedText().toStdString(), sBefore.toStdString());
+            expectShowsStored("untouched");
+            continue;
+        }
+        c.change(expected);
+        OvikTool now;
+        ASSERT_TRUE(now.unserialize(storedText()));
+        expected.Last_modification = now.Last_modification;
+        EXPECT_EQ(toolDocumentText(now).toStdString(), toolDocumentText(expected).toStdString());
+        // The next row runs whatever this one found.
+        EXPECT_EQ(stack()->count(), 1);
+        if (stack()->count() != 1)
+            continue;
+        EXPECT_EQ(stack()->text(0), "Tool A : Configuration changed" + c.sFieldCommand);
+        EXPECT_EQ(saved.count(), 1);
+        const auto showsStored = [&](const char* pcStep)
+        {
+            if (c.bRangesOnView)
+            {
+                QTabWidget* pTabs = field<QTabWidget>("tabWidget");
+                const int iShown = pTabs->currentIndex();
+                for (int i = 0; i < pTabs->count(); ++i)
+                    pTabs->setCurrentIndex(i);
+                pTabs->setCurrentIndex(iShown);
+            }
+            expectShowsStored(pcStep);
+        };
+        showsStored("entered");
+        const QString sEdited = storedText();
+
+        app()->onUndo();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(storedText().toStdString(), sBefore.toStdString());
+        showsStored("undone");
+        stack()->redo();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(storedText().toStdString(), sEdited.toStdString());
+        showsStored("redone");
+        EXPECT_EQ(stack()->count(), 1);
+    }
 }

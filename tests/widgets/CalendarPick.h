@@ -8,9 +8,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-// What a user does to pick the date a date edit shows in its calendar: a click on the
-// arrow opens the calendar on that date, Return takes it.
-inline void pickShownDateInCalendar(QDateEdit* pEdit)
+// What a user does to pick a date in the calendar of a date edit: a click on the arrow
+// opens the calendar on the date shown, the Right key moves the selection `iDaysOn` days
+// on, Return or a click on the day takes it.
+inline void pickInCalendar(QDateEdit* pEdit, int iDaysOn, bool bClick = false)
 {
     QStyleOptionComboBox option;
     option.initFrom(pEdit);
@@ -22,6 +23,24 @@ inline void pickShownDateInCalendar(QDateEdit* pEdit)
     QCalendarWidget* pCalendar = pEdit->calendarWidget();
     ASSERT_TRUE(pCalendar->isVisible());
     ASSERT_EQ(pCalendar->selectedDate(), pEdit->date());
-    QTest::keyClick(pCalendar->findChild<QTableView*>(), Qt::Key_Return);
+    auto* pTable = pCalendar->findChild<QTableView*>();
+    for (int i = 0; i < iDaysOn; ++i)
+    {
+        QTest::keyClick(pTable, Qt::Key_Right);
+    }
+    if (bClick)
+    {
+        QTest::mouseClick(pTable->viewport(), Qt::LeftButton, {},
+                          pTable->visualRect(pTable->currentIndex()).center());
+    }
+    else
+    {
+        QTest::keyClick(pTable, Qt::Key_Return);
+    }
     EXPECT_FALSE(pCalendar->isVisible());
+}
+
+inline void pickShownDateInCalendar(QDateEdit* pEdit)
+{
+    pickInCalendar(pEdit, 0);
 }

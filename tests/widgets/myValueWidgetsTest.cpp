@@ -92,11 +92,57 @@ TEST_F(ValuePage, SpinBoxRecordsKeysAndTheWheelButNotTheProgram)
     EXPECT_EQ(spin->value(), 12);
     ASSERT_EQ(recorder.texts(), (QStringList{"SpinBox[sbDelay] 10 > 11", "SpinBox[sbDelay] 11 > 12"}));
 
+    // The undone value is where the next entry starts.
     recorder.last()->undo();
     EXPECT_EQ(spin->value(), 11);
     EXPECT_EQ(recorder.texts().size(), 2);
     QTest::keyClick(spin, Qt::Key_Up);
-    EXPECT_EQ(recorder.texts().last(), QString("SpinBox[sbDelay] 11 > 12"));
+    EXPECT_EQ(recorder.texts(), (QStringList{"SpinBox[sbDelay] 10 > 11", "SpinBox[sbDelay] 11 > 12",
+                                             "SpinBox[sbDelay] 11 > 12"}));
+}
+
+// A typed entry is one command from the value it started at to the value finished, with
+// or without keyboard tracking; a receiver of the entry that corrects the value (the
+// pages round an angle up to its step) makes the corrected value the next one's start.
+TEST_F(ValuePage, SpinBoxEntryIsOneCommandAndTheNextStartsFromTheValueItsReceiverSet)
+{
+    auto* spin = add<mySpinBox>("sbAngle");
+    spin->setRange(45, 65535);
+    spin->setSingleStep(45);
+    QObject::connect(spin, &mySpinBox::sg_valueEntered,
+                     [spin](int iValue)
+                     {
+                         if (iValue % 45 != 0)
+                             spin->setValue((iValue / 45 + 1) * 45);
+                     });
+    QSignalSpy entered(spin, &mySpinBox::sg_valueEntered);
+    showPage();
+    for (bool bTracking : {true, false})
+    {
+        SCOPED_TRACE(bTracking ? "tracking" : "no tracking");
+        spin->setKeyboardTracking(bTracking);
+        spin->setValue(360);
+        spin->initOldValue();
+        const int iBefore = recorder.texts().size();
+        entered.clear();
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, "2160");
+        QTest::keyClick(spin, Qt::Key_Return);
+        spin->selectAll();
+        QTest::keyClicks(spin, "500");
+        QTest::keyClick(spin, Qt::Key_Return);
+        EXPECT_EQ(spin->value(), 540);
+        QTest::keyClick(spin, Qt::Key_Up);
+        EXPECT_EQ(spin->value(), 585);
+        EXPECT_EQ(recorder.texts().mid(iBefore),
+                  (QStringList{"SpinBox[sbAngle] 360 > 2160", "SpinBox[sbAngle] 2160 > 500",
+                               "SpinBox[sbAngle] 540 > 585"}));
+        QList<int> told;
+        for (const QList<QVariant>& signal : entered)
+            told << signal.at(0).toInt();
+        EXPECT_EQ(told, (QList<int>{2160, 500, 585}));
+    }
 }
 
 // Each finished entry of the user is told once, with the value the field took, even a
@@ -263,6 +309,30 @@ TEST_F(ValuePage, DecimalAndDateFieldsTellTheFinishedEntriesOfTheUser)
         {"ratio typed, left", typed(ratio, "12.25", true), 1, 0},
         {"ratio typed as shown", typed(ratio, "2.50", false), 1, 0},
         {"ratio typed below the range, left", typed(ratio, "0.1", true), 0, 0},
+        {"ratio arrow key",
+         [&]
+         {
+             ratio->setFocus();
+             QTest::keyClick(ratio, Qt::Key_Up);
+             EXPECT_EQ(ratio->value(), 3.5);
+         },
+         1, 0},
+        {"ratio wheel",
+         [&]
+         {
+             ratio->setFocus();
+             turnWheel(ratio, 120);
+             EXPECT_EQ(ratio->value(), 3.5);
+         },
+         1, 0},
+        {"ratio arrow key at the maximum",
+         [&]
+         {
+             ratio->setValue(250);
+             ratio->setFocus();
+             QTest::keyClick(ratio, Qt::Key_Up);
+         },
+         0, 0},
         {"date typed as shown", typed(date, "17/05/2030", false), 0, 1},
         {"date typed as shown, left", typed(date, "17/05/2030", true), 0, 1},
         {"date picked as shown", pickInCalendar, 0, 1},

@@ -99,3 +99,22 @@ TEST_F(DelayPage, TheWheelMovesTheSliderOnlyWithTheFocus)
     EXPECT_NE(slider->value(), 30);
     EXPECT_EQ(changes.count(), 1);
 }
+
+// A drag of the handle is one change, told at the release with the value dropped on; the
+// field follows the handle meanwhile.
+TEST_F(DelayPage, ADragIsOneChangeToldAtTheRelease)
+{
+    delay.setValue(10);
+    QSignalSpy changes(&delay, &widgetSelectDelay::valueDelayChange);
+    slider->setSliderDown(true);
+    for (int iPosition : {14, 22, 31})
+    {
+        slider->setSliderPosition(iPosition);
+        EXPECT_EQ(edit->text(), QString::number(iPosition));
+    }
+    EXPECT_EQ(changes.size(), 0);
+    slider->setSliderDown(false);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_DOUBLE_EQ(changes.at(0).at(0).toDouble(), 31.0);
+    EXPECT_DOUBLE_EQ(delay.getValue(), 31.0);
+}

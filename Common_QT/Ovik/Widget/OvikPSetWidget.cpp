@@ -641,7 +641,8 @@ void OvikPSetWidget::enableNbTurnsCrossThreadPrevention(bool bEnable)
 
 void OvikPSetWidget::onNbTurnsCrossThreadPreventionChange(QString sValue)
 {
-    myLineEdit* edit = ui->myLedtNbTurnsCrossThreadPrevention;
+    // Only the form of the text: the count is saved once the user finishes the entry
+    // (the page's line edit road), not at each keystroke.
     bool bOk = false;
     const int iValue = sValue.toInt(&bOk);
     if (bOk && iValue != 0)
@@ -649,18 +650,9 @@ void OvikPSetWidget::onNbTurnsCrossThreadPreventionChange(QString sValue)
         const QString sPlain = QString::number(iValue);
         if (sPlain != sValue)
         {
-            // The rewritten text comes back through textChanged and is saved there.
-            edit->setTextAndUpdateBackground(sPlain);
-            return;
+            ui->myLedtNbTurnsCrossThreadPrevention->setTextAndUpdateBackground(sPlain);
         }
     }
-    // A count the field's range refuses (an empty field too) is not stored; leaving the
-    // field reloads the tool.
-    if (!edit->hasAcceptableInput())
-    {
-        return;
-    }
-    saveConfiguration();
 }
 
 void OvikPSetWidget::changeEvent(QEvent* event)

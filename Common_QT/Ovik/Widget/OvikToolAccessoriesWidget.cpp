@@ -65,12 +65,10 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
     connect(ui->rBtnNone, SIGNAL(toggled(bool)), this, SLOT(onToolAccessoryType(bool)));
     connect(ui->rBtnCrowfoot, SIGNAL(toggled(bool)), this, SLOT(onToolAccessoryType(bool)));
     connect(ui->rBtnTubenut, SIGNAL(toggled(bool)), this, SLOT(onToolAccessoryType(bool)));
-    connect(ui->spBxGearRatio, SIGNAL(valueChanged(double)), this, SLOT(onAccGearRatio(double)));
-    connect(ui->spBxReindexSpeed, SIGNAL(valueChanged(int)), this, SLOT(saveConfiguration()));
-    // A typed value equal to the one shown changes no value, but is the user's entry.
+    // Each finished entry of the user is saved once, also one equal to the value shown;
+    // the digits on the way to it are not. The ranges follow the stored ratio.
     connect(ui->spBxReindexSpeed, &mySpinBox::sg_valueEntered, this,
             &OvikToolAccessoriesWidget::saveConfiguration);
-    // The ranges follow the stored ratio: an entry takes the road of a change.
     connect(ui->spBxGearRatio, &myDoubleSpinBox::sg_valueEntered, this,
             &OvikToolAccessoriesWidget::onAccGearRatio);
     connect(ui->hSldReindexPower, SIGNAL(sg_valueUpdated(int)), this, SLOT(saveConfiguration()));

@@ -253,11 +253,11 @@ OvikToolWidget::OvikToolWidget(OvikTool* pTool, QWidget* parent) : OvikConfigPag
 
     ui->spBxRunReverseAngle->setRange(45, 65000);
     ui->spBxRunReverseAngle->setSingleStep(45);
-    connect(ui->spBxRunReverseAngle, QOverload<int>::of(&QSpinBox::valueChanged), this,
+    // Only a finished entry is the user's value, also one equal to the value shown: the
+    // digits on the way to it are no angle. The PSet page, which rounds its loosening
+    // angle from it, is told first: the save after it stores both pages' change at once.
+    connect(ui->spBxRunReverseAngle, &mySpinBox::sg_valueEntered, this,
             &OvikToolWidget::sg_RunReverseAngleValueChanged);
-    connect(ui->spBxRunReverseAngle, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &OvikToolWidget::saveConfiguration);
-    // A typed value equal to the one shown changes no value, but is the user's entry.
     connect(ui->spBxRunReverseAngle, &mySpinBox::sg_valueEntered, this, &OvikToolWidget::saveConfiguration);
 
     if (m_pTool)
