@@ -1,6 +1,5 @@
 #include "TransferWidget.h"
 
-#include "AppFolder.h"
 #include "CmdUndoBase.h"
 #include "FileUtils.h"
 #include "MainWindow.h"
@@ -17,8 +16,10 @@
 #include "myLabelDisplayInfo.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtDebug>
 
@@ -363,11 +364,13 @@ ToolTransferWriteIni* TransferWidget::iniFile()
 void TransferWidget::onReadSmot()
 {
     ToolTransferWriteSmot* pFile = smotFile();
+    // Where the other exports start: the user's own folder.
     const QString sPath =
-        QFileDialog::getOpenFileName(this, tr("open smot"), AppFolder::path() + "/", "Smot (*.mot)");
+        QFileDialog::getOpenFileName(this, trShared("DCT_MOT_READ_TOOL_CONFIGURATION_FROM_S_RECORD_FILE"),
+                                     QDir::homePath() + "/", "Smot (*.mot)");
     if (!sPath.isEmpty())
     {
-        pFile->readToolFromSmot(sPath);
+        showFileOutcome(false, sPath, pFile->readToolFromSmot(sPath));
     }
 }
 
@@ -375,10 +378,11 @@ void TransferWidget::onWriteSmot()
 {
     ToolTransferWriteSmot* pFile = smotFile();
     const QString sPath =
-        FileUtils::askSaveFileName(this, tr("save smot"), AppFolder::path() + "/", "Smot (*.mot)", "mot");
+        FileUtils::askSaveFileName(this, trShared("DCT_MOT_SAVE_TOOL_CONFIGURATION_AS_S_RECORD_FILE"),
+                                   QDir::homePath() + "/", "Smot (*.mot)", "mot");
     if (!sPath.isEmpty())
     {
-        pFile->writeToolToSmot(sPath);
+        showFileOutcome(true, sPath, pFile->writeToolToSmot(sPath));
     }
 }
 
@@ -386,11 +390,43 @@ void TransferWidget::onWriteInit()
 {
     ToolTransferWriteIni* pFile = iniFile();
     const QString sPath =
-        FileUtils::askSaveFileName(this, tr("save ini"), AppFolder::path() + "/", "Ini (*.ini)", "ini");
+        FileUtils::askSaveFileName(this, trShared("DCT_MOT_SAVE_TOOL_CONFIGURATION_AS_INI_FILE"),
+                                   QDir::homePath() + "/", "Ini (*.ini)", "ini");
     if (!sPath.isEmpty())
     {
-        pFile->writeToolToIni(sPath);
+        showFileOutcome(true, sPath, pFile->writeToolToIni(sPath));
     }
+}
+
+void TransferWidget::showFileOutcome(bool bWritten, const QString& sPath, Enum_ToolCfgResult eResult)
+{
+    const QString sName = QDir::toNativeSeparators(sPath);
+    if (eResult == TOOLCFG_OK)
+    {
+        const QString sText = bWritten ? trShared("DCT_MOT_SUCCESSFULLY_SAVED") + "\n" + sName
+                                       : trShared("DCT_MOT_TOOL_CONFIGURATION_READ_FROM_PERCENT1").arg(sName);
+        logInfo("TransferWidget::showFileOutcome : " + sText);
+        QMessageBox::information(this, trShared("DCT_MOT_INFORMATION"), sText, QMessageBox::Ok);
+        return;
+    }
+    const char* pcText = nullptr;
+    if (eResult == TOOLCFG_FILE_RW_ERROR)
+    {
+        pcText =
+            bWritten ? "DCT_MOT_FILE_CANNOT_BE_WRITTEN_PERCENT1" : "DCT_MOT_FILE_CANNOT_BE_READ_PERCENT1";
+    }
+    else if (eResult == TOOLCFG_CHECKSUM_ERROR)
+    {
+        pcText = "DCT_MOT_S_RECORD_FILE_INVALID_PERCENT1";
+    }
+    else
+    {
+        pcText = bWritten ? "DCT_MOT_TOOL_ENTRY_NOT_LOADED_NOTHING_SAVED_PERCENT1"
+                          : "DCT_MOT_TOOL_ENTRY_NOT_LOADED_NOTHING_READ_PERCENT1";
+    }
+    const QString sText = trShared(pcText).arg(sName);
+    logInfo("TransferWidget::showFileOutcome : " + sText);
+    QMessageBox::warning(this, trShared("DCT_MOT_ERROR"), sText, QMessageBox::Ok);
 }
 
 void TransferWidget::hideStatusLabels()
@@ -437,6 +473,8 @@ void TransferWidget::showRejection(const QString& sText, const char* sLog)
     ui->lblTransferMessage->hide();
     ui->lblWrongTool->display(sText, 3);
     m_bIdentificationStarted = false;
+    // After the strip's 4 s the reason stays, as the other failures' reasons do.
+    keepReasonShown(sText);
     emitFinalState();
     logInfo(sLog);
 }
@@ -466,7 +504,6 @@ void TransferWidget::keepReasonShown(const QString& sReason)
     if (!sReason.isEmpty())
     {
         emit sg_displayInfoWarning(sReason, 0);
-        logInfo("TransferWidget::transferNOK : " + sReason);
     }
 }
 
@@ -532,6 +569,10 @@ void TransferWidget::showOutcome(bool bSuccess)
     ui->lblWrongTool->hideDisplay();
     m_bIdentificationStarted = false;
     keepReasonShown(sReason);
+    if (!sReason.isEmpty())
+    {
+        logInfo("TransferWidget::transferNOK : " + sReason);
+    }
     emitFinalState();
     logInfo(bSuccess ? "TransferWidget::transferOK : transfer success"
                      : "TransferWidget::transferNOK : transfer Error!");
@@ -562,10 +603,6 @@ void TransferWidget::toolConfigurationCorrupted()
 {
     // The block whose checksum failed, with what can be done, when the read said it.
     const QString sReason = takeFailureReason();
-    if (!sReason.isEmpty())
-    {
-        keepReasonShown(sReason);
-    }
     showRejection(sReason.isEmpty() ? trShared("DCT_MOT_ERROR_TOOL_CONFIGURATION_CORRUPTED") : sReason,
                   "TransferWidget::toolConfigurationCorrupted : the table is corrupted");
 }

@@ -2,6 +2,7 @@
 
 #include "CmdUndoOvikConfig.h"
 #include "DockWaitIndicator.h"
+#include "Enum_ToolCfgResult.h"
 #include "Enum_TransferType.h"
 #include "ScanComPorts.h"
 
@@ -111,7 +112,8 @@ private:
     void showStep(const QString& sMessage, const char* sLog);
     // The end of a transfer: the check or error icon with its message (1.5 s or 4 s).
     void showOutcome(bool bSuccess);
-    // A rejected tool: the reason on the wrong-tool line for 4 s; the phase ends.
+    // A rejected tool: the reason on the wrong-tool line for 4 s, and kept in the main
+    // window's warning line; the phase ends.
     void showRejection(const char* sText, const char* sLog);
     void showRejection(const QString& sText, const char* sLog);
     // The running transfer's failure reason, translated (empty when it gave none), and
@@ -127,6 +129,9 @@ private:
     ToolTransferWriteSmot* smotFile();
     ToolTransferWriteIni* iniFile();
     template <typename FileObject> void wireFileObject(FileObject* pFile);
+    // A file action's end, in a box as the other exports give theirs: the file written or
+    // read, or why nothing was.
+    void showFileOutcome(bool bWritten, const QString& sPath, Enum_ToolCfgResult eResult);
 
     ScanComPorts m_scanComPorts;
     Ui::TransferWidget* ui = nullptr;

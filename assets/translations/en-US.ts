@@ -604,16 +604,24 @@
       <translation>File</translation>
     </message>
     <message>
+      <source>DCT_MOT_FILE_%1_NOT_SAVED_%2</source>
+      <translation>The file %1 was not saved: %2. A file already there is left as it was.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FILE_CANNOT_BE_READ_PERCENT1</source>
+      <translation>Nothing was read: the file %1 cannot be opened. Check that it exists and that you may read it, then try again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FILE_CANNOT_BE_WRITTEN_PERCENT1</source>
+      <translation>Nothing was saved: the file %1 cannot be written. Choose a folder you may write in, then try again.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_FILE_DOESNTEXIST</source>
       <translation>The database file does not exist.</translation>
     </message>
     <message>
       <source>DCT_MOT_FILE_EXIST_OVERWRITE_IT</source>
       <translation>The file %1 exists. Overwrite it?</translation>
-    </message>
-    <message>
-      <source>DCT_MOT_FILE_%1_NOT_SAVED_%2</source>
-      <translation>The file %1 was not saved: %2. A file already there is left as it was.</translation>
     </message>
     <message>
       <source>DCT_MOT_FIRMWARE_LOAD_NOT_ENDED</source>
@@ -1288,6 +1296,10 @@
       <translation>Read supervisor status</translation>
     </message>
     <message>
+      <source>DCT_MOT_READ_TOOL_CONFIGURATION_FROM_S_RECORD_FILE</source>
+      <translation>Read a tool configuration from an S-record file</translation>
+    </message>
+    <message>
       <source>DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH</source>
       <translation>The last Write to this tool did not finish: the tool may hold part of a new configuration beside its former one. What it holds was read into this new entry as it is. Check it on the pages, then write the tool (Write) to make it whole again.</translation>
     </message>
@@ -1414,6 +1426,14 @@
     <message>
       <source>DCT_MOT_RUSSIAN</source>
       <translation>Russian</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SAVE_TOOL_CONFIGURATION_AS_INI_FILE</source>
+      <translation>Save the tool configuration as an INI file</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SAVE_TOOL_CONFIGURATION_AS_S_RECORD_FILE</source>
+      <translation>Save the tool configuration as an S-record file</translation>
     </message>
     <message>
       <source>DCT_MOT_SEARCH</source>
@@ -1792,6 +1812,10 @@
       <translation>System type other controller</translation>
     </message>
     <message>
+      <source>DCT_MOT_S_RECORD_FILE_INVALID_PERCENT1</source>
+      <translation>Nothing was read: the file %1 is not a valid S-record file (a record is incomplete or its checksum is wrong). Choose another file.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_TCP_LISTENER_PORT</source>
       <translation>TCP listener port</translation>
     </message>
@@ -1852,8 +1876,20 @@
       <translation>Tool configuration</translation>
     </message>
     <message>
+      <source>DCT_MOT_TOOL_CONFIGURATION_READ_FROM_PERCENT1</source>
+      <translation>The tool configuration was read from %1.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_TOOL_DID_NOT_ANSWER_RELIABLY</source>
       <translation>The tool did not answer reliably (it stayed busy or its answers were lost). Check that it sits well on the dock and try again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_ENTRY_NOT_LOADED_NOTHING_READ_PERCENT1</source>
+      <translation>Nothing was read from %1: the selected tool's entry cannot be loaded from the database. Select the tool again, then try again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_ENTRY_NOT_LOADED_NOTHING_SAVED_PERCENT1</source>
+      <translation>Nothing was saved in %1: the selected tool's entry cannot be loaded from the database. Select the tool again, then try again.</translation>
     </message>
     <message>
       <source>DCT_MOT_TOOL_IDENTIFICATION</source>
