@@ -316,20 +316,27 @@ void TransferWidget::initWrite(Enum_TransferType eTransferType, QVariant value)
     m_sLastTransferPort = sPort;
 }
 
+QPushButton* TransferWidget::fileButton(const char* pcText)
+{
+    auto* pButton = new QPushButton(pcText, ui->frameContainer);
+    // A button of fixed height in the row would set the row's height, and Read and Write
+    // would shrink to their minimum and lose their labels.
+    pButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    ui->toolBtnLayout->addWidget(pButton);
+    return pButton;
+}
+
 void TransferWidget::addSmotButtons()
 {
-    auto* pRead = new QPushButton("Read Smot", ui->frameContainer);
-    auto* pWrite = new QPushButton("Write Smot", ui->frameContainer);
-    ui->toolBtnLayout->addWidget(pRead);
-    ui->toolBtnLayout->addWidget(pWrite);
+    auto* pRead = fileButton("Read Smot");
+    auto* pWrite = fileButton("Write Smot");
     connect(pRead, &QPushButton::clicked, this, &TransferWidget::onReadSmot);
     connect(pWrite, &QPushButton::clicked, this, &TransferWidget::onWriteSmot);
 }
 
 void TransferWidget::addIniButton()
 {
-    auto* pIni = new QPushButton("Write Ini", ui->frameContainer);
-    ui->toolBtnLayout->addWidget(pIni);
+    auto* pIni = fileButton("Write Ini");
     connect(pIni, &QPushButton::clicked, this, &TransferWidget::onWriteInit);
 }
 

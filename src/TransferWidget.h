@@ -19,6 +19,7 @@
 class CmdUndoBase;
 class MainWindow;
 class QEvent;
+class QPushButton;
 class ToolTransferWriteIni;
 class ToolTransferWriteSmot;
 
@@ -124,6 +125,8 @@ private:
     // A reason stays in the main window's warning line after the strip's 4 s.
     void keepReasonShown(const QString& sReason);
     void hideStatusLabels();
+    // A file action's button, appended to the button row.
+    QPushButton* fileButton(const char* pcText);
     void logInfo(const QString& sText);
     // The file objects are made once, wired once, and forgotten when they delete themselves.
     ToolTransferWriteSmot* smotFile();
