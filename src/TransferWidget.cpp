@@ -597,7 +597,9 @@ void TransferWidget::transferNOK()
 
 void TransferWidget::toolCompatibilityError()
 {
-    showRejection("DCT_MOT_ERROR_FORBIDDEN_TOOL_TYPE_DIFFERENT",
+    // Both types, and what to do, when the transfer named them.
+    const QString sReason = takeFailureReason();
+    showRejection(sReason.isEmpty() ? trShared("DCT_MOT_ERROR_FORBIDDEN_TOOL_TYPE_DIFFERENT") : sReason,
                   "TransferWidget::toolCompatibilityError : connected tool has not same type");
 }
 

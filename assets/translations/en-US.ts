@@ -460,6 +460,10 @@
       <translation>dN.m</translation>
     </message>
     <message>
+      <source>DCT_MOT_DOCKED_TOOL_IS_OF_TYPE_PERCENT2_NOT_PERCENT1</source>
+      <translation>The docked tool is of type %2, not of the selected entry's type %1: set the entry's Tool type to %2 to read or write this tool, or dock a tool of type %1.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_DOMAIN_NAME</source>
       <translation>Domain name</translation>
     </message>

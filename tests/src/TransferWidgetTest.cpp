@@ -1201,6 +1201,47 @@ TEST_F(TransferPageInWindow, WarningsReachTheMainWindowsMessageBarSignals)
 // A Read that finds a block whose checksum fails: the strip shows which block, and what
 // the user can do, where it showed "corrupted", and the main window keeps it in its warning
 // line; nothing is handed on to be stored and the tool keeps its bytes.
+// A tool of another type than the entry is refused, Read and Write alike, with both
+// types and what to do; the reason stays in the warning line.
+TEST_F(TransferPageDock, ToolOfAnotherTypeIsRefusedNamingBothTypes)
+{
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    const QString kType0C = "OVK-S 8 - 95 100 031 11";
+    OvikTool other;
+    other.initDefault(kType0C);
+    other.Tool_identifier = "T1";
+    other.Tool_type = kType0C;
+    storeTool(other);
+    const QString sExpected = trShared(ToolTransfer::kReasonOtherToolType).arg(kType0C, kType0A);
+    ASSERT_TRUE(sExpected.contains(kType0C) && sExpected.contains(kType0A)) << sExpected.toStdString();
+    QString sShown;
+    QObject::connect(page.get(), &TransferWidget::sg_displayInfoWarning,
+                     [&sShown](const QString& sText, int) { sShown = sText; });
+    QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
+    const struct
+    {
+        const char* name;
+        std::function<void()> start;
+    } starts[] = {
+        {"Write", [this] { page->initWrite(); }},
+        {"Read", [this] { QTimer::singleShot(0, page.get(), &TransferWidget::initRead); }},
+    };
+    answerDiscoveryWith(&TransferWidget::initRead);
+    for (const auto& start : starts)
+    {
+        SCOPED_TRACE(start.name);
+        sShown.clear();
+        QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+        start.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0 && !sShown.isEmpty(); }, 20000));
+        EXPECT_EQ(label("lblWrongTool")->text(), sExpected);
+        EXPECT_EQ(sShown, sExpected);
+    }
+    EXPECT_EQ(toolRead.count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(TransferPageDock, TheStripShowsWhichBlockFailedItsChecksum)
 {
     const EnglishTexts english;
