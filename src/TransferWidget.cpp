@@ -229,6 +229,8 @@ void TransferWidget::initRead()
     if (!m_bIdentificationStarted)
     {
         clearLastOutcome();
+        // The identification and the read after it are one transfer to the user.
+        m_pWaitIndicator->transferStarted();
         // The main window settles the tool entry on sg_newToolDiscovered, then calls
         // initRead again for the read itself.
         auto* pReader = new ToolReadInfo(sPort, nullptr);
@@ -293,6 +295,7 @@ void TransferWidget::initWrite(Enum_TransferType eTransferType, QVariant value)
 {
     qDebug() << "TransferWidget::initWrite";
     clearLastOutcome();
+    m_pWaitIndicator->transferStarted();
     const QString sPort = ui->cboCOMPort->currentText();
     auto* pWrite = new ToolTransferWrite(m_sToolIdentifier, sPort, m_sLastTransferPort, nullptr);
     pWrite->setTransferType(eTransferType, value);
@@ -480,6 +483,7 @@ void TransferWidget::showRejection(const QString& sText, const char* sLog)
     ui->lblTransferMessage->hide();
     ui->lblWrongTool->display(sText, 3);
     m_bIdentificationStarted = false;
+    m_pWaitIndicator->transferEnded();
     // After the strip's 4 s the reason stays, as the other failures' reasons do.
     keepReasonShown(sText);
     emitFinalState();
@@ -575,6 +579,7 @@ void TransferWidget::showOutcome(bool bSuccess)
     }
     ui->lblWrongTool->hideDisplay();
     m_bIdentificationStarted = false;
+    m_pWaitIndicator->transferEnded();
     keepReasonShown(sReason);
     if (!sReason.isEmpty())
     {
@@ -637,6 +642,7 @@ void TransferWidget::cancelTransfer()
     ui->transferProgress->hide();
     hideStatusLabels();
     m_bIdentificationStarted = false;
+    m_pWaitIndicator->transferEnded();
     emit sg_hideInfoWarning();
     emitFinalState();
 }

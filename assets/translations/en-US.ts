@@ -2012,6 +2012,14 @@
       <translation>Writing the tool</translation>
     </message>
     <message>
+      <source>DCT_MOT_TRANSFER_WAITING_FOR_TOOL_PERCENT1_S</source>
+      <translation>Waiting for the tool to answer: %1 s since the transfer began</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TRANSFER_WAITING_FOR_TOOL_PERCENT1_S_WAIT_ENDS_BY_PERCENT2_S</source>
+      <translation>Waiting for the tool to answer: %1 s since the transfer began; this wait ends by about %2 s</translation>
+    </message>
+    <message>
       <source>DCT_MOT_TRIGGER_GUARD_ENABLED</source>
       <translation>Trigger guard enabled</translation>
     </message>
