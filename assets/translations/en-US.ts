@@ -712,8 +712,16 @@
       <translation>The tool family could not be written to the tool: check the tool model, then run the update again.</translation>
     </message>
     <message>
+      <source>DCT_MOT_INCORRECT_RUN_REVERSE_SPEED_DETECTED</source>
+      <translation>The tool page's run reverse speed, %1 rpm, is outside the tool's speed range: on the tool page, enter a run reverse speed between %2 and %3 rpm.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED</source>
-      <translation>A speed is outside the tool's speed range: enter a speed between the tool's minimum and maximum.</translation>
+      <translation>The PSet page's first speed, %1 rpm, is outside the tool's speed range: on the PSet page, enter a first speed between %2 and %3 rpm.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_INCORRECT_TOOL_MAX_SPEED_DETECTED</source>
+      <translation>The tool's maximum speed, %1 rpm, is outside the tool's speed range of %2 to %3 rpm: check the tool type, and the gear ratio on the Accessories page.</translation>
     </message>
     <message>
       <source>DCT_MOT_INFORMATION</source>

@@ -508,17 +508,26 @@ bool OvikTool::checkToolSpeeds()
     getToolSpeed(speed, false);
 
     QString message;
+    // The warning names the speed and the page where it is set.
+    const char* pcWarning = nullptr;
+    double badSpeed = 0.0;
     if (!inSpeedRange(speed.firstSpeed, minSpeed, maxSpeed))
     {
         message = QStringLiteral("PreTightening overflow : ") + numberText(speed.firstSpeed);
+        pcWarning = "DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED";
+        badSpeed = speed.firstSpeed;
     }
     else if (!inSpeedRange(speed.maxSpeed, minSpeed, maxSpeed))
     {
         message = QStringLiteral("Maximum overflow : ") + numberText(speed.maxSpeed);
+        pcWarning = "DCT_MOT_INCORRECT_TOOL_MAX_SPEED_DETECTED";
+        badSpeed = speed.maxSpeed;
     }
     else if (Tool_accessory_type == ACCESSORY_NONE && !inSpeedRange(speed.looseningSpeed, minSpeed, maxSpeed))
     {
         message = QStringLiteral("Loosening overflow : ") + numberText(speed.looseningSpeed);
+        pcWarning = "DCT_MOT_INCORRECT_RUN_REVERSE_SPEED_DETECTED";
+        badSpeed = speed.looseningSpeed;
     }
 
     if (message.isEmpty())
@@ -530,7 +539,13 @@ bool OvikTool::checkToolSpeeds()
     message += QStringLiteral(" MinSpeed : ") + numberText(minSpeed) + QStringLiteral(" MaxSpeed : ") +
                numberText(maxSpeed);
     qDebug().noquote() << message;
-    emit sg_displayInfoWarning(tr("DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED"), 0);
+    QString sWarning = tr(pcWarning);
+    // The speed, then the range; an id without its text is shown as it is.
+    if (sWarning.contains(QLatin1String("%3")))
+    {
+        sWarning = sWarning.arg(numberText(badSpeed), numberText(minSpeed), numberText(maxSpeed));
+    }
+    emit sg_displayInfoWarning(sWarning, 0);
     return false;
 }
 
