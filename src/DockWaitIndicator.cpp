@@ -37,14 +37,22 @@ void DockWaitIndicator::waiting(std::chrono::milliseconds waited, std::chrono::m
         m_sMessageBefore = pMessage->text();
         m_bShowing = true;
     }
-    const qint64 iSeconds = (waited.count() + 500) / 1000;
-    // The longest in whole seconds, rounded up: the wait ends by then.
-    const qint64 iLongestSeconds = (longest.count() + 999) / 1000;
-    const QString sText = iLongestSeconds > 0
-                              ? QCoreApplication::translate("QObject", kWaitingUpToText)
-                                    .arg(iSeconds)
-                                    .arg(std::max(iLongestSeconds, iSeconds))
-                              : QCoreApplication::translate("QObject", kWaitingText).arg(iSeconds);
+    // In a transfer the wait began that long after the transfer's start: both counts run
+    // from there, the whole transfer so far being on this thread's clock.
+    const bool bInTransfer = m_sinceTransfer.isValid();
+    const qint64 iSince =
+        bInTransfer ? std::max<qint64>(m_sinceTransfer.elapsed(), waited.count()) : waited.count();
+    const qint64 iWaitStart = iSince - waited.count();
+    const qint64 iSeconds = (iSince + 500) / 1000;
+    // The latest end in whole seconds, rounded up: the wait ends by then.
+    const qint64 iLongestSeconds = longest.count() > 0 ? (iWaitStart + longest.count() + 999) / 1000 : 0;
+    const char* pcText = bInTransfer ? (iLongestSeconds > 0 ? kTransferWaitingUpToText : kTransferWaitingText)
+                                     : (iLongestSeconds > 0 ? kWaitingUpToText : kWaitingText);
+    QString sText = QCoreApplication::translate("QObject", pcText).arg(iSeconds);
+    if (iLongestSeconds > 0)
+    {
+        sText = sText.arg(std::max(iLongestSeconds, iSeconds));
+    }
     // Within the label's present width: no layout runs during the wait.
     pMessage->setText(pMessage->fontMetrics().elidedText(sText, Qt::ElideRight, pMessage->width()));
     // Paints at once, the window's other pending paints with it; delivers no event.
@@ -64,4 +72,14 @@ void DockWaitIndicator::waitEnded()
     {
         m_pMessage->setText(m_sMessageBefore);
     }
+}
+
+void DockWaitIndicator::transferStarted()
+{
+    m_sinceTransfer.start();
+}
+
+void DockWaitIndicator::transferEnded()
+{
+    m_sinceTransfer.invalidate();
 }

@@ -11,7 +11,9 @@ class QLabel;
 // Keeps the transfer strip drawn while the GUI thread waits for the docked tool inside a
 // synchronous request: once a request has waited SHOW_AFTER_MS, the strip's message says
 // that it waits for the tool, for how long since the request began and, when the request
-// said so, how long it may last at most; and the window's pending paints are done,
+// said so, how long it may last at most; while a transfer is under way
+// (transferStarted to transferEnded) both count from the transfer's start instead, the
+// bound being when this request ends at the latest. The window's pending paints are done,
 // at most every REPAINT_EVERY_MS; when the wait ends the message is put back. It only
 // paints: no event is delivered meanwhile (no user input, timer, queued signal or
 // deferred delete), so nothing re-enters the transfer or deletes what it uses. Installed
@@ -24,6 +26,10 @@ public:
     static constexpr const char* kWaitingText = "DCT_MOT_WAITING_FOR_TOOL_TO_ANSWER_PERCENT1_S";
     static constexpr const char* kWaitingUpToText =
         "DCT_MOT_WAITING_FOR_TOOL_TO_ANSWER_PERCENT1_S_UP_TO_ABOUT_PERCENT2_S";
+    // The same, in seconds since the transfer began.
+    static constexpr const char* kTransferWaitingText = "DCT_MOT_TRANSFER_WAITING_FOR_TOOL_PERCENT1_S";
+    static constexpr const char* kTransferWaitingUpToText =
+        "DCT_MOT_TRANSFER_WAITING_FOR_TOOL_PERCENT1_S_WAIT_ENDS_BY_PERCENT2_S";
 
     explicit DockWaitIndicator(QLabel* pMessage);
     ~DockWaitIndicator() override;
@@ -33,9 +39,14 @@ public:
     void waiting(std::chrono::milliseconds waited, std::chrono::milliseconds longest) override;
     void waitEnded() override;
 
+    // A transfer begins: the counts run from now until transferEnded.
+    void transferStarted();
+    void transferEnded();
+
 private:
     QPointer<QLabel> m_pMessage;
     QString m_sMessageBefore;
     bool m_bShowing = false;
     QElapsedTimer m_sincePaint;
+    QElapsedTimer m_sinceTransfer;
 };

@@ -40,6 +40,7 @@
 #include <QToolBar>
 #include <QUndoView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 // The window's form: the tool list and the configuration tabs side by side, the
 // transfer strip below them.
@@ -74,7 +75,9 @@ public:
         {
             window->setObjectName(QStringLiteral("MainWindow"));
         }
-        window->resize(895, 639);
+        // Wide enough on a 1366 x 768 screen for the widest page to show without a
+        // sideways scroll bar.
+        window->resize(1180, 660);
 
         actionDCT_MOT_LOGS = newAction(window, "actionDCT_MOT_LOGS", QString());
         actionExit = newAction(window, "actionExit", QStringLiteral(":/img/icones/exit.png"));
@@ -124,6 +127,9 @@ public:
         wdgTransfert->setMinimumSize(QSize(0, 40));
         verticalLayout->addWidget(wdgTransfert);
         window->setCentralWidget(centralWdg);
+        // The list as wide as it asks, the pages the rest: weights of the splitter's width.
+        const int iListWidth = wdgToolList->sizeHint().width();
+        splitter->setSizes({iListWidth, std::max(window->width() - iListWidth, iListWidth)});
 
         menuBar = new QMenuBar(window);
         menuBar->setObjectName(QStringLiteral("menuBar"));

@@ -10,6 +10,7 @@
 #include "ShortFuncInfo.h"
 #include "ToolCfgBlocks.h"
 #include "ToolDeceleration.h"
+#include "ToolReadInfo.h"
 #include "ToolSettings.h"
 #include "ToolTypeLoader.h"
 
@@ -266,6 +267,9 @@ bool ToolTransfer::isToolCompatible()
     {
         qWarning().noquote() << sPrefix + " : Tool type expected : " + sExpected;
         qWarning().noquote() << sPrefix + " : tool type read :  " + sRead;
+        const QString sDockedType = ToolReadInfo::toolTypeNameFromCode(sRead);
+        emit sg_failureReason(kReasonOtherToolType,
+                              {m_tool.Tool_type, sDockedType.isEmpty() ? sRead : sDockedType});
     }
     return bCompatible;
 }

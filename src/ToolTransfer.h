@@ -79,13 +79,18 @@ public:
     static constexpr const char* kReasonReadAfterUnfinishedWriteZoneDamagedDefaults =
         "DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH_ZONE_DAMAGED_DEFAULTS";
     // Refusals of a Write before its first block.
-    static constexpr const char* kReasonWholeWriteFirst = "DCT_MOT_LAST_WRITE_DID_NOT_FINISH_WRITE_WHOLE_TOOL";
+    static constexpr const char* kReasonWholeWriteFirst =
+        "DCT_MOT_LAST_WRITE_DID_NOT_FINISH_WRITE_WHOLE_TOOL";
     static constexpr const char* kReasonMarkNotStored = "DCT_MOT_WRITE_NOT_STARTED_DATA_FOLDER_NOT_WRITABLE";
     // A Read that found a block whose checksum fails, by the block.
     static constexpr const char* kReasonChecksumConfiguration = "DCT_MOT_CHECKSUM_FAILED_CONFIGURATION_BLOCK";
     static constexpr const char* kReasonChecksumExtended = "DCT_MOT_CHECKSUM_FAILED_EXTENDED_CONFIGURATION";
     static constexpr const char* kReasonChecksumZone = "DCT_MOT_CHECKSUM_FAILED_APPLICATION_ZONE";
     static constexpr const char* kReasonChecksumCounters = "DCT_MOT_CHECKSUM_FAILED_COUNTERS";
+    // The docked tool is of another type than the entry: %1 the entry's type, %2 the
+    // docked tool's.
+    static constexpr const char* kReasonOtherToolType =
+        "DCT_MOT_DOCKED_TOOL_IS_OF_TYPE_PERCENT2_NOT_PERCENT1";
 
 signals:
     void sg_initConnection();

@@ -5,15 +5,16 @@ ToolTransferWriteIni::ToolTransferWriteIni(const QString& sToolIdentifier, QObje
 {
 }
 
-void ToolTransferWriteIni::writeToolToIni(QString sFilePath)
+Enum_ToolCfgResult ToolTransferWriteIni::writeToolToIni(QString sFilePath)
 {
     QString sBlob;
     if (!loadToolDocumentForFile(Q_FUNC_INFO, sBlob))
     {
-        return;
+        return TOOLCFG_ERROR;
     }
     updateToolCfgFromData();
     // A file that cannot be opened is logged by the image; the document goes on anyway.
-    m_toolCfg.writeIniFile(sFilePath);
+    const Enum_ToolCfgResult eResult = m_toolCfg.writeIniFile(sFilePath);
     emit sg_toolBlobRead(sBlob);
+    return eResult;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enum_ToolCfgResult.h"
 #include "ToolTransferWrite.h"
 
 #include <QString>
@@ -13,7 +14,9 @@ class ToolTransferWriteIni : public ToolTransferWrite
 public:
     explicit ToolTransferWriteIni(const QString& sToolIdentifier, QObject* parent = nullptr);
 
-    void writeToolToIni(QString sFilePath);
+    // TOOLCFG_OK when the file was written; TOOLCFG_ERROR when the stored document could
+    // not be loaded, otherwise the image's result.
+    Enum_ToolCfgResult writeToolToIni(QString sFilePath);
 
 signals:
     void sg_toolBlobRead(QString sBlob);

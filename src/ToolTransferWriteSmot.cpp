@@ -11,39 +11,41 @@ ToolTransferWriteSmot::ToolTransferWriteSmot(const QString& sToolIdentifier, QOb
 {
 }
 
-void ToolTransferWriteSmot::writeToolToSmot(QString sFilePath)
+Enum_ToolCfgResult ToolTransferWriteSmot::writeToolToSmot(QString sFilePath)
 {
     QString sBlob;
     if (!loadToolDocumentForFile(Q_FUNC_INFO, sBlob))
     {
-        return;
+        return TOOLCFG_ERROR;
     }
     updateToolCfgFromData();
     const Enum_ToolCfgResult eResult = m_toolCfg.writeSRecordFile(sFilePath);
     if (eResult != TOOLCFG_OK)
     {
         qDebug() << shortFuncInfo(Q_FUNC_INFO) << OvikToolCfg::resultToString(eResult);
-        return;
+        return eResult;
     }
     emit sg_toolBlobRead(sBlob);
+    return TOOLCFG_OK;
 }
 
-void ToolTransferWriteSmot::readToolFromSmot(QString sFilePath)
+Enum_ToolCfgResult ToolTransferWriteSmot::readToolFromSmot(QString sFilePath)
 {
     // The stored document gives the identifier and the settings the image does not hold.
     QString sBlob;
     if (!loadToolDocumentForFile(Q_FUNC_INFO, sBlob))
     {
-        return;
+        return TOOLCFG_ERROR;
     }
     const Enum_ToolCfgResult eResult = m_toolCfg.readSRecordFile(sFilePath);
     if (eResult != TOOLCFG_OK)
     {
         qDebug() << shortFuncInfo(Q_FUNC_INFO) << OvikToolCfg::resultToString(eResult);
-        return;
+        return eResult;
     }
     updateDataFromToolCfg();
     emit sg_toolBlobRead(toolDocumentText());
+    return TOOLCFG_OK;
 }
 
 void ToolTransferWriteSmot::checkSmotFile(QString sFilePath)

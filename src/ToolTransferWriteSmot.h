@@ -15,8 +15,11 @@ class ToolTransferWriteSmot : public ToolTransferWrite
 public:
     explicit ToolTransferWriteSmot(const QString& sToolIdentifier, QObject* parent = nullptr);
 
-    void writeToolToSmot(QString sFilePath);
-    void readToolFromSmot(QString sFilePath);
+    // TOOLCFG_OK when the file was written or read; TOOLCFG_ERROR when the stored
+    // document could not be loaded, otherwise the image's result. A failed read changes
+    // no document.
+    Enum_ToolCfgResult writeToolToSmot(QString sFilePath);
+    Enum_ToolCfgResult readToolFromSmot(QString sFilePath);
     // Tells the user when the file's records do not add up.
     void checkSmotFile(QString sFilePath);
     // The image as it stands.

@@ -1,6 +1,5 @@
 #include "TransferWidget.h"
 
-#include "AppFolder.h"
 #include "CmdUndoBase.h"
 #include "FileUtils.h"
 #include "MainWindow.h"
@@ -17,9 +16,11 @@
 #include "myLabelDisplayInfo.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtDebug>
 
@@ -253,6 +254,8 @@ void TransferWidget::initRead()
     if (!m_bIdentificationStarted)
     {
         clearLastOutcome();
+        // The identification and the read after it are one transfer to the user.
+        m_pWaitIndicator->transferStarted();
         // The main window settles the tool entry on sg_newToolDiscovered, then calls
         // initRead again for the read itself.
         auto* pReader = new ToolReadInfo(sPort, nullptr);
@@ -317,6 +320,7 @@ void TransferWidget::initWrite(Enum_TransferType eTransferType, QVariant value)
 {
     qDebug() << "TransferWidget::initWrite";
     clearLastOutcome();
+    m_pWaitIndicator->transferStarted();
     const QString sPort = ui->cboCOMPort->currentText();
     auto* pWrite = new ToolTransferWrite(m_sToolIdentifier, sPort, m_sLastTransferPort, nullptr);
     pWrite->setTransferType(eTransferType, value);
@@ -340,20 +344,27 @@ void TransferWidget::initWrite(Enum_TransferType eTransferType, QVariant value)
     m_sLastTransferPort = sPort;
 }
 
+QPushButton* TransferWidget::fileButton(const char* pcText)
+{
+    auto* pButton = new QPushButton(pcText, ui->frameContainer);
+    // A button of fixed height in the row would set the row's height, and Read and Write
+    // would shrink to their minimum and lose their labels.
+    pButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    ui->toolBtnLayout->addWidget(pButton);
+    return pButton;
+}
+
 void TransferWidget::addSmotButtons()
 {
-    auto* pRead = new QPushButton("Read Smot", ui->frameContainer);
-    auto* pWrite = new QPushButton("Write Smot", ui->frameContainer);
-    ui->toolBtnLayout->addWidget(pRead);
-    ui->toolBtnLayout->addWidget(pWrite);
+    auto* pRead = fileButton("Read Smot");
+    auto* pWrite = fileButton("Write Smot");
     connect(pRead, &QPushButton::clicked, this, &TransferWidget::onReadSmot);
     connect(pWrite, &QPushButton::clicked, this, &TransferWidget::onWriteSmot);
 }
 
 void TransferWidget::addIniButton()
 {
-    auto* pIni = new QPushButton("Write Ini", ui->frameContainer);
-    ui->toolBtnLayout->addWidget(pIni);
+    auto* pIni = fileButton("Write Ini");
     connect(pIni, &QPushButton::clicked, this, &TransferWidget::onWriteInit);
 }
 
@@ -388,11 +399,13 @@ ToolTransferWriteIni* TransferWidget::iniFile()
 void TransferWidget::onReadSmot()
 {
     ToolTransferWriteSmot* pFile = smotFile();
+    // Where the other exports start: the user's own folder.
     const QString sPath =
-        QFileDialog::getOpenFileName(this, tr("open smot"), AppFolder::path() + "/", "Smot (*.mot)");
+        QFileDialog::getOpenFileName(this, trShared("DCT_MOT_READ_TOOL_CONFIGURATION_FROM_S_RECORD_FILE"),
+                                     QDir::homePath() + "/", "Smot (*.mot)");
     if (!sPath.isEmpty())
     {
-        pFile->readToolFromSmot(sPath);
+        showFileOutcome(false, sPath, pFile->readToolFromSmot(sPath));
     }
 }
 
@@ -400,10 +413,11 @@ void TransferWidget::onWriteSmot()
 {
     ToolTransferWriteSmot* pFile = smotFile();
     const QString sPath =
-        FileUtils::askSaveFileName(this, tr("save smot"), AppFolder::path() + "/", "Smot (*.mot)", "mot");
+        FileUtils::askSaveFileName(this, trShared("DCT_MOT_SAVE_TOOL_CONFIGURATION_AS_S_RECORD_FILE"),
+                                   QDir::homePath() + "/", "Smot (*.mot)", "mot");
     if (!sPath.isEmpty())
     {
-        pFile->writeToolToSmot(sPath);
+        showFileOutcome(true, sPath, pFile->writeToolToSmot(sPath));
     }
 }
 
@@ -411,11 +425,43 @@ void TransferWidget::onWriteInit()
 {
     ToolTransferWriteIni* pFile = iniFile();
     const QString sPath =
-        FileUtils::askSaveFileName(this, tr("save ini"), AppFolder::path() + "/", "Ini (*.ini)", "ini");
+        FileUtils::askSaveFileName(this, trShared("DCT_MOT_SAVE_TOOL_CONFIGURATION_AS_INI_FILE"),
+                                   QDir::homePath() + "/", "Ini (*.ini)", "ini");
     if (!sPath.isEmpty())
     {
-        pFile->writeToolToIni(sPath);
+        showFileOutcome(true, sPath, pFile->writeToolToIni(sPath));
     }
+}
+
+void TransferWidget::showFileOutcome(bool bWritten, const QString& sPath, Enum_ToolCfgResult eResult)
+{
+    const QString sName = QDir::toNativeSeparators(sPath);
+    if (eResult == TOOLCFG_OK)
+    {
+        const QString sText = bWritten ? trShared("DCT_MOT_SUCCESSFULLY_SAVED") + "\n" + sName
+                                       : trShared("DCT_MOT_TOOL_CONFIGURATION_READ_FROM_PERCENT1").arg(sName);
+        logInfo("TransferWidget::showFileOutcome : " + sText);
+        QMessageBox::information(this, trShared("DCT_MOT_INFORMATION"), sText, QMessageBox::Ok);
+        return;
+    }
+    const char* pcText = nullptr;
+    if (eResult == TOOLCFG_FILE_RW_ERROR)
+    {
+        pcText =
+            bWritten ? "DCT_MOT_FILE_CANNOT_BE_WRITTEN_PERCENT1" : "DCT_MOT_FILE_CANNOT_BE_READ_PERCENT1";
+    }
+    else if (eResult == TOOLCFG_CHECKSUM_ERROR)
+    {
+        pcText = "DCT_MOT_S_RECORD_FILE_INVALID_PERCENT1";
+    }
+    else
+    {
+        pcText = bWritten ? "DCT_MOT_TOOL_ENTRY_NOT_LOADED_NOTHING_SAVED_PERCENT1"
+                          : "DCT_MOT_TOOL_ENTRY_NOT_LOADED_NOTHING_READ_PERCENT1";
+    }
+    const QString sText = trShared(pcText).arg(sName);
+    logInfo("TransferWidget::showFileOutcome : " + sText);
+    QMessageBox::warning(this, trShared("DCT_MOT_ERROR"), sText, QMessageBox::Ok);
 }
 
 void TransferWidget::hideStatusLabels()
@@ -462,6 +508,9 @@ void TransferWidget::showRejection(const QString& sText, const char* sLog)
     ui->lblTransferMessage->hide();
     ui->lblWrongTool->display(sText, 3);
     m_bIdentificationStarted = false;
+    m_pWaitIndicator->transferEnded();
+    // After the strip's 4 s the reason stays, as the other failures' reasons do.
+    keepReasonShown(sText);
     emitFinalState();
     logInfo(sLog);
 }
@@ -491,7 +540,6 @@ void TransferWidget::keepReasonShown(const QString& sReason)
     if (!sReason.isEmpty())
     {
         emit sg_displayInfoWarning(sReason, 0);
-        logInfo("TransferWidget::transferNOK : " + sReason);
     }
 }
 
@@ -556,7 +604,12 @@ void TransferWidget::showOutcome(bool bSuccess)
     }
     ui->lblWrongTool->hideDisplay();
     m_bIdentificationStarted = false;
+    m_pWaitIndicator->transferEnded();
     keepReasonShown(sReason);
+    if (!sReason.isEmpty())
+    {
+        logInfo("TransferWidget::transferNOK : " + sReason);
+    }
     emitFinalState();
     logInfo(bSuccess ? "TransferWidget::transferOK : transfer success"
                      : "TransferWidget::transferNOK : transfer Error!");
@@ -574,7 +627,9 @@ void TransferWidget::transferNOK()
 
 void TransferWidget::toolCompatibilityError()
 {
-    showRejection("DCT_MOT_ERROR_FORBIDDEN_TOOL_TYPE_DIFFERENT",
+    // Both types, and what to do, when the transfer named them.
+    const QString sReason = takeFailureReason();
+    showRejection(sReason.isEmpty() ? trShared("DCT_MOT_ERROR_FORBIDDEN_TOOL_TYPE_DIFFERENT") : sReason,
                   "TransferWidget::toolCompatibilityError : connected tool has not same type");
 }
 
@@ -587,10 +642,6 @@ void TransferWidget::toolConfigurationCorrupted()
 {
     // The block whose checksum failed, with what can be done, when the read said it.
     const QString sReason = takeFailureReason();
-    if (!sReason.isEmpty())
-    {
-        keepReasonShown(sReason);
-    }
     showRejection(sReason.isEmpty() ? trShared("DCT_MOT_ERROR_TOOL_CONFIGURATION_CORRUPTED") : sReason,
                   "TransferWidget::toolConfigurationCorrupted : the table is corrupted");
 }
@@ -616,6 +667,7 @@ void TransferWidget::cancelTransfer()
     ui->transferProgress->hide();
     hideStatusLabels();
     m_bIdentificationStarted = false;
+    m_pWaitIndicator->transferEnded();
     emit sg_hideInfoWarning();
     emitFinalState();
 }

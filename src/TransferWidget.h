@@ -2,6 +2,7 @@
 
 #include "CmdUndoOvikConfig.h"
 #include "DockWaitIndicator.h"
+#include "Enum_ToolCfgResult.h"
 #include "Enum_TransferType.h"
 #include "ScanComPorts.h"
 
@@ -20,6 +21,7 @@ class QLabel;
 class CmdUndoBase;
 class MainWindow;
 class QEvent;
+class QPushButton;
 class ToolTransferWriteIni;
 class ToolTransferWriteSmot;
 
@@ -117,7 +119,8 @@ private:
     void showStep(const QString& sMessage, const char* sLog);
     // The end of a transfer: the check or error icon with its message (1.5 s or 4 s).
     void showOutcome(bool bSuccess);
-    // A rejected tool: the reason on the wrong-tool line for 4 s; the phase ends.
+    // A rejected tool: the reason on the wrong-tool line for 4 s, and kept in the main
+    // window's warning line; the phase ends.
     void showRejection(const char* sText, const char* sLog);
     void showRejection(const QString& sText, const char* sLog);
     // The running transfer's failure reason, translated (empty when it gave none), and
@@ -128,11 +131,16 @@ private:
     // A reason stays in the main window's warning line after the strip's 4 s.
     void keepReasonShown(const QString& sReason);
     void hideStatusLabels();
+    // A file action's button, appended to the button row.
+    QPushButton* fileButton(const char* pcText);
     void logInfo(const QString& sText);
     // The file objects are made once, wired once, and forgotten when they delete themselves.
     ToolTransferWriteSmot* smotFile();
     ToolTransferWriteIni* iniFile();
     template <typename FileObject> void wireFileObject(FileObject* pFile);
+    // A file action's end, in a box as the other exports give theirs: the file written or
+    // read, or why nothing was.
+    void showFileOutcome(bool bWritten, const QString& sPath, Enum_ToolCfgResult eResult);
 
     ScanComPorts m_scanComPorts;
     Ui::TransferWidget* ui = nullptr;

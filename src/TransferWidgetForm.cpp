@@ -39,9 +39,9 @@ QToolButton* transferButton(QWidget* parent, const char* sName, const char* sIco
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(sName);
+    // No cap on the height: the icon and the label under it take more than 60 px.
     button->setSizePolicy(policy(QSizePolicy::Minimum, QSizePolicy::Minimum));
     button->setMinimumSize(130, 40);
-    button->setMaximumSize(kUnlimited, 60);
     button->setIcon(QIcon(sIcon));
     button->setIconSize(QSize(100, 40));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -939,19 +939,21 @@ QString FileUtils::getSaveFileName(QWidget* parent, const QString& caption, cons
     }
     // The selected filter's extension always replaces the one the user typed.
     const QString name = removeExtension(answer) + EXT_DOT + extensions.first();
-    if (fileExists(name))
+    if (fileExists(name) && !confirmOverwrite(nullptr, name))
     {
-        const QMessageBox::StandardButton reply = QMessageBox::question(
-            nullptr, QCoreApplication::translate("QObject", "DCT_MOT_OVERWRITE"),
-            QCoreApplication::translate("QObject", "DCT_MOT_FILE_EXIST_OVERWRITE_IT").arg(name),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-        if (reply != QMessageBox::Yes)
-        {
-            qDebug().noquote() << prefix << "user don't want to overwrite" << name;
-            return QString("");
-        }
+        qDebug().noquote() << prefix << "user don't want to overwrite" << name;
+        return QString("");
     }
     return name;
+}
+
+bool FileUtils::confirmOverwrite(QWidget* parent, const QString& path)
+{
+    const QMessageBox::StandardButton reply = QMessageBox::question(
+        parent, QCoreApplication::translate("QObject", "DCT_MOT_OVERWRITE"),
+        QCoreApplication::translate("QObject", "DCT_MOT_FILE_EXIST_OVERWRITE_IT").arg(path),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    return reply == QMessageBox::Yes;
 }
 
 QString FileUtils::askSaveFileName(QWidget* parent, const QString& caption, const QString& proposedPath,
@@ -965,7 +967,19 @@ QString FileUtils::askSaveFileName(QWidget* parent, const QString& caption, cons
     {
         return QString();
     }
-    return dialog.selectedFiles().first();
+    QString name = dialog.selectedFiles().first();
+    // The dialog adds its suffix only when the whole path holds no dot, so a name typed
+    // in a folder such as /home/j.doe stays bare: the name's own last component decides.
+    if (!defaultSuffix.isEmpty() && !QFileInfo(name).fileName().contains(EXT_DOT))
+    {
+        name += EXT_DOT + defaultSuffix;
+        // The dialog asked about the bare name only.
+        if (QFileInfo::exists(name) && !confirmOverwrite(parent, name))
+        {
+            return QString();
+        }
+    }
+    return name;
 }
 
 bool FileUtils::filterExtensions(const QString& filter, QStringList* extensions)

@@ -107,6 +107,8 @@ public:
     // The save dialog: a name typed without a suffix gets defaultSuffix (without its
     // dot), and an existing file is replaced only once the user confirms. Empty when
     // cancelled.
+    // Asks whether the file at path may be replaced; true for Yes.
+    static bool confirmOverwrite(QWidget* parent, const QString& path);
     static QString askSaveFileName(QWidget* parent, const QString& caption, const QString& proposedPath,
                                    const QString& filter, const QString& defaultSuffix);
     static bool listContains(const QStringList& list, const QString& text, Qt::CaseSensitivity cs);

@@ -472,6 +472,10 @@
       <translation>dN.m</translation>
     </message>
     <message>
+      <source>DCT_MOT_DOCKED_TOOL_IS_OF_TYPE_PERCENT2_NOT_PERCENT1</source>
+      <translation>The docked tool is of type %2, not of the selected entry's type %1: set the entry's Tool type to %2 to read or write this tool, or dock a tool of type %1.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_DOMAIN_NAME</source>
       <translation>Domain name</translation>
     </message>
@@ -616,16 +620,24 @@
       <translation>File</translation>
     </message>
     <message>
+      <source>DCT_MOT_FILE_%1_NOT_SAVED_%2</source>
+      <translation>The file %1 was not saved: %2. A file already there is left as it was.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FILE_CANNOT_BE_READ_PERCENT1</source>
+      <translation>Nothing was read: the file %1 cannot be opened. Check that it exists and that you may read it, then try again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_FILE_CANNOT_BE_WRITTEN_PERCENT1</source>
+      <translation>Nothing was saved: the file %1 cannot be written. Choose a folder you may write in, then try again.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_FILE_DOESNTEXIST</source>
       <translation>The database file does not exist.</translation>
     </message>
     <message>
       <source>DCT_MOT_FILE_EXIST_OVERWRITE_IT</source>
       <translation>The file %1 exists. Overwrite it?</translation>
-    </message>
-    <message>
-      <source>DCT_MOT_FILE_%1_NOT_SAVED_%2</source>
-      <translation>The file %1 was not saved: %2. A file already there is left as it was.</translation>
     </message>
     <message>
       <source>DCT_MOT_FIRMWARE_LOAD_NOT_ENDED</source>
@@ -712,8 +724,16 @@
       <translation>The tool family could not be written to the tool: check the tool model, then run the update again.</translation>
     </message>
     <message>
+      <source>DCT_MOT_INCORRECT_RUN_REVERSE_SPEED_DETECTED</source>
+      <translation>The tool page's run reverse speed, %1 rpm, is outside the tool's speed range: on the tool page, enter a run reverse speed between %2 and %3 rpm.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED</source>
-      <translation>A speed is outside the tool's speed range: enter a speed between the tool's minimum and maximum.</translation>
+      <translation>The PSet page's first speed, %1 rpm, is outside the tool's speed range: on the PSet page, enter a first speed between %2 and %3 rpm.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_INCORRECT_TOOL_MAX_SPEED_DETECTED</source>
+      <translation>The tool's maximum speed, %1 rpm, is outside the tool's speed range of %2 to %3 rpm: check the tool type, and the gear ratio on the Accessories page.</translation>
     </message>
     <message>
       <source>DCT_MOT_INFORMATION</source>
@@ -1304,6 +1324,10 @@
       <translation>Read supervisor status</translation>
     </message>
     <message>
+      <source>DCT_MOT_READ_TOOL_CONFIGURATION_FROM_S_RECORD_FILE</source>
+      <translation>Read a tool configuration from an S-record file</translation>
+    </message>
+    <message>
       <source>DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH</source>
       <translation>The last Write to this tool did not finish: the tool may hold part of a new configuration beside its former one. What it holds was read into this new entry as it is. Check it on the pages, then write the tool (Write) to make it whole again.</translation>
     </message>
@@ -1434,6 +1458,14 @@
     <message>
       <source>DCT_MOT_RUSSIAN</source>
       <translation>Russian</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SAVE_TOOL_CONFIGURATION_AS_INI_FILE</source>
+      <translation>Save the tool configuration as an INI file</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SAVE_TOOL_CONFIGURATION_AS_S_RECORD_FILE</source>
+      <translation>Save the tool configuration as an S-record file</translation>
     </message>
     <message>
       <source>DCT_MOT_SEARCH</source>
@@ -1816,6 +1848,10 @@
       <translation>System type other controller</translation>
     </message>
     <message>
+      <source>DCT_MOT_S_RECORD_FILE_INVALID_PERCENT1</source>
+      <translation>Nothing was read: the file %1 is not a valid S-record file (a record is incomplete or its checksum is wrong). Choose another file.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_TCP_LISTENER_PORT</source>
       <translation>TCP listener port</translation>
     </message>
@@ -1876,8 +1912,20 @@
       <translation>Tool configuration</translation>
     </message>
     <message>
+      <source>DCT_MOT_TOOL_CONFIGURATION_READ_FROM_PERCENT1</source>
+      <translation>The tool configuration was read from %1.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_TOOL_DID_NOT_ANSWER_RELIABLY</source>
       <translation>The tool did not answer reliably (it stayed busy or its answers were lost). Check that it sits well on the dock and try again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_ENTRY_NOT_LOADED_NOTHING_READ_PERCENT1</source>
+      <translation>Nothing was read from %1: the selected tool's entry cannot be loaded from the database. Select the tool again, then try again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TOOL_ENTRY_NOT_LOADED_NOTHING_SAVED_PERCENT1</source>
+      <translation>Nothing was saved in %1: the selected tool's entry cannot be loaded from the database. Select the tool again, then try again.</translation>
     </message>
     <message>
       <source>DCT_MOT_TOOL_IDENTIFICATION</source>
@@ -1994,6 +2042,14 @@
     <message>
       <source>DCT_MOT_TRANSFER_TO_TOOL</source>
       <translation>Writing the tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TRANSFER_WAITING_FOR_TOOL_PERCENT1_S</source>
+      <translation>Waiting for the tool to answer: %1 s since the transfer began</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TRANSFER_WAITING_FOR_TOOL_PERCENT1_S_WAIT_ENDS_BY_PERCENT2_S</source>
+      <translation>Waiting for the tool to answer: %1 s since the transfer began; this wait ends by about %2 s</translation>
     </message>
     <message>
       <source>DCT_MOT_TRIGGER_GUARD_ENABLED</source>

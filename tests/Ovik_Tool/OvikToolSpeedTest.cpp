@@ -2,8 +2,10 @@
 #include "OvikTool.h"
 #include "ToolHostFixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -21,6 +23,22 @@ bool anyStartsWith(const QStringList& lines, const QString& start)
     }
     return false;
 }
+// Gives the speed warnings a text of their id and their three arguments, which shows
+// which warning was chosen and what it was told.
+class WarningTemplates : public QTranslator
+{
+public:
+    WarningTemplates() { QCoreApplication::installTranslator(this); }
+    ~WarningTemplates() override { QCoreApplication::removeTranslator(this); }
+    WarningTemplates(const WarningTemplates&) = delete;
+    WarningTemplates& operator=(const WarningTemplates&) = delete;
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        const QString sId = QString::fromLatin1(sourceText);
+        return sId.startsWith("DCT_MOT_INCORRECT_") ? sId + " %1 [%2, %3]" : QString();
+    }
+};
 } // namespace
 
 class OvikToolSpeed : public ToolHostFixture
@@ -205,6 +223,7 @@ TEST_F(OvikToolSpeed, LimitSpeedFloorsAndClampsTheConvertedValue)
 TEST_F(OvikToolSpeed, CheckAcceptsSpeedsWithinATenthOfTheRange)
 {
     useLimits(3200, 100);
+    const WarningTemplates templates;
     const struct
     {
         double first;
@@ -212,14 +231,18 @@ TEST_F(OvikToolSpeed, CheckAcceptsSpeedsWithinATenthOfTheRange)
         bool accessory;
         bool valid;
         const char* message;
+        const char* shown; // the warning on screen, with the speed it names
     } cases[] = {
-        {600, 500, false, true, nullptr},
-        {3200.05, 500, false, true, nullptr},
-        {99.95, 500, false, true, nullptr},
-        {3200.2, 500, false, false, "PreTightening overflow : 3200.2 MinSpeed : 100 MaxSpeed : 3200"},
-        {std::numeric_limits<double>::quiet_NaN(), 500, false, false, "PreTightening overflow : nan"},
-        {600, 4000, false, false, "Loosening overflow : 4000 MinSpeed : 100 MaxSpeed : 3200"},
-        {600, 4000, true, true, nullptr},
+        {600, 500, false, true, nullptr, nullptr},
+        {3200.05, 500, false, true, nullptr, nullptr},
+        {99.95, 500, false, true, nullptr, nullptr},
+        {3200.2, 500, false, false, "PreTightening overflow : 3200.2 MinSpeed : 100 MaxSpeed : 3200",
+         "DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED 3200.2 [100, 3200]"},
+        {std::numeric_limits<double>::quiet_NaN(), 500, false, false, "PreTightening overflow : nan",
+         "DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED nan [100, 3200]"},
+        {600, 4000, false, false, "Loosening overflow : 4000 MinSpeed : 100 MaxSpeed : 3200",
+         "DCT_MOT_INCORRECT_RUN_REVERSE_SPEED_DETECTED 4000 [100, 3200]"},
+        {600, 4000, true, true, nullptr, nullptr},
     };
     for (const auto& c : cases)
     {
@@ -237,7 +260,7 @@ TEST_F(OvikToolSpeed, CheckAcceptsSpeedsWithinATenthOfTheRange)
         ASSERT_EQ(shown.count(), c.valid ? 0 : 1);
         if (!c.valid)
         {
-            EXPECT_EQ(shown.first().at(0).toString(), "DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED");
+            EXPECT_EQ(shown.first().at(0).toString(), c.shown);
             EXPECT_EQ(shown.first().at(1).toInt(), 0);
             EXPECT_TRUE(anyStartsWith(log.texts(QtDebugMsg), c.message)) << c.message;
         }
@@ -247,8 +270,12 @@ TEST_F(OvikToolSpeed, CheckAcceptsSpeedsWithinATenthOfTheRange)
 TEST_F(OvikToolSpeed, FileMaximumAboveTheLimitAlwaysFails)
 {
     useLimits(3500, 100);
+    const WarningTemplates templates;
+    QSignalSpy shown(&m_tool, &OvikTool::sg_displayInfoWarning);
     MessageCapture log;
     EXPECT_FALSE(m_tool.checkToolSpeeds());
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.first().at(0).toString(), "DCT_MOT_INCORRECT_TOOL_MAX_SPEED_DETECTED 3500 [100, 3200]");
     EXPECT_TRUE(log.texts(QtDebugMsg).contains("Maximum overflow : 3500 MinSpeed : 100 MaxSpeed : 3200"))
         << log.texts(QtDebugMsg).join("\n").toStdString();
 }

@@ -162,13 +162,13 @@ QList<QWidget*> visibleControls(const QWidget* pTop)
             option.editable = pCombo->isEditable();
             option.currentText = sText = pCombo->currentText();
             const QFontMetrics metrics = pCombo->fontMetrics();
-            iNeeded = sText.isEmpty() ? 0
-                                      : pCombo->style()
-                                            ->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                                               QSize(metrics.horizontalAdvance(sText),
-                                                                     metrics.height()),
-                                                               pCombo)
-                                            .width();
+            iNeeded = sText.isEmpty()
+                          ? 0
+                          : pCombo->style()
+                                ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                   QSize(metrics.horizontalAdvance(sText), metrics.height()),
+                                                   pCombo)
+                                .width();
         }
         if (iNeeded > pControl->width())
         {
@@ -297,7 +297,7 @@ protected:
     QWidget* showPage(const QString& sId, const char* pTabPage)
     {
         MainWindow* window = showWindow();
-        EXPECT_EQ(window->size(), QSize(895, 639));
+        EXPECT_EQ(window->size(), QSize(1180, 660));
         m_window->findChild<ToolListWidget*>("wdgToolList")->selectToolFromId(sId);
         settle();
         EXPECT_EQ(frame()->getToolId(), sId);
@@ -309,8 +309,8 @@ protected:
         return tabs->currentWidget();
     }
 
-    MainWindow* showWindow(ToolConfigurationWidget::PageCreation ePages =
-                               ToolConfigurationWidget::PageCreation::AllAtOnce)
+    MainWindow* showWindow(
+        ToolConfigurationWidget::PageCreation ePages = ToolConfigurationWidget::PageCreation::AllAtOnce)
     {
         m_window = std::make_unique<MainWindow>(nullptr, ePages);
         m_window->show();
@@ -331,7 +331,7 @@ TEST_F(FirstWindowLayout, EveryControlOfTheToolPageIsInView)
 {
     store("T1");
     MainWindow* window = showWindow();
-    ASSERT_EQ(window->size(), QSize(895, 639));
+    ASSERT_EQ(window->size(), QSize(1180, 660));
     m_window->findChild<ToolListWidget*>("wdgToolList")->selectToolFromId("T1");
     settle();
     ASSERT_EQ(frame()->getToolId(), "T1");
@@ -417,6 +417,28 @@ TEST_F(FirstWindowLayout, TheWifiPageScrollsWithTheFrameAndCutsNoText)
     const int iBarTop = pBar->mapTo(pArea->viewport(), QPoint(0, 0)).y();
     EXPECT_GE(iBarTop, 0);
     EXPECT_LE(iBarTop + pBar->height(), pArea->viewport()->height());
+}
+
+// At the first-start size, which a 1366 x 768 screen holds, every page shows its whole
+// width: the frame's scroll area needs no sideways bar.
+TEST_F(FirstWindowLayout, EveryPageShowsItsWholeWidthAtTheFirstStartSize)
+{
+    store("W1", "OVK-S 8-W - 95 100 134 81", "3.1.0");
+    showPage("W1", "tabOvikTool");
+    EXPECT_LE(m_window->frameGeometry().width(), 1366);
+    EXPECT_LE(m_window->frameGeometry().height(), 768);
+    auto* pTabs = frame()->findChild<QTabWidget*>("tabWidget");
+    auto* pArea = frame()->findChild<QScrollArea*>("scrollArea");
+    ASSERT_NE(pArea, nullptr);
+    for (const char* pTab : {"tabOvikTool", "tabOvikPSet", "tabOvikToolWifi"})
+    {
+        SCOPED_TRACE(pTab);
+        pTabs->setCurrentWidget(frame()->findChild<QWidget*>(pTab));
+        settle();
+        ASSERT_EQ(pTabs->currentWidget()->objectName(), pTab);
+        EXPECT_FALSE(pArea->horizontalScrollBar()->isVisible());
+        EXPECT_LE(pArea->widget()->width(), pArea->viewport()->width());
+    }
 }
 
 TEST_F(FirstWindowLayout, TheWifiStatusLineStaysReadableWhileAJobLocksThePage)
@@ -571,7 +593,8 @@ TEST_F(FirstWindowLayout, PagesOutOfViewMadeAfterTheFirstPaintChangeNothingShown
     QApplication::setCursorFlashTime(0);
     QImage pictures[2][2];
     const ToolConfigurationWidget::PageCreation modes[] = {
-        ToolConfigurationWidget::PageCreation::AllAtOnce, ToolConfigurationWidget::PageCreation::OutOfViewOnRequest};
+        ToolConfigurationWidget::PageCreation::AllAtOnce,
+        ToolConfigurationWidget::PageCreation::OutOfViewOnRequest};
     for (int i = 0; i < 2; ++i)
     {
         const bool bLater = modes[i] == ToolConfigurationWidget::PageCreation::OutOfViewOnRequest;
@@ -605,11 +628,13 @@ TEST_F(FirstWindowLayout, PagesOutOfViewHoldTheToolSelectedRightAfterTheStart)
     for (const bool bBeforeTheirTurn : {true, false})
     {
         SCOPED_TRACE(bBeforeTheirTurn ? "selected before the pages were made" : "selected after");
-        m_window = std::make_unique<MainWindow>(nullptr, ToolConfigurationWidget::PageCreation::OutOfViewOnRequest);
+        m_window =
+            std::make_unique<MainWindow>(nullptr, ToolConfigurationWidget::PageCreation::OutOfViewOnRequest);
         m_window->show();
         if (!bBeforeTheirTurn)
         {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return FirstFrame::pagesOutOfViewMade(m_window.get()); }, 10000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return FirstFrame::pagesOutOfViewMade(m_window.get()); }, 10000));
         }
         m_window->findChild<ToolListWidget*>("wdgToolList")->selectToolFromId("T1");
         ASSERT_EQ(frame()->getToolId(), "T1");

@@ -34,24 +34,26 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaMethod>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
-#include <QRegularExpression>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
@@ -165,7 +167,7 @@ TEST_F(MainWindowTest, HasItsBarsDockAndUndoButtonInEnglishWithoutTextIds)
 TEST_F(MainWindowTest, FirstStartHasTheFormSizeAndStoresGeometryAndState)
 {
     MainWindow* window = makeWindow();
-    EXPECT_EQ(window->size(), QSize(895, 639));
+    EXPECT_EQ(window->size(), QSize(1180, 660));
     QSettings ini(appPath("Configuration.ini"), QSettings::IniFormat);
     EXPECT_EQ(ini.value("SoftGeometry").toByteArray(), window->saveGeometry());
     // The state is taken before the tool bars and the dock exist.
@@ -366,6 +368,46 @@ TEST_F(MainWindowTest, LongTextsLeaveTheWindowsSizeAloneAndStayReadable)
     wholeInView(error);
 }
 
+// With the file exports on, the strip's row holds three buttons more: Read and Write
+// keep the room their icon and label ask for, in the first-start size and maximized.
+TEST_F(MainWindowTest, ReadAndWriteKeepTheirWholeLabelsBesideTheFileButtons)
+{
+    Settings::Instance()->getQSettings()->setValue("Transfer/File_exports", "true");
+    Settings::Instance()->load();
+    MainWindow* window = makeWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* page = window->findChild<TransferWidget*>("wdgTransfert");
+    int iFileButtons = 0;
+    for (const QPushButton* pButton : page->findChildren<QPushButton*>())
+    {
+        iFileButtons += pButton->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(iFileButtons, 3);
+    for (const bool bMaximized : {false, true})
+    {
+        if (bMaximized)
+        {
+            window->showMaximized();
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        for (const char* pName : {"pBtnRead", "pBtnWrite"})
+        {
+            SCOPED_TRACE(std::string(pName) + (bMaximized ? " maximized" : ""));
+            const auto* pButton = page->findChild<QToolButton*>(pName);
+            ASSERT_NE(pButton, nullptr);
+            EXPECT_FALSE(pButton->text().startsWith("DCT_MOT_"));
+            EXPECT_GE(pButton->height(), pButton->sizeHint().height());
+            if (!bMaximized)
+            {
+                // The offscreen screen is narrower than the first-start window.
+                EXPECT_GE(pButton->width(), pButton->sizeHint().width());
+            }
+        }
+    }
+}
+
 TEST_F(MainWindowTest, ASavedGeometryWiderThanTheScreenComesBackWithinIt)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -418,8 +460,8 @@ TEST_F(MainWindowTest, HelpOpensTheEnglishManualTheBuildShips)
     QTemporaryDir opener;
     ASSERT_TRUE(opener.isValid());
     const QString record = opener.path() + "/opened.txt";
-    writeFile(opener.path() + "/xdg-open", ("#!/bin/sh\necho \"$1\" > \"" + record + ".tmp\"\nmv \"" + record +
-                                            ".tmp\" \"" + record + "\"\n")
+    writeFile(opener.path() + "/xdg-open", ("#!/bin/sh\necho \"$1\" > \"" + record + ".tmp\"\nmv \"" +
+                                            record + ".tmp\" \"" + record + "\"\n")
                                                .toUtf8());
     QFile::setPermissions(opener.path() + "/xdg-open", QFile::ReadOwner | QFile::ExeOwner);
     const QByteArray path = qgetenv("PATH");
@@ -454,7 +496,8 @@ TEST_F(MainWindowTest, HelpOpensTheEnglishManualTheBuildShips)
                        pdf.count("/Type /Page/") + pdf.count("/Type /Page>");
     QFile source(OVIK_SOURCE_DIR "/assets/help/help_en.md");
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const int iChapters = QString::fromUtf8(source.readAll()).split('\n').filter(QRegularExpression("^# ")).size();
+    const int iChapters =
+        QString::fromUtf8(source.readAll()).split('\n').filter(QRegularExpression("^# ")).size();
     EXPECT_GE(iChapters, 4);
     EXPECT_GE(iPages, iChapters);
     EXPECT_LE(iPages, 2 * iChapters);
@@ -578,12 +621,13 @@ void chooseFileThenReadBox(const QString& sPath, QString* pBoxText)
             {
                 // The file dialog may still be in view when this starts looking.
                 answerNextModalWhere([](QWidget* w) { return qobject_cast<QFileDialog*>(w) == nullptr; },
-                    [pBoxText](QWidget* box)
-                    {
-                        auto* message = qobject_cast<QMessageBox*>(box);
-                        *pBoxText = message != nullptr ? message->text() : QString("not a box");
-                        box->close();
-                    });
+                                     [pBoxText](QWidget* box)
+                                     {
+                                         auto* message = qobject_cast<QMessageBox*>(box);
+                                         *pBoxText =
+                                             message != nullptr ? message->text() : QString("not a box");
+                                         box->close();
+                                     });
             }
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             if (dialog == nullptr)
@@ -790,7 +834,8 @@ protected:
         memory[0x69] = 0x0A; // OVK-S 2.5
         PlantedMemory::fixChecksums(memory);
         dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, memory);
-        dock.plant(IKNestConnection::FIRMWARE_BANK, 0x1FFF8, QByteArray("\x03\x01\x00\x07\x00\x00\x00\x00", 8));
+        dock.plant(IKNestConnection::FIRMWARE_BANK, 0x1FFF8,
+                   QByteArray("\x03\x01\x00\x07\x00\x00\x00\x00", 8));
         dock.setBootLoaderReply(QByteArray("\x00\x01\x02\x03\x05\xCC", 6));
         return memory;
     }
@@ -968,13 +1013,12 @@ TEST_F(MainWindowDiscovery, AFirstReadThatFailsLeavesNoEntryAndNoneShowsSavedBef
         // The Read itself starts once the entry is made and selected.
         int iSavedAtRead = -1;
         QString sEntryAtRead;
-        const QMetaObject::Connection started = QObject::connect(
-            page(), &TransferWidget::sg_startReading,
-            [&]
-            {
-                iSavedAtRead = saved.count();
-                sEntryAtRead = currentEntry();
-            });
+        const QMetaObject::Connection started = QObject::connect(page(), &TransferWidget::sg_startReading,
+                                                                 [&]
+                                                                 {
+                                                                     iSavedAtRead = saved.count();
+                                                                     sEntryAtRead = currentEntry();
+                                                                 });
         QMetaObject::Connection spoil;
         if (bFails)
         {
@@ -1012,7 +1056,8 @@ TEST_F(MainWindowDiscovery, AFirstReadThatFailsLeavesNoEntryAndNoneShowsSavedBef
             EXPECT_EQ(stored.Tool_firmware_version, "3.1.0.7");
         }
         EXPECT_EQ(ToolDatabase::Instance()->getToolBlob("OTHER"), sOther);
-        EXPECT_EQ(dock.region(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE).toHex(), memory.toHex());
+        EXPECT_EQ(dock.region(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE).toHex(),
+                  memory.toHex());
     }
     OVikConfigApp::instance()->deleteKNestConnection();
 }

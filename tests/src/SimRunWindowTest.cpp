@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
@@ -66,8 +67,9 @@ protected:
         endConnectionsAtOnce();
         SettingsCustom::createInstance();
         ASSERT_NO_FATAL_FAILURE(fillDatabase());
-        ASSERT_NO_FATAL_FAILURE(startSimulatedDock(
-            {"--from-tool-type", OVIK_SOURCE_DIR "/assets/toolconfig/" + dockedTypeFile(), "--serial", "00001234"}));
+        ASSERT_NO_FATAL_FAILURE(
+            startSimulatedDock({"--from-tool-type", OVIK_SOURCE_DIR "/assets/toolconfig/" + dockedTypeFile(),
+                                "--serial", "00001234"}));
         window = std::make_unique<MainWindow>(nullptr);
         window->show();
         page = window->findChild<TransferWidget*>("wdgTransfert");
@@ -552,9 +554,9 @@ public:
             QCoreApplication::postEvent(m_pMessage,
                                         new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
             const QPointF at(2, 2);
-            QCoreApplication::postEvent(m_pMessage, new QMouseEvent(QEvent::MouseButtonPress, at, at, at,
-                                                                    Qt::LeftButton, Qt::LeftButton,
-                                                                    Qt::NoModifier));
+            QCoreApplication::postEvent(m_pMessage,
+                                        new QMouseEvent(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
         }
     }
     void waitEnded() override
@@ -565,8 +567,8 @@ public:
     }
 
     bool bPosted = false;
-    std::set<int> typesInWait; // the types of the events delivered during a wait
-    QStringList paintedInWait; // the message's texts painted during a wait, once each
+    std::set<int> typesInWait;        // the types of the events delivered during a wait
+    QStringList paintedInWait;        // the message's texts painted during a wait, once each
     QList<QStringList> paintedByWait; // per wait, the texts painted in order, a repeat once
     int iInputInWait = 0;
     int iInputAfterWait = 0; // the posted presses, delivered once the wait ended
@@ -689,18 +691,29 @@ TEST_F(SimRunWindowOfASilentTool, TheStripSaysHowLongItWaitsTakesNoInputAndTheRe
 {
     Run run;
     ASSERT_NO_FATAL_FAILURE(readSilentTool(true, run));
-    // The message says that it waits for the tool, for how long since the request began,
-    // and how long the request may last: each of its sends of the bank's selection and of
-    // the read after it waited for up to a boot request's time-out.
-    const QString sWaiting = QCoreApplication::translate("QObject", DockWaitIndicator::kWaitingUpToText);
+    // The message says that it waits for the tool, for how long since the transfer began,
+    // and by when the request ends at the latest: each of its sends of the bank's
+    // selection and of the read after it waited for up to a boot request's time-out, so
+    // the bound lies that far past the count at least.
+    const QString sWaiting =
+        QCoreApplication::translate("QObject", DockWaitIndicator::kTransferWaitingUpToText);
     ASSERT_TRUE(sWaiting.contains("%1") && sWaiting.contains("%2"));
     const int iLongestSeconds = kSends * 2 * kBootTimeoutMs / 1000;
+    QString sTemplate = sWaiting;
+    sTemplate.replace("%1", "ARGONE").replace("%2", "ARGTWO");
+    QString sPattern = QRegularExpression::escape(sTemplate);
+    sPattern.replace("ARGONE", "(\\d+)").replace("ARGTWO", "(\\d+)");
+    const QRegularExpression waitingText("^" + sPattern + "$");
     const auto countOf = [&](const QString& sText)
     {
-        for (int iSeconds = 0; iSeconds <= iLongestSeconds; ++iSeconds)
-            if (sText == sWaiting.arg(iSeconds).arg(iLongestSeconds))
-                return iSeconds;
-        return -1;
+        const QRegularExpressionMatch match = waitingText.match(sText);
+        if (!match.hasMatch())
+            return -1;
+        const int iCount = match.captured(1).toInt();
+        const int iBound = match.captured(2).toInt();
+        EXPECT_GE(iBound, iCount) << sText.toStdString();
+        EXPECT_GE(iBound, iLongestSeconds) << sText.toStdString();
+        return iCount;
     };
     const QString sPainted = run.paintedInWait.join(" | ");
     ASSERT_FALSE(run.paintedByWait.isEmpty()) << sPainted.toStdString();
@@ -923,7 +936,8 @@ TEST_F(SimRunWindowOfAWifiTool, ACommentEditChangesTheCommentAloneInTheDatabaseA
     OvikTool stored;
     ASSERT_TRUE(stored.unserialize(db()->getToolBlob(sTool)));
     expected.Last_modification = stored.Last_modification;
-    EXPECT_EQ(differingLines(toolDocumentText(stored), toolDocumentText(expected)).join('\n').toStdString(), "");
+    EXPECT_EQ(differingLines(toolDocumentText(stored), toolDocumentText(expected)).join('\n').toStdString(),
+              "");
     // The tool took the comment area and the zone's checksum, nothing else.
     const QByteArray memorySet = configurationOf(memoryPath(), PlantedMemory::SIZE);
     const QList<QPair<int, int>> commentArea{{0x754, 0x754 + 50}, {0x754 + 74, 0x754 + 76}};

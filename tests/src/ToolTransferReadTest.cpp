@@ -194,9 +194,10 @@ TEST_F(ToolRead, FailedChecksAndDockFailuresEndThroughTheirOwnSignal)
         {
             EXPECT_EQ(log->count("sg_transferError"), 0) << c.pcCase;
         }
-        // A failed checksum is said with its block.
+        // A failed checksum is said with its block, another type with both types.
         const bool bReason = QByteArray(c.pcSignal) == "sg_transferError" ||
-                             QByteArray(c.pcSignal) == "sg_toolConfigurationCorrupted";
+                             QByteArray(c.pcSignal) == "sg_toolConfigurationCorrupted" ||
+                             QByteArray(c.pcSignal) == "sg_toolIncompatible";
         EXPECT_EQ(log->count("sg_failureReason"), bReason ? 1 : 0) << c.pcCase;
         EXPECT_EQ(blobs->count(), 0) << c.pcCase;
         EXPECT_EQ(app()->getKNestConnection(), nullptr) << c.pcCase;

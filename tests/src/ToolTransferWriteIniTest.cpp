@@ -45,7 +45,7 @@ TEST_F(ToolTransferWriteIniTest, IniExportThatCannotOpenItsFileStillHandsTheDocu
     ToolTransferWriteIni ini("T1");
     QSignalSpy blobs(&ini, &ToolTransferWriteIni::sg_toolBlobRead);
     MessageCapture capture;
-    ini.writeToolToIni("/nonexistent-folder/tool.ini");
+    EXPECT_EQ(ini.writeToolToIni("/nonexistent-folder/tool.ini"), TOOLCFG_FILE_RW_ERROR);
     EXPECT_EQ(blobs.count(), 1);
     EXPECT_FALSE(capture.texts(QtWarningMsg).filter("Erreur ouverture : ").isEmpty());
 }
@@ -56,7 +56,7 @@ TEST_F(ToolTransferWriteIniTest, IniExportWithoutIdentifierEndsTheTask)
     QSignalSpy blobs(&ini, &ToolTransferWriteIni::sg_toolBlobRead);
     QSignalSpy finished(&ini, &ToolTransferWrite::sg_taskFinished);
     MessageCapture capture;
-    ini.writeToolToIni("/tmp/never-written.ini");
+    EXPECT_EQ(ini.writeToolToIni("/tmp/never-written.ini"), TOOLCFG_ERROR);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(blobs.count(), 0);
     EXPECT_TRUE(capture.texts(QtDebugMsg)

@@ -86,7 +86,7 @@ TEST_F(ToolTransferWriteSmotTest, ExportWritesTheDocumentsImageOverAnExistingFil
     ToolTransferWriteSmot smot("T1");
     QSignalSpy blobs(&smot, &ToolTransferWriteSmot::sg_toolBlobRead);
     QSignalSpy finished(&smot, &ToolTransferWrite::sg_taskFinished);
-    smot.writeToolToSmot(sPath);
+    EXPECT_EQ(smot.writeToolToSmot(sPath), TOOLCFG_OK);
 
     ASSERT_EQ(blobs.count(), 1);
     EXPECT_EQ(blobs[0][0].toString(), db()->getToolBlob("T1"));
@@ -117,7 +117,7 @@ TEST_F(ToolTransferWriteSmotTest, ExportOfAToolNotInTheDatabaseTouchesNoFile)
     QSignalSpy blobs(&smot, &ToolTransferWriteSmot::sg_toolBlobRead);
     QSignalSpy finished(&smot, &ToolTransferWrite::sg_taskFinished);
     MessageCapture capture;
-    smot.writeToolToSmot(sPath);
+    EXPECT_EQ(smot.writeToolToSmot(sPath), TOOLCFG_ERROR);
 
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(blobs.count(), 0);
@@ -169,8 +169,8 @@ TEST_F(ToolTransferWriteSmotTest, ImportOfAnUnreadableOrBrokenFileHandsNothingOn
     writeText(sBroken, s3Record(PlantedMemory::BASE, planted.left(16), true));
     ToolTransferWriteSmot smot("T1");
     QSignalSpy blobs(&smot, &ToolTransferWriteSmot::sg_toolBlobRead);
-    smot.readToolFromSmot(sBroken);
-    smot.readToolFromSmot(filePath("missing.mot"));
+    EXPECT_EQ(smot.readToolFromSmot(sBroken), TOOLCFG_CHECKSUM_ERROR);
+    EXPECT_EQ(smot.readToolFromSmot(filePath("missing.mot")), TOOLCFG_FILE_RW_ERROR);
     EXPECT_EQ(blobs.count(), 0);
 }
 

@@ -1,6 +1,6 @@
 #include "TransferWidget.h"
-#include "EnglishTexts.h"
 #include "DockedToolFixture.h"
+#include "EnglishTexts.h"
 
 #include "../Ovik_Tool/FakeDock.h"
 #include "../Ovik_Tool/PlantedMemory.h"
@@ -9,7 +9,6 @@
 #include "../widgets/QtPrinters.h"
 #include "../widgets/TempAppFolder.h"
 #include "AppFolder.h"
-#include "ToolTransfer.h"
 #include "FakeKNestConnection.h"
 #include "MainWindow.h"
 #include "OVikConfigApp.h"
@@ -20,6 +19,7 @@
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
 #include "ToolListFixture.h"
+#include "ToolTransfer.h"
 #include "TransferSignalLog.h"
 #include "myComboBox.h"
 #include "myLabelDisplayInfo.h"
@@ -30,6 +30,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSerialPort>
@@ -191,8 +192,9 @@ TEST_F(TransferPage, ReadWithoutADockPortSaysSoAndTouchesNoPort)
     QCoreApplication::removeTranslator(&english);
 
     EXPECT_FALSE(label("lblWrongTool")->isHidden());
-    EXPECT_EQ(label("lblWrongTool")->text(),
-              "No dock found: plug in the dock (on Debian, your user must be in the dialout group to use it).");
+    EXPECT_EQ(
+        label("lblWrongTool")->text(),
+        "No dock found: plug in the dock (on Debian, your user must be in the dialout group to use it).");
     EXPECT_TRUE(progress()->isHidden());
     ASSERT_EQ(log.count(), 1);
     EXPECT_EQ(log[0][0].toString(), "TransferWidget::noDockPort : No dock port found");
@@ -330,15 +332,15 @@ TEST_F(TransferPage, OutcomesShowTheirIconAndTextAndEndThePhase)
          "TransferWidget::transferOK : transfer success"},
         {"transferNOK", "lblTransferFailed", "DCT_MOT_TRANSFER_FAILED", nullptr, true,
          "TransferWidget::transferNOK : transfer Error!"},
-        {"toolCompatibilityError", nullptr, nullptr, "DCT_MOT_ERROR_FORBIDDEN_TOOL_TYPE_DIFFERENT", false,
+        {"toolCompatibilityError", nullptr, nullptr, "DCT_MOT_ERROR_FORBIDDEN_TOOL_TYPE_DIFFERENT", true,
          "TransferWidget::toolCompatibilityError : connected tool has not same type"},
-        {"toolTypeError", nullptr, nullptr, "DCT_MOT_ERROR_TOOL_TYPE_INVALID", false,
+        {"toolTypeError", nullptr, nullptr, "DCT_MOT_ERROR_TOOL_TYPE_INVALID", true,
          "TransferWidget::toolTypeError : invalid tool type"},
-        {"toolConfigurationCorrupted", nullptr, nullptr, "DCT_MOT_ERROR_TOOL_CONFIGURATION_CORRUPTED", false,
+        {"toolConfigurationCorrupted", nullptr, nullptr, "DCT_MOT_ERROR_TOOL_CONFIGURATION_CORRUPTED", true,
          "TransferWidget::toolConfigurationCorrupted : the table is corrupted"},
-        {"noToolConnected", nullptr, nullptr, "DCT_MOT_ERROR_NO_TOOL_CONNECTED", false,
+        {"noToolConnected", nullptr, nullptr, "DCT_MOT_ERROR_NO_TOOL_CONNECTED", true,
          "TransferWidget::noToolConnected : No tool connected"},
-        {"portAlreadyUsed", nullptr, nullptr, "DCT_MOT_PORT_ALREADY_USED", false,
+        {"portAlreadyUsed", nullptr, nullptr, "DCT_MOT_PORT_ALREADY_USED", true,
          "TransferWidget::portAlreadyUsed : The port selected is already in use"},
         {"cancelTransfer", nullptr, nullptr, nullptr, true, nullptr},
     };
@@ -353,6 +355,7 @@ TEST_F(TransferPage, OutcomesShowTheirIconAndTextAndEndThePhase)
             ASSERT_FALSE(label("lblTransferMessage")->isHidden());
             QSignalSpy finalState(m_page.get(), &TransferWidget::sg_finalState);
             QSignalSpy hideWarning(m_page.get(), &TransferWidget::sg_hideInfoWarning);
+            QSignalSpy warning(m_page.get(), &TransferWidget::sg_displayInfoWarning);
             QSignalSpy log(m_page.get(), &TransferWidget::sg_displayInfoLog);
 
             ASSERT_TRUE(QMetaObject::invokeMethod(m_page.get(), c.slot));
@@ -375,6 +378,10 @@ TEST_F(TransferPage, OutcomesShowTheirIconAndTextAndEndThePhase)
             if (c.wrongTool != nullptr)
             {
                 EXPECT_EQ(label("lblWrongTool")->text(), trShared(c.wrongTool));
+                // The rejection stays in the warning line after the strip's 4 s.
+                ASSERT_EQ(warning.count(), 1);
+                EXPECT_EQ(warning[0][0].toString(), trShared(c.wrongTool));
+                EXPECT_EQ(warning[0][1].toInt(), 0);
             }
             EXPECT_EQ(finalState.count(), bToolSelected ? 1 : 0);
             EXPECT_EQ(hideWarning.count(), c.hidesWarning ? 1 : 0);
@@ -455,7 +462,8 @@ TEST_F(TransferPage, SuccessHidesAfterTheShortDelayAndFailureAfterTheLongOne)
     m_page->transferOK();
     // Each label hides on its own timer: on a busy machine one may go a moment before the other.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return label("lblTransferDone")->isHidden() && label("lblTransferMessage")->isHidden(); }, 10000));
+        [&] { return label("lblTransferDone")->isHidden() && label("lblTransferMessage")->isHidden(); },
+        10000));
 
     QElapsedTimer shown;
     shown.start();
@@ -775,7 +783,8 @@ TEST_F(TransferPageDock, ATransferThatStartsClearsTheFormerReason)
         start.start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
         EXPECT_EQ(label("lblWrongTool")->text(), trShared(start.rejection));
-        EXPECT_EQ(sShown, QString());
+        // The former reason went; the rejection's own stays in its place.
+        EXPECT_EQ(sShown, trShared(start.rejection));
     }
 }
 
@@ -805,6 +814,9 @@ struct DialogSeen
     QString directory;
     QStringList filters;
     QStringList selected;
+    // The box that told the action's outcome.
+    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
+    QString boxText;
 };
 
 // Answers the next file dialog with a path, or cancels it with an empty one.
@@ -838,6 +850,14 @@ std::shared_ptr<DialogSeen> answerFileDialog(const QString& sPath)
             }
             pName->setText(sPath);
             seen->selected = pDialog->selectedFiles();
+            answerNextModalWhere([](QWidget* pNext) { return qobject_cast<QMessageBox*>(pNext) != nullptr; },
+                                 [seen](QWidget* pNext)
+                                 {
+                                     auto* pBox = qobject_cast<QMessageBox*>(pNext);
+                                     seen->boxIcon = pBox->icon();
+                                     seen->boxText = pBox->text();
+                                     pBox->accept();
+                                 });
             static_cast<QDialog*>(pDialog)->done(QDialog::Accepted);
         });
     return seen;
@@ -870,20 +890,25 @@ TEST_F(TransferPageDock, SmotFileActionsShareOneFileObjectOfTheFirstSelectedTool
 
     auto seen = answerFileDialog(sFile);
     pWrite->click();
-    EXPECT_EQ(seen->title, trPage("save smot"));
-    EXPECT_EQ(seen->directory, QDir(m_appDir.path()).absolutePath());
+    EXPECT_EQ(seen->title, trShared("DCT_MOT_SAVE_TOOL_CONFIGURATION_AS_S_RECORD_FILE"));
+    EXPECT_EQ(seen->directory, QDir::home().absolutePath());
     EXPECT_EQ(seen->filters, QStringList{"Smot (*.mot)"});
     ASSERT_TRUE(QFileInfo::exists(sFile));
     ASSERT_EQ(toolRead.count(), 1);
     EXPECT_EQ(toolRead[0][0].toString(), "T1");
+    EXPECT_EQ(seen->boxIcon, QMessageBox::Information);
+    EXPECT_EQ(seen->boxText, trShared("DCT_MOT_SUCCESSFULLY_SAVED") + "\n" + QDir::toNativeSeparators(sFile));
 
     // Another tool selected now: the file object still loads "T1"; the document goes
-    // out for the tool selected at this moment. The dialog starts in the application folder again.
+    // out for the tool selected at this moment. The dialog starts in the home folder again.
     page->onToolSelected("T2");
     seen = answerFileDialog(sFile);
     pRead->click();
-    EXPECT_EQ(seen->title, trPage("open smot"));
-    EXPECT_EQ(seen->directory, QDir(m_appDir.path()).absolutePath());
+    EXPECT_EQ(seen->title, trShared("DCT_MOT_READ_TOOL_CONFIGURATION_FROM_S_RECORD_FILE"));
+    EXPECT_EQ(seen->directory, QDir::home().absolutePath());
+    EXPECT_EQ(seen->boxIcon, QMessageBox::Information);
+    EXPECT_EQ(seen->boxText,
+              trShared("DCT_MOT_TOOL_CONFIGURATION_READ_FROM_PERCENT1").arg(QDir::toNativeSeparators(sFile)));
     ASSERT_EQ(toolRead.count(), 2) << seen->selected.join(",").toStdString();
     EXPECT_EQ(toolRead[1][0].toString(), "T2");
     OvikTool read;
@@ -1042,7 +1067,7 @@ TEST_F(TransferPageDock, CancelledOrFailedFileActionsHandNothingOnAndTheNextOneS
 
     auto seen = answerFileDialog(QString());
     pIni->click();
-    EXPECT_EQ(seen->title, trPage("save ini"));
+    EXPECT_EQ(seen->title, trShared("DCT_MOT_SAVE_TOOL_CONFIGURATION_AS_INI_FILE"));
     EXPECT_EQ(seen->filters, QStringList{"Ini (*.ini)"});
     EXPECT_EQ(toolRead.count(), 0);
     EXPECT_FALSE(QFileInfo::exists(sFile));
@@ -1053,9 +1078,13 @@ TEST_F(TransferPageDock, CancelledOrFailedFileActionsHandNothingOnAndTheNextOneS
     page->addIniButton();
     pIni = fileButton(page.get(), "Write Ini");
     QSignalSpy failedRead(page.get(), &TransferWidget::sg_ToolRead);
-    answerFileDialog(sFile);
+    seen = answerFileDialog(sFile);
     pIni->click();
     EXPECT_EQ(failedRead.count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(sFile));
+    EXPECT_EQ(seen->boxIcon, QMessageBox::Warning);
+    EXPECT_EQ(seen->boxText, trShared("DCT_MOT_TOOL_ENTRY_NOT_LOADED_NOTHING_SAVED_PERCENT1")
+                                 .arg(QDir::toNativeSeparators(sFile)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // ...and the next action makes a new one, for the tool selected then.
@@ -1065,6 +1094,73 @@ TEST_F(TransferPageDock, CancelledOrFailedFileActionsHandNothingOnAndTheNextOneS
     ASSERT_EQ(failedRead.count(), 1);
     EXPECT_EQ(failedRead[0][0].toString(), "T1");
     EXPECT_TRUE(QFileInfo::exists(sFile));
+}
+
+// A file that cannot be written or read says so, and hands nothing on that it did not
+// read; a file already there keeps its bytes.
+TEST_F(TransferPageDock, FileActionsThatFailSayWhyAndChangeNothing)
+{
+    page->addSmotButtons();
+    page->addIniButton();
+    QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
+    // A folder path through a plain file: no one can write there, root included.
+    const QString sBlocker = m_appDir.path() + "/plain";
+    {
+        QFile blocker(sBlocker);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    const QString sGood = m_appDir.path() + "/good.mot";
+    auto seen = answerFileDialog(sGood);
+    fileButton(page.get(), "Write Smot")->click();
+    ASSERT_TRUE(QFileInfo::exists(sGood));
+    QFile good(sGood);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray goodBytes = good.readAll();
+    good.close();
+    // A record with a wrong checksum, in a copy of the good file.
+    QByteArray badBytes = goodBytes;
+    int iAt = badBytes.indexOf('\n') - 1;
+    if (badBytes[iAt] == '\r')
+    {
+        --iAt;
+    }
+    badBytes[iAt] = badBytes[iAt] == '0' ? '1' : '0';
+    const QString sBad = m_appDir.path() + "/bad.mot";
+    {
+        QFile bad(sBad);
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(badBytes);
+    }
+    const int iHandedOn = toolRead.count();
+
+    struct Case
+    {
+        const char* button;
+        QString path;
+        const char* text;
+        int handedOn; // documents that go out to the editor
+    };
+    const Case cases[] = {
+        {"Write Smot", sBlocker + "/t1.mot", "DCT_MOT_FILE_CANNOT_BE_WRITTEN_PERCENT1", 0},
+        {"Write Ini", sBlocker + "/t1.ini", "DCT_MOT_FILE_CANNOT_BE_WRITTEN_PERCENT1", 1},
+        {"Read Smot", m_appDir.path() + "/missing.mot", "DCT_MOT_FILE_CANNOT_BE_READ_PERCENT1", 0},
+        {"Read Smot", sBad, "DCT_MOT_S_RECORD_FILE_INVALID_PERCENT1", 0},
+    };
+    int iExpected = iHandedOn;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.button) + " " + c.path.toStdString());
+        seen = answerFileDialog(c.path);
+        fileButton(page.get(), c.button)->click();
+        EXPECT_EQ(seen->boxIcon, QMessageBox::Warning);
+        EXPECT_EQ(seen->boxText, trShared(c.text).arg(QDir::toNativeSeparators(c.path)));
+        iExpected += c.handedOn;
+        EXPECT_EQ(toolRead.count(), iExpected);
+    }
+    EXPECT_FALSE(QFileInfo::exists(sBlocker + "/t1.mot"));
+    QFile again(sGood);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), goodBytes);
 }
 
 namespace
@@ -1105,6 +1201,47 @@ TEST_F(TransferPageInWindow, WarningsReachTheMainWindowsMessageBarSignals)
 // A Read that finds a block whose checksum fails: the strip shows which block, and what
 // the user can do, where it showed "corrupted", and the main window keeps it in its warning
 // line; nothing is handed on to be stored and the tool keeps its bytes.
+// A tool of another type than the entry is refused, Read and Write alike, with both
+// types and what to do; the reason stays in the warning line.
+TEST_F(TransferPageDock, ToolOfAnotherTypeIsRefusedNamingBothTypes)
+{
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    const QString kType0C = "OVK-S 8 - 95 100 031 11";
+    OvikTool other;
+    other.initDefault(kType0C);
+    other.Tool_identifier = "T1";
+    other.Tool_type = kType0C;
+    storeTool(other);
+    const QString sExpected = trShared(ToolTransfer::kReasonOtherToolType).arg(kType0C, kType0A);
+    ASSERT_TRUE(sExpected.contains(kType0C) && sExpected.contains(kType0A)) << sExpected.toStdString();
+    QString sShown;
+    QObject::connect(page.get(), &TransferWidget::sg_displayInfoWarning,
+                     [&sShown](const QString& sText, int) { sShown = sText; });
+    QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
+    const struct
+    {
+        const char* name;
+        std::function<void()> start;
+    } starts[] = {
+        {"Write", [this] { page->initWrite(); }},
+        {"Read", [this] { QTimer::singleShot(0, page.get(), &TransferWidget::initRead); }},
+    };
+    answerDiscoveryWith(&TransferWidget::initRead);
+    for (const auto& start : starts)
+    {
+        SCOPED_TRACE(start.name);
+        sShown.clear();
+        QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+        start.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0 && !sShown.isEmpty(); }, 20000));
+        EXPECT_EQ(label("lblWrongTool")->text(), sExpected);
+        EXPECT_EQ(sShown, sExpected);
+    }
+    EXPECT_EQ(toolRead.count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(TransferPageDock, TheStripShowsWhichBlockFailedItsChecksum)
 {
     const EnglishTexts english;

@@ -390,3 +390,49 @@ TEST_F(FileUtilsContent, SaveFileNameCancelledGivesEmpty)
     EXPECT_EQ(capture.texts(QtCriticalMsg),
               QStringList({"FileUtils::getSaveFileName() no valid filename choosen"}));
 }
+
+namespace
+{
+// Types a name in the save dialog and takes it at once, before the folder listing
+// that the dialog runs meanwhile can complete the name to a file it lists.
+void typeSaveName(const QString& fileName)
+{
+    answerNextModalWhere([](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; },
+                         [fileName](QWidget* modal)
+                         {
+                             auto* dialog = qobject_cast<QFileDialog*>(modal);
+                             auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+                             ASSERT_NE(edit, nullptr);
+                             edit->setText(fileName);
+                             static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+                         });
+}
+} // namespace
+
+// A bare name gets the suffix from its own last component, whatever dots the folders
+// hold, typed alone or with its folder; a name with a suffix of its own keeps it.
+TEST_F(FileUtilsContent, AskSaveFileNameAddsTheSuffixToABareNameInAnyFolder)
+{
+    struct Case
+    {
+        const char* folder;
+        const char* typed;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"j.doe", "t2", "t2.mot"}, {"j.doe", "t2.mot", "t2.mot"}, {"j.doe", "t2.v1", "t2.v1"},
+        {"jdoe", "t2", "t2.mot"},  {"a.b/c.d", "t2", "t2.mot"},   {"j.doe", "t2.", "t2."},
+    };
+    for (const Case& c : cases)
+    {
+        const QString folder = appPath(c.folder);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const bool bWithFolder : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.folder) + "/" + c.typed + (bWithFolder ? " with its folder" : ""));
+            typeSaveName(bWithFolder ? folder + "/" + c.typed : QString(c.typed));
+            EXPECT_EQ(FileUtils::askSaveFileName(nullptr, "Save", folder + "/", "Smot (*.mot)", "mot"),
+                      folder + "/" + c.saved);
+        }
+    }
+}

@@ -537,10 +537,15 @@ bool OvikTool::checkToolSpeeds(QString* pReason)
     };
     QString message;
     QString reason;
+    // The warning names the speed and the page where it is set.
+    const char* pcWarning = nullptr;
+    double badSpeed = 0.0;
     if (!inSpeedRange(speed.firstSpeed, minSpeed, maxSpeed))
     {
         message = QStringLiteral("PreTightening overflow : ") + numberText(speed.firstSpeed);
         reason = speedReason(firstSpeedLabel(), sharedText("DCT_MOT_PSET"), speed.firstSpeed);
+        pcWarning = "DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED";
+        badSpeed = speed.firstSpeed;
     }
     else if (!inSpeedRange(speed.maxSpeed, minSpeed, maxSpeed))
     {
@@ -552,12 +557,16 @@ bool OvikTool::checkToolSpeeds(QString* pReason)
                            numberText(speed.maxSpeed), sMin, sMax)
                 : sharedText("DCT_MOT_WRITE_OFF_TYPE_MAXIMUM_SPEED_OUT_OF_RANGE")
                       .arg(Tool_type, sharedText("DCT_MOT_TOOL"), numberText(speed.maxSpeed), sMin, sMax);
+        pcWarning = "DCT_MOT_INCORRECT_TOOL_MAX_SPEED_DETECTED";
+        badSpeed = speed.maxSpeed;
     }
     else if (Tool_accessory_type == ACCESSORY_NONE && !inSpeedRange(speed.looseningSpeed, minSpeed, maxSpeed))
     {
         message = QStringLiteral("Loosening overflow : ") + numberText(speed.looseningSpeed);
         reason = speedReason(sharedText("DCT_MOT_RUN_REVERSE_SPEED"), sharedText("DCT_MOT_TOOL"),
                              speed.looseningSpeed);
+        pcWarning = "DCT_MOT_INCORRECT_RUN_REVERSE_SPEED_DETECTED";
+        badSpeed = speed.looseningSpeed;
     }
     if (pReason != nullptr)
     {
@@ -571,7 +580,13 @@ bool OvikTool::checkToolSpeeds(QString* pReason)
     }
     message += QStringLiteral(" MinSpeed : ") + sMin + QStringLiteral(" MaxSpeed : ") + sMax;
     qDebug().noquote() << message;
-    emit sg_displayInfoWarning(tr("DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED"), 0);
+    QString sWarning = tr(pcWarning);
+    // The speed, then the range; an id without its text is shown as it is.
+    if (sWarning.contains(QLatin1String("%3")))
+    {
+        sWarning = sWarning.arg(numberText(badSpeed), numberText(minSpeed), numberText(maxSpeed));
+    }
+    emit sg_displayInfoWarning(sWarning, 0);
     return false;
 }
 
