@@ -419,7 +419,11 @@ void WiFiWdg::setSecurityType(int iType)
         box->setItemEnabled(box->count() - 1, false);
         displayWarningMessage(tr("DCT_MOT_WARNING_TYPE"), 0);
     }
-    selectStoredValue(box, iType);
+    // -1 is a record's "not set": it changes nothing shown.
+    if (iType >= 0)
+    {
+        selectStoredValue(box, iType);
+    }
     updateWarningMessage();
 }
 
@@ -896,7 +900,11 @@ QString WiFiWdg::getDataRateText() const
 
 void WiFiWdg::setDataRate(int iRate)
 {
-    selectStoredValue(ui->cBxDataRate, iRate);
+    // 0 is a record's "not set": it changes nothing shown.
+    if (iRate > 0)
+    {
+        selectStoredValue(ui->cBxDataRate, iRate);
+    }
 }
 
 void WiFiWdg::setDataRateVisible(bool bVisible)

@@ -882,8 +882,9 @@ int WirelessWidget::getIpAssignment() const
 
 void WirelessWidget::setIpAssignment(int iValue)
 {
-    // An assignment the page does not offer is shown as stored and written back as it is.
-    WiFiWdg::selectStoredValue(ui->cBxToolIPAddressAssigment, iValue);
+    // An assignment the page does not offer is shown as stored and written back as it is;
+    // a record's "not set" (-1) shows a static address.
+    WiFiWdg::selectStoredValue(ui->cBxToolIPAddressAssigment, iValue < 0 ? 0 : iValue);
 }
 
 void WirelessWidget::IPAddressAssigmentChanged()

@@ -613,4 +613,14 @@ TEST_F(WirelessWidgetTest, StoredValuesTheFieldsCannotShowAreShownAndKept)
         page->clearWifiParam();
         EXPECT_FALSE(shownFor(*page, c.name).contains(QString::number(c.iStored)));
     }
+    // A record's "not set" is no stored value: it gets no item of its own.
+    auto* assignment = child<QComboBox>("cBxToolIPAddressAssigment");
+    auto* security = page->form()->findChild<QComboBox*>("mycBxAuthentificationMode");
+    const int iAssignments = assignment->count();
+    const int iSecurityTypes = security->count();
+    page->DisplayWifiParameter(24, "-1");
+    page->DisplayWifiParameter(14, "-1");
+    EXPECT_EQ(assignment->count(), iAssignments);
+    EXPECT_EQ(assignment->currentData().toInt(), 0);
+    EXPECT_EQ(security->count(), iSecurityTypes);
 }
