@@ -150,5 +150,5 @@ int main(int argc, char** argv)
                          "MutexConditionQueue/process_time/real_time",
                          "active object hand-off / mutex-and-condition hand-off");
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitStatus();
 }

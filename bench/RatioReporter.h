@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ErrorTrackingReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,12 +13,12 @@
 // Keeps the time per iteration of each benchmark for the closing ratio: the
 // median of its repetitions when it was repeated (--benchmark_repetitions),
 // otherwise its one run.
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public ErrorTrackingReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        ConsoleReporter::ReportRuns(runs);
+        ErrorTrackingReporter::ReportRuns(runs);
         for (const Run& run : runs)
         {
             if (run.iterations <= 0 || run.error_occurred)

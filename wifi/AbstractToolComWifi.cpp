@@ -96,6 +96,13 @@ QByteArray AbstractToolComWifi::answerOnly(const QByteArray& answer, const QByte
     return rest;
 }
 
+QString AbstractToolComWifi::moduleName(Enum_Type_Board_Wifi eKind)
+{
+    return eKind == CONNECTBLUE ? QStringLiteral("connectBlue")
+           : eKind == ODIN      ? QStringLiteral("ODIN")
+                                : QString();
+}
+
 QString AbstractToolComWifi::errorText(const QString& sMessage)
 {
     return QStringLiteral("/!\\ ") + sMessage + QStringLiteral(" /!\\");
@@ -107,7 +114,8 @@ AbstractToolComWifi::AbstractToolComWifi(QSerialPort* port, QString portName, En
     : WifiJob(bServerPortOption, bUseBootLoader), m_pSerialPort(port),
       m_pBoard(board != nullptr ? board : FactoryWifi::getWifiCardInstance(boardType)),
       m_pStateMachine(nullptr), m_bServerPortOption(bServerPortOption), m_bUseBootLoader(bUseBootLoader),
-      m_sPortName(portName), m_bExternalPort(port != nullptr), m_pAnswer(new AnswerCollector(this))
+      m_sPortName(portName), m_bExternalPort(port != nullptr), m_pAnswer(new AnswerCollector(this)),
+      m_eBoardType(boardType)
 {
     if (parent != nullptr)
     {
@@ -433,7 +441,8 @@ void AbstractToolComWifi::goToBootLoaderMode()
         {
             return;
         }
-        const QString sHex = QString::fromLatin1(answer.toHex().toUpper());        if (sHex.startsWith(QLatin1String(s_szModuleInfoAnswerStart)) &&
+        const QString sHex = QString::fromLatin1(answer.toHex().toUpper());
+        if (sHex.startsWith(QLatin1String(s_szModuleInfoAnswerStart)) &&
             sHex.endsWith(QLatin1String(s_szModuleInfoAnswerEnd)) && sHex.size() == 42)
         {
             const int iRevision = sHex.mid(24, 2).toInt(nullptr, 16);
@@ -442,15 +451,19 @@ void AbstractToolComWifi::goToBootLoaderMode()
             if (iRevision <= 0x0F)
             {
                 qDebug().noquote() << sFunc << "ConnectBlue wifi card detected";
+                m_eDetectedModule = CONNECTBLUE;
             }
             else if (iRevision <= 0x1F)
             {
                 qDebug().noquote() << sFunc << "ODIN wifi card detected";
+                m_eDetectedModule = ODIN;
             }
             else
             {
                 qDebug().noquote() << sFunc << "unknown wifi card";
+                m_eDetectedModule = NO_CARD;
             }
+            emit sg_moduleDetected(m_eDetectedModule);
             break;
         }
         ++iFailed;
@@ -595,14 +608,15 @@ void AbstractToolComWifi::readBootCommandResult()
     // again (not a command's whole answer time, which a missing module would wait out at
     // each attempt); a later one is taken at the next attempt.
     bool bAccepted = false;
-    const QByteArray answer = m_pBoard == nullptr ? readPort()
-                                                  : waitForAnswer(m_pBoard->getBootCommandDelay(),
-                                                                  [&](const QByteArray& bytes)
-                                                                  {
-                                                                      bAccepted = m_pBoard->parse(ENTER_COMMAND_MODE,
-                                                                                                  bytes) == PARSE_OK;
-                                                                      return bAccepted;
-                                                                  });
+    const QByteArray answer =
+        m_pBoard == nullptr
+            ? readPort()
+            : waitForAnswer(m_pBoard->getBootCommandDelay(),
+                            [&](const QByteArray& bytes)
+                            {
+                                bAccepted = m_pBoard->parse(ENTER_COMMAND_MODE, bytes) == PARSE_OK;
+                                return bAccepted;
+                            });
     qDebug().noquote() << sFunc << answer;
     const QString sT3 = trc("DCT_MOT_INIT_TOOL") + " " + "..." + " ";
     if (bAccepted)
@@ -766,7 +780,14 @@ void AbstractToolComWifi::errorCommandModeNOK()
         deactivateWifi();
         return;
     }
-    setProgress(errorText(trc("DCT_MOT_ERROR_WHEN_INITIALISING_TOOL")), m_iNbStep);
+    // A module of the other kind does not take this kind's command-mode sequence: no
+    // retry helps then.
+    const bool bOtherModule = m_eDetectedModule != NO_CARD && m_eDetectedModule != m_eBoardType;
+    setProgress(errorText(trc("DCT_MOT_ERROR_WHEN_INITIALISING_TOOL") + " - " +
+                          (bOtherModule ? trc("DCT_MOT_WIFI_MODULE_OF_ANOTHER_KIND")
+                                              .arg(moduleName(m_eDetectedModule), moduleName(m_eBoardType))
+                                        : trc("DCT_MOT_UNPLUG_REPLUG_BATTERY"))),
+                m_iNbStep);
     if (m_pBoard != nullptr)
     {
         m_pBoard->resetWifiConfigData();
@@ -776,8 +797,12 @@ void AbstractToolComWifi::errorCommandModeNOK()
 
 void AbstractToolComWifi::errorATCommandNOK()
 {
-    qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": An AT command shall not pass";
-    setProgress(errorText(trc("DCT_MOT_ERROR_DURING_TRANSFER")), m_iNbStep);
+    qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": An AT command shall not pass"
+                         << (m_bAnswerMissing ? "(no answer)" : "");
+    // Silence is no refusal: the module is told to have stopped answering.
+    setProgress(errorText(trc(m_bAnswerMissing ? "DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER"
+                                               : "DCT_MOT_ERROR_DURING_TRANSFER")),
+                m_iNbStep);
     if (m_pBoard != nullptr)
     {
         m_pBoard->resetWifiConfigData();

@@ -115,6 +115,7 @@ protected:
 
     static QString trc(const char* sId);
     static QString errorText(const QString& sMessage);
+    static QString moduleName(Enum_Type_Board_Wifi eKind);
 
     QSerialPort* m_pSerialPort;
     QList<QByteArray> m_listCommandFrames;
@@ -134,4 +135,10 @@ protected:
     bool m_bToolInBootLoader = false;
     // A child: it moves to the job's thread with it.
     AnswerCollector* m_pAnswer;
+    // The module the job's commands are made for, and the one the tool reports (NO_CARD
+    // while unknown or not one of the two).
+    Enum_Type_Board_Wifi m_eBoardType;
+    Enum_Type_Board_Wifi m_eDetectedModule = NO_CARD;
+    // The last command failed for want of an answer, not by a refusal.
+    bool m_bAnswerMissing = false;
 };

@@ -102,6 +102,89 @@ const char* const s_writeLabels[] = {nullptr,
                                      "RSSI_THRESHOLD_WRITE",
                                      nullptr};
 
+// What each command does, in words, for the progress texts; in the labels' order.
+const char* const s_readWords[] = {"switching the Wi-Fi station off",
+                                   "switching the Wi-Fi station on",
+                                   "manufacturer",
+                                   "model",
+                                   "software version",
+                                   "network",
+                                   "IP address assignment",
+                                   "IP address",
+                                   "subnet mask",
+                                   "gateway",
+                                   "MAC address",
+                                   "communication port",
+                                   "server address",
+                                   "network name (SSID)",
+                                   "security type",
+                                   "encryption type",
+                                   "certificate",
+                                   "regulatory domain",
+                                   "user name",
+                                   "radio band",
+                                   "data rate",
+                                   "domain name",
+                                   "host name",
+                                   "performance settings",
+                                   "restarting the module",
+                                   "block acknowledgement",
+                                   "quality of service",
+                                   "roaming threshold"};
+
+const char* const s_writeWords[] = {"command mode",
+                                    "resetting the Wi-Fi settings",
+                                    "switching the Wi-Fi station off",
+                                    "software version",
+                                    "switching the Wi-Fi station on",
+                                    "Wi-Fi station on at start-up",
+                                    "network",
+                                    "IP address assignment",
+                                    "IP address",
+                                    "subnet mask",
+                                    "gateway",
+                                    "communication port",
+                                    "closing the server connection",
+                                    "switching the server connection off",
+                                    "server address",
+                                    "switching the communication port off",
+                                    "network name (SSID)",
+                                    "security type",
+                                    "encryption type",
+                                    "security key",
+                                    "regulatory domain",
+                                    "user name",
+                                    "domain name",
+                                    "radio band",
+                                    "data rate",
+                                    "security settings",
+                                    "saving the settings",
+                                    "list of certificates",
+                                    "removing the certificate",
+                                    "importing the certificate",
+                                    "selecting the certificate",
+                                    "checking the certificate",
+                                    "module settings",
+                                    "worldwide mode",
+                                    "restarting the module",
+                                    "saving the Wi-Fi settings",
+                                    "loading the Wi-Fi settings",
+                                    "storing the settings profile",
+                                    "switching parameter 15 on",
+                                    "switching parameter 15 off",
+                                    "TCP link",
+                                    "socket time-out",
+                                    "host name",
+                                    "performance settings",
+                                    "block acknowledgement",
+                                    "quality of service",
+                                    "roaming threshold",
+                                    "command"};
+
+static_assert(sizeof(s_readWords) / sizeof(*s_readWords) == RSSI_THRESHOLD_READ + 1, "a word a read command");
+static_assert(sizeof(s_writeWords) / sizeof(*s_writeWords) == UNKNOWN_COMMAND_WRITE + 1,
+              "a word a write command");
+
 const WifiCommandWrite s_writeOrder[] = {DESACTIVATE_WIFI_STATION,
                                          SW_VERSION_W,
                                          ACTIVE_WIFI_STATION_AT_STARTUP,
@@ -237,7 +320,8 @@ Enum_Parse BoardWifi::parse(WifiCommandRead command, const QByteArray& answer)
     QStringList valueLines = dataLines;
     if (wifiToolKind() == 1 && getWifiCardType() == ODIN)
     {
-        const auto isEvent = [](const QString& line) { return AnswerCollector::isUnsolicited(line.toUtf8()); };
+        const auto isEvent = [](const QString& line)
+        { return AnswerCollector::isUnsolicited(line.toUtf8()); };
         QStringList answerLines;
         std::copy_if(dataLines.cbegin(), dataLines.cend(), std::back_inserter(answerLines),
                      [&](const QString& line) { return !isEvent(line); });
@@ -641,6 +725,20 @@ QString BoardWifi::getCommandLabel(WifiCommandWrite command) const
     }
     qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "Write command not traced:" << int(command);
     return QString::fromLatin1(s_szUnknownLabel);
+}
+
+QString BoardWifi::getCommandWords(WifiCommandRead command)
+{
+    return command >= DESACTIVATE_WIFI_STATION_R && command <= RSSI_THRESHOLD_READ
+               ? QString::fromLatin1(s_readWords[command])
+               : QString();
+}
+
+QString BoardWifi::getCommandWords(WifiCommandWrite command)
+{
+    return command >= ENTER_COMMAND_MODE && command <= UNKNOWN_COMMAND_WRITE
+               ? QString::fromLatin1(s_writeWords[command])
+               : QString();
 }
 
 bool BoardWifi::isRestartCommand(WifiCommandRead command) const

@@ -38,6 +38,10 @@ public:
     virtual void resetWifiConfigData();
     virtual QString getCommandLabel(WifiCommandRead command) const;
     virtual QString getCommandLabel(WifiCommandWrite command) const;
+    // What the command does, in words a user reads (the labels are the logs' and the
+    // parameter file's names).
+    static QString getCommandWords(WifiCommandRead command);
+    static QString getCommandWords(WifiCommandWrite command);
     virtual Enum_Type_Board_Wifi getWifiCardType() const = 0;
     virtual bool isRestartCommand(WifiCommandRead command) const;
     virtual bool isRestartCommand(WifiCommandWrite command) const;

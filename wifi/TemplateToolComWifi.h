@@ -25,10 +25,11 @@ protected:
     // Progress of the current command: the steps of the commands already done.
     int commandProgress() const { return m_iNbStep - m_listCommand.size(); }
 
+    // The current command in words, for the progress texts.
     QString currentLabel() const
     {
         return m_pBoard != nullptr && !m_listCommand.isEmpty()
-                   ? m_pBoard->getCommandLabel(m_listCommand.first())
+                   ? BoardWifi::getCommandWords(m_listCommand.first())
                    : QString();
     }
 
@@ -49,7 +50,8 @@ protected:
                           iVerdict = m_pBoard->parse(command, answerOnly(bytes, sent));
                           return iVerdict < PARSE_INCOMPLETE;
                       });
-        if (!isAnswerComplete())
+        m_bAnswerMissing = !isAnswerComplete();
+        if (m_bAnswerMissing)
         {
             // No answer in time: refused, but for a restart, which may not answer.
             iVerdict = m_pBoard->isRestartCommand(command) ? PARSE_OK : PARSE_ERROR;

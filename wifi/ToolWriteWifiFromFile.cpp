@@ -139,7 +139,8 @@ void ToolWriteWifiFromFile::doReadResults()
                       iVerdict = m_pBoard->parse(UNKNOWN_COMMAND_WRITE, answerOnly(bytes, sent));
                       return iVerdict < PARSE_INCOMPLETE;
                   });
-    if (!isAnswerComplete())
+    m_bAnswerMissing = !isAnswerComplete();
+    if (m_bAnswerMissing)
     {
         // No answer in time is a failure, but for the module's restart, which may not answer.
         const bool bRestart =
@@ -175,6 +176,9 @@ void ToolWriteWifiFromFile::endProcess()
 void ToolWriteWifiFromFile::errorATCommandNOK()
 {
     AbstractToolComWifi::errorATCommandNOK();
-    m_sStatus += "\n" + tr("DCT_MOT_ERROR_AT_COMMAND") + " [ " + shownLine() + " ]";
+    m_sStatus +=
+        "\n" +
+        (m_bAnswerMissing ? tr("DCT_MOT_WIFI_COMMAND_WITHOUT_ANSWER") : tr("DCT_MOT_ERROR_AT_COMMAND")) +
+        " [ " + shownLine() + " ]";
     setProgress(m_sStatus, m_iNbStep);
 }

@@ -42,12 +42,53 @@ int currentValue(const QComboBox* box)
 {
     return box->currentIndex() < 0 ? -1 : box->currentData().toInt();
 }
+// Marks the item that stands for a stored value the box does not offer.
+constexpr int kStoredValueRole = Qt::UserRole + 40;
 } // namespace
+
+void WiFiWdg::dropStoredValue(QComboBox* pBox)
+{
+    for (int i = pBox->count() - 1; i >= 0; --i)
+    {
+        if (pBox->itemData(i, kStoredValueRole).toBool())
+        {
+            pBox->removeItem(i);
+        }
+    }
+}
+
+bool WiFiWdg::showsStoredValue(const QComboBox* pBox)
+{
+    return pBox->currentIndex() >= 0 && pBox->itemData(pBox->currentIndex(), kStoredValueRole).toBool();
+}
+
+void WiFiWdg::selectStoredValue(QComboBox* pBox, int iValue)
+{
+    int iIndex = pBox->findData(iValue);
+    if (iIndex < 0 || !pBox->itemData(iIndex, kStoredValueRole).toBool())
+    {
+        const QSignalBlocker blocker(pBox);
+        dropStoredValue(pBox);
+    }
+    iIndex = pBox->findData(iValue);
+    if (iIndex < 0)
+    {
+        pBox->addItem(QString::number(iValue) + " - " + tr("DCT_MOT_STORED_VALUE_NOT_OFFERED"), iValue);
+        iIndex = pBox->count() - 1;
+        pBox->setItemData(iIndex, true, kStoredValueRole);
+        if (auto* model = qobject_cast<QStandardItemModel*>(pBox->model()))
+        {
+            model->item(iIndex)->setEnabled(false);
+        }
+    }
+    pBox->setCurrentIndex(iIndex);
+}
 
 WiFiWdg::WiFiWdg(QWidget* parent) : QWidget(parent), ui(new Ui_WiFiWdg)
 {
     ui->setupUi(this);
     ui->lblConnectBlueLimitation->hide();
+    connect(ui->spBxRoamingThreshold, &mySpinBox::sg_valueEntered, this, &WiFiWdg::onRoamingThresholdEntered);
     if (LocalAccessLevel* pAccess = LocalAccessLevel::Instance())
     {
         connect(pAccess, SIGNAL(sg_accessLevelRightsChange()), this, SLOT(updateAccessLevel()));
@@ -279,6 +320,13 @@ void WiFiWdg::clearAllValues()
     ui->mycBxAuthentificationMode->setCurrentIndex(-1);
     ui->cBxEncryptionMode->setCurrentIndex(-1);
     ui->cBxDataRate->setCurrentIndex(-1);
+    for (QComboBox* box :
+         {static_cast<QComboBox*>(ui->cBxDomainControl), static_cast<QComboBox*>(ui->cBxDataRate),
+          static_cast<QComboBox*>(ui->mycBxAuthentificationMode)})
+    {
+        dropStoredValue(box);
+    }
+    onRoamingThresholdEntered();
     ui->mylEdWifiUsername->setTextAndUpdateBackground("");
     ui->mylEdWifiDomainName->setTextAndUpdateBackground("");
     ui->mylEdPassPhrase->setTextAndUpdateBackground("");
@@ -371,10 +419,10 @@ void WiFiWdg::setSecurityType(int iType)
         box->setItemEnabled(box->count() - 1, false);
         displayWarningMessage(tr("DCT_MOT_WARNING_TYPE"), 0);
     }
-    const int iIndex = box->findData(iType);
-    if (iIndex >= 0)
+    // -1 is a record's "not set": it changes nothing shown.
+    if (iType >= 0)
     {
-        box->setCurrentIndex(iIndex);
+        selectStoredValue(box, iType);
     }
     updateWarningMessage();
 }
@@ -852,10 +900,10 @@ QString WiFiWdg::getDataRateText() const
 
 void WiFiWdg::setDataRate(int iRate)
 {
-    const int iIndex = ui->cBxDataRate->findData(iRate);
-    if (iIndex >= 0)
+    // 0 is a record's "not set": it changes nothing shown.
+    if (iRate > 0)
     {
-        ui->cBxDataRate->setCurrentIndex(iIndex);
+        selectStoredValue(ui->cBxDataRate, iRate);
     }
 }
 
@@ -948,17 +996,34 @@ bool WiFiWdg::isQualityOfServiceChecked() const
 void WiFiWdg::setRoamingThreshold(int iThreshold)
 {
     ui->spBxRoamingThreshold->setValue(iThreshold);
+    // A value beyond the field's range is kept, and said beside the field, until the user
+    // enters one.
+    m_bRoamingThresholdKept = ui->spBxRoamingThreshold->value() != iThreshold;
+    m_iRoamingThresholdStored = iThreshold;
+    ui->lblRoamingThresholdStored->setText(m_bRoamingThresholdKept
+                                               ? tr("DCT_MOT_STORED_VALUE_KEPT") + " " +
+                                                     QString::number(iThreshold) + " dBm"
+                                               : QString());
+    ui->lblRoamingThresholdStored->setVisible(m_bRoamingThresholdKept && isRoamingThresholdVisible());
+}
+
+void WiFiWdg::onRoamingThresholdEntered()
+{
+    m_bRoamingThresholdKept = false;
+    ui->lblRoamingThresholdStored->clear();
+    ui->lblRoamingThresholdStored->hide();
 }
 
 int WiFiWdg::getRoamingThreshold() const
 {
-    return ui->spBxRoamingThreshold->value();
+    return m_bRoamingThresholdKept ? m_iRoamingThresholdStored : ui->spBxRoamingThreshold->value();
 }
 
 void WiFiWdg::setRoamingThresholdVisible(bool bVisible)
 {
     ui->lblRoamingThreshold->setVisible(bVisible);
     ui->spBxRoamingThreshold->setVisible(bVisible);
+    ui->lblRoamingThresholdStored->setVisible(bVisible && m_bRoamingThresholdKept);
 }
 
 bool WiFiWdg::isRoamingThresholdVisible() const

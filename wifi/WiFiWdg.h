@@ -122,6 +122,12 @@ public:
     // Fields a write refuses: each at fault gets the critical colours of its kind, a mark
     // given earlier goes once the field is right; the names are the fields' labels.
     static void markField(QWidget* pField, bool bAtFault);
+    // Selects the item of iValue. A value the box offers no item for gets an item of its
+    // own that says so, which cannot be chosen again once left: the box shows the stored
+    // value and gives it back until the user picks another. One such item a box.
+    static void selectStoredValue(QComboBox* pBox, int iValue);
+    static void dropStoredValue(QComboBox* pBox);
+    static bool showsStoredValue(const QComboBox* pBox);
     static QString fieldName(const QLabel* pLabel);
     // Marks this form's fields at fault and gives their names, in the form's order.
     QStringList markFieldsAtFault();
@@ -221,6 +227,7 @@ public slots:
 
 private slots:
     void hideCountryCodeWarning();
+    void onRoamingThresholdEntered();
     void browseCertificateP12();
     void onSecurityTypeChanged(int iIndex);
     void onEncryptionModeChanged(int iIndex);
@@ -280,4 +287,7 @@ private:
     Enum_WifiRegulatoryDomain m_regulatoryDomain = REGULATORY_DOMAIN_UNDEFINED;
     QString m_sUndefinedName = QStringLiteral("undefined");
     bool m_bRoamingThresholdEnabled = true;
+    // A stored roaming threshold the field cannot show, given back until the user enters one.
+    bool m_bRoamingThresholdKept = false;
+    int m_iRoamingThresholdStored = 0;
 };

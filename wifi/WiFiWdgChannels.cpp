@@ -29,6 +29,9 @@ void WiFiWdg::fillRegulatoryDomains()
 {
     QComboBox* box = ui->cBxDomainControl;
     const int iIndex = box->currentIndex();
+    // A stored domain the list does not offer stays shown through a refill.
+    const bool bStored = showsStoredValue(box);
+    const int iStoredDomain = getRegulatoryDomain();
     const bool bBlocked = box->blockSignals(true);
     box->clear();
     box->addItem("Worldwide", 1);
@@ -43,7 +46,14 @@ void WiFiWdg::fillRegulatoryDomains()
             item->setEnabled(false);
         }
     }
-    box->setCurrentIndex(iIndex);
+    if (bStored)
+    {
+        selectStoredValue(box, iStoredDomain);
+    }
+    else
+    {
+        box->setCurrentIndex(iIndex);
+    }
     box->blockSignals(bBlocked);
     box->setEnabled(!m_bDomainInChannelDialog);
 }
@@ -84,7 +94,15 @@ void WiFiWdg::setRegulatoryDomain(const QString& sDomain)
         return;
     }
     fillRegulatoryDomains();
-    setRegulatoryDomainValue(iDomain);
+    if (ui->cBxDomainControl->findData(iDomain) < 0)
+    {
+        // A domain the list does not offer is shown as stored, and written back as it is.
+        selectStoredValue(ui->cBxDomainControl, iDomain);
+    }
+    else
+    {
+        setRegulatoryDomainValue(iDomain);
+    }
     updateChannelList();
     check24GHz();
     update5GHzButton();

@@ -136,6 +136,9 @@ void Ui_WiFiWdg::setupUi(QWidget* form)
     spBxRoamingThreshold->setUnit("dBm");
     gridLayout->addWidget(lblRoamingThreshold, 17, 0);
     gridLayout->addWidget(spBxRoamingThreshold, 17, 1);
+    lblRoamingThresholdStored = make<QLabel>(form, "lblRoamingThresholdStored");
+    lblRoamingThresholdStored->hide();
+    gridLayout->addWidget(lblRoamingThresholdStored, 17, 2, 1, 4);
 
     auto* ats = new QGridLayout();
     ats->setObjectName("gridLayoutATS");

@@ -23,6 +23,7 @@ public:
     QGridLayout* gridLayoutOuter = nullptr;
     QGridLayout* gridLayout = nullptr;
     QLabel* lblNetworkNameSsid = nullptr;
+    QLabel* lblRoamingThresholdStored = nullptr;
     myLineEdit* mylEdSsid = nullptr;
     QLabel* lblSecurityType = nullptr;
     myComboBox* mycBxAuthentificationMode = nullptr;

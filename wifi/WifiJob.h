@@ -34,6 +34,8 @@ signals:
     void sg_wifi_data(Wifi_config_data* data);
     void sg_progress_initNbStep(int nbStep);
     void sg_progress(QString status, int step);
+    // The kind of radio module the tool reports (Enum_Type_Board_Wifi), once it is known.
+    void sg_moduleDetected(int kind);
     void finished();
 
 private:

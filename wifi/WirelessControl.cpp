@@ -125,6 +125,7 @@ void WirelessControl::startJob(JobKind eKind, const Wifi_config_data* data, cons
     connect(job, SIGNAL(finished()), this, SIGNAL(sig_WorkDone()));
     connect(job, SIGNAL(sg_progress_initNbStep(int)), this, SIGNAL(sig_initProgressBar(int)));
     connect(job, SIGNAL(sg_progress(QString, int)), this, SIGNAL(sig_progressCom(QString, int)));
+    connect(job, SIGNAL(sg_moduleDetected(int)), this, SIGNAL(sig_moduleDetected(int)));
     connect(thread, SIGNAL(finished()), job, SLOT(deleteLater()));
     connect(thread, SIGNAL(finished()), thread, SLOT(deleteLater()));
     if (eKind == JOB_READ)

@@ -49,6 +49,8 @@ signals:
     void sig_initProgressBar(int nbStep);
     void sig_progressCom(QString sText, int step);
     void sig_WorkDone();
+    // The kind of radio module (Enum_Type_Board_Wifi) a job found in the tool.
+    void sig_moduleDetected(int kind);
 
 public slots:
     void WifiReadParam();

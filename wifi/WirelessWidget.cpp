@@ -11,6 +11,8 @@
 #include "messageStatusBar.h"
 #include "myLineEdit.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -52,6 +54,7 @@ WirelessWidget::WirelessWidget(QWidget* parent, QSerialPort* port, Enum_Type_Boa
     connect(m_pControl, SIGNAL(sig_wifiParameterRead(int, QString)), this,
             SLOT(DisplayWifiParameter(int, QString)));
     connect(m_pControl, SIGNAL(sig_WorkDone()), this, SLOT(workFinished()));
+    connect(m_pControl, SIGNAL(sig_moduleDetected(int)), this, SLOT(onModuleDetected(int)));
     connect(m_pControl, SIGNAL(sig_WorkDone()), this, SLOT(updateSecurityTypeOnBoard()));
     connect(m_pControl, SIGNAL(sig_WorkDone()), this, SLOT(updateSSIDOnBoard()));
     WiFiWdg* pForm = ui->pWiFi;
@@ -87,6 +90,21 @@ WirelessWidget::WirelessWidget(QWidget* parent, QSerialPort* port, Enum_Type_Boa
     setActionsEnabled(true);
     checkWriteAuthorization();
     ui->lEd_wifiBoard->setText(getBoardName());
+
+    // A refusal shown on the status line follows the user's mends of the fields.
+    for (QLineEdit* p : findChildren<QLineEdit*>())
+    {
+        connect(p, &QLineEdit::textChanged, this, &WirelessWidget::updateRefusal);
+    }
+    for (QComboBox* p : findChildren<QComboBox*>())
+    {
+        connect(p, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &WirelessWidget::updateRefusal);
+    }
+    for (QAbstractButton* p : findChildren<QAbstractButton*>())
+    {
+        connect(p, &QAbstractButton::toggled, this, &WirelessWidget::updateRefusal);
+    }
+    connect(pForm, SIGNAL(sg_channelSelectionChanged()), this, SLOT(updateRefusal()));
 
     // The right is applied when the page is built and again whenever it changes.
     if (LocalAccessLevel* pAccess = LocalAccessLevel::Instance())
@@ -273,6 +291,7 @@ void WirelessWidget::setToolInfo(const QString& sToolType, const QString& sSeria
 
 void WirelessWidget::showStatus(const QString& sText, const char* pResult)
 {
+    m_bRefusalShown = false;
     ui->lbl_statusMessage->style()->unpolish(ui->lbl_statusMessage);
     ui->lbl_statusMessage->setProperty("result", pResult);
     ui->lbl_statusMessage->style()->polish(ui->lbl_statusMessage);
@@ -367,15 +386,7 @@ void WirelessWidget::writeWifiParam()
     QStringList faults;
     if (!checkWifiParam(&faults))
     {
-        // The fields at fault are marked on the page and named after the text.
-        QString sText = "Error (empty, uncomplete or wrong) Wifi params";
-        if (!faults.isEmpty())
-        {
-            sText += ": " + faults.join(", ");
-        }
-        // A refusal, in the error style: nothing of an earlier job's outcome stays.
-        showStatus(sText, "NOK");
-        ui->progressBar->setValue(0);
+        showRefusal(faults);
         return;
     }
     if (!jobsAvailable())
@@ -387,6 +398,40 @@ void WirelessWidget::writeWifiParam()
     setActionsEnabled(false);
     m_pControl->WifiWriteParam(data);
     m_bEapTlsOnBoard = (data.iSecurityType == 6);
+}
+
+void WirelessWidget::showRefusal(const QStringList& faults)
+{
+    // The fields at fault are marked on the page and named after the text.
+    QString sText = "Error (empty, uncomplete or wrong) Wifi params";
+    if (!faults.isEmpty())
+    {
+        sText += ": " + faults.join(", ");
+    }
+    // A refusal, in the error style: nothing of an earlier job's outcome stays.
+    showStatus(sText, "NOK");
+    m_bRefusalShown = true;
+    ui->progressBar->setValue(0);
+}
+
+void WirelessWidget::updateRefusal()
+{
+    if (!m_bRefusalShown || m_bCheckingRefusal)
+    {
+        return;
+    }
+    // The check marks and unmarks fields, which does not come back here.
+    m_bCheckingRefusal = true;
+    QStringList faults;
+    const bool bOk = checkWifiParam(&faults);
+    m_bCheckingRefusal = false;
+    if (bOk)
+    {
+        // Everything named is mended: nothing is refused any more.
+        showStatus(QString(), "");
+        return;
+    }
+    showRefusal(faults);
 }
 
 bool WirelessWidget::checkWifiParam(QStringList* pFaults)
@@ -470,8 +515,9 @@ void WirelessWidget::importWifiParam()
     {
         return;
     }
-    const QString sPath =
-        QFileDialog::getOpenFileName(this, tr("DCT_MOT_FILE"), QDir::currentPath(), tr("All files (*.*)"));
+    // Opens where the export proposes its file, on the export's kind of file.
+    const QString sPath = QFileDialog::getOpenFileName(this, tr("DCT_MOT_IMPORT"), QDir::homePath(),
+                                                       tr("Text Files (*.txt);;All files (*.*)"));
     if (sPath.isEmpty())
     {
         return;
@@ -493,8 +539,8 @@ void WirelessWidget::writeWifiParamFromFile()
     {
         return;
     }
-    const QString sPath =
-        QFileDialog::getOpenFileName(this, tr("DCT_MOT_FILE"), QDir::currentPath(), tr("All files (*.*)"));
+    const QString sPath = QFileDialog::getOpenFileName(this, tr("DCT_MOT_LOAD_FROM_FILE"), QDir::homePath(),
+                                                       tr("Text Files (*.txt);;All files (*.*)"));
     if (sPath.isEmpty())
     {
         return;
@@ -734,11 +780,13 @@ bool WirelessWidget::isOkText(const QString& sText)
 
 bool WirelessWidget::isErrorText(const QString& sText)
 {
-    return sText.contains("error", Qt::CaseInsensitive);
+    // The jobs frame their failures in the warning mark, whatever the words.
+    return sText.contains("error", Qt::CaseInsensitive) || sText.contains(QLatin1String("/!\\"));
 }
 
 void WirelessWidget::initProgressBar(int nbStep)
 {
+    m_bRefusalShown = false;
     ui->lbl_statusMessage->setText("Initialisation");
     ui->progressBar->show();
     ui->progressBar->setValue(0);
@@ -748,6 +796,7 @@ void WirelessWidget::initProgressBar(int nbStep)
 void WirelessWidget::updateProgressBar(QString sMsg, int step)
 {
     QLabel* pLabel = ui->lbl_statusMessage;
+    m_bRefusalShown = false;
     pLabel->style()->unpolish(pLabel);
     if (isOkText(sMsg))
     {
@@ -767,7 +816,8 @@ void WirelessWidget::updateProgressBar(QString sMsg, int step)
     pLabel->style()->polish(pLabel);
     pLabel->setText(sMsg);
     pLabel->repaint();
-    ui->progressBar->setValue(step);
+    // A failure shows no progress made, as a refused write does.
+    ui->progressBar->setValue(pLabel->property("result").toString() == "NOK" ? 0 : step);
 }
 
 void WirelessWidget::workFinished()
@@ -832,12 +882,9 @@ int WirelessWidget::getIpAssignment() const
 
 void WirelessWidget::setIpAssignment(int iValue)
 {
-    int iIndex = ui->cBxToolIPAddressAssigment->findData(iValue);
-    if (iIndex < 0)
-    {
-        iIndex = 0;
-    }
-    ui->cBxToolIPAddressAssigment->setCurrentIndex(iIndex);
+    // An assignment the page does not offer is shown as stored and written back as it is;
+    // a record's "not set" (-1) shows a static address.
+    WiFiWdg::selectStoredValue(ui->cBxToolIPAddressAssigment, iValue < 0 ? 0 : iValue);
 }
 
 void WirelessWidget::IPAddressAssigmentChanged()
@@ -848,7 +895,7 @@ void WirelessWidget::IPAddressAssigmentChanged()
         applyIpAssignment(true);
         return;
     }
-    if (iValue != 0)
+    if (iValue != 0 && !WiFiWdg::showsStoredValue(ui->cBxToolIPAddressAssigment))
     {
         setIpAssignment(0);
     }
@@ -872,9 +919,20 @@ void WirelessWidget::applyIpAssignment(bool bDhcp)
     }
 }
 
+void WirelessWidget::onModuleDetected(int iKind)
+{
+    // The module the tool carries, which may not be the one the page sets up.
+    ui->lEd_wifiBoard->setText(boardName(static_cast<Enum_Type_Board_Wifi>(iKind)));
+}
+
 QString WirelessWidget::getBoardName() const
 {
-    switch (m_eBoardType)
+    return boardName(m_eBoardType);
+}
+
+QString WirelessWidget::boardName(Enum_Type_Board_Wifi eKind)
+{
+    switch (eKind)
     {
     case NO_CARD:
         return "No Card";

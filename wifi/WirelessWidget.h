@@ -57,6 +57,7 @@ public:
     int getIpAssignment() const;
     void setIpAssignment(int iValue);
     QString getBoardName() const;
+    static QString boardName(Enum_Type_Board_Wifi eKind);
     static QString formatMacAddress(const QString& sMac);
     // Whether a progress text tells of success, or of an error.
     static bool isOkText(const QString& sText);
@@ -91,6 +92,9 @@ public slots:
     void SetPortName(QString sPort);
     void onWifiCardDetected(bool bEnabled);
     void applyAccessRights();
+    void onModuleDetected(int iKind);
+    // Names again the fields still at fault while a refused write is shown, or clears it.
+    void updateRefusal();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -103,6 +107,7 @@ private:
     bool jobsAvailable();
     bool isRightGranted() const;
     void showStatus(const QString& sText, const char* pResult);
+    void showRefusal(const QStringList& faults);
 
     Ui_WirelessWidget* ui;
     WirelessControl* m_pControl;
@@ -116,6 +121,8 @@ private:
     QString m_sToolType;
     QString m_sSerialNumber;
     bool m_bLastJobFailed = false;
+    bool m_bRefusalShown = false;
+    bool m_bCheckingRefusal = false;
 };
 
 // The page of the tools with an ODIN radio module.

@@ -193,7 +193,7 @@ void Ui_WirelessWidget::retranslateUi(QWidget* page)
     lblToolIPAddressAssignment->setText(tr("DCT_MOT_TOOL_IP_ADDRESS_ASSIGNMENT"));
     label_19->setText(tr("DCT_MOT_CONTROLLER_IP_ADDRESS"));
     lbl_toolIPAddress->setText(tr("DCT_MOT_TOOL_IP_ADDRESS"));
-    label_23->setText(tr("DCT_MOT_COMMUNICATION_PORT"));
+    label_23->setText(tr("DCT_MOT_TCP_PORT"));
     lbl_subnetMask->setText(tr("DCT_MOT_SUBNET_MASK"));
     lBl_protocol->setText(tr("DCT_MOT_ETHERNET_PROTOCOL"));
     lbl_gateway->setText(tr("DCT_MOT_GATEWAY"));

@@ -1792,6 +1792,10 @@
       <translation>Stored value, kept until you enter another:</translation>
     </message>
     <message>
+      <source>DCT_MOT_STORED_VALUE_NOT_OFFERED</source>
+      <translation>as read, not offered here</translation>
+    </message>
+    <message>
       <source>DCT_MOT_STRAIGHT</source>
       <translation>Straight</translation>
     </message>
@@ -1854,6 +1858,10 @@
     <message>
       <source>DCT_MOT_TCP_LISTENER_PORT</source>
       <translation>TCP listener port</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_TCP_PORT</source>
+      <translation>TCP port</translation>
     </message>
     <message>
       <source>DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER</source>
@@ -2190,6 +2198,18 @@
     <message>
       <source>DCT_MOT_WIFI_BOARD</source>
       <translation>Wi-Fi board</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_COMMAND_WITHOUT_ANSWER</source>
+      <translation>No answer from the Wi-Fi module to:</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER</source>
+      <translation>The tool's Wi-Fi module stopped answering and the transfer stopped: take the battery out, put it back, dock the tool and try again</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_MODULE_OF_ANOTHER_KIND</source>
+      <translation>the tool carries a %1 Wi-Fi module, and this page sets up %2 modules only</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_SECURITY_KEY_NOT_OVERWRITTEN</source>

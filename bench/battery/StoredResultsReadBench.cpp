@@ -3,6 +3,7 @@
 // index, each curve read from the head of its store and acknowledged so that the next one comes first. The
 // baseline is the wire time of the bytes exchanged in the same run (10 bits a byte at
 // 57600 baud); their ratio is printed at the end.
+#include "../ErrorTrackingReporter.h"
 #include "ActionResult.h"
 #include "BatteryToolManagerYarvSession.h"
 #include "Curve.h"
@@ -139,7 +140,8 @@ BENCHMARK(BM_StoredResultsAndCurves100)->Unit(benchmark::kMillisecond)->Iteratio
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    ErrorTrackingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     if (wireSeconds > 0)
     {
         std::printf(
@@ -147,5 +149,5 @@ int main(int argc, char** argv)
             measuredSeconds / wireSeconds, measuredSeconds * 1000.0, wireSeconds * 1000.0);
     }
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitStatus();
 }

@@ -11,6 +11,7 @@
 // or the paints of the transfer strip's message while a request waits.
 #include "../../tests/src/SimulatedDockProcess.h"
 #include "../../tests/src/ToolDocumentText.h"
+#include "../ErrorTrackingReporter.h"
 #include "AppFolder.h"
 #include "DockWaitIndicator.h"
 #include "EventLoopWait.h"
@@ -25,8 +26,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -51,7 +52,7 @@ struct RunTotals
     double seenSeconds = 0; // until the event loop runs after the final state
     double doneSeconds = 0; // up to the transfer's done signal
     double wireSeconds = 0;
-    double longestHoldSeconds = 0; // the longest stretch without the event loop
+    double longestHoldSeconds = 0;    // the longest stretch without the event loop
     double longestUndrawnSeconds = 0; // without the event loop or a paint of the strip
     bool bFinished = false;
 };
@@ -59,21 +60,45 @@ RunTotals totals[2][2]; // [write][paced]
 RunTotals lossyRead;    // paced, every third answer lost
 RunTotals silentRead;   // paced, silent from the read's tenth frame on
 
-// The bytes of the frames in a simulator's frame log, both directions.
-qint64 bytesInFrameLog(const QString& sLog)
+// The frames a simulator received and sent by its frame log ("date time RX|TX byte
+// byte ..."), the bytes of both directions, and whether its last received frame came
+// after its last sent one (left without an answer).
+struct FrameCounts
 {
+    int received = 0;
+    int sent = 0;
+    qint64 bytes = 0;
+    bool bLastUnanswered = false;
+};
+
+FrameCounts countFrames(const QString& sLog)
+{
+    FrameCounts counts;
     QFile file(sLog);
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    qint64 bytes = 0;
+        return counts;
+    bool bLastWasReceived = false;
     for (const QByteArray& line : file.readAll().split('\n'))
     {
         const QList<QByteArray> fields = line.split(' ');
-        // "date time RX|TX byte byte ..."
-        if (fields.size() > 3 && (fields[2] == "RX" || fields[2] == "TX"))
-            bytes += fields.size() - 3;
+        if (fields.size() < 3)
+            continue;
+        const bool bReceived = fields[2] == "RX";
+        if (bReceived || fields[2] == "TX")
+            counts.bytes += fields.size() - 3;
+        if (bReceived)
+        {
+            ++counts.received;
+            bLastWasReceived = true;
+        }
+        else if (fields[2].startsWith("TX"))
+        {
+            ++counts.sent;
+            bLastWasReceived = false;
+        }
     }
-    return bytes;
+    counts.bLastUnanswered = bLastWasReceived;
+    return counts;
 }
 
 // The longest gap between the ticks of a 5 ms timer on the GUI thread while it lives, and
@@ -180,7 +205,8 @@ BenchFolder* folder = nullptr;
 
 // Runs one transfer to the moment its outcome is seen; false when it did not succeed.
 template <class Transfer>
-bool runOnce(Transfer& transfer, double& seen, double& done, double& longestHold, double* pLongestUndrawn = nullptr)
+bool runOnce(Transfer& transfer, double& seen, double& done, double& longestHold,
+             double* pLongestUndrawn = nullptr)
 {
     bool bFinished = false;
     bool bSeen = false;
@@ -282,7 +308,7 @@ void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
 
         state.PauseTiming();
         sim.reset();
-        exchanged += bytesInFrameLog(sLog);
+        exchanged += countFrames(sLog).bytes;
         state.ResumeTiming();
         if (!bDone)
         {
@@ -290,8 +316,9 @@ void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
             break;
         }
     }
+    // The figures of a run that errored are none.
     const double iterations = static_cast<double>(state.iterations());
-    if (iterations > 0 && exchanged > 0)
+    if (iterations > 0 && exchanged > 0 && !state.error_occurred())
     {
         RunTotals& run = totals[bWrite][bPaced];
         run.seenSeconds = seen / iterations;
@@ -305,14 +332,20 @@ void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
     }
 }
 
+// What a Read against a faulty tool must show to have met its fault, by the simulator's
+// frame log and the Read's outcome; empty when it did, else what it did instead.
+using FaultMet = QString (*)(bool bRead, const FrameCounts& frames);
+
 // A paced Read of the docked tool with the simulator's `faults`, with the live stack: its
 // time up to the done or error signal, and how long it held the window. A failed Read is
-// a result here, not an error.
-void readFaultyTool(benchmark::State& state, const QStringList& faults, RunTotals& run)
+// a result here when it failed where the fault was placed; a Read that ended otherwise
+// (it failed before the fault, or read past it) is an error, with no figure.
+void readFaultyTool(benchmark::State& state, const QStringList& faults, FaultMet met, RunTotals& run)
 {
     const QString sMemory = dockedMemory(state);
     if (sMemory.isEmpty())
         return;
+    const QString sLog = sMemory + ".log";
     double seen = 0;
     double done = 0;
     double longestHold = 0;
@@ -321,7 +354,8 @@ void readFaultyTool(benchmark::State& state, const QStringList& faults, RunTotal
     for (auto _ : state)
     {
         state.PauseTiming();
-        QStringList options = {"--memory", sMemory, "--pace"};
+        QFile::remove(sLog);
+        QStringList options = {"--memory", sMemory, "--pace", "--log", sLog};
         for (const QString& fault : faults)
             options << "--fault" << fault;
         auto sim = startDock(options);
@@ -332,13 +366,21 @@ void readFaultyTool(benchmark::State& state, const QStringList& faults, RunTotal
         }
         state.ResumeTiming();
         ToolTransferRead transfer("T1", sim->path(), QString());
-        bAllFinished = runOnce(transfer, seen, done, longestHold, &longestUndrawn) && bAllFinished;
+        const bool bRead = runOnce(transfer, seen, done, longestHold, &longestUndrawn);
+        bAllFinished = bRead && bAllFinished;
         state.PauseTiming();
         sim.reset();
+        const QString sMissed = met(bRead, countFrames(sLog));
         state.ResumeTiming();
+        if (!sMissed.isEmpty())
+        {
+            const QByteArray text = ("the Read did not meet its fault: " + sMissed).toUtf8();
+            state.SkipWithError(text.constData());
+            break;
+        }
     }
     const double iterations = static_cast<double>(state.iterations());
-    if (iterations > 0)
+    if (iterations > 0 && !state.error_occurred())
     {
         run.seenSeconds = seen / iterations;
         run.doneSeconds = done / iterations;
@@ -351,13 +393,42 @@ void readFaultyTool(benchmark::State& state, const QStringList& faults, RunTotal
     }
 }
 
+// Lost answers are asked for again (the tool received more frames than it answered),
+// and a Read that fails does so on a lost answer, its last request left unanswered, not
+// on an answer it was given.
+QString lossyMet(bool bRead, const FrameCounts& frames)
+{
+    if (frames.received <= frames.sent)
+        return QString("no request was sent again (%1 frames received, %2 sent)")
+            .arg(frames.received)
+            .arg(frames.sent);
+    if (!bRead && !frames.bLastUnanswered)
+        return QString("it failed on an answer (%1 frames received, %2 sent)")
+            .arg(frames.received)
+            .arg(frames.sent);
+    return QString();
+}
+
+// The tool falls silent after its 10th frame: the Read fails, after it went on asking
+// past that frame and was left without an answer.
+QString silentMet(bool bRead, const FrameCounts& frames)
+{
+    if (bRead)
+        return "it read the tool";
+    if (frames.received <= 10 || !frames.bLastUnanswered)
+        return QString("it failed before the tool fell silent (%1 frames received, %2 sent)")
+            .arg(frames.received)
+            .arg(frames.sent);
+    return QString();
+}
+
 void BM_ReadLossyToolPaced(benchmark::State& state)
 {
-    readFaultyTool(state, {"drop-every:3"}, lossyRead);
+    readFaultyTool(state, {"drop-every:3"}, lossyMet, lossyRead);
 }
 void BM_ReadSilentToolPaced(benchmark::State& state)
 {
-    readFaultyTool(state, {"mute:10"}, silentRead);
+    readFaultyTool(state, {"mute:10"}, silentMet, silentRead);
 }
 
 void BM_TransferReadPaced(benchmark::State& state)
@@ -434,7 +505,8 @@ int main(int argc, char** argv)
     folder = &benchFolder;
     StripMessage stripMessage;
     strip = &stripMessage;
-    benchmark::RunSpecifiedBenchmarks();
+    ErrorTrackingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatio("full Read through the transfer, paced", totals[0][1]);
     printRatio("full Read through the transfer, unpaced", totals[0][0]);
     printRatio("full Write with its read-back through the transfer, paced", totals[1][1]);
@@ -446,5 +518,5 @@ int main(int argc, char** argv)
     Settings::deleteInstance();
     ToolDatabase::deleteInstance();
     AppFolder::setPath(QString());
-    return 0;
+    return reporter.exitStatus();
 }

@@ -6,6 +6,7 @@
 // thread on the pseudo-terminal). Each is printed against the wire time of its bytes
 // (10 bits a byte at 57600 baud), and the program's path against the tests' one. With
 // -no-knest-trace on the command line the program's path runs without its frame trace.
+#include "../ErrorTrackingReporter.h"
 #include "AppFolder.h"
 #include "BankReadBench.h"
 #include "CKNestLib.h"
@@ -177,7 +178,8 @@ int main(int argc, char** argv)
     // The serial thread reads its options (-no-knest-trace, -dev) from the application's arguments.
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    ErrorTrackingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     const bool bTrace = !QCoreApplication::arguments().contains("-no-knest-trace");
     printAgainstWire("2048-byte bank read, tests' transport", testsTransport);
     printAgainstWire(bTrace ? "2048-byte bank read, program's serial thread with its frame trace"
@@ -193,5 +195,5 @@ int main(int argc, char** argv)
                     programTransport.processorSeconds * 1000.0, testsTransport.processorSeconds * 1000.0);
     }
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitStatus();
 }

@@ -9,6 +9,7 @@
 // The second figure is what the program holds for good; it is also printed as a share of
 // the heap after the first Read.
 #include "../../tests/src/SimulatedDockProcess.h"
+#include "../ErrorTrackingReporter.h"
 #include "AppFolder.h"
 #include "EventLoopWait.h"
 #include "MainWindow.h"
@@ -222,7 +223,8 @@ int main(int argc, char** argv)
         return 1;
     }
     run = &windowRun;
-    benchmark::RunSpecifiedBenchmarks();
+    ErrorTrackingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     if (first.heapMb > 0)
     {
         std::printf("%d Reads through the window after the first: heap in use %.2f MB to %.2f MB, "
@@ -240,5 +242,5 @@ int main(int argc, char** argv)
     Settings::deleteInstance();
     ToolDatabase::deleteInstance();
     AppFolder::setPath(QString());
-    return 0;
+    return reporter.exitStatus();
 }

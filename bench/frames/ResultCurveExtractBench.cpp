@@ -174,5 +174,5 @@ int main(int argc, char** argv)
                         "largest V57 result read into the caller's / copy and CRC (goal <= 3)");
     reporter.printRatio("CurveV56Points2000", "CurveV56Floor",
                         "V56 curve of 2000 points / copy and CRC (goal <= 3)");
-    return 0;
+    return reporter.exitStatus();
 }

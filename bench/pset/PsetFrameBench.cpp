@@ -124,6 +124,35 @@ void BM_FloorCopyAndCrc(benchmark::State& state)
 }
 BENCHMARK(BM_FloorCopyAndCrc);
 
+// Whether the built frame holds the program: its identifier, number, description and
+// step count where the V57 frame keeps them, under a checksum of its bytes. A frame of
+// zeros in a right envelope holds none of them.
+bool holdsProgram(const RhpBinary& frame, const SpindlePrgForBT& program, unsigned int uiSteps)
+{
+    if (frame.getSize() != 3122)
+    {
+        return false;
+    }
+    const unsigned char* p = frame.getData();
+    const auto be = [p](unsigned int at, int size)
+    {
+        std::uint32_t v = 0;
+        for (int i = 0; i < size; ++i)
+        {
+            v = v << 8 | p[at + i];
+        }
+        return v;
+    };
+    UniqueIdentifier id;
+    id.setFromUUIDString(program.getSPsetGUID());
+    const std::string description(reinterpret_cast<const char*>(p + 28));
+    return !id.isNull() && be(2, 4) == id.getGuidPart1() && be(6, 4) == id.getGuidPart2() &&
+           be(10, 4) == id.getGuidPart3() && be(14, 4) == id.getGuidPart4() &&
+           be(26, 2) == static_cast<std::uint32_t>(program.getIPsetId()) &&
+           description == program.getSDescription() && be(84, 2) == uiSteps &&
+           be(3120, 2) == Crc16CCITTQzur::computeCRC(0, p, 3120);
+}
+
 void BM_BuildV57TenSteps(benchmark::State& state)
 {
     WorstCase w;
@@ -139,6 +168,11 @@ void BM_BuildV57TenSteps(benchmark::State& state)
             break;
         }
         benchmark::DoNotOptimize(out.getData());
+    }
+    // A figure is only one of a frame that holds what was built.
+    if (!state.error_occurred() && !holdsProgram(out, w.in.program, 10))
+    {
+        state.SkipWithError("the worst-case frame does not hold the program");
     }
 }
 BENCHMARK(BM_BuildV57TenSteps);
@@ -189,5 +223,5 @@ int main(int argc, char** argv)
     reporter.printRatios("BM_ExtractV57StoredRecord", "BM_FloorCopyAndCrc",
                          "V57 PSet stored-record extract / copy and CRC of its 76 bytes");
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitStatus();
 }

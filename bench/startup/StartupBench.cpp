@@ -8,6 +8,8 @@
 // three take turns in every round, so that a busy machine weighs on each alike; the
 // medians and their ratios are printed at the end (goal: program / baseline <= 1.5), by
 // wall time and by the processor time each one's threads had used by its window.
+#include "../ErrorTrackingReporter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -215,7 +217,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    ErrorTrackingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     const double dProgram = median(samples()["ovikconfig"]);
     const double dBaseline = median(samples()["baseline"]);
     const double dBare = median(samples()["bare"]);
@@ -250,5 +253,5 @@ int main(int argc, char** argv)
             std::printf("program start to main window / bare Qt window: %.2f wall time\n", dProgram / dBare);
         }
     }
-    return 0;
+    return reporter.exitStatus();
 }

@@ -131,5 +131,5 @@ int main(int argc, char** argv)
         (std::string("tool database list / plain SQLite list of ") + std::to_string(s_toolCount) + " tools")
             .c_str());
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitStatus();
 }

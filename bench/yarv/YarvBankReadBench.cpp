@@ -2,6 +2,7 @@
 // selection and 128-byte reads, as the application reads it) against ovik-dock-sim
 // paced at 57600 baud. The baseline is the wire time of the bytes exchanged in the
 // same run (10 bits a byte at 57600 baud); their ratio is printed at the end.
+#include "../ErrorTrackingReporter.h"
 #include "BankReadBench.h"
 
 #include <benchmark/benchmark.h>
@@ -26,8 +27,9 @@ BENCHMARK(BM_BankRead2048)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    ErrorTrackingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     printAgainstWire("2048-byte bank read", figures);
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitStatus();
 }

@@ -29,6 +29,8 @@ constexpr int kGuardMs = 20;
 constexpr int kJobLimitMs = 60000;
 // The status a job ends with when the module stopped answering.
 inline const QString kTransferError = "/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\";
+// The status of a job whose module stopped answering.
+inline const QString kNoAnswerError = "/!\\ DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER /!\\";
 
 // Processes the events until `done` holds; false when the limit came first.
 template <class Predicate> bool waitUntil(Predicate done, int iLimitMs = 10000)

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -98,7 +99,7 @@ protected:
     std::unique_ptr<WirelessWidget> page;
 };
 
-// A fault of the module, the page's status at the end of the read, and a progress text
+// Faults of the module (comma-separated), the page's status at the end of the read, and a progress text
 // on the way (or null).
 struct ModuleFault
 {
@@ -121,10 +122,16 @@ const ModuleFault kModuleFaults[] = {
     // Every frame of the tool in two pieces, far apart for the jobs' polls (600 ms at the
     // program's pace) and well inside their bound: each is assembled, then read as usual.
     {"split:60", "OK", nullptr},
-    // Silent from the third command on: four attempts, then the transfer error.
-    {"at-mute:3", "/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\", "DCT_MOT_RETRY_NO 3/3"},
-    // No command mode: four attempts, the repair, four more, then the initialisation error.
-    {"at-mute:0", "/!\\ DCT_MOT_ERROR_WHEN_INITIALISING_TOOL /!\\", "DCT_MOT_ATTEMPT_TO_FIX"},
+    // Silent from the third command on: four attempts, then the module is said to have
+    // stopped answering, not to have refused.
+    {"at-mute:3", "/!\\ DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER /!\\", "DCT_MOT_RETRY_NO 3/3"},
+    // Refused four times: the transfer error.
+    {"at-error:3,at-error:4,at-error:5,at-error:6", "/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\",
+     "DCT_MOT_RETRY_NO 3/3"},
+    // No command mode: four attempts, the repair, four more, then the initialisation error
+    // with what to do.
+    {"at-mute:0", "/!\\ DCT_MOT_ERROR_WHEN_INITIALISING_TOOL - DCT_MOT_UNPLUG_REPLUG_BATTERY /!\\",
+     "DCT_MOT_ATTEMPT_TO_FIX"},
 };
 
 // One fault a case, each read against a fresh simulated module.
@@ -149,7 +156,12 @@ TEST_P(WifiPageModuleFault, EndsInItsRouteAndThePageIsUsableAgain)
     }
 
     SimulatedRadio faulty;
-    ASSERT_TRUE(faulty.start("odin", {"--fault", c.fault}));
+    QStringList args;
+    for (const QString& f : QString(c.fault).split(','))
+    {
+        args << "--fault" << f;
+    }
+    ASSERT_TRUE(faulty.start("odin", args));
     openPage(faulty);
     QStringList seen;
     QObject scope;
@@ -275,7 +287,28 @@ TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage
     AbstractToolComWifi::setTimeScale(kDeadLineTimeScale);
     ASSERT_TRUE(finished.wait(kJobLimitMs));
     ASSERT_TRUE(waitUntil([this] { return usable(); }));
-    EXPECT_EQ(status(), kTransferError);
+    EXPECT_EQ(status(), kNoAnswerError);
+}
+
+// A tool with a connectBlue module on this program's page, which speaks ODIN: the page
+// names the module the tool reports, and the failure says why no retry helps, in the
+// error style over a bar at 0.
+TEST_F(WifiPageOnSimulatorTest, ModuleOfTheOtherKindIsNamedAndTheFailureSaysSo)
+{
+    SimulatedRadio radio;
+    ASSERT_TRUE(radio.start("connectblue"));
+    openPage(radio);
+    auto* board = child<QLineEdit>("lEd_wifiBoard");
+    EXPECT_EQ(board->text(), "ODIN");
+    read();
+    EXPECT_EQ(status(),
+              "/!\\ DCT_MOT_ERROR_WHEN_INITIALISING_TOOL - DCT_MOT_WIFI_MODULE_OF_ANOTHER_KIND /!\\");
+    EXPECT_EQ(board->text(), "ConnectBlue");
+    EXPECT_EQ(child<QLabel>("lbl_statusMessage")->property("result").toString(), "NOK");
+    EXPECT_EQ(child<QProgressBar>("progressBar")->value(), 0);
+    EXPECT_TRUE(usable());
+    page.reset();
+    EXPECT_TRUE(radio.portIsFree());
 }
 
 // The module answers the command-mode sequence only after the job's wait for it: the

@@ -176,7 +176,7 @@ TEST_F(WifiJobsTest, ConnectBlueWriteUploadsTheCertificateThenReadGivesTheRecord
     EXPECT_EQ(written.lastStatus(), "OK") << written.allStatus().toStdString();
     // Both files went by XMODEM, and the module listed each one after its upload.
     EXPECT_EQ(sim.logCount("XMODEM upload of"), 2) << sim.log().toStdString();
-    EXPECT_TRUE(written.sawStatus("IMPORT_NEW_CERTIFICATE_WRITE - DCT_MOT_STEPS"));
+    EXPECT_TRUE(written.sawStatus("importing the certificate - DCT_MOT_STEPS"));
     for (const QString& line : logs.all())
     {
         ASSERT_FALSE(line.contains("AAAAAAAA")) << line.toStdString();
@@ -346,8 +346,8 @@ TEST_F(WifiJobsTest, FileLineLeftUnansweredFailsTheWriteWithThatLine)
     const JobReport report = runJob(job);
     EXPECT_EQ(report.iNbStep, 3 + 5);
     EXPECT_TRUE(report.sawStatus("[   # sent ] : DCT_MOT_RETRY_NO 3/3")) << report.allStatus().toStdString();
-    EXPECT_TRUE(
-        report.sawStatus("/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\\nDCT_MOT_ERROR_AT_COMMAND [   # sent ]"))
+    EXPECT_TRUE(report.sawStatus(
+        "/!\\ DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER /!\\\nDCT_MOT_WIFI_COMMAND_WITHOUT_ANSWER [   # sent ]"))
         << report.allStatus().toStdString();
     EXPECT_EQ(report.iRecords, 0);
     // The lines after it are not sent.

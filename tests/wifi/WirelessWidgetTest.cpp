@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -217,7 +218,7 @@ TEST_F(WirelessWidgetTest, ARefusedWriteMarksAndNamesTheFieldsAtFault)
     EXPECT_TRUE(started.isEmpty());
     // The texts are ids here: the test installs no translation.
     EXPECT_EQ(status(), "Error (empty, uncomplete or wrong) Wifi params: DCT_MOT_SERVER_IP_ADDRESS, "
-                        "DCT_MOT_COMMUNICATION_PORT, DCT_MOT_REGULATORY_DOMAIN");
+                        "DCT_MOT_TCP_PORT, DCT_MOT_REGULATORY_DOMAIN");
     // Told as a refusal: nothing of the read's success stays shown.
     EXPECT_EQ(label->property("result").toString(), "NOK");
     EXPECT_EQ(bar->value(), 0);
@@ -229,15 +230,30 @@ TEST_F(WirelessWidgetTest, ARefusedWriteMarksAndNamesTheFieldsAtFault)
         EXPECT_EQ(it.key()->styleSheet(), it.value()) << it.key()->objectName().toStdString();
     }
 
-    // Mended fields lose their marks; the next refusal names only what is left.
+    // Mended fields lose their marks, and the refusal shown names only what is left as
+    // the user mends them; the next refusal names the same.
     server->setFocus();
     QTest::keyClicks(server, "192.0.2.7");
     EXPECT_TRUE(server->styleSheet().isEmpty()) << server->styleSheet().toStdString();
+    EXPECT_EQ(status(), "Error (empty, uncomplete or wrong) Wifi params: DCT_MOT_TCP_PORT, "
+                        "DCT_MOT_REGULATORY_DOMAIN");
     domain->setCurrentIndex(domain->findData(3));
     EXPECT_TRUE(domain->styleSheet().isEmpty());
+    EXPECT_EQ(status(), "Error (empty, uncomplete or wrong) Wifi params: DCT_MOT_TCP_PORT");
+    EXPECT_EQ(label->property("result").toString(), "NOK");
     page->writeWifiParam();
-    EXPECT_EQ(status(), "Error (empty, uncomplete or wrong) Wifi params: DCT_MOT_COMMUNICATION_PORT");
+    EXPECT_EQ(status(), "Error (empty, uncomplete or wrong) Wifi params: DCT_MOT_TCP_PORT");
     EXPECT_TRUE(started.isEmpty());
+    // The last mend takes the refusal away: nothing is refused any more.
+    port->setFocus();
+    port->selectAll();
+    QTest::keyClicks(port, "4545");
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(label->property("result").toString(), "");
+    EXPECT_TRUE(port->styleSheet().isEmpty()) << port->styleSheet().toStdString();
+    // A later edit that is wrong again shows no refusal before the next write.
+    port->setTextAndUpdateBackground("80");
+    EXPECT_EQ(status(), "");
     port->setTextAndUpdateBackground("4545");
     jobs.status = "Write OK";
     QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
@@ -295,8 +311,14 @@ TEST_F(WirelessWidgetTest, ProgressTextsAndTheExportButton)
     {
         QString text;
         QString result;
-    } cases[] = {{"Write OK", "OK"},    {"ERROR 5", "NOK"}, {"ok despite an error", "OK"},
-                 {"Token expired", ""}, {"NOK", ""},        {"Step 2", ""}};
+    } cases[] = {{"Write OK", "OK"},
+                 {"ERROR 5", "NOK"},
+                 {"ok despite an error", "OK"},
+                 {"Token expired", ""},
+                 {"NOK", ""},
+                 {"Step 2", ""},
+                 // A job's failure, whatever its words.
+                 {"/!\\ DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER /!\\", "NOK"}};
     auto* label = child<QLabel>("lbl_statusMessage");
     for (const auto& c : cases)
     {
@@ -307,6 +329,13 @@ TEST_F(WirelessWidgetTest, ProgressTextsAndTheExportButton)
     EXPECT_FALSE(exportButton->isEnabled());
     read(moduleRecord(), "Read Ok");
     EXPECT_TRUE(exportButton->isEnabled());
+    // A failed read ends as a refused write does: in the error style over a bar at 0.
+    auto* bar = child<QProgressBar>("progressBar");
+    EXPECT_EQ(bar->value(), bar->maximum());
+    read(moduleRecord(), "/!\\ DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER /!\\");
+    EXPECT_EQ(label->property("result").toString(), "NOK");
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_FALSE(exportButton->isEnabled());
 }
 
 TEST_F(WirelessWidgetTest, SecurityKeyShownFromAFileIsNotLogged)
@@ -378,9 +407,25 @@ TEST_F(WirelessWidgetTest, ExportAndImportThroughTheDialogsRoundTripTheRecord)
     page->clearWifiParam();
     EXPECT_EQ(page->form()->getSsid(), "");
     {
-        ModalAnswerer answer({ModalAnswerer::chooseFile(file)});
+        // The import opens where the export proposes its file, on the same kind of file.
+        QString sTitle;
+        QString sFolder;
+        QStringList filters;
+        const ModalAnswerer::Step look = [&](QWidget* d)
+        {
+            auto* dialog = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialog, nullptr);
+            sTitle = dialog->windowTitle();
+            sFolder = dialog->directory().absolutePath();
+            filters = dialog->nameFilters();
+            ModalAnswerer::chooseFile(file)(d);
+        };
+        ModalAnswerer answer({look});
         QTest::mouseClick(child<QToolButton>("pBtn_browseWifiParamFile"), Qt::LeftButton);
         EXPECT_TRUE(answer.done());
+        EXPECT_EQ(sTitle, "DCT_MOT_IMPORT");
+        EXPECT_EQ(sFolder, QDir::home().absolutePath());
+        EXPECT_EQ(filters.value(0), "Text Files (*.txt)");
     }
     EXPECT_EQ(status(), "Import Ok");
     // Everything but the key, which a file read never shows.
@@ -455,4 +500,127 @@ TEST(WirelessWidgetWithoutJobs, ActionsSayTheTransferIsNotAvailable)
     page.importWifiParam();
     page.exportWifiParam();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+namespace
+{
+// A value read from the module that its field offers no way to show, the record's field,
+// the value the user then picks, and whether a write refuses the stored value.
+struct StoredValueCase
+{
+    const char* name;
+    void (*store)(Wifi_config_data&, int);
+    int (*field)(const Wifi_config_data&);
+    int iStored;
+    int iPicked;
+    bool bWriteRefused;
+};
+
+// How the field shows the stored value, and the user's pick of another value in it.
+QString shownFor(WirelessWidget& page, const char* name)
+{
+    if (QString(name) == "RoamingThreshold")
+    {
+        auto* note = page.findChild<QLabel*>("lblRoamingThresholdStored");
+        return note->isVisible() ? note->text() : QString();
+    }
+    const char* box = QString(name) == "IpAssignment"   ? "cBxToolIPAddressAssigment"
+                      : QString(name) == "SecurityType" ? "mycBxAuthentificationMode"
+                                                        : "cBxDomainControl";
+    return page.findChild<QComboBox*>(box)->currentText();
+}
+
+void pick(WirelessWidget& page, const char* name, int iValue)
+{
+    if (QString(name) == "RoamingThreshold")
+    {
+        auto* spin = page.findChild<QSpinBox*>("spBxRoamingThreshold");
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::number(iValue));
+        QTest::keyClick(spin, Qt::Key_Return);
+        return;
+    }
+    const char* box = QString(name) == "IpAssignment"   ? "cBxToolIPAddressAssigment"
+                      : QString(name) == "SecurityType" ? "mycBxAuthentificationMode"
+                                                        : "cBxDomainControl";
+    QComboBox* p = page.findChild<QComboBox*>(box);
+    p->setCurrentIndex(p->findData(iValue));
+}
+
+const StoredValueCase kStoredValueCases[] = {
+    {"IpAssignment", [](Wifi_config_data& d, int v) { d.iIpAssignment = v; },
+     [](const Wifi_config_data& d) { return d.iIpAssignment; }, 2, 0, false},
+    {"SecurityType", [](Wifi_config_data& d, int v) { d.iSecurityType = v; },
+     [](const Wifi_config_data& d) { return d.iSecurityType; }, 9, 2, false},
+    {"RegulatoryDomain", [](Wifi_config_data& d, int v) { d.iRegulatoryDomain = v; },
+     [](const Wifi_config_data& d) { return d.iRegulatoryDomain; }, 7, 2, true},
+    {"RoamingThreshold", [](Wifi_config_data& d, int v) { d.iRoamingThreshold = v; },
+     [](const Wifi_config_data& d) { return d.iRoamingThreshold; }, -95, -80, false},
+};
+} // namespace
+
+// A read value a field cannot show: the field shows it as stored (or the page says it
+// beside the field, with the value), and the page gives it back, after the read, an
+// edit of another field and in a write, until the user enters another.
+TEST_F(WirelessWidgetTest, StoredValuesTheFieldsCannotShowAreShownAndKept)
+{
+    for (const StoredValueCase& c : kStoredValueCases)
+    {
+        SCOPED_TRACE(c.name);
+        makePage();
+        Wifi_config_data record = moduleRecord();
+        c.store(record, c.iStored);
+        read(record);
+        EXPECT_TRUE(shownFor(*page, c.name).contains(QString::number(c.iStored)))
+            << shownFor(*page, c.name).toStdString();
+        EXPECT_EQ(c.field(page->buildRecord(false)), c.iStored);
+        EXPECT_EQ(c.field(page->buildRecord(true)), c.iStored);
+
+        // The user edits another field of the page.
+        auto* ssid = page->form()->findChild<myLineEdit*>("mylEdSsid");
+        ssid->setFocus();
+        QTest::keyClick(ssid, Qt::Key_End);
+        QTest::keyClicks(ssid, "-2");
+        QTest::keyClick(ssid, Qt::Key_Return);
+        EXPECT_TRUE(shownFor(*page, c.name).contains(QString::number(c.iStored)));
+        EXPECT_EQ(c.field(page->buildRecord(false)), c.iStored);
+
+        page->form()->setPassPhrase("peap-password");
+        jobs.status = "Write OK";
+        QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
+        QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
+        page->writeWifiParam();
+        if (c.bWriteRefused)
+        {
+            // Not one a module takes: refused, named, and still shown.
+            EXPECT_TRUE(started.isEmpty());
+            EXPECT_TRUE(status().contains("DCT_MOT_REGULATORY_DOMAIN")) << status().toStdString();
+            EXPECT_TRUE(shownFor(*page, c.name).contains(QString::number(c.iStored)));
+        }
+        else
+        {
+            ASSERT_EQ(started.size(), 1);
+            ASSERT_TRUE(finished.wait(10000));
+            EXPECT_EQ(c.field(jobs.written()), c.iStored);
+        }
+
+        // The user's own value replaces it, and the stored one cannot be chosen again.
+        pick(*page, c.name, c.iPicked);
+        EXPECT_EQ(c.field(page->buildRecord(false)), c.iPicked);
+        EXPECT_FALSE(shownFor(*page, c.name).contains(QString::number(c.iStored)));
+        // A clear of the page forgets it.
+        page->clearWifiParam();
+        EXPECT_FALSE(shownFor(*page, c.name).contains(QString::number(c.iStored)));
+    }
+    // A record's "not set" is no stored value: it gets no item of its own.
+    auto* assignment = child<QComboBox>("cBxToolIPAddressAssigment");
+    auto* security = page->form()->findChild<QComboBox*>("mycBxAuthentificationMode");
+    const int iAssignments = assignment->count();
+    const int iSecurityTypes = security->count();
+    page->DisplayWifiParameter(24, "-1");
+    page->DisplayWifiParameter(14, "-1");
+    EXPECT_EQ(assignment->count(), iAssignments);
+    EXPECT_EQ(assignment->currentData().toInt(), 0);
+    EXPECT_EQ(security->count(), iSecurityTypes);
 }
