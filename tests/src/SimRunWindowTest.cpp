@@ -167,6 +167,23 @@ protected:
         return differing;
     }
 
+    // The bytes of the tool's memory `after` a Write that differ from `expected`, each
+    // with what it was `before`.
+    static QString differingBytes(const QByteArray& before, const QByteArray& after, const QByteArray& expected)
+    {
+        QStringList differing;
+        for (int i = 0; i < PlantedMemory::SIZE; ++i)
+        {
+            if (after.at(i) != expected.at(i))
+                differing << QString("0x%1: was %2, written %3, expected %4")
+                                 .arg(i, 3, 16, QChar('0'))
+                                 .arg(PlantedMemory::byteAt(before, i), 2, 16, QChar('0'))
+                                 .arg(PlantedMemory::byteAt(after, i), 2, 16, QChar('0'))
+                                 .arg(PlantedMemory::byteAt(expected, i), 2, 16, QChar('0'));
+        }
+        return differing.join('\n');
+    }
+
     std::unique_ptr<MainWindow> window;
     TransferWidget* page = nullptr;
     static inline const QString kDockedType = "OVK-S 8 - 95 100 031 11";
@@ -792,17 +809,7 @@ TEST_F(SimRunWindow, AReadWrittenBackUneditedChangesOnlyTheSettingsTimesAndTheUn
     PlantedMemory::putBE16(expected, 0x50, 777); // time between two tightenings, from the settings
     expected[0x74] = 0;                          // a one-speed tool keeps no first-turn count
     PlantedMemory::putChecksum(expected, 0x000, 126, 0x07E);
-    QStringList differing;
-    for (int i = 0; i < PlantedMemory::SIZE; ++i)
-    {
-        if (after.at(i) != expected.at(i))
-            differing << QString("0x%1: was %2, written %3, expected %4")
-                             .arg(i, 3, 16, QChar('0'))
-                             .arg(PlantedMemory::byteAt(before, i), 2, 16, QChar('0'))
-                             .arg(PlantedMemory::byteAt(after, i), 2, 16, QChar('0'))
-                             .arg(PlantedMemory::byteAt(expected, i), 2, 16, QChar('0'));
-    }
-    EXPECT_EQ(differing.join('\n').toStdString(), "");
+    EXPECT_EQ(differingBytes(before, after, expected).toStdString(), "");
     // The tool's identity, references and other banks are as they were.
     EXPECT_EQ(memoryOutsideConfiguration(), restBefore);
 }
@@ -1258,15 +1265,7 @@ TEST_F(SimRunWindowUndo, AnAccessoryChosenAfterAReadIsStoredAndWrittenAsThePageS
     expected[0x19F] = char(pPower->value());
     expected[0x1A1] = char(PlantedMemory::byteAt(before, 0x1A1) | 0x01); // closed crowfoot
     PlantedMemory::putChecksum(expected, 0x19A, 12, 0x198);
-    QStringList differing;
-    for (int i = 0; i < PlantedMemory::SIZE; ++i)
-        if (after.at(i) != expected.at(i))
-            differing << QString("0x%1: was %2, written %3, expected %4")
-                             .arg(i, 3, 16, QChar('0'))
-                             .arg(PlantedMemory::byteAt(before, i), 2, 16, QChar('0'))
-                             .arg(PlantedMemory::byteAt(after, i), 2, 16, QChar('0'))
-                             .arg(PlantedMemory::byteAt(expected, i), 2, 16, QChar('0'));
-    EXPECT_EQ(differing.join('\n').toStdString(), "");
+    EXPECT_EQ(differingBytes(before, after, expected).toStdString(), "");
     EXPECT_TRUE(PlantedMemory::toolCfgChecksumHolds(after));
 
     const QStringList back = press("pBtnRead");
