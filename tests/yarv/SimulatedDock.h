@@ -107,7 +107,7 @@ public:
     // them on a thread of its own. False when it does not answer.
     bool sync() const
     {
-        if (pid <= 0)
+        if (pid <= 0 || stopped())
         {
             return false;
         }
@@ -151,6 +151,15 @@ public:
             waitpid(pid, &status, 0);
             pid = -1;
         }
+    }
+
+    // A simulator held by SIGSTOP answers nothing until it is let go.
+    bool stopped() const
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const size_t end = text.rfind(')');
+        return end != std::string::npos && end + 2 < text.size() && text[end + 2] == 'T';
     }
 
     pid_t pid = -1;
