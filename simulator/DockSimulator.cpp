@@ -46,6 +46,7 @@ DockSimulator::DockSimulator(const SimOptions& options)
         radio.restart = std::chrono::milliseconds(options.restartMs);
         radio.storePath = options.memoryFile.empty() ? std::string() : options.memoryFile + ".radio";
         m_radio = std::make_unique<RadioModule>(radio, m_options.faults, m_log);
+        m_radio->setWriter(&m_files);
     }
     m_state = options.startInBootLoader ? State::BootLoader : State::Application;
     if (options.displayBootLoader)

@@ -72,17 +72,17 @@ std::string RadioStore::get(const std::string& name) const
     return it == m_values.end() ? std::string() : it->second;
 }
 
-bool RadioStore::save(std::string& error) const
+std::string RadioStore::text() const
 {
-    if (m_path.empty())
-    {
-        return true;
-    }
     std::string text = "module=" + m_module + "\n";
     for (const auto& entry : m_values)
     {
         text += entry.first + "=" + entry.second + "\n";
     }
-    // The store holds the network keys: readable by its owner only.
-    return FileWriter::replaceFile(m_path, text, 0600, error);
+    return text;
+}
+
+bool RadioStore::save(std::string& error) const
+{
+    return m_path.empty() || FileWriter::replaceFile(m_path, text(), kMode, error);
 }

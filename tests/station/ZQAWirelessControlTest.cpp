@@ -128,6 +128,9 @@ protected:
 
     QString radioStore() const
     {
+        // The simulator writes its store behind its answers.
+        if (m_sim)
+            m_sim->sync();
         QFile file(m_memory + ".radio");
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
@@ -557,8 +560,10 @@ TEST_P(ZQALateAnswerRoad, WriteStoresTheValuesOrFailsWithAText)
 // (2) and the register's (4) answers: 2.7 s late with the bound of 2 s, 1.5 s late with
 // a bound of 500 ms.
 INSTANTIATE_TEST_SUITE_P(Rows, ZQALateAnswerRoad,
-                         ::testing::Values(LateAnswer{2000, "at-delay:2700@4"}, LateAnswer{2000, "at-delay:2700@5"},
-                                           LateAnswer{500, "at-delay:1500@4"}, LateAnswer{500, "at-delay:1500@5"},
+                         ::testing::Values(LateAnswer{2000, "at-delay:2700@4"},
+                                           LateAnswer{2000, "at-delay:2700@5"},
+                                           LateAnswer{500, "at-delay:1500@4"},
+                                           LateAnswer{500, "at-delay:1500@5"},
                                            LateAnswer{500, "at-delay:1500@2"}));
 
 TEST_F(ZQAWirelessRoad, SilentModuleEndsAfterBoundedRestarts)
@@ -671,10 +676,10 @@ protected:
     // Every read of the read sequence not answered yet gets a bare OK: no value, at once.
     void answerOtherReads()
     {
-        for (const char* request : {"AT*ANDHCP?", "AT*ANIP?", "AT*AGSSID?", "ATS3003?", "ATS3031?", "ATS5000?",
-                                    "ATS5001?", "ATS5002?", "ATS5003?", "AT*AMTL?", "AT*AGUN?", "AT*AGAM?",
-                                    "AT*AMRD?", "AT*AGCL?", "AT*AGEM?", "AT*AGRTE?", "AT*ACCB?", "AT*AILTI?",
-                                    "AT*AILVI?"})
+        for (const char* request :
+             {"AT*ANDHCP?", "AT*ANIP?", "AT*AGSSID?", "ATS3003?", "ATS3031?", "ATS5000?", "ATS5001?",
+              "ATS5002?", "ATS5003?", "AT*AMTL?", "AT*AGUN?", "AT*AGAM?", "AT*AMRD?", "AT*AGCL?", "AT*AGEM?",
+              "AT*AGRTE?", "AT*ACCB?", "AT*AILTI?", "AT*AILVI?"})
             m_module.answer(QByteArray(request) + "\r\n", "\r\nOK\r\n");
         m_module.answer("AT*ADRDRP=0\r", "\r\nOK\r\n");
     }
@@ -786,8 +791,9 @@ TEST_F(ZQAScriptedRoad, GarbageAndMissingAnswersFailTheRead)
     EXPECT_FALSE(m_values.contains(3));
     // Each failed read says which and why; the others got a bare OK.
     QStringList others = m_errors;
-    for (const char* error : {"AT read error: *ANIP: no complete answer within 600 ms", "AT read error: *AGSSID",
-                              "AT read error: *AILVI: no complete answer within 600 ms"})
+    for (const char* error :
+         {"AT read error: *ANIP: no complete answer within 600 ms", "AT read error: *AGSSID",
+          "AT read error: *AILVI: no complete answer within 600 ms"})
         EXPECT_EQ(1, others.removeAll(error)) << error << "\n" << m_errors.join("\n").toStdString();
     EXPECT_EQ(17, others.size());
     for (const QString& error : others)
