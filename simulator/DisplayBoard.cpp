@@ -52,7 +52,11 @@ bool DisplayBoard::setUp(const std::string& storePath, std::string& error)
 void DisplayBoard::save()
 {
     std::string error;
-    if (!m_storePath.empty() && !m_memory.save(m_storePath, error))
+    if (m_writer && !m_storePath.empty())
+    {
+        m_writer->replace(m_storePath, m_memory.toText());
+    }
+    else if (!m_storePath.empty() && !m_memory.save(m_storePath, error))
     {
         m_log.note(error);
     }

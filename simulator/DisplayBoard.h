@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BootResponder.h"
+#include "FileWriter.h"
 #include "FrameLog.h"
 #include "GicPacket.h"
 #include "ToolMemory.h"
@@ -28,6 +29,8 @@ public:
     // Takes the banks of the store file when it exists, else writes them there; false with
     // a reason when the file cannot be read or written. No path: nothing is kept.
     bool setUp(const std::string& storePath, std::string& error);
+    // Later saves of the store go through the writer (not waited on).
+    void setWriter(FileWriter* writer) { m_writer = writer; }
 
     bool inBootLoader() const { return m_inBootLoader; }
     // A GIC request to the board: only the start of its boot loader is taken (no answer).
@@ -40,6 +43,7 @@ private:
     FrameLog& m_log;
     ToolMemory m_memory;
     std::string m_storePath;
+    FileWriter* m_writer = nullptr;
     BootResponder m_boot;
     bool m_inBootLoader = false;
     bool m_ownRecord = false;

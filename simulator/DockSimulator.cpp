@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -45,13 +46,20 @@ DockSimulator::DockSimulator(const SimOptions& options)
         radio.restart = std::chrono::milliseconds(options.restartMs);
         radio.storePath = options.memoryFile.empty() ? std::string() : options.memoryFile + ".radio";
         m_radio = std::make_unique<RadioModule>(radio, m_options.faults, m_log);
+        m_radio->setWriter(&m_files);
     }
     m_state = options.startInBootLoader ? State::BootLoader : State::Application;
     if (options.displayBootLoader)
     {
         m_display =
             std::make_unique<DisplayBoard>(m_log, *options.displayBootLoader, options.bootLoaderRecord);
+        m_display->setWriter(&m_files);
     }
+}
+
+DockSimulator::~DockSimulator()
+{
+    m_files.finish();
 }
 
 bool DockSimulator::buildMemory(std::string& error)
@@ -152,6 +160,13 @@ bool DockSimulator::setUp(std::string& error)
     {
         return false;
     }
+    struct stat input
+    {
+    };
+    if (::fstat(STDIN_FILENO, &input) == 0 && S_ISFIFO(input.st_mode))
+    {
+        m_syncInput = STDIN_FILENO;
+    }
     m_log.note("tool on " + m_pty.devicePath() + (m_state == State::BootLoader ? " (boot loader)" : ""));
     if (m_radio && m_state == State::BootLoader)
     {
@@ -192,10 +207,27 @@ std::chrono::nanoseconds DockSimulator::wireTime(size_t bytes) const
 
 void DockSimulator::saveMemory()
 {
-    std::string error;
-    if (!m_options.memoryFile.empty() && !m_memory.save(m_options.memoryFile, error))
+    if (!m_options.memoryFile.empty())
     {
-        m_log.note(error);
+        m_files.replace(m_options.memoryFile, m_memory.toText());
+    }
+}
+
+void DockSimulator::readSyncRequests()
+{
+    char bytes[64];
+    const ssize_t n = ::read(m_syncInput, bytes, sizeof bytes);
+    if (n <= 0)
+    {
+        if (n == 0 || (errno != EINTR && errno != EAGAIN))
+        {
+            m_syncInput = -1;
+        }
+        return;
+    }
+    for (ssize_t i = 0; i < n; ++i)
+    {
+        m_files.append(STDOUT_FILENO, "synced\n");
     }
 }
 
@@ -683,7 +715,9 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
             const size_t piece = front.frame ? 1 : front.bytes.size() - front.written;
             wake = std::min(wake, front.due > now ? front.due : m_txFree + wireTime(piece));
         }
-        pollfd line{m_pty.fd(), short(POLLIN | (blocked ? POLLOUT : 0)), 0};
+        pollfd lines[2] = {{m_pty.fd(), short(POLLIN | (blocked ? POLLOUT : 0)), 0},
+                           {m_syncInput, POLLIN, 0}};
+        const pollfd& line = lines[0];
         timespec timeout{};
         timespec* wait = nullptr;
         const Clock::time_point before = Clock::now();
@@ -695,7 +729,11 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
             timeout.tv_nsec = static_cast<long>(left.count() % 1000000000);
             wait = &timeout;
         }
-        const int ready = ::ppoll(&line, 1, wait, &unblocked);
+        const int ready = ::ppoll(lines, m_syncInput >= 0 ? 2 : 1, wait, &unblocked);
+        if (ready > 0 && lines[1].revents != 0)
+        {
+            readSyncRequests();
+        }
         if (ready > 0 && (line.revents & POLLIN))
         {
             readLine();

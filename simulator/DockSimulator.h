@@ -2,6 +2,7 @@
 
 #include "BootResponder.h"
 #include "DisplayBoard.h"
+#include "FileWriter.h"
 #include "FrameLog.h"
 #include "FrameReader.h"
 #include "GicResponder.h"
@@ -28,6 +29,10 @@ public:
     using Clock = LinkState::Clock;
 
     explicit DockSimulator(const SimOptions& options);
+    // Writes out every line and file handed to the writer.
+    ~DockSimulator();
+    DockSimulator(const DockSimulator&) = delete;
+    DockSimulator& operator=(const DockSimulator&) = delete;
 
     // Builds the tool and the pty; false with a reason when either fails.
     bool setUp(std::string& error);
@@ -85,11 +90,16 @@ private:
     void banner(const char* text, Clock::time_point due);
     bool writeLine(Clock::time_point now, bool& blocked);
     void saveMemory();
+    // A byte on standard input (a pipe) asks for "synced" on standard output once the
+    // files hold everything done before it.
+    void readSyncRequests();
     std::chrono::nanoseconds wireTime(size_t bytes) const;
 
     SimOptions m_options;
     ToolMemory m_memory;
+    FileWriter m_files;
     FrameLog m_log;
+    int m_syncInput = -1; // standard input when it is a pipe
     SimPty m_pty;
     LinkState m_link;
     GicResponder m_gic;

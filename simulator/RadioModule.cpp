@@ -41,7 +41,14 @@ bool RadioModule::setUp(std::string& error)
 void RadioModule::save()
 {
     std::string error;
-    if (!m_store.save(error))
+    if (m_writer != nullptr)
+    {
+        if (!m_store.path().empty())
+        {
+            m_writer->replace(m_store.path(), m_store.text(), RadioStore::kMode);
+        }
+    }
+    else if (!m_store.save(error))
     {
         m_log.note("radio: " + error);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FaultPlan.h"
+#include "FileWriter.h"
 #include "FrameCodec.h"
 #include "FrameLog.h"
 #include "RadioCommands.h"
@@ -70,6 +71,8 @@ public:
     Clock::duration watchStep() const;
     // Saves the store when an upload changed it; called once the answers are written,
     // so that a slow disk never holds back the upload's last acknowledgement.
+    // Later saves of the store go through the writer (not waited on).
+    void setWriter(FileWriter* writer) { m_writer = writer; }
     void storeIfChanged();
     std::vector<Output> takeOutput();
 
@@ -98,6 +101,7 @@ private:
     Settings m_settings;
     const FaultPlan& m_faults;
     FrameLog& m_log;
+    FileWriter* m_writer = nullptr; // none: the store is written at once
     RadioStore m_store;
     std::unique_ptr<RadioCommands> m_commands;
     XmodemReceiver m_xmodem;
@@ -113,8 +117,8 @@ private:
     std::string m_line;
     bool m_overflow = false;
     bool m_storePending = false; // an upload changed the store: saved once its answer is out
-    bool m_lineEnd = false; // a CR ended the last line: an LF right after it belongs to it
-    unsigned m_count = 0;   // AT lines taken in command mode since the start
+    bool m_lineEnd = false;      // a CR ended the last line: an LF right after it belongs to it
+    unsigned m_count = 0;        // AT lines taken in command mode since the start
     // The line whose raw data or upload is under way.
     FaultPlan::AtCommand m_current;
     // How often each line was taken.

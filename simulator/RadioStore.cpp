@@ -1,4 +1,5 @@
 #include "RadioStore.h"
+#include "FileWriter.h"
 
 #include "TextParse.h"
 
@@ -71,44 +72,17 @@ std::string RadioStore::get(const std::string& name) const
     return it == m_values.end() ? std::string() : it->second;
 }
 
-bool RadioStore::save(std::string& error) const
+std::string RadioStore::text() const
 {
-    if (m_path.empty())
-    {
-        return true;
-    }
     std::string text = "module=" + m_module + "\n";
     for (const auto& entry : m_values)
     {
         text += entry.first + "=" + entry.second + "\n";
     }
-    // The store holds the network keys: readable by its owner only.
-    const std::string temporary = m_path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0)
-    {
-        error = "cannot write " + temporary;
-        return false;
-    }
-    size_t done = 0;
-    while (done < text.size())
-    {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0)
-        {
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            error = "cannot write " + temporary;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    if (std::rename(temporary.c_str(), m_path.c_str()) != 0)
-    {
-        ::unlink(temporary.c_str());
-        error = "cannot replace " + m_path;
-        return false;
-    }
-    return true;
+    return text;
+}
+
+bool RadioStore::save(std::string& error) const
+{
+    return m_path.empty() || FileWriter::replaceFile(m_path, text(), kMode, error);
 }

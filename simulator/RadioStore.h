@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <sys/types.h>
 
 // The radio module's parameter store: each setting under its name, in the
 // module's own answer spelling. Kept in a text file ("name=value" lines under a
@@ -21,6 +22,11 @@ public:
     const std::map<std::string, std::string>& values() const { return m_values; }
     // Writes the file (nothing without a path); false with a reason.
     bool save(std::string& error) const;
+    // The file's path (empty: nothing is kept) and the text it holds.
+    const std::string& path() const { return m_path; }
+    std::string text() const;
+    // The store holds the network keys: readable by its owner only.
+    static constexpr mode_t kMode = 0600;
 
 private:
     std::string m_module;

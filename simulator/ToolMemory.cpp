@@ -1,4 +1,5 @@
 #include "ToolMemory.h"
+#include "FileWriter.h"
 
 #include "ReferenceTable.h"
 #include "ToolParameterReferences.h"
@@ -607,22 +608,5 @@ bool ToolMemory::load(const std::string& path, std::string& error)
 
 bool ToolMemory::save(const std::string& path, std::string& error) const
 {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << toText();
-        out.flush();
-        if (!out)
-        {
-            error = "cannot write " + temporary;
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0)
-    {
-        error = "cannot replace " + path;
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return FileWriter::replaceFile(path, toText(), 0666, error);
 }

@@ -145,6 +145,7 @@ struct DiagnosticsDock
     // The words of a reference as the simulator holds them at the end.
     std::vector<uint16_t> words(int number)
     {
+        dock->sync();
         std::ifstream in(memory);
         const std::string head = std::to_string(number) + " group=";
         for (std::string line; std::getline(in, line);)

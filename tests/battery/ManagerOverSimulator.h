@@ -191,6 +191,15 @@ struct ManagerOverSimulator
 
     // What the simulator wrote to its log: every request it took and answer it gave.
     std::string simulatorLog() const { return readWholeFile(memory + ".log"); }
+    // The simulator writes its memory file behind its answers: this waits until the file
+    // holds everything it did so far.
+    void syncFiles() const
+    {
+        if (dock)
+        {
+            dock->sync();
+        }
+    }
 
     std::string memory;
     bool seeded = true;
@@ -262,6 +271,15 @@ struct ToolSessionOverSimulator
         return ended;
     }
     std::string frames() const { return readWholeFile(log); }
+    // The simulator writes its memory file behind its answers: this waits until the file
+    // holds everything it did so far.
+    void syncFiles() const
+    {
+        if (dock)
+        {
+            dock->sync();
+        }
+    }
 
     TempFolder folder;
     std::string memory, log;

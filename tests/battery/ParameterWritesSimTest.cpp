@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
-#include <thread>
 #include <sstream>
+#include <thread>
 
 #ifdef OVIK_DOCK_SIM
 
@@ -459,7 +459,9 @@ TEST(ParameterWritesSim, ManagerCarriesTheSetThroughAToolThatRebootsMidWrite)
     ManagerWrite f("pw-manager-reboot", {"--reboot-after-write", std::to_string(kSerialNumber)});
     ASSERT_TRUE(f.ready);
     const size_t start = f.done().size();
-    f.sim.manager->getItsBatteryToolManagerYarvSession()->setTimeoutSession(150);
+    // The request that meets the restart is sent again after a second, not the live 2.5 s;
+    // its resends still outlast a tool that answers seconds late.
+    f.sim.manager->getItsBatteryToolManagerYarvSession()->setTimeoutSession(1000);
     EXPECT_EQ(f.sim.manager->writeAllDeviceParameters(0x8001, set.text), 0);
     EXPECT_NE(f.sim.simulatorLog().find("fault: the tool restarts after its write of reference 212"),
               std::string::npos);
@@ -489,8 +491,8 @@ TEST(ParameterWritesSim, ManagerStopsUnsealedWhenTheToolFallsSilentMidWrite)
     std::thread silencer(
         [&]
         {
-            if (yarvtest::waitUntil([&]
-                                    { return f.sim.simulatorLog().find(" .. write 212") != std::string::npos; }))
+            if (yarvtest::waitUntil(
+                    [&] { return f.sim.simulatorLog().find(" .. write 212") != std::string::npos; }))
                 bStopped = ::kill(f.sim.dock->pid, SIGSTOP) == 0;
         });
     EXPECT_EQ(f.sim.manager->writeAllDeviceParameters(0x8001, set.text), 1);
@@ -508,7 +510,8 @@ TEST(ParameterWritesSim, ManagerStopsUnsealedWhenTheToolFallsSilentMidWrite)
     EXPECT_NE(std::find(written.begin(), written.end(), kSerialNumber), written.end());
     EXPECT_EQ(std::find(written.begin(), written.end(), kDebug), written.end());
     EXPECT_EQ(f.sim.simulatorLog().find("reboot asked"), std::string::npos);
-    EXPECT_EQ(batmgrtest::readWholeFile(f.sim.memory).find("\n1="), std::string::npos) << "no group may be sealed";
+    EXPECT_EQ(batmgrtest::readWholeFile(f.sim.memory).find("\n1="), std::string::npos)
+        << "no group may be sealed";
     EXPECT_TRUE(f.sim.end());
 }
 

@@ -106,7 +106,11 @@ struct SendFixture
         if (session != nullptr && sim.manager->readAPIVersion(version, optional) == 0)
             ready = session->getItsBatteryToolAPIAdapter() != nullptr;
     }
-    std::vector<Written> journal() const { return journalOf(sim.memory); }
+    std::vector<Written> journal() const
+    {
+        sim.syncFiles();
+        return journalOf(sim.memory);
+    }
 
     ManagerOverSimulator sim;
     BatteryToolManagerYarvSession* session = nullptr;

@@ -137,7 +137,11 @@ struct StoredDataOnSimulator : batmgrtest::ToolSessionOverSimulator
         return std::vector<std::string>(all.begin() + static_cast<long>(std::min(from, all.size())),
                                         all.end());
     }
-    std::string memoryText() const { return batmgrtest::readWholeFile(memory); }
+    std::string memoryText() const
+    {
+        syncFiles();
+        return batmgrtest::readWholeFile(memory);
+    }
 };
 
 // A list marker: four big-endian words.

@@ -152,6 +152,7 @@ TEST(SubscriptionsOnSimulator, ResultsOfPressesAreReadAsTheSubscriptionDeliversT
         ASSERT_TRUE(sim.idle());
 
         const uint16_t index = uint16_t(tightening - 1);
+        sim.syncFiles();
         const std::vector<uint8_t> held = storedItem(sim.memory, "52 " + std::to_string(index));
         ASSERT_EQ(held.size(), 120u);
         Result result;

@@ -20,6 +20,8 @@ public:
     QString path() const { return QString::fromStdString(m_dock.path); }
     // The simulator's process, for tests that stop and continue it.
     pid_t pid() const { return m_dock.pid; }
+    // Its memory files hold everything it did so far (they are written behind its answers).
+    bool sync() const { return m_dock.sync(); }
 
 private:
     static std::vector<std::string> arguments(const QStringList& options)

@@ -109,7 +109,8 @@ protected:
         m_connection.reset();
         m_sim.reset();
         DockAppTest::TearDown();
-        kNestLib_ImplementationPkg::kNestLib::setStackSettings(kNestLib_ImplementationPkg::kNestLib::StackSettings());
+        kNestLib_ImplementationPkg::kNestLib::setStackSettings(
+            kNestLib_ImplementationPkg::kNestLib::StackSettings());
     }
 
     // Starts the simulator with `faults` and a connection on it.
@@ -289,6 +290,7 @@ TEST_F(DockLinkOverSimulator, ConnectsReadsAndWritesTheToolThenEndsEveryThread)
               std::vector<quint8>(configuration.begin() + 128, configuration.begin() + 256));
     EXPECT_EQ(std::vector<quint8>(back.begin() + 256, back.end()),
               std::vector<quint8>(configuration.begin() + 384, configuration.begin() + 512));
+    ASSERT_TRUE(m_sim->sync());
     EXPECT_EQ(memoryLine(m_memory, kConfiguration + 256),
               QByteArray(reinterpret_cast<const char*>(pattern.data()), 16));
 

@@ -145,6 +145,9 @@ protected:
     // journal: "<reference> <word offset>: <words>" each.
     std::vector<std::string> journal() const
     {
+        // The simulator writes its memory file behind its answers.
+        if (m_sim)
+            m_sim->sync();
         QFile file(m_memory);
         std::vector<std::string> writes;
         if (!file.open(QIODevice::ReadOnly))

@@ -90,6 +90,7 @@ TEST(BadInput, BankRequestsOutsideTheBanksAreRefusedAndChangeNothing)
     EXPECT_EQ(BootRequests::refusal(shortWrite, 0x04), sim.exchange(shortWrite));
     const Bytes read = boot.read(8);
     EXPECT_EQ(BootRequests::ack(read, Bytes(8, 0x00)), sim.exchange(read));
+    ASSERT_TRUE(sim.sync());
     EXPECT_EQ(before, fileText(memory));
 }
 

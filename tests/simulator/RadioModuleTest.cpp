@@ -500,6 +500,7 @@ TEST(RadioCertificates, OdinTakesRawPemAfterItsPromptAndListsIt)
     sim.send(TestWire::text(pem));
     EXPECT_EQ("\r\nOK\r\n", text(sim.readUntil("\r\nOK\r\n")));
     // Stored as it came: "-----BEGIN" is 2D 2D 2D 2D 2D 42 45 47 49 4E, and the last byte a line feed.
+    ASSERT_TRUE(sim.sync());
     const std::string stored = fileText(sim.path("tool.mem.radio"));
     const size_t at = stored.find("USECMNG.1.ClientCertificate.pem=");
     ASSERT_NE(std::string::npos, at);
@@ -587,6 +588,7 @@ TEST(RadioCertificates, ConnectBlueReceivesXmodemAcknowledgesAndListsTheFile)
         hex += digits[b >> 4];
         hex += digits[b & 0x0F];
     }
+    ASSERT_TRUE(sim.sync());
     EXPECT_NE(std::string::npos,
               fileText(sim.path("tool.mem.radio")).find("FILE.ClientCertificate.pem=" + hex + "\n"));
 

@@ -81,10 +81,19 @@ bool SimHarness::start(const std::vector<std::string>& arguments)
     {
         return false;
     }
+    int in[2];
+    if (pipe(in) != 0)
+    {
+        ::close(out[0]);
+        ::close(out[1]);
+        return false;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
     // Its own messages go to a file of the folder, to keep the test output readable.
     const std::string errors = path("simulator.err");
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND,
@@ -92,10 +101,12 @@ bool SimHarness::start(const std::vector<std::string>& arguments)
     const int spawned = posix_spawn(&m_pid, OVIK_DOCK_SIM, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
+    ::close(in[0]);
+    m_input = in[1];
+    m_output = out[0];
     if (spawned != 0)
     {
         m_pid = -1;
-        ::close(out[0]);
         return false;
     }
     // The first line on standard output is the device path.
@@ -111,7 +122,6 @@ bool SimHarness::start(const std::vector<std::string>& arguments)
         }
         line += c;
     }
-    ::close(out[0]);
     if (line.empty() || line.back() != '\n')
     {
         return false;
@@ -132,11 +142,36 @@ bool SimHarness::start(const std::vector<std::string>& arguments)
 
 void SimHarness::closeLine()
 {
-    if (m_line >= 0)
+    for (int* fd : {&m_line, &m_input, &m_output})
     {
-        ::close(m_line);
-        m_line = -1;
+        if (*fd >= 0)
+        {
+            ::close(*fd);
+            *fd = -1;
+        }
     }
+}
+
+bool SimHarness::askSync()
+{
+    return m_pid > 0 && ::write(m_input, "s", 1) == 1;
+}
+
+bool SimHarness::waitSynced(std::chrono::milliseconds limit)
+{
+    std::string line;
+    const auto deadline = Clock::now() + limit;
+    char c = 0;
+    while (line.find('\n') == std::string::npos)
+    {
+        pollfd p{m_output, POLLIN, 0};
+        if (poll(&p, 1, msLeft(deadline)) <= 0 || ::read(m_output, &c, 1) != 1)
+        {
+            return false;
+        }
+        line += c;
+    }
+    return line == "synced\n";
 }
 
 int SimHarness::waitExit(std::chrono::milliseconds limit)

@@ -43,6 +43,13 @@ public:
     // True once the log holds `text`.
     bool waitForLog(const std::string& text, std::chrono::milliseconds limit = kWait) const;
     std::string logText() const;
+    // Waits until the memory files hold everything the simulator did before (it writes
+    // them behind its answers); false when it does not answer.
+    bool sync() { return askSync() && waitSynced(kWait); }
+    // The two halves of that: the question, and its answer within the limit.
+    bool askSync();
+    bool waitSynced(std::chrono::milliseconds limit);
+    pid_t pid() const { return m_pid; }
     // Holds the process still (SIGSTOP, waited for) or lets it go on: a simulator that reads
     // its line late.
     bool pause();
@@ -63,6 +70,8 @@ private:
     std::string m_device;
     pid_t m_pid = -1;
     int m_line = -1;
+    int m_input = -1;  // its standard input
+    int m_output = -1; // its standard output, after the device path
     Bytes m_pending;
     size_t m_sent = 0;
     size_t m_received = 0;

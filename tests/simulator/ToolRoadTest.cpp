@@ -183,6 +183,7 @@ TEST(ToolRoad, LongRequestsAndAnswersTravelInSeveralPackets)
     EXPECT_EQ(0, back[1]);
     EXPECT_EQ(values, std::vector<uint16_t>(back.begin() + 2, back.end()));
     // The write left the memory file holding the words, and group 2's checksum stale.
+    ASSERT_TRUE(sim.sync());
     const std::string file = [&]
     {
         std::ifstream in(sim.path("memory.txt"));

@@ -94,7 +94,14 @@ protected:
         kNestLib::setStackSettings(settings);
     }
 
-    QString memoryPath() const { return m_appDir.path() + "/tool-memory.txt"; }
+    // The simulated tool's memory file, once it holds everything the running dock did (the
+    // dock writes it behind its answers).
+    QString memoryPath() const
+    {
+        if (sim)
+            sim->sync();
+        return m_appDir.path() + "/tool-memory.txt";
+    }
     QString framesPath() const { return memoryPath() + ".log"; }
 
     // Stores T1 (no serial number yet), writes the docked tool's memory file and starts

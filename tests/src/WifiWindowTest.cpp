@@ -148,8 +148,13 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
-    // The module's settings as the simulator keeps them.
-    QString storeText() const { return fileText(radioStore()); }
+    // The module's settings as the simulator keeps them (it writes them behind its answers).
+    QString storeText() const
+    {
+        if (sim)
+            sim->sync();
+        return fileText(radioStore());
+    }
     QString simLog() const { return fileText(framesPath()); }
 
     ToolComWifiProvider jobs;

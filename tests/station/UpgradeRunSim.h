@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../dock/DockLogCapture.h"
 #include "../dock/DockRequestSim.h"
 #include "../yarv/TmaText.h"
 #include "AppFolder.h"
@@ -280,17 +281,22 @@ protected:
         const auto bank = [&](const QString& sMember, uint16_t usBank)
         { return static_cast<uint16_t>(recipe.otherBank.contains(sMember) ? 1 - usBank : usBank); };
         QList<QPair<QString, QByteArray>> images = {
-            {"erase_main0.mot", tmaImage(header("erase_main0.mot", kMainHeader), bank("erase_main0.mot", 0), {})},
+            {"erase_main0.mot",
+             tmaImage(header("erase_main0.mot", kMainHeader), bank("erase_main0.mot", 0), {})},
             {"main0.mot", tmaImage(header("main0.mot", kMainHeader), bank("main0.mot", 0),
                                    {{kMainCode0, mainCode0()}, {kFirmwareBlock, version}})},
-            {"erase_main1.mot", tmaImage(header("erase_main1.mot", kMainHeader), bank("erase_main1.mot", 1), {})},
-            {"main1.mot", tmaImage(header("main1.mot", kMainHeader), bank("main1.mot", 1), {{kMainCode1, mainCode1()}})},
-            {"erase_disp0.mot", tmaImage(header("erase_disp0.mot", kDisplayHeader), bank("erase_disp0.mot", 0), {})},
+            {"erase_main1.mot",
+             tmaImage(header("erase_main1.mot", kMainHeader), bank("erase_main1.mot", 1), {})},
+            {"main1.mot",
+             tmaImage(header("main1.mot", kMainHeader), bank("main1.mot", 1), {{kMainCode1, mainCode1()}})},
+            {"erase_disp0.mot",
+             tmaImage(header("erase_disp0.mot", kDisplayHeader), bank("erase_disp0.mot", 0), {})},
             {"disp0.mot", tmaImage(header("disp0.mot", kDisplayHeader), bank("disp0.mot", 0),
                                    {{kDisplayCode0, displayCode0()}, {kFirmwareBlock, {2, 0, 0, 0}}})},
-            {"erase_disp1.mot", tmaImage(header("erase_disp1.mot", kDisplayHeader), bank("erase_disp1.mot", 1), {})},
-            {"disp1.mot",
-             tmaImage(header("disp1.mot", kDisplayHeader), bank("disp1.mot", 1), {{kDisplayCode1, displayCode1()}})},
+            {"erase_disp1.mot",
+             tmaImage(header("erase_disp1.mot", kDisplayHeader), bank("erase_disp1.mot", 1), {})},
+            {"disp1.mot", tmaImage(header("disp1.mot", kDisplayHeader), bank("disp1.mot", 1),
+                                   {{kDisplayCode1, displayCode1()}})},
         };
         for (auto& image : images)
         {
@@ -360,14 +366,47 @@ protected:
             list << signal.at(0).toInt();
         return list;
     }
+    // The statuses less the steps a late tool makes the station repeat: when its polls for
+    // the tool run out (its log's "count = 12") it restarts the connection once more, and a
+    // bank step that failed is tried again from the bank's erase. Each such retry takes one
+    // repeat out of the list: a step right after itself, or an erase and write pair right
+    // after itself. A retry without its repeat leaves the list as it came.
+    QList<int> statusesLessLateToolRetries(const DockLogCapture& log) const
+    {
+        QList<int> list = statuses();
+        int iRetries =
+            log.all().filter(QRegularExpression("checkKNestConnection\\(\\) : count = +12$")).size() +
+            log.count("ProcessBankError() try count");
+        for (int i = 1; i < list.size() && iRetries > 0;)
+        {
+            if (list[i] == list[i - 1])
+            {
+                list.removeAt(i);
+                --iRetries;
+            }
+            else if (i >= 3 && list[i] == list[i - 2] && list[i - 1] == list[i - 3])
+            {
+                list.removeAt(i - 1);
+                list.removeAt(i - 1);
+                --iRetries;
+            }
+            else
+            {
+                ++i;
+            }
+        }
+        return list;
+    }
     QString memoryText() const
     {
+        syncFiles();
         QFile file(m_memory);
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }
     // The display board's banks, in the same text form.
     QString displayMemoryText() const
     {
+        syncFiles();
         QFile file(m_memory + ".display");
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }
@@ -375,8 +414,17 @@ protected:
     // The tool falls silent: the simulator no longer runs (and answers nothing).
     void freeze()
     {
+        // What it did before is in its files, which it does not write while frozen.
+        m_sim->sync();
         ::kill(m_sim->pid(), SIGSTOP);
         m_bFrozen = true;
+    }
+    // The simulator's files are written behind its answers: this waits until they hold
+    // everything it did so far (a frozen one wrote them before it froze).
+    void syncFiles() const
+    {
+        if (m_sim && !m_bFrozen)
+            m_sim->sync();
     }
     void thaw()
     {

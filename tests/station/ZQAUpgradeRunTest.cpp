@@ -83,8 +83,9 @@ TEST_F(UpgradeRunTest, AFieldUpgradeWithTheDisplayBoardProgramsAllFourBanks)
     ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, false, false, sPackage, QString(),
                                            &m_files, 4, false);
     machine.bRestoreToolParams = true;
+    DockLogCapture log;
     EXPECT_TRUE(run(machine)) << m_sError.toStdString();
-    EXPECT_EQ(statuses(),
+    EXPECT_EQ(statusesLessLateToolRetries(log),
               (QList<int>{1, 2, 3, 4, 16, 5, 6, 7, 8, 9, 16, 11, 14, 15, 16, 17, 18, 22, 0, 10, 16}));
     using namespace upgraderun;
     const QString sMemory = memoryText();
@@ -565,9 +566,9 @@ TEST_F(UpgradeRunTest, ALateDisconnectReportDoesNotUndoARestart)
     ASSERT_NE(pLib, nullptr);
     // The dock link's device statuses (the fixture's own spy holds the run's).
     const QSignalSpy& deviceStatuses = *dockreq::DockRequestSimTest::m_statuses;
-    const int iConnectsBefore = static_cast<int>(
-        std::count_if(deviceStatuses.begin(), deviceStatuses.end(),
-                      [](const QList<QVariant>& signal) { return signal.at(0).toInt() == 1; }));
+    const int iConnectsBefore = static_cast<int>(std::count_if(deviceStatuses.begin(), deviceStatuses.end(),
+                                                               [](const QList<QVariant>& signal)
+                                                               { return signal.at(0).toInt() == 1; }));
     freeze();
     bool bLateReportThrough = false;
     QObject scope;

@@ -128,6 +128,9 @@ protected:
 
     QString radioStore() const
     {
+        // The simulator writes its store behind its answers.
+        if (m_sim)
+            m_sim->sync();
         QFile file(m_memory + ".radio");
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }

@@ -11,10 +11,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -540,7 +540,8 @@ TEST(ZqaWirelessPageOnSimulator, ReadThenWriteOfEditedValuesReachesTheModule)
     ASSERT_TRUE(waitFor([&] { return done.size() == 2; }, 60000));
     ASSERT_EQ(status->text(), "OK");
 
-    // What the module keeps.
+    // What the module keeps (the simulator writes it behind its answers).
+    ASSERT_TRUE(sim.sync());
     QFile store(memory + ".radio");
     ASSERT_TRUE(store.open(QIODevice::ReadOnly));
     const QString kept = QString::fromUtf8(store.readAll());

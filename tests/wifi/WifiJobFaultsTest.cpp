@@ -328,7 +328,13 @@ TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
     const int iWaited = static_cast<int>(2 * kScale * board->getBootCommandDelay());
     const int iGuardMs = iWaited + static_cast<int>(kScale * board->getRetryDelay()) / 2;
     ASSERT_TRUE(startPage({"--guard-ms", QString::number(iGuardMs)}));
-    read();
+    QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
+    QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
+    // The rest of the read is not about the sequence: at the fixture's short waits.
+    ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: command mode") > 0; }));
+    AbstractToolComWifi::setTimeScale(kJobTimeScale);
+    ASSERT_TRUE(finished.wait(kJobLimitMs));
+    ASSERT_TRUE(waitUntil([this] { return page->findChild<WirelessControl*>()->runningJobs() == 0; }));
     EXPECT_EQ(status(), "OK");
     // One sequence took the module to command mode; a second one would have reached it as
     // the start of an AT line, which it refuses as no AT command.

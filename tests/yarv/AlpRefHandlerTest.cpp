@@ -337,6 +337,7 @@ TEST(AlpRefHandlerSimulator, EveryChecksumGroupIsUpdatedAndVerified)
             sums[r.number] = ~sum & 0xFFFF;
         }
     }
+    ASSERT_TRUE(dock.sync());
     const std::map<int, std::string> stored = storedChecksums(memory);
     for (const SampleReference& r : sampleReferences)
     {

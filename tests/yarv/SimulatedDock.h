@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -36,8 +38,15 @@ public:
     explicit SimulatedDock(const std::string& program, std::vector<std::string> options)
     {
         int out[2];
+        int in[2];
         if (pipe(out) != 0)
         {
+            return;
+        }
+        if (pipe(in) != 0)
+        {
+            close(out[0]);
+            close(out[1]);
             return;
         }
         std::vector<std::string> arguments = {program};
@@ -56,8 +65,11 @@ public:
         if (pid == 0)
         {
             dup2(out[1], 1);
+            dup2(in[0], 0);
             close(out[0]);
             close(out[1]);
+            close(in[0]);
+            close(in[1]);
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (getppid() == parent)
             {
@@ -66,6 +78,8 @@ public:
             _exit(127);
         }
         close(out[1]);
+        close(in[0]);
+        inFd = in[1];
         // The first line is the path of the device end.
         std::string line;
         char c = 0;
@@ -84,6 +98,49 @@ public:
         {
             close(outFd);
         }
+        if (inFd >= 0)
+        {
+            close(inFd);
+        }
+    }
+    // Waits until the simulator's memory files hold everything it did before: it writes
+    // them on a thread of its own. False when it does not answer.
+    bool sync() const
+    {
+        if (pid <= 0 || stopped())
+        {
+            return false;
+        }
+        // A simulator that has ended wrote everything as it ended: no SIGPIPE for that.
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        sigset_t before;
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+        const ssize_t sent = write(inFd, "s", 1);
+        const bool ended = sent < 0 && errno == EPIPE;
+        if (ended)
+        {
+            const timespec none{};
+            sigtimedwait(&pipeSignal, nullptr, &none);
+        }
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        if (sent != 1)
+        {
+            return ended;
+        }
+        std::string line;
+        char c = 0;
+        pollfd waitOut = {outFd, POLLIN, 0};
+        while (poll(&waitOut, 1, 10000) > 0 && read(outFd, &c, 1) == 1)
+        {
+            if (c == '\n')
+            {
+                return line == "synced";
+            }
+            line += c;
+        }
+        return false;
     }
     void stop()
     {
@@ -96,8 +153,18 @@ public:
         }
     }
 
+    // A simulator held by SIGSTOP answers nothing until it is let go.
+    bool stopped() const
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const size_t end = text.rfind(')');
+        return end != std::string::npos && end + 2 < text.size() && text[end + 2] == 'T';
+    }
+
     pid_t pid = -1;
     int outFd = -1;
+    int inFd = -1;
     std::string path;
 };
 
