@@ -502,7 +502,12 @@ TEST_F(OvikToolMaintenanceWidgetTest, AnEditOfOneFieldChangesThatFieldAlone)
     };
     const Case cases[] = {
         {"comment", [this] { typeAndLeave(child<QLineEdit>("myLedtToolComment"), "gear box checked"); },
-         [](OvikTool& t) { t.Tool_comment_text = "gear box checked"; }},
+         [](OvikTool& t)
+         {
+             // The changed comment is dated today in the same save.
+             t.Tool_comment_text = "gear box checked";
+             t.Tool_comment_date = QDate::currentDate();
+         }},
         {"threshold", [this] { typeAndLeave(threshold(), "3000"); },
          [](OvikTool& t) { t.Tool_maintenance_subcounter = 3000; }},
         {"set comment", [this] { child<QPushButton>("btnSetComment")->click(); }, [](OvikTool&) {}},

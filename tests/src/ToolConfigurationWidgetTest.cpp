@@ -1133,3 +1133,82 @@ TEST_F(FrameEditUndoTest, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedVa
         EXPECT_EQ(stack()->count(), 1);
     }
 }
+
+// The real window's pick after a stay in the comment field: the press on the date edit's
+// arrow takes the focus from the comment field, the opening calendar takes it from the
+// date edit, the click on a day takes the date. The comment field left unedited changes
+// nothing, now or with a later save: the pick is one entry storing the date alone. An
+// edited comment is one entry storing its text with today's date.
+TEST_F(FrameEditUndoTest, APickAfterTheCommentFieldIsOneEntryAndAnUneditedCommentKeepsItsDate)
+{
+    for (const QDate& commentDate : {QDate(), QDate(2024, 6, 15)})
+    {
+        for (bool bEditComment : {false, true})
+        {
+            SCOPED_TRACE(commentDate.toString(Qt::ISODate).toStdString() +
+                         (bEditComment ? " edited" : " left"));
+            db()->deleteTool("A");
+            stack()->clear();
+            OvikTool tool;
+            tool.Tool_maintenance_alert = true;
+            tool.Tool_maintenance_next_date_checked = true;
+            tool.Tool_maintenance_next_date = QDate(2030, 1, 1);
+            tool.Tool_comment_text = "kept";
+            tool.Tool_comment_date = commentDate;
+            storeAndShow(tool);
+            OvikTool expected;
+            ASSERT_TRUE(expected.unserialize(storedText()));
+
+            auto* pComment = field<myLineEdit>("myLedtToolComment");
+            auto* pDate = field<QDateEdit>("dEdtToolNextMaintenanceDate");
+            // The closed calendar leaves no window active here, unlike a window system.
+            QApplication::setActiveWindow(frame.get());
+            showPageOf(pComment);
+            pComment->setFocus();
+            if (bEditComment)
+            {
+                QTest::keyClick(pComment, Qt::Key_End);
+                QTest::keyClicks(pComment, " new");
+            }
+            pDate->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            if (bEditComment)
+            {
+                EXPECT_EQ(stack()->count(), 1);
+                expected.Tool_comment_text = "kept new";
+                expected.Tool_comment_date = QDate::currentDate();
+                OvikTool now;
+                ASSERT_TRUE(now.unserialize(storedText()));
+                expected.Last_modification = now.Last_modification;
+                EXPECT_EQ(toolDocumentText(now).toStdString(), toolDocumentText(expected).toStdString());
+                expectShowsStored("comment entered");
+                stack()->clear();
+                pDate->setFocus(Qt::MouseFocusReason);
+            }
+            const QString sBefore = storedText();
+            pickInCalendar(pDate, 1, true);
+            pComment->setFocus();
+            QCoreApplication::processEvents();
+
+            EXPECT_EQ(stack()->count(), 1);
+            expected.Tool_maintenance_next_date = QDate(2030, 1, 2);
+            OvikTool now;
+            ASSERT_TRUE(now.unserialize(storedText()));
+            expected.Last_modification = now.Last_modification;
+            EXPECT_EQ(toolDocumentText(now).toStdString(), toolDocumentText(expected).toStdString());
+            expectShowsStored("picked");
+            // A later save of another page stores nothing the comment field left behind.
+            click("rbtnBuzzerOff");
+            QCoreApplication::processEvents();
+            expected.Buzzer_enable = false;
+            ASSERT_TRUE(now.unserialize(storedText()));
+            expected.Last_modification = now.Last_modification;
+            EXPECT_EQ(toolDocumentText(now).toStdString(), toolDocumentText(expected).toStdString());
+            app()->onUndo();
+            app()->onUndo();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(storedText().toStdString(), sBefore.toStdString());
+            expectShowsStored("undone");
+        }
+    }
+}

@@ -111,9 +111,17 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
     connect(ui->cbxMaintenanceSubCounter, SIGNAL(toggled(bool)), this, SLOT(toggleSubCounterField(bool)));
     connect(ui->cbxNextMaintenanceDate, SIGNAL(toggled(bool)), this, SLOT(toggleMaintenanceDateField(bool)));
 
-    connect(ui->myLedtToolComment, SIGNAL(sg_textEditedFinish(QString)), this, SLOT(saveConfiguration()));
-    connect(ui->myLedtToolComment, SIGNAL(sg_textEditedFinish(QString)), this,
-            SLOT(updateCommentInfo(QString)));
+    // The field finishes on every focus out. A changed comment is dated today in the same
+    // save, so text and date are one entry; an unchanged one leaves both as stored.
+    connect(ui->myLedtToolComment, &myLineEdit::sg_textEditedFinish, this,
+            [this](const QString& sComment)
+            {
+                if (!m_bLoading && sComment != m_shown.sComment)
+                {
+                    updateCommentInfo(sComment);
+                }
+                saveConfiguration();
+            });
     connect(ui->myLedtToolComment, SIGNAL(sg_DisplayInfo(QString, int)), this,
             SIGNAL(sg_DisplayInfo(QString, int)));
     connect(ui->myLedtToolComment, SIGNAL(sg_HideInfo()), this, SIGNAL(sg_HideInfo()));
