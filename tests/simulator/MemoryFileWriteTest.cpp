@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using TestWire::gic;
@@ -67,6 +70,37 @@ std::string startHeld(SimHarness& sim, const std::string& memory)
     return held;
 }
 
+// True once a thread of process `pid` waits in the kernel for a reader of a FIFO it
+// opens: the simulator's writer holds the state it took and writes nothing else until
+// the FIFO is read.
+bool waitsForAReader(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    const auto end = std::chrono::steady_clock::now() + SimHarness::kWait;
+    while (std::chrono::steady_clock::now() < end)
+    {
+        if (DIR* dir = ::opendir(tasks.c_str()))
+        {
+            bool waiting = false;
+            while (const dirent* entry = ::readdir(dir))
+            {
+                if (entry->d_name[0] != '.' &&
+                    fileText(tasks + "/" + entry->d_name + "/wchan") == "wait_for_partner")
+                {
+                    waiting = true;
+                }
+            }
+            ::closedir(dir);
+            if (waiting)
+            {
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
 // Writes reference 65; true when the tool answered the write.
 bool write65(SimHarness& sim, uint8_t id, uint16_t value)
 {
@@ -82,6 +116,9 @@ TEST(MemoryFile, AnswersGoOutWhileTheFileIsHeldAndTheLastStateIsWrittenAsItEnds)
     const std::string held = startHeld(sim, memory);
     ASSERT_FALSE(held.empty());
     EXPECT_TRUE(write65(sim, 1, 0x1111));
+    // The writer has taken the state after that write and is held: the later writes are
+    // answered all the same.
+    ASSERT_TRUE(waitsForAReader(sim.pid()));
     EXPECT_EQ((std::vector<uint16_t>{0x4113, 0x1111}),
               words(sim.exchange(gic(2, 1, false, request(19, 65)))));
     EXPECT_TRUE(write65(sim, 3, 0x2222));
