@@ -162,7 +162,9 @@ protected:
 TEST_P(DockLinkFault, TheTransferEndsWithTheToolsBytesOrWithItsFailure)
 {
     const FaultCase& c = GetParam();
+    // The fault-free transfer is not about the end of its connection: it ends at once.
     kNestLib::setStackSettings(settingsOf(c.stack));
+    endConnectionsAtOnce();
     ASSERT_NO_FATAL_FAILURE(startDock());
     if (c.bWrite)
     {
@@ -180,6 +182,7 @@ TEST_P(DockLinkFault, TheTransferEndsWithTheToolsBytesOrWithItsFailure)
         ASSERT_NO_FATAL_FAILURE(writeMemory(original));
     }
     const QString sStored = db()->getToolBlob("T1");
+    kNestLib::setStackSettings(settingsOf(c.stack));
     ASSERT_NO_FATAL_FAILURE(restartDock(dockOptions(c)));
 
     const TransferOutcome outcome = c.bWrite ? writeTool() : readTool();

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 
@@ -68,16 +69,20 @@ struct ZqaShortWaits
 
 namespace zqatest
 {
-// Processes the events until the condition holds; false when the limit came first.
+// Processes the events until the condition holds; false when the limit came first. The
+// loop sleeps until the next event, a tick at the latest, in place of spinning on the
+// processor the station and the simulator need.
 inline bool waitFor(const std::function<bool()>& condition, int ms = 10000)
 {
     QElapsedTimer clock;
     clock.start();
+    QTimer tick;
+    tick.start(10);
     while (!condition())
     {
         if (clock.elapsed() > ms)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

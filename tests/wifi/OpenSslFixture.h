@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -34,7 +38,12 @@ protected:
         ASSERT_FALSE(m_sOpenSsl.isEmpty()) << "the openssl command is needed (package openssl)";
         if (!s_bChain)
         {
-            s_bChain = makeChain();
+            s_bChain = takeCachedChain();
+            if (!s_bChain && makeChain())
+            {
+                s_bChain = true;
+                cacheChain();
+            }
         }
         ASSERT_TRUE(s_bChain);
     }
@@ -82,6 +91,61 @@ protected:
                          keyPath("sub.key"), "-CAcreateserial", "-out", keyPath("client.pem"), "-days", "2"})
                     .isNull() &&
                concat({"sub.pem", "ca.pem"}, "chain.pem");
+    }
+
+    // Each case runs in a process of its own: the chain made by one is kept beside the test
+    // program for a day (its certificates hold two), so that the next ones copy it in place
+    // of making three keys again.
+    static QString chainCache() { return QCoreApplication::applicationDirPath() + "/openssl-chain"; }
+    static QStringList chainFiles()
+    {
+        return {"ca.key", "ca.pem", "sub.key", "sub.pem", "client.key", "client.pem", "chain.pem"};
+    }
+    static bool takeCachedChain()
+    {
+        const QFileInfo stamp(chainCache() + "/chain.pem");
+        if (!stamp.exists() || stamp.lastModified().secsTo(QDateTime::currentDateTime()) > 24 * 3600)
+        {
+            return false;
+        }
+        for (const QString& name : chainFiles())
+        {
+            if (!QFile::copy(chainCache() + "/" + name, keyPath(name)))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+    // Publishes the chain whole or not at all: a folder filled aside, then renamed into
+    // place (a stale one is moved away first); another process's rename may come first.
+    static void cacheChain()
+    {
+        const QString cache = chainCache();
+        QTemporaryDir fresh(cache + "-new-XXXXXX");
+        if (!fresh.isValid())
+        {
+            return;
+        }
+        for (const QString& name : chainFiles())
+        {
+            if (!QFile::copy(keyPath(name), fresh.path() + "/" + name))
+            {
+                return;
+            }
+        }
+        if (QFileInfo::exists(cache))
+        {
+            QTemporaryDir stale(cache + "-old-XXXXXX");
+            if (stale.isValid())
+            {
+                QDir().rename(cache, stale.path() + "/chain");
+            }
+        }
+        if (QDir().rename(fresh.path(), cache))
+        {
+            fresh.setAutoRemove(false);
+        }
     }
 
     bool writeExt()

@@ -42,6 +42,9 @@ struct Docked
         registeredAt = FakeTool::timerNow();
         tool.attach(harness.stack->registerEthOverRs232Connection(&transport, 0, 0x8001));
     }
+    // The live stack whose connections end at once: for the cases that are not about the
+    // end of a connection.
+    explicit Docked(End end) : Docked(3, 1000, 300, false, end) {}
     // Every connection ended in order, then the threads of the stack are gone.
     ~Docked()
     {
@@ -74,7 +77,7 @@ struct Docked
 
 TEST(YarvStack, TheToolIsFoundIdentifiedAndItsReferenceRead)
 {
-    Docked docked;
+    Docked docked(Docked::End::AtOnce);
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->getDeviceType(), 0x8001);
@@ -98,7 +101,7 @@ TEST(YarvStack, TheToolIsFoundIdentifiedAndItsReferenceRead)
 // not taken for the answer of the request after it.
 TEST(YarvStack, ALateSecondAnswerIsNotTakenForTheNextRequest)
 {
-    Docked docked;
+    Docked docked(Docked::End::AtOnce);
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
     docked.tool.monitor.update([&] { docked.tool.references[202] = {0xBEEF}; });
@@ -143,7 +146,7 @@ TEST(YarvStack, ALateSecondAnswerIsNotTakenForTheNextRequest)
 
 TEST(YarvStack, ALongReadComesInSeveralAnswerPacketsAndALongWriteInSeveralRequests)
 {
-    Docked docked;
+    Docked docked(Docked::End::AtOnce);
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
     std::vector<uint16_t> words(300);
@@ -159,7 +162,7 @@ TEST(YarvStack, ALongReadComesInSeveralAnswerPacketsAndALongWriteInSeveralReques
 
 TEST(YarvStack, BankSelectionReadAndWriteGoInTheChunksOfTheBootCommands)
 {
-    Docked docked;
+    Docked docked(Docked::End::AtOnce);
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
     ASSERT_EQ(session->selectBank(0x100, 2, 0), 0);
@@ -187,7 +190,7 @@ TEST(YarvStack, BankSelectionReadAndWriteGoInTheChunksOfTheBootCommands)
 
 TEST(YarvStack, ABankReadAnsweredShortGives125AndLeavesTheBytes)
 {
-    Docked docked;
+    Docked docked(Docked::End::AtOnce);
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
     ASSERT_EQ(session->selectBank(0x100, 2, 0), 0);
@@ -200,7 +203,7 @@ TEST(YarvStack, ABankReadAnsweredShortGives125AndLeavesTheBytes)
 
 TEST(YarvStack, ACorruptedAnswerIsResentAndSucceeds)
 {
-    Docked docked;
+    Docked docked(Docked::End::AtOnce);
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
     docked.tool.corruptNextAnswers = 1;
@@ -258,7 +261,7 @@ TEST(YarvStack, AToolThatSpeaksAfterItsLinkEndedReachesNothingAndIsFoundAgain)
 
 TEST(YarvStack, ADeviceErrorStatusIsTheRequestsStatus)
 {
-    Docked docked;
+    Docked docked(Docked::End::AtOnce);
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
     docked.tool.taskStatus = 0x30;
@@ -310,7 +313,7 @@ TEST(YarvStack, AToolThatNeverAnswersTakesTheConnectionDownWithCode15)
 
 TEST(YarvStack, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
 {
-    Docked docked;
+    Docked docked(Docked::End::AtOnce);
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
     docked.tool.references[65] = {0x0083};
@@ -347,7 +350,7 @@ TEST(YarvStack, TheToolIsSearchedOneLinkPeriodAfterTheLinkCameUp)
 // synchronisation carries 0, and the command after it 1.
 TEST(YarvStack, TheBootCounterRunsFromOneTo127AndOnlyASyncCarriesZero)
 {
-    Docked docked;
+    Docked docked(Docked::End::AtOnce);
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
     ASSERT_EQ(session->getSync(0), 0);
@@ -409,7 +412,7 @@ Bytes subscriptionPacket(uint8_t source, uint8_t counter, bool more, std::vector
 
 TEST(YarvStack, SubscribedValuesAreJoinedAcknowledgedAndDelivered)
 {
-    Docked docked;
+    Docked docked(Docked::End::AtOnce);
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
     ReferenceSubscriber subscriber;
@@ -442,7 +445,7 @@ TEST(YarvStack, SubscribedValuesAreJoinedAcknowledgedAndDelivered)
 
 TEST(YarvStack, ASubscriptionFromAnUnknownSourceIsReportedAndDropped)
 {
-    Docked docked;
+    Docked docked(Docked::End::AtOnce);
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
     // More than the subscription pool holds: each record comes back.
