@@ -5,9 +5,21 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <utility>
 
-DockWaitIndicator::DockWaitIndicator(QLabel* pMessage) : m_pMessage(pMessage)
+DockWaitIndicator::DockWaitIndicator(QLabel* pMessage, Clock clock) : m_pMessage(pMessage), m_clock(std::move(clock))
 {
+    if (!m_clock)
+    {
+        m_clock = [] {
+            static QElapsedTimer monotonic;
+            if (!monotonic.isValid())
+            {
+                monotonic.start();
+            }
+            return monotonic.elapsed();
+        };
+    }
     BaseClassesPkg::setWaitObserver(this);
 }
 
@@ -28,7 +40,8 @@ void DockWaitIndicator::waiting(std::chrono::milliseconds waited, std::chrono::m
     {
         return;
     }
-    if (m_bShowing && m_sincePaint.isValid() && m_sincePaint.elapsed() < REPAINT_EVERY_MS)
+    const qint64 iNow = m_clock();
+    if (m_bShowing && m_iPaintedAt >= 0 && iNow - m_iPaintedAt < REPAINT_EVERY_MS)
     {
         return;
     }
@@ -39,9 +52,9 @@ void DockWaitIndicator::waiting(std::chrono::milliseconds waited, std::chrono::m
     }
     // In a transfer the wait began that long after the transfer's start: both counts run
     // from there, the whole transfer so far being on this thread's clock.
-    const bool bInTransfer = m_sinceTransfer.isValid();
+    const bool bInTransfer = m_iTransferStartedAt >= 0;
     const qint64 iSince =
-        bInTransfer ? std::max<qint64>(m_sinceTransfer.elapsed(), waited.count()) : waited.count();
+        bInTransfer ? std::max<qint64>(iNow - m_iTransferStartedAt, waited.count()) : waited.count();
     const qint64 iWaitStart = iSince - waited.count();
     const qint64 iSeconds = (iSince + 500) / 1000;
     // The latest end in whole seconds, rounded up: the wait ends by then.
@@ -57,7 +70,7 @@ void DockWaitIndicator::waiting(std::chrono::milliseconds waited, std::chrono::m
     pMessage->setText(pMessage->fontMetrics().elidedText(sText, Qt::ElideRight, pMessage->width()));
     // Paints at once, the window's other pending paints with it; delivers no event.
     pMessage->repaint();
-    m_sincePaint.start();
+    m_iPaintedAt = iNow;
 }
 
 void DockWaitIndicator::waitEnded()
@@ -67,7 +80,7 @@ void DockWaitIndicator::waitEnded()
         return;
     }
     m_bShowing = false;
-    m_sincePaint.invalidate();
+    m_iPaintedAt = -1;
     if (m_pMessage != nullptr)
     {
         m_pMessage->setText(m_sMessageBefore);
@@ -76,10 +89,10 @@ void DockWaitIndicator::waitEnded()
 
 void DockWaitIndicator::transferStarted()
 {
-    m_sinceTransfer.start();
+    m_iTransferStartedAt = m_clock();
 }
 
 void DockWaitIndicator::transferEnded()
 {
-    m_sinceTransfer.invalidate();
+    m_iTransferStartedAt = -1;
 }

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 
 // Keeps the transfer strip drawn while the GUI thread waits for the docked tool inside a
@@ -31,7 +33,10 @@ public:
     static constexpr const char* kTransferWaitingUpToText =
         "DCT_MOT_TRANSFER_WAITING_FOR_TOOL_PERCENT1_S_WAIT_ENDS_BY_PERCENT2_S";
 
-    explicit DockWaitIndicator(QLabel* pMessage);
+    // Milliseconds on a monotonic clock; the default is the machine's.
+    using Clock = std::function<qint64()>;
+
+    explicit DockWaitIndicator(QLabel* pMessage, Clock clock = Clock());
     ~DockWaitIndicator() override;
     DockWaitIndicator(const DockWaitIndicator&) = delete;
     DockWaitIndicator& operator=(const DockWaitIndicator&) = delete;
@@ -47,6 +52,8 @@ private:
     QPointer<QLabel> m_pMessage;
     QString m_sMessageBefore;
     bool m_bShowing = false;
-    QElapsedTimer m_sincePaint;
-    QElapsedTimer m_sinceTransfer;
+    Clock m_clock;
+    // Clock readings; -1 while there is none.
+    qint64 m_iPaintedAt = -1;
+    qint64 m_iTransferStartedAt = -1;
 };
