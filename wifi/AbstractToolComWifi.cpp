@@ -17,6 +17,7 @@
 namespace
 {
 std::atomic<double> g_dTimeScale{1.0};
+std::atomic<double> g_dDelayScale{1.0};
 
 // Shared by every job: the Wi-Fi page runs one at a time.
 QByteArray s_baComInfoAnswer;
@@ -61,11 +62,22 @@ const QByteArray AbstractToolComWifi::s_baBootLoaderStartRequest =
 void AbstractToolComWifi::setTimeScale(double dScale)
 {
     g_dTimeScale = dScale < 0 ? 0 : dScale;
+    g_dDelayScale = g_dTimeScale.load();
+}
+
+void AbstractToolComWifi::setDelayScale(double dScale)
+{
+    g_dDelayScale = dScale < 0 ? 0 : dScale;
 }
 
 int AbstractToolComWifi::scaled(int iMs)
 {
     return static_cast<int>(std::lround(iMs * g_dTimeScale.load()));
+}
+
+int AbstractToolComWifi::scaledDelay(int iMs)
+{
+    return static_cast<int>(std::lround(iMs * g_dDelayScale.load()));
 }
 
 QString AbstractToolComWifi::trc(const char* sId)
@@ -305,6 +317,11 @@ QByteArray AbstractToolComWifi::waitForAnswer(int iBoundMs, const AnswerCollecto
 
 void AbstractToolComWifi::runLater(int iMs, void (AbstractToolComWifi::*slot)())
 {
+    QTimer::singleShot(scaledDelay(iMs), this, slot);
+}
+
+void AbstractToolComWifi::pollLater(int iMs, void (AbstractToolComWifi::*slot)())
+{
     QTimer::singleShot(scaled(iMs), this, slot);
 }
 
@@ -479,7 +496,7 @@ void AbstractToolComWifi::goToBootLoaderMode()
     readPort();
     writePort(s_baBootLoaderStartRequest);
     m_bToolInBootLoader = true;
-    runLater(2000, &AbstractToolComWifi::goToBootLoaderModeAnwser);
+    pollLater(2000, &AbstractToolComWifi::goToBootLoaderModeAnwser);
 }
 
 void AbstractToolComWifi::goToBootLoaderModeAnwser()
@@ -507,7 +524,7 @@ void AbstractToolComWifi::YARVComInfo()
 {
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
     writePort(s_baComInfoRequest);
-    runLater(100, &AbstractToolComWifi::YARVComInfoAnwser);
+    pollLater(100, &AbstractToolComWifi::YARVComInfoAnwser);
 }
 
 void AbstractToolComWifi::YARVComInfoAnwser()
@@ -525,7 +542,7 @@ void AbstractToolComWifi::YARVComInfoAnwser()
     if (s_iComInfoReads < 3)
     {
         ++s_iComInfoReads;
-        runLater(30, &AbstractToolComWifi::YARVComInfoAnwser);
+        pollLater(30, &AbstractToolComWifi::YARVComInfoAnwser);
         return;
     }
     if (s_iComInfoRequests < 3)
@@ -533,7 +550,7 @@ void AbstractToolComWifi::YARVComInfoAnwser()
         s_iComInfoReads = 0;
         ++s_iComInfoRequests;
         s_baComInfoAnswer.clear();
-        runLater(1000, &AbstractToolComWifi::YARVComInfo);
+        pollLater(1000, &AbstractToolComWifi::YARVComInfo);
         return;
     }
     YARVRestart();

@@ -37,7 +37,12 @@ public:
 
     // Factor on every sleep, poll, delay and time-out of the jobs (1 in the program).
     static void setTimeScale(double dScale);
+    // Factor on the fixed delays alone (the pause before a step that waits for nothing:
+    // a retry delay, a command's delay before its answer is awaited, the restart's wait),
+    // set after setTimeScale(); the time-outs and polls keep theirs.
+    static void setDelayScale(double dScale);
     static int scaled(int iMs);
+    static int scaledDelay(int iMs);
 
     // The raw frames of the tool's boot loader.
     static const QByteArray s_baComInfoRequest;
@@ -106,8 +111,11 @@ protected:
     void writePort(const QByteArray& bytes);
     // Blocks the job's thread for the scaled time while the port keeps receiving.
     void pause(int iMs);
-    // Runs the slot on the job's thread after the scaled delay.
+    // Runs the slot on the job's thread after the fixed delay, scaled as a delay.
     void runLater(int iMs, void (AbstractToolComWifi::*slot)());
+    // Runs the slot on the job's thread after a poll's wait, scaled as a time-out: the
+    // slot looks for what should have come by then.
+    void pollLater(int iMs, void (AbstractToolComWifi::*slot)());
 
     // The answer to `sent` without what is not the module's answer: stray bytes before it
     // and the module's echo of the command line.

@@ -19,12 +19,25 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 // The jobs' waits in the tests: a tenth of the program's.
 constexpr double kJobTimeScale = 0.1;
-// The simulated module's guard time, below the scaled wait around the escape sequence.
+// The jobs' fixed delays, which wait for nothing (a retry's delay, a command's delay before
+// its answer is awaited, the restart's wait): shorter still. The time-outs and polls after
+// them keep their own scale, so a late module is waited for as long.
+constexpr double kJobDelayScale = 0.03;
+// The simulated module's guard time, below the scaled delay around the escape sequence.
 constexpr int kGuardMs = 20;
+
+// The jobs' time-outs and polls at `dScale`, their fixed delays at kJobDelayScale (or
+// `dScale` when shorter).
+inline void setJobTimeScale(double dScale = kJobTimeScale)
+{
+    AbstractToolComWifi::setTimeScale(dScale);
+    AbstractToolComWifi::setDelayScale(std::min(dScale, kJobDelayScale));
+}
 // Generous limit for one whole job.
 constexpr int kJobLimitMs = 60000;
 // The status a job ends with when the module stopped answering.

@@ -42,8 +42,8 @@ protected:
     void SetUp() override
     {
         setWifiToolKind2();
-        AbstractToolComWifi::setTimeScale(kJobTimeScale);
-        blue.setTimeScale(kJobTimeScale);
+        setJobTimeScale();
+        blue.setTimeScale(kJobDelayScale);
         ASSERT_TRUE(dir.isValid());
         record = moduleRecord();
         record.iSecurityType = 2;

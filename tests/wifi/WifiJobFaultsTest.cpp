@@ -39,16 +39,16 @@ protected:
     void SetUp() override
     {
         setWifiToolKind2();
-        AbstractToolComWifi::setTimeScale(kJobTimeScale);
-        FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobTimeScale);
+        setJobTimeScale();
+        FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobDelayScale);
         WifiJobProvider::setInstance(&provider);
     }
     void TearDown() override
     {
         page.reset();
         WifiJobProvider::setInstance(nullptr);
-        AbstractToolComWifi::setTimeScale(kJobTimeScale);
-        FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobTimeScale);
+        setJobTimeScale();
+        FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobDelayScale);
     }
 
     bool startPage(const QStringList& faults = {})
@@ -211,7 +211,7 @@ class WifiPageLateAnswer : public WifiPageOnSimulatorTest, public ::testing::Wit
 protected:
     void TearDown() override
     {
-        FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobTimeScale);
+        FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobDelayScale);
         WifiPageOnSimulatorTest::TearDown();
     }
     // The text of the module's n-th AT command, as its log gives it.
@@ -225,14 +225,14 @@ protected:
 
 // An answer inside the bound is taken, one beyond it is asked for again: the case ends as
 // soon as the module has the job's next command, which tells which it was. The jobs' other
-// waits are scaled down with the bound, and each side keeps about two seconds of room: the
+// time-outs and polls are scaled down with the bound (their fixed delays further), and each
+// side keeps about two seconds of room: the
 // answer inside comes that much before the bound, and after a bound of 1000 ms; the one
 // beyond comes that much after the bound, and before a bound of 15000 ms.
 TEST_P(WifiPageLateAnswer, TheBoundDecidesWhetherTheCommandIsAskedAgain)
 {
     const LateAnswer& c = GetParam();
-    AbstractToolComWifi::setTimeScale(c.scale);
-    FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(c.scale);
+    setJobTimeScale(c.scale);
     const int iDelayMs = static_cast<int>(kAnswerBoundMs * c.scale * c.share);
     ASSERT_TRUE(startPage({"--fault", QString("at-delay:%1@3").arg(iDelayMs)}));
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
@@ -260,9 +260,9 @@ TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage
         QObject::connect(page->findChild<WirelessControl*>(), &WirelessControl::sig_progressCom, &scope,
                          [&](const QString& s, int v) { seen << s + " " + QString::number(v); });
         // Nothing can answer through a port that does not open.
-        AbstractToolComWifi::setTimeScale(kDeadLineTimeScale);
+        setJobTimeScale(kDeadLineTimeScale);
         read();
-        AbstractToolComWifi::setTimeScale(kJobTimeScale);
+        setJobTimeScale();
         EXPECT_EQ(status(), "/!\\ DCT_MOT_ERROR_WHEN_OPENING_SERIAL_PORT /!\\");
         EXPECT_TRUE(seen.contains("DCT_MOT_INIT_SERIAL_CONNECTION ... DCT_MOT_RETRY_NO 3/3 0"))
             << seen.join('\n').toStdString();
@@ -284,7 +284,7 @@ TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage
     sim.stop();
     // Nothing answers from here on: the job's remaining waits (its attempts' time-outs and
     // the restart's wait) run shorter still.
-    AbstractToolComWifi::setTimeScale(kDeadLineTimeScale);
+    setJobTimeScale(kDeadLineTimeScale);
     ASSERT_TRUE(finished.wait(kJobLimitMs));
     ASSERT_TRUE(waitUntil([this] { return usable(); }));
     EXPECT_EQ(status(), kNoAnswerError);
@@ -332,7 +332,7 @@ TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
     // The rest of the read is not about the sequence: at the fixture's short waits.
     ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: command mode") > 0; }));
-    AbstractToolComWifi::setTimeScale(kJobTimeScale);
+    setJobTimeScale();
     ASSERT_TRUE(finished.wait(kJobLimitMs));
     ASSERT_TRUE(waitUntil([this] { return page->findChild<WirelessControl*>()->runningJobs() == 0; }));
     EXPECT_EQ(status(), "OK");
@@ -346,8 +346,9 @@ TEST_F(WifiPageOnSimulatorTest, PageClosedDuringAReadStopsTheJobAndFreesThePort)
 {
     // The module holds its answer to the read's first AT command a minute, and the job
     // waits for it as long as the program does (7 s) before it asks again: the page
-    // closes while the read is under way, however slow the machine.
-    AbstractToolComWifi::setTimeScale(1.0);
+    // closes while the read is under way, however slow the machine. The delays before it
+    // wait for nothing: short.
+    setJobTimeScale(1.0);
     ASSERT_TRUE(startPage({"--fault", "at-delay:60000@1"}));
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: AT command 1: ") == 1; }));
@@ -395,9 +396,9 @@ TEST_F(WifiPageOnSimulatorTest, LineBreakInAFieldIsRefusedBeforeAnythingIsSent)
 TEST(WifiWriteJobChecks, RecordRefusedBeforeAnyCommandIsSent)
 {
     setWifiToolKind2();
-    AbstractToolComWifi::setTimeScale(kJobTimeScale);
+    setJobTimeScale();
     BoardODIN odin;
-    odin.setTimeScale(kJobTimeScale);
+    odin.setTimeScale(kJobDelayScale);
     Wifi_config_data good;
     good.iIpAssignment = 0;
     good.sIpAddress = "192.0.2.10";

@@ -105,9 +105,9 @@ protected:
     void SetUp() override
     {
         setWifiToolKind2();
-        AbstractToolComWifi::setTimeScale(kJobTimeScale);
-        odin.setTimeScale(kJobTimeScale);
-        blue.setTimeScale(kJobTimeScale);
+        setJobTimeScale();
+        odin.setTimeScale(kJobDelayScale);
+        blue.setTimeScale(kJobDelayScale);
     }
 
     BoardODIN odin;

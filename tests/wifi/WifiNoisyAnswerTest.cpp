@@ -36,8 +36,8 @@ protected:
     void SetUp() override
     {
         setWifiToolKind2();
-        AbstractToolComWifi::setTimeScale(kNoiseTimeScale);
-        odin.setTimeScale(kNoiseTimeScale);
+        setJobTimeScale(kNoiseTimeScale);
+        odin.setTimeScale(kJobDelayScale);
     }
 
     // The simulator's options for `noise`: placed by the command line it answers, never by
@@ -132,7 +132,7 @@ TEST_F(WifiNoisyAnswerTest, NoiseBeforeTheVersionStillWritesWhatTheVersionAllows
     {
         SCOPED_TRACE(noise.kind);
         BoardODIN board;
-        board.setTimeScale(kNoiseTimeScale);
+        board.setTimeScale(kJobDelayScale);
         SimulatedRadio sim;
         QList<QByteArray> version;
         bool bSkip = false;
