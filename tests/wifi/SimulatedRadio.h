@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -146,6 +147,37 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     QString m_sDevice;
+};
+
+// The jobs' waits once the module has gone silent for good: nothing can answer in time or late.
+constexpr double kDeadLineTimeScale = 0.02;
+
+// While it lives: once the log of `radio` holds `text`, after which the module answers
+// nothing more, the jobs' waits run at kDeadLineTimeScale (silence stays silence however
+// short the wait). The wait then under way keeps the bound it started with.
+class ShortWaitsOnceSilent
+{
+public:
+    ShortWaitsOnceSilent(const SimulatedRadio& radio, const QString& text)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer,
+                         [this, &radio, text]
+                         {
+                             if (radio.log().contains(text))
+                             {
+                                 setJobTimeScale(kDeadLineTimeScale);
+                                 m_bSilent = true;
+                                 m_timer.stop();
+                             }
+                         });
+        m_timer.start(10);
+    }
+    // The text came: the waits were shortened.
+    bool silent() const { return m_bSilent; }
+
+private:
+    QTimer m_timer;
+    bool m_bSilent = false;
 };
 
 // Every log line of every thread while it lives.

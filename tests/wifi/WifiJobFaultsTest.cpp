@@ -28,9 +28,6 @@
 namespace
 {
 
-// The jobs' waits once the line is dead: nothing can answer in time or late.
-constexpr double kDeadLineTimeScale = 0.02;
-
 // The Wi-Fi page of the program with its real jobs, on a tool running its application
 // (the page's jobs pass through its boot loader).
 class WifiPageOnSimulatorTest : public ::testing::Test
@@ -84,12 +81,22 @@ protected:
                page->findChild<WirelessControl*>()->runningJobs() == 0;
     }
 
-    // A read from the page, to its end.
-    void read()
+    // A read from the page, to its end; its waits shortened once the log of `radio` holds
+    // `silentFrom` when given.
+    void read(const SimulatedRadio* radio = nullptr, const char* silentFrom = nullptr)
     {
         QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
+        std::unique_ptr<ShortWaitsOnceSilent> shorter;
+        if (radio != nullptr && silentFrom != nullptr)
+        {
+            shorter = std::make_unique<ShortWaitsOnceSilent>(*radio, silentFrom);
+        }
         QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
         ASSERT_TRUE(finished.wait(kJobLimitMs));
+        if (shorter)
+        {
+            EXPECT_TRUE(shorter->silent()) << silentFrom;
+        }
         // The thread of the job ends after its last signal.
         ASSERT_TRUE(waitUntil([this] { return page->findChild<WirelessControl*>()->runningJobs() == 0; }));
     }
@@ -99,13 +106,14 @@ protected:
     std::unique_ptr<WirelessWidget> page;
 };
 
-// Faults of the module (comma-separated), the page's status at the end of the read, and a progress text
-// on the way (or null).
+// Faults of the module (comma-separated), the page's status at the end of the read, a progress text
+// on the way (or null), and the module's log line after which it answers nothing more (or null).
 struct ModuleFault
 {
     const char* fault;
     const char* finalStatus;
     const char* seen;
+    const char* silentFrom = nullptr;
 };
 
 const ModuleFault kModuleFaults[] = {
@@ -124,14 +132,14 @@ const ModuleFault kModuleFaults[] = {
     {"split:60", "OK", nullptr},
     // Silent from the third command on: four attempts, then the module is said to have
     // stopped answering, not to have refused.
-    {"at-mute:3", "/!\\ DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER /!\\", "DCT_MOT_RETRY_NO 3/3"},
+    {"at-mute:3", "/!\\ DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER /!\\", "DCT_MOT_RETRY_NO 3/3", "not answered"},
     // Refused four times: the transfer error.
     {"at-error:3,at-error:4,at-error:5,at-error:6", "/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\",
      "DCT_MOT_RETRY_NO 3/3"},
     // No command mode: four attempts, the repair, four more, then the initialisation error
     // with what to do.
     {"at-mute:0", "/!\\ DCT_MOT_ERROR_WHEN_INITIALISING_TOOL - DCT_MOT_UNPLUG_REPLUG_BATTERY /!\\",
-     "DCT_MOT_ATTEMPT_TO_FIX"},
+     "DCT_MOT_ATTEMPT_TO_FIX", "fault: command mode not answered"},
 };
 
 // One fault a case, each read against a fresh simulated module.
@@ -167,7 +175,8 @@ TEST_P(WifiPageModuleFault, EndsInItsRouteAndThePageIsUsableAgain)
     QObject scope;
     QObject::connect(page->findChild<WirelessControl*>(), &WirelessControl::sig_progressCom, &scope,
                      [&](const QString& s, int) { seen << s; });
-    read();
+    // Once the module is silent for good, the rest of the route runs at short waits.
+    read(&faulty, c.silentFrom);
     EXPECT_EQ(status(), c.finalStatus) << seen.join('\n').toStdString();
     if (c.seen != nullptr)
     {
@@ -300,7 +309,9 @@ TEST_F(WifiPageOnSimulatorTest, ModuleOfTheOtherKindIsNamedAndTheFailureSaysSo)
     openPage(radio);
     auto* board = child<QLineEdit>("lEd_wifiBoard");
     EXPECT_EQ(board->text(), "ODIN");
-    read();
+    // In its data mode the module takes the ODIN sequence and all after it for data and
+    // answers nothing.
+    read(&radio, "radio: connectblue module in data mode");
     EXPECT_EQ(status(),
               "/!\\ DCT_MOT_ERROR_WHEN_INITIALISING_TOOL - DCT_MOT_WIFI_MODULE_OF_ANOTHER_KIND /!\\");
     EXPECT_EQ(board->text(), "ConnectBlue");

@@ -254,6 +254,8 @@ TEST_F(WifiJobsTest, ParameterFileExportedImportedAndWrittenLineByLineIsReadBack
 TEST_F(WifiJobsTest, ToolSilentInItsBootLoaderEndsInTheCommunicationErrorAndIsRestarted)
 {
     ASSERT_TRUE(sim.start("odin", {"--fault", "mute:0"}));
+    // Silent from the start: the bounds may be short.
+    setJobTimeScale(kDeadLineTimeScale);
     const JobReport read = runJob(new ToolReadWifi(nullptr, sim.device(), ODIN, nullptr, true, true, &odin));
     EXPECT_TRUE(read.bFinished);
     EXPECT_EQ(read.lastStatus(),
@@ -272,7 +274,10 @@ TEST_F(WifiJobsTest, BootLoaderThatNeverAnnouncesItselfIsAskedFourTimesThenResta
 {
     // The boot loader takes longer to start than the job waits for its banner.
     ASSERT_TRUE(sim.start("odin", {"--restart-ms", "5000"}));
+    // Restarting, the tool answers nothing from the boot-loader start request on.
+    ShortWaitsOnceSilent shorter(sim, "RX FF FF 33 02 09 11 00 04 08");
     const JobReport read = runJob(new ToolReadWifi(nullptr, sim.device(), ODIN, nullptr, true, true, &odin));
+    EXPECT_TRUE(shorter.silent());
     EXPECT_EQ(read.lastStatus(),
               "/!\\ DCT_MOT_TOOL_COMMUNICATION_ERROR_LARGE - DCT_MOT_UNPLUG_REPLUG_BATTERY /!\\")
         << read.allStatus().toStdString();
@@ -343,7 +348,9 @@ TEST_F(WifiJobsTest, FileLineLeftUnansweredFailsTheWriteWithThatLine)
     file.close();
     auto* job = new ToolWriteWifiFromFile(nullptr, sim.device(), ODIN, nullptr, true, true, &odin);
     job->setCmdFilePath(sFile);
+    ShortWaitsOnceSilent shorter(sim, "not answered");
     const JobReport report = runJob(job);
+    EXPECT_TRUE(shorter.silent());
     EXPECT_EQ(report.iNbStep, 3 + 5);
     EXPECT_TRUE(report.sawStatus("[   # sent ] : DCT_MOT_RETRY_NO 3/3")) << report.allStatus().toStdString();
     EXPECT_TRUE(report.sawStatus(
