@@ -28,7 +28,7 @@ constexpr double kJobTimeScale = 0.1;
 // The jobs' fixed delays, which wait for nothing (a retry's delay, a command's delay before
 // its answer is awaited, the restart's wait): shorter still. The time-outs and polls after
 // them keep their own scale, so a late module is waited for as long.
-constexpr double kJobDelayScale = 0.03;
+constexpr double kJobDelayScale = 0.02;
 // The simulated module's guard time, below the scaled delay around the escape sequence.
 constexpr int kGuardMs = 20;
 
