@@ -98,8 +98,9 @@ TEST_F(AnswerCollectorTest, AnswerOfAnotherRequestIsPassedOverAndAnUntoldOneEnds
 {
     QSignalSpy settled(&answer, &AnswerCollector::settled);
     answer.setDrainQuietMs(0);
+    // Nothing comes while the two short waits run: each ends at its bound.
     answer.dropFor({"AT*AGSSID?\r\n", "*AGSSID"});
-    answer.await(300, &AnswerCollector::hasFinalResult);
+    answer.await(50, &AnswerCollector::hasFinalResult);
     ASSERT_TRUE(waitUntil([&] { return settled.size() == 1; }));
     EXPECT_FALSE(answer.isComplete());
 
@@ -114,7 +115,7 @@ TEST_F(AnswerCollectorTest, AnswerOfAnotherRequestIsPassedOverAndAnUntoldOneEnds
     EXPECT_EQ(answer.owedCount(), 0);
 
     answer.dropFor({"AT*AGUN?\r\n", "*AGUN"});
-    answer.await(300, &AnswerCollector::hasFinalResult);
+    answer.await(50, &AnswerCollector::hasFinalResult);
     ASSERT_TRUE(waitUntil([&] { return settled.size() == 3; }));
     answer.dropFor({"ATS3031?\r\n", QByteArray()});
     answer.await(20000, &AnswerCollector::hasFinalResult);
