@@ -269,8 +269,8 @@ class ZQARestartRoad : public ZQAWirelessRoad, public ::testing::WithParamInterf
 TEST_P(ZQARestartRoad, AStartLineThatDoesNotComeFailsNothing)
 {
     const StartAfterRestart& row = GetParam();
-    // The restart's time with the short waits: 8000 ms at 5 %, less than the answer bound.
-    const qint64 restartMs = 400;
+    // The restart's time with the short waits (8000 ms scaled), less than the answer bound.
+    const qint64 restartMs = 8000 * ZqaShortWaits::kFixedWaitPercent / 100;
     m_waits->answerTimeOutMs = 600;
     start(QStringList{"--radio", "connectblue"} + row.options);
     QElapsedTimer sinceRestart;
@@ -737,13 +737,14 @@ protected:
     }
 
     // Whether `sent` had gone out, or waited in the port to go out, when a timer of this
-    // thread started now fires, ten times the old fixed wait of a step (60 ms here) later:
+    // thread started now fires, ten times the old fixed wait of a step (the short pause
+    // between steps) later:
     // a step that went on after its fixed wait (its timer started before this one) had
     // written it by then, however slow the machine.
     bool sentBeforeTheOldWaitEnded(const QByteArray& sent)
     {
         int iSent = -1;
-        QTimer::singleShot(600, Qt::PreciseTimer, m_port.get(),
+        QTimer::singleShot(10 * ZqaShortWaits::kStepPauseMs, Qt::PreciseTimer, m_port.get(),
                            [&] { iSent = m_module.received().contains(sent) || m_port->bytesToWrite() > 0; });
         EXPECT_TRUE(waitFor([&] { return iSent >= 0; }));
         return iSent == 1;
@@ -828,7 +829,7 @@ TEST_F(ZQAScriptedRoad, ModuleErrorEndsTheWriteWithItsLabel)
 TEST_F(ZQAScriptedRoad, GarbageAndMissingAnswersFailTheRead)
 {
     // The address answer and the refusal come at once; the others never end. Every answer
-    // that comes has the whole bound (600 ms, ten times the old wait), also on a stalled
+    // that comes has the whole bound (600 ms, thirty times the old wait), also on a stalled
     // machine; the line is drained for three bounds after the ones that never end.
     m_waits->answerTimeOutMs = 600;
     m_module.answer("AT*ANIP?\r\n", QByteArray("\x80\xfe\r\nOK", 6));

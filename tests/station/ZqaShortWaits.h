@@ -28,16 +28,18 @@ struct ZqaShortWaits
     void write() const
     {
         QSettings settings(ini, QSettings::IniFormat);
-        settings.setValue("serial_com/ATCmdReadTimeOut", 60);
-        settings.setValue("serial_com/ATCmdWriteReplay", 60);
-        settings.setValue("serial_com/ATCmdEscapeTime", 150);
+        settings.setValue("serial_com/ATCmdReadTimeOut", kStepPauseMs);
+        settings.setValue("serial_com/ATCmdWriteReplay", kStepPauseMs);
+        // The simulator's guard is 40 ms: the silence around the escape sequence keeps
+        // more than that again.
+        settings.setValue("serial_com/ATCmdEscapeTime", 100);
         if (answerTimeOutText.isNull())
             settings.setValue("serial_com/ATCmdAnswerTimeOut", answerTimeOutMs);
         else
             settings.setValue("serial_com/ATCmdAnswerTimeOut", answerTimeOutText);
         settings.setValue("serial_com/YarvCmdReadTimeOut", 60);
         QSettings debug(debugIni, QSettings::IniFormat);
-        debug.setValue("wifi_control/FixedWaitPercent", 5);
+        debug.setValue("wifi_control/FixedWaitPercent", kFixedWaitPercent);
     }
     ~ZqaShortWaits() { AppFolder::setPath(QString()); }
     // The simulator's options for a connectBlue module answering at these waits; the tool
@@ -56,6 +58,12 @@ struct ZqaShortWaits
                 "--log",
                 log};
     }
+
+    // The pause between two steps of a sequence (no answer's bound: each answer wait lasts
+    // `answerTimeOutMs` at least).
+    static constexpr int kStepPauseMs = 20;
+    // The control's fixed waits (module reboots, restarts, the pause before a sequence).
+    static constexpr int kFixedWaitPercent = 1;
 
     QTemporaryDir folder;
     QString ini;
