@@ -622,7 +622,7 @@ TEST_F(ZQAWirelessRoad, SilentModuleEndsAfterBoundedRestarts)
 {
     // Nothing answers: the bound of each wait (and the drain after it) only makes the case
     // longer.
-    m_waits->answerTimeOutMs = 100;
+    m_waits->answerTimeOutMs = 20;
     start({});
     ASSERT_TRUE(read());
     EXPECT_FALSE(m_result);
