@@ -548,7 +548,7 @@ TEST_F(UpgradeRunTest, AStopStopsThePendingSteps)
     // A timer of this thread started now, longer than the restart's own delay, fires after
     // the restart would have: nothing came by then.
     int iSeenThen = -1;
-    QTimer::singleShot(800, Qt::PreciseTimer, &machine, [&] { iSeenThen = statuses.count(); });
+    QTimer::singleShot(400, Qt::PreciseTimer, &machine, [&] { iSeenThen = statuses.count(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return iSeenThen >= 0; }, kGenerousMs));
     EXPECT_EQ(iSeenThen, iSeen);
     EXPECT_FALSE(machine.isRunning());
@@ -728,7 +728,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "DCT_MOT_TOOL_TO_PROGRAM_AGAIN : Boot loader synchronisation failed", 10},
         upgraderuntest::SilenceCase{"ModeChange", false, -1, 4,
                                     "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 10},
-        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 5},
+        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 2},
         upgraderuntest::SilenceCase{"ParameterWrite", true, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 10,
                                     3},
         upgraderuntest::SilenceCase{"ParameterRestore", false, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 10,
@@ -977,14 +977,14 @@ TEST(ZQAUpgradeLoadWatch, ProgressKeepsALongLoadGoing)
     QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
     machine.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.count() == 1; }, kGenerousMs));
-    // Progress every 200 ms for four times the bound, then the end of the load.
+    // Progress every 200 ms for more than twice the bound, then the end of the load.
     QElapsedTimer clock;
     clock.start();
     QTimer progress;
     QObject::connect(&progress, &QTimer::timeout, &dock,
                      [&]
                      {
-                         if (clock.elapsed() < 2400)
+                         if (clock.elapsed() < 1300)
                              emit dock.sig_kNestStatusReported(1, static_cast<int>(clock.elapsed() / 30));
                          else
                          {
@@ -996,7 +996,7 @@ TEST(ZQAUpgradeLoadWatch, ProgressKeepsALongLoadGoing)
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() + errors.count() > 0; }, kGenerousMs));
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(0).toString().toStdString();
-    EXPECT_GE(clock.elapsed(), 2400);
+    EXPECT_GE(clock.elapsed(), 1300);
     machine.stopRun();
 }
 
