@@ -947,8 +947,9 @@ TEST_F(ZQAScriptedRoad, LateWriteAnswerIsNeitherRepeatedNorTakenForTheNext)
 TEST_F(ZQAScriptedRoad, WriteWithoutFinalLineFailsWithItsTimeOut)
 {
     // The write's wait is tried again until its repeats are used up, each for the whole
-    // bound: the bound is twice the old one, the answers before it still come at once.
-    m_waits->answerTimeOutMs = 600;
+    // bound: a short one, as that final line never comes. The answers before it come at
+    // once (the address is asked again should one be missed).
+    m_waits->answerTimeOutMs = 300;
     // The value line comes, the final line never does.
     m_module.answer("AT*AGSSID=0,\"Shop\",1\r", "\r\n*AGSSID:0");
     startScripted();
@@ -958,7 +959,7 @@ TEST_F(ZQAScriptedRoad, WriteWithoutFinalLineFailsWithItsTimeOut)
     ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
     EXPECT_FALSE(m_result);
     EXPECT_EQ(QStringList{"Write parameters timeout: *AGSSID = 0,\"Shop\""}, m_errors);
-    EXPECT_TRUE(m_log.contains("no complete answer within 600 ms"));
+    EXPECT_TRUE(m_log.contains("no complete answer within 300 ms"));
     EXPECT_FALSE(m_module.received().contains("AT*AGSSID?"));
     EXPECT_FALSE(m_module.received().contains("AMTL"));
 }
