@@ -83,10 +83,8 @@ protected:
     {
         m_memory = folder() + "/tool.txt";
         options << "--radio-compact"
-                << "--guard-ms"
-                << "40"
-                << "--restart-ms"
-                << "40"
+                << "--guard-ms" << QString::number(ZqaShortWaits::kGuardMs) << "--restart-ms"
+                << "20"
                 << "--memory" << m_memory << "--log" << folder() + "/frames.log";
         m_sim.reset(new DockSimulatorProcess(options));
         m_port.reset(new QSerialPort(m_sim->path()));

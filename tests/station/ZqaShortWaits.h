@@ -30,9 +30,8 @@ struct ZqaShortWaits
         QSettings settings(ini, QSettings::IniFormat);
         settings.setValue("serial_com/ATCmdReadTimeOut", kStepPauseMs);
         settings.setValue("serial_com/ATCmdWriteReplay", kStepPauseMs);
-        // The simulator's guard is 40 ms: the silence around the escape sequence keeps
-        // more than that again.
-        settings.setValue("serial_com/ATCmdEscapeTime", 100);
+        // The silence around the escape sequence: three times the simulated module's guard.
+        settings.setValue("serial_com/ATCmdEscapeTime", 3 * kGuardMs);
         if (answerTimeOutText.isNull())
             settings.setValue("serial_com/ATCmdAnswerTimeOut", answerTimeOutMs);
         else
@@ -44,13 +43,13 @@ struct ZqaShortWaits
     ~ZqaShortWaits() { AppFolder::setPath(QString()); }
     // The simulator's options for a connectBlue module answering at these waits; the tool
     // and its module take `restartMs` to restart.
-    static QStringList simulatorOptions(const QString& memory, const QString& log, int restartMs = 40)
+    static QStringList simulatorOptions(const QString& memory, const QString& log, int restartMs = 20)
     {
         return {"--radio",
                 "connectblue",
                 "--radio-compact",
                 "--guard-ms",
-                "40",
+                QString::number(kGuardMs),
                 "--restart-ms",
                 QString::number(restartMs),
                 "--memory",
@@ -64,6 +63,8 @@ struct ZqaShortWaits
     static constexpr int kStepPauseMs = 20;
     // The control's fixed waits (module reboots, restarts, the pause before a sequence).
     static constexpr int kFixedWaitPercent = 1;
+    // The silence the simulated module wants before and after the escape sequence.
+    static constexpr int kGuardMs = 20;
 
     QTemporaryDir folder;
     QString ini;
