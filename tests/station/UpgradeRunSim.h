@@ -375,7 +375,10 @@ protected:
     // after itself. A retry without its repeat leaves the list as it came.
     QList<int> statusesLessLateToolRetries(const DockLogCapture& log) const
     {
-        QList<int> list = statuses();
+        return lessLateToolRetries(statuses(), log);
+    }
+    static QList<int> lessLateToolRetries(QList<int> list, const DockLogCapture& log)
+    {
         int iRetries =
             log.all().filter(QRegularExpression("checkKNestConnection\\(\\) : count = +12$")).size() +
             log.count("ProcessBankError() try count");

@@ -55,7 +55,7 @@ TEST_F(UpgradeRunTest, AFieldUpgradeProgramsTheBanksRestoresTheParametersAndTheT
     machine.bRestoreToolParams = true;
     DockLogCapture log;
     EXPECT_TRUE(run(machine)) << m_sError.toStdString();
-    EXPECT_EQ(statuses(), (QList<int>{1, 2, 3, 4, 9, 16, 11, 14, 15, 16, 17, 18, 22}));
+    EXPECT_EQ(statusesLessLateToolRetries(log), (QList<int>{1, 2, 3, 4, 9, 16, 11, 14, 15, 16, 17, 18, 22}));
     const QString sMemory = memoryText();
     using namespace upgraderun;
     EXPECT_EQ(bankBytes(sMemory, 0, kMainCode0, 32), bytesOf(mainCode0()));
@@ -121,7 +121,7 @@ TEST_F(UpgradeRunTest, AProductionRunGivesTheToolItsParametersSerialNumberAndDat
     machine.sToolSerialNumber = "B7770001";
     DockLogCapture log;
     EXPECT_TRUE(run(machine)) << m_sError.toStdString();
-    EXPECT_EQ(statuses(),
+    EXPECT_EQ(statusesLessLateToolRetries(log),
               (QList<int>{1, 2, 3, 4, 9, 16, 11, 13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
     EXPECT_TRUE(log.contains(
         "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_ERASE_EEPROM reboot tool"));
@@ -154,9 +154,11 @@ TEST_F(UpgradeRunTest, AProductionRunWithTheDisplayBoardStartsTheDisplayBoardFir
     ZQAProgToolUpgradeStateMachine machine(m_connection.get(), true, false, false, sPackage, sParameters,
                                            &m_files, 4, false);
     machine.sToolSerialNumber = "B7770002";
+    DockLogCapture log;
     EXPECT_TRUE(run(machine)) << m_sError.toStdString();
-    EXPECT_EQ(statuses(), (QList<int>{1,  2,  3,  4,  16, 5,  6,  7,  8,  10, 9,  16, 11,
-                                      13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
+    EXPECT_EQ(statusesLessLateToolRetries(log),
+              (QList<int>{1,  2,  3,  4,  16, 5,  6,  7,  8,  10, 9,  16, 11,
+                          13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
     EXPECT_FALSE(m_connection->isProductionMode());
     const QString sLog = simLog();
     EXPECT_LT(sLog.lastIndexOf("display board: application started"),
@@ -347,6 +349,7 @@ TEST_F(UpgradeRunTest, ProcessErrorAtTheEepromEraseResumesThere)
     QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
     QSignalSpy errors(&machine, &ZQAProgToolUpgradeStateMachine::sig_errorHandled);
     QSignalSpy finished(&machine, &QStateMachine::finished);
+    DockLogCapture log;
     machine.ProcessError();
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() + errors.count() > 0; }, kGenerousMs));
     EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(0).toString().toStdString();
@@ -355,7 +358,8 @@ TEST_F(UpgradeRunTest, ProcessErrorAtTheEepromEraseResumesThere)
     QList<int> seen;
     for (const QList<QVariant>& signal : statuses)
         seen << signal.at(0).toInt();
-    EXPECT_EQ(seen, (QList<int>{16, 13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
+    EXPECT_EQ(lessLateToolRetries(seen, log),
+              (QList<int>{16, 13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
     // The resumed run wrote the tool's identity.
     EXPECT_EQ(m_connection->ReadToolParameter(0), "made on line 9");
     EXPECT_EQ(m_connection->ReadToolParameter(7), "B7770009");
@@ -501,8 +505,9 @@ TEST_F(UpgradeRunTest, ASpareMainBoardGetsItsBankAndItsToolFamily)
     const QString sPackage = makePackage({});
     ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, true, true, sPackage, QString(),
                                            &m_files, 4, false);
+    DockLogCapture log;
     EXPECT_TRUE(run(machine)) << m_sError.toStdString();
-    EXPECT_EQ(statuses(), (QList<int>{1, 2, 3, 9, 16, 11, 13, 12, 21, 22}));
+    EXPECT_EQ(statusesLessLateToolRetries(log), (QList<int>{1, 2, 3, 9, 16, 11, 13, 12, 21, 22}));
     using namespace upgraderun;
     const QString sMemory = memoryText();
     EXPECT_EQ(bankBytes(sMemory, 0, kMainCode0, 32), bytesOf(mainCode0()));
