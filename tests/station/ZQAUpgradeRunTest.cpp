@@ -981,6 +981,14 @@ TEST(ZQAUpgradeLoadWatch, ProgressKeepsALongLoadGoing)
     QSignalSpy loaded(&machine, &ZQAProgToolUpgradeStateMachine::sig_bankLoaded);
     QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
     machine.start();
+    int iRetriesAtLoad = -1;
+    int iStatusesAtLoad = -1;
+    QObject::connect(&machine, &ZQAProgToolUpgradeStateMachine::sig_bankLoaded, &machine,
+                     [&]
+                     {
+                         iRetriesAtLoad = machine.retryCount();
+                         iStatusesAtLoad = statuses.count();
+                     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.count() == 1; }, kGenerousMs));
     // Progress every 200 ms for more than twice the bound, then the end of the load.
     QElapsedTimer clock;
@@ -1002,6 +1010,9 @@ TEST(ZQAUpgradeLoadWatch, ProgressKeepsALongLoadGoing)
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(0).toString().toStdString();
     EXPECT_GE(clock.elapsed(), 1300);
+    // That one load, never taken for failed and started again.
+    EXPECT_EQ(iRetriesAtLoad, 0);
+    EXPECT_EQ(iStatusesAtLoad, 1);
     machine.stopRun();
 }
 
