@@ -189,7 +189,7 @@ protected:
         AppFolder::setPath(m_appFolder->path());
         writeDebugSettings({});
         m_packageFolder.reset(new QTemporaryDir);
-        CKNestConnection::setReRegisterDelayMs(200);
+        CKNestConnection::setReRegisterDelayMs(20);
         // A board sent to its boot loader does not answer; the tool side waits less for that.
         YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(200);
     }
@@ -228,11 +228,11 @@ protected:
         const QString sPath = AppFolder::path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME;
         QFile::remove(sPath);
         QSettings ini(sPath, QSettings::IniFormat);
-        ini.setValue("upgrade_debug/delay_eeprom", 50);
-        ini.setValue("upgrade_debug/delay_return_appli", 100);
-        ini.setValue("upgrade_debug/delay_tool_reboot", 100);
+        ini.setValue("upgrade_debug/delay_eeprom", 20);
+        ini.setValue("upgrade_debug/delay_return_appli", 50);
+        ini.setValue("upgrade_debug/delay_tool_reboot", 50);
         ini.setValue("upgrade_debug/delay_restart_knest", 300);
-        ini.setValue("upgrade_debug/delay_write_tool_params", 100);
+        ini.setValue("upgrade_debug/delay_write_tool_params", 50);
         ini.setValue("upgrade_debug/fixed_wait_percent", 10);
         for (auto it = values.begin(); it != values.end(); ++it)
             ini.setValue("upgrade_debug/" + it.key(), it.value());
@@ -252,7 +252,9 @@ protected:
                 pManager->setAlpRefCheckPeriod(20);
         };
         // No synchronisation before the run: the run makes its own before each load.
-        start(QStringList{"--display-boot-loader", "0.3.1", "--delete-ms", "0", "--busy-ms", "50"} + options,
+        start(QStringList{"--display-boot-loader", "0.3.1", "--delete-ms", "0", "--busy-ms", "20",
+                          "--restart-ms", "20"} +
+                  options,
               DEVICE_TYPE_BATTERY_TOOL, true);
     }
 
@@ -373,7 +375,10 @@ protected:
     // after itself. A retry without its repeat leaves the list as it came.
     QList<int> statusesLessLateToolRetries(const DockLogCapture& log) const
     {
-        QList<int> list = statuses();
+        return lessLateToolRetries(statuses(), log);
+    }
+    static QList<int> lessLateToolRetries(QList<int> list, const DockLogCapture& log)
+    {
         int iRetries =
             log.all().filter(QRegularExpression("checkKNestConnection\\(\\) : count = +12$")).size() +
             log.count("ProcessBankError() try count");

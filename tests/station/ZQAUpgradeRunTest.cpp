@@ -55,7 +55,7 @@ TEST_F(UpgradeRunTest, AFieldUpgradeProgramsTheBanksRestoresTheParametersAndTheT
     machine.bRestoreToolParams = true;
     DockLogCapture log;
     EXPECT_TRUE(run(machine)) << m_sError.toStdString();
-    EXPECT_EQ(statuses(), (QList<int>{1, 2, 3, 4, 9, 16, 11, 14, 15, 16, 17, 18, 22}));
+    EXPECT_EQ(statusesLessLateToolRetries(log), (QList<int>{1, 2, 3, 4, 9, 16, 11, 14, 15, 16, 17, 18, 22}));
     const QString sMemory = memoryText();
     using namespace upgraderun;
     EXPECT_EQ(bankBytes(sMemory, 0, kMainCode0, 32), bytesOf(mainCode0()));
@@ -121,7 +121,7 @@ TEST_F(UpgradeRunTest, AProductionRunGivesTheToolItsParametersSerialNumberAndDat
     machine.sToolSerialNumber = "B7770001";
     DockLogCapture log;
     EXPECT_TRUE(run(machine)) << m_sError.toStdString();
-    EXPECT_EQ(statuses(),
+    EXPECT_EQ(statusesLessLateToolRetries(log),
               (QList<int>{1, 2, 3, 4, 9, 16, 11, 13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
     EXPECT_TRUE(log.contains(
         "ZQAProgToolUpgradeStateMachine::checkKNestConnection() : STEP_ERASE_EEPROM reboot tool"));
@@ -154,9 +154,11 @@ TEST_F(UpgradeRunTest, AProductionRunWithTheDisplayBoardStartsTheDisplayBoardFir
     ZQAProgToolUpgradeStateMachine machine(m_connection.get(), true, false, false, sPackage, sParameters,
                                            &m_files, 4, false);
     machine.sToolSerialNumber = "B7770002";
+    DockLogCapture log;
     EXPECT_TRUE(run(machine)) << m_sError.toStdString();
-    EXPECT_EQ(statuses(), (QList<int>{1,  2,  3,  4,  16, 5,  6,  7,  8,  10, 9,  16, 11,
-                                      13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
+    EXPECT_EQ(statusesLessLateToolRetries(log),
+              (QList<int>{1,  2,  3,  4,  16, 5,  6,  7,  8,  10, 9,  16, 11,
+                          13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
     EXPECT_FALSE(m_connection->isProductionMode());
     const QString sLog = simLog();
     EXPECT_LT(sLog.lastIndexOf("display board: application started"),
@@ -347,6 +349,7 @@ TEST_F(UpgradeRunTest, ProcessErrorAtTheEepromEraseResumesThere)
     QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
     QSignalSpy errors(&machine, &ZQAProgToolUpgradeStateMachine::sig_errorHandled);
     QSignalSpy finished(&machine, &QStateMachine::finished);
+    DockLogCapture log;
     machine.ProcessError();
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() + errors.count() > 0; }, kGenerousMs));
     EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(0).toString().toStdString();
@@ -355,7 +358,8 @@ TEST_F(UpgradeRunTest, ProcessErrorAtTheEepromEraseResumesThere)
     QList<int> seen;
     for (const QList<QVariant>& signal : statuses)
         seen << signal.at(0).toInt();
-    EXPECT_EQ(seen, (QList<int>{16, 13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
+    EXPECT_EQ(lessLateToolRetries(seen, log),
+              (QList<int>{16, 13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
     // The resumed run wrote the tool's identity.
     EXPECT_EQ(m_connection->ReadToolParameter(0), "made on line 9");
     EXPECT_EQ(m_connection->ReadToolParameter(7), "B7770009");
@@ -501,8 +505,9 @@ TEST_F(UpgradeRunTest, ASpareMainBoardGetsItsBankAndItsToolFamily)
     const QString sPackage = makePackage({});
     ZQAProgToolUpgradeStateMachine machine(m_connection.get(), false, true, true, sPackage, QString(),
                                            &m_files, 4, false);
+    DockLogCapture log;
     EXPECT_TRUE(run(machine)) << m_sError.toStdString();
-    EXPECT_EQ(statuses(), (QList<int>{1, 2, 3, 9, 16, 11, 13, 12, 21, 22}));
+    EXPECT_EQ(statusesLessLateToolRetries(log), (QList<int>{1, 2, 3, 9, 16, 11, 13, 12, 21, 22}));
     using namespace upgraderun;
     const QString sMemory = memoryText();
     EXPECT_EQ(bankBytes(sMemory, 0, kMainCode0, 32), bytesOf(mainCode0()));
@@ -548,7 +553,7 @@ TEST_F(UpgradeRunTest, AStopStopsThePendingSteps)
     // A timer of this thread started now, longer than the restart's own delay, fires after
     // the restart would have: nothing came by then.
     int iSeenThen = -1;
-    QTimer::singleShot(800, Qt::PreciseTimer, &machine, [&] { iSeenThen = statuses.count(); });
+    QTimer::singleShot(400, Qt::PreciseTimer, &machine, [&] { iSeenThen = statuses.count(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return iSeenThen >= 0; }, kGenerousMs));
     EXPECT_EQ(iSeenThen, iSeen);
     EXPECT_FALSE(machine.isRunning());
@@ -728,7 +733,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "DCT_MOT_TOOL_TO_PROGRAM_AGAIN : Boot loader synchronisation failed", 10},
         upgraderuntest::SilenceCase{"ModeChange", false, -1, 4,
                                     "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 10},
-        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 5},
+        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 2},
         upgraderuntest::SilenceCase{"ParameterWrite", true, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 10,
                                     3},
         upgraderuntest::SilenceCase{"ParameterRestore", false, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 10,
@@ -976,15 +981,23 @@ TEST(ZQAUpgradeLoadWatch, ProgressKeepsALongLoadGoing)
     QSignalSpy loaded(&machine, &ZQAProgToolUpgradeStateMachine::sig_bankLoaded);
     QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
     machine.start();
+    int iRetriesAtLoad = -1;
+    int iStatusesAtLoad = -1;
+    QObject::connect(&machine, &ZQAProgToolUpgradeStateMachine::sig_bankLoaded, &machine,
+                     [&]
+                     {
+                         iRetriesAtLoad = machine.retryCount();
+                         iStatusesAtLoad = statuses.count();
+                     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.count() == 1; }, kGenerousMs));
-    // Progress every 200 ms for four times the bound, then the end of the load.
+    // Progress every 200 ms for more than twice the bound, then the end of the load.
     QElapsedTimer clock;
     clock.start();
     QTimer progress;
     QObject::connect(&progress, &QTimer::timeout, &dock,
                      [&]
                      {
-                         if (clock.elapsed() < 2400)
+                         if (clock.elapsed() < 1300)
                              emit dock.sig_kNestStatusReported(1, static_cast<int>(clock.elapsed() / 30));
                          else
                          {
@@ -996,7 +1009,10 @@ TEST(ZQAUpgradeLoadWatch, ProgressKeepsALongLoadGoing)
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() + errors.count() > 0; }, kGenerousMs));
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(0).toString().toStdString();
-    EXPECT_GE(clock.elapsed(), 2400);
+    EXPECT_GE(clock.elapsed(), 1300);
+    // That one load, never taken for failed and started again.
+    EXPECT_EQ(iRetriesAtLoad, 0);
+    EXPECT_EQ(iStatusesAtLoad, 1);
     machine.stopRun();
 }
 

@@ -83,10 +83,8 @@ protected:
     {
         m_memory = folder() + "/tool.txt";
         options << "--radio-compact"
-                << "--guard-ms"
-                << "40"
-                << "--restart-ms"
-                << "40"
+                << "--guard-ms" << QString::number(ZqaShortWaits::kGuardMs) << "--restart-ms"
+                << "20"
                 << "--memory" << m_memory << "--log" << folder() + "/frames.log";
         m_sim.reset(new DockSimulatorProcess(options));
         m_port.reset(new QSerialPort(m_sim->path()));
@@ -269,8 +267,8 @@ class ZQARestartRoad : public ZQAWirelessRoad, public ::testing::WithParamInterf
 TEST_P(ZQARestartRoad, AStartLineThatDoesNotComeFailsNothing)
 {
     const StartAfterRestart& row = GetParam();
-    // The restart's time with the short waits: 8000 ms at 5 %, less than the answer bound.
-    const qint64 restartMs = 400;
+    // The restart's time with the short waits (8000 ms scaled), less than the answer bound.
+    const qint64 restartMs = 8000 * ZqaShortWaits::kFixedWaitPercent / 100;
     m_waits->answerTimeOutMs = 600;
     start(QStringList{"--radio", "connectblue"} + row.options);
     QElapsedTimer sinceRestart;
@@ -622,7 +620,7 @@ TEST_F(ZQAWirelessRoad, SilentModuleEndsAfterBoundedRestarts)
 {
     // Nothing answers: the bound of each wait (and the drain after it) only makes the case
     // longer.
-    m_waits->answerTimeOutMs = 100;
+    m_waits->answerTimeOutMs = 20;
     start({});
     ASSERT_TRUE(read());
     EXPECT_FALSE(m_result);
@@ -737,13 +735,14 @@ protected:
     }
 
     // Whether `sent` had gone out, or waited in the port to go out, when a timer of this
-    // thread started now fires, ten times the old fixed wait of a step (60 ms here) later:
+    // thread started now fires, ten times the old fixed wait of a step (the short pause
+    // between steps) later:
     // a step that went on after its fixed wait (its timer started before this one) had
     // written it by then, however slow the machine.
     bool sentBeforeTheOldWaitEnded(const QByteArray& sent)
     {
         int iSent = -1;
-        QTimer::singleShot(600, Qt::PreciseTimer, m_port.get(),
+        QTimer::singleShot(10 * ZqaShortWaits::kStepPauseMs, Qt::PreciseTimer, m_port.get(),
                            [&] { iSent = m_module.received().contains(sent) || m_port->bytesToWrite() > 0; });
         EXPECT_TRUE(waitFor([&] { return iSent >= 0; }));
         return iSent == 1;
@@ -828,7 +827,7 @@ TEST_F(ZQAScriptedRoad, ModuleErrorEndsTheWriteWithItsLabel)
 TEST_F(ZQAScriptedRoad, GarbageAndMissingAnswersFailTheRead)
 {
     // The address answer and the refusal come at once; the others never end. Every answer
-    // that comes has the whole bound (600 ms, ten times the old wait), also on a stalled
+    // that comes has the whole bound (600 ms, thirty times the old wait), also on a stalled
     // machine; the line is drained for three bounds after the ones that never end.
     m_waits->answerTimeOutMs = 600;
     m_module.answer("AT*ANIP?\r\n", QByteArray("\x80\xfe\r\nOK", 6));
@@ -946,8 +945,9 @@ TEST_F(ZQAScriptedRoad, LateWriteAnswerIsNeitherRepeatedNorTakenForTheNext)
 TEST_F(ZQAScriptedRoad, WriteWithoutFinalLineFailsWithItsTimeOut)
 {
     // The write's wait is tried again until its repeats are used up, each for the whole
-    // bound: the bound is twice the old one, the answers before it still come at once.
-    m_waits->answerTimeOutMs = 600;
+    // bound: a short one, as that final line never comes. The answers before it come at
+    // once (the address is asked again should one be missed).
+    m_waits->answerTimeOutMs = 300;
     // The value line comes, the final line never does.
     m_module.answer("AT*AGSSID=0,\"Shop\",1\r", "\r\n*AGSSID:0");
     startScripted();
@@ -957,7 +957,7 @@ TEST_F(ZQAScriptedRoad, WriteWithoutFinalLineFailsWithItsTimeOut)
     ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
     EXPECT_FALSE(m_result);
     EXPECT_EQ(QStringList{"Write parameters timeout: *AGSSID = 0,\"Shop\""}, m_errors);
-    EXPECT_TRUE(m_log.contains("no complete answer within 600 ms"));
+    EXPECT_TRUE(m_log.contains("no complete answer within 300 ms"));
     EXPECT_FALSE(m_module.received().contains("AT*AGSSID?"));
     EXPECT_FALSE(m_module.received().contains("AMTL"));
 }

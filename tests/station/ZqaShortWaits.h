@@ -28,27 +28,28 @@ struct ZqaShortWaits
     void write() const
     {
         QSettings settings(ini, QSettings::IniFormat);
-        settings.setValue("serial_com/ATCmdReadTimeOut", 60);
-        settings.setValue("serial_com/ATCmdWriteReplay", 60);
-        settings.setValue("serial_com/ATCmdEscapeTime", 150);
+        settings.setValue("serial_com/ATCmdReadTimeOut", kStepPauseMs);
+        settings.setValue("serial_com/ATCmdWriteReplay", kStepPauseMs);
+        // The silence around the escape sequence: three times the simulated module's guard.
+        settings.setValue("serial_com/ATCmdEscapeTime", 3 * kGuardMs);
         if (answerTimeOutText.isNull())
             settings.setValue("serial_com/ATCmdAnswerTimeOut", answerTimeOutMs);
         else
             settings.setValue("serial_com/ATCmdAnswerTimeOut", answerTimeOutText);
         settings.setValue("serial_com/YarvCmdReadTimeOut", 60);
         QSettings debug(debugIni, QSettings::IniFormat);
-        debug.setValue("wifi_control/FixedWaitPercent", 5);
+        debug.setValue("wifi_control/FixedWaitPercent", kFixedWaitPercent);
     }
     ~ZqaShortWaits() { AppFolder::setPath(QString()); }
     // The simulator's options for a connectBlue module answering at these waits; the tool
     // and its module take `restartMs` to restart.
-    static QStringList simulatorOptions(const QString& memory, const QString& log, int restartMs = 40)
+    static QStringList simulatorOptions(const QString& memory, const QString& log, int restartMs = 20)
     {
         return {"--radio",
                 "connectblue",
                 "--radio-compact",
                 "--guard-ms",
-                "40",
+                QString::number(kGuardMs),
                 "--restart-ms",
                 QString::number(restartMs),
                 "--memory",
@@ -56,6 +57,14 @@ struct ZqaShortWaits
                 "--log",
                 log};
     }
+
+    // The pause between two steps of a sequence (no answer's bound: each answer wait lasts
+    // `answerTimeOutMs` at least).
+    static constexpr int kStepPauseMs = 20;
+    // The control's fixed waits (module reboots, restarts, the pause before a sequence).
+    static constexpr int kFixedWaitPercent = 1;
+    // The silence the simulated module wants before and after the escape sequence.
+    static constexpr int kGuardMs = 20;
 
     QTemporaryDir folder;
     QString ini;

@@ -514,7 +514,7 @@ TEST(ZqaWirelessPageOnSimulator, ReadThenWriteOfEditedValuesReachesTheModule)
     TempFolder folder;
     const QString memory = QString::fromStdString(folder.path()) + "/tool.txt";
     const QString log = QString::fromStdString(folder.path()) + "/frames.log";
-    DockSimulatorProcess sim(ZqaShortWaits::simulatorOptions(memory, log, 1500));
+    DockSimulatorProcess sim(ZqaShortWaits::simulatorOptions(memory, log, 400));
     QSerialPort port(sim.path());
     // An error box would wait for ever: none is answered, so one fails the case.
     ModalAnswerer noBox({});
