@@ -27,7 +27,7 @@ enum class Ending
 // follows a lost or spoiled answer; or the short link time-out and two sends of a request
 // (each waited for as live) for the rows about what follows the last of them; or those two
 // sends each waited for briefly, for a tool that never answers (silence stays silence
-// however long it is waited for; its fault-free transfer keeps the live waits).
+// however long it is waited for).
 enum class Stack
 {
     Live,
@@ -170,8 +170,9 @@ protected:
 TEST_P(DockLinkFault, TheTransferEndsWithTheToolsBytesOrWithItsFailure)
 {
     const FaultCase& c = GetParam();
-    // The fault-free transfer is not about the end of its connection: it ends at once.
-    kNestLib::setStackSettings(settingsOf(c.stack == Stack::Silent ? Stack::FewSends : c.stack));
+    // The fault-free transfer is about neither the sends of a request nor the end of its
+    // connection: the live sends, and an end at once.
+    kNestLib::setStackSettings(kNestLib::StackSettings());
     endConnectionsAtOnce();
     ASSERT_NO_FATAL_FAILURE(startDock());
     if (c.bWrite)
