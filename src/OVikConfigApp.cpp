@@ -532,7 +532,13 @@ void OVikConfigApp::deleteLogThread()
 void OVikConfigApp::quitApp()
 {
     qDebug() << "OVikConfigApp::quitApp";
-    QTimer::singleShot(1000, this, &QCoreApplication::quit);
+    // A single-shot timer of its own, named, that goes once it has fired.
+    auto* pTimer = new QTimer(this);
+    pTimer->setObjectName("quitTimer");
+    pTimer->setSingleShot(true);
+    connect(pTimer, &QTimer::timeout, this, &QCoreApplication::quit);
+    connect(pTimer, &QTimer::timeout, pTimer, &QObject::deleteLater);
+    pTimer->start(1000);
 }
 
 void OVikConfigApp::stopLog()

@@ -10,12 +10,12 @@ namespace
 // How a transfer under a fault of the simulated dock must end.
 enum class Ending
 {
-    Done,        // the transfer carries through and holds exactly the tool's bytes
-    NoTool,      // the dock lost the tool: the no-tool end, nothing emitted
-    Unreliable,  // the tool answered, then stopped or stayed busy: the transfer-error end,
-                 // said as such, nothing written
-    WriteFailed, // a write the tool stopped answering: the transfer-error end, said as an
-                 // unreliable tool
+    Done,              // the transfer carries through and holds exactly the tool's bytes
+    NoTool,            // the dock lost the tool: the no-tool end, nothing emitted
+    Unreliable,        // the tool answered, then stopped or stayed busy: the transfer-error end,
+                       // said as such, nothing written
+    WriteFailed,       // a write the tool stopped answering: the transfer-error end, said as an
+                       // unreliable tool
     ConfigurationOnly, // the tool stopped after the configuration block: the transfer-error
                        // end, said as the new block beside the old zone
     ZoneCut,           // the tool stopped between the application zone's chunks: the
@@ -25,12 +25,15 @@ enum class Ending
 // The stack settings of a row: the live ones; a short link time-out (the wait before a
 // connection ends) with short waits for a lost boot answer, for the rows about what
 // follows a lost or spoiled answer; or the short link time-out and two sends of a request
-// (each waited for as live) for the rows about what follows the last of them.
+// (each waited for as live) for the rows about what follows the last of them; or those two
+// sends each waited for briefly, for a tool that never answers (silence stays silence
+// however long it is waited for).
 enum class Stack
 {
     Live,
     ShortEnd,
     FewSends,
+    Silent,
 };
 
 struct FaultCase
@@ -98,7 +101,7 @@ const FaultCase kCases[] = {
     {"ReadHangup", {"hangup:10"}, false, Ending::Unreliable, Stack::FewSends},
     {"ReadMute", {"mute:10"}, false, Ending::Unreliable, Stack::FewSends},
     {"ReadBusy", {"busy:10"}, false, Ending::Unreliable, Stack::FewSends},
-    {"ReadSilentTool", {"mute:0"}, false, Ending::NoTool, Stack::FewSends},
+    {"ReadSilentTool", {"mute:0"}, false, Ending::NoTool, Stack::Silent},
     {"WriteRestartBeforeWriting", {"restart:10"}, true, Ending::Done, Stack::FewSends},
     {"WriteRestart", {"restart:20"}, true, Ending::Done, Stack::FewSends},
     // The 17th received frame writes the first chunk, the configuration block: it is
@@ -111,12 +114,15 @@ const FaultCase kCases[] = {
     {"WriteBusyBeforeWriting", {"busy:10"}, true, Ending::Unreliable, Stack::FewSends},
     {"WriteBusyAfterConfigurationBlock", {"busy:22"}, true, Ending::ConfigurationOnly, Stack::FewSends},
     {"WriteBusyBetweenZoneChunks", {"busy:26"}, true, Ending::ZoneCut, Stack::FewSends},
-    {"WriteSilentTool", {"mute:0"}, true, Ending::NoTool, Stack::FewSends},
+    {"WriteSilentTool", {"mute:0"}, true, Ending::NoTool, Stack::Silent},
 };
 
 class DockLinkFault : public DockLinkFixture, public ::testing::WithParamInterface<FaultCase>
 {
 protected:
+    // How long each send to a tool that never answers is waited for.
+    static constexpr int SILENT_BOOT_TIMEOUT_MS = 200;
+
     static QStringList dockOptions(const FaultCase& c)
     {
         QStringList options;
@@ -137,8 +143,10 @@ protected:
             settings.bootTimeoutMs = SHORT_BOOT_TIMEOUT_MS;
             settings.bootWriteTimeoutMs = SHORT_BOOT_WRITE_TIMEOUT_MS;
         }
-        if (stack == Stack::FewSends)
+        if (stack == Stack::FewSends || stack == Stack::Silent)
             settings.transactionRetries = 2;
+        if (stack == Stack::Silent)
+            settings.bootTimeoutMs = SILENT_BOOT_TIMEOUT_MS;
         return settings;
     }
 
@@ -162,8 +170,9 @@ protected:
 TEST_P(DockLinkFault, TheTransferEndsWithTheToolsBytesOrWithItsFailure)
 {
     const FaultCase& c = GetParam();
-    // The fault-free transfer is not about the end of its connection: it ends at once.
-    kNestLib::setStackSettings(settingsOf(c.stack));
+    // The fault-free transfer is about neither the sends of a request nor the end of its
+    // connection: the live sends, and an end at once.
+    kNestLib::setStackSettings(kNestLib::StackSettings());
     endConnectionsAtOnce();
     ASSERT_NO_FATAL_FAILURE(startDock());
     if (c.bWrite)

@@ -54,9 +54,11 @@ protected:
     static constexpr int TRANSFER_LIMIT_MS = 60000;
     static constexpr int SHORT_LINK_TIMEOUT_MS = 300;
     // How long a lost boot answer and a lost bank write's answer are waited for in the
-    // cases about what follows them (1500 and 5000 ms live).
-    static constexpr int SHORT_BOOT_TIMEOUT_MS = 500;
-    static constexpr int SHORT_BOOT_WRITE_TIMEOUT_MS = 1000;
+    // cases about what follows them (1500 and 5000 ms live). With the live 14 sends a
+    // request is still given up only after 3.5 s: an answer that a busy machine holds back
+    // for 2 s is taken.
+    static constexpr int SHORT_BOOT_TIMEOUT_MS = 250;
+    static constexpr int SHORT_BOOT_WRITE_TIMEOUT_MS = 500;
 
     void SetUp() override
     {

@@ -717,7 +717,21 @@ TEST(AppUndo, UndoCallsTheAfterUndoHookOfTheCommandUndone)
 TEST(AppQuit, QuitAppEndsTheEventLoopWithZero)
 {
     app()->quitApp();
+    // Its timer of 1000 ms, fired here once the loop runs in place of waiting for it.
+    QPointer<QTimer> timer = app()->findChild<QTimer*>("quitTimer");
+    ASSERT_FALSE(timer.isNull());
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->interval(), 1000);
+    QTimer::singleShot(0, timer.data(), [timer] { QMetaObject::invokeMethod(timer.data(), "timeout"); });
+    // A timer that quits nothing ends the loop here, with 1.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stuck.start(5000);
     EXPECT_EQ(app()->exec(), 0);
+    if (!timer.isNull())
+        timer->stop();
 }
 
 TEST_F(DockConnection, NewToolDialogReadsTheDockedToolThroughTheInstalledReader)

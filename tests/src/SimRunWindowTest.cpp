@@ -52,9 +52,10 @@ namespace
 {
 
 // The window as `scripts/run --sim` starts it: the sample tool type docked on the
-// paced simulated dock, its port named by OVIKCONFIG_DOCK_PORTS, an empty tool list.
-// The port list is scanned every 100 ms in place of 2000, and each dock connection ends
-// without waiting for the tool's reset timer.
+// simulated dock, its port named by OVIKCONFIG_DOCK_PORTS, an empty tool list. The port
+// list is scanned every 100 ms in place of 2000, and each dock connection ends without
+// waiting for the tool's reset timer. The dock moves its bytes as fast as the terminal
+// takes them; SimRunWindowOnThePacedLine paces them as the dock's line does.
 class SimRunWindow : public DockLinkFixture
 {
 protected:
@@ -83,10 +84,12 @@ protected:
 
     // The tools stored before the window starts: none.
     virtual void fillDatabase() {}
+    // The dock's bytes paced at the line's 57600 baud.
+    virtual bool pacedLine() const { return false; }
     // The docked tool's type source.
     virtual QString dockedTypeFile() const { return "OVK-S 8 - 95 100 031 11.acf.ini"; }
 
-    // The paced simulated dock on the tool's memory file, named to the port scanner by a
+    // The simulated dock on the tool's memory file, named to the port scanner by a
     // link of its own: a pseudo-terminal's path freed here can be taken at once by another
     // test's, and the strip would never see the port go.
     void startSimulatedDock(const QStringList& options)
@@ -100,9 +103,10 @@ protected:
             ASSERT_TRUE(QTest::qWaitFor([&] { return ports->findText(sFormer) < 0; }, 30000));
         }
         m_sPort = QFileInfo(memoryPath()).path() + QString("/dock%1").arg(++m_iStarts);
-        sim = std::make_unique<Simulator>(
-            QStringList{"--memory", memoryPath(), "--log", framesPath(), "--pace", "--link", m_sPort} +
-            options);
+        QStringList arguments{"--memory", memoryPath(), "--log", framesPath(), "--link", m_sPort};
+        if (pacedLine())
+            arguments << "--pace";
+        sim = std::make_unique<Simulator>(arguments + options);
         ASSERT_FALSE(sim->path().isEmpty());
         qputenv("OVIKCONFIG_DOCK_PORTS", m_sPort.toLocal8Bit());
     }
@@ -169,7 +173,8 @@ protected:
 
     // The bytes of the tool's memory `after` a Write that differ from `expected`, each
     // with what it was `before`.
-    static QString differingBytes(const QByteArray& before, const QByteArray& after, const QByteArray& expected)
+    static QString differingBytes(const QByteArray& before, const QByteArray& after,
+                                  const QByteArray& expected)
     {
         QStringList differing;
         for (int i = 0; i < PlantedMemory::SIZE; ++i)
@@ -356,7 +361,17 @@ TEST_F(SimRunWindowOf10000ToolsWithTheDockedOne, AReadGoesIntoTheToolOfTheSerial
         EXPECT_EQ(serialOf(sId), "") << sId.toStdString();
 }
 
-TEST_F(SimRunWindow, ANewUserReadsTheDockedToolWritesAnEditAndReadsItBack)
+namespace
+{
+// The window's first road on the dock's line as it is paced.
+class SimRunWindowOnThePacedLine : public SimRunWindow
+{
+protected:
+    bool pacedLine() const override { return true; }
+};
+} // namespace
+
+TEST_F(SimRunWindowOnThePacedLine, ANewUserReadsTheDockedToolWritesAnEditAndReadsItBack)
 {
     // The port scanner offers the simulated dock's port.
     ASSERT_NO_FATAL_FAILURE(waitForPort());

@@ -15,6 +15,7 @@
 #include "OvikTool.h"
 #include "OvikUndoStack.h"
 #include "PseudoTerminal.h"
+#include "SelfHidingLabel.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
@@ -459,20 +460,19 @@ TEST_F(TransferPage, StepsKeepTheirMessageAndTheProgressFollowsTheRange)
 
 TEST_F(TransferPage, SuccessHidesAfterTheShortDelayAndFailureAfterTheLongOne)
 {
+    // Success: the done icon and its message, each for the short delay.
     m_page->transferOK();
-    // Each label hides on its own timer: on a busy machine one may go a moment before the other.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return label("lblTransferDone")->isHidden() && label("lblTransferMessage")->isHidden(); },
-        10000));
+    EXPECT_EQ(label("lblTransferMessage")->text(), trShared("DCT_MOT_TRANSFER_DONE"));
+    EXPECT_TRUE(label("lblTransferFailed")->isHidden());
+    expectHidesAfter(label("lblTransferDone"), 1500);
+    expectHidesAfter(label("lblTransferMessage"), 1500);
 
-    QElapsedTimer shown;
-    shown.start();
+    // Failure without a cause: the failure icon and its message, each for the long one.
     m_page->transferNOK();
-    EXPECT_FALSE(label("lblTransferFailed")->isHidden());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return label("lblTransferFailed")->isHidden(); }, 10000));
-    // It was still shown past the short delay.
-    EXPECT_GE(shown.elapsed(), 2000);
-    EXPECT_TRUE(label("lblTransferMessage")->isHidden());
+    EXPECT_EQ(label("lblTransferMessage")->text(), trShared("DCT_MOT_TRANSFER_FAILED"));
+    EXPECT_TRUE(label("lblTransferDone")->isHidden());
+    expectHidesAfter(label("lblTransferFailed"), 4000);
+    expectHidesAfter(label("lblTransferMessage"), 4000);
 }
 
 TEST_F(TransferPage, WarningsAskTheMainWindowAndLeaveThePageAlone)

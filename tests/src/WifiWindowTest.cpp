@@ -7,6 +7,7 @@
 #include "DockLinkFixture.h"
 #include "FactoryWifi.h"
 #include "MainWindow.h"
+#include "ScanComPorts.h"
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
 #include "ToolComWifiProvider.h"
@@ -42,6 +43,8 @@ protected:
         if (IsSkipped())
             return;
         SettingsCustom::createInstance();
+        // The port list is scanned every 100 ms in place of 2000.
+        ScanComPorts::setPollPeriod(100);
         // The program's own Wi-Fi jobs, as its main installs them.
         WifiJobProvider::setInstance(&jobs);
         AbstractToolComWifi::setTimeScale(kJobTimeScale);
@@ -53,6 +56,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SharedAppState::reset();
         qunsetenv("OVIKCONFIG_DOCK_PORTS");
+        ScanComPorts::setPollPeriod(ScanComPorts::kPollPeriodMs);
         if (!IsSkipped())
         {
             WifiJobProvider::setInstance(nullptr);

@@ -1,5 +1,6 @@
 #include "messageStatusBar.h"
 
+#include "SelfHidingLabel.h"
 #include "myLabelDisplayInfo.h"
 
 #include "../widgets/MessageCapture.h"
@@ -74,7 +75,8 @@ TEST_F(messageStatusBarTest, TimedInfoHidesItselfUnlessShownAgainUntimed)
     EXPECT_TRUE(info->isVisible());
     EXPECT_EQ(info->text(), "Range 1 to 10");
     EXPECT_TRUE(m_bar->isDisplaying());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !info->isVisible(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(expectHidesAfter(info, 1500));
+    EXPECT_FALSE(info->isVisible());
     EXPECT_FALSE(m_bar->isDisplaying());
 
     m_bar->displayInfo("first", 2);
