@@ -562,10 +562,12 @@ TEST(RemoteControlManagerOnSimulator, ReleaseUnderTheManagerLockIsBoundedAndFree
         lock.lock();
         ASSERT_EQ(sim.session()->remoteControlPressTrigger(), 0);
     }
+    // The live bound is the release case's above: a shorter one holds the lock as well.
+    sim.session()->setReleaseResultWaitMs(300);
     CapturedLog log;
     EXPECT_EQ(sim.manager->remoteControlUnpressTrigger(), 0);
     // The wait ended at its bound.
-    EXPECT_TRUE(log.has("no result of the running tightening within 3000 ms, the trigger is released"));
+    EXPECT_TRUE(log.has("no result of the running tightening within 300 ms, the trigger is released"));
     int domain = -1;
     std::thread other([&] { domain = sim.manager->getDomainNumber(); });
     other.join();
