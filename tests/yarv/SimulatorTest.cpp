@@ -204,6 +204,7 @@ TEST(DockSimulator, ARequestUnderWayAsTheLinkGoesReturnsBeforeItsSessionIsDelete
 
 TEST(DockSimulator, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
 {
+    const ShortBootRestartWait restart;
     SimulatorFixture sim({}, "boot");
     YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
     ASSERT_NE(session, nullptr);

@@ -313,6 +313,7 @@ TEST(YarvStack, AToolThatNeverAnswersTakesTheConnectionDownWithCode15)
 
 TEST(YarvStack, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
 {
+    const ShortBootRestartWait restart;
     Docked docked(Docked::End::AtOnce);
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
