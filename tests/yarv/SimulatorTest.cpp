@@ -116,6 +116,7 @@ TEST(DockSimulator, ACorruptedChecksumIsResentAndTheReadSucceeds)
 
 TEST(DockSimulator, ASilentToolGives126AfterTheLastSend)
 {
+    constexpr int kSilentSends = 3;
     // The six requests of the session's start and eight reads are answered; the link's
     // keep-alives, whenever they come, still are: the link stays up.
     SimulatorFixture sim({"--fault", "mute-requests:14"}, "mute");
@@ -124,14 +125,23 @@ TEST(DockSimulator, ASilentToolGives126AfterTheLastSend)
     uint16_t word = 0;
     uint8_t status = 0;
     int answered = 0;
+    // A late answer's resend of an answered read is no send of the silent one.
+    int resentBefore = 0;
     for (int i = 0; i < 20 && status == 0; ++i)
     {
+        // The reads the tool leaves unanswered send fewer times than the live 14: the
+        // answered ones keep the live bound.
+        if (answered == 8)
+        {
+            session->setNbRetries(kSilentSends);
+            resentBefore = sim.harness.log.count("No answer to GIC C9 : resend GIC");
+        }
         status = session->sRead(201, word, 0);
         answered += status == 0 ? 1 : 0;
     }
     EXPECT_EQ(answered, 8);
     EXPECT_EQ(status, 126);
-    EXPECT_EQ(sim.harness.log.count("No answer to GIC C9 : resend GIC"), 14);
+    EXPECT_EQ(sim.harness.log.count("No answer to GIC C9 : resend GIC") - resentBefore, kSilentSends);
     EXPECT_TRUE(sim.endConnection());
 }
 
