@@ -37,6 +37,9 @@ constexpr int kSimulatorLinkTimeout = 5000;
 // pauses still outlast the simulated store's busy time after a deletion (300 ms), as the
 // live ones do; a case about a store busy for longer sets the live pause back.
 constexpr int kSimulatorRetryPauseMs = 120;
+// The same for cases whose tool refuses or cuts its answers and holds no busy store: there
+// is no busy time to outlast.
+constexpr int kRefusalRetryPauseMs = 10;
 
 inline std::string readWholeFile(const std::string& path)
 {

@@ -303,6 +303,7 @@ TEST(RemoteControlOnSimulator, RefusedModeWritesFailEveryRequest)
     SessionOverSimulator sim({"--tool-state-fault", "refuse-write:Mode"});
     ASSERT_TRUE(sim.ready);
     ASSERT_NE(sim.session, nullptr);
+    sim.session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     CapturedLog log;
     bool b[7] = {true, true, true, true, true, true, true};
     EXPECT_EQ(sim.session->remoteControlPressTrigger(), 1);
@@ -455,6 +456,7 @@ TEST(ToolStateOnSimulator, RefusedReadsAnswerOneAndLeaveTheOutputs)
                               "--tool-state-fault", "refuse-read:ToolLock"});
     ASSERT_TRUE(sim.ready);
     ASSERT_NE(sim.session, nullptr);
+    sim.session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     CapturedLog log;
     int voltage = 7;
     EXPECT_EQ(sim.session->getBatteryVoltage(voltage), 1);
@@ -477,7 +479,9 @@ TEST(ToolStateOnSimulator, RefusedReadsAnswerOneAndLeaveTheOutputs)
 
 TEST(RemoteControlManagerOnSimulator, FixtureModesOutputsAndNandFormatReachTheTool)
 {
-    ManagerRemoteOverSimulator sim("remote-fixture");
+    // No busy store after each deletion of the format: the store's busy time is its own
+    // suite's.
+    ManagerRemoteOverSimulator sim("remote-fixture", {"--delete-ms", "0"});
     ASSERT_TRUE(sim.connected);
     BatteryToolYarvDeviceManager& manager = *sim.manager;
     EXPECT_EQ(manager.getDomainNumber(),
