@@ -17,12 +17,13 @@ std::string memoryFile(const char* name)
     return yarvtest::scratchFile("yarv", name);
 }
 
-// The stack with the live settings of the composition root over the simulator; its
-// connection ends with the case, without the wait for the tool's reset timer.
+// The stack with the live settings of the composition root over the simulator (but the
+// link period and sends of the stacks over it); its connection ends with the case,
+// without the wait for the tool's reset timer.
 struct SimulatorFixture
 {
     explicit SimulatorFixture(std::vector<std::string> options, const char* name)
-        : memory(memoryFile(name)), harness(14, 2500, 300)
+        : memory(memoryFile(name)), harness(kSimulatorRetries, 2500, kSimulatorLinkPeriod)
     {
         options.insert(options.end(), {"--memory", memory, "--device-type", "8001", "--device-id", "4D2",
                                        "--log", memory + ".log"});
