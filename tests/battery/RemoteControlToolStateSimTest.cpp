@@ -183,8 +183,10 @@ public:
 struct ManagerRemoteOverSimulator : batmgrtest::ManagerOverSimulator
 {
     explicit ManagerRemoteOverSimulator(const char* name, std::vector<std::string> options = {},
-                                        int linkTimeout = batmgrtest::kSimulatorLinkTimeout)
-        : ManagerOverSimulator(name, 0, 0x8001, toolValues(), options, linkTimeout)
+                                        int linkTimeout = batmgrtest::kSimulatorLinkTimeout,
+                                        int retries = batmgrtest::kSimulatorRetries)
+        : ManagerOverSimulator(name, 0, 0x8001, toolValues(), options, linkTimeout,
+                               std::string(OVIK_REFERENCE_TABLES) + "/", 0, retries)
     {
         std::string version, versionByte;
         connected = seeded && callback.waitStates(1) && manager->readAPIVersion(version, versionByte) == 0;
@@ -524,6 +526,7 @@ TEST(RemoteControlManagerOnSimulator, FailedReleaseStillEndsTheWaitingAndIsRepor
     ManagerRemoteOverSimulator sim("remote-refused", {"--tool-state-fault", "refuse-write:Mode"});
     ASSERT_TRUE(sim.connected);
     BatteryToolManagerYarvSession* session = sim.session();
+    session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     session->send(new BatteryToolYarvDeviceManagerImplementationPkg::msgStartWaitingForAResult());
     ASSERT_TRUE(yarvtest::waitUntil(
         [&] { return session->getActiveState() == BatteryToolManagerYarvSession::STATE_WAITING; }));
@@ -598,7 +601,9 @@ TEST(RemoteControlManagerOnSimulator, LedRequestsReachTheToolInOrder)
 // goes (a new one comes when the dock's link searches the tool again).
 TEST(RemoteControlManagerOnSimulator, RebootThroughDebugMakesTheToolGo)
 {
-    ManagerRemoteOverSimulator sim("remote-reboot", {"--restart-ms", "300"}, 1000);
+    // The restarted tool ignores the link's frames until its link is started again: the
+    // link goes after 16 missed frames, 2.4 s, which the requests before also wait at most.
+    ManagerRemoteOverSimulator sim("remote-reboot", {"--restart-ms", "300"}, 1000, 16);
     ASSERT_TRUE(sim.connected);
     const size_t before = sim.callback.stateCount();
     {
