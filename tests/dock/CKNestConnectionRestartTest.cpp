@@ -61,8 +61,6 @@ protected:
         kNestLib_ImplementationPkg::kNestLib::StackSettings settings =
             kNestLib_ImplementationPkg::kNestLib::stackSettings();
         settings.transactionRetries = 3;
-        // Its three sends each wait the live link period.
-        settings.linkPeriodMs = kNestLib_ImplementationPkg::kNestLib::StackSettings().linkPeriodMs;
         settings.linkTimeoutMs = 500;
         settings.terminationWaitMs = 0;
         kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);

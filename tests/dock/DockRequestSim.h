@@ -71,12 +71,9 @@ protected:
             QFile::copy(OVIK_ASSETS "/yarv/" + table, m_app.path() + "/yarv/" + table);
         m_memory = m_app.path() + "/tool-memory.txt";
         m_log = m_memory + ".log";
-        // The connection ends without waiting out the tool's reset timer; the link period
-        // and sends of the stacks over the simulator.
+        // The connection ends without waiting out the tool's reset timer.
         kNestLib_ImplementationPkg::kNestLib::StackSettings settings;
         settings.linkTimeoutMs = 0;
-        settings.linkPeriodMs = yarvtest::kSimulatorLinkPeriod;
-        settings.transactionRetries = yarvtest::kSimulatorRetries;
         kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
     }
     void TearDown() override
