@@ -54,6 +54,7 @@ TEST(BatteryToolDeviceManagerOverSimulator, ProductionModeConnectionCarriesTheTr
 // carries the bank reads and the boot-loader round trip.
 TEST(BatteryToolDeviceManagerOverSimulator, SearchedBatteryToolGetsItsSessionAndFollowsTheBootLoader)
 {
+    const yarvtest::ShortBootRestartWait restart;
     ManagerOverSimulator sim("searched", 0, 0x8001);
     ASSERT_TRUE(sim.callback.waitStates(1));
     BatteryToolManagerYarvSession* session = sim.manager->getItsBatteryToolManagerYarvSession();

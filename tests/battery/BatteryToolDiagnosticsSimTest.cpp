@@ -65,8 +65,12 @@ public:
 protected:
     BatteryToolManagerYarvSession* createToolSession(IYarvSession* session) override
     {
-        return new ButtonsFailingSession(getItsIEventLog(), this, getItsIBatteryToolManagerCallBack(),
-                                         session, 1300, getSXmlBTFolder(), 0);
+        auto* created =
+            new ButtonsFailingSession(getItsIEventLog(), this, getItsIBatteryToolManagerCallBack(), session,
+                                      1300, getSXmlBTFolder(), 0);
+        // The diagnostics keep no stored data: a refused or short answer is tried again soon.
+        created->setRetryPauseMs(kRefusalRetryPauseMs);
+        return created;
     }
 };
 

@@ -29,6 +29,9 @@ struct SessionFixture
         device.sessionId = 5;
         session.reset(
             new BatteryToolManagerYarvSession(nullptr, &logger, callback.get(), &device, 1300, "yarv/", 0));
+        // The scripted devices answer at once: the cases count the attempts, not the pauses
+        // between them (250 ms live).
+        session->setRetryPauseMs(1);
         session->setItsIAlpRefHandlerTool(&table);
     }
     ~SessionFixture()

@@ -98,7 +98,8 @@ TEST(DeviceManagerConsoleCommandsOverSimulator, CommandsAnswerWhatTheToolHoldsAn
                              "158 group=0: 0005 0003 0000 0000 0000 0000\n"
                              "36 group=0: 1234 ABCD\n"
                              "111 group=0: 0005\n",
-                             {"--api", "57"});
+                             // The deletions leave no busy store: the commands are the case.
+                             {"--api", "57", "--delete-ms", "0"});
     ASSERT_TRUE(sim.seeded);
     ASSERT_TRUE(sim.callback.waitStates(1));
     std::string version, versionByte;

@@ -32,11 +32,18 @@ inline std::string memoryFile(const char* name)
 // fixture.
 constexpr int kSimulatorLinkTimeout = 5000;
 
+// The link period and sends of the fixtures over the simulator.
+using yarvtest::kSimulatorLinkPeriod;
+using yarvtest::kSimulatorRetries;
+
 // The pause of the fixtures' sessions before a refused reference access is tried again,
 // in place of the live 250 ms: the cases count the attempts, not the pauses. Its three
 // pauses still outlast the simulated store's busy time after a deletion (300 ms), as the
 // live ones do; a case about a store busy for longer sets the live pause back.
 constexpr int kSimulatorRetryPauseMs = 120;
+// The same for cases whose tool refuses or cuts its answers and holds no busy store: there
+// is no busy time to outlast.
+constexpr int kRefusalRetryPauseMs = 10;
 
 inline std::string readWholeFile(const std::string& path)
 {
@@ -58,18 +65,18 @@ inline std::string installedTableWith(const std::vector<std::pair<std::string, i
     return xml;
 }
 
-// The stack with the live settings of the composition root, started with the manager as
-// its device manager: the manager's reports go to `callback`, its tables come from
-// `tableFolder`.
+// The stack with the settings of the composition root (but the link period and sends
+// above), started with the manager as its device manager: the manager's reports go to
+// `callback`, its tables come from `tableFolder`.
 inline YarvStackImplementationPkg::YarvStack*
 startStackWithManager(yarvtest::RecordingEventLog& log, BatteryToolYarvDeviceManager& manager,
                       RecordingCallback& callback, RecordingImageLoader& loader,
-                      const std::string& tableFolder, int linkTimeout)
+                      const std::string& tableFolder, int linkTimeout, int retries = kSimulatorRetries)
 {
     auto* stack = new YarvStackImplementationPkg::YarvStack(6678, nullptr);
     stack->init(&log, nullptr);
-    stack->setTransactionRetries(14);
-    stack->setLinkTimeouts(linkTimeout, 300);
+    stack->setTransactionRetries(retries);
+    stack->setLinkTimeouts(linkTimeout, kSimulatorLinkPeriod);
     stack->getItsGenericDomainAdministrator()->setTerminationWait(0);
     manager.setSessionRetryPauseMs(kSimulatorRetryPauseMs);
     manager.startBehavior();
@@ -120,7 +127,7 @@ struct ManagerOverSimulator
                          const std::string& references = "", std::vector<std::string> options = {},
                          int linkTimeout = kSimulatorLinkTimeout,
                          const std::string& tableFolder = std::string(OVIK_REFERENCE_TABLES) + "/",
-                         uint32_t checksumCheckPeriod = 0)
+                         uint32_t checksumCheckPeriod = 0, int retries = kSimulatorRetries)
         : memory(memoryFile(name))
     {
         if (!references.empty())
@@ -134,7 +141,7 @@ struct ManagerOverSimulator
         {
             manager->setAlpRefCheckPeriod(checksumCheckPeriod);
         }
-        stack = startStackWithManager(log, *manager, callback, loader, tableFolder, linkTimeout);
+        stack = startStackWithManager(log, *manager, callback, loader, tableFolder, linkTimeout, retries);
         std::vector<std::string> arguments{"--memory",    memory, "--device-type", "8001",
                                            "--device-id", "4D2",  "--log",         memory + ".log"};
         arguments.insert(arguments.end(), options.begin(), options.end());
@@ -220,7 +227,7 @@ struct ManagerOverSimulator
 struct ToolSessionOverSimulator
 {
     explicit ToolSessionOverSimulator(int linkTimeout = kSimulatorLinkTimeout)
-        : memory(folder.path() + "/tool-memory.txt"), log(memory + ".log"), harness(14, linkTimeout, 300)
+        : memory(folder.path() + "/tool-memory.txt"), log(memory + ".log"), harness(kSimulatorRetries, linkTimeout, kSimulatorLinkPeriod)
     {
         harness.endConnectionsAtOnce();
     }

@@ -361,9 +361,10 @@ namespace parameterwritessimtest
 {
 struct ManagerWrite
 {
-    explicit ManagerWrite(const char* name, std::vector<std::string> options = {})
+    explicit ManagerWrite(const char* name, std::vector<std::string> options = {},
+                          int retries = batmgrtest::kSimulatorRetries)
         : sim(name, 0, 0x8001, "", std::move(options), batmgrtest::kSimulatorLinkTimeout,
-              std::string(OVIK_REFERENCE_TABLES) + "/", 20)
+              std::string(OVIK_REFERENCE_TABLES) + "/", 20, retries)
     {
         ready = sim.callback.waitStates(1) && sim.manager->getItsBatteryToolManagerYarvSession() != nullptr;
         std::string version, optional;
@@ -482,7 +483,8 @@ TEST(ParameterWritesSim, ManagerCarriesTheSetThroughAToolThatRebootsMidWrite)
 TEST(ParameterWritesSim, ManagerStopsUnsealedWhenTheToolFallsSilentMidWrite)
 {
     ParameterText set;
-    ManagerWrite f("pw-manager-silent");
+    // The live 14 sends: the link goes after as many missed frames.
+    ManagerWrite f("pw-manager-silent", {}, 14);
     ASSERT_TRUE(f.ready);
     const size_t start = f.done().size();
     // Unanswered requests give up after a few short resends.

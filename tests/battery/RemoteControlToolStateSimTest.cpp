@@ -183,8 +183,10 @@ public:
 struct ManagerRemoteOverSimulator : batmgrtest::ManagerOverSimulator
 {
     explicit ManagerRemoteOverSimulator(const char* name, std::vector<std::string> options = {},
-                                        int linkTimeout = batmgrtest::kSimulatorLinkTimeout)
-        : ManagerOverSimulator(name, 0, 0x8001, toolValues(), options, linkTimeout)
+                                        int linkTimeout = batmgrtest::kSimulatorLinkTimeout,
+                                        int retries = batmgrtest::kSimulatorRetries)
+        : ManagerOverSimulator(name, 0, 0x8001, toolValues(), options, linkTimeout,
+                               std::string(OVIK_REFERENCE_TABLES) + "/", 0, retries)
     {
         std::string version, versionByte;
         connected = seeded && callback.waitStates(1) && manager->readAPIVersion(version, versionByte) == 0;
@@ -303,6 +305,7 @@ TEST(RemoteControlOnSimulator, RefusedModeWritesFailEveryRequest)
     SessionOverSimulator sim({"--tool-state-fault", "refuse-write:Mode"});
     ASSERT_TRUE(sim.ready);
     ASSERT_NE(sim.session, nullptr);
+    sim.session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     CapturedLog log;
     bool b[7] = {true, true, true, true, true, true, true};
     EXPECT_EQ(sim.session->remoteControlPressTrigger(), 1);
@@ -455,6 +458,7 @@ TEST(ToolStateOnSimulator, RefusedReadsAnswerOneAndLeaveTheOutputs)
                               "--tool-state-fault", "refuse-read:ToolLock"});
     ASSERT_TRUE(sim.ready);
     ASSERT_NE(sim.session, nullptr);
+    sim.session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     CapturedLog log;
     int voltage = 7;
     EXPECT_EQ(sim.session->getBatteryVoltage(voltage), 1);
@@ -477,7 +481,9 @@ TEST(ToolStateOnSimulator, RefusedReadsAnswerOneAndLeaveTheOutputs)
 
 TEST(RemoteControlManagerOnSimulator, FixtureModesOutputsAndNandFormatReachTheTool)
 {
-    ManagerRemoteOverSimulator sim("remote-fixture");
+    // No busy store after each deletion of the format: the store's busy time is its own
+    // suite's.
+    ManagerRemoteOverSimulator sim("remote-fixture", {"--delete-ms", "0"});
     ASSERT_TRUE(sim.connected);
     BatteryToolYarvDeviceManager& manager = *sim.manager;
     EXPECT_EQ(manager.getDomainNumber(),
@@ -520,6 +526,7 @@ TEST(RemoteControlManagerOnSimulator, FailedReleaseStillEndsTheWaitingAndIsRepor
     ManagerRemoteOverSimulator sim("remote-refused", {"--tool-state-fault", "refuse-write:Mode"});
     ASSERT_TRUE(sim.connected);
     BatteryToolManagerYarvSession* session = sim.session();
+    session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     session->send(new BatteryToolYarvDeviceManagerImplementationPkg::msgStartWaitingForAResult());
     ASSERT_TRUE(yarvtest::waitUntil(
         [&] { return session->getActiveState() == BatteryToolManagerYarvSession::STATE_WAITING; }));
@@ -562,10 +569,12 @@ TEST(RemoteControlManagerOnSimulator, ReleaseUnderTheManagerLockIsBoundedAndFree
         lock.lock();
         ASSERT_EQ(sim.session()->remoteControlPressTrigger(), 0);
     }
+    // The live bound is the release case's above: a shorter one holds the lock as well.
+    sim.session()->setReleaseResultWaitMs(300);
     CapturedLog log;
     EXPECT_EQ(sim.manager->remoteControlUnpressTrigger(), 0);
     // The wait ended at its bound.
-    EXPECT_TRUE(log.has("no result of the running tightening within 3000 ms, the trigger is released"));
+    EXPECT_TRUE(log.has("no result of the running tightening within 300 ms, the trigger is released"));
     int domain = -1;
     std::thread other([&] { domain = sim.manager->getDomainNumber(); });
     other.join();
@@ -592,7 +601,9 @@ TEST(RemoteControlManagerOnSimulator, LedRequestsReachTheToolInOrder)
 // goes (a new one comes when the dock's link searches the tool again).
 TEST(RemoteControlManagerOnSimulator, RebootThroughDebugMakesTheToolGo)
 {
-    ManagerRemoteOverSimulator sim("remote-reboot", {"--restart-ms", "300"}, 1000);
+    // The restarted tool ignores the link's frames until its link is started again: the
+    // link goes after 16 missed frames, 2.4 s, which the requests before also wait at most.
+    ManagerRemoteOverSimulator sim("remote-reboot", {"--restart-ms", "300"}, 1000, 16);
     ASSERT_TRUE(sim.connected);
     const size_t before = sim.callback.stateCount();
     {

@@ -183,6 +183,8 @@ TEST(SessionSendOnSimulator, RefusedWritesFailAndTheAccessIsClosedAllTheSame)
 {
     SendFixture f("send-refused", {"--refuse-write", "Curve=4A", "--refuse-write", "BatchAction"});
     ASSERT_TRUE(f.ready);
+    // Refused, not busy: the attempts again need no pause that outlasts a busy store.
+    f.session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     BatteryToolManagerYarvSession& s = *f.session;
     const size_t start = f.journal().size();
 

@@ -331,6 +331,8 @@ TEST(StoredDataOnSimulator, ARefusedDeletionIsReportedWithItsStatus)
 {
     StoredDataOnSimulator sim("", "", {"--stored-fault", "delete"});
     ASSERT_TRUE(sim.ready);
+    // Every deletion is refused: no busy store to outlast between the attempts.
+    sim.session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     std::string log;
     log = captured([&] { EXPECT_EQ(sim.session->flushAllCurve(4), 1); });
     EXPECT_NE(log.find("sendDeleteStoredData returned status="), std::string::npos) << log;

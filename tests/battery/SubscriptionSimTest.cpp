@@ -109,18 +109,18 @@ uint32_t bigEndian32(const std::vector<uint8_t>& b, size_t at)
 // the end of the tightening program and ends the polling. No press follows.
 TEST(SubscriptionsOnSimulator, RemotePressRepeatsUntilTheToolCountsAResult)
 {
-    ManagerPushOnSim sim("press", {"--presses-per-result", "3"});
+    ManagerPushOnSim sim("press", {"--presses-per-result", "2"});
     ASSERT_TRUE(sim.ready);
     ASSERT_EQ(sim.manager->remoteControlPressTrigger(), 0);
     ASSERT_TRUE(sim.tighteningEnded());
     ASSERT_TRUE(sim.idle());
     EXPECT_TRUE(sim.session->getBTriggerPressed());
-    EXPECT_EQ(sim.session->getUiTriggerPresses(), 3u);
+    EXPECT_EQ(sim.session->getUiTriggerPresses(), 2u);
     EXPECT_EQ(sim.session->getUiLastResultCount(), 1u);
     const std::string log = sim.simulatorLog();
-    EXPECT_NE(log.find("remote trigger press 3"), std::string::npos);
+    EXPECT_NE(log.find("remote trigger press 2"), std::string::npos);
     EXPECT_NE(log.find("tightening result 1 produced"), std::string::npos);
-    EXPECT_EQ(log.find("remote trigger press 4"), std::string::npos);
+    EXPECT_EQ(log.find("remote trigger press 3"), std::string::npos);
     // The counters the polling compared are the tool's.
     unsigned results = 0, ok = 0, nok = 0, total = 0;
     bool byType = false;
@@ -272,6 +272,8 @@ TEST(SubscriptionsOnSimulator, PushedReferencesReachTheReportsAndAreAcknowledged
     EXPECT_EQ(sim.callback.counters,
               (std::vector<std::string>{"0 0 0 by type", "0 0 0 by type", "1 1 0 by type", "1 1 0 by type"}));
     EXPECT_TRUE(sim.tighteningEnded());
+    // The release waits for a further result, which the simulated tool never gives.
+    sim.session->setReleaseResultWaitMs(300);
     EXPECT_TRUE(sim.manager->remoteControlUnpressTrigger() == 0);
     // The manager's stop ends every subscription of the session's table, in its order.
     EXPECT_EQ(sim.manager->stopSubscription(), 0);

@@ -3,6 +3,7 @@
 #include "CKNestSerialPortThread.h"
 #include "DockLogCapture.h"
 #include "DockRequestSim.h"
+#include "YarvSession.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -65,6 +66,8 @@ namespace bootmodetest
 {
 
 constexpr quint32 kImageBase = dockreq::kImageBase;
+// In place of the live 2500 ms.
+constexpr int kBootRestartWaitMs = 200;
 
 class DockBootModeOverSimulator : public dockreq::DockRequestSimTest
 {
@@ -73,10 +76,15 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(DockRequestSimTest::SetUp());
         dockreq::writeToolMemory(m_memory);
+        // A board sent to its boot loader does not answer; the tool side waits less for
+        // that silence (the boot loader's sync that follows has its own resends).
+        YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(kBootRestartWaitMs);
     }
     void TearDown() override
     {
         CKNestConnection::setExitBootModeDelayMs(4000);
+        YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(
+            YarvStackImplementationPkg::YarvSession::DEFAULT_TIMEOUT);
         DockRequestSimTest::TearDown();
     }
 };

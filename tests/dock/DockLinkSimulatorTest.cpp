@@ -6,6 +6,7 @@
 #include "DockSimulatorProcess.h"
 #include "GenericDomainAdministrator.h"
 #include "PseudoTerminal.h"
+#include "YarvSession.h"
 #include "YarvStack.h"
 #include "kNestLib.h"
 
@@ -34,6 +35,10 @@ constexpr quint32 kFirmwareBlock = 0x1FFF8;
 constexpr qint64 kBoundMs = 90000;
 // The period of the runtime's clock (DockAppTest starts it with 10 ms).
 constexpr int kTickMs = 10;
+// How long a boot request waits for its answer, live (1500 ms).
+constexpr int kLiveBootTimeoutMs = YarvStackImplementationPkg::YarvSession::BOOT_TIMEOUT;
+// The same where no answer is to come.
+constexpr int kSilentBootTimeoutMs = 500;
 
 int countThreads()
 {
@@ -134,13 +139,20 @@ protected:
         m_connection->setPriority(QThread::HighPriority);
     }
     // The connections made from here on send a request at most `iRetries` times in
-    // place of the live 14, each boot request still waiting its 1500 ms for an answer,
-    // and end without the wait for the tool's reset timer (link time-out 0, not 2500).
-    void sendAtMost(int iRetries)
+    // place of the live 14, each boot request waiting `iBootTimeoutMs` for an answer (the
+    // live 1500 ms unless given: less only where no answer is to come), and end without
+    // the wait for the tool's reset timer (link time-out 0, not 2500).
+    void sendAtMost(int iRetries, int iBootTimeoutMs = kLiveBootTimeoutMs)
     {
         m_iRetries = iRetries;
+        m_iBootTimeoutMs = iBootTimeoutMs;
         kNestLib_ImplementationPkg::kNestLib::StackSettings settings;
         settings.transactionRetries = iRetries;
+        if (iBootTimeoutMs != kLiveBootTimeoutMs)
+        {
+            settings.bootTimeoutMs = iBootTimeoutMs;
+            settings.bootWriteTimeoutMs = YarvStackImplementationPkg::YarvSession::BOOT_WRITE_TIMEOUT;
+        }
         settings.linkTimeoutMs = 0;
         settings.terminationWaitMs = 0;
         kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
@@ -195,9 +207,9 @@ protected:
         }
         // Minutes would be a hung transfer; the stack gives up well within this.
         EXPECT_LT(stallMs, kBoundMs);
-        // Not before each of its sends waited out the boot requests' 1500 ms (less one
+        // Not before each of its sends waited out the boot requests' time-out (less one
         // tick of the runtime's clock).
-        EXPECT_GE(stallMs, m_iRetries * 1500 - kTickMs);
+        EXPECT_GE(stallMs, m_iRetries * m_iBootTimeoutMs - kTickMs);
         std::fprintf(stderr, "GUI stall against %s: the failing %s took %lld ms\n", sWhat, pcRequest,
                      static_cast<long long>(stallMs));
         // The event loop runs again at once.
@@ -212,6 +224,7 @@ protected:
     std::unique_ptr<QSignalSpy> m_statuses;
     std::function<void(CKNestLib*)> m_toolSideSetup;
     int m_iRetries = 14;
+    int m_iBootTimeoutMs = kLiveBootTimeoutMs;
     int m_baseline = 0;
 };
 
@@ -405,7 +418,7 @@ TEST_F(DockLinkOverSimulator, APortNobodyAnswersEndsTheTransferInBoundedTime)
 {
     PseudoTerminal silent;
     ASSERT_FALSE(silent.slavePath().isEmpty());
-    sendAtMost(2);
+    sendAtMost(2, kSilentBootTimeoutMs);
     connectTo(silent.slavePath());
     expectBoundedFailure("a port nobody answers", false);
     EXPECT_TRUE(stop());

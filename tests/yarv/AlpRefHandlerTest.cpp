@@ -286,7 +286,7 @@ TEST(AlpRefHandlerSimulator, EveryChecksumGroupIsUpdatedAndVerified)
             out << "\n";
         }
     }
-    StackHarness harness(14, 2500, 300);
+    StackHarness harness(kSimulatorRetries, 2500, kSimulatorLinkPeriod);
     harness.endConnectionsAtOnce();
     SimulatedDock dock(OVIK_DOCK_SIM, {"--memory", memory, "--log", memory + ".log"});
     PtyTransport transport(dock.path);

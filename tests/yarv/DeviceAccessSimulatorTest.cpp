@@ -36,13 +36,14 @@ std::string words(size_t count, uint16_t value = 0)
 }
 
 // A docked device with the given references (number, group, word count) on a
-// pseudo-terminal, and the stack connected to it with the composition root's settings.
+// pseudo-terminal, and the stack connected to it with the composition root's settings (but
+// the link period and sends of the stacks over the simulator).
 struct DeviceOnTheDock
 {
     DeviceOnTheDock(const char* name, const char* deviceType,
                     const std::vector<std::tuple<int, int, size_t>>& references,
                     YarvStackSpecificationPkg::IYarvStackCallback* manager = nullptr)
-        : memory(tempPath(name)), harness(14, 2500, 300)
+        : memory(tempPath(name)), harness(kSimulatorRetries, 2500, kSimulatorLinkPeriod)
     {
         {
             std::ofstream out(memory);

@@ -31,6 +31,14 @@ namespace yarvtest
 // Where the simulated tool keeps its configuration memory in bank 1.
 constexpr uint32_t configuration = 0x10000000;
 
+// The link period of the stacks over the simulator, which is also the wait for each answer
+// before it is asked again, and after which the tool is searched once the link is up: half
+// the live 300 ms, with twice the live 14 sends, so that a request still gives up (and a
+// silent tool's link still goes) after the live 4.2 s, well past a stall of the machine,
+// while each case finds its tool sooner.
+constexpr int kSimulatorLinkPeriod = 150;
+constexpr int kSimulatorRetries = 28;
+
 // ovik-dock-sim on a pseudo-terminal, run as a child process.
 class SimulatedDock
 {

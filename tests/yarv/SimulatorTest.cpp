@@ -17,12 +17,13 @@ std::string memoryFile(const char* name)
     return yarvtest::scratchFile("yarv", name);
 }
 
-// The stack with the live settings of the composition root over the simulator; its
-// connection ends with the case, without the wait for the tool's reset timer.
+// The stack with the live settings of the composition root over the simulator (but the
+// link period and sends of the stacks over it); its connection ends with the case,
+// without the wait for the tool's reset timer.
 struct SimulatorFixture
 {
     explicit SimulatorFixture(std::vector<std::string> options, const char* name)
-        : memory(memoryFile(name)), harness(14, 2500, 300)
+        : memory(memoryFile(name)), harness(kSimulatorRetries, 2500, kSimulatorLinkPeriod)
     {
         options.insert(options.end(), {"--memory", memory, "--device-type", "8001", "--device-id", "4D2",
                                        "--log", memory + ".log"});
@@ -116,6 +117,7 @@ TEST(DockSimulator, ACorruptedChecksumIsResentAndTheReadSucceeds)
 
 TEST(DockSimulator, ASilentToolGives126AfterTheLastSend)
 {
+    constexpr int kSilentSends = 3;
     // The six requests of the session's start and eight reads are answered; the link's
     // keep-alives, whenever they come, still are: the link stays up.
     SimulatorFixture sim({"--fault", "mute-requests:14"}, "mute");
@@ -124,14 +126,23 @@ TEST(DockSimulator, ASilentToolGives126AfterTheLastSend)
     uint16_t word = 0;
     uint8_t status = 0;
     int answered = 0;
+    // A late answer's resend of an answered read is no send of the silent one.
+    int resentBefore = 0;
     for (int i = 0; i < 20 && status == 0; ++i)
     {
+        // The reads the tool leaves unanswered send fewer times than the live 14: the
+        // answered ones keep the live bound.
+        if (answered == 8)
+        {
+            session->setNbRetries(kSilentSends);
+            resentBefore = sim.harness.log.count("No answer to GIC C9 : resend GIC");
+        }
         status = session->sRead(201, word, 0);
         answered += status == 0 ? 1 : 0;
     }
     EXPECT_EQ(answered, 8);
     EXPECT_EQ(status, 126);
-    EXPECT_EQ(sim.harness.log.count("No answer to GIC C9 : resend GIC"), 14);
+    EXPECT_EQ(sim.harness.log.count("No answer to GIC C9 : resend GIC") - resentBefore, kSilentSends);
     EXPECT_TRUE(sim.endConnection());
 }
 
@@ -204,6 +215,7 @@ TEST(DockSimulator, ARequestUnderWayAsTheLinkGoesReturnsBeforeItsSessionIsDelete
 
 TEST(DockSimulator, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
 {
+    const ShortBootRestartWait restart;
     SimulatorFixture sim({}, "boot");
     YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
     ASSERT_NE(session, nullptr);

@@ -96,6 +96,25 @@ public:
 constexpr int kShortBootTimeout = 500;
 constexpr int kShortBootWriteTimeout = 1000;
 
+// A board sent to its boot loader does not answer: while this lives the sessions wait
+// kShortBootRestartWait for that silence in place of the live 2500 ms, for cases about
+// what follows it (the boot loader's sync has its own resends).
+constexpr int kShortBootRestartWait = 200;
+struct ShortBootRestartWait
+{
+    ShortBootRestartWait()
+    {
+        YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(kShortBootRestartWait);
+    }
+    ~ShortBootRestartWait()
+    {
+        YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(
+            YarvStackImplementationPkg::YarvSession::DEFAULT_TIMEOUT);
+    }
+    ShortBootRestartWait(const ShortBootRestartWait&) = delete;
+    ShortBootRestartWait& operator=(const ShortBootRestartWait&) = delete;
+};
+
 // A started stack as the composition root sets it up.
 struct StackHarness
 {

@@ -236,7 +236,9 @@ TEST(YarvStack, ASilentToolGives126AfterTheLastSendAndThenLosesTheLink)
 // unregisters and registers again as after any loss.
 TEST(YarvStack, AToolThatSpeaksAfterItsLinkEndedReachesNothingAndIsFoundAgain)
 {
-    Docked docked;
+    // The lost link's layers end at once: they are gone before the tool speaks again all
+    // the same, and the case's own connection ends without the wait.
+    Docked docked(Docked::End::AtOnce);
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);
     auto* endpoint = dynamic_cast<SerialLinkEndpoint*>(docked.tool.connection());
@@ -313,6 +315,7 @@ TEST(YarvStack, AToolThatNeverAnswersTakesTheConnectionDownWithCode15)
 
 TEST(YarvStack, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
 {
+    const ShortBootRestartWait restart;
     Docked docked(Docked::End::AtOnce);
     YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
     ASSERT_NE(session, nullptr);

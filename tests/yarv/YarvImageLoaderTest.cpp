@@ -355,7 +355,7 @@ TEST(YarvImageLoaderSimulator, TheDevicesImageOfATwoImageFileIsWrittenAndAnother
             out << "\n";
         }
     }
-    StackHarness harness(14, 2500, 300);
+    StackHarness harness(kSimulatorRetries, 2500, kSimulatorLinkPeriod);
     harness.endConnectionsAtOnce();
     SimulatedDock dock(OVIK_DOCK_SIM, {"--memory", memory, "--log", memory + ".log"});
     PtyTransport transport(dock.path);
