@@ -53,9 +53,9 @@ namespace
 
 // The window as `scripts/run --sim` starts it: the sample tool type docked on the
 // simulated dock, its port named by OVIKCONFIG_DOCK_PORTS, an empty tool list. The port
-// list is scanned every 100 ms in place of 2000, and each dock connection ends without
-// waiting for the tool's reset timer. The dock moves its bytes as fast as the terminal
-// takes them; SimRunWindowOnThePacedLine paces them as the dock's line does.
+// list is scanned when a case waits for the port to come or go, and each dock connection
+// ends without waiting for the tool's reset timer. The dock moves its bytes as fast as
+// the terminal takes them; SimRunWindowOnThePacedLine paces them as the dock's line does.
 class SimRunWindow : public DockLinkFixture
 {
 protected:
@@ -64,7 +64,6 @@ protected:
         DockLinkFixture::SetUp();
         if (IsSkipped())
             return;
-        ScanComPorts::setPollPeriod(100);
         endConnectionsAtOnce();
         SettingsCustom::createInstance();
         ASSERT_NO_FATAL_FAILURE(fillDatabase());
@@ -100,7 +99,7 @@ protected:
         if (page != nullptr)
         {
             auto* ports = page->findChild<QComboBox*>("cboCOMPort");
-            ASSERT_TRUE(QTest::qWaitFor([&] { return ports->findText(sFormer) < 0; }, 30000));
+            ASSERT_TRUE(waitForPortList([&] { return ports->findText(sFormer) < 0; }, 30000));
         }
         m_sPort = QFileInfo(memoryPath()).path() + QString("/dock%1").arg(++m_iStarts);
         QStringList arguments{"--memory", memoryPath(), "--log", framesPath(), "--link", m_sPort};
@@ -114,7 +113,7 @@ protected:
     void waitForPort()
     {
         auto* ports = page->findChild<QComboBox*>("cboCOMPort");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ports->currentText() == m_sPort; }, 30000));
+        ASSERT_TRUE(waitForPortList([&] { return ports->currentText() == m_sPort; }, 30000));
     }
 
     // The lines of the simulated tool's memory file but for its configuration memory.

@@ -195,7 +195,6 @@ protected:
         UnfinishedWrite::SetUp();
         if (IsSkipped())
             return;
-        ScanComPorts::setPollPeriod(100);
         SettingsCustom::createInstance();
     }
     void TearDown() override
@@ -216,7 +215,7 @@ protected:
         page = window->findChild<TransferWidget*>("wdgTransfert");
         ASSERT_NE(page, nullptr);
         auto* ports = page->findChild<QComboBox*>("cboCOMPort");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ports->currentText() == sLink; }, 30000));
+        ASSERT_TRUE(waitForPortList([&] { return ports->currentText() == sLink; }, 30000));
     }
     QAbstractButton* button(const char* sName) const { return page->findChild<QAbstractButton*>(sName); }
     bool shown(const char* sLabel) const { return !page->findChild<myLabelDisplayInfo*>(sLabel)->isHidden(); }
@@ -754,7 +753,8 @@ TEST_F(UnfinishedWrite, APartialWriteAfterAKilledWholeWriteIsRefusedAndLeavesThe
         EXPECT_TRUE(outcome.blobs.isEmpty());
         EXPECT_EQ(outcome.reasons, QStringList{ToolTransfer::kReasonWholeWriteFirst}) << partial.eType;
         EXPECT_EQ(marksNow(), marks) << partial.eType;
-        EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).toHex(), original.toHex()) << partial.eType;
+        EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).toHex(), original.toHex())
+            << partial.eType;
     }
     {
         const EnglishTexts english;
