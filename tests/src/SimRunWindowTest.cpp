@@ -661,8 +661,8 @@ protected:
         ASSERT_EQ(tools.size(), 1);
         sStored = db()->getToolBlob(tools.first());
         memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
-        // Three sends of a request, each waited for 1 s, before it is given up, in place of
-        // 14 of 1.5 s.
+        // Five sends of a request, each waited for 500 ms, before it is given up, in place
+        // of 14 of 1.5 s: the wait lasts 2.5 s, a second past the count of 2 it must show.
         kNestLib::StackSettings settings = kNestLib::stackSettings();
         settings.transactionRetries = kSends;
         settings.bootTimeoutMs = kBootTimeoutMs;
@@ -700,8 +700,8 @@ protected:
         EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE), memory);
     }
 
-    static constexpr int kSends = 3;
-    static constexpr int kBootTimeoutMs = 1000;
+    static constexpr int kSends = 5;
+    static constexpr int kBootTimeoutMs = 500;
     const EnglishTexts english;
     QStringList tools;
     QString sStored;
@@ -765,8 +765,9 @@ TEST_F(SimRunWindowOfASilentTool, TheStripSaysHowLongItWaitsTakesNoInputAndTheRe
         if (!counts.isEmpty())
             iLongestWait = std::max(iLongestWait, counts.last());
     }
-    // Past one send's wait: the count did not start again at the request's resend.
-    EXPECT_GT(iLongestWait, kBootTimeoutMs / 1000) << sPainted.toStdString();
+    // Past one send's wait, rounded up to the next second: the count did not start again
+    // at the request's resend.
+    EXPECT_GT(iLongestWait, (kBootTimeoutMs + 999) / 1000) << sPainted.toStdString();
     // Only paints are delivered: no timer, queued signal, deferred delete or input.
     for (int iType : run.typesInWait)
         EXPECT_TRUE(iType == QEvent::Paint || iType == QEvent::UpdateRequest) << iType;
