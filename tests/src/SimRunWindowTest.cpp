@@ -55,7 +55,8 @@ namespace
 // simulated dock, its port named by OVIKCONFIG_DOCK_PORTS, an empty tool list. The port
 // list is scanned when a case waits for the port to come or go, and each dock connection
 // ends without waiting for the tool's reset timer. The dock moves its bytes as fast as
-// the terminal takes them; SimRunWindowOnThePacedLine paces them as the dock's line does.
+// the terminal takes them, and the stacks run the short link period; the case of
+// SimRunWindowOnThePacedLine paces them as the dock's line does, with the live link.
 class SimRunWindow : public DockLinkFixture
 {
 protected:
@@ -65,6 +66,9 @@ protected:
         if (IsSkipped())
             return;
         endConnectionsAtOnce();
+        // The dock as it runs keeps the live link period and sends.
+        if (!pacedLine())
+            shortenLinkPeriod();
         SettingsCustom::createInstance();
         ASSERT_NO_FATAL_FAILURE(fillDatabase());
         ASSERT_NO_FATAL_FAILURE(
@@ -485,9 +489,11 @@ TEST_F(SimRunWindow, AToolBusyFromTheStartOfAPhaseIsSaidNotToAnswerReliably)
     // Two sends of each request: the busy tool is given up on sooner than with the live 14.
     // The rows count the dock's boot requests, so none is sent again for a late answer: each
     // answer is waited for 5 s, not the live 1.5 s (a busy answer comes at once).
+    // The live link period: with two sends the link still goes only after 600 ms of silence.
     kNestLib::StackSettings settings = kNestLib::stackSettings();
     settings.transactionRetries = 2;
     settings.bootTimeoutMs = 5000;
+    settings.linkPeriodMs = kNestLib::StackSettings().linkPeriodMs;
     kNestLib::setStackSettings(settings);
     ASSERT_NO_FATAL_FAILURE(waitForPort());
     ASSERT_EQ(press("pBtnRead").size(), 1);
@@ -663,9 +669,11 @@ protected:
         memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
         // Five sends of a request, each waited for 500 ms, before it is given up, in place
         // of 14 of 1.5 s: the wait lasts 2.5 s, a second past the count of 2 it must show.
+        // The live link period: the link of five sends goes after 1.5 s of silence.
         kNestLib::StackSettings settings = kNestLib::stackSettings();
         settings.transactionRetries = kSends;
         settings.bootTimeoutMs = kBootTimeoutMs;
+        settings.linkPeriodMs = kNestLib::StackSettings().linkPeriodMs;
         kNestLib::setStackSettings(settings);
         auto* pMessage = page->findChild<QLabel*>("lblTransferMessage");
         ASSERT_NE(pMessage, nullptr);

@@ -186,7 +186,8 @@ namespace
 {
 
 // The window of a program started after the killed Write, over a tool database without
-// the tool's entry; the dock's port named to the port scanner by a link of its own.
+// the tool's entry; the dock's port named to the port scanner by a link of its own, the
+// stacks at the short link period.
 class UnfinishedWriteWindow : public UnfinishedWrite
 {
 protected:
@@ -205,6 +206,7 @@ protected:
     void openWindow()
     {
         const QString sLink = QFileInfo(memoryPath()).path() + "/dock";
+        shortenLinkPeriod();
         sim.reset();
         sim = std::make_unique<Simulator>(
             QStringList{"--memory", memoryPath(), "--log", framesPath(), "--link", sLink});
