@@ -7,13 +7,26 @@
 #include <QtDebug>
 
 #include <atomic>
+#include <set>
 
 namespace
 {
 std::atomic<int> s_iPollPeriodMs{ScanComPorts::kPollPeriodMs};
+
+// The scanners alive, for scanAllNow.
+QMutex s_scannersMutex;
+std::set<ScanComPorts*>& scanners()
+{
+    static std::set<ScanComPorts*> alive;
+    return alive;
+}
 } // namespace
 
-ScanComPorts::ScanComPorts(QObject* parent) : QThread(parent) {}
+ScanComPorts::ScanComPorts(QObject* parent) : QThread(parent)
+{
+    QMutexLocker lock(&s_scannersMutex);
+    scanners().insert(this);
+}
 
 void ScanComPorts::setPollPeriod(int iMilliseconds)
 {
@@ -25,9 +38,24 @@ int ScanComPorts::pollPeriod()
     return s_iPollPeriodMs;
 }
 
+void ScanComPorts::scanAllNow()
+{
+    QMutexLocker lock(&s_scannersMutex);
+    for (ScanComPorts* pScanner : scanners())
+    {
+        QMutexLocker stopLock(&pScanner->m_stopMutex);
+        pScanner->m_bScanNow = true;
+        pScanner->m_stopRequested.wakeAll();
+    }
+}
+
 ScanComPorts::~ScanComPorts()
 {
     qDebug() << "ScanComPorts::~ScanComPorts()";
+    {
+        QMutexLocker lock(&s_scannersMutex);
+        scanners().erase(this);
+    }
     {
         QMutexLocker lock(&m_stopMutex);
         m_bStop = true;
@@ -73,10 +101,11 @@ bool ScanComPorts::pause()
 {
     QMutexLocker lock(&m_stopMutex);
     const QDeadlineTimer deadline(pollPeriod());
-    while (!m_bStop && !deadline.hasExpired())
+    while (!m_bStop && !m_bScanNow && !deadline.hasExpired())
     {
         m_stopRequested.wait(&m_stopMutex, deadline);
     }
+    m_bScanNow = false;
     return !m_bStop;
 }
 

@@ -31,6 +31,9 @@ public:
     // kPollPeriodMs unless a test shortens it.
     static void setPollPeriod(int iMilliseconds);
     static int pollPeriod();
+    // Test seam: every scanner alive ends its pause and scans once now; its period stays.
+    // A scanner whose thread has not yet started scans first thing.
+    static void scanAllNow();
 
 signals:
     void sg_newComPortList(QStringList sListComPort);
@@ -41,11 +44,13 @@ protected:
     void checkComPorts();
 
 private:
-    // Sleeps one period; false when the destructor asked the loop to end.
+    // Sleeps one period, or less when scanAllNow asks for a scan; false when the
+    // destructor asked the loop to end.
     bool pause();
 
     QStringList m_slComPorts;
     QMutex m_stopMutex;
     QWaitCondition m_stopRequested;
     bool m_bStop = false;
+    bool m_bScanNow = false;
 };

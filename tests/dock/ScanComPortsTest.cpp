@@ -131,3 +131,34 @@ TEST_F(DockPorts, DestructionDuringThePauseEndsTheThreadWithoutAScan)
     scanner.reset();
     EXPECT_EQ(sent.count(), 0);
 }
+
+TEST_F(DockPorts, ScanAllNowEndsEveryScannersPauseWhetherOrNotItsThreadRuns)
+{
+    // A pause no stall of the machine outlasts: only scanAllNow can end it.
+    ScanComPorts::setPollPeriod(600000);
+    plug({m_first.slavePath()});
+    ScanComPorts early;
+    ScanComPorts running;
+    QList<QStringList> earlyLists;
+    QList<QStringList> runningLists;
+    QObject receiver;
+    QObject::connect(&early, &ScanComPorts::sg_newComPortList, &receiver,
+                     [&](QStringList list) { earlyLists << list; });
+    QObject::connect(&running, &ScanComPorts::sg_newComPortList, &receiver,
+                     [&](QStringList list) { runningLists << list; });
+    running.start(QThread::InheritPriority);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running.isRunning(); }, 5000));
+    // Asked before its thread starts, a scanner scans first thing.
+    ScanComPorts::scanAllNow();
+    early.start(QThread::InheritPriority);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !earlyLists.isEmpty() && !runningLists.isEmpty(); }, 5000));
+    EXPECT_EQ(earlyLists, QList<QStringList>{{m_first.slavePath()}});
+    EXPECT_EQ(runningLists, QList<QStringList>{{m_first.slavePath()}});
+
+    // Each request is one scan more: the port that went is seen gone.
+    plug({});
+    ScanComPorts::scanAllNow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return earlyLists.size() == 2 && runningLists.size() == 2; }, 5000));
+    EXPECT_EQ(earlyLists.last(), QStringList());
+    EXPECT_EQ(runningLists.last(), QStringList());
+}

@@ -53,9 +53,10 @@ namespace
 
 // The window as `scripts/run --sim` starts it: the sample tool type docked on the
 // simulated dock, its port named by OVIKCONFIG_DOCK_PORTS, an empty tool list. The port
-// list is scanned every 100 ms in place of 2000, and each dock connection ends without
-// waiting for the tool's reset timer. The dock moves its bytes as fast as the terminal
-// takes them; SimRunWindowOnThePacedLine paces them as the dock's line does.
+// list is scanned when a case waits for the port to come or go, and each dock connection
+// ends without waiting for the tool's reset timer. The dock moves its bytes as fast as
+// the terminal takes them, and the stacks run the short link period; the case of
+// SimRunWindowOnThePacedLine paces them as the dock's line does, with the live link.
 class SimRunWindow : public DockLinkFixture
 {
 protected:
@@ -64,8 +65,10 @@ protected:
         DockLinkFixture::SetUp();
         if (IsSkipped())
             return;
-        ScanComPorts::setPollPeriod(100);
         endConnectionsAtOnce();
+        // The dock as it runs keeps the live link period and sends.
+        if (!pacedLine())
+            shortenLinkPeriod();
         SettingsCustom::createInstance();
         ASSERT_NO_FATAL_FAILURE(fillDatabase());
         ASSERT_NO_FATAL_FAILURE(
@@ -100,7 +103,7 @@ protected:
         if (page != nullptr)
         {
             auto* ports = page->findChild<QComboBox*>("cboCOMPort");
-            ASSERT_TRUE(QTest::qWaitFor([&] { return ports->findText(sFormer) < 0; }, 30000));
+            ASSERT_TRUE(waitForPortList([&] { return ports->findText(sFormer) < 0; }, 30000));
         }
         m_sPort = QFileInfo(memoryPath()).path() + QString("/dock%1").arg(++m_iStarts);
         QStringList arguments{"--memory", memoryPath(), "--log", framesPath(), "--link", m_sPort};
@@ -114,7 +117,7 @@ protected:
     void waitForPort()
     {
         auto* ports = page->findChild<QComboBox*>("cboCOMPort");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ports->currentText() == m_sPort; }, 30000));
+        ASSERT_TRUE(waitForPortList([&] { return ports->currentText() == m_sPort; }, 30000));
     }
 
     // The lines of the simulated tool's memory file but for its configuration memory.
@@ -486,9 +489,11 @@ TEST_F(SimRunWindow, AToolBusyFromTheStartOfAPhaseIsSaidNotToAnswerReliably)
     // Two sends of each request: the busy tool is given up on sooner than with the live 14.
     // The rows count the dock's boot requests, so none is sent again for a late answer: each
     // answer is waited for 5 s, not the live 1.5 s (a busy answer comes at once).
+    // The live link period: with two sends the link still goes only after 600 ms of silence.
     kNestLib::StackSettings settings = kNestLib::stackSettings();
     settings.transactionRetries = 2;
     settings.bootTimeoutMs = 5000;
+    settings.linkPeriodMs = kNestLib::StackSettings().linkPeriodMs;
     kNestLib::setStackSettings(settings);
     ASSERT_NO_FATAL_FAILURE(waitForPort());
     ASSERT_EQ(press("pBtnRead").size(), 1);
@@ -662,11 +667,13 @@ protected:
         ASSERT_EQ(tools.size(), 1);
         sStored = db()->getToolBlob(tools.first());
         memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
-        // Three sends of a request, each waited for 1 s, before it is given up, in place of
-        // 14 of 1.5 s.
+        // Five sends of a request, each waited for 500 ms, before it is given up, in place
+        // of 14 of 1.5 s: the wait lasts 2.5 s, a second past the count of 2 it must show.
+        // The live link period: the link of five sends goes after 1.5 s of silence.
         kNestLib::StackSettings settings = kNestLib::stackSettings();
         settings.transactionRetries = kSends;
         settings.bootTimeoutMs = kBootTimeoutMs;
+        settings.linkPeriodMs = kNestLib::StackSettings().linkPeriodMs;
         kNestLib::setStackSettings(settings);
         auto* pMessage = page->findChild<QLabel*>("lblTransferMessage");
         ASSERT_NE(pMessage, nullptr);
@@ -701,8 +708,8 @@ protected:
         EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE), memory);
     }
 
-    static constexpr int kSends = 3;
-    static constexpr int kBootTimeoutMs = 1000;
+    static constexpr int kSends = 5;
+    static constexpr int kBootTimeoutMs = 500;
     const EnglishTexts english;
     QStringList tools;
     QString sStored;
@@ -766,8 +773,9 @@ TEST_F(SimRunWindowOfASilentTool, TheStripSaysHowLongItWaitsTakesNoInputAndTheRe
         if (!counts.isEmpty())
             iLongestWait = std::max(iLongestWait, counts.last());
     }
-    // Past one send's wait: the count did not start again at the request's resend.
-    EXPECT_GT(iLongestWait, kBootTimeoutMs / 1000) << sPainted.toStdString();
+    // Past one send's wait, rounded up to the next second: the count did not start again
+    // at the request's resend.
+    EXPECT_GT(iLongestWait, (kBootTimeoutMs + 999) / 1000) << sPainted.toStdString();
     // Only paints are delivered: no timer, queued signal, deferred delete or input.
     for (int iType : run.typesInWait)
         EXPECT_TRUE(iType == QEvent::Paint || iType == QEvent::UpdateRequest) << iType;

@@ -186,7 +186,8 @@ namespace
 {
 
 // The window of a program started after the killed Write, over a tool database without
-// the tool's entry; the dock's port named to the port scanner by a link of its own.
+// the tool's entry; the dock's port named to the port scanner by a link of its own, the
+// stacks at the short link period.
 class UnfinishedWriteWindow : public UnfinishedWrite
 {
 protected:
@@ -195,7 +196,6 @@ protected:
         UnfinishedWrite::SetUp();
         if (IsSkipped())
             return;
-        ScanComPorts::setPollPeriod(100);
         SettingsCustom::createInstance();
     }
     void TearDown() override
@@ -206,6 +206,7 @@ protected:
     void openWindow()
     {
         const QString sLink = QFileInfo(memoryPath()).path() + "/dock";
+        shortenLinkPeriod();
         sim.reset();
         sim = std::make_unique<Simulator>(
             QStringList{"--memory", memoryPath(), "--log", framesPath(), "--link", sLink});
@@ -216,7 +217,7 @@ protected:
         page = window->findChild<TransferWidget*>("wdgTransfert");
         ASSERT_NE(page, nullptr);
         auto* ports = page->findChild<QComboBox*>("cboCOMPort");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ports->currentText() == sLink; }, 30000));
+        ASSERT_TRUE(waitForPortList([&] { return ports->currentText() == sLink; }, 30000));
     }
     QAbstractButton* button(const char* sName) const { return page->findChild<QAbstractButton*>(sName); }
     bool shown(const char* sLabel) const { return !page->findChild<myLabelDisplayInfo*>(sLabel)->isHidden(); }
@@ -754,7 +755,8 @@ TEST_F(UnfinishedWrite, APartialWriteAfterAKilledWholeWriteIsRefusedAndLeavesThe
         EXPECT_TRUE(outcome.blobs.isEmpty());
         EXPECT_EQ(outcome.reasons, QStringList{ToolTransfer::kReasonWholeWriteFirst}) << partial.eType;
         EXPECT_EQ(marksNow(), marks) << partial.eType;
-        EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).toHex(), original.toHex()) << partial.eType;
+        EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).toHex(), original.toHex())
+            << partial.eType;
     }
     {
         const EnglishTexts english;

@@ -13,6 +13,7 @@
 #include "ToolComWifiProvider.h"
 #include "TransferWidget.h"
 #include "WiFiWdg.h"
+#include "WindowOverSimulator.h"
 #include "WirelessControl.h"
 #include "WirelessWidget.h"
 
@@ -43,8 +44,6 @@ protected:
         if (IsSkipped())
             return;
         SettingsCustom::createInstance();
-        // The port list is scanned every 100 ms in place of 2000.
-        ScanComPorts::setPollPeriod(100);
         // The program's own Wi-Fi jobs, as its main installs them.
         WifiJobProvider::setInstance(&jobs);
         AbstractToolComWifi::setTimeScale(kJobTimeScale);
@@ -56,7 +55,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SharedAppState::reset();
         qunsetenv("OVIKCONFIG_DOCK_PORTS");
-        ScanComPorts::setPollPeriod(ScanComPorts::kPollPeriodMs);
         if (!IsSkipped())
         {
             WifiJobProvider::setInstance(nullptr);
@@ -97,7 +95,7 @@ protected:
         auto* transfer = window->findChild<TransferWidget*>("wdgTransfert");
         ASSERT_NE(transfer, nullptr);
         auto* ports = transfer->findChild<QComboBox*>("cboCOMPort");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ports->currentText() == sPort; }, 10000));
+        ASSERT_TRUE(waitForPortList([&] { return ports->currentText() == sPort; }, 10000));
 
         auto* list = window->findChild<QListWidget*>("ToolsListWdg");
         ASSERT_EQ(list->count(), 1);
