@@ -22,9 +22,10 @@ enum class Ending
                        // transfer-error end, said as a zone written in part
 };
 
-// The stack settings of a row: the live ones; a short link time-out (the wait before a
-// connection ends) with short waits for a lost boot answer, for the rows about what
-// follows a lost or spoiled answer; or the short link time-out and two sends of a request
+// The stack settings of a row: the live ones; or the simulator's link period and sends
+// (DockLinkFixture::withSimulatorLink) with a short link time-out (the wait before a
+// connection ends) and short waits for a lost boot answer, for the rows about what follows
+// a lost or spoiled answer; or that period and link time-out with two sends of a request
 // (each waited for as live) for the rows about what follows the last of them; or those two
 // sends each waited for briefly, for a tool that never answers (silence stays silence
 // however long it is waited for).
@@ -135,9 +136,10 @@ protected:
     }
     static kNestLib::StackSettings settingsOf(Stack stack)
     {
-        kNestLib::StackSettings settings;
-        if (stack != Stack::Live)
-            settings.linkTimeoutMs = SHORT_LINK_TIMEOUT_MS;
+        if (stack == Stack::Live)
+            return kNestLib::StackSettings();
+        kNestLib::StackSettings settings = withSimulatorLink(kNestLib::StackSettings());
+        settings.linkTimeoutMs = SHORT_LINK_TIMEOUT_MS;
         if (stack == Stack::ShortEnd)
         {
             settings.bootTimeoutMs = SHORT_BOOT_TIMEOUT_MS;
@@ -171,8 +173,9 @@ TEST_P(DockLinkFault, TheTransferEndsWithTheToolsBytesOrWithItsFailure)
 {
     const FaultCase& c = GetParam();
     // The fault-free transfer is about neither the sends of a request nor the end of its
-    // connection: the live sends, and an end at once.
-    kNestLib::setStackSettings(kNestLib::StackSettings());
+    // connection: the simulator's link period with as many sends as live time, and an end
+    // at once.
+    kNestLib::setStackSettings(withSimulatorLink(kNestLib::StackSettings()));
     endConnectionsAtOnce();
     ASSERT_NO_FATAL_FAILURE(startDock());
     if (c.bWrite)
