@@ -97,14 +97,15 @@ const FaultCase kCases[] = {
     {"ReadGarbageEveryFrame", {"garbage:3"}, false, Ending::Done},
     {"WriteDelay", {"delay:40"}, true, Ending::Done},
     {"WriteGarbage", {"garbage:40@18"}, true, Ending::Done},
-    // A tool that restarts, hangs up, falls silent or stays busy.
-    {"ReadRestart", {"restart:10"}, false, Ending::Done, Stack::FewSends},
+    // A tool that restarts, hangs up, falls silent or stays busy. The request that a restart
+    // leaves unanswered is sent again as a lost answer's is.
+    {"ReadRestart", {"restart:10"}, false, Ending::Done},
     {"ReadHangup", {"hangup:10"}, false, Ending::Unreliable, Stack::FewSends},
     {"ReadMute", {"mute:10"}, false, Ending::Unreliable, Stack::FewSends},
     {"ReadBusy", {"busy:10"}, false, Ending::Unreliable, Stack::FewSends},
     {"ReadSilentTool", {"mute:0"}, false, Ending::NoTool, Stack::Silent},
-    {"WriteRestartBeforeWriting", {"restart:10"}, true, Ending::Done, Stack::FewSends},
-    {"WriteRestart", {"restart:20"}, true, Ending::Done, Stack::FewSends},
+    {"WriteRestartBeforeWriting", {"restart:10"}, true, Ending::Done},
+    {"WriteRestart", {"restart:20"}, true, Ending::Done},
     // The 17th received frame writes the first chunk, the configuration block: it is
     // answered, and the line is lost after it.
     {"WriteHangup", {"hangup:17"}, true, Ending::ConfigurationOnly, Stack::FewSends},
