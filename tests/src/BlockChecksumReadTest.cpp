@@ -46,6 +46,7 @@ class ChecksumBlockRead : public DockLinkFixture, public ::testing::WithParamInt
 TEST_P(ChecksumBlockRead, TheReadNamesTheBlockAndStoresNothing)
 {
     const ChecksumBlockCase& c = GetParam();
+    useSimulatorLink();
     endConnectionsAtOnce();
     ASSERT_NO_FATAL_FAILURE(startDock());
     const QByteArray spoiled = withSpoiledByte(c.iOffset);

@@ -22,9 +22,10 @@ enum class Ending
                        // transfer-error end, said as a zone written in part
 };
 
-// The stack settings of a row: the live ones; a short link time-out (the wait before a
-// connection ends) with short waits for a lost boot answer, for the rows about what
-// follows a lost or spoiled answer; or the short link time-out and two sends of a request
+// The stack settings of a row: the live ones; or the simulator's link period and sends
+// (DockLinkFixture::withSimulatorLink) with a short link time-out (the wait before a
+// connection ends) and short waits for a lost boot answer, for the rows about what follows
+// a lost or spoiled answer; or that period and link time-out with two sends of a request
 // (each waited for as live) for the rows about what follows the last of them; or those two
 // sends each waited for briefly, for a tool that never answers (silence stays silence
 // however long it is waited for).
@@ -96,14 +97,15 @@ const FaultCase kCases[] = {
     {"ReadGarbageEveryFrame", {"garbage:3"}, false, Ending::Done},
     {"WriteDelay", {"delay:40"}, true, Ending::Done},
     {"WriteGarbage", {"garbage:40@18"}, true, Ending::Done},
-    // A tool that restarts, hangs up, falls silent or stays busy.
-    {"ReadRestart", {"restart:10"}, false, Ending::Done, Stack::FewSends},
+    // A tool that restarts, hangs up, falls silent or stays busy. The request that a restart
+    // leaves unanswered is sent again as a lost answer's is.
+    {"ReadRestart", {"restart:10"}, false, Ending::Done},
     {"ReadHangup", {"hangup:10"}, false, Ending::Unreliable, Stack::FewSends},
     {"ReadMute", {"mute:10"}, false, Ending::Unreliable, Stack::FewSends},
     {"ReadBusy", {"busy:10"}, false, Ending::Unreliable, Stack::FewSends},
     {"ReadSilentTool", {"mute:0"}, false, Ending::NoTool, Stack::Silent},
-    {"WriteRestartBeforeWriting", {"restart:10"}, true, Ending::Done, Stack::FewSends},
-    {"WriteRestart", {"restart:20"}, true, Ending::Done, Stack::FewSends},
+    {"WriteRestartBeforeWriting", {"restart:10"}, true, Ending::Done},
+    {"WriteRestart", {"restart:20"}, true, Ending::Done},
     // The 17th received frame writes the first chunk, the configuration block: it is
     // answered, and the line is lost after it.
     {"WriteHangup", {"hangup:17"}, true, Ending::ConfigurationOnly, Stack::FewSends},
@@ -135,9 +137,10 @@ protected:
     }
     static kNestLib::StackSettings settingsOf(Stack stack)
     {
-        kNestLib::StackSettings settings;
-        if (stack != Stack::Live)
-            settings.linkTimeoutMs = SHORT_LINK_TIMEOUT_MS;
+        if (stack == Stack::Live)
+            return kNestLib::StackSettings();
+        kNestLib::StackSettings settings = withSimulatorLink(kNestLib::StackSettings());
+        settings.linkTimeoutMs = SHORT_LINK_TIMEOUT_MS;
         if (stack == Stack::ShortEnd)
         {
             settings.bootTimeoutMs = SHORT_BOOT_TIMEOUT_MS;
@@ -171,8 +174,9 @@ TEST_P(DockLinkFault, TheTransferEndsWithTheToolsBytesOrWithItsFailure)
 {
     const FaultCase& c = GetParam();
     // The fault-free transfer is about neither the sends of a request nor the end of its
-    // connection: the live sends, and an end at once.
-    kNestLib::setStackSettings(kNestLib::StackSettings());
+    // connection: the simulator's link period with as many sends as live time, and an end
+    // at once.
+    kNestLib::setStackSettings(withSimulatorLink(kNestLib::StackSettings()));
     endConnectionsAtOnce();
     ASSERT_NO_FATAL_FAILURE(startDock());
     if (c.bWrite)

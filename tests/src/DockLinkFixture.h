@@ -50,13 +50,14 @@ class DockLinkFixture : public DockedToolFixture
 {
 protected:
     // A transfer ends within this, whatever the dock does: a tool that falls silent holds
-    // each bank transfer for the stack's sends of 1.5 s each (14 of them, as it is set live).
+    // each bank transfer for the stack's sends of 1.5 s each (14 of them as it is set live,
+    // 28 with the simulator's link).
     static constexpr int TRANSFER_LIMIT_MS = 60000;
     static constexpr int SHORT_LINK_TIMEOUT_MS = 300;
     // How long a lost boot answer and a lost bank write's answer are waited for in the
-    // cases about what follows them (1500 and 5000 ms live). With the live 14 sends a
-    // request is still given up only after 3.5 s: an answer that a busy machine holds back
-    // for 2 s is taken.
+    // cases about what follows them (1500 and 5000 ms live). With the live 14 sends, or the
+    // simulator's 28, a request is still given up only after 3.5 s: an answer that a busy
+    // machine holds back for 2 s is taken.
     static constexpr int SHORT_BOOT_TIMEOUT_MS = 250;
     static constexpr int SHORT_BOOT_WRITE_TIMEOUT_MS = 500;
 
@@ -76,6 +77,21 @@ protected:
         kNestLib::StackSettings settings;
         settings.linkTimeoutMs = SHORT_LINK_TIMEOUT_MS;
         kNestLib::setStackSettings(settings);
+    }
+
+    // The link period and sends of the stacks over the simulator: each transfer searches
+    // its tool after 150 ms in place of the live 300, and a request is sent twice as often,
+    // so that the link period times the sends stays the live 4.2 s (a 2 s stall of the
+    // simulator passes). For the cases that count on neither.
+    static kNestLib::StackSettings withSimulatorLink(kNestLib::StackSettings settings)
+    {
+        settings.linkPeriodMs = yarvtest::kSimulatorLinkPeriod;
+        settings.transactionRetries = yarvtest::kSimulatorRetries;
+        return settings;
+    }
+    static void useSimulatorLink()
+    {
+        kNestLib::setStackSettings(withSimulatorLink(kNestLib::stackSettings()));
     }
     void TearDown() override
     {

@@ -9,6 +9,12 @@ namespace
 class DockLinkRead : public DockLinkFixture, public ::testing::WithParamInterface<bool>
 {
 protected:
+    void SetUp() override
+    {
+        DockLinkFixture::SetUp();
+        if (!IsSkipped())
+            useSimulatorLink();
+    }
     QStringList dockOptions() const { return GetParam() ? QStringList{"--pace"} : QStringList{}; }
 };
 

@@ -39,6 +39,7 @@ protected:
         DockLinkFixture::SetUp();
         if (IsSkipped())
             return;
+        useSimulatorLink();
         endConnectionsAtOnce();
     }
     // T1 stored, `original` (the planted memory) in the tool, and a dock that refuses as
@@ -843,6 +844,7 @@ TEST_F(UnfinishedWriteChild, WritesT1UntilKilled)
     if (sPort.isEmpty())
         GTEST_SKIP() << "run by UnfinishedWrite.AWriteKilledAfterTheConfigurationBlockIsNotReadBackAsDone";
     kNestLib::StackSettings settings;
+    settings.linkPeriodMs = yarvtest::kSimulatorLinkPeriod;
     settings.transactionRetries = 1000;
     settings.bootTimeoutMs = 600000;
     settings.bootWriteTimeoutMs = 600000;
