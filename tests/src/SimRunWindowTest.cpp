@@ -68,7 +68,7 @@ protected:
         endConnectionsAtOnce();
         // The dock as it runs keeps the live link period and sends.
         if (!pacedLine())
-            shortenLinkPeriod();
+            useSimulatorLink();
         SettingsCustom::createInstance();
         ASSERT_NO_FATAL_FAILURE(fillDatabase());
         ASSERT_NO_FATAL_FAILURE(

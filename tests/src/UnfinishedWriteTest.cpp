@@ -207,7 +207,7 @@ protected:
     void openWindow()
     {
         const QString sLink = QFileInfo(memoryPath()).path() + "/dock";
-        shortenLinkPeriod();
+        useSimulatorLink();
         sim.reset();
         sim = std::make_unique<Simulator>(
             QStringList{"--memory", memoryPath(), "--log", framesPath(), "--link", sLink});

@@ -4,7 +4,6 @@
 #include "ScanComPorts.h"
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
-#include "kNestLib.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,19 +30,6 @@ template <class Done> bool waitForPortList(Done done, int iTimeoutMs)
             return false;
         },
         iTimeoutMs);
-}
-
-// The window's dock connections run a 150 ms link period with 28 sends in place of the
-// live 300 ms with 14: a request still gives up, and a silent tool's link still goes,
-// after the live 4.2 s, well past a stall of the machine, while each connection finds its
-// tool sooner (the tool is searched one link period after the link is up).
-inline void shortenLinkPeriod()
-{
-    using kNestLib_ImplementationPkg::kNestLib;
-    kNestLib::StackSettings settings = kNestLib::stackSettings();
-    settings.linkPeriodMs = 150;
-    settings.transactionRetries = 28;
-    kNestLib::setStackSettings(settings);
 }
 
 // What a case that opened the main window over the simulated dock undoes at its end: the
