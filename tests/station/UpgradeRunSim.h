@@ -201,6 +201,8 @@ protected:
         writeDebugSettings({});
         m_packageFolder.reset(new QTemporaryDir);
         CKNestConnection::setReRegisterDelayMs(20);
+        // The plain pauses (no answer is awaited in them) at a tenth of the fixed waits.
+        ZQAProgToolUpgradeStateMachine::setPausePercent(10);
         // A board sent to its boot loader does not answer; the tool side waits less for that.
         YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(200);
     }
@@ -215,6 +217,7 @@ protected:
         }
         thaw();
         CKNestConnection::setReRegisterDelayMs(2000);
+        ZQAProgToolUpgradeStateMachine::setPausePercent(100);
         YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(
             YarvStackImplementationPkg::YarvSession::DEFAULT_TIMEOUT);
         DockRequestSimTest::TearDown();

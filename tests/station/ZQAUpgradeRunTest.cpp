@@ -612,6 +612,8 @@ struct SilenceCase
     // The sends of one request before the tool is given up, each a link period (150 ms)
     // apart: 300 ms in all, or 900 ms where the link start after a restart needs more.
     int iRetries = 2;
+    // The wait before the first check for the tool after a restart.
+    int iRestartCheckMs = 300;
 };
 
 class UpgradeRunSilentTool : public UpgradeRunTest, public ::testing::WithParamInterface<SilenceCase>
@@ -646,7 +648,7 @@ TEST_P(UpgradeRunSilentTool, EndsWithTheStepsTextAndNothingPending)
         kNestLib_ImplementationPkg::kNestLib::stackSettings();
     settings.transactionRetries = c.iRetries;
     kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
-    writeDebugSettings({{"fixed_wait_percent", c.iWaitPercent}});
+    writeDebugSettings({{"fixed_wait_percent", c.iWaitPercent}, {"delay_restart_knest", c.iRestartCheckMs}});
     ASSERT_NO_FATAL_FAILURE(startTool());
     // A production run writes the station's parameter file.
     QString sParameters;
@@ -733,7 +735,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     "DCT_MOT_TOOL_TO_PROGRAM_AGAIN : Boot loader synchronisation failed", 10},
         upgraderuntest::SilenceCase{"ModeChange", false, -1, 4,
                                     "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 10},
-        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 2},
+        // No restart before the silence: the checks after each restart of the silent tool
+        // begin at once.
+        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 2, 2, 20},
         upgraderuntest::SilenceCase{"ParameterWrite", true, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 10,
                                     6},
         upgraderuntest::SilenceCase{"ParameterRestore", false, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 10,
