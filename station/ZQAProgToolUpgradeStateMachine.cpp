@@ -18,10 +18,14 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 const char* const ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME = "ToolZQAProg_debug.ini";
 
 namespace
 {
+std::atomic<int> g_iPausePercent{100};
+
 // The step weights of the bank steps 1 to 8.
 const int kWeightsMainBoardOnly[8] = {1, 33, 1, 30, 0, 0, 0, 0};
 const int kWeightsWithDisplay[8] = {1, 15, 1, 10, 1, 10, 2, 25};
@@ -396,9 +400,19 @@ int ZQAProgToolUpgradeStateMachine::fixedWait(int iMs) const
     return qMax(1, iMs * m_iFixedWaitPercent / 100);
 }
 
+int ZQAProgToolUpgradeStateMachine::fixedPause(int iMs) const
+{
+    return qMax(1, fixedWait(iMs) * g_iPausePercent.load() / 100);
+}
+
+void ZQAProgToolUpgradeStateMachine::setPausePercent(int iPercent)
+{
+    g_iPausePercent = qBound(1, iPercent, 100);
+}
+
 void ZQAProgToolUpgradeStateMachine::blockingWait(int iMs) const
 {
-    QThread::msleep(static_cast<unsigned long>(fixedWait(iMs)));
+    QThread::msleep(static_cast<unsigned long>(fixedPause(iMs)));
 }
 
 void ZQAProgToolUpgradeStateMachine::haltMachine()

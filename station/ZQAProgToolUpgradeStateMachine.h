@@ -77,6 +77,12 @@ public:
     // Production date and the date one calendar year later, as the tool takes them.
     static QStringList datesFor(const QDate& today);
 
+    // The share, in percent, of its fixed wait that each plain pause of a run takes: the
+    // pauses in which no answer is awaited (before a mode change, before a restart and
+    // the dock link's own wait before it registers again, between two steps). The polls,
+    // the load's watch and the retry waits keep the fixed wait. 100 in the program.
+    static void setPausePercent(int iPercent);
+
     // What the run was built with and where it stands.
     int currentStep() const { return iCurrentStep; }
     int retryCount() const { return iRetryCount; }
@@ -200,6 +206,8 @@ private:
     void cancelPendingSteps();
     // A fixed wait of the run, shortened by the debug settings' percent.
     int fixedWait(int iMs) const;
+    // A plain pause: the fixed wait, less by the pause percent.
+    int fixedPause(int iMs) const;
     void blockingWait(int iMs) const;
     void haltMachine();
     void startMachine();

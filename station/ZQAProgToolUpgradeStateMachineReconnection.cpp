@@ -27,7 +27,7 @@ void ZQAProgToolUpgradeStateMachine::restartKNestConnection()
         return;
     }
     m_pKNestConnection->UnregisterConnection(false);
-    m_pKNestConnection->restartKnestConnection(fixedWait(5000));
+    m_pKNestConnection->restartKnestConnection(fixedPause(5000));
     schedule(iDelayRestartKNest, &ZQAProgToolUpgradeStateMachine::checkKNestConnection);
 }
 
@@ -261,5 +261,5 @@ void ZQAProgToolUpgradeStateMachine::ProcessError()
     default:
         break;
     }
-    schedule(fixedWait(1000), &ZQAProgToolUpgradeStateMachine::restartKNestConnection);
+    schedule(fixedPause(1000), &ZQAProgToolUpgradeStateMachine::restartKNestConnection);
 }

@@ -85,7 +85,7 @@ void ZQAProgToolUpgradeStateMachine::goToAppDisplayBoard()
         return;
     }
     iCurrentStep = STEP_RESTART_DISPLAY;
-    schedule(fixedWait(1000), &ZQAProgToolUpgradeStateMachine::restartKNestConnection);
+    schedule(fixedPause(1000), &ZQAProgToolUpgradeStateMachine::restartKNestConnection);
 }
 
 void ZQAProgToolUpgradeStateMachine::goToBootMainBoard()
@@ -215,7 +215,7 @@ void ZQAProgToolUpgradeStateMachine::restoreToolParams()
     logStep("restoreToolParams");
     if (!bRestoreToolParams)
     {
-        schedule(fixedWait(1000), &ZQAProgToolUpgradeStateMachine::stateOk);
+        schedule(fixedPause(1000), &ZQAProgToolUpgradeStateMachine::stateOk);
         return;
     }
     iCurrentStep = STEP_WRITE_TOOL_PARAMS;
@@ -240,7 +240,7 @@ void ZQAProgToolUpgradeStateMachine::setTorqueCalibration()
         stateError(tr("DCT_MOT_TORQUE_CALIBRATION"));
         return;
     }
-    schedule(fixedWait(1000), &ZQAProgToolUpgradeStateMachine::stateOk);
+    schedule(fixedPause(1000), &ZQAProgToolUpgradeStateMachine::stateOk);
 }
 
 void ZQAProgToolUpgradeStateMachine::setTorqueCheck()

@@ -168,6 +168,17 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(DockRequestSimTest::SetUp());
+        // The link period and sends of the stacks over the simulator, and each send of a
+        // boot request waits half the live time: each request and a silent tool's link
+        // still give up after the live time in all, and each restart of the run finds its
+        // tool sooner.
+        kNestLib_ImplementationPkg::kNestLib::StackSettings settings =
+            kNestLib_ImplementationPkg::kNestLib::stackSettings();
+        settings.linkPeriodMs = yarvtest::kSimulatorLinkPeriod;
+        settings.transactionRetries = yarvtest::kSimulatorRetries;
+        settings.bootTimeoutMs = 750;
+        settings.bootWriteTimeoutMs = 2500;
+        kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
         QString sMemory = simulatorDefaultMemory();
         ASSERT_FALSE(sMemory.isEmpty());
         // The boot protocol that erases a bank when an image names it (sync option 0x20).
@@ -190,6 +201,8 @@ protected:
         writeDebugSettings({});
         m_packageFolder.reset(new QTemporaryDir);
         CKNestConnection::setReRegisterDelayMs(20);
+        // The plain pauses (no answer is awaited in them) at a tenth of the fixed waits.
+        ZQAProgToolUpgradeStateMachine::setPausePercent(10);
         // A board sent to its boot loader does not answer; the tool side waits less for that.
         YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(200);
     }
@@ -204,6 +217,7 @@ protected:
         }
         thaw();
         CKNestConnection::setReRegisterDelayMs(2000);
+        ZQAProgToolUpgradeStateMachine::setPausePercent(100);
         YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(
             YarvStackImplementationPkg::YarvSession::DEFAULT_TIMEOUT);
         DockRequestSimTest::TearDown();

@@ -405,7 +405,7 @@ TEST_F(UpgradeRunTest, ProcessErrorWithASilentToolEndsWithItsError)
 {
     kNestLib_ImplementationPkg::kNestLib::StackSettings settings =
         kNestLib_ImplementationPkg::kNestLib::stackSettings();
-    settings.transactionRetries = 1;
+    settings.transactionRetries = 2;
     kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
     writeDebugSettings({{"fixed_wait_percent", 5}});
     ASSERT_NO_FATAL_FAILURE(startTool());
@@ -609,9 +609,11 @@ struct SilenceCase
     // The run's fixed waits: short enough for four tool checks after a restart within
     // the case's time.
     int iWaitPercent;
-    // The sends of one request before the tool is given up: the link start after a restart
-    // needs more than one.
-    int iRetries = 1;
+    // The sends of one request before the tool is given up, each a link period (150 ms)
+    // apart: 300 ms in all, or 900 ms where the link start after a restart needs more.
+    int iRetries = 2;
+    // The wait before the first check for the tool after a restart.
+    int iRestartCheckMs = 300;
 };
 
 class UpgradeRunSilentTool : public UpgradeRunTest, public ::testing::WithParamInterface<SilenceCase>
@@ -641,12 +643,12 @@ using upgraderuntest::UpgradeRunSilentTool;
 TEST_P(UpgradeRunSilentTool, EndsWithTheStepsTextAndNothingPending)
 {
     const upgraderuntest::SilenceCase& c = GetParam();
-    // A request to a silent tool gives up after one resend.
+    // A request to a silent tool gives up after the row's few sends.
     kNestLib_ImplementationPkg::kNestLib::StackSettings settings =
         kNestLib_ImplementationPkg::kNestLib::stackSettings();
     settings.transactionRetries = c.iRetries;
     kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
-    writeDebugSettings({{"fixed_wait_percent", c.iWaitPercent}});
+    writeDebugSettings({{"fixed_wait_percent", c.iWaitPercent}, {"delay_restart_knest", c.iRestartCheckMs}});
     ASSERT_NO_FATAL_FAILURE(startTool());
     // A production run writes the station's parameter file.
     QString sParameters;
@@ -733,11 +735,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     "DCT_MOT_TOOL_TO_PROGRAM_AGAIN : Boot loader synchronisation failed", 10},
         upgraderuntest::SilenceCase{"ModeChange", false, -1, 4,
                                     "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 10},
-        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 2},
+        // No restart before the silence: the checks after each restart of the silent tool
+        // begin at once.
+        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 2, 2, 20},
         upgraderuntest::SilenceCase{"ParameterWrite", true, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 10,
-                                    3},
+                                    6},
         upgraderuntest::SilenceCase{"ParameterRestore", false, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 10,
-                                    3}),
+                                    6}),
     [](const ::testing::TestParamInfo<upgraderuntest::SilenceCase>& info) { return info.param.pcName; });
 
 namespace upgraderuntest

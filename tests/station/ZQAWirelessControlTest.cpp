@@ -308,8 +308,10 @@ TEST_P(ZQARestartRoad, AStartLineThatDoesNotComeFailsNothing)
 INSTANTIATE_TEST_SUITE_P(
     Rows, ZQARestartRoad,
     ::testing::Values(StartAfterRestart{"NoStartLine", {"--no-appli-start"}, true},
+                      // The line comes after the restart's time (80 ms) on any machine: the
+                      // module's delay starts only once it has the request.
                       StartAfterRestart{
-                          "StartLineLaterThanTheRestartsTime", {"--appli-start-late", "1000"}, true},
+                          "StartLineLaterThanTheRestartsTime", {"--appli-start-late", "300"}, true},
                       StartAfterRestart{"NoRestartTaken", {"--fault", "boot-mute:1"}, false}),
     [](const ::testing::TestParamInfo<StartAfterRestart>& info) { return std::string(info.param.pcRow); });
 
@@ -553,7 +555,7 @@ class ZQALateAnswerRoad : public ZQAWirelessRoad, public ::testing::WithParamInt
 // request; a read whose answer came too late fails with a text that names it.
 TEST_P(ZQALateAnswerRoad, ReadShowsOnlyItsOwnValues)
 {
-    m_waits->answerTimeOutMs = GetParam().boundMs;
+    // The module's own values, read with the long bound: a stalled machine fails none.
     start();
     ASSERT_TRUE(read());
     const QMap<int, QString> reference = m_values;
@@ -561,6 +563,7 @@ TEST_P(ZQALateAnswerRoad, ReadShowsOnlyItsOwnValues)
     m_control.reset();
     m_port.reset();
     m_sim.reset();
+    m_waits->answerTimeOutMs = GetParam().boundMs;
     start({"--radio", "connectblue", "--fault", GetParam().fault});
     ASSERT_TRUE(read());
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
