@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
+#include <cctype>
 #include <functional>
 
 namespace
@@ -590,10 +591,11 @@ TEST_F(ToolConfigurationWidgetTest, PagesOutOfViewAreMadeBeforeTheirFirstUse)
     } firstUses[] = {
         {"on request", [](ToolConfigurationWidget* f) { f->makeRemainingPages(); }, false},
         {"tool selected", [](ToolConfigurationWidget* f) { f->onToolSelected("A"); }, true},
-        {"tool read", [](ToolConfigurationWidget* f) { f->onToolRead("A", documentOf("A", kPlainType, "read")); },
-         true},
+        {"tool read",
+         [](ToolConfigurationWidget* f) { f->onToolRead("A", documentOf("A", kPlainType, "read")); }, true},
         {"tool connected", [](ToolConfigurationWidget*) { emit app()->sg_toolConnected(true); }, false},
-        {"firmware reported", [](ToolConfigurationWidget* f) { emit f->sg_toolVersionRead("3.0.0.1"); }, false},
+        {"firmware reported", [](ToolConfigurationWidget* f) { emit f->sg_toolVersionRead("3.0.0.1"); },
+         false},
         {"Wi-Fi page asked for", [](ToolConfigurationWidget* f) { f->getWifiWidget(); }, false},
     };
     for (const auto& firstUse : firstUses)
@@ -601,7 +603,8 @@ TEST_F(ToolConfigurationWidgetTest, PagesOutOfViewAreMadeBeforeTheirFirstUse)
         SCOPED_TRACE(firstUse.name);
         frame.reset();
         app()->getUndoStack()->clear();
-        frame.reset(new ToolConfigurationWidget(nullptr, ToolConfigurationWidget::PageCreation::OutOfViewOnRequest));
+        frame.reset(
+            new ToolConfigurationWidget(nullptr, ToolConfigurationWidget::PageCreation::OutOfViewOnRequest));
         frame->show();
         QStringList made;
         for (const auto& page : pages)
@@ -949,7 +952,12 @@ template <class Field> void typeOver(Field* pField, const QString& sText, Qt::Ke
 // message, however many keystrokes or moves it took; it stores the value finished (and
 // what a rule derives from it on another page), never a value passed on the way; an
 // entry that changes nothing makes none. Undo and redo show what is stored on every page.
-TEST_F(FrameEditUndoTest, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedValue)
+// Each field's rows are a case of their own: the rows whose name begins with the field.
+class FrameEditUndoEntry : public FrameEditUndoTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(FrameEditUndoEntry, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedValue)
 {
     const auto angleTool = [](OvikTool& t)
     {
@@ -1069,8 +1077,17 @@ TEST_F(FrameEditUndoTest, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedVa
          [&] { pickShownDateInCalendar(inView(field<QDateEdit>("dEdtToolNextMaintenanceDate"))); }, nullptr,
          QString()},
     };
+    int iRows = 0;
     for (const auto& c : cases)
     {
+        if (QString(c.pcName).startsWith(GetParam()))
+            ++iRows;
+    }
+    ASSERT_GT(iRows, 0) << "no row for " << GetParam();
+    for (const auto& c : cases)
+    {
+        if (!QString(c.pcName).startsWith(GetParam()))
+            continue;
         SCOPED_TRACE(c.pcName);
         db()->deleteTool("A");
         stack()->clear();
@@ -1133,6 +1150,28 @@ TEST_F(FrameEditUndoTest, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedVa
         EXPECT_EQ(stack()->count(), 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, FrameEditUndoEntry,
+                         ::testing::Values("run-reverse angle", "loosening angle", "gear ratio",
+                                           "reindex speed", "cross-thread turns", "next maintenance date"),
+                         [](const ::testing::TestParamInfo<const char*>& info)
+                         {
+                             std::string sName;
+                             bool bUpper = true;
+                             for (const char* pc = info.param; *pc != '\0'; ++pc)
+                             {
+                                 if (!std::isalnum(static_cast<unsigned char>(*pc)))
+                                 {
+                                     bUpper = true;
+                                     continue;
+                                 }
+                                 sName +=
+                                     bUpper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*pc)))
+                                            : *pc;
+                                 bUpper = false;
+                             }
+                             return sName;
+                         });
 
 // The real window's pick after a stay in the comment field: the press on the date edit's
 // arrow takes the focus from the comment field, the opening calendar takes it from the
