@@ -11,7 +11,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 using TestWire::gic;
@@ -76,29 +75,23 @@ std::string startHeld(SimHarness& sim, const std::string& memory)
 bool waitsForAReader(pid_t pid)
 {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    const auto end = std::chrono::steady_clock::now() + SimHarness::kWait;
-    while (std::chrono::steady_clock::now() < end)
-    {
-        if (DIR* dir = ::opendir(tasks.c_str()))
+    return SimHarness::pollUntil(
+        [&]
         {
+            DIR* dir = ::opendir(tasks.c_str());
+            if (dir == nullptr)
+            {
+                return false;
+            }
             bool waiting = false;
             while (const dirent* entry = ::readdir(dir))
             {
-                if (entry->d_name[0] != '.' &&
-                    fileText(tasks + "/" + entry->d_name + "/wchan") == "wait_for_partner")
-                {
-                    waiting = true;
-                }
+                waiting = waiting || (entry->d_name[0] != '.' &&
+                                      fileText(tasks + "/" + entry->d_name + "/wchan") == "wait_for_partner");
             }
             ::closedir(dir);
-            if (waiting)
-            {
-                return true;
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
+            return waiting;
+        });
 }
 
 // Writes reference 65; true when the tool answered the write.

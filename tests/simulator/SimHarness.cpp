@@ -180,20 +180,14 @@ int SimHarness::waitExit(std::chrono::milliseconds limit)
     {
         return -1;
     }
-    const auto deadline = Clock::now() + limit;
     int status = 0;
-    while (Clock::now() < deadline)
+    if (!pollUntil([&] { return waitpid(m_pid, &status, WNOHANG) == m_pid; }, limit))
     {
-        const pid_t done = waitpid(m_pid, &status, WNOHANG);
-        if (done == m_pid)
-        {
-            m_pid = -1;
-            closeLine();
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return -1;
     }
-    return -1;
+    m_pid = -1;
+    closeLine();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 int SimHarness::stop()
@@ -319,16 +313,21 @@ std::string SimHarness::logText() const
 
 bool SimHarness::waitForLog(const std::string& text, std::chrono::milliseconds limit) const
 {
+    return pollUntil([&] { return logText().find(text) != std::string::npos; }, limit);
+}
+
+bool SimHarness::pollUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
     const auto deadline = Clock::now() + limit;
     while (Clock::now() < deadline)
     {
-        if (logText().find(text) != std::string::npos)
+        if (done())
         {
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return false;
+    return done();
 }
 
 bool SimHarness::waitHangup(std::chrono::milliseconds limit)

@@ -4,6 +4,7 @@
 #include "TestWire.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -14,6 +15,9 @@ class SimHarness
 {
 public:
     static constexpr std::chrono::milliseconds kWait{5000};
+    // True once `done` holds, looked at every 5 ms and once more at the limit; false
+    // when it still does not then.
+    static bool pollUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = kWait);
 
     SimHarness();
     ~SimHarness();
