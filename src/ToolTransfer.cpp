@@ -325,6 +325,18 @@ QString ToolTransfer::heldFingerprint() const
     return QString::fromLatin1(hash.result().toHex());
 }
 
+QStringList ToolTransfer::valuesNoEntryHolds()
+{
+    QStringList values;
+    const auto* pE = reinterpret_cast<const quint8*>(m_toolCfg.getToolExtCfg());
+    if (pE != nullptr && highPair(pE, E::ACCESSORY) > OvikTool::ACCESSORY_OPEN_CROWFOOT)
+    {
+        values << QCoreApplication::translate("QObject", "DCT_MOT_TOOL_ACCESSORY") + QStringLiteral(" ") +
+                      QString::number(highPair(pE, E::ACCESSORY));
+    }
+    return values;
+}
+
 void ToolTransfer::updateDataFromToolCfg()
 {
     auto* pC = reinterpret_cast<quint8*>(m_toolCfg.getToolCfg());
@@ -368,7 +380,10 @@ void ToolTransfer::updateDataFromToolCfg()
         m_tool.setWorkingMode(OvikTool::WORKING_MODE_RUNREVERSE_ONLY);
         break;
     default:
-        break; // 10 names no mode: the document keeps its own
+        // The one code (binary 10) that names no mode: the document holds it as unknown,
+        // and a Write gives it back.
+        m_tool.setWorkingMode(OvikTool::WORKING_MODE_UNKNOWN);
+        break;
     }
     m_tool.Tool_Counter = m_toolCfg.readToolOKCounter();
     m_tool.Tool_Total_Counter = m_toolCfg.readToolCounter();
@@ -385,7 +400,12 @@ void ToolTransfer::updateDataFromToolCfg()
     m_tool.Tool_accessory_gear_ratio = static_cast<float>(read16(pE, E::GEAR_RATIO)) / 100.0f;
     m_tool.Tool_accessory_reindex_speed = pE[E::REINDEX_SPEED];
     m_tool.Tool_accessory_reindex_power = pE[E::REINDEX_POWER];
-    m_tool.setToolAccessoryType(static_cast<OvikTool::Enum_ToolAccessory>(highPair(pE, E::ACCESSORY)));
+    // A code no accessory has is refused before (valuesNoEntryHolds): the document keeps its own.
+    const int iAccessory = highPair(pE, E::ACCESSORY);
+    if (iAccessory <= OvikTool::ACCESSORY_OPEN_CROWFOOT)
+    {
+        m_tool.setToolAccessoryType(static_cast<OvikTool::Enum_ToolAccessory>(iAccessory));
+    }
     m_tool.Tool_accessory_inverter = bitOf(pE, E::ACCESSORY, 5);
     m_tool.Tool_accessory_disabled_trigger_guard = bitOf(pE, E::ACCESSORY, 4);
     m_tool.Tool_lock_at_disconnection = bitOf(pC, C::FLAGS_2, 3);
@@ -446,14 +466,16 @@ void ToolTransfer::updateDataFromToolCfg()
     m_tool.Tool_comment_text = textField(pA, A::COMMENT_TEXT, A::COMMENT_TEXT_READ_SIZE);
     takeBcdDate(A::MAINTENANCE_DATE, m_tool.Tool_maintenance_next_date, "DCT_MOT_NEXT_MAINTENANCE_DATE");
     const quint32 uiThreshold = read32(pA, A::MAINTENANCE_SUB_COUNTER);
-    if (inRange(uiThreshold >= 1 && uiThreshold <= maintenanceThresholdLimit(m_tool.Tool_type),
+    // 0 is the threshold of a tool whose alert is off.
+    if (inRange(uiThreshold <= maintenanceThresholdLimit(m_tool.Tool_type),
                 "DCT_MOT_MAINTENANCE_SUB_COUNTER_THRESHOLD"))
     {
         m_tool.Tool_maintenance_subcounter = uiThreshold;
     }
     m_tool.Cross_thread_prevention_enable = bitOf(pA, A::CROSS_THREAD_FLAGS, 7);
     const quint16 usTurns = read16(pA, A::CROSS_THREAD_TURNS);
-    if (inRange(usTurns >= CROSS_THREAD_TURNS_LOWER && usTurns <= CROSS_THREAD_TURNS_UPPER,
+    // 0 is the count of a tool whose prevention is off.
+    if (inRange(usTurns == 0 || (usTurns >= CROSS_THREAD_TURNS_LOWER && usTurns <= CROSS_THREAD_TURNS_UPPER),
                 "DCT_MOT_MIN_NB_TURNS_BEFORE_CLUTCHING"))
     {
         m_tool.Nb_turns_cross_thread_prevention_value = usTurns;
@@ -543,6 +565,10 @@ void ToolTransfer::updateToolCfgFromData()
         break;
     case OvikTool::WORKING_MODE_RUNREVERSE_ONLY:
         setHighPair(pC, C::EXTRA_FLAGS_0, 3);
+        break;
+    case OvikTool::WORKING_MODE_UNKNOWN:
+        // The code a Read found that names no mode, kept as read.
+        setHighPair(pC, C::EXTRA_FLAGS_0, OvikTool::WORKING_MODE_UNNAMED_CODE);
         break;
     default:
         qCritical().noquote() << QString::fromLatin1(shortFuncInfo(Q_FUNC_INFO)) + "not working mode defined";

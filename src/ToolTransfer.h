@@ -54,6 +54,9 @@ public:
     // the image: equal texts for equal contents.
     QString heldFingerprint() const;
 
+    // The tool's values in the image that no entry of the program can hold, each as its
+    // name and code (an accessory code no accessory has); empty when a Read may store it.
+    QStringList valuesNoEntryHolds();
     // Image to document and back.
     void updateDataFromToolCfg();
     void updateToolCfgFromData();
@@ -78,6 +81,8 @@ public:
         "DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH_ZONE_DAMAGED";
     static constexpr const char* kReasonReadAfterUnfinishedWriteZoneDamagedDefaults =
         "DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH_ZONE_DAMAGED_DEFAULTS";
+    // A Read that stores nothing: the tool holds values (%1) that no entry can hold.
+    static constexpr const char* kReasonValueNoEntryHolds = "DCT_MOT_NOTHING_READ_TOOL_HOLDS_PERCENT1_NO_ENTRY_HOLDS";
     // Refusals of a Write before its first block.
     static constexpr const char* kReasonWholeWriteFirst =
         "DCT_MOT_LAST_WRITE_DID_NOT_FINISH_WRITE_WHOLE_TOOL";

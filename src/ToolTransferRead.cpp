@@ -417,6 +417,16 @@ void ToolTransferRead::onTransferBegin()
             bIntoBlank = true;
         }
     }
+    const QStringList notHeld = valuesNoEntryHolds();
+    if (!notHeld.isEmpty())
+    {
+        // Stored, the entry could not be loaded again, and each Read would add another.
+        qWarning().noquote() << "ToolTransferRead::onTransferBegin : nothing read, no entry holds"
+                             << notHeld.join(QStringLiteral(", "));
+        emit sg_failureReason(kReasonValueNoEntryHolds, {notHeld.join(QStringLiteral(", "))});
+        postEvent(READ_EVENT_TRANSFER_NOK);
+        return;
+    }
     updateDataFromToolCfg();
     if (bIntoBlank && !m_bZoneLeftToWrite)
     {

@@ -1,6 +1,13 @@
 #include "ComboBoxUtils.h"
 
 #include <QComboBox>
+#include <QStandardItemModel>
+
+namespace
+{
+// Marks the item that stands for a stored value the box does not offer.
+constexpr int kStoredValueRole = Qt::UserRole + 40;
+} // namespace
 
 QVariant ComboBoxUtils::getCurrentItemData(const QComboBox* box, int role)
 {
@@ -16,4 +23,43 @@ void ComboBoxUtils::setCurrentIndexFromData(QComboBox* box, const QVariant& data
     const int index = box->findData(data, role);
     if (index != -1)
         box->setCurrentIndex(index);
+}
+
+void ComboBoxUtils::dropStoredValue(QComboBox* box)
+{
+    for (int i = box->count() - 1; i >= 0; --i)
+    {
+        if (box->itemData(i, kStoredValueRole).toBool())
+        {
+            box->removeItem(i);
+        }
+    }
+}
+
+bool ComboBoxUtils::showsStoredValue(const QComboBox* box)
+{
+    return box->currentIndex() >= 0 && box->itemData(box->currentIndex(), kStoredValueRole).toBool();
+}
+
+void ComboBoxUtils::selectStoredValue(QComboBox* box, int iValue, const QString& sShown)
+{
+    int iIndex = box->findData(iValue);
+    if (iIndex < 0 || !box->itemData(iIndex, kStoredValueRole).toBool())
+    {
+        const QSignalBlocker blocker(box);
+        dropStoredValue(box);
+    }
+    iIndex = box->findData(iValue);
+    if (iIndex < 0)
+    {
+        const QString sValue = sShown.isEmpty() ? QString::number(iValue) : sShown;
+        box->addItem(sValue + " - " + QObject::tr("DCT_MOT_STORED_VALUE_NOT_OFFERED"), iValue);
+        iIndex = box->count() - 1;
+        box->setItemData(iIndex, true, kStoredValueRole);
+        if (auto* model = qobject_cast<QStandardItemModel*>(box->model()))
+        {
+            model->item(iIndex)->setEnabled(false);
+        }
+    }
+    box->setCurrentIndex(iIndex);
 }

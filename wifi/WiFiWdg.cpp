@@ -1,6 +1,7 @@
 #include "WiFiWdg.h"
 
 #include "BoardWifi.h"
+#include "ComboBoxUtils.h"
 #include "DlgPass.h"
 #include "LocalAccessLevel.h"
 #include "PassPhraseValidator.h"
@@ -42,46 +43,21 @@ int currentValue(const QComboBox* box)
 {
     return box->currentIndex() < 0 ? -1 : box->currentData().toInt();
 }
-// Marks the item that stands for a stored value the box does not offer.
-constexpr int kStoredValueRole = Qt::UserRole + 40;
 } // namespace
 
 void WiFiWdg::dropStoredValue(QComboBox* pBox)
 {
-    for (int i = pBox->count() - 1; i >= 0; --i)
-    {
-        if (pBox->itemData(i, kStoredValueRole).toBool())
-        {
-            pBox->removeItem(i);
-        }
-    }
+    ComboBoxUtils::dropStoredValue(pBox);
 }
 
 bool WiFiWdg::showsStoredValue(const QComboBox* pBox)
 {
-    return pBox->currentIndex() >= 0 && pBox->itemData(pBox->currentIndex(), kStoredValueRole).toBool();
+    return ComboBoxUtils::showsStoredValue(pBox);
 }
 
 void WiFiWdg::selectStoredValue(QComboBox* pBox, int iValue)
 {
-    int iIndex = pBox->findData(iValue);
-    if (iIndex < 0 || !pBox->itemData(iIndex, kStoredValueRole).toBool())
-    {
-        const QSignalBlocker blocker(pBox);
-        dropStoredValue(pBox);
-    }
-    iIndex = pBox->findData(iValue);
-    if (iIndex < 0)
-    {
-        pBox->addItem(QString::number(iValue) + " - " + tr("DCT_MOT_STORED_VALUE_NOT_OFFERED"), iValue);
-        iIndex = pBox->count() - 1;
-        pBox->setItemData(iIndex, true, kStoredValueRole);
-        if (auto* model = qobject_cast<QStandardItemModel*>(pBox->model()))
-        {
-            model->item(iIndex)->setEnabled(false);
-        }
-    }
-    pBox->setCurrentIndex(iIndex);
+    ComboBoxUtils::selectStoredValue(pBox, iValue);
 }
 
 WiFiWdg::WiFiWdg(QWidget* parent) : QWidget(parent), ui(new Ui_WiFiWdg)

@@ -1104,6 +1104,10 @@
       <translation>This address cannot be routed: enter another one.</translation>
     </message>
     <message>
+      <source>DCT_MOT_NOTHING_READ_TOOL_HOLDS_PERCENT1_NO_ENTRY_HOLDS</source>
+      <translation>Nothing was read into the tool list: the tool holds a value that no entry of the program can hold (%1). Check the tool, or write it (Write) from its entry in the tool list.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_NOT_FOUND_EXCLAMATIONMARK</source>
       <translation>was not found: check that the file is complete and in its place, or install the program again.</translation>
     </message>

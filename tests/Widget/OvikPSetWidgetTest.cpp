@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTranslator>
 #include <functional>
@@ -468,30 +469,69 @@ TEST_F(OvikPSetWidgetTest, KztToolOffersOneSpeedOnly)
     EXPECT_EQ(stored("T1")->Number_speed_enable, 1u);
 }
 
-TEST_F(OvikPSetWidgetTest, ToolWithoutWifiFeaturesFallsBackToTwoSpeeds)
+// Each stored count of speeds on tools with and without Wi-Fi features, one after another
+// in the same page: the list shows the stored count, three speeds on a tool that does not
+// offer them as read (an item that says so, with their fields), and showing stores nothing.
+TEST_F(OvikPSetWidgetTest, TheStoredCountOfSpeedsIsShownAndThreeAsReadWhereTheToolDoesNotOfferThem)
 {
-    const QList<QPair<QString, QString>> cases{{kPlainType, "3.1.0"}, {kWifiType, "2.9"}};
-    int n = 0;
-    for (const auto& c : cases)
+    struct Case
     {
-        const QString id = "P" + QString::number(++n);
-        storeTool(id,
-                  [&](OvikTool& t)
-                  {
-                      t.Tool_type = c.first;
-                      t.Tool_firmware_version = c.second;
-                  });
-        load(id);
-        EXPECT_EQ(comboData(), QStringList({"0", "1"})) << c.first.toStdString();
-        EXPECT_EQ(speedControl()->currentData().toInt(), 1);
-        EXPECT_EQ(tool->Number_speed_enable, 2u);
-        // In memory only.
-        EXPECT_EQ(stored(id)->Number_speed_enable, 3u);
+        const char* type;
+        const char* firmware;
+        bool bWifi;
+    };
+    const Case cases[] = {{kPlainType, "3.1.0", false}, {kWifiType, "2.9", false}, {kWifiType, "3.1.0", true}};
+    const QString sAsRead = QCoreApplication::translate("QObject", "DCT_MOT_OVIK_3_SPEEDS") + " - " +
+                            QCoreApplication::translate("QObject", "DCT_MOT_STORED_VALUE_NOT_OFFERED");
+    int n = 0;
+    // Twice over the rows, so that each follows a tool of the other kind.
+    for (int iRound = 0; iRound < 2; ++iRound)
+    {
+        for (const Case& c : cases)
+        {
+            for (quint32 uiSpeeds : {3u, 1u, 2u})
+            {
+                const QString id = "P" + QString::number(++n);
+                const std::string sCase = QString("%1 %2, %3 speeds").arg(c.type, c.firmware).arg(uiSpeeds).toStdString();
+                storeTool(id,
+                          [&](OvikTool& t)
+                          {
+                              t.Tool_type = c.type;
+                              t.Tool_firmware_version = c.firmware;
+                              t.Number_speed_enable = uiSpeeds;
+                              t.Second_turn_count = 7;
+                          });
+                const QString before = documentsOf(file()).value(id);
+                load(id);
+                const bool bAsRead = !c.bWifi && uiSpeeds == 3;
+                EXPECT_EQ(comboData(), c.bWifi || bAsRead ? QStringList({"0", "1", "2"}) : QStringList({"0", "1"}))
+                    << sCase;
+                EXPECT_EQ(speedControl()->currentData().toInt(), int(uiSpeeds) - 1) << sCase;
+                EXPECT_EQ(speedControl()->currentText() == sAsRead, bAsRead) << sCase;
+                EXPECT_EQ(edit("mylEdt_TighteningSpeed_3")->isVisible(), uiSpeeds == 3) << sCase;
+                EXPECT_EQ(edit("myLedtNbTurns_Tightening_Speed")->isVisible(), uiSpeeds == 3) << sCase;
+                EXPECT_EQ(tool->Number_speed_enable, uiSpeeds) << sCase;
+                EXPECT_EQ(documentsOf(file()).value(id), before) << sCase;
+                if (bAsRead)
+                {
+                    // The item cannot be chosen; another field's edit keeps the count.
+                    const auto* model = qobject_cast<const QStandardItemModel*>(speedControl()->model());
+                    ASSERT_NE(model, nullptr);
+                    EXPECT_FALSE(model->item(2)->isEnabled()) << sCase;
+                    click("rbtnRehitPreventionOn");
+                    EXPECT_EQ(stored(id)->Number_speed_enable, 3u) << sCase;
+                    EXPECT_EQ(stored(id)->Second_turn_count, 7u) << sCase;
+                }
+            }
+        }
     }
-    // "10.0" is above 2: the first number counts, not the first character.
-    storeTool("T10", [](OvikTool& t) { t.Tool_firmware_version = "10.0"; });
-    load("T10");
-    EXPECT_EQ(comboData(), QStringList({"0", "1", "2"}));
+    // Two speeds picked in place of the three as read are stored.
+    storeTool("T2", [](OvikTool& t) { t.Tool_type = kPlainType; });
+    load("T2");
+    ASSERT_EQ(speedControl()->currentText(), sAsRead);
+    speedControl()->setCurrentIndex(speedControl()->findData(1));
+    EXPECT_EQ(stored("T2")->Number_speed_enable, 2u);
+    EXPECT_FALSE(edit("mylEdt_TighteningSpeed_3")->isVisible());
 }
 
 TEST_F(OvikPSetWidgetTest, HalfSpeedModelHalvesTheSecondAndThirdRange)

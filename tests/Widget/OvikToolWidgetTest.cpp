@@ -651,10 +651,38 @@ TEST_F(ToolPageTest, AValueTheUserTypesIsStoredEvenWhenTheFieldShowedIt)
         EXPECT_EQ(back.Unscrewing_angle_value, c.uiExpected);
     }
 }
-// A working mode the box cannot show (none known) leaves the box on an item; that item
-// chosen in the list is stored, undo gives back the stored mode, redo the chosen one,
-// and a later edit elsewhere keeps the stored mode.
-TEST_F(ToolPageTest, AWorkingModeTheUserChoosesIsStoredEvenWhenTheBoxShowedIt)
+// Each mode the document can hold, the one no item offers included (the tool's code that
+// names no mode, held as unknown): the box shows it, that one as read in an item of its own
+// that cannot be chosen, and showing stores nothing.
+TEST_F(ToolPageTest, TheBoxShowsEveryStoredWorkingModeAndTheUnnamedCodeAsRead)
+{
+    const QString sAsRead = QString::number(OvikTool::WORKING_MODE_UNNAMED_CODE) + " - " +
+                            QCoreApplication::translate("QObject", "DCT_MOT_STORED_VALUE_NOT_OFFERED");
+    int n = 0;
+    // Twice, so that each mode follows the others in the same page.
+    for (int iRound = 0; iRound < 2; ++iRound)
+    {
+        for (OvikTool::Enum_WorkingMode mode :
+             {OvikTool::WORKING_MODE_UNKNOWN, OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE,
+              OvikTool::WORKING_MODE_TIGHTENING_ONLY, OvikTool::WORKING_MODE_UNKNOWN,
+              OvikTool::WORKING_MODE_RUNREVERSE_ONLY})
+        {
+            const QString id = "M" + QString::number(++n);
+            storeTool(id, kWifiTypeName, [mode](OvikTool& t) { t.Working_mode = mode; });
+            const QString before = documentsOf(file()).value(id);
+            load(id);
+            auto* working = child<myComboBox>("mycboWorkingMode");
+            EXPECT_EQ(working->currentData().toInt(), int(mode)) << int(mode);
+            EXPECT_EQ(working->currentText() == sAsRead, mode == OvikTool::WORKING_MODE_UNKNOWN) << int(mode);
+            EXPECT_EQ(working->count(), mode == OvikTool::WORKING_MODE_UNKNOWN ? 4 : 3) << int(mode);
+            EXPECT_EQ(documentsOf(file()).value(id), before) << int(mode);
+        }
+    }
+}
+
+// The mode as read is kept by another field's edit; a mode chosen in the list is stored,
+// undo gives back the mode as read (shown so again), redo the chosen one.
+TEST_F(ToolPageTest, TheWorkingModeAsReadIsKeptUntilTheUserChoosesAnother)
 {
     const QString id = "W1";
     storeTool(id, kWifiTypeName, [](OvikTool& t) { t.Working_mode = OvikTool::WORKING_MODE_UNKNOWN; });
@@ -662,37 +690,37 @@ TEST_F(ToolPageTest, AWorkingModeTheUserChoosesIsStoredEvenWhenTheBoxShowedIt)
     load(id);
     auto* working = child<myComboBox>("mycboWorkingMode");
     ASSERT_TRUE(working->isEnabled());
-    const int iShown = working->currentData().toInt();
-    ASSERT_GE(iShown, 0);
-    QApplication::setActiveWindow(m_page.get());
-    working->setFocus();
-    working->showPopup();
-    QTest::keyClick(working->view()->viewport(), Qt::Key_Return);
-    EXPECT_EQ(int(row(id)->Working_mode), iShown);
-    ASSERT_GE(m_stack.count(), 1);
-    const int iDone = m_stack.count();
-    for (int k = 0; k < iDone; ++k)
-    {
-        undo();
-    }
-    EXPECT_EQ(documentsOf(file()).value(id).toStdString(), before.toStdString());
-    EXPECT_EQ(working->currentData().toInt(), iShown);
-    for (int k = 0; k < iDone; ++k)
-    {
-        m_stack.redo();
-        dynamic_cast<CmdUndoBase*>(const_cast<QUndoCommand*>(m_stack.command(k)))->updateAfterRedo();
-    }
-    EXPECT_EQ(int(row(id)->Working_mode), iShown);
-    EXPECT_EQ(working->currentData().toInt(), iShown);
-    for (int k = 0; k < iDone; ++k)
-    {
-        undo();
-    }
+    ASSERT_EQ(working->currentData().toInt(), int(OvikTool::WORKING_MODE_UNKNOWN));
 
     click("rbtnBuzzerOff");
     OvikTool expected;
     ASSERT_TRUE(expected.unserialize(before));
     expected.Buzzer_enable = false;
     EXPECT_EQ(documentsOf(file()).value(id).toStdString(), documentOf(expected).toStdString());
+    EXPECT_EQ(row(id)->Working_mode, OvikTool::WORKING_MODE_UNKNOWN);
+    const int iBefore = m_stack.count();
+
+    QApplication::setActiveWindow(m_page.get());
+    working->setFocus();
+    working->showPopup();
+    working->view()->setCurrentIndex(
+        working->model()->index(working->findData(int(OvikTool::WORKING_MODE_TIGHTENING_ONLY)), 0));
+    QTest::keyClick(working->view()->viewport(), Qt::Key_Return);
+    EXPECT_EQ(row(id)->Working_mode, OvikTool::WORKING_MODE_TIGHTENING_ONLY);
+    const int iDone = m_stack.count() - iBefore;
+    ASSERT_GE(iDone, 1);
+    for (int k = 0; k < iDone; ++k)
+        undo();
+    EXPECT_EQ(row(id)->Working_mode, OvikTool::WORKING_MODE_UNKNOWN);
+    EXPECT_EQ(working->currentData().toInt(), int(OvikTool::WORKING_MODE_UNKNOWN));
+    EXPECT_EQ(working->currentText(), QString::number(OvikTool::WORKING_MODE_UNNAMED_CODE) + " - " +
+                                          QCoreApplication::translate("QObject", "DCT_MOT_STORED_VALUE_NOT_OFFERED"));
+    for (int k = 0; k < iDone; ++k)
+    {
+        m_stack.redo();
+        dynamic_cast<CmdUndoBase*>(const_cast<QUndoCommand*>(m_stack.command(iBefore + k)))->updateAfterRedo();
+    }
+    EXPECT_EQ(row(id)->Working_mode, OvikTool::WORKING_MODE_TIGHTENING_ONLY);
+    EXPECT_EQ(working->currentData().toInt(), int(OvikTool::WORKING_MODE_TIGHTENING_ONLY));
 }
 } // namespace

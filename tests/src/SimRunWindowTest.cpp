@@ -1449,3 +1449,143 @@ TEST_F(SimRunWindowUndo, ATypedRunReverseAngleIsOneEntryAndAWriteSendsWhatItStor
     EXPECT_EQ(be16(0x6A), 500);
     EXPECT_EQ(be16(0x7A), 540);
 }
+
+namespace
+{
+// The docked tool's memory holding codes that no item of a page offers, or that no entry
+// can hold: planted in the simulated tool, then read and written through the window.
+class SimRunWindowCodes : public SimRunWindowUndo
+{
+protected:
+    // Restarts the simulated dock on its memory file with `change` made to the
+    // configuration memory (its checksums made sound); the memory as planted.
+    QByteArray plant(const std::function<void(QByteArray&)>& change)
+    {
+        sim.reset();
+        QByteArray configuration = configurationOf(memoryPath(), PlantedMemory::SIZE);
+        EXPECT_EQ(configuration.size(), PlantedMemory::SIZE);
+        change(configuration);
+        PlantedMemory::fixChecksums(configuration);
+        QFile file(memoryPath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray text;
+        bool bInConfiguration = false;
+        for (const QByteArray& line : file.readAll().split('\n'))
+        {
+            if (line.startsWith('['))
+                bInConfiguration = line.trimmed() == "[bank 1]";
+            if (!bInConfiguration && !line.isEmpty())
+                text += line + '\n';
+        }
+        file.close();
+        // The configuration memory last, as the fixture's files hold it.
+        const QByteArray planted = memoryFile(configuration);
+        text += planted.mid(planted.indexOf("[bank 1]"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        startSimulatedDock({});
+        waitForPort();
+        EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE), configuration);
+        return configuration;
+    }
+    // The strip's warning once the transfer of `pcButton` ended, and the documents it read.
+    QStringList pressNoting(const char* pcButton, QString& sShown)
+    {
+        const QMetaObject::Connection shown =
+            QObject::connect(page, &TransferWidget::sg_finalState, page,
+                             [&] { sShown = window->findChild<QLabel*>("lblDisplayWarning")->text(); });
+        const QStringList documents = press(pcButton);
+        QObject::disconnect(shown);
+        return documents;
+    }
+    template <class W> W* field(const char* pcName) const
+    {
+        W* pField = frame()->findChild<W*>(pcName);
+        EXPECT_NE(pField, nullptr) << pcName;
+        return pField;
+    }
+};
+
+// The tool's mode bits 7-6 of byte 0x3A and the accessory bits 7-6 of the extended byte
+// 0x1A1, as the tool stores them: flag bytes bit-reversed, the accessory's pair swapped back.
+void putModeCode(QByteArray& memory, int iCode)
+{
+    memory[0x3A] = static_cast<char>((PlantedMemory::byteAt(memory, 0x3A) & ~0x03) | ((iCode >> 1) & 1) |
+                                     ((iCode & 1) << 1));
+}
+void putAccessoryCode(QByteArray& memory, int iCode)
+{
+    memory[0x1A1] = static_cast<char>((PlantedMemory::byteAt(memory, 0x1A1) & ~0x03) | (iCode & 0x03));
+}
+} // namespace
+
+// An OVK-S 8 (no Wi-Fi) holding the mode code no mode names and three speeds: the Tool page
+// shows the code as read, the PSet page three speeds as read with their fields, the entry
+// holds both; a second Read adds no entry, and a Write with no edit gives the tool back
+// every byte but those the settings give.
+TEST_F(SimRunWindowCodes, AModeCodeAndThreeSpeedsNoItemOffersAreShownAsReadAndWrittenBackAsTheToolHeldThem)
+{
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    const QByteArray planted = plant(
+        [](QByteArray& memory)
+        {
+            putModeCode(memory, 2);
+            memory[0x33] = static_cast<char>(PlantedMemory::byteAt(memory, 0x33) | 0x04); // more than one speed
+            memory[0x75] = 4;                                                             // second turn count
+        });
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    OvikTool entry;
+    ASSERT_TRUE(entry.unserialize(db()->getToolBlob(theTool())));
+    EXPECT_EQ(entry.Working_mode, OvikTool::WORKING_MODE_UNKNOWN);
+    EXPECT_EQ(entry.Number_speed_enable, 3u);
+    EXPECT_EQ(entry.Second_turn_count, 4u);
+
+    const QString sNotOffered = QCoreApplication::translate("QObject", "DCT_MOT_STORED_VALUE_NOT_OFFERED");
+    auto* mode = field<QComboBox>("mycboWorkingMode");
+    auto* speeds = field<QComboBox>("cBxMotorControlSpeedControl");
+    EXPECT_EQ(mode->currentText(), "2 - " + sNotOffered);
+    EXPECT_EQ(speeds->currentText(),
+              QCoreApplication::translate("OvikPSetWidget", "DCT_MOT_OVIK_3_SPEEDS") + " - " + sNotOffered);
+    EXPECT_FALSE(field<QLineEdit>("mylEdt_TighteningSpeed_3")->isHidden());
+    EXPECT_EQ(field<QLineEdit>("myLedtNbTurns_Tightening_Speed")->text(), "4");
+    EXPECT_FALSE(field<QLineEdit>("myLedtNbTurns_Tightening_Speed")->isHidden());
+    expectShowsStored("after the Reads");
+
+    const QByteArray before = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    EXPECT_EQ(before, planted);
+    ASSERT_EQ(press("pBtnWrite").size(), 1);
+    const QByteArray after = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    // Acceleration, deceleration and the time between two tightenings come from the settings.
+    QByteArray expected = before;
+    for (int iAt : {0x4A, 0x4E, 0x50})
+        expected.replace(iAt, 2, after.mid(iAt, 2));
+    PlantedMemory::putChecksum(expected, 0x000, 126, 0x07E);
+    EXPECT_EQ(differingBytes(before, after, expected).toStdString(), "");
+    EXPECT_EQ(db()->getToolListID().size(), 1);
+}
+
+// An accessory code no accessory has: the Read stores nothing and the strip names the value,
+// a second Read neither; the tool keeps its memory.
+TEST_F(SimRunWindowCodes, AnAccessoryCodeNoEntryHoldsIsReadIntoNothingAndNamed)
+{
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    const QByteArray planted = plant([](QByteArray& memory) { putAccessoryCode(memory, 3); });
+    ASSERT_FALSE(HasFailure());
+    const QString sReason =
+        QCoreApplication::translate("QObject", ToolTransfer::kReasonValueNoEntryHolds)
+            .arg(QCoreApplication::translate("QObject", "DCT_MOT_TOOL_ACCESSORY") + " 3");
+    ASSERT_FALSE(sReason.startsWith("DCT_MOT_"));
+    for (int iRead = 0; iRead < 2; ++iRead)
+    {
+        QString sShown;
+        EXPECT_TRUE(pressNoting("pBtnRead", sShown).isEmpty()) << iRead;
+        EXPECT_EQ(sShown, sReason) << iRead;
+        EXPECT_EQ(db()->getToolListID(), QStringList()) << iRead;
+        EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE), planted) << iRead;
+    }
+}

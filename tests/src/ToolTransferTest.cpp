@@ -1,4 +1,5 @@
 #include "ToolTransfer.h"
+#include "TransferUnderTest.h"
 
 #include "../widgets/MessageCapture.h"
 #include "../widgets/TempAppFolder.h"
@@ -24,25 +25,6 @@ namespace
 {
 // A shipped tool type; its file gives the code 0C.
 const QString kToolType = "OVK-S 8 - 95 100 031 11";
-
-void loadShippedToolTypes()
-{
-    app()->getToolTypeLoader()->loadToolListFromPath(OVIK_BIN_DIR "/toolconfig");
-}
-
-// Reaches the transfer's members as the derived transfers do.
-class TransferUnderTest : public ToolTransfer
-{
-public:
-    TransferUnderTest() : ToolTransfer("tool-1", "ttyDock0", "ttyDock9", nullptr) {}
-
-    OvikTool& tool() { return m_tool; }
-    OvikToolCfg& image() { return m_toolCfg; }
-    quint8* cfg() { return reinterpret_cast<quint8*>(m_toolCfg.getToolCfg()); }
-    quint8* ext() { return reinterpret_cast<quint8*>(m_toolCfg.getToolExtCfg()); }
-    quint8* zone() { return reinterpret_cast<quint8*>(m_toolCfg.getApplicationZone()); }
-    void expectSerialNumber(const QString& serialNumber) { m_sExpectedSerialNumber = serialNumber; }
-};
 
 quint16 le16(const quint8* p, int offset)
 {
@@ -466,13 +448,13 @@ TEST(ToolTransfer, NumberOfSpeedsFollowsTheTwoSpeedBitAndTheSecondTurnCount)
     }
 }
 
-TEST(ToolTransfer, WorkingModeBitsTenLeaveTheDocumentMode)
+TEST(ToolTransfer, WorkingModeBitsTenAreHeldAsTheUnknownMode)
 {
     const std::pair<quint8, OvikTool::Enum_WorkingMode> cases[] = {
         {0x00, OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE},
         {0x40, OvikTool::WORKING_MODE_TIGHTENING_ONLY},
         {0xC0, OvikTool::WORKING_MODE_RUNREVERSE_ONLY},
-        {0x80, OvikTool::WORKING_MODE_TIGHTENING_ONLY}, // unchanged
+        {0x80, OvikTool::WORKING_MODE_UNKNOWN},
     };
     for (const auto& c : cases)
     {

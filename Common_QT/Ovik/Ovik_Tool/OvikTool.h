@@ -21,6 +21,9 @@ struct OvikToolFields
         WORKING_MODE_TIGHTENING_ONLY = 1,
         WORKING_MODE_RUNREVERSE_ONLY = 2
     };
+    // The tool's two-bit mode code that names no mode (binary 10): the one pattern that
+    // WORKING_MODE_UNKNOWN stands for, shown and written back as this code.
+    static constexpr int WORKING_MODE_UNNAMED_CODE = 2;
 
     enum Enum_ToolAccessory : qint32
     {

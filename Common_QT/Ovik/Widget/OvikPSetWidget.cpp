@@ -1,5 +1,6 @@
 #include "OvikPSetWidget.h"
 
+#include "ComboBoxUtils.h"
 #include "OvikPSetWidgetForm.h"
 #include "OvikTool.h"
 #include "OvikToolHost.h"
@@ -406,6 +407,7 @@ void OvikPSetWidget::displayConfiguration()
     if (!m_bKztModel)
     {
         const bool bWifi = OvikUtils::isWifiSupported(*m_pTool);
+        ComboBoxUtils::dropStoredValue(combo);
         const int iThird = combo->findData(2);
         if (bWifi && iThird < 0)
         {
@@ -417,8 +419,9 @@ void OvikPSetWidget::displayConfiguration()
         }
         if (!bWifi && uiSpeeds == 3)
         {
-            m_pTool->Number_speed_enable = 2;
-            combo->setCurrentIndex(combo->findData(1));
+            // Three speeds are not offered here, but the tool holds them: shown as read,
+            // with their fields, and kept until the user picks one or two speeds.
+            ComboBoxUtils::selectStoredValue(combo, 2, speedControlText(2));
             bChoose = false;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "OvikTool.h"
 #include "OvikUtils.h"
+#include "ComboBoxUtils.h"
 #include "ShortFuncInfo.h"
 #include "StoredValueNote.h"
 #include "myComboBox.h"
@@ -352,7 +353,9 @@ void OvikToolWidget::displayConfiguration()
     myRadioButton::setCheckedPair(ui->rbtnBuzzerOn, ui->rbtnBuzzerOff, tool.Buzzer_enable);
     selectItemByData(ui->mycboReverseMode, tool.Reverse_mode ? 0 : 1);
     m_iWorkingMode = tool.Working_mode;
-    selectItemByData(ui->mycboWorkingMode, m_iWorkingMode);
+    // The code no mode names is shown as read, and kept until the user picks a mode.
+    ComboBoxUtils::selectStoredValue(ui->mycboWorkingMode, m_iWorkingMode,
+                                     QString::number(OvikTool::WORKING_MODE_UNNAMED_CODE));
     myRadioButton::setCheckedPair(ui->rbtnActivateUnscrewAngleOn, ui->rbtnActivateUnscrewAngleOff,
                                   tool.Activate_unscrewing_angle_value);
     ui->spBxRunReverseAngle->setValue(static_cast<int>(qMin<quint32>(tool.Unscrewing_angle_value, 65000)));
