@@ -38,7 +38,17 @@ void ComboBoxUtils::dropStoredValue(QComboBox* box)
 
 bool ComboBoxUtils::showsStoredValue(const QComboBox* box)
 {
-    return box->currentIndex() >= 0 && box->itemData(box->currentIndex(), kStoredValueRole).toBool();
+    return isStoredValueItem(box, box->currentIndex());
+}
+
+bool ComboBoxUtils::isStoredValueItem(const QComboBox* box, int iIndex)
+{
+    return iIndex >= 0 && box->itemData(iIndex, kStoredValueRole).toBool();
+}
+
+QString ComboBoxUtils::storedValueText(const QString& sShown)
+{
+    return sShown + " - " + QObject::tr("DCT_MOT_STORED_VALUE_NOT_OFFERED");
 }
 
 void ComboBoxUtils::selectStoredValue(QComboBox* box, int iValue, const QString& sShown)
@@ -53,7 +63,7 @@ void ComboBoxUtils::selectStoredValue(QComboBox* box, int iValue, const QString&
     if (iIndex < 0)
     {
         const QString sValue = sShown.isEmpty() ? QString::number(iValue) : sShown;
-        box->addItem(sValue + " - " + QObject::tr("DCT_MOT_STORED_VALUE_NOT_OFFERED"), iValue);
+        box->addItem(storedValueText(sValue), iValue);
         iIndex = box->count() - 1;
         box->setItemData(iIndex, true, kStoredValueRole);
         if (auto* model = qobject_cast<QStandardItemModel*>(box->model()))

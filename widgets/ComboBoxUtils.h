@@ -26,4 +26,8 @@ public:
     static void dropStoredValue(QComboBox* box);
     // Whether the current item is the one for a stored value the box does not offer.
     static bool showsStoredValue(const QComboBox* box);
+    // Whether item iIndex is that item.
+    static bool isStoredValueItem(const QComboBox* box, int iIndex);
+    // The text of that item for a value shown as sShown, in the current language.
+    static QString storedValueText(const QString& sShown);
 };

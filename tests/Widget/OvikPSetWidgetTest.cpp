@@ -517,6 +517,7 @@ TEST_F(OvikPSetWidgetTest, TheStoredCountOfSpeedsIsShownAndThreeAsReadWhereTheTo
                     // The item cannot be chosen; another field's edit keeps the count.
                     const auto* model = qobject_cast<const QStandardItemModel*>(speedControl()->model());
                     ASSERT_NE(model, nullptr);
+                    ASSERT_EQ(model->rowCount(), 3) << sCase;
                     EXPECT_FALSE(model->item(2)->isEnabled()) << sCase;
                     click("rbtnRehitPreventionOn");
                     EXPECT_EQ(stored(id)->Number_speed_enable, 3u) << sCase;
@@ -529,6 +530,11 @@ TEST_F(OvikPSetWidgetTest, TheStoredCountOfSpeedsIsShownAndThreeAsReadWhereTheTo
     storeTool("T2", [](OvikTool& t) { t.Tool_type = kPlainType; });
     load("T2");
     ASSERT_EQ(speedControl()->currentText(), sAsRead);
+    // A change of language keeps the item as read, in the new words.
+    speedControl()->setItemText(2, "x");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page.get(), &change);
+    EXPECT_EQ(speedControl()->currentText(), sAsRead);
     speedControl()->setCurrentIndex(speedControl()->findData(1));
     EXPECT_EQ(stored("T2")->Number_speed_enable, 2u);
     EXPECT_FALSE(edit("mylEdt_TighteningSpeed_3")->isVisible());

@@ -691,6 +691,12 @@ TEST_F(ToolPageTest, TheWorkingModeAsReadIsKeptUntilTheUserChoosesAnother)
     auto* working = child<myComboBox>("mycboWorkingMode");
     ASSERT_TRUE(working->isEnabled());
     ASSERT_EQ(working->currentData().toInt(), int(OvikTool::WORKING_MODE_UNKNOWN));
+    const QString sAsRead = working->currentText();
+    // A change of language keeps the item as read, in the new words.
+    working->setItemText(working->currentIndex(), "x");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_page.get(), &change);
+    EXPECT_EQ(working->currentText(), sAsRead);
 
     click("rbtnBuzzerOff");
     OvikTool expected;

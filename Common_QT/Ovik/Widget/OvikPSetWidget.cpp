@@ -671,7 +671,10 @@ void OvikPSetWidget::changeEvent(QEvent* event)
         const int iIndex = combo->findData(iData);
         if (iIndex >= 0)
         {
-            combo->setItemText(iIndex, speedControlText(iData));
+            const QString sText = speedControlText(iData);
+            combo->setItemText(iIndex, ComboBoxUtils::isStoredValueItem(combo, iIndex)
+                                           ? ComboBoxUtils::storedValueText(sText)
+                                           : sText);
         }
     }
     updateMinimumContentsLength();

@@ -311,6 +311,12 @@ void OvikToolWidget::fillComboBoxTexts()
     {
         ui->mycboWorkingMode->setItemText(i, QObject::tr(workingModes[i]));
     }
+    // The code as read, after the three modes.
+    if (ComboBoxUtils::isStoredValueItem(ui->mycboWorkingMode, 3))
+    {
+        ui->mycboWorkingMode->setItemText(
+            3, ComboBoxUtils::storedValueText(QString::number(OvikTool::WORKING_MODE_UNNAMED_CODE)));
+    }
     const int iAlternate = ui->mycboReverseMode->findData(0);
     if (iAlternate >= 0)
     {
