@@ -82,7 +82,8 @@ public:
     static constexpr const char* kReasonReadAfterUnfinishedWriteZoneDamagedDefaults =
         "DCT_MOT_READ_TOOL_WHOSE_LAST_WRITE_DID_NOT_FINISH_ZONE_DAMAGED_DEFAULTS";
     // A Read that stores nothing: the tool holds values (%1) that no entry can hold.
-    static constexpr const char* kReasonValueNoEntryHolds = "DCT_MOT_NOTHING_READ_TOOL_HOLDS_PERCENT1_NO_ENTRY_HOLDS";
+    static constexpr const char* kReasonValueNoEntryHolds =
+        "DCT_MOT_NOTHING_READ_TOOL_HOLDS_PERCENT1_NO_ENTRY_HOLDS";
     // Refusals of a Write before its first block.
     static constexpr const char* kReasonWholeWriteFirst =
         "DCT_MOT_LAST_WRITE_DID_NOT_FINISH_WRITE_WHOLE_TOOL";

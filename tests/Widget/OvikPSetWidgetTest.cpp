@@ -480,7 +480,8 @@ TEST_F(OvikPSetWidgetTest, TheStoredCountOfSpeedsIsShownAndThreeAsReadWhereTheTo
         const char* firmware;
         bool bWifi;
     };
-    const Case cases[] = {{kPlainType, "3.1.0", false}, {kWifiType, "2.9", false}, {kWifiType, "3.1.0", true}};
+    const Case cases[] = {
+        {kPlainType, "3.1.0", false}, {kWifiType, "2.9", false}, {kWifiType, "3.1.0", true}};
     const QString sAsRead = QCoreApplication::translate("QObject", "DCT_MOT_OVIK_3_SPEEDS") + " - " +
                             QCoreApplication::translate("QObject", "DCT_MOT_STORED_VALUE_NOT_OFFERED");
     int n = 0;
@@ -492,7 +493,8 @@ TEST_F(OvikPSetWidgetTest, TheStoredCountOfSpeedsIsShownAndThreeAsReadWhereTheTo
             for (quint32 uiSpeeds : {3u, 1u, 2u})
             {
                 const QString id = "P" + QString::number(++n);
-                const std::string sCase = QString("%1 %2, %3 speeds").arg(c.type, c.firmware).arg(uiSpeeds).toStdString();
+                const std::string sCase =
+                    QString("%1 %2, %3 speeds").arg(c.type, c.firmware).arg(uiSpeeds).toStdString();
                 storeTool(id,
                           [&](OvikTool& t)
                           {
@@ -504,7 +506,8 @@ TEST_F(OvikPSetWidgetTest, TheStoredCountOfSpeedsIsShownAndThreeAsReadWhereTheTo
                 const QString before = documentsOf(file()).value(id);
                 load(id);
                 const bool bAsRead = !c.bWifi && uiSpeeds == 3;
-                EXPECT_EQ(comboData(), c.bWifi || bAsRead ? QStringList({"0", "1", "2"}) : QStringList({"0", "1"}))
+                EXPECT_EQ(comboData(),
+                          c.bWifi || bAsRead ? QStringList({"0", "1", "2"}) : QStringList({"0", "1"}))
                     << sCase;
                 EXPECT_EQ(speedControl()->currentData().toInt(), int(uiSpeeds) - 1) << sCase;
                 EXPECT_EQ(speedControl()->currentText() == sAsRead, bAsRead) << sCase;

@@ -719,12 +719,14 @@ TEST_F(ToolPageTest, TheWorkingModeAsReadIsKeptUntilTheUserChoosesAnother)
         undo();
     EXPECT_EQ(row(id)->Working_mode, OvikTool::WORKING_MODE_UNKNOWN);
     EXPECT_EQ(working->currentData().toInt(), int(OvikTool::WORKING_MODE_UNKNOWN));
-    EXPECT_EQ(working->currentText(), QString::number(OvikTool::WORKING_MODE_UNNAMED_CODE) + " - " +
-                                          QCoreApplication::translate("QObject", "DCT_MOT_STORED_VALUE_NOT_OFFERED"));
+    EXPECT_EQ(working->currentText(),
+              QString::number(OvikTool::WORKING_MODE_UNNAMED_CODE) + " - " +
+                  QCoreApplication::translate("QObject", "DCT_MOT_STORED_VALUE_NOT_OFFERED"));
     for (int k = 0; k < iDone; ++k)
     {
         m_stack.redo();
-        dynamic_cast<CmdUndoBase*>(const_cast<QUndoCommand*>(m_stack.command(iBefore + k)))->updateAfterRedo();
+        dynamic_cast<CmdUndoBase*>(const_cast<QUndoCommand*>(m_stack.command(iBefore + k)))
+            ->updateAfterRedo();
     }
     EXPECT_EQ(row(id)->Working_mode, OvikTool::WORKING_MODE_TIGHTENING_ONLY);
     EXPECT_EQ(working->currentData().toInt(), int(OvikTool::WORKING_MODE_TIGHTENING_ONLY));

@@ -1532,8 +1532,9 @@ TEST_F(SimRunWindowCodes, AModeCodeAndThreeSpeedsNoItemOffersAreShownAsReadAndWr
         [](QByteArray& memory)
         {
             putModeCode(memory, 2);
-            memory[0x33] = static_cast<char>(PlantedMemory::byteAt(memory, 0x33) | 0x04); // more than one speed
-            memory[0x75] = 4;                                                             // second turn count
+            memory[0x33] =
+                static_cast<char>(PlantedMemory::byteAt(memory, 0x33) | 0x04); // more than one speed
+            memory[0x75] = 4;                                                  // second turn count
         });
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(press("pBtnRead").size(), 1);
@@ -1576,9 +1577,8 @@ TEST_F(SimRunWindowCodes, AnAccessoryCodeNoEntryHoldsIsReadIntoNothingAndNamed)
     ASSERT_TRUE(english.loaded());
     const QByteArray planted = plant([](QByteArray& memory) { putAccessoryCode(memory, 3); });
     ASSERT_FALSE(HasFailure());
-    const QString sReason =
-        QCoreApplication::translate("QObject", ToolTransfer::kReasonValueNoEntryHolds)
-            .arg(QCoreApplication::translate("QObject", "DCT_MOT_TOOL_ACCESSORY") + " 3");
+    const QString sReason = QCoreApplication::translate("QObject", ToolTransfer::kReasonValueNoEntryHolds)
+                                .arg(QCoreApplication::translate("QObject", "DCT_MOT_TOOL_ACCESSORY") + " 3");
     ASSERT_FALSE(sReason.startsWith("DCT_MOT_"));
     for (int iRead = 0; iRead < 2; ++iRead)
     {

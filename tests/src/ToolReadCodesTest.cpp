@@ -20,9 +20,10 @@
 namespace readcodes
 {
 // Host-side places of the two-bit fields: bits 7-6 of the byte.
-constexpr int MODE_BYTE = 0x3A;       // configuration block
-constexpr int ACCESSORY_BYTE = 0x09;  // extended configuration
-constexpr int SPEEDS_BYTE = 0x33;     // bit 5: more than one speed
+constexpr int MODE_BYTE = 0x3A;      // configuration block
+constexpr int ACCESSORY_BYTE = 0x09; // extended configuration
+constexpr int SPEEDS_BYTE = 0x33;    // bit 5: more than one speed
+constexpr int FIRST_TURNS = 0x74;
 constexpr int SECOND_TURNS = 0x75;
 
 int pairOf(quint8 byte)
@@ -57,12 +58,13 @@ struct Planted
     int iAccessory = 0;
     quint8 flags[6] = {}; // 0x30-0x33, 0x3A, 0x3B as generated
     quint8 ucAccessoryByte = 0;
+    quint8 ucFirstTurns = 0;
     quint8 ucSecondTurns = 0;
 
     std::string text() const
     {
         return QString("type '%1', mode code %2, accessory code %3, flags %4 %5 %6 %7 %8 %9, "
-                       "extended %10, second turns %11")
+                       "extended %10, turns %11 %12")
             .arg(sType)
             .arg(iMode)
             .arg(iAccessory)
@@ -73,6 +75,7 @@ struct Planted
             .arg(flags[4], 2, 16, QChar('0'))
             .arg(flags[5], 2, 16, QChar('0'))
             .arg(ucAccessoryByte, 2, 16, QChar('0'))
+            .arg(ucFirstTurns)
             .arg(ucSecondTurns)
             .toStdString();
     }
@@ -88,6 +91,7 @@ void plant(TransferUnderTest& transfer, const Planted& p)
     for (int i = 0; i < 6; ++i)
         c[flagOffsets[i]] = p.flags[i];
     c[MODE_BYTE] = withPair(c[MODE_BYTE], p.iMode);
+    c[FIRST_TURNS] = p.ucFirstTurns;
     c[SECOND_TURNS] = p.ucSecondTurns;
     qToLittleEndian<quint16>(100, c + 0x3C); // maximum speed
     transfer.ext()[ACCESSORY_BYTE] = withPair(p.ucAccessoryByte, p.iAccessory);
@@ -95,7 +99,7 @@ void plant(TransferUnderTest& transfer, const Planted& p)
 }
 } // namespace readcodes
 
-TEST(ToolReadCodes, EveryCodeOfTheModeAndAccessoryFieldsIsRefusedByNameOrReadLoadedAndWrittenBack)
+TEST(ToolReadCodes, EveryCodeOfTheModeAccessoryAndSpeedFieldsIsRefusedByNameOrReadLoadedAndWrittenBack)
 {
     using namespace readcodes;
     loadShippedToolTypes();
@@ -118,12 +122,17 @@ TEST(ToolReadCodes, EveryCodeOfTheModeAndAccessoryFieldsIsRefusedByNameOrReadLoa
                     p.sType = sType;
                     p.iMode = iMode;
                     p.iAccessory = iAccessory;
-                    const auto fill = [&](quint8& b)
-                    { b = iRound == 0 ? 0 : iRound == 1 ? 0xFF : static_cast<quint8>(byte(random)); };
+                    const auto fill = [&](quint8& b) {
+                        b = iRound == 0 ? 0 : iRound == 1 ? 0xFF : static_cast<quint8>(byte(random));
+                    };
                     for (quint8& flag : p.flags)
                         fill(flag);
                     fill(p.ucAccessoryByte);
+                    fill(p.ucFirstTurns);
                     fill(p.ucSecondTurns);
+                    // Half of the generated rounds without a second turn count: two speeds.
+                    if (iRound > 1 && iRound % 2 == 0)
+                        p.ucSecondTurns = 0;
 
                     TransferUnderTest read;
                     plant(read, p);
@@ -131,7 +140,8 @@ TEST(ToolReadCodes, EveryCodeOfTheModeAndAccessoryFieldsIsRefusedByNameOrReadLoa
                     if (iAccessory == 3)
                     {
                         // No entry holds the fourth accessory code: named, with the code.
-                        const QString sName = QCoreApplication::translate("QObject", "DCT_MOT_TOOL_ACCESSORY");
+                        const QString sName =
+                            QCoreApplication::translate("QObject", "DCT_MOT_TOOL_ACCESSORY");
                         EXPECT_EQ(notHeld, QStringList{sName + " 3"}) << p.text();
                         // Taken all the same (an image from elsewhere), the document keeps
                         // its own accessory and loads.
@@ -153,7 +163,8 @@ TEST(ToolReadCodes, EveryCodeOfTheModeAndAccessoryFieldsIsRefusedByNameOrReadLoa
                     EXPECT_EQ(int(loaded.Tool_accessory_type), iAccessory) << p.text();
                     // A fitted accessory runs tightening and run-reverse: the pages hide the mode.
                     const OvikTool::Enum_WorkingMode expectedMode =
-                        iAccessory == 0 ? modeOfCode(iMode) : OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
+                        iAccessory == 0 ? modeOfCode(iMode)
+                                        : OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
                     EXPECT_EQ(loaded.Working_mode, expectedMode) << p.text();
 
                     // Its Write with no edit over what the tool holds.
@@ -167,6 +178,16 @@ TEST(ToolReadCodes, EveryCodeOfTheModeAndAccessoryFieldsIsRefusedByNameOrReadLoa
                     EXPECT_EQ(int(ucMode), int(ucExpectedMode)) << p.text();
                     EXPECT_EQ(int(write.ext()[ACCESSORY_BYTE]), int(read.ext()[ACCESSORY_BYTE])) << p.text();
                     EXPECT_EQ(pairOf(write.ext()[ACCESSORY_BYTE]), iAccessory) << p.text();
+                    // The count of speeds: one without the bit, two without a second turn
+                    // count, else three; the bit and both counts go back as the tool held
+                    // them, but the first-turn count of a one-speed tool, which it keeps 0.
+                    const bool bMoreThanOne = (p.flags[3] >> 5) & 1;
+                    const quint32 uiSpeeds = !bMoreThanOne ? 1 : p.ucSecondTurns == 0 ? 2 : 3;
+                    EXPECT_EQ(loaded.Number_speed_enable, uiSpeeds) << p.text();
+                    EXPECT_EQ(int(write.cfg()[SPEEDS_BYTE]), int(p.flags[3])) << p.text();
+                    EXPECT_EQ(int(write.cfg()[SECOND_TURNS]), int(p.ucSecondTurns)) << p.text();
+                    EXPECT_EQ(int(write.cfg()[FIRST_TURNS]), bMoreThanOne ? int(p.ucFirstTurns) : 0)
+                        << p.text();
                     ++iRead;
                     if (HasFailure())
                         return;
@@ -231,7 +252,8 @@ TEST(ToolReadCodes, TheReadOfACutZoneKeepsWhatTheReadOfTheSoundToolKeeps)
 
     const QString sThresholdName =
         QCoreApplication::translate("QObject", "DCT_MOT_MAINTENANCE_SUB_COUNTER_THRESHOLD");
-    const QString sTurnsName = QCoreApplication::translate("QObject", "DCT_MOT_MIN_NB_TURNS_BEFORE_CLUTCHING");
+    const QString sTurnsName =
+        QCoreApplication::translate("QObject", "DCT_MOT_MIN_NB_TURNS_BEFORE_CLUTCHING");
     for (const ZoneValues& v : values)
     {
         QByteArray memory = PlantedMemory::generation3();

@@ -1,8 +1,8 @@
 #include "OvikToolWidget.h"
 
+#include "ComboBoxUtils.h"
 #include "OvikTool.h"
 #include "OvikUtils.h"
-#include "ComboBoxUtils.h"
 #include "ShortFuncInfo.h"
 #include "StoredValueNote.h"
 #include "myComboBox.h"
