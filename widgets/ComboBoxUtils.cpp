@@ -54,9 +54,15 @@ QString ComboBoxUtils::storedValueText(const QString& sShown)
 void ComboBoxUtils::selectStoredValue(QComboBox* box, int iValue, const QString& sShown)
 {
     int iIndex = box->findData(iValue);
-    if (iIndex < 0 || !box->itemData(iIndex, kStoredValueRole).toBool())
+    if (iIndex < 0 || !isStoredValueItem(box, iIndex))
     {
         const QSignalBlocker blocker(box);
+        // Left with no current item, the box tells the selection below even when it
+        // lands where the removal put it.
+        if (showsStoredValue(box))
+        {
+            box->setCurrentIndex(-1);
+        }
         dropStoredValue(box);
     }
     iIndex = box->findData(iValue);

@@ -673,6 +673,14 @@ TEST_F(ToolPageTest, TheBoxShowsEveryStoredWorkingModeAndTheUnnamedCodeAsRead)
             load(id);
             auto* working = child<myComboBox>("mycboWorkingMode");
             EXPECT_EQ(working->currentData().toInt(), int(mode)) << int(mode);
+            // The fields the mode governs follow it, whatever mode the page showed before.
+            auto* reverse = child<myComboBox>("mycboReverseMode");
+            EXPECT_EQ(reverse->isEnabled(), mode != OvikTool::WORKING_MODE_TIGHTENING_ONLY &&
+                                                mode != OvikTool::WORKING_MODE_RUNREVERSE_ONLY)
+                << int(mode);
+            EXPECT_EQ(child<QWidget>("mylEdtRunReverseSpeed")->isEnabled(),
+                      mode != OvikTool::WORKING_MODE_TIGHTENING_ONLY)
+                << int(mode);
             EXPECT_EQ(working->currentText() == sAsRead, mode == OvikTool::WORKING_MODE_UNKNOWN) << int(mode);
             EXPECT_EQ(working->count(), mode == OvikTool::WORKING_MODE_UNKNOWN ? 4 : 3) << int(mode);
             EXPECT_EQ(documentsOf(file()).value(id), before) << int(mode);
