@@ -65,6 +65,8 @@ void OvikConfigPage::connectLineEdits(QObject* pMainWindow)
     const QList<myLineEdit*> edits = findChildren<myLineEdit*>();
     for (myLineEdit* pEdit : edits)
     {
+        // The page keeps only accepted values: a refused entry shows the stored one again.
+        pEdit->setRevertRefused(true);
         connect(pEdit, &myLineEdit::sg_newValueEntered, this, &OvikConfigPage::onLineEditEditingFinished);
         if (pMainWindow)
         {

@@ -64,7 +64,8 @@ protected:
     // The page's sg_appendUndo to the application's undo handling.
     void connectAppendUndo();
     // Every myLineEdit of the page: its entries to onLineEditEditingFinished and its
-    // information texts to the main window.
+    // information texts to the main window; an entry it refuses shows the stored text
+    // again.
     void connectLineEdits(QObject* pMainWindow);
     // The shown text of every myLineEdit becomes the reference of its undo commands.
     void initLineEditOldValues();
