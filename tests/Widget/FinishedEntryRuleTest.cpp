@@ -277,6 +277,8 @@ QList<QList<Event>> sequencesFor(Kind kind, quint32 uiSeed, int iGenerated)
         sequences << (QList<Event>{selectAll} + chars("4") + QList<Event>{{Ev::Up, {}}, tab});
         sequences << (QList<Event>{selectAll} + chars("7") + QList<Event>{{Ev::Elsewhere, {}}});
         sequences << (QList<Event>{selectAll} + chars("3") + QList<Event>{{Ev::Reload, {}}, tab});
+        // A step, then Escape: a date edit takes its steps only when left.
+        sequences << QList<Event>{{Ev::Up, {}}, {Ev::Escape, {}}, tab};
         // Characters a tool may not hold, and more of them than a field may hold.
         sequences << (QList<Event>{selectAll} + chars(QString::fromUtf8("\u20AC\u00E9") + QString(44, '7')) +
                       QList<Event>{tab});
