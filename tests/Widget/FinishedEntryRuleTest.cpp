@@ -679,6 +679,75 @@ TEST_P(FinishedEntryRule, EveryEntryEndsOnTheStoredValue)
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
 }
 
+// An entry the field refuses ends on the stored value with the field's rule as the last
+// word the window got: it stays in view after the focus-out hid the focus information.
+TEST_F(FinishedEntryRule, ARefusedEntryEndsOnTheStoredValueWithTheRuleInView)
+{
+    QStringList heard;
+    QObject::connect(&m_window, &PageTestWindow::sg_displayInfo, &m_window,
+                     [&heard](const QString& sText) { heard << sText; });
+    QObject::connect(&m_window, &PageTestWindow::sg_hideInfo, &m_window, [&heard] { heard << "(hidden)"; });
+    const auto typed = [](const QString& sText, Ev finish)
+    {
+        QList<Event> events{{Ev::SelectAll, {}}};
+        for (const QChar c : sText)
+        {
+            events.append({c == '\b' ? Ev::Backspace : Ev::Char, c});
+        }
+        events.append({finish, {}});
+        return events;
+    };
+    const struct
+    {
+        int iPage;
+        const char* pcField;
+        int iAccessory;
+        QList<Event> events;
+        const char* pcShown;
+    } rows[] = {
+        {0, "spBxRunReverseAngle", OvikTool::ACCESSORY_NONE, typed("4500\b\b\b\b", Ev::Tab), "360"},
+        {0, "mylEdtRunReverseSpeed", OvikTool::ACCESSORY_NONE, typed("5000", Ev::Return), "600"},
+        {1, "spBxTurnAtEnd", OvikTool::ACCESSORY_NONE, typed("4", Ev::Elsewhere), "180"},
+        {1, "myLedtNbTurnsCrossThreadPrevention", OvikTool::ACCESSORY_NONE, typed("0", Ev::Tab), "2"},
+        {3, "spBxGearRatio", OvikTool::ACCESSORY_CLOSED_CROWFOOT, typed("4\b", Ev::Tab), "3.25"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.pcField);
+        OvikTool base = baseTool(row.iAccessory);
+        if (db()->toolExists(ID))
+        {
+            base.Tool_identifier = ID;
+            ASSERT_TRUE(db()->updateTool(ID, documentOf(base)));
+        }
+        else
+        {
+            store(ID, base);
+        }
+        showStored();
+        const QString sStored = storedRow();
+        QWidget* pPage = live[size_t(row.iPage)].get();
+        QApplication::setActiveWindow(pPage);
+        auto* pField = pPage->findChild<QWidget*>(row.pcField);
+        ASSERT_NE(pField, nullptr);
+        QWidget* pElsewhere = editableFields(pPage).constFirst() != pField ? editableFields(pPage).constFirst()
+                                                                          : editableFields(pPage).constLast();
+        heard.clear();
+        for (const Event& e : row.events)
+        {
+            apply(e, pField, pElsewhere);
+        }
+        ASSERT_FALSE(heard.isEmpty());
+        EXPECT_TRUE(heard.last().contains("DCT_MOT_MUST_BE_GREATER_OR_EQUAL")) << heard.join(" | ").toStdString();
+        EXPECT_TRUE(heard.contains("(hidden)"));
+        const auto shown = shownValues(pPage);
+        EXPECT_EQ(shown.value(row.pcField).toStdString(), row.pcShown);
+        EXPECT_EQ(storedRow().toStdString(), sStored.toStdString());
+        EXPECT_EQ(stack.count(), 0);
+        EXPECT_TRUE(differences().isEmpty()) << differences().join("\n").toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, FinishedEntryRule,
                          ::testing::Values("wdgOvikTool", "wdgOvikPset", "wdgOvikToolMaintenance",
                                            "wdgOvikToolAccessory"));

@@ -4,7 +4,9 @@
 #include "OvikToolHost.h"
 #include "ShortFuncInfo.h"
 #include "ToolDatabase.h"
+#include "myDoubleSpinBox.h"
 #include "myLineEdit.h"
+#include "mySpinBox.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -74,6 +76,28 @@ void OvikConfigPage::connectLineEdits(QObject* pMainWindow)
                     SIGNAL(sg_displayInfo(QString, int)));
             connect(pEdit, SIGNAL(sg_HideInfo()), pMainWindow, SIGNAL(sg_hideInfo()));
         }
+    }
+}
+
+void OvikConfigPage::connectSpinBoxInfo(QObject* pMainWindow)
+{
+    if (pMainWindow == nullptr)
+    {
+        return;
+    }
+    QList<QAbstractSpinBox*> spins;
+    for (mySpinBox* pSpin : findChildren<mySpinBox*>())
+    {
+        spins << pSpin;
+    }
+    for (myDoubleSpinBox* pSpin : findChildren<myDoubleSpinBox*>())
+    {
+        spins << pSpin;
+    }
+    for (QAbstractSpinBox* pSpin : spins)
+    {
+        connect(pSpin, SIGNAL(sg_DisplayInfo(QString, int)), pMainWindow, SIGNAL(sg_displayInfo(QString, int)));
+        connect(pSpin, SIGNAL(sg_HideInfo()), pMainWindow, SIGNAL(sg_hideInfo()));
     }
 }
 
