@@ -14,8 +14,9 @@ class QAbstractSpinBox;
 // equals the value the field showed.
 // An entry that ends on a text the field does not take as it is (erased, out of range,
 // unfinished: on leaving the field, Return or Enter, or a step the field refuses), or
-// that the user drops with Escape (typed text, or steps the field has not taken), is no value: the field shows again the value it
-// held before the typing, whatever value the text passed through on the way.
+// that the user drops with Escape (typed text, or steps the field has not taken), is
+// no value: the field shows again the value it held before the typing, whatever value
+// the text passed through on the way.
 // The field owns it. GUI thread only.
 class UserEntry : public QObject
 {
