@@ -20,6 +20,7 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <tuple>
 #include <cstring>
 
 // The rule of an entry, on every editable field of the four pages of a tool: whatever
@@ -351,7 +352,9 @@ quint32 seedOf(const QString& s)
     return h;
 }
 
-class FinishedEntryRule : public PageFixture, public ::testing::WithParamInterface<const char*>
+// The parameter: a page and which half of its fields (even or odd places), so that no
+// case runs long.
+class FinishedEntryRule : public PageFixture, public ::testing::WithParamInterface<std::tuple<const char*, int>>
 {
 protected:
     void SetUp() override
@@ -426,7 +429,8 @@ protected:
         pushModify("wdgOvikTool");
         m_bPushedThisTurn = true;
     }
-    QString storedRow() const { return documentsOf(file()).value(ID); }
+    // The row as the tool database gives it, on its own connection.
+    QString storedRow() const { return db()->getToolBlob(ID); }
 
     static OvikTool baseTool(int iAccessory)
     {
@@ -569,7 +573,7 @@ protected:
 
     // Runs the sequences of every editable field of the page on each document; gives
     // the first sequence of each field that breaks the rule.
-    QStringList runPage(int iPage, const QList<int>& accessories, int iGenerated)
+    QStringList runPage(int iPage, int iHalf, const QList<int>& accessories, int iGenerated)
     {
         QStringList failures;
         QStringList driven;
@@ -586,7 +590,7 @@ protected:
             EXPECT_TRUE(db()->updateTool(ID, sBase));
             showStored();
             const QList<QWidget*> fields = editableFields(pPage);
-            for (int iField = 0; iField < fields.size(); ++iField)
+            for (int iField = iHalf; iField < fields.size(); iField += 2)
             {
                 QWidget* pField = fields[iField];
                 QWidget* pElsewhere = fields.size() > 1 ? fields[(iField + 1) % fields.size()] : pPage;
@@ -666,7 +670,7 @@ TEST_P(FinishedEntryRule, EveryEntryEndsOnTheStoredValue)
 {
     const char* const pages[] = {"wdgOvikTool", "wdgOvikPset", "wdgOvikToolMaintenance", "wdgOvikToolAccessory"};
     int iPage = 0;
-    while (QString(pages[iPage]) != GetParam())
+    while (QString(pages[iPage]) != std::get<0>(GetParam()))
     {
         ++iPage;
     }
@@ -675,7 +679,7 @@ TEST_P(FinishedEntryRule, EveryEntryEndsOnTheStoredValue)
     const QList<int> accessories =
         iPage == 3 ? QList<int>{OvikTool::ACCESSORY_CLOSED_CROWFOOT, OvikTool::ACCESSORY_OPEN_CROWFOOT}
                    : QList<int>{OvikTool::ACCESSORY_NONE};
-    const QStringList failures = runPage(iPage, accessories, 12);
+    const QStringList failures = runPage(iPage, std::get<1>(GetParam()), accessories, 12);
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
 }
 
@@ -749,6 +753,7 @@ TEST_F(FinishedEntryRule, ARefusedEntryEndsOnTheStoredValueWithTheRuleInView)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, FinishedEntryRule,
-                         ::testing::Values("wdgOvikTool", "wdgOvikPset", "wdgOvikToolMaintenance",
-                                           "wdgOvikToolAccessory"));
+                         ::testing::Combine(::testing::Values("wdgOvikTool", "wdgOvikPset",
+                                                              "wdgOvikToolMaintenance", "wdgOvikToolAccessory"),
+                                            ::testing::Values(0, 1)));
 } // namespace finished_entry_rule
