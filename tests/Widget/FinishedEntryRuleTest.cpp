@@ -755,5 +755,10 @@ TEST_F(FinishedEntryRule, ARefusedEntryEndsOnTheStoredValueWithTheRuleInView)
 INSTANTIATE_TEST_SUITE_P(Pages, FinishedEntryRule,
                          ::testing::Combine(::testing::Values("wdgOvikTool", "wdgOvikPset",
                                                               "wdgOvikToolMaintenance", "wdgOvikToolAccessory"),
-                                            ::testing::Values(0, 1)));
+                                            ::testing::Values(0, 1)),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, int>>& info)
+                         {
+                             return std::string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) == 0 ? "Even" : "Odd");
+                         });
 } // namespace finished_entry_rule
