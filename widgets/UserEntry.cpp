@@ -1,12 +1,16 @@
 #include "UserEntry.h"
 
+#include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
-UserEntry::UserEntry(QAbstractSpinBox* pField) : QObject(pField), m_pField(pField)
+UserEntry::UserEntry(QAbstractSpinBox* pField)
+    : QObject(pField), m_pField(pField), m_value(pField->metaObject()->userProperty())
 {
+    settle();
     // The field's own line edit; lineEdit() is not public.
     if (auto* pEdit = pField->findChild<QLineEdit*>())
     {
@@ -14,6 +18,7 @@ UserEntry::UserEntry(QAbstractSpinBox* pField) : QObject(pField), m_pField(pFiel
                 [this](QString sText)
                 {
                     int iPos = 0;
+                    m_bPending = true;
                     m_bTyped = m_pField->validate(sText, iPos) == QValidator::Acceptable;
                 });
     }
@@ -36,14 +41,25 @@ UserEntry::UserEntry(QAbstractSpinBox* pField) : QObject(pField), m_pField(pFiel
     }
 }
 
+void UserEntry::settle()
+{
+    if (m_value.isValid())
+    {
+        m_settled = m_value.read(m_pField);
+    }
+}
+
 void UserEntry::reset()
 {
+    m_bPending = false;
     m_bTyped = false;
     m_bEntered = false;
+    settle();
 }
 
 void UserEntry::markEntered()
 {
+    m_bPending = false;
     m_bTyped = false;
     m_bEntered = true;
 }
@@ -57,6 +73,11 @@ void UserEntry::stepped(bool bChanged)
     else if (bChanged)
     {
         finish();
+    }
+    else if (m_bPending && !m_bTyped)
+    {
+        // The field refuses to step from the text typed.
+        drop(true);
     }
 }
 
@@ -80,6 +101,18 @@ bool UserEntry::eventFilter(QObject* pWatched, QEvent* pEvent)
                 finish();
             }
         }
+        else if (pEvent->type() == QEvent::FocusIn && !m_bPending)
+        {
+            settle();
+        }
+        else if (pEvent->type() == QEvent::KeyPress &&
+                 static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape &&
+                 (m_bPending || (m_value.isValid() && m_value.read(m_pField) != m_settled)))
+        {
+            // Typed text or steps not yet taken (a date edit takes its steps when left).
+            drop(false);
+            return true;
+        }
     }
     return QObject::eventFilter(pWatched, pEvent);
 }
@@ -90,10 +123,32 @@ void UserEntry::onEditingFinished()
     {
         finish();
     }
+    else if (m_bPending)
+    {
+        drop(true);
+    }
 }
 
 void UserEntry::finish()
 {
     markEntered();
     emit sg_entered();
+    // A receiver may have corrected the value: a later entry dropped goes back to it.
+    settle();
+}
+
+void UserEntry::drop(bool bRefused)
+{
+    m_bPending = false;
+    m_bTyped = false;
+    if (m_value.isValid())
+    {
+        // The text too: the field shows its value again even when the value is the same.
+        m_value.write(m_pField, m_settled);
+        if (m_pField->hasFocus())
+        {
+            m_pField->selectAll();
+        }
+    }
+    emit sg_dropped(bRefused);
 }

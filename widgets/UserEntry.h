@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMetaProperty>
 #include <QObject>
+#include <QVariant>
 
 class QAbstractSpinBox;
 
@@ -9,7 +11,13 @@ class QAbstractSpinBox;
 // the field, a step the field tells (stepped: an arrow key, the wheel; a press of the
 // buttons is one entry at its release however many steps it made), and a date picked in
 // the calendar of a date edit (which then tells editingFinished too); also when it
-// equals the value the field showed. The field owns it. GUI thread only.
+// equals the value the field showed.
+// An entry that ends on a text the field does not take as it is (erased, out of range,
+// unfinished: on leaving the field, Return or Enter, or a step the field refuses), or
+// that the user drops with Escape (typed text, or steps the field has not taken), is
+// no value: the field shows again the value it held before the typing, whatever value
+// the text passed through on the way.
+// The field owns it. GUI thread only.
 class UserEntry : public QObject
 {
     Q_OBJECT
@@ -28,6 +36,9 @@ public:
 signals:
     // Emitted once per finished entry, after the field took the value.
     void sg_entered();
+    // The field went back to the value it held before the typing: the text that ended
+    // the entry was refused (bRefused), or the user dropped it with Escape.
+    void sg_dropped(bool bRefused);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -35,8 +46,18 @@ protected:
 private:
     void onEditingFinished();
     void finish();
+    void drop(bool bRefused);
+    // The value shown is the program's or a finished entry's: the value a dropped
+    // entry goes back to. Taken when the field gets the focus, at a reset and at the
+    // end of an entry.
+    void settle();
 
     QAbstractSpinBox* m_pField;
+    // The field's value property (value, dateTime).
+    QMetaProperty m_value;
+    QVariant m_settled;
+    // Text typed since the last entry ended.
+    bool m_bPending = false;
     // The text edited since the last entry is one the field takes as it is.
     bool m_bTyped = false;
     bool m_bEntered = false;

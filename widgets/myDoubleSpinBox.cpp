@@ -10,6 +10,15 @@ myDoubleSpinBox::myDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent), m_pE
 {
     setLocale(QLocale(QLocale::English, QLocale::AnyCountry));
     connect(m_pEntry, &UserEntry::sg_entered, this, [this] { emit sg_valueEntered(value()); });
+    // A refused text gives the field its value back; the range says why.
+    connect(m_pEntry, &UserEntry::sg_dropped, this,
+            [this](bool bRefused)
+            {
+                if (bRefused)
+                {
+                    emit sg_DisplayInfo(rangeInfo(), 1);
+                }
+            });
     connect(this, SIGNAL(valueChanged(double)), this, SLOT(updateBackgroundColor(double)));
     FocusedWheel::takeFocusOnlyByClickOrTab(this);
 }
@@ -176,11 +185,15 @@ void myDoubleSpinBox::keyPressEvent(QKeyEvent* event)
     QDoubleSpinBox::keyPressEvent(event);
 }
 
+QString myDoubleSpinBox::rangeInfo() const
+{
+    return tr("DCT_MOT_MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL")
+        .arg(QString::number(minimum(), 'g', 6), QString::number(maximum(), 'g', 6));
+}
+
 void myDoubleSpinBox::focusInEvent(QFocusEvent* event)
 {
-    emit sg_DisplayInfo(tr("DCT_MOT_MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL")
-                            .arg(QString::number(minimum(), 'g', 6), QString::number(maximum(), 'g', 6)),
-                        1);
+    emit sg_DisplayInfo(rangeInfo(), 1);
     updateBackgroundColor();
     emit sg_DoubleSpinBoxFocusIn(objectName());
     QDoubleSpinBox::focusInEvent(event);

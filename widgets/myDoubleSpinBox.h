@@ -7,7 +7,8 @@ class UserEntry;
 // Decimal field that colours itself by its warning thresholds and its limits; it takes
 // no part in undo. The period is its decimal separator whatever the system locale. Tells
 // a finished entry of the user (typed, or a step) apart from a value set by the program
-// (sg_valueEntered, isEntered). GUI thread only.
+// (sg_valueEntered, isEntered); an entry that ends on a text the field refuses shows the
+// value from before the typing again, with the range. GUI thread only.
 class myDoubleSpinBox : public QDoubleSpinBox
 {
     Q_OBJECT
@@ -58,6 +59,7 @@ protected:
 
 private:
     int computeStatus();
+    QString rangeInfo() const;
     void setSheet(const QString& sheet);
 
     double m_dLowWarning = -1.0;

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QRegExpValidator>
 #include <QtDebug>
@@ -277,8 +278,28 @@ void myLineEdit::forceBackgroundOK()
 void myLineEdit::initOldValue()
 {
     m_sOldValue = text();
+    m_sSettled = text();
     m_bEdited = false;
     m_bEntered = false;
+}
+
+bool myLineEdit::textAccepted() const
+{
+    if (validator() == nullptr)
+    {
+        return true;
+    }
+    QString copy = text();
+    int pos = 0;
+    return validator()->validate(copy, pos) == QValidator::Acceptable;
+}
+
+QString myLineEdit::revertEntry()
+{
+    const QString sRule = focusInformation();
+    m_bEdited = false;
+    setTextAndUpdateBackground(m_sSettled);
+    return sRule;
 }
 
 void myLineEdit::setColour(const char* colour)
@@ -578,6 +599,10 @@ QString myLineEdit::focusInformation() const
 
 void myLineEdit::focusInEvent(QFocusEvent* event)
 {
+    if (!m_bEdited)
+    {
+        m_sSettled = text();
+    }
     qDebug() << "myLineEdit::focusInEvent() : objectName =" << objectName();
     emit sg_LineEditFocusIn(objectName());
     updateBackgroundColor(text());
@@ -593,12 +618,47 @@ void myLineEdit::focusInEvent(QFocusEvent* event)
 
 void myLineEdit::focusOutEvent(QFocusEvent* event)
 {
+    // A refused text is gone before anyone hears of the entry's end.
+    const bool bRefused = m_bRevertRefused && m_bEdited && !textAccepted();
+    const QString sRule = bRefused ? revertEntry() : QString();
     emit sg_LineEditFocusOut(objectName(), text(), this);
     updateBackgroundColor(text());
     emit sg_LineEditFocusOut(objectName());
     emit sg_HideInfo();
     emit sg_textEditedFinish(text());
     QLineEdit::focusOutEvent(event);
+    if (bRefused && m_bInfoEnabled && !sRule.isEmpty())
+    {
+        emit sg_DisplayInfo(sRule, 1);
+    }
+}
+
+void myLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_bEdited)
+    {
+        // The text before the first key of an entry.
+        m_sSettled = text();
+    }
+    const bool bReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (m_bRevertRefused && m_bEdited && event->key() == Qt::Key_Escape)
+    {
+        revertEntry();
+        event->accept();
+        return;
+    }
+    if (m_bRevertRefused && m_bEdited && bReturn && !textAccepted())
+    {
+        // Return ends the entry as for a text taken: the field is left.
+        const QString sRule = revertEntry();
+        QLineEdit::keyPressEvent(event);
+        if (m_bInfoEnabled && !sRule.isEmpty())
+        {
+            emit sg_DisplayInfo(sRule, 1);
+        }
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void myLineEdit::dragEnterEvent(QDragEnterEvent* event)

@@ -44,6 +44,11 @@ public:
     void setCheckKind(int iCheckKind) { m_iCheckKind = iCheckKind; }
     // False: a typed or pasted text with a refused character is rejected, not altered.
     void setReplaceForbiddenOnPaste(bool bReplace) { m_bReplaceInvalidChars = bReplace; }
+    // True: an entry that ends (Return or Enter, leaving the field) on a text the
+    // validator refuses, or that the user drops with Escape, shows the text from before
+    // the typing again, and a refused one says the field's rule: for a field whose
+    // owner keeps only accepted values.
+    void setRevertRefused(bool bRevert) { m_bRevertRefused = bRevert; }
     int getMinDecimals() const;
     int getMaxDecimals() const;
     void forceBackgroundCritical();
@@ -86,6 +91,7 @@ private slots:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -98,6 +104,9 @@ private:
     QString focusInformation() const;
     void setColour(const char* colour);
     void installValidator(QValidator* validator);
+    bool textAccepted() const;
+    // Shows the text from before the typing again; gives the rule the text broke.
+    QString revertEntry();
 
     double m_dRangeMax = -1.0;
     double m_dRangeMin = -1.0;
@@ -126,5 +135,8 @@ private:
     bool m_bSecret = false;
     // Text typed or pasted since the last finished entry.
     bool m_bEdited = false;
+    bool m_bRevertRefused = false;
+    // The text before the typing of the entry under way.
+    QString m_sSettled;
     bool m_bEntered = false;
 };

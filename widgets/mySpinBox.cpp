@@ -15,6 +15,15 @@ mySpinBox::mySpinBox(QWidget* parent)
             SLOT(onAppendUndo(CmdUndoBase*)));
     FocusedWheel::takeFocusOnlyByClickOrTab(this);
     connect(m_pEntry, &UserEntry::sg_entered, this, &mySpinBox::finishEntry);
+    // A refused text gives the field its value back; the range says why.
+    connect(m_pEntry, &UserEntry::sg_dropped, this,
+            [this](bool bRefused)
+            {
+                if (bRefused)
+                {
+                    emit sg_DisplayInfo(rangeInfo(), 1);
+                }
+            });
 }
 
 void mySpinBox::initOldValue()
@@ -105,18 +114,23 @@ void mySpinBox::wheelEvent(QWheelEvent* event)
     }
 }
 
+QString mySpinBox::rangeInfo() const
+{
+    QString text = tr("DCT_MOT_MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL")
+                       .arg(QString::number(minimum()), QString::number(maximum())) +
+                   ".";
+    if (!m_sUnit.isEmpty())
+    {
+        text += " " + tr("DCT_MOT_INTERVAL_VALUE_IS").arg(singleStep()) + " " + m_sUnit + ".";
+    }
+    return text;
+}
+
 void mySpinBox::focusInEvent(QFocusEvent* event)
 {
     if (m_bShowRangeInfo)
     {
-        QString text = tr("DCT_MOT_MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL")
-                           .arg(QString::number(minimum()), QString::number(maximum())) +
-                       ".";
-        if (!m_sUnit.isEmpty())
-        {
-            text += " " + tr("DCT_MOT_INTERVAL_VALUE_IS").arg(singleStep()) + " " + m_sUnit + ".";
-        }
-        emit sg_DisplayInfo(text, 1);
+        emit sg_DisplayInfo(rangeInfo(), 1);
     }
     QSpinBox::focusInEvent(event);
 }

@@ -10,7 +10,8 @@ class UserEntry;
 // by the arrows, the buttons or the wheel while it has the focus) as one undo command,
 // shows its range on focus in, can snap typed values to its step and can flag values outside a set of
 // allowed ranges. Tells each finished entry of the user apart from a value set by the
-// program (sg_valueEntered, isEntered). GUI thread only.
+// program (sg_valueEntered, isEntered); an entry that ends on a text the field refuses
+// shows the value from before the typing again, with the range. GUI thread only.
 class mySpinBox : public QSpinBox
 {
     Q_OBJECT
@@ -52,6 +53,7 @@ protected:
 
 private:
     void finishEntry();
+    QString rangeInfo() const;
 
     qint32 m_iOldValue = 0;
     UserEntry* m_pEntry;

@@ -17,6 +17,8 @@ widgetSelectDelay::widgetSelectDelay(QWidget* parent) : QWidget(parent)
     connect(m_pSlider, &QSlider::sliderMoved, this, &widgetSelectDelay::showPosition);
     connect(m_pSlider, SIGNAL(valueChanged(int)), this, SLOT(onValueDelayChange(int)));
     connect(m_pEdit, SIGNAL(editingFinished()), this, SLOT(onEdDelayEditingFinished()));
+    // The field shows the slider's value once an entry it refuses ends.
+    m_pEdit->setRevertRefused(true);
 }
 
 void widgetSelectDelay::setupUi()
@@ -94,6 +96,9 @@ void widgetSelectDelay::setRange(double min, double max)
 void widgetSelectDelay::setValue(double value)
 {
     m_pSlider->setValue(static_cast<int>(value * kScale));
+    // The field shows the value set even when the slider had it already: a text typed
+    // in the field meanwhile is gone.
+    showPosition(m_pSlider->value());
 }
 
 double widgetSelectDelay::getValue() const
@@ -139,6 +144,7 @@ void widgetSelectDelay::setValidator(QString sPattern)
 void widgetSelectDelay::showPosition(int nPosition)
 {
     m_pEdit->setTextAndUpdateBackground(QString::number(nPosition / kScale, 'g', 6));
+    m_pEdit->initOldValue();
 }
 
 void widgetSelectDelay::onValueDelayChange(int nValue)

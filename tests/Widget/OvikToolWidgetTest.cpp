@@ -530,8 +530,11 @@ TEST_F(ToolPageTest, FieldEntersAndLeavesReachTheMainWindow)
     edit->setFocus();
     child("spBxRunReverseAngle")->setFocus();
 
-    ASSERT_EQ(shown.count(), 1);
+    // The angle tells its range as it gets the focus.
+    ASSERT_EQ(shown.count(), 2);
     EXPECT_EQ(shown.at(0).at(0).toString(), QString("speed"));
+    EXPECT_TRUE(shown.at(1).at(0).toString().startsWith("DCT_MOT_MUST_BE_GREATER_OR_EQUAL"))
+        << shown.at(1).at(0).toString().toStdString();
     EXPECT_EQ(hidden.count(), 1);
 }
 

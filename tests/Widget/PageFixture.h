@@ -65,6 +65,17 @@ protected:
         m_host.m_loader.loadToolListFromPath(path("toolconfig"));
     }
 
+    // A type of 2400 rpm at most, 200 at least, start-up speed 20, gearbox ratio 1 (the
+    // accessory ratio goes from 2.00).
+    void addPlainToolType(const QString& typeName)
+    {
+        addToolType(typeName, {{"trame2/Maximum tool speed", hex(2400)},
+                               {"trame3/Startup speed", hex(20)},
+                               {"trame4/Minimum tool speed", hex(200)},
+                               {"trame4/Gearbox ratio", hex(100)},
+                               {"trame4/Tool type", "2A"}});
+    }
+
     static QString documentOf(OvikTool& tool)
     {
         QDomDocument document("Tool_Configuration_Doc");

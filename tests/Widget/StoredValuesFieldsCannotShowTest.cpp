@@ -30,12 +30,7 @@ protected:
     {
         PageFixture::SetUp();
         qRegisterMetaType<Enum_TransferType>("Enum_TransferType");
-        // Gearbox ratio 1: the accessory ratio goes from 2.00; minimum speed 200 rpm.
-        addToolType(TYPE, {{"trame2/Maximum tool speed", hex(2400)},
-                           {"trame3/Startup speed", hex(20)},
-                           {"trame4/Minimum tool speed", hex(200)},
-                           {"trame4/Gearbox ratio", hex(100)},
-                           {"trame4/Tool type", "2A"}});
+        addPlainToolType(TYPE);
         pages.emplace_back(new OvikToolWidget(&tool));
         pages.back()->setObjectName("wdgOvikTool");
         pages.emplace_back(new OvikPSetWidget(&tool));

@@ -54,10 +54,11 @@ TEST_F(DelayPage, SetValueTruncatesAndAnnouncesOnce)
     EXPECT_EQ(edit->text(), QString("12"));
     ASSERT_EQ(changes.size(), 1);
     EXPECT_DOUBLE_EQ(changes.at(0).at(0).toDouble(), 12.0);
+    // The same value again announces nothing, and the field shows it over a text typed.
     edit->setText("x");
     delay.setValue(12);
     EXPECT_EQ(changes.size(), 1);
-    EXPECT_EQ(edit->text(), QString("x"));
+    EXPECT_EQ(edit->text(), QString("12"));
 }
 
 TEST_F(DelayPage, KeyboardStepsRewriteTheFieldAndDisableStopsInput)

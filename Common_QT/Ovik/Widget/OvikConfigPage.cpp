@@ -4,7 +4,9 @@
 #include "OvikToolHost.h"
 #include "ShortFuncInfo.h"
 #include "ToolDatabase.h"
+#include "myDoubleSpinBox.h"
 #include "myLineEdit.h"
+#include "mySpinBox.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -65,6 +67,8 @@ void OvikConfigPage::connectLineEdits(QObject* pMainWindow)
     const QList<myLineEdit*> edits = findChildren<myLineEdit*>();
     for (myLineEdit* pEdit : edits)
     {
+        // The page keeps only accepted values: a refused entry shows the stored one again.
+        pEdit->setRevertRefused(true);
         connect(pEdit, &myLineEdit::sg_newValueEntered, this, &OvikConfigPage::onLineEditEditingFinished);
         if (pMainWindow)
         {
@@ -72,6 +76,28 @@ void OvikConfigPage::connectLineEdits(QObject* pMainWindow)
                     SIGNAL(sg_displayInfo(QString, int)));
             connect(pEdit, SIGNAL(sg_HideInfo()), pMainWindow, SIGNAL(sg_hideInfo()));
         }
+    }
+}
+
+void OvikConfigPage::connectSpinBoxInfo(QObject* pMainWindow)
+{
+    if (pMainWindow == nullptr)
+    {
+        return;
+    }
+    QList<QAbstractSpinBox*> spins;
+    for (mySpinBox* pSpin : findChildren<mySpinBox*>())
+    {
+        spins << pSpin;
+    }
+    for (myDoubleSpinBox* pSpin : findChildren<myDoubleSpinBox*>())
+    {
+        spins << pSpin;
+    }
+    for (QAbstractSpinBox* pSpin : spins)
+    {
+        connect(pSpin, SIGNAL(sg_DisplayInfo(QString, int)), pMainWindow, SIGNAL(sg_displayInfo(QString, int)));
+        connect(pSpin, SIGNAL(sg_HideInfo()), pMainWindow, SIGNAL(sg_hideInfo()));
     }
 }
 

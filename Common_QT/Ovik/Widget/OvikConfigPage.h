@@ -64,8 +64,12 @@ protected:
     // The page's sg_appendUndo to the application's undo handling.
     void connectAppendUndo();
     // Every myLineEdit of the page: its entries to onLineEditEditingFinished and its
-    // information texts to the main window.
+    // information texts to the main window; an entry it refuses shows the stored text
+    // again.
     void connectLineEdits(QObject* pMainWindow);
+    // The range each spin box of the page gives at focus in, and after an entry it
+    // refuses, to the main window (nothing without one).
+    void connectSpinBoxInfo(QObject* pMainWindow);
     // The shown text of every myLineEdit becomes the reference of its undo commands.
     void initLineEditOldValues();
     // Emits sg_configurationUpdated with the page's object name.

@@ -68,6 +68,7 @@ OvikPSetWidget::OvikPSetWidget(OvikTool* pTool, QWidget* parent)
             &OvikPSetWidget::onSecondSpeedEntered);
     QObject* pMainWindow = mainWindow();
     connectLineEdits(pMainWindow);
+    connectSpinBoxInfo(pMainWindow);
     if (pMainWindow != nullptr)
     {
         connect(this, SIGNAL(sg_DisplayInfoError(QString, int)), pMainWindow,

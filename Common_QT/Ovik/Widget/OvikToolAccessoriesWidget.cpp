@@ -86,21 +86,7 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
 
     OvikToolHost* pHost = OvikToolHost::instance();
     QObject* pMainWindow = pHost != nullptr ? pHost->getMainWindow() : nullptr;
-    if (pMainWindow != nullptr)
-    {
-        for (mySpinBox* pSpin : findChildren<mySpinBox*>())
-        {
-            connect(pSpin, SIGNAL(sg_DisplayInfo(QString, int)), pMainWindow,
-                    SIGNAL(sg_displayInfo(QString, int)));
-            connect(pSpin, SIGNAL(sg_HideInfo()), pMainWindow, SIGNAL(sg_hideInfo()));
-        }
-        for (myDoubleSpinBox* pSpin : findChildren<myDoubleSpinBox*>())
-        {
-            connect(pSpin, SIGNAL(sg_DisplayInfo(QString, int)), pMainWindow,
-                    SIGNAL(sg_displayInfo(QString, int)));
-            connect(pSpin, SIGNAL(sg_HideInfo()), pMainWindow, SIGNAL(sg_hideInfo()));
-        }
-    }
+    connectSpinBoxInfo(pMainWindow);
 
     onAccessLevelRightsChange();
     ui->lblInverterWarning->hide();

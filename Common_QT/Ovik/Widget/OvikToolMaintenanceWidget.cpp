@@ -134,6 +134,11 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
     m_pNextDateEntry = new UserEntry(ui->dEdtToolNextMaintenanceDate);
     connect(ui->dEdtToolNextMaintenanceDate, SIGNAL(editingFinished()), this, SLOT(saveConfiguration()));
 
+    // The page keeps only accepted values: a refused entry shows the stored one again.
+    for (myLineEdit* pEdit : {ui->myLedtToolComment, ui->myLedtToolMaintenanceSubCounter})
+    {
+        pEdit->setRevertRefused(true);
+    }
     connect(ui->myLedtToolMaintenanceSubCounter, SIGNAL(sg_textEditedFinish(QString)), this,
             SLOT(saveConfiguration()));
     connect(ui->myLedtToolMaintenanceSubCounter, SIGNAL(sg_DisplayInfo(QString, int)), this,

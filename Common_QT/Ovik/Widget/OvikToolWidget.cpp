@@ -251,6 +251,7 @@ OvikToolWidget::OvikToolWidget(OvikTool* pTool, QWidget* parent) : OvikConfigPag
     connect(ui->mycboWorkingMode, &myComboBox::sg_choiceKept, this, &OvikToolWidget::saveConfiguration);
 
     connectAppendUndo();
+    connectSpinBoxInfo(pMainWindow);
 
     ui->spBxRunReverseAngle->setRange(45, 65000);
     ui->spBxRunReverseAngle->setSingleStep(45);
