@@ -1,10 +1,17 @@
 #pragma once
 
 #include "Crc16CCITTQzur.h"
+#include "Monitoring2ndPartAngle.h"
+#include "Monitoring2ndSensor.h"
+#include "MonitoringCurrent.h"
 #include "MonitoringPulses.h"
 #include "MonitoringRehit.h"
 #include "MonitoringTime.h"
+#include "MonitoringRundownAngle.h"
+#include "MonitoringSlipOff.h"
+#include "MonitoringStickSlip.h"
 #include "MonitoringTorqueRatio.h"
+#include "MonitoringYieldPoint.h"
 #include "PsetFrameFixtures.h"
 #include "TimeValue.h"
 
@@ -16,7 +23,7 @@
 #include <vector>
 
 // An encoder of the V57 PSet frame written from the frame's layout tables alone,
-// for the test tool only (battery, gear 1, calibration 1, torque coefficient 1,
+// for the test tools only (battery or pulse, gear 1, calibration 1, torque coefficient 1,
 // motor and output turning the same way): it shares no code with the frame.
 namespace psetv57reference
 {
@@ -59,6 +66,7 @@ public:
     void build(SpindlePrgForBT& p, CycleParameterPerSpindle& b, RunReverseParam& r,
                const ToolParameters& tool)
     {
+        m_pTool = &tool;
         u16(0, 3122);
         const std::string guid = p.getSPsetGUID();
         for (int i = 0; i < 16; ++i)
@@ -109,11 +117,17 @@ public:
         u16(t + 8, sp(tool.getToolMaximumSpeed() * r.getRRunReverseSpeed() / 100));
         u32(t + 10, r.getIMaxNumberOfTurns() * an(360.0));
         u8(t + 14, b.getItsCalibrationFactorsParameters()->getTRunReverseDirection());
+        if (tool.isPulseTool())
+        {
+            u16(t + 15, tq(r.getRPulseThreshold()));
+            u16(t + 17, pulseAmplitude(r.getUiPulseAmplitude()));
+        }
         u16(t + 19, tm(r.getRCurveDuration()));
         u16(3120, Crc16CCITTQzur::computeCRC(0, bytes.data(), 3120));
     }
 
 private:
+    const ToolParameters* m_pTool = nullptr;
     unsigned int block = 0;
     int previous = -1;
     int previousDirection = -1;
@@ -121,6 +135,18 @@ private:
     void b8(unsigned int at, std::uint32_t v) { u8(block + at, v); }
     void b16(unsigned int at, std::uint32_t v) { u16(block + at, v); }
     void b32(unsigned int at, std::uint32_t v) { u32(block + at, v); }
+
+    // A pulse tool's amplitude in percent as the tool takes it.
+    std::uint32_t pulseAmplitude(std::uint32_t percent) const
+    {
+        return percent *
+               m_pTool->getItsToolCharacteristics()->getItsMotorParameters()->getPulseFullSpeedLowVoltage() / 100;
+    }
+    void stepPulseAmplitude(const SpindleAction* s)
+    {
+        if (m_pTool->isPulseTool())
+            b16(16, pulseAmplitude(static_cast<std::uint32_t>(std::trunc(s->getRPulseAmplitude()))));
+    }
 
     std::uint32_t chaining(int d)
     {
@@ -283,6 +309,73 @@ private:
                 b8(297, m->getMinNbPulses());
                 b8(298, m->getMaxNbPulses());
             }
+            else if (auto* m = dynamic_cast<const MonitoringCurrent*>(*it))
+            {
+                b8(154, 1);
+                b8(183, m->getTEnumCurrentMonitoring());
+                b8(184, m->getTEnumCurrentMode());
+                if (m->getTEnumCurrentMode() == 0)
+                {
+                    b16(185, m_pTool->getTPMCurrent(m->getRMinCurrent()));
+                    b16(187, m_pTool->getTPMCurrent(m->getRMaxCurrent()));
+                }
+                else
+                {
+                    b16(189, static_cast<std::uint32_t>(std::trunc(m_pTool->getTorqueCurrentFactor() * 1000)));
+                    b16(191, tq(m->getRCurrentTolerance()));
+                    b16(193, tq(m->getRCurrentThreshold()));
+                }
+            }
+            else if (auto* m = dynamic_cast<const MonitoringSlipOff*>(*it))
+            {
+                b8(155, 1);
+                b16(195, tq(m->getRSlipOffAngleThreshold()));
+                b16(197, static_cast<std::uint32_t>(std::trunc(m->getRTorqueDrop())));
+                b32(199, an(m->getRSlipOffAngle()));
+            }
+            else if (auto* m = dynamic_cast<const MonitoringStickSlip*>(*it))
+            {
+                b8(156, 1);
+                b16(203, tq(m->getRStickSlipMonitoringThreshold()));
+                b16(205, static_cast<std::uint32_t>(m->getINbSlips()));
+            }
+            else if (auto* m = dynamic_cast<const Monitoring2ndSensor*>(*it))
+            {
+                b8(161, 1);
+                b8(249, static_cast<std::uint32_t>(m->getEMode()));
+                b32(250, an(m->getRAngleConsistencyTolerance()));
+                b8(157, 1);
+                b8(207, static_cast<std::uint32_t>(m->getEMode()));
+                b16(208, tq(m->getRTorqueConsistencyTolerance()));
+            }
+            else if (auto* m = dynamic_cast<const MonitoringYieldPoint*>(*it))
+            {
+                b8(158, 1);
+                b8(210, m->getTEnumYieldPointMonitoring());
+                b8(211, m->getTEnumYieldRatio());
+                b16(212, static_cast<std::uint32_t>(std::trunc(m->getRYieldRatio())));
+                b16(214, static_cast<std::uint32_t>(std::trunc(m->getRTorqueRateSamplesNb())));
+                b32(216, an(m->getRTargetPlasticAngle()));
+                b16(220, tq(m->getRAbortMaxTorqueRate()) / an(1.0));
+                b16(222, tq(m->getRAbortMinTorqueRate()) / an(1.0));
+            }
+            else if (auto* m = dynamic_cast<const Monitoring2ndPartAngle*>(*it))
+            {
+                b8(160, 1);
+                b32(231, an(m->getRMinAngle1()));
+                b32(235, an(m->getRMinAngle2()));
+                b32(239, an(m->getRMaxAngle1()));
+                b32(243, an(m->getRMaxAngle2()));
+                b16(247, tq(m->getRCrossOverTorque()));
+            }
+            else if (auto* m = dynamic_cast<const MonitoringRundownAngle*>(*it))
+            {
+                b8(167, 1);
+                b32(285, an(m->getRRundownMinAngle()));
+                b32(289, an(m->getRRundownMaxAngle()));
+                b16(293, tq(m->getRRundownCompleteTorque()));
+                b16(295, tq(m->getRRundownAngleThreshold()));
+            }
         }
     }
 
@@ -405,6 +498,7 @@ private:
         {
             auto* t = dynamic_cast<TighteningStep*>(s);
             header(t);
+            stepPulseAmplitude(t);
             if (t->getRQuenvardTime() != 0)
                 b16(8, tm(t->getRQuenvardTime()));
             tighteningMotor(t->getItsTighteningMotorCtrl(), t->getTargetTorque());
@@ -415,6 +509,7 @@ private:
         {
             auto* l = dynamic_cast<LooseningStep*>(s);
             header(l);
+            stepPulseAmplitude(l);
             motor(l->getMotorCtrl());
             control(l->getItsLooseningStrategy()->getItsStopCondition(), false);
             break;
