@@ -695,7 +695,7 @@ QString lossyMet(bool bRead, const Outcome& outcome, const std::vector<LogEntry>
             bAskedAgain = requests[k].what == requests[lost].what;
         if (!bAskedAgain)
             return QString("the request of the lost answer (%1) was not asked again")
-                .arg(log[i].note.mid(6));
+                .arg(log[i].note.mid(7));
     }
     if (iLosses == 0)
         return "no answer was lost";
