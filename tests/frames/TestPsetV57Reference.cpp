@@ -123,6 +123,73 @@ TEST(PsetV57Reference, TenStepsOfMixedKindsLinkEachToTheNext)
     }
 }
 
+// Every additional monitoring with values of its own, on the steps of a pulse tool: the
+// current monitoring in both modes, the pulse amplitudes of the steps and of the run reverse.
+void addEveryMonitoring(StopCondition* sc, int currentMode, int i)
+{
+    auto* current = new MonitoringCurrent();
+    current->setTEnumCurrentMonitoring(1);
+    current->setTEnumCurrentMode(currentMode);
+    current->setRMinCurrent(2.0 + i);
+    current->setRMaxCurrent(20.0 + i);
+    current->setRCurrentThreshold(1.5);
+    current->setRCurrentTolerance(0.75);
+    sc->addItsAdditionalMonitoringCondition(current);
+    auto* slip = new MonitoringSlipOff();
+    slip->setRSlipOffAngleThreshold(1.25);
+    slip->setRTorqueDrop(35.0);
+    slip->setRSlipOffAngle(12.0);
+    sc->addItsAdditionalMonitoringCondition(slip);
+    auto* stick = new MonitoringStickSlip();
+    stick->setRStickSlipMonitoringThreshold(2.5);
+    stick->setINbSlips(4);
+    sc->addItsAdditionalMonitoringCondition(stick);
+    sc->addItsAdditionalMonitoringCondition(new Monitoring2ndSensor(1, 0.0, 0.5, 5.0, 1));
+    auto* yield = new MonitoringYieldPoint();
+    yield->setTEnumYieldPointMonitoring(1);
+    yield->setTEnumYieldRatio(2);
+    yield->setRYieldRatio(55.0);
+    yield->setRTorqueRateSamplesNb(8.0);
+    yield->setRTargetPlasticAngle(30.0);
+    yield->setRAbortMaxTorqueRate(3.0);
+    yield->setRAbortMinTorqueRate(0.5);
+    sc->addItsAdditionalMonitoringCondition(yield);
+    auto* second = new Monitoring2ndPartAngle();
+    second->setRMinAngle1(10.0);
+    second->setRMinAngle2(20.0);
+    second->setRMaxAngle1(30.0);
+    second->setRMaxAngle2(40.0);
+    second->setRCrossOverTorque(1.75);
+    sc->addItsAdditionalMonitoringCondition(second);
+    auto* rundown = new MonitoringRundownAngle();
+    rundown->setRRundownMinAngle(100.0);
+    rundown->setRRundownMaxAngle(720.0);
+    rundown->setRRundownCompleteTorque(2.25);
+    rundown->setRRundownAngleThreshold(0.5);
+    sc->addItsAdditionalMonitoringCondition(rundown);
+}
+
+TEST(PsetV57Reference, PulseToolStepsWithEveryMonitoring)
+{
+    Inputs in;
+    in.tool = makeTool(true);
+    for (int i = 0; i < 10; ++i)
+    {
+        if (i % 3 == 2)
+        {
+            LooseningStep* l = makeLoosening(i % 2);
+            l->setRPulseAmplitude(30.0 + i);
+            in.add(l);
+            continue;
+        }
+        TighteningStep* t = makeTightening(i % 4, i % 4);
+        t->setRPulseAmplitude(45.5 + i);
+        addEveryMonitoring(t->getItsTighteningStrategy()->getItsStopCondition(), i % 2, i);
+        in.add(t);
+    }
+    expectSameAsReference(in, "pulse tool, every monitoring");
+}
+
 TEST(PsetV57Reference, SelfTapStepFailsTheFrame)
 {
     Inputs in;
