@@ -706,13 +706,16 @@ QString lossyMet(bool bRead, const Outcome& outcome, const std::vector<LogEntry>
 }
 
 // The tool falls silent after its 10th frame: the last request is sent as many times as
-// the stack sends one request, none of them answered, and the Read fails with a reason.
+// the stack sends one request, none of them answered, and the Read fails saying that the
+// tool did not answer reliably.
 QString silentMet(bool bRead, const Outcome& outcome, const std::vector<LogEntry>& log, const QByteArray&)
 {
     if (bRead)
         return "it read the tool";
-    if (outcome.reasons.isEmpty())
-        return "it failed without a reason";
+    // The program's message for a docked tool whose answers fail.
+    const QString sReason = "DCT_MOT_TOOL_DID_NOT_ANSWER_RELIABLY";
+    if (!outcome.reasons.contains(sReason))
+        return QString("it failed with the reasons \"%1\", not %2").arg(outcome.reasons.join(", "), sReason);
     std::vector<size_t> at;
     const std::vector<BankRequest> requests = bankRequests(log, &at);
     if (requests.empty())
