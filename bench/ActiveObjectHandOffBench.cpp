@@ -1,8 +1,10 @@
 // One event handed to another thread and acknowledged back: through an active
 // object's queue and dispatch, and through a bare mutex-and-condition-variable
-// queue as the baseline. The ratios of the two, by wall time and by the
+// queue as the baseline. Both receivers keep count of what they handled, in what order
+// and on which thread, and a run that handled its hand-offs otherwise is an error. The ratios of the two, by wall time and by the
 // processor time of the whole process (both threads), are printed at the end.
 #include "OMEvent.h"
+#include "OMOSFactory.h"
 #include "OMReactive.h"
 #include "OMThread.h"
 
@@ -17,6 +19,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -50,13 +53,55 @@ constexpr short handOffId = 301;
 class HandOff : public OMEvent
 {
 public:
-    HandOff() : OMEvent(handOffId, nullptr) {}
+    explicit HandOff(long number) : OMEvent(handOffId, nullptr), number(number) {}
+    const long number;
+};
+
+// What the receiving side saw of the hand-offs, written by the receiving thread only and
+// read by the sender once the receiver has been told to end: how many were handled, the
+// first one out of the order sent, how many ran on a thread other than the receiver's.
+struct Handled
+{
+    long count = 0;
+    long firstOutOfOrder = -1;
+    long onOtherThread = 0;
+
+    void take(long number, bool bOwnThread)
+    {
+        if (number != count && firstOutOfOrder < 0)
+        {
+            firstOutOfOrder = count;
+        }
+        ++count;
+        onOtherThread += bOwnThread ? 0 : 1;
+    }
+    // Empty when `sent` hand-offs were handled in order on the receiver's thread.
+    std::string difference(long sent) const
+    {
+        if (count != sent)
+        {
+            return std::to_string(count) + " of " + std::to_string(sent) + " hand-offs handled";
+        }
+        if (firstOutOfOrder >= 0)
+        {
+            return "hand-off " + std::to_string(firstOutOfOrder) + " handled out of the order sent";
+        }
+        if (onOtherThread > 0)
+        {
+            return std::to_string(onOtherThread) + " hand-offs handled on a thread not the receiver's own";
+        }
+        return std::string();
+    }
 };
 
 class Acknowledger : public OMThread, public OMReactive
 {
 public:
-    explicit Acknowledger(Ack& ack) : OMThread("Acknowledger"), ack(ack) { setThread(this, true); }
+    Acknowledger(Ack& ack, Handled& handled, std::thread::id sender)
+        : OMThread("Acknowledger"), ack(ack), handled(handled), sender(sender)
+    {
+        setThread(this, true);
+    }
     bool startStatechart() override
     {
         const bool started = OMReactive::startStatechart();
@@ -72,26 +117,56 @@ public:
         {
             return 0;
         }
+        // The receiver's own thread: the one its runtime started, not the sender's.
+        const bool bOwnThread = std::this_thread::get_id() != sender &&
+                                OMOSFactory::instance()->getCurrentThreadId() == getOSThreadId();
+        handled.take(static_cast<const HandOff*>(getCurrentEvent())->number, bOwnThread);
         ack.give();
         return 1;
     }
 
 private:
     Ack& ack;
+    Handled& handled;
+    const std::thread::id sender;
+};
+
+// The receiver's destructor runs on its own thread once it has handled its last event:
+// the check waits for it before it reads what was handled.
+class EndedAcknowledger : public Acknowledger
+{
+public:
+    EndedAcknowledger(Ack& ack, Handled& handled, Ack& ended)
+        : Acknowledger(ack, handled, std::this_thread::get_id()), ended(ended)
+    {
+    }
+    ~EndedAcknowledger() override { ended.give(); }
+
+private:
+    Ack& ended;
 };
 
 void ActiveObjectQueue(benchmark::State& state)
 {
     Ack ack;
-    Acknowledger* const receiver = new Acknowledger(ack);
+    Ack ended;
+    Handled handled;
+    Acknowledger* const receiver = new EndedAcknowledger(ack, handled, ended);
     receiver->startStatechart();
+    long sent = 0;
     for (auto _ : state)
     {
-        receiver->send(new HandOff);
+        receiver->send(new HandOff(sent++));
         ack.take();
     }
     // The object deletes itself on its own thread.
     receiver->terminate();
+    ended.take();
+    const std::string difference = handled.difference(sent);
+    if (!difference.empty())
+    {
+        state.SkipWithError(difference.c_str());
+    }
 }
 BENCHMARK(ActiveObjectQueue)->MeasureProcessCPUTime()->UseRealTime();
 
@@ -101,8 +176,10 @@ void MutexConditionQueue(benchmark::State& state)
     Ack ack;
     std::mutex mutex;
     std::condition_variable changed;
-    std::deque<int*> queue;
+    std::deque<long*> queue;
     bool stop = false;
+    Handled handled;
+    const std::thread::id sender = std::this_thread::get_id();
     std::thread worker(
         [&]
         {
@@ -114,18 +191,20 @@ void MutexConditionQueue(benchmark::State& state)
                 {
                     return;
                 }
-                int* const message = queue.front();
+                long* const message = queue.front();
                 queue.pop_front();
                 lock.unlock();
+                handled.take(*message, std::this_thread::get_id() != sender);
                 delete message;
                 ack.give();
             }
         });
+    long sent = 0;
     for (auto _ : state)
     {
         {
             std::lock_guard<std::mutex> lock(mutex);
-            queue.push_back(new int(1));
+            queue.push_back(new long(sent++));
         }
         changed.notify_one();
         ack.take();
@@ -136,6 +215,11 @@ void MutexConditionQueue(benchmark::State& state)
     }
     changed.notify_one();
     worker.join();
+    const std::string difference = handled.difference(sent);
+    if (!difference.empty())
+    {
+        state.SkipWithError(difference.c_str());
+    }
 }
 BENCHMARK(MutexConditionQueue)->MeasureProcessCPUTime()->UseRealTime();
 

@@ -9,8 +9,16 @@
 // one against a tool that falls silent during the read, print their time and how long
 // the window was held: the longest gap between event-loop iterations, and between those
 // or the paints of the transfer strip's message while a request waits.
+// After each transfer, outside the time, what it did is checked against the simulated
+// tool: the document a Read gives holds the tool's memory block by block; a Write leaves
+// the document's fields in the tool's memory and reads back every byte it wrote after its
+// last write (by the simulator's frame log); the lossy tool's lost answers are asked for
+// again and its Read gives the tool's memory; the silent tool's last request is sent as
+// many times as the stack's sends of one request, and its Read fails with a reason. A
+// transfer that did otherwise is an error, with no figure.
 #include "../../tests/src/SimulatedDockProcess.h"
 #include "../../tests/src/ToolDocumentText.h"
+#include "../../tests/Ovik_Tool/PlantedMemory.h"
 #include "../ErrorTrackingReporter.h"
 #include "AppFolder.h"
 #include "DockWaitIndicator.h"
@@ -23,6 +31,7 @@
 #include "ToolTransferRead.h"
 #include "ToolTransferWrite.h"
 #include "ToolTypeLoader.h"
+#include "kNestLib.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,6 +48,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
+#include <vector>
 
 using namespace docklink;
 
@@ -57,48 +68,268 @@ struct RunTotals
     bool bFinished = false;
 };
 RunTotals totals[2][2]; // [write][paced]
-RunTotals lossyRead;    // paced, every third answer lost
+RunTotals lossyRead;    // paced, every fourth answer lost
 RunTotals silentRead;   // paced, silent from the read's tenth frame on
 
-// The frames a simulator received and sent by its frame log ("date time RX|TX byte
-// byte ..."), the bytes of both directions, and whether its last received frame came
-// after its last sent one (left without an answer).
-struct FrameCounts
+// The bytes of both directions by a simulator's frame log ("date time RX|TX byte byte ...").
+qint64 exchangedBytes(const QString& sLog)
 {
-    int received = 0;
-    int sent = 0;
     qint64 bytes = 0;
-    bool bLastUnanswered = false;
-};
-
-FrameCounts countFrames(const QString& sLog)
-{
-    FrameCounts counts;
     QFile file(sLog);
     if (!file.open(QIODevice::ReadOnly))
-        return counts;
-    bool bLastWasReceived = false;
+        return bytes;
+    for (const QByteArray& line : file.readAll().split('\n'))
+    {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() >= 3 && (fields[2] == "RX" || fields[2] == "TX"))
+            bytes += fields.size() - 3;
+    }
+    return bytes;
+}
+
+// One line of the simulator's frame log: a frame received or sent (its packet, the frame's
+// bytes without its markers, unstuffed, without its CRC) or a note.
+struct LogEntry
+{
+    enum Kind
+    {
+        Received,
+        Sent,
+        Note
+    } kind = Note;
+    QByteArray packet;
+    QString note;
+};
+
+// The packet of a frame as the log shows it: FF FF, the body with each run of FF bytes
+// written as FF and its count, the CRC, then FF bytes up to the end.
+QByteArray packetOf(const QList<QByteArray>& hex)
+{
+    QList<QByteArray> body = hex.mid(2);
+    while (!body.isEmpty() && body.last() == "FF")
+        body.removeLast();
+    QByteArray bytes;
+    for (int i = 0; i < body.size(); ++i)
+    {
+        const char byte = static_cast<char>(body[i].toUInt(nullptr, 16));
+        if (byte == '\xFF' && i + 1 < body.size())
+            bytes.append(QByteArray(static_cast<int>(body[++i].toUInt(nullptr, 16)), '\xFF'));
+        else
+            bytes.append(byte);
+    }
+    return bytes.size() >= 2 ? bytes.left(bytes.size() - 2) : QByteArray();
+}
+
+std::vector<LogEntry> readLog(const QString& sLog)
+{
+    std::vector<LogEntry> entries;
+    QFile file(sLog);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
     for (const QByteArray& line : file.readAll().split('\n'))
     {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() < 3)
             continue;
-        const bool bReceived = fields[2] == "RX";
-        if (bReceived || fields[2] == "TX")
-            counts.bytes += fields.size() - 3;
-        if (bReceived)
+        LogEntry entry;
+        if (fields[2] == "RX" || fields[2] == "TX")
         {
-            ++counts.received;
-            bLastWasReceived = true;
+            entry.kind = fields[2] == "RX" ? LogEntry::Received : LogEntry::Sent;
+            entry.packet = packetOf(fields.mid(3));
         }
-        else if (fields[2].startsWith("TX"))
+        else if (fields[2] == "--")
         {
-            ++counts.sent;
-            bLastWasReceived = false;
+            entry.note = QString::fromUtf8(line.mid(line.indexOf(" -- ") + 4));
+        }
+        else
+        {
+            continue;
+        }
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+// A request of the tool's boot protocol (kind 2D: address, counter, command, data) as the
+// tool takes it, the bank and address it works on included: a select (1n) names bank n
+// and the address, a read (2n: n bytes, 4n: 16 n bytes) or write (3n, 5n) works on what
+// the last select named. The counter is left out: a request sent again is the same.
+struct BankRequest
+{
+    enum Kind
+    {
+        Select,
+        Read,
+        Write,
+        Other
+    } kind = Other;
+    int bank = -1;
+    quint32 address = 0;
+    int length = 0;
+    QByteArray what; // command and data, with the bank and address for a read or write
+};
+
+std::vector<BankRequest> bankRequests(const std::vector<LogEntry>& log, std::vector<size_t>* pAt = nullptr)
+{
+    std::vector<BankRequest> requests;
+    int bank = -1;
+    quint32 address = 0;
+    for (size_t i = 0; i < log.size(); ++i)
+    {
+        const QByteArray& p = log[i].packet;
+        if (log[i].kind != LogEntry::Received || p.size() < 4 || static_cast<quint8>(p[0]) != 0x2D)
+            continue;
+        BankRequest r;
+        const quint8 command = static_cast<quint8>(p[3]);
+        const int low = command & 0x0F;
+        switch (command & 0xF0)
+        {
+        case 0x10:
+            if (p.size() >= 8)
+            {
+                r.kind = BankRequest::Select;
+                bank = low;
+                address = static_cast<quint8>(p[4]) | static_cast<quint8>(p[5]) << 8 |
+                          static_cast<quint8>(p[6]) << 16 | static_cast<quint32>(static_cast<quint8>(p[7])) << 24;
+            }
+            break;
+        case 0x20:
+        case 0x40:
+            r.kind = BankRequest::Read;
+            r.length = (command & 0xF0) == 0x20 ? low : 16 * low;
+            break;
+        case 0x30:
+        case 0x50:
+            r.kind = BankRequest::Write;
+            r.length = (command & 0xF0) == 0x30 ? low : 16 * low;
+            break;
+        default:
+            break;
+        }
+        r.bank = bank;
+        r.address = address;
+        r.what = p.mid(3);
+        if (r.kind == BankRequest::Read || r.kind == BankRequest::Write)
+            r.what += QByteArray::number(bank) + ':' + QByteArray::number(address, 16);
+        requests.push_back(r);
+        if (pAt != nullptr)
+            pAt->push_back(i);
+    }
+    return requests;
+}
+
+// Where a Write's frames differ from a write read back: every byte written after the
+// last write is read again; empty when it is.
+QString differenceFromReadBack(const std::vector<LogEntry>& log)
+{
+    const std::vector<BankRequest> requests = bankRequests(log);
+    size_t last = requests.size();
+    std::set<std::pair<int, quint32>> written;
+    for (size_t i = 0; i < requests.size(); ++i)
+    {
+        if (requests[i].kind == BankRequest::Write)
+        {
+            last = i;
+            for (int k = 0; k < requests[i].length; ++k)
+                written.insert({requests[i].bank, requests[i].address + static_cast<quint32>(k)});
         }
     }
-    counts.bLastUnanswered = bLastWasReceived;
-    return counts;
+    if (written.empty())
+        return "it wrote nothing";
+    for (size_t i = last + 1; i < requests.size(); ++i)
+    {
+        if (requests[i].kind == BankRequest::Read)
+            for (int k = 0; k < requests[i].length; ++k)
+                written.erase({requests[i].bank, requests[i].address + static_cast<quint32>(k)});
+    }
+    if (!written.empty())
+        return QString("%1 bytes written were not read back after the last write, the first in bank %2 at %3")
+            .arg(written.size())
+            .arg(written.begin()->first)
+            .arg(written.begin()->second, 0, 16);
+    return QString();
+}
+
+quint32 be32At(const QByteArray& memory, int at)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<quint8>(memory[at + i]);
+    return value;
+}
+
+// The firmware block of bank 0 the simulated tool is given (major, minor, a.b.c.d).
+const quint8 kFirmware[4] = {3, 1, 0, 7};
+
+// Where the document differs from the tool's configuration memory, block by block: the
+// firmware block, the serial number of the configuration, the accessory gear ratio of the
+// extended configuration, the largest counters of the tightening history, and the
+// comment and counters of the application zone (only those with `bZoneOnly`, for the
+// document of a Write, which reads back what it wrote); empty when it holds them all.
+QString differenceFromMemory(const QString& sDocument, const QByteArray& memory, bool bZoneOnly = false)
+{
+    OvikTool doc;
+    if (sDocument.isEmpty() || !doc.unserialize(sDocument))
+        return "no document";
+    if (memory.size() != PlantedMemory::SIZE)
+        return "the tool's memory could not be read";
+    const auto differs = [](const char* block, const char* field, const QString& read, const QString& memory)
+    { return QString("%1: %2 is \"%3\", the tool holds \"%4\"").arg(block, field, read, memory); };
+    const QByteArray zone = memory.mid(0x754, 50);
+    const QString comment = QString::fromLatin1(zone.left(zone.indexOf('\0') < 0 ? 50 : zone.indexOf('\0')));
+    if (doc.Tool_comment_text != comment)
+        return differs("application zone", "the comment", doc.Tool_comment_text, comment);
+    if (doc.Tool_maintenance_subcounter != be32At(memory, 0x754 + 50))
+        return differs("application zone", "the maintenance counter",
+                       QString::number(doc.Tool_maintenance_subcounter),
+                       QString::number(be32At(memory, 0x754 + 50)));
+    if (doc.Tool_sub_counter != be32At(memory, 0x754 + 54))
+        return differs("application zone", "the sub-counter", QString::number(doc.Tool_sub_counter),
+                       QString::number(be32At(memory, 0x754 + 54)));
+    if (bZoneOnly)
+        return QString();
+    const QString firmware =
+        QString("%1.%2.%3.%4").arg(kFirmware[0]).arg(kFirmware[1]).arg(kFirmware[2]).arg(kFirmware[3]);
+    if (doc.Tool_firmware_version != firmware)
+        return differs("firmware block", "the version", doc.Tool_firmware_version, firmware);
+    const QString serial = QString::fromLatin1(memory.mid(0x76, 4).toHex());
+    if (doc.Tool_serial_number != serial)
+        return differs("configuration block", "the serial number", doc.Tool_serial_number, serial);
+    const double ratio = PlantedMemory::be16(memory, 0x198 + 4) / 100.0;
+    if (std::abs(doc.Tool_accessory_gear_ratio - ratio) > 1e-9)
+        return differs("extended configuration", "the accessory gear ratio",
+                       QString::number(doc.Tool_accessory_gear_ratio), QString::number(ratio));
+    quint32 total = 0;
+    quint32 ok = 0;
+    for (int i = 0; i < 25; ++i)
+    {
+        total = std::max(total, be32At(memory, 0x1DC + 56 * i + 7));
+        ok = std::max(ok, be32At(memory, 0x1DC + 56 * i + 48));
+    }
+    if (doc.Tool_Total_Counter != total)
+        return differs("tightening history", "the total counter", QString::number(doc.Tool_Total_Counter),
+                       QString::number(total));
+    if (doc.Tool_Counter != ok)
+        return differs("tightening history", "the counter", QString::number(doc.Tool_Counter), QString::number(ok));
+    return QString();
+}
+
+// What the Write is given: the stored T1 with a comment and a maintenance counter of its
+// own, which the tool's memory holds after the Write.
+const QString kWrittenComment = "bench write";
+const quint32 kWrittenMaintenance = 7777;
+
+QString differenceFromWritten(const QByteArray& memory)
+{
+    const QByteArray zone = memory.mid(0x754, 50);
+    const QString comment = QString::fromLatin1(zone.left(zone.indexOf('\0') < 0 ? 50 : zone.indexOf('\0')));
+    if (comment != kWrittenComment)
+        return QString("the tool's comment is \"%1\", the document gives \"%2\"").arg(comment, kWrittenComment);
+    if (be32At(memory, 0x754 + 50) != kWrittenMaintenance)
+        return QString("the tool's maintenance counter is %1, the document gives %2")
+            .arg(be32At(memory, 0x754 + 50))
+            .arg(kWrittenMaintenance);
+    return QString();
 }
 
 // The longest gap between the ticks of a 5 ms timer on the GUI thread while it lives, and
@@ -193,6 +424,8 @@ public:
         tool.initDefault(kToolType);
         tool.Tool_identifier = "T1";
         tool.Tool_type = kToolType;
+        tool.Tool_comment_text = kWrittenComment;
+        tool.Tool_maintenance_subcounter = kWrittenMaintenance;
         return ToolDatabase::Instance()->addToolID("T1", toolDocumentText(tool));
     }
     QString path() const { return m_dir.path(); }
@@ -204,11 +437,23 @@ private:
 BenchFolder* folder = nullptr;
 
 // Runs one transfer to the moment its outcome is seen; false when it did not succeed.
+// What a transfer handed out: its last document and the reasons it gave for a failure.
+struct Outcome
+{
+    QString document;
+    QStringList reasons;
+};
+
 template <class Transfer>
 bool runOnce(Transfer& transfer, double& seen, double& done, double& longestHold,
-             double* pLongestUndrawn = nullptr)
+             double* pLongestUndrawn = nullptr, Outcome* pOutcome = nullptr)
 {
     bool bFinished = false;
+    if (pOutcome != nullptr)
+    {
+        QObject::connect(&transfer, &ToolTransfer::sg_failureReason,
+                         [pOutcome](const QString& sId) { pOutcome->reasons << sId; });
+    }
     bool bSeen = false;
     QEventLoop loop;
     QElapsedTimer clock;
@@ -269,6 +514,26 @@ QString dockedMemory(benchmark::State& state)
     return sMemory;
 }
 
+// What a finished Read or Write did otherwise than it should, by the tool's memory file and
+// the frame log; empty when it did what it should.
+QString transferDifference(bool bWrite, const QString& sMemory, const QString& sLog, const Outcome& outcome)
+{
+    const QByteArray memory = configurationOf(sMemory, PlantedMemory::SIZE);
+    if (!bWrite)
+    {
+        const QString sRead = differenceFromMemory(outcome.document, memory);
+        return sRead.isEmpty() ? QString() : "the document read is not the tool's memory: " + sRead;
+    }
+    const QString sWritten = differenceFromWritten(memory);
+    if (!sWritten.isEmpty())
+        return "the Write did not write the document: " + sWritten;
+    const QString sReadBack = differenceFromReadBack(readLog(sLog));
+    if (!sReadBack.isEmpty())
+        return "the Write did not read back what it wrote: " + sReadBack;
+    const QString sUpdated = differenceFromMemory(outcome.document, memory, true);
+    return sUpdated.isEmpty() ? QString() : "the document of the Write is not the tool's memory: " + sUpdated;
+}
+
 void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
 {
     const QString sMemory = dockedMemory(state);
@@ -294,25 +559,37 @@ void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
         state.ResumeTiming();
 
         bool bDone = false;
+        Outcome outcome;
         if (bWrite)
         {
             ToolTransferWrite transfer("T1", sim->path(), QString());
             transfer.setTransferType(TRANSFER_FULL, QVariant());
+            QObject::connect(&transfer, &ToolTransferWrite::sg_toolBlobUpdated,
+                             [&outcome](const QString& sBlob) { outcome.document = sBlob; });
             bDone = runOnce(transfer, seen, done, longestHold);
         }
         else
         {
             ToolTransferRead transfer("T1", sim->path(), QString());
+            QObject::connect(&transfer, &ToolTransferRead::sg_toolBlobRead,
+                             [&outcome](const QString& sBlob) { outcome.document = sBlob; });
             bDone = runOnce(transfer, seen, done, longestHold);
         }
 
         state.PauseTiming();
         sim.reset();
-        exchanged += countFrames(sLog).bytes;
+        exchanged += exchangedBytes(sLog);
+        const QString sDifference = bDone ? transferDifference(bWrite, sMemory, sLog, outcome) : QString();
         state.ResumeTiming();
         if (!bDone)
         {
             state.SkipWithError("the transfer did not finish");
+            break;
+        }
+        if (!sDifference.isEmpty())
+        {
+            const QByteArray text = sDifference.toUtf8();
+            state.SkipWithError(text.constData());
             break;
         }
     }
@@ -333,13 +610,14 @@ void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
 }
 
 // What a Read against a faulty tool must show to have met its fault, by the simulator's
-// frame log and the Read's outcome; empty when it did, else what it did instead.
-using FaultMet = QString (*)(bool bRead, const FrameCounts& frames);
+// frame log, the tool's memory and the Read's outcome; empty when it did, else what it did
+// instead.
+using FaultMet = QString (*)(bool bRead, const Outcome& outcome, const std::vector<LogEntry>& log,
+                             const QByteArray& memory);
 
 // A paced Read of the docked tool with the simulator's `faults`, with the live stack: its
-// time up to the done or error signal, and how long it held the window. A failed Read is
-// a result here when it failed where the fault was placed; a Read that ended otherwise
-// (it failed before the fault, or read past it) is an error, with no figure.
+// time up to the done or error signal, and how long it held the window. A Read that did
+// not meet its fault as `met` says is an error, with no figure.
 void readFaultyTool(benchmark::State& state, const QStringList& faults, FaultMet met, RunTotals& run)
 {
     const QString sMemory = dockedMemory(state);
@@ -366,11 +644,14 @@ void readFaultyTool(benchmark::State& state, const QStringList& faults, FaultMet
         }
         state.ResumeTiming();
         ToolTransferRead transfer("T1", sim->path(), QString());
-        const bool bRead = runOnce(transfer, seen, done, longestHold, &longestUndrawn);
+        Outcome outcome;
+        QObject::connect(&transfer, &ToolTransferRead::sg_toolBlobRead,
+                         [&outcome](const QString& sBlob) { outcome.document = sBlob; });
+        const bool bRead = runOnce(transfer, seen, done, longestHold, &longestUndrawn, &outcome);
         bAllFinished = bRead && bAllFinished;
         state.PauseTiming();
         sim.reset();
-        const QString sMissed = met(bRead, countFrames(sLog));
+        const QString sMissed = met(bRead, outcome, readLog(sLog), configurationOf(sMemory, PlantedMemory::SIZE));
         state.ResumeTiming();
         if (!sMissed.isEmpty())
         {
@@ -393,38 +674,73 @@ void readFaultyTool(benchmark::State& state, const QStringList& faults, FaultMet
     }
 }
 
-// Lost answers are asked for again (the tool received more frames than it answered),
-// and a Read that fails does so on a lost answer, its last request left unanswered, not
-// on an answer it was given.
-QString lossyMet(bool bRead, const FrameCounts& frames)
+// Every request whose answer was lost is received again after the loss, and the Read
+// gives the tool's memory.
+QString lossyMet(bool bRead, const Outcome& outcome, const std::vector<LogEntry>& log, const QByteArray& memory)
 {
-    if (frames.received <= frames.sent)
-        return QString("no request was sent again (%1 frames received, %2 sent)")
-            .arg(frames.received)
-            .arg(frames.sent);
-    if (!bRead && !frames.bLastUnanswered)
-        return QString("it failed on an answer (%1 frames received, %2 sent)")
-            .arg(frames.received)
-            .arg(frames.sent);
-    return QString();
+    std::vector<size_t> at;
+    const std::vector<BankRequest> requests = bankRequests(log, &at);
+    int iLosses = 0;
+    for (size_t i = 0; i < log.size(); ++i)
+    {
+        if (!log[i].note.startsWith("fault: answer ") || !log[i].note.endsWith(" lost"))
+            continue;
+        ++iLosses;
+        // The request answered by the lost answer is the last one received before it.
+        size_t lost = requests.size();
+        for (size_t k = 0; k < requests.size() && at[k] < i; ++k)
+            lost = k;
+        bool bAskedAgain = false;
+        for (size_t k = lost + 1; lost < requests.size() && k < requests.size() && !bAskedAgain; ++k)
+            bAskedAgain = requests[k].what == requests[lost].what;
+        if (!bAskedAgain)
+            return QString("the request of the lost answer (%1) was not asked again")
+                .arg(log[i].note.mid(7));
+    }
+    if (iLosses == 0)
+        return "no answer was lost";
+    if (!bRead)
+        return QString("it failed (%1) after %2 lost answers").arg(outcome.reasons.join(", ")).arg(iLosses);
+    const QString sRead = differenceFromMemory(outcome.document, memory);
+    return sRead.isEmpty() ? QString() : "the document read is not the tool's memory: " + sRead;
 }
 
-// The tool falls silent after its 10th frame: the Read fails, after it went on asking
-// past that frame and was left without an answer.
-QString silentMet(bool bRead, const FrameCounts& frames)
+// The tool falls silent after its 10th frame: the last request is sent as many times as
+// the stack sends one request, none of them answered, and the Read fails saying that the
+// tool did not answer reliably.
+QString silentMet(bool bRead, const Outcome& outcome, const std::vector<LogEntry>& log, const QByteArray&)
 {
     if (bRead)
         return "it read the tool";
-    if (frames.received <= 10 || !frames.bLastUnanswered)
-        return QString("it failed before the tool fell silent (%1 frames received, %2 sent)")
-            .arg(frames.received)
-            .arg(frames.sent);
+    // The program's message for a docked tool whose answers fail.
+    const QString sReason = "DCT_MOT_TOOL_DID_NOT_ANSWER_RELIABLY";
+    if (!outcome.reasons.contains(sReason))
+        return QString("it failed with the reasons \"%1\", not %2").arg(outcome.reasons.join(", "), sReason);
+    std::vector<size_t> at;
+    const std::vector<BankRequest> requests = bankRequests(log, &at);
+    if (requests.empty())
+        return "it sent no request";
+    int iSends = 0;
+    size_t first = requests.size();
+    for (size_t k = requests.size(); k-- > 0 && requests[k].what == requests.back().what;)
+    {
+        ++iSends;
+        first = k;
+    }
+    for (size_t i = at[first]; i < log.size(); ++i)
+    {
+        if (log[i].kind == LogEntry::Sent)
+            return "its last request was answered";
+    }
+    const int iStackSends = kNestLib_ImplementationPkg::kNestLib::stackSettings().transactionRetries;
+    if (iSends != iStackSends)
+        return QString("its last request was sent %1 times, the stack sends one %2 times").arg(iSends).arg(iStackSends);
     return QString();
 }
 
 void BM_ReadLossyToolPaced(benchmark::State& state)
 {
-    readFaultyTool(state, {"drop-every:3"}, lossyMet, lossyRead);
+    readFaultyTool(state, {"drop-every:4"}, lossyMet, lossyRead);
 }
 void BM_ReadSilentToolPaced(benchmark::State& state)
 {
@@ -511,7 +827,7 @@ int main(int argc, char** argv)
     printRatio("full Read through the transfer, unpaced", totals[0][0]);
     printRatio("full Write with its read-back through the transfer, paced", totals[1][1]);
     printRatio("full Write with its read-back through the transfer, unpaced", totals[1][0]);
-    printFaulty("full Read of a tool that loses every third answer, paced", lossyRead);
+    printFaulty("full Read of a tool that loses every fourth answer, paced", lossyRead);
     printFaulty("full Read of a tool silent from its 10th frame, paced", silentRead);
     benchmark::Shutdown();
     app.deleteKNestConnection();

@@ -9,12 +9,19 @@
 #include "RatioReporter.h"
 #include "Result.h"
 #include "ToolCharacteristics.h"
+#include "TightCode.h"
+#include "TighteningResult.h"
+#include "TighteningResultByStep.h"
+#include "TighteningStepResultBySpindle.h"
 #include "ToolParameters.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -106,6 +113,74 @@ void floorOf(benchmark::State& state, const std::vector<std::uint8_t>& frame)
     }
 }
 
+// Whether a value read is the one written, in the float the result keeps.
+bool same(double read, double written)
+{
+    return std::fabs(read - written) <= 1e-5 * std::max(1.0, std::fabs(written));
+}
+
+std::string mismatch(const char* what, unsigned index, double read, double written)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "%s %u is %g, the frame gives %g", what, index, read, written);
+    return text;
+}
+
+// Where the caller's result differs from what largestResult() wrote: each step's
+// identifier, angle and torque (tool units 1000 * i and 200 + i, calibration 2), and the
+// ten tight codes; empty when it holds them all.
+std::string differenceFromLargestResult(const Result& result, const ToolParameters& tool)
+{
+    const TighteningResult* tightening = result.getTighteningResult();
+    if (tightening == nullptr)
+        return "no tightening result";
+    const std::vector<TighteningResultByStep*> steps = tightening->getItsTighteningResultByStep();
+    if (steps.size() != 10)
+        return mismatch("step count", 0, static_cast<double>(steps.size()), 10);
+    for (unsigned i = 0; i < 10; ++i)
+    {
+        if (steps[i]->getIIdStep() != static_cast<int>(100 + i))
+            return mismatch("identifier of step", i + 1, steps[i]->getIIdStep(), 100 + i);
+        const std::vector<TighteningStepResultBySpindle*> spindles =
+            steps[i]->getItsTighteningStepResultBySpindle();
+        if (spindles.size() != 1)
+            return mismatch("spindle count of step", i + 1, static_cast<double>(spindles.size()), 1);
+        const SpindleActionResult* action = spindles[0]->getItsSpindleActionResult();
+        const double angle = tool.getITMAngle(static_cast<int>(1000 * i));
+        if (!same(action->getRAngle(), angle))
+            return mismatch("angle of step", i + 1, action->getRAngle(), angle);
+        const double torque = tool.getITMTorque(static_cast<int>(200 + i), 2.0);
+        if (!same(action->getRTorque(), torque))
+            return mismatch("torque of step", i + 1, action->getRTorque(), torque);
+    }
+    const std::vector<TightCode*> codes = result.getItsTightCode();
+    if (codes.size() != 10)
+        return mismatch("tight code count", 0, static_cast<double>(codes.size()), 10);
+    for (unsigned k = 0; k < 10; ++k)
+        if (codes[k] == nullptr || codes[k]->getSCode() != "TIGHTCODE")
+            return "tight code " + std::to_string(k + 1) + " is \"" +
+                   (codes[k] == nullptr ? std::string() : codes[k]->getSCode()) + "\", the frame gives \"TIGHTCODE\"";
+    return std::string();
+}
+
+// Where the curve differs from what curve2000() wrote: 2000 points, point i of torque i
+// and angle 10 * i in tool units (calibration 1); empty when it holds them all.
+std::string differenceFromCurve2000(const Curve& curve, const ToolParameters& tool)
+{
+    if (curve.getUiCurvePointCount() != 2000)
+        return mismatch("point count", 0, curve.getUiCurvePointCount(), 2000);
+    const double torqueUnit = tool.getITMTorque(1, 1.0);
+    const double angleUnit = tool.getITMAngle(1);
+    for (unsigned i = 0; i < 2000; ++i)
+    {
+        if (!same(curve.getTorqueAt(i), i * torqueUnit))
+            return mismatch("torque of point", i, curve.getTorqueAt(i), i * torqueUnit);
+        if (!same(curve.getAngleAt(i), 10.0 * i * angleUnit))
+            return mismatch("angle of point", i, curve.getAngleAt(i), 10.0 * i * angleUnit);
+    }
+    return std::string();
+}
+
 // The session's read of a stored result: the adapter's frame extracts it into the result the session
 // keeps, the spindle's tool parameters are added, and the value is handed to the caller's result.
 void ResultV57Largest(benchmark::State& state)
@@ -129,8 +204,12 @@ void ResultV57Largest(benchmark::State& state)
         kept.updateResultFromToolParam(1, tool);
         result.exchangeValue(kept);
     }
-    if (result.getTighteningResult() == nullptr)
-        state.SkipWithError("the caller's result is not the extracted one");
+    if (!state.error_occurred())
+    {
+        const std::string difference = differenceFromLargestResult(result, tool);
+        if (!difference.empty())
+            state.SkipWithError(("the caller's result is not the frame's: " + difference).c_str());
+    }
 }
 
 void ResultV57Floor(benchmark::State& state)
@@ -148,8 +227,17 @@ void CurveV56Points2000(benchmark::State& state)
     BTFrameCurveV56 v56;
     Curve curve;
     for (auto _ : state)
-        if (v56.extract(&curve, buffer, &tool, 1, 1) != 0 || curve.getUiCurvePointCount() != 2000)
+        if (v56.extract(&curve, buffer, &tool, 1, 1) != 0)
+        {
             state.SkipWithError("extract failed");
+            break;
+        }
+    if (!state.error_occurred())
+    {
+        const std::string difference = differenceFromCurve2000(curve, tool);
+        if (!difference.empty())
+            state.SkipWithError(("the curve is not the frame's: " + difference).c_str());
+    }
 }
 
 void CurveV56Floor(benchmark::State& state)
@@ -171,8 +259,8 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("ResultV57Largest", "ResultV57Floor",
-                        "largest V57 result read into the caller's / copy and CRC (goal <= 3)");
+                        "largest V57 result read into the caller's / copy and CRC");
     reporter.printRatio("CurveV56Points2000", "CurveV56Floor",
-                        "V56 curve of 2000 points / copy and CRC (goal <= 3)");
+                        "V56 curve of 2000 points / copy and CRC");
     return reporter.exitStatus();
 }

@@ -13,12 +13,14 @@
 #include "MonitoringYieldPoint.h"
 #include "PSetBTInfos.h"
 #include "PsetFrameFixtures.h"
+#include "PsetV57Reference.h"
 #include "RatioReporter.h"
 #include "UniqueIdentifier.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -124,33 +126,29 @@ void BM_FloorCopyAndCrc(benchmark::State& state)
 }
 BENCHMARK(BM_FloorCopyAndCrc);
 
-// Whether the built frame holds the program: its identifier, number, description and
-// step count where the V57 frame keeps them, under a checksum of its bytes. A frame of
-// zeros in a right envelope holds none of them.
-bool holdsProgram(const RhpBinary& frame, const SpindlePrgForBT& program, unsigned int uiSteps)
+// Where the built frame differs from the one the layout tables give for the program,
+// written field by field apart from the frame's code; empty when it does not.
+std::string differenceFromReference(const RhpBinary& frame, WorstCase& w)
 {
-    if (frame.getSize() != 3122)
+    psetv57reference::Reference expected;
+    expected.build(w.in.program, w.in.bundle, w.in.runReverse, w.in.tool);
+    if (frame.getSize() != expected.bytes.size())
     {
-        return false;
+        return "the frame has " + std::to_string(frame.getSize()) + " bytes, not " +
+               std::to_string(expected.bytes.size());
     }
-    const unsigned char* p = frame.getData();
-    const auto be = [p](unsigned int at, int size)
+    for (unsigned int i = 0; i < frame.getSize(); ++i)
     {
-        std::uint32_t v = 0;
-        for (int i = 0; i < size; ++i)
+        if (frame.getData()[i] != expected.bytes[i])
         {
-            v = v << 8 | p[at + i];
+            char text[160];
+            std::snprintf(text, sizeof text, "byte %u (%s %d, offset %u) is %u, the program gives %u", i,
+                          i >= 104 && i < 104 + 10 * 299 ? "step" : "header", i >= 104 ? (i - 104) / 299 + 1 : 0,
+                          i >= 104 ? (i - 104) % 299 : i, frame.getData()[i], expected.bytes[i]);
+            return text;
         }
-        return v;
-    };
-    UniqueIdentifier id;
-    id.setFromUUIDString(program.getSPsetGUID());
-    const std::string description(reinterpret_cast<const char*>(p + 28));
-    return !id.isNull() && be(2, 4) == id.getGuidPart1() && be(6, 4) == id.getGuidPart2() &&
-           be(10, 4) == id.getGuidPart3() && be(14, 4) == id.getGuidPart4() &&
-           be(26, 2) == static_cast<std::uint32_t>(program.getIPsetId()) &&
-           description == program.getSDescription() && be(84, 2) == uiSteps &&
-           be(3120, 2) == Crc16CCITTQzur::computeCRC(0, p, 3120);
+    }
+    return std::string();
 }
 
 void BM_BuildV57TenSteps(benchmark::State& state)
@@ -169,10 +167,14 @@ void BM_BuildV57TenSteps(benchmark::State& state)
         }
         benchmark::DoNotOptimize(out.getData());
     }
-    // A figure is only one of a frame that holds what was built.
-    if (!state.error_occurred() && !holdsProgram(out, w.in.program, 10))
+    // A figure is only one of a frame that holds every step of the program given.
+    if (!state.error_occurred())
     {
-        state.SkipWithError("the worst-case frame does not hold the program");
+        const std::string difference = differenceFromReference(out, w);
+        if (!difference.empty())
+        {
+            state.SkipWithError(("the worst-case frame does not hold the program: " + difference).c_str());
+        }
     }
 }
 BENCHMARK(BM_BuildV57TenSteps);

@@ -1,14 +1,18 @@
-// From process start to the main window shown: the program in an application folder of
-// its own (warm: its settings and database made by a first run), against two baselines
-// run from the same folder: what the program must do before its window followed by one
-// bare window (settings, runtime start, tool types and deceleration table, the tool
+// From process start until the program's main window takes input, in an application
+// folder of its own (warm: its settings and database made by a first run), against two
+// baselines run from the same folder: what the program must do before its window followed
+// by one bare window (settings, runtime start, tool types and deceleration table, the tool
 // database with its structure check and VACUUM, the style sheet), and a bare Qt program
 // that shows one window. All run offscreen with the same window watcher, which prints the
-// window on the standard output once its first paint is done and then closes it. The
-// three take turns in every round, so that a busy machine weighs on each alike; the
-// medians and their ratios are printed at the end (goal: program / baseline <= 1.5), by
-// wall time and by the processor time each one's threads had used by its window.
+// window on the standard output once its first paint is done, again once the event loop
+// after it waits for input (the pages built after the first paint are done), and then
+// closes it. The three take turns in every round, so that a busy machine weighs on each
+// alike; the medians and their ratios are printed at the end (goal: program / baseline
+// <= 1.5), by wall time and by the processor time each one's threads had used by then. A
+// second figure starts the program and its baseline on a database of 10,000 tools. A
+// message box before the window, or a window without the program's title, is an error.
 #include "../ErrorTrackingReporter.h"
+#include "GenericDataBase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -51,8 +57,9 @@ bool copyTree(const QString& from, const QString& to)
 
 struct ToWindow
 {
-    double wall = -1.0; // seconds from the start to the window line; negative on failure
+    double wall = -1.0; // seconds from the start to the window taking input; negative on failure
     double cpu = -1.0;  // seconds of processor time its threads had used by then; negative if unread
+    std::string error;  // what went otherwise than a start to the window
 };
 
 // The processor time a running process's threads have used so far, counted by the
@@ -82,8 +89,9 @@ double cpuSeconds(qint64 pid)
     return read > 0 ? static_cast<double>(nanoseconds) / 1e9 : -1.0;
 }
 
-// The program started until its watcher reports the window.
-ToWindow timeToWindow(const QString& program, const QString& tmpDir)
+// The program started until its watcher reports that its window, titled `title`, takes
+// input; a message box before it or a window of another title is an error.
+ToWindow timeToWindow(const QString& program, const QString& tmpDir, const QStringList& titles)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -100,28 +108,86 @@ ToWindow timeToWindow(const QString& program, const QString& tmpDir)
     clock.start();
     process.start(program, QStringList());
     QByteArray out;
-    while (!out.contains("window|"))
-    {
-        if (!process.waitForReadyRead(kTimeoutMs))
-        {
-            process.kill();
-            process.waitForFinished(kTimeoutMs);
-            return ToWindow();
-        }
-        out += process.readAllStandardOutput();
-    }
     ToWindow result;
-    result.wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    result.cpu = cpuSeconds(process.processId());
+    bool bWindow = false;
+    while (result.wall < 0.0 && result.error.empty())
+    {
+        const int iEnd = out.indexOf('\n');
+        if (iEnd < 0)
+        {
+            if (!process.waitForReadyRead(kTimeoutMs))
+            {
+                result.error = "no window (" + out.toStdString() + ")";
+                break;
+            }
+            out += process.readAllStandardOutput();
+            continue;
+        }
+        const QString line = QString::fromUtf8(out.left(iEnd));
+        out.remove(0, iEnd + 1);
+        if (line.startsWith("input|"))
+        {
+            result.wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+            result.cpu = cpuSeconds(process.processId());
+        }
+        else if (line.startsWith("box|") && !bWindow)
+        {
+            result.error = "a message box before the window: " + line.toStdString();
+        }
+        else if (line.startsWith("window|"))
+        {
+            bWindow = true;
+            if (!titles.contains(line.mid(7)))
+            {
+                result.error = "the window is titled \"" + line.mid(7).toStdString() + "\", not \"" +
+                               titles.join("\" or \"").toStdString() + "\"";
+            }
+        }
+    }
+    if (!result.error.empty())
+    {
+        process.kill();
+    }
     process.waitForFinished(kTimeoutMs);
     return result;
 }
 
-// The program's application folder: the program and the files installed beside it.
+// The titles each program's window must have: the program's form title, or its English
+// text; the baselines' own.
+const QStringList kProgramTitles = {"O-VIK Config", "O-Vik Config"};
+const QStringList kBaselineTitles = {"baseline"};
+const QStringList kBareTitles = {"bare"};
+
+// Fills the program's database with `count` tools of a 2000-character document each, in
+// one transaction.
+bool addTools(const QString& database, int count)
+{
+    bool bOk = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "benchFill");
+        db.setDatabaseName(database);
+        bOk = QFileInfo::exists(database) && db.open() && db.transaction();
+        QSqlQuery insert(db);
+        bOk = bOk && insert.prepare("INSERT INTO Tools VALUES(?, ?)");
+        const QByteArray blob = GenericDataBase::encodeBlob(QString(2000, 'x'));
+        for (int i = 0; bOk && i < count; ++i)
+        {
+            insert.bindValue(0, QString("T%1").arg(i, 6, 10, QChar('0')));
+            insert.bindValue(1, blob);
+            bOk = insert.exec();
+        }
+        bOk = bOk && db.commit();
+    }
+    QSqlDatabase::removeDatabase("benchFill");
+    return bOk;
+}
+
+// The program's application folder: the program and the files installed beside it, and
+// `tools` tools in its database.
 class AppFolderCopy
 {
 public:
-    AppFolderCopy()
+    explicit AppFolderCopy(int tools = 0)
     {
         const QString bin = QStringLiteral(OVIK_BIN_DIR);
         bool ok = m_root.isValid() && QDir().mkpath(m_root.path() + "/tmp") &&
@@ -135,15 +201,26 @@ public:
             }
         }
         // The first run makes the settings and the database; the measured ones find them.
-        m_ready = ok && timeToWindow(app() + "/ovikconfig", tmpDir()).wall >= 0.0;
+        if (ok)
+        {
+            const ToWindow first = timeToWindow(app() + "/ovikconfig", tmpDir(), kProgramTitles);
+            m_error = first.error;
+            ok = first.wall >= 0.0;
+        }
+        ok = ok && (tools == 0 || addTools(app() + "/base/database.db", tools));
+        if (!ok && m_error.empty())
+        {
+            m_error = "the application folder could not be prepared";
+        }
     }
     QString app() const { return m_root.path(); }
     QString tmpDir() const { return m_root.path() + "/tmp"; }
-    bool ready() const { return m_ready; }
+    // Empty when the folder is ready.
+    const std::string& error() const { return m_error; }
 
 private:
     QTemporaryDir m_root;
-    bool m_ready = false;
+    std::string m_error;
 };
 
 // Seconds to the window of each program, one sample per round, and the processor time
@@ -166,36 +243,26 @@ double median(std::vector<double> values)
     return n == 0 ? 0.0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
-// One round: the bare window, the baseline and the program in turn; the iteration's time is
-// the program's.
-void ProgramAndBaselinesInTurn(benchmark::State& state)
+struct Measured
 {
-    static AppFolderCopy folder;
-    static QTemporaryDir bareTmp;
-    if (!folder.ready() || !bareTmp.isValid())
-    {
-        state.SkipWithError("the application folder could not be prepared");
-        return;
-    }
-    const struct
-    {
-        const char* name;
-        QString program;
-        QString tmpDir;
-    } programs[] = {
-        {"bare", OVIK_BARE_WINDOW, bareTmp.path()},
-        {"baseline", folder.app() + "/ovik_startup_baseline", folder.tmpDir()},
-        {"ovikconfig", folder.app() + "/ovikconfig", folder.tmpDir()},
-    };
+    const char* name;
+    QString program;
+    QString tmpDir;
+    QStringList titles;
+};
+
+// The programs in turn, one round an iteration; the iteration's time is the last one's.
+void inTurn(benchmark::State& state, const std::vector<Measured>& programs)
+{
     for (auto _ : state)
     {
-        double dProgram = 0.0;
-        for (const auto& p : programs)
+        double dLast = 0.0;
+        for (const Measured& p : programs)
         {
-            const ToWindow measured = timeToWindow(p.program, p.tmpDir);
-            if (measured.wall < 0.0)
+            const ToWindow measured = timeToWindow(p.program, p.tmpDir, p.titles);
+            if (measured.wall < 0.0 || !measured.error.empty())
             {
-                state.SkipWithError((std::string(p.name) + ": the window was not shown").c_str());
+                state.SkipWithError((std::string(p.name) + ": " + measured.error).c_str());
                 return;
             }
             samples()[p.name].push_back(measured.wall);
@@ -203,14 +270,49 @@ void ProgramAndBaselinesInTurn(benchmark::State& state)
             {
                 cpuSamples()[p.name].push_back(measured.cpu);
             }
-            dProgram = measured.wall;
+            dLast = measured.wall;
         }
-        state.SetIterationTime(dProgram);
+        state.SetIterationTime(dLast);
     }
+}
+
+// One round: the bare window, the baseline and the program in turn.
+void ProgramAndBaselinesInTurn(benchmark::State& state)
+{
+    static AppFolderCopy folder;
+    static QTemporaryDir bareTmp;
+    if (!folder.error().empty() || !bareTmp.isValid())
+    {
+        state.SkipWithError(("the application folder: " + folder.error()).c_str());
+        return;
+    }
+    inTurn(state, {
+                      {"bare", OVIK_BARE_WINDOW, bareTmp.path(), kBareTitles},
+                      {"baseline", folder.app() + "/ovik_startup_baseline", folder.tmpDir(), kBaselineTitles},
+                      {"ovikconfig", folder.app() + "/ovikconfig", folder.tmpDir(), kProgramTitles},
+                  });
     state.counters["baseline_ms"] = median(samples()["baseline"]) * 1e3;
     state.counters["bare_ms"] = median(samples()["bare"]) * 1e3;
 }
 BENCHMARK(ProgramAndBaselinesInTurn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same start with 10,000 tools in the database: the baseline and the program in turn.
+void ProgramAndBaselineWithTenThousandTools(benchmark::State& state)
+{
+    static AppFolderCopy folder(10000);
+    if (!folder.error().empty())
+    {
+        state.SkipWithError(("the application folder: " + folder.error()).c_str());
+        return;
+    }
+    inTurn(state, {
+                      {"baseline 10000", folder.app() + "/ovik_startup_baseline", folder.tmpDir(),
+                       kBaselineTitles},
+                      {"ovikconfig 10000", folder.app() + "/ovikconfig", folder.tmpDir(), kProgramTitles},
+                  });
+    state.counters["baseline_ms"] = median(samples()["baseline 10000"]) * 1e3;
+}
+BENCHMARK(ProgramAndBaselineWithTenThousandTools)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 } // namespace
 
 int main(int argc, char** argv)
@@ -228,7 +330,8 @@ int main(int argc, char** argv)
     const double dBaselineCpu = median(cpuSamples()["baseline"]);
     const double dBareCpu = median(cpuSamples()["bare"]);
     const bool cpuRead = dProgramCpu > 0.0 && dBaselineCpu > 0.0 && dBareCpu > 0.0;
-    if (dProgram > 0.0 && dBaseline > 0.0 && dBare > 0.0)
+    // A run that errored has no figures.
+    if (!reporter.errored() && dProgram > 0.0 && dBaseline > 0.0 && dBare > 0.0)
     {
         std::printf(
             "median to the window over %zu rounds: program %.1f ms, baseline %.1f ms, bare Qt %.1f ms\n",
@@ -251,6 +354,21 @@ int main(int argc, char** argv)
                 "program start to main window / what it must do before it: %.2f wall time (goal 1.5)\n",
                 dProgram / dBaseline);
             std::printf("program start to main window / bare Qt window: %.2f wall time\n", dProgram / dBare);
+        }
+    }
+    const double dProgramFull = median(samples()["ovikconfig 10000"]);
+    const double dBaselineFull = median(samples()["baseline 10000"]);
+    if (!reporter.errored() && dProgramFull > 0.0 && dBaselineFull > 0.0)
+    {
+        const double dProgramFullCpu = median(cpuSamples()["ovikconfig 10000"]);
+        const double dBaselineFullCpu = median(cpuSamples()["baseline 10000"]);
+        std::printf("with 10,000 tools, median to the window over %zu rounds: program %.1f ms, baseline %.1f ms\n",
+                    samples()["ovikconfig 10000"].size(), dProgramFull * 1e3, dBaselineFull * 1e3);
+        if (dProgramFullCpu > 0.0 && dBaselineFullCpu > 0.0)
+        {
+            std::printf("with 10,000 tools, program start to main window / what it must do before it: %.2f wall "
+                        "time, %.2f processor time\n",
+                        dProgramFull / dBaselineFull, dProgramFullCpu / dBaselineFullCpu);
         }
     }
     return reporter.exitStatus();

@@ -1,6 +1,8 @@
 // Listing the identifiers of a tool database of 10,000 tools: through ToolDatabase
 // (its kept query on the Qt connection) and, as the baseline, through a plain SQLite
-// statement on the same file. The ratio of the two is printed at the end.
+// statement on the same file. Both run in repetitions that take turns; the ratio of their
+// medians and the spread of the ratios of the repetitions are printed at the end. A list
+// that is not the identifiers inserted is an error.
 #include "GenericDataBase.h"
 #include "ToolDatabase.h"
 
@@ -17,10 +19,44 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
 const int s_toolCount = 10000;
+
+QString toolId(int i)
+{
+    return QString("T%1").arg(i, 6, 10, QChar('0'));
+}
+
+// Where the identifiers listed differ from those inserted; empty when they are the same.
+std::string differenceFromInserted(QStringList ids)
+{
+    if (ids.size() != s_toolCount)
+    {
+        return std::to_string(ids.size()) + " identifiers listed, " + std::to_string(s_toolCount) + " inserted";
+    }
+    ids.sort();
+    for (int i = 0; i < s_toolCount; ++i)
+    {
+        if (ids[i] != toolId(i))
+        {
+            return "identifier " + std::to_string(i) + " listed is \"" + ids[i].toStdString() + "\", \"" +
+                   toolId(i).toStdString() + "\" was inserted";
+        }
+    }
+    return std::string();
+}
+
+void checkList(benchmark::State& state, const QStringList& ids)
+{
+    const std::string difference = differenceFromInserted(ids);
+    if (!state.error_occurred() && !difference.empty())
+    {
+        state.SkipWithError(("the list is not the tools inserted: " + difference).c_str());
+    }
+}
 
 // A copy of the empty template filled with s_toolCount tools in one transaction.
 QString makeDatabase(const QTemporaryDir& dir)
@@ -41,7 +77,7 @@ QString makeDatabase(const QTemporaryDir& dir)
         const QByteArray blob = GenericDataBase::encodeBlob(QString(2000, 'x'));
         for (int i = 0; bOk && i < s_toolCount; ++i)
         {
-            insert.bindValue(0, QString("T%1").arg(i, 6, 10, QChar('0')));
+            insert.bindValue(0, toolId(i));
             insert.bindValue(1, blob);
             bOk = insert.exec();
         }
@@ -72,19 +108,16 @@ void ToolDatabaseList(benchmark::State& state)
         state.SkipWithError("no database");
         return;
     }
+    QStringList ids;
     for (auto _ : state)
     {
-        const QStringList ids = db->getToolListID();
-        if (ids.size() != s_toolCount)
-        {
-            state.SkipWithError("wrong row count");
-            break;
-        }
+        ids = db->getToolListID();
         benchmark::DoNotOptimize(ids.size());
     }
+    checkList(state, ids);
     ToolDatabase::deleteInstance();
 }
-BENCHMARK(ToolDatabaseList)->Unit(benchmark::kMillisecond);
+BENCHMARK(ToolDatabaseList)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 void PlainSqliteList(benchmark::State& state)
 {
@@ -96,38 +129,40 @@ void PlainSqliteList(benchmark::State& state)
         state.SkipWithError("no database");
         return;
     }
+    QStringList ids;
     for (auto _ : state)
     {
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, "SELECT TLS_ID FROM Tools", -1, &stmt, nullptr);
-        QStringList ids;
+        ids = QStringList();
         while (sqlite3_step(stmt) == SQLITE_ROW)
         {
             ids.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
                                          sqlite3_column_bytes(stmt, 0)));
         }
         sqlite3_finalize(stmt);
-        if (ids.size() != s_toolCount)
-        {
-            state.SkipWithError("wrong row count");
-            break;
-        }
         benchmark::DoNotOptimize(ids.size());
     }
+    checkList(state, ids);
     sqlite3_close(db);
 }
-BENCHMARK(PlainSqliteList)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainSqliteList)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // The two take turns, so that a busy machine weighs on both alike.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int benchArgc = static_cast<int>(args.size());
+    benchmark::Initialize(&benchArgc, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio(
-        "ToolDatabaseList", "PlainSqliteList",
+    reporter.printRatioSpread(
+        "ToolDatabaseList/repeats:9", "PlainSqliteList/repeats:9",
         (std::string("tool database list / plain SQLite list of ") + std::to_string(s_toolCount) + " tools")
             .c_str());
     benchmark::Shutdown();

@@ -5,11 +5,15 @@
 // waits for. The list shows its entries over several turns of the event loop, which are
 // timed as they come.
 // Runs offscreen; prints each keystroke's share and the longest step, passes repeated.
+// After each keystroke the entries shown must be exactly the tools whose identifier holds
+// the filter's text (any case); a list that shows others is an error, with no figure.
 #include "GenericDataBase.h"
 #include "OVikConfigApp.h"
 #include "ToolDatabase.h"
 #include "ToolListWidget.h"
 #include "myLineEdit.h"
+
+#include "../ErrorTrackingReporter.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -20,9 +24,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -32,6 +40,11 @@ const int s_passes = 3;
 // digits that narrow the list down to a handful.
 const char* const s_typed = "TOOL0999";
 const double s_limitMs = 50.0;
+
+QString toolId(int iTool)
+{
+    return QString("TOOL%1").arg(iTool, 5, 10, QChar('0'));
+}
 
 // Times every outermost event dispatch on the GUI thread.
 class TimingApp : public OVikConfigApp
@@ -99,7 +112,7 @@ QString makeDatabase(const QTemporaryDir& dir)
         for (int i = 0; bOk && i < s_toolCount; ++i)
         {
             const int iTool = static_cast<int>((static_cast<long long>(i) * 7919) % s_toolCount);
-            insert.bindValue(0, QString("TOOL%1").arg(iTool, 5, 10, QChar('0')));
+            insert.bindValue(0, toolId(iTool));
             insert.bindValue(1, blob);
             bOk = insert.exec();
         }
@@ -117,6 +130,52 @@ int visibleEntries(const QListWidget* list)
         iVisible += list->item(i)->isHidden() ? 0 : 1;
     }
     return iVisible;
+}
+
+// Where the entries shown differ from the tools whose identifier holds `sTyped` in any
+// case, and the filter's text from what was typed; empty when they are the same.
+std::string differenceFromTyped(const QListWidget* list, const myLineEdit* filter, const QString& sTyped)
+{
+    if (filter->text() != sTyped)
+    {
+        return "the filter holds \"" + filter->text().toStdString() + "\" after \"" + sTyped.toStdString() +
+               "\" was typed";
+    }
+    std::set<QString> expected;
+    for (int iTool = 0; iTool < s_toolCount; ++iTool)
+    {
+        const QString sId = toolId(iTool);
+        if (sId.toUpper().contains(sTyped.toUpper()))
+        {
+            expected.insert(sId);
+        }
+    }
+    std::set<QString> shown;
+    for (int i = 0; i < list->count(); ++i)
+    {
+        if (!list->item(i)->isHidden())
+        {
+            shown.insert(list->item(i)->data(Qt::UserRole).toString());
+        }
+    }
+    for (const QString& sId : expected)
+    {
+        if (shown.count(sId) == 0)
+        {
+            return "filtered by \"" + sTyped.toStdString() + "\": " + sId.toStdString() + " is not shown (" +
+                   std::to_string(shown.size()) + " shown, " + std::to_string(expected.size()) + " match)";
+        }
+    }
+    for (const QString& sId : shown)
+    {
+        if (expected.count(sId) == 0)
+        {
+            return "filtered by \"" + sTyped.toStdString() + "\": \"" + sId.toStdString() +
+                   "\" is shown and does not match (" + std::to_string(shown.size()) + " shown, " +
+                   std::to_string(expected.size()) + " match)";
+        }
+    }
+    return std::string();
 }
 
 // Handles everything the last step left for the event loop (layout, paint).
@@ -173,12 +232,111 @@ Qt::Key keyOf(char c)
     }
     return static_cast<Qt::Key>(Qt::Key_A + (c - 'A'));
 }
+TimingApp* s_app = nullptr;
+
+// One pass: the list filled and shown, the identifier typed and erased again; its longest
+// step, or the first difference from what it must show.
+std::string runPass(TimingApp& app, int iPass, double& dPassMs)
+{
+    app.resetLongest();
+    QElapsedTimer clock;
+    clock.start();
+    auto* widget = new ToolListWidget(nullptr);
+    app.record(static_cast<double>(clock.nsecsElapsed()) / 1e6, -1);
+    auto* list = widget->findChild<QListWidget*>("ToolsListWdg");
+    auto* filter = widget->findChild<myLineEdit*>("mylEdFilter");
+    if (list == nullptr || filter == nullptr)
+    {
+        delete widget;
+        return "the tool list has no view or filter";
+    }
+    const int iFirstRows = list->count();
+    widget->resize(364, 759);
+    widget->show();
+    int iTurns = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (widget->isFilling() && waited.elapsed() < 30000)
+    {
+        app.processEvents(QEventLoop::AllEvents);
+        ++iTurns;
+    }
+    settle(app);
+    dPassMs = app.longestMs();
+    std::string sDifference = differenceFromTyped(list, filter, QString());
+    if (list->count() != s_toolCount && sDifference.empty())
+    {
+        sDifference = "the list holds " + std::to_string(list->count()) + " entries, not the " +
+                      std::to_string(s_toolCount) + " tools";
+    }
+    if (!sDifference.empty())
+    {
+        delete widget;
+        return "filled: " + sDifference;
+    }
+    std::printf("pass %d: fill and show of %d tools (%d shown at construction, all after %d turns): "
+                "longest step %.1f ms (%s)\n",
+                iPass, s_toolCount, iFirstRows, iTurns, dPassMs, stepName(app.longestType()));
+    filter->setFocus();
+    QString sTyped;
+    for (const char* p = s_typed; *p != '\0' && sDifference.empty(); ++p)
+    {
+        const double dMs = keystroke(app, filter, keyOf(*p), *p);
+        // A letter key without Shift types the small letter.
+        sTyped += QChar(QLatin1Char(*p)).toLower();
+        dPassMs = std::max(dPassMs, dMs);
+        sDifference = differenceFromTyped(list, filter, sTyped);
+        std::printf("  typed \"%s\": %5d shown, longest step %6.1f ms (%s)\n",
+                    filter->text().toLatin1().constData(), visibleEntries(list), dMs,
+                    stepName(app.longestType()));
+    }
+    while (!sTyped.isEmpty() && sDifference.empty())
+    {
+        const double dMs = keystroke(app, filter, Qt::Key_Backspace, '\b');
+        sTyped.chop(1);
+        dPassMs = std::max(dPassMs, dMs);
+        sDifference = differenceFromTyped(list, filter, sTyped);
+        std::printf("  erased to \"%s\": %5d shown, longest step %6.1f ms (%s)\n",
+                    filter->text().toLatin1().constData(), visibleEntries(list), dMs,
+                    stepName(app.longestType()));
+    }
+    if (sDifference.empty())
+    {
+        std::printf("pass %d: longest step on the GUI thread %.1f ms\n", iPass, dPassMs);
+    }
+    delete widget;
+    settle(app);
+    return sDifference;
+}
+
+double s_overallMs = 0.0;
+
+// Each iteration is one pass; its time is the pass's longest step.
+void ToolListFilteredAsTyped(benchmark::State& state)
+{
+    int iPass = 0;
+    for (auto _ : state)
+    {
+        double dPassMs = 0.0;
+        const std::string sDifference = runPass(*s_app, ++iPass, dPassMs);
+        if (!sDifference.empty())
+        {
+            state.SkipWithError(("the list does not show the tools typed for: " + sDifference).c_str());
+            break;
+        }
+        state.SetIterationTime(dPassMs / 1e3);
+        s_overallMs = std::max(s_overallMs, dPassMs);
+    }
+}
+BENCHMARK(ToolListFilteredAsTyped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(s_passes);
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TimingApp app(argc, argv);
+    s_app = &app;
+    benchmark::Initialize(&argc, argv);
     // The program's own look: style sheets make every item's size dearer to compute.
     QFile styleSheet(OVIK_STYLE_SHEET);
     if (styleSheet.open(QIODevice::ReadOnly))
@@ -195,66 +353,14 @@ int main(int argc, char** argv)
     }
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
-    double dOverallMs = 0.0;
-    for (int iPass = 1; iPass <= s_passes; ++iPass)
+    ErrorTrackingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!reporter.errored())
     {
-        app.resetLongest();
-        QElapsedTimer clock;
-        clock.start();
-        auto* widget = new ToolListWidget(nullptr);
-        app.record(static_cast<double>(clock.nsecsElapsed()) / 1e6, -1);
-        auto* list = widget->findChild<QListWidget*>("ToolsListWdg");
-        auto* filter = widget->findChild<myLineEdit*>("mylEdFilter");
-        if (list == nullptr || filter == nullptr)
-        {
-            std::fprintf(stderr, "the tool list has no view or filter\n");
-            return 1;
-        }
-        const int iFirstRows = list->count();
-        widget->resize(364, 759);
-        widget->show();
-        int iTurns = 0;
-        QElapsedTimer waited;
-        waited.start();
-        while (widget->isFilling() && waited.elapsed() < 30000)
-        {
-            app.processEvents(QEventLoop::AllEvents);
-            ++iTurns;
-        }
-        settle(app);
-        if (list->count() != s_toolCount)
-        {
-            std::fprintf(stderr, "the list does not hold the %d tools\n", s_toolCount);
-            return 1;
-        }
-        double dPassMs = app.longestMs();
-        std::printf("pass %d: fill and show of %d tools (%d shown at construction, all after %d turns): "
-                    "longest step %.1f ms (%s)\n",
-                    iPass, s_toolCount, iFirstRows, iTurns, dPassMs, stepName(app.longestType()));
-        filter->setFocus();
-        for (const char* p = s_typed; *p != '\0'; ++p)
-        {
-            const double dMs = keystroke(app, filter, keyOf(*p), *p);
-            dPassMs = std::max(dPassMs, dMs);
-            std::printf("  typed \"%s\": %5d shown, longest step %6.1f ms (%s)\n",
-                        filter->text().toLatin1().constData(), visibleEntries(list), dMs,
-                        stepName(app.longestType()));
-        }
-        while (!filter->text().isEmpty())
-        {
-            const double dMs = keystroke(app, filter, Qt::Key_Backspace, '\b');
-            dPassMs = std::max(dPassMs, dMs);
-            std::printf("  erased to \"%s\": %5d shown, longest step %6.1f ms (%s)\n",
-                        filter->text().toLatin1().constData(), visibleEntries(list), dMs,
-                        stepName(app.longestType()));
-        }
-        std::printf("pass %d: longest step on the GUI thread %.1f ms\n", iPass, dPassMs);
-        dOverallMs = std::max(dOverallMs, dPassMs);
-        delete widget;
-        settle(app);
+        std::printf("tool list of %d tools, filtered as typed: longest GUI-thread step %.1f ms (limit %.0f ms)\n",
+                    s_toolCount, s_overallMs, s_limitMs);
     }
-    std::printf("tool list of %d tools, filtered as typed: longest GUI-thread step %.1f ms (limit %.0f ms)\n",
-                s_toolCount, dOverallMs, s_limitMs);
+    benchmark::Shutdown();
     ToolDatabase::deleteInstance();
-    return 0;
+    return reporter.exitStatus();
 }

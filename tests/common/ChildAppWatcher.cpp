@@ -4,10 +4,13 @@
 // message box with its first button, and closes the main window once it has been reported
 // when OVIK_WATCH_CLOSE is set, or later once a file named as the watch file with ".close"
 // appended exists. Lines: "box|<title>|<text>", with "|<informative text>" after it when
-// the box has one, and "window|<title>". A main window is
+// the box has one, "window|<title>" and "input|<title>". A main window is
 // reported once its first paint is done, so that the time of the line is the time the
-// window could be seen.
+// window could be seen, and again once the event loop after that paint has nothing left
+// to do and waits (what the program built after its first paint is done): the time the
+// window takes input. A main window is closed only after both.
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -40,12 +43,33 @@ QSet<QWidget*>& seenWindows()
     return seen;
 }
 
+// Main windows reported as taking input.
+QSet<QWidget*>& inputWindows()
+{
+    static QSet<QWidget*> taking;
+    return taking;
+}
+
 void reportWindow(QMainWindow* window)
 {
     if (!seenWindows().contains(window))
     {
         seenWindows().insert(window);
         report("window|" + window->windowTitle());
+        // The first time the loop waits for events after this line, the window takes input.
+        auto* dispatcher = QAbstractEventDispatcher::instance();
+        auto* once = new QObject(window);
+        QPointer<QMainWindow> watched(window);
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, once,
+                         [once, watched]
+                         {
+                             if (watched != nullptr && !inputWindows().contains(watched))
+                             {
+                                 inputWindows().insert(watched);
+                                 report("input|" + watched->windowTitle());
+                             }
+                             once->deleteLater();
+                         });
     }
 }
 
@@ -96,7 +120,7 @@ void watch()
                          for (QWidget* top : QApplication::topLevelWidgets())
                          {
                              auto* window = qobject_cast<QMainWindow*>(top);
-                             if (window == nullptr || !window->isVisible() || !seenWindows().contains(window))
+                             if (window == nullptr || !window->isVisible() || !inputWindows().contains(window))
                              {
                                  continue;
                              }

@@ -1,11 +1,6 @@
 #include "BTFramePsetV57.h"
-#include "Crc16CCITTQzur.h"
-#include "MonitoringPulses.h"
-#include "MonitoringRehit.h"
-#include "MonitoringTime.h"
-#include "MonitoringTorqueRatio.h"
+#include "PsetV57Reference.h"
 #include "PsetFrameTestTools.h"
-#include "TimeValue.h"
 
 #include <gtest/gtest.h>
 
@@ -15,498 +10,9 @@
 
 using namespace psetframetest;
 
-// An encoder of the V57 PSet frame written from the frame's layout tables alone,
-// for the test tool only (battery, gear 1, calibration 1, torque coefficient 1,
-// motor and output turning the same way): it shares no code with the frame.
 namespace TestPsetV57Reference
 {
-std::uint32_t tq(double x)
-{
-    return static_cast<std::uint32_t>(std::trunc(1536.0 * x));
-}
-std::uint32_t an(double x)
-{
-    return static_cast<std::uint32_t>(std::floor(4096.0 * x / 360.0 + 0.5));
-}
-std::uint32_t tm(double x)
-{
-    return static_cast<std::uint32_t>(std::floor(100.0 * x + 0.5));
-}
-std::uint32_t sp(double x)
-{
-    return static_cast<std::uint32_t>(std::floor(x + 0.5));
-}
-
-class Reference
-{
-public:
-    std::vector<unsigned char> bytes = std::vector<unsigned char>(3122, 0);
-
-    void u8(unsigned int at, std::uint32_t v) { bytes[at] = static_cast<unsigned char>(v); }
-    void u16(unsigned int at, std::uint32_t v)
-    {
-        bytes[at] = static_cast<unsigned char>(v >> 8);
-        bytes[at + 1] = static_cast<unsigned char>(v);
-    }
-    void u32(unsigned int at, std::uint32_t v)
-    {
-        u16(at, v >> 16);
-        u16(at + 2, v & 0xFFFF);
-    }
-
-    void build(SpindlePrgForBT& p, CycleParameterPerSpindle& b, RunReverseParam& r,
-               const ToolParameters& tool)
-    {
-        u16(0, 3122);
-        const std::string guid = p.getSPsetGUID();
-        for (int i = 0; i < 16; ++i)
-            u8(2 + i, std::stoul(guid.substr(2 * i, 2), nullptr, 16));
-        unsigned char* bcd = nullptr;
-        p.getTLastChangeDate()->toBCD(bcd, true);
-        std::memcpy(&bytes[18], bcd, 8);
-        delete[] bcd;
-        u16(26, p.getIPsetId());
-        const std::string d = p.getSDescription();
-        for (std::size_t i = 0; i < d.size() && i < 26; ++i)
-            u8(28 + i, static_cast<unsigned char>(d[i]) >= 0x80 ? '.' : d[i]);
-        u32(54, 65536);
-        u32(58, static_cast<std::uint32_t>(std::floor(
-                    b.getItsCalibrationFactorsParameters()->getRTorqueCoefficient() * 65536 + 0.5)));
-        u16(62, p.getUiAccessoryID());
-        for (int i = 0; i < 16; ++i)
-            u8(64 + i, 0xFF);
-        u8(81, b.getItsCalibrationFactorsParameters()->getTRunReverseDirection() == 0 ? 1 : 0);
-        u8(86, p.getBLastSpindlePrg());
-        u8(87, b.getTExternalStopPset());
-        u16(88, tq(b.getItsMeasurementControl()->getRCycleStartTorque()));
-        u16(90,
-            std::min<std::uint32_t>(tq(b.getItsMeasurementControl()->getRRemoveFastenerTorqueLimit()), 2047));
-        u16(92, b.getItsMeasurementControl()->getTEnumBandwidth());
-        u16(94, tool.isPulseTool() ? tq(b.getItsMeasurementControl()->getRPulseThreshold()) : 0);
-        u16(96, tq(b.getItsCurveParameters()->getRStartTorque()));
-        u16(98, p.getICurveStartStep());
-        u16(100, tm(b.getItsCurveParameters()->getRTime()));
-        u8(102, b.getItsCurveParameters()->getBOffsetInCurves());
-        u8(103, p.getBRejectOnCycleAbort());
-        unsigned int k = 0;
-        for (SpindleAction* s : p.getItsSpindleAction())
-        {
-            block = 104 + 299 * k;
-            step(s, tool);
-            overall(b);
-            previous = static_cast<int>(block);
-            ++k;
-        }
-        u16(84, k);
-        if (b.getItsGyroMonitoringParameters()->getBECompassEnabled())
-            u32(3094, an(b.getItsGyroMonitoringParameters()->getRGyroAngleLimit()));
-        const unsigned int t = 3098;
-        u16(t + 0, tm(r.getRMaxTime()));
-        u32(t + 2, an(r.getRMinAngle()));
-        u16(t + 6, tq(r.getRMinTorque()));
-        u16(t + 8, sp(tool.getToolMaximumSpeed() * r.getRRunReverseSpeed() / 100));
-        u32(t + 10, r.getIMaxNumberOfTurns() * an(360.0));
-        u8(t + 14, b.getItsCalibrationFactorsParameters()->getTRunReverseDirection());
-        u16(t + 19, tm(r.getRCurveDuration()));
-        u16(3120, Crc16CCITTQzur::computeCRC(0, bytes.data(), 3120));
-    }
-
-private:
-    unsigned int block = 0;
-    int previous = -1;
-    int previousDirection = -1;
-
-    void b8(unsigned int at, std::uint32_t v) { u8(block + at, v); }
-    void b16(unsigned int at, std::uint32_t v) { u16(block + at, v); }
-    void b32(unsigned int at, std::uint32_t v) { u32(block + at, v); }
-
-    std::uint32_t chaining(int d)
-    {
-        if (previous < 0)
-            return 0;
-        unsigned char* p = &bytes[previous];
-        if ((p[14] << 8 | p[15]) != 0)
-        {
-            p[19] = 2;
-            return 0;
-        }
-        if (d == previousDirection && p[0] != 0)
-        {
-            p[19] = 3;
-            return 2;
-        }
-        p[19] = 1;
-        return 0;
-    }
-
-    void flags(const SpindleAction* s)
-    {
-        b8(10, s->getBRejectOnTimeout());
-        b8(11, s->getBContinueOnNok());
-        b8(12, s->getBIgnoreNokForFinalReporting());
-        b8(13, s->getBStoreResults());
-        b16(14, tm(s->getRPostStepDelay()));
-    }
-
-    void jogHeader(const SpindleAction* s, int code)
-    {
-        b8(0, code);
-        b16(6, 0xFFFF);
-        flags(s);
-        b8(22, 1);
-    }
-
-    void header(const SpindleAction* s)
-    {
-        b16(6, tm(s->getRMaximumTime()));
-        flags(s);
-    }
-
-    void motor(const MotorCtrl* m)
-    {
-        const int d = m->getTEnumRotationDirection();
-        b8(97, d);
-        b16(98, 2);
-        b16(100, chaining(d));
-        b16(102, tm(m->getRTransitionTime()));
-        b16(104, sp(m->getRSpeed()));
-        b8(29, m->getTEnumExternalStop());
-        b8(30, m->getTEnumExternalStopResult());
-        previousDirection = d;
-    }
-
-    void jogArea(const JogMotorCtrl* m)
-    {
-        b16(31, tm(m->getRPostJogDelay()));
-        b16(33, m->getUiRepetitions());
-        b16(35, tm(m->getRRepetitionDelay()));
-        b32(37, an(m->getRRotationAngle()));
-        b16(41, tq(m->getRStopTorque()));
-    }
-
-    void tighteningMotor(const TighteningMotorCtrl* m, double target)
-    {
-        const int sc = m->getTEnumSpeedControl();
-        const int codes[4] = {3, 1, 2, 0};
-        const int phases[4] = {5, 2, 3, 1};
-        b8(1, codes[sc]);
-        const int d = m->getTEnumRotationDirection();
-        for (int i = 0; i < phases[sc]; ++i)
-        {
-            const unsigned int ph = 97 + 11 * i;
-            b8(ph, d);
-            b16(ph + 1, 2);
-            b16(ph + 3, i == 0 ? chaining(d) : 2);
-            b16(ph + 5, i == 0 ? tm(m->getRTransitionTime()) : 0);
-        }
-        const std::uint32_t r = sp(m->getRRundownSpeed());
-        b16(104, r);
-        if (sc == 0)
-        {
-            const double speed[5] = {1.0, 0.8, 0.5, 0.2, 0.1};
-            const double torque[5] = {0.1, 0.3, 0.7, 0.9, 1.0};
-            for (int i = 0; i < 5; ++i)
-            {
-                b16(97 + 11 * i + 7, static_cast<std::uint32_t>(r * speed[i]));
-                b16(97 + 11 * i + 9, tq(target * torque[i]));
-            }
-        }
-        else
-        {
-            b16(106, tq(m->getRDownshiftTorque()));
-            if (sc >= 1)
-                b16(108 + 7, sp(m->getRDownshiftSpeed()));
-            if (sc == 2)
-            {
-                b16(108 + 9, tq(target * 0.8));
-                b16(119 + 7, sp(m->getRFinalSpeed()));
-            }
-            if (sc == 3)
-                b16(108 + 7, 0);
-        }
-        b8(29, m->getTEnumExternalStop());
-        b8(30, m->getTEnumExternalStopResult());
-        b8(18, m->getBHoldDownshiftTorque());
-        previousDirection = d;
-    }
-
-    void monitoringAngle(const MonitoringAngle* a)
-    {
-        b8(153, 1);
-        b16(2, tq(a->getRAngleThreshold()));
-        b8(22, a->getBAngleReset());
-        b8(24, a->getBLatchThreshold());
-        b8(174, a->getTEnumAngleMonitoring());
-        b32(175, an(a->getRMinAngle()));
-        b32(179, an(a->getRMaxAngle()));
-    }
-
-    void monitoringTorque(const MonitoringTorque* t)
-    {
-        b8(152, 1);
-        b8(20, t->getBOffsetReset());
-        b8(21, t->getBTorqueReset());
-        b8(169, t->getTEnumTorqueMonitoring());
-        b16(170, tq(t->getRMinTorque()));
-        b16(172, tq(t->getRMaxTorque()));
-    }
-
-    void additional(const StopCondition* sc)
-    {
-        b8(23, sc->getResetNbPulses());
-        for (auto it = sc->beginAdditionalMonitoringCondition(); it != sc->endAdditionalMonitoringCondition();
-             ++it)
-        {
-            if (auto* m = dynamic_cast<const MonitoringTime*>(*it))
-            {
-                b8(162, 1);
-                b16(254, tm(m->getRMinTime()));
-                b16(256, tm(m->getRMaxTime()));
-            }
-            else if (auto* m = dynamic_cast<const MonitoringRehit*>(*it))
-            {
-                b8(163, 1);
-                b16(258, tq(m->getRRehitThreshold()));
-                b32(260, an(m->getRRehitAngle()));
-                b16(264, tq(m->getRRehitTorque()));
-            }
-            else if (auto* m = dynamic_cast<const MonitoringTorqueRatio*>(*it))
-            {
-                b8(166, 1);
-                b16(283, static_cast<std::uint32_t>(std::trunc(m->getRTorqueRatioLimit() * 100)));
-            }
-            else if (auto* m = dynamic_cast<const MonitoringPulses*>(*it))
-            {
-                b8(168, 1);
-                b8(297, m->getMinNbPulses());
-                b8(298, m->getMaxNbPulses());
-            }
-        }
-    }
-
-    void control(StopCondition* sc, bool tightening)
-    {
-        if (auto* c = dynamic_cast<ControlTorque*>(sc))
-        {
-            b16(31, tq(c->getRTargetTorque()));
-            if (tightening)
-            {
-                b8(0, 5);
-                b32(37, an(c->getRAbortAngle()));
-                b8(41, c->getBHoldTorqueEnabled());
-                b16(42, tq(c->getRHoldTorqueValue()));
-                b16(44, tm(c->getRHoldTime()));
-                b8(46, c->getBSynchronisation());
-                monitoringAngle(c->getItsMonitoringAngle());
-                monitoringTorque(c->getItsMonitoringTorque());
-            }
-            else
-            {
-                b8(0, 11);
-                b16(33, tq(c->getRAbortTorque()));
-                b16(35, tq(c->getRBreakAwayTorque()));
-                monitoringAngle(c->getItsMonitoringAngle());
-                b32(37, static_cast<std::uint32_t>(
-                            std::floor(an(c->getItsMonitoringAngle()->getRMaxAngle()) * 1.2 + 0.5)));
-                monitoringTorque(c->getItsMonitoringTorque());
-                b8(169, 1);
-            }
-        }
-        else if (auto* c = dynamic_cast<ControlAngle*>(sc))
-        {
-            b8(0, tightening ? 6 : 12);
-            b32(31, an(c->getRTargetAngle()));
-            b16(35, tq(c->getRAbortTorque()));
-            if (tightening)
-            {
-                // Torsion ratio: x times the angle units of a degree times 1000 over the torque units of 1
-                // N.m.
-                b16(37, static_cast<std::uint32_t>(
-                            std::trunc(c->getRTorsionValue() * (4096.0 / 360.0) * 1000 / 1536.0)));
-                b16(39, 1000);
-            }
-            monitoringAngle(c->getItsMonitoringAngle());
-            monitoringTorque(c->getItsMonitoringTorque());
-            if (!tightening)
-                b8(169, 1);
-        }
-        else if (auto* c = dynamic_cast<ControlTorqueANDAngle*>(sc))
-        {
-            b8(0, 8);
-            combined(c);
-            b16(37, tq(c->getRAbortTorque()));
-            b32(39, an(c->getRAbortAngle()));
-        }
-        else if (auto* c = dynamic_cast<ControlTorqueORAngle*>(sc))
-        {
-            b8(0, 7);
-            combined(c);
-        }
-        additional(sc);
-    }
-
-    template <class C> void combined(C* c)
-    {
-        b16(31, tq(c->getRTargetTorque()));
-        b32(33, an(c->getRTargetAngle()));
-        b8(43, c->getBHoldTorqueEnabled());
-        b16(44, tq(c->getRHoldTorqueValue()));
-        b16(46, tm(c->getRHoldTime()));
-        b8(48, c->getBSynchronisation());
-        b16(49,
-            static_cast<std::uint32_t>(std::trunc(c->getRTorsionValue() * (4096.0 / 360.0) * 1000 / 1536.0)));
-        b16(51, 1000);
-        monitoringAngle(c->getItsMonitoringAngle());
-        monitoringTorque(c->getItsMonitoringTorque());
-    }
-
-    void prevailing(ControlPrevailing* c, bool forward)
-    {
-        b16(2, tq(c->getRPrevailingThreshold()));
-        b16(31, tq(c->getRPrevailingTorqueConstantValue()));
-        b8(33, c->getTEnumPrevailingTorqueOffset());
-        b8(34, c->getBDisplayOnNok() && c->getTEnumResult() == 2 ? 4 : c->getTEnumResult());
-        b8(35, c->getTPrevailingTorqueOffsetValue());
-        b8(36, c->getTPrevailingOffsetLevelType());
-        b16(46, tq(c->getRAbortTorqueMax()));
-        b16(48, tq(c->getRAbortTorqueMin()));
-        if (forward)
-        {
-            b8(0, 2);
-            const int s = c->getTEnumStart(), e = c->getTEnumEnd();
-            const int mode = s == 2 ? 4 : s == 0 ? (e == 0 ? 0 : 1) : (e == 1 ? 2 : 3);
-            b8(41, mode);
-            if (mode != 4)
-            {
-                b32(37, s == 0 ? an(c->getRStartValue()) : tm(c->getRStartValue()));
-                b32(42, e == 0 ? an(c->getREndValue()) : tm(c->getREndValue()));
-            }
-        }
-        else
-        {
-            b8(0, 1);
-            b16(50, tq(c->getRTargetTorque()));
-            b32(52, an(c->getRBackAngle1()));
-            b32(56, an(c->getRBackAngle2()));
-            b32(60, an(c->getRAbortAngle()));
-        }
-        monitoringTorque(c->getItsMonitoringTorque());
-        b8(169, 0);
-        additional(c);
-    }
-
-    void step(SpindleAction* s, const ToolParameters& tool)
-    {
-        switch (s->getSpindleActionType())
-        {
-        case TIGHTENING_STEP:
-        {
-            auto* t = dynamic_cast<TighteningStep*>(s);
-            header(t);
-            if (t->getRQuenvardTime() != 0)
-                b16(8, tm(t->getRQuenvardTime()));
-            tighteningMotor(t->getItsTighteningMotorCtrl(), t->getTargetTorque());
-            control(t->getItsTighteningStrategy()->getItsStopCondition(), true);
-            break;
-        }
-        case LOOSENING_STEP:
-        {
-            auto* l = dynamic_cast<LooseningStep*>(s);
-            header(l);
-            motor(l->getMotorCtrl());
-            control(l->getItsLooseningStrategy()->getItsStopCondition(), false);
-            break;
-        }
-        case PREVAILING_STEP:
-        {
-            auto* p = dynamic_cast<PrevailingStep*>(s);
-            header(p);
-            b8(22, 1);
-            b8(24, 1);
-            motor(p->getMotorCtrl());
-            prevailing(dynamic_cast<ControlPrevailing*>(p->getItsPrevailingStrategy()->getItsStopCondition()),
-                       p->getItsPrevailingStrategy()->getStrategyType() == 6);
-            break;
-        }
-        case JOG_STEP:
-        {
-            auto* j = dynamic_cast<JogStep*>(s);
-            jogHeader(j, 0);
-            motor(j->getItsJogMotorCtrl());
-            jogArea(j->getItsJogMotorCtrl());
-            break;
-        }
-        case LOOSENING_ON_NOK_STEP:
-            jogHeader(s, 13);
-            motor(dynamic_cast<LooseningOnNOKStep*>(s)->getMotorCtrl());
-            break;
-        case SOCKET_RELEASE_STEP:
-        {
-            auto* r = dynamic_cast<SocketReleaseStep*>(s);
-            JogMotorCtrl* m = r->getItsJogMotorCtrl();
-            jogHeader(r, 14);
-            if (previous < 0)
-            {
-                motor(m);
-                jogArea(m);
-                break;
-            }
-            const int d = previousDirection == 0 || previousDirection == 2 ? 1 : 0;
-            unsigned char* p = &bytes[previous];
-            p[19] = (p[14] << 8 | p[15]) != 0 ? 2 : 1;
-            b8(97, d);
-            b16(98, 2);
-            b16(102, tm(m->getRTransitionTime()));
-            b16(104, sp(m->getRSpeed()));
-            b32(37, an(m->getRRotationAngle()));
-            b16(41, tq(m->getRStopTorque()));
-            b16(43, tq(m->getRReleaseThreshold()));
-            b8(29, m->getTEnumExternalStop());
-            b8(30, m->getTEnumExternalStopResult());
-            previousDirection = d;
-            break;
-        }
-        case VIBRATION_ON_NOK_STEP:
-            jogHeader(s, 15);
-            b8(97, 3);
-            b16(98, 2);
-            b16(102, tm(0.4));
-            b16(104, sp(tool.getToolMaximumSpeed() * 0.1));
-            b16(33, 15);
-            b16(35, tm(0.02));
-            b32(37, an(2.0));
-            b16(41, tq(2.0));
-            previousDirection = 3;
-            break;
-        case EXTERNAL_TOOL_STEP:
-            b8(0, 103);
-            break;
-        default:
-            break;
-        }
-    }
-
-    void overall(CycleParameterPerSpindle& b)
-    {
-        const OverallTimeMonitoring* t = b.getItsOverallTimeMonitoring();
-        if (t->getTOverallTimeMode() != 0)
-        {
-            b8(164, 1);
-            b16(266, tq(t->getROverallTimeThreshold()));
-            b16(268, tm(t->getRMinOverallTime()));
-            b16(270, tm(t->getRMaxOverallTime()));
-        }
-        const OverallAngleControl* a = b.getItsOverallAngleControl();
-        if (a->getOverallAngleMode() == 1 || a->getOverallAngleMode() == 2)
-        {
-            b8(165, 1);
-            b8(272, a->getOverallAngleMode());
-            b16(273, tq(a->getROverallAngleThreshold()));
-            b32(275, an(a->getRMinOverallAngle()));
-            b32(279, an(a->getRMaxOverallAngle()));
-        }
-    }
-};
+using psetv57reference::Reference;
 
 // Every step kind the frame writes, with variants of its motor and control.
 struct Kind
@@ -615,6 +121,73 @@ TEST(PsetV57Reference, TenStepsOfMixedKindsLinkEachToTheNext)
             in.add(all[(first + i * 7) % all.size()].make(static_cast<int>(i)));
         expectSameAsReference(in, "mixed from " + std::string(all[first].name));
     }
+}
+
+// Every additional monitoring with values of its own, on the steps of a pulse tool: the
+// current monitoring in both modes, the pulse amplitudes of the steps and of the run reverse.
+void addEveryMonitoring(StopCondition* sc, int currentMode, int i)
+{
+    auto* current = new MonitoringCurrent();
+    current->setTEnumCurrentMonitoring(1);
+    current->setTEnumCurrentMode(currentMode);
+    current->setRMinCurrent(2.0 + i);
+    current->setRMaxCurrent(20.0 + i);
+    current->setRCurrentThreshold(1.5);
+    current->setRCurrentTolerance(0.75);
+    sc->addItsAdditionalMonitoringCondition(current);
+    auto* slip = new MonitoringSlipOff();
+    slip->setRSlipOffAngleThreshold(1.25);
+    slip->setRTorqueDrop(35.0);
+    slip->setRSlipOffAngle(12.0);
+    sc->addItsAdditionalMonitoringCondition(slip);
+    auto* stick = new MonitoringStickSlip();
+    stick->setRStickSlipMonitoringThreshold(2.5);
+    stick->setINbSlips(4);
+    sc->addItsAdditionalMonitoringCondition(stick);
+    sc->addItsAdditionalMonitoringCondition(new Monitoring2ndSensor(1, 0.0, 0.5, 5.0, 1));
+    auto* yield = new MonitoringYieldPoint();
+    yield->setTEnumYieldPointMonitoring(1);
+    yield->setTEnumYieldRatio(2);
+    yield->setRYieldRatio(55.0);
+    yield->setRTorqueRateSamplesNb(8.0);
+    yield->setRTargetPlasticAngle(30.0);
+    yield->setRAbortMaxTorqueRate(3.0);
+    yield->setRAbortMinTorqueRate(0.5);
+    sc->addItsAdditionalMonitoringCondition(yield);
+    auto* second = new Monitoring2ndPartAngle();
+    second->setRMinAngle1(10.0);
+    second->setRMinAngle2(20.0);
+    second->setRMaxAngle1(30.0);
+    second->setRMaxAngle2(40.0);
+    second->setRCrossOverTorque(1.75);
+    sc->addItsAdditionalMonitoringCondition(second);
+    auto* rundown = new MonitoringRundownAngle();
+    rundown->setRRundownMinAngle(100.0);
+    rundown->setRRundownMaxAngle(720.0);
+    rundown->setRRundownCompleteTorque(2.25);
+    rundown->setRRundownAngleThreshold(0.5);
+    sc->addItsAdditionalMonitoringCondition(rundown);
+}
+
+TEST(PsetV57Reference, PulseToolStepsWithEveryMonitoring)
+{
+    Inputs in;
+    in.tool = makeTool(true);
+    for (int i = 0; i < 10; ++i)
+    {
+        if (i % 3 == 2)
+        {
+            LooseningStep* l = makeLoosening(i % 2);
+            l->setRPulseAmplitude(30.0 + i);
+            in.add(l);
+            continue;
+        }
+        TighteningStep* t = makeTightening(i % 4, i % 4);
+        t->setRPulseAmplitude(45.5 + i);
+        addEveryMonitoring(t->getItsTighteningStrategy()->getItsStopCondition(), i % 2, i);
+        in.add(t);
+    }
+    expectSameAsReference(in, "pulse tool, every monitoring");
 }
 
 TEST(PsetV57Reference, SelfTapStepFailsTheFrame)
