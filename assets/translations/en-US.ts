@@ -1084,6 +1084,18 @@
       <translation>Network name SSID</translation>
     </message>
     <message>
+      <source>DCT_MOT_NEW_DATABASE_FOLDER_ADVICE</source>
+      <translation>To start the program, make %1 writable for this user, or run it from a copy of %2 that this user can write.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NEW_DATABASE_NOT_COPIED</source>
+      <translation>No tool database could be made: the empty database %1 could not be copied to %2.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NEW_DATABASE_TEMPLATE_MISSING</source>
+      <translation>The empty database is missing from the program's folder: install the program again.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_NEW_TOOL</source>
       <translation>New tool</translation>
     </message>
