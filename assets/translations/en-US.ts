@@ -1865,7 +1865,7 @@
     </message>
     <message>
       <source>DCT_MOT_S_RECORD_FILE_INVALID_PERCENT1</source>
-      <translation>Nothing was read: the file %1 is not a valid S-record file (a record is incomplete or its checksum is wrong). Choose another file.</translation>
+      <translation>Nothing was read: the file %1 is not a valid S-record file (it holds no record of the tool's configuration, or a record is incomplete or its checksum is wrong). Choose another file.</translation>
     </message>
     <message>
       <source>DCT_MOT_TCP_LISTENER_PORT</source>

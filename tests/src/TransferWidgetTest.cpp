@@ -1131,6 +1131,13 @@ TEST_F(TransferPageDock, FileActionsThatFailSayWhyAndChangeNothing)
         ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
         bad.write(badBytes);
     }
+    // Text without one record: nothing to read.
+    const QString sText = m_appDir.path() + "/text.mot";
+    {
+        QFile text(sText);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("hello, no records here\n");
+    }
     const int iHandedOn = toolRead.count();
 
     struct Case
@@ -1145,6 +1152,7 @@ TEST_F(TransferPageDock, FileActionsThatFailSayWhyAndChangeNothing)
         {"Write Ini", sBlocker + "/t1.ini", "DCT_MOT_FILE_CANNOT_BE_WRITTEN_PERCENT1", 1},
         {"Read Smot", m_appDir.path() + "/missing.mot", "DCT_MOT_FILE_CANNOT_BE_READ_PERCENT1", 0},
         {"Read Smot", sBad, "DCT_MOT_S_RECORD_FILE_INVALID_PERCENT1", 0},
+        {"Read Smot", sText, "DCT_MOT_S_RECORD_FILE_INVALID_PERCENT1", 0},
     };
     int iExpected = iHandedOn;
     for (const Case& c : cases)
