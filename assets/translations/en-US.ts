@@ -880,6 +880,10 @@
       <translation>Logs</translation>
     </message>
     <message>
+      <source>DCT_MOT_LOOKING_FOR_THE_DOCK</source>
+      <translation>Looking for the dock: the Read starts once it is found.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_LOOPBACK_ADDRESS</source>
       <translation>This is a loopback address: enter another one.</translation>
     </message>

@@ -15,6 +15,7 @@
 #include "OvikTool.h"
 #include "OvikUndoStack.h"
 #include "PseudoTerminal.h"
+#include "ScanComPorts.h"
 #include "SelfHidingLabel.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
@@ -786,6 +787,63 @@ TEST_F(TransferPageDock, ATransferThatStartsClearsTheFormerReason)
         // The former reason went; the rejection's own stays in its place.
         EXPECT_EQ(sShown, trShared(start.rejection));
     }
+}
+
+// Right after the start the ports are not listed yet: a Read says it is looking for the
+// dock, and once the first scan is done it reads, or says that there is no dock.
+TEST_F(TransferPageDock, ReadBeforeTheFirstPortListWaitsForItThenReadsOrSaysThereIsNoDock)
+{
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    const int iPeriod = ScanComPorts::pollPeriod();
+    // No scan but the one the case asks for.
+    ScanComPorts::setPollPeriod(600000);
+    const QByteArray ports = qgetenv("OVIKCONFIG_DOCK_PORTS");
+    const struct
+    {
+        const char* name;
+        QString port;
+    } cases[] = {{"no dock", QString()}, {"a dock", pty.slavePath()}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        qputenv("OVIKCONFIG_DOCK_PORTS", c.port.toLocal8Bit());
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        page = std::make_unique<TransferWidget>();
+        page->resize(1180, 90);
+        page->show();
+        QSignalSpy discovered(page.get(), &TransferWidget::sg_newToolDiscovered);
+        ASSERT_TRUE(readButton()->isEnabled());
+        QTest::mouseClick(readButton(), Qt::LeftButton);
+        QTest::mouseClick(readButton(), Qt::LeftButton);
+        myLabelDisplayInfo* pMessage = label("lblTransferMessage");
+        EXPECT_TRUE(pMessage->isVisible());
+        EXPECT_EQ(pMessage->text(), "Looking for the dock: the Read starts once it is found.");
+        EXPECT_TRUE(page->rect().contains(QRect(pMessage->mapTo(page.get(), QPoint()), pMessage->size())))
+            << pMessage->width() << "x" << pMessage->height();
+        EXPECT_FALSE(label("lblWrongTool")->isVisible());
+        EXPECT_EQ(installer.created, 0);
+
+        ScanComPorts::scanAllNow();
+        if (c.port.isEmpty())
+        {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return label("lblWrongTool")->isVisible(); }, 20000));
+            EXPECT_EQ(label("lblWrongTool")->text(), trShared("DCT_MOT_NO_DOCK_PORT_FOUND"));
+            EXPECT_EQ(installer.created, 0);
+        }
+        else
+        {
+            // One Read for the two clicks.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return discovered.count() > 0; }, 20000));
+            EXPECT_EQ(discovered[0][0].toString(), kType0A);
+            EXPECT_EQ(installer.created, 1);
+        }
+        QTest::qWait(0);
+        EXPECT_EQ(discovered.count(), c.port.isEmpty() ? 0 : 1);
+    }
+    ScanComPorts::setPollPeriod(iPeriod);
+    qputenv("OVIKCONFIG_DOCK_PORTS", ports);
 }
 
 TEST_F(TransferPageDock, WriteWithoutAPortFailsAndEndsThePhase)
