@@ -473,7 +473,7 @@
     </message>
     <message>
       <source>DCT_MOT_DOCKED_TOOL_IS_OF_TYPE_PERCENT2_NOT_PERCENT1</source>
-      <translation>The docked tool is of type %2, not of the selected entry's type %1: set the entry's Tool type to %2 to read or write this tool, or dock a tool of type %1.</translation>
+      <translation>The docked tool is of type %2, not of the selected entry's type %1: this entry is not sent to it. A Read reads the docked tool into an entry of type %2: the one with its serial number, else one without a serial number, else a new one. To use this entry, set its Tool type to %2, or dock a tool of type %1.</translation>
     </message>
     <message>
       <source>DCT_MOT_DOMAIN_NAME</source>
@@ -514,6 +514,10 @@
     <message>
       <source>DCT_MOT_ENTER_TOOL_IDENTIFICATION</source>
       <translation>Enter tool identification</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ENTRY_PERCENT1_OF_TYPE_PERCENT2</source>
+      <translation>%1 (type %2)</translation>
     </message>
     <message>
       <source>DCT_MOT_ERASE</source>
@@ -1334,6 +1338,10 @@
     <message>
       <source>DCT_MOT_READ_FROM_TOOL</source>
       <translation>Read from tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_READ_INTO_NEW_ENTRY_BESIDE_SAME_SERIAL_NUMBER</source>
+      <translation>The docked %1, serial number %2, is read into a new entry, %3: a Read takes only an entry of the docked tool's type, and the entry of the same serial number is of another type: %4.</translation>
     </message>
     <message>
       <source>DCT_MOT_READ_SUPERVISOR_STATUS</source>

@@ -913,6 +913,51 @@ TEST_F(MainWindowDiscovery, NoStoredToolOfTheModelAddsOneAndReadsIntoIt)
     EXPECT_EQ(ToolDatabase::Instance()->getToolListID(), QStringList{"OTHER"});
 }
 
+// A Read makes its entry beside one of the same serial number of another type: the message
+// line names both, as long as the new entry is there.
+TEST_F(MainWindowDiscovery, ANewEntryBesideOneOfTheSameSerialNumberIsNamedWithIt)
+{
+    store("OLD", "OVK-S 2.5 - 95 100 010 37", "SN42");
+    store("ELSE", "OVK-S 2.5 - 95 100 010 37", "SN7");
+    makeWindow();
+    m_window->resize(1180, 660);
+    m_window->show();
+    auto* pInfo = m_window->findChild<myLabelDisplayInfo*>("lblDisplayInfo");
+    ASSERT_NE(pInfo, nullptr);
+    QString sShownAtRead;
+    QString sNew;
+    QObject::connect(page(), &TransferWidget::sg_displayInfoLog,
+                     [&](const QString& sLine)
+                     {
+                         if (sShownAtRead.isEmpty() && sLine.startsWith("TransferWidget::initConnection"))
+                         {
+                             sNew = currentEntry();
+                             sShownAtRead = pInfo->isVisible() ? pInfo->text() : QString("<hidden>");
+                             const QRect shown(pInfo->mapTo(m_window.get(), QPoint()), pInfo->size());
+                             EXPECT_TRUE(m_window->rect().contains(shown)) << shown.x() << "," << shown.y() << " "
+                                                                           << shown.width() << "x" << shown.height();
+                         }
+                     });
+    QSignalSpy finished(page(), &TransferWidget::sg_finalState);
+    EXPECT_EQ(pageAnswerTo("OVK-S 8 - 95 100 031 11_V2.acf", "SN42"), "read");
+    ASSERT_FALSE(sNew.isEmpty());
+    EXPECT_NE(sNew, "OLD");
+    EXPECT_EQ(sShownAtRead, "The docked OVK-S 8 - 95 100 031 11, serial number SN42, is read into a new entry, " +
+                                sNew +
+                                ": a Read takes only an entry of the docked tool's type, and the entry of the "
+                                "same serial number is of another type: OLD (type OVK-S 2.5 - 95 100 010 37).");
+    // No dock answers: the entry goes, and so does the note that named it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 20000));
+    EXPECT_FALSE(ToolDatabase::Instance()->getToolListID().contains(sNew));
+    EXPECT_FALSE(pInfo->isVisible());
+
+    // Without an entry of another type the Read says nothing of the kind.
+    QSignalSpy infos(m_window.get(), &MainWindow::sg_DisplayInfo);
+    EXPECT_EQ(pageAnswerTo("OVK-S 8 - 95 100 031 11_V2.acf", "SN9"), "read");
+    EXPECT_EQ(infos.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 1; }, 20000));
+}
+
 TEST_F(MainWindowDiscovery, SeveralCandidatesAskTheUser)
 {
     store("FIRST", "OVK-S 8 - 95 100 031 11", "");

@@ -1281,6 +1281,11 @@ TEST_F(TransferPageDock, ToolOfAnotherTypeIsRefusedNamingBothTypes)
     storeTool(other);
     const QString sExpected = trShared(ToolTransfer::kReasonOtherToolType).arg(kType0C, kType0A);
     ASSERT_TRUE(sExpected.contains(kType0C) && sExpected.contains(kType0A)) << sExpected.toStdString();
+    // What the window's Read does with such a tool: it settles an entry of the docked type.
+    EXPECT_TRUE(sExpected.contains("A Read reads the docked tool into an entry of type " + kType0A +
+                                   ": the one with its serial number, else one without a serial number, else a "
+                                   "new one."))
+        << sExpected.toStdString();
     QString sShown;
     QObject::connect(page.get(), &TransferWidget::sg_displayInfoWarning,
                      [&sShown](const QString& sText, int) { sShown = sText; });
