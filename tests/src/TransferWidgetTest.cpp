@@ -180,10 +180,12 @@ TEST_F(TransferPage, ButtonRuleNeedsAPortAndForWriteAValidSelectedTool)
 
 TEST_F(TransferPage, ReadWithoutADockPortSaysSoAndTouchesNoPort)
 {
-    // A first start with an empty database and no dock: no port list came, Read is on.
+    // A first start with an empty database and no dock: the first look for ports found
+    // none, Read is on.
     QTranslator english;
     ASSERT_TRUE(english.load(OVIK_BIN_DIR "/translations/en-US.qm"));
     QCoreApplication::installTranslator(&english);
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_page.get(), "onDockPortsListed"));
     ASSERT_TRUE(combo()->currentText().isEmpty());
     ASSERT_TRUE(readButton()->isEnabled());
     QSignalSpy log(m_page.get(), &TransferWidget::sg_displayInfoLog);
