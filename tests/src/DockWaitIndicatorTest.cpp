@@ -70,17 +70,32 @@ TEST(DockWaitIndicatorCounts, InATransferCountFromItsStartWithABoundTheWaitKeeps
 // Over a lossy tool one request may wait for its resends and the next one not: in one
 // transfer the bound shown never goes down, and it is never below the request's own end.
 // Generated transfers from a fixed seed, the case that broke the bound added by hand.
+namespace
+{
+// A shown strip message under an indicator that reads the case's clock, in English.
+struct StripOnACaseClock
+{
+    StripOnACaseClock() : indicator(&message, [this] { return iNow; })
+    {
+        message.resize(900, 20);
+        message.show();
+    }
+    const EnglishTexts english;
+    QLabel message{"Transfer from the tool"};
+    qint64 iNow = 0;
+    DockWaitIndicator indicator;
+};
+} // namespace
+
 TEST(DockWaitIndicatorCounts, InATransferTheBoundNeverGoesDown)
 {
     using std::chrono::milliseconds;
-    const EnglishTexts english;
-    ASSERT_TRUE(english.loaded());
-    QLabel message("Transfer from the tool");
-    message.resize(900, 20);
-    message.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&message));
-    qint64 iNow = 0;
-    DockWaitIndicator indicator(&message, [&iNow] { return iNow; });
+    StripOnACaseClock strip;
+    ASSERT_TRUE(strip.english.loaded());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip.message));
+    qint64& iNow = strip.iNow;
+    DockWaitIndicator& indicator = strip.indicator;
+    const QLabel& message = strip.message;
     const QRegularExpression bound("ends by about (\\d+) s$");
 
     struct Request
