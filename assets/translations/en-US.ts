@@ -1132,6 +1132,10 @@
       <translation>Not started</translation>
     </message>
     <message>
+      <source>DCT_MOT_NO_DATE_STORED</source>
+      <translation>none</translation>
+    </message>
+    <message>
       <source>DCT_MOT_NO_DELTA_REPORT</source>
       <translation>The tool sent no torque difference for the calibration: start the calibration again.</translation>
     </message>
