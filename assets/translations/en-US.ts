@@ -2288,8 +2288,16 @@
       <translation>Write is off: with the gear ratio %1 on the %2 page, the tool's maximum speed is %3 rpm, outside its speed range of %4 to %5 rpm. Enter another gear ratio.</translation>
     </message>
     <message>
+      <source>DCT_MOT_WRITE_OFF_GEARED_MAXIMUM_SPEED_OUT_OF_RANGE_BEFORE_READ</source>
+      <translation>Write is off: with the gear ratio %1 of its accessory, the tool's maximum speed is %3 rpm, outside its speed range of %4 to %5 rpm. Read the tool: the %2 page then shows, where another gear ratio is entered.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE</source>
       <translation>Write is off: %1 on the %2 page is %3 rpm, outside the speed range of %4 to %5 rpm that the tool gives with the gear ratio %6 on the %7 page. Enter a speed in that range, or another gear ratio.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE_BEFORE_READ</source>
+      <translation>Write is off: %1 on the %2 page is %3 rpm, outside the speed range of %4 to %5 rpm that the tool gives with the gear ratio %6 of its accessory. Enter a speed in that range; the gear ratio is on the %7 page, which shows once the tool is read.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE</source>

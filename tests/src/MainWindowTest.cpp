@@ -26,6 +26,7 @@
 #include "myLabelDisplayInfo.h"
 
 #include <QAbstractButton>
+#include <QTabWidget>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -956,6 +957,57 @@ TEST_F(MainWindowDiscovery, ANewEntryBesideOneOfTheSameSerialNumberIsNamedWithIt
     EXPECT_EQ(pageAnswerTo("OVK-S 8 - 95 100 031 11_V2.acf", "SN9"), "read");
     EXPECT_EQ(infos.count(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 1; }, 20000));
+}
+
+// Before any Read the accessory page is not in the window: a reason that rests on the
+// accessory's gear ratio does not send the user there, and the strip and the message line
+// give the fault one text. Once a Read has shown the page, the reason names it.
+TEST_F(MainWindowDiscovery, AReasonNamesOnlyPagesInTheWindowAndOneFaultHasOneText)
+{
+    OvikTool geared;
+    geared.initDefault("OVK-S 8 - 95 100 031 11");
+    geared.Tool_identifier = "GEARED";
+    geared.Tool_type = "OVK-S 8 - 95 100 031 11";
+    geared.Tool_accessory_type = OvikTool::ACCESSORY_CLOSED_CROWFOOT;
+    geared.Tool_accessory_gear_ratio = 99.5f;
+    ASSERT_TRUE(ToolDatabase::Instance()->addToolID("GEARED", toolDocumentText(geared)));
+    makeWindow();
+    m_window->resize(1180, 660);
+    m_window->show();
+    m_window->findChild<ToolListWidget*>()->selectToolFromId("GEARED");
+    auto* pConfig = m_window->findChild<ToolConfigurationWidget*>("wdgToolConfig");
+    ASSERT_EQ(pConfig->getToolId(), "GEARED");
+    auto* pTabs = pConfig->findChild<QTabWidget*>();
+    ASSERT_NE(pTabs, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < pTabs->count(); ++i)
+    {
+        tabs << pTabs->tabText(i);
+    }
+    const QString sAccessoryPage = QCoreApplication::translate("QObject", "DCT_MOT_TOOL_ACCESSORY");
+    EXPECT_FALSE(tabs.contains(sAccessoryPage)) << tabs.join(", ").toStdString();
+    auto* pReason = page()->findChild<QLabel*>("lblToolState");
+    auto* pWarning = m_window->findChild<QLabel*>("lblDisplayWarning");
+    ASSERT_TRUE(pReason != nullptr && pWarning != nullptr);
+    ASSERT_TRUE(pReason->isVisible());
+    EXPECT_TRUE(pReason->text().startsWith("Write is off: ")) << pReason->text().toStdString();
+    EXPECT_FALSE(pReason->text().contains("99.5 on the " + sAccessoryPage + " page")) << pReason->text().toStdString();
+    EXPECT_TRUE(pReason->text().contains("the " + sAccessoryPage + " page, which shows once the tool is read"))
+        << pReason->text().toStdString();
+    EXPECT_TRUE(pWarning->isVisible());
+    EXPECT_EQ(pWarning->text(), pReason->text());
+
+    // The tool's version read: the page is there, and the reason names it.
+    emit pConfig->sg_toolVersionRead("3.1.0.7");
+    tabs.clear();
+    for (int i = 0; i < pTabs->count(); ++i)
+    {
+        tabs << pTabs->tabText(i);
+    }
+    ASSERT_TRUE(tabs.contains(sAccessoryPage)) << tabs.join(", ").toStdString();
+    EXPECT_TRUE(pReason->text().contains("with the gear ratio 99.5 on the " + sAccessoryPage + " page"))
+        << pReason->text().toStdString();
+    EXPECT_EQ(pWarning->text(), pReason->text());
 }
 
 TEST_F(MainWindowDiscovery, SeveralCandidatesAskTheUser)
