@@ -1156,6 +1156,37 @@ TEST_F(TransferPageDock, CancelledOrFailedFileActionsHandNothingOnAndTheNextOneS
     EXPECT_TRUE(QFileInfo::exists(sFile));
 }
 
+// The program's own export holds no tightening counters: read back, the entry keeps its
+// own, and the box says the file was read.
+TEST_F(TransferPageDock, ReadSmotOfTheOwnExportKeepsTheEntrysCounters)
+{
+    OvikTool tool;
+    tool.initDefault(kType0A);
+    tool.Tool_identifier = "T1";
+    tool.Tool_type = kType0A;
+    tool.Tool_Counter = 4321;
+    tool.Tool_Total_Counter = 8765;
+    storeTool(tool);
+    page->addSmotButtons();
+    QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
+    const QString sFile = m_appDir.path() + "/own.mot";
+    answerFileDialog(sFile);
+    fileButton(page.get(), "Write Smot")->click();
+    ASSERT_TRUE(QFileInfo::exists(sFile));
+    const int iBefore = toolRead.count();
+
+    auto seen = answerFileDialog(sFile);
+    fileButton(page.get(), "Read Smot")->click();
+    EXPECT_EQ(seen->boxIcon, QMessageBox::Information);
+    EXPECT_EQ(seen->boxText,
+              trShared("DCT_MOT_TOOL_CONFIGURATION_READ_FROM_PERCENT1").arg(QDir::toNativeSeparators(sFile)));
+    ASSERT_EQ(toolRead.count(), iBefore + 1);
+    OvikTool back;
+    ASSERT_TRUE(back.unserialize(toolRead.last()[1].toString()));
+    EXPECT_EQ(back.Tool_Counter, 4321u);
+    EXPECT_EQ(back.Tool_Total_Counter, 8765u);
+}
+
 // A file that cannot be written or read says so, and hands nothing on that it did not
 // read; a file already there keeps its bytes.
 TEST_F(TransferPageDock, FileActionsThatFailSayWhyAndChangeNothing)
