@@ -112,11 +112,15 @@ bool ScanComPorts::pause()
 void ScanComPorts::checkComPorts()
 {
     const QStringList ports = listDockPorts();
-    if (ports == m_slComPorts)
+    if (ports != m_slComPorts)
     {
-        return;
+        m_slComPorts = ports;
+        emit sg_newComPortList(m_slComPorts);
+        qDebug() << "ScanComPorts::checkComPorts :" << m_slComPorts;
     }
-    m_slComPorts = ports;
-    emit sg_newComPortList(m_slComPorts);
-    qDebug() << "ScanComPorts::checkComPorts :" << m_slComPorts;
+    if (!m_bScanned)
+    {
+        m_bScanned = true;
+        emit sg_firstScanDone();
+    }
 }

@@ -37,10 +37,13 @@ public:
 
 signals:
     void sg_newComPortList(QStringList sListComPort);
+    // Once, after the first scan, whatever it found (after its list when it found a port).
+    void sg_firstScanDone();
 
 protected:
     void run() override;
-    // One scan; sends the list when it differs from the last one sent.
+    // One scan; sends the list when it differs from the last one sent, and says when the
+    // first scan is done.
     void checkComPorts();
 
 private:
@@ -53,4 +56,5 @@ private:
     QWaitCondition m_stopRequested;
     bool m_bStop = false;
     bool m_bScanNow = false;
+    bool m_bScanned = false;
 };

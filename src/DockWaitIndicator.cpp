@@ -57,8 +57,14 @@ void DockWaitIndicator::waiting(std::chrono::milliseconds waited, std::chrono::m
         bInTransfer ? std::max<qint64>(iNow - m_iTransferStartedAt, waited.count()) : waited.count();
     const qint64 iWaitStart = iSince - waited.count();
     const qint64 iSeconds = (iSince + 500) / 1000;
-    // The latest end in whole seconds, rounded up: the wait ends by then.
-    const qint64 iLongestSeconds = longest.count() > 0 ? (iWaitStart + longest.count() + 999) / 1000 : 0;
+    // The latest end in whole seconds, rounded up: the wait ends by then. In a transfer the
+    // bound shown never goes down: an earlier request's later bound still holds.
+    qint64 iLongestSeconds = longest.count() > 0 ? (iWaitStart + longest.count() + 999) / 1000 : 0;
+    if (bInTransfer && iLongestSeconds > 0)
+    {
+        iLongestSeconds = std::max(iLongestSeconds, m_iTransferBoundSeconds);
+        m_iTransferBoundSeconds = iLongestSeconds;
+    }
     const char* pcText = bInTransfer ? (iLongestSeconds > 0 ? kTransferWaitingUpToText : kTransferWaitingText)
                                      : (iLongestSeconds > 0 ? kWaitingUpToText : kWaitingText);
     QString sText = QCoreApplication::translate("QObject", pcText).arg(iSeconds);
@@ -90,9 +96,11 @@ void DockWaitIndicator::waitEnded()
 void DockWaitIndicator::transferStarted()
 {
     m_iTransferStartedAt = m_clock();
+    m_iTransferBoundSeconds = 0;
 }
 
 void DockWaitIndicator::transferEnded()
 {
     m_iTransferStartedAt = -1;
+    m_iTransferBoundSeconds = 0;
 }

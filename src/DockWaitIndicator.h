@@ -15,7 +15,8 @@ class QLabel;
 // that it waits for the tool, for how long since the request began and, when the request
 // said so, how long it may last at most; while a transfer is under way
 // (transferStarted to transferEnded) both count from the transfer's start instead, the
-// bound being when this request ends at the latest. The window's pending paints are done,
+// bound being when this request ends at the latest, or the highest bound shown before in
+// the transfer: it never goes down. The window's pending paints are done,
 // at most every REPAINT_EVERY_MS; when the wait ends the message is put back. It only
 // paints: no event is delivered meanwhile (no user input, timer, queued signal or
 // deferred delete), so nothing re-enters the transfer or deletes what it uses. Installed
@@ -56,4 +57,6 @@ private:
     // Clock readings; -1 while there is none.
     qint64 m_iPaintedAt = -1;
     qint64 m_iTransferStartedAt = -1;
+    // The highest bound shown in this transfer, in seconds since its start; 0 while none.
+    qint64 m_iTransferBoundSeconds = 0;
 };

@@ -470,6 +470,12 @@ void MainWindow::onTransferEnded()
     const QString sEntry = m_sUnreadEntry;
     m_sUnreadEntry.clear();
     ui->wdgToolList->removeUnreadTool(sEntry);
+    // The new entry it named is gone.
+    if (m_bSameSerialNumberShown)
+    {
+        m_bSameSerialNumberShown = false;
+        emit sg_HideInfo();
+    }
 }
 
 void MainWindow::newToolDiscovered(QString sFilename, QString sSerialNumber)
@@ -498,7 +504,12 @@ bool MainWindow::settleDiscoveredTool(const QString& sToolName, const QString& s
     if (lstCandidates.isEmpty())
     {
         // The list makes the new entry current, which selects it on the pages.
-        return pList->createDiscoveredTool(sToolName, QString(), &m_sUnreadEntry);
+        if (!pList->createDiscoveredTool(sToolName, QString(), &m_sUnreadEntry))
+        {
+            return false;
+        }
+        showEntriesOfTheSameSerialNumber(sToolName, sSerialNumber);
+        return true;
     }
 
     QString sChosen = lstCandidates.first();
@@ -515,6 +526,27 @@ bool MainWindow::settleDiscoveredTool(const QString& sToolName, const QString& s
     pList->selectToolFromId(sChosen);
     pList->updateToolList();
     return true;
+}
+
+void MainWindow::showEntriesOfTheSameSerialNumber(const QString& sToolName, const QString& sSerialNumber)
+{
+    m_bSameSerialNumberShown = false;
+    const QList<std::pair<QString, QString>> others =
+        ToolSelectDialog::findOtherModelsOfSerialNumber(sToolName, sSerialNumber);
+    if (others.isEmpty())
+    {
+        return;
+    }
+    QStringList lstNamed;
+    for (const auto& other : others)
+    {
+        lstNamed << tr("DCT_MOT_ENTRY_PERCENT1_OF_TYPE_PERCENT2").arg(other.first, other.second);
+    }
+    const QString sText = tr("DCT_MOT_READ_INTO_NEW_ENTRY_BESIDE_SAME_SERIAL_NUMBER")
+                              .arg(sToolName, sSerialNumber, m_sUnreadEntry, lstNamed.join(", "));
+    qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ":" << sText;
+    m_bSameSerialNumberShown = true;
+    emit sg_DisplayInfo(sText, 0);
 }
 
 void MainWindow::queueOnTransferPage(void (TransferWidget::*pSlot)())

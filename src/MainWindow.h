@@ -95,6 +95,8 @@ private:
     // entry that fits, the user's choice among several, or a new entry when none fits.
     // False when none was settled.
     bool settleDiscoveredTool(const QString& sToolName, const QString& sSerialNumber);
+    // A Read that made a new entry says which entries of other types hold its serial number.
+    void showEntriesOfTheSameSerialNumber(const QString& sToolName, const QString& sSerialNumber);
     // Runs a slot of the transfer page once the current signal has been handled.
     void queueOnTransferPage(void (TransferWidget::*pSlot)());
     // "DCT_MOT_VERSION : 1.3.2.0 " followed by the arguments after the program's own.
@@ -112,6 +114,7 @@ private:
     QString m_sComPort;
     // The entry made for the docked tool being read, until the Read has stored into it.
     QString m_sUnreadEntry;
+    bool m_bSameSerialNumberShown = false;
     bool m_bHidden = false;
     bool m_bLogDisplay = false;
     // Pages are still to be made after the first paint.

@@ -106,6 +106,26 @@ QString OVikConfigApp::damagedDatabaseAdvice(const QString& sDataBaseFileName)
            QDir::toNativeSeparators(sBackup);
 }
 
+QString OVikConfigApp::newDatabaseFailure(const QString& sTemplate, const QString& sDestination,
+                                          const QString& sDefault)
+{
+    const QString sWhy = tr("DCT_MOT_NEW_DATABASE_NOT_COPIED")
+                             .arg(QDir::toNativeSeparators(sTemplate), QDir::toNativeSeparators(sDestination));
+    if (!QFileInfo::exists(sTemplate))
+    {
+        return sWhy + "\n" + tr("DCT_MOT_NEW_DATABASE_TEMPLATE_MISSING");
+    }
+    // The folder the database belongs in, or the nearest one above it that is there.
+    QString sFolder = QFileInfo(sDefault).absolutePath();
+    if (!QFileInfo(sFolder).isDir())
+    {
+        sFolder = AppFolder::path();
+    }
+    return sWhy + "\n" +
+           tr("DCT_MOT_NEW_DATABASE_FOLDER_ADVICE")
+               .arg(QDir::toNativeSeparators(sFolder), QDir::toNativeSeparators(AppFolder::path()));
+}
+
 bool OVikConfigApp::initApplication()
 {
     bool bResult = true;
@@ -186,9 +206,9 @@ bool OVikConfigApp::initApplication()
             else
             {
                 qCritical() << "OVikConfigApp::initApplication"
-                            << "can't copy" << sTemplate;
+                            << "can't copy" << sTemplate << "to" << sPath;
                 reportAssert("false", __FILE__, __LINE__);
-                m_sStartFailure = "can't copy \"" + sTemplate + "\"";
+                m_sStartFailure = newDatabaseFailure(sTemplate, sPath, sDefault);
                 bResult = false;
             }
         }

@@ -44,6 +44,9 @@ public:
     // What to do with a damaged tool database: move it away, and whether its backup
     // beside it can take its place; both files named.
     static QString damagedDatabaseAdvice(const QString& sDataBaseFileName);
+    // Why no tool database could be made from the empty one, and what the user can do.
+    static QString newDatabaseFailure(const QString& sTemplate, const QString& sDestination,
+                                      const QString& sDefault);
     // Why the last initApplication failed, in the words of its log line (for a damaged
     // database followed by what to do); empty after a success.
     const QString& startFailure() const { return m_sStartFailure; }

@@ -472,6 +472,10 @@ void ToolConfigurationWidget::showTab(int iTabId)
     const auto pos = std::lower_bound(m_vecShownTabs.begin(), m_vecShownTabs.end(), iTabId);
     const int iPosition = static_cast<int>(pos - m_vecShownTabs.begin());
     m_vecShownTabs.insert(pos, iTabId);
+    if (iTabId == TAB_ACCESSORY)
+    {
+        m_tool.setAccessoryPageShown(true);
+    }
     m_ui->tabWidget->insertTab(iPosition, m_vecTabPages[static_cast<size_t>(iTabId)],
                                QCoreApplication::translate("ToolConfigurationWidget",
                                                            m_lstTabTitles.at(iTabId).toUtf8().constData()));
@@ -501,6 +505,10 @@ void ToolConfigurationWidget::hideTab(int iTabId)
     const int iPosition = static_cast<int>(pos - m_vecShownTabs.begin());
     m_vecShownTabs.erase(pos);
     m_ui->tabWidget->removeTab(iPosition);
+    if (iTabId == TAB_ACCESSORY)
+    {
+        m_tool.setAccessoryPageShown(false);
+    }
 }
 
 void ToolConfigurationWidget::retranslateTexts()

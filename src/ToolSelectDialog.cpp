@@ -18,6 +18,8 @@
 #include <QXmlStreamReader>
 #include <QtDebug>
 
+#include <utility>
+
 ToolSelectDialog::ToolSelectDialog(const QString& sToolName, const QStringList& lstToolIds, QWidget* parent)
     : QDialog(parent), ui(new Ui_ToolConfigDialog)
 {
@@ -119,19 +121,43 @@ QStringList ToolSelectDialog::findCandidates(const QString& sBaseName, const QSt
     // The model's tool of the serial number first; only when there is none are the
     // model's tools without one read.
     const QStringList lstSameSerial =
-        readFitting(*db, lstOrder, {sModel, sSerialNumber}, sModel,
-                    [&](const OvikTool& tool) { return tool.Tool_serial_number == sSerialNumber; });
+        readFitting(*db, lstOrder, {sModel, sSerialNumber},
+                    [&](const OvikTool& tool)
+                    { return modelOf(tool.Tool_type) == sModel && tool.Tool_serial_number == sSerialNumber; });
     if (!lstSameSerial.isEmpty())
     {
         return lstSameSerial;
     }
     return readFitting(
-        *db, lstOrder, {sModel}, sModel,
-        [](const OvikTool& tool) { return tool.Tool_serial_number.isEmpty(); }, true);
+        *db, lstOrder, {sModel},
+        [&](const OvikTool& tool) { return modelOf(tool.Tool_type) == sModel && tool.Tool_serial_number.isEmpty(); },
+        true);
+}
+
+QList<std::pair<QString, QString>> ToolSelectDialog::findOtherModelsOfSerialNumber(const QString& sBaseName,
+                                                                                 const QString& sSerialNumber)
+{
+    QList<std::pair<QString, QString>> others;
+    ToolDatabase* db = ToolDatabase::Instance();
+    if (db == nullptr || sSerialNumber.isEmpty())
+    {
+        return others;
+    }
+    const QString sModel = modelOf(sBaseName);
+    const QStringList lstIds = readFitting(
+        *db, db->getToolListID(), {sSerialNumber}, [&](const OvikTool& tool)
+        { return modelOf(tool.Tool_type) != sModel && tool.Tool_serial_number == sSerialNumber; });
+    for (const QString& sId : lstIds)
+    {
+        OvikTool tool;
+        tool.unserialize(db->getToolBlob(sId));
+        others.append({sId, tool.Tool_type});
+    }
+    return others;
 }
 
 QStringList ToolSelectDialog::readFitting(ToolDatabase& db, const QStringList& lstOrder,
-                                          const QStringList& lstHeld, const QString& sModel,
+                                          const QStringList& lstHeld,
                                           const std::function<bool(const OvikTool&)>& admits,
                                           bool bWithoutSerialNumber)
 {
@@ -149,7 +175,7 @@ QStringList ToolSelectDialog::readFitting(ToolDatabase& db, const QStringList& l
             qWarning() << shortFuncInfo(Q_FUNC_INFO) << ": skipped the unreadable tool" << sId;
             continue;
         }
-        if (modelOf(tool.Tool_type) == sModel && admits(tool))
+        if (admits(tool))
         {
             lstFitting << sId;
         }

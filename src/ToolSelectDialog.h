@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class OvikTool;
 class ToolDatabase;
@@ -36,15 +37,19 @@ public:
     // The stored tools of the base name's model that carry the serial number, or when
     // none does, those that have no serial number yet; in database order.
     static QStringList findCandidates(const QString& sBaseName, const QString& sSerialNumber);
+    // The stored tools of other models that carry the serial number, each with its tool
+    // type; in database order.
+    static QList<std::pair<QString, QString>> findOtherModelsOfSerialNumber(const QString& sBaseName,
+                                                                            const QString& sSerialNumber);
 
 private:
     void initSelection();
 
-    // The tools of the model that `admits` takes, read only among those whose stored
-    // document holds every text of lstHeld (and carries no serial number, with
-    // bWithoutSerialNumber); in the order of lstOrder.
+    // The tools that `admits` takes, read only among those whose stored document holds
+    // every text of lstHeld (and carries no serial number, with bWithoutSerialNumber); in
+    // the order of lstOrder.
     static QStringList readFitting(ToolDatabase& db, const QStringList& lstOrder, const QStringList& lstHeld,
-                                   const QString& sModel, const std::function<bool(const OvikTool&)>& admits,
+                                   const std::function<bool(const OvikTool&)>& admits,
                                    bool bWithoutSerialNumber = false);
     // The tools whose stored document may hold every one of the texts (and, with
     // bWithoutSerialNumber, carries no serial number).

@@ -43,7 +43,16 @@ Enum_ToolCfgResult ToolTransferWriteSmot::readToolFromSmot(QString sFilePath)
         qDebug() << shortFuncInfo(Q_FUNC_INFO) << OvikToolCfg::resultToString(eResult);
         return eResult;
     }
+    // The program's own export holds no tightening counters: the entry keeps its own then.
+    const bool bCounters = m_toolCfg.readToolCounter() != 0 || m_toolCfg.readToolOKCounter() != 0;
+    const quint32 uiCounter = m_tool.Tool_Counter;
+    const quint32 uiTotalCounter = m_tool.Tool_Total_Counter;
     updateDataFromToolCfg();
+    if (!bCounters)
+    {
+        m_tool.Tool_Counter = uiCounter;
+        m_tool.Tool_Total_Counter = uiTotalCounter;
+    }
     emit sg_toolBlobRead(toolDocumentText());
     return TOOLCFG_OK;
 }

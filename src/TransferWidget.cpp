@@ -60,10 +60,23 @@ TransferWidget::TransferWidget(QWidget* parent) : QWidget(parent), ui(new Ui::Tr
     connect(ui->pBtnRead, &QToolButton::clicked, this,
             [this]
             {
-                // No dock is plugged in (no port was ever listed): there is nothing to open.
+                if (m_bReadWaitsForDock)
+                {
+                    return;
+                }
                 if (ui->cboCOMPort->currentText().isEmpty())
                 {
                     clearLastOutcome();
+                    // The ports are not listed yet: the Read starts once they are.
+                    if (!m_bPortsListed)
+                    {
+                        m_bReadWaitsForDock = true;
+                        ui->transferProgress->setRange(0, 0);
+                        showStep(trShared("DCT_MOT_LOOKING_FOR_THE_DOCK"),
+                                 "TransferWidget : Read waits for the first list of dock ports");
+                        return;
+                    }
+                    // No dock is plugged in: there is nothing to open.
                     noDockPort();
                     return;
                 }
@@ -71,6 +84,7 @@ TransferWidget::TransferWidget(QWidget* parent) : QWidget(parent), ui(new Ui::Tr
             });
     connect(ui->pBtnWrite, &QToolButton::clicked, this, [this] { initWrite(); });
     connect(&m_scanComPorts, &ScanComPorts::sg_newComPortList, this, &TransferWidget::onGetCOMPort);
+    connect(&m_scanComPorts, &ScanComPorts::sg_firstScanDone, this, &TransferWidget::onDockPortsListed);
     connectPortCombo();
 
     OVikConfigApp* pApp = OVikConfigApp::instance();
@@ -205,6 +219,23 @@ void TransferWidget::onGetCOMPort(QStringList qlCOMPort)
     m_sCurrentPort = ui->cboCOMPort->currentText();
     ui->cboCOMPort->setCurrentIndex(iIndex);
     emit sg_comPortSet(m_sCurrentPort);
+    onDockPortsListed();
+}
+
+void TransferWidget::onDockPortsListed()
+{
+    m_bPortsListed = true;
+    if (!m_bReadWaitsForDock)
+    {
+        return;
+    }
+    m_bReadWaitsForDock = false;
+    if (ui->cboCOMPort->currentText().isEmpty())
+    {
+        noDockPort();
+        return;
+    }
+    initRead();
 }
 
 void TransferWidget::onCOMPortChanged(QString text)

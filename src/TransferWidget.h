@@ -97,6 +97,9 @@ public slots:
 
 protected slots:
     void onGetCOMPort(QStringList qlCOMPort);
+    // The dock ports are known (a list came, or the first scan found none): a Read that
+    // waited for them starts, or says there is no dock.
+    void onDockPortsListed();
     void onCOMPortChanged(QString text);
     void onReadSmot();
     void onWriteSmot();
@@ -152,6 +155,8 @@ private:
     QString m_sToolStateReason;
     QLabel* m_pLblToolState = nullptr;
     bool m_bIdentificationStarted = false;
+    bool m_bPortsListed = false;
+    bool m_bReadWaitsForDock = false;
     QPointer<ToolTransferWriteSmot> m_pSmotFile;
     QPointer<ToolTransferWriteIni> m_pIniFile;
     QMetaObject::Connection m_portComboConnection;

@@ -473,7 +473,7 @@
     </message>
     <message>
       <source>DCT_MOT_DOCKED_TOOL_IS_OF_TYPE_PERCENT2_NOT_PERCENT1</source>
-      <translation>The docked tool is of type %2, not of the selected entry's type %1: set the entry's Tool type to %2 to read or write this tool, or dock a tool of type %1.</translation>
+      <translation>The docked tool is of type %2, not of the selected entry's type %1: this entry is not sent to it. A Read reads the docked tool into an entry of type %2: the one with its serial number, else one without a serial number, else a new one. To use this entry, set its Tool type to %2, or dock a tool of type %1.</translation>
     </message>
     <message>
       <source>DCT_MOT_DOMAIN_NAME</source>
@@ -514,6 +514,10 @@
     <message>
       <source>DCT_MOT_ENTER_TOOL_IDENTIFICATION</source>
       <translation>Enter tool identification</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ENTRY_PERCENT1_OF_TYPE_PERCENT2</source>
+      <translation>%1 (type %2)</translation>
     </message>
     <message>
       <source>DCT_MOT_ERASE</source>
@@ -880,6 +884,10 @@
       <translation>Logs</translation>
     </message>
     <message>
+      <source>DCT_MOT_LOOKING_FOR_THE_DOCK</source>
+      <translation>Looking for the dock: the Read starts once it is found.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_LOOPBACK_ADDRESS</source>
       <translation>This is a loopback address: enter another one.</translation>
     </message>
@@ -1084,6 +1092,18 @@
       <translation>Network name SSID</translation>
     </message>
     <message>
+      <source>DCT_MOT_NEW_DATABASE_FOLDER_ADVICE</source>
+      <translation>To start the program, make %1 writable for this user, or run it from a copy of %2 that this user can write.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NEW_DATABASE_NOT_COPIED</source>
+      <translation>No tool database could be made: the empty database %1 could not be copied to %2.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NEW_DATABASE_TEMPLATE_MISSING</source>
+      <translation>The empty database is missing from the program's folder: install the program again.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_NEW_TOOL</source>
       <translation>New tool</translation>
     </message>
@@ -1114,6 +1134,10 @@
     <message>
       <source>DCT_MOT_NOT_STARTED</source>
       <translation>Not started</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NO_DATE_STORED</source>
+      <translation>none</translation>
     </message>
     <message>
       <source>DCT_MOT_NO_DELTA_REPORT</source>
@@ -1322,6 +1346,10 @@
     <message>
       <source>DCT_MOT_READ_FROM_TOOL</source>
       <translation>Read from tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_READ_INTO_NEW_ENTRY_BESIDE_SAME_SERIAL_NUMBER</source>
+      <translation>The docked %1, serial number %2, is read into a new entry, %3: a Read takes only an entry of the docked tool's type, and the entry of the same serial number is of another type: %4.</translation>
     </message>
     <message>
       <source>DCT_MOT_READ_SUPERVISOR_STATUS</source>
@@ -1857,7 +1885,7 @@
     </message>
     <message>
       <source>DCT_MOT_S_RECORD_FILE_INVALID_PERCENT1</source>
-      <translation>Nothing was read: the file %1 is not a valid S-record file (a record is incomplete or its checksum is wrong). Choose another file.</translation>
+      <translation>Nothing was read: the file %1 is not a valid S-record file (it holds no record of the tool's configuration, or a record is incomplete or its checksum is wrong). Choose another file.</translation>
     </message>
     <message>
       <source>DCT_MOT_TCP_LISTENER_PORT</source>
@@ -2264,8 +2292,16 @@
       <translation>Write is off: with the gear ratio %1 on the %2 page, the tool's maximum speed is %3 rpm, outside its speed range of %4 to %5 rpm. Enter another gear ratio.</translation>
     </message>
     <message>
+      <source>DCT_MOT_WRITE_OFF_GEARED_MAXIMUM_SPEED_OUT_OF_RANGE_BEFORE_READ</source>
+      <translation>Write is off: with the gear ratio %1 of its accessory, the tool's maximum speed is %3 rpm, outside its speed range of %4 to %5 rpm. Read the tool: the %2 page then shows, where another gear ratio is entered.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE</source>
       <translation>Write is off: %1 on the %2 page is %3 rpm, outside the speed range of %4 to %5 rpm that the tool gives with the gear ratio %6 on the %7 page. Enter a speed in that range, or another gear ratio.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE_BEFORE_READ</source>
+      <translation>Write is off: %1 on the %2 page is %3 rpm, outside the speed range of %4 to %5 rpm that the tool gives with the gear ratio %6 of its accessory. Enter a speed in that range; the gear ratio is on the %7 page, which shows once the tool is read.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE</source>

@@ -280,6 +280,9 @@ TEST_F(ConfigurationExport, BadSRecordFileChangesNothing)
         {"line cut before its checksum", good + s3(0x10000010, QByteArray(16, '\x02')).left(44)},
         {"not hexadecimal", good + "S3151000001G" + QByteArray(34, '0') + "\r\n"},
         {"bare S", good + "S\r\n"},
+        {"no record", "hello, no records here\r\n"},
+        {"header and end only", "S0030000FC\r\nS9030000FC\r\n"},
+        {"empty", ""},
     };
     for (const auto& c : cases)
     {

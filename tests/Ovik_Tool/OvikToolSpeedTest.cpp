@@ -36,7 +36,12 @@ public:
     QString translate(const char*, const char* sourceText, const char* = nullptr, int = -1) const override
     {
         const QString sId = QString::fromLatin1(sourceText);
-        return sId.startsWith("DCT_MOT_INCORRECT_") ? sId + " %1 [%2, %3]" : QString();
+        if (sId.startsWith("DCT_MOT_INCORRECT_"))
+        {
+            return sId + " %1 [%2, %3]";
+        }
+        // The Write-off reasons: the speed, then the range.
+        return sId.startsWith("DCT_MOT_WRITE_OFF_") ? sId + " %1 on %2: %3 [%4, %5]" : QString();
     }
 };
 } // namespace
@@ -231,17 +236,17 @@ TEST_F(OvikToolSpeed, CheckAcceptsSpeedsWithinATenthOfTheRange)
         bool accessory;
         bool valid;
         const char* message;
-        const char* shown; // the warning on screen, with the speed it names
+        const char* shown; // the warning on screen, the Write-off reason, with the speed it names
     } cases[] = {
         {600, 500, false, true, nullptr, nullptr},
         {3200.05, 500, false, true, nullptr, nullptr},
         {99.95, 500, false, true, nullptr, nullptr},
         {3200.2, 500, false, false, "PreTightening overflow : 3200.2 MinSpeed : 100 MaxSpeed : 3200",
-         "DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED 3200.2 [100, 3200]"},
+         "DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE DCT_MOT_SPEED on DCT_MOT_PSET: 3200.2 [100, 3200]"},
         {std::numeric_limits<double>::quiet_NaN(), 500, false, false, "PreTightening overflow : nan",
-         "DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED nan [100, 3200]"},
+         "DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE DCT_MOT_SPEED on DCT_MOT_PSET: nan [100, 3200]"},
         {600, 4000, false, false, "Loosening overflow : 4000 MinSpeed : 100 MaxSpeed : 3200",
-         "DCT_MOT_INCORRECT_RUN_REVERSE_SPEED_DETECTED 4000 [100, 3200]"},
+         "DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE DCT_MOT_RUN_REVERSE_SPEED on DCT_MOT_TOOL: 4000 [100, 3200]"},
         {600, 4000, true, true, nullptr, nullptr},
     };
     for (const auto& c : cases)
@@ -255,12 +260,15 @@ TEST_F(OvikToolSpeed, CheckAcceptsSpeedsWithinATenthOfTheRange)
         QSignalSpy hidden(&m_tool, &OvikTool::sg_hideInfoWarning);
         MessageCapture log;
 
-        EXPECT_EQ(m_tool.checkToolSpeeds(), c.valid) << c.first << " " << c.loosening;
+        QString sReason;
+        EXPECT_EQ(m_tool.checkToolSpeeds(&sReason), c.valid) << c.first << " " << c.loosening;
         EXPECT_EQ(hidden.count(), c.valid ? 1 : 0);
         ASSERT_EQ(shown.count(), c.valid ? 0 : 1);
         if (!c.valid)
         {
-            EXPECT_EQ(shown.first().at(0).toString(), c.shown);
+            // One fault, one text: the message line says what the strip's reason says.
+            EXPECT_EQ(shown.first().at(0).toString().toStdString(), c.shown);
+            EXPECT_EQ(shown.first().at(0).toString(), sReason);
             EXPECT_EQ(shown.first().at(1).toInt(), 0);
             EXPECT_TRUE(anyStartsWith(log.texts(QtDebugMsg), c.message)) << c.message;
         }
@@ -275,7 +283,9 @@ TEST_F(OvikToolSpeed, FileMaximumAboveTheLimitAlwaysFails)
     MessageCapture log;
     EXPECT_FALSE(m_tool.checkToolSpeeds());
     ASSERT_EQ(shown.count(), 1);
-    EXPECT_EQ(shown.first().at(0).toString(), "DCT_MOT_INCORRECT_TOOL_MAX_SPEED_DETECTED 3500 [100, 3200]");
+    EXPECT_EQ(shown.first().at(0).toString().toStdString(),
+              "DCT_MOT_WRITE_OFF_TYPE_MAXIMUM_SPEED_OUT_OF_RANGE " + std::string(kModelAType) +
+                  " on DCT_MOT_TOOL: 3500 [100, 3200]");
     EXPECT_TRUE(log.texts(QtDebugMsg).contains("Maximum overflow : 3500 MinSpeed : 100 MaxSpeed : 3200"))
         << log.texts(QtDebugMsg).join("\n").toStdString();
 }

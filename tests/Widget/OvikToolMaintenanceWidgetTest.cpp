@@ -281,8 +281,9 @@ TEST_F(OvikToolMaintenanceWidgetTest, DatesAreShownCorrected)
     t.Tool_maintenance_next_date = QDate(1999, 3, 1);
     store("T4", t);
     page->onLoadConfigurationFromToolUID("T4");
-    EXPECT_EQ(child<QDateEdit>("dEdtToolResetDate")->date(), QDate::currentDate());
-    EXPECT_EQ(child<QDateEdit>("dEdtToolCommentDate")->date(), QDate::currentDate());
+    // The dates the page only shows are shown as stored, in the future too.
+    EXPECT_EQ(child<QDateEdit>("dEdtToolResetDate")->date(), QDate::currentDate().addDays(20));
+    EXPECT_EQ(child<QDateEdit>("dEdtToolCommentDate")->date(), QDate::currentDate().addYears(2));
     EXPECT_EQ(child<QDateEdit>("dEdtToolNextMaintenanceDate")->date(), QDate(2099, 3, 1));
 
     t.Tool_maintenance_next_date = QDate(2020, 6, 1);
@@ -290,6 +291,41 @@ TEST_F(OvikToolMaintenanceWidgetTest, DatesAreShownCorrected)
     page->onLoadConfigurationFromToolUID("T4");
     EXPECT_EQ(child<QDateEdit>("dEdtToolNextMaintenanceDate")->date(), QDate(2020, 6, 1))
         << "a past date stays";
+}
+
+// The entry and the tool hold no reset date and no comment date: the page says "none"
+// for both, and saves none; a comment sent without a date is dated today.
+TEST_F(OvikToolMaintenanceWidgetTest, DatesNeverStoredShowNone)
+{
+    OvikTool t;
+    t.Tool_type = WIFI_TYPE;
+    t.Tool_firmware_version = "3.1.0.0";
+    t.Tool_maintenance_alert = true;
+    store("T5", t);
+    page->resize(1180, 560);
+    page->onLoadConfigurationFromToolUID("T5");
+    for (const char* name : {"dEdtToolResetDate", "dEdtToolCommentDate"})
+    {
+        auto* pDate = child<QDateEdit>(name);
+        EXPECT_TRUE(pDate->isVisibleTo(page)) << name;
+        EXPECT_FALSE(pDate->isEnabled()) << name;
+        EXPECT_EQ(pDate->text(), "DCT_MOT_NO_DATE_STORED") << name;
+        EXPECT_TRUE(page->rect().contains(QRect(pDate->mapTo(page, QPoint()), pDate->size()))) << name;
+    }
+    page->saveConfiguration();
+    EXPECT_TRUE(stored("T5").Tool_reset_date.isNull());
+    EXPECT_TRUE(stored("T5").Tool_comment_date.isNull());
+
+    QSignalSpy partial(page, &OvikToolMaintenanceWidget::sg_updatePartial);
+    child<QLineEdit>("myLedtToolComment")->setText("checked");
+    QTest::mouseClick(child<QPushButton>("btnSetComment"), Qt::LeftButton);
+    ASSERT_EQ(partial.count(), 1);
+    EXPECT_TRUE(partial.at(0).at(1).toByteArray().endsWith(QDate::currentDate().toString("dd/MM/yy").toLatin1()));
+    EXPECT_EQ(child<QDateEdit>("dEdtToolCommentDate")->date(), QDate::currentDate());
+
+    // The date trigger proposes a year from today, not from the "none" of the reset date.
+    click(child<QCheckBox>("cbxNextMaintenanceDate"));
+    EXPECT_EQ(child<QDateEdit>("dEdtToolNextMaintenanceDate")->date(), QDate::currentDate().addYears(1));
 }
 
 TEST_F(OvikToolMaintenanceWidgetTest, SecondToolShowsItsOwnStoredTriggers)
@@ -521,7 +557,9 @@ TEST_F(OvikToolMaintenanceWidgetTest, AnEditOfOneFieldChangesThatFieldAlone)
         OvikTool before = correctedTool();
         store(id, before);
         page->onLoadConfigurationFromToolUID(id);
-        ASSERT_EQ(child<QDateEdit>("dEdtToolNextMaintenanceDate")->date(), QDate::currentDate()) << c.name;
+        // The fields off or only shown give the dates the tool keeps.
+        ASSERT_EQ(child<QDateEdit>("dEdtToolNextMaintenanceDate")->date(), QDate(2025, 1, 1)) << c.name;
+        ASSERT_EQ(child<QDateEdit>("dEdtToolCommentDate")->date(), QDate::currentDate().addYears(3)) << c.name;
         c.edit();
         OvikTool expected = correctedTool();
         expected.Tool_identifier = id;

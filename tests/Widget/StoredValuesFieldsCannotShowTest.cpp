@@ -170,17 +170,18 @@ TEST_F(StoredValuesFieldsCannotShow, EachFieldSaysTheStoredValueAndKeepsItUntilT
          "--", "cbxMaintenanceSubCounter", subCounterOff,
          [](QWidget* w) { pickShownDateInCalendar(qobject_cast<QDateEdit*>(w)); },
          [](OvikTool& t) { t.Tool_maintenance_next_date = QDate::currentDate(); }},
-        // Without its check box the field shows today, disabled; the tool keeps the date
-        // until the user checks the box, which proposes a year from today.
+        // Without its check box the field is off and shows the date the tool keeps, with no
+        // note; the tool keeps it until the user checks the box, which proposes a year from
+        // today.
         {"wdgOvikToolMaintenance", "dEdtToolNextMaintenanceDate",
          [](OvikTool& t)
          {
              t.Tool_maintenance_next_date_checked = false;
              t.Tool_maintenance_next_date = QDate(2025, 1, 1);
          },
-         QDate::currentDate().toString(
+         QDate(2025, 1, 1).toString(
              field<QDateEdit>("wdgOvikToolMaintenance", "dEdtToolNextMaintenanceDate")->displayFormat()),
-         "01/01/2025", "cbxMaintenanceSubCounter", subCounterOff,
+         QString(), "cbxMaintenanceSubCounter", subCounterOff,
          [this](QWidget*)
          { click(field<QAbstractButton>("wdgOvikToolMaintenance", "cbxNextMaintenanceDate")); },
          [](OvikTool& t)
@@ -231,7 +232,7 @@ TEST_F(StoredValuesFieldsCannotShow, EachFieldSaysTheStoredValueAndKeepsItUntilT
         auto* note = page(row.page)->findChild<StoredValueNote*>(QString(row.field) + "StoredNote");
         ASSERT_NE(note, nullptr);
         const auto noteGives = [&] { return note->isVisibleTo(page(row.page)) ? note->text() : "(hidden)"; };
-        const QString sNote = "DCT_MOT_STORED_VALUE_KEPT " + row.noted;
+        const QString sNote = row.noted.isEmpty() ? "(hidden)" : "DCT_MOT_STORED_VALUE_KEPT " + row.noted;
         EXPECT_EQ(shownText(w), row.shown);
         EXPECT_EQ(noteGives(), sNote);
         EXPECT_TRUE(pushed.isEmpty());
@@ -289,5 +290,84 @@ TEST_F(StoredValuesFieldsCannotShow, ANoteHidesWithItsField)
     EXPECT_FALSE(note->isVisibleTo(toolPage));
     toolPage->onUpdateControlAccessory(false);
     EXPECT_TRUE(note->isVisibleTo(toolPage));
+}
+} // namespace
+
+namespace
+{
+// A field off because of another choice gets no note: nobody can enter another value
+// there. A note that shows or goes moves no field, and a unit stays beside its field.
+TEST_F(StoredValuesFieldsCannotShow, NotesOnlyBesideFieldsTheUserCanEditAndNoFieldMoves)
+{
+    for (auto& page : pages)
+    {
+        page->resize(1180, 560);
+    }
+    const auto place = [](QWidget* w) { return QRect(w->mapTo(w->window(), QPoint()), w->size()); };
+    const auto note = [this](const char* pageName, const char* fieldName)
+    { return page(pageName)->findChild<StoredValueNote*>(QString(fieldName) + "StoredNote"); };
+    const char* const accessory = "wdgOvikToolAccessory";
+    const char* const fields[] = {"spBxGearRatio", "spBxReindexSpeed", "wdgReindexPower"};
+
+    // As the first Read of the sample leaves it: no accessory, its values 0.
+    OvikTool none = baseTool();
+    none.Tool_accessory_type = OvikTool::ACCESSORY_NONE;
+    none.Tool_accessory_gear_ratio = 0;
+    none.Tool_accessory_reindex_speed = 0;
+    none.Tool_accessory_reindex_power = 0;
+    store("NONE", none);
+    showEverywhere("NONE");
+    QMap<QString, QRect> placeWithoutNote;
+    for (const char* name : fields)
+    {
+        QWidget* w = field<QWidget>(accessory, name);
+        EXPECT_FALSE(w->isEnabled()) << name;
+        ASSERT_NE(note(accessory, name), nullptr) << name;
+        EXPECT_TRUE(note(accessory, name)->differs()) << name;
+        EXPECT_FALSE(note(accessory, name)->isVisibleTo(page(accessory))) << name;
+        placeWithoutNote.insert(name, place(w));
+    }
+
+    // A crowfoot whose stored ratio the field cannot show: the ratio's note shows, beside
+    // a field in the same place.
+    OvikTool crowfoot = baseTool();
+    crowfoot.Tool_accessory_type = OvikTool::ACCESSORY_CLOSED_CROWFOOT;
+    crowfoot.Tool_accessory_gear_ratio = 0.3f;
+    crowfoot.Tool_accessory_reindex_speed = 0;
+    store("CROWFOOT", crowfoot);
+    showEverywhere("CROWFOOT");
+    QWidget* pRatio = field<QWidget>(accessory, "spBxGearRatio");
+    ASSERT_TRUE(pRatio->isEnabled());
+    StoredValueNote* pRatioNote = note(accessory, "spBxGearRatio");
+    ASSERT_TRUE(pRatioNote->isVisibleTo(page(accessory)));
+    EXPECT_EQ(place(pRatio), placeWithoutNote.value("spBxGearRatio"));
+    EXPECT_GE(place(pRatioNote).left(), place(pRatio).right());
+    EXPECT_TRUE(page(accessory)->rect().contains(place(pRatioNote))) << pRatioNote->width();
+    // The reindex speed is off for a closed crowfoot: no note.
+    EXPECT_FALSE(note(accessory, "spBxReindexSpeed")->isVisibleTo(page(accessory)));
+
+    // The loosening angle: its unit right after it, the note after the unit, and the field
+    // where it is without the note.
+    const char* const toolPage = "wdgOvikTool";
+    OvikTool angle = baseTool();
+    angle.Unscrewing_angle_value = 90;
+    store("ANGLE", angle);
+    showEverywhere("ANGLE");
+    QWidget* pAngle = field<QWidget>(toolPage, "spBxRunReverseAngle");
+    const QRect angleWithoutNote = place(pAngle);
+    angle.Unscrewing_angle_value = 0;
+    store("ANGLE0", angle);
+    showEverywhere("ANGLE0");
+    StoredValueNote* pAngleNote = note(toolPage, "spBxRunReverseAngle");
+    ASSERT_TRUE(pAngleNote->isVisibleTo(page(toolPage)));
+    EXPECT_EQ(place(pAngle), angleWithoutNote);
+    QWidget* pUnit = field<QWidget>(toolPage, "lblRunReverseAngleUnit");
+    EXPECT_GE(place(pUnit).left(), place(pAngle).right());
+    EXPECT_LE(place(pUnit).right(), place(pAngleNote).left());
+    // The field off (the angle's switch off): its note goes.
+    click(field<QAbstractButton>(toolPage, "rbtnActivateUnscrewAngleOff"));
+    EXPECT_FALSE(pAngle->isEnabled());
+    EXPECT_FALSE(pAngleNote->isVisibleTo(page(toolPage)));
+    EXPECT_EQ(place(pAngle), angleWithoutNote);
 }
 } // namespace

@@ -89,13 +89,21 @@ TEST_F(DockPorts, ScanSendsOnlyChangesOfTheListAndLogsThem)
     }
 }
 
-TEST_F(DockPorts, NoDockMeansNoSignalAtAll)
+TEST_F(DockPorts, NoDockMeansNoListButTheFirstScanIsDoneOnce)
 {
-    ScanProbe probe;
-    QSignalSpy sent(&probe, &ScanComPorts::sg_newComPortList);
-    probe.checkComPorts();
-    probe.checkComPorts();
-    EXPECT_EQ(sent.count(), 0);
+    for (bool bDock : {false, true})
+    {
+        SCOPED_TRACE(bDock ? "a dock" : "no dock");
+        plug(bDock ? QStringList{m_first.slavePath()} : QStringList{});
+        ScanProbe probe;
+        QStringList order;
+        QObject::connect(&probe, &ScanComPorts::sg_newComPortList, [&order] { order << "list"; });
+        QObject::connect(&probe, &ScanComPorts::sg_firstScanDone, [&order] { order << "scanned"; });
+        probe.checkComPorts();
+        probe.checkComPorts();
+        // A listener knows the ports once the scan is done.
+        EXPECT_EQ(order, bDock ? (QStringList{"list", "scanned"}) : QStringList{"scanned"});
+    }
 }
 
 TEST_F(DockPorts, PollingThreadDeliversQueuedToTheGuiThread)

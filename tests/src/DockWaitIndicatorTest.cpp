@@ -3,8 +3,12 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
 
 namespace
 {
@@ -61,4 +65,92 @@ TEST(DockWaitIndicatorCounts, InATransferCountFromItsStartWithABoundTheWaitKeeps
     indicator.waiting(milliseconds(2400), milliseconds(3000));
     EXPECT_EQ(message.text(), shown(DockWaitIndicator::kWaitingUpToText, 2, 3));
     indicator.waitEnded();
+}
+
+// Over a lossy tool one request may wait for its resends and the next one not: in one
+// transfer the bound shown never goes down, and it is never below the request's own end.
+// Generated transfers from a fixed seed, the case that broke the bound added by hand.
+namespace
+{
+// A shown strip message under an indicator that reads the case's clock, in English.
+struct StripOnACaseClock
+{
+    StripOnACaseClock() : indicator(&message, [this] { return iNow; })
+    {
+        message.resize(900, 20);
+        message.show();
+    }
+    const EnglishTexts english;
+    QLabel message{"Transfer from the tool"};
+    qint64 iNow = 0;
+    DockWaitIndicator indicator;
+};
+} // namespace
+
+TEST(DockWaitIndicatorCounts, InATransferTheBoundNeverGoesDown)
+{
+    using std::chrono::milliseconds;
+    StripOnACaseClock strip;
+    ASSERT_TRUE(strip.english.loaded());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip.message));
+    qint64& iNow = strip.iNow;
+    DockWaitIndicator& indicator = strip.indicator;
+    const QLabel& message = strip.message;
+    const QRegularExpression bound("ends by about (\\d+) s$");
+
+    struct Request
+    {
+        qint64 iGapMs;     // after the end of the request before
+        qint64 iLongestMs; // its longest wait
+        qint64 iAnswerMs;  // when it is answered
+    };
+    std::vector<std::vector<Request>> transfers{
+        // The row met: a request that waits for its resends, then a quick one.
+        {{0, 52000, 30000}, {10, 3000, 1500}},
+    };
+    std::mt19937 random(77);
+    for (int t = 0; t < 80; ++t)
+    {
+        std::vector<Request> requests(1 + random() % 6);
+        for (Request& request : requests)
+        {
+            request.iGapMs = random() % 3000;
+            request.iLongestMs = 1000 + random() % 60000;
+            request.iAnswerMs = random() % (request.iLongestMs + 1);
+        }
+        transfers.push_back(requests);
+    }
+    for (const auto& requests : transfers)
+    {
+        indicator.transferStarted();
+        const qint64 iTransferStart = iNow;
+        qint64 iShownBound = 0;
+        QString sRequests;
+        for (const Request& request : requests)
+        {
+            iNow += request.iGapMs;
+            const qint64 iRequestStart = iNow;
+            sRequests += QString(" [gap %1 longest %2 answer %3]")
+                             .arg(request.iGapMs)
+                             .arg(request.iLongestMs)
+                             .arg(request.iAnswerMs);
+            for (qint64 iWaited = DockWaitIndicator::SHOW_AFTER_MS; iWaited <= request.iAnswerMs;
+                 iWaited += 1000)
+            {
+                iNow = iRequestStart + iWaited;
+                indicator.waiting(milliseconds(iWaited), milliseconds(request.iLongestMs));
+                const QRegularExpressionMatch match = bound.match(message.text());
+                ASSERT_TRUE(match.hasMatch()) << message.text().toStdString();
+                const qint64 iBound = match.captured(1).toLongLong();
+                const qint64 iOwnEnd = (iRequestStart - iTransferStart + request.iLongestMs + 999) / 1000;
+                ASSERT_GE(iBound, iShownBound) << "went down in" << sRequests.toStdString();
+                ASSERT_GE(iBound, iOwnEnd) << sRequests.toStdString();
+                iShownBound = iBound;
+            }
+            iNow = iRequestStart + request.iAnswerMs;
+            indicator.waitEnded();
+        }
+        indicator.transferEnded();
+        iNow += 60000;
+    }
 }

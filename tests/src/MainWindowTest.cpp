@@ -26,6 +26,7 @@
 #include "myLabelDisplayInfo.h"
 
 #include <QAbstractButton>
+#include <QTabWidget>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -911,6 +912,102 @@ TEST_F(MainWindowDiscovery, NoStoredToolOfTheModelAddsOneAndReadsIntoIt)
     EXPECT_EQ(sAddedType, "OVK-S 8 - 95 100 031 11");
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 20000));
     EXPECT_EQ(ToolDatabase::Instance()->getToolListID(), QStringList{"OTHER"});
+}
+
+// A Read makes its entry beside one of the same serial number of another type: the message
+// line names both, as long as the new entry is there.
+TEST_F(MainWindowDiscovery, ANewEntryBesideOneOfTheSameSerialNumberIsNamedWithIt)
+{
+    store("OLD", "OVK-S 2.5 - 95 100 010 37", "SN42");
+    store("ELSE", "OVK-S 2.5 - 95 100 010 37", "SN7");
+    makeWindow();
+    m_window->resize(1180, 660);
+    m_window->show();
+    auto* pInfo = m_window->findChild<myLabelDisplayInfo*>("lblDisplayInfo");
+    ASSERT_NE(pInfo, nullptr);
+    QString sShownAtRead;
+    QString sNew;
+    QObject::connect(page(), &TransferWidget::sg_displayInfoLog,
+                     [&](const QString& sLine)
+                     {
+                         if (sShownAtRead.isEmpty() && sLine.startsWith("TransferWidget::initConnection"))
+                         {
+                             sNew = currentEntry();
+                             sShownAtRead = pInfo->isVisible() ? pInfo->text() : QString("<hidden>");
+                             const QRect shown(pInfo->mapTo(m_window.get(), QPoint()), pInfo->size());
+                             EXPECT_TRUE(m_window->rect().contains(shown)) << shown.x() << "," << shown.y() << " "
+                                                                           << shown.width() << "x" << shown.height();
+                         }
+                     });
+    QSignalSpy finished(page(), &TransferWidget::sg_finalState);
+    EXPECT_EQ(pageAnswerTo("OVK-S 8 - 95 100 031 11_V2.acf", "SN42"), "read");
+    ASSERT_FALSE(sNew.isEmpty());
+    EXPECT_NE(sNew, "OLD");
+    EXPECT_EQ(sShownAtRead, "The docked OVK-S 8 - 95 100 031 11, serial number SN42, is read into a new entry, " +
+                                sNew +
+                                ": a Read takes only an entry of the docked tool's type, and the entry of the "
+                                "same serial number is of another type: OLD (type OVK-S 2.5 - 95 100 010 37).");
+    // No dock answers: the entry goes, and so does the note that named it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 20000));
+    EXPECT_FALSE(ToolDatabase::Instance()->getToolListID().contains(sNew));
+    EXPECT_FALSE(pInfo->isVisible());
+
+    // Without an entry of another type the Read says nothing of the kind.
+    QSignalSpy infos(m_window.get(), &MainWindow::sg_DisplayInfo);
+    EXPECT_EQ(pageAnswerTo("OVK-S 8 - 95 100 031 11_V2.acf", "SN9"), "read");
+    EXPECT_EQ(infos.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 1; }, 20000));
+}
+
+// Before any Read the accessory page is not in the window: a reason that rests on the
+// accessory's gear ratio does not send the user there, and the strip and the message line
+// give the fault one text. Once a Read has shown the page, the reason names it.
+TEST_F(MainWindowDiscovery, AReasonNamesOnlyPagesInTheWindowAndOneFaultHasOneText)
+{
+    OvikTool geared;
+    geared.initDefault("OVK-S 8 - 95 100 031 11");
+    geared.Tool_identifier = "GEARED";
+    geared.Tool_type = "OVK-S 8 - 95 100 031 11";
+    geared.Tool_accessory_type = OvikTool::ACCESSORY_CLOSED_CROWFOOT;
+    geared.Tool_accessory_gear_ratio = 99.5f;
+    ASSERT_TRUE(ToolDatabase::Instance()->addToolID("GEARED", toolDocumentText(geared)));
+    makeWindow();
+    m_window->resize(1180, 660);
+    m_window->show();
+    m_window->findChild<ToolListWidget*>()->selectToolFromId("GEARED");
+    auto* pConfig = m_window->findChild<ToolConfigurationWidget*>("wdgToolConfig");
+    ASSERT_EQ(pConfig->getToolId(), "GEARED");
+    auto* pTabs = pConfig->findChild<QTabWidget*>();
+    ASSERT_NE(pTabs, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < pTabs->count(); ++i)
+    {
+        tabs << pTabs->tabText(i);
+    }
+    const QString sAccessoryPage = QCoreApplication::translate("QObject", "DCT_MOT_TOOL_ACCESSORY");
+    EXPECT_FALSE(tabs.contains(sAccessoryPage)) << tabs.join(", ").toStdString();
+    auto* pReason = page()->findChild<QLabel*>("lblToolState");
+    auto* pWarning = m_window->findChild<QLabel*>("lblDisplayWarning");
+    ASSERT_TRUE(pReason != nullptr && pWarning != nullptr);
+    ASSERT_TRUE(pReason->isVisible());
+    EXPECT_TRUE(pReason->text().startsWith("Write is off: ")) << pReason->text().toStdString();
+    EXPECT_FALSE(pReason->text().contains("99.5 on the " + sAccessoryPage + " page")) << pReason->text().toStdString();
+    EXPECT_TRUE(pReason->text().contains("the " + sAccessoryPage + " page, which shows once the tool is read"))
+        << pReason->text().toStdString();
+    EXPECT_TRUE(pWarning->isVisible());
+    EXPECT_EQ(pWarning->text(), pReason->text());
+
+    // The tool's version read: the page is there, and the reason names it.
+    emit pConfig->sg_toolVersionRead("3.1.0.7");
+    tabs.clear();
+    for (int i = 0; i < pTabs->count(); ++i)
+    {
+        tabs << pTabs->tabText(i);
+    }
+    ASSERT_TRUE(tabs.contains(sAccessoryPage)) << tabs.join(", ").toStdString();
+    EXPECT_TRUE(pReason->text().contains("with the gear ratio 99.5 on the " + sAccessoryPage + " page"))
+        << pReason->text().toStdString();
+    EXPECT_EQ(pWarning->text(), pReason->text());
 }
 
 TEST_F(MainWindowDiscovery, SeveralCandidatesAskTheUser)

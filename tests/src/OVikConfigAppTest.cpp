@@ -404,6 +404,14 @@ protected:
     }
 
     QString defaultPath() const { return appPath("base/database.db"); }
+    // The English texts, as the program takes them from its folder.
+    void useEnglishTexts()
+    {
+        QDir().mkpath(appPath("translations"));
+        ASSERT_TRUE(QFile::copy(OVIK_BIN_DIR "/translations/en-US.qm", appPath("translations/en-US.qm")));
+        Settings::deleteInstance();
+        Settings::Instance();
+    }
     QString remembered() const { return Settings::Instance()->getLastLoaded(); }
     QString opened() const { return ToolDatabase::Instance()->getDataBaseFileName(); }
 
@@ -570,11 +578,7 @@ TEST_F(InitApplication, RememberedDatabaseThatDoesNotOpenIsNotReplaced)
 
 TEST_F(InitApplication, DamagedDatabaseSaysToMoveItAndNamesItsBackup)
 {
-    // The English texts, as the program takes them from its folder.
-    QDir().mkpath(appPath("translations"));
-    ASSERT_TRUE(QFile::copy(OVIK_BIN_DIR "/translations/en-US.qm", appPath("translations/en-US.qm")));
-    Settings::deleteInstance();
-    Settings::Instance();
+    useEnglishTexts();
     const QByteArray good = readFile(appPath("empty/database.db"));
     // The Tools table's page overwritten: the schema reads, the rest is malformed.
     QByteArray malformed = good;
@@ -632,12 +636,38 @@ TEST_F(InitApplication, DamagedDatabaseSaysToMoveItAndNamesItsBackup)
 TEST_F(InitApplication, MissingTemplateFailsWithTheTemplatePathLogged)
 {
     ASSERT_TRUE(QFile::remove(appPath("empty/database.db")));
+    useEnglishTexts();
     MessageCapture capture;
     EXPECT_FALSE(init());
     const QStringList critical = capture.texts(QtCriticalMsg);
-    EXPECT_TRUE(critical.contains("OVikConfigApp::initApplication can't copy \"" +
-                                  appPath("empty/database.db") + "\""))
+    EXPECT_TRUE(critical.contains("OVikConfigApp::initApplication can't copy \"" + appPath("empty/database.db") +
+                                  "\" to \"" + defaultPath() + "\""))
         << critical.join('\n').toStdString();
+    EXPECT_EQ(app()->startFailure(), "No tool database could be made: the empty database " +
+                                         appPath("empty/database.db") + " could not be copied to " + defaultPath() +
+                                         ".\nThe empty database is missing from the program's folder: install the "
+                                         "program again.");
+}
+
+// A fresh installation in a folder the user cannot write, and no place for the user's own
+// copy either: the box names where the database was to go and what lets the program start.
+TEST_F(InitApplication, ProtectedFreshInstallationWithoutAUserCopyNamesTheDestinationAndWhatToDo)
+{
+    OVIK_RUN_AS_UNPRIVILEGED_USER();
+    useEnglishTexts();
+    ASSERT_TRUE(useReadOnlyAppFolder());
+    const QString sCopy = AppFolder::virtualCopyOf(defaultPath());
+    ASSERT_FALSE(sCopy.isEmpty());
+    ASSERT_TRUE(QFile::setPermissions(dataPath(""), QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_FALSE(init());
+    QFile::setPermissions(dataPath(""), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(app()->startFailure(), "No tool database could be made: the empty database " +
+                                         appPath("empty/database.db") + " could not be copied to " + sCopy +
+                                         ".\nTo start the program, make " + AppFolder::path() +
+                                         " writable for this user, or run it from a copy of " + AppFolder::path() +
+                                         " that this user can write.");
+    EXPECT_FALSE(QFileInfo::exists(sCopy));
+    EXPECT_FALSE(QFileInfo::exists(defaultPath()));
 }
 
 TEST_F(InitApplication, WithoutSettingsItFails)

@@ -444,9 +444,12 @@ TEST_F(OvikConfigProcess, MissingTemplateShowsCantStartAndExitsMinusOne)
     QProcess* process = start({}, "watch", false);
     EXPECT_EQ(exitCodeOf(process), -1 & 0xff);
     ASSERT_FALSE(watchLines("watch").isEmpty());
-    const QString why = "can't copy \"" + appPath("empty/database.db") + "\"";
+    // The program's own folder holds no translation: the box shows the ids with the paths.
+    const QString why = "DCT_MOT_NEW_DATABASE_NOT_COPIED\\nDCT_MOT_NEW_DATABASE_TEMPLATE_MISSING";
     EXPECT_EQ(watchLines("watch").last(), "box|Error|Application can't start|" + why);
-    EXPECT_TRUE(hasLogLine(readApp("OvikConfig.log"), "Critical", "OVikConfigApp::initApplication " + why));
+    EXPECT_TRUE(hasLogLine(readApp("OvikConfig.log"), "Critical",
+                           "OVikConfigApp::initApplication can't copy \"" + appPath("empty/database.db") +
+                               "\" to \"" + appPath("base/database.db") + "\""));
 }
 
 TEST_F(OvikConfigProcess, UnusableDatabaseShowsWhyInTheWordsOfTheLogAndStaysAsItWas)

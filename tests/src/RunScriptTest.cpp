@@ -31,7 +31,7 @@ protected:
     }
 
     // Runs the script with only the given display variables; its exit code.
-    int run(const QStringList& display)
+    int run(const QStringList& display, const QStringList& arguments = {})
     {
         QProcessEnvironment env;
         env.insert("PATH", qEnvironmentVariable("PATH"));
@@ -41,14 +41,16 @@ protected:
         }
         QProcess script;
         script.setProcessEnvironment(env);
-        script.start("bash", {path("scripts/run")});
+        script.start("bash", QStringList{path("scripts/run")} + arguments);
         EXPECT_TRUE(script.waitForFinished(30000));
+        m_sOutput = QString::fromUtf8(script.readAllStandardOutput());
         m_sErrors = QString::fromUtf8(script.readAllStandardError());
         return script.exitCode();
     }
 
     QTemporaryDir m_tree;
     QString m_sErrors;
+    QString m_sOutput;
 };
 } // namespace
 
@@ -76,5 +78,25 @@ TEST_F(RunScript, WithADisplayOrOffscreenItBuildsAndStarts)
         EXPECT_EQ(run(display), 0) << m_sErrors.toStdString();
         EXPECT_TRUE(QFile::exists(path("built")));
         EXPECT_TRUE(QFile::exists(path("started")));
+    }
+}
+
+TEST_F(RunScript, HelpSaysWhatItTakesAndStartsNothing)
+{
+    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"--sim", "--help"}})
+    {
+        for (const QStringList& display : {QStringList{}, QStringList{"QT_QPA_PLATFORM=offscreen"}})
+        {
+            SCOPED_TRACE((arguments + display).join(' ').toStdString());
+            EXPECT_EQ(run(display, arguments), 0) << m_sErrors.toStdString();
+            for (const char* option : {"--sim", "--memory", "--log", "--link", "--pace", "--from-tool-type",
+                                       "--serial", "-nolog", "-dev", "QT_QPA_PLATFORM=offscreen"})
+            {
+                EXPECT_TRUE(m_sOutput.contains(QLatin1String(option))) << option << "\n" << m_sOutput.toStdString();
+            }
+            EXPECT_TRUE(m_sErrors.isEmpty()) << m_sErrors.toStdString();
+            EXPECT_FALSE(QFile::exists(path("built")));
+            EXPECT_FALSE(QFile::exists(path("started")));
+        }
     }
 }

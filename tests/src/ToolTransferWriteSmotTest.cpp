@@ -167,11 +167,45 @@ TEST_F(ToolTransferWriteSmotTest, ImportOfAnUnreadableOrBrokenFileHandsNothingOn
 {
     const QString sBroken = filePath("broken.mot");
     writeText(sBroken, s3Record(PlantedMemory::BASE, planted.left(16), true));
+    // Without one record of the image nothing can be read: refused as a bad record is.
+    const QString sNoRecord = filePath("text.mot");
+    writeText(sNoRecord, "hello, no records here\r\n");
+    const QString sOutside = filePath("outside.mot");
+    writeText(sOutside, "S0030000FC\r\n" + s3Record(PlantedMemory::BASE + 2048, QByteArray(16, '\x55')));
     ToolTransferWriteSmot smot("T1");
     QSignalSpy blobs(&smot, &ToolTransferWriteSmot::sg_toolBlobRead);
     EXPECT_EQ(smot.readToolFromSmot(sBroken), TOOLCFG_CHECKSUM_ERROR);
+    EXPECT_EQ(smot.readToolFromSmot(sNoRecord), TOOLCFG_CHECKSUM_ERROR);
+    EXPECT_EQ(smot.readToolFromSmot(sOutside), TOOLCFG_CHECKSUM_ERROR);
     EXPECT_EQ(smot.readToolFromSmot(filePath("missing.mot")), TOOLCFG_FILE_RW_ERROR);
     EXPECT_EQ(blobs.count(), 0);
+}
+
+// The program's export holds no tightening counters: read back, the entry keeps its own;
+// a file that holds them (a tool's memory) gives them.
+TEST_F(ToolTransferWriteSmotTest, ImportKeepsTheCountersTheFileDoesNotHold)
+{
+    tool.Tool_Counter = 4321;
+    tool.Tool_Total_Counter = 8765;
+    tool.Tool_sub_counter = 55;
+    storeTool();
+    const QString sExport = filePath("export.mot");
+    ToolTransferWriteSmot writer("T1");
+    ASSERT_EQ(writer.writeToolToSmot(sExport), TOOLCFG_OK);
+
+    ToolTransferWriteSmot reader("T1");
+    OvikTool back;
+    ASSERT_TRUE(readBack(reader, sExport, back));
+    EXPECT_EQ(back.Tool_Counter, 4321u);
+    EXPECT_EQ(back.Tool_Total_Counter, 8765u);
+    EXPECT_EQ(back.Tool_sub_counter, 55u);
+
+    const QString sMemory = filePath("memory.mot");
+    writeText(sMemory, sRecordFile(planted));
+    ToolTransferWriteSmot memoryReader("T1");
+    ASSERT_TRUE(readBack(memoryReader, sMemory, back));
+    EXPECT_EQ(back.Tool_Counter, 924u);
+    EXPECT_EQ(back.Tool_Total_Counter, 0x80000001u);
 }
 
 TEST_F(ToolTransferWriteSmotTest, CheckTellsTheUserOnlyAboutAWrongChecksum)

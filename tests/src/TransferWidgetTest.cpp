@@ -15,6 +15,7 @@
 #include "OvikTool.h"
 #include "OvikUndoStack.h"
 #include "PseudoTerminal.h"
+#include "ScanComPorts.h"
 #include "SelfHidingLabel.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
@@ -179,10 +180,12 @@ TEST_F(TransferPage, ButtonRuleNeedsAPortAndForWriteAValidSelectedTool)
 
 TEST_F(TransferPage, ReadWithoutADockPortSaysSoAndTouchesNoPort)
 {
-    // A first start with an empty database and no dock: no port list came, Read is on.
+    // A first start with an empty database and no dock: the first look for ports found
+    // none, Read is on.
     QTranslator english;
     ASSERT_TRUE(english.load(OVIK_BIN_DIR "/translations/en-US.qm"));
     QCoreApplication::installTranslator(&english);
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_page.get(), "onDockPortsListed"));
     ASSERT_TRUE(combo()->currentText().isEmpty());
     ASSERT_TRUE(readButton()->isEnabled());
     QSignalSpy log(m_page.get(), &TransferWidget::sg_displayInfoLog);
@@ -788,6 +791,63 @@ TEST_F(TransferPageDock, ATransferThatStartsClearsTheFormerReason)
     }
 }
 
+// Right after the start the ports are not listed yet: a Read says it is looking for the
+// dock, and once the first scan is done it reads, or says that there is no dock.
+TEST_F(TransferPageDock, ReadBeforeTheFirstPortListWaitsForItThenReadsOrSaysThereIsNoDock)
+{
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    const int iPeriod = ScanComPorts::pollPeriod();
+    // No scan but the one the case asks for.
+    ScanComPorts::setPollPeriod(600000);
+    const QByteArray ports = qgetenv("OVIKCONFIG_DOCK_PORTS");
+    const struct
+    {
+        const char* name;
+        QString port;
+    } cases[] = {{"no dock", QString()}, {"a dock", pty.slavePath()}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        qputenv("OVIKCONFIG_DOCK_PORTS", c.port.toLocal8Bit());
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        page = std::make_unique<TransferWidget>();
+        page->resize(1180, 90);
+        page->show();
+        QSignalSpy discovered(page.get(), &TransferWidget::sg_newToolDiscovered);
+        ASSERT_TRUE(readButton()->isEnabled());
+        QTest::mouseClick(readButton(), Qt::LeftButton);
+        QTest::mouseClick(readButton(), Qt::LeftButton);
+        myLabelDisplayInfo* pMessage = label("lblTransferMessage");
+        EXPECT_TRUE(pMessage->isVisible());
+        EXPECT_EQ(pMessage->text(), "Looking for the dock: the Read starts once it is found.");
+        EXPECT_TRUE(page->rect().contains(QRect(pMessage->mapTo(page.get(), QPoint()), pMessage->size())))
+            << pMessage->width() << "x" << pMessage->height();
+        EXPECT_FALSE(label("lblWrongTool")->isVisible());
+        EXPECT_EQ(installer.created, 0);
+
+        ScanComPorts::scanAllNow();
+        if (c.port.isEmpty())
+        {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return label("lblWrongTool")->isVisible(); }, 20000));
+            EXPECT_EQ(label("lblWrongTool")->text(), trShared("DCT_MOT_NO_DOCK_PORT_FOUND"));
+            EXPECT_EQ(installer.created, 0);
+        }
+        else
+        {
+            // One Read for the two clicks.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return discovered.count() > 0; }, 20000));
+            EXPECT_EQ(discovered[0][0].toString(), kType0A);
+            EXPECT_EQ(installer.created, 1);
+        }
+        QTest::qWait(0);
+        EXPECT_EQ(discovered.count(), c.port.isEmpty() ? 0 : 1);
+    }
+    ScanComPorts::setPollPeriod(iPeriod);
+    qputenv("OVIKCONFIG_DOCK_PORTS", ports);
+}
+
 TEST_F(TransferPageDock, WriteWithoutAPortFailsAndEndsThePhase)
 {
     // A partial write from the maintenance page while the dock's port is gone.
@@ -1096,6 +1156,37 @@ TEST_F(TransferPageDock, CancelledOrFailedFileActionsHandNothingOnAndTheNextOneS
     EXPECT_TRUE(QFileInfo::exists(sFile));
 }
 
+// The program's own export holds no tightening counters: read back, the entry keeps its
+// own, and the box says the file was read.
+TEST_F(TransferPageDock, ReadSmotOfTheOwnExportKeepsTheEntrysCounters)
+{
+    OvikTool tool;
+    tool.initDefault(kType0A);
+    tool.Tool_identifier = "T1";
+    tool.Tool_type = kType0A;
+    tool.Tool_Counter = 4321;
+    tool.Tool_Total_Counter = 8765;
+    storeTool(tool);
+    page->addSmotButtons();
+    QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
+    const QString sFile = m_appDir.path() + "/own.mot";
+    answerFileDialog(sFile);
+    fileButton(page.get(), "Write Smot")->click();
+    ASSERT_TRUE(QFileInfo::exists(sFile));
+    const int iBefore = toolRead.count();
+
+    auto seen = answerFileDialog(sFile);
+    fileButton(page.get(), "Read Smot")->click();
+    EXPECT_EQ(seen->boxIcon, QMessageBox::Information);
+    EXPECT_EQ(seen->boxText,
+              trShared("DCT_MOT_TOOL_CONFIGURATION_READ_FROM_PERCENT1").arg(QDir::toNativeSeparators(sFile)));
+    ASSERT_EQ(toolRead.count(), iBefore + 1);
+    OvikTool back;
+    ASSERT_TRUE(back.unserialize(toolRead.last()[1].toString()));
+    EXPECT_EQ(back.Tool_Counter, 4321u);
+    EXPECT_EQ(back.Tool_Total_Counter, 8765u);
+}
+
 // A file that cannot be written or read says so, and hands nothing on that it did not
 // read; a file already there keeps its bytes.
 TEST_F(TransferPageDock, FileActionsThatFailSayWhyAndChangeNothing)
@@ -1131,6 +1222,13 @@ TEST_F(TransferPageDock, FileActionsThatFailSayWhyAndChangeNothing)
         ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
         bad.write(badBytes);
     }
+    // Text without one record: nothing to read.
+    const QString sText = m_appDir.path() + "/text.mot";
+    {
+        QFile text(sText);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("hello, no records here\n");
+    }
     const int iHandedOn = toolRead.count();
 
     struct Case
@@ -1145,6 +1243,7 @@ TEST_F(TransferPageDock, FileActionsThatFailSayWhyAndChangeNothing)
         {"Write Ini", sBlocker + "/t1.ini", "DCT_MOT_FILE_CANNOT_BE_WRITTEN_PERCENT1", 1},
         {"Read Smot", m_appDir.path() + "/missing.mot", "DCT_MOT_FILE_CANNOT_BE_READ_PERCENT1", 0},
         {"Read Smot", sBad, "DCT_MOT_S_RECORD_FILE_INVALID_PERCENT1", 0},
+        {"Read Smot", sText, "DCT_MOT_S_RECORD_FILE_INVALID_PERCENT1", 0},
     };
     int iExpected = iHandedOn;
     for (const Case& c : cases)
@@ -1215,6 +1314,11 @@ TEST_F(TransferPageDock, ToolOfAnotherTypeIsRefusedNamingBothTypes)
     storeTool(other);
     const QString sExpected = trShared(ToolTransfer::kReasonOtherToolType).arg(kType0C, kType0A);
     ASSERT_TRUE(sExpected.contains(kType0C) && sExpected.contains(kType0A)) << sExpected.toStdString();
+    // What the window's Read does with such a tool: it settles an entry of the docked type.
+    EXPECT_TRUE(sExpected.contains("A Read reads the docked tool into an entry of type " + kType0A +
+                                   ": the one with its serial number, else one without a serial number, else a "
+                                   "new one."))
+        << sExpected.toStdString();
     QString sShown;
     QObject::connect(page.get(), &TransferWidget::sg_displayInfoWarning,
                      [&sShown](const QString& sText, int) { sShown = sText; });

@@ -528,7 +528,8 @@ bool OvikTool::checkToolSpeeds(QString* pReason)
     {
         if (convertsThroughGearRatio())
         {
-            return sharedText("DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE")
+            return sharedText(m_bAccessoryPageShown ? "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE"
+                                                    : "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE_BEFORE_READ")
                 .arg(sLabel, sPage, numberText(value), sMin, sMax, numberText(Tool_accessory_gear_ratio),
                      sharedText("DCT_MOT_TOOL_ACCESSORY"));
         }
@@ -552,7 +553,9 @@ bool OvikTool::checkToolSpeeds(QString* pReason)
         message = QStringLiteral("Maximum overflow : ") + numberText(speed.maxSpeed);
         reason =
             convertsThroughGearRatio()
-                ? sharedText("DCT_MOT_WRITE_OFF_GEARED_MAXIMUM_SPEED_OUT_OF_RANGE")
+                ? sharedText(m_bAccessoryPageShown
+                                 ? "DCT_MOT_WRITE_OFF_GEARED_MAXIMUM_SPEED_OUT_OF_RANGE"
+                                 : "DCT_MOT_WRITE_OFF_GEARED_MAXIMUM_SPEED_OUT_OF_RANGE_BEFORE_READ")
                       .arg(numberText(Tool_accessory_gear_ratio), sharedText("DCT_MOT_TOOL_ACCESSORY"),
                            numberText(speed.maxSpeed), sMin, sMax)
                 : sharedText("DCT_MOT_WRITE_OFF_TYPE_MAXIMUM_SPEED_OUT_OF_RANGE")
@@ -586,7 +589,8 @@ bool OvikTool::checkToolSpeeds(QString* pReason)
     {
         sWarning = sWarning.arg(numberText(badSpeed), numberText(minSpeed), numberText(maxSpeed));
     }
-    emit sg_displayInfoWarning(sWarning, 0);
+    // One fault, one text: the message line says what the strip's reason says.
+    emit sg_displayInfoWarning(reason.isEmpty() ? sWarning : reason, 0);
     return false;
 }
 
@@ -608,6 +612,19 @@ void OvikTool::updateToolState()
     QString reason;
     const bool bValid = checkToolSpeeds(&reason);
     takeToolState(bValid, reason);
+}
+
+void OvikTool::setAccessoryPageShown(bool bShown)
+{
+    if (bShown == m_bAccessoryPageShown)
+    {
+        return;
+    }
+    m_bAccessoryPageShown = bShown;
+    if (!m_sStateReason.isEmpty())
+    {
+        updateToolState();
+    }
 }
 
 void OvikTool::takeToolState(bool bValid, const QString& sReason)

@@ -146,6 +146,9 @@ public:
     // range; empty when the speeds fit.
     bool checkToolSpeeds(QString* pReason = nullptr);
     void updateToolState();
+    // Whether the accessory page is in the window: a reason names it only as a page the
+    // user can reach (before a Read it is not shown yet).
+    void setAccessoryPageShown(bool bShown);
     // Why the last speed check failed (see checkToolSpeeds); empty while the tool is valid.
     const QString& stateReason() const { return m_sStateReason; }
     void setToolType(const QString& type);
@@ -213,4 +216,5 @@ private:
     bool readDate(const QDomElement& record, const char* name, QDate& field);
 
     QString m_sStateReason;
+    bool m_bAccessoryPageShown = true;
 };

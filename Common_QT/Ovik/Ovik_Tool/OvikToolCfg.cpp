@@ -1557,6 +1557,7 @@ Enum_ToolCfgResult OvikToolCfg::readSRecordFile(const QString& sFileName)
     QTextStream stream(&file);
     stream.setCodec("ISO-8859-1");
     int iLineNumber = 0;
+    int iRecordsTaken = 0;
     QList<quint8> bytes;
     while (!stream.atEnd())
     {
@@ -1607,6 +1608,14 @@ Enum_ToolCfgResult OvikToolCfg::readSRecordFile(const QString& sFileName)
         {
             pStaging[llOffset + i] = bytes.at(5 + i);
         }
+        ++iRecordsTaken;
+    }
+    // A file without one record of the image holds no configuration: it is refused as a bad one.
+    if (iRecordsTaken == 0)
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "no S-record of the image in"
+                             << quotedText(sFileName);
+        return TOOLCFG_CHECKSUM_ERROR;
     }
     convertImageBytes(pStaging, true);
     std::memcpy(m_pImage, pStaging, IMAGE_SIZE);

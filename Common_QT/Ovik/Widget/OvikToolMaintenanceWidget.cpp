@@ -83,6 +83,12 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
     ui->myLedtToolSubCounter->setEnabled(false);
     ui->dEdtToolResetDate->setEnabled(false);
     ui->dEdtToolCommentDate->setEnabled(false);
+    // The dates the page only shows say "none" when nothing is stored.
+    for (QDateEdit* pDate : {ui->dEdtToolResetDate, ui->dEdtToolCommentDate})
+    {
+        pDate->setMinimumDate(kNoDate);
+        pDate->setSpecialValueText(tr("DCT_MOT_NO_DATE_STORED"));
+    }
     updateMaintenanceAlertUI(false);
 
     // Without a main window the failed assertion is reported and the relays are skipped.
@@ -212,25 +218,29 @@ void OvikToolMaintenanceWidget::enableAfterLoad()
     setEnabled(m_bAccessEnabled);
 }
 
-void OvikToolMaintenanceWidget::setDate(QDateEdit* pEdit, QDate date, bool bNotAfterToday)
+const QDate OvikToolMaintenanceWidget::kNoDate(1999, 12, 31);
+
+void OvikToolMaintenanceWidget::setDate(QDateEdit* pEdit, QDate date, const QDate& instead)
 {
-    const QDate today = QDate::currentDate();
     if (date.isValid() && date.year() <= 1999)
     {
         date = date.addYears(100);
     }
-    if (!date.isValid())
-    {
-        date = today;
-    }
-    if (bNotAfterToday && date > today)
-    {
-        date = today;
-    }
-    pEdit->setDate(date);
+    pEdit->setDate(date.isValid() ? date : instead);
     pEdit->setProperty("empty", !pEdit->date().isValid());
     pEdit->style()->unpolish(pEdit);
     pEdit->style()->polish(pEdit);
+}
+
+void OvikToolMaintenanceWidget::showStoredDate(QDateEdit* pEdit, const QDate& date)
+{
+    // As stored, in the future too; nothing stored is the edit's "none".
+    setDate(pEdit, date, kNoDate);
+}
+
+QDate OvikToolMaintenanceWidget::storedDateShown(const QDateEdit* pEdit)
+{
+    return pEdit->date() == kNoDate ? QDate() : pEdit->date();
 }
 
 void OvikToolMaintenanceWidget::displayConfiguration()
@@ -249,8 +259,8 @@ void OvikToolMaintenanceWidget::displayConfiguration()
     ui->myLedtToolSubCounter->setTextAndUpdateBackground(QString::number(uiSubCounter));
     ui->myLedtToolComment->setTextAndUpdateBackground(m_pTool->Tool_comment_text);
 
-    setDate(ui->dEdtToolResetDate, m_pTool->Tool_reset_date, true);
-    setDate(ui->dEdtToolCommentDate, m_pTool->Tool_comment_date, true);
+    showStoredDate(ui->dEdtToolResetDate, m_pTool->Tool_reset_date);
+    showStoredDate(ui->dEdtToolCommentDate, m_pTool->Tool_comment_date);
 
     if (m_pTool->Tool_maintenance_alert)
     {
@@ -262,9 +272,8 @@ void OvikToolMaintenanceWidget::displayConfiguration()
     }
 
     ui->cbxNextMaintenanceDate->setChecked(m_pTool->Tool_maintenance_next_date_checked);
-    setDate(ui->dEdtToolNextMaintenanceDate,
-            m_pTool->Tool_maintenance_next_date_checked ? m_pTool->Tool_maintenance_next_date : QDate(),
-            false);
+    // Off without its check box, the field shows the date the tool keeps.
+    setDate(ui->dEdtToolNextMaintenanceDate, m_pTool->Tool_maintenance_next_date, QDate::currentDate());
 
     ui->cbxMaintenanceSubCounter->setChecked(m_pTool->Tool_maintenance_sub_counter_checked);
     ui->myLedtToolMaintenanceSubCounter->setTextAndUpdateBackground(
@@ -299,7 +308,7 @@ void OvikToolMaintenanceWidget::displayConfiguration()
 
 void OvikToolMaintenanceWidget::updateStoredNotes()
 {
-    // The edit shows today for no date, and for a date kept without the check box.
+    // The edit shows today for no date.
     const QDate next = m_pTool->Tool_maintenance_next_date;
     const bool bNextDate = m_pTool->Tool_maintenance_next_date_checked || next.isValid();
     m_pNextDateNote->setStored(bNextDate && ui->dEdtToolNextMaintenanceDate->date() != next,
@@ -371,7 +380,8 @@ void OvikToolMaintenanceWidget::updateMaintenanceAlertUI(bool bActive)
             const QDate reset =
                 m_pTool->Tool_reset_date.isValid() ? m_pTool->Tool_reset_date : QDate::currentDate();
             m_pTool->Tool_maintenance_next_date = reset.addYears(1);
-            setDate(ui->dEdtToolNextMaintenanceDate, m_pTool->Tool_maintenance_next_date, false);
+            setDate(ui->dEdtToolNextMaintenanceDate, m_pTool->Tool_maintenance_next_date,
+                    QDate::currentDate());
         }
         ui->dEdtToolNextMaintenanceDate->setEnabled(ui->cbxNextMaintenanceDate->isChecked());
         ui->myLedtToolMaintenanceSubCounter->setEnabled(ui->cbxMaintenanceSubCounter->isChecked());
@@ -402,11 +412,11 @@ void OvikToolMaintenanceWidget::toggleMaintenanceDateField(bool bEnabled)
         QDate next;
         if (bEnabled)
         {
-            const QDate reset = ui->dEdtToolResetDate->date();
+            const QDate reset = storedDateShown(ui->dEdtToolResetDate);
             next = (reset.isValid() ? reset : QDate::currentDate()).addYears(1);
         }
         m_pTool->Tool_maintenance_next_date = next;
-        setDate(ui->dEdtToolNextMaintenanceDate, next, false);
+        setDate(ui->dEdtToolNextMaintenanceDate, next, QDate::currentDate());
     }
     ui->dEdtToolNextMaintenanceDate->setEnabled(bEnabled);
 }
@@ -466,7 +476,7 @@ void OvikToolMaintenanceWidget::updateCommentInfo(QString sComment)
 {
     m_pTool->Tool_comment_text = sComment;
     m_pTool->Tool_comment_date = QDate::currentDate();
-    setDate(ui->dEdtToolCommentDate, m_pTool->Tool_comment_date, true);
+    showStoredDate(ui->dEdtToolCommentDate, m_pTool->Tool_comment_date);
 }
 
 void OvikToolMaintenanceWidget::setComment()
@@ -475,13 +485,15 @@ void OvikToolMaintenanceWidget::setComment()
     {
         return;
     }
-    if (!ui->dEdtToolCommentDate->date().isValid())
+    // A comment without a date is sent dated today.
+    QDate date = storedDateShown(ui->dEdtToolCommentDate);
+    if (!date.isValid())
     {
-        ui->dEdtToolCommentDate->setDate(QDate::currentDate());
+        date = QDate::currentDate();
+        showStoredDate(ui->dEdtToolCommentDate, date);
     }
     // The text and the date the page shows, in the bytes of the whole Write.
-    const QByteArray comment =
-        OvikUtils::commentAreaBytes(ui->myLedtToolComment->text(), ui->dEdtToolCommentDate->date());
+    const QByteArray comment = OvikUtils::commentAreaBytes(ui->myLedtToolComment->text(), date);
     announceChange();
     emit sg_updatePartial(TRANSFER_COMMENT, QVariant(comment));
 }

@@ -89,9 +89,15 @@ private:
     void createAccessLevel();
     // The guarding right checked again at the moment of an action; logged when refused.
     bool actionAllowed(const char* pSignature);
-    // Shows a date in an edit: two-digit years moved to this century, an invalid date
-    // replaced by today, with bNotAfterToday a future date too.
-    static void setDate(QDateEdit* pEdit, QDate date, bool bNotAfterToday);
+    // Shows a date in an edit: two-digit years moved to this century, `instead` for an
+    // invalid date.
+    static void setDate(QDateEdit* pEdit, QDate date, const QDate& instead);
+    // A date the page only shows: as stored, or "none".
+    static void showStoredDate(QDateEdit* pEdit, const QDate& date);
+    // What such an edit shows, invalid for "none".
+    static QDate storedDateShown(const QDateEdit* pEdit);
+    // The edits' value for "none": no stored date reads as that day (two-digit years are 20yy).
+    static const QDate kNoDate;
 
     Ui::OvikToolMaintenanceWidget* ui;
     // Bound of the sub-counter threshold; the lower one until a known tool type sets it.

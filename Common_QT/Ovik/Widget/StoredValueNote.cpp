@@ -28,14 +28,37 @@ QLayout* layoutHolding(QLayout* pLayout, QWidget* pWidget)
     return nullptr;
 }
 
-// The field and the note side by side, in place of the field alone.
-QHBoxLayout* pairOf(QWidget* pField, QWidget* pNote)
+// The field (with its unit, when it has one) and the note side by side, in place of the
+// field alone. They share the width evenly, whether the note shows or not: the field
+// keeps its place.
+QHBoxLayout* pairOf(QWidget* pField, QWidget* pNote, QWidget* pUnit = nullptr)
 {
     auto* pPair = new QHBoxLayout;
     pPair->setContentsMargins(0, 0, 0, 0);
-    pPair->addWidget(pField);
-    pPair->addWidget(pNote);
+    pPair->addWidget(pField, 1);
+    if (pUnit != nullptr)
+    {
+        pPair->addWidget(pUnit);
+    }
+    pPair->addWidget(pNote, 1);
     return pPair;
+}
+
+// The unit label right after the field's cells in its row of the grid, if there is one.
+QLabel* unitAfter(QGridLayout* pGrid, int iRow, int iColumn)
+{
+    QLayoutItem* pItem = pGrid->itemAtPosition(iRow, iColumn);
+    auto* pUnit = pItem != nullptr ? qobject_cast<QLabel*>(pItem->widget()) : nullptr;
+    if (pUnit == nullptr)
+    {
+        return nullptr;
+    }
+    int iUnitRow = 0;
+    int iUnitColumn = 0;
+    int iRows = 1;
+    int iColumns = 1;
+    pGrid->getItemPosition(pGrid->indexOf(pUnit), &iUnitRow, &iUnitColumn, &iRows, &iColumns);
+    return iUnitColumn == iColumn && iRows == 1 && iColumns == 1 ? pUnit : nullptr;
 }
 } // namespace
 
@@ -50,7 +73,14 @@ StoredValueNote::StoredValueNote(QWidget* pField) : QLabel(pField->parentWidget(
     QLayout* pHolder = pParent != nullptr ? layoutHolding(pParent->layout(), pField) : nullptr;
     if (auto* pBox = qobject_cast<QBoxLayout*>(pHolder))
     {
-        pBox->insertWidget(pBox->indexOf(pField) + 1, this);
+        // After the field's unit, when a label follows it.
+        int iAt = pBox->indexOf(pField) + 1;
+        QLayoutItem* pNext = pBox->itemAt(iAt);
+        if (pNext != nullptr && qobject_cast<QLabel*>(pNext->widget()) != nullptr)
+        {
+            ++iAt;
+        }
+        pBox->insertWidget(iAt, this);
     }
     else if (auto* pGrid = qobject_cast<QGridLayout*>(pHolder))
     {
@@ -59,8 +89,15 @@ StoredValueNote::StoredValueNote(QWidget* pField) : QLabel(pField->parentWidget(
         int iRows = 1;
         int iColumns = 1;
         pGrid->getItemPosition(pGrid->indexOf(pField), &iRow, &iColumn, &iRows, &iColumns);
+        QLabel* pUnit = iRows == 1 ? unitAfter(pGrid, iRow, iColumn + iColumns) : nullptr;
         pGrid->removeWidget(pField);
-        pGrid->addLayout(pairOf(pField, this), iRow, iColumn, iRows, iColumns);
+        if (pUnit != nullptr)
+        {
+            pGrid->removeWidget(pUnit);
+            ++iColumns;
+        }
+        keepsItsPlace();
+        pGrid->addLayout(pairOf(pField, this, pUnit), iRow, iColumn, iRows, iColumns);
     }
     else if (auto* pForm = qobject_cast<QFormLayout*>(pHolder))
     {
@@ -68,9 +105,19 @@ StoredValueNote::StoredValueNote(QWidget* pField) : QLabel(pField->parentWidget(
         QFormLayout::ItemRole role = QFormLayout::FieldRole;
         pForm->getWidgetPosition(pField, &iRow, &role);
         pForm->removeWidget(pField);
+        keepsItsPlace();
         pForm->setLayout(iRow, role, pairOf(pField, this));
     }
     pField->installEventFilter(this);
+}
+
+void StoredValueNote::keepsItsPlace()
+{
+    // Its width comes from the pair, not from its text.
+    m_bKeepsPlace = true;
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void StoredValueNote::setStored(bool bDiffers, const QString& sStored)
@@ -83,13 +130,22 @@ void StoredValueNote::setStored(bool bDiffers, const QString& sStored)
 void StoredValueNote::refresh()
 {
     setText(m_bDiffers ? tr("DCT_MOT_STORED_VALUE_KEPT") + QLatin1Char(' ') + m_sStored : QString());
-    setVisible(m_bDiffers && !m_pField->isHidden());
+    if (m_bKeepsPlace)
+    {
+        // Its space stays beside a shown field, so the field does not move.
+        QSizePolicy policy = sizePolicy();
+        policy.setRetainSizeWhenHidden(!m_pField->isHidden());
+        setSizePolicy(policy);
+    }
+    // Beside a field that is off nobody can enter another value: no note.
+    setVisible(m_bDiffers && !m_pField->isHidden() && m_pField->isEnabled());
 }
 
 bool StoredValueNote::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_pField &&
-        (pEvent->type() == QEvent::ShowToParent || pEvent->type() == QEvent::HideToParent))
+        (pEvent->type() == QEvent::ShowToParent || pEvent->type() == QEvent::HideToParent ||
+         pEvent->type() == QEvent::EnabledChange))
     {
         refresh();
     }

@@ -8,7 +8,9 @@ class QEvent;
 // A line next to a field that cannot show the value stored for it (outside its range,
 // not among its choices, a date it replaces): it gives the stored value, which a save
 // and a Write keep until the user enters another. Hidden while the field shows the
-// stored value, and with the field itself. GUI thread only.
+// stored value, while the field is off (nobody can enter another) and with the field
+// itself. In a grid or a form the field keeps its place whether the note shows or not,
+// and a unit label after the field stays beside it. GUI thread only.
 class StoredValueNote : public QLabel
 {
     Q_OBJECT
@@ -28,8 +30,11 @@ protected:
 
 private:
     void refresh();
+    // The note's width is the pair's share, kept while it is hidden.
+    void keepsItsPlace();
 
     QWidget* m_pField;
     bool m_bDiffers = false;
+    bool m_bKeepsPlace = false;
     QString m_sStored;
 };
