@@ -1,4 +1,5 @@
 #include "SimHarness.h"
+#include "SanitizerReport.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sstream>
@@ -40,10 +42,24 @@ SimHarness::SimHarness()
 SimHarness::~SimHarness()
 {
     stop();
+    reportSanitizerFindings();
     if (!m_folder.empty())
     {
         const std::string command = "rm -rf '" + m_folder + "'";
         (void)std::system(command.c_str());
+    }
+}
+
+void SimHarness::reportSanitizerFindings() const
+{
+    if (m_folder.empty())
+    {
+        return;
+    }
+    const std::string errors = fileText(path("simulator.err"));
+    if (holdsSanitizerReport(errors))
+    {
+        ADD_FAILURE() << "the simulator's messages hold a sanitizer's report:\n" << errors;
     }
 }
 
