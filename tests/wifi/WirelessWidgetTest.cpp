@@ -1,5 +1,6 @@
 #include "WirelessWidget.h"
 #include "FakeWifiJobs.h"
+#include "BareNameOverExisting.h"
 #include "ModalAnswerer.h"
 #include "ModuleRecord.h"
 #include "WiFiWdg.h"
@@ -448,6 +449,40 @@ TEST_F(WirelessWidgetTest, ExportAndImportThroughTheDialogsRoundTripTheRecord)
     }
     EXPECT_EQ(status(), "Import error : not a parameter file");
     EXPECT_EQ(page->buildRecord(true), expected);
+}
+
+// A bare name typed where the name with the export's suffix is a file: the dialog asked
+// about the bare name only, so the page asks whether to replace that file. No keeps it and
+// writes nothing; Yes replaces it with the record.
+TEST_F(WirelessWidgetTest, ABareNameWhoseSuffixedFileExistsIsReplacedOnlyOnYes)
+{
+    read(moduleRecord());
+    const Wifi_config_data shown = page->buildRecord(true);
+    QTemporaryDir dir;
+    const BareNameOverExisting road(dir.path(), "txt", "old export");
+    QString question;
+    {
+        ModalAnswerer answer(road.answers(QMessageBox::No, &question));
+        QTest::mouseClick(child<QToolButton>("pBtn_export"), Qt::LeftButton);
+        EXPECT_TRUE(answer.done());
+    }
+    EXPECT_EQ(question, road.asked);
+    EXPECT_TRUE(road.kept());
+
+    question.clear();
+    {
+        ModalAnswerer answer(road.answers(QMessageBox::Yes, &question));
+        QTest::mouseClick(child<QToolButton>("pBtn_export"), Qt::LeftButton);
+        EXPECT_TRUE(answer.done());
+    }
+    EXPECT_EQ(question, road.asked);
+    EXPECT_EQ(status(), "Export Ok");
+    QByteArray written;
+    ASSERT_TRUE(road.replaced(&written));
+    QDataStream stream(written);
+    Wifi_config_data saved;
+    FakeImportExport::read(stream, saved);
+    EXPECT_EQ(saved, shown);
 }
 
 TEST_F(WirelessWidgetTest, CommandFileIsSentFromTheChosenPath)
