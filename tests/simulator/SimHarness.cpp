@@ -1,5 +1,6 @@
 #include "SimHarness.h"
 #include "SanitizerReport.h"
+#include "TempFolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -32,8 +33,8 @@ int msLeft(Clock::time_point deadline)
 
 SimHarness::SimHarness()
 {
-    char pattern[] = "/tmp/ovik-dock-sim-test-XXXXXX";
-    if (mkdtemp(pattern))
+    std::string pattern = temporaryRoot() + "/ovik-dock-sim-test-XXXXXX";
+    if (mkdtemp(&pattern[0]))
     {
         m_folder = pattern;
     }
