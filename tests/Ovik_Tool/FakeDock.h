@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <cstring>
+#include <functional>
 #include <ostream>
 
 // In-memory dock with one docked tool: memory regions planted per bank, every
@@ -77,6 +78,8 @@ public:
     }
 
     const QList<Request>& requests() const { return m_requests; }
+    // Called on each request as it comes, on the caller's thread, before it is carried out.
+    std::function<void(const Request&)> onRequest;
     void clearRequests() { m_requests.clear(); }
 
     Enum_DeviceRwResult ReadBank(const int& iDeviceType, const int& iBank, const quint32& uiAddress,
@@ -126,6 +129,10 @@ private:
     // Logs the request; false when it is the one to fail.
     bool record(const Request& request)
     {
+        if (onRequest)
+        {
+            onRequest(request);
+        }
         m_requests.append(request);
         return m_requests.size() != m_iFailAt;
     }

@@ -44,6 +44,23 @@ public:
         return sId.startsWith("DCT_MOT_WRITE_OFF_") ? sId + " %1 on %2: %3 [%4, %5]" : QString();
     }
 };
+
+// Gives the Write-off reason of a speed a text of its arguments, which shows the label
+// and the page it names; every other id stays as it is.
+class ReasonTemplate : public QTranslator
+{
+public:
+    ReasonTemplate() { QCoreApplication::installTranslator(this); }
+    ~ReasonTemplate() override { QCoreApplication::removeTranslator(this); }
+    ReasonTemplate(const ReasonTemplate&) = delete;
+    ReasonTemplate& operator=(const ReasonTemplate&) = delete;
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        return QString::fromLatin1(sourceText) == "DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE" ? "%1 on %2: %3 [%4, %5]"
+                                                                                       : QString();
+    }
+};
 } // namespace
 
 class OvikToolSpeed : public ToolHostFixture
@@ -310,6 +327,33 @@ TEST_F(OvikToolSpeed, StateChangeIsReportedOnlyWhenTheValidityChanges)
     EXPECT_TRUE(changes.takeFirst().at(0).toBool());
     EXPECT_TRUE(m_tool.bToolValid);
     EXPECT_EQ(m_tool.Tool_type, "NO SUCH TYPE");
+}
+
+// The Write-off reason of a first speed out of range names it as the pages call it in the
+// tool's speed mode: the speed of one speed, the rundown speed of two, the start-up speed
+// of three.
+TEST_F(OvikToolSpeed, TheWriteOffReasonNamesTheFirstSpeedOfTheSpeedMode)
+{
+    useLimits(3200, 100);
+    const ReasonTemplate templates;
+    const struct
+    {
+        unsigned int speeds;
+        const char* label;
+    } cases[] = {{1, "DCT_MOT_SPEED"}, {2, "DCT_MOT_RUNDOWN_SPEED"}, {3, "DCT_MOT_START_UP_SPEED"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.speeds);
+        m_tool.Number_speed_enable = c.speeds;
+        m_tool.First_speed_value = 5000;
+        m_tool.updateToolState();
+        EXPECT_FALSE(m_tool.bToolValid);
+        EXPECT_EQ(m_tool.stateReason(), QString(c.label) + " on DCT_MOT_PSET: 5000 [100, 3200]");
+        m_tool.First_speed_value = 1000;
+        m_tool.updateToolState();
+        EXPECT_TRUE(m_tool.bToolValid);
+        EXPECT_TRUE(m_tool.stateReason().isEmpty()) << m_tool.stateReason().toStdString();
+    }
 }
 
 // A copy brings the source's validity and its reason: whoever follows the tool learns a

@@ -50,6 +50,9 @@ struct LockedManager
     ~LockedManager()
     {
         end();
+        // The simulator writes its memory file as it ends: it goes before the file does.
+        transport.reset();
+        dock.reset();
         unlink(memory.c_str());
         unlink((memory + ".log").c_str());
     }

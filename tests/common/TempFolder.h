@@ -7,14 +7,21 @@
 #include <ftw.h>
 #include <sys/stat.h>
 
-// A real folder under /tmp for one test, removed with its content (links are
-// removed, never followed). path() is empty when the folder could not be made.
+// The temporary folder: TMPDIR when set, else /tmp.
+inline std::string temporaryRoot()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+}
+
+// A real folder in the temporary folder for one test, removed with its content (links
+// are removed, never followed). path() is empty when the folder could not be made.
 class TempFolder
 {
 public:
     explicit TempFolder(const std::string& prefix = "ovik")
     {
-        std::string pattern = "/tmp/" + prefix + "XXXXXX";
+        std::string pattern = temporaryRoot() + "/" + prefix + "XXXXXX";
         if (mkdtemp(&pattern[0]))
             folder = pattern;
     }

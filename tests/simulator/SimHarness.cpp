@@ -1,4 +1,6 @@
 #include "SimHarness.h"
+#include "SanitizerReport.h"
+#include "TempFolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sstream>
@@ -30,8 +33,8 @@ int msLeft(Clock::time_point deadline)
 
 SimHarness::SimHarness()
 {
-    char pattern[] = "/tmp/ovik-dock-sim-test-XXXXXX";
-    if (mkdtemp(pattern))
+    std::string pattern = temporaryRoot() + "/ovik-dock-sim-test-XXXXXX";
+    if (mkdtemp(&pattern[0]))
     {
         m_folder = pattern;
     }
@@ -40,10 +43,24 @@ SimHarness::SimHarness()
 SimHarness::~SimHarness()
 {
     stop();
+    reportSanitizerFindings();
     if (!m_folder.empty())
     {
         const std::string command = "rm -rf '" + m_folder + "'";
         (void)std::system(command.c_str());
+    }
+}
+
+void SimHarness::reportSanitizerFindings() const
+{
+    if (m_folder.empty())
+    {
+        return;
+    }
+    const std::string errors = fileText(path("simulator.err"));
+    if (holdsSanitizerReport(errors))
+    {
+        ADD_FAILURE() << "the simulator's messages hold a sanitizer's report:\n" << errors;
     }
 }
 

@@ -67,6 +67,9 @@ public:
     size_t lastReadSize() const { return m_lastRead; }
 
 private:
+    // A sanitizer's report among the simulator's messages (its standard error, kept in
+    // the folder) fails the case with the report.
+    void reportSanitizerFindings() const;
     bool fill(std::chrono::steady_clock::time_point deadline);
     void closeLine();
 

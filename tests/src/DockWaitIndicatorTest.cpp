@@ -17,22 +17,33 @@ QString shown(const char* pcTextId, int iSeconds, int iBound)
 {
     return QCoreApplication::translate("QObject", pcTextId).arg(iSeconds).arg(iBound);
 }
+
+// A message shown, and the indicator on it reading the case's own clock: every count is
+// exact.
+class DockWaitIndicatorCounts : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(english.loaded());
+        message.resize(900, 20);
+        message.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&message));
+    }
+
+    const EnglishTexts english;
+    QLabel message{"Transfer to the tool"};
+    qint64 iNow = 10000;
+    DockWaitIndicator indicator{&message, [this] { return iNow; }};
+};
 } // namespace
 
 // In a transfer the count runs from the transfer's start, not from each request's, and
 // the bound is when this request ends at the latest; outside a transfer the request's own
-// count and bound are shown. The indicator reads the case's own clock: every count is exact.
-TEST(DockWaitIndicatorCounts, InATransferCountFromItsStartWithABoundTheWaitKeeps)
+// count and bound are shown.
+TEST_F(DockWaitIndicatorCounts, InATransferCountFromItsStartWithABoundTheWaitKeeps)
 {
     using std::chrono::milliseconds;
-    const EnglishTexts english;
-    ASSERT_TRUE(english.loaded());
-    QLabel message("Transfer to the tool");
-    message.resize(900, 20);
-    message.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&message));
-    qint64 iNow = 10000;
-    DockWaitIndicator indicator(&message, [&iNow] { return iNow; });
 
     indicator.transferStarted();
     // The first request began 100 ms into the transfer; it may last 3 s.
@@ -70,32 +81,9 @@ TEST(DockWaitIndicatorCounts, InATransferCountFromItsStartWithABoundTheWaitKeeps
 // Over a lossy tool one request may wait for its resends and the next one not: in one
 // transfer the bound shown never goes down, and it is never below the request's own end.
 // Generated transfers from a fixed seed, the case that broke the bound added by hand.
-namespace
-{
-// A shown strip message under an indicator that reads the case's clock, in English.
-struct StripOnACaseClock
-{
-    StripOnACaseClock() : indicator(&message, [this] { return iNow; })
-    {
-        message.resize(900, 20);
-        message.show();
-    }
-    const EnglishTexts english;
-    QLabel message{"Transfer from the tool"};
-    qint64 iNow = 0;
-    DockWaitIndicator indicator;
-};
-} // namespace
-
-TEST(DockWaitIndicatorCounts, InATransferTheBoundNeverGoesDown)
+TEST_F(DockWaitIndicatorCounts, InATransferTheBoundNeverGoesDown)
 {
     using std::chrono::milliseconds;
-    StripOnACaseClock strip;
-    ASSERT_TRUE(strip.english.loaded());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip.message));
-    qint64& iNow = strip.iNow;
-    DockWaitIndicator& indicator = strip.indicator;
-    const QLabel& message = strip.message;
     const QRegularExpression bound("ends by about (\\d+) s$");
 
     struct Request
@@ -153,4 +141,26 @@ TEST(DockWaitIndicatorCounts, InATransferTheBoundNeverGoesDown)
         indicator.transferEnded();
         iNow += 60000;
     }
+}
+
+// A request that outlasts its bound (its resends went on past it) shows its count as the
+// bound, never a bound below the count, in a transfer and outside one.
+TEST_F(DockWaitIndicatorCounts, TheBoundIsNeverShownBelowTheCount)
+{
+    using std::chrono::milliseconds;
+
+    // 6 s into the transfer, a request that began at 3.4 s with a bound of 1 s.
+    indicator.transferStarted();
+    iNow += 6000;
+    indicator.waiting(milliseconds(2600), milliseconds(1000));
+    EXPECT_EQ(message.text(), shown(DockWaitIndicator::kTransferWaitingUpToText, 6, 6));
+    indicator.waitEnded();
+
+    // Outside a transfer: 4.6 s into a request whose bound is 3 s.
+    indicator.transferEnded();
+    iNow += 60000;
+    indicator.waiting(milliseconds(4600), milliseconds(3000));
+    EXPECT_EQ(message.text(), shown(DockWaitIndicator::kWaitingUpToText, 5, 5));
+    indicator.waitEnded();
+    EXPECT_EQ(message.text(), "Transfer to the tool");
 }

@@ -455,9 +455,12 @@ TEST_F(MainWindowTest, UserManualOfTheLanguageIsLookedForInTheHelpFolder)
 
 TEST_F(MainWindowTest, HelpOpensTheEnglishManualTheBuildShips)
 {
-    // The program's folder as the build lays it out, and a document opener that records
-    // what it is asked to open.
-    AppFolder::setPath(OVIK_BIN_DIR);
+    // The manual as the build lays it out, copied into the case's own program folder
+    // (the window writes its settings there), and a document opener that records what it
+    // is asked to open.
+    const QString built = QStringLiteral(OVIK_BIN_DIR "/help/help_en.pdf");
+    ASSERT_TRUE(QDir().mkpath(appPath("help")));
+    ASSERT_TRUE(QFile::copy(built, appPath("help/help_en.pdf")));
     QTemporaryDir opener;
     ASSERT_TRUE(opener.isValid());
     const QString record = opener.path() + "/opened.txt";
@@ -470,11 +473,12 @@ TEST_F(MainWindowTest, HelpOpensTheEnglishManualTheBuildShips)
     MainWindow* window = makeWindow();
     // A box would say why the manual does not open; only this case's boxes are answered.
     auto shown = std::make_shared<QString>();
+    const QString helpFolder = QDir::toNativeSeparators(appPath("help"));
     answerNextModalWhere(
-        [](QWidget* modal)
+        [helpFolder](QWidget* modal)
         {
             auto* box = qobject_cast<QMessageBox*>(modal);
-            return box != nullptr && box->text().contains(OVIK_BIN_DIR);
+            return box != nullptr && box->text().contains(helpFolder);
         },
         [shown](QWidget* modal)
         {
@@ -486,11 +490,10 @@ TEST_F(MainWindowTest, HelpOpensTheEnglishManualTheBuildShips)
     qputenv("PATH", path);
     EXPECT_TRUE(shown->isEmpty()) << shown->toStdString();
     ASSERT_TRUE(bOpened);
-    const QString manual = QStringLiteral(OVIK_BIN_DIR "/help/help_en.pdf");
-    EXPECT_EQ(readFile(record).trimmed(), QFile::encodeName(manual));
+    EXPECT_EQ(readFile(record).trimmed(), QFile::encodeName(appPath("help/help_en.pdf")));
 
     // A PDF with a page for each chapter of its text (a chapter may take two).
-    const QByteArray pdf = readFile(manual);
+    const QByteArray pdf = readFile(built);
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
     const int iPages = pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ") +

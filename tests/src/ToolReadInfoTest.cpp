@@ -165,9 +165,12 @@ TEST_F(ToolIdentification, DockWithoutAUsableToolGivesNoToolConnected)
 }
 
 // A failed identification has one outcome, as its users take it: they delete the reader
-// on it, and the dock's report that follows a failed read (its disconnect report) comes
+// on it, and the dock's report that follows a failed read (its disconnect report) can come
 // before that deferred delete. A tool that synchronised and whose read then failed at the
 // dock is said not to answer reliably, not to be missing.
+// The report is queued from the outcome and the delete asked for only once it has been
+// sent: the reader stands when it comes, however late the dock's first report was (the
+// wait's own delivery of deferred deletes would otherwise let the delete overtake it).
 TEST_F(ToolIdentification, AFailedIdentificationHasOneOutcomeThoughTheDockReportsAgain)
 {
     const struct
@@ -194,28 +197,38 @@ TEST_F(ToolIdentification, AFailedIdentificationHasOneOutcomeThoughTheDockReport
         TransferSignalLog seen(pReader.data());
         QSignalSpy reasons(pReader.data(), &ToolReadInfo::sg_failureReason);
         QSignalSpy reports(app(), &OVikConfigApp::sg_updateDeviceStatus);
+        GuiThreadLog lines;
         for (auto pEnding : {&ToolReadInfo::sg_transferFinished, &ToolReadInfo::sg_typeInvalid,
                              &ToolReadInfo::sg_transferError, &ToolReadInfo::sg_noToolConnected,
                              &ToolReadInfo::sg_portAlreadyUsed})
         {
-            // The dock reports the tool gone, queued as from its thread, ahead of the delete.
+            // The dock reports the tool gone, queued as from its thread, then the user
+            // deletes the reader.
             QObject::connect(pReader.data(), pEnding, app(),
-                             [this]
+                             [this, pReader]
                              {
                                  CKNestConnection* pConnection = installer.last.data();
                                  ASSERT_NE(pConnection, nullptr);
                                  QMetaObject::invokeMethod(
                                      pConnection,
-                                     [pConnection] { emit pConnection->sig_kNestYarvDeviceStatusReported(5); },
+                                     [pConnection, pReader]
+                                     {
+                                         emit pConnection->sig_kNestYarvDeviceStatusReported(5);
+                                         if (!pReader.isNull())
+                                         {
+                                             pReader->deleteLater();
+                                         }
+                                     },
                                      Qt::QueuedConnection);
                              });
-            QObject::connect(pReader.data(), pEnding, pReader.data(), &QObject::deleteLater);
         }
         pReader->start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return pReader.isNull(); }, 10000))
             << seen.names.join(",").toStdString();
-        // Both reports reached the application while the reader stood.
+        // Both reports reached the application while the reader stood, and the reader
+        // took the second as one after its outcome.
         EXPECT_EQ(reports.count(), 2);
+        EXPECT_TRUE(lines.has(QtDebugMsg, "ToolReadInfo::updateDeviceStatus : status 5 after the outcome, ignored"));
         EXPECT_EQ(seen.names, c.outcome);
         if (!reasons.isEmpty())
         {

@@ -1,4 +1,5 @@
 #include "TransferWidget.h"
+#include "DockWaitIndicator.h"
 #include "DockedToolFixture.h"
 #include "EnglishTexts.h"
 
@@ -8,6 +9,8 @@
 #include "../widgets/ModalAnswer.h"
 #include "../widgets/QtPrinters.h"
 #include "../widgets/TempAppFolder.h"
+#include "../wifi/BareNameOverExisting.h"
+#include "../wifi/ModalAnswerer.h"
 #include "AppFolder.h"
 #include "FakeKNestConnection.h"
 #include "MainWindow.h"
@@ -34,6 +37,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSerialPort>
 #include <QSettings>
@@ -43,6 +47,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -1187,6 +1192,51 @@ TEST_F(TransferPageDock, ReadSmotOfTheOwnExportKeepsTheEntrysCounters)
     EXPECT_EQ(back.Tool_Total_Counter, 8765u);
 }
 
+// A bare name typed where the name with the file's suffix exists: the dialog asked about
+// the bare name only, so the page asks whether to replace that file. No keeps it and
+// writes nothing; Yes replaces it with the selected tool's file.
+TEST_F(TransferPageDock, ABareNameWhoseSuffixedFileExistsIsReplacedOnlyOnYes)
+{
+    page->addSmotButtons();
+    page->addIniButton();
+    const struct
+    {
+        const char* pcButton;
+        const char* pcSuffix;
+        QByteArray written; // how the new file starts
+    } cases[] = {{"Write Smot", "mot", "S3"}, {"Write Ini", "ini", "[trame1]"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pcButton);
+        QTemporaryDir dir;
+        const BareNameOverExisting road(dir.path(), c.pcSuffix, "old file");
+        QPushButton* pButton = fileButton(page.get(), c.pcButton);
+        ASSERT_NE(pButton, nullptr);
+        QString sQuestion;
+        {
+            ModalAnswerer answer(road.answers(QMessageBox::No, &sQuestion));
+            pButton->click();
+            EXPECT_TRUE(answer.done());
+        }
+        EXPECT_EQ(sQuestion, road.asked);
+        EXPECT_TRUE(road.kept());
+
+        sQuestion.clear();
+        QString sOutcome;
+        {
+            ModalAnswerer answer(road.answers(QMessageBox::Yes, &sQuestion)
+                                 << ModalAnswerer::pressBox(QMessageBox::Ok, &sOutcome));
+            pButton->click();
+            EXPECT_TRUE(answer.done());
+        }
+        EXPECT_EQ(sQuestion, road.asked);
+        EXPECT_EQ(sOutcome, trShared("DCT_MOT_SUCCESSFULLY_SAVED") + "\n" + QDir::toNativeSeparators(road.existing));
+        QByteArray written;
+        EXPECT_TRUE(road.replaced(&written));
+        EXPECT_TRUE(written.startsWith(c.written)) << written.left(40).toStdString();
+    }
+}
+
 // A file that cannot be written or read says so, and hands nothing on that it did not
 // read; a file already there keeps its bytes.
 TEST_F(TransferPageDock, FileActionsThatFailSayWhyAndChangeNothing)
@@ -1343,6 +1393,89 @@ TEST_F(TransferPageDock, ToolOfAnotherTypeIsRefusedNamingBothTypes)
         EXPECT_EQ(sShown, sExpected);
     }
     EXPECT_EQ(toolRead.count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace
+{
+// The strip's texts of a wait for the tool, in a transfer or outside one, with the count
+// and the bound they show; -1 for both when the text is not that one.
+QPair<int, int> waitCounts(const char* pcTextId, const QString& sText)
+{
+    QString sPattern = QRegularExpression::escape(
+        trShared(pcTextId).replace("%1", "ARGONE").replace("%2", "ARGTWO"));
+    sPattern.replace("ARGONE", "(\\d+)").replace("ARGTWO", "(\\d+)");
+    const QRegularExpressionMatch match = QRegularExpression("^" + sPattern + "$").match(sText);
+    return match.hasMatch() ? qMakePair(match.captured(1).toInt(), match.captured(2).toInt()) : qMakePair(-1, -1);
+}
+
+// The strip of the page that the GUI thread's waits for the tool go to.
+BaseClassesPkg::IWaitObserver* pageStrip()
+{
+    BaseClassesPkg::IWaitObserver* pStrip = BaseClassesPkg::setWaitObserver(nullptr);
+    BaseClassesPkg::setWaitObserver(pStrip);
+    return pStrip;
+}
+} // namespace
+
+// A wait for the tool during a Write shows the transfer's count from the Write's start,
+// with its bound.
+TEST_F(TransferPageDock, AWaitInAWriteIsCountedAsTheTransfers)
+{
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    BaseClassesPkg::IWaitObserver* pStrip = pageStrip();
+    ASSERT_NE(pStrip, nullptr);
+    QString sInWait;
+    dock.onRequest = [&](const FakeDock::Request& request)
+    {
+        if (request.kind != FakeDock::WRITE || !sInWait.isEmpty())
+        {
+            return;
+        }
+        pStrip->waiting(std::chrono::milliseconds(600), std::chrono::milliseconds(3000));
+        sInWait = label("lblTransferMessage")->text();
+        pStrip->waitEnded();
+    };
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    page->initWrite();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+    dock.onRequest = nullptr;
+    EXPECT_FALSE(label("lblTransferDone")->isHidden());
+    const QPair<int, int> counts = waitCounts(DockWaitIndicator::kTransferWaitingUpToText, sInWait);
+    EXPECT_GE(counts.first, 1) << sInWait.toStdString();
+    EXPECT_GE(counts.second, std::max(counts.first, 3)) << sInWait.toStdString();
+}
+
+// A Write refused before it wrote (a tool of another type) ends the transfer for the strip
+// too: a later wait outside a transfer shows its own count and bound.
+TEST_F(TransferPageDock, AfterARefusedWriteAWaitIsNoLongerTheTransfers)
+{
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    OvikTool other;
+    other.initDefault("OVK-S 8 - 95 100 031 11");
+    other.Tool_identifier = "T1";
+    other.Tool_type = "OVK-S 8 - 95 100 031 11";
+    storeTool(other);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    BaseClassesPkg::IWaitObserver* pStrip = pageStrip();
+    ASSERT_NE(pStrip, nullptr);
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    page->initWrite();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+    EXPECT_FALSE(label("lblWrongTool")->isHidden());
+    EXPECT_TRUE(dock.requests().isEmpty() || dock.requests().first().kind != FakeDock::WRITE);
+
+    // The message shown again, as by a request outside a transfer.
+    label("lblTransferMessage")->show();
+    pStrip->waiting(std::chrono::milliseconds(2400), std::chrono::milliseconds(3000));
+    const QString sInWait = label("lblTransferMessage")->text();
+    pStrip->waitEnded();
+    EXPECT_EQ(waitCounts(DockWaitIndicator::kWaitingUpToText, sInWait), qMakePair(2, 3)) << sInWait.toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -259,17 +259,23 @@ struct StartAfterRestart
 
 class ZQARestartRoad : public ZQAWirelessRoad, public ::testing::WithParamInterface<StartAfterRestart>
 {
+protected:
+    // The restart's wait of 800 ms; the other fixed waits of a read are then 200 to 700 ms.
+    static constexpr int kRestartWaitPercent = 10;
 };
 
 // The restart that ends an operation is asked for once. Whether its start line never comes,
-// comes after the restart's time or the tool takes no restart at all, the operation ends
-// with its own result once that time has passed; the next one meets the tool.
+// comes after the restart's whole time or the tool takes no restart at all, the operation
+// ends with its own result once that time has passed; the next one meets the tool.
 TEST_P(ZQARestartRoad, AStartLineThatDoesNotComeFailsNothing)
 {
     const StartAfterRestart& row = GetParam();
-    // The restart's time with the short waits (8000 ms scaled), less than the answer bound.
-    const qint64 restartMs = 8000 * ZqaShortWaits::kFixedWaitPercent / 100;
+    // The restart's time (8000 ms scaled) longer than the answer bound, so that the wait
+    // measured is the restart's own.
+    m_waits->fixedWaitPercent = kRestartWaitPercent;
+    const qint64 restartMs = 8000 * kRestartWaitPercent / 100;
     m_waits->answerTimeOutMs = 600;
+    ASSERT_GT(restartMs, m_waits->answerTimeOutMs);
     start(QStringList{"--radio", "connectblue"} + row.options);
     QElapsedTimer sinceRestart;
     QObject::connect(m_control.get(), &CZQAProgToolWirelessControl::sig_newLog,
@@ -308,10 +314,10 @@ TEST_P(ZQARestartRoad, AStartLineThatDoesNotComeFailsNothing)
 INSTANTIATE_TEST_SUITE_P(
     Rows, ZQARestartRoad,
     ::testing::Values(StartAfterRestart{"NoStartLine", {"--no-appli-start"}, true},
-                      // The line comes after the restart's time (80 ms) on any machine: the
+                      // The line comes long after the restart's whole wait (800 ms): the
                       // module's delay starts only once it has the request.
                       StartAfterRestart{
-                          "StartLineLaterThanTheRestartsTime", {"--appli-start-late", "300"}, true},
+                          "StartLineLaterThanTheRestartsTime", {"--appli-start-late", "2000"}, true},
                       StartAfterRestart{"NoRestartTaken", {"--fault", "boot-mute:1"}, false}),
     [](const ::testing::TestParamInfo<StartAfterRestart>& info) { return std::string(info.param.pcRow); });
 

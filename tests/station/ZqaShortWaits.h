@@ -38,7 +38,7 @@ struct ZqaShortWaits
             settings.setValue("serial_com/ATCmdAnswerTimeOut", answerTimeOutText);
         settings.setValue("serial_com/YarvCmdReadTimeOut", 60);
         QSettings debug(debugIni, QSettings::IniFormat);
-        debug.setValue("wifi_control/FixedWaitPercent", kFixedWaitPercent);
+        debug.setValue("wifi_control/FixedWaitPercent", fixedWaitPercent);
     }
     ~ZqaShortWaits() { AppFolder::setPath(QString()); }
     // The simulator's options for a connectBlue module answering at these waits; the tool
@@ -74,6 +74,8 @@ struct ZqaShortWaits
     int answerTimeOutMs = 3000;
     // Written in its place when set.
     QString answerTimeOutText;
+    // The control's fixed waits in percent of the module's own.
+    int fixedWaitPercent = kFixedWaitPercent;
 };
 
 namespace zqatest

@@ -3,6 +3,7 @@
 #include "../common/DockSimulatorProcess.h"
 #include "../common/TempFolder.h"
 #include "../widgets/FileSizeLimit.h"
+#include "../wifi/BareNameOverExisting.h"
 #include "../wifi/ModalAnswerer.h"
 #include "WiFiWdg.h"
 #include "ZqaShortWaits.h"
@@ -39,19 +40,6 @@ void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
 }
 
 using zqatest::waitFor;
-
-// A step for a message box: the button with that role pressed; its text kept.
-ModalAnswerer::Step pressBox(QMessageBox::StandardButton button, QString* text = nullptr)
-{
-    return [button, text](QWidget* w)
-    {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        ASSERT_NE(box, nullptr) << w->metaObject()->className();
-        if (text != nullptr)
-            *text = box->text();
-        box->button(button)->click();
-    };
-}
 
 // A step for a text input dialog: the text typed, then accepted.
 ModalAnswerer::Step typeText(const QString& text)
@@ -184,12 +172,12 @@ TEST_F(ZqaWirelessPage, ErrorBoxesShowTheBandRefusalOrTheText)
     QString shown;
     QSignalSpy errors(page.get(), SIGNAL(sig_error(QString)));
     {
-        ModalAnswerer answers({pressBox(QMessageBox::Ok, &shown)});
+        ModalAnswerer answers({ModalAnswerer::pressBox(QMessageBox::Ok, &shown)});
         page->DisplayError("AT write error: *AMRD=15,1");
     }
     EXPECT_EQ(shown, "DCT_MOT_UNII_BAND_III_SHOULD_NOT_BE_SUPPORT");
     {
-        ModalAnswerer answers({pressBox(QMessageBox::Ok, &shown)});
+        ModalAnswerer answers({ModalAnswerer::pressBox(QMessageBox::Ok, &shown)});
         page->DisplayError("AT write error: *AMR");
     }
     EXPECT_EQ(shown, "AT write error: *AMR");
@@ -265,7 +253,7 @@ TEST_F(ZqaWirelessPage, TextsWithQuotesKeepTheirCharacters)
         ModalAnswerer::chooseFile(file("quotes"))(d);
     };
     answered("exportWifiParam", {chooseWithoutSuffix, typeText("ty\"ped\\1"), typeText("ty\"ped\\1"),
-                                 pressBox(QMessageBox::Ok)});
+                                 ModalAnswerer::pressBox(QMessageBox::Ok)});
     EXPECT_EQ(sProposedFolder, QDir::home().absolutePath());
     EXPECT_FALSE(QFileInfo::exists(file("quotes")));
     QFile exported(path);
@@ -283,6 +271,26 @@ TEST_F(ZqaWirelessPage, TextsWithQuotesKeepTheirCharacters)
     EXPECT_EQ(form()->getSsid(), "\"Net\"");
     EXPECT_EQ(form()->getWifiUserName(), "a\\b\"c");
     EXPECT_EQ(form()->getPassPhrase(), "ty\"ped\\1");
+}
+
+// A bare name typed where the name with the export's suffix is a file: the dialog asked
+// about the bare name only, so the page asks whether to replace that file. No keeps it and
+// writes nothing; Yes replaces it.
+TEST_F(ZqaWirelessPage, ABareNameWhoseSuffixedFileExistsIsReplacedOnlyOnYes)
+{
+    fillValidValues();
+    const BareNameOverExisting road(QString::fromStdString(folder.path()), "txt", "old export\r\n");
+    QString question;
+    answered("exportWifiParam", road.answers(QMessageBox::No, &question));
+    EXPECT_EQ(question, road.asked);
+    EXPECT_TRUE(road.kept());
+
+    question.clear();
+    answered("exportWifiParam", road.answers(QMessageBox::Yes, &question) << ModalAnswerer::pressBox(QMessageBox::Ok));
+    EXPECT_EQ(question, road.asked);
+    QByteArray written;
+    EXPECT_TRUE(road.replaced(&written));
+    EXPECT_TRUE(written.startsWith("AT*")) << written.toStdString();
 }
 
 // An export whose write fails half-way is no file at all: the file already there keeps its
@@ -330,7 +338,7 @@ TEST_F(ZqaWirelessPage, DownloadOfAMissingFileEndsWithItsError)
     child<QLineEdit>("lEd_pathWifiParamFile")->setText(missing);
     QSignalSpy stopped(page.get(), SIGNAL(sig_processStopped()));
     QString shown;
-    answered("downloadWifiParamFile", {pressBox(QMessageBox::Ok, &shown)});
+    answered("downloadWifiParamFile", {ModalAnswerer::pressBox(QMessageBox::Ok, &shown)});
     EXPECT_EQ(shown, "error: file " + missing + " not found");
     EXPECT_EQ(stopped.size(), 1);
     EXPECT_TRUE(page->isEnabled());
@@ -367,18 +375,18 @@ TEST_F(ZqaWirelessPage, FailedCheckSendsNothing)
     }
     port->setText("1023");
     QString shown;
-    answered("writeWifiParam", {pressBox(QMessageBox::Ok, &shown)});
+    answered("writeWifiParam", {ModalAnswerer::pressBox(QMessageBox::Ok, &shown)});
     EXPECT_EQ(shown, "TCP port value must be set between 1024 and 65535");
     EXPECT_TRUE(writes.isEmpty());
 
     port->setText("4600");
     child<QLineEdit>("lEd_gateway")->setText("10.0.0");
-    answered("writeWifiParam", {pressBox(QMessageBox::Ok, &shown)});
+    answered("writeWifiParam", {ModalAnswerer::pressBox(QMessageBox::Ok, &shown)});
     EXPECT_EQ(shown, "DCT_MOT_SELECT_PARAMETER : DCT_MOT_GATEWAY");
     EXPECT_TRUE(writes.isEmpty());
     // With DHCP the static address is not checked.
     page->DisplayWifiParameter(24, "1");
-    answered("writeWifiParam", {pressBox(QMessageBox::Ok)});
+    answered("writeWifiParam", {ModalAnswerer::pressBox(QMessageBox::Ok)});
     ASSERT_EQ(writes.size(), 1);
     EXPECT_EQ(writes.at(0).at(0).toStringList().size(), 28);
 }
@@ -392,7 +400,7 @@ TEST_F(ZqaWirelessPage, ExportedFileImportsBackAndIsDownloadedUnlessEdited)
     page->DisplayWifiParameter(18, "passPhrase1");
     const QString path = file("wifi.txt");
     answered("exportWifiParam", {ModalAnswerer::chooseFile(path), typeText("typedKey12"),
-                                 typeText("typedKey12"), pressBox(QMessageBox::Ok)});
+                                 typeText("typedKey12"), ModalAnswerer::pressBox(QMessageBox::Ok)});
     QFile exported(path);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     const QByteArray bytes = exported.readAll();
@@ -419,14 +427,14 @@ TEST_F(ZqaWirelessPage, ExportedFileImportsBackAndIsDownloadedUnlessEdited)
 
     QSignalSpy downloads(page.get(), SIGNAL(sig_downloadRequested(QString, int)));
     QSignalSpy writes(page.get(), SIGNAL(sig_wifiWriteParamRequested(QStringList)));
-    answered("writeWifiParam", {pressBox(QMessageBox::Ok)});
+    answered("writeWifiParam", {ModalAnswerer::pressBox(QMessageBox::Ok)});
     ASSERT_EQ(downloads.size(), 1);
     EXPECT_EQ(downloads.at(0).at(0).toString(), path);
     EXPECT_EQ(downloads.at(0).at(1).toInt(), 2);
     EXPECT_TRUE(writes.isEmpty());
 
     page->DisplayWifiParameter(10, "4700");
-    answered("writeWifiParam", {pressBox(QMessageBox::Ok)});
+    answered("writeWifiParam", {ModalAnswerer::pressBox(QMessageBox::Ok)});
     ASSERT_EQ(writes.size(), 1);
     const QStringList forced = writes.at(0).at(0).toStringList();
     EXPECT_EQ(forced.at(2), "\"Workshop\"");
@@ -446,7 +454,7 @@ TEST_F(ZqaWirelessPage, ImportReadsEachKeyAndStopsAtAnotherModulesFile)
                                            "AT*AMTL=4700,1,1\r\n");
     QString shown;
     {
-        ModalAnswerer answers({pressBox(QMessageBox::Ok, &shown)});
+        ModalAnswerer answers({ModalAnswerer::pressBox(QMessageBox::Ok, &shown)});
         page->loadWifiParamFile(path);
     }
     EXPECT_EQ(shown, "DCT_MOT_WIFI_SETTINGS_INCOMPATIBLE_WITH_MODULE_OWS-451");
@@ -482,7 +490,7 @@ TEST_F(ZqaWirelessPage, EndOfAnOperationShowsItsOutcome)
     QSignalSpy stopped(page.get(), SIGNAL(sig_processStopped()));
     QSignalSpy reads(page.get(), SIGNAL(sig_wifiReadParamRequested()));
     // The control has no port here: it shows its error box and ends the read as failed.
-    answered("readWifiParam", {pressBox(QMessageBox::Ok)});
+    answered("readWifiParam", {ModalAnswerer::pressBox(QMessageBox::Ok)});
     EXPECT_EQ(reads.size(), 1);
     EXPECT_TRUE(page->isEnabled());
     EXPECT_EQ(child<QLabel>("lbl_statusMessage")->text(), "DCT_MOT_ERROR");
@@ -497,9 +505,9 @@ TEST_F(ZqaWirelessPage, EndOfAnOperationShowsItsOutcome)
 
     // Factory reset only after Yes.
     QSignalSpy resets(page.get(), SIGNAL(sig_wifiFactoryResetRequested()));
-    answered("processFactoryReset", {pressBox(QMessageBox::No)});
+    answered("processFactoryReset", {ModalAnswerer::pressBox(QMessageBox::No)});
     EXPECT_TRUE(resets.isEmpty());
-    answered("processFactoryReset", {pressBox(QMessageBox::Yes), pressBox(QMessageBox::Ok)});
+    answered("processFactoryReset", {ModalAnswerer::pressBox(QMessageBox::Yes), ModalAnswerer::pressBox(QMessageBox::Ok)});
     EXPECT_EQ(resets.size(), 1);
 }
 

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -39,6 +41,33 @@ public:
             ASSERT_NE(edit, nullptr) << "not a file dialog: " << d->metaObject()->className();
             edit->setText(path);
             QMetaObject::invokeMethod(dialog, "accept");
+        };
+    }
+
+    // A step for a message box: its text kept in `text` (unless null), then `button`
+    // pressed; a box without that button fails the case and is closed.
+    static Step pressBox(QMessageBox::StandardButton button, QString* text = nullptr)
+    {
+        return [button, text](QWidget* w)
+        {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box == nullptr)
+            {
+                ADD_FAILURE() << "not a message box: " << w->metaObject()->className();
+                w->close();
+                return;
+            }
+            if (text != nullptr)
+            {
+                *text = box->text();
+            }
+            if (box->button(button) == nullptr)
+            {
+                ADD_FAILURE() << "the box has no such button: " << box->text().toStdString();
+                box->close();
+                return;
+            }
+            box->button(button)->click();
         };
     }
 

@@ -93,10 +93,10 @@ protected:
                concat({"sub.pem", "ca.pem"}, "chain.pem");
     }
 
-    // Each case runs in a process of its own: the chain made by one is kept beside the test
-    // program for a day (its certificates hold two), so that the next ones copy it in place
-    // of making three keys again.
-    static QString chainCache() { return QCoreApplication::applicationDirPath() + "/openssl-chain"; }
+    // Each case runs in a process of its own: the chain made by one is kept in the build
+    // tree for a day (its certificates hold two), so that the next ones copy it in place of
+    // making three keys again.
+    static QString chainCache() { return QStringLiteral(OVIK_TEST_CHAIN_CACHE); }
     static QStringList chainFiles()
     {
         return {"ca.key", "ca.pem", "sub.key", "sub.pem", "client.key", "client.pem", "chain.pem"};

@@ -2,6 +2,7 @@
 
 #include "AbstractToolComWifi.h"
 #include "BoardWifi.h"
+#include "SanitizerReport.h"
 #include "Wifi_config_data.h"
 
 #include <QCoreApplication>
@@ -108,6 +109,12 @@ public:
                 m_process.kill();
                 m_process.waitForFinished(10000);
             }
+        }
+        // Its messages are kept out of the case's output, but for a sanitizer's report.
+        const std::string messages = m_process.readAllStandardError().toStdString();
+        if (holdsSanitizerReport(messages))
+        {
+            ADD_FAILURE() << "the simulator's messages hold a sanitizer's report:\n" << messages;
         }
     }
 

@@ -322,6 +322,22 @@ TEST_F(WifiPageOnSimulatorTest, ModuleOfTheOtherKindIsNamedAndTheFailureSaysSo)
     EXPECT_TRUE(radio.portIsFree());
 }
 
+// A tool whose module information names no module this program knows (a revision past
+// both kinds'): a command mode that then fails is no module of another kind, and the
+// failure says what to do, as for a module of the page's kind.
+TEST_F(WifiPageOnSimulatorTest, CommandModeFailureOnAToolThatReportsNoModuleSaysWhatToDo)
+{
+    SimulatedRadio radio;
+    ASSERT_TRUE(radio.start("odin", {"--radio-revision", "20", "--fault", "at-mute:0"}));
+    openPage(radio);
+    read(&radio, "fault: command mode not answered");
+    EXPECT_EQ(status(), "/!\\ DCT_MOT_ERROR_WHEN_INITIALISING_TOOL - DCT_MOT_UNPLUG_REPLUG_BATTERY /!\\");
+    EXPECT_EQ(child<QLabel>("lbl_statusMessage")->property("result").toString(), "NOK");
+    EXPECT_TRUE(usable());
+    page.reset();
+    EXPECT_TRUE(radio.portIsFree());
+}
+
 // The module answers the command-mode sequence only after the job's wait for it: the
 // answer found at the next attempt counts, and no second sequence is sent into the
 // command mode the module is already in.

@@ -1,5 +1,6 @@
 #include "WirelessWidget.h"
 #include "FakeWifiJobs.h"
+#include "BareNameOverExisting.h"
 #include "ModalAnswerer.h"
 #include "ModuleRecord.h"
 #include "WiFiWdg.h"
@@ -450,6 +451,40 @@ TEST_F(WirelessWidgetTest, ExportAndImportThroughTheDialogsRoundTripTheRecord)
     EXPECT_EQ(page->buildRecord(true), expected);
 }
 
+// A bare name typed where the name with the export's suffix is a file: the dialog asked
+// about the bare name only, so the page asks whether to replace that file. No keeps it and
+// writes nothing; Yes replaces it with the record.
+TEST_F(WirelessWidgetTest, ABareNameWhoseSuffixedFileExistsIsReplacedOnlyOnYes)
+{
+    read(moduleRecord());
+    const Wifi_config_data shown = page->buildRecord(true);
+    QTemporaryDir dir;
+    const BareNameOverExisting road(dir.path(), "txt", "old export");
+    QString question;
+    {
+        ModalAnswerer answer(road.answers(QMessageBox::No, &question));
+        QTest::mouseClick(child<QToolButton>("pBtn_export"), Qt::LeftButton);
+        EXPECT_TRUE(answer.done());
+    }
+    EXPECT_EQ(question, road.asked);
+    EXPECT_TRUE(road.kept());
+
+    question.clear();
+    {
+        ModalAnswerer answer(road.answers(QMessageBox::Yes, &question));
+        QTest::mouseClick(child<QToolButton>("pBtn_export"), Qt::LeftButton);
+        EXPECT_TRUE(answer.done());
+    }
+    EXPECT_EQ(question, road.asked);
+    EXPECT_EQ(status(), "Export Ok");
+    QByteArray written;
+    ASSERT_TRUE(road.replaced(&written));
+    QDataStream stream(written);
+    Wifi_config_data saved;
+    FakeImportExport::read(stream, saved);
+    EXPECT_EQ(saved, shown);
+}
+
 TEST_F(WirelessWidgetTest, CommandFileIsSentFromTheChosenPath)
 {
     QTemporaryDir dir;
@@ -516,18 +551,28 @@ struct StoredValueCase
     bool bWriteRefused;
 };
 
-// How the field shows the stored value, and the user's pick of another value in it.
-QString shownFor(WirelessWidget& page, const char* name)
+// The list field of a case's value (null for the roaming threshold, a number field).
+QComboBox* listFor(WirelessWidget& page, const char* name)
 {
     if (QString(name) == "RoamingThreshold")
     {
-        auto* note = page.findChild<QLabel*>("lblRoamingThresholdStored");
-        return note->isVisible() ? note->text() : QString();
+        return nullptr;
     }
     const char* box = QString(name) == "IpAssignment"   ? "cBxToolIPAddressAssigment"
                       : QString(name) == "SecurityType" ? "mycBxAuthentificationMode"
                                                         : "cBxDomainControl";
-    return page.findChild<QComboBox*>(box)->currentText();
+    return page.findChild<QComboBox*>(box);
+}
+
+// How the field shows the stored value, and the user's pick of another value in it.
+QString shownFor(WirelessWidget& page, const char* name)
+{
+    if (QComboBox* box = listFor(page, name))
+    {
+        return box->currentText();
+    }
+    auto* note = page.findChild<QLabel*>("lblRoamingThresholdStored");
+    return note->isVisible() ? note->text() : QString();
 }
 
 void pick(WirelessWidget& page, const char* name, int iValue)
@@ -541,10 +586,7 @@ void pick(WirelessWidget& page, const char* name, int iValue)
         QTest::keyClick(spin, Qt::Key_Return);
         return;
     }
-    const char* box = QString(name) == "IpAssignment"   ? "cBxToolIPAddressAssigment"
-                      : QString(name) == "SecurityType" ? "mycBxAuthentificationMode"
-                                                        : "cBxDomainControl";
-    QComboBox* p = page.findChild<QComboBox*>(box);
+    QComboBox* p = listFor(page, name);
     p->setCurrentIndex(p->findData(iValue));
 }
 
@@ -559,6 +601,48 @@ const StoredValueCase kStoredValueCases[] = {
      [](const Wifi_config_data& d) { return d.iRoamingThreshold; }, -95, -80, false},
 };
 } // namespace
+
+// In a list field, the item of a read value it does not offer can be shown but not chosen:
+// once the user picked another value it is not offered, and a later read of a value the
+// list offers removes it.
+TEST_F(WirelessWidgetTest, TheItemOfAValueTheListDoesNotOfferIsNotOfferedAndGoesWithALaterValue)
+{
+    for (const StoredValueCase& c : kStoredValueCases)
+    {
+        if (QString(c.name) == "RoamingThreshold")
+        {
+            continue;
+        }
+        SCOPED_TRACE(c.name);
+        makePage();
+        QComboBox* box = listFor(*page, c.name);
+        const int iOffered = box->count();
+        Wifi_config_data record = moduleRecord();
+        c.store(record, c.iStored);
+        read(record);
+        const int iItem = box->findData(c.iStored);
+        ASSERT_GE(iItem, 0);
+        EXPECT_EQ(box->currentIndex(), iItem);
+
+        pick(*page, c.name, c.iPicked);
+        ASSERT_EQ(box->currentData().toInt(), c.iPicked);
+        ASSERT_EQ(box->findData(c.iStored), iItem);
+        EXPECT_FALSE(box->model()->flags(box->model()->index(iItem, 0)) & Qt::ItemIsEnabled);
+        // Neither the keys nor the wheel take it again.
+        box->setFocus();
+        for (int i = 0; i < box->count(); ++i)
+        {
+            QTest::keyClick(box, Qt::Key_Down);
+        }
+        EXPECT_NE(box->currentIndex(), iItem);
+
+        // The module read again, with a value the list offers.
+        read(moduleRecord());
+        EXPECT_EQ(box->findData(c.iStored), -1);
+        EXPECT_EQ(box->count(), iOffered);
+        EXPECT_EQ(box->currentData().toInt(), c.field(moduleRecord()));
+    }
+}
 
 // A read value a field cannot show: the field shows it as stored (or the page says it
 // beside the field, with the value), and the page gives it back, after the read, an

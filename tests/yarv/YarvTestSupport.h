@@ -3,6 +3,7 @@
 #include "IEventLog.h"
 #include "IYarvEthOverRs232Connection.h"
 #include "OXF.h"
+#include "../common/TempFolder.h"
 
 #include <dirent.h>
 #include <unistd.h>
@@ -100,8 +101,7 @@ inline bool waitThreadsBackTo(int count)
 // A fresh path in the temporary folder for one test's files (nothing there yet).
 inline std::string scratchFile(const std::string& prefix, const std::string& name)
 {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string path = std::string(tmp != nullptr ? tmp : "/tmp") + "/" + prefix + "_" + name + "_" +
+    std::string path = temporaryRoot() + "/" + prefix + "_" + name + "_" +
                        std::to_string(getpid());
     unlink(path.c_str());
     return path;
