@@ -680,6 +680,10 @@
       <translation>Gateway</translation>
     </message>
     <message>
+      <source>DCT_MOT_GEAR_RATIO_ABOVE_ZERO</source>
+      <translation>a gear ratio above 0</translation>
+    </message>
+    <message>
       <source>DCT_MOT_GEAR_RATIO</source>
       <translation>Gear ratio</translation>
     </message>
@@ -2254,6 +2258,14 @@
     <message>
       <source>DCT_MOT_WRITE_NOT_STARTED_DATA_FOLDER_NOT_WRITABLE</source>
       <translation>The Write was not started: the program cannot note it in its data folder %1, so a Write cut off on the way could not be recognised later. Make that folder writable or free some disk space, then write again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE</source>
+      <translation>Write is off: %1 on the %2 page is %3, and a tool with the %4 on the %5 page takes only %6. Enter %6, or choose another accessory.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_OFF_TURN_COUNT_OUT_OF_RANGE</source>
+      <translation>Write is off: %1 on the %2 page is %3, outside the range of %4 to %5 turns that a tool with three speeds takes. Enter a count in that range, or choose another number of speeds.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_OFF_GEARED_MAXIMUM_SPEED_OUT_OF_RANGE</source>

@@ -242,7 +242,11 @@ TEST_F(OvikToolSpeed, CheckAcceptsSpeedsWithinATenthOfTheRange)
          "DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED nan [100, 3200]"},
         {600, 4000, false, false, "Loosening overflow : 4000 MinSpeed : 100 MaxSpeed : 3200",
          "DCT_MOT_INCORRECT_RUN_REVERSE_SPEED_DETECTED 4000 [100, 3200]"},
-        {600, 4000, true, true, nullptr, nullptr},
+        // With an accessory the Write brings the run-reverse speed into the range: Write is off
+        // while it is outside, with the reason naming it.
+        {600, 500, true, true, nullptr, nullptr},
+        {600, 4000, true, false, "Loosening overflow : 4000 MinSpeed : 100 MaxSpeed : 3200",
+         "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE"},
     };
     for (const auto& c : cases)
     {

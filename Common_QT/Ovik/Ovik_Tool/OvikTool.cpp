@@ -568,6 +568,18 @@ bool OvikTool::checkToolSpeeds(QString* pReason)
         pcWarning = "DCT_MOT_INCORRECT_RUN_REVERSE_SPEED_DETECTED";
         badSpeed = speed.looseningSpeed;
     }
+    if (message.isEmpty() && Number_speed_enable == 3 && Second_turn_count == 0)
+    {
+        // The tool tells three speeds from two by a rundown turn count other than 0.
+        message = QStringLiteral("Rundown turn count of three speeds : 0");
+        reason = sharedText("DCT_MOT_WRITE_OFF_TURN_COUNT_OUT_OF_RANGE")
+                     .arg(sharedText("DCT_MOT_RUNDOWN_NB_TURNS"), sharedText("DCT_MOT_PSET"),
+                          QString::number(Second_turn_count), QString::number(1), QString::number(255));
+    }
+    if (message.isEmpty() && Tool_accessory_type != ACCESSORY_NONE)
+    {
+        accessoryWriteOff(speed, minSpeed, maxSpeed, message, reason);
+    }
     if (pReason != nullptr)
     {
         *pReason = reason;
@@ -580,14 +592,91 @@ bool OvikTool::checkToolSpeeds(QString* pReason)
     }
     message += QStringLiteral(" MinSpeed : ") + sMin + QStringLiteral(" MaxSpeed : ") + sMax;
     qDebug().noquote() << message;
-    QString sWarning = tr(pcWarning);
+    // The accessory's checks warn with their reason.
+    QString sWarning = pcWarning != nullptr ? tr(pcWarning) : reason;
     // The speed, then the range; an id without its text is shown as it is.
-    if (sWarning.contains(QLatin1String("%3")))
+    if (pcWarning != nullptr && sWarning.contains(QLatin1String("%3")))
     {
         sWarning = sWarning.arg(numberText(badSpeed), numberText(minSpeed), numberText(maxSpeed));
     }
     emit sg_displayInfoWarning(sWarning, 0);
     return false;
+}
+
+void OvikTool::accessoryWriteOff(const ToolSpeed& speed, double minSpeed, double maxSpeed, QString& message,
+                                 QString& reason) const
+{
+    // The Write brings the run-reverse and second speeds into the range the accessory leaves
+    // and turns 360 degrees: a value it would change is named, not written otherwise.
+    const QString sMin = numberText(minSpeed);
+    const QString sMax = numberText(maxSpeed);
+    const QString sRatio = numberText(Tool_accessory_gear_ratio);
+    const QString sAccessoryPage = sharedText("DCT_MOT_TOOL_ACCESSORY");
+    const QString sAccessory =
+        sharedText(Tool_accessory_type == ACCESSORY_OPEN_CROWFOOT ? "DCT_MOT_OPEN_CROWFOOT" : "DCT_MOT_CLOSED_CROWFOOT");
+    if (!convertsThroughGearRatio())
+    {
+        // No speed can be brought to the accessory's output: the Write would send them as
+        // they are, with the ratio.
+        message = QStringLiteral("Unusable gear ratio : ") + sRatio;
+        reason = sharedText("DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE")
+                     .arg(sharedText("DCT_MOT_GEAR_RATIO"), sAccessoryPage, sRatio, sAccessory, sAccessoryPage,
+                          sharedText("DCT_MOT_GEAR_RATIO_ABOVE_ZERO"));
+        return;
+    }
+    const auto speedReason = [&](const QString& sLabel, const QString& sPage, double value)
+    {
+        return sharedText("DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE")
+            .arg(sLabel, sPage, numberText(value), sMin, sMax, sRatio, sAccessoryPage);
+    };
+    if (!inSpeedRange(speed.looseningSpeed, minSpeed, maxSpeed))
+    {
+        message = QStringLiteral("Loosening overflow : ") + numberText(speed.looseningSpeed);
+        reason = speedReason(sharedText("DCT_MOT_RUN_REVERSE_SPEED"), sharedText("DCT_MOT_TOOL"),
+                             speed.looseningSpeed);
+        return;
+    }
+    if (!inSpeedRange(speed.secondSpeed, minSpeed, maxSpeed))
+    {
+        message = QStringLiteral("Tightening overflow : ") + numberText(speed.secondSpeed);
+        reason = speedReason(sharedText(Number_speed_enable == 3 ? "DCT_MOT_RUNDOWN_SPEED" : "DCT_MOT_DOWNSHIFT_SPEED"),
+                             sharedText("DCT_MOT_PSET"), speed.secondSpeed);
+        return;
+    }
+    if (Tool_accessory_type != ACCESSORY_CLOSED_CROWFOOT)
+    {
+        // The open crowfoot hides the rows below: the Write sends their fixed values.
+        return;
+    }
+    // What a tool with an accessory runs, which a Read gives back whatever was written.
+    const auto fixedReason = [&](const char* pcLabel, const QString& sValue, const QString& sFixed)
+    {
+        return sharedText("DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE")
+            .arg(sharedText(pcLabel), sharedText("DCT_MOT_TOOL"), sValue, sAccessory, sAccessoryPage, sFixed);
+    };
+    const QString sDegrees = QString::fromUtf8("\u00B0");
+    if (Unscrewing_angle_value != static_cast<quint32>(ACCESSORY_UNSCREWING_ANGLE))
+    {
+        message = QStringLiteral("Unscrewing angle with an accessory : ") + QString::number(Unscrewing_angle_value);
+        reason = fixedReason("DCT_MOT_UNSCREW_ANGLE_MAX", QString::number(Unscrewing_angle_value) + sDegrees,
+                             numberText(ACCESSORY_UNSCREWING_ANGLE) + sDegrees);
+    }
+    else if (Working_mode != WORKING_MODE_TIGHTENING_AND_RUNREVERSE)
+    {
+        static const char* const modes[] = {"DCT_MOT_TIGHTENING_AND_RUNREVERSE", "DCT_MOT_TIGHTENING_ONLY",
+                                            "DCT_MOT_RUNREVERSE_ONLY"};
+        const int iMode = static_cast<int>(Working_mode);
+        message = QStringLiteral("Working mode with an accessory : ") + QString::number(iMode);
+        reason = fixedReason("DCT_MOT_WORKING_MODE",
+                             iMode >= 0 && iMode < 3 ? sharedText(modes[iMode]) : QString::number(iMode),
+                             sharedText(modes[WORKING_MODE_TIGHTENING_AND_RUNREVERSE]));
+    }
+    else if (Reverse_mode)
+    {
+        message = QStringLiteral("Reverse mode with an accessory : alternate");
+        reason = fixedReason("DCT_MOT_REVERSE_MODE", sharedText("DCT_MOT_ALTERNATE"),
+                             sharedText("DCT_MOT_REVERSE_ONCE"));
+    }
 }
 
 QString OvikTool::firstSpeedLabel() const
