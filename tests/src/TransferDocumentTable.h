@@ -325,8 +325,9 @@ inline QString describe(const Tool& t)
     return lines.join(QStringLiteral(", "));
 }
 
-// The rule for one document and what a Read of its Write gave back: the differences.
-inline QStringList differences(const Tool& stored, const Tool& readBack)
+// The rule for one document and what a Read of its Write gave back: the differences. Without
+// bThroughWrite, a field the pages hide is compared as stored too (two views of one document).
+inline QStringList differences(const Tool& stored, const Tool& readBack, bool bThroughWrite = true)
 {
     QStringList found;
     for (const Field& f : fields())
@@ -334,7 +335,8 @@ inline QStringList differences(const Tool& stored, const Tool& readBack)
         const QString shownText = f.text(stored);
         const QString writtenText = f.text(readBack);
         const bool bShown = f.shown(stored);
-        const QString expected = bShown || !f.fixedWhenHidden ? shownText : f.fixedWhenHidden(stored);
+        const QString expected =
+            bShown || !bThroughWrite || !f.fixedWhenHidden ? shownText : f.fixedWhenHidden(stored);
         if (writtenText != expected)
         {
             found << QStringLiteral("field %1 (%2 page, %3): shown %4, stored %5, written %6")

@@ -86,8 +86,38 @@ Outcome writeThenRead(const QString& sDocument, const QByteArray& memory)
     OvikTool stored;
     stored.unserialize(sDocument);
     OvikTool readBack;
-    readBack.unserialize(documentText(reader.tool()));
+    const QString sReadBack = documentText(reader.tool());
+    readBack.unserialize(sReadBack);
     outcome.differences = differences(stored, readBack);
+
+    // The tool holds what the document it gave back writes, byte for byte: a Write sends
+    // nothing that a Read leaves out.
+    TableTransfer again;
+    again.tool().unserialize(sReadBack);
+    for (const Block& block : kBlocks)
+    {
+        QByteArray bytes(block.size, '\0');
+        writer.image().readImageBytes(block.offset, static_cast<quint8>(block.size),
+                                      reinterpret_cast<quint8*>(bytes.data()));
+        again.image().writeImageBytes(block.offset, static_cast<quint8>(block.size),
+                                      reinterpret_cast<const quint8*>(bytes.constData()));
+    }
+    again.updateToolCfgFromData();
+    for (const Block& block : kBlocks)
+    {
+        QByteArray first(block.size, '\0');
+        QByteArray second(block.size, '\0');
+        writer.image().readImageBytes(block.offset, static_cast<quint8>(block.size),
+                                      reinterpret_cast<quint8*>(first.data()));
+        again.image().readImageBytes(block.offset, static_cast<quint8>(block.size),
+                                     reinterpret_cast<quint8*>(second.data()));
+        for (int i = 0; i < block.size; ++i)
+            if (first.at(i) != second.at(i))
+                outcome.differences << QStringLiteral("byte 0x%1: written %2, the document read back writes %3")
+                                           .arg(block.offset + i, 3, 16, QLatin1Char('0'))
+                                           .arg(quint8(first.at(i)), 2, 16, QLatin1Char('0'))
+                                           .arg(quint8(second.at(i)), 2, 16, QLatin1Char('0'));
+    }
     return outcome;
 }
 
