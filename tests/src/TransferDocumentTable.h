@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -294,6 +295,11 @@ inline void generate(Tool& t, const QString& toolFile, Generator& g, Pick pick)
     t.Tool_maintenance_next_date = g.date(pick);
     t.Tool_sub_counter = g.value(0, 10000000, 0xFFFFFFFEu, pick);
     t.Tool_maintenance_subcounter = g.value(1, r.thresholdMax, 0xFFFFFFFFu, pick);
+    if (pick == Pick::InRange && t.Number_speed_enable == 3 && t.Second_turn_count == 0)
+    {
+        // Three speeds need rundown turns.
+        t.Second_turn_count = 1;
+    }
     if (pick == Pick::InRange && t.Tool_accessory_type == Tool::ACCESSORY_CLOSED_CROWFOOT)
     {
         // What the closed crowfoot's tool page takes.
@@ -325,6 +331,24 @@ inline QString describe(const Tool& t)
     return lines.join(QStringLiteral(", "));
 }
 
+// A document field the Write leaves as the tool holds it, with when and why: a Read then
+// takes the tool's own value.
+struct KeptByTheTool
+{
+    const char* name;
+    std::function<bool(const Tool&)> when;
+    const char* reason;
+};
+
+inline const std::vector<KeptByTheTool>& keptByTheTool()
+{
+    static const std::vector<KeptByTheTool> table = {
+        {"Tool_comment_date", [](const Tool& t) { return !t.Tool_comment_date.isValid(); },
+         "a document without a comment date leaves the tool's own in its comment area"},
+    };
+    return table;
+}
+
 // The rule for one document and what a Read of its Write gave back: the differences. Without
 // bThroughWrite, a field the pages hide is compared as stored too (two views of one document).
 inline QStringList differences(const Tool& stored, const Tool& readBack, bool bThroughWrite = true)
@@ -337,7 +361,10 @@ inline QStringList differences(const Tool& stored, const Tool& readBack, bool bT
         const bool bShown = f.shown(stored);
         const QString expected =
             bShown || !bThroughWrite || !f.fixedWhenHidden ? shownText : f.fixedWhenHidden(stored);
-        if (writtenText != expected)
+        const bool bKept = bThroughWrite && std::any_of(keptByTheTool().begin(), keptByTheTool().end(),
+                                                        [&](const KeptByTheTool& k)
+                                                        { return qstrcmp(k.name, f.name) == 0 && k.when(stored); });
+        if (writtenText != expected && !bKept)
         {
             found << QStringLiteral("field %1 (%2 page, %3): shown %4, stored %5, written %6")
                          .arg(QString::fromLatin1(f.name), QString::fromLatin1(f.page),

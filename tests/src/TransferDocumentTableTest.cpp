@@ -47,6 +47,42 @@ struct Outcome
     QStringList differences;
 };
 
+// The blocks of an image, one after the other.
+QByteArray imageBlocks(const OvikToolCfg& image)
+{
+    QByteArray bytes;
+    for (const Block& block : kBlocks)
+    {
+        QByteArray part(block.size, '\0');
+        image.readImageBytes(block.offset, static_cast<quint8>(block.size), reinterpret_cast<quint8*>(part.data()));
+        bytes += part;
+    }
+    return bytes;
+}
+
+void putImageBlocks(OvikToolCfg& image, const QByteArray& bytes)
+{
+    int used = 0;
+    for (const Block& block : kBlocks)
+    {
+        image.writeImageBytes(block.offset, static_cast<quint8>(block.size),
+                              reinterpret_cast<const quint8*>(bytes.constData()) + used);
+        used += block.size;
+    }
+}
+
+// The address in the tool's memory of a byte of imageBlocks.
+int addressOf(int iIndex)
+{
+    for (const Block& block : kBlocks)
+    {
+        if (iIndex < block.size)
+            return block.offset + iIndex;
+        iIndex -= block.size;
+    }
+    return -1;
+}
+
 // The Write of a stored document over a tool holding `memory`, then the Read of the tool
 // into the same entry, through the calls the transfers make.
 Outcome writeThenRead(const QString& sDocument, const QByteArray& memory)
@@ -63,25 +99,13 @@ Outcome writeThenRead(const QString& sDocument, const QByteArray& memory)
         outcome.bWriteOff = true;
         return outcome;
     }
-    int used = 0;
-    for (const Block& block : kBlocks)
-    {
-        writer.image().writeImageBytes(block.offset, static_cast<quint8>(block.size),
-                                       reinterpret_cast<const quint8*>(memory.constData()) + used);
-        used += block.size;
-    }
+    putImageBlocks(writer.image(), memory);
     writer.updateToolCfgFromData();
+    const QByteArray written = imageBlocks(writer.image());
 
     TableTransfer reader;
     reader.tool().unserialize(sDocument);
-    for (const Block& block : kBlocks)
-    {
-        QByteArray bytes(block.size, '\0');
-        writer.image().readImageBytes(block.offset, static_cast<quint8>(block.size),
-                                      reinterpret_cast<quint8*>(bytes.data()));
-        reader.image().writeImageBytes(block.offset, static_cast<quint8>(block.size),
-                                       reinterpret_cast<const quint8*>(bytes.constData()));
-    }
+    putImageBlocks(reader.image(), written);
     reader.updateDataFromToolCfg();
     OvikTool stored;
     stored.unserialize(sDocument);
@@ -94,30 +118,15 @@ Outcome writeThenRead(const QString& sDocument, const QByteArray& memory)
     // nothing that a Read leaves out.
     TableTransfer again;
     again.tool().unserialize(sReadBack);
-    for (const Block& block : kBlocks)
-    {
-        QByteArray bytes(block.size, '\0');
-        writer.image().readImageBytes(block.offset, static_cast<quint8>(block.size),
-                                      reinterpret_cast<quint8*>(bytes.data()));
-        again.image().writeImageBytes(block.offset, static_cast<quint8>(block.size),
-                                      reinterpret_cast<const quint8*>(bytes.constData()));
-    }
+    putImageBlocks(again.image(), written);
     again.updateToolCfgFromData();
-    for (const Block& block : kBlocks)
-    {
-        QByteArray first(block.size, '\0');
-        QByteArray second(block.size, '\0');
-        writer.image().readImageBytes(block.offset, static_cast<quint8>(block.size),
-                                      reinterpret_cast<quint8*>(first.data()));
-        again.image().readImageBytes(block.offset, static_cast<quint8>(block.size),
-                                     reinterpret_cast<quint8*>(second.data()));
-        for (int i = 0; i < block.size; ++i)
-            if (first.at(i) != second.at(i))
-                outcome.differences << QStringLiteral("byte 0x%1: written %2, the document read back writes %3")
-                                           .arg(block.offset + i, 3, 16, QLatin1Char('0'))
-                                           .arg(quint8(first.at(i)), 2, 16, QLatin1Char('0'))
-                                           .arg(quint8(second.at(i)), 2, 16, QLatin1Char('0'));
-    }
+    const QByteArray rewritten = imageBlocks(again.image());
+    for (int i = 0; i < written.size(); ++i)
+        if (written.at(i) != rewritten.at(i))
+            outcome.differences << QStringLiteral("byte 0x%1: written %2, the document read back writes %3")
+                                       .arg(addressOf(i), 3, 16, QLatin1Char('0'))
+                                       .arg(quint8(written.at(i)), 2, 16, QLatin1Char('0'))
+                                       .arg(quint8(rewritten.at(i)), 2, 16, QLatin1Char('0'));
     return outcome;
 }
 
@@ -174,6 +183,12 @@ protected:
         for (char& c : memory)
         {
             c = static_cast<char>(g.between(0, 255));
+        }
+        if (g.coin())
+        {
+            // Now and then the tool holds a comment date of its own.
+            const QByteArray date = g.date(Pick::InRange).toString("dd/MM/yy").toLatin1();
+            memory.replace(ToolCfgMap::TOOL_CFG_SIZE + ToolCfgMap::TOOL_EXT_CFG_SIZE + 0x29, date.size(), date);
         }
         return memory;
     }
@@ -242,9 +257,10 @@ TEST_P(TransferDocumentTableRow, WriteIsOffWithItsReasonOrAReadGivesTheDocumentB
 INSTANTIATE_TEST_SUITE_P(AccessoryAndMode, TransferDocumentTableRow,
                          ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(0, 1, 2)));
 
-// The values a Write computes under an accessory, on the sample tool: each one it would
-// change turns Write off with a reason naming it, its page and what it takes.
-TEST_F(TransferDocumentTableTest, AValueTheWriteWouldChangeUnderAnAccessoryTurnsWriteOff)
+// The values a Write computes, on the sample tool: each one it would change, or one the
+// tool's memory cannot tell, turns Write off with a reason naming it, its page and what it
+// takes.
+TEST_F(TransferDocumentTableTest, AValueTheWriteWouldChangeTurnsWriteOffWithItsReason)
 {
     ASSERT_TRUE(m_english.loaded());
     const QString sType = QStringLiteral("OVK-S 8 - 95 100 031 11");
@@ -288,6 +304,13 @@ TEST_F(TransferDocumentTableTest, AValueTheWriteWouldChangeUnderAnAccessoryTurns
         {"closed crowfoot, tightening only", 1, 1.0,
          [](OvikTool& t) { t.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_ONLY; },
          "Working mode on the Tool page is Tightening only, and a tool with the Closed crowfoot"},
+        {"three speeds without rundown turns", 0, 1.0,
+         [](OvikTool& t)
+         {
+             t.Number_speed_enable = 3;
+             t.Second_turn_count = 0;
+         },
+         "Rundown nb turns on the PSet page is 0, outside the range of 1 to 255 turns"},
         {"closed crowfoot, gear ratio 0", 1, 0.0, [](OvikTool&) {},
          "Gear ratio on the Tool accessory page is 0, and a tool with the Closed crowfoot on the Tool accessory page "
          "takes only a gear ratio above 0."},
