@@ -2276,6 +2276,14 @@
       <translation>Write is off: %1 on the %2 page is %3 rpm, outside the speed range of %4 to %5 rpm that the tool gives with the gear ratio %6 on the %7 page. Enter a speed in that range, or another gear ratio.</translation>
     </message>
     <message>
+      <source>DCT_MOT_WRITE_OFF_SHOWN_WITHOUT_OPEN_CROWFOOT</source>
+      <translation>The Tool page shows it while the open crowfoot is not chosen.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_OFF_SHOWN_WITH_TWO_SPEEDS</source>
+      <translation>The PSet page shows it with two speeds.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE</source>
       <translation>Write is off: %1 on the %2 page is %3 rpm, outside the tool's speed range of %4 to %5 rpm. Enter a speed in that range.</translation>
     </message>

@@ -246,7 +246,7 @@ TEST_F(OvikToolSpeed, CheckAcceptsSpeedsWithinATenthOfTheRange)
         // while it is outside, with the reason naming it.
         {600, 500, true, true, nullptr, nullptr},
         {600, 4000, true, false, "Loosening overflow : 4000 MinSpeed : 100 MaxSpeed : 3200",
-         "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE"},
+         "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE DCT_MOT_WRITE_OFF_SHOWN_WITHOUT_OPEN_CROWFOOT"},
     };
     for (const auto& c : cases)
     {

@@ -276,7 +276,12 @@ TEST_F(TransferDocumentTableTest, AValueTheWriteWouldChangeTurnsWriteOffWithItsR
         {"closed crowfoot, run-reverse 600 at 3.25", 1, 3.25, [](OvikTool& t) { t.Run_reverse_speed_value = 600; },
          "Run reverse speed on the Tool page is 600 rpm, outside the speed range of"},
         {"open crowfoot, run-reverse 600 at 3.25", 2, 3.25, [](OvikTool& t) { t.Run_reverse_speed_value = 600; },
-         "Run reverse speed on the Tool page is 600 rpm, outside the speed range of"},
+         "Enter a speed in that range, or another gear ratio. The Tool page shows it while the open crowfoot is not "
+         "chosen."},
+        {"one speed, second speed 300 at 5", 1, 5.0, [](OvikTool& t) { t.Second_speed_value = 300; },
+         "Downshift speed on the PSet page is 300 rpm, outside the speed range of 30 to 240 rpm that the tool gives "
+         "with the gear ratio 5 on the Tool accessory page. Enter a speed in that range, or another gear ratio. The "
+         "PSet page shows it with two speeds."},
         {"closed crowfoot, run-reverse angle 2160", 1, 1.0,
          [](OvikTool& t)
          {
@@ -323,6 +328,7 @@ TEST_F(TransferDocumentTableTest, AValueTheWriteWouldChangeTurnsWriteOffWithItsR
         t.Tool_accessory_type = static_cast<OvikTool::Enum_ToolAccessory>(c.accessory);
         t.Tool_accessory_gear_ratio = c.ratio;
         t.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
+        t.Number_speed_enable = 1;
         t.Reverse_mode = false;
         t.Unscrewing_angle_value = 360;
         t.Run_reverse_speed_value = 200;

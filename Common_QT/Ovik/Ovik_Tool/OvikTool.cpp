@@ -634,6 +634,11 @@ void OvikTool::accessoryWriteOff(const ToolSpeed& speed, double minSpeed, double
         message = QStringLiteral("Loosening overflow : ") + numberText(speed.looseningSpeed);
         reason = speedReason(sharedText("DCT_MOT_RUN_REVERSE_SPEED"), sharedText("DCT_MOT_TOOL"),
                              speed.looseningSpeed);
+        if (Tool_accessory_type == ACCESSORY_OPEN_CROWFOOT)
+        {
+            // Where the user finds the field the page hides now.
+            reason += QLatin1Char(' ') + sharedText("DCT_MOT_WRITE_OFF_SHOWN_WITHOUT_OPEN_CROWFOOT");
+        }
         return;
     }
     if (!inSpeedRange(speed.secondSpeed, minSpeed, maxSpeed))
@@ -641,6 +646,10 @@ void OvikTool::accessoryWriteOff(const ToolSpeed& speed, double minSpeed, double
         message = QStringLiteral("Tightening overflow : ") + numberText(speed.secondSpeed);
         reason = speedReason(sharedText(Number_speed_enable == 3 ? "DCT_MOT_RUNDOWN_SPEED" : "DCT_MOT_DOWNSHIFT_SPEED"),
                              sharedText("DCT_MOT_PSET"), speed.secondSpeed);
+        if (Number_speed_enable < 2)
+        {
+            reason += QLatin1Char(' ') + sharedText("DCT_MOT_WRITE_OFF_SHOWN_WITH_TWO_SPEEDS");
+        }
         return;
     }
     if (Tool_accessory_type != ACCESSORY_CLOSED_CROWFOOT)
