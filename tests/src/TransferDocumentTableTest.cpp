@@ -3,15 +3,15 @@
 #include "../widgets/TempAppFolder.h"
 #include "EnglishTexts.h"
 #include "OVikConfigApp.h"
-#include "SharedAppState.h"
 #include "Settings.h"
+#include "SharedAppState.h"
 #include "ToolCfgBlocks.h"
 #include "ToolTransfer.h"
 
 #include <QRegularExpression>
 #include <functional>
-#include <tuple>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace TransferDocumentTable;
 
@@ -54,7 +54,8 @@ QByteArray imageBlocks(const OvikToolCfg& image)
     for (const Block& block : kBlocks)
     {
         QByteArray part(block.size, '\0');
-        image.readImageBytes(block.offset, static_cast<quint8>(block.size), reinterpret_cast<quint8*>(part.data()));
+        image.readImageBytes(block.offset, static_cast<quint8>(block.size),
+                             reinterpret_cast<quint8*>(part.data()));
         bytes += part;
     }
     return bytes;
@@ -133,11 +134,13 @@ Outcome writeThenRead(const QString& sDocument, const QByteArray& memory)
 // A Write-off reason names a page, the value found there and the range or value it takes.
 bool namesValuePageAndRange(const QString& sReason)
 {
-    static const QRegularExpression page(QStringLiteral("^Write is off: .* on the (Tool|PSet|Tool accessory) page"));
+    static const QRegularExpression page(
+        QStringLiteral("^Write is off: .* on the (Tool|PSet|Tool accessory) page"));
     static const QRegularExpression range(
         QStringLiteral("(range of -?[0-9.]+ to -?[0-9.]+ (rpm|turns)|takes only [^,]+\\.)"));
     static const QRegularExpression value(QStringLiteral(" is \\S"));
-    return page.match(sReason).hasMatch() && range.match(sReason).hasMatch() && value.match(sReason).hasMatch();
+    return page.match(sReason).hasMatch() && range.match(sReason).hasMatch() &&
+           value.match(sReason).hasMatch();
 }
 
 class TransferDocumentTableTest : public TempAppFolder
@@ -158,7 +161,10 @@ protected:
 
     EnglishTexts m_english;
 
-    static QString toolFile(const QString& sType) { return app()->getToolTypeLoader()->getToolFilePath(sType); }
+    static QString toolFile(const QString& sType)
+    {
+        return app()->getToolTypeLoader()->getToolFilePath(sType);
+    }
 
     // A document of the type in the combination, its fields generated.
     static QString makeDocument(const QString& sType, int accessory, int mode, quint32 speeds, Generator& g,
@@ -188,7 +194,8 @@ protected:
         {
             // Now and then the tool holds a comment date of its own.
             const QByteArray date = g.date(Pick::InRange).toString("dd/MM/yy").toLatin1();
-            memory.replace(ToolCfgMap::TOOL_CFG_SIZE + ToolCfgMap::TOOL_EXT_CFG_SIZE + 0x29, date.size(), date);
+            memory.replace(ToolCfgMap::TOOL_CFG_SIZE + ToolCfgMap::TOOL_EXT_CFG_SIZE + 0x29, date.size(),
+                           date);
         }
         return memory;
     }
@@ -236,10 +243,12 @@ TEST_P(TransferDocumentTableRow, WriteIsOffWithItsReasonOrAReadGivesTheDocumentB
                 {
                     ++iOff;
                     EXPECT_TRUE(namesValuePageAndRange(outcome.sReason))
-                        << failureText(seed, sDocument, QStringLiteral("Write off: ") + outcome.sReason).toStdString();
+                        << failureText(seed, sDocument, QStringLiteral("Write off: ") + outcome.sReason)
+                               .toStdString();
                     // A document whose every field is in its range is written.
                     EXPECT_NE(pick, Pick::InRange)
-                        << failureText(seed, sDocument, QStringLiteral("in range, Write off: ") + outcome.sReason)
+                        << failureText(seed, sDocument,
+                                       QStringLiteral("in range, Write off: ") + outcome.sReason)
                                .toStdString();
                     continue;
                 }
@@ -273,14 +282,19 @@ TEST_F(TransferDocumentTableTest, AValueTheWriteWouldChangeTurnsWriteOffWithItsR
         const char* reason;
     };
     const Case cases[] = {
-        {"closed crowfoot, run-reverse 600 at 3.25", 1, 3.25, [](OvikTool& t) { t.Run_reverse_speed_value = 600; },
+        {"closed crowfoot, run-reverse 600 at 3.25", 1, 3.25,
+         [](OvikTool& t) { t.Run_reverse_speed_value = 600; },
          "Run reverse speed on the Tool page is 600 rpm, outside the speed range of"},
-        {"open crowfoot, run-reverse 600 at 3.25", 2, 3.25, [](OvikTool& t) { t.Run_reverse_speed_value = 600; },
-         "Enter a speed in that range, or another gear ratio. The Tool page shows it while the open crowfoot is not "
+        {"open crowfoot, run-reverse 600 at 3.25", 2, 3.25,
+         [](OvikTool& t) { t.Run_reverse_speed_value = 600; },
+         "Enter a speed in that range, or another gear ratio. The Tool page shows it while the open crowfoot "
+         "is not "
          "chosen."},
         {"one speed, second speed 300 at 5", 1, 5.0, [](OvikTool& t) { t.Second_speed_value = 300; },
-         "Downshift speed on the PSet page is 300 rpm, outside the speed range of 30 to 240 rpm that the tool gives "
-         "with the gear ratio 5 on the Tool accessory page. Enter a speed in that range, or another gear ratio. The "
+         "Downshift speed on the PSet page is 300 rpm, outside the speed range of 30 to 240 rpm that the "
+         "tool gives "
+         "with the gear ratio 5 on the Tool accessory page. Enter a speed in that range, or another gear "
+         "ratio. The "
          "PSet page shows it with two speeds."},
         {"closed crowfoot, run-reverse angle 2160", 1, 1.0,
          [](OvikTool& t)
@@ -288,7 +302,8 @@ TEST_F(TransferDocumentTableTest, AValueTheWriteWouldChangeTurnsWriteOffWithItsR
              t.Activate_unscrewing_angle_value = true;
              t.Unscrewing_angle_value = 2160;
          },
-         "Unscrew angle max on the Tool page is 2160\u00B0, and a tool with the Closed crowfoot on the Tool accessory "
+         "Unscrew angle max on the Tool page is 2160\u00B0, and a tool with the Closed crowfoot on the Tool "
+         "accessory "
          "page takes only 360\u00B0."},
         {"closed crowfoot, two speeds 200 / 300 at 5", 1, 5.0,
          [](OvikTool& t)
@@ -317,7 +332,8 @@ TEST_F(TransferDocumentTableTest, AValueTheWriteWouldChangeTurnsWriteOffWithItsR
          },
          "Rundown nb turns on the PSet page is 0, outside the range of 1 to 255 turns"},
         {"closed crowfoot, gear ratio 0", 1, 0.0, [](OvikTool&) {},
-         "Gear ratio on the Tool accessory page is 0, and a tool with the Closed crowfoot on the Tool accessory page "
+         "Gear ratio on the Tool accessory page is 0, and a tool with the Closed crowfoot on the Tool "
+         "accessory page "
          "takes only a gear ratio above 0."},
     };
     for (const Case& c : cases)
@@ -336,12 +352,14 @@ TEST_F(TransferDocumentTableTest, AValueTheWriteWouldChangeTurnsWriteOffWithItsR
         t.Second_speed_value = 200;
         c.edit(t);
         const QString sDocument = documentText(t);
-        const Outcome outcome = writeThenRead(sDocument, QByteArray(ToolCfgMap::TOOL_CFG_SIZE +
-                                                                        ToolCfgMap::TOOL_EXT_CFG_SIZE +
-                                                                        ToolCfgMap::APPLICATION_ZONE_SIZE,
-                                                                    '\0'));
+        const Outcome outcome =
+            writeThenRead(sDocument, QByteArray(ToolCfgMap::TOOL_CFG_SIZE + ToolCfgMap::TOOL_EXT_CFG_SIZE +
+                                                    ToolCfgMap::APPLICATION_ZONE_SIZE,
+                                                '\0'));
         EXPECT_TRUE(outcome.bWriteOff) << c.what << ": " << outcome.differences.join('\n').toStdString();
-        EXPECT_TRUE(outcome.sReason.contains(QString::fromUtf8(c.reason))) << c.what << ": " << outcome.sReason.toStdString();
-        EXPECT_TRUE(namesValuePageAndRange(outcome.sReason)) << c.what << ": " << outcome.sReason.toStdString();
+        EXPECT_TRUE(outcome.sReason.contains(QString::fromUtf8(c.reason)))
+            << c.what << ": " << outcome.sReason.toStdString();
+        EXPECT_TRUE(namesValuePageAndRange(outcome.sReason))
+            << c.what << ": " << outcome.sReason.toStdString();
     }
 }

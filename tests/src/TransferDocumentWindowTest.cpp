@@ -13,14 +13,14 @@
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QFileInfo>
-#include <QListWidget>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdio>
@@ -140,7 +140,8 @@ QStringList shownOtherwise(const QWidget* frame, const OvikTool& stored)
 
 // The sample tool's entry holds a generated document that the table writes; the window
 // shows it over the simulated dock holding the type's factory memory.
-class TransferDocumentWindow : public docklink::DockLinkFixture, public ::testing::WithParamInterface<SampleRow>
+class TransferDocumentWindow : public docklink::DockLinkFixture,
+                               public ::testing::WithParamInterface<SampleRow>
 {
 protected:
     void SetUp() override
@@ -213,7 +214,10 @@ protected:
         ASSERT_TRUE(db()->addToolID("DOCKED", m_sSample));
     }
 
-    ToolConfigurationWidget* frame() const { return window->findChild<ToolConfigurationWidget*>("wdgToolConfig"); }
+    ToolConfigurationWidget* frame() const
+    {
+        return window->findChild<ToolConfigurationWidget*>("wdgToolConfig");
+    }
     OvikTool storedTool() const
     {
         OvikTool tool;
@@ -240,7 +244,8 @@ protected:
     {
         auto* pButton = strip->findChild<QAbstractButton*>(pcButton);
         ASSERT_NE(pButton, nullptr);
-        ASSERT_TRUE(pButton->isEnabled()) << pcButton << ": " << frame()->getTool()->stateReason().toStdString();
+        ASSERT_TRUE(pButton->isEnabled())
+            << pcButton << ": " << frame()->getTool()->stateReason().toStdString();
         QSignalSpy finalState(strip, &TransferWidget::sg_finalState);
         QTest::mouseClick(pButton, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, TRANSFER_LIMIT_MS)) << pcButton;
@@ -261,7 +266,8 @@ protected:
         for (QString sLine : shownValues(frame(), "m_wdgWifi"))
         {
             const QString sWidget = sLine.section(" = ", 0, 0).section('/', -1);
-            if (sLine.startsWith("scrollArea/") || sLine.contains("Warning = ") || hiddenWidgets.contains(sWidget))
+            if (sLine.startsWith("scrollArea/") || sLine.contains("Warning = ") ||
+                hiddenWidgets.contains(sWidget))
                 continue;
             if (sLine.endsWith(" (disabled)"))
                 sLine.chop(int(qstrlen(" (disabled)")));
@@ -321,8 +327,9 @@ TEST_P(TransferDocumentWindow, EveryPageShowsAfterAWriteAndAReadWhatItShowedBefo
                     found.join('\n').toUtf8().constData());
         return;
     }
-    EXPECT_TRUE(found.isEmpty()) << "seed " << kWindowSeed << "\ndocument: "
-                                 << TransferDocumentTable::describe(before).toStdString() << "\n"
+    EXPECT_TRUE(found.isEmpty()) << "seed " << kWindowSeed
+                                 << "\ndocument: " << TransferDocumentTable::describe(before).toStdString()
+                                 << "\n"
                                  << found.join('\n').toStdString();
 }
 

@@ -612,16 +612,16 @@ void OvikTool::accessoryWriteOff(const ToolSpeed& speed, double minSpeed, double
     const QString sMax = numberText(maxSpeed);
     const QString sRatio = numberText(Tool_accessory_gear_ratio);
     const QString sAccessoryPage = sharedText("DCT_MOT_TOOL_ACCESSORY");
-    const QString sAccessory =
-        sharedText(Tool_accessory_type == ACCESSORY_OPEN_CROWFOOT ? "DCT_MOT_OPEN_CROWFOOT" : "DCT_MOT_CLOSED_CROWFOOT");
+    const QString sAccessory = sharedText(
+        Tool_accessory_type == ACCESSORY_OPEN_CROWFOOT ? "DCT_MOT_OPEN_CROWFOOT" : "DCT_MOT_CLOSED_CROWFOOT");
     if (!convertsThroughGearRatio())
     {
         // No speed can be brought to the accessory's output: the Write would send them as
         // they are, with the ratio.
         message = QStringLiteral("Unusable gear ratio : ") + sRatio;
         reason = sharedText("DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE")
-                     .arg(sharedText("DCT_MOT_GEAR_RATIO"), sAccessoryPage, sRatio, sAccessory, sAccessoryPage,
-                          sharedText("DCT_MOT_GEAR_RATIO_ABOVE_ZERO"));
+                     .arg(sharedText("DCT_MOT_GEAR_RATIO"), sAccessoryPage, sRatio, sAccessory,
+                          sAccessoryPage, sharedText("DCT_MOT_GEAR_RATIO_ABOVE_ZERO"));
         return;
     }
     const auto speedReason = [&](const QString& sLabel, const QString& sPage, double value)
@@ -644,8 +644,9 @@ void OvikTool::accessoryWriteOff(const ToolSpeed& speed, double minSpeed, double
     if (!inSpeedRange(speed.secondSpeed, minSpeed, maxSpeed))
     {
         message = QStringLiteral("Tightening overflow : ") + numberText(speed.secondSpeed);
-        reason = speedReason(sharedText(Number_speed_enable == 3 ? "DCT_MOT_RUNDOWN_SPEED" : "DCT_MOT_DOWNSHIFT_SPEED"),
-                             sharedText("DCT_MOT_PSET"), speed.secondSpeed);
+        reason = speedReason(
+            sharedText(Number_speed_enable == 3 ? "DCT_MOT_RUNDOWN_SPEED" : "DCT_MOT_DOWNSHIFT_SPEED"),
+            sharedText("DCT_MOT_PSET"), speed.secondSpeed);
         if (Number_speed_enable < 2)
         {
             reason += QLatin1Char(' ') + sharedText("DCT_MOT_WRITE_OFF_SHOWN_WITH_TWO_SPEEDS");
@@ -666,7 +667,8 @@ void OvikTool::accessoryWriteOff(const ToolSpeed& speed, double minSpeed, double
     const QString sDegrees = QString::fromUtf8("\u00B0");
     if (Unscrewing_angle_value != static_cast<quint32>(ACCESSORY_UNSCREWING_ANGLE))
     {
-        message = QStringLiteral("Unscrewing angle with an accessory : ") + QString::number(Unscrewing_angle_value);
+        message =
+            QStringLiteral("Unscrewing angle with an accessory : ") + QString::number(Unscrewing_angle_value);
         reason = fixedReason("DCT_MOT_UNSCREW_ANGLE_MAX", QString::number(Unscrewing_angle_value) + sDegrees,
                              numberText(ACCESSORY_UNSCREWING_ANGLE) + sDegrees);
     }
