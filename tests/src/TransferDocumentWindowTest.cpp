@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <ostream>
 
 namespace
 {
@@ -72,6 +73,12 @@ const struct
 QString boolText(bool b)
 {
     return QString::number(b);
+}
+
+// A row reads as its name in the case's output.
+void PrintTo(const SampleRow& row, std::ostream* os)
+{
+    *os << row.name;
 }
 
 // What the pages' fields show, as the document's field texts (see TransferDocumentTable).
