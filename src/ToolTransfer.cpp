@@ -397,7 +397,8 @@ void ToolTransfer::updateDataFromToolCfg()
     {
         return;
     }
-    m_tool.Tool_accessory_gear_ratio = static_cast<float>(read16(pE, E::GEAR_RATIO)) / 100.0f;
+    // The hundredths the tool holds, as the ratio's field shows them.
+    m_tool.Tool_accessory_gear_ratio = read16(pE, E::GEAR_RATIO) / 100.0;
     m_tool.Tool_accessory_reindex_speed = pE[E::REINDEX_SPEED];
     m_tool.Tool_accessory_reindex_power = pE[E::REINDEX_POWER];
     // A code no accessory has is refused before (valuesNoEntryHolds): the document keeps its own.
@@ -496,12 +497,16 @@ void ToolTransfer::updateToolCfgFromData()
                 ? static_cast<quint16>(pSettings->getAccelerationRampUp())
                 : 0);
 
+    // A fitted accessory runs without loosening at the end, and the open crowfoot, whose pages
+    // hide the modes, tightens and runs reverse once: the values a Read of the tool gives back.
+    const bool bLooseningAtEnd =
+        m_tool.Loosening_at_end_enable && m_tool.Tool_accessory_type == OvikTool::ACCESSORY_NONE;
     quint16 usDeceleration = 0;
     OVikConfigApp* pApp = OVikConfigApp::instance();
     if (pApp != nullptr)
     {
         ToolDeceleration* pDeceleration = pApp->getToolDeceleration();
-        if (m_tool.Loosening_at_end_enable || m_tool.Activate_unscrewing_angle_value)
+        if (bLooseningAtEnd || m_tool.Activate_unscrewing_angle_value)
         {
             pDeceleration->getAccelerationRampDownEnable(m_tool.Tool_type, usDeceleration);
         }
@@ -549,11 +554,11 @@ void ToolTransfer::updateToolCfgFromData()
                 ? static_cast<quint16>(pSettings->getRehitPreventionValue())
                 : 0);
     setBitOf(pC, C::EXTRA_FLAGS_1, 1, m_tool.Config_using_trigger_enable);
-    setBitOf(pC, C::EXTRA_FLAGS_1, 0, m_tool.Loosening_at_end_enable);
-
+    setBitOf(pC, C::EXTRA_FLAGS_1, 0, bLooseningAtEnd);
     if (m_tool.Tool_accessory_type == OvikTool::ACCESSORY_OPEN_CROWFOOT)
     {
         m_tool.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
+        setBitOf(pC, C::FLAGS_1, 2, false);
     }
     switch (m_tool.Working_mode)
     {
@@ -587,7 +592,9 @@ void ToolTransfer::updateToolCfgFromData()
         return;
     }
     write16(pE, E::LENGTH, E::BLOCK_LENGTH);
-    write16(pE, E::GEAR_RATIO, truncated16(static_cast<float>(m_tool.Tool_accessory_gear_ratio) * 100.0f));
+    // The nearest hundredths, as the ratio's field shows it: 38.51 is no whole number of
+    // hundredths in binary, and cut it would be 38.50.
+    write16(pE, E::GEAR_RATIO, truncated16(std::round(m_tool.Tool_accessory_gear_ratio * 100.0)));
     pE[E::REINDEX_SPEED] = static_cast<quint8>(m_tool.Tool_accessory_reindex_speed);
     pE[E::REINDEX_POWER] = static_cast<quint8>(m_tool.Tool_accessory_reindex_power);
     setHighPair(pE, E::ACCESSORY, m_tool.Tool_accessory_type);

@@ -684,6 +684,10 @@
       <translation>Gateway</translation>
     </message>
     <message>
+      <source>DCT_MOT_GEAR_RATIO_ABOVE_ZERO</source>
+      <translation>a gear ratio above 0</translation>
+    </message>
+    <message>
       <source>DCT_MOT_GEAR_RATIO</source>
       <translation>Gear ratio</translation>
     </message>
@@ -2288,6 +2292,18 @@
       <translation>The Write was not started: the program cannot note it in its data folder %1, so a Write cut off on the way could not be recognised later. Make that folder writable or free some disk space, then write again.</translation>
     </message>
     <message>
+      <source>DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE</source>
+      <translation>Write is off: %1 on the %2 page is %3, and a tool with the %4 on the %5 page takes only %6. Enter %6, or choose another accessory.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE_BEFORE_READ</source>
+      <translation>Write is off: %1 on the %2 page is %3, and a tool with the %4 of its accessory takes only %6. Enter %6; the accessory is chosen on the %5 page, which shows once the tool is read.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_OFF_TURN_COUNT_OUT_OF_RANGE</source>
+      <translation>Write is off: %1 on the %2 page is %3, outside the range of %4 to %5 turns that a tool with three speeds takes. Enter a count in that range, or choose another number of speeds.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WRITE_OFF_GEARED_MAXIMUM_SPEED_OUT_OF_RANGE</source>
       <translation>Write is off: with the gear ratio %1 on the %2 page, the tool's maximum speed is %3 rpm, outside its speed range of %4 to %5 rpm. Enter another gear ratio.</translation>
     </message>
@@ -2302,6 +2318,14 @@
     <message>
       <source>DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE_BEFORE_READ</source>
       <translation>Write is off: %1 on the %2 page is %3 rpm, outside the speed range of %4 to %5 rpm that the tool gives with the gear ratio %6 of its accessory. Enter a speed in that range; the gear ratio is on the %7 page, which shows once the tool is read.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_OFF_SHOWN_WITHOUT_OPEN_CROWFOOT</source>
+      <translation>The Tool page shows it while the open crowfoot is not chosen.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_OFF_SHOWN_WITH_TWO_SPEEDS</source>
+      <translation>The PSet page shows it with two speeds.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE</source>

@@ -8,6 +8,8 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <limits>
 
 namespace
@@ -264,7 +266,12 @@ TEST_F(OvikToolSpeed, CheckAcceptsSpeedsWithinATenthOfTheRange)
          "DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE DCT_MOT_SPEED on DCT_MOT_PSET: nan [100, 3200]"},
         {600, 4000, false, false, "Loosening overflow : 4000 MinSpeed : 100 MaxSpeed : 3200",
          "DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE DCT_MOT_RUN_REVERSE_SPEED on DCT_MOT_TOOL: 4000 [100, 3200]"},
-        {600, 4000, true, true, nullptr, nullptr},
+        // With an accessory the Write brings the run-reverse speed into the range: Write is off
+        // while it is outside, with the reason naming it.
+        {600, 500, true, true, nullptr, nullptr},
+        {600, 4000, true, false, "Loosening overflow : 4000 MinSpeed : 100 MaxSpeed : 3200",
+         "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE DCT_MOT_RUN_REVERSE_SPEED on DCT_MOT_TOOL: 4000 [100, 3200] "
+         "DCT_MOT_WRITE_OFF_SHOWN_WITHOUT_OPEN_CROWFOOT %1 on %2: %3 [%4, %5]"},
     };
     for (const auto& c : cases)
     {
@@ -502,5 +509,47 @@ TEST_F(OvikToolDefaults, MissingFileChangesNothing)
         EXPECT_EQ(toolFields(tool), before);
         EXPECT_TRUE(anyStartsWith(log.texts(QtDebugMsg), "Tool::initDefault : file"));
         EXPECT_TRUE(anyStartsWith(log.texts(QtCriticalMsg), "Assert failed : File oviktool"));
+    }
+}
+
+// Before a Read the accessory page is not in the window: every accessory reason says the
+// page shows once the tool is read, and names the accessory's page once it is shown.
+TEST_F(OvikToolSpeed, AccessoryReasonsBeforeTheAccessoryPageShowsSayItShowsOnceRead)
+{
+    useLimits(3200, 100);
+    const WarningTemplates templates;
+    const struct
+    {
+        const char* what;
+        double ratio;
+        std::function<void(OvikTool&)> edit;
+        const char* shownId;
+    } cases[] = {
+        {"run-reverse speed out of the geared range", 5, [](OvikTool& t) { t.Run_reverse_speed_value = 3000; },
+         "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE"},
+        {"unscrew angle other than 360", 1, [](OvikTool& t) { t.Unscrewing_angle_value = 720; },
+         "DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE"},
+        {"gear ratio 0", 0, [](OvikTool&) {}, "DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE"},
+    };
+    for (const auto& c : cases)
+    {
+        for (const bool bShown : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.what) + (bShown ? ", page shown" : ", before a Read"));
+            m_tool.Number_speed_enable = 1;
+            m_tool.First_speed_value = 200;
+            m_tool.Second_speed_value = 200;
+            m_tool.Run_reverse_speed_value = 200;
+            m_tool.Unscrewing_angle_value = 360;
+            m_tool.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
+            m_tool.Reverse_mode = false;
+            fitAccessory(c.ratio);
+            c.edit(m_tool);
+            m_tool.setAccessoryPageShown(bShown);
+            QString sReason;
+            EXPECT_FALSE(m_tool.checkToolSpeeds(&sReason));
+            const QString sId = QString::fromLatin1(c.shownId) + (bShown ? " " : "_BEFORE_READ ");
+            EXPECT_TRUE(sReason.startsWith(sId)) << sReason.toStdString();
+        }
     }
 }

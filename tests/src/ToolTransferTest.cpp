@@ -572,7 +572,8 @@ TEST(ToolTransfer, DocumentFieldsReachTheImage)
     EXPECT_TRUE(bit(c, 0x33, 2));
     EXPECT_TRUE(bit(c, 0x31, 2));
     EXPECT_TRUE(bit(c, 0x3B, 1));
-    EXPECT_TRUE(bit(c, 0x3B, 0));
+    // A fitted accessory runs without loosening at the end, as a Read of the tool gives back.
+    EXPECT_FALSE(bit(c, 0x3B, 0));
     EXPECT_EQ(c[0x3A] & 0xC0, 0xC0);
     EXPECT_TRUE(bit(c, 0x3A, 5));
     EXPECT_EQ(le16(c, 0x7A), 44);

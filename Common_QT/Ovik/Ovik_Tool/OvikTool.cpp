@@ -528,10 +528,7 @@ bool OvikTool::checkToolSpeeds(QString* pReason)
     {
         if (convertsThroughGearRatio())
         {
-            return sharedText(m_bAccessoryPageShown ? "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE"
-                                                    : "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE_BEFORE_READ")
-                .arg(sLabel, sPage, numberText(value), sMin, sMax, numberText(Tool_accessory_gear_ratio),
-                     sharedText("DCT_MOT_TOOL_ACCESSORY"));
+            return gearedSpeedReason(sLabel, sPage, value, minSpeed, maxSpeed);
         }
         return sharedText("DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE")
             .arg(sLabel, sPage, numberText(value), sMin, sMax);
@@ -571,6 +568,18 @@ bool OvikTool::checkToolSpeeds(QString* pReason)
         pcWarning = "DCT_MOT_INCORRECT_RUN_REVERSE_SPEED_DETECTED";
         badSpeed = speed.looseningSpeed;
     }
+    if (message.isEmpty() && Number_speed_enable == 3 && Second_turn_count == 0)
+    {
+        // The tool tells three speeds from two by a rundown turn count other than 0.
+        message = QStringLiteral("Rundown turn count of three speeds : 0");
+        reason = sharedText("DCT_MOT_WRITE_OFF_TURN_COUNT_OUT_OF_RANGE")
+                     .arg(sharedText("DCT_MOT_RUNDOWN_NB_TURNS"), sharedText("DCT_MOT_PSET"),
+                          QString::number(Second_turn_count), QString::number(1), QString::number(255));
+    }
+    if (message.isEmpty() && Tool_accessory_type != ACCESSORY_NONE)
+    {
+        accessoryWriteOff(speed, minSpeed, maxSpeed, message, reason);
+    }
     if (pReason != nullptr)
     {
         *pReason = reason;
@@ -583,15 +592,111 @@ bool OvikTool::checkToolSpeeds(QString* pReason)
     }
     message += QStringLiteral(" MinSpeed : ") + sMin + QStringLiteral(" MaxSpeed : ") + sMax;
     qDebug().noquote() << message;
-    QString sWarning = tr(pcWarning);
+    // The accessory's checks warn with their reason.
+    QString sWarning = pcWarning != nullptr ? tr(pcWarning) : reason;
     // The speed, then the range; an id without its text is shown as it is.
-    if (sWarning.contains(QLatin1String("%3")))
+    if (pcWarning != nullptr && sWarning.contains(QLatin1String("%3")))
     {
         sWarning = sWarning.arg(numberText(badSpeed), numberText(minSpeed), numberText(maxSpeed));
     }
     // One fault, one text: the message line says what the strip's reason says.
     emit sg_displayInfoWarning(reason.isEmpty() ? sWarning : reason, 0);
     return false;
+}
+
+QString OvikTool::gearedSpeedReason(const QString& sLabel, const QString& sPage, double value,
+                                    double minSpeed, double maxSpeed) const
+{
+    return sharedText(m_bAccessoryPageShown ? "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE"
+                                            : "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE_BEFORE_READ")
+        .arg(sLabel, sPage, numberText(value), numberText(minSpeed), numberText(maxSpeed),
+             numberText(Tool_accessory_gear_ratio), sharedText("DCT_MOT_TOOL_ACCESSORY"));
+}
+
+void OvikTool::accessoryWriteOff(const ToolSpeed& speed, double minSpeed, double maxSpeed, QString& message,
+                                 QString& reason) const
+{
+    // The Write brings the run-reverse and second speeds into the range the accessory leaves
+    // and turns 360 degrees: a value it would change is named, not written otherwise.
+    const QString sRatio = numberText(Tool_accessory_gear_ratio);
+    const QString sAccessoryPage = sharedText("DCT_MOT_TOOL_ACCESSORY");
+    const QString sAccessory = sharedText(
+        Tool_accessory_type == ACCESSORY_OPEN_CROWFOOT ? "DCT_MOT_OPEN_CROWFOOT" : "DCT_MOT_CLOSED_CROWFOOT");
+    // Before a Read the accessory page is not shown: the reason says where it will be.
+    const char* const pcFixedValueId = m_bAccessoryPageShown
+                                           ? "DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE"
+                                           : "DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE_BEFORE_READ";
+    if (!convertsThroughGearRatio())
+    {
+        // No speed can be brought to the accessory's output: the Write would send them as
+        // they are, with the ratio.
+        message = QStringLiteral("Unusable gear ratio : ") + sRatio;
+        reason = sharedText(pcFixedValueId)
+                     .arg(sharedText("DCT_MOT_GEAR_RATIO"), sAccessoryPage, sRatio, sAccessory,
+                          sAccessoryPage, sharedText("DCT_MOT_GEAR_RATIO_ABOVE_ZERO"));
+        return;
+    }
+    const auto speedReason = [&](const QString& sLabel, const QString& sPage, double value)
+    { return gearedSpeedReason(sLabel, sPage, value, minSpeed, maxSpeed); };
+    if (!inSpeedRange(speed.looseningSpeed, minSpeed, maxSpeed))
+    {
+        message = QStringLiteral("Loosening overflow : ") + numberText(speed.looseningSpeed);
+        reason = speedReason(sharedText("DCT_MOT_RUN_REVERSE_SPEED"), sharedText("DCT_MOT_TOOL"),
+                             speed.looseningSpeed);
+        if (Tool_accessory_type == ACCESSORY_OPEN_CROWFOOT)
+        {
+            // Where the user finds the field the page hides now.
+            reason += QLatin1Char(' ') + sharedText("DCT_MOT_WRITE_OFF_SHOWN_WITHOUT_OPEN_CROWFOOT");
+        }
+        return;
+    }
+    if (!inSpeedRange(speed.secondSpeed, minSpeed, maxSpeed))
+    {
+        message = QStringLiteral("Tightening overflow : ") + numberText(speed.secondSpeed);
+        reason = speedReason(
+            sharedText(Number_speed_enable == 3 ? "DCT_MOT_RUNDOWN_SPEED" : "DCT_MOT_DOWNSHIFT_SPEED"),
+            sharedText("DCT_MOT_PSET"), speed.secondSpeed);
+        if (Number_speed_enable < 2)
+        {
+            reason += QLatin1Char(' ') + sharedText("DCT_MOT_WRITE_OFF_SHOWN_WITH_TWO_SPEEDS");
+        }
+        return;
+    }
+    if (Tool_accessory_type != ACCESSORY_CLOSED_CROWFOOT)
+    {
+        // The open crowfoot hides the rows below: the Write sends their fixed values.
+        return;
+    }
+    // What a tool with an accessory runs, which a Read gives back whatever was written.
+    const auto fixedReason = [&](const char* pcLabel, const QString& sValue, const QString& sFixed)
+    {
+        return sharedText(pcFixedValueId)
+            .arg(sharedText(pcLabel), sharedText("DCT_MOT_TOOL"), sValue, sAccessory, sAccessoryPage, sFixed);
+    };
+    const QString sDegrees = QString::fromUtf8("\u00B0");
+    if (Unscrewing_angle_value != static_cast<quint32>(ACCESSORY_UNSCREWING_ANGLE))
+    {
+        message =
+            QStringLiteral("Unscrewing angle with an accessory : ") + QString::number(Unscrewing_angle_value);
+        reason = fixedReason("DCT_MOT_UNSCREW_ANGLE_MAX", QString::number(Unscrewing_angle_value) + sDegrees,
+                             numberText(ACCESSORY_UNSCREWING_ANGLE) + sDegrees);
+    }
+    else if (Working_mode != WORKING_MODE_TIGHTENING_AND_RUNREVERSE)
+    {
+        static const char* const modes[] = {"DCT_MOT_TIGHTENING_AND_RUNREVERSE", "DCT_MOT_TIGHTENING_ONLY",
+                                            "DCT_MOT_RUNREVERSE_ONLY"};
+        const int iMode = static_cast<int>(Working_mode);
+        message = QStringLiteral("Working mode with an accessory : ") + QString::number(iMode);
+        reason = fixedReason("DCT_MOT_WORKING_MODE",
+                             iMode >= 0 && iMode < 3 ? sharedText(modes[iMode]) : QString::number(iMode),
+                             sharedText(modes[WORKING_MODE_TIGHTENING_AND_RUNREVERSE]));
+    }
+    else if (Reverse_mode)
+    {
+        message = QStringLiteral("Reverse mode with an accessory : alternate");
+        reason = fixedReason("DCT_MOT_REVERSE_MODE", sharedText("DCT_MOT_ALTERNATE"),
+                             sharedText("DCT_MOT_REVERSE_ONCE"));
+    }
 }
 
 QString OvikTool::firstSpeedLabel() const

@@ -183,6 +183,13 @@ signals:
 private:
     // Takes the state of a check, reporting what changed: the reason first, then the validity.
     void takeToolState(bool bValid, const QString& sReason);
+    // With an accessory fitted, a value of the pages that the Write would send otherwise:
+    // the message for the log and the reason for the user; both stay empty when none.
+    // A speed outside the range the accessory's gear ratio leaves, naming where each is set.
+    QString gearedSpeedReason(const QString& sLabel, const QString& sPage, double value, double minSpeed,
+                              double maxSpeed) const;
+    void accessoryWriteOff(const ToolSpeed& speed, double minSpeed, double maxSpeed, QString& message,
+                           QString& reason) const;
     // The label the PSet page gives the first speed of the tool's speed count.
     QString firstSpeedLabel() const;
     // One message to the debug log and to sg_displayInfoLog.
