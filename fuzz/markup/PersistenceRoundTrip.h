@@ -121,8 +121,7 @@ inline void forgetTrailingCarriageReturns(Registry& registry)
 
 // Support is a medium with setBuffer and getBuffer, built empty; textLosesTrailingCr:
 // it has the loss above.
-template <class Support>
-void loadAndStoreAgain(const std::string& text, bool textLosesTrailingCr)
+template <class Support> void loadAndStoreAgain(const std::string& text, bool textLosesTrailingCr)
 {
     Registry first;
     {

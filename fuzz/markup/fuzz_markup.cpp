@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzmodel::loadAndStoreAgain<MarkUpPSBuffer>(std::string(reinterpret_cast<const char*>(data), size), true);
+    fuzzmodel::loadAndStoreAgain<MarkUpPSBuffer>(std::string(reinterpret_cast<const char*>(data), size),
+                                                 true);
     return 0;
 }

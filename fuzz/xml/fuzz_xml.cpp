@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzmodel::loadAndStoreAgain<XMLMarkUpPSBuffer>(std::string(reinterpret_cast<const char*>(data), size), false);
+    fuzzmodel::loadAndStoreAgain<XMLMarkUpPSBuffer>(std::string(reinterpret_cast<const char*>(data), size),
+                                                    false);
     return 0;
 }
