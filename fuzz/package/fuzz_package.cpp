@@ -424,11 +424,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     fuzzqt::writeFile(archive, bytes);
     // A name beyond printable ASCII may come back in another encoding, and an empty one
-    // is the zip library's own matter: their reads are checked as those of a damaged
-    // archive.
+    // or one longer than the zip library reads back (255 bytes) is its own matter: their
+    // reads are checked as those of a damaged archive.
     for (const Member& member : package.members)
     {
-        bPatched = bPatched || member.name.isEmpty();
+        bPatched = bPatched || member.name.isEmpty() || member.name.size() > 255;
         for (const QChar c : member.name)
             bPatched = bPatched || c.unicode() < 0x20 || c.unicode() > 0x7E;
     }
