@@ -193,8 +193,12 @@ void checkMemberRead(const Package& package, const QString& archive, const QStri
                      ExtractTmaFile::MemberRead read, const QByteArray& content)
 {
     // The station deciphers every member with its pass phrase: one written with none
-    // reads as one of another phrase.
+    // reads as one of another phrase. An empty member has no bytes to check: under
+    // another phrase it may read, as the nothing it holds.
     const Member* member = firstNamed(package, name);
+    if (read == ExtractTmaFile::MEMBER_READ && member != nullptr && member->key != Key::Phrase &&
+        member->content.isEmpty() && content.isEmpty())
+        return;
     if (read == ExtractTmaFile::MEMBER_READ && (member == nullptr || member->key != Key::Phrase))
     {
         // Only a damaged archive could hold such a member; its check passed.
@@ -325,8 +329,8 @@ void dockLoad(const Package& package, const QString& archive, bool bPatched, CKN
                 !loader.sentPaths.last().startsWith(QDir::tempPath() + "/"))
                 abort();
             const Member* member = firstNamed(package, name);
-            if (!bPatched && (member == nullptr || member->key != Key::Phrase ||
-                              loader.sentContents.last() != member->content))
+            if (!bPatched && (member == nullptr || loader.sentContents.last() != member->content ||
+                              (member->key != Key::Phrase && !member->content.isEmpty())))
                 abort();
         }
     }
