@@ -392,7 +392,7 @@ bool ZqaProgToolWirelessWidget::checkWifiParam()
 {
     WiFiWdg* f = m_pUi->pWiFi;
     const bool bDhcp = m_pUi->cBxToolIPAddressAssigment->currentIndex() == 1;
-    const auto missing = [this](const char* id) { return tr("DCT_MOT_SELECT_PARAMETER") + " : " + tr(id); };
+    const auto missing = [](const char* id) { return tr("DCT_MOT_SELECT_PARAMETER") + " : " + tr(id); };
     if (!bDhcp && !isAccepted(m_pUi->lEd_toolIPAddress))
         return warnAndFocus(missing("DCT_MOT_TOOL_IP_ADDRESS"), m_pUi->lEd_toolIPAddress);
     if (!bDhcp && !isAccepted(m_pUi->lEd_subnetMask))

@@ -108,6 +108,12 @@ QByteArray AbstractToolComWifi::answerOnly(const QByteArray& answer, const QByte
     return rest;
 }
 
+bool AbstractToolComWifi::isWholeAtLine(const QByteArray& request)
+{
+    const QByteArray line = request.endsWith("\r\n") ? request.left(request.size() - 1) : request;
+    return line.startsWith("AT") && line.endsWith('\r') && line.count('\r') == 1 && !line.contains('\n');
+}
+
 QString AbstractToolComWifi::moduleName(Enum_Type_Board_Wifi eKind)
 {
     return eKind == CONNECTBLUE ? QStringLiteral("connectBlue")
@@ -223,8 +229,7 @@ void AbstractToolComWifi::drainPortFor(const QByteArray& request, const QByteArr
     // An answer later than its bound is let in before the next request: the line must
     // have been quiet for three bounds.
     m_pAnswer->setDrainQuietMs(m_pBoard != nullptr ? scaled(3 * m_pBoard->getAnswerTimeout()) : 0);
-    // Only a whole AT command line is told by its echo and its information line.
-    if (request.startsWith("AT") && request.endsWith('\r') && request.count('\r') == 1)
+    if (isWholeAtLine(request))
     {
         m_pAnswer->dropFor({request, key});
     }

@@ -50,6 +50,10 @@ public:
     static const QByteArray s_baModuleInfoRequest;
     static const QByteArray s_baBootLoaderStartRequest;
 
+    // One whole AT command line, ended as either module ends it ("\r" or "\r\n"): its
+    // answer can be told by its echo and its information line.
+    static bool isWholeAtLine(const QByteArray& request);
+
 public slots:
     void start() override;
     virtual void post_READ_RESULTS_RETRY();

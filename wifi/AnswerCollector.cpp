@@ -356,6 +356,11 @@ void AnswerCollector::collect()
             return;
         }
         m_bCurrentAnswered = finalEnd(m_baBytes) >= 0;
+        // An answer that opens as an earlier request's is not this one's, whatever its
+        // parser would make of its first part: it is passed over once its end has come.
+        int earlier = -1;
+        if (!m_bCurrentAnswered && ownerOf(m_baBytes, earlier) == Owner::Earlier)
+            return;
     }
     // Bytes kept from before the wait may be the whole answer already.
     if (!m_baBytes.isEmpty() && m_complete && m_complete(m_baBytes))

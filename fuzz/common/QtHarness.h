@@ -2,8 +2,10 @@
 
 // What the fuzz targets of the Qt readers share: Qt's messages dropped, the one
 // application object, and a scratch folder of the process removed at its end.
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <cstdlib>
 
@@ -40,5 +42,20 @@ inline void makeScratch(const char* name)
     scratch() = QDir::tempPath() + QString("/fuzz_%1_%2").arg(name).arg(QCoreApplication::applicationPid());
     QDir().mkpath(scratch());
     std::atexit(removeScratch);
+}
+
+// The whole file, empty when it cannot be read.
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes the file anew; aborts when it cannot.
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        abort();
 }
 } // namespace fuzzqt

@@ -4,6 +4,7 @@
 // entries (role "itsEntry") and may point to one of them ("itsSelected"), each
 // entry holding an attribute of every type. loadAndStoreAgain loads a text and,
 // when the load succeeds, checks that storing and loading again gives the same.
+// (A medium's known loss is taken off the loaded model first.)
 
 #include "PersistenceTestModels.h"
 
@@ -108,9 +109,19 @@ protected:
     }
 };
 
-// Support is a medium with setBuffer and getBuffer, built empty.
-template <class Support>
-void loadAndStoreAgain(const std::string& text)
+// The known loss of a line-based medium: it drops a carriage return before a line
+// feed when it reads and writes a text's own last carriage return as it is, so a text
+// ending with one comes back without it (stored files rely on both).
+inline void forgetTrailingCarriageReturns(Registry& registry)
+{
+    for (auto& entry : registry.itsEntry)
+        while (!entry->sText.empty() && entry->sText.back() == '\r')
+            entry->sText.pop_back();
+}
+
+// Support is a medium with setBuffer and getBuffer, built empty; textLosesTrailingCr:
+// it has the loss above.
+template <class Support> void loadAndStoreAgain(const std::string& text, bool textLosesTrailingCr)
 {
     Registry first;
     {
@@ -119,6 +130,8 @@ void loadAndStoreAgain(const std::string& text)
         if (first.Load(support, 0) != 0)
             return;
     }
+    if (textLosesTrailingCr)
+        forgetTrailingCarriageReturns(first);
     std::string stored;
     {
         Support support;

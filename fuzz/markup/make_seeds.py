@@ -16,6 +16,8 @@ MODELS = {
     "empty": ([], None),
     "one": ([ENTRY_A], None),
     "two_selected": ([ENTRY_A, ENTRY_B], 1),
+    # A text ending with carriage returns: the mark-up text reads it back with one less.
+    "text_ending_with_cr": ([[("iId", "4"), ("sText", "Line A\r\r")]], None),
 }
 
 

@@ -1,6 +1,9 @@
 // A PSet list file as the loader reads it: any bytes end with the list or a failure that
 // leaves the caller's list as it was. A list that loads stores to a text that loads back
 // into an equal list of the same length, and that text stores again to the same bytes.
+// The medium drops a carriage return before a line feed when it reads and writes a
+// description's own last one as it is: a description ending with carriage returns comes
+// back without them (stored files rely on both), so they are taken off the loaded list.
 #include "PsetList.h"
 #include "PsetListFile.h"
 
@@ -18,6 +21,17 @@ std::string storeText(PsetList& list)
         abort();
     return text;
 }
+
+void forgetTrailingCarriageReturns(PsetList& list)
+{
+    for (const auto& info : list.getItsPsetInfo())
+    {
+        std::string description = info->getSDescription();
+        while (!description.empty() && description.back() == '\r')
+            description.pop_back();
+        info->setSDescription(description);
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -34,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
 
+    forgetTrailingCarriageReturns(list);
     const std::string text = storeText(list);
     PsetList back;
     if (PsetListFile::loadText(text, back) != 0 || back != list ||

@@ -28,6 +28,8 @@ seeds = {
     "crlf": pset_list([(9, "windows")], end="\r\n"),
     "negative": pset_list([(-1, ""), (2147483647, "max")]),
     "repeated_ident": pset_list([(1, "a"), (2, "b")]).replace("__Ident : 2", "__Ident : 1"),
+    # Read back without its last carriage return: the medium's known loss.
+    "description_ending_with_cr": pset_list([(5, "front\r\r")]),
     "left_open": "<DefaultName>\n__Ident : 0\n<PsetList>\n<itsPsetInfo>\n__Ident : 1\n<PsetInfo>\niId : 4\n",
 }
 for name, text in seeds.items():

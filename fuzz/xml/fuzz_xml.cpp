@@ -1,5 +1,6 @@
 // The XML medium: any text loads into the model or fails with its code; a
 // text that loads is stored, and that document loads and stores the same.
+// A text value keeps a trailing carriage return here: its end tag follows it.
 #include "Loggable.h"
 #include "PersistenceRoundTrip.h"
 #include "XMLMarkUpPSBuffer.h"
@@ -15,6 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzmodel::loadAndStoreAgain<XMLMarkUpPSBuffer>(std::string(reinterpret_cast<const char*>(data), size));
+    fuzzmodel::loadAndStoreAgain<XMLMarkUpPSBuffer>(std::string(reinterpret_cast<const char*>(data), size),
+                                                    false);
     return 0;
 }

@@ -86,6 +86,24 @@ TEST_F(ToolDecelerationTest, BadRowsAreLoggedAndSkipped)
     EXPECT_FALSE(table.getAccelerationRampDownEnable("A", time));
 }
 
+TEST_F(ToolDecelerationTest, ATimeAboveSixteenBitsIsRefusedNotCut)
+{
+    ToolDeceleration table;
+    MessageCapture capture;
+    EXPECT_FALSE(table.load(csv("Model;Deceleration time\nA;FFFF\nB;10000\nC;FFFFFFFF\nA;1001E\n")));
+    EXPECT_EQ(enabled(table, "A"), 0xFFFF); // the refused later row leaves the earlier one
+    EXPECT_EQ(capture.texts(QtCriticalMsg),
+              QStringList({"ToolDeceleration::load() Deceleration time above FFFF in line : B;10000",
+                           "ToolDeceleration::load() Deceleration time above FFFF in line : C;FFFFFFFF",
+                           "ToolDeceleration::load() Deceleration time above FFFF in line : A;1001E"}));
+    for (const char* model : {"B", "C"})
+    {
+        quint16 time = 7;
+        EXPECT_FALSE(table.getAccelerationRampDownEnable(model, time)) << model;
+        EXPECT_EQ(time, 7) << model;
+    }
+}
+
 TEST_F(ToolDecelerationTest, HeaderWithoutTheColumnsMakesEveryRowAnError)
 {
     ToolDeceleration table;

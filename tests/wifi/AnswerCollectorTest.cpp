@@ -2,6 +2,10 @@
 // plays the module, answering only when the case says so.
 
 #include "AnswerCollector.h"
+#include "AbstractToolComWifi.h"
+#include "BoardCONNECTBLUE.h"
+#include "BoardODIN.h"
+#include "WifiTypes.h"
 
 #include "../common/PseudoTerminal.h"
 #include "SimulatedRadio.h"
@@ -125,6 +129,39 @@ TEST_F(AnswerCollectorTest, AnswerOfAnotherRequestIsPassedOverAndAnUntoldOneEnds
     EXPECT_TRUE(answer.isAmbiguous());
 }
 
+// The first part of an earlier request's late answer is not judged for the request
+// awaited, even by a parser that would take it: it is passed over once it has ended, and
+// the request's own answer is the one the wait ends on.
+TEST_F(AnswerCollectorTest, APartOfAnEarlierRequestsAnswerIsNeverTakenForTheAwaitedOne)
+{
+    setWifiToolKind2();
+    BoardCONNECTBLUE blue;
+    blue.setTimeScale(0);
+    QSignalSpy settled(&answer, &AnswerCollector::settled);
+    answer.setDrainQuietMs(0);
+    const QByteArray network = blue.buildCommandRead(NETWORK_READ).value(0);
+    const QByteArray band = blue.buildCommandRead(RADIO_BAND_READ).value(0);
+    answer.dropFor({network, AnswerCollector::readKey(network)});
+    answer.await(50, &AnswerCollector::hasFinalResult);
+    ASSERT_TRUE(waitUntil([&] { return settled.size() == 1; }));
+
+    answer.dropFor({band, AnswerCollector::readKey(band)});
+    answer.await(20000, [&](const QByteArray& bytes)
+                 { return blue.parse(RADIO_BAND_READ, bytes) < PARSE_INCOMPLETE; });
+    const QByteArray late = network + "\r\n*ANIP:\r\n\r\nOK";
+    moduleSends(late);
+    ASSERT_TRUE(waitUntil([&] { return answer.bytes() == late; }));
+    EXPECT_TRUE(answer.isWaiting());
+    moduleSends("\r\n");
+    ASSERT_TRUE(waitUntil([&] { return answer.bytes().isEmpty(); }));
+    EXPECT_TRUE(answer.isWaiting());
+    const QByteArray own = band + "\r\n*AGCL:1,6,11\r\nOK\r\n";
+    moduleSends(own);
+    ASSERT_TRUE(waitUntil([&] { return settled.size() == 2; }));
+    EXPECT_TRUE(answer.isComplete());
+    EXPECT_EQ(answer.bytes(), own);
+}
+
 TEST(AnswerLines, OnlyTheLinesThatAnswerTheRequest)
 {
     EXPECT_EQ(AnswerCollector::answerLines("\xA5\xA5\r\nATS3003?\r\n+UUWLD:0,0\r\n100\r\n+UUNERR:1\r\nOK\r\n",
@@ -190,4 +227,34 @@ TEST(AnswerLines, AMarkerCountsOnlyAtTheLineStart)
               QList<QByteArray>{"*AGSSID:0,\"Hall+UUNU\""});
     EXPECT_TRUE(AnswerCollector::isUnsolicited("  +UUWLD:0,0\r"));
     EXPECT_FALSE(AnswerCollector::isUnsolicited("*AGSSID:0,\"x+UUWLD:0\""));
+}
+
+// A job ties the answer to a request only for a whole AT line: every read line of either
+// module is one, ended as the module ends it ("\r\n" for ODIN, "\r" for connectBlue),
+// so that a late answer to an earlier read is never taken for a later one's.
+TEST(WholeAtLine, EveryReadLineOfEitherModuleIsOne)
+{
+    setWifiToolKind2();
+    BoardODIN odin;
+    BoardCONNECTBLUE blue;
+    for (BoardWifi* board : {static_cast<BoardWifi*>(&odin), static_cast<BoardWifi*>(&blue)})
+    {
+        for (int command = 0; command <= RSSI_THRESHOLD_READ; ++command)
+        {
+            for (const QByteArray& line : board->buildCommandRead(WifiCommandRead(command)))
+            {
+                if (!line.isEmpty())
+                {
+                    EXPECT_TRUE(AbstractToolComWifi::isWholeAtLine(line))
+                        << line.toPercentEncoding().constData();
+                }
+            }
+        }
+    }
+    for (const char* line : {"AT+UWSC=0,2\r\nAT+UWSC=0,3\r\n", "AT*AGSSID?", "+++", "AT+A\r\r", "AT+A\n",
+                             "AT+A\n\r", "\r\n", "X AT+A\r"})
+    {
+        EXPECT_FALSE(AbstractToolComWifi::isWholeAtLine(line))
+            << QByteArray(line).toPercentEncoding().constData();
+    }
 }

@@ -15,6 +15,7 @@
 namespace
 {
 const quint32 kRampDownDisabledTime = 30;
+const quint32 kMaxToolTime = 0xFFFF;
 const QChar kSeparator = ';';
 } // namespace
 
@@ -48,14 +49,21 @@ bool ToolDeceleration::load(const QString& path)
     {
         QString model;
         quint32 time = 0;
-        if (parseLine(line, model, time))
-        {
-            m_table.insert(model, {time, kRampDownDisabledTime});
-        }
-        else
+        if (!parseLine(line, model, time))
         {
             qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO) << "Error while reading line : " + line;
             bResult = false;
+        }
+        else if (time > kMaxToolTime)
+        {
+            // The tool holds the time in 16 bits: a larger one would reach it cut.
+            qCritical().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                                  << "Deceleration time above FFFF in line : " + line;
+            bResult = false;
+        }
+        else
+        {
+            m_table.insert(model, {time, kRampDownDisabledTime});
         }
     }
     return bResult;

@@ -1,0 +1,12 @@
+-- The empty tool database that a new "base" folder starts from.
+-- auto_vacuum must be chosen before the first table exists.
+PRAGMA auto_vacuum = FULL;
+
+CREATE TABLE BDDVersion_table (
+    vers_firstDigit INTEGER,
+    vers_secondDigit INTEGER,
+    vers_thirdDigit INTEGER,
+    vers_fourthDigit INTEGER
+);
+
+INSERT INTO BDDVersion_table VALUES (1, 3, 2, 0);

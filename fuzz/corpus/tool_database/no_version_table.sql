@@ -1,0 +1,9 @@
+-- The empty tool database that a new "base" folder starts from.
+-- auto_vacuum must be chosen before the first table exists.
+PRAGMA auto_vacuum = FULL;
+
+CREATE TABLE Tools (
+    TLS_ID TEXT NOT NULL PRIMARY KEY,
+    TLS_BLOB BLOB NOT NULL
+);
+

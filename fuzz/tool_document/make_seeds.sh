@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Writes the seed corpus of the tool_document target: the document of each
+# shipped tool type with its defaults, as the program stores a tool, written by
+# the target itself from assets/toolconfig/ (build it first: scripts/fuzz
+# tool_document 1). The hand-made seeds beside them are kept.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+tree="${OVIK_FUZZ_TREE:-build-fuzz}"
+out=fuzz/corpus/tool_document
+mkdir -p "$out"
+rm -f "$out"/shipped_type_*.xml
+OVIK_FUZZ_SEED_DIR="$PWD/$out" QT_QPA_PLATFORM=offscreen "$tree/bin/fuzz_tool_document" -runs=0 >/dev/null 2>&1
+ls "$out"/shipped_type_*.xml >/dev/null
+# A document of an older version, whose speeds have their former names.
+sed -e 's/object_version="[0-9]*"/object_version="2"/' -e 's/First_speed_value\(.*\)type="double"/Rundown_speed_value\1type="uint"/' \
+  -e 's/First_turn_count/Rundown_speed_turn_count/' -e 's/Second_speed_value\(.*\)type="double"/Final_speed_value\1type="uint"/' \
+  -e 's/Second_turn_count/Final_speed_turn_count/' \
+  -e 's/<Number_speed_enable value="[0-9]*" type="uint"\/>/<Second_speed_enable value="true" type="bool"\/>/' \
+  "$out/shipped_type_1.xml" >"$out/older_version.xml"
