@@ -19,9 +19,9 @@ inline std::string temporaryRoot()
 class TempFolder
 {
 public:
-    explicit TempFolder(const std::string& prefix = "ovik")
+    explicit TempFolder(const std::string& prefix = "ovik", const std::string& root = temporaryRoot())
     {
-        std::string pattern = temporaryRoot() + "/" + prefix + "XXXXXX";
+        std::string pattern = root + "/" + prefix + "XXXXXX";
         if (mkdtemp(&pattern[0]))
             folder = pattern;
     }

@@ -280,7 +280,16 @@ private:
         return result;
     }
 
-    TempFolder folder{"ovik-child"};
+    // The child's user must reach its folder: a TMPDIR that lets no other user through
+    // gives way to /tmp.
+    static std::string childRoot()
+    {
+        struct stat info;
+        const std::string root = temporaryRoot();
+        return stat(root.c_str(), &info) == 0 && (info.st_mode & S_IXOTH) != 0 ? root : "/tmp";
+    }
+
+    TempFolder folder{"ovik-child", childRoot()};
     std::string problem;
     std::string setpriv;
     std::vector<std::string> privileges;
