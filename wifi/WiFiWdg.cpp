@@ -1190,6 +1190,16 @@ QString WiFiWdg::fieldName(const QLabel* pLabel)
     return sName;
 }
 
+QString WiFiWdg::ssidFieldName() const
+{
+    return fieldName(ui->lblNetworkNameSsid);
+}
+
+QString WiFiWdg::regulatoryDomainFieldName() const
+{
+    return fieldName(ui->lblDomainControl);
+}
+
 QStringList WiFiWdg::markFieldsAtFault()
 {
     QStringList names;
@@ -1202,8 +1212,9 @@ QStringList WiFiWdg::markFieldsAtFault()
         }
     };
     const QString sSsid = getSsid();
+    // The module refuses an empty network name.
     check(ui->mylEdSsid, ui->lblNetworkNameSsid,
-          (!sSsid.isEmpty() && !isSsidAcceptable()) || BoardWifi::hasControlCharacter(sSsid));
+          sSsid.isEmpty() || !isSsidAcceptable() || BoardWifi::hasControlCharacter(sSsid));
     const QString sPassPhrase = getPassPhrase();
     check(ui->mylEdPassPhrase, ui->lblSecurityKey,
           (!sPassPhrase.isEmpty() && !isPassPhraseAcceptable()) ||

@@ -66,6 +66,13 @@ public:
     Wifi_config_data buildRecord(bool bForExport) const;
     // The names of the fields at fault, marked on the page, go to pFaults.
     bool checkWifiParam(QStringList* pFaults = nullptr);
+    // The page's names of the settings of a record that a Write refuses, in the page's
+    // order: what the page cannot send as it shows it. bClient: the tool connects to the
+    // server of the remote peer, else it listens on its own port.
+    QStringList recordFaults(const Wifi_config_data& data, bool bClient) const;
+    // Whether the page holds settings read from the tool (or a file): false after a
+    // failed read or a command file, until a read succeeds.
+    bool holdsSettings() const { return !m_bNothingRead; }
 
 signals:
     void sg_readStarted();
@@ -108,6 +115,10 @@ private:
     bool isRightGranted() const;
     void showStatus(const QString& sText, const char* pResult);
     void showRefusal(const QStringList& faults);
+    // The page's name of a setting, by its parameter id.
+    QString settingName(int iParamId) const;
+    QList<int> faultIds(const Wifi_config_data& data, bool bClient) const;
+    void setNothingRead(bool bNothingRead);
 
     Ui_WirelessWidget* ui;
     WirelessControl* m_pControl;
@@ -123,6 +134,15 @@ private:
     bool m_bLastJobFailed = false;
     bool m_bRefusalShown = false;
     bool m_bCheckingRefusal = false;
+    enum RunningJob
+    {
+        NO_JOB,
+        READ_JOB,
+        WRITE_JOB,
+        FILE_JOB
+    };
+    RunningJob m_eRunningJob = NO_JOB;
+    bool m_bNothingRead = false;
 };
 
 // The page of the tools with an ODIN radio module.

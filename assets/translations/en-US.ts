@@ -2204,12 +2204,28 @@
       <translation>No answer from the Wi-Fi module to:</translation>
     </message>
     <message>
+      <source>DCT_MOT_WIFI_EXPORTED_SETTINGS_A_WRITE_REFUSES</source>
+      <translation>Saved. A Write would refuse these settings of the file, and Load from file would not send it</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_FILE_NOT_SENT</source>
+      <translation>The file was not sent: it holds no Wi-Fi settings this page can check</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES</source>
+      <translation>Nothing was sent and the tool keeps its settings: a Write refuses these settings of the file</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER</source>
       <translation>The tool's Wi-Fi module stopped answering and the transfer stopped: take the battery out, put it back, dock the tool and try again</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_MODULE_OF_ANOTHER_KIND</source>
       <translation>the tool carries a %1 Wi-Fi module, and this page sets up %2 modules only</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ</source>
+      <translation>The page holds nothing read from the tool: Write is off until a Read succeeds</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_SECURITY_KEY_NOT_OVERWRITTEN</source>

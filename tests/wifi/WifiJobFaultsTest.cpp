@@ -74,7 +74,10 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    QString status() const { return child<QLabel>("lbl_statusMessage")->text(); }
+    // The job's last status; after a failed read the page's note follows on a line of its own.
+    QString status() const { return child<QLabel>("lbl_statusMessage")->text().section('\n', 0, 0); }
+    QString note() const { return child<QLabel>("lbl_statusMessage")->text().section('\n', 1); }
+    bool writable() const { return child<QToolButton>("pBtn_writeWifiParam")->isEnabled(); }
     bool usable() const
     {
         return child<QToolButton>("pBtn_readWifiParam")->isEnabled() &&
@@ -185,6 +188,15 @@ TEST_P(WifiPageModuleFault, EndsInItsRouteAndThePageIsUsableAgain)
     if (QString(c.finalStatus) == "OK")
     {
         EXPECT_EQ(page->buildRecord(true), clean) << describe(page->buildRecord(true));
+        EXPECT_TRUE(note().isEmpty());
+        EXPECT_TRUE(writable());
+    }
+    else
+    {
+        // Nothing read: the page says so and offers no Write over its blank form.
+        EXPECT_EQ(note(), "DCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ");
+        EXPECT_FALSE(writable());
+        EXPECT_TRUE(page->buildRecord(true).sSsid.isEmpty());
     }
     EXPECT_TRUE(usable());
     EXPECT_TRUE(faulty.portIsFree());
@@ -383,6 +395,16 @@ TEST_F(WifiPageOnSimulatorTest, LineBreakInAFieldIsRefusedBeforeAnythingIsSent)
     {
         server->setTextAndUpdateBackground("192.0.2.7");
     }
+    // Nor a port or a network name, which a write needs as well.
+    auto* port = static_cast<myLineEdit*>(child<QLineEdit>("lEd_tcpPort"));
+    if (port->text().isEmpty())
+    {
+        port->setTextAndUpdateBackground("4545");
+    }
+    if (page->form()->getSsid().isEmpty())
+    {
+        page->form()->setSsid("Hall4");
+    }
     const std::pair<const char*, const char*> fields[] = {{"lEdHostname", "lblHostname"},
                                                           {"lEd_tcpPort", "label_23"}};
     for (const auto& [field, name] : fields)
@@ -390,7 +412,8 @@ TEST_F(WifiPageOnSimulatorTest, LineBreakInAFieldIsRefusedBeforeAnythingIsSent)
         SCOPED_TRACE(field);
         QLineEdit* edit = child<QLineEdit>(field);
         const QString sBefore = edit->text();
-        edit->setText(sBefore + "\r\nAT+CPWROFF");
+        // The port field keeps five characters: the break comes first there.
+        edit->setText((edit == port ? QString() : sBefore) + "\r\nAT+CPWROFF");
         ASSERT_TRUE(edit->text().contains('\n'));
         QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
         page->writeWifiParam();

@@ -1,5 +1,6 @@
 #include "WirelessWidget.h"
 #include "FakeWifiJobs.h"
+#include "FramePage.h"
 #include "ModalAnswerer.h"
 #include "ModuleRecord.h"
 #include "WiFiWdg.h"
@@ -52,20 +53,7 @@ protected:
     // The page as the tool configuration frame sets it up.
     void makePage()
     {
-        page = std::make_unique<WirelessWidgetODIN>(nullptr, nullptr, ODIN, QString(), QString());
-        page->setToolKind2();
-        QMap<int, QVariant> options{{2, 1}, {6, true}, {7, false}, {8, true}, {11, true}};
-        page->setWifiOptions(options);
-        page->setControllerIpAddressVisible(false);
-        page->setProtocolVisible(false);
-        page->setConfigOverAirVisible(false);
-        page->setDataRateVisible(false);
-        page->setLinkAdaptationVisible(false);
-        page->setATSVisible(false);
-        page->setParamFilePathVisible(false);
-        page->setCommunicationVisible(false);
-        page->setClearAndFactoryResetVisible(false);
-        page->show();
+        page = makeFramePage(ODIN);
         QApplication::setActiveWindow(page.get());
     }
 
@@ -165,9 +153,11 @@ TEST_F(WirelessWidgetTest, FieldChecksBeforeAWrite)
                  {"65536", "192.0.2.10", false},
                  {"1024", "192.0.2.10", true},
                  {"65535", "192.0.2.10", true},
-                 {"", "192.0.2.10", true},
+                 // A server without its port, a static address left empty: the write
+                 // job cannot send them.
+                 {"", "192.0.2.10", false},
                  {"4545", "192.168.1", false},
-                 {"4545", "", true},
+                 {"4545", "", false},
                  {"4545", "256.1.1.1", false}};
     for (const auto& c : cases)
     {
@@ -456,6 +446,10 @@ TEST_F(WirelessWidgetTest, CommandFileIsSentFromTheChosenPath)
     const QString file = dir.path() + "/commands.txt";
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    {
+        QDataStream out(&f);
+        FakeImportExport::write(out, moduleRecord());
+    }
     f.close();
     page->SetPortName("/dev/pts/9");
     QSignalSpy finished(page.get(), SIGNAL(sg_finished()));

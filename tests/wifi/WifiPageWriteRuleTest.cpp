@@ -1,0 +1,474 @@
+// What a Write of the Wi-Fi page sends is what the page shows, or the Write is refused
+// before it starts, naming the fields; a parameter file is judged as the page is.
+
+#include "BoardCONNECTBLUE.h"
+#include "BoardODIN.h"
+#include "FactoryWifi.h"
+#include "FramePage.h"
+#include "ModalAnswerer.h"
+#include "SimulatedRadio.h"
+#include "ToolComWifiProvider.h"
+#include "ToolWriteWifi.h"
+#include "WiFiWdg.h"
+#include "WifiTypes.h"
+#include "WirelessControl.h"
+#include "WirelessWidget.h"
+#include "myLineEdit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+namespace
+{
+// The settings of one page, as a read (or the user) puts them there.
+struct PageValues
+{
+    int iAssignment = 0; // 0 static, 1 DHCP
+    QString sIp;
+    QString sMask;
+    QString sGateway;
+    QString sServer;
+    QString sPort;
+    QString sHostname;
+    QString sSsid;
+    int iDomain = 1;
+
+    std::string describe() const
+    {
+        return QString("assignment %1, ip '%2', mask '%3', gateway '%4', server '%5', port '%6', "
+                       "hostname '%7', ssid '%8', domain %9")
+            .arg(iAssignment)
+            .arg(sIp, sMask, sGateway, sServer, sPort, sHostname, sSsid)
+            .arg(iDomain)
+            .toStdString();
+    }
+};
+
+// Values inside, at and outside what the page and the module take, from a fixed seed.
+class PageGenerator
+{
+public:
+    explicit PageGenerator(unsigned seed) : m_random(seed) {}
+
+    PageValues next()
+    {
+        PageValues v;
+        v.iAssignment = pick<int>({0, 1});
+        v.sIp = address();
+        v.sMask = pick<QString>({"255.255.255.0", "255.255.0.0", "", "255.255.255"});
+        // Only gateways a file's import reads: a line of a gateway of three numbers is
+        // no setting the import knows (it is left to the module).
+        v.sGateway = pick<QString>({"", "192.168.1.1", "255.255.255.255"});
+        v.sServer = address();
+        v.sPort = pick<QString>({"", "0", "1023", "1024", "4545", "65535", "65536", "port",
+                                 QString::number(range(1024, 65535))});
+        v.sHostname = pick<QString>({"", "T-1234", QString(64, 'h'), QString(65, 'h'), "tool 1"});
+        v.sSsid = pick<QString>({"", "Hall4", QString(32, 's'), QString(33, 's'), "hall \"4\"", "h\xc3\xa9"});
+        // 0: none chosen.
+        v.iDomain = pick<int>({1, 2, 3, 4, 0});
+        return v;
+    }
+
+private:
+    QString address()
+    {
+        const int a = range(0, 3);
+        if (a == 0)
+        {
+            return QString();
+        }
+        if (a == 1)
+        {
+            return pick<QString>({"0.0.0.0", "255.255.255.255", "192.168.1", "256.1.1.1", "192.168.1.10"});
+        }
+        return QString("%1.%2.%3.%4").arg(range(1, 254)).arg(range(0, 255)).arg(range(0, 255)).arg(range(1, 254));
+    }
+    int range(int iLow, int iHigh) { return std::uniform_int_distribution<int>(iLow, iHigh)(m_random); }
+    template <class T> T pick(std::initializer_list<T> values)
+    {
+        auto it = values.begin();
+        std::advance(it, range(0, static_cast<int>(values.size()) - 1));
+        return *it;
+    }
+
+    std::mt19937 m_random;
+};
+
+// The page as the frame sets it up, on the dock's line `sPort`.
+std::unique_ptr<WirelessWidget> makePage(Enum_Type_Board_Wifi kind, const QString& sPort = QString())
+{
+    auto page = makeFramePage(kind);
+    page->SetPortName(sPort);
+    return page;
+}
+
+// Puts the values on the page by the road of a read.
+void showOnPage(WirelessWidget& page, const PageValues& v)
+{
+    page.clearWifiParam();
+    page.DisplayWifiParameter(24, QString::number(v.iAssignment));
+    page.DisplayWifiParameter(0, v.sIp);
+    page.DisplayWifiParameter(1, v.sMask);
+    page.DisplayWifiParameter(2, v.sGateway);
+    page.DisplayWifiParameter(12, v.sServer);
+    page.DisplayWifiParameter(10, v.sPort);
+    page.DisplayWifiParameter(28, v.sHostname);
+    page.DisplayWifiParameter(3, v.sSsid);
+    page.DisplayWifiParameter(14, "0");
+    page.DisplayWifiParameter(20, "1,6,11,0,0,0,0,0,0,0,0,0,0,0");
+    auto* domain = page.form()->findChild<QComboBox*>("cBxDomainControl");
+    if (v.iDomain == 0)
+    {
+        domain->setCurrentIndex(-1);
+    }
+    else
+    {
+        page.DisplayWifiParameter(19, QString::number(v.iDomain));
+    }
+}
+
+bool isClient(WirelessWidget& page)
+{
+    return !page.findChild<WirelessControl*>()->isServerMode();
+}
+
+// The page's fields a read gives back, as shown.
+QStringList shownFields(WirelessWidget& page)
+{
+    QStringList shown;
+    for (const char* name : {"lEd_toolIPAddress", "lEd_subnetMask", "lEd_gateway", "lEd_controllerIPAddress",
+                             "lEd_tcpPort", "lEdHostname"})
+    {
+        auto* edit = page.findChild<QLineEdit*>(name);
+        shown << QString("%1 = '%2'").arg(name, edit->isHidden() ? QString("(hidden)") : edit->text());
+    }
+    shown << "assignment = " + QString::number(page.getIpAssignment());
+    shown << "ssid = '" + page.form()->getSsid() + "'";
+    shown << "security type = " + QString::number(page.form()->getSecurityType());
+    shown << "domain = " + QString::number(page.form()->getRegulatoryDomain());
+    return shown;
+}
+
+const char* const kRefused = "Error (empty, uncomplete or wrong) Wifi params: ";
+} // namespace
+
+// Thousands of pages without the module: a page the Write takes has a command for each
+// value it shows, and the file the page exports is refused by Load from file with the
+// names the Write gives, no more and no fewer.
+TEST(WifiPageWriteRule, GeneratedPagesSendWhatTheyShowAndFilesAreJudgedAsThePage)
+{
+    setWifiToolKind2();
+    PageGenerator generator(20261219);
+    BoardODIN odin;
+    BoardCONNECTBLUE blue;
+    const std::pair<Enum_Type_Board_Wifi, BoardWifi*> kinds[] = {{ODIN, &odin}, {CONNECTBLUE, &blue}};
+    int iTaken = 0;
+    int iRefused = 0;
+    // The page and the command sets log each step: thousands of pages run quiet.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    for (const auto& [kind, board] : kinds)
+    {
+        auto page = makePage(kind);
+        for (int i = 0; i < 1000; ++i)
+        {
+            const PageValues v = generator.next();
+            showOnPage(*page, v);
+            QStringList names;
+            const bool bTaken = page->checkWifiParam(&names);
+            EXPECT_EQ(bTaken, names.isEmpty()) << v.describe();
+            const bool bClient = isClient(*page);
+            EXPECT_EQ(bClient, v.iAssignment == 1) << v.describe();
+
+            // The file of the page, read back as Load from file reads it. The program's
+            // page sets up ODIN modules; a connectBlue file's import reads back no network
+            // line without its gateway, so its files are not judged here.
+            board->setServerPort(!bClient);
+            if (kind == ODIN)
+            {
+            const QString sFile = board->getDataToExport(page->buildRecord(true));
+            QStringList kept;
+            QStringList rejections;
+            ASSERT_TRUE(board->selectFileLines(sFile.toUtf8(), kept, rejections))
+                << v.describe() << "\n" << rejections.join('\n').toStdString();
+            Wifi_config_data fromFile;
+            board->getDataToImport(kept, fromFile);
+            const QStringList fileNames = page->recordFaults(fromFile, fromFile.iIpAssignment == 1);
+            // An ODIN file names no regulatory domain: the module keeps its own.
+            QStringList expected = names;
+            if (kind == ODIN)
+            {
+                expected.removeAll(page->form()->regulatoryDomainFieldName());
+            }
+            EXPECT_EQ(fileNames.join(", ").toStdString(), expected.join(", ").toStdString())
+                << v.describe() << "\n" << sFile.toStdString();
+            }
+
+            if (!bTaken)
+            {
+                ++iRefused;
+                continue;
+            }
+            ++iTaken;
+            // Every value shown has its command: none is dropped on the way.
+            ToolWriteWifi job(nullptr, QString(), kind, nullptr, !bClient, true, board);
+            job.setWifiConfigData(page->buildRecord(false));
+            ASSERT_TRUE(job.generateListOfCommands()) << v.describe();
+            const QList<WifiCommandWrite> commands = job.commands();
+            EXPECT_TRUE(commands.contains(bClient ? DEFAULT_REMOTE_PEER_WRITE : COMMUNICATION_PORT_WRITE))
+                << v.describe();
+            EXPECT_TRUE(commands.contains(SSID_WRITE)) << v.describe();
+            EXPECT_TRUE(commands.contains(HOSTNAME_WRITE)) << v.describe();
+            if (kind == CONNECTBLUE)
+            {
+                EXPECT_TRUE(commands.contains(REGULATORY_DOMAIN_WRITE)) << v.describe();
+            }
+            if (kind == ODIN && !bClient)
+            {
+                EXPECT_TRUE(commands.contains(IPV4_ADRESS_WRITE)) << v.describe();
+                EXPECT_TRUE(commands.contains(SUBNET_MASK_WRITE)) << v.describe();
+            }
+        }
+    }
+    qInstallMessageHandler(previous);
+    // Both outcomes were met often.
+    EXPECT_GT(iTaken, 100);
+    EXPECT_GT(iRefused, 100);
+}
+
+namespace
+{
+// The page with its real jobs on a simulated module.
+class WifiPageOverModule : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setWifiToolKind2();
+        setJobTimeScale();
+        FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobDelayScale);
+        FactoryWifi::getWifiCardInstance(CONNECTBLUE)->setTimeScale(kJobDelayScale);
+        WifiJobProvider::setInstance(&provider);
+    }
+    void TearDown() override
+    {
+        page.reset();
+        WifiJobProvider::setInstance(nullptr);
+    }
+    bool open(const QString& module, Enum_Type_Board_Wifi kind)
+    {
+        if (!sim.start(module))
+        {
+            return false;
+        }
+        page = makePage(kind, sim.device());
+        QApplication::setActiveWindow(page.get());
+        return true;
+    }
+    template <class T> T* child(const char* name) const
+    {
+        T* w = page->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString status() const { return child<QLabel>("lbl_statusMessage")->text(); }
+    // Clicks `button` and waits for the job's end and its thread's.
+    bool runJob(const char* button)
+    {
+        QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
+        QTest::mouseClick(child<QToolButton>(button), Qt::LeftButton);
+        return finished.wait(kJobLimitMs) &&
+               waitUntil([this] { return page->findChild<WirelessControl*>()->runningJobs() == 0; });
+    }
+    int commandsSent() const { return sim.logCount("radio: AT command"); }
+
+    ToolComWifiProvider provider;
+    SimulatedRadio sim;
+    std::unique_ptr<WirelessWidget> page;
+};
+
+struct ModuleSample
+{
+    const char* module;
+    Enum_Type_Board_Wifi kind;
+    int iPage; // -1: the page of the report (DHCP, a server address and no port)
+};
+
+class WifiPageWriteThenRead : public WifiPageOverModule, public ::testing::WithParamInterface<ModuleSample>
+{
+};
+} // namespace
+
+// A page written, then read: every field shows what it showed before the Write, or the
+// Write was refused before anything went to the module, naming the fields.
+TEST_P(WifiPageWriteThenRead, ShowsWhatItShowedOrIsRefusedNamingTheFields)
+{
+    const ModuleSample& c = GetParam();
+    ASSERT_TRUE(open(c.module, c.kind));
+    PageValues v;
+    if (c.iPage < 0)
+    {
+        v.iAssignment = 1;
+        v.sServer = "192.168.1.10";
+        v.sSsid = "Hall4";
+    }
+    else
+    {
+        // The sample's pages come from the table's generator: odd ones a Write refuses,
+        // even ones it takes.
+        PageGenerator generator(20261219);
+        QStringList ignored;
+        int iSeen = -1;
+        while (iSeen < c.iPage / 2)
+        {
+            v = generator.next();
+            showOnPage(*page, v);
+            // A taken page keeps the worldwide domain: an ODIN write sends no regulatory
+            // domain, and the module reads back its own.
+            const bool bTakenWanted = c.iPage % 2 == 0;
+            if (page->checkWifiParam(&ignored) == bTakenWanted && (!bTakenWanted || v.iDomain == 1))
+            {
+                ++iSeen;
+            }
+        }
+    }
+    showOnPage(*page, v);
+    const QStringList before = shownFields(*page);
+    QStringList names;
+    const bool bTaken = page->checkWifiParam(&names);
+    const int iSentBefore = commandsSent();
+    QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
+    if (!bTaken)
+    {
+        QTest::mouseClick(child<QToolButton>("pBtn_writeWifiParam"), Qt::LeftButton);
+        EXPECT_TRUE(started.isEmpty()) << v.describe();
+        ASSERT_FALSE(names.isEmpty()) << v.describe();
+        EXPECT_EQ(status(), kRefused + names.join(", ")) << v.describe();
+        if (c.iPage < 0)
+        {
+            EXPECT_EQ(names, QStringList{WiFiWdg::fieldName(child<QLabel>("label_23"))});
+        }
+        EXPECT_EQ(page->findChild<WirelessControl*>()->runningJobs(), 0);
+        EXPECT_EQ(commandsSent(), iSentBefore);
+        EXPECT_EQ(shownFields(*page), before);
+        return;
+    }
+    ASSERT_TRUE(runJob("pBtn_writeWifiParam"));
+    EXPECT_EQ(started.size(), 1);
+    ASSERT_EQ(status().toStdString(), "OK") << v.describe();
+    ASSERT_TRUE(runJob("pBtn_readWifiParam"));
+    ASSERT_EQ(status(), "OK") << v.describe();
+    EXPECT_EQ(shownFields(*page).join("; ").toStdString(), before.join("; ").toStdString()) << v.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, WifiPageWriteThenRead,
+                         ::testing::Values(ModuleSample{"odin", ODIN, -1}, ModuleSample{"odin", ODIN, 1},
+                                           ModuleSample{"odin", ODIN, 2}, ModuleSample{"odin", ODIN, 3},
+                                           ModuleSample{"connectblue", CONNECTBLUE, -1},
+                                           ModuleSample{"connectblue", CONNECTBLUE, 1},
+                                           ModuleSample{"connectblue", CONNECTBLUE, 3}),
+                         [](const ::testing::TestParamInfo<ModuleSample>& info)
+                         {
+                             return std::string(info.param.module) + "_" +
+                                    (info.param.iPage < 0 ? std::string("report")
+                                                          : std::to_string(info.param.iPage));
+                         });
+
+// A page read from a module with no network name and no server, in DHCP: the export says
+// what a Write refuses, and Load from file of that file sends nothing and leaves the
+// module and the page as they were.
+TEST_F(WifiPageOverModule, ExportSaysWhatAWriteRefusesAndLoadFromFileSendsNothingOfIt)
+{
+    ASSERT_TRUE(open("odin", ODIN));
+    ASSERT_TRUE(runJob("pBtn_readWifiParam"));
+    ASSERT_EQ(status(), "OK");
+    auto* assignment = child<QComboBox>("cBxToolIPAddressAssigment");
+    assignment->setCurrentIndex(assignment->findData(1));
+    ASSERT_TRUE(isClient(*page));
+    ASSERT_TRUE(page->form()->getSsid().isEmpty());
+    ASSERT_TRUE(child<QLineEdit>("lEd_controllerIPAddress")->text().isEmpty());
+    QStringList names;
+    ASSERT_FALSE(page->checkWifiParam(&names));
+    const QStringList expected{WiFiWdg::fieldName(child<QLabel>("label_19")),
+                               WiFiWdg::fieldName(child<QLabel>("label_23")), page->form()->ssidFieldName()};
+    EXPECT_EQ(names, expected);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("wifi_config.txt");
+    {
+        ModalAnswerer answer({ModalAnswerer::chooseFile(file),
+                              [](QWidget* box) { QMetaObject::invokeMethod(box, "accept"); }});
+        QTest::mouseClick(child<QToolButton>("pBtn_export"), Qt::LeftButton);
+        EXPECT_TRUE(answer.done());
+    }
+    EXPECT_EQ(status(), "DCT_MOT_WIFI_EXPORTED_SETTINGS_A_WRITE_REFUSES: " + expected.join(", "));
+    QFile exported(file);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(exported.readAll().contains("AT+UWSC=0,2,\"\""));
+
+    const QStringList before = shownFields(*page);
+    const int iSentBefore = commandsSent();
+    {
+        ModalAnswerer answer({ModalAnswerer::chooseFile(file)});
+        QTest::mouseClick(child<QToolButton>("pBtn_writeWifiParamFromFile"), Qt::LeftButton);
+        EXPECT_TRUE(answer.done());
+    }
+    EXPECT_EQ(status(), "DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES: " + expected.join(", "));
+    EXPECT_EQ(page->findChild<WirelessControl*>()->runningJobs(), 0);
+    EXPECT_EQ(commandsSent(), iSentBefore);
+    EXPECT_EQ(shownFields(*page), before);
+    EXPECT_TRUE(sim.portIsFree());
+}
+
+// After a failed read the page says it holds nothing read and offers no Write, until a
+// read succeeds.
+TEST_F(WifiPageOverModule, FailedReadLeavesNoWriteOverABlankPage)
+{
+    ASSERT_TRUE(open("connectblue", ODIN));
+    PageValues v;
+    v.sIp = "192.0.2.10";
+    v.sMask = "255.255.255.0";
+    v.sPort = "4545";
+    v.sSsid = "Hall4";
+    showOnPage(*page, v);
+    {
+        // In its data mode the module of the other kind answers nothing.
+        ShortWaitsOnceSilent shorter(sim, "radio: connectblue module in data mode");
+        ASSERT_TRUE(runJob("pBtn_readWifiParam"));
+    }
+    EXPECT_TRUE(status().endsWith("\nDCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ")) << status().toStdString();
+    EXPECT_TRUE(page->form()->getSsid().isEmpty());
+    EXPECT_FALSE(page->holdsSettings());
+    EXPECT_FALSE(child<QToolButton>("pBtn_writeWifiParam")->isEnabled());
+    // Entered again, the settings are still no read: the Write is refused before it starts.
+    showOnPage(*page, v);
+    page->checkWriteAuthorization();
+    EXPECT_FALSE(child<QToolButton>("pBtn_writeWifiParam")->isEnabled());
+    QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
+    const int iSentBefore = commandsSent();
+    page->writeWifiParam();
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(status(), "DCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ");
+    EXPECT_EQ(commandsSent(), iSentBefore);
+    EXPECT_EQ(page->findChild<WirelessControl*>()->runningJobs(), 0);
+
+    // A read that succeeds gives the Write back.
+    SimulatedRadio odin;
+    ASSERT_TRUE(odin.start("odin"));
+    page->SetPortName(odin.device());
+    setJobTimeScale();
+    ASSERT_TRUE(runJob("pBtn_readWifiParam"));
+    ASSERT_EQ(status(), "OK");
+    EXPECT_TRUE(page->holdsSettings());
+    EXPECT_TRUE(child<QToolButton>("pBtn_writeWifiParam")->isEnabled());
+}
