@@ -472,3 +472,27 @@ TEST_F(WifiPageOverModule, FailedReadLeavesNoWriteOverABlankPage)
     EXPECT_TRUE(page->holdsSettings());
     EXPECT_TRUE(child<QToolButton>("pBtn_writeWifiParam")->isEnabled());
 }
+
+// A client's write job with a peer the module cannot take fails instead of ending without it.
+TEST(WifiPageWriteRule, ClientWriteJobWithAPeerTheModuleCannotTakeFails)
+{
+    setWifiToolKind2();
+    BoardODIN odin;
+    Wifi_config_data d;
+    d.iIpAssignment = 1;
+    d.iSecurityType = 0;
+    d.sSsid = "Hall4";
+    const std::pair<const char*, bool> peers[] = {{"\"tcp://192.168.1.10:4545\"", true},
+                                                  {"\"tcp://192.168.1.10:\"", false},
+                                                  {"\"tcp://:\"", false},
+                                                  {"\"tcp://hall4.example:4545\"", false}};
+    for (const auto& [peer, bTaken] : peers)
+    {
+        SCOPED_TRACE(peer);
+        d.sRemotePeer = peer;
+        ToolWriteWifi job(nullptr, QString(), ODIN, nullptr, false, true, &odin);
+        job.setWifiConfigData(d);
+        EXPECT_EQ(job.generateListOfCommands(), bTaken);
+        EXPECT_EQ(job.commands().contains(DEFAULT_REMOTE_PEER_WRITE), bTaken);
+    }
+}
