@@ -783,6 +783,30 @@ WifiCommandWrite BoardWifi::getCommandFromLine(QString line)
     return UNKNOWN_COMMAND_WRITE;
 }
 
+WifiCommandWrite BoardWifi::getSettingCommandFromPrefix(const QString& line) const
+{
+    static const QList<WifiCommandWrite> s_settings{IPV4_ADRESS_WRITE,        SUBNET_MASK_WRITE, GATEWAY_WRITE,
+                                                    COMMUNICATION_PORT_WRITE, DEFAULT_REMOTE_PEER_WRITE,
+                                                    HOSTNAME_WRITE,           SSID_WRITE};
+    WifiCommandWrite found = UNKNOWN_COMMAND_WRITE;
+    int iLongest = 0;
+    // The longest prefix names the command: a shorter one may be another command's.
+    for (auto it = m_mapCommandWrite.cbegin(); it != m_mapCommandWrite.cend(); ++it)
+    {
+        if (it.value().isEmpty() || it.value().first().isEmpty())
+        {
+            continue;
+        }
+        const QString sPrefix = QString::fromLatin1(m_baCommandPrefix) + it.value().first();
+        if (sPrefix.size() > iLongest && line.startsWith(sPrefix))
+        {
+            iLongest = sPrefix.size();
+            found = it.key();
+        }
+    }
+    return s_settings.contains(found) ? found : UNKNOWN_COMMAND_WRITE;
+}
+
 bool BoardWifi::isCommandWriteBefore(WifiCommandWrite first, WifiCommandWrite second)
 {
     return s_mapCommandWriteOrder.value(first, 0) < s_mapCommandWriteOrder.value(second, 0);
@@ -1041,7 +1065,13 @@ void BoardWifi::getDataToImport(const QList<QString>& lines, Wifi_config_data& d
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
     for (const QString& line : lines)
     {
-        const WifiCommandWrite command = getCommandFromLine(line);
+        WifiCommandWrite command = getCommandFromLine(line);
+        if (command == UNKNOWN_COMMAND_WRITE)
+        {
+            // A setting's line whose value is out of its form is read as it stands, so that
+            // the value is judged (and shown) as the file holds it.
+            command = getSettingCommandFromPrefix(line);
+        }
         if (command == UNKNOWN_COMMAND_WRITE)
         {
             qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "command not supported: "

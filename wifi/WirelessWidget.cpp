@@ -564,9 +564,13 @@ QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient) 
         ids << kSsidId;
     }
     // 0: the record holds no domain (an ODIN file names none; the page's own list is
-    // checked by the form).
-    if (data.iRegulatoryDomain != 0 &&
-        (data.iRegulatoryDomain < REGULATORY_DOMAIN_WORLDWIDE || data.iRegulatoryDomain > REGULATORY_DOMAIN_TELEC))
+    // checked by the form). An ODIN write sends no domain either: it puts the module in
+    // world mode, and the module runs in the domain of its network, so another domain than
+    // the one read cannot be written.
+    const int iDomain = data.iRegulatoryDomain;
+    const bool bDomainKnown = iDomain >= REGULATORY_DOMAIN_WORLDWIDE && iDomain <= REGULATORY_DOMAIN_TELEC;
+    const bool bDomainKept = m_eBoardType == ODIN && m_iDomainRead != 0 && iDomain != m_iDomainRead;
+    if (iDomain != 0 && (!bDomainKnown || bDomainKept))
     {
         ids << kRegulatoryDomainId;
     }
@@ -828,6 +832,7 @@ void WirelessWidget::DisplayWifiParameter(int iParamId, QString sParamValue)
         break;
     case 19:
         pForm->setRegulatoryDomain(sParamValue);
+        m_iDomainRead = pForm->getRegulatoryDomain();
         break;
     case 20:
         pForm->set24GHzChannels(sParamValue);

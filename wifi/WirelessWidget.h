@@ -143,6 +143,8 @@ private:
     };
     RunningJob m_eRunningJob = NO_JOB;
     bool m_bNothingRead = false;
+    // The regulatory domain the last read (or import) showed; 0 before any.
+    int m_iDomainRead = 0;
 };
 
 // The page of the tools with an ODIN radio module.

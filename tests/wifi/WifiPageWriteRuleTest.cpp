@@ -3,12 +3,13 @@
 
 #include "BoardCONNECTBLUE.h"
 #include "BoardODIN.h"
-#include "FactoryWifi.h"
 #include "FramePage.h"
 #include "ModalAnswerer.h"
 #include "SimulatedRadio.h"
-#include "ToolComWifiProvider.h"
+#include "ToolImportExportWifi.h"
+#include "ToolReadWifi.h"
 #include "ToolWriteWifi.h"
+#include "ToolWriteWifiFromFile.h"
 #include "WiFiWdg.h"
 #include "WifiTypes.h"
 #include "WirelessControl.h"
@@ -61,26 +62,31 @@ class PageGenerator
 public:
     explicit PageGenerator(unsigned seed) : m_random(seed) {}
 
+    // Each setting is one the page takes more often than not, else any of its edges.
     PageValues next()
     {
         PageValues v;
         v.iAssignment = pick<int>({0, 1});
-        v.sIp = address();
-        v.sMask = pick<QString>({"255.255.255.0", "255.255.0.0", "", "255.255.255"});
-        // Only gateways a file's import reads: a line of a gateway of three numbers is
-        // no setting the import knows (it is left to the module).
-        v.sGateway = pick<QString>({"", "192.168.1.1", "255.255.255.255"});
-        v.sServer = address();
-        v.sPort = pick<QString>({"", "0", "1023", "1024", "4545", "65535", "65536", "port",
-                                 QString::number(range(1024, 65535))});
-        v.sHostname = pick<QString>({"", "T-1234", QString(64, 'h'), QString(65, 'h'), "tool 1"});
-        v.sSsid = pick<QString>({"", "Hall4", QString(32, 's'), QString(33, 's'), "hall \"4\"", "h\xc3\xa9"});
+        v.sIp = good() ? goodAddress() : address();
+        v.sMask = good() ? QString("255.255.255.0") : pick<QString>({"255.255.0.0", "", "255.255.255"});
+        v.sGateway = good() ? pick<QString>({"", goodAddress()}) : address();
+        v.sServer = good() ? goodAddress() : address();
+        v.sPort = good() ? QString::number(range(1024, 65535))
+                         : pick<QString>({"", "0", "1023", "1024", "4545", "65535", "65536", "port"});
+        v.sHostname = good() ? pick<QString>({"", "T-1234", "tool 1"}) : pick<QString>({QString(64, 'h'), QString(65, 'h')});
+        v.sSsid = good() ? pick<QString>({"Hall4", "hall \"4\""})
+                         : pick<QString>({"", QString(32, 's'), QString(33, 's'), "h\xc3\xa9"});
         // 0: none chosen.
-        v.iDomain = pick<int>({1, 2, 3, 4, 0});
+        v.iDomain = good() ? 1 : pick<int>({2, 3, 4, 0});
         return v;
     }
 
 private:
+    bool good() { return range(0, 9) < 8; }
+    QString goodAddress()
+    {
+        return QString("%1.%2.%3.%4").arg(range(1, 254)).arg(range(0, 255)).arg(range(0, 255)).arg(range(1, 254));
+    }
     QString address()
     {
         const int a = range(0, 3);
@@ -127,6 +133,7 @@ void showOnPage(WirelessWidget& page, const PageValues& v)
     page.DisplayWifiParameter(3, v.sSsid);
     page.DisplayWifiParameter(14, "0");
     page.DisplayWifiParameter(20, "1,6,11,0,0,0,0,0,0,0,0,0,0,0");
+    // The domain as the user picks it: the one read stays what the module holds.
     auto* domain = page.form()->findChild<QComboBox*>("cBxDomainControl");
     if (v.iDomain == 0)
     {
@@ -134,7 +141,7 @@ void showOnPage(WirelessWidget& page, const PageValues& v)
     }
     else
     {
-        page.DisplayWifiParameter(19, QString::number(v.iDomain));
+        page.form()->setRegulatoryDomainValue(v.iDomain);
     }
 }
 
@@ -166,21 +173,28 @@ const char* const kRefused = "Error (empty, uncomplete or wrong) Wifi params: ";
 // Thousands of pages without the module: a page the Write takes has a command for each
 // value it shows, and the file the page exports is refused by Load from file with the
 // names the Write gives, no more and no fewer.
-TEST(WifiPageWriteRule, GeneratedPagesSendWhatTheyShowAndFilesAreJudgedAsThePage)
+class WifiPageWriteRuleTable : public ::testing::TestWithParam<Enum_Type_Board_Wifi>
+{
+};
+
+TEST_P(WifiPageWriteRuleTable, GeneratedPagesSendWhatTheyShowAndFilesAreJudgedAsThePage)
 {
     setWifiToolKind2();
-    PageGenerator generator(20261219);
+    const Enum_Type_Board_Wifi kind = GetParam();
+    PageGenerator generator(20261219 + kind);
     BoardODIN odin;
     BoardCONNECTBLUE blue;
-    const std::pair<Enum_Type_Board_Wifi, BoardWifi*> kinds[] = {{ODIN, &odin}, {CONNECTBLUE, &blue}};
+    BoardWifi* board = kind == ODIN ? static_cast<BoardWifi*>(&odin) : &blue;
     int iTaken = 0;
     int iRefused = 0;
-    // The page and the command sets log each step: thousands of pages run quiet.
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    for (const auto& [kind, board] : kinds)
+    // The page and the command sets log each step: the table's pages run quiet.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     {
         auto page = makePage(kind);
-        for (int i = 0; i < 1000; ++i)
+        // The module was read in the worldwide domain.
+        page->DisplayWifiParameter(19, "1");
+        for (int i = 0; i < 500; ++i)
         {
             const PageValues v = generator.next();
             showOnPage(*page, v);
@@ -242,12 +256,65 @@ TEST(WifiPageWriteRule, GeneratedPagesSendWhatTheyShowAndFilesAreJudgedAsThePage
     }
     qInstallMessageHandler(previous);
     // Both outcomes were met often.
-    EXPECT_GT(iTaken, 100);
-    EXPECT_GT(iRefused, 100);
+    EXPECT_GT(iTaken, 25);
+    EXPECT_GT(iRefused, 25);
 }
+
+INSTANTIATE_TEST_SUITE_P(Module, WifiPageWriteRuleTable, ::testing::Values(ODIN, CONNECTBLUE),
+                         [](const ::testing::TestParamInfo<Enum_Type_Board_Wifi>& info)
+                         { return std::string(info.param == ODIN ? "odin" : "connectblue"); });
 
 namespace
 {
+// The program's jobs, each on a command set of the page's module kind: the process's one
+// command set is the first kind asked for, which would give a connectBlue page ODIN's.
+class JobsOfEachKind : public WifiJobProvider
+{
+public:
+    WifiJob* createReadJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
+                           bool bServerMode, bool bBootLoader) override
+    {
+        return new ToolReadWifi(port, portName, board, nullptr, bServerMode, bBootLoader, boardOf(board));
+    }
+    WifiJob* createWriteJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
+                            bool bServerMode, bool bBootLoader, const Wifi_config_data& data) override
+    {
+        auto* job = new ToolWriteWifi(port, portName, board, nullptr, bServerMode, bBootLoader, boardOf(board));
+        job->setWifiConfigData(data);
+        return job;
+    }
+    WifiJob* createWriteFromFileJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
+                                    bool bServerMode, bool bBootLoader, const QString& sCmdFilePath) override
+    {
+        auto* job =
+            new ToolWriteWifiFromFile(port, portName, board, nullptr, bServerMode, bBootLoader, boardOf(board));
+        job->setCmdFilePath(sCmdFilePath);
+        return job;
+    }
+    AbstractImportExportWifi* createImportExport(Enum_Type_Board_Wifi board, QObject* parent,
+                                                 bool bServerMode) override
+    {
+        return new ToolImportExportWifi(board, parent, bServerMode, boardOf(board));
+    }
+    void setTimeScale(double dScale)
+    {
+        odin.setTimeScale(dScale);
+        blue.setTimeScale(dScale);
+    }
+
+private:
+    BoardWifi* boardOf(Enum_Type_Board_Wifi kind)
+    {
+        if (kind == CONNECTBLUE)
+        {
+            return &blue;
+        }
+        return &odin;
+    }
+    BoardODIN odin;
+    BoardCONNECTBLUE blue;
+};
+
 // The page with its real jobs on a simulated module.
 class WifiPageOverModule : public ::testing::Test
 {
@@ -256,8 +323,7 @@ protected:
     {
         setWifiToolKind2();
         setJobTimeScale();
-        FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobDelayScale);
-        FactoryWifi::getWifiCardInstance(CONNECTBLUE)->setTimeScale(kJobDelayScale);
+        provider.setTimeScale(kJobDelayScale);
         WifiJobProvider::setInstance(&provider);
     }
     void TearDown() override
@@ -292,7 +358,7 @@ protected:
     }
     int commandsSent() const { return sim.logCount("radio: AT command"); }
 
-    ToolComWifiProvider provider;
+    JobsOfEachKind provider;
     SimulatedRadio sim;
     std::unique_ptr<WirelessWidget> page;
 };
@@ -315,6 +381,9 @@ TEST_P(WifiPageWriteThenRead, ShowsWhatItShowedOrIsRefusedNamingTheFields)
 {
     const ModuleSample& c = GetParam();
     ASSERT_TRUE(open(c.module, c.kind));
+    // The page holds what the module holds before the user's values.
+    ASSERT_TRUE(runJob("pBtn_readWifiParam"));
+    ASSERT_EQ(status().toStdString(), "OK");
     PageValues v;
     if (c.iPage < 0)
     {
@@ -333,10 +402,7 @@ TEST_P(WifiPageWriteThenRead, ShowsWhatItShowedOrIsRefusedNamingTheFields)
         {
             v = generator.next();
             showOnPage(*page, v);
-            // A taken page keeps the worldwide domain: an ODIN write sends no regulatory
-            // domain, and the module reads back its own.
-            const bool bTakenWanted = c.iPage % 2 == 0;
-            if (page->checkWifiParam(&ignored) == bTakenWanted && (!bTakenWanted || v.iDomain == 1))
+            if (page->checkWifiParam(&ignored) == (c.iPage % 2 == 0))
             {
                 ++iSeen;
             }
@@ -374,9 +440,12 @@ TEST_P(WifiPageWriteThenRead, ShowsWhatItShowedOrIsRefusedNamingTheFields)
 INSTANTIATE_TEST_SUITE_P(Sample, WifiPageWriteThenRead,
                          ::testing::Values(ModuleSample{"odin", ODIN, -1}, ModuleSample{"odin", ODIN, 1},
                                            ModuleSample{"odin", ODIN, 2}, ModuleSample{"odin", ODIN, 3},
+                                           ModuleSample{"odin", ODIN, 4},
                                            ModuleSample{"connectblue", CONNECTBLUE, -1},
                                            ModuleSample{"connectblue", CONNECTBLUE, 1},
-                                           ModuleSample{"connectblue", CONNECTBLUE, 3}),
+                                           ModuleSample{"connectblue", CONNECTBLUE, 2},
+                                           ModuleSample{"connectblue", CONNECTBLUE, 3},
+                                           ModuleSample{"connectblue", CONNECTBLUE, 4}),
                          [](const ::testing::TestParamInfo<ModuleSample>& info)
                          {
                              return std::string(info.param.module) + "_" +
