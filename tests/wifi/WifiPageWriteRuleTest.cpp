@@ -367,7 +367,8 @@ struct ModuleSample
 {
     const char* module;
     Enum_Type_Board_Wifi kind;
-    int iPage; // -1: the page of the report (DHCP, a server address and no port)
+    int iPage; // -1: the page of the report (DHCP, a server address and no port); -2: a
+               // sound page in the ETSI domain
 };
 
 class WifiPageWriteThenRead : public WifiPageOverModule, public ::testing::WithParamInterface<ModuleSample>
@@ -385,11 +386,19 @@ TEST_P(WifiPageWriteThenRead, ShowsWhatItShowedOrIsRefusedNamingTheFields)
     ASSERT_TRUE(runJob("pBtn_readWifiParam"));
     ASSERT_EQ(status().toStdString(), "OK");
     PageValues v;
-    if (c.iPage < 0)
+    if (c.iPage == -1)
     {
         v.iAssignment = 1;
         v.sServer = "192.168.1.10";
         v.sSsid = "Hall4";
+    }
+    else if (c.iPage == -2)
+    {
+        v.iAssignment = 1;
+        v.sServer = "192.168.1.10";
+        v.sPort = "4545";
+        v.sSsid = "Hall4";
+        v.iDomain = 3;
     }
     else
     {
@@ -420,9 +429,15 @@ TEST_P(WifiPageWriteThenRead, ShowsWhatItShowedOrIsRefusedNamingTheFields)
         EXPECT_TRUE(started.isEmpty()) << v.describe();
         ASSERT_FALSE(names.isEmpty()) << v.describe();
         EXPECT_EQ(status(), kRefused + names.join(", ")) << v.describe();
-        if (c.iPage < 0)
+        if (c.iPage == -1)
         {
             EXPECT_EQ(names, QStringList{WiFiWdg::fieldName(child<QLabel>("label_23"))});
+        }
+        if (c.iPage == -2)
+        {
+            // An ODIN write sends no domain: the module keeps the one it was read in.
+            EXPECT_EQ(c.kind, ODIN);
+            EXPECT_EQ(names, QStringList{page->form()->regulatoryDomainFieldName()});
         }
         EXPECT_EQ(page->findChild<WirelessControl*>()->runningJobs(), 0);
         EXPECT_EQ(commandsSent(), iSentBefore);
@@ -440,17 +455,19 @@ TEST_P(WifiPageWriteThenRead, ShowsWhatItShowedOrIsRefusedNamingTheFields)
 INSTANTIATE_TEST_SUITE_P(Sample, WifiPageWriteThenRead,
                          ::testing::Values(ModuleSample{"odin", ODIN, -1}, ModuleSample{"odin", ODIN, 1},
                                            ModuleSample{"odin", ODIN, 2}, ModuleSample{"odin", ODIN, 3},
-                                           ModuleSample{"odin", ODIN, 4},
+                                           ModuleSample{"odin", ODIN, 4}, ModuleSample{"odin", ODIN, -2},
                                            ModuleSample{"connectblue", CONNECTBLUE, -1},
                                            ModuleSample{"connectblue", CONNECTBLUE, 1},
                                            ModuleSample{"connectblue", CONNECTBLUE, 2},
                                            ModuleSample{"connectblue", CONNECTBLUE, 3},
-                                           ModuleSample{"connectblue", CONNECTBLUE, 4}),
+                                           ModuleSample{"connectblue", CONNECTBLUE, 4},
+                                           ModuleSample{"connectblue", CONNECTBLUE, -2}),
                          [](const ::testing::TestParamInfo<ModuleSample>& info)
                          {
+                             const int i = info.param.iPage;
                              return std::string(info.param.module) + "_" +
-                                    (info.param.iPage < 0 ? std::string("report")
-                                                          : std::to_string(info.param.iPage));
+                                    (i == -1 ? std::string("report")
+                                             : i == -2 ? std::string("domain") : std::to_string(i));
                          });
 
 // A page read from a module with no network name and no server, in DHCP: the export says
