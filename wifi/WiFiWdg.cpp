@@ -822,8 +822,9 @@ bool WiFiWdg::isEraseCertificateChecked() const
 
 void WiFiWdg::browseCertificateP12()
 {
-    const QString sPath = QFileDialog::getOpenFileName(this, tr("DCT_MOT_FILE"), QDir::currentPath(),
-                                                       tr("P12 (*.p12);;All files (*.*)"));
+    // Opens in the user's own folder, as the page's other file dialogs do.
+    const QString sPath = QFileDialog::getOpenFileName(this, tr("DCT_MOT_CHOOSE_CLIENT_CERTIFICATE_P12"),
+                                                       QDir::homePath(), tr("P12 (*.p12);;All files (*.*)"));
     if (sPath.isEmpty())
     {
         return;

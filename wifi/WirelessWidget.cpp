@@ -17,7 +17,9 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QtDebug>
 
 namespace
@@ -942,6 +944,25 @@ void WirelessWidget::initProgressBar(int nbStep)
     ui->progressBar->show();
     ui->progressBar->setValue(0);
     ui->progressBar->setMaximum(nbStep);
+    keepStatusInView();
+}
+
+void WirelessWidget::keepStatusInView()
+{
+    // Once the layout has placed what the job changed on the page.
+    QTimer::singleShot(0, this,
+                       [this]
+                       {
+                           for (QWidget* p = parentWidget(); p != nullptr; p = p->parentWidget())
+                           {
+                               if (auto* pArea = qobject_cast<QScrollArea*>(p))
+                               {
+                                   pArea->ensureWidgetVisible(ui->progressBar, 0, 0);
+                                   pArea->ensureWidgetVisible(ui->lbl_statusMessage, 0, 0);
+                                   return;
+                               }
+                           }
+                       });
 }
 
 void WirelessWidget::updateProgressBar(QString sMsg, int step)
@@ -969,6 +990,7 @@ void WirelessWidget::updateProgressBar(QString sMsg, int step)
     pLabel->repaint();
     // A failure shows no progress made, as a refused write does.
     ui->progressBar->setValue(pLabel->property("result").toString() == "NOK" ? 0 : step);
+    keepStatusInView();
 }
 
 void WirelessWidget::workFinished()
@@ -1163,6 +1185,7 @@ void WirelessWidget::onWifiCardDetected(bool bEnabled)
     {
         return;
     }
+    m_bToolRead = m_bToolRead || bEnabled;
     setEnabled(bEnabled);
     if (bEnabled)
     {
@@ -1183,8 +1206,23 @@ void WirelessWidget::SetPortName(QString sPort)
     }
 }
 
+void WirelessWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // What a running job brings grows the page: its status stays in view.
+    if (m_eRunningJob != NO_JOB)
+    {
+        keepStatusInView();
+    }
+}
+
 void WirelessWidget::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::EnabledChange)
+    {
+        // Grey before the tool is read: the page says where the user reads it.
+        ui->lbl_readToolFirst->setVisible(!isEnabled() && !m_bToolRead);
+    }
     if (event->type() == QEvent::LanguageChange)
     {
         ui->retranslateUi(this);

@@ -105,6 +105,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applyIpAssignment(bool bDhcp);
@@ -119,6 +120,8 @@ private:
     QString settingName(int iParamId) const;
     QList<int> faultIds(const Wifi_config_data& data, bool bClient) const;
     void setNothingRead(bool bNothingRead);
+    // The enclosing scroll area shows the status and the bar.
+    void keepStatusInView();
 
     Ui_WirelessWidget* ui;
     WirelessControl* m_pControl;
@@ -145,6 +148,8 @@ private:
     bool m_bNothingRead = false;
     // The regulatory domain the last read (or import) showed; 0 before any.
     int m_iDomainRead = 0;
+    // A read from the strip has found the tool's radio module once.
+    bool m_bToolRead = false;
 };
 
 // The page of the tools with an ODIN radio module.

@@ -284,6 +284,10 @@
       <translation>Chinese</translation>
     </message>
     <message>
+      <source>DCT_MOT_CHOOSE_CLIENT_CERTIFICATE_P12</source>
+      <translation>Choose the client certificate (PKCS#12 file)</translation>
+    </message>
+    <message>
       <source>DCT_MOT_CHOOSE_STORED_TOOL_ON_DOCK</source>
       <translation>Choose which of the stored tools is the docked tool</translation>
     </message>
@@ -2226,6 +2230,10 @@
     <message>
       <source>DCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ</source>
       <translation>The page holds nothing read from the tool: Write is off until a Read succeeds</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_READ_TOOL_FIRST</source>
+      <translation>Read the tool first with Read on the strip: this page opens once the tool and its Wi-Fi module are read.</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_SECURITY_KEY_NOT_OVERWRITTEN</source>

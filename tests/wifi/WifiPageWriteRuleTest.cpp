@@ -11,6 +11,7 @@
 #include "ToolWriteWifi.h"
 #include "ToolWriteWifiFromFile.h"
 #include "WiFiWdg.h"
+#include "WifiJobProvider.h"
 #include "WifiTypes.h"
 #include "WirelessControl.h"
 #include "WirelessWidget.h"

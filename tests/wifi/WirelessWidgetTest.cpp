@@ -398,24 +398,13 @@ TEST_F(WirelessWidgetTest, ExportAndImportThroughTheDialogsRoundTripTheRecord)
     EXPECT_EQ(page->form()->getSsid(), "");
     {
         // The import opens where the export proposes its file, on the same kind of file.
-        QString sTitle;
-        QString sFolder;
-        QStringList filters;
-        const ModalAnswerer::Step look = [&](QWidget* d)
-        {
-            auto* dialog = qobject_cast<QFileDialog*>(d);
-            ASSERT_NE(dialog, nullptr);
-            sTitle = dialog->windowTitle();
-            sFolder = dialog->directory().absolutePath();
-            filters = dialog->nameFilters();
-            ModalAnswerer::chooseFile(file)(d);
-        };
-        ModalAnswerer answer({look});
+        ModalAnswerer::FileDialogSeen seen;
+        ModalAnswerer answer({ModalAnswerer::chooseFileSeeing(file, seen)});
         QTest::mouseClick(child<QToolButton>("pBtn_browseWifiParamFile"), Qt::LeftButton);
         EXPECT_TRUE(answer.done());
-        EXPECT_EQ(sTitle, "DCT_MOT_IMPORT");
-        EXPECT_EQ(sFolder, QDir::home().absolutePath());
-        EXPECT_EQ(filters.value(0), "Text Files (*.txt)");
+        EXPECT_EQ(seen.title, "DCT_MOT_IMPORT");
+        EXPECT_EQ(seen.folder, QDir::home().absolutePath());
+        EXPECT_EQ(seen.filters.value(0), "Text Files (*.txt)");
     }
     EXPECT_EQ(status(), "Import Ok");
     // Everything but the key, which a file read never shows.
