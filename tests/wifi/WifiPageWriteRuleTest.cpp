@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -582,4 +583,56 @@ TEST(WifiPageWriteRule, ClientWriteJobWithAPeerTheModuleCannotTakeFails)
         EXPECT_EQ(job.generateListOfCommands(), bTaken);
         EXPECT_EQ(job.commands().contains(DEFAULT_REMOTE_PEER_WRITE), bTaken);
     }
+}
+
+namespace
+{
+// The built English texts, in their one context as the program's settings read them.
+class EnglishInEveryContext : public QTranslator
+{
+public:
+    EnglishInEveryContext()
+    {
+        m_bLoaded = load(OVIK_BIN_DIR "/translations/en-US.qm");
+        QCoreApplication::installTranslator(this);
+    }
+    ~EnglishInEveryContext() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char*, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        return QTranslator::translate("QObject", sourceText, disambiguation, n);
+    }
+    bool loaded() const { return m_bLoaded; }
+
+private:
+    bool m_bLoaded = false;
+};
+} // namespace
+
+// The read's progress names each step by a translation id, which the translation file
+// gives in words.
+TEST_F(WifiPageOverModule, ProgressNamesEachStepInTranslatedWords)
+{
+    ASSERT_TRUE(open("odin", ODIN));
+    QStringList seen;
+    QObject scope;
+    QObject::connect(page->findChild<WirelessControl*>(), &WirelessControl::sig_progressCom, &scope,
+                     [&](const QString& text, int) { seen << text; });
+    ASSERT_TRUE(runJob("pBtn_readWifiParam"));
+    ASSERT_EQ(status(), "OK") << seen.join('\n').toStdString();
+    const QStringList steps = seen.filter("DCT_MOT_IN_PROGRESS... : ");
+    ASSERT_GT(steps.size(), 10) << seen.join('\n').toStdString();
+    for (const QString& step : steps)
+    {
+        EXPECT_TRUE(step.section("DCT_MOT_IN_PROGRESS... : ", 1).startsWith("DCT_MOT_")) << step.toStdString();
+    }
+
+    EnglishInEveryContext english;
+    ASSERT_TRUE(english.loaded());
+    seen.clear();
+    ASSERT_TRUE(runJob("pBtn_readWifiParam"));
+    ASSERT_EQ(status(), "OK") << seen.join('\n').toStdString();
+    EXPECT_FALSE(seen.filter("network name (SSID)").isEmpty()) << seen.join('\n').toStdString();
+    EXPECT_FALSE(seen.filter("manufacturer").isEmpty()) << seen.join('\n').toStdString();
+    EXPECT_TRUE(seen.filter("DCT_MOT_").isEmpty()) << seen.join('\n').toStdString();
 }
