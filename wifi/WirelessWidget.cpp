@@ -100,7 +100,8 @@ WirelessWidget::WirelessWidget(QWidget* parent, QSerialPort* port, Enum_Type_Boa
     clearWifiParam();
     setActionsEnabled(true);
     checkWriteAuthorization();
-    ui->lEd_wifiBoard->setText(getBoardName());
+    // The tool's module is not known before a job has met it.
+    ui->lEd_wifiBoard->setText(tr("DCT_MOT_WIFI_BOARD_NOT_READ"));
 
     // A refusal shown on the status line follows the user's mends of the fields.
     for (QLineEdit* p : findChildren<QLineEdit*>())
@@ -1005,6 +1006,12 @@ void WirelessWidget::workFinished()
         // tool's: it says so, and Write waits for a read.
         setNothingRead(eJob == FILE_JOB || !bOk);
     }
+    if (bOk && (eJob == READ_JOB || eJob == WRITE_JOB) && !m_bModuleKnown)
+    {
+        // The module answered the page's dialect.
+        ui->lEd_wifiBoard->setText(getBoardName());
+        m_bModuleKnown = true;
+    }
     emit sg_finished();
     setActionsEnabled(true);
     // An undo of a later edit goes back to what the job showed.
@@ -1037,8 +1044,8 @@ void WirelessWidget::setNothingRead(bool bNothingRead)
     m_bNothingRead = bNothingRead;
     if (bNothingRead)
     {
-        // What a failed read left half shown goes as well.
-        clearWifiParam();
+        // What a failed read left half shown goes as well; the module a job met stays named.
+        clearFields();
         QString sText = ui->lbl_statusMessage->text();
         const QString sNote = tr("DCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ");
         if (!sText.contains(sNote))
@@ -1127,6 +1134,7 @@ void WirelessWidget::onModuleDetected(int iKind)
 {
     // The module the tool carries, which may not be the one the page sets up.
     ui->lEd_wifiBoard->setText(boardName(static_cast<Enum_Type_Board_Wifi>(iKind)));
+    m_bModuleKnown = true;
 }
 
 QString WirelessWidget::getBoardName() const
@@ -1155,6 +1163,14 @@ void WirelessWidget::setHostnameDefaultValue()
 }
 
 void WirelessWidget::clearWifiParam()
+{
+    clearFields();
+    // Another tool, or a read to come: its module is not known yet.
+    m_bModuleKnown = false;
+    ui->lEd_wifiBoard->setText(tr("DCT_MOT_WIFI_BOARD_NOT_READ"));
+}
+
+void WirelessWidget::clearFields()
 {
     setIpAssignment(0);
     for (QLineEdit* p : std::initializer_list<QLineEdit*>{

@@ -120,6 +120,8 @@ private:
     QString settingName(int iParamId) const;
     QList<int> faultIds(const Wifi_config_data& data, bool bClient) const;
     void setNothingRead(bool bNothingRead);
+    // Empties the fields (clearWifiParam also forgets the tool's module).
+    void clearFields();
     // The enclosing scroll area shows the status and the bar.
     void keepStatusInView();
 
@@ -150,6 +152,8 @@ private:
     int m_iDomainRead = 0;
     // A read from the strip has found the tool's radio module once.
     bool m_bToolRead = false;
+    // The board field names the module a job met in the tool.
+    bool m_bModuleKnown = false;
 };
 
 // The page of the tools with an ODIN radio module.

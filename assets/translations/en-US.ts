@@ -2204,6 +2204,10 @@
       <translation>Wi-Fi board</translation>
     </message>
     <message>
+      <source>DCT_MOT_WIFI_BOARD_NOT_READ</source>
+      <translation>not read yet</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WIFI_COMMAND_WITHOUT_ANSWER</source>
       <translation>No answer from the Wi-Fi module to:</translation>
     </message>

@@ -319,17 +319,22 @@ TEST_F(WifiPageOnSimulatorTest, ModuleOfTheOtherKindIsNamedAndTheFailureSaysSo)
     SimulatedRadio radio;
     ASSERT_TRUE(radio.start("connectblue"));
     openPage(radio);
+    // Before a job meets the tool's module the page does not name one.
     auto* board = child<QLineEdit>("lEd_wifiBoard");
-    EXPECT_EQ(board->text(), "ODIN");
+    EXPECT_EQ(board->text(), "DCT_MOT_WIFI_BOARD_NOT_READ");
     // In its data mode the module takes the ODIN sequence and all after it for data and
     // answers nothing.
     read(&radio, "radio: connectblue module in data mode");
     EXPECT_EQ(status(),
               "/!\\ DCT_MOT_ERROR_WHEN_INITIALISING_TOOL - DCT_MOT_WIFI_MODULE_OF_ANOTHER_KIND /!\\");
     EXPECT_EQ(board->text(), "ConnectBlue");
+    EXPECT_TRUE(board->isVisible());
     EXPECT_EQ(child<QLabel>("lbl_statusMessage")->property("result").toString(), "NOK");
     EXPECT_EQ(child<QProgressBar>("progressBar")->value(), 0);
     EXPECT_TRUE(usable());
+    // Another tool chosen in the list: its module is not known.
+    page->clearWifiParam();
+    EXPECT_EQ(board->text(), "DCT_MOT_WIFI_BOARD_NOT_READ");
     page.reset();
     EXPECT_TRUE(radio.portIsFree());
 }
