@@ -1,6 +1,7 @@
 #include "WirelessWidget.h"
 
 #include "BoardWifi.h"
+#include "CmdUndoBase.h"
 #include "FileUtils.h"
 #include "LocalAccessLevel.h"
 #include "ShortFuncInfo.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -47,6 +49,16 @@ WirelessWidget::WirelessWidget(QWidget* parent, QSerialPort* port, Enum_Type_Boa
       m_pSerialPort(port), m_eBoardType(boardType), m_sToolType(toolType), m_sSerialNumber(serialNumber)
 {
     ui->setupUi(this);
+    // The page's settings are the radio module's, not the tool entry's: the edits of its
+    // fields stay out of the tool's undo list, and the page keeps their commands.
+    for (QWidget* pField : findChildren<QWidget*>())
+    {
+        if (pField->metaObject()->indexOfSignal("sg_addUndo(CmdUndoBase*)") >= 0)
+        {
+            disconnect(pField, SIGNAL(sg_addUndo(CmdUndoBase*)), QCoreApplication::instance(), nullptr);
+            connect(pField, SIGNAL(sg_addUndo(CmdUndoBase*)), this, SLOT(keepFieldUndo(CmdUndoBase*)));
+        }
+    }
     // A docked tool runs its application: the page's jobs take it into its boot loader,
     // where the radio module is reached, and back.
     m_pControl->options()[1] = true;
@@ -131,7 +143,13 @@ WirelessWidget::~WirelessWidget()
     // The control stops and waits for its running jobs before the form goes.
     delete m_pControl;
     m_pControl = nullptr;
+    qDeleteAll(m_lFieldUndo);
     delete ui;
+}
+
+void WirelessWidget::keepFieldUndo(CmdUndoBase* pCommand)
+{
+    m_lFieldUndo.append(pCommand);
 }
 
 WiFiWdg* WirelessWidget::form() const

@@ -3,11 +3,13 @@
 #include "WifiTypes.h"
 #include "Wifi_config_data.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
 
+class CmdUndoBase;
 class QSerialPort;
 class Ui_WirelessWidget;
 class WiFiWdg;
@@ -107,6 +109,10 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+private slots:
+    // Takes a field's undo command, which no undo list holds.
+    void keepFieldUndo(CmdUndoBase* pCommand);
+
 private:
     void applyIpAssignment(bool bDhcp);
     void setActionsEnabled(bool bEnabled);
@@ -154,6 +160,7 @@ private:
     bool m_bToolRead = false;
     // The board field names the module a job met in the tool.
     bool m_bModuleKnown = false;
+    QList<CmdUndoBase*> m_lFieldUndo;
 };
 
 // The page of the tools with an ODIN radio module.

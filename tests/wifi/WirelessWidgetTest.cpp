@@ -113,7 +113,7 @@ TEST_F(WirelessWidgetTest, ReadFillsThePageAndTheRecordComesBackEqual)
     commands.first()->undo();
     EXPECT_EQ(page->form()->getSsid(), "workshop");
     EXPECT_EQ(page->buildRecord(true), asBuiltByThePage(moduleRecord(), true));
-    qDeleteAll(commands);
+    // The page keeps its fields' commands.
 }
 
 TEST_F(WirelessWidgetTest, WriteSendsWhatThePageShows)
