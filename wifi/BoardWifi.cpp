@@ -785,9 +785,9 @@ WifiCommandWrite BoardWifi::getCommandFromLine(QString line)
 
 WifiCommandWrite BoardWifi::getSettingCommandFromPrefix(const QString& line) const
 {
-    static const QList<WifiCommandWrite> s_settings{IPV4_ADRESS_WRITE,        SUBNET_MASK_WRITE, GATEWAY_WRITE,
-                                                    COMMUNICATION_PORT_WRITE, DEFAULT_REMOTE_PEER_WRITE,
-                                                    HOSTNAME_WRITE,           SSID_WRITE};
+    static const QList<WifiCommandWrite> s_settings{
+        IPV4_ADRESS_WRITE,         SUBNET_MASK_WRITE, GATEWAY_WRITE, COMMUNICATION_PORT_WRITE,
+        DEFAULT_REMOTE_PEER_WRITE, HOSTNAME_WRITE,    SSID_WRITE};
     WifiCommandWrite found = UNKNOWN_COMMAND_WRITE;
     int iLongest = 0;
     // The longest prefix names the command: a shorter one may be another command's.

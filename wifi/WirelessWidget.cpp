@@ -561,7 +561,8 @@ QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient) 
         ids << kToolAddressId;
     }
     // A server without its port is refused by the write job itself.
-    if (bClient ? (!bSplit || !accepts(ui->lEd_tcpPort, sPeerPort, true)) : !accepts(ui->lEd_tcpPort, data.sPort, true))
+    if (bClient ? (!bSplit || !accepts(ui->lEd_tcpPort, sPeerPort, true))
+                : !accepts(ui->lEd_tcpPort, data.sPort, true))
     {
         ids << kPortId;
     }
@@ -710,8 +711,8 @@ void WirelessWidget::writeWifiParamFromFile()
     const QStringList faults = recordFaults(record, bClient);
     if (!faults.isEmpty())
     {
-        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": file refused, settings at fault:"
-                             << faults.join(", ");
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                             << ": file refused, settings at fault:" << faults.join(", ");
         showStatus(tr("DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES") + ": " + faults.join(", "), "NOK");
         return;
     }

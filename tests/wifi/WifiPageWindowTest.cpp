@@ -117,9 +117,9 @@ TEST_F(WifiPageInTheFrame, StatusStaysInViewWhileAJobRunsAndTheBarShowsOneFigure
     page->DisplayWifiParameter(20, "1,6,11,36,40,0,0,0,0,0,0,0,0,0");
     page->updateProgressBar("DCT_MOT_IN_PROGRESS...", 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown(status) && shown(bar); }, 10000))
-        << "status at " << inView(status).y() << "+" << status->height() << (status->isVisible() ? "" : " hidden")
-        << ", bar at " << inView(bar).y() << "+" << bar->height() << (bar->isVisible() ? "" : " hidden")
-        << ", view " << frame.viewport()->height();
+        << "status at " << inView(status).y() << "+" << status->height()
+        << (status->isVisible() ? "" : " hidden") << ", bar at " << inView(bar).y() << "+" << bar->height()
+        << (bar->isVisible() ? "" : " hidden") << ", view " << frame.viewport()->height();
     EXPECT_EQ(bar->value(), 1);
     EXPECT_EQ(bar->maximum(), 2);
     EXPECT_EQ(bar->text(), "1 / 2");

@@ -75,7 +75,8 @@ public:
         v.sServer = good() ? goodAddress() : address();
         v.sPort = good() ? QString::number(range(1024, 65535))
                          : pick<QString>({"", "0", "1023", "1024", "4545", "65535", "65536", "port"});
-        v.sHostname = good() ? pick<QString>({"", "T-1234", "tool 1"}) : pick<QString>({QString(64, 'h'), QString(65, 'h')});
+        v.sHostname = good() ? pick<QString>({"", "T-1234", "tool 1"})
+                             : pick<QString>({QString(64, 'h'), QString(65, 'h')});
         v.sSsid = good() ? pick<QString>({"Hall4", "hall \"4\""})
                          : pick<QString>({"", QString(32, 's'), QString(33, 's'), "h\xc3\xa9"});
         // 0: none chosen.
@@ -87,7 +88,11 @@ private:
     bool good() { return range(0, 9) < 8; }
     QString goodAddress()
     {
-        return QString("%1.%2.%3.%4").arg(range(1, 254)).arg(range(0, 255)).arg(range(0, 255)).arg(range(1, 254));
+        return QString("%1.%2.%3.%4")
+            .arg(range(1, 254))
+            .arg(range(0, 255))
+            .arg(range(0, 255))
+            .arg(range(1, 254));
     }
     QString address()
     {
@@ -100,7 +105,11 @@ private:
         {
             return pick<QString>({"0.0.0.0", "255.255.255.255", "192.168.1", "256.1.1.1", "192.168.1.10"});
         }
-        return QString("%1.%2.%3.%4").arg(range(1, 254)).arg(range(0, 255)).arg(range(0, 255)).arg(range(1, 254));
+        return QString("%1.%2.%3.%4")
+            .arg(range(1, 254))
+            .arg(range(0, 255))
+            .arg(range(0, 255))
+            .arg(range(1, 254));
     }
     int range(int iLow, int iHigh) { return std::uniform_int_distribution<int>(iLow, iHigh)(m_random); }
     template <class T> T pick(std::initializer_list<T> values)
@@ -212,22 +221,24 @@ TEST_P(WifiPageWriteRuleTable, GeneratedPagesSendWhatTheyShowAndFilesAreJudgedAs
             board->setServerPort(!bClient);
             if (kind == ODIN)
             {
-            const QString sFile = board->getDataToExport(page->buildRecord(true));
-            QStringList kept;
-            QStringList rejections;
-            ASSERT_TRUE(board->selectFileLines(sFile.toUtf8(), kept, rejections))
-                << v.describe() << "\n" << rejections.join('\n').toStdString();
-            Wifi_config_data fromFile;
-            board->getDataToImport(kept, fromFile);
-            const QStringList fileNames = page->recordFaults(fromFile, fromFile.iIpAssignment == 1);
-            // An ODIN file names no regulatory domain: the module keeps its own.
-            QStringList expected = names;
-            if (kind == ODIN)
-            {
-                expected.removeAll(page->form()->regulatoryDomainFieldName());
-            }
-            EXPECT_EQ(fileNames.join(", ").toStdString(), expected.join(", ").toStdString())
-                << v.describe() << "\n" << sFile.toStdString();
+                const QString sFile = board->getDataToExport(page->buildRecord(true));
+                QStringList kept;
+                QStringList rejections;
+                ASSERT_TRUE(board->selectFileLines(sFile.toUtf8(), kept, rejections))
+                    << v.describe() << "\n"
+                    << rejections.join('\n').toStdString();
+                Wifi_config_data fromFile;
+                board->getDataToImport(kept, fromFile);
+                const QStringList fileNames = page->recordFaults(fromFile, fromFile.iIpAssignment == 1);
+                // An ODIN file names no regulatory domain: the module keeps its own.
+                QStringList expected = names;
+                if (kind == ODIN)
+                {
+                    expected.removeAll(page->form()->regulatoryDomainFieldName());
+                }
+                EXPECT_EQ(fileNames.join(", ").toStdString(), expected.join(", ").toStdString())
+                    << v.describe() << "\n"
+                    << sFile.toStdString();
             }
 
             if (!bTaken)
@@ -281,15 +292,16 @@ public:
     WifiJob* createWriteJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
                             bool bServerMode, bool bBootLoader, const Wifi_config_data& data) override
     {
-        auto* job = new ToolWriteWifi(port, portName, board, nullptr, bServerMode, bBootLoader, boardOf(board));
+        auto* job =
+            new ToolWriteWifi(port, portName, board, nullptr, bServerMode, bBootLoader, boardOf(board));
         job->setWifiConfigData(data);
         return job;
     }
     WifiJob* createWriteFromFileJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
                                     bool bServerMode, bool bBootLoader, const QString& sCmdFilePath) override
     {
-        auto* job =
-            new ToolWriteWifiFromFile(port, portName, board, nullptr, bServerMode, bBootLoader, boardOf(board));
+        auto* job = new ToolWriteWifiFromFile(port, portName, board, nullptr, bServerMode, bBootLoader,
+                                              boardOf(board));
         job->setCmdFilePath(sCmdFilePath);
         return job;
     }
@@ -468,8 +480,9 @@ INSTANTIATE_TEST_SUITE_P(Sample, WifiPageWriteThenRead,
                          {
                              const int i = info.param.iPage;
                              return std::string(info.param.module) + "_" +
-                                    (i == -1 ? std::string("report")
-                                             : i == -2 ? std::string("domain") : std::to_string(i));
+                                    (i == -1   ? std::string("report")
+                                     : i == -2 ? std::string("domain")
+                                               : std::to_string(i));
                          });
 
 // A page read from a module with no network name and no server, in DHCP: the export says
@@ -624,7 +637,8 @@ TEST_F(WifiPageOverModule, ProgressNamesEachStepInTranslatedWords)
     ASSERT_GT(steps.size(), 10) << seen.join('\n').toStdString();
     for (const QString& step : steps)
     {
-        EXPECT_TRUE(step.section("DCT_MOT_IN_PROGRESS... : ", 1).startsWith("DCT_MOT_")) << step.toStdString();
+        EXPECT_TRUE(step.section("DCT_MOT_IN_PROGRESS... : ", 1).startsWith("DCT_MOT_"))
+            << step.toStdString();
     }
 
     EnglishInEveryContext english;
