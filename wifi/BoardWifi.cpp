@@ -102,84 +102,84 @@ const char* const s_writeLabels[] = {nullptr,
                                      "RSSI_THRESHOLD_WRITE",
                                      nullptr};
 
-// What each command does, in words, for the progress texts; in the labels' order.
-const char* const s_readWords[] = {"switching the Wi-Fi station off",
-                                   "switching the Wi-Fi station on",
-                                   "manufacturer",
-                                   "model",
-                                   "software version",
-                                   "network",
-                                   "IP address assignment",
-                                   "IP address",
-                                   "subnet mask",
-                                   "gateway",
-                                   "MAC address",
-                                   "communication port",
-                                   "server address",
-                                   "network name (SSID)",
-                                   "security type",
-                                   "encryption type",
-                                   "certificate",
-                                   "regulatory domain",
-                                   "user name",
-                                   "radio band",
-                                   "data rate",
-                                   "domain name",
-                                   "host name",
-                                   "performance settings",
-                                   "restarting the module",
-                                   "block acknowledgement",
-                                   "quality of service",
-                                   "roaming threshold"};
+// What each command does, for the progress texts: translation ids; in the labels' order.
+const char* const s_readWords[] = {"DCT_MOT_WIFI_STEP_SWITCHING_THE_WI_FI_STATION_OFF",
+                                   "DCT_MOT_WIFI_STEP_SWITCHING_THE_WI_FI_STATION_ON",
+                                   "DCT_MOT_WIFI_STEP_MANUFACTURER",
+                                   "DCT_MOT_WIFI_STEP_MODEL",
+                                   "DCT_MOT_WIFI_STEP_SOFTWARE_VERSION",
+                                   "DCT_MOT_WIFI_STEP_NETWORK",
+                                   "DCT_MOT_WIFI_STEP_IP_ADDRESS_ASSIGNMENT",
+                                   "DCT_MOT_WIFI_STEP_IP_ADDRESS",
+                                   "DCT_MOT_WIFI_STEP_SUBNET_MASK",
+                                   "DCT_MOT_WIFI_STEP_GATEWAY",
+                                   "DCT_MOT_WIFI_STEP_MAC_ADDRESS",
+                                   "DCT_MOT_WIFI_STEP_COMMUNICATION_PORT",
+                                   "DCT_MOT_WIFI_STEP_SERVER_ADDRESS",
+                                   "DCT_MOT_WIFI_STEP_NETWORK_NAME_SSID",
+                                   "DCT_MOT_WIFI_STEP_SECURITY_TYPE",
+                                   "DCT_MOT_WIFI_STEP_ENCRYPTION_TYPE",
+                                   "DCT_MOT_WIFI_STEP_CERTIFICATE",
+                                   "DCT_MOT_WIFI_STEP_REGULATORY_DOMAIN",
+                                   "DCT_MOT_WIFI_STEP_USER_NAME",
+                                   "DCT_MOT_WIFI_STEP_RADIO_BAND",
+                                   "DCT_MOT_WIFI_STEP_DATA_RATE",
+                                   "DCT_MOT_WIFI_STEP_DOMAIN_NAME",
+                                   "DCT_MOT_WIFI_STEP_HOST_NAME",
+                                   "DCT_MOT_WIFI_STEP_PERFORMANCE_SETTINGS",
+                                   "DCT_MOT_WIFI_STEP_RESTARTING_THE_MODULE",
+                                   "DCT_MOT_WIFI_STEP_BLOCK_ACKNOWLEDGEMENT",
+                                   "DCT_MOT_WIFI_STEP_QUALITY_OF_SERVICE",
+                                   "DCT_MOT_WIFI_STEP_ROAMING_THRESHOLD"};
 
-const char* const s_writeWords[] = {"command mode",
-                                    "resetting the Wi-Fi settings",
-                                    "switching the Wi-Fi station off",
-                                    "software version",
-                                    "switching the Wi-Fi station on",
-                                    "Wi-Fi station on at start-up",
-                                    "network",
-                                    "IP address assignment",
-                                    "IP address",
-                                    "subnet mask",
-                                    "gateway",
-                                    "communication port",
-                                    "closing the server connection",
-                                    "switching the server connection off",
-                                    "server address",
-                                    "switching the communication port off",
-                                    "network name (SSID)",
-                                    "security type",
-                                    "encryption type",
-                                    "security key",
-                                    "regulatory domain",
-                                    "user name",
-                                    "domain name",
-                                    "radio band",
-                                    "data rate",
-                                    "security settings",
-                                    "saving the settings",
-                                    "list of certificates",
-                                    "removing the certificate",
-                                    "importing the certificate",
-                                    "selecting the certificate",
-                                    "checking the certificate",
-                                    "module settings",
-                                    "worldwide mode",
-                                    "restarting the module",
-                                    "saving the Wi-Fi settings",
-                                    "loading the Wi-Fi settings",
-                                    "storing the settings profile",
-                                    "switching parameter 15 on",
-                                    "switching parameter 15 off",
-                                    "TCP link",
-                                    "socket time-out",
-                                    "host name",
-                                    "performance settings",
-                                    "block acknowledgement",
-                                    "quality of service",
-                                    "roaming threshold",
-                                    "command"};
+const char* const s_writeWords[] = {"DCT_MOT_WIFI_STEP_COMMAND_MODE",
+                                    "DCT_MOT_WIFI_STEP_RESETTING_THE_WI_FI_SETTINGS",
+                                    "DCT_MOT_WIFI_STEP_SWITCHING_THE_WI_FI_STATION_OFF",
+                                    "DCT_MOT_WIFI_STEP_SOFTWARE_VERSION",
+                                    "DCT_MOT_WIFI_STEP_SWITCHING_THE_WI_FI_STATION_ON",
+                                    "DCT_MOT_WIFI_STEP_WI_FI_STATION_ON_AT_START_UP",
+                                    "DCT_MOT_WIFI_STEP_NETWORK",
+                                    "DCT_MOT_WIFI_STEP_IP_ADDRESS_ASSIGNMENT",
+                                    "DCT_MOT_WIFI_STEP_IP_ADDRESS",
+                                    "DCT_MOT_WIFI_STEP_SUBNET_MASK",
+                                    "DCT_MOT_WIFI_STEP_GATEWAY",
+                                    "DCT_MOT_WIFI_STEP_COMMUNICATION_PORT",
+                                    "DCT_MOT_WIFI_STEP_CLOSING_THE_SERVER_CONNECTION",
+                                    "DCT_MOT_WIFI_STEP_SWITCHING_THE_SERVER_CONNECTION_OFF",
+                                    "DCT_MOT_WIFI_STEP_SERVER_ADDRESS",
+                                    "DCT_MOT_WIFI_STEP_SWITCHING_THE_COMMUNICATION_PORT_OFF",
+                                    "DCT_MOT_WIFI_STEP_NETWORK_NAME_SSID",
+                                    "DCT_MOT_WIFI_STEP_SECURITY_TYPE",
+                                    "DCT_MOT_WIFI_STEP_ENCRYPTION_TYPE",
+                                    "DCT_MOT_WIFI_STEP_SECURITY_KEY",
+                                    "DCT_MOT_WIFI_STEP_REGULATORY_DOMAIN",
+                                    "DCT_MOT_WIFI_STEP_USER_NAME",
+                                    "DCT_MOT_WIFI_STEP_DOMAIN_NAME",
+                                    "DCT_MOT_WIFI_STEP_RADIO_BAND",
+                                    "DCT_MOT_WIFI_STEP_DATA_RATE",
+                                    "DCT_MOT_WIFI_STEP_SECURITY_SETTINGS",
+                                    "DCT_MOT_WIFI_STEP_SAVING_THE_SETTINGS",
+                                    "DCT_MOT_WIFI_STEP_LIST_OF_CERTIFICATES",
+                                    "DCT_MOT_WIFI_STEP_REMOVING_THE_CERTIFICATE",
+                                    "DCT_MOT_WIFI_STEP_IMPORTING_THE_CERTIFICATE",
+                                    "DCT_MOT_WIFI_STEP_SELECTING_THE_CERTIFICATE",
+                                    "DCT_MOT_WIFI_STEP_CHECKING_THE_CERTIFICATE",
+                                    "DCT_MOT_WIFI_STEP_MODULE_SETTINGS",
+                                    "DCT_MOT_WIFI_STEP_WORLDWIDE_MODE",
+                                    "DCT_MOT_WIFI_STEP_RESTARTING_THE_MODULE",
+                                    "DCT_MOT_WIFI_STEP_SAVING_THE_WI_FI_SETTINGS",
+                                    "DCT_MOT_WIFI_STEP_LOADING_THE_WI_FI_SETTINGS",
+                                    "DCT_MOT_WIFI_STEP_STORING_THE_SETTINGS_PROFILE",
+                                    "DCT_MOT_WIFI_STEP_SWITCHING_PARAMETER_15_ON",
+                                    "DCT_MOT_WIFI_STEP_SWITCHING_PARAMETER_15_OFF",
+                                    "DCT_MOT_WIFI_STEP_TCP_LINK",
+                                    "DCT_MOT_WIFI_STEP_SOCKET_TIME_OUT",
+                                    "DCT_MOT_WIFI_STEP_HOST_NAME",
+                                    "DCT_MOT_WIFI_STEP_PERFORMANCE_SETTINGS",
+                                    "DCT_MOT_WIFI_STEP_BLOCK_ACKNOWLEDGEMENT",
+                                    "DCT_MOT_WIFI_STEP_QUALITY_OF_SERVICE",
+                                    "DCT_MOT_WIFI_STEP_ROAMING_THRESHOLD",
+                                    "DCT_MOT_WIFI_STEP_COMMAND"};
 
 static_assert(sizeof(s_readWords) / sizeof(*s_readWords) == RSSI_THRESHOLD_READ + 1, "a word a read command");
 static_assert(sizeof(s_writeWords) / sizeof(*s_writeWords) == UNKNOWN_COMMAND_WRITE + 1,
@@ -730,14 +730,14 @@ QString BoardWifi::getCommandLabel(WifiCommandWrite command) const
 QString BoardWifi::getCommandWords(WifiCommandRead command)
 {
     return command >= DESACTIVATE_WIFI_STATION_R && command <= RSSI_THRESHOLD_READ
-               ? QString::fromLatin1(s_readWords[command])
+               ? QCoreApplication::translate("BoardWifi", s_readWords[command])
                : QString();
 }
 
 QString BoardWifi::getCommandWords(WifiCommandWrite command)
 {
     return command >= ENTER_COMMAND_MODE && command <= UNKNOWN_COMMAND_WRITE
-               ? QString::fromLatin1(s_writeWords[command])
+               ? QCoreApplication::translate("BoardWifi", s_writeWords[command])
                : QString();
 }
 
@@ -781,6 +781,30 @@ WifiCommandWrite BoardWifi::getCommandFromLine(QString line)
         }
     }
     return UNKNOWN_COMMAND_WRITE;
+}
+
+WifiCommandWrite BoardWifi::getSettingCommandFromPrefix(const QString& line) const
+{
+    static const QList<WifiCommandWrite> s_settings{
+        IPV4_ADRESS_WRITE,         SUBNET_MASK_WRITE, GATEWAY_WRITE, COMMUNICATION_PORT_WRITE,
+        DEFAULT_REMOTE_PEER_WRITE, HOSTNAME_WRITE,    SSID_WRITE};
+    WifiCommandWrite found = UNKNOWN_COMMAND_WRITE;
+    int iLongest = 0;
+    // The longest prefix names the command: a shorter one may be another command's.
+    for (auto it = m_mapCommandWrite.cbegin(); it != m_mapCommandWrite.cend(); ++it)
+    {
+        if (it.value().isEmpty() || it.value().first().isEmpty())
+        {
+            continue;
+        }
+        const QString sPrefix = QString::fromLatin1(m_baCommandPrefix) + it.value().first();
+        if (sPrefix.size() > iLongest && line.startsWith(sPrefix))
+        {
+            iLongest = sPrefix.size();
+            found = it.key();
+        }
+    }
+    return s_settings.contains(found) ? found : UNKNOWN_COMMAND_WRITE;
 }
 
 bool BoardWifi::isCommandWriteBefore(WifiCommandWrite first, WifiCommandWrite second)
@@ -1041,7 +1065,13 @@ void BoardWifi::getDataToImport(const QList<QString>& lines, Wifi_config_data& d
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
     for (const QString& line : lines)
     {
-        const WifiCommandWrite command = getCommandFromLine(line);
+        WifiCommandWrite command = getCommandFromLine(line);
+        if (command == UNKNOWN_COMMAND_WRITE)
+        {
+            // A setting's line whose value is out of its form is read as it stands, so that
+            // the value is judged (and shown) as the file holds it.
+            command = getSettingCommandFromPrefix(line);
+        }
         if (command == UNKNOWN_COMMAND_WRITE)
         {
             qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "command not supported: "

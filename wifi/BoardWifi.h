@@ -48,6 +48,9 @@ public:
 
     static QString getWifiCardName(Enum_Type_Board_Wifi type);
     WifiCommandWrite getCommandFromLine(QString line);
+    // The address, port, peer or name setting whose command the line begins with, its value
+    // out of the command's form or not; UNKNOWN_COMMAND_WRITE for any other line.
+    WifiCommandWrite getSettingCommandFromPrefix(const QString& line) const;
     static bool isCommandWriteBefore(WifiCommandWrite first, WifiCommandWrite second);
 
     // Line selection of a parameter file: keeps the command lines in file order. A line of

@@ -107,6 +107,15 @@ bool ToolWriteWifi::generateListOfCommands()
         return false;
     }
     m_pBoard->getListOfCommandToWrite(m_listCommand, d);
+    if (!m_bServerPortOption && !QString(d.sRemotePeer).remove('"').isEmpty() &&
+        !m_listCommand.contains(DEFAULT_REMOTE_PEER_WRITE))
+    {
+        // A client whose peer the module cannot take would keep its old one: the write
+        // fails rather than end without it.
+        qWarning().noquote() << sFunc << "remote peer not taken:" << d.sRemotePeer;
+        m_listCommand.clear();
+        return false;
+    }
     std::sort(m_listCommand.begin(), m_listCommand.end(), &BoardWifi::isCommandWriteBefore);
     QStringList numbers;
     for (WifiCommandWrite command : m_listCommand)

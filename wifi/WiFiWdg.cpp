@@ -798,8 +798,9 @@ bool WiFiWdg::isEraseCertificateChecked() const
 
 void WiFiWdg::browseCertificateP12()
 {
-    const QString sPath = QFileDialog::getOpenFileName(this, tr("DCT_MOT_FILE"), QDir::currentPath(),
-                                                       tr("P12 (*.p12);;All files (*.*)"));
+    // Opens in the user's own folder, as the page's other file dialogs do.
+    const QString sPath = QFileDialog::getOpenFileName(this, tr("DCT_MOT_CHOOSE_CLIENT_CERTIFICATE_P12"),
+                                                       QDir::homePath(), tr("P12 (*.p12);;All files (*.*)"));
     if (sPath.isEmpty())
     {
         return;
@@ -1166,6 +1167,16 @@ QString WiFiWdg::fieldName(const QLabel* pLabel)
     return sName;
 }
 
+QString WiFiWdg::ssidFieldName() const
+{
+    return fieldName(ui->lblNetworkNameSsid);
+}
+
+QString WiFiWdg::regulatoryDomainFieldName() const
+{
+    return fieldName(ui->lblDomainControl);
+}
+
 QStringList WiFiWdg::markFieldsAtFault()
 {
     QStringList names;
@@ -1178,8 +1189,9 @@ QStringList WiFiWdg::markFieldsAtFault()
         }
     };
     const QString sSsid = getSsid();
+    // The module refuses an empty network name.
     check(ui->mylEdSsid, ui->lblNetworkNameSsid,
-          (!sSsid.isEmpty() && !isSsidAcceptable()) || BoardWifi::hasControlCharacter(sSsid));
+          sSsid.isEmpty() || !isSsidAcceptable() || BoardWifi::hasControlCharacter(sSsid));
     const QString sPassPhrase = getPassPhrase();
     check(ui->mylEdPassPhrase, ui->lblSecurityKey,
           (!sPassPhrase.isEmpty() && !isPassPhraseAcceptable()) ||

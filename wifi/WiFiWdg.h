@@ -131,6 +131,8 @@ public:
     static QString fieldName(const QLabel* pLabel);
     // Marks this form's fields at fault and gives their names, in the form's order.
     QStringList markFieldsAtFault();
+    QString ssidFieldName() const;
+    QString regulatoryDomainFieldName() const;
     // Warning line
     void displayWarningMessage(const QString& sText, int iHideDelayMs);
     void updateWarningMessage();

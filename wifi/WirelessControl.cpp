@@ -191,6 +191,42 @@ void WirelessControl::exportWifiParam(const QString& pathFile, const Wifi_config
     pFile->deleteLater();
 }
 
+bool WirelessControl::readParamFile(const QString& pathFile, Wifi_config_data& record)
+{
+    AbstractImportExportWifi* pFile = makeFileObject();
+    if (pFile == nullptr)
+    {
+        return false;
+    }
+    bool bRead = false;
+    connect(pFile, &AbstractImportExportWifi::sg_wifi_data, this,
+            [&record, &bRead](Wifi_config_data* pData)
+            {
+                if (pData != nullptr)
+                {
+                    record = *pData;
+                    bRead = true;
+                }
+            });
+    pFile->importWifiParam(pathFile);
+    delete pFile;
+    return bRead;
+}
+
+bool WirelessControl::splitRemotePeer(const QString& sPeer, QString& sAddress, QString& sPort)
+{
+    QString sText = sPeer;
+    sText.remove("tcp://").remove('/').remove('"');
+    const QStringList parts = sText.split(':', Qt::KeepEmptyParts);
+    if (parts.size() != 2)
+    {
+        return false;
+    }
+    sAddress = parts.at(0);
+    sPort = parts.at(1);
+    return true;
+}
+
 void WirelessControl::WifiFactoryReset() {}
 
 void WirelessControl::receiveWifiDataRead(Wifi_config_data* data)
@@ -219,13 +255,12 @@ void WirelessControl::receiveWifiDataRead(Wifi_config_data* data)
     }
     else
     {
-        QString sPeer = data->sRemotePeer;
-        sPeer.remove("tcp://").remove('/').remove('"');
-        const QStringList parts = sPeer.split(':', Qt::KeepEmptyParts);
-        if (parts.size() == 2)
+        QString sAddress;
+        QString sPort;
+        if (splitRemotePeer(data->sRemotePeer, sAddress, sPort))
         {
-            emit sig_wifiParameterRead(12, parts.at(0));
-            emit sig_wifiParameterRead(10, parts.at(1));
+            emit sig_wifiParameterRead(12, sAddress);
+            emit sig_wifiParameterRead(10, sPort);
         }
     }
     emit sig_wifiParameterRead(3, data->sSsid);

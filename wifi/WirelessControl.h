@@ -43,6 +43,12 @@ public:
     int runningJobs() const;
 
     Q_INVOKABLE int getRegulatoryDomainFromBand(QStringList lRadioband) const;
+    // The address and the port of a remote peer as a read shows them: false when the peer
+    // does not name exactly the two.
+    static bool splitRemotePeer(const QString& sPeer, QString& sAddress, QString& sPort);
+    // The record a parameter file holds, as an import gives it, without the page; false
+    // when the file cannot be taken (its reasons are shown as the import shows them).
+    bool readParamFile(const QString& pathFile, Wifi_config_data& record);
 
 signals:
     void sig_wifiParameterRead(int iParamId, QString sParamValue);

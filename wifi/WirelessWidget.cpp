@@ -1,6 +1,7 @@
 #include "WirelessWidget.h"
 
 #include "BoardWifi.h"
+#include "CmdUndoBase.h"
 #include "FileUtils.h"
 #include "LocalAccessLevel.h"
 #include "ShortFuncInfo.h"
@@ -13,16 +14,28 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QtDebug>
 
 namespace
 {
 constexpr int kPassPhraseParamId = 18;
+// The settings a write checks, by the ids a read gives them.
+constexpr int kToolAddressId = 0;
+constexpr int kSubnetMaskId = 1;
+constexpr int kGatewayId = 2;
+constexpr int kSsidId = 3;
+constexpr int kPortId = 10;
+constexpr int kServerAddressId = 12;
+constexpr int kRegulatoryDomainId = 19;
+constexpr int kHostnameId = 28;
 
 int toNumber(const QString& s, bool* pOk)
 {
@@ -36,6 +49,16 @@ WirelessWidget::WirelessWidget(QWidget* parent, QSerialPort* port, Enum_Type_Boa
       m_pSerialPort(port), m_eBoardType(boardType), m_sToolType(toolType), m_sSerialNumber(serialNumber)
 {
     ui->setupUi(this);
+    // The page's settings are the radio module's, not the tool entry's: the edits of its
+    // fields stay out of the tool's undo list, and the page keeps their commands.
+    for (QWidget* pField : findChildren<QWidget*>())
+    {
+        if (pField->metaObject()->indexOfSignal("sg_addUndo(CmdUndoBase*)") >= 0)
+        {
+            disconnect(pField, SIGNAL(sg_addUndo(CmdUndoBase*)), QCoreApplication::instance(), nullptr);
+            connect(pField, SIGNAL(sg_addUndo(CmdUndoBase*)), this, SLOT(keepFieldUndo(CmdUndoBase*)));
+        }
+    }
     // A docked tool runs its application: the page's jobs take it into its boot loader,
     // where the radio module is reached, and back.
     m_pControl->options()[1] = true;
@@ -89,7 +112,8 @@ WirelessWidget::WirelessWidget(QWidget* parent, QSerialPort* port, Enum_Type_Boa
     clearWifiParam();
     setActionsEnabled(true);
     checkWriteAuthorization();
-    ui->lEd_wifiBoard->setText(getBoardName());
+    // The tool's module is not known before a job has met it.
+    ui->lEd_wifiBoard->setText(tr("DCT_MOT_WIFI_BOARD_NOT_READ"));
 
     // A refusal shown on the status line follows the user's mends of the fields.
     for (QLineEdit* p : findChildren<QLineEdit*>())
@@ -119,7 +143,13 @@ WirelessWidget::~WirelessWidget()
     // The control stops and waits for its running jobs before the form goes.
     delete m_pControl;
     m_pControl = nullptr;
+    qDeleteAll(m_lFieldUndo);
     delete ui;
+}
+
+void WirelessWidget::keepFieldUndo(CmdUndoBase* pCommand)
+{
+    m_lFieldUndo.append(pCommand);
 }
 
 WiFiWdg* WirelessWidget::form() const
@@ -321,6 +351,7 @@ void WirelessWidget::readWifiParam()
     emit sg_readStarted();
     clearWifiParam();
     ui->pWiFi->clearAllValues();
+    m_eRunningJob = READ_JOB;
     setActionsEnabled(false);
     m_pControl->WifiReadParam();
 }
@@ -383,6 +414,12 @@ Wifi_config_data WirelessWidget::buildRecord(bool bForExport) const
 
 void WirelessWidget::writeWifiParam()
 {
+    if (m_bNothingRead)
+    {
+        // A blank page is no setting of the tool's.
+        showStatus(tr("DCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ"), "NOK");
+        return;
+    }
     QStringList faults;
     if (!checkWifiParam(&faults))
     {
@@ -395,6 +432,7 @@ void WirelessWidget::writeWifiParam()
     }
     emit sg_writeStarted();
     const Wifi_config_data data = buildRecord(false);
+    m_eRunningJob = WRITE_JOB;
     setActionsEnabled(false);
     m_pControl->WifiWriteParam(data);
     m_bEapTlsOnBoard = (data.iSecurityType == 6);
@@ -436,6 +474,8 @@ void WirelessWidget::updateRefusal()
 
 bool WirelessWidget::checkWifiParam(QStringList* pFaults)
 {
+    const bool bClient = !m_pControl->isServerMode();
+    const QList<int> ids = faultIds(buildRecord(false), bClient);
     QStringList faults;
     auto check = [&faults](myLineEdit* pEdit, const QLabel* pLabel, bool bAtFault)
     {
@@ -445,31 +485,25 @@ bool WirelessWidget::checkWifiParam(QStringList* pFaults)
             faults.append(WiFiWdg::fieldName(pLabel));
         }
     };
-    // An empty field is left out of the record, except the server address where the tool
-    // kind needs one.
-    auto wrong = [](const myLineEdit* p, bool bRequired)
-    {
-        const QString sText = p->text();
-        if (BoardWifi::hasControlCharacter(sText) || (bRequired && sText.trimmed().isEmpty()))
-        {
-            return true;
-        }
-        return !sText.isEmpty() && !p->hasAcceptableInput();
-    };
-    const bool bServerShown = !ui->lEd_controllerIPAddress->isHidden();
-    const bool bServerRequired = (isWifiToolKind1() || isWifiToolKind2()) && bServerShown;
+    // Where the tool is no client the server address is not sent: only a control
+    // character in it is refused.
     check(ui->lEd_controllerIPAddress, ui->label_19,
-          bServerShown &&
-              (bServerRequired ? wrong(ui->lEd_controllerIPAddress, true)
-                               : BoardWifi::hasControlCharacter(ui->lEd_controllerIPAddress->text())));
-    check(ui->lEd_toolIPAddress, ui->lbl_toolIPAddress,
-          !ui->lEd_toolIPAddress->isHidden() && wrong(ui->lEd_toolIPAddress, false));
-    check(ui->lEd_tcpPort, ui->label_23, wrong(ui->lEd_tcpPort, false));
-    check(ui->lEd_subnetMask, ui->lbl_subnetMask,
-          !ui->lEd_subnetMask->isHidden() && wrong(ui->lEd_subnetMask, false));
-    check(ui->lEd_gateway, ui->lbl_gateway, !ui->lEd_gateway->isHidden() && wrong(ui->lEd_gateway, false));
-    check(ui->lEdHostname, ui->lblHostname, BoardWifi::hasControlCharacter(ui->lEdHostname->text()));
+          ids.contains(kServerAddressId) ||
+              (!bClient && !ui->lEd_controllerIPAddress->isHidden() &&
+               BoardWifi::hasControlCharacter(ui->lEd_controllerIPAddress->text())));
+    check(ui->lEd_toolIPAddress, ui->lbl_toolIPAddress, ids.contains(kToolAddressId));
+    check(ui->lEd_tcpPort, ui->label_23, ids.contains(kPortId));
+    check(ui->lEd_subnetMask, ui->lbl_subnetMask, ids.contains(kSubnetMaskId));
+    check(ui->lEd_gateway, ui->lbl_gateway, ids.contains(kGatewayId));
+    check(ui->lEdHostname, ui->lblHostname, ids.contains(kHostnameId));
     faults.append(ui->pWiFi->markFieldsAtFault());
+    for (const int iId : {kSsidId, kRegulatoryDomainId})
+    {
+        if (ids.contains(iId) && !faults.contains(settingName(iId)))
+        {
+            faults.append(settingName(iId));
+        }
+    }
     bool bOk = faults.isEmpty();
     // A line break or another control character in a text would end the module's
     // command there and start another one.
@@ -492,6 +526,114 @@ bool WirelessWidget::checkWifiParam(QStringList* pFaults)
     return bOk;
 }
 
+QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient) const
+{
+    // Each text is judged by the rule of the field that shows it, as typed there.
+    auto accepts = [](const QLineEdit* pField, const QString& sText, bool bRequired)
+    {
+        if (sText.isEmpty())
+        {
+            return !bRequired;
+        }
+        if (BoardWifi::hasControlCharacter(sText) || sText.size() > pField->maxLength())
+        {
+            return false;
+        }
+        const QValidator* pRule = pField->validator();
+        QString sCopy = sText;
+        // The cursor of a text set whole is at its end.
+        int iPos = sCopy.size();
+        return pRule == nullptr || pRule->validate(sCopy, iPos) == QValidator::Acceptable;
+    };
+    QList<int> ids;
+    const bool bStatic = data.iIpAssignment != 1;
+    // The module takes a peer only with its address and its port.
+    QString sAddress;
+    QString sPeerPort;
+    const bool bSplit = bClient && WirelessControl::splitRemotePeer(data.sRemotePeer, sAddress, sPeerPort);
+    if (bClient && (!bSplit || !accepts(ui->lEd_controllerIPAddress, sAddress, true)))
+    {
+        ids << kServerAddressId;
+    }
+    // A static address goes with its mask; the gateway may be left out.
+    if (bStatic && !accepts(ui->lEd_toolIPAddress, data.sIpAddress, true))
+    {
+        ids << kToolAddressId;
+    }
+    // A server without its port is refused by the write job itself.
+    if (bClient ? (!bSplit || !accepts(ui->lEd_tcpPort, sPeerPort, true))
+                : !accepts(ui->lEd_tcpPort, data.sPort, true))
+    {
+        ids << kPortId;
+    }
+    if (bStatic && !accepts(ui->lEd_subnetMask, data.sSubnetMask, true))
+    {
+        ids << kSubnetMaskId;
+    }
+    if (bStatic && !accepts(ui->lEd_gateway, data.sGateway, false))
+    {
+        ids << kGatewayId;
+    }
+    if (!accepts(ui->lEdHostname, data.sHostname, false))
+    {
+        ids << kHostnameId;
+    }
+    // The module refuses an empty network name.
+    int iPos = data.sSsid.size();
+    if (data.sSsid.isEmpty() || BoardWifi::hasControlCharacter(data.sSsid) ||
+        ui->pWiFi->validateSsid(data.sSsid, iPos) != QValidator::Acceptable)
+    {
+        ids << kSsidId;
+    }
+    // 0: the record holds no domain (an ODIN file names none; the page's own list is
+    // checked by the form). An ODIN write sends no domain either: it puts the module in
+    // world mode, and the module runs in the domain of its network, so another domain than
+    // the one read cannot be written.
+    const int iDomain = data.iRegulatoryDomain;
+    const bool bDomainKnown = iDomain >= REGULATORY_DOMAIN_WORLDWIDE && iDomain <= REGULATORY_DOMAIN_TELEC;
+    const bool bDomainKept = m_eBoardType == ODIN && m_iDomainRead != 0 && iDomain != m_iDomainRead;
+    if (iDomain != 0 && (!bDomainKnown || bDomainKept))
+    {
+        ids << kRegulatoryDomainId;
+    }
+    return ids;
+}
+
+QStringList WirelessWidget::recordFaults(const Wifi_config_data& data, bool bClient) const
+{
+    QStringList names;
+    for (const int iId : faultIds(data, bClient))
+    {
+        names << settingName(iId);
+    }
+    return names;
+}
+
+QString WirelessWidget::settingName(int iParamId) const
+{
+    switch (iParamId)
+    {
+    case kServerAddressId:
+        return WiFiWdg::fieldName(ui->label_19);
+    case kToolAddressId:
+        return WiFiWdg::fieldName(ui->lbl_toolIPAddress);
+    case kPortId:
+        return WiFiWdg::fieldName(ui->label_23);
+    case kSubnetMaskId:
+        return WiFiWdg::fieldName(ui->lbl_subnetMask);
+    case kGatewayId:
+        return WiFiWdg::fieldName(ui->lbl_gateway);
+    case kHostnameId:
+        return WiFiWdg::fieldName(ui->lblHostname);
+    case kSsidId:
+        return ui->pWiFi->ssidFieldName();
+    case kRegulatoryDomainId:
+        return ui->pWiFi->regulatoryDomainFieldName();
+    default:
+        return QString();
+    }
+}
+
 void WirelessWidget::exportWifiParam()
 {
     if (!jobsAvailable())
@@ -507,6 +649,13 @@ void WirelessWidget::exportWifiParam()
         return;
     }
     m_pControl->exportWifiParam(sPath, buildRecord(true));
+    QStringList faults;
+    if (isOkText(ui->lbl_statusMessage->text()) && !checkWifiParam(&faults) && !faults.isEmpty())
+    {
+        // The file holds what the page shows: a Write, or the file sent back, refuses the
+        // same settings.
+        showStatus(tr("DCT_MOT_WIFI_EXPORTED_SETTINGS_A_WRITE_REFUSES") + ": " + faults.join(", "), "NOK");
+    }
 }
 
 void WirelessWidget::importWifiParam()
@@ -524,6 +673,11 @@ void WirelessWidget::importWifiParam()
     }
     m_pControl->importWifiParamFromFile(sPath);
     resetFieldBaselines();
+    if (isOkText(ui->lbl_statusMessage->text()))
+    {
+        // The page shows the file's settings, which a Write sends.
+        setNothingRead(false);
+    }
 }
 
 void WirelessWidget::writeWifiParamFromFile()
@@ -545,8 +699,26 @@ void WirelessWidget::writeWifiParamFromFile()
     {
         return;
     }
+    // The file's lines go as they are: the file is checked first as a Write checks the
+    // page, and nothing is sent of a file a Write would refuse.
+    Wifi_config_data record;
+    if (!m_pControl->readParamFile(sPath, record))
+    {
+        showStatus(tr("DCT_MOT_WIFI_FILE_NOT_SENT"), "NOK");
+        return;
+    }
+    const bool bClient = (isWifiToolKind1() || isWifiToolKind2()) && record.iIpAssignment == 1;
+    const QStringList faults = recordFaults(record, bClient);
+    if (!faults.isEmpty())
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                             << ": file refused, settings at fault:" << faults.join(", ");
+        showStatus(tr("DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES") + ": " + faults.join(", "), "NOK");
+        return;
+    }
     clearWifiParam();
     ui->pWiFi->clearAllValues();
+    m_eRunningJob = FILE_JOB;
     setActionsEnabled(false);
     m_pControl->writeWifiParamFromFile(sPath);
 }
@@ -590,7 +762,7 @@ void WirelessWidget::checkWriteAuthorization()
             bEnabled = bEnabled && pForm->hasCertificate();
         }
     }
-    ui->pBtn_writeWifiParam->setEnabled(bEnabled);
+    ui->pBtn_writeWifiParam->setEnabled(bEnabled && !m_bNothingRead);
 }
 
 // ---------------------------------------------------------------- results
@@ -682,6 +854,7 @@ void WirelessWidget::DisplayWifiParameter(int iParamId, QString sParamValue)
         break;
     case 19:
         pForm->setRegulatoryDomain(sParamValue);
+        m_iDomainRead = pForm->getRegulatoryDomain();
         break;
     case 20:
         pForm->set24GHzChannels(sParamValue);
@@ -791,6 +964,25 @@ void WirelessWidget::initProgressBar(int nbStep)
     ui->progressBar->show();
     ui->progressBar->setValue(0);
     ui->progressBar->setMaximum(nbStep);
+    keepStatusInView();
+}
+
+void WirelessWidget::keepStatusInView()
+{
+    // Once the layout has placed what the job changed on the page.
+    QTimer::singleShot(0, this,
+                       [this]
+                       {
+                           for (QWidget* p = parentWidget(); p != nullptr; p = p->parentWidget())
+                           {
+                               if (auto* pArea = qobject_cast<QScrollArea*>(p))
+                               {
+                                   pArea->ensureWidgetVisible(ui->progressBar, 0, 0);
+                                   pArea->ensureWidgetVisible(ui->lbl_statusMessage, 0, 0);
+                                   return;
+                               }
+                           }
+                       });
 }
 
 void WirelessWidget::updateProgressBar(QString sMsg, int step)
@@ -818,11 +1010,27 @@ void WirelessWidget::updateProgressBar(QString sMsg, int step)
     pLabel->repaint();
     // A failure shows no progress made, as a refused write does.
     ui->progressBar->setValue(pLabel->property("result").toString() == "NOK" ? 0 : step);
+    keepStatusInView();
 }
 
 void WirelessWidget::workFinished()
 {
     m_bJobDone = true;
+    const RunningJob eJob = m_eRunningJob;
+    m_eRunningJob = NO_JOB;
+    const bool bOk = isOkText(ui->lbl_statusMessage->text());
+    if (eJob == READ_JOB || eJob == FILE_JOB)
+    {
+        // A read that failed, like a command file, leaves the page with nothing of the
+        // tool's: it says so, and Write waits for a read.
+        setNothingRead(eJob == FILE_JOB || !bOk);
+    }
+    if (bOk && (eJob == READ_JOB || eJob == WRITE_JOB) && !m_bModuleKnown)
+    {
+        // The module answered the page's dialect.
+        ui->lEd_wifiBoard->setText(getBoardName());
+        m_bModuleKnown = true;
+    }
     emit sg_finished();
     setActionsEnabled(true);
     // An undo of a later edit goes back to what the job showed.
@@ -849,12 +1057,34 @@ void WirelessWidget::updateSSIDOnBoard()
 
 // ---------------------------------------------------------------- state
 
+void WirelessWidget::setNothingRead(bool bNothingRead)
+{
+    const bool bChanged = bNothingRead != m_bNothingRead;
+    m_bNothingRead = bNothingRead;
+    if (bNothingRead)
+    {
+        // What a failed read left half shown goes as well; the module a job met stays named.
+        clearFields();
+        QString sText = ui->lbl_statusMessage->text();
+        const QString sNote = tr("DCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ");
+        if (!sText.contains(sNote))
+        {
+            sText = sText.isEmpty() ? sNote : sText + "\n" + sNote;
+        }
+        ui->lbl_statusMessage->setText(sText);
+    }
+    if (bChanged)
+    {
+        checkWriteAuthorization();
+    }
+}
+
 void WirelessWidget::setActionsEnabled(bool bEnabled)
 {
     ui->pWiFi->setEnabled(bEnabled);
     ui->wdgWifiConfig->setEnabled(bEnabled);
     ui->pBtn_readWifiParam->setEnabled(bEnabled);
-    ui->pBtn_writeWifiParam->setEnabled(bEnabled);
+    ui->pBtn_writeWifiParam->setEnabled(bEnabled && !m_bNothingRead);
     if (m_bJobDone && bEnabled)
     {
         ui->pBtn_export->setEnabled(!m_bLastJobFailed);
@@ -923,6 +1153,7 @@ void WirelessWidget::onModuleDetected(int iKind)
 {
     // The module the tool carries, which may not be the one the page sets up.
     ui->lEd_wifiBoard->setText(boardName(static_cast<Enum_Type_Board_Wifi>(iKind)));
+    m_bModuleKnown = true;
 }
 
 QString WirelessWidget::getBoardName() const
@@ -951,6 +1182,14 @@ void WirelessWidget::setHostnameDefaultValue()
 }
 
 void WirelessWidget::clearWifiParam()
+{
+    clearFields();
+    // Another tool, or a read to come: its module is not known yet.
+    m_bModuleKnown = false;
+    ui->lEd_wifiBoard->setText(tr("DCT_MOT_WIFI_BOARD_NOT_READ"));
+}
+
+void WirelessWidget::clearFields()
 {
     setIpAssignment(0);
     for (QLineEdit* p : std::initializer_list<QLineEdit*>{
@@ -981,6 +1220,7 @@ void WirelessWidget::onWifiCardDetected(bool bEnabled)
     {
         return;
     }
+    m_bToolRead = m_bToolRead || bEnabled;
     setEnabled(bEnabled);
     if (bEnabled)
     {
@@ -1001,8 +1241,23 @@ void WirelessWidget::SetPortName(QString sPort)
     }
 }
 
+void WirelessWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // What a running job brings grows the page: its status stays in view.
+    if (m_eRunningJob != NO_JOB)
+    {
+        keepStatusInView();
+    }
+}
+
 void WirelessWidget::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::EnabledChange)
+    {
+        // Grey before the tool is read: the page says where the user reads it.
+        ui->lbl_readToolFirst->setVisible(!isEnabled() && !m_bToolRead);
+    }
     if (event->type() == QEvent::LanguageChange)
     {
         ui->retranslateUi(this);

@@ -3,11 +3,13 @@
 #include "WifiTypes.h"
 #include "Wifi_config_data.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
 
+class CmdUndoBase;
 class QSerialPort;
 class Ui_WirelessWidget;
 class WiFiWdg;
@@ -66,6 +68,13 @@ public:
     Wifi_config_data buildRecord(bool bForExport) const;
     // The names of the fields at fault, marked on the page, go to pFaults.
     bool checkWifiParam(QStringList* pFaults = nullptr);
+    // The page's names of the settings of a record that a Write refuses, in the page's
+    // order: what the page cannot send as it shows it. bClient: the tool connects to the
+    // server of the remote peer, else it listens on its own port.
+    QStringList recordFaults(const Wifi_config_data& data, bool bClient) const;
+    // Whether the page holds settings read from the tool (or a file): false after a
+    // failed read or a command file, until a read succeeds.
+    bool holdsSettings() const { return !m_bNothingRead; }
 
 signals:
     void sg_readStarted();
@@ -98,6 +107,11 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    // Takes a field's undo command, which no undo list holds.
+    void keepFieldUndo(CmdUndoBase* pCommand);
 
 private:
     void applyIpAssignment(bool bDhcp);
@@ -108,6 +122,14 @@ private:
     bool isRightGranted() const;
     void showStatus(const QString& sText, const char* pResult);
     void showRefusal(const QStringList& faults);
+    // The page's name of a setting, by its parameter id.
+    QString settingName(int iParamId) const;
+    QList<int> faultIds(const Wifi_config_data& data, bool bClient) const;
+    void setNothingRead(bool bNothingRead);
+    // Empties the fields (clearWifiParam also forgets the tool's module).
+    void clearFields();
+    // The enclosing scroll area shows the status and the bar.
+    void keepStatusInView();
 
     Ui_WirelessWidget* ui;
     WirelessControl* m_pControl;
@@ -123,6 +145,22 @@ private:
     bool m_bLastJobFailed = false;
     bool m_bRefusalShown = false;
     bool m_bCheckingRefusal = false;
+    enum RunningJob
+    {
+        NO_JOB,
+        READ_JOB,
+        WRITE_JOB,
+        FILE_JOB
+    };
+    RunningJob m_eRunningJob = NO_JOB;
+    bool m_bNothingRead = false;
+    // The regulatory domain the last read (or import) showed; 0 before any.
+    int m_iDomainRead = 0;
+    // A read from the strip has found the tool's radio module once.
+    bool m_bToolRead = false;
+    // The board field names the module a job met in the tool.
+    bool m_bModuleKnown = false;
+    QList<CmdUndoBase*> m_lFieldUndo;
 };
 
 // The page of the tools with an ODIN radio module.

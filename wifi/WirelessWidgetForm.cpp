@@ -47,6 +47,11 @@ void Ui_WirelessWidget::setupUi(QWidget* page)
     Q_INIT_RESOURCE(wifi);
     verticalLayoutPage = new QVBoxLayout(page);
     verticalLayoutPage->setObjectName("verticalLayoutPage");
+    // Says why the page is grey before the tool is read.
+    lbl_readToolFirst = make<QLabel>(page, "lbl_readToolFirst");
+    lbl_readToolFirst->setWordWrap(true);
+    lbl_readToolFirst->hide();
+    verticalLayoutPage->addWidget(lbl_readToolFirst);
     scrollAreaWifi = make<QScrollArea>(page, "scrollAreaWifi");
     scrollAreaWifi->setFrameShape(QFrame::NoFrame);
     scrollAreaWifi->setWidgetResizable(true);
@@ -162,7 +167,9 @@ void Ui_WirelessWidget::setupUi(QWidget* page)
     verticalLayout->addWidget(wdgWifiConfig);
 
     verticalLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    lbl_statusMessage = make<QLabel>(scrollAreaWidgetContents, "lbl_statusMessage");
+    verticalLayoutPage->addWidget(scrollAreaWifi);
+    // Below the form: the page keeps them in view while a job runs, however the form grows.
+    lbl_statusMessage = make<QLabel>(page, "lbl_statusMessage");
     QFont font = lbl_statusMessage->font();
     font.setPointSize(12);
     font.setBold(true);
@@ -170,13 +177,13 @@ void Ui_WirelessWidget::setupUi(QWidget* page)
     lbl_statusMessage->setAlignment(Qt::AlignCenter);
     // A job's long texts (a recovery line) wrap within the page.
     lbl_statusMessage->setWordWrap(true);
-    verticalLayout->addWidget(lbl_statusMessage);
-    verticalLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    progressBar = make<QProgressBar>(scrollAreaWidgetContents, "progressBar");
+    verticalLayoutPage->addWidget(lbl_statusMessage);
+    progressBar = make<QProgressBar>(page, "progressBar");
     progressBar->setMaximumHeight(20);
     progressBar->setValue(0);
-    verticalLayout->addWidget(progressBar);
-    verticalLayoutPage->addWidget(scrollAreaWifi);
+    // The bar's text is its value: the steps done of the job's steps.
+    progressBar->setFormat("%v / %m");
+    verticalLayoutPage->addWidget(progressBar);
     messageStatus = make<messageStatusBar>(page, "messageStatus");
     verticalLayoutPage->addWidget(messageStatus);
     retranslateUi(page);
@@ -200,6 +207,7 @@ void Ui_WirelessWidget::retranslateUi(QWidget* page)
     cb_configOverAir->setText(tr("DCT_MOT_ALLOW_CFG_OVER_AIR"));
     lblHostname->setText(tr("DCT_MOT_HOSTNAME"));
     pBtnHostnameDefaultValue->setText(tr("DCT_MOT_DEFAULT_VALUE"));
+    lbl_readToolFirst->setText(tr("DCT_MOT_WIFI_READ_TOOL_FIRST"));
     label_22->setText(tr("DCT_MOT_TOOL_MAC_ADDRESS"));
     lbl_wifiBoard->setText(tr("DCT_MOT_WIFI_BOARD"));
     lbl_versionWifiBoard->setText(tr("DCT_MOT_VERSION"));

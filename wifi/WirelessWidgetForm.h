@@ -68,6 +68,7 @@ public:
     QToolButton* pBtn_browseWifiParamFile = nullptr;
     QToolButton* pBtn_writeWifiParamFromFile = nullptr;
     QToolButton* pBtn_factoryReset = nullptr;
+    QLabel* lbl_readToolFirst = nullptr;
     QLabel* lbl_statusMessage = nullptr;
     QProgressBar* progressBar = nullptr;
     messageStatusBar* messageStatus = nullptr;

@@ -284,6 +284,10 @@
       <translation>Chinese</translation>
     </message>
     <message>
+      <source>DCT_MOT_CHOOSE_CLIENT_CERTIFICATE_P12</source>
+      <translation>Choose the client certificate (PKCS#12 file)</translation>
+    </message>
+    <message>
       <source>DCT_MOT_CHOOSE_STORED_TOOL_ON_DOCK</source>
       <translation>Choose which of the stored tools is the docked tool</translation>
     </message>
@@ -2236,8 +2240,24 @@
       <translation>Wi-Fi board</translation>
     </message>
     <message>
+      <source>DCT_MOT_WIFI_BOARD_NOT_READ</source>
+      <translation>not read yet</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WIFI_COMMAND_WITHOUT_ANSWER</source>
       <translation>No answer from the Wi-Fi module to:</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORTED_SETTINGS_A_WRITE_REFUSES</source>
+      <translation>Saved. A Write would refuse these settings of the file, and Load from file would not send it</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_FILE_NOT_SENT</source>
+      <translation>The file was not sent: it holds no Wi-Fi settings this page can check</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES</source>
+      <translation>Nothing was sent and the tool keeps its settings: a Write refuses these settings of the file</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER</source>
@@ -2248,12 +2268,228 @@
       <translation>the tool carries a %1 Wi-Fi module, and this page sets up %2 modules only</translation>
     </message>
     <message>
+      <source>DCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ</source>
+      <translation>The page holds nothing read from the tool: Write is off until a Read succeeds</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_READ_TOOL_FIRST</source>
+      <translation>Read the tool first with Read on the strip: this page opens once the tool and its Wi-Fi module are read.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WIFI_SECURITY_KEY_NOT_OVERWRITTEN</source>
       <translation>The tool keeps its security key while this field is empty: enter a new key only to replace it.</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_SETTINGS_INCOMPATIBLE_WITH_MODULE_%1</source>
       <translation>This file holds settings that the %1 module cannot take: the file was not used. Choose a parameter file made for this tool's Wi-Fi module.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_BLOCK_ACKNOWLEDGEMENT</source>
+      <translation>block acknowledgement</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_CERTIFICATE</source>
+      <translation>certificate</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_CHECKING_THE_CERTIFICATE</source>
+      <translation>checking the certificate</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_CLOSING_THE_SERVER_CONNECTION</source>
+      <translation>closing the server connection</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_COMMAND</source>
+      <translation>command</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_COMMAND_MODE</source>
+      <translation>command mode</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_COMMUNICATION_PORT</source>
+      <translation>communication port</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_DATA_RATE</source>
+      <translation>data rate</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_DOMAIN_NAME</source>
+      <translation>domain name</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_ENCRYPTION_TYPE</source>
+      <translation>encryption type</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_GATEWAY</source>
+      <translation>gateway</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_HOST_NAME</source>
+      <translation>host name</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_IMPORTING_THE_CERTIFICATE</source>
+      <translation>importing the certificate</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_IP_ADDRESS</source>
+      <translation>IP address</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_IP_ADDRESS_ASSIGNMENT</source>
+      <translation>IP address assignment</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_LIST_OF_CERTIFICATES</source>
+      <translation>list of certificates</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_LOADING_THE_WI_FI_SETTINGS</source>
+      <translation>loading the Wi-Fi settings</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_MAC_ADDRESS</source>
+      <translation>MAC address</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_MANUFACTURER</source>
+      <translation>manufacturer</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_MODEL</source>
+      <translation>model</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_MODULE_SETTINGS</source>
+      <translation>module settings</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_NETWORK</source>
+      <translation>network</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_NETWORK_NAME_SSID</source>
+      <translation>network name (SSID)</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_PERFORMANCE_SETTINGS</source>
+      <translation>performance settings</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_QUALITY_OF_SERVICE</source>
+      <translation>quality of service</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_RADIO_BAND</source>
+      <translation>radio band</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_REGULATORY_DOMAIN</source>
+      <translation>regulatory domain</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_REMOVING_THE_CERTIFICATE</source>
+      <translation>removing the certificate</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_RESETTING_THE_WI_FI_SETTINGS</source>
+      <translation>resetting the Wi-Fi settings</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_RESTARTING_THE_MODULE</source>
+      <translation>restarting the module</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_ROAMING_THRESHOLD</source>
+      <translation>roaming threshold</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SAVING_THE_SETTINGS</source>
+      <translation>saving the settings</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SAVING_THE_WI_FI_SETTINGS</source>
+      <translation>saving the Wi-Fi settings</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SECURITY_KEY</source>
+      <translation>security key</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SECURITY_SETTINGS</source>
+      <translation>security settings</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SECURITY_TYPE</source>
+      <translation>security type</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SELECTING_THE_CERTIFICATE</source>
+      <translation>selecting the certificate</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SERVER_ADDRESS</source>
+      <translation>server address</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SOCKET_TIME_OUT</source>
+      <translation>socket time-out</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SOFTWARE_VERSION</source>
+      <translation>software version</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_STORING_THE_SETTINGS_PROFILE</source>
+      <translation>storing the settings profile</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SUBNET_MASK</source>
+      <translation>subnet mask</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SWITCHING_PARAMETER_15_OFF</source>
+      <translation>switching parameter 15 off</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SWITCHING_PARAMETER_15_ON</source>
+      <translation>switching parameter 15 on</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SWITCHING_THE_COMMUNICATION_PORT_OFF</source>
+      <translation>switching the communication port off</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SWITCHING_THE_SERVER_CONNECTION_OFF</source>
+      <translation>switching the server connection off</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SWITCHING_THE_WI_FI_STATION_OFF</source>
+      <translation>switching the Wi-Fi station off</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_SWITCHING_THE_WI_FI_STATION_ON</source>
+      <translation>switching the Wi-Fi station on</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_TCP_LINK</source>
+      <translation>TCP link</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_USER_NAME</source>
+      <translation>user name</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_WI_FI_STATION_ON_AT_START_UP</source>
+      <translation>Wi-Fi station on at start-up</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_STEP_WORLDWIDE_MODE</source>
+      <translation>worldwide mode</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_TRANSFER_NOT_AVAILABLE</source>

@@ -8,6 +8,7 @@
 #include "ToolTypeLoader.h"
 #include "WirelessWidget.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDateTime>
 #include <QDomDocument>
@@ -89,4 +90,35 @@ TEST_F(ToolConfigurationWidgetWifiTest, PageTakesTheShownToolsTypeAndSerialNumbe
     ASSERT_NE(page, nullptr);
     page->setHostnameDefaultValue();
     EXPECT_EQ(page->findChild<QLineEdit*>("lEdHostname")->text(), "OVK-S 8-W-1234");
+}
+
+// The page's settings are the radio module's: a finished entry in one of its fields puts
+// nothing in the tool's undo list, where an undo would not restore it.
+TEST_F(ToolConfigurationWidgetWifiTest, WifiFieldEntriesStayOutOfTheToolsUndoList)
+{
+    ASSERT_TRUE(db()->addToolID("W", wifiToolDocument("W", "1234")));
+    frame->onToolSelected("W");
+    WirelessWidget* page = frame->getWifiWidget();
+    ASSERT_NE(page, nullptr);
+    frame->enableWifiCard(true);
+    OvikUndoStack* stack = OVikConfigApp::instance()->getUndoStack();
+    ASSERT_NE(stack, nullptr);
+    const int iEntries = stack->count();
+    const int iPending = stack->pendingCommands().size();
+
+    auto* hostname = page->findChild<QLineEdit*>("lEdHostname");
+    ASSERT_NE(hostname, nullptr);
+    QApplication::setActiveWindow(frame.get());
+    hostname->setFocus();
+    QTest::keyClicks(hostname, "T-9");
+    QTest::keyClick(hostname, Qt::Key_Return);
+    EXPECT_EQ(hostname->text(), "T-9");
+    auto* roaming = page->findChild<QAbstractSpinBox*>("spBxRoamingThreshold");
+    ASSERT_NE(roaming, nullptr);
+    roaming->setFocus();
+    QTest::keyClick(roaming, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(roaming, "-60");
+    QTest::keyClick(roaming, Qt::Key_Return);
+    EXPECT_EQ(stack->count(), iEntries);
+    EXPECT_EQ(stack->pendingCommands().size(), iPending);
 }

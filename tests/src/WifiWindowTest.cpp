@@ -200,13 +200,13 @@ TEST_F(WifiWindowTest, ExportOfADhcpToolWritesBackAsACommandFile)
     // A DHCP tool, client of its controller: the module holds no address of its own.
     ASSERT_NO_FATAL_FAILURE(
         dock({"UWSC.2=\"plant\"", "UWSC.5=1", "UWSC.100=2", "UWSC.101=0.0.0.0", "UWSC.102=0.0.0.0",
-              "UWSC.103=0.0.0.0", "UDDRP=\"tcp://192.0.2.7:502/?flags=3&keepAlive=5000+1000+5\",2",
+              "UWSC.103=0.0.0.0", "UDDRP=\"tcp://192.0.2.7:4502/?flags=3&keepAlive=5000+1000+5\",2",
               "UNHN=\"OVK-4321\""}));
     const QStringList read = runJob("pBtn_readWifiParam");
     ASSERT_EQ(status(), "OK") << read.join('\n').toStdString();
     EXPECT_TRUE(field("lEd_toolIPAddress").isEmpty());
     EXPECT_EQ(field("lEd_controllerIPAddress"), "192.0.2.7");
-    EXPECT_EQ(field("lEd_tcpPort"), "502");
+    EXPECT_EQ(field("lEd_tcpPort"), "4502");
     const QString sBefore = storeText();
 
     // Exported, then sent back as it stands.
@@ -224,12 +224,13 @@ TEST_F(WifiWindowTest, ExportOfADhcpToolWritesBackAsACommandFile)
     EXPECT_FALSE(sText.contains("AT+UWSC=0,102,")) << sText.toStdString();
 
     const QStringList written = runJob("pBtn_writeWifiParamFromFile", {ModalAnswerer::chooseFile(sFile)});
-    ASSERT_EQ(status(), "OK") << written.join('\n').toStdString();
+    // The page, cleared for the file, then says it holds nothing read.
+    ASSERT_EQ(status(), "OK\nDCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ") << written.join('\n').toStdString();
     EXPECT_TRUE(written.join('\n').contains("[ AT+CPWROFF ]"));
     // The module holds what it held: the file carried its settings.
     const QString sAfter = storeText();
     for (const char* setting : {"UWSC.2=\"plant\"\n", "UWSC.100=2\n", "UNHN=\"OVK-4321\"\n",
-                                "UDDRP=\"tcp://192.0.2.7:502/?flags=3&keepAlive=5000+1000+5\",2\n"})
+                                "UDDRP=\"tcp://192.0.2.7:4502/?flags=3&keepAlive=5000+1000+5\",2\n"})
     {
         EXPECT_TRUE(sAfter.contains(setting)) << setting << "\n" << sAfter.toStdString();
     }

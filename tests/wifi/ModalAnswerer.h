@@ -71,6 +71,27 @@ public:
         };
     }
 
+    // What a file dialog showed.
+    struct FileDialogSeen
+    {
+        QString title;
+        QString folder;
+        QStringList filters;
+    };
+    // chooseFile, once what the dialog shows is noted in `seen`.
+    static Step chooseFileSeeing(const QString& path, FileDialogSeen& seen)
+    {
+        return [path, &seen](QWidget* d)
+        {
+            auto* dialog = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialog, nullptr) << "not a file dialog: " << d->metaObject()->className();
+            seen.title = dialog->windowTitle();
+            seen.folder = dialog->directory().absolutePath();
+            seen.filters = dialog->nameFilters();
+            chooseFile(path)(d);
+        };
+    }
+
 private:
     void poll()
     {

@@ -364,7 +364,9 @@ TEST_F(WiFiWdgCertificateTest, WrongPassPhraseRetriesThenTheRightOneSetsTheCerti
             d->findChild<QPushButton*>("pBtnOk")->click();
         };
     };
-    ModalAnswerer answer({ModalAnswerer::chooseFile(p12), passPhrase("bad"),
+    // The dialog says what it is for and opens in the user's home.
+    ModalAnswerer::FileDialogSeen seen;
+    ModalAnswerer answer({ModalAnswerer::chooseFileSeeing(p12, seen), passPhrase("bad"),
                           [](QWidget* d)
                           {
                               auto* box = qobject_cast<QMessageBox*>(d);
@@ -375,6 +377,8 @@ TEST_F(WiFiWdgCertificateTest, WrongPassPhraseRetriesThenTheRightOneSetsTheCerti
                           passPhrase("good")});
     QTest::mouseClick(form.findChild<QPushButton*>("pBtnBrowseCertificateP12"), Qt::LeftButton);
     EXPECT_TRUE(answer.done());
+    EXPECT_EQ(seen.title, "DCT_MOT_CHOOSE_CLIENT_CERTIFICATE_P12");
+    EXPECT_EQ(seen.folder, QDir::home().absolutePath());
     EXPECT_EQ(form.getCertificatePath(), p12);
     EXPECT_TRUE(form.hasCertificate());
     EXPECT_GE(certificate.size(), 1);

@@ -74,7 +74,10 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    QString status() const { return child<QLabel>("lbl_statusMessage")->text(); }
+    // The job's last status; after a failed read the page's note follows on a line of its own.
+    QString status() const { return child<QLabel>("lbl_statusMessage")->text().section('\n', 0, 0); }
+    QString note() const { return child<QLabel>("lbl_statusMessage")->text().section('\n', 1); }
+    bool writable() const { return child<QToolButton>("pBtn_writeWifiParam")->isEnabled(); }
     bool usable() const
     {
         return child<QToolButton>("pBtn_readWifiParam")->isEnabled() &&
@@ -185,6 +188,15 @@ TEST_P(WifiPageModuleFault, EndsInItsRouteAndThePageIsUsableAgain)
     if (QString(c.finalStatus) == "OK")
     {
         EXPECT_EQ(page->buildRecord(true), clean) << describe(page->buildRecord(true));
+        EXPECT_TRUE(note().isEmpty());
+        EXPECT_TRUE(writable());
+    }
+    else
+    {
+        // Nothing read: the page says so and offers no Write over its blank form.
+        EXPECT_EQ(note(), "DCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ");
+        EXPECT_FALSE(writable());
+        EXPECT_TRUE(page->buildRecord(true).sSsid.isEmpty());
     }
     EXPECT_TRUE(usable());
     EXPECT_TRUE(faulty.portIsFree());
@@ -307,17 +319,22 @@ TEST_F(WifiPageOnSimulatorTest, ModuleOfTheOtherKindIsNamedAndTheFailureSaysSo)
     SimulatedRadio radio;
     ASSERT_TRUE(radio.start("connectblue"));
     openPage(radio);
+    // Before a job meets the tool's module the page does not name one.
     auto* board = child<QLineEdit>("lEd_wifiBoard");
-    EXPECT_EQ(board->text(), "ODIN");
+    EXPECT_EQ(board->text(), "DCT_MOT_WIFI_BOARD_NOT_READ");
     // In its data mode the module takes the ODIN sequence and all after it for data and
     // answers nothing.
     read(&radio, "radio: connectblue module in data mode");
     EXPECT_EQ(status(),
               "/!\\ DCT_MOT_ERROR_WHEN_INITIALISING_TOOL - DCT_MOT_WIFI_MODULE_OF_ANOTHER_KIND /!\\");
     EXPECT_EQ(board->text(), "ConnectBlue");
+    EXPECT_TRUE(board->isVisible());
     EXPECT_EQ(child<QLabel>("lbl_statusMessage")->property("result").toString(), "NOK");
     EXPECT_EQ(child<QProgressBar>("progressBar")->value(), 0);
     EXPECT_TRUE(usable());
+    // Another tool chosen in the list: its module is not known.
+    page->clearWifiParam();
+    EXPECT_EQ(board->text(), "DCT_MOT_WIFI_BOARD_NOT_READ");
     page.reset();
     EXPECT_TRUE(radio.portIsFree());
 }
@@ -399,6 +416,16 @@ TEST_F(WifiPageOnSimulatorTest, LineBreakInAFieldIsRefusedBeforeAnythingIsSent)
     {
         server->setTextAndUpdateBackground("192.0.2.7");
     }
+    // Nor a port or a network name, which a write needs as well.
+    auto* port = static_cast<myLineEdit*>(child<QLineEdit>("lEd_tcpPort"));
+    if (port->text().isEmpty())
+    {
+        port->setTextAndUpdateBackground("4545");
+    }
+    if (page->form()->getSsid().isEmpty())
+    {
+        page->form()->setSsid("Hall4");
+    }
     const std::pair<const char*, const char*> fields[] = {{"lEdHostname", "lblHostname"},
                                                           {"lEd_tcpPort", "label_23"}};
     for (const auto& [field, name] : fields)
@@ -406,7 +433,8 @@ TEST_F(WifiPageOnSimulatorTest, LineBreakInAFieldIsRefusedBeforeAnythingIsSent)
         SCOPED_TRACE(field);
         QLineEdit* edit = child<QLineEdit>(field);
         const QString sBefore = edit->text();
-        edit->setText(sBefore + "\r\nAT+CPWROFF");
+        // The port field keeps five characters: the break comes first there.
+        edit->setText((edit == port ? QString() : sBefore) + "\r\nAT+CPWROFF");
         ASSERT_TRUE(edit->text().contains('\n'));
         QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
         page->writeWifiParam();

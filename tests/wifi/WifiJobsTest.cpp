@@ -176,7 +176,7 @@ TEST_F(WifiJobsTest, ConnectBlueWriteUploadsTheCertificateThenReadGivesTheRecord
     EXPECT_EQ(written.lastStatus(), "OK") << written.allStatus().toStdString();
     // Both files went by XMODEM, and the module listed each one after its upload.
     EXPECT_EQ(sim.logCount("XMODEM upload of"), 2) << sim.log().toStdString();
-    EXPECT_TRUE(written.sawStatus("importing the certificate - DCT_MOT_STEPS"));
+    EXPECT_TRUE(written.sawStatus("DCT_MOT_WIFI_STEP_IMPORTING_THE_CERTIFICATE - DCT_MOT_STEPS"));
     for (const QString& line : logs.all())
     {
         ASSERT_FALSE(line.contains("AAAAAAAA")) << line.toStdString();

@@ -119,7 +119,8 @@ TEST_F(WifiNoisyAnswerTest, NoiseBeforeEveryAnswerFailsTheReadWithNothingTaken)
     EXPECT_EQ(report.lastStatus(), kTransferError) << report.allStatus().toStdString();
     EXPECT_EQ(report.iRecords, 0);
     // Four tries of the first command that carries a value, then the end: nothing kept.
-    EXPECT_TRUE(report.sawStatus("manufacturer : DCT_MOT_RETRY_NO 3/3")) << report.allStatus().toStdString();
+    EXPECT_TRUE(report.sawStatus("DCT_MOT_WIFI_STEP_MANUFACTURER : DCT_MOT_RETRY_NO 3/3"))
+        << report.allStatus().toStdString();
     BoardODIN fresh;
     EXPECT_EQ(*odin.getWifiConfigData(), *fresh.getWifiConfigData());
     EXPECT_TRUE(sim.waitForLog("application started"));
@@ -145,7 +146,7 @@ TEST_F(WifiNoisyAnswerTest, NoiseBeforeTheVersionStillWritesWhatTheVersionAllows
         EXPECT_EQ(report.lastStatus(), "OK") << report.allStatus().toStdString();
         if (noise.bRetried)
         {
-            EXPECT_TRUE(report.sawStatus("software version : DCT_MOT_RETRY_NO 1/3"))
+            EXPECT_TRUE(report.sawStatus("DCT_MOT_WIFI_STEP_SOFTWARE_VERSION : DCT_MOT_RETRY_NO 1/3"))
                 << report.allStatus().toStdString();
         }
         // Block ack, quality of service and the performance lines went to the module.

@@ -1,6 +1,7 @@
 #include "WirelessWidget.h"
 #include "FakeWifiJobs.h"
 #include "BareNameOverExisting.h"
+#include "FramePage.h"
 #include "ModalAnswerer.h"
 #include "ModuleRecord.h"
 #include "WiFiWdg.h"
@@ -53,20 +54,7 @@ protected:
     // The page as the tool configuration frame sets it up.
     void makePage()
     {
-        page = std::make_unique<WirelessWidgetODIN>(nullptr, nullptr, ODIN, QString(), QString());
-        page->setToolKind2();
-        QMap<int, QVariant> options{{2, 1}, {6, true}, {7, false}, {8, true}, {11, true}};
-        page->setWifiOptions(options);
-        page->setControllerIpAddressVisible(false);
-        page->setProtocolVisible(false);
-        page->setConfigOverAirVisible(false);
-        page->setDataRateVisible(false);
-        page->setLinkAdaptationVisible(false);
-        page->setATSVisible(false);
-        page->setParamFilePathVisible(false);
-        page->setCommunicationVisible(false);
-        page->setClearAndFactoryResetVisible(false);
-        page->show();
+        page = makeFramePage(ODIN);
         QApplication::setActiveWindow(page.get());
     }
 
@@ -126,7 +114,7 @@ TEST_F(WirelessWidgetTest, ReadFillsThePageAndTheRecordComesBackEqual)
     commands.first()->undo();
     EXPECT_EQ(page->form()->getSsid(), "workshop");
     EXPECT_EQ(page->buildRecord(true), asBuiltByThePage(moduleRecord(), true));
-    qDeleteAll(commands);
+    // The page keeps its fields' commands.
 }
 
 TEST_F(WirelessWidgetTest, WriteSendsWhatThePageShows)
@@ -166,9 +154,11 @@ TEST_F(WirelessWidgetTest, FieldChecksBeforeAWrite)
                  {"65536", "192.0.2.10", false},
                  {"1024", "192.0.2.10", true},
                  {"65535", "192.0.2.10", true},
-                 {"", "192.0.2.10", true},
+                 // A server without its port, a static address left empty: the write
+                 // job cannot send them.
+                 {"", "192.0.2.10", false},
                  {"4545", "192.168.1", false},
-                 {"4545", "", true},
+                 {"4545", "", false},
                  {"4545", "256.1.1.1", false}};
     for (const auto& c : cases)
     {
@@ -409,24 +399,13 @@ TEST_F(WirelessWidgetTest, ExportAndImportThroughTheDialogsRoundTripTheRecord)
     EXPECT_EQ(page->form()->getSsid(), "");
     {
         // The import opens where the export proposes its file, on the same kind of file.
-        QString sTitle;
-        QString sFolder;
-        QStringList filters;
-        const ModalAnswerer::Step look = [&](QWidget* d)
-        {
-            auto* dialog = qobject_cast<QFileDialog*>(d);
-            ASSERT_NE(dialog, nullptr);
-            sTitle = dialog->windowTitle();
-            sFolder = dialog->directory().absolutePath();
-            filters = dialog->nameFilters();
-            ModalAnswerer::chooseFile(file)(d);
-        };
-        ModalAnswerer answer({look});
+        ModalAnswerer::FileDialogSeen seen;
+        ModalAnswerer answer({ModalAnswerer::chooseFileSeeing(file, seen)});
         QTest::mouseClick(child<QToolButton>("pBtn_browseWifiParamFile"), Qt::LeftButton);
         EXPECT_TRUE(answer.done());
-        EXPECT_EQ(sTitle, "DCT_MOT_IMPORT");
-        EXPECT_EQ(sFolder, QDir::home().absolutePath());
-        EXPECT_EQ(filters.value(0), "Text Files (*.txt)");
+        EXPECT_EQ(seen.title, "DCT_MOT_IMPORT");
+        EXPECT_EQ(seen.folder, QDir::home().absolutePath());
+        EXPECT_EQ(seen.filters.value(0), "Text Files (*.txt)");
     }
     EXPECT_EQ(status(), "Import Ok");
     // Everything but the key, which a file read never shows.
@@ -491,6 +470,10 @@ TEST_F(WirelessWidgetTest, CommandFileIsSentFromTheChosenPath)
     const QString file = dir.path() + "/commands.txt";
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    {
+        QDataStream out(&f);
+        FakeImportExport::write(out, moduleRecord());
+    }
     f.close();
     page->SetPortName("/dev/pts/9");
     QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
