@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <cstdio>
 
@@ -18,6 +19,13 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr, "usage: %s <manual.md> <output.pdf>\n", argv[0]);
         return 2;
+    }
+    // Without a runtime folder Qt makes one in the temporary folder and leaves it there:
+    // give it one that goes with this run.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+    {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     {

@@ -1,6 +1,8 @@
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <cstdio>
 
 // Renders icon drawings to PNG at build time: "SOURCE.svg TARGET.png" pairs, each at the
@@ -10,6 +12,13 @@ int main(int argc, char** argv)
 {
     // Drawings may hold text, which needs the fonts of a GUI application; no screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a runtime folder Qt makes one in the temporary folder and leaves it there:
+    // give it one that goes with this run.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+    {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
     QGuiApplication app(argc, argv);
     if (argc < 3 || argc % 2 != 1)
     {
