@@ -44,6 +44,8 @@
 namespace window_entry_roads
 {
 const char* const TYPE = "OVK-S 8 - 95 100 031 11";
+// The fields of a tool are run in this many cases.
+const int PARTS = 3;
 
 enum class Road
 {
@@ -96,11 +98,12 @@ QList<Key> typed(const QString& sText)
     return keys;
 }
 
-// Edges by hand: erased after passing through a value, refused, short, emptied; then
-// generated ones.
+// Edges by hand: erased after passing through a value, refused, short, emptied, a speed
+// taken, a leading zero; then generated ones.
 QList<QList<Key>> entriesFor(std::mt19937& rng, int iGenerated)
 {
-    QList<QList<Key>> entries{typed("4500\b\b\b\b"), typed("5000"), typed("7"), typed("\b")};
+    QList<QList<Key>> entries{typed("4500\b\b\b\b"), typed("5000"), typed("7"), typed("\b"), typed("836"),
+                              typed("07")};
     const QString sChars = "0123456789.-a";
     for (int i = 0; i < iGenerated; ++i)
     {
@@ -340,6 +343,8 @@ protected:
             m_window.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             openWindow();
+            // The user picks the tool again.
+            clickTool(subjectId(sOther));
             break;
         }
         QCoreApplication::processEvents();
@@ -364,10 +369,10 @@ protected:
 
     // Runs the entries on every text field of the pages and the frame's rows; the first
     // failure of each field.
-    QStringList runRoad(Road eRoad, const QString& sSubject, int iHalf, int iGenerated)
+    QStringList runRoad(Road eRoad, const QString& sSubject, int iPart, int iGenerated)
     {
         QStringList failures;
-        std::mt19937 rng(20261219u + quint32(eRoad) * 4u + quint32(iHalf) * 2u + (sSubject == "T1" ? 0u : 1u));
+        std::mt19937 rng(20261219u + quint32(eRoad) * 8u + quint32(iPart) * 2u + (sSubject == "T1" ? 0u : 1u));
         int iEntry = 0;
         // The places of the fields: a tab (or -1 for the frame's rows) and the field's name.
         {
@@ -383,7 +388,14 @@ protected:
                 for (QWidget* w : textFields(tabs()->widget(iTab), false))
                     places.append({iTab, w->objectName()});
             }
-            for (int iPlace = iHalf; iPlace < places.size(); iPlace += 2)
+            if (eRoad == Road::WriteSmot || eRoad == Road::WriteIni)
+            {
+                // The strip served the other tool first.
+                showTool(sOther, -1);
+                QApplication::setActiveWindow(m_window.get());
+                endBy(eRoad, sSubject, 0);
+            }
+            for (int iPlace = iPart; iPlace < places.size(); iPlace += PARTS)
             {
                 const auto& place = places[iPlace];
                 const QString sField = QString("%1 %2").arg(sSubject, place.second);
@@ -457,6 +469,19 @@ protected:
         const int iEntries = stack()->count();
         if (iEntries != (bChanged ? 1 : 0))
             found << QString("%1 undo entries for a stored row %2").arg(iEntries).arg(bChanged ? "changed" : "unchanged");
+        // What no text field sets stays as it was.
+        OvikTool was;
+        OvikTool now;
+        if (!was.unserialize(sBefore) || !now.unserialize(sStored))
+            found << "a row does not load";
+        else if (was.Number_speed_enable != now.Number_speed_enable || was.Working_mode != now.Working_mode ||
+                 was.Tool_accessory_type != now.Tool_accessory_type || was.Tool_type != now.Tool_type)
+            found << QString("the speed count, working mode, accessory or type changed: %1 speeds, mode %2, "
+                             "accessory %3, type %4")
+                         .arg(now.Number_speed_enable)
+                         .arg(int(now.Working_mode))
+                         .arg(int(now.Tool_accessory_type))
+                         .arg(now.Tool_type);
         if (ToolDatabase::Instance()->getToolBlob(sOther) != m_base.value(sOther))
             found << "the other tool's row changed";
         // What the window shows now, on the field's tab, then after a fresh display.
@@ -487,6 +512,8 @@ protected:
             if (shown.value(it.key()) != it.value())
                 found << QString("%1 shows \"%2\", stored \"%3\"").arg(it.key(), shown.value(it.key()), it.value());
         }
+        // The window may be another one now.
+        pRoot = iTab < 0 ? static_cast<QWidget*>(frame()) : tabs()->widget(iTab);
         pField = pRoot->findChild<QWidget*>(sName);
         if (bChanged && pField != nullptr && !sameValue(pField, sTyped))
             found << QString("stored \"%1\" for the typed \"%2\"").arg(textOf(pField), sTyped);
@@ -504,8 +531,8 @@ protected:
     QMap<QString, QString> m_base;
 };
 
-// The parameter: the road, the tool (without an accessory, with one) and which half of
-// the fields (even or odd places), so that no case runs long.
+// The parameter: the road, the tool (without an accessory, with one) and which third of
+// the fields, so that no case runs long.
 TEST_P(WindowEntryRoads, EveryEntryEndsOnTheStoredValue)
 {
     const QStringList failures =
@@ -516,13 +543,13 @@ TEST_P(WindowEntryRoads, EveryEntryEndsOnTheStoredValue)
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Road, const char*, int>>& info)
 {
     static const char* const names[] = {"Tab", "Tool", "WriteSmot", "WriteIni", "ReadSmot", "Close"};
-    return std::string(names[int(std::get<0>(info.param))]) + std::get<1>(info.param) +
-           (std::get<2>(info.param) == 0 ? "Even" : "Odd");
+    return std::string(names[int(std::get<0>(info.param))]) + std::get<1>(info.param) + "Part" +
+           std::to_string(std::get<2>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, WindowEntryRoads,
                          ::testing::Combine(::testing::Values(Road::Tab, Road::Tool, Road::WriteSmot, Road::WriteIni,
                                                               Road::ReadSmot, Road::Close),
-                                            ::testing::Values("T1", "T2"), ::testing::Values(0, 1)),
+                                            ::testing::Values("T1", "T2"), ::testing::Range(0, PARTS)),
                          caseName);
 } // namespace window_entry_roads
