@@ -1,11 +1,14 @@
 #include "MainWindow.h"
 
+#include "../Ovik_Tool/PlantedMemory.h"
+
 #include "../widgets/ModalAnswer.h"
 #include "../widgets/TempAppFolder.h"
 #include "FakeKNestConnection.h"
 #include "OVikConfigApp.h"
 #include "OvikTool.h"
 #include "OvikUndoStack.h"
+#include "PseudoTerminal.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
@@ -24,6 +27,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -135,7 +139,7 @@ bool sameText(const QString& a, const QString& b)
     return a == b || (bA && bB && dA == dB);
 }
 
-class WindowEntryRoads : public TempAppFolder, public ::testing::WithParamInterface<std::tuple<Road, const char*, int>>
+class WindowEntryFixture : public TempAppFolder
 {
 protected:
     void SetUp() override
@@ -171,12 +175,12 @@ protected:
         TempAppFolder::TearDown();
     }
 
-    static QString baseDocument(const QString& sId, int iAccessory)
+    static QString baseDocument(const QString& sId, int iAccessory, const QString& sType = TYPE)
     {
         OvikTool t;
-        t.initDefault(TYPE);
+        t.initDefault(sType);
         t.Tool_identifier = sId;
-        t.Tool_type = TYPE;
+        t.Tool_type = sType;
         t.Tool_firmware_version = "3.1.0.7";
         t.Tool_serial_number = "SN" + sId;
         t.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
@@ -531,6 +535,11 @@ protected:
     QMap<QString, QString> m_base;
 };
 
+class WindowEntryRoads : public WindowEntryFixture,
+                         public ::testing::WithParamInterface<std::tuple<Road, const char*, int>>
+{
+};
+
 // The parameter: the road, the tool (without an accessory, with one) and which third of
 // the fields, so that no case runs long.
 TEST_P(WindowEntryRoads, EveryEntryEndsOnTheStoredValue)
@@ -552,4 +561,95 @@ INSTANTIATE_TEST_SUITE_P(Roads, WindowEntryRoads,
                                                               Road::ReadSmot, Road::Close),
                                             ::testing::Values("T1", "T2"), ::testing::Range(0, PARTS)),
                          caseName);
+// The strip's Read and Write over a docked tool, a small sample: an entry under way when
+// Write is pressed is finished before the Write takes the document, so the tool gets the
+// value the page shows, and a Read then gives it back without another entry.
+TEST_F(WindowEntryFixture, WriteAndReadOnTheStripTakeTheEntryUnderWay)
+{
+    PseudoTerminal pty;
+    ASSERT_FALSE(pty.slavePath().isEmpty());
+    FakeDock dock;
+    FakeDockInstaller installer(&dock);
+    // An OVK-S 2.5 of firmware 3.1.0.7 and serial number 0a1b2c3d.
+    QByteArray memory = PlantedMemory::generation3();
+    memory[0x69] = 0x0A;
+    PlantedMemory::fixChecksums(memory);
+    dock.plant(IKNestConnection::CONFIGURATION_BANK, PlantedMemory::BASE, memory);
+    dock.plant(IKNestConnection::FIRMWARE_BANK, 0x1FFF8, QByteArray("\x03\x01\x00\x07\x00\x00\x00\x00", 8));
+    dock.setBootLoaderReply(QByteArray("\x00\x01\x02\x03\x05\xCC", 6));
+    m_window.reset();
+    OvikTool docked;
+    ASSERT_TRUE(docked.unserialize(baseDocument("T3", OvikTool::ACCESSORY_NONE, "OVK-S 2.5 - 95 100 010 37")));
+    docked.Tool_serial_number = "0a1b2c3d";
+    ASSERT_TRUE(ToolDatabase::Instance()->addToolID("T3", toolDocumentText(docked)));
+    openWindow();
+    auto* pStrip = m_window->findChild<TransferWidget*>("wdgTransfert");
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(pStrip, "onGetCOMPort", Q_ARG(QStringList, QStringList{pty.slavePath()})));
+    const auto press = [pStrip](const char* pcButton)
+    {
+        QSignalSpy finished(pStrip, &TransferWidget::sg_finalState);
+        QTest::mouseClick(pStrip->findChild<QAbstractButton*>(pcButton), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 30000)) << pcButton;
+        QCoreApplication::processEvents();
+    };
+    // The tool holds what the entry holds, and the entry what the tool adds.
+    showTool("T3", 0);
+    press("pBtnWrite");
+    press("pBtnRead");
+    const struct
+    {
+        int iTab; // -1: the frame's rows
+        const char* pcField;
+        const char* pcTyped;
+        const char* pcButton;
+    } rows[] = {
+        {0, "spBxRunReverseAngle", "720", "pBtnWrite"},
+        {-1, "mylEdtToolComment", "docked", "pBtnWrite"},
+        {1, "spBxTurnAtEnd", "270", "pBtnRead"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.pcField) + " ended by " + row.pcButton);
+        showTool("T3", row.iTab);
+        SharedAppState::clearUndoStack();
+        QApplication::setActiveWindow(m_window.get());
+        QWidget* pRoot = row.iTab < 0 ? static_cast<QWidget*>(frame()) : tabs()->widget(row.iTab);
+        auto* pField = pRoot->findChild<QWidget*>(row.pcField);
+        ASSERT_NE(pField, nullptr);
+        pField->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(pField, Qt::Key_A, Qt::ControlModifier);
+        for (const char* pc = row.pcTyped; *pc != 0; ++pc)
+        {
+            QTest::keyClick(pField, *pc);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(pStrip->findChild<QAbstractButton*>(row.pcButton)->isEnabled());
+        press(row.pcButton);
+        if (QString(row.pcButton) == "pBtnWrite")
+        {
+            // The tool holds what was written: a Read stores nothing new.
+            press("pBtnRead");
+        }
+        pRoot = row.iTab < 0 ? static_cast<QWidget*>(frame()) : tabs()->widget(row.iTab);
+        pField = pRoot->findChild<QWidget*>(row.pcField);
+        if (QString(row.pcButton) == "pBtnWrite")
+        {
+            EXPECT_TRUE(sameText(textOf(pField), row.pcTyped)) << textOf(pField).toStdString();
+            EXPECT_EQ(stack()->count(), 1);
+        }
+        else
+        {
+            // The Read shows what the tool holds, and stores it.
+            OvikTool stored;
+            ASSERT_TRUE(stored.unserialize(ToolDatabase::Instance()->getToolBlob("T3")));
+            EXPECT_EQ(textOf(pField).toStdString(), std::to_string(stored.Loosening_end_tightening_value));
+        }
+        const QMap<QString, QString> shown = namedValues();
+        showTool("T1", -1);
+        showTool("T3", row.iTab);
+        EXPECT_EQ(shown, namedValues());
+    }
+    OVikConfigApp::instance()->deleteKNestConnection();
+}
 } // namespace window_entry_roads
