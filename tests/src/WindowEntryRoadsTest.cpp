@@ -49,7 +49,7 @@ namespace window_entry_roads
 {
 const char* const TYPE = "OVK-S 8 - 95 100 031 11";
 // The fields of a tool are run in this many cases.
-const int PARTS = 3;
+const int SHARES = 3;
 
 enum class Road
 {
@@ -373,10 +373,10 @@ protected:
 
     // Runs the entries on every text field of the pages and the frame's rows; the first
     // failure of each field.
-    QStringList runRoad(Road eRoad, const QString& sSubject, int iPart, int iGenerated)
+    QStringList runRoad(Road eRoad, const QString& sSubject, int iShare, int iGenerated)
     {
         QStringList failures;
-        std::mt19937 rng(20261219u + quint32(eRoad) * 8u + quint32(iPart) * 2u + (sSubject == "T1" ? 0u : 1u));
+        std::mt19937 rng(20261219u + quint32(eRoad) * 8u + quint32(iShare) * 2u + (sSubject == "T1" ? 0u : 1u));
         int iEntry = 0;
         // The places of the fields: a tab (or -1 for the frame's rows) and the field's name.
         {
@@ -399,7 +399,7 @@ protected:
                 QApplication::setActiveWindow(m_window.get());
                 endBy(eRoad, sSubject, 0);
             }
-            for (int iPlace = iPart; iPlace < places.size(); iPlace += PARTS)
+            for (int iPlace = iShare; iPlace < places.size(); iPlace += SHARES)
             {
                 const auto& place = places[iPlace];
                 const QString sField = QString("%1 %2").arg(sSubject, place.second);
@@ -552,14 +552,14 @@ TEST_P(WindowEntryRoads, EveryEntryEndsOnTheStoredValue)
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Road, const char*, int>>& info)
 {
     static const char* const names[] = {"Tab", "Tool", "WriteSmot", "WriteIni", "ReadSmot", "Close"};
-    return std::string(names[int(std::get<0>(info.param))]) + std::get<1>(info.param) + "Part" +
+    return std::string(names[int(std::get<0>(info.param))]) + std::get<1>(info.param) + "Fields" +
            std::to_string(std::get<2>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, WindowEntryRoads,
                          ::testing::Combine(::testing::Values(Road::Tab, Road::Tool, Road::WriteSmot, Road::WriteIni,
                                                               Road::ReadSmot, Road::Close),
-                                            ::testing::Values("T1", "T2"), ::testing::Range(0, PARTS)),
+                                            ::testing::Values("T1", "T2"), ::testing::Range(0, SHARES)),
                          caseName);
 // The strip's Read and Write over a docked tool, a small sample: an entry under way when
 // Write is pressed is finished before the Write takes the document, so the tool gets the
