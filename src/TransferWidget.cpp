@@ -409,21 +409,19 @@ template <typename FileObject> void TransferWidget::wireFileObject(FileObject* p
 
 ToolTransferWriteSmot* TransferWidget::smotFile()
 {
-    if (m_pSmotFile.isNull())
-    {
-        m_pSmotFile = new ToolTransferWriteSmot(m_sToolIdentifier, nullptr);
-        wireFileObject(m_pSmotFile.data());
-    }
+    // Made for each use: one made for an earlier tool would serve that tool's document.
+    delete m_pSmotFile.data();
+    m_pSmotFile = new ToolTransferWriteSmot(m_sToolIdentifier, nullptr);
+    wireFileObject(m_pSmotFile.data());
     return m_pSmotFile.data();
 }
 
 ToolTransferWriteIni* TransferWidget::iniFile()
 {
-    if (m_pIniFile.isNull())
-    {
-        m_pIniFile = new ToolTransferWriteIni(m_sToolIdentifier, nullptr);
-        wireFileObject(m_pIniFile.data());
-    }
+    // Made for each use: one made for an earlier tool would serve that tool's document.
+    delete m_pIniFile.data();
+    m_pIniFile = new ToolTransferWriteIni(m_sToolIdentifier, nullptr);
+    wireFileObject(m_pIniFile.data());
     return m_pIniFile.data();
 }
 

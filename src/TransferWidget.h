@@ -137,7 +137,7 @@ private:
     // A file action's button, appended to the button row.
     QPushButton* fileButton(const char* pcText);
     void logInfo(const QString& sText);
-    // The file objects are made once, wired once, and forgotten when they delete themselves.
+    // The file objects are made for each use, for the tool shown, and wired then.
     ToolTransferWriteSmot* smotFile();
     ToolTransferWriteIni* iniFile();
     template <typename FileObject> void wireFileObject(FileObject* pFile);

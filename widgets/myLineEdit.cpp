@@ -285,7 +285,7 @@ void myLineEdit::initOldValue()
 
 bool myLineEdit::textAccepted() const
 {
-    if (validator() == nullptr)
+    if (validator() == nullptr || (m_bEmptyTaken && text().isEmpty()))
     {
         return true;
     }

@@ -48,7 +48,13 @@ public:
     // validator refuses, or that the user drops with Escape, shows the text from before
     // the typing again, and a refused one says the field's rule: for a field whose
     // owner keeps only accepted values.
-    void setRevertRefused(bool bRevert) { m_bRevertRefused = bRevert; }
+    // bEmptyTaken: an erased text is a value of the field (left out, say) however the
+    // validator judges it.
+    void setRevertRefused(bool bRevert, bool bEmptyTaken = false)
+    {
+        m_bRevertRefused = bRevert;
+        m_bEmptyTaken = bEmptyTaken;
+    }
     int getMinDecimals() const;
     int getMaxDecimals() const;
     void forceBackgroundCritical();
@@ -136,6 +142,7 @@ private:
     // Text typed or pasted since the last finished entry.
     bool m_bEdited = false;
     bool m_bRevertRefused = false;
+    bool m_bEmptyTaken = false;
     // The text before the typing of the entry under way.
     QString m_sSettled;
     bool m_bEntered = false;

@@ -115,6 +115,13 @@ WirelessWidget::WirelessWidget(QWidget* parent, QSerialPort* port, Enum_Type_Boa
     // The tool's module is not known before a job has met it.
     ui->lEd_wifiBoard->setText(tr("DCT_MOT_WIFI_BOARD_NOT_READ"));
 
+    // A text a field refuses goes back to the one before the entry when the entry ends, with
+    // the field's rule; an erased field is left out of the record.
+    for (myLineEdit* p : findChildren<myLineEdit*>())
+    {
+        p->setRevertRefused(true, true);
+    }
+
     // A refusal shown on the status line follows the user's mends of the fields.
     for (QLineEdit* p : findChildren<QLineEdit*>())
     {

@@ -941,7 +941,7 @@ QPushButton* fileButton(QWidget* pPage, const QString& sText)
 }
 } // namespace
 
-TEST_F(TransferPageDock, SmotFileActionsShareOneFileObjectOfTheFirstSelectedTool)
+TEST_F(TransferPageDock, SmotFileActionsServeTheToolSelectedAtTheirPress)
 {
     page->addSmotButtons();
     QPushButton* pWrite = fileButton(page.get(), "Write Smot");
@@ -964,8 +964,13 @@ TEST_F(TransferPageDock, SmotFileActionsShareOneFileObjectOfTheFirstSelectedTool
     EXPECT_EQ(seen->boxIcon, QMessageBox::Information);
     EXPECT_EQ(seen->boxText, trShared("DCT_MOT_SUCCESSFULLY_SAVED") + "\n" + QDir::toNativeSeparators(sFile));
 
-    // Another tool selected now: the file object still loads "T1"; the document goes
-    // out for the tool selected at this moment. The dialog starts in the home folder again.
+    // Another tool selected now: the Read loads that tool's entry and gives the document
+    // for it. The dialog starts in the home folder again.
+    OvikTool other;
+    other.initDefault(kType0A);
+    other.Tool_identifier = "T2";
+    other.Tool_type = kType0A;
+    storeTool(other);
     page->onToolSelected("T2");
     seen = answerFileDialog(sFile);
     pRead->click();
@@ -978,7 +983,7 @@ TEST_F(TransferPageDock, SmotFileActionsShareOneFileObjectOfTheFirstSelectedTool
     EXPECT_EQ(toolRead[1][0].toString(), "T2");
     OvikTool read;
     ASSERT_TRUE(read.unserialize(toolRead[1][1].toString()));
-    EXPECT_EQ(read.Tool_identifier, "T1");
+    EXPECT_EQ(read.Tool_identifier, "T2");
     EXPECT_EQ(startWriting.count(), 0);
     EXPECT_EQ(installer.created, 0);
 }

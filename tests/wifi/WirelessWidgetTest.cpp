@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 namespace
 {
@@ -690,4 +691,78 @@ TEST_F(WirelessWidgetTest, StoredValuesTheFieldsCannotShowAreShownAndKept)
     EXPECT_EQ(assignment->count(), iAssignments);
     EXPECT_EQ(assignment->currentData().toInt(), 0);
     EXPECT_EQ(security->count(), iSecurityTypes);
+}
+
+// The rule of an entry on the page's text fields, which the page holds until its Write:
+// whatever ends an entry (Tab, Return, a click elsewhere, Escape), the field shows the
+// text typed when the field takes it (or it is erased), the text from before otherwise.
+// Entries from a fixed seed, edges by hand, one key per turn of the event loop.
+TEST_F(WirelessWidgetTest, EveryEntryEndsOnATextTheFieldTakesOrTheOneBefore)
+{
+    read(moduleRecord());
+    QList<myLineEdit*> fields;
+    for (myLineEdit* p : page->findChildren<myLineEdit*>())
+    {
+        if (p->isVisibleTo(page.get()) && p->isEnabled() && !p->isReadOnly())
+        {
+            fields << p;
+        }
+    }
+    ASSERT_GT(fields.size(), 5);
+    const QStringList edges{"4500\b\b\b\b", "192.168.1", "256.1.1.1", "80", "Hall4", "\b", "a b"};
+    const QString sChars = "0123456789.-:a Z";
+    std::mt19937 rng(74005u);
+    const Qt::Key enders[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape, Qt::Key_unknown};
+    const char* const enderNames[] = {"Tab", "Return", "Escape", "a click elsewhere"};
+    QStringList failures;
+    for (myLineEdit* pField : fields)
+    {
+        QStringList entries = edges;
+        for (int i = 0; i < 4; ++i)
+        {
+            QString sKeys;
+            const int iLength = 1 + int(rng() % 8);
+            for (int j = 0; j < iLength; ++j)
+            {
+                sKeys += rng() % 5 == 0 ? QChar('\b') : sChars.at(int(rng() % quint32(sChars.size())));
+            }
+            entries << sKeys;
+        }
+        for (int iEntry = 0; iEntry < entries.size(); ++iEntry)
+        {
+            const int iEnder = int((rng() + quint32(iEntry)) % 4);
+            QWidget* pElsewhere = fields.at((fields.indexOf(pField) + 1) % fields.size());
+            pField->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            const QString sBefore = pField->text();
+            QTest::keyClick(pField, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar c : entries[iEntry])
+            {
+                if (c == '\b')
+                    QTest::keyClick(pField, Qt::Key_Backspace);
+                else
+                    QTest::keyClick(pField, c.toLatin1());
+                QCoreApplication::processEvents();
+            }
+            const QString sTyped = pField->text();
+            QString sCopy = sTyped;
+            int iPos = 0;
+            const bool bTaken = sTyped.isEmpty() || pField->validator() == nullptr ||
+                                pField->validator()->validate(sCopy, iPos) == QValidator::Acceptable;
+            if (enders[iEnder] == Qt::Key_unknown)
+                pElsewhere->setFocus(Qt::MouseFocusReason);
+            else
+                QTest::keyClick(pField, enders[iEnder]);
+            QCoreApplication::processEvents();
+            const QString sExpected = enders[iEnder] == Qt::Key_Escape || !bTaken ? sBefore : sTyped;
+            if (pField->text() != sExpected)
+            {
+                failures << QString("%1: \"%2\" typed over \"%3\" and ended by %4 shows \"%5\"")
+                                .arg(pField->objectName(), QString(entries[iEntry]).replace('\b', "<BS>"),
+                                     sBefore, enderNames[iEnder], pField->text());
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
 }

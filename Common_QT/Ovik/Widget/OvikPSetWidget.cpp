@@ -307,6 +307,10 @@ void OvikPSetWidget::initMinAndMax()
     m_bLoading = true;
     QComboBox* combo = ui->cBxMotorControlSpeedControl;
     const int iRemembered = combo->currentIndex();
+    // A count shown as read stays shown as read: the list is rebuilt without its item.
+    const int iAsRead = iRemembered >= 0 && ComboBoxUtils::isStoredValueItem(combo, iRemembered)
+                            ? combo->itemData(iRemembered).toInt()
+                            : -1;
     combo->clear();
     addSpeedControlEntry(0);
     if (m_bKztModel)
@@ -320,7 +324,14 @@ void OvikPSetWidget::initMinAndMax()
         {
             addSpeedControlEntry(2);
         }
-        combo->setCurrentIndex(iRemembered);
+        if (iAsRead >= 0 && combo->findData(iAsRead) < 0)
+        {
+            ComboBoxUtils::selectStoredValue(combo, iAsRead, speedControlText(iAsRead));
+        }
+        else
+        {
+            combo->setCurrentIndex(iRemembered);
+        }
     }
     m_bLoading = bWasLoading;
     if (!m_bLoading)
@@ -543,7 +554,7 @@ void OvikPSetWidget::saveConfiguration()
         return bOk ? value : 0.0;
     };
 
-    const ShownFields now = shownFields();
+    ShownFields now = shownFields();
     const ShownFields& was = m_shown;
     takeIfChanged(now.bRampUp, was.bRampUp, m_pTool->Acceleration_rampup_enable);
     double* const speeds[] = {&m_pTool->First_speed_value, &m_pTool->Second_speed_value,
@@ -552,8 +563,8 @@ void OvikPSetWidget::saveConfiguration()
                               &m_pTool->Third_turn_count};
     const myLineEdit* const speedFields[] = {ui->mylEdt_TighteningSpeed_1, ui->mylEdt_TighteningSpeed_2,
                                              ui->mylEdt_TighteningSpeed_3};
-    const myLineEdit* const turnFields[] = {ui->myLedt_Pretightening_NbTurns,
-                                            ui->myLedtNbTurns_Tightening_Speed, ui->myLedtNbTurnsFinalSpeed};
+    myLineEdit* const turnFields[] = {ui->myLedt_Pretightening_NbTurns, ui->myLedtNbTurns_Tightening_Speed,
+                                      ui->myLedtNbTurnsFinalSpeed};
     for (int i = 0; i < 3; ++i)
     {
         if (now.asSpeeds[i] != was.asSpeeds[i] || speedFields[i]->isEntered())
@@ -563,6 +574,13 @@ void OvikPSetWidget::saveConfiguration()
         if (now.asTurns[i] != was.asTurns[i] || turnFields[i]->isEntered())
         {
             *turns[i] = unsignedOf(now.asTurns[i]);
+            // Shown as stored: "07" is 7.
+            const QString sStored = QString::number(*turns[i]);
+            if (sStored != now.asTurns[i])
+            {
+                turnFields[i]->setTextAndUpdateBackground(sStored);
+                now.asTurns[i] = sStored;
+            }
         }
     }
 
