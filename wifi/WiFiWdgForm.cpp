@@ -66,6 +66,8 @@ void Ui_WiFiWdg::setupUi(QWidget* form)
 
     lblSecurityKeyInfo = make<QLabel>(form, "lblSecurityKeyInfo");
     lblSecurityKeyInfo->setProperty("lblType", "InfoLabelText");
+    // The notes wrap within the form: a line of their own would widen the page.
+    lblSecurityKeyInfo->setWordWrap(true);
     gridLayout->addWidget(lblSecurityKeyInfo, 6, 1, 1, 2);
 
     lblDomainName = make<QLabel>(form, "lblDomainName");
@@ -112,6 +114,7 @@ void Ui_WiFiWdg::setupUi(QWidget* form)
 
     lblConnectBlueLimitation = make<QLabel>(form, "lblConnectBlueLimitation");
     lblConnectBlueLimitation->setStyleSheet("color: red");
+    lblConnectBlueLimitation->setWordWrap(true);
     gridLayout->addWidget(lblConnectBlueLimitation, 15, 0, 1, 6);
 
     lblDataRate = make<QLabel>(form, "lblDataRate");
@@ -138,6 +141,7 @@ void Ui_WiFiWdg::setupUi(QWidget* form)
     gridLayout->addWidget(spBxRoamingThreshold, 17, 1);
     lblRoamingThresholdStored = make<QLabel>(form, "lblRoamingThresholdStored");
     lblRoamingThresholdStored->hide();
+    lblRoamingThresholdStored->setWordWrap(true);
     gridLayout->addWidget(lblRoamingThresholdStored, 17, 2, 1, 4);
 
     auto* ats = new QGridLayout();

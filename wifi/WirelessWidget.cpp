@@ -1191,9 +1191,10 @@ void WirelessWidget::setHostnameDefaultValue()
 void WirelessWidget::clearWifiParam()
 {
     clearFields();
-    // Another tool, or a read to come: its module is not known yet.
+    // Another tool, or a read to come: its module and the module's version are not known yet.
     m_bModuleKnown = false;
     ui->lEd_wifiBoard->setText(tr("DCT_MOT_WIFI_BOARD_NOT_READ"));
+    ui->lEd_versionWifiBoard->clear();
 }
 
 void WirelessWidget::clearFields()

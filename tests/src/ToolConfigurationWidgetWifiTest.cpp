@@ -92,6 +92,31 @@ TEST_F(ToolConfigurationWidgetWifiTest, PageTakesTheShownToolsTypeAndSerialNumbe
     EXPECT_EQ(page->findChild<QLineEdit*>("lEdHostname")->text(), "OVK-S 8-W-1234");
 }
 
+// The module fields name the shown tool's module: another entry chosen, they hold nothing
+// of the one before until a job meets the new tool's module.
+TEST_F(ToolConfigurationWidgetWifiTest, AnotherEntryChosenForgetsTheModuleAndItsVersion)
+{
+    ASSERT_TRUE(db()->addToolID("W", wifiToolDocument("W", "1234")));
+    ASSERT_TRUE(db()->addToolID("V", wifiToolDocument("V", "5678")));
+    frame->onToolSelected("W");
+    WirelessWidget* page = frame->getWifiWidget();
+    ASSERT_NE(page, nullptr);
+    auto* board = page->findChild<QLineEdit*>("lEd_wifiBoard");
+    auto* version = page->findChild<QLineEdit*>("lEd_versionWifiBoard");
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(version, nullptr);
+    const QString sNotRead = board->text();
+    // What a read of W's module shows.
+    page->onModuleDetected(ODIN);
+    page->DisplayWifiParameter(27, "7.2.0-19");
+    ASSERT_EQ(board->text(), "ODIN");
+    ASSERT_EQ(version->text(), "7.2.0-19");
+
+    frame->onToolSelected("V");
+    EXPECT_EQ(board->text(), sNotRead);
+    EXPECT_EQ(version->text(), QString());
+}
+
 // The page's settings are the radio module's: a finished entry in one of its fields puts
 // nothing in the tool's undo list, where an undo would not restore it.
 TEST_F(ToolConfigurationWidgetWifiTest, WifiFieldEntriesStayOutOfTheToolsUndoList)

@@ -1,13 +1,15 @@
 // The window's Wi-Fi page on a tool docked as usual: the simulated dock in its
-// application, with an ODIN radio module, reached through the tool's boot loader.
+// application, with an ODIN radio module (or a connectBlue one), reached through the tool's boot loader.
 
 #include "../wifi/ModalAnswerer.h"
 #include "AbstractToolComWifi.h"
+#include "AppFolder.h"
 #include "BoardWifi.h"
 #include "DockLinkFixture.h"
 #include "FactoryWifi.h"
 #include "MainWindow.h"
 #include "ScanComPorts.h"
+#include "Settings.h"
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
 #include "ToolComWifiProvider.h"
@@ -18,11 +20,14 @@
 #include "WirelessWidget.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -52,6 +57,7 @@ protected:
     void TearDown() override
     {
         window.reset();
+        qApp->setStyleSheet(QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SharedAppState::reset();
         qunsetenv("OVIKCONFIG_DOCK_PORTS");
@@ -65,12 +71,25 @@ protected:
         DockLinkFixture::TearDown();
     }
 
+    // The words and the look the program ships, which set the widths a user sees.
+    static void useShippedLook()
+    {
+        QDir().mkpath(AppFolder::path() + "/translations");
+        ASSERT_TRUE(
+            QFile::copy(OVIK_BIN_DIR "/translations/en-US.qm", AppFolder::path() + "/translations/en-US.qm"));
+        Settings::deleteInstance();
+        Settings::Instance();
+        QFile sheet(OVIK_BIN_DIR "/complete_stylesheet.qss");
+        ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromLatin1(sheet.readAll()));
+    }
+
     QString radioStore() const { return memoryPath() + ".radio"; }
 
     // The Wi-Fi tool docked in its application, its module holding `settings` over its
     // defaults, and its entry shown in the window with its Wi-Fi page; the module found,
     // as a read of the tool would have told.
-    void dock(const QStringList& settings)
+    void dock(const QStringList& settings, const QString& sModule = "odin")
     {
         OvikTool tool;
         tool.initDefault(kWifiType);
@@ -81,13 +100,13 @@ protected:
         storeTool(tool);
         QFile store(radioStore());
         ASSERT_TRUE(store.open(QIODevice::WriteOnly));
-        store.write(("module=odin\n" + settings.join('\n') + '\n').toUtf8());
+        store.write(("module=" + sModule + "\n" + settings.join('\n') + '\n').toUtf8());
         store.close();
         const QString sPort = QFileInfo(memoryPath()).path() + "/dock";
         sim = std::make_unique<Simulator>(
             QStringList{"--memory", memoryPath(), "--log", framesPath(), "--link", sPort, "--from-tool-type",
                         OVIK_SOURCE_DIR "/assets/toolconfig/" + kWifiType + ".acf.ini", "--serial",
-                        "00004321", "--radio", "odin", "--guard-ms", "20", "--restart-ms", "20"});
+                        "00004321", "--radio", sModule, "--guard-ms", "20", "--restart-ms", "20"});
         ASSERT_FALSE(sim->path().isEmpty());
         qputenv("OVIKCONFIG_DOCK_PORTS", sPort.toLocal8Bit());
         window = std::make_unique<MainWindow>(nullptr);
@@ -158,6 +177,28 @@ protected:
         return fileText(radioStore());
     }
     QString simLog() const { return fileText(framesPath()); }
+
+    // What of the page reaches past the frame's visible width; empty when all of it is
+    // within it and no sideways bar shows.
+    std::string widerThanView() const
+    {
+        auto* area = window->findChild<QWidget*>("wdgToolConfig")->findChild<QScrollArea*>("scrollArea");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        const int iView = area->viewport()->width();
+        std::string sOut;
+        if (area->widget()->width() > iView || area->horizontalScrollBar()->isVisible())
+            sOut +=
+                "frame " + std::to_string(area->widget()->width()) + " in " + std::to_string(iView) + "\n";
+        for (QWidget* w : page->findChildren<QWidget*>())
+        {
+            const int iRight = w->mapTo(area->viewport(), QPoint(w->width(), 0)).x();
+            if (w->isVisible() && iRight > iView)
+                sOut += w->objectName().toStdString() + " ends at " + std::to_string(iRight) +
+                        ", least width " + std::to_string(w->minimumSizeHint().width()) + "\n";
+        }
+        return sOut;
+    }
 
     ToolComWifiProvider jobs;
     std::unique_ptr<Simulator> sim;
@@ -234,4 +275,55 @@ TEST_F(WifiWindowTest, ExportOfADhcpToolWritesBackAsACommandFile)
     {
         EXPECT_TRUE(sAfter.contains(setting)) << setting << "\n" << sAfter.toStdString();
     }
+}
+
+TEST_F(WifiWindowTest, PageStaysWithinTheFirstWindowWidthThroughItsJobs)
+{
+    ASSERT_NO_FATAL_FAILURE(useShippedLook());
+    ASSERT_NO_FATAL_FAILURE(
+        dock({"UWSC.2=\"plant\"", "UWSC.5=2", "UWSC.100=1", "UWSC.101=192.0.2.44", "UWSC.102=255.255.255.0",
+              "UWSC.103=192.0.2.1", "UDSC=1,4545,1", "UNHN=\"OVK-4321\""}));
+    ASSERT_EQ(window->size(), QSize(1180, 660));
+    EXPECT_EQ(widerThanView(), "") << "before any job";
+    const QStringList read = runJob("pBtn_readWifiParam");
+    ASSERT_EQ(status(), "OK") << read.join('\n').toStdString();
+    EXPECT_EQ(widerThanView(), "") << "after a read";
+    // The read brought the security key's note: it wraps within the form, whole.
+    auto* note = child<QLabel>("lblSecurityKeyInfo");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+    const QStringList write = runJob("pBtn_writeWifiParam");
+    ASSERT_EQ(status(), "OK") << write.join('\n').toStdString();
+    EXPECT_EQ(widerThanView(), "") << "after a write";
+
+    const QString sFile = QFileInfo(memoryPath()).path() + "/wifi.txt";
+    {
+        ModalAnswerer answerer(
+            {ModalAnswerer::chooseFile(sFile), [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
+        QTest::mouseClick(child<QAbstractButton>("pBtn_export"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.done(); }, kJobLimitMs));
+    }
+    const QStringList loaded = runJob("pBtn_writeWifiParamFromFile", {ModalAnswerer::chooseFile(sFile)});
+    ASSERT_EQ(QString::fromStdString(status()),
+              "OK\n" + QCoreApplication::translate("WirelessWidget", "DCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ"))
+        << loaded.join('\n').toStdString();
+    EXPECT_EQ(widerThanView(), "") << "after a load from file";
+
+    // The dock gone: the read fails.
+    sim.reset();
+    runJob("pBtn_readWifiParam");
+    EXPECT_NE(status(), "OK");
+    EXPECT_EQ(widerThanView(), "") << "after a failed read";
+}
+
+TEST_F(WifiWindowTest, PageOfAConnectBlueToolStaysWithinTheFirstWindowWidth)
+{
+    ASSERT_NO_FATAL_FAILURE(useShippedLook());
+    ASSERT_NO_FATAL_FAILURE(dock({}, "connectblue"));
+    ASSERT_EQ(window->size(), QSize(1180, 660));
+    EXPECT_EQ(widerThanView(), "") << "before any job";
+    // The page speaks to an ODIN module: the read names the module it met and fails.
+    runJob("pBtn_readWifiParam");
+    EXPECT_EQ(field("lEd_wifiBoard"), "ConnectBlue");
+    EXPECT_EQ(widerThanView(), "") << "after its read";
 }
