@@ -70,12 +70,13 @@ TEST(ThreadWait, TheLongestOfAWaitIsTheLatestEndItsScopesSaid)
     RecordingObserver observer;
     Installed installed(&observer);
     {
-        // An outer scope's longest holds while what it waits for ends sooner.
-        WaitScope request(std::chrono::milliseconds(1000));
+        // An outer scope's longest holds while what it waits for ends sooner (far
+        // sooner: a stalled machine must not carry the sleeps past it).
+        WaitScope request(std::chrono::milliseconds(100000));
         BaseClassesPkg::sleep(0, 5000000);
-        EXPECT_EQ(observer.lastLongest, std::chrono::milliseconds(1000));
+        EXPECT_EQ(observer.lastLongest, std::chrono::milliseconds(100000));
         BaseClassesPkg::sleep(0, 5000000);
-        EXPECT_EQ(observer.lastLongest, std::chrono::milliseconds(1000));
+        EXPECT_EQ(observer.lastLongest, std::chrono::milliseconds(100000));
     }
     {
         // An inner wait that may end later moves it on, counted from the outer start.
