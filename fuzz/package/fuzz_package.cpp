@@ -395,11 +395,16 @@ extern "C" const char* __lsan_default_suppressions()
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    fuzzqt::makeScratch("package");
+    // The widgets' runtime folder goes there too, not into the temporary folder.
+    const QString sRuntime = fuzzqt::scratch() + "/runtime";
+    QDir().mkpath(sRuntime);
+    QFile::setPermissions(sRuntime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sRuntime));
     // Never destroyed: the platform plugin's objects stay reachable (it leaks at its end).
     static QApplication* app = new QApplication(*argc, *argv);
     (void)app;
     fuzzqt::quiet();
-    fuzzqt::makeScratch("package");
     // The loader's private folders go into a folder of the target's own.
     QDir().mkpath(fuzzqt::scratch() + "/tmp");
     qputenv("TMPDIR", QFile::encodeName(fuzzqt::scratch() + "/tmp"));
