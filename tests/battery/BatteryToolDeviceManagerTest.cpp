@@ -671,6 +671,9 @@ TEST(BatteryToolDeviceManager, DisconnectingFlagAndStatusWordsNeverReachADeleted
             {
                 manager.setBDisconnectingCallback(1);
                 manager.statusCallback(&tool, word ^= 0x0100);
+                // Let the connecting thread have the lock between two reports: a loop that
+                // takes it back at once can starve it for seconds on a busy machine.
+                std::this_thread::yield();
             }
         });
     for (int i = 0; i < 20; ++i)
