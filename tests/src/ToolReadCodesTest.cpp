@@ -99,19 +99,25 @@ void plant(TransferUnderTest& transfer, const Planted& p)
 }
 } // namespace readcodes
 
-TEST(ToolReadCodes, EveryCodeOfTheModeAccessoryAndSpeedFieldsIsRefusedByNameOrReadLoadedAndWrittenBack)
+// One case per working mode code, each with its own seed.
+class ToolReadCodesOfAMode : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(ToolReadCodesOfAMode,
+       EveryCodeOfTheModeAccessoryAndSpeedFieldsIsRefusedByNameOrReadLoadedAndWrittenBack)
 {
     using namespace readcodes;
     loadShippedToolTypes();
     const QStringList types = app()->getToolTypeLoader()->getToolTypeNames();
     ASSERT_GE(types.size(), 8);
-    std::mt19937 random(20261219);
+    const int iMode = GetParam();
+    std::mt19937 random(20261219 + iMode);
     std::uniform_int_distribution<int> byte(0, 255);
     int iRefused = 0;
     int iRead = 0;
     for (const QString& sType : types)
     {
-        for (int iMode = 0; iMode < 4; ++iMode)
         {
             for (int iAccessory = 0; iAccessory < 4; ++iAccessory)
             {
@@ -195,9 +201,11 @@ TEST(ToolReadCodes, EveryCodeOfTheModeAccessoryAndSpeedFieldsIsRefusedByNameOrRe
             }
         }
     }
-    EXPECT_EQ(iRefused, types.size() * 4 * 12);
-    EXPECT_EQ(iRead, types.size() * 4 * 3 * 12);
+    EXPECT_EQ(iRefused, types.size() * 12);
+    EXPECT_EQ(iRead, types.size() * 3 * 12);
 }
+
+INSTANTIATE_TEST_SUITE_P(ModeCode, ToolReadCodesOfAMode, ::testing::Values(0, 1, 2, 3));
 
 namespace readcodes
 {
