@@ -6,6 +6,7 @@
 #include "mySpinBox.h"
 
 #include <QCoreApplication>
+#include <QVBoxLayout>
 
 namespace
 {
@@ -54,9 +55,14 @@ void Ui_WiFiWdg::setupUi(QWidget* form)
     mylEdPassPhrase = make<myLineEdit>(form, "mylEdPassPhrase");
     mylEdPassPhrase->setEchoMode(QLineEdit::Password);
     chBxShowSecurityKey = make<QCheckBox>(form, "chBxShowSecurityKey");
-    gridLayout->addWidget(lblSecurityKey, 4, 0);
-    gridLayout->addWidget(mylEdPassPhrase, 4, 1);
-    gridLayout->addWidget(chBxShowSecurityKey, 4, 2);
+    // The key's check box goes below the key, not in a column of its own: a column that
+    // wide would widen the page whenever the key shows.
+    auto* securityKeyColumn = new QVBoxLayout();
+    securityKeyColumn->setObjectName("securityKeyColumn");
+    securityKeyColumn->addWidget(mylEdPassPhrase);
+    securityKeyColumn->addWidget(chBxShowSecurityKey);
+    gridLayout->addWidget(lblSecurityKey, 4, 0, Qt::AlignTop);
+    gridLayout->addLayout(securityKeyColumn, 4, 1, 1, 2);
 
     lblCountryCode = make<QLabel>(form, "lblCountryCode");
     cbxCountryCode = make<QComboBox>(form, "cbxCountryCode");

@@ -1230,6 +1230,8 @@ void WirelessWidget::onWifiCardDetected(bool bEnabled)
     }
     m_bToolRead = m_bToolRead || bEnabled;
     setEnabled(bEnabled);
+    // A page made under a grey frame was grey already: no change of state tells it.
+    showReadToolFirstNote();
     if (bEnabled)
     {
         setActionsEnabled(true);
@@ -1259,12 +1261,16 @@ void WirelessWidget::resizeEvent(QResizeEvent* event)
     }
 }
 
+void WirelessWidget::showReadToolFirstNote()
+{
+    ui->lbl_readToolFirst->setVisible(!isEnabled() && !m_bToolRead);
+}
+
 void WirelessWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::EnabledChange)
     {
-        // Grey before the tool is read: the page says where the user reads it.
-        ui->lbl_readToolFirst->setVisible(!isEnabled() && !m_bToolRead);
+        showReadToolFirstNote();
     }
     if (event->type() == QEvent::LanguageChange)
     {

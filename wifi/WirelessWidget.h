@@ -130,6 +130,8 @@ private:
     void clearFields();
     // The enclosing scroll area shows the status and the bar.
     void keepStatusInView();
+    // Grey before the tool is read: the page says where the user reads it.
+    void showReadToolFirstNote();
 
     Ui_WirelessWidget* ui;
     WirelessControl* m_pControl;

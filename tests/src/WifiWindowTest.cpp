@@ -89,7 +89,8 @@ protected:
     // The Wi-Fi tool docked in its application, its module holding `settings` over its
     // defaults, and its entry shown in the window with its Wi-Fi page; the module found,
     // as a read of the tool would have told.
-    void dock(const QStringList& settings, const QString& sModule = "odin")
+    // `bRead` false: no read since the start, as a stored entry selected at once.
+    void dock(const QStringList& settings, const QString& sModule = "odin", bool bRead = true)
     {
         OvikTool tool;
         tool.initDefault(kWifiType);
@@ -122,7 +123,8 @@ protected:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(0)).center());
         ASSERT_EQ(list->currentItem(), list->item(0));
-        emit transfer->sg_wifiCardEnabled(true);
+        if (bRead)
+            emit transfer->sg_wifiCardEnabled(true);
         page = window->findChild<WirelessWidget*>("m_wdgWifi");
         ASSERT_NE(page, nullptr);
         auto* tabs = window->findChild<QWidget*>("wdgToolConfig")->findChild<QTabWidget*>("tabWidget");
@@ -130,7 +132,32 @@ protected:
         ASSERT_GE(iTab, 0) << "no Wi-Fi tab";
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(iTab).center());
         ASSERT_TRUE(page->isVisible());
-        ASSERT_TRUE(page->isEnabled());
+        ASSERT_EQ(page->isEnabled(), bRead);
+    }
+
+    // Each security type the page offers, chosen in turn: the page stays within the view,
+    // and none needs more width than the open network does (the rows a type brings wrap
+    // or stack within the form's columns, whatever the fonts).
+    void everySecurityTypeFits()
+    {
+        auto* box = child<QComboBox>("mycBxAuthentificationMode");
+        ASSERT_GT(box->count(), 0);
+        const int iRead = box->currentIndex();
+        auto leastWidth = [this] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            return page->form()->minimumSizeHint().width();
+        };
+        const int iOpen = box->findData(0);
+        ASSERT_GE(iOpen, 0);
+        box->setCurrentIndex(iOpen);
+        const int iOpenWidth = leastWidth();
+        for (int i = 0; i < box->count(); ++i)
+        {
+            box->setCurrentIndex(i);
+            EXPECT_EQ(widerThanView(), "") << box->itemText(i).toStdString();
+            EXPECT_LE(leastWidth(), iOpenWidth) << box->itemText(i).toStdString();
+        }
+        box->setCurrentIndex(iRead);
     }
 
     template <class T> T* child(const char* name) const
@@ -288,6 +315,7 @@ TEST_F(WifiWindowTest, PageStaysWithinTheFirstWindowWidthThroughItsJobs)
     const QStringList read = runJob("pBtn_readWifiParam");
     ASSERT_EQ(status(), "OK") << read.join('\n').toStdString();
     EXPECT_EQ(widerThanView(), "") << "after a read";
+    ASSERT_NO_FATAL_FAILURE(everySecurityTypeFits());
     // The read brought the security key's note: it wraps within the form, whole.
     auto* note = child<QLabel>("lblSecurityKeyInfo");
     EXPECT_TRUE(note->isVisible());
@@ -326,4 +354,36 @@ TEST_F(WifiWindowTest, PageOfAConnectBlueToolStaysWithinTheFirstWindowWidth)
     runJob("pBtn_readWifiParam");
     EXPECT_EQ(field("lEd_wifiBoard"), "ConnectBlue");
     EXPECT_EQ(widerThanView(), "") << "after its read";
+    ASSERT_NO_FATAL_FAILURE(everySecurityTypeFits());
 }
+
+// A stored entry of a Wi-Fi tool selected before any read since the start, the Wi-Fi tab
+// opened after: the grey page says, in view at its top, that the tool is read first; the
+// strip's read that finds the module takes the note away.
+class WifiWindowBeforeAnyRead : public WifiWindowTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(WifiWindowBeforeAnyRead, GreyPageSaysTheToolIsReadFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(useShippedLook());
+    ASSERT_NO_FATAL_FAILURE(dock({}, GetParam(), false));
+    auto* note = child<QLabel>("lbl_readToolFirst");
+    auto* area = window->findChild<QWidget*>("wdgToolConfig")->findChild<QScrollArea*>("scrollArea");
+    area->verticalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QCoreApplication::translate("WirelessWidget", "DCT_MOT_WIFI_READ_TOOL_FIRST"));
+    EXPECT_NE(note->text(), "DCT_MOT_WIFI_READ_TOOL_FIRST");
+    const QRect r(note->mapTo(area->viewport(), QPoint(0, 0)), note->size());
+    EXPECT_GE(r.top(), 0);
+    EXPECT_LT(r.bottom(), area->viewport()->height());
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+    EXPECT_EQ(widerThanView(), "");
+
+    emit window->findChild<TransferWidget*>("wdgTransfert")->sg_wifiCardEnabled(true);
+    EXPECT_TRUE(page->isEnabled());
+    EXPECT_FALSE(note->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModules, WifiWindowBeforeAnyRead, ::testing::Values("connectblue", "odin"));
