@@ -304,7 +304,7 @@ TEST_F(WifiWindowTest, ExportOfADhcpToolWritesBackAsACommandFile)
     }
 }
 
-TEST_F(WifiWindowTest, PageStaysWithinTheFirstWindowWidthThroughItsJobs)
+TEST_F(WifiWindowTest, PageStaysWithinTheFirstWindowWidthThroughAReadAndAWrite)
 {
     ASSERT_NO_FATAL_FAILURE(useShippedLook());
     ASSERT_NO_FATAL_FAILURE(
@@ -323,7 +323,17 @@ TEST_F(WifiWindowTest, PageStaysWithinTheFirstWindowWidthThroughItsJobs)
     const QStringList write = runJob("pBtn_writeWifiParam");
     ASSERT_EQ(status(), "OK") << write.join('\n').toStdString();
     EXPECT_EQ(widerThanView(), "") << "after a write";
+}
 
+TEST_F(WifiWindowTest, PageStaysWithinTheFirstWindowWidthThroughALoadFromFileAndAFailedRead)
+{
+    ASSERT_NO_FATAL_FAILURE(useShippedLook());
+    ASSERT_NO_FATAL_FAILURE(
+        dock({"UWSC.2=\"plant\"", "UWSC.5=2", "UWSC.100=1", "UWSC.101=192.0.2.44", "UWSC.102=255.255.255.0",
+              "UWSC.103=192.0.2.1", "UDSC=1,4545,1", "UNHN=\"OVK-4321\""}));
+    ASSERT_EQ(window->size(), QSize(1180, 660));
+    const QStringList read = runJob("pBtn_readWifiParam");
+    ASSERT_EQ(status(), "OK") << read.join('\n').toStdString();
     const QString sFile = QFileInfo(memoryPath()).path() + "/wifi.txt";
     {
         ModalAnswerer answerer(
