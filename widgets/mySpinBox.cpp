@@ -9,8 +9,7 @@
 #include <QtDebug>
 #include <algorithm>
 
-mySpinBox::mySpinBox(QWidget* parent)
-    : QSpinBox(parent), m_pEntry(new UserEntry(this))
+mySpinBox::mySpinBox(QWidget* parent) : QSpinBox(parent), m_pEntry(new UserEntry(this))
 {
     connect(this, SIGNAL(sg_addUndo(CmdUndoBase*)), QCoreApplication::instance(),
             SLOT(onAppendUndo(CmdUndoBase*)));

@@ -31,13 +31,13 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
-#include <QScopeGuard>
 #include <QWheelEvent>
 #include <cctype>
 #include <functional>
@@ -1359,9 +1359,8 @@ TEST_F(ToolConfigurationWidgetTest, EverySpinBoxsRangeHintGivesTheUnitShownBesid
     const QString sInterval = QCoreApplication::translate("mySpinBox", "DCT_MOT_INTERVAL_VALUE_IS");
     ASSERT_TRUE(sInterval.contains("%1"));
     // "... Interval value is 45 °."
-    const QRegularExpression hintUnit(QRegularExpression::escape(sInterval.section("%1", 0, 0)) +
-                                      "\\S+" + QRegularExpression::escape(sInterval.section("%1", 1)) +
-                                      " (.*)\\.$");
+    const QRegularExpression hintUnit(QRegularExpression::escape(sInterval.section("%1", 0, 0)) + "\\S+" +
+                                      QRegularExpression::escape(sInterval.section("%1", 1)) + " (.*)\\.$");
     QSet<QString> checked;
     for (const char* pcTool : {"A", "W"})
     {
