@@ -60,7 +60,7 @@ TransferWidget::TransferWidget(QWidget* parent) : QWidget(parent), ui(new Ui::Tr
     connect(ui->pBtnRead, &QToolButton::clicked, this,
             [this]
             {
-                if (m_bReadWaitsForDock)
+                if (m_bReadWaitsForDock || m_bTransferRunning)
                 {
                     return;
                 }
@@ -82,7 +82,14 @@ TransferWidget::TransferWidget(QWidget* parent) : QWidget(parent), ui(new Ui::Tr
                 }
                 initRead();
             });
-    connect(ui->pBtnWrite, &QToolButton::clicked, this, [this] { initWrite(); });
+    connect(ui->pBtnWrite, &QToolButton::clicked, this,
+            [this]
+            {
+                if (!m_bTransferRunning)
+                {
+                    initWrite();
+                }
+            });
     connect(&m_scanComPorts, &ScanComPorts::sg_newComPortList, this, &TransferWidget::onGetCOMPort);
     connect(&m_scanComPorts, &ScanComPorts::sg_firstScanDone, this, &TransferWidget::onDockPortsListed);
     connectPortCombo();
@@ -149,10 +156,34 @@ bool TransferWidget::hasPort() const
 
 void TransferWidget::updateTransferButtons(bool bEnable)
 {
-    // From the identification to the end of its Read the entry may hold no Read yet.
-    ui->pBtnWrite->setEnabled(m_bToolValid && !m_sToolIdentifier.isEmpty() && hasPort() && bEnable &&
+    // From the start of a Read or Write to its outcome, whatever its phase, no other
+    // transfer starts; from the identification to the end of its Read the entry may hold
+    // no Read yet.
+    const bool bIdle = bEnable && !m_bTransferRunning;
+    ui->pBtnWrite->setEnabled(m_bToolValid && !m_sToolIdentifier.isEmpty() && hasPort() && bIdle &&
                               !m_bIdentificationStarted);
-    ui->pBtnRead->setEnabled(bEnable && hasPort());
+    ui->pBtnRead->setEnabled(bIdle && hasPort());
+    for (QPushButton* pButton : qAsConst(m_fileButtons))
+    {
+        pButton->setEnabled(bIdle);
+    }
+}
+
+void TransferWidget::beginTransfer()
+{
+    m_bTransferRunning = true;
+    updateTransferButtons(m_bIHMEnabled);
+}
+
+void TransferWidget::endTransfer()
+{
+    // A rejection before any transfer (no dock port) leaves the buttons as they are.
+    if (!m_bTransferRunning)
+    {
+        return;
+    }
+    m_bTransferRunning = false;
+    updateTransferButtons(m_bIHMEnabled);
 }
 
 void TransferWidget::reportConnectionStatus()
@@ -165,6 +196,7 @@ void TransferWidget::reportConnectionStatus()
 
 void TransferWidget::setIHMEnable(bool bEnable)
 {
+    m_bIHMEnabled = bEnable;
     ui->cboCOMPort->setEnabled(bEnable);
     updateTransferButtons(bEnable);
 }
@@ -206,10 +238,10 @@ void TransferWidget::onGetCOMPort(QStringList qlCOMPort)
     ui->cboCOMPort->insertItems(0, qlCOMPort);
 
     // The last enable state is not consulted here; a tool whose speeds do not fit stays
-    // unwritable.
+    // unwritable, and a running transfer keeps the buttons off.
     ui->pBtnWrite->setEnabled(m_bToolValid && !m_sToolIdentifier.isEmpty() && hasPort() &&
-                              !m_bIdentificationStarted);
-    ui->pBtnRead->setEnabled(hasPort());
+                              !m_bIdentificationStarted && !m_bTransferRunning);
+    ui->pBtnRead->setEnabled(hasPort() && !m_bTransferRunning);
     reportConnectionStatus();
 
     const int iIndex = sPrevious.isEmpty()
@@ -305,6 +337,7 @@ void TransferWidget::initRead()
         connect(pReader, &ToolReadInfo::sg_portAlreadyUsed, pReader, &QObject::deleteLater);
         // Before the start: a port that cannot be opened rejects the identification at once.
         m_bIdentificationStarted = true;
+        beginTransfer();
         pReader->start();
     }
     else
@@ -352,6 +385,7 @@ void TransferWidget::initWrite(Enum_TransferType eTransferType, QVariant value)
     qDebug() << "TransferWidget::initWrite";
     clearLastOutcome();
     m_pWaitIndicator->transferStarted();
+    beginTransfer();
     const QString sPort = ui->cboCOMPort->currentText();
     auto* pWrite = new ToolTransferWrite(m_sToolIdentifier, sPort, m_sLastTransferPort, nullptr);
     pWrite->setTransferType(eTransferType, value);
@@ -382,6 +416,8 @@ QPushButton* TransferWidget::fileButton(const char* pcText)
     // would shrink to their minimum and lose their labels.
     pButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     ui->toolBtnLayout->addWidget(pButton);
+    m_fileButtons << pButton;
+    pButton->setEnabled(m_bIHMEnabled && !m_bTransferRunning);
     return pButton;
 }
 
@@ -427,6 +463,10 @@ ToolTransferWriteIni* TransferWidget::iniFile()
 
 void TransferWidget::onReadSmot()
 {
+    if (m_bTransferRunning)
+    {
+        return;
+    }
     ToolTransferWriteSmot* pFile = smotFile();
     // Where the other exports start: the user's own folder.
     const QString sPath =
@@ -440,6 +480,10 @@ void TransferWidget::onReadSmot()
 
 void TransferWidget::onWriteSmot()
 {
+    if (m_bTransferRunning)
+    {
+        return;
+    }
     ToolTransferWriteSmot* pFile = smotFile();
     const QString sPath =
         FileUtils::askSaveFileName(this, trShared("DCT_MOT_SAVE_TOOL_CONFIGURATION_AS_S_RECORD_FILE"),
@@ -452,6 +496,10 @@ void TransferWidget::onWriteSmot()
 
 void TransferWidget::onWriteInit()
 {
+    if (m_bTransferRunning)
+    {
+        return;
+    }
     ToolTransferWriteIni* pFile = iniFile();
     const QString sPath =
         FileUtils::askSaveFileName(this, trShared("DCT_MOT_SAVE_TOOL_CONFIGURATION_AS_INI_FILE"),
@@ -538,6 +586,7 @@ void TransferWidget::showRejection(const QString& sText, const char* sLog)
     ui->lblWrongTool->display(sText, 3);
     m_bIdentificationStarted = false;
     m_pWaitIndicator->transferEnded();
+    endTransfer();
     // After the strip's 4 s the reason stays, as the other failures' reasons do.
     keepReasonShown(sText);
     emitFinalState();
@@ -634,6 +683,7 @@ void TransferWidget::showOutcome(bool bSuccess)
     ui->lblWrongTool->hideDisplay();
     m_bIdentificationStarted = false;
     m_pWaitIndicator->transferEnded();
+    endTransfer();
     keepReasonShown(sReason);
     if (!sReason.isEmpty())
     {
@@ -697,6 +747,7 @@ void TransferWidget::cancelTransfer()
     hideStatusLabels();
     m_bIdentificationStarted = false;
     m_pWaitIndicator->transferEnded();
+    endTransfer();
     emit sg_hideInfoWarning();
     emitFinalState();
 }

@@ -6,6 +6,7 @@
 #include "Enum_TransferType.h"
 #include "ScanComPorts.h"
 
+#include <QList>
 #include <QMetaObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -110,6 +111,10 @@ protected:
 
 private:
     void updateTransferButtons(bool bEnable);
+    // A Read (from its identification) or a Write runs until its outcome: the strip's
+    // transfer actions are off meanwhile.
+    void beginTransfer();
+    void endTransfer();
     // While the tool's state keeps Write off, the strip says why.
     void showToolState();
     void reportConnectionStatus();
@@ -155,6 +160,11 @@ private:
     QString m_sToolStateReason;
     QLabel* m_pLblToolState = nullptr;
     bool m_bIdentificationStarted = false;
+    bool m_bTransferRunning = false;
+    // The last setIHMEnable.
+    bool m_bIHMEnabled = true;
+    // The file action buttons, when the file exports are on.
+    QList<QPushButton*> m_fileButtons;
     bool m_bPortsListed = false;
     bool m_bReadWaitsForDock = false;
     QPointer<ToolTransferWriteSmot> m_pSmotFile;

@@ -5,11 +5,11 @@
 #include "UserEntry.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QtDebug>
 #include <algorithm>
 
-mySpinBox::mySpinBox(QWidget* parent)
-    : QSpinBox(parent), m_pEntry(new UserEntry(this)), m_sUnit(tr("DCT_MOT_MSEC"))
+mySpinBox::mySpinBox(QWidget* parent) : QSpinBox(parent), m_pEntry(new UserEntry(this))
 {
     connect(this, SIGNAL(sg_addUndo(CmdUndoBase*)), QCoreApplication::instance(),
             SLOT(onAppendUndo(CmdUndoBase*)));
@@ -119,11 +119,27 @@ QString mySpinBox::rangeInfo() const
     QString text = tr("DCT_MOT_MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL")
                        .arg(QString::number(minimum()), QString::number(maximum())) +
                    ".";
-    if (!m_sUnit.isEmpty())
+    const QString sUnit = unit();
+    if (!sUnit.isEmpty())
     {
-        text += " " + tr("DCT_MOT_INTERVAL_VALUE_IS").arg(singleStep()) + " " + m_sUnit + ".";
+        text += " " + tr("DCT_MOT_INTERVAL_VALUE_IS").arg(singleStep()) + " " + sUnit + ".";
     }
     return text;
+}
+
+void mySpinBox::setUnitLabel(const QLabel* pLabel)
+{
+    m_pUnitLabel = pLabel;
+}
+
+QString mySpinBox::unit() const
+{
+    if (!m_pUnitLabel.isNull())
+    {
+        return m_pUnitLabel->text().trimmed();
+    }
+    const QString sSuffix = suffix().trimmed();
+    return sSuffix.isEmpty() ? m_sUnit : sSuffix;
 }
 
 void mySpinBox::focusInEvent(QFocusEvent* event)

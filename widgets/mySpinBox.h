@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QSpinBox>
 
 class CmdUndoBase;
+class QLabel;
 class UserEntry;
 
 // Integer field of the pages: records each finished entry of the user (typed, or a step
@@ -18,7 +20,10 @@ class mySpinBox : public QSpinBox
 public:
     explicit mySpinBox(QWidget* parent = nullptr);
 
+    // The unit the range hint gives: the text of the unit label beside the field when it
+    // has one, else its suffix, else this unit (none by default).
     void setUnit(const QString& sUnit) { m_sUnit = sUnit; }
+    void setUnitLabel(const QLabel* pLabel);
     void setMultipleRange(QList<QList<int>>& ranges);
     void setSnapToStep(bool bSnap) { m_bSnapToStep = bSnap; }
     void setShowRangeInfo(bool bShow) { m_bShowRangeInfo = bShow; }
@@ -54,6 +59,7 @@ protected:
 private:
     void finishEntry();
     QString rangeInfo() const;
+    QString unit() const;
 
     qint32 m_iOldValue = 0;
     UserEntry* m_pEntry;
@@ -62,4 +68,5 @@ private:
     QList<QList<int>> m_lRanges;
     bool m_bLastRangeStatus = false;
     QString m_sUnit;
+    QPointer<const QLabel> m_pUnitLabel;
 };

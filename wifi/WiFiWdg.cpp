@@ -282,7 +282,6 @@ void WiFiWdg::connectInformation(QObject* receiver)
                 Qt::UniqueConnection);
         connect(pEdit, SIGNAL(sg_HideInfo()), receiver, SLOT(hideInfo()), Qt::UniqueConnection);
     }
-    ui->spBxRoamingThreshold->setUnit("dBm");
     connect(ui->spBxRoamingThreshold, SIGNAL(sg_DisplayInfo(QString, int)), receiver,
             SLOT(displayInfo(QString, int)), Qt::UniqueConnection);
     connect(ui->spBxRoamingThreshold, SIGNAL(sg_HideInfo()), receiver, SLOT(hideInfo()),

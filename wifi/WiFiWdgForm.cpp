@@ -142,7 +142,6 @@ void Ui_WiFiWdg::setupUi(QWidget* form)
     spBxRoamingThreshold = make<mySpinBox>(form, "spBxRoamingThreshold");
     spBxRoamingThreshold->setRange(-90, -15);
     spBxRoamingThreshold->setValue(-70);
-    spBxRoamingThreshold->setUnit("dBm");
     gridLayout->addWidget(lblRoamingThreshold, 17, 0);
     gridLayout->addWidget(spBxRoamingThreshold, 17, 1);
     lblRoamingThresholdStored = make<QLabel>(form, "lblRoamingThresholdStored");

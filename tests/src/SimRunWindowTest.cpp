@@ -717,6 +717,73 @@ protected:
 };
 } // namespace
 
+// A Read of a tool that falls silent in its identification (frames 1-7 identify it), after
+// a sound Read made its entry: from the click to the outcome Read and Write stay off,
+// whichever phase runs, and clicks on them meanwhile start no other transfer.
+TEST_F(SimRunWindow, ReadAndWriteStayOffFromTheStartOfTheIdentificationToTheOutcome)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    ASSERT_EQ(press("pBtnRead").size(), 1);
+    const QStringList tools = db()->getToolListID();
+    ASSERT_EQ(tools.size(), 1);
+    const QString sStored = db()->getToolBlob(tools.first());
+    const QByteArray memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
+    // Five sends of 500 ms for the unanswered request, in place of 14 of 1.5 s.
+    kNestLib::StackSettings settings = kNestLib::stackSettings();
+    settings.transactionRetries = 5;
+    settings.bootTimeoutMs = 500;
+    settings.linkPeriodMs = kNestLib::StackSettings().linkPeriodMs;
+    kNestLib::setStackSettings(settings);
+    ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", "mute:2"}));
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    QAbstractButton* pRead = button("pBtnRead");
+    QAbstractButton* pWrite = button("pBtnWrite");
+    ASSERT_TRUE(pRead->isEnabled() && pWrite->isEnabled());
+
+    QSignalSpy finalState(page, &TransferWidget::sg_finalState);
+    QSignalSpy readStarted(page, &TransferWidget::sg_startReading);
+    QSignalSpy writeStarted(page, &TransferWidget::sg_startWriting);
+    QSignalSpy identified(page, &TransferWidget::sg_newToolDiscovered);
+    QStringList onDuringTransfer;
+    int iTurns = 0;
+    // Each turn of the event loop until the outcome: the buttons' state, then a click on each.
+    const auto clickBoth = [&]
+    {
+        ++iTurns;
+        if (pRead->isEnabled())
+            onDuringTransfer << QString("turn %1: Read").arg(iTurns);
+        if (pWrite->isEnabled())
+            onDuringTransfer << QString("turn %1: Write").arg(iTurns);
+        QTest::mouseClick(pWrite, Qt::LeftButton);
+        QTest::mouseClick(pRead, Qt::LeftButton);
+    };
+    QTest::mouseClick(pRead, Qt::LeftButton);
+    clickBoth();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            if (finalState.count() > 0)
+                return true;
+            clickBoth();
+            return false;
+        },
+        TRANSFER_LIMIT_MS));
+    EXPECT_TRUE(onDuringTransfer.isEmpty()) << onDuringTransfer.join(", ").toStdString();
+    // The identification alone ran, and ended as the silent tool's.
+    EXPECT_EQ(identified.count(), 0);
+    EXPECT_EQ(readStarted.count(), 0);
+    EXPECT_EQ(writeStarted.count(), 0);
+    EXPECT_EQ(finalState.count(), 1);
+    EXPECT_EQ(window->findChild<QLabel*>("lblDisplayWarning")->text(),
+              QCoreApplication::translate("QObject", ToolTransfer::kReasonUnreliableTool));
+    // The outcome gives the buttons back; the entry and the tool are as they were.
+    EXPECT_TRUE(pRead->isEnabled());
+    EXPECT_TRUE(pWrite->isEnabled());
+    EXPECT_EQ(db()->getToolListID(), tools);
+    EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
+    EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE), memory);
+}
+
 TEST_F(SimRunWindowOfASilentTool, WithoutTheIndicatorNothingHappensInTheWindowWhileARequestWaits)
 {
     Run run;

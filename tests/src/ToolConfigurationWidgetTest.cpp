@@ -25,11 +25,19 @@
 #include <QDateEdit>
 #include <QDateTime>
 #include <QDomDocument>
+#include <QDoubleSpinBox>
+#include <QFocusEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 #include <QWheelEvent>
 #include <cctype>
 #include <functional>
@@ -1250,4 +1258,135 @@ TEST_F(FrameEditUndoTest, APickAfterTheCommentFieldIsOneEntryAndAnUneditedCommen
             expectShowsStored("undone");
         }
     }
+}
+
+namespace
+{
+// The layout item holds the widget, itself or inside a nested layout or widget.
+bool holds(QLayoutItem* pItem, const QWidget* pWidget)
+{
+    if (pItem == nullptr)
+        return false;
+    if (QWidget* pOwn = pItem->widget())
+        return pOwn == pWidget || pOwn->isAncestorOf(pWidget);
+    if (QLayout* pLayout = pItem->layout())
+    {
+        for (int i = 0; i < pLayout->count(); ++i)
+        {
+            if (holds(pLayout->itemAt(i), pWidget))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The unit label ("...Unit") the layout item holds, itself or inside it.
+QLabel* unitLabelIn(QLayoutItem* pItem)
+{
+    if (pItem == nullptr)
+        return nullptr;
+    if (QWidget* pOwn = pItem->widget())
+    {
+        auto* pLabel = qobject_cast<QLabel*>(pOwn);
+        if (pLabel != nullptr && pLabel->objectName().endsWith("Unit"))
+            return pLabel;
+        for (QLabel* pInside : pOwn->findChildren<QLabel*>())
+        {
+            if (pInside->objectName().endsWith("Unit"))
+                return pInside;
+        }
+        return nullptr;
+    }
+    QLayout* pLayout = pItem->layout();
+    for (int i = 0; pLayout != nullptr && i < pLayout->count(); ++i)
+    {
+        if (QLabel* pLabel = unitLabelIn(pLayout->itemAt(i)))
+            return pLabel;
+    }
+    return nullptr;
+}
+
+// The unit a user reads beside a field: the text of the unit label ("...Unit") in its
+// cell or after it in its grid row, else its suffix; empty when it has neither.
+QString unitBeside(const QAbstractSpinBox* pField, const QWidget* pTop)
+{
+    for (QWidget* pHolder = pField->parentWidget(); pHolder != nullptr;
+         pHolder = pHolder == pTop ? nullptr : pHolder->parentWidget())
+    {
+        for (QGridLayout* pGrid : pHolder->findChildren<QGridLayout*>())
+        {
+            for (int i = 0; i < pGrid->count(); ++i)
+            {
+                if (!holds(pGrid->itemAt(i), pField))
+                    continue;
+                int iRow = 0, iColumn = 0, iRows = 0, iColumns = 0;
+                pGrid->getItemPosition(i, &iRow, &iColumn, &iRows, &iColumns);
+                for (int c = iColumn; c < pGrid->columnCount(); ++c)
+                {
+                    if (QLabel* pLabel = unitLabelIn(pGrid->itemAtPosition(iRow, c)))
+                        return pLabel->text().trimmed();
+                }
+            }
+        }
+    }
+    if (const auto* pSpin = qobject_cast<const QSpinBox*>(pField))
+        return pSpin->suffix().trimmed();
+    if (const auto* pSpin = qobject_cast<const QDoubleSpinBox*>(pField))
+        return pSpin->suffix().trimmed();
+    return QString();
+}
+} // namespace
+
+// Every spin box of every page, for a tool of each kind: the unit its range hint gives is
+// the unit shown beside it (its unit label or its suffix), and none when it shows none.
+TEST_F(ToolConfigurationWidgetTest, EverySpinBoxsRangeHintGivesTheUnitShownBesideIt)
+{
+    ASSERT_TRUE(db()->addToolID("W", documentOf("W", kWifiType, QString(), "3.1.0")));
+    // The hints as a user reads them: the program's texts, each class falling back on the
+    // shared ones.
+    struct SharedEnglish : QTranslator
+    {
+        QString translate(const char* pcContext, const char* pcSource, const char* pcDisambiguation,
+                          int n) const override
+        {
+            const QString sOwn = QTranslator::translate(pcContext, pcSource, pcDisambiguation, n);
+            return sOwn.isEmpty() ? QTranslator::translate("QObject", pcSource, pcDisambiguation, n) : sOwn;
+        }
+    } english;
+    ASSERT_TRUE(english.load(OVIK_BIN_DIR "/translations/en-US.qm"));
+    QCoreApplication::installTranslator(&english);
+    const auto uninstall = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    const QString sInterval = QCoreApplication::translate("mySpinBox", "DCT_MOT_INTERVAL_VALUE_IS");
+    ASSERT_TRUE(sInterval.contains("%1"));
+    // "... Interval value is 45 °."
+    const QRegularExpression hintUnit(QRegularExpression::escape(sInterval.section("%1", 0, 0)) + "\\S+" +
+                                      QRegularExpression::escape(sInterval.section("%1", 1)) + " (.*)\\.$");
+    QSet<QString> checked;
+    for (const char* pcTool : {"A", "W"})
+    {
+        frame->onToolSelected(pcTool);
+        emit frame->sg_toolVersionRead("3.1.0.1");
+        for (QAbstractSpinBox* pField : frame->findChildren<QAbstractSpinBox*>())
+        {
+            // The page's own fields: those that give a hint.
+            if (pField->metaObject()->indexOfSignal("sg_DisplayInfo(QString,int)") < 0)
+                continue;
+            QSignalSpy hint(pField, SIGNAL(sg_DisplayInfo(QString, int)));
+            QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(pField, &focusIn);
+            QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(pField, &focusOut);
+            ASSERT_EQ(hint.count(), 1) << pField->objectName().toStdString();
+            const QString sHint = hint.first().at(0).toString();
+            const QRegularExpressionMatch match = hintUnit.match(sHint);
+            const QString sGiven = match.hasMatch() ? match.captured(1) : QString();
+            EXPECT_EQ(sGiven, unitBeside(pField, frame.get()))
+                << pcTool << " " << pField->objectName().toStdString() << ": " << sHint.toStdString();
+            checked << pField->objectName();
+        }
+    }
+    // The fields with a step hint on each page, the Wi-Fi page's among them.
+    for (const char* pcName : {"spBxRunReverseAngle", "spBxTurnAtEnd", "spBxReindexSpeed", "spBxGearRatio",
+                               "spBxRoamingThreshold"})
+        EXPECT_TRUE(checked.contains(pcName)) << pcName;
 }

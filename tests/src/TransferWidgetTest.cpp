@@ -1126,6 +1126,59 @@ TEST_F(TransferPageDock, FileExportsSettingAddsTheFileButtonsAndTheirFilesReadBa
     EXPECT_EQ(names, (QStringList{"trame1", "trame2", "trame3", "trame4", "trame5"}));
 }
 
+// With the file exports on, the file buttons are off from a Read's click to its outcome,
+// its identification included, as Read and Write are.
+TEST_F(TransferPageDock, FileButtonsAreOffFromTheStartOfAReadToItsOutcome)
+{
+    QSettings* pFile = Settings::Instance()->getQSettings();
+    pFile->setValue("Transfer/File_exports", "true");
+    Settings::Instance()->load();
+    page = std::make_unique<TransferWidget>();
+    page->setObjectName("wdgTransfert");
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onGetCOMPort", Q_ARG(QStringList, {pty.slavePath()})));
+    page->onToolSelected("T1");
+    pFile->remove("Transfer/File_exports");
+    Settings::Instance()->load();
+    ASSERT_TRUE(readButton()->isEnabled());
+    answerDiscoveryWith(&TransferWidget::initRead);
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    QSignalSpy startReading(page.get(), &TransferWidget::sg_startReading);
+    QList<QPushButton*> buttons;
+    for (const char* pText : {"Read Smot", "Write Smot", "Write Ini"})
+    {
+        buttons << fileButton(page.get(), pText);
+        ASSERT_NE(buttons.last(), nullptr) << pText;
+        EXPECT_TRUE(buttons.last()->isEnabled()) << pText;
+    }
+    QStringList onDuringTransfer;
+    int iTurn = 0;
+    const auto record = [&]
+    {
+        ++iTurn;
+        for (QPushButton* pButton : qAsConst(buttons))
+        {
+            if (pButton->isEnabled())
+                onDuringTransfer << QString("turn %1: %2").arg(iTurn).arg(pButton->text());
+        }
+    };
+    QTest::mouseClick(readButton(), Qt::LeftButton);
+    record();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            if (finalState.count() > 0)
+                return true;
+            record();
+            return false;
+        },
+        20000));
+    EXPECT_TRUE(onDuringTransfer.isEmpty()) << onDuringTransfer.join(", ").toStdString();
+    // The identification, then the Read itself, ran.
+    EXPECT_EQ(startReading.count(), 1);
+    for (QPushButton* pButton : qAsConst(buttons))
+        EXPECT_TRUE(pButton->isEnabled()) << pButton->text().toStdString();
+}
+
 TEST_F(TransferPageDock, CancelledOrFailedFileActionsHandNothingOnAndTheNextOneStartsAfresh)
 {
     page->addIniButton();

@@ -158,6 +158,7 @@ void OvikPSetWidget::setupUi(QWidget* page)
     spBxTurnAtEnd->setRange(45, 65535);
     spBxTurnAtEnd->setSingleStep(45);
     lblLooseningEndTightUnit = named<QLabel>(gbxStrategies, "lblLooseningEndTightUnit");
+    spBxTurnAtEnd->setUnitLabel(lblLooseningEndTightUnit);
     strategies->addWidget(lblTurnLooseningEndTightening, 2, 0);
     strategies->addWidget(spBxTurnAtEnd, 2, 1);
     strategies->addWidget(lblLooseningEndTightUnit, 2, 2);

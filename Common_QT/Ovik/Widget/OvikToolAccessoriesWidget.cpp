@@ -54,7 +54,6 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
     createAccessLevel();
 
     m_bLoading = true;
-    ui->spBxReindexSpeed->setUnit(QString());
     m_pGearRatioNote = new StoredValueNote(ui->spBxGearRatio);
     m_pReindexSpeedNote = new StoredValueNote(ui->spBxReindexSpeed);
     m_pReindexPowerNote = new StoredValueNote(ui->wdgReindexPower);

@@ -255,6 +255,7 @@ OvikToolWidget::OvikToolWidget(OvikTool* pTool, QWidget* parent) : OvikConfigPag
 
     ui->spBxRunReverseAngle->setRange(45, 65000);
     ui->spBxRunReverseAngle->setSingleStep(45);
+    ui->spBxRunReverseAngle->setUnitLabel(ui->lblRunReverseAngleUnit);
     // Only a finished entry is the user's value, also one equal to the value shown: the
     // digits on the way to it are no angle. The PSet page, which rounds its loosening
     // angle from it, is told first: the save after it stores both pages' change at once.
