@@ -41,18 +41,16 @@ struct SampleRow
     quint32 speeds;
     // The accessory button clicked after a first Read; empty: the generated document.
     const char* chosen;
-    // The change that mends a row whose fault another change owns; empty for the others.
-    const char* ownedElsewhere;
 };
 
 const SampleRow kSampleRows[] = {
-    {"NoAccessoryOneSpeed", 0, 1, "", ""},
-    {"ClosedCrowfootTwoSpeeds", 1, 2, "", ""},
-    {"OpenCrowfootOneSpeed", 2, 1, "", ""},
-    {"ClosedCrowfootChosen", 1, 1, "rBtnCrowfoot", ""},
-    {"OpenCrowfootChosen", 2, 1, "rBtnTubenut", ""},
-    // The PSet page shows a tool without Wi-Fi holding three speeds with two.
-    {"NoAccessoryThreeSpeeds", 0, 3, "", "the PSet page's three speeds (issue 74, row 3)"},
+    {"NoAccessoryOneSpeed", 0, 1, ""},
+    {"ClosedCrowfootTwoSpeeds", 1, 2, ""},
+    {"OpenCrowfootOneSpeed", 2, 1, ""},
+    {"ClosedCrowfootChosen", 1, 1, "rBtnCrowfoot"},
+    {"OpenCrowfootChosen", 2, 1, "rBtnTubenut"},
+    // A tool without Wi-Fi holding three speeds: the PSet page shows them as read.
+    {"NoAccessoryThreeSpeeds", 0, 3, ""},
 };
 
 // The fields whose value may change while the pages hide them (TransferDocumentTable), by
@@ -327,13 +325,6 @@ TEST_P(TransferDocumentWindow, EveryPageShowsAfterAWriteAndAReadWhatItShowedBefo
     // The pages are made on their first use: their fields are compared by name.
     for (const QString& sLine : differingValues(shownFields(before), shownBefore))
         found << "shown after | before: " + sLine;
-    if (row.ownedElsewhere[0] != '\0')
-    {
-        // Known, mended by another change: shown, not failed.
-        std::printf("%s: mended by %s; differences now:\n%s\n", row.name, row.ownedElsewhere,
-                    found.join('\n').toUtf8().constData());
-        return;
-    }
     EXPECT_TRUE(found.isEmpty()) << "seed " << kWindowSeed
                                  << "\ndocument: " << TransferDocumentTable::describe(before).toStdString()
                                  << "\n"
