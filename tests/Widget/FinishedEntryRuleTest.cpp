@@ -280,6 +280,11 @@ QList<QList<Event>> sequencesFor(Kind kind, quint32 uiSeed, int iGenerated)
         sequences << (QList<Event>{selectAll} + chars("3") + QList<Event>{{Ev::Reload, {}}, tab});
         // A step, then Escape: a date edit takes its steps only when left.
         sequences << QList<Event>{{Ev::Up, {}}, {Ev::Escape, {}}, tab};
+        // A date's year typed past what the tool and the document keep, then a step and
+        // Return (found by another seed).
+        sequences << (QList<Event>{{Ev::Escape, {}}} + chars("-a6") + QList<Event>{{Ev::Delete, {}}} +
+                      chars(QString::fromUtf8("635\u20AC")) +
+                      QList<Event>{{Ev::Up, {}}, {Ev::Return, {}}, backspace, tab});
         // Characters a tool may not hold, and more of them than a field may hold.
         sequences << (QList<Event>{selectAll} + chars(QString::fromUtf8("\u20AC\u00E9") + QString(44, '7')) +
                       QList<Event>{tab});

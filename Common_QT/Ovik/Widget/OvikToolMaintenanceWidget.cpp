@@ -137,6 +137,8 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
     connect(ui->cbxNextMaintenanceDate, SIGNAL(clicked()), this, SLOT(saveConfiguration()));
     connect(ui->cbxMaintenanceSubCounter, SIGNAL(clicked()), this, SLOT(saveConfiguration()));
     // Made before the save is connected: an entry is told before the save reads it.
+    // The tool and the document keep a date's year in two digits, of this century.
+    ui->dEdtToolNextMaintenanceDate->setDateRange(QDate(2000, 1, 1), QDate(2099, 12, 31));
     m_pNextDateEntry = new UserEntry(ui->dEdtToolNextMaintenanceDate);
     connect(ui->dEdtToolNextMaintenanceDate, SIGNAL(editingFinished()), this, SLOT(saveConfiguration()));
 
