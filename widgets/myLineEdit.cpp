@@ -659,6 +659,11 @@ void myLineEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+    if (bReturn)
+    {
+        // Return ended the entry on a text taken: a later Escape goes back to it.
+        m_sSettled = text();
+    }
 }
 
 void myLineEdit::dragEnterEvent(QDragEnterEvent* event)

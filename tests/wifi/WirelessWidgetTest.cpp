@@ -717,7 +717,11 @@ TEST_F(WirelessWidgetTest, EveryEntryEndsOnATextTheFieldTakesOrTheOneBefore)
     QStringList failures;
     for (myLineEdit* pField : fields)
     {
-        QStringList entries = edges;
+        // An entry erased and ended by Return, then one dropped by Escape: it goes back to
+        // the erased text (found by another seed); then the edges and the generated ones.
+        QStringList entries{"\b", "192.168.1"};
+        const int iFixedEnders[] = {1, 2};
+        entries += edges;
         for (int i = 0; i < 4; ++i)
         {
             QString sKeys;
@@ -730,7 +734,7 @@ TEST_F(WirelessWidgetTest, EveryEntryEndsOnATextTheFieldTakesOrTheOneBefore)
         }
         for (int iEntry = 0; iEntry < entries.size(); ++iEntry)
         {
-            const int iEnder = int((rng() + quint32(iEntry)) % 4);
+            const int iEnder = iEntry < 2 ? iFixedEnders[iEntry] : int((rng() + quint32(iEntry)) % 4);
             QWidget* pElsewhere = fields.at((fields.indexOf(pField) + 1) % fields.size());
             pField->setFocus(Qt::MouseFocusReason);
             QCoreApplication::processEvents();
