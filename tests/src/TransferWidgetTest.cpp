@@ -846,7 +846,9 @@ TEST_F(TransferPageDock, ReadBeforeTheFirstPortListWaitsForItThenReadsOrSaysTher
             EXPECT_EQ(discovered[0][0].toString(), kType0A);
             EXPECT_EQ(installer.created, 1);
         }
-        QTest::qWait(0);
+        // A second Read would be under way by now (one dock connection is made for each,
+        // counted above); what the first left queued is delivered before the count.
+        QCoreApplication::processEvents();
         EXPECT_EQ(discovered.count(), c.port.isEmpty() ? 0 : 1);
     }
     ScanComPorts::setPollPeriod(iPeriod);
@@ -1503,6 +1505,9 @@ TEST_F(TransferPageDock, AWaitInAWriteIsCountedAsTheTransfers)
     dock.onRequest = nullptr;
     EXPECT_FALSE(label("lblTransferDone")->isHidden());
     const QPair<int, int> counts = waitCounts(DockWaitIndicator::kTransferWaitingUpToText, sInWait);
+    // The count runs on the real clock from the Write's start and is never below the 600 ms
+    // the request says it waited (shown as 1 s): a busy machine only makes it larger. Shown
+    // as the transfer's, not the request's own (-1 when it is not that text).
     EXPECT_GE(counts.first, 1) << sInWait.toStdString();
     EXPECT_GE(counts.second, std::max(counts.first, 3)) << sInWait.toStdString();
 }
