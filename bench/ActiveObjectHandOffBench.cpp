@@ -1,7 +1,8 @@
 // One event handed to another thread and acknowledged back: through an active
 // object's queue and dispatch, and through a bare mutex-and-condition-variable
 // queue as the baseline. Both receivers keep count of what they handled, in what order
-// and on which thread, and a run that handled its hand-offs otherwise is an error. The ratios of the two, by wall time and by the
+// and on which thread, and of the hand-offs freed; a run that handled its hand-offs
+// otherwise, or left one of them unfreed, is an error. The ratios of the two, by wall time and by the
 // processor time of the whole process (both threads), are printed at the end.
 #include "OMEvent.h"
 #include "OMOSFactory.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -50,12 +52,26 @@ private:
 
 constexpr short handOffId = 301;
 
+// Hand-offs freed so far, by whichever thread frees them.
+std::atomic<long> s_freed{0};
+
 class HandOff : public OMEvent
 {
 public:
     explicit HandOff(long number) : OMEvent(handOffId, nullptr), number(number) {}
+    ~HandOff() override { s_freed.fetch_add(1); }
     const long number;
 };
+
+// Empty when every one of `sent` hand-offs was freed once.
+std::string unfreed(long sent, long freed)
+{
+    if (freed == sent)
+    {
+        return std::string();
+    }
+    return std::to_string(freed) + " of " + std::to_string(sent) + " hand-offs freed";
+}
 
 // What the receiving side saw of the hand-offs, written by the receiving thread only and
 // read by the sender once the receiver has been told to end: how many were handled, the
@@ -153,6 +169,7 @@ void ActiveObjectQueue(benchmark::State& state)
     Handled handled;
     Acknowledger* const receiver = new EndedAcknowledger(ack, handled, ended);
     receiver->startStatechart();
+    const long freedBefore = s_freed.load();
     long sent = 0;
     for (auto _ : state)
     {
@@ -162,7 +179,11 @@ void ActiveObjectQueue(benchmark::State& state)
     // The object deletes itself on its own thread.
     receiver->terminate();
     ended.take();
-    const std::string difference = handled.difference(sent);
+    std::string difference = handled.difference(sent);
+    if (difference.empty())
+    {
+        difference = unfreed(sent, s_freed.load() - freedBefore);
+    }
     if (!difference.empty())
     {
         state.SkipWithError(difference.c_str());
@@ -179,6 +200,7 @@ void MutexConditionQueue(benchmark::State& state)
     std::deque<long*> queue;
     bool stop = false;
     Handled handled;
+    long freed = 0;
     const std::thread::id sender = std::this_thread::get_id();
     std::thread worker(
         [&]
@@ -196,6 +218,7 @@ void MutexConditionQueue(benchmark::State& state)
                 lock.unlock();
                 handled.take(*message, std::this_thread::get_id() != sender);
                 delete message;
+                ++freed;
                 ack.give();
             }
         });
@@ -215,7 +238,11 @@ void MutexConditionQueue(benchmark::State& state)
     }
     changed.notify_one();
     worker.join();
-    const std::string difference = handled.difference(sent);
+    std::string difference = handled.difference(sent);
+    if (difference.empty())
+    {
+        difference = unfreed(sent, freed);
+    }
     if (!difference.empty())
     {
         state.SkipWithError(difference.c_str());

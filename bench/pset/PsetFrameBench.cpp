@@ -29,13 +29,20 @@ using namespace psetframetest;
 namespace
 {
 // The largest V57 frame: ten tightening steps of five motor phases, each with
-// every additional monitoring the frame writes.
+// every additional monitoring the frame writes, for a pulse tool whose gear ratio,
+// calibration and torque coefficient are none of them 1 and differ from each other, so
+// that a conversion that leaves one out, or takes one for another, changes the frame.
 struct WorstCase
 {
     FrameInputs in;
     WorstCase()
     {
         in.tool = makeTool(true);
+        in.tool.getItsToolCharacteristics()->setRGearRatio(1.5);
+        in.tool.getItsEmbeddedTorqueTransducer(0)->setRCalibrationValue(0.5);
+        in.tool.setTorqueCoefficient(1.25);
+        in.tool.getItsTorqueConfiguration()->setRTorqueCurrentFactor(0.75);
+        in.bundle.getItsCalibrationFactorsParameters()->setRTorqueCoefficient(1.75);
         for (int i = 0; i < 10; ++i)
         {
             TighteningStep* s = makeTightening(3, 0);
@@ -143,8 +150,9 @@ std::string differenceFromReference(const RhpBinary& frame, WorstCase& w)
         {
             char text[160];
             std::snprintf(text, sizeof text, "byte %u (%s %d, offset %u) is %u, the program gives %u", i,
-                          i >= 104 && i < 104 + 10 * 299 ? "step" : "header", i >= 104 ? (i - 104) / 299 + 1 : 0,
-                          i >= 104 ? (i - 104) % 299 : i, frame.getData()[i], expected.bytes[i]);
+                          i >= 104 && i < 104 + 10 * 299 ? "step" : "header",
+                          i >= 104 ? (i - 104) / 299 + 1 : 0, i >= 104 ? (i - 104) % 299 : i,
+                          frame.getData()[i], expected.bytes[i]);
             return text;
         }
     }

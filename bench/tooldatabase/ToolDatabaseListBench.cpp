@@ -2,7 +2,7 @@
 // (its kept query on the Qt connection) and, as the baseline, through a plain SQLite
 // statement on the same file. Both run in repetitions that take turns; the ratio of their
 // medians and the spread of the ratios of the repetitions are printed at the end. A list
-// that is not the identifiers inserted is an error.
+// that is not the identifiers inserted, in the order SQLite returns its rows, is an error.
 #include "GenericDataBase.h"
 #include "ToolDatabase.h"
 
@@ -30,28 +30,69 @@ QString toolId(int i)
     return QString("T%1").arg(i, 6, 10, QChar('0'));
 }
 
-// Where the identifiers listed differ from those inserted; empty when they are the same.
-std::string differenceFromInserted(QStringList ids)
+// The tool inserted i-th: the tools go in in a fixed shuffle, so that the order of the
+// rows as SQLite returns them is not the order of insertion.
+int insertedTool(int i)
+{
+    return static_cast<int>((static_cast<long long>(i) * 7919) % s_toolCount);
+}
+
+// Every identifier of the file, in the order SQLite returns the rows of the list's
+// statement: read once with the library's own calls, outside any timed loop.
+QStringList rowsAsReturned(const QString& file)
+{
+    QStringList ids;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT TLS_ID FROM Tools", -1, &stmt, nullptr) == SQLITE_OK)
+    {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+        {
+            ids.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                                         sqlite3_column_bytes(stmt, 0)));
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return ids;
+}
+
+// Where the identifiers listed differ from those inserted, or their order from the order
+// SQLite returns them; empty when they are the same.
+std::string differenceFromInserted(const QStringList& ids, const QStringList& expectedOrder)
 {
     if (ids.size() != s_toolCount)
     {
-        return std::to_string(ids.size()) + " identifiers listed, " + std::to_string(s_toolCount) + " inserted";
+        return std::to_string(ids.size()) + " identifiers listed, " + std::to_string(s_toolCount) +
+               " inserted";
     }
-    ids.sort();
+    QStringList sorted = expectedOrder;
+    sorted.sort();
     for (int i = 0; i < s_toolCount; ++i)
     {
-        if (ids[i] != toolId(i))
+        if (sorted.value(i) != toolId(i))
         {
-            return "identifier " + std::to_string(i) + " listed is \"" + ids[i].toStdString() + "\", \"" +
-                   toolId(i).toStdString() + "\" was inserted";
+            return "the file's identifier " + std::to_string(i) + " is \"" + sorted.value(i).toStdString() +
+                   "\", \"" + toolId(i).toStdString() + "\" was inserted";
+        }
+    }
+    for (int i = 0; i < s_toolCount; ++i)
+    {
+        if (ids[i] != expectedOrder[i])
+        {
+            return "identifier " + std::to_string(i) + " listed is \"" + ids[i].toStdString() +
+                   "\", SQLite returns \"" + expectedOrder[i].toStdString() + "\"";
         }
     }
     return std::string();
 }
 
-void checkList(benchmark::State& state, const QStringList& ids)
+void checkList(benchmark::State& state, const QStringList& ids, const QString& file)
 {
-    const std::string difference = differenceFromInserted(ids);
+    const QStringList expectedOrder = rowsAsReturned(file);
+    const std::string difference = differenceFromInserted(ids, expectedOrder);
     if (!state.error_occurred() && !difference.empty())
     {
         state.SkipWithError(("the list is not the tools inserted: " + difference).c_str());
@@ -77,7 +118,7 @@ QString makeDatabase(const QTemporaryDir& dir)
         const QByteArray blob = GenericDataBase::encodeBlob(QString(2000, 'x'));
         for (int i = 0; bOk && i < s_toolCount; ++i)
         {
-            insert.bindValue(0, toolId(i));
+            insert.bindValue(0, toolId(insertedTool(i)));
             insert.bindValue(1, blob);
             bOk = insert.exec();
         }
@@ -114,7 +155,7 @@ void ToolDatabaseList(benchmark::State& state)
         ids = db->getToolListID();
         benchmark::DoNotOptimize(ids.size());
     }
-    checkList(state, ids);
+    checkList(state, ids, file);
     ToolDatabase::deleteInstance();
 }
 BENCHMARK(ToolDatabaseList)->Unit(benchmark::kMillisecond)->Repetitions(9);
@@ -143,7 +184,7 @@ void PlainSqliteList(benchmark::State& state)
         sqlite3_finalize(stmt);
         benchmark::DoNotOptimize(ids.size());
     }
-    checkList(state, ids);
+    checkList(state, ids, fixture().file);
     sqlite3_close(db);
 }
 BENCHMARK(PlainSqliteList)->Unit(benchmark::kMillisecond)->Repetitions(9);

@@ -6,7 +6,8 @@
 // timed as they come.
 // Runs offscreen; prints each keystroke's share and the longest step, passes repeated.
 // After each keystroke the entries shown must be exactly the tools whose identifier holds
-// the filter's text (any case); a list that shows others is an error, with no figure.
+// the filter's text (any case), in ascending order, each showing its identifier behind
+// three spaces; a list that shows others is an error, with no figure.
 #include "GenericDataBase.h"
 #include "OVikConfigApp.h"
 #include "ToolDatabase.h"
@@ -31,6 +32,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -150,29 +152,34 @@ std::string differenceFromTyped(const QListWidget* list, const myLineEdit* filte
             expected.insert(sId);
         }
     }
-    std::set<QString> shown;
+    // The entries shown, in the list's order: each the identifier behind three spaces
+    // and the identifier as its data, in ascending order of what they show.
+    std::vector<QString> shown;
     for (int i = 0; i < list->count(); ++i)
     {
-        if (!list->item(i)->isHidden())
+        const QListWidgetItem* item = list->item(i);
+        if (item->isHidden())
         {
-            shown.insert(list->item(i)->data(Qt::UserRole).toString());
+            continue;
         }
-    }
-    for (const QString& sId : expected)
-    {
-        if (shown.count(sId) == 0)
+        const QString sId = item->data(Qt::UserRole).toString();
+        if (item->text() != "   " + sId)
         {
-            return "filtered by \"" + sTyped.toStdString() + "\": " + sId.toStdString() + " is not shown (" +
+            return "filtered by \"" + sTyped.toStdString() + "\": the entry of " + sId.toStdString() +
+                   " shows \"" + item->text().toStdString() + "\"";
+        }
+        shown.push_back(sId);
+    }
+    const std::vector<QString> sortedExpected(expected.begin(), expected.end());
+    for (size_t i = 0; i < std::max(shown.size(), sortedExpected.size()); ++i)
+    {
+        const QString sShown = i < shown.size() ? shown[i] : QString("nothing");
+        const QString sExpected = i < sortedExpected.size() ? sortedExpected[i] : QString("nothing");
+        if (sShown != sExpected)
+        {
+            return "filtered by \"" + sTyped.toStdString() + "\": entry " + std::to_string(i) + " shown is " +
+                   sShown.toStdString() + ", not " + sExpected.toStdString() + " (" +
                    std::to_string(shown.size()) + " shown, " + std::to_string(expected.size()) + " match)";
-        }
-    }
-    for (const QString& sId : shown)
-    {
-        if (expected.count(sId) == 0)
-        {
-            return "filtered by \"" + sTyped.toStdString() + "\": \"" + sId.toStdString() +
-                   "\" is shown and does not match (" + std::to_string(shown.size()) + " shown, " +
-                   std::to_string(expected.size()) + " match)";
         }
     }
     return std::string();
@@ -357,8 +364,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (!reporter.errored())
     {
-        std::printf("tool list of %d tools, filtered as typed: longest GUI-thread step %.1f ms (limit %.0f ms)\n",
-                    s_toolCount, s_overallMs, s_limitMs);
+        std::printf(
+            "tool list of %d tools, filtered as typed: longest GUI-thread step %.1f ms (limit %.0f ms)\n",
+            s_toolCount, s_overallMs, s_limitMs);
     }
     benchmark::Shutdown();
     ToolDatabase::deleteInstance();

@@ -6,10 +6,10 @@
 #include "MonitoringCurrent.h"
 #include "MonitoringPulses.h"
 #include "MonitoringRehit.h"
-#include "MonitoringTime.h"
 #include "MonitoringRundownAngle.h"
 #include "MonitoringSlipOff.h"
 #include "MonitoringStickSlip.h"
+#include "MonitoringTime.h"
 #include "MonitoringTorqueRatio.h"
 #include "MonitoringYieldPoint.h"
 #include "PsetFrameFixtures.h"
@@ -22,28 +22,19 @@
 #include <string>
 #include <vector>
 
-// An encoder of the V57 PSet frame written from the frame's layout tables alone,
-// for the test tools only (battery or pulse, gear 1, calibration 1, torque coefficient 1,
-// motor and output turning the same way): it shares no code with the frame.
+// An encoder of the V57 PSet frame written from the frame's layout tables alone, for
+// the test tools only (battery or pulse, no accessory, motor and output turning the same
+// way): it shares no code with the frame. It reads the tool's gear ratio, its first
+// transducer's calibration and its torque coefficient as they are set and converts by
+// them itself: torque = trunc(1536 x coefficient / calibration) (the plain torques leave
+// the coefficient out), angle = round(4096 gear x / 360), speed = round(gear x).
 namespace psetv57reference
 {
 using namespace psetframetest;
 
-inline std::uint32_t tq(double x)
-{
-    return static_cast<std::uint32_t>(std::trunc(1536.0 * x));
-}
-inline std::uint32_t an(double x)
-{
-    return static_cast<std::uint32_t>(std::floor(4096.0 * x / 360.0 + 0.5));
-}
 inline std::uint32_t tm(double x)
 {
     return static_cast<std::uint32_t>(std::floor(100.0 * x + 0.5));
-}
-inline std::uint32_t sp(double x)
-{
-    return static_cast<std::uint32_t>(std::floor(x + 0.5));
 }
 
 class Reference
@@ -67,6 +58,9 @@ public:
                const ToolParameters& tool)
     {
         m_pTool = &tool;
+        m_coefficient = tool.getTorqueCoefficient();
+        m_calibration = tool.getItsEmbeddedTorqueTransducer(0)->getRCalibrationValue();
+        m_gear = tool.getItsToolCharacteristics()->getRGearRatio();
         u16(0, 3122);
         const std::string guid = p.getSPsetGUID();
         for (int i = 0; i < 16; ++i)
@@ -79,7 +73,7 @@ public:
         const std::string d = p.getSDescription();
         for (std::size_t i = 0; i < d.size() && i < 26; ++i)
             u8(28 + i, static_cast<unsigned char>(d[i]) >= 0x80 ? '.' : d[i]);
-        u32(54, 65536);
+        u32(54, static_cast<std::uint32_t>(std::floor(m_calibration * 65536 + 0.5)));
         u32(58, static_cast<std::uint32_t>(std::floor(
                     b.getItsCalibrationFactorsParameters()->getRTorqueCoefficient() * 65536 + 0.5)));
         u16(62, p.getUiAccessoryID());
@@ -113,13 +107,13 @@ public:
         const unsigned int t = 3098;
         u16(t + 0, tm(r.getRMaxTime()));
         u32(t + 2, an(r.getRMinAngle()));
-        u16(t + 6, tq(r.getRMinTorque()));
+        u16(t + 6, tqPlain(r.getRMinTorque()));
         u16(t + 8, sp(tool.getToolMaximumSpeed() * r.getRRunReverseSpeed() / 100));
         u32(t + 10, r.getIMaxNumberOfTurns() * an(360.0));
         u8(t + 14, b.getItsCalibrationFactorsParameters()->getTRunReverseDirection());
         if (tool.isPulseTool())
         {
-            u16(t + 15, tq(r.getRPulseThreshold()));
+            u16(t + 15, tqPlain(r.getRPulseThreshold()));
             u16(t + 17, pulseAmplitude(r.getUiPulseAmplitude()));
         }
         u16(t + 19, tm(r.getRCurveDuration()));
@@ -128,6 +122,26 @@ public:
 
 private:
     const ToolParameters* m_pTool = nullptr;
+    double m_coefficient = 1.0;
+    double m_calibration = 1.0;
+    double m_gear = 1.0;
+
+    std::uint32_t tqPlain(double x) const
+    {
+        return static_cast<std::uint32_t>(std::trunc(1536.0 * x / m_calibration));
+    }
+    std::uint32_t tq(double x) const { return tqPlain(x * m_coefficient); }
+    std::uint32_t an(double x) const
+    {
+        return static_cast<std::uint32_t>(std::floor(4096.0 * (m_gear * x) / 360.0 + 0.5));
+    }
+    std::uint32_t sp(double x) const { return static_cast<std::uint32_t>(std::floor(m_gear * x + 0.5)); }
+    // Angle units of a degree times 1000 over the torque units of 1 N.m (no coefficient).
+    std::uint32_t torsion(double x) const
+    {
+        return static_cast<std::uint32_t>(
+            std::trunc(x * (m_gear * 4096.0 / 360.0) * 1000 / (1536.0 / m_calibration)));
+    }
     unsigned int block = 0;
     int previous = -1;
     int previousDirection = -1;
@@ -140,7 +154,8 @@ private:
     std::uint32_t pulseAmplitude(std::uint32_t percent) const
     {
         return percent *
-               m_pTool->getItsToolCharacteristics()->getItsMotorParameters()->getPulseFullSpeedLowVoltage() / 100;
+               m_pTool->getItsToolCharacteristics()->getItsMotorParameters()->getPulseFullSpeedLowVoltage() /
+               100;
     }
     void stepPulseAmplitude(const SpindleAction* s)
     {
@@ -321,7 +336,8 @@ private:
                 }
                 else
                 {
-                    b16(189, static_cast<std::uint32_t>(std::trunc(m_pTool->getTorqueCurrentFactor() * 1000)));
+                    b16(189,
+                        static_cast<std::uint32_t>(std::trunc(m_pTool->getTorqueCurrentFactor() * 1000)));
                     b16(191, tq(m->getRCurrentTolerance()));
                     b16(193, tq(m->getRCurrentThreshold()));
                 }
@@ -416,8 +432,7 @@ private:
             {
                 // Torsion ratio: x times the angle units of a degree times 1000 over the torque units of 1
                 // N.m.
-                b16(37, static_cast<std::uint32_t>(
-                            std::trunc(c->getRTorsionValue() * (4096.0 / 360.0) * 1000 / 1536.0)));
+                b16(37, torsion(c->getRTorsionValue()));
                 b16(39, 1000);
             }
             monitoringAngle(c->getItsMonitoringAngle());
@@ -448,8 +463,7 @@ private:
         b16(44, tq(c->getRHoldTorqueValue()));
         b16(46, tm(c->getRHoldTime()));
         b8(48, c->getBSynchronisation());
-        b16(49,
-            static_cast<std::uint32_t>(std::trunc(c->getRTorsionValue() * (4096.0 / 360.0) * 1000 / 1536.0)));
+        b16(49, torsion(c->getRTorsionValue()));
         b16(51, 1000);
         monitoringAngle(c->getItsMonitoringAngle());
         monitoringTorque(c->getItsMonitoringTorque());
@@ -598,7 +612,9 @@ private:
         {
             b8(165, 1);
             b8(272, a->getOverallAngleMode());
-            b16(273, tq(a->getROverallAngleThreshold()));
+            // Mode 2 compares the torque without the coefficient.
+            b16(273, a->getOverallAngleMode() == 2 ? tqPlain(a->getROverallAngleThreshold())
+                                                   : tq(a->getROverallAngleThreshold()));
             b32(275, an(a->getRMinOverallAngle()));
             b32(279, an(a->getRMaxOverallAngle()));
         }
