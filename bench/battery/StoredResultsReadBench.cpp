@@ -5,6 +5,7 @@
 // 57600 baud); their ratio is printed at the end.
 #include "../ErrorTrackingReporter.h"
 #include "ActionResult.h"
+#include "BatteryToolAPIAdapter.h"
 #include "BatteryToolManagerYarvSession.h"
 #include "Curve.h"
 #include "Result.h"
@@ -17,8 +18,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 using BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession;
 using namespace yarvtest;
@@ -42,23 +47,103 @@ bool writeMemory(const std::string& path)
     return std::system(command.c_str()) == 0;
 }
 
-// Reads every result, then every curve with its acknowledgement; false at the first failure.
-bool readAll(BatteryToolManagerYarvSession& session)
+// The stored items of `kind` in the memory file, by index ("KK N: XX XX ..." lines of its
+// [stored] section).
+std::map<int, std::vector<uint8_t>> storedItems(const std::string& path, int kind)
+{
+    std::map<int, std::vector<uint8_t>> items;
+    for (const std::string& line : memorySection(path, "[stored]"))
+    {
+        std::istringstream fields(line);
+        std::string kindText, indexText;
+        if (!(fields >> kindText >> indexText) || std::stoi(kindText, nullptr, 16) != kind)
+            continue;
+        std::vector<uint8_t>& bytes = items[std::stoi(indexText)];
+        for (std::string byte; fields >> byte;)
+            bytes.push_back(static_cast<uint8_t>(std::stoul(byte, nullptr, 16)));
+    }
+    return items;
+}
+
+RhpBinary binaryOf(const std::vector<uint8_t>& bytes)
+{
+    RhpBinary binary;
+    binary.append(bytes.data(), static_cast<unsigned>(bytes.size()));
+    return binary;
+}
+
+using StoredItems = std::map<int, std::vector<uint8_t>>;
+
+// Where the results and curves read differ from those the stored bytes give (read from the
+// memory file before the simulator took its stores), extracted straight from them with
+// the session's own tool parameters, tool number and identifiers; empty when every one is
+// the same.
+std::string differenceFromStored(const StoredItems& storedResults, const StoredItems& storedCurves,
+                                 BatteryToolManagerYarvSession& session, int toolId,
+                                 const std::vector<Result>& results, const std::vector<Curve>& curves)
+{
+    if (storedResults.size() != static_cast<size_t>(kRecords) ||
+        storedCurves.size() != static_cast<size_t>(kRecords))
+        return "the memory file holds " + std::to_string(storedResults.size()) + " results and " +
+               std::to_string(storedCurves.size()) + " curves";
+    BatteryToolAPIAdapter adapter(BT_API_V57);
+    for (int i = 0; i < kRecords; ++i)
+    {
+        ToolParameters tool = session.getItsToolParameters();
+        Result expected;
+        int corrupted = 0;
+        if (adapter.extractFrameResult(&expected, binaryOf(storedResults.at(i)), &tool,
+                                       static_cast<unsigned>(session.getMToolNumber()),
+                                       static_cast<unsigned>(session.getMToolId()), &corrupted) != 0)
+            return "stored result " + std::to_string(i) + " does not extract";
+        expected.updateResultFromToolParam(session.getMToolId(), tool);
+        const Result& read = results[static_cast<size_t>(i)];
+        if (!(read == expected) || read.getUiAdditionalId() != expected.getUiAdditionalId())
+        {
+            const auto shown = [](const Result& r)
+            {
+                return "number " + std::to_string(r.getUiIdRes()) + ", unit " +
+                       std::to_string(r.getUiIdTightStation()) + ", assembly process " +
+                       std::to_string(r.getUiIdAP()) + ", batch count " +
+                       std::to_string(r.getUiBatchCount()) + " of " + std::to_string(r.getUiBatchSize());
+            };
+            return "result " + std::to_string(i) + " read (" + shown(read) + ") is not the one stored (" +
+                   shown(expected) + ")";
+        }
+    }
+    for (int i = 0; i < kRecords; ++i)
+    {
+        ToolParameters tool = session.getItsToolParameters();
+        Curve expected;
+        if (adapter.extractFrameCurve(&expected, binaryOf(storedCurves.at(i)), &tool,
+                                      session.getMToolNumber(), static_cast<unsigned>(toolId)) != 0)
+            return "stored curve " + std::to_string(i) + " does not extract";
+        const Curve& read = curves[static_cast<size_t>(i)];
+        if (!(read == expected))
+            return "curve " + std::to_string(i) + " read (" + std::to_string(read.getUiCurvePointCount()) +
+                   " points, first torque " + std::to_string(read.getTorqueAt(0)) +
+                   ") is not the one stored (" + std::to_string(expected.getUiCurvePointCount()) +
+                   " points, first torque " + std::to_string(expected.getTorqueAt(0)) + ")";
+    }
+    return std::string();
+}
+
+// Reads every result, then every curve with its acknowledgement, into `results` and
+// `curves`; false at the first failure.
+bool readAll(BatteryToolManagerYarvSession& session, std::vector<Result>& results, std::vector<Curve>& curves)
 {
     for (int i = 0; i < kRecords; ++i)
     {
-        Result result;
+        Result& result = results[static_cast<size_t>(i)];
         int corrupted = 0;
-        if (session.readNANDResult(result, corrupted, uint16_t(i)) != 0 ||
-            result.getUiIdRes() != uint32_t(i + 1))
+        if (session.readNANDResult(result, corrupted, uint16_t(i)) != 0)
             return false;
         benchmark::DoNotOptimize(result);
     }
     for (int i = 0; i < kRecords; ++i)
     {
-        Curve curve;
-        if (session.readCurve(true, curve, 0) != 0 ||
-            curve.getCurveGUID().getGuidPart1() != 0xC0000000u + (i + 1) * 16)
+        Curve& curve = curves[static_cast<size_t>(i)];
+        if (session.readCurve(true, curve, 0) != 0)
             return false;
         benchmark::DoNotOptimize(curve);
         // Curves are numbered from the newest: the oldest is the count left.
@@ -83,6 +168,9 @@ void BM_StoredResultsAndCurves100(benchmark::State& state)
         state.SkipWithError("no memory file for the simulator (python3 runs its generator)");
         return;
     }
+    // The reads take the stores from the file: what the tool holds is read before.
+    const StoredItems storedResults = storedItems(memory, 0x52);
+    const StoredItems storedCurves = storedItems(memory, 0x43);
     Loggable::setLogLevel(0);
     StackHarness harness(14, 2500, 300);
     const std::string simulatorLog = std::string(folder) + "/tool.log";
@@ -105,11 +193,13 @@ void BM_StoredResultsAndCurves100(benchmark::State& state)
     session->instanciateBatteryToolAPIAdapter(57);
     size_t exchanged = 0;
     double elapsed = 0;
+    std::vector<Result> results(kRecords);
+    std::vector<Curve> curves(kRecords);
     for (auto _ : state)
     {
         const size_t before = transport.bytesWritten() + transport.bytesRead();
         const auto start = std::chrono::steady_clock::now();
-        if (!readAll(*session))
+        if (!readAll(*session, results, curves))
         {
             state.SkipWithError("a stored read failed");
             break;
@@ -123,6 +213,17 @@ void BM_StoredResultsAndCurves100(benchmark::State& state)
         measuredSeconds = elapsed / iterations;
         wireSeconds = static_cast<double>(exchanged) * 10.0 / 57600.0 / iterations;
         state.counters["wire_ms"] = wireSeconds * 1000.0;
+    }
+    if (!state.error_occurred())
+    {
+        const std::string difference = differenceFromStored(storedResults, storedCurves, *session,
+                                                            callback.getToolId(), results, curves);
+        if (!difference.empty())
+        {
+            state.SkipWithError(("the reads are not what the tool stored: " + difference).c_str());
+            measuredSeconds = 0;
+            wireSeconds = 0;
+        }
     }
     session.reset();
     harness.stack->deleteAllConnection();

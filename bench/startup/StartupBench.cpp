@@ -10,11 +10,14 @@
 // alike; the medians and their ratios are printed at the end (goal: program / baseline
 // <= 1.5), by wall time and by the processor time each one's threads had used by then. A
 // second figure starts the program and its baseline on a database of 10,000 tools. A
-// message box before the window, or a window without the program's title, is an error.
+// message box before the window, a window without the program's title, or a window that
+// is not the program's as it is built (its name, its tool configuration pages each with
+// its page placed in it, the style sheet installed beside it in use) is an error.
 #include "../ErrorTrackingReporter.h"
 #include "GenericDataBase.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -89,9 +92,39 @@ double cpuSeconds(qint64 pid)
     return read > 0 ? static_cast<double>(nanoseconds) / 1e9 : -1.0;
 }
 
+// The shape line the watcher gives for the program's main window (after "shape|"): its
+// object name, the style sheet style drawing it, the MD5 of the style sheet installed in
+// `appDir` (up to a NUL, as the program reads it), its tab widget with the two tabs a
+// start shows (the accessories and maintenance tabs stay hidden until a tool asks for
+// them), each with its page placed in it, and the form's widgets and the four pages, all
+// made by the time the window takes input, each of its class.
+QString programShape(const QString& appDir)
+{
+    QFile file(appDir + "/complete_stylesheet.qss");
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        return "no style sheet installed in " + appDir;
+    }
+    QByteArray sheet = file.readAll();
+    if (sheet.indexOf('\0') >= 0)
+    {
+        sheet = sheet.left(sheet.indexOf('\0'));
+    }
+    return "MainWindow|QStyleSheetStyle|" +
+           QString::fromLatin1(QCryptographicHash::hash(sheet, QCryptographicHash::Md5).toHex()) +
+           "|tabWidget=tabOvikTool:wdgOvikTool,tabOvikPSet:wdgOvikPset"
+           "|wdgOvikPset:OvikPSetWidget,wdgOvikTool:OvikToolWidget,wdgOvikToolAccessory:"
+           "OvikToolAccessoriesWidget,"
+           "wdgOvikToolMaintenance:OvikToolMaintenanceWidget,wdgToolConfig:ToolConfigurationWidget,"
+           "wdgToolList:ToolListWidget,wdgTransfert:TransferWidget";
+}
+
 // The program started until its watcher reports that its window, titled `title`, takes
-// input; a message box before it or a window of another title is an error.
-ToWindow timeToWindow(const QString& program, const QString& tmpDir, const QStringList& titles)
+// input; a message box before it or a window of another title is an error, and so is,
+// when `shape` is given, a window whose shape line (read after the clock has stopped) is
+// not `shape`.
+ToWindow timeToWindow(const QString& program, const QString& tmpDir, const QStringList& titles,
+                      const QString& shape = QString())
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -100,6 +133,7 @@ ToWindow timeToWindow(const QString& program, const QString& tmpDir, const QStri
     env.insert("LD_PRELOAD", OVIK_CHILD_WATCHER);
     env.insert("OVIK_WATCH_FILE", "-");
     env.insert("OVIK_WATCH_CLOSE", "1");
+    env.insert("OVIK_WATCH_SHAPE", "wdgOvik,wdgTool,wdgTransfert");
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardErrorFile(QProcess::nullDevice());
@@ -108,23 +142,29 @@ ToWindow timeToWindow(const QString& program, const QString& tmpDir, const QStri
     clock.start();
     process.start(program, QStringList());
     QByteArray out;
-    ToWindow result;
-    bool bWindow = false;
-    while (result.wall < 0.0 && result.error.empty())
+    // The watcher's next line; false, with what came so far in `error`, when none comes.
+    const auto nextLine = [&process, &out](QString& line, std::string& error, const char* awaited)
     {
-        const int iEnd = out.indexOf('\n');
-        if (iEnd < 0)
+        int iEnd = out.indexOf('\n');
+        while (iEnd < 0)
         {
             if (!process.waitForReadyRead(kTimeoutMs))
             {
-                result.error = "no window (" + out.toStdString() + ")";
-                break;
+                error = std::string("no ") + awaited + " (" + out.toStdString() + ")";
+                return false;
             }
             out += process.readAllStandardOutput();
-            continue;
+            iEnd = out.indexOf('\n');
         }
-        const QString line = QString::fromUtf8(out.left(iEnd));
+        line = QString::fromUtf8(out.left(iEnd));
         out.remove(0, iEnd + 1);
+        return true;
+    };
+    ToWindow result;
+    bool bWindow = false;
+    QString line;
+    while (result.wall < 0.0 && result.error.empty() && nextLine(line, result.error, "window"))
+    {
         if (line.startsWith("input|"))
         {
             result.wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
@@ -142,6 +182,19 @@ ToWindow timeToWindow(const QString& program, const QString& tmpDir, const QStri
                 result.error = "the window is titled \"" + line.mid(7).toStdString() + "\", not \"" +
                                titles.join("\" or \"").toStdString() + "\"";
             }
+        }
+    }
+    // The shape comes after the window takes input, once the time is taken.
+    while (!shape.isEmpty() && result.error.empty() && nextLine(line, result.error, "shape of the window"))
+    {
+        if (line.startsWith("shape|"))
+        {
+            if (line.mid(6) != shape)
+            {
+                result.error = "the window is \"" + line.mid(6).toStdString() + "\", not \"" +
+                               shape.toStdString() + "\"";
+            }
+            break;
         }
     }
     if (!result.error.empty())
@@ -203,7 +256,7 @@ public:
         // The first run makes the settings and the database; the measured ones find them.
         if (ok)
         {
-            const ToWindow first = timeToWindow(app() + "/ovikconfig", tmpDir(), kProgramTitles);
+            const ToWindow first = timeToWindow(app() + "/ovikconfig", tmpDir(), kProgramTitles, shape());
             m_error = first.error;
             ok = first.wall >= 0.0;
         }
@@ -215,6 +268,8 @@ public:
     }
     QString app() const { return m_root.path(); }
     QString tmpDir() const { return m_root.path() + "/tmp"; }
+    // The shape of the program's window started from this folder.
+    QString shape() const { return programShape(app()); }
     // Empty when the folder is ready.
     const std::string& error() const { return m_error; }
 
@@ -249,6 +304,8 @@ struct Measured
     QString program;
     QString tmpDir;
     QStringList titles;
+    // The program's window shape; empty for the baselines.
+    QString shape;
 };
 
 // The programs in turn, one round an iteration; the iteration's time is the last one's.
@@ -259,7 +316,7 @@ void inTurn(benchmark::State& state, const std::vector<Measured>& programs)
         double dLast = 0.0;
         for (const Measured& p : programs)
         {
-            const ToWindow measured = timeToWindow(p.program, p.tmpDir, p.titles);
+            const ToWindow measured = timeToWindow(p.program, p.tmpDir, p.titles, p.shape);
             if (measured.wall < 0.0 || !measured.error.empty())
             {
                 state.SkipWithError((std::string(p.name) + ": " + measured.error).c_str());
@@ -286,11 +343,13 @@ void ProgramAndBaselinesInTurn(benchmark::State& state)
         state.SkipWithError(("the application folder: " + folder.error()).c_str());
         return;
     }
-    inTurn(state, {
-                      {"bare", OVIK_BARE_WINDOW, bareTmp.path(), kBareTitles},
-                      {"baseline", folder.app() + "/ovik_startup_baseline", folder.tmpDir(), kBaselineTitles},
-                      {"ovikconfig", folder.app() + "/ovikconfig", folder.tmpDir(), kProgramTitles},
-                  });
+    inTurn(state,
+           {
+               {"bare", OVIK_BARE_WINDOW, bareTmp.path(), kBareTitles, QString()},
+               {"baseline", folder.app() + "/ovik_startup_baseline", folder.tmpDir(), kBaselineTitles,
+                QString()},
+               {"ovikconfig", folder.app() + "/ovikconfig", folder.tmpDir(), kProgramTitles, folder.shape()},
+           });
     state.counters["baseline_ms"] = median(samples()["baseline"]) * 1e3;
     state.counters["bare_ms"] = median(samples()["bare"]) * 1e3;
 }
@@ -307,12 +366,16 @@ void ProgramAndBaselineWithTenThousandTools(benchmark::State& state)
     }
     inTurn(state, {
                       {"baseline 10000", folder.app() + "/ovik_startup_baseline", folder.tmpDir(),
-                       kBaselineTitles},
-                      {"ovikconfig 10000", folder.app() + "/ovikconfig", folder.tmpDir(), kProgramTitles},
+                       kBaselineTitles, QString()},
+                      {"ovikconfig 10000", folder.app() + "/ovikconfig", folder.tmpDir(), kProgramTitles,
+                       folder.shape()},
                   });
     state.counters["baseline_ms"] = median(samples()["baseline 10000"]) * 1e3;
 }
-BENCHMARK(ProgramAndBaselineWithTenThousandTools)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(ProgramAndBaselineWithTenThousandTools)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 } // namespace
 
 int main(int argc, char** argv)
@@ -362,13 +425,15 @@ int main(int argc, char** argv)
     {
         const double dProgramFullCpu = median(cpuSamples()["ovikconfig 10000"]);
         const double dBaselineFullCpu = median(cpuSamples()["baseline 10000"]);
-        std::printf("with 10,000 tools, median to the window over %zu rounds: program %.1f ms, baseline %.1f ms\n",
-                    samples()["ovikconfig 10000"].size(), dProgramFull * 1e3, dBaselineFull * 1e3);
+        std::printf(
+            "with 10,000 tools, median to the window over %zu rounds: program %.1f ms, baseline %.1f ms\n",
+            samples()["ovikconfig 10000"].size(), dProgramFull * 1e3, dBaselineFull * 1e3);
         if (dProgramFullCpu > 0.0 && dBaselineFullCpu > 0.0)
         {
-            std::printf("with 10,000 tools, program start to main window / what it must do before it: %.2f wall "
-                        "time, %.2f processor time\n",
-                        dProgramFull / dBaselineFull, dProgramFullCpu / dBaselineFullCpu);
+            std::printf(
+                "with 10,000 tools, program start to main window / what it must do before it: %.2f wall "
+                "time, %.2f processor time\n",
+                dProgramFull / dBaselineFull, dProgramFullCpu / dBaselineFullCpu);
         }
     }
     return reporter.exitStatus();

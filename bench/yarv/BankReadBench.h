@@ -57,17 +57,10 @@ inline std::vector<uint8_t> configurationInMemoryFile(const std::string& path)
 {
     std::vector<uint8_t> block(2048);
     std::vector<bool> seen(2048, false);
-    std::ifstream in(path);
-    bool inBank = false;
-    for (std::string line; std::getline(in, line);)
+    for (const std::string& line : memorySection(path, "[bank 1]"))
     {
-        if (!line.empty() && line[0] == '[')
-        {
-            inBank = line == "[bank 1]";
-            continue;
-        }
         const size_t colon = line.find(':');
-        if (!inBank || colon == std::string::npos)
+        if (colon == std::string::npos)
         {
             continue;
         }

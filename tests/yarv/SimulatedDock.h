@@ -308,6 +308,27 @@ private:
     size_t received = 0;
 };
 
+// The lines of the section `section` ("[bank 1]", "[stored]", ...) of the simulator's
+// memory file at `path`.
+inline std::vector<std::string> memorySection(const std::string& path, const std::string& section)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    bool inSection = false;
+    for (std::string line; std::getline(in, line);)
+    {
+        if (!line.empty() && line[0] == '[')
+        {
+            inSection = line == section;
+        }
+        else if (inSection)
+        {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
 // Writes the memory file the simulator `program` starts from at `path`, with the
 // reference lines `references` ("N group=G: words\n" each) added to it.
 inline bool writeMemoryWithReferences(const std::string& program, const std::string& path,
