@@ -80,7 +80,7 @@ using StoredItems = std::map<int, std::vector<uint8_t>>;
 // the same.
 std::string differenceFromStored(const StoredItems& storedResults, const StoredItems& storedCurves,
                                  BatteryToolManagerYarvSession& session, int toolId,
-                                 const std::vector<Result>& results, const std::vector<Curve>& curves)
+                                 std::vector<Result>& results, std::vector<Curve>& curves)
 {
     if (storedResults.size() != static_cast<size_t>(kRecords) ||
         storedCurves.size() != static_cast<size_t>(kRecords))
@@ -97,7 +97,15 @@ std::string differenceFromStored(const StoredItems& storedResults, const StoredI
                                        static_cast<unsigned>(session.getMToolId()), &corrupted) != 0)
             return "stored result " + std::to_string(i) + " does not extract";
         expected.updateResultFromToolParam(session.getMToolId(), tool);
-        const Result& read = results[static_cast<size_t>(i)];
+        Result& read = results[static_cast<size_t>(i)];
+        // The generator numbers its results from 1, each with identifier words from
+        // 0x10000000 + 16 x its number and an additional number 1000 above it.
+        const uint32_t number = static_cast<uint32_t>(i + 1);
+        if (read.getUiIdRes() != number || read.getUiAdditionalId() != number + 1000 ||
+            read.getItsUid()->getGuidPart1() != 0x10000000u + number * 16 ||
+            read.getItsUid()->getGuidPart4() != 0x10000000u + number * 16 + 3)
+            return "result " + std::to_string(i) + " read is number " + std::to_string(read.getUiIdRes()) +
+                   ", not the generator's " + std::to_string(number);
         if (!(read == expected) || read.getUiAdditionalId() != expected.getUiAdditionalId())
         {
             const auto shown = [](const Result& r)
@@ -118,7 +126,11 @@ std::string differenceFromStored(const StoredItems& storedResults, const StoredI
         if (adapter.extractFrameCurve(&expected, binaryOf(storedCurves.at(i)), &tool,
                                       session.getMToolNumber(), static_cast<unsigned>(toolId)) != 0)
             return "stored curve " + std::to_string(i) + " does not extract";
-        const Curve& read = curves[static_cast<size_t>(i)];
+        Curve& read = curves[static_cast<size_t>(i)];
+        // Curves come oldest first: the i-th read is the generator's curve i + 1.
+        if (read.getCurveGUID().getGuidPart1() != 0xC0000000u + static_cast<uint32_t>(i + 1) * 16)
+            return "curve " + std::to_string(i) + " read is not the generator's curve " +
+                   std::to_string(i + 1);
         if (!(read == expected))
             return "curve " + std::to_string(i) + " read (" + std::to_string(read.getUiCurvePointCount()) +
                    " points, first torque " + std::to_string(read.getTorqueAt(0)) +
