@@ -1,6 +1,6 @@
 #include "BTFramePsetV57.h"
-#include "PsetV57Reference.h"
 #include "PsetFrameTestTools.h"
+#include "PsetV57Reference.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +188,42 @@ TEST(PsetV57Reference, PulseToolStepsWithEveryMonitoring)
         in.add(t);
     }
     expectSameAsReference(in, "pulse tool, every monitoring");
+}
+
+// A tool whose gear ratio, calibration and torque coefficient are none of them 1, nor
+// equal: each conversion that leaves one out or takes one for another changes the frame.
+void convertingTool(Inputs& in, bool pulse)
+{
+    in.tool = makeTool(pulse);
+    in.tool.getItsToolCharacteristics()->setRGearRatio(1.5);
+    in.tool.getItsEmbeddedTorqueTransducer(0)->setRCalibrationValue(0.5);
+    in.tool.setTorqueCoefficient(1.25);
+}
+
+TEST(PsetV57Reference, EveryKindConvertedByTheToolsGearCalibrationAndCoefficient)
+{
+    // Overall angle mode 1 takes the coefficient, mode 2 not.
+    for (int mode : {1, 2})
+    {
+        for (const Kind& k : kinds())
+        {
+            Inputs in;
+            convertingTool(in, false);
+            in.bundle.getItsOverallAngleControl()->setOverallAngleMode(mode);
+            for (int i = 0; i < 3; ++i)
+                in.add(k.make(i));
+            expectSameAsReference(in, "mode " + std::to_string(mode) + ", converting tool, 3 x " + k.name);
+        }
+    }
+    Inputs in;
+    convertingTool(in, true);
+    for (int i = 0; i < 10; ++i)
+    {
+        TighteningStep* t = makeTightening(i % 4, i % 4);
+        addEveryMonitoring(t->getItsTighteningStrategy()->getItsStopCondition(), i % 2, i);
+        in.add(t);
+    }
+    expectSameAsReference(in, "converting pulse tool, every monitoring");
 }
 
 TEST(PsetV57Reference, SelfTapStepFailsTheFrame)
