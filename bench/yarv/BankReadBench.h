@@ -7,9 +7,15 @@
 #include "StackHarness.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace yarvtest
@@ -45,11 +51,131 @@ inline bool readConfiguration(YarvStackSpecificationPkg::IYarvSession& session, 
     return true;
 }
 
+// The configuration block's bytes in the simulator's memory file at `path` (its "[bank 1]"
+// lines "ADDRESS: XX XX ..."); empty when the file does not hold all 2048 of them.
+inline std::vector<uint8_t> configurationInMemoryFile(const std::string& path)
+{
+    std::vector<uint8_t> block(2048);
+    std::vector<bool> seen(2048, false);
+    std::ifstream in(path);
+    bool inBank = false;
+    for (std::string line; std::getline(in, line);)
+    {
+        if (!line.empty() && line[0] == '[')
+        {
+            inBank = line == "[bank 1]";
+            continue;
+        }
+        const size_t colon = line.find(':');
+        if (!inBank || colon == std::string::npos)
+        {
+            continue;
+        }
+        uint32_t address = static_cast<uint32_t>(std::stoul(line.substr(0, colon), nullptr, 16));
+        std::istringstream bytes(line.substr(colon + 1));
+        for (std::string byte; bytes >> byte; ++address)
+        {
+            if (address >= configuration && address < configuration + 2048)
+            {
+                block[address - configuration] = static_cast<uint8_t>(std::stoul(byte, nullptr, 16));
+                seen[address - configuration] = true;
+            }
+        }
+    }
+    for (bool b : seen)
+    {
+        if (!b)
+        {
+            return {};
+        }
+    }
+    return block;
+}
+
+// Writes the memory file the simulator starts from at `path`, its configuration block
+// filled with bytes that differ from one 128-byte read to the next and within each (none
+// left at 0), and gives the block as the file holds it; empty on failure.
+inline std::vector<uint8_t> writePatternedConfiguration(const std::string& simulator, const std::string& path)
+{
+    {
+        SimulatedDock first(simulator, {"--memory", path});
+        if (first.path.empty())
+        {
+            return {};
+        }
+    }
+    std::ifstream in(path);
+    std::string memory;
+    bool inBank = false;
+    for (std::string line; std::getline(in, line);)
+    {
+        if (!line.empty() && line[0] == '[')
+        {
+            inBank = line == "[bank 1]";
+        }
+        else if (inBank && line.find(':') != std::string::npos)
+        {
+            const uint32_t address =
+                static_cast<uint32_t>(std::stoul(line.substr(0, line.find(':')), nullptr, 16));
+            if (address >= configuration && address < configuration + 2048)
+            {
+                continue;
+            }
+        }
+        memory += line + "\n";
+        if (line == "[bank 1]")
+        {
+            for (uint32_t at = 0; at < 2048; at += 16)
+            {
+                char text[16];
+                std::snprintf(text, sizeof text, "%08X:", configuration + at);
+                memory += text;
+                for (uint32_t i = at; i < at + 16; ++i)
+                {
+                    std::snprintf(text, sizeof text, " %02X",
+                                  static_cast<unsigned>((i * 37 + (i >> 7) * 11 + 1) % 255 + 1));
+                    memory += text;
+                }
+                memory += "\n";
+            }
+        }
+    }
+    in.close();
+    std::ofstream(path) << memory;
+    return configurationInMemoryFile(path);
+}
+
+// Where `read` differs from the simulator's block `expected`; empty when it holds it.
+inline std::string differenceFromMemory(const std::vector<uint8_t>& read,
+                                        const std::vector<uint8_t>& expected)
+{
+    if (read.size() != expected.size())
+    {
+        return std::to_string(read.size()) + " bytes read, the memory holds " +
+               std::to_string(expected.size());
+    }
+    for (size_t i = 0; i < read.size(); ++i)
+    {
+        if (read[i] != expected[i])
+        {
+            char text[120];
+            std::snprintf(text, sizeof text,
+                          "byte %zu of the block (read %zu) is %02X, the memory holds %02X", i, i / 128 + 1,
+                          read[i], expected[i]);
+            return text;
+        }
+    }
+    return std::string();
+}
+
 // Times the read once per iteration over the session; `bytes` counts what crossed the line.
+// With `expected` given, the bytes of every read are compared with it after the timed loop.
 template <class ByteCount>
 void measureBankRead(benchmark::State& state, YarvStackSpecificationPkg::IYarvSession& session,
-                     ByteCount bytes, BankReadFigures& figures)
+                     ByteCount bytes, BankReadFigures& figures,
+                     const std::vector<uint8_t>* expected = nullptr)
 {
+    std::vector<std::vector<uint8_t>> reads;
     std::vector<uint8_t> memory(2048);
     size_t exchanged = 0;
     double elapsed = 0;
@@ -68,6 +194,22 @@ void measureBankRead(benchmark::State& state, YarvStackSpecificationPkg::IYarvSe
         elapsed += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         exchanged += bytes() - before;
         benchmark::DoNotOptimize(memory.data());
+        if (expected != nullptr)
+        {
+            reads.push_back(memory);
+            // Each read fills the whole block again: a byte it skips must not show the last one's.
+            std::fill(memory.begin(), memory.end(), 0);
+        }
+    }
+    for (size_t i = 0; expected != nullptr && !state.error_occurred() && i < reads.size(); ++i)
+    {
+        const std::string difference = differenceFromMemory(reads[i], *expected);
+        if (!difference.empty())
+        {
+            state.SkipWithError(
+                ("read " + std::to_string(i + 1) + " is not the simulator's memory: " + difference).c_str());
+            return;
+        }
     }
     const double iterations = static_cast<double>(state.iterations());
     if (iterations > 0 && exchanged > 0)
@@ -85,8 +227,32 @@ void measureBankRead(benchmark::State& state, YarvStackSpecificationPkg::IYarvSe
 inline void benchBankReadOverTestsTransport(benchmark::State& state, const char* simulator,
                                             BankReadFigures& figures)
 {
+    // Removed once the simulator, made after it, has ended.
+    struct Scratch
+    {
+        char folder[32] = "/tmp/ovik-bench-bank-XXXXXX";
+        bool made = mkdtemp(folder) != nullptr;
+        std::string memory = std::string(folder) + "/tool-memory.txt";
+        ~Scratch()
+        {
+            unlink(memory.c_str());
+            rmdir(folder);
+        }
+    } scratch;
+    if (!scratch.made)
+    {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    const std::string& memoryFile = scratch.memory;
+    const std::vector<uint8_t> expected = writePatternedConfiguration(simulator, memoryFile);
+    if (expected.empty())
+    {
+        state.SkipWithError("no memory file for the simulator");
+        return;
+    }
     StackHarness harness(14, 2500, 300);
-    SimulatedDock dock(simulator, {"--pace", "--device-type", "8001"});
+    SimulatedDock dock(simulator, {"--pace", "--device-type", "8001", "--memory", memoryFile});
     PtyTransport transport(dock.path);
     transport.attach(harness.stack->registerEthOverRs232Connection(&transport, 0, 0x8001));
     YarvStackSpecificationPkg::IYarvSession* session = harness.manager.waitSession();
@@ -96,7 +262,8 @@ inline void benchBankReadOverTestsTransport(benchmark::State& state, const char*
         return;
     }
     measureBankRead(
-        state, *session, [&transport] { return transport.bytesWritten() + transport.bytesRead(); }, figures);
+        state, *session, [&transport] { return transport.bytesWritten() + transport.bytesRead(); }, figures,
+        &expected);
     harness.stack->deleteAllConnection();
     harness.log.waitFor("LinkLayerEth is in Terminate state.");
     transport.detach();
