@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -577,7 +578,9 @@ bool DockSimulator::writeLine(Clock::time_point now, bool& blocked)
         {
             out.started = true;
             m_log.frame(out.frame ? "TX" : "TX-TEXT", out.bytes);
-            m_txFree = std::max(m_txFree, now);
+            // Paced, the answer takes the line from the moment it was due (the request's
+            // last byte in), not from when this loop came round to it.
+            m_txFree = std::max(m_txFree, m_options.pace ? out.due : now);
         }
         size_t count = out.bytes.size() - out.written;
         if (m_options.pace)
@@ -620,6 +623,9 @@ bool DockSimulator::writeLine(Clock::time_point now, bool& blocked)
 
 int DockSimulator::run(volatile std::sig_atomic_t& stop)
 {
+    // The loop's waits end on time (the kernel's default lets them run 50 us late), so a
+    // paced byte goes when the line would have carried it.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     sigset_t unblocked;
     sigemptyset(&unblocked);
     while (!stop)

@@ -565,10 +565,7 @@ void SessionLayer::broadcast(uint8_t task, uint8_t key, uint16_t* data, uint16_t
     }
     transaction.initGic(0, messageId, 0, mBroadcastSource, task, key, 8, nullptr, 0, data, wordCount);
     mTransactionLayer->sendTransaction(&transaction);
-    while (!transaction.isDone())
-    {
-        BaseClassesPkg::sleep(0, 1000000);
-    }
+    transaction.waitDone(std::chrono::milliseconds(0));
     if (transaction.getStatus() != 0)
     {
         mEventLog->log(EventLogSeverity::ERROR, "%s %d %s", "SessionLayer", __LINE__, "Broadcast error");
@@ -580,7 +577,7 @@ void SessionLayer::sendTransaction(YarvTransaction* transaction)
     if (mTransactionLayer == nullptr)
     {
         mEventLog->log(EventLogSeverity::ERROR, "itsTransactionLayer is null");
-        // The requester polls until it is done: it gets the link-down status.
+        // The requester waits until it is done: it gets the link-down status.
         transaction->setStatus(YarvTransaction::STATUS_LINK_DOWN);
         transaction->complete();
         return;

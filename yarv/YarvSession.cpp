@@ -5,7 +5,6 @@
 #include "IEventLog.h"
 #include "OMResourceGuard.h"
 #include "SessionLayer.h"
-#include "ThreadWait.h"
 #include "TransactionLayer.h"
 #include "YarvSubscriptionData.h"
 #include "YarvTransaction.h"
@@ -156,15 +155,9 @@ uint8_t YarvSession::exchange(YarvTransaction& transaction)
         sends = std::max(1, layer()->getRetryLimit());
         layer()->sendTransaction(&transaction);
     }
-    {
-        // The whole exchange is one wait, however many sleeps it takes: its sends, each
-        // waited for up to the transaction's time-out.
-        BaseClassesPkg::WaitScope wait{std::chrono::milliseconds(transaction.getTimeout()) * sends};
-        while (!transaction.isDone())
-        {
-            BaseClassesPkg::sleep(0, 1000000);
-        }
-    }
+    // The whole exchange is one wait: its sends, each waited for up to the transaction's
+    // time-out. It ends when the answer's last packet is in.
+    transaction.waitDone(std::chrono::milliseconds(transaction.getTimeout()) * sends);
     const uint8_t status = transaction.getStatus();
     if (status == 0 && mState.load() == STATE_POLLING)
     {

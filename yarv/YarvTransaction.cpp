@@ -4,6 +4,7 @@
 #include "FrameTraceMask.h"
 #include "IEventLog.h"
 #include "OMResourceGuard.h"
+#include "ThreadWait.h"
 #include "YarvGicPacket.h"
 #include "YarvPacketPool.h"
 
@@ -102,7 +103,26 @@ bool YarvTransaction::isStaleAnswer(uint8_t messageId, uint8_t counter)
 
 bool YarvTransaction::isDone()
 {
+    std::lock_guard<std::mutex> lock(mDoneMutex);
     return mDone.load(std::memory_order_acquire);
+}
+
+void YarvTransaction::waitDone(std::chrono::milliseconds longest)
+{
+    BaseClassesPkg::WaitScope wait{longest};
+    const auto done = [this] { return mDone.load(std::memory_order_acquire); };
+    std::unique_lock<std::mutex> lock(mDoneMutex);
+    if (!BaseClassesPkg::waitObserved())
+    {
+        mDoneSignal.wait(lock, done);
+        return;
+    }
+    while (!mDoneSignal.wait_for(lock, std::chrono::milliseconds(1), done))
+    {
+        lock.unlock();
+        wait.tick();
+        lock.lock();
+    }
 }
 
 uint8_t YarvTransaction::getStatus()
@@ -425,8 +445,11 @@ void YarvTransaction::complete()
                            mKey, mReceiveIndex, mReceiveSize);
         }
     }
-    // The last touch of the transaction: once it is done its requester may destroy it.
+    // The last touch of the transaction: once it is done its requester may destroy it, so
+    // the waiter is told before the mutex is let go.
+    std::lock_guard<std::mutex> lock(mDoneMutex);
     mDone.store(true, std::memory_order_release);
+    mDoneSignal.notify_all();
 }
 
 } // namespace YarvStackImplementationPkg

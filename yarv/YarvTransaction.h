@@ -3,7 +3,10 @@
 #include "OMProtected.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 class IEventLog;
 
@@ -14,7 +17,7 @@ class YarvLlpPacket;
 class YarvPacketPool;
 
 // One exchange with a device: a GIC request and its answer packets, or one boot
-// command and the boot loader's answer. The requester owns it and polls isDone.
+// command and the boot loader's answer. The requester owns it and waits until it is done.
 class YarvTransaction
 {
 public:
@@ -59,6 +62,10 @@ public:
     void setSimulatedCounterError(int counter) { mSimulatedCounterError = counter; }
 
     bool isDone();
+    // Returns as soon as the transaction is done. A thread whose waits are observed tells
+    // its observer about every millisecond meanwhile; `longest` is how long the wait may
+    // last as far as the caller knows.
+    void waitDone(std::chrono::milliseconds longest);
     uint8_t getStatus();
     void getWaitTime(int& seconds, int& nanoseconds);
     uint8_t getKind() const { return mKind; }
@@ -119,6 +126,10 @@ private:
     bool mCounterError = false;
     uint8_t mStatus = 0;
     std::atomic<bool> mDone{false};
+    // Done is set and told under this mutex, and read under it: whoever saw it done may
+    // destroy the transaction at once.
+    std::mutex mDoneMutex;
+    std::condition_variable mDoneSignal;
     int mTimeout = 2500;
     bool mCompleteWithoutAnswer = false;
     int mSimulatedCounterError = 0;

@@ -10,18 +10,21 @@
 // the window was held: the longest gap between event-loop iterations, and between those
 // or the paints of the transfer strip's message while a request waits.
 // After each transfer, outside the time, what it did is checked against the simulated
-// tool: the document a Read gives holds the tool's memory block by block; a Write leaves
-// the document's fields in the tool's memory and reads back every byte it wrote after its
-// last write (by the simulator's frame log); the lossy tool's lost answers are asked for
-// again and its Read gives the tool's memory; the silent tool's last request is sent as
-// many times as the stack's sends of one request, and its Read fails with a reason. A
+// tool: every field of the document a Read gives is what the tool's memory holds (each
+// field of the configuration block and its extension, the history and the application
+// zone, worked out from the memory's layout); a Write leaves every field it sends of the
+// document it was given in the tool's memory, reads back every byte it wrote after its
+// last write (by the simulator's frame log) and gives the memory as its document; the
+// lossy tool's lost answers are asked for again and its Read gives the tool's memory; the silent tool's last
+// request is sent as many times as the stack's sends of one request, and its Read fails with a reason. A
 // transfer that did otherwise is an error, with no figure.
+#include "../../tests/Ovik_Tool/PlantedMemory.h"
 #include "../../tests/src/SimulatedDockProcess.h"
 #include "../../tests/src/ToolDocumentText.h"
-#include "../../tests/Ovik_Tool/PlantedMemory.h"
 #include "../ErrorTrackingReporter.h"
 #include "AppFolder.h"
 #include "DockWaitIndicator.h"
+#include "DockedToolDocument.h"
 #include "EventLoopWait.h"
 #include "OVikConfigApp.h"
 #include "OXF.h"
@@ -190,7 +193,8 @@ std::vector<BankRequest> bankRequests(const std::vector<LogEntry>& log, std::vec
                 r.kind = BankRequest::Select;
                 bank = low;
                 address = static_cast<quint8>(p[4]) | static_cast<quint8>(p[5]) << 8 |
-                          static_cast<quint8>(p[6]) << 16 | static_cast<quint32>(static_cast<quint8>(p[7])) << 24;
+                          static_cast<quint8>(p[6]) << 16 |
+                          static_cast<quint32>(static_cast<quint8>(p[7])) << 24;
             }
             break;
         case 0x20:
@@ -250,86 +254,38 @@ QString differenceFromReadBack(const std::vector<LogEntry>& log)
     return QString();
 }
 
-quint32 be32At(const QByteArray& memory, int at)
-{
-    quint32 value = 0;
-    for (int i = 0; i < 4; ++i)
-        value = value << 8 | static_cast<quint8>(memory[at + i]);
-    return value;
-}
-
 // The firmware block of bank 0 the simulated tool is given (major, minor, a.b.c.d).
 const quint8 kFirmware[4] = {3, 1, 0, 7};
 
-// Where the document differs from the tool's configuration memory, block by block: the
-// firmware block, the serial number of the configuration, the accessory gear ratio of the
-// extended configuration, the largest counters of the tightening history, and the
-// comment and counters of the application zone (only those with `bZoneOnly`, for the
-// document of a Write, which reads back what it wrote); empty when it holds them all.
-QString differenceFromMemory(const QString& sDocument, const QByteArray& memory, bool bZoneOnly = false)
+// Where the document differs from the tool: its firmware version from bank 0, and every
+// field it takes from the configuration memory (with `bSentOnly`, for the document of a
+// Write, which reads back what it wrote, those a Write sends); empty when it holds them all.
+QString differenceFromMemory(const QString& sDocument, const QByteArray& memory, bool bSentOnly = false)
 {
     OvikTool doc;
     if (sDocument.isEmpty() || !doc.unserialize(sDocument))
         return "no document";
-    if (memory.size() != PlantedMemory::SIZE)
-        return "the tool's memory could not be read";
-    const auto differs = [](const char* block, const char* field, const QString& read, const QString& memory)
-    { return QString("%1: %2 is \"%3\", the tool holds \"%4\"").arg(block, field, read, memory); };
-    const QByteArray zone = memory.mid(0x754, 50);
-    const QString comment = QString::fromLatin1(zone.left(zone.indexOf('\0') < 0 ? 50 : zone.indexOf('\0')));
-    if (doc.Tool_comment_text != comment)
-        return differs("application zone", "the comment", doc.Tool_comment_text, comment);
-    if (doc.Tool_maintenance_subcounter != be32At(memory, 0x754 + 50))
-        return differs("application zone", "the maintenance counter",
-                       QString::number(doc.Tool_maintenance_subcounter),
-                       QString::number(be32At(memory, 0x754 + 50)));
-    if (doc.Tool_sub_counter != be32At(memory, 0x754 + 54))
-        return differs("application zone", "the sub-counter", QString::number(doc.Tool_sub_counter),
-                       QString::number(be32At(memory, 0x754 + 54)));
-    if (bZoneOnly)
-        return QString();
     const QString firmware =
         QString("%1.%2.%3.%4").arg(kFirmware[0]).arg(kFirmware[1]).arg(kFirmware[2]).arg(kFirmware[3]);
     if (doc.Tool_firmware_version != firmware)
-        return differs("firmware block", "the version", doc.Tool_firmware_version, firmware);
-    const QString serial = QString::fromLatin1(memory.mid(0x76, 4).toHex());
-    if (doc.Tool_serial_number != serial)
-        return differs("configuration block", "the serial number", doc.Tool_serial_number, serial);
-    const double ratio = PlantedMemory::be16(memory, 0x198 + 4) / 100.0;
-    if (std::abs(doc.Tool_accessory_gear_ratio - ratio) > 1e-9)
-        return differs("extended configuration", "the accessory gear ratio",
-                       QString::number(doc.Tool_accessory_gear_ratio), QString::number(ratio));
-    quint32 total = 0;
-    quint32 ok = 0;
-    for (int i = 0; i < 25; ++i)
-    {
-        total = std::max(total, be32At(memory, 0x1DC + 56 * i + 7));
-        ok = std::max(ok, be32At(memory, 0x1DC + 56 * i + 48));
-    }
-    if (doc.Tool_Total_Counter != total)
-        return differs("tightening history", "the total counter", QString::number(doc.Tool_Total_Counter),
-                       QString::number(total));
-    if (doc.Tool_Counter != ok)
-        return differs("tightening history", "the counter", QString::number(doc.Tool_Counter), QString::number(ok));
-    return QString();
+        return QString("firmware block: the version is \"%1\", the tool holds \"%2\"")
+            .arg(doc.Tool_firmware_version, firmware);
+    return dockeddocument::differences(doc, memory, bSentOnly).join("; ");
 }
 
 // What the Write is given: the stored T1 with a comment and a maintenance counter of its
-// own, which the tool's memory holds after the Write.
+// own.
 const QString kWrittenComment = "bench write";
 const quint32 kWrittenMaintenance = 7777;
 
-QString differenceFromWritten(const QByteArray& memory)
+// Where the tool's memory after a Write differs from the document it was given, on every
+// field the Write sends; empty when it holds them all.
+QString differenceFromWritten(const QString& sWritten, const QByteArray& memory)
 {
-    const QByteArray zone = memory.mid(0x754, 50);
-    const QString comment = QString::fromLatin1(zone.left(zone.indexOf('\0') < 0 ? 50 : zone.indexOf('\0')));
-    if (comment != kWrittenComment)
-        return QString("the tool's comment is \"%1\", the document gives \"%2\"").arg(comment, kWrittenComment);
-    if (be32At(memory, 0x754 + 50) != kWrittenMaintenance)
-        return QString("the tool's maintenance counter is %1, the document gives %2")
-            .arg(be32At(memory, 0x754 + 50))
-            .arg(kWrittenMaintenance);
-    return QString();
+    OvikTool written;
+    if (sWritten.isEmpty() || !written.unserialize(sWritten))
+        return "no document was given";
+    return dockeddocument::differences(written, memory, true).join("; ");
 }
 
 // The longest gap between the ticks of a 5 ms timer on the GUI thread while it lives, and
@@ -506,7 +462,8 @@ QString dockedMemory(benchmark::State& state)
 {
     const QString sMemory = folder->path() + "/tool-memory.txt";
     QFile memory(sMemory);
-    if (!memory.open(QIODevice::WriteOnly) || memory.write(memoryFile(dockedConfiguration())) <= 0)
+    if (!memory.open(QIODevice::WriteOnly) ||
+        memory.write(memoryFile(dockeddocument::patternedConfiguration())) <= 0)
     {
         state.SkipWithError("cannot write the tool's memory");
         return QString();
@@ -516,7 +473,8 @@ QString dockedMemory(benchmark::State& state)
 
 // What a finished Read or Write did otherwise than it should, by the tool's memory file and
 // the frame log; empty when it did what it should.
-QString transferDifference(bool bWrite, const QString& sMemory, const QString& sLog, const Outcome& outcome)
+QString transferDifference(bool bWrite, const QString& sMemory, const QString& sLog, const Outcome& outcome,
+                           const QString& sWritten)
 {
     const QByteArray memory = configurationOf(sMemory, PlantedMemory::SIZE);
     if (!bWrite)
@@ -524,9 +482,9 @@ QString transferDifference(bool bWrite, const QString& sMemory, const QString& s
         const QString sRead = differenceFromMemory(outcome.document, memory);
         return sRead.isEmpty() ? QString() : "the document read is not the tool's memory: " + sRead;
     }
-    const QString sWritten = differenceFromWritten(memory);
-    if (!sWritten.isEmpty())
-        return "the Write did not write the document: " + sWritten;
+    const QString sNotWritten = differenceFromWritten(sWritten, memory);
+    if (!sNotWritten.isEmpty())
+        return "the Write did not write the document: " + sNotWritten;
     const QString sReadBack = differenceFromReadBack(readLog(sLog));
     if (!sReadBack.isEmpty())
         return "the Write did not read back what it wrote: " + sReadBack;
@@ -556,6 +514,8 @@ void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
             state.SkipWithError("no dock simulator");
             break;
         }
+        // The document the Write is given, as the database holds it now.
+        const QString sWritten = bWrite ? ToolDatabase::Instance()->getToolBlob("T1") : QString();
         state.ResumeTiming();
 
         bool bDone = false;
@@ -579,7 +539,8 @@ void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
         state.PauseTiming();
         sim.reset();
         exchanged += exchangedBytes(sLog);
-        const QString sDifference = bDone ? transferDifference(bWrite, sMemory, sLog, outcome) : QString();
+        const QString sDifference =
+            bDone ? transferDifference(bWrite, sMemory, sLog, outcome, sWritten) : QString();
         state.ResumeTiming();
         if (!bDone)
         {
@@ -651,7 +612,8 @@ void readFaultyTool(benchmark::State& state, const QStringList& faults, FaultMet
         bAllFinished = bRead && bAllFinished;
         state.PauseTiming();
         sim.reset();
-        const QString sMissed = met(bRead, outcome, readLog(sLog), configurationOf(sMemory, PlantedMemory::SIZE));
+        const QString sMissed =
+            met(bRead, outcome, readLog(sLog), configurationOf(sMemory, PlantedMemory::SIZE));
         state.ResumeTiming();
         if (!sMissed.isEmpty())
         {
@@ -676,7 +638,8 @@ void readFaultyTool(benchmark::State& state, const QStringList& faults, FaultMet
 
 // Every request whose answer was lost is received again after the loss, and the Read
 // gives the tool's memory.
-QString lossyMet(bool bRead, const Outcome& outcome, const std::vector<LogEntry>& log, const QByteArray& memory)
+QString lossyMet(bool bRead, const Outcome& outcome, const std::vector<LogEntry>& log,
+                 const QByteArray& memory)
 {
     std::vector<size_t> at;
     const std::vector<BankRequest> requests = bankRequests(log, &at);
@@ -694,8 +657,7 @@ QString lossyMet(bool bRead, const Outcome& outcome, const std::vector<LogEntry>
         for (size_t k = lost + 1; lost < requests.size() && k < requests.size() && !bAskedAgain; ++k)
             bAskedAgain = requests[k].what == requests[lost].what;
         if (!bAskedAgain)
-            return QString("the request of the lost answer (%1) was not asked again")
-                .arg(log[i].note.mid(7));
+            return QString("the request of the lost answer (%1) was not asked again").arg(log[i].note.mid(7));
     }
     if (iLosses == 0)
         return "no answer was lost";
@@ -734,7 +696,9 @@ QString silentMet(bool bRead, const Outcome& outcome, const std::vector<LogEntry
     }
     const int iStackSends = kNestLib_ImplementationPkg::kNestLib::stackSettings().transactionRetries;
     if (iSends != iStackSends)
-        return QString("its last request was sent %1 times, the stack sends one %2 times").arg(iSends).arg(iStackSends);
+        return QString("its last request was sent %1 times, the stack sends one %2 times")
+            .arg(iSends)
+            .arg(iStackSends);
     return QString();
 }
 
@@ -770,10 +734,21 @@ BENCHMARK(BM_TransferWriteUnpaced)->Unit(benchmark::kMillisecond)->Iterations(3)
 BENCHMARK(BM_ReadLossyToolPaced)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_ReadSilentToolPaced)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-void printRatio(const char* label, const RunTotals& run)
+// A paced transfer's floor: the wire time of its bytes and the search delay (one link
+// period) the stack waits after the link is up before its first request.
+void printRatio(const char* label, const RunTotals& run, bool bPaced)
 {
     if (run.wireSeconds > 0)
     {
+        if (bPaced)
+        {
+            const double search = kNestLib_ImplementationPkg::kNestLib::stackSettings().linkPeriodMs / 1000.0;
+            const double floor = run.wireSeconds + search;
+            std::printf("%s, until its outcome is seen / its floor (wire time and %.0f ms search delay): "
+                        "%.3f (%.1f ms against %.1f ms)\n",
+                        label, search * 1000.0, run.seenSeconds / floor, run.seenSeconds * 1000.0,
+                        floor * 1000.0);
+        }
         std::printf(
             "%s, until its outcome is seen / wire time of its bytes: %.2f (%.1f ms against %.1f ms)\n", label,
             run.seenSeconds / run.wireSeconds, run.seenSeconds * 1000.0, run.wireSeconds * 1000.0);
@@ -823,10 +798,10 @@ int main(int argc, char** argv)
     strip = &stripMessage;
     ErrorTrackingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatio("full Read through the transfer, paced", totals[0][1]);
-    printRatio("full Read through the transfer, unpaced", totals[0][0]);
-    printRatio("full Write with its read-back through the transfer, paced", totals[1][1]);
-    printRatio("full Write with its read-back through the transfer, unpaced", totals[1][0]);
+    printRatio("full Read through the transfer, paced", totals[0][1], true);
+    printRatio("full Read through the transfer, unpaced", totals[0][0], false);
+    printRatio("full Write with its read-back through the transfer, paced", totals[1][1], true);
+    printRatio("full Write with its read-back through the transfer, unpaced", totals[1][0], false);
     printFaulty("full Read of a tool that loses every fourth answer, paced", lossyRead);
     printFaulty("full Read of a tool silent from its 10th frame, paced", silentRead);
     benchmark::Shutdown();

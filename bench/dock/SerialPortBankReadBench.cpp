@@ -6,6 +6,8 @@
 // thread on the pseudo-terminal). Each is printed against the wire time of its bytes
 // (10 bits a byte at 57600 baud), and the program's path against the tests' one. With
 // -no-knest-trace on the command line the program's path runs without its frame trace.
+// Each read through either must give the bytes of the simulator's memory file; one that
+// does not is an error, with no figure.
 #include "../ErrorTrackingReporter.h"
 #include "AppFolder.h"
 #include "BankReadBench.h"
@@ -125,9 +127,12 @@ void BM_BankRead2048ProgramSerialThread(benchmark::State& state)
     AppFolder::setPath(folder.path());
     const QtMessageHandler previous = qInstallMessageHandler(logMessageHandler);
     {
+        // The tool's memory, bytes of their own in every read, that each read must give.
+        const std::string memoryFile = (folder.path() + "/tool-memory.txt").toStdString();
+        const std::vector<uint8_t> expected = writePatternedConfiguration(OVIK_DOCK_SIM, memoryFile);
         StackHarness harness(14, 2500, 300);
         StackSide toolSide(harness.stack);
-        SimulatedDock dock(OVIK_DOCK_SIM, {"--pace", "--device-type", "8001"});
+        SimulatedDock dock(OVIK_DOCK_SIM, {"--pace", "--device-type", "8001", "--memory", memoryFile});
         // As the dock connection sets it up: the thread object and its frame cutting in
         // the connection's thread, the port read and written on the serial thread.
         QThread connectionThread;
@@ -140,7 +145,11 @@ void BM_BankRead2048ProgramSerialThread(benchmark::State& state)
         port->moveToThread(serial);
         serial->start();
         YarvStackSpecificationPkg::IYarvSession* session = harness.manager.waitSession();
-        if (session == nullptr || !harness.log.waitFor("Status subscription failure."))
+        if (expected.empty())
+        {
+            state.SkipWithError("no memory file for the simulator");
+        }
+        else if (session == nullptr || !harness.log.waitFor("Status subscription failure."))
         {
             state.SkipWithError("no session with the simulator");
         }
@@ -149,7 +158,7 @@ void BM_BankRead2048ProgramSerialThread(benchmark::State& state)
             const qint64 logBefore = QFileInfo(logFilePath()).size();
             const int linesBefore = logLines();
             measureBankRead(
-                state, *session, [&toolSide] { return toolSide.bytes(); }, programTransport);
+                state, *session, [&toolSide] { return toolSide.bytes(); }, programTransport, &expected);
             const double iterations = static_cast<double>(state.iterations());
             if (iterations > 0)
             {

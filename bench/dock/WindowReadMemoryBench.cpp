@@ -7,10 +7,13 @@
 // is meant to grow set aside: the log view's notes (kept until the user clears them) are
 // cleared and Qt's pixmap cache (bounded, 10 MB by default) is emptied before each count.
 // The second figure is what the program holds for good; it is also printed as a share of
-// the heap after the first Read.
+// the heap after the first Read. After the Reads, the tool's entry in the database must
+// hold every field the document takes from the simulated tool's memory; one that does not
+// is an error, with no figure.
 #include "../../tests/src/SimulatedDockProcess.h"
 #include "../ErrorTrackingReporter.h"
 #include "AppFolder.h"
+#include "DockedToolDocument.h"
 #include "EventLoopWait.h"
 #include "MainWindow.h"
 #include "OVikConfigApp.h"
@@ -47,7 +50,6 @@ namespace
 {
 
 const int s_reads = 20;
-const QString kToolType = "OVK-S 8 - 95 100 031 11";
 
 struct Counts
 {
@@ -107,9 +109,14 @@ public:
         ScanComPorts::setPollPeriod(100);
 
         const QString sLink = m_dir.path() + "/dock";
-        m_sim = std::make_unique<Simulator>(QStringList{
-            "--memory", m_dir.path() + "/tool-memory.txt", "--link", sLink, "--from-tool-type",
-            OVIK_SOURCE_DIR "/assets/toolconfig/" + kToolType + ".acf.ini", "--serial", "00001234"});
+        // A tool whose memory gives each field of the document a value of its own.
+        QFile memory(m_dir.path() + "/tool-memory.txt");
+        if (!memory.open(QIODevice::WriteOnly) ||
+            memory.write(memoryFile(dockeddocument::patternedConfiguration())) <= 0)
+            return false;
+        memory.close();
+        m_sim = std::make_unique<Simulator>(
+            QStringList{"--memory", m_dir.path() + "/tool-memory.txt", "--link", sLink});
         if (m_sim->path().isEmpty())
             return false;
         qputenv("OVIKCONFIG_DOCK_PORTS", sLink.toLocal8Bit());
@@ -160,6 +167,20 @@ public:
         return counts;
     }
 
+    // Where the tool's entry the Reads stored differs from the simulated tool's memory, on
+    // every field the document takes from it; empty when it holds them all.
+    QString storedDifference()
+    {
+        const QStringList ids = ToolDatabase::Instance()->getToolListID();
+        if (ids.size() != 1)
+            return QString("the database holds %1 tools, not the one read").arg(ids.size());
+        OvikTool stored;
+        if (!stored.unserialize(ToolDatabase::Instance()->getToolBlob(ids.front())))
+            return "the stored entry is no document";
+        const QByteArray memory = configurationOf(m_dir.path() + "/tool-memory.txt", PlantedMemory::SIZE);
+        return dockeddocument::differences(stored, memory).join("; ");
+    }
+
     void end()
     {
         m_window.reset();
@@ -196,6 +217,13 @@ void BM_WindowReadsMemory(benchmark::State& state)
             }
         }
         last = run->count();
+        const QString sDifference = run->storedDifference();
+        if (!sDifference.isEmpty())
+        {
+            state.SkipWithError(
+                ("the stored entry is not the tool's memory: " + sDifference).toUtf8().constData());
+            return;
+        }
     }
     state.counters["heap_kB_per_read"] = (last.heapMb - first.heapMb) * 1024.0 / s_reads;
     state.counters["held_kB_per_read"] = (last.heapHeldMb - first.heapHeldMb) * 1024.0 / s_reads;
