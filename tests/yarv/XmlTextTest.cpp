@@ -57,6 +57,7 @@ TEST(XmlText, ATextIsReadUpToItsEndOrRefused)
     } cases[] = {
         // Cut inside the attribute value on a lead byte of each length.
         {head + "\xF4", false, nullptr},
+        {"<?xml version=\"1.0\"?>\r\n<Device>\r\n<Reference Number=\"1\" Name=\"\xF4", false, nullptr},
         {head + "\xF0\x90", false, nullptr},
         {head + "\xE2\x82", false, nullptr},
         {head + "\xC3", false, nullptr},
