@@ -8,6 +8,7 @@
 #include "CoreHarness.h"
 #include "FakeYarvSession.h"
 #include "OctetData.h"
+#include "XmlText.h"
 
 #include <tinyxml.h>
 #include <unistd.h>
@@ -29,7 +30,10 @@ namespace
 class OpenHandler : public AlpRefHandler
 {
 public:
-    AlpRef* find(const std::string& name) const { return pHashTable != nullptr ? pHashTable->find(name) : nullptr; }
+    AlpRef* find(const std::string& name) const
+    {
+        return pHashTable != nullptr ? pHashTable->find(name) : nullptr;
+    }
 };
 
 // The names the table file gives, in order (the handler keeps some of them).
@@ -37,7 +41,7 @@ std::vector<std::string> namesOf(const std::string& text)
 {
     std::vector<std::string> names;
     TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    XmlText::parse(document, text);
     TiXmlElement* root = document.FirstChildElement("Device");
     for (TiXmlElement* element = root != nullptr ? root->FirstChildElement() : nullptr;
          element != nullptr && names.size() < 600; element = element->NextSiblingElement())

@@ -41,6 +41,9 @@ def main():
         f.write(prefixed(device, small_table()))
     with open(os.path.join(out, "no_words"), "wb") as f:
         f.write(prefixed([], small_table()))
+    # A table cut inside an attribute value on the lead byte of a four-byte character.
+    with open(os.path.join(out, "cut_inside_a_character"), "wb") as f:
+        f.write(b"\0<?xml version=\"1.0\"?>\r\n<Device>\r\n<Reference Number=\"1\" Name=\"\xf4")
 
 
 if __name__ == "__main__":

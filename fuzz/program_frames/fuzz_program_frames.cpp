@@ -1,7 +1,10 @@
 // The local-program and assembly-process blocks as a tool sends them: the first byte picks
 // the frame, the rest is the received block. Any bytes end with a code, never a read past
-// the block; what extracts builds again, and that block extracts and builds to the same bytes.
+// the block; what extracts builds again, and what that block keeps is said at assemblyProcess.
+#include "AOSenseInput.h"
+#include "AOSetOutput.h"
 #include "APListBT.h"
+#include "AssemblyOpCplx.h"
 #include "AssemblyProcess.h"
 #include "BTFrameAPListV32.h"
 #include "BTFrameAPSelectV32.h"
@@ -23,6 +26,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -57,7 +61,38 @@ void localProgram(BTFrameLocalProgram& frame, const RhpBinary& received)
         abort();
 }
 
-template <class Frame> void assemblyProcess(Frame& frame, const RhpBinary& received)
+// The output and input operations of a tree, at any depth.
+void eventOperations(AssemblyOperation* pOperation, std::vector<AssemblyOperation*>& found)
+{
+    if (auto* pCplx = dynamic_cast<AssemblyOpCplx*>(pOperation))
+    {
+        for (AssemblyOperation* pChild : pCplx->getItsAssemblyOperation())
+            eventOperations(pChild, found);
+    }
+    else if (dynamic_cast<AOOutputOperation*>(pOperation) || dynamic_cast<AOSenseInput*>(pOperation))
+        found.push_back(pOperation);
+}
+
+bool sameIdentity(AssemblyProcess& a, AssemblyProcess& b, unsigned int uiNbTightCodes)
+{
+    UniqueIdentifier* x = a.getItsUniqueIdentifier();
+    UniqueIdentifier* y = b.getItsUniqueIdentifier();
+    bool same = x->getGuidPart1() == y->getGuidPart1() && x->getGuidPart2() == y->getGuidPart2() &&
+                x->getGuidPart3() == y->getGuidPart3() && x->getGuidPart4() == y->getGuidPart4() &&
+                a.getUiId() == b.getUiId() && a.getSName() == b.getSName();
+    for (unsigned int i = 0; i < uiNbTightCodes; ++i)
+        same = same && a.getItsTightCode(i)->getSCode() == b.getItsTightCode(i)->getSCode();
+    return same;
+}
+
+// Output and input operations are written without their event word, as the tool takes
+// them. So the round trip keeps: a block built from any tree is the same whatever those
+// operations' events; a tree without such operations reads back from its block as
+// itself (the block re-reads and builds the same bytes); a tree with one re-reads
+// the word after it as its event and then as another tree, or not at all, but keeps
+// what lies before the operation tree (GUID, id, name, tight codes).
+template <class Frame>
+void assemblyProcess(Frame& frame, const RhpBinary& received, unsigned int uiNbTightCodes)
 {
     AssemblyProcess process;
     if (frame.extract(&process, received) != 0)
@@ -65,13 +100,29 @@ template <class Frame> void assemblyProcess(Frame& frame, const RhpBinary& recei
     RhpBinary built;
     if (!frame.build(built, &process))
         return;
-    // Output and input operations carry no event word when written: such a
-    // block need not read back.
+    std::vector<AssemblyOperation*> withEvents;
+    eventOperations(process.getItsAssemblyOperation(), withEvents);
+    for (AssemblyOperation* pOperation : withEvents)
+    {
+        if (auto* pOutput = dynamic_cast<AOOutputOperation*>(pOperation))
+            pOutput->setEOutputEvent(~pOutput->getEOutputEvent());
+        else if (auto* pInput = dynamic_cast<AOSenseInput*>(pOperation))
+            pInput->setEInputEvent(~pInput->getEInputEvent());
+    }
+    RhpBinary otherEvents;
+    if (!frame.build(otherEvents, &process) || otherEvents != built)
+        abort();
+
     AssemblyProcess again;
-    if (frame.extract(&again, built) != 0)
+    const int code = frame.extract(&again, built);
+    if (!withEvents.empty())
+    {
+        if (!sameIdentity(process, again, uiNbTightCodes))
+            abort();
         return;
+    }
     RhpBinary rebuilt;
-    if (!frame.build(rebuilt, &again) || rebuilt != built)
+    if (code != 0 || !frame.build(rebuilt, &again) || rebuilt != built)
         abort();
 }
 } // namespace
@@ -119,25 +170,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 5:
     {
         BTFrameAssemblyProcessV41 frame;
-        assemblyProcess(frame, received);
+        assemblyProcess(frame, received, 0);
         break;
     }
     case 6:
     {
         BTFrameAssemblyProcessV32 frame;
-        assemblyProcess(frame, received);
+        assemblyProcess(frame, received, 4);
         break;
     }
     case 7:
     {
         BTFrameAssemblyProcessV36 frame;
-        assemblyProcess(frame, received);
+        assemblyProcess(frame, received, 4);
         break;
     }
     case 8:
     {
         BTFrameAssemblyProcessInRAMV53 frame;
-        assemblyProcess(frame, received);
+        assemblyProcess(frame, received, 0);
         break;
     }
     case 9:

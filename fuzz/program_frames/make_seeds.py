@@ -94,6 +94,10 @@ TREES = {
     + struct.pack(">hH", 1, 4) + struct.pack(">hh", 2, 1) + struct.pack(">hh", 3, 12) + struct.pack(">hh", 4, -3)
     + struct.pack(">hh", 5, 1),
     "sense_input": struct.pack(">hhhh", 0, 8, 4, 0),
+    # Written without its event word, the output operation takes the next word as its
+    # event when read back, and the block reads as another tree.
+    "output_rereads_as_another": struct.pack(">hhHhh", 0, 1, 2, 6, 0x99) + struct.pack(">hHhhhH", 1, 7, 6, 0x11, 2, 0)
+    + struct.pack(">hhhhhhhhhh", 6, 0x12, 6, 0x13, 6, 0x14, 6, 0x15, 6, 0x16) + struct.pack(">h", 0),
 }
 
 seeds = {

@@ -17,3 +17,13 @@ sed -e 's/object_version="[0-9]*"/object_version="2"/' -e 's/First_speed_value\(
   -e 's/Second_turn_count/Final_speed_turn_count/' \
   -e 's/<Number_speed_enable value="[0-9]*" type="uint"\/>/<Second_speed_enable value="true" type="bool"\/>/' \
   "$out/shipped_type_1.xml" >"$out/older_version.xml"
+# A tool with the open crowfoot: its accessory code is the highest a document may hold.
+sed -e 's/<Tool_accessory_type value="[0-9]*"/<Tool_accessory_type value="2"/' \
+  "$out/shipped_type_1.xml" >"$out/open_crowfoot.xml"
+# Documents the target makes (an input that begins with the byte 0): a default one, one
+# whose first element is judged with each word of its kind's edges, and one with every
+# element set to a sound edge word.
+printf '\0\0' >"$out/made_default"
+printf '\0\0\0\0' >"$out/made_one_element"
+python3 -c 'import sys; sys.stdout.buffer.write(bytes([0, 0] + [b for e in range(50) for b in (e, 3)]))' \
+  >"$out/made_all_edges"

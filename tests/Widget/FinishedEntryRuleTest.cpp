@@ -5,6 +5,7 @@
 #include "OvikUtils.h"
 #include "PageFixture.h"
 #include "StoredValueNote.h"
+#include "TableSeeds.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <random>
 #include <tuple>
+#include <vector>
 #include <cstring>
 
 // The rule of an entry, on every editable field of the four pages of a tool: whatever
@@ -245,7 +247,7 @@ bool sameShown(const QString& a, const QString& b)
     return bA && bB && dA == dB;
 }
 
-// The event sequences of a field: edges by hand, then generated ones.
+// The event sequences of a field: edges by hand, then iGenerated from each seed of the field's.
 QList<QList<Event>> sequencesFor(Kind kind, quint32 uiSeed, int iGenerated)
 {
     const auto chars = [](const QString& s)
@@ -324,25 +326,28 @@ QList<QList<Event>> sequencesFor(Kind kind, quint32 uiSeed, int iGenerated)
     {
         iTotal += w.iWeight;
     }
-    std::mt19937 rng(uiSeed);
-    for (int i = 0; i < iGenerated; ++i)
+    for (const std::uint32_t uiDrawn : tableSeeds(uiSeed))
     {
-        QList<Event> events;
-        for (int j = 0; j < 12; ++j)
+        std::mt19937 rng(uiDrawn);
+        for (int i = 0; i < iGenerated; ++i)
         {
-            int iPick = int(rng() % quint32(iTotal));
-            for (const Weighted& w : table)
+            QList<Event> events;
+            for (int j = 0; j < 12; ++j)
             {
-                if (iPick < w.iWeight)
+                int iPick = int(rng() % quint32(iTotal));
+                for (const Weighted& w : table)
                 {
-                    events.append(w.e);
-                    break;
+                    if (iPick < w.iWeight)
+                    {
+                        events.append(w.e);
+                        break;
+                    }
+                    iPick -= w.iWeight;
                 }
-                iPick -= w.iWeight;
             }
+            events.append({Ev::Tab, {}});
+            sequences << events;
         }
-        events.append({Ev::Tab, {}});
-        sequences << events;
     }
     return sequences;
 }
@@ -578,7 +583,7 @@ protected:
 
     // Runs the sequences of every editable field of the page on each document; gives
     // the first sequence of each field that breaks the rule.
-    QStringList runPage(int iPage, int iHalf, const QList<int>& accessories, int iGenerated)
+    QStringList runPage(int iPage, int iShare, int iShares, const QList<int>& accessories, int iGenerated)
     {
         QStringList failures;
         QStringList driven;
@@ -595,7 +600,7 @@ protected:
             EXPECT_TRUE(db()->updateTool(ID, sBase));
             showStored();
             const QList<QWidget*> fields = editableFields(pPage);
-            for (int iField = iHalf; iField < fields.size(); iField += 2)
+            for (int iField = iShare; iField < fields.size(); iField += iShares)
             {
                 QWidget* pField = fields[iField];
                 QWidget* pElsewhere = fields.size() > 1 ? fields[(iField + 1) % fields.size()] : pPage;
@@ -671,21 +676,45 @@ protected:
     bool m_bPushedThisTurn = false;
 };
 
+// The pages, each with the accessory its fields are run under (the accessory page's are
+// there with one, the other pages hide theirs under one) and the number of cases they are
+// shared out to: about one field a case, so that no case runs long.
+const struct
+{
+    const char* pcCase;
+    int iPage;
+    int iAccessory;
+    int iShares;
+} pages[] = {{"wdgOvikTool", 0, OvikTool::ACCESSORY_NONE, 6},
+             {"wdgOvikPset", 1, OvikTool::ACCESSORY_NONE, 8},
+             {"wdgOvikToolMaintenance", 2, OvikTool::ACCESSORY_NONE, 3},
+             {"wdgOvikToolAccessoryClosedCrowfoot", 3, OvikTool::ACCESSORY_CLOSED_CROWFOOT, 1},
+             {"wdgOvikToolAccessoryOpenCrowfoot", 3, OvikTool::ACCESSORY_OPEN_CROWFOOT, 3}};
+
 TEST_P(FinishedEntryRule, EveryEntryEndsOnTheStoredValue)
 {
-    const char* const pages[] = {"wdgOvikTool", "wdgOvikPset", "wdgOvikToolMaintenance", "wdgOvikToolAccessory"};
-    int iPage = 0;
-    while (QString(pages[iPage]) != std::get<0>(GetParam()))
+    for (const auto& page : pages)
     {
-        ++iPage;
+        if (QString(page.pcCase) == std::get<0>(GetParam()))
+        {
+            const QStringList failures =
+                runPage(page.iPage, std::get<1>(GetParam()), page.iShares, {page.iAccessory}, 12);
+            EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+        }
     }
-    // The accessory page's fields are there with an accessory; the other pages hide
-    // theirs under one.
-    const QList<int> accessories =
-        iPage == 3 ? QList<int>{OvikTool::ACCESSORY_CLOSED_CROWFOOT, OvikTool::ACCESSORY_OPEN_CROWFOOT}
-                   : QList<int>{OvikTool::ACCESSORY_NONE};
-    const QStringList failures = runPage(iPage, std::get<1>(GetParam()), accessories, 12);
-    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+}
+
+std::vector<std::tuple<const char*, int>> pageShares()
+{
+    std::vector<std::tuple<const char*, int>> shares;
+    for (const auto& page : pages)
+    {
+        for (int i = 0; i < page.iShares; ++i)
+        {
+            shares.emplace_back(page.pcCase, i);
+        }
+    }
+    return shares;
 }
 
 // An entry the field refuses ends on the stored value with the field's rule as the last
@@ -757,13 +786,7 @@ TEST_F(FinishedEntryRule, ARefusedEntryEndsOnTheStoredValueWithTheRuleInView)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, FinishedEntryRule,
-                         ::testing::Combine(::testing::Values("wdgOvikTool", "wdgOvikPset",
-                                                              "wdgOvikToolMaintenance", "wdgOvikToolAccessory"),
-                                            ::testing::Values(0, 1)),
+INSTANTIATE_TEST_SUITE_P(Pages, FinishedEntryRule, ::testing::ValuesIn(pageShares()),
                          [](const ::testing::TestParamInfo<std::tuple<const char*, int>>& info)
-                         {
-                             return std::string(std::get<0>(info.param)) +
-                                    (std::get<1>(info.param) == 0 ? "Even" : "Odd");
-                         });
+                         { return std::string(std::get<0>(info.param)) + "Share" + std::to_string(std::get<1>(info.param)); });
 } // namespace finished_entry_rule

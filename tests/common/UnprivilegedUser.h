@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,11 +42,6 @@ public:
 
     explicit UnprivilegedChild(Identity identity = OtherUser)
     {
-        if (folder.path().empty())
-        {
-            problem = "no temporary folder";
-            return;
-        }
         if (geteuid() == 0 && identity == RootWithoutCapabilities)
         {
             setpriv = findProgram({"/usr/bin/setpriv", "/bin/setpriv"});
@@ -82,7 +78,7 @@ public:
             gid = getegid();
         }
         timeoutProgram = findProgram({"/usr/bin/timeout", "/bin/timeout"});
-        if (!giveToChild(folder.path()))
+        if (!makeOwnFolder())
         {
             return;
         }
@@ -104,12 +100,17 @@ public:
 
     // In the child's own folder: "home", "runtime", "data" (XDG_DATA_HOME), "config",
     // "cache", "tmp", or any file the caller puts there.
-    std::string path(const std::string& relative) const { return folder.path(relative); }
+    std::string path(const std::string& relative) const
+    {
+        return folder ? folder->path(relative) : std::string();
+    }
 
     // Makes a folder (and those above it, up to the child's own) that the child may write.
     bool makeFolder(const std::string& relative) const
     {
-        std::string sofar = folder.path();
+        if (!folder)
+            return false;
+        std::string sofar = folder->path();
         std::stringstream parts(relative);
         std::string part;
         while (std::getline(parts, part, '/'))
@@ -280,16 +281,44 @@ private:
         return result;
     }
 
-    // The child's user must reach its folder: a TMPDIR that lets no other user through
-    // gives way to /tmp.
-    static std::string childRoot()
+    // The child's own folder, in the temporary folder when the child's user reaches it there
+    // through every folder above it (asked of a child run as that user), else in /tmp.
+    bool makeOwnFolder()
     {
-        struct stat info;
-        const std::string root = temporaryRoot();
-        return stat(root.c_str(), &info) == 0 && (info.st_mode & S_IXOTH) != 0 ? root : "/tmp";
+        for (const std::string& root : {temporaryRoot(), std::string("/tmp")})
+        {
+            folder.reset(new TempFolder("ovik-child", root));
+            if (!folder->path().empty() && giveToChild(folder->path()) && childReachesOwnFolder())
+                return true;
+        }
+        folder.reset();
+        problem = "no temporary folder that the child's user reaches";
+        return false;
     }
 
-    TempFolder folder{"ovik-child", childRoot()};
+    bool childReachesOwnFolder()
+    {
+        if (privileges.empty())
+            return true;
+        const std::vector<std::string> check = {
+            "/bin/sh", "-c", "cd \"$1\" 2>/dev/null && test -r . && test -w .", "sh", folder->path()};
+        std::vector<std::string> command = privileges;
+        command.insert(command.end(), check.begin(), check.end());
+        std::vector<char*> args;
+        for (const std::string& a : command)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        pid_t pid = -1;
+        if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
+            return false;
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
+        {
+        }
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    std::unique_ptr<TempFolder> folder;
     std::string problem;
     std::string setpriv;
     std::vector<std::string> privileges;

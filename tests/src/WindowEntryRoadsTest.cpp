@@ -13,6 +13,7 @@
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
 #include "ShownValues.h"
+#include "TableSeeds.h"
 #include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
 #include "ToolDocumentText.h"
@@ -38,6 +39,7 @@
 #include <memory>
 #include <random>
 #include <tuple>
+#include <vector>
 
 // The rule of an entry over the main window's own ways to end one: another tab, another
 // tool in the list, a file button of the strip, closing the window. Whatever ends it,
@@ -49,7 +51,7 @@ namespace window_entry_roads
 {
 const char* const TYPE = "OVK-S 8 - 95 100 031 11";
 // The fields of a tool are run in this many cases.
-const int SHARES = 3;
+const int SHARES = 11;
 
 enum class Road
 {
@@ -103,29 +105,32 @@ QList<Key> typed(const QString& sText)
 }
 
 // Edges by hand: erased after passing through a value, refused, short, emptied, a speed
-// taken, a leading zero; then generated ones.
-QList<QList<Key>> entriesFor(std::mt19937& rng, int iGenerated)
+// taken, a leading zero; then iGenerated generated ones from each generator.
+QList<QList<Key>> entriesFor(std::vector<std::mt19937>& rngs, int iGenerated)
 {
     QList<QList<Key>> entries{typed("4500\b\b\b\b"), typed("5000"), typed("7"), typed("\b"), typed("836"),
                               typed("07")};
     const QString sChars = "0123456789.-a";
-    for (int i = 0; i < iGenerated; ++i)
+    for (std::mt19937& rng : rngs)
     {
-        QList<Key> keys{{Key::SelectAll, {}}};
-        const int iLength = 1 + int(rng() % 6);
-        for (int j = 0; j < iLength; ++j)
+        for (int i = 0; i < iGenerated; ++i)
         {
-            const quint32 uiPick = rng() % 20;
-            if (uiPick < 13)
-                keys.append({Key::Char, sChars.at(int(uiPick))});
-            else if (uiPick < 17)
-                keys.append({Key::Backspace, {}});
-            else if (uiPick < 18)
-                keys.append({Key::Delete, {}});
-            else
-                keys.append({Key::Char, sChars.at(int(rng() % 10))});
+            QList<Key> keys{{Key::SelectAll, {}}};
+            const int iLength = 1 + int(rng() % 6);
+            for (int j = 0; j < iLength; ++j)
+            {
+                const quint32 uiPick = rng() % 20;
+                if (uiPick < 13)
+                    keys.append({Key::Char, sChars.at(int(uiPick))});
+                else if (uiPick < 17)
+                    keys.append({Key::Backspace, {}});
+                else if (uiPick < 18)
+                    keys.append({Key::Delete, {}});
+                else
+                    keys.append({Key::Char, sChars.at(int(rng() % 10))});
+            }
+            entries << keys;
         }
-        entries << keys;
     }
     return entries;
 }
@@ -376,7 +381,9 @@ protected:
     QStringList runRoad(Road eRoad, const QString& sSubject, int iShare, int iGenerated)
     {
         QStringList failures;
-        std::mt19937 rng(20261219u + quint32(eRoad) * 8u + quint32(iShare) * 2u + (sSubject == "T1" ? 0u : 1u));
+        const std::vector<std::uint32_t> seeds =
+            tableSeeds(20261219u + quint32(eRoad) * 32u + quint32(iShare) * 2u + (sSubject == "T1" ? 0u : 1u));
+        std::vector<std::mt19937> rngs(seeds.begin(), seeds.end());
         int iEntry = 0;
         // The places of the fields: a tab (or -1 for the frame's rows) and the field's name.
         {
@@ -403,7 +410,7 @@ protected:
             {
                 const auto& place = places[iPlace];
                 const QString sField = QString("%1 %2").arg(sSubject, place.second);
-                for (const QList<Key>& keys : entriesFor(rng, iGenerated))
+                for (const QList<Key>& keys : entriesFor(rngs, iGenerated))
                 {
                     const QString sFailure = runEntry(eRoad, sSubject, sOther, place.first, place.second, keys, ++iEntry);
                     if (!sFailure.isEmpty())
@@ -540,7 +547,7 @@ class WindowEntryRoads : public WindowEntryFixture,
 {
 };
 
-// The parameter: the road, the tool (without an accessory, with one) and which third of
+// The parameter: the road, the tool (without an accessory, with one) and which share of
 // the fields, so that no case runs long.
 TEST_P(WindowEntryRoads, EveryEntryEndsOnTheStoredValue)
 {

@@ -6,6 +6,7 @@
 #include "FramePage.h"
 #include "ModalAnswerer.h"
 #include "SimulatedRadio.h"
+#include "TableSeeds.h"
 #include "ToolImportExportWifi.h"
 #include "ToolReadWifi.h"
 #include "ToolWriteWifi.h"
@@ -29,8 +30,11 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <random>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -184,15 +188,27 @@ const char* const kRefused = "Error (empty, uncomplete or wrong) Wifi params: ";
 // Thousands of pages without the module: a page the Write takes has a command for each
 // value it shows, and the file the page exports is refused by Load from file with the
 // names the Write gives, no more and no fewer.
-class WifiPageWriteRuleTable : public ::testing::TestWithParam<Enum_Type_Board_Wifi>
+// The parameter: the module kind and which quarter of the table's rows, so that no case
+// runs long.
+class WifiPageWriteRuleTable : public ::testing::TestWithParam<std::tuple<Enum_Type_Board_Wifi, int>>
 {
 };
 
 TEST_P(WifiPageWriteRuleTable, GeneratedPagesSendWhatTheyShowAndFilesAreJudgedAsThePage)
 {
     setWifiToolKind2();
-    const Enum_Type_Board_Wifi kind = GetParam();
-    PageGenerator generator(20261219 + kind);
+    const Enum_Type_Board_Wifi kind = std::get<0>(GetParam());
+    std::vector<PageValues> rows;
+    for (const std::uint32_t uiSeed : tableSeeds(20261219 + kind))
+    {
+        PageGenerator generator(uiSeed);
+        for (int i = 0; i < 500; ++i)
+        {
+            const PageValues v = generator.next();
+            if (i % 4 == std::get<1>(GetParam()))
+                rows.push_back(v);
+        }
+    }
     BoardODIN odin;
     BoardCONNECTBLUE blue;
     BoardWifi* board = kind == ODIN ? static_cast<BoardWifi*>(&odin) : &blue;
@@ -205,9 +221,8 @@ TEST_P(WifiPageWriteRuleTable, GeneratedPagesSendWhatTheyShowAndFilesAreJudgedAs
         auto page = makePage(kind);
         // The module was read in the worldwide domain.
         page->DisplayWifiParameter(19, "1");
-        for (int i = 0; i < 500; ++i)
+        for (const PageValues& v : rows)
         {
-            const PageValues v = generator.next();
             showOnPage(*page, v);
             QStringList names;
             const bool bTaken = page->checkWifiParam(&names);
@@ -269,13 +284,17 @@ TEST_P(WifiPageWriteRuleTable, GeneratedPagesSendWhatTheyShowAndFilesAreJudgedAs
     }
     qInstallMessageHandler(previous);
     // Both outcomes were met often.
-    EXPECT_GT(iTaken, 25);
-    EXPECT_GT(iRefused, 25);
+    EXPECT_GT(iTaken, 6);
+    EXPECT_GT(iRefused, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Module, WifiPageWriteRuleTable, ::testing::Values(ODIN, CONNECTBLUE),
-                         [](const ::testing::TestParamInfo<Enum_Type_Board_Wifi>& info)
-                         { return std::string(info.param == ODIN ? "odin" : "connectblue"); });
+INSTANTIATE_TEST_SUITE_P(Module, WifiPageWriteRuleTable,
+                         ::testing::Combine(::testing::Values(ODIN, CONNECTBLUE), ::testing::Range(0, 4)),
+                         [](const ::testing::TestParamInfo<std::tuple<Enum_Type_Board_Wifi, int>>& info)
+                         {
+                             return std::string(std::get<0>(info.param) == ODIN ? "odin" : "connectblue") +
+                                    "Quarter" + std::to_string(std::get<1>(info.param));
+                         });
 
 namespace
 {

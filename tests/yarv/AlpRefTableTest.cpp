@@ -400,3 +400,15 @@ TEST(AlpRefTable, SampleTablesLoad)
         EXPECT_TRUE(log.lines.empty()) << c.file << ": " << log.lines.front().text;
     }
 }
+
+TEST_F(TableFixture, ATableCutInsideACharacterIsRefusedWhole)
+{
+    path = folder.path("cut.xml");
+    std::ofstream(path) << "<?xml version=\"1.0\"?>\n<Device>\n"
+                        << element("7", "Alpha", "", "1", "CS3") << "<Ref Number=\"8\" Name=\"\xF4";
+    handler.doInitHandler(&session, path);
+    EXPECT_TRUE(logged("AlpRefHandler: AlpRefHandler::doInitHandler Refused the text of " + path));
+    OctetData out;
+    EXPECT_EQ(handler.doReadReference("Alpha", out, 0), 23);
+    EXPECT_TRUE(session.calls().empty());
+}

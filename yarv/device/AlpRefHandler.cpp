@@ -4,6 +4,7 @@
 #include "AlpRefHashTable.h"
 #include "IEventLog.h"
 #include "IYarvSession.h"
+#include "XmlText.h"
 
 #include <tinyxml.h>
 
@@ -127,7 +128,11 @@ void AlpRefHandler::doInitHandler(YarvStackSpecificationPkg::IYarvSession* sessi
     }
     const std::string text = readFile(path);
     TiXmlDocument document(path.c_str());
-    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (!XmlText::parse(document, text))
+    {
+        logFrom(SOURCE, DEFAULT, "%s%s", "AlpRefHandler::doInitHandler Refused the text of ", path.c_str());
+        return;
+    }
     TiXmlElement* root = document.FirstChildElement("Device");
     if (root == nullptr)
     {
