@@ -525,7 +525,7 @@ constexpr ImageSpan kAccessory = ext(E::ACCESSORY, 1);
 using F = OvikToolFields;
 const FieldSource kFieldSources[] = {
     {copyField<&F::Acceleration_rampup_enable>, {cfg(C::ACCELERATION, 2)}},
-    {copyField<&F::First_turn_count>, {cfg(C::FIRST_TURN_COUNT, 1), kFlags}},
+    {copyField<&F::First_turn_count>, {cfg(C::FIRST_TURN_COUNT, 1)}},
     {copyField<&F::Number_speed_enable>, {kFlags, cfg(C::SECOND_TURN_COUNT, 1)}},
     {copyField<&F::Second_turn_count>, {kFlags, cfg(C::SECOND_TURN_COUNT, 1)}},
     {copyField<&F::First_speed_value>, {cfg(C::FIRST_SPEED, 2)}},
