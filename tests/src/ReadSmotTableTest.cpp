@@ -18,7 +18,7 @@
 // of the sample tool and from records made by hand: after each read the document holds the
 // file's values where its records lie and the entry's elsewhere, or nothing came out and the
 // reason says why.
-namespace
+namespace read_smot_table
 {
 const QString kSample = "OVK-S 8 - 95 100 031 11";
 constexpr quint32 kBase = PlantedMemory::BASE;
@@ -503,8 +503,6 @@ QStringList runRows(ReadSmotTable& t, std::uint32_t uiSeed, int iRows)
     }
     return failures;
 }
-} // namespace
-
 TEST_F(ReadSmotTable, EveryDrawnFileGivesTheFilesValuesWhereItsRecordsLieAndTheEntrysElsewhere)
 {
     QStringList failures;
@@ -543,3 +541,4 @@ TEST_F(ReadSmotTable, AFileOfOneByteAtEitherEndOfAFieldGivesThatByteAndKeepsTheR
         failures << speed.name + ":\n" + sFailure;
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n\n").toStdString();
 }
+} // namespace read_smot_table
