@@ -39,8 +39,8 @@ Enum_ToolCfgResult ToolTransferWriteSmot::readToolFromSmot(QString sFilePath)
     {
         return TOOLCFG_ERROR;
     }
-    OvikTool entry;
-    entry.unserialize(sBlob);
+    // The entry's fields as stored, for the fields the file does not give.
+    const OvikToolFields entry(m_tool);
     // The image starts as the entry's: the bytes no record covers keep the entry's values.
     // The entry holds no tightening records, so the counters come from the file alone.
     updateToolCfgFromData();
