@@ -23,6 +23,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace
@@ -480,6 +481,110 @@ void ToolTransfer::updateDataFromToolCfg()
                 "DCT_MOT_MIN_NB_TURNS_BEFORE_CLUTCHING"))
     {
         m_tool.Nb_turns_cross_thread_prevention_value = usTurns;
+    }
+}
+
+namespace
+{
+template <auto Field> void copyField(OvikToolFields& to, const OvikToolFields& from)
+{
+    to.*Field = from.*Field;
+}
+
+// The image bytes (offset, count) that a document field is read from: a flag's whole word,
+// since the tool's bit order moves the flag to another byte of it; the accessory byte for
+// the values an accessory sets.
+struct ImageSpan
+{
+    int iOffset;
+    int iSize;
+};
+struct FieldSource
+{
+    void (*copy)(OvikToolFields&, const OvikToolFields&);
+    ImageSpan spans[2]; // a second span of no bytes when there is one
+};
+
+using namespace ToolCfgMap;
+constexpr ImageSpan cfg(int iOffset, int iSize)
+{
+    return {TOOL_CFG + iOffset, iSize};
+}
+constexpr ImageSpan ext(int iOffset, int iSize)
+{
+    return {TOOL_EXT_CFG + iOffset, iSize};
+}
+constexpr ImageSpan zone(int iOffset, int iSize)
+{
+    return {APPLICATION_ZONE + iOffset, iSize};
+}
+constexpr ImageSpan kFlags = cfg(C::FLAGS_0, 4);
+constexpr ImageSpan kExtraFlags = cfg(C::EXTRA_FLAGS_0, 2);
+constexpr ImageSpan kAccessory = ext(E::ACCESSORY, 1);
+
+using F = OvikToolFields;
+const FieldSource kFieldSources[] = {
+    {copyField<&F::Acceleration_rampup_enable>, {cfg(C::ACCELERATION, 2)}},
+    {copyField<&F::First_turn_count>, {cfg(C::FIRST_TURN_COUNT, 1)}},
+    {copyField<&F::Number_speed_enable>, {kFlags, cfg(C::SECOND_TURN_COUNT, 1)}},
+    {copyField<&F::Second_turn_count>, {kFlags, cfg(C::SECOND_TURN_COUNT, 1)}},
+    {copyField<&F::First_speed_value>, {cfg(C::FIRST_SPEED, 2)}},
+    {copyField<&F::Second_speed_value>, {cfg(C::SECOND_SPEED, 2)}},
+    {copyField<&F::Third_speed_value>, {cfg(C::THIRD_SPEED, 2)}},
+    {copyField<&F::Rehit_prevent_enable>, {cfg(C::REHIT_PREVENTION, 2)}},
+    {copyField<&F::Config_using_trigger_enable>, {kExtraFlags}},
+    {copyField<&F::Buzzer_enable>, {kFlags}},
+    {copyField<&F::Reverse_mode>, {kFlags, kAccessory}},
+    {copyField<&F::Activate_unscrewing_angle_value>, {kExtraFlags}},
+    {copyField<&F::Working_mode>, {kExtraFlags, kAccessory}},
+    {copyField<&F::Loosening_end_tightening_value>, {cfg(C::LOOSENING_END_TIGHTENING, 2)}},
+    {copyField<&F::Loosening_at_end_enable>, {kExtraFlags, kAccessory}},
+    {copyField<&F::Run_reverse_speed_value>, {cfg(C::RUN_REVERSE_SPEED, 2)}},
+    {copyField<&F::Unscrewing_angle_value>, {cfg(C::UNSCREWING_ANGLE, 2)}},
+    {copyField<&F::Tool_accessory_gear_ratio>, {ext(E::GEAR_RATIO, 2)}},
+    {copyField<&F::Tool_accessory_reindex_speed>, {ext(E::REINDEX_SPEED, 1)}},
+    {copyField<&F::Tool_accessory_reindex_power>, {ext(E::REINDEX_POWER, 1)}},
+    {copyField<&F::Tool_accessory_type>, {kAccessory}},
+    {copyField<&F::Tool_accessory_inverter>, {kAccessory}},
+    {copyField<&F::Tool_accessory_disabled_trigger_guard>, {kAccessory}},
+    {copyField<&F::Tool_lock_at_disconnection>, {kFlags}},
+    {copyField<&F::Tool_block_if_fifo_result_is_full>, {kFlags}},
+    {copyField<&F::Tool_maintenance_alert>, {kFlags}},
+    {copyField<&F::Tool_maintenance_next_date_checked>, {kExtraFlags}},
+    {copyField<&F::Tool_maintenance_sub_counter_checked>, {kExtraFlags}},
+    {copyField<&F::Tool_result_only_after_clutch>, {kExtraFlags}},
+    {copyField<&F::Tool_delay_before_standby>, {cfg(C::DELAY_BEFORE_STANDBY, 2)}},
+    {copyField<&F::Tool_sub_counter>, {zone(A::SUB_COUNTER, 4)}},
+    {copyField<&F::Tool_reset_date>, {zone(A::RESET_DATE, 3)}},
+    {copyField<&F::Tool_comment_date>, {zone(A::COMMENT_DATE, A::COMMENT_DATE_SIZE)}},
+    {copyField<&F::Tool_comment_text>, {zone(A::COMMENT_TEXT, A::COMMENT_TEXT_READ_SIZE)}},
+    {copyField<&F::Tool_maintenance_next_date>, {zone(A::MAINTENANCE_DATE, 3)}},
+    {copyField<&F::Tool_maintenance_subcounter>, {zone(A::MAINTENANCE_SUB_COUNTER, 4)}},
+    {copyField<&F::Cross_thread_prevention_enable>, {zone(A::CROSS_THREAD_FLAGS, 1)}},
+    {copyField<&F::Nb_turns_cross_thread_prevention_value>, {zone(A::CROSS_THREAD_TURNS, 2)}},
+};
+} // namespace
+
+void ToolTransfer::keepFieldsOutside(const QBitArray& covered, const OvikToolFields& entry)
+{
+    for (const FieldSource& field : kFieldSources)
+    {
+        const bool bCovered = std::any_of(std::begin(field.spans), std::end(field.spans),
+                                          [&covered](const ImageSpan& span)
+                                          {
+                                              for (int i = span.iOffset; i < span.iOffset + span.iSize; ++i)
+                                              {
+                                                  if (i < covered.size() && covered.testBit(i))
+                                                  {
+                                                      return true;
+                                                  }
+                                              }
+                                              return false;
+                                          });
+        if (!bCovered)
+        {
+            field.copy(m_tool, entry);
+        }
     }
 }
 

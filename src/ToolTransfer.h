@@ -4,6 +4,7 @@
 #include "OvikToolCfg.h"
 #include "OvikToolFw.h"
 
+#include <QBitArray>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -60,6 +61,10 @@ public:
     // Image to document and back.
     void updateDataFromToolCfg();
     void updateToolCfgFromData();
+    // After an image to document: each field of the document that the image gives whose
+    // image bytes are all outside `covered` (one bit an image offset) takes `entry`'s value
+    // again, so a part of the image that nothing wrote leaves the document as it was.
+    void keepFieldsOutside(const QBitArray& covered, const OvikToolFields& entry);
 
     // Hex dump of `data` to the debug log, 16 bytes a line, addressed from `address`.
     void printTable(QByteArray& data, quint32 address, QString label);

@@ -472,10 +472,23 @@ void TransferWidget::onReadSmot()
     const QString sPath =
         QFileDialog::getOpenFileName(this, trShared("DCT_MOT_READ_TOOL_CONFIGURATION_FROM_S_RECORD_FILE"),
                                      QDir::homePath() + "/", "Smot (*.mot)");
-    if (!sPath.isEmpty())
+    if (sPath.isEmpty())
     {
-        showFileOutcome(false, sPath, pFile->readToolFromSmot(sPath));
+        return;
     }
+    // A file refused for what it holds says so in the outcome's box.
+    QString sRefusalId;
+    QStringList refusalArguments;
+    const QMetaObject::Connection refusal =
+        connect(pFile, &ToolTransfer::sg_failureReason, this,
+                [&sRefusalId, &refusalArguments](const QString& sId, const QStringList& arguments)
+                {
+                    sRefusalId = sId;
+                    refusalArguments = arguments;
+                });
+    const Enum_ToolCfgResult eResult = pFile->readToolFromSmot(sPath);
+    disconnect(refusal);
+    showFileOutcome(false, sPath, eResult, sRefusalId, refusalArguments);
 }
 
 void TransferWidget::onWriteSmot()
@@ -510,7 +523,8 @@ void TransferWidget::onWriteInit()
     }
 }
 
-void TransferWidget::showFileOutcome(bool bWritten, const QString& sPath, Enum_ToolCfgResult eResult)
+void TransferWidget::showFileOutcome(bool bWritten, const QString& sPath, Enum_ToolCfgResult eResult,
+                                     const QString& sRefusalId, const QStringList& refusalArguments)
 {
     const QString sName = QDir::toNativeSeparators(sPath);
     if (eResult == TOOLCFG_OK)
@@ -519,6 +533,17 @@ void TransferWidget::showFileOutcome(bool bWritten, const QString& sPath, Enum_T
                                        : trShared("DCT_MOT_TOOL_CONFIGURATION_READ_FROM_PERCENT1").arg(sName);
         logInfo("TransferWidget::showFileOutcome : " + sText);
         QMessageBox::information(this, trShared("DCT_MOT_INFORMATION"), sText, QMessageBox::Ok);
+        return;
+    }
+    if (!sRefusalId.isEmpty())
+    {
+        QString sText = trShared(sRefusalId.toLatin1().constData()).arg(sName);
+        for (const QString& sArgument : refusalArguments)
+        {
+            sText = sText.arg(sArgument);
+        }
+        logInfo("TransferWidget::showFileOutcome : " + sText);
+        QMessageBox::warning(this, trShared("DCT_MOT_ERROR"), sText, QMessageBox::Ok);
         return;
     }
     const char* pcText = nullptr;

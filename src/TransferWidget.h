@@ -148,7 +148,10 @@ private:
     template <typename FileObject> void wireFileObject(FileObject* pFile);
     // A file action's end, in a box as the other exports give theirs: the file written or
     // read, or why nothing was.
-    void showFileOutcome(bool bWritten, const QString& sPath, Enum_ToolCfgResult eResult);
+    // The outcome's box; a refusal's text id (%1 the file, then its arguments) says why
+    // nothing was read.
+    void showFileOutcome(bool bWritten, const QString& sPath, Enum_ToolCfgResult eResult,
+                         const QString& sRefusalId = QString(), const QStringList& refusalArguments = {});
 
     ScanComPorts m_scanComPorts;
     Ui::TransferWidget* ui = nullptr;

@@ -1132,6 +1132,10 @@
       <translation>This address cannot be routed: enter another one.</translation>
     </message>
     <message>
+      <source>DCT_MOT_NOTHING_READ_FILE_PERCENT1_HOLDS_PERCENT2_NO_ENTRY_HOLDS</source>
+      <translation>Nothing was read: the file %1 holds a value that no entry of the program can hold (%2). Choose another file.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_NOTHING_READ_TOOL_HOLDS_PERCENT1_NO_ENTRY_HOLDS</source>
       <translation>Nothing was read into the tool list: the tool holds a value that no entry of the program can hold (%1). Check the tool, or write it (Write) from its entry in the tool list.</translation>
     </message>

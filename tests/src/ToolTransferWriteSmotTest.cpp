@@ -1,5 +1,4 @@
-#include "ToolTransferWriteSmot.h"
-#include "ToolTransferWriteFixture.h"
+#include "SmotFileFixture.h"
 
 #include "../widgets/MessageCapture.h"
 #include "../widgets/QtPrinters.h"
@@ -13,65 +12,8 @@
 
 namespace
 {
-// One S3 record of `data` at `uiAddress`, its checksum as the format defines it.
-QByteArray s3Record(quint32 uiAddress, const QByteArray& data, bool bBreakChecksum = false)
+class ToolTransferWriteSmotTest : public SmotFileFixture
 {
-    QByteArray bytes;
-    bytes.append(static_cast<char>(data.size() + 5));
-    for (int i = 3; i >= 0; --i)
-    {
-        bytes.append(static_cast<char>(uiAddress >> (8 * i)));
-    }
-    bytes.append(data);
-    quint8 ucSum = 0;
-    for (char c : bytes)
-    {
-        ucSum = static_cast<quint8>(ucSum + static_cast<quint8>(c));
-    }
-    bytes.append(static_cast<char>(~ucSum ^ (bBreakChecksum ? 1 : 0)));
-    return "S3" + bytes.toHex().toUpper() + "\r\n";
-}
-
-QByteArray sRecordFile(const QByteArray& memory)
-{
-    QByteArray text;
-    for (int i = 0; i < memory.size(); i += 16)
-    {
-        text += s3Record(PlantedMemory::BASE + static_cast<quint32>(i), memory.mid(i, 16));
-    }
-    return text;
-}
-
-class ToolTransferWriteSmotTest : public ToolTransferWriteFixture
-{
-protected:
-    void SetUp() override
-    {
-        ToolTransferWriteFixture::SetUp();
-        ASSERT_TRUE(m_files.isValid());
-    }
-    QString filePath(const QString& sName) const { return m_files.path() + "/" + sName; }
-    static void writeText(const QString& sPath, const QByteArray& text)
-    {
-        QFile file(sPath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(text), text.size());
-    }
-    static QByteArray readText(const QString& sPath)
-    {
-        QFile file(sPath);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    // Imports a file; true when exactly one document came back and it loads.
-    static bool readBack(ToolTransferWriteSmot& smot, const QString& sPath, OvikTool& back)
-    {
-        QSignalSpy blobs(&smot, &ToolTransferWriteSmot::sg_toolBlobRead);
-        smot.readToolFromSmot(sPath);
-        return blobs.count() == 1 && back.unserialize(blobs[0][0].toString());
-    }
-
-    QTemporaryDir m_files;
 };
 } // namespace
 
@@ -206,6 +148,40 @@ TEST_F(ToolTransferWriteSmotTest, ImportKeepsTheCountersTheFileDoesNotHold)
     ASSERT_TRUE(readBack(memoryReader, sMemory, back));
     EXPECT_EQ(back.Tool_Counter, 924u);
     EXPECT_EQ(back.Tool_Total_Counter, 0x80000001u);
+
+    // One counter 0 in the file and the other not: the 0 keeps the entry's, the other is the
+    // file's, and the same reader keeps nothing of the file it read before.
+    const struct
+    {
+        quint32 uiOk;
+        quint32 uiTotal;
+        quint32 uiOkBack;
+        quint32 uiTotalBack;
+    } counters[] = {{0, 5, 4321, 5}, {7, 0, 7, 8765}, {0, 0, 4321, 8765}};
+    for (const auto& c : counters)
+    {
+        SCOPED_TRACE(testing::Message() << "OK counter " << c.uiOk << ", total " << c.uiTotal);
+        QByteArray records(25 * 56, '\0');
+        PlantedMemory::putBE32(records, 56 * 4 + 48, c.uiOk);
+        PlantedMemory::putBE32(records, 56 * 9 + 7, c.uiTotal);
+        const QString sCounters = filePath("counters.mot");
+        QByteArray text;
+        for (int i = 0; i < records.size(); i += 200)
+            text += s3Record(PlantedMemory::BASE + 0x1DC + quint32(i), records.mid(i, 200));
+        writeText(sCounters, text);
+        ASSERT_TRUE(memoryReader.readToolFromSmot(sMemory) == TOOLCFG_OK);
+        ASSERT_TRUE(readBack(memoryReader, sCounters, back));
+        EXPECT_EQ(back.Tool_Counter, c.uiOkBack);
+        EXPECT_EQ(back.Tool_Total_Counter, c.uiTotalBack);
+        EXPECT_EQ(back.Tool_sub_counter, 55u);
+    }
+    // A file without tightening records after one with them.
+    const QString sOneLine = filePath("one-line.mot");
+    writeText(sOneLine, sRecordFile(planted).left(48));
+    ASSERT_TRUE(memoryReader.readToolFromSmot(sMemory) == TOOLCFG_OK);
+    ASSERT_TRUE(readBack(memoryReader, sOneLine, back));
+    EXPECT_EQ(back.Tool_Counter, 4321u);
+    EXPECT_EQ(back.Tool_Total_Counter, 8765u);
 }
 
 TEST_F(ToolTransferWriteSmotTest, CheckTellsTheUserOnlyAboutAWrongChecksum)

@@ -163,13 +163,8 @@ protected:
             "--memory", memoryPath(), "--log", framesPath(), "--link", sPort, "--from-tool-type",
             OVIK_SOURCE_DIR "/assets/toolconfig/" + kSampleType + ".acf.ini", "--serial", kSampleSerial});
         ASSERT_FALSE(sim->path().isEmpty());
-        qputenv("OVIKCONFIG_DOCK_PORTS", sPort.toLocal8Bit());
-        window = std::make_unique<MainWindow>(nullptr);
-        window->show();
-        strip = window->findChild<TransferWidget*>("wdgTransfert");
+        strip = openWindowOverSimulator(window, sPort);
         ASSERT_NE(strip, nullptr);
-        auto* ports = strip->findChild<QComboBox*>("cboCOMPort");
-        ASSERT_TRUE(waitForPortList([&] { return ports->currentText() == sPort; }, 30000));
     }
     void TearDown() override
     {

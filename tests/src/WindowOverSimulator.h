@@ -4,7 +4,9 @@
 #include "ScanComPorts.h"
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
+#include "TransferWidget.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -44,4 +46,18 @@ inline void endWindowOverSimulator(std::unique_ptr<MainWindow>& window, bool bSk
     qunsetenv("OVIKCONFIG_DOCK_PORTS");
     if (!bSkipped)
         SettingsCustom::deleteInstance();
+}
+
+// The main window shown with the simulated dock's port named to the scanner: its transfer
+// strip once the strip's port list shows that port, null when it does not within 30 s.
+inline TransferWidget* openWindowOverSimulator(std::unique_ptr<MainWindow>& window, const QString& sPort)
+{
+    qputenv("OVIKCONFIG_DOCK_PORTS", sPort.toLocal8Bit());
+    window = std::make_unique<MainWindow>(nullptr);
+    window->show();
+    auto* strip = window->findChild<TransferWidget*>("wdgTransfert");
+    auto* ports = strip != nullptr ? strip->findChild<QComboBox*>("cboCOMPort") : nullptr;
+    if (ports == nullptr)
+        return nullptr;
+    return waitForPortList([&] { return ports->currentText() == sPort; }, 30000) ? strip : nullptr;
 }

@@ -1535,7 +1535,7 @@ bool OvikToolCfg::isSRecordLineComplete(const QString& sLine)
     return true;
 }
 
-Enum_ToolCfgResult OvikToolCfg::readSRecordFile(const QString& sFileName)
+Enum_ToolCfgResult OvikToolCfg::readSRecordFile(const QString& sFileName, QBitArray* pCovered)
 {
     if (!hasImage(Q_FUNC_INFO))
     {
@@ -1558,6 +1558,7 @@ Enum_ToolCfgResult OvikToolCfg::readSRecordFile(const QString& sFileName)
     stream.setCodec("ISO-8859-1");
     int iLineNumber = 0;
     int iRecordsTaken = 0;
+    QBitArray covered(IMAGE_SIZE);
     QList<quint8> bytes;
     while (!stream.atEnd())
     {
@@ -1607,6 +1608,7 @@ Enum_ToolCfgResult OvikToolCfg::readSRecordFile(const QString& sFileName)
         for (int i = 0; i < iDataSize; ++i)
         {
             pStaging[llOffset + i] = bytes.at(5 + i);
+            covered.setBit(static_cast<int>(llOffset) + i);
         }
         ++iRecordsTaken;
     }
@@ -1619,5 +1621,9 @@ Enum_ToolCfgResult OvikToolCfg::readSRecordFile(const QString& sFileName)
     }
     convertImageBytes(pStaging, true);
     std::memcpy(m_pImage, pStaging, IMAGE_SIZE);
+    if (pCovered != nullptr)
+    {
+        *pCovered = covered;
+    }
     return TOOLCFG_OK;
 }

@@ -3,6 +3,7 @@
 #include "Enum_ToolCfgResult.h"
 #include "ToolCfgBlocks.h"
 
+#include <QBitArray>
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -151,7 +152,9 @@ public:
     Enum_ToolCfgResult writeIniFile(const QString& sFileName);
     void dumpIniEntries();
     Enum_ToolCfgResult writeSRecordFile(const QString& sFileName);
-    Enum_ToolCfgResult readSRecordFile(const QString& sFileName);
+    // With pCovered, a read that returns TOOLCFG_OK marks there the image offsets its
+    // records gave (one bit an offset, IMAGE_SIZE bits).
+    Enum_ToolCfgResult readSRecordFile(const QString& sFileName, QBitArray* pCovered = nullptr);
     static int parseSRecordLine(const QString& sLine, QList<quint8>& bytes);
     static bool isSRecordChecksumValid(const QList<quint8>& bytes);
     static void writeIniSection(QTextStream& stream, const QList<IniEntry>& entries, int iSection);
