@@ -222,12 +222,19 @@ TEST_P(WifiPageWriteRuleTable, GeneratedPagesSendWhatTheyShowAndFilesAreJudgedAs
                     << rejections.join('\n').toStdString();
                 Wifi_config_data fromFile;
                 board->getDataToImport(kept, fromFile);
-                const QStringList fileNames = page->recordFaults(fromFile, fromFile.iIpAssignment == 1);
+                const QStringList fileNames = page->recordFaults(fromFile, fromFile.iIpAssignment == 1, true);
                 // An ODIN file names no regulatory domain: the module keeps its own.
                 QStringList expected = names;
                 if (kind == ODIN)
                 {
                     expected.removeAll(page->form()->regulatoryDomainFieldName());
+                }
+                // A port below the page's field's range is one the module takes.
+                bool bNumber = false;
+                const int iPort = v.sPort.toInt(&bNumber);
+                if (bNumber && v.sPort == QString::number(iPort) && iPort >= 1 && iPort < 1024)
+                {
+                    expected.removeAll(WiFiWdg::fieldName(page->findChild<QLabel*>("label_23")));
                 }
                 EXPECT_EQ(fileNames.join(", ").toStdString(), expected.join(", ").toStdString())
                     << v.describe() << "\n"
