@@ -1,6 +1,9 @@
 #pragma once
 
+#include "WifiCommand.h"
 #include "Wifi_config_data.h"
+
+#include <QList>
 
 #include <QObject>
 #include <QString>
@@ -16,6 +19,12 @@ public:
 
     virtual void importWifiParam(const QString& path) = 0;
     virtual void exportWifiParam(const QString& path, const Wifi_config_data& data) = 0;
+    // The settings the file's lines, sent as they stand, would erase in the module.
+    virtual QList<WifiCommandWrite> settingsLostToReset(const QString& path)
+    {
+        Q_UNUSED(path);
+        return {};
+    }
 
 signals:
     void sg_wifi_data(Wifi_config_data* data);

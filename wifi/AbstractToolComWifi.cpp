@@ -703,7 +703,15 @@ void AbstractToolComWifi::sendResultToIHM()
 {
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
     Wifi_config_data* data = m_pBoard != nullptr ? m_pBoard->getWifiConfigData() : nullptr;
-    setProgress(QStringLiteral("OK"), m_iNbStep);
+    if (m_bUseBootLoader)
+    {
+        // The tool's restart is still to come: the job says OK once it is over.
+        m_sStatus = QStringLiteral("OK");
+    }
+    else
+    {
+        setProgress(QStringLiteral("OK"), m_iNbStep);
+    }
     emit sg_wifi_data(data);
     postComEvent(EVENT_TRANSFER_SEND_RESULTS_TO_IHM);
 }
@@ -747,7 +755,10 @@ bool AbstractToolComWifi::closePortCom()
 void AbstractToolComWifi::goToYARVApplication()
 {
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
-    setProgress(m_sStatus + "\n" + trc("DCT_MOT_RESTARTING_TOOL"), m_iNbStep < 1 ? 1 : m_iNbStep - 1);
+    // The job's outcome waits for the end of the restart; a failure is told at once.
+    const QString sRestarting = trc("DCT_MOT_RESTARTING_TOOL");
+    emit sg_progress(m_sStatus == QLatin1String("OK") ? sRestarting : m_sStatus + "\n" + sRestarting,
+                     m_iNbStep < 1 ? 1 : m_iNbStep - 1);
     YARVRestart();
     closePortCom();
     runLater(8000, &AbstractToolComWifi::waitBootToYARVApplication);
@@ -756,9 +767,7 @@ void AbstractToolComWifi::goToYARVApplication()
 void AbstractToolComWifi::waitBootToYARVApplication()
 {
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
-    QString sStatus = m_sStatus;
-    sStatus.remove("\n" + trc("DCT_MOT_RESTARTING_TOOL"), Qt::CaseSensitive);
-    setProgress(sStatus, m_iNbStep);
+    setProgress(m_sStatus, m_iNbStep);
     postComEvent(EVENT_YARV_APPLICATION_OK);
 }
 

@@ -667,6 +667,71 @@ QString BoardWifi::answerForLog(WifiCommandWrite command, const QString& text) c
     return text;
 }
 
+QList<WifiCommandWrite> BoardWifi::settingsLostToReset(const QStringList& kept)
+{
+    int iReset = -1;
+    for (int i = 0; i < kept.size(); ++i)
+    {
+        if (getCommandFromLine(kept.at(i)) == RESET_WIFI_CONFIGURATION)
+        {
+            iReset = i;
+        }
+    }
+    if (iReset < 0)
+    {
+        return {};
+    }
+    static const QRegularExpression s_keyNumber("^AT\\+UWSC=0,(\\d+),");
+    QList<WifiCommandWrite> set;
+    QStringList after;
+    QStringList keyNumbers;
+    for (int i = iReset + 1; i < kept.size(); ++i)
+    {
+        QString sLine = kept.at(i);
+        sLine.remove('\r').remove('\n');
+        if (isPassPhraseLine(sLine))
+        {
+            keyNumbers << s_keyNumber.match(sLine).captured(1);
+            continue;
+        }
+        set << getImportCommand(kept.at(i));
+        after << kept.at(i);
+    }
+    Wifi_config_data data;
+    getDataToImport(after, data);
+    QList<WifiCommandWrite> lost;
+    for (const WifiCommandWrite command : {IPV4_MODE_WRITE, IPV4_ADRESS_WRITE, SUBNET_MASK_WRITE,
+                                           GATEWAY_WRITE, SSID_WRITE, SECURITY_TYPE_WRITE})
+    {
+        if (!set.contains(command))
+        {
+            lost << command;
+        }
+    }
+    // The key each security type joins its network with; an open network takes none.
+    QString sKeyNumber;
+    switch (data.iSecurityType)
+    {
+    case 2:
+        sKeyNumber = "8";
+        break;
+    case 3:
+    case 4:
+        sKeyNumber = "9";
+        break;
+    case 6:
+        sKeyNumber = "13";
+        break;
+    default:
+        break;
+    }
+    if (set.contains(SECURITY_TYPE_WRITE) && !sKeyNumber.isEmpty() && !keyNumbers.contains(sKeyNumber))
+    {
+        lost << SECURITY_KEY_WRITE;
+    }
+    return lost;
+}
+
 bool BoardWifi::isPassPhraseLine(const QString& line) const
 {
     static const QRegularExpression s_odinKey("AT\\+UWSC=0,(6|8|9|13),");
@@ -1060,18 +1125,20 @@ bool BoardWifi::selectFileLines(const QByteArray& content, QStringList& kept, QS
     return bOk;
 }
 
+WifiCommandWrite BoardWifi::getImportCommand(const QString& line)
+{
+    const WifiCommandWrite command = getCommandFromLine(line);
+    // A setting's line whose value is out of its form is read as it stands, so that the
+    // value is judged (and shown) as the file holds it.
+    return command != UNKNOWN_COMMAND_WRITE ? command : getSettingCommandFromPrefix(line);
+}
+
 void BoardWifi::getDataToImport(const QList<QString>& lines, Wifi_config_data& data)
 {
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
     for (const QString& line : lines)
     {
-        WifiCommandWrite command = getCommandFromLine(line);
-        if (command == UNKNOWN_COMMAND_WRITE)
-        {
-            // A setting's line whose value is out of its form is read as it stands, so that
-            // the value is judged (and shown) as the file holds it.
-            command = getSettingCommandFromPrefix(line);
-        }
+        const WifiCommandWrite command = getImportCommand(line);
         if (command == UNKNOWN_COMMAND_WRITE)
         {
             qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "command not supported: "

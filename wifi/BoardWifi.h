@@ -48,6 +48,9 @@ public:
 
     static QString getWifiCardName(Enum_Type_Board_Wifi type);
     WifiCommandWrite getCommandFromLine(QString line);
+    // The command a parameter file's line stands for: the one its whole form matches, else
+    // the setting whose command it begins with.
+    WifiCommandWrite getImportCommand(const QString& line);
     // The address, port, peer or name setting whose command the line begins with, its value
     // out of the command's form or not; UNKNOWN_COMMAND_WRITE for any other line.
     WifiCommandWrite getSettingCommandFromPrefix(const QString& line) const;
@@ -58,6 +61,11 @@ public:
     // with the text to show; the file is read to its end and the result is false when a
     // line was rejected.
     bool selectFileLines(const QByteArray& content, QStringList& kept, QStringList& rejections) const;
+    // The settings that kept lines sent as they stand would erase: a line that resets the
+    // module's configuration puts every station setting back to the module's default, so
+    // each one that no later line sets is lost, and so is the key of a security type that
+    // takes one. Empty for lines that reset nothing.
+    QList<WifiCommandWrite> settingsLostToReset(const QStringList& kept);
 
     // A text field holding a control character would end the AT line and start another:
     // the name of the first such field, empty when the record is clean.

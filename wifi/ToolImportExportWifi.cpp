@@ -47,6 +47,19 @@ void ToolImportExportWifi::importWifiParam(const QString& path)
     emit sg_wifi_data(&record);
 }
 
+QList<WifiCommandWrite> ToolImportExportWifi::settingsLostToReset(const QString& path)
+{
+    QFile file(path);
+    QStringList kept;
+    QStringList rejections;
+    if (m_pBoard == nullptr || !file.open(QIODevice::ReadOnly) ||
+        !m_pBoard->selectFileLines(file.readAll(), kept, rejections))
+    {
+        return {};
+    }
+    return m_pBoard->settingsLostToReset(kept);
+}
+
 void ToolImportExportWifi::exportWifiParam(const QString& path, const Wifi_config_data& data)
 {
     QString sStatus;

@@ -1176,6 +1176,16 @@ QString WiFiWdg::regulatoryDomainFieldName() const
     return fieldName(ui->lblDomainControl);
 }
 
+QString WiFiWdg::securityTypeFieldName() const
+{
+    return fieldName(ui->lblSecurityType);
+}
+
+QString WiFiWdg::securityKeyFieldName() const
+{
+    return fieldName(ui->lblSecurityKey);
+}
+
 QStringList WiFiWdg::markFieldsAtFault()
 {
     QStringList names;

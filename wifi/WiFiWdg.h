@@ -133,6 +133,8 @@ public:
     QStringList markFieldsAtFault();
     QString ssidFieldName() const;
     QString regulatoryDomainFieldName() const;
+    QString securityTypeFieldName() const;
+    QString securityKeyFieldName() const;
     // Warning line
     void displayWarningMessage(const QString& sText, int iHideDelayMs);
     void updateWarningMessage();

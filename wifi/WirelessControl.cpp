@@ -213,6 +213,18 @@ bool WirelessControl::readParamFile(const QString& pathFile, Wifi_config_data& r
     return bRead;
 }
 
+QList<WifiCommandWrite> WirelessControl::settingsLostToReset(const QString& pathFile)
+{
+    AbstractImportExportWifi* pFile = makeFileObject();
+    if (pFile == nullptr)
+    {
+        return {};
+    }
+    const QList<WifiCommandWrite> lost = pFile->settingsLostToReset(pathFile);
+    delete pFile;
+    return lost;
+}
+
 bool WirelessControl::splitRemotePeer(const QString& sPeer, QString& sAddress, QString& sPort)
 {
     QString sText = sPeer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WifiCommand.h"
 #include "WifiTypes.h"
 #include "Wifi_config_data.h"
 
@@ -49,6 +50,8 @@ public:
     // The record a parameter file holds, as an import gives it, without the page; false
     // when the file cannot be taken (its reasons are shown as the import shows them).
     bool readParamFile(const QString& pathFile, Wifi_config_data& record);
+    // The settings the file, sent to the module as it stands, would erase there.
+    QList<WifiCommandWrite> settingsLostToReset(const QString& pathFile);
 
 signals:
     void sig_wifiParameterRead(int iParamId, QString sParamValue);

@@ -36,6 +36,10 @@ constexpr int kPortId = 10;
 constexpr int kServerAddressId = 12;
 constexpr int kRegulatoryDomainId = 19;
 constexpr int kHostnameId = 28;
+// Settings a parameter file can erase, named by their page ids.
+constexpr int kIpAssignmentId = 24;
+constexpr int kSecurityTypeId = 14;
+constexpr int kSecurityKeyId = kPassPhraseParamId;
 
 int toNumber(const QString& s, bool* pOk)
 {
@@ -333,6 +337,8 @@ void WirelessWidget::showStatus(const QString& sText, const char* pResult)
     ui->lbl_statusMessage->setProperty("result", pResult);
     ui->lbl_statusMessage->style()->polish(ui->lbl_statusMessage);
     ui->lbl_statusMessage->setText(sText);
+    // A refusal or a result out of view would seem to be nothing at all.
+    keepStatusInView();
 }
 
 bool WirelessWidget::jobsAvailable()
@@ -482,7 +488,7 @@ void WirelessWidget::updateRefusal()
 bool WirelessWidget::checkWifiParam(QStringList* pFaults)
 {
     const bool bClient = !m_pControl->isServerMode();
-    const QList<int> ids = faultIds(buildRecord(false), bClient);
+    const QList<int> ids = faultIds(buildRecord(false), bClient, false);
     QStringList faults;
     auto check = [&faults](myLineEdit* pEdit, const QLabel* pLabel, bool bAtFault)
     {
@@ -533,7 +539,7 @@ bool WirelessWidget::checkWifiParam(QStringList* pFaults)
     return bOk;
 }
 
-QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient) const
+QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient, bool bFile) const
 {
     // Each text is judged by the rule of the field that shows it, as typed there.
     auto accepts = [](const QLineEdit* pField, const QString& sText, bool bRequired)
@@ -552,6 +558,17 @@ QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient) 
         int iPos = sCopy.size();
         return pRule == nullptr || pRule->validate(sCopy, iPos) == QValidator::Acceptable;
     };
+    // A file's port is judged by what the module takes: a number from 1 to 65535.
+    auto acceptsPort = [&](const QString& sText)
+    {
+        if (!bFile)
+        {
+            return accepts(ui->lEd_tcpPort, sText, true);
+        }
+        bool bNumber = false;
+        const int iPort = sText.toInt(&bNumber);
+        return bNumber && sText == QString::number(iPort) && iPort >= 1 && iPort <= 65535;
+    };
     QList<int> ids;
     const bool bStatic = data.iIpAssignment != 1;
     // The module takes a peer only with its address and its port.
@@ -568,8 +585,7 @@ QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient) 
         ids << kToolAddressId;
     }
     // A server without its port is refused by the write job itself.
-    if (bClient ? (!bSplit || !accepts(ui->lEd_tcpPort, sPeerPort, true))
-                : !accepts(ui->lEd_tcpPort, data.sPort, true))
+    if (bClient ? (!bSplit || !acceptsPort(sPeerPort)) : !acceptsPort(data.sPort))
     {
         ids << kPortId;
     }
@@ -606,10 +622,10 @@ QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient) 
     return ids;
 }
 
-QStringList WirelessWidget::recordFaults(const Wifi_config_data& data, bool bClient) const
+QStringList WirelessWidget::recordFaults(const Wifi_config_data& data, bool bClient, bool bFile) const
 {
     QStringList names;
-    for (const int iId : faultIds(data, bClient))
+    for (const int iId : faultIds(data, bClient, bFile))
     {
         names << settingName(iId);
     }
@@ -636,6 +652,12 @@ QString WirelessWidget::settingName(int iParamId) const
         return ui->pWiFi->ssidFieldName();
     case kRegulatoryDomainId:
         return ui->pWiFi->regulatoryDomainFieldName();
+    case kIpAssignmentId:
+        return WiFiWdg::fieldName(ui->lblToolIPAddressAssignment);
+    case kSecurityTypeId:
+        return ui->pWiFi->securityTypeFieldName();
+    case kSecurityKeyId:
+        return ui->pWiFi->securityKeyFieldName();
     default:
         return QString();
     }
@@ -656,13 +678,70 @@ void WirelessWidget::exportWifiParam()
         return;
     }
     m_pControl->exportWifiParam(sPath, buildRecord(true));
+    if (!isOkText(ui->lbl_statusMessage->text()))
+    {
+        return;
+    }
+    QStringList lines;
     QStringList faults;
-    if (isOkText(ui->lbl_statusMessage->text()) && !checkWifiParam(&faults) && !faults.isEmpty())
+    if (!checkWifiParam(&faults) && !faults.isEmpty())
     {
         // The file holds what the page shows: a Write, or the file sent back, refuses the
         // same settings.
-        showStatus(tr("DCT_MOT_WIFI_EXPORTED_SETTINGS_A_WRITE_REFUSES") + ": " + faults.join(", "), "NOK");
+        lines << tr("DCT_MOT_WIFI_EXPORTED_SETTINGS_A_WRITE_REFUSES") + ": " + faults.join(", ");
     }
+    const QStringList lost = lostSettingNames(sPath);
+    if (!lost.isEmpty())
+    {
+        // The file resets the module's configuration first: what it does not carry, a Load
+        // from file of it would erase, and is refused.
+        lines << tr("DCT_MOT_WIFI_EXPORTED_FILE_DOES_NOT_CARRY") + ": " + lost.join(", ");
+    }
+    if (!lines.isEmpty())
+    {
+        showStatus(lines.join("\n"), "NOK");
+    }
+}
+
+QStringList WirelessWidget::lostSettingNames(const QString& sPath) const
+{
+    QStringList names;
+    for (const WifiCommandWrite command : m_pControl->settingsLostToReset(sPath))
+    {
+        int iId = -1;
+        switch (command)
+        {
+        case IPV4_MODE_WRITE:
+            iId = kIpAssignmentId;
+            break;
+        case IPV4_ADRESS_WRITE:
+            iId = kToolAddressId;
+            break;
+        case SUBNET_MASK_WRITE:
+            iId = kSubnetMaskId;
+            break;
+        case GATEWAY_WRITE:
+            iId = kGatewayId;
+            break;
+        case SSID_WRITE:
+            iId = kSsidId;
+            break;
+        case SECURITY_TYPE_WRITE:
+            iId = kSecurityTypeId;
+            break;
+        case SECURITY_KEY_WRITE:
+            iId = kSecurityKeyId;
+            break;
+        default:
+            break;
+        }
+        const QString sName = settingName(iId);
+        if (!sName.isEmpty() && !names.contains(sName))
+        {
+            names << sName;
+        }
+    }
+    return names;
 }
 
 void WirelessWidget::importWifiParam()
@@ -715,12 +794,23 @@ void WirelessWidget::writeWifiParamFromFile()
         return;
     }
     const bool bClient = (isWifiToolKind1() || isWifiToolKind2()) && record.iIpAssignment == 1;
-    const QStringList faults = recordFaults(record, bClient);
+    // The module's own rules judge the file, not the page's fields'.
+    const QStringList faults = recordFaults(record, bClient, true);
     if (!faults.isEmpty())
     {
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO)
                              << ": file refused, settings at fault:" << faults.join(", ");
         showStatus(tr("DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES") + ": " + faults.join(", "), "NOK");
+        return;
+    }
+    // The file resets the module's configuration first: a setting it does not give back
+    // would be lost.
+    const QStringList lost = lostSettingNames(sPath);
+    if (!lost.isEmpty())
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                             << ": file refused, settings it would erase:" << lost.join(", ");
+        showStatus(tr("DCT_MOT_WIFI_FILE_WOULD_ERASE") + ": " + lost.join(", "), "NOK");
         return;
     }
     clearWifiParam();
@@ -794,13 +884,12 @@ void WirelessWidget::DisplayWifiParameter(int iParamId, QString sParamValue)
     case 1:
     case 2:
     {
+        // Kept while a DHCP assignment hides it: the module holds it all the same, and an
+        // export of the page gives it back.
         myLineEdit* p = iParamId == 0   ? ui->lEd_toolIPAddress
                         : iParamId == 1 ? ui->lEd_subnetMask
                                         : ui->lEd_gateway;
-        if (!p->isHidden())
-        {
-            p->setTextAndUpdateBackground(sParamValue);
-        }
+        p->setTextAndUpdateBackground(sParamValue);
         break;
     }
     case 3:
@@ -1032,6 +1121,7 @@ void WirelessWidget::workFinished()
         // tool's: it says so, and Write waits for a read.
         setNothingRead(eJob == FILE_JOB || !bOk);
     }
+    const bool bReadNext = eJob == FILE_JOB && bOk;
     if (bOk && (eJob == READ_JOB || eJob == WRITE_JOB) && !m_bModuleKnown)
     {
         // The module answered the page's dialect.
@@ -1042,6 +1132,11 @@ void WirelessWidget::workFinished()
     setActionsEnabled(true);
     // An undo of a later edit goes back to what the job showed.
     resetFieldBaselines();
+    if (bReadNext)
+    {
+        // The page shows what the module holds now that the file is in it.
+        QTimer::singleShot(0, this, &WirelessWidget::readWifiParam);
+    }
 }
 
 void WirelessWidget::updateSecurityTypeOnBoard()

@@ -71,7 +71,9 @@ public:
     // The page's names of the settings of a record that a Write refuses, in the page's
     // order: what the page cannot send as it shows it. bClient: the tool connects to the
     // server of the remote peer, else it listens on its own port.
-    QStringList recordFaults(const Wifi_config_data& data, bool bClient) const;
+    // With bFile, the record is a parameter file's: its port is judged by what the module
+    // takes, not by the page's field.
+    QStringList recordFaults(const Wifi_config_data& data, bool bClient, bool bFile = false) const;
     // Whether the page holds settings read from the tool (or a file): false after a
     // failed read or a command file, until a read succeeds.
     bool holdsSettings() const { return !m_bNothingRead; }
@@ -124,7 +126,9 @@ private:
     void showRefusal(const QStringList& faults);
     // The page's name of a setting, by its parameter id.
     QString settingName(int iParamId) const;
-    QList<int> faultIds(const Wifi_config_data& data, bool bClient) const;
+    QList<int> faultIds(const Wifi_config_data& data, bool bClient, bool bFile) const;
+    // The page's names of the settings the parameter file would erase in the module.
+    QStringList lostSettingNames(const QString& sPath) const;
     void setNothingRead(bool bNothingRead);
     // Empties the fields (clearWifiParam also forgets the tool's module).
     void clearFields();

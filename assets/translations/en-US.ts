@@ -2256,6 +2256,14 @@
       <translation>Saved. A Write would refuse these settings of the file, and Load from file would not send it</translation>
     </message>
     <message>
+      <source>DCT_MOT_WIFI_EXPORTED_FILE_DOES_NOT_CARRY</source>
+      <translation>Saved. The file resets the module's settings first and does not carry these, so Load from file would not send it</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_FILE_WOULD_ERASE</source>
+      <translation>Nothing was sent and the tool keeps its settings: the file resets the module's settings first and does not give back these</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WIFI_FILE_NOT_SENT</source>
       <translation>The file was not sent: it holds no Wi-Fi settings this page can check</translation>
     </message>

@@ -143,7 +143,8 @@ protected:
         auto* box = child<QComboBox>("mycBxAuthentificationMode");
         ASSERT_GT(box->count(), 0);
         const int iRead = box->currentIndex();
-        auto leastWidth = [this] {
+        auto leastWidth = [this]
+        {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             return page->form()->minimumSizeHint().width();
         };
@@ -189,6 +190,15 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return page->findChild<WirelessControl*>()->runningJobs() == 0; },
                                     kJobLimitMs));
         return seen;
+    }
+
+    // After a Load from file the page reads the module: waits for that Read's end.
+    void waitForTheReadAfterALoad()
+    {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return page->holdsSettings() && page->findChild<WirelessControl*>()->runningJobs() == 0; },
+            kJobLimitMs))
+            << status();
     }
 
     static QString fileText(const QString& path)
@@ -272,7 +282,8 @@ TEST_F(WifiWindowTest, ExportOfADhcpToolWritesBackAsACommandFile)
               "UNHN=\"OVK-4321\""}));
     const QStringList read = runJob("pBtn_readWifiParam");
     ASSERT_EQ(status(), "OK") << read.join('\n').toStdString();
-    EXPECT_TRUE(field("lEd_toolIPAddress").isEmpty());
+    // Hidden under DHCP, the address the module holds is kept, so that an export gives it back.
+    EXPECT_EQ(field("lEd_toolIPAddress"), "0.0.0.0");
     EXPECT_EQ(field("lEd_controllerIPAddress"), "192.0.2.7");
     EXPECT_EQ(field("lEd_tcpPort"), "4502");
     const QString sBefore = storeText();
@@ -288,16 +299,20 @@ TEST_F(WifiWindowTest, ExportOfADhcpToolWritesBackAsACommandFile)
     ASSERT_EQ(status(), "Ok");
     const QString sText = fileText(sFile);
     EXPECT_TRUE(sText.contains("AT+UWSC=0,100,2\r\n")) << sText.toStdString();
-    EXPECT_FALSE(sText.contains("AT+UWSC=0,101,")) << sText.toStdString();
-    EXPECT_FALSE(sText.contains("AT+UWSC=0,102,")) << sText.toStdString();
+    EXPECT_TRUE(sText.contains("AT+UWSC=0,101,0.0.0.0\r\n")) << sText.toStdString();
+    EXPECT_TRUE(sText.contains("AT+UWSC=0,102,0.0.0.0\r\n")) << sText.toStdString();
+    EXPECT_TRUE(sText.contains("AT+UWSC=0,103,0.0.0.0\r\n")) << sText.toStdString();
 
     const QStringList written = runJob("pBtn_writeWifiParamFromFile", {ModalAnswerer::chooseFile(sFile)});
-    // The page, cleared for the file, then says it holds nothing read.
-    ASSERT_EQ(status(), "OK\nDCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ") << written.join('\n').toStdString();
-    EXPECT_TRUE(written.join('\n').contains("[ AT+CPWROFF ]"));
+    EXPECT_TRUE(written.join('\n').contains("[ AT+CPWROFF ]")) << written.join('\n').toStdString();
+    // The page then reads the module and shows what it holds.
+    waitForTheReadAfterALoad();
+    ASSERT_EQ(status(), "OK");
+    EXPECT_EQ(field("lEd_controllerIPAddress"), "192.0.2.7");
     // The module holds what it held: the file carried its settings.
     const QString sAfter = storeText();
     for (const char* setting : {"UWSC.2=\"plant\"\n", "UWSC.100=2\n", "UNHN=\"OVK-4321\"\n",
+                                "UWSC.101=0.0.0.0\n", "UWSC.102=0.0.0.0\n", "UWSC.103=0.0.0.0\n",
                                 "UDDRP=\"tcp://192.0.2.7:4502/?flags=3&keepAlive=5000+1000+5\",2\n"})
     {
         EXPECT_TRUE(sAfter.contains(setting)) << setting << "\n" << sAfter.toStdString();
@@ -335,16 +350,19 @@ TEST_F(WifiWindowTest, PageStaysWithinTheFirstWindowWidthThroughALoadFromFileAnd
     const QStringList read = runJob("pBtn_readWifiParam");
     ASSERT_EQ(status(), "OK") << read.join('\n').toStdString();
     const QString sFile = QFileInfo(memoryPath()).path() + "/wifi.txt";
+    // The key typed, so that the file gives back what its reset erases.
+    const QString sKey = "plant-key-1";
+    page->form()->setPassPhrase(sKey);
     {
-        ModalAnswerer answerer(
-            {ModalAnswerer::chooseFile(sFile), [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
+        ModalAnswerer answerer({ModalAnswerer::chooseFile(sFile), ModalAnswerer::typeText(sKey),
+                                ModalAnswerer::typeText(sKey),
+                                [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
         QTest::mouseClick(child<QAbstractButton>("pBtn_export"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.done(); }, kJobLimitMs));
     }
     const QStringList loaded = runJob("pBtn_writeWifiParamFromFile", {ModalAnswerer::chooseFile(sFile)});
-    ASSERT_EQ(QString::fromStdString(status()),
-              "OK\n" + QCoreApplication::translate("WirelessWidget", "DCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ"))
-        << loaded.join('\n').toStdString();
+    waitForTheReadAfterALoad();
+    ASSERT_EQ(status(), "OK") << loaded.join('\n').toStdString();
     EXPECT_EQ(widerThanView(), "") << "after a load from file";
 
     // The dock gone: the read fails.

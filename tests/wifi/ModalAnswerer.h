@@ -5,8 +5,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -32,6 +32,23 @@ public:
     bool done() const { return m_iNext >= m_steps.size(); }
 
     // A step for a file dialog: the path typed in full, then accepted.
+    // A step for a text input dialog: `text` typed, then accepted.
+    static Step typeText(const QString& text)
+    {
+        return [text](QWidget* w)
+        {
+            auto* edit = w->findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr) << "no text to type into: " << w->metaObject()->className();
+            edit->setText(text);
+            QMetaObject::invokeMethod(w, "accept");
+        };
+    }
+    // A step that accepts the dialog as it stands.
+    static Step acceptDialog()
+    {
+        return [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); };
+    }
+
     static Step chooseFile(const QString& path)
     {
         return [path](QWidget* d)

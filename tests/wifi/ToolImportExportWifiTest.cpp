@@ -1,6 +1,6 @@
 #include "ToolImportExportWifi.h"
-#include "ModalAnswerer.h"
 #include "../widgets/FileSizeLimit.h"
+#include "ModalAnswerer.h"
 
 #include <QDialog>
 #include <QDir>
@@ -13,22 +13,6 @@
 
 namespace
 {
-ModalAnswerer::Step typeText(const QString& text)
-{
-    return [text](QWidget* w)
-    {
-        auto* edit = w->findChild<QLineEdit*>();
-        ASSERT_NE(edit, nullptr);
-        edit->setText(text);
-        QMetaObject::invokeMethod(w, "accept");
-    };
-}
-
-ModalAnswerer::Step accept()
-{
-    return [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); };
-}
-
 ModalAnswerer::Step reject()
 {
     return [](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); };
@@ -65,7 +49,7 @@ TEST_F(ToolImportExportWifiTest, ExportedFileImportsToTheSameRecord)
     QSignalSpy progress(&m_tool, &AbstractImportExportWifi::sg_progress);
     QString sSavedBox;
     {
-        ModalAnswerer answerer({typeText("k3y"), typeText("k3y"),
+        ModalAnswerer answerer({ModalAnswerer::typeText("k3y"), ModalAnswerer::typeText("k3y"),
                                 [&sSavedBox](QWidget* w)
                                 {
                                     if (auto* box = qobject_cast<QMessageBox*>(w))
@@ -107,13 +91,14 @@ TEST_F(ToolImportExportWifiTest, ExportErrors)
     QSignalSpy progress(&m_tool, &AbstractImportExportWifi::sg_progress);
     {
         // Cancel at the first dialog: the warning comes at once.
-        ModalAnswerer answerer({reject(), accept()});
+        ModalAnswerer answerer({reject(), ModalAnswerer::acceptDialog()});
         m_tool.exportWifiParam(path(), d);
         EXPECT_TRUE(answerer.done());
     }
     EXPECT_EQ(lastStatus(progress), "Export error : input security key is incorrect");
     {
-        ModalAnswerer answerer({typeText("bad"), typeText("bad"), accept()});
+        ModalAnswerer answerer(
+            {ModalAnswerer::typeText("bad"), ModalAnswerer::typeText("bad"), ModalAnswerer::acceptDialog()});
         m_tool.exportWifiParam(path(), d);
         EXPECT_TRUE(answerer.done());
     }
@@ -162,7 +147,7 @@ TEST_F(ToolImportExportWifiTest, ImportErrors)
                    "lines\nAT*ANIP=1.2.3.4,255.0.0.0,1.2.3.1,1\nAT*ANIP=1.2.3.5,255.0.0.0,1.2.3.1,1\n");
     }
     {
-        ModalAnswerer answerer({accept(), accept()});
+        ModalAnswerer answerer({ModalAnswerer::acceptDialog(), ModalAnswerer::acceptDialog()});
         m_tool.importWifiParam(path());
         EXPECT_TRUE(answerer.done());
     }

@@ -25,16 +25,6 @@ mode_t modeOf(const QString& file)
     return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? (st.st_mode & 0777) : 0;
 }
 
-// Types the key into the two key dialogs, then closes the box that says it is saved.
-ModalAnswerer::Step typeKey(const QString& key)
-{
-    return [key](QWidget* w)
-    {
-        w->findChild<QLineEdit*>()->setText(key);
-        QMetaObject::invokeMethod(w, "accept");
-    };
-}
-
 // A connectBlue module's record with a pass phrase, and the file the program exports of it.
 class WifiFileRoundTrip : public ::testing::Test
 {
@@ -60,7 +50,8 @@ protected:
     QByteArray exportRecord()
     {
         {
-            ModalAnswerer answerer({typeKey(record.sPassPhrase), typeKey(record.sPassPhrase),
+            ModalAnswerer answerer({ModalAnswerer::typeText(record.sPassPhrase),
+                                    ModalAnswerer::typeText(record.sPassPhrase),
                                     [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
             file.exportWifiParam(path(), record);
             EXPECT_TRUE(answerer.done());

@@ -128,7 +128,14 @@ TEST_F(WifiJobsTest, OdinWriteThenReadGivesTheSameRecord)
     EXPECT_EQ(written.iRecords, 1);
     // Boot loader, command mode, the commands, then the tool's restart.
     EXPECT_EQ(written.progress.first(), qMakePair(QString("DCT_MOT_INIT_SERIAL_CONNECTION ..."), 0));
-    EXPECT_TRUE(written.sawStatus("OK\nDCT_MOT_RESTARTING_TOOL"));
+    EXPECT_TRUE(written.sawStatus("DCT_MOT_RESTARTING_TOOL"));
+    // OK is said once, at the end, after the restart.
+    for (int i = 0; i + 1 < written.progress.size(); ++i)
+    {
+        const QString& text = written.progress.at(i).first;
+        EXPECT_FALSE(text == "OK" || text.startsWith("OK\n")) << i << "\n"
+                                                              << written.allStatus().toStdString();
+    }
     EXPECT_EQ(written.progress.last().second, written.iNbStep);
     EXPECT_TRUE(sim.waitForLog("application started"));
 
