@@ -413,7 +413,7 @@ bool AbstractToolComWifi::openPortCom(QString portName)
     if (!m_pSerialPort->isOpen() && !m_pSerialPort->open(QIODevice::ReadWrite))
     {
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO)
-                             << "can't open serial port " + m_pSerialPort->portName();
+                             << "can't open serial port " + m_pSerialPort->portName() + ": " + m_pSerialPort->errorString();
     }
     return m_pSerialPort->isOpen();
 }
