@@ -614,19 +614,22 @@ QString TransferWidget::takeFailureReason()
 
 void TransferWidget::keepReasonShown(const QString& sReason)
 {
+    // The warning line holds one text: the failure's cause, else this transfer's warning.
+    const QString sKept = sReason.isEmpty() ? m_sTransferWarning : sReason;
     emit sg_hideInfoWarning();
-    if (!sReason.isEmpty())
+    if (!sKept.isEmpty())
     {
-        emit sg_displayInfoWarning(sReason, 0);
+        emit sg_displayInfoWarning(sKept, 0);
     }
 }
 
 void TransferWidget::clearLastOutcome()
 {
-    // The reason of an earlier failure is not this transfer's.
+    // The reason of an earlier failure is not this transfer's, nor its warning.
     emit sg_hideInfoWarning();
     m_sFailureReason.clear();
     m_failureArguments.clear();
+    m_sTransferWarning.clear();
 }
 
 void TransferWidget::initConnection()
@@ -755,8 +758,8 @@ void TransferWidget::cancelTransfer()
 void TransferWidget::toolSerialNumberIncompatible()
 {
     logInfo("TransferWidget::toolSerialNumberIncompatible : the tool serial number is not compatible");
-    emit sg_displayInfoWarning(
-        tr("DCT_MOT_WARNING") + " : " + tr("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT"), 0);
+    m_sTransferWarning = tr("DCT_MOT_WARNING") + " : " + tr("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT");
+    emit sg_displayInfoWarning(m_sTransferWarning, 0);
 }
 
 void TransferWidget::toolIdentifierIncompatible()

@@ -173,6 +173,9 @@ private:
     // Given by the running transfer before its failed outcome; shown in place of the
     // plain failure text.
     QString m_sFailureReason;
+    // A warning this transfer gave (another tool's serial number): its outcome keeps it
+    // shown, until the next transfer starts.
+    QString m_sTransferWarning;
     QStringList m_failureArguments;
     // The strip's message while a request waits for the tool.
     std::unique_ptr<DockWaitIndicator> m_pWaitIndicator;
