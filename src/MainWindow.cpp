@@ -608,7 +608,6 @@ void MainWindow::connectPages()
             &ToolListWidget::selectToolFromId);
     connect(pConfig, &ToolConfigurationWidget::sg_toolStateChange, pTransfer,
             &TransferWidget::onToolStateChange);
-    connect(pConfig->getTool(), &OvikTool::sg_toolStateReason, pTransfer, &TransferWidget::onToolStateReason);
     connect(pConfig, &ToolConfigurationWidget::sg_wifiWidgetInUse, pTransfer, &QWidget::setDisabled,
             Qt::UniqueConnection);
     connect(pConfig, &ToolConfigurationWidget::sg_readStarted, this, &MainWindow::disableIHM);

@@ -511,6 +511,60 @@ TEST_F(FirstWindowLayout, EveryPageAndTheStripFitTheMaximizedWindowOfA1024Screen
     emit OVikConfigApp::instance()->sg_toolConnected(false);
 }
 
+// A range hint and a warning shown together under the page of a maximized 1024 x 768
+// window: each is read across its share of the bar's width in a few lines, and the page
+// keeps most of its height.
+TEST_F(FirstWindowLayout, TheHintAndTheWarningUnderThePageReadAcrossTheBar)
+{
+    store("T1");
+    showPage("T1", "tabOvikPSet", QSize(1024, 749));
+    auto* pArea = frame()->findChild<QScrollArea*>("scrollArea");
+    auto* pBar = m_window->findChild<QWidget*>("messageStatus");
+    auto* pHint = m_window->findChild<QLabel*>("lblDisplayInfo");
+    auto* pWarning = m_window->findChild<QLabel*>("lblDisplayWarning");
+    ASSERT_TRUE(pArea != nullptr && pBar != nullptr && pHint != nullptr && pWarning != nullptr);
+    const int iPageHeight = pArea->viewport()->height();
+    const QString sHint =
+        QCoreApplication::translate("QObject", "DCT_MOT_MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL")
+            .arg(2)
+            .arg(500);
+    const QString sWarning =
+        QString("The speed 1200 rpm at the output is out of the range the gear ratio leaves, ")
+            .repeated(2)
+            .trimmed();
+    // The lines the label's text takes at its width.
+    const auto lines = [](const QLabel* pLabel)
+    {
+        const QRect wrapped = pLabel->fontMetrics().boundingRect(
+            QRect(0, 0, pLabel->contentsRect().width(), 10000), Qt::TextWordWrap, pLabel->text());
+        return wrapped.height() / qMax(1, pLabel->fontMetrics().lineSpacing());
+    };
+
+    MainWindow* pWindow = m_window.get();
+    emit pWindow->sg_DisplayInfo(sHint, 1);
+    settle();
+    keepPicture(pWindow, "hintAlone");
+    ASSERT_TRUE(pHint->isVisible());
+    // alone, on one line
+    EXPECT_GE(pHint->width(), pHint->fontMetrics().horizontalAdvance(sHint)) << pHint->width();
+    EXPECT_LE(lines(pHint), 1);
+
+    emit pWindow->sg_DisplayInfoWarning(sWarning, 0);
+    settle();
+    keepPicture(pWindow, "hintAndWarning");
+    ASSERT_TRUE(pWarning->isVisible());
+    for (const QLabel* pLabel : {pHint, pWarning})
+    {
+        SCOPED_TRACE(pLabel->objectName().toStdString());
+        EXPECT_GE(pLabel->width(), pBar->width() / 3);
+    }
+    EXPECT_LE(lines(pHint), 2);
+    EXPECT_LE(lines(pWarning), 4);
+    EXPECT_GE(pArea->viewport()->height(), iPageHeight * 3 / 4) << iPageHeight;
+    emit pWindow->sg_HideInfo();
+    emit pWindow->sg_HideInfoWarning();
+}
+
 TEST_F(FirstWindowLayout, TheWifiStatusLineStaysReadableWhileAJobLocksThePage)
 {
     store("W1", "OVK-S 8-W - 95 100 134 81", "3.1.0");

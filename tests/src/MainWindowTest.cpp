@@ -973,8 +973,8 @@ TEST_F(MainWindowDiscovery, ANewEntryBesideOneOfTheSameSerialNumberIsNamedWithIt
 }
 
 // Before any Read the accessory page is not in the window: a reason that rests on the
-// accessory's gear ratio does not send the user there, and the strip and the message line
-// give the fault one text. Once a Read has shown the page, the reason names it.
+// accessory's gear ratio does not send the user there, and the fault is said once, in the
+// message line. Once a Read has shown the page, the reason names it.
 TEST_F(MainWindowDiscovery, AReasonNamesOnlyPagesInTheWindowAndOneFaultHasOneText)
 {
     OvikTool geared;
@@ -999,18 +999,23 @@ TEST_F(MainWindowDiscovery, AReasonNamesOnlyPagesInTheWindowAndOneFaultHasOneTex
     }
     const QString sAccessoryPage = QCoreApplication::translate("QObject", "DCT_MOT_TOOL_ACCESSORY");
     EXPECT_FALSE(tabs.contains(sAccessoryPage)) << tabs.join(", ").toStdString();
-    auto* pReason = page()->findChild<QLabel*>("lblToolState");
-    auto* pWarning = m_window->findChild<QLabel*>("lblDisplayWarning");
-    ASSERT_TRUE(pReason != nullptr && pWarning != nullptr);
+    // The message line says why Write is off, and the strip does not say it again.
+    auto* pReason = m_window->findChild<QLabel*>("lblDisplayWarning");
+    ASSERT_NE(pReason, nullptr);
     ASSERT_TRUE(pReason->isVisible());
+    EXPECT_FALSE(page()->findChild<QWidget*>("lblToolState"));
+    for (const QLabel* pStripLine : page()->findChildren<QLabel*>())
+    {
+        EXPECT_FALSE(pStripLine->isVisible() && pStripLine->text() == pReason->text())
+            << pStripLine->objectName().toStdString();
+    }
+    EXPECT_FALSE(page()->findChild<QAbstractButton*>("pBtnWrite")->isEnabled());
     EXPECT_TRUE(pReason->text().startsWith("Write is off: ")) << pReason->text().toStdString();
     EXPECT_FALSE(pReason->text().contains("99.5 on the " + sAccessoryPage + " page"))
         << pReason->text().toStdString();
     EXPECT_TRUE(
         pReason->text().contains("the " + sAccessoryPage + " page, which shows once the tool is read"))
         << pReason->text().toStdString();
-    EXPECT_TRUE(pWarning->isVisible());
-    EXPECT_EQ(pWarning->text(), pReason->text());
 
     // The tool's version read: the page is there, and the reason names it.
     emit pConfig->sg_toolVersionRead("3.1.0.7");
@@ -1022,7 +1027,6 @@ TEST_F(MainWindowDiscovery, AReasonNamesOnlyPagesInTheWindowAndOneFaultHasOneTex
     ASSERT_TRUE(tabs.contains(sAccessoryPage)) << tabs.join(", ").toStdString();
     EXPECT_TRUE(pReason->text().contains("with the gear ratio 99.5 on the " + sAccessoryPage + " page"))
         << pReason->text().toStdString();
-    EXPECT_EQ(pWarning->text(), pReason->text());
 }
 
 TEST_F(MainWindowDiscovery, SeveralCandidatesAskTheUser)

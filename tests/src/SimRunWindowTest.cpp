@@ -1399,7 +1399,7 @@ protected:
         const OvikTool& shown = *frame()->getTool();
         EXPECT_EQ(shown.bToolValid, bValid);
         EXPECT_EQ(button("pBtnWrite")->isEnabled(), bValid);
-        auto* pReason = page->findChild<QLabel*>("lblToolState");
+        auto* pReason = window->findChild<QLabel*>("lblDisplayWarning");
         ASSERT_NE(pReason, nullptr);
         EXPECT_EQ(pReason->isVisible(), !bValid);
         if (!bValid)
