@@ -33,9 +33,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoView>
@@ -76,7 +78,8 @@ public:
             window->setObjectName(QStringLiteral("MainWindow"));
         }
         // Wide enough on a 1366 x 768 screen for the widest page to show without a
-        // sideways scroll bar.
+        // sideways scroll bar; a smaller screen's available area bounds it, frame
+        // included, once the window is shown (fitIntoScreen).
         window->resize(1180, 660);
 
         actionDCT_MOT_LOGS = newAction(window, "actionDCT_MOT_LOGS", QString());
@@ -127,9 +130,11 @@ public:
         wdgTransfert->setMinimumSize(QSize(0, 40));
         verticalLayout->addWidget(wdgTransfert);
         window->setCentralWidget(centralWdg);
-        // The list as wide as it asks, the pages the rest: weights of the splitter's width.
+        // The list as wide as it asks, the pages the rest, at any size of the window.
         const int iListWidth = wdgToolList->sizeHint().width();
         splitter->setSizes({iListWidth, std::max(window->width() - iListWidth, iListWidth)});
+        splitter->setStretchFactor(0, 0);
+        splitter->setStretchFactor(1, 1);
 
         menuBar = new QMenuBar(window);
         menuBar->setObjectName(QStringLiteral("menuBar"));
@@ -220,6 +225,15 @@ MainWindow::MainWindow(QWidget* parent, ToolConfigurationWidget::PageCreation eP
     }
     ui->setupUi(this, ePages);
     applyCustomTitle();
+    m_iListWidth = ui->wdgToolList->sizeHint().width();
+    connect(ui->splitter, &QSplitter::splitterMoved, this,
+            [this] { m_iListWidth = ui->splitter->sizes().value(0); });
+    // A page made or brought into view may be wider than those before it.
+    if (auto* pTabs = ui->wdgToolConfig->findChild<QTabWidget*>(QStringLiteral("tabWidget")))
+    {
+        connect(pTabs, &QTabWidget::currentChanged, this, &MainWindow::fitListBesidePages,
+                Qt::QueuedConnection);
+    }
 
     m_pStatusBar = new StatusBar(this, false);
     if (statusBar() != nullptr)
@@ -328,9 +342,14 @@ void MainWindow::initDlg()
         // Its frame is known once the window is shown.
         m_bFitIntoScreen = true;
     }
-    else if (pSettings != nullptr)
+    else
     {
-        pSettings->changeGeometry(saveGeometry());
+        // The first start's size and place, frame included, within the screen.
+        m_bFitIntoScreen = true;
+        if (pSettings != nullptr)
+        {
+            pSettings->changeGeometry(saveGeometry());
+        }
     }
     const QByteArray state = pSoft != nullptr ? pSoft->getState() : QByteArray();
     if (!state.isEmpty())
@@ -589,7 +608,6 @@ void MainWindow::connectPages()
             &ToolListWidget::selectToolFromId);
     connect(pConfig, &ToolConfigurationWidget::sg_toolStateChange, pTransfer,
             &TransferWidget::onToolStateChange);
-    connect(pConfig->getTool(), &OvikTool::sg_toolStateReason, pTransfer, &TransferWidget::onToolStateReason);
     connect(pConfig, &ToolConfigurationWidget::sg_wifiWidgetInUse, pTransfer, &QWidget::setDisabled,
             Qt::UniqueConnection);
     connect(pConfig, &ToolConfigurationWidget::sg_readStarted, this, &MainWindow::disableIHM);
@@ -834,7 +852,7 @@ void MainWindow::fitIntoScreen()
     const QSize fitting = size().boundedTo(available.size() - frameExtra);
     if (fitting != size())
     {
-        qDebug() << "MainWindow::fitIntoScreen() : saved size" << size() << "brought within" << available;
+        qDebug() << "MainWindow::fitIntoScreen() : size" << size() << "brought within" << available;
         resize(fitting);
     }
     const QSize frameSize = size() + frameExtra;
@@ -845,6 +863,31 @@ void MainWindow::fitIntoScreen()
     if (iLeft != frame.left() || iTop != frame.top())
     {
         move(iLeft, iTop);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    fitListBesidePages();
+}
+
+void MainWindow::fitListBesidePages()
+{
+    const QList<int> sizes = ui->splitter->sizes();
+    if (sizes.size() != 2)
+    {
+        return;
+    }
+    const int iBoth = sizes[0] + sizes[1];
+    // the pages' side: the frame, and what its column holds beside it
+    const int iPagesNeed =
+        ui->wdgToolConfig->widestPageWidth() + ui->verticalLayoutWidget->width() - ui->wdgToolConfig->width();
+    const int iList =
+        qMax(ui->wdgToolList->minimumSizeHint().width(), qMin(m_iListWidth, iBoth - iPagesNeed));
+    if (iList != sizes[0])
+    {
+        ui->splitter->setSizes({iList, iBoth - iList});
     }
 }
 

@@ -24,9 +24,8 @@ class MainWindow : public QMainWindow
 public:
     // With OutOfViewOnRequest the configuration pages that the start does not show are made
     // once the window has been painted for the first time, or when first needed before.
-    explicit MainWindow(QWidget* parent = nullptr,
-                        ToolConfigurationWidget::PageCreation ePages =
-                            ToolConfigurationWidget::PageCreation::AllAtOnce);
+    explicit MainWindow(QWidget* parent = nullptr, ToolConfigurationWidget::PageCreation ePages =
+                                                       ToolConfigurationWidget::PageCreation::AllAtOnce);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -77,11 +76,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void initDlg();
-    // Brings a restored geometry within the screen it lies on.
+    // Brings the first or a restored geometry within the screen it lies on.
     void fitIntoScreen();
+    // The tool list gives up width, down to its minimum, for the widest page to show whole.
+    void fitListBesidePages();
     void loadDocks();
     void connectTransferDiscovery();
     void connectPages();
@@ -119,6 +121,9 @@ private:
     bool m_bLogDisplay = false;
     // Pages are still to be made after the first paint.
     bool m_bPagesAfterPaint = false;
-    // A restored geometry is brought within the screen at the first show.
+    // The geometry is brought within the screen at the first show.
     bool m_bFitIntoScreen = false;
+    // The tool list's width where the window leaves the pages room: its own, or where the
+    // user put the splitter.
+    int m_iListWidth = 0;
 };

@@ -31,6 +31,7 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -493,6 +494,22 @@ void ToolConfigurationWidget::fitTabsToCurrentPage()
         pPage->setSizePolicy(ePolicy, ePolicy);
     }
     m_ui->tabWidget->updateGeometry();
+}
+
+int ToolConfigurationWidget::widestPageWidth() const
+{
+    const QWidget* pCurrent = m_ui->tabWidget->currentWidget();
+    int iWidest = 0;
+    for (int i = 0; i < m_ui->tabWidget->count(); ++i)
+    {
+        iWidest = qMax(iWidest, m_ui->tabWidget->widget(i)->minimumSizeHint().width());
+    }
+    const int iCurrent = pCurrent != nullptr ? pCurrent->minimumSizeHint().width() : 0;
+    const int iContents =
+        m_ui->scrollAreaWidgetContents->minimumSizeHint().width() + qMax(0, iWidest - iCurrent);
+    // the scroll area's frame and its upright bar
+    return iContents + 2 * m_ui->scrollArea->frameWidth() +
+           m_ui->scrollArea->verticalScrollBar()->sizeHint().width();
 }
 
 void ToolConfigurationWidget::hideTab(int iTabId)

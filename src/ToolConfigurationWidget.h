@@ -55,6 +55,9 @@ public:
 
     // Makes the pages not made yet, in tab order; nothing when all are there.
     void makeRemainingPages();
+    // The width the frame needs for its widest page made to show without a sideways
+    // scroll bar (the frame fits its tabs to the page in view).
+    int widestPageWidth() const;
 
     OvikTool* getTool() { return &m_tool; }
     const QString& getToolId() const { return m_sToolId; }

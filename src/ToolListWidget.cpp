@@ -563,7 +563,8 @@ void ToolListWidget::removeUnreadTool(const QString& sIdentifier)
     ToolDatabase* db = ToolDatabase::Instance();
     if (db == nullptr || !db->deleteTool(sIdentifier))
     {
-        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": the entry" << sIdentifier << "cannot be removed";
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": the entry" << sIdentifier
+                             << "cannot be removed";
         return;
     }
     completeFill();
@@ -593,6 +594,8 @@ void ToolListWidget::deleteItem()
                          QObject::tr("DCT_MOT_DELETE_TOOL_QUESTION").arg(currentIdentifier()),
                          QMessageBox::Yes | QMessageBox::No);
     question.setInformativeText("");
+    // Return keeps the entry: deleting it takes the Yes button itself.
+    question.setDefaultButton(QMessageBox::No);
     if (question.exec() != QMessageBox::Yes)
     {
         return;

@@ -47,14 +47,8 @@ TransferWidget::TransferWidget(QWidget* parent) : QWidget(parent), ui(new Ui::Tr
     ui->transferProgress->hide();
     hideStatusLabels();
     ui->pBtnWrite->setEnabled(false);
-    m_pLblToolState = new QLabel(ui->frameContainer);
-    m_pLblToolState->setObjectName("lblToolState");
-    m_pLblToolState->setWordWrap(true);
-    m_pLblToolState->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pLblToolState->setProperty("lblType", QStringLiteral("InfoFailedLabelText"));
-    m_pLblToolState->hide();
-    // Beside the buttons, after the spacer that pushes them right.
-    ui->toolBtnLayout->insertWidget(1, m_pLblToolState, 1);
+    // A rejection's text goes to the message line once the strip's line has gone.
+    ui->lblWrongTool->installEventFilter(this);
     m_pWaitIndicator = std::make_unique<DockWaitIndicator>(ui->lblTransferMessage);
 
     connect(ui->pBtnRead, &QToolButton::clicked, this,
@@ -210,22 +204,9 @@ void TransferWidget::onToolSelected(QString sToolIdenfier)
 
 void TransferWidget::onToolStateChange(bool bToolValide)
 {
+    // Why Write is off is said once, in the message line (the tool's speed warning).
     m_bToolValid = bToolValide;
     updateTransferButtons(true);
-    showToolState();
-}
-
-void TransferWidget::onToolStateReason(QString sReason)
-{
-    m_sToolStateReason = sReason;
-    showToolState();
-}
-
-void TransferWidget::showToolState()
-{
-    m_pLblToolState->setText(m_sToolStateReason.isEmpty() ? trShared("DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED")
-                                                          : m_sToolStateReason);
-    m_pLblToolState->setVisible(!m_bToolValid);
 }
 
 void TransferWidget::onGetCOMPort(QStringList qlCOMPort)
@@ -568,6 +549,7 @@ void TransferWidget::showFileOutcome(bool bWritten, const QString& sPath, Enum_T
 
 void TransferWidget::hideStatusLabels()
 {
+    m_sRejection.clear();
     ui->lblTransferDone->hideDisplay();
     ui->lblTransferFailed->hideDisplay();
     ui->lblTransferMessage->hideDisplay();
@@ -589,6 +571,7 @@ void TransferWidget::emitFinalState()
 
 void TransferWidget::showStep(const QString& sMessage, const char* sLog)
 {
+    m_sRejection.clear();
     ui->transferProgress->show();
     ui->lblTransferDone->hideDisplay();
     ui->lblTransferFailed->hideDisplay();
@@ -608,14 +591,28 @@ void TransferWidget::showRejection(const QString& sText, const char* sLog)
     ui->lblTransferDone->hideDisplay();
     ui->lblTransferFailed->hideDisplay();
     ui->lblTransferMessage->hide();
+    // The strip shows the reason for its 4 s, then the message line keeps it, as the
+    // other failures' reasons stay: in one place at a time.
+    emit sg_hideInfoWarning();
+    m_sRejection.clear();
     ui->lblWrongTool->display(sText, 3);
+    m_sRejection = sText;
     m_bIdentificationStarted = false;
     m_pWaitIndicator->transferEnded();
     endTransfer();
-    // After the strip's 4 s the reason stays, as the other failures' reasons do.
-    keepReasonShown(sText);
     emitFinalState();
     logInfo(sLog);
+}
+
+bool TransferWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == ui->lblWrongTool && pEvent->type() == QEvent::Hide && !m_sRejection.isEmpty())
+    {
+        const QString sReason = m_sRejection;
+        m_sRejection.clear();
+        emit sg_displayInfoWarning(sReason, 0);
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 void TransferWidget::setFailureReason(QString sTextId, QStringList arguments)
@@ -639,19 +636,23 @@ QString TransferWidget::takeFailureReason()
 
 void TransferWidget::keepReasonShown(const QString& sReason)
 {
+    // The warning line holds one text: the failure's cause, else this transfer's warning.
+    const QString sKept = sReason.isEmpty() ? m_sTransferWarning : sReason;
     emit sg_hideInfoWarning();
-    if (!sReason.isEmpty())
+    if (!sKept.isEmpty())
     {
-        emit sg_displayInfoWarning(sReason, 0);
+        emit sg_displayInfoWarning(sKept, 0);
     }
 }
 
 void TransferWidget::clearLastOutcome()
 {
-    // The reason of an earlier failure is not this transfer's.
+    // The reason of an earlier failure is not this transfer's, nor its warning.
+    m_sRejection.clear();
     emit sg_hideInfoWarning();
     m_sFailureReason.clear();
     m_failureArguments.clear();
+    m_sTransferWarning.clear();
 }
 
 void TransferWidget::initConnection()
@@ -681,6 +682,7 @@ void TransferWidget::showOutcome(bool bSuccess)
     // once, in the main window's warning line, which wraps it and keeps it until the next
     // transfer's outcome; the strip gives the failure icon.
     QString sReason = takeFailureReason();
+    m_sRejection.clear();
     if (bSuccess)
     {
         sReason.clear();
@@ -780,8 +782,8 @@ void TransferWidget::cancelTransfer()
 void TransferWidget::toolSerialNumberIncompatible()
 {
     logInfo("TransferWidget::toolSerialNumberIncompatible : the tool serial number is not compatible");
-    emit sg_displayInfoWarning(
-        tr("DCT_MOT_WARNING") + " : " + tr("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT"), 0);
+    m_sTransferWarning = tr("DCT_MOT_WARNING") + " : " + tr("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT");
+    emit sg_displayInfoWarning(m_sTransferWarning, 0);
 }
 
 void TransferWidget::toolIdentifierIncompatible()

@@ -71,8 +71,6 @@ public slots:
     void setIHMEnable(bool bEnable);
     void onToolSelected(QString sToolIdenfier);
     void onToolStateChange(bool bToolValide);
-    // Why the shown tool's state keeps Write off (empty: it does not).
-    void onToolStateReason(QString sReason);
     void onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
                         CmdUndoOvikConfig::UndoValueNum eUndoValNum);
     void initConnection();
@@ -108,6 +106,7 @@ protected slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void updateTransferButtons(bool bEnable);
@@ -116,7 +115,6 @@ private:
     void beginTransfer();
     void endTransfer();
     // While the tool's state keeps Write off, the strip says why.
-    void showToolState();
     void reportConnectionStatus();
     bool hasPort() const;
     void connectPortCombo();
@@ -160,8 +158,9 @@ private:
     QString m_sLastTransferPort = QStringLiteral("");
     QString m_sCurrentPort;
     bool m_bToolValid = true;
-    QString m_sToolStateReason;
-    QLabel* m_pLblToolState = nullptr;
+    // The rejection the strip shows, which the message line takes when the strip's line
+    // goes after its 4 s.
+    QString m_sRejection;
     bool m_bIdentificationStarted = false;
     bool m_bTransferRunning = false;
     // The last setIHMEnable.
@@ -176,6 +175,9 @@ private:
     // Given by the running transfer before its failed outcome; shown in place of the
     // plain failure text.
     QString m_sFailureReason;
+    // A warning this transfer gave (another tool's serial number): its outcome keeps it
+    // shown, until the next transfer starts.
+    QString m_sTransferWarning;
     QStringList m_failureArguments;
     // The strip's message while a request waits for the tool.
     std::unique_ptr<DockWaitIndicator> m_pWaitIndicator;

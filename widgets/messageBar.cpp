@@ -21,6 +21,12 @@ myLabelDisplayInfo* makeLabel(QWidget* parent, const char* name, const char* typ
     label->setMargin(1);
     // A long message takes more lines, not more width: the window keeps its size.
     label->setWordWrap(true);
+    // The labels shown share the bar's width evenly, whatever their texts ask for: a
+    // short one beside a long one is read across its half, not wrapped word by word.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHorizontalStretch(1);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
     return label;
 }
 } // namespace
@@ -38,15 +44,16 @@ void Ui_messageBar::setupUi(QWidget* messageBar)
     gridLayout->setSpacing(0);
     gridLayout->setContentsMargins(0, 0, 0, 0);
 
+    // The spacers ask for no width of their own: the labels shown take the row.
     lblDisplayInfo = makeLabel(messageBar, "lblDisplayInfo", "InfoLabelText");
     gridLayout->addWidget(lblDisplayInfo, 0, 0);
-    gridLayout->addItem(new QSpacerItem(310, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
+    gridLayout->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
     lblDisplayWarning = makeLabel(messageBar, "lblDisplayWarning", "InfoLabelText");
     gridLayout->addWidget(lblDisplayWarning, 0, 2);
-    gridLayout->addItem(new QSpacerItem(310, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 3);
+    gridLayout->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 3);
     lblDisplayInfoError = makeLabel(messageBar, "lblDisplayInfoError", "InfoFailedLabelText");
     gridLayout->addWidget(lblDisplayInfoError, 0, 4);
-    gridLayout->addItem(new QSpacerItem(309, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 5);
+    gridLayout->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 5);
     lblDisplayInfoSaved = makeLabel(messageBar, "lblDisplayInfoSaved", "InfoSavedLabelText");
     gridLayout->addWidget(lblDisplayInfoSaved, 0, 6);
 

@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QIntValidator>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegExpValidator>
 #include <QtDebug>
@@ -435,12 +436,23 @@ bool myLineEdit::rangeSet() const
     return pairSet(m_dRangeMin, m_dRangeMax);
 }
 
+void myLineEdit::setUnitLabel(const QLabel* pLabel)
+{
+    m_pUnitLabel = pLabel;
+}
+
+QString myLineEdit::upperBound(const QString& sNumber) const
+{
+    const QString sUnit = m_pUnitLabel.isNull() ? QString() : m_pUnitLabel->text().trimmed();
+    return sUnit.isEmpty() ? sNumber : sNumber + QLatin1Char(' ') + sUnit;
+}
+
 QString myLineEdit::mustText(double dMin, double dMax) const
 {
     return tr("DCT_MOT_INFORMATION") + " : " +
            tr("DCT_MOT_MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL")
                .arg(QString::number(dMin, 'f', getMinDecimals()),
-                    QString::number(dMax, 'f', getMaxDecimals()));
+                    upperBound(QString::number(dMax, 'f', getMaxDecimals())));
 }
 
 QString myLineEdit::shouldText(double dMin, double dMax) const
@@ -448,7 +460,7 @@ QString myLineEdit::shouldText(double dMin, double dMax) const
     return tr("DCT_MOT_INFORMATION") + " : " +
            tr("DCT_MOT_SHOULD_BE_GREATER_OR_EQUAL_AND_SHOULD_BE_LESS_OR_EQUAL")
                .arg(QString::number(dMin, 'f', getMinDecimals()),
-                    QString::number(dMax, 'f', getMaxDecimals()));
+                    upperBound(QString::number(dMax, 'f', getMaxDecimals())));
 }
 
 void myLineEdit::updateBackgroundColor(QString)

@@ -3,7 +3,10 @@
 #include <QChar>
 #include <QLineEdit>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
+
+class QLabel;
 
 class CmdUndoBase;
 
@@ -26,6 +29,8 @@ public:
 
     void setRange(double dMin, double dMax, int iCheckKind);
     void setIntRange(int iMin, int iMax);
+    // The unit label beside the field: the range hints give its text after the bounds.
+    void setUnitLabel(const QLabel* pLabel);
     void setCriticalLimits(double dMin, double dMax);
     void setWarningLimits(double dMin, double dMax);
     void setLimits(double dMin, double dMax, int iMode, int iQuantity);
@@ -106,6 +111,8 @@ private:
     bool warningLimitsSet() const;
     bool rangeSet() const;
     QString mustText(double dMin, double dMax) const;
+    // A bound of a range hint, with the unit beside the field after the upper one.
+    QString upperBound(const QString& sNumber) const;
     QString shouldText(double dMin, double dMax) const;
     QString focusInformation() const;
     void setColour(const char* colour);
@@ -115,6 +122,7 @@ private:
     QString revertEntry();
 
     double m_dRangeMax = -1.0;
+    QPointer<const QLabel> m_pUnitLabel;
     double m_dRangeMin = -1.0;
     double m_dLimitMax = -1.0;
     double m_dLimitMin = -1.0;

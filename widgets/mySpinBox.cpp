@@ -116,10 +116,13 @@ void mySpinBox::wheelEvent(QWheelEvent* event)
 
 QString mySpinBox::rangeInfo() const
 {
-    QString text = tr("DCT_MOT_MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL")
-                       .arg(QString::number(minimum()), QString::number(maximum())) +
-                   ".";
+    // The unit beside the field follows the upper bound and the step.
     const QString sUnit = unit();
+    const QString sMaximum =
+        sUnit.isEmpty() ? QString::number(maximum()) : QString::number(maximum()) + " " + sUnit;
+    QString text = tr("DCT_MOT_MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL")
+                       .arg(QString::number(minimum()), sMaximum) +
+                   ".";
     if (!sUnit.isEmpty())
     {
         text += " " + tr("DCT_MOT_INTERVAL_VALUE_IS").arg(singleStep()) + " " + sUnit + ".";

@@ -761,7 +761,7 @@
     </message>
     <message>
       <source>DCT_MOT_INTERVAL_VALUE_IS</source>
-      <translation>Interval value is %1</translation>
+      <translation>In steps of %1</translation>
     </message>
     <message>
       <source>DCT_MOT_INVALID_CHARACTERS</source>

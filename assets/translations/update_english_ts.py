@@ -28,7 +28,7 @@ SCANNED = (".cpp", ".h", ".ui")
 TEXTS = {
     "MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL": "Must be greater than or equal to %1 and less than or equal to %2",
     "SHOULD_BE_GREATER_OR_EQUAL_AND_SHOULD_BE_LESS_OR_EQUAL": "Should be greater than or equal to %1 and less than or equal to %2",
-    "INTERVAL_VALUE_IS": "Interval value is %1",
+    "INTERVAL_VALUE_IS": "In steps of %1",
     "ERROR_PLATFORM_REQUIRED_SW_VERSION": "Platform %1 requires software version %2",
     "SECOND_BETWEEN_TWO_TIGHTENINGS": "%1 s between two tightenings",
     "SECOND_ACCELERATION_RAMP_UP": "%1 s acceleration ramp-up",

@@ -157,9 +157,12 @@ TEST_F(StoredValuesFieldsCannotShow, EachFieldSaysTheStoredValueAndKeepsItUntilT
         {"wdgOvikTool", "spBxRunReverseAngle", [](OvikTool& t) { t.Unscrewing_angle_value = 70000; }, "65000",
          "70000", "rbtnBuzzerOff", buzzerOff, typeIn("900"),
          [](OvikTool& t) { t.Unscrewing_angle_value = 900; }},
+        // Whole minutes, as the field shows them, and the seconds beyond.
         {"wdgOvikTool", "wdgSliderPowerSavingMode", [](OvikTool& t) { t.Tool_delay_before_standby = 90; },
-         "1", "1.5 DCT_MOT_MINIMUM_abbr", "rbtnBuzzerOff", buzzerOff, stepSlider,
+         "1", "1 DCT_MOT_MINIMUM_abbr 30 DCT_MOT_SEC", "rbtnBuzzerOff", buzzerOff, stepSlider,
          [](OvikTool& t) { t.Tool_delay_before_standby = 120; }},
+        {"wdgOvikTool", "wdgSliderPowerSavingMode", [](OvikTool& t) { t.Tool_delay_before_standby = 54060; },
+         "900", "901 DCT_MOT_MINIMUM_abbr", "rbtnBuzzerOff", buzzerOff, nullptr, Change()},
         {"wdgOvikPset", "spBxTurnAtEnd", [](OvikTool& t) { t.Loosening_end_tightening_value = 0; }, "45", "0",
          "rbtnRehitPreventionOn", rehitOn, typeIn("90"),
          [](OvikTool& t) { t.Loosening_end_tightening_value = 90; }},
@@ -179,8 +182,9 @@ TEST_F(StoredValuesFieldsCannotShow, EachFieldSaysTheStoredValueAndKeepsItUntilT
              t.Tool_maintenance_next_date_checked = false;
              t.Tool_maintenance_next_date = QDate(2025, 1, 1);
          },
-         QDate(2025, 1, 1).toString(
-             field<QDateEdit>("wdgOvikToolMaintenance", "dEdtToolNextMaintenanceDate")->displayFormat()),
+         QDate(2025, 1, 1)
+             .toString(
+                 field<QDateEdit>("wdgOvikToolMaintenance", "dEdtToolNextMaintenanceDate")->displayFormat()),
          QString(), "cbxMaintenanceSubCounter", subCounterOff,
          [this](QWidget*)
          { click(field<QAbstractButton>("wdgOvikToolMaintenance", "cbxNextMaintenanceDate")); },

@@ -23,11 +23,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDomDocument>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -36,6 +38,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -43,6 +46,8 @@
 namespace
 {
 const char* const kLayoutToolType = "OVK-A 15H - 95 100 643 68";
+// The first start's size where the screen holds it.
+const QSize kFirstStartSize(1180, 660);
 
 // Where the ancestors of a widget cut it left or right (scrolling up and down is fine):
 // empty when its whole width shows.
@@ -293,11 +298,11 @@ protected:
         ASSERT_TRUE(ToolDatabase::Instance()->addToolID(sId, toolDocumentText(tool)));
     }
 
-    // Shows the stored tool's page of the given tab at the first-start size.
-    QWidget* showPage(const QString& sId, const char* pTabPage)
+    // Shows the stored tool's page of the given tab at the first-start size of a screen
+    // that holds it (the test's screen is smaller), or at the size given.
+    QWidget* showPage(const QString& sId, const char* pTabPage, QSize size = kFirstStartSize)
     {
-        MainWindow* window = showWindow();
-        EXPECT_EQ(window->size(), QSize(1180, 660));
+        showWindow(size);
         m_window->findChild<ToolListWidget*>("wdgToolList")->selectToolFromId(sId);
         settle();
         EXPECT_EQ(frame()->getToolId(), sId);
@@ -309,12 +314,15 @@ protected:
         return tabs->currentWidget();
     }
 
-    MainWindow* showWindow(
-        ToolConfigurationWidget::PageCreation ePages = ToolConfigurationWidget::PageCreation::AllAtOnce)
+    MainWindow* showWindow(QSize size = kFirstStartSize, ToolConfigurationWidget::PageCreation ePages =
+                                                             ToolConfigurationWidget::PageCreation::AllAtOnce)
     {
         m_window = std::make_unique<MainWindow>(nullptr, ePages);
         m_window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->resize(size);
+        settle();
+        EXPECT_EQ(m_window->size(), size);
         return m_window.get();
     }
 
@@ -331,7 +339,6 @@ TEST_F(FirstWindowLayout, EveryControlOfTheToolPageIsInView)
 {
     store("T1");
     MainWindow* window = showWindow();
-    ASSERT_EQ(window->size(), QSize(1180, 660));
     m_window->findChild<ToolListWidget*>("wdgToolList")->selectToolFromId("T1");
     settle();
     ASSERT_EQ(frame()->getToolId(), "T1");
@@ -439,6 +446,123 @@ TEST_F(FirstWindowLayout, EveryPageShowsItsWholeWidthAtTheFirstStartSize)
         EXPECT_FALSE(pArea->horizontalScrollBar()->isVisible());
         EXPECT_LE(pArea->widget()->width(), pArea->viewport()->width());
     }
+}
+
+// The first start on a screen smaller than the first-start size (the test's screen is):
+// the window, frame included, lies in the screen's available area, as large as it holds.
+TEST_F(FirstWindowLayout, TheFirstWindowFitsTheScreensAvailableArea)
+{
+    Settings::Instance()->changeGeometry(QByteArray());
+    m_window = std::make_unique<MainWindow>(nullptr, ToolConfigurationWidget::PageCreation::AllAtOnce);
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    settle();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LT(available.width(), kFirstStartSize.width()) << "a screen smaller than the first-start size";
+    const QRect frame = m_window->frameGeometry();
+    EXPECT_TRUE(available.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << " x " << frame.height() << " in "
+        << available.width() << " x " << available.height();
+    const QSize frameExtra = frame.size() - m_window->size();
+    EXPECT_EQ(m_window->size(), kFirstStartSize.boundedTo(available.size() - frameExtra));
+}
+
+// Maximized on a 1024 x 768 screen (the whole width, less a title bar and a task bar),
+// every page of a Wi-Fi tool shows its whole width, and so do the strip's buttons.
+TEST_F(FirstWindowLayout, EveryPageAndTheStripFitTheMaximizedWindowOfA1024Screen)
+{
+    store("W1", "OVK-S 8-W - 95 100 134 81", "3.1.0");
+    showPage("W1", "tabOvikTool", QSize(1024, 749));
+    emit OVikConfigApp::instance()->sg_toolConnected(true);
+    settle();
+    auto* pTabs = frame()->findChild<QTabWidget*>("tabWidget");
+    auto* pArea = frame()->findChild<QScrollArea*>("scrollArea");
+    ASSERT_NE(pArea, nullptr);
+    int iPages = 0;
+    for (const char* pTab :
+         {"tabOvikTool", "tabOvikPSet", "tabOvikToolAccessory", "tabOvikToolMaintenance", "tabOvikToolWifi"})
+    {
+        SCOPED_TRACE(pTab);
+        QWidget* pPage = frame()->findChild<QWidget*>(pTab);
+        if (pTabs->indexOf(pPage) < 0)
+        {
+            continue;
+        }
+        ++iPages;
+        pTabs->setCurrentWidget(pPage);
+        settle();
+        keepPicture(m_window.get(), QString("at1024_%1").arg(pTab));
+        EXPECT_EQ(pArea->horizontalScrollBar()->maximum(), 0);
+        EXPECT_TRUE(allShown(pPage));
+        EXPECT_TRUE(noTextCut(pPage));
+    }
+    EXPECT_EQ(iPages, 4) << "the tool, PSet, maintenance and Wi-Fi pages";
+    auto* pStrip = m_window->findChild<QWidget*>("wdgTransfert");
+    ASSERT_NE(pStrip, nullptr);
+    const QList<QToolButton*> buttons = pStrip->findChildren<QToolButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QToolButton* pButton : buttons)
+    {
+        if (pButton->isVisible())
+        {
+            EXPECT_EQ(clipping(pButton), QString());
+        }
+    }
+    emit OVikConfigApp::instance()->sg_toolConnected(false);
+}
+
+// A range hint and a warning shown together under the page of a maximized 1024 x 768
+// window: each is read across its share of the bar's width in a few lines, and the page
+// keeps most of its height.
+TEST_F(FirstWindowLayout, TheHintAndTheWarningUnderThePageReadAcrossTheBar)
+{
+    store("T1");
+    showPage("T1", "tabOvikPSet", QSize(1024, 749));
+    auto* pArea = frame()->findChild<QScrollArea*>("scrollArea");
+    auto* pBar = m_window->findChild<QWidget*>("messageStatus");
+    auto* pHint = m_window->findChild<QLabel*>("lblDisplayInfo");
+    auto* pWarning = m_window->findChild<QLabel*>("lblDisplayWarning");
+    ASSERT_TRUE(pArea != nullptr && pBar != nullptr && pHint != nullptr && pWarning != nullptr);
+    const int iPageHeight = pArea->viewport()->height();
+    const QString sHint =
+        QCoreApplication::translate("QObject", "DCT_MOT_MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL")
+            .arg(2)
+            .arg(500);
+    const QString sWarning =
+        QString("The speed 1200 rpm at the output is out of the range the gear ratio leaves, ")
+            .repeated(2)
+            .trimmed();
+    // The lines the label's text takes at its width.
+    const auto lines = [](const QLabel* pLabel)
+    {
+        const QRect wrapped = pLabel->fontMetrics().boundingRect(
+            QRect(0, 0, pLabel->contentsRect().width(), 10000), Qt::TextWordWrap, pLabel->text());
+        return wrapped.height() / qMax(1, pLabel->fontMetrics().lineSpacing());
+    };
+
+    MainWindow* pWindow = m_window.get();
+    emit pWindow->sg_DisplayInfo(sHint, 1);
+    settle();
+    keepPicture(pWindow, "hintAlone");
+    ASSERT_TRUE(pHint->isVisible());
+    // alone, on one line
+    EXPECT_GE(pHint->width(), pHint->fontMetrics().horizontalAdvance(sHint)) << pHint->width();
+    EXPECT_LE(lines(pHint), 1);
+
+    emit pWindow->sg_DisplayInfoWarning(sWarning, 0);
+    settle();
+    keepPicture(pWindow, "hintAndWarning");
+    ASSERT_TRUE(pWarning->isVisible());
+    for (const QLabel* pLabel : {pHint, pWarning})
+    {
+        SCOPED_TRACE(pLabel->objectName().toStdString());
+        EXPECT_GE(pLabel->width(), pBar->width() / 3);
+    }
+    EXPECT_LE(lines(pHint), 2);
+    EXPECT_LE(lines(pWarning), 4);
+    EXPECT_GE(pArea->viewport()->height(), iPageHeight * 3 / 4) << iPageHeight;
+    emit pWindow->sg_HideInfo();
+    emit pWindow->sg_HideInfoWarning();
 }
 
 TEST_F(FirstWindowLayout, TheWifiStatusLineStaysReadableWhileAJobLocksThePage)

@@ -26,7 +26,6 @@
 #include "myLabelDisplayInfo.h"
 
 #include <QAbstractButton>
-#include <QTabWidget>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -50,6 +49,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -370,7 +370,8 @@ TEST_F(MainWindowTest, LongTextsLeaveTheWindowsSizeAloneAndStayReadable)
 }
 
 // With the file exports on, the strip's row holds three buttons more: Read and Write
-// keep the room their icon and label ask for, in the first-start size and maximized.
+// keep the room their icon and label ask for, from a 1024 x 768 screen up, and their
+// height maximized on a smaller one.
 TEST_F(MainWindowTest, ReadAndWriteKeepTheirWholeLabelsBesideTheFileButtons)
 {
     Settings::Instance()->getQSettings()->setValue("Transfer/File_exports", "true");
@@ -385,24 +386,32 @@ TEST_F(MainWindowTest, ReadAndWriteKeepTheirWholeLabelsBesideTheFileButtons)
         iFileButtons += pButton->isVisible() ? 1 : 0;
     }
     EXPECT_EQ(iFileButtons, 3);
-    for (const bool bMaximized : {false, true})
+    // The first-start size on a screen that holds it, a maximized 1024 x 768 screen's and
+    // the test's small screen maximized.
+    for (const QSize size : {QSize(1180, 660), QSize(1024, 749), QSize()})
     {
+        const bool bMaximized = size.isEmpty();
         if (bMaximized)
         {
             window->showMaximized();
+        }
+        else
+        {
+            window->resize(size);
         }
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         for (const char* pName : {"pBtnRead", "pBtnWrite"})
         {
-            SCOPED_TRACE(std::string(pName) + (bMaximized ? " maximized" : ""));
+            SCOPED_TRACE(std::string(pName) + (bMaximized ? " maximized" : " at width ") +
+                         std::to_string(size.width()));
             const auto* pButton = page->findChild<QToolButton*>(pName);
             ASSERT_NE(pButton, nullptr);
             EXPECT_FALSE(pButton->text().startsWith("DCT_MOT_"));
             EXPECT_GE(pButton->height(), pButton->sizeHint().height());
             if (!bMaximized)
             {
-                // The offscreen screen is narrower than the first-start window.
+                // The offscreen screen is narrower than 1024.
                 EXPECT_GE(pButton->width(), pButton->sizeHint().width());
             }
         }
@@ -938,18 +947,19 @@ TEST_F(MainWindowDiscovery, ANewEntryBesideOneOfTheSameSerialNumberIsNamedWithIt
                              sNew = currentEntry();
                              sShownAtRead = pInfo->isVisible() ? pInfo->text() : QString("<hidden>");
                              const QRect shown(pInfo->mapTo(m_window.get(), QPoint()), pInfo->size());
-                             EXPECT_TRUE(m_window->rect().contains(shown)) << shown.x() << "," << shown.y() << " "
-                                                                           << shown.width() << "x" << shown.height();
+                             EXPECT_TRUE(m_window->rect().contains(shown))
+                                 << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                                 << shown.height();
                          }
                      });
     QSignalSpy finished(page(), &TransferWidget::sg_finalState);
     EXPECT_EQ(pageAnswerTo("OVK-S 8 - 95 100 031 11_V2.acf", "SN42"), "read");
     ASSERT_FALSE(sNew.isEmpty());
     EXPECT_NE(sNew, "OLD");
-    EXPECT_EQ(sShownAtRead, "The docked OVK-S 8 - 95 100 031 11, serial number SN42, is read into a new entry, " +
-                                sNew +
-                                ": a Read takes only an entry of the docked tool's type, and the entry of the "
-                                "same serial number is of another type: OLD (type OVK-S 2.5 - 95 100 010 37).");
+    EXPECT_EQ(sShownAtRead,
+              "The docked OVK-S 8 - 95 100 031 11, serial number SN42, is read into a new entry, " + sNew +
+                  ": a Read takes only an entry of the docked tool's type, and the entry of the "
+                  "same serial number is of another type: OLD (type OVK-S 2.5 - 95 100 010 37).");
     // No dock answers: the entry goes, and so does the note that named it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 20000));
     EXPECT_FALSE(ToolDatabase::Instance()->getToolListID().contains(sNew));
@@ -963,8 +973,8 @@ TEST_F(MainWindowDiscovery, ANewEntryBesideOneOfTheSameSerialNumberIsNamedWithIt
 }
 
 // Before any Read the accessory page is not in the window: a reason that rests on the
-// accessory's gear ratio does not send the user there, and the strip and the message line
-// give the fault one text. Once a Read has shown the page, the reason names it.
+// accessory's gear ratio does not send the user there, and the fault is said once, in the
+// message line. Once a Read has shown the page, the reason names it.
 TEST_F(MainWindowDiscovery, AReasonNamesOnlyPagesInTheWindowAndOneFaultHasOneText)
 {
     OvikTool geared;
@@ -989,16 +999,23 @@ TEST_F(MainWindowDiscovery, AReasonNamesOnlyPagesInTheWindowAndOneFaultHasOneTex
     }
     const QString sAccessoryPage = QCoreApplication::translate("QObject", "DCT_MOT_TOOL_ACCESSORY");
     EXPECT_FALSE(tabs.contains(sAccessoryPage)) << tabs.join(", ").toStdString();
-    auto* pReason = page()->findChild<QLabel*>("lblToolState");
-    auto* pWarning = m_window->findChild<QLabel*>("lblDisplayWarning");
-    ASSERT_TRUE(pReason != nullptr && pWarning != nullptr);
+    // The message line says why Write is off, and the strip does not say it again.
+    auto* pReason = m_window->findChild<QLabel*>("lblDisplayWarning");
+    ASSERT_NE(pReason, nullptr);
     ASSERT_TRUE(pReason->isVisible());
+    EXPECT_FALSE(page()->findChild<QWidget*>("lblToolState"));
+    for (const QLabel* pStripLine : page()->findChildren<QLabel*>())
+    {
+        EXPECT_FALSE(pStripLine->isVisible() && pStripLine->text() == pReason->text())
+            << pStripLine->objectName().toStdString();
+    }
+    EXPECT_FALSE(page()->findChild<QAbstractButton*>("pBtnWrite")->isEnabled());
     EXPECT_TRUE(pReason->text().startsWith("Write is off: ")) << pReason->text().toStdString();
-    EXPECT_FALSE(pReason->text().contains("99.5 on the " + sAccessoryPage + " page")) << pReason->text().toStdString();
-    EXPECT_TRUE(pReason->text().contains("the " + sAccessoryPage + " page, which shows once the tool is read"))
+    EXPECT_FALSE(pReason->text().contains("99.5 on the " + sAccessoryPage + " page"))
         << pReason->text().toStdString();
-    EXPECT_TRUE(pWarning->isVisible());
-    EXPECT_EQ(pWarning->text(), pReason->text());
+    EXPECT_TRUE(
+        pReason->text().contains("the " + sAccessoryPage + " page, which shows once the tool is read"))
+        << pReason->text().toStdString();
 
     // The tool's version read: the page is there, and the reason names it.
     emit pConfig->sg_toolVersionRead("3.1.0.7");
@@ -1010,7 +1027,6 @@ TEST_F(MainWindowDiscovery, AReasonNamesOnlyPagesInTheWindowAndOneFaultHasOneTex
     ASSERT_TRUE(tabs.contains(sAccessoryPage)) << tabs.join(", ").toStdString();
     EXPECT_TRUE(pReason->text().contains("with the gear ratio 99.5 on the " + sAccessoryPage + " page"))
         << pReason->text().toStdString();
-    EXPECT_EQ(pWarning->text(), pReason->text());
 }
 
 TEST_F(MainWindowDiscovery, SeveralCandidatesAskTheUser)

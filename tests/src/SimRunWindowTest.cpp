@@ -1399,7 +1399,7 @@ protected:
         const OvikTool& shown = *frame()->getTool();
         EXPECT_EQ(shown.bToolValid, bValid);
         EXPECT_EQ(button("pBtnWrite")->isEnabled(), bValid);
-        auto* pReason = page->findChild<QLabel*>("lblToolState");
+        auto* pReason = window->findChild<QLabel*>("lblDisplayWarning");
         ASSERT_NE(pReason, nullptr);
         EXPECT_EQ(pReason->isVisible(), !bValid);
         if (!bValid)
@@ -1455,6 +1455,58 @@ TEST_F(SimRunWindowToolState, WriteFollowsTheShownToolAfterEveryReloadAndTheStri
     // The tool holds the speeds of its last Write, which fit.
     ASSERT_EQ(press("pBtnRead").size(), 1);
     expectWriteFollowsTheTool("read again", true);
+}
+
+namespace
+{
+// Beside the docked tool's entry, one of its type that holds another serial number.
+class SimRunWindowOfAnotherSerialNumber : public SimRunWindowToolState
+{
+protected:
+    void fillDatabase() override
+    {
+        SimRunWindowToolState::fillDatabase();
+        OvikTool other;
+        other.initDefault(kDockedType);
+        other.Tool_identifier = "ANOTHER";
+        other.Tool_serial_number = "00009999";
+        ASSERT_TRUE(db()->addToolID("ANOTHER", toolDocumentText(other)));
+    }
+};
+} // namespace
+
+// A Write into a tool of the same type with another serial number warns of it, and the
+// warning stays past the strip's "Transfer done" until the user's next transfer.
+TEST_F(SimRunWindowOfAnotherSerialNumber, TheOtherSerialNumbersWarningStaysUntilTheNextTransfer)
+{
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    auto* pWarning = window->findChild<QLabel*>("lblDisplayWarning");
+    auto* pStrip = page->findChild<QLabel*>("lblTransferMessage");
+    ASSERT_TRUE(pWarning != nullptr && pStrip != nullptr);
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    ASSERT_NO_FATAL_FAILURE(select("ANOTHER"));
+    QSignalSpy warned(page, &TransferWidget::sg_displayInfoWarning);
+    press("pBtnWrite");
+    ASSERT_FALSE(warned.isEmpty());
+    // in the strip's own words
+    const QString sWarning = warned.first().at(0).toString();
+    EXPECT_TRUE(sWarning.contains(page->tr("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT")))
+        << sWarning.toStdString();
+    EXPECT_EQ(pStrip->text(), QCoreApplication::translate("QObject", "DCT_MOT_TRANSFER_DONE"));
+    EXPECT_TRUE(pWarning->isVisible());
+    EXPECT_EQ(pWarning->text(), sWarning);
+    // The strip's outcome goes after its delay; the warning stays.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pStrip->isVisible(); }, 10000));
+    EXPECT_TRUE(pWarning->isVisible());
+    EXPECT_EQ(pWarning->text(), sWarning);
+
+    // The entry now holds the docked tool's serial number: the next Write warns of nothing.
+    OvikTool written;
+    ASSERT_TRUE(written.unserialize(db()->getToolBlob("ANOTHER")));
+    EXPECT_EQ(written.Tool_serial_number, kDockedSerial);
+    press("pBtnWrite");
+    EXPECT_FALSE(pWarning->isVisible()) << pWarning->text().toStdString();
 }
 
 // A run-reverse angle typed in the window is one entry per finished entry: the digits on

@@ -1280,6 +1280,19 @@ bool holds(QLayoutItem* pItem, const QWidget* pWidget)
     return false;
 }
 
+// The grids of a widget's own layout: itself and those nested in it.
+QList<QGridLayout*> ownGrids(const QWidget* pWidget)
+{
+    QList<QGridLayout*> grids;
+    if (QLayout* pLayout = pWidget->layout())
+    {
+        if (auto* pGrid = qobject_cast<QGridLayout*>(pLayout))
+            grids << pGrid;
+        grids << pLayout->findChildren<QGridLayout*>();
+    }
+    return grids;
+}
+
 // The unit label ("...Unit") the layout item holds, itself or inside it.
 QLabel* unitLabelIn(QLayoutItem* pItem)
 {
@@ -1313,7 +1326,7 @@ QString unitBeside(const QAbstractSpinBox* pField, const QWidget* pTop)
     for (QWidget* pHolder = pField->parentWidget(); pHolder != nullptr;
          pHolder = pHolder == pTop ? nullptr : pHolder->parentWidget())
     {
-        for (QGridLayout* pGrid : pHolder->findChildren<QGridLayout*>())
+        for (QGridLayout* pGrid : ownGrids(pHolder))
         {
             for (int i = 0; i < pGrid->count(); ++i)
             {
@@ -1326,7 +1339,12 @@ QString unitBeside(const QAbstractSpinBox* pField, const QWidget* pTop)
                     if (QLabel* pLabel = unitLabelIn(pGrid->itemAtPosition(iRow, c)))
                         return pLabel->text().trimmed();
                 }
+                // the nearest grid's row holds no unit label
+                pHolder = const_cast<QWidget*>(pTop);
+                break;
             }
+            if (pHolder == pTop)
+                break;
         }
     }
     if (const auto* pSpin = qobject_cast<const QSpinBox*>(pField))
@@ -1337,8 +1355,9 @@ QString unitBeside(const QAbstractSpinBox* pField, const QWidget* pTop)
 }
 } // namespace
 
-// Every spin box of every page, for a tool of each kind: the unit its range hint gives is
-// the unit shown beside it (its unit label or its suffix), and none when it shows none.
+// Every spin box of every page, for a tool of each kind: the unit its range hint gives
+// after its upper bound and its step is the unit shown beside it (its unit label or its
+// suffix), and none when it shows none; the run-reverse speed's line edit likewise.
 TEST_F(ToolConfigurationWidgetTest, EverySpinBoxsRangeHintGivesTheUnitShownBesideIt)
 {
     ASSERT_TRUE(db()->addToolID("W", documentOf("W", kWifiType, QString(), "3.1.0")));
@@ -1382,8 +1401,30 @@ TEST_F(ToolConfigurationWidgetTest, EverySpinBoxsRangeHintGivesTheUnitShownBesid
             const QString sGiven = match.hasMatch() ? match.captured(1) : QString();
             EXPECT_EQ(sGiven, unitBeside(pField, frame.get()))
                 << pcTool << " " << pField->objectName().toStdString() << ": " << sHint.toStdString();
+            // and after the upper bound
+            const auto* pSpin = qobject_cast<const QSpinBox*>(pField);
+            if (pSpin != nullptr && !sGiven.isEmpty())
+            {
+                EXPECT_TRUE(sHint.contains(QString::number(pSpin->maximum()) + " " + sGiven + "."))
+                    << pcTool << " " << pField->objectName().toStdString() << ": " << sHint.toStdString();
+            }
             checked << pField->objectName();
         }
+        // The run-reverse speed's field, a line edit, gives the unit beside it too.
+        auto* pSpeed = frame->findChild<myLineEdit*>("mylEdtRunReverseSpeed");
+        auto* pSpeedUnit = frame->findChild<QLabel*>("lblTurnRunReverseSpeed");
+        ASSERT_NE(pSpeed, nullptr);
+        ASSERT_NE(pSpeedUnit, nullptr);
+        ASSERT_FALSE(pSpeedUnit->text().trimmed().isEmpty());
+        QSignalSpy hint(pSpeed, SIGNAL(sg_DisplayInfo(QString, int)));
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(pSpeed, &focusIn);
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(pSpeed, &focusOut);
+        ASSERT_FALSE(hint.isEmpty());
+        const QString sHint = hint.first().at(0).toString();
+        EXPECT_TRUE(sHint.endsWith(" " + pSpeedUnit->text().trimmed()))
+            << pcTool << ": " << sHint.toStdString();
     }
     // The fields with a step hint on each page, the Wi-Fi page's among them.
     for (const char* pcName : {"spBxRunReverseAngle", "spBxTurnAtEnd", "spBxReindexSpeed", "spBxGearRatio",

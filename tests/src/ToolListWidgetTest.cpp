@@ -259,6 +259,13 @@ TEST_F(ToolListWidgetTest, DeleteKeyRemovesConfirmedToolAndUndoBringsItBack)
     EXPECT_EQ(entries(), QStringList{"ONLY"});
     EXPECT_EQ(stack()->count(), 0);
 
+    // Return, as the box opens, keeps the entry: No is its default button.
+    answerNextModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+    pressKey(Qt::Key_Delete);
+    EXPECT_EQ(entries(), QStringList{"ONLY"});
+    EXPECT_EQ(documentsOf(file()).size(), 1);
+    EXPECT_EQ(stack()->count(), 0);
+
     answerQuestion(QMessageBox::Yes);
     QTest::keyClick(view(), Qt::Key_Delete);
     EXPECT_TRUE(documentsOf(file()).isEmpty());
@@ -618,13 +625,15 @@ TEST_F(ToolListFillTest, ChangesDuringTheFillLeaveTheListAsTheDatabase)
         {"the current tool renamed to sort after the entries not yet shown",
          [this](const QStringList& before)
          {
-             ASSERT_TRUE(runOn(file(), {"UPDATE Tools SET TLS_ID = 'zz1' WHERE TLS_ID = '" + before.at(1) + "'"}));
+             ASSERT_TRUE(
+                 runOn(file(), {"UPDATE Tools SET TLS_ID = 'zz1' WHERE TLS_ID = '" + before.at(1) + "'"}));
              view()->setCurrentRow(1);
              m_list->updateCurrentItem("zz1");
          },
          [this](const QStringList&) { EXPECT_EQ(currentId(), QString("zz1")); }},
         {"the list filtered",
-         [this](const QStringList&) { QTest::keyClicks(m_list->findChild<myLineEdit*>("mylEdFilter"), "C02"); },
+         [this](const QStringList&)
+         { QTest::keyClicks(m_list->findChild<myLineEdit*>("mylEdFilter"), "C02"); },
          [this](const QStringList&)
          {
              int iShown = 0;

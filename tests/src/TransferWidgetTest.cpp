@@ -37,8 +37,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QSettings>
 #include <QSignalSpy>
@@ -353,6 +353,8 @@ TEST_F(TransferPage, OutcomesShowTheirIconAndTextAndEndThePhase)
          "TransferWidget::portAlreadyUsed : The port selected is already in use"},
         {"cancelTransfer", nullptr, nullptr, nullptr, true, nullptr},
     };
+    // Shown, as in the window: the strip's lines come and go.
+    m_page->show();
     for (const bool bToolSelected : {true, false})
     {
         m_page->onToolSelected(bToolSelected ? "T1" : "");
@@ -387,7 +389,10 @@ TEST_F(TransferPage, OutcomesShowTheirIconAndTextAndEndThePhase)
             if (c.wrongTool != nullptr)
             {
                 EXPECT_EQ(label("lblWrongTool")->text(), trShared(c.wrongTool));
-                // The rejection stays in the warning line after the strip's 4 s.
+                // In one place at a time: the strip's line for its 4 s, then the warning
+                // line, which keeps it.
+                EXPECT_EQ(warning.count(), 0);
+                label("lblWrongTool")->hideDisplay();
                 ASSERT_EQ(warning.count(), 1);
                 EXPECT_EQ(warning[0][0].toString(), trShared(c.wrongTool));
                 EXPECT_EQ(warning[0][1].toInt(), 0);
@@ -747,6 +752,7 @@ TEST_F(TransferPageDock, ATransferThatStartsClearsTheFormerReason)
     ASSERT_TRUE(english.loaded());
     const QString sFormer = trShared(ToolTransfer::kReasonWholeWriteFirst);
     QString sShown;
+    page->show();
     QObject::connect(page.get(), &TransferWidget::sg_displayInfoWarning,
                      [&sShown](const QString& sText, int) { sShown = sText; });
     QObject::connect(page.get(), &TransferWidget::sg_hideInfoWarning, [&sShown] { sShown.clear(); });
@@ -791,7 +797,10 @@ TEST_F(TransferPageDock, ATransferThatStartsClearsTheFormerReason)
         start.start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
         EXPECT_EQ(label("lblWrongTool")->text(), trShared(start.rejection));
-        // The former reason went; the rejection's own stays in its place.
+        // The former reason went; the rejection's own takes its place once the strip's
+        // line goes.
+        EXPECT_EQ(sShown, QString());
+        label("lblWrongTool")->hideDisplay();
         EXPECT_EQ(sShown, trShared(start.rejection));
     }
 }
@@ -1290,7 +1299,8 @@ TEST_F(TransferPageDock, ABareNameWhoseSuffixedFileExistsIsReplacedOnlyOnYes)
             EXPECT_TRUE(answer.done());
         }
         EXPECT_EQ(sQuestion, road.asked);
-        EXPECT_EQ(sOutcome, trShared("DCT_MOT_SUCCESSFULLY_SAVED") + "\n" + QDir::toNativeSeparators(road.existing));
+        EXPECT_EQ(sOutcome,
+                  trShared("DCT_MOT_SUCCESSFULLY_SAVED") + "\n" + QDir::toNativeSeparators(road.existing));
         QByteArray written;
         EXPECT_TRUE(road.replaced(&written));
         EXPECT_TRUE(written.startsWith(c.written)) << written.left(40).toStdString();
@@ -1425,9 +1435,10 @@ TEST_F(TransferPageDock, ToolOfAnotherTypeIsRefusedNamingBothTypes)
     const QString sExpected = trShared(ToolTransfer::kReasonOtherToolType).arg(kType0C, kType0A);
     ASSERT_TRUE(sExpected.contains(kType0C) && sExpected.contains(kType0A)) << sExpected.toStdString();
     // What the window's Read does with such a tool: it settles an entry of the docked type.
-    EXPECT_TRUE(sExpected.contains("A Read reads the docked tool into an entry of type " + kType0A +
-                                   ": the one with its serial number, else one without a serial number, else a "
-                                   "new one."))
+    EXPECT_TRUE(
+        sExpected.contains("A Read reads the docked tool into an entry of type " + kType0A +
+                           ": the one with its serial number, else one without a serial number, else a "
+                           "new one."))
         << sExpected.toStdString();
     QString sShown;
     QObject::connect(page.get(), &TransferWidget::sg_displayInfoWarning,
@@ -1442,14 +1453,18 @@ TEST_F(TransferPageDock, ToolOfAnotherTypeIsRefusedNamingBothTypes)
         {"Read", [this] { QTimer::singleShot(0, page.get(), &TransferWidget::initRead); }},
     };
     answerDiscoveryWith(&TransferWidget::initRead);
+    page->show();
     for (const auto& start : starts)
     {
         SCOPED_TRACE(start.name);
         sShown.clear();
         QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
         start.start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0 && !sShown.isEmpty(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
         EXPECT_EQ(label("lblWrongTool")->text(), sExpected);
+        // in one place at a time: the strip's line, then the warning line
+        EXPECT_EQ(sShown, QString());
+        label("lblWrongTool")->hideDisplay();
         EXPECT_EQ(sShown, sExpected);
     }
     EXPECT_EQ(toolRead.count(), 0);
@@ -1462,11 +1477,12 @@ namespace
 // and the bound they show; -1 for both when the text is not that one.
 QPair<int, int> waitCounts(const char* pcTextId, const QString& sText)
 {
-    QString sPattern = QRegularExpression::escape(
-        trShared(pcTextId).replace("%1", "ARGONE").replace("%2", "ARGTWO"));
+    QString sPattern =
+        QRegularExpression::escape(trShared(pcTextId).replace("%1", "ARGONE").replace("%2", "ARGTWO"));
     sPattern.replace("ARGONE", "(\\d+)").replace("ARGTWO", "(\\d+)");
     const QRegularExpressionMatch match = QRegularExpression("^" + sPattern + "$").match(sText);
-    return match.hasMatch() ? qMakePair(match.captured(1).toInt(), match.captured(2).toInt()) : qMakePair(-1, -1);
+    return match.hasMatch() ? qMakePair(match.captured(1).toInt(), match.captured(2).toInt())
+                            : qMakePair(-1, -1);
 }
 
 // The strip of the page that the GUI thread's waits for the tool go to.
@@ -1538,7 +1554,8 @@ TEST_F(TransferPageDock, AfterARefusedWriteAWaitIsNoLongerTheTransfers)
     pStrip->waiting(std::chrono::milliseconds(2400), std::chrono::milliseconds(3000));
     const QString sInWait = label("lblTransferMessage")->text();
     pStrip->waitEnded();
-    EXPECT_EQ(waitCounts(DockWaitIndicator::kWaitingUpToText, sInWait), qMakePair(2, 3)) << sInWait.toStdString();
+    EXPECT_EQ(waitCounts(DockWaitIndicator::kWaitingUpToText, sInWait), qMakePair(2, 3))
+        << sInWait.toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -1557,12 +1574,16 @@ TEST_F(TransferPageDock, TheStripShowsWhichBlockFailedItsChecksum)
     QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
     QSignalSpy toolRead(page.get(), &TransferWidget::sg_ToolRead);
     QSignalSpy warning(page.get(), &TransferWidget::sg_displayInfoWarning);
+    page->show();
     page->initRead();
     ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
 
     const QString sText = trShared(ToolTransfer::kReasonChecksumZone);
     EXPECT_FALSE(sText.startsWith("DCT_MOT_"));
     EXPECT_EQ(label("lblWrongTool")->text(), sText);
+    // the warning line takes it once the strip's line goes
+    EXPECT_EQ(warning.count(), 0);
+    label("lblWrongTool")->hideDisplay();
     ASSERT_EQ(warning.count(), 1);
     EXPECT_EQ(warning.at(0).at(0).toString(), sText);
     EXPECT_EQ(toolRead.count(), 0);

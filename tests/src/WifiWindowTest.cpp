@@ -325,6 +325,8 @@ TEST_F(WifiWindowTest, PageStaysWithinTheFirstWindowWidthThroughAReadAndAWrite)
     ASSERT_NO_FATAL_FAILURE(
         dock({"UWSC.2=\"plant\"", "UWSC.5=2", "UWSC.100=1", "UWSC.101=192.0.2.44", "UWSC.102=255.255.255.0",
               "UWSC.103=192.0.2.1", "UDSC=1,4545,1", "UNHN=\"OVK-4321\""}));
+    // The first-start size where the screen holds it (the test's screen is smaller).
+    window->resize(1180, 660);
     ASSERT_EQ(window->size(), QSize(1180, 660));
     EXPECT_EQ(widerThanView(), "") << "before any job";
     const QStringList read = runJob("pBtn_readWifiParam");
@@ -346,6 +348,8 @@ TEST_F(WifiWindowTest, PageStaysWithinTheFirstWindowWidthThroughALoadFromFileAnd
     ASSERT_NO_FATAL_FAILURE(
         dock({"UWSC.2=\"plant\"", "UWSC.5=2", "UWSC.100=1", "UWSC.101=192.0.2.44", "UWSC.102=255.255.255.0",
               "UWSC.103=192.0.2.1", "UDSC=1,4545,1", "UNHN=\"OVK-4321\""}));
+    // The first-start size where the screen holds it (the test's screen is smaller).
+    window->resize(1180, 660);
     ASSERT_EQ(window->size(), QSize(1180, 660));
     const QStringList read = runJob("pBtn_readWifiParam");
     ASSERT_EQ(status(), "OK") << read.join('\n').toStdString();
@@ -376,6 +380,8 @@ TEST_F(WifiWindowTest, PageOfAConnectBlueToolStaysWithinTheFirstWindowWidth)
 {
     ASSERT_NO_FATAL_FAILURE(useShippedLook());
     ASSERT_NO_FATAL_FAILURE(dock({}, "connectblue"));
+    // The first-start size where the screen holds it (the test's screen is smaller).
+    window->resize(1180, 660);
     ASSERT_EQ(window->size(), QSize(1180, 660));
     EXPECT_EQ(widerThanView(), "") << "before any job";
     // The page speaks to an ODIN module: the read names the module it met and fails.
@@ -396,6 +402,8 @@ TEST_P(WifiWindowBeforeAnyRead, GreyPageSaysTheToolIsReadFirst)
 {
     ASSERT_NO_FATAL_FAILURE(useShippedLook());
     ASSERT_NO_FATAL_FAILURE(dock({}, GetParam(), false));
+    // The first-start size where the screen holds it (the test's screen is smaller).
+    window->resize(1180, 660);
     auto* note = child<QLabel>("lbl_readToolFirst");
     auto* area = window->findChild<QWidget*>("wdgToolConfig")->findChild<QScrollArea*>("scrollArea");
     area->verticalScrollBar()->setValue(0);

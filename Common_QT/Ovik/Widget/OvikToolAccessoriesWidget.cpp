@@ -56,6 +56,7 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
     m_bLoading = true;
     m_pGearRatioNote = new StoredValueNote(ui->spBxGearRatio);
     m_pReindexSpeedNote = new StoredValueNote(ui->spBxReindexSpeed);
+    ui->spBxReindexSpeed->setUnitLabel(ui->lblReindexSpeedUnit);
     m_pReindexPowerNote = new StoredValueNote(ui->wdgReindexPower);
 
     connect(ui->chBxInverter, SIGNAL(toggled(bool)), this, SLOT(onToolAccessoryInverter(bool)));
@@ -197,6 +198,7 @@ void OvikToolAccessoriesWidget::updateEnabling()
     ui->chBxInverter->setEnabled(bFitted);
     ui->lblReindexSpeed->setEnabled(bOpen);
     ui->spBxReindexSpeed->setEnabled(bOpen);
+    ui->lblReindexSpeedUnit->setEnabled(bOpen);
     ui->lblReindexPower->setEnabled(bOpen);
     ui->wdgReindexPower->setEnabled(bOpen);
     ui->chBxEnabledTriggerGuard->setEnabled(bOpen);

@@ -256,6 +256,7 @@ OvikToolWidget::OvikToolWidget(OvikTool* pTool, QWidget* parent) : OvikConfigPag
     ui->spBxRunReverseAngle->setRange(45, 65000);
     ui->spBxRunReverseAngle->setSingleStep(45);
     ui->spBxRunReverseAngle->setUnitLabel(ui->lblRunReverseAngleUnit);
+    ui->mylEdtRunReverseSpeed->setUnitLabel(ui->lblTurnRunReverseSpeed);
     // Only a finished entry is the user's value, also one equal to the value shown: the
     // digits on the way to it are no angle. The PSet page, which rounds its loosening
     // angle from it, is told first: the save after it stores both pages' change at once.
@@ -401,12 +402,18 @@ void OvikToolWidget::updateStoredNotes()
     const OvikTool& tool = *m_pTool;
     m_pAngleNote->setStored(quint32(ui->spBxRunReverseAngle->value()) != tool.Unscrewing_angle_value,
                             QString::number(tool.Unscrewing_angle_value));
-    // The delay is stored in seconds and shown in whole minutes.
+    // The delay is stored in seconds and shown in whole minutes: the note gives the whole
+    // minutes as the field does, and the seconds beyond them.
     const bool bStandby = tool.Tool_platform_revision != QLatin1String(kNoStandbyRevision);
     const double fShownSeconds = ui->wdgSliderPowerSavingMode->getValue() * 60.0;
-    m_pStandbyNote->setStored(bStandby && fShownSeconds != double(tool.Tool_delay_before_standby),
-                              QString::number(tool.Tool_delay_before_standby / 60.0) + QLatin1Char(' ') +
-                                  pageText("DCT_MOT_MINIMUM_abbr"));
+    const quint32 uiSeconds = tool.Tool_delay_before_standby;
+    QString sStored = QString::number(uiSeconds / 60) + QLatin1Char(' ') + pageText("DCT_MOT_MINIMUM_abbr");
+    if (uiSeconds % 60 != 0)
+    {
+        sStored +=
+            QLatin1Char(' ') + QString::number(uiSeconds % 60) + QLatin1Char(' ') + pageText("DCT_MOT_SEC");
+    }
+    m_pStandbyNote->setStored(bStandby && fShownSeconds != double(uiSeconds), sStored);
 }
 
 OvikToolWidget::ShownFields OvikToolWidget::shownFields() const
