@@ -507,10 +507,10 @@ TEST_F(StoredValuesFieldsCannotShow, ACrowfootShowsTheAngleTheWriteSendsBesideTh
         toolPage->displayConfiguration();
         const quint32 uiShown = qBound(45u, row.uiAngle, 65000u);
         EXPECT_EQ(angle->text(), QString::number(uiShown));
-        EXPECT_EQ(noteGives(), uiShown == row.uiAngle ? QString("(hidden)")
-                                                      : QCoreApplication::translate(
-                                                            "StoredValueNote", "DCT_MOT_STORED_VALUE_KEPT") +
-                                                            " " + QString::number(row.uiAngle));
+        EXPECT_EQ(noteGives(), uiShown == row.uiAngle
+                                   ? QString("(hidden)")
+                                   : QString("Stored value, kept until you enter another:") + " " +
+                                         QString::number(row.uiAngle));
         stack.clear();
     }
 }

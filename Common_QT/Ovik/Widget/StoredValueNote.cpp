@@ -145,7 +145,8 @@ void StoredValueNote::refresh()
     }
     else if (m_sWhy.isEmpty())
     {
-        setText(tr("DCT_MOT_STORED_VALUE_KEPT") + QLatin1Char(' ') + m_sStored);
+        setText(QCoreApplication::translate("QObject", "DCT_MOT_STORED_VALUE_KEPT") + QLatin1Char(' ') +
+                m_sStored);
     }
     else
     {
