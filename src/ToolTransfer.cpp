@@ -406,7 +406,17 @@ void ToolTransfer::updateDataFromToolCfg()
     const int iAccessory = highPair(pE, E::ACCESSORY);
     if (iAccessory <= OvikTool::ACCESSORY_OPEN_CROWFOOT)
     {
+        // The closed crowfoot runs the mode and reverse the tool holds: its Tool page shows
+        // them and the Write sends them. The open crowfoot's pages hide them: it tightens,
+        // runs reverse once, as its Write sends.
+        const OvikTool::Enum_WorkingMode mode = m_tool.Working_mode;
+        const bool bReverse = m_tool.Reverse_mode;
         m_tool.setToolAccessoryType(static_cast<OvikTool::Enum_ToolAccessory>(iAccessory));
+        if (iAccessory == OvikTool::ACCESSORY_CLOSED_CROWFOOT)
+        {
+            m_tool.setWorkingMode(mode);
+            m_tool.setReverseMode(bReverse);
+        }
     }
     m_tool.Tool_accessory_inverter = bitOf(pE, E::ACCESSORY, 5);
     m_tool.Tool_accessory_disabled_trigger_guard = bitOf(pE, E::ACCESSORY, 4);
@@ -689,6 +699,12 @@ void ToolTransfer::updateToolCfgFromData()
     write16(pC, C::LOOSENING_END_TIGHTENING, static_cast<quint16>(m_tool.Loosening_end_tightening_value));
     write16(pC, C::RUN_REVERSE_SPEED, truncated16(speeds.looseningSpeed));
     write16(pC, C::UNSCREWING_ANGLE, truncated16(speeds.unscrewingAngle));
+    if (m_tool.Tool_accessory_type != OvikTool::ACCESSORY_NONE)
+    {
+        // The angle an accessory turns, which its Tool page shows: the document handed back
+        // holds what the tool now holds.
+        m_tool.Unscrewing_angle_value = truncated16(speeds.unscrewingAngle);
+    }
     write16(pC, C::UNSCREWING_SPEED, truncated16(speeds.unscrewingSpeed));
 
     auto* pE = reinterpret_cast<quint8*>(m_toolCfg.getToolExtCfg());

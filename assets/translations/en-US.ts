@@ -1840,6 +1840,14 @@
       <translation>as read, not offered here</translation>
     </message>
     <message>
+      <source>DCT_MOT_STORED_VALUE_REPLACED</source>
+      <translation>Stored value: %1. %2</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_ACCESSORY_WRITE_SENDS</source>
+      <translation>With the %1 on the %2 page the Write sends %3.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_STRAIGHT</source>
       <translation>Straight</translation>
     </message>

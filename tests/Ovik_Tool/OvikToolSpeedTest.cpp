@@ -59,8 +59,9 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char*, const char* sourceText, const char* = nullptr, int = -1) const override
     {
-        return QString::fromLatin1(sourceText) == "DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE" ? "%1 on %2: %3 [%4, %5]"
-                                                                                       : QString();
+        return QString::fromLatin1(sourceText) == "DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE"
+                   ? "%1 on %2: %3 [%4, %5]"
+                   : QString();
     }
 };
 } // namespace
@@ -270,7 +271,8 @@ TEST_F(OvikToolSpeed, CheckAcceptsSpeedsWithinATenthOfTheRange)
         // while it is outside, with the reason naming it.
         {600, 500, true, true, nullptr, nullptr},
         {600, 4000, true, false, "Loosening overflow : 4000 MinSpeed : 100 MaxSpeed : 3200",
-         "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE DCT_MOT_RUN_REVERSE_SPEED on DCT_MOT_TOOL: 4000 [100, 3200] "
+         "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE DCT_MOT_RUN_REVERSE_SPEED on DCT_MOT_TOOL: 4000 [100, "
+         "3200] "
          "DCT_MOT_WRITE_OFF_SHOWN_WITHOUT_OPEN_CROWFOOT %1 on %2: %3 [%4, %5]"},
     };
     for (const auto& c : cases)
@@ -525,10 +527,9 @@ TEST_F(OvikToolSpeed, AccessoryReasonsBeforeTheAccessoryPageShowsSayItShowsOnceR
         std::function<void(OvikTool&)> edit;
         const char* shownId;
     } cases[] = {
-        {"run-reverse speed out of the geared range", 5, [](OvikTool& t) { t.Run_reverse_speed_value = 3000; },
+        {"run-reverse speed out of the geared range", 5,
+         [](OvikTool& t) { t.Run_reverse_speed_value = 3000; },
          "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE"},
-        {"unscrew angle other than 360", 1, [](OvikTool& t) { t.Unscrewing_angle_value = 720; },
-         "DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE"},
         {"gear ratio 0", 0, [](OvikTool&) {}, "DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE"},
     };
     for (const auto& c : cases)

@@ -1,5 +1,6 @@
 #include "OvikPSetWidget.h"
 #include "../Ovik_Tool/ToolHostFixture.h"
+#include "ComboBoxUtils.h"
 #include "DatabaseFixture.h"
 #include "OvikTool.h"
 #include "OvikToolHost.h"
@@ -457,15 +458,18 @@ TEST_F(OvikPSetWidgetTest, KztToolOffersOneSpeedOnly)
                   t.Loosening_at_end_enable = true;
               });
     load("T1");
-    EXPECT_EQ(comboData(), QStringList({"0"}));
-    EXPECT_EQ(speedControl()->currentIndex(), -1);
-    EXPECT_FALSE(w<QLabel>("lbl_TighteningSpeed_2")->isVisible());
+    // The two speeds the tool holds, as read.
+    EXPECT_EQ(comboData(), QStringList({"0", "1"}));
+    EXPECT_EQ(speedControl()->currentData().toInt(), 1);
     EXPECT_FALSE(edit("mylEdt_TighteningSpeed_2")->isEnabled());
     EXPECT_FALSE(w<QLabel>("lblUseSecondSpeed")->isEnabled());
     EXPECT_FALSE(w<myRadioButton>("rbtnLooseningAtEndOn")->isEnabled());
     EXPECT_FALSE(w<mySpinBox>("spBxTurnAtEnd")->isEnabled());
 
     click("rbtnRehitPreventionOn");
+    EXPECT_EQ(stored("T1")->Number_speed_enable, 2u);
+    // The one speed offered, picked, is stored.
+    speedControl()->setCurrentIndex(speedControl()->findData(0));
     EXPECT_EQ(stored("T1")->Number_speed_enable, 1u);
 }
 
@@ -479,11 +483,18 @@ TEST_F(OvikPSetWidgetTest, TheStoredCountOfSpeedsIsShownAndThreeAsReadWhereTheTo
         const char* type;
         const char* firmware;
         bool bWifi;
+        bool bOneSpeed;
     };
-    const Case cases[] = {
-        {kPlainType, "3.1.0", false}, {kWifiType, "2.9", false}, {kWifiType, "3.1.0", true}};
-    const QString sAsRead = QCoreApplication::translate("QObject", "DCT_MOT_OVIK_3_SPEEDS") + " - " +
-                            QCoreApplication::translate("QObject", "DCT_MOT_STORED_VALUE_NOT_OFFERED");
+    const Case cases[] = {{kPlainType, "3.1.0", false, false},
+                          {kWifiType, "2.9", false, false},
+                          {kWifiType, "3.1.0", true, false},
+                          {kKztType, "3.1.0", false, true}};
+    const auto asRead = [](const char* pcCount)
+    {
+        return QCoreApplication::translate("QObject", pcCount) + " - " +
+               QCoreApplication::translate("QObject", "DCT_MOT_STORED_VALUE_NOT_OFFERED");
+    };
+    const QString sAsRead = asRead("DCT_MOT_OVIK_3_SPEEDS");
     int n = 0;
     // Twice over the rows, so that each follows a tool of the other kind.
     for (int iRound = 0; iRound < 2; ++iRound)
@@ -505,12 +516,22 @@ TEST_F(OvikPSetWidgetTest, TheStoredCountOfSpeedsIsShownAndThreeAsReadWhereTheTo
                           });
                 const QString before = documentsOf(file()).value(id);
                 load(id);
-                const bool bAsRead = !c.bWifi && uiSpeeds == 3;
-                EXPECT_EQ(comboData(),
-                          c.bWifi || bAsRead ? QStringList({"0", "1", "2"}) : QStringList({"0", "1"}))
-                    << sCase;
+                const bool bAsRead = c.bOneSpeed ? uiSpeeds > 1 : !c.bWifi && uiSpeeds == 3;
+                QStringList offered = {"0"};
+                if (!c.bOneSpeed)
+                    offered << "1";
+                if (c.bWifi)
+                    offered << "2";
+                if (bAsRead)
+                    offered << QString::number(uiSpeeds - 1);
+                EXPECT_EQ(comboData(), offered) << sCase;
                 EXPECT_EQ(speedControl()->currentData().toInt(), int(uiSpeeds) - 1) << sCase;
-                EXPECT_EQ(speedControl()->currentText() == sAsRead, bAsRead) << sCase;
+                EXPECT_EQ(speedControl()->currentText(),
+                          !bAsRead        ? speedControl()->itemText(speedControl()->currentIndex())
+                          : uiSpeeds == 3 ? sAsRead
+                                          : asRead("DCT_MOT_2_SPEEDS"))
+                    << sCase;
+                EXPECT_EQ(ComboBoxUtils::showsStoredValue(speedControl()), bAsRead) << sCase;
                 EXPECT_EQ(edit("mylEdt_TighteningSpeed_3")->isVisible(), uiSpeeds == 3) << sCase;
                 EXPECT_EQ(edit("myLedtNbTurns_Tightening_Speed")->isVisible(), uiSpeeds == 3) << sCase;
                 EXPECT_EQ(tool->Number_speed_enable, uiSpeeds) << sCase;
@@ -520,10 +541,10 @@ TEST_F(OvikPSetWidgetTest, TheStoredCountOfSpeedsIsShownAndThreeAsReadWhereTheTo
                     // The item cannot be chosen; another field's edit keeps the count.
                     const auto* model = qobject_cast<const QStandardItemModel*>(speedControl()->model());
                     ASSERT_NE(model, nullptr);
-                    ASSERT_EQ(model->rowCount(), 3) << sCase;
-                    EXPECT_FALSE(model->item(2)->isEnabled()) << sCase;
+                    ASSERT_EQ(model->rowCount(), offered.size()) << sCase;
+                    EXPECT_FALSE(model->item(offered.size() - 1)->isEnabled()) << sCase;
                     click("rbtnRehitPreventionOn");
-                    EXPECT_EQ(stored(id)->Number_speed_enable, 3u) << sCase;
+                    EXPECT_EQ(stored(id)->Number_speed_enable, uiSpeeds) << sCase;
                     EXPECT_EQ(stored(id)->Second_turn_count, 7u) << sCase;
                 }
             }

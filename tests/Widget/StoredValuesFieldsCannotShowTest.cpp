@@ -5,6 +5,7 @@
 #include "PageFixture.h"
 #include "StoredValueNote.h"
 
+#include "../src/EnglishTexts.h"
 #include "../widgets/CalendarPick.h"
 
 #include <QAbstractSpinBox>
@@ -299,9 +300,9 @@ TEST_F(StoredValuesFieldsCannotShow, ANoteHidesWithItsField)
 
 namespace
 {
-// A field off because of another choice gets no note: nobody can enter another value
-// there. A note that shows or goes moves no field, and a unit stays beside its field.
-TEST_F(StoredValuesFieldsCannotShow, NotesOnlyBesideFieldsTheUserCanEditAndNoFieldMoves)
+// A field off because of another choice is still read: its note shows as beside a field
+// that is on. A note that shows or goes moves no field, and a unit stays beside its field.
+TEST_F(StoredValuesFieldsCannotShow, NotesShowBesideFieldsOnOrOffAndNoFieldMoves)
 {
     for (auto& page : pages)
     {
@@ -328,7 +329,7 @@ TEST_F(StoredValuesFieldsCannotShow, NotesOnlyBesideFieldsTheUserCanEditAndNoFie
         EXPECT_FALSE(w->isEnabled()) << name;
         ASSERT_NE(note(accessory, name), nullptr) << name;
         EXPECT_TRUE(note(accessory, name)->differs()) << name;
-        EXPECT_FALSE(note(accessory, name)->isVisibleTo(page(accessory))) << name;
+        EXPECT_TRUE(note(accessory, name)->isVisibleTo(page(accessory))) << name;
         placeWithoutNote.insert(name, place(w));
     }
 
@@ -347,8 +348,11 @@ TEST_F(StoredValuesFieldsCannotShow, NotesOnlyBesideFieldsTheUserCanEditAndNoFie
     EXPECT_EQ(place(pRatio), placeWithoutNote.value("spBxGearRatio"));
     EXPECT_GE(place(pRatioNote).left(), place(pRatio).right());
     EXPECT_TRUE(page(accessory)->rect().contains(place(pRatioNote))) << pRatioNote->width();
-    // The reindex speed is off for a closed crowfoot: no note.
-    EXPECT_FALSE(note(accessory, "spBxReindexSpeed")->isVisibleTo(page(accessory)));
+    // The reindex speed is off for a closed crowfoot; its stored 0 is noted all the same.
+    EXPECT_EQ(note(accessory, "spBxReindexSpeed")->isVisibleTo(page(accessory))
+                  ? note(accessory, "spBxReindexSpeed")->text()
+                  : QString("(hidden)"),
+              "DCT_MOT_STORED_VALUE_KEPT 0");
 
     // The loosening angle: its unit right after it, the note after the unit, and the field
     // where it is without the note.
@@ -368,10 +372,149 @@ TEST_F(StoredValuesFieldsCannotShow, NotesOnlyBesideFieldsTheUserCanEditAndNoFie
     QWidget* pUnit = field<QWidget>(toolPage, "lblRunReverseAngleUnit");
     EXPECT_GE(place(pUnit).left(), place(pAngle).right());
     EXPECT_LE(place(pUnit).right(), place(pAngleNote).left());
-    // The field off (the angle's switch off): its note goes.
+    // The field off (the angle's switch off): its note stays.
     click(field<QAbstractButton>(toolPage, "rbtnActivateUnscrewAngleOff"));
     EXPECT_FALSE(pAngle->isEnabled());
-    EXPECT_FALSE(pAngleNote->isVisibleTo(page(toolPage)));
+    EXPECT_TRUE(pAngleNote->isVisibleTo(page(toolPage)));
+    EXPECT_EQ(pAngleNote->text(), "DCT_MOT_STORED_VALUE_KEPT 0");
     EXPECT_EQ(place(pAngle), angleWithoutNote);
+}
+} // namespace
+
+namespace
+{
+// A greyed field is read too: a stored value it cannot show is noted beside it, the field
+// off by its switch, and a display or a save stores nothing.
+TEST_F(StoredValuesFieldsCannotShow, AFieldThatIsOffNotesTheStoredValueItCannotShow)
+{
+    // The Tool page's angle with its switch off, the PSet page's loosening angle with
+    // loosening at the end off.
+    struct Row
+    {
+        bool bToolPage;
+        quint32 uiStored;
+        const char* shown;
+        const char* noted;
+    };
+    const Row rows[] = {{true, 0, "45", "0"},
+                        {true, 65535, "65000", "65535"},
+                        {false, 0, "45", "0"},
+                        {false, 65001, "65001", nullptr},
+                        {false, 70000, "65535", "70000"},
+                        {false, 44, "45", "44"}};
+    int i = 0;
+    for (const Row& row : rows)
+    {
+        const QString id = QString("OFF%1").arg(++i);
+        SCOPED_TRACE(QString("%1 %2")
+                         .arg(row.bToolPage ? "angle" : "loosening angle")
+                         .arg(row.uiStored)
+                         .toStdString());
+        const char* const pcPage = row.bToolPage ? "wdgOvikTool" : "wdgOvikPset";
+        const char* const pcField = row.bToolPage ? "spBxRunReverseAngle" : "spBxTurnAtEnd";
+        OvikTool t = baseTool();
+        if (row.bToolPage)
+        {
+            t.Activate_unscrewing_angle_value = false;
+            t.Unscrewing_angle_value = row.uiStored;
+        }
+        else
+        {
+            t.Loosening_at_end_enable = false;
+            t.Loosening_end_tightening_value = row.uiStored;
+        }
+        store(id, t);
+        const std::string sStored = unstampedDocumentOf(t);
+        showEverywhere(id);
+        auto* w = field<QWidget>(pcPage, pcField);
+        auto* note = page(pcPage)->findChild<StoredValueNote*>(QString(pcField) + "StoredNote");
+        ASSERT_NE(note, nullptr);
+        EXPECT_FALSE(w->isEnabled());
+        EXPECT_EQ(shownText(w), row.shown);
+        EXPECT_EQ(note->isVisibleTo(page(pcPage)) ? note->text() : QString("(hidden)"),
+                  row.noted != nullptr ? QString("DCT_MOT_STORED_VALUE_KEPT ") + row.noted
+                                       : QString("(hidden)"));
+        page(pcPage)->saveConfiguration();
+        EXPECT_EQ(unstampedDocumentOf(tool), sStored);
+    }
+}
+} // namespace
+
+namespace
+{
+// With a crowfoot the Write turns 360 degrees to unscrew, whatever the tool held: the Tool
+// page shows that angle, greyed, and the note beside it the stored one and why. The mode
+// and reverse stay the tool's, offered as without an accessory. A display or a save stores
+// nothing; without the accessory the page shows the stored angle again.
+TEST_F(StoredValuesFieldsCannotShow, ACrowfootShowsTheAngleTheWriteSendsBesideTheStoredOne)
+{
+    EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    struct Row
+    {
+        quint32 uiAngle;
+        bool bAngleOn;
+        OvikTool::Enum_WorkingMode mode;
+        bool bAlternate;
+    };
+    const Row rows[] = {{156, false, OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE, false},
+                        {45, true, OvikTool::WORKING_MODE_TIGHTENING_ONLY, false},
+                        {7650, true, OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE, true},
+                        {360, true, OvikTool::WORKING_MODE_RUNREVERSE_ONLY, true},
+                        {0, false, OvikTool::WORKING_MODE_UNKNOWN, false},
+                        {65535, true, OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE, false}};
+    auto* toolPage = page("wdgOvikTool");
+    auto* angle = field<QAbstractSpinBox>("wdgOvikTool", "spBxRunReverseAngle");
+    auto* mode = field<QComboBox>("wdgOvikTool", "mycboWorkingMode");
+    auto* reverse = field<QComboBox>("wdgOvikTool", "mycboReverseMode");
+    auto* note = toolPage->findChild<StoredValueNote*>("spBxRunReverseAngleStoredNote");
+    ASSERT_NE(note, nullptr);
+    const auto noteGives = [&] { return note->isVisibleTo(toolPage) ? note->text() : QString("(hidden)"); };
+    int i = 0;
+    for (const Row& row : rows)
+    {
+        const QString id = QString("CF%1").arg(++i);
+        SCOPED_TRACE(QString("angle %1, %2").arg(row.uiAngle).arg(row.bAngleOn ? "on" : "off").toStdString());
+        OvikTool t = baseTool();
+        t.Tool_accessory_type = OvikTool::ACCESSORY_CLOSED_CROWFOOT;
+        t.Unscrewing_angle_value = row.uiAngle;
+        t.Activate_unscrewing_angle_value = row.bAngleOn;
+        t.Working_mode = row.mode;
+        t.Reverse_mode = row.bAlternate;
+        store(id, t);
+        const std::string sStored = unstampedDocumentOf(t);
+        showEverywhere(id);
+
+        EXPECT_EQ(angle->text(), "360");
+        EXPECT_FALSE(angle->isEnabled());
+        EXPECT_EQ(noteGives(),
+                  row.uiAngle == 360
+                      ? QString("(hidden)")
+                      : QString::fromUtf8("Stored value: %1\u00B0. With the Closed crowfoot on the "
+                                          "Tool accessory page the Write sends 360\u00B0.")
+                            .arg(row.uiAngle));
+        // The tool's own mode and reverse, offered.
+        EXPECT_TRUE(mode->isVisibleTo(toolPage));
+        EXPECT_TRUE(mode->isEnabled());
+        EXPECT_EQ(mode->currentData().toInt(), int(row.mode));
+        EXPECT_EQ(reverse->currentData().toInt(), row.bAlternate ? 0 : 1);
+        toolPage->saveConfiguration();
+        EXPECT_EQ(unstampedDocumentOf(tool), sStored);
+        OvikTool saved = stored(id);
+        EXPECT_EQ(unstampedDocumentOf(saved), sStored);
+
+        // Without the accessory the stored angle is the tool's again.
+        click(field<QAbstractButton>("wdgOvikToolAccessory", "rBtnNone"));
+        ASSERT_EQ(stored(id).Tool_accessory_type, OvikTool::ACCESSORY_NONE);
+        EXPECT_EQ(stored(id).Unscrewing_angle_value, row.uiAngle);
+        toolPage->displayConfiguration();
+        const quint32 uiShown = qBound(45u, row.uiAngle, 65000u);
+        EXPECT_EQ(angle->text(), QString::number(uiShown));
+        EXPECT_EQ(noteGives(), uiShown == row.uiAngle
+                                   ? QString("(hidden)")
+                                   : QString("Stored value, kept until you enter another:") + " " +
+                                         QString::number(row.uiAngle));
+        stack.clear();
+    }
 }
 } // namespace

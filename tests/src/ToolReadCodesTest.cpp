@@ -2,6 +2,7 @@
 #include "../Ovik_Tool/ImageAccess.h"
 #include "../Ovik_Tool/PlantedMemory.h"
 #include "OvikTool.h"
+#include "TableSeeds.h"
 #include "ToolDocumentText.h"
 #include "ToolTransfer.h"
 #include "ToolTypeLoader.h"
@@ -11,6 +12,10 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <QMap>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <random>
 
 // The codes a Read brings from the tool's discrete fields, each code its bits can hold,
@@ -51,6 +56,24 @@ OvikTool::Enum_WorkingMode modeOfCode(int iCode)
     }
 }
 
+// Places of the configuration block, host form (numbers little-endian).
+constexpr int UNSCREWING_SPEED = 0x38;
+constexpr int MAX_SPEED = 0x3C;
+constexpr int THIRD_SPEED = 0x42;
+constexpr int FIRST_SPEED = 0x44;
+constexpr int SECOND_SPEED = 0x46;
+constexpr int DECELERATION = 0x4E;
+constexpr int RUN_REVERSE_SPEED = 0x66;
+constexpr int UNSCREWING_ANGLE = 0x6A;
+constexpr int MIN_SPEED = 0x70;
+constexpr int EXT = 0x198;          // the extended configuration in the memory
+constexpr int EXT_LENGTH = 0x02;    // its length word, which the Write sets
+constexpr quint16 GEAR_RATIO = 250; // 2.5 in hundredths
+
+// The angles a tool may hold: the edges of the page's range and of the field's 16 bits,
+// the closed crowfoot's own 360 and those another writer leaves; generated ones after.
+const quint16 kAngleEdges[] = {0, 44, 45, 156, 359, 360, 361, 7650, 65000, 65001, 65535};
+
 struct Planted
 {
     QString sType;
@@ -60,11 +83,13 @@ struct Planted
     quint8 ucAccessoryByte = 0;
     quint8 ucFirstTurns = 0;
     quint8 ucSecondTurns = 0;
+    quint16 usAngle = 0;
+    quint16 speeds[4] = {}; // first, second, third, run-reverse
 
     std::string text() const
     {
         return QString("type '%1', mode code %2, accessory code %3, flags %4 %5 %6 %7 %8 %9, "
-                       "extended %10, turns %11 %12")
+                       "extended %10, turns %11 %12, angle %13, speeds %14 %15 %16 %17")
             .arg(sType)
             .arg(iMode)
             .arg(iAccessory)
@@ -77,6 +102,11 @@ struct Planted
             .arg(ucAccessoryByte, 2, 16, QChar('0'))
             .arg(ucFirstTurns)
             .arg(ucSecondTurns)
+            .arg(usAngle)
+            .arg(speeds[0])
+            .arg(speeds[1])
+            .arg(speeds[2])
+            .arg(speeds[3])
             .toStdString();
     }
 };
@@ -93,9 +123,69 @@ void plant(TransferUnderTest& transfer, const Planted& p)
     c[MODE_BYTE] = withPair(c[MODE_BYTE], p.iMode);
     c[FIRST_TURNS] = p.ucFirstTurns;
     c[SECOND_TURNS] = p.ucSecondTurns;
-    qToLittleEndian<quint16>(100, c + 0x3C); // maximum speed
+    qToLittleEndian<quint16>(100, c + MAX_SPEED);
+    qToLittleEndian<quint16>(p.usAngle, c + UNSCREWING_ANGLE);
+    const int speedOffsets[] = {FIRST_SPEED, SECOND_SPEED, THIRD_SPEED, RUN_REVERSE_SPEED};
+    for (int i = 0; i < 4; ++i)
+        qToLittleEndian<quint16>(p.speeds[i], c + speedOffsets[i]);
     transfer.ext()[ACCESSORY_BYTE] = withPair(p.ucAccessoryByte, p.iAccessory);
-    qToLittleEndian<quint16>(250, transfer.ext() + 0x04); // gear ratio 2.5
+    qToLittleEndian<quint16>(GEAR_RATIO, transfer.ext() + 0x04);
+}
+
+// The speeds the type's pages take with the accessory: from its minimum to the middle of
+// its range, where every speed field of a type takes them.
+std::pair<quint32, quint32> speedRange(const QString& sType, int iAccessory)
+{
+    OvikTool t;
+    t.initDefault(sType);
+    t.Tool_accessory_type = static_cast<OvikTool::Enum_ToolAccessory>(iAccessory);
+    t.Tool_accessory_gear_ratio = GEAR_RATIO / 100.0;
+    double lo = 0.0;
+    double hi = 0.0;
+    t.getMinMaxSpeed(lo, hi);
+    const quint32 uiLo = static_cast<quint32>(std::ceil(lo));
+    return {uiLo, std::max(uiLo, static_cast<quint32>(std::floor((lo + hi) / 2)))};
+}
+
+// The places of the memory a Write of a document read from `p` sets whatever the tool
+// held, with why: values of the type's file, and what the accessory or the speed count
+// fixes. Each is a byte offset in the memory.
+QMap<int, const char*> fixedPlaces(const Planted& p)
+{
+    QMap<int, const char*> fixed;
+    const auto word = [&](int iOffset, const char* pcWhy)
+    {
+        fixed.insert(iOffset, pcWhy);
+        fixed.insert(iOffset + 1, pcWhy);
+    };
+    word(MAX_SPEED, "the type's maximum speed");
+    word(MIN_SPEED, "the type's minimum speed");
+    word(UNSCREWING_SPEED, "the type's unscrewing speed");
+    word(DECELERATION, "the type's deceleration");
+    word(EXT + EXT_LENGTH, "the extended block's length");
+    const bool bMoreThanOne = (p.flags[3] >> 5) & 1;
+    if (!bMoreThanOne)
+        fixed.insert(FIRST_TURNS, "a one-speed tool keeps no first-turn count");
+    else if (p.ucSecondTurns == 0)
+        word(THIRD_SPEED, "a two-speed tool runs its second speed as the third");
+    if (p.iAccessory != 0)
+        word(UNSCREWING_ANGLE, "an accessory turns 360 degrees to unscrew, which its Tool page shows");
+    return fixed;
+}
+
+// The bits of the flag bytes the accessory fixes, by offset: an accessory runs without
+// loosening at the end, the open crowfoot tightens and runs reverse, once.
+QMap<int, quint8> fixedBits(const Planted& p)
+{
+    QMap<int, quint8> bits;
+    if (p.iAccessory != 0)
+        bits.insert(0x3B, 0x01);
+    if (p.iAccessory == 2)
+    {
+        bits.insert(MODE_BYTE, 0xC0);
+        bits.insert(0x31, 0x04);
+    }
+    return bits;
 }
 } // namespace readcodes
 
@@ -104,6 +194,10 @@ class ToolReadCodesOfAMode : public ::testing::TestWithParam<int>
 {
 };
 
+// What a tool may hold in its discrete fields and unscrewing angle, the speeds in the range
+// of its type: the Read refuses a code no entry holds by name; otherwise its entry loads,
+// its Write is never refused, and sends back the tool's memory byte for byte but the values
+// the Write sets whatever the tool held.
 TEST_P(ToolReadCodesOfAMode,
        EveryCodeOfTheModeAccessoryAndSpeedFieldsIsRefusedByNameOrReadLoadedAndWrittenBack)
 {
@@ -112,15 +206,19 @@ TEST_P(ToolReadCodesOfAMode,
     const QStringList types = app()->getToolTypeLoader()->getToolTypeNames();
     ASSERT_GE(types.size(), 8);
     const int iMode = GetParam();
-    std::mt19937 random(20261219 + iMode);
-    std::uniform_int_distribution<int> byte(0, 255);
-    int iRefused = 0;
-    int iRead = 0;
-    for (const QString& sType : types)
+    for (const quint32 seed : tableSeeds(20261219 + static_cast<quint32>(iMode)))
     {
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> byte(0, 255);
+        std::uniform_int_distribution<int> word(0, 65535);
+        int iRefused = 0;
+        int iRead = 0;
+        for (const QString& sType : types)
         {
             for (int iAccessory = 0; iAccessory < 4; ++iAccessory)
             {
+                const auto range = speedRange(sType, std::min(iAccessory, 2));
+                std::uniform_int_distribution<quint32> speed(range.first, range.second);
                 // The bytes around the codes: all clear, all set, then generated.
                 for (int iRound = 0; iRound < 12; ++iRound)
                 {
@@ -139,9 +237,14 @@ TEST_P(ToolReadCodesOfAMode,
                     // Half of the generated rounds without a second turn count: two speeds.
                     if (iRound > 1 && iRound % 2 == 0)
                         p.ucSecondTurns = 0;
+                    p.usAngle = iRound < int(std::size(kAngleEdges)) ? kAngleEdges[iRound]
+                                                                     : static_cast<quint16>(word(random));
+                    for (quint16& s : p.speeds)
+                        s = static_cast<quint16>(speed(random));
 
                     TransferUnderTest read;
                     plant(read, p);
+                    const QByteArray memory = imageOf(read.image());
                     const QStringList notHeld = read.valuesNoEntryHolds();
                     if (iAccessory == 3)
                     {
@@ -160,39 +263,57 @@ TEST_P(ToolReadCodesOfAMode,
                     }
                     ASSERT_TRUE(notHeld.isEmpty()) << p.text() << ": " << notHeld.join(", ").toStdString();
                     read.updateDataFromToolCfg();
-                    const QByteArray imageRead = imageOf(read.image());
 
-                    // The entry loads as the tool list loads it.
+                    // The entry loads as the tool list loads it, with the tool's values: the
+                    // open crowfoot's pages hide the mode, which it runs as tightening and
+                    // run-reverse; the closed crowfoot's show the tool's own.
                     const QString sDocument = toolDocumentText(read.tool());
                     OvikTool loaded;
                     ASSERT_TRUE(loaded.unserialize(sDocument)) << p.text();
                     EXPECT_EQ(int(loaded.Tool_accessory_type), iAccessory) << p.text();
-                    // A fitted accessory runs tightening and run-reverse: the pages hide the mode.
-                    const OvikTool::Enum_WorkingMode expectedMode =
-                        iAccessory == 0 ? modeOfCode(iMode)
-                                        : OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
-                    EXPECT_EQ(loaded.Working_mode, expectedMode) << p.text();
-
-                    // Its Write with no edit over what the tool holds.
-                    TransferUnderTest write;
-                    setImage(write.image(), imageRead);
-                    write.tool().copyFrom(loaded);
-                    write.updateToolCfgFromData();
-                    const quint8 ucMode = write.cfg()[MODE_BYTE];
-                    const quint8 ucExpectedMode =
-                        withPair(read.cfg()[MODE_BYTE], iAccessory == 0 ? iMode : 0);
-                    EXPECT_EQ(int(ucMode), int(ucExpectedMode)) << p.text();
-                    EXPECT_EQ(int(write.ext()[ACCESSORY_BYTE]), int(read.ext()[ACCESSORY_BYTE])) << p.text();
-                    EXPECT_EQ(pairOf(write.ext()[ACCESSORY_BYTE]), iAccessory) << p.text();
-                    // The count of speeds: one without the bit, two without a second turn
-                    // count, else three; the bit and both counts go back as the tool held
-                    // them, but the first-turn count of a one-speed tool, which it keeps 0.
+                    EXPECT_EQ(loaded.Working_mode, iAccessory == 2
+                                                       ? OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE
+                                                       : modeOfCode(iMode))
+                        << p.text();
+                    EXPECT_EQ(loaded.Reverse_mode, iAccessory != 2 && ((p.flags[1] >> 2) & 1)) << p.text();
+                    EXPECT_EQ(loaded.Unscrewing_angle_value, p.usAngle) << p.text();
+                    // What the Tool page shows and the Write sends.
+                    EXPECT_EQ(loaded.unscrewingAngleWritten(), iAccessory != 0 ? 360u : p.usAngle)
+                        << p.text();
                     const bool bMoreThanOne = (p.flags[3] >> 5) & 1;
                     const quint32 uiSpeeds = !bMoreThanOne ? 1 : p.ucSecondTurns == 0 ? 2 : 3;
                     EXPECT_EQ(loaded.Number_speed_enable, uiSpeeds) << p.text();
-                    EXPECT_EQ(int(write.cfg()[SPEEDS_BYTE]), int(p.flags[3])) << p.text();
-                    EXPECT_EQ(int(write.cfg()[SECOND_TURNS]), int(p.ucSecondTurns)) << p.text();
-                    EXPECT_EQ(int(write.cfg()[FIRST_TURNS]), bMoreThanOne ? int(p.ucFirstTurns) : 0)
+
+                    // Its Write with no edit is never refused.
+                    QString sReason;
+                    EXPECT_TRUE(loaded.checkToolSpeeds(&sReason))
+                        << p.text() << ": " << sReason.toStdString();
+                    TransferUnderTest write;
+                    setImage(write.image(), imageOf(read.image()));
+                    write.tool().copyFrom(loaded);
+                    write.updateToolCfgFromData();
+                    const QByteArray written = imageOf(write.image());
+                    // Byte for byte what the tool held, but the places and bits it sets.
+                    const QMap<int, const char*> fixed = fixedPlaces(p);
+                    const QMap<int, quint8> bits = fixedBits(p);
+                    for (int i = 0; i < memory.size(); ++i)
+                    {
+                        if (fixed.contains(i))
+                            continue;
+                        const quint8 mask = static_cast<quint8>(~bits.value(i, 0));
+                        EXPECT_EQ(int(quint8(written.at(i)) & mask), int(quint8(memory.at(i)) & mask))
+                            << "byte 0x" << QString::number(i, 16).toStdString() << ": " << p.text();
+                    }
+                    // The fixed values are the ones the pages show.
+                    if (iAccessory != 0)
+                    {
+                        EXPECT_EQ(qFromLittleEndian<quint16>(write.cfg() + UNSCREWING_ANGLE), 360)
+                            << p.text();
+                    }
+                    for (auto it = bits.begin(); it != bits.end(); ++it)
+                        EXPECT_EQ(int(write.cfg()[it.key()] & it.value()), 0) << p.text();
+                    // The document the Write hands back holds what the tool now holds.
+                    EXPECT_EQ(write.tool().Unscrewing_angle_value, loaded.unscrewingAngleWritten())
                         << p.text();
                     ++iRead;
                     if (HasFailure())
@@ -200,9 +321,9 @@ TEST_P(ToolReadCodesOfAMode,
                 }
             }
         }
+        EXPECT_EQ(iRefused, types.size() * 12);
+        EXPECT_EQ(iRead, types.size() * 3 * 12);
     }
-    EXPECT_EQ(iRefused, types.size() * 12);
-    EXPECT_EQ(iRead, types.size() * 3 * 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(ModeCode, ToolReadCodesOfAMode, ::testing::Values(0, 1, 2, 3));

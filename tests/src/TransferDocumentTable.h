@@ -90,8 +90,9 @@ inline const std::vector<Field>& fields()
          [](const Tool& t) { return QString::number(t.Activate_unscrewing_angle_value); },
          {},
          nullptr},
+        // With an accessory the page shows the angle the Write turns, the stored one beside it.
         {"Unscrewing_angle_value", "Tool", notOpen,
-         [](const Tool& t) { return QString::number(t.Unscrewing_angle_value); },
+         [](const Tool& t) { return QString::number(t.unscrewingAngleWritten()); },
          [](const Tool&) { return QStringLiteral("360"); }, "the open crowfoot turns 360 degrees to unscrew"},
         {"Tool_lock_at_disconnection",
          "Tool",
@@ -468,13 +469,6 @@ inline void generate(Tool& t, const QString& toolFile, Generator& g, Pick pick)
     {
         // Three speeds need rundown turns.
         t.Second_turn_count = 1;
-    }
-    if (pick == Pick::InRange && t.Tool_accessory_type == Tool::ACCESSORY_CLOSED_CROWFOOT)
-    {
-        // What the closed crowfoot's tool page takes.
-        t.Unscrewing_angle_value = 360;
-        t.Working_mode = Tool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
-        t.Reverse_mode = false;
     }
 }
 

@@ -201,6 +201,29 @@ protected:
     }
 };
 
+// A sample document: one speed of 200 rpm, tightening and run-reverse, reverse once, 360
+// degrees, with the accessory and ratio given.
+void sampleTool(OvikTool& t, const QString& sType, int accessory, double ratio)
+{
+    t.initDefault(sType);
+    t.Tool_identifier = QStringLiteral("table");
+    t.Tool_accessory_type = static_cast<OvikTool::Enum_ToolAccessory>(accessory);
+    t.Tool_accessory_gear_ratio = ratio;
+    t.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
+    t.Number_speed_enable = 1;
+    t.Reverse_mode = false;
+    t.Unscrewing_angle_value = 360;
+    t.Run_reverse_speed_value = 200;
+    t.First_speed_value = 200;
+    t.Second_speed_value = 200;
+}
+
+QByteArray blankMemory()
+{
+    return QByteArray(
+        ToolCfgMap::TOOL_CFG_SIZE + ToolCfgMap::TOOL_EXT_CFG_SIZE + ToolCfgMap::APPLICATION_ZONE_SIZE, '\0');
+}
+
 QString failureText(quint32 seed, const QString& sDocument, const QString& sWhat)
 {
     OvikTool t;
@@ -296,15 +319,6 @@ TEST_F(TransferDocumentTableTest, AValueTheWriteWouldChangeTurnsWriteOffWithItsR
          "with the gear ratio 5 on the Tool accessory page. Enter a speed in that range, or another gear "
          "ratio. The "
          "PSet page shows it with two speeds."},
-        {"closed crowfoot, run-reverse angle 2160", 1, 1.0,
-         [](OvikTool& t)
-         {
-             t.Activate_unscrewing_angle_value = true;
-             t.Unscrewing_angle_value = 2160;
-         },
-         "Unscrew angle max on the Tool page is 2160\u00B0, and a tool with the Closed crowfoot on the Tool "
-         "accessory "
-         "page takes only 360\u00B0."},
         {"closed crowfoot, two speeds 200 / 300 at 5", 1, 5.0,
          [](OvikTool& t)
          {
@@ -321,9 +335,6 @@ TEST_F(TransferDocumentTableTest, AValueTheWriteWouldChangeTurnsWriteOffWithItsR
              t.Second_speed_value = 300;
          },
          "Downshift speed on the PSet page is 300 rpm, outside the speed range of"},
-        {"closed crowfoot, tightening only", 1, 1.0,
-         [](OvikTool& t) { t.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_ONLY; },
-         "Working mode on the Tool page is Tightening only, and a tool with the Closed crowfoot"},
         {"three speeds without rundown turns", 0, 1.0,
          [](OvikTool& t)
          {
@@ -339,27 +350,82 @@ TEST_F(TransferDocumentTableTest, AValueTheWriteWouldChangeTurnsWriteOffWithItsR
     for (const Case& c : cases)
     {
         OvikTool t;
-        t.initDefault(sType);
-        t.Tool_identifier = QStringLiteral("table");
-        t.Tool_accessory_type = static_cast<OvikTool::Enum_ToolAccessory>(c.accessory);
-        t.Tool_accessory_gear_ratio = c.ratio;
-        t.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
-        t.Number_speed_enable = 1;
-        t.Reverse_mode = false;
-        t.Unscrewing_angle_value = 360;
-        t.Run_reverse_speed_value = 200;
-        t.First_speed_value = 200;
-        t.Second_speed_value = 200;
+        sampleTool(t, sType, c.accessory, c.ratio);
         c.edit(t);
         const QString sDocument = documentText(t);
-        const Outcome outcome =
-            writeThenRead(sDocument, QByteArray(ToolCfgMap::TOOL_CFG_SIZE + ToolCfgMap::TOOL_EXT_CFG_SIZE +
-                                                    ToolCfgMap::APPLICATION_ZONE_SIZE,
-                                                '\0'));
+        const Outcome outcome = writeThenRead(sDocument, blankMemory());
         EXPECT_TRUE(outcome.bWriteOff) << c.what << ": " << outcome.differences.join('\n').toStdString();
         EXPECT_TRUE(outcome.sReason.contains(QString::fromUtf8(c.reason)))
             << c.what << ": " << outcome.sReason.toStdString();
         EXPECT_TRUE(namesValuePageAndRange(outcome.sReason))
             << c.what << ": " << outcome.sReason.toStdString();
+    }
+}
+
+// The closed crowfoot's values the Write no longer refuses, each one alone on the sample
+// tool: a Write and the Read after it give back every value the pages show, the mode and
+// reverse the Tool page offers, and the angle it shows, 360, in place of the stored one.
+TEST_F(TransferDocumentTableTest, TheClosedCrowfootWritesItsModeReverseAndTheAngleItsPageShows)
+{
+    const QString sType = QStringLiteral("OVK-S 8 - 95 100 031 11");
+    struct Case
+    {
+        const char* what;
+        std::function<void(OvikTool&)> edit;
+        quint32 uiAngle;
+        OvikTool::Enum_WorkingMode mode;
+        bool bAlternate;
+    };
+    const Case cases[] = {
+        {"360, tightening and run-reverse, reverse alternate", [](OvikTool& t) { t.Reverse_mode = true; },
+         360, OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE, true},
+        {"tightening only", [](OvikTool& t) { t.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_ONLY; }, 360,
+         OvikTool::WORKING_MODE_TIGHTENING_ONLY, false},
+        {"run-reverse only, alternate",
+         [](OvikTool& t)
+         {
+             t.Working_mode = OvikTool::WORKING_MODE_RUNREVERSE_ONLY;
+             t.Reverse_mode = true;
+         },
+         360, OvikTool::WORKING_MODE_RUNREVERSE_ONLY, true},
+        {"the mode code no mode names", [](OvikTool& t) { t.Working_mode = OvikTool::WORKING_MODE_UNKNOWN; },
+         360, OvikTool::WORKING_MODE_UNKNOWN, false},
+        {"angle 156, its switch off",
+         [](OvikTool& t)
+         {
+             t.Activate_unscrewing_angle_value = false;
+             t.Unscrewing_angle_value = 156;
+         },
+         360, OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE, false},
+        {"angle 45", [](OvikTool& t) { t.Unscrewing_angle_value = 45; }, 360,
+         OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE, false},
+        {"angle 7650", [](OvikTool& t) { t.Unscrewing_angle_value = 7650; }, 360,
+         OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        OvikTool t;
+        sampleTool(t, sType, OvikTool::ACCESSORY_CLOSED_CROWFOOT, 1.0);
+        t.Activate_unscrewing_angle_value = true;
+        c.edit(t);
+        const QString sDocument = documentText(t);
+        const Outcome outcome = writeThenRead(sDocument, blankMemory());
+        EXPECT_FALSE(outcome.bWriteOff) << outcome.sReason.toStdString();
+        EXPECT_TRUE(outcome.differences.isEmpty()) << outcome.differences.join('\n').toStdString();
+
+        // What the tool holds after the Write, read into a fresh entry.
+        TableTransfer writer;
+        ASSERT_TRUE(writer.tool().unserialize(sDocument));
+        writer.updateToolCfgFromData();
+        TableTransfer reader;
+        reader.tool().unserialize(sDocument);
+        putImageBlocks(reader.image(), imageBlocks(writer.image()));
+        reader.updateDataFromToolCfg();
+        EXPECT_EQ(reader.tool().Unscrewing_angle_value, c.uiAngle);
+        EXPECT_EQ(reader.tool().Working_mode, c.mode);
+        EXPECT_EQ(reader.tool().Reverse_mode, c.bAlternate);
+        // The document the Write hands back holds the same.
+        EXPECT_EQ(writer.tool().Unscrewing_angle_value, c.uiAngle);
     }
 }

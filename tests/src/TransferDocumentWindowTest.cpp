@@ -203,11 +203,14 @@ protected:
             tool.First_turn_count = 0;
         if (row.speeds == 2)
             tool.Third_speed_value = tool.Second_speed_value;
-        if (row.accessory == OvikTool::ACCESSORY_OPEN_CROWFOOT)
+        if (row.accessory != OvikTool::ACCESSORY_NONE)
         {
+            // The angle an accessory turns: another one shows a note until the Write, which
+            // the pages' case of fixed values checks.
             tool.Unscrewing_angle_value = 360;
-            tool.Reverse_mode = false;
         }
+        if (row.accessory == OvikTool::ACCESSORY_OPEN_CROWFOOT)
+            tool.Reverse_mode = false;
         if (row.accessory != OvikTool::ACCESSORY_NONE)
             tool.Loosening_at_end_enable = false;
         m_sSample = TransferDocumentTable::documentText(tool);

@@ -348,6 +348,16 @@ bool OvikTool::toolFileExists(const QString& path, const char* signature) const
     return true;
 }
 
+quint32 OvikTool::unscrewingAngleWritten() const
+{
+    return unscrewingAngleFixed() ? static_cast<quint32>(ACCESSORY_UNSCREWING_ANGLE) : Unscrewing_angle_value;
+}
+
+bool OvikTool::unscrewingAngleFixed() const
+{
+    return convertsThroughGearRatio();
+}
+
 bool OvikTool::convertsThroughGearRatio() const
 {
     return Tool_accessory_type != ACCESSORY_NONE && isUsableGearRatio(Tool_accessory_gear_ratio);
@@ -616,8 +626,8 @@ QString OvikTool::gearedSpeedReason(const QString& sLabel, const QString& sPage,
 void OvikTool::accessoryWriteOff(const ToolSpeed& speed, double minSpeed, double maxSpeed, QString& message,
                                  QString& reason) const
 {
-    // The Write brings the run-reverse and second speeds into the range the accessory leaves
-    // and turns 360 degrees: a value it would change is named, not written otherwise.
+    // The Write brings the run-reverse and second speeds into the range the accessory leaves:
+    // a value it would change is named, not written otherwise.
     const QString sRatio = numberText(Tool_accessory_gear_ratio);
     const QString sAccessoryPage = sharedText("DCT_MOT_TOOL_ACCESSORY");
     const QString sAccessory = sharedText(
@@ -662,41 +672,8 @@ void OvikTool::accessoryWriteOff(const ToolSpeed& speed, double minSpeed, double
         }
         return;
     }
-    if (Tool_accessory_type != ACCESSORY_CLOSED_CROWFOOT)
-    {
-        // The open crowfoot hides the rows below: the Write sends their fixed values.
-        return;
-    }
-    // What a tool with an accessory runs, which a Read gives back whatever was written.
-    const auto fixedReason = [&](const char* pcLabel, const QString& sValue, const QString& sFixed)
-    {
-        return sharedText(pcFixedValueId)
-            .arg(sharedText(pcLabel), sharedText("DCT_MOT_TOOL"), sValue, sAccessory, sAccessoryPage, sFixed);
-    };
-    const QString sDegrees = QString::fromUtf8("\u00B0");
-    if (Unscrewing_angle_value != static_cast<quint32>(ACCESSORY_UNSCREWING_ANGLE))
-    {
-        message =
-            QStringLiteral("Unscrewing angle with an accessory : ") + QString::number(Unscrewing_angle_value);
-        reason = fixedReason("DCT_MOT_UNSCREW_ANGLE_MAX", QString::number(Unscrewing_angle_value) + sDegrees,
-                             numberText(ACCESSORY_UNSCREWING_ANGLE) + sDegrees);
-    }
-    else if (Working_mode != WORKING_MODE_TIGHTENING_AND_RUNREVERSE)
-    {
-        static const char* const modes[] = {"DCT_MOT_TIGHTENING_AND_RUNREVERSE", "DCT_MOT_TIGHTENING_ONLY",
-                                            "DCT_MOT_RUNREVERSE_ONLY"};
-        const int iMode = static_cast<int>(Working_mode);
-        message = QStringLiteral("Working mode with an accessory : ") + QString::number(iMode);
-        reason = fixedReason("DCT_MOT_WORKING_MODE",
-                             iMode >= 0 && iMode < 3 ? sharedText(modes[iMode]) : QString::number(iMode),
-                             sharedText(modes[WORKING_MODE_TIGHTENING_AND_RUNREVERSE]));
-    }
-    else if (Reverse_mode)
-    {
-        message = QStringLiteral("Reverse mode with an accessory : alternate");
-        reason = fixedReason("DCT_MOT_REVERSE_MODE", sharedText("DCT_MOT_ALTERNATE"),
-                             sharedText("DCT_MOT_REVERSE_ONCE"));
-    }
+    // The angle the Write turns with an accessory is the one its Tool page shows; the closed
+    // crowfoot's mode and reverse are sent as its Tool page shows them, and a Read gives them back.
 }
 
 QString OvikTool::firstSpeedLabel() const

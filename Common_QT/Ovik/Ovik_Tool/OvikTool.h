@@ -142,6 +142,11 @@ public:
     void getMinMaxSpeed(double& minSpeed, double& maxSpeed) const;
     void getToolSpeed(ToolSpeed& speed, bool clamp) const;
     double limitSpeed(double lower, double value, double upper, bool clamp) const;
+    // The unscrewing angle a Write sends: 360 where a fitted accessory takes the speeds to
+    // its output (getToolSpeed), else the stored one.
+    quint32 unscrewingAngleWritten() const;
+    // Whether that angle is the accessory's, whatever is stored.
+    bool unscrewingAngleFixed() const;
     // With pReason, what a failed check found, for the user: the value, its page and the
     // range; empty when the speeds fit.
     bool checkToolSpeeds(QString* pReason = nullptr);

@@ -313,25 +313,21 @@ void OvikPSetWidget::initMinAndMax()
                             : -1;
     combo->clear();
     addSpeedControlEntry(0);
-    if (m_bKztModel)
-    {
-        combo->setCurrentIndex(0);
-    }
-    else
+    if (!m_bKztModel)
     {
         addSpeedControlEntry(1);
         if (OvikUtils::isWifiSupported(*m_pTool))
         {
             addSpeedControlEntry(2);
         }
-        if (iAsRead >= 0 && combo->findData(iAsRead) < 0)
-        {
-            ComboBoxUtils::selectStoredValue(combo, iAsRead, speedControlText(iAsRead));
-        }
-        else
-        {
-            combo->setCurrentIndex(iRemembered);
-        }
+    }
+    if (iAsRead >= 0 && combo->findData(iAsRead) < 0)
+    {
+        ComboBoxUtils::selectStoredValue(combo, iAsRead, speedControlText(iAsRead));
+    }
+    else
+    {
+        combo->setCurrentIndex(m_bKztModel ? 0 : iRemembered);
     }
     m_bLoading = bWasLoading;
     if (!m_bLoading)
@@ -415,7 +411,6 @@ void OvikPSetWidget::displayConfiguration()
 
     QComboBox* combo = ui->cBxMotorControlSpeedControl;
     const quint32 uiSpeeds = m_pTool->Number_speed_enable;
-    bool bChoose = true;
     if (!m_bKztModel)
     {
         const bool bWifi = OvikUtils::isWifiSupported(*m_pTool);
@@ -429,25 +424,19 @@ void OvikPSetWidget::displayConfiguration()
         {
             combo->removeItem(iThird);
         }
-        if (!bWifi && uiSpeeds == 3)
-        {
-            // Three speeds are not offered here, but the tool holds them: shown as read,
-            // with their fields, and kept until the user picks one or two speeds.
-            ComboBoxUtils::selectStoredValue(combo, 2, speedControlText(2));
-            bChoose = false;
-        }
     }
-    if (bChoose)
+    if (uiSpeeds >= 1 && uiSpeeds <= 3)
     {
-        if (uiSpeeds >= 1 && uiSpeeds <= 3)
-        {
-            combo->setCurrentIndex(combo->findData(static_cast<int>(uiSpeeds) - 1));
-        }
-        else
-        {
-            qDebug() << "void OvikPSetWidget::displayConfiguration()"
-                     << "number of speed is not managed" << uiSpeeds;
-        }
+        // A count the list does not offer (three speeds without Wi-Fi, two or three on a
+        // one-speed model) is the tool's: shown as read, with its fields, and kept until
+        // the user picks another.
+        const int iData = static_cast<int>(uiSpeeds) - 1;
+        ComboBoxUtils::selectStoredValue(combo, iData, speedControlText(iData));
+    }
+    else
+    {
+        qDebug() << "void OvikPSetWidget::displayConfiguration()"
+                 << "number of speed is not managed" << uiSpeeds;
     }
 
     ui->gbxStrategies->setEnabled(m_pTool->Working_mode != kWorkingModeRunReverseOnly);

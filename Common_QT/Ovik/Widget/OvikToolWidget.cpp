@@ -367,7 +367,8 @@ void OvikToolWidget::displayConfiguration()
                                      QString::number(OvikTool::WORKING_MODE_UNNAMED_CODE));
     myRadioButton::setCheckedPair(ui->rbtnActivateUnscrewAngleOn, ui->rbtnActivateUnscrewAngleOff,
                                   tool.Activate_unscrewing_angle_value);
-    ui->spBxRunReverseAngle->setValue(static_cast<int>(qMin<quint32>(tool.Unscrewing_angle_value, 65000)));
+    // With an accessory the angle the Write turns, beside the stored one.
+    ui->spBxRunReverseAngle->setValue(static_cast<int>(qMin<quint32>(tool.unscrewingAngleWritten(), 65000)));
     myRadioButton::setCheckedPair(ui->rbtnLockDiscOn, ui->rbtnLockDiscOff, tool.Tool_lock_at_disconnection);
     myRadioButton::setCheckedPair(ui->rbtnFifoFullOn, ui->rbtnFifoFullOff,
                                   tool.Tool_block_if_fifo_result_is_full);
@@ -400,8 +401,23 @@ void OvikToolWidget::displayConfiguration()
 void OvikToolWidget::updateStoredNotes()
 {
     const OvikTool& tool = *m_pTool;
-    m_pAngleNote->setStored(quint32(ui->spBxRunReverseAngle->value()) != tool.Unscrewing_angle_value,
-                            QString::number(tool.Unscrewing_angle_value));
+    const bool bAngleDiffers = quint32(ui->spBxRunReverseAngle->value()) != tool.Unscrewing_angle_value;
+    if (tool.unscrewingAngleFixed())
+    {
+        const QString sDegrees = QString::fromUtf8("\u00B0");
+        const char* const pcAccessory = tool.Tool_accessory_type == OvikTool::ACCESSORY_OPEN_CROWFOOT
+                                            ? "DCT_MOT_OPEN_CROWFOOT"
+                                            : "DCT_MOT_CLOSED_CROWFOOT";
+        m_pAngleNote->setReplaced(bAngleDiffers, QString::number(tool.Unscrewing_angle_value) + sDegrees,
+                                  QCoreApplication::translate("QObject", "DCT_MOT_ACCESSORY_WRITE_SENDS")
+                                      .arg(QCoreApplication::translate("QObject", pcAccessory),
+                                           QCoreApplication::translate("QObject", "DCT_MOT_TOOL_ACCESSORY"),
+                                           QString::number(tool.unscrewingAngleWritten()) + sDegrees));
+    }
+    else
+    {
+        m_pAngleNote->setStored(bAngleDiffers, QString::number(tool.Unscrewing_angle_value));
+    }
     // The delay is stored in seconds and shown in whole minutes: the note gives the whole
     // minutes as the field does, and the seconds beyond them.
     const bool bStandby = tool.Tool_platform_revision != QLatin1String(kNoStandbyRevision);
@@ -505,7 +521,8 @@ void OvikToolWidget::applyRunReverseEnabling()
 
     const bool bAngle = (m_iWorkingMode == OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE ||
                          m_iWorkingMode == OvikTool::WORKING_MODE_RUNREVERSE_ONLY) &&
-                        ui->rbtnActivateUnscrewAngleOn->isChecked();
+                        ui->rbtnActivateUnscrewAngleOn->isChecked() &&
+                        (m_pTool == nullptr || !m_pTool->unscrewingAngleFixed());
     ui->lblRunReverseAngle->setEnabled(bAngle);
     ui->spBxRunReverseAngle->setEnabled(bAngle);
     ui->lblRunReverseAngleUnit->setEnabled(bAngle);
@@ -571,6 +588,10 @@ void OvikToolWidget::changeEvent(QEvent* event)
     {
         ui->retranslateUi(this);
         fillComboBoxTexts();
+        if (m_pTool != nullptr)
+        {
+            updateStoredNotes();
+        }
     }
     QWidget::changeEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "StoredValueNote.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -124,12 +125,34 @@ void StoredValueNote::setStored(bool bDiffers, const QString& sStored)
 {
     m_bDiffers = bDiffers;
     m_sStored = bDiffers ? sStored : QString();
+    m_sWhy.clear();
+    refresh();
+}
+
+void StoredValueNote::setReplaced(bool bDiffers, const QString& sStored, const QString& sWhy)
+{
+    m_bDiffers = bDiffers;
+    m_sStored = bDiffers ? sStored : QString();
+    m_sWhy = bDiffers ? sWhy : QString();
     refresh();
 }
 
 void StoredValueNote::refresh()
 {
-    setText(m_bDiffers ? tr("DCT_MOT_STORED_VALUE_KEPT") + QLatin1Char(' ') + m_sStored : QString());
+    if (!m_bDiffers)
+    {
+        setText(QString());
+    }
+    else if (m_sWhy.isEmpty())
+    {
+        setText(QCoreApplication::translate("QObject", "DCT_MOT_STORED_VALUE_KEPT") + QLatin1Char(' ') +
+                m_sStored);
+    }
+    else
+    {
+        setText(
+            QCoreApplication::translate("QObject", "DCT_MOT_STORED_VALUE_REPLACED").arg(m_sStored, m_sWhy));
+    }
     if (m_bKeepsPlace)
     {
         // Its space stays beside a shown field, so the field does not move.
@@ -137,15 +160,14 @@ void StoredValueNote::refresh()
         policy.setRetainSizeWhenHidden(!m_pField->isHidden());
         setSizePolicy(policy);
     }
-    // Beside a field that is off nobody can enter another value: no note.
-    setVisible(m_bDiffers && !m_pField->isHidden() && m_pField->isEnabled());
+    // A field that is off is still read: the note shows beside it too.
+    setVisible(m_bDiffers && !m_pField->isHidden());
 }
 
 bool StoredValueNote::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_pField &&
-        (pEvent->type() == QEvent::ShowToParent || pEvent->type() == QEvent::HideToParent ||
-         pEvent->type() == QEvent::EnabledChange))
+        (pEvent->type() == QEvent::ShowToParent || pEvent->type() == QEvent::HideToParent))
     {
         refresh();
     }
