@@ -952,10 +952,10 @@ TEST_F(MainWindowDiscovery, ANewEntryBesideOneOfTheSameSerialNumberIsNamedWithIt
     ASSERT_FALSE(sNew.isEmpty());
     EXPECT_NE(sNew, "OLD");
     EXPECT_NE(sNew, "BLANK_W");
-    EXPECT_EQ(sShownAtRead, "The docked OVK-S 8 - 95 100 031 11, serial number SN42, is read into a new entry, " +
-                                sNew +
-                                ": a Read takes only an entry of the docked tool's type, and the entry of the "
-                                "same serial number is of another type: OLD (type OVK-S 8-W - 95 100 134 81).");
+    EXPECT_EQ(sShownAtRead,
+              "The docked OVK-S 8 - 95 100 031 11, serial number SN42, is read into a new entry, " + sNew +
+                  ": a Read takes only an entry of the docked tool's type, and the entry of the "
+                  "same serial number is of another type: OLD (type OVK-S 8-W - 95 100 134 81).");
     // No dock answers: the entry goes, and so does the note that named it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 20000));
     EXPECT_FALSE(ToolDatabase::Instance()->getToolListID().contains(sNew));

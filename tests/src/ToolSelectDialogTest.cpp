@@ -109,7 +109,8 @@ TEST_F(ToolSelectDialogRoad, ATypeWhoseNameBeginsWithTheDockedOnesGivesNoCandida
     EXPECT_EQ(ToolSelectDialog::findCandidates(s8, "SN7"), QStringList());
     EXPECT_EQ(ToolSelectDialog::findCandidates(s8W, "SN42"), QStringList{"W_SAME"});
     EXPECT_EQ(ToolSelectDialog::findCandidates(s8W, "SN7"), QStringList{"W_BLANK"});
-    const QList<std::pair<QString, QString>> others = ToolSelectDialog::findOtherModelsOfSerialNumber(s8, "SN42");
+    const QList<std::pair<QString, QString>> others =
+        ToolSelectDialog::findOtherModelsOfSerialNumber(s8, "SN42");
     ASSERT_EQ(others.size(), 1);
     EXPECT_EQ(others[0], std::make_pair(QString("W_SAME"), s8W));
 
