@@ -711,6 +711,41 @@ TEST_F(TransferPageDock, ARefillDuringATransferKeepsItsActionsOffAndACancelEndsI
     EXPECT_TRUE(writeButton->isEnabled());
 }
 
+// A transfer that ends while the main window keeps the strip off (its Read started by the
+// window, say) leaves the strip's actions off until the window turns it on again.
+TEST_F(TransferPageDock, ATransferThatEndsWhileTheStripIsOffLeavesItsActionsOff)
+{
+    QSettings* pFile = Settings::Instance()->getQSettings();
+    pFile->setValue("Transfer/File_exports", "true");
+    Settings::Instance()->load();
+    page = std::make_unique<TransferWidget>();
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onGetCOMPort", Q_ARG(QStringList, {pty.slavePath()})));
+    page->onToolSelected("T1");
+    pFile->remove("Transfer/File_exports");
+    Settings::Instance()->load();
+    installer.script.iStatusOnStart = 5; // no tool: the identification is refused
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    const auto enabledActions = [this]
+    {
+        QStringList on;
+        for (QAbstractButton* pButton : page->findChildren<QAbstractButton*>())
+        {
+            if (pButton->isEnabled())
+                on << pButton->text();
+        }
+        return on;
+    };
+    ASSERT_EQ(enabledActions().size(), 5);
+
+    page->setIHMEnable(false);
+    page->initRead();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+    EXPECT_EQ(label("lblWrongTool")->text(), trShared("DCT_MOT_ERROR_NO_TOOL_CONNECTED"));
+    EXPECT_EQ(enabledActions(), QStringList()) << enabledActions().join(", ").toStdString();
+    page->setIHMEnable(true);
+    EXPECT_EQ(enabledActions().size(), 5) << enabledActions().join(", ").toStdString();
+}
+
 // An identification that finds no tool, or a tool whose type code no tool type has,
 // tells the user and ends the phase.
 TEST_F(TransferPageDock, IdentificationWithoutAKnownToolShowsItAndEndsThePhase)
