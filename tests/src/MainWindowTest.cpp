@@ -927,11 +927,16 @@ TEST_F(MainWindowDiscovery, NoStoredToolOfTheModelAddsOneAndReadsIntoIt)
 }
 
 // A Read makes its entry beside one of the same serial number of another type: the message
-// line names both, as long as the new entry is there.
+// line names both, as long as the new entry is there. The other type's name begins with the
+// docked one's (OVK-S 8-W beside OVK-S 8): neither its entry of that serial number nor its
+// entry without one is taken.
 TEST_F(MainWindowDiscovery, ANewEntryBesideOneOfTheSameSerialNumberIsNamedWithIt)
 {
-    store("OLD", "OVK-S 2.5 - 95 100 010 37", "SN42");
+    store("OLD", "OVK-S 8-W - 95 100 134 81", "SN42");
     store("ELSE", "OVK-S 2.5 - 95 100 010 37", "SN7");
+    store("BLANK_W", "OVK-S 8-W - 95 100 134 81", "");
+    const QString sOld = ToolDatabase::Instance()->getToolBlob("OLD");
+    const QString sBlankW = ToolDatabase::Instance()->getToolBlob("BLANK_W");
     makeWindow();
     m_window->resize(1180, 660);
     m_window->show();
@@ -956,14 +961,17 @@ TEST_F(MainWindowDiscovery, ANewEntryBesideOneOfTheSameSerialNumberIsNamedWithIt
     EXPECT_EQ(pageAnswerTo("OVK-S 8 - 95 100 031 11_V2.acf", "SN42"), "read");
     ASSERT_FALSE(sNew.isEmpty());
     EXPECT_NE(sNew, "OLD");
+    EXPECT_NE(sNew, "BLANK_W");
     EXPECT_EQ(sShownAtRead,
               "The docked OVK-S 8 - 95 100 031 11, serial number SN42, is read into a new entry, " + sNew +
                   ": a Read takes only an entry of the docked tool's type, and the entry of the "
-                  "same serial number is of another type: OLD (type OVK-S 2.5 - 95 100 010 37).");
+                  "same serial number is of another type: OLD (type OVK-S 8-W - 95 100 134 81).");
     // No dock answers: the entry goes, and so does the note that named it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 20000));
     EXPECT_FALSE(ToolDatabase::Instance()->getToolListID().contains(sNew));
     EXPECT_FALSE(pInfo->isVisible());
+    EXPECT_EQ(ToolDatabase::Instance()->getToolBlob("OLD"), sOld);
+    EXPECT_EQ(ToolDatabase::Instance()->getToolBlob("BLANK_W"), sBlankW);
 
     // Without an entry of another type the Read says nothing of the kind.
     QSignalSpy infos(m_window.get(), &MainWindow::sg_DisplayInfo);

@@ -219,12 +219,12 @@ TEST_F(PartialWriteReadBack, TheCommentFieldTakesOnlyWhatTheToolCanHold)
         QString sTaken;
         QString sMessage; // empty: none
     } cases[] = {
-        {"outside latin-1", QString::fromUtf8("Z\u0142 5\u20ac"), "Z? 5?",
+        {"outside latin-1", QString::fromUtf8("Z\u0142 5\u20ac\u0100"), "Z? 5??",
          QCoreApplication::translate("QObject", "DCT_MOT_COMMENT_CHARACTER_REPLACED")},
         {"forty-one letters", QString(41, 'k'), QString(40, 'k'),
          QCoreApplication::translate("QObject", "DCT_MOT_COMMENT_TOO_LONG").arg(40)},
-        {"latin-1", QString::fromUtf8("Pr\u00fcfung \u00d6l"), QString::fromUtf8("Pr\u00fcfung \u00d6l"),
-         QString()},
+        {"latin-1", QString::fromUtf8("Pr\u00fcfung \u00d6l \u00ff"),
+         QString::fromUtf8("Pr\u00fcfung \u00d6l \u00ff"), QString()},
     };
     for (const auto& c : cases)
     {

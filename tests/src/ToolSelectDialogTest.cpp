@@ -93,6 +93,36 @@ TEST_F(ToolSelectDialogRoad, CandidatesFollowModelAndSerialNumber)
     EXPECT_EQ(ToolSelectDialog::findCandidates(sBase, "SN42"), (QStringList{"SAME", "SAME2"}));
     EXPECT_TRUE(ToolSelectDialog::findCandidates("OVK-C 12 - 95 101 111 07", "SN42").isEmpty());
 }
+// The shipped OVK-S 8 and OVK-S 8-W: the text looked for in the database finds every
+// OVK-S 8-W document for an OVK-S 8, and only the model check keeps them out.
+TEST_F(ToolSelectDialogRoad, ATypeWhoseNameBeginsWithTheDockedOnesGivesNoCandidate)
+{
+    const QString s8 = "OVK-S 8 - 95 100 031 11";
+    const QString s8W = "OVK-S 8-W - 95 100 134 81";
+    QComboBox types;
+    app()->getToolTypeLoader()->fillComboBox(&types, 0);
+    ASSERT_GE(types.findText(s8), 0);
+    ASSERT_GE(types.findText(s8W), 0);
+    store("W_SAME", s8W, "SN42");
+    store("W_BLANK", s8W, "");
+    EXPECT_EQ(ToolSelectDialog::findCandidates(s8, "SN42"), QStringList());
+    EXPECT_EQ(ToolSelectDialog::findCandidates(s8, "SN7"), QStringList());
+    EXPECT_EQ(ToolSelectDialog::findCandidates(s8W, "SN42"), QStringList{"W_SAME"});
+    EXPECT_EQ(ToolSelectDialog::findCandidates(s8W, "SN7"), QStringList{"W_BLANK"});
+    const QList<std::pair<QString, QString>> others =
+        ToolSelectDialog::findOtherModelsOfSerialNumber(s8, "SN42");
+    ASSERT_EQ(others.size(), 1);
+    EXPECT_EQ(others[0], std::make_pair(QString("W_SAME"), s8W));
+
+    // The other way round, an OVK-S 8 entry is no OVK-S 8-W's.
+    store("S_SAME", s8, "SN42");
+    store("S_BLANK", s8, "");
+    EXPECT_EQ(ToolSelectDialog::findCandidates(s8, "SN42"), QStringList{"S_SAME"});
+    EXPECT_EQ(ToolSelectDialog::findCandidates(s8, "SN7"), QStringList{"S_BLANK"});
+    EXPECT_EQ(ToolSelectDialog::findCandidates(s8W, "SN42"), QStringList{"W_SAME"});
+    EXPECT_EQ(ToolSelectDialog::findOtherModelsOfSerialNumber(s8W, "SN42"),
+              (QList<std::pair<QString, QString>>{{"S_SAME", s8}}));
+}
 TEST_F(ToolSelectDialogRoad, CandidatesAreFoundWhateverTheCaseOfTheStoredDigits)
 {
     // The database reads a document stored in upper-case hex digits as any other.

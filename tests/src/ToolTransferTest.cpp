@@ -11,6 +11,7 @@
 #include "OvikUndoStack.h"
 #include "Settings.h"
 #include "SharedAppState.h"
+#include "ToolDeceleration.h"
 #include "ToolSettings.h"
 
 #include <QPointer>
@@ -785,4 +786,47 @@ TEST(ToolTransfer, PrintTableDumpsSixteenBytesALine)
     MessageCapture none;
     transfer.printTable(empty, 0x100, "CFG");
     EXPECT_TRUE(none.texts(QtDebugMsg).isEmpty());
+}
+
+// Under a fitted accessory the tool runs without loosening at the end: the document's
+// loosening flag changes no byte of the configuration a Write sends, the deceleration time
+// included; without an accessory it gives the ramp-down time of the table.
+TEST(ToolTransfer, UnderAnAccessoryTheLooseningFlagChangesNoByteTheWriteSends)
+{
+    loadShippedToolTypes();
+    struct DecelerationTable
+    {
+        ToolDeceleration saved = *OVikConfigApp::instance()->getToolDeceleration();
+        ~DecelerationTable() { *OVikConfigApp::instance()->getToolDeceleration() = saved; }
+    } table;
+    ToolDeceleration* pTable = OVikConfigApp::instance()->getToolDeceleration();
+    ASSERT_TRUE(pTable->load(OVIK_BIN_DIR "/toolconfig/Unscrew Strategy Decelerations.csv"));
+    quint16 usRampDownOn = 0;
+    quint16 usRampDownOff = 0;
+    ASSERT_TRUE(pTable->getAccelerationRampDownEnable(kToolType, usRampDownOn));
+    ASSERT_TRUE(pTable->getAccelerationRampDownDisable(kToolType, usRampDownOff));
+    ASSERT_NE(usRampDownOn, usRampDownOff);
+    const auto written = [](OvikTool::Enum_ToolAccessory eAccessory, bool bLoosening)
+    {
+        TransferUnderTest transfer;
+        OvikTool& t = transfer.tool();
+        t.initDefault(kToolType);
+        t.Tool_type = kToolType;
+        t.Tool_accessory_type = eAccessory;
+        t.Loosening_at_end_enable = bLoosening;
+        t.Activate_unscrewing_angle_value = false;
+        transfer.updateToolCfgFromData();
+        return QByteArray(reinterpret_cast<const char*>(transfer.cfg()),
+                          int(sizeof(*transfer.image().getToolCfg())));
+    };
+    for (const auto eAccessory : {OvikTool::ACCESSORY_CLOSED_CROWFOOT, OvikTool::ACCESSORY_OPEN_CROWFOOT})
+    {
+        SCOPED_TRACE(int(eAccessory));
+        const QByteArray off = written(eAccessory, false);
+        EXPECT_EQ(le16(reinterpret_cast<const quint8*>(off.constData()), 0x4E), usRampDownOff);
+        EXPECT_EQ(written(eAccessory, true).toHex().toStdString(), off.toHex().toStdString());
+    }
+    const QByteArray looseningAtEnd = written(OvikTool::ACCESSORY_NONE, true);
+    EXPECT_EQ(le16(reinterpret_cast<const quint8*>(looseningAtEnd.constData()), 0x4E), usRampDownOn);
+    EXPECT_TRUE(bit(reinterpret_cast<const quint8*>(looseningAtEnd.constData()), 0x3B, 0));
 }

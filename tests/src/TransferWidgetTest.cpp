@@ -44,6 +44,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -648,6 +649,106 @@ TEST_F(TransferPageDock, CancelAfterIdentificationEndsThePhaseWithoutARead)
     {
         EXPECT_TRUE(label(sName)->isHidden()) << sName;
     }
+}
+
+// A refill of the port list while a transfer runs leaves Read and Write off; a discovery
+// that the main window ends without an entry (cancelTransfer) ends the transfer, so the
+// strip's actions are on again and the next Read identifies afresh.
+TEST_F(TransferPageDock, ARefillDuringATransferKeepsItsActionsOffAndACancelEndsIt)
+{
+    auto* writeButton = page->findChild<QToolButton*>("pBtnWrite");
+    const QStringList refill{pty.slavePath(), "ttyRefill0"};
+    QSignalSpy discovered(page.get(), &TransferWidget::sg_newToolDiscovered);
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    ASSERT_TRUE(readButton()->isEnabled() && writeButton->isEnabled());
+
+    // The identification, that nothing answers yet.
+    QTest::mouseClick(readButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return discovered.count() == 1; }, 20000));
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onGetCOMPort", Q_ARG(QStringList, refill)));
+    EXPECT_FALSE(readButton()->isEnabled());
+    EXPECT_FALSE(writeButton->isEnabled());
+    QTest::mouseClick(readButton(), Qt::LeftButton);
+    EXPECT_EQ(discovered.count(), 1);
+
+    page->cancelTransfer();
+    EXPECT_EQ(finalState.count(), 1);
+    EXPECT_TRUE(writeButton->isEnabled());
+    ASSERT_TRUE(readButton()->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseClick(readButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return discovered.count() == 2; }, 20000));
+    page->cancelTransfer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A Write, its list refilled at its first write request.
+    QStringList onDuringWrite;
+    bool bRefilled = false;
+    dock.onRequest = [&](const FakeDock::Request& request)
+    {
+        if (request.kind != FakeDock::WRITE || bRefilled)
+        {
+            return;
+        }
+        bRefilled = true;
+        const auto refillAndLook = [&]
+        {
+            QMetaObject::invokeMethod(page.get(), "onGetCOMPort", Q_ARG(QStringList, refill));
+            for (QToolButton* pButton : {readButton(), writeButton})
+            {
+                if (pButton->isEnabled())
+                    onDuringWrite << pButton->objectName();
+            }
+        };
+        if (QThread::currentThread() == page->thread())
+            refillAndLook();
+        else
+            QMetaObject::invokeMethod(page.get(), refillAndLook, Qt::BlockingQueuedConnection);
+    };
+    ASSERT_TRUE(writeButton->isEnabled());
+    QTest::mouseClick(writeButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() == 3; }, 20000));
+    dock.onRequest = nullptr;
+    EXPECT_TRUE(bRefilled);
+    EXPECT_TRUE(onDuringWrite.isEmpty()) << onDuringWrite.join(", ").toStdString();
+    EXPECT_FALSE(label("lblTransferDone")->isHidden());
+    EXPECT_TRUE(readButton()->isEnabled());
+    EXPECT_TRUE(writeButton->isEnabled());
+}
+
+// A transfer that ends while the main window keeps the strip off (its Read started by the
+// window, say) leaves the strip's actions off until the window turns it on again.
+TEST_F(TransferPageDock, ATransferThatEndsWhileTheStripIsOffLeavesItsActionsOff)
+{
+    QSettings* pFile = Settings::Instance()->getQSettings();
+    pFile->setValue("Transfer/File_exports", "true");
+    Settings::Instance()->load();
+    page = std::make_unique<TransferWidget>();
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onGetCOMPort", Q_ARG(QStringList, {pty.slavePath()})));
+    page->onToolSelected("T1");
+    pFile->remove("Transfer/File_exports");
+    Settings::Instance()->load();
+    installer.script.iStatusOnStart = 5; // no tool: the identification is refused
+    QSignalSpy finalState(page.get(), &TransferWidget::sg_finalState);
+    const auto enabledActions = [this]
+    {
+        QStringList on;
+        for (QAbstractButton* pButton : page->findChildren<QAbstractButton*>())
+        {
+            if (pButton->isEnabled())
+                on << pButton->text();
+        }
+        return on;
+    };
+    ASSERT_EQ(enabledActions().size(), 5);
+
+    page->setIHMEnable(false);
+    page->initRead();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
+    EXPECT_EQ(label("lblWrongTool")->text(), trShared("DCT_MOT_ERROR_NO_TOOL_CONNECTED"));
+    EXPECT_EQ(enabledActions(), QStringList()) << enabledActions().join(", ").toStdString();
+    page->setIHMEnable(true);
+    EXPECT_EQ(enabledActions().size(), 5) << enabledActions().join(", ").toStdString();
 }
 
 // An identification that finds no tool, or a tool whose type code no tool type has,

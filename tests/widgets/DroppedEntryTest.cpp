@@ -3,6 +3,7 @@
 #include "mySpinBox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -128,5 +129,61 @@ TEST_F(DroppedEntry, ARefusedOrDroppedEntryShowsTheValueFromBeforeAndARefusedOne
     angle->setFocus();
     QTest::keyClick(angle, Qt::Key_Up);
     EXPECT_EQ(angle->value(), 405);
+}
+
+// Escape drops the entry with the field's text selected: the keys typed next replace it.
+TEST_F(DroppedEntry, TheKeysAfterADroppedEntryTypeOverTheValueShown)
+{
+    QSignalSpy entered(angle, SIGNAL(sg_valueEntered(int)));
+    typeOver(angle, "450");
+    QTest::keyClick(angle, Qt::Key_Escape);
+    ASSERT_EQ(angle->text(), QString("360"));
+    for (const char c : {'9', '0'})
+    {
+        QTest::keyClick(angle, c);
+        QCoreApplication::processEvents();
+    }
+    QTest::keyClick(angle, Qt::Key_Tab);
+    EXPECT_EQ(angle->value(), 90);
+    EXPECT_EQ(entered.count(), 1);
+}
+
+// The rule a refused entry gives: the range, and the step with the unit where the field
+// shows one beside it.
+TEST_F(DroppedEntry, TheRuleOfARefusedEntryGivesTheStepWithTheFieldsUnit)
+{
+    QLabel unit(" deg ", &page);
+    auto* turns = new mySpinBox(&page);
+    page.layout()->addWidget(turns);
+    turns->setRange(1, 99);
+    turns->setValue(3);
+    turns->show();
+    angle->setUnitLabel(&unit);
+    const auto rule = [](int iMin, int iMax)
+    {
+        return QCoreApplication::translate("mySpinBox",
+                                           "DCT_MOT_MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL")
+                   .arg(iMin)
+                   .arg(iMax) +
+               ".";
+    };
+    const struct
+    {
+        mySpinBox* field;
+        QString sRule;
+    } rows[] = {
+        {angle, rule(45, 65000) + " " +
+                    QCoreApplication::translate("mySpinBox", "DCT_MOT_INTERVAL_VALUE_IS").arg(45) + " deg."},
+        {turns, rule(1, 99)},
+    };
+    for (const auto& row : rows)
+    {
+        QSignalSpy info(row.field, SIGNAL(sg_DisplayInfo(QString, int)));
+        typeOver(row.field, "");
+        erase(row.field, 3);
+        QTest::keyClick(row.field, Qt::Key_Tab);
+        ASSERT_FALSE(info.isEmpty());
+        EXPECT_EQ(info.last().at(0).toString(), row.sRule);
+    }
 }
 } // namespace dropped_entry

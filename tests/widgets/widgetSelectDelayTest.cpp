@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -118,4 +119,44 @@ TEST_F(DelayPage, ADragIsOneChangeToldAtTheRelease)
     ASSERT_EQ(changes.size(), 1);
     EXPECT_DOUBLE_EQ(changes.at(0).at(0).toDouble(), 31.0);
     EXPECT_DOUBLE_EQ(delay.getValue(), 31.0);
+}
+
+// An entry the field refuses (erased, or past the range) ends, by Return or by a focus
+// move, with the stored value shown again and nothing told; the slider keeps it.
+TEST_F(DelayPage, ARefusedEntryShowsTheStoredValueAgain)
+{
+    QLineEdit other(&delay);
+    other.show();
+    const struct
+    {
+        const char* pcTyped; // null: the text erased
+        bool bReturn;
+    } cases[] = {{nullptr, true}, {nullptr, false}, {"75", true}, {"75", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.pcTyped != nullptr ? c.pcTyped : "erased") +
+                     (c.bReturn ? ", Return" : ", focus moved"));
+        delay.setValue(42);
+        QSignalSpy changes(&delay, &widgetSelectDelay::valueDelayChange);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        ASSERT_TRUE(edit->text().isEmpty());
+        if (c.pcTyped != nullptr)
+        {
+            QTest::keyClicks(edit, c.pcTyped);
+        }
+        if (c.bReturn)
+        {
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        else
+        {
+            other.setFocus();
+            ASSERT_FALSE(edit->hasFocus());
+        }
+        EXPECT_EQ(edit->text(), QString("42"));
+        EXPECT_EQ(slider->value(), 42);
+        EXPECT_EQ(changes.count(), 0);
+    }
 }
