@@ -25,6 +25,21 @@ public:
         Q_UNUSED(path);
         return {};
     }
+    // The settings the file's lines set. A file that does not tell its lines apart holds
+    // every setting a file is judged by.
+    virtual QList<WifiCommandWrite> settingsSetBy(const QString& path)
+    {
+        Q_UNUSED(path);
+        return {IPV4_MODE_WRITE,
+                IPV4_ADRESS_WRITE,
+                SUBNET_MASK_WRITE,
+                GATEWAY_WRITE,
+                COMMUNICATION_PORT_WRITE,
+                DEFAULT_REMOTE_PEER_DISABLE_WRITE,
+                DEFAULT_REMOTE_PEER_WRITE,
+                SSID_WRITE,
+                HOSTNAME_WRITE};
+    }
 
 signals:
     void sg_wifi_data(Wifi_config_data* data);

@@ -682,7 +682,6 @@ QList<WifiCommandWrite> BoardWifi::settingsLostToReset(const QStringList& kept)
         return {};
     }
     static const QRegularExpression s_keyNumber("^AT\\+UWSC=0,(\\d+),");
-    QList<WifiCommandWrite> set;
     QStringList after;
     QStringList keyNumbers;
     for (int i = iReset + 1; i < kept.size(); ++i)
@@ -694,9 +693,9 @@ QList<WifiCommandWrite> BoardWifi::settingsLostToReset(const QStringList& kept)
             keyNumbers << s_keyNumber.match(sLine).captured(1);
             continue;
         }
-        set << getImportCommand(kept.at(i));
         after << kept.at(i);
     }
+    const QList<WifiCommandWrite> set = settingsSetBy(after);
     Wifi_config_data data;
     getDataToImport(after, data);
     QList<WifiCommandWrite> lost;
@@ -730,6 +729,20 @@ QList<WifiCommandWrite> BoardWifi::settingsLostToReset(const QStringList& kept)
         lost << SECURITY_KEY_WRITE;
     }
     return lost;
+}
+
+QList<WifiCommandWrite> BoardWifi::settingsSetBy(const QStringList& kept)
+{
+    QList<WifiCommandWrite> set;
+    for (const QString& line : kept)
+    {
+        const WifiCommandWrite command = getImportCommand(line);
+        if (command != UNKNOWN_COMMAND_WRITE && !set.contains(command))
+        {
+            set << command;
+        }
+    }
+    return set;
 }
 
 bool BoardWifi::isPassPhraseLine(const QString& line) const
@@ -863,7 +876,11 @@ WifiCommandWrite BoardWifi::getSettingCommandFromPrefix(const QString& line) con
             continue;
         }
         const QString sPrefix = QString::fromLatin1(m_baCommandPrefix) + it.value().first();
-        if (sPrefix.size() > iLongest && line.startsWith(sPrefix))
+        // Of two commands with the same prefix, the setting is the one the line is judged as.
+        const bool bLonger =
+            sPrefix.size() > iLongest ||
+            (sPrefix.size() == iLongest && s_settings.contains(it.key()) && !s_settings.contains(found));
+        if (bLonger && line.startsWith(sPrefix))
         {
             iLongest = sPrefix.size();
             found = it.key();

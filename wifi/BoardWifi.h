@@ -66,6 +66,9 @@ public:
     // each one that no later line sets is lost, and so is the key of a security type that
     // takes one. Empty for lines that reset nothing.
     QList<WifiCommandWrite> settingsLostToReset(const QStringList& kept);
+    // The settings kept lines set, each once, in the order of their first line: the
+    // command each line stands for, its value in the command's form or not.
+    QList<WifiCommandWrite> settingsSetBy(const QStringList& kept);
 
     // A text field holding a control character would end the AT line and start another:
     // the name of the first such field, empty when the record is clean.

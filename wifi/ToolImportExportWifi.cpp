@@ -47,17 +47,24 @@ void ToolImportExportWifi::importWifiParam(const QString& path)
     emit sg_wifi_data(&record);
 }
 
-QList<WifiCommandWrite> ToolImportExportWifi::settingsLostToReset(const QString& path)
+bool ToolImportExportWifi::keptLines(const QString& path, QStringList& kept) const
 {
     QFile file(path);
-    QStringList kept;
     QStringList rejections;
-    if (m_pBoard == nullptr || !file.open(QIODevice::ReadOnly) ||
-        !m_pBoard->selectFileLines(file.readAll(), kept, rejections))
-    {
-        return {};
-    }
-    return m_pBoard->settingsLostToReset(kept);
+    return m_pBoard != nullptr && file.open(QIODevice::ReadOnly) &&
+           m_pBoard->selectFileLines(file.readAll(), kept, rejections);
+}
+
+QList<WifiCommandWrite> ToolImportExportWifi::settingsLostToReset(const QString& path)
+{
+    QStringList kept;
+    return keptLines(path, kept) ? m_pBoard->settingsLostToReset(kept) : QList<WifiCommandWrite>();
+}
+
+QList<WifiCommandWrite> ToolImportExportWifi::settingsSetBy(const QString& path)
+{
+    QStringList kept;
+    return keptLines(path, kept) ? m_pBoard->settingsSetBy(kept) : QList<WifiCommandWrite>();
 }
 
 void ToolImportExportWifi::exportWifiParam(const QString& path, const Wifi_config_data& data)

@@ -19,9 +19,13 @@ public:
     void importWifiParam(const QString& path) override;
     void exportWifiParam(const QString& path, const Wifi_config_data& data) override;
     QList<WifiCommandWrite> settingsLostToReset(const QString& path) override;
+    QList<WifiCommandWrite> settingsSetBy(const QString& path) override;
     // Asks the user for the key twice; true when both entries are the key.
     static bool checkSecurityKey(const QString& key);
 
 private:
+    // The lines of the file the module is sent; false when the file cannot be taken.
+    bool keptLines(const QString& path, QStringList& kept) const;
+
     BoardWifi* m_pBoard;
 };

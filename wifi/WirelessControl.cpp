@@ -215,14 +215,24 @@ bool WirelessControl::readParamFile(const QString& pathFile, Wifi_config_data& r
 
 QList<WifiCommandWrite> WirelessControl::settingsLostToReset(const QString& pathFile)
 {
+    return askFile(pathFile, &AbstractImportExportWifi::settingsLostToReset);
+}
+
+QList<WifiCommandWrite> WirelessControl::settingsSetBy(const QString& pathFile)
+{
+    return askFile(pathFile, &AbstractImportExportWifi::settingsSetBy);
+}
+
+QList<WifiCommandWrite> WirelessControl::askFile(const QString& pathFile, FileQuestion question)
+{
     AbstractImportExportWifi* pFile = makeFileObject();
     if (pFile == nullptr)
     {
         return {};
     }
-    const QList<WifiCommandWrite> lost = pFile->settingsLostToReset(pathFile);
+    const QList<WifiCommandWrite> answer = (pFile->*question)(pathFile);
     delete pFile;
-    return lost;
+    return answer;
 }
 
 bool WirelessControl::splitRemotePeer(const QString& sPeer, QString& sAddress, QString& sPort)

@@ -52,6 +52,8 @@ public:
     bool readParamFile(const QString& pathFile, Wifi_config_data& record);
     // The settings the file, sent to the module as it stands, would erase there.
     QList<WifiCommandWrite> settingsLostToReset(const QString& pathFile);
+    // The settings the file's lines set in the module.
+    QList<WifiCommandWrite> settingsSetBy(const QString& pathFile);
 
 signals:
     void sig_wifiParameterRead(int iParamId, QString sParamValue);
@@ -81,6 +83,9 @@ private:
     void startJob(JobKind eKind, const Wifi_config_data* data, const QString& sPath);
     void stopJobs();
     AbstractImportExportWifi* makeFileObject();
+    using FileQuestion = QList<WifiCommandWrite> (AbstractImportExportWifi::*)(const QString&);
+    // The answer of the page's file object to `question` on the file.
+    QList<WifiCommandWrite> askFile(const QString& pathFile, FileQuestion question);
 
     QSerialPort* m_pSerialPort;
     QString m_sPortName;

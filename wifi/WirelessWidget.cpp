@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kPassPhraseParamId = 18;
@@ -488,7 +490,7 @@ void WirelessWidget::updateRefusal()
 bool WirelessWidget::checkWifiParam(QStringList* pFaults)
 {
     const bool bClient = !m_pControl->isServerMode();
-    const QList<int> ids = faultIds(buildRecord(false), bClient, false);
+    const QList<int> ids = faultIds(buildRecord(false), bClient, nullptr);
     QStringList faults;
     auto check = [&faults](myLineEdit* pEdit, const QLabel* pLabel, bool bAtFault)
     {
@@ -539,8 +541,17 @@ bool WirelessWidget::checkWifiParam(QStringList* pFaults)
     return bOk;
 }
 
-QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient, bool bFile) const
+QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient,
+                                    const QList<WifiCommandWrite>* pFileSets) const
 {
+    const bool bFile = pFileSets != nullptr;
+    // A file is judged by the lines it holds: what it holds no line for, the module keeps.
+    auto sets = [pFileSets](std::initializer_list<WifiCommandWrite> commands)
+    {
+        return pFileSets == nullptr ||
+               std::any_of(commands.begin(), commands.end(),
+                           [pFileSets](WifiCommandWrite c) { return pFileSets->contains(c); });
+    };
     // Each text is judged by the rule of the field that shows it, as typed there.
     auto accepts = [](const QLineEdit* pField, const QString& sText, bool bRequired)
     {
@@ -570,41 +581,48 @@ QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient, 
         return bNumber && sText == QString::number(iPort) && iPort >= 1 && iPort <= 65535;
     };
     QList<int> ids;
-    const bool bStatic = data.iIpAssignment != 1;
+    // A file's address lines go to the module whatever its assignment.
+    auto judgesAddress = [&](WifiCommandWrite command)
+    { return bFile ? sets({command}) : data.iIpAssignment != 1; };
     // The module takes a peer only with its address and its port.
+    const bool bPeer = bClient && sets({DEFAULT_REMOTE_PEER_DISABLE_WRITE, DEFAULT_REMOTE_PEER_WRITE});
     QString sAddress;
     QString sPeerPort;
-    const bool bSplit = bClient && WirelessControl::splitRemotePeer(data.sRemotePeer, sAddress, sPeerPort);
-    if (bClient && (!bSplit || !accepts(ui->lEd_controllerIPAddress, sAddress, true)))
+    const bool bSplit = bPeer && WirelessControl::splitRemotePeer(data.sRemotePeer, sAddress, sPeerPort);
+    if (bPeer && (!bSplit || !accepts(ui->lEd_controllerIPAddress, sAddress, true)))
     {
         ids << kServerAddressId;
     }
     // A static address goes with its mask; the gateway may be left out.
-    if (bStatic && !accepts(ui->lEd_toolIPAddress, data.sIpAddress, true))
+    if (judgesAddress(IPV4_ADRESS_WRITE) && !accepts(ui->lEd_toolIPAddress, data.sIpAddress, true))
     {
         ids << kToolAddressId;
     }
-    // A server without its port is refused by the write job itself.
-    if (bClient ? (!bSplit || !acceptsPort(sPeerPort)) : !acceptsPort(data.sPort))
+    // A server without its port is refused by the write job itself; a file's port line goes
+    // to the module whatever the tool is.
+    const bool bPeerPortAtFault = bPeer && (!bSplit || !acceptsPort(sPeerPort));
+    const bool bPortAtFault =
+        (!bClient || bFile) && sets({COMMUNICATION_PORT_WRITE}) && !acceptsPort(data.sPort);
+    if (bPeerPortAtFault || bPortAtFault)
     {
         ids << kPortId;
     }
-    if (bStatic && !accepts(ui->lEd_subnetMask, data.sSubnetMask, true))
+    if (judgesAddress(SUBNET_MASK_WRITE) && !accepts(ui->lEd_subnetMask, data.sSubnetMask, true))
     {
         ids << kSubnetMaskId;
     }
-    if (bStatic && !accepts(ui->lEd_gateway, data.sGateway, false))
+    if (judgesAddress(GATEWAY_WRITE) && !accepts(ui->lEd_gateway, data.sGateway, false))
     {
         ids << kGatewayId;
     }
-    if (!accepts(ui->lEdHostname, data.sHostname, false))
+    if (sets({HOSTNAME_WRITE}) && !accepts(ui->lEdHostname, data.sHostname, false))
     {
         ids << kHostnameId;
     }
     // The module refuses an empty network name.
     int iPos = data.sSsid.size();
-    if (data.sSsid.isEmpty() || BoardWifi::hasControlCharacter(data.sSsid) ||
-        ui->pWiFi->validateSsid(data.sSsid, iPos) != QValidator::Acceptable)
+    if (sets({SSID_WRITE}) && (data.sSsid.isEmpty() || BoardWifi::hasControlCharacter(data.sSsid) ||
+                               ui->pWiFi->validateSsid(data.sSsid, iPos) != QValidator::Acceptable))
     {
         ids << kSsidId;
     }
@@ -622,10 +640,11 @@ QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient, 
     return ids;
 }
 
-QStringList WirelessWidget::recordFaults(const Wifi_config_data& data, bool bClient, bool bFile) const
+QStringList WirelessWidget::recordFaults(const Wifi_config_data& data, bool bClient,
+                                         const QList<WifiCommandWrite>* pFileSets) const
 {
     QStringList names;
-    for (const int iId : faultIds(data, bClient, bFile))
+    for (const int iId : faultIds(data, bClient, pFileSets))
     {
         names << settingName(iId);
     }
@@ -794,8 +813,10 @@ void WirelessWidget::writeWifiParamFromFile()
         return;
     }
     const bool bClient = (isWifiToolKind1() || isWifiToolKind2()) && record.iIpAssignment == 1;
-    // The module's own rules judge the file, not the page's fields'.
-    const QStringList faults = recordFaults(record, bClient, true);
+    // The module's own rules judge the file's lines, not the page's fields'; a setting the
+    // file has no line for stays as the module holds it.
+    const QList<WifiCommandWrite> sets = m_pControl->settingsSetBy(sPath);
+    const QStringList faults = recordFaults(record, bClient, &sets);
     if (!faults.isEmpty())
     {
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO)

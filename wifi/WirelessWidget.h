@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WifiCommand.h"
 #include "WifiTypes.h"
 #include "Wifi_config_data.h"
 
@@ -71,9 +72,10 @@ public:
     // The page's names of the settings of a record that a Write refuses, in the page's
     // order: what the page cannot send as it shows it. bClient: the tool connects to the
     // server of the remote peer, else it listens on its own port.
-    // With bFile, the record is a parameter file's: its port is judged by what the module
-    // takes, not by the page's field.
-    QStringList recordFaults(const Wifi_config_data& data, bool bClient, bool bFile = false) const;
+    // With pFileSets, the record is a parameter file's that sets those settings: only they
+    // are judged, and its port by what the module takes, not by the page's field.
+    QStringList recordFaults(const Wifi_config_data& data, bool bClient,
+                             const QList<WifiCommandWrite>* pFileSets = nullptr) const;
     // Whether the page holds settings read from the tool (or a file): false after a
     // failed read or a command file, until a read succeeds.
     bool holdsSettings() const { return !m_bNothingRead; }
@@ -126,7 +128,8 @@ private:
     void showRefusal(const QStringList& faults);
     // The page's name of a setting, by its parameter id.
     QString settingName(int iParamId) const;
-    QList<int> faultIds(const Wifi_config_data& data, bool bClient, bool bFile) const;
+    QList<int> faultIds(const Wifi_config_data& data, bool bClient,
+                        const QList<WifiCommandWrite>* pFileSets) const;
     // The page's names of the settings the parameter file would erase in the module.
     QStringList lostSettingNames(const QString& sPath) const;
     void setNothingRead(bool bNothingRead);

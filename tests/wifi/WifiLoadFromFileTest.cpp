@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -93,12 +94,27 @@ std::map<std::string, std::string> storeEntries(const ModuleState& s)
     return e;
 }
 
+// Numbers drawn from a fixed seed.
+class SeededDraws
+{
+protected:
+    explicit SeededDraws(std::uint32_t seed) : m_random(seed) {}
+    int range(int iLow, int iHigh) { return std::uniform_int_distribution<int>(iLow, iHigh)(m_random); }
+    std::mt19937 m_random;
+};
+
+// A table's rows by name: its edges (negative rows) first, then its drawn rows.
+std::string rowName(const ::testing::TestParamInfo<int>& info)
+{
+    return info.param < 0 ? "edge" + std::to_string(-info.param) : "row" + std::to_string(info.param);
+}
+
 // Module states drawn from a fixed seed over every security type, with and without its
 // key, DHCP and static, a gateway of 0.0.0.0 or none, a peer or none.
-class StateGenerator
+class StateGenerator : public SeededDraws
 {
 public:
-    explicit StateGenerator(std::uint32_t seed) : m_random(seed) {}
+    explicit StateGenerator(std::uint32_t seed) : SeededDraws(seed) {}
     ModuleState next()
     {
         ModuleState s;
@@ -118,12 +134,10 @@ public:
     }
 
 private:
-    int range(int iLow, int iHigh) { return std::uniform_int_distribution<int>(iLow, iHigh)(m_random); }
     int pick(std::initializer_list<int> values)
     {
         return *(values.begin() + range(0, int(values.size()) - 1));
     }
-    std::mt19937 m_random;
 };
 
 // The store's text as name to value, the "module=" line aside.
@@ -386,11 +400,7 @@ TEST_P(WifiLoadFromFileTable, FileKeepsWhatTheModuleHeldOrIsRefusedBeforeAnyLine
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Row, WifiLoadFromFileTable, ::testing::Range(-5, kGeneratedRows),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param < 0 ? "edge" + std::to_string(-info.param)
-                                                   : "row" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Row, WifiLoadFromFileTable, ::testing::Range(-5, kGeneratedRows), rowName);
 
 // Files from elsewhere, made from a sound export: the blocks in another order load as the
 // file does; a server port of 502, which the module takes, loads; an address the module
@@ -565,3 +575,274 @@ TEST_F(WifiLoadFromFile, RefusalIsScrolledIntoViewOfASmallPage)
     EXPECT_TRUE(label->text().startsWith("DCT_MOT_WIFI_FILE_")) << label->text().toStdString();
     EXPECT_TRUE(waitUntil(inView, 5000)) << where();
 }
+
+namespace
+{
+// One setting's line of a command file and what it leaves in the module's store; `refused`
+// names the page's label of the setting when the module cannot take the value.
+struct FileLine
+{
+    QString sLine;
+    QString sKey;
+    QString sValue;
+    QString sRefusedLabel;
+};
+
+// A command file without the configuration reset: some of the settings' lines, in any
+// order, among comments, maybe ending with the lines that store and activate the
+// configuration.
+struct CommandFile
+{
+    QList<FileLine> lines;
+    bool bFooter = false;
+
+    QString text() const
+    {
+        QString sText = "# Wi-Fi settings from elsewhere\n";
+        for (const FileLine& line : lines)
+        {
+            sText += "# " + line.sKey + "\n" + line.sLine + "\n\n";
+        }
+        if (bFooter)
+        {
+            sText += "AT+UWSCA=0,1\nAT+UWSCA=0,2\nAT+UWSCA=0,3\nAT&W0\n";
+        }
+        return sText;
+    }
+    bool holds(const QString& sKey, const QString& sValue) const
+    {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const FileLine& l) { return l.sKey == sKey && l.sValue == sValue; });
+    }
+    // The page's labels of the refused settings, in the order the page names them.
+    QStringList refusedLabels() const
+    {
+        QStringList refused;
+        for (const FileLine& line : lines)
+        {
+            refused << line.sRefusedLabel.split(',', Qt::SkipEmptyParts);
+        }
+        // A DHCP tool is the client of its peer: a file that sets it with no peer is refused.
+        if (holds("UWSC.100", "2") && holds("UDDRP", "\"\",2"))
+        {
+            refused << "label_19"
+                    << "label_23";
+        }
+        QStringList labels;
+        for (const char* label :
+             {"label_19", "lbl_toolIPAddress", "label_23", "lbl_subnetMask", "lbl_gateway", "ssid"})
+        {
+            if (refused.contains(label))
+            {
+                labels << label;
+            }
+        }
+        return labels;
+    }
+};
+
+// Files drawn from a fixed seed: any subset of the settings' lines, each value one the
+// module takes, or now and then one it refuses.
+class CommandFileGenerator : public SeededDraws
+{
+public:
+    explicit CommandFileGenerator(std::uint32_t seed) : SeededDraws(seed) {}
+    CommandFile next()
+    {
+        CommandFile f;
+        while (f.lines.isEmpty())
+        {
+            for (int iKind = 0; iKind < 14; ++iKind)
+            {
+                if (range(0, 2) == 0)
+                {
+                    f.lines << line(iKind, range(0, 3) == 0);
+                }
+            }
+        }
+        std::shuffle(f.lines.begin(), f.lines.end(), m_random);
+        f.bFooter = range(0, 1) == 1;
+        return f;
+    }
+
+private:
+    FileLine line(int iKind, bool bRefused)
+    {
+        const QString n = QString::number(range(1, 254));
+        const QString sAddress = (bRefused ? "300.0.2." : "192.0.2.") + n;
+        switch (iKind)
+        {
+        case 0:
+        {
+            const QString v = QString::number(range(1, 2));
+            return {"AT+UWSC=0,100," + v, "UWSC.100", v, ""};
+        }
+        case 1:
+            return {"AT+UWSC=0,101," + sAddress, "UWSC.101", sAddress, bRefused ? "lbl_toolIPAddress" : ""};
+        case 2:
+        {
+            const QString v = bRefused      ? QString("255.255.255.")
+                              : range(0, 1) ? "255.255.255.0"
+                                            : "255.255.0.0";
+            return {"AT+UWSC=0,102," + v, "UWSC.102", v, bRefused ? "lbl_subnetMask" : ""};
+        }
+        case 3:
+        {
+            // The module's own empty gateway is one it takes.
+            const QString v = !bRefused && range(0, 3) == 0 ? QString() : sAddress;
+            return {"AT+UWSC=0,103," + v, "UWSC.103", v, bRefused ? "lbl_gateway" : ""};
+        }
+        case 4:
+        {
+            const QString v = bRefused ? QString() : "net " + n;
+            return {"AT+UWSC=0,2,\"" + v + "\"", "UWSC.2", "\"" + v + "\"", bRefused ? "ssid" : ""};
+        }
+        case 5:
+        {
+            const QString v = QString::number(range(1, 5));
+            return {"AT+UWSC=0,5," + v, "UWSC.5", v, ""};
+        }
+        case 6:
+            return {"AT+UWSC=0,10,\"user" + n + "\"", "UWSC.10", "\"user" + n + "\"", ""};
+        case 7:
+            return {"AT+UWSC=0,8,\"key-" + n + "\"", "UWSC.8", "\"key-" + n + "\"", ""};
+        case 8:
+        {
+            const QString v = "\"tcp://192.0.2." + n + ":" + QString::number(range(1, 65535)) +
+                              "/?flags=3&keepAlive=5000+1000+5\",2";
+            return {"AT+UDDRP=0," + v, "UDDRP", v, ""};
+        }
+        case 9:
+            return {"AT+UDDRP=0,\"\",2", "UDDRP", "\"\",2", ""};
+        case 10:
+        {
+            // Ports from the whole range the module takes, the low ones among them.
+            const int iPort = bRefused      ? (range(0, 1) ? 0 : 65536)
+                              : range(0, 1) ? range(1, 1023)
+                                            : range(1, 65535);
+            const QString v = QString::number(iPort);
+            return {"AT+UDSC=0,1," + v + ",1", "UDSC", "1," + v + ",1", bRefused ? "label_23" : ""};
+        }
+        case 11:
+            return {"AT+UDSC=0,0,1,0,0", "UDSC", "0", ""};
+        case 12:
+            return {"AT+UNHN=\"tool-" + n + "\"", "UNHN", "\"tool-" + n + "\"", ""};
+        default:
+        {
+            const QString v = range(0, 1) ? QString("1,6,11") : QString("36,40,44");
+            return {"AT+UWCL=" + v, "UWCL", v, ""};
+        }
+        }
+    }
+};
+
+// Hand-made files: one line, only the port, a port of 502, lines the module refuses.
+CommandFile edgeFile(int i)
+{
+    CommandFile f;
+    switch (i)
+    {
+    case 0:
+        f.lines = {{"AT+UWSC=0,2,\"Hall9\"", "UWSC.2", "\"Hall9\"", ""}};
+        break;
+    case 1:
+        f.lines = {{"AT+UDSC=0,1,4600,1", "UDSC", "1,4600,1", ""}};
+        break;
+    case 2:
+        f.lines = {{"AT+UDSC=0,1,502,1", "UDSC", "1,502,1", ""}};
+        f.bFooter = true;
+        break;
+    case 3:
+        f.lines = {{"AT+UWSC=0,101,300.0.2.50", "UWSC.101", "300.0.2.50", "lbl_toolIPAddress"}};
+        break;
+    case 4:
+        f.lines = {{"AT+UDSC=0,1,65536,1", "UDSC", "1,65536,1", "label_23"}};
+        break;
+    case 5: // DHCP, and an address and a server port the module refuses: sent whatever the
+            // assignment and the tool
+        f.lines = {{"AT+UWSC=0,100,2", "UWSC.100", "2", ""},
+                   {"AT+UWSC=0,101,192.0.2.300", "UWSC.101", "192.0.2.300", "lbl_toolIPAddress"},
+                   {"AT+UDSC=0,1,0,1", "UDSC", "1,0,1", "label_23"}};
+        break;
+    case 6: // a DHCP client told to drop its peer
+        f.lines = {{"AT+UWSC=0,100,2", "UWSC.100", "2", ""}, {"AT+UDDRP=0,\"\",2", "UDDRP", "\"\",2", ""}};
+        break;
+    default: // a DHCP client's peer line the module refuses, its last field left out
+        f.lines = {{"AT+UWSC=0,100,2", "UWSC.100", "2", ""},
+                   {"AT+UDDRP=0,\"tcp://192.0.2.7:4502\"", "UDDRP", "\"tcp://192.0.2.7:4502\"",
+                    "label_19,label_23"}};
+        break;
+    }
+    return f;
+}
+constexpr int kEdgeFiles = 8;
+constexpr int kGeneratedFiles = 12;
+
+class WifiLoadFromFileWithoutReset : public WifiLoadFromFile, public ::testing::WithParamInterface<int>
+{
+protected:
+    // Loads `f` over the module in `s`: the module then holds what it held, but for what
+    // the file's lines set, or nothing is sent and the refusal names each refused setting.
+    void loadOver(const ModuleState& s, const CommandFile& f)
+    {
+        SCOPED_TRACE(s.describe() + "\n" + f.text().toStdString());
+        openOn(s);
+        writeFile(f.text());
+        const std::map<QString, QString> before = storeOf(*radio);
+        const int iSentBefore = sent();
+        const bool bStarted = loadFile();
+        const QStringList labels = f.refusedLabels();
+        if (!labels.isEmpty())
+        {
+            QStringList names;
+            for (const QString& label : labels)
+            {
+                names << (label == "ssid" ? page->form()->ssidFieldName()
+                                          : name(label.toLatin1().constData()));
+            }
+            EXPECT_FALSE(bStarted);
+            EXPECT_EQ(status().toStdString(),
+                      ("DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES: " + names.join(", ")).toStdString());
+            EXPECT_EQ(sent(), iSentBefore);
+            EXPECT_EQ(differences(before, storeOf(*radio)), "");
+            return;
+        }
+        ASSERT_TRUE(bStarted) << status().toStdString();
+        ASSERT_EQ(status().toStdString(), "OK");
+        std::map<QString, QString> expected = before;
+        for (const FileLine& line : f.lines)
+        {
+            expected[line.sKey] = line.sValue;
+        }
+        EXPECT_EQ(differences(expected, storeOf(*radio)), "");
+    }
+};
+} // namespace
+
+// Edges first (negative rows), then files drawn from the seeds over module states drawn
+// from them; each row alone.
+TEST_P(WifiLoadFromFileWithoutReset, FileSetsOnlyItsLinesOrIsRefusedNamingThem)
+{
+    const int iRow = GetParam();
+    if (iRow < 0)
+    {
+        loadOver(edge(0), edgeFile(-iRow - 1));
+        return;
+    }
+    for (const std::uint32_t seed : tableSeeds(kStateSeed + 1))
+    {
+        StateGenerator states(seed);
+        CommandFileGenerator files(seed);
+        ModuleState s;
+        CommandFile f;
+        for (int i = 0; i <= iRow; ++i)
+        {
+            s = states.next();
+            f = files.next();
+        }
+        loadOver(s, f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Row, WifiLoadFromFileWithoutReset, ::testing::Range(-kEdgeFiles, kGeneratedFiles),
+                         rowName);

@@ -31,6 +31,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -237,12 +238,70 @@ TEST_P(WifiPageWriteRuleTable, GeneratedPagesSendWhatTheyShowAndFilesAreJudgedAs
                     << rejections.join('\n').toStdString();
                 Wifi_config_data fromFile;
                 board->getDataToImport(kept, fromFile);
-                const QStringList fileNames = page->recordFaults(fromFile, fromFile.iIpAssignment == 1, true);
+                const QList<WifiCommandWrite> sets = board->settingsSetBy(kept);
+                const QStringList fileNames =
+                    page->recordFaults(fromFile, fromFile.iIpAssignment == 1, &sets);
                 // An ODIN file names no regulatory domain: the module keeps its own.
                 QStringList expected = names;
                 if (kind == ODIN)
                 {
                     expected.removeAll(page->form()->regulatoryDomainFieldName());
+                }
+                // The file leaves out an empty address or mask, which its reset erases: the
+                // load refuses them as settings the file would erase.
+                const QList<WifiCommandWrite> lost = board->settingsLostToReset(kept);
+                for (const auto& [command, label] : {std::make_pair(IPV4_ADRESS_WRITE, "lbl_toolIPAddress"),
+                                                     std::make_pair(SUBNET_MASK_WRITE, "lbl_subnetMask")})
+                {
+                    if (!sets.contains(command))
+                    {
+                        EXPECT_TRUE(lost.contains(command)) << v.describe();
+                        expected.removeAll(WiFiWdg::fieldName(page->findChild<QLabel*>(label)));
+                    }
+                }
+                // Under DHCP a Write sends no address, but the file holds a line for each
+                // address the page shows, and the module cannot take one its field's rule
+                // refuses.
+                if (fromFile.iIpAssignment == 1)
+                {
+                    const struct
+                    {
+                        WifiCommandWrite command;
+                        const char* field;
+                        const char* label;
+                        QString sValue;
+                        bool bRequired;
+                    } addresses[] = {
+                        {IPV4_ADRESS_WRITE, "lEd_toolIPAddress", "lbl_toolIPAddress", fromFile.sIpAddress,
+                         true},
+                        {SUBNET_MASK_WRITE, "lEd_subnetMask", "lbl_subnetMask", fromFile.sSubnetMask, true},
+                        {GATEWAY_WRITE, "lEd_gateway", "lbl_gateway", fromFile.sGateway, false}};
+                    for (const auto& a : addresses)
+                    {
+                        const QLineEdit* edit = page->findChild<QLineEdit*>(a.field);
+                        QString sCopy = a.sValue;
+                        int iPos = sCopy.size();
+                        const bool bTaken = a.sValue.isEmpty() ? !a.bRequired
+                                                               : edit->validator()->validate(sCopy, iPos) ==
+                                                                     QValidator::Acceptable;
+                        if (sets.contains(a.command) && !bTaken)
+                        {
+                            expected << WiFiWdg::fieldName(page->findChild<QLabel*>(a.label));
+                        }
+                    }
+                    // In the page's order: the peer's address, the tool's, the port, the mask,
+                    // the gateway, then the rest.
+                    QStringList order;
+                    for (const char* label :
+                         {"label_19", "lbl_toolIPAddress", "label_23", "lbl_subnetMask", "lbl_gateway"})
+                    {
+                        order << WiFiWdg::fieldName(page->findChild<QLabel*>(label));
+                    }
+                    const auto rank = [&order](const QString& sName)
+                    { return order.contains(sName) ? order.indexOf(sName) : order.size(); };
+                    std::stable_sort(expected.begin(), expected.end(),
+                                     [&rank](const QString& a, const QString& b)
+                                     { return rank(a) < rank(b); });
                 }
                 // A port below the page's field's range is one the module takes.
                 bool bNumber = false;
