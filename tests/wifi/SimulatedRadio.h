@@ -22,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 // The jobs' waits in the tests: a tenth of the program's.
 constexpr double kJobTimeScale = 0.1;
@@ -69,7 +71,11 @@ class SimulatedRadio
 {
 public:
     SimulatedRadio() = default;
-    ~SimulatedRadio() { stop(); }
+    ~SimulatedRadio()
+    {
+        stop();
+        releaseDevice();
+    }
 
     // Starts the simulator with `module` ("odin" or "connectblue") and further options.
     bool start(const QString& module, const QStringList& more = {})
@@ -78,6 +84,7 @@ public:
         {
             return false;
         }
+        releaseDevice();
         QStringList args{
             "--radio",  module,           "--guard-ms", QString::number(kGuardMs), "--restart-ms", "20",
             "--memory", path("tool.txt"), "--log",      path("frames.log")};
@@ -103,6 +110,12 @@ public:
     {
         if (m_process.state() != QProcess::NotRunning)
         {
+            // The line's number stays this case's until it ends: a job that still opens the
+            // path meets a line without a module, never another case's simulator.
+            if (m_iHeldDevice < 0 && !m_sDevice.isEmpty())
+            {
+                m_iHeldDevice = ::open(m_sDevice.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+            }
             m_process.terminate();
             if (!m_process.waitForFinished(10000))
             {
@@ -151,9 +164,21 @@ public:
     }
 
 private:
+    void releaseDevice()
+    {
+        if (m_iHeldDevice >= 0)
+        {
+            ::close(m_iHeldDevice);
+            m_iHeldDevice = -1;
+        }
+    }
+
     QTemporaryDir m_dir;
     QProcess m_process;
     QString m_sDevice;
+    // The pseudo-terminal held open once the simulator is stopped: the system gives its
+    // number to no other simulator while it is open.
+    int m_iHeldDevice = -1;
 };
 
 // The jobs' waits once the module has gone silent for good: nothing can answer in time or late.
