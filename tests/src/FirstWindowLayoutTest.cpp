@@ -511,6 +511,34 @@ TEST_F(FirstWindowLayout, EveryPageAndTheStripFitTheMaximizedWindowOfA1024Screen
     emit OVikConfigApp::instance()->sg_toolConnected(false);
 }
 
+// The tool list beside the pages keeps one width whichever page is in view, on a
+// maximized 1024 x 768 screen: a page that needs no upright bar (the maintenance page of
+// a tool without a Wi-Fi module) narrowed it to a cut search field.
+TEST_F(FirstWindowLayout, TheToolListKeepsItsWidthWhicheverPageIsInView)
+{
+    store("T8", "OVK-S 8 - 95 100 031 11");
+    showPage("T8", "tabOvikTool", QSize(1024, 749));
+    emit OVikConfigApp::instance()->sg_toolConnected(true);
+    settle();
+    auto* pTabs = frame()->findChild<QTabWidget*>("tabWidget");
+    auto* pList = m_window->findChild<ToolListWidget*>("wdgToolList");
+    const int iListWidth = pList->width();
+    EXPECT_GT(iListWidth, pList->minimumSizeHint().width()) << "the widest page leaves the list room";
+    for (const char* pTab :
+         {"tabOvikToolMaintenance", "tabOvikPSet", "tabOvikToolMaintenance", "tabOvikTool"})
+    {
+        SCOPED_TRACE(pTab);
+        QWidget* pPage = frame()->findChild<QWidget*>(pTab);
+        ASSERT_GE(pTabs->indexOf(pPage), 0);
+        pTabs->setCurrentWidget(pPage);
+        settle();
+        keepPicture(m_window.get(), QString("listBeside_%1").arg(pTab));
+        EXPECT_EQ(pList->width(), iListWidth);
+        EXPECT_TRUE(allShown(pPage));
+    }
+    emit OVikConfigApp::instance()->sg_toolConnected(false);
+}
+
 // A range hint and a warning shown together under the page of a maximized 1024 x 768
 // window: each is read across its share of the bar's width in a few lines, and the page
 // keeps most of its height.
