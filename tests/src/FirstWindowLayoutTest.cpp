@@ -22,6 +22,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDomDocument>
 #include <QGuiApplication>
 #include <QHash>
@@ -537,6 +538,30 @@ TEST_F(FirstWindowLayout, TheToolListKeepsItsWidthWhicheverPageIsInView)
         EXPECT_TRUE(allShown(pPage));
     }
     emit OVikConfigApp::instance()->sg_toolConnected(false);
+}
+
+// The pages' side narrowed while the window keeps its size (the window's first show at
+// a size the screen holds, a dock put beside the pages): the list gives up the width again.
+TEST_F(FirstWindowLayout, TheToolListGivesUpWidthWhenThePagesSideNarrowsInAWindowOfTheSameSize)
+{
+    store("T8", "OVK-S 8 - 95 100 031 11");
+    const QSize size(1100, 749);
+    showPage("T8", "tabOvikPSet", size);
+    auto* pList = m_window->findChild<ToolListWidget*>("wdgToolList");
+    auto* pArea = frame()->findChild<QScrollArea*>("scrollArea");
+    const int iListWidth = pList->width();
+    ASSERT_EQ(pArea->horizontalScrollBar()->maximum(), 0);
+    auto* pDock = new QDockWidget(m_window.get());
+    auto* pBeside = new QWidget(pDock);
+    pBeside->setFixedWidth(10);
+    pDock->setWidget(pBeside);
+    m_window->addDockWidget(Qt::RightDockWidgetArea, pDock);
+    settle();
+    keepPicture(m_window.get(), "listBesideADock");
+    ASSERT_EQ(m_window->size(), size);
+    EXPECT_LT(pList->width(), iListWidth);
+    EXPECT_GT(pList->width(), pList->minimumSizeHint().width()) << "the list had the width to give";
+    EXPECT_EQ(pArea->horizontalScrollBar()->maximum(), 0);
 }
 
 // A range hint and a warning shown together under the page of a maximized 1024 x 768
