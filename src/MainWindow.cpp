@@ -33,7 +33,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -228,6 +227,9 @@ MainWindow::MainWindow(QWidget* parent, ToolConfigurationWidget::PageCreation eP
     m_iListWidth = ui->wdgToolList->sizeHint().width();
     connect(ui->splitter, &QSplitter::splitterMoved, this,
             [this] { m_iListWidth = ui->splitter->sizes().value(0); });
+    // Its width changes with the window's, and once more as it is first laid out after the
+    // window's own resize at its first show.
+    ui->splitter->installEventFilter(this);
     // A page made or brought into view may be wider than those before it.
     if (auto* pTabs = ui->wdgToolConfig->findChild<QTabWidget*>(QStringLiteral("tabWidget")))
     {
@@ -866,10 +868,13 @@ void MainWindow::fitIntoScreen()
     }
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event)
+bool MainWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    QMainWindow::resizeEvent(event);
-    fitListBesidePages();
+    if (pWatched == ui->splitter && pEvent->type() == QEvent::Resize)
+    {
+        fitListBesidePages();
+    }
+    return QMainWindow::eventFilter(pWatched, pEvent);
 }
 
 void MainWindow::fitListBesidePages()
@@ -879,7 +884,8 @@ void MainWindow::fitListBesidePages()
     {
         return;
     }
-    const int iBoth = sizes[0] + sizes[1];
+    // From its width, which a resize has set before the splitter shares it out.
+    const int iBoth = ui->splitter->contentsRect().width() - ui->splitter->handleWidth();
     // the pages' side: the frame, and what its column holds beside it
     const int iPagesNeed =
         ui->wdgToolConfig->widestPageWidth() + ui->verticalLayoutWidget->width() - ui->wdgToolConfig->width();

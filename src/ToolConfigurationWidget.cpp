@@ -505,8 +505,12 @@ int ToolConfigurationWidget::widestPageWidth() const
         iWidest = qMax(iWidest, m_ui->tabWidget->widget(i)->minimumSizeHint().width());
     }
     const int iCurrent = pCurrent != nullptr ? pCurrent->minimumSizeHint().width() : 0;
-    const int iContents =
-        m_ui->scrollAreaWidgetContents->minimumSizeHint().width() + qMax(0, iWidest - iCurrent);
+    // The tabs' frame, which holds only them, widened to the widest page, with the margins
+    // beside it; the fields above the tabs may need more than a narrow page does.
+    const QMargins margins = m_ui->scrollAreaWidgetContents->layout()->contentsMargins();
+    const int iTabs = m_ui->frameContainer2->minimumSizeHint().width() + qMax(0, iWidest - iCurrent);
+    const int iContents = qMax(m_ui->scrollAreaWidgetContents->minimumSizeHint().width(),
+                               margins.left() + iTabs + margins.right());
     // the scroll area's frame and its upright bar
     return iContents + 2 * m_ui->scrollArea->frameWidth() +
            m_ui->scrollArea->verticalScrollBar()->sizeHint().width();

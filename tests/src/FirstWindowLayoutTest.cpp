@@ -22,6 +22,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDomDocument>
 #include <QGuiApplication>
 #include <QHash>
@@ -509,6 +510,58 @@ TEST_F(FirstWindowLayout, EveryPageAndTheStripFitTheMaximizedWindowOfA1024Screen
         }
     }
     emit OVikConfigApp::instance()->sg_toolConnected(false);
+}
+
+// The tool list beside the pages keeps one width whichever page is in view, on a
+// maximized 1024 x 768 screen: a page that needs no upright bar (the maintenance page of
+// a tool without a Wi-Fi module) narrowed it to a cut search field.
+TEST_F(FirstWindowLayout, TheToolListKeepsItsWidthWhicheverPageIsInView)
+{
+    store("T8", "OVK-S 8 - 95 100 031 11");
+    showPage("T8", "tabOvikTool", QSize(1024, 749));
+    emit OVikConfigApp::instance()->sg_toolConnected(true);
+    settle();
+    auto* pTabs = frame()->findChild<QTabWidget*>("tabWidget");
+    auto* pList = m_window->findChild<ToolListWidget*>("wdgToolList");
+    const int iListWidth = pList->width();
+    EXPECT_GT(iListWidth, pList->minimumSizeHint().width()) << "the widest page leaves the list room";
+    for (const char* pTab :
+         {"tabOvikToolMaintenance", "tabOvikPSet", "tabOvikToolMaintenance", "tabOvikTool"})
+    {
+        SCOPED_TRACE(pTab);
+        QWidget* pPage = frame()->findChild<QWidget*>(pTab);
+        ASSERT_GE(pTabs->indexOf(pPage), 0);
+        pTabs->setCurrentWidget(pPage);
+        settle();
+        keepPicture(m_window.get(), QString("listBeside_%1").arg(pTab));
+        EXPECT_EQ(pList->width(), iListWidth);
+        EXPECT_TRUE(allShown(pPage));
+    }
+    emit OVikConfigApp::instance()->sg_toolConnected(false);
+}
+
+// The pages' side narrowed while the window keeps its size (the window's first show at
+// a size the screen holds, a dock put beside the pages): the list gives up the width again.
+TEST_F(FirstWindowLayout, TheToolListGivesUpWidthWhenThePagesSideNarrowsInAWindowOfTheSameSize)
+{
+    store("T8", "OVK-S 8 - 95 100 031 11");
+    const QSize size(1100, 749);
+    showPage("T8", "tabOvikPSet", size);
+    auto* pList = m_window->findChild<ToolListWidget*>("wdgToolList");
+    auto* pArea = frame()->findChild<QScrollArea*>("scrollArea");
+    const int iListWidth = pList->width();
+    ASSERT_EQ(pArea->horizontalScrollBar()->maximum(), 0);
+    auto* pDock = new QDockWidget(m_window.get());
+    auto* pBeside = new QWidget(pDock);
+    pBeside->setFixedWidth(10);
+    pDock->setWidget(pBeside);
+    m_window->addDockWidget(Qt::RightDockWidgetArea, pDock);
+    settle();
+    keepPicture(m_window.get(), "listBesideADock");
+    ASSERT_EQ(m_window->size(), size);
+    EXPECT_LT(pList->width(), iListWidth);
+    EXPECT_GT(pList->width(), pList->minimumSizeHint().width()) << "the list had the width to give";
+    EXPECT_EQ(pArea->horizontalScrollBar()->maximum(), 0);
 }
 
 // A range hint and a warning shown together under the page of a maximized 1024 x 768
