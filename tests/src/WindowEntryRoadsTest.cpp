@@ -50,8 +50,6 @@
 namespace window_entry_roads
 {
 const char* const TYPE = "OVK-S 8 - 95 100 031 11";
-// The fields of a tool are run in this many cases.
-const int SHARES = 11;
 
 enum class Road
 {
@@ -62,6 +60,13 @@ enum class Road
     ReadSmot,
     Close
 };
+
+// The fields of a tool are run in this many cases of the road: about three fields a case
+// where an entry is quick, two where the road opens a dialog or a window.
+int sharesOf(Road eRoad)
+{
+    return eRoad == Road::Tab || eRoad == Road::Tool ? 4 : 6;
+}
 
 const char* nameOf(Road eRoad)
 {
@@ -406,7 +411,7 @@ protected:
                 QApplication::setActiveWindow(m_window.get());
                 endBy(eRoad, sSubject, 0);
             }
-            for (int iPlace = iShare; iPlace < places.size(); iPlace += SHARES)
+            for (int iPlace = iShare; iPlace < places.size(); iPlace += sharesOf(eRoad))
             {
                 const auto& place = places[iPlace];
                 const QString sField = QString("%1 %2").arg(sSubject, place.second);
@@ -434,7 +439,9 @@ protected:
         {
             if (!ToolDatabase::Instance()->toolExists(it.key()))
                 return "the tool " + it.key() + " is gone";
-            ToolDatabase::Instance()->updateTool(it.key(), it.value());
+            // An undo gave most rows back already: only a row that differs is written.
+            if (ToolDatabase::Instance()->getToolBlob(it.key()) != it.value())
+                ToolDatabase::Instance()->updateTool(it.key(), it.value());
         }
         showTool(sSubject, iTab);
         SharedAppState::clearUndoStack();
@@ -495,7 +502,8 @@ protected:
                          .arg(now.Tool_type);
         if (ToolDatabase::Instance()->getToolBlob(sOther) != m_base.value(sOther))
             found << "the other tool's row changed";
-        // What the window shows now, on the field's tab, then after a fresh display.
+        // What the window shows now, on the field's tab, then after a fresh display. The
+        // road by another tool ends in one already: the user picks the subject again.
         if (eRoad == Road::Tool)
             clickTool(sId);
         if (frame()->getToolId() != sId)
@@ -504,9 +512,12 @@ protected:
             tabs()->setCurrentIndex(iTab);
         QCoreApplication::processEvents();
         QMap<QString, QString> shown = namedValues();
-        showTool(sOther, -1);
-        showTool(sId, iTab);
-        const QMap<QString, QString> fresh = namedValues();
+        if (eRoad != Road::Tool)
+        {
+            showTool(sOther, -1);
+            showTool(sId, iTab);
+        }
+        const QMap<QString, QString> fresh = eRoad == Road::Tool ? shown : namedValues();
         // A field whose note says the stored value shows it.
         for (auto it = shown.cbegin(); it != shown.cend(); ++it)
         {
@@ -563,11 +574,21 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<Road, const char*
            std::to_string(std::get<2>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, WindowEntryRoads,
-                         ::testing::Combine(::testing::Values(Road::Tab, Road::Tool, Road::WriteSmot, Road::WriteIni,
-                                                              Road::ReadSmot, Road::Close),
-                                            ::testing::Values("T1", "T2"), ::testing::Range(0, SHARES)),
-                         caseName);
+std::vector<std::tuple<Road, const char*, int>> roadShares()
+{
+    std::vector<std::tuple<Road, const char*, int>> shares;
+    for (Road eRoad : {Road::Tab, Road::Tool, Road::WriteSmot, Road::WriteIni, Road::ReadSmot, Road::Close})
+    {
+        for (const char* pcTool : {"T1", "T2"})
+        {
+            for (int i = 0; i < sharesOf(eRoad); ++i)
+                shares.emplace_back(eRoad, pcTool, i);
+        }
+    }
+    return shares;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, WindowEntryRoads, ::testing::ValuesIn(roadShares()), caseName);
 // The strip's Read and Write over a docked tool, a small sample: an entry under way when
 // Write is pressed is finished before the Write takes the document, so the tool gets the
 // value the page shows, and a Read then gives it back without another entry.
