@@ -488,18 +488,19 @@ protected:
         if (iEntries != (bChanged ? 1 : 0))
             found << QString("%1 undo entries for a stored row %2").arg(iEntries).arg(bChanged ? "changed" : "unchanged");
         // What no text field sets stays as it was.
-        OvikTool was;
-        OvikTool now;
-        if (!was.unserialize(sBefore) || !now.unserialize(sStored))
+        const OvikTool* pWas = readRow(sBefore);
+        const OvikTool* pNow = readRow(sStored);
+        if (pWas == nullptr || pNow == nullptr)
             found << "a row does not load";
-        else if (was.Number_speed_enable != now.Number_speed_enable || was.Working_mode != now.Working_mode ||
-                 was.Tool_accessory_type != now.Tool_accessory_type || was.Tool_type != now.Tool_type)
+        else if (pWas->Number_speed_enable != pNow->Number_speed_enable ||
+                 pWas->Working_mode != pNow->Working_mode ||
+                 pWas->Tool_accessory_type != pNow->Tool_accessory_type || pWas->Tool_type != pNow->Tool_type)
             found << QString("the speed count, working mode, accessory or type changed: %1 speeds, mode %2, "
                              "accessory %3, type %4")
-                         .arg(now.Number_speed_enable)
-                         .arg(int(now.Working_mode))
-                         .arg(int(now.Tool_accessory_type))
-                         .arg(now.Tool_type);
+                         .arg(pNow->Number_speed_enable)
+                         .arg(int(pNow->Working_mode))
+                         .arg(int(pNow->Tool_accessory_type))
+                         .arg(pNow->Tool_type);
         if (ToolDatabase::Instance()->getToolBlob(sOther) != m_base.value(sOther))
             found << "the other tool's row changed";
         // What the window shows now, on the field's tab, then after a fresh display. The
@@ -549,8 +550,21 @@ protected:
         return found.join("; ");
     }
 
+    // The tool a stored row reads as, or null; a row read once is not read again.
+    const OvikTool* readRow(const QString& sRow)
+    {
+        auto it = m_read.find(sRow);
+        if (it == m_read.end())
+        {
+            auto pTool = std::make_shared<OvikTool>();
+            it = m_read.insert(sRow, pTool->unserialize(sRow) ? pTool : nullptr);
+        }
+        return it.value().get();
+    }
+
     std::unique_ptr<MainWindow> m_window;
     QMap<QString, QString> m_base;
+    QMap<QString, std::shared_ptr<OvikTool>> m_read;
 };
 
 class WindowEntryRoads : public WindowEntryFixture,
