@@ -62,10 +62,12 @@ enum class Road
 };
 
 // The fields of a tool are run in this many cases of the road: about three fields a case
-// where an entry is quick, two where the road opens a dialog or a window.
+// where an entry is quick, two where the road opens a dialog, one where it opens a window.
 int sharesOf(Road eRoad)
 {
-    return eRoad == Road::Tab || eRoad == Road::Tool ? 4 : 6;
+    if (eRoad == Road::Tab || eRoad == Road::Tool)
+        return 4;
+    return eRoad == Road::Close ? 12 : 6;
 }
 
 const char* nameOf(Road eRoad)
