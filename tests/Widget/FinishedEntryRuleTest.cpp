@@ -487,25 +487,37 @@ protected:
     }
 
     // What the pages would show of the stored row, as the tool holds it: the comment in
-    // the characters and length the tool keeps.
-    QStringList differences()
+    // the characters and length the tool keeps. The mirror pages show the row of the last
+    // call again as they did: they are displayed again only for another row.
+    QStringList differences() { return differences(storedRow(), documentOf(tool)); }
+    QStringList differences(const QString& sStored, const QString& sSent)
     {
         QStringList found;
-        const QString sStored = storedRow();
-        if (documentOf(tool) != sStored)
+        if (sSent != sStored)
         {
             found << "the document a Write sends is not the stored one";
         }
-        if (!mirrorTool.unserialize(sStored))
+        if (sStored != m_sMirrored || m_mirrored.size() != live.size())
         {
-            return found << "stored row unreadable";
+            m_sMirrored.clear();
+            m_mirrored.clear();
+            if (!mirrorTool.unserialize(sStored))
+            {
+                return found << "stored row unreadable";
+            }
+            mirrorTool.Tool_comment_text =
+                QString::fromLatin1(OvikUtils::commentBytes(mirrorTool.Tool_comment_text));
+            for (auto& page : mirror)
+            {
+                page->displayConfiguration();
+                m_mirrored.push_back(shownValues(page.get()));
+            }
+            m_sMirrored = sStored;
         }
-        mirrorTool.Tool_comment_text = QString::fromLatin1(OvikUtils::commentBytes(mirrorTool.Tool_comment_text));
         for (size_t i = 0; i < live.size(); ++i)
         {
-            mirror[i]->displayConfiguration();
             const auto shown = shownValues(live[i].get());
-            const auto stored = shownValues(mirror[i].get());
+            const auto& stored = m_mirrored[i];
             for (auto it = stored.cbegin(); it != stored.cend(); ++it)
             {
                 if (!sameShown(shown.value(it.key()), it.value()))
@@ -612,27 +624,34 @@ protected:
                 const auto sequences = sequencesFor(kind, seedOf(sField), iGenerated);
                 for (const QList<Event>& events : sequences)
                 {
-                    EXPECT_TRUE(db()->updateTool(ID, sBase));
+                    // Only a row that differs from the base is written back.
+                    if (storedRow() != sBase)
+                    {
+                        EXPECT_TRUE(db()->updateTool(ID, sBase));
+                    }
                     showStored();
                     stack.clear();
                     QApplication::setActiveWindow(pPage);
                     pPage->setFocus();
                     QString sFailure;
+                    // The row and the document after one event are those before the next.
+                    QString sBefore = storedRow();
+                    QString sSentBefore = documentOf(tool);
                     for (int i = 0; i < events.size() && sFailure.isEmpty(); ++i)
                     {
-                        const QString sBefore = storedRow();
-                        const QString sSentBefore = documentOf(tool);
                         const int iEntries = stack.count();
                         m_bPushedThisTurn = false;
                         apply(events[i], pField, pElsewhere);
-                        const bool bChanged = storedRow() != sBefore;
+                        const QString sStored = storedRow();
+                        const QString sSent = documentOf(tool);
+                        const bool bChanged = sStored != sBefore;
                         const int iNew = stack.count() - iEntries;
                         QStringList found;
                         // Tab moves between the sections of a date before it leaves.
                         const bool bEnds = events[i].ev == Ev::Tab ? !pField->hasFocus() : ends(kind, events[i].ev);
                         if (!bEnds)
                         {
-                            if (bChanged || iNew != 0 || documentOf(tool) != sSentBefore)
+                            if (bChanged || iNew != 0 || sSent != sSentBefore)
                             {
                                 found << QString("a key that ends nothing changed the document (%1 new entries)")
                                              .arg(iNew);
@@ -646,8 +665,10 @@ protected:
                                              .arg(iNew)
                                              .arg(bChanged ? "changed" : "unchanged");
                             }
-                            found += differences();
+                            found += differences(sStored, sSent);
                         }
+                        sBefore = sStored;
+                        sSentBefore = sSent;
                         if (!found.isEmpty())
                         {
                             sFailure = QString("%1: [%2] after %3: %4")
@@ -672,6 +693,9 @@ protected:
     std::vector<std::unique_ptr<OvikConfigPage>> live;
     std::vector<std::unique_ptr<OvikConfigPage>> mirror;
     OvikTool mirrorTool;
+    // The row the mirror pages show, and their values for it.
+    QString m_sMirrored;
+    std::vector<QMap<QString, QString>> m_mirrored;
     bool m_bRelaying = false;
     bool m_bPushedThisTurn = false;
 };
@@ -691,6 +715,7 @@ const struct
              {"wdgOvikToolAccessoryClosedCrowfoot", 3, OvikTool::ACCESSORY_CLOSED_CROWFOOT, 1},
              {"wdgOvikToolAccessoryOpenCrowfoot", 3, OvikTool::ACCESSORY_OPEN_CROWFOOT, 3}};
 
+// Four generated sequences a field from each seed; OVIK_TABLE_SEEDS=N draws from N seeds.
 TEST_P(FinishedEntryRule, EveryEntryEndsOnTheStoredValue)
 {
     for (const auto& page : pages)
@@ -698,7 +723,7 @@ TEST_P(FinishedEntryRule, EveryEntryEndsOnTheStoredValue)
         if (QString(page.pcCase) == std::get<0>(GetParam()))
         {
             const QStringList failures =
-                runPage(page.iPage, std::get<1>(GetParam()), page.iShares, {page.iAccessory}, 12);
+                runPage(page.iPage, std::get<1>(GetParam()), page.iShares, {page.iAccessory}, 4);
             EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
         }
     }

@@ -50,8 +50,6 @@
 namespace window_entry_roads
 {
 const char* const TYPE = "OVK-S 8 - 95 100 031 11";
-// The fields of a tool are run in this many cases.
-const int SHARES = 11;
 
 enum class Road
 {
@@ -62,6 +60,15 @@ enum class Road
     ReadSmot,
     Close
 };
+
+// The fields of a tool are run in this many cases of the road: about three fields a case
+// where an entry is quick, two where the road opens a dialog, one where it opens a window.
+int sharesOf(Road eRoad)
+{
+    if (eRoad == Road::Tab || eRoad == Road::Tool)
+        return 4;
+    return eRoad == Road::Close ? 12 : 6;
+}
 
 const char* nameOf(Road eRoad)
 {
@@ -406,7 +413,7 @@ protected:
                 QApplication::setActiveWindow(m_window.get());
                 endBy(eRoad, sSubject, 0);
             }
-            for (int iPlace = iShare; iPlace < places.size(); iPlace += SHARES)
+            for (int iPlace = iShare; iPlace < places.size(); iPlace += sharesOf(eRoad))
             {
                 const auto& place = places[iPlace];
                 const QString sField = QString("%1 %2").arg(sSubject, place.second);
@@ -434,7 +441,9 @@ protected:
         {
             if (!ToolDatabase::Instance()->toolExists(it.key()))
                 return "the tool " + it.key() + " is gone";
-            ToolDatabase::Instance()->updateTool(it.key(), it.value());
+            // An undo gave most rows back already: only a row that differs is written.
+            if (ToolDatabase::Instance()->getToolBlob(it.key()) != it.value())
+                ToolDatabase::Instance()->updateTool(it.key(), it.value());
         }
         showTool(sSubject, iTab);
         SharedAppState::clearUndoStack();
@@ -481,21 +490,23 @@ protected:
         if (iEntries != (bChanged ? 1 : 0))
             found << QString("%1 undo entries for a stored row %2").arg(iEntries).arg(bChanged ? "changed" : "unchanged");
         // What no text field sets stays as it was.
-        OvikTool was;
-        OvikTool now;
-        if (!was.unserialize(sBefore) || !now.unserialize(sStored))
+        const OvikTool* pWas = readRow(sBefore);
+        const OvikTool* pNow = readRow(sStored);
+        if (pWas == nullptr || pNow == nullptr)
             found << "a row does not load";
-        else if (was.Number_speed_enable != now.Number_speed_enable || was.Working_mode != now.Working_mode ||
-                 was.Tool_accessory_type != now.Tool_accessory_type || was.Tool_type != now.Tool_type)
+        else if (pWas->Number_speed_enable != pNow->Number_speed_enable ||
+                 pWas->Working_mode != pNow->Working_mode ||
+                 pWas->Tool_accessory_type != pNow->Tool_accessory_type || pWas->Tool_type != pNow->Tool_type)
             found << QString("the speed count, working mode, accessory or type changed: %1 speeds, mode %2, "
                              "accessory %3, type %4")
-                         .arg(now.Number_speed_enable)
-                         .arg(int(now.Working_mode))
-                         .arg(int(now.Tool_accessory_type))
-                         .arg(now.Tool_type);
+                         .arg(pNow->Number_speed_enable)
+                         .arg(int(pNow->Working_mode))
+                         .arg(int(pNow->Tool_accessory_type))
+                         .arg(pNow->Tool_type);
         if (ToolDatabase::Instance()->getToolBlob(sOther) != m_base.value(sOther))
             found << "the other tool's row changed";
-        // What the window shows now, on the field's tab, then after a fresh display.
+        // What the window shows now, on the field's tab, then after a fresh display. The
+        // road by another tool ends in one already: the user picks the subject again.
         if (eRoad == Road::Tool)
             clickTool(sId);
         if (frame()->getToolId() != sId)
@@ -504,9 +515,12 @@ protected:
             tabs()->setCurrentIndex(iTab);
         QCoreApplication::processEvents();
         QMap<QString, QString> shown = namedValues();
-        showTool(sOther, -1);
-        showTool(sId, iTab);
-        const QMap<QString, QString> fresh = namedValues();
+        if (eRoad != Road::Tool)
+        {
+            showTool(sOther, -1);
+            showTool(sId, iTab);
+        }
+        const QMap<QString, QString> fresh = eRoad == Road::Tool ? shown : namedValues();
         // A field whose note says the stored value shows it.
         for (auto it = shown.cbegin(); it != shown.cend(); ++it)
         {
@@ -538,8 +552,21 @@ protected:
         return found.join("; ");
     }
 
+    // The tool a stored row reads as, or null; a row read once is not read again.
+    const OvikTool* readRow(const QString& sRow)
+    {
+        auto it = m_read.find(sRow);
+        if (it == m_read.end())
+        {
+            auto pTool = std::make_shared<OvikTool>();
+            it = m_read.insert(sRow, pTool->unserialize(sRow) ? pTool : nullptr);
+        }
+        return it.value().get();
+    }
+
     std::unique_ptr<MainWindow> m_window;
     QMap<QString, QString> m_base;
+    QMap<QString, std::shared_ptr<OvikTool>> m_read;
 };
 
 class WindowEntryRoads : public WindowEntryFixture,
@@ -563,11 +590,21 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<Road, const char*
            std::to_string(std::get<2>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, WindowEntryRoads,
-                         ::testing::Combine(::testing::Values(Road::Tab, Road::Tool, Road::WriteSmot, Road::WriteIni,
-                                                              Road::ReadSmot, Road::Close),
-                                            ::testing::Values("T1", "T2"), ::testing::Range(0, SHARES)),
-                         caseName);
+std::vector<std::tuple<Road, const char*, int>> roadShares()
+{
+    std::vector<std::tuple<Road, const char*, int>> shares;
+    for (Road eRoad : {Road::Tab, Road::Tool, Road::WriteSmot, Road::WriteIni, Road::ReadSmot, Road::Close})
+    {
+        for (const char* pcTool : {"T1", "T2"})
+        {
+            for (int i = 0; i < sharesOf(eRoad); ++i)
+                shares.emplace_back(eRoad, pcTool, i);
+        }
+    }
+    return shares;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, WindowEntryRoads, ::testing::ValuesIn(roadShares()), caseName);
 // The strip's Read and Write over a docked tool, a small sample: an entry under way when
 // Write is pressed is finished before the Write takes the document, so the tool gets the
 // value the page shows, and a Read then gives it back without another entry.
