@@ -715,7 +715,7 @@ const struct
              {"wdgOvikToolAccessoryClosedCrowfoot", 3, OvikTool::ACCESSORY_CLOSED_CROWFOOT, 1},
              {"wdgOvikToolAccessoryOpenCrowfoot", 3, OvikTool::ACCESSORY_OPEN_CROWFOOT, 3}};
 
-// Four generated sequences a field from each seed; OVIK_TABLE_SEEDS=N draws from N seeds.
+// Twelve generated sequences a field from each seed; OVIK_TABLE_SEEDS=N draws from N seeds.
 TEST_P(FinishedEntryRule, EveryEntryEndsOnTheStoredValue)
 {
     for (const auto& page : pages)
@@ -723,7 +723,7 @@ TEST_P(FinishedEntryRule, EveryEntryEndsOnTheStoredValue)
         if (QString(page.pcCase) == std::get<0>(GetParam()))
         {
             const QStringList failures =
-                runPage(page.iPage, std::get<1>(GetParam()), page.iShares, {page.iAccessory}, 4);
+                runPage(page.iPage, std::get<1>(GetParam()), page.iShares, {page.iAccessory}, 12);
             EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
         }
     }
