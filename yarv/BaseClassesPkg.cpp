@@ -26,13 +26,15 @@ void sleep(int seconds, int nanoseconds)
         return;
     }
     // A thread whose waits are observed sleeps a millisecond at a time and tells its
-    // observer after each.
+    // observer after each. The clock read after a sleep decides whether another follows,
+    // so the last one told is never short of the sleep's length.
     WaitScope wait{std::chrono::milliseconds(milliseconds)};
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now())
+    for (auto now = std::chrono::steady_clock::now(); now < end;)
     {
         std::this_thread::sleep_for(
             std::min<std::chrono::steady_clock::duration>(end - now, std::chrono::milliseconds(1)));
+        now = std::chrono::steady_clock::now();
         wait.tick();
     }
 }
