@@ -459,7 +459,7 @@ void OvikToolWidget::saveConfiguration()
         return;
     }
     OvikTool& tool = *m_pTool;
-    const ShownFields now = shownFields();
+    ShownFields now = shownFields();
     const ShownFields& was = m_shown;
 
     if (now.sRunReverseSpeed != was.sRunReverseSpeed || ui->mylEdtRunReverseSpeed->isEntered())
@@ -468,6 +468,13 @@ void OvikToolWidget::saveConfiguration()
         bool bNumber = false;
         const uint uiSpeed = now.sRunReverseSpeed.toUInt(&bNumber, 10);
         tool.Run_reverse_speed_value = bNumber ? uiSpeed : 0;
+        // Shown as stored: "058" is 58.
+        const QString sStored = QString::number(tool.Run_reverse_speed_value);
+        if (bNumber && sStored != now.sRunReverseSpeed)
+        {
+            ui->mylEdtRunReverseSpeed->setTextAndUpdateBackground(sStored);
+            now.sRunReverseSpeed = sStored;
+        }
     }
     if ((now.iWorkingMode != was.iWorkingMode || ui->mycboWorkingMode->isEntered()) && now.iWorkingMode >= 0)
     {
