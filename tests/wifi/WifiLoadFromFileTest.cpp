@@ -120,7 +120,11 @@ public:
         ModuleState s;
         s.iSecurity = pick({0, 2, 3, 4, 6});
         s.bSecret = range(0, 1) == 1;
-        s.bTyped = s.bSecret && range(0, 2) > 0;
+        // Listed exception: a key the module holds under the open type is not asked for
+        // (no Read gives a key back, and an open network's file would always be refused),
+        // so a file exported without it cannot give it back; the rows type it.
+        const bool bTypedDraw = range(0, 2) > 0;
+        s.bTyped = s.bSecret && (bTypedDraw || s.iSecurity == 0);
         s.bDhcp = range(0, 1) == 1;
         const bool bAddress = !s.bDhcp || range(0, 1) == 1;
         s.sIp = bAddress ? QString("192.0.2.%1").arg(range(1, 254)) : QString("0.0.0.0");
@@ -206,6 +210,8 @@ protected:
     // Exports the page into file(), the key typed twice when the page holds one.
     void exportPage()
     {
+        // A file of an earlier export (another seed's row) is not asked about.
+        QFile::remove(file());
         QList<ModalAnswerer::Step> steps{ModalAnswerer::chooseFile(file())};
         if (!page->form()->getPassPhrase().isEmpty())
         {
