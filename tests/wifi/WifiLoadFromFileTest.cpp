@@ -615,10 +615,12 @@ struct CommandFile
         }
         return sText;
     }
+    // True when the file's last line of `sKey` sets `sValue`: what the module ends holding.
     bool holds(const QString& sKey, const QString& sValue) const
     {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const FileLine& l) { return l.sKey == sKey && l.sValue == sValue; });
+        const auto last =
+            std::find_if(lines.rbegin(), lines.rend(), [&](const FileLine& l) { return l.sKey == sKey; });
+        return last != lines.rend() && last->sValue == sValue;
     }
     // The page's labels of the refused settings, in the order the page names them.
     QStringList refusedLabels() const
