@@ -1090,6 +1090,14 @@ void WirelessWidget::keepStatusInView()
     QTimer::singleShot(0, this,
                        [this]
                        {
+                           // A new height reaches the scroll area one level up at a time,
+                           // each a request posted to the parent as the child's is handled:
+                           // all of them first, or it scrolls to the text's old height.
+                           for (QWidget* p = ui->lbl_statusMessage->parentWidget(); p != nullptr;
+                                p = p->parentWidget())
+                           {
+                               QCoreApplication::sendPostedEvents(p, QEvent::LayoutRequest);
+                           }
                            for (QWidget* p = parentWidget(); p != nullptr; p = p->parentWidget())
                            {
                                if (auto* pArea = qobject_cast<QScrollArea*>(p))

@@ -7,14 +7,18 @@
 #include "WirelessWidget.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -123,4 +127,53 @@ TEST_F(WifiPageInTheFrame, StatusStaysInViewWhileAJobRunsAndTheBarShowsOneFigure
     EXPECT_EQ(bar->value(), 1);
     EXPECT_EQ(bar->maximum(), 2);
     EXPECT_EQ(bar->text(), "1 / 2");
+}
+
+// Scrolled so that the buttons end the view, a Write of the blank page is refused with a
+// text that wraps: the status line comes into view at the height it takes on the page,
+// not at the single line it held before.
+TEST_F(WifiPageInTheFrame, TwoLineWriteRefusalComesWholeIntoView)
+{
+    // The page in its tab, the tabs in a frame, as the tool frame nests it: a new height
+    // reaches the scroll area a level at a time.
+    frame.takeWidget();
+    auto* contents = new QWidget;
+    auto* box = new QFrame(contents);
+    auto* tabs = new QTabWidget(box);
+    auto* tab = new QWidget;
+    (new QGridLayout(tab))->addWidget(page, 0, 0);
+    tabs->addTab(tab, "Wi-Fi");
+    (new QVBoxLayout(box))->addWidget(tabs);
+    (new QVBoxLayout(contents))->addWidget(box);
+    frame.setWidget(contents);
+    page->show();
+    page->onWifiCardDetected(true);
+    // Narrow enough for the refusal to wrap, as on a 1366 x 768 screen.
+    frame.resize(900, 560);
+    QCoreApplication::processEvents();
+    auto* write = child<QToolButton>("pBtn_writeWifiParam");
+    auto* status = child<QLabel>("lbl_statusMessage");
+    ASSERT_TRUE(write->isEnabled());
+    const int iOneLine = status->height();
+    // The status line just below the view.
+    QScrollBar* pBar = frame.verticalScrollBar();
+    pBar->setValue(pBar->value() + inView(write).bottom() - frame.viewport()->height() + 1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(shown(write)) << inView(write).y() << " of " << frame.viewport()->height();
+    ASSERT_FALSE(shown(status));
+
+    QTest::mouseClick(write, Qt::LeftButton);
+    ASSERT_TRUE(status->text().startsWith("Error")) << status->text().toStdString();
+    ASSERT_GE(status->heightForWidth(status->width()), 2 * status->fontMetrics().lineSpacing())
+        << "the refusal takes one line: " << status->text().toStdString();
+    // More turns of the event loop than the nesting has levels: each turn takes the
+    // layout requests the turn before posted.
+    for (int i = 0; i < 30; ++i)
+    {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GT(status->height(), iOneLine);
+    EXPECT_TRUE(shown(status)) << "status at " << inView(status).y() << "+" << status->height()
+                               << " (one line " << iOneLine << "), view " << frame.viewport()->height();
+    EXPECT_TRUE(shown(write));
 }
