@@ -17,6 +17,7 @@
 #include "ToolSelectDialog.h"
 #include "TransferWidget.h"
 #include "Utils.h"
+#include "WindowFit.h"
 #include "messageBar.h"
 
 #include <QAction>
@@ -41,6 +42,7 @@
 #include <QToolBar>
 #include <QUndoView>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 // The window's form: the tool list and the configuration tabs side by side, the
@@ -848,23 +850,50 @@ void MainWindow::fitIntoScreen()
     }
     // A geometry saved wider or higher than the screen (a long text once widened the
     // window) comes back within it, frame included.
-    const QRect available = pScreen->availableGeometry();
-    const QRect frame = frameGeometry();
-    const QSize frameExtra = frame.size() - size();
-    const QSize fitting = size().boundedTo(available.size() - frameExtra);
-    if (fitting != size())
+    const QMargins margins = frameMarginsNow();
+    const QRect frame = geometry().marginsAdded(margins);
+    const WindowFit fit = WindowFit::within(pScreen->availableGeometry(), frame, size());
+    if (fit.size == size() && fit.frameTop == frame.topLeft())
     {
-        qDebug() << "MainWindow::fitIntoScreen() : size" << size() << "brought within" << available;
-        resize(fitting);
+        return;
     }
-    const QSize frameSize = size() + frameExtra;
-    const int iLeft =
-        qBound(available.left(), frame.left(), available.left() + available.width() - frameSize.width());
-    const int iTop =
-        qBound(available.top(), frame.top(), available.top() + available.height() - frameSize.height());
-    if (iLeft != frame.left() || iTop != frame.top())
+    qDebug() << "MainWindow::fitIntoScreen() : frame" << frame << "brought within"
+             << pScreen->availableGeometry();
+    if (fit.frameTop == frame.topLeft())
     {
-        move(iLeft, iTop);
+        // Where the window manager puts a window that was never moved, it stays.
+        resize(fit.size);
+    }
+    else
+    {
+        setGeometry(QRect(fit.frameTop + QPoint(margins.left(), margins.top()), fit.size));
+    }
+}
+
+QMargins MainWindow::frameMarginsNow() const
+{
+    // The window system's own: the widget learns of a frame only when the window moves.
+    if (const QWindow* pWindow = windowHandle())
+    {
+        return pWindow->frameMargins();
+    }
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                    frame.bottom() - inside.bottom());
+}
+
+void MainWindow::fitOnceFramed()
+{
+    // Before the window is exposed the window manager may still be placing its frame.
+    if (m_bFitOnFrame && windowHandle() != nullptr && windowHandle()->isExposed() &&
+        frameMarginsNow() != m_frameAtShow)
+    {
+        m_bFitOnFrame = false;
+        windowHandle()->removeEventFilter(this);
+        qDebug() << "MainWindow::fitOnceFramed() : frame margins" << frameMarginsNow()
+                 << "known after the show";
+        fitIntoScreen();
     }
 }
 
@@ -873,6 +902,10 @@ bool MainWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
     if (pWatched == ui->splitter && pEvent->type() == QEvent::Resize)
     {
         fitListBesidePages();
+    }
+    else if (pWatched == windowHandle() && pEvent->type() == QEvent::Expose)
+    {
+        fitOnceFramed();
     }
     return QMainWindow::eventFilter(pWatched, pEvent);
 }
@@ -915,6 +948,19 @@ bool MainWindow::event(QEvent* event)
     {
         m_bFitIntoScreen = false;
         fitIntoScreen();
+        // A window manager frames the window after it is shown, often without moving it:
+        // the fit is made again, once, when the margins it had at the show have changed by
+        // the time the window is exposed, or moved after.
+        m_bFitOnFrame = true;
+        m_frameAtShow = frameMarginsNow();
+        if (windowHandle() != nullptr)
+        {
+            windowHandle()->installEventFilter(this);
+        }
+    }
+    else if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+    {
+        fitOnceFramed();
     }
     if (event->type() == QEvent::Paint && m_bPagesAfterPaint)
     {

@@ -3,6 +3,7 @@
 #include "ToolConfigurationWidget.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QString>
 
 class LogAreaView;
@@ -82,6 +83,10 @@ private:
     void initDlg();
     // Brings the first or a restored geometry within the screen it lies on.
     void fitIntoScreen();
+    // What the frame adds round the window, as far as the window system has told.
+    QMargins frameMarginsNow() const;
+    // Fits again, once, when the frame has changed since the show.
+    void fitOnceFramed();
     // The tool list gives up width, down to its minimum, for the widest page to show whole.
     void fitListBesidePages();
     void loadDocks();
@@ -123,6 +128,9 @@ private:
     bool m_bPagesAfterPaint = false;
     // The geometry is brought within the screen at the first show.
     bool m_bFitIntoScreen = false;
+    // Fitted at the show with the frame then known; fitted again once when it changes.
+    bool m_bFitOnFrame = false;
+    QMargins m_frameAtShow;
     // The tool list's width where the window leaves the pages room: its own, or where the
     // user put the splitter.
     int m_iListWidth = 0;
