@@ -5,6 +5,7 @@
 #include <chrono>
 #include <climits>
 #include <sched.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace oskernel
@@ -383,6 +384,11 @@ void exitThread(uint32_t exitCode)
 uint32_t currentThreadId()
 {
     return KernelThread::current().id();
+}
+
+bool setExactTimedWaits()
+{
+    return ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
 }
 
 void sleepMs(uint32_t milliseconds)

@@ -100,5 +100,8 @@ int getThreadPriority(Handle thread);
 uintptr_t setThreadAffinityMask(Handle thread, uintptr_t mask);
 uint32_t currentThreadId();
 void sleepMs(uint32_t milliseconds);
+// The calling thread's timed waits end when they are due: by default the kernel may let
+// each run up to 50 us late, to group wake-ups.
+bool setExactTimedWaits();
 
 } // namespace oskernel

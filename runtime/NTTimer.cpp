@@ -22,6 +22,9 @@ struct NTTimer::Shared
     uint32_t tickLoop()
     {
         const uint32_t sleep = period > 0 ? static_cast<uint32_t>(period) : 0;
+        // The runtime's clock counts ticks: each wait that ends late puts every later
+        // time-out back by as much.
+        oskernel::setExactTimedWaits();
         while (true)
         {
             oskernel::waitForSingleObject(wakeUp, sleep);

@@ -23,6 +23,8 @@
 namespace
 {
 constexpr uint8_t kModuleReference = 199;
+// How long before a paced frame's last byte is due the loop stops waiting on a timer.
+constexpr std::chrono::microseconds kWakeMargin(250);
 
 bool fileExists(const std::string& path)
 {
@@ -715,11 +717,17 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
             wake = std::min(wake, m_link.deadline());
         if (m_hangup)
             wake = std::min(wake, now + std::chrono::milliseconds(5));
+        // The wake-up that sends a paced frame's last byte is kept on time: the program
+        // waits for that byte, while a late wake-up for any earlier one only sends more at once.
+        bool lastByte = false;
         if (!m_output.empty() && !blocked)
         {
             const Output& front = m_output.front();
             const size_t piece = front.frame ? 1 : front.bytes.size() - front.written;
-            wake = std::min(wake, front.due > now ? front.due : m_txFree + wireTime(piece));
+            const Clock::time_point next = front.due > now ? front.due : m_txFree + wireTime(piece);
+            lastByte = m_options.pace && front.frame && front.started &&
+                       front.bytes.size() - front.written == 1 && next <= wake;
+            wake = std::min(wake, next);
         }
         pollfd lines[2] = {{m_pty.fd(), short(POLLIN | (blocked ? POLLOUT : 0)), 0},
                            {m_syncInput, POLLIN, 0}};
@@ -727,10 +735,21 @@ int DockSimulator::run(volatile std::sig_atomic_t& stop)
         timespec timeout{};
         timespec* wait = nullptr;
         const Clock::time_point before = Clock::now();
+        if (lastByte && wake - before <= kWakeMargin)
+        {
+            // Too close for a timed wait: the rest is waited out on the clock.
+            while (Clock::now() < wake)
+            {
+            }
+            continue;
+        }
         std::chrono::nanoseconds left{0};
         if (wake != Clock::time_point::max())
         {
-            left = std::max(std::chrono::nanoseconds(0), wake - before);
+            // Timed waits here end up to about 0.1 ms late: the last byte's wait ends early
+            // and the loop comes round to wait out the rest.
+            left = std::max(std::chrono::nanoseconds(0),
+                            wake - before - (lastByte ? kWakeMargin : Clock::duration::zero()));
             timeout.tv_sec = static_cast<time_t>(left.count() / 1000000000);
             timeout.tv_nsec = static_cast<long>(left.count() % 1000000000);
             wait = &timeout;

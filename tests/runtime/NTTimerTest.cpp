@@ -9,6 +9,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <sys/prctl.h>
 
 namespace
 {
@@ -64,6 +65,32 @@ TEST(NTTimer, CallsTheCallbackOncePerPeriodOnItsOwnThread)
     const int afterStop = ticks.calls;
     OMOSFactory::instance()->delay(30);
     EXPECT_EQ(ticks.calls, afterStop);
+}
+
+// The runtime's clock counts ticks, so the tick thread's waits are not left to run late
+// by the kernel's timer slack; other threads keep theirs.
+TEST(NTTimer, TickThreadWaitsWithoutTimerSlack)
+{
+    struct Slack
+    {
+        std::promise<long> seen;
+        std::atomic<bool> told{false};
+    } slack;
+    const long own = ::prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);
+    std::unique_ptr<OMOSTimer> timer(OMOSFactory::instance()->createTickTimer(
+        1,
+        [](void* param)
+        {
+            auto* s = static_cast<Slack*>(param);
+            if (!s->told.exchange(true))
+                s->seen.set_value(::prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0));
+        },
+        &slack));
+    std::future<long> seen = slack.seen.get_future();
+    ASSERT_EQ(seen.wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(1, seen.get());
+    timer.reset();
+    EXPECT_EQ(own, ::prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0));
 }
 
 TEST(NTTimer, IdleTimerTicksEveryMillisecond)

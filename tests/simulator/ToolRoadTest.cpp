@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -222,6 +223,35 @@ TEST(ToolRoad, PacedReadOfTheConfigurationMemoryTakesAtLeastItsWireTime)
     // 10 bits a byte at 57600 baud, for every byte both ways.
     const auto wire = std::chrono::microseconds((sim.bytesSent() + sim.bytesReceived()) * 10'000'000 / 57600);
     EXPECT_GE(elapsed, wire);
+}
+
+TEST(ToolRoad, PacedAnswerBytesComeNoSoonerThanTheLineCarriesThem)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({"--pace"}));
+    BootRequests boot;
+    const auto wire = [](size_t bytes) { return std::chrono::microseconds(bytes * 10'000'000 / 57600); };
+    // Several answers, for each a byte's wire time from the request's bytes on: the line
+    // carries the request, then each byte of the answer in turn.
+    for (size_t block : {16u, 48u, 128u})
+    {
+        const Bytes select = boot.select(1, kConfig);
+        ASSERT_EQ(BootRequests::ack(select), sim.exchange(select));
+        const Bytes request = TestWire::frame(boot.read(block));
+        const auto sent = std::chrono::steady_clock::now();
+        sim.send(request);
+        Bytes answer;
+        while (answer.size() < 3 || !std::equal(answer.end() - 3, answer.end(), Bytes(3, 0xFF).begin()))
+        {
+            const Bytes byte = sim.readBytes(1);
+            ASSERT_EQ(1u, byte.size()) << "answer so far: " << answer.size() << " bytes";
+            const auto at = std::chrono::steady_clock::now() - sent;
+            answer.push_back(byte[0]);
+            ASSERT_GE(at, wire(request.size() + answer.size()))
+                << "byte " << answer.size() << " of the answer to a read of " << block;
+        }
+        EXPECT_EQ(block + 4, TestWire::unframe(answer).size());
+    }
 }
 
 TEST(ToolRoad, ASampleToolTypeGivesAConsistentMemory)
