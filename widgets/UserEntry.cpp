@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 UserEntry::UserEntry(QAbstractSpinBox* pField)
     : QObject(pField), m_pField(pField), m_value(pField->metaObject()->userProperty())
@@ -74,11 +75,50 @@ void UserEntry::stepped(bool bChanged)
     {
         finish();
     }
-    else if (m_bPending && !m_bTyped)
+    else if (m_bPending && m_bTyped)
+    {
+        // The field refuses to step from a text it takes: the text is the entry, shown
+        // as the field writes its value.
+        m_pField->interpretText();
+        if (m_pField->hasFocus())
+        {
+            m_pField->selectAll();
+        }
+        finish();
+    }
+    else if (m_bPending)
     {
         // The field refuses to step from the text typed.
         drop(true);
     }
+}
+
+bool UserEntry::asksRefusedStep(const QEvent* pEvent, QAbstractSpinBox::StepEnabled allowed)
+{
+    int iDirection = 0;
+    if (pEvent->type() == QEvent::KeyPress)
+    {
+        switch (static_cast<const QKeyEvent*>(pEvent)->key())
+        {
+        case Qt::Key_Up:
+        case Qt::Key_PageUp:
+            iDirection = 1;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_PageDown:
+            iDirection = -1;
+            break;
+        default:
+            break;
+        }
+    }
+    else if (pEvent->type() == QEvent::Wheel)
+    {
+        const int iDelta = static_cast<const QWheelEvent*>(pEvent)->angleDelta().y();
+        iDirection = iDelta > 0 ? 1 : (iDelta < 0 ? -1 : 0);
+    }
+    return (iDirection > 0 && !(allowed & QAbstractSpinBox::StepUpEnabled)) ||
+           (iDirection < 0 && !(allowed & QAbstractSpinBox::StepDownEnabled));
 }
 
 bool UserEntry::eventFilter(QObject* pWatched, QEvent* pEvent)
