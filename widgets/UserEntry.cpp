@@ -44,6 +44,7 @@ UserEntry::UserEntry(QAbstractSpinBox* pField)
 
 void UserEntry::settle()
 {
+    m_bSettleDue = false;
     if (m_value.isValid())
     {
         m_settled = m_value.read(m_pField);
@@ -125,6 +126,12 @@ bool UserEntry::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_pField)
     {
+        const QEvent::Type eType = pEvent->type();
+        if (m_bSettleDue && (eType == QEvent::KeyPress || eType == QEvent::Wheel ||
+                             eType == QEvent::MouseButtonPress || eType == QEvent::FocusIn))
+        {
+            settle();
+        }
         // Seen before the field: a press steps once at once, then on a timer until the
         // release, which steps no more.
         if (pEvent->type() == QEvent::MouseButtonPress)
@@ -166,6 +173,12 @@ void UserEntry::onEditingFinished()
     else if (m_bPending)
     {
         drop(true);
+    }
+    else
+    {
+        // Steps a date edit took end here, and the receivers of editingFinished may still
+        // correct the value: what Escape goes back to is taken at the next input.
+        m_bSettleDue = true;
     }
 }
 

@@ -69,4 +69,6 @@ private:
     // A mouse button is held on the field; its steps end at the release.
     bool m_bPressed = false;
     bool m_bSteppedInPress = false;
+    // An entry ended with nothing typed: the value shown is settled at the next input.
+    bool m_bSettleDue = false;
 };

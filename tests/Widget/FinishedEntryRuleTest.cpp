@@ -292,6 +292,12 @@ QList<QList<Event>> sequencesFor(Kind kind, quint32 uiSeed, int iGenerated)
         sequences << (QList<Event>{{Ev::Wheel, {}}, selectAll} + chars("2") + QList<Event>{{Ev::Down, {}}} +
                       chars("8") + QList<Event>{backspace, backspace} + chars("5") +
                       QList<Event>{{Ev::Down, {}}, backspace} + chars("3") + QList<Event>{{Ev::Escape, {}}, tab});
+        // Steps a date edit takes at Return, then Escape and typing on (found by another
+        // seed).
+        sequences << (QList<Event>{{Ev::Up, {}}, {Ev::Right, {}}, selectAll, {Ev::Return, {}}, {Ev::Escape, {}},
+                                   {Ev::Up, {}}} +
+                      chars("a2") + QList<Event>{{Ev::Left, {}}} + chars("2") + QList<Event>{{Ev::Delete, {}}} +
+                      chars("6") + QList<Event>{tab});
         // Characters a tool may not hold, and more of them than a field may hold.
         sequences << (QList<Event>{selectAll} + chars(QString::fromUtf8("\u20AC\u00E9") + QString(44, '7')) +
                       QList<Event>{tab});
