@@ -488,6 +488,22 @@ protected:
         return t;
     }
 
+    // The base tool with this accessory stored, and the pages showing it.
+    void showBase(int iAccessory)
+    {
+        OvikTool base = baseTool(iAccessory);
+        base.Tool_identifier = ID;
+        if (db()->toolExists(ID))
+        {
+            ASSERT_TRUE(db()->updateTool(ID, documentOf(base)));
+        }
+        else
+        {
+            store(ID, base);
+        }
+        showStored();
+    }
+
     void showStored()
     {
         for (auto& page : live)
@@ -788,17 +804,7 @@ TEST_F(FinishedEntryRule, ARefusedEntryEndsOnTheStoredValueWithTheRuleInView)
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.pcField);
-        OvikTool base = baseTool(row.iAccessory);
-        if (db()->toolExists(ID))
-        {
-            base.Tool_identifier = ID;
-            ASSERT_TRUE(db()->updateTool(ID, documentOf(base)));
-        }
-        else
-        {
-            store(ID, base);
-        }
-        showStored();
+        ASSERT_NO_FATAL_FAILURE(showBase(row.iAccessory));
         const QString sStored = storedRow();
         QWidget* pPage = live[size_t(row.iPage)].get();
         QApplication::setActiveWindow(pPage);
@@ -864,17 +870,7 @@ TEST_F(FinishedEntryRule, ARefusedStepFromTypedTextEndsTheEntry)
     for (const auto& row : rows)
     {
         SCOPED_TRACE(std::string(row.pcField) + " " + row.pcKeys);
-        OvikTool base = baseTool(row.iAccessory);
-        if (db()->toolExists(ID))
-        {
-            base.Tool_identifier = ID;
-            ASSERT_TRUE(db()->updateTool(ID, documentOf(base)));
-        }
-        else
-        {
-            store(ID, base);
-        }
-        showStored();
+        ASSERT_NO_FATAL_FAILURE(showBase(row.iAccessory));
         stack.clear();
         QWidget* pPage = live[size_t(row.iPage)].get();
         QApplication::setActiveWindow(pPage);
