@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 UserEntry::UserEntry(QAbstractSpinBox* pField)
     : QObject(pField), m_pField(pField), m_value(pField->metaObject()->userProperty())
@@ -43,6 +44,7 @@ UserEntry::UserEntry(QAbstractSpinBox* pField)
 
 void UserEntry::settle()
 {
+    m_bSettleDue = false;
     if (m_value.isValid())
     {
         m_settled = m_value.read(m_pField);
@@ -74,17 +76,62 @@ void UserEntry::stepped(bool bChanged)
     {
         finish();
     }
-    else if (m_bPending && !m_bTyped)
+    else if (m_bPending && m_bTyped)
+    {
+        // The field refuses to step from a text it takes: the text is the entry, shown
+        // as the field writes its value.
+        m_pField->interpretText();
+        if (m_pField->hasFocus())
+        {
+            m_pField->selectAll();
+        }
+        finish();
+    }
+    else if (m_bPending)
     {
         // The field refuses to step from the text typed.
         drop(true);
     }
 }
 
+bool UserEntry::asksRefusedStep(const QEvent* pEvent, QAbstractSpinBox::StepEnabled allowed)
+{
+    int iDirection = 0;
+    if (pEvent->type() == QEvent::KeyPress)
+    {
+        switch (static_cast<const QKeyEvent*>(pEvent)->key())
+        {
+        case Qt::Key_Up:
+        case Qt::Key_PageUp:
+            iDirection = 1;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_PageDown:
+            iDirection = -1;
+            break;
+        default:
+            break;
+        }
+    }
+    else if (pEvent->type() == QEvent::Wheel)
+    {
+        const int iDelta = static_cast<const QWheelEvent*>(pEvent)->angleDelta().y();
+        iDirection = iDelta > 0 ? 1 : (iDelta < 0 ? -1 : 0);
+    }
+    return (iDirection > 0 && !(allowed & QAbstractSpinBox::StepUpEnabled)) ||
+           (iDirection < 0 && !(allowed & QAbstractSpinBox::StepDownEnabled));
+}
+
 bool UserEntry::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_pField)
     {
+        const QEvent::Type eType = pEvent->type();
+        if (m_bSettleDue && (eType == QEvent::KeyPress || eType == QEvent::Wheel ||
+                             eType == QEvent::MouseButtonPress || eType == QEvent::FocusIn))
+        {
+            settle();
+        }
         // Seen before the field: a press steps once at once, then on a timer until the
         // release, which steps no more.
         if (pEvent->type() == QEvent::MouseButtonPress)
@@ -126,6 +173,12 @@ void UserEntry::onEditingFinished()
     else if (m_bPending)
     {
         drop(true);
+    }
+    else
+    {
+        // Steps a date edit took end here, and the receivers of editingFinished may still
+        // correct the value: what Escape goes back to is taken at the next input.
+        m_bSettleDue = true;
     }
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QAbstractSpinBox>
 #include <QMetaProperty>
 #include <QObject>
 #include <QVariant>
-
-class QAbstractSpinBox;
 
 // Tells a finished entry of the user in a spin box or a date edit apart from a value the
 // program set: text typed that the field takes, finished by Return or Enter or by leaving
@@ -12,6 +11,8 @@ class QAbstractSpinBox;
 // buttons is one entry at its release however many steps it made), and a date picked in
 // the calendar of a date edit (which then tells editingFinished too); also when it
 // equals the value the field showed.
+// A step the field refuses (at a bound) ends an entry typed in a text the field takes
+// as Return would end it.
 // An entry that ends on a text the field does not take as it is (erased, out of range,
 // unfinished: on leaving the field, Return or Enter, or a step the field refuses), or
 // that the user drops with Escape (typed text, or steps the field has not taken), is
@@ -30,8 +31,12 @@ public:
     void reset();
     // An entry the field tells itself.
     void markEntered();
-    // Called by the field after each step of its value by the user.
+    // Called by the field after each step of its value by the user, and after a key or
+    // a turn of the wheel that asked for a step it refused (bChanged false).
     void stepped(bool bChanged);
+    // The key or the turn of the wheel asks for a step in a direction the field does
+    // not allow now: the field refuses it without stepping.
+    static bool asksRefusedStep(const QEvent* pEvent, QAbstractSpinBox::StepEnabled allowed);
 
 signals:
     // Emitted once per finished entry, after the field took the value.
@@ -64,4 +69,6 @@ private:
     // A mouse button is held on the field; its steps end at the release.
     bool m_bPressed = false;
     bool m_bSteppedInPress = false;
+    // An entry ended with nothing typed: the value shown is settled at the next input.
+    bool m_bSettleDue = false;
 };

@@ -27,7 +27,12 @@ void myDoubleSpinBox::wheelEvent(QWheelEvent* event)
 {
     if (FocusedWheel::accepts(this, event))
     {
+        const bool bRefused = UserEntry::asksRefusedStep(event, stepEnabled());
         QDoubleSpinBox::wheelEvent(event);
+        if (bRefused)
+        {
+            m_pEntry->stepped(false);
+        }
     }
 }
 
@@ -182,7 +187,12 @@ void myDoubleSpinBox::keyPressEvent(QKeyEvent* event)
         QDoubleSpinBox::keyPressEvent(&period);
         return;
     }
+    const bool bRefused = UserEntry::asksRefusedStep(event, stepEnabled());
     QDoubleSpinBox::keyPressEvent(event);
+    if (bRefused)
+    {
+        m_pEntry->stepped(false);
+    }
 }
 
 QString myDoubleSpinBox::rangeInfo() const

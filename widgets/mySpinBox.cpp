@@ -110,7 +110,22 @@ void mySpinBox::wheelEvent(QWheelEvent* event)
 {
     if (FocusedWheel::accepts(this, event))
     {
+        const bool bRefused = UserEntry::asksRefusedStep(event, stepEnabled());
         QSpinBox::wheelEvent(event);
+        if (bRefused)
+        {
+            m_pEntry->stepped(false);
+        }
+    }
+}
+
+void mySpinBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool bRefused = UserEntry::asksRefusedStep(event, stepEnabled());
+    QSpinBox::keyPressEvent(event);
+    if (bRefused)
+    {
+        m_pEntry->stepped(false);
     }
 }
 

@@ -52,6 +52,7 @@ private slots:
 protected:
     void stepBy(int iSteps) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     int valueFromText(const QString& text) const override;

@@ -737,8 +737,9 @@ QList<WifiCommandWrite> BoardWifi::settingsSetBy(const QStringList& kept)
     for (const QString& line : kept)
     {
         const WifiCommandWrite command = getImportCommand(line);
-        if (command != UNKNOWN_COMMAND_WRITE && !set.contains(command))
+        if (command != UNKNOWN_COMMAND_WRITE)
         {
+            set.removeOne(command);
             set << command;
         }
     }

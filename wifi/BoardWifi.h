@@ -66,7 +66,7 @@ public:
     // each one that no later line sets is lost, and so is the key of a security type that
     // takes one. Empty for lines that reset nothing.
     QList<WifiCommandWrite> settingsLostToReset(const QStringList& kept);
-    // The settings kept lines set, each once, in the order of their first line: the
+    // The settings kept lines set, each once, in the order of their last line: the
     // command each line stands for, its value in the command's form or not.
     QList<WifiCommandWrite> settingsSetBy(const QStringList& kept);
 

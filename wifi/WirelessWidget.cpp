@@ -816,6 +816,12 @@ void WirelessWidget::writeWifiParamFromFile()
     // The module's own rules judge the file's lines, not the page's fields'; a setting the
     // file has no line for stays as the module holds it.
     const QList<WifiCommandWrite> sets = m_pControl->settingsSetBy(sPath);
+    // The module ends holding the peer of the file's last peer line: one that clears the
+    // peer after one that sets it leaves none.
+    if (sets.indexOf(DEFAULT_REMOTE_PEER_DISABLE_WRITE) > sets.indexOf(DEFAULT_REMOTE_PEER_WRITE))
+    {
+        record.sRemotePeer = QStringLiteral("\"\"");
+    }
     const QStringList faults = recordFaults(record, bClient, &sets);
     if (!faults.isEmpty())
     {

@@ -287,6 +287,17 @@ QList<QList<Event>> sequencesFor(Kind kind, quint32 uiSeed, int iGenerated)
         sequences << (QList<Event>{{Ev::Escape, {}}} + chars("-a6") + QList<Event>{{Ev::Delete, {}}} +
                       chars(QString::fromUtf8("635\u20AC")) +
                       QList<Event>{{Ev::Up, {}}, {Ev::Return, {}}, backspace, tab});
+        // A step refused at the bound the typed text stands on, then typing on (found by
+        // another seed).
+        sequences << (QList<Event>{{Ev::Wheel, {}}, selectAll} + chars("2") + QList<Event>{{Ev::Down, {}}} +
+                      chars("8") + QList<Event>{backspace, backspace} + chars("5") +
+                      QList<Event>{{Ev::Down, {}}, backspace} + chars("3") + QList<Event>{{Ev::Escape, {}}, tab});
+        // Steps a date edit takes at Return, then Escape and typing on (found by another
+        // seed).
+        sequences << (QList<Event>{{Ev::Up, {}}, {Ev::Right, {}}, selectAll, {Ev::Return, {}}, {Ev::Escape, {}},
+                                   {Ev::Up, {}}} +
+                      chars("a2") + QList<Event>{{Ev::Left, {}}} + chars("2") + QList<Event>{{Ev::Delete, {}}} +
+                      chars("6") + QList<Event>{tab});
         // Characters a tool may not hold, and more of them than a field may hold.
         sequences << (QList<Event>{selectAll} + chars(QString::fromUtf8("\u20AC\u00E9") + QString(44, '7')) +
                       QList<Event>{tab});
@@ -475,6 +486,22 @@ protected:
         t.Tool_accessory_reindex_speed = 50;
         t.Tool_accessory_reindex_power = 2;
         return t;
+    }
+
+    // The base tool with this accessory stored, and the pages showing it.
+    void showBase(int iAccessory)
+    {
+        OvikTool base = baseTool(iAccessory);
+        base.Tool_identifier = ID;
+        if (db()->toolExists(ID))
+        {
+            ASSERT_TRUE(db()->updateTool(ID, documentOf(base)));
+        }
+        else
+        {
+            store(ID, base);
+        }
+        showStored();
     }
 
     void showStored()
@@ -777,17 +804,7 @@ TEST_F(FinishedEntryRule, ARefusedEntryEndsOnTheStoredValueWithTheRuleInView)
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.pcField);
-        OvikTool base = baseTool(row.iAccessory);
-        if (db()->toolExists(ID))
-        {
-            base.Tool_identifier = ID;
-            ASSERT_TRUE(db()->updateTool(ID, documentOf(base)));
-        }
-        else
-        {
-            store(ID, base);
-        }
-        showStored();
+        ASSERT_NO_FATAL_FAILURE(showBase(row.iAccessory));
         const QString sStored = storedRow();
         QWidget* pPage = live[size_t(row.iPage)].get();
         QApplication::setActiveWindow(pPage);
@@ -807,6 +824,66 @@ TEST_F(FinishedEntryRule, ARefusedEntryEndsOnTheStoredValueWithTheRuleInView)
         EXPECT_EQ(shown.value(row.pcField).toStdString(), row.pcShown);
         EXPECT_EQ(storedRow().toStdString(), sStored.toStdString());
         EXPECT_EQ(stack.count(), 0);
+        EXPECT_TRUE(differences().isEmpty()) << differences().join("\n").toStdString();
+    }
+}
+
+// A step the field refuses at a bound ends an entry typed in a text the field takes as
+// Return would, and drops one it does not take: either way the field shows what is
+// stored, and no entry stays open.
+TEST_F(FinishedEntryRule, ARefusedStepFromTypedTextEndsTheEntry)
+{
+    const auto keys = [](const QString& sKeys)
+    {
+        // '*' selects all, '<' erases, '|' is Return, 'v' steps down, 'w' turns the wheel up.
+        QList<Event> events;
+        for (const QChar c : sKeys)
+        {
+            const Ev ev = c == '*'   ? Ev::SelectAll
+                          : c == '<' ? Ev::Backspace
+                          : c == '|' ? Ev::Return
+                          : c == 'v' ? Ev::Down
+                          : c == 'w' ? Ev::Wheel
+                                     : Ev::Char;
+            events.append({ev, c});
+        }
+        return events;
+    };
+    const struct
+    {
+        int iPage;
+        const char* pcField;
+        int iAccessory;
+        const char* pcKeys;
+        const char* pcShown;
+        int iEntries;
+    } rows[] = {
+        // The ratio stands at its least, 2, once "2" is typed; 500 is its most.
+        {3, "spBxGearRatio", OvikTool::ACCESSORY_CLOSED_CROWFOOT, "w*2v", "2", 2},
+        {3, "spBxGearRatio", OvikTool::ACCESSORY_CLOSED_CROWFOOT, "*500w", "500", 1},
+        {3, "spBxGearRatio", OvikTool::ACCESSORY_CLOSED_CROWFOOT, "*2<v", "3.25", 0},
+        // Its value follows no typing: the step is refused from the value entered before.
+        {1, "spBxTurnAtEnd", OvikTool::ACCESSORY_NONE, "*45|*90v", "90", 2},
+        {1, "spBxTurnAtEnd", OvikTool::ACCESSORY_NONE, "*45|*1v", "45", 1},
+        {1, "spBxTurnAtEnd", OvikTool::ACCESSORY_NONE, "*65535|*90w", "90", 2},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.pcField) + " " + row.pcKeys);
+        ASSERT_NO_FATAL_FAILURE(showBase(row.iAccessory));
+        stack.clear();
+        QWidget* pPage = live[size_t(row.iPage)].get();
+        QApplication::setActiveWindow(pPage);
+        auto* pField = pPage->findChild<QWidget*>(row.pcField);
+        ASSERT_NE(pField, nullptr);
+        for (const Event& e : keys(row.pcKeys))
+        {
+            m_bPushedThisTurn = false;
+            apply(e, pField, pPage);
+        }
+        const QString sShown = shownValues(pPage).value(row.pcField);
+        EXPECT_TRUE(sameShown(sShown, row.pcShown)) << sShown.toStdString();
+        EXPECT_EQ(stack.count(), row.iEntries);
         EXPECT_TRUE(differences().isEmpty()) << differences().join("\n").toStdString();
     }
 }

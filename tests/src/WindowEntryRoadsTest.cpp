@@ -605,6 +605,40 @@ std::vector<std::tuple<Road, const char*, int>> roadShares()
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, WindowEntryRoads, ::testing::ValuesIn(roadShares()), caseName);
+
+// Entries other seeds found, each on its tool, field and road: a speed typed with a
+// leading zero, and a ratio that moves the range of the disabled reindex speed.
+TEST_F(WindowEntryFixture, EntriesFoundByOtherSeedsEndOnTheStoredValue)
+{
+    const struct
+    {
+        Road eRoad;
+        const char* pcSubject;
+        const char* pcField;
+        const char* pcTyped;
+    } rows[] = {
+        {Road::ReadSmot, "T1", "mylEdt_TighteningSpeed_2", "0598"},
+        {Road::ReadSmot, "T2", "mylEdt_TighteningSpeed_1", "0780"},
+        {Road::ReadSmot, "T2", "spBxGearRatio", "3.6a"},
+    };
+    int iEntry = 0;
+    for (const auto& row : rows)
+    {
+        const QString sOther = QString(row.pcSubject) == "T1" ? "T2" : "T1";
+        showTool(row.pcSubject, -1);
+        int iTab = -1;
+        for (int i = 0; i < tabs()->count() && iTab < 0; ++i)
+        {
+            if (tabs()->widget(i)->findChild<QWidget*>(row.pcField) != nullptr)
+                iTab = i;
+        }
+        ASSERT_GE(iTab, 0) << row.pcField;
+        EXPECT_EQ(runEntry(row.eRoad, row.pcSubject, sOther, iTab, row.pcField, typed(row.pcTyped), ++iEntry)
+                      .toStdString(),
+                  "")
+            << row.pcSubject << " " << row.pcField << " [" << row.pcTyped << "] ended by " << nameOf(row.eRoad);
+    }
+}
 // The strip's Read and Write over a docked tool, a small sample: an entry under way when
 // Write is pressed is finished before the Write takes the document, so the tool gets the
 // value the page shows, and a Read then gives it back without another entry.

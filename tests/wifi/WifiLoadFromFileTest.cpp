@@ -775,6 +775,19 @@ CommandFile edgeFile(int i)
     case 6: // a DHCP client told to drop its peer
         f.lines = {{"AT+UWSC=0,100,2", "UWSC.100", "2", ""}, {"AT+UDDRP=0,\"\",2", "UDDRP", "\"\",2", ""}};
         break;
+    case 8: // a DHCP client given a peer, then told to drop it (found by another seed)
+        f.lines = {{"AT+UWSC=0,100,2", "UWSC.100", "2", ""},
+                   {"AT+UDDRP=0,\"tcp://192.0.2.7:4502/?flags=3&keepAlive=5000+1000+5\",2", "UDDRP",
+                    "\"tcp://192.0.2.7:4502/?flags=3&keepAlive=5000+1000+5\",2", ""},
+                   {"AT+UDDRP=0,\"\",2", "UDDRP", "\"\",2", ""}};
+        break;
+    case 9: // the same after the line that clears the peer, as an exported file begins
+        f.lines = {{"AT+UDDRP=0,\"\",2", "UDDRP", "\"\",2", ""},
+                   {"AT+UWSC=0,100,2", "UWSC.100", "2", ""},
+                   {"AT+UDDRP=0,\"tcp://192.0.2.7:4502/?flags=3&keepAlive=5000+1000+5\",2", "UDDRP",
+                    "\"tcp://192.0.2.7:4502/?flags=3&keepAlive=5000+1000+5\",2", ""},
+                   {"AT+UDDRP=0,\"\",2", "UDDRP", "\"\",2", ""}};
+        break;
     default: // a DHCP client's peer line the module refuses, its last field left out
         f.lines = {{"AT+UWSC=0,100,2", "UWSC.100", "2", ""},
                    {"AT+UDDRP=0,\"tcp://192.0.2.7:4502\"", "UDDRP", "\"tcp://192.0.2.7:4502\"",
@@ -783,7 +796,7 @@ CommandFile edgeFile(int i)
     }
     return f;
 }
-constexpr int kEdgeFiles = 8;
+constexpr int kEdgeFiles = 10;
 constexpr int kGeneratedFiles = 12;
 
 class WifiLoadFromFileWithoutReset : public WifiLoadFromFile, public ::testing::WithParamInterface<int>

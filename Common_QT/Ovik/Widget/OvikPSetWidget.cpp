@@ -550,8 +550,8 @@ void OvikPSetWidget::saveConfiguration()
                               &m_pTool->Third_speed_value};
     quint32* const turns[] = {&m_pTool->First_turn_count, &m_pTool->Second_turn_count,
                               &m_pTool->Third_turn_count};
-    const myLineEdit* const speedFields[] = {ui->mylEdt_TighteningSpeed_1, ui->mylEdt_TighteningSpeed_2,
-                                             ui->mylEdt_TighteningSpeed_3};
+    myLineEdit* const speedFields[] = {ui->mylEdt_TighteningSpeed_1, ui->mylEdt_TighteningSpeed_2,
+                                       ui->mylEdt_TighteningSpeed_3};
     myLineEdit* const turnFields[] = {ui->myLedt_Pretightening_NbTurns, ui->myLedtNbTurns_Tightening_Speed,
                                       ui->myLedtNbTurnsFinalSpeed};
     for (int i = 0; i < 3; ++i)
@@ -559,6 +559,15 @@ void OvikPSetWidget::saveConfiguration()
         if (now.asSpeeds[i] != was.asSpeeds[i] || speedFields[i]->isEntered())
         {
             *speeds[i] = doubleOf(now.asSpeeds[i]);
+            // Shown as stored: "0598" is 598.
+            const QString sStored = QString::number(*speeds[i], 'f', 0);
+            bool bNumber = false;
+            now.asSpeeds[i].toDouble(&bNumber);
+            if (bNumber && sStored != now.asSpeeds[i])
+            {
+                speedFields[i]->setTextAndUpdateBackground(sStored);
+                now.asSpeeds[i] = sStored;
+            }
         }
         if (now.asTurns[i] != was.asTurns[i] || turnFields[i]->isEntered())
         {

@@ -375,6 +375,11 @@ void OvikToolAccessoriesWidget::onAccGearRatio(double fAccGearRatio)
     }
     m_pTool->Tool_accessory_gear_ratio = fAccGearRatio;
     updateRanges();
+    // The reindex speed's range follows the ratio: the field shows the stored speed in
+    // the new range, as a display of the row does, and the speed stays stored as it is.
+    ui->spBxReindexSpeed->setValue(int(m_pTool->Tool_accessory_reindex_speed));
+    ui->spBxReindexSpeed->initOldValue();
+    m_shown.iReindexSpeed = ui->spBxReindexSpeed->value();
     saveConfiguration();
 }
 
