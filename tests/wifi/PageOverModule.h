@@ -15,6 +15,7 @@
 #include "WirelessWidget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,6 +82,10 @@ private:
     BoardCONNECTBLUE blue;
 };
 
+// The longest a job of the page may report nothing while it runs: its longest wait is
+// some hundreds of milliseconds at the tests' scale.
+constexpr int kJobQuietMs = 15000;
+
 // The page with its real jobs on a simulated module.
 class WifiPageOverModule : public ::testing::Test
 {
@@ -114,13 +119,45 @@ protected:
         return w;
     }
     QString status() const { return child<QLabel>("lbl_statusMessage")->text(); }
-    // Clicks `button` and waits for the job's end and its thread's.
+    // Clicks `button` and waits for the job's end and its thread's; false at once when the
+    // click started no job.
     bool runJob(const char* button)
     {
         QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
         QTest::mouseClick(child<QToolButton>(button), Qt::LeftButton);
-        return finished.wait(kJobLimitMs) &&
-               waitUntil([this] { return page->findChild<WirelessControl*>()->runningJobs() == 0; });
+        auto* control = page->findChild<WirelessControl*>();
+        if (finished.isEmpty() && control->runningJobs() == 0)
+        {
+            ADD_FAILURE() << button << " started no job: " << status().toStdString();
+            return false;
+        }
+        return waitWhileJobsReport([&] { return !finished.isEmpty() && control->runningJobs() == 0; });
+    }
+    // Processes the events until `ended` holds, for as long as the page's jobs keep
+    // reporting their steps: false once they have reported nothing for kJobQuietMs (a job
+    // that stopped moving), or after kJobLimitMs in all.
+    template <class Predicate> bool waitWhileJobsReport(Predicate ended)
+    {
+        QSignalSpy reports(page->findChild<WirelessControl*>(), SIGNAL(sig_progressCom(QString, int)));
+        QElapsedTimer quiet;
+        quiet.start();
+        int iSeen = 0;
+        bool bStuck = false;
+        const bool bEnded = waitUntil(
+            [&]
+            {
+                if (reports.size() != iSeen)
+                {
+                    iSeen = reports.size();
+                    quiet.restart();
+                }
+                bStuck = quiet.elapsed() > kJobQuietMs;
+                return ended() || bStuck;
+            },
+            kJobLimitMs);
+        EXPECT_FALSE(bStuck && !ended()) << "the job reported nothing for " << kJobQuietMs
+                                         << " ms; its last status: " << status().toStdString();
+        return bEnded && ended();
     }
     int commandsSent() const { return sim.logCount("radio: AT command"); }
 
