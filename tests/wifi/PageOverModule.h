@@ -16,9 +16,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -139,25 +141,39 @@ protected:
     template <class Predicate> bool waitWhileJobsReport(Predicate ended)
     {
         QSignalSpy reports(page->findChild<WirelessControl*>(), SIGNAL(sig_progressCom(QString, int)));
+        QElapsedTimer all;
+        all.start();
         QElapsedTimer quiet;
         quiet.start();
         int iSeen = 0;
         bool bStuck = false;
-        const bool bEnded = waitUntil(
-            [&]
-            {
-                if (reports.size() != iSeen)
-                {
-                    iSeen = reports.size();
-                    quiet.restart();
-                }
-                bStuck = quiet.elapsed() > kJobQuietMs;
-                return ended() || bStuck;
-            },
-            kJobLimitMs);
-        EXPECT_FALSE(bStuck && !ended()) << "the job reported nothing for " << kJobQuietMs
-                                         << " ms; its last status: " << status().toStdString();
-        return bEnded && ended();
+        // An event loop, not sleeps between looks: each step of a job goes to this thread
+        // and back, and is handled as it comes.
+        QEventLoop loop;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &loop,
+                         [&]
+                         {
+                             if (reports.size() != iSeen)
+                             {
+                                 iSeen = reports.size();
+                                 quiet.restart();
+                             }
+                             bStuck = quiet.elapsed() > kJobQuietMs || all.elapsed() > kJobLimitMs;
+                             if (ended() || bStuck)
+                             {
+                                 loop.quit();
+                             }
+                         });
+        look.start(5);
+        if (!ended())
+        {
+            loop.exec();
+        }
+        EXPECT_FALSE(bStuck && !ended()) << "the job did not end: " << quiet.elapsed() << " ms since its last report, "
+                                         << all.elapsed() << " ms in all; its last status: "
+                                         << status().toStdString();
+        return ended();
     }
     int commandsSent() const { return sim.logCount("radio: AT command"); }
 
