@@ -348,7 +348,7 @@ void AbstractToolComWifi::postComEvent(Enum_ComEvent eEvent)
     traceEvent(eEvent);
     if (m_pStateMachine != nullptr)
     {
-        m_pStateMachine->postEvent(new ComEvent(eEvent), QStateMachine::NormalPriority);
+        m_pStateMachine->postComEvent(eEvent);
     }
 }
 

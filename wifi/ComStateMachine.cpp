@@ -5,6 +5,7 @@
 
 #include <QFinalState>
 #include <QState>
+#include <QThread>
 #include <QtDebug>
 
 namespace
@@ -209,6 +210,18 @@ void ComStateMachine::addComTransition(QState* source, Enum_ComEvent eEvent, QAb
     auto* transition = new ComTransition(eEvent, target);
     source->addTransition(transition);
     m_listTransitions.append(transition);
+}
+
+void ComStateMachine::postComEvent(Enum_ComEvent eEvent)
+{
+    if (QThread::currentThread() == thread())
+    {
+        postEvent(new ComEvent(eEvent), QStateMachine::NormalPriority);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, eEvent] { postEvent(new ComEvent(eEvent), QStateMachine::NormalPriority); },
+        Qt::QueuedConnection);
 }
 
 void ComStateMachine::startInitialState()

@@ -83,6 +83,11 @@ public:
     ~ComStateMachine() override;
 
     void addComTransition(QState* source, Enum_ComEvent eEvent, QAbstractState* target);
+    // Posts the event from any thread; it is handed to the machine in the machine's own
+    // thread, in the order posted. QStateMachine::postEvent called from another thread can
+    // leave its event queued and never processed when it meets the machine just ending
+    // its processing: the job would wait for ever.
+    void postComEvent(Enum_ComEvent eEvent);
 
 signals:
     void sg_entering_InitSerialPortState();

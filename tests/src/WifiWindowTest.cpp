@@ -22,6 +22,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace docklink;
 
@@ -39,6 +42,28 @@ namespace
 constexpr double kJobTimeScale = 0.05;
 const QString kWifiType = "OVK-S 8-W - 95 100 134 81";
 constexpr int kJobLimitMs = 30000;
+
+// Processes the events until `done` holds, or `iLimitMs` has passed: each event is handled
+// as it comes. (QTest::qWaitFor sleeps 10 ms between its looks, and every step of a job,
+// which goes to the page's thread and back, waited that sleep out.)
+template <class Predicate> bool waitFor(Predicate done, int iLimitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop,
+                     [&]
+                     {
+                         if (done() || clock.elapsed() > iLimitMs)
+                             loop.quit();
+                     });
+    look.start(5);
+    loop.exec();
+    return done();
+}
 
 class WifiWindowTest : public DockLinkFixture
 {
@@ -183,11 +208,11 @@ protected:
             QAbstractButton* b = child<QAbstractButton>(button);
             EXPECT_TRUE(b->isEnabled()) << button;
             QTest::mouseClick(b, Qt::LeftButton);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return answerer.done(); }, kJobLimitMs));
+            EXPECT_TRUE(waitFor([&] { return answerer.done(); }, kJobLimitMs));
         }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kJobLimitMs))
+        EXPECT_TRUE(waitFor([&] { return !finished.isEmpty(); }, kJobLimitMs))
             << seen.join('\n').toStdString();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page->findChild<WirelessControl*>()->runningJobs() == 0; },
+        EXPECT_TRUE(waitFor([&] { return page->findChild<WirelessControl*>()->runningJobs() == 0; },
                                     kJobLimitMs));
         return seen;
     }
@@ -195,7 +220,7 @@ protected:
     // After a Load from file the page reads the module: waits for that Read's end.
     void waitForTheReadAfterALoad()
     {
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(waitFor(
             [&] { return page->holdsSettings() && page->findChild<WirelessControl*>()->runningJobs() == 0; },
             kJobLimitMs))
             << status();
@@ -258,7 +283,7 @@ TEST_F(WifiWindowTest, ReadAndWriteReachTheModuleOfAToolRunningItsApplication)
     EXPECT_EQ(field("lEdHostname"), "OVK-4321");
     EXPECT_EQ(field("lEd_MacAddress"), "D4:CA:6E:00:00:01");
     EXPECT_EQ(page->form()->getSsid(), "plant");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return simLog().contains("application started"); }, kJobLimitMs));
+    EXPECT_TRUE(waitFor([&] { return simLog().contains("application started"); }, kJobLimitMs));
 
     // An edit, written: the module holds it, and the tool runs its application again.
     child<QLineEdit>("lEd_toolIPAddress")->setText("192.0.2.45");
@@ -294,7 +319,7 @@ TEST_F(WifiWindowTest, ExportOfADhcpToolWritesBackAsACommandFile)
         ModalAnswerer answerer(
             {ModalAnswerer::chooseFile(sFile), [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
         QTest::mouseClick(child<QAbstractButton>("pBtn_export"), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.done(); }, kJobLimitMs));
+        ASSERT_TRUE(waitFor([&] { return answerer.done(); }, kJobLimitMs));
     }
     ASSERT_EQ(status(), "Ok");
     const QString sText = fileText(sFile);
@@ -362,7 +387,7 @@ TEST_F(WifiWindowTest, PageStaysWithinTheFirstWindowWidthThroughALoadFromFileAnd
                                 ModalAnswerer::typeText(sKey),
                                 [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
         QTest::mouseClick(child<QAbstractButton>("pBtn_export"), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.done(); }, kJobLimitMs));
+        ASSERT_TRUE(waitFor([&] { return answerer.done(); }, kJobLimitMs));
     }
     const QStringList loaded = runJob("pBtn_writeWifiParamFromFile", {ModalAnswerer::chooseFile(sFile)});
     waitForTheReadAfterALoad();

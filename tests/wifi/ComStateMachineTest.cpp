@@ -7,6 +7,9 @@
 #include <QState>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace
@@ -162,4 +165,55 @@ TEST(ComStateMachine, EventOfAnotherTypeMovesNothing)
     EXPECT_EQ(activeState(machine), "init_serial_port");
     EXPECT_EQ(comEventName(EVENT_TRANSFER_RESERVED_13), nullptr);
     EXPECT_STREQ(comEventName(EVENT_TRANSFER_END), "EVENT_TRANSFER_END");
+}
+
+// A job posts each step's outcome from its own thread as soon as the machine has entered
+// the step's state: every such event reaches the machine, however the post meets the end
+// of the machine's processing of the event before (each post here comes a little later
+// after the entry than the one before, over a few microseconds).
+TEST(ComStateMachine, EventsPostedFromAnotherThreadAllArrive)
+{
+    ComEvent::registerType();
+    constexpr int kRounds = 5000;
+    ComStateMachine machine(false);
+    std::atomic<int> entries{0};
+    std::atomic<bool> bEnd{false};
+    QObject::connect(&machine, &ComStateMachine::sg_entering_CommandModeState, [&] { ++entries; });
+    std::thread poster(
+        [&]
+        {
+            int iSeen = 0;
+            while (!bEnd)
+            {
+                const int iEntries = entries.load();
+                if (iEntries == iSeen)
+                {
+                    std::this_thread::yield();
+                    continue;
+                }
+                iSeen = iEntries;
+                const auto until =
+                    std::chrono::steady_clock::now() + std::chrono::nanoseconds(iEntries * 37 % 3000);
+                while (std::chrono::steady_clock::now() < until)
+                {
+                }
+                machine.postComEvent(iEntries < kRounds ? EVENT_TRANSFER_COMMAND_MODE_RETRY
+                                                        : EVENT_TRANSFER_COMMAND_MODE_OK);
+            }
+        });
+    QSignalSpy ready(&machine, SIGNAL(sg_entering_ATReadyState()));
+    machine.start();
+    settle();
+    machine.postComEvent(EVENT_TRANSFER_INIT_SERIAL_CONNECT_OK);
+    // Waited for as long as the machine moves on.
+    for (int iBefore = -1; ready.isEmpty() && entries.load() != iBefore;)
+    {
+        iBefore = entries.load();
+        ready.wait(5000);
+    }
+    bEnd = true;
+    poster.join();
+    EXPECT_EQ(ready.size(), 1) << "the machine stopped moving after " << entries.load() << " entries";
+    EXPECT_EQ(entries.load(), kRounds);
+    EXPECT_EQ(activeState(machine), "AT_ready");
 }

@@ -16,7 +16,8 @@
 
 // Answers the modal dialogs that a call opens, one step per dialog, in order. Each step
 // gets the dialog on top; the steps run from the event loop of the dialog. A dialog
-// beyond the steps is rejected and counted, so that a test fails rather than waits.
+// beyond the steps is rejected and counted, and a dialog that a failing step leaves open
+// is closed, so that a test fails rather than waits.
 class ModalAnswerer
 {
 public:
@@ -123,17 +124,43 @@ private:
             std::fprintf(stderr, "ModalAnswerer: unexpected %s \"%s\"\n", top->metaObject()->className(),
                          qPrintable(top->windowTitle()));
             ++m_iUnexpected;
-            if (auto* dialog = qobject_cast<QDialog*>(top))
-            {
-                dialog->reject();
-            }
-            else
-            {
-                top->close();
-            }
+            close(top);
             return;
         }
+        const int iFailuresBefore = failures();
         m_steps.at(m_iNext++)(top);
+        if (failures() > iFailuresBefore && QApplication::activeModalWidget() == top)
+        {
+            std::fprintf(stderr, "ModalAnswerer: %s \"%s\" closed after its step failed\n",
+                         top->metaObject()->className(), qPrintable(top->windowTitle()));
+            close(top);
+        }
+    }
+    static void close(QWidget* top)
+    {
+        if (auto* dialog = qobject_cast<QDialog*>(top))
+        {
+            dialog->reject();
+        }
+        else
+        {
+            top->close();
+        }
+    }
+    // The failures of the running case so far.
+    static int failures()
+    {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        if (info == nullptr)
+        {
+            return 0;
+        }
+        int iFailed = 0;
+        for (int i = 0; i < info->result()->total_part_count(); ++i)
+        {
+            iFailed += info->result()->GetTestPartResult(i).failed() ? 1 : 0;
+        }
+        return iFailed;
     }
 
     QList<Step> m_steps;

@@ -15,9 +15,12 @@
 #include "WirelessWidget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -81,6 +84,10 @@ private:
     BoardCONNECTBLUE blue;
 };
 
+// The longest a job of the page may report nothing while it runs: its longest wait is
+// some hundreds of milliseconds at the tests' scale.
+constexpr int kJobQuietMs = 15000;
+
 // The page with its real jobs on a simulated module.
 class WifiPageOverModule : public ::testing::Test
 {
@@ -114,13 +121,59 @@ protected:
         return w;
     }
     QString status() const { return child<QLabel>("lbl_statusMessage")->text(); }
-    // Clicks `button` and waits for the job's end and its thread's.
+    // Clicks `button` and waits for the job's end and its thread's; false at once when the
+    // click started no job.
     bool runJob(const char* button)
     {
         QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
         QTest::mouseClick(child<QToolButton>(button), Qt::LeftButton);
-        return finished.wait(kJobLimitMs) &&
-               waitUntil([this] { return page->findChild<WirelessControl*>()->runningJobs() == 0; });
+        auto* control = page->findChild<WirelessControl*>();
+        if (finished.isEmpty() && control->runningJobs() == 0)
+        {
+            ADD_FAILURE() << button << " started no job: " << status().toStdString();
+            return false;
+        }
+        return waitWhileJobsReport([&] { return !finished.isEmpty() && control->runningJobs() == 0; });
+    }
+    // Processes the events until `ended` holds, for as long as the page's jobs keep
+    // reporting their steps: false once they have reported nothing for kJobQuietMs (a job
+    // that stopped moving), or after kJobLimitMs in all.
+    template <class Predicate> bool waitWhileJobsReport(Predicate ended)
+    {
+        QSignalSpy reports(page->findChild<WirelessControl*>(), SIGNAL(sig_progressCom(QString, int)));
+        QElapsedTimer all;
+        all.start();
+        QElapsedTimer quiet;
+        quiet.start();
+        int iSeen = 0;
+        bool bStuck = false;
+        // An event loop, not sleeps between looks: each step of a job goes to this thread
+        // and back, and is handled as it comes.
+        QEventLoop loop;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &loop,
+                         [&]
+                         {
+                             if (reports.size() != iSeen)
+                             {
+                                 iSeen = reports.size();
+                                 quiet.restart();
+                             }
+                             bStuck = quiet.elapsed() > kJobQuietMs || all.elapsed() > kJobLimitMs;
+                             if (ended() || bStuck)
+                             {
+                                 loop.quit();
+                             }
+                         });
+        look.start(5);
+        if (!ended())
+        {
+            loop.exec();
+        }
+        EXPECT_FALSE(bStuck && !ended()) << "the job did not end: " << quiet.elapsed() << " ms since its last report, "
+                                         << all.elapsed() << " ms in all; its last status: "
+                                         << status().toStdString();
+        return ended();
     }
     int commandsSent() const { return sim.logCount("radio: AT command"); }
 

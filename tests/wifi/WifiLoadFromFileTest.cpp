@@ -221,10 +221,10 @@ protected:
         steps << ModalAnswerer::acceptDialog();
         ModalAnswerer answer(steps);
         QTest::mouseClick(child<QToolButton>("pBtn_export"), Qt::LeftButton);
-        EXPECT_TRUE(answer.done());
+        ASSERT_TRUE(answer.done());
     }
     // Clicks Load from file on file(); true when it started a job, which ran to its end and
-    // so did the Read after it.
+    // so did the Read after it. A file dialog that did not come is a fatal failure.
     bool loadFile()
     {
         QSignalSpy started(page.get(), SIGNAL(sg_readStarted()));
@@ -232,20 +232,19 @@ protected:
         {
             ModalAnswerer answer({ModalAnswerer::chooseFile(file())});
             QTest::mouseClick(child<QToolButton>("pBtn_writeWifiParamFromFile"), Qt::LeftButton);
-            EXPECT_TRUE(answer.done());
+            [&] { ASSERT_TRUE(answer.done()) << "no file dialog: " << status().toStdString(); }();
         }
-        if (page->findChild<WirelessControl*>()->runningJobs() == 0)
+        if (HasFatalFailure() || page->findChild<WirelessControl*>()->runningJobs() == 0)
         {
             return false;
         }
-        const bool bEnded = waitUntil(
+        const bool bEnded = waitWhileJobsReport(
             [&]
             {
                 return (finished.size() >= 2 ||
                         (finished.size() == 1 && started.isEmpty() && !WirelessWidget::isOkText(status()))) &&
                        page->findChild<WirelessControl*>()->runningJobs() == 0;
-            },
-            kJobLimitMs);
+            });
         EXPECT_TRUE(bEnded) << status().toStdString();
         return true;
     }
@@ -271,12 +270,16 @@ protected:
         {
             page->form()->setPassPhrase(kKey);
         }
-        exportPage();
+        ASSERT_NO_FATAL_FAILURE(exportPage());
         const QString sExported = status();
         const std::map<QString, QString> before = storeOf(*radio);
         const QStringList shownBefore = shownFields();
         const int iSentBefore = sent();
         const bool bStarted = loadFile();
+        if (HasFatalFailure())
+        {
+            return;
+        }
         if (s.refusedForPeer())
         {
             EXPECT_FALSE(bStarted);
@@ -389,8 +392,8 @@ TEST_P(WifiLoadFromFileTable, FileKeepsWhatTheModuleHeldOrIsRefusedBeforeAnyLine
     if (iRow < 0)
     {
         const ModuleState s = edge(-iRow - 1);
-        openOn(s);
-        roundTrip(s);
+        ASSERT_NO_FATAL_FAILURE(openOn(s));
+        ASSERT_NO_FATAL_FAILURE(roundTrip(s));
         return;
     }
     for (const std::uint32_t seed : tableSeeds(kStateSeed))
@@ -401,8 +404,8 @@ TEST_P(WifiLoadFromFileTable, FileKeepsWhatTheModuleHeldOrIsRefusedBeforeAnyLine
         {
             s = generator.next();
         }
-        openOn(s);
-        roundTrip(s);
+        ASSERT_NO_FATAL_FAILURE(openOn(s));
+        ASSERT_NO_FATAL_FAILURE(roundTrip(s));
     }
 }
 
@@ -418,9 +421,9 @@ TEST_F(WifiLoadFromFile, FilesFromElsewhereLoadOrAreRefusedNamingTheLine)
     s.bDhcp = false;
     s.sIp = "192.0.2.50";
     s.sMask = "255.255.255.0";
-    openOn(s);
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
     page->form()->setPassPhrase(kKey);
-    exportPage();
+    ASSERT_NO_FATAL_FAILURE(exportPage());
     const QString sExported = fileText();
     const std::map<QString, QString> before = storeOf(*radio);
 
@@ -464,6 +467,7 @@ TEST_F(WifiLoadFromFile, FilesFromElsewhereLoadOrAreRefusedNamingTheLine)
         const std::map<QString, QString> held = storeOf(*radio);
         const int iSent = sent();
         EXPECT_FALSE(loadFile());
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(status(), "DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES: " + name(label));
         EXPECT_EQ(sent(), iSent);
         EXPECT_EQ(differences(held, storeOf(*radio)), "");
@@ -485,6 +489,7 @@ TEST_F(WifiLoadFromFile, FilesFromElsewhereLoadOrAreRefusedNamingTheLine)
         writeFile(sText);
         const int iSent = sent();
         EXPECT_FALSE(loadFile());
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(status().startsWith("DCT_MOT_WIFI_FILE_WOULD_ERASE: ")) << status().toStdString();
         EXPECT_TRUE(status().contains(sNamed)) << status().toStdString();
         EXPECT_EQ(sent(), iSent);
@@ -497,9 +502,9 @@ TEST_F(WifiLoadFromFile, FailedLoadLeavesNothingReadUntilAnImport)
 {
     ModuleState s;
     s.bTyped = true;
-    openOn(s);
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
     page->form()->setPassPhrase(kKey);
-    exportPage();
+    ASSERT_NO_FATAL_FAILURE(exportPage());
     ASSERT_TRUE(page->holdsSettings());
     // The module is gone: the job cannot start.
     radio->stop();
@@ -530,7 +535,7 @@ TEST_F(WifiLoadFromFile, RefusalIsScrolledIntoViewOfASmallPage)
 {
     ModuleState s;
     s.bTyped = false;
-    openOn(s);
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
     page->hide();
     QScrollArea area;
     area.setWidgetResizable(true);
@@ -569,7 +574,7 @@ TEST_F(WifiLoadFromFile, RefusalIsScrolledIntoViewOfASmallPage)
     area.verticalScrollBar()->setValue(0);
     QApplication::processEvents();
     ASSERT_FALSE(inView()) << where();
-    exportPage();
+    ASSERT_NO_FATAL_FAILURE(exportPage());
     area.verticalScrollBar()->setValue(0);
     QApplication::processEvents();
     {
@@ -807,11 +812,12 @@ protected:
     void loadOver(const ModuleState& s, const CommandFile& f)
     {
         SCOPED_TRACE(s.describe() + "\n" + f.text().toStdString());
-        openOn(s);
+        ASSERT_NO_FATAL_FAILURE(openOn(s));
         writeFile(f.text());
         const std::map<QString, QString> before = storeOf(*radio);
         const int iSentBefore = sent();
         const bool bStarted = loadFile();
+        ASSERT_FALSE(HasFatalFailure());
         const QStringList labels = f.refusedLabels();
         if (!labels.isEmpty())
         {
@@ -847,7 +853,7 @@ TEST_P(WifiLoadFromFileWithoutReset, FileSetsOnlyItsLinesOrIsRefusedNamingThem)
     const int iRow = GetParam();
     if (iRow < 0)
     {
-        loadOver(edge(0), edgeFile(-iRow - 1));
+        ASSERT_NO_FATAL_FAILURE(loadOver(edge(0), edgeFile(-iRow - 1)));
         return;
     }
     for (const std::uint32_t seed : tableSeeds(kStateSeed + 1))
@@ -861,7 +867,7 @@ TEST_P(WifiLoadFromFileWithoutReset, FileSetsOnlyItsLinesOrIsRefusedNamingThem)
             s = states.next();
             f = files.next();
         }
-        loadOver(s, f);
+        ASSERT_NO_FATAL_FAILURE(loadOver(s, f));
     }
 }
 

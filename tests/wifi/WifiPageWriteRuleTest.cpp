@@ -182,8 +182,9 @@ const char* const kRefused = "Error (empty, uncomplete or wrong) Wifi params: ";
 // Thousands of pages without the module: a page the Write takes has a command for each
 // value it shows, and the file the page exports is refused by Load from file with the
 // names the Write gives, no more and no fewer.
-// The parameter: the module kind and which quarter of the table's rows, so that no case
-// runs long.
+// The parameter: the module kind and which eighth of the table's rows, so that no case
+// runs long (an ODIN row judges its file too).
+constexpr int kWriteRuleParts = 8;
 class WifiPageWriteRuleTable : public ::testing::TestWithParam<std::tuple<Enum_Type_Board_Wifi, int>>
 {
 };
@@ -199,7 +200,7 @@ TEST_P(WifiPageWriteRuleTable, GeneratedPagesSendWhatTheyShowAndFilesAreJudgedAs
         for (int i = 0; i < 500; ++i)
         {
             const PageValues v = generator.next();
-            if (i % 4 == std::get<1>(GetParam()))
+            if (i % kWriteRuleParts == std::get<1>(GetParam()))
                 rows.push_back(v);
         }
     }
@@ -348,11 +349,11 @@ TEST_P(WifiPageWriteRuleTable, GeneratedPagesSendWhatTheyShowAndFilesAreJudgedAs
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, WifiPageWriteRuleTable,
-                         ::testing::Combine(::testing::Values(ODIN, CONNECTBLUE), ::testing::Range(0, 4)),
+                         ::testing::Combine(::testing::Values(ODIN, CONNECTBLUE), ::testing::Range(0, kWriteRuleParts)),
                          [](const ::testing::TestParamInfo<std::tuple<Enum_Type_Board_Wifi, int>>& info)
                          {
                              return std::string(std::get<0>(info.param) == ODIN ? "odin" : "connectblue") +
-                                    "Quarter" + std::to_string(std::get<1>(info.param));
+                                    "Eighth" + std::to_string(std::get<1>(info.param));
                          });
 
 namespace

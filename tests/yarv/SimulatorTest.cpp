@@ -41,6 +41,14 @@ struct SimulatorFixture
         unlink(memory.c_str());
         unlink((memory + ".log").c_str());
     }
+    // The session once its layer has set it up (the tool's reset timer, then the status
+    // subscription, which this stack always reports failed): a request to the boot loader
+    // before then would leave the layer's own request unanswered by the boot loader.
+    YarvStackSpecificationPkg::IYarvSession* settledSession()
+    {
+        YarvStackSpecificationPkg::IYarvSession* session = harness.manager.waitSession();
+        return session != nullptr && harness.log.waitFor("Status subscription failure.") ? session : nullptr;
+    }
     // Ends the connection as the composition root does; every thread of it ends.
     bool endConnection()
     {
@@ -217,7 +225,7 @@ TEST(DockSimulator, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
 {
     const ShortBootRestartWait restart;
     SimulatorFixture sim({}, "boot");
-    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
+    YarvStackSpecificationPkg::IYarvSession* session = sim.settledSession();
     ASSERT_NE(session, nullptr);
     session->setBootOptions(1, 3);
     ASSERT_EQ(session->prepareLoadImage(0), 0);
