@@ -12,6 +12,7 @@
 #include "ToolDeceleration.h"
 #include "ToolReadInfo.h"
 #include "ToolSettings.h"
+#include "ToolSettingsCache.h"
 #include "ToolTypeLoader.h"
 
 #include <QCoreApplication>
@@ -253,7 +254,7 @@ bool ToolTransfer::isToolCompatible()
     {
         return false;
     }
-    const QString sExpected = ToolSettings(sFile).getToolType().toUpper();
+    const QString sExpected = ToolSettingsCache::settingsOf(sFile)->getToolType().toUpper();
 
     const QString sPrefix = QString::fromLatin1(shortFuncInfo(Q_FUNC_INFO));
     const auto* pCfg = reinterpret_cast<const quint8*>(m_toolCfg.getToolCfg());

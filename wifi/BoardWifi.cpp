@@ -8,6 +8,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QtDebug>
 
@@ -251,6 +254,21 @@ const QRegularExpression& remotePeerPattern()
         "^\"?tcp://(([01]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])\\.){3}([01]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])"
         "(:[0-9]{1,5})?/?\"?$");
     return s_pattern;
+}
+
+// The compiled form of a command's line pattern: compiling one costs far more than a match,
+// and a file is judged line by line against every command of the module.
+QRegularExpression lineForm(const QString& sPattern)
+{
+    static QMutex s_mutex;
+    static QHash<QString, QRegularExpression> s_forms;
+    QMutexLocker lock(&s_mutex);
+    auto it = s_forms.find(sPattern);
+    if (it == s_forms.end())
+    {
+        it = s_forms.insert(sPattern, QRegularExpression(sPattern));
+    }
+    return it.value();
 }
 } // namespace
 
@@ -853,8 +871,7 @@ WifiCommandWrite BoardWifi::getCommandFromLine(QString line)
         {
             continue;
         }
-        const QRegularExpression pattern(it.value().at(1));
-        if (pattern.match(line).hasMatch())
+        if (lineForm(it.value().at(1)).match(line).hasMatch())
         {
             return it.key();
         }

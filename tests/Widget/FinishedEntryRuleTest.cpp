@@ -403,6 +403,9 @@ protected:
             QObject::connect(page.get(), &OvikConfigPage::sg_configurationUpdated, page.get(),
                              [this] { pushIfChanged(); });
             page->show();
+            // The cases read texts, the focus and the places of fields, never pixels: the
+            // pages are laid out as shown but not painted.
+            page->setUpdatesEnabled(false);
         }
         QObject::connect(live[3].get(), &OvikConfigPage::sg_configurationUpdated, pTool,
                          [pTool, pPSet]

@@ -212,6 +212,9 @@ protected:
         m_window->resize(1180, 760);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        // The cases read texts, the focus and the places of items, never pixels: the
+        // window is laid out as shown but not painted.
+        m_window->setUpdatesEnabled(false);
         QApplication::setActiveWindow(m_window.get());
         // The accessory page is in the window once the tool's version is known.
         emit frame()->sg_toolVersionRead("3.1.0.7");

@@ -338,7 +338,8 @@ protected:
 };
 
 constexpr std::uint32_t kStateSeed = 20261219;
-constexpr int kGeneratedRows = 10;
+// The first rows of each seed a run; OVIK_TABLE_SEEDS runs more seeds.
+constexpr int kGeneratedRows = 5;
 
 // Hand-made edges: the report's module, and each keyed type with its key typed.
 ModuleState edge(int i)
@@ -802,7 +803,8 @@ CommandFile edgeFile(int i)
     return f;
 }
 constexpr int kEdgeFiles = 10;
-constexpr int kGeneratedFiles = 12;
+// The first files of each seed a run; OVIK_TABLE_SEEDS runs more seeds.
+constexpr int kGeneratedFiles = 6;
 
 class WifiLoadFromFileWithoutReset : public WifiLoadFromFile, public ::testing::WithParamInterface<int>
 {

@@ -3,6 +3,7 @@
 #include "OvikToolHost.h"
 #include "ShortFuncInfo.h"
 #include "ToolSettings.h"
+#include "ToolSettingsCache.h"
 #include "ToolTypeLoader.h"
 
 #include <QCoreApplication>
@@ -375,7 +376,8 @@ void OvikTool::initDefault(const QString& toolType)
 
     Tool_type = toolType;
     Last_modification = QDateTime::currentDateTime();
-    const ToolSettings settings(path);
+    const auto pSettings = ToolSettingsCache::settingsOf(path);
+    const ToolSettings& settings = *pSettings;
 
     // The numbers are those of ToolSettings::getParam.
     Acceleration_rampup_enable = settings.getParam(0).toInt() > 0;
@@ -461,7 +463,8 @@ void OvikTool::getMinMaxSpeed(double& minSpeed, double& maxSpeed) const
     {
         return;
     }
-    const ToolSettings settings(path);
+    const auto pSettings = ToolSettingsCache::settingsOf(path);
+    const ToolSettings& settings = *pSettings;
     const double fileMin = settings.getParam(3).toDouble();
     const double fileMax = settings.getParam(2).toDouble();
     const double fileStartup = settings.getParam(23).toDouble();
@@ -479,7 +482,8 @@ void OvikTool::getToolSpeed(ToolSpeed& speed, bool clamp) const
     {
         return;
     }
-    const ToolSettings settings(path);
+    const auto pSettings = ToolSettingsCache::settingsOf(path);
+    const ToolSettings& settings = *pSettings;
     speed.maxSpeed = settings.getParam(2).toDouble();
     speed.startupSpeed = settings.getParam(23).toDouble();
     speed.minSpeed = settings.getParam(3).toDouble();

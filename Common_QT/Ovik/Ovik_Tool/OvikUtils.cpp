@@ -4,6 +4,7 @@
 #include "ShortFuncInfo.h"
 #include "ToolModelCatalogue.h"
 #include "ToolSettings.h"
+#include "ToolSettingsCache.h"
 #include "ToolTypeLoader.h"
 #include "Utils.h"
 
@@ -243,7 +244,8 @@ bool OvikUtils::getRunReverseSpeedRange(QString sToolType, double& rPercentMin, 
 
     ToolTypeLoader loader;
     loader.loadToolListFromDir();
-    const ToolSettings toolSetting(loader.getToolFilePath(sToolType));
+    const auto pSettings = ToolSettingsCache::settingsOf(loader.getToolFilePath(sToolType));
+    const ToolSettings& toolSetting = *pSettings;
     if (!toolSetting.getDataReadResult())
     {
         qCritical().noquote().nospace()

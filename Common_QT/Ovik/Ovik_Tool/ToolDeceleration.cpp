@@ -4,6 +4,7 @@
 #include "OvikToolHost.h"
 #include "ShortFuncInfo.h"
 #include "ToolSettings.h"
+#include "ToolSettingsCache.h"
 #include "ToolTypeLoader.h"
 
 #include <QDebug>
@@ -101,7 +102,8 @@ bool ToolDeceleration::getFromToolSettings(const QString& model, quint16& time) 
     }
     if (!path.isEmpty() && QFile::exists(path))
     {
-        const ToolSettings settings(path);
+        const auto pSettings = ToolSettingsCache::settingsOf(path);
+        const ToolSettings& settings = *pSettings;
         time = quint16(settings.getParam(1).toUInt());
         return true;
     }

@@ -74,6 +74,11 @@ QString ToolSettings::defaultPassPhrase()
     return QStringLiteral("Quorbel7Wax");
 }
 
+QString ToolSettings::passPhrase()
+{
+    return passPhraseSetting();
+}
+
 void ToolSettings::setPassPhrase(const QString& sPassPhrase)
 {
     passPhraseSetting() = sPassPhrase;

@@ -25,8 +25,9 @@ struct ToolSpeed
 };
 
 // The factory values of one tool type, read from its enciphered settings file at
-// construction and answered by setting number. Made for one query on the GUI thread;
-// a file that cannot be read leaves the document empty, so every value is 0 or empty.
+// construction and answered by setting number; a file that cannot be read leaves the
+// document empty, so every value is 0 or empty. Callers that only read share one through
+// ToolSettingsCache, which reads a file again only when it changed.
 class ToolSettings : public IniParser
 {
 public:
@@ -51,6 +52,7 @@ public:
     // The pass phrase of the tool settings files: the application's setting, with the
     // default the installed files were enciphered with. It is never logged.
     static QString defaultPassPhrase();
+    static QString passPhrase();
     static void setPassPhrase(const QString& sPassPhrase);
     // A cipher set up as the tool settings files need it (pass phrase, compression, digest).
     static BasicCrypt makeCrypt();

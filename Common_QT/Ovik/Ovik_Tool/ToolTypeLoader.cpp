@@ -3,6 +3,7 @@
 #include "AppFolder.h"
 #include "ShortFuncInfo.h"
 #include "ToolSettings.h"
+#include "ToolSettingsCache.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -59,7 +60,8 @@ void ToolTypeLoader::loadToolListFromPath(const QString& folder)
         }
         addFirst(m_typeTable, base, path);
 
-        const ToolSettings settings(path);
+        const auto pSettings = ToolSettingsCache::settingsOf(path);
+        const ToolSettings& settings = *pSettings;
         addFirst(m_codeTable, settings.getToolType(), path);
     }
 }

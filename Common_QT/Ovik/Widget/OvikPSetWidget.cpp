@@ -8,6 +8,7 @@
 #include "ShortFuncInfo.h"
 #include "StoredValueNote.h"
 #include "ToolSettings.h"
+#include "ToolSettingsCache.h"
 #include "ToolTypeLoader.h"
 #include "myLineEdit.h"
 #include "myRadioButton.h"
@@ -493,7 +494,7 @@ double OvikPSetWidget::accelerationTimeMs() const
     {
         return 0.0;
     }
-    return ToolSettings(sPath).getParam(0).toDouble();
+    return ToolSettingsCache::settingsOf(sPath)->getParam(0).toDouble();
 }
 
 void OvikPSetWidget::onRadioButtonToggled(bool bChecked)

@@ -8,6 +8,7 @@
 #include "ShortFuncInfo.h"
 #include "StoredValueNote.h"
 #include "ToolSettings.h"
+#include "ToolSettingsCache.h"
 #include "ToolTypeLoader.h"
 #include "Utils.h"
 #include "myCheckBox.h"
@@ -156,7 +157,7 @@ void OvikToolAccessoriesWidget::updateRanges()
         return;
     }
 
-    const double fGearbox = ToolSettings(sFile).getParam(GEARBOX_RATIO_PARAMETER).toDouble();
+    const double fGearbox = ToolSettingsCache::settingsOf(sFile)->getParam(GEARBOX_RATIO_PARAMETER).toDouble();
     if (std::isfinite(fGearbox) && fGearbox > 0.0)
     {
         const double fMin = std::max(0.5, roundHalfUp(200.0 / fGearbox) / 100.0);
