@@ -6,6 +6,7 @@
 #include "AppFolder.h"
 #include "BoardWifi.h"
 #include "DockLinkFixture.h"
+#include "EventLoopWait.h"
 #include "FactoryWifi.h"
 #include "MainWindow.h"
 #include "ScanComPorts.h"
@@ -42,28 +43,6 @@ namespace
 constexpr double kJobTimeScale = 0.05;
 const QString kWifiType = "OVK-S 8-W - 95 100 134 81";
 constexpr int kJobLimitMs = 30000;
-
-// Processes the events until `done` holds, or `iLimitMs` has passed: each event is handled
-// as it comes. (QTest::qWaitFor sleeps 10 ms between its looks, and every step of a job,
-// which goes to the page's thread and back, waited that sleep out.)
-template <class Predicate> bool waitFor(Predicate done, int iLimitMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &loop,
-                     [&]
-                     {
-                         if (done() || clock.elapsed() > iLimitMs)
-                             loop.quit();
-                     });
-    look.start(5);
-    loop.exec();
-    return done();
-}
 
 class WifiWindowTest : public DockLinkFixture
 {

@@ -6,9 +6,10 @@
 #include <QTimer>
 
 // Runs the event loop until the condition holds or the limit (ms) passes; answers the
-// condition. The loop sleeps between events and looks at the condition every 10 ms, so
-// that a wait leaves its core to whatever runs beside it.
-template <class Condition> bool waitFor(Condition condition, int iLimitMs)
+// condition. Each event is handled as it comes (QTest::qWaitFor sleeps between its looks);
+// the loop sleeps between events and looks at the condition every `iLookMs`, so that a
+// wait leaves its core to whatever runs beside it.
+template <class Condition> bool waitFor(Condition condition, int iLimitMs, int iLookMs = 10)
 {
     if (condition())
         return true;
@@ -22,7 +23,7 @@ template <class Condition> bool waitFor(Condition condition, int iLimitMs)
                          if (condition() || clock.elapsed() > iLimitMs)
                              loop.quit();
                      });
-    check.start(10);
+    check.start(iLookMs);
     loop.exec();
     return condition();
 }
