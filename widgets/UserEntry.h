@@ -37,6 +37,17 @@ public:
     // The key or the turn of the wheel asks for a step in a direction the field does
     // not allow now: the field refuses it without stepping.
     static bool asksRefusedStep(const QEvent* pEvent, QAbstractSpinBox::StepEnabled allowed);
+    // Runs the field's own handling of a key or wheel event, then tells a step it refused.
+    template <class Handle>
+    void passStep(const QEvent* pEvent, QAbstractSpinBox::StepEnabled allowed, Handle handle)
+    {
+        const bool bRefused = asksRefusedStep(pEvent, allowed);
+        handle();
+        if (bRefused)
+        {
+            stepped(false);
+        }
+    }
 
 signals:
     // Emitted once per finished entry, after the field took the value.

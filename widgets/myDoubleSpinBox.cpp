@@ -27,12 +27,7 @@ void myDoubleSpinBox::wheelEvent(QWheelEvent* event)
 {
     if (FocusedWheel::accepts(this, event))
     {
-        const bool bRefused = UserEntry::asksRefusedStep(event, stepEnabled());
-        QDoubleSpinBox::wheelEvent(event);
-        if (bRefused)
-        {
-            m_pEntry->stepped(false);
-        }
+        m_pEntry->passStep(event, stepEnabled(), [&] { QDoubleSpinBox::wheelEvent(event); });
     }
 }
 
@@ -187,12 +182,7 @@ void myDoubleSpinBox::keyPressEvent(QKeyEvent* event)
         QDoubleSpinBox::keyPressEvent(&period);
         return;
     }
-    const bool bRefused = UserEntry::asksRefusedStep(event, stepEnabled());
-    QDoubleSpinBox::keyPressEvent(event);
-    if (bRefused)
-    {
-        m_pEntry->stepped(false);
-    }
+    m_pEntry->passStep(event, stepEnabled(), [&] { QDoubleSpinBox::keyPressEvent(event); });
 }
 
 QString myDoubleSpinBox::rangeInfo() const

@@ -44,6 +44,15 @@ void myLineEdit::setTextAndUpdateBackground(const QString& text)
     updateBackgroundColor(this->text());
 }
 
+void myLineEdit::showAsStored(const QString& sStored, QString& sShown)
+{
+    if (sStored != sShown)
+    {
+        setTextAndUpdateBackground(sStored);
+        sShown = sStored;
+    }
+}
+
 void myLineEdit::setDoubleText(double value, int decimals, const QString& suffix)
 {
     setTextAndUpdateBackground(QString::number(value, 'f', decimals) + suffix);

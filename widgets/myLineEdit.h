@@ -20,6 +20,9 @@ public:
     explicit myLineEdit(QWidget* parent = nullptr);
 
     void setTextAndUpdateBackground(const QString& text);
+    // Shows `sStored` where the field shows another text for the same number ("058" for
+    // 58); `sShown` then holds it too.
+    void showAsStored(const QString& sStored, QString& sShown);
     void setDoubleText(double value, int decimals, const QString& suffix = QString());
     void setIntText(int value, const QString& suffix = QString());
     void setNewValue(const QString& text);

@@ -110,23 +110,13 @@ void mySpinBox::wheelEvent(QWheelEvent* event)
 {
     if (FocusedWheel::accepts(this, event))
     {
-        const bool bRefused = UserEntry::asksRefusedStep(event, stepEnabled());
-        QSpinBox::wheelEvent(event);
-        if (bRefused)
-        {
-            m_pEntry->stepped(false);
-        }
+        m_pEntry->passStep(event, stepEnabled(), [&] { QSpinBox::wheelEvent(event); });
     }
 }
 
 void mySpinBox::keyPressEvent(QKeyEvent* event)
 {
-    const bool bRefused = UserEntry::asksRefusedStep(event, stepEnabled());
-    QSpinBox::keyPressEvent(event);
-    if (bRefused)
-    {
-        m_pEntry->stepped(false);
-    }
+    m_pEntry->passStep(event, stepEnabled(), [&] { QSpinBox::keyPressEvent(event); });
 }
 
 QString mySpinBox::rangeInfo() const

@@ -6,6 +6,7 @@
 #include "../widgets/TempAppFolder.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 
@@ -76,7 +77,11 @@ protected:
     {
         const qint64 iBefore = changeTimeNs(path);
         const QString probe = appPath("probe");
-        for (;;)
+        QElapsedTimer waited;
+        waited.start();
+        // The file system's clock moves on within its stamps' grain; the bound only ends a
+        // case whose clock stands still.
+        while (waited.elapsed() < 30000)
         {
             writeFile(probe, "p");
             if (changeTimeNs(probe) > iBefore)
@@ -85,6 +90,7 @@ protected:
             }
             QThread::msleep(1);
         }
+        ADD_FAILURE() << "the change time of a file written now stays at that of " << path.toStdString();
     }
 };
 
@@ -115,13 +121,15 @@ TEST_F(ToolSettingsCacheTest, ReadsTheFileAgainAfterEveryRoadThatChangesIt)
     };
     const Road roads[] = {
         {"the program's own save",
-         [](const QString& path) {
+         [](const QString& path)
+         {
              ToolSettings settings(path);
              settings.setValue("trame2/Maximum tool speed", "0BB8");
              ASSERT_TRUE(settings.saveToolSettings());
          }},
         {"a write in place that keeps the modification time",
-         [this](const QString& path) {
+         [this](const QString& path)
+         {
              const QDateTime modified = QFileInfo(path).lastModified();
              waitForNextStamp(path);
              QFile file(path);
@@ -134,7 +142,8 @@ TEST_F(ToolSettingsCacheTest, ReadsTheFileAgainAfterEveryRoadThatChangesIt)
              ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
          }},
         {"another file renamed over it with the same modification time",
-         [this](const QString& path) {
+         [this](const QString& path)
+         {
              const QDateTime modified = QFileInfo(path).lastModified();
              const QString other = appPath("toolconfig/other");
              writeFile(other, cipherOf(toolText(0xBB8)));
@@ -142,12 +151,11 @@ TEST_F(ToolSettingsCacheTest, ReadsTheFileAgainAfterEveryRoadThatChangesIt)
              ASSERT_TRUE(file.open(QIODevice::ReadWrite));
              ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
              file.close();
-             ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+             ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()),
+                       0);
          }},
         {"a copy in the VirtualStore that now stands in for it",
-         [](const QString& path) {
-             writeFile(AppFolder::virtualCopyOf(path), cipherOf(toolText(0xBB8)));
-         }},
+         [](const QString& path) { writeFile(AppFolder::virtualCopyOf(path), cipherOf(toolText(0xBB8))); }},
     };
     int iRoad = 0;
     for (const Road& road : roads)
@@ -201,7 +209,8 @@ TEST_F(ToolSettingsCacheTest, AFileChangedWithinTheSettleTimeIsNotKept)
     const QString path = writeTool("recent.acf", 0x640);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
     file.close();
     const auto first = ToolSettingsCache::settingsOf(path);
     const auto second = ToolSettingsCache::settingsOf(path);

@@ -623,6 +623,7 @@ TEST_F(WindowEntryFixture, EntriesFoundByOtherSeedsEndOnTheStoredValue)
         {Road::ReadSmot, "T1", "mylEdt_TighteningSpeed_2", "0598"},
         {Road::ReadSmot, "T2", "mylEdt_TighteningSpeed_1", "0780"},
         {Road::ReadSmot, "T2", "spBxGearRatio", "3.6a"},
+        {Road::ReadSmot, "T2", "mylEdtRunReverseSpeed", "058"},
     };
     int iEntry = 0;
     for (const auto& row : rows)
@@ -642,6 +643,7 @@ TEST_F(WindowEntryFixture, EntriesFoundByOtherSeedsEndOnTheStoredValue)
             << row.pcSubject << " " << row.pcField << " [" << row.pcTyped << "] ended by " << nameOf(row.eRoad);
     }
 }
+
 // The strip's Read and Write over a docked tool, a small sample: an entry under way when
 // Write is pressed is finished before the Write takes the document, so the tool gets the
 // value the page shows, and a Read then gives it back without another entry.

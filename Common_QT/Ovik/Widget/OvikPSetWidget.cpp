@@ -560,14 +560,11 @@ void OvikPSetWidget::saveConfiguration()
         if (now.asSpeeds[i] != was.asSpeeds[i] || speedFields[i]->isEntered())
         {
             *speeds[i] = doubleOf(now.asSpeeds[i]);
-            // Shown as stored: "0598" is 598.
-            const QString sStored = QString::number(*speeds[i], 'f', 0);
             bool bNumber = false;
             now.asSpeeds[i].toDouble(&bNumber);
-            if (bNumber && sStored != now.asSpeeds[i])
+            if (bNumber)
             {
-                speedFields[i]->setTextAndUpdateBackground(sStored);
-                now.asSpeeds[i] = sStored;
+                speedFields[i]->showAsStored(QString::number(*speeds[i], 'f', 0), now.asSpeeds[i]);
             }
         }
         if (now.asTurns[i] != was.asTurns[i] || turnFields[i]->isEntered())

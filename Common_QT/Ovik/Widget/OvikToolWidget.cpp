@@ -468,12 +468,10 @@ void OvikToolWidget::saveConfiguration()
         bool bNumber = false;
         const uint uiSpeed = now.sRunReverseSpeed.toUInt(&bNumber, 10);
         tool.Run_reverse_speed_value = bNumber ? uiSpeed : 0;
-        // Shown as stored: "058" is 58.
-        const QString sStored = QString::number(tool.Run_reverse_speed_value);
-        if (bNumber && sStored != now.sRunReverseSpeed)
+        if (bNumber)
         {
-            ui->mylEdtRunReverseSpeed->setTextAndUpdateBackground(sStored);
-            now.sRunReverseSpeed = sStored;
+            ui->mylEdtRunReverseSpeed->showAsStored(QString::number(tool.Run_reverse_speed_value),
+                                                    now.sRunReverseSpeed);
         }
     }
     if ((now.iWorkingMode != was.iWorkingMode || ui->mycboWorkingMode->isEntered()) && now.iWorkingMode >= 0)
