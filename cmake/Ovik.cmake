@@ -118,13 +118,15 @@ function(ovik_test name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
+  # A case is named by its row's name or number, not by the row's value as printed
+  # (a row of pointers prints addresses, which change from build to build).
   if(OVIK_SANITIZE OR OVIK_TSAN)
     # An instrumented process is slow to start: the cases of an executable run
     # in a few gtest shards of one process each, but for the OWN_PROCESS ones.
     set(shared "*")
     if(ARG_OWN_PROCESS)
       list(JOIN ARG_OWN_PROCESS ":" own)
-      gtest_discover_tests(${name} TEST_FILTER ${own} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+      gtest_discover_tests(${name} TEST_FILTER ${own} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
       set(shared "-${own}")
     endif()
     if(NOT shared STREQUAL "-*")
@@ -136,6 +138,21 @@ function(ovik_test name)
       endforeach()
     endif()
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    # A tree without timings of an earlier run starts its cases in the order of
+    # their cost, and of equal costs in file order: then a table's cases, which
+    # compute, all run at once, and the cases that wait on the dock or on a timer
+    # leave the cores idle. A cost drawn from each case's name spreads both kinds
+    # over the run in the same order every time (on 2 cores the cases summed a
+    # sixth less). Timings of a run, once there, take over.
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_order.cmake CONTENT [=[
+foreach(test IN LISTS @name@_TESTS)
+  string(SHA1 cost "${test}")
+  string(SUBSTRING "${cost}" 0 6 cost)
+  math(EXPR cost "0x${cost}")
+  set_tests_properties("${test}" PROPERTIES COST ${cost})
+endforeach()
+]=] @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}_order.cmake)
   endif()
 endfunction()

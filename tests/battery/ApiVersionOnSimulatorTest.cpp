@@ -39,6 +39,12 @@ struct ApivCase
     const char* logged;
 };
 
+// A row's name in the case list: the words of its reply.
+void PrintTo(const ApivCase& row, std::ostream* os)
+{
+    *os << row.words;
+}
+
 class ApiVersionOnSimulator : public ::testing::TestWithParam<ApivCase>
 {
 };

@@ -553,6 +553,12 @@ struct LateAnswer
     const char* fault;
 };
 
+// A row's name in the case list: its bound and its fault.
+void PrintTo(const LateAnswer& row, std::ostream* os)
+{
+    *os << row.boundMs << "ms " << row.fault;
+}
+
 class ZQALateAnswerRoad : public ZQAWirelessRoad, public ::testing::WithParamInterface<LateAnswer>
 {
 };
