@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 #include "OvikPSetWidget.h"
 #include "OvikToolMaintenanceWidget.h"
+#include "OXF.h"
 #include "OvikUndoStack.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
@@ -14,6 +15,7 @@
 #include "ToolDatabase.h"
 #include "ToolReadInfo.h"
 #include "ToolSettings.h"
+#include "WifiJobProvider.h"
 
 #include <QDebug>
 #include <QDir>
@@ -124,6 +126,26 @@ QString OVikConfigApp::newDatabaseFailure(const QString& sTemplate, const QStrin
     return sWhy + "\n" +
            tr("DCT_MOT_NEW_DATABASE_FOLDER_ADVICE")
                .arg(QDir::toNativeSeparators(sFolder), QDir::toNativeSeparators(AppFolder::path()));
+}
+
+std::unique_ptr<MainWindow> OVikConfigApp::startProgram(WifiJobProvider* pWifiJobs)
+{
+    Settings::Instance();
+    SettingsCustom::createInstance();
+    if (!OXF::initialize(100, 100, true))
+    {
+        qCritical() << "main : OXF::initialize KO";
+    }
+    if (!initApplication())
+    {
+        return nullptr;
+    }
+    applyStyleSheet();
+    WifiJobProvider::setInstance(pWifiJobs);
+    // The window shows at once; the pages it does not show yet follow right after.
+    auto window = std::make_unique<MainWindow>(nullptr, ToolConfigurationWidget::PageCreation::OutOfViewOnRequest);
+    window->show();
+    return window;
 }
 
 bool OVikConfigApp::initApplication()

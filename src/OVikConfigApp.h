@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class CKNestConnection;
 class CmdUndoBase;
@@ -16,6 +17,7 @@ class MainWindow;
 class OvikUndoStack;
 class QSerialPort;
 class QThread;
+class WifiJobProvider;
 
 // The one application object: command-line flags, tool types and deceleration table,
 // the undo stack, the main window pointer and the dock connection of the running
@@ -38,6 +40,10 @@ public:
     // The application object of the process, or null when the process has another one.
     static OVikConfigApp* instance();
 
+    // The program's start before its event loop: the settings, the runtime, initApplication
+    // (tool types, deceleration table, tool database), the style sheet, the Wi-Fi jobs and
+    // the main window, shown. Null when the program cannot start; startFailure() says why.
+    std::unique_ptr<MainWindow> startProgram(WifiJobProvider* pWifiJobs);
     bool initApplication();
     // The program's look: complete_stylesheet.qss beside the executable, when it is there.
     void applyStyleSheet();

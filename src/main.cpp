@@ -1,7 +1,6 @@
 #include "LogMessageHandler.h"
 #include "MainWindow.h"
 #include "OVikConfigApp.h"
-#include "OXF.h"
 #include "OvikTransfertEvent.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
@@ -126,25 +125,12 @@ int runApplication(OVikConfigApp& app)
     qDebug() << "main : flag TEST_FLAG1 is NOT defined !";
     qDebug() << "main : flag TEST_FLAG is NOT defined !";
 
-    Settings::Instance();
-    SettingsCustom::createInstance();
-
-    if (!OXF::initialize(100, 100, true))
-    {
-        qCritical() << "main : OXF::initialize KO";
-    }
-
-    if (!app.initApplication())
+    const std::unique_ptr<MainWindow> window = app.startProgram(&s_wifiJobs);
+    if (!window)
     {
         showError(QStringLiteral("Application can't start"), app.startFailure());
         return -1;
     }
-
-    app.applyStyleSheet();
-    WifiJobProvider::setInstance(&s_wifiJobs);
-    // The window shows at once; the pages it does not show yet follow right after.
-    MainWindow window(nullptr, ToolConfigurationWidget::PageCreation::OutOfViewOnRequest);
-    window.show();
     return app.exec();
 }
 } // namespace

@@ -70,8 +70,13 @@ TEST_F(DockWaitIndicatorCounts, InATransferCountFromItsStartWithABoundTheWaitKee
     EXPECT_EQ(message.text(), shown(DockWaitIndicator::kTransferWaitingUpToText, 5, 6));
     indicator.waitEnded();
 
-    // Outside a transfer: the request's own count, and its own longest.
+    // Outside a transfer: the request's own count, and its own longest, however long the
+    // request before it could last.
     indicator.transferEnded();
+    iNow += 60000;
+    indicator.waiting(milliseconds(2400), milliseconds(52000));
+    EXPECT_EQ(message.text(), shown(DockWaitIndicator::kWaitingUpToText, 2, 52));
+    indicator.waitEnded();
     iNow += 60000;
     indicator.waiting(milliseconds(2400), milliseconds(3000));
     EXPECT_EQ(message.text(), shown(DockWaitIndicator::kWaitingUpToText, 2, 3));

@@ -564,6 +564,23 @@ TEST_F(FirstWindowLayout, TheToolListGivesUpWidthWhenThePagesSideNarrowsInAWindo
     EXPECT_EQ(pArea->horizontalScrollBar()->maximum(), 0);
 }
 
+// A window narrower than the widest page beside the list (the PSet page needs more than
+// the whole window): the list keeps its least width, the pages' side takes the rest.
+TEST_F(FirstWindowLayout, TheToolListKeepsItsLeastWidthInAWindowNarrowerThanThePagesNeed)
+{
+    store("T8", "OVK-S 8 - 95 100 031 11");
+    const QSize size(700, 749);
+    showPage("T8", "tabOvikPSet", size);
+    keepPicture(m_window.get(), "listInANarrowWindow");
+    auto* pList = m_window->findChild<ToolListWidget*>("wdgToolList");
+    ASSERT_GT(frame()->widestPageWidth(), size.width()) << "the pages need more than the window";
+    const int iLeast = pList->minimumSizeHint().width();
+    ASSERT_GT(iLeast, 0);
+    EXPECT_GE(pList->width(), iLeast);
+    EXPECT_TRUE(pList->isVisible());
+    EXPECT_GT(frame()->width(), 0);
+}
+
 // A range hint and a warning shown together under the page of a maximized 1024 x 768
 // window: each is read across its share of the bar's width in a few lines, and the page
 // keeps most of its height.

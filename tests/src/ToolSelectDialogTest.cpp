@@ -92,6 +92,10 @@ TEST_F(ToolSelectDialogRoad, CandidatesFollowModelAndSerialNumber)
     store("SAME2", "OVK-S 8", "SN42");
     EXPECT_EQ(ToolSelectDialog::findCandidates(sBase, "SN42"), (QStringList{"SAME", "SAME2"}));
     EXPECT_TRUE(ToolSelectDialog::findCandidates("OVK-C 12 - 95 101 111 07", "SN42").isEmpty());
+    // A docked tool without a serial number shares none with the other models' entries
+    // that have none either.
+    EXPECT_EQ(ToolSelectDialog::findOtherModelsOfSerialNumber(sBase, ""), (QList<std::pair<QString, QString>>{}));
+    EXPECT_EQ(ToolSelectDialog::findOtherModelsOfSerialNumber(sBase, "SN42"), (QList<std::pair<QString, QString>>{}));
 }
 // The shipped OVK-S 8 and OVK-S 8-W: the text looked for in the database finds every
 // OVK-S 8-W document for an OVK-S 8, and only the model check keeps them out.

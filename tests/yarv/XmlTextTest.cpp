@@ -59,6 +59,7 @@ TEST(XmlText, ATextIsReadUpToItsEndOrRefused)
         {head + "\xF4", false, nullptr},
         {"<?xml version=\"1.0\"?>\r\n<Device>\r\n<Reference Number=\"1\" Name=\"\xF4", false, nullptr},
         {head + "\xF0\x90", false, nullptr},
+        {head + "\xF0\x9F\x98", false, nullptr},
         {head + "\xE2\x82", false, nullptr},
         {head + "\xC3", false, nullptr},
         // A whole character at the very end is read, and the cut document fails as any.

@@ -1,0 +1,136 @@
+// The program started as main starts it, in an application folder of its own holding the
+// shipped files, over the simulated dock.
+#include "../widgets/TempAppFolder.h"
+#include "CKNestLib.h"
+#include "MainWindow.h"
+#include "OVikConfigApp.h"
+#include "OvikTool.h"
+#include "Settings.h"
+#include "SettingsCustom.h"
+#include "SimulatedDockProcess.h"
+#include "ToolComWifiProvider.h"
+#include "ToolDatabase.h"
+#include "ToolTypeLoader.h"
+#include "TransferWidget.h"
+#include "WindowOverSimulator.h"
+#include "kNestLib.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace docklink;
+using kNestLib = kNestLib_ImplementationPkg::kNestLib;
+
+namespace
+{
+constexpr int kReadLimitMs = 60000;
+const QString kDockedType = "OVK-S 8 - 95 100 031 11";
+
+// Copies the files of a folder of the built program's, folders below it included.
+bool copyFolder(const QString& sFrom, const QString& sTo)
+{
+    QDirIterator files(sFrom, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+    {
+        const QString sFile = files.next();
+        const QString sTarget = sTo + "/" + QDir(sFrom).relativeFilePath(sFile);
+        if (!QDir().mkpath(QFileInfo(sTarget).absolutePath()) || !QFile::copy(sFile, sTarget))
+            return false;
+    }
+    return true;
+}
+
+// An application folder with the program's shipped files and nothing else: no settings,
+// no tool database yet. The dock connections end without the tool's reset timer and the
+// stack runs the simulator's link period, as in the other window cases over the dock.
+class ProgramStart : public TempAppFolder
+{
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(kSimulator))
+            GTEST_SKIP() << "no dock simulator";
+        TempAppFolder::SetUp();
+        for (const char* pFolder : {"toolconfig", "yarv", "translations", "empty"})
+            ASSERT_TRUE(copyFolder(QString(OVIK_BIN_DIR "/") + pFolder, appPath(pFolder))) << pFolder;
+        kNestLib::StackSettings settings;
+        settings.linkTimeoutMs = 0;
+        settings.linkPeriodMs = yarvtest::kSimulatorLinkPeriod;
+        settings.transactionRetries = yarvtest::kSimulatorRetries;
+        kNestLib::setStackSettings(settings);
+        OVikConfigApp::setKNestConnectionFactory(nullptr);
+    }
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OVikConfigApp::instance()->deleteKNestConnection();
+        sim.reset();
+        WifiJobProvider::setInstance(nullptr);
+        qApp->setStyleSheet(QString());
+        SharedAppState::reset();
+        qunsetenv("OVIKCONFIG_DOCK_PORTS");
+        ToolDatabase::deleteInstance();
+        Settings::deleteInstance();
+        SettingsCustom::deleteInstance();
+        kNestLib::setStackSettings(kNestLib::StackSettings());
+        TempAppFolder::TearDown();
+    }
+
+    std::unique_ptr<Simulator> sim;
+    ToolComWifiProvider wifiJobs;
+    std::unique_ptr<MainWindow> window;
+};
+} // namespace
+
+// A first start of a fresh folder, the sample tool docked: Read makes the tool's entry of
+// its type, from the types the start found in the program's folder.
+TEST_F(ProgramStart, AFirstStartReadsTheDockedToolIntoAnEntryOfItsType)
+{
+    const QString sPort = appPath("dock");
+    sim = std::make_unique<Simulator>(QStringList{"--from-tool-type",
+                                                  OVIK_SOURCE_DIR "/assets/toolconfig/" + kDockedType + ".acf.ini",
+                                                  "--serial", "00001234", "--memory", appPath("tool-memory.txt"),
+                                                  "--link", sPort});
+    ASSERT_FALSE(sim->path().isEmpty());
+    qputenv("OVIKCONFIG_DOCK_PORTS", sPort.toLocal8Bit());
+
+    window = OVikConfigApp::instance()->startProgram(&wifiJobs);
+    ASSERT_TRUE(window) << OVikConfigApp::instance()->startFailure().toStdString();
+    EXPECT_EQ(ToolDatabase::Instance()->getDataBaseFileName(), appPath("base/database.db"));
+    // The types are those of the program's folder.
+    ASSERT_EQ(OVikConfigApp::instance()->getToolTypeLoader()->getToolFilePath(kDockedType),
+              appPath("toolconfig/" + kDockedType + ".acf"));
+
+    auto* strip = window->findChild<TransferWidget*>("wdgTransfert");
+    ASSERT_NE(strip, nullptr);
+    auto* ports = strip->findChild<QComboBox*>("cboCOMPort");
+    ASSERT_TRUE(waitForPortList([&] { return ports->currentText() == sPort; }, 30000));
+    QSignalSpy finalState(strip, &TransferWidget::sg_finalState);
+    auto* read = strip->findChild<QAbstractButton*>("pBtnRead");
+    ASSERT_TRUE(read->isEnabled());
+    QTest::mouseClick(read, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, kReadLimitMs));
+
+    const QStringList tools = ToolDatabase::Instance()->getToolListID();
+    ASSERT_EQ(tools.size(), 1);
+    OvikTool stored;
+    ASSERT_TRUE(stored.unserialize(ToolDatabase::Instance()->getToolBlob(tools.first())));
+    EXPECT_EQ(stored.Tool_type, kDockedType);
+    EXPECT_EQ(stored.Tool_serial_number, "00001234");
+    auto* list = window->findChild<QListWidget*>("ToolsListWdg");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->data(Qt::UserRole).toString(), tools.first());
+}
