@@ -10,6 +10,7 @@
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
+#include "ShippedToolsDatabase.h"
 #include "ToolConfigDialog.h"
 #include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
@@ -271,10 +272,7 @@ protected:
         QFile sheet(OVIK_BIN_DIR "/complete_stylesheet.qss");
         ASSERT_TRUE(sheet.open(QIODevice::ReadOnly)) << "the build puts the style sheet beside the program";
         qApp->setStyleSheet(QString::fromLatin1(sheet.readAll()));
-        ASSERT_TRUE(QFile::copy(OVIK_BIN_DIR "/empty/database.db", appPath("tools.db")));
-        QFile::setPermissions(appPath("tools.db"), QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(ToolDatabase::Instance()->load(appPath("tools.db")));
-        OVikConfigApp::instance()->getToolTypeLoader()->loadToolListFromPath(OVIK_BIN_DIR "/toolconfig");
+        ASSERT_TRUE(openShippedToolsDatabase(appPath("tools.db")));
         Settings::Instance();
         SettingsCustom::createInstance();
     }

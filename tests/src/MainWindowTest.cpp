@@ -16,6 +16,7 @@
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
+#include "ShippedToolsDatabase.h"
 #include "StatusBar.h"
 #include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
@@ -30,6 +31,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
+#include <QGroupBox>
+#include <QMap>
 #include <QDomDocument>
 #include <QFileDialog>
 #include <QImage>
@@ -57,6 +60,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace
@@ -811,10 +815,7 @@ protected:
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(FakeDockInstaller::prepareAppFolder(appPath("")));
-        ASSERT_TRUE(QFile::copy(OVIK_BIN_DIR "/empty/database.db", appPath("tools.db")));
-        QFile::setPermissions(appPath("tools.db"), QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(ToolDatabase::Instance()->load(appPath("tools.db")));
-        OVikConfigApp::instance()->getToolTypeLoader()->loadToolListFromPath(OVIK_BIN_DIR "/toolconfig");
+        ASSERT_TRUE(openShippedToolsDatabase(appPath("tools.db")));
     }
     void TearDown() override
     {
@@ -1184,4 +1185,164 @@ TEST_F(MainWindowDiscovery, AFirstReadThatFailsLeavesNoEntryAndNoneShowsSavedBef
                   memory.toHex());
     }
     OVikConfigApp::instance()->deleteKNestConnection();
+}
+
+namespace
+{
+// Every text a widget and those below it show, by the path of object names (and the
+// place among siblings of the same name) from the widget; the widgets named in `skipped`
+// and those below them aside.
+QMap<QString, QString> shownTexts(const QWidget* pTop, const QStringList& skipped = {})
+{
+    QMap<QString, QString> texts;
+    const std::function<void(const QWidget*, const QString&)> walk = [&](const QWidget* pWidget, const QString& sPath)
+    {
+        if (skipped.contains(pWidget->objectName()))
+            return;
+        QStringList shown;
+        if (auto* pLabel = qobject_cast<const QLabel*>(pWidget))
+            shown << pLabel->text();
+        if (auto* pButton = qobject_cast<const QAbstractButton*>(pWidget))
+            shown << pButton->text();
+        if (auto* pBox = qobject_cast<const QGroupBox*>(pWidget))
+            shown << pBox->title();
+        if (auto* pCombo = qobject_cast<const QComboBox*>(pWidget))
+            for (int i = 0; i < pCombo->count(); ++i)
+                shown << pCombo->itemText(i);
+        if (auto* pTabs = qobject_cast<const QTabWidget*>(pWidget))
+            for (int i = 0; i < pTabs->count(); ++i)
+                shown << pTabs->tabText(i);
+        if (auto* pEdit = qobject_cast<const QLineEdit*>(pWidget))
+            shown << pEdit->placeholderText();
+        shown << pWidget->toolTip();
+        texts.insert(sPath, shown.join(" | "));
+        QMap<QString, int> seen;
+        for (const QObject* pChild : pWidget->children())
+        {
+            if (auto* pChildWidget = qobject_cast<const QWidget*>(pChild))
+            {
+                const QString sName = pChildWidget->objectName().isEmpty()
+                                          ? QString(pChildWidget->metaObject()->className())
+                                          : pChildWidget->objectName();
+                const int iSeen = seen[sName]++;
+                walk(pChildWidget, sPath + "/" + sName + (iSeen > 0 ? "#" + QString::number(iSeen) : QString()));
+            }
+        }
+    };
+    walk(pTop, pTop->objectName());
+    return texts;
+}
+
+// The window over tools whose pages show notes and texts of their own: a run-reverse
+// angle, a standby delay and a turn count at the end that the fields cannot show, a
+// crowfoot, a Wi-Fi model.
+class MainWindowLanguage : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(openShippedToolsDatabase(appPath("tools.db")));
+        Settings::Instance();
+        SettingsCustom::createInstance();
+        store("NOTES", "OVK-S 8 - 95 100 031 11",
+              [](OvikTool& tool)
+              {
+                  tool.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
+                  tool.Activate_unscrewing_angle_value = true;
+                  tool.Unscrewing_angle_value = 0;
+                  tool.Tool_delay_before_standby = 90;
+                  tool.Loosening_at_end_enable = true;
+                  tool.Loosening_end_tightening_value = 70000;
+                  tool.Run_reverse_speed_value = 5000;
+              });
+        store("CROWFOOT", "OVK-A 30 - 95 100 654 05",
+              [](OvikTool& tool)
+              {
+                  tool.Tool_accessory_type = OvikTool::ACCESSORY_CLOSED_CROWFOOT;
+                  tool.Unscrewing_angle_value = 90;
+                  tool.Tool_maintenance_alert = true;
+                  tool.Tool_maintenance_next_date_checked = false;
+                  tool.Tool_maintenance_next_date = QDate(2030, 5, 1);
+              });
+        store("WIFI", "OVK-S 8-W - 95 100 134 81", [](OvikTool&) {});
+    }
+    void TearDown() override
+    {
+        m_other.reset();
+        MainWindowTest::TearDown();
+        ToolDatabase::deleteInstance();
+    }
+
+    static void store(const QString& sId, const char* pType, const std::function<void(OvikTool&)>& plant)
+    {
+        OvikTool tool;
+        tool.initDefault(pType);
+        tool.Tool_identifier = sId;
+        tool.Tool_type = pType;
+        tool.Tool_firmware_version = "3.1.0.7";
+        plant(tool);
+        ASSERT_TRUE(ToolDatabase::Instance()->addToolID(sId, toolDocumentText(tool)));
+    }
+    // Shows the tool on the page of the given tab; the frame.
+    static ToolConfigurationWidget* show(MainWindow* pWindow, const QString& sId, int iTab)
+    {
+        pWindow->findChild<ToolListWidget*>("wdgToolList")->selectToolFromId(sId);
+        auto* pFrame = pWindow->findChild<ToolConfigurationWidget*>("wdgToolConfig");
+        EXPECT_EQ(pFrame->getToolId(), sId);
+        pFrame->findChild<QTabWidget*>("tabWidget")->setCurrentIndex(iTab);
+        QCoreApplication::processEvents();
+        return pFrame;
+    }
+    // Chooses the language in the window's menu and waits until the window has it.
+    static void choose(MainWindow* pWindow, const char* pLanguage, const QString& sFileMenu)
+    {
+        pWindow->findChild<QAction*>(pLanguage)->trigger();
+        QMenu* pFile = pWindow->findChild<QMenu*>("menuFile");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pFile->title() == sFileMenu; }, 10000)) << pLanguage;
+    }
+
+    std::unique_ptr<MainWindow> m_other;
+};
+} // namespace
+
+// A language chosen while a tool is shown: every text of the pages, those in view and
+// those out of view, notes included, is at once the one a window started in that language
+// shows for the tool.
+TEST_F(MainWindowLanguage, APageShowsAtOnceWhatAWindowStartedInTheLanguageShows)
+{
+    MainWindow* window = makeWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QString sEnglishFile = window->findChild<QMenu*>("menuFile")->title();
+    // The Wi-Fi page is the Wi-Fi module's own.
+    const QStringList skipped{"tabOvikToolWifi"};
+    for (const QString& sId : QStringList{"NOTES", "CROWFOOT", "WIFI"})
+    {
+        for (int iTab : {0, 1})
+        {
+            SCOPED_TRACE(QString("%1, tab %2").arg(sId).arg(iTab).toStdString());
+            ToolConfigurationWidget* pFrame = show(window, sId, iTab);
+            const QMap<QString, QString> english = shownTexts(pFrame, skipped);
+            ASSERT_NO_FATAL_FAILURE(choose(window, "fr-FR", "Fichier"));
+            const QMap<QString, QString> changed = shownTexts(pFrame, skipped);
+
+            m_other = std::make_unique<MainWindow>(nullptr);
+            m_other->show();
+            const QMap<QString, QString> started = shownTexts(show(m_other.get(), sId, iTab), skipped);
+            m_other.reset();
+            ASSERT_EQ(changed.keys(), started.keys());
+            QStringList differing;
+            int iTranslated = 0;
+            for (auto it = started.constBegin(); it != started.constEnd(); ++it)
+            {
+                if (changed.value(it.key()) != it.value())
+                    differing << it.key() + ": \"" + changed.value(it.key()) + "\" in place of \"" + it.value() + "\"";
+                iTranslated += english.value(it.key()) != it.value() ? 1 : 0;
+            }
+            EXPECT_EQ(differing.join('\n').toStdString(), "");
+            EXPECT_GT(iTranslated, 0) << "the other language changes texts of the pages";
+            ASSERT_NO_FATAL_FAILURE(choose(window, "en-US", sEnglishFile));
+        }
+    }
 }

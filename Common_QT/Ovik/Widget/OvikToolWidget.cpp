@@ -145,6 +145,8 @@ public:
         lblDiscTimout->setText(pageText("DCT_MOT_DISCONNECTION_TIMEOUT"));
         lblDiscTimoutUnit->setText(pageText("DCT_MOT_SEC"));
         gBxPowerSavingMode->setTitle(pageText("DCT_MOT_TOOL_POWER_SAVING_MODE"));
+        wdgSliderPowerSavingMode->setTitle(pageText("DCT_MOT_COMMUNICATION_STANDBY"));
+        wdgSliderPowerSavingMode->setUnitText(pageText("DCT_MOT_MINIMUM_abbr"));
         for (myRadioButton* on :
              {rbtnUseTriggerOn, rbtnBuzzerOn, rbtnActivateUnscrewAngleOn, rbtnFifoFullOn, rbtnLockDiscOn})
         {
@@ -273,8 +275,6 @@ OvikToolWidget::OvikToolWidget(OvikTool* pTool, QWidget* parent) : OvikConfigPag
     pDelay->setSliderType("selectDelayCS");
     pDelay->setRange(0, 900);
     pDelay->setValue(120);
-    pDelay->setTitle(pageText("DCT_MOT_COMMUNICATION_STANDBY"));
-    pDelay->setUnitText(pageText("DCT_MOT_MINIMUM_abbr"));
     connect(pDelay, &widgetSelectDelay::valueDelayChange, this, &OvikToolWidget::saveConfiguration);
 
     m_pAngleNote = new StoredValueNote(ui->spBxRunReverseAngle);
