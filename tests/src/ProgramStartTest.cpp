@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -88,6 +89,27 @@ protected:
         TempAppFolder::TearDown();
     }
 
+    // The sample tool docked on the simulated dock, `options` added, its port named to the
+    // scanner; the program started as main starts it. The strip once it offers the port.
+    TransferWidget* startOverTheDock(const QStringList& options)
+    {
+        const QString sPort = appPath("dock");
+        sim = std::make_unique<Simulator>(
+            QStringList{"--from-tool-type", OVIK_SOURCE_DIR "/assets/toolconfig/" + kDockedType + ".acf.ini",
+                        "--serial", "00001234", "--memory", appPath("tool-memory.txt"), "--link", sPort} +
+            options);
+        if (sim->path().isEmpty())
+            return nullptr;
+        qputenv("OVIKCONFIG_DOCK_PORTS", sPort.toLocal8Bit());
+        window = OVikConfigApp::instance()->startProgram(&wifiJobs);
+        EXPECT_TRUE(window) << OVikConfigApp::instance()->startFailure().toStdString();
+        auto* strip = window ? window->findChild<TransferWidget*>("wdgTransfert") : nullptr;
+        auto* ports = strip != nullptr ? strip->findChild<QComboBox*>("cboCOMPort") : nullptr;
+        if (ports == nullptr)
+            return nullptr;
+        return waitForPortList([&] { return ports->currentText() == sPort; }, 30000) ? strip : nullptr;
+    }
+
     std::unique_ptr<Simulator> sim;
     ToolComWifiProvider wifiJobs;
     std::unique_ptr<MainWindow> window;
@@ -98,25 +120,13 @@ protected:
 // its type, from the types the start found in the program's folder.
 TEST_F(ProgramStart, AFirstStartReadsTheDockedToolIntoAnEntryOfItsType)
 {
-    const QString sPort = appPath("dock");
-    sim = std::make_unique<Simulator>(QStringList{"--from-tool-type",
-                                                  OVIK_SOURCE_DIR "/assets/toolconfig/" + kDockedType + ".acf.ini",
-                                                  "--serial", "00001234", "--memory", appPath("tool-memory.txt"),
-                                                  "--link", sPort});
-    ASSERT_FALSE(sim->path().isEmpty());
-    qputenv("OVIKCONFIG_DOCK_PORTS", sPort.toLocal8Bit());
-
-    window = OVikConfigApp::instance()->startProgram(&wifiJobs);
-    ASSERT_TRUE(window) << OVikConfigApp::instance()->startFailure().toStdString();
+    TransferWidget* strip = startOverTheDock({});
+    ASSERT_NE(strip, nullptr);
     EXPECT_EQ(ToolDatabase::Instance()->getDataBaseFileName(), appPath("base/database.db"));
     // The types are those of the program's folder.
     ASSERT_EQ(OVikConfigApp::instance()->getToolTypeLoader()->getToolFilePath(kDockedType),
               appPath("toolconfig/" + kDockedType + ".acf"));
 
-    auto* strip = window->findChild<TransferWidget*>("wdgTransfert");
-    ASSERT_NE(strip, nullptr);
-    auto* ports = strip->findChild<QComboBox*>("cboCOMPort");
-    ASSERT_TRUE(waitForPortList([&] { return ports->currentText() == sPort; }, 30000));
     QSignalSpy finalState(strip, &TransferWidget::sg_finalState);
     auto* read = strip->findChild<QAbstractButton*>("pBtnRead");
     ASSERT_TRUE(read->isEnabled());
@@ -133,4 +143,21 @@ TEST_F(ProgramStart, AFirstStartReadsTheDockedToolIntoAnEntryOfItsType)
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->data(Qt::UserRole).toString(), tools.first());
+}
+
+// A docked tool of a type the program's folder does not hold: the strip says so, no entry
+// is made, and Read can be clicked again.
+TEST_F(ProgramStart, ADockedToolOfATypeNotShippedMakesNoEntryAndLeavesReadOn)
+{
+    TransferWidget* strip = startOverTheDock({"--tool-type", "7F"});
+    ASSERT_NE(strip, nullptr);
+    auto* read = strip->findChild<QAbstractButton*>("pBtnRead");
+    QTest::mouseClick(read, Qt::LeftButton);
+    ASSERT_FALSE(read->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return read->isEnabled(); }, kReadLimitMs));
+    auto* warning = strip->findChild<QLabel*>("lblWrongTool");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(warning->text(), QCoreApplication::translate("QObject", "DCT_MOT_ERROR_TOOL_TYPE_INVALID"));
+    EXPECT_TRUE(ToolDatabase::Instance()->getToolListID().isEmpty());
 }
