@@ -562,6 +562,7 @@ void ToolConfigurationWidget::onLoadConfigurationFromToolUID(QString sToolID)
     m_ui->lblDate->hide();
     m_ui->lblLastModificationDate->hide();
     m_sToolId = sToolID;
+    m_bToolLoaded = false;
 
     if (!sToolID.isEmpty())
     {
@@ -590,6 +591,7 @@ void ToolConfigurationWidget::onLoadConfigurationFromToolUID(QString sToolID)
                     bLoaded = true;
                 }
             }
+            m_bToolLoaded = bLoaded;
             if (bLoaded)
             {
                 displayConfiguration();
@@ -891,9 +893,10 @@ void ToolConfigurationWidget::onConfigurationUpdated(QString sObjectName)
         // The tool page saves the shared document right after.
         return;
     }
-    if (m_sToolId.isEmpty())
+    if (m_sToolId.isEmpty() || !m_bToolLoaded)
     {
-        // No tool is shown: there is no row to write.
+        // No tool is shown, or the entry's document could not be read and the pages still
+        // hold the tool before it: there is no row to write.
         emit sg_displayInfoLog("ToolConfigurationWidget::saveConfiguration : NOK");
         return;
     }

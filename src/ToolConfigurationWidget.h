@@ -173,6 +173,9 @@ private:
     std::unique_ptr<Ui_ToolConfigurationWidget> m_ui;
     OvikTool m_tool;
     QString m_sToolId;
+    // The entry's stored document was read into the shown tool: only then is there a
+    // document to save under m_sToolId.
+    bool m_bToolLoaded = false;
     bool m_bInitInProgress = false;
     bool m_bWifiCardPresent = false;
     bool m_bUndoConnected = false;

@@ -17,6 +17,7 @@
 #include "SettingsCustom.h"
 #include "SharedAppState.h"
 #include "ShippedToolsDatabase.h"
+#include "TableSeeds.h"
 #include "StatusBar.h"
 #include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
@@ -61,6 +62,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <functional>
+#include <random>
 #include <memory>
 
 namespace
@@ -1266,6 +1268,9 @@ protected:
                   tool.Tool_maintenance_next_date = QDate(2030, 5, 1);
               });
         store("WIFI", "OVK-S 8-W - 95 100 134 81", [](OvikTool&) {});
+        // An accessory code no entry holds: the document is refused.
+        store("UNREADABLE", "OVK-A 30 - 95 100 654 05",
+              [](OvikTool& tool) { tool.Tool_accessory_type = static_cast<OvikTool::Enum_ToolAccessory>(3); });
     }
     void TearDown() override
     {
@@ -1283,6 +1288,14 @@ protected:
         tool.Tool_firmware_version = "3.1.0.7";
         plant(tool);
         ASSERT_TRUE(ToolDatabase::Instance()->addToolID(sId, toolDocumentText(tool)));
+    }
+    // Every entry of the tool database: its identifier and its stored document.
+    static QMap<QString, QString> storedEntries()
+    {
+        QMap<QString, QString> entries;
+        for (const QString& sId : ToolDatabase::Instance()->getToolListID())
+            entries.insert(sId, ToolDatabase::Instance()->getToolBlob(sId));
+        return entries;
     }
     // Shows the tool on the page of the given tab; the frame.
     static ToolConfigurationWidget* show(MainWindow* pWindow, const QString& sId, int iTab)
@@ -1302,6 +1315,48 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return pFile->title() == sFileMenu; }, 10000)) << pLanguage;
     }
 
+    // With the tool shown on the tab in the window, English chosen: French chosen, every text
+    // of the pages is the one a window started in French shows for the tool. English again
+    // after.
+    // Neither changes a stored entry. An entry whose document the program cannot read
+    // shows no tool of its own: only the database is compared then.
+    void checkLanguageChange(MainWindow* pWindow, const QString& sId, int iTab)
+    {
+        // The Wi-Fi page is the Wi-Fi module's own.
+        const QStringList skipped{"tabOvikToolWifi"};
+        const QString sEnglishFile = pWindow->findChild<QMenu*>("menuFile")->title();
+        ToolConfigurationWidget* pFrame = show(pWindow, sId, iTab);
+        const QMap<QString, QString> stored = storedEntries();
+        const QMap<QString, QString> english = shownTexts(pFrame, skipped);
+        ASSERT_NO_FATAL_FAILURE(choose(pWindow, "fr-FR", "Fichier"));
+        const QMap<QString, QString> changed = shownTexts(pFrame, skipped);
+        EXPECT_TRUE(storedEntries() == stored) << "a language change stored an entry";
+        if (!pFrame->isEnabled())
+        {
+            ASSERT_NO_FATAL_FAILURE(choose(pWindow, "en-US", sEnglishFile));
+            EXPECT_TRUE(storedEntries() == stored) << "a language change stored an entry";
+            return;
+        }
+
+        m_other = std::make_unique<MainWindow>(nullptr);
+        m_other->show();
+        const QMap<QString, QString> started = shownTexts(show(m_other.get(), sId, iTab), skipped);
+        m_other.reset();
+        ASSERT_NO_FATAL_FAILURE(choose(pWindow, "en-US", sEnglishFile));
+        EXPECT_TRUE(storedEntries() == stored) << "a language change stored an entry";
+        ASSERT_EQ(changed.keys(), started.keys());
+        QStringList differing;
+        int iTranslated = 0;
+        for (auto it = started.constBegin(); it != started.constEnd(); ++it)
+        {
+            if (changed.value(it.key()) != it.value())
+                differing << it.key() + ": \"" + changed.value(it.key()) + "\" in place of \"" + it.value() + "\"";
+            iTranslated += english.value(it.key()) != it.value() ? 1 : 0;
+        }
+        EXPECT_EQ(differing.join('\n').toStdString(), "");
+        EXPECT_GT(iTranslated, 0) << "the other language changes texts of the pages";
+    }
+
     std::unique_ptr<MainWindow> m_other;
 };
 } // namespace
@@ -1314,35 +1369,74 @@ TEST_F(MainWindowLanguage, APageShowsAtOnceWhatAWindowStartedInTheLanguageShows)
     MainWindow* window = makeWindow();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    const QString sEnglishFile = window->findChild<QMenu*>("menuFile")->title();
-    // The Wi-Fi page is the Wi-Fi module's own.
-    const QStringList skipped{"tabOvikToolWifi"};
-    for (const QString& sId : QStringList{"NOTES", "CROWFOOT", "WIFI"})
+    // The unreadable entry right after another: the pages keep showing that one.
+    for (const QString& sId : QStringList{"NOTES", "UNREADABLE", "CROWFOOT", "WIFI"})
     {
         for (int iTab : {0, 1})
         {
             SCOPED_TRACE(QString("%1, tab %2").arg(sId).arg(iTab).toStdString());
-            ToolConfigurationWidget* pFrame = show(window, sId, iTab);
-            const QMap<QString, QString> english = shownTexts(pFrame, skipped);
-            ASSERT_NO_FATAL_FAILURE(choose(window, "fr-FR", "Fichier"));
-            const QMap<QString, QString> changed = shownTexts(pFrame, skipped);
-
-            m_other = std::make_unique<MainWindow>(nullptr);
-            m_other->show();
-            const QMap<QString, QString> started = shownTexts(show(m_other.get(), sId, iTab), skipped);
-            m_other.reset();
-            ASSERT_EQ(changed.keys(), started.keys());
-            QStringList differing;
-            int iTranslated = 0;
-            for (auto it = started.constBegin(); it != started.constEnd(); ++it)
-            {
-                if (changed.value(it.key()) != it.value())
-                    differing << it.key() + ": \"" + changed.value(it.key()) + "\" in place of \"" + it.value() + "\"";
-                iTranslated += english.value(it.key()) != it.value() ? 1 : 0;
-            }
-            EXPECT_EQ(differing.join('\n').toStdString(), "");
-            EXPECT_GT(iTranslated, 0) << "the other language changes texts of the pages";
-            ASSERT_NO_FATAL_FAILURE(choose(window, "en-US", sEnglishFile));
+            ASSERT_NO_FATAL_FAILURE(checkLanguageChange(window, sId, iTab));
         }
+    }
+}
+
+// The same for generated tools: every shipped type, and the values the pages give notes or
+// texts of their own for drawn from all their fields can hold.
+TEST_F(MainWindowLanguage, APageOfAGeneratedToolShowsAtOnceWhatAWindowStartedInTheLanguageShows)
+{
+    QComboBox types;
+    OVikConfigApp::instance()->getToolTypeLoader()->fillComboBox(&types, 0);
+    ASSERT_GT(types.count(), 0);
+    struct Row
+    {
+        QString sId;
+        int iTab;
+        QString sPlanted; // the document, for the trace
+    };
+    std::vector<Row> rows;
+    for (const std::uint32_t uiSeed : tableSeeds(9101))
+    {
+        std::mt19937 random(uiSeed);
+        const auto pick = [&random](std::initializer_list<quint32> edges)
+        {
+            const std::vector<quint32> values(edges);
+            return random() % 4 == 0 ? quint32(random()) : values[random() % values.size()];
+        };
+        for (int iRow = 0; iRow < 4; ++iRow)
+        {
+            Row row{QString("GEN%1_%2").arg(uiSeed).arg(iRow), static_cast<int>(random() % 2), QString()};
+            const QByteArray type = types.itemText(static_cast<int>(random() % types.count())).toUtf8();
+            store(row.sId, type.constData(),
+                  [&](OvikTool& tool)
+                  {
+                      tool.Working_mode = static_cast<OvikTool::Enum_WorkingMode>(random() % 4);
+                      tool.Activate_unscrewing_angle_value = random() % 2 == 0;
+                      tool.Unscrewing_angle_value = pick({0, 45, 90, 360, 65000, 65535});
+                      tool.Run_reverse_speed_value = pick({0, 80, 1200, 5000, 65535});
+                      tool.Tool_delay_before_standby = pick({0, 59, 60, 90, 900, 54000});
+                      tool.Tool_platform_revision = random() % 3 == 0 ? "TK29" : "QV05";
+                      tool.Loosening_at_end_enable = random() % 2 == 0;
+                      tool.Loosening_end_tightening_value = pick({0, 180, 65000, 70000});
+                      tool.Number_speed_enable = 1 + random() % 3;
+                      tool.Tool_accessory_type = static_cast<OvikTool::Enum_ToolAccessory>(random() % 4);
+                      tool.Tool_accessory_gear_ratio = double(pick({0, 1, 2, 3, 10})) / (random() % 2 == 0 ? 1 : 10);
+                      tool.Tool_accessory_reindex_speed = pick({0, 40, 60, 1200});
+                      tool.Tool_accessory_reindex_power = pick({0, 1, 2, 3, 5});
+                      tool.Tool_maintenance_alert = random() % 2 == 0;
+                      tool.Tool_maintenance_next_date_checked = random() % 2 == 0;
+                      tool.Tool_maintenance_next_date =
+                          random() % 3 == 0 ? QDate() : QDate(2000 + int(random() % 60), 1 + int(random() % 12), 1);
+                      row.sPlanted = toolDocumentText(tool);
+                  });
+            rows.push_back(row);
+        }
+    }
+    MainWindow* window = makeWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(QString("%1, tab %2, the tool:\n%3").arg(row.sId).arg(row.iTab).arg(row.sPlanted).toStdString());
+        ASSERT_NO_FATAL_FAILURE(checkLanguageChange(window, row.sId, row.iTab));
     }
 }
