@@ -48,6 +48,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QSqlDatabase>
@@ -1192,14 +1193,19 @@ TEST_F(MainWindowDiscovery, AFirstReadThatFailsLeavesNoEntryAndNoneShowsSavedBef
 namespace
 {
 // Every text a widget and those below it show, by the path of object names (and the
-// place among siblings of the same name) from the widget; the widgets named in `skipped`
-// and those below them aside.
+// place among siblings of the same name) from the widget; the widgets named in `skipped`,
+// those hidden (the pages of the tabs are all taken) and those below them aside.
 QMap<QString, QString> shownTexts(const QWidget* pTop, const QStringList& skipped = {})
 {
     QMap<QString, QString> texts;
     const std::function<void(const QWidget*, const QString&)> walk = [&](const QWidget* pWidget, const QString& sPath)
     {
-        if (skipped.contains(pWidget->objectName()))
+        // What the user cannot see: a widget hidden, but for the pages of the tabs; and the
+        // scroll bars, which come with the window's size.
+        const QWidget* pParent = pWidget->parentWidget();
+        static const QStringList scrollBars{"qt_scrollarea_hcontainer", "qt_scrollarea_vcontainer"};
+        if (skipped.contains(pWidget->objectName()) || scrollBars.contains(pWidget->objectName()) ||
+            (pWidget->isHidden() && (pParent == nullptr || pParent->objectName() != "qt_tabwidget_stackedwidget")))
             return;
         QStringList shown;
         if (auto* pLabel = qobject_cast<const QLabel*>(pWidget))
@@ -1344,15 +1350,18 @@ protected:
         m_other.reset();
         ASSERT_NO_FATAL_FAILURE(choose(pWindow, "en-US", sEnglishFile));
         EXPECT_TRUE(storedEntries() == stored) << "a language change stored an entry";
-        ASSERT_EQ(changed.keys(), started.keys());
         QStringList differing;
         int iTranslated = 0;
-        for (auto it = started.constBegin(); it != started.constEnd(); ++it)
+        const auto shown = [](const QMap<QString, QString>& texts, const QString& sKey)
+        { return texts.contains(sKey) ? "\"" + texts.value(sKey) + "\"" : QString("nothing"); };
+        for (const QString& sKey : QSet<QString>(changed.keyBegin(), changed.keyEnd()) +
+                                       QSet<QString>(started.keyBegin(), started.keyEnd()))
         {
-            if (changed.value(it.key()) != it.value())
-                differing << it.key() + ": \"" + changed.value(it.key()) + "\" in place of \"" + it.value() + "\"";
-            iTranslated += english.value(it.key()) != it.value() ? 1 : 0;
+            if (changed.value(sKey, "\n") != started.value(sKey, "\n"))
+                differing << sKey + ": " + shown(changed, sKey) + " in place of " + shown(started, sKey);
+            iTranslated += english.contains(sKey) && english.value(sKey) != started.value(sKey, english.value(sKey));
         }
+        differing.sort();
         EXPECT_EQ(differing.join('\n').toStdString(), "");
         EXPECT_GT(iTranslated, 0) << "the other language changes texts of the pages";
     }
