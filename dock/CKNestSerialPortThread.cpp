@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QSerialPort>
 #include <QTime>
 
@@ -379,6 +380,7 @@ bool CKNestSerialPortThread::discardReceived()
             port.readAll();
             std::unique_lock<std::mutex> inbox(m_inboxMutex);
             m_baInbox.clear();
+            m_gate.reset();
             return true;
         },
         false);
@@ -430,7 +432,7 @@ void CKNestSerialPortThread::takeReceivedBytes()
     }
     std::unique_lock<std::mutex> lock(m_inboxMutex);
     m_baInbox += bytes;
-    if (!m_bReadPosted)
+    if (m_gate.take(bytes.constData(), static_cast<size_t>(bytes.size())) && !m_bReadPosted)
     {
         m_bReadPosted = true;
         QMetaObject::invokeMethod(this, &CKNestSerialPortThread::processDataRead, Qt::QueuedConnection);
@@ -444,6 +446,7 @@ void CKNestSerialPortThread::processDataRead()
     {
         std::unique_lock<std::mutex> lock(m_inboxMutex);
         bytes.swap(m_baInbox);
+        m_gate.handedOver();
         m_bReadPosted = false;
         bLineLost = m_bLineLost && !m_bLineLossTold;
         m_bLineLossTold = m_bLineLossTold || bLineLost;
@@ -471,9 +474,14 @@ QString CKNestSerialPortThread::quoted(const QByteArray& bytes) const
            '"';
 }
 
+bool CKNestSerialPortThread::traced() const
+{
+    return !m_bNoTrace && QLoggingCategory::defaultCategory()->isDebugEnabled();
+}
+
 void CKNestSerialPortThread::trace(const char* pcDirection, const QString& sFrame) const
 {
-    if (m_bNoTrace)
+    if (!traced())
     {
         return;
     }
@@ -500,9 +508,12 @@ void CKNestSerialPortThread::handFrame(const QByteArray& baFrame)
             qDebug().noquote() << kSplitPrefix << ": packetReceived error : kNest not connected";
         }
     }
-    trace("TOOL=>PC",
-          QString::fromStdString(m_mask.received(reinterpret_cast<const uint8_t*>(m_baFrame.constData()),
-                                                 static_cast<size_t>(m_baFrame.size()))));
+    if (traced())
+    {
+        trace("TOOL=>PC",
+              QString::fromStdString(m_mask.received(reinterpret_cast<const uint8_t*>(m_baFrame.constData()),
+                                                     static_cast<size_t>(m_baFrame.size()))));
+    }
 }
 
 int CKNestSerialPortThread::bannerAt(const QByteArray& buffer, int pos)
@@ -558,7 +569,7 @@ void CKNestSerialPortThread::processBytes(const QByteArray& baRead)
             // The line that kept them showed them, unless they are only frame markers,
             // which are kept without a line.
             iShown = m_baPending.count('\xFF') == m_baPending.size() ? 0 : m_baPending.size();
-            if (!m_bNoTrace)
+            if (traced())
             {
                 qDebug().noquote() << kSplitPrefix << ": buffer completed+prepend"
                                    << quoted(buffer.mid(iShown));
@@ -603,7 +614,7 @@ void CKNestSerialPortThread::processBytes(const QByteArray& baRead)
                             << kSplitPrefix << ": frame without trailer trashed, bytes:" << rest.size();
                         return;
                     }
-                    if (!m_bNoTrace)
+                    if (traced())
                     {
                         qDebug().noquote() << kSplitPrefix << ": DataRead save frame "
                                            << quoted(rest.mid(qMax(0, iShown - pos)));
@@ -622,7 +633,7 @@ void CKNestSerialPortThread::processBytes(const QByteArray& baRead)
                     handFrame(frame);
                 }
                 pos = end + 3;
-                if (pos < buffer.size() && !m_bNoTrace)
+                if (pos < buffer.size() && traced())
                 {
                     qDebug().noquote() << kSplitPrefix << ": process next frame: " << quoted(buffer.mid(pos));
                 }
@@ -635,7 +646,7 @@ void CKNestSerialPortThread::processBytes(const QByteArray& baRead)
             if (banner < 0)
             {
                 m_baPending = buffer.mid(pos);
-                if (!m_bNoTrace)
+                if (traced())
                 {
                     qDebug().noquote() << kSplitPrefix << ": DataRead save frame "
                                        << quoted(m_baPending.mid(qMax(0, iShown - pos)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Enum_DeviceType.h"
+#include "FrameEndGate.h"
 #include "FrameTraceMask.h"
 #include "IYarvEthOverRs232Connection.h"
 
@@ -84,6 +85,9 @@ private:
     void writeOnPortThread(WriteRequest* pRequest);
     bool onPortThread(const std::function<bool(QSerialPort&)>& work, bool bReopen, bool* pbServed = nullptr);
     void handFrame(const QByteArray& baFrame);
+    // Whether the frame trace and the splitter's lines about what is kept are written:
+    // asked for on the command line, and debug lines let through.
+    bool traced() const;
     // A frame's trace line, its text already masked.
     void trace(const char* pcDirection, const QString& sFrame) const;
     // The received bytes of a splitter line, masked as the trace masks them.
@@ -117,9 +121,11 @@ private:
     // The readyRead connection of the port.
     std::mutex m_connectionMutex;
     QMetaObject::Connection m_readConnection;
-    // Bytes read on the port's thread, waiting for processDataRead.
+    // Bytes read on the port's thread, waiting for processDataRead; the gate says when
+    // they go, so that the connection thread is woken once a frame, not once a read.
     std::mutex m_inboxMutex;
     QByteArray m_baInbox;
+    FrameEndGate m_gate{MAX_FRAME};
     bool m_bReadPosted = false;
     // The port reported its line gone; told to the link layer once.
     bool m_bLineLost = false;

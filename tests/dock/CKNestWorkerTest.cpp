@@ -1,9 +1,11 @@
 #include "CKNestWorker.h"
 #include "CKNestLib.h"
 #include "CKNestSerialPortThread.h"
+#include "DockLogCapture.h"
 #include "PseudoTerminal.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
@@ -12,7 +14,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -89,6 +93,17 @@ QByteArray readMaster(int fd, int count)
         bytes.append(buffer, static_cast<int>(n));
     }
     return bytes;
+}
+
+// The worker's serial thread, started and registered with the tool side; null when it
+// did not register in time.
+CKNestSerialPortThread* startRegistered(CKNestWorker& worker)
+{
+    worker.CreateSerialPortThread();
+    CKNestSerialPortThread* thread = worker.getSerialPortThread();
+    if (thread == nullptr || !QTest::qWaitFor([&] { return thread->isRegistered(); }, kWorkerGenerousMs))
+        return nullptr;
+    return thread;
 }
 
 } // namespace
@@ -173,10 +188,8 @@ TEST(CKNestWorker, AFrameSentWithinTheRegistrationGoesOutAtOnce)
     FirstFrameLib lib;
     CKNestWorker worker(QThread::currentThread(), dock.slavePath(), new QSerialPort(dock.slavePath()), &lib,
                         false, DEVICE_TYPE_DOCK_CONNECTION);
-    worker.CreateSerialPortThread();
-    CKNestSerialPortThread* thread = worker.getSerialPortThread();
+    CKNestSerialPortThread* thread = startRegistered(worker);
     ASSERT_NE(thread, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->isRegistered(); }, kWorkerGenerousMs));
     // Written by the registration's own thread, not left queued behind it.
     EXPECT_EQ(lib.written, 1);
     EXPECT_EQ(readMaster(dock.masterFd(), lib.firstFrame.size()), lib.firstFrame);
@@ -194,13 +207,72 @@ TEST(CKNestWorker, AHungUpLineIsToldToTheLinkLayerWithoutAWrite)
     PortLib lib;
     CKNestWorker worker(QThread::currentThread(), dock->slavePath(), new QSerialPort(dock->slavePath()), &lib,
                         false, DEVICE_TYPE_DOCK_CONNECTION);
-    worker.CreateSerialPortThread();
-    CKNestSerialPortThread* thread = worker.getSerialPortThread();
+    CKNestSerialPortThread* thread = startRegistered(worker);
     ASSERT_NE(thread, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->isRegistered(); }, kWorkerGenerousMs));
     dock.reset();
     EXPECT_TRUE(QTest::qWaitFor([&] { return lib.callback.received().contains(QByteArray()); },
                                 kWorkerGenerousMs));
     worker.DeleteSerialPortThread();
     EXPECT_EQ(lib.unregistered, 1);
+}
+
+namespace
+{
+// Bytes written on the line that the port has not read yet; `fd` is an end of the
+// line's own, opened before the port's and never read.
+int unreadBytes(int fd)
+{
+    int count = 0;
+    return ioctl(fd, FIONREAD, &count) == 0 ? count : -1;
+}
+} // namespace
+
+// A frame that comes a byte at a time reaches the connection thread in one piece once
+// its trailer is in; a read that holds a frame's end and the next frame's beginning
+// hands over the first and keeps the beginning, which the rest of its frame completes.
+TEST(CKNestWorker, TheConnectionThreadIsHandedWholeFramesNotEachRead)
+{
+    PseudoTerminal dock;
+    ASSERT_FALSE(dock.slavePath().isEmpty());
+    makeRaw(dock.masterFd());
+    const int line = open(dock.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(line, 0);
+    PortLib lib;
+    CKNestWorker worker(QThread::currentThread(), dock.slavePath(), new QSerialPort(dock.slavePath()), &lib,
+                        false, DEVICE_TYPE_DOCK_CONNECTION);
+    CKNestSerialPortThread* thread = startRegistered(worker);
+    ASSERT_NE(thread, nullptr);
+    DockLogCapture log;
+
+    const QByteArray frameA = QByteArray::fromHex("ffff330102ff01ffffff");
+    const QByteArray frameB = QByteArray::fromHex("ffff2d0a0b0c0d0e0f1011ffffff");
+    const QByteArray burst = frameA + frameB.left(4);
+    ASSERT_EQ(write(dock.masterFd(), burst.constData(), burst.size()), burst.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lib.callback.received().isEmpty(); }, kWorkerGenerousMs));
+    EXPECT_EQ(thread->pendingBytes(), frameB.left(4));
+    // The rest a byte a read: each byte is taken off the line, and the port's thread has
+    // done with it, before the next is written, and this thread, the connection thread,
+    // handles what was handed to it meanwhile.
+    for (int i = 4; i < frameB.size(); ++i)
+    {
+        ASSERT_EQ(write(dock.masterFd(), frameB.constData() + i, 1), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return unreadBytes(line) == 0; }, kWorkerGenerousMs));
+        // Carried out on the port's thread after its read: the port is open already.
+        QString sError;
+        ASSERT_TRUE(thread->openRaw(sError));
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lib.callback.received().size() == 2; }, kWorkerGenerousMs));
+    EXPECT_EQ(lib.callback.received(), (QList<QByteArray>{frameA, frameB}));
+    EXPECT_TRUE(thread->pendingBytes().isEmpty());
+    // What the connection thread cut: the burst, then the rest of the second frame at once.
+    EXPECT_EQ(log.all().filter(": DataRead save frame "),
+              QStringList{"CKNestSerialPortThread::processDataRead() : DataRead save frame  \"" +
+                          frameB.left(4).toHex() + "\""});
+    EXPECT_EQ(log.all().filter(": buffer completed+prepend"),
+              QStringList{"CKNestSerialPortThread::processDataRead() : buffer completed+prepend \"" +
+                          frameB.mid(4).toHex() + "\""});
+    EXPECT_EQ(log.count("\"kNest TOOL=>PC : " + frameB.toHex() + "\""), 1);
+    worker.DeleteSerialPortThread();
+    close(line);
 }
