@@ -12,7 +12,11 @@
 #include <chrono>
 #include <memory>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <poll.h>
+#include <unistd.h>
 
 namespace
 {
@@ -93,6 +97,7 @@ CKNestSerialPortThread::CKNestSerialPortThread(QObject* parent, const QString&, 
 CKNestSerialPortThread::~CKNestSerialPortThread()
 {
     m_pTransport->detach();
+    holdLine(false);
     if (m_pKNestLib != nullptr)
     {
         m_pKNestLib->keepUntilEnd(m_pTransport);
@@ -115,6 +120,7 @@ bool CKNestSerialPortThread::openComPort()
                              << "error :" << '"' + m_pSerialPort->errorString() + '"';
         return false;
     }
+    holdLine(true);
     return true;
 }
 
@@ -123,8 +129,82 @@ void CKNestSerialPortThread::closeComPort()
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
     if (m_pSerialPort != nullptr)
     {
+        holdLine(false);
         m_pSerialPort->close();
     }
+}
+
+void CKNestSerialPortThread::holdLine(bool bHold)
+{
+    std::unique_lock<std::mutex> lock(m_lineMutex);
+    if (m_iLine >= 0)
+    {
+        ::close(m_iLine);
+        m_iLine = -1;
+    }
+    if (bHold && m_pSerialPort != nullptr && m_pSerialPort->isOpen())
+    {
+        m_iLine = ::fcntl(static_cast<int>(m_pSerialPort->handle()), F_DUPFD_CLOEXEC, 0);
+    }
+}
+
+int CKNestSerialPortThread::writeToLine(const char* bytes, int size)
+{
+    std::unique_lock<std::mutex> lock(m_lineMutex);
+    if (m_iLine < 0)
+    {
+        return -1;
+    }
+    // The line does not block (the port opened it so): a full line is waited for, at
+    // most as long as a write handed to the port's thread.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWriteWaitMs);
+    int done = 0;
+    while (done < size)
+    {
+        const ssize_t n = ::write(m_iLine, bytes + done, static_cast<size_t>(size - done));
+        if (n > 0)
+        {
+            done += static_cast<int>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd line = {m_iLine, POLLOUT, 0};
+        if (n == 0 || errno != EAGAIN || left.count() <= 0 ||
+            poll(&line, 1, static_cast<int>(left.count())) <= 0)
+        {
+            break;
+        }
+    }
+    return done;
+}
+
+bool CKNestSerialPortThread::writeBytes(const QByteArray& bytes, bool* pbServed)
+{
+    {
+        std::unique_lock<std::mutex> lock(m_writeMutex);
+        if (pbServed != nullptr)
+        {
+            *pbServed = m_bWritesOpen;
+        }
+        if (!m_bWritesOpen)
+        {
+            return false;
+        }
+    }
+    const int written = writeToLine(bytes.constData(), bytes.size());
+    if (written == bytes.size())
+    {
+        return true;
+    }
+    // No line held (the port found closed is opened again there), or a line that refused
+    // the bytes (gone: the port reports it): the rest goes the port's way.
+    const QByteArray rest = written > 0 ? bytes.mid(written) : bytes;
+    return onPortThread([&rest](QSerialPort& port) { return writeCopy(port, rest); }, true, pbServed);
 }
 
 bool CKNestSerialPortThread::isPortOpen()
@@ -211,6 +291,7 @@ void CKNestSerialPortThread::run()
     {
         qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": serial port"
                            << '"' + m_pSerialPort->portName() + '"';
+        holdLine(false);
         m_pSerialPort->close();
         qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": delete serial port"
                            << '"' + m_pSerialPort->portName() + '"';
@@ -303,8 +384,7 @@ bool CKNestSerialPortThread::packetTransmit(uint8_t* data, uint16_t length)
     // Told to the mask before it goes out: the answer may come back before the write returns.
     const QString sTrace = QString::fromStdString(m_mask.sent(data, length));
     bool bServed = false;
-    const bool bWritten =
-        onPortThread([&bytes](QSerialPort& port) { return writeCopy(port, bytes); }, true, &bServed);
+    const bool bWritten = writeBytes(bytes, &bServed);
     if (!bServed)
     {
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "packet not transmit";
@@ -388,7 +468,7 @@ bool CKNestSerialPortThread::discardReceived()
 
 bool CKNestSerialPortThread::writeRaw(const QByteArray& bytes)
 {
-    return onPortThread([&bytes](QSerialPort& port) { return writeCopy(port, bytes); }, true);
+    return writeBytes(bytes);
 }
 
 bool CKNestSerialPortThread::readRaw(QByteArray& bytes)
@@ -405,10 +485,15 @@ bool CKNestSerialPortThread::readRaw(QByteArray& bytes)
 bool CKNestSerialPortThread::openRaw(QString& sError)
 {
     return onPortThread(
-        [&sError](QSerialPort& port)
+        [this, &sError](QSerialPort& port)
         {
-            if (port.isOpen() || port.open(QIODevice::ReadWrite))
+            if (port.isOpen())
             {
+                return true;
+            }
+            if (port.open(QIODevice::ReadWrite))
+            {
+                holdLine(true);
                 return true;
             }
             sError = port.errorString();

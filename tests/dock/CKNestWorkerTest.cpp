@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
@@ -218,6 +219,11 @@ TEST(CKNestWorker, AHungUpLineIsToldToTheLinkLayerWithoutAWrite)
 
 namespace
 {
+int openDescriptors()
+{
+    return QDir("/proc/self/fd").entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
 // Bytes written on the line that the port has not read yet; `fd` is an end of the
 // line's own, opened before the port's and never read.
 int unreadBytes(int fd)
@@ -230,6 +236,8 @@ int unreadBytes(int fd)
 // A frame that comes a byte at a time reaches the connection thread in one piece once
 // its trailer is in; a read that holds a frame's end and the next frame's beginning
 // hands over the first and keeps the beginning, which the rest of its frame completes.
+// The frames the link layer writes from its own thread go to the line behind the bytes
+// written before them, and the thread's handle of the line goes with the thread.
 TEST(CKNestWorker, TheConnectionThreadIsHandedWholeFramesNotEachRead)
 {
     PseudoTerminal dock;
@@ -237,6 +245,7 @@ TEST(CKNestWorker, TheConnectionThreadIsHandedWholeFramesNotEachRead)
     makeRaw(dock.masterFd());
     const int line = open(dock.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     ASSERT_GE(line, 0);
+    const int descriptors = openDescriptors();
     PortLib lib;
     CKNestWorker worker(QThread::currentThread(), dock.slavePath(), new QSerialPort(dock.slavePath()), &lib,
                         false, DEVICE_TYPE_DOCK_CONNECTION);
@@ -273,6 +282,19 @@ TEST(CKNestWorker, TheConnectionThreadIsHandedWholeFramesNotEachRead)
               QStringList{"CKNestSerialPortThread::processDataRead() : buffer completed+prepend \"" +
                           frameB.mid(4).toHex() + "\""});
     EXPECT_EQ(log.count("\"kNest TOOL=>PC : " + frameB.toHex() + "\""), 1);
+
+    // The link layer's frames go out from its own thread, after the bytes written before.
+    const QByteArray raw = QByteArray::fromHex("0d0a41");
+    QByteArray out = QByteArray::fromHex("ffff2d0a0bffffff");
+    ASSERT_TRUE(thread->writeRaw(raw));
+    bool written = false;
+    std::thread link(
+        [&] { written = thread->packetTransmit(reinterpret_cast<uint8_t*>(out.data()), out.size()); });
+    link.join();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(readMaster(dock.masterFd(), raw.size() + out.size()), raw + out);
     worker.DeleteSerialPortThread();
+    // Whatever the thread held of the line went with it.
+    EXPECT_EQ(openDescriptors(), descriptors);
     close(line);
 }
