@@ -5,13 +5,18 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QSerialPort>
 #include <QTime>
 
 #include <chrono>
 #include <memory>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <poll.h>
+#include <unistd.h>
 
 namespace
 {
@@ -92,6 +97,7 @@ CKNestSerialPortThread::CKNestSerialPortThread(QObject* parent, const QString&, 
 CKNestSerialPortThread::~CKNestSerialPortThread()
 {
     m_pTransport->detach();
+    holdLine(false);
     if (m_pKNestLib != nullptr)
     {
         m_pKNestLib->keepUntilEnd(m_pTransport);
@@ -114,6 +120,7 @@ bool CKNestSerialPortThread::openComPort()
                              << "error :" << '"' + m_pSerialPort->errorString() + '"';
         return false;
     }
+    holdLine(true);
     return true;
 }
 
@@ -122,8 +129,82 @@ void CKNestSerialPortThread::closeComPort()
     qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO);
     if (m_pSerialPort != nullptr)
     {
+        holdLine(false);
         m_pSerialPort->close();
     }
+}
+
+void CKNestSerialPortThread::holdLine(bool bHold)
+{
+    std::unique_lock<std::mutex> lock(m_lineMutex);
+    if (m_iLine >= 0)
+    {
+        ::close(m_iLine);
+        m_iLine = -1;
+    }
+    if (bHold && m_pSerialPort != nullptr && m_pSerialPort->isOpen())
+    {
+        m_iLine = ::fcntl(static_cast<int>(m_pSerialPort->handle()), F_DUPFD_CLOEXEC, 0);
+    }
+}
+
+int CKNestSerialPortThread::writeToLine(const char* bytes, int size)
+{
+    std::unique_lock<std::mutex> lock(m_lineMutex);
+    if (m_iLine < 0)
+    {
+        return -1;
+    }
+    // The line does not block (the port opened it so): a full line is waited for, at
+    // most as long as a write handed to the port's thread.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWriteWaitMs);
+    int done = 0;
+    while (done < size)
+    {
+        const ssize_t n = ::write(m_iLine, bytes + done, static_cast<size_t>(size - done));
+        if (n > 0)
+        {
+            done += static_cast<int>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd line = {m_iLine, POLLOUT, 0};
+        if (n == 0 || errno != EAGAIN || left.count() <= 0 ||
+            poll(&line, 1, static_cast<int>(left.count())) <= 0)
+        {
+            break;
+        }
+    }
+    return done;
+}
+
+bool CKNestSerialPortThread::writeBytes(const QByteArray& bytes, bool* pbServed)
+{
+    {
+        std::unique_lock<std::mutex> lock(m_writeMutex);
+        if (pbServed != nullptr)
+        {
+            *pbServed = m_bWritesOpen;
+        }
+        if (!m_bWritesOpen)
+        {
+            return false;
+        }
+    }
+    const int written = writeToLine(bytes.constData(), bytes.size());
+    if (written == bytes.size())
+    {
+        return true;
+    }
+    // No line held (the port found closed is opened again there), or a line that refused
+    // the bytes (gone: the port reports it): the rest goes the port's way.
+    const QByteArray rest = written > 0 ? bytes.mid(written) : bytes;
+    return onPortThread([&rest](QSerialPort& port) { return writeCopy(port, rest); }, true, pbServed);
 }
 
 bool CKNestSerialPortThread::isPortOpen()
@@ -210,6 +291,7 @@ void CKNestSerialPortThread::run()
     {
         qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": serial port"
                            << '"' + m_pSerialPort->portName() + '"';
+        holdLine(false);
         m_pSerialPort->close();
         qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": delete serial port"
                            << '"' + m_pSerialPort->portName() + '"';
@@ -302,8 +384,7 @@ bool CKNestSerialPortThread::packetTransmit(uint8_t* data, uint16_t length)
     // Told to the mask before it goes out: the answer may come back before the write returns.
     const QString sTrace = QString::fromStdString(m_mask.sent(data, length));
     bool bServed = false;
-    const bool bWritten =
-        onPortThread([&bytes](QSerialPort& port) { return writeCopy(port, bytes); }, true, &bServed);
+    const bool bWritten = writeBytes(bytes, &bServed);
     if (!bServed)
     {
         qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << "packet not transmit";
@@ -379,6 +460,7 @@ bool CKNestSerialPortThread::discardReceived()
             port.readAll();
             std::unique_lock<std::mutex> inbox(m_inboxMutex);
             m_baInbox.clear();
+            m_gate.reset();
             return true;
         },
         false);
@@ -386,7 +468,7 @@ bool CKNestSerialPortThread::discardReceived()
 
 bool CKNestSerialPortThread::writeRaw(const QByteArray& bytes)
 {
-    return onPortThread([&bytes](QSerialPort& port) { return writeCopy(port, bytes); }, true);
+    return writeBytes(bytes);
 }
 
 bool CKNestSerialPortThread::readRaw(QByteArray& bytes)
@@ -403,10 +485,15 @@ bool CKNestSerialPortThread::readRaw(QByteArray& bytes)
 bool CKNestSerialPortThread::openRaw(QString& sError)
 {
     return onPortThread(
-        [&sError](QSerialPort& port)
+        [this, &sError](QSerialPort& port)
         {
-            if (port.isOpen() || port.open(QIODevice::ReadWrite))
+            if (port.isOpen())
             {
+                return true;
+            }
+            if (port.open(QIODevice::ReadWrite))
+            {
+                holdLine(true);
                 return true;
             }
             sError = port.errorString();
@@ -430,7 +517,7 @@ void CKNestSerialPortThread::takeReceivedBytes()
     }
     std::unique_lock<std::mutex> lock(m_inboxMutex);
     m_baInbox += bytes;
-    if (!m_bReadPosted)
+    if (m_gate.take(bytes.constData(), static_cast<size_t>(bytes.size())) && !m_bReadPosted)
     {
         m_bReadPosted = true;
         QMetaObject::invokeMethod(this, &CKNestSerialPortThread::processDataRead, Qt::QueuedConnection);
@@ -444,6 +531,7 @@ void CKNestSerialPortThread::processDataRead()
     {
         std::unique_lock<std::mutex> lock(m_inboxMutex);
         bytes.swap(m_baInbox);
+        m_gate.handedOver();
         m_bReadPosted = false;
         bLineLost = m_bLineLost && !m_bLineLossTold;
         m_bLineLossTold = m_bLineLossTold || bLineLost;
@@ -471,9 +559,14 @@ QString CKNestSerialPortThread::quoted(const QByteArray& bytes) const
            '"';
 }
 
+bool CKNestSerialPortThread::traced() const
+{
+    return !m_bNoTrace && QLoggingCategory::defaultCategory()->isDebugEnabled();
+}
+
 void CKNestSerialPortThread::trace(const char* pcDirection, const QString& sFrame) const
 {
-    if (m_bNoTrace)
+    if (!traced())
     {
         return;
     }
@@ -500,9 +593,12 @@ void CKNestSerialPortThread::handFrame(const QByteArray& baFrame)
             qDebug().noquote() << kSplitPrefix << ": packetReceived error : kNest not connected";
         }
     }
-    trace("TOOL=>PC",
-          QString::fromStdString(m_mask.received(reinterpret_cast<const uint8_t*>(m_baFrame.constData()),
-                                                 static_cast<size_t>(m_baFrame.size()))));
+    if (traced())
+    {
+        trace("TOOL=>PC",
+              QString::fromStdString(m_mask.received(reinterpret_cast<const uint8_t*>(m_baFrame.constData()),
+                                                     static_cast<size_t>(m_baFrame.size()))));
+    }
 }
 
 int CKNestSerialPortThread::bannerAt(const QByteArray& buffer, int pos)
@@ -558,7 +654,7 @@ void CKNestSerialPortThread::processBytes(const QByteArray& baRead)
             // The line that kept them showed them, unless they are only frame markers,
             // which are kept without a line.
             iShown = m_baPending.count('\xFF') == m_baPending.size() ? 0 : m_baPending.size();
-            if (!m_bNoTrace)
+            if (traced())
             {
                 qDebug().noquote() << kSplitPrefix << ": buffer completed+prepend"
                                    << quoted(buffer.mid(iShown));
@@ -603,7 +699,7 @@ void CKNestSerialPortThread::processBytes(const QByteArray& baRead)
                             << kSplitPrefix << ": frame without trailer trashed, bytes:" << rest.size();
                         return;
                     }
-                    if (!m_bNoTrace)
+                    if (traced())
                     {
                         qDebug().noquote() << kSplitPrefix << ": DataRead save frame "
                                            << quoted(rest.mid(qMax(0, iShown - pos)));
@@ -622,7 +718,7 @@ void CKNestSerialPortThread::processBytes(const QByteArray& baRead)
                     handFrame(frame);
                 }
                 pos = end + 3;
-                if (pos < buffer.size() && !m_bNoTrace)
+                if (pos < buffer.size() && traced())
                 {
                     qDebug().noquote() << kSplitPrefix << ": process next frame: " << quoted(buffer.mid(pos));
                 }
@@ -635,7 +731,7 @@ void CKNestSerialPortThread::processBytes(const QByteArray& baRead)
             if (banner < 0)
             {
                 m_baPending = buffer.mid(pos);
-                if (!m_bNoTrace)
+                if (traced())
                 {
                     qDebug().noquote() << kSplitPrefix << ": DataRead save frame "
                                        << quoted(m_baPending.mid(qMax(0, iShown - pos)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Enum_DeviceType.h"
+#include "FrameEndGate.h"
 #include "FrameTraceMask.h"
 #include "IYarvEthOverRs232Connection.h"
 
@@ -22,8 +23,10 @@ class QSerialPort;
 // itself lives in the dock connection thread, where processDataRead cuts the bytes
 // received into whole frames (header FF FF through trailer FF FF FF) and hands each to
 // the link layer; the boot loader's and the application's start lines are dropped.
-// The link layer calls packetTransmit from its own thread: the write is carried out
-// on the port's thread. No frame reaches the link layer once unregistration began.
+// The link layer calls packetTransmit from its own thread, which writes the frame to the
+// line itself, through a handle of the open port's own; a port found closed is opened
+// again, and the frame written, on the port's thread. No frame reaches the link layer
+// once unregistration began.
 class CKNestSerialPortThread : public QThread, public YarvStackSpecificationPkg::IYarvEthOverRs232Connection
 {
     Q_OBJECT
@@ -83,7 +86,18 @@ private:
     void takeReceivedBytes();
     void writeOnPortThread(WriteRequest* pRequest);
     bool onPortThread(const std::function<bool(QSerialPort&)>& work, bool bReopen, bool* pbServed = nullptr);
+    // Writes the bytes from the calling thread, straight to the line while it is held,
+    // else (or for what the line refused) on the port's thread.
+    bool writeBytes(const QByteArray& bytes, bool* pbServed = nullptr);
+    // How many of the bytes the held line took; -1 when no line is held.
+    int writeToLine(const char* bytes, int size);
+    // Takes a handle of the port's own once it is open (on the port's thread), and gives
+    // it up before the port closes.
+    void holdLine(bool bHold);
     void handFrame(const QByteArray& baFrame);
+    // Whether the frame trace and the splitter's lines about what is kept are written:
+    // asked for on the command line, and debug lines let through.
+    bool traced() const;
     // A frame's trace line, its text already masked.
     void trace(const char* pcDirection, const QString& sFrame) const;
     // The received bytes of a splitter line, masked as the trace masks them.
@@ -117,13 +131,18 @@ private:
     // The readyRead connection of the port.
     std::mutex m_connectionMutex;
     QMetaObject::Connection m_readConnection;
-    // Bytes read on the port's thread, waiting for processDataRead.
+    // Bytes read on the port's thread, waiting for processDataRead; the gate says when
+    // they go, so that the connection thread is woken once a frame, not once a read.
     std::mutex m_inboxMutex;
     QByteArray m_baInbox;
+    FrameEndGate m_gate{MAX_FRAME};
     bool m_bReadPosted = false;
     // The port reported its line gone; told to the link layer once.
     bool m_bLineLost = false;
     bool m_bLineLossTold = false;
+    // The open port's line, duplicated: the link layer's thread writes through it.
+    std::mutex m_lineMutex;
+    int m_iLine = -1;
     // Writes handed to the port's thread; open while its event loop runs.
     std::mutex m_writeMutex;
     std::condition_variable m_writeDone;
