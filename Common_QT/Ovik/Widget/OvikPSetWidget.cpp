@@ -459,7 +459,7 @@ void OvikPSetWidget::updateStoredNotes()
     m_pTurnAtEndNote->setStored(quint32(ui->spBxTurnAtEnd->value()) != uiAngle, QString::number(uiAngle));
     const bool bSecondReplaced =
         m_pTool->speedsBroughtIntoRange() && m_pTool->secondSpeedWritten() != m_pTool->Second_speed_value;
-    const QString sRpm = QLatin1Char(' ') + tr("DCT_MOT_RPM");
+    const QString sRpm = QLatin1Char(' ') + QCoreApplication::translate("QObject", "DCT_MOT_RPM");
     m_pSecondSpeedNote->setReplaced(
         bSecondReplaced,
         m_pTool->secondSpeedLabel() + QLatin1Char(' ') +
