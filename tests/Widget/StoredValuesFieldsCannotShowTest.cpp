@@ -655,5 +655,30 @@ TEST_F(StoredValuesFieldsCannotShow, AnAccessoryShowsTheSpeedsTheWriteSendsAndNa
     EXPECT_EQ(second->text(), "1200");
     EXPECT_EQ(noteGives(psetPage, secondNote),
               "Stored value: Downshift speed 65535 rpm. " + sSends.arg(sOpen, "1200"));
+
+    // The user chooses the open crowfoot on a tool that tightens only, reverses alternately,
+    // turns 900 degrees to unscrew and loosens at the end: the Write sends the open
+    // crowfoot's own values in their place, which the page names.
+    OvikTool plain = baseTool();
+    plain.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_ONLY;
+    plain.Reverse_mode = true;
+    plain.Unscrewing_angle_value = 900;
+    plain.Number_speed_enable = 1;
+    plain.Run_reverse_speed_value = 500;
+    store("PLAIN", plain);
+    showEverywhere("PLAIN");
+    EXPECT_EQ(noteGives(accessoryPage, hiddenNote), "(hidden)");
+    click(field<QAbstractButton>("wdgOvikToolAccessory", "rBtnTubenut"));
+    ASSERT_EQ(tool.Tool_accessory_type, OvikTool::ACCESSORY_OPEN_CROWFOOT);
+    EXPECT_EQ(noteGives(accessoryPage, hiddenNote),
+              QStringList(
+                  {QString::fromUtf8("Unscrew angle max on the Tool page, hidden now: stored 900\u00B0, the "
+                                     "Write sends 360\u00B0."),
+                   sLoosening,
+                   "Working mode on the Tool page, hidden now: stored Tightening only, the Write sends "
+                   "Tightening and run reverse.",
+                   "Reverse mode on the Tool page, hidden now: stored Alternate, the Write sends Reverse "
+                   "once."})
+                  .join('\n'));
 }
 } // namespace
