@@ -21,6 +21,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
 #include <QtDebug>
 
 #include <algorithm>
@@ -59,6 +61,18 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
     m_pReindexSpeedNote = new StoredValueNote(ui->spBxReindexSpeed);
     ui->spBxReindexSpeed->setUnitLabel(ui->lblReindexSpeedUnit);
     m_pReindexPowerNote = new StoredValueNote(ui->wdgReindexPower);
+    m_pHiddenValuesNote = new QLabel(ui->gbxToolAccessory);
+    m_pHiddenValuesNote->setObjectName(QStringLiteral("lblHiddenValuesWritten"));
+    m_pHiddenValuesNote->setProperty("lblType", QStringLiteral("dialogLabelYellow"));
+    m_pHiddenValuesNote->setWordWrap(true);
+    m_pHiddenValuesNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pHiddenValuesNote->hide();
+    if (auto* pGrid = qobject_cast<QGridLayout*>(ui->gbxToolAccessory->layout()))
+    {
+        // The group's last row, across it: a note that shows or goes moves no field.
+        pGrid->addWidget(m_pHiddenValuesNote, pGrid->rowCount(), 0, 1, pGrid->columnCount());
+    }
+    m_pHiddenValuesNote->installEventFilter(this);
 
     connect(ui->chBxInverter, SIGNAL(toggled(bool)), this, SLOT(onToolAccessoryInverter(bool)));
     connect(ui->chBxEnabledTriggerGuard, SIGNAL(toggled(bool)), this,
@@ -241,6 +255,38 @@ void OvikToolAccessoriesWidget::displayConfiguration()
     m_lastState = currentState();
     m_shown = shownFields();
     updateStoredNotes();
+    updateHiddenValuesNote();
+}
+
+void OvikToolAccessoriesWidget::updateHiddenValuesNote()
+{
+    const QStringList sentences = m_pTool->hiddenValuesWritten();
+    m_pHiddenValuesNote->setText(sentences.join(QLatin1Char('\n')));
+    m_pHiddenValuesNote->setVisible(!sentences.isEmpty());
+    fitHiddenValuesNote();
+}
+
+void OvikToolAccessoriesWidget::fitHiddenValuesNote()
+{
+    // The group box asks its rows for no height at their width: the note says what it needs.
+    const int iWidth = m_pHiddenValuesNote->width() > 0 ? m_pHiddenValuesNote->width() : width();
+    m_pHiddenValuesNote->setMinimumHeight(
+        m_pHiddenValuesNote->text().isEmpty() ? 0 : m_pHiddenValuesNote->heightForWidth(iWidth));
+}
+
+bool OvikToolAccessoriesWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pHiddenValuesNote && pEvent->type() == QEvent::Resize)
+    {
+        fitHiddenValuesNote();
+    }
+    return OvikConfigPage::eventFilter(pWatched, pEvent);
+}
+
+void OvikToolAccessoriesWidget::showEvent(QShowEvent* event)
+{
+    updateHiddenValuesNote();
+    OvikConfigPage::showEvent(event);
 }
 
 double OvikToolAccessoriesWidget::shownGearRatio(double fRatio) const
@@ -290,6 +336,7 @@ void OvikToolAccessoriesWidget::takeShown(bool bAll)
     }
     m_shown = now;
     updateStoredNotes();
+    updateHiddenValuesNote();
 }
 
 void OvikToolAccessoriesWidget::saveConfiguration()
@@ -448,6 +495,7 @@ void OvikToolAccessoriesWidget::changeEvent(QEvent* event)
     {
         ui->retranslateUi(this);
         retranslateInverterText();
+        updateHiddenValuesNote();
         return;
     }
     QWidget::changeEvent(event);
