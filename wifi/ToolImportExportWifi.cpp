@@ -40,7 +40,8 @@ void ToolImportExportWifi::importWifiParam(const QString& path)
         emit sg_progress(tr("DCT_MOT_ERROR"), 1);
         return;
     }
-    Wifi_config_data record;
+    // What the file has no line for stays as the record the import starts from.
+    Wifi_config_data record = m_importBase;
     m_pBoard->getDataToImport(kept, record);
     record.sPassPhrase.clear();
     emit sg_progress(QStringLiteral("Ok"), 1);
@@ -55,10 +56,10 @@ bool ToolImportExportWifi::keptLines(const QString& path, QStringList& kept) con
            m_pBoard->selectFileLines(file.readAll(), kept, rejections);
 }
 
-QList<WifiCommandWrite> ToolImportExportWifi::settingsLostToReset(const QString& path)
+QStringList ToolImportExportWifi::fileLines(const QString& path)
 {
     QStringList kept;
-    return keptLines(path, kept) ? m_pBoard->settingsLostToReset(kept) : QList<WifiCommandWrite>();
+    return keptLines(path, kept) ? kept : QStringList();
 }
 
 QList<WifiCommandWrite> ToolImportExportWifi::settingsSetBy(const QString& path)

@@ -18,7 +18,7 @@ public:
 
     void importWifiParam(const QString& path) override;
     void exportWifiParam(const QString& path, const Wifi_config_data& data) override;
-    QList<WifiCommandWrite> settingsLostToReset(const QString& path) override;
+    QStringList fileLines(const QString& path) override;
     QList<WifiCommandWrite> settingsSetBy(const QString& path) override;
     // Asks the user for the key twice; true when both entries are the key.
     static bool checkSecurityKey(const QString& key);
