@@ -2296,6 +2296,22 @@
       <translation>The file is saved, but:</translation>
     </message>
     <message>
+      <source>DCT_MOT_WIFI_EXPORT_KEY_FOR_THE_FILE</source>
+      <translation>The file carries the security key, so that Load from file gives it back to the module. Type the page's key, or leave it empty for a file without the key:</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORT_KEY_AGAIN</source>
+      <translation>Type the security key once more:</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORT_KEYS_DIFFER</source>
+      <translation>The two keys typed differ. Type the key again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORT_KEY_IS_NOT_THE_PAGES</source>
+      <translation>The key typed is not the page's security key. Type the key again.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WIFI_FILE_WOULD_ERASE</source>
       <translation>Nothing was sent and the tool keeps its settings: its lines would change these settings of the module, which it does not set</translation>
     </message>
