@@ -1184,6 +1184,22 @@ protected:
         SCOPED_TRACE(std::string(jobName(row.job)) + " over " + w.describe());
         ASSERT_NO_FATAL_FAILURE(openOnStore(w.store));
         const bool bClient = !page->findChild<WirelessControl*>()->isServerMode();
+        // Beside the page: what the module holds that the page does not show.
+        const std::string sServer = w.store.at("UDSC");
+        const bool bPeer = w.store.at("UDDRP") != "\"\",2";
+        QString sHolds;
+        if (bClient && sServer != "0")
+        {
+            sHolds = "DCT_MOT_WIFI_MODULE_TCP_SERVER " + QString::fromStdString(sServer).section(',', 1, 1);
+        }
+        if (!bClient && bPeer)
+        {
+            sHolds = name("label_19") + " tcp://192.0.2.7:4502";
+        }
+        const QLabel* holds = child<QLabel>("lbl_moduleHolds");
+        EXPECT_EQ(holds->text().toStdString(),
+                  sHolds.isEmpty() ? std::string() : ("DCT_MOT_WIFI_MODULE_ALSO_HOLDS: " + sHolds).toStdString());
+        EXPECT_EQ(holds->isVisibleTo(page.get()), !sHolds.isEmpty());
         if (!w.sTypedKey.isEmpty())
         {
             page->form()->setPassPhrase(w.sTypedKey);
