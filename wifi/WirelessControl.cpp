@@ -323,6 +323,7 @@ void WirelessControl::receiveModuleRead(Wifi_config_data* data)
     if (data != nullptr)
     {
         m_moduleState = WifiModulePlan::stateOfRecord(m_eBoardType, *data);
+        m_lastRead = *data;
     }
     receiveWifiDataRead(data);
 }

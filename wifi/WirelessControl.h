@@ -56,6 +56,8 @@ public:
     // The module's state as the last Read gave it, and as the jobs since have left it.
     const WifiModulePlan::State& moduleState() const { return m_moduleState; }
     void setModuleState(const WifiModulePlan::State& state) { m_moduleState = state; }
+    // The record of the last Read.
+    const Wifi_config_data& lastRead() const { return m_lastRead; }
     // The settings the file's lines set in the module.
     QList<WifiCommandWrite> settingsSetBy(const QString& pathFile);
 
@@ -100,6 +102,7 @@ private:
     Enum_Type_Board_Wifi m_eBoardType;
     bool m_bPasswordMandatory = false;
     WifiModulePlan::State m_moduleState;
+    Wifi_config_data m_lastRead;
     struct RunningJob
     {
         QPointer<QThread> thread;

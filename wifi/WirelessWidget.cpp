@@ -387,6 +387,8 @@ Wifi_config_data WirelessWidget::buildRecord(bool bForExport) const
     {
         data.sPort = ui->lEd_tcpPort->text();
         data.bServerMode = true;
+        // The page shows no flag after the server's port: it stays as read.
+        data.bServerPortFlag = m_pControl->lastRead().bServerPortFlag;
         const QString sPeer = WifiModulePlan::heldPeer(held);
         if (!sPeer.isEmpty())
         {

@@ -194,20 +194,21 @@ protected:
     // The simulator's module holding `state`, the page on it, read once.
     void openOn(const ModuleState& state) { openOnStore(storeEntries(state)); }
     // The simulator's module holding `entries` over its defaults, the page on it, read once.
-    void openOnStore(const std::map<std::string, std::string>& entries)
+    void openOnStore(const std::map<std::string, std::string>& entries, Enum_Type_Board_Wifi kind = ODIN)
     {
+        const QByteArray module = kind == ODIN ? "odin" : "connectblue";
         page.reset();
         radio = std::make_unique<SimulatedRadio>();
         QFile store(radio->path("tool.txt.radio"));
         ASSERT_TRUE(store.open(QIODevice::WriteOnly));
-        store.write("module=odin\n");
+        store.write("module=" + module + "\n");
         for (const auto& entry : entries)
         {
             store.write(QByteArray::fromStdString(entry.first + "=" + entry.second + "\n"));
         }
         store.close();
-        ASSERT_TRUE(radio->start("odin"));
-        page = makePage(ODIN, radio->device());
+        ASSERT_TRUE(radio->start(module));
+        page = makePage(kind, radio->device());
         QApplication::setActiveWindow(page.get());
         ASSERT_TRUE(runJob("pBtn_readWifiParam"));
         ASSERT_EQ(status().toStdString(), "OK");
@@ -971,6 +972,35 @@ QSet<QString> settingsTheFileSets(const QString& text)
     return set;
 }
 
+// A connectBlue file's settings: each line sets the one its command names.
+QSet<QString> connectBlueSettingsTheFileSets(const QString& text)
+{
+    static const QRegularExpression s_setting("^AT\\*([A-Z]+)=");
+    static const QRegularExpression s_register("^ATS(\\d+)=");
+    QSet<QString> set;
+    for (const QString& piece : QString(text).replace('\r', '\n').split('\n', Qt::SkipEmptyParts))
+    {
+        QRegularExpressionMatch m = s_setting.match(piece.trimmed());
+        if (m.hasMatch())
+        {
+            set.insert(m.captured(1) == "AGFPWI" ? QString("AGFP") : m.captured(1));
+        }
+        else if ((m = s_register.match(piece.trimmed())).hasMatch())
+        {
+            set.insert("S." + m.captured(1));
+        }
+    }
+    return set;
+}
+
+// Every setting a connectBlue page shows and its Write sends.
+QSet<QString> connectBlueSettings()
+{
+    return {"ANDHCP", "ANIP",   "AMTL",   "ADWDRP", "AGSSID", "AGAM",   "AGEM",   "AGUN",
+            "AGDN",   "AGCL",   "AGRTE",  "AMRD",   "ANHN",   "S.3023", "S.4012", "S.3003",
+            "S.3031", "S.5000", "S.5001", "S.5002", "S.5003", "AMPM"};
+}
+
 // The settings a page Write sends as the page shows them, for the page's mode and type.
 QSet<QString> settingsThePageShows(const WholeState& w, bool bClient)
 {
@@ -1178,15 +1208,16 @@ protected:
     }
 
     // One row: the module in the row's state, read; the job; then the rule on the store.
-    void run(const TableRow& row)
+    void run(const TableRow& row, Enum_Type_Board_Wifi kind = ODIN)
     {
         const WholeState& w = row.state;
         SCOPED_TRACE(std::string(jobName(row.job)) + " over " + w.describe());
-        ASSERT_NO_FATAL_FAILURE(openOnStore(w.store));
+        ASSERT_NO_FATAL_FAILURE(openOnStore(w.store, kind));
         const bool bClient = !page->findChild<WirelessControl*>()->isServerMode();
         // Beside the page: what the module holds that the page does not show.
-        const std::string sServer = w.store.at("UDSC");
-        const bool bPeer = w.store.at("UDDRP") != "\"\",2";
+        const bool bOdin = kind == ODIN;
+        const std::string sServer = bOdin ? w.store.at("UDSC") : "0";
+        const bool bPeer = bOdin && w.store.at("UDDRP") != "\"\",2";
         QString sHolds;
         if (bClient && sServer != "0")
         {
@@ -1234,7 +1265,7 @@ protected:
                     page->form()->setPassPhrase(w.sTypedKey);
                 }
             }
-            asked = settingsThePageShows(w, bClient);
+            asked = bOdin ? settingsThePageShows(w, bClient) : connectBlueSettings();
             iSentBefore = sent();
             shownBefore = shownFields();
             clickWrite();
@@ -1250,7 +1281,7 @@ protected:
             // A read page's own export asks for nothing new: the module ends as it was.
             if (row.job == Job::EditedExportThenLoad)
             {
-                asked = settingsTheFileSets(sFile);
+                asked = bOdin ? settingsTheFileSets(sFile) : connectBlueSettingsTheFileSets(sFile);
             }
             iSentBefore = sent();
             loadFile();
@@ -1293,6 +1324,17 @@ protected:
             const auto it = after.find(key);
             return it == after.end() ? QString() : QString(it->second).remove('"');
         };
+        if (!bOdin)
+        {
+            EXPECT_EQ(page->getIpAssignment(), text("ANDHCP") == "1" ? 1 : 0);
+            EXPECT_EQ(QStringList({child<QLineEdit>("lEd_toolIPAddress")->text(),
+                                   child<QLineEdit>("lEd_subnetMask")->text(),
+                                   child<QLineEdit>("lEd_gateway")->text()}),
+                      text("ANIP").split(','));
+            EXPECT_EQ(child<QLineEdit>("lEdHostname")->text(), text("ANHN"));
+            EXPECT_EQ(page->form()->getSsid(), text("AGSSID"));
+            return;
+        }
         const bool bStatic = text("UWSC.100") == "1";
         EXPECT_EQ(page->getIpAssignment(), bStatic ? 0 : 1);
         EXPECT_EQ(child<QLineEdit>("lEd_toolIPAddress")->text(), text("UWSC.101"));
@@ -1322,3 +1364,66 @@ TEST_P(WifiModuleWholeState, EveryChangeIsAskedForOrTheJobSendsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Row, WifiModuleWholeState, ::testing::Range(-kEdgeRows, kWholeStateRows), rowName);
+
+namespace
+{
+// A connectBlue module drawn over what its page reads and writes: its address and DHCP,
+// its server, network name, host name, channels, and its key held or not.
+TableRow connectBlueRow(std::uint32_t seed, int iRow)
+{
+    std::mt19937 random(seed * 104729u + std::uint32_t(iRow));
+    const auto range = [&random](int iLow, int iHigh)
+    { return std::uniform_int_distribution<int>(iLow, iHigh)(random); };
+    TableRow row;
+    WholeState& w = row.state;
+    auto& e = w.store;
+    w.bDhcp = range(0, 1) == 1;
+    w.iSecurity = 0;
+    e["ANDHCP"] = w.bDhcp ? "1" : "0";
+    e["ANIP"] = "192.0.2." + std::to_string(range(1, 254)) + ",255.255.255.0," +
+                (range(0, 1) == 1 ? "192.0.2.1" : "0.0.0.0");
+    e["AGSSID"] = range(0, 1) == 0 ? "\"Hall4\"" : "\"hall " + std::to_string(range(0, 99)) + "\"";
+    e["ANHN"] = range(0, 1) == 1 ? "\"OVK-77\"" : "\"\"";
+    const bool b5GHz = range(0, 1) == 1;
+    e["AGCL"] = b5GHz ? "36,40,44,48" : "1,6,11";
+    // The domain's code counts the 5 GHz channel groups in use.
+    e["AMRD"] = b5GHz ? "11" : "1";
+    // The registers and options its page shows, at the module's values.
+    for (const auto& entry : std::map<std::string, std::string>{{"S.3003", "50"},
+                                                                {"S.3031", "120"},
+                                                                {"S.5000", "1"},
+                                                                {"S.5001", "4000"},
+                                                                {"S.5002", "500"},
+                                                                {"S.5003", "15"},
+                                                                {"AMPM", "1"},
+                                                                {"ADNRP", "0"}})
+    {
+        e.insert(entry);
+    }
+    e["AMTL"] = range(0, 1) == 1 ? "4545,1" : "0,0";
+    if (range(0, 1) == 1)
+    {
+        e["AGFP"] = quotedKey().toStdString();
+    }
+    static const Job jobs[] = {Job::ExportThenLoad, Job::WriteAsRead, Job::EditedExportThenLoad};
+    row.job = jobs[iRow % 3];
+    row.iPick = range(0, 999);
+    return row;
+}
+constexpr int kConnectBlueRows = 6;
+
+class WifiConnectBlueWholeState : public WifiModuleWholeState
+{
+};
+} // namespace
+
+// The same rule over connectBlue modules, the page and the simulator of that kind.
+TEST_P(WifiConnectBlueWholeState, EveryChangeIsAskedForOrTheJobSendsNothing)
+{
+    for (const std::uint32_t seed : tableSeeds(kWholeStateSeed + 1))
+    {
+        ASSERT_NO_FATAL_FAILURE(run(connectBlueRow(seed, GetParam()), CONNECTBLUE));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Row, WifiConnectBlueWholeState, ::testing::Range(0, kConnectBlueRows), rowName);
