@@ -53,11 +53,6 @@ struct ModuleState
             .arg(sSsid, sUser)
             .toStdString();
     }
-    bool keyed() const { return iSecurity != 0; }
-    // The key goes into the file only when the user typed it; a keyed type without it
-    // cannot be given back.
-    bool refusedForKey() const { return keyed() && !bTyped; }
-    bool refusedForPeer() const { return bDhcp && !bPeer; }
 };
 
 // The module's store entries for a state, in the module's spelling.
