@@ -146,6 +146,11 @@ void BoardODIN::getListOfCommandToWrite(QList<WifiCommandWrite>& list, const Wif
     if ((iKind == 1 || iKind == 2) && list.contains(COMMUNICATION_PORT_WRITE))
     {
         list << DEFAULT_REMOTE_PEER_DISABLE_WRITE;
+        // A peer the module holds beside the tool's server goes back as it was.
+        if (!list.contains(DEFAULT_REMOTE_PEER_WRITE) && !QString(data.sRemotePeer).remove('"').isEmpty())
+        {
+            list << DEFAULT_REMOTE_PEER_WRITE;
+        }
     }
     if (iKind == 1)
     {

@@ -1127,6 +1127,11 @@ TableRow edgeRow(int i)
         row.iEdit = 6;
         row.sExpectedStatus = "DCT_MOT_WIFI_FILE_WOULD_ERASE: DCT_MOT_GATEWAY";
         break;
+    case 10: // a static module holding a peer beside its server: a Write as read keeps the peer
+        makeStatic("192.0.2.63", "1,4545,1");
+        row.job = Job::WriteAsRead;
+        row.sExpectedStatus = "OK";
+        break;
     default: // an import of a file without the host name keeps the page's, and the Write the module's
         row.job = Job::ImportThenWrite;
         row.iEdit = 7;
@@ -1135,7 +1140,7 @@ TableRow edgeRow(int i)
     }
     return row;
 }
-constexpr int kEdgeRows = 10;
+constexpr int kEdgeRows = 11;
 constexpr std::uint32_t kWholeStateSeed = 20261229;
 // The first rows of each seed a case; OVIK_TABLE_SEEDS runs more seeds.
 constexpr int kWholeStateRows = 15;
