@@ -184,7 +184,7 @@ WifiModulePlan::State WifiModulePlan::stateOfRecord(Enum_Type_Board_Wifi kind, c
 }
 
 void WifiModulePlan::applyOdin(State& state, const QString& line, QSet<QString>& setBy, QString& sOrderFault,
-                               int& iClosing)
+                               bool& bSwitchedOff)
 {
     static const QRegularExpression s_station("^AT\\+UWSC=0,(\\d+),(.*)$");
     static const QRegularExpression s_action("^AT\\+UWSCA=0,(\\d+)$");
@@ -192,7 +192,7 @@ void WifiModulePlan::applyOdin(State& state, const QString& line, QSet<QString>&
     static const QRegularExpression s_peer("^AT\\+UDDRP=0,(\".*\"),(\\d+)$");
     static const QRegularExpression s_config("^AT\\+UWCFG=(6|23|27),(-?\\d+)$");
     // The module restarts at the switch-off: a line after it would find no module.
-    if (iClosing > 0 && sOrderFault.isEmpty())
+    if (bSwitchedOff && sOrderFault.isEmpty())
     {
         sOrderFault = line;
     }
@@ -219,7 +219,7 @@ void WifiModulePlan::applyOdin(State& state, const QString& line, QSet<QString>&
     }
     if (line == QLatin1String("AT+CPWROFF"))
     {
-        iClosing = 1;
+        bSwitchedOff = true;
         return;
     }
     m = s_station.match(line);
@@ -307,7 +307,7 @@ void WifiModulePlan::apply(Enum_Type_Board_Wifi kind, State& state, const QStrin
 {
     QSet<QString> set;
     QString sOrderFault;
-    int iClosing = 0;
+    bool bSwitchedOff = false;
     for (QString line : lines)
     {
         line.remove('\r').remove('\n');
@@ -318,7 +318,7 @@ void WifiModulePlan::apply(Enum_Type_Board_Wifi kind, State& state, const QStrin
         }
         else
         {
-            applyOdin(state, line, set, sOrderFault, iClosing);
+            applyOdin(state, line, set, sOrderFault, bSwitchedOff);
         }
     }
     if (setBy != nullptr)

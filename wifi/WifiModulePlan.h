@@ -89,7 +89,7 @@ public:
 
 private:
     static void applyOdin(State& state, const QString& line, QSet<QString>& setBy, QString& sOrderFault,
-                          int& iClosing);
+                          bool& bSwitchedOff);
     static void applyConnectBlue(State& state, const QString& line, QSet<QString>& setBy);
     static void put(State& state, const QString& setting, const QString& value);
 };
