@@ -2260,14 +2260,6 @@
       <translation>No answer from the Wi-Fi module to:</translation>
     </message>
     <message>
-      <source>DCT_MOT_WIFI_EXPORTED_SETTINGS_A_WRITE_REFUSES</source>
-      <translation>Saved. A Write would refuse these settings of the file, and Load from file would not send it</translation>
-    </message>
-    <message>
-      <source>DCT_MOT_WIFI_EXPORTED_FILE_DOES_NOT_CARRY</source>
-      <translation>Saved. The file resets the module's settings first and does not carry these, so Load from file would not send it</translation>
-    </message>
-    <message>
       <source>DCT_MOT_WIFI_WRITE_WOULD_ERASE</source>
       <translation>Nothing was sent and the tool keeps its settings: a Write would change these settings of the module, which the page does not send as it shows them</translation>
     </message>
