@@ -1307,9 +1307,24 @@ protected:
         }
         // Every setting that changed was asked for by the page or the file, or is one of
         // the jobs' own steps.
+        // Listed exception: a key of another security type than the one the module ends
+        // with joins no network; no Read tells whether it is held, and a reset erases it,
+        // so counting it would refuse every file that resets.
+        static const std::map<QString, QString> s_keyOfType{
+            {"1", "UWSC.6"}, {"2", "UWSC.8"}, {"3", "UWSC.9"}, {"4", "UWSC.9"}, {"5", "UWSC.13"}};
+        const auto type = after.find("UWSC.5");
+        const QString sKeyInUse = type == after.end() ? QString() : s_keyOfType.at(type->second);
+        const auto unusedKey = [&](const QString& setting)
+        {
+            return bOdin && QStringList({"UWSC.6", "UWSC.8", "UWSC.9", "UWSC.13"}).contains(setting) &&
+                   setting != sKeyInUse;
+        };
         EXPECT_EQ(differences(before, after,
                               [&](const QString& setting)
-                              { return !asked.contains(setting) && jobStepSettings().count(setting) == 0; }),
+                              {
+                                  return !asked.contains(setting) && jobStepSettings().count(setting) == 0 &&
+                                         !unusedKey(setting);
+                              }),
                   "");
 
         if (!WirelessWidget::isOkText(status()))
