@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // Parameter-file import and export, run in the caller's thread. The import emits
 // sg_wifi_data during the call with a record that lives only for the call.
@@ -19,12 +20,14 @@ public:
 
     virtual void importWifiParam(const QString& path) = 0;
     virtual void exportWifiParam(const QString& path, const Wifi_config_data& data) = 0;
-    // The settings the file's lines, sent as they stand, would erase in the module.
-    virtual QList<WifiCommandWrite> settingsLostToReset(const QString& path)
+    // The command lines of the file that Load from file sends as they stand.
+    virtual QStringList fileLines(const QString& path)
     {
         Q_UNUSED(path);
         return {};
     }
+    // The record an import starts from: the file's lines change the settings they set.
+    void setImportBase(const Wifi_config_data& base) { m_importBase = base; }
     // The settings the file's lines set. A file that does not tell its lines apart holds
     // every setting a file is judged by.
     virtual QList<WifiCommandWrite> settingsSetBy(const QString& path)
@@ -44,4 +47,7 @@ public:
 signals:
     void sg_wifi_data(Wifi_config_data* data);
     void sg_progress(QString status, int step);
+
+protected:
+    Wifi_config_data m_importBase;
 };

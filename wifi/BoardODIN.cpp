@@ -146,6 +146,11 @@ void BoardODIN::getListOfCommandToWrite(QList<WifiCommandWrite>& list, const Wif
     if ((iKind == 1 || iKind == 2) && list.contains(COMMUNICATION_PORT_WRITE))
     {
         list << DEFAULT_REMOTE_PEER_DISABLE_WRITE;
+        // A peer the module holds beside the tool's server goes back as it was.
+        if (!list.contains(DEFAULT_REMOTE_PEER_WRITE) && !QString(data.sRemotePeer).remove('"').isEmpty())
+        {
+            list << DEFAULT_REMOTE_PEER_WRITE;
+        }
     }
     if (iKind == 1)
     {
@@ -158,6 +163,21 @@ void BoardODIN::getListOfCommandToWrite(QList<WifiCommandWrite>& list, const Wif
 void BoardODIN::appendPlain(WifiCommandWrite command, QList<QByteArray>& lines)
 {
     lines << buildWriteCommandBytes(command, {});
+}
+
+void BoardODIN::appendHeldServer(const Wifi_config_data& data, QList<QByteArray>& lines)
+{
+    // A tool that is no server keeps the server the module holds beside its peer: the
+    // server is switched off for the peer's write and on again as it was.
+    bool bNumber = false;
+    const int iPort = data.sPort.toInt(&bNumber);
+    if (m_bServerPort || !bNumber || iPort < 1 || data.sServerType.isEmpty() || data.sServerType == "0")
+    {
+        return;
+    }
+    const QString sOption = data.sServerOption.isEmpty() ? QStringLiteral("0") : data.sServerOption;
+    lines << QByteArray("AT+UDSC=0,") + data.sServerType.toUtf8() + ',' + data.sPort.toUtf8() + ',' +
+                 sOption.toUtf8() + m_baCommandEnd;
 }
 
 bool BoardODIN::buildCommandWrite(WifiCommandWrite command, const Wifi_config_data& data,
@@ -211,6 +231,10 @@ bool BoardODIN::buildCommandWrite(WifiCommandWrite command, const Wifi_config_da
         {
             lines << buildWriteCommandBytes(command, {data.sPort, "1"});
         }
+        else
+        {
+            appendHeldServer(data, lines);
+        }
         break;
     case DEFAULT_REMOTE_PEER_DISABLE_WRITE:
         lines << buildWriteCommandBytes(command, {"\"\"", "2"});
@@ -228,6 +252,10 @@ bool BoardODIN::buildCommandWrite(WifiCommandWrite command, const Wifi_config_da
         const QString sUrl =
             '"' + sPeer + (m_moduleVersion.packed <= s_uiQosAfter ? s_sOldOptions : s_sNewOptions) + '"';
         lines << buildWriteCommandBytes(command, {sUrl, "2"});
+        if (iKind == 1 || iKind == 2)
+        {
+            appendHeldServer(data, lines);
+        }
         break;
     }
     case SECURITY_KEY_WRITE:
@@ -522,6 +550,7 @@ bool BoardODIN::setWifiConfigFromData(WifiCommandRead command, const QString& va
         const QStringList parts = value.split(',', Qt::SkipEmptyParts);
         if (parts.size() == 3 || parts.size() == 2)
         {
+            d.sServerType = parts.at(0);
             d.sPort = parts.at(1);
             d.sServerOption = parts.size() == 3 ? parts.at(2) : QStringLiteral("0");
         }

@@ -39,6 +39,8 @@ private:
     void setVersion(const QString& text);
     bool isVersionKnown() const { return !m_moduleVersion.sText.isEmpty(); }
     void appendPlain(WifiCommandWrite command, QList<QByteArray>& lines);
+    // The line that switches the module's held server on again, as the record read it.
+    void appendHeldServer(const Wifi_config_data& data, QList<QByteArray>& lines);
 
     QMultiMap<int, QString> m_mapCertificates;
     ModuleVersion m_moduleVersion;

@@ -61,11 +61,6 @@ public:
     // with the text to show; the file is read to its end and the result is false when a
     // line was rejected.
     bool selectFileLines(const QByteArray& content, QStringList& kept, QStringList& rejections) const;
-    // The settings that kept lines sent as they stand would erase: a line that resets the
-    // module's configuration puts every station setting back to the module's default, so
-    // each one that no later line sets is lost, and so is the key of a security type that
-    // takes one. Empty for lines that reset nothing.
-    QList<WifiCommandWrite> settingsLostToReset(const QStringList& kept);
     // The settings kept lines set, each once, in the order of their last line: the
     // command each line stands for, its value in the command's form or not.
     QList<WifiCommandWrite> settingsSetBy(const QStringList& kept);

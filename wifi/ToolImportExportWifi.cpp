@@ -40,7 +40,8 @@ void ToolImportExportWifi::importWifiParam(const QString& path)
         emit sg_progress(tr("DCT_MOT_ERROR"), 1);
         return;
     }
-    Wifi_config_data record;
+    // What the file has no line for stays as the record the import starts from.
+    Wifi_config_data record = m_importBase;
     m_pBoard->getDataToImport(kept, record);
     record.sPassPhrase.clear();
     emit sg_progress(QStringLiteral("Ok"), 1);
@@ -55,10 +56,10 @@ bool ToolImportExportWifi::keptLines(const QString& path, QStringList& kept) con
            m_pBoard->selectFileLines(file.readAll(), kept, rejections);
 }
 
-QList<WifiCommandWrite> ToolImportExportWifi::settingsLostToReset(const QString& path)
+QStringList ToolImportExportWifi::fileLines(const QString& path)
 {
     QStringList kept;
-    return keptLines(path, kept) ? m_pBoard->settingsLostToReset(kept) : QList<WifiCommandWrite>();
+    return keptLines(path, kept) ? kept : QStringList();
 }
 
 QList<WifiCommandWrite> ToolImportExportWifi::settingsSetBy(const QString& path)
@@ -70,13 +71,14 @@ QList<WifiCommandWrite> ToolImportExportWifi::settingsSetBy(const QString& path)
 void ToolImportExportWifi::exportWifiParam(const QString& path, const Wifi_config_data& data)
 {
     QString sStatus;
+    bool bWithKey = true;
     const QString sField = BoardWifi::findControlCharacterField(data);
     if (!sField.isEmpty())
     {
         // A line break inside a value would add command lines to the file.
         sStatus = "Export error : control character in " + sField;
     }
-    else if (!data.sPassPhrase.isEmpty() && !checkSecurityKey(data.sPassPhrase))
+    else if (!data.sPassPhrase.isEmpty() && !confirmSecurityKey(data.sPassPhrase, bWithKey))
     {
         sStatus = QStringLiteral("Export error : input security key is incorrect");
     }
@@ -92,7 +94,12 @@ void ToolImportExportWifi::exportWifiParam(const QString& path, const Wifi_confi
     {
         // The file holds the security key: for its owner only, as the PEM key file. It is
         // written whole or not at all: a failure leaves a file already there as it was.
-        const QByteArray text = m_pBoard->getDataToExport(data).toUtf8();
+        Wifi_config_data written = data;
+        if (!bWithKey)
+        {
+            written.sPassPhrase.clear();
+        }
+        const QByteArray text = m_pBoard->getDataToExport(written).toUtf8();
         switch (FileUtils::replaceOwnerOnlyFile(path, text, nullptr))
         {
         case FileUtils::FILE_REPLACED:
@@ -112,23 +119,43 @@ void ToolImportExportWifi::exportWifiParam(const QString& path, const Wifi_confi
     emit sg_progress(sStatus, 1);
 }
 
-bool ToolImportExportWifi::checkSecurityKey(const QString& key)
+bool ToolImportExportWifi::confirmSecurityKey(const QString& key, bool& bWithKey)
 {
-    const QString sLabel = tr("DCT_MOT_SECURITY_KEY") + ": ";
-    bool bFirst = false;
-    const QString sFirst = QInputDialog::getText(nullptr, tr("DCT_MOT_SECURITY"), sLabel, QLineEdit::Password,
-                                                 QString(), &bFirst);
-    bool bSecond = false;
-    QString sSecond;
-    if (bFirst)
+    // Each round needs the user; a user who keeps mistyping stops after some rounds.
+    const int iMaxRounds = 10;
+    for (int iRound = 0; iRound < iMaxRounds; ++iRound)
     {
-        sSecond = QInputDialog::getText(nullptr, tr("DCT_MOT_CONFIRM"), sLabel, QLineEdit::Password,
-                                        QString(), &bSecond);
+        // Each entry in a dialog that says what it is for; a cancel ends the export.
+        const auto ask = [](const char* pTitle, const char* pLabel, QString& sText)
+        {
+            bool bOk = false;
+            sText = QInputDialog::getText(nullptr, tr(pTitle), tr(pLabel), QLineEdit::Password, QString(), &bOk);
+            return bOk;
+        };
+        QString sFirst;
+        if (!ask("DCT_MOT_SECURITY_KEY", "DCT_MOT_WIFI_EXPORT_KEY_FOR_THE_FILE", sFirst))
+        {
+            return false;
+        }
+        if (sFirst.isEmpty())
+        {
+            bWithKey = false;
+            return true;
+        }
+        QString sSecond;
+        if (!ask("DCT_MOT_CONFIRM", "DCT_MOT_WIFI_EXPORT_KEY_AGAIN", sSecond))
+        {
+            return false;
+        }
+        const char* pFault = sFirst != sSecond ? "DCT_MOT_WIFI_EXPORT_KEYS_DIFFER"
+                             : sFirst != key   ? "DCT_MOT_WIFI_EXPORT_KEY_IS_NOT_THE_PAGES"
+                                               : nullptr;
+        if (pFault == nullptr)
+        {
+            bWithKey = true;
+            return true;
+        }
+        QMessageBox::warning(nullptr, tr("DCT_MOT_WARNING"), tr(pFault), QMessageBox::Ok);
     }
-    if (bFirst && bSecond && sFirst == sSecond && sFirst == key)
-    {
-        return true;
-    }
-    QMessageBox::warning(nullptr, tr("DCT_MOT_WARNING"), tr("DCT_MOT_ERROR"), QMessageBox::Ok);
     return false;
 }

@@ -18,10 +18,13 @@ public:
 
     void importWifiParam(const QString& path) override;
     void exportWifiParam(const QString& path, const Wifi_config_data& data) override;
-    QList<WifiCommandWrite> settingsLostToReset(const QString& path) override;
+    QStringList fileLines(const QString& path) override;
     QList<WifiCommandWrite> settingsSetBy(const QString& path) override;
-    // Asks the user for the key twice; true when both entries are the key.
-    static bool checkSecurityKey(const QString& key);
+    // Asks the user for the page's key twice, each dialog saying what the file does with
+    // it; two keys that differ, or a key that is not the page's, are said and asked again.
+    // False when the user cancels; bWithKey false when the user leaves the key empty, for
+    // a file without it.
+    static bool confirmSecurityKey(const QString& key, bool& bWithKey);
 
 private:
     // The lines of the file the module is sent; false when the file cannot be taken.

@@ -1171,6 +1171,39 @@ QString WiFiWdg::ssidFieldName() const
     return fieldName(ui->lblNetworkNameSsid);
 }
 
+QString WiFiWdg::commandFieldName(WifiCommandWrite command) const
+{
+    switch (command)
+    {
+    case SSID_WRITE:
+        return fieldName(ui->lblNetworkNameSsid);
+    case SECURITY_TYPE_WRITE:
+        return fieldName(ui->lblSecurityType);
+    case ENCRYPTION_TYPE_WRITE:
+        return fieldName(ui->lblEncrpyionKey);
+    case SECURITY_KEY_WRITE:
+        return fieldName(ui->lblSecurityKey);
+    case USERNAME_WRITE:
+        return fieldName(ui->lblUserName);
+    case DOMAINNAME_WRITE:
+        return fieldName(ui->lblDomainName);
+    case RADIO_BAND_WRITE:
+        return fieldName(ui->lblRadioBand);
+    case DATA_RATE_WRITE:
+        return fieldName(ui->lblDataRate);
+    case REGULATORY_DOMAIN_WRITE:
+        return fieldName(ui->lblDomainControl);
+    case RSSI_THRESHOLD_WRITE:
+        return fieldName(ui->lblRoamingThreshold);
+    case BLOCK_ACK_WRITE:
+        return fieldName(ui->lblBlockAck);
+    case QUALITY_OF_SERVICE_WRITE:
+        return fieldName(ui->lblQualityOfService);
+    default:
+        return QString();
+    }
+}
+
 QString WiFiWdg::regulatoryDomainFieldName() const
 {
     return fieldName(ui->lblDomainControl);

@@ -2,6 +2,7 @@
 
 #include "PKCS12Converter.h"
 #include "WiFiChannelSelection.h"
+#include "WifiCommand.h"
 #include "WifiTypes.h"
 
 #include <QList>
@@ -135,6 +136,8 @@ public:
     QString regulatoryDomainFieldName() const;
     QString securityTypeFieldName() const;
     QString securityKeyFieldName() const;
+    // The name of the form's field that shows what `command` writes; empty for none.
+    QString commandFieldName(WifiCommandWrite command) const;
     // Warning line
     void displayWarningMessage(const QString& sText, int iHideDelayMs);
     void updateWarningMessage();

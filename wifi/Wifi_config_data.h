@@ -20,6 +20,7 @@ struct Wifi_config_data
     QString sRemotePeer;          // "tcp://<address>:<port>" in double quotes, tool as TCP client
     QString sPort = QString("");  // TCP server port, decimal text; empty, not null
     QString sServerOption;        // value after the port in the module's data-server setting
+    QString sServerType;          // ODIN: the server's type before its port as read; empty: not read
     bool bServerPortFlag = false; // connectBlue: the flag after the port in its server setting
     QString sSsid;
     int iSecurityType = -1;    // 0 open, 1 shared secret, 2 WPA/WPA2 PSK, 3 LEAP, 4 PEAP, 6 EAP/TLS

@@ -23,6 +23,7 @@ WirelessControl::WirelessControl(QObject* parent, QSerialPort* port, Enum_Type_B
     qRegisterMetaType<Wifi_config_data*>("Wifi_config_data*");
     m_options[0] = true;
     m_options[1] = false;
+    m_moduleState = WifiModulePlan::unknownState(boardType);
 }
 
 WirelessControl::~WirelessControl()
@@ -131,7 +132,7 @@ void WirelessControl::startJob(JobKind eKind, const Wifi_config_data* data, cons
     if (eKind == JOB_READ)
     {
         connect(job, SIGNAL(sg_wifi_data(Wifi_config_data*)), this,
-                SLOT(receiveWifiDataRead(Wifi_config_data*)));
+                SLOT(receiveModuleRead(Wifi_config_data*)));
     }
     else if (eKind == JOB_WRITE && m_eBoardType == ODIN)
     {
@@ -161,7 +162,7 @@ AbstractImportExportWifi* WirelessControl::makeFileObject()
     return pProvider->createImportExport(m_eBoardType, this, m_options[0].toBool());
 }
 
-void WirelessControl::importWifiParamFromFile(const QString& pathFile)
+void WirelessControl::importWifiParamFromFile(const QString& pathFile, const Wifi_config_data& base)
 {
     qDebug() << Q_FUNC_INFO << pathFile;
     AbstractImportExportWifi* pFile = makeFileObject();
@@ -169,6 +170,7 @@ void WirelessControl::importWifiParamFromFile(const QString& pathFile)
     {
         return;
     }
+    pFile->setImportBase(base);
     connect(pFile, SIGNAL(sg_wifi_data(Wifi_config_data*)), this,
             SLOT(receiveWifiDataRead(Wifi_config_data*)));
     emit sig_initProgressBar(1);
@@ -213,9 +215,16 @@ bool WirelessControl::readParamFile(const QString& pathFile, Wifi_config_data& r
     return bRead;
 }
 
-QList<WifiCommandWrite> WirelessControl::settingsLostToReset(const QString& pathFile)
+QStringList WirelessControl::fileLines(const QString& pathFile)
 {
-    return askFile(pathFile, &AbstractImportExportWifi::settingsLostToReset);
+    AbstractImportExportWifi* pFile = makeFileObject();
+    if (pFile == nullptr)
+    {
+        return {};
+    }
+    const QStringList lines = pFile->fileLines(pathFile);
+    delete pFile;
+    return lines;
 }
 
 QList<WifiCommandWrite> WirelessControl::settingsSetBy(const QString& pathFile)
@@ -307,6 +316,16 @@ void WirelessControl::receiveWifiDataRead(Wifi_config_data* data)
     emit sig_wifiParameterRead(19, QString::number(data->iRegulatoryDomain));
     emit sig_wifiParameterRead(20, data->lstChannels.join(","));
     emit sig_wifiParameterRead(31, QString::number(data->iRoamingThreshold));
+}
+
+void WirelessControl::receiveModuleRead(Wifi_config_data* data)
+{
+    if (data != nullptr)
+    {
+        m_moduleState = WifiModulePlan::stateOfRecord(m_eBoardType, *data);
+        m_lastRead = *data;
+    }
+    receiveWifiDataRead(data);
 }
 
 void WirelessControl::receiveWifiWriteResult(Wifi_config_data* data)

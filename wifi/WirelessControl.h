@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WifiCommand.h"
+#include "WifiModulePlan.h"
 #include "WifiTypes.h"
 #include "Wifi_config_data.h"
 
@@ -50,8 +51,13 @@ public:
     // The record a parameter file holds, as an import gives it, without the page; false
     // when the file cannot be taken (its reasons are shown as the import shows them).
     bool readParamFile(const QString& pathFile, Wifi_config_data& record);
-    // The settings the file, sent to the module as it stands, would erase there.
-    QList<WifiCommandWrite> settingsLostToReset(const QString& pathFile);
+    // The command lines of the file that Load from file would send.
+    QStringList fileLines(const QString& pathFile);
+    // The module's state as the last Read gave it, and as the jobs since have left it.
+    const WifiModulePlan::State& moduleState() const { return m_moduleState; }
+    void setModuleState(const WifiModulePlan::State& state) { m_moduleState = state; }
+    // The record of the last Read.
+    const Wifi_config_data& lastRead() const { return m_lastRead; }
     // The settings the file's lines set in the module.
     QList<WifiCommandWrite> settingsSetBy(const QString& pathFile);
 
@@ -67,10 +73,13 @@ public slots:
     void WifiReadParam();
     void WifiWriteParam(const Wifi_config_data& data);
     void writeWifiParamFromFile(QString sCmdFilePath);
-    void importWifiParamFromFile(const QString& pathFile);
+    // The file's settings over `base`: what the file has no line for stays as in `base`.
+    void importWifiParamFromFile(const QString& pathFile, const Wifi_config_data& base = Wifi_config_data());
     void exportWifiParam(const QString& pathFile, const Wifi_config_data& data);
     void WifiFactoryReset();
     void receiveWifiDataRead(Wifi_config_data* data);
+    // A Read's record: the module's state as it stands now, then the page's values.
+    void receiveModuleRead(Wifi_config_data* data);
     void receiveWifiWriteResult(Wifi_config_data* data);
 
 private:
@@ -92,6 +101,8 @@ private:
     QMap<int, QVariant> m_options;
     Enum_Type_Board_Wifi m_eBoardType;
     bool m_bPasswordMandatory = false;
+    WifiModulePlan::State m_moduleState;
+    Wifi_config_data m_lastRead;
     struct RunningJob
     {
         QPointer<QThread> thread;

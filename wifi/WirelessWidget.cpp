@@ -380,18 +380,38 @@ Wifi_config_data WirelessWidget::buildRecord(bool bForExport) const
     data.sSubnetMask = ui->lEd_subnetMask->text();
     data.sGateway = ui->lEd_gateway->text();
     data.sHostname = ui->lEdHostname->text();
+    // What the module holds beside the page's server or peer goes with the record, so that
+    // the jobs and the file give it back.
+    const WifiModulePlan::State& held = m_pControl->moduleState();
     if (m_pControl->isServerMode())
     {
         data.sPort = ui->lEd_tcpPort->text();
         data.bServerMode = true;
+        // The page shows no flag after the server's port: it stays as read.
+        data.bServerPortFlag = m_pControl->lastRead().bServerPortFlag;
+        const QString sPeer = WifiModulePlan::heldPeer(held);
+        if (!sPeer.isEmpty())
+        {
+            data.sRemotePeer = '"' + sPeer + '"';
+        }
     }
     else
     {
         data.sRemotePeer =
             "\"tcp://" + ui->lEd_controllerIPAddress->text() + ":" + ui->lEd_tcpPort->text() + "\"";
         data.bServerMode = false;
+        const QStringList server = WifiModulePlan::heldServer(held).split(',');
+        if (server.size() == 3)
+        {
+            data.sServerType = server.at(0);
+            data.sPort = server.at(1);
+            data.sServerOption = server.at(2);
+        }
     }
-    data.sServerOption = "1";
+    if (data.sServerType.isEmpty())
+    {
+        data.sServerOption = "1";
+    }
     data.sMacAddress = "PasUtile";
     data.sSsid = pForm->getSsid();
     data.iSecurityType = pForm->getSecurityType();
@@ -445,8 +465,23 @@ void WirelessWidget::writeWifiParam()
     {
         return;
     }
-    emit sg_writeStarted();
     const Wifi_config_data data = buildRecord(false);
+    // What the Write's lines would change that the page does not send as shown is named,
+    // and nothing goes out.
+    WifiModulePlan::Outcome outcome;
+    const QSet<QString> asked = WifiModulePlan::settingsThePageSends(
+        m_eBoardType, data.iSecurityType, !data.sPassPhrase.isEmpty(), m_pControl->isServerMode());
+    const QStringList erased = unaskedNames(
+        WifiModulePlan::writeLines(m_eBoardType, data, m_pControl->isServerMode()), &asked, &outcome);
+    if (!erased.isEmpty())
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": write refused, settings it would erase:"
+                             << erased.join(", ");
+        showStatus(tr("DCT_MOT_WIFI_WRITE_WOULD_ERASE") + ": " + erased.join(", "), "NOK");
+        return;
+    }
+    m_jobState = outcome.after;
+    emit sg_writeStarted();
     m_eRunningJob = WRITE_JOB;
     setActionsEnabled(false);
     m_pControl->WifiWriteParam(data);
@@ -701,66 +736,171 @@ void WirelessWidget::exportWifiParam()
     {
         return;
     }
+    // One sentence: what a load of the file would refuse or erase, as the load judges it,
+    // and apart from it what a Write of the page refuses.
     QStringList lines;
+    const QString sLoad = fileRefusal(sPath, nullptr);
+    if (!sLoad.isEmpty())
+    {
+        lines << tr("DCT_MOT_WIFI_EXPORTED_FILE_LOAD_WOULD_NOT_SEND") + " " + sLoad;
+    }
     QStringList faults;
     if (!checkWifiParam(&faults) && !faults.isEmpty())
     {
-        // The file holds what the page shows: a Write, or the file sent back, refuses the
-        // same settings.
-        lines << tr("DCT_MOT_WIFI_EXPORTED_SETTINGS_A_WRITE_REFUSES") + ": " + faults.join(", ");
-    }
-    const QStringList lost = lostSettingNames(sPath);
-    if (!lost.isEmpty())
-    {
-        // The file resets the module's configuration first: what it does not carry, a Load
-        // from file of it would erase, and is refused.
-        lines << tr("DCT_MOT_WIFI_EXPORTED_FILE_DOES_NOT_CARRY") + ": " + lost.join(", ");
+        lines << tr("DCT_MOT_WIFI_EXPORTED_PAGE_A_WRITE_REFUSES") + ": " + faults.join(", ");
     }
     if (!lines.isEmpty())
     {
+        // The box has said the file is saved; the note says once what it is not fit for.
+        lines.prepend(tr("DCT_MOT_WIFI_EXPORTED_FILE_SAVED_BUT"));
         showStatus(lines.join("\n"), "NOK");
     }
 }
 
-QStringList WirelessWidget::lostSettingNames(const QString& sPath) const
+QString WirelessWidget::moduleSettingName(const QString& setting) const
 {
-    QStringList names;
-    for (const WifiCommandWrite command : m_pControl->settingsLostToReset(sPath))
+    const WifiCommandWrite command = WifiModulePlan::commandOf(setting);
+    int iId = -1;
+    switch (command)
     {
-        int iId = -1;
-        switch (command)
+    case IPV4_MODE_WRITE:
+        iId = kIpAssignmentId;
+        break;
+    case IPV4_ADRESS_WRITE:
+    case NETWORK_WRITE:
+        iId = kToolAddressId;
+        break;
+    case SUBNET_MASK_WRITE:
+        iId = kSubnetMaskId;
+        break;
+    case GATEWAY_WRITE:
+        iId = kGatewayId;
+        break;
+    case HOSTNAME_WRITE:
+        iId = kHostnameId;
+        break;
+    case DEFAULT_REMOTE_PEER_WRITE:
+        iId = kServerAddressId;
+        break;
+    case COMMUNICATION_PORT_WRITE:
+        // The page shows the port of the tool's own server only when the tool is a server.
+        if (!m_pControl->isServerMode())
         {
-        case IPV4_MODE_WRITE:
-            iId = kIpAssignmentId;
-            break;
-        case IPV4_ADRESS_WRITE:
-            iId = kToolAddressId;
-            break;
-        case SUBNET_MASK_WRITE:
-            iId = kSubnetMaskId;
-            break;
-        case GATEWAY_WRITE:
-            iId = kGatewayId;
-            break;
-        case SSID_WRITE:
-            iId = kSsidId;
-            break;
-        case SECURITY_TYPE_WRITE:
-            iId = kSecurityTypeId;
-            break;
-        case SECURITY_KEY_WRITE:
-            iId = kSecurityKeyId;
-            break;
-        default:
-            break;
+            return tr("DCT_MOT_WIFI_MODULE_TCP_SERVER");
         }
-        const QString sName = settingName(iId);
-        if (!sName.isEmpty() && !names.contains(sName))
+        iId = kPortId;
+        break;
+    default:
+        break;
+    }
+    const QString sName = iId >= 0 ? settingName(iId) : ui->pWiFi->commandFieldName(command);
+    return sName.isEmpty() ? setting : sName;
+}
+
+QStringList WirelessWidget::unaskedNames(const QStringList& lines, const QSet<QString>* pAsked,
+                                         WifiModulePlan::Outcome* pOutcome) const
+{
+    const WifiModulePlan::Outcome outcome = WifiModulePlan::judge(
+        m_eBoardType, m_pControl->moduleState(), lines, pAsked != nullptr ? *pAsked : QSet<QString>(),
+        pAsked == nullptr);
+    QStringList names;
+    for (const QString& setting : outcome.unasked)
+    {
+        const QString sName = moduleSettingName(setting);
+        if (!names.contains(sName))
         {
             names << sName;
         }
     }
+    if (pOutcome != nullptr)
+    {
+        *pOutcome = outcome;
+    }
     return names;
+}
+
+QString WirelessWidget::fileRefusal(const QString& sPath, WifiModulePlan::Outcome* pOutcome)
+{
+    // The file is checked first as a Write checks the page.
+    Wifi_config_data record;
+    if (!m_pControl->readParamFile(sPath, record))
+    {
+        return tr("DCT_MOT_WIFI_FILE_NOT_SENT");
+    }
+    const bool bClient = (isWifiToolKind1() || isWifiToolKind2()) && record.iIpAssignment == 1;
+    // The module's own rules judge the file's lines, not the page's fields'; a setting the
+    // file has no line for stays as the module holds it.
+    const QList<WifiCommandWrite> sets = m_pControl->settingsSetBy(sPath);
+    // The module ends holding the peer of the file's last peer line: one that clears the
+    // peer after one that sets it leaves none.
+    if (sets.indexOf(DEFAULT_REMOTE_PEER_DISABLE_WRITE) > sets.indexOf(DEFAULT_REMOTE_PEER_WRITE))
+    {
+        record.sRemotePeer = QStringLiteral("\"\"");
+    }
+    const QStringList faults = recordFaults(record, bClient, &sets);
+    if (!faults.isEmpty())
+    {
+        return tr("DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES") + ": " + faults.join(", ");
+    }
+    WifiModulePlan::Outcome outcome;
+    const QStringList erased = unaskedNames(m_pControl->fileLines(sPath), nullptr, &outcome);
+    if (pOutcome != nullptr)
+    {
+        *pOutcome = outcome;
+    }
+    if (!outcome.sOrderFault.isEmpty())
+    {
+        // A key's line is named by its command, never shown.
+        static const QRegularExpression s_key("^AT(\\+UWSC=0,(6|8|9|13),|\\*AGFP=)");
+        const QString sLine = s_key.match(outcome.sOrderFault).hasMatch()
+                                  ? QString::fromLatin1(BoardWifi::s_szHiddenCommand)
+                                  : outcome.sOrderFault;
+        return tr("DCT_MOT_WIFI_FILE_LINE_AFTER_SWITCH_OFF") + ": " + sLine;
+    }
+    if (!erased.isEmpty())
+    {
+        return tr("DCT_MOT_WIFI_FILE_WOULD_ERASE") + ": " + erased.join(", ");
+    }
+    return QString();
+}
+
+void WirelessWidget::showModuleHolds()
+{
+    const WifiModulePlan::State& held = m_pControl->moduleState();
+    QStringList items;
+    const QStringList server = WifiModulePlan::heldServer(held).split(',');
+    if (!m_pControl->isServerMode() && server.size() == 3)
+    {
+        items << tr("DCT_MOT_WIFI_MODULE_TCP_SERVER") + " " + server.at(1);
+    }
+    const QString sPeer = WifiModulePlan::heldPeer(held);
+    if (m_pControl->isServerMode() && !sPeer.isEmpty())
+    {
+        items << settingName(kServerAddressId) + " " + sPeer;
+    }
+    ui->lbl_moduleHolds->setText(items.isEmpty() ? QString()
+                                                 : tr("DCT_MOT_WIFI_MODULE_ALSO_HOLDS") + ": " + items.join(", "));
+    ui->lbl_moduleHolds->setVisible(!items.isEmpty());
+}
+
+void WirelessWidget::takeJobState(bool bOk)
+{
+    WifiModulePlan::State state = m_pControl->moduleState();
+    if (bOk)
+    {
+        state = m_jobState;
+    }
+    else
+    {
+        // Part of the lines may have gone: what they change may hold either value.
+        for (const QString& setting : WifiModulePlan::changed(m_eBoardType, state, m_jobState))
+        {
+            state.unknown.insert(setting);
+            state.values.remove(setting);
+        }
+    }
+    m_pControl->setModuleState(state);
+    showModuleHolds();
 }
 
 void WirelessWidget::importWifiParam()
@@ -776,7 +916,12 @@ void WirelessWidget::importWifiParam()
     {
         return;
     }
-    m_pControl->importWifiParamFromFile(sPath);
+    // The file's settings over the page's: a setting the file has no line for stays as
+    // the page shows it.
+    Wifi_config_data base = buildRecord(true);
+    base.sMacAddress = ui->lEd_MacAddress->text().remove(':');
+    base.sSoftwareVersion = ui->lEd_versionWifiBoard->text();
+    m_pControl->importWifiParamFromFile(sPath, base);
     resetFieldBaselines();
     if (isOkText(ui->lbl_statusMessage->text()))
     {
@@ -804,42 +949,17 @@ void WirelessWidget::writeWifiParamFromFile()
     {
         return;
     }
-    // The file's lines go as they are: the file is checked first as a Write checks the
-    // page, and nothing is sent of a file a Write would refuse.
-    Wifi_config_data record;
-    if (!m_pControl->readParamFile(sPath, record))
+    // The file's lines go as they are: nothing is sent of a file a Write would refuse, or
+    // whose lines would change what the module holds beyond what they set.
+    WifiModulePlan::Outcome outcome;
+    const QString sRefusal = fileRefusal(sPath, &outcome);
+    if (!sRefusal.isEmpty())
     {
-        showStatus(tr("DCT_MOT_WIFI_FILE_NOT_SENT"), "NOK");
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": file refused:" << sRefusal;
+        showStatus(sRefusal, "NOK");
         return;
     }
-    const bool bClient = (isWifiToolKind1() || isWifiToolKind2()) && record.iIpAssignment == 1;
-    // The module's own rules judge the file's lines, not the page's fields'; a setting the
-    // file has no line for stays as the module holds it.
-    const QList<WifiCommandWrite> sets = m_pControl->settingsSetBy(sPath);
-    // The module ends holding the peer of the file's last peer line: one that clears the
-    // peer after one that sets it leaves none.
-    if (sets.indexOf(DEFAULT_REMOTE_PEER_DISABLE_WRITE) > sets.indexOf(DEFAULT_REMOTE_PEER_WRITE))
-    {
-        record.sRemotePeer = QStringLiteral("\"\"");
-    }
-    const QStringList faults = recordFaults(record, bClient, &sets);
-    if (!faults.isEmpty())
-    {
-        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO)
-                             << ": file refused, settings at fault:" << faults.join(", ");
-        showStatus(tr("DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES") + ": " + faults.join(", "), "NOK");
-        return;
-    }
-    // The file resets the module's configuration first: a setting it does not give back
-    // would be lost.
-    const QStringList lost = lostSettingNames(sPath);
-    if (!lost.isEmpty())
-    {
-        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO)
-                             << ": file refused, settings it would erase:" << lost.join(", ");
-        showStatus(tr("DCT_MOT_WIFI_FILE_WOULD_ERASE") + ": " + lost.join(", "), "NOK");
-        return;
-    }
+    m_jobState = outcome.after;
     clearWifiParam();
     ui->pWiFi->clearAllValues();
     m_eRunningJob = FILE_JOB;
@@ -1157,6 +1277,14 @@ void WirelessWidget::workFinished()
         setNothingRead(eJob == FILE_JOB || !bOk);
     }
     const bool bReadNext = eJob == FILE_JOB && bOk;
+    if (eJob == WRITE_JOB || eJob == FILE_JOB)
+    {
+        takeJobState(bOk);
+    }
+    else if (eJob == READ_JOB)
+    {
+        showModuleHolds();
+    }
     if (bOk && (eJob == READ_JOB || eJob == WRITE_JOB) && !m_bModuleKnown)
     {
         // The module answered the page's dialect.

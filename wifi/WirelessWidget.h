@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WifiCommand.h"
+#include "WifiModulePlan.h"
 #include "WifiTypes.h"
 #include "Wifi_config_data.h"
 
@@ -130,8 +131,22 @@ private:
     QString settingName(int iParamId) const;
     QList<int> faultIds(const Wifi_config_data& data, bool bClient,
                         const QList<WifiCommandWrite>* pFileSets) const;
-    // The page's names of the settings the parameter file would erase in the module.
-    QStringList lostSettingNames(const QString& sPath) const;
+    // The page's names of the settings that `lines` would change on the module as last
+    // read and that no one asked for; pOutcome gets the whole judgement.
+    // `pAsked`: what the page sends as it shows it (a Write); none: a file's lines, each
+    // asking for what it sets.
+    QStringList unaskedNames(const QStringList& lines, const QSet<QString>* pAsked,
+                             WifiModulePlan::Outcome* pOutcome) const;
+    // The page's name of a setting of the module's store.
+    QString moduleSettingName(const QString& setting) const;
+    // Why Load from file would not send the file, in words, or empty when it would;
+    // pOutcome gets the judgement of its lines.
+    QString fileRefusal(const QString& sPath, WifiModulePlan::Outcome* pOutcome);
+    // Says beside the page what the module holds that the page does not show.
+    void showModuleHolds();
+    // After a job: the module holds `after` where it ended well, else every setting the
+    // job would have changed may hold either value.
+    void takeJobState(bool bOk);
     void setNothingRead(bool bNothingRead);
     // Empties the fields (clearWifiParam also forgets the tool's module).
     void clearFields();
@@ -170,6 +185,8 @@ private:
     // The board field names the module a job met in the tool.
     bool m_bModuleKnown = false;
     QList<CmdUndoBase*> m_lFieldUndo;
+    // The module's state once the running Write or load has sent every line.
+    WifiModulePlan::State m_jobState;
 };
 
 // The page of the tools with an ODIN radio module.

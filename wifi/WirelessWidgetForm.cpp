@@ -136,6 +136,10 @@ void Ui_WirelessWidget::setupUi(QWidget* page)
     grid->addWidget(lEd_wifiBoard, 6, 1);
     grid->addWidget(lbl_versionWifiBoard, 6, 2);
     grid->addWidget(lEd_versionWifiBoard, 6, 3);
+    lbl_moduleHolds = make<QLabel>(gpBxNetworkConfig, "lbl_moduleHolds");
+    lbl_moduleHolds->setWordWrap(true);
+    lbl_moduleHolds->hide();
+    grid->addWidget(lbl_moduleHolds, 7, 0, 1, 4);
     configLayout->addWidget(gpBxNetworkConfig);
 
     gpBxWifiParam = make<QGroupBox>(wdgWifiConfig, "gpBxWifiParam");

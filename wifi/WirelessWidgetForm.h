@@ -57,6 +57,8 @@ public:
     QLabel* lbl_wifiBoard = nullptr;
     QLineEdit* lEd_wifiBoard = nullptr;
     QLabel* lbl_versionWifiBoard = nullptr;
+    // What the module holds that the page does not show, kept by the jobs.
+    QLabel* lbl_moduleHolds = nullptr;
     QLineEdit* lEd_versionWifiBoard = nullptr;
     QGroupBox* gpBxWifiParam = nullptr;
     WiFiWdg* pWiFi = nullptr;

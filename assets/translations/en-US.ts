@@ -2264,16 +2264,52 @@
       <translation>No answer from the Wi-Fi module to:</translation>
     </message>
     <message>
-      <source>DCT_MOT_WIFI_EXPORTED_SETTINGS_A_WRITE_REFUSES</source>
-      <translation>Saved. A Write would refuse these settings of the file, and Load from file would not send it</translation>
+      <source>DCT_MOT_WIFI_WRITE_WOULD_ERASE</source>
+      <translation>Nothing was sent and the tool keeps its settings: a Write would change these settings of the module, which the page does not send as it shows them</translation>
     </message>
     <message>
-      <source>DCT_MOT_WIFI_EXPORTED_FILE_DOES_NOT_CARRY</source>
-      <translation>Saved. The file resets the module's settings first and does not carry these, so Load from file would not send it</translation>
+      <source>DCT_MOT_WIFI_EXPORTED_FILE_LOAD_WOULD_NOT_SEND</source>
+      <translation>Load from file would not send this file:</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORTED_PAGE_A_WRITE_REFUSES</source>
+      <translation>A Write of the page refuses these settings</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_MODULE_TCP_SERVER</source>
+      <translation>TCP server of the module, port</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_FILE_LINE_AFTER_SWITCH_OFF</source>
+      <translation>Nothing was sent and the tool keeps its settings: the file has a line after the module's switch-off, which the module would not take</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_MODULE_ALSO_HOLDS</source>
+      <translation>The module also holds, and the page's jobs keep</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORTED_FILE_SAVED_BUT</source>
+      <translation>The file is saved, but:</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORT_KEY_FOR_THE_FILE</source>
+      <translation>The file carries the security key, so that Load from file gives it back to the module. Type the page's key, or leave it empty for a file without the key:</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORT_KEY_AGAIN</source>
+      <translation>Type the security key once more:</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORT_KEYS_DIFFER</source>
+      <translation>The two keys typed differ. Type the key again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORT_KEY_IS_NOT_THE_PAGES</source>
+      <translation>The key typed is not the page's security key. Type the key again.</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_FILE_WOULD_ERASE</source>
-      <translation>Nothing was sent and the tool keeps its settings: the file resets the module's settings first and does not give back these</translation>
+      <translation>Nothing was sent and the tool keeps its settings: its lines would change these settings of the module, which it does not set</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_FILE_NOT_SENT</source>

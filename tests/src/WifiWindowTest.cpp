@@ -292,11 +292,15 @@ TEST_F(WifiWindowTest, ExportOfADhcpToolWritesBackAsACommandFile)
     EXPECT_EQ(field("lEd_tcpPort"), "4502");
     const QString sBefore = storeText();
 
-    // Exported, then sent back as it stands.
+    // Exported, then sent back as it stands. The open network's WEP key typed: no Read
+    // gives it back, and the file's reset erases it.
     const QString sFile = QFileInfo(memoryPath()).path() + "/wifi.txt";
+    const QString sKey = "plant-key-1";
+    page->form()->setPassPhrase(sKey);
     {
-        ModalAnswerer answerer(
-            {ModalAnswerer::chooseFile(sFile), [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
+        ModalAnswerer answerer({ModalAnswerer::chooseFile(sFile), ModalAnswerer::typeText(sKey),
+                                ModalAnswerer::typeText(sKey),
+                                [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
         QTest::mouseClick(child<QAbstractButton>("pBtn_export"), Qt::LeftButton);
         ASSERT_TRUE(waitFor([&] { return answerer.done(); }, kJobLimitMs));
     }

@@ -15,6 +15,10 @@ inline Wifi_config_data moduleRecord()
     d.sGateway = "192.0.2.1";
     d.sMacAddress = "001A2B3C4D5E";
     d.sPort = "4545";
+    d.sServerType = "1";
+    d.sServerOption = "1";
+    // A Read gives the peer, none here, beside the server.
+    d.sRemotePeer = "\"\"";
     d.sSsid = "workshop";
     d.iSecurityType = 4;
     d.iEncryptionMode = 4;

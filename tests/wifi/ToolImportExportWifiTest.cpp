@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -90,20 +91,48 @@ TEST_F(ToolImportExportWifiTest, ExportErrors)
     d.sPassPhrase = "k3y";
     QSignalSpy progress(&m_tool, &AbstractImportExportWifi::sg_progress);
     {
-        // Cancel at the first dialog: the warning comes at once.
-        ModalAnswerer answerer({reject(), ModalAnswerer::acceptDialog()});
+        // Cancelled at the first dialog: nothing is written.
+        ModalAnswerer answerer({reject()});
         m_tool.exportWifiParam(path(), d);
         EXPECT_TRUE(answerer.done());
     }
     EXPECT_EQ(lastStatus(progress), "Export error : input security key is incorrect");
     {
-        ModalAnswerer answerer(
-            {ModalAnswerer::typeText("bad"), ModalAnswerer::typeText("bad"), ModalAnswerer::acceptDialog()});
+        // Two keys that differ, then a key that is not the page's: each said, and asked
+        // again; then cancelled.
+        QString sDiffer;
+        QString sNotThePages;
+        ModalAnswerer answerer({ModalAnswerer::typeText("k3y"), ModalAnswerer::typeText("k3z"),
+                                ModalAnswerer::pressBox(QMessageBox::Ok, &sDiffer), ModalAnswerer::typeText("bad"),
+                                ModalAnswerer::typeText("bad"), ModalAnswerer::pressBox(QMessageBox::Ok, &sNotThePages),
+                                reject()});
         m_tool.exportWifiParam(path(), d);
         EXPECT_TRUE(answerer.done());
+        EXPECT_EQ(sDiffer, "DCT_MOT_WIFI_EXPORT_KEYS_DIFFER");
+        EXPECT_EQ(sNotThePages, "DCT_MOT_WIFI_EXPORT_KEY_IS_NOT_THE_PAGES");
     }
     EXPECT_EQ(lastStatus(progress), "Export error : input security key is incorrect");
     EXPECT_FALSE(QFile::exists(path()));
+    {
+        // Each dialog says what the key is for; an empty key makes the file without it.
+        QString sLabel;
+        ModalAnswerer answerer({[&sLabel](QWidget* w)
+                                {
+                                    sLabel = w->findChild<QLabel*>()->text();
+                                    w->findChild<QLineEdit*>()->clear();
+                                    QMetaObject::invokeMethod(w, "accept");
+                                },
+                                ModalAnswerer::acceptDialog()});
+        m_tool.exportWifiParam(path(), d);
+        EXPECT_TRUE(answerer.done());
+        EXPECT_EQ(sLabel, "DCT_MOT_WIFI_EXPORT_KEY_FOR_THE_FILE");
+    }
+    EXPECT_EQ(lastStatus(progress), "Ok");
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("k3y"));
+    file.close();
+    QFile::remove(path());
 
     d.sPassPhrase.clear();
     m_tool.exportWifiParam(QString(), d);

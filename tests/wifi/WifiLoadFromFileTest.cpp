@@ -10,11 +10,14 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -50,11 +53,6 @@ struct ModuleState
             .arg(sSsid, sUser)
             .toStdString();
     }
-    bool keyed() const { return iSecurity != 0; }
-    // The key goes into the file only when the user typed it; a keyed type without it
-    // cannot be given back.
-    bool refusedForKey() const { return keyed() && !bTyped; }
-    bool refusedForPeer() const { return bDhcp && !bPeer; }
 };
 
 // The module's store entries for a state, in the module's spelling.
@@ -164,7 +162,9 @@ std::map<QString, QString> storeOf(const SimulatedRadio& sim)
     return values;
 }
 
-std::string differences(const std::map<QString, QString>& before, const std::map<QString, QString>& after)
+// The settings that differ, one line each; with `counts`, only those it counts.
+std::string differences(const std::map<QString, QString>& before, const std::map<QString, QString>& after,
+                        const std::function<bool(const QString&)>& counts = nullptr)
 {
     QStringList lines;
     std::map<QString, QString> all = before;
@@ -175,7 +175,7 @@ std::string differences(const std::map<QString, QString>& before, const std::map
         const auto a = after.find(entry.first);
         const QString sBefore = b == before.end() ? QString("(none)") : b->second;
         const QString sAfter = a == after.end() ? QString("(none)") : a->second;
-        if (sBefore != sAfter)
+        if (sBefore != sAfter && (!counts || counts(entry.first)))
         {
             lines << entry.first + ": " + sBefore + " -> " + sAfter;
         }
@@ -187,20 +187,23 @@ class WifiLoadFromFile : public WifiPageOverModule
 {
 protected:
     // The simulator's module holding `state`, the page on it, read once.
-    void openOn(const ModuleState& state)
+    void openOn(const ModuleState& state) { openOnStore(storeEntries(state)); }
+    // The simulator's module holding `entries` over its defaults, the page on it, read once.
+    void openOnStore(const std::map<std::string, std::string>& entries, Enum_Type_Board_Wifi kind = ODIN)
     {
+        const QByteArray module = kind == ODIN ? "odin" : "connectblue";
         page.reset();
         radio = std::make_unique<SimulatedRadio>();
         QFile store(radio->path("tool.txt.radio"));
         ASSERT_TRUE(store.open(QIODevice::WriteOnly));
-        store.write("module=odin\n");
-        for (const auto& entry : storeEntries(state))
+        store.write("module=" + module + "\n");
+        for (const auto& entry : entries)
         {
             store.write(QByteArray::fromStdString(entry.first + "=" + entry.second + "\n"));
         }
         store.close();
-        ASSERT_TRUE(radio->start("odin"));
-        page = makePage(ODIN, radio->device());
+        ASSERT_TRUE(radio->start(module));
+        page = makePage(kind, radio->device());
         QApplication::setActiveWindow(page.get());
         ASSERT_TRUE(runJob("pBtn_readWifiParam"));
         ASSERT_EQ(status().toStdString(), "OK");
@@ -262,60 +265,6 @@ protected:
     QString keyName() const { return page->form()->securityKeyFieldName(); }
     QString name(const char* label) const { return WiFiWdg::fieldName(child<QLabel>(label)); }
 
-    // The whole road for one state: Read (done), Export, Load from file, Read.
-    void roundTrip(const ModuleState& s)
-    {
-        SCOPED_TRACE(s.describe());
-        if (s.bTyped)
-        {
-            page->form()->setPassPhrase(kKey);
-        }
-        ASSERT_NO_FATAL_FAILURE(exportPage());
-        const QString sExported = status();
-        const std::map<QString, QString> before = storeOf(*radio);
-        const QStringList shownBefore = shownFields();
-        const int iSentBefore = sent();
-        const bool bStarted = loadFile();
-        if (HasFatalFailure())
-        {
-            return;
-        }
-        if (s.refusedForPeer())
-        {
-            EXPECT_FALSE(bStarted);
-            EXPECT_TRUE(status().startsWith("DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES: "))
-                << status().toStdString();
-        }
-        else if (s.refusedForKey())
-        {
-            EXPECT_FALSE(bStarted);
-            EXPECT_EQ(status().toStdString(), ("DCT_MOT_WIFI_FILE_WOULD_ERASE: " + keyName()).toStdString());
-            // The export said so.
-            EXPECT_TRUE(sExported.contains("DCT_MOT_WIFI_EXPORTED_FILE_DOES_NOT_CARRY: " + keyName()))
-                << sExported.toStdString();
-        }
-        else
-        {
-            ASSERT_TRUE(bStarted) << status().toStdString() << "\n" << fileText().toStdString();
-            EXPECT_FALSE(sExported.contains("DCT_MOT_WIFI_EXPORTED_FILE_DOES_NOT_CARRY"))
-                << sExported.toStdString();
-            ASSERT_EQ(status().toStdString(), "OK") << fileText().toStdString();
-            EXPECT_GT(sent(), iSentBefore);
-            EXPECT_EQ(differences(before, storeOf(*radio)), "") << fileText().toStdString();
-            // The page shows what the module holds, as the Read before the load did; the key
-            // is never read back.
-            QStringList expected = shownBefore;
-            expected.last() = "key = ''";
-            EXPECT_EQ(shownFields().join("; ").toStdString(), expected.join("; ").toStdString());
-            EXPECT_TRUE(page->holdsSettings());
-            EXPECT_TRUE(child<QToolButton>("pBtn_writeWifiParam")->isEnabled());
-            return;
-        }
-        // Refused: nothing went to the module, and the page is as it was.
-        EXPECT_EQ(sent(), iSentBefore);
-        EXPECT_EQ(differences(before, storeOf(*radio)), "");
-        EXPECT_EQ(shownFields(), shownBefore);
-    }
     QStringList shownFields() const
     {
         QStringList shown;
@@ -338,8 +287,6 @@ protected:
 };
 
 constexpr std::uint32_t kStateSeed = 20261219;
-// The first rows of each seed a run; OVIK_TABLE_SEEDS runs more seeds.
-constexpr int kGeneratedRows = 5;
 
 // Hand-made edges: the report's module, and each keyed type with its key typed.
 ModuleState edge(int i)
@@ -381,36 +328,8 @@ ModuleState edge(int i)
     return s;
 }
 
-class WifiLoadFromFileTable : public WifiLoadFromFile, public ::testing::WithParamInterface<int>
-{
-};
 } // namespace
 
-// Edges first (negative rows), then rows drawn from the seeds; each row alone.
-TEST_P(WifiLoadFromFileTable, FileKeepsWhatTheModuleHeldOrIsRefusedBeforeAnyLine)
-{
-    const int iRow = GetParam();
-    if (iRow < 0)
-    {
-        const ModuleState s = edge(-iRow - 1);
-        ASSERT_NO_FATAL_FAILURE(openOn(s));
-        ASSERT_NO_FATAL_FAILURE(roundTrip(s));
-        return;
-    }
-    for (const std::uint32_t seed : tableSeeds(kStateSeed))
-    {
-        StateGenerator generator(seed);
-        ModuleState s;
-        for (int i = 0; i <= iRow; ++i)
-        {
-            s = generator.next();
-        }
-        ASSERT_NO_FATAL_FAILURE(openOn(s));
-        ASSERT_NO_FATAL_FAILURE(roundTrip(s));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Row, WifiLoadFromFileTable, ::testing::Range(-5, kGeneratedRows), rowName);
 
 // Files from elsewhere, made from a sound export: the blocks in another order load as the
 // file does; a server port of 502, which the module takes, loads; an address the module
@@ -875,3 +794,651 @@ TEST_P(WifiLoadFromFileWithoutReset, FileSetsOnlyItsLinesOrIsRefusedNamingThem)
 
 INSTANTIATE_TEST_SUITE_P(Row, WifiLoadFromFileWithoutReset, ::testing::Range(-kEdgeFiles, kGeneratedFiles),
                          rowName);
+
+namespace
+{
+// The jobs of the table, each from a Read of the module.
+enum class Job
+{
+    WriteAsRead,
+    WriteAfterAnEdit,
+    ExportThenLoad,
+    EditedExportThenLoad,
+    ImportThenWrite,
+};
+constexpr int kJobs = 5;
+
+const char* jobName(Job job)
+{
+    static const char* const s_names[] = {"Write as read", "Write after one edit", "Export then Load from file",
+                                          "edited export then Load from file", "Import then Write"};
+    return s_names[int(job)];
+}
+
+// Settings the jobs' own fixed steps set and no Read gives (so no page shows them), each
+// with its reason: they are not the user's data.
+const std::map<QString, const char*>& jobStepSettings()
+{
+    static const std::map<QString, const char*> s_steps{
+        {"ACTIVE", "the station is switched off and on around every job"},
+        {"UWSC.0", "the station is active at start-up: every write and file sets it"},
+        {"UWSC.15", "a key's line switches parameter 15 off first"},
+        {"UWCFG.11", "the module is put in world mode by every write and file"},
+        {"UDCFG.0", "kind-1 tools' peer connection steps"},
+        {"UDCFG.2", "kind-1 tools' peer connection steps"},
+        {"UDCFG.4", "the write's specific parameters"},
+        {"UDWS.1", "kind-1 tools' socket time-out"},
+        {"UDCFG.104", "the radio's performance settings"},
+        {"UWCFG.17", "the radio's performance settings"},
+        {"UWCFG.18", "the radio's performance settings"},
+        {"UWCFG.2007", "the radio's performance settings"},
+        {"UBTCM", "the radio's performance settings"},
+        {"UBTDM", "the radio's performance settings"}};
+    return s_steps;
+}
+
+// A module state drawn from every setting the module stores, whatever the page can write.
+struct WholeState
+{
+    std::map<std::string, std::string> store;
+    bool bDhcp = true;
+    int iSecurity = 2;  // the page's security type
+    QString sTypedKey;  // the key the user types on the page before the job, or none
+    std::string describe() const
+    {
+        std::string s = "typed key '" + sTypedKey.toStdString() + "';";
+        for (const auto& e : store)
+        {
+            s += " " + e.first + "=" + e.second;
+        }
+        return s;
+    }
+};
+
+const char* const kPeerEntry = "\"tcp://192.0.2.7:4502/?flags=3&keepAlive=5000+1000+5\",2";
+
+// The settings of every state beside the drawn ones: those the jobs' steps leave.
+std::map<std::string, std::string> fixedEntries()
+{
+    return {{"UWCFG.11", "0"},        {"ACTIVE", "1"},          {"UBTCM", "1"},
+            {"UBTDM", "1"},           {"UDCFG.104", "1"},       {"UWCFG.17", "0x00404040"},
+            {"UWCFG.18", "0x00404040"}, {"UWCFG.2007", "10000"}, {"UWCFG.6", "-70"},
+            {"UWCFG.23", "1"},        {"UWCFG.27", "1"},        {"UWSC.0", "1"},
+            {"UWSC.15", "0"}};
+}
+
+QString quotedKey() { return QString("\"") + kKey + "\""; }
+
+class WholeStateGenerator : public SeededDraws
+{
+public:
+    explicit WholeStateGenerator(std::uint32_t seed) : SeededDraws(seed) {}
+    WholeState next()
+    {
+        static const int types[] = {0, 2, 3, 4, 6};
+        static const char* const moduleTypes[] = {"1", "2", "3", "4", "5"};
+        static const char* const keyNumbers[] = {"6", "8", "9", "9", "13"};
+        static const char* const ports[] = {"1", "80", "502", "1023", "1024", "4502", "65535"};
+        static const char* const channels[] = {"1,6,11", "1,6,11,36,40", "36,40,44,48", "11"};
+        WholeState w;
+        auto& e = w.store;
+        e = fixedEntries();
+        const int t = range(0, 4);
+        w.iSecurity = types[t];
+        w.bDhcp = range(0, 1) == 1;
+        e["UWSC.100"] = w.bDhcp ? "2" : "1";
+        const bool bAddress = !w.bDhcp || range(0, 1) == 1;
+        e["UWSC.101"] = bAddress ? "192.0.2." + std::to_string(range(1, 254)) : "0.0.0.0";
+        e["UWSC.102"] = bAddress ? "255.255.255.0" : "0.0.0.0";
+        const int iGateway = range(0, 2);
+        e["UWSC.103"] = iGateway == 0 ? "0.0.0.0" : iGateway == 1 ? "" : "192.0.2.1";
+        e["UWSC.2"] = range(0, 1) == 0 ? "\"Hall4\"" : "\"hall " + std::to_string(range(0, 99)) + "\"";
+        e["UWSC.5"] = moduleTypes[t];
+        e["UWSC.10"] = range(0, 1) == 1 ? "\"user" + std::to_string(range(0, 9)) + "\"" : "\"\"";
+        e["UWSC.11"] = range(0, 2) == 0 ? "\"corp\"" : "\"\"";
+        e["UNHN"] = range(0, 1) == 1 ? "\"OVK-77\"" : "\"\"";
+        e["UWCL"] = channels[range(0, 3)];
+        e["UDDRP"] = range(0, 3) > 0 ? kPeerEntry : "\"\",2";
+        e["UDSC"] = range(0, 2) == 0 ? std::string("0")
+                                     : std::string("1,") + ports[range(0, 6)] + "," + std::to_string(range(0, 1));
+        // Every key may be held, the type's own more often; the open type's is its WEP key.
+        for (const char* number : {"6", "8", "9", "13"})
+        {
+            const bool bOwn = std::string(number) == keyNumbers[t];
+            if (range(0, bOwn ? 1 : 3) == 0)
+            {
+                const QByteArray quoted = quotedKey().toUtf8();
+                e[std::string("UWSC.") + number] =
+                    std::string(number) == "6" ? quoted.toHex().toStdString() : quoted.toStdString();
+            }
+        }
+        const bool bOwnHeld = e.count(std::string("UWSC.") + keyNumbers[t]) != 0;
+        if (bOwnHeld && w.iSecurity != 6 && range(0, 1) == 1)
+        {
+            w.sTypedKey = kKey;
+        }
+        return w;
+    }
+};
+
+// The settings a command file's lines set, read from the lines as the module takes them:
+// a reset sets nothing and takes back what earlier lines set.
+QSet<QString> settingsTheFileSets(const QString& text)
+{
+    static const QRegularExpression s_station("^AT\\+UWSC=0,(\\d+),");
+    static const QRegularExpression s_config("^AT\\+UWCFG=(\\d+),");
+    QSet<QString> set;
+    for (const QString& piece : QString(text).replace('\r', '\n').split('\n', Qt::SkipEmptyParts))
+    {
+        const QString line = piece.trimmed();
+        QRegularExpressionMatch m;
+        if (line == "AT+UWSCA=0,0")
+        {
+            for (auto it = set.begin(); it != set.end();)
+            {
+                it = it->startsWith("UWSC.") ? set.erase(it) : std::next(it);
+            }
+        }
+        else if ((m = s_station.match(line)).hasMatch())
+        {
+            set.insert("UWSC." + m.captured(1));
+        }
+        else if ((m = s_config.match(line)).hasMatch())
+        {
+            set.insert("UWCFG." + m.captured(1));
+        }
+        else if (line.startsWith("AT+UDSC=0,"))
+        {
+            set.insert("UDSC");
+        }
+        else if (line.startsWith("AT+UDDRP=0,"))
+        {
+            set.insert("UDDRP");
+        }
+        else if (line.startsWith("AT+UNHN="))
+        {
+            set.insert("UNHN");
+        }
+        else if (line.startsWith("AT+UWCL="))
+        {
+            set.insert("UWCL");
+        }
+    }
+    return set;
+}
+
+// A connectBlue file's settings: each line sets the one its command names.
+QSet<QString> connectBlueSettingsTheFileSets(const QString& text)
+{
+    static const QRegularExpression s_setting("^AT\\*([A-Z]+)=");
+    static const QRegularExpression s_register("^ATS(\\d+)=");
+    QSet<QString> set;
+    for (const QString& piece : QString(text).replace('\r', '\n').split('\n', Qt::SkipEmptyParts))
+    {
+        QRegularExpressionMatch m = s_setting.match(piece.trimmed());
+        if (m.hasMatch())
+        {
+            set.insert(m.captured(1) == "AGFPWI" ? QString("AGFP") : m.captured(1));
+        }
+        else if ((m = s_register.match(piece.trimmed())).hasMatch())
+        {
+            set.insert("S." + m.captured(1));
+        }
+    }
+    return set;
+}
+
+// Every setting a connectBlue page shows and its Write sends.
+QSet<QString> connectBlueSettings()
+{
+    return {"ANDHCP", "ANIP",   "AMTL",   "ADWDRP", "AGSSID", "AGAM",   "AGEM",   "AGUN",
+            "AGDN",   "AGCL",   "AGRTE",  "AMRD",   "ANHN",   "S.3023", "S.4012", "S.3003",
+            "S.3031", "S.5000", "S.5001", "S.5002", "S.5003", "AMPM"};
+}
+
+// The settings a page Write sends as the page shows them, for the page's mode and type.
+QSet<QString> settingsThePageShows(const WholeState& w, bool bClient)
+{
+    QSet<QString> shown{"UWSC.100", "UWSC.101", "UWSC.102", "UWSC.103", "UWSC.2", "UWSC.5", "UNHN",
+                        "UWCL",     "UWCFG.6",  "UWCFG.23", "UWCFG.27", bClient ? "UDDRP" : "UDSC"};
+    if (w.iSecurity == 3 || w.iSecurity == 4 || w.iSecurity == 6)
+    {
+        shown << "UWSC.10"
+              << "UWSC.11";
+    }
+    if (!w.sTypedKey.isEmpty())
+    {
+        static const std::map<int, QString> s_keys{{0, "UWSC.6"}, {2, "UWSC.8"}, {3, "UWSC.9"}, {4, "UWSC.9"}};
+        shown << s_keys.at(w.iSecurity);
+    }
+    return shown;
+}
+
+// A row: a drawn state and a job, or one of the hand edges.
+struct TableRow
+{
+    WholeState state;
+    Job job = Job::ExportThenLoad;
+    // How the edited export is edited: 0 a line dropped, 1 repeated, 2 two blocks
+    // swapped, 3 an unknown command added, 4 the port written otherwise.
+    int iEdit = 0;
+    int iPick = 0; // which line or block
+    QString sPort; // the port's spelling for edit 4
+    // What the row must end with, for the edges: empty for the rule alone.
+    QString sExpectedStatus;
+};
+
+TableRow drawnRow(std::uint32_t seed, int iRow)
+{
+    WholeStateGenerator states(seed);
+    std::mt19937 random(seed * 7919u + std::uint32_t(iRow));
+    TableRow row;
+    for (int i = 0; i <= iRow; ++i)
+    {
+        row.state = states.next();
+    }
+    row.job = Job(iRow % kJobs);
+    row.iEdit = int(random() % 5);
+    row.iPick = int(random() % 1000);
+    static const char* const spellings[] = {"0080", "+80", "80", "502", "1023", " 4502"};
+    row.sPort = spellings[random() % 6];
+    return row;
+}
+
+// The hand edges: the states and files the report names.
+TableRow edgeRow(int i)
+{
+    TableRow row;
+    WholeState& w = row.state;
+    w.store = fixedEntries();
+    auto& e = w.store;
+    e["UWSC.100"] = "2";
+    e["UWSC.101"] = "0.0.0.0";
+    e["UWSC.102"] = "0.0.0.0";
+    e["UWSC.103"] = "0.0.0.0";
+    e["UWSC.2"] = "\"Hall4\"";
+    e["UWSC.5"] = "2";
+    e["UWSC.8"] = quotedKey().toStdString();
+    e["UNHN"] = "\"OVK-77\"";
+    e["UWCL"] = "1,6,11";
+    e["UDDRP"] = kPeerEntry;
+    e["UDSC"] = "1,65535,1";
+    w.sTypedKey = kKey;
+    // A static module at `ip` with its own server on `server`.
+    const auto makeStatic = [&](const char* ip, const char* server)
+    {
+        e["UWSC.100"] = "1";
+        e["UWSC.101"] = ip;
+        e["UWSC.102"] = "255.255.255.0";
+        e["UDSC"] = server;
+        w.bDhcp = false;
+    };
+    // An open network with a WEP key.
+    const auto makeOpen = [&]
+    {
+        e.erase("UWSC.8");
+        e["UWSC.5"] = "1";
+        e["UWSC.6"] = quotedKey().toUtf8().toHex().toStdString();
+        w.iSecurity = 0;
+    };
+    switch (i)
+    {
+    case 0: // a peer and the module's own server: a Write as read keeps the server
+        row.job = Job::WriteAsRead;
+        row.sExpectedStatus = "OK";
+        break;
+    case 1: // the same through its export: the load keeps the server
+        row.job = Job::ExportThenLoad;
+        row.sExpectedStatus = "OK";
+        break;
+    case 2: // an open network with a WEP key no one typed: the load names the key
+        makeOpen();
+        w.sTypedKey.clear();
+        row.job = Job::ExportThenLoad;
+        row.sExpectedStatus = "DCT_MOT_WIFI_FILE_WOULD_ERASE: DCT_MOT_SECURITY_KEY";
+        break;
+    case 3: // the same with the key typed: it loads and the key stays
+        makeOpen();
+        row.job = Job::ExportThenLoad;
+        row.sExpectedStatus = "OK";
+        break;
+    case 4: // a static module holding a peer: its export loads and the peer stays
+        makeStatic("192.0.2.60", "1,4545,1");
+        row.job = Job::ExportThenLoad;
+        row.sExpectedStatus = "OK";
+        break;
+    case 5: // a file's port written "0080": refused before any line
+    case 6: // and "+80"
+        makeStatic("192.0.2.61", "1,80,1");
+        row.job = Job::EditedExportThenLoad;
+        row.iEdit = 4;
+        row.sPort = i == 5 ? "0080" : "+80";
+        row.sExpectedStatus = "DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES: DCT_MOT_TCP_PORT";
+        break;
+    case 7: // the closing block out of order: refused before the first line
+        row.job = Job::EditedExportThenLoad;
+        row.iEdit = 5;
+        row.sExpectedStatus = "DCT_MOT_WIFI_FILE_LINE_AFTER_SWITCH_OFF: AT+UWSCA=0,2";
+        break;
+    case 8: // a reset and every setting but the gateway, which the module holds
+        makeStatic("192.0.2.62", "1,4545,1");
+        e["UWSC.103"] = "192.0.2.1";
+        row.job = Job::EditedExportThenLoad;
+        row.iEdit = 6;
+        row.sExpectedStatus = "DCT_MOT_WIFI_FILE_WOULD_ERASE: DCT_MOT_GATEWAY";
+        break;
+    case 10: // a static module holding a peer beside its server: a Write as read keeps the peer
+        makeStatic("192.0.2.63", "1,4545,1");
+        row.job = Job::WriteAsRead;
+        row.sExpectedStatus = "OK";
+        break;
+    default: // an import of a file without the host name keeps the page's, and the Write the module's
+        row.job = Job::ImportThenWrite;
+        row.iEdit = 7;
+        row.sExpectedStatus = "OK";
+        break;
+    }
+    return row;
+}
+constexpr int kEdgeRows = 11;
+constexpr std::uint32_t kWholeStateSeed = 20261229;
+// The first rows of each seed a case; OVIK_TABLE_SEEDS runs more seeds.
+constexpr int kWholeStateRows = 15;
+
+class WifiModuleWholeState : public WifiLoadFromFile, public ::testing::WithParamInterface<int>
+{
+protected:
+    // The exported file, edited as the row says.
+    QString editedFile(const TableRow& row) const
+    {
+        QString sText = fileText();
+        QStringList lines = sText.split('\n');
+        QList<int> commands;
+        for (int i = 0; i < lines.size(); ++i)
+        {
+            if (lines.at(i).startsWith("AT"))
+            {
+                commands << i;
+            }
+        }
+        const int iLine = commands.isEmpty() ? 0 : commands.at(row.iPick % commands.size());
+        switch (row.iEdit)
+        {
+        case 0:
+            lines.removeAt(iLine);
+            break;
+        case 1:
+            lines.insert(iLine, lines.at(iLine));
+            break;
+        case 2:
+            if (commands.size() > 1)
+            {
+                const int iOther = commands.at((row.iPick / 7) % commands.size());
+                lines.swapItemsAt(iLine, iOther);
+            }
+            break;
+        case 3:
+            lines.insert(iLine, "AT+XYZZY=1");
+            break;
+        case 4:
+            return sText.replace(QRegularExpression("AT\\+UDSC=0,1,\\d+,"), "AT+UDSC=0,1," + row.sPort + ",");
+        case 5:
+            return sText.replace("AT+UWSCA=0,2\n", "").replace("AT+CPWROFF\n", "AT+CPWROFF\nAT+UWSCA=0,2\n");
+        case 6:
+            return sText.replace(QRegularExpression("AT\\+UWSC=0,103,[^\\n]*\\n"), "");
+        default:
+            return sText.replace(QRegularExpression("AT\\+UNHN=[^\\n]*\\n"), "");
+        }
+        return lines.join('\n');
+    }
+    void clickWrite()
+    {
+        QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
+        QTest::mouseClick(child<QToolButton>("pBtn_writeWifiParam"), Qt::LeftButton);
+        if (!started.isEmpty())
+        {
+            waitWhileJobsReport([&] { return page->findChild<WirelessControl*>()->runningJobs() == 0; });
+        }
+    }
+    void importFile()
+    {
+        ModalAnswerer answer({ModalAnswerer::chooseFile(file())});
+        QTest::mouseClick(child<QToolButton>("pBtn_browseWifiParamFile"), Qt::LeftButton);
+        EXPECT_TRUE(answer.done());
+    }
+
+    // One row: the module in the row's state, read; the job; then the rule on the store.
+    void run(const TableRow& row, Enum_Type_Board_Wifi kind = ODIN)
+    {
+        const WholeState& w = row.state;
+        SCOPED_TRACE(std::string(jobName(row.job)) + " over " + w.describe());
+        ASSERT_NO_FATAL_FAILURE(openOnStore(w.store, kind));
+        const bool bClient = !page->findChild<WirelessControl*>()->isServerMode();
+        // Beside the page: what the module holds that the page does not show.
+        const bool bOdin = kind == ODIN;
+        const std::string sServer = bOdin ? w.store.at("UDSC") : "0";
+        const bool bPeer = bOdin && w.store.at("UDDRP") != "\"\",2";
+        QString sHolds;
+        if (bClient && sServer != "0")
+        {
+            sHolds = "DCT_MOT_WIFI_MODULE_TCP_SERVER " + QString::fromStdString(sServer).section(',', 1, 1);
+        }
+        if (!bClient && bPeer)
+        {
+            sHolds = name("label_19") + " tcp://192.0.2.7:4502";
+        }
+        const QLabel* holds = child<QLabel>("lbl_moduleHolds");
+        EXPECT_EQ(holds->text().toStdString(),
+                  sHolds.isEmpty() ? std::string() : ("DCT_MOT_WIFI_MODULE_ALSO_HOLDS: " + sHolds).toStdString());
+        EXPECT_EQ(holds->isVisibleTo(page.get()), !sHolds.isEmpty());
+        if (!w.sTypedKey.isEmpty())
+        {
+            page->form()->setPassPhrase(w.sTypedKey);
+        }
+        QSet<QString> asked;
+        QString sFile;
+        const std::map<QString, QString> before = storeOf(*radio);
+        QStringList shownBefore = shownFields();
+        int iSentBefore = sent();
+        switch (row.job)
+        {
+        case Job::WriteAsRead:
+        case Job::WriteAfterAnEdit:
+        case Job::ImportThenWrite:
+            if (row.job == Job::WriteAfterAnEdit)
+            {
+                child<QLineEdit>("lEdHostname")->setText("edited-1");
+            }
+            if (row.job == Job::ImportThenWrite)
+            {
+                ASSERT_NO_FATAL_FAILURE(exportPage());
+                sFile = editedFile(row);
+                writeFile(sFile);
+                importFile();
+                if (row.iEdit == 7)
+                {
+                    // The file has no host name line: the page keeps its own.
+                    EXPECT_EQ(child<QLineEdit>("lEdHostname")->text(), "OVK-77");
+                }
+                if (!w.sTypedKey.isEmpty())
+                {
+                    page->form()->setPassPhrase(w.sTypedKey);
+                }
+            }
+            asked = bOdin ? settingsThePageShows(w, bClient) : connectBlueSettings();
+            iSentBefore = sent();
+            shownBefore = shownFields();
+            clickWrite();
+            break;
+        case Job::ExportThenLoad:
+        case Job::EditedExportThenLoad:
+            ASSERT_NO_FATAL_FAILURE(exportPage());
+            if (row.job == Job::EditedExportThenLoad)
+            {
+                writeFile(editedFile(row));
+            }
+            sFile = fileText();
+            // A read page's own export asks for nothing new: the module ends as it was.
+            if (row.job == Job::EditedExportThenLoad)
+            {
+                asked = bOdin ? settingsTheFileSets(sFile) : connectBlueSettingsTheFileSets(sFile);
+            }
+            iSentBefore = sent();
+            loadFile();
+            break;
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        SCOPED_TRACE("file:\n" + sFile.toStdString() + "\nstatus: " + status().toStdString());
+        if (!row.sExpectedStatus.isEmpty())
+        {
+            EXPECT_EQ(status().toStdString(), row.sExpectedStatus.toStdString());
+        }
+        const std::map<QString, QString> after = storeOf(*radio);
+        if (sent() == iSentBefore)
+        {
+            // Refused: nothing went out, the module and the page are as they were.
+            EXPECT_EQ(differences(before, after), "");
+            EXPECT_FALSE(WirelessWidget::isOkText(status()));
+            if (row.job != Job::ImportThenWrite)
+            {
+                EXPECT_EQ(shownFields(), shownBefore);
+            }
+            return;
+        }
+        // Every setting that changed was asked for by the page or the file, or is one of
+        // the jobs' own steps.
+        // Listed exception: a key of another security type than the one the module ends
+        // with joins no network; no Read tells whether it is held, and a reset erases it,
+        // so counting it would refuse every file that resets.
+        static const std::map<QString, QString> s_keyOfType{
+            {"1", "UWSC.6"}, {"2", "UWSC.8"}, {"3", "UWSC.9"}, {"4", "UWSC.9"}, {"5", "UWSC.13"}};
+        const auto type = after.find("UWSC.5");
+        const QString sKeyInUse = type == after.end() ? QString() : s_keyOfType.at(type->second);
+        const auto unusedKey = [&](const QString& setting)
+        {
+            return bOdin && QStringList({"UWSC.6", "UWSC.8", "UWSC.9", "UWSC.13"}).contains(setting) &&
+                   setting != sKeyInUse;
+        };
+        EXPECT_EQ(differences(before, after,
+                              [&](const QString& setting)
+                              {
+                                  return !asked.contains(setting) && jobStepSettings().count(setting) == 0 &&
+                                         !unusedKey(setting);
+                              }),
+                  "");
+
+        if (!WirelessWidget::isOkText(status()))
+        {
+            return;
+        }
+        // After an "OK" the page shows what a fresh Read shows: a load reads the module
+        // once it is done; after a Write the page shows what the module now holds.
+        EXPECT_TRUE(page->holdsSettings());
+        const auto text = [&after](const char* key)
+        {
+            const auto it = after.find(key);
+            return it == after.end() ? QString() : QString(it->second).remove('"');
+        };
+        if (!bOdin)
+        {
+            EXPECT_EQ(page->getIpAssignment(), text("ANDHCP") == "1" ? 1 : 0);
+            EXPECT_EQ(QStringList({child<QLineEdit>("lEd_toolIPAddress")->text(),
+                                   child<QLineEdit>("lEd_subnetMask")->text(),
+                                   child<QLineEdit>("lEd_gateway")->text()}),
+                      text("ANIP").split(','));
+            EXPECT_EQ(child<QLineEdit>("lEdHostname")->text(), text("ANHN"));
+            EXPECT_EQ(page->form()->getSsid(), text("AGSSID"));
+            return;
+        }
+        const bool bStatic = text("UWSC.100") == "1";
+        EXPECT_EQ(page->getIpAssignment(), bStatic ? 0 : 1);
+        EXPECT_EQ(child<QLineEdit>("lEd_toolIPAddress")->text(), text("UWSC.101"));
+        EXPECT_EQ(child<QLineEdit>("lEd_subnetMask")->text(), text("UWSC.102"));
+        EXPECT_EQ(child<QLineEdit>("lEd_gateway")->text(), text("UWSC.103"));
+        EXPECT_EQ(child<QLineEdit>("lEdHostname")->text(), text("UNHN"));
+        EXPECT_EQ(page->form()->getSsid(), text("UWSC.2"));
+        static const std::map<QString, int> s_types{{"1", 0}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 6}};
+        EXPECT_EQ(page->form()->getSecurityType(), s_types.at(text("UWSC.5")));
+    }
+};
+} // namespace
+
+// The hand edges (negative rows), then the rows drawn from the seeds; each row alone.
+TEST_P(WifiModuleWholeState, EveryChangeIsAskedForOrTheJobSendsNothing)
+{
+    const int iRow = GetParam();
+    if (iRow < 0)
+    {
+        ASSERT_NO_FATAL_FAILURE(run(edgeRow(-iRow - 1)));
+        return;
+    }
+    for (const std::uint32_t seed : tableSeeds(kWholeStateSeed))
+    {
+        ASSERT_NO_FATAL_FAILURE(run(drawnRow(seed, iRow)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Row, WifiModuleWholeState, ::testing::Range(-kEdgeRows, kWholeStateRows), rowName);
+
+namespace
+{
+// A connectBlue module drawn over what its page reads and writes: its address and DHCP,
+// its server, network name, host name, channels, and its key held or not.
+TableRow connectBlueRow(std::uint32_t seed, int iRow)
+{
+    std::mt19937 random(seed * 104729u + std::uint32_t(iRow));
+    const auto range = [&random](int iLow, int iHigh)
+    { return std::uniform_int_distribution<int>(iLow, iHigh)(random); };
+    TableRow row;
+    WholeState& w = row.state;
+    auto& e = w.store;
+    w.bDhcp = range(0, 1) == 1;
+    w.iSecurity = 0;
+    e["ANDHCP"] = w.bDhcp ? "1" : "0";
+    e["ANIP"] = "192.0.2." + std::to_string(range(1, 254)) + ",255.255.255.0," +
+                (range(0, 1) == 1 ? "192.0.2.1" : "0.0.0.0");
+    e["AGSSID"] = range(0, 1) == 0 ? "\"Hall4\"" : "\"hall " + std::to_string(range(0, 99)) + "\"";
+    e["ANHN"] = range(0, 1) == 1 ? "\"OVK-77\"" : "\"\"";
+    const bool b5GHz = range(0, 1) == 1;
+    e["AGCL"] = b5GHz ? "36,40,44,48" : "1,6,11";
+    // The domain's code counts the 5 GHz channel groups in use.
+    e["AMRD"] = b5GHz ? "11" : "1";
+    // The registers and options its page shows, at the module's values.
+    for (const auto& entry : std::map<std::string, std::string>{{"S.3003", "50"},
+                                                                {"S.3031", "120"},
+                                                                {"S.5000", "1"},
+                                                                {"S.5001", "4000"},
+                                                                {"S.5002", "500"},
+                                                                {"S.5003", "15"},
+                                                                {"AMPM", "1"},
+                                                                {"ADNRP", "0"}})
+    {
+        e.insert(entry);
+    }
+    e["AMTL"] = range(0, 1) == 1 ? "4545,1" : "0,0";
+    if (range(0, 1) == 1)
+    {
+        e["AGFP"] = quotedKey().toStdString();
+    }
+    static const Job jobs[] = {Job::ExportThenLoad, Job::WriteAsRead, Job::EditedExportThenLoad};
+    row.job = jobs[iRow % 3];
+    row.iPick = range(0, 999);
+    return row;
+}
+constexpr int kConnectBlueRows = 6;
+
+class WifiConnectBlueWholeState : public WifiModuleWholeState
+{
+};
+} // namespace
+
+// The same rule over connectBlue modules, the page and the simulator of that kind.
+TEST_P(WifiConnectBlueWholeState, EveryChangeIsAskedForOrTheJobSendsNothing)
+{
+    for (const std::uint32_t seed : tableSeeds(kWholeStateSeed + 1))
+    {
+        ASSERT_NO_FATAL_FAILURE(run(connectBlueRow(seed, GetParam()), CONNECTBLUE));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Row, WifiConnectBlueWholeState, ::testing::Range(0, kConnectBlueRows), rowName);

@@ -13,6 +13,7 @@
 #include "ToolWriteWifi.h"
 #include "ToolWriteWifiFromFile.h"
 #include "WiFiWdg.h"
+#include "WifiModulePlan.h"
 #include "WifiJobProvider.h"
 #include "WifiTypes.h"
 #include "WirelessControl.h"
@@ -250,13 +251,15 @@ TEST_P(WifiPageWriteRuleTable, GeneratedPagesSendWhatTheyShowAndFilesAreJudgedAs
                 }
                 // The file leaves out an empty address or mask, which its reset erases: the
                 // load refuses them as settings the file would erase.
-                const QList<WifiCommandWrite> lost = board->settingsLostToReset(kept);
+                const QStringList lost =
+                    WifiModulePlan::judge(kind, WifiModulePlan::unknownState(kind), kept, {}, true).unasked;
                 for (const auto& [command, label] : {std::make_pair(IPV4_ADRESS_WRITE, "lbl_toolIPAddress"),
                                                      std::make_pair(SUBNET_MASK_WRITE, "lbl_subnetMask")})
                 {
                     if (!sets.contains(command))
                     {
-                        EXPECT_TRUE(lost.contains(command)) << v.describe();
+                        EXPECT_TRUE(lost.contains(command == IPV4_ADRESS_WRITE ? "UWSC.101" : "UWSC.102"))
+                            << v.describe();
                         expected.removeAll(WiFiWdg::fieldName(page->findChild<QLabel*>(label)));
                     }
                 }
@@ -493,7 +496,13 @@ TEST_F(WifiPageOverModule, ExportSaysWhatAWriteRefusesAndLoadFromFileSendsNothin
         QTest::mouseClick(child<QToolButton>("pBtn_export"), Qt::LeftButton);
         EXPECT_TRUE(answer.done());
     }
-    EXPECT_EQ(status(), "DCT_MOT_WIFI_EXPORTED_SETTINGS_A_WRITE_REFUSES: " + expected.join(", "));
+    // One note: what a load of the file refuses, as the load judges it, and what a Write
+    // of the page refuses.
+    EXPECT_EQ(status().toStdString(),
+              ("DCT_MOT_WIFI_EXPORTED_FILE_SAVED_BUT\nDCT_MOT_WIFI_EXPORTED_FILE_LOAD_WOULD_NOT_SEND "
+               "DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES: " +
+               expected.join(", ") + "\nDCT_MOT_WIFI_EXPORTED_PAGE_A_WRITE_REFUSES: " + expected.join(", "))
+                  .toStdString());
     QFile exported(file);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     EXPECT_TRUE(exported.readAll().contains("AT+UWSC=0,2,\"\""));

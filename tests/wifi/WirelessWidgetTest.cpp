@@ -39,6 +39,9 @@ Wifi_config_data asBuiltByThePage(Wifi_config_data d, bool bForExport)
     d.sMacAddress = "PasUtile";
     d.sServerOption = "1";
     d.bServerMode = true;
+    // A server's page sends its own port, and the peer the module holds: none here.
+    d.sServerType.clear();
+    d.sRemotePeer.clear();
     d.bRoamingThresholdEnabled = true;
     if (bForExport)
     {

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "WifiCommand.h"
+#include "WifiTypes.h"
+#include "Wifi_config_data.h"
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class BoardWifi;
+
+// What a job that sends AT lines does to the radio module, judged on the module's whole
+// state: the state before (as last read), the lines applied as the module applies them,
+// the state after, and the settings that change. The Write, Load from file, the Export's
+// sentence and the tests all ask it. Plain values, any thread.
+class WifiModulePlan
+{
+public:
+    // The module's settings by their names in its own store ("UWSC.2", "UDSC", "AGSSID"...),
+    // each value in a plain spelling (texts unquoted). A setting in `unknown` may hold
+    // anything: a key a Read cannot give back, a setting not read. A setting absent from
+    // both is known not to be held (a key the module has erased).
+    struct State
+    {
+        QMap<QString, QString> values;
+        QSet<QString> unknown;
+        bool operator==(const State& other) const
+        {
+            return values == other.values && unknown == other.unknown;
+        }
+    };
+
+    // The result of a job's lines on a state.
+    struct Outcome
+    {
+        State after;
+        // Settings a line sets (a reset sets none: it takes back what earlier lines set).
+        QSet<QString> setBy;
+        // Settings that would change (or may, where the value before is unknown) which no
+        // asked-for setting covers, in the order of `trackedSettings`.
+        QStringList unasked;
+        // A line out of the module's order: the job would stop part way. Empty when none.
+        QString sOrderFault;
+    };
+
+    // The settings judged on a module of `kind`, in a fixed order.
+    static QStringList trackedSettings(Enum_Type_Board_Wifi kind);
+    // The module's keys ("may be held" until a line sets or erases them).
+    static QStringList secretSettings(Enum_Type_Board_Wifi kind);
+    // A module whose every setting is unknown: nothing has been read.
+    static State unknownState(Enum_Type_Board_Wifi kind);
+    // The state a Read's record gives: every setting it read; the keys unknown.
+    static State stateOfRecord(Enum_Type_Board_Wifi kind, const Wifi_config_data& read);
+
+    // Applies `lines` to `state` as the module does; `setBy` gets what they set, and
+    // `pOrderFault` the first line out of the module's order.
+    static void apply(Enum_Type_Board_Wifi kind, State& state, const QStringList& lines,
+                      QSet<QString>* setBy = nullptr, QString* pOrderFault = nullptr);
+    // The settings whose value differs between the two states, or is unknown before and
+    // set after; a setting unknown after is not changed by the job.
+    static QStringList changed(Enum_Type_Board_Wifi kind, const State& before, const State& after);
+    // The key the module's security type joins its network with; empty when the type is
+    // not known.
+    static QString keyInUse(Enum_Type_Board_Wifi kind, const State& state);
+    // The whole judgement: `asked` holds the settings the user typed on the page; with
+    // bLinesAsk (a file's lines) a line that sets a setting asks for it as well. A Write's
+    // own steps ask for nothing.
+    static Outcome judge(Enum_Type_Board_Wifi kind, const State& before, const QStringList& lines,
+                         const QSet<QString>& asked, bool bLinesAsk);
+    // The settings a page Write sends as the page shows them: `iSecurityType` the page's
+    // type, bKeyTyped whether its key is typed, bServer whether the tool is a server.
+    static QSet<QString> settingsThePageSends(Enum_Type_Board_Wifi kind, int iSecurityType, bool bKeyTyped,
+                                              bool bServer);
+
+    // The lines a page Write of `data` sends, from the command set's own steps (a fresh
+    // command set of the module's kind, so that the job's one is not touched). The
+    // certificate upload is left out: it changes no setting a Read gives.
+    static QStringList writeLines(Enum_Type_Board_Wifi kind, const Wifi_config_data& data, bool bServerPort);
+
+    // The setting a page shows for a store setting, as the command that writes it.
+    static WifiCommandWrite commandOf(const QString& setting);
+
+    // The module's server as last read, "type,port,option"; empty when none or not read.
+    static QString heldServer(const State& state);
+    // The module's peer as last read, "tcp://address:port"; empty when none or not read.
+    static QString heldPeer(const State& state);
+
+private:
+    static void applyOdin(State& state, const QString& line, QSet<QString>& setBy, QString& sOrderFault,
+                          bool& bSwitchedOff);
+    static void applyConnectBlue(State& state, const QString& line, QSet<QString>& setBy);
+    static void put(State& state, const QString& setting, const QString& value);
+};
