@@ -186,6 +186,9 @@ struct StepRecord
 constexpr std::uint32_t kResultGuid = 0x10203040, kApResultGuid = 0x21324354, kPsetGuid = 0x32435465,
                         kCurveGuid = 0x43546576;
 constexpr std::uint32_t kIdRes = 4711, kAdditionalId = 0xA5A50001;
+// Header numbers with a high byte of their own, so that a byte lost or swapped shows.
+constexpr unsigned kAssemblyProcess = 0x0111, kCycle = 0x0217, kBatchCount = 0x031D, kBatchCountNok = 0x041F,
+                   kBatchSize = 0x0525;
 
 std::vector<std::uint8_t> largestResult()
 {
@@ -198,14 +201,14 @@ std::vector<std::uint8_t> largestResult()
     guid(f, 36, kApResultGuid);
     guid(f, 52, kPsetGuid);
     guid(f, 68, kCurveGuid);
-    put16(f, 84, 17);  // assembly process
-    put16(f, 86, 23);  // cycle
-    f[88] = 3;         // batch status
-    f[89] = 0xFF;      // general status -1
-    put16(f, 90, 29);  // batch count
-    put16(f, 92, 31);  // its NOK count
-    put16(f, 94, 37);  // batch size
-    put16(f, 96, 0x9); // green and fourth LED
+    put16(f, 84, kAssemblyProcess);
+    put16(f, 86, kCycle);
+    f[88] = 3;    // batch status
+    f[89] = 0xFF; // general status -1
+    put16(f, 90, kBatchCount);
+    put16(f, 92, kBatchCountNok);
+    put16(f, 94, kBatchSize);
+    put16(f, 96, 0x5); // green and red LED: each LED beside one of the other state
     put32(f, 98, static_cast<std::uint32_t>(3.2 * 65536 + 0.5));
     put32(f, 102, 2 * 65536);
     accessory(f, 106);
@@ -257,8 +260,8 @@ std::vector<std::uint8_t> curve2000()
     put16(f, 26, 1);
     guid(f, 28, kCurvePsetGuid);
     guid(f, 44, kCurveResultGuid);
-    put16(f, 60, 41); // assembly process
-    put16(f, 62, 43); // PSet
+    put16(f, 60, 0x0629); // assembly process
+    put16(f, 62, 0x072B); // PSet
     f[65] = 1;
     put32(f, 66, 3 * 65536);
     put32(f, 70, 2 * 65536);
@@ -366,25 +369,25 @@ std::string differenceFromLargestResult(Result& result)
     d.value("tightening unit", result.getUiIdTightStation(), kTightUnit);
     d.guid("assembly process result identifier", result.getItsUid_APRes(), kApResultGuid);
     d.guid("curve identifier", result.getItsUid_CrvRes(kSpindle), kCurveGuid);
-    d.value("assembly process", result.getUiIdAP(), 17);
+    d.value("assembly process", result.getUiIdAP(), kAssemblyProcess);
     d.value("batch status", result.getTenumBatchStatus(), 3);
     d.value("general status", result.getTenumGeneralStatus(), -1);
-    d.value("batch count", result.getUiBatchCount(), 29);
-    d.value("batch NOK count", result.getUiBatchCountNOK(), 31);
-    d.value("batch size", result.getUiBatchSize(), 37);
+    d.value("batch count", result.getUiBatchCount(), kBatchCount);
+    d.value("batch NOK count", result.getUiBatchCountNOK(), kBatchCountNok);
+    d.value("batch size", result.getUiBatchSize(), kBatchSize);
     LedState* leds = result.getItsLedState(kSpindle);
     if (d.holds(leds != nullptr, "no LED state for the spindle"))
     {
         d.value("green LED", leds->getBGreenLedState(), 1);
         d.value("yellow LED", leds->getBYellowLedState(), 0);
-        d.value("red LED", leds->getBRedLedState(), 0);
-        d.value("fourth LED", leds->getBFourthLedState(), 1);
+        d.value("red LED", leds->getBRedLedState(), 1);
+        d.value("fourth LED", leds->getBFourthLedState(), 0);
     }
     TighteningResult* tightening = result.getTighteningResult();
     if (!d.holds(tightening != nullptr, "no tightening result"))
         return d.first();
     d.guid("PSet identifier", tightening->getItsUid_PsetPar(), kPsetGuid);
-    d.value("cycle", tightening->getUiCycleId(), 23);
+    d.value("cycle", tightening->getUiCycleId(), kCycle);
     d.value("cycle start torque reached", tightening->getBIsCycleStartTorqueReached(), 1);
     TighteningResultBySpindle* spindle = tightening->getItsTighteningResultBySpindle(kSpindle);
     if (!d.holds(spindle != nullptr, "no spindle result"))
@@ -482,8 +485,8 @@ std::string differenceFromCurve2000(Curve& curve)
     d.value("result type", curve.getTResultType(), 1);
     d.guid("PSet identifier", &curve.getPsetGUID(), kCurvePsetGuid);
     d.guid("result identifier", &curve.getResultGUID(), kCurveResultGuid);
-    d.value("assembly process", curve.getUiAPId(), 41);
-    d.value("PSet", curve.getUiPsetId(), 43);
+    d.value("assembly process", curve.getUiAPId(), 0x0629);
+    d.value("PSet", curve.getUiPsetId(), 0x072B);
     d.value("global report", curve.getBGlobalReport(), 1);
     d.value("start torque", curve.getRCurveSettingsStartTorque(),
             std::round(torqueOf(768, kCurveCoefficient) * 1000) / 1000);
