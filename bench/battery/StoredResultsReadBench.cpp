@@ -122,7 +122,8 @@ bool readAll(BatteryToolManagerYarvSession& session, std::vector<Result>& result
     {
         Result& result = results[static_cast<size_t>(i)];
         int corrupted = 0;
-        if (session.readNANDResult(result, corrupted, uint16_t(i)) != 0)
+        // Every stored result is sound: one said corrupted is a failed read.
+        if (session.readNANDResult(result, corrupted, uint16_t(i)) != 0 || corrupted != 0)
             return false;
         benchmark::DoNotOptimize(result);
     }

@@ -521,5 +521,18 @@ int main(int argc, char** argv)
                 dProgramFull / dBaselineFull, dProgramFullCpu / dBaselineFullCpu);
         }
     }
+    // The spread of the rounds behind each median: the fastest and the slowest.
+    if (!reporter.errored())
+    {
+        for (const auto& program : samples())
+        {
+            const auto range = std::minmax_element(program.second.begin(), program.second.end());
+            if (range.first != program.second.end())
+            {
+                std::printf("%s: rounds %.1f-%.1f ms to the window\n", program.first.c_str(), *range.first * 1e3,
+                            *range.second * 1e3);
+            }
+        }
+    }
     return reporter.exitStatus();
 }
