@@ -2,8 +2,9 @@
 // object's queue and dispatch, and through a bare mutex-and-condition-variable
 // queue as the baseline. Both receivers keep count of what they handled, in what order
 // and on which thread, and of the hand-offs freed; a run that handled its hand-offs
-// otherwise, left one of them unfreed, or whose send() said a hand-off was not queued, is an error. The ratios of the two, by wall time and by the
-// processor time of the whole process (both threads), are printed at the end.
+// otherwise, left one of them unfreed, or whose send() said a hand-off was not queued, is an error. The
+// ratios of the two, by wall time and by the processor time of the whole process (both threads), are printed
+// at the end.
 #include "OMEvent.h"
 #include "OMOSFactory.h"
 #include "OMReactive.h"

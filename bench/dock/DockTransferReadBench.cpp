@@ -31,9 +31,9 @@
 #include "OvikTool.h"
 #include "Settings.h"
 #include "ToolDatabase.h"
+#include "ToolSettings.h"
 #include "ToolTransferRead.h"
 #include "ToolTransferWrite.h"
-#include "ToolSettings.h"
 #include "ToolTypeLoader.h"
 #include "WrittenImage.h"
 #include "kNestLib.h"
@@ -379,7 +379,8 @@ public:
             return false;
         OVikConfigApp::instance()->getToolTypeLoader()->loadToolListFromPath(OVIK_BIN_DIR "/toolconfig");
         // The deceleration table the program loads at its start.
-        if (!OVikConfigApp::instance()->getToolDeceleration()->load(OVIK_BIN_DIR "/toolconfig/" + kDecelerationTable))
+        if (!OVikConfigApp::instance()->getToolDeceleration()->load(OVIK_BIN_DIR "/toolconfig/" +
+                                                                    kDecelerationTable))
             return false;
         Settings::Instance();
         OvikTool tool;
@@ -512,7 +513,8 @@ QString transferDifference(bool bWrite, const QString& sMemory, const QString& s
     if (sWritten.isEmpty() || !written.unserialize(sWritten))
         return "no document was given to the Write";
     const writtenimage::TypeValues type = typeValues();
-    if (type.maxSpeed <= 0 || type.decelerationOn < 0 || written.Tool_accessory_type != OvikTool::ACCESSORY_NONE)
+    if (type.maxSpeed <= 0 || type.decelerationOn < 0 ||
+        written.Tool_accessory_type != OvikTool::ACCESSORY_NONE)
         return "the bench's tool type or document cannot be worked out";
     const writtenimage::Image expected = writtenimage::afterWrite(before, written, type);
     if (pChanged != nullptr && pChanged->isEmpty())
@@ -578,9 +580,9 @@ void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
         state.PauseTiming();
         sim.reset();
         exchanged += exchangedBytes(sLog);
-        const QString sDifference =
-            bDone ? transferDifference(bWrite, sMemory, sLog, outcome, sWritten, before, &writeChanges[bPaced])
-                  : QString();
+        const QString sDifference = bDone ? transferDifference(bWrite, sMemory, sLog, outcome, sWritten,
+                                                               before, &writeChanges[bPaced])
+                                          : QString();
         state.ResumeTiming();
         if (!bDone)
         {

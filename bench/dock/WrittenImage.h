@@ -124,11 +124,13 @@ public:
             if (PlantedMemory::byteAt(m_bytes, at) == PlantedMemory::byteAt(before, at))
                 continue;
             int last = at;
-            while (last + 1 < m_bytes.size() && PlantedMemory::byteAt(m_bytes, last + 1) != PlantedMemory::byteAt(before, last + 1) &&
+            while (last + 1 < m_bytes.size() &&
+                   PlantedMemory::byteAt(m_bytes, last + 1) != PlantedMemory::byteAt(before, last + 1) &&
                    nameOf(last + 1) == nameOf(at))
                 ++last;
-            changed << (last == at ? QString("0x%1").arg(at, 3, 16, QChar('0'))
-                                   : QString("0x%1-0x%2").arg(at, 3, 16, QChar('0')).arg(last, 3, 16, QChar('0'))) +
+            changed << (last == at
+                            ? QString("0x%1").arg(at, 3, 16, QChar('0'))
+                            : QString("0x%1-0x%2").arg(at, 3, 16, QChar('0')).arg(last, 3, 16, QChar('0'))) +
                            " " + nameOf(at);
             at = last;
         }
@@ -144,7 +146,8 @@ private:
 inline Image afterWrite(const QByteArray& before, const OvikTool& doc, const TypeValues& type)
 {
     Image m(before);
-    const bool looseningAtEnd = doc.Loosening_at_end_enable && doc.Tool_accessory_type == OvikTool::ACCESSORY_NONE;
+    const bool looseningAtEnd =
+        doc.Loosening_at_end_enable && doc.Tool_accessory_type == OvikTool::ACCESSORY_NONE;
     m.put16(0x4A, doc.Acceleration_rampup_enable ? type.accelerationRampUp : 0, "acceleration time");
     // The ramp-down of the table when the tool loosens at the end or turns back an angle, else 30.
     m.put16(0x4E, looseningAtEnd || doc.Activate_unscrewing_angle_value ? type.decelerationOn : 30,
@@ -181,10 +184,11 @@ inline Image afterWrite(const QByteArray& before, const OvikTool& doc, const Typ
     const int modeCodes[3] = {0, 1, 3}; // tightening and run reverse, tightening only, run reverse only
     m.pair(0x3A,
            doc.Working_mode >= 0 && doc.Working_mode <= 2 ? modeCodes[doc.Working_mode]
-                                                           : OvikTool::WORKING_MODE_UNNAMED_CODE,
+                                                          : OvikTool::WORKING_MODE_UNNAMED_CODE,
            false, "working mode");
     m.flag(0x3A, 5, doc.Activate_unscrewing_angle_value, "unscrewing angle active");
-    m.put16(0x7A, static_cast<quint16>(doc.Loosening_end_tightening_value), "loosening at the end of tightening");
+    m.put16(0x7A, static_cast<quint16>(doc.Loosening_end_tightening_value),
+            "loosening at the end of tightening");
     m.put16(0x66, doc.Run_reverse_speed_value, "run reverse speed");
     m.put16(0x6A, doc.Unscrewing_angle_value, "unscrewing angle");
     m.put16(0x38, type.unscrewingSpeed, "unscrewing speed");
@@ -217,7 +221,8 @@ inline Image afterWrite(const QByteArray& before, const OvikTool& doc, const Typ
     m.bcd(ZONE + 61, doc.Tool_maintenance_next_date, "next maintenance date");
     m.put32(ZONE + 50, doc.Tool_maintenance_subcounter, "maintenance threshold");
     m.flag(ZONE + 0x49, 7, doc.Cross_thread_prevention_enable, "cross-thread prevention");
-    m.put16(ZONE + 0x40, static_cast<quint16>(doc.Nb_turns_cross_thread_prevention_value), "cross-thread turns");
+    m.put16(ZONE + 0x40, static_cast<quint16>(doc.Nb_turns_cross_thread_prevention_value),
+            "cross-thread turns");
     m.flag(0x3A, 1, doc.Tool_result_only_after_clutch, "result only after the clutch");
     m.put16(0x5A, static_cast<quint16>(doc.Tool_delay_before_standby), "delay before standby");
 
@@ -232,7 +237,9 @@ inline Image afterWrite(const QByteArray& before, const OvikTool& doc, const Typ
 inline QString differenceFrom(const Image& expected, const QByteArray& after, int shown = 6)
 {
     if (after.size() != expected.bytes().size())
-        return QString("the tool's memory has %1 bytes, not %2").arg(after.size()).arg(expected.bytes().size());
+        return QString("the tool's memory has %1 bytes, not %2")
+            .arg(after.size())
+            .arg(expected.bytes().size());
     QStringList found;
     int count = 0;
     for (int at = 0; at < after.size(); ++at)

@@ -40,7 +40,8 @@ void ResultV57Largest(benchmark::State& state)
     int corrupted = 0;
     for (auto _ : state)
     {
-        if (adapter.extractFrameResult(&kept, buffer, &tool, units.tightUnit, units.spindle, &corrupted) != 0 ||
+        if (adapter.extractFrameResult(&kept, buffer, &tool, units.tightUnit, units.spindle, &corrupted) !=
+                0 ||
             corrupted != 0)
         {
             state.SkipWithError(corrupted != 0 ? "the sound frame was said corrupted" : "extract failed");

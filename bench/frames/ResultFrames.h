@@ -78,7 +78,6 @@ inline void date(std::vector<std::uint8_t>& f, std::size_t at)
     writer.buildDateTime(f.data() + at, &t);
 }
 
-
 inline double torqueOf(double raw, double calibration)
 {
     return raw * calibration / 1536.0;
@@ -304,12 +303,12 @@ inline std::vector<std::uint8_t> curveFrame(const CurveSpec& spec)
     put16(f, 102, 0x1234);
     put16(f, 144, spec.points);
     put16(f, 146, spec.points + 1);
-    put16(f, 148, 3);    // start step
-    put16(f, 150, 768);  // start torque
-    put16(f, 152, 250);  // record time
-    put16(f, 156, 4);    // point duration
+    put16(f, 148, 3);                  // start step
+    put16(f, 150, 768);                // start torque
+    put16(f, 152, 250);                // record time
+    put16(f, 156, 4);                  // point duration
     put32(f, 158, 4099 + spec.number); // curve number
-    put32(f, 162, 1234); // time elapsed
+    put32(f, 162, 1234);               // time elapsed
     for (unsigned i = 0; i < spec.points; ++i)
     {
         const CurvePoint p(i);

@@ -164,7 +164,8 @@ QString programKnowledge(const QString& appDir, int shown)
     }
     const QByteArray digest =
         QCryptographicHash::hash(entries.join('\n').toUtf8(), QCryptographicHash::Md5).toHex();
-    return "types=" + types.join(';') + "|tools=" + QString::number(shown) + ":" + QString::fromLatin1(digest) +
+    return "types=" + types.join(';') + "|tools=" + QString::number(shown) + ":" +
+           QString::fromLatin1(digest) +
            "|database=" + QFileInfo(appDir + "/base/database.db").absoluteFilePath();
 }
 
@@ -335,8 +336,8 @@ public:
         // The first run makes the settings and the database; the measured ones find them.
         if (ok)
         {
-            const ToWindow first = timeToWindow(app() + "/ovikconfig", tmpDir(), kProgramTitles, shape(),
-                                                Knowledge{app(), 0});
+            const ToWindow first =
+                timeToWindow(app() + "/ovikconfig", tmpDir(), kProgramTitles, shape(), Knowledge{app(), 0});
             m_error = first.error;
             ok = first.wall >= 0.0;
         }
@@ -427,14 +428,13 @@ void ProgramAndBaselinesInTurn(benchmark::State& state)
         state.SkipWithError(("the application folder: " + folder.error()).c_str());
         return;
     }
-    inTurn(state,
-           {
-               {"bare", OVIK_BARE_WINDOW, bareTmp.path(), kBareTitles, QString(), Knowledge()},
-               {"baseline", folder.app() + "/ovik_startup_baseline", folder.tmpDir(), kBaselineTitles,
-                QString(), Knowledge()},
-               {"ovikconfig", folder.app() + "/ovikconfig", folder.tmpDir(), kProgramTitles, folder.shape(),
-                folder.knowledge()},
-           });
+    inTurn(state, {
+                      {"bare", OVIK_BARE_WINDOW, bareTmp.path(), kBareTitles, QString(), Knowledge()},
+                      {"baseline", folder.app() + "/ovik_startup_baseline", folder.tmpDir(), kBaselineTitles,
+                       QString(), Knowledge()},
+                      {"ovikconfig", folder.app() + "/ovikconfig", folder.tmpDir(), kProgramTitles,
+                       folder.shape(), folder.knowledge()},
+                  });
     state.counters["baseline_ms"] = median(samples()["baseline"]) * 1e3;
     state.counters["bare_ms"] = median(samples()["bare"]) * 1e3;
 }
@@ -529,8 +529,8 @@ int main(int argc, char** argv)
             const auto range = std::minmax_element(program.second.begin(), program.second.end());
             if (range.first != program.second.end())
             {
-                std::printf("%s: rounds %.1f-%.1f ms to the window\n", program.first.c_str(), *range.first * 1e3,
-                            *range.second * 1e3);
+                std::printf("%s: rounds %.1f-%.1f ms to the window\n", program.first.c_str(),
+                            *range.first * 1e3, *range.second * 1e3);
             }
         }
     }
