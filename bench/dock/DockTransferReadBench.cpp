@@ -846,7 +846,7 @@ int main(int argc, char** argv)
     printRatio("full Write with its read-back through the transfer, unpaced", totals[1][0], false);
     for (int paced = 1; paced >= 0; --paced)
         if (!writeChanges[paced].isEmpty())
-            std::printf("the first %s Write changed %lld fields of the tool's memory: %s\n",
+            std::printf("the first %s Write changed the tool's memory in %lld places: %s\n",
                         paced ? "paced" : "unpaced", static_cast<long long>(writeChanges[paced].size()),
                         writeChanges[paced].join(", ").toUtf8().constData());
     printFaulty("full Read of a tool that loses every fourth answer, paced", lossyRead);

@@ -84,7 +84,8 @@ public:
     {
         const quint8 mask = static_cast<quint8>(1u << (7 - bit));
         const quint8 old = PlantedMemory::byteAt(m_bytes, at);
-        put(at, set ? old | mask : old & ~mask, name);
+        m_bytes[at] = static_cast<char>(set ? old | mask : old & ~mask);
+        m_bitNames[at * 8 + 7 - bit] = QString::fromLatin1(name);
     }
     // A two-bit value in the program's bits 7 and 6: reversed, its high bit in the tool's bit 0;
     // with `ownOrder` (the extension's accessory byte) its high bit stays in the tool's bit 1.
@@ -115,6 +116,18 @@ public:
 
     const QByteArray& bytes() const { return m_bytes; }
     QString nameOf(int at) const { return m_names.value(at, "not written"); }
+    // The field of byte `at`, or of a flag byte the fields of the bits in which `a` and `b` differ.
+    QString nameOf(int at, quint8 a, quint8 b) const
+    {
+        QStringList fields;
+        for (int bit = 0; bit < 8; ++bit)
+        {
+            const QString field = m_bitNames.value(at * 8 + bit, nameOf(at));
+            if (((a ^ b) >> bit & 1) != 0 && !fields.contains(field))
+                fields << field;
+        }
+        return fields.isEmpty() ? nameOf(at) : fields.join(" and ");
+    }
     // The bytes that differ from `before`, as ranges of one field each ("0x3C-0x3D maximum speed").
     QStringList changedFrom(const QByteArray& before) const
     {
@@ -123,15 +136,17 @@ public:
         {
             if (PlantedMemory::byteAt(m_bytes, at) == PlantedMemory::byteAt(before, at))
                 continue;
+            const auto changedName = [this, &before](int i)
+            { return nameOf(i, PlantedMemory::byteAt(m_bytes, i), PlantedMemory::byteAt(before, i)); };
             int last = at;
             while (last + 1 < m_bytes.size() &&
                    PlantedMemory::byteAt(m_bytes, last + 1) != PlantedMemory::byteAt(before, last + 1) &&
-                   nameOf(last + 1) == nameOf(at))
+                   changedName(last + 1) == changedName(at))
                 ++last;
             changed << (last == at
                             ? QString("0x%1").arg(at, 3, 16, QChar('0'))
                             : QString("0x%1-0x%2").arg(at, 3, 16, QChar('0')).arg(last, 3, 16, QChar('0'))) +
-                           " " + nameOf(at);
+                           " " + changedName(at);
             at = last;
         }
         return changed;
@@ -140,6 +155,8 @@ public:
 private:
     QByteArray m_bytes;
     QMap<int, QString> m_names;
+    // The fields of flag bits, by 8 x offset + the tool's bit number.
+    QMap<int, QString> m_bitNames;
 };
 
 // The memory a Write of `doc` (no accessory fitted) leaves in a tool that held `before`.
@@ -249,7 +266,8 @@ inline QString differenceFrom(const Image& expected, const QByteArray& after, in
         if (++count <= shown)
             found << QString("byte 0x%1 (%2) is 0x%3, the Write should leave 0x%4")
                          .arg(at, 3, 16, QChar('0'))
-                         .arg(expected.nameOf(at))
+                         .arg(expected.nameOf(at, PlantedMemory::byteAt(after, at),
+                                              PlantedMemory::byteAt(expected.bytes(), at)))
                          .arg(PlantedMemory::byteAt(after, at), 2, 16, QChar('0'))
                          .arg(PlantedMemory::byteAt(expected.bytes(), at), 2, 16, QChar('0'));
     }
