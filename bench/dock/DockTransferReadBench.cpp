@@ -389,6 +389,13 @@ public:
         tool.Tool_type = kToolType;
         tool.Tool_comment_text = kWrittenComment;
         tool.Tool_maintenance_subcounter = kWrittenMaintenance;
+        // Flags the tool's memory holds the other way, so that each of their bits changes with the Write.
+        tool.Buzzer_enable = false;
+        tool.Activate_unscrewing_angle_value = false;
+        tool.Loosening_at_end_enable = true;
+        tool.Tool_result_only_after_clutch = false;
+        tool.Tool_maintenance_sub_counter_checked = true;
+        tool.Tool_accessory_disabled_trigger_guard = true;
         return ToolDatabase::Instance()->addToolID("T1", toolDocumentText(tool));
     }
     QString path() const { return m_dir.path(); }
