@@ -2,8 +2,9 @@
 // object's queue and dispatch, and through a bare mutex-and-condition-variable
 // queue as the baseline. Both receivers keep count of what they handled, in what order
 // and on which thread, and of the hand-offs freed; a run that handled its hand-offs
-// otherwise, or left one of them unfreed, is an error. The ratios of the two, by wall time and by the
-// processor time of the whole process (both threads), are printed at the end.
+// otherwise, left one of them unfreed, or whose send() said a hand-off was not queued, is an error. The
+// ratios of the two, by wall time and by the processor time of the whole process (both threads), are printed
+// at the end.
 #include "OMEvent.h"
 #include "OMOSFactory.h"
 #include "OMReactive.h"
@@ -171,15 +172,32 @@ void ActiveObjectQueue(benchmark::State& state)
     receiver->startStatechart();
     const long freedBefore = s_freed.load();
     long sent = 0;
+    // A hand-off that send() says it did not queue has no acknowledgement to wait for.
+    long notQueued = 0;
     for (auto _ : state)
     {
-        receiver->send(new HandOff(sent++));
-        ack.take();
+        if (receiver->send(new HandOff(sent++)))
+        {
+            ack.take();
+        }
+        else
+        {
+            ++notQueued;
+        }
     }
     // The object deletes itself on its own thread.
     receiver->terminate();
     ended.take();
-    std::string difference = handled.difference(sent);
+    std::string difference;
+    if (notQueued > 0)
+    {
+        difference = "send() said " + std::to_string(notQueued) + " of " + std::to_string(sent) +
+                     " hand-offs not queued";
+    }
+    if (difference.empty())
+    {
+        difference = handled.difference(sent);
+    }
     if (difference.empty())
     {
         difference = unfreed(sent, s_freed.load() - freedBefore);

@@ -1,4 +1,4 @@
-// 100 stored results and their 100 curves (written by the simulator's generator) read
+// 100 stored results and their 100 curves (built by hand, every field a value of its own) read
 // by the tool session through the whole stack from ovik-dock-sim paced at 57600 baud: each result selected by
 // index, each curve read from the head of its store and acknowledged so that the next one comes first. The
 // baseline is the wire time of the bytes exchanged in the same run (10 bits a byte at
@@ -9,6 +9,7 @@
 #include "BatteryToolManagerYarvSession.h"
 #include "Curve.h"
 #include "Result.h"
+#include "ResultFrames.h"
 #include "SessionTestDevices.h"
 #include "SimulatedDock.h"
 #include "StackHarness.h"
@@ -35,107 +36,80 @@ constexpr int kRecords = 100;
 double measuredSeconds = 0;
 double wireSeconds = 0;
 
-// The simulator's memory with its default references, then the stores that the
-// generator beside the simulator writes.
+// The stored results and curves the tool holds, built by hand: result i is a V57 tightening
+// result of one step and one tight code numbered i, its LED word alternating between 0x5 and
+// 0xA so that each LED is read beside one of the other state; curve i is a V56 curve of eight
+// points numbered i + 1, its global report set on every other curve.
+resultframes::ResultSpec storedResult(int i)
+{
+    resultframes::ResultSpec spec;
+    spec.number = static_cast<std::uint32_t>(i);
+    spec.leds = i % 2 == 0 ? 0x5 : 0xA;
+    spec.steps = 1;
+    spec.codes = 1;
+    return spec;
+}
+resultframes::CurveSpec storedCurve(int i)
+{
+    resultframes::CurveSpec spec;
+    spec.number = static_cast<std::uint32_t>(i + 1);
+    spec.points = 8;
+    spec.globalReport = i % 2 == 1;
+    return spec;
+}
+
+// A [stored] line of the simulator's memory file: "KK N: XX XX ...".
+std::string storedLine(int kind, int index, const std::vector<std::uint8_t>& bytes)
+{
+    std::string line;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02X %d:", kind, index);
+    line = text;
+    for (std::uint8_t byte : bytes)
+    {
+        std::snprintf(text, sizeof text, " %02X", byte);
+        line += text;
+    }
+    return line;
+}
+
+// The simulator's memory with its default references, then the stores the bench built.
 bool writeMemory(const std::string& path)
 {
     if (!writeMemoryWithReferences(OVIK_DOCK_SIM, path, ""))
         return false;
-    const std::string command = "python3 " OVIK_STORED_DATA_GENERATOR " --results " +
-                                std::to_string(kRecords) + " --curves-ok " + std::to_string(kRecords) +
-                                " >> " + path + " 2>/dev/null";
-    return std::system(command.c_str()) == 0;
+    std::ofstream out(path, std::ios::app);
+    out << "[stored]\n";
+    for (int i = 0; i < kRecords; ++i)
+        out << storedLine(0x52, i, resultframes::resultFrame(storedResult(i))) << "\n";
+    for (int i = 0; i < kRecords; ++i)
+        out << storedLine(0x43, i, resultframes::curveFrame(storedCurve(i))) << "\n";
+    return static_cast<bool>(out.flush());
 }
 
-// The stored items of `kind` in the memory file, by index ("KK N: XX XX ..." lines of its
-// [stored] section).
-std::map<int, std::vector<uint8_t>> storedItems(const std::string& path, int kind)
-{
-    std::map<int, std::vector<uint8_t>> items;
-    for (const std::string& line : memorySection(path, "[stored]"))
-    {
-        std::istringstream fields(line);
-        std::string kindText, indexText;
-        if (!(fields >> kindText >> indexText) || std::stoi(kindText, nullptr, 16) != kind)
-            continue;
-        std::vector<uint8_t>& bytes = items[std::stoi(indexText)];
-        for (std::string byte; fields >> byte;)
-            bytes.push_back(static_cast<uint8_t>(std::stoul(byte, nullptr, 16)));
-    }
-    return items;
-}
-
-RhpBinary binaryOf(const std::vector<uint8_t>& bytes)
-{
-    RhpBinary binary;
-    binary.append(bytes.data(), static_cast<unsigned>(bytes.size()));
-    return binary;
-}
-
-using StoredItems = std::map<int, std::vector<uint8_t>>;
-
-// Where the results and curves read differ from those the stored bytes give (read from the
-// memory file before the simulator took its stores), extracted straight from them with
-// the session's own tool parameters, tool number and identifiers; empty when every one is
-// the same.
-std::string differenceFromStored(const StoredItems& storedResults, const StoredItems& storedCurves,
-                                 BatteryToolManagerYarvSession& session, int toolId,
+// Where the results and curves read differ from those the bench stored, field by field,
+// converted by hand for the session's tool (the battery tool the bench made it, its tool
+// number and identifier); empty when every one is the one stored, curves oldest first.
+std::string differenceFromStored(BatteryToolManagerYarvSession& session, int toolId,
                                  std::vector<Result>& results, std::vector<Curve>& curves)
 {
-    if (storedResults.size() != static_cast<size_t>(kRecords) ||
-        storedCurves.size() != static_cast<size_t>(kRecords))
-        return "the memory file holds " + std::to_string(storedResults.size()) + " results and " +
-               std::to_string(storedCurves.size()) + " curves";
-    BatteryToolAPIAdapter adapter(BT_API_V57);
+    resultframes::ToolUnits units;
+    units.tightUnit = static_cast<unsigned>(session.getMToolNumber());
+    units.spindle = static_cast<unsigned>(session.getMToolId());
     for (int i = 0; i < kRecords; ++i)
     {
-        ToolParameters tool = session.getItsToolParameters();
-        Result expected;
-        int corrupted = 0;
-        if (adapter.extractFrameResult(&expected, binaryOf(storedResults.at(i)), &tool,
-                                       static_cast<unsigned>(session.getMToolNumber()),
-                                       static_cast<unsigned>(session.getMToolId()), &corrupted) != 0)
-            return "stored result " + std::to_string(i) + " does not extract";
-        expected.updateResultFromToolParam(session.getMToolId(), tool);
-        Result& read = results[static_cast<size_t>(i)];
-        // The generator numbers its results from 1, each with identifier words from
-        // 0x10000000 + 16 x its number and an additional number 1000 above it.
-        const uint32_t number = static_cast<uint32_t>(i + 1);
-        if (read.getUiIdRes() != number || read.getUiAdditionalId() != number + 1000 ||
-            read.getItsUid()->getGuidPart1() != 0x10000000u + number * 16 ||
-            read.getItsUid()->getGuidPart4() != 0x10000000u + number * 16 + 3)
-            return "result " + std::to_string(i) + " read is number " + std::to_string(read.getUiIdRes()) +
-                   ", not the generator's " + std::to_string(number);
-        if (!(read == expected) || read.getUiAdditionalId() != expected.getUiAdditionalId())
-        {
-            const auto shown = [](const Result& r)
-            {
-                return "number " + std::to_string(r.getUiIdRes()) + ", unit " +
-                       std::to_string(r.getUiIdTightStation()) + ", assembly process " +
-                       std::to_string(r.getUiIdAP()) + ", batch count " +
-                       std::to_string(r.getUiBatchCount()) + " of " + std::to_string(r.getUiBatchSize());
-            };
-            return "result " + std::to_string(i) + " read (" + shown(read) + ") is not the one stored (" +
-                   shown(expected) + ")";
-        }
+        const std::string difference =
+            resultframes::differenceFromResult(results[static_cast<size_t>(i)], storedResult(i), units);
+        if (!difference.empty())
+            return "result " + std::to_string(i) + ": " + difference;
     }
+    units.spindle = static_cast<unsigned>(toolId);
     for (int i = 0; i < kRecords; ++i)
     {
-        ToolParameters tool = session.getItsToolParameters();
-        Curve expected;
-        if (adapter.extractFrameCurve(&expected, binaryOf(storedCurves.at(i)), &tool,
-                                      session.getMToolNumber(), static_cast<unsigned>(toolId)) != 0)
-            return "stored curve " + std::to_string(i) + " does not extract";
-        Curve& read = curves[static_cast<size_t>(i)];
-        // Curves come oldest first: the i-th read is the generator's curve i + 1.
-        if (read.getCurveGUID().getGuidPart1() != 0xC0000000u + static_cast<uint32_t>(i + 1) * 16)
-            return "curve " + std::to_string(i) + " read is not the generator's curve " +
-                   std::to_string(i + 1);
-        if (!(read == expected))
-            return "curve " + std::to_string(i) + " read (" + std::to_string(read.getUiCurvePointCount()) +
-                   " points, first torque " + std::to_string(read.getTorqueAt(0)) +
-                   ") is not the one stored (" + std::to_string(expected.getUiCurvePointCount()) +
-                   " points, first torque " + std::to_string(expected.getTorqueAt(0)) + ")";
+        const std::string difference =
+            resultframes::differenceFromCurve(curves[static_cast<size_t>(i)], storedCurve(i), units);
+        if (!difference.empty())
+            return "curve " + std::to_string(i) + ": " + difference;
     }
     return std::string();
 }
@@ -148,7 +122,8 @@ bool readAll(BatteryToolManagerYarvSession& session, std::vector<Result>& result
     {
         Result& result = results[static_cast<size_t>(i)];
         int corrupted = 0;
-        if (session.readNANDResult(result, corrupted, uint16_t(i)) != 0)
+        // Every stored result is sound: one said corrupted is a failed read.
+        if (session.readNANDResult(result, corrupted, uint16_t(i)) != 0 || corrupted != 0)
             return false;
         benchmark::DoNotOptimize(result);
     }
@@ -177,12 +152,9 @@ void BM_StoredResultsAndCurves100(benchmark::State& state)
     const std::string memory = std::string(folder) + "/tool-memory.txt";
     if (!writeMemory(memory))
     {
-        state.SkipWithError("no memory file for the simulator (python3 runs its generator)");
+        state.SkipWithError("no memory file for the simulator");
         return;
     }
-    // The reads take the stores from the file: what the tool holds is read before.
-    const StoredItems storedResults = storedItems(memory, 0x52);
-    const StoredItems storedCurves = storedItems(memory, 0x43);
     Loggable::setLogLevel(0);
     StackHarness harness(14, 2500, 300);
     const std::string simulatorLog = std::string(folder) + "/tool.log";
@@ -203,6 +175,9 @@ void BM_StoredResultsAndCurves100(benchmark::State& state)
     session->updateAlpRefXMLFile(57);
     session->init();
     session->instanciateBatteryToolAPIAdapter(57);
+    // The tool as its identification would give it: a battery tool of gear ratio 10 and
+    // maximum torque 50 N.m, in whose units the stored frames are converted by hand.
+    resultframes::makeTool(session->getItsToolParameters(), resultframes::ToolUnits());
     size_t exchanged = 0;
     double elapsed = 0;
     std::vector<Result> results(kRecords);
@@ -228,8 +203,7 @@ void BM_StoredResultsAndCurves100(benchmark::State& state)
     }
     if (!state.error_occurred())
     {
-        const std::string difference = differenceFromStored(storedResults, storedCurves, *session,
-                                                            callback.getToolId(), results, curves);
+        const std::string difference = differenceFromStored(*session, callback.getToolId(), results, curves);
         if (!difference.empty())
         {
             state.SkipWithError(("the reads are not what the tool stored: " + difference).c_str());

@@ -31,9 +31,11 @@
 #include "OvikTool.h"
 #include "Settings.h"
 #include "ToolDatabase.h"
+#include "ToolSettings.h"
 #include "ToolTransferRead.h"
 #include "ToolTransferWrite.h"
 #include "ToolTypeLoader.h"
+#include "WrittenImage.h"
 #include "kNestLib.h"
 
 #include <QDir>
@@ -60,6 +62,7 @@ namespace
 {
 
 const QString kToolType = "OVK-S 2.5 - 95 100 010 37";
+const QString kDecelerationTable = "Unscrew Strategy Decelerations.csv";
 
 struct RunTotals
 {
@@ -375,6 +378,10 @@ public:
         if (!ToolDatabase::Instance(sDatabase)->load(sDatabase))
             return false;
         OVikConfigApp::instance()->getToolTypeLoader()->loadToolListFromPath(OVIK_BIN_DIR "/toolconfig");
+        // The deceleration table the program loads at its start.
+        if (!OVikConfigApp::instance()->getToolDeceleration()->load(OVIK_BIN_DIR "/toolconfig/" +
+                                                                    kDecelerationTable))
+            return false;
         Settings::Instance();
         OvikTool tool;
         tool.initDefault(kToolType);
@@ -382,6 +389,13 @@ public:
         tool.Tool_type = kToolType;
         tool.Tool_comment_text = kWrittenComment;
         tool.Tool_maintenance_subcounter = kWrittenMaintenance;
+        // Flags the tool's memory holds the other way, so that each of their bits changes with the Write.
+        tool.Buzzer_enable = false;
+        tool.Activate_unscrewing_angle_value = false;
+        tool.Loosening_at_end_enable = true;
+        tool.Tool_result_only_after_clutch = false;
+        tool.Tool_maintenance_sub_counter_checked = true;
+        tool.Tool_accessory_disabled_trigger_guard = true;
         return ToolDatabase::Instance()->addToolID("T1", toolDocumentText(tool));
     }
     QString path() const { return m_dir.path(); }
@@ -471,10 +485,30 @@ QString dockedMemory(benchmark::State& state)
     return sMemory;
 }
 
+// What the Write takes from the bench's tool type and the program's settings besides the
+// document, read from the type's settings file and the deceleration table.
+writtenimage::TypeValues typeValues()
+{
+    writtenimage::TypeValues type;
+    const ToolSettings settings(OVIK_BIN_DIR "/toolconfig/" + kToolType + ".acf");
+    type.maxSpeed = settings.getParam(2).toDouble();
+    type.minSpeed = settings.getParam(3).toDouble();
+    type.unscrewingSpeed = settings.getParam(25).toDouble();
+    type.decelerationOn =
+        writtenimage::decelerationOf(OVIK_BIN_DIR "/toolconfig/" + kDecelerationTable, kToolType);
+    type.accelerationRampUp = Settings::Instance()->getAccelerationRampUp();
+    type.rehitPrevention = Settings::Instance()->getRehitPreventionValue();
+    return type;
+}
+
+// The bytes the first Write of each run changed, by field, printed at the end.
+QStringList writeChanges[2]; // [paced]
+
 // What a finished Read or Write did otherwise than it should, by the tool's memory file and
-// the frame log; empty when it did what it should.
+// the frame log; empty when it did what it should. A Write must leave the whole memory as
+// `before` with the document given and its tool type written into it, byte for byte.
 QString transferDifference(bool bWrite, const QString& sMemory, const QString& sLog, const Outcome& outcome,
-                           const QString& sWritten)
+                           const QString& sWritten, const QByteArray& before, QStringList* pChanged)
 {
     const QByteArray memory = configurationOf(sMemory, PlantedMemory::SIZE);
     if (!bWrite)
@@ -482,6 +516,19 @@ QString transferDifference(bool bWrite, const QString& sMemory, const QString& s
         const QString sRead = differenceFromMemory(outcome.document, memory);
         return sRead.isEmpty() ? QString() : "the document read is not the tool's memory: " + sRead;
     }
+    OvikTool written;
+    if (sWritten.isEmpty() || !written.unserialize(sWritten))
+        return "no document was given to the Write";
+    const writtenimage::TypeValues type = typeValues();
+    if (type.maxSpeed <= 0 || type.decelerationOn < 0 ||
+        written.Tool_accessory_type != OvikTool::ACCESSORY_NONE)
+        return "the bench's tool type or document cannot be worked out";
+    const writtenimage::Image expected = writtenimage::afterWrite(before, written, type);
+    if (pChanged != nullptr && pChanged->isEmpty())
+        *pChanged = expected.changedFrom(before);
+    const QString sImage = writtenimage::differenceFrom(expected, memory);
+    if (!sImage.isEmpty())
+        return "the tool's memory after the Write is not the one expected: " + sImage;
     const QString sNotWritten = differenceFromWritten(sWritten, memory);
     if (!sNotWritten.isEmpty())
         return "the Write did not write the document: " + sNotWritten;
@@ -514,8 +561,9 @@ void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
             state.SkipWithError("no dock simulator");
             break;
         }
-        // The document the Write is given, as the database holds it now.
+        // The document the Write is given, as the database holds it now, and the tool's memory before.
         const QString sWritten = bWrite ? ToolDatabase::Instance()->getToolBlob("T1") : QString();
+        const QByteArray before = configurationOf(sMemory, PlantedMemory::SIZE);
         state.ResumeTiming();
 
         bool bDone = false;
@@ -539,8 +587,9 @@ void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
         state.PauseTiming();
         sim.reset();
         exchanged += exchangedBytes(sLog);
-        const QString sDifference =
-            bDone ? transferDifference(bWrite, sMemory, sLog, outcome, sWritten) : QString();
+        const QString sDifference = bDone ? transferDifference(bWrite, sMemory, sLog, outcome, sWritten,
+                                                               before, &writeChanges[bPaced])
+                                          : QString();
         state.ResumeTiming();
         if (!bDone)
         {
@@ -802,6 +851,11 @@ int main(int argc, char** argv)
     printRatio("full Read through the transfer, unpaced", totals[0][0], false);
     printRatio("full Write with its read-back through the transfer, paced", totals[1][1], true);
     printRatio("full Write with its read-back through the transfer, unpaced", totals[1][0], false);
+    for (int paced = 1; paced >= 0; --paced)
+        if (!writeChanges[paced].isEmpty())
+            std::printf("the first %s Write changed the tool's memory in %lld places: %s\n",
+                        paced ? "paced" : "unpaced", static_cast<long long>(writeChanges[paced].size()),
+                        writeChanges[paced].join(", ").toUtf8().constData());
     printFaulty("full Read of a tool that loses every fourth answer, paced", lossyRead);
     printFaulty("full Read of a tool silent from its 10th frame, paced", silentRead);
     benchmark::Shutdown();

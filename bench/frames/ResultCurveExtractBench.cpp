@@ -1,296 +1,17 @@
 // Reading the largest V57 result frame (1,894 bytes: ten steps, ten tight codes, a full custom block) as
 // the session does, and extracting a V56 curve frame of 2,000 points, each against a floor measured in the
 // same run: copying the same bytes and computing their CRC. The ratios are printed at the end.
-#include "ActionResult.h"
 #include "BTFrameCurveV56.h"
-#include "BTPartialFrameDateTimeV32.h"
 #include "BatteryToolAPIAdapter.h"
-#include "Crc16CCITTQzur.h"
-#include "Curve.h"
 #include "RatioReporter.h"
-#include "Result.h"
-#include "SpindleActionResult.h"
-#include "SpindleActionTrend.h"
-#include "SpindleParams.h"
-#include "TightCode.h"
-#include "TighteningResult.h"
-#include "TighteningResultByStep.h"
-#include "TighteningStepResultBySpindle.h"
-#include "TimeValue.h"
-#include "ToolCharacteristics.h"
-#include "ToolParameters.h"
-#include "UniqueIdentifier.h"
-#include "ValueHelpers.h"
+#include "ResultFrames.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <string>
-#include <vector>
+using namespace resultframes;
 
 namespace
 {
-void put16(std::vector<std::uint8_t>& f, std::size_t at, unsigned v)
-{
-    f[at] = static_cast<std::uint8_t>(v >> 8);
-    f[at + 1] = static_cast<std::uint8_t>(v);
-}
-void put32(std::vector<std::uint8_t>& f, std::size_t at, std::uint32_t v)
-{
-    put16(f, at, v >> 16);
-    put16(f, at + 2, v & 0xFFFF);
-}
-// The removable accessory both frames carry: calibration coefficient 1.25, torque-current
-// coefficient 1, gear ratio 1, efficiency 1.
-void accessory(std::vector<std::uint8_t>& f, std::size_t at)
-{
-    put32(f, at, 81920);
-    put32(f, at + 4, 65536);
-    put32(f, at + 8, 10000);
-    put16(f, at + 12, 10000);
-}
-void seal(std::vector<std::uint8_t>& f)
-{
-    put16(f, 0, static_cast<unsigned>(f.size()));
-    put16(f, f.size() - 2, Crc16CCITTQzur::computeCRC(0, f.data(), f.size() - 2));
-}
-void guid(std::vector<std::uint8_t>& f, std::size_t at, std::uint32_t seed)
-{
-    for (std::uint32_t w = 0; w < 4; ++w)
-        put32(f, at + 4 * w, seed + 0x01010101u * w);
-}
-
-// The date both frames carry, written as the tool writes it.
-TimeValue frameDate()
-{
-    TimeValue t;
-    t.setFromCalendar(14, 3, 2026, 15, 9, 26);
-    return t;
-}
-void date(std::vector<std::uint8_t>& f, std::size_t at)
-{
-    struct Writer : BTPartialFrameDateTimeV32
-    {
-    } writer;
-    TimeValue t = frameDate();
-    writer.buildDateTime(f.data() + at, &t);
-}
-
-// The tool as the frames see it: a battery tool of gear ratio 10 and maximum torque 50 N.m.
-void makeTool(ToolParameters& tool)
-{
-    tool.getItsToolCharacteristics()->setTToolFamily(4);
-    tool.getItsToolCharacteristics()->setRGearRatio(10);
-    tool.getItsToolCharacteristics()->setRToolMaximumTorque(50);
-}
-
-// Tool units of a battery tool of gear ratio 10 behind an accessory of ratio 1, by hand.
-constexpr double kGear = 10.0;
-double angleOf(double raw)
-{
-    return raw * 360.0 / kGear / 4096.0;
-}
-double torqueOf(double raw, double calibration)
-{
-    return raw * calibration / 1536.0;
-}
-double torqueRateOf(double raw, double calibration)
-{
-    return torqueOf(raw, calibration) / 65536.0 / angleOf(1);
-}
-
-constexpr unsigned kTightUnit = 3;
-constexpr unsigned kSpindle = 2;
-// The result's calibration: 3.2 / 2 times the accessory's 1.25, not the tool's own.
-constexpr double kResultCalibration = 3.2 / 2.0 * 1.25;
-
-// Each step record's fields, in tool units, distinct from field to field and from step to
-// step, with signed fields below 0 where the frame reads them signed.
-struct StepRecord
-{
-    explicit StepRecord(unsigned i) : i(i) {}
-    unsigned i;
-    std::uint32_t id() const { return 100 + i; }
-    std::uint32_t type() const { return i + 1; } // 1 to 10: each a control and strategy of its own
-    int stopSource() const { return static_cast<int>(i) + 1; }
-    bool reported() const { return i % 2 == 0; }
-    // Flags 15 to 20: bit k of this byte is flag k.
-    unsigned flags() const { return (0x2Au ^ (i * 7u)) & 0x3Fu; }
-    std::int32_t angle2nd1() const { return 1100 + static_cast<int>(i); }
-    std::int32_t angle2nd2() const { return -1200 - static_cast<int>(i); }
-    std::int32_t angle() const { return 130000 + 1000 * static_cast<int>(i); }
-    std::int16_t torque() const { return static_cast<std::int16_t>(2100 + i); }
-    std::int16_t current() const { return static_cast<std::int16_t>(-220 - static_cast<int>(i)); }
-    std::int32_t overallAngle() const { return 140000 + 7 * static_cast<int>(i); }
-    std::uint16_t overallTime() const { return static_cast<std::uint16_t>(230 + i); }
-    std::int32_t rundownAngle() const { return -1500 - static_cast<int>(i); }
-    std::int32_t plasticAngle() const { return 1600 + 3 * static_cast<int>(i); }
-    std::int16_t torqueOffset() const { return static_cast<std::int16_t>(-240 - static_cast<int>(i)); }
-    std::uint16_t time() const { return static_cast<std::uint16_t>(250 + i); }
-    std::uint16_t meanTorque() const
-    {
-        return static_cast<std::uint16_t>(0xFF00 + i);
-    } // unsigned: C is not 0
-    std::uint16_t minTorque() const { return static_cast<std::uint16_t>(0x8100 + i); }
-    std::uint16_t maxTorque() const { return static_cast<std::uint16_t>(2700 + i); }
-    int resultType() const
-    {
-        const int types[6] = {0, 1, 2, 3, 4, -1};
-        return types[i % 6];
-    }
-    std::int16_t minTorqueRate() const { return static_cast<std::int16_t>(280 + i); }
-    std::int16_t maxTorqueRate() const { return static_cast<std::int16_t>(2900 + i); }
-    std::int16_t torqueRate() const { return static_cast<std::int16_t>(-300 - static_cast<int>(i)); }
-    std::int16_t pulses() const { return static_cast<std::int16_t>(310 + i); }
-    std::int32_t gyroAngle() const { return -1700 - 5 * static_cast<int>(i); }
-    // Trend k of the twelve, -3 to 3.
-    int trend(unsigned k) const { return static_cast<int>((3 * k + i) % 7) - 3; }
-
-    void write(std::vector<std::uint8_t>& f, std::size_t r) const
-    {
-        put32(f, r + 1, id());
-        put32(f, r + 5, type());
-        f[r + 9] = static_cast<std::uint8_t>(stopSource());
-        f[r + 10] = reported() ? 1 : 0;
-        for (unsigned k = 0; k < 6; ++k)
-            f[r + 15 + k] = static_cast<std::uint8_t>((flags() >> k) & 1u);
-        put32(f, r + 21, static_cast<std::uint32_t>(angle2nd1()));
-        put32(f, r + 25, static_cast<std::uint32_t>(angle2nd2()));
-        put32(f, r + 29, static_cast<std::uint32_t>(angle()));
-        put16(f, r + 33, static_cast<std::uint16_t>(torque()));
-        put16(f, r + 35, static_cast<std::uint16_t>(current()));
-        put32(f, r + 37, static_cast<std::uint32_t>(overallAngle()));
-        put16(f, r + 41, overallTime());
-        put32(f, r + 43, static_cast<std::uint32_t>(rundownAngle()));
-        put32(f, r + 47, static_cast<std::uint32_t>(plasticAngle()));
-        put16(f, r + 51, static_cast<std::uint16_t>(torqueOffset()));
-        put16(f, r + 53, time());
-        put16(f, r + 55, meanTorque());
-        put16(f, r + 57, minTorque());
-        put16(f, r + 59, maxTorque());
-        f[r + 61] = static_cast<std::uint8_t>(resultType());
-        put16(f, r + 62, static_cast<std::uint16_t>(minTorqueRate()));
-        put16(f, r + 64, static_cast<std::uint16_t>(maxTorqueRate()));
-        put16(f, r + 66, static_cast<std::uint16_t>(torqueRate()));
-        put16(f, r + 68, static_cast<std::uint16_t>(pulses()));
-        put32(f, r + 70, static_cast<std::uint32_t>(gyroAngle()));
-        for (unsigned k = 0; k < 12; ++k)
-            f[r + 74 + k] = static_cast<std::uint8_t>(trend(k));
-    }
-};
-
-// Result header and summary values.
-constexpr std::uint32_t kResultGuid = 0x10203040, kApResultGuid = 0x21324354, kPsetGuid = 0x32435465,
-                        kCurveGuid = 0x43546576;
-constexpr std::uint32_t kIdRes = 4711, kAdditionalId = 0xA5A50001;
-
-std::vector<std::uint8_t> largestResult()
-{
-    std::vector<std::uint8_t> f(1894, 0);
-    guid(f, 2, kResultGuid);
-    date(f, 18);
-    put32(f, 26, kIdRes);
-    put32(f, 30, kAdditionalId);
-    put16(f, 34, 1);
-    guid(f, 36, kApResultGuid);
-    guid(f, 52, kPsetGuid);
-    guid(f, 68, kCurveGuid);
-    put16(f, 84, 17);  // assembly process
-    put16(f, 86, 23);  // cycle
-    f[88] = 3;         // batch status
-    f[89] = 0xFF;      // general status -1
-    put16(f, 90, 29);  // batch count
-    put16(f, 92, 31);  // its NOK count
-    put16(f, 94, 37);  // batch size
-    put16(f, 96, 0x9); // green and fourth LED
-    put32(f, 98, static_cast<std::uint32_t>(3.2 * 65536 + 0.5));
-    put32(f, 102, 2 * 65536);
-    accessory(f, 106);
-    put16(f, 128, 10);
-    f[130] = 5;            // stop source
-    f[131] = 1;            // report
-    f[148] = 1;            // cycle start torque reached
-    put16(f, 200, 0xFFF9); // pulse count -7
-    for (unsigned i = 0; i < 10; ++i)
-        StepRecord(i).write(f, 218 + 86 * i);
-    put16(f, 1078, 10);
-    for (unsigned k = 0; k < 10; ++k)
-    {
-        const std::string code = "TIGHT-" + std::to_string(k + 1) + std::string(k, 'x');
-        std::memcpy(&f[1080 + 30 * k], code.data(), code.size());
-    }
-    put16(f, 1380, 512);
-    put16(f, 1380 + 18, 1);
-    put16(f, 1380 + 510, Crc16CCITTQzur::computeCRC(0, &f[1380], 510));
-    seal(f);
-    return f;
-}
-
-// A point of the curve in tool units, distinct from field to field and from point to point.
-struct CurvePoint
-{
-    explicit CurvePoint(unsigned i) : i(static_cast<int>(i)) {}
-    int i;
-    std::int16_t torque() const { return static_cast<std::int16_t>(3 * i - 2999); }
-    std::int32_t angle() const { return 7 * i + 100000; }
-    std::int16_t current() const { return static_cast<std::int16_t>(-(i + 11)); }
-    std::int16_t speed() const { return static_cast<std::int16_t>(2 * i + 13); }
-    std::int32_t overallAngle() const { return 100 * i - 50000; }
-    int ctrlMarker() const { return i % 7; }
-    int mntrMarker() const { return (3 * i) % 11; }
-};
-
-constexpr std::uint32_t kCurveFrameGuid = 0xC0FFEE01, kCurvePsetGuid = 0xB0B0B001,
-                        kCurveResultGuid = 0xA0A0A001;
-// The curve's torque coefficient: 3 / 2 times the accessory's 1.25.
-constexpr double kCurveCoefficient = 3.0 / 2.0 * 1.25;
-
-std::vector<std::uint8_t> curve2000()
-{
-    const unsigned ring = 2000 * 16;
-    std::vector<std::uint8_t> f(514 + ring, 0);
-    guid(f, 2, kCurveFrameGuid);
-    date(f, 18);
-    put16(f, 26, 1);
-    guid(f, 28, kCurvePsetGuid);
-    guid(f, 44, kCurveResultGuid);
-    put16(f, 60, 41); // assembly process
-    put16(f, 62, 43); // PSet
-    f[65] = 1;
-    put32(f, 66, 3 * 65536);
-    put32(f, 70, 2 * 65536);
-    accessory(f, 74);
-    put16(f, 96, 2000);
-    put16(f, 100, ring);
-    put16(f, 102, 0x1234);
-    put16(f, 144, 2000);
-    put16(f, 146, 2001);
-    put16(f, 148, 3);    // start step
-    put16(f, 150, 768);  // start torque
-    put16(f, 152, 250);  // record time
-    put16(f, 156, 4);    // point duration
-    put32(f, 158, 4099); // curve number
-    put32(f, 162, 1234); // time elapsed
-    for (unsigned i = 0; i < 2000; ++i)
-    {
-        const CurvePoint p(i);
-        const std::size_t at = 512 + 16 * i;
-        put16(f, at, static_cast<std::uint16_t>(p.torque()));
-        put32(f, at + 2, static_cast<std::uint32_t>(p.angle()));
-        put16(f, at + 6, static_cast<std::uint16_t>(p.current()));
-        put16(f, at + 8, static_cast<std::uint16_t>(p.speed()));
-        put32(f, at + 10, static_cast<std::uint32_t>(p.overallAngle()));
-        f[at + 14] = static_cast<std::uint8_t>(p.ctrlMarker());
-        f[at + 15] = static_cast<std::uint8_t>(p.mntrMarker());
-    }
-    put16(f, 104, Crc16CCITTQzur::computeCRC(0x1234, &f[512], ring));
-    seal(f);
-    return f;
-}
-
 void floorOf(benchmark::State& state, const std::vector<std::uint8_t>& frame)
 {
     std::vector<std::uint8_t> copy(frame.size());
@@ -302,242 +23,36 @@ void floorOf(benchmark::State& state, const std::vector<std::uint8_t>& frame)
     }
 }
 
-// Whether a value read is the one written, in the float the result keeps.
-bool same(double read, double written)
-{
-    return std::fabs(read - written) <= 1e-5 * std::max(1.0, std::fabs(written));
-}
-
-// The first difference met, by name: "what [index] is read, the frame gives written".
-class Differences
-{
-public:
-    void value(const std::string& what, double read, double written)
-    {
-        if (m_first.empty() && !same(read, written))
-        {
-            char text[200];
-            std::snprintf(text, sizeof text, "%s is %.9g, the frame gives %.9g", what.c_str(), read, written);
-            m_first = text;
-        }
-    }
-    void text(const std::string& what, const std::string& read, const std::string& written)
-    {
-        if (m_first.empty() && read != written)
-            m_first = what + " is \"" + read + "\", the frame gives \"" + written + "\"";
-    }
-    void guid(const std::string& what, const UniqueIdentifier* read, std::uint32_t seed)
-    {
-        if (read == nullptr)
-        {
-            if (m_first.empty())
-                m_first = what + " is missing";
-            return;
-        }
-        const std::uint32_t parts[4] = {read->getGuidPart1(), read->getGuidPart2(), read->getGuidPart3(),
-                                        read->getGuidPart4()};
-        for (std::uint32_t w = 0; w < 4; ++w)
-            value(what + " word " + std::to_string(w + 1), parts[w], seed + 0x01010101u * w);
-    }
-    bool holds(bool condition, const std::string& what)
-    {
-        if (m_first.empty() && !condition)
-            m_first = what;
-        return condition;
-    }
-    const std::string& first() const { return m_first; }
-
-private:
-    std::string m_first;
-};
-
-// Where the caller's result differs from what largestResult() wrote, field by field;
-// empty when it holds them all.
-std::string differenceFromLargestResult(Result& result)
-{
-    Differences d;
-    d.guid("result identifier", result.getItsUid(), kResultGuid);
-    d.value("end time", static_cast<double>(result.getTimeEnd().getSeconds()),
-            static_cast<double>(frameDate().getSeconds()));
-    d.value("start time", static_cast<double>(result.getTimeBegining().getSeconds()),
-            static_cast<double>(frameDate().getSeconds()));
-    d.value("result number", result.getUiIdRes(), kIdRes);
-    d.value("additional number", result.getUiAdditionalId(), kAdditionalId);
-    d.value("tightening unit", result.getUiIdTightStation(), kTightUnit);
-    d.guid("assembly process result identifier", result.getItsUid_APRes(), kApResultGuid);
-    d.guid("curve identifier", result.getItsUid_CrvRes(kSpindle), kCurveGuid);
-    d.value("assembly process", result.getUiIdAP(), 17);
-    d.value("batch status", result.getTenumBatchStatus(), 3);
-    d.value("general status", result.getTenumGeneralStatus(), -1);
-    d.value("batch count", result.getUiBatchCount(), 29);
-    d.value("batch NOK count", result.getUiBatchCountNOK(), 31);
-    d.value("batch size", result.getUiBatchSize(), 37);
-    LedState* leds = result.getItsLedState(kSpindle);
-    if (d.holds(leds != nullptr, "no LED state for the spindle"))
-    {
-        d.value("green LED", leds->getBGreenLedState(), 1);
-        d.value("yellow LED", leds->getBYellowLedState(), 0);
-        d.value("red LED", leds->getBRedLedState(), 0);
-        d.value("fourth LED", leds->getBFourthLedState(), 1);
-    }
-    TighteningResult* tightening = result.getTighteningResult();
-    if (!d.holds(tightening != nullptr, "no tightening result"))
-        return d.first();
-    d.guid("PSet identifier", tightening->getItsUid_PsetPar(), kPsetGuid);
-    d.value("cycle", tightening->getUiCycleId(), 23);
-    d.value("cycle start torque reached", tightening->getBIsCycleStartTorqueReached(), 1);
-    TighteningResultBySpindle* spindle = tightening->getItsTighteningResultBySpindle(kSpindle);
-    if (!d.holds(spindle != nullptr, "no spindle result"))
-        return d.first();
-    d.value("spindle's report", spindle->getTReport(), 1);
-    d.value("spindle's stop source", spindle->getTStopSource(), 5);
-    d.value("spindle's pulse count", spindle->getIPulseCount(), -7);
-    const std::vector<TighteningResultByStep*> steps = tightening->getItsTighteningResultByStep();
-    d.value("step count", static_cast<double>(steps.size()), 10);
-    for (unsigned i = 0; i < steps.size() && i < 10 && d.first().empty(); ++i)
-    {
-        const StepRecord w(i);
-        const std::string at = "step " + std::to_string(i + 1) + " ";
-        d.value(at + "identifier", steps[i]->getIIdStep(), w.id());
-        const std::vector<TighteningStepResultBySpindle*> spindles =
-            steps[i]->getItsTighteningStepResultBySpindle();
-        if (!d.holds(spindles.size() == 1,
-                     at + "has " + std::to_string(spindles.size()) + " spindle results"))
-            break;
-        const TighteningStepResultBySpindle* byStep = spindles[0];
-        d.value(at + "spindle", byStep->getISpindleID(), kSpindle);
-        d.value(at + "report", byStep->getTighteningReportStatus(), w.reported() ? 1 : -1);
-        d.value(at + "display decimals", byStep->getUiNbDigit(), getNbDisplayDecimals(50));
-        if (i == 9)
-            d.holds(spindle->getItsRefStepResult() == byStep &&
-                        tightening->getItsLastExecutedStepResultBySpindle(kSpindle) == byStep,
-                    "the last step is not the spindle's reference and last executed step");
-        const SpindleActionResult* a = byStep->getItsSpindleActionResult();
-        const double c = kResultCalibration;
-        const bool flags[6] = {a->getBCycleLastStep(), a->getBCycleStartTorque(),
-                               a->getBRehit(),         a->getBRemoveFastenerTorqueLimit(),
-                               a->getBSlipOff(),       a->getBStickSlip()};
-        const char* flagNames[6] = {"last step", "cycle start torque",
-                                    "rehit",     "remove fastener torque limit",
-                                    "slip-off",  "stick-slip"};
-        for (unsigned k = 0; k < 6; ++k)
-            d.value(at + flagNames[k], flags[k], (w.flags() >> k) & 1u);
-        d.value(at + "2nd part angle 1", a->getR2ndPartAngle1(), angleOf(w.angle2nd1()));
-        d.value(at + "2nd part angle 2", a->getR2ndPartAngle2(), angleOf(w.angle2nd2()));
-        d.value(at + "angle", a->getRAngle(), angleOf(w.angle()));
-        d.value(at + "torque", a->getRTorque(), torqueOf(w.torque(), c));
-        d.value(at + "current", a->getRCurrent(), w.current() / 10.905);
-        d.value(at + "overall angle", a->getROverallAngle(), angleOf(w.overallAngle()));
-        d.value(at + "overall time", a->getROverallTime(), w.overallTime() / 100.0);
-        d.value(at + "rundown angle", a->getRRundownAngle(), angleOf(w.rundownAngle()));
-        d.value(at + "plastic angle", a->getRPlasticAngle(), angleOf(w.plasticAngle()));
-        d.value(at + "torque offset", a->getRTorqueOffset(), torqueOf(w.torqueOffset(), c));
-        d.value(at + "time", a->getRTime(), w.time() / 100.0);
-        d.value(at + "mean torque", a->getRMeanTorque(), torqueOf(w.meanTorque(), c));
-        d.value(at + "minimum torque", a->getRMinTorque(), torqueOf(w.minTorque(), c));
-        d.value(at + "maximum torque", a->getRMaxTorque(), torqueOf(w.maxTorque(), c));
-        d.value(at + "result type", a->getTEnumResultType(), w.resultType());
-        d.value(at + "minimum torque rate", a->getRMinTorqueRate(), torqueRateOf(w.minTorqueRate(), c));
-        d.value(at + "maximum torque rate", a->getRMaxTorqueRate(), torqueRateOf(w.maxTorqueRate(), c));
-        d.value(at + "torque rate", a->getRTorqueRate(), torqueRateOf(w.torqueRate(), c));
-        d.value(at + "pulse count", a->getIPulseCount(), w.pulses());
-        d.value(at + "gyroscope angle", a->getRGyroAngle(), angleOf(w.gyroAngle()));
-        // Step types 1 to 10 as (control, strategy).
-        const int control[10] = {7, 7, 6, 6, 0, 1, 2, 3, 4, 5};
-        const int strategy[10] = {7, 6, 3, 4, 0, 0, 0, 0, 0, 0};
-        d.value(at + "control", a->getTEnumStepControl(), control[i]);
-        d.value(at + "strategy", a->getTEnumStepStrategy(), strategy[i]);
-        d.value(at + "stop source", a->getTEnumStopSource(), w.stopSource());
-        const SpindleActionTrend* t = a->getItsSpindleActionTrend();
-        const int trends[12] = {t->getTEnum2ndPartAngle1Trend(), t->getTEnum2ndPartAngle2Trend(),
-                                t->getTEnumAngleTrend(),         t->getTEnumCurrentTrend(),
-                                t->getTEnumOverallAngleTrend(),  t->getTEnumOverallTimeTrend(),
-                                t->getTEnumRundownAngleTrend(),  t->getTEnumTimeTrend(),
-                                t->getTEnumTorqueRateTrend(),    t->getTEnumTorqueTrend(),
-                                t->getTEnumPulseCount(),         t->getTEnumGyroscopeAngleTrend()};
-        for (unsigned k = 0; k < 12; ++k)
-            d.value(at + "trend " + std::to_string(k + 1), trends[k], w.trend(k));
-    }
-    const std::vector<TightCode*> codes = result.getItsTightCode();
-    d.value("tight code count", static_cast<double>(codes.size()), 10);
-    for (unsigned k = 0; k < codes.size() && k < 10; ++k)
-        d.text("tight code " + std::to_string(k + 1),
-               codes[k] == nullptr ? std::string() : codes[k]->getSCode(),
-               "TIGHT-" + std::to_string(k + 1) + std::string(k, 'x'));
-    d.holds(result.getItsQZXMLProcessInfos() != nullptr, "the custom block's process data are missing");
-    return d.first();
-}
-
-// Where the curve differs from what curve2000() wrote, header and every value of every
-// point at its index; empty when it holds them all.
-std::string differenceFromCurve2000(Curve& curve)
-{
-    Differences d;
-    d.value("tightening unit", curve.getUiTUId(), kSpindle);
-    d.value("spindle", curve.getUiCurveSpindleId(), kSpindle);
-    d.value("display decimals", curve.getUiNbDigits(), getNbDisplayDecimals(50));
-    d.guid("curve identifier", &curve.getCurveGUID(), kCurveFrameGuid);
-    d.value("date", static_cast<double>(curve.getTCurveDate().getSeconds()),
-            static_cast<double>(frameDate().getSeconds()));
-    d.value("result type", curve.getTResultType(), 1);
-    d.guid("PSet identifier", &curve.getPsetGUID(), kCurvePsetGuid);
-    d.guid("result identifier", &curve.getResultGUID(), kCurveResultGuid);
-    d.value("assembly process", curve.getUiAPId(), 41);
-    d.value("PSet", curve.getUiPsetId(), 43);
-    d.value("global report", curve.getBGlobalReport(), 1);
-    d.value("start torque", curve.getRCurveSettingsStartTorque(),
-            std::round(torqueOf(768, kCurveCoefficient) * 1000) / 1000);
-    d.value("start step", curve.getUiCurveSettingsStartStepId(), 3);
-    d.value("record time", curve.getRCurveSettingsRecordTime(), 2.5);
-    d.value("point duration", curve.getUiCurvePointDuration(), 1000);
-    d.value("curve number", curve.getUiCurveNb(), 4099);
-    d.value("time elapsed", curve.getRCurveTimeElapsed(), 12.34);
-    d.value("point count", curve.getUiCurvePointCount(), 2000);
-    for (unsigned i = 0; i < 2000 && d.first().empty(); ++i)
-    {
-        const CurvePoint p(i);
-        const std::string at = "point " + std::to_string(i) + " ";
-        // The first point index is 0: the arrays hold point i at i, as the accessors give it.
-        d.value(at + "torque", curve.getTorqueAt(i), torqueOf(p.torque(), kCurveCoefficient));
-        d.value(at + "torque in the array", curve.getTorqueArray()[i],
-                torqueOf(p.torque(), kCurveCoefficient));
-        d.value(at + "angle", curve.getAngleAt(i), angleOf(p.angle()));
-        d.value(at + "current", curve.getCurrentAt(i), p.current() / 10.905);
-        d.value(at + "speed", curve.getSpeedAt(i), p.speed() / kGear);
-        d.value(at + "overall angle", curve.getOverallAngleAt(i), angleOf(p.overallAngle()));
-        d.value(at + "control marker", curve.getCtrlMarkerAt(i), p.ctrlMarker());
-        d.value(at + "monitoring marker", curve.getMntrMarkerAt(i), p.mntrMarker());
-        d.value(at + "torque rate", curve.getTorqueRateAt(i), 0);
-    }
-    return d.first();
-}
-
 // The session's read of a stored result: the adapter's frame extracts it into the result the session
 // keeps, the spindle's tool parameters are added, and the value is handed to the caller's result.
 void ResultV57Largest(benchmark::State& state)
 {
-    const std::vector<std::uint8_t> frame = largestResult();
+    const ResultSpec largest;
+    const ToolUnits units;
+    const std::vector<std::uint8_t> frame = resultFrame(largest);
     RhpBinary buffer;
     buffer.append(frame.data(), static_cast<unsigned>(frame.size()));
     ToolParameters tool;
-    makeTool(tool);
+    makeTool(tool, units);
     BatteryToolAPIAdapter adapter(BT_API_V57);
     Result kept;
     Result result;
     int corrupted = 0;
     for (auto _ : state)
     {
-        if (adapter.extractFrameResult(&kept, buffer, &tool, kTightUnit, kSpindle, &corrupted) != 0)
+        if (adapter.extractFrameResult(&kept, buffer, &tool, units.tightUnit, units.spindle, &corrupted) !=
+                0 ||
+            corrupted != 0)
         {
-            state.SkipWithError("extract failed");
+            state.SkipWithError(corrupted != 0 ? "the sound frame was said corrupted" : "extract failed");
             break;
         }
-        kept.updateResultFromToolParam(kSpindle, tool);
+        kept.updateResultFromToolParam(units.spindle, tool);
         result.exchangeValue(kept);
     }
     if (!state.error_occurred())
     {
-        const std::string difference = differenceFromLargestResult(result);
+        const std::string difference = differenceFromResult(result, largest, units);
         if (!difference.empty())
             state.SkipWithError(("the caller's result is not the frame's: " + difference).c_str());
     }
@@ -545,27 +60,29 @@ void ResultV57Largest(benchmark::State& state)
 
 void ResultV57Floor(benchmark::State& state)
 {
-    floorOf(state, largestResult());
+    floorOf(state, resultFrame(ResultSpec()));
 }
 
 void CurveV56Points2000(benchmark::State& state)
 {
-    const std::vector<std::uint8_t> frame = curve2000();
+    const CurveSpec points2000;
+    const ToolUnits units;
+    const std::vector<std::uint8_t> frame = curveFrame(points2000);
     RhpBinary buffer;
     buffer.append(frame.data(), static_cast<unsigned>(frame.size()));
     ToolParameters tool;
-    makeTool(tool);
+    makeTool(tool, units);
     BTFrameCurveV56 v56;
     Curve curve;
     for (auto _ : state)
-        if (v56.extract(&curve, buffer, &tool, kTightUnit, kSpindle) != 0)
+        if (v56.extract(&curve, buffer, &tool, units.tightUnit, units.spindle) != 0)
         {
             state.SkipWithError("extract failed");
             break;
         }
     if (!state.error_occurred())
     {
-        const std::string difference = differenceFromCurve2000(curve);
+        const std::string difference = differenceFromCurve(curve, points2000, units);
         if (!difference.empty())
             state.SkipWithError(("the curve is not the frame's: " + difference).c_str());
     }
@@ -573,7 +90,7 @@ void CurveV56Points2000(benchmark::State& state)
 
 void CurveV56Floor(benchmark::State& state)
 {
-    floorOf(state, curve2000());
+    floorOf(state, curveFrame(CurveSpec()));
 }
 } // namespace
 

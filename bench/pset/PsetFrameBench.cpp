@@ -43,6 +43,12 @@ struct WorstCase
         in.tool.setTorqueCoefficient(1.25);
         in.tool.getItsTorqueConfiguration()->setRTorqueCurrentFactor(0.75);
         in.bundle.getItsCalibrationFactorsParameters()->setRTorqueCoefficient(1.75);
+        // The number, description and identifier the stored record gives back: a number with
+        // a high byte, a description of the field's 29 characters, identifier bytes none
+        // of them 0 and each unlike its neighbours.
+        in.program.setIPsetId(0x0A3C);
+        in.program.setSDescription("Worst case: ten steps, all 29");
+        in.program.setSPsetGUID("0123456789ABCDEF98112233F7EEDDC5");
         for (int i = 0; i < 10; ++i)
         {
             TighteningStep* s = makeTightening(3, 0);

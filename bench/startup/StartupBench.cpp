@@ -12,7 +12,9 @@
 // second figure starts the program and its baseline on a database of 10,000 tools. A
 // message box before the window, a window without the program's title, or a window that
 // is not the program's as it is built (its name, its tool configuration pages each with
-// its page placed in it, the style sheet installed beside it in use) is an error.
+// its page placed in it, the style sheet installed beside it in use), or that does not
+// know what it must (every tool type of its folder, the tools of its database in its tool
+// list, its folder's database open) is an error.
 #include "../ErrorTrackingReporter.h"
 #include "GenericDataBase.h"
 
@@ -119,18 +121,80 @@ QString programShape(const QString& appDir)
            "wdgToolList:ToolListWidget,wdgTransfert:TransferWidget";
 }
 
+// The identifier of the bench's tool `i` in the database.
+QString toolName(int i)
+{
+    return QString("T%1").arg(i, 6, 10, QChar('0'));
+}
+
+// What the program's window started from a folder must know once it takes input: every tool
+// type of the folder's "toolconfig" in the tool type box, by the name its file gives it (up
+// to a version "_V"), in name order; the tools the bench put in the database, each behind
+// three spaces, in ascending order (the list fills in batches of 1,000 after the first
+// paint: a longer list shows at least its first 1,000 by then, the rest following); and the
+// folder's own database open.
+struct Knowledge
+{
+    QString appDir;
+    int tools = 0;
+
+    // Empty when the knowledge line (after "knows|") is what the window must know.
+    std::string difference(const QString& line) const;
+};
+
+// The knowledge line of a window that shows the first `shown` of the folder's `tools` tools.
+QString programKnowledge(const QString& appDir, int shown)
+{
+    QStringList types;
+    const QFileInfoList files = QDir(appDir + "/toolconfig").entryInfoList({"*.acf"}, QDir::Files);
+    for (const QFileInfo& file : files)
+    {
+        QString name = file.completeBaseName();
+        if (name.indexOf("_V") > 0)
+        {
+            name = name.left(name.indexOf("_V"));
+        }
+        types << name + "@" + file.fileName();
+    }
+    std::sort(types.begin(), types.end());
+    QStringList entries;
+    for (int i = 0; i < shown; ++i)
+    {
+        entries << "   " + toolName(i);
+    }
+    const QByteArray digest =
+        QCryptographicHash::hash(entries.join('\n').toUtf8(), QCryptographicHash::Md5).toHex();
+    return "types=" + types.join(';') + "|tools=" + QString::number(shown) + ":" +
+           QString::fromLatin1(digest) +
+           "|database=" + QFileInfo(appDir + "/base/database.db").absoluteFilePath();
+}
+
+std::string Knowledge::difference(const QString& line) const
+{
+    const int at = line.indexOf("|tools=");
+    const int shown = at < 0 ? -1 : line.mid(at + 7, line.indexOf(':', at) - at - 7).toInt();
+    const int leastShown = std::min(tools, 1000);
+    const QString expected = programKnowledge(appDir, std::max(leastShown, std::min(shown, tools)));
+    if (line != expected)
+    {
+        return "the window knows \"" + line.toStdString() + "\", not \"" + expected.toStdString() + "\"";
+    }
+    return std::string();
+}
+
 // The program started until its watcher reports that its window, titled `title`, takes
 // input; a message box before it or a window of another title is an error, and so is,
 // when `shape` is given, a window whose shape line (read after the clock has stopped) is
-// not `shape`.
+// not `shape`, or whose knowledge line is not `knows`.
 ToWindow timeToWindow(const QString& program, const QString& tmpDir, const QStringList& titles,
-                      const QString& shape = QString())
+                      const QString& shape = QString(), const Knowledge& knows = Knowledge())
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("TMPDIR", tmpDir);
-    env.insert("LD_PRELOAD", OVIK_CHILD_WATCHER);
+    env.insert("LD_PRELOAD", OVIK_CHILD_WATCHER " " OVIK_KNOWLEDGE_REPORT);
+    env.insert("OVIK_WATCH_KNOWS", "1");
     env.insert("OVIK_WATCH_FILE", "-");
     env.insert("OVIK_WATCH_CLOSE", "1");
     env.insert("OVIK_WATCH_SHAPE", "wdgOvik,wdgTool,wdgTransfert");
@@ -163,9 +227,15 @@ ToWindow timeToWindow(const QString& program, const QString& tmpDir, const QStri
     ToWindow result;
     bool bWindow = false;
     QString line;
+    // The knowledge line is written at the same wait of the loop as the input line, before or after it.
+    QString knowledge;
     while (result.wall < 0.0 && result.error.empty() && nextLine(line, result.error, "window"))
     {
-        if (line.startsWith("input|"))
+        if (line.startsWith("knows|"))
+        {
+            knowledge = line.mid(6);
+        }
+        else if (line.startsWith("input|"))
         {
             result.wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
             result.cpu = cpuSeconds(process.processId());
@@ -185,17 +255,27 @@ ToWindow timeToWindow(const QString& program, const QString& tmpDir, const QStri
         }
     }
     // The shape comes after the window takes input, once the time is taken.
-    while (!shape.isEmpty() && result.error.empty() && nextLine(line, result.error, "shape of the window"))
+    bool bShaped = false;
+    while (!shape.isEmpty() && result.error.empty() && (!bShaped || knowledge.isEmpty()) &&
+           nextLine(line, result.error, bShaped ? "knowledge of the window" : "shape of the window"))
     {
-        if (line.startsWith("shape|"))
+        if (line.startsWith("knows|"))
         {
+            knowledge = line.mid(6);
+        }
+        else if (line.startsWith("shape|"))
+        {
+            bShaped = true;
             if (line.mid(6) != shape)
             {
                 result.error = "the window is \"" + line.mid(6).toStdString() + "\", not \"" +
                                shape.toStdString() + "\"";
             }
-            break;
         }
+    }
+    if (!shape.isEmpty() && result.error.empty())
+    {
+        result.error = knows.difference(knowledge);
     }
     if (!result.error.empty())
     {
@@ -225,7 +305,7 @@ bool addTools(const QString& database, int count)
         const QByteArray blob = GenericDataBase::encodeBlob(QString(2000, 'x'));
         for (int i = 0; bOk && i < count; ++i)
         {
-            insert.bindValue(0, QString("T%1").arg(i, 6, 10, QChar('0')));
+            insert.bindValue(0, toolName(i));
             insert.bindValue(1, blob);
             bOk = insert.exec();
         }
@@ -240,7 +320,7 @@ bool addTools(const QString& database, int count)
 class AppFolderCopy
 {
 public:
-    explicit AppFolderCopy(int tools = 0)
+    explicit AppFolderCopy(int tools) : m_tools(tools)
     {
         const QString bin = QStringLiteral(OVIK_BIN_DIR);
         bool ok = m_root.isValid() && QDir().mkpath(m_root.path() + "/tmp") &&
@@ -256,7 +336,8 @@ public:
         // The first run makes the settings and the database; the measured ones find them.
         if (ok)
         {
-            const ToWindow first = timeToWindow(app() + "/ovikconfig", tmpDir(), kProgramTitles, shape());
+            const ToWindow first =
+                timeToWindow(app() + "/ovikconfig", tmpDir(), kProgramTitles, shape(), Knowledge{app(), 0});
             m_error = first.error;
             ok = first.wall >= 0.0;
         }
@@ -270,11 +351,14 @@ public:
     QString tmpDir() const { return m_root.path() + "/tmp"; }
     // The shape of the program's window started from this folder.
     QString shape() const { return programShape(app()); }
+    // What the program's window started from this folder must know.
+    Knowledge knowledge() const { return Knowledge{app(), m_tools}; }
     // Empty when the folder is ready.
     const std::string& error() const { return m_error; }
 
 private:
     QTemporaryDir m_root;
+    int m_tools;
     std::string m_error;
 };
 
@@ -304,8 +388,9 @@ struct Measured
     QString program;
     QString tmpDir;
     QStringList titles;
-    // The program's window shape; empty for the baselines.
+    // The program's window shape and what it knows; empty for the baselines.
     QString shape;
+    Knowledge knows;
 };
 
 // The programs in turn, one round an iteration; the iteration's time is the last one's.
@@ -316,7 +401,7 @@ void inTurn(benchmark::State& state, const std::vector<Measured>& programs)
         double dLast = 0.0;
         for (const Measured& p : programs)
         {
-            const ToWindow measured = timeToWindow(p.program, p.tmpDir, p.titles, p.shape);
+            const ToWindow measured = timeToWindow(p.program, p.tmpDir, p.titles, p.shape, p.knows);
             if (measured.wall < 0.0 || !measured.error.empty())
             {
                 state.SkipWithError((std::string(p.name) + ": " + measured.error).c_str());
@@ -333,23 +418,23 @@ void inTurn(benchmark::State& state, const std::vector<Measured>& programs)
     }
 }
 
-// One round: the bare window, the baseline and the program in turn.
+// One round: the bare window, the baseline and the program in turn, a database of three tools.
 void ProgramAndBaselinesInTurn(benchmark::State& state)
 {
-    static AppFolderCopy folder;
+    static AppFolderCopy folder(3);
     static QTemporaryDir bareTmp;
     if (!folder.error().empty() || !bareTmp.isValid())
     {
         state.SkipWithError(("the application folder: " + folder.error()).c_str());
         return;
     }
-    inTurn(state,
-           {
-               {"bare", OVIK_BARE_WINDOW, bareTmp.path(), kBareTitles, QString()},
-               {"baseline", folder.app() + "/ovik_startup_baseline", folder.tmpDir(), kBaselineTitles,
-                QString()},
-               {"ovikconfig", folder.app() + "/ovikconfig", folder.tmpDir(), kProgramTitles, folder.shape()},
-           });
+    inTurn(state, {
+                      {"bare", OVIK_BARE_WINDOW, bareTmp.path(), kBareTitles, QString(), Knowledge()},
+                      {"baseline", folder.app() + "/ovik_startup_baseline", folder.tmpDir(), kBaselineTitles,
+                       QString(), Knowledge()},
+                      {"ovikconfig", folder.app() + "/ovikconfig", folder.tmpDir(), kProgramTitles,
+                       folder.shape(), folder.knowledge()},
+                  });
     state.counters["baseline_ms"] = median(samples()["baseline"]) * 1e3;
     state.counters["bare_ms"] = median(samples()["bare"]) * 1e3;
 }
@@ -366,9 +451,9 @@ void ProgramAndBaselineWithTenThousandTools(benchmark::State& state)
     }
     inTurn(state, {
                       {"baseline 10000", folder.app() + "/ovik_startup_baseline", folder.tmpDir(),
-                       kBaselineTitles, QString()},
+                       kBaselineTitles, QString(), Knowledge()},
                       {"ovikconfig 10000", folder.app() + "/ovikconfig", folder.tmpDir(), kProgramTitles,
-                       folder.shape()},
+                       folder.shape(), folder.knowledge()},
                   });
     state.counters["baseline_ms"] = median(samples()["baseline 10000"]) * 1e3;
 }
@@ -434,6 +519,19 @@ int main(int argc, char** argv)
                 "with 10,000 tools, program start to main window / what it must do before it: %.2f wall "
                 "time, %.2f processor time\n",
                 dProgramFull / dBaselineFull, dProgramFullCpu / dBaselineFullCpu);
+        }
+    }
+    // The spread of the rounds behind each median: the fastest and the slowest.
+    if (!reporter.errored())
+    {
+        for (const auto& program : samples())
+        {
+            const auto range = std::minmax_element(program.second.begin(), program.second.end());
+            if (range.first != program.second.end())
+            {
+                std::printf("%s: rounds %.1f-%.1f ms to the window\n", program.first.c_str(),
+                            *range.first * 1e3, *range.second * 1e3);
+            }
         }
     }
     return reporter.exitStatus();
