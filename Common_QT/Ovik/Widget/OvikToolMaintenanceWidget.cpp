@@ -87,8 +87,8 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
     for (QDateEdit* pDate : {ui->dEdtToolResetDate, ui->dEdtToolCommentDate})
     {
         pDate->setMinimumDate(kNoDate);
-        pDate->setSpecialValueText(tr("DCT_MOT_NO_DATE_STORED"));
     }
+    showNoDateText();
     updateMaintenanceAlertUI(false);
 
     // Without a main window the failed assertion is reported and the relays are skipped.
@@ -535,5 +535,14 @@ void OvikToolMaintenanceWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
     {
         ui->retranslateUi(this);
+        showNoDateText();
+    }
+}
+
+void OvikToolMaintenanceWidget::showNoDateText()
+{
+    for (QDateEdit* pDate : {ui->dEdtToolResetDate, ui->dEdtToolCommentDate})
+    {
+        pDate->setSpecialValueText(tr("DCT_MOT_NO_DATE_STORED"));
     }
 }

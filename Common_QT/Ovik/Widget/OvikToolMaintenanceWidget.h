@@ -92,6 +92,8 @@ private:
     // Shows a date in an edit: two-digit years moved to this century, `instead` for an
     // invalid date.
     static void setDate(QDateEdit* pEdit, QDate date, const QDate& instead);
+    // The "none" of the dates the page only shows, in the language in use.
+    void showNoDateText();
     // A date the page only shows: as stored, or "none".
     static void showStoredDate(QDateEdit* pEdit, const QDate& date);
     // What such an edit shows, invalid for "none".
