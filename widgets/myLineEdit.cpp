@@ -711,7 +711,7 @@ void myLineEdit::changeEvent(QEvent* event)
         }
     }
     // What the field shows while it has the focus is given again in the new language; the
-    // page has already translated the unit label beside it.
+    // page has already set its description and translated the unit label beside it.
     if (event->type() == QEvent::LanguageChange && hasFocus())
     {
         showFocusInformation();

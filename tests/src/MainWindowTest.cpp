@@ -1278,6 +1278,15 @@ protected:
                   tool.Tool_maintenance_next_date = QDate(2030, 5, 1);
               });
         store("WIFI", "OVK-S 8-W - 95 100 134 81", [](OvikTool&) {});
+        // A Wi-Fi tool's maintenance alert, on a date and a sub-counter.
+        store("ALERT", "OVK-S 8-W - 95 100 134 81",
+              [](OvikTool& tool)
+              {
+                  tool.Tool_maintenance_alert = true;
+                  tool.Tool_maintenance_next_date_checked = true;
+                  tool.Tool_maintenance_next_date = QDate(2030, 5, 1);
+                  tool.Tool_maintenance_sub_counter_checked = true;
+              });
         // An accessory code no entry holds: the document is refused.
         store("UNREADABLE", "OVK-A 30 - 95 100 654 05",
               [](OvikTool& tool) { tool.Tool_accessory_type = static_cast<OvikTool::Enum_ToolAccessory>(3); });
@@ -1370,6 +1379,11 @@ protected:
         EXPECT_GT(iTranslated, 0) << "the other language changes texts of the pages";
     }
 
+    // The message bar's information label (the Wi-Fi page has one of the same name).
+    static QLabel* infoLabel(MainWindow* pWindow)
+    {
+        return pWindow->findChild<messageBar*>()->findChild<QLabel*>("lblDisplayInfo");
+    }
     // The field named in the window's frame, on its tab for the tool, with the focus: the
     // information the message bar shows for it.
     static QString focusHint(MainWindow* pWindow, const QString& sId, const QString& sField)
@@ -1381,8 +1395,9 @@ protected:
             ADD_FAILURE() << "no field " << sField.toStdString();
             return QString();
         }
-        // The accessory page is shown once the tool's firmware version is read. The tab of
-        // the page that holds the field.
+        EXPECT_TRUE(QMetaObject::invokeMethod(pFrame, "toolConnected", Q_ARG(bool, true)));
+        // The maintenance page is shown while a tool is docked, the accessory page once its
+        // firmware version is read. The tab of the page that holds the field.
         EXPECT_TRUE(QMetaObject::invokeMethod(pFrame, "onToolVersionRead", Q_ARG(QString, "3.1.0.7")));
         auto* pTabs = pFrame->findChild<QTabWidget*>("tabWidget");
         for (QWidget* pPage = pField; pPage != nullptr; pPage = pPage->parentWidget())
@@ -1394,7 +1409,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(pWindow));
         // A page placed in a shown tab is shown from the event loop.
         EXPECT_TRUE(QTest::qWaitFor([&] { return pField->isVisible(); }, 5000)) << sField.toStdString();
-        QLabel* pBar = pWindow->findChild<QLabel*>("lblDisplayInfo");
+        QLabel* pBar = infoLabel(pWindow);
         pBar->clear();
         pField->setFocus(Qt::TabFocusReason);
         EXPECT_TRUE(QTest::qWaitFor([&] { return pField->hasFocus() && pBar->isVisible(); }, 5000))
@@ -1426,7 +1441,7 @@ TEST_F(MainWindowLanguage, APageShowsAtOnceWhatAWindowStartedInTheLanguageShows)
 }
 
 // A language chosen while a field has the focus: the information the message bar shows for
-// it (its range with the unit beside it, its rule) is at once the one a
+// it (its range with the unit beside it, its description, its rule) is at once the one a
 // window started in that language shows for the field.
 TEST_F(MainWindowLanguage, TheFieldWithTheFocusShowsAtOnceTheInformationAWindowStartedInTheLanguageShows)
 {
@@ -1440,11 +1455,13 @@ TEST_F(MainWindowLanguage, TheFieldWithTheFocusShowsAtOnceTheInformationAWindowS
         {"NOTES", "spBxTurnAtEnd"},                   // the PSet page's
         {"NOTES", "mylEdtToolIdent"},                 // the frame's, its rule
         {"CROWFOOT", "spBxGearRatio"},                // a decimal spin box
+        {"ALERT", "myLedtToolMaintenanceSubCounter"}, // a description the tool type gives
+        {"ALERT", "dEdtToolNextMaintenanceDate"},     // the page's own information
     };
     MainWindow* window = makeWindow();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QLabel* pBar = window->findChild<QLabel*>("lblDisplayInfo");
+    QLabel* pBar = infoLabel(window);
     const QString sEnglishFile = window->findChild<QMenu*>("menuFile")->title();
     for (const auto& row : rows)
     {
