@@ -213,5 +213,10 @@ void myDoubleSpinBox::changeEvent(QEvent* event)
     {
         updateBackgroundColor();
     }
+    // The range shown while the field has the focus is given again in the new language.
+    if (event->type() == QEvent::LanguageChange && hasFocus())
+    {
+        emit sg_DisplayInfo(rangeInfo(), 1);
+    }
     QDoubleSpinBox::changeEvent(event);
 }

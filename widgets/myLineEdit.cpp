@@ -626,6 +626,12 @@ void myLineEdit::focusInEvent(QFocusEvent* event)
     }
     qDebug() << "myLineEdit::focusInEvent() : objectName =" << objectName();
     emit sg_LineEditFocusIn(objectName());
+    showFocusInformation();
+    QLineEdit::focusInEvent(event);
+}
+
+void myLineEdit::showFocusInformation()
+{
     updateBackgroundColor(text());
     const bool description =
         !m_sDescription.isEmpty() && (!m_bDescriptionOnValue || text() == m_sDescriptionValue);
@@ -634,7 +640,6 @@ void myLineEdit::focusInEvent(QFocusEvent* event)
     {
         emit sg_DisplayInfo(message, 1);
     }
-    QLineEdit::focusInEvent(event);
 }
 
 void myLineEdit::focusOutEvent(QFocusEvent* event)
@@ -704,6 +709,12 @@ void myLineEdit::changeEvent(QEvent* event)
         {
             setBackgroundOK();
         }
+    }
+    // What the field shows while it has the focus is given again in the new language; the
+    // page has already set its description and translated the unit label beside it.
+    if (event->type() == QEvent::LanguageChange && hasFocus())
+    {
+        showFocusInformation();
     }
     QLineEdit::changeEvent(event);
 }

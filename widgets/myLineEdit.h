@@ -118,6 +118,8 @@ private:
     QString upperBound(const QString& sNumber) const;
     QString shouldText(double dMin, double dMax) const;
     QString focusInformation() const;
+    // Judges the text, then shows the description or the field's rule.
+    void showFocusInformation();
     void setColour(const char* colour);
     void installValidator(QValidator* validator);
     bool textAccepted() const;

@@ -165,6 +165,17 @@ void mySpinBox::focusOutEvent(QFocusEvent* event)
     QSpinBox::focusOutEvent(event);
 }
 
+void mySpinBox::changeEvent(QEvent* event)
+{
+    // The range shown while the field has the focus is given again in the new language;
+    // the page has already translated the unit label beside the field.
+    if (event->type() == QEvent::LanguageChange && hasFocus() && m_bShowRangeInfo)
+    {
+        emit sg_DisplayInfo(rangeInfo(), 1);
+    }
+    QSpinBox::changeEvent(event);
+}
+
 int mySpinBox::valueFromText(const QString& text) const
 {
     int v = QSpinBox::valueFromText(text);

@@ -28,6 +28,7 @@
 #include "myLabelDisplayInfo.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -1222,6 +1223,9 @@ QMap<QString, QString> shownTexts(const QWidget* pTop, const QStringList& skippe
                 shown << pTabs->tabText(i);
         if (auto* pEdit = qobject_cast<const QLineEdit*>(pWidget))
             shown << pEdit->placeholderText();
+        // A spin box's text: its value with prefix and suffix, or its special value text.
+        if (auto* pSpin = qobject_cast<const QAbstractSpinBox*>(pWidget))
+            shown << pSpin->text();
         shown << pWidget->toolTip();
         texts.insert(sPath, shown.join(" | "));
         QMap<QString, int> seen;
@@ -1274,6 +1278,15 @@ protected:
                   tool.Tool_maintenance_next_date = QDate(2030, 5, 1);
               });
         store("WIFI", "OVK-S 8-W - 95 100 134 81", [](OvikTool&) {});
+        // A Wi-Fi tool's maintenance alert, on a date and a sub-counter.
+        store("ALERT", "OVK-S 8-W - 95 100 134 81",
+              [](OvikTool& tool)
+              {
+                  tool.Tool_maintenance_alert = true;
+                  tool.Tool_maintenance_next_date_checked = true;
+                  tool.Tool_maintenance_next_date = QDate(2030, 5, 1);
+                  tool.Tool_maintenance_sub_counter_checked = true;
+              });
         // An accessory code no entry holds: the document is refused.
         store("UNREADABLE", "OVK-A 30 - 95 100 654 05",
               [](OvikTool& tool) { tool.Tool_accessory_type = static_cast<OvikTool::Enum_ToolAccessory>(3); });
@@ -1366,6 +1379,44 @@ protected:
         EXPECT_GT(iTranslated, 0) << "the other language changes texts of the pages";
     }
 
+    // The message bar's information label (the Wi-Fi page has one of the same name).
+    static QLabel* infoLabel(MainWindow* pWindow)
+    {
+        return pWindow->findChild<messageBar*>()->findChild<QLabel*>("lblDisplayInfo");
+    }
+    // The field named in the window's frame, on its tab for the tool, with the focus: the
+    // information the message bar shows for it.
+    static QString focusHint(MainWindow* pWindow, const QString& sId, const QString& sField)
+    {
+        ToolConfigurationWidget* pFrame = show(pWindow, sId, 0);
+        auto* pField = pFrame->findChild<QWidget*>(sField);
+        if (pField == nullptr)
+        {
+            ADD_FAILURE() << "no field " << sField.toStdString();
+            return QString();
+        }
+        EXPECT_TRUE(QMetaObject::invokeMethod(pFrame, "toolConnected", Q_ARG(bool, true)));
+        // The maintenance page is shown while a tool is docked, the accessory page once its
+        // firmware version is read. The tab of the page that holds the field.
+        EXPECT_TRUE(QMetaObject::invokeMethod(pFrame, "onToolVersionRead", Q_ARG(QString, "3.1.0.7")));
+        auto* pTabs = pFrame->findChild<QTabWidget*>("tabWidget");
+        for (QWidget* pPage = pField; pPage != nullptr; pPage = pPage->parentWidget())
+        {
+            if (pTabs->indexOf(pPage) >= 0)
+                pTabs->setCurrentIndex(pTabs->indexOf(pPage));
+        }
+        pWindow->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(pWindow));
+        // A page placed in a shown tab is shown from the event loop.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pField->isVisible(); }, 5000)) << sField.toStdString();
+        QLabel* pBar = infoLabel(pWindow);
+        pBar->clear();
+        pField->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pField->hasFocus() && pBar->isVisible(); }, 5000))
+            << sField.toStdString() << " takes the focus and shows its information";
+        return pBar->text();
+    }
+
     std::unique_ptr<MainWindow> m_other;
 };
 } // namespace
@@ -1386,6 +1437,49 @@ TEST_F(MainWindowLanguage, APageShowsAtOnceWhatAWindowStartedInTheLanguageShows)
             SCOPED_TRACE(QString("%1, tab %2").arg(sId).arg(iTab).toStdString());
             ASSERT_NO_FATAL_FAILURE(checkLanguageChange(window, sId, iTab));
         }
+    }
+}
+
+// A language chosen while a field has the focus: the information the message bar shows for
+// it (its range with the unit beside it, its description, its rule) is at once the one a
+// window started in that language shows for the field.
+TEST_F(MainWindowLanguage, TheFieldWithTheFocusShowsAtOnceTheInformationAWindowStartedInTheLanguageShows)
+{
+    const struct
+    {
+        const char* pId;
+        const char* pField;
+    } rows[] = {
+        {"NOTES", "spBxRunReverseAngle"},             // a spin box, the unit label beside it
+        {"NOTES", "mylEdtRunReverseSpeed"},           // a line edit's range, the unit label beside it
+        {"NOTES", "spBxTurnAtEnd"},                   // the PSet page's
+        {"NOTES", "mylEdtToolIdent"},                 // the frame's, its rule
+        {"CROWFOOT", "spBxGearRatio"},                // a decimal spin box
+        {"ALERT", "myLedtToolMaintenanceSubCounter"}, // a description the tool type gives
+        {"ALERT", "dEdtToolNextMaintenanceDate"},     // the page's own information
+    };
+    MainWindow* window = makeWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QLabel* pBar = infoLabel(window);
+    const QString sEnglishFile = window->findChild<QMenu*>("menuFile")->title();
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(QString("%1, %2").arg(row.pId, row.pField).toStdString());
+        const QString sEnglish = focusHint(window, row.pId, row.pField);
+        ASSERT_FALSE(sEnglish.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(choose(window, "fr-FR", "Fichier"));
+        EXPECT_TRUE(window->findChild<QWidget*>(row.pField)->hasFocus());
+        EXPECT_TRUE(pBar->isVisible());
+        const QString sChanged = pBar->text();
+
+        m_other = std::make_unique<MainWindow>(nullptr);
+        m_other->show();
+        const QString sStarted = focusHint(m_other.get(), row.pId, row.pField);
+        m_other.reset();
+        ASSERT_NO_FATAL_FAILURE(choose(window, "en-US", sEnglishFile));
+        EXPECT_EQ(sChanged.toStdString(), sStarted.toStdString());
+        EXPECT_NE(sStarted, sEnglish) << "the other language changes the information";
     }
 }
 

@@ -87,7 +87,6 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
     for (QDateEdit* pDate : {ui->dEdtToolResetDate, ui->dEdtToolCommentDate})
     {
         pDate->setMinimumDate(kNoDate);
-        pDate->setSpecialValueText(tr("DCT_MOT_NO_DATE_STORED"));
     }
     updateMaintenanceAlertUI(false);
 
@@ -158,7 +157,7 @@ OvikToolMaintenanceWidget::OvikToolMaintenanceWidget(OvikTool* pTool, QWidget* p
     {
         FocusedWheel::guard(pDate);
     }
-    ui->myLedtToolComment->setDescription(tr("DCT_MOT_COMMENT_ABOUT_TOOL"));
+    setOwnTexts();
     m_pNextDateNote = new StoredValueNote(ui->dEdtToolNextMaintenanceDate);
     auto* pCommentValidator = new CommentValidator(ui->myLedtToolComment);
     ui->myLedtToolComment->setValidator(pCommentValidator);
@@ -446,8 +445,8 @@ void OvikToolMaintenanceWidget::updateMaxCycle(QString sToolType)
     }
     m_iMaxCycle = iAtLeast == 1 ? MAX_CYCLE_HIGH_TORQUE : MAX_CYCLE_LOW_TORQUE;
     ui->myLedtToolMaintenanceSubCounter->setIntRange(1, m_iMaxCycle);
-    ui->myLedtToolMaintenanceSubCounter->setDescription(
-        tr("DCT_MOT_MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL").arg(1).arg(m_iMaxCycle));
+    m_bSubCounterDescribed = true;
+    setOwnTexts();
 }
 
 bool OvikToolMaintenanceWidget::actionAllowed(const char* pSignature)
@@ -535,5 +534,25 @@ void OvikToolMaintenanceWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
     {
         ui->retranslateUi(this);
+        // Before the fields hear of the change: one with the focus shows its new description.
+        setOwnTexts();
+        if (ui->dEdtToolNextMaintenanceDate->hasFocus())
+        {
+            emit sg_DisplayInfo(tr("DCT_MOT_DATE_SUPERIOR_OR_EQUALS_TODAY"), 1);
+        }
+    }
+}
+
+void OvikToolMaintenanceWidget::setOwnTexts()
+{
+    for (QDateEdit* pDate : {ui->dEdtToolResetDate, ui->dEdtToolCommentDate})
+    {
+        pDate->setSpecialValueText(tr("DCT_MOT_NO_DATE_STORED"));
+    }
+    ui->myLedtToolComment->setDescription(tr("DCT_MOT_COMMENT_ABOUT_TOOL"));
+    if (m_bSubCounterDescribed)
+    {
+        ui->myLedtToolMaintenanceSubCounter->setDescription(
+            tr("DCT_MOT_MUST_BE_GREATER_OR_EQUAL_AND_MUST_BE_LESS_OR_EQUAL").arg(1).arg(m_iMaxCycle));
     }
 }

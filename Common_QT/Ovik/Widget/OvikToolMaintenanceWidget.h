@@ -92,6 +92,9 @@ private:
     // Shows a date in an edit: two-digit years moved to this century, `instead` for an
     // invalid date.
     static void setDate(QDateEdit* pEdit, QDate date, const QDate& instead);
+    // The texts the page gives its fields itself, in the language in use: the "none" of
+    // the dates it only shows, the descriptions of the comment and the sub-counter threshold.
+    void setOwnTexts();
     // A date the page only shows: as stored, or "none".
     static void showStoredDate(QDateEdit* pEdit, const QDate& date);
     // What such an edit shows, invalid for "none".
@@ -102,6 +105,8 @@ private:
     Ui::OvikToolMaintenanceWidget* ui;
     // Bound of the sub-counter threshold; the lower one until a known tool type sets it.
     int m_iMaxCycle = MAX_CYCLE_HIGH_TORQUE;
+    // A known tool type gave the sub-counter threshold its range text.
+    bool m_bSubCounterDescribed = false;
     bool m_bAccessEnabled = false;
     // The last load gave a tool; the rights alone never enable an empty page.
     bool m_bToolLoaded = false;
