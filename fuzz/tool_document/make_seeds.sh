@@ -21,8 +21,8 @@ sed -e 's/object_version="[0-9]*"/object_version="2"/' -e 's/First_speed_value\(
 sed -e 's/<Tool_accessory_type value="[0-9]*"/<Tool_accessory_type value="2"/' \
   "$out/shipped_type_1.xml" >"$out/open_crowfoot.xml"
 # Documents the target makes (an input that begins with the byte 0): a default one, one
-# whose first element is judged with each word of its kind's edges, and one with every
-# element set to a sound edge word.
+# whose first element holds the first edge word of its kind, and one with every element
+# set to a sound edge word.
 printf '\0\0' >"$out/made_default"
 printf '\0\0\0\0' >"$out/made_one_element"
 python3 -c 'import sys; sys.stdout.buffer.write(bytes([0, 0] + [b for e in range(50) for b in (e, 3)]))' \
