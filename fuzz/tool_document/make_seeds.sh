@@ -27,3 +27,19 @@ printf '\0\0' >"$out/made_default"
 printf '\0\0\0\0' >"$out/made_one_element"
 python3 -c 'import sys; sys.stdout.buffer.write(bytes([0, 0] + [b for e in range(50) for b in (e, 3)]))' \
   >"$out/made_all_edges"
+# One document for each element, the element at a sound edge word of its kind: the words
+# beside it are a byte's change away.
+python3 -c '
+import sys
+for e in range(49):
+    open(sys.argv[1] + "/made_element_%02d" % e, "wb").write(bytes([0, 0, e, 3]))
+' "$out"
+# The coded elements (the speed count, the working mode, the accessory) at each word of the
+# numbers' edges: every code their field may be given.
+python3 -c '
+import re, sys
+names = re.findall(r"<(\w+) (?:value|type)=", open(sys.argv[1] + "/shipped_type_1.xml").read())
+for name in ("Number_speed_enable", "Working_mode", "Tool_accessory_type"):
+    for word in range(16):
+        open(sys.argv[1] + "/made_%s_%02d" % (name, word), "wb").write(bytes([0, 0, names.index(name), word]))
+' "$out"
