@@ -237,9 +237,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The file left: the keys the load writes hold what it holds, every other key what it held.
     Keys written;
-    for (const auto& t : texts)
-        if (QString(t.key) == "dateFormat" || QString(t.key) == "timeFormat" || QString(t.key) == "softInfo")
-            written[t.key] = t.sHeld;
+    written["dateFormat"] = pSettings->getDateFormat();
+    written["timeFormat"] = pSettings->getTimeFormat();
+    written["softInfo"] = pSettings->getSoftInfo();
     written["softVers"] = "1.3.2.0";
     written["softLanguage"] = "en-US";
     for (const auto& n : numbers)
