@@ -7,7 +7,8 @@
 // arrays are the file's or their defaults. The file left holds every key it held, with its
 // value, but for the keys the load writes: the formats and the software information
 // written back, the version and the language set, and each port and tool key that was
-// absent with the value now held. No other key appears.
+// absent with the value now held. No other key appears. (Of a file the library finds
+// malformed, only the keys the load writes are judged.)
 #include "AppFolder.h"
 #include "QtHarness.h"
 #include "Settings.h"
@@ -38,14 +39,16 @@ QString freshPath()
 
 // Every key of a file, read from a copy of it at a path not read before: by its name as a
 // lookup sees it (no empty part between slashes) and the value a lookup of that name gives;
-// a name no lookup finds is no key.
-Keys keysOf(const QByteArray& file)
+// a name no lookup finds is no key. bWellFormed: the library found no format error.
+Keys keysOf(const QByteArray& file, bool* pWellFormed = nullptr)
 {
     const QString sPath = freshPath();
     fuzzqt::writeFile(sPath, file);
     Keys keys;
     {
         QSettings settings(sPath, QSettings::IniFormat);
+        if (pWellFormed != nullptr)
+            *pWellFormed = settings.status() == QSettings::NoError;
         for (const QString& key : settings.allKeys())
         {
             const QString name = key.split('/', Qt::SkipEmptyParts).join('/');
@@ -167,7 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDir().mkpath(sFolder);
     const QByteArray file(reinterpret_cast<const char*>(data), static_cast<int>(size));
     fuzzqt::writeFile(sFolder + "/Configuration.ini", file);
-    const Keys before = keysOf(file);
+    bool bWellFormed = false;
+    const Keys before = keysOf(file, &bWellFormed);
 
     AppFolder::setPath(sFolder);
     Settings* pSettings = Settings::Instance();
@@ -257,7 +261,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& key : written)
         if (!after.count(key.first) || after.at(key.first).toString() != key.second.toString())
             fail("left another value at", key.first);
-    if (after != fileWith(file, before, written))
-        fail("left other keys than the file with the load's values", "");
+    // A file the library finds malformed (a group header without its bracket) is rewritten
+    // as the library sees fit once the load writes to it: only the written keys are judged.
+    if (!bWellFormed)
+        return 0;
+    const Keys expected = fileWith(file, before, written);
+    for (const auto& key : expected)
+        if (!after.count(key.first) || after.at(key.first) != key.second)
+            fail("left another value or none at",
+                 key.first + ": " + key.second.toString() + " expected, " +
+                     (after.count(key.first) ? after.at(key.first).toString() : QString("none")) + " left");
+    for (const auto& key : after)
+        if (!expected.count(key.first))
+            fail("left a key the file did not hold:", key.first);
     return 0;
 }
