@@ -25,7 +25,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <limits>
 
 namespace
 {
@@ -126,9 +125,10 @@ void write32(quint8* pBlock, int iOffset, quint32 uiValue)
 // Truncation toward zero kept to 16 bits; a value no integer holds gives 0.
 quint16 truncated16(double rValue)
 {
+    // 2^63 itself is no qint64: the bound is the double of that power, not of the largest value.
+    const double rBound = std::ldexp(1.0, 63);
     const double rWhole = std::trunc(rValue);
-    if (!std::isfinite(rWhole) || rWhole < std::numeric_limits<qint64>::min() ||
-        rWhole > std::numeric_limits<qint64>::max())
+    if (!std::isfinite(rWhole) || rWhole < -rBound || rWhole >= rBound)
     {
         return 0;
     }

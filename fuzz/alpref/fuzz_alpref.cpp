@@ -2,12 +2,15 @@
 // reference it kept read, converted and written through a device session without a
 // device. The first input byte is the count of the bytes after it that the device
 // answers as its words; the rest is the table. A plain reference written reads back.
+// The target reads the table's names from a copy that ends a readable page, so that the
+// XML library, which no sanitizer watches, stops the run where it reads past the text.
 #include "AlpRef.h"
 #include "AlpRefHandler.h"
 #include "AlpRefHashTable.h"
 #include "CoreHarness.h"
 #include "FakeYarvSession.h"
 #include "OctetData.h"
+#include "TextAtPageEnd.h"
 #include "XmlText.h"
 
 #include <tinyxml.h>
@@ -41,7 +44,12 @@ std::vector<std::string> namesOf(const std::string& text)
 {
     std::vector<std::string> names;
     TiXmlDocument document;
-    XmlText::parse(document, text);
+    const TextAtPageEnd placed(text);
+    if (placed.text() == nullptr)
+    {
+        abort();
+    }
+    XmlText::parse(document, placed.text(), text.size());
     TiXmlElement* root = document.FirstChildElement("Device");
     for (TiXmlElement* element = root != nullptr ? root->FirstChildElement() : nullptr;
          element != nullptr && names.size() < 600; element = element->NextSiblingElement())

@@ -41,9 +41,15 @@ def main():
         f.write(prefixed(device, small_table()))
     with open(os.path.join(out, "no_words"), "wb") as f:
         f.write(prefixed([], small_table()))
-    # A table cut inside an attribute value on the lead byte of a four-byte character.
+    # A table cut inside an attribute value on the lead byte of a four-byte character, and
+    # after each byte but the last of a character of two, three and four bytes.
+    cut = b"\0<?xml version=\"1.0\"?>\r\n<Device>\r\n<Reference Number=\"1\" Name=\""
     with open(os.path.join(out, "cut_inside_a_character"), "wb") as f:
-        f.write(b"\0<?xml version=\"1.0\"?>\r\n<Device>\r\n<Reference Number=\"1\" Name=\"\xf4")
+        f.write(cut + b"\xf4")
+    for character in (b"\xc3\xa9", b"\xe2\x82\xac", b"\xf0\x9f\x98\x80"):
+        for kept in range(1, len(character)):
+            with open(os.path.join(out, "cut_after_%d_of_%d" % (kept, len(character))), "wb") as f:
+                f.write(cut + character[:kept])
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 // a tool host whose loader lists that folder, installed for the process.
 #include "OvikToolHost.h"
 #include "ToolSettings.h"
+#include "ToolSettingsCache.h"
 #include "ToolTypeLoader.h"
 
 #include <QDir>
@@ -36,9 +37,11 @@ inline ToolTypeLoader& shippedLoader()
 }
 
 // Enciphers every shipped tool type source into `folder` and installs a host listing
-// them; aborts when a source cannot be read or written.
+// them; aborts when a source cannot be read or written. The files stay as written for
+// the whole run, so the settings cache keeps each from its first read.
 inline void installShippedToolTypes(const QString& sources, const QString& folder)
 {
+    ToolSettingsCache::setSettleTime(0);
     QDir().mkpath(folder);
     const QStringList names = QDir(sources).entryList({"*.acf.ini"}, QDir::Files, QDir::Name);
     if (names.isEmpty())

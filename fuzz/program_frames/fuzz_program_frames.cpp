@@ -1,6 +1,10 @@
 // The local-program and assembly-process blocks as a tool sends them: the first byte picks
-// the frame, the rest is the received block. Any bytes end with a code, never a read past
-// the block; what extracts builds again, and what that block keeps is said at assemblyProcess.
+// the frame (with its top bit, the harness writes an assembly-process block's checksum),
+// the rest is the received block. Any bytes end with a code, never a read past the block;
+// what extracts builds again, and what that block keeps is said at assemblyProcess. A
+// received assembly-process block is also read here from its layout (BlockLayout): the
+// frame's code is the one the layout gives, and a tree read whole holds the operations the
+// layout finds, each of its type and, for an output or input operation, with its event word.
 #include "AOSenseInput.h"
 #include "AOSetOutput.h"
 #include "APListBT.h"
@@ -26,6 +30,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -61,6 +66,151 @@ void localProgram(BTFrameLocalProgram& frame, const RhpBinary& received)
         abort();
 }
 
+// An assembly-process block read from its layout alone: the identity before the trees
+// (46 bytes, and 4 tight codes of 30 in the older layouts), the reserved word, then the
+// start-condition, operation and post-condition nodes, each a type word and what that
+// type carries, all below the checksum in the block's last two bytes. A complex node
+// deeper than the frames' 32 levels is refused.
+class BlockLayout
+{
+public:
+    // The operations in tree order: each one's type, and its event word (0 for none).
+    using Operations = std::vector<std::pair<int, int>>;
+
+    // 0 when the frame takes the block, 9 when only its checksum is wrong, else 8.
+    static int read(const RhpBinary& block, unsigned int uiFixedSize, unsigned int uiTightCodes,
+                    Operations& operations)
+    {
+        const unsigned char* p = block.getData();
+        const unsigned int n = block.getSize();
+        if (n < 4 || (p[0] << 8 | p[1]) != int(n) || (uiFixedSize != 0 && n != uiFixedSize))
+            return 8;
+        BlockLayout layout(p, n - 2, 48 + 30 * uiTightCodes, operations);
+        const int start = layout.word();
+        if (!layout.bOk || (start != 0 && !layout.startNode(start, 0)) || !layout.operationNode(layout.word(), 0))
+            return 8;
+        const int post = layout.word();
+        if (!layout.bOk || (post != 0 && !layout.postNode(post, 0)))
+            return 8;
+        return (p[n - 2] << 8 | p[n - 1]) == int(checksum(p, n)) ? 0 : 9;
+    }
+
+    // The checksum a block needs, written into its last two bytes.
+    static void seal(std::vector<uint8_t>& block)
+    {
+        if (block.size() < 2)
+            return;
+        const unsigned int crc = checksum(block.data(), block.size());
+        block[block.size() - 2] = static_cast<uint8_t>(crc >> 8);
+        block[block.size() - 1] = static_cast<uint8_t>(crc);
+    }
+
+private:
+    // CRC-16/KERMIT's register (initial 0, reflected polynomial 0x8408) over all bytes but
+    // the last two.
+    static unsigned int checksum(const unsigned char* p, size_t n)
+    {
+        unsigned int crc = 0;
+        for (size_t i = 0; i + 2 < n; ++i)
+        {
+            crc ^= p[i];
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 1) ? (crc >> 1) ^ 0x8408 : crc >> 1;
+        }
+        return crc;
+    }
+
+    BlockLayout(const unsigned char* p, unsigned int uiLimit, unsigned int uiAt, Operations& operations)
+        : p(p), uiLimit(uiLimit), uiAt(uiAt), operations(operations)
+    {
+    }
+
+    bool skip(unsigned int uiBytes)
+    {
+        bOk = bOk && uiAt <= uiLimit && uiLimit - uiAt >= uiBytes;
+        uiAt += uiBytes;
+        return bOk;
+    }
+    // A signed word; 0 once a read ran past the limit.
+    int word()
+    {
+        if (!skip(2))
+            return 0;
+        return static_cast<int16_t>(p[uiAt - 2] << 8 | p[uiAt - 1]);
+    }
+    template <class Node> bool children(unsigned int uiDepth, Node node)
+    {
+        if (uiDepth >= 32 || !skip(2))
+            return false;
+        for (unsigned int count = p[uiAt - 2] << 8 | p[uiAt - 1]; count > 0; --count)
+        {
+            const int type = word();
+            if (!bOk || (type != 0 && !(this->*node)(type, uiDepth + 1)))
+                return false;
+        }
+        return true;
+    }
+    bool startNode(int type, unsigned int uiDepth)
+    {
+        if (type >= 1 && type <= 3)
+            return children(uiDepth, &BlockLayout::startNode);
+        return type >= 4 && type <= 6;
+    }
+    bool operationNode(int type, unsigned int uiDepth)
+    {
+        if (!bOk)
+            return false;
+        operations.push_back({type, 0});
+        switch (type)
+        {
+        case 1:
+        case 2:
+            return children(uiDepth, &BlockLayout::operationNode);
+        case 3:
+            return skip(16);
+        case 6:
+        case 7:
+        case 8:
+        {
+            const size_t at = operations.size() - 1;
+            const int event = word();
+            operations[at].second = event;
+            return bOk;
+        }
+        default:
+            return false;
+        }
+    }
+    bool postNode(int type, unsigned int uiDepth)
+    {
+        if (type == 1)
+            return children(uiDepth, &BlockLayout::postNode);
+        return type >= 2 && type <= 5 && skip(2);
+    }
+
+    const unsigned char* p;
+    unsigned int uiLimit;
+    unsigned int uiAt;
+    Operations& operations;
+    bool bOk = true;
+};
+
+// The operations of an extracted tree in tree order, as BlockLayout gives them.
+void operationsOf(AssemblyOperation* pOperation, BlockLayout::Operations& found)
+{
+    if (!pOperation)
+        return;
+    int event = 0;
+    if (auto* pOutput = dynamic_cast<AOOutputOperation*>(pOperation))
+        event = pOutput->getEOutputEvent();
+    else if (auto* pInput = dynamic_cast<AOSenseInput*>(pOperation))
+        event = pInput->getEInputEvent();
+    found.push_back({pOperation->getType(), event});
+    if (auto* pCplx = dynamic_cast<AssemblyOpCplx*>(pOperation))
+        for (AssemblyOperation* pChild : pCplx->getItsAssemblyOperation())
+            operationsOf(pChild, found);
+}
+
 // The output and input operations of a tree, at any depth.
 void eventOperations(AssemblyOperation* pOperation, std::vector<AssemblyOperation*>& found)
 {
@@ -92,10 +242,22 @@ bool sameIdentity(AssemblyProcess& a, AssemblyProcess& b, unsigned int uiNbTight
 // the word after it as its event and then as another tree, or not at all, but keeps
 // what lies before the operation tree (GUID, id, name, tight codes).
 template <class Frame>
-void assemblyProcess(Frame& frame, const RhpBinary& received, unsigned int uiNbTightCodes)
+void assemblyProcess(Frame& frame, const RhpBinary& received, unsigned int uiFixedSize,
+                     unsigned int uiNbTightCodes)
 {
     AssemblyProcess process;
-    if (frame.extract(&process, received) != 0)
+    const int code = frame.extract(&process, received);
+    BlockLayout::Operations expected;
+    if (BlockLayout::read(received, uiFixedSize, uiNbTightCodes, expected) != code)
+        abort();
+    if (code == 0 || code == 9)
+    {
+        BlockLayout::Operations found;
+        operationsOf(process.getItsAssemblyOperation(), found);
+        if (found != expected)
+            abort();
+    }
+    if (code != 0)
         return;
     RhpBinary built;
     if (!frame.build(built, &process))
@@ -114,7 +276,7 @@ void assemblyProcess(Frame& frame, const RhpBinary& received, unsigned int uiNbT
         abort();
 
     AssemblyProcess again;
-    const int code = frame.extract(&again, built);
+    const int againCode = frame.extract(&again, built);
     if (!withEvents.empty())
     {
         if (!sameIdentity(process, again, uiNbTightCodes))
@@ -122,7 +284,7 @@ void assemblyProcess(Frame& frame, const RhpBinary& received, unsigned int uiNbT
         return;
     }
     RhpBinary rebuilt;
-    if (code != 0 || !frame.build(rebuilt, &again) || rebuilt != built)
+    if (againCode != 0 || !frame.build(rebuilt, &again) || rebuilt != built)
         abort();
 }
 } // namespace
@@ -132,10 +294,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Loggable::setLogLevel(Loggable::CRITICAL);
     if (size == 0)
         return 0;
+    std::vector<uint8_t> block(data + 1, data + size);
+    const int selector = (data[0] & 0x7F) % 11;
+    if ((data[0] & 0x80) && selector >= 5 && selector <= 8)
+        BlockLayout::seal(block);
     RhpBinary received;
-    if (size > 1)
-        received.append(data + 1, static_cast<unsigned int>(size - 1));
-    switch (data[0] % 11)
+    if (!block.empty())
+        received.append(block.data(), static_cast<unsigned int>(block.size()));
+    switch (selector)
     {
     case 0:
     {
@@ -170,25 +336,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 5:
     {
         BTFrameAssemblyProcessV41 frame;
-        assemblyProcess(frame, received, 0);
+        assemblyProcess(frame, received, 1216, 0);
         break;
     }
     case 6:
     {
         BTFrameAssemblyProcessV32 frame;
-        assemblyProcess(frame, received, 4);
+        assemblyProcess(frame, received, 1336, 4);
         break;
     }
     case 7:
     {
         BTFrameAssemblyProcessV36 frame;
-        assemblyProcess(frame, received, 4);
+        assemblyProcess(frame, received, 1336, 4);
         break;
     }
     case 8:
     {
         BTFrameAssemblyProcessInRAMV53 frame;
-        assemblyProcess(frame, received, 0);
+        assemblyProcess(frame, received, 0, 0);
         break;
     }
     case 9:

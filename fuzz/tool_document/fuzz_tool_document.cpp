@@ -22,9 +22,9 @@
 
 #include <QDateTime>
 #include <QDomDocument>
-#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -48,21 +48,64 @@ QString storedText(OvikTool& tool)
     return doc.toString(1);
 }
 
+// The document of each shipped tool type with its defaults, made once: its text, and
+// its record's elements between the text's head and tail, so that a made document is
+// written without a parse.
+struct Defaults
+{
+    struct Element
+    {
+        QString name;
+        QString value;
+        QString type;
+    };
+    QString text;
+    QString head;
+    QVector<Element> elements;
+    QString tail;
+};
+
+const std::vector<Defaults>& defaultDocuments()
+{
+    static const std::vector<Defaults> documents = []
+    {
+        std::vector<Defaults> all;
+        const QStringList types = fuzztool::shippedLoader().getToolTypeNames();
+        for (int i = 0; i < types.size(); ++i)
+        {
+            OvikTool tool;
+            tool.initDefault(types.at(i));
+            tool.Tool_identifier = QString("Tool %1").arg(i + 1);
+            tool.Last_modification = QDateTime(QDate(2024, 3, 4), QTime(5, 6, 7));
+            Defaults d;
+            d.text = storedText(tool);
+            const int iOpen = d.text.indexOf('\n', d.text.indexOf("<Tool_configuration")) + 1;
+            const int iClose = d.text.lastIndexOf('\n', d.text.indexOf("</Tool_configuration>")) + 1;
+            if (iOpen <= 0 || iClose < iOpen)
+                abort();
+            d.head = d.text.left(iOpen);
+            d.tail = d.text.mid(iClose);
+            QDomDocument document;
+            document.setContent(d.text);
+            for (QDomElement e = document.firstChildElement("Configuration")
+                                     .firstChildElement("Tool_configuration")
+                                     .firstChildElement();
+                 !e.isNull(); e = e.nextSiblingElement())
+                d.elements.append({e.tagName(), e.attribute("value"), e.attribute("type")});
+            all.push_back(d);
+        }
+        return all;
+    }();
+    return documents;
+}
+
 void writeSeeds(const QString& folder)
 {
-    const QStringList types = fuzztool::shippedLoader().getToolTypeNames();
-    for (int i = 0; i < types.size(); ++i)
-    {
-        OvikTool tool;
-        tool.initDefault(types.at(i));
-        tool.Tool_identifier = QString("Tool %1").arg(i + 1);
-        tool.Last_modification = QDateTime(QDate(2024, 3, 4), QTime(5, 6, 7));
-        QFile file(folder + QString("/shipped_type_%1.xml").arg(i + 1));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(storedText(tool).toUtf8()) < 0)
-            abort();
-    }
+    const std::vector<Defaults>& documents = defaultDocuments();
+    for (size_t i = 0; i < documents.size(); ++i)
+        fuzzqt::writeFile(folder + QString("/shipped_type_%1.xml").arg(i + 1), documents[i].text.toUtf8());
 }
+
 // One element of the record: its name, the type words it may carry, and the check of
 // its value against the tool read (false when the value is not of its kind).
 struct Judged
@@ -241,13 +284,18 @@ const std::vector<Judged>& record()
     return all;
 }
 
+// A value as it stands between double quotes, whitespace kept.
+QString attributeText(const QString& value)
+{
+    return value.toHtmlEscaped().replace('\n', "&#xa;").replace('\r', "&#xd;").replace('\t', "&#x9;");
+}
+
 // An input whose first byte is 0 is no text but a document made here, so that the
 // fuzzer reaches sound documents with one value at the edge of its kind: byte 1 picks a
 // shipped tool type's default document, each pair of bytes after it sets an element's
 // value (the first byte picks the element, the second a word from the edges of its kind)
-// or, with the element byte's top bit, its type word; the last pair's element is judged
-// with each word in turn.
-QString madeDocument(const uint8_t* data, size_t size, int lastWord, int& lastWords)
+// or, with the element byte's top bit, its type word.
+QString madeDocument(const uint8_t* data, size_t size)
 {
     static const QStringList numbers = {"",     "0",     "1",          "2",         "3",  "4",
                                         "-1",   "a",     "1a",         " 7",        "+5", "0x1F",
@@ -267,48 +315,36 @@ QString madeDocument(const uint8_t* data, size_t size, int lastWord, int& lastWo
                                       "date_time",
                                       "workingModeEnum",
                                       "toolAccessoryEnum"};
-    static const QStringList names = fuzztool::shippedLoader().getToolTypeNames();
-    OvikTool tool;
-    tool.initDefault(names.value(size > 1 ? data[1] % names.size() : 0));
-    tool.Tool_identifier = "Tool";
-    tool.Last_modification = QDateTime(QDate(2024, 3, 4), QTime(5, 6, 7));
-    QDomDocument document;
-    document.setContent(storedText(tool));
-    QDomElement record = document.firstChildElement("Configuration").firstChildElement("Tool_configuration");
-    QList<QDomElement> elements;
-    for (QDomElement e = record.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        elements.append(e);
-    lastWords = 1;
+    const std::vector<Defaults>& documents = defaultDocuments();
+    const Defaults& defaults = documents[size > 1 ? data[1] % documents.size() : 0];
+    QVector<Defaults::Element> elements = defaults.elements;
     for (size_t i = 2; i + 1 < size && !elements.isEmpty(); i += 2)
     {
-        const bool bLast = i + 3 >= size;
-        QDomElement e = elements.at(int(data[i] & 0x7F) % elements.size());
+        Defaults::Element& e = elements[int(data[i] & 0x7F) % elements.size()];
         if (data[i] & 0x80)
         {
-            lastWords = bLast ? types.size() : 1;
-            e.setAttribute("type", types.at((bLast ? lastWord : data[i + 1]) % types.size()));
+            e.type = types.at(data[i + 1] % types.size());
             continue;
         }
-        const QString type = e.attribute("type");
-        const QStringList& words = type == "bool"        ? flags
-                                   : type == "double"    ? reals
-                                   : type == "date_time" ? dates
-                                   : type == "string"    ? texts
-                                                         : numbers;
-        lastWords = bLast ? words.size() : 1;
-        e.setAttribute("value", words.at((bLast ? lastWord : data[i + 1]) % words.size()));
+        const QStringList& words = e.type == "bool"        ? flags
+                                   : e.type == "double"    ? reals
+                                   : e.type == "date_time" ? dates
+                                   : e.type == "string"    ? texts
+                                                           : numbers;
+        e.value = words.at(data[i + 1] % words.size());
     }
-    return document.toString(1);
+    QString text = defaults.head;
+    for (const Defaults::Element& e : elements)
+        text += QString("  <%1 value=\"%2\" type=\"%3\"/>\n")
+                    .arg(e.name, attributeText(e.value), attributeText(e.type));
+    return text + defaults.tail;
 }
 
 // The judgement of a document of the current layout against the tool read from it;
 // aborts where the reader took what it should refuse, refused what is sound, or holds
 // another value than the document's.
-void judge(const QString& text, bool bRead, const OvikTool& tool)
+void judge(const QDomDocument& document, bool bRead, const OvikTool& tool)
 {
-    QDomDocument document;
-    if (!document.setContent(text))
-        return;
     const QDomElement configuration =
         document.firstChildElement("Configuration").firstChildElement("Tool_configuration");
     bool ok = false;
@@ -365,11 +401,12 @@ void check(const QString& text)
 
     QDomDocument copied;
     OvikTool pasted;
-    const bool bPasted =
-        copied.setContent(text) && pasted.unserialize(copied.firstChildElement("Configuration"));
+    const bool bParsed = copied.setContent(text);
+    const bool bPasted = bParsed && pasted.unserialize(copied.firstChildElement("Configuration"));
     if (bPasted != bRowRead)
         abort();
-    judge(text, bRowRead, fromRow);
+    if (bParsed)
+        judge(copied, bRowRead, fromRow);
 
     const QString stored = storedText(fromRow);
     if (bPasted && storedText(pasted) != stored)
@@ -384,13 +421,8 @@ void check(const QString& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0 || data[0] != 0)
-    {
-        check(QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<int>(size)));
-        return 0;
-    }
-    int words = 1;
-    for (int word = 0; word < words; ++word)
-        check(madeDocument(data, size, word, words));
+    check(size == 0 || data[0] != 0
+              ? QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<int>(size))
+              : madeDocument(data, size));
     return 0;
 }

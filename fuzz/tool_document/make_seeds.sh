@@ -21,9 +21,25 @@ sed -e 's/object_version="[0-9]*"/object_version="2"/' -e 's/First_speed_value\(
 sed -e 's/<Tool_accessory_type value="[0-9]*"/<Tool_accessory_type value="2"/' \
   "$out/shipped_type_1.xml" >"$out/open_crowfoot.xml"
 # Documents the target makes (an input that begins with the byte 0): a default one, one
-# whose first element is judged with each word of its kind's edges, and one with every
-# element set to a sound edge word.
+# whose first element holds the first edge word of its kind, and one with every element
+# set to a sound edge word.
 printf '\0\0' >"$out/made_default"
 printf '\0\0\0\0' >"$out/made_one_element"
 python3 -c 'import sys; sys.stdout.buffer.write(bytes([0, 0] + [b for e in range(50) for b in (e, 3)]))' \
   >"$out/made_all_edges"
+# One document for each element, the element at a sound edge word of its kind: the words
+# beside it are a byte's change away.
+python3 -c '
+import sys
+for e in range(49):
+    open(sys.argv[1] + "/made_element_%02d" % e, "wb").write(bytes([0, 0, e, 3]))
+' "$out"
+# The coded elements (the speed count, the working mode, the accessory) at each word of the
+# numbers' edges: every code their field may be given.
+python3 -c '
+import re, sys
+names = re.findall(r"<(\w+) (?:value|type)=", open(sys.argv[1] + "/shipped_type_1.xml").read())
+for name in ("Number_speed_enable", "Working_mode", "Tool_accessory_type"):
+    for word in range(16):
+        open(sys.argv[1] + "/made_%s_%02d" % (name, word), "wb").write(bytes([0, 0, names.index(name), word]))
+' "$out"

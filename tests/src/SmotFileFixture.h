@@ -1,30 +1,12 @@
 #pragma once
 
+#include "ReadSmotOracle.h"
 #include "ToolTransferWriteFixture.h"
 #include "ToolTransferWriteSmot.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-
-// One S3 record of `data` at `uiAddress`, its checksum as the format defines it.
-inline QByteArray s3Record(quint32 uiAddress, const QByteArray& data, bool bBreakChecksum = false)
-{
-    QByteArray bytes;
-    bytes.append(static_cast<char>(data.size() + 5));
-    for (int i = 3; i >= 0; --i)
-    {
-        bytes.append(static_cast<char>(uiAddress >> (8 * i)));
-    }
-    bytes.append(data);
-    quint8 ucSum = 0;
-    for (char c : bytes)
-    {
-        ucSum = static_cast<quint8>(ucSum + static_cast<quint8>(c));
-    }
-    bytes.append(static_cast<char>(~ucSum ^ (bBreakChecksum ? 1 : 0)));
-    return "S3" + bytes.toHex().toUpper() + "\r\n";
-}
 
 inline QByteArray sRecordFile(const QByteArray& memory)
 {

@@ -1,48 +1,15 @@
+#include "TextAtPageEnd.h"
 #include "device/XmlText.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
-#include <cstring>
 #include <string>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 using namespace AlpRefHandlerImplementationPkg;
 
 namespace
 {
-
-// A text whose terminating NUL is the last byte of a readable page, the next page
-// unreadable: a read past the end stops the program.
-class TextAtPageEnd
-{
-public:
-    explicit TextAtPageEnd(const std::string& text)
-    {
-        page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-        void* pages = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (pages == MAP_FAILED || text.size() + 1 > page ||
-            mprotect(static_cast<char*>(pages) + page, page, PROT_NONE) != 0)
-            return;
-        base = static_cast<char*>(pages);
-        start = base + page - text.size() - 1;
-        std::memcpy(start, text.c_str(), text.size() + 1);
-    }
-    ~TextAtPageEnd()
-    {
-        if (base != nullptr)
-            munmap(base, 2 * page);
-    }
-    const char* text() const { return start; }
-
-private:
-    size_t page = 0;
-    char* base = nullptr;
-    char* start = nullptr;
-};
-
 const std::string head = "<?xml version=\"1.0\"?><Device><Reference Number=\"1\" Name=\"";
 
 } // namespace
