@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <mutex>
 
 using namespace YarvStackImplementationPkg;
 using namespace yarvtest;
@@ -142,6 +143,52 @@ TEST(YarvStack, ALateSecondAnswerIsNotTakenForTheNextRequest)
     EXPECT_EQ(word, 0xBEEF);
     EXPECT_TRUE(docked.harness.log.contains("Late GIC answer under message id"));
     docked.tool.setGicHook(nullptr);
+}
+
+// Each request takes the next message id: an answer that comes again late, under the id of
+// the request before, is dropped, not taken for the answer of the request under way.
+TEST(YarvStack, ALateAnswerUnderThePreviousRequestsIdIsDropped)
+{
+    Docked docked(Docked::End::AtOnce);
+    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    ASSERT_NE(session, nullptr);
+    docked.tool.monitor.update([&] { docked.tool.references[201] = {0x0102}; });
+    const auto answer = [](uint8_t messageId, uint16_t value)
+    {
+        return Bytes{0x33, 0x03, FakeTool::ADDRESS, static_cast<uint8_t>((messageId << 4) | 1), 0x00, 0x04, 19, 201,
+                     static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8)};
+    };
+    // On the tool's thread: the first read is answered as usual; before the answer to the
+    // second, the first one's comes again.
+    int previous = -1;
+    std::mutex idsMutex;
+    std::vector<int> ids;
+    docked.tool.setGicHook(
+        [&](uint8_t, uint8_t messageId, uint8_t task, uint8_t key, const std::vector<uint16_t>&)
+        {
+            if (task == 19 && key == 201)
+            {
+                std::lock_guard<std::mutex> lock(idsMutex);
+                ids.push_back(messageId);
+                if (previous >= 0)
+                {
+                    docked.tool.sendPacket(answer(static_cast<uint8_t>(previous), 0x0102));
+                }
+                previous = messageId;
+            }
+            return false;
+        });
+    uint16_t word = 0;
+    ASSERT_EQ(session->sRead(201, word, 0), 0);
+    EXPECT_EQ(word, 0x0102);
+    docked.tool.monitor.update([&] { docked.tool.references[201] = {0xBEEF}; });
+    ASSERT_EQ(session->sRead(201, word, 0), 0);
+    EXPECT_EQ(word, 0xBEEF);
+    EXPECT_TRUE(docked.harness.log.contains("Late GIC answer under message id"));
+    docked.tool.setGicHook(nullptr);
+    std::lock_guard<std::mutex> lock(idsMutex);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[1], (ids[0] + 1) % 16);
 }
 
 TEST(YarvStack, ALongReadComesInSeveralAnswerPacketsAndALongWriteInSeveralRequests)
