@@ -29,7 +29,7 @@ MessageIdSequence::Step MessageIdSequence::take(const Request& request, std::str
     if (found == m_sequences.end())
     {
         // The first request since the link started: any id.
-        m_sequences[keyOf(request)] = Sequence{request.messageId, request, {}, false, {}};
+        m_sequences[keyOf(request)] = Sequence{request.messageId, request, {}, false, {}, 0};
         return Step::New;
     }
     Sequence& s = found->second;
@@ -47,11 +47,30 @@ MessageIdSequence::Step MessageIdSequence::take(const Request& request, std::str
     }
     const int ahead = (request.messageId - s.firstId + 16) % 16;
     const bool rest = request.messageId == s.last.messageId && (sameRequest(request, s.last) || restOf(request, s.last));
-    if (rest || (ahead >= 1 && ahead <= kAhead))
+    const uint16_t bit = static_cast<uint16_t>(1u << request.messageId);
+    // A send of the last request is that request, whatever its id looks like.
+    const bool next = !rest && ahead >= 1 && ahead <= kAhead;
+    const bool passedOver = !rest && !next && (s.skipped & bit) != 0;
+    if (rest || passedOver || next)
     {
+        if (next)
+        {
+            for (int between = 1; between < ahead; ++between)
+            {
+                s.skipped = static_cast<uint16_t>(s.skipped | (1u << ((s.firstId + between) % 16)));
+            }
+            s.firstId = request.messageId;
+            // Only the ids just behind the last new one may still come.
+            uint16_t behind = 0;
+            for (int back = 1; back < 16 - kAhead; ++back)
+            {
+                behind = static_cast<uint16_t>(behind | (1u << ((s.firstId + 16 - back) % 16)));
+            }
+            s.skipped = static_cast<uint16_t>(s.skipped & behind);
+        }
         if (!rest)
         {
-            s.firstId = request.messageId;
+            s.skipped = static_cast<uint16_t>(s.skipped & ~bit);
             s.answer.clear();
         }
         s.last = request;

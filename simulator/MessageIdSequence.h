@@ -9,8 +9,9 @@
 
 // The tool's check of the message ids the PC numbers its GIC requests with, one sequence
 // for each sender and address the tool is addressed as. A new request takes the next id
-// (modulo 16; a few ahead are taken too, for requests the line lost); a request sent
-// again after a missing answer comes under the id before its last send, the same request;
+// (modulo 16). A few ahead are taken too, and the ids passed over then later: the PC's
+// transaction layer may send a request queued later before one queued earlier, and the
+// line may lose a request whole. A request sent again after a missing answer comes under the id before its last send, the same request;
 // one sent again for the rest of an incomplete answer keeps the id, its start moved on
 // and its count down by as much. Any other id does not step: the tool could not match
 // its answer to the request, and refuses it, and the same request sent again after it.
@@ -53,6 +54,7 @@ private:
         std::vector<Bytes> answer;
         bool refused = false; // the last send seen was refused: `lastRefused` is that one
         Request lastRefused;
+        uint16_t skipped = 0; // bit n: id n was passed over by a request further on, not seen since
     };
 
     static uint16_t keyOf(const Request& request)

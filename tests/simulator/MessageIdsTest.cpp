@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -70,7 +71,9 @@ void checkNumbering(uint32_t seed)
     {
         bool any = false;
         uint8_t firstId = 0;
-        Request sent; // its last send
+        Request sent;                  // its last send
+        std::vector<uint8_t> passed;   // ids passed over, whose requests may come later
+        std::vector<uint8_t> taken;    // ids new requests took, the last one last
     } last[3];
     std::ostringstream road;
     std::string reason;
@@ -81,19 +84,37 @@ void checkNumbering(uint32_t seed)
         ASSERT_EQ(got, wanted) << "seed " << seed << ", " << name(got) << " (" << reason << "), the road:\n"
                                << road.str();
     };
+    const auto drop = [](std::vector<uint8_t>& ids, uint8_t id)
+    { ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end()); };
     for (int step = 0; step < 300; ++step)
     {
         const int which = pc.draw(3);
         Last& l = last[which];
-        const int kind = l.any ? pc.draw(10) : 0;
+        const int kind = l.any ? pc.draw(11) : 0;
         if (kind <= 4)
         {
-            // A new request; now and then the ones before it were lost whole.
+            // A new request; now and then the ones numbered before it come later, or never.
             Request r = pc.fresh(addresses[which]);
-            const int lost = pc.draw(4) == 0 ? pc.draw(MessageIdSequence::kAhead) : 0;
-            r.messageId = static_cast<uint8_t>(l.any ? (l.firstId + 1 + lost) % 16 : pc.draw(16));
+            const int passed = pc.draw(4) == 0 ? pc.draw(MessageIdSequence::kAhead) : 0;
+            r.messageId = static_cast<uint8_t>(l.any ? (l.firstId + 1 + passed) % 16 : pc.draw(16));
             ASSERT_NO_FATAL_FAILURE(expect(r, Step::New, "new"));
-            l = Last{true, r.messageId, r};
+            for (int i = 1; l.any && i <= passed; ++i)
+            {
+                const uint8_t id = static_cast<uint8_t>((l.firstId + i) % 16);
+                drop(l.passed, id);
+                l.passed.push_back(id);
+            }
+            drop(l.passed, r.messageId);
+            l.any = true;
+            l.firstId = r.messageId;
+            // Requests numbered more than 7 before the last new one come no more.
+            const uint8_t first = l.firstId;
+            l.passed.erase(std::remove_if(l.passed.begin(), l.passed.end(),
+                                          [first](uint8_t id)
+                                          { return (first - id + 16) % 16 >= 16 - MessageIdSequence::kAhead; }),
+                           l.passed.end());
+            l.sent = r;
+            l.taken.push_back(r.messageId);
         }
         else if (kind <= 6)
         {
@@ -117,14 +138,33 @@ void checkNumbering(uint32_t seed)
             ASSERT_NO_FATAL_FAILURE(expect(r, Step::New, "the rest"));
             l.sent = r;
         }
-        else
+        else if (kind == 8 && !l.passed.empty())
         {
-            // Another request under an id that does not step: the one of the last send, or
-            // one behind it; refused, and so is that request sent again under the id before.
+            // A request numbered before the last new one, sent after it.
+            Request r = pc.fresh(addresses[which]);
+            const size_t at = static_cast<size_t>(pc.draw(static_cast<int>(l.passed.size())));
+            r.messageId = l.passed[at];
+            ASSERT_NO_FATAL_FAILURE(expect(r, Step::New, "sent late"));
+            l.passed.erase(l.passed.begin() + static_cast<std::ptrdiff_t>(at));
+            l.sent = r;
+            l.taken.push_back(r.messageId);
+        }
+        else if (kind >= 9)
+        {
+            // Another request under an id a request took before and that nothing passed
+            // over since: refused, and so is that request sent again under the id before.
+            std::vector<uint8_t> used;
+            for (size_t i = l.taken.size(); i-- > 0 && used.size() < 4;)
+            {
+                if (std::find(l.passed.begin(), l.passed.end(), l.taken[i]) == l.passed.end() &&
+                    (l.firstId - l.taken[i] + 16) % 16 < 16 - MessageIdSequence::kAhead)
+                    used.push_back(l.taken[i]);
+            }
+            if (used.empty())
+                continue;
             Request r = pc.fresh(addresses[which]);
             r.task = static_cast<uint8_t>(l.sent.task + 1);
-            const int behind = pc.draw(16 - MessageIdSequence::kAhead);
-            r.messageId = static_cast<uint8_t>((l.firstId + 16 - behind) % 16);
+            r.messageId = used[static_cast<size_t>(pc.draw(static_cast<int>(used.size())))];
             ASSERT_NO_FATAL_FAILURE(expect(r, Step::Refused, "not stepping"));
             r.messageId = static_cast<uint8_t>((r.messageId + 15) % 16);
             ASSERT_NO_FATAL_FAILURE(expect(r, Step::Refused, "refused, sent again"));
@@ -165,6 +205,7 @@ TEST(MessageIds, OverTheLineARefusedRequestIsNotAnsweredAndTheLogSaysWhy)
         {1, request(28, 201, {2, 2}), ""},       // the rest of an incomplete answer
         {0, request(19, 65), "message 0 does not step from 1"},
         {9, request(19, 65), ""},                // eight on: seven lost on the line
+        {2, request(28, 201, {0, 4}), ""},       // passed over by 9: sent late
         {2, request(19, 65), "message 2 does not step from 9"},
     };
     for (const Row& row : rows)
