@@ -80,7 +80,7 @@ MessageIdSequence::Step MessageIdSequence::take(const Request& request, std::str
     s.refused = true;
     s.lastRefused = request;
     reason = "message " + std::to_string(request.messageId) + " does not step from " + std::to_string(s.firstId) +
-             (s.last.messageId != s.firstId ? " (sent again as " + std::to_string(s.last.messageId) + ")" : "");
+             (s.last.messageId != s.firstId ? " (the last request went under " + std::to_string(s.last.messageId) + ")" : "");
     return Step::Refused;
 }
 
