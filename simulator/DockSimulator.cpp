@@ -4,6 +4,7 @@
 
 #include "ClockChip.h"
 #include "DiagnosticsBehaviour.h"
+#include "LineSettings.h"
 #include "MaintenanceModeBehaviour.h"
 #include "StoredData.h"
 #include "TighteningRecords.h"
@@ -305,6 +306,14 @@ void DockSimulator::collectRadio(Clock::time_point now)
 void DockSimulator::handleFrame(const FrameReader::Event& event, Clock::time_point now)
 {
     m_log.frame("RX", event.raw);
+    // A PC whose line is set otherwise than the dock's reaches no tool: not even a frame.
+    const std::string line = LineSettings::differences(m_pty.fd());
+    if (!line.empty())
+    {
+        m_log.note("frame not answered: the line is set to " + line +
+                   ", the dock speaks 57600 baud, 8 data bits, no parity, one stop bit, no flow control");
+        return;
+    }
     if (!event.ok)
     {
         m_log.note("frame rejected: " + event.reason);
@@ -402,6 +411,10 @@ Reply DockSimulator::dispatch(const Bytes& packet, Clock::time_point now)
             return reply;
         }
         const uint8_t code = packet[1];
+        if (code == LinkState::kFullDuplex)
+        {
+            m_gic.linkStarted();
+        }
         const uint8_t answer = m_link.onLcp(code, now);
         if (answer)
         {

@@ -20,8 +20,7 @@ GicResponder::GicResponder(ToolMemory& memory, LinkState& link, FrameLog& log)
 void GicResponder::reset()
 {
     m_message = Message();
-    m_last = Message();
-    m_lastAnswer.clear();
+    m_sequence.clear();
     m_gicLength = m_memory.identity.maxGicLength;
     m_linkTimeout = 0;
     m_assignedAddress = 0;
@@ -150,10 +149,20 @@ Reply GicResponder::handle(const Bytes& packet, LinkState::Clock::time_point now
     }
     const Message complete = m_message;
     m_message = Message();
+    const MessageIdSequence::Request& request = complete;
+    std::string why;
+    const MessageIdSequence::Step step = m_sequence.take(request, why);
+    const std::string what = "request of task " + std::to_string(complete.task) + " key " + std::to_string(complete.key);
+    if (step == MessageIdSequence::Step::Refused)
+    {
+        // The tool could not match an answer to it: none is given.
+        m_log.note(what + " to address " + std::to_string(complete.addressedAs) + " refused: " + why);
+        return Reply();
+    }
     if (broadcast)
     {
         // Every device takes a broadcast write; nobody answers it.
-        if (complete.task == 27)
+        if (complete.task == 27 && step == MessageIdSequence::Step::New)
         {
             Reply reply = writeReference(complete, false, now);
             reply.packets.clear();
@@ -163,26 +172,17 @@ Reply GicResponder::handle(const Bytes& packet, LinkState::Clock::time_point now
         return Reply();
     }
     // A PC whose answer came late (or never) sends the same request again under the
-    // message id before (a new request takes the next one): the tool answers a resend
-    // with the answer it gave, under the resend's id, and does not carry it out twice.
-    if (m_last.open && complete.messageId == (m_last.messageId + 15) % 16 && complete.pcAddress == m_last.pcAddress &&
-        complete.addressedAs == m_last.addressedAs && complete.task == m_last.task && complete.key == m_last.key &&
-        complete.words == m_last.words)
+    // message id before: the tool answers a resend with the answer it gave, under the
+    // resend's id, and does not carry it out twice.
+    if (step == MessageIdSequence::Step::SentAgain)
     {
-        m_log.note("request of task " + std::to_string(complete.task) + " key " + std::to_string(complete.key) +
-                   " sent again under message " + std::to_string(complete.messageId) + ": answered again");
-        m_last.messageId = complete.messageId;
+        m_log.note(what + " sent again under message " + std::to_string(complete.messageId) + ": answered again");
         Reply again;
-        again.packets = m_lastAnswer;
-        for (Bytes& packet : again.packets)
-        {
-            GicPacket::setMessageId(packet, complete.messageId);
-        }
+        again.packets = m_sequence.answerAgain(request);
         return again;
     }
-    m_last = complete;
     Reply reply = carryOut(complete, now);
-    m_lastAnswer = reply.packets;
+    m_sequence.keepAnswer(request, reply.packets);
     return reply;
 }
 

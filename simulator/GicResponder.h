@@ -3,6 +3,7 @@
 #include "FrameLog.h"
 #include "GicPacket.h"
 #include "LinkState.h"
+#include "MessageIdSequence.h"
 #include "ReferenceBehaviour.h"
 #include "Reply.h"
 #include "ToolMemory.h"
@@ -41,6 +42,8 @@ public:
     Reply refuse(const Bytes& packet);
     // Forgets a request in progress and the settings of the session (restart).
     void reset();
+    // The link has started: the message ids start afresh.
+    void linkStarted() { m_sequence.clear(); }
     // Gives references a behaviour; asked in the order added, the first refusal answers.
     void addBehaviour(ReferenceBehaviour* behaviour) { m_behaviours.push_back(behaviour); }
     // Takes the subscription tasks and the PC's acknowledgements of pushes.
@@ -48,16 +51,11 @@ public:
     uint16_t gicLength() const { return m_gicLength; }
 
 private:
-    struct Message
+    // A request as its packets come in.
+    struct Message : MessageIdSequence::Request
     {
         bool open = false;
-        uint8_t pcAddress = 0;
-        uint8_t addressedAs = 0;
-        uint8_t messageId = 0;
         uint8_t nextCounter = 1;
-        uint8_t task = 0;
-        uint8_t key = 0;
-        std::vector<uint16_t> words;
     };
 
     bool accepts(uint8_t destination) const;
@@ -74,8 +72,8 @@ private:
     LinkState& m_link;
     FrameLog& m_log;
     Message m_message;
-    Message m_last;                 // the last request carried out, to tell a resend of it
-    std::vector<Bytes> m_lastAnswer; // and its answer
+    // The message ids of the requests so far, and the last answer of each sequence.
+    MessageIdSequence m_sequence;
     uint16_t m_gicLength = 0; // bytes per answer packet, set by the PC up to the tool's maximum
     uint16_t m_linkTimeout = 0;
     uint8_t m_assignedAddress = 0;

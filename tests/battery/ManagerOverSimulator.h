@@ -252,7 +252,7 @@ struct ToolSessionOverSimulator
         transport.reset(new yarvtest::PtyTransport(dock->path));
         baseline = yarvtest::countThreads();
         transport->attach(harness.stack->registerEthOverRs232Connection(transport.get(), 0, 0x8001));
-        device = harness.manager.waitSession();
+        device = harness.settledSession();
         if (device != nullptr)
         {
             session = new BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession(

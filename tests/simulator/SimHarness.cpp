@@ -1,4 +1,5 @@
 #include "SimHarness.h"
+#include "RawDockLine.h"
 #include "SanitizerReport.h"
 #include "TempFolder.h"
 
@@ -149,10 +150,7 @@ bool SimHarness::start(const std::vector<std::string>& arguments)
     {
         return false;
     }
-    termios t{};
-    tcgetattr(m_line, &t);
-    cfmakeraw(&t);
-    tcsetattr(m_line, TCSANOW, &t);
+    setRawDockLine(m_line);
     m_pending.clear();
     return true;
 }

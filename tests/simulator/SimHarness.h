@@ -32,6 +32,8 @@ public:
     int waitExit(std::chrono::milliseconds limit = kWait);
 
     std::string path(const std::string& name) const { return m_folder + "/" + name; }
+    // The PC's end of the line, for a case that sets it otherwise.
+    int line() const { return m_line; }
     const std::string& device() const { return m_device; }
 
     void send(const Bytes& bytes);

@@ -1,5 +1,6 @@
 #include "CZQAProgToolWirelessControl.h"
 
+#include "../common/DockLine.h"
 #include "../common/DockSimulatorProcess.h"
 #include "../common/PseudoTerminal.h"
 #include "../common/TempFolder.h"
@@ -88,6 +89,7 @@ protected:
                 << "--memory" << m_memory << "--log" << folder() + "/frames.log";
         m_sim.reset(new DockSimulatorProcess(options));
         m_port.reset(new QSerialPort(m_sim->path()));
+        setDockLine(*m_port);
         m_waits->write();
         m_control.reset(new CZQAProgToolWirelessControl(nullptr, nullptr, m_port.get()));
         m_control->setPortName(m_sim->path());

@@ -1,5 +1,6 @@
 #include "ZqaProgToolWirelessWidget.h"
 
+#include "../common/DockLine.h"
 #include "../common/DockSimulatorProcess.h"
 #include "../common/TempFolder.h"
 #include "../widgets/FileSizeLimit.h"
@@ -524,6 +525,7 @@ TEST(ZqaWirelessPageOnSimulator, ReadThenWriteOfEditedValuesReachesTheModule)
     const QString log = QString::fromStdString(folder.path()) + "/frames.log";
     DockSimulatorProcess sim(ZqaShortWaits::simulatorOptions(memory, log, 400));
     QSerialPort port(sim.path());
+    setDockLine(port);
     // An error box would wait for ever: none is answered, so one fails the case.
     ModalAnswerer noBox({});
     waits.write();

@@ -293,7 +293,7 @@ TEST(AlpRefHandlerSimulator, EveryChecksumGroupIsUpdatedAndVerified)
     ASSERT_TRUE(transport.isOpen());
     const int baseline = countThreads();
     transport.attach(harness.stack->registerEthOverRs232Connection(&transport, 0, 0x8003));
-    YarvStackSpecificationPkg::IYarvSession* session = harness.manager.waitSession();
+    YarvStackSpecificationPkg::IYarvSession* session = harness.settledSession();
     ASSERT_NE(session, nullptr);
     ASSERT_EQ(session->getDeviceType(), 0x8003);
 

@@ -101,7 +101,7 @@ TEST(DeviceAccessOnTheDock, AToolSessionWritesItsLedsAndAChecksummedReferenceAnd
                                                         {42, "MotorControl", 64, "CS2", "MotorControl"},
                                                         {43, "DateAndTime", 2, "CS3", ""}});
     DeviceOnTheDock dock("tool", "8001", {{40, 0, 6}, {42, 2, 64}, {43, 3, 2}});
-    YarvStackSpecificationPkg::IYarvSession* session = dock.harness.manager.waitSession();
+    YarvStackSpecificationPkg::IYarvSession* session = dock.harness.settledSession();
     ASSERT_NE(session, nullptr);
     {
         TestToolSession tool(&dock.harness.log, session);

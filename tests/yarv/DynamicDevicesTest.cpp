@@ -132,11 +132,6 @@ struct ToolWithScanner
         return static_cast<size_t>(
             std::count(seen.begin(), seen.end(), std::make_pair(uint8_t(19), statusReference)));
     }
-    IYarvSession* settledTool()
-    {
-        IYarvSession* session = harness.manager.waitSession();
-        return session != nullptr && harness.log.waitFor("Status subscription failure.") ? session : nullptr;
-    }
     IYarvSession* waitScanner()
     {
         return harness.manager.monitor.waitFor([&] { return harness.manager.sessions.size() == 2; })
@@ -167,7 +162,7 @@ struct ToolWithScanner
 TEST(DynamicDevices, AnAttentionRequestOfTheToolConnectsTheDeviceBehindItAtTheFirstDynamicAddress)
 {
     ToolWithScanner bus;
-    IYarvSession* tool = bus.settledTool();
+    IYarvSession* tool = bus.harness.settledSession();
     ASSERT_NE(tool, nullptr);
     // The manager leaves the request to the stack, which asks the tool and connects.
     bus.harness.manager.arqAnswer = 0;
@@ -207,7 +202,7 @@ TEST(DynamicDevices, AnAttentionRequestOfTheToolConnectsTheDeviceBehindItAtTheFi
 TEST(DynamicDevices, ADeviceThatRefusesItsAddressIsDroppedAndTheToolStays)
 {
     ToolWithScanner bus;
-    IYarvSession* tool = bus.settledTool();
+    IYarvSession* tool = bus.harness.settledSession();
     ASSERT_NE(tool, nullptr);
     bus.harness.manager.arqAnswer = 0;
     bus.refuseAddress = true;
@@ -223,7 +218,7 @@ TEST(DynamicDevices, ADeviceThatRefusesItsAddressIsDroppedAndTheToolStays)
 TEST(DynamicDevices, AnAttentionRequestTheManagerHandlesConnectsNothing)
 {
     ToolWithScanner bus;
-    IYarvSession* tool = bus.settledTool();
+    IYarvSession* tool = bus.harness.settledSession();
     ASSERT_NE(tool, nullptr);
     bus.setToolStatus(0x10);
     const size_t reads = bus.statusReadsOfTheTool();
@@ -239,7 +234,7 @@ TEST(DynamicDevices, AnAttentionRequestTheManagerHandlesConnectsNothing)
 TEST(DynamicDevices, ChangingTheToolsWorkModeDisconnectsTheDevicesReachedThroughIt)
 {
     ToolWithScanner bus;
-    IYarvSession* tool = bus.settledTool();
+    IYarvSession* tool = bus.harness.settledSession();
     ASSERT_NE(tool, nullptr);
     bus.harness.manager.arqAnswer = 0;
     bus.setToolStatus(0x10);

@@ -64,14 +64,6 @@ struct RecordedTool
         EXPECT_TRUE(harness.log.waitFor("Disconnected session layer."));
         EXPECT_TRUE(waitThreadsBackTo(baseline));
     }
-    IYarvSession* settledSession()
-    {
-        IYarvSession* session = harness.manager.waitSession();
-        return session != nullptr && tool.waitRequest(5, 2) &&
-                       harness.log.waitFor("Status subscription failure.")
-                   ? session
-                   : nullptr;
-    }
     bool waitTask(uint8_t task, uint8_t key)
     {
         return monitor.waitFor(
@@ -152,7 +144,7 @@ Bytes subscribed(uint8_t reference, Words words)
 TEST(SessionRequests, TheGicLengthIsSetOnlyToASupportedLengthTheDeviceAccepts)
 {
     RecordedTool recorded(128);
-    IYarvSession* session = recorded.settledSession();
+    IYarvSession* session = recorded.harness.settledSession();
     ASSERT_NE(session, nullptr);
     ASSERT_EQ(session->getMaxGicLength(), 64);
     struct Case
@@ -199,7 +191,7 @@ TEST(SessionRequests, TheGicLengthIsSetOnlyToASupportedLengthTheDeviceAccepts)
 TEST(SessionRequests, WithTheLongestGicPacketsNoFrameCarriesMoreThan264Bytes)
 {
     RecordedTool recorded(254);
-    IYarvSession* session = recorded.settledSession();
+    IYarvSession* session = recorded.harness.settledSession();
     ASSERT_NE(session, nullptr);
     ASSERT_EQ(session->setMaxGicLength(254), 0);
     EXPECT_EQ(session->getMaxGicLength(), 127);
@@ -225,7 +217,7 @@ TEST(SessionRequests, WithTheLongestGicPacketsNoFrameCarriesMoreThan264Bytes)
 TEST(SessionRequests, AChecksumUpdateNamesTheGroupAndTheDevicesIdentity)
 {
     RecordedTool recorded;
-    IYarvSession* session = recorded.settledSession();
+    IYarvSession* session = recorded.harness.settledSession();
     ASSERT_NE(session, nullptr);
     size_t from = recorded.mark();
     ASSERT_EQ(session->updateChecksum(3, 0), 0);
@@ -257,7 +249,7 @@ TEST(SessionRequests, AChecksumUpdateNamesTheGroupAndTheDevicesIdentity)
 TEST(SessionRequests, UnsubscribingStopsTheDeliveryEvenWhenTheDeviceRefuses)
 {
     RecordedTool recorded;
-    IYarvSession* session = recorded.settledSession();
+    IYarvSession* session = recorded.harness.settledSession();
     ASSERT_NE(session, nullptr);
     RecordingSubscriber subscriber;
     ASSERT_EQ(session->subscribe(&subscriber, 10, 33, 0, 2), 0);
@@ -328,7 +320,7 @@ TEST(LinkLayerLimits, APacketOver264BytesIsNeverWritten)
 TEST(SessionRequests, WorkInProgressIsWaitedOutAndTheCommandSentOnceMore)
 {
     RecordedTool recorded;
-    IYarvSession* session = recorded.settledSession();
+    IYarvSession* session = recorded.harness.settledSession();
     ASSERT_NE(session, nullptr);
     recorded.tool.busyMs = 200;
     const auto count = [&](uint8_t command)
@@ -377,7 +369,7 @@ public:
 TEST(SessionRequests, ARequestsWaitIsBoundByEverySendItMayTake)
 {
     RecordedTool recorded;
-    IYarvSession* session = recorded.settledSession();
+    IYarvSession* session = recorded.harness.settledSession();
     ASSERT_NE(session, nullptr);
     {
         std::lock_guard<std::mutex> lock(recorded.tool.monitor.mutex);

@@ -25,14 +25,6 @@ struct TimerDock
         EXPECT_TRUE(harness.log.waitFor("Disconnected session layer."));
         EXPECT_TRUE(waitThreadsBackTo(baseline));
     }
-    IYarvSession* settledSession()
-    {
-        IYarvSession* session = harness.manager.waitSession();
-        return session != nullptr && tool.waitRequest(5, 2) &&
-                       harness.log.waitFor("Status subscription failure.")
-                   ? session
-                   : nullptr;
-    }
     size_t statusPolls()
     {
         const auto seen = tool.requests();
@@ -90,7 +82,7 @@ Bytes segment(uint8_t counter, bool more, const Words& words)
 TEST(SubscriptionSegments, AMissingLastSegmentTimesOutAndItsSegmentsAreDroppedUnacknowledged)
 {
     TimerDock docked;
-    IYarvSession* session = docked.settledSession();
+    IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     SegmentSubscriber subscriber;
     ASSERT_EQ(session->subscribe(&subscriber, 10, 33, 0, 4), 0);
@@ -115,7 +107,7 @@ TEST(SubscriptionSegments, AMissingLastSegmentTimesOutAndItsSegmentsAreDroppedUn
 TEST(DevicePoll, TheTimerPollsTheStatusAndAFailedPollEndsTheSession)
 {
     TimerDock docked;
-    IYarvSession* session = docked.settledSession();
+    IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     // Set before the poll starts, on the thread that starts it.
     session->getYarvSession()->setDevicePollPeriod(100);
@@ -135,7 +127,7 @@ TEST(DevicePoll, TheTimerPollsTheStatusAndAFailedPollEndsTheSession)
 TEST(DevicePoll, APollAskedForRunsAtOnceOnlyWhilePolling)
 {
     TimerDock docked;
-    IYarvSession* session = docked.settledSession();
+    IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     // Not polling yet: nothing is sent.
     size_t polls = docked.statusPolls();

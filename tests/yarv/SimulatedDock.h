@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../common/RawDockLine.h"
 #include "IYarvEthOverRs232Connection.h"
 #include "YarvTestSupport.h"
 
@@ -213,10 +214,7 @@ public:
         fd = open(path.c_str(), O_RDWR | O_NOCTTY);
         if (fd >= 0)
         {
-            termios mode{};
-            tcgetattr(fd, &mode);
-            cfmakeraw(&mode);
-            tcsetattr(fd, TCSANOW, &mode);
+            setRawDockLine(fd);
         }
     }
     ~PtyTransport()

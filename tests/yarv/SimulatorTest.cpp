@@ -41,14 +41,6 @@ struct SimulatorFixture
         unlink(memory.c_str());
         unlink((memory + ".log").c_str());
     }
-    // The session once its layer has set it up (the tool's reset timer, then the status
-    // subscription, which this stack always reports failed): a request to the boot loader
-    // before then would leave the layer's own request unanswered by the boot loader.
-    YarvStackSpecificationPkg::IYarvSession* settledSession()
-    {
-        YarvStackSpecificationPkg::IYarvSession* session = harness.manager.waitSession();
-        return session != nullptr && harness.log.waitFor("Status subscription failure.") ? session : nullptr;
-    }
     // Ends the connection as the composition root does; every thread of it ends.
     bool endConnection()
     {
@@ -72,7 +64,7 @@ TEST(DockSimulator, LinkSessionReferenceAndBankTransfersThenTheConnectionEnds)
 {
     SimulatorFixture sim({}, "road");
     ASSERT_TRUE(sim.transport->isOpen()) << sim.dock->path;
-    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
+    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.settledSession();
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->getDeviceType(), 0x8001);
     uint16_t api[8] = {};
@@ -112,7 +104,7 @@ TEST(DockSimulator, LinkSessionReferenceAndBankTransfersThenTheConnectionEnds)
 TEST(DockSimulator, ACorruptedChecksumIsResentAndTheReadSucceeds)
 {
     SimulatorFixture sim({"--fault", "crc:12"}, "crc");
-    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
+    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.settledSession();
     ASSERT_NE(session, nullptr);
     uint16_t api[8] = {};
     for (int i = 0; i < 6; ++i)
@@ -129,7 +121,7 @@ TEST(DockSimulator, ASilentToolGives126AfterTheLastSend)
     // The six requests of the session's start and eight reads are answered; the link's
     // keep-alives, whenever they come, still are: the link stays up.
     SimulatorFixture sim({"--fault", "mute-requests:14"}, "mute");
-    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
+    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.settledSession();
     ASSERT_NE(session, nullptr);
     uint16_t word = 0;
     uint8_t status = 0;
@@ -157,7 +149,7 @@ TEST(DockSimulator, ASilentToolGives126AfterTheLastSend)
 TEST(DockSimulator, AHangUpGives127AndTakesTheLinkDown)
 {
     SimulatorFixture sim({"--fault", "hangup:30"}, "hangup");
-    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
+    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.settledSession();
     ASSERT_NE(session, nullptr);
     // The session ends only once the request under way has returned.
     {
@@ -184,7 +176,7 @@ TEST(DockSimulator, AHangUpGives127AndTakesTheLinkDown)
 TEST(DockSimulator, ARequestUnderWayAsTheLinkGoesReturnsBeforeItsSessionIsDeleted)
 {
     SimulatorFixture sim({"--fault", "hangup:30"}, "underway");
-    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
+    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.settledSession();
     ASSERT_NE(session, nullptr);
     // The failed read holds in its warning until the session is being deleted (or is gone
     // and the session layer with it) and only then goes on with the session's own data.
@@ -225,7 +217,7 @@ TEST(DockSimulator, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
 {
     const ShortBootRestartWait restart;
     SimulatorFixture sim({}, "boot");
-    YarvStackSpecificationPkg::IYarvSession* session = sim.settledSession();
+    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.settledSession();
     ASSERT_NE(session, nullptr);
     session->setBootOptions(1, 3);
     ASSERT_EQ(session->prepareLoadImage(0), 0);

@@ -139,6 +139,15 @@ struct StackHarness
     // The connections registered from here on end without the stack's wait for the tool's
     // reset timer (the link time-out, live): for cases whose connection ends with them.
     void endConnectionsAtOnce() { stack->getItsGenericDomainAdministrator()->setTerminationWait(0); }
+    // The tool's session once its layer has set it up (the tool's reset timer, then the status
+    // subscription, which this stack always reports failed): the case's own requests come
+    // after the layer's, so that a fault placed on the N-th request strikes the case's, and
+    // the boot loader meets no request of the layer's. Not for a session found in rescue mode.
+    YarvStackSpecificationPkg::IYarvSession* settledSession()
+    {
+        YarvStackSpecificationPkg::IYarvSession* session = manager.waitSession();
+        return session != nullptr && log.waitFor("Status subscription failure.") ? session : nullptr;
+    }
     // The sessions of the connections registered from here on wait kShortBootTimeout for a
     // boot answer and kShortBootWriteTimeout for a bank write's, in place of 1500 and
     // 5000 ms: for cases about lost answers, not about how long they are waited for.

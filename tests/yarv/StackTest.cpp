@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <mutex>
 
 using namespace YarvStackImplementationPkg;
 using namespace yarvtest;
@@ -56,15 +57,6 @@ struct Docked
         EXPECT_TRUE(waitThreadsBackTo(baseline));
     }
 
-    // The tool's session once the session layer has set the tool's reset timer.
-    YarvStackSpecificationPkg::IYarvSession* settledSession()
-    {
-        YarvStackSpecificationPkg::IYarvSession* session = harness.manager.waitSession();
-        return session != nullptr && tool.waitRequest(5, 2) &&
-                       harness.log.waitFor("Status subscription failure.")
-                   ? session
-                   : nullptr;
-    }
 
     StackHarness harness;
     MemoryTransport transport;
@@ -78,7 +70,7 @@ struct Docked
 TEST(YarvStack, TheToolIsFoundIdentifiedAndItsReferenceRead)
 {
     Docked docked(Docked::End::AtOnce);
-    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->getDeviceType(), 0x8001);
     EXPECT_EQ(session->getMaxGicLength(), 64);
@@ -102,7 +94,7 @@ TEST(YarvStack, TheToolIsFoundIdentifiedAndItsReferenceRead)
 TEST(YarvStack, ALateSecondAnswerIsNotTakenForTheNextRequest)
 {
     Docked docked(Docked::End::AtOnce);
-    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     docked.tool.monitor.update([&] { docked.tool.references[202] = {0xBEEF}; });
     const auto answer = [](uint8_t messageId, uint8_t key, uint16_t value)
@@ -144,10 +136,56 @@ TEST(YarvStack, ALateSecondAnswerIsNotTakenForTheNextRequest)
     docked.tool.setGicHook(nullptr);
 }
 
+// Each request takes the next message id: an answer that comes again late, under the id of
+// the request before, is dropped, not taken for the answer of the request under way.
+TEST(YarvStack, ALateAnswerUnderThePreviousRequestsIdIsDropped)
+{
+    Docked docked(Docked::End::AtOnce);
+    YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
+    ASSERT_NE(session, nullptr);
+    docked.tool.monitor.update([&] { docked.tool.references[201] = {0x0102}; });
+    const auto answer = [](uint8_t messageId, uint16_t value)
+    {
+        return Bytes{0x33, 0x03, FakeTool::ADDRESS, static_cast<uint8_t>((messageId << 4) | 1), 0x00, 0x04, 19, 201,
+                     static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8)};
+    };
+    // On the tool's thread: the first read is answered as usual; before the answer to the
+    // second, the first one's comes again.
+    int previous = -1;
+    std::mutex idsMutex;
+    std::vector<int> ids;
+    docked.tool.setGicHook(
+        [&](uint8_t, uint8_t messageId, uint8_t task, uint8_t key, const std::vector<uint16_t>&)
+        {
+            if (task == 19 && key == 201)
+            {
+                std::lock_guard<std::mutex> lock(idsMutex);
+                ids.push_back(messageId);
+                if (previous >= 0)
+                {
+                    docked.tool.sendPacket(answer(static_cast<uint8_t>(previous), 0x0102));
+                }
+                previous = messageId;
+            }
+            return false;
+        });
+    uint16_t word = 0;
+    ASSERT_EQ(session->sRead(201, word, 0), 0);
+    EXPECT_EQ(word, 0x0102);
+    docked.tool.monitor.update([&] { docked.tool.references[201] = {0xBEEF}; });
+    ASSERT_EQ(session->sRead(201, word, 0), 0);
+    EXPECT_EQ(word, 0xBEEF);
+    EXPECT_TRUE(docked.harness.log.contains("Late GIC answer under message id"));
+    docked.tool.setGicHook(nullptr);
+    std::lock_guard<std::mutex> lock(idsMutex);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[1], (ids[0] + 1) % 16);
+}
+
 TEST(YarvStack, ALongReadComesInSeveralAnswerPacketsAndALongWriteInSeveralRequests)
 {
     Docked docked(Docked::End::AtOnce);
-    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     std::vector<uint16_t> words(300);
     for (size_t i = 0; i < words.size(); ++i)
@@ -163,7 +201,7 @@ TEST(YarvStack, ALongReadComesInSeveralAnswerPacketsAndALongWriteInSeveralReques
 TEST(YarvStack, BankSelectionReadAndWriteGoInTheChunksOfTheBootCommands)
 {
     Docked docked(Docked::End::AtOnce);
-    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     ASSERT_EQ(session->selectBank(0x100, 2, 0), 0);
     uint8_t bytes[100] = {};
@@ -191,7 +229,7 @@ TEST(YarvStack, BankSelectionReadAndWriteGoInTheChunksOfTheBootCommands)
 TEST(YarvStack, ABankReadAnsweredShortGives125AndLeavesTheBytes)
 {
     Docked docked(Docked::End::AtOnce);
-    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     ASSERT_EQ(session->selectBank(0x100, 2, 0), 0);
     docked.tool.shortBankReads = true;
@@ -204,7 +242,7 @@ TEST(YarvStack, ABankReadAnsweredShortGives125AndLeavesTheBytes)
 TEST(YarvStack, ACorruptedAnswerIsResentAndSucceeds)
 {
     Docked docked(Docked::End::AtOnce);
-    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     docked.tool.corruptNextAnswers = 1;
     uint16_t words[8] = {};
@@ -217,7 +255,7 @@ TEST(YarvStack, ACorruptedAnswerIsResentAndSucceeds)
 TEST(YarvStack, ASilentToolGives126AfterTheLastSendAndThenLosesTheLink)
 {
     Docked docked;
-    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     docked.tool.silent = true;
     uint16_t word = 0;
@@ -239,7 +277,7 @@ TEST(YarvStack, AToolThatSpeaksAfterItsLinkEndedReachesNothingAndIsFoundAgain)
     // The lost link's layers end at once: they are gone before the tool speaks again all
     // the same, and the case's own connection ends without the wait.
     Docked docked(Docked::End::AtOnce);
-    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     auto* endpoint = dynamic_cast<SerialLinkEndpoint*>(docked.tool.connection());
     ASSERT_NE(endpoint, nullptr);
@@ -264,7 +302,7 @@ TEST(YarvStack, AToolThatSpeaksAfterItsLinkEndedReachesNothingAndIsFoundAgain)
 TEST(YarvStack, ADeviceErrorStatusIsTheRequestsStatus)
 {
     Docked docked(Docked::End::AtOnce);
-    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     docked.tool.taskStatus = 0x30;
     uint16_t word = 0;
@@ -275,7 +313,7 @@ TEST(YarvStack, ADeviceErrorStatusIsTheRequestsStatus)
 TEST(YarvStack, AHangUpEndsTheWaitingRequestWith127AndTheConnectionInOrder)
 {
     Docked docked;
-    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     docked.tool.silent = true;
     {
@@ -317,7 +355,7 @@ TEST(YarvStack, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
 {
     const ShortBootRestartWait restart;
     Docked docked(Docked::End::AtOnce);
-    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     docked.tool.references[65] = {0x0083};
     session->setBootOptions(1, 3);
@@ -354,7 +392,7 @@ TEST(YarvStack, TheToolIsSearchedOneLinkPeriodAfterTheLinkCameUp)
 TEST(YarvStack, TheBootCounterRunsFromOneTo127AndOnlyASyncCarriesZero)
 {
     Docked docked(Docked::End::AtOnce);
-    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     ASSERT_EQ(session->getSync(0), 0);
     for (int i = 0; i < 130; ++i)
@@ -416,7 +454,7 @@ Bytes subscriptionPacket(uint8_t source, uint8_t counter, bool more, std::vector
 TEST(YarvStack, SubscribedValuesAreJoinedAcknowledgedAndDelivered)
 {
     Docked docked(Docked::End::AtOnce);
-    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     ReferenceSubscriber subscriber;
     // The status reference is refused here.
@@ -449,7 +487,7 @@ TEST(YarvStack, SubscribedValuesAreJoinedAcknowledgedAndDelivered)
 TEST(YarvStack, ASubscriptionFromAnUnknownSourceIsReportedAndDropped)
 {
     Docked docked(Docked::End::AtOnce);
-    YarvStackSpecificationPkg::IYarvSession* session = docked.settledSession();
+    YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     // More than the subscription pool holds: each record comes back.
     for (int i = 0; i < 12; ++i)

@@ -362,7 +362,7 @@ TEST(YarvImageLoaderSimulator, TheDevicesImageOfATwoImageFileIsWrittenAndAnother
     ASSERT_TRUE(transport.isOpen());
     const int baseline = countThreads();
     transport.attach(harness.stack->registerEthOverRs232Connection(&transport, 0, 0x8003));
-    YarvStackSpecificationPkg::IYarvSession* session = harness.manager.waitSession();
+    YarvStackSpecificationPkg::IYarvSession* session = harness.settledSession();
     ASSERT_NE(session, nullptr);
 
     YarvImageLoader* loader = new YarvImageLoader;
