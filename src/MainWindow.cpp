@@ -612,6 +612,9 @@ void MainWindow::connectPages()
             &ToolListWidget::selectToolFromId);
     connect(pConfig, &ToolConfigurationWidget::sg_toolStateChange, pTransfer,
             &TransferWidget::onToolStateChange);
+    // Whatever else the warning line shows and hides, it keeps why Write is off.
+    connect(pConfig, &ToolConfigurationWidget::sg_writeOffReason, ui->messageStatus,
+            &messageBar::setStandingWarning);
     connect(pConfig, &ToolConfigurationWidget::sg_wifiWidgetInUse, pTransfer, &QWidget::setDisabled,
             Qt::UniqueConnection);
     connect(pConfig, &ToolConfigurationWidget::sg_readStarted, this, &MainWindow::disableIHM);

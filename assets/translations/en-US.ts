@@ -1980,6 +1980,14 @@
       <translation>The tool did not answer reliably (it stayed busy or its answers were lost). Check that it sits well on the dock and try again.</translation>
     </message>
     <message>
+      <source>DCT_MOT_NO_TOOL_SELECTED_NOTHING_READ_PERCENT1</source>
+      <translation>Nothing was read from %1: no tool is selected. Select a tool in the tool list, then try again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NO_TOOL_SELECTED_NOTHING_SAVED_PERCENT1</source>
+      <translation>Nothing was saved in %1: no tool is selected. Select a tool in the tool list, then try again.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_TOOL_ENTRY_NOT_LOADED_NOTHING_READ_PERCENT1</source>
       <translation>Nothing was read from %1: the selected tool's entry cannot be loaded from the database. Select the tool again, then try again.</translation>
     </message>

@@ -449,7 +449,8 @@ void OvikPSetWidget::displayConfiguration()
 void OvikPSetWidget::updateStoredNotes()
 {
     const quint32 uiAngle = m_pTool->Loosening_end_tightening_value;
-    m_pTurnAtEndNote->setStored(quint32(ui->spBxTurnAtEnd->value()) != uiAngle, QString::number(uiAngle));
+    m_pTurnAtEndNote->setStored(!showsNoEntry() && quint32(ui->spBxTurnAtEnd->value()) != uiAngle,
+                                QString::number(uiAngle));
 }
 
 OvikPSetWidget::ShownFields OvikPSetWidget::shownFields() const

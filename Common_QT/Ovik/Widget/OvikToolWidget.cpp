@@ -401,7 +401,8 @@ void OvikToolWidget::displayConfiguration()
 void OvikToolWidget::updateStoredNotes()
 {
     const OvikTool& tool = *m_pTool;
-    const bool bAngleDiffers = quint32(ui->spBxRunReverseAngle->value()) != tool.Unscrewing_angle_value;
+    const bool bEntry = !showsNoEntry();
+    const bool bAngleDiffers = bEntry && quint32(ui->spBxRunReverseAngle->value()) != tool.Unscrewing_angle_value;
     if (tool.unscrewingAngleFixed())
     {
         const QString sDegrees = QString::fromUtf8("\u00B0");
@@ -429,7 +430,7 @@ void OvikToolWidget::updateStoredNotes()
         sStored +=
             QLatin1Char(' ') + QString::number(uiSeconds % 60) + QLatin1Char(' ') + pageText("DCT_MOT_SEC");
     }
-    m_pStandbyNote->setStored(bStandby && fShownSeconds != double(uiSeconds), sStored);
+    m_pStandbyNote->setStored(bEntry && bStandby && fShownSeconds != double(uiSeconds), sStored);
 }
 
 OvikToolWidget::ShownFields OvikToolWidget::shownFields() const
