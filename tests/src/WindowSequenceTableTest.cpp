@@ -1,0 +1,806 @@
+#include "DockLinkFixture.h"
+#include "MainWindow.h"
+#include "OvikUndoStack.h"
+#include "PageFields.h"
+#include "Settings.h"
+#include "ShownValues.h"
+#include "SettingsCustom.h"
+#include "SmotFileFixture.h"
+#include "StoredValueNote.h"
+#include "TableSeeds.h"
+#include "ToolConfigurationWidget.h"
+#include "ToolDatabase.h"
+#include "ToolListWidget.h"
+#include "TransferWidget.h"
+#include "WindowOverSimulator.h"
+
+#include "../widgets/ModalAnswer.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <random>
+
+// The window's state after every step of generated sequences of user actions, over the
+// simulated dock: a Read of any memory the tool may hold, typed entries, undo, another
+// entry, Delete, a new entry, another tab or language, the file roads with the file
+// exports on and off, Write, another database. After each step: Write off with an entry
+// selected says why in view, naming the page; Write on shows no such
+// reason; a file button on has an entry to serve; a form without an entry has no
+// stored-value note; every field shows its stored value or a note of it; an undo gives
+// back the entries from before. A fixed seed a case, edges by hand, the failing sequence
+// printed whole.
+namespace window_sequences
+{
+const QString kType = "OVK-S 8 - 95 100 031 11";
+const QString kSerial = "00001234";
+constexpr quint32 kSeed = 20261229;
+// Cases of generated sequences, each short enough to stay under 2 s.
+constexpr int kCases = 12;
+constexpr int kSteps = 7;
+
+enum class Act
+{
+    Read,
+    Type,
+    Undo,
+    Select,
+    Delete,
+    NewEntry,
+    Tab,
+    Language,
+    FileExports,
+    ReadSmot,
+    WriteSmot,
+    WriteIni,
+    Write,
+    LoadDatabase,
+    Count
+};
+
+const char* nameOf(Act eAct)
+{
+    static const char* const names[] = {"Read",      "type",      "undo",      "select",   "Delete",
+                                        "new entry", "tab",       "language",  "exports",  "Read Smot",
+                                        "Write Smot", "Write Ini", "Write",     "load database"};
+    return names[int(eAct)];
+}
+
+// Host bytes of the flag fields are stored bit-reversed in the tool's memory.
+quint8 reversed(quint8 b)
+{
+    quint8 r = 0;
+    for (int i = 0; i < 8; ++i)
+        r = static_cast<quint8>(r | (((b >> i) & 1) << (7 - i)));
+    return r;
+}
+
+// The values a tool memory of the sample type is drawn with: every code of its two-bit
+// fields, speeds at and past the ends of the ranges the type and its accessories give, 0
+// and 65535, and values between.
+struct Memory
+{
+    int iMode = 0;
+    int iAccessory = 0;
+    int iSpeeds = 1;
+    bool bReverse = false;
+    bool bLooseningAtEnd = false;
+    quint16 usAngle = 360;
+    quint16 speeds[4] = {}; // first, second, third, run-reverse
+    quint16 usRatio = 100;  // hundredths
+    quint8 ucSecondTurns = 0;
+
+    QString text() const
+    {
+        return QString("mode %1, accessory %2, %3 speeds, reverse %4, loosening at end %5, angle %6, "
+                       "speeds %7 %8 %9, run reverse %10, ratio %11")
+            .arg(iMode)
+            .arg(iAccessory)
+            .arg(iSpeeds)
+            .arg(bReverse)
+            .arg(bLooseningAtEnd)
+            .arg(usAngle)
+            .arg(speeds[0])
+            .arg(speeds[1])
+            .arg(speeds[2])
+            .arg(speeds[3])
+            .arg(usRatio / 100.0);
+    }
+
+    // Over the sample's factory memory, its checksums made valid.
+    QByteArray planted(QByteArray memory) const
+    {
+        const auto host = [&](int iOffset, quint8 ucMask, bool bSet)
+        {
+            quint8 h = reversed(quint8(memory.at(iOffset)));
+            h = bSet ? quint8(h | ucMask) : quint8(h & ~ucMask);
+            memory[iOffset] = char(reversed(h));
+        };
+        // A two-bit code: its low bit at host bit 7, its high bit at host bit 6.
+        const auto pair = [&](int iOffset, int iCode)
+        {
+            host(iOffset, 0x80, (iCode & 1) != 0);
+            host(iOffset, 0x40, (iCode & 2) != 0);
+        };
+        pair(0x3A, iMode);
+        pair(0x198 + 9, iAccessory);
+        host(0x33, 0x20, iSpeeds > 1);
+        host(0x31, 0x04, bReverse);
+        host(0x3B, 0x80, bLooseningAtEnd);
+        memory[0x75] = char(iSpeeds == 3 ? (ucSecondTurns == 0 ? 1 : ucSecondTurns) : 0);
+        PlantedMemory::putBE16(memory, 0x6A, usAngle);
+        const int speedOffsets[] = {0x44, 0x46, 0x42, 0x66};
+        for (int i = 0; i < 4; ++i)
+            PlantedMemory::putBE16(memory, speedOffsets[i], speeds[i]);
+        PlantedMemory::putBE16(memory, 0x19C, usRatio);
+        PlantedMemory::fixChecksums(memory);
+        return memory;
+    }
+};
+
+const quint16 kSpeedEdges[] = {0, 1, 16, 17, 79, 80, 139, 140, 295, 296, 600, 1200, 1201, 5000, 65535};
+const quint16 kAngleEdges[] = {0, 44, 45, 46, 90, 359, 360, 361, 7650, 65535};
+const quint16 kRatioEdges[] = {0, 100, 200, 300, 861, 9950, 65535};
+
+Memory drawMemory(std::mt19937& rng)
+{
+    Memory m;
+    const auto pick = [&rng](const auto& edges)
+    { return edges[rng() % (sizeof(edges) / sizeof(edges[0]))]; };
+    m.iMode = int(rng() % 4);
+    // The accessories more often than the fourth code, which no entry holds.
+    m.iAccessory = int(rng() % 7) % 4;
+    m.iSpeeds = 1 + int(rng() % 3);
+    m.bReverse = rng() % 2 != 0;
+    m.bLooseningAtEnd = rng() % 2 != 0;
+    m.usAngle = rng() % 3 == 0 ? quint16(rng() % 65536) : pick(kAngleEdges);
+    for (quint16& s : m.speeds)
+        s = rng() % 4 == 0 ? pick(kSpeedEdges) : quint16(80 + rng() % 1121);
+    m.usRatio = rng() % 3 == 0 ? quint16(100 + rng() % 900) : pick(kRatioEdges);
+    m.ucSecondTurns = quint8(rng() % 256);
+    return m;
+}
+
+// Memories by hand: each turns Write off through a value the pages show, or sits at an
+// edge the generated ones may miss.
+Memory handMemory(int i)
+{
+    Memory m;
+    m.speeds[0] = 300;
+    m.speeds[1] = 600;
+    m.speeds[2] = 600;
+    m.speeds[3] = 600;
+    switch (i % 4)
+    {
+    case 0:
+        // The run-reverse speed past the tool's range.
+        m.speeds[3] = 5000;
+        break;
+    case 1:
+        // A closed crowfoot without a gear ratio.
+        m.iAccessory = 1;
+        m.usRatio = 0;
+        break;
+    case 2:
+        // Speeds past the range a gear ratio of 3 leaves.
+        m.iAccessory = 1;
+        m.usRatio = 300;
+        m.iSpeeds = 2;
+        break;
+    default:
+        // An open crowfoot, every speed in range.
+        m.iAccessory = 2;
+        m.usRatio = 861;
+        for (quint16& s : m.speeds)
+            s = 100;
+        break;
+    }
+    return m;
+}
+
+struct Step
+{
+    Act eAct;
+    quint32 uiPick; // which field, entry, tab or text
+    Memory memory;  // for a Read and a Read Smot
+};
+
+class WindowSequences : public docklink::DockLinkFixture, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        docklink::DockLinkFixture::SetUp();
+        if (IsSkipped())
+            return;
+        endConnectionsAtOnce();
+        useSimulatorLink();
+        SettingsCustom::createInstance();
+        // The program's translations, English and a second language for the menu.
+        QDir().mkpath(m_appDir.path() + "/translations");
+        for (const QString& qm : {QStringLiteral(OVIK_BIN_DIR "/translations/en-US.qm"),
+                                  QStringLiteral(OVIK_TEST_TRANSLATIONS "/fr-FR.qm")})
+            ASSERT_TRUE(QFile::copy(qm, m_appDir.path() + "/translations/" + QFileInfo(qm).fileName()));
+        Settings::deleteInstance();
+        Settings::Instance();
+        // Another database to load, with an entry of its own.
+        m_sOtherDatabase = copyOfTemplate("other.db");
+        ASSERT_TRUE(db()->load(m_sOtherDatabase));
+        ASSERT_TRUE(db()->addToolID("ELSEWHERE", entryDocument("ELSEWHERE", "00007777")));
+        ASSERT_TRUE(db()->load(m_sFile));
+        ASSERT_TRUE(db()->addToolID("OTHER", entryDocument("OTHER", "00005678")));
+        m_sPort = QFileInfo(memoryPath()).path() + "/dock-sequences";
+        sim = std::make_unique<docklink::Simulator>(
+            QStringList{"--memory", memoryPath(), "--log", framesPath(), "--link", m_sPort, "--from-tool-type",
+                        OVIK_SOURCE_DIR "/assets/toolconfig/" + kType + ".acf.ini", "--serial", kSerial});
+        ASSERT_FALSE(sim->path().isEmpty());
+        m_factoryMemory = configurationOf(memoryPath(), PlantedMemory::SIZE);
+        ASSERT_EQ(m_factoryMemory.size(), PlantedMemory::SIZE);
+        setFileExports(GetParam() % 2 == 0);
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+    }
+    void TearDown() override
+    {
+        endWindowOverSimulator(window, IsSkipped());
+        docklink::DockLinkFixture::TearDown();
+    }
+
+    static QString entryDocument(const QString& sId, const QString& sSerial)
+    {
+        OvikTool tool;
+        tool.initDefault(kType);
+        tool.Tool_identifier = sId;
+        tool.Tool_type = kType;
+        tool.Tool_serial_number = sSerial;
+        return toolDocumentText(tool);
+    }
+    void setFileExports(bool bOn)
+    {
+        m_bExports = bOn;
+        Settings::Instance()->getQSettings()->setValue("Transfer/File_exports", bOn ? "true" : "false");
+        Settings::Instance()->load();
+    }
+    void openWindow()
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        strip = openWindowOverSimulator(window, m_sPort);
+        ASSERT_NE(strip, nullptr);
+        // The cases read texts and states, never pixels.
+        window->setUpdatesEnabled(false);
+        QApplication::setActiveWindow(window.get());
+    }
+
+    ToolConfigurationWidget* frame() const { return window->findChild<ToolConfigurationWidget*>("wdgToolConfig"); }
+    QListWidget* list() const { return window->findChild<QListWidget*>("ToolsListWdg"); }
+    QTabWidget* tabs() const { return frame()->findChild<QTabWidget*>("tabWidget"); }
+    QAbstractButton* stripButton(const QString& sName) const
+    {
+        for (auto* pButton : strip->findChildren<QAbstractButton*>())
+            if (pButton->objectName() == sName || pButton->text() == sName)
+                return pButton;
+        return nullptr;
+    }
+    QList<QPushButton*> fileButtons() const
+    {
+        QList<QPushButton*> buttons;
+        for (const char* pcText : {"Read Smot", "Write Smot", "Write Ini"})
+            if (auto* pButton = qobject_cast<QPushButton*>(stripButton(pcText)))
+                buttons << pButton;
+        return buttons;
+    }
+    QMap<QString, QString> entries() const
+    {
+        QMap<QString, QString> rows;
+        for (const QString& sId : db()->getToolListID())
+            rows.insert(sId, db()->getToolBlob(sId));
+        return rows;
+    }
+
+    // Any box a step opens that the step does not answer itself: the default answer, noted.
+    void answerBoxes()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible())
+            return;
+        m_log << QString("    (a %1 was answered)").arg(modal->metaObject()->className());
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+        {
+            box->close();
+            return;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    }
+
+    // Presses a strip button whose transfer runs to its outcome.
+    bool press(QAbstractButton* pButton)
+    {
+        QSignalSpy finalState(strip, &TransferWidget::sg_finalState);
+        QTest::mouseClick(pButton, Qt::LeftButton);
+        QTimer boxes;
+        QObject::connect(&boxes, &QTimer::timeout, [this] { answerBoxes(); });
+        boxes.start(20);
+        const bool bEnded = QTest::qWaitFor([&] { return finalState.count() > 0; }, TRANSFER_LIMIT_MS);
+        QCoreApplication::processEvents();
+        return bEnded;
+    }
+
+    // Presses a file button and answers its dialog with `sPath`, then closes the box.
+    void pressFileButton(QAbstractButton* pButton, const QString& sPath)
+    {
+        bool bAnswered = false;
+        answerFileDialog(sPath, bAnswered);
+        QTest::mouseClick(pButton, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return bAnswered && QApplication::activeModalWidget() == nullptr; }, 30000))
+            m_log << "    (the file dialog did not close)";
+        QCoreApplication::processEvents();
+    }
+
+    // The text fields in view on the current tab and the frame's rows, enabled.
+    QList<QWidget*> typableFields() const
+    {
+        QList<QWidget*> fields;
+        for (QWidget* w : frame()->findChildren<QWidget*>())
+        {
+            if (!w->isVisible() || !w->isEnabled() || w->objectName().isEmpty() ||
+                w->objectName().startsWith("qt_"))
+                continue;
+            if (takesTypedText(w))
+                fields << w;
+        }
+        return fields;
+    }
+
+    // Runs one step; its line in the sequence's log.
+    void run(const Step& step)
+    {
+        QString sLine = QString("%1. %2").arg(m_log.size() + 1).arg(nameOf(step.eAct));
+        m_bJustRead = false;
+        switch (step.eAct)
+        {
+        case Act::Read:
+        {
+            sLine += ": " + step.memory.text();
+            if (!dockHolds(step.memory.planted(m_factoryMemory)))
+            {
+                sLine += " (the dock did not start)";
+                break;
+            }
+            const QMap<QString, QString> before = entries();
+            QAbstractButton* pRead = stripButton("pBtnRead");
+            if (!pRead->isEnabled())
+            {
+                sLine += " (Read is off)";
+                break;
+            }
+            if (!press(pRead))
+                sLine += " (the Read did not end)";
+            m_bJustRead = entries() != before || frame()->getToolId() != QString();
+            break;
+        }
+        case Act::Type:
+        {
+            const QList<QWidget*> fields = typableFields();
+            if (fields.isEmpty())
+            {
+                sLine += " (no field in view)";
+                break;
+            }
+            QWidget* pField = fields.at(int(step.uiPick % quint32(fields.size())));
+            static const char* const texts[] = {"0", "1", "45", "46", "80", "300", "1200", "1201",
+                                                "5000", "65535", "2.5", "-1", "a", "", "07"};
+            const QString sText = texts[(step.uiPick / 7) % (sizeof(texts) / sizeof(texts[0]))];
+            sLine += QString(": \"%1\" in %2").arg(sText, pField->objectName());
+            // The window is the active one again once a dialog or a transfer has gone.
+            QApplication::setActiveWindow(window.get());
+            pField->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            if (!pField->hasFocus())
+            {
+                sLine += " (the field takes no focus)";
+                break;
+            }
+            QTest::keyClick(pField, Qt::Key_A, Qt::ControlModifier);
+            if (sText.isEmpty())
+                QTest::keyClick(pField, Qt::Key_Backspace);
+            QTest::keyClicks(pField, sText);
+            QTest::keyClick(pField, Qt::Key_Return);
+            // The entry ends where the user goes next: the tool list.
+            list()->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            if (pField->hasFocus())
+                sLine += " (the entry is still under way)";
+            break;
+        }
+        case Act::Undo:
+            if (!stack()->canUndo())
+            {
+                sLine += " (nothing to undo)";
+                break;
+            }
+            m_iUndoneTo = stack()->index() - 1;
+            app()->onUndo();
+            break;
+        case Act::Select:
+        {
+            if (list()->count() == 0)
+            {
+                sLine += " (the list is empty)";
+                break;
+            }
+            QListWidgetItem* pItem = list()->item(int(step.uiPick % quint32(list()->count())));
+            sLine += ": " + pItem->text();
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(pItem).center());
+            break;
+        }
+        case Act::Delete:
+        {
+            if (frame()->getToolId().isEmpty())
+            {
+                sLine += " (no entry)";
+                break;
+            }
+            sLine += ": " + frame()->getToolId();
+            answerNextModalWhere([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                                 [](QWidget* box)
+                                 { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+            list()->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(list(), Qt::Key_Delete);
+            QCoreApplication::processEvents();
+            break;
+        }
+        case Act::NewEntry:
+        {
+            const QString sId = QString("NEW%1").arg(++m_iNew);
+            sLine += ": " + sId;
+            answerNextModal(
+                [sId](QWidget* dialog)
+                {
+                    QTest::keyClicks(dialog->findChild<QLineEdit*>("mylEdToolIdentification"), sId);
+                    auto* type = dialog->findChild<QComboBox*>("cBxToolType");
+                    if (type != nullptr && type->isVisible())
+                    {
+                        type->setCurrentIndex(qMax(0, type->findText(kType)));
+                        emit type->textActivated(type->currentText());
+                    }
+                    dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+                });
+            window->findChild<ToolListWidget*>("wdgToolList")->findChild<QPushButton*>("pBtnAddTool")->click();
+            QCoreApplication::processEvents();
+            break;
+        }
+        case Act::Tab:
+        {
+            auto* pBar = tabs()->findChild<QTabBar*>();
+            const int iTab = int(step.uiPick % quint32(tabs()->count()));
+            sLine += ": " + tabs()->tabText(iTab);
+            QTest::mouseClick(pBar, Qt::LeftButton, {}, pBar->tabRect(iTab).center());
+            break;
+        }
+        case Act::Language:
+        {
+            QAction* pFrench = window->findChild<QAction*>("fr-FR");
+            QAction* pEnglish = window->findChild<QAction*>("en-US");
+            if (pFrench == nullptr || pEnglish == nullptr)
+            {
+                sLine += " (no language menu)";
+                break;
+            }
+            QAction* pOther = pEnglish->isChecked() ? pFrench : pEnglish;
+            sLine += ": " + pOther->objectName();
+            pOther->trigger();
+            // Qt posts the change to every widget.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QCoreApplication::processEvents();
+            break;
+        }
+        case Act::FileExports:
+        {
+            // The strip takes the setting when the window opens: the user starts it again,
+            // and picks the entry that was shown.
+            const QString sShown = frame()->getToolId();
+            setFileExports(!m_bExports);
+            sLine += m_bExports ? ": on" : ": off";
+            window->close();
+            openWindow();
+            if (!sShown.isEmpty())
+                window->findChild<ToolListWidget*>("wdgToolList")->selectToolFromId(sShown);
+            break;
+        }
+        case Act::ReadSmot:
+        case Act::WriteSmot:
+        case Act::WriteIni:
+        {
+            const char* pcButton = step.eAct == Act::ReadSmot    ? "Read Smot"
+                                   : step.eAct == Act::WriteSmot ? "Write Smot"
+                                                                 : "Write Ini";
+            QAbstractButton* pButton = stripButton(pcButton);
+            if (pButton == nullptr || !pButton->isEnabled())
+            {
+                sLine += pButton == nullptr ? " (no file buttons)" : " (off)";
+                break;
+            }
+            const QString sPath = QString("%1/step%2.%3")
+                                      .arg(m_appDir.path())
+                                      .arg(m_log.size() + 1)
+                                      .arg(step.eAct == Act::WriteIni ? "ini" : "mot");
+            if (step.eAct == Act::ReadSmot)
+            {
+                // A file of the generated memory, or of a part of it.
+                const QByteArray memory = step.memory.planted(m_factoryMemory);
+                const int iFrom = step.uiPick % 2 == 0 ? 0 : int(step.uiPick % 8) * 0x10;
+                const int iLength = step.uiPick % 2 == 0 ? PlantedMemory::SIZE : 0x80;
+                QByteArray text;
+                for (int i = iFrom; i < iFrom + iLength; i += 16)
+                    text += s3Record(PlantedMemory::BASE + quint32(i), memory.mid(i, 16));
+                QFile file(sPath);
+                file.open(QIODevice::WriteOnly);
+                file.write(text);
+                file.close();
+                sLine += QString(": %1, bytes 0x%2 to 0x%3")
+                             .arg(step.memory.text())
+                             .arg(iFrom, 0, 16)
+                             .arg(iFrom + iLength, 0, 16);
+            }
+            pressFileButton(pButton, sPath);
+            break;
+        }
+        case Act::Write:
+        {
+            QAbstractButton* pWrite = stripButton("pBtnWrite");
+            if (!pWrite->isEnabled())
+            {
+                sLine += " (Write is off)";
+                break;
+            }
+            if (!press(pWrite))
+                sLine += " (the Write did not end)";
+            break;
+        }
+        case Act::LoadDatabase:
+        {
+            const QString sPath = m_bOtherLoaded ? m_sFile : m_sOtherDatabase;
+            m_bOtherLoaded = !m_bOtherLoaded;
+            sLine += ": " + QFileInfo(sPath).fileName();
+            bool bAnswered = false;
+            // A database that loads ends with no box.
+            answerFileDialog(sPath, bAnswered, false);
+            window->findChild<QAction*>("actionOpenDB")->trigger();
+            if (!QTest::qWaitFor([&] { return bAnswered && QApplication::activeModalWidget() == nullptr; }, 30000))
+                sLine += " (the dialog did not close)";
+            QCoreApplication::processEvents();
+            break;
+        }
+        case Act::Count:
+            break;
+        }
+        QCoreApplication::processEvents();
+        answerBoxes();
+        m_log << sLine;
+    }
+
+    // What the window breaks of its rules now.
+    QStringList broken()
+    {
+        QStringList found;
+        const bool bEntry = !frame()->getToolId().isEmpty();
+        QAbstractButton* pWrite = stripButton("pBtnWrite");
+        auto* pWarning = window->findChild<QLabel*>("lblDisplayWarning");
+        const OvikTool& shown = *frame()->getTool();
+        const QString sReason = shown.stateReason();
+        const bool bEnglish = window->findChild<QAction*>("fr-FR") == nullptr ||
+                              !window->findChild<QAction*>("fr-FR")->isChecked();
+        if (bEntry && !pWrite->isEnabled())
+        {
+            if (sReason.isEmpty())
+                found << "Write is off for no reason the shown tool gives";
+            else if (!pWarning->isVisible() || !pWarning->text().contains(sReason))
+                found << "Write is off and its reason is not in view: \"" + sReason + "\"";
+            else if (bEnglish && !QRegularExpression("^Write is off: .+ the (Tool|PSet|Tool accessory) page")
+                                      .match(sReason)
+                                      .hasMatch())
+                found << "the reason does not name its page in words: " + sReason;
+        }
+        if (pWrite->isEnabled() && (!sReason.isEmpty() || (pWarning->isVisible() &&
+                                                           (pWarning->text().contains("Write is off") ||
+                                                            pWarning->text().contains("DCT_MOT_WRITE_OFF")))))
+            found << "Write is on and a reason to turn it off shows: \"" + pWarning->text() + "\"";
+        for (QPushButton* pButton : fileButtons())
+            if (pButton->isEnabled() && !bEntry)
+                found << pButton->text() + " is on with no entry selected";
+        for (const StoredValueNote* pNote : frame()->findChildren<StoredValueNote*>())
+        {
+            if (!bEntry && !pNote->isHidden())
+                found << pNote->objectName() + " shows \"" + pNote->text() + "\" with no entry";
+        }
+        if (bEntry)
+        {
+            OvikTool stored;
+            if (!stored.unserialize(db()->getToolBlob(frame()->getToolId())))
+                found << "the shown entry does not load";
+            else
+                for (const QString& sDifference : page_fields::shownOtherwise(frame(), stored, true))
+                {
+                    // Run reverse only reverses alternately: the page shows it so, greyed,
+                    // whatever the entry holds.
+                    if (stored.Working_mode == OvikTool::WORKING_MODE_RUNREVERSE_ONLY &&
+                        sDifference.startsWith("field Reverse_mode "))
+                        continue;
+                    found << sDifference;
+                }
+        }
+        if (m_iUndoneTo >= 0)
+        {
+            if (m_atIndex.contains(m_iUndoneTo) && entries() != m_atIndex.value(m_iUndoneTo))
+                found << "the undo does not give back the entries from before";
+            m_iUndoneTo = -1;
+        }
+        // The entries at this point of the undo stack; the entries past it are gone with it.
+        for (auto it = m_atIndex.begin(); it != m_atIndex.end();)
+            it = it.key() > stack()->index() ? m_atIndex.erase(it) : std::next(it);
+        m_atIndex.insert(stack()->index(), entries());
+        return found;
+    }
+
+    // Runs the steps, checking the rules after each; the sequence whole when one breaks.
+    QString runSequence(quint32 uiSeed, const QList<Step>& steps)
+    {
+        m_log.clear();
+        m_atIndex.clear();
+        m_iUndoneTo = -1;
+        const QStringList atStart = broken();
+        if (!atStart.isEmpty())
+            return QString("seed %1, at the start: %2").arg(uiSeed).arg(atStart.join("; "));
+        for (const Step& step : steps)
+        {
+            run(step);
+            QStringList found = broken();
+            if (m_bJustRead && !found.isEmpty())
+                found.prepend("after the Read");
+            if (!found.isEmpty())
+                return QString("seed %1, file exports %2 at the start:\n%3\n  broken: %4")
+                    .arg(uiSeed)
+                    .arg(GetParam() % 2 == 0 ? "on" : "off")
+                    .arg(m_log.join('\n'))
+                    .arg(found.join("\n  broken: "));
+        }
+        return QString();
+    }
+
+    // The dock again, at the port the strip lists, its tool holding `memory` as its
+    // configuration; false when the strip does not list the port again.
+    bool dockHolds(const QByteArray& memory)
+    {
+        const QString sPath = memoryPath();
+        sim.reset();
+        QFile file(sPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray text;
+        bool bInBank = false;
+        for (const QByteArray& line : file.readAll().split('\n'))
+        {
+            if (line.startsWith('['))
+                bInBank = line.trimmed() == "[bank 1]";
+            else if (bInBank && line.contains(':'))
+            {
+                // The configuration's lines go, the bank's other regions stay.
+                const quint32 uiAt = line.left(line.indexOf(':')).trimmed().toUInt(nullptr, 16);
+                if (uiAt >= PlantedMemory::BASE && uiAt < PlantedMemory::BASE + PlantedMemory::SIZE)
+                    continue;
+            }
+            text += line + '\n';
+            if (line.trimmed() == "[bank 1]")
+                for (int i = 0; i < memory.size(); i += 16)
+                {
+                    text += QByteArray::number(PlantedMemory::BASE + quint32(i), 16).toUpper() + ":";
+                    for (int j = 0; j < 16; ++j)
+                        text += ' ' + memory.mid(i + j, 1).toHex().toUpper();
+                    text += '\n';
+                }
+        }
+        file.close();
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write(text.trimmed() + '\n');
+        file.close();
+        sim = std::make_unique<docklink::Simulator>(
+            QStringList{"--memory", sPath, "--log", framesPath(), "--link", m_sPort});
+        auto* ports = strip->findChild<QComboBox*>("cboCOMPort");
+        return !sim->path().isEmpty() && waitForPortList([&] { return ports->currentText() == m_sPort; }, 30000);
+    }
+
+    std::unique_ptr<MainWindow> window;
+    TransferWidget* strip = nullptr;
+    QString m_sPort;
+    QString m_sOtherDatabase;
+    QByteArray m_factoryMemory;
+    bool m_bExports = true;
+    bool m_bOtherLoaded = false;
+    bool m_bJustRead = false;
+    int m_iNew = 0;
+    int m_iUndoneTo = -1;
+    QMap<int, QMap<QString, QString>> m_atIndex;
+    QStringList m_log;
+};
+
+// A generated sequence: a Read first, as a technician starts, then any action.
+QList<Step> generatedSteps(std::mt19937& rng)
+{
+    QList<Step> steps{{Act::Read, quint32(rng()), drawMemory(rng)}};
+    while (steps.size() < kSteps)
+    {
+        // Reads and entries more often than the rest.
+        const quint32 uiDraw = rng() % (int(Act::Count) + 4);
+        const Act eAct = uiDraw >= quint32(Act::Count) ? (uiDraw % 2 == 0 ? Act::Read : Act::Type) : Act(uiDraw);
+        steps << Step{eAct, quint32(rng()), drawMemory(rng)};
+    }
+    return steps;
+}
+
+TEST_P(WindowSequences, EveryStepLeavesTheWindowSayingWhyWriteIsOffAndShowingWhatIsStored)
+{
+    for (const std::uint32_t uiSeed : tableSeeds(kSeed + 1000u * quint32(GetParam())))
+    {
+        std::mt19937 rng(uiSeed);
+        const QString sFailure = runSequence(uiSeed, generatedSteps(rng));
+        ASSERT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, WindowSequences, ::testing::Range(0, kCases),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Seed" + std::to_string(info.param); });
+
+class WindowSequencesByHand : public WindowSequences
+{
+};
+
+// Sequences by hand: the Read of a tool whose shown value turns Write off, then the roads
+// that ended on a hidden reason; the last entry deleted with the file exports on.
+TEST_P(WindowSequencesByHand, EveryStepLeavesTheWindowSayingWhyWriteIsOffAndShowingWhatIsStored)
+{
+    const Memory m = handMemory(GetParam());
+    const QList<Step> steps = {
+        {Act::Read, 0, m},        {Act::Select, 1, m}, {Act::Select, 0, m}, {Act::Tab, quint32(GetParam()), m},
+        {Act::Language, 0, m},    {Act::Language, 0, m}, {Act::Undo, 0, m}, {Act::Read, 0, m},
+        {Act::LoadDatabase, 0, m}, {Act::LoadDatabase, 0, m},
+    };
+    const QString sFailure = runSequence(kSeed, steps);
+    EXPECT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, WindowSequencesByHand, ::testing::Range(0, 4),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Memory" + std::to_string(info.param); });
+
+// The last entry deleted, then a new one: the file buttons follow the selection, and the
+// empty form has no note of a value.
+TEST_P(WindowSequencesByHand, TheLastEntryDeletedLeavesNoButtonOnAndNoNote)
+{
+    Memory m = handMemory(GetParam());
+    const QList<Step> steps = {
+        {Act::Read, 0, m},   {Act::Select, 0, m}, {Act::Delete, 0, m},   {Act::Select, 0, m}, {Act::Delete, 0, m},
+        {Act::Tab, 2, m},    {Act::Undo, 0, m},   {Act::NewEntry, 0, m}, {Act::Write, 0, m},
+    };
+    const QString sFailure = runSequence(kSeed, steps);
+    EXPECT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+}
+} // namespace window_sequences
