@@ -283,7 +283,7 @@ protected:
         }
         return values;
     }
-    // The field shows the typed value, or the step of its field nearest above it.
+    // The field shows the typed value, or the step of its field nearest to it.
     static bool sameValue(QWidget* pField, const QString& sTyped)
     {
         const QString sShown = textOf(pField);
@@ -292,7 +292,7 @@ protected:
         {
             const int iShown = sShown.toInt();
             const int iTyped = sTyped.toInt();
-            return iShown >= iTyped && iShown - iTyped < pSpin->singleStep();
+            return 2 * qAbs(iShown - iTyped) <= pSpin->singleStep();
         }
         return sameText(sShown, sTyped);
     }

@@ -619,15 +619,21 @@ void OvikPSetWidget::saveConfiguration()
 
 void OvikPSetWidget::onAngleLooseningAtEndChange(int iValue)
 {
-    onRunReverseAngleChange(iValue);
+    // A typed angle off the step of 45 is taken at the nearest step, and the hint says so.
+    const int iNearest = ui->spBxTurnAtEnd->nearestStep(iValue);
+    if (iNearest != iValue)
+    {
+        ui->spBxTurnAtEnd->takeNearestStep(iValue, iNearest);
+    }
+    saveConfiguration();
 }
 
 void OvikPSetWidget::onRunReverseAngleChange(int iValue)
 {
-    // Up to the next multiple of 45; past the maximum the field keeps its maximum.
+    // The angle of the Tool page, at the nearest multiple of 45 the field takes.
     if (iValue % 45 != 0)
     {
-        ui->spBxTurnAtEnd->setValue((iValue / 45 + 1) * 45);
+        ui->spBxTurnAtEnd->setValue(ui->spBxTurnAtEnd->nearestStep(iValue));
     }
     saveConfiguration();
 }
