@@ -409,10 +409,13 @@ void ToolTransfer::updateDataFromToolCfg()
     {
         // The closed crowfoot runs the mode and reverse the tool holds: its Tool page shows
         // them and the Write sends them. The open crowfoot's pages hide them: it tightens,
-        // runs reverse once, as its Write sends.
+        // runs reverse once, as its Write sends. The loosening at the end stays as the tool
+        // holds it: the accessory page says that the Write sends it off.
         const OvikTool::Enum_WorkingMode mode = m_tool.Working_mode;
         const bool bReverse = m_tool.Reverse_mode;
+        const bool bLooseningAtEnd = m_tool.Loosening_at_end_enable;
         m_tool.setToolAccessoryType(static_cast<OvikTool::Enum_ToolAccessory>(iAccessory));
+        m_tool.setLooseningAtEndEnable(bLooseningAtEnd);
         if (iAccessory == OvikTool::ACCESSORY_CLOSED_CROWFOOT)
         {
             m_tool.setWorkingMode(mode);
@@ -615,8 +618,7 @@ void ToolTransfer::updateToolCfgFromData()
 
     // A fitted accessory runs without loosening at the end, and the open crowfoot, whose pages
     // hide the modes, tightens and runs reverse once: the values a Read of the tool gives back.
-    const bool bLooseningAtEnd =
-        m_tool.Loosening_at_end_enable && m_tool.Tool_accessory_type == OvikTool::ACCESSORY_NONE;
+    const bool bLooseningAtEnd = m_tool.looseningAtEndWritten();
     quint16 usDeceleration = 0;
     OVikConfigApp* pApp = OVikConfigApp::instance();
     if (pApp != nullptr)
@@ -702,9 +704,16 @@ void ToolTransfer::updateToolCfgFromData()
     write16(pC, C::UNSCREWING_ANGLE, truncated16(speeds.unscrewingAngle));
     if (m_tool.Tool_accessory_type != OvikTool::ACCESSORY_NONE)
     {
-        // The angle an accessory turns, which its Tool page shows: the document handed back
-        // holds what the tool now holds.
+        // The angle an accessory turns and the speeds brought into its range, which its
+        // pages show: the document handed back holds what the tool now holds.
         m_tool.Unscrewing_angle_value = truncated16(speeds.unscrewingAngle);
+        m_tool.Loosening_at_end_enable = bLooseningAtEnd;
+        if (m_tool.speedsBroughtIntoRange())
+        {
+            m_tool.Run_reverse_speed_value = truncated16(speeds.looseningSpeed);
+            m_tool.First_speed_value = truncated16(speeds.firstSpeed);
+            m_tool.Second_speed_value = truncated16(speeds.secondSpeed);
+        }
     }
     write16(pC, C::UNSCREWING_SPEED, truncated16(speeds.unscrewingSpeed));
 

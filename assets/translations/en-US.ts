@@ -1848,6 +1848,10 @@
       <translation>With the %1 on the %2 page the Write sends %3.</translation>
     </message>
     <message>
+      <source>DCT_MOT_HIDDEN_VALUE_WRITTEN</source>
+      <translation>%1 on the %2 page, hidden now: stored %3, the Write sends %4.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_STRAIGHT</source>
       <translation>Straight</translation>
     </message>

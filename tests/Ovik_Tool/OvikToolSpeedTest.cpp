@@ -267,13 +267,11 @@ TEST_F(OvikToolSpeed, CheckAcceptsSpeedsWithinATenthOfTheRange)
          "DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE DCT_MOT_SPEED on DCT_MOT_PSET: nan [100, 3200]"},
         {600, 4000, false, false, "Loosening overflow : 4000 MinSpeed : 100 MaxSpeed : 3200",
          "DCT_MOT_WRITE_OFF_SPEED_OUT_OF_RANGE DCT_MOT_RUN_REVERSE_SPEED on DCT_MOT_TOOL: 4000 [100, 3200]"},
-        // With an accessory the Write brings the run-reverse speed into the range: Write is off
-        // while it is outside, with the reason naming it.
+        // With an accessory the Write brings the run-reverse speed into the range, which the
+        // pages show: no Write-off for it.
         {600, 500, true, true, nullptr, nullptr},
-        {600, 4000, true, false, "Loosening overflow : 4000 MinSpeed : 100 MaxSpeed : 3200",
-         "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE DCT_MOT_RUN_REVERSE_SPEED on DCT_MOT_TOOL: 4000 [100, "
-         "3200] "
-         "DCT_MOT_WRITE_OFF_SHOWN_WITHOUT_OPEN_CROWFOOT %1 on %2: %3 [%4, %5]"},
+        {600, 4000, true, true, nullptr, nullptr},
+        {600, 0, true, true, nullptr, nullptr},
     };
     for (const auto& c : cases)
     {
@@ -527,8 +525,7 @@ TEST_F(OvikToolSpeed, AccessoryReasonsBeforeTheAccessoryPageShowsSayItShowsOnceR
         std::function<void(OvikTool&)> edit;
         const char* shownId;
     } cases[] = {
-        {"run-reverse speed out of the geared range", 5,
-         [](OvikTool& t) { t.Run_reverse_speed_value = 3000; },
+        {"first speed out of the geared range", 5, [](OvikTool& t) { t.First_speed_value = 3000; },
          "DCT_MOT_WRITE_OFF_GEARED_SPEED_OUT_OF_RANGE"},
         {"gear ratio 0", 0, [](OvikTool&) {}, "DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE"},
     };

@@ -77,6 +77,8 @@ inline const char* notedWidget(const QString& sField)
 {
     static const QMap<QString, const char*> widgets = {
         {"Unscrewing_angle_value", "spBxRunReverseAngle"},
+        {"Run_reverse_speed_value", "mylEdtRunReverseSpeed"},
+        {"Second_speed_value", "mylEdt_TighteningSpeed_2"},
         {"Loosening_end_tightening_value", "spBxTurnAtEnd"},
         {"Tool_accessory_gear_ratio", "spBxGearRatio"},
         {"Tool_accessory_reindex_speed", "spBxReindexSpeed"},

@@ -1555,7 +1555,8 @@ TEST_F(SimRunWindowUndo, ATypedRunReverseAngleIsOneEntryAndAWriteSendsWhatItStor
     typeOver("500", Qt::Key_Tab);
     ASSERT_TRUE(after.unserialize(stored()));
     EXPECT_EQ(after.Unscrewing_angle_value, 500u);
-    EXPECT_EQ(after.Loosening_end_tightening_value, 540u);
+    // The loosening angle follows at its nearest step.
+    EXPECT_EQ(after.Loosening_end_tightening_value, 495u);
     EXPECT_EQ(stack()->count(), iEntries + 2);
     EXPECT_EQ(saved.count(), 2);
     expectShowsStored("entered");
@@ -1566,7 +1567,7 @@ TEST_F(SimRunWindowUndo, ATypedRunReverseAngleIsOneEntryAndAWriteSendsWhatItStor
     const auto be16 = [&memory](int iAt)
     { return static_cast<quint8>(memory.at(iAt)) << 8 | static_cast<quint8>(memory.at(iAt + 1)); };
     EXPECT_EQ(be16(0x6A), 500);
-    EXPECT_EQ(be16(0x7A), 540);
+    EXPECT_EQ(be16(0x7A), 495);
 }
 
 namespace

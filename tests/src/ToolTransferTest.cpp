@@ -486,9 +486,14 @@ TEST(ToolTransfer, FittedAccessoryClearsTheModesItCannotRun)
     transfer.ext()[0x09] = 0x80;     // accessory 2
     transfer.updateDataFromToolCfg();
     EXPECT_EQ(transfer.tool().Tool_accessory_type, OvikTool::ACCESSORY_OPEN_CROWFOOT);
-    EXPECT_FALSE(transfer.tool().Loosening_at_end_enable);
     EXPECT_FALSE(transfer.tool().Reverse_mode);
     EXPECT_EQ(transfer.tool().Working_mode, OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE);
+    // The loosening at the end stays as the tool holds it, which the accessory page names;
+    // the Write sends it off, and hands back the document as the tool then holds it.
+    EXPECT_TRUE(transfer.tool().Loosening_at_end_enable);
+    transfer.updateToolCfgFromData();
+    EXPECT_EQ(transfer.cfg()[0x3B] & 0x01, 0);
+    EXPECT_FALSE(transfer.tool().Loosening_at_end_enable);
 }
 
 TEST(ToolTransfer, CommentDateIsOfThisCenturyAndWrittenBackAsRead)

@@ -51,6 +51,15 @@ inline QString num(double v)
 {
     return QString::number(v, 'f', 0);
 }
+inline QString runReverseShown(const Tool& t)
+{
+    return t.speedsBroughtIntoRange() ? num(t.runReverseSpeedWritten())
+                                      : QString::number(t.Run_reverse_speed_value);
+}
+inline QString secondSpeedShown(const Tool& t)
+{
+    return num(t.speedsBroughtIntoRange() ? t.secondSpeedWritten() : t.Second_speed_value);
+}
 inline QString dateText(const QDate& d)
 {
     return d.isValid() ? d.toString(Qt::ISODate) : QStringLiteral("none");
@@ -78,12 +87,9 @@ inline const std::vector<Field>& fields()
          [](const Tool&) { return QStringLiteral("0"); }, "the open crowfoot tightens and runs reverse"},
         {"Reverse_mode", "Tool", notOpen, [](const Tool& t) { return QString::number(t.Reverse_mode); },
          [](const Tool&) { return QStringLiteral("0"); }, "the open crowfoot reverses once"},
-        {"Run_reverse_speed_value",
-         "Tool",
-         notOpen,
-         [](const Tool& t) { return QString::number(t.Run_reverse_speed_value); },
-         {},
-         nullptr},
+        // With an accessory the pages show the speeds the Write brings into its range.
+        {"Run_reverse_speed_value", "Tool", notOpen, [](const Tool& t) { return runReverseShown(t); },
+         [](const Tool& t) { return runReverseShown(t); }, "the accessory's Write brings it into its range"},
         {"Activate_unscrewing_angle_value",
          "Tool",
          notOpen,
@@ -131,16 +137,13 @@ inline const std::vector<Field>& fields()
          [](const Tool& t) { return num(t.First_speed_value); },
          {},
          nullptr},
-        {"Second_speed_value",
-         "PSet",
-         [](const Tool& t) { return t.Number_speed_enable >= 2; },
-         [](const Tool& t) { return num(t.Second_speed_value); },
-         {},
-         nullptr},
+        {"Second_speed_value", "PSet", [](const Tool& t) { return t.Number_speed_enable >= 2; },
+         [](const Tool& t) { return secondSpeedShown(t); }, [](const Tool& t) { return secondSpeedShown(t); },
+         "the accessory's Write brings it into its range"},
         {"Third_speed_value", "PSet", [](const Tool& t) { return t.Number_speed_enable == 3; },
          [](const Tool& t) { return num(t.Third_speed_value); },
          [](const Tool& t)
-         { return t.Number_speed_enable == 2 ? num(t.Second_speed_value) : num(t.Third_speed_value); },
+         { return t.Number_speed_enable == 2 ? secondSpeedShown(t) : num(t.Third_speed_value); },
          "a two-speed tool runs its second speed as the third"},
         {"First_turn_count", "PSet", [](const Tool& t) { return t.Number_speed_enable >= 2; },
          [](const Tool& t) { return QString::number(t.First_turn_count); },

@@ -45,6 +45,8 @@ struct Outcome
     bool bWriteOff = false;
     QString sReason;
     QStringList differences;
+    // The blocks the Write sent.
+    QByteArray written;
 };
 
 // The blocks of an image, one after the other.
@@ -103,6 +105,7 @@ Outcome writeThenRead(const QString& sDocument, const QByteArray& memory)
     putImageBlocks(writer.image(), memory);
     writer.updateToolCfgFromData();
     const QByteArray written = imageBlocks(writer.image());
+    outcome.written = written;
 
     TableTransfer reader;
     reader.tool().unserialize(sDocument);
@@ -305,36 +308,9 @@ TEST_F(TransferDocumentTableTest, AValueTheWriteWouldChangeTurnsWriteOffWithItsR
         const char* reason;
     };
     const Case cases[] = {
-        {"closed crowfoot, run-reverse 600 at 3.25", 1, 3.25,
-         [](OvikTool& t) { t.Run_reverse_speed_value = 600; },
-         "Run reverse speed on the Tool page is 600 rpm, outside the speed range of"},
-        {"open crowfoot, run-reverse 600 at 3.25", 2, 3.25,
-         [](OvikTool& t) { t.Run_reverse_speed_value = 600; },
-         "Enter a speed in that range, or another gear ratio. The Tool page shows it while the open crowfoot "
-         "is not "
-         "chosen."},
-        {"one speed, second speed 300 at 5", 1, 5.0, [](OvikTool& t) { t.Second_speed_value = 300; },
-         "Downshift speed on the PSet page is 300 rpm, outside the speed range of 30 to 240 rpm that the "
-         "tool gives "
-         "with the gear ratio 5 on the Tool accessory page. Enter a speed in that range, or another gear "
-         "ratio. The "
-         "PSet page shows it with two speeds."},
-        {"closed crowfoot, two speeds 200 / 300 at 5", 1, 5.0,
-         [](OvikTool& t)
-         {
-             t.Number_speed_enable = 2;
-             t.First_speed_value = 200;
-             t.Second_speed_value = 300;
-         },
-         "Downshift speed on the PSet page is 300 rpm, outside the speed range of"},
-        {"open crowfoot, two speeds 200 / 300 at 5", 2, 5.0,
-         [](OvikTool& t)
-         {
-             t.Number_speed_enable = 2;
-             t.First_speed_value = 200;
-             t.Second_speed_value = 300;
-         },
-         "Downshift speed on the PSet page is 300 rpm, outside the speed range of"},
+        {"first speed 600 at 3.25", 1, 3.25, [](OvikTool& t) { t.First_speed_value = 600; },
+         "Speed on the PSet page is 600 rpm, outside the speed range of 46 to 369 rpm that the tool gives "
+         "with the gear ratio 3.25 on the Tool accessory page."},
         {"three speeds without rundown turns", 0, 1.0,
          [](OvikTool& t)
          {
@@ -359,6 +335,49 @@ TEST_F(TransferDocumentTableTest, AValueTheWriteWouldChangeTurnsWriteOffWithItsR
             << c.what << ": " << outcome.sReason.toStdString();
         EXPECT_TRUE(namesValuePageAndRange(outcome.sReason))
             << c.what << ": " << outcome.sReason.toStdString();
+    }
+}
+
+// The speeds an accessory's Write brings into the range its ratio leaves (on the sample tool,
+// 46 to 369 rpm at 3.25, 30 to 240 at 5): never Write off, the pages show what it sends and
+// a Read gives that back.
+TEST_F(TransferDocumentTableTest, TheAccessoryWritesTheSpeedsBroughtIntoItsRangeAsItsPagesShow)
+{
+    const QString sType = QStringLiteral("OVK-S 8 - 95 100 031 11");
+    struct Case
+    {
+        const char* what;
+        int accessory;
+        double ratio;
+        quint32 speeds;
+        double second;
+        quint32 runReverse;
+        int offset; // of the speed in the configuration block
+        quint16 sent;
+    };
+    const Case cases[] = {
+        {"closed crowfoot, run-reverse 600 at 3.25", 1, 3.25, 1, 200, 600, 0x66, 369},
+        {"open crowfoot, run-reverse 600 at 3.25", 2, 3.25, 1, 200, 600, 0x66, 369},
+        {"open crowfoot, run-reverse 0 at 3.25", 2, 3.25, 1, 200, 0, 0x66, 46},
+        {"one speed, second speed 300 at 5", 1, 5.0, 1, 300, 200, 0x46, 240},
+        {"one speed, second speed 65535 at 5", 1, 5.0, 1, 65535, 200, 0x46, 240},
+        {"closed crowfoot, two speeds 200 / 300 at 5", 1, 5.0, 2, 300, 200, 0x46, 240},
+        {"open crowfoot, two speeds 200 / 0 at 5", 2, 5.0, 2, 0, 200, 0x46, 30},
+    };
+    for (const Case& c : cases)
+    {
+        OvikTool t;
+        sampleTool(t, sType, c.accessory, c.ratio);
+        t.Number_speed_enable = c.speeds;
+        t.Second_speed_value = c.second;
+        t.Run_reverse_speed_value = c.runReverse;
+        const Outcome outcome = writeThenRead(documentText(t), blankMemory());
+        ASSERT_FALSE(outcome.bWriteOff) << c.what << ": " << outcome.sReason.toStdString();
+        EXPECT_TRUE(outcome.differences.isEmpty())
+            << c.what << ": " << outcome.differences.join('\n').toStdString();
+        const quint16 sent =
+            quint16(quint8(outcome.written.at(c.offset)) | quint8(outcome.written.at(c.offset + 1)) << 8);
+        EXPECT_EQ(sent, c.sent) << c.what;
     }
 }
 

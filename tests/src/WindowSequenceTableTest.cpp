@@ -43,7 +43,7 @@
 // simulated dock: a Read of any memory the tool may hold, typed entries, undo, another
 // entry, Delete, a new entry, another tab or language, the file roads with the file
 // exports on and off, Write, another database. After each step: Write off with an entry
-// selected says why in view, naming the page; Write on shows no such
+// selected says why in view, and the field it names is in view; Write on shows no such
 // reason; a file button on has an entry to serve; a form without an entry has no
 // stored-value note; every field shows its stored value or a note of it; an undo gives
 // back the entries from before. A fixed seed a case, edges by hand, the failing sequence
@@ -206,11 +206,13 @@ Memory handMemory(int i)
         m.iSpeeds = 2;
         break;
     default:
-        // An open crowfoot, every speed in range.
+        // An open crowfoot with one speed: its hidden second and run-reverse speeds past
+        // the geared range.
         m.iAccessory = 2;
         m.usRatio = 861;
-        for (quint16& s : m.speeds)
-            s = 100;
+        m.speeds[0] = 100;
+        m.speeds[1] = 65535;
+        m.speeds[3] = 0;
         break;
     }
     return m;
@@ -615,10 +617,17 @@ protected:
                 found << "Write is off for no reason the shown tool gives";
             else if (!pWarning->isVisible() || !pWarning->text().contains(sReason))
                 found << "Write is off and its reason is not in view: \"" + sReason + "\"";
-            else if (bEnglish && !QRegularExpression("^Write is off: .+ the (Tool|PSet|Tool accessory) page")
-                                      .match(sReason)
-                                      .hasMatch())
-                found << "the reason does not name its page in words: " + sReason;
+            else if (bEnglish)
+            {
+                // The reason names its page and field in words, and the field's row is in
+                // view on its page: a value the user cannot see is none to mend.
+                const QRegularExpressionMatch match =
+                    QRegularExpression("^Write is off: (.+?) on the (Tool|PSet|Tool accessory) page is ").match(sReason);
+                if (!QRegularExpression("^Write is off: .+ the (Tool|PSet|Tool accessory) page").match(sReason).hasMatch())
+                    found << "the reason does not name its page in words: " + sReason;
+                else if (match.hasMatch() && !labelInView(match.captured(1), match.captured(2)))
+                    found << "the reason names a row the " + match.captured(2) + " page does not show: " + sReason;
+            }
         }
         if (pWrite->isEnabled() && (!sReason.isEmpty() || (pWarning->isVisible() &&
                                                            (pWarning->text().contains("Write is off") ||
@@ -659,6 +668,20 @@ protected:
             it = it.key() > stack()->index() ? m_atIndex.erase(it) : std::next(it);
         m_atIndex.insert(stack()->index(), entries());
         return found;
+    }
+
+    // A label of the text in view on the named page, were its tab brought forward.
+    bool labelInView(const QString& sText, const QString& sPage) const
+    {
+        for (int i = 0; i < tabs()->count(); ++i)
+        {
+            if (tabs()->tabText(i) != sPage)
+                continue;
+            for (const QLabel* pLabel : tabs()->widget(i)->findChildren<QLabel*>())
+                if (pLabel->text().remove(':').trimmed() == sText.trimmed() && pLabel->isVisibleTo(tabs()->widget(i)))
+                    return true;
+        }
+        return false;
     }
 
     // Runs the steps, checking the rules after each; the sequence whole when one breaks.

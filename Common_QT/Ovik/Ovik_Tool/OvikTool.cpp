@@ -592,7 +592,7 @@ bool OvikTool::checkToolSpeeds(QString* pReason)
     }
     if (message.isEmpty() && Tool_accessory_type != ACCESSORY_NONE)
     {
-        accessoryWriteOff(speed, minSpeed, maxSpeed, message, reason);
+        accessoryWriteOff(message, reason);
     }
     if (pReason != nullptr)
     {
@@ -627,57 +627,135 @@ QString OvikTool::gearedSpeedReason(const QString& sLabel, const QString& sPage,
              numberText(Tool_accessory_gear_ratio), sharedText("DCT_MOT_TOOL_ACCESSORY"));
 }
 
-void OvikTool::accessoryWriteOff(const ToolSpeed& speed, double minSpeed, double maxSpeed, QString& message,
-                                 QString& reason) const
+void OvikTool::accessoryWriteOff(QString& message, QString& reason) const
 {
-    // The Write brings the run-reverse and second speeds into the range the accessory leaves:
-    // a value it would change is named, not written otherwise.
+    if (convertsThroughGearRatio())
+    {
+        // The Write brings the run-reverse and second speeds into the geared range
+        // (getToolSpeed): the pages show what it sends, the stored value beside it.
+        return;
+    }
+    // No speed can be brought to the accessory's output: the Write would send them as they
+    // are, with the ratio.
     const QString sRatio = numberText(Tool_accessory_gear_ratio);
     const QString sAccessoryPage = sharedText("DCT_MOT_TOOL_ACCESSORY");
-    const QString sAccessory = sharedText(
-        Tool_accessory_type == ACCESSORY_OPEN_CROWFOOT ? "DCT_MOT_OPEN_CROWFOOT" : "DCT_MOT_CLOSED_CROWFOOT");
     // Before a Read the accessory page is not shown: the reason says where it will be.
     const char* const pcFixedValueId = m_bAccessoryPageShown
                                            ? "DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE"
                                            : "DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE_BEFORE_READ";
-    if (!convertsThroughGearRatio())
+    message = QStringLiteral("Unusable gear ratio : ") + sRatio;
+    reason = sharedText(pcFixedValueId)
+                 .arg(sharedText("DCT_MOT_GEAR_RATIO"), sAccessoryPage, sRatio, accessoryName(),
+                      sAccessoryPage, sharedText("DCT_MOT_GEAR_RATIO_ABOVE_ZERO"));
+}
+
+QString OvikTool::accessoryName() const
+{
+    return sharedText(Tool_accessory_type == ACCESSORY_OPEN_CROWFOOT ? "DCT_MOT_OPEN_CROWFOOT"
+                                                                     : "DCT_MOT_CLOSED_CROWFOOT");
+}
+
+QString OvikTool::accessoryWriteSends(const QString& sSent) const
+{
+    return sharedText("DCT_MOT_ACCESSORY_WRITE_SENDS")
+        .arg(accessoryName(), sharedText("DCT_MOT_TOOL_ACCESSORY"), sSent);
+}
+
+bool OvikTool::speedsBroughtIntoRange() const
+{
+    return convertsThroughGearRatio();
+}
+
+double OvikTool::runReverseSpeedWritten() const
+{
+    ToolSpeed speed;
+    speed.looseningSpeed = Run_reverse_speed_value;
+    getToolSpeed(speed, true);
+    return speed.looseningSpeed;
+}
+
+double OvikTool::secondSpeedWritten() const
+{
+    ToolSpeed speed;
+    speed.secondSpeed = Second_speed_value;
+    getToolSpeed(speed, true);
+    return speed.secondSpeed;
+}
+
+bool OvikTool::looseningAtEndWritten() const
+{
+    return Loosening_at_end_enable && Tool_accessory_type == ACCESSORY_NONE;
+}
+
+QString OvikTool::secondSpeedLabel() const
+{
+    return sharedText(Number_speed_enable == 3 ? "DCT_MOT_RUNDOWN_SPEED" : "DCT_MOT_DOWNSHIFT_SPEED");
+}
+
+QStringList OvikTool::hiddenValuesWritten() const
+{
+    QStringList sentences;
+    if (Tool_accessory_type == ACCESSORY_NONE)
     {
-        // No speed can be brought to the accessory's output: the Write would send them as
-        // they are, with the ratio.
-        message = QStringLiteral("Unusable gear ratio : ") + sRatio;
-        reason = sharedText(pcFixedValueId)
-                     .arg(sharedText("DCT_MOT_GEAR_RATIO"), sAccessoryPage, sRatio, sAccessory,
-                          sAccessoryPage, sharedText("DCT_MOT_GEAR_RATIO_ABOVE_ZERO"));
-        return;
+        return sentences;
     }
-    const auto speedReason = [&](const QString& sLabel, const QString& sPage, double value)
-    { return gearedSpeedReason(sLabel, sPage, value, minSpeed, maxSpeed); };
-    if (!inSpeedRange(speed.looseningSpeed, minSpeed, maxSpeed))
+    const bool bOpen = Tool_accessory_type == ACCESSORY_OPEN_CROWFOOT;
+    const QString sRpm = QLatin1Char(' ') + sharedText("DCT_MOT_RPM");
+    const QString sDegrees = QString::fromUtf8("\u00B0");
+    // One row the pages hide, stored otherwise than the Write sends it, and where it shows.
+    const auto say = [&](const QString& sLabel, const char* pcPage, const QString& sStored,
+                         const QString& sSent, const char* pcWhereShown)
     {
-        message = QStringLiteral("Loosening overflow : ") + numberText(speed.looseningSpeed);
-        reason = speedReason(sharedText("DCT_MOT_RUN_REVERSE_SPEED"), sharedText("DCT_MOT_TOOL"),
-                             speed.looseningSpeed);
-        if (Tool_accessory_type == ACCESSORY_OPEN_CROWFOOT)
+        QString sSentence =
+            sharedText("DCT_MOT_HIDDEN_VALUE_WRITTEN").arg(sLabel, sharedText(pcPage), sStored, sSent);
+        if (pcWhereShown != nullptr)
         {
-            // Where the user finds the field the page hides now.
-            reason += QLatin1Char(' ') + sharedText("DCT_MOT_WRITE_OFF_SHOWN_WITHOUT_OPEN_CROWFOOT");
+            sSentence += QLatin1Char(' ') + sharedText(pcWhereShown);
         }
-        return;
-    }
-    if (!inSpeedRange(speed.secondSpeed, minSpeed, maxSpeed))
+        sentences << sSentence;
+    };
+    if (speedsBroughtIntoRange())
     {
-        message = QStringLiteral("Tightening overflow : ") + numberText(speed.secondSpeed);
-        reason = speedReason(
-            sharedText(Number_speed_enable == 3 ? "DCT_MOT_RUNDOWN_SPEED" : "DCT_MOT_DOWNSHIFT_SPEED"),
-            sharedText("DCT_MOT_PSET"), speed.secondSpeed);
-        if (Number_speed_enable < 2)
+        const double runReverse = runReverseSpeedWritten();
+        if (bOpen && runReverse != double(Run_reverse_speed_value))
         {
-            reason += QLatin1Char(' ') + sharedText("DCT_MOT_WRITE_OFF_SHOWN_WITH_TWO_SPEEDS");
+            say(sharedText("DCT_MOT_RUN_REVERSE_SPEED"), "DCT_MOT_TOOL",
+                speedText(Run_reverse_speed_value) + sRpm, speedText(runReverse) + sRpm,
+                "DCT_MOT_WRITE_OFF_SHOWN_WITHOUT_OPEN_CROWFOOT");
         }
-        return;
+        const double second = secondSpeedWritten();
+        if (Number_speed_enable < 2 && second != Second_speed_value)
+        {
+            say(secondSpeedLabel(), "DCT_MOT_PSET", speedText(Second_speed_value) + sRpm,
+                speedText(second) + sRpm, "DCT_MOT_WRITE_OFF_SHOWN_WITH_TWO_SPEEDS");
+        }
+        if (bOpen && unscrewingAngleWritten() != Unscrewing_angle_value)
+        {
+            say(sharedText("DCT_MOT_UNSCREW_ANGLE_MAX"), "DCT_MOT_TOOL",
+                QString::number(Unscrewing_angle_value) + sDegrees,
+                QString::number(unscrewingAngleWritten()) + sDegrees, nullptr);
+        }
     }
-    // The angle the Write turns with an accessory is the one its Tool page shows; the closed
-    // crowfoot's mode and reverse are sent as its Tool page shows them, and a Read gives them back.
+    if (looseningAtEndWritten() != Loosening_at_end_enable)
+    {
+        say(sharedText("DCT_MOT_LOOSENING_END_TIGHTENING"), "DCT_MOT_PSET", sharedText("DCT_MOT_ON"),
+            sharedText("DCT_MOT_OFF"), nullptr);
+    }
+    if (bOpen && Working_mode != WORKING_MODE_TIGHTENING_AND_RUNREVERSE)
+    {
+        static const char* const modes[] = {"DCT_MOT_TIGHTENING_AND_RUNREVERSE", "DCT_MOT_TIGHTENING_ONLY",
+                                            "DCT_MOT_RUNREVERSE_ONLY"};
+        const int iMode = static_cast<int>(Working_mode);
+        say(sharedText("DCT_MOT_WORKING_MODE"), "DCT_MOT_TOOL",
+            iMode >= 0 && iMode < 3 ? sharedText(modes[iMode]) : QString::number(WORKING_MODE_UNNAMED_CODE),
+            sharedText(modes[WORKING_MODE_TIGHTENING_AND_RUNREVERSE]), nullptr);
+    }
+    if (bOpen && Reverse_mode)
+    {
+        say(sharedText("DCT_MOT_REVERSE_MODE"), "DCT_MOT_TOOL", sharedText("DCT_MOT_ALTERNATE"),
+            sharedText("DCT_MOT_REVERSE_ONCE"), nullptr);
+    }
+    return sentences;
 }
 
 QString OvikTool::firstSpeedLabel() const

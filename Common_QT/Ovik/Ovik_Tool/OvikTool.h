@@ -147,6 +147,20 @@ public:
     quint32 unscrewingAngleWritten() const;
     // Whether that angle is the accessory's, whatever is stored.
     bool unscrewingAngleFixed() const;
+    // Whether a Write sends the speeds brought into the range a fitted accessory's ratio
+    // leaves (getToolSpeed with clamp); the two below are what it then sends.
+    bool speedsBroughtIntoRange() const;
+    double runReverseSpeedWritten() const;
+    double secondSpeedWritten() const;
+    // A fitted accessory runs without loosening at the end, whatever is stored.
+    bool looseningAtEndWritten() const;
+    // With an accessory fitted, one sentence for each value of a row the pages hide that a
+    // Write sends otherwise than stored: the row, its page, both values, where it shows.
+    QStringList hiddenValuesWritten() const;
+    // Why a page shows `sSent` in place of a stored value: the fitted accessory's Write sends it.
+    QString accessoryWriteSends(const QString& sSent) const;
+    // The label the PSet page gives the second speed of the tool's speed count.
+    QString secondSpeedLabel() const;
     // With pReason, what a failed check found, for the user: the value, its page and the
     // range; empty when the speeds fit.
     bool checkToolSpeeds(QString* pReason = nullptr);
@@ -188,15 +202,16 @@ signals:
 private:
     // Takes the state of a check, reporting what changed: the reason first, then the validity.
     void takeToolState(bool bValid, const QString& sReason);
-    // With an accessory fitted, a value of the pages that the Write would send otherwise:
-    // the message for the log and the reason for the user; both stay empty when none.
     // A speed outside the range the accessory's gear ratio leaves, naming where each is set.
     QString gearedSpeedReason(const QString& sLabel, const QString& sPage, double value, double minSpeed,
                               double maxSpeed) const;
-    void accessoryWriteOff(const ToolSpeed& speed, double minSpeed, double maxSpeed, QString& message,
-                           QString& reason) const;
+    // With an accessory fitted, a ratio no speed can be brought to the output through: the
+    // message for the log and the reason for the user; both stay empty otherwise.
+    void accessoryWriteOff(QString& message, QString& reason) const;
     // The label the PSet page gives the first speed of the tool's speed count.
     QString firstSpeedLabel() const;
+    // The fitted accessory's name, for the user.
+    QString accessoryName() const;
     // One message to the debug log and to sg_displayInfoLog.
     void report(const QString& sText);
     // The tool file of a type; empty when the type or the loader is unknown.

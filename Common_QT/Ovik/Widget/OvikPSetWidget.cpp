@@ -133,6 +133,11 @@ OvikPSetWidget::OvikPSetWidget(OvikTool* pTool, QWidget* parent)
             SLOT(enableNbTurnsCrossThreadPrevention(bool)));
 
     m_pTurnAtEndNote = new StoredValueNote(ui->spBxTurnAtEnd);
+    // The speed fields have no room beside them: the note sits under the profile picture
+    // and names its field.
+    m_pSecondSpeedNote = new StoredValueNote(ui->mylEdt_TighteningSpeed_2);
+    m_pSecondSpeedNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pSecondSpeedNote->setGeometry(0, 178, 355, 70);
 
     m_bLoading = false;
 }
@@ -366,7 +371,9 @@ void OvikPSetWidget::displayConfiguration()
     }
     ui->myLedtToolMaxSpeed->setTextAndUpdateBackground(QString::number(speeds.maxSpeed, 'f', 0));
     ui->mylEdt_TighteningSpeed_1->setTextAndUpdateBackground(QString::number(speeds.firstSpeed, 'f', 0));
-    ui->mylEdt_TighteningSpeed_2->setTextAndUpdateBackground(QString::number(speeds.secondSpeed, 'f', 0));
+    // With an accessory the second speed the Write sends, brought into its range.
+    ui->mylEdt_TighteningSpeed_2->setTextAndUpdateBackground(QString::number(
+        m_pTool->speedsBroughtIntoRange() ? m_pTool->secondSpeedWritten() : speeds.secondSpeed, 'f', 0));
     ui->mylEdt_TighteningSpeed_3->setTextAndUpdateBackground(QString::number(speeds.thirdSpeed, 'f', 0));
     ui->myLedt_Pretightening_NbTurns->setTextAndUpdateBackground(QString::number(m_pTool->First_turn_count));
     ui->myLedtNbTurns_Tightening_Speed->setTextAndUpdateBackground(
@@ -449,8 +456,17 @@ void OvikPSetWidget::displayConfiguration()
 void OvikPSetWidget::updateStoredNotes()
 {
     const quint32 uiAngle = m_pTool->Loosening_end_tightening_value;
-    m_pTurnAtEndNote->setStored(!showsNoEntry() && quint32(ui->spBxTurnAtEnd->value()) != uiAngle,
+    const bool bEntry = !showsNoEntry();
+    m_pTurnAtEndNote->setStored(bEntry && quint32(ui->spBxTurnAtEnd->value()) != uiAngle,
                                 QString::number(uiAngle));
+    const bool bSecondReplaced = bEntry && m_pTool->speedsBroughtIntoRange() &&
+                                 m_pTool->secondSpeedWritten() != m_pTool->Second_speed_value;
+    const QString sRpm = QLatin1Char(' ') + tr("DCT_MOT_RPM");
+    m_pSecondSpeedNote->setReplaced(
+        bSecondReplaced,
+        m_pTool->secondSpeedLabel() + QLatin1Char(' ') +
+            QString::number(m_pTool->Second_speed_value, 'f', 0) + sRpm,
+        m_pTool->accessoryWriteSends(QString::number(m_pTool->secondSpeedWritten(), 'f', 0) + sRpm));
 }
 
 OvikPSetWidget::ShownFields OvikPSetWidget::shownFields() const

@@ -91,6 +91,7 @@ private:
     // Each field that cannot show its stored value says it.
     void updateStoredNotes();
     StoredValueNote* m_pTurnAtEndNote = nullptr;
+    StoredValueNote* m_pSecondSpeedNote = nullptr;
 
     Ui::OvikPSetWidget* ui = nullptr;
     QPoint m_posLblTighteningSpeed2;

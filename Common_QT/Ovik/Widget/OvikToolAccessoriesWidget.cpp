@@ -21,6 +21,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
 #include <QtDebug>
 
 #include <algorithm>
@@ -59,6 +61,17 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
     m_pReindexSpeedNote = new StoredValueNote(ui->spBxReindexSpeed);
     ui->spBxReindexSpeed->setUnitLabel(ui->lblReindexSpeedUnit);
     m_pReindexPowerNote = new StoredValueNote(ui->wdgReindexPower);
+    m_pHiddenValuesNote = new QLabel(ui->gbxToolAccessory);
+    m_pHiddenValuesNote->setObjectName(QStringLiteral("lblHiddenValuesWritten"));
+    m_pHiddenValuesNote->setProperty("lblType", QStringLiteral("dialogLabelYellow"));
+    m_pHiddenValuesNote->setWordWrap(true);
+    m_pHiddenValuesNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pHiddenValuesNote->hide();
+    if (auto* pGrid = qobject_cast<QGridLayout*>(ui->gbxToolAccessory->layout()))
+    {
+        // Right of the three accessory buttons.
+        pGrid->addWidget(m_pHiddenValuesNote, 0, 1, 3, std::max(1, pGrid->columnCount() - 1));
+    }
 
     connect(ui->chBxInverter, SIGNAL(toggled(bool)), this, SLOT(onToolAccessoryInverter(bool)));
     connect(ui->chBxEnabledTriggerGuard, SIGNAL(toggled(bool)), this,
@@ -241,6 +254,20 @@ void OvikToolAccessoriesWidget::displayConfiguration()
     m_lastState = currentState();
     m_shown = shownFields();
     updateStoredNotes();
+    updateHiddenValuesNote();
+}
+
+void OvikToolAccessoriesWidget::updateHiddenValuesNote()
+{
+    const QStringList sentences = m_pTool->hiddenValuesWritten();
+    m_pHiddenValuesNote->setText(sentences.join(QLatin1Char('\n')));
+    m_pHiddenValuesNote->setVisible(!sentences.isEmpty());
+}
+
+void OvikToolAccessoriesWidget::showEvent(QShowEvent* event)
+{
+    updateHiddenValuesNote();
+    OvikConfigPage::showEvent(event);
 }
 
 double OvikToolAccessoriesWidget::shownGearRatio(double fRatio) const
@@ -291,6 +318,7 @@ void OvikToolAccessoriesWidget::takeShown(bool bAll)
     }
     m_shown = now;
     updateStoredNotes();
+    updateHiddenValuesNote();
 }
 
 void OvikToolAccessoriesWidget::saveConfiguration()
@@ -449,6 +477,7 @@ void OvikToolAccessoriesWidget::changeEvent(QEvent* event)
     {
         ui->retranslateUi(this);
         retranslateInverterText();
+        updateHiddenValuesNote();
         return;
     }
     QWidget::changeEvent(event);

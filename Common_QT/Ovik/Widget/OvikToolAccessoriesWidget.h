@@ -6,6 +6,8 @@
 #include <QWidget>
 
 class OvikTool;
+class QLabel;
+class QShowEvent;
 class StoredValueNote;
 
 namespace Ui
@@ -41,6 +43,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The other pages may have changed a row they hide since the last display.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // What a save of this page can change; a save that changes none of it pushes nothing.
@@ -75,6 +79,9 @@ private:
     double shownGearRatio(double fRatio) const;
     // Each field that cannot show its stored value says it.
     void updateStoredNotes();
+    // Beside the accessory choice: what the Write sends in place of the stored values of
+    // rows the pages hide.
+    void updateHiddenValuesNote();
 
     void createAccessLevel();
     // Gear-ratio and reindex-speed ranges from the tool type's settings file.
@@ -90,4 +97,5 @@ private:
     StoredValueNote* m_pGearRatioNote = nullptr;
     StoredValueNote* m_pReindexSpeedNote = nullptr;
     StoredValueNote* m_pReindexPowerNote = nullptr;
+    QLabel* m_pHiddenValuesNote = nullptr;
 };

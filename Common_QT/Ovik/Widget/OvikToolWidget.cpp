@@ -277,6 +277,7 @@ OvikToolWidget::OvikToolWidget(OvikTool* pTool, QWidget* parent) : OvikConfigPag
     pDelay->setUnitText(pageText("DCT_MOT_MINIMUM_abbr"));
     connect(pDelay, &widgetSelectDelay::valueDelayChange, this, &OvikToolWidget::saveConfiguration);
 
+    m_pRunReverseSpeedNote = new StoredValueNote(ui->mylEdtRunReverseSpeed);
     m_pAngleNote = new StoredValueNote(ui->spBxRunReverseAngle);
     m_pStandbyNote = new StoredValueNote(pDelay);
 
@@ -355,8 +356,10 @@ void OvikToolWidget::displayConfiguration()
     LoadingScope loading(this);
     const OvikTool& tool = *m_pTool;
 
-    ui->mylEdtRunReverseSpeed->setTextAndUpdateBackground(
-        QString::number(tool.Run_reverse_speed_value, 'f', 0));
+    // With an accessory the speed the Write sends, brought into its range, beside the stored one.
+    ui->mylEdtRunReverseSpeed->setTextAndUpdateBackground(QString::number(
+        tool.speedsBroughtIntoRange() ? tool.runReverseSpeedWritten() : tool.Run_reverse_speed_value, 'f',
+        0));
     myRadioButton::setCheckedPair(ui->rbtnUseTriggerOff, ui->rbtnUseTriggerOn,
                                   tool.Config_using_trigger_enable);
     myRadioButton::setCheckedPair(ui->rbtnBuzzerOn, ui->rbtnBuzzerOff, tool.Buzzer_enable);
@@ -406,19 +409,21 @@ void OvikToolWidget::updateStoredNotes()
     if (tool.unscrewingAngleFixed())
     {
         const QString sDegrees = QString::fromUtf8("\u00B0");
-        const char* const pcAccessory = tool.Tool_accessory_type == OvikTool::ACCESSORY_OPEN_CROWFOOT
-                                            ? "DCT_MOT_OPEN_CROWFOOT"
-                                            : "DCT_MOT_CLOSED_CROWFOOT";
-        m_pAngleNote->setReplaced(bAngleDiffers, QString::number(tool.Unscrewing_angle_value) + sDegrees,
-                                  QCoreApplication::translate("QObject", "DCT_MOT_ACCESSORY_WRITE_SENDS")
-                                      .arg(QCoreApplication::translate("QObject", pcAccessory),
-                                           QCoreApplication::translate("QObject", "DCT_MOT_TOOL_ACCESSORY"),
-                                           QString::number(tool.unscrewingAngleWritten()) + sDegrees));
+        m_pAngleNote->setReplaced(
+            bAngleDiffers, QString::number(tool.Unscrewing_angle_value) + sDegrees,
+            tool.accessoryWriteSends(QString::number(tool.unscrewingAngleWritten()) + sDegrees));
     }
     else
     {
         m_pAngleNote->setStored(bAngleDiffers, QString::number(tool.Unscrewing_angle_value));
     }
+    // The field shows the stored speed but where the accessory's Write sends another.
+    const bool bSpeedReplaced = bEntry && tool.speedsBroughtIntoRange() &&
+                                tool.runReverseSpeedWritten() != double(tool.Run_reverse_speed_value);
+    const QString sRpm = QLatin1Char(' ') + pageText("DCT_MOT_RPM");
+    m_pRunReverseSpeedNote->setReplaced(
+        bSpeedReplaced, QString::number(tool.Run_reverse_speed_value) + sRpm,
+        tool.accessoryWriteSends(QString::number(tool.runReverseSpeedWritten(), 'f', 0) + sRpm));
     // The delay is stored in seconds and shown in whole minutes: the note gives the whole
     // minutes as the field does, and the seconds beyond them.
     const bool bStandby = tool.Tool_platform_revision != QLatin1String(kNoStandbyRevision);

@@ -67,6 +67,7 @@ private:
     ShownFields m_shown;
     // Each field that cannot show its stored value says it.
     void updateStoredNotes();
+    StoredValueNote* m_pRunReverseSpeedNote = nullptr;
     StoredValueNote* m_pAngleNote = nullptr;
     StoredValueNote* m_pStandbyNote = nullptr;
 };
