@@ -818,7 +818,9 @@ void TransferWidget::cancelTransfer()
 void TransferWidget::toolSerialNumberIncompatible()
 {
     logInfo("TransferWidget::toolSerialNumberIncompatible : the tool serial number is not compatible");
-    m_sTransferWarning = tr("DCT_MOT_WARNING") + " : " + tr("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT");
+    // What happened, then what it means for the entry and for the tool it held.
+    m_sTransferWarning = tr("DCT_MOT_WARNING") + " : " + tr("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT") +
+                         ". " + trShared("DCT_MOT_ENTRY_NOW_HOLDS_THIS_TOOLS_SERIAL_NUMBER_PERCENT1").arg(m_sToolIdentifier);
     emit sg_displayInfoWarning(m_sTransferWarning, 0);
 }
 

@@ -576,6 +576,10 @@
       <translation>The tool identifier differs from the selected tool</translation>
     </message>
     <message>
+      <source>DCT_MOT_ENTRY_NOW_HOLDS_THIS_TOOLS_SERIAL_NUMBER_PERCENT1</source>
+      <translation>The entry %1 now holds this tool's serial number: its next Read finds this tool. The tool whose serial number the entry held before gets an entry of its own at its next Read.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT</source>
       <translation>The tool serial number differs from the selected tool</translation>
     </message>

@@ -1493,6 +1493,9 @@ TEST_F(SimRunWindowOfAnotherSerialNumber, TheOtherSerialNumbersWarningStaysUntil
     const QString sWarning = warned.first().at(0).toString();
     EXPECT_TRUE(sWarning.contains(page->tr("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT")))
         << sWarning.toStdString();
+    // and what it means: the entry is the docked tool's now, the other tool gets its own.
+    EXPECT_TRUE(sWarning.contains("The entry ANOTHER now holds this tool's serial number")) << sWarning.toStdString();
+    EXPECT_TRUE(sWarning.contains("gets an entry of its own at its next Read")) << sWarning.toStdString();
     EXPECT_EQ(pStrip->text(), QCoreApplication::translate("QObject", "DCT_MOT_TRANSFER_DONE"));
     EXPECT_TRUE(pWarning->isVisible());
     EXPECT_EQ(pWarning->text(), sWarning);
