@@ -16,6 +16,7 @@
 
 #include "../widgets/ModalAnswer.h"
 
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -29,14 +30,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+#include <functional>
 #include <random>
 
 // The window's state after every step of generated sequences of user actions, over the
@@ -54,8 +58,8 @@ const QString kType = "OVK-S 8 - 95 100 031 11";
 const QString kSerial = "00001234";
 constexpr quint32 kSeed = 20261229;
 // Cases of generated sequences, each short enough to stay under 2 s.
-constexpr int kCases = 12;
-constexpr int kSteps = 7;
+constexpr int kCases = 16;
+constexpr int kSteps = 5;
 
 enum class Act
 {
@@ -317,6 +321,37 @@ protected:
         return rows;
     }
 
+    // The modals of one step, answered by `answer` from inside their event loops for as
+    // long as the step runs (a dialog, then the box after it); none outlives its step.
+    class StepModals
+    {
+    public:
+        explicit StepModals(std::function<void(QWidget*)> answer) : m_answer(std::move(answer))
+        {
+            QObject::connect(&m_timer, &QTimer::timeout,
+                             [this]
+                             {
+                                 QWidget* modal = QApplication::activeModalWidget();
+                                 if (modal != nullptr && modal->isVisible() && modal != m_pAnswered)
+                                 {
+                                     m_pAnswered = modal;
+                                     m_answer(modal);
+                                 }
+                             });
+            m_timer.start(10);
+        }
+        // A file dialog with the path (Cancel for none), the box after it closed.
+        static std::function<void(QWidget*)> file(const QString& sPath)
+        {
+            return [sPath](QWidget* modal) { answerWithFile(modal, sPath); };
+        }
+
+    private:
+        std::function<void(QWidget*)> m_answer;
+        QTimer m_timer;
+        QPointer<QWidget> m_pAnswered;
+    };
+
     // Any box a step opens that the step does not answer itself: the default answer, noted.
     void answerBoxes()
     {
@@ -337,10 +372,8 @@ protected:
     bool press(QAbstractButton* pButton)
     {
         QSignalSpy finalState(strip, &TransferWidget::sg_finalState);
+        const StepModals modals([this](QWidget*) { answerBoxes(); });
         QTest::mouseClick(pButton, Qt::LeftButton);
-        QTimer boxes;
-        QObject::connect(&boxes, &QTimer::timeout, [this] { answerBoxes(); });
-        boxes.start(20);
         const bool bEnded = QTest::qWaitFor([&] { return finalState.count() > 0; }, TRANSFER_LIMIT_MS);
         QCoreApplication::processEvents();
         return bEnded;
@@ -349,10 +382,9 @@ protected:
     // Presses a file button and answers its dialog with `sPath`, then closes the box.
     void pressFileButton(QAbstractButton* pButton, const QString& sPath)
     {
-        bool bAnswered = false;
-        answerFileDialog(sPath, bAnswered);
+        const StepModals modals(StepModals::file(sPath));
         QTest::mouseClick(pButton, Qt::LeftButton);
-        if (!QTest::qWaitFor([&] { return bAnswered && QApplication::activeModalWidget() == nullptr; }, 30000))
+        if (!QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 30000))
             m_log << "    (the file dialog did not close)";
         QCoreApplication::processEvents();
     }
@@ -376,7 +408,10 @@ protected:
     void run(const Step& step)
     {
         QString sLine = QString("%1. %2").arg(m_log.size() + 1).arg(nameOf(step.eAct));
+        // A Write right after a Read writes the document just read, unedited.
+        m_bReadBefore = m_bJustRead;
         m_bJustRead = false;
+        m_writeFaults.clear();
         switch (step.eAct)
         {
         case Act::Read:
@@ -387,16 +422,21 @@ protected:
                 sLine += " (the dock did not start)";
                 break;
             }
-            const QMap<QString, QString> before = entries();
             QAbstractButton* pRead = stripButton("pBtnRead");
             if (!pRead->isEnabled())
             {
                 sLine += " (Read is off)";
                 break;
             }
+            QSignalSpy read(strip, &TransferWidget::sg_ToolRead);
             if (!press(pRead))
                 sLine += " (the Read did not end)";
-            m_bJustRead = entries() != before || frame()->getToolId() != QString();
+            // The entry holds what the tool holds only when the Read gave its document.
+            m_bJustRead = !read.isEmpty();
+            if (!m_bJustRead)
+                sLine += " (refused)";
+            m_readMemory = configurationOf(memoryPath(), PlantedMemory::SIZE);
+            m_readAs = step.memory;
             break;
         }
         case Act::Type:
@@ -439,7 +479,10 @@ protected:
                 sLine += " (nothing to undo)";
                 break;
             }
-            m_iUndoneTo = stack()->index() - 1;
+            // At the stack's limit the oldest entry goes with each new one: the entries
+            // before the last one are known only below it.
+            m_iUndoneTo = stack()->undoLimit() > 0 && stack()->count() >= stack()->undoLimit() ? -1
+                                                                                                : stack()->index() - 1;
             app()->onUndo();
             break;
         case Act::Select:
@@ -462,9 +505,15 @@ protected:
                 break;
             }
             sLine += ": " + frame()->getToolId();
-            answerNextModalWhere([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
-                                 [](QWidget* box)
-                                 { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+            const StepModals modals(
+                [](QWidget* modal)
+                {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    if (box != nullptr && box->button(QMessageBox::Yes) != nullptr)
+                        box->button(QMessageBox::Yes)->click();
+                    else
+                        modal->close();
+                });
             list()->setFocus(Qt::MouseFocusReason);
             QTest::keyClick(list(), Qt::Key_Delete);
             QCoreApplication::processEvents();
@@ -474,9 +523,14 @@ protected:
         {
             const QString sId = QString("NEW%1").arg(++m_iNew);
             sLine += ": " + sId;
-            answerNextModal(
+            const StepModals modals(
                 [sId](QWidget* dialog)
                 {
+                    if (dialog->findChild<QLineEdit*>("mylEdToolIdentification") == nullptr)
+                    {
+                        dialog->close();
+                        return;
+                    }
                     QTest::keyClicks(dialog->findChild<QLineEdit*>("mylEdToolIdentification"), sId);
                     auto* type = dialog->findChild<QComboBox*>("cBxToolType");
                     if (type != nullptr && type->isVisible())
@@ -541,9 +595,10 @@ protected:
                 sLine += pButton == nullptr ? " (no file buttons)" : " (off)";
                 break;
             }
-            const QString sPath = QString("%1/step%2.%3")
+            // A file of its own for each step: a save never meets one it would replace.
+            const QString sPath = QString("%1/file%2.%3")
                                       .arg(m_appDir.path())
-                                      .arg(m_log.size() + 1)
+                                      .arg(++m_iFiles)
                                       .arg(step.eAct == Act::WriteIni ? "ini" : "mot");
             if (step.eAct == Act::ReadSmot)
             {
@@ -576,6 +631,8 @@ protected:
             }
             if (!press(pWrite))
                 sLine += " (the Write did not end)";
+            else if (m_bReadBefore)
+                m_writeFaults = bytesNotSet(m_readAs, m_readMemory, configurationOf(memoryPath(), PlantedMemory::SIZE));
             break;
         }
         case Act::LoadDatabase:
@@ -583,11 +640,9 @@ protected:
             const QString sPath = m_bOtherLoaded ? m_sFile : m_sOtherDatabase;
             m_bOtherLoaded = !m_bOtherLoaded;
             sLine += ": " + QFileInfo(sPath).fileName();
-            bool bAnswered = false;
-            // A database that loads ends with no box.
-            answerFileDialog(sPath, bAnswered, false);
+            const StepModals modals(StepModals::file(sPath));
             window->findChild<QAction*>("actionOpenDB")->trigger();
-            if (!QTest::qWaitFor([&] { return bAnswered && QApplication::activeModalWidget() == nullptr; }, 30000))
+            if (!QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 30000))
                 sLine += " (the dialog did not close)";
             QCoreApplication::processEvents();
             break;
@@ -597,13 +652,58 @@ protected:
         }
         QCoreApplication::processEvents();
         answerBoxes();
-        m_log << sLine;
+        m_log << sLine + QString(" [undo %1 of %2]").arg(stack()->index()).arg(stack()->count());
+    }
+
+    // The bytes a no-edit Write of the document read from `read` changed in the tool's
+    // memory that no rule makes it set: the type's own values (speeds, acceleration,
+    // deceleration, time between two tightenings), the extended block's
+    // length, the turn count and third speed the speed count leaves unused, and with an
+    // accessory the speeds it converts, its angle, loosening at the end, the open
+    // crowfoot's mode and reverse; the checksums follow.
+    static QStringList bytesNotSet(const Memory& read, const QByteArray& before, const QByteArray& after)
+    {
+        if (before.size() != PlantedMemory::SIZE || after.size() != PlantedMemory::SIZE)
+            return {"the tool's memory cannot be read"};
+        QByteArray expected = before;
+        const auto set = [&](int iFrom, int iCount) { expected.replace(iFrom, iCount, after.mid(iFrom, iCount)); };
+        const auto setBits = [&](int iOffset, quint8 ucHostMask)
+        {
+            const quint8 ucMask = reversed(ucHostMask);
+            expected[iOffset] = char((quint8(before.at(iOffset)) & ~ucMask) | (quint8(after.at(iOffset)) & ucMask));
+        };
+        for (int iWord : {0x3C, 0x70, 0x38, 0x4A, 0x4E, 0x50, 0x19A})
+            set(iWord, 2);
+        if (read.iSpeeds == 1)
+            set(0x74, 1);
+        if (read.iSpeeds == 2)
+            set(0x42, 2);
+        if (read.iAccessory == 1 || read.iAccessory == 2)
+        {
+            set(0x00, 0x7E);
+            set(0x6A, 2);
+            setBits(0x3B, 0x80);
+        }
+        if (read.iAccessory == 2)
+        {
+            setBits(0x3A, 0xC0);
+            setBits(0x31, 0x04);
+        }
+        PlantedMemory::fixChecksums(expected);
+        QStringList found;
+        for (int i = 0; i < PlantedMemory::SIZE; ++i)
+            if (after.at(i) != expected.at(i))
+                found << QString("the no-edit Write set 0x%1 from %2 to %3")
+                             .arg(i, 3, 16, QChar('0'))
+                             .arg(quint8(before.at(i)), 2, 16, QChar('0'))
+                             .arg(quint8(after.at(i)), 2, 16, QChar('0'));
+        return found;
     }
 
     // What the window breaks of its rules now.
     QStringList broken()
     {
-        QStringList found;
+        QStringList found = m_writeFaults;
         const bool bEntry = !frame()->getToolId().isEmpty();
         QAbstractButton* pWrite = stripButton("pBtnWrite");
         auto* pWarning = window->findChild<QLabel*>("lblDisplayWarning");
@@ -611,7 +711,10 @@ protected:
         const QString sReason = shown.stateReason();
         const bool bEnglish = window->findChild<QAction*>("fr-FR") == nullptr ||
                               !window->findChild<QAction*>("fr-FR")->isChecked();
-        if (bEntry && !pWrite->isEnabled())
+        // Write is off without a dock port too (a port list that came before the dock
+        // started again): the tool's reason is the one asked for.
+        const bool bPort = strip->findChild<QComboBox*>("cboCOMPort")->count() > 0;
+        if (bEntry && bPort && !pWrite->isEnabled())
         {
             if (sReason.isEmpty())
                 found << "Write is off for no reason the shown tool gives";
@@ -659,8 +762,18 @@ protected:
         }
         if (m_iUndoneTo >= 0)
         {
-            if (m_atIndex.contains(m_iUndoneTo) && entries() != m_atIndex.value(m_iUndoneTo))
-                found << "the undo does not give back the entries from before";
+            const QMap<QString, QString> now = entries();
+            const QMap<QString, QString> was = m_atIndex.value(m_iUndoneTo);
+            if (m_atIndex.contains(m_iUndoneTo) && now != was)
+            {
+                QStringList differing;
+                for (const QString& sId : QSet<QString>(now.keyBegin(), now.keyEnd()) |
+                                              QSet<QString>(was.keyBegin(), was.keyEnd()))
+                    if (now.value(sId) != was.value(sId))
+                        differing << (now.contains(sId) ? was.contains(sId) ? sId + " changed" : sId + " added"
+                                                        : sId + " gone");
+                found << "the undo does not give back the entries from before: " + differing.join(", ");
+            }
             m_iUndoneTo = -1;
         }
         // The entries at this point of the undo stack; the entries past it are gone with it.
@@ -670,9 +783,16 @@ protected:
         return found;
     }
 
-    // A label of the text in view on the named page, were its tab brought forward.
+    // A label of the text in view on the named page, were its tab brought forward; a
+    // page not in the window yet (the accessory page before a Read) is one the reason
+    // says how to reach.
     bool labelInView(const QString& sText, const QString& sPage) const
     {
+        bool bPage = false;
+        for (int i = 0; i < tabs()->count(); ++i)
+            bPage = bPage || tabs()->tabText(i) == sPage;
+        if (!bPage)
+            return true;
         for (int i = 0; i < tabs()->count(); ++i)
         {
             if (tabs()->tabText(i) != sPage)
@@ -690,6 +810,23 @@ protected:
         m_log.clear();
         m_atIndex.clear();
         m_iUndoneTo = -1;
+        // Each sequence starts its own undo history.
+        SharedAppState::clearUndoStack();
+        // A box no step answers (one a step did not expect) is answered once it has stood
+        // for 5 s, and noted: the sequence goes on.
+        QTimer watch;
+        QPointer<QWidget> pStanding;
+        int iTicks = 0;
+        QObject::connect(&watch, &QTimer::timeout,
+                         [&]
+                         {
+                             QWidget* modal = QApplication::activeModalWidget();
+                             iTicks = modal != nullptr && modal == pStanding ? iTicks + 1 : 0;
+                             pStanding = modal;
+                             if (iTicks >= 50)
+                                 answerBoxes();
+                         });
+        watch.start(100);
         const QStringList atStart = broken();
         if (!atStart.isEmpty())
             return QString("seed %1, at the start: %2").arg(uiSeed).arg(atStart.join("; "));
@@ -760,7 +897,12 @@ protected:
     bool m_bExports = true;
     bool m_bOtherLoaded = false;
     bool m_bJustRead = false;
+    bool m_bReadBefore = false;
+    QByteArray m_readMemory;
+    Memory m_readAs;
+    QStringList m_writeFaults;
     int m_iNew = 0;
+    int m_iFiles = 0;
     int m_iUndoneTo = -1;
     QMap<int, QMap<QString, QString>> m_atIndex;
     QStringList m_log;
@@ -770,11 +912,20 @@ protected:
 QList<Step> generatedSteps(std::mt19937& rng)
 {
     QList<Step> steps{{Act::Read, quint32(rng()), drawMemory(rng)}};
+    // Three transfers at the most, each a few tenths of a second: the case stays short.
+    int iTransfers = 1;
     while (steps.size() < kSteps)
     {
         // Reads and entries more often than the rest.
         const quint32 uiDraw = rng() % (int(Act::Count) + 4);
-        const Act eAct = uiDraw >= quint32(Act::Count) ? (uiDraw % 2 == 0 ? Act::Read : Act::Type) : Act(uiDraw);
+        Act eAct = uiDraw >= quint32(Act::Count) ? (uiDraw % 2 == 0 ? Act::Read : Act::Type) : Act(uiDraw);
+        // A Write of the document just read, unedited, one time in three.
+        if (steps.last().eAct == Act::Read && rng() % 3 == 0)
+            eAct = Act::Write;
+        const bool bTransfer = eAct == Act::Read || eAct == Act::Write;
+        if (bTransfer && iTransfers == 3)
+            continue;
+        iTransfers += bTransfer ? 1 : 0;
         steps << Step{eAct, quint32(rng()), drawMemory(rng)};
     }
     return steps;
@@ -820,7 +971,8 @@ TEST_P(WindowSequencesByHand, TheLastEntryDeletedLeavesNoButtonOnAndNoNote)
 {
     Memory m = handMemory(GetParam());
     const QList<Step> steps = {
-        {Act::Read, 0, m},   {Act::Select, 0, m}, {Act::Delete, 0, m},   {Act::Select, 0, m}, {Act::Delete, 0, m},
+        {Act::Read, 0, m},   {Act::Write, 0, m},  {Act::Select, 0, m},   {Act::Delete, 0, m}, {Act::Select, 0, m},
+        {Act::Delete, 0, m},
         {Act::Tab, 2, m},    {Act::Undo, 0, m},   {Act::NewEntry, 0, m}, {Act::Write, 0, m},
     };
     const QString sFailure = runSequence(kSeed, steps);
