@@ -1,10 +1,12 @@
 #include "../Ovik_Tool/FakeDock.h"
 #include "../Ovik_Tool/ImageAccess.h"
 #include "../Ovik_Tool/PlantedMemory.h"
+#include "EnglishTexts.h"
 #include "OvikTool.h"
 #include "OvikUtils.h"
 #include "TableSeeds.h"
 #include "ToolDocumentText.h"
+#include "ToolSettings.h"
 #include "ToolTransfer.h"
 #include "ToolTypeLoader.h"
 #include "TransferUnderTest.h"
@@ -19,6 +21,7 @@
 #include <cmath>
 #include <iterator>
 #include <random>
+#include <tuple>
 
 // The codes a Read brings from the tool's discrete fields, each code its bits can hold,
 // over generated images of every shipped tool type: either the Read refuses the image and
@@ -87,11 +90,12 @@ struct Planted
     quint8 ucSecondTurns = 0;
     quint16 usAngle = 0;
     quint16 speeds[4] = {}; // first, second, third, run-reverse
+    quint16 usRatio = GEAR_RATIO;
 
     std::string text() const
     {
         return QString("type '%1', mode code %2, accessory code %3, flags %4 %5 %6 %7 %8 %9, "
-                       "extended %10, turns %11 %12, angle %13, speeds %14 %15 %16 %17")
+                       "extended %10, turns %11 %12, angle %13, speeds %14 %15 %16 %17, ratio %18")
             .arg(sType)
             .arg(iMode)
             .arg(iAccessory)
@@ -109,6 +113,7 @@ struct Planted
             .arg(speeds[1])
             .arg(speeds[2])
             .arg(speeds[3])
+            .arg(usRatio)
             .toStdString();
     }
 };
@@ -131,7 +136,7 @@ void plant(TransferUnderTest& transfer, const Planted& p)
     for (int i = 0; i < 4; ++i)
         qToLittleEndian<quint16>(p.speeds[i], c + speedOffsets[i]);
     transfer.ext()[ACCESSORY_BYTE] = withPair(p.ucAccessoryByte, p.iAccessory);
-    qToLittleEndian<quint16>(GEAR_RATIO, transfer.ext() + 0x04);
+    qToLittleEndian<quint16>(p.usRatio, transfer.ext() + 0x04);
 }
 
 // The speeds the type's pages take with the accessory: from its minimum to the middle of
@@ -188,6 +193,22 @@ QMap<int, quint8> fixedBits(const Planted& p)
         bits.insert(0x31, 0x04);
     }
     return bits;
+}
+
+// The Write's image is the tool's memory byte for byte, but the places given and the bits the
+// accessory fixes.
+void expectOnlyFixedChanged(const QByteArray& memory, const QByteArray& written,
+                            const QMap<int, const char*>& fixed, const Planted& p)
+{
+    const QMap<int, quint8> bits = fixedBits(p);
+    for (int i = 0; i < memory.size(); ++i)
+    {
+        if (fixed.contains(i))
+            continue;
+        const quint8 mask = static_cast<quint8>(~bits.value(i, 0));
+        EXPECT_EQ(int(quint8(written.at(i)) & mask), int(quint8(memory.at(i)) & mask))
+            << "byte 0x" << QString::number(i, 16).toStdString() << ": " << p.text();
+    }
 }
 } // namespace readcodes
 
@@ -296,16 +317,8 @@ TEST_P(ToolReadCodesOfAMode,
                     write.updateToolCfgFromData();
                     const QByteArray written = imageOf(write.image());
                     // Byte for byte what the tool held, but the places and bits it sets.
-                    const QMap<int, const char*> fixed = fixedPlaces(p);
                     const QMap<int, quint8> bits = fixedBits(p);
-                    for (int i = 0; i < memory.size(); ++i)
-                    {
-                        if (fixed.contains(i))
-                            continue;
-                        const quint8 mask = static_cast<quint8>(~bits.value(i, 0));
-                        EXPECT_EQ(int(quint8(written.at(i)) & mask), int(quint8(memory.at(i)) & mask))
-                            << "byte 0x" << QString::number(i, 16).toStdString() << ": " << p.text();
-                    }
+                    expectOnlyFixedChanged(memory, written, fixedPlaces(p), p);
                     // The fixed values are the ones the pages show.
                     if (iAccessory != 0)
                     {
@@ -329,6 +342,238 @@ TEST_P(ToolReadCodesOfAMode,
 }
 
 INSTANTIATE_TEST_SUITE_P(ModeCode, ToolReadCodesOfAMode, ::testing::Values(0, 1, 2, 3));
+
+namespace readcodes
+{
+// One speed limited as the type's speed rules do: into (lower, upper], else an end; floored.
+double limited(double lower, double value, double upper)
+{
+    const double r = lower < value && value <= upper ? value : value > upper && upper > lower ? upper : lower;
+    return std::floor(r);
+}
+
+// The speed range of a type's file through a fitted accessory's ratio, in hundredths (0:
+// none can be used): the pages' range, and the start-up speed the Write's clamp starts at.
+struct GearedRange
+{
+    double lo = 0.0;
+    double hi = 0.0;
+    double startup = 0.0;
+    // The type's maximum through the ratio, before the limits: a ratio that takes it out of
+    // the range turns Write off by the ratio's name.
+    double rawMax = 0.0;
+    bool converts = false;
+};
+
+GearedRange gearedRange(const QString& sType, int iAccessory, quint16 usRatio)
+{
+    const ToolSettings settings(app()->getToolTypeLoader()->getToolFilePath(sType));
+    GearedRange range;
+    range.converts = iAccessory != 0 && usRatio != 0;
+    const double divisor = range.converts ? usRatio / 100.0 : 1.0;
+    const double fileMax = settings.getParam(2).toDouble();
+    range.rawMax = range.converts ? std::floor(fileMax / divisor) : fileMax;
+    range.hi = limited(10, fileMax / divisor, 3200);
+    range.startup = limited(1, settings.getParam(23).toDouble() / divisor, range.hi * 0.125);
+    range.lo = limited(iAccessory != 0 ? range.startup : 0, settings.getParam(3).toDouble() / divisor,
+                       range.hi * 0.5);
+    return range;
+}
+
+// The speeds a tool may hold against a range: its ends, just past them, 0, the largest
+// code, one inside.
+quint16 speedEdge(const GearedRange& range, int iPick, std::mt19937& random)
+{
+    const int lo = static_cast<int>(range.lo);
+    const int hi = static_cast<int>(range.hi);
+    switch (iPick % 7)
+    {
+    case 0:
+        return static_cast<quint16>(lo);
+    case 1:
+        return static_cast<quint16>(hi);
+    case 2:
+        return static_cast<quint16>(std::max(0, lo - 1));
+    case 3:
+        return static_cast<quint16>(hi + 1);
+    case 4:
+        return 0;
+    case 5:
+        return 0xFFFF;
+    default:
+        return static_cast<quint16>(std::uniform_int_distribution<int>(lo, std::max(lo, hi))(random));
+    }
+}
+
+// What the Write sends for a speed the tool held: with an accessory it brings it into the
+// range, from the start-up speed to the maximum.
+quint16 sentSpeed(const GearedRange& range, quint16 usHeld)
+{
+    return range.converts ? static_cast<quint16>(std::max(range.startup, std::min<double>(usHeld, range.hi)))
+                          : usHeld;
+}
+} // namespace readcodes
+
+// One case per speed count and accessory, each with its own seed.
+class ToolReadSpeedsOfACount : public ::testing::TestWithParam<std::tuple<int, int>>
+{
+};
+
+// What a tool may hold in its speeds and gear ratio, on every shipped type and accessory:
+// the entry read is refused by its Write only for a value a page shows (the first speed, the
+// run-reverse speed without an accessory, a ratio of 0), never for a row the page hides;
+// its Write sends the speeds brought into the geared range, which the pages show, and
+// changes no other byte than those it sets whatever the tool held; the accessory page names
+// each hidden row the Write sends otherwise.
+TEST_P(ToolReadSpeedsOfACount, AToolJustReadIsRefusedOnlyForAShownSpeedAndWritesTheSpeedsItsPagesShow)
+{
+    using namespace readcodes;
+    loadShippedToolTypes();
+    const QStringList types = app()->getToolTypeLoader()->getToolTypeNames();
+    ASSERT_GE(types.size(), 8);
+    const int iSpeeds = std::get<0>(GetParam());
+    const int iAccessory = std::get<1>(GetParam());
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    const quint16 ratioEdges[] = {0, 1, 50, 100, 250, 861, 2500, 0xFFFF};
+    const auto tr = [](const char* pcId) { return QCoreApplication::translate("QObject", pcId); };
+    for (const quint32 seed : tableSeeds(20261229 + static_cast<quint32>(iSpeeds * 3 + iAccessory)))
+    {
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> byte(0, 255);
+        std::uniform_int_distribution<int> word(1, 65535);
+        int iWritten = 0;
+        int iRefused = 0;
+        for (const QString& sType : types)
+        {
+            {
+                for (int iRatio = 0; iRatio < int(std::size(ratioEdges)) + 2; ++iRatio)
+                {
+                    const quint16 usRatio = iRatio < int(std::size(ratioEdges))
+                                                ? ratioEdges[iRatio]
+                                                : static_cast<quint16>(word(random));
+                    const GearedRange range = gearedRange(sType, iAccessory, usRatio);
+                    for (int iRound = 0; iRound < 7; ++iRound)
+                    {
+                        Planted p;
+                        p.sType = sType;
+                        p.iMode = byte(random) % 4;
+                        p.iAccessory = iAccessory;
+                        p.usRatio = usRatio;
+                        for (quint8& flag : p.flags)
+                            flag = static_cast<quint8>(byte(random));
+                        p.ucAccessoryByte = static_cast<quint8>(byte(random));
+                        p.ucFirstTurns = static_cast<quint8>(byte(random));
+                        p.flags[3] =
+                            static_cast<quint8>(iSpeeds == 1 ? p.flags[3] & ~0x20 : p.flags[3] | 0x20);
+                        p.ucSecondTurns = iSpeeds == 3 ? static_cast<quint8>(1 + byte(random) % 255) : 0;
+                        p.usAngle = static_cast<quint16>(word(random));
+                        // The first speed in range but in every third round; the others at
+                        // every edge, each its own.
+                        p.speeds[0] = speedEdge(range, iRound % 3 == 0 ? iRound / 3 : 6, random);
+                        for (int i = 1; i < 4; ++i)
+                            p.speeds[i] = speedEdge(range, iRound + 2 * i, random);
+
+                        TransferUnderTest read;
+                        plant(read, p);
+                        const QByteArray memory = imageOf(read.image());
+                        ASSERT_TRUE(read.valuesNoEntryHolds().isEmpty()) << p.text();
+                        read.updateDataFromToolCfg();
+                        OvikTool loaded;
+                        ASSERT_TRUE(loaded.unserialize(toolDocumentText(read.tool()))) << p.text();
+                        ASSERT_EQ(loaded.Number_speed_enable, quint32(iSpeeds)) << p.text();
+
+                        const auto outside = [&](quint16 usSpeed)
+                        { return usSpeed < range.lo - 0.1 || usSpeed > range.hi + 0.1; };
+                        const bool bShownOff = outside(p.speeds[0]) || range.rawMax < range.lo - 0.1 ||
+                                               range.rawMax > range.hi + 0.1 ||
+                                               (iAccessory == 0 && outside(p.speeds[3])) ||
+                                               (iAccessory != 0 && usRatio == 0);
+                        QString sReason;
+                        const bool bWritable = loaded.checkToolSpeeds(&sReason);
+                        ASSERT_EQ(bWritable, !bShownOff) << p.text() << ": " << sReason.toStdString();
+                        if (!bWritable)
+                        {
+                            // The reason names a field in view: no hint to a row shown elsewhere.
+                            EXPECT_FALSE(
+                                sReason.contains(tr("DCT_MOT_WRITE_OFF_SHOWN_WITH_TWO_SPEEDS")) ||
+                                sReason.contains(tr("DCT_MOT_WRITE_OFF_SHOWN_WITHOUT_OPEN_CROWFOOT")))
+                                << p.text() << ": " << sReason.toStdString();
+                            ++iRefused;
+                            continue;
+                        }
+
+                        // The pages show what the Write sends.
+                        const quint16 usRunReverse = sentSpeed(range, p.speeds[3]);
+                        const quint16 usSecond = sentSpeed(range, p.speeds[1]);
+                        const double shownRunReverse = loaded.speedsBroughtIntoRange()
+                                                           ? loaded.runReverseSpeedWritten()
+                                                           : loaded.Run_reverse_speed_value;
+                        const double shownSecond = loaded.speedsBroughtIntoRange()
+                                                       ? loaded.secondSpeedWritten()
+                                                       : loaded.Second_speed_value;
+                        EXPECT_EQ(shownRunReverse, usRunReverse) << p.text();
+                        EXPECT_EQ(shownSecond, usSecond) << p.text();
+                        // The accessory page names each hidden row the Write sends otherwise.
+                        QStringList named;
+                        if (iAccessory == 2 && usRunReverse != p.speeds[3])
+                            named << tr("DCT_MOT_RUN_REVERSE_SPEED");
+                        if (iAccessory != 0 && iSpeeds == 1 && usSecond != p.speeds[1])
+                            named << tr("DCT_MOT_DOWNSHIFT_SPEED");
+                        if (iAccessory == 2 && p.usAngle != 360)
+                            named << tr("DCT_MOT_UNSCREW_ANGLE_MAX");
+                        if (iAccessory != 0 && (p.flags[5] & 0x01) != 0)
+                            named << tr("DCT_MOT_LOOSENING_END_TIGHTENING");
+                        const QStringList sentences = loaded.hiddenValuesWritten();
+                        EXPECT_EQ(sentences.size(), named.size())
+                            << p.text() << ": " << sentences.join(" | ").toStdString();
+                        for (int i = 0; i < std::min(sentences.size(), named.size()); ++i)
+                            EXPECT_TRUE(sentences.at(i).startsWith(named.at(i)))
+                                << p.text() << ": " << sentences.at(i).toStdString();
+
+                        TransferUnderTest write;
+                        setImage(write.image(), memory);
+                        write.tool().copyFrom(loaded);
+                        write.updateToolCfgFromData();
+                        const QByteArray written = imageOf(write.image());
+                        const quint8* c = write.cfg();
+                        EXPECT_EQ(qFromLittleEndian<quint16>(c + RUN_REVERSE_SPEED), usRunReverse)
+                            << p.text();
+                        EXPECT_EQ(qFromLittleEndian<quint16>(c + FIRST_SPEED), sentSpeed(range, p.speeds[0]))
+                            << p.text();
+                        EXPECT_EQ(qFromLittleEndian<quint16>(c + SECOND_SPEED), usSecond) << p.text();
+                        EXPECT_EQ(qFromLittleEndian<quint16>(c + THIRD_SPEED),
+                                  iSpeeds == 2 ? usSecond : p.speeds[2])
+                            << p.text();
+                        // The document handed back holds what the tool now holds.
+                        EXPECT_EQ(write.tool().Run_reverse_speed_value, usRunReverse) << p.text();
+                        EXPECT_EQ(write.tool().Second_speed_value, usSecond) << p.text();
+                        EXPECT_EQ(write.tool().Loosening_at_end_enable,
+                                  iAccessory == 0 && (p.flags[5] & 0x01) != 0)
+                            << p.text();
+                        // Byte for byte what the tool held, but the places and bits it sets.
+                        QMap<int, const char*> fixed = fixedPlaces(p);
+                        for (const int iOffset : {FIRST_SPEED, SECOND_SPEED, THIRD_SPEED, RUN_REVERSE_SPEED})
+                        {
+                            fixed.insert(iOffset, "a speed, compared above");
+                            fixed.insert(iOffset + 1, "a speed, compared above");
+                        }
+                        expectOnlyFixedChanged(memory, written, fixed, p);
+                        ++iWritten;
+                        if (HasFailure())
+                            return;
+                    }
+                }
+            }
+        }
+        // Both outcomes occur: the case checks written entries, not only refusals.
+        EXPECT_GT(iWritten, 0);
+        EXPECT_GT(iRefused, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SpeedCountAndAccessory, ToolReadSpeedsOfACount,
+                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Values(0, 1, 2)));
 
 namespace readcodes
 {

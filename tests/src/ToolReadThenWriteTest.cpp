@@ -1,3 +1,4 @@
+#include "EnglishTexts.h"
 #include "ToolTransferRead.h"
 #include "ToolTransferWrite.h"
 #include "ToolTransferWriteFixture.h"
@@ -101,4 +102,57 @@ TEST_F(ToolReadThenWrite, DatesTheToolLacksAndAZeroGearRatioComeBackAsTheToolHel
     }
     EXPECT_EQ(valueOf(writtenDocument, "Tool_reset_date"), "15/06/24 - 00:00:00");
     EXPECT_EQ(valueOf(writtenDocument, "Tool_accessory_gear_ratio"), "0");
+}
+
+// The closed crowfoot at 2.5 on this type runs 60 to 620 rpm at its output. A tool holding
+// one speed, a hidden second speed of 65535, a run-reverse speed of 0 and loosening at the
+// end on (the tool's byte 0x3B 82): its entry, read, is writable with no edit, the accessory
+// page names the hidden rows the Write sends otherwise, and the Write sends the speeds
+// brought into that range and loosening at the end off (0x3B 02), which the document it
+// hands back holds.
+TEST_F(ToolReadThenWrite, AClosedCrowfootToolIsWrittenWithItsSpeedsInTheGearedRangeAndNoLooseningAtTheEnd)
+{
+    PlantedMemory::putBE16(planted, EXTENDED + 4, 250);
+    planted[EXTENDED + 9] = 0x01;                                                    // the closed crowfoot
+    planted[0x33] = static_cast<char>(PlantedMemory::byteAt(planted, 0x33) & ~0x04); // one speed
+    planted[0x3B] = static_cast<char>(0x82); // host 0x41: loosening at the end
+    PlantedMemory::putBE16(planted, 0x44, 300);
+    PlantedMemory::putBE16(planted, 0x46, 0xFFFF);
+    PlantedMemory::putBE16(planted, 0x66, 0);
+    PlantedMemory::fixChecksums(planted);
+    plantMemory(planted);
+
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    ASSERT_TRUE(readIntoTheDatabase());
+    OvikTool read;
+    ASSERT_TRUE(read.unserialize(readDocument));
+    ASSERT_EQ(read.Tool_accessory_type, OvikTool::ACCESSORY_CLOSED_CROWFOOT);
+    ASSERT_EQ(read.Number_speed_enable, 1u);
+    EXPECT_EQ(read.Second_speed_value, 65535.0);
+    EXPECT_EQ(read.Run_reverse_speed_value, 0u);
+    EXPECT_TRUE(read.Loosening_at_end_enable);
+    QString sReason;
+    EXPECT_TRUE(read.checkToolSpeeds(&sReason)) << sReason.toStdString();
+    EXPECT_EQ(
+        read.hiddenValuesWritten(),
+        QStringList(
+            {"Downshift speed on the PSet page, hidden now: stored 65535 rpm, the Write sends 620 "
+             "rpm. The PSet page shows it with two speeds.",
+             "Loosening end tightening on the PSet page, hidden now: stored On, the Write sends Off."}));
+
+    ASSERT_TRUE(writeBack());
+    const QByteArray after = memory();
+    EXPECT_EQ(be16(after, 0x44), 300);
+    EXPECT_EQ(be16(after, 0x46), 620);
+    EXPECT_EQ(be16(after, 0x66), 60);
+    EXPECT_EQ(PlantedMemory::byteAt(after, 0x3B), 0x02);
+    EXPECT_TRUE(PlantedMemory::toolCfgChecksumHolds(after));
+    EXPECT_EQ(valueOf(writtenDocument, "Second_speed_value"), "620");
+    EXPECT_EQ(valueOf(writtenDocument, "Run_reverse_speed_value"), "60");
+    EXPECT_EQ(valueOf(writtenDocument, "Loosening_at_end_enable"), "false");
+    OvikTool written;
+    ASSERT_TRUE(written.unserialize(writtenDocument));
+    EXPECT_TRUE(written.hiddenValuesWritten().isEmpty())
+        << written.hiddenValuesWritten().join(" | ").toStdString();
 }

@@ -461,7 +461,7 @@ void OvikPSetWidget::updateStoredNotes()
                                 QString::number(uiAngle));
     const bool bSecondReplaced = bEntry && m_pTool->speedsBroughtIntoRange() &&
                                  m_pTool->secondSpeedWritten() != m_pTool->Second_speed_value;
-    const QString sRpm = QLatin1Char(' ') + tr("DCT_MOT_RPM");
+    const QString sRpm = QLatin1Char(' ') + QCoreApplication::translate("QObject", "DCT_MOT_RPM");
     m_pSecondSpeedNote->setReplaced(
         bSecondReplaced,
         m_pTool->secondSpeedLabel() + QLatin1Char(' ') +

@@ -69,9 +69,10 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
     m_pHiddenValuesNote->hide();
     if (auto* pGrid = qobject_cast<QGridLayout*>(ui->gbxToolAccessory->layout()))
     {
-        // Right of the three accessory buttons.
-        pGrid->addWidget(m_pHiddenValuesNote, 0, 1, 3, std::max(1, pGrid->columnCount() - 1));
+        // The group's last row, across it: a note that shows or goes moves no field.
+        pGrid->addWidget(m_pHiddenValuesNote, pGrid->rowCount(), 0, 1, pGrid->columnCount());
     }
+    m_pHiddenValuesNote->installEventFilter(this);
 
     connect(ui->chBxInverter, SIGNAL(toggled(bool)), this, SLOT(onToolAccessoryInverter(bool)));
     connect(ui->chBxEnabledTriggerGuard, SIGNAL(toggled(bool)), this,
@@ -262,6 +263,24 @@ void OvikToolAccessoriesWidget::updateHiddenValuesNote()
     const QStringList sentences = m_pTool->hiddenValuesWritten();
     m_pHiddenValuesNote->setText(sentences.join(QLatin1Char('\n')));
     m_pHiddenValuesNote->setVisible(!sentences.isEmpty());
+    fitHiddenValuesNote();
+}
+
+void OvikToolAccessoriesWidget::fitHiddenValuesNote()
+{
+    // The group box asks its rows for no height at their width: the note says what it needs.
+    const int iWidth = m_pHiddenValuesNote->width() > 0 ? m_pHiddenValuesNote->width() : width();
+    m_pHiddenValuesNote->setMinimumHeight(
+        m_pHiddenValuesNote->text().isEmpty() ? 0 : m_pHiddenValuesNote->heightForWidth(iWidth));
+}
+
+bool OvikToolAccessoriesWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pHiddenValuesNote && pEvent->type() == QEvent::Resize)
+    {
+        fitHiddenValuesNote();
+    }
+    return OvikConfigPage::eventFilter(pWatched, pEvent);
 }
 
 void OvikToolAccessoriesWidget::showEvent(QShowEvent* event)

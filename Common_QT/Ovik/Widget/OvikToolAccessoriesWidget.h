@@ -45,6 +45,8 @@ protected:
     void changeEvent(QEvent* event) override;
     // The other pages may have changed a row they hide since the last display.
     void showEvent(QShowEvent* event) override;
+    // The note of hidden rows takes the height its lines need at its width.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     // What a save of this page can change; a save that changes none of it pushes nothing.
@@ -82,6 +84,7 @@ private:
     // Beside the accessory choice: what the Write sends in place of the stored values of
     // rows the pages hide.
     void updateHiddenValuesNote();
+    void fitHiddenValuesNote();
 
     void createAccessLevel();
     // Gear-ratio and reindex-speed ranges from the tool type's settings file.

@@ -420,7 +420,7 @@ void OvikToolWidget::updateStoredNotes()
     // The field shows the stored speed but where the accessory's Write sends another.
     const bool bSpeedReplaced = bEntry && tool.speedsBroughtIntoRange() &&
                                 tool.runReverseSpeedWritten() != double(tool.Run_reverse_speed_value);
-    const QString sRpm = QLatin1Char(' ') + pageText("DCT_MOT_RPM");
+    const QString sRpm = QLatin1Char(' ') + QCoreApplication::translate("QObject", "DCT_MOT_RPM");
     m_pRunReverseSpeedNote->setReplaced(
         bSpeedReplaced, QString::number(tool.Run_reverse_speed_value) + sRpm,
         tool.accessoryWriteSends(QString::number(tool.runReverseSpeedWritten(), 'f', 0) + sRpm));
