@@ -343,7 +343,9 @@ void MainWindow::initDlg()
     if (!geometry.isEmpty())
     {
         restoreGeometry(geometry);
-        // Its frame is known once the window is shown.
+        // Its frame is known once the window is shown; the size fitted then is the one
+        // saved, which the restore drops where the screen is smaller than the saved one.
+        m_savedSize = WindowFit::savedSize(geometry);
         m_bFitIntoScreen = true;
     }
     else
@@ -612,6 +614,9 @@ void MainWindow::connectPages()
             &ToolListWidget::selectToolFromId);
     connect(pConfig, &ToolConfigurationWidget::sg_toolStateChange, pTransfer,
             &TransferWidget::onToolStateChange);
+    // Whatever else the warning line shows and hides, it keeps why Write is off.
+    connect(pConfig, &ToolConfigurationWidget::sg_writeOffReason, ui->messageStatus,
+            &messageBar::setStandingWarning);
     connect(pConfig, &ToolConfigurationWidget::sg_wifiWidgetInUse, pTransfer, &QWidget::setDisabled,
             Qt::UniqueConnection);
     connect(pConfig, &ToolConfigurationWidget::sg_readStarted, this, &MainWindow::disableIHM);
@@ -851,8 +856,10 @@ void MainWindow::fitIntoScreen()
     // A geometry saved wider or higher than the screen (a long text once widened the
     // window) comes back within it, frame included.
     const QMargins margins = frameMarginsNow();
-    const QRect frame = geometry().marginsAdded(margins);
-    const WindowFit fit = WindowFit::within(pScreen->availableGeometry(), frame, size());
+    const QSize wanted = m_savedSize.isValid() ? m_savedSize : size();
+    m_savedSize = QSize();
+    const QRect frame = QRect(geometry().topLeft(), wanted).marginsAdded(margins);
+    const WindowFit fit = WindowFit::within(pScreen->availableGeometry(), frame, wanted);
     if (fit.size == size() && fit.frameTop == frame.topLeft())
     {
         return;

@@ -128,6 +128,8 @@ private:
     bool m_bPagesAfterPaint = false;
     // The geometry is brought within the screen at the first show.
     bool m_bFitIntoScreen = false;
+    // The size of the saved geometry, for the first fit after the show.
+    QSize m_savedSize;
     // Fitted at the show with the frame then known; fitted again once when it changes.
     bool m_bFitOnFrame = false;
     QMargins m_frameAtShow;

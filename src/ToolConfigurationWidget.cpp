@@ -424,6 +424,7 @@ void ToolConfigurationWidget::initDlg()
         }
     }
     connect(&m_tool, SIGNAL(sg_toolStateChange(bool)), this, SIGNAL(sg_toolStateChange(bool)));
+    connect(&m_tool, &OvikTool::sg_toolStateReason, this, &ToolConfigurationWidget::reportWriteOffReason);
     connect(m_ui->tabWidget, SIGNAL(currentChanged(int)), this, SLOT(onCurrentTabChanged(int)));
     connect(m_ui->tabWidget, &QTabWidget::currentChanged, this, [this] { fitTabsToCurrentPage(); });
     connect(m_ui->mylEdtToolIdent, SIGNAL(textChanged(QString)), this,
@@ -549,6 +550,11 @@ void ToolConfigurationWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && m_ui)
     {
         retranslateTexts();
+        // The reason Write is off is said in the new language.
+        if (!m_sToolId.isEmpty())
+        {
+            m_tool.updateToolState();
+        }
     }
     QWidget::changeEvent(event);
 }
@@ -615,6 +621,17 @@ void ToolConfigurationWidget::onLoadConfigurationFromToolUID(QString sToolID)
         setEnabled(false);
     }
     updateWifiToolInfo();
+    reportWriteOffReason();
+}
+
+void ToolConfigurationWidget::reportWriteOffReason()
+{
+    const QString sReason = m_sToolId.isEmpty() ? QString() : m_tool.stateReason();
+    if (sReason != m_sReportedReason)
+    {
+        m_sReportedReason = sReason;
+        emit sg_writeOffReason(sReason);
+    }
 }
 
 void ToolConfigurationWidget::reloadShownTool(const QString& sToolID)

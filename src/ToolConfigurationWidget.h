@@ -82,6 +82,9 @@ signals:
     void sg_refreshToolConfiguration(QString sToolID);
     void sg_updateToolIdentifier(QString sToolID);
     void sg_toolStateChange(bool bValid);
+    // Why Write is off for the shown entry, in words; empty while Write may be on or no
+    // entry is shown.
+    void sg_writeOffReason(QString sReason);
     void sg_ToolSelected(QString sToolID);
     void sg_ToolRead(QString sToolID, QString sBlob);
     void sg_toolVersionRead(QString sVersion);
@@ -169,6 +172,8 @@ private:
     // The identifier the next save may give the tool: the field's text unless it is
     // empty or already another tool's.
     QString identifierToSave() const;
+    // sg_writeOffReason, when the shown entry's reason is another than the one last told.
+    void reportWriteOffReason();
 
     std::unique_ptr<Ui_ToolConfigurationWidget> m_ui;
     OvikTool m_tool;
@@ -176,6 +181,7 @@ private:
     // The entry's stored document was read into the shown tool: only then is there a
     // document to save under m_sToolId.
     bool m_bToolLoaded = false;
+    QString m_sReportedReason;
     bool m_bInitInProgress = false;
     bool m_bWifiCardPresent = false;
     bool m_bUndoConnected = false;

@@ -76,11 +76,13 @@ QString modelOf(const QString& sName)
 bool carriesSerialNumber(const QByteArray& blob)
 {
     QXmlStreamReader reader(GenericDataBase::decodeBlob(blob));
+    // Names as the document reader takes them: whole, a prefix included.
+    reader.setNamespaceProcessing(false);
     const QStringList path{"Configuration", "Tool_configuration", "Tool_serial_number"};
     int iDepth = 0;
     while (reader.readNextStartElement())
     {
-        if (reader.name() != path.at(iDepth))
+        if (reader.qualifiedName() != path.at(iDepth))
         {
             // Only the first element of each name counts; a root of another name is no tool.
             if (iDepth == 0)
@@ -200,11 +202,17 @@ QSet<QString> ToolSelectDialog::idsHolding(ToolDatabase& db, const QStringList& 
             lstDigits << QString::fromLatin1(sText.toUtf8().toHex());
         }
     }
+    // A document may also write a character of the text as a character reference or
+    // through an entity of its own: one that holds either is read whatever it holds.
+    static const QString sReferences = QString("instr(lower(TLS_BLOB), '%1') > 0 OR instr(lower(TLS_BLOB), '%2') > 0")
+                                           .arg(QString::fromLatin1(QByteArray("&#").toHex()),
+                                                QString::fromLatin1(QByteArray("<!ENTITY").toHex()));
     QSqlQuery query(db.getDataBase());
     query.setForwardOnly(true);
     query.prepare(
         QString(bWithoutSerialNumber ? "SELECT TLS_ID, TLS_BLOB FROM Tools" : "SELECT TLS_ID FROM Tools") +
-        (lstConditions.isEmpty() ? QString() : " WHERE " + lstConditions.join(" AND ")));
+        (lstConditions.isEmpty() ? QString()
+                                 : " WHERE (" + lstConditions.join(" AND ") + ") OR " + sReferences));
     for (int i = 0; i < lstDigits.size(); ++i)
     {
         query.bindValue(QString(":TEXT%1").arg(i), lstDigits.at(i), QSql::In);

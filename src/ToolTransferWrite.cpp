@@ -116,6 +116,7 @@ ToolTransferWrite::Enum_LoadResult ToolTransferWrite::loadToolDocument(QString& 
 bool ToolTransferWrite::loadToolDocumentForFile(const char* pcSignature, QString& sBlob)
 {
     const Enum_LoadResult eResult = loadToolDocument(sBlob);
+    m_eLastLoad = eResult;
     if (eResult == LOAD_OK)
     {
         return true;
@@ -125,7 +126,12 @@ bool ToolTransferWrite::loadToolDocumentForFile(const char* pcSignature, QString
                          : eResult == LOAD_NO_DATABASE ? "  pToolDBInstance is NULL"
                                                        : " can't load tool";
     qDebug() << shortFuncInfo(pcSignature) << pcText;
-    reportAssert("false", __FILE__, __LINE__);
+    // No entry selected is the user's state, which the caller's box says; a selected
+    // entry that does not load is the program's fault.
+    if (eResult != LOAD_NO_IDENTIFIER)
+    {
+        reportAssert("false", __FILE__, __LINE__);
+    }
     return false;
 }
 

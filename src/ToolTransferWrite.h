@@ -59,7 +59,7 @@ protected slots:
     void onTransferBegin();
     void postTransferEnded();
 
-protected:
+public:
     // Why the stored document of the tool could not be loaded.
     enum Enum_LoadResult
     {
@@ -68,6 +68,10 @@ protected:
         LOAD_NO_DATABASE,
         LOAD_BAD_DOCUMENT
     };
+    // The last load of the stored document (LOAD_OK before any).
+    Enum_LoadResult lastLoadResult() const { return m_eLastLoad; }
+
+protected:
 
     // Loads the tool's document from the database into m_tool; sBlob receives the
     // stored text.
@@ -89,6 +93,8 @@ protected:
 
 private:
     bool isPartialTransfer() const;
+
+    Enum_LoadResult m_eLastLoad = LOAD_OK;
     // The port test and the new dock connection, once no earlier connection is ending.
     void openDock();
     // A start without a tool document or a port: reports it and runs the machine only

@@ -157,9 +157,10 @@ void TransferWidget::updateTransferButtons(bool bEnable)
     ui->pBtnWrite->setEnabled(m_bToolValid && !m_sToolIdentifier.isEmpty() && hasPort() && bIdle &&
                               !m_bIdentificationStarted);
     ui->pBtnRead->setEnabled(bIdle && hasPort());
+    // A file action serves the selected entry.
     for (QPushButton* pButton : qAsConst(m_fileButtons))
     {
-        pButton->setEnabled(bIdle);
+        pButton->setEnabled(bIdle && !m_sToolIdentifier.isEmpty());
     }
 }
 
@@ -204,7 +205,8 @@ void TransferWidget::onToolSelected(QString sToolIdenfier)
 
 void TransferWidget::onToolStateChange(bool bToolValide)
 {
-    // Why Write is off is said once, in the message line (the tool's speed warning).
+    // Why Write is off is said once, in the message line, which keeps it whatever the
+    // transfers show there (ToolConfigurationWidget::sg_writeOffReason).
     m_bToolValid = bToolValide;
     updateTransferButtons(true);
 }
@@ -398,7 +400,7 @@ QPushButton* TransferWidget::fileButton(const char* pcText)
     pButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     ui->toolBtnLayout->addWidget(pButton);
     m_fileButtons << pButton;
-    pButton->setEnabled(m_bIHMEnabled && !m_bTransferRunning);
+    pButton->setEnabled(m_bIHMEnabled && !m_bTransferRunning && !m_sToolIdentifier.isEmpty());
     return pButton;
 }
 
@@ -442,9 +444,31 @@ ToolTransferWriteIni* TransferWidget::iniFile()
     return m_pIniFile.data();
 }
 
-void TransferWidget::onReadSmot()
+bool TransferWidget::fileActionRefused(bool bWritten)
 {
     if (m_bTransferRunning)
+    {
+        return true;
+    }
+    if (m_sToolIdentifier.isEmpty())
+    {
+        // The buttons are off then: a call that comes anyway starts nothing.
+        logInfo(bWritten ? "TransferWidget : no tool selected, nothing saved"
+                         : "TransferWidget : no tool selected, nothing read");
+        return true;
+    }
+    return false;
+}
+
+const char* TransferWidget::noEntryText(bool bWritten)
+{
+    return bWritten ? "DCT_MOT_NO_TOOL_SELECTED_NOTHING_SAVED_PERCENT1"
+                    : "DCT_MOT_NO_TOOL_SELECTED_NOTHING_READ_PERCENT1";
+}
+
+void TransferWidget::onReadSmot()
+{
+    if (fileActionRefused(false))
     {
         return;
     }
@@ -469,12 +493,16 @@ void TransferWidget::onReadSmot()
                 });
     const Enum_ToolCfgResult eResult = pFile->readToolFromSmot(sPath);
     disconnect(refusal);
+    if (pFile->lastLoadResult() == ToolTransferWrite::LOAD_NO_IDENTIFIER)
+    {
+        sRefusalId = noEntryText(false);
+    }
     showFileOutcome(false, sPath, eResult, sRefusalId, refusalArguments);
 }
 
 void TransferWidget::onWriteSmot()
 {
-    if (m_bTransferRunning)
+    if (fileActionRefused(true))
     {
         return;
     }
@@ -484,13 +512,14 @@ void TransferWidget::onWriteSmot()
                                    QDir::homePath() + "/", "Smot (*.mot)", "mot");
     if (!sPath.isEmpty())
     {
-        showFileOutcome(true, sPath, pFile->writeToolToSmot(sPath));
+        const Enum_ToolCfgResult eResult = pFile->writeToolToSmot(sPath);
+        showFileOutcome(true, sPath, eResult, savedRefusal(*pFile));
     }
 }
 
 void TransferWidget::onWriteInit()
 {
-    if (m_bTransferRunning)
+    if (fileActionRefused(true))
     {
         return;
     }
@@ -500,8 +529,15 @@ void TransferWidget::onWriteInit()
                                    QDir::homePath() + "/", "Ini (*.ini)", "ini");
     if (!sPath.isEmpty())
     {
-        showFileOutcome(true, sPath, pFile->writeToolToIni(sPath));
+        const Enum_ToolCfgResult eResult = pFile->writeToolToIni(sPath);
+        showFileOutcome(true, sPath, eResult, savedRefusal(*pFile));
     }
+}
+
+QString TransferWidget::savedRefusal(const ToolTransferWrite& file)
+{
+    return file.lastLoadResult() == ToolTransferWrite::LOAD_NO_IDENTIFIER ? QString(noEntryText(true))
+                                                                          : QString();
 }
 
 void TransferWidget::showFileOutcome(bool bWritten, const QString& sPath, Enum_ToolCfgResult eResult,
@@ -782,7 +818,9 @@ void TransferWidget::cancelTransfer()
 void TransferWidget::toolSerialNumberIncompatible()
 {
     logInfo("TransferWidget::toolSerialNumberIncompatible : the tool serial number is not compatible");
-    m_sTransferWarning = tr("DCT_MOT_WARNING") + " : " + tr("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT");
+    // What happened, then what it means for the entry and for the tool it held.
+    m_sTransferWarning = tr("DCT_MOT_WARNING") + " : " + tr("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT") +
+                         ". " + trShared("DCT_MOT_ENTRY_NOW_HOLDS_THIS_TOOLS_SERIAL_NUMBER_PERCENT1").arg(m_sToolIdentifier);
     emit sg_displayInfoWarning(m_sTransferWarning, 0);
 }
 

@@ -23,6 +23,7 @@ class CmdUndoBase;
 class MainWindow;
 class QEvent;
 class QPushButton;
+class ToolTransferWrite;
 class ToolTransferWriteIni;
 class ToolTransferWriteSmot;
 
@@ -148,6 +149,12 @@ private:
     // read, or why nothing was.
     // The outcome's box; a refusal's text id (%1 the file, then its arguments) says why
     // nothing was read.
+    // A file action that cannot start: a transfer runs, or no entry is selected.
+    bool fileActionRefused(bool bWritten);
+    // The box's text id for a file action without a selected entry.
+    static const char* noEntryText(bool bWritten);
+    // A save's refusal text id when the file object had no entry to load; empty otherwise.
+    static QString savedRefusal(const ToolTransferWrite& file);
     void showFileOutcome(bool bWritten, const QString& sPath, Enum_ToolCfgResult eResult,
                          const QString& sRefusalId = QString(), const QStringList& refusalArguments = {});
 

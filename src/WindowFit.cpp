@@ -1,5 +1,6 @@
 #include "WindowFit.h"
 
+#include <QDataStream>
 #include <QtGlobal>
 
 WindowFit WindowFit::within(const QRect& available, const QRect& frame, const QSize& size)
@@ -16,4 +17,24 @@ WindowFit WindowFit::within(const QRect& available, const QRect& frame, const QS
         qMax(available.top(), qMin(frame.top(), available.top() + available.height() - frameSize.height()));
     fit.frameTop = QPoint(iLeft, iTop);
     return fit;
+}
+
+QSize WindowFit::savedSize(const QByteArray& geometry)
+{
+    // The form QWidget::saveGeometry writes: a magic number, a version, then the frame
+    // and the normal geometry.
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 uiMagic = 0;
+    quint16 usMajor = 0;
+    quint16 usMinor = 0;
+    QRect frame;
+    QRect normal;
+    stream >> uiMagic >> usMajor >> usMinor >> frame >> normal;
+    if (stream.status() != QDataStream::Ok || uiMagic != 0x1D9D0CB || usMajor < 1 || usMajor > 3 ||
+        !normal.isValid())
+    {
+        return QSize();
+    }
+    return normal.size();
 }

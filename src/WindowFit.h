@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -14,4 +15,7 @@ struct WindowFit
     // `frame` is where the frame lies now and `size` the window inside it; the frame's
     // margins stay as they are.
     static WindowFit within(const QRect& available, const QRect& frame, const QSize& size);
+    // The window's own size that a geometry of QWidget::saveGeometry holds (its normal
+    // geometry); invalid for bytes of another form.
+    static QSize savedSize(const QByteArray& geometry);
 };

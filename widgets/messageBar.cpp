@@ -6,11 +6,15 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QSpacerItem>
+#include <QStringList>
+#include <QTimer>
 
 namespace
 {
 const char* const kInfoStyle = "QLabel { background-color: #505050; color: white; }";
 const char* const kWarningStyle = "QLabel { background-color: yellow; color: black; }";
+const int kShortDisplayMs = 1500;
+const int kLongDisplayMs = 4000;
 
 // The indent stays at its default, -1.
 myLabelDisplayInfo* makeLabel(QWidget* parent, const char* name, const char* type)
@@ -69,8 +73,10 @@ void Ui_messageBar::retranslateUi(QWidget*)
     lblDisplayInfoSaved->setText(text);
 }
 
-messageBar::messageBar(QWidget* parent) : QWidget(parent)
+messageBar::messageBar(QWidget* parent) : QWidget(parent), m_pWarningTimer(new QTimer(this))
 {
+    m_pWarningTimer->setSingleShot(true);
+    connect(m_pWarningTimer, &QTimer::timeout, this, &messageBar::hideWarning);
     m_ui.setupUi(this);
     m_ui.lblDisplayInfo->hide();
     m_ui.lblDisplayWarning->hide();
@@ -86,7 +92,42 @@ void messageBar::displayInfo(QString sText, int iDisplayInfoType)
 void messageBar::displayInfoWarning(QString sText, int iDisplayInfoType)
 {
     qDebug() << "messageBar::displayInfoWarning() : sText =" << sText;
-    m_ui.lblDisplayWarning->display(sText, kWarningStyle, iDisplayInfoType);
+    m_sWarning = sText;
+    if (iDisplayInfoType == 2 || iDisplayInfoType == 3)
+    {
+        m_pWarningTimer->start(iDisplayInfoType == 2 ? kShortDisplayMs : kLongDisplayMs);
+    }
+    else
+    {
+        m_pWarningTimer->stop();
+    }
+    showWarnings();
+}
+
+void messageBar::setStandingWarning(QString sText)
+{
+    m_sStanding = sText;
+    showWarnings();
+}
+
+void messageBar::showWarnings()
+{
+    // One text once: a warning that says what the standing text says shows it alone.
+    QStringList texts;
+    if (!m_sWarning.isEmpty() && m_sWarning != m_sStanding)
+    {
+        texts << m_sWarning;
+    }
+    if (!m_sStanding.isEmpty())
+    {
+        texts << m_sStanding;
+    }
+    if (texts.isEmpty())
+    {
+        m_ui.lblDisplayWarning->hideDisplay();
+        return;
+    }
+    m_ui.lblDisplayWarning->display(texts.join('\n'), kWarningStyle, 0);
 }
 
 void messageBar::displaySaved(QString sText, int iDisplayInfoType)
@@ -107,7 +148,9 @@ void messageBar::hideInfo()
 
 void messageBar::hideWarning()
 {
-    m_ui.lblDisplayWarning->hideDisplay();
+    m_pWarningTimer->stop();
+    m_sWarning.clear();
+    showWarnings();
 }
 
 void messageBar::hideSaved()

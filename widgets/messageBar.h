@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QGridLayout;
+class QTimer;
 class myLabelDisplayInfo;
 
 // The message bar's form: four labels in one grid row, separated by spacers.
@@ -22,7 +23,8 @@ public:
 
 // The message line of the main window: information and warning labels with fixed
 // colours; error and saved labels coloured by the application style sheet through
-// their lblType property.
+// their lblType property. The warning label also holds a standing text (why Write is off
+// for the shown tool): a warning shows above it, and hiding the warning leaves it.
 class messageBar : public QWidget
 {
     Q_OBJECT
@@ -39,7 +41,15 @@ public slots:
     void hideWarning();
     void hideSaved();
     void hideError();
+    // Empty: no standing text.
+    void setStandingWarning(QString sText);
 
 private:
+    void showWarnings();
+
     Ui_messageBar m_ui;
+    QString m_sWarning;
+    QString m_sStanding;
+    // The end of a timed warning (display types 2 and 3).
+    QTimer* m_pWarningTimer = nullptr;
 };

@@ -37,6 +37,33 @@ bool mySpinBox::isEntered() const
     return m_pEntry->isEntered();
 }
 
+int mySpinBox::nearestStep(int iValue) const
+{
+    const int iStep = singleStep();
+    if (iStep <= 1)
+    {
+        return qBound(minimum(), iValue, maximum());
+    }
+    const auto down = [iStep](int v) { return v >= 0 ? v - v % iStep : v - (iStep + v % iStep) % iStep; };
+    const int iLowest = down(minimum()) < minimum() ? down(minimum()) + iStep : down(minimum());
+    const int iHighest = down(maximum());
+    const qint64 iBelow = down(iValue);
+    const qint64 iAbove = iBelow + iStep;
+    const qint64 iNearest = 2 * (qint64(iValue) - iBelow) < iStep ? iBelow : iAbove;
+    return int(qBound<qint64>(iLowest, iNearest, iHighest));
+}
+
+void mySpinBox::takeNearestStep(int iTyped, int iNearest)
+{
+    setValue(iNearest);
+    m_iOldValue = iNearest;
+    const QString sUnit = unit().isEmpty() ? QString() : " " + unit();
+    emit sg_DisplayInfo(tr("DCT_MOT_VALUE_TAKEN_AT_NEAREST_STEP")
+                            .arg(QString::number(iTyped) + sUnit, QString::number(singleStep()) + sUnit,
+                                 QString::number(iNearest) + sUnit),
+                        1);
+}
+
 void mySpinBox::finishEntry()
 {
     // One command per finished entry, from the value the entry started at; it waits for

@@ -82,14 +82,24 @@ void widgetSelectDelay::setTitle(QString sTitle)
 void widgetSelectDelay::setUnitText(QString sUnit)
 {
     m_pUnit->setText(sUnit);
+    m_sUnit = sUnit;
+    showEnds();
+}
+
+void widgetSelectDelay::showEnds()
+{
+    const QString sUnit = m_sUnit.isEmpty() ? QString() : QLatin1Char(' ') + m_sUnit;
+    m_pMin->setText(QString::number(m_fMin, 'g', 6) + sUnit);
+    m_pMax->setText(QString::number(m_fMax, 'g', 6) + sUnit);
 }
 
 void widgetSelectDelay::setRange(double min, double max)
 {
     m_pSlider->setMaximum(static_cast<int>(max * kScale));
     m_pSlider->setMinimum(static_cast<int>(min * kScale));
-    m_pMin->setText(QString::number(min, 'g', 6));
-    m_pMax->setText(QString::number(max, 'g', 6));
+    m_fMin = min;
+    m_fMax = max;
+    showEnds();
     m_pEdit->setIntRange(static_cast<int>(min), static_cast<int>(max));
 }
 

@@ -37,6 +37,8 @@ protected slots:
 private:
     void setupUi();
     void showPosition(int nPosition);
+    // The range's ends at the slider's ends, in the field's unit.
+    void showEnds();
 
     // One slider step per unit of the value.
     static constexpr double kScale = 1.0;
@@ -46,4 +48,7 @@ private:
     QLabel* m_pMax = nullptr;
     myLineEdit* m_pEdit = nullptr;
     QLabel* m_pUnit = nullptr;
+    double m_fMin = 0.0;
+    double m_fMax = 5.0;
+    QString m_sUnit;
 };

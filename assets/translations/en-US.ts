@@ -576,6 +576,10 @@
       <translation>The tool identifier differs from the selected tool</translation>
     </message>
     <message>
+      <source>DCT_MOT_ENTRY_NOW_HOLDS_THIS_TOOLS_SERIAL_NUMBER_PERCENT1</source>
+      <translation>The entry %1 now holds this tool's serial number: its next Read finds this tool. The tool whose serial number the entry held before gets an entry of its own at its next Read.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT</source>
       <translation>The tool serial number differs from the selected tool</translation>
     </message>
@@ -1984,6 +1988,14 @@
       <translation>The tool did not answer reliably (it stayed busy or its answers were lost). Check that it sits well on the dock and try again.</translation>
     </message>
     <message>
+      <source>DCT_MOT_NO_TOOL_SELECTED_NOTHING_READ_PERCENT1</source>
+      <translation>Nothing was read from %1: no tool is selected. Select a tool in the tool list, then try again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_NO_TOOL_SELECTED_NOTHING_SAVED_PERCENT1</source>
+      <translation>Nothing was saved in %1: no tool is selected. Select a tool in the tool list, then try again.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_TOOL_ENTRY_NOT_LOADED_NOTHING_READ_PERCENT1</source>
       <translation>Nothing was read from %1: the selected tool's entry cannot be loaded from the database. Select the tool again, then try again.</translation>
     </message>
@@ -2210,6 +2222,10 @@
     <message>
       <source>DCT_MOT_VALUE_CHANGED_TO_PERCENT_1</source>
       <translation>The value was out of range and was changed to %1</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_VALUE_TAKEN_AT_NEAREST_STEP</source>
+      <translation>%1 is off the field's step of %2: it is taken as %3, the nearest step.</translation>
     </message>
     <message>
       <source>DCT_MOT_VERSION</source>

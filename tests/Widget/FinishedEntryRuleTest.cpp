@@ -868,7 +868,9 @@ TEST_F(FinishedEntryRule, ARefusedStepFromTypedTextEndsTheEntry)
         // Its value follows no typing: the step is refused from the value entered before.
         {1, "spBxTurnAtEnd", OvikTool::ACCESSORY_NONE, "*45|*90v", "90", 2},
         {1, "spBxTurnAtEnd", OvikTool::ACCESSORY_NONE, "*45|*1v", "45", 1},
-        {1, "spBxTurnAtEnd", OvikTool::ACCESSORY_NONE, "*65535|*90w", "90", 2},
+        // 65535 is taken at its nearest step, 65520, from which a step up is not refused:
+        // it goes from the typed 90.
+        {1, "spBxTurnAtEnd", OvikTool::ACCESSORY_NONE, "*65535|*90w", "135", 2},
     };
     for (const auto& row : rows)
     {

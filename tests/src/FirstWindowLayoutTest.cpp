@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QDomDocument>
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -464,6 +465,34 @@ TEST_F(FirstWindowLayout, TheFirstWindowFitsTheScreensAvailableArea)
         << available.width() << " x " << available.height();
     const QSize frameExtra = frame.size() - m_window->size();
     EXPECT_EQ(m_window->size(), kFirstStartSize.boundedTo(available.size() - frameExtra));
+}
+
+// A window saved on a larger screen, wider than this one but of a height it holds, comes
+// back as wide as the screen holds and as high as it was saved.
+TEST_F(FirstWindowLayout, ASavedHeightThatFitsASmallerScreenIsKept)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize saved(available.width() + 500, available.height() - 150);
+    // The geometry as the window saves it (version 3.0): frame, normal geometry, screen,
+    // maximized, full screen, screen width, geometry.
+    QByteArray geometry;
+    {
+        QDataStream stream(&geometry, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_0);
+        const QRect normal(QPoint(10, 30), saved);
+        stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << normal.adjusted(-1, -25, 1, 1) << normal
+               << qint32(0) << quint8(0) << quint8(0) << qint32(available.width() + 500) << normal;
+    }
+    Settings::Instance()->changeGeometry(geometry);
+    m_window = std::make_unique<MainWindow>(nullptr, ToolConfigurationWidget::PageCreation::AllAtOnce);
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    settle();
+    const QRect frame = m_window->frameGeometry();
+    EXPECT_TRUE(available.contains(frame)) << frame.width() << " x " << frame.height();
+    const QSize frameExtra = frame.size() - m_window->size();
+    EXPECT_EQ(m_window->size(), saved.boundedTo(available.size() - frameExtra));
+    EXPECT_EQ(m_window->height(), saved.height());
 }
 
 // Maximized on a 1024 x 768 screen (the whole width, less a title bar and a task bar),

@@ -106,3 +106,14 @@ inline QStringList differingValues(const QStringList& shown, const QStringList& 
     }
     return differing;
 }
+
+// A field the user types into: a spin box, or a line edit of its own (not the one inside
+// a spin box or a combo box) that is not read-only.
+inline bool takesTypedText(const QWidget* w)
+{
+    const auto* pLine = qobject_cast<const QLineEdit*>(w);
+    const bool bLine = pLine != nullptr && !pLine->isReadOnly() &&
+                       !qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) &&
+                       !qobject_cast<const QComboBox*>(w->parentWidget());
+    return bLine || qobject_cast<const QAbstractSpinBox*>(w) != nullptr;
+}

@@ -1493,6 +1493,9 @@ TEST_F(SimRunWindowOfAnotherSerialNumber, TheOtherSerialNumbersWarningStaysUntil
     const QString sWarning = warned.first().at(0).toString();
     EXPECT_TRUE(sWarning.contains(page->tr("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT")))
         << sWarning.toStdString();
+    // and what it means: the entry is the docked tool's now, the other tool gets its own.
+    EXPECT_TRUE(sWarning.contains("The entry ANOTHER now holds this tool's serial number")) << sWarning.toStdString();
+    EXPECT_TRUE(sWarning.contains("gets an entry of its own at its next Read")) << sWarning.toStdString();
     EXPECT_EQ(pStrip->text(), QCoreApplication::translate("QObject", "DCT_MOT_TRANSFER_DONE"));
     EXPECT_TRUE(pWarning->isVisible());
     EXPECT_EQ(pWarning->text(), sWarning);
@@ -1555,7 +1558,8 @@ TEST_F(SimRunWindowUndo, ATypedRunReverseAngleIsOneEntryAndAWriteSendsWhatItStor
     typeOver("500", Qt::Key_Tab);
     ASSERT_TRUE(after.unserialize(stored()));
     EXPECT_EQ(after.Unscrewing_angle_value, 500u);
-    EXPECT_EQ(after.Loosening_end_tightening_value, 540u);
+    // The loosening angle follows at its nearest step.
+    EXPECT_EQ(after.Loosening_end_tightening_value, 495u);
     EXPECT_EQ(stack()->count(), iEntries + 2);
     EXPECT_EQ(saved.count(), 2);
     expectShowsStored("entered");
@@ -1566,7 +1570,7 @@ TEST_F(SimRunWindowUndo, ATypedRunReverseAngleIsOneEntryAndAWriteSendsWhatItStor
     const auto be16 = [&memory](int iAt)
     { return static_cast<quint8>(memory.at(iAt)) << 8 | static_cast<quint8>(memory.at(iAt + 1)); };
     EXPECT_EQ(be16(0x6A), 500);
-    EXPECT_EQ(be16(0x7A), 540);
+    EXPECT_EQ(be16(0x7A), 495);
 }
 
 namespace

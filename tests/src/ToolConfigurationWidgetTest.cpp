@@ -1007,7 +1007,7 @@ TEST_P(FrameEditUndoEntry, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedV
          [](OvikTool& t)
          {
              t.Unscrewing_angle_value = 500;
-             t.Loosening_end_tightening_value = 540;
+             t.Loosening_end_tightening_value = 495;
          },
          " / SpinBox[spBxRunReverseAngle] 360 > 500"},
         {"run-reverse angle by the arrow key", angleTool,
@@ -1019,7 +1019,7 @@ TEST_P(FrameEditUndoEntry, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedV
          [](OvikTool& t) { t.Unscrewing_angle_value = 405; }, " / SpinBox[spBxRunReverseAngle] 360 > 405"},
         {"loosening angle off the step", angleTool,
          [&] { typeOver(spin("spBxTurnAtEnd"), "500", Qt::Key_Return); },
-         [](OvikTool& t) { t.Loosening_end_tightening_value = 540; }, " / SpinBox[spBxTurnAtEnd] 180 > 500"},
+         [](OvikTool& t) { t.Loosening_end_tightening_value = 495; }, " / SpinBox[spBxTurnAtEnd] 180 > 500"},
         {"gear ratio",
          [](OvikTool& t)
          {

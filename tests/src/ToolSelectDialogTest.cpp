@@ -97,6 +97,46 @@ TEST_F(ToolSelectDialogRoad, CandidatesFollowModelAndSerialNumber)
     EXPECT_EQ(ToolSelectDialog::findOtherModelsOfSerialNumber(sBase, ""), (QList<std::pair<QString, QString>>{}));
     EXPECT_EQ(ToolSelectDialog::findOtherModelsOfSerialNumber(sBase, "SN42"), (QList<std::pair<QString, QString>>{}));
 }
+// Documents another writer left: a serial number or a model written with character
+// references, an entity of the document's own, a first record in a namespace that the
+// reader passes over. Each is a candidate exactly as the document reader reads it.
+TEST_F(ToolSelectDialogRoad, ADocumentOfAnotherWriterIsACandidateAsTheReaderReadsIt)
+{
+    const QString sBase = "OVK-S 8 - 95 100 031 11";
+    const auto document = [](const QString& sId, const QString& sSerial)
+    {
+        OvikTool tool;
+        tool.Tool_identifier = sId;
+        tool.Tool_type = "OVK-S 8 - 95 100 031 11";
+        tool.Tool_serial_number = sSerial;
+        return documentText(tool);
+    };
+    QString sReference = document("REF", "SN42");
+    sReference.replace("value=\"SN42\"", "value=\"&#x53;N42\"");
+    QString sModel = document("MODEL", "SN42");
+    sModel.replace("value=\"OVK-S 8 - ", "value=\"&#79;VK-S 8 - ");
+    QString sEntity = document("ENTITY", "SN42");
+    sEntity.replace("<!DOCTYPE Tool_Configuration_Doc>", "<!DOCTYPE Tool_Configuration_Doc [<!ENTITY sn \"SN42\">]>");
+    sEntity.replace("value=\"SN42\"", "value=\"&sn;\"");
+    // Its first record, in a namespace, holds a serial number; the one the reader takes holds none.
+    QString sNamespace = document("NS", "");
+    sNamespace.replace("<Configuration>", "<Configuration>\n <x:Tool_configuration xmlns:x=\"urn:other\"><Tool_serial_number "
+                                          "type=\"string\" value=\"SN99\"/></x:Tool_configuration>");
+    const QList<std::pair<QString, QString>> documents = {
+        {"REF", sReference}, {"MODEL", sModel}, {"ENTITY", sEntity}, {"NS", sNamespace}};
+    for (const auto& entry : documents)
+    {
+        ASSERT_TRUE(db()->addToolID(entry.first, entry.second));
+        OvikTool read;
+        ASSERT_TRUE(read.unserialize(entry.second)) << entry.first.toStdString();
+        EXPECT_EQ(read.Tool_type, sBase) << entry.first.toStdString();
+        EXPECT_EQ(read.Tool_serial_number, entry.first == "NS" ? QString() : QString("SN42"))
+            << entry.first.toStdString();
+    }
+    EXPECT_EQ(ToolSelectDialog::findCandidates(sBase, "SN42"), (QStringList{"ENTITY", "MODEL", "REF"}));
+    EXPECT_EQ(ToolSelectDialog::findCandidates(sBase, "SN7"), QStringList{"NS"});
+}
+
 // The shipped OVK-S 8 and OVK-S 8-W: the text looked for in the database finds every
 // OVK-S 8-W document for an OVK-S 8, and only the model check keeps them out.
 TEST_F(ToolSelectDialogRoad, ATypeWhoseNameBeginsWithTheDockedOnesGivesNoCandidate)

@@ -62,4 +62,7 @@ TEST_F(ToolTransferWriteIniTest, IniExportWithoutIdentifierEndsTheTask)
     EXPECT_TRUE(capture.texts(QtDebugMsg)
                     .contains("ToolTransferWriteIni::writeToolToIni()   sToolIdentifier is empty"))
         << capture.texts(QtDebugMsg).join("\n").toStdString();
+    // No tool selected is the user's state, which the strip's box says: no assertion.
+    EXPECT_EQ(ini.lastLoadResult(), ToolTransferWrite::LOAD_NO_IDENTIFIER);
+    EXPECT_TRUE(capture.texts(QtCriticalMsg).filter("Assert failed").isEmpty());
 }

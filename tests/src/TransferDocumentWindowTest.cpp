@@ -1,6 +1,7 @@
 #include "DockLinkFixture.h"
 #include "EnglishTexts.h"
 #include "MainWindow.h"
+#include "PageFields.h"
 #include "ShownValues.h"
 #include "SimulatedDockProcess.h"
 #include "ToolConfigurationWidget.h"
@@ -28,6 +29,8 @@
 
 namespace
 {
+using page_fields::shownOtherwise;
+
 const quint32 kWindowSeed = 20261220;
 const QString kSampleType = "OVK-S 8 - 95 100 031 11";
 const QString kSampleSerial = "00001234";
@@ -68,79 +71,10 @@ const struct
     {"Loosening_at_end_enable", {"rbtnLooseningAtEndOn", "rbtnLooseningAtEndOff", "spBxTurnAtEnd"}},
 };
 
-QString boolText(bool b)
-{
-    return QString::number(b);
-}
-
 // A row reads as its name in the case's output.
 void PrintTo(const SampleRow& row, std::ostream* os)
 {
     *os << row.name;
-}
-
-// What the pages' fields show, as the document's field texts (see TransferDocumentTable).
-QMap<QString, QString> pageFields(const QWidget* frame)
-{
-    QMap<QString, QString> shown;
-    const auto text = [&](const char* pcWidget) -> QString
-    {
-        const QWidget* w = frame->findChild<QWidget*>(pcWidget);
-        if (const auto* edit = qobject_cast<const QLineEdit*>(w))
-            return edit->text();
-        if (const auto* spin = qobject_cast<const QSpinBox*>(w))
-            return QString::number(spin->value());
-        if (const auto* slider = qobject_cast<const QAbstractSlider*>(w))
-            return QString::number(slider->value());
-        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-            return boolText(button->isChecked());
-        if (const auto* combo = qobject_cast<const QComboBox*>(w))
-            return combo->currentData().toString();
-        return QStringLiteral("(no field %1)").arg(pcWidget);
-    };
-    shown["Config_using_trigger_enable"] = boolText(text("rbtnUseTriggerOn") == "0");
-    shown["Buzzer_enable"] = text("rbtnBuzzerOn");
-    shown["Working_mode"] = text("mycboWorkingMode");
-    shown["Reverse_mode"] = boolText(text("mycboReverseMode") == "0");
-    shown["Run_reverse_speed_value"] = text("mylEdtRunReverseSpeed");
-    shown["Activate_unscrewing_angle_value"] = text("rbtnActivateUnscrewAngleOn");
-    shown["Unscrewing_angle_value"] = text("spBxRunReverseAngle");
-    shown["Acceleration_rampup_enable"] = text("rbtnRampUpOn");
-    shown["Number_speed_enable"] = QString::number(text("cBxMotorControlSpeedControl").toInt() + 1);
-    shown["First_speed_value"] = text("mylEdt_TighteningSpeed_1");
-    shown["Second_speed_value"] = text("mylEdt_TighteningSpeed_2");
-    shown["Third_speed_value"] = text("mylEdt_TighteningSpeed_3");
-    shown["First_turn_count"] = text("myLedt_Pretightening_NbTurns");
-    shown["Second_turn_count"] = text("myLedtNbTurns_Tightening_Speed");
-    shown["Rehit_prevent_enable"] = text("rbtnRehitPreventionOn");
-    shown["Loosening_at_end_enable"] = text("rbtnLooseningAtEndOn");
-    shown["Loosening_end_tightening_value"] = text("spBxTurnAtEnd");
-    shown["Cross_thread_prevention_enable"] = text("rBtnCrossThreadPreventionOn");
-    shown["Nb_turns_cross_thread_prevention_value"] = text("myLedtNbTurnsCrossThreadPrevention");
-    shown["Tool_result_only_after_clutch"] = text("rBtnResultOnlyAfterClutchOn");
-    shown["Tool_accessory_type"] = text("rBtnTubenut") == "1" ? "2" : text("rBtnCrowfoot") == "1" ? "1" : "0";
-    if (const auto* ratio = frame->findChild<QDoubleSpinBox*>("spBxGearRatio"))
-        shown["Tool_accessory_gear_ratio"] = QString::number(ratio->value(), 'g', 17);
-    shown["Tool_accessory_inverter"] = text("chBxInverter");
-    shown["Tool_accessory_reindex_speed"] = text("spBxReindexSpeed");
-    shown["Tool_accessory_reindex_power"] = text("hSldReindexPower");
-    shown["Tool_accessory_disabled_trigger_guard"] = boolText(text("chBxEnabledTriggerGuard") == "0");
-    return shown;
-}
-
-// The fields a page shows with another value than the document holds.
-QStringList shownOtherwise(const QWidget* frame, const OvikTool& stored)
-{
-    const QMap<QString, QString> shown = pageFields(frame);
-    QStringList found;
-    for (const TransferDocumentTable::Field& f : TransferDocumentTable::fields())
-    {
-        const QString sName = QString::fromLatin1(f.name);
-        if (f.shown(stored) && shown.contains(sName) && shown.value(sName) != f.text(stored))
-            found << QStringLiteral("field %1 (%2 page): shown %3, stored %4")
-                         .arg(sName, QString::fromLatin1(f.page), shown.value(sName), f.text(stored));
-    }
-    return found;
 }
 
 // The sample tool's entry holds a generated document that the table writes; the window

@@ -496,8 +496,11 @@ TEST_F(TransferPage, WarningsAskTheMainWindowAndLeaveThePageAlone)
     m_page->toolSerialNumberIncompatible();
     m_page->toolIdentifierIncompatible();
     ASSERT_EQ(warning.count(), 2);
+    // What happened, what it means and what the user does next.
     EXPECT_EQ(warning[0][0].toString(),
-              trPage("DCT_MOT_WARNING") + " : " + trPage("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT"));
+              trPage("DCT_MOT_WARNING") + " : " + trPage("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT") + ". " +
+                  QCoreApplication::translate("QObject", "DCT_MOT_ENTRY_NOW_HOLDS_THIS_TOOLS_SERIAL_NUMBER_PERCENT1")
+                      .arg(QString()));
     EXPECT_EQ(warning[0][1].toInt(), 0);
     EXPECT_EQ(warning[1][0].toString(),
               trPage("DCT_MOT_INFORMATION") + " : " + trPage("DCT_MOT_ERROR_TOOL_IDENTIFIER_ICOMPATIBLE"));

@@ -258,11 +258,7 @@ protected:
             const bool bInPage = w->parentWidget()->objectName() != "frameContainer";
             if (bInPage == bFrameRows)
                 continue;
-            auto* pLine = qobject_cast<QLineEdit*>(w);
-            const bool bLine = pLine != nullptr && !pLine->isReadOnly() &&
-                               !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
-                               !qobject_cast<QComboBox*>(w->parentWidget());
-            if (bLine || qobject_cast<QAbstractSpinBox*>(w))
+            if (takesTypedText(w))
                 fields << w;
         }
         return fields;
@@ -287,7 +283,7 @@ protected:
         }
         return values;
     }
-    // The field shows the typed value, or the step of its field nearest above it.
+    // The field shows the typed value, or the step of its field nearest to it.
     static bool sameValue(QWidget* pField, const QString& sTyped)
     {
         const QString sShown = textOf(pField);
@@ -296,7 +292,7 @@ protected:
         {
             const int iShown = sShown.toInt();
             const int iTyped = sTyped.toInt();
-            return iShown >= iTyped && iShown - iTyped < pSpin->singleStep();
+            return 2 * qAbs(iShown - iTyped) <= pSpin->singleStep();
         }
         return sameText(sShown, sTyped);
     }
@@ -308,24 +304,7 @@ protected:
         QAbstractButton* pButton = stripButton(sButton);
         ASSERT_NE(pButton, nullptr) << sButton.toStdString();
         bool bAnswered = false;
-        answerNextModal(
-            [&bAnswered, sPath](QWidget* modal)
-            {
-                auto* dialog = qobject_cast<QFileDialog*>(modal);
-                bAnswered = true;
-                if (dialog == nullptr || sPath.isEmpty())
-                {
-                    if (dialog != nullptr)
-                        dialog->reject();
-                    else
-                        modal->close();
-                    return;
-                }
-                answerNextModalWhere([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
-                                     [](QWidget* box) { box->close(); });
-                dialog->findChild<QLineEdit*>("fileNameEdit")->setText(sPath);
-                QMetaObject::invokeMethod(dialog, "accept");
-            });
+        answerFileDialog(sPath, bAnswered);
         QTest::mouseClick(pButton, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return bAnswered && QApplication::activeModalWidget() == nullptr; },
                                     30000));

@@ -3,6 +3,7 @@
 #include "WindowFit.h"
 #include "TableSeeds.h"
 
+#include <QDataStream>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -141,4 +142,27 @@ TEST(WindowFit, FitsAsLargeAsTheAreaHoldsMovedNoFurtherThanItMust)
             ASSERT_EQ(again.frameTop, fit.frameTop) << sRow;
         }
     }
+}
+
+// The saved size is the normal geometry's of the window's own form, and none of any other
+// bytes: empty, another magic number or version, cut short.
+TEST(WindowFit, TheSavedSizeIsTheNormalGeometrysOfTheWindowsForm)
+{
+    const auto saved = [](quint32 uiMagic, quint16 usMajor, int iCut)
+    {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_0);
+        stream << uiMagic << usMajor << quint16(0) << QRect(0, 0, 1302, 726) << QRect(1, 25, 1300, 700)
+               << qint32(0) << quint8(0) << quint8(0) << qint32(1366) << QRect(1, 25, 1300, 700);
+        bytes.chop(iCut);
+        return bytes;
+    };
+    EXPECT_EQ(WindowFit::savedSize(saved(0x1D9D0CB, 3, 0)), QSize(1300, 700));
+    EXPECT_EQ(WindowFit::savedSize(saved(0x1D9D0CB, 2, 26)), QSize(1300, 700));
+    EXPECT_FALSE(WindowFit::savedSize(QByteArray()).isValid());
+    EXPECT_FALSE(WindowFit::savedSize(saved(0x1D9D0CC, 3, 0)).isValid());
+    EXPECT_FALSE(WindowFit::savedSize(saved(0x1D9D0CB, 4, 0)).isValid());
+    EXPECT_FALSE(WindowFit::savedSize(saved(0x1D9D0CB, 3, 50)).isValid());
+    EXPECT_FALSE(WindowFit::savedSize(QByteArray("\x01\x02geometry", 10)).isValid());
 }

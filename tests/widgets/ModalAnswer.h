@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -35,4 +38,36 @@ inline void answerNextModalWhere(std::function<bool(QWidget*)> wanted, std::func
 inline void answerNextModal(std::function<void(QWidget*)> answer)
 {
     answerNextModalWhere([](QWidget*) { return true; }, std::move(answer));
+}
+
+// Answers a modal as a file dialog with the file `sPath`: Cancel for an empty path, Close
+// for any other modal.
+inline void answerWithFile(QWidget* modal, const QString& sPath)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog == nullptr || sPath.isEmpty())
+    {
+        if (dialog != nullptr)
+            dialog->reject();
+        else
+            modal->close();
+        return;
+    }
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(sPath);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
+// Answers the next modal with answerWithFile, then closes the box the action ends with
+// when `bBoxAfter`; `bAnswered` is set once the dialog is answered.
+inline void answerFileDialog(const QString& sPath, bool& bAnswered, bool bBoxAfter = true)
+{
+    answerNextModal(
+        [&bAnswered, sPath, bBoxAfter](QWidget* modal)
+        {
+            bAnswered = true;
+            if (bBoxAfter && qobject_cast<QFileDialog*>(modal) != nullptr && !sPath.isEmpty())
+                answerNextModalWhere([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                                     [](QWidget* box) { box->close(); });
+            answerWithFile(modal, sPath);
+        });
 }

@@ -160,3 +160,14 @@ TEST_F(DelayPage, ARefusedEntryShowsTheStoredValueAgain)
         EXPECT_EQ(changes.count(), 0);
     }
 }
+
+// The slider's ends say the range in the field's unit, whichever of the two is set first.
+TEST_F(DelayPage, TheSlidersEndsReadInTheFieldsUnit)
+{
+    delay.setUnitText("Min.");
+    EXPECT_EQ(delay.findChild<QLabel*>("lbl_min")->text(), QString("1 Min."));
+    EXPECT_EQ(delay.findChild<QLabel*>("lbl_max")->text(), QString("60 Min."));
+    delay.setRange(0, 900);
+    EXPECT_EQ(delay.findChild<QLabel*>("lbl_min")->text(), QString("0 Min."));
+    EXPECT_EQ(delay.findChild<QLabel*>("lbl_max")->text(), QString("900 Min."));
+}

@@ -161,12 +161,14 @@ void OvikConfigPage::onLoadConfigurationFromToolUID(QString sToolID)
         emit sg_displayInfoLog(logText("loadConfigurationFromToolUID", "reset"));
         const OvikTool fresh;
         m_pTool->copyFrom(fresh);
+        m_bNoEntry = true;
         displayConfiguration();
         setEnabled(false);
         return;
     }
     if (unserializeStored(sToolID))
     {
+        m_bNoEntry = false;
         displayConfiguration();
         // The frame tells the log dock once for all its pages.
         qDebug().noquote() << objectName() << ": tool" << sToolID << "loaded";

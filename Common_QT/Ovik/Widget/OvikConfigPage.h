@@ -22,6 +22,9 @@ public:
 
     OvikTool* tool() const { return m_pTool; }
     bool isLoading() const { return m_bLoading; }
+    // The page shows no entry: the frame has none selected, or the selected one does not
+    // load. Its fields show a blank tool, of which no stored-value note speaks.
+    bool showsNoEntry() const { return m_bNoEntry; }
 
 public slots:
     virtual void displayConfiguration() = 0;
@@ -101,4 +104,6 @@ protected:
 
 private:
     bool unserializeStored(const QString& sToolID);
+
+    bool m_bNoEntry = false;
 };

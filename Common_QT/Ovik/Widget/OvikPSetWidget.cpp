@@ -456,9 +456,11 @@ void OvikPSetWidget::displayConfiguration()
 void OvikPSetWidget::updateStoredNotes()
 {
     const quint32 uiAngle = m_pTool->Loosening_end_tightening_value;
-    m_pTurnAtEndNote->setStored(quint32(ui->spBxTurnAtEnd->value()) != uiAngle, QString::number(uiAngle));
-    const bool bSecondReplaced =
-        m_pTool->speedsBroughtIntoRange() && m_pTool->secondSpeedWritten() != m_pTool->Second_speed_value;
+    const bool bEntry = !showsNoEntry();
+    m_pTurnAtEndNote->setStored(bEntry && quint32(ui->spBxTurnAtEnd->value()) != uiAngle,
+                                QString::number(uiAngle));
+    const bool bSecondReplaced = bEntry && m_pTool->speedsBroughtIntoRange() &&
+                                 m_pTool->secondSpeedWritten() != m_pTool->Second_speed_value;
     const QString sRpm = QLatin1Char(' ') + QCoreApplication::translate("QObject", "DCT_MOT_RPM");
     m_pSecondSpeedNote->setReplaced(
         bSecondReplaced,
@@ -633,15 +635,21 @@ void OvikPSetWidget::saveConfiguration()
 
 void OvikPSetWidget::onAngleLooseningAtEndChange(int iValue)
 {
-    onRunReverseAngleChange(iValue);
+    // A typed angle off the step of 45 is taken at the nearest step, and the hint says so.
+    const int iNearest = ui->spBxTurnAtEnd->nearestStep(iValue);
+    if (iNearest != iValue)
+    {
+        ui->spBxTurnAtEnd->takeNearestStep(iValue, iNearest);
+    }
+    saveConfiguration();
 }
 
 void OvikPSetWidget::onRunReverseAngleChange(int iValue)
 {
-    // Up to the next multiple of 45; past the maximum the field keeps its maximum.
+    // The angle of the Tool page, at the nearest multiple of 45 the field takes.
     if (iValue % 45 != 0)
     {
-        ui->spBxTurnAtEnd->setValue((iValue / 45 + 1) * 45);
+        ui->spBxTurnAtEnd->setValue(ui->spBxTurnAtEnd->nearestStep(iValue));
     }
     saveConfiguration();
 }

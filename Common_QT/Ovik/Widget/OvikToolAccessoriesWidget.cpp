@@ -300,13 +300,14 @@ double OvikToolAccessoriesWidget::shownGearRatio(double fRatio) const
 void OvikToolAccessoriesWidget::updateStoredNotes()
 {
     const OvikTool& tool = *m_pTool;
+    const bool bEntry = !showsNoEntry();
     const double fRatio = tool.Tool_accessory_gear_ratio;
-    m_pGearRatioNote->setStored(!(ui->spBxGearRatio->value() == fRatio), QString::number(fRatio));
-    m_pReindexSpeedNote->setStored(quint32(ui->spBxReindexSpeed->value()) !=
-                                       tool.Tool_accessory_reindex_speed,
+    m_pGearRatioNote->setStored(bEntry && !(ui->spBxGearRatio->value() == fRatio), QString::number(fRatio));
+    m_pReindexSpeedNote->setStored(bEntry && quint32(ui->spBxReindexSpeed->value()) !=
+                                                 tool.Tool_accessory_reindex_speed,
                                    QString::number(tool.Tool_accessory_reindex_speed));
-    m_pReindexPowerNote->setStored(quint32(ui->hSldReindexPower->value()) !=
-                                       tool.Tool_accessory_reindex_power,
+    m_pReindexPowerNote->setStored(bEntry && quint32(ui->hSldReindexPower->value()) !=
+                                                 tool.Tool_accessory_reindex_power,
                                    QString::number(tool.Tool_accessory_reindex_power));
 }
 

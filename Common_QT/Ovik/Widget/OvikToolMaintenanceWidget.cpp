@@ -312,7 +312,7 @@ void OvikToolMaintenanceWidget::updateStoredNotes()
     // The edit shows today for no date.
     const QDate next = m_pTool->Tool_maintenance_next_date;
     const bool bNextDate = m_pTool->Tool_maintenance_next_date_checked || next.isValid();
-    m_pNextDateNote->setStored(bNextDate && ui->dEdtToolNextMaintenanceDate->date() != next,
+    m_pNextDateNote->setStored(!showsNoEntry() && bNextDate && ui->dEdtToolNextMaintenanceDate->date() != next,
                                next.isValid() ? next.toString(QStringLiteral("dd/MM/yyyy"))
                                               : QStringLiteral("--"));
 }

@@ -404,7 +404,8 @@ void OvikToolWidget::displayConfiguration()
 void OvikToolWidget::updateStoredNotes()
 {
     const OvikTool& tool = *m_pTool;
-    const bool bAngleDiffers = quint32(ui->spBxRunReverseAngle->value()) != tool.Unscrewing_angle_value;
+    const bool bEntry = !showsNoEntry();
+    const bool bAngleDiffers = bEntry && quint32(ui->spBxRunReverseAngle->value()) != tool.Unscrewing_angle_value;
     if (tool.unscrewingAngleFixed())
     {
         const QString sDegrees = QString::fromUtf8("\u00B0");
@@ -417,7 +418,7 @@ void OvikToolWidget::updateStoredNotes()
         m_pAngleNote->setStored(bAngleDiffers, QString::number(tool.Unscrewing_angle_value));
     }
     // The field shows the stored speed but where the accessory's Write sends another.
-    const bool bSpeedReplaced = tool.speedsBroughtIntoRange() &&
+    const bool bSpeedReplaced = bEntry && tool.speedsBroughtIntoRange() &&
                                 tool.runReverseSpeedWritten() != double(tool.Run_reverse_speed_value);
     const QString sRpm = QLatin1Char(' ') + QCoreApplication::translate("QObject", "DCT_MOT_RPM");
     m_pRunReverseSpeedNote->setReplaced(
@@ -434,7 +435,7 @@ void OvikToolWidget::updateStoredNotes()
         sStored +=
             QLatin1Char(' ') + QString::number(uiSeconds % 60) + QLatin1Char(' ') + pageText("DCT_MOT_SEC");
     }
-    m_pStandbyNote->setStored(bStandby && fShownSeconds != double(uiSeconds), sStored);
+    m_pStandbyNote->setStored(bEntry && bStandby && fShownSeconds != double(uiSeconds), sStored);
 }
 
 OvikToolWidget::ShownFields OvikToolWidget::shownFields() const

@@ -1,0 +1,982 @@
+#include "DockLinkFixture.h"
+#include "MainWindow.h"
+#include "OvikUndoStack.h"
+#include "PageFields.h"
+#include "Settings.h"
+#include "SimulatedDockProcess.h"
+#include "ShownValues.h"
+#include "SettingsCustom.h"
+#include "SmotFileFixture.h"
+#include "StoredValueNote.h"
+#include "TableSeeds.h"
+#include "ToolConfigurationWidget.h"
+#include "ToolDatabase.h"
+#include "ToolListWidget.h"
+#include "TransferWidget.h"
+#include "WindowOverSimulator.h"
+
+#include "../widgets/ModalAnswer.h"
+
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <functional>
+#include <random>
+
+// The window's state after every step of generated sequences of user actions, over the
+// simulated dock: a Read of any memory the tool may hold, typed entries, undo, another
+// entry, Delete, a new entry, another tab or language, the file roads with the file
+// exports on and off, Write, another database. After each step: Write off with an entry
+// selected says why in view, and the field it names is in view; Write on shows no such
+// reason; a file button on has an entry to serve; a form without an entry has no
+// stored-value note; every field shows its stored value or a note of it; an undo gives
+// back the entries from before. A fixed seed a case, edges by hand, the failing sequence
+// printed whole.
+namespace window_sequences
+{
+const QString kType = "OVK-S 8 - 95 100 031 11";
+const QString kSerial = "00001234";
+constexpr quint32 kSeed = 20261229;
+// Cases of generated sequences, each short enough to stay under 2 s.
+constexpr int kCases = 16;
+constexpr int kSteps = 5;
+
+enum class Act
+{
+    Read,
+    Type,
+    Undo,
+    Select,
+    Delete,
+    NewEntry,
+    Tab,
+    Language,
+    FileExports,
+    ReadSmot,
+    WriteSmot,
+    WriteIni,
+    Write,
+    LoadDatabase,
+    Count
+};
+
+const char* nameOf(Act eAct)
+{
+    static const char* const names[] = {"Read",      "type",      "undo",      "select",   "Delete",
+                                        "new entry", "tab",       "language",  "exports",  "Read Smot",
+                                        "Write Smot", "Write Ini", "Write",     "load database"};
+    return names[int(eAct)];
+}
+
+// Host bytes of the flag fields are stored bit-reversed in the tool's memory.
+quint8 reversed(quint8 b)
+{
+    quint8 r = 0;
+    for (int i = 0; i < 8; ++i)
+        r = static_cast<quint8>(r | (((b >> i) & 1) << (7 - i)));
+    return r;
+}
+
+// The values a tool memory of the sample type is drawn with: every code of its two-bit
+// fields, speeds at and past the ends of the ranges the type and its accessories give, 0
+// and 65535, and values between.
+struct Memory
+{
+    int iMode = 0;
+    int iAccessory = 0;
+    int iSpeeds = 1;
+    bool bReverse = false;
+    bool bLooseningAtEnd = false;
+    quint16 usAngle = 360;
+    quint16 speeds[4] = {}; // first, second, third, run-reverse
+    quint16 usRatio = 100;  // hundredths
+    quint8 ucSecondTurns = 0;
+
+    QString text() const
+    {
+        return QString("mode %1, accessory %2, %3 speeds, reverse %4, loosening at end %5, angle %6, "
+                       "speeds %7 %8 %9, run reverse %10, ratio %11")
+            .arg(iMode)
+            .arg(iAccessory)
+            .arg(iSpeeds)
+            .arg(bReverse)
+            .arg(bLooseningAtEnd)
+            .arg(usAngle)
+            .arg(speeds[0])
+            .arg(speeds[1])
+            .arg(speeds[2])
+            .arg(speeds[3])
+            .arg(usRatio / 100.0);
+    }
+
+    // Over the sample's factory memory, its checksums made valid.
+    QByteArray planted(QByteArray memory) const
+    {
+        const auto host = [&](int iOffset, quint8 ucMask, bool bSet)
+        {
+            quint8 h = reversed(quint8(memory.at(iOffset)));
+            h = bSet ? quint8(h | ucMask) : quint8(h & ~ucMask);
+            memory[iOffset] = char(reversed(h));
+        };
+        // A two-bit code: its low bit at host bit 7, its high bit at host bit 6.
+        const auto pair = [&](int iOffset, int iCode)
+        {
+            host(iOffset, 0x80, (iCode & 1) != 0);
+            host(iOffset, 0x40, (iCode & 2) != 0);
+        };
+        pair(0x3A, iMode);
+        pair(0x198 + 9, iAccessory);
+        host(0x33, 0x20, iSpeeds > 1);
+        host(0x31, 0x04, bReverse);
+        host(0x3B, 0x80, bLooseningAtEnd);
+        memory[0x75] = char(iSpeeds == 3 ? (ucSecondTurns == 0 ? 1 : ucSecondTurns) : 0);
+        PlantedMemory::putBE16(memory, 0x6A, usAngle);
+        const int speedOffsets[] = {0x44, 0x46, 0x42, 0x66};
+        for (int i = 0; i < 4; ++i)
+            PlantedMemory::putBE16(memory, speedOffsets[i], speeds[i]);
+        PlantedMemory::putBE16(memory, 0x19C, usRatio);
+        PlantedMemory::fixChecksums(memory);
+        return memory;
+    }
+};
+
+const quint16 kSpeedEdges[] = {0, 1, 16, 17, 79, 80, 139, 140, 295, 296, 600, 1200, 1201, 5000, 65535};
+const quint16 kAngleEdges[] = {0, 44, 45, 46, 90, 359, 360, 361, 7650, 65535};
+const quint16 kRatioEdges[] = {0, 100, 200, 300, 861, 9950, 65535};
+
+Memory drawMemory(std::mt19937& rng)
+{
+    Memory m;
+    const auto pick = [&rng](const auto& edges)
+    { return edges[rng() % (sizeof(edges) / sizeof(edges[0]))]; };
+    m.iMode = int(rng() % 4);
+    // The accessories more often than the fourth code, which no entry holds.
+    m.iAccessory = int(rng() % 7) % 4;
+    m.iSpeeds = 1 + int(rng() % 3);
+    m.bReverse = rng() % 2 != 0;
+    m.bLooseningAtEnd = rng() % 2 != 0;
+    m.usAngle = rng() % 3 == 0 ? quint16(rng() % 65536) : pick(kAngleEdges);
+    for (quint16& s : m.speeds)
+        s = rng() % 4 == 0 ? pick(kSpeedEdges) : quint16(80 + rng() % 1121);
+    m.usRatio = rng() % 3 == 0 ? quint16(100 + rng() % 900) : pick(kRatioEdges);
+    m.ucSecondTurns = quint8(rng() % 256);
+    return m;
+}
+
+// Memories by hand: each turns Write off through a value the pages show, or sits at an
+// edge the generated ones may miss.
+Memory handMemory(int i)
+{
+    Memory m;
+    m.speeds[0] = 300;
+    m.speeds[1] = 600;
+    m.speeds[2] = 600;
+    m.speeds[3] = 600;
+    switch (i % 4)
+    {
+    case 0:
+        // The run-reverse speed past the tool's range.
+        m.speeds[3] = 5000;
+        break;
+    case 1:
+        // A closed crowfoot without a gear ratio.
+        m.iAccessory = 1;
+        m.usRatio = 0;
+        break;
+    case 2:
+        // Speeds past the range a gear ratio of 3 leaves.
+        m.iAccessory = 1;
+        m.usRatio = 300;
+        m.iSpeeds = 2;
+        break;
+    default:
+        // An open crowfoot with one speed: its hidden second and run-reverse speeds past
+        // the geared range.
+        m.iAccessory = 2;
+        m.usRatio = 861;
+        m.speeds[0] = 100;
+        m.speeds[1] = 65535;
+        m.speeds[3] = 0;
+        break;
+    }
+    return m;
+}
+
+struct Step
+{
+    Act eAct;
+    quint32 uiPick; // which field, entry, tab or text
+    Memory memory;  // for a Read and a Read Smot
+};
+
+class WindowSequences : public docklink::DockLinkFixture, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        docklink::DockLinkFixture::SetUp();
+        if (IsSkipped())
+            return;
+        endConnectionsAtOnce();
+        useSimulatorLink();
+        SettingsCustom::createInstance();
+        // The program's translations, English and a second language for the menu.
+        QDir().mkpath(m_appDir.path() + "/translations");
+        for (const QString& qm : {QStringLiteral(OVIK_BIN_DIR "/translations/en-US.qm"),
+                                  QStringLiteral(OVIK_TEST_TRANSLATIONS "/fr-FR.qm")})
+            ASSERT_TRUE(QFile::copy(qm, m_appDir.path() + "/translations/" + QFileInfo(qm).fileName()));
+        Settings::deleteInstance();
+        Settings::Instance();
+        // Another database to load, with an entry of its own.
+        m_sOtherDatabase = copyOfTemplate("other.db");
+        ASSERT_TRUE(db()->load(m_sOtherDatabase));
+        ASSERT_TRUE(db()->addToolID("ELSEWHERE", entryDocument("ELSEWHERE", "00007777")));
+        ASSERT_TRUE(db()->load(m_sFile));
+        ASSERT_TRUE(db()->addToolID("OTHER", entryDocument("OTHER", "00005678")));
+        m_sPort = QFileInfo(memoryPath()).path() + "/dock-sequences";
+        sim = std::make_unique<docklink::Simulator>(
+            QStringList{"--memory", memoryPath(), "--log", framesPath(), "--link", m_sPort, "--from-tool-type",
+                        OVIK_SOURCE_DIR "/assets/toolconfig/" + kType + ".acf.ini", "--serial", kSerial});
+        ASSERT_FALSE(sim->path().isEmpty());
+        m_factoryMemory = docklink::configurationOf(memoryPath(), PlantedMemory::SIZE);
+        ASSERT_EQ(m_factoryMemory.size(), PlantedMemory::SIZE);
+        setFileExports(GetParam() % 2 == 0);
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+    }
+    void TearDown() override
+    {
+        endWindowOverSimulator(window, IsSkipped());
+        docklink::DockLinkFixture::TearDown();
+    }
+
+    static QString entryDocument(const QString& sId, const QString& sSerial)
+    {
+        OvikTool tool;
+        tool.initDefault(kType);
+        tool.Tool_identifier = sId;
+        tool.Tool_type = kType;
+        tool.Tool_serial_number = sSerial;
+        return toolDocumentText(tool);
+    }
+    void setFileExports(bool bOn)
+    {
+        m_bExports = bOn;
+        Settings::Instance()->getQSettings()->setValue("Transfer/File_exports", bOn ? "true" : "false");
+        Settings::Instance()->load();
+    }
+    void openWindow()
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        strip = openWindowOverSimulator(window, m_sPort);
+        ASSERT_NE(strip, nullptr);
+        // The cases read texts and states, never pixels.
+        window->setUpdatesEnabled(false);
+        QApplication::setActiveWindow(window.get());
+    }
+
+    ToolConfigurationWidget* frame() const { return window->findChild<ToolConfigurationWidget*>("wdgToolConfig"); }
+    QListWidget* list() const { return window->findChild<QListWidget*>("ToolsListWdg"); }
+    QTabWidget* tabs() const { return frame()->findChild<QTabWidget*>("tabWidget"); }
+    QAbstractButton* stripButton(const QString& sName) const
+    {
+        for (auto* pButton : strip->findChildren<QAbstractButton*>())
+            if (pButton->objectName() == sName || pButton->text() == sName)
+                return pButton;
+        return nullptr;
+    }
+    QList<QPushButton*> fileButtons() const
+    {
+        QList<QPushButton*> buttons;
+        for (const char* pcText : {"Read Smot", "Write Smot", "Write Ini"})
+            if (auto* pButton = qobject_cast<QPushButton*>(stripButton(pcText)))
+                buttons << pButton;
+        return buttons;
+    }
+    QMap<QString, QString> entries() const
+    {
+        QMap<QString, QString> rows;
+        for (const QString& sId : db()->getToolListID())
+            rows.insert(sId, db()->getToolBlob(sId));
+        return rows;
+    }
+
+    // The modals of one step, answered by `answer` from inside their event loops for as
+    // long as the step runs (a dialog, then the box after it); none outlives its step.
+    class StepModals
+    {
+    public:
+        explicit StepModals(std::function<void(QWidget*)> answer) : m_answer(std::move(answer))
+        {
+            QObject::connect(&m_timer, &QTimer::timeout,
+                             [this]
+                             {
+                                 QWidget* modal = QApplication::activeModalWidget();
+                                 if (modal != nullptr && modal->isVisible() && modal != m_pAnswered)
+                                 {
+                                     m_pAnswered = modal;
+                                     m_answer(modal);
+                                 }
+                             });
+            m_timer.start(10);
+        }
+        // A file dialog with the path (Cancel for none), the box after it closed.
+        static std::function<void(QWidget*)> file(const QString& sPath)
+        {
+            return [sPath](QWidget* modal) { answerWithFile(modal, sPath); };
+        }
+
+    private:
+        std::function<void(QWidget*)> m_answer;
+        QTimer m_timer;
+        QPointer<QWidget> m_pAnswered;
+    };
+
+    // Any box a step opens that the step does not answer itself: the default answer, noted.
+    void answerBoxes()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible())
+            return;
+        m_log << QString("    (a %1 was answered)").arg(modal->metaObject()->className());
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+        {
+            box->close();
+            return;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    }
+
+    // Presses a strip button whose transfer runs to its outcome.
+    bool press(QAbstractButton* pButton)
+    {
+        QSignalSpy finalState(strip, &TransferWidget::sg_finalState);
+        const StepModals modals([this](QWidget*) { answerBoxes(); });
+        QTest::mouseClick(pButton, Qt::LeftButton);
+        const bool bEnded = QTest::qWaitFor([&] { return finalState.count() > 0; }, TRANSFER_LIMIT_MS);
+        QCoreApplication::processEvents();
+        return bEnded;
+    }
+
+    // Presses a file button and answers its dialog with `sPath`, then closes the box.
+    void pressFileButton(QAbstractButton* pButton, const QString& sPath)
+    {
+        const StepModals modals(StepModals::file(sPath));
+        QTest::mouseClick(pButton, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 30000))
+            m_log << "    (the file dialog did not close)";
+        QCoreApplication::processEvents();
+    }
+
+    // The text fields in view on the current tab and the frame's rows, enabled.
+    QList<QWidget*> typableFields() const
+    {
+        QList<QWidget*> fields;
+        for (QWidget* w : frame()->findChildren<QWidget*>())
+        {
+            if (!w->isVisible() || !w->isEnabled() || w->objectName().isEmpty() ||
+                w->objectName().startsWith("qt_"))
+                continue;
+            if (takesTypedText(w))
+                fields << w;
+        }
+        return fields;
+    }
+
+    // Runs one step; its line in the sequence's log.
+    void run(const Step& step)
+    {
+        QString sLine = QString("%1. %2").arg(m_log.size() + 1).arg(nameOf(step.eAct));
+        // A Write right after a Read writes the document just read, unedited.
+        m_bReadBefore = m_bJustRead;
+        m_bJustRead = false;
+        m_writeFaults.clear();
+        switch (step.eAct)
+        {
+        case Act::Read:
+        {
+            sLine += ": " + step.memory.text();
+            if (!dockHolds(step.memory.planted(m_factoryMemory)))
+            {
+                sLine += " (the dock did not start)";
+                break;
+            }
+            QAbstractButton* pRead = stripButton("pBtnRead");
+            if (!pRead->isEnabled())
+            {
+                sLine += " (Read is off)";
+                break;
+            }
+            QSignalSpy read(strip, &TransferWidget::sg_ToolRead);
+            if (!press(pRead))
+                sLine += " (the Read did not end)";
+            // The entry holds what the tool holds only when the Read gave its document.
+            m_bJustRead = !read.isEmpty();
+            if (!m_bJustRead)
+                sLine += " (refused)";
+            m_readMemory = docklink::configurationOf(memoryPath(), PlantedMemory::SIZE);
+            m_readAs = step.memory;
+            break;
+        }
+        case Act::Type:
+        {
+            const QList<QWidget*> fields = typableFields();
+            if (fields.isEmpty())
+            {
+                sLine += " (no field in view)";
+                break;
+            }
+            QWidget* pField = fields.at(int(step.uiPick % quint32(fields.size())));
+            static const char* const texts[] = {"0", "1", "45", "46", "80", "300", "1200", "1201",
+                                                "5000", "65535", "2.5", "-1", "a", "", "07"};
+            const QString sText = texts[(step.uiPick / 7) % (sizeof(texts) / sizeof(texts[0]))];
+            sLine += QString(": \"%1\" in %2").arg(sText, pField->objectName());
+            // The window is the active one again once a dialog or a transfer has gone.
+            QApplication::setActiveWindow(window.get());
+            pField->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            if (!pField->hasFocus())
+            {
+                sLine += " (the field takes no focus)";
+                break;
+            }
+            QTest::keyClick(pField, Qt::Key_A, Qt::ControlModifier);
+            if (sText.isEmpty())
+                QTest::keyClick(pField, Qt::Key_Backspace);
+            QTest::keyClicks(pField, sText);
+            QTest::keyClick(pField, Qt::Key_Return);
+            // The entry ends where the user goes next: the tool list.
+            list()->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            if (pField->hasFocus())
+                sLine += " (the entry is still under way)";
+            break;
+        }
+        case Act::Undo:
+            if (!stack()->canUndo())
+            {
+                sLine += " (nothing to undo)";
+                break;
+            }
+            // At the stack's limit the oldest entry goes with each new one: the entries
+            // before the last one are known only below it.
+            m_iUndoneTo = stack()->undoLimit() > 0 && stack()->count() >= stack()->undoLimit() ? -1
+                                                                                                : stack()->index() - 1;
+            app()->onUndo();
+            break;
+        case Act::Select:
+        {
+            if (list()->count() == 0)
+            {
+                sLine += " (the list is empty)";
+                break;
+            }
+            QListWidgetItem* pItem = list()->item(int(step.uiPick % quint32(list()->count())));
+            sLine += ": " + pItem->text();
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(pItem).center());
+            break;
+        }
+        case Act::Delete:
+        {
+            if (frame()->getToolId().isEmpty())
+            {
+                sLine += " (no entry)";
+                break;
+            }
+            sLine += ": " + frame()->getToolId();
+            const StepModals modals(
+                [](QWidget* modal)
+                {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    if (box != nullptr && box->button(QMessageBox::Yes) != nullptr)
+                        box->button(QMessageBox::Yes)->click();
+                    else
+                        modal->close();
+                });
+            list()->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(list(), Qt::Key_Delete);
+            QCoreApplication::processEvents();
+            break;
+        }
+        case Act::NewEntry:
+        {
+            const QString sId = QString("NEW%1").arg(++m_iNew);
+            sLine += ": " + sId;
+            const StepModals modals(
+                [sId](QWidget* dialog)
+                {
+                    if (dialog->findChild<QLineEdit*>("mylEdToolIdentification") == nullptr)
+                    {
+                        dialog->close();
+                        return;
+                    }
+                    QTest::keyClicks(dialog->findChild<QLineEdit*>("mylEdToolIdentification"), sId);
+                    auto* type = dialog->findChild<QComboBox*>("cBxToolType");
+                    if (type != nullptr && type->isVisible())
+                    {
+                        type->setCurrentIndex(qMax(0, type->findText(kType)));
+                        emit type->textActivated(type->currentText());
+                    }
+                    dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+                });
+            window->findChild<ToolListWidget*>("wdgToolList")->findChild<QPushButton*>("pBtnAddTool")->click();
+            QCoreApplication::processEvents();
+            break;
+        }
+        case Act::Tab:
+        {
+            auto* pBar = tabs()->findChild<QTabBar*>();
+            const int iTab = int(step.uiPick % quint32(tabs()->count()));
+            sLine += ": " + tabs()->tabText(iTab);
+            QTest::mouseClick(pBar, Qt::LeftButton, {}, pBar->tabRect(iTab).center());
+            break;
+        }
+        case Act::Language:
+        {
+            QAction* pFrench = window->findChild<QAction*>("fr-FR");
+            QAction* pEnglish = window->findChild<QAction*>("en-US");
+            if (pFrench == nullptr || pEnglish == nullptr)
+            {
+                sLine += " (no language menu)";
+                break;
+            }
+            QAction* pOther = pEnglish->isChecked() ? pFrench : pEnglish;
+            sLine += ": " + pOther->objectName();
+            pOther->trigger();
+            // Qt posts the change to every widget.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QCoreApplication::processEvents();
+            break;
+        }
+        case Act::FileExports:
+        {
+            // The strip takes the setting when the window opens: the user starts it again,
+            // and picks the entry that was shown.
+            const QString sShown = frame()->getToolId();
+            setFileExports(!m_bExports);
+            sLine += m_bExports ? ": on" : ": off";
+            window->close();
+            openWindow();
+            if (!sShown.isEmpty())
+                window->findChild<ToolListWidget*>("wdgToolList")->selectToolFromId(sShown);
+            break;
+        }
+        case Act::ReadSmot:
+        case Act::WriteSmot:
+        case Act::WriteIni:
+        {
+            const char* pcButton = step.eAct == Act::ReadSmot    ? "Read Smot"
+                                   : step.eAct == Act::WriteSmot ? "Write Smot"
+                                                                 : "Write Ini";
+            QAbstractButton* pButton = stripButton(pcButton);
+            if (pButton == nullptr || !pButton->isEnabled())
+            {
+                sLine += pButton == nullptr ? " (no file buttons)" : " (off)";
+                break;
+            }
+            // A file of its own for each step: a save never meets one it would replace.
+            const QString sPath = QString("%1/file%2.%3")
+                                      .arg(m_appDir.path())
+                                      .arg(++m_iFiles)
+                                      .arg(step.eAct == Act::WriteIni ? "ini" : "mot");
+            if (step.eAct == Act::ReadSmot)
+            {
+                // A file of the generated memory, or of a part of it.
+                const QByteArray memory = step.memory.planted(m_factoryMemory);
+                const int iFrom = step.uiPick % 2 == 0 ? 0 : int(step.uiPick % 8) * 0x10;
+                const int iLength = step.uiPick % 2 == 0 ? PlantedMemory::SIZE : 0x80;
+                QByteArray text;
+                for (int i = iFrom; i < iFrom + iLength; i += 16)
+                    text += s3Record(PlantedMemory::BASE + quint32(i), memory.mid(i, 16));
+                QFile file(sPath);
+                file.open(QIODevice::WriteOnly);
+                file.write(text);
+                file.close();
+                sLine += QString(": %1, bytes 0x%2 to 0x%3")
+                             .arg(step.memory.text())
+                             .arg(iFrom, 0, 16)
+                             .arg(iFrom + iLength, 0, 16);
+            }
+            pressFileButton(pButton, sPath);
+            break;
+        }
+        case Act::Write:
+        {
+            QAbstractButton* pWrite = stripButton("pBtnWrite");
+            if (!pWrite->isEnabled())
+            {
+                sLine += " (Write is off)";
+                break;
+            }
+            if (!press(pWrite))
+                sLine += " (the Write did not end)";
+            else if (m_bReadBefore)
+                m_writeFaults = bytesNotSet(m_readAs, m_readMemory, docklink::configurationOf(memoryPath(), PlantedMemory::SIZE));
+            break;
+        }
+        case Act::LoadDatabase:
+        {
+            const QString sPath = m_bOtherLoaded ? m_sFile : m_sOtherDatabase;
+            m_bOtherLoaded = !m_bOtherLoaded;
+            sLine += ": " + QFileInfo(sPath).fileName();
+            const StepModals modals(StepModals::file(sPath));
+            window->findChild<QAction*>("actionOpenDB")->trigger();
+            if (!QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 30000))
+                sLine += " (the dialog did not close)";
+            QCoreApplication::processEvents();
+            break;
+        }
+        case Act::Count:
+            break;
+        }
+        QCoreApplication::processEvents();
+        answerBoxes();
+        m_log << sLine + QString(" [undo %1 of %2]").arg(stack()->index()).arg(stack()->count());
+    }
+
+    // The bytes a no-edit Write of the document read from `read` changed in the tool's
+    // memory that no rule makes it set: the type's own values (speeds, acceleration,
+    // deceleration, time between two tightenings), the extended block's
+    // length, the turn count and third speed the speed count leaves unused, and with an
+    // accessory the speeds it converts, its angle, loosening at the end, the open
+    // crowfoot's mode and reverse; the checksums follow.
+    static QStringList bytesNotSet(const Memory& read, const QByteArray& before, const QByteArray& after)
+    {
+        if (before.size() != PlantedMemory::SIZE || after.size() != PlantedMemory::SIZE)
+            return {"the tool's memory cannot be read"};
+        QByteArray expected = before;
+        const auto set = [&](int iFrom, int iCount) { expected.replace(iFrom, iCount, after.mid(iFrom, iCount)); };
+        const auto setBits = [&](int iOffset, quint8 ucHostMask)
+        {
+            const quint8 ucMask = reversed(ucHostMask);
+            expected[iOffset] = char((quint8(before.at(iOffset)) & ~ucMask) | (quint8(after.at(iOffset)) & ucMask));
+        };
+        for (int iWord : {0x3C, 0x70, 0x38, 0x4A, 0x4E, 0x50, 0x19A})
+            set(iWord, 2);
+        if (read.iSpeeds == 1)
+            set(0x74, 1);
+        if (read.iSpeeds == 2)
+            set(0x42, 2);
+        if (read.iAccessory == 1 || read.iAccessory == 2)
+        {
+            set(0x00, 0x7E);
+            set(0x6A, 2);
+            setBits(0x3B, 0x80);
+        }
+        if (read.iAccessory == 2)
+        {
+            setBits(0x3A, 0xC0);
+            setBits(0x31, 0x04);
+        }
+        PlantedMemory::fixChecksums(expected);
+        QStringList found;
+        for (int i = 0; i < PlantedMemory::SIZE; ++i)
+            if (after.at(i) != expected.at(i))
+                found << QString("the no-edit Write set 0x%1 from %2 to %3")
+                             .arg(i, 3, 16, QChar('0'))
+                             .arg(quint8(before.at(i)), 2, 16, QChar('0'))
+                             .arg(quint8(after.at(i)), 2, 16, QChar('0'));
+        return found;
+    }
+
+    // What the window breaks of its rules now.
+    QStringList broken()
+    {
+        QStringList found = m_writeFaults;
+        const bool bEntry = !frame()->getToolId().isEmpty();
+        QAbstractButton* pWrite = stripButton("pBtnWrite");
+        auto* pWarning = window->findChild<QLabel*>("lblDisplayWarning");
+        const OvikTool& shown = *frame()->getTool();
+        const QString sReason = shown.stateReason();
+        const bool bEnglish = window->findChild<QAction*>("fr-FR") == nullptr ||
+                              !window->findChild<QAction*>("fr-FR")->isChecked();
+        // Write is off without a dock port too (a port list that came before the dock
+        // started again): the tool's reason is the one asked for.
+        const bool bPort = strip->findChild<QComboBox*>("cboCOMPort")->count() > 0;
+        if (bEntry && bPort && !pWrite->isEnabled())
+        {
+            if (sReason.isEmpty())
+                found << "Write is off for no reason the shown tool gives";
+            else if (!pWarning->isVisible() || !pWarning->text().contains(sReason))
+                found << "Write is off and its reason is not in view: \"" + sReason + "\"";
+            else if (bEnglish)
+            {
+                // The reason names its page and field in words, and the field's row is in
+                // view on its page: a value the user cannot see is none to mend.
+                const QRegularExpressionMatch match =
+                    QRegularExpression("^Write is off: (.+?) on the (Tool|PSet|Tool accessory) page is ").match(sReason);
+                if (!QRegularExpression("^Write is off: .+ the (Tool|PSet|Tool accessory) page").match(sReason).hasMatch())
+                    found << "the reason does not name its page in words: " + sReason;
+                else if (match.hasMatch() && !labelInView(match.captured(1), match.captured(2)))
+                    found << "the reason names a row the " + match.captured(2) + " page does not show: " + sReason;
+            }
+        }
+        if (pWrite->isEnabled() && (!sReason.isEmpty() || (pWarning->isVisible() &&
+                                                           (pWarning->text().contains("Write is off") ||
+                                                            pWarning->text().contains("DCT_MOT_WRITE_OFF")))))
+            found << "Write is on and a reason to turn it off shows: \"" + pWarning->text() + "\"";
+        for (QPushButton* pButton : fileButtons())
+            if (pButton->isEnabled() && !bEntry)
+                found << pButton->text() + " is on with no entry selected";
+        for (const StoredValueNote* pNote : frame()->findChildren<StoredValueNote*>())
+        {
+            if (!bEntry && !pNote->isHidden())
+                found << pNote->objectName() + " shows \"" + pNote->text() + "\" with no entry";
+        }
+        if (bEntry)
+        {
+            OvikTool stored;
+            if (!stored.unserialize(db()->getToolBlob(frame()->getToolId())))
+                found << "the shown entry does not load";
+            else
+                for (const QString& sDifference : page_fields::shownOtherwise(frame(), stored, true))
+                {
+                    // Run reverse only reverses alternately: the page shows it so, greyed,
+                    // whatever the entry holds.
+                    if (stored.Working_mode == OvikTool::WORKING_MODE_RUNREVERSE_ONLY &&
+                        sDifference.startsWith("field Reverse_mode "))
+                        continue;
+                    found << sDifference;
+                }
+        }
+        if (m_iUndoneTo >= 0)
+        {
+            const QMap<QString, QString> now = entries();
+            const QMap<QString, QString> was = m_atIndex.value(m_iUndoneTo);
+            if (m_atIndex.contains(m_iUndoneTo) && now != was)
+            {
+                QStringList differing;
+                for (const QString& sId : QSet<QString>(now.keyBegin(), now.keyEnd()) |
+                                              QSet<QString>(was.keyBegin(), was.keyEnd()))
+                    if (now.value(sId) != was.value(sId))
+                        differing << (now.contains(sId) ? was.contains(sId) ? sId + " changed" : sId + " added"
+                                                        : sId + " gone");
+                found << "the undo does not give back the entries from before: " + differing.join(", ");
+            }
+            m_iUndoneTo = -1;
+        }
+        // The entries at this point of the undo stack; the entries past it are gone with it.
+        for (auto it = m_atIndex.begin(); it != m_atIndex.end();)
+            it = it.key() > stack()->index() ? m_atIndex.erase(it) : std::next(it);
+        m_atIndex.insert(stack()->index(), entries());
+        return found;
+    }
+
+    // A label of the text in view on the named page, were its tab brought forward; a
+    // page not in the window yet (the accessory page before a Read) is one the reason
+    // says how to reach.
+    bool labelInView(const QString& sText, const QString& sPage) const
+    {
+        bool bPage = false;
+        for (int i = 0; i < tabs()->count(); ++i)
+            bPage = bPage || tabs()->tabText(i) == sPage;
+        if (!bPage)
+            return true;
+        for (int i = 0; i < tabs()->count(); ++i)
+        {
+            if (tabs()->tabText(i) != sPage)
+                continue;
+            for (const QLabel* pLabel : tabs()->widget(i)->findChildren<QLabel*>())
+                if (pLabel->text().remove(':').trimmed() == sText.trimmed() && pLabel->isVisibleTo(tabs()->widget(i)))
+                    return true;
+        }
+        return false;
+    }
+
+    // Runs the steps, checking the rules after each; the sequence whole when one breaks.
+    QString runSequence(quint32 uiSeed, const QList<Step>& steps)
+    {
+        m_log.clear();
+        m_atIndex.clear();
+        m_iUndoneTo = -1;
+        // Each sequence starts its own undo history.
+        SharedAppState::clearUndoStack();
+        // A box no step answers (one a step did not expect) is answered once it has stood
+        // for 5 s, and noted: the sequence goes on.
+        QTimer watch;
+        QPointer<QWidget> pStanding;
+        int iTicks = 0;
+        QObject::connect(&watch, &QTimer::timeout,
+                         [&]
+                         {
+                             QWidget* modal = QApplication::activeModalWidget();
+                             iTicks = modal != nullptr && modal == pStanding ? iTicks + 1 : 0;
+                             pStanding = modal;
+                             if (iTicks >= 50)
+                                 answerBoxes();
+                         });
+        watch.start(100);
+        const QStringList atStart = broken();
+        if (!atStart.isEmpty())
+            return QString("seed %1, at the start: %2").arg(uiSeed).arg(atStart.join("; "));
+        for (const Step& step : steps)
+        {
+            run(step);
+            QStringList found = broken();
+            if (m_bJustRead && !found.isEmpty())
+                found.prepend("after the Read");
+            if (!found.isEmpty())
+                return QString("seed %1, file exports %2 at the start:\n%3\n  broken: %4")
+                    .arg(uiSeed)
+                    .arg(GetParam() % 2 == 0 ? "on" : "off")
+                    .arg(m_log.join('\n'))
+                    .arg(found.join("\n  broken: "));
+        }
+        return QString();
+    }
+
+    // The dock again, at the port the strip lists, its tool holding `memory` as its
+    // configuration; false when the strip does not list the port again.
+    bool dockHolds(const QByteArray& memory)
+    {
+        const QString sPath = memoryPath();
+        sim.reset();
+        QFile file(sPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray text;
+        bool bInBank = false;
+        for (const QByteArray& line : file.readAll().split('\n'))
+        {
+            if (line.startsWith('['))
+                bInBank = line.trimmed() == "[bank 1]";
+            else if (bInBank && line.contains(':'))
+            {
+                // The configuration's lines go, the bank's other regions stay.
+                const quint32 uiAt = line.left(line.indexOf(':')).trimmed().toUInt(nullptr, 16);
+                if (uiAt >= PlantedMemory::BASE && uiAt < PlantedMemory::BASE + PlantedMemory::SIZE)
+                    continue;
+            }
+            text += line + '\n';
+            if (line.trimmed() == "[bank 1]")
+                for (int i = 0; i < memory.size(); i += 16)
+                {
+                    text += QByteArray::number(PlantedMemory::BASE + quint32(i), 16).toUpper() + ":";
+                    for (int j = 0; j < 16; ++j)
+                        text += ' ' + memory.mid(i + j, 1).toHex().toUpper();
+                    text += '\n';
+                }
+        }
+        file.close();
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write(text.trimmed() + '\n');
+        file.close();
+        sim = std::make_unique<docklink::Simulator>(
+            QStringList{"--memory", sPath, "--log", framesPath(), "--link", m_sPort});
+        auto* ports = strip->findChild<QComboBox*>("cboCOMPort");
+        return !sim->path().isEmpty() && waitForPortList([&] { return ports->currentText() == m_sPort; }, 30000);
+    }
+
+    std::unique_ptr<MainWindow> window;
+    TransferWidget* strip = nullptr;
+    QString m_sPort;
+    QString m_sOtherDatabase;
+    QByteArray m_factoryMemory;
+    bool m_bExports = true;
+    bool m_bOtherLoaded = false;
+    bool m_bJustRead = false;
+    bool m_bReadBefore = false;
+    QByteArray m_readMemory;
+    Memory m_readAs;
+    QStringList m_writeFaults;
+    int m_iNew = 0;
+    int m_iFiles = 0;
+    int m_iUndoneTo = -1;
+    QMap<int, QMap<QString, QString>> m_atIndex;
+    QStringList m_log;
+};
+
+// A generated sequence: a Read first, as a technician starts, then any action.
+QList<Step> generatedSteps(std::mt19937& rng)
+{
+    QList<Step> steps{{Act::Read, quint32(rng()), drawMemory(rng)}};
+    // Three transfers at the most, each a few tenths of a second: the case stays short.
+    int iTransfers = 1;
+    while (steps.size() < kSteps)
+    {
+        // Reads and entries more often than the rest.
+        const quint32 uiDraw = rng() % (int(Act::Count) + 4);
+        Act eAct = uiDraw >= quint32(Act::Count) ? (uiDraw % 2 == 0 ? Act::Read : Act::Type) : Act(uiDraw);
+        // A Write of the document just read, unedited, one time in three.
+        if (steps.last().eAct == Act::Read && rng() % 3 == 0)
+            eAct = Act::Write;
+        const bool bTransfer = eAct == Act::Read || eAct == Act::Write;
+        if (bTransfer && iTransfers == 3)
+            continue;
+        iTransfers += bTransfer ? 1 : 0;
+        steps << Step{eAct, quint32(rng()), drawMemory(rng)};
+    }
+    return steps;
+}
+
+TEST_P(WindowSequences, EveryStepLeavesTheWindowSayingWhyWriteIsOffAndShowingWhatIsStored)
+{
+    for (const std::uint32_t uiSeed : tableSeeds(kSeed + 1000u * quint32(GetParam())))
+    {
+        std::mt19937 rng(uiSeed);
+        const QString sFailure = runSequence(uiSeed, generatedSteps(rng));
+        ASSERT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, WindowSequences, ::testing::Range(0, kCases),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Seed" + std::to_string(info.param); });
+
+class WindowSequencesByHand : public WindowSequences
+{
+};
+
+// Sequences by hand: the Read of a tool whose shown value turns Write off, then the roads
+// that ended on a hidden reason; the last entry deleted with the file exports on.
+TEST_P(WindowSequencesByHand, EveryStepLeavesTheWindowSayingWhyWriteIsOffAndShowingWhatIsStored)
+{
+    const Memory m = handMemory(GetParam());
+    const QList<Step> steps = {
+        {Act::Read, 0, m},        {Act::Select, 1, m}, {Act::Select, 0, m}, {Act::Tab, quint32(GetParam()), m},
+        {Act::Language, 0, m},    {Act::Language, 0, m}, {Act::Undo, 0, m}, {Act::Read, 0, m},
+        {Act::LoadDatabase, 0, m}, {Act::LoadDatabase, 0, m},
+    };
+    const QString sFailure = runSequence(kSeed, steps);
+    EXPECT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, WindowSequencesByHand, ::testing::Range(0, 4),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Memory" + std::to_string(info.param); });
+
+// The last entry deleted, then a new one: the file buttons follow the selection, and the
+// empty form has no note of a value.
+TEST_P(WindowSequencesByHand, TheLastEntryDeletedLeavesNoButtonOnAndNoNote)
+{
+    Memory m = handMemory(GetParam());
+    const QList<Step> steps = {
+        {Act::Read, 0, m},   {Act::Write, 0, m},  {Act::Select, 0, m},   {Act::Delete, 0, m}, {Act::Select, 0, m},
+        {Act::Delete, 0, m},
+        {Act::Tab, 2, m},    {Act::Undo, 0, m},   {Act::NewEntry, 0, m}, {Act::Write, 0, m},
+    };
+    const QString sFailure = runSequence(kSeed, steps);
+    EXPECT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+}
+} // namespace window_sequences
