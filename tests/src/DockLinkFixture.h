@@ -7,6 +7,7 @@
 #include "OVikConfigApp.h"
 #include "OXF.h"
 #include "OvikTool.h"
+#include "SettingsCustom.h"
 #include "SimulatedDockProcess.h"
 #include "ToolTransferRead.h"
 #include "ToolTransferWrite.h"
@@ -110,6 +111,15 @@ protected:
         kNestLib::StackSettings settings = kNestLib::stackSettings();
         settings.linkTimeoutMs = 0;
         kNestLib::setStackSettings(settings);
+    }
+
+    // The window cases' dock: connections that end at once, the simulator's quick link,
+    // and the custom settings a window reads.
+    static void useQuickWindowDock()
+    {
+        endConnectionsAtOnce();
+        useSimulatorLink();
+        SettingsCustom::createInstance();
     }
 
     // The simulated tool's memory file, once it holds everything the running dock did (the

@@ -47,9 +47,7 @@ protected:
         docklink::DockLinkFixture::SetUp();
         if (IsSkipped())
             return;
-        endConnectionsAtOnce();
-        useSimulatorLink();
-        SettingsCustom::createInstance();
+        useQuickWindowDock();
         Settings::Instance()->getQSettings()->setValue("Transfer/File_exports", "true");
         Settings::Instance()->load();
         OvikTool tool;

@@ -88,9 +88,7 @@ protected:
         docklink::DockLinkFixture::SetUp();
         if (IsSkipped())
             return;
-        endConnectionsAtOnce();
-        useSimulatorLink();
-        SettingsCustom::createInstance();
+        useQuickWindowDock();
         ASSERT_NO_FATAL_FAILURE(storeSample());
         const QString sPort = QFileInfo(memoryPath()).path() + "/dock-table";
         sim = std::make_unique<docklink::Simulator>(QStringList{

@@ -238,9 +238,7 @@ protected:
         docklink::DockLinkFixture::SetUp();
         if (IsSkipped())
             return;
-        endConnectionsAtOnce();
-        useSimulatorLink();
-        SettingsCustom::createInstance();
+        useQuickWindowDock();
         // The program's translations, English and a second language for the menu.
         QDir().mkpath(m_appDir.path() + "/translations");
         for (const QString& qm : {QStringLiteral(OVIK_BIN_DIR "/translations/en-US.qm"),
