@@ -4,13 +4,24 @@
 // radio module (bit 0: ODIN or connectBlue) and the tool kind (bits 1-2).
 #include "BoardCONNECTBLUE.h"
 #include "BoardODIN.h"
+#include "QtHarness.h"
 #include "WifiTypes.h"
+
+#include <QtGlobal>
 
 #include <cstdint>
 #include <memory>
 
 namespace fuzzwifi
 {
+// Qt's messages dropped; the readers compile each line pattern for one match, which
+// without the JIT costs a fraction and matches the same.
+inline void start()
+{
+    fuzzqt::quiet();
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
+}
+
 inline bool isOdin(uint8_t setup)
 {
     return (setup & 1) == 0;

@@ -122,8 +122,7 @@ WifiModulePlan::State readState(const std::map<std::string, std::string>& store)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzzqt::quiet();
-    qputenv("QT_ENABLE_REGEXP_JIT", "0");
+    fuzzwifi::start();
     return 0;
 }
 

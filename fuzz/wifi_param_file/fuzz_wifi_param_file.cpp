@@ -50,10 +50,7 @@ bool travels(const QString& value, const QString& commandText)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzzqt::quiet();
-    // The reader compiles each line pattern for one match: without the JIT that costs a
-    // fraction, and the matches are the same.
-    qputenv("QT_ENABLE_REGEXP_JIT", "0");
+    fuzzwifi::start();
     return 0;
 }
 
