@@ -183,9 +183,20 @@ std::string differences(const std::map<QString, QString>& before, const std::map
     return lines.join('\n').toStdString();
 }
 
+// The jobs' fixed delays here (the tool's restart, a command's delay before its answer is
+// awaited, the silence around the escape sequence): a quarter of the other cases'; the
+// simulated module's guard stays below the scaled silence.
+constexpr double kQuickDelayScale = 0.005;
+constexpr int kQuickGuardMs = 4;
+
 class WifiLoadFromFile : public WifiPageOverModule
 {
 protected:
+    void SetUp() override
+    {
+        WifiPageOverModule::SetUp();
+        setJobTimeScale(kJobTimeScale, kQuickDelayScale);
+    }
     // The simulator's module holding `state`, the page on it, read once.
     void openOn(const ModuleState& state) { openOnStore(storeEntries(state)); }
     // The simulator's module holding `entries` over its defaults, the page on it, read once.
@@ -202,7 +213,7 @@ protected:
             store.write(QByteArray::fromStdString(entry.first + "=" + entry.second + "\n"));
         }
         store.close();
-        ASSERT_TRUE(radio->start(module));
+        ASSERT_TRUE(radio->start(module, {"--guard-ms", QString::number(kQuickGuardMs)}));
         page = makePage(kind, radio->device());
         QApplication::setActiveWindow(page.get());
         ASSERT_TRUE(runJob("pBtn_readWifiParam"));
@@ -432,7 +443,7 @@ TEST_F(WifiLoadFromFile, FailedLoadLeavesNothingReadUntilAnImport)
         setJobTimeScale(kDeadLineTimeScale);
         ASSERT_TRUE(loadFile());
     }
-    setJobTimeScale();
+    setJobTimeScale(kJobTimeScale, kQuickDelayScale);
     EXPECT_FALSE(WirelessWidget::isOkText(status())) << status().toStdString();
     EXPECT_TRUE(status().endsWith("\nDCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ")) << status().toStdString();
     EXPECT_FALSE(page->holdsSettings());
