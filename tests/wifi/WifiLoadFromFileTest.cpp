@@ -339,26 +339,34 @@ ModuleState edge(int i)
     return s;
 }
 
+// Files from elsewhere, made from a sound export of a static module holding its key;
+// each case from its own Read and export.
+class WifiFileFromElsewhere : public WifiLoadFromFile
+{
+protected:
+    void SetUp() override
+    {
+        WifiLoadFromFile::SetUp();
+        ModuleState s;
+        s.bTyped = true;
+        s.bDhcp = false;
+        s.sIp = "192.0.2.50";
+        s.sMask = "255.255.255.0";
+        ASSERT_NO_FATAL_FAILURE(openOn(s));
+        page->form()->setPassPhrase(kKey);
+        ASSERT_NO_FATAL_FAILURE(exportPage());
+        sExported = fileText();
+        before = storeOf(*radio);
+    }
+
+    QString sExported;
+    std::map<QString, QString> before;
+};
 } // namespace
 
-
-// Files from elsewhere, made from a sound export: the blocks in another order load as the
-// file does; a server port of 502, which the module takes, loads; an address the module
-// cannot take is refused, named, before any line goes out.
-TEST_F(WifiLoadFromFile, FilesFromElsewhereLoadOrAreRefusedNamingTheLine)
+// The command blocks between the fixed ones, shuffled: the file loads as it is.
+TEST_F(WifiFileFromElsewhere, BlocksInAnotherOrderLoadAsTheFileDoes)
 {
-    ModuleState s;
-    s.bTyped = true;
-    s.bDhcp = false;
-    s.sIp = "192.0.2.50";
-    s.sMask = "255.255.255.0";
-    ASSERT_NO_FATAL_FAILURE(openOn(s));
-    page->form()->setPassPhrase(kKey);
-    ASSERT_NO_FATAL_FAILURE(exportPage());
-    const QString sExported = fileText();
-    const std::map<QString, QString> before = storeOf(*radio);
-
-    // The command blocks between the fixed ones, shuffled.
     const QString sAbove = "######## DO NOT REMOVE WHAT IS ABOVE\n";
     const QString sBelow = "######## DO NOT REMOVE WHAT IS BELOW\n";
     const int iStart = sExported.indexOf(sAbove) + sAbove.size();
@@ -372,8 +380,11 @@ TEST_F(WifiLoadFromFile, FilesFromElsewhereLoadOrAreRefusedNamingTheLine)
     ASSERT_TRUE(loadFile()) << status().toStdString();
     ASSERT_EQ(status().toStdString(), "OK") << fileText().toStdString();
     EXPECT_EQ(differences(before, storeOf(*radio)), "") << fileText().toStdString();
+}
 
-    // Port 502: below the page's own field's range, taken by the module.
+// A server port of 502, below the page's own field's range, is taken by the module: it loads.
+TEST_F(WifiFileFromElsewhere, ServerPortBelowThePagesRangeLoads)
+{
     QString sText = sExported;
     ASSERT_TRUE(sText.contains("AT+UDSC=0,1,4502,1"));
     sText.replace("AT+UDSC=0,1,4502,1", "AT+UDSC=0,1,502,1");
@@ -384,33 +395,37 @@ TEST_F(WifiLoadFromFile, FilesFromElsewhereLoadOrAreRefusedNamingTheLine)
     expected["UDSC"] = "1,502,1";
     EXPECT_EQ(differences(expected, storeOf(*radio)), "");
     EXPECT_EQ(child<QLineEdit>("lEd_tcpPort")->text(), "502");
+}
 
-    // An address the module refuses, and a port past its range: refused, each named.
+// An address the module refuses, a port past its range, a file without its key line or
+// that resets the module after its settings: refused, named, before any line goes out.
+TEST_F(WifiFileFromElsewhere, LinesTheModuleCannotTakeAreRefusedNamingTheLine)
+{
     for (const auto& [from, to, label] :
          {std::make_tuple("AT+UWSC=0,101,192.0.2.50", "AT+UWSC=0,101,300.0.2.50", "lbl_toolIPAddress"),
           std::make_tuple("AT+UDSC=0,1,4502,1", "AT+UDSC=0,1,65536,1", "label_23")})
     {
         SCOPED_TRACE(to);
-        sText = sExported;
+        QString sText = sExported;
         ASSERT_TRUE(sText.contains(from));
         sText.replace(from, to);
         writeFile(sText);
-        const std::map<QString, QString> held = storeOf(*radio);
         const int iSent = sent();
         EXPECT_FALSE(loadFile());
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(status(), "DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES: " + name(label));
         EXPECT_EQ(sent(), iSent);
-        EXPECT_EQ(differences(held, storeOf(*radio)), "");
+        EXPECT_EQ(differences(before, storeOf(*radio)), "");
     }
 
-    // A file without its key line, or that resets the module after its settings.
+    const QString sBelow = "######## DO NOT REMOVE WHAT IS BELOW\n";
     const std::pair<QString, QString> cuts[] = {
         {QString("AT+UWSC=0,8,\"") + kKey + "\"", keyName()},
         {QString("AT+UWSC=0,0,1\n"), page->form()->securityTypeFieldName()}};
     for (const auto& [sCut, sNamed] : cuts)
     {
-        sText = sExported;
+        SCOPED_TRACE(sCut.toStdString());
+        QString sText = sExported;
         ASSERT_TRUE(sText.contains(sCut));
         sText.remove(sCut);
         if (sCut.startsWith("AT+UWSC=0,0,1"))
