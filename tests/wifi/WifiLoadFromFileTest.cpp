@@ -5,6 +5,7 @@
 #include "ModalAnswerer.h"
 #include "PageOverModule.h"
 #include "TableSeeds.h"
+#include "ToolComWifiProvider.h"
 #include "WiFiWdg.h"
 
 #include <QComboBox>
@@ -188,6 +189,11 @@ std::string differences(const std::map<QString, QString>& before, const std::map
 // simulated module's guard stays below the scaled silence.
 constexpr double kQuickDelayScale = 0.005;
 constexpr int kQuickGuardMs = 4;
+// The simulated tool's restart, its boot loader's banner with it.
+constexpr int kQuickRestartMs = 2;
+// The jobs' first look for that banner: with the 20 looks after it, 200 ms apart, the
+// banner is waited for 510 ms at the cases' scale.
+constexpr int kQuickBootLoaderStartMs = 1100;
 
 class WifiLoadFromFile : public WifiPageOverModule
 {
@@ -196,6 +202,7 @@ protected:
     {
         WifiPageOverModule::SetUp();
         setJobTimeScale(kJobTimeScale, kQuickDelayScale);
+        provider.setBootLoaderStartMs(kQuickBootLoaderStartMs);
     }
     // The simulator's module holding `state`, the page on it, read once.
     void openOn(const ModuleState& state) { openOnStore(storeEntries(state)); }
@@ -213,7 +220,8 @@ protected:
             store.write(QByteArray::fromStdString(entry.first + "=" + entry.second + "\n"));
         }
         store.close();
-        ASSERT_TRUE(radio->start(module, {"--guard-ms", QString::number(kQuickGuardMs)}));
+        ASSERT_TRUE(radio->start(module, {"--guard-ms", QString::number(kQuickGuardMs), "--restart-ms",
+                                          QString::number(kQuickRestartMs)}));
         page = makePage(kind, radio->device());
         QApplication::setActiveWindow(page.get());
         ASSERT_TRUE(runJob("pBtn_readWifiParam"));
@@ -337,6 +345,23 @@ ModuleState edge(int i)
         break;
     }
     return s;
+}
+
+// The program's jobs, as its provider makes them, first look for the boot loader's banner
+// 2000 ms after its start request.
+TEST(WifiProgramJobs, FirstLookForTheBootLoaderBanner2000MsAfterItsStartRequest)
+{
+    ToolComWifiProvider jobs;
+    const std::unique_ptr<WifiJob> made[] = {
+        std::unique_ptr<WifiJob>(jobs.createReadJob(nullptr, "none", ODIN, false, true)),
+        std::unique_ptr<WifiJob>(jobs.createWriteJob(nullptr, "none", ODIN, false, true, Wifi_config_data())),
+        std::unique_ptr<WifiJob>(jobs.createWriteFromFileJob(nullptr, "none", CONNECTBLUE, false, true, "none"))};
+    for (const auto& job : made)
+    {
+        const auto* com = dynamic_cast<const AbstractToolComWifi*>(job.get());
+        ASSERT_NE(com, nullptr);
+        EXPECT_EQ(com->bootLoaderStartMs(), 2000);
+    }
 }
 
 // Files from elsewhere, made from a sound export of a static module holding its key;
