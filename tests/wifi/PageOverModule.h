@@ -42,7 +42,8 @@ public:
     WifiJob* createReadJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
                            bool bServerMode, bool bBootLoader) override
     {
-        return ours(new ToolReadWifi(port, portName, board, nullptr, bServerMode, bBootLoader, boardOf(board)));
+        return ours(
+            new ToolReadWifi(port, portName, board, nullptr, bServerMode, bBootLoader, boardOf(board)));
     }
     WifiJob* createWriteJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
                             bool bServerMode, bool bBootLoader, const Wifi_config_data& data) override

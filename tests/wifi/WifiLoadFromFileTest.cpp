@@ -347,6 +347,8 @@ ModuleState edge(int i)
     return s;
 }
 
+} // namespace
+
 // The program's jobs, as its provider makes them, first look for the boot loader's banner
 // 2000 ms after its start request.
 TEST(WifiProgramJobs, FirstLookForTheBootLoaderBanner2000MsAfterItsStartRequest)
@@ -355,7 +357,8 @@ TEST(WifiProgramJobs, FirstLookForTheBootLoaderBanner2000MsAfterItsStartRequest)
     const std::unique_ptr<WifiJob> made[] = {
         std::unique_ptr<WifiJob>(jobs.createReadJob(nullptr, "none", ODIN, false, true)),
         std::unique_ptr<WifiJob>(jobs.createWriteJob(nullptr, "none", ODIN, false, true, Wifi_config_data())),
-        std::unique_ptr<WifiJob>(jobs.createWriteFromFileJob(nullptr, "none", CONNECTBLUE, false, true, "none"))};
+        std::unique_ptr<WifiJob>(
+            jobs.createWriteFromFileJob(nullptr, "none", CONNECTBLUE, false, true, "none"))};
     for (const auto& job : made)
     {
         const auto* com = dynamic_cast<const AbstractToolComWifi*>(job.get());
@@ -364,6 +367,8 @@ TEST(WifiProgramJobs, FirstLookForTheBootLoaderBanner2000MsAfterItsStartRequest)
     }
 }
 
+namespace
+{
 // Files from elsewhere, made from a sound export of a static module holding its key;
 // each case from its own Read and export.
 class WifiFileFromElsewhere : public WifiLoadFromFile
