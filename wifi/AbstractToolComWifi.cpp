@@ -501,7 +501,7 @@ void AbstractToolComWifi::goToBootLoaderMode()
     readPort();
     writePort(s_baBootLoaderStartRequest);
     m_bToolInBootLoader = true;
-    pollLater(2000, &AbstractToolComWifi::goToBootLoaderModeAnwser);
+    pollLater(m_iBootLoaderStartMs, &AbstractToolComWifi::goToBootLoaderModeAnwser);
 }
 
 void AbstractToolComWifi::goToBootLoaderModeAnwser()

@@ -44,6 +44,11 @@ public:
     static int scaled(int iMs);
     static int scaledDelay(int iMs);
 
+    // The wait from the boot-loader start request to the first look for its banner
+    // (2000 ms unless set), scaled as a time-out.
+    void setBootLoaderStartMs(int iMs) { m_iBootLoaderStartMs = iMs; }
+    int bootLoaderStartMs() const { return m_iBootLoaderStartMs; }
+
     // The raw frames of the tool's boot loader.
     static const QByteArray s_baComInfoRequest;
     static const QByteArray s_baRestartRequest;
@@ -153,4 +158,5 @@ protected:
     Enum_Type_Board_Wifi m_eDetectedModule = NO_CARD;
     // The last command failed for want of an answer, not by a refusal.
     bool m_bAnswerMissing = false;
+    int m_iBootLoaderStartMs = 2000;
 };

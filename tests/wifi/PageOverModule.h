@@ -42,7 +42,8 @@ public:
     WifiJob* createReadJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
                            bool bServerMode, bool bBootLoader) override
     {
-        return new ToolReadWifi(port, portName, board, nullptr, bServerMode, bBootLoader, boardOf(board));
+        return ours(
+            new ToolReadWifi(port, portName, board, nullptr, bServerMode, bBootLoader, boardOf(board)));
     }
     WifiJob* createWriteJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
                             bool bServerMode, bool bBootLoader, const Wifi_config_data& data) override
@@ -50,7 +51,7 @@ public:
         auto* job =
             new ToolWriteWifi(port, portName, board, nullptr, bServerMode, bBootLoader, boardOf(board));
         job->setWifiConfigData(data);
-        return job;
+        return ours(job);
     }
     WifiJob* createWriteFromFileJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
                                     bool bServerMode, bool bBootLoader, const QString& sCmdFilePath) override
@@ -58,7 +59,7 @@ public:
         auto* job = new ToolWriteWifiFromFile(port, portName, board, nullptr, bServerMode, bBootLoader,
                                               boardOf(board));
         job->setCmdFilePath(sCmdFilePath);
-        return job;
+        return ours(job);
     }
     AbstractImportExportWifi* createImportExport(Enum_Type_Board_Wifi board, QObject* parent,
                                                  bool bServerMode) override
@@ -70,8 +71,18 @@ public:
         odin.setTimeScale(dScale);
         blue.setTimeScale(dScale);
     }
+    // The jobs' wait before they first look for the boot loader's banner; 0 leaves theirs.
+    void setBootLoaderStartMs(int iMs) { m_iBootLoaderStartMs = iMs; }
 
 private:
+    WifiJob* ours(AbstractToolComWifi* job) const
+    {
+        if (m_iBootLoaderStartMs > 0)
+        {
+            job->setBootLoaderStartMs(m_iBootLoaderStartMs);
+        }
+        return job;
+    }
     BoardWifi* boardOf(Enum_Type_Board_Wifi kind)
     {
         if (kind == CONNECTBLUE)
@@ -82,6 +93,7 @@ private:
     }
     BoardODIN odin;
     BoardCONNECTBLUE blue;
+    int m_iBootLoaderStartMs = 0;
 };
 
 // The longest a job of the page may report nothing while it runs: its longest wait is

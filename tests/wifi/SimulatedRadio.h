@@ -35,12 +35,12 @@ constexpr double kJobDelayScale = 0.02;
 // The simulated module's guard time, below the scaled delay around the escape sequence.
 constexpr int kGuardMs = 20;
 
-// The jobs' time-outs and polls at `dScale`, their fixed delays at kJobDelayScale (or
+// The jobs' time-outs and polls at `dScale`, their fixed delays at `dDelayScale` (or
 // `dScale` when shorter).
-inline void setJobTimeScale(double dScale = kJobTimeScale)
+inline void setJobTimeScale(double dScale = kJobTimeScale, double dDelayScale = kJobDelayScale)
 {
     AbstractToolComWifi::setTimeScale(dScale);
-    AbstractToolComWifi::setDelayScale(std::min(dScale, kJobDelayScale));
+    AbstractToolComWifi::setDelayScale(std::min(dScale, dDelayScale));
 }
 // Generous limit for one whole job.
 constexpr int kJobLimitMs = 60000;

@@ -5,6 +5,7 @@
 #include "ModalAnswerer.h"
 #include "PageOverModule.h"
 #include "TableSeeds.h"
+#include "ToolComWifiProvider.h"
 #include "WiFiWdg.h"
 
 #include <QComboBox>
@@ -183,9 +184,26 @@ std::string differences(const std::map<QString, QString>& before, const std::map
     return lines.join('\n').toStdString();
 }
 
+// The jobs' fixed delays here (the tool's restart, a command's delay before its answer is
+// awaited, the silence around the escape sequence): a quarter of the other cases'; the
+// simulated module's guard stays below the scaled silence.
+constexpr double kQuickDelayScale = 0.005;
+constexpr int kQuickGuardMs = 4;
+// The simulated tool's restart, its boot loader's banner with it.
+constexpr int kQuickRestartMs = 2;
+// The jobs' first look for that banner: with the 20 looks after it, 200 ms apart, the
+// banner is waited for 510 ms at the cases' scale.
+constexpr int kQuickBootLoaderStartMs = 1100;
+
 class WifiLoadFromFile : public WifiPageOverModule
 {
 protected:
+    void SetUp() override
+    {
+        WifiPageOverModule::SetUp();
+        setJobTimeScale(kJobTimeScale, kQuickDelayScale);
+        provider.setBootLoaderStartMs(kQuickBootLoaderStartMs);
+    }
     // The simulator's module holding `state`, the page on it, read once.
     void openOn(const ModuleState& state) { openOnStore(storeEntries(state)); }
     // The simulator's module holding `entries` over its defaults, the page on it, read once.
@@ -202,7 +220,8 @@ protected:
             store.write(QByteArray::fromStdString(entry.first + "=" + entry.second + "\n"));
         }
         store.close();
-        ASSERT_TRUE(radio->start(module));
+        ASSERT_TRUE(radio->start(module, {"--guard-ms", QString::number(kQuickGuardMs), "--restart-ms",
+                                          QString::number(kQuickRestartMs)}));
         page = makePage(kind, radio->device());
         QApplication::setActiveWindow(page.get());
         ASSERT_TRUE(runJob("pBtn_readWifiParam"));
@@ -330,24 +349,54 @@ ModuleState edge(int i)
 
 } // namespace
 
-
-// Files from elsewhere, made from a sound export: the blocks in another order load as the
-// file does; a server port of 502, which the module takes, loads; an address the module
-// cannot take is refused, named, before any line goes out.
-TEST_F(WifiLoadFromFile, FilesFromElsewhereLoadOrAreRefusedNamingTheLine)
+// The program's jobs, as its provider makes them, first look for the boot loader's banner
+// 2000 ms after its start request.
+TEST(WifiProgramJobs, FirstLookForTheBootLoaderBanner2000MsAfterItsStartRequest)
 {
-    ModuleState s;
-    s.bTyped = true;
-    s.bDhcp = false;
-    s.sIp = "192.0.2.50";
-    s.sMask = "255.255.255.0";
-    ASSERT_NO_FATAL_FAILURE(openOn(s));
-    page->form()->setPassPhrase(kKey);
-    ASSERT_NO_FATAL_FAILURE(exportPage());
-    const QString sExported = fileText();
-    const std::map<QString, QString> before = storeOf(*radio);
+    ToolComWifiProvider jobs;
+    const std::unique_ptr<WifiJob> made[] = {
+        std::unique_ptr<WifiJob>(jobs.createReadJob(nullptr, "none", ODIN, false, true)),
+        std::unique_ptr<WifiJob>(jobs.createWriteJob(nullptr, "none", ODIN, false, true, Wifi_config_data())),
+        std::unique_ptr<WifiJob>(
+            jobs.createWriteFromFileJob(nullptr, "none", CONNECTBLUE, false, true, "none"))};
+    for (const auto& job : made)
+    {
+        const auto* com = dynamic_cast<const AbstractToolComWifi*>(job.get());
+        ASSERT_NE(com, nullptr);
+        EXPECT_EQ(com->bootLoaderStartMs(), 2000);
+    }
+}
 
-    // The command blocks between the fixed ones, shuffled.
+namespace
+{
+// Files from elsewhere, made from a sound export of a static module holding its key;
+// each case from its own Read and export.
+class WifiFileFromElsewhere : public WifiLoadFromFile
+{
+protected:
+    void SetUp() override
+    {
+        WifiLoadFromFile::SetUp();
+        ModuleState s;
+        s.bTyped = true;
+        s.bDhcp = false;
+        s.sIp = "192.0.2.50";
+        s.sMask = "255.255.255.0";
+        ASSERT_NO_FATAL_FAILURE(openOn(s));
+        page->form()->setPassPhrase(kKey);
+        ASSERT_NO_FATAL_FAILURE(exportPage());
+        sExported = fileText();
+        before = storeOf(*radio);
+    }
+
+    QString sExported;
+    std::map<QString, QString> before;
+};
+} // namespace
+
+// The command blocks between the fixed ones, shuffled: the file loads as it is.
+TEST_F(WifiFileFromElsewhere, BlocksInAnotherOrderLoadAsTheFileDoes)
+{
     const QString sAbove = "######## DO NOT REMOVE WHAT IS ABOVE\n";
     const QString sBelow = "######## DO NOT REMOVE WHAT IS BELOW\n";
     const int iStart = sExported.indexOf(sAbove) + sAbove.size();
@@ -361,8 +410,11 @@ TEST_F(WifiLoadFromFile, FilesFromElsewhereLoadOrAreRefusedNamingTheLine)
     ASSERT_TRUE(loadFile()) << status().toStdString();
     ASSERT_EQ(status().toStdString(), "OK") << fileText().toStdString();
     EXPECT_EQ(differences(before, storeOf(*radio)), "") << fileText().toStdString();
+}
 
-    // Port 502: below the page's own field's range, taken by the module.
+// A server port of 502, below the page's own field's range, is taken by the module: it loads.
+TEST_F(WifiFileFromElsewhere, ServerPortBelowThePagesRangeLoads)
+{
     QString sText = sExported;
     ASSERT_TRUE(sText.contains("AT+UDSC=0,1,4502,1"));
     sText.replace("AT+UDSC=0,1,4502,1", "AT+UDSC=0,1,502,1");
@@ -373,33 +425,37 @@ TEST_F(WifiLoadFromFile, FilesFromElsewhereLoadOrAreRefusedNamingTheLine)
     expected["UDSC"] = "1,502,1";
     EXPECT_EQ(differences(expected, storeOf(*radio)), "");
     EXPECT_EQ(child<QLineEdit>("lEd_tcpPort")->text(), "502");
+}
 
-    // An address the module refuses, and a port past its range: refused, each named.
+// An address the module refuses, a port past its range, a file without its key line or
+// that resets the module after its settings: refused, named, before any line goes out.
+TEST_F(WifiFileFromElsewhere, LinesTheModuleCannotTakeAreRefusedNamingTheLine)
+{
     for (const auto& [from, to, label] :
          {std::make_tuple("AT+UWSC=0,101,192.0.2.50", "AT+UWSC=0,101,300.0.2.50", "lbl_toolIPAddress"),
           std::make_tuple("AT+UDSC=0,1,4502,1", "AT+UDSC=0,1,65536,1", "label_23")})
     {
         SCOPED_TRACE(to);
-        sText = sExported;
+        QString sText = sExported;
         ASSERT_TRUE(sText.contains(from));
         sText.replace(from, to);
         writeFile(sText);
-        const std::map<QString, QString> held = storeOf(*radio);
         const int iSent = sent();
         EXPECT_FALSE(loadFile());
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(status(), "DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES: " + name(label));
         EXPECT_EQ(sent(), iSent);
-        EXPECT_EQ(differences(held, storeOf(*radio)), "");
+        EXPECT_EQ(differences(before, storeOf(*radio)), "");
     }
 
-    // A file without its key line, or that resets the module after its settings.
+    const QString sBelow = "######## DO NOT REMOVE WHAT IS BELOW\n";
     const std::pair<QString, QString> cuts[] = {
         {QString("AT+UWSC=0,8,\"") + kKey + "\"", keyName()},
         {QString("AT+UWSC=0,0,1\n"), page->form()->securityTypeFieldName()}};
     for (const auto& [sCut, sNamed] : cuts)
     {
-        sText = sExported;
+        SCOPED_TRACE(sCut.toStdString());
+        QString sText = sExported;
         ASSERT_TRUE(sText.contains(sCut));
         sText.remove(sCut);
         if (sCut.startsWith("AT+UWSC=0,0,1"))
@@ -432,7 +488,7 @@ TEST_F(WifiLoadFromFile, FailedLoadLeavesNothingReadUntilAnImport)
         setJobTimeScale(kDeadLineTimeScale);
         ASSERT_TRUE(loadFile());
     }
-    setJobTimeScale();
+    setJobTimeScale(kJobTimeScale, kQuickDelayScale);
     EXPECT_FALSE(WirelessWidget::isOkText(status())) << status().toStdString();
     EXPECT_TRUE(status().endsWith("\nDCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ")) << status().toStdString();
     EXPECT_FALSE(page->holdsSettings());
