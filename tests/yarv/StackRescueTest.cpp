@@ -134,8 +134,8 @@ TEST(ProductionDock, ABootLoaderThatStaysBusyFailsTheEraseAfterTwoAttempts)
 
 TEST(ProductionDock, RescueModeSwitchedOnAfterRegistrationMakesTheSearchARescue)
 {
-    // A long search delay: the mode changes well before the search.
-    RescueDock sim({"--boot"}, 0, 0x8001, "later", 2500);
+    // A search delay well above the moment the mode changes, right after the registration.
+    RescueDock sim({"--boot"}, 0, 0x8001, "later", 800);
     sim.harness.stack->setRescueMode(1, 4);
     YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
     ASSERT_NE(session, nullptr);
