@@ -1,8 +1,8 @@
 #include "FakeTool.h"
+#include "SessionLayer.h"
 #include "StackHarness.h"
 #include "SubscriptionProcessor.h"
 #include "TransactionLayer.h"
-#include "SessionLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,10 @@ struct TimerDock
         Live,
         Short
     };
+    // Its connection ends with the case, without the wait for the tool's reset timer.
     explicit TimerDock(SegmentWait segmentWait = SegmentWait::Live) : harness(3, 200, 60), tool(transport)
     {
+        harness.endConnectionsAtOnce();
         if (segmentWait == SegmentWait::Short)
         {
             harness.shortenSegmentWait();

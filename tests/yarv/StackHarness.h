@@ -98,7 +98,7 @@ constexpr int kShortBootWriteTimeout = 1000;
 
 // A short wait for a subscription's next segment: the segments a case sends one after the
 // other come well inside it, also under a sanitizer on a loaded machine.
-constexpr int kShortSegmentTimeout = 700;
+constexpr int kShortSegmentTimeout = 600;
 
 // A board sent to its boot loader does not answer: while this lives the sessions wait
 // kShortBootRestartWait for that silence in place of the live 2500 ms, for cases about

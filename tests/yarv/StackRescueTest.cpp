@@ -135,7 +135,7 @@ TEST(ProductionDock, ABootLoaderThatStaysBusyFailsTheEraseAfterTwoAttempts)
 TEST(ProductionDock, RescueModeSwitchedOnAfterRegistrationMakesTheSearchARescue)
 {
     // A search delay well above the moment the mode changes, right after the registration.
-    RescueDock sim({"--boot"}, 0, 0x8001, "later", 800);
+    RescueDock sim({"--boot"}, 0, 0x8001, "later", 600);
     sim.harness.stack->setRescueMode(1, 4);
     YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
     ASSERT_NE(session, nullptr);

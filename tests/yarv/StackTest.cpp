@@ -323,7 +323,7 @@ TEST(YarvStack, AHangUpEndsTheWaitingRequestWith127AndTheConnectionInOrder)
 {
     // The connection ends after the wait for the tool's reset timer, the link time-out,
     // here shorter than the stack's default.
-    Docked docked(3, 400, 300);
+    Docked docked(3, 100, 300);
     YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     docked.tool.silent = true;
