@@ -65,7 +65,7 @@ struct Docked
         session->setTransactionTimeout(kSilentAnswerWait);
         tool.silent = true;
     }
-    static constexpr uint32_t kSilentAnswerWait = 100;
+    static constexpr uint32_t kSilentAnswerWait = 50;
 
     StackHarness harness;
     MemoryTransport transport;
