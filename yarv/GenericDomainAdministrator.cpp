@@ -239,6 +239,10 @@ bool GenericDomainAdministrator::buildLayerStack(LinkLayerTcpOverRs232* link,
     session->setItsTransactionLayer(transaction);
     session->setItsDomainAdministrator(this);
     processor->configure(configuration);
+    if (mSegmentTimeout >= 0)
+    {
+        processor->setSegmentTimeout(mSegmentTimeout);
+    }
     link->configure(configuration);
     transaction->configure(configuration);
     session->configure(configuration);

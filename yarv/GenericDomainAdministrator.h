@@ -72,6 +72,9 @@ public:
         mBootTimeout = milliseconds;
         mBootWriteTimeout = writeMilliseconds;
     }
+    // Test hook for the connections registered later: how long their subscriptions wait for
+    // the next segment (the configuration's 3083 ms while negative).
+    void setSegmentTimeout(int milliseconds) { mSegmentTimeout = milliseconds; }
     void setItsIYarvStackCallback(YarvStackSpecificationPkg::IYarvStackCallback* callback)
     {
         mCallback = callback;
@@ -118,6 +121,7 @@ private:
     int mTerminationWait = -1;
     int mBootTimeout = -1;
     int mBootWriteTimeout = -1;
+    int mSegmentTimeout = -1;
     GenericYarvLog* mYarvLog = nullptr;
 };
 

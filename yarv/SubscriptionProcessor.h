@@ -50,6 +50,9 @@ public:
     SubscriptionPool* getItsSubscriptionPool() const { return mSubscriptionPool; }
     int getState() const { return mState; }
     int getSegmentTimeout() const { return mSegmentTimeout; }
+    // Test hook, before the statechart starts: the wait for a subscription's next segment
+    // in place of the configuration's.
+    void setSegmentTimeout(int milliseconds) { mSegmentTimeout = milliseconds; }
 
     void enterDefaultState() override;
     int dispatchToStatechart() override;

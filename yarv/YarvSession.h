@@ -121,6 +121,7 @@ public:
     void setNbRetries(int count) override;
     void setSessionCallback(IYarvSessionCallback* callback) override { mCallback = callback; }
     void setTransactionTimeout(uint32_t milliseconds) override { mTransactionTimeout = milliseconds; }
+    uint32_t getTransactionTimeout() const { return mTransactionTimeout; }
     uint8_t subscribeToStatusReference() override;
     uint8_t eraseApplication(uint8_t area, uint8_t deviceAddress) override;
 

@@ -199,7 +199,8 @@ void noteQueuedTimeoutOnly(IOxfActive*, IOxfEvent* ev)
 // Each time-out is handed over at most once and the receiver's thread goes on.
 TEST(OXF, TimeoutCancelledByAnotherThreadWhileQueuedIsNoRace)
 {
-    OXF::initialize(100, 100, true);
+    // A short tick: each round waits for the tick that queues its time-out.
+    OXF::initialize(10, 100, true);
     OMThread thread("Cancels");
     GuardedTimerOwner owner(&thread);
     thread.start();

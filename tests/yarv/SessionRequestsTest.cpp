@@ -34,8 +34,10 @@ struct Request
 // The in-memory tool with the requests it received recorded whole.
 struct RecordedTool
 {
+    // Its connection ends with the case, without the wait for the tool's reset timer.
     explicit RecordedTool(uint16_t gicLengthBytes = 128) : harness(14, 200, 60), tool(transport)
     {
+        harness.endConnectionsAtOnce();
         baseline = countThreads();
         tool.gicLengthBytes = gicLengthBytes;
         tool.setGicHook(
@@ -322,7 +324,8 @@ TEST(SessionRequests, WorkInProgressIsWaitedOutAndTheCommandSentOnceMore)
     RecordedTool recorded;
     IYarvSession* session = recorded.harness.settledSession();
     ASSERT_NE(session, nullptr);
-    recorded.tool.busyMs = 200;
+    constexpr int busyMs = 100;
+    recorded.tool.busyMs = busyMs;
     const auto count = [&](uint8_t command)
     {
         const std::vector<uint8_t> boot = recorded.tool.bootCommands();
@@ -330,7 +333,7 @@ TEST(SessionRequests, WorkInProgressIsWaitedOutAndTheCommandSentOnceMore)
     };
     auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(session->processPackage(1, 0), 0);
-    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200));
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(busyMs));
     EXPECT_EQ(count(0x61), 2);
     EXPECT_EQ(recorded.harness.manager.loadBusy, 1u);
     EXPECT_TRUE(recorded.harness.log.contains("Boot packet work in progress [Cmd=61"));
@@ -343,7 +346,7 @@ TEST(SessionRequests, WorkInProgressIsWaitedOutAndTheCommandSentOnceMore)
     // A package for the device at 130 is taken as done once the wait is over.
     before = std::chrono::steady_clock::now();
     EXPECT_EQ(session->processPackage(3, 130), 0);
-    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200));
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(busyMs));
     EXPECT_EQ(count(0x63), 1);
     EXPECT_EQ(recorded.harness.manager.loadBusy, 2u);
 }

@@ -1,5 +1,8 @@
 #include "FakeTool.h"
+#include "SessionLayer.h"
 #include "StackHarness.h"
+#include "SubscriptionProcessor.h"
+#include "TransactionLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +16,19 @@ using Words = std::vector<uint16_t>;
 
 struct TimerDock
 {
-    TimerDock() : harness(3, 200, 60), tool(transport)
+    enum class SegmentWait
     {
+        Live,
+        Short
+    };
+    // Its connection ends with the case, without the wait for the tool's reset timer.
+    explicit TimerDock(SegmentWait segmentWait = SegmentWait::Live) : harness(3, 200, 60), tool(transport)
+    {
+        harness.endConnectionsAtOnce();
+        if (segmentWait == SegmentWait::Short)
+        {
+            harness.shortenSegmentWait();
+        }
         baseline = countThreads();
         tool.attach(harness.stack->registerEthOverRs232Connection(&transport, 0, 0x8001));
     }
@@ -79,9 +93,27 @@ Bytes segment(uint8_t counter, bool more, const Words& words)
 
 } // namespace
 
+// The subscriptions of a connection wait 3083 ms for a next segment, unless the stack was
+// told a shorter wait before the connection was registered.
+TEST(SubscriptionSegments, TheSegmentWaitIsTheConfiguredOneUnlessShortened)
+{
+    for (const auto wait : {TimerDock::SegmentWait::Live, TimerDock::SegmentWait::Short})
+    {
+        const bool shortened = wait == TimerDock::SegmentWait::Short;
+        SCOPED_TRACE(shortened);
+        TimerDock docked(wait);
+        auto* session = dynamic_cast<YarvStackImplementationPkg::YarvSession*>(docked.harness.settledSession());
+        ASSERT_NE(session, nullptr);
+        const auto* processor =
+            session->getItsSessionLayer()->getItsTransactionLayer()->getItsSubscriptionProcessor();
+        ASSERT_NE(processor, nullptr);
+        EXPECT_EQ(processor->getSegmentTimeout(), shortened ? kShortSegmentTimeout : 3083);
+    }
+}
+
 TEST(SubscriptionSegments, AMissingLastSegmentTimesOutAndItsSegmentsAreDroppedUnacknowledged)
 {
-    TimerDock docked;
+    TimerDock docked(TimerDock::SegmentWait::Short);
     IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     SegmentSubscriber subscriber;

@@ -96,6 +96,10 @@ public:
 constexpr int kShortBootTimeout = 500;
 constexpr int kShortBootWriteTimeout = 1000;
 
+// A short wait for a subscription's next segment: the segments a case sends one after the
+// other come well inside it, also under a sanitizer on a loaded machine.
+constexpr int kShortSegmentTimeout = 600;
+
 // A board sent to its boot loader does not answer: while this lives the sessions wait
 // kShortBootRestartWait for that silence in place of the live 2500 ms, for cases about
 // what follows it (the boot loader's sync has its own resends).
@@ -154,6 +158,14 @@ struct StackHarness
     void shortenBootWaits()
     {
         stack->getItsGenericDomainAdministrator()->setBootTimeouts(kShortBootTimeout, kShortBootWriteTimeout);
+    }
+
+    // The connections registered from here on wait kShortSegmentTimeout for a subscription's
+    // next segment in place of 3083 ms: for cases about a missing segment, not about how long
+    // it is waited for.
+    void shortenSegmentWait()
+    {
+        stack->getItsGenericDomainAdministrator()->setSegmentTimeout(kShortSegmentTimeout);
     }
 
     RecordingEventLog log;

@@ -55,7 +55,7 @@ struct RescueDock
 
 TEST(ProductionDock, TheToolsSessionExistsWithoutAnyExchangeAndTheBootLoaderAnswers)
 {
-    RescueDock sim({"--boot", "--busy-ms", "300"}, 1, 0x8003, "production");
+    RescueDock sim({"--boot", "--busy-ms", "100"}, 1, 0x8003, "production");
     ASSERT_TRUE(sim.transport->isOpen()) << sim.dock->path;
     YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
     ASSERT_NE(session, nullptr);
@@ -108,7 +108,7 @@ TEST(ProductionDock, TheToolsSessionExistsWithoutAnyExchangeAndTheBootLoaderAnsw
     const size_t loadBusy = sim.harness.manager.loadBusy;
     const auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(session->processPackage(1, 0), 0);
-    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(300));
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100));
     EXPECT_EQ(sim.harness.manager.loadBusy, loadBusy + 1);
     EXPECT_EQ(session->eraseApplication(1, 0), 0);
     EXPECT_EQ(sim.harness.manager.loadBusy, loadBusy + 1);
@@ -134,8 +134,8 @@ TEST(ProductionDock, ABootLoaderThatStaysBusyFailsTheEraseAfterTwoAttempts)
 
 TEST(ProductionDock, RescueModeSwitchedOnAfterRegistrationMakesTheSearchARescue)
 {
-    // A long search delay: the mode changes well before the search.
-    RescueDock sim({"--boot"}, 0, 0x8001, "later", 2500);
+    // A search delay well above the moment the mode changes, right after the registration.
+    RescueDock sim({"--boot"}, 0, 0x8001, "later", 600);
     sim.harness.stack->setRescueMode(1, 4);
     YarvStackSpecificationPkg::IYarvSession* session = sim.harness.manager.waitSession();
     ASSERT_NE(session, nullptr);
@@ -186,6 +186,7 @@ TEST(RescueRegistration, TheDeviceTypeGivesTheSearchedAddressAndTheRescueIdentit
     for (const Case& c : cases)
     {
         StackHarness harness(3, 200, 40);
+        harness.endConnectionsAtOnce();
         SilentTransport transport;
         const int baseline = countThreads();
         ASSERT_NE(harness.stack->registerEthOverRs232Connection(&transport, 1, c.deviceType), nullptr);
@@ -208,6 +209,7 @@ TEST(RescueRegistration, TheDeviceTypeGivesTheSearchedAddressAndTheRescueIdentit
 TEST(RescueRegistration, UnregisteringEndsOnlyTheNamedConnection)
 {
     StackHarness harness(3, 200, 40);
+    harness.endConnectionsAtOnce();
     SilentTransport first;
     SilentTransport second;
     harness.stack->registerEthOverRs232Connection(&first, 1, 0x8003);

@@ -58,6 +58,15 @@ struct Docked
     }
 
 
+    // The tool falls silent for the session's requests from here on, each of whose sends
+    // waits kSilentAnswerWait in place of the link period: nothing answers them anyway.
+    void fallSilent(YarvStackSpecificationPkg::IYarvSession* session)
+    {
+        session->setTransactionTimeout(kSilentAnswerWait);
+        tool.silent = true;
+    }
+    static constexpr uint32_t kSilentAnswerWait = 50;
+
     StackHarness harness;
     MemoryTransport transport;
     FakeTool tool;
@@ -254,10 +263,10 @@ TEST(YarvStack, ACorruptedAnswerIsResentAndSucceeds)
 
 TEST(YarvStack, ASilentToolGives126AfterTheLastSendAndThenLosesTheLink)
 {
-    Docked docked;
+    Docked docked(Docked::End::AtOnce);
     YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
-    docked.tool.silent = true;
+    docked.fallSilent(session);
     uint16_t word = 0;
     EXPECT_EQ(session->sRead(201, word, 0), 126);
     EXPECT_EQ(docked.harness.log.count("No answer to GIC C9 : resend GIC"), 3);
@@ -281,7 +290,7 @@ TEST(YarvStack, AToolThatSpeaksAfterItsLinkEndedReachesNothingAndIsFoundAgain)
     ASSERT_NE(session, nullptr);
     auto* endpoint = dynamic_cast<SerialLinkEndpoint*>(docked.tool.connection());
     ASSERT_NE(endpoint, nullptr);
-    docked.tool.silent = true;
+    docked.fallSilent(session);
     uint16_t word = 0;
     EXPECT_EQ(session->sRead(201, word, 0), 126);
     EXPECT_TRUE(docked.harness.log.waitFor("Disconnected session layer."));
@@ -312,7 +321,9 @@ TEST(YarvStack, ADeviceErrorStatusIsTheRequestsStatus)
 
 TEST(YarvStack, AHangUpEndsTheWaitingRequestWith127AndTheConnectionInOrder)
 {
-    Docked docked;
+    // The connection ends after the wait for the tool's reset timer, the link time-out,
+    // here shorter than the stack's default.
+    Docked docked(3, 100, 300);
     YarvStackSpecificationPkg::IYarvSession* session = docked.harness.settledSession();
     ASSERT_NE(session, nullptr);
     docked.tool.silent = true;
@@ -376,11 +387,14 @@ TEST(YarvStack, TheSessionFollowsTheToolIntoItsBootLoaderAndBack)
 }
 
 // After the link comes up the tool is searched only once the link period has passed, as
-// the stack's timer counts it.
+// the stack's timer counts it; each of the session's requests waits one link period for
+// its answer.
 TEST(YarvStack, TheToolIsSearchedOneLinkPeriodAfterTheLinkCameUp)
 {
     Docked docked(3, 2000, 400, false, Docked::End::AtOnce);
-    ASSERT_NE(docked.harness.manager.waitSession(), nullptr);
+    auto* session = dynamic_cast<YarvSession*>(docked.harness.manager.waitSession());
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->getTransactionTimeout(), 400u);
     // From before the connection was registered: its session layer arms the search as it
     // starts, which may come before the tool's first answer to the link's handshake.
     const long waited = docked.tool.msToFirstRequestSince(docked.registeredAt);
