@@ -222,6 +222,24 @@ TEST(ZQAWirelessControl, UploadFrameCarriesBlockNumberPaddingAndCrc)
     EXPECT_EQ(0x31C3, CZQAProgToolWirelessControl::computeFrameCrc("123456789"));
 }
 
+// Before a request the line must have been quiet for three answer bounds while an earlier
+// answer is still to come: with the default bound and with one of the settings file.
+TEST(ZQAWirelessControl, LineIsQuietForThreeAnswerBoundsBeforeARequest)
+{
+    {
+        QTemporaryDir empty;
+        AppFolder::setPath(empty.path());
+        CZQAProgToolWirelessControl control(nullptr, nullptr, nullptr);
+        EXPECT_EQ(6000, control.drainQuietMs());
+        AppFolder::setPath(QString());
+    }
+    ZqaShortWaits waits;
+    waits.answerTimeOutMs = 1234;
+    waits.write();
+    CZQAProgToolWirelessControl control(nullptr, nullptr, nullptr);
+    EXPECT_EQ(3702, control.drainQuietMs());
+}
+
 TEST(ZQAWirelessControl, SecurityKeyIsCutAfterItsEquals)
 {
     EXPECT_EQ("=> AT W: AT*AGFPWI=",
@@ -841,17 +859,32 @@ TEST_F(ZQAScriptedRoad, ModuleErrorEndsTheWriteWithItsLabel)
         m_module.received().endsWith(QByteArray("AT*ADDM") + QByteArray::fromHex("FFFF2D0204F08B21FFFFFF")));
 }
 
-TEST_F(ZQAScriptedRoad, GarbageAndMissingAnswersFailTheRead)
+// A read answer that never ends: the bytes that came and the error text it gives.
+struct EndlessAnswer
 {
-    // The address answer and the refusal come at once; the others never end. Every answer
-    // that comes has the whole bound (600 ms, thirty times the old wait), also on a stalled
-    // machine; the line is drained for three bounds after the ones that never end.
+    const char* pcRow;
+    QByteArray request;
+    QByteArray reply;
+    const char* error;
+};
+
+class ZQAScriptedEndlessAnswer : public ZQAScriptedRoad, public ::testing::WithParamInterface<EndlessAnswer>
+{
+};
+
+TEST_P(ZQAScriptedEndlessAnswer, GarbageAndMissingAnswersFailTheRead)
+{
+    const EndlessAnswer& row = GetParam();
+    // The address answer and the refusal come at once; the row's answer never ends. Every
+    // answer that comes has the whole bound (600 ms, thirty times the old wait), also on a
+    // stalled machine. Nothing more comes after the one that never ends: the quiet the line
+    // must keep before the next request is short.
     m_waits->answerTimeOutMs = 600;
-    m_module.answer("AT*ANIP?\r\n", QByteArray("\x80\xfe\r\nOK", 6));
+    m_module.answer(row.request, row.reply);
     m_module.answer("AT*AGSSID?\r\n", "\r\nERROR\r\n");
-    m_module.answer("AT*AILVI?\r\n", "\r\n*AILVI:\"connectBlue\"\r\n");
     answerOtherReads();
     startScripted();
+    m_control->setDrainQuietMs(100);
     ASSERT_TRUE(read());
     EXPECT_FALSE(m_result);
     EXPECT_EQ("0012F30000AA", m_values.value(23));
@@ -859,18 +892,25 @@ TEST_F(ZQAScriptedRoad, GarbageAndMissingAnswersFailTheRead)
     EXPECT_FALSE(m_values.contains(3));
     // Each failed read says which and why; the others got a bare OK.
     QStringList others = m_errors;
-    for (const char* error :
-         {"AT read error: *ANIP: no complete answer within 600 ms", "AT read error: *AGSSID",
-          "AT read error: *AILVI: no complete answer within 600 ms"})
+    for (const char* error : {row.error, "AT read error: *AGSSID"})
         EXPECT_EQ(1, others.removeAll(error)) << error << "\n" << m_errors.join("\n").toStdString();
-    EXPECT_EQ(17, others.size());
+    EXPECT_EQ(18, others.size());
     for (const QString& error : others)
         EXPECT_TRUE(QRegularExpression("^AT read error: (\\*A|ATS)[A-Z0-9]+: answer without a value$")
                         .match(error)
                         .hasMatch())
             << error.toStdString();
-    EXPECT_EQ(2, m_log.count("no complete answer within 600 ms")) << m_log.join("\n").toStdString();
+    EXPECT_EQ(1, m_log.count("no complete answer within 600 ms")) << m_log.join("\n").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ZQAScriptedEndlessAnswer,
+    ::testing::Values(EndlessAnswer{"GarbageBeforeAnUnendedFinalLine", "AT*ANIP?\r\n", QByteArray("\x80\xfe\r\nOK", 6),
+                                    "AT read error: *ANIP: no complete answer within 600 ms"},
+                      EndlessAnswer{"ValueLineWithoutFinalLine", "AT*AILVI?\r\n",
+                                    "\r\n*AILVI:\"connectBlue\"\r\n",
+                                    "AT read error: *AILVI: no complete answer within 600 ms"}),
+    [](const ::testing::TestParamInfo<EndlessAnswer>& info) { return std::string(info.param.pcRow); });
 
 // An answer later than the step's old fixed wait, within the bound, is the answer to its
 // own request; the next request goes out only then and is judged by its own answer.
@@ -962,9 +1002,10 @@ TEST_F(ZQAScriptedRoad, LateWriteAnswerIsNeitherRepeatedNorTakenForTheNext)
 TEST_F(ZQAScriptedRoad, WriteWithoutFinalLineFailsWithItsTimeOut)
 {
     // The write's wait is tried again until its repeats are used up, each for the whole
-    // bound: a short one, as that final line never comes. The answers before it come at
-    // once (the address is asked again should one be missed).
-    m_waits->answerTimeOutMs = 300;
+    // bound: a short one, as that final line never comes. The address answer before it
+    // comes at once and has the read's longer wait, also on a stalled machine.
+    m_waits->answerTimeOutMs = 40;
+    m_waits->readPauseMs = 600;
     // The value line comes, the final line never does.
     m_module.answer("AT*AGSSID=0,\"Shop\",1\r", "\r\n*AGSSID:0");
     startScripted();
@@ -974,7 +1015,7 @@ TEST_F(ZQAScriptedRoad, WriteWithoutFinalLineFailsWithItsTimeOut)
     ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
     EXPECT_FALSE(m_result);
     EXPECT_EQ(QStringList{"Write parameters timeout: *AGSSID = 0,\"Shop\""}, m_errors);
-    EXPECT_TRUE(m_log.contains("no complete answer within 300 ms"));
+    EXPECT_EQ(11, m_log.count("no complete answer within 40 ms"));
     EXPECT_FALSE(m_module.received().contains("AT*AGSSID?"));
     EXPECT_FALSE(m_module.received().contains("AMTL"));
 }
