@@ -581,26 +581,51 @@ void PrintTo(const LateAnswer& row, std::ostream* os)
 
 class ZQALateAnswerRoad : public ZQAWirelessRoad, public ::testing::WithParamInterface<LateAnswer>
 {
+protected:
+    // The module's own values, read with the long bound on a second simulated tool beside
+    // the read under test: a stalled machine fails none.
+    struct ReferenceRead
+    {
+        explicit ReferenceRead(const QString& folder)
+            : sim(ZqaShortWaits::simulatorOptions(folder + "/reference.txt", folder + "/reference.log")),
+              port(sim.path())
+        {
+            setDockLine(port);
+            control.reset(new CZQAProgToolWirelessControl(nullptr, nullptr, &port));
+            control->setPortName(sim.path());
+            QObject::connect(control.get(), &CZQAProgToolWirelessControl::sig_wifiParameterRead,
+                             [this](int id, const QString& value) { values[id] = value; });
+            QObject::connect(control.get(), &CZQAProgToolWirelessControl::sig_controlError,
+                             [this](const QString& error) { errors << error; });
+            QObject::connect(control.get(), &CZQAProgToolWirelessControl::sig_controlProcessDone,
+                             [this] { done = true; });
+        }
+        DockSimulatorProcess sim;
+        QSerialPort port;
+        std::unique_ptr<CZQAProgToolWirelessControl> control;
+        QMap<int, QString> values;
+        QStringList errors;
+        bool done = false;
+    };
 };
 
 // Every value a read shows is the module's own: the late answer is taken for no other
 // request; a read whose answer came too late fails with a text that names it.
 TEST_P(ZQALateAnswerRoad, ReadShowsOnlyItsOwnValues)
 {
-    // The module's own values, read with the long bound: a stalled machine fails none.
-    start();
-    ASSERT_TRUE(read());
-    const QMap<int, QString> reference = m_values;
-    ASSERT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
-    m_control.reset();
-    m_port.reset();
-    m_sim.reset();
+    // Both reads run at once: the reference's control takes the long bound of the settings
+    // made before the row's.
+    m_waits->write();
+    ReferenceRead reference(folder());
     m_waits->answerTimeOutMs = GetParam().boundMs;
     start({"--radio", "connectblue", "--fault", GetParam().fault});
+    reference.control->WifiReadParam();
     ASSERT_TRUE(read());
+    ASSERT_TRUE(waitFor([&] { return reference.done; }));
+    ASSERT_TRUE(reference.errors.isEmpty()) << reference.errors.join("|").toStdString();
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-        EXPECT_EQ(reference.value(it.key()), it.value()) << "id " << it.key();
-    EXPECT_LT(m_values.size(), reference.size());
+        EXPECT_EQ(reference.values.value(it.key()), it.value()) << "id " << it.key();
+    EXPECT_LT(m_values.size(), reference.values.size());
     EXPECT_FALSE(m_errors.isEmpty());
     for (const QString& error : m_errors)
         EXPECT_TRUE(error.startsWith("AT read error: ")) << error.toStdString();
@@ -641,15 +666,14 @@ TEST_P(ZQALateAnswerRoad, WriteStoresTheValuesOrFailsWithAText)
     }
 }
 
-// The SSID's read (command 4) and the first register's (5), and in the write the SSID's
-// (2) and the register's (4) answers: 2.7 s late with the bound of 2 s, 1.5 s late with
-// a bound of 500 ms.
+// Each of the first AT commands after the address read answered 500 ms later than the
+// bound of 500 ms: in the read those of the DHCP flag (2), the address (3), the SSID (4)
+// and the first two registers (5, 6); in the write the SSID's (2) and its read-back (3),
+// the first register's (4) and its read-back (5), and the second register's (6).
 INSTANTIATE_TEST_SUITE_P(Rows, ZQALateAnswerRoad,
-                         ::testing::Values(LateAnswer{2000, "at-delay:2700@4"},
-                                           LateAnswer{2000, "at-delay:2700@5"},
-                                           LateAnswer{500, "at-delay:1500@4"},
-                                           LateAnswer{500, "at-delay:1500@5"},
-                                           LateAnswer{500, "at-delay:1500@2"}));
+                         ::testing::Values(LateAnswer{500, "at-delay:1000@4"}, LateAnswer{500, "at-delay:1000@5"},
+                                           LateAnswer{500, "at-delay:1000@2"}, LateAnswer{500, "at-delay:1000@3"},
+                                           LateAnswer{500, "at-delay:1000@6"}));
 
 TEST_F(ZQAWirelessRoad, SilentModuleEndsAfterBoundedRestarts)
 {
