@@ -280,8 +280,8 @@ struct StartAfterRestart
 class ZQARestartRoad : public ZQAWirelessRoad, public ::testing::WithParamInterface<StartAfterRestart>
 {
 protected:
-    // The restart's wait of 800 ms; the other fixed waits of a read are then 200 to 700 ms.
-    static constexpr int kRestartWaitPercent = 10;
+    // The restart's wait of 560 ms; the other fixed waits of a read are then 140 to 490 ms.
+    static constexpr int kRestartWaitPercent = 7;
 };
 
 // The restart that ends an operation is asked for once. Whether its start line never comes,
@@ -294,7 +294,7 @@ TEST_P(ZQARestartRoad, AStartLineThatDoesNotComeFailsNothing)
     // measured is the restart's own.
     m_waits->fixedWaitPercent = kRestartWaitPercent;
     const qint64 restartMs = 8000 * kRestartWaitPercent / 100;
-    m_waits->answerTimeOutMs = 600;
+    m_waits->answerTimeOutMs = 500;
     ASSERT_GT(restartMs, m_waits->answerTimeOutMs);
     start(QStringList{"--radio", "connectblue"} + row.options);
     QElapsedTimer sinceRestart;
@@ -333,11 +333,13 @@ TEST_P(ZQARestartRoad, AStartLineThatDoesNotComeFailsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ZQARestartRoad,
-    ::testing::Values(StartAfterRestart{"NoStartLine", {"--no-appli-start"}, true},
-                      // The line comes long after the restart's whole wait (800 ms): the
-                      // module's delay starts only once it has the request.
+    // The next start's line comes at once.
+    ::testing::Values(StartAfterRestart{"NoStartLine", {"--no-appli-start-at", "1"}, true},
+                      // The line comes after the restart's whole wait (560 ms): the module's
+                      // delay starts only once it has the request. Should a stalled machine
+                      // end the wait on it, that wait is no shorter.
                       StartAfterRestart{
-                          "StartLineLaterThanTheRestartsTime", {"--appli-start-late", "2000"}, true},
+                          "StartLineLaterThanTheRestartsTime", {"--appli-start-late", "800@1"}, true},
                       StartAfterRestart{"NoRestartTaken", {"--fault", "boot-mute:1"}, false}),
     [](const ::testing::TestParamInfo<StartAfterRestart>& info) { return std::string(info.param.pcRow); });
 
