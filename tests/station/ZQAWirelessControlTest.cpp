@@ -277,6 +277,11 @@ struct StartAfterRestart
     bool bRestarts;
 };
 
+void PrintTo(const StartAfterRestart& row, std::ostream* os)
+{
+    *os << row.pcRow;
+}
+
 class ZQARestartRoad : public ZQAWirelessRoad, public ::testing::WithParamInterface<StartAfterRestart>
 {
 protected:
@@ -893,6 +898,11 @@ struct EndlessAnswer
     QByteArray reply;
     const char* error;
 };
+
+void PrintTo(const EndlessAnswer& row, std::ostream* os)
+{
+    *os << row.pcRow;
+}
 
 class ZQAScriptedEndlessAnswer : public ZQAScriptedRoad, public ::testing::WithParamInterface<EndlessAnswer>
 {
