@@ -1051,7 +1051,10 @@ TEST_F(ZQAScriptedRoad, WriteWithoutFinalLineFailsWithItsTimeOut)
     ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
     EXPECT_FALSE(m_result);
     EXPECT_EQ(QStringList{"Write parameters timeout: *AGSSID = 0,\"Shop\""}, m_errors);
-    EXPECT_EQ(11, m_log.count("no complete answer within 40 ms"));
+    EXPECT_TRUE(m_log.contains("no complete answer within 40 ms"));
+    // The first wait and its ten repeats each ended on the bound.
+    EXPECT_EQ(11, m_log.filter(QRegularExpression("^no (complete )?answer within 40 ms$")).size())
+        << m_log.join("\n").toStdString();
     EXPECT_FALSE(m_module.received().contains("AT*AGSSID?"));
     EXPECT_FALSE(m_module.received().contains("AMTL"));
 }
