@@ -69,8 +69,8 @@ struct SimOptions
     unsigned restartMs = 100;
     // Whether the application sends its start line once started, and how long after.
     bool appliStartLine = true;
-    // The start of the application without its start line, counted from 1 (0: none but
-    // with appliStartLine false).
+    // The one start of the application without its start line, counted from 1 (0: none,
+    // or every start when appliStartLine is false).
     unsigned appliStartLineMissingAt = 0;
     unsigned appliStartLateMs = 0;
     // The start of the application that is late, counted from 1 (0: every start).
