@@ -555,15 +555,19 @@ void DockSimulator::restart(Reply::Restart target, Clock::time_point at, bool th
         const unsigned start = m_starts;
         m_timers.push_back(Timer{when, [this, when, start]()
                                  {
+                                     ++m_appliStarts;
                                      m_memory.refreshApplicationVersion();
                                      m_state = State::Application;
-                                     if (!m_options.appliStartLine)
+                                     if (!m_options.appliStartLine ||
+                                         m_appliStarts == m_options.appliStartLineMissingAt)
                                      {
                                          m_log.note("application started without its start line");
                                          return;
                                      }
                                      m_log.note("application started");
-                                     if (m_options.appliStartLateMs == 0)
+                                     if (m_options.appliStartLateMs == 0 ||
+                                         (m_options.appliStartLateOnly != 0 &&
+                                          m_appliStarts != m_options.appliStartLateOnly))
                                      {
                                          banner("Appli Start", when);
                                          return;

@@ -112,6 +112,8 @@ private:
     State m_state = State::Application;
     // Restarts so far: a late start line belongs to the start it announces.
     unsigned m_starts = 0;
+    // Starts of the application so far.
+    unsigned m_appliStarts = 0;
 
     std::deque<Output> m_output;
     struct Arriving

@@ -57,8 +57,11 @@ const char* SimOptions::usage()
            "(200)\n"
            "  --restart-ms MS        how long a restart of the tool or of its radio module takes before\n"
            "                         its banner or \"+STARTUP\" (100)\n"
-           "  --appli-start-late MS  the application's start line comes MS after it has started (0)\n"
+           "  --appli-start-late MS[@N]  the application's start line comes MS after it has started\n"
+           "                         (0); with @N only at its N-th start, counted from 1\n"
            "  --no-appli-start       the application starts without its start line\n"
+           "  --no-appli-start-at N  the application's N-th start (counted from 1) only is without its\n"
+           "                         start line\n"
            "  --radio odin|connectblue  the tool carries that radio module, reached in the boot loader;\n"
            "                         its settings are kept in FILE.radio beside --memory FILE\n"
            "  --radio-firmware TEXT  the module's firmware version (odin 7.2.0-19, connectblue 4.1.0)\n"
@@ -325,11 +328,21 @@ bool SimOptions::parse(int argc, char** argv, std::string& error)
              : option == "--restart-ms" ? restartMs
                                         : guardMs) = static_cast<unsigned>(n);
         }
+        else if (option == "--no-appli-start-at")
+        {
+            if (!TextParse::decimal(v, 0xFFFF, n) || n == 0)
+                return bad();
+            appliStartLineMissingAt = static_cast<unsigned>(n);
+        }
         else if (option == "--appli-start-late")
         {
-            if (!TextParse::decimal(v, 60000, n))
+            const size_t at = v.find('@');
+            unsigned long only = 0;
+            if (!TextParse::decimal(v.substr(0, at), 60000, n) ||
+                (at != std::string::npos && (!TextParse::decimal(v.substr(at + 1), 0xFFFF, only) || only == 0)))
                 return bad();
             appliStartLateMs = static_cast<unsigned>(n);
+            appliStartLateOnly = static_cast<unsigned>(only);
         }
         else if (option == "--short-reference")
         {

@@ -69,7 +69,12 @@ struct SimOptions
     unsigned restartMs = 100;
     // Whether the application sends its start line once started, and how long after.
     bool appliStartLine = true;
+    // The one start of the application without its start line, counted from 1 (0: none,
+    // or every start when appliStartLine is false).
+    unsigned appliStartLineMissingAt = 0;
     unsigned appliStartLateMs = 0;
+    // The start of the application that is late, counted from 1 (0: every start).
+    unsigned appliStartLateOnly = 0;
     std::string radio; // "odin" or "connectblue"; empty: no radio module
     std::string radioFirmware;
     std::optional<uint8_t> radioRevision;

@@ -42,6 +42,10 @@ public:
     CZQAProgToolWirelessControl(QObject* parent, QObject* page, QIODevice* serialPort);
 
     void setPortName(const QString& sPortName) { m_sPortName = sPortName; }
+    // How long the line must be quiet before a request while an earlier answer is still to
+    // come: three answer bounds unless set (tests that wait out a silence set it shorter).
+    void setDrainQuietMs(int ms) { m_answer.setDrainQuietMs(ms); }
+    int drainQuietMs() const { return m_answer.drainQuietMs(); }
     bool CheckWriteParams();
 
     QString getATCommandLabel(const QString& sCommand) const;

@@ -44,6 +44,7 @@ public:
     // How long the line must stay quiet before a new request when answers are still to
     // come (0: not drained).
     void setDrainQuietMs(int ms) { m_iDrainQuietMs = qMax(0, ms); }
+    int drainQuietMs() const { return m_iDrainQuietMs; }
 
     // Forgets what came and what the device still holds, and stops a running wait:
     // called right before a request goes out.

@@ -62,3 +62,46 @@ TEST(ToolStateOptions, FaultsAndValuesAreCheckedWhenParsed)
         EXPECT_FALSE(error.empty());
     }
 }
+
+// A late start line of the application: at every start, or with @N at the N-th only.
+TEST(ToolStateOptions, LateStartLineTakesTheStartItIsFor)
+{
+    const struct
+    {
+        const char* value;
+        unsigned ms;
+        unsigned only;
+    } rows[] = {{"1100", 1100, 0}, {"1100@1", 1100, 1}, {"0@3", 0, 3}};
+    for (const auto& row : rows)
+    {
+        SimOptions options;
+        std::string error;
+        ASSERT_TRUE(toolstateoptionstest::parse({"--appli-start-late", row.value}, options, error)) << error;
+        EXPECT_EQ(options.appliStartLateMs, row.ms) << row.value;
+        EXPECT_EQ(options.appliStartLateOnly, row.only) << row.value;
+    }
+    for (const char* bad : {"1100@0", "1100@", "@1", "60001", "1100@x"})
+    {
+        SimOptions options;
+        std::string error;
+        EXPECT_FALSE(toolstateoptionstest::parse({"--appli-start-late", bad}, options, error)) << bad;
+    }
+}
+
+// A start of the application without its start line: every one, or the N-th only.
+TEST(ToolStateOptions, MissingStartLineTakesTheStartItIsFor)
+{
+    SimOptions every;
+    std::string error;
+    ASSERT_TRUE(toolstateoptionstest::parse({"--no-appli-start"}, every, error)) << error;
+    EXPECT_FALSE(every.appliStartLine);
+    SimOptions second;
+    ASSERT_TRUE(toolstateoptionstest::parse({"--no-appli-start-at", "2"}, second, error)) << error;
+    EXPECT_TRUE(second.appliStartLine);
+    EXPECT_EQ(second.appliStartLineMissingAt, 2u);
+    for (const char* bad : {"0", "x", ""})
+    {
+        SimOptions options;
+        EXPECT_FALSE(toolstateoptionstest::parse({"--no-appli-start-at", bad}, options, error)) << bad;
+    }
+}

@@ -222,6 +222,24 @@ TEST(ZQAWirelessControl, UploadFrameCarriesBlockNumberPaddingAndCrc)
     EXPECT_EQ(0x31C3, CZQAProgToolWirelessControl::computeFrameCrc("123456789"));
 }
 
+// Before a request the line must have been quiet for three answer bounds while an earlier
+// answer is still to come: with the default bound and with one of the settings file.
+TEST(ZQAWirelessControl, LineIsQuietForThreeAnswerBoundsBeforeARequest)
+{
+    {
+        QTemporaryDir empty;
+        AppFolder::setPath(empty.path());
+        CZQAProgToolWirelessControl control(nullptr, nullptr, nullptr);
+        EXPECT_EQ(6000, control.drainQuietMs());
+        AppFolder::setPath(QString());
+    }
+    ZqaShortWaits waits;
+    waits.answerTimeOutMs = 1234;
+    waits.write();
+    CZQAProgToolWirelessControl control(nullptr, nullptr, nullptr);
+    EXPECT_EQ(3702, control.drainQuietMs());
+}
+
 TEST(ZQAWirelessControl, SecurityKeyIsCutAfterItsEquals)
 {
     EXPECT_EQ("=> AT W: AT*AGFPWI=",
@@ -259,11 +277,16 @@ struct StartAfterRestart
     bool bRestarts;
 };
 
+void PrintTo(const StartAfterRestart& row, std::ostream* os)
+{
+    *os << row.pcRow;
+}
+
 class ZQARestartRoad : public ZQAWirelessRoad, public ::testing::WithParamInterface<StartAfterRestart>
 {
 protected:
-    // The restart's wait of 800 ms; the other fixed waits of a read are then 200 to 700 ms.
-    static constexpr int kRestartWaitPercent = 10;
+    // The restart's wait of 560 ms; the other fixed waits of a read are then 140 to 490 ms.
+    static constexpr int kRestartWaitPercent = 7;
 };
 
 // The restart that ends an operation is asked for once. Whether its start line never comes,
@@ -276,7 +299,7 @@ TEST_P(ZQARestartRoad, AStartLineThatDoesNotComeFailsNothing)
     // measured is the restart's own.
     m_waits->fixedWaitPercent = kRestartWaitPercent;
     const qint64 restartMs = 8000 * kRestartWaitPercent / 100;
-    m_waits->answerTimeOutMs = 600;
+    m_waits->answerTimeOutMs = 500;
     ASSERT_GT(restartMs, m_waits->answerTimeOutMs);
     start(QStringList{"--radio", "connectblue"} + row.options);
     QElapsedTimer sinceRestart;
@@ -315,11 +338,13 @@ TEST_P(ZQARestartRoad, AStartLineThatDoesNotComeFailsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ZQARestartRoad,
-    ::testing::Values(StartAfterRestart{"NoStartLine", {"--no-appli-start"}, true},
-                      // The line comes long after the restart's whole wait (800 ms): the
-                      // module's delay starts only once it has the request.
+    // The next start's line comes at once.
+    ::testing::Values(StartAfterRestart{"NoStartLine", {"--no-appli-start-at", "1"}, true},
+                      // The line comes after the restart's whole wait (560 ms): the module's
+                      // delay starts only once it has the request. Should a stalled machine
+                      // end the wait on it, that wait is no shorter.
                       StartAfterRestart{
-                          "StartLineLaterThanTheRestartsTime", {"--appli-start-late", "2000"}, true},
+                          "StartLineLaterThanTheRestartsTime", {"--appli-start-late", "800@1"}, true},
                       StartAfterRestart{"NoRestartTaken", {"--fault", "boot-mute:1"}, false}),
     [](const ::testing::TestParamInfo<StartAfterRestart>& info) { return std::string(info.param.pcRow); });
 
@@ -563,26 +588,51 @@ void PrintTo(const LateAnswer& row, std::ostream* os)
 
 class ZQALateAnswerRoad : public ZQAWirelessRoad, public ::testing::WithParamInterface<LateAnswer>
 {
+protected:
+    // The module's own values, read with the long bound on a second simulated tool beside
+    // the read under test: a stalled machine fails none.
+    struct ReferenceRead
+    {
+        explicit ReferenceRead(const QString& folder)
+            : sim(ZqaShortWaits::simulatorOptions(folder + "/reference.txt", folder + "/reference.log")),
+              port(sim.path())
+        {
+            setDockLine(port);
+            control.reset(new CZQAProgToolWirelessControl(nullptr, nullptr, &port));
+            control->setPortName(sim.path());
+            QObject::connect(control.get(), &CZQAProgToolWirelessControl::sig_wifiParameterRead,
+                             [this](int id, const QString& value) { values[id] = value; });
+            QObject::connect(control.get(), &CZQAProgToolWirelessControl::sig_controlError,
+                             [this](const QString& error) { errors << error; });
+            QObject::connect(control.get(), &CZQAProgToolWirelessControl::sig_controlProcessDone,
+                             [this] { done = true; });
+        }
+        DockSimulatorProcess sim;
+        QSerialPort port;
+        std::unique_ptr<CZQAProgToolWirelessControl> control;
+        QMap<int, QString> values;
+        QStringList errors;
+        bool done = false;
+    };
 };
 
 // Every value a read shows is the module's own: the late answer is taken for no other
 // request; a read whose answer came too late fails with a text that names it.
 TEST_P(ZQALateAnswerRoad, ReadShowsOnlyItsOwnValues)
 {
-    // The module's own values, read with the long bound: a stalled machine fails none.
-    start();
-    ASSERT_TRUE(read());
-    const QMap<int, QString> reference = m_values;
-    ASSERT_TRUE(m_errors.isEmpty()) << m_errors.join("|").toStdString();
-    m_control.reset();
-    m_port.reset();
-    m_sim.reset();
+    // Both reads run at once: the reference's control takes the long bound of the settings
+    // made before the row's.
+    m_waits->write();
+    ReferenceRead reference(folder());
     m_waits->answerTimeOutMs = GetParam().boundMs;
     start({"--radio", "connectblue", "--fault", GetParam().fault});
+    reference.control->WifiReadParam();
     ASSERT_TRUE(read());
+    ASSERT_TRUE(waitFor([&] { return reference.done; }));
+    ASSERT_TRUE(reference.errors.isEmpty()) << reference.errors.join("|").toStdString();
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-        EXPECT_EQ(reference.value(it.key()), it.value()) << "id " << it.key();
-    EXPECT_LT(m_values.size(), reference.size());
+        EXPECT_EQ(reference.values.value(it.key()), it.value()) << "id " << it.key();
+    EXPECT_LT(m_values.size(), reference.values.size());
     EXPECT_FALSE(m_errors.isEmpty());
     for (const QString& error : m_errors)
         EXPECT_TRUE(error.startsWith("AT read error: ")) << error.toStdString();
@@ -623,15 +673,14 @@ TEST_P(ZQALateAnswerRoad, WriteStoresTheValuesOrFailsWithAText)
     }
 }
 
-// The SSID's read (command 4) and the first register's (5), and in the write the SSID's
-// (2) and the register's (4) answers: 2.7 s late with the bound of 2 s, 1.5 s late with
-// a bound of 500 ms.
+// Each of the first AT commands after the address read answered 500 ms later than the
+// bound of 500 ms: in the read those of the DHCP flag (2), the address (3), the SSID (4)
+// and the first two registers (5, 6); in the write the SSID's (2) and its read-back (3),
+// the first register's (4) and its read-back (5), and the second register's (6).
 INSTANTIATE_TEST_SUITE_P(Rows, ZQALateAnswerRoad,
-                         ::testing::Values(LateAnswer{2000, "at-delay:2700@4"},
-                                           LateAnswer{2000, "at-delay:2700@5"},
-                                           LateAnswer{500, "at-delay:1500@4"},
-                                           LateAnswer{500, "at-delay:1500@5"},
-                                           LateAnswer{500, "at-delay:1500@2"}));
+                         ::testing::Values(LateAnswer{500, "at-delay:1000@4"}, LateAnswer{500, "at-delay:1000@5"},
+                                           LateAnswer{500, "at-delay:1000@2"}, LateAnswer{500, "at-delay:1000@3"},
+                                           LateAnswer{500, "at-delay:1000@6"}));
 
 TEST_F(ZQAWirelessRoad, SilentModuleEndsAfterBoundedRestarts)
 {
@@ -841,17 +890,37 @@ TEST_F(ZQAScriptedRoad, ModuleErrorEndsTheWriteWithItsLabel)
         m_module.received().endsWith(QByteArray("AT*ADDM") + QByteArray::fromHex("FFFF2D0204F08B21FFFFFF")));
 }
 
-TEST_F(ZQAScriptedRoad, GarbageAndMissingAnswersFailTheRead)
+// A read answer that never ends: the bytes that came and the error text it gives.
+struct EndlessAnswer
 {
-    // The address answer and the refusal come at once; the others never end. Every answer
-    // that comes has the whole bound (600 ms, thirty times the old wait), also on a stalled
-    // machine; the line is drained for three bounds after the ones that never end.
+    const char* pcRow;
+    QByteArray request;
+    QByteArray reply;
+    const char* error;
+};
+
+void PrintTo(const EndlessAnswer& row, std::ostream* os)
+{
+    *os << row.pcRow;
+}
+
+class ZQAScriptedEndlessAnswer : public ZQAScriptedRoad, public ::testing::WithParamInterface<EndlessAnswer>
+{
+};
+
+TEST_P(ZQAScriptedEndlessAnswer, GarbageAndMissingAnswersFailTheRead)
+{
+    const EndlessAnswer& row = GetParam();
+    // The address answer and the refusal come at once; the row's answer never ends. Every
+    // answer that comes has the whole bound (600 ms, thirty times the old wait), also on a
+    // stalled machine. Nothing more comes after the one that never ends: the quiet the line
+    // must keep before the next request is short.
     m_waits->answerTimeOutMs = 600;
-    m_module.answer("AT*ANIP?\r\n", QByteArray("\x80\xfe\r\nOK", 6));
+    m_module.answer(row.request, row.reply);
     m_module.answer("AT*AGSSID?\r\n", "\r\nERROR\r\n");
-    m_module.answer("AT*AILVI?\r\n", "\r\n*AILVI:\"connectBlue\"\r\n");
     answerOtherReads();
     startScripted();
+    m_control->setDrainQuietMs(100);
     ASSERT_TRUE(read());
     EXPECT_FALSE(m_result);
     EXPECT_EQ("0012F30000AA", m_values.value(23));
@@ -859,18 +928,25 @@ TEST_F(ZQAScriptedRoad, GarbageAndMissingAnswersFailTheRead)
     EXPECT_FALSE(m_values.contains(3));
     // Each failed read says which and why; the others got a bare OK.
     QStringList others = m_errors;
-    for (const char* error :
-         {"AT read error: *ANIP: no complete answer within 600 ms", "AT read error: *AGSSID",
-          "AT read error: *AILVI: no complete answer within 600 ms"})
+    for (const char* error : {row.error, "AT read error: *AGSSID"})
         EXPECT_EQ(1, others.removeAll(error)) << error << "\n" << m_errors.join("\n").toStdString();
-    EXPECT_EQ(17, others.size());
+    EXPECT_EQ(18, others.size());
     for (const QString& error : others)
         EXPECT_TRUE(QRegularExpression("^AT read error: (\\*A|ATS)[A-Z0-9]+: answer without a value$")
                         .match(error)
                         .hasMatch())
             << error.toStdString();
-    EXPECT_EQ(2, m_log.count("no complete answer within 600 ms")) << m_log.join("\n").toStdString();
+    EXPECT_EQ(1, m_log.count("no complete answer within 600 ms")) << m_log.join("\n").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ZQAScriptedEndlessAnswer,
+    ::testing::Values(EndlessAnswer{"GarbageBeforeAnUnendedFinalLine", "AT*ANIP?\r\n", QByteArray("\x80\xfe\r\nOK", 6),
+                                    "AT read error: *ANIP: no complete answer within 600 ms"},
+                      EndlessAnswer{"ValueLineWithoutFinalLine", "AT*AILVI?\r\n",
+                                    "\r\n*AILVI:\"connectBlue\"\r\n",
+                                    "AT read error: *AILVI: no complete answer within 600 ms"}),
+    [](const ::testing::TestParamInfo<EndlessAnswer>& info) { return std::string(info.param.pcRow); });
 
 // An answer later than the step's old fixed wait, within the bound, is the answer to its
 // own request; the next request goes out only then and is judged by its own answer.
@@ -962,9 +1038,10 @@ TEST_F(ZQAScriptedRoad, LateWriteAnswerIsNeitherRepeatedNorTakenForTheNext)
 TEST_F(ZQAScriptedRoad, WriteWithoutFinalLineFailsWithItsTimeOut)
 {
     // The write's wait is tried again until its repeats are used up, each for the whole
-    // bound: a short one, as that final line never comes. The answers before it come at
-    // once (the address is asked again should one be missed).
-    m_waits->answerTimeOutMs = 300;
+    // bound: a short one, as that final line never comes. The address answer before it
+    // comes at once and has the read's longer wait, also on a stalled machine.
+    m_waits->answerTimeOutMs = 40;
+    m_waits->readPauseMs = 600;
     // The value line comes, the final line never does.
     m_module.answer("AT*AGSSID=0,\"Shop\",1\r", "\r\n*AGSSID:0");
     startScripted();
@@ -974,7 +1051,10 @@ TEST_F(ZQAScriptedRoad, WriteWithoutFinalLineFailsWithItsTimeOut)
     ASSERT_TRUE(run([&] { m_control->WifiWriteParam(values); }));
     EXPECT_FALSE(m_result);
     EXPECT_EQ(QStringList{"Write parameters timeout: *AGSSID = 0,\"Shop\""}, m_errors);
-    EXPECT_TRUE(m_log.contains("no complete answer within 300 ms"));
+    EXPECT_TRUE(m_log.contains("no complete answer within 40 ms"));
+    // The first wait and its ten repeats each ended on the bound.
+    EXPECT_EQ(11, m_log.filter(QRegularExpression("^no (complete )?answer within 40 ms$")).size())
+        << m_log.join("\n").toStdString();
     EXPECT_FALSE(m_module.received().contains("AT*AGSSID?"));
     EXPECT_FALSE(m_module.received().contains("AMTL"));
 }

@@ -28,7 +28,7 @@ struct ZqaShortWaits
     void write() const
     {
         QSettings settings(ini, QSettings::IniFormat);
-        settings.setValue("serial_com/ATCmdReadTimeOut", kStepPauseMs);
+        settings.setValue("serial_com/ATCmdReadTimeOut", readPauseMs);
         settings.setValue("serial_com/ATCmdWriteReplay", kStepPauseMs);
         // The silence around the escape sequence: three times the simulated module's guard.
         settings.setValue("serial_com/ATCmdEscapeTime", 3 * kGuardMs);
@@ -69,6 +69,8 @@ struct ZqaShortWaits
     QTemporaryDir folder;
     QString ini;
     QString debugIni;
+    // The pause of a read step: also the least wait of a read's answer.
+    int readPauseMs = kStepPauseMs;
     // Bound of each answer wait: a late answer within it still counts. Cases where
     // answers never come set it lower.
     int answerTimeOutMs = 3000;

@@ -514,7 +514,7 @@ TEST_F(ZqaWirelessPage, EndOfAnOperationShowsItsOutcome)
 
 // The page's road to the simulated module: a read fills the page, and a write of edited
 // values, started as soon as the read has ended, reaches the module, which keeps them. The
-// tool takes longer to restart than the station's scaled restart time, within the answer
+// tool takes twice the station's scaled restart time (80 ms) to restart, within the answer
 // bound: the wait after the restart request ends at the tool's start line, so the write
 // meets a started tool.
 TEST(ZqaWirelessPageOnSimulator, ReadThenWriteOfEditedValuesReachesTheModule)
@@ -523,7 +523,7 @@ TEST(ZqaWirelessPageOnSimulator, ReadThenWriteOfEditedValuesReachesTheModule)
     TempFolder folder;
     const QString memory = QString::fromStdString(folder.path()) + "/tool.txt";
     const QString log = QString::fromStdString(folder.path()) + "/frames.log";
-    DockSimulatorProcess sim(ZqaShortWaits::simulatorOptions(memory, log, 400));
+    DockSimulatorProcess sim(ZqaShortWaits::simulatorOptions(memory, log, 160));
     QSerialPort port(sim.path());
     setDockLine(port);
     // An error box would wait for ever: none is answered, so one fails the case.
