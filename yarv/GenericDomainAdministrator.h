@@ -72,6 +72,8 @@ public:
         mBootTimeout = milliseconds;
         mBootWriteTimeout = writeMilliseconds;
     }
+    int getBootTimeout() const { return mBootTimeout; }
+    int getBootWriteTimeout() const { return mBootWriteTimeout; }
     void setItsIYarvStackCallback(YarvStackSpecificationPkg::IYarvStackCallback* callback)
     {
         mCallback = callback;
