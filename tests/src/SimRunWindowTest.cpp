@@ -192,6 +192,19 @@ protected:
         return differing.join('\n');
     }
 
+    // From here on a request to a tool that falls silent is sent `iSends` times, each send
+    // waited for `iBootTimeoutMs`, before it is given up, in place of 14 of 1.5 s: the
+    // silence ends the link after their product. With the simulator's link period the
+    // link stays up through `iSends` times 150 ms without an answer. Both keep well past
+    // 500 ms, what a busy machine may hold an answer back.
+    static void sendToAToolThatFallsSilent(int iSends, int iBootTimeoutMs)
+    {
+        kNestLib::StackSettings settings = kNestLib::stackSettings();
+        settings.transactionRetries = iSends;
+        settings.bootTimeoutMs = iBootTimeoutMs;
+        kNestLib::setStackSettings(settings);
+    }
+
     std::unique_ptr<MainWindow> window;
     TransferWidget* page = nullptr;
     static inline const QString kDockedType = "OVK-S 8 - 95 100 031 11";
@@ -667,14 +680,9 @@ protected:
         ASSERT_EQ(tools.size(), 1);
         sStored = db()->getToolBlob(tools.first());
         memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
-        // Five sends of a request, each waited for 500 ms, before it is given up, in place
-        // of 14 of 1.5 s: the wait lasts 2.5 s, a second past the count of 2 it must show.
-        // The live link period: the link of five sends goes after 1.5 s of silence.
-        kNestLib::StackSettings settings = kNestLib::stackSettings();
-        settings.transactionRetries = kSends;
-        settings.bootTimeoutMs = kBootTimeoutMs;
-        settings.linkPeriodMs = kNestLib::StackSettings().linkPeriodMs;
-        kNestLib::setStackSettings(settings);
+        // The silence ends the wait after 1.08 s, 580 ms past the indicator's threshold and
+        // the count of 1 it must show.
+        sendToAToolThatFallsSilent(kSends, kBootTimeoutMs);
         auto* pMessage = page->findChild<QLabel*>("lblTransferMessage");
         ASSERT_NE(pMessage, nullptr);
 
@@ -708,8 +716,8 @@ protected:
         EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE), memory);
     }
 
-    static constexpr int kSends = 5;
-    static constexpr int kBootTimeoutMs = 500;
+    static constexpr int kSends = 6;
+    static constexpr int kBootTimeoutMs = 180;
     const EnglishTexts english;
     QStringList tools;
     QString sStored;
@@ -728,12 +736,8 @@ TEST_F(SimRunWindow, ReadAndWriteStayOffFromTheStartOfTheIdentificationToTheOutc
     ASSERT_EQ(tools.size(), 1);
     const QString sStored = db()->getToolBlob(tools.first());
     const QByteArray memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
-    // Five sends of 500 ms for the unanswered request, in place of 14 of 1.5 s.
-    kNestLib::StackSettings settings = kNestLib::stackSettings();
-    settings.transactionRetries = 5;
-    settings.bootTimeoutMs = 500;
-    settings.linkPeriodMs = kNestLib::StackSettings().linkPeriodMs;
-    kNestLib::setStackSettings(settings);
+    // The silence ends the identification after 600 ms.
+    sendToAToolThatFallsSilent(6, 100);
     ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", "mute:2"}));
     ASSERT_NO_FATAL_FAILURE(waitForPort());
     QAbstractButton* pRead = button("pBtnRead");
@@ -840,9 +844,9 @@ TEST_F(SimRunWindowOfASilentTool, TheStripSaysHowLongItWaitsTakesNoInputAndTheRe
         if (!counts.isEmpty())
             iLongestWait = std::max(iLongestWait, counts.last());
     }
-    // Past one send's wait, rounded up to the next second: the count did not start again
-    // at the request's resend.
-    EXPECT_GT(iLongestWait, (kBootTimeoutMs + 999) / 1000) << sPainted.toStdString();
+    // Past one send's wait, rounded to the nearest second as the count is: the count did
+    // not start again at the request's resend.
+    EXPECT_GT(iLongestWait, (kBootTimeoutMs + 500) / 1000) << sPainted.toStdString();
     // Only paints are delivered: no timer, queued signal, deferred delete or input.
     for (int iType : run.typesInWait)
         EXPECT_TRUE(iType == QEvent::Paint || iType == QEvent::UpdateRequest) << iType;
