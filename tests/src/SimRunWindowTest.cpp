@@ -493,21 +493,43 @@ TEST_F(SimRunWindow, AReadTheDockCutsShortLeavesTheEntryAsStoredAndTheWindowUsab
     EXPECT_EQ(db()->getToolListID(), tools);
 }
 
+namespace
+{
+// A phase of a transfer and the dock's boot request from which the tool answers "busy".
+// Boot requests counted from the dock's start: the identification synchronises (1) and
+// reads the configuration block from 2 on; the Read after it synchronises (8) and reads
+// the firmware version from 9 on; a Write synchronises (1) and reads from 2 on.
+struct BusyPhase
+{
+    const char* pcPhase;
+    const char* pcFault;
+    const char* pcButton;
+    bool bReadStarted;
+};
+
+void PrintTo(const BusyPhase& phase, std::ostream* os)
+{
+    *os << phase.pcPhase;
+}
+
+const BusyPhase kBusyPhases[] = {
+    {"identification", "busy:2", "pBtnRead", false},
+    {"read", "busy:9", "pBtnRead", true},
+    {"write", "busy:2", "pBtnWrite", false},
+};
+
+class SimRunWindowOfABusyTool : public SimRunWindow, public ::testing::WithParamInterface<BusyPhase>
+{
+};
+} // namespace
+
 // A tool that answers "busy" from the start of a phase, though the dock reported it and it
 // synchronised: the identification's read, the Read's own reads, a Write's reads. The strip
 // says that it did not answer reliably, not that no tool is docked; the tool list, the
 // stored document and the tool's memory stay as they were.
-TEST_F(SimRunWindow, AToolBusyFromTheStartOfAPhaseIsSaidNotToAnswerReliably)
+TEST_P(SimRunWindowOfABusyTool, AToolBusyFromTheStartOfAPhaseIsSaidNotToAnswerReliably)
 {
-    // Two sends of each request: the busy tool is given up on sooner than with the live 14.
-    // The rows count the dock's boot requests, so none is sent again for a late answer: each
-    // answer is waited for 5 s, not the live 1.5 s (a busy answer comes at once).
-    // The live link period: with two sends the link still goes only after 600 ms of silence.
-    kNestLib::StackSettings settings = kNestLib::stackSettings();
-    settings.transactionRetries = 2;
-    settings.bootTimeoutMs = 5000;
-    settings.linkPeriodMs = kNestLib::StackSettings().linkPeriodMs;
-    kNestLib::setStackSettings(settings);
+    const BusyPhase& row = GetParam();
     ASSERT_NO_FATAL_FAILURE(waitForPort());
     ASSERT_EQ(press("pBtnRead").size(), 1);
     const QStringList tools = db()->getToolListID();
@@ -522,52 +544,49 @@ TEST_F(SimRunWindow, AToolBusyFromTheStartOfAPhaseIsSaidNotToAnswerReliably)
     const QByteArray memory = memoryFile();
     ASSERT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).size(), PlantedMemory::SIZE);
 
-    // Boot requests counted from the dock's start: the identification synchronises (1) and
-    // reads the configuration block from 2 on; the Read after it synchronises (8) and reads
-    // the firmware version from 9 on; a Write synchronises (1) and reads from 2 on.
-    const struct
-    {
-        const char* pcPhase;
-        const char* pcFault;
-        const char* pcButton;
-        bool bReadStarted;
-    } rows[] = {
-        {"identification", "busy:2", "pBtnRead", false},
-        {"read", "busy:9", "pBtnRead", true},
-        {"write", "busy:2", "pBtnWrite", false},
-    };
+    // From the busy dock on, two sends of each request: the busy tool is given up on
+    // sooner than with the live 14. The rows count the dock's boot requests, so none is
+    // sent again for a late answer: each answer is waited for 5 s, not the live 1.5 s (a
+    // busy answer comes at once). The live link period: with two sends the link still
+    // goes only after 600 ms of silence.
+    kNestLib::StackSettings settings = kNestLib::stackSettings();
+    settings.transactionRetries = 2;
+    settings.bootTimeoutMs = 5000;
+    settings.linkPeriodMs = kNestLib::StackSettings().linkPeriodMs;
+    kNestLib::setStackSettings(settings);
+
     // The texts as a user reads them.
     const EnglishTexts english;
     ASSERT_TRUE(english.loaded());
     const QString sUnreliable = QCoreApplication::translate("QObject", ToolTransfer::kReasonUnreliableTool);
     ASSERT_NE(sUnreliable, QString(ToolTransfer::kReasonUnreliableTool));
-    for (const auto& row : rows)
-    {
-        SCOPED_TRACE(row.pcPhase);
-        ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", row.pcFault}));
-        ASSERT_NO_FATAL_FAILURE(waitForPort());
-        QString sShown;
-        QString sRejection;
-        const QMetaObject::Connection shown =
-            QObject::connect(page, &TransferWidget::sg_finalState, page,
-                             [&]
-                             {
-                                 sShown = window->findChild<QLabel*>("lblDisplayWarning")->text();
-                                 auto* wrongTool = page->findChild<QLabel*>("lblWrongTool");
-                                 sRejection = wrongTool->isVisible() ? wrongTool->text() : QString();
-                             });
-        QSignalSpy readStarted(page, &TransferWidget::sg_startReading);
-        EXPECT_TRUE(press(row.pcButton).isEmpty());
-        QObject::disconnect(shown);
-        // The phase the row means: the identification ends before the Read begins.
-        EXPECT_EQ(readStarted.count() > 0, row.bReadStarted);
-        EXPECT_EQ(sShown, sUnreliable);
-        EXPECT_EQ(sRejection, QString());
-        EXPECT_EQ(db()->getToolListID(), tools);
-        EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
-        EXPECT_EQ(memoryFile(), memory);
-    }
+    ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", row.pcFault}));
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    QString sShown;
+    QString sRejection;
+    const QMetaObject::Connection shown =
+        QObject::connect(page, &TransferWidget::sg_finalState, page,
+                         [&]
+                         {
+                             sShown = window->findChild<QLabel*>("lblDisplayWarning")->text();
+                             auto* wrongTool = page->findChild<QLabel*>("lblWrongTool");
+                             sRejection = wrongTool->isVisible() ? wrongTool->text() : QString();
+                         });
+    QSignalSpy readStarted(page, &TransferWidget::sg_startReading);
+    EXPECT_TRUE(press(row.pcButton).isEmpty());
+    QObject::disconnect(shown);
+    // The phase the row means: the identification ends before the Read begins.
+    EXPECT_EQ(readStarted.count() > 0, row.bReadStarted);
+    EXPECT_EQ(sShown, sUnreliable);
+    EXPECT_EQ(sRejection, QString());
+    EXPECT_EQ(db()->getToolListID(), tools);
+    EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
+    EXPECT_EQ(memoryFile(), memory);
 }
+
+INSTANTIATE_TEST_SUITE_P(Phase, SimRunWindowOfABusyTool, ::testing::ValuesIn(kBusyPhases),
+                         [](const ::testing::TestParamInfo<BusyPhase>& info)
+                         { return std::string(info.param.pcPhase); });
 
 namespace
 {
