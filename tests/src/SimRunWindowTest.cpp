@@ -1,3 +1,4 @@
+#include "DisplayCountdown.h"
 #include "DockLinkFixture.h"
 #include "DockWaitIndicator.h"
 #include "EnglishTexts.h"
@@ -1505,7 +1506,7 @@ TEST_F(SimRunWindowOfAnotherSerialNumber, TheOtherSerialNumbersWarningStaysUntil
     const EnglishTexts english;
     ASSERT_TRUE(english.loaded());
     auto* pWarning = window->findChild<QLabel*>("lblDisplayWarning");
-    auto* pStrip = page->findChild<QLabel*>("lblTransferMessage");
+    auto* pStrip = page->findChild<myLabelDisplayInfo*>("lblTransferMessage");
     ASSERT_TRUE(pWarning != nullptr && pStrip != nullptr);
     ASSERT_NO_FATAL_FAILURE(waitForPort());
     ASSERT_NO_FATAL_FAILURE(select("ANOTHER"));
@@ -1522,7 +1523,9 @@ TEST_F(SimRunWindowOfAnotherSerialNumber, TheOtherSerialNumbersWarningStaysUntil
     EXPECT_EQ(pStrip->text(), QCoreApplication::translate("QObject", "DCT_MOT_TRANSFER_DONE"));
     EXPECT_TRUE(pWarning->isVisible());
     EXPECT_EQ(pWarning->text(), sWarning);
-    // The strip's outcome goes after its delay; the warning stays.
+    // The strip's outcome goes after its short display's delay; the warning stays.
+    EXPECT_EQ(displayCountdownOf(*pStrip)->interval(), 1500);
+    ASSERT_TRUE(endDisplayCountdown(*pStrip));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pStrip->isVisible(); }, 10000));
     EXPECT_TRUE(pWarning->isVisible());
     EXPECT_EQ(pWarning->text(), sWarning);
