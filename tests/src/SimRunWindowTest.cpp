@@ -196,8 +196,8 @@ protected:
     // From here on a request to a tool that falls silent is sent `iSends` times, each send
     // waited for `iBootTimeoutMs`, before it is given up, in place of 14 of 1.5 s: the
     // silence ends the link after their product. With the simulator's link period the
-    // link stays up through `iSends` times 150 ms without an answer. Both keep well past
-    // 500 ms, what a busy machine may hold an answer back.
+    // link stays up through `iSends` times 150 ms without an answer. The cases keep both at
+    // 600 ms or more, past the 500 ms a busy machine may hold an answer back.
     static void sendToAToolThatFallsSilent(int iSends, int iBootTimeoutMs)
     {
         kNestLib::StackSettings settings = kNestLib::stackSettings();
