@@ -72,6 +72,8 @@ public:
         mBootTimeout = milliseconds;
         mBootWriteTimeout = writeMilliseconds;
     }
+    int getBootTimeout() const { return mBootTimeout; }
+    int getBootWriteTimeout() const { return mBootWriteTimeout; }
     // Test hook for the connections registered later: how long their subscriptions wait for
     // the next segment (the configuration's 3083 ms while negative).
     void setSegmentTimeout(int milliseconds) { mSegmentTimeout = milliseconds; }

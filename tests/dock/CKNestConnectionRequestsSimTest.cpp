@@ -75,12 +75,13 @@ protected:
     // The tool of these cases with its further references and options, connected as the
     // programming station connects it, its API version read; the tool side's retries and
     // checksum checks shortened; unless told otherwise each deletion keeps the store busy
-    // for 50 ms, twice the pause before a refused write is tried again.
-    void startTool(const std::string& references, const QStringList& options = {"--delete-ms", "50"})
+    // for 50 ms, twice the pause before a refused write is tried again (25 ms unless given).
+    void startTool(const std::string& references, const QStringList& options = {"--delete-ms", "50"},
+                   int iRetryPauseMs = 25)
     {
         ASSERT_TRUE(seedDefaultTool(toolReferences() + references));
         m_checkPeriodMs = 40;
-        m_retryPauseMs = 25;
+        m_retryPauseMs = iRetryPauseMs;
         ASSERT_NO_FATAL_FAILURE(start(
             QStringList{"--tuning-status", "0203", "--gyro-status", "0104", "--display-buttons", "0015"} +
                 options,
@@ -682,8 +683,10 @@ std::vector<std::string> eepromDeletions(int last, int counter)
 // the next is refused until the store is free again.
 TEST_F(RequestsOverSimulator, TheEepromEraseDeletesItsSixtyFourAreasThroughTheBusyStore)
 {
-    // The first request after each deletion is refused however late it comes.
-    ASSERT_NO_FATAL_FAILURE(startTool(std::string(), {"--delete-ms", "50", "--delete-busy", "1"}));
+    // The first request after each deletion is refused however late it comes; the store
+    // stays busy for twice the pause before a refused write is tried again, both short
+    // for the 64 deletions.
+    ASSERT_NO_FATAL_FAILURE(startTool(std::string(), {"--delete-ms", "4", "--delete-busy", "1"}, 2));
     CKNestConnection& c = *m_connection;
     const int from = simLog().size();
     const std::vector<SimRow> rows = {

@@ -39,6 +39,9 @@ constexpr int kTickMs = 10;
 constexpr int kLiveBootTimeoutMs = YarvStackImplementationPkg::YarvSession::BOOT_TIMEOUT;
 // The same where no answer is to come.
 constexpr int kSilentBootTimeoutMs = 500;
+// The same for a tool that answers, then falls silent: its two sends give a request up
+// only after 600 ms, well past the few milliseconds an answer takes.
+constexpr int kFallingSilentBootTimeoutMs = 300;
 
 int countThreads()
 {
@@ -140,7 +143,8 @@ protected:
     }
     // The connections made from here on send a request at most `iRetries` times in
     // place of the live 14, each boot request waiting `iBootTimeoutMs` for an answer (the
-    // live 1500 ms unless given: less only where no answer is to come), and end without
+    // live 1500 ms unless given: less only where the answers that are to come keep a wide
+    // margin to the last send's end), and end without
     // the wait for the tool's reset timer (link time-out 0, not 2500).
     void sendAtMost(int iRetries, int iBootTimeoutMs = kLiveBootTimeoutMs)
     {
@@ -239,6 +243,8 @@ TEST_F(DockLinkOverSimulator, ConnectsReadsAndWritesTheToolThenEndsEveryThread)
         std::atomic<int> retries{0};
         std::atomic<int> linkTimeoutMs{0};
         std::atomic<int> linkPeriodMs{0};
+        std::atomic<int> bootTimeoutMs{0};
+        std::atomic<int> bootWriteTimeoutMs{0};
     };
     const auto built = std::make_shared<Settings>();
     m_toolSideSetup = [built](CKNestLib* pLib)
@@ -247,12 +253,17 @@ TEST_F(DockLinkOverSimulator, ConnectsReadsAndWritesTheToolThenEndsEveryThread)
         built->retries = administrator->getTransactionRetries();
         built->linkTimeoutMs = administrator->getLinkTimeout();
         built->linkPeriodMs = administrator->getLinkPeriod();
+        built->bootTimeoutMs = administrator->getBootTimeout();
+        built->bootWriteTimeoutMs = administrator->getBootWriteTimeout();
     };
     start();
     ASSERT_TRUE(waitStatus(1)) << m_sim->path().toStdString();
     EXPECT_EQ(built->retries, 14);
     EXPECT_EQ(built->linkTimeoutMs, 2500);
     EXPECT_EQ(built->linkPeriodMs, 300);
+    // The sessions keep their own boot waits (1500 and 5000 ms).
+    EXPECT_EQ(built->bootTimeoutMs, -1);
+    EXPECT_EQ(built->bootWriteTimeoutMs, -1);
     EXPECT_EQ(m_statuses->count(), 1);
     EXPECT_FALSE(m_connection->isWaitingDeviceStatus());
     EXPECT_TRUE(m_connection->IsConnected());
@@ -335,7 +346,7 @@ TEST_F(DockLinkOverSimulator, AHangUpFailsTheRequestAndReportsTheToolGone)
 
 TEST_F(DockLinkOverSimulator, ASilentToolFailsTheRequest)
 {
-    sendAtMost(2);
+    sendAtMost(2, kFallingSilentBootTimeoutMs);
     start({"--fault", "mute:30"});
     ASSERT_TRUE(waitStatus(1));
     Enum_DeviceRwResult result = DEVICE_RW_OK;
@@ -407,7 +418,7 @@ TEST_F(DockLinkOverSimulator, AWholeReadOfThePacedToolPrintsItsStall)
 // The simulator answers the synchronisation and nothing after it.
 TEST_F(DockLinkOverSimulator, AToolThatFallsSilentEndsTheTransferInBoundedTime)
 {
-    sendAtMost(2);
+    sendAtMost(2, kFallingSilentBootTimeoutMs);
     start({"--fault", "mute:1"});
     expectBoundedFailure("a simulator silent after its first answer", true);
     EXPECT_TRUE(stop());

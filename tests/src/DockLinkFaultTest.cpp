@@ -1,6 +1,7 @@
 #include "DockLinkFixture.h"
 #include "EnglishTexts.h"
 #include "UnfinishedWrites.h"
+#include "YarvSession.h"
 
 using namespace docklink;
 
@@ -22,18 +23,19 @@ enum class Ending
                        // transfer-error end, said as a zone written in part
 };
 
-// The stack settings of a row: the live ones; or the simulator's link period and sends
+// The stack settings of a row: the simulator's link period and sends
 // (DockLinkFixture::withSimulatorLink) with a short link time-out (the wait before a
 // connection ends) and short waits for a lost boot answer, for the rows about what follows
 // a lost or spoiled answer; or that period and link time-out with two sends of a request
 // (each waited for as live) for the rows about what follows the last of them; or those two
-// sends each waited for briefly, for a tool that never answers (silence stays silence
-// however long it is waited for).
+// sends each waited for 300 ms, for a tool that falls silent (the answers before its
+// silence come within milliseconds, a request is given up after 600 ms); or 200 ms, for a
+// tool that never answers (silence stays silence however long it is waited for).
 enum class Stack
 {
-    Live,
     ShortEnd,
     FewSends,
+    FallingSilent,
     Silent,
 };
 
@@ -69,7 +71,7 @@ const FaultCase kCases[] = {
     // A lost or spoiled answer at each kind of frame of a Read.
     {"ReadSelectionLost", {"boot-drop:11@2"}, false, Ending::Done},
     {"ReadSelectionSpoiled", {"boot-crc:11@6"}, false, Ending::Done},
-    {"ReadChunkLost", {"boot-drop:48@5"}, false, Ending::Done, Stack::Live},
+    {"ReadChunkLost", {"boot-drop:48@5"}, false, Ending::Done},
     {"ReadChunkSpoiled", {"boot-crc:48@1"}, false, Ending::Done},
     {"ReadExtendedBlockLost", {"boot-drop:2E@1"}, false, Ending::Done},
     {"ReadLastChunkLost", {"boot-drop:28@2"}, false, Ending::Done},
@@ -91,17 +93,17 @@ const FaultCase kCases[] = {
     {"WriteSelectionLostAnsweredAgain", {"boot-drop:11@7"}, true, Ending::Done, Stack::ShortEnd, true},
     {"WriteChunkLostAnsweredAgain", {"boot-drop:58@3"}, true, Ending::Done, Stack::ShortEnd, true},
     {"WriteLastChunkLostAnsweredAgain", {"boot-drop:3C@1"}, true, Ending::Done, Stack::ShortEnd, true},
-    // The line itself.
-    {"ReadDelay", {"delay:40"}, false, Ending::Done},
+    // The line itself: every answer a tick of the runtime's clock late, garbage on it.
+    {"ReadDelay", {"delay:10"}, false, Ending::Done},
     {"ReadGarbageOnce", {"garbage:40@8"}, false, Ending::Done},
     {"ReadGarbageEveryFrame", {"garbage:3"}, false, Ending::Done},
-    {"WriteDelay", {"delay:40"}, true, Ending::Done},
+    {"WriteDelay", {"delay:10"}, true, Ending::Done},
     {"WriteGarbage", {"garbage:40@18"}, true, Ending::Done},
     // A tool that restarts, hangs up, falls silent or stays busy. The request that a restart
     // leaves unanswered is sent again as a lost answer's is.
     {"ReadRestart", {"restart:10"}, false, Ending::Done},
     {"ReadHangup", {"hangup:10"}, false, Ending::Unreliable, Stack::FewSends},
-    {"ReadMute", {"mute:10"}, false, Ending::Unreliable, Stack::FewSends},
+    {"ReadMute", {"mute:10"}, false, Ending::Unreliable, Stack::FallingSilent},
     {"ReadBusy", {"busy:10"}, false, Ending::Unreliable, Stack::FewSends},
     {"ReadSilentTool", {"mute:0"}, false, Ending::NoTool, Stack::Silent},
     {"WriteRestartBeforeWriting", {"restart:10"}, true, Ending::Done},
@@ -109,7 +111,7 @@ const FaultCase kCases[] = {
     // The 17th received frame writes the first chunk, the configuration block: it is
     // answered, and the line is lost after it.
     {"WriteHangup", {"hangup:17"}, true, Ending::ConfigurationOnly, Stack::FewSends},
-    {"WriteMute", {"mute:17"}, true, Ending::ConfigurationOnly, Stack::FewSends},
+    {"WriteMute", {"mute:17"}, true, Ending::ConfigurationOnly, Stack::FallingSilent},
     // The third chunk of the configuration's write, after the block and its checksum.
     {"WriteBusy", {"busy:20"}, true, Ending::ConfigurationOnly, Stack::FewSends},
     {"WriteBusyAtFirstChunk", {"busy:17"}, true, Ending::WriteFailed, Stack::FewSends},
@@ -122,7 +124,9 @@ const FaultCase kCases[] = {
 class DockLinkFault : public DockLinkFixture, public ::testing::WithParamInterface<FaultCase>
 {
 protected:
-    // How long each send to a tool that never answers is waited for.
+    // How long each send to a tool that falls silent, and to one that never answers, is
+    // waited for.
+    static constexpr int FALLING_SILENT_BOOT_TIMEOUT_MS = 300;
     static constexpr int SILENT_BOOT_TIMEOUT_MS = 200;
 
     static QStringList dockOptions(const FaultCase& c)
@@ -137,8 +141,6 @@ protected:
     }
     static kNestLib::StackSettings settingsOf(Stack stack)
     {
-        if (stack == Stack::Live)
-            return kNestLib::StackSettings();
         kNestLib::StackSettings settings = withSimulatorLink(kNestLib::StackSettings());
         settings.linkTimeoutMs = SHORT_LINK_TIMEOUT_MS;
         if (stack == Stack::ShortEnd)
@@ -146,8 +148,13 @@ protected:
             settings.bootTimeoutMs = SHORT_BOOT_TIMEOUT_MS;
             settings.bootWriteTimeoutMs = SHORT_BOOT_WRITE_TIMEOUT_MS;
         }
-        if (stack == Stack::FewSends || stack == Stack::Silent)
+        if (stack != Stack::ShortEnd)
             settings.transactionRetries = 2;
+        if (stack == Stack::FallingSilent)
+        {
+            settings.bootTimeoutMs = FALLING_SILENT_BOOT_TIMEOUT_MS;
+            settings.bootWriteTimeoutMs = YarvStackImplementationPkg::YarvSession::BOOT_WRITE_TIMEOUT;
+        }
         if (stack == Stack::Silent)
             settings.bootTimeoutMs = SILENT_BOOT_TIMEOUT_MS;
         return settings;

@@ -74,7 +74,7 @@ protected:
         for (const QString& table : QDir(OVIK_BIN_DIR "/yarv").entryList({"*.xml"}))
             QFile::copy(OVIK_BIN_DIR "/yarv/" + table, m_appDir.path() + "/yarv/" + table);
         // Each transfer's connection ends before the next starts, after the link time-out:
-        // short here (the fault table keeps the live one in a row of its own).
+        // short here.
         kNestLib::StackSettings settings;
         settings.linkTimeoutMs = SHORT_LINK_TIMEOUT_MS;
         kNestLib::setStackSettings(settings);

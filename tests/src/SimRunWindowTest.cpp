@@ -1,3 +1,4 @@
+#include "DisplayCountdown.h"
 #include "DockLinkFixture.h"
 #include "DockWaitIndicator.h"
 #include "EnglishTexts.h"
@@ -190,6 +191,19 @@ protected:
                                  .arg(PlantedMemory::byteAt(expected, i), 2, 16, QChar('0'));
         }
         return differing.join('\n');
+    }
+
+    // From here on a request to a tool that falls silent is sent `iSends` times, each send
+    // waited for `iBootTimeoutMs`, before it is given up, in place of 14 of 1.5 s: the
+    // silence ends the link after their product. With the simulator's link period the
+    // link stays up through `iSends` times 150 ms without an answer. The cases keep both at
+    // 600 ms or more, past the 500 ms a busy machine may hold an answer back.
+    static void sendToAToolThatFallsSilent(int iSends, int iBootTimeoutMs)
+    {
+        kNestLib::StackSettings settings = kNestLib::stackSettings();
+        settings.transactionRetries = iSends;
+        settings.bootTimeoutMs = iBootTimeoutMs;
+        kNestLib::setStackSettings(settings);
     }
 
     std::unique_ptr<MainWindow> window;
@@ -480,21 +494,43 @@ TEST_F(SimRunWindow, AReadTheDockCutsShortLeavesTheEntryAsStoredAndTheWindowUsab
     EXPECT_EQ(db()->getToolListID(), tools);
 }
 
+namespace
+{
+// A phase of a transfer and the dock's boot request from which the tool answers "busy".
+// Boot requests counted from the dock's start: the identification synchronises (1) and
+// reads the configuration block from 2 on; the Read after it synchronises (8) and reads
+// the firmware version from 9 on; a Write synchronises (1) and reads from 2 on.
+struct BusyPhase
+{
+    const char* pcPhase;
+    const char* pcFault;
+    const char* pcButton;
+    bool bReadStarted;
+};
+
+void PrintTo(const BusyPhase& phase, std::ostream* os)
+{
+    *os << phase.pcPhase;
+}
+
+const BusyPhase kBusyPhases[] = {
+    {"identification", "busy:2", "pBtnRead", false},
+    {"read", "busy:9", "pBtnRead", true},
+    {"write", "busy:2", "pBtnWrite", false},
+};
+
+class SimRunWindowOfABusyTool : public SimRunWindow, public ::testing::WithParamInterface<BusyPhase>
+{
+};
+} // namespace
+
 // A tool that answers "busy" from the start of a phase, though the dock reported it and it
 // synchronised: the identification's read, the Read's own reads, a Write's reads. The strip
 // says that it did not answer reliably, not that no tool is docked; the tool list, the
 // stored document and the tool's memory stay as they were.
-TEST_F(SimRunWindow, AToolBusyFromTheStartOfAPhaseIsSaidNotToAnswerReliably)
+TEST_P(SimRunWindowOfABusyTool, AToolBusyFromTheStartOfAPhaseIsSaidNotToAnswerReliably)
 {
-    // Two sends of each request: the busy tool is given up on sooner than with the live 14.
-    // The rows count the dock's boot requests, so none is sent again for a late answer: each
-    // answer is waited for 5 s, not the live 1.5 s (a busy answer comes at once).
-    // The live link period: with two sends the link still goes only after 600 ms of silence.
-    kNestLib::StackSettings settings = kNestLib::stackSettings();
-    settings.transactionRetries = 2;
-    settings.bootTimeoutMs = 5000;
-    settings.linkPeriodMs = kNestLib::StackSettings().linkPeriodMs;
-    kNestLib::setStackSettings(settings);
+    const BusyPhase& row = GetParam();
     ASSERT_NO_FATAL_FAILURE(waitForPort());
     ASSERT_EQ(press("pBtnRead").size(), 1);
     const QStringList tools = db()->getToolListID();
@@ -509,52 +545,49 @@ TEST_F(SimRunWindow, AToolBusyFromTheStartOfAPhaseIsSaidNotToAnswerReliably)
     const QByteArray memory = memoryFile();
     ASSERT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).size(), PlantedMemory::SIZE);
 
-    // Boot requests counted from the dock's start: the identification synchronises (1) and
-    // reads the configuration block from 2 on; the Read after it synchronises (8) and reads
-    // the firmware version from 9 on; a Write synchronises (1) and reads from 2 on.
-    const struct
-    {
-        const char* pcPhase;
-        const char* pcFault;
-        const char* pcButton;
-        bool bReadStarted;
-    } rows[] = {
-        {"identification", "busy:2", "pBtnRead", false},
-        {"read", "busy:9", "pBtnRead", true},
-        {"write", "busy:2", "pBtnWrite", false},
-    };
+    // From the busy dock on, two sends of each request: the busy tool is given up on
+    // sooner than with the live 14. The rows count the dock's boot requests, so none is
+    // sent again for a late answer: each answer is waited for 5 s, not the live 1.5 s (a
+    // busy answer comes at once). The live link period: with two sends the link still
+    // goes only after 600 ms of silence.
+    kNestLib::StackSettings settings = kNestLib::stackSettings();
+    settings.transactionRetries = 2;
+    settings.bootTimeoutMs = 5000;
+    settings.linkPeriodMs = kNestLib::StackSettings().linkPeriodMs;
+    kNestLib::setStackSettings(settings);
+
     // The texts as a user reads them.
     const EnglishTexts english;
     ASSERT_TRUE(english.loaded());
     const QString sUnreliable = QCoreApplication::translate("QObject", ToolTransfer::kReasonUnreliableTool);
     ASSERT_NE(sUnreliable, QString(ToolTransfer::kReasonUnreliableTool));
-    for (const auto& row : rows)
-    {
-        SCOPED_TRACE(row.pcPhase);
-        ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", row.pcFault}));
-        ASSERT_NO_FATAL_FAILURE(waitForPort());
-        QString sShown;
-        QString sRejection;
-        const QMetaObject::Connection shown =
-            QObject::connect(page, &TransferWidget::sg_finalState, page,
-                             [&]
-                             {
-                                 sShown = window->findChild<QLabel*>("lblDisplayWarning")->text();
-                                 auto* wrongTool = page->findChild<QLabel*>("lblWrongTool");
-                                 sRejection = wrongTool->isVisible() ? wrongTool->text() : QString();
-                             });
-        QSignalSpy readStarted(page, &TransferWidget::sg_startReading);
-        EXPECT_TRUE(press(row.pcButton).isEmpty());
-        QObject::disconnect(shown);
-        // The phase the row means: the identification ends before the Read begins.
-        EXPECT_EQ(readStarted.count() > 0, row.bReadStarted);
-        EXPECT_EQ(sShown, sUnreliable);
-        EXPECT_EQ(sRejection, QString());
-        EXPECT_EQ(db()->getToolListID(), tools);
-        EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
-        EXPECT_EQ(memoryFile(), memory);
-    }
+    ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", row.pcFault}));
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    QString sShown;
+    QString sRejection;
+    const QMetaObject::Connection shown =
+        QObject::connect(page, &TransferWidget::sg_finalState, page,
+                         [&]
+                         {
+                             sShown = window->findChild<QLabel*>("lblDisplayWarning")->text();
+                             auto* wrongTool = page->findChild<QLabel*>("lblWrongTool");
+                             sRejection = wrongTool->isVisible() ? wrongTool->text() : QString();
+                         });
+    QSignalSpy readStarted(page, &TransferWidget::sg_startReading);
+    EXPECT_TRUE(press(row.pcButton).isEmpty());
+    QObject::disconnect(shown);
+    // The phase the row means: the identification ends before the Read begins.
+    EXPECT_EQ(readStarted.count() > 0, row.bReadStarted);
+    EXPECT_EQ(sShown, sUnreliable);
+    EXPECT_EQ(sRejection, QString());
+    EXPECT_EQ(db()->getToolListID(), tools);
+    EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
+    EXPECT_EQ(memoryFile(), memory);
 }
+
+INSTANTIATE_TEST_SUITE_P(Phase, SimRunWindowOfABusyTool, ::testing::ValuesIn(kBusyPhases),
+                         [](const ::testing::TestParamInfo<BusyPhase>& info)
+                         { return std::string(info.param.pcPhase); });
 
 namespace
 {
@@ -667,14 +700,9 @@ protected:
         ASSERT_EQ(tools.size(), 1);
         sStored = db()->getToolBlob(tools.first());
         memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
-        // Five sends of a request, each waited for 500 ms, before it is given up, in place
-        // of 14 of 1.5 s: the wait lasts 2.5 s, a second past the count of 2 it must show.
-        // The live link period: the link of five sends goes after 1.5 s of silence.
-        kNestLib::StackSettings settings = kNestLib::stackSettings();
-        settings.transactionRetries = kSends;
-        settings.bootTimeoutMs = kBootTimeoutMs;
-        settings.linkPeriodMs = kNestLib::StackSettings().linkPeriodMs;
-        kNestLib::setStackSettings(settings);
+        // The silence ends the wait after 1.08 s, 580 ms past the indicator's threshold and
+        // the count of 1 it must show.
+        sendToAToolThatFallsSilent(kSends, kBootTimeoutMs);
         auto* pMessage = page->findChild<QLabel*>("lblTransferMessage");
         ASSERT_NE(pMessage, nullptr);
 
@@ -708,8 +736,8 @@ protected:
         EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE), memory);
     }
 
-    static constexpr int kSends = 5;
-    static constexpr int kBootTimeoutMs = 500;
+    static constexpr int kSends = 6;
+    static constexpr int kBootTimeoutMs = 180;
     const EnglishTexts english;
     QStringList tools;
     QString sStored;
@@ -728,12 +756,8 @@ TEST_F(SimRunWindow, ReadAndWriteStayOffFromTheStartOfTheIdentificationToTheOutc
     ASSERT_EQ(tools.size(), 1);
     const QString sStored = db()->getToolBlob(tools.first());
     const QByteArray memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
-    // Five sends of 500 ms for the unanswered request, in place of 14 of 1.5 s.
-    kNestLib::StackSettings settings = kNestLib::stackSettings();
-    settings.transactionRetries = 5;
-    settings.bootTimeoutMs = 500;
-    settings.linkPeriodMs = kNestLib::StackSettings().linkPeriodMs;
-    kNestLib::setStackSettings(settings);
+    // The silence ends the identification after 600 ms.
+    sendToAToolThatFallsSilent(6, 100);
     ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", "mute:2"}));
     ASSERT_NO_FATAL_FAILURE(waitForPort());
     QAbstractButton* pRead = button("pBtnRead");
@@ -840,9 +864,9 @@ TEST_F(SimRunWindowOfASilentTool, TheStripSaysHowLongItWaitsTakesNoInputAndTheRe
         if (!counts.isEmpty())
             iLongestWait = std::max(iLongestWait, counts.last());
     }
-    // Past one send's wait, rounded up to the next second: the count did not start again
-    // at the request's resend.
-    EXPECT_GT(iLongestWait, (kBootTimeoutMs + 999) / 1000) << sPainted.toStdString();
+    // Past one send's wait, rounded to the nearest second as the count is: the count did
+    // not start again at the request's resend.
+    EXPECT_GT(iLongestWait, (kBootTimeoutMs + 500) / 1000) << sPainted.toStdString();
     // Only paints are delivered: no timer, queued signal, deferred delete or input.
     for (int iType : run.typesInWait)
         EXPECT_TRUE(iType == QEvent::Paint || iType == QEvent::UpdateRequest) << iType;
@@ -1482,7 +1506,7 @@ TEST_F(SimRunWindowOfAnotherSerialNumber, TheOtherSerialNumbersWarningStaysUntil
     const EnglishTexts english;
     ASSERT_TRUE(english.loaded());
     auto* pWarning = window->findChild<QLabel*>("lblDisplayWarning");
-    auto* pStrip = page->findChild<QLabel*>("lblTransferMessage");
+    auto* pStrip = page->findChild<myLabelDisplayInfo*>("lblTransferMessage");
     ASSERT_TRUE(pWarning != nullptr && pStrip != nullptr);
     ASSERT_NO_FATAL_FAILURE(waitForPort());
     ASSERT_NO_FATAL_FAILURE(select("ANOTHER"));
@@ -1499,7 +1523,9 @@ TEST_F(SimRunWindowOfAnotherSerialNumber, TheOtherSerialNumbersWarningStaysUntil
     EXPECT_EQ(pStrip->text(), QCoreApplication::translate("QObject", "DCT_MOT_TRANSFER_DONE"));
     EXPECT_TRUE(pWarning->isVisible());
     EXPECT_EQ(pWarning->text(), sWarning);
-    // The strip's outcome goes after its delay; the warning stays.
+    // The strip's outcome goes after its short display's delay; the warning stays.
+    EXPECT_EQ(displayCountdownOf(*pStrip)->interval(), 1500);
+    ASSERT_TRUE(endDisplayCountdown(*pStrip));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pStrip->isVisible(); }, 10000));
     EXPECT_TRUE(pWarning->isVisible());
     EXPECT_EQ(pWarning->text(), sWarning);

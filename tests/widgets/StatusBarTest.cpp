@@ -1,4 +1,5 @@
 #include "StatusBar.h"
+#include "DisplayCountdown.h"
 #include "MessageCapture.h"
 #include "QtPrinters.h"
 #include "myLabelDisplayInfo.h"
@@ -191,6 +192,10 @@ TEST_F(StatusBarTest, TimedCellsStartHiddenAndHideAgain)
     EXPECT_FALSE(iconLabel->isHidden());
     EXPECT_EQ(iconLabel->pixmap(Qt::ReturnByValue).size(), QSize(40, 20)); // the empty text keeps the pixmap
 
+    // The text's short display, the icon's until hidden.
+    EXPECT_EQ(displayCountdownOf(*text)->interval(), 1500);
+    EXPECT_FALSE(displayCountdownOf(*iconLabel)->isActive());
+    ASSERT_TRUE(endDisplayCountdown(*text));
     ASSERT_TRUE(QTest::qWaitFor([&] { return text->isHidden(); }, 10000));
     EXPECT_TRUE(text->styleSheet().isEmpty());
     EXPECT_FALSE(iconLabel->isHidden()); // shown until hidden

@@ -1,4 +1,5 @@
 #include "myLabelDisplayInfo.h"
+#include "DisplayCountdown.h"
 #include "MessageCapture.h"
 #include "QtPrinters.h"
 #include "messageBar.h"
@@ -20,11 +21,6 @@ public:
 private:
     QWidget m_window;
 };
-
-QTimer* hideTimerOf(myLabelDisplayInfo& label)
-{
-    return label.findChild<QTimer*>();
-}
 } // namespace
 
 TEST(myLabelDisplayInfo, ShortDisplayHidesItselfWithItsStyle)
@@ -34,10 +30,11 @@ TEST(myLabelDisplayInfo, ShortDisplayHidesItselfWithItsStyle)
     label.display("saved", "QLabel { color: red; }", 2);
     EXPECT_FALSE(label.isHidden());
     EXPECT_EQ(label.text(), "saved");
-    EXPECT_EQ(hideTimerOf(label)->interval(), 1500);
+    EXPECT_EQ(displayCountdownOf(label)->interval(), 1500);
+    ASSERT_TRUE(endDisplayCountdown(label));
     ASSERT_TRUE(QTest::qWaitFor([&] { return label.isHidden(); }, 10000));
     EXPECT_TRUE(label.styleSheet().isEmpty());
-    EXPECT_FALSE(hideTimerOf(label)->isActive());
+    EXPECT_FALSE(displayCountdownOf(label)->isActive());
 
     // a later display without style sheet shows the default style
     label.display("again", 1);
@@ -50,7 +47,7 @@ TEST(myLabelDisplayInfo, DisplayTypesSetOrCancelTheCountdown)
     Shown shown;
     myLabelDisplayInfo label(shown.window());
     label.display("long", 3);
-    QTimer* timer = hideTimerOf(label);
+    QTimer* timer = displayCountdownOf(label);
     ASSERT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 4000);
     // a coarse timer reports its time within 5 %
