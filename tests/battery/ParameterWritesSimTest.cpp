@@ -364,7 +364,7 @@ struct ManagerWrite
     explicit ManagerWrite(const char* name, std::vector<std::string> options = {},
                           int retries = batmgrtest::kSimulatorRetries)
         : sim(name, 0, 0x8001, "", std::move(options), batmgrtest::kSimulatorLinkTimeout,
-              std::string(OVIK_REFERENCE_TABLES) + "/", 20, retries)
+              std::string(OVIK_REFERENCE_TABLES) + "/", batmgrtest::kShortChecksumCheckPeriod, retries)
     {
         ready = sim.callback.waitStates(1) && sim.manager->getItsBatteryToolManagerYarvSession() != nullptr;
         std::string version, optional;
@@ -483,8 +483,9 @@ TEST(ParameterWritesSim, ManagerCarriesTheSetThroughAToolThatRebootsMidWrite)
 TEST(ParameterWritesSim, ManagerStopsUnsealedWhenTheToolFallsSilentMidWrite)
 {
     ParameterText set;
-    // The live 14 sends: the link goes after as many missed frames.
-    ManagerWrite f("pw-manager-silent", {}, 14);
+    // Six sends: the link goes after as many missed frames, 0.9 s, which each request of the
+    // set before the silence also waits at most.
+    ManagerWrite f("pw-manager-silent", {}, 6);
     ASSERT_TRUE(f.ready);
     const size_t start = f.done().size();
     // Unanswered requests give up after a few short resends.
