@@ -460,9 +460,10 @@ TEST(ParameterWritesSim, ManagerCarriesTheSetThroughAToolThatRebootsMidWrite)
     ManagerWrite f("pw-manager-reboot", {"--reboot-after-write", std::to_string(kSerialNumber)});
     ASSERT_TRUE(f.ready);
     const size_t start = f.done().size();
-    // The request that meets the restart is sent again after a second, not the live 2.5 s;
+    // The request that meets the restart is sent again after 600 ms, not the live 2.5 s,
+    // which still leaves an answer of the tool time to come before its request is resent;
     // its resends still outlast a tool that answers seconds late.
-    f.sim.manager->getItsBatteryToolManagerYarvSession()->setTimeoutSession(1000);
+    f.sim.manager->getItsBatteryToolManagerYarvSession()->setTimeoutSession(600);
     EXPECT_EQ(f.sim.manager->writeAllDeviceParameters(0x8001, set.text), 0);
     EXPECT_NE(f.sim.simulatorLog().find("fault: the tool restarts after its write of reference 212"),
               std::string::npos);
