@@ -428,6 +428,9 @@ TEST(ToolParameterReadsOnSimulator, AShortOrRefusedAnswerFailsTheStep)
 {
     ToolOnSimulator sim("", {"--short-reference", "Model:2", "--refuse-reference", "WearParameters"});
     ASSERT_TRUE(sim.ready);
+    // The tool refuses or cuts its answers and holds no busy store: no busy time to
+    // outlast between the attempts.
+    sim.session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     EXPECT_EQ(sim.session->readStaticParametersFromBT(), 1);
     EXPECT_EQ(sim.model().getItsToolIdentification()->getSManufacturerName(), "O-Vik");
     EXPECT_NE(sim.model().getItsToolIdentification()->getSModel(), "OVK-B 12");

@@ -236,6 +236,9 @@ TEST(ParameterWritesSim, RefusedWriteStopsTheSetAndSealsNothing)
     ParameterText set;
     StoredDataOnSimulator f("", "", {"--refuse-write", std::to_string(kTorqueAmplification)}, 57, 20);
     ASSERT_TRUE(f.ready);
+    // The tool refuses or cuts its answers and holds no busy store: no busy time to
+    // outlast between the attempts.
+    f.session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     const size_t start = f.requests().size();
     EXPECT_EQ(f.session->writeAllParameters(set.text), 1);
     const std::vector<Request> done = parsed(f.requestsFrom(start));
@@ -434,6 +437,9 @@ TEST(ParameterWritesSim, ManagerDoesNotRebootAfterARefusedWriteOrAFailedLoad)
     ParameterText set;
     ManagerWrite f("pw-manager-refused", {"--refuse-write", std::to_string(kSerialNumber)});
     ASSERT_TRUE(f.ready);
+    // The tool refuses or cuts its answers and holds no busy store: no busy time to
+    // outlast between the attempts.
+    f.sim.manager->getItsBatteryToolManagerYarvSession()->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     size_t start = f.done().size();
     EXPECT_EQ(f.sim.manager->writeAllDeviceParameters(0x8005, set.text), 1);
     std::vector<Request> done = f.done();

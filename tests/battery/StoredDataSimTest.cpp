@@ -61,6 +61,9 @@ TEST(StoredDataOnSimulator, ARefusedSelectionIsReleasedAndLeavesTheMarkerAlone)
     StoredDataOnSimulator sim("4D 0:" + hexBytes(marker(5, 6, 7, 8)) + "\n", "",
                               {"--stored-fault", "select"});
     ASSERT_TRUE(sim.ready);
+    // The tool refuses or cuts its answers and holds no busy store: no busy time to
+    // outlast between the attempts.
+    sim.session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     const size_t from = sim.requests().size();
     UniqueIdentifier identifier;
     identifier.setGuidPart1(77);
@@ -152,6 +155,9 @@ TEST(StoredDataOnSimulator, AFailedItemReadReleasesTheWindowAndLeavesTheCallersR
     StoredDataOnSimulator sim("50 5:" + hexBytes(psetRecord(5, "Wheel nut", 1)) + "\n", "",
                               {"--stored-fault", "read"});
     ASSERT_TRUE(sim.ready);
+    // The tool refuses or cuts its answers and holds no busy store: no busy time to
+    // outlast between the attempts.
+    sim.session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     const size_t from = sim.requests().size();
     PSetBTInfos infos;
     infos.setSDescription("kept");
