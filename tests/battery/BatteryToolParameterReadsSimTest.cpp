@@ -476,7 +476,8 @@ TEST(ToolParameterReadsOnSimulator, ThePasswordsReachNoLogLine)
 {
     MarkUpSerializerFactory factory;
     // The checksum groups' check shortened for the full write.
-    ToolOnSimulator sim("220 group=10: 005E C0A7\n221 group=10: 7E57 C0DE\n", {}, tableWith({}), 40);
+    ToolOnSimulator sim("220 group=10: 005E C0A7\n221 group=10: 7E57 C0DE\n", {}, tableWith({}),
+                        batmgrtest::kShortChecksumCheckPeriod);
     ASSERT_TRUE(sim.ready);
     const int level = Loggable::getLogLevel();
     Loggable::setLogLevel(Loggable::DEBUG2);

@@ -550,6 +550,8 @@ TEST(ParameterWritesSim, ManagerReadsTheToolAfterItsOwnWrites)
     ManagerWrite f("pw-manager-read-after", {"--tool-state-fault", "refuse-write:Debug"});
     ASSERT_TRUE(f.ready);
     auto& manager = *f.sim.manager;
+    // The refused reboot is tried again after 10 ms: the tool holds no busy store.
+    manager.getItsBatteryToolManagerYarvSession()->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     ToolParameters before;
     ASSERT_TRUE(f.readAll(before));
     ASSERT_EQ(before.getItsToolHMI()->getUiPSetPassword(), 1234u);
