@@ -1169,7 +1169,7 @@ void BatteryToolManagerYarvSession::enterWaiting()
 {
     activeState = STATE_WAITING;
     checkResultProduction();
-    waitingTimeout = scheduleTimeout(WAITING_PERIOD_MS, nullptr);
+    waitingTimeout = scheduleTimeout(iWaitingPeriodMs.load(), nullptr);
 }
 
 int BatteryToolManagerYarvSession::dispatchToStatechart()

@@ -259,6 +259,9 @@ public:
     unsigned getMaxTriggerPresses() const { return uiMaxTriggerPresses; }
     void setMaxTriggerPresses(unsigned presses) { uiMaxTriggerPresses = presses; }
     unsigned getUiTriggerPresses() const { return uiTriggerPresses; }
+    // The step of the result polling, each a check and a press (WAITING_PERIOD_MS unless set).
+    int getWaitingPeriodMs() const { return iWaitingPeriodMs; }
+    void setWaitingPeriodMs(int milliseconds) { iWaitingPeriodMs = milliseconds; }
 
     // ---- Reference table, checksum groups, clock ----
     // Chooses "BatteryToolAlpRef_V<version>.xml" in the session's folder for the next init.
@@ -847,6 +850,8 @@ private:
     // Subscriptions and result polling: the presses of the current wait for a result.
     unsigned uiMaxTriggerPresses = DEFAULT_MAX_TRIGGER_PRESSES;
     unsigned uiTriggerPresses = 0;
+    // Read by the session's own thread.
+    std::atomic<int> iWaitingPeriodMs{WAITING_PERIOD_MS};
 
     // Result reads and time measures: the measures taken from the time-measurement manager.
     TimeMeasure* itsTimeMeasures[TIME_MEASURES] = {};

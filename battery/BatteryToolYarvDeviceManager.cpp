@@ -543,7 +543,7 @@ void BatteryToolYarvDeviceManager::forceToolDisconnectConnect()
     itsToolHistory.clearLastSignature();
     IYarvSession* const device = itsBatteryToolManagerYarvSession->getItsIYarvSession();
     processDisconnect(device);
-    std::this_thread::sleep_for(std::chrono::milliseconds(FORCED_RECONNECT_PAUSE_MS));
+    std::this_thread::sleep_for(std::chrono::milliseconds(iForcedReconnectPauseMs));
     processConnect(device);
 }
 

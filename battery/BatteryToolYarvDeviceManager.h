@@ -359,6 +359,9 @@ public:
     // The sessions' pause before a refused reference read or write is tried again; for the
     // sessions made from then on. Set before the tool connects.
     void setSessionRetryPauseMs(int milliseconds) { iSessionRetryPauseMs = milliseconds; }
+    // The pause between the disconnection and the connection of a forced reconnection
+    // (FORCED_RECONNECT_PAUSE_MS unless set).
+    void setForcedReconnectPauseMs(int milliseconds) { iForcedReconnectPauseMs = milliseconds; }
     // ---- Operation table ----
     // The forwarders of the tool API's requests to the tool session, under the manager lock;
     // 1 (and the session message) without a tool.
@@ -505,6 +508,7 @@ private:
     int mLastBatteryLevelStatus = -1;
     bool bMaintenanceMode = false;
     int iSessionRetryPauseMs = -1; // the session's own unless set
+    int iForcedReconnectPauseMs = FORCED_RECONNECT_PAUSE_MS;
     bool bLegacyMode = false;
     bool bEnduranceMode = false;
     std::atomic<uint32_t> lastConnectionTime{0};

@@ -60,6 +60,8 @@ TEST(BatteryToolDeviceManagerOverSimulator, SearchedBatteryToolGetsItsSessionAnd
     BatteryToolManagerYarvSession* session = sim.manager->getItsBatteryToolManagerYarvSession();
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->getItsIYarvSession()->getDeviceType(), 0x8001);
+    // The manager's own period between the checks of a sealed checksum.
+    EXPECT_EQ(session->getAlpRefCheckPeriod(), 1300u);
     EXPECT_EQ(sim.manager->getMuiSessionNb(), 1u);
     EXPECT_TRUE(yarvtest::waitUntil([&] { return sim.loader.calls().size() >= 2; }));
     EXPECT_EQ(sim.loader.calls(), (std::vector<std::string>{"clear", "add"}));

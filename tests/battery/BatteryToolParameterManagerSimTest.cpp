@@ -86,6 +86,7 @@ struct ManagerWithTools
         yarvtest::ensureRuntime();
         baseline = yarvtest::countThreads();
         manager = new BatteryToolYarvDeviceManager(3);
+        manager->setAlpRefCheckPeriod(kShortChecksumCheckPeriod);
         stack = startStackWithManager(log, *manager, callback, loader, yarvtest::sampleFolder(),
                                       kSimulatorLinkTimeout);
     }

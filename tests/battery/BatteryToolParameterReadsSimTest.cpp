@@ -428,6 +428,9 @@ TEST(ToolParameterReadsOnSimulator, AShortOrRefusedAnswerFailsTheStep)
 {
     ToolOnSimulator sim("", {"--short-reference", "Model:2", "--refuse-reference", "WearParameters"});
     ASSERT_TRUE(sim.ready);
+    // The tool refuses or cuts its answers and holds no busy store: no busy time to
+    // outlast between the attempts.
+    sim.session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     EXPECT_EQ(sim.session->readStaticParametersFromBT(), 1);
     EXPECT_EQ(sim.model().getItsToolIdentification()->getSManufacturerName(), "O-Vik");
     EXPECT_NE(sim.model().getItsToolIdentification()->getSModel(), "OVK-B 12");
@@ -473,7 +476,8 @@ TEST(ToolParameterReadsOnSimulator, ThePasswordsReachNoLogLine)
 {
     MarkUpSerializerFactory factory;
     // The checksum groups' check shortened for the full write.
-    ToolOnSimulator sim("220 group=10: 005E C0A7\n221 group=10: 7E57 C0DE\n", {}, tableWith({}), 40);
+    ToolOnSimulator sim("220 group=10: 005E C0A7\n221 group=10: 7E57 C0DE\n", {}, tableWith({}),
+                        batmgrtest::kShortChecksumCheckPeriod);
     ASSERT_TRUE(sim.ready);
     const int level = Loggable::getLogLevel();
     Loggable::setLogLevel(Loggable::DEBUG2);

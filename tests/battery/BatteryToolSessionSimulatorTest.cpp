@@ -46,7 +46,8 @@ bool writeMemory(const std::string& path)
 struct SessionOnSimulator : batmgrtest::ToolSessionOverSimulator
 {
     // The fixtures' link time-out unless another is asked for; the live boot waits unless
-    // told to shorten them.
+    // told to shorten them (a bank write's answer is then waited for 600 ms, as long as
+    // any other boot answer with a margin: the simulated tool writes at once).
     enum class BootWaits
     {
         Live,
@@ -59,7 +60,7 @@ struct SessionOnSimulator : batmgrtest::ToolSessionOverSimulator
     {
         if (bootWaits == BootWaits::Short)
         {
-            harness.shortenBootWaits();
+            harness.stack->getItsGenericDomainAdministrator()->setBootTimeouts(yarvtest::kShortBootTimeout, 600);
         }
         ready = writeMemory(memory);
         std::ofstream(folder.path() + "/BatteryToolAlpRef_V57.xml") << kTable;

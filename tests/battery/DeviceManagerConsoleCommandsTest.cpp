@@ -98,8 +98,10 @@ TEST(DeviceManagerConsoleCommandsOverSimulator, CommandsAnswerWhatTheToolHoldsAn
                              "158 group=0: 0005 0003 0000 0000 0000 0000\n"
                              "36 group=0: 1234 ABCD\n"
                              "111 group=0: 0005\n",
-                             // The deletions leave no busy store: the commands are the case.
-                             {"--api", "57", "--delete-ms", "0"});
+                             // The deletions leave no busy store and the seals are checked
+                             // soon: the commands are the case.
+                             {"--api", "57", "--delete-ms", "0"}, kSimulatorLinkTimeout,
+                             std::string(OVIK_REFERENCE_TABLES) + "/", kShortChecksumCheckPeriod);
     ASSERT_TRUE(sim.seeded);
     ASSERT_TRUE(sim.callback.waitStates(1));
     std::string version, versionByte;

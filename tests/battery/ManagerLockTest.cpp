@@ -229,6 +229,8 @@ TEST(ManagerLock, NoRequestPathDeadlocks)
 
     // The stack's side replaces the session while requests and LED requests go on: a
     // statechart that waits for the lock while its session is let go does not hold it.
+    // Each reconnection pauses 20 ms, not the live 250 ms: the pause only holds the lock.
+    sim.manager->setForcedReconnectPauseMs(20);
     workers.add(
         [&]
         {

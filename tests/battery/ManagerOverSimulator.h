@@ -45,6 +45,11 @@ constexpr int kSimulatorRetryPauseMs = 120;
 // is no busy time to outlast.
 constexpr int kRefusalRetryPauseMs = 10;
 
+// The period between the checks of a sealed checksum for cases that seal as they go, in
+// place of the manager's 1300 ms: the simulated tool seals at once, so the first check
+// finds it sealed.
+constexpr uint32_t kShortChecksumCheckPeriod = 20;
+
 inline std::string readWholeFile(const std::string& path)
 {
     std::ifstream in(path);

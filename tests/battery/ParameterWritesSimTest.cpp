@@ -236,6 +236,9 @@ TEST(ParameterWritesSim, RefusedWriteStopsTheSetAndSealsNothing)
     ParameterText set;
     StoredDataOnSimulator f("", "", {"--refuse-write", std::to_string(kTorqueAmplification)}, 57, 20);
     ASSERT_TRUE(f.ready);
+    // The tool refuses or cuts its answers and holds no busy store: no busy time to
+    // outlast between the attempts.
+    f.session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     const size_t start = f.requests().size();
     EXPECT_EQ(f.session->writeAllParameters(set.text), 1);
     const std::vector<Request> done = parsed(f.requestsFrom(start));
@@ -364,7 +367,7 @@ struct ManagerWrite
     explicit ManagerWrite(const char* name, std::vector<std::string> options = {},
                           int retries = batmgrtest::kSimulatorRetries)
         : sim(name, 0, 0x8001, "", std::move(options), batmgrtest::kSimulatorLinkTimeout,
-              std::string(OVIK_REFERENCE_TABLES) + "/", 20, retries)
+              std::string(OVIK_REFERENCE_TABLES) + "/", batmgrtest::kShortChecksumCheckPeriod, retries)
     {
         ready = sim.callback.waitStates(1) && sim.manager->getItsBatteryToolManagerYarvSession() != nullptr;
         std::string version, optional;
@@ -434,6 +437,9 @@ TEST(ParameterWritesSim, ManagerDoesNotRebootAfterARefusedWriteOrAFailedLoad)
     ParameterText set;
     ManagerWrite f("pw-manager-refused", {"--refuse-write", std::to_string(kSerialNumber)});
     ASSERT_TRUE(f.ready);
+    // The tool refuses or cuts its answers and holds no busy store: no busy time to
+    // outlast between the attempts.
+    f.sim.manager->getItsBatteryToolManagerYarvSession()->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     size_t start = f.done().size();
     EXPECT_EQ(f.sim.manager->writeAllDeviceParameters(0x8005, set.text), 1);
     std::vector<Request> done = f.done();
@@ -460,9 +466,10 @@ TEST(ParameterWritesSim, ManagerCarriesTheSetThroughAToolThatRebootsMidWrite)
     ManagerWrite f("pw-manager-reboot", {"--reboot-after-write", std::to_string(kSerialNumber)});
     ASSERT_TRUE(f.ready);
     const size_t start = f.done().size();
-    // The request that meets the restart is sent again after a second, not the live 2.5 s;
+    // The request that meets the restart is sent again after 600 ms, not the live 2.5 s,
+    // which still leaves an answer of the tool time to come before its request is resent;
     // its resends still outlast a tool that answers seconds late.
-    f.sim.manager->getItsBatteryToolManagerYarvSession()->setTimeoutSession(1000);
+    f.sim.manager->getItsBatteryToolManagerYarvSession()->setTimeoutSession(600);
     EXPECT_EQ(f.sim.manager->writeAllDeviceParameters(0x8001, set.text), 0);
     EXPECT_NE(f.sim.simulatorLog().find("fault: the tool restarts after its write of reference 212"),
               std::string::npos);
@@ -483,8 +490,9 @@ TEST(ParameterWritesSim, ManagerCarriesTheSetThroughAToolThatRebootsMidWrite)
 TEST(ParameterWritesSim, ManagerStopsUnsealedWhenTheToolFallsSilentMidWrite)
 {
     ParameterText set;
-    // The live 14 sends: the link goes after as many missed frames.
-    ManagerWrite f("pw-manager-silent", {}, 14);
+    // Six sends: the link goes after as many missed frames, 0.9 s, which each request of the
+    // set before the silence also waits at most.
+    ManagerWrite f("pw-manager-silent", {}, 6);
     ASSERT_TRUE(f.ready);
     const size_t start = f.done().size();
     // Unanswered requests give up after a few short resends.
@@ -542,6 +550,8 @@ TEST(ParameterWritesSim, ManagerReadsTheToolAfterItsOwnWrites)
     ManagerWrite f("pw-manager-read-after", {"--tool-state-fault", "refuse-write:Debug"});
     ASSERT_TRUE(f.ready);
     auto& manager = *f.sim.manager;
+    // The refused reboot is tried again after 10 ms: the tool holds no busy store.
+    manager.getItsBatteryToolManagerYarvSession()->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     ToolParameters before;
     ASSERT_TRUE(f.readAll(before));
     ASSERT_EQ(before.getItsToolHMI()->getUiPSetPassword(), 1234u);

@@ -241,13 +241,15 @@ TEST(RemoteControlOnSimulator, ReleaseWaitsForTheRunningTighteningOnlySoLong)
     ASSERT_NE(sim.session, nullptr);
     ASSERT_EQ(sim.session->remoteControlPressTrigger(), 0);
     ASSERT_TRUE(sim.session->isTighteningRunning());
+    // A shorter bound than the session's own (its default is checked on a fresh session):
+    // the stuck tool gives no result however long the wait, so only the bound ends it.
+    sim.session->setReleaseResultWaitMs(400);
     CapturedLog log;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(sim.session->remoteControlUnpressTrigger(), 0);
     const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(waited, std::chrono::milliseconds(BatteryToolManagerYarvSession::RELEASE_RESULT_WAIT_MS));
-    // It ended at its own bound, 3000 ms.
-    EXPECT_TRUE(log.has("no result of the running tightening within 3000 ms, the trigger is released"));
+    EXPECT_GE(waited, std::chrono::milliseconds(400));
+    EXPECT_TRUE(log.has("no result of the running tightening within 400 ms, the trigger is released"));
     EXPECT_EQ(sim.mode(), (sessiontest::Bytes{0x02, 0x10, 0x00, 0x00}));
     EXPECT_TRUE(sim.end());
 }
@@ -602,8 +604,8 @@ TEST(RemoteControlManagerOnSimulator, LedRequestsReachTheToolInOrder)
 TEST(RemoteControlManagerOnSimulator, RebootThroughDebugMakesTheToolGo)
 {
     // The restarted tool ignores the link's frames until its link is started again: the
-    // link goes after 16 missed frames, 2.4 s, which the requests before also wait at most.
-    ManagerRemoteOverSimulator sim("remote-reboot", {"--restart-ms", "300"}, 1000, 16);
+    // link goes after 6 missed frames, 0.9 s, which the requests before also wait at most.
+    ManagerRemoteOverSimulator sim("remote-reboot", {"--restart-ms", "300"}, 1000, 6);
     ASSERT_TRUE(sim.connected);
     const size_t before = sim.callback.stateCount();
     {

@@ -251,13 +251,16 @@ TEST(SessionResultReadsOnSimulator, TimeMeasuresAreTakenUsedAndHandedBack)
 
 // The polling's default cap: about thirty seconds of presses at its 700 ms step before
 // a tool that gives no result has its trigger released; a release waits three seconds
-// at most for the result of a running tightening.
+// at most for the result of a running tightening; a refused reference access is tried
+// again after 250 ms.
 TEST(SessionResultReads, AFreshSessionHasTheDefaultPressCap)
 {
     yarvtest::ensureRuntime();
     BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession session;
     EXPECT_EQ(session.getMaxTriggerPresses(), 43u);
+    EXPECT_EQ(session.getWaitingPeriodMs(), 700);
     EXPECT_EQ(session.getReleaseResultWaitMs(), 3000);
+    EXPECT_EQ(session.getRetryPauseMs(), 250);
     EXPECT_EQ(BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession::
                   DEFAULT_MAX_TRIGGER_PRESSES,
               43u);

@@ -117,6 +117,9 @@ TEST(SessionSetStartSim, RefusedCommandAndMissingAdapterReportFailure)
 {
     StoredDataOnSimulator f("", "", {"--refuse-write", "Command"});
     ASSERT_TRUE(f.ready);
+    // The tool refuses or cuts its answers and holds no busy store: no busy time to
+    // outlast between the attempts.
+    f.session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     EXPECT_EQ(f.session->setPlayMsg(1), 1);
     BatteryToolManagerYarvSession bare;
     UniqueIdentifier guid;

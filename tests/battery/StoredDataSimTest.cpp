@@ -61,6 +61,9 @@ TEST(StoredDataOnSimulator, ARefusedSelectionIsReleasedAndLeavesTheMarkerAlone)
     StoredDataOnSimulator sim("4D 0:" + hexBytes(marker(5, 6, 7, 8)) + "\n", "",
                               {"--stored-fault", "select"});
     ASSERT_TRUE(sim.ready);
+    // The tool refuses or cuts its answers and holds no busy store: no busy time to
+    // outlast between the attempts.
+    sim.session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     const size_t from = sim.requests().size();
     UniqueIdentifier identifier;
     identifier.setGuidPart1(77);
@@ -152,6 +155,9 @@ TEST(StoredDataOnSimulator, AFailedItemReadReleasesTheWindowAndLeavesTheCallersR
     StoredDataOnSimulator sim("50 5:" + hexBytes(psetRecord(5, "Wheel nut", 1)) + "\n", "",
                               {"--stored-fault", "read"});
     ASSERT_TRUE(sim.ready);
+    // The tool refuses or cuts its answers and holds no busy store: no busy time to
+    // outlast between the attempts.
+    sim.session->setRetryPauseMs(batmgrtest::kRefusalRetryPauseMs);
     const size_t from = sim.requests().size();
     PSetBTInfos infos;
     infos.setSDescription("kept");
@@ -286,10 +292,11 @@ TEST(StoredDataOnSimulator, DeletionsWriteTheirMessageAndTheStoreTakesItsTime)
 {
     StoredDataOnSimulator sim("50 5:" + hexBytes(psetRecord(5, "Wheel nut", 1)) + "\n" +
                                   "50 6:" + hexBytes(psetRecord(6, "Hub", 2)) + "\n",
-                              "", {"--delete-ms", "100", "--delete-busy", "1"});
+                              "", {"--delete-ms", "50", "--delete-busy", "1"});
     ASSERT_TRUE(sim.ready);
-    // The live pause between the attempts, which outlast the store's busy time.
-    sim.session->setRetryPauseMs(BatteryToolManagerYarvSession::RETRY_PAUSE_MS);
+    // A pause between the attempts longer than the store's busy time, as the live one is:
+    // an attempt after the pause always comes after the busy time.
+    sim.session->setRetryPauseMs(60);
     struct Case
     {
         std::function<int()> operation;

@@ -24,7 +24,8 @@ namespace subscriptionsimtest
 using namespace batmgrtest;
 
 // The manager over the simulated tool, the tool's API version read so that the session
-// has its adapter.
+// has its adapter. The result polling steps every 100 ms, not the live 700 ms: each step
+// checks the count the press before left, whatever the step's length.
 struct ManagerPushOnSim : ManagerOverSimulator
 {
     explicit ManagerPushOnSim(const char* name, std::vector<std::string> options = {},
@@ -36,6 +37,7 @@ struct ManagerPushOnSim : ManagerOverSimulator
         {
             return;
         }
+        session->setWaitingPeriodMs(100);
         std::string version, byte;
         ready = manager->readAPIVersion(version, byte) == 0 && version == "57";
     }
