@@ -168,13 +168,13 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(DockRequestSimTest::SetUp());
-        // The link period and sends of the stacks over the simulator, and each send of a
-        // boot request waits half the live time: each request and a silent tool's link
-        // still give up after the live time in all, and each restart of the run finds its
-        // tool sooner.
+        // A short link period, so that each restart of the run finds its tool within one
+        // period of 50 ms; a request to the tool, and a silent tool's link, give up after
+        // the simulator's sends, 1.4 s in all. Each send of a boot request waits half the
+        // live time.
         kNestLib_ImplementationPkg::kNestLib::StackSettings settings =
             kNestLib_ImplementationPkg::kNestLib::stackSettings();
-        settings.linkPeriodMs = yarvtest::kSimulatorLinkPeriod;
+        settings.linkPeriodMs = 50;
         settings.transactionRetries = yarvtest::kSimulatorRetries;
         settings.bootTimeoutMs = 750;
         settings.bootWriteTimeoutMs = 2500;
@@ -201,10 +201,12 @@ protected:
         writeDebugSettings({});
         m_packageFolder.reset(new QTemporaryDir);
         CKNestConnection::setReRegisterDelayMs(20);
-        // The plain pauses (no answer is awaited in them) at a tenth of the fixed waits.
-        ZQAProgToolUpgradeStateMachine::setPausePercent(10);
+        // A refused reference access is tried again after a short pause.
+        m_retryPauseMs = 20;
+        // The plain pauses (no answer is awaited in them) at a hundredth of the fixed waits.
+        ZQAProgToolUpgradeStateMachine::setPausePercent(1);
         // A board sent to its boot loader does not answer; the tool side waits less for that.
-        YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(200);
+        YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(100);
     }
     void TearDown() override
     {
@@ -245,9 +247,9 @@ protected:
         ini.setValue("upgrade_debug/delay_eeprom", 20);
         ini.setValue("upgrade_debug/delay_return_appli", 50);
         ini.setValue("upgrade_debug/delay_tool_reboot", 50);
-        ini.setValue("upgrade_debug/delay_restart_knest", 300);
+        ini.setValue("upgrade_debug/delay_restart_knest", 20);
         ini.setValue("upgrade_debug/delay_write_tool_params", 50);
-        ini.setValue("upgrade_debug/fixed_wait_percent", 10);
+        ini.setValue("upgrade_debug/fixed_wait_percent", 5);
         for (auto it = values.begin(); it != values.end(); ++it)
             ini.setValue("upgrade_debug/" + it.key(), it.value());
         ini.sync();
@@ -263,7 +265,7 @@ protected:
             if (auto* pManager = dynamic_cast<
                     BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolYarvDeviceManager*>(
                     pLib->getItsIBatteryToolManager()))
-                pManager->setAlpRefCheckPeriod(20);
+                pManager->setAlpRefCheckPeriod(5);
         };
         // No synchronisation before the run: the run makes its own before each load.
         start(QStringList{"--display-boot-loader", "0.3.1", "--delete-ms", "0", "--busy-ms", "20",
