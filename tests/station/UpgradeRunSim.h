@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/wait.h>
 
 #include <functional>
 #include <memory>
@@ -200,7 +201,7 @@ protected:
         AppFolder::setPath(m_appFolder->path());
         writeDebugSettings({});
         m_packageFolder.reset(new QTemporaryDir);
-        CKNestConnection::setReRegisterDelayMs(20);
+        CKNestConnection::setReRegisterDelayMs(1);
         // A refused reference access is tried again after a short pause.
         m_retryPauseMs = 20;
         // The plain pauses (no answer is awaited in them) at a hundredth of the fixed waits.
@@ -244,11 +245,13 @@ protected:
         const QString sPath = AppFolder::path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME;
         QFile::remove(sPath);
         QSettings ini(sPath, QSettings::IniFormat);
-        ini.setValue("upgrade_debug/delay_eeprom", 20);
-        ini.setValue("upgrade_debug/delay_return_appli", 50);
-        ini.setValue("upgrade_debug/delay_tool_reboot", 50);
+        // The simulated tool restarts within 40 ms and lets pass what comes meanwhile; the
+        // dock link's start after a restart is sent again each link period.
+        ini.setValue("upgrade_debug/delay_eeprom", 5);
+        ini.setValue("upgrade_debug/delay_return_appli", 10);
+        ini.setValue("upgrade_debug/delay_tool_reboot", 10);
         ini.setValue("upgrade_debug/delay_restart_knest", 20);
-        ini.setValue("upgrade_debug/delay_write_tool_params", 50);
+        ini.setValue("upgrade_debug/delay_write_tool_params", 10);
         ini.setValue("upgrade_debug/fixed_wait_percent", 5);
         for (auto it = values.begin(); it != values.end(); ++it)
             ini.setValue("upgrade_debug/" + it.key(), it.value());
@@ -437,8 +440,12 @@ protected:
     {
         // What it did before is in its files, which it does not write while frozen.
         m_sim->sync();
-        ::kill(m_sim->pid(), SIGSTOP);
-        m_bFrozen = true;
+        // A stop signal takes effect once the simulator is next scheduled: until it has
+        // stopped it would still answer what the run sends next.
+        m_bFrozen = ::kill(m_sim->pid(), SIGSTOP) == 0;
+        int iStatus = 0;
+        EXPECT_TRUE(m_bFrozen && ::waitpid(m_sim->pid(), &iStatus, WUNTRACED) == m_sim->pid() &&
+                    WIFSTOPPED(iStatus));
     }
     // The simulator's files are written behind its answers: this waits until they hold
     // everything it did so far (a frozen one wrote them before it froze).

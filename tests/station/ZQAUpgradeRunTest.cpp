@@ -697,7 +697,7 @@ TEST_P(UpgradeRunSilentTool, EndsWithTheStepsTextAndNothingPending)
     const int iJournalAtSilence = static_cast<int>(journal().size());
     thaw();
     // The owner's reconnection: once the tool is back it has taken all it was sent before.
-    m_connection->restartKnestConnection(100);
+    m_connection->restartKnestConnection(10);
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_connection->IsConnected(); }, kGenerousMs));
     const std::vector<std::string> writes = journal();
     QSet<int> written;
@@ -730,10 +730,10 @@ INSTANTIATE_TEST_SUITE_P(
     StepKinds, UpgradeRunSilentTool,
     ::testing::Values(
         upgraderuntest::SilenceCase{"Bank", false, 2, 2,
-                                    "DCT_MOT_TOOL_TO_PROGRAM_AGAIN : Boot loader synchronisation failed", 5},
+                                    "DCT_MOT_TOOL_TO_PROGRAM_AGAIN : Boot loader synchronisation failed", 1},
         upgraderuntest::SilenceCase{"ModeChange", false, -1, 4,
                                     "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 5},
-        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 2},
+        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 1},
         upgraderuntest::SilenceCase{"ParameterWrite", true, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 5},
         upgraderuntest::SilenceCase{"ParameterRestore", false, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 5}),
     [](const ::testing::TestParamInfo<upgraderuntest::SilenceCase>& info) { return info.param.pcName; });
