@@ -245,7 +245,7 @@ protected:
         const QString sPath = AppFolder::path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME;
         QFile::remove(sPath);
         QSettings ini(sPath, QSettings::IniFormat);
-        // The simulated tool restarts within 40 ms and lets pass what comes meanwhile; the
+        // The simulated tool restarts within 40 ms and ignores what comes meanwhile; the
         // dock link's start after a restart is sent again each link period.
         ini.setValue("upgrade_debug/delay_eeprom", 5);
         ini.setValue("upgrade_debug/delay_return_appli", 10);

@@ -161,8 +161,9 @@ TEST_F(UpgradeRunTest, AProductionRunWithTheDisplayBoardStartsTheDisplayBoardFir
                           13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
     EXPECT_FALSE(m_connection->isProductionMode());
     const QString sLog = simLog();
-    EXPECT_LT(sLog.lastIndexOf("display board: application started"),
-              sLog.lastIndexOf("-- application started"));
+    const int iDisplayStarted = sLog.lastIndexOf("display board: application started");
+    EXPECT_GE(iDisplayStarted, 0);
+    EXPECT_LT(iDisplayStarted, sLog.lastIndexOf("-- application started"));
     using namespace upgraderun;
     const QString sDisplay = displayMemoryText();
     EXPECT_EQ(bankBytes(sDisplay, 0, kDisplayCode0, 16), bytesOf(displayCode0()));
