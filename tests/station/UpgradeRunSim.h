@@ -271,7 +271,7 @@ protected:
                 pManager->setAlpRefCheckPeriod(5);
         };
         // No synchronisation before the run: the run makes its own before each load.
-        start(QStringList{"--display-boot-loader", "0.3.1", "--delete-ms", "0", "--busy-ms", "20",
+        start(QStringList{"--display-boot-loader", "0.3.1", "--delete-ms", "0", "--busy-ms", "5",
                           "--restart-ms", "20"} +
                   options,
               DEVICE_TYPE_BATTERY_TOOL, true);
