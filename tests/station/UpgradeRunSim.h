@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/wait.h>
 
 #include <functional>
 #include <memory>
@@ -168,13 +169,13 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(DockRequestSimTest::SetUp());
-        // The link period and sends of the stacks over the simulator, and each send of a
-        // boot request waits half the live time: each request and a silent tool's link
-        // still give up after the live time in all, and each restart of the run finds its
-        // tool sooner.
+        // A short link period, so that each restart of the run finds its tool within one
+        // period of 50 ms; a request to the tool, and a silent tool's link, give up after
+        // the simulator's sends, 1.4 s in all. Each send of a boot request waits half the
+        // live time.
         kNestLib_ImplementationPkg::kNestLib::StackSettings settings =
             kNestLib_ImplementationPkg::kNestLib::stackSettings();
-        settings.linkPeriodMs = yarvtest::kSimulatorLinkPeriod;
+        settings.linkPeriodMs = 50;
         settings.transactionRetries = yarvtest::kSimulatorRetries;
         settings.bootTimeoutMs = 750;
         settings.bootWriteTimeoutMs = 2500;
@@ -200,11 +201,13 @@ protected:
         AppFolder::setPath(m_appFolder->path());
         writeDebugSettings({});
         m_packageFolder.reset(new QTemporaryDir);
-        CKNestConnection::setReRegisterDelayMs(20);
-        // The plain pauses (no answer is awaited in them) at a tenth of the fixed waits.
-        ZQAProgToolUpgradeStateMachine::setPausePercent(10);
+        CKNestConnection::setReRegisterDelayMs(1);
+        // A refused reference access is tried again after a short pause.
+        m_retryPauseMs = 20;
+        // The plain pauses (no answer is awaited in them) at a hundredth of the fixed waits.
+        ZQAProgToolUpgradeStateMachine::setPausePercent(1);
         // A board sent to its boot loader does not answer; the tool side waits less for that.
-        YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(200);
+        YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(100);
     }
     void TearDown() override
     {
@@ -242,12 +245,14 @@ protected:
         const QString sPath = AppFolder::path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME;
         QFile::remove(sPath);
         QSettings ini(sPath, QSettings::IniFormat);
-        ini.setValue("upgrade_debug/delay_eeprom", 20);
-        ini.setValue("upgrade_debug/delay_return_appli", 50);
-        ini.setValue("upgrade_debug/delay_tool_reboot", 50);
-        ini.setValue("upgrade_debug/delay_restart_knest", 300);
-        ini.setValue("upgrade_debug/delay_write_tool_params", 50);
-        ini.setValue("upgrade_debug/fixed_wait_percent", 10);
+        // The simulated tool restarts within 40 ms and ignores what comes meanwhile; the
+        // dock link's start after a restart is sent again each link period.
+        ini.setValue("upgrade_debug/delay_eeprom", 5);
+        ini.setValue("upgrade_debug/delay_return_appli", 10);
+        ini.setValue("upgrade_debug/delay_tool_reboot", 10);
+        ini.setValue("upgrade_debug/delay_restart_knest", 20);
+        ini.setValue("upgrade_debug/delay_write_tool_params", 10);
+        ini.setValue("upgrade_debug/fixed_wait_percent", 5);
         for (auto it = values.begin(); it != values.end(); ++it)
             ini.setValue("upgrade_debug/" + it.key(), it.value());
         ini.sync();
@@ -263,10 +268,10 @@ protected:
             if (auto* pManager = dynamic_cast<
                     BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolYarvDeviceManager*>(
                     pLib->getItsIBatteryToolManager()))
-                pManager->setAlpRefCheckPeriod(20);
+                pManager->setAlpRefCheckPeriod(5);
         };
         // No synchronisation before the run: the run makes its own before each load.
-        start(QStringList{"--display-boot-loader", "0.3.1", "--delete-ms", "0", "--busy-ms", "20",
+        start(QStringList{"--display-boot-loader", "0.3.1", "--delete-ms", "0", "--busy-ms", "5",
                           "--restart-ms", "20"} +
                   options,
               DEVICE_TYPE_BATTERY_TOOL, true);
@@ -435,8 +440,12 @@ protected:
     {
         // What it did before is in its files, which it does not write while frozen.
         m_sim->sync();
-        ::kill(m_sim->pid(), SIGSTOP);
-        m_bFrozen = true;
+        // A stop signal takes effect once the simulator is next scheduled: until it has
+        // stopped it would still answer what the run sends next.
+        m_bFrozen = ::kill(m_sim->pid(), SIGSTOP) == 0;
+        int iStatus = 0;
+        EXPECT_TRUE(m_bFrozen && ::waitpid(m_sim->pid(), &iStatus, WUNTRACED) == m_sim->pid() &&
+                    WIFSTOPPED(iStatus));
     }
     // The simulator's files are written behind its answers: this waits until they hold
     // everything it did so far (a frozen one wrote them before it froze).

@@ -161,8 +161,9 @@ TEST_F(UpgradeRunTest, AProductionRunWithTheDisplayBoardStartsTheDisplayBoardFir
                           13, 16, 16, 14, 15, 16, 19, 20, 17, 18, 21, 22}));
     EXPECT_FALSE(m_connection->isProductionMode());
     const QString sLog = simLog();
-    EXPECT_LT(sLog.lastIndexOf("display board: application started"),
-              sLog.lastIndexOf("-- application started"));
+    const int iDisplayStarted = sLog.lastIndexOf("display board: application started");
+    EXPECT_GE(iDisplayStarted, 0);
+    EXPECT_LT(iDisplayStarted, sLog.lastIndexOf("-- application started"));
     using namespace upgraderun;
     const QString sDisplay = displayMemoryText();
     EXPECT_EQ(bankBytes(sDisplay, 0, kDisplayCode0, 16), bytesOf(displayCode0()));
@@ -609,11 +610,6 @@ struct SilenceCase
     // The run's fixed waits: short enough for four tool checks after a restart within
     // the case's time.
     int iWaitPercent;
-    // The sends of one request before the tool is given up, each a link period (150 ms)
-    // apart: 300 ms in all, or 900 ms where the link start after a restart needs more.
-    int iRetries = 2;
-    // The wait before the first check for the tool after a restart.
-    int iRestartCheckMs = 300;
 };
 
 class UpgradeRunSilentTool : public UpgradeRunTest, public ::testing::WithParamInterface<SilenceCase>
@@ -643,12 +639,15 @@ using upgraderuntest::UpgradeRunSilentTool;
 TEST_P(UpgradeRunSilentTool, EndsWithTheStepsTextAndNothingPending)
 {
     const upgraderuntest::SilenceCase& c = GetParam();
-    // A request to a silent tool gives up after the row's few sends.
+    // A request to a silent tool, and its link, give up after 12 sends a link period
+    // (50 ms) apart, a boot request after as many sends of 50 ms: 600 ms in all, which
+    // the answers of the tool before its silence do not come near.
     kNestLib_ImplementationPkg::kNestLib::StackSettings settings =
         kNestLib_ImplementationPkg::kNestLib::stackSettings();
-    settings.transactionRetries = c.iRetries;
+    settings.transactionRetries = 12;
+    settings.bootTimeoutMs = 50;
     kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
-    writeDebugSettings({{"fixed_wait_percent", c.iWaitPercent}, {"delay_restart_knest", c.iRestartCheckMs}});
+    writeDebugSettings({{"fixed_wait_percent", c.iWaitPercent}});
     ASSERT_NO_FATAL_FAILURE(startTool());
     // A production run writes the station's parameter file.
     QString sParameters;
@@ -699,7 +698,7 @@ TEST_P(UpgradeRunSilentTool, EndsWithTheStepsTextAndNothingPending)
     const int iJournalAtSilence = static_cast<int>(journal().size());
     thaw();
     // The owner's reconnection: once the tool is back it has taken all it was sent before.
-    m_connection->restartKnestConnection(100);
+    m_connection->restartKnestConnection(10);
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_connection->IsConnected(); }, kGenerousMs));
     const std::vector<std::string> writes = journal();
     QSet<int> written;
@@ -732,16 +731,12 @@ INSTANTIATE_TEST_SUITE_P(
     StepKinds, UpgradeRunSilentTool,
     ::testing::Values(
         upgraderuntest::SilenceCase{"Bank", false, 2, 2,
-                                    "DCT_MOT_TOOL_TO_PROGRAM_AGAIN : Boot loader synchronisation failed", 10},
+                                    "DCT_MOT_TOOL_TO_PROGRAM_AGAIN : Boot loader synchronisation failed", 1},
         upgraderuntest::SilenceCase{"ModeChange", false, -1, 4,
-                                    "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 10},
-        // No restart before the silence: the checks after each restart of the silent tool
-        // begin at once.
-        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 2, 2, 20},
-        upgraderuntest::SilenceCase{"ParameterWrite", true, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 10,
-                                    6},
-        upgraderuntest::SilenceCase{"ParameterRestore", false, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 10,
-                                    6}),
+                                    "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 5},
+        upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 1},
+        upgraderuntest::SilenceCase{"ParameterWrite", true, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 5},
+        upgraderuntest::SilenceCase{"ParameterRestore", false, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 5}),
     [](const ::testing::TestParamInfo<upgraderuntest::SilenceCase>& info) { return info.param.pcName; });
 
 namespace upgraderuntest
@@ -863,6 +858,7 @@ TEST(ZQAUpgradeSettings, DefaultsPlainDelaysAndSkippedSteps)
         EXPECT_TRUE(d.bStepEraseEeprom && d.bStepWriteToolParams && d.bStepFormatNand &&
                     d.bStepUpdateChecksum);
         EXPECT_EQ(d.iDelayReturnAppli, 15000);
+        EXPECT_EQ(d.iDelayRestartKNest, 5000);
         EXPECT_EQ(d.iFixedWaitPercent, 100);
         // No dock link: no scratch file.
         EXPECT_EQ(production.imageFilePath(), QString());
