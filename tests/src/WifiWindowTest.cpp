@@ -41,6 +41,10 @@ namespace
 {
 // The jobs' waits: a twentieth of the program's.
 constexpr double kJobTimeScale = 0.05;
+// Their fixed delays, which wait for nothing (a command's delay before its answer is
+// awaited, a retry's delay, the restart's wait): shorter still, above the simulated
+// dock's restart time.
+constexpr double kJobDelayScale = 0.01;
 const QString kWifiType = "OVK-S 8-W - 95 100 134 81";
 constexpr int kJobLimitMs = 30000;
 
@@ -56,6 +60,7 @@ protected:
         // The program's own Wi-Fi jobs, as its main installs them.
         WifiJobProvider::setInstance(&jobs);
         AbstractToolComWifi::setTimeScale(kJobTimeScale);
+        AbstractToolComWifi::setDelayScale(kJobDelayScale);
         FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobTimeScale);
     }
     void TearDown() override
