@@ -82,6 +82,8 @@ public:
     int getRetryDelay() const { return m_iRetryDelay; }
     int getBootCommandDelay() const { return m_iBootCommandDelay; }
     int getAnswerTimeout() const { return m_iAnswerTimeout; }
+    // Another bound for the wait on a command's answer (7000 ms unless set).
+    void setAnswerTimeout(int iMs) { m_iAnswerTimeout = iMs; }
     // Factor on every wait the command set makes itself (1 in the program).
     void setTimeScale(double dScale) { m_dTimeScale = dScale; }
 

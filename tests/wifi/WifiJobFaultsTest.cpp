@@ -22,11 +22,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <memory>
 #include <string>
 
 namespace
 {
+// The bound of the jobs' wait for a module's answer, as the program sets it.
+constexpr int kAnswerBoundMs = 7000;
 
 // The Wi-Fi page of the program with its real jobs, on a tool running its application
 // (the page's jobs pass through its boot loader).
@@ -46,6 +49,7 @@ protected:
         WifiJobProvider::setInstance(nullptr);
         setJobTimeScale();
         FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobDelayScale);
+        FactoryWifi::getWifiCardInstance(ODIN)->setAnswerTimeout(kAnswerBoundMs);
     }
 
     bool startPage(const QStringList& faults = {})
@@ -214,27 +218,20 @@ INSTANTIATE_TEST_SUITE_P(Module, WifiPageModuleFault, ::testing::ValuesIn(kModul
 
 namespace
 {
-// The bound of the jobs' wait for a module's answer, live.
-constexpr int kAnswerBoundMs = 7000;
-
-// The third AT command answered late, at a share of the bound, the jobs' waits at a scale;
-// whether the job asks again (its fourth command the same as its third).
+// The third AT command answered late, the jobs' bound on an answer set to `iBoundMs` (at
+// the fixture's scale); whether the job asks again (its fourth command the same as its
+// third).
 struct LateAnswer
 {
     const char* name;
-    double scale;
-    double share;
+    int iBoundMs;
+    int iAnswerMs;
     bool bAskedAgain;
 };
 
 class WifiPageLateAnswer : public WifiPageOnSimulatorTest, public ::testing::WithParamInterface<LateAnswer>
 {
 protected:
-    void TearDown() override
-    {
-        FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobDelayScale);
-        WifiPageOnSimulatorTest::TearDown();
-    }
     // The text of the module's n-th AT command, as its log gives it.
     QString command(int n) const
     {
@@ -245,17 +242,17 @@ protected:
 } // namespace
 
 // An answer inside the bound is taken, one beyond it is asked for again: the case ends as
-// soon as the module has the job's next command, which tells which it was. The jobs' other
-// time-outs and polls are scaled down with the bound (their fixed delays further), and each
-// side keeps about two seconds of room: the
-// answer inside comes that much before the bound, and after a bound of 1000 ms; the one
-// beyond comes that much after the bound, and before a bound of 15000 ms.
+// soon as the module has the job's next command, which tells which it was. Each side keeps
+// 600 ms of room to the bound; the answer inside comes that much after a bound of 1000 ms,
+// the one beyond 100 ms before a bound twice the program's.
 TEST_P(WifiPageLateAnswer, TheBoundDecidesWhetherTheCommandIsAskedAgain)
 {
     const LateAnswer& c = GetParam();
-    setJobTimeScale(c.scale);
-    const int iDelayMs = static_cast<int>(kAnswerBoundMs * c.scale * c.share);
-    ASSERT_TRUE(startPage({"--fault", QString("at-delay:%1@3").arg(iDelayMs)}));
+    BoardWifi* board = FactoryWifi::getWifiCardInstance(ODIN);
+    // The bound the program's jobs take from its command set.
+    ASSERT_EQ(board->getAnswerTimeout(), kAnswerBoundMs);
+    board->setAnswerTimeout(static_cast<int>(std::lround(c.iBoundMs / kJobTimeScale)));
+    ASSERT_TRUE(startPage({"--fault", QString("at-delay:%1@3").arg(c.iAnswerMs)}));
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return sim.log().contains("radio: AT command 4: "); }, kJobLimitMs));
     ASSERT_FALSE(command(3).isEmpty());
@@ -265,8 +262,10 @@ TEST_P(WifiPageLateAnswer, TheBoundDecidesWhetherTheCommandIsAskedAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bound, WifiPageLateAnswer,
-                         ::testing::Values(LateAnswer{"InsideIsTaken", 0.6, 4.0 / 7, false},
-                                           LateAnswer{"BeyondIsAskedAgain", 0.5, 1.6, true}),
+                         ::testing::Values(LateAnswer{"InsideIsTaken", 1300, 700, false},
+                                           LateAnswer{"BeyondIsAskedAgain",
+                                                      static_cast<int>(kAnswerBoundMs * kJobTimeScale), 1300,
+                                                      true}),
                          [](const ::testing::TestParamInfo<LateAnswer>& info) { return info.param.name; });
 
 TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage)
@@ -389,10 +388,9 @@ TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
 TEST_F(WifiPageOnSimulatorTest, PageClosedDuringAReadStopsTheJobAndFreesThePort)
 {
     // The module holds its answer to the read's first AT command a minute, and the job
-    // waits for it as long as the program does (7 s) before it asks again: the page
-    // closes while the read is under way, however slow the machine. The delays before it
-    // wait for nothing: short.
-    setJobTimeScale(1.0);
+    // waits for it as long before it asks again: the page closes while the read is under
+    // way, however slow the machine.
+    FactoryWifi::getWifiCardInstance(ODIN)->setAnswerTimeout(static_cast<int>(60000 / kJobTimeScale));
     ASSERT_TRUE(startPage({"--fault", "at-delay:60000@1"}));
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: AT command 1: ") == 1; }));
