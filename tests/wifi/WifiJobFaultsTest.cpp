@@ -28,8 +28,10 @@
 
 namespace
 {
-// The bound of the jobs' wait for a module's answer, as the program sets it.
+// The bound of the jobs' wait for a module's answer, and their pause before a retry, as
+// the program sets them.
 constexpr int kAnswerBoundMs = 7000;
+constexpr int kRetryDelayMs = 1000;
 
 // The Wi-Fi page of the program with its real jobs, on a tool running its application
 // (the page's jobs pass through its boot loader).
@@ -50,6 +52,7 @@ protected:
         setJobTimeScale();
         FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobDelayScale);
         FactoryWifi::getWifiCardInstance(ODIN)->setAnswerTimeout(kAnswerBoundMs);
+        FactoryWifi::getWifiCardInstance(ODIN)->setRetryDelay(kRetryDelayMs);
     }
 
     bool startPage(const QStringList& faults = {})
@@ -359,25 +362,22 @@ TEST_F(WifiPageOnSimulatorTest, CommandModeFailureOnAToolThatReportsNoModuleSays
 // command mode the module is already in.
 TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
 {
-    // An attempt waits twice the boot-command delay, the next one sends its sequence a
-    // retry delay and a boot-command delay later: the module's answer, a guard time after
-    // the sequence, falls in between, half a retry delay after the wait. Only a module
-    // later than the next attempt would fail the case (a late job finds the answer in its
-    // first wait): at this scale the module has 800 ms of room.
-    constexpr double kScale = 0.5;
+    // An attempt waits a boot-command delay and as long again for the answer (the fixed
+    // delay at its scale, the wait at the time-outs'); the next one sends its sequence a
+    // retry delay and a boot-command delay later. The module's answer, a guard time after
+    // the sequence, comes 60 ms after the wait; the retry delay, set longer, leaves it
+    // 600 ms of room before the next attempt. Only a module later than that would fail the
+    // case (a late job finds the answer in its first wait).
     BoardWifi* board = FactoryWifi::getWifiCardInstance(ODIN);
-    AbstractToolComWifi::setTimeScale(kScale);
-    board->setTimeScale(kScale);
-    const int iWaited = static_cast<int>(2 * kScale * board->getBootCommandDelay());
-    const int iGuardMs = iWaited + static_cast<int>(kScale * board->getRetryDelay()) / 2;
+    ASSERT_EQ(board->getRetryDelay(), kRetryDelayMs);
+    const int iBootDelay = board->getBootCommandDelay();
+    const int iWaited = AbstractToolComWifi::scaledDelay(iBootDelay) + AbstractToolComWifi::scaled(iBootDelay);
+    const int iGuardMs = iWaited + 60;
+    const int iRoomMs = 600;
+    board->setRetryDelay(static_cast<int>(
+        std::lround((iGuardMs + iRoomMs - iWaited - AbstractToolComWifi::scaledDelay(iBootDelay)) / kJobDelayScale)));
     ASSERT_TRUE(startPage({"--guard-ms", QString::number(iGuardMs)}));
-    QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
-    QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
-    // The rest of the read is not about the sequence: at the fixture's short waits.
-    ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: command mode") > 0; }));
-    setJobTimeScale();
-    ASSERT_TRUE(finished.wait(kJobLimitMs));
-    ASSERT_TRUE(waitUntil([this] { return page->findChild<WirelessControl*>()->runningJobs() == 0; }));
+    read();
     EXPECT_EQ(status(), "OK");
     // One sequence took the module to command mode; a second one would have reached it as
     // the start of an AT line, which it refuses as no AT command.
