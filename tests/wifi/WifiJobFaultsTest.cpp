@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Bound, WifiPageLateAnswer,
                                                       true}),
                          [](const ::testing::TestParamInfo<LateAnswer>& info) { return info.param.name; });
 
-TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage)
+TEST_F(WifiPageOnSimulatorTest, BusyPortEndsInItsErrorAndFreesThePage)
 {
     ASSERT_TRUE(startPage());
     {
@@ -294,9 +294,10 @@ TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage
     // Freed, the same page reads.
     read();
     EXPECT_EQ(status(), "OK");
-    page.reset();
-    sim.stop();
+}
 
+TEST_F(WifiPageOnSimulatorTest, VanishingPortEndsInItsErrorAndFreesThePage)
+{
     // The line goes in the middle of a read: the command fails and the job ends. The
     // module holds its fourth answer, and so every later one, a minute: the read is still
     // under way when the line goes, however slow the machine.
@@ -305,9 +306,9 @@ TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return sim.logCount("radio: AT command") >= 3; }));
     sim.stop();
-    // Nothing answers from here on: the job's remaining waits (its attempts' time-outs and
-    // the restart's wait) run shorter still.
-    setJobTimeScale(kDeadLineTimeScale);
+    // Nothing is on the line from here on: the job's remaining waits (its attempts'
+    // time-outs and the restart's wait) run shorter still.
+    setJobTimeScale(kDeadLineTimeScale / 4);
     ASSERT_TRUE(finished.wait(kJobLimitMs));
     ASSERT_TRUE(waitUntil([this] { return usable(); }));
     EXPECT_EQ(status(), kNoAnswerError);
