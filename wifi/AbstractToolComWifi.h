@@ -38,7 +38,8 @@ public:
     // Factor on every sleep, poll, delay and time-out of the jobs (1 in the program).
     static void setTimeScale(double dScale);
     // Factor on the fixed delays alone (the pause before a step that waits for nothing:
-    // a retry delay, a command's delay before its answer is awaited, the restart's wait),
+    // a retry delay, a command's delay before its answer is awaited, the boot loader's start
+    // before its banner is looked for, the restart's wait),
     // set after setTimeScale(); the time-outs and polls keep theirs.
     static void setDelayScale(double dScale);
     static int scaled(int iMs);

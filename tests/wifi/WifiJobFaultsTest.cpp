@@ -129,12 +129,12 @@ struct ModuleFault
 const ModuleFault kModuleFaults[] = {
     // Refused once: retried, then read.
     {"at-error:3", "OK", "DCT_MOT_RETRY_NO 1/3"},
-    // Late beyond the time-out (700 ms here) by more than a stalled machine's second:
-    // retried, and the late answer is not taken for the next one.
-    {"at-delay:2000@3", "OK", "DCT_MOT_RETRY_NO 1/3"},
-    // Late within the time-out, in two pieces, echoed, after stray bytes: read as usual.
+    // Late beyond the time-out (700 ms here) by 600 ms: retried, and the late answer is not
+    // taken for the next one.
+    {"at-delay:1300@3", "OK", "DCT_MOT_RETRY_NO 1/3"},
+    // Late within the time-out, each in two pieces, echoed, after stray bytes: read as usual.
     {"at-delay:150@3", "OK", nullptr},
-    {"at-split:100", "OK", nullptr},
+    {"at-split:30", "OK", nullptr},
     {"at-echo:1", "OK", nullptr},
     {"at-garbage:5", "OK", nullptr},
     // Every frame of the tool in two pieces, far apart for the jobs' polls (600 ms at the
@@ -363,22 +363,34 @@ TEST_F(WifiPageOnSimulatorTest, CommandModeFailureOnAToolThatReportsNoModuleSays
 // command mode the module is already in.
 TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
 {
-    // An attempt waits a boot-command delay and as long again for the answer (the fixed
-    // delay at its scale, the wait at the time-outs'); the next one sends its sequence a
-    // retry delay and a boot-command delay later. The module's answer, a guard time after
-    // the sequence, comes 60 ms after the wait; the retry delay, set longer, leaves it
-    // 600 ms of room before the next attempt. Only a module later than that would fail the
-    // case (a late job finds the answer in its first wait).
+    // An attempt waits a boot-command delay, then as long again at the time-outs' scale
+    // for the answer; the next one sends its sequence a retry delay and a boot-command
+    // delay later. The module's answer, a guard time after the sequence, comes 40 ms after
+    // the wait; the retry delay, set longer, leaves it 600 ms of room before the next
+    // attempt. Only a module later than that would fail the case (a late job finds the
+    // answer in its first wait). The module takes the sequence after a silence of a guard
+    // time: the boot loader's start and the delay before the sequence, fixed delays, run
+    // at a scale that keeps them over 100 ms longer than the guard, the time-outs at a
+    // shorter one.
+    AbstractToolComWifi::setTimeScale(kDeadLineTimeScale);
+    AbstractToolComWifi::setDelayScale(kJobTimeScale);
     BoardWifi* board = FactoryWifi::getWifiCardInstance(ODIN);
     ASSERT_EQ(board->getRetryDelay(), kRetryDelayMs);
-    const int iBootDelay = board->getBootCommandDelay();
-    const int iWaited = AbstractToolComWifi::scaledDelay(iBootDelay) + AbstractToolComWifi::scaled(iBootDelay);
-    const int iGuardMs = iWaited + 60;
+    const int iBootDelay = AbstractToolComWifi::scaledDelay(board->getBootCommandDelay());
+    const int iWaited = iBootDelay + AbstractToolComWifi::scaled(board->getBootCommandDelay());
+    const int iGuardMs = iWaited + 40;
     const int iRoomMs = 600;
-    board->setRetryDelay(static_cast<int>(
-        std::lround((iGuardMs + iRoomMs - iWaited - AbstractToolComWifi::scaledDelay(iBootDelay)) / kJobDelayScale)));
+    board->setRetryDelay(
+        static_cast<int>(std::lround((iGuardMs + iRoomMs - iWaited - iBootDelay) / kJobTimeScale)));
+    ASSERT_GT(AbstractToolComWifi::scaledDelay(2000) + iBootDelay - iGuardMs, 100);
     ASSERT_TRUE(startPage({"--guard-ms", QString::number(iGuardMs)}));
-    read();
+    QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
+    QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
+    // The rest of the read is not about the sequence: at the fixture's scales.
+    ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: AT command 1: ") > 0; }));
+    setJobTimeScale();
+    ASSERT_TRUE(finished.wait(kJobLimitMs));
+    ASSERT_TRUE(waitUntil([this] { return page->findChild<WirelessControl*>()->runningJobs() == 0; }));
     EXPECT_EQ(status(), "OK");
     // One sequence took the module to command mode; a second one would have reached it as
     // the start of an AT line, which it refuses as no AT command.
