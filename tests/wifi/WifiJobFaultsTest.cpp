@@ -92,14 +92,14 @@ protected:
     }
 
     // A read from the page, to its end; its waits shortened once the log of `radio` holds
-    // `silentFrom` when given.
+    // `silentFrom` when given (the module is not read again then).
     void read(const SimulatedRadio* radio = nullptr, const char* silentFrom = nullptr)
     {
         QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
         std::unique_ptr<ShortWaitsOnceSilent> shorter;
         if (radio != nullptr && silentFrom != nullptr)
         {
-            shorter = std::make_unique<ShortWaitsOnceSilent>(*radio, silentFrom);
+            shorter = std::make_unique<ShortWaitsOnceSilent>(*radio, silentFrom, kDeadLineTimeScale / 4);
         }
         QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
         ASSERT_TRUE(finished.wait(kJobLimitMs));

@@ -533,8 +533,9 @@ TEST_F(WifiPageOverModule, FailedReadLeavesNoWriteOverABlankPage)
     v.sSsid = "Hall4";
     showOnPage(*page, v);
     {
-        // In its data mode the module of the other kind answers nothing.
-        ShortWaitsOnceSilent shorter(sim, "radio: connectblue module in data mode");
+        // In its data mode the module of the other kind answers nothing; the tool is not
+        // read again.
+        ShortWaitsOnceSilent shorter(sim, "radio: connectblue module in data mode", kDeadLineTimeScale / 4);
         ASSERT_TRUE(runJob("pBtn_readWifiParam"));
     }
     EXPECT_TRUE(status().endsWith("\nDCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ")) << status().toStdString();
