@@ -117,32 +117,35 @@ protected:
 };
 
 // Faults of the module (comma-separated), the page's status at the end of the read, a progress text
-// on the way (or null), and the module's log line after which it answers nothing more (or null).
+// on the way (or null), the module's log line after which it answers nothing more (or null),
+// and the jobs' bound on an answer at the fixture's scale (0: the program's).
 struct ModuleFault
 {
     const char* fault;
     const char* finalStatus;
     const char* seen;
     const char* silentFrom = nullptr;
+    int iBoundMs = 0;
 };
 
 const ModuleFault kModuleFaults[] = {
     // Refused once: retried, then read.
     {"at-error:3", "OK", "DCT_MOT_RETRY_NO 1/3"},
-    // Late beyond the time-out (700 ms here) by 600 ms: retried, and the late answer is not
-    // taken for the next one.
-    {"at-delay:1300@3", "OK", "DCT_MOT_RETRY_NO 1/3"},
+    // Late beyond the time-out (set to 300 ms here) by 600 ms: retried, and the late answer
+    // is not taken for the next one.
+    {"at-delay:900@3", "OK", "DCT_MOT_RETRY_NO 1/3", nullptr, 300},
     // Late within the time-out, each in two pieces, echoed, after stray bytes: read as usual.
     {"at-delay:150@3", "OK", nullptr},
-    {"at-split:30", "OK", nullptr},
+    {"at-split:20", "OK", nullptr},
     {"at-echo:1", "OK", nullptr},
     {"at-garbage:5", "OK", nullptr},
     // Every frame of the tool in two pieces, far apart for the jobs' polls (600 ms at the
     // program's pace) and well inside their bound: each is assembled, then read as usual.
     {"split:60", "OK", nullptr},
     // Silent from the third command on: four attempts, then the module is said to have
-    // stopped answering, not to have refused.
-    {"at-mute:3", "/!\\ DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER /!\\", "DCT_MOT_RETRY_NO 3/3", "not answered"},
+    // stopped answering, not to have refused. The bound set to 300 ms here: the first
+    // attempt may start its wait before the silence is seen.
+    {"at-mute:3", "/!\\ DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER /!\\", "DCT_MOT_RETRY_NO 3/3", "not answered", 300},
     // Refused four times: the transfer error.
     {"at-error:3,at-error:4,at-error:5,at-error:6", "/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\",
      "DCT_MOT_RETRY_NO 3/3"},
@@ -161,11 +164,14 @@ class WifiPageModuleFault : public WifiPageOnSimulatorTest, public ::testing::Wi
 TEST_P(WifiPageModuleFault, EndsInItsRouteAndThePageIsUsableAgain)
 {
     const ModuleFault& c = GetParam();
+    // The fixed delays shorter still, the module's guard time below them.
+    AbstractToolComWifi::setDelayScale(kJobDelayScale / 2);
+    const QStringList guard{"--guard-ms", "5"};
     // What a read shows without any fault, for a read that ends well.
     Wifi_config_data clean;
     if (QString(c.finalStatus) == "OK")
     {
-        ASSERT_TRUE(startPage());
+        ASSERT_TRUE(startPage(guard));
         read();
         ASSERT_EQ(status(), "OK");
         clean = page->buildRecord(true);
@@ -174,12 +180,17 @@ TEST_P(WifiPageModuleFault, EndsInItsRouteAndThePageIsUsableAgain)
     }
 
     SimulatedRadio faulty;
-    QStringList args;
+    QStringList args = guard;
     for (const QString& f : QString(c.fault).split(','))
     {
         args << "--fault" << f;
     }
     ASSERT_TRUE(faulty.start("odin", args));
+    if (c.iBoundMs > 0)
+    {
+        FactoryWifi::getWifiCardInstance(ODIN)->setAnswerTimeout(
+            static_cast<int>(std::lround(c.iBoundMs / kJobTimeScale)));
+    }
     openPage(faulty);
     QStringList seen;
     QObject scope;
