@@ -104,9 +104,9 @@ protected:
         page.reset();
         WifiJobProvider::setInstance(nullptr);
     }
-    bool open(const QString& module, Enum_Type_Board_Wifi kind)
+    bool open(const QString& module, Enum_Type_Board_Wifi kind, const QStringList& more = {})
     {
-        if (!sim.start(module))
+        if (!sim.start(module, more))
         {
             return false;
         }

@@ -397,9 +397,11 @@ TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
     ASSERT_TRUE(startPage({"--guard-ms", QString::number(iGuardMs)}));
     QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
-    // The rest of the read is not about the sequence: at the fixture's scales.
+    // The rest of the read is not about the sequence: at the fixture's scales, its fixed
+    // delays shorter still (no sequence is sent again).
     ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: AT command 1: ") > 0; }));
     setJobTimeScale();
+    AbstractToolComWifi::setDelayScale(kJobDelayScale / 2);
     ASSERT_TRUE(finished.wait(kJobLimitMs));
     ASSERT_TRUE(waitUntil([this] { return page->findChild<WirelessControl*>()->runningJobs() == 0; }));
     EXPECT_EQ(status(), "OK");

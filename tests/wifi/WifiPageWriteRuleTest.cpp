@@ -371,6 +371,22 @@ struct ModuleSample
 
 class WifiPageWriteThenRead : public WifiPageOverModule, public ::testing::WithParamInterface<ModuleSample>
 {
+protected:
+    void SetUp() override
+    {
+        WifiPageOverModule::SetUp();
+        // The jobs' fixed delays at half the fixture's scale, the module's guard time below them.
+        AbstractToolComWifi::setDelayScale(kJobDelayScale / 2);
+    }
+    void TearDown() override
+    {
+        WifiPageOverModule::TearDown();
+        setJobTimeScale();
+    }
+    bool open(const QString& module, Enum_Type_Board_Wifi kind)
+    {
+        return WifiPageOverModule::open(module, kind, {"--guard-ms", "5"});
+    }
 };
 } // namespace
 
