@@ -397,8 +397,13 @@ TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
     ASSERT_TRUE(startPage({"--guard-ms", QString::number(iGuardMs)}));
     QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
-    // The rest of the read is not about the sequence: at the fixture's scales, its fixed
-    // delays shorter still (no sequence is sent again).
+    // The rest of the read is not about the sequence. Once the module is in command mode
+    // (the delays before the next attempt were set on their way), its commands' bounds and
+    // retries are the fixture's; from its first command on, its fixed delays are shorter
+    // still (no sequence is sent again).
+    ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: command mode") > 0; }));
+    AbstractToolComWifi::setTimeScale(kJobTimeScale);
+    board->setRetryDelay(kRetryDelayMs);
     ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: AT command 1: ") > 0; }));
     setJobTimeScale();
     AbstractToolComWifi::setDelayScale(kJobDelayScale / 2);
