@@ -501,7 +501,8 @@ void AbstractToolComWifi::goToBootLoaderMode()
     readPort();
     writePort(s_baBootLoaderStartRequest);
     m_bToolInBootLoader = true;
-    pollLater(m_iBootLoaderStartMs, &AbstractToolComWifi::goToBootLoaderModeAnwser);
+    // The boot loader's start, before its banner is looked for (then polled for, if late).
+    runLater(m_iBootLoaderStartMs, &AbstractToolComWifi::goToBootLoaderModeAnwser);
 }
 
 void AbstractToolComWifi::goToBootLoaderModeAnwser()

@@ -38,15 +38,15 @@ public:
     // Factor on every sleep, poll, delay and time-out of the jobs (1 in the program).
     static void setTimeScale(double dScale);
     // Factor on the fixed delays alone (the pause before a step that waits for nothing:
-    // a retry delay, a command's delay before its answer is awaited, the restart's wait),
+    // a retry delay, a command's delay before its answer is awaited, the boot loader's start
+    // before its banner is looked for, the restart's wait),
     // set after setTimeScale(); the time-outs and polls keep theirs.
     static void setDelayScale(double dScale);
     static int scaled(int iMs);
     static int scaledDelay(int iMs);
 
-    // The wait from the boot-loader start request to the first look for its banner
-    // (2000 ms unless set), scaled as a time-out.
-    void setBootLoaderStartMs(int iMs) { m_iBootLoaderStartMs = iMs; }
+    // The wait from the boot-loader start request to the first look for its banner, a
+    // fixed delay.
     int bootLoaderStartMs() const { return m_iBootLoaderStartMs; }
 
     // The raw frames of the tool's boot loader.
@@ -158,5 +158,5 @@ protected:
     Enum_Type_Board_Wifi m_eDetectedModule = NO_CARD;
     // The last command failed for want of an answer, not by a refusal.
     bool m_bAnswerMissing = false;
-    int m_iBootLoaderStartMs = 2000;
+    const int m_iBootLoaderStartMs = 2000;
 };

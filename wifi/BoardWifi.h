@@ -80,8 +80,12 @@ public:
     void setServerPort(bool bServerPort) { m_bServerPort = bServerPort; }
     bool isServerPort() const { return m_bServerPort; }
     int getRetryDelay() const { return m_iRetryDelay; }
+    // Another pause before a step is tried again (1000 ms unless set).
+    void setRetryDelay(int iMs) { m_iRetryDelay = iMs; }
     int getBootCommandDelay() const { return m_iBootCommandDelay; }
     int getAnswerTimeout() const { return m_iAnswerTimeout; }
+    // Another bound for the wait on a command's answer (7000 ms unless set).
+    void setAnswerTimeout(int iMs) { m_iAnswerTimeout = iMs; }
     // Factor on every wait the command set makes itself (1 in the program).
     void setTimeScale(double dScale) { m_dTimeScale = dScale; }
 

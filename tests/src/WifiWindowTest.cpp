@@ -41,6 +41,10 @@ namespace
 {
 // The jobs' waits: a twentieth of the program's.
 constexpr double kJobTimeScale = 0.05;
+// Their fixed delays, which wait for nothing (a command's delay before its answer is
+// awaited, a retry's delay, the restart's wait): shorter still, above the simulated
+// dock's restart time and its module's guard time.
+constexpr double kJobDelayScale = 0.01;
 const QString kWifiType = "OVK-S 8-W - 95 100 134 81";
 constexpr int kJobLimitMs = 30000;
 
@@ -56,6 +60,7 @@ protected:
         // The program's own Wi-Fi jobs, as its main installs them.
         WifiJobProvider::setInstance(&jobs);
         AbstractToolComWifi::setTimeScale(kJobTimeScale);
+        AbstractToolComWifi::setDelayScale(kJobDelayScale);
         FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobTimeScale);
     }
     void TearDown() override
@@ -111,7 +116,7 @@ protected:
         sim = std::make_unique<Simulator>(
             QStringList{"--memory", memoryPath(), "--log", framesPath(), "--link", sPort, "--from-tool-type",
                         OVIK_SOURCE_DIR "/assets/toolconfig/" + kWifiType + ".acf.ini", "--serial",
-                        "00004321", "--radio", sModule, "--guard-ms", "20", "--restart-ms", "20"});
+                        "00004321", "--radio", sModule, "--guard-ms", "5", "--restart-ms", "20"});
         ASSERT_FALSE(sim->path().isEmpty());
         qputenv("OVIKCONFIG_DOCK_PORTS", sPort.toLocal8Bit());
         window = std::make_unique<MainWindow>(nullptr);

@@ -42,8 +42,7 @@ public:
     WifiJob* createReadJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
                            bool bServerMode, bool bBootLoader) override
     {
-        return ours(
-            new ToolReadWifi(port, portName, board, nullptr, bServerMode, bBootLoader, boardOf(board)));
+        return new ToolReadWifi(port, portName, board, nullptr, bServerMode, bBootLoader, boardOf(board));
     }
     WifiJob* createWriteJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
                             bool bServerMode, bool bBootLoader, const Wifi_config_data& data) override
@@ -51,7 +50,7 @@ public:
         auto* job =
             new ToolWriteWifi(port, portName, board, nullptr, bServerMode, bBootLoader, boardOf(board));
         job->setWifiConfigData(data);
-        return ours(job);
+        return job;
     }
     WifiJob* createWriteFromFileJob(QSerialPort* port, const QString& portName, Enum_Type_Board_Wifi board,
                                     bool bServerMode, bool bBootLoader, const QString& sCmdFilePath) override
@@ -59,7 +58,7 @@ public:
         auto* job = new ToolWriteWifiFromFile(port, portName, board, nullptr, bServerMode, bBootLoader,
                                               boardOf(board));
         job->setCmdFilePath(sCmdFilePath);
-        return ours(job);
+        return job;
     }
     AbstractImportExportWifi* createImportExport(Enum_Type_Board_Wifi board, QObject* parent,
                                                  bool bServerMode) override
@@ -71,18 +70,8 @@ public:
         odin.setTimeScale(dScale);
         blue.setTimeScale(dScale);
     }
-    // The jobs' wait before they first look for the boot loader's banner; 0 leaves theirs.
-    void setBootLoaderStartMs(int iMs) { m_iBootLoaderStartMs = iMs; }
 
 private:
-    WifiJob* ours(AbstractToolComWifi* job) const
-    {
-        if (m_iBootLoaderStartMs > 0)
-        {
-            job->setBootLoaderStartMs(m_iBootLoaderStartMs);
-        }
-        return job;
-    }
     BoardWifi* boardOf(Enum_Type_Board_Wifi kind)
     {
         if (kind == CONNECTBLUE)
@@ -93,7 +82,6 @@ private:
     }
     BoardODIN odin;
     BoardCONNECTBLUE blue;
-    int m_iBootLoaderStartMs = 0;
 };
 
 // The longest a job of the page may report nothing while it runs: its longest wait is
@@ -116,9 +104,9 @@ protected:
         page.reset();
         WifiJobProvider::setInstance(nullptr);
     }
-    bool open(const QString& module, Enum_Type_Board_Wifi kind)
+    bool open(const QString& module, Enum_Type_Board_Wifi kind, const QStringList& more = {})
     {
-        if (!sim.start(module))
+        if (!sim.start(module, more))
         {
             return false;
         }

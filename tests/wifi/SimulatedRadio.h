@@ -185,19 +185,19 @@ private:
 constexpr double kDeadLineTimeScale = 0.02;
 
 // While it lives: once the log of `radio` holds `text`, after which the module answers
-// nothing more, the jobs' waits run at kDeadLineTimeScale (silence stays silence however
-// short the wait). The wait then under way keeps the bound it started with.
+// nothing more, the jobs' waits run at `dScale` (silence stays silence however short the
+// wait). The wait then under way keeps the bound it started with.
 class ShortWaitsOnceSilent
 {
 public:
-    ShortWaitsOnceSilent(const SimulatedRadio& radio, const QString& text)
+    ShortWaitsOnceSilent(const SimulatedRadio& radio, const QString& text, double dScale = kDeadLineTimeScale)
     {
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer,
-                         [this, &radio, text]
+                         [this, &radio, text, dScale]
                          {
                              if (radio.log().contains(text))
                              {
-                                 setJobTimeScale(kDeadLineTimeScale);
+                                 setJobTimeScale(dScale);
                                  m_bSilent = true;
                                  m_timer.stop();
                              }

@@ -22,11 +22,16 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <memory>
 #include <string>
 
 namespace
 {
+// The bound of the jobs' wait for a module's answer, and their pause before a retry, as
+// the program sets them.
+constexpr int kAnswerBoundMs = 7000;
+constexpr int kRetryDelayMs = 1000;
 
 // The Wi-Fi page of the program with its real jobs, on a tool running its application
 // (the page's jobs pass through its boot loader).
@@ -46,6 +51,8 @@ protected:
         WifiJobProvider::setInstance(nullptr);
         setJobTimeScale();
         FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobDelayScale);
+        FactoryWifi::getWifiCardInstance(ODIN)->setAnswerTimeout(kAnswerBoundMs);
+        FactoryWifi::getWifiCardInstance(ODIN)->setRetryDelay(kRetryDelayMs);
     }
 
     bool startPage(const QStringList& faults = {})
@@ -85,14 +92,14 @@ protected:
     }
 
     // A read from the page, to its end; its waits shortened once the log of `radio` holds
-    // `silentFrom` when given.
+    // `silentFrom` when given (the module is not read again then).
     void read(const SimulatedRadio* radio = nullptr, const char* silentFrom = nullptr)
     {
         QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
         std::unique_ptr<ShortWaitsOnceSilent> shorter;
         if (radio != nullptr && silentFrom != nullptr)
         {
-            shorter = std::make_unique<ShortWaitsOnceSilent>(*radio, silentFrom);
+            shorter = std::make_unique<ShortWaitsOnceSilent>(*radio, silentFrom, kDeadLineTimeScale / 4);
         }
         QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
         ASSERT_TRUE(finished.wait(kJobLimitMs));
@@ -110,32 +117,35 @@ protected:
 };
 
 // Faults of the module (comma-separated), the page's status at the end of the read, a progress text
-// on the way (or null), and the module's log line after which it answers nothing more (or null).
+// on the way (or null), the module's log line after which it answers nothing more (or null),
+// and the jobs' bound on an answer at the fixture's scale (0: the program's).
 struct ModuleFault
 {
     const char* fault;
     const char* finalStatus;
     const char* seen;
     const char* silentFrom = nullptr;
+    int iBoundMs = 0;
 };
 
 const ModuleFault kModuleFaults[] = {
     // Refused once: retried, then read.
     {"at-error:3", "OK", "DCT_MOT_RETRY_NO 1/3"},
-    // Late beyond the time-out (700 ms here) by more than a stalled machine's second:
-    // retried, and the late answer is not taken for the next one.
-    {"at-delay:2000@3", "OK", "DCT_MOT_RETRY_NO 1/3"},
-    // Late within the time-out, in two pieces, echoed, after stray bytes: read as usual.
+    // Late beyond the time-out (set to 300 ms here) by 600 ms: retried, and the late answer
+    // is not taken for the next one.
+    {"at-delay:900@3", "OK", "DCT_MOT_RETRY_NO 1/3", nullptr, 300},
+    // Late within the time-out, each in two pieces, echoed, after stray bytes: read as usual.
     {"at-delay:150@3", "OK", nullptr},
-    {"at-split:100", "OK", nullptr},
+    {"at-split:20", "OK", nullptr},
     {"at-echo:1", "OK", nullptr},
     {"at-garbage:5", "OK", nullptr},
     // Every frame of the tool in two pieces, far apart for the jobs' polls (600 ms at the
     // program's pace) and well inside their bound: each is assembled, then read as usual.
     {"split:60", "OK", nullptr},
     // Silent from the third command on: four attempts, then the module is said to have
-    // stopped answering, not to have refused.
-    {"at-mute:3", "/!\\ DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER /!\\", "DCT_MOT_RETRY_NO 3/3", "not answered"},
+    // stopped answering, not to have refused. The bound set to 300 ms here: the first
+    // attempt may start its wait before the silence is seen.
+    {"at-mute:3", "/!\\ DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER /!\\", "DCT_MOT_RETRY_NO 3/3", "not answered", 300},
     // Refused four times: the transfer error.
     {"at-error:3,at-error:4,at-error:5,at-error:6", "/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\",
      "DCT_MOT_RETRY_NO 3/3"},
@@ -154,11 +164,14 @@ class WifiPageModuleFault : public WifiPageOnSimulatorTest, public ::testing::Wi
 TEST_P(WifiPageModuleFault, EndsInItsRouteAndThePageIsUsableAgain)
 {
     const ModuleFault& c = GetParam();
+    // The fixed delays shorter still, the module's guard time below them.
+    AbstractToolComWifi::setDelayScale(kJobDelayScale / 2);
+    const QStringList guard{"--guard-ms", "5"};
     // What a read shows without any fault, for a read that ends well.
     Wifi_config_data clean;
     if (QString(c.finalStatus) == "OK")
     {
-        ASSERT_TRUE(startPage());
+        ASSERT_TRUE(startPage(guard));
         read();
         ASSERT_EQ(status(), "OK");
         clean = page->buildRecord(true);
@@ -167,12 +180,17 @@ TEST_P(WifiPageModuleFault, EndsInItsRouteAndThePageIsUsableAgain)
     }
 
     SimulatedRadio faulty;
-    QStringList args;
+    QStringList args = guard;
     for (const QString& f : QString(c.fault).split(','))
     {
         args << "--fault" << f;
     }
     ASSERT_TRUE(faulty.start("odin", args));
+    if (c.iBoundMs > 0)
+    {
+        FactoryWifi::getWifiCardInstance(ODIN)->setAnswerTimeout(
+            static_cast<int>(std::lround(c.iBoundMs / kJobTimeScale)));
+    }
     openPage(faulty);
     QStringList seen;
     QObject scope;
@@ -214,27 +232,20 @@ INSTANTIATE_TEST_SUITE_P(Module, WifiPageModuleFault, ::testing::ValuesIn(kModul
 
 namespace
 {
-// The bound of the jobs' wait for a module's answer, live.
-constexpr int kAnswerBoundMs = 7000;
-
-// The third AT command answered late, at a share of the bound, the jobs' waits at a scale;
-// whether the job asks again (its fourth command the same as its third).
+// The third AT command answered late, the jobs' bound on an answer set to `iBoundMs` (at
+// the fixture's scale); whether the job asks again (its fourth command the same as its
+// third).
 struct LateAnswer
 {
     const char* name;
-    double scale;
-    double share;
+    int iBoundMs;
+    int iAnswerMs;
     bool bAskedAgain;
 };
 
 class WifiPageLateAnswer : public WifiPageOnSimulatorTest, public ::testing::WithParamInterface<LateAnswer>
 {
 protected:
-    void TearDown() override
-    {
-        FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobDelayScale);
-        WifiPageOnSimulatorTest::TearDown();
-    }
     // The text of the module's n-th AT command, as its log gives it.
     QString command(int n) const
     {
@@ -245,17 +256,17 @@ protected:
 } // namespace
 
 // An answer inside the bound is taken, one beyond it is asked for again: the case ends as
-// soon as the module has the job's next command, which tells which it was. The jobs' other
-// time-outs and polls are scaled down with the bound (their fixed delays further), and each
-// side keeps about two seconds of room: the
-// answer inside comes that much before the bound, and after a bound of 1000 ms; the one
-// beyond comes that much after the bound, and before a bound of 15000 ms.
+// soon as the module has the job's next command, which tells which it was. Each side keeps
+// 600 ms of room to the bound; the answer inside comes that much after a bound of 1000 ms,
+// the one beyond 100 ms before a bound twice the program's.
 TEST_P(WifiPageLateAnswer, TheBoundDecidesWhetherTheCommandIsAskedAgain)
 {
     const LateAnswer& c = GetParam();
-    setJobTimeScale(c.scale);
-    const int iDelayMs = static_cast<int>(kAnswerBoundMs * c.scale * c.share);
-    ASSERT_TRUE(startPage({"--fault", QString("at-delay:%1@3").arg(iDelayMs)}));
+    BoardWifi* board = FactoryWifi::getWifiCardInstance(ODIN);
+    // The bound the program's jobs take from its command set.
+    ASSERT_EQ(board->getAnswerTimeout(), kAnswerBoundMs);
+    board->setAnswerTimeout(static_cast<int>(std::lround(c.iBoundMs / kJobTimeScale)));
+    ASSERT_TRUE(startPage({"--fault", QString("at-delay:%1@3").arg(c.iAnswerMs)}));
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return sim.log().contains("radio: AT command 4: "); }, kJobLimitMs));
     ASSERT_FALSE(command(3).isEmpty());
@@ -265,11 +276,13 @@ TEST_P(WifiPageLateAnswer, TheBoundDecidesWhetherTheCommandIsAskedAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bound, WifiPageLateAnswer,
-                         ::testing::Values(LateAnswer{"InsideIsTaken", 0.6, 4.0 / 7, false},
-                                           LateAnswer{"BeyondIsAskedAgain", 0.5, 1.6, true}),
+                         ::testing::Values(LateAnswer{"InsideIsTaken", 1300, 700, false},
+                                           LateAnswer{"BeyondIsAskedAgain",
+                                                      static_cast<int>(kAnswerBoundMs * kJobTimeScale), 1300,
+                                                      true}),
                          [](const ::testing::TestParamInfo<LateAnswer>& info) { return info.param.name; });
 
-TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage)
+TEST_F(WifiPageOnSimulatorTest, BusyPortEndsInItsErrorAndFreesThePage)
 {
     ASSERT_TRUE(startPage());
     {
@@ -292,9 +305,10 @@ TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage
     // Freed, the same page reads.
     read();
     EXPECT_EQ(status(), "OK");
-    page.reset();
-    sim.stop();
+}
 
+TEST_F(WifiPageOnSimulatorTest, VanishingPortEndsInItsErrorAndFreesThePage)
+{
     // The line goes in the middle of a read: the command fails and the job ends. The
     // module holds its fourth answer, and so every later one, a minute: the read is still
     // under way when the line goes, however slow the machine.
@@ -303,9 +317,9 @@ TEST_F(WifiPageOnSimulatorTest, BusyOrVanishingPortEndsInItsErrorAndFreesThePage
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return sim.logCount("radio: AT command") >= 3; }));
     sim.stop();
-    // Nothing answers from here on: the job's remaining waits (its attempts' time-outs and
-    // the restart's wait) run shorter still.
-    setJobTimeScale(kDeadLineTimeScale);
+    // Nothing is on the line from here on: the job's remaining waits (its attempts'
+    // time-outs and the restart's wait) run shorter still.
+    setJobTimeScale(kDeadLineTimeScale / 4);
     ASSERT_TRUE(finished.wait(kJobLimitMs));
     ASSERT_TRUE(waitUntil([this] { return usable(); }));
     EXPECT_EQ(status(), kNoAnswerError);
@@ -360,23 +374,39 @@ TEST_F(WifiPageOnSimulatorTest, CommandModeFailureOnAToolThatReportsNoModuleSays
 // command mode the module is already in.
 TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
 {
-    // An attempt waits twice the boot-command delay, the next one sends its sequence a
-    // retry delay and a boot-command delay later: the module's answer, a guard time after
-    // the sequence, falls in between, half a retry delay after the wait. Only a module
-    // later than the next attempt would fail the case (a late job finds the answer in its
-    // first wait): at this scale the module has 800 ms of room.
-    constexpr double kScale = 0.5;
+    // An attempt waits a boot-command delay, then as long again at the time-outs' scale
+    // for the answer; the next one sends its sequence a retry delay and a boot-command
+    // delay later. The module's answer, a guard time after the sequence, comes 40 ms after
+    // the wait; the retry delay, set longer, leaves it 600 ms of room before the next
+    // attempt. Only a module later than that would fail the case (a late job finds the
+    // answer in its first wait). The module takes the sequence after a silence of a guard
+    // time: the boot loader's start and the delay before the sequence, fixed delays, run
+    // at a scale that keeps them over 100 ms longer than the guard, the time-outs at a
+    // shorter one.
+    AbstractToolComWifi::setTimeScale(kDeadLineTimeScale);
+    AbstractToolComWifi::setDelayScale(kJobTimeScale);
     BoardWifi* board = FactoryWifi::getWifiCardInstance(ODIN);
-    AbstractToolComWifi::setTimeScale(kScale);
-    board->setTimeScale(kScale);
-    const int iWaited = static_cast<int>(2 * kScale * board->getBootCommandDelay());
-    const int iGuardMs = iWaited + static_cast<int>(kScale * board->getRetryDelay()) / 2;
+    ASSERT_EQ(board->getRetryDelay(), kRetryDelayMs);
+    const int iBootDelay = AbstractToolComWifi::scaledDelay(board->getBootCommandDelay());
+    const int iWaited = iBootDelay + AbstractToolComWifi::scaled(board->getBootCommandDelay());
+    const int iGuardMs = iWaited + 40;
+    const int iRoomMs = 600;
+    board->setRetryDelay(
+        static_cast<int>(std::lround((iGuardMs + iRoomMs - iWaited - iBootDelay) / kJobTimeScale)));
+    ASSERT_GT(AbstractToolComWifi::scaledDelay(2000) + iBootDelay - iGuardMs, 100);
     ASSERT_TRUE(startPage({"--guard-ms", QString::number(iGuardMs)}));
     QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
-    // The rest of the read is not about the sequence: at the fixture's short waits.
+    // The rest of the read is not about the sequence. Once the module is in command mode
+    // (the delays before the next attempt were set on their way), its commands' bounds and
+    // retries are the fixture's; from its first command on, its fixed delays are shorter
+    // still (no sequence is sent again).
     ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: command mode") > 0; }));
+    AbstractToolComWifi::setTimeScale(kJobTimeScale);
+    board->setRetryDelay(kRetryDelayMs);
+    ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: AT command 1: ") > 0; }));
     setJobTimeScale();
+    AbstractToolComWifi::setDelayScale(kJobDelayScale / 2);
     ASSERT_TRUE(finished.wait(kJobLimitMs));
     ASSERT_TRUE(waitUntil([this] { return page->findChild<WirelessControl*>()->runningJobs() == 0; }));
     EXPECT_EQ(status(), "OK");
@@ -389,10 +419,9 @@ TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
 TEST_F(WifiPageOnSimulatorTest, PageClosedDuringAReadStopsTheJobAndFreesThePort)
 {
     // The module holds its answer to the read's first AT command a minute, and the job
-    // waits for it as long as the program does (7 s) before it asks again: the page
-    // closes while the read is under way, however slow the machine. The delays before it
-    // wait for nothing: short.
-    setJobTimeScale(1.0);
+    // waits for it as long before it asks again: the page closes while the read is under
+    // way, however slow the machine.
+    FactoryWifi::getWifiCardInstance(ODIN)->setAnswerTimeout(static_cast<int>(60000 / kJobTimeScale));
     ASSERT_TRUE(startPage({"--fault", "at-delay:60000@1"}));
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: AT command 1: ") == 1; }));

@@ -355,7 +355,9 @@ TEST_F(WifiJobsTest, FileLineLeftUnansweredFailsTheWriteWithThatLine)
     file.close();
     auto* job = new ToolWriteWifiFromFile(nullptr, sim.device(), ODIN, nullptr, true, true, &odin);
     job->setCmdFilePath(sFile);
-    ShortWaitsOnceSilent shorter(sim, "not answered");
+    // Once the first line is answered the module answers nothing more: the waits for the
+    // second line are short from their start.
+    ShortWaitsOnceSilent shorter(sim, "radio: answered OK");
     const JobReport report = runJob(job);
     EXPECT_TRUE(shorter.silent());
     EXPECT_EQ(report.iNbStep, 3 + 5);

@@ -189,11 +189,9 @@ std::string differences(const std::map<QString, QString>& before, const std::map
 // simulated module's guard stays below the scaled silence.
 constexpr double kQuickDelayScale = 0.005;
 constexpr int kQuickGuardMs = 4;
-// The simulated tool's restart, its boot loader's banner with it.
+// The simulated tool's restart, its boot loader's banner with it (the jobs look for the
+// banner after the boot loader's start, then 20 times 200 ms apart at the cases' scale).
 constexpr int kQuickRestartMs = 2;
-// The jobs' first look for that banner: with the 20 looks after it, 200 ms apart, the
-// banner is waited for 510 ms at the cases' scale.
-constexpr int kQuickBootLoaderStartMs = 1100;
 
 class WifiLoadFromFile : public WifiPageOverModule
 {
@@ -202,7 +200,6 @@ protected:
     {
         WifiPageOverModule::SetUp();
         setJobTimeScale(kJobTimeScale, kQuickDelayScale);
-        provider.setBootLoaderStartMs(kQuickBootLoaderStartMs);
     }
     // The simulator's module holding `state`, the page on it, read once.
     void openOn(const ModuleState& state) { openOnStore(storeEntries(state)); }

@@ -19,14 +19,15 @@ constexpr double kNoiseTimeScale = 0.05;
 // are no AT text and are passed over: they go before every answer. Printable ones make a
 // line that fails the try: they go before the first answer to chosen command lines, so
 // that the retry gets a clean one.
-const struct
+struct Noise
 {
     const char* kind;
     QStringList faults;
     bool bRetried;
-} kNoises[] = {
-    {"bytes above ASCII", {"at-garbage:6"}, false},
-    {"printable bytes", {"at-noise:11"}, true},
+};
+const Noise kNoises[] = {
+    {"bytes_above_ASCII", {"at-garbage:6"}, false},
+    {"printable_bytes", {"at-noise:11"}, true},
     {"both", {"at-garbage:3", "at-noise:5"}, true},
 };
 
@@ -67,10 +68,16 @@ protected:
 
     BoardODIN odin;
 };
+
+// One kind of noise a case.
+class WifiNoisyAnswerKind : public WifiNoisyAnswerTest, public ::testing::WithParamInterface<Noise>
+{
+};
 } // namespace
 
-TEST_F(WifiNoisyAnswerTest, NoiseBeforeAValueIsRetriedAndNeverShown)
+TEST_P(WifiNoisyAnswerKind, NoiseBeforeAValueIsRetriedAndNeverShown)
 {
+    const Noise& noise = GetParam();
     SimulatedRadio clean;
     ASSERT_TRUE(clean.start("odin"));
     const JobReport reference = read(clean);
@@ -87,27 +94,23 @@ TEST_F(WifiNoisyAnswerTest, NoiseBeforeAValueIsRetriedAndNeverShown)
         ASSERT_EQ(frames.size(), 1);
         lines << frames.first();
     }
-    for (const auto& noise : kNoises)
+    SimulatedRadio sim;
+    ASSERT_TRUE(sim.start("odin", noiseBefore(noise, lines)));
+    const JobReport report = read(sim);
+    EXPECT_EQ(report.lastStatus(), "OK") << report.allStatus().toStdString();
+    EXPECT_EQ(report.iRecords, 1);
+    EXPECT_EQ(report.record, reference.record) << describe(report.record) << "\n"
+                                               << describe(reference.record);
+    if (!noise.bRetried)
     {
-        SCOPED_TRACE(noise.kind);
-        SimulatedRadio sim;
-        ASSERT_TRUE(sim.start("odin", noiseBefore(noise, lines)));
-        const JobReport report = read(sim);
-        EXPECT_EQ(report.lastStatus(), "OK") << report.allStatus().toStdString();
-        EXPECT_EQ(report.iRecords, 1);
-        EXPECT_EQ(report.record, reference.record) << describe(report.record) << "\n"
-                                                   << describe(reference.record);
-        if (!noise.bRetried)
-        {
-            continue;
-        }
-        for (const WifiCommandRead command : noisy)
-        {
-            const QString label = BoardWifi::getCommandWords(command);
-            EXPECT_TRUE(report.sawStatus(QString("%1 : DCT_MOT_RETRY_NO 1/3").arg(label)))
-                << label.toStdString() << "\n"
-                << report.allStatus().toStdString();
-        }
+        return;
+    }
+    for (const WifiCommandRead command : noisy)
+    {
+        const QString label = BoardWifi::getCommandWords(command);
+        EXPECT_TRUE(report.sawStatus(QString("%1 : DCT_MOT_RETRY_NO 1/3").arg(label)))
+            << label.toStdString() << "\n"
+            << report.allStatus().toStdString();
     }
 }
 
@@ -126,36 +129,36 @@ TEST_F(WifiNoisyAnswerTest, NoiseBeforeEveryAnswerFailsTheReadWithNothingTaken)
     EXPECT_TRUE(sim.waitForLog("application started"));
 }
 
-TEST_F(WifiNoisyAnswerTest, NoiseBeforeTheVersionStillWritesWhatTheVersionAllows)
+TEST_P(WifiNoisyAnswerKind, NoiseBeforeTheVersionStillWritesWhatTheVersionAllows)
 {
+    const Noise& noise = GetParam();
     const Wifi_config_data record = moduleRecord();
-    for (const auto& noise : kNoises)
+    BoardODIN board;
+    board.setTimeScale(kJobDelayScale);
+    SimulatedRadio sim;
+    QList<QByteArray> version;
+    bool bSkip = false;
+    ASSERT_TRUE(board.buildCommandWrite(SW_VERSION_W, record, version, bSkip));
+    ASSERT_EQ(version.size(), 1);
+    ASSERT_TRUE(sim.start("odin", noiseBefore(noise, version)));
+    auto* job = new ToolWriteWifi(nullptr, sim.device(), ODIN, nullptr, true, true, &board);
+    job->setWifiConfigData(record);
+    const JobReport report = runJob(job);
+    EXPECT_EQ(report.lastStatus(), "OK") << report.allStatus().toStdString();
+    if (noise.bRetried)
     {
-        SCOPED_TRACE(noise.kind);
-        BoardODIN board;
-        board.setTimeScale(kJobDelayScale);
-        SimulatedRadio sim;
-        QList<QByteArray> version;
-        bool bSkip = false;
-        ASSERT_TRUE(board.buildCommandWrite(SW_VERSION_W, record, version, bSkip));
-        ASSERT_EQ(version.size(), 1);
-        ASSERT_TRUE(sim.start("odin", noiseBefore(noise, version)));
-        auto* job = new ToolWriteWifi(nullptr, sim.device(), ODIN, nullptr, true, true, &board);
-        job->setWifiConfigData(record);
-        const JobReport report = runJob(job);
-        EXPECT_EQ(report.lastStatus(), "OK") << report.allStatus().toStdString();
-        if (noise.bRetried)
-        {
-            EXPECT_TRUE(report.sawStatus("DCT_MOT_WIFI_STEP_SOFTWARE_VERSION : DCT_MOT_RETRY_NO 1/3"))
-                << report.allStatus().toStdString();
-        }
-        // Block ack, quality of service and the performance lines went to the module.
-        const QString log = sim.log();
-        EXPECT_TRUE(log.contains("AT+UWCFG=23,0")) << log.toStdString();
-        EXPECT_TRUE(log.contains("AT+UWCFG=27,1"));
-        EXPECT_TRUE(log.contains("AT+UDCFG=104,1"));
-        EXPECT_EQ(report.record.sSoftwareVersion, "7.2.0-19");
-        EXPECT_EQ(report.record.iBlockAck, 0);
-        EXPECT_EQ(report.record.iQualityOfService, 1);
+        EXPECT_TRUE(report.sawStatus("DCT_MOT_WIFI_STEP_SOFTWARE_VERSION : DCT_MOT_RETRY_NO 1/3"))
+            << report.allStatus().toStdString();
     }
+    // Block ack, quality of service and the performance lines went to the module.
+    const QString log = sim.log();
+    EXPECT_TRUE(log.contains("AT+UWCFG=23,0")) << log.toStdString();
+    EXPECT_TRUE(log.contains("AT+UWCFG=27,1"));
+    EXPECT_TRUE(log.contains("AT+UDCFG=104,1"));
+    EXPECT_EQ(report.record.sSoftwareVersion, "7.2.0-19");
+    EXPECT_EQ(report.record.iBlockAck, 0);
+    EXPECT_EQ(report.record.iQualityOfService, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Noise, WifiNoisyAnswerKind, ::testing::ValuesIn(kNoises),
+                         [](const ::testing::TestParamInfo<Noise>& info) { return info.param.kind; });

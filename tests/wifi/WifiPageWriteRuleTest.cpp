@@ -371,6 +371,22 @@ struct ModuleSample
 
 class WifiPageWriteThenRead : public WifiPageOverModule, public ::testing::WithParamInterface<ModuleSample>
 {
+protected:
+    void SetUp() override
+    {
+        WifiPageOverModule::SetUp();
+        // The jobs' fixed delays at half the fixture's scale, the module's guard time below them.
+        AbstractToolComWifi::setDelayScale(kJobDelayScale / 2);
+    }
+    void TearDown() override
+    {
+        WifiPageOverModule::TearDown();
+        setJobTimeScale();
+    }
+    bool open(const QString& module, Enum_Type_Board_Wifi kind)
+    {
+        return WifiPageOverModule::open(module, kind, {"--guard-ms", "5"});
+    }
 };
 } // namespace
 
@@ -533,8 +549,9 @@ TEST_F(WifiPageOverModule, FailedReadLeavesNoWriteOverABlankPage)
     v.sSsid = "Hall4";
     showOnPage(*page, v);
     {
-        // In its data mode the module of the other kind answers nothing.
-        ShortWaitsOnceSilent shorter(sim, "radio: connectblue module in data mode");
+        // In its data mode the module of the other kind answers nothing; the tool is not
+        // read again.
+        ShortWaitsOnceSilent shorter(sim, "radio: connectblue module in data mode", kDeadLineTimeScale / 4);
         ASSERT_TRUE(runJob("pBtn_readWifiParam"));
     }
     EXPECT_TRUE(status().endsWith("\nDCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ")) << status().toStdString();
