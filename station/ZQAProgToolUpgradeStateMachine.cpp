@@ -34,6 +34,10 @@ const int kWeightsWithDisplay[8] = {1, 15, 1, 10, 1, 10, 2, 25};
 constexpr int kSparePartLongDelayMs = 35000;
 constexpr int kLongDelayMs = 15000;
 
+// How long an image load may go without a report from the dock link before the run
+// takes it as failed (the dock link reports its progress all along a load).
+constexpr int kLoadSilenceMs = 60000;
+
 const char* boolText(bool b)
 {
     return b ? "true" : "false";
@@ -156,6 +160,7 @@ void ZQAProgToolUpgradeStateMachine::readDebugSettings()
     iDelayWriteToolParams = ini.value("upgrade_debug/delay_write_tool_params", 5000).toInt();
     // Shortens the fixed waits of the run, for the tests.
     m_iFixedWaitPercent = qBound(1, ini.value("upgrade_debug/fixed_wait_percent", 100).toInt(), 100);
+    m_iLoadSilenceMs = fixedWait(kLoadSilenceMs);
     m_slDebugKeys = ini.allKeys();
 }
 

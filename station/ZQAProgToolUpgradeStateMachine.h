@@ -83,6 +83,11 @@ public:
     // the load's watch and the retry waits keep the fixed wait. 100 in the program.
     static void setPausePercent(int iPercent);
 
+    // How long an image load may go without a report from the dock link before the run
+    // takes it as failed: a minute, less by the debug settings' percent, unless set.
+    int loadSilenceMs() const { return m_iLoadSilenceMs; }
+    void setLoadSilenceMs(int iMs);
+
     // What the run was built with and where it stands.
     int currentStep() const { return iCurrentStep; }
     int retryCount() const { return iRetryCount; }
@@ -249,6 +254,7 @@ private:
     int iDelayRestartKNest = 5000;
     int iDelayWriteToolParams = 5000;
     int m_iFixedWaitPercent = 100;
+    int m_iLoadSilenceMs = 0;
     int m_aiStepWeights[8] = {};
 
     QStringList m_slSkippedSteps;

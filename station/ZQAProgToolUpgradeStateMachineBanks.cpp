@@ -13,9 +13,6 @@
 
 namespace
 {
-// How long an image load may go without a report from the dock link before the run
-// takes it as failed (the dock link reports its progress all along a load).
-constexpr int kLoadSilenceMs = 60000;
 const char* const kSyncFailed = "Boot loader synchronisation failed";
 
 struct BankStep
@@ -170,7 +167,7 @@ void ZQAProgToolUpgradeStateMachine::sendTmaFile()
     // The load's end is awaited from now on; a dock link that skips the step ends it
     // within the request.
     m_bLoadPending = true;
-    m_pLoadWatch->start(fixedWait(kLoadSilenceMs));
+    m_pLoadWatch->start(m_iLoadSilenceMs);
     emit sig_actionRequested(3, sImageFilePath, QString::number(iBankAddress));
 }
 
@@ -178,6 +175,11 @@ void ZQAProgToolUpgradeStateMachine::bankStepError(const QString& sReason)
 {
     const QString sText = tr("DCT_MOT_TOOL_TO_PROGRAM_AGAIN");
     stateError(sReason.isEmpty() ? sText : sText + " : " + sReason);
+}
+
+void ZQAProgToolUpgradeStateMachine::setLoadSilenceMs(int iMs)
+{
+    m_iLoadSilenceMs = qMax(1, iMs);
 }
 
 void ZQAProgToolUpgradeStateMachine::stopLoadWatch()
@@ -214,7 +216,7 @@ void ZQAProgToolUpgradeStateMachine::onTmaProgress(int, int)
 {
     if (m_bLoadPending)
     {
-        m_pLoadWatch->start(fixedWait(kLoadSilenceMs));
+        m_pLoadWatch->start(m_iLoadSilenceMs);
     }
 }
 

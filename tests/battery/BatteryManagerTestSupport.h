@@ -7,10 +7,12 @@
 #include "BatteryToolYarvDeviceManager.h"
 #include "IBatteryToolManagerCallBack.h"
 #include "IYarvImageLoader.h"
+#include "KernelObject.h"
 #include "RhpBinary.h"
 #include "ToolError.h"
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +24,39 @@ using BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSessi
 using BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolYarvDeviceManager;
 using YarvStackSpecificationPkg::IYarvSession;
 using yarvtest::Monitor;
+
+// A manager thread's end, awaited on its handle. The thread deletes its manager, whose
+// destructor awaits the sessions' threads: once it has ended, whatever they wrote comes
+// before what the waiter does next (a thread count gives no such order).
+class ManagerThreadEnd
+{
+public:
+    explicit ManagerThreadEnd(BatteryToolYarvDeviceManager& manager)
+    {
+        if (!oskernel::duplicateHandle(manager.getOSHandle(), &mHandle))
+        {
+            mHandle = nullptr;
+        }
+    }
+    ~ManagerThreadEnd()
+    {
+        if (mHandle != nullptr)
+        {
+            oskernel::closeHandle(mHandle);
+        }
+    }
+    ManagerThreadEnd(const ManagerThreadEnd&) = delete;
+    ManagerThreadEnd& operator=(const ManagerThreadEnd&) = delete;
+    bool wait() const
+    {
+        const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(yarvtest::generousLimit);
+        return mHandle != nullptr && oskernel::waitForSingleObject(mHandle, static_cast<uint32_t>(limit.count())) ==
+                                         oskernel::WAIT_SIGNALED;
+    }
+
+private:
+    void* mHandle = nullptr;
+};
 
 // The tool API's side of the reports: every report kept, in order.
 class RecordingCallback : public ReportCallbackDefaults

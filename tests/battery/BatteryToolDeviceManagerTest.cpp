@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <thread>
 
 using namespace batmgrtest;
@@ -24,6 +25,7 @@ struct ManagerFixture
         baseline = yarvtest::countThreads();
         manager = new ScriptedManager(12);
         manager->startBehavior();
+        managerThread.reset(new ManagerThreadEnd(*manager));
         manager->setItsIBatteryToolManagerCallBack(&callback);
         manager->setupRelations(&eventLog, nullptr, nullptr, &loader);
     }
@@ -36,11 +38,7 @@ struct ManagerFixture
             manager->setItsIBatteryToolManagerCallBack(nullptr);
             manager->shutdown(true);
             manager = nullptr;
-            ended = yarvtest::waitThreadsBackTo(baseline);
-            // The ended threads wrote their last lines under these locks: taking them
-            // orders those writes before the records are read or destroyed.
-            std::lock_guard<std::mutex> logWritten(eventLog.monitor.mutex);
-            std::lock_guard<std::mutex> reportsWritten(callback.monitor.mutex);
+            ended = managerThread->wait() && yarvtest::waitThreadsBackTo(baseline);
         }
         return ended;
     }
@@ -50,6 +48,7 @@ struct ManagerFixture
     RecordingCallback callback;
     RecordingImageLoader loader;
     ScriptedManager* manager = nullptr;
+    std::unique_ptr<ManagerThreadEnd> managerThread;
     int baseline = 0;
     bool ended = false;
 };

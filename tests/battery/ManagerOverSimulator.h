@@ -110,11 +110,13 @@ bool endStackWithManager(YarvStackImplementationPkg::YarvStack*& stack, Manager*
                              yarvtest::waitUntil([&] { return stack->areAllConnectionsDeleted(); });
     detach();
     manager->setItsIBatteryToolManagerCallBack(nullptr);
+    const ManagerThreadEnd managerThread(*manager);
     manager->shutdown(true);
     manager = nullptr;
     delete stack;
     stack = nullptr;
-    const bool ended = wasReported && layersEnded && yarvtest::waitThreadsBackTo(baseline);
+    const bool ended =
+        wasReported && layersEnded && managerThread.wait() && yarvtest::waitThreadsBackTo(baseline);
     // The ended threads wrote their last lines under these locks.
     std::lock_guard<std::mutex> logWritten(log.monitor.mutex);
     std::lock_guard<std::mutex> reportsWritten(callback.monitor.mutex);

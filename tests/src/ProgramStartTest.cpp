@@ -4,12 +4,16 @@
 #include "CKNestLib.h"
 #include "MainWindow.h"
 #include "OVikConfigApp.h"
+#include "OvikPSetWidget.h"
 #include "OvikTool.h"
+#include "OvikToolMaintenanceWidget.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "SimulatedDockProcess.h"
 #include "ToolComWifiProvider.h"
 #include "ToolDatabase.h"
+#include "ToolDeceleration.h"
+#include "ToolSettings.h"
 #include "ToolTypeLoader.h"
 #include "TransferWidget.h"
 #include "WindowOverSimulator.h"
@@ -69,12 +73,23 @@ protected:
         settings.transactionRetries = yarvtest::kSimulatorRetries;
         kNestLib::setStackSettings(settings);
         OVikConfigApp::setKNestConnectionFactory(nullptr);
+        m_sPassPhrase = ToolSettings::passPhrase();
+        m_iAccessoryRight = OvikToolMaintenanceWidget::toolAccessoryRight();
     }
     void TearDown() override
     {
         if (IsSkipped())
             return;
         window.reset();
+        // The start filled the application's tool type and deceleration tables from this
+        // folder and set what the pages read from the settings: all of it as before the start
+        // (the type tables rebuilt from the folder without its types are empty).
+        QDir(appPath("toolconfig")).removeRecursively();
+        OVikConfigApp::instance()->getToolTypeLoader()->loadToolListFromDir();
+        *OVikConfigApp::instance()->getToolDeceleration() = ToolDeceleration();
+        OvikPSetWidget::setRehitPreventionReader(nullptr);
+        OvikToolMaintenanceWidget::setToolAccessoryRight(m_iAccessoryRight);
+        ToolSettings::setPassPhrase(m_sPassPhrase);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         OVikConfigApp::instance()->deleteKNestConnection();
         sim.reset();
@@ -113,6 +128,8 @@ protected:
     std::unique_ptr<Simulator> sim;
     ToolComWifiProvider wifiJobs;
     std::unique_ptr<MainWindow> window;
+    QString m_sPassPhrase;
+    int m_iAccessoryRight = 0;
 };
 } // namespace
 

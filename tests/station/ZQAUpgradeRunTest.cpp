@@ -860,6 +860,7 @@ TEST(ZQAUpgradeSettings, DefaultsPlainDelaysAndSkippedSteps)
         EXPECT_EQ(d.iDelayReturnAppli, 15000);
         EXPECT_EQ(d.iDelayRestartKNest, 5000);
         EXPECT_EQ(d.iFixedWaitPercent, 100);
+        EXPECT_EQ(production.loadSilenceMs(), 60000);
         // No dock link: no scratch file.
         EXPECT_EQ(production.imageFilePath(), QString());
         EXPECT_TRUE(production.skippedSteps().isEmpty());
@@ -958,6 +959,8 @@ TEST(ZQAUpgradeLoadWatch, ALoadThatNeverEndsIsBounded)
 {
     upgraderuntest::IdleLoadRun idle;
     ZQAProgToolUpgradeStateMachine& machine = *idle.machine;
+    // The dock link never speaks: each silence is waited out whatever its length.
+    machine.setLoadSilenceMs(100);
     QSignalSpy errors(&machine, &ZQAProgToolUpgradeStateMachine::sig_errorHandled);
     QSignalSpy statuses(&machine, &ZQAProgToolUpgradeStateMachine::sig_stateStatus);
     machine.start();
@@ -973,9 +976,10 @@ TEST(ZQAUpgradeLoadWatch, ALoadThatNeverEndsIsBounded)
 // long it takes as a whole: each report starts the bound again.
 TEST(ZQAUpgradeLoadWatch, ProgressKeepsALongLoadGoing)
 {
-    // The bound at a hundredth: 600 ms.
     upgraderuntest::IdleLoadRun idle;
     ZQAProgToolUpgradeStateMachine& machine = *idle.machine;
+    // The bound at a hundredth.
+    EXPECT_EQ(machine.loadSilenceMs(), 600);
     upgraderuntest::IdleDock& dock = idle.dock;
     QSignalSpy errors(&machine, &ZQAProgToolUpgradeStateMachine::sig_errorHandled);
     QSignalSpy loaded(&machine, &ZQAProgToolUpgradeStateMachine::sig_bankLoaded);
