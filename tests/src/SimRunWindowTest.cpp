@@ -73,8 +73,10 @@ protected:
         SettingsCustom::createInstance();
         ASSERT_NO_FATAL_FAILURE(fillDatabase());
         ASSERT_NO_FATAL_FAILURE(
-            startSimulatedDock({"--from-tool-type", OVIK_SOURCE_DIR "/assets/toolconfig/" + dockedTypeFile(),
-                                "--serial", "00001234"}));
+            startSimulatedDock(QStringList{"--from-tool-type",
+                                           OVIK_SOURCE_DIR "/assets/toolconfig/" + dockedTypeFile(), "--serial",
+                                           "00001234"} +
+                               dockFaults()));
         window = std::make_unique<MainWindow>(nullptr);
         window->show();
         page = window->findChild<TransferWidget*>("wdgTransfert");
@@ -90,6 +92,8 @@ protected:
     virtual void fillDatabase() {}
     // The dock's bytes paced at the line's 57600 baud.
     virtual bool pacedLine() const { return false; }
+    // The faults the first dock starts with: none.
+    virtual QStringList dockFaults() const { return {}; }
     // The docked tool's type source.
     virtual QString dockedTypeFile() const { return "OVK-S 8 - 95 100 031 11.acf.ini"; }
 
@@ -136,6 +140,16 @@ protected:
                 lines << line;
         }
         return lines;
+    }
+
+    // The entry DOCKED of the docked tool's type and serial number, as a Read would make it.
+    void storeTheDockedToolsEntry()
+    {
+        OvikTool tool;
+        tool.initDefault(kDockedType);
+        tool.Tool_identifier = "DOCKED";
+        tool.Tool_serial_number = kDockedSerial;
+        ASSERT_TRUE(db()->addToolID("DOCKED", toolDocumentText(tool)));
     }
 
     QAbstractButton* button(const char* sName) const { return page->findChild<QAbstractButton*>(sName); }
@@ -678,7 +692,8 @@ private:
 namespace
 {
 // A Read against a tool that falls silent in the read's bank reads (frames 1-7 identify
-// it), after a sound Read made its entry, with the strip's wait indicator or without it.
+// it), into the entry stored for its serial number, with the strip's wait indicator or
+// without it.
 class SimRunWindowOfASilentTool : public SimRunWindow
 {
 protected:
@@ -691,22 +706,25 @@ protected:
         QList<QStringList> paintedByWait;
     };
 
+    void fillDatabase() override
+    {
+        storeTheDockedToolsEntry();
+    }
+    QStringList dockFaults() const override { return {"--fault", "mute:20"}; }
+
     void readSilentTool(bool bIndicator, Run& run)
     {
         ASSERT_TRUE(english.loaded());
-        ASSERT_NO_FATAL_FAILURE(waitForPort());
-        ASSERT_EQ(press("pBtnRead").size(), 1);
         tools = db()->getToolListID();
-        ASSERT_EQ(tools.size(), 1);
+        ASSERT_EQ(tools, QStringList{"DOCKED"});
         sStored = db()->getToolBlob(tools.first());
         memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
+        ASSERT_EQ(memory.size(), PlantedMemory::SIZE);
         // The silence ends the wait after 1.08 s, 580 ms past the indicator's threshold and
         // the count of 1 it must show.
         sendToAToolThatFallsSilent(kSends, kBootTimeoutMs);
         auto* pMessage = page->findChild<QLabel*>("lblTransferMessage");
         ASSERT_NE(pMessage, nullptr);
-
-        ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", "mute:20"}));
         ASSERT_NO_FATAL_FAILURE(waitForPort());
         WaitProbe probe(pMessage, bIndicator);
         // The cause shows in the window's warning line.
@@ -1252,11 +1270,7 @@ class SimRunWindowUndoOfAStoredTool : public SimRunWindowUndo
 protected:
     void fillDatabase() override
     {
-        OvikTool tool;
-        tool.initDefault(kDockedType);
-        tool.Tool_identifier = "DOCKED";
-        tool.Tool_serial_number = kDockedSerial;
-        ASSERT_TRUE(db()->addToolID("DOCKED", toolDocumentText(tool)));
+        storeTheDockedToolsEntry();
     }
 };
 } // namespace
