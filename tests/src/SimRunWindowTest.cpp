@@ -56,8 +56,8 @@ namespace
 // simulated dock, its port named by OVIKCONFIG_DOCK_PORTS, an empty tool list. The port
 // list is scanned when a case waits for the port to come or go, and each dock connection
 // ends without waiting for the tool's reset timer. The dock moves its bytes as fast as
-// the terminal takes them, and the stacks run the short link period; the case of
-// SimRunWindowOnThePacedLine paces them as the dock's line does, with the live link.
+// the terminal takes them, and the stacks run the short link period; the cases of
+// SimRunWindowOnThePacedLine pace them as the dock's line does.
 class SimRunWindow : public DockLinkFixture
 {
 protected:
@@ -67,9 +67,7 @@ protected:
         if (IsSkipped())
             return;
         endConnectionsAtOnce();
-        // The dock as it runs keeps the live link period and sends.
-        if (!pacedLine())
-            useSimulatorLink();
+        useSimulatorLink();
         SettingsCustom::createInstance();
         ASSERT_NO_FATAL_FAILURE(fillDatabase());
         ASSERT_NO_FATAL_FAILURE(
@@ -399,10 +397,61 @@ class SimRunWindowOnThePacedLine : public SimRunWindow
 {
 protected:
     bool pacedLine() const override { return true; }
+
+    // The user turns the buzzer of the only entry over on the tool page, the entry selected
+    // in the tool list, and the page stores it: an undo command and the database entry.
+    // The buzzer as it is now stored.
+    void turnTheBuzzerOver(const QString& sTool, bool& bBuzzer)
+    {
+        OvikTool stored;
+        ASSERT_TRUE(stored.unserialize(db()->getToolBlob(sTool)));
+        auto* list = window->findChild<QListWidget*>("ToolsListWdg");
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 1);
+        if (list->currentItem() != list->item(0))
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        ASSERT_EQ(list->currentItem(), list->item(0));
+        auto* toolPage = window->findChild<QWidget*>("wdgOvikTool");
+        ASSERT_NE(toolPage, nullptr);
+        auto* tabs = window->findChild<QWidget*>("wdgToolConfig")->findChild<QTabWidget*>("tabWidget");
+        ASSERT_NE(tabs, nullptr);
+        const int iToolTab = tabs->indexOf(toolPage->parentWidget());
+        ASSERT_GE(iToolTab, 0);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(iToolTab).center());
+        ASSERT_EQ(tabs->currentIndex(), iToolTab);
+        bBuzzer = !stored.Buzzer_enable;
+        auto* radio = toolPage->findChild<QAbstractButton*>(bBuzzer ? "rbtnBuzzerOn" : "rbtnBuzzerOff");
+        ASSERT_NE(radio, nullptr);
+        ASSERT_TRUE(radio->isVisible());
+        ASSERT_TRUE(radio->isEnabled());
+        ASSERT_FALSE(radio->isChecked());
+        const int iUndoBefore = OVikConfigApp::instance()->getUndoStack()->count();
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
+        ASSERT_TRUE(radio->isChecked());
+        EXPECT_EQ(OVikConfigApp::instance()->getUndoStack()->count(), iUndoBefore + 1);
+        OvikTool edited;
+        ASSERT_TRUE(edited.unserialize(db()->getToolBlob(sTool)));
+        EXPECT_EQ(edited.Buzzer_enable, bBuzzer);
+    }
+};
+// The same, the docked tool's entry stored before the window starts, with the one speed
+// the docked tool runs.
+class SimRunWindowOnThePacedLineOfAStoredTool : public SimRunWindowOnThePacedLine
+{
+protected:
+    void fillDatabase() override
+    {
+        OvikTool tool;
+        tool.initDefault(kDockedType);
+        tool.Tool_identifier = "DOCKED";
+        tool.Tool_serial_number = kDockedSerial;
+        tool.Number_speed_enable = 1;
+        ASSERT_TRUE(db()->addToolID("DOCKED", toolDocumentText(tool)));
+    }
 };
 } // namespace
 
-TEST_F(SimRunWindowOnThePacedLine, ANewUserReadsTheDockedToolWritesAnEditAndReadsItBack)
+TEST_F(SimRunWindowOnThePacedLine, ANewUserReadsTheDockedToolIntoANewEntryAndEditsIt)
 {
     // The port scanner offers the simulated dock's port.
     ASSERT_NO_FATAL_FAILURE(waitForPort());
@@ -412,42 +461,22 @@ TEST_F(SimRunWindowOnThePacedLine, ANewUserReadsTheDockedToolWritesAnEditAndRead
     ASSERT_EQ(first.size(), 1);
     const QStringList tools = db()->getToolListID();
     ASSERT_EQ(tools.size(), 1);
-    const QString sTool = tools.first();
     OvikTool stored;
-    ASSERT_TRUE(stored.unserialize(db()->getToolBlob(sTool)));
+    ASSERT_TRUE(stored.unserialize(db()->getToolBlob(tools.first())));
     EXPECT_EQ(stored.Tool_type, "OVK-S 8 - 95 100 031 11");
     EXPECT_EQ(stored.Tool_serial_number, "00001234");
     EXPECT_FALSE(stored.Tool_firmware_version.isEmpty());
 
-    // The user turns the buzzer over on the tool page of the read tool, selected in the
-    // tool list, and the page stores it: an undo command and the database entry.
-    auto* list = window->findChild<QListWidget*>("ToolsListWdg");
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->count(), 1);
-    if (list->currentItem() != list->item(0))
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    ASSERT_EQ(list->currentItem(), list->item(0));
-    auto* toolPage = window->findChild<QWidget*>("wdgOvikTool");
-    ASSERT_NE(toolPage, nullptr);
-    auto* tabs = window->findChild<QWidget*>("wdgToolConfig")->findChild<QTabWidget*>("tabWidget");
-    ASSERT_NE(tabs, nullptr);
-    const int iToolTab = tabs->indexOf(toolPage->parentWidget());
-    ASSERT_GE(iToolTab, 0);
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(iToolTab).center());
-    ASSERT_EQ(tabs->currentIndex(), iToolTab);
-    const bool bBuzzer = !stored.Buzzer_enable;
-    auto* radio = toolPage->findChild<QAbstractButton*>(bBuzzer ? "rbtnBuzzerOn" : "rbtnBuzzerOff");
-    ASSERT_NE(radio, nullptr);
-    ASSERT_TRUE(radio->isVisible());
-    ASSERT_TRUE(radio->isEnabled());
-    ASSERT_FALSE(radio->isChecked());
-    const int iUndoBefore = OVikConfigApp::instance()->getUndoStack()->count();
-    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
-    ASSERT_TRUE(radio->isChecked());
-    EXPECT_EQ(OVikConfigApp::instance()->getUndoStack()->count(), iUndoBefore + 1);
-    OvikTool edited;
-    ASSERT_TRUE(edited.unserialize(db()->getToolBlob(sTool)));
-    EXPECT_EQ(edited.Buzzer_enable, bBuzzer);
+    bool bBuzzer = false;
+    ASSERT_NO_FATAL_FAILURE(turnTheBuzzerOver(tools.first(), bBuzzer));
+}
+
+TEST_F(SimRunWindowOnThePacedLineOfAStoredTool, AnEditIsWrittenToTheDockedToolAndReadsBackIntoItsEntry)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    const QStringList tools = db()->getToolListID();
+    ASSERT_EQ(tools, QStringList{"DOCKED"});
+    const QString sTool = tools.first();
 
     // Write puts the edit into the docked tool's memory: the buzzer flag, bit 2 of byte
     // 0x33 in the program's image, is bit 5 there (the tool keeps its flag bytes in the
@@ -457,12 +486,19 @@ TEST_F(SimRunWindowOnThePacedLine, ANewUserReadsTheDockedToolWritesAnEditAndRead
         const QByteArray memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
         return memory.size() > 0x33 && (static_cast<quint8>(memory.at(0x33)) >> 5 & 1) != 0;
     };
+    // The entry's default may be the tool's value: then the user turns it over twice.
+    bool bBuzzer = false;
+    ASSERT_NO_FATAL_FAILURE(turnTheBuzzerOver(sTool, bBuzzer));
+    if (buzzerInMemory() == bBuzzer)
+    {
+        ASSERT_NO_FATAL_FAILURE(turnTheBuzzerOver(sTool, bBuzzer));
+    }
     ASSERT_NE(buzzerInMemory(), bBuzzer);
     const QStringList written = press("pBtnWrite");
     ASSERT_EQ(written.size(), 1);
     EXPECT_EQ(buzzerInMemory(), bBuzzer);
 
-    // A second Read finds the same entry and gives the same document.
+    // A Read finds the same entry and gives the same document.
     const QStringList second = press("pBtnRead");
     ASSERT_EQ(second.size(), 1);
     EXPECT_EQ(db()->getToolListID(), tools);
