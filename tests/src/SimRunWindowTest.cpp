@@ -255,6 +255,42 @@ protected:
         const QString sDocked = documentOf(kDockedType);
         const QString sOther = documentOf(kType0A);
         ASSERT_TRUE(sDocked.contains("@SN@") && sOther.contains("@ID@"));
+        // Each document's stored form put together from the stored forms of its pieces
+        // (the form of a text is that of its pieces one after another).
+        struct Pieces
+        {
+            QList<QByteArray> encoded; // the text between the marks, encoded
+            QStringList marks;         // the marks in the order they come
+        };
+        const auto piecesOf = [](const QString& sDocument)
+        {
+            static const QRegularExpression mark("@ID@|@SN@");
+            Pieces pieces;
+            int iFrom = 0;
+            for (QRegularExpressionMatchIterator it = mark.globalMatch(sDocument); it.hasNext();)
+            {
+                const QRegularExpressionMatch match = it.next();
+                pieces.encoded << GenericDataBase::encodeBlob(sDocument.mid(iFrom, match.capturedStart() - iFrom));
+                pieces.marks << match.captured();
+                iFrom = match.capturedEnd();
+            }
+            pieces.encoded << GenericDataBase::encodeBlob(sDocument.mid(iFrom));
+            return pieces;
+        };
+        const Pieces docked = piecesOf(sDocked);
+        const Pieces other = piecesOf(sOther);
+        const auto stored = [](const Pieces& pieces, const QString& sId, const QString& sSerial)
+        {
+            QByteArray blob = pieces.encoded.first();
+            for (int i = 0; i < pieces.marks.size(); ++i)
+                blob += GenericDataBase::encodeBlob(pieces.marks.at(i) == "@ID@" ? sId : sSerial) +
+                        pieces.encoded.at(i + 1);
+            return blob;
+        };
+        // The pieces give the document's own stored form.
+        QString sCheck = sDocked;
+        ASSERT_EQ(stored(docked, "TOOL1", "SN1"),
+                  GenericDataBase::encodeBlob(sCheck.replace("@ID@", "TOOL1").replace("@SN@", "SN1")));
         QSqlDatabase& base = db()->getDataBase();
         ASSERT_TRUE(base.transaction());
         QSqlQuery insert(base);
@@ -263,20 +299,19 @@ protected:
         {
             const QString sId = QString("TOOL%1").arg(i, 5, 10, QChar('0'));
             QString sSerial;
-            QString sDocument = sOther;
+            const Pieces* pDocument = &other;
             if (admittedWithoutSerial.contains(sId))
-                sDocument = sDocked;
+                pDocument = &docked;
             else if (sId == kTheDockedOne)
-                sDocument = sDocked, sSerial = storesTheDockedSerial() ? kDockedSerial : "00F05000";
+                pDocument = &docked, sSerial = storesTheDockedSerial() ? kDockedSerial : "00F05000";
             else if (i % 10 == 0)
-                sDocument = sDocked, sSerial = QString("%1").arg(0x100000 + i, 8, 16, QChar('0')).toUpper();
+                pDocument = &docked, sSerial = QString("%1").arg(0x100000 + i, 8, 16, QChar('0')).toUpper();
             else if (i % 3 == 0)
                 sSerial = kDockedSerial; // another model with the docked tool's number
             else if (i % 3 == 1)
                 sSerial = QString("%1").arg(0x200000 + i, 8, 16, QChar('0')).toUpper();
-            sDocument.replace("@ID@", sId).replace("@SN@", sSerial);
             insert.bindValue(0, sId);
-            insert.bindValue(1, GenericDataBase::encodeBlob(sDocument));
+            insert.bindValue(1, stored(*pDocument, sId, sSerial));
             ASSERT_TRUE(insert.exec()) << sId.toStdString();
         }
         ASSERT_TRUE(base.commit());
