@@ -198,13 +198,13 @@ QSet<QString> ToolSelectDialog::idsHolding(ToolDatabase& db, const QStringList& 
     {
         if (!sText.isEmpty() && !sText.contains(escaped))
         {
-            lstConditions << QString("instr(lower(TLS_BLOB), :TEXT%1) > 0").arg(lstDigits.size());
+            lstConditions << QString("CAST(TLS_BLOB AS TEXT) LIKE :TEXT%1").arg(lstDigits.size());
             lstDigits << QString::fromLatin1(sText.toUtf8().toHex());
         }
     }
     // A document may also write a character of the text as a character reference or
     // through an entity of its own: one that holds either is read whatever it holds.
-    static const QString sReferences = QString("instr(lower(TLS_BLOB), '%1') > 0 OR instr(lower(TLS_BLOB), '%2') > 0")
+    static const QString sReferences = QString("CAST(TLS_BLOB AS TEXT) LIKE '%%1%' OR CAST(TLS_BLOB AS TEXT) LIKE '%%2%'")
                                            .arg(QString::fromLatin1(QByteArray("&#").toHex()),
                                                 QString::fromLatin1(QByteArray("<!ENTITY").toHex()));
     QSqlQuery query(db.getDataBase());
@@ -215,7 +215,7 @@ QSet<QString> ToolSelectDialog::idsHolding(ToolDatabase& db, const QStringList& 
                                  : " WHERE (" + lstConditions.join(" AND ") + ") OR " + sReferences));
     for (int i = 0; i < lstDigits.size(); ++i)
     {
-        query.bindValue(QString(":TEXT%1").arg(i), lstDigits.at(i), QSql::In);
+        query.bindValue(QString(":TEXT%1").arg(i), "%" + lstDigits.at(i) + "%", QSql::In);
     }
     QSet<QString> ids;
     if (!query.exec())

@@ -42,14 +42,12 @@ TEST_P(DockLinkRead, AStoredToolIsReadFromTheSimulatedDock)
 
 TEST_P(DockLinkRead, AStoredToolWrittenToTheSimulatedDockReadsBack)
 {
-    // Three transfers: their connections end without the reset timer's wait (the read
-    // above keeps it).
+    // Two transfers: their connections end without the reset timer's wait (the read
+    // above keeps it). The stored tool's comment differs from the docked one's "hello".
     endConnectionsAtOnce();
     ASSERT_NO_FATAL_FAILURE(startDock(dockOptions()));
-    OvikTool tool = readBack();
-    ASSERT_EQ(tool.Tool_comment_text, "hello");
-    tool.Tool_comment_text = "written";
-    storeTool(tool);
+    ASSERT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE).mid(0x754, 8), QByteArray("hello\0\0\0", 8));
+    ASSERT_NO_FATAL_FAILURE(storeComment("written"));
 
     const TransferOutcome write = writeTool();
     std::printf("write of the docked tool%s: %lld ms\n", GetParam() ? " (paced)" : "",

@@ -56,8 +56,8 @@ namespace
 // simulated dock, its port named by OVIKCONFIG_DOCK_PORTS, an empty tool list. The port
 // list is scanned when a case waits for the port to come or go, and each dock connection
 // ends without waiting for the tool's reset timer. The dock moves its bytes as fast as
-// the terminal takes them, and the stacks run the short link period; the case of
-// SimRunWindowOnThePacedLine paces them as the dock's line does, with the live link.
+// the terminal takes them, and the stacks run the short link period; the cases of
+// SimRunWindowOnThePacedLine pace them as the dock's line does.
 class SimRunWindow : public DockLinkFixture
 {
 protected:
@@ -67,14 +67,14 @@ protected:
         if (IsSkipped())
             return;
         endConnectionsAtOnce();
-        // The dock as it runs keeps the live link period and sends.
-        if (!pacedLine())
-            useSimulatorLink();
+        useSimulatorLink();
         SettingsCustom::createInstance();
         ASSERT_NO_FATAL_FAILURE(fillDatabase());
         ASSERT_NO_FATAL_FAILURE(
-            startSimulatedDock({"--from-tool-type", OVIK_SOURCE_DIR "/assets/toolconfig/" + dockedTypeFile(),
-                                "--serial", "00001234"}));
+            startSimulatedDock(QStringList{"--from-tool-type",
+                                           OVIK_SOURCE_DIR "/assets/toolconfig/" + dockedTypeFile(), "--serial",
+                                           "00001234"} +
+                               dockFaults()));
         window = std::make_unique<MainWindow>(nullptr);
         window->show();
         page = window->findChild<TransferWidget*>("wdgTransfert");
@@ -90,6 +90,8 @@ protected:
     virtual void fillDatabase() {}
     // The dock's bytes paced at the line's 57600 baud.
     virtual bool pacedLine() const { return false; }
+    // The faults the first dock starts with: none.
+    virtual QStringList dockFaults() const { return {}; }
     // The docked tool's type source.
     virtual QString dockedTypeFile() const { return "OVK-S 8 - 95 100 031 11.acf.ini"; }
 
@@ -136,6 +138,16 @@ protected:
                 lines << line;
         }
         return lines;
+    }
+
+    // The entry DOCKED of the docked tool's type and serial number, as a Read would make it.
+    void storeTheDockedToolsEntry()
+    {
+        OvikTool tool;
+        tool.initDefault(kDockedType);
+        tool.Tool_identifier = "DOCKED";
+        tool.Tool_serial_number = kDockedSerial;
+        ASSERT_TRUE(db()->addToolID("DOCKED", toolDocumentText(tool)));
     }
 
     QAbstractButton* button(const char* sName) const { return page->findChild<QAbstractButton*>(sName); }
@@ -243,6 +255,42 @@ protected:
         const QString sDocked = documentOf(kDockedType);
         const QString sOther = documentOf(kType0A);
         ASSERT_TRUE(sDocked.contains("@SN@") && sOther.contains("@ID@"));
+        // Each document's stored form put together from the stored forms of its pieces
+        // (the form of a text is that of its pieces one after another).
+        struct Pieces
+        {
+            QList<QByteArray> encoded; // the text between the marks, encoded
+            QStringList marks;         // the marks in the order they come
+        };
+        const auto piecesOf = [](const QString& sDocument)
+        {
+            static const QRegularExpression mark("@ID@|@SN@");
+            Pieces pieces;
+            int iFrom = 0;
+            for (QRegularExpressionMatchIterator it = mark.globalMatch(sDocument); it.hasNext();)
+            {
+                const QRegularExpressionMatch match = it.next();
+                pieces.encoded << GenericDataBase::encodeBlob(sDocument.mid(iFrom, match.capturedStart() - iFrom));
+                pieces.marks << match.captured();
+                iFrom = match.capturedEnd();
+            }
+            pieces.encoded << GenericDataBase::encodeBlob(sDocument.mid(iFrom));
+            return pieces;
+        };
+        const Pieces docked = piecesOf(sDocked);
+        const Pieces other = piecesOf(sOther);
+        const auto stored = [](const Pieces& pieces, const QString& sId, const QString& sSerial)
+        {
+            QByteArray blob = pieces.encoded.first();
+            for (int i = 0; i < pieces.marks.size(); ++i)
+                blob += GenericDataBase::encodeBlob(pieces.marks.at(i) == "@ID@" ? sId : sSerial) +
+                        pieces.encoded.at(i + 1);
+            return blob;
+        };
+        // The pieces give the document's own stored form.
+        QString sCheck = sDocked;
+        ASSERT_EQ(stored(docked, "TOOL1", "SN1"),
+                  GenericDataBase::encodeBlob(sCheck.replace("@ID@", "TOOL1").replace("@SN@", "SN1")));
         QSqlDatabase& base = db()->getDataBase();
         ASSERT_TRUE(base.transaction());
         QSqlQuery insert(base);
@@ -251,20 +299,19 @@ protected:
         {
             const QString sId = QString("TOOL%1").arg(i, 5, 10, QChar('0'));
             QString sSerial;
-            QString sDocument = sOther;
+            const Pieces* pDocument = &other;
             if (admittedWithoutSerial.contains(sId))
-                sDocument = sDocked;
+                pDocument = &docked;
             else if (sId == kTheDockedOne)
-                sDocument = sDocked, sSerial = storesTheDockedSerial() ? kDockedSerial : "00F05000";
+                pDocument = &docked, sSerial = storesTheDockedSerial() ? kDockedSerial : "00F05000";
             else if (i % 10 == 0)
-                sDocument = sDocked, sSerial = QString("%1").arg(0x100000 + i, 8, 16, QChar('0')).toUpper();
+                pDocument = &docked, sSerial = QString("%1").arg(0x100000 + i, 8, 16, QChar('0')).toUpper();
             else if (i % 3 == 0)
                 sSerial = kDockedSerial; // another model with the docked tool's number
             else if (i % 3 == 1)
                 sSerial = QString("%1").arg(0x200000 + i, 8, 16, QChar('0')).toUpper();
-            sDocument.replace("@ID@", sId).replace("@SN@", sSerial);
             insert.bindValue(0, sId);
-            insert.bindValue(1, GenericDataBase::encodeBlob(sDocument));
+            insert.bindValue(1, stored(*pDocument, sId, sSerial));
             ASSERT_TRUE(insert.exec()) << sId.toStdString();
         }
         ASSERT_TRUE(base.commit());
@@ -385,10 +432,61 @@ class SimRunWindowOnThePacedLine : public SimRunWindow
 {
 protected:
     bool pacedLine() const override { return true; }
+
+    // The user turns the buzzer of the only entry over on the tool page, the entry selected
+    // in the tool list, and the page stores it: an undo command and the database entry.
+    // The buzzer as it is now stored.
+    void turnTheBuzzerOver(const QString& sTool, bool& bBuzzer)
+    {
+        OvikTool stored;
+        ASSERT_TRUE(stored.unserialize(db()->getToolBlob(sTool)));
+        auto* list = window->findChild<QListWidget*>("ToolsListWdg");
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 1);
+        if (list->currentItem() != list->item(0))
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        ASSERT_EQ(list->currentItem(), list->item(0));
+        auto* toolPage = window->findChild<QWidget*>("wdgOvikTool");
+        ASSERT_NE(toolPage, nullptr);
+        auto* tabs = window->findChild<QWidget*>("wdgToolConfig")->findChild<QTabWidget*>("tabWidget");
+        ASSERT_NE(tabs, nullptr);
+        const int iToolTab = tabs->indexOf(toolPage->parentWidget());
+        ASSERT_GE(iToolTab, 0);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(iToolTab).center());
+        ASSERT_EQ(tabs->currentIndex(), iToolTab);
+        bBuzzer = !stored.Buzzer_enable;
+        auto* radio = toolPage->findChild<QAbstractButton*>(bBuzzer ? "rbtnBuzzerOn" : "rbtnBuzzerOff");
+        ASSERT_NE(radio, nullptr);
+        ASSERT_TRUE(radio->isVisible());
+        ASSERT_TRUE(radio->isEnabled());
+        ASSERT_FALSE(radio->isChecked());
+        const int iUndoBefore = OVikConfigApp::instance()->getUndoStack()->count();
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
+        ASSERT_TRUE(radio->isChecked());
+        EXPECT_EQ(OVikConfigApp::instance()->getUndoStack()->count(), iUndoBefore + 1);
+        OvikTool edited;
+        ASSERT_TRUE(edited.unserialize(db()->getToolBlob(sTool)));
+        EXPECT_EQ(edited.Buzzer_enable, bBuzzer);
+    }
+};
+// The same, the docked tool's entry stored before the window starts, with the one speed
+// the docked tool runs.
+class SimRunWindowOnThePacedLineOfAStoredTool : public SimRunWindowOnThePacedLine
+{
+protected:
+    void fillDatabase() override
+    {
+        OvikTool tool;
+        tool.initDefault(kDockedType);
+        tool.Tool_identifier = "DOCKED";
+        tool.Tool_serial_number = kDockedSerial;
+        tool.Number_speed_enable = 1;
+        ASSERT_TRUE(db()->addToolID("DOCKED", toolDocumentText(tool)));
+    }
 };
 } // namespace
 
-TEST_F(SimRunWindowOnThePacedLine, ANewUserReadsTheDockedToolWritesAnEditAndReadsItBack)
+TEST_F(SimRunWindowOnThePacedLine, ANewUserReadsTheDockedToolIntoANewEntryAndEditsIt)
 {
     // The port scanner offers the simulated dock's port.
     ASSERT_NO_FATAL_FAILURE(waitForPort());
@@ -398,42 +496,22 @@ TEST_F(SimRunWindowOnThePacedLine, ANewUserReadsTheDockedToolWritesAnEditAndRead
     ASSERT_EQ(first.size(), 1);
     const QStringList tools = db()->getToolListID();
     ASSERT_EQ(tools.size(), 1);
-    const QString sTool = tools.first();
     OvikTool stored;
-    ASSERT_TRUE(stored.unserialize(db()->getToolBlob(sTool)));
+    ASSERT_TRUE(stored.unserialize(db()->getToolBlob(tools.first())));
     EXPECT_EQ(stored.Tool_type, "OVK-S 8 - 95 100 031 11");
     EXPECT_EQ(stored.Tool_serial_number, "00001234");
     EXPECT_FALSE(stored.Tool_firmware_version.isEmpty());
 
-    // The user turns the buzzer over on the tool page of the read tool, selected in the
-    // tool list, and the page stores it: an undo command and the database entry.
-    auto* list = window->findChild<QListWidget*>("ToolsListWdg");
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->count(), 1);
-    if (list->currentItem() != list->item(0))
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    ASSERT_EQ(list->currentItem(), list->item(0));
-    auto* toolPage = window->findChild<QWidget*>("wdgOvikTool");
-    ASSERT_NE(toolPage, nullptr);
-    auto* tabs = window->findChild<QWidget*>("wdgToolConfig")->findChild<QTabWidget*>("tabWidget");
-    ASSERT_NE(tabs, nullptr);
-    const int iToolTab = tabs->indexOf(toolPage->parentWidget());
-    ASSERT_GE(iToolTab, 0);
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(iToolTab).center());
-    ASSERT_EQ(tabs->currentIndex(), iToolTab);
-    const bool bBuzzer = !stored.Buzzer_enable;
-    auto* radio = toolPage->findChild<QAbstractButton*>(bBuzzer ? "rbtnBuzzerOn" : "rbtnBuzzerOff");
-    ASSERT_NE(radio, nullptr);
-    ASSERT_TRUE(radio->isVisible());
-    ASSERT_TRUE(radio->isEnabled());
-    ASSERT_FALSE(radio->isChecked());
-    const int iUndoBefore = OVikConfigApp::instance()->getUndoStack()->count();
-    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
-    ASSERT_TRUE(radio->isChecked());
-    EXPECT_EQ(OVikConfigApp::instance()->getUndoStack()->count(), iUndoBefore + 1);
-    OvikTool edited;
-    ASSERT_TRUE(edited.unserialize(db()->getToolBlob(sTool)));
-    EXPECT_EQ(edited.Buzzer_enable, bBuzzer);
+    bool bBuzzer = false;
+    ASSERT_NO_FATAL_FAILURE(turnTheBuzzerOver(tools.first(), bBuzzer));
+}
+
+TEST_F(SimRunWindowOnThePacedLineOfAStoredTool, AnEditIsWrittenToTheDockedToolAndReadsBackIntoItsEntry)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    const QStringList tools = db()->getToolListID();
+    ASSERT_EQ(tools, QStringList{"DOCKED"});
+    const QString sTool = tools.first();
 
     // Write puts the edit into the docked tool's memory: the buzzer flag, bit 2 of byte
     // 0x33 in the program's image, is bit 5 there (the tool keeps its flag bytes in the
@@ -443,12 +521,19 @@ TEST_F(SimRunWindowOnThePacedLine, ANewUserReadsTheDockedToolWritesAnEditAndRead
         const QByteArray memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
         return memory.size() > 0x33 && (static_cast<quint8>(memory.at(0x33)) >> 5 & 1) != 0;
     };
+    // The entry's default may be the tool's value: then the user turns it over twice.
+    bool bBuzzer = false;
+    ASSERT_NO_FATAL_FAILURE(turnTheBuzzerOver(sTool, bBuzzer));
+    if (buzzerInMemory() == bBuzzer)
+    {
+        ASSERT_NO_FATAL_FAILURE(turnTheBuzzerOver(sTool, bBuzzer));
+    }
     ASSERT_NE(buzzerInMemory(), bBuzzer);
     const QStringList written = press("pBtnWrite");
     ASSERT_EQ(written.size(), 1);
     EXPECT_EQ(buzzerInMemory(), bBuzzer);
 
-    // A second Read finds the same entry and gives the same document.
+    // A Read finds the same entry and gives the same document.
     const QStringList second = press("pBtnRead");
     ASSERT_EQ(second.size(), 1);
     EXPECT_EQ(db()->getToolListID(), tools);
@@ -678,7 +763,8 @@ private:
 namespace
 {
 // A Read against a tool that falls silent in the read's bank reads (frames 1-7 identify
-// it), after a sound Read made its entry, with the strip's wait indicator or without it.
+// it), into the entry stored for its serial number, with the strip's wait indicator or
+// without it.
 class SimRunWindowOfASilentTool : public SimRunWindow
 {
 protected:
@@ -691,22 +777,25 @@ protected:
         QList<QStringList> paintedByWait;
     };
 
+    void fillDatabase() override
+    {
+        storeTheDockedToolsEntry();
+    }
+    QStringList dockFaults() const override { return {"--fault", "mute:20"}; }
+
     void readSilentTool(bool bIndicator, Run& run)
     {
         ASSERT_TRUE(english.loaded());
-        ASSERT_NO_FATAL_FAILURE(waitForPort());
-        ASSERT_EQ(press("pBtnRead").size(), 1);
         tools = db()->getToolListID();
-        ASSERT_EQ(tools.size(), 1);
+        ASSERT_EQ(tools, QStringList{"DOCKED"});
         sStored = db()->getToolBlob(tools.first());
         memory = configurationOf(memoryPath(), PlantedMemory::SIZE);
+        ASSERT_EQ(memory.size(), PlantedMemory::SIZE);
         // The silence ends the wait after 1.08 s, 580 ms past the indicator's threshold and
         // the count of 1 it must show.
         sendToAToolThatFallsSilent(kSends, kBootTimeoutMs);
         auto* pMessage = page->findChild<QLabel*>("lblTransferMessage");
         ASSERT_NE(pMessage, nullptr);
-
-        ASSERT_NO_FATAL_FAILURE(startSimulatedDock({"--fault", "mute:20"}));
         ASSERT_NO_FATAL_FAILURE(waitForPort());
         WaitProbe probe(pMessage, bIndicator);
         // The cause shows in the window's warning line.
@@ -1252,11 +1341,7 @@ class SimRunWindowUndoOfAStoredTool : public SimRunWindowUndo
 protected:
     void fillDatabase() override
     {
-        OvikTool tool;
-        tool.initDefault(kDockedType);
-        tool.Tool_identifier = "DOCKED";
-        tool.Tool_serial_number = kDockedSerial;
-        ASSERT_TRUE(db()->addToolID("DOCKED", toolDocumentText(tool)));
+        storeTheDockedToolsEntry();
     }
 };
 } // namespace
