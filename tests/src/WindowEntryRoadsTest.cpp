@@ -65,9 +65,7 @@ enum class Road
 // where an entry is quick, two where the road opens a dialog, one where it opens a window.
 int sharesOf(Road eRoad)
 {
-    if (eRoad == Road::Tab || eRoad == Road::Tool)
-        return 4;
-    return eRoad == Road::Close ? 12 : 6;
+    return eRoad == Road::Tab || eRoad == Road::Tool ? 6 : 12;
 }
 
 const char* nameOf(Road eRoad)
