@@ -162,7 +162,7 @@ TEST_F(UpgradeRunTest, AProductionRunWithTheDisplayBoardStartsTheDisplayBoardFir
     EXPECT_FALSE(m_connection->isProductionMode());
     const QString sLog = simLog();
     const int iDisplayStarted = sLog.lastIndexOf("display board: application started");
-    EXPECT_GE(iDisplayStarted, 0);
+    EXPECT_NE(iDisplayStarted, -1) << "the display board never started its application";
     EXPECT_LT(iDisplayStarted, sLog.lastIndexOf("-- application started"));
     using namespace upgraderun;
     const QString sDisplay = displayMemoryText();
