@@ -218,6 +218,17 @@ protected:
         kNestLib::setStackSettings(settings);
     }
 
+    // Shows a tab of the tool configuration frame as a user does.
+    void showTab(QWidget* pPage)
+    {
+        auto* tabs = window->findChild<QWidget*>("wdgToolConfig")->findChild<QTabWidget*>("tabWidget");
+        ASSERT_NE(tabs, nullptr);
+        const int iTab = tabs->indexOf(pPage->parentWidget());
+        ASSERT_GE(iTab, 0);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(iTab).center());
+        ASSERT_EQ(tabs->currentIndex(), iTab);
+    }
+
     std::unique_ptr<MainWindow> window;
     TransferWidget* page = nullptr;
     static inline const QString kDockedType = "OVK-S 8 - 95 100 031 11";
@@ -448,12 +459,7 @@ protected:
         ASSERT_EQ(list->currentItem(), list->item(0));
         auto* toolPage = window->findChild<QWidget*>("wdgOvikTool");
         ASSERT_NE(toolPage, nullptr);
-        auto* tabs = window->findChild<QWidget*>("wdgToolConfig")->findChild<QTabWidget*>("tabWidget");
-        ASSERT_NE(tabs, nullptr);
-        const int iToolTab = tabs->indexOf(toolPage->parentWidget());
-        ASSERT_GE(iToolTab, 0);
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(iToolTab).center());
-        ASSERT_EQ(tabs->currentIndex(), iToolTab);
+        ASSERT_NO_FATAL_FAILURE(showTab(toolPage));
         bBuzzer = !stored.Buzzer_enable;
         auto* radio = toolPage->findChild<QAbstractButton*>(bBuzzer ? "rbtnBuzzerOn" : "rbtnBuzzerOff");
         ASSERT_NE(radio, nullptr);
@@ -1048,16 +1054,6 @@ class SimRunWindowOfAWifiTool : public SimRunWindow
 protected:
     QString dockedTypeFile() const override { return "OVK-S 8-W - 95 100 134 81.acf.ini"; }
 
-    // Shows a tab of the tool configuration frame as a user does.
-    void showTab(QWidget* pPage)
-    {
-        auto* tabs = window->findChild<QWidget*>("wdgToolConfig")->findChild<QTabWidget*>("tabWidget");
-        ASSERT_NE(tabs, nullptr);
-        const int iTab = tabs->indexOf(pPage->parentWidget());
-        ASSERT_GE(iTab, 0);
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(iTab).center());
-        ASSERT_EQ(tabs->currentIndex(), iTab);
-    }
     // The configuration memory's bytes that differ between `a` and `b` outside the
     // ranges [first, end) of `allowed`.
     static QStringList changedOutside(const QByteArray& a, const QByteArray& b,
