@@ -70,13 +70,15 @@ protected:
         return out.isNull() ? QByteArray("") : out;
     }
 
+    // 1024-bit keys: the files are read the same way, and a 2048-bit key took up to a
+    // second to make on a loaded machine.
     bool makeChain()
     {
         const QString subj = "/CN=";
-        return !openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", keyPath("ca.key"),
+        return !openssl({"req", "-x509", "-newkey", "rsa:1024", "-nodes", "-keyout", keyPath("ca.key"),
                          "-out", keyPath("ca.pem"), "-days", "2", "-subj", subj + "Test Root"})
                     .isNull() &&
-               !openssl({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", keyPath("sub.key"), "-out",
+               !openssl({"req", "-newkey", "rsa:1024", "-nodes", "-keyout", keyPath("sub.key"), "-out",
                          keyPath("sub.csr"), "-subj", subj + "Test Sub"})
                     .isNull() &&
                writeExt() &&
@@ -84,7 +86,7 @@ protected:
                          keyPath("ca.key"), "-CAcreateserial", "-out", keyPath("sub.pem"), "-days", "2",
                          "-extfile", keyPath("ca.ext")})
                     .isNull() &&
-               !openssl({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", keyPath("client.key"), "-out",
+               !openssl({"req", "-newkey", "rsa:1024", "-nodes", "-keyout", keyPath("client.key"), "-out",
                          keyPath("client.csr"), "-subj", subj + "Tool client"})
                     .isNull() &&
                !openssl({"x509", "-req", "-in", keyPath("client.csr"), "-CA", keyPath("sub.pem"), "-CAkey",
