@@ -73,8 +73,8 @@ function(ovik_library target)
 endfunction()
 
 # In a GCC tree the test programs' own sources compile with clang, which compiles them
-# unoptimised in less than half the time; they still link with the GCC-built libraries
-# (both use the same standard library). The program itself stays GCC.
+# unoptimised in little more than half the time; they still link with the GCC-built
+# libraries (both use the same standard library). The program itself stays GCC.
 find_program(OVIK_CLANG_CXX clang++)
 set(ovik_clang_tests_default OFF)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND OVIK_CLANG_CXX)
