@@ -72,6 +72,16 @@ function(ovik_library target)
   endif()
 endfunction()
 
+# In a GCC tree the test programs' own sources compile with clang, which compiles them
+# unoptimised in little more than half the time; they still link with the GCC-built
+# libraries (both use the same standard library). The program itself stays GCC.
+find_program(OVIK_CLANG_CXX clang++)
+set(ovik_clang_tests_default OFF)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND OVIK_CLANG_CXX)
+  set(ovik_clang_tests_default ON)
+endif()
+option(OVIK_CLANG_TESTS "Compile the test programs with clang in a GCC tree" ${ovik_clang_tests_default})
+
 # ovik_test(<name> [QT_MAIN] [LINKS <targets>...] [OWN_PROCESS <patterns>...])
 # One test executable per folder under tests/, every .cpp in it; QT_MAIN gives
 # it the main of tests/common that makes a QApplication (widget tests).
@@ -106,7 +116,11 @@ function(ovik_test name)
     # for the test programs.
     target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
   endif()
-  if(OVIK_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  if(OVIK_CLANG_TESTS AND OVIK_CLANG_CXX AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A target's launcher replaces the tree's: keep the tree's in front.
+    set(launcher ${CMAKE_CXX_COMPILER_LAUNCHER} ${CMAKE_SOURCE_DIR}/scripts/swap_compiler ${OVIK_CLANG_CXX})
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
+  elseif(OVIK_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # A test file's fixtures live in its anonymous namespace; in a batch GCC sees the
     # file as a header and warns for every test derived from them.
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
