@@ -31,7 +31,7 @@ void IniElt::collectNames(QStringList&) const {}
 
 void IniElt::collectKeys(QStringList&) const {}
 
-bool IniElt::hasName(const QString&) const
+bool IniElt::hasNormalizedName(const QString&) const
 {
     return false;
 }
@@ -106,9 +106,10 @@ void IniEltChild::collectKeys(QStringList& keys) const
 
 IniElt* IniEltChild::findChild(const QString& name) const
 {
+    const QString normalized = normalizeName(name);
     for (IniElt* child : m_namedChildren)
     {
-        if (child->hasName(name))
+        if (child->hasNormalizedName(normalized))
         {
             return child;
         }
@@ -179,9 +180,9 @@ void IniEltSection::collectKeys(QStringList& keys) const
     }
 }
 
-bool IniEltSection::hasName(const QString& name) const
+bool IniEltSection::hasNormalizedName(const QString& name) const
 {
-    return m_sName == normalizeName(name);
+    return m_sName == name;
 }
 
 void IniEltSection::parse(QTextStream& in)
@@ -245,9 +246,9 @@ void IniEltProperty::collectKeys(QStringList& keys) const
     keys.append(normalizeName(m_sName));
 }
 
-bool IniEltProperty::hasName(const QString& name) const
+bool IniEltProperty::hasNormalizedName(const QString& name) const
 {
-    return m_sName == normalizeName(name);
+    return m_sName == name;
 }
 
 void IniEltProperty::parse(QString line, QTextStream& in)

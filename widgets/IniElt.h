@@ -23,7 +23,8 @@ public:
     virtual bool write(QTextStream& out) const = 0;
     virtual void collectNames(QStringList& names) const;
     virtual void collectKeys(QStringList& keys) const;
-    virtual bool hasName(const QString& name) const;
+    // `name` as normalizeName gives it.
+    virtual bool hasNormalizedName(const QString& name) const;
     virtual QVariant getEltValue() const;
     virtual void setEltValue(const QVariant& value);
     virtual IniElt* findChild(const QString& name) const;
@@ -85,7 +86,7 @@ public:
     void trace() const override;
     bool write(QTextStream& out) const override;
     void collectKeys(QStringList& keys) const override;
-    bool hasName(const QString& name) const override;
+    bool hasNormalizedName(const QString& name) const override;
 
     void parse(QTextStream& in);
     void setName(const QString& name) { m_sName = normalizeName(name); }
@@ -108,7 +109,7 @@ public:
     bool write(QTextStream& out) const override;
     void collectNames(QStringList& names) const override;
     void collectKeys(QStringList& keys) const override;
-    bool hasName(const QString& name) const override;
+    bool hasNormalizedName(const QString& name) const override;
     QVariant getEltValue() const override { return m_value; }
     void setEltValue(const QVariant& value) override { m_value = value; }
 
