@@ -31,9 +31,9 @@ void IniElt::collectNames(QStringList&) const {}
 
 void IniElt::collectKeys(QStringList&) const {}
 
-bool IniElt::hasName(const QString&) const
+QString IniElt::normalizedName() const
 {
-    return false;
+    return QString();
 }
 
 QVariant IniElt::getEltValue() const
@@ -106,14 +106,7 @@ void IniEltChild::collectKeys(QStringList& keys) const
 
 IniElt* IniEltChild::findChild(const QString& name) const
 {
-    for (IniElt* child : m_namedChildren)
-    {
-        if (child->hasName(name))
-        {
-            return child;
-        }
-    }
-    return nullptr;
+    return m_firstNamed.value(normalizeName(name), nullptr);
 }
 
 void IniEltChild::addChild(IniElt* child)
@@ -125,7 +118,11 @@ void IniEltChild::addChild(IniElt* child)
     m_children.append(child);
     if (child->getType() != 1)
     {
-        m_namedChildren.append(child);
+        const QString name = child->normalizedName();
+        if (!m_firstNamed.contains(name))
+        {
+            m_firstNamed.insert(name, child);
+        }
     }
 }
 
@@ -177,11 +174,6 @@ void IniEltSection::collectKeys(QStringList& keys) const
     {
         keys.append(m_sName + "/" + key);
     }
-}
-
-bool IniEltSection::hasName(const QString& name) const
-{
-    return m_sName == normalizeName(name);
 }
 
 void IniEltSection::parse(QTextStream& in)
@@ -243,11 +235,6 @@ void IniEltProperty::collectNames(QStringList& names) const
 void IniEltProperty::collectKeys(QStringList& keys) const
 {
     keys.append(normalizeName(m_sName));
-}
-
-bool IniEltProperty::hasName(const QString& name) const
-{
-    return m_sName == normalizeName(name);
 }
 
 void IniEltProperty::parse(QString line, QTextStream& in)

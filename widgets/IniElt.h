@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,8 @@ public:
     virtual bool write(QTextStream& out) const = 0;
     virtual void collectNames(QStringList& names) const;
     virtual void collectKeys(QStringList& keys) const;
-    virtual bool hasName(const QString& name) const;
+    // The name as normalizeName gives it; empty for an element without one.
+    virtual QString normalizedName() const;
     virtual QVariant getEltValue() const;
     virtual void setEltValue(const QVariant& value);
     virtual IniElt* findChild(const QString& name) const;
@@ -38,8 +40,8 @@ private:
     IniElt* m_pParent;
 };
 
-// An element with children: all of them in document order, and the named ones
-// (everything but comments) in the same order for lookups.
+// An element with children: all of them in document order, and for lookups the first
+// named one (everything but comments) of each name, as named when it was added.
 class IniEltChild : public IniElt
 {
 public:
@@ -56,7 +58,7 @@ public:
 
 private:
     QList<IniElt*> m_children;
-    QList<IniElt*> m_namedChildren;
+    QHash<QString, IniElt*> m_firstNamed;
 };
 
 // One line kept verbatim (without its line end).
@@ -85,9 +87,10 @@ public:
     void trace() const override;
     bool write(QTextStream& out) const override;
     void collectKeys(QStringList& keys) const override;
-    bool hasName(const QString& name) const override;
+    QString normalizedName() const override { return m_sName; }
 
     void parse(QTextStream& in);
+    // Before the section is added to its parent, which looks it up by this name.
     void setName(const QString& name) { m_sName = normalizeName(name); }
 
     // Whether the line holds a section header "[name]"; the name (as written) goes to name.
@@ -108,7 +111,7 @@ public:
     bool write(QTextStream& out) const override;
     void collectNames(QStringList& names) const override;
     void collectKeys(QStringList& keys) const override;
-    bool hasName(const QString& name) const override;
+    QString normalizedName() const override { return m_sName; }
     QVariant getEltValue() const override { return m_value; }
     void setEltValue(const QVariant& value) override { m_value = value; }
 

@@ -331,6 +331,18 @@ TEST_F(OvikToolDocument, Version3ReadsTheFinalSpeedAsADouble)
     EXPECT_TRUE(caught(messages, "OvikTool::loadTag() : Final_speed_value incompatible type"));
 }
 
+// Only the first element of each name counts, as for the tool search by serial number.
+TEST_F(OvikToolDocument, AnElementGivenTwiceIsReadFromItsFirst)
+{
+    ASSERT_TRUE(read(document(
+        "4", element("Tool_serial_number", "string", "SN-FIRST") + element("Buzzer_enable", "bool", "false") +
+                 element("Tool_serial_number", "string", "SN-SECOND") +
+                 element("Buzzer_enable", "bool", "true") + element("Tool_identifier", "string", "ID-2"))));
+    EXPECT_EQ(m_tool.Tool_serial_number, "SN-FIRST");
+    EXPECT_FALSE(m_tool.Buzzer_enable);
+    EXPECT_EQ(m_tool.Tool_identifier, "ID-1");
+}
+
 TEST_F(OvikToolDocument, ReadsBoolsInAnyCaseAndHexNumbers)
 {
     ASSERT_TRUE(read(document(

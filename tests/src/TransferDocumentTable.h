@@ -3,6 +3,7 @@
 #include "OvikTool.h"
 #include "OvikUtils.h"
 #include "ToolSettings.h"
+#include "ToolSettingsCache.h"
 #include "ToolTypeLoader.h"
 
 #include <QDomDocument>
@@ -305,7 +306,7 @@ inline Ranges rangesOf(const Tool& t, const QString& toolFile)
     r.speedMin = static_cast<int>(lo);
     r.speedMax = static_cast<int>(hi);
     r.otherSpeedMax = OvikUtils::hasReducedSpeed(t.Tool_type) ? static_cast<int>(hi * 0.5) : r.speedMax;
-    const double gearbox = ToolSettings(toolFile).getParam(22).toDouble();
+    const double gearbox = ToolSettingsCache::settingsOf(toolFile)->getParam(22).toDouble();
     if (std::isfinite(gearbox) && gearbox > 0.0)
     {
         r.ratioMin = std::max(0.5, std::floor(200.0 / gearbox + 0.5) / 100.0);

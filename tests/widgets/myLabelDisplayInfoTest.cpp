@@ -144,5 +144,10 @@ TEST(messageBar, TimedMessageDisappears)
     bar->displayInfoWarning("Value out of range", 2);
     myLabelDisplayInfo* warning = bar->findChild<myLabelDisplayInfo*>("lblDisplayWarning");
     EXPECT_FALSE(warning->isHidden());
+    // The bar's own countdown, of the short display's time; the label's runs none.
+    ASSERT_NE(displayCountdownOf(*bar), nullptr);
+    EXPECT_EQ(displayCountdownOf(*bar)->interval(), 1500);
+    EXPECT_FALSE(displayCountdownOf(*warning)->isActive());
+    ASSERT_TRUE(endDisplayCountdown(*bar));
     EXPECT_TRUE(QTest::qWaitFor([&] { return warning->isHidden(); }, 10000));
 }

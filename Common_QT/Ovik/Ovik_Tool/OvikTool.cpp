@@ -944,10 +944,25 @@ bool OvikTool::unserialize(const QString& documentText)
     return unserialize(&configuration);
 }
 
-template <typename Tag, typename Field>
-bool OvikTool::readElement(const QDomElement& record, const char* name, Field& field)
+OvikTool::RecordElements OvikTool::elementsOf(const QDomElement& record)
 {
-    QDomElement element = record.firstChildElement(QLatin1String(name));
+    RecordElements elements;
+    for (QDomElement element = record.firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement())
+    {
+        const QString name = element.tagName();
+        if (!elements.contains(name))
+        {
+            elements.insert(name, element);
+        }
+    }
+    return elements;
+}
+
+template <typename Tag, typename Field>
+bool OvikTool::readElement(const RecordElements& record, const char* name, Field& field)
+{
+    QDomElement element = record.value(QLatin1String(name));
     if (element.isNull())
     {
         return true;
@@ -961,9 +976,9 @@ bool OvikTool::readElement(const QDomElement& record, const char* name, Field& f
     return true;
 }
 
-bool OvikTool::readDate(const QDomElement& record, const char* name, QDate& field)
+bool OvikTool::readDate(const RecordElements& record, const char* name, QDate& field)
 {
-    QDomElement element = record.firstChildElement(QLatin1String(name));
+    QDomElement element = record.value(QLatin1String(name));
     if (element.isNull())
     {
         return true;
@@ -988,27 +1003,28 @@ bool OvikTool::readDate(const QDomElement& record, const char* name, QDate& fiel
 
 bool OvikTool::unserializeConfiguration(const QDomElement& parent)
 {
-    const QDomElement record = parent.firstChildElement(QStringLiteral("Tool_configuration"));
-    if (record.isNull())
+    const QDomElement configuration = parent.firstChildElement(QStringLiteral("Tool_configuration"));
+    if (configuration.isNull())
     {
         report(QStringLiteral("Tool::unserialize() : ") + QStringLiteral("Tool_configuration") +
                QStringLiteral(" not found"));
         return false;
     }
-    if (!record.hasAttribute(QStringLiteral("object_version")))
+    if (!configuration.hasAttribute(QStringLiteral("object_version")))
     {
         report(QStringLiteral("Tool::unserialize() : object version not found"));
         return false;
     }
     // Only the reading rules follow the document's version; it is written back as ours.
     bool bNumber = false;
-    int iVersion = record.attribute(QStringLiteral("object_version")).toInt(&bNumber);
+    int iVersion = configuration.attribute(QStringLiteral("object_version")).toInt(&bNumber);
     if (!bNumber)
     {
         iVersion = 0;
     }
+    const RecordElements record = elementsOf(configuration);
 
-    if (record.firstChildElement(QStringLiteral("Tool_identifier")).isNull())
+    if (record.value(QStringLiteral("Tool_identifier")).isNull())
     {
         report(QStringLiteral("Tool::unserialize() : Tool identifier missing"));
         return false;
@@ -1017,7 +1033,7 @@ bool OvikTool::unserializeConfiguration(const QDomElement& parent)
     {
         return false;
     }
-    if (record.firstChildElement(QStringLiteral("Tool_type")).isNull())
+    if (record.value(QStringLiteral("Tool_type")).isNull())
     {
         report(QStringLiteral("Tool::unserialize() : Tool type missing"));
         return false;
@@ -1072,7 +1088,7 @@ bool OvikTool::unserializeConfiguration(const QDomElement& parent)
         }
         result &= readElement<uint>(record, "Final_speed_turn_count", Second_turn_count);
         bool bSecondSpeed = false;
-        QDomElement secondSpeed = record.firstChildElement(QStringLiteral("Second_speed_enable"));
+        QDomElement secondSpeed = record.value(QStringLiteral("Second_speed_enable"));
         if (!secondSpeed.isNull())
         {
             if (loadTag(secondSpeed, bSecondSpeed))
@@ -1099,7 +1115,7 @@ bool OvikTool::unserializeConfiguration(const QDomElement& parent)
     result &= readElement<bool>(record, "Activate_unscrewing_angle_value", Activate_unscrewing_angle_value);
     result &= readElement<uint>(record, "Run_reverse_speed_value", Run_reverse_speed_value);
 
-    if (record.firstChildElement(QStringLiteral("Tool_Counter")).isNull())
+    if (record.value(QStringLiteral("Tool_Counter")).isNull())
     {
         qDebug() << "Tool::unserialize() : Tool counter is missing";
         emit sg_displayInfoLog(QStringLiteral("Tool::unserialize() : Tool counter is missing default : 0"));
@@ -1108,7 +1124,7 @@ bool OvikTool::unserializeConfiguration(const QDomElement& parent)
     {
         result &= readElement<ulong>(record, "Tool_Counter", Tool_Counter);
     }
-    if (record.firstChildElement(QStringLiteral("Tool_Total_Counter")).isNull())
+    if (record.value(QStringLiteral("Tool_Total_Counter")).isNull())
     {
         qDebug() << "Tool::unserialize() : Tool total counter is missing";
         emit sg_displayInfoLog(
@@ -1134,7 +1150,7 @@ bool OvikTool::unserializeConfiguration(const QDomElement& parent)
         result &= readElement<ulong>(record, "Tool_maintenance_subcounter", Tool_maintenance_subcounter);
     }
 
-    QDomElement lastModification = record.firstChildElement(QStringLiteral("Last_modification"));
+    QDomElement lastModification = record.value(QStringLiteral("Last_modification"));
     if (lastModification.isNull())
     {
         report(QStringLiteral("Tool::unserialize() : last modification date is missing"));
@@ -1314,9 +1330,9 @@ bool OvikTool::loadDouble(const char* signature, QDomElement& element, bool bFin
     return true;
 }
 
-bool OvikTool::readGearRatio(const QDomElement& record)
+bool OvikTool::readGearRatio(const RecordElements& record)
 {
-    QDomElement element = record.firstChildElement(QStringLiteral("Tool_accessory_gear_ratio"));
+    QDomElement element = record.value(QStringLiteral("Tool_accessory_gear_ratio"));
     if (element.isNull())
     {
         return true;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -222,8 +223,11 @@ private:
     bool convertsThroughGearRatio() const;
     // An unusable gear ratio becomes 1, with a warning under the caller's name.
     void replaceUnusableGearRatio(const char* signature);
+    // The first element of each name under the record, found in one pass over it.
+    using RecordElements = QHash<QString, QDomElement>;
+    static RecordElements elementsOf(const QDomElement& record);
     // The ratio as any number the text holds, kept as read.
-    bool readGearRatio(const QDomElement& record);
+    bool readGearRatio(const RecordElements& record);
     // Common checks of every reader: both attributes present, "type" among the accepted.
     bool checkTagType(const char* signature, QDomElement& element, const QStringList& acceptedTypes,
                       QString& type, QString& value);
@@ -238,9 +242,9 @@ private:
     bool unserializeConfiguration(const QDomElement& parent);
     // An absent element leaves the field and counts as read.
     template <typename Tag, typename Field>
-    bool readElement(const QDomElement& record, const char* name, Field& field);
+    bool readElement(const RecordElements& record, const char* name, Field& field);
     // A valid date is taken, an empty text gives no date, any other text leaves the field.
-    bool readDate(const QDomElement& record, const char* name, QDate& field);
+    bool readDate(const RecordElements& record, const char* name, QDate& field);
 
     QString m_sStateReason;
     bool m_bAccessoryPageShown = true;
