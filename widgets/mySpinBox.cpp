@@ -5,7 +5,9 @@
 #include "UserEntry.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QWheelEvent>
 #include <QtDebug>
 #include <algorithm>
 
