@@ -111,13 +111,6 @@ function(ovik_test name)
   else()
     target_compile_options(${name} PRIVATE -O0 -g0)
   endif()
-  if(OVIK_SANITIZE)
-    # UndefinedBehaviorSanitizer checks the libraries' code, which the cases drive; the
-    # test programs' own code compiles without its checks (a quarter less processor
-    # time for them), and links its runtime for the libraries. A header's inline
-    # function that a test program's code also compiles may keep the unchecked copy.
-    target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
-  endif()
   if(OVIK_CLANG_TESTS AND OVIK_CLANG_CXX AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # A target's launcher replaces the tree's: keep the tree's in front.
     set(launcher ${CMAKE_CXX_COMPILER_LAUNCHER} ${CMAKE_SOURCE_DIR}/scripts/swap_compiler ${OVIK_CLANG_CXX})
