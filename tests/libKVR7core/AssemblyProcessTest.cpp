@@ -351,7 +351,9 @@ TEST(AssemblyProcess, DeepNestingAndTrayExtremesReadBackSafely)
     AssemblyProcess process;
     AOCplxSequential* root = new AOCplxSequential();
     AssemblyOpCplx* level = root;
-    for (int depth = 0; depth < 300; ++depth)
+    // Far past the frames' 32 levels; a copy sets the codes down each level's subtree,
+    // so the depth costs its square (300 took 1.5 s under ThreadSanitizer).
+    for (int depth = 0; depth < 150; ++depth)
     {
         auto* next = depth % 2 ? static_cast<AssemblyOpCplx*>(new AOCplxSequential())
                                : static_cast<AssemblyOpCplx*>(new AOCplxParallel());
