@@ -1,14 +1,18 @@
+#include "../common/TableSeeds.h"
 #include "../widgets/MessageCapture.h"
 #include "AppFolder.h"
 #include "OvikTool.h"
 #include "ToolHostFixture.h"
 
 #include <QDomDocument>
+#include <QSet>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace
 {
@@ -341,6 +345,116 @@ TEST_F(OvikToolDocument, AnElementGivenTwiceIsReadFromItsFirst)
     EXPECT_EQ(m_tool.Tool_serial_number, "SN-FIRST");
     EXPECT_FALSE(m_tool.Buzzer_enable);
     EXPECT_EQ(m_tool.Tool_identifier, "ID-1");
+}
+
+namespace
+{
+// The record with every element after the first of its name taken out: what a reader
+// that takes the first of each name reads, found here by walking the record itself.
+QString firstOfEachName(const QString& text)
+{
+    QDomDocument parsed;
+    EXPECT_TRUE(parsed.setContent(text));
+    QDomElement rec = parsed.firstChildElement("Configuration").firstChildElement("Tool_configuration");
+    QSet<QString> seen;
+    for (QDomElement e = rec.firstChildElement(); !e.isNull();)
+    {
+        const QDomElement next = e.nextSiblingElement();
+        if (seen.contains(e.tagName()))
+        {
+            rec.removeChild(e);
+        }
+        seen.insert(e.tagName());
+        e = next;
+    }
+    return parsed.toString(1);
+}
+
+// A record as another writer may leave it: every element this program writes, each
+// there zero to three times with its own value or any other, under its own type or
+// another, in any order, with elements this program does not know among them.
+QString drawnRecord(std::mt19937& draw, const QDomElement& written)
+{
+    static const QStringList values{"",           "zz",
+                                    "0",          "1",
+                                    "-1",         "true",
+                                    "FALSE",      "0x1F",
+                                    "7",          "2",
+                                    "12.5",       "3000",
+                                    "SN-2",       "05/03/24 - 14:07:09",
+                                    "4294967296", "01/01/99 - 00:00:00"};
+    static const QStringList types{"string",          "bool",          "uint", "ulong", "double", "date_time",
+                                   "workingModeEnum", "accessoryEnum", "none"};
+    static const QStringList versions{"2", "3", "4", "4", "4", "x"};
+    QStringList elements;
+    for (QDomElement e = written.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+    {
+        const int copies = static_cast<int>(draw() % 4);
+        for (int k = 0; k < copies; ++k)
+        {
+            const QString value = draw() % 3 == 0 ? e.attribute("value") : values[draw() % values.size()];
+            const QString type = draw() % 6 == 0 ? types[draw() % types.size()] : e.attribute("type");
+            elements << element(e.tagName(), type, value);
+        }
+    }
+    for (int k = static_cast<int>(draw() % 3); k > 0; --k)
+    {
+        elements << element("Unknown_" + QString::number(draw() % 5), "uint", "1");
+    }
+    std::shuffle(elements.begin(), elements.end(), draw);
+    return "<!DOCTYPE Tool_Configuration_Doc>\n<Configuration>\n <Tool_configuration object_version=\"" +
+           versions[draw() % versions.size()] + "\">" + elements.join("") +
+           "</Tool_configuration>\n</Configuration>\n";
+}
+
+// All a read leaves, a line each: its outcome, every field of the tool, every message.
+std::string readInFreshTool(const QString& text)
+{
+    // A time the tool took from the clock (a new tool's, or its type's defaults) falls
+    // within the read, which no record's time does; two reads start at different times,
+    // so that one is named as the clock's.
+    const QDateTime start = QDateTime::currentDateTime();
+    OvikTool tool;
+    QSignalSpy messages(&tool, &OvikTool::sg_displayInfoLog);
+    QStringList lines{tool.unserialize(text) ? "read" : "refused"};
+    const QDateTime end = QDateTime::currentDateTime();
+    lines << toolFields(tool, false);
+    const bool bClock = tool.Last_modification >= start && tool.Last_modification <= end;
+    lines << "Last_modification=" +
+                 (bClock ? QString("the clock's") : tool.Last_modification.toString("yyyy-MM-dd hh:mm:ss"));
+    for (const QList<QVariant>& args : messages)
+    {
+        lines << args.at(0).toString();
+    }
+    return lines.join('\n').toStdString();
+}
+} // namespace
+
+// Whatever a record holds twice or in what order, the whole tool read from it, the
+// outcome and every message are those of the record without its later repeats.
+TEST_F(OvikToolDocument, ARecordReadsAsItsFirstElementOfEachName)
+{
+    OvikTool source;
+    source.initDefault(kModelAType);
+    source.Tool_identifier = "ID-7";
+    source.Tool_serial_number = "0a1b2c3d";
+    source.Last_modification = QDateTime(QDate(2020, 6, 7), QTime(8, 9, 10));
+    QDomDocument parsed;
+    ASSERT_TRUE(parsed.setContent(documentText(source)));
+    const QDomElement written =
+        parsed.firstChildElement("Configuration").firstChildElement("Tool_configuration");
+    ASSERT_FALSE(written.isNull());
+    for (std::uint32_t uiSeed : tableSeeds(20261229u))
+    {
+        std::mt19937 draw(uiSeed);
+        for (int row = 0; row < 150; ++row)
+        {
+            const QString text = drawnRecord(draw, written);
+            ASSERT_EQ(readInFreshTool(text), readInFreshTool(firstOfEachName(text)))
+                << "seed " << uiSeed << " row " << row << "\n"
+                << text.toStdString();
+        }
+    }
 }
 
 TEST_F(OvikToolDocument, ReadsBoolsInAnyCaseAndHexNumbers)

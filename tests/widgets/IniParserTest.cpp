@@ -1,4 +1,5 @@
 #include "IniParser.h"
+#include "../common/TableSeeds.h"
 #include "AppFolder.h"
 #include "QtPrinters.h"
 
@@ -6,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace
 {
@@ -75,6 +78,86 @@ TEST(IniParser, LooksUpKeysAsTheGrammarReadsThem)
         IniParser doc;
         parseText(doc, c.text);
         EXPECT_EQ(doc.getValue(c.key, kDefault), c.expected) << c.text << " key " << c.key;
+    }
+}
+
+namespace
+{
+// Lookups as the grammar gives them, found here by walking the lines: a section is the
+// first of its name, a property the first of its name in that section; a malformed
+// header turns the lines up to the next header into comments.
+QVariant lookedUpInLines(const QStringList& lines, const QString& section, const QString& key)
+{
+    const auto folded = [](QString name) { return name.toLower().replace(' ', '_'); };
+    bool bInFirst = false;
+    bool bSeen = false;
+    for (const QString& line : lines)
+    {
+        if (line.startsWith('['))
+        {
+            const bool bGood = !line.contains(' ');
+            if (bInFirst)
+            {
+                return kDefault;
+            }
+            bInFirst = bGood && !bSeen && folded(line.mid(1, line.size() - 2)) == folded(section);
+            bSeen = bSeen || bInFirst;
+        }
+        else if (bInFirst && !line.startsWith(';') && line.contains('='))
+        {
+            if (folded(line.section('=', 0, 0)) == folded(key))
+            {
+                return line.section('=', 1);
+            }
+        }
+    }
+    return kDefault;
+}
+} // namespace
+
+// Whatever names a file repeats, in whatever case or spelling of a space, every lookup
+// gives the first section of the name and its first property of the name.
+TEST(IniParser, EveryLookupFindsTheFirstOfItsName)
+{
+    const QStringList sections{"s", "S", "t", "General", "general", "bad name"};
+    const QStringList keys{"k", "K", "Tool type", "tool_type", "TOOL TYPE", "v"};
+    const QStringList values{"1", "2", "0A", "abc", "12.5"};
+    for (std::uint32_t uiSeed : tableSeeds(20261230u))
+    {
+        std::mt19937 draw(uiSeed);
+        for (int row = 0; row < 300; ++row)
+        {
+            QStringList lines;
+            for (int n = static_cast<int>(draw() % 12); n > 0; --n)
+            {
+                switch (draw() % 6)
+                {
+                case 0:
+                    lines << "[" + sections[draw() % sections.size()] + "]";
+                    break;
+                case 1:
+                    lines << "; " + keys[draw() % keys.size()] + "=9";
+                    break;
+                case 2:
+                    lines << "";
+                    break;
+                default:
+                    lines << keys[draw() % keys.size()] + "=" + values[draw() % values.size()];
+                }
+            }
+            IniParser doc;
+            parseText(doc, lines.join('\n') + '\n');
+            for (const QString& section : sections)
+            {
+                for (const QString& key : keys)
+                {
+                    ASSERT_EQ(doc.getValue(section + "/" + key, kDefault),
+                              lookedUpInLines(lines, section, key))
+                        << "seed " << uiSeed << " row " << row << " key "
+                        << (section + "/" + key + "\n" + lines.join('\n')).toStdString();
+                }
+            }
+        }
     }
 }
 
