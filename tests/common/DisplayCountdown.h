@@ -1,7 +1,5 @@
 #pragma once
 
-#include "myLabelDisplayInfo.h"
-
 #include <QObject>
 #include <QTimer>
 

@@ -14,6 +14,7 @@
 #include "ToolDeceleration.h"
 #include "TransferWidget.h"
 #include "WindowOverSimulator.h"
+#include "myLabelDisplayInfo.h"
 
 #include "GenericDataBase.h"
 
@@ -70,11 +71,10 @@ protected:
         useSimulatorLink();
         SettingsCustom::createInstance();
         ASSERT_NO_FATAL_FAILURE(fillDatabase());
-        ASSERT_NO_FATAL_FAILURE(
-            startSimulatedDock(QStringList{"--from-tool-type",
-                                           OVIK_SOURCE_DIR "/assets/toolconfig/" + dockedTypeFile(), "--serial",
-                                           "00001234"} +
-                               dockFaults()));
+        ASSERT_NO_FATAL_FAILURE(startSimulatedDock(
+            QStringList{"--from-tool-type", OVIK_SOURCE_DIR "/assets/toolconfig/" + dockedTypeFile(),
+                        "--serial", "00001234"} +
+            dockFaults()));
         window = std::make_unique<MainWindow>(nullptr);
         window->show();
         page = window->findChild<TransferWidget*>("wdgTransfert");
@@ -281,7 +281,8 @@ protected:
             for (QRegularExpressionMatchIterator it = mark.globalMatch(sDocument); it.hasNext();)
             {
                 const QRegularExpressionMatch match = it.next();
-                pieces.encoded << GenericDataBase::encodeBlob(sDocument.mid(iFrom, match.capturedStart() - iFrom));
+                pieces.encoded << GenericDataBase::encodeBlob(
+                    sDocument.mid(iFrom, match.capturedStart() - iFrom));
                 pieces.marks << match.captured();
                 iFrom = match.capturedEnd();
             }
@@ -455,7 +456,8 @@ protected:
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->count(), 1);
         if (list->currentItem() != list->item(0))
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
         ASSERT_EQ(list->currentItem(), list->item(0));
         auto* toolPage = window->findChild<QWidget*>("wdgOvikTool");
         ASSERT_NE(toolPage, nullptr);
@@ -783,10 +785,7 @@ protected:
         QList<QStringList> paintedByWait;
     };
 
-    void fillDatabase() override
-    {
-        storeTheDockedToolsEntry();
-    }
+    void fillDatabase() override { storeTheDockedToolsEntry(); }
     QStringList dockFaults() const override { return {"--fault", "mute:20"}; }
 
     void readSilentTool(bool bIndicator, Run& run)
@@ -1335,10 +1334,7 @@ namespace
 class SimRunWindowUndoOfAStoredTool : public SimRunWindowUndo
 {
 protected:
-    void fillDatabase() override
-    {
-        storeTheDockedToolsEntry();
-    }
+    void fillDatabase() override { storeTheDockedToolsEntry(); }
 };
 } // namespace
 
@@ -1599,7 +1595,8 @@ TEST_F(SimRunWindowOfAnotherSerialNumber, TheOtherSerialNumbersWarningStaysUntil
     EXPECT_TRUE(sWarning.contains(page->tr("DCT_MOT_ERROR_TOOL_SERIAL_NUMBER_DIFFERENT")))
         << sWarning.toStdString();
     // and what it means: the entry is the docked tool's now, the other tool gets its own.
-    EXPECT_TRUE(sWarning.contains("The entry ANOTHER now holds this tool's serial number")) << sWarning.toStdString();
+    EXPECT_TRUE(sWarning.contains("The entry ANOTHER now holds this tool's serial number"))
+        << sWarning.toStdString();
     EXPECT_TRUE(sWarning.contains("gets an entry of its own at its next Read")) << sWarning.toStdString();
     EXPECT_EQ(pStrip->text(), QCoreApplication::translate("QObject", "DCT_MOT_TRANSFER_DONE"));
     EXPECT_TRUE(pWarning->isVisible());
