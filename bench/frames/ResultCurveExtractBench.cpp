@@ -3,6 +3,7 @@
 // same run: copying the same bytes and computing their CRC. The ratios are printed at the end.
 #include "BTFrameCurveV56.h"
 #include "BatteryToolAPIAdapter.h"
+#include "Crc16CCITTQzur.h"
 #include "RatioReporter.h"
 #include "ResultFrames.h"
 

@@ -2,11 +2,12 @@
 
 // V57 result and V56 curve frames built by hand as the tool writes them, every field a value of
 // its own (signed fields below 0, numbers with a high byte, a calibration, divisor and accessory
-// coefficient that are not 1, LEDs beside one of the other state), and the check of what a
-// reader gives for them against those values converted by hand: never by a reader of frames.
+// coefficient that are not 1, LEDs beside one of the other state), sealed with the tests' bitwise
+// CRC-16/KERMIT, and the check of what a reader gives for them against those values converted by
+// hand: never by a reader of frames or the product's checksum.
 #include "ActionResult.h"
 #include "BTPartialFrameDateTimeV32.h"
-#include "Crc16CCITTQzur.h"
+#include "BitwiseKermit.h"
 #include "Curve.h"
 #include "Result.h"
 #include "SpindleActionResult.h"
@@ -54,7 +55,7 @@ inline void accessory(std::vector<std::uint8_t>& f, std::size_t at)
 inline void seal(std::vector<std::uint8_t>& f)
 {
     put16(f, 0, static_cast<unsigned>(f.size()));
-    put16(f, f.size() - 2, Crc16CCITTQzur::computeCRC(0, f.data(), f.size() - 2));
+    put16(f, f.size() - 2, bitwisekermit::kermit(f.data(), f.size() - 2));
 }
 inline void guid(std::vector<std::uint8_t>& f, std::size_t at, std::uint32_t seed)
 {
@@ -247,7 +248,7 @@ inline std::vector<std::uint8_t> resultFrame(const ResultSpec& spec)
     const std::size_t custom = spec.customAt();
     put16(f, custom, 512);
     put16(f, custom + 18, 1);
-    put16(f, custom + 510, Crc16CCITTQzur::computeCRC(0, &f[custom], 510));
+    put16(f, custom + 510, bitwisekermit::kermit(&f[custom], 510));
     seal(f);
     return f;
 }
@@ -321,7 +322,7 @@ inline std::vector<std::uint8_t> curveFrame(const CurveSpec& spec)
         f[at + 14] = static_cast<std::uint8_t>(p.ctrlMarker());
         f[at + 15] = static_cast<std::uint8_t>(p.mntrMarker());
     }
-    put16(f, 104, Crc16CCITTQzur::computeCRC(0x1234, &f[512], ring));
+    put16(f, 104, bitwisekermit::kermit(&f[512], ring, 0x1234));
     seal(f);
     return f;
 }
@@ -332,10 +333,17 @@ inline bool same(double read, double written)
     return std::fabs(read - written) <= 1e-5 * std::max(1.0, std::fabs(written));
 }
 
-// The first difference met, by name: "what [index] is read, the frame gives written".
+// The first difference met, by name: "what [index] is read, the frame gives written". The
+// frames' own checksum comes first: sealed by a CRC that misses its check value, a reader
+// with the same fault in its checksum would pass.
 class Differences
 {
 public:
+    Differences()
+    {
+        holds(bitwisekermit::givesCheckValue(),
+              "the frames' CRC-16/KERMIT does not give its check value 0x2189 for \"123456789\"");
+    }
     void value(const std::string& what, double read, double written)
     {
         if (m_first.empty() && !same(read, written))

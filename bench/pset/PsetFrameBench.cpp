@@ -143,6 +143,10 @@ BENCHMARK(BM_FloorCopyAndCrc);
 // written field by field apart from the frame's code; empty when it does not.
 std::string differenceFromReference(const RhpBinary& frame, WorstCase& w)
 {
+    if (!bitwisekermit::givesCheckValue())
+    {
+        return "the reference's CRC-16/KERMIT does not give its check value 0x2189 for \"123456789\"";
+    }
     psetv57reference::Reference expected;
     expected.build(w.in.program, w.in.bundle, w.in.runReverse, w.in.tool);
     if (frame.getSize() != expected.bytes.size())

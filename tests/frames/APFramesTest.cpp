@@ -10,6 +10,7 @@
 #include "BTFrameAssemblyProcessV32.h"
 #include "BTFrameAssemblyProcessV36.h"
 #include "BTFrameAssemblyProcessV41.h"
+#include "BitwiseKermit.h"
 #include "FrameTestTools.h"
 #include "Mask.h"
 #include "PostCondition.h"
@@ -28,15 +29,7 @@ namespace apframetest
 {
 std::uint16_t apKermit(const Bytes& b, std::size_t from, std::size_t n)
 {
-    std::uint16_t crc = 0;
-    for (std::size_t i = from; i < from + n; ++i)
-    {
-        crc ^= b[i];
-        for (int k = 0; k < 8; ++k)
-            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0x8408)
-                            : static_cast<std::uint16_t>(crc >> 1);
-    }
-    return crc;
+    return bitwisekermit::kermit(b.data() + from, n);
 }
 
 Bytes apAt(const Bytes& b, std::size_t offset, std::size_t n)

@@ -3,6 +3,7 @@
 #include "BTFrameLocalProgramV49.h"
 #include "BTFrameLocalProgramV54.h"
 #include "BTFrameLocalProgramV58.h"
+#include "BitwiseKermit.h"
 #include "CheckReport.h"
 #include "ControlAngle.h"
 #include "ControlTorque.h"
@@ -26,18 +27,9 @@ using namespace frametest;
 
 namespace localprogramtest
 {
-// CRC-16/KERMIT bit by bit, apart from the frames' table.
 std::uint16_t lpKermit(const Bytes& b, std::size_t n)
 {
-    std::uint16_t crc = 0;
-    for (std::size_t i = 0; i < n; ++i)
-    {
-        crc ^= b[i];
-        for (int k = 0; k < 8; ++k)
-            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0x8408)
-                            : static_cast<std::uint16_t>(crc >> 1);
-    }
-    return crc;
+    return bitwisekermit::kermit(b.data(), n);
 }
 
 Bytes lpAt(const Bytes& b, std::size_t offset, std::size_t n)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Crc16CCITTQzur.h"
+#include "BitwiseKermit.h"
 #include "Monitoring2ndPartAngle.h"
 #include "Monitoring2ndSensor.h"
 #include "MonitoringCurrent.h"
@@ -117,7 +117,7 @@ public:
             u16(t + 17, pulseAmplitude(r.getUiPulseAmplitude()));
         }
         u16(t + 19, tm(r.getRCurveDuration()));
-        u16(3120, Crc16CCITTQzur::computeCRC(0, bytes.data(), 3120));
+        u16(3120, bitwisekermit::kermit(bytes.data(), 3120));
     }
 
 private:

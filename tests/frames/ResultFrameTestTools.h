@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BTPartialFrameDateTimeV32.h"
+#include "BitwiseKermit.h"
 #include "TimeValue.h"
 #include "ToolCharacteristics.h"
 #include "ToolParameters.h"
@@ -10,20 +11,10 @@
 #include <vector>
 
 // Stored-data frames written by hand for the result and curve frame tests: fields put at the offsets
-// the tests give, sealed with a bitwise CRC-16/KERMIT of the test's own.
+// the tests give, sealed with the bitwise CRC-16/KERMIT of the tests.
 namespace resultframetest
 {
-inline std::uint16_t kermit(const std::uint8_t* p, std::size_t n, std::uint16_t crc = 0)
-{
-    for (std::size_t i = 0; i < n; ++i)
-    {
-        crc ^= p[i];
-        for (int b = 0; b < 8; ++b)
-            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0x8408)
-                            : static_cast<std::uint16_t>(crc >> 1);
-    }
-    return crc;
-}
+using bitwisekermit::kermit;
 
 struct Frame
 {

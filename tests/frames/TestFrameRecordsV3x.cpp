@@ -4,6 +4,7 @@
 #include "BTFrameIdentifierV35.h"
 #include "BTFrameRemovableAccessoryParameterV32.h"
 #include "BTFrameUsrInfoV32.h"
+#include "BitwiseKermit.h"
 #include "CommModuleInfo.h"
 #include "FrameTestTools.h"
 #include "RemovableAccessoryForBT.h"
@@ -20,18 +21,9 @@ using namespace frametest;
 
 namespace recordsv3xtest
 {
-// CRC-16/KERMIT bit by bit, apart from the frames' table.
 std::uint16_t kermit(const Bytes& bytes, std::size_t count)
 {
-    std::uint16_t crc = 0;
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        crc ^= bytes[i];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0x8408)
-                            : static_cast<std::uint16_t>(crc >> 1);
-    }
-    return crc;
+    return bitwisekermit::kermit(bytes.data(), count);
 }
 
 // The block with its CRC over all bytes before the last two, high byte first.
