@@ -1,6 +1,9 @@
 // One event handed to another thread and acknowledged back: through an active
 // object's queue and dispatch, and through a bare mutex-and-condition-variable
-// queue as the baseline. Both receivers keep count of what they handled, in what order
+// queue as the baseline. Before the timed hand-offs, each receiver is sent a burst: while
+// it holds the first hand-off, more than twice its queue's size are sent, so that its queue
+// wraps round and grows with items on both sides of its end, and every one must be
+// acknowledged. Both receivers keep count of what they handled, in what order
 // and on which thread, and of the hand-offs freed; a run that handled its hand-offs
 // otherwise, left one of them unfreed, or whose send() said a hand-off was not queued, is an error. The
 // ratios of the two, by wall time and by the processor time of the whole process (both threads), are printed
@@ -15,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -26,7 +30,7 @@
 
 namespace
 {
-// The acknowledgement both variants use: the sender waits until it is given.
+// The acknowledgements both variants use, counted: the sender takes one for each hand-off.
 class Ack
 {
 public:
@@ -34,22 +38,85 @@ public:
     {
         {
             std::lock_guard<std::mutex> lock(mutex);
-            given = true;
+            ++given;
         }
         changed.notify_one();
     }
     void take()
     {
         std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [this] { return given; });
-        given = false;
+        changed.wait(lock, [this] { return given > 0; });
+        --given;
+    }
+    // False when none came within the bound.
+    bool takeWithin(std::chrono::seconds bound)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!changed.wait_for(lock, bound, [this] { return given > 0; }))
+        {
+            return false;
+        }
+        --given;
+        return true;
     }
 
 private:
     std::mutex mutex;
     std::condition_variable changed;
-    bool given = false;
+    long given = 0;
 };
+
+// The active object's queue size (the runtime's default, given here so that the burst
+// below outgrows it).
+constexpr long queueSize = 100;
+// Hand-offs sent while the receiver holds the first: the queue wraps round at its end and
+// grows when it meets its head, twice.
+constexpr long burstSize = 2 * queueSize + 50;
+
+// The receiver holds the first hand-off of a run until the burst behind it is sent.
+struct BurstGate
+{
+    Ack holding;
+    Ack release;
+
+    void hold(long number)
+    {
+        if (number == 0)
+        {
+            holding.give();
+            release.take();
+        }
+    }
+};
+
+// Sends hand-off 0, then, once the receiver holds it, the burst, and lets the receiver go;
+// empty when every hand-off of the burst was acknowledged. `send` says whether it queued.
+template <class Send> std::string sendBurst(Send send, Ack& ack, BurstGate& gate, long& sent, long& notQueued)
+{
+    const long first = sent;
+    long queued = 0;
+    std::string difference;
+    for (long i = 0; i <= burstSize && difference.empty(); ++i)
+    {
+        const bool bQueued = send(sent++);
+        queued += bQueued ? 1 : 0;
+        if (i == 0 && bQueued && !gate.holding.takeWithin(std::chrono::seconds(30)))
+        {
+            difference = "the first hand-off of the burst was not handled";
+        }
+    }
+    notQueued += (sent - first) - queued;
+    gate.release.give();
+    for (long i = 0; i < queued && difference.empty(); ++i)
+    {
+        if (!ack.takeWithin(std::chrono::seconds(30)))
+        {
+            difference = std::to_string(i) + " of the burst's " + std::to_string(queued) +
+                         " queued hand-offs acknowledged";
+        }
+    }
+    return difference;
+}
 
 constexpr short handOffId = 301;
 
@@ -114,8 +181,8 @@ struct Handled
 class Acknowledger : public OMThread, public OMReactive
 {
 public:
-    Acknowledger(Ack& ack, Handled& handled, std::thread::id sender)
-        : OMThread("Acknowledger"), ack(ack), handled(handled), sender(sender)
+    Acknowledger(Ack& ack, BurstGate& gate, Handled& handled, std::thread::id sender)
+        : OMThread("Acknowledger", 0, 0, queueSize, true), ack(ack), gate(gate), handled(handled), sender(sender)
     {
         setThread(this, true);
     }
@@ -137,13 +204,16 @@ public:
         // The receiver's own thread: the one its runtime started, not the sender's.
         const bool bOwnThread = std::this_thread::get_id() != sender &&
                                 OMOSFactory::instance()->getCurrentThreadId() == getOSThreadId();
-        handled.take(static_cast<const HandOff*>(getCurrentEvent())->number, bOwnThread);
+        const long number = static_cast<const HandOff*>(getCurrentEvent())->number;
+        handled.take(number, bOwnThread);
+        gate.hold(number);
         ack.give();
         return 1;
     }
 
 private:
     Ack& ack;
+    BurstGate& gate;
     Handled& handled;
     const std::thread::id sender;
 };
@@ -153,8 +223,8 @@ private:
 class EndedAcknowledger : public Acknowledger
 {
 public:
-    EndedAcknowledger(Ack& ack, Handled& handled, Ack& ended)
-        : Acknowledger(ack, handled, std::this_thread::get_id()), ended(ended)
+    EndedAcknowledger(Ack& ack, BurstGate& gate, Handled& handled, Ack& ended)
+        : Acknowledger(ack, gate, handled, std::this_thread::get_id()), ended(ended)
     {
     }
     ~EndedAcknowledger() override { ended.give(); }
@@ -167,13 +237,20 @@ void ActiveObjectQueue(benchmark::State& state)
 {
     Ack ack;
     Ack ended;
+    BurstGate gate;
     Handled handled;
-    Acknowledger* const receiver = new EndedAcknowledger(ack, handled, ended);
+    Acknowledger* const receiver = new EndedAcknowledger(ack, gate, handled, ended);
     receiver->startStatechart();
     const long freedBefore = s_freed.load();
     long sent = 0;
     // A hand-off that send() says it did not queue has no acknowledgement to wait for.
     long notQueued = 0;
+    const std::string burst = sendBurst([&](long number) { return receiver->send(new HandOff(number)); }, ack,
+                                        gate, sent, notQueued);
+    if (!burst.empty())
+    {
+        state.SkipWithError(burst.c_str());
+    }
     for (auto _ : state)
     {
         if (receiver->send(new HandOff(sent++)))
@@ -188,6 +265,10 @@ void ActiveObjectQueue(benchmark::State& state)
     // The object deletes itself on its own thread.
     receiver->terminate();
     ended.take();
+    if (!burst.empty())
+    {
+        return;
+    }
     std::string difference;
     if (notQueued > 0)
     {
@@ -213,6 +294,7 @@ BENCHMARK(ActiveObjectQueue)->MeasureProcessCPUTime()->UseRealTime();
 void MutexConditionQueue(benchmark::State& state)
 {
     Ack ack;
+    BurstGate gate;
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<long*> queue;
@@ -235,19 +317,31 @@ void MutexConditionQueue(benchmark::State& state)
                 queue.pop_front();
                 lock.unlock();
                 handled.take(*message, std::this_thread::get_id() != sender);
+                gate.hold(*message);
                 delete message;
                 ++freed;
                 ack.give();
             }
         });
-    long sent = 0;
-    for (auto _ : state)
+    const auto send = [&](long number)
     {
         {
             std::lock_guard<std::mutex> lock(mutex);
-            queue.push_back(new long(sent++));
+            queue.push_back(new long(number));
         }
         changed.notify_one();
+        return true;
+    };
+    long sent = 0;
+    long notQueued = 0;
+    const std::string burst = sendBurst(send, ack, gate, sent, notQueued);
+    if (!burst.empty())
+    {
+        state.SkipWithError(burst.c_str());
+    }
+    for (auto _ : state)
+    {
+        send(sent++);
         ack.take();
     }
     {
@@ -256,6 +350,10 @@ void MutexConditionQueue(benchmark::State& state)
     }
     changed.notify_one();
     worker.join();
+    if (!burst.empty())
+    {
+        return;
+    }
     std::string difference = handled.difference(sent);
     if (difference.empty())
     {
