@@ -7,9 +7,9 @@
 // is meant to grow set aside: the log view's notes (kept until the user clears them) are
 // cleared and Qt's pixmap cache (bounded, 10 MB by default) is emptied before each count.
 // The second figure is what the program holds for good; it is also printed as a share of
-// the heap after the first Read. After the Reads, the tool's entry in the database must
-// hold every field the document takes from the simulated tool's memory; one that does not
-// is an error, with no figure.
+// the heap after the first Read. After the Reads, the database file must hold one entry
+// (read with plain SQLite statements), and it must hold every field the document takes
+// from the simulated tool's memory; one that does not is an error, with no figure.
 #include "../../tests/src/SimulatedDockProcess.h"
 #include "../ErrorTrackingReporter.h"
 #include "AppFolder.h"
@@ -39,6 +39,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -74,6 +75,31 @@ double residentMb()
     return fields.size() > 1
                ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
                : 0;
+}
+
+// Every row of the tool table of the SQLite file: its identifier and its stored document (the
+// hexadecimal text of the document's UTF-8); the reason when the file cannot be read.
+QString readToolRows(const QString& sFile, QStringList& ids, QList<QByteArray>& blobs)
+{
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    QString sError;
+    if (sqlite3_open_v2(QFile::encodeName(sFile).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "SELECT TLS_ID, TLS_BLOB FROM Tools", -1, &stmt, nullptr) != SQLITE_OK)
+        sError = "the database file cannot be read: " + QString::fromUtf8(sqlite3_errmsg(db));
+    int step = SQLITE_DONE;
+    while (sError.isEmpty() && (step = sqlite3_step(stmt)) == SQLITE_ROW)
+    {
+        ids.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                                     sqlite3_column_bytes(stmt, 0)));
+        blobs.append(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, 1)),
+                                sqlite3_column_bytes(stmt, 1)));
+    }
+    if (sError.isEmpty() && step != SQLITE_DONE)
+        sError = "the tool table cannot be read: " + QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return sError;
 }
 
 // The application folder of the run with an empty tool database, the installed tool
@@ -168,15 +194,21 @@ public:
     }
 
     // Where the tool's entry the Reads stored differs from the simulated tool's memory, on
-    // every field the document takes from it; empty when it holds them all.
+    // every field the document takes from it; empty when it holds them all. The entries are
+    // counted and read with plain SQLite statements on the database file, not through the
+    // program's database.
     QString storedDifference()
     {
-        const QStringList ids = ToolDatabase::Instance()->getToolListID();
+        QStringList ids;
+        QList<QByteArray> blobs;
+        const QString sError = readToolRows(m_dir.path() + "/database.db", ids, blobs);
+        if (!sError.isEmpty())
+            return sError;
         if (ids.size() != 1)
             return QString("the database holds %1 tools, not the one read").arg(ids.size());
         OvikTool stored;
-        if (!stored.unserialize(ToolDatabase::Instance()->getToolBlob(ids.front())))
-            return "the stored entry is no document";
+        if (!stored.unserialize(QString::fromUtf8(QByteArray::fromHex(blobs.front()))))
+            return "the stored entry of " + ids.front() + " is no document";
         const QByteArray memory = configurationOf(m_dir.path() + "/tool-memory.txt", PlantedMemory::SIZE);
         return dockeddocument::differences(stored, memory).join("; ");
     }
@@ -253,7 +285,7 @@ int main(int argc, char** argv)
     run = &windowRun;
     ErrorTrackingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (first.heapMb > 0)
+    if (first.heapMb > 0 && !reporter.errored())
     {
         std::printf("%d Reads through the window after the first: heap in use %.2f MB to %.2f MB, "
                     "resident %.2f MB to %.2f MB\n",
