@@ -31,7 +31,6 @@
 #include "OvikTool.h"
 #include "Settings.h"
 #include "ToolDatabase.h"
-#include "ToolSettings.h"
 #include "ToolTransferRead.h"
 #include "ToolTransferWrite.h"
 #include "ToolTypeLoader.h"
@@ -68,12 +67,20 @@ struct RunTotals
 {
     double seenSeconds = 0; // until the event loop runs after the final state
     double doneSeconds = 0; // up to the transfer's done signal
-    double wireSeconds = 0;
     double longestHoldSeconds = 0;    // the longest stretch without the event loop
     double longestUndrawnSeconds = 0; // without the event loop or a paint of the strip
     bool bFinished = false;
 };
-RunTotals totals[2][2]; // [write][paced]
+// One transfer's figures.
+struct TransferFigures
+{
+    double seenSeconds = 0;
+    double doneSeconds = 0;
+    double wireSeconds = 0;
+    double holdSeconds = 0;
+};
+// Every transfer of the runs that did not error, in the order they ran: [write][paced].
+std::vector<TransferFigures> transfers[2][2];
 RunTotals lossyRead;    // paced, every fourth answer lost
 RunTotals silentRead;   // paced, silent from the read's tenth frame on
 
@@ -486,14 +493,15 @@ QString dockedMemory(benchmark::State& state)
 }
 
 // What the Write takes from the bench's tool type and the program's settings besides the
-// document, read from the type's settings file and the deceleration table.
+// document: the speeds read here from the readable source of the type's settings file (not
+// through the program's reading of the file), the deceleration from the deceleration table.
 writtenimage::TypeValues typeValues()
 {
     writtenimage::TypeValues type;
-    const ToolSettings settings(OVIK_BIN_DIR "/toolconfig/" + kToolType + ".acf");
-    type.maxSpeed = settings.getParam(2).toDouble();
-    type.minSpeed = settings.getParam(3).toDouble();
-    type.unscrewingSpeed = settings.getParam(25).toDouble();
+    const QString sSource = OVIK_SOURCE_DIR "/assets/toolconfig/" + kToolType + ".acf.ini";
+    type.maxSpeed = writtenimage::typeKeyOf(sSource, "trame2", "Maximum tool speed");
+    type.minSpeed = writtenimage::typeKeyOf(sSource, "trame4", "Minimum tool speed");
+    type.unscrewingSpeed = writtenimage::typeKeyOf(sSource, "trame2", "Unscrewing speed");
     type.decelerationOn =
         writtenimage::decelerationOf(OVIK_BIN_DIR "/toolconfig/" + kDecelerationTable, kToolType);
     type.accelerationRampUp = Settings::Instance()->getAccelerationRampUp();
@@ -520,7 +528,7 @@ QString transferDifference(bool bWrite, const QString& sMemory, const QString& s
     if (sWritten.isEmpty() || !written.unserialize(sWritten))
         return "no document was given to the Write";
     const writtenimage::TypeValues type = typeValues();
-    if (type.maxSpeed <= 0 || type.decelerationOn < 0 ||
+    if (type.maxSpeed <= 0 || type.minSpeed < 0 || type.unscrewingSpeed < 0 || type.decelerationOn < 0 ||
         written.Tool_accessory_type != OvikTool::ACCESSORY_NONE)
         return "the bench's tool type or document cannot be worked out";
     const writtenimage::Image expected = writtenimage::afterWrite(before, written, type);
@@ -549,9 +557,11 @@ void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
     double done = 0;
     double longestHold = 0;
     qint64 exchanged = 0;
+    std::vector<TransferFigures> figures;
     for (auto _ : state)
     {
         state.PauseTiming();
+        TransferFigures figure;
         QStringList options = {"--memory", sMemory, "--log", sLog};
         if (bPaced)
             options << "--pace";
@@ -574,19 +584,25 @@ void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
             transfer.setTransferType(TRANSFER_FULL, QVariant());
             QObject::connect(&transfer, &ToolTransferWrite::sg_toolBlobUpdated,
                              [&outcome](const QString& sBlob) { outcome.document = sBlob; });
-            bDone = runOnce(transfer, seen, done, longestHold);
+            bDone = runOnce(transfer, figure.seenSeconds, figure.doneSeconds, figure.holdSeconds);
         }
         else
         {
             ToolTransferRead transfer("T1", sim->path(), QString());
             QObject::connect(&transfer, &ToolTransferRead::sg_toolBlobRead,
                              [&outcome](const QString& sBlob) { outcome.document = sBlob; });
-            bDone = runOnce(transfer, seen, done, longestHold);
+            bDone = runOnce(transfer, figure.seenSeconds, figure.doneSeconds, figure.holdSeconds);
         }
 
         state.PauseTiming();
         sim.reset();
-        exchanged += exchangedBytes(sLog);
+        seen += figure.seenSeconds;
+        done += figure.doneSeconds;
+        longestHold = std::max(longestHold, figure.holdSeconds);
+        const qint64 bytes = exchangedBytes(sLog);
+        exchanged += bytes;
+        figure.wireSeconds = static_cast<double>(bytes) * 10.0 / 57600.0;
+        figures.push_back(figure);
         const QString sDifference = bDone ? transferDifference(bWrite, sMemory, sLog, outcome, sWritten,
                                                                before, &writeChanges[bPaced])
                                           : QString();
@@ -607,14 +623,11 @@ void transferDockedTool(benchmark::State& state, bool bWrite, bool bPaced)
     const double iterations = static_cast<double>(state.iterations());
     if (iterations > 0 && exchanged > 0 && !state.error_occurred())
     {
-        RunTotals& run = totals[bWrite][bPaced];
-        run.seenSeconds = seen / iterations;
-        run.doneSeconds = done / iterations;
-        run.longestHoldSeconds = longestHold;
-        run.wireSeconds = static_cast<double>(exchanged) * 10.0 / 57600.0 / iterations;
-        state.counters["done_ms"] = run.doneSeconds * 1000.0;
-        state.counters["wire_ms"] = run.wireSeconds * 1000.0;
-        state.counters["hold_ms"] = run.longestHoldSeconds * 1000.0;
+        std::vector<TransferFigures>& all = transfers[bWrite][bPaced];
+        all.insert(all.end(), figures.begin(), figures.end());
+        state.counters["done_ms"] = done / iterations * 1000.0;
+        state.counters["wire_ms"] = static_cast<double>(exchanged) * 10.0 / 57600.0 / iterations * 1000.0;
+        state.counters["hold_ms"] = longestHold * 1000.0;
         state.counters["bytes"] = static_cast<double>(exchanged) / iterations;
     }
 }
@@ -783,28 +796,66 @@ BENCHMARK(BM_TransferWriteUnpaced)->Unit(benchmark::kMillisecond)->Iterations(3)
 BENCHMARK(BM_ReadLossyToolPaced)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_ReadSilentToolPaced)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// A paced transfer's floor: the wire time of its bytes and the search delay (one link
-// period) the stack waits after the link is up before its first request.
-void printRatio(const char* label, const RunTotals& run, bool bPaced)
+double median(std::vector<double> values)
 {
-    if (run.wireSeconds > 0)
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// "label, what: median M (each transfer in the order run: a, b, ...)" of `ratio` over the
+// transfers, and the median times it is taken from.
+template <class Ratio>
+void printEach(const char* label, const char* what, const std::vector<TransferFigures>& all, Ratio ratio,
+               const QString& sTimes)
+{
+    std::vector<double> ratios;
+    QStringList each;
+    for (const TransferFigures& figure : all)
     {
-        if (bPaced)
-        {
-            const double search = kNestLib_ImplementationPkg::kNestLib::stackSettings().linkPeriodMs / 1000.0;
-            const double floor = run.wireSeconds + search;
-            std::printf("%s, until its outcome is seen / its floor (wire time and %.0f ms search delay): "
-                        "%.3f (%.1f ms against %.1f ms)\n",
-                        label, search * 1000.0, run.seenSeconds / floor, run.seenSeconds * 1000.0,
-                        floor * 1000.0);
-        }
-        std::printf(
-            "%s, until its outcome is seen / wire time of its bytes: %.2f (%.1f ms against %.1f ms)\n", label,
-            run.seenSeconds / run.wireSeconds, run.seenSeconds * 1000.0, run.wireSeconds * 1000.0);
-        std::printf("%s, up to its done signal / wire time of its bytes: %.2f (%.1f ms)\n", label,
-                    run.doneSeconds / run.wireSeconds, run.doneSeconds * 1000.0);
-        std::printf("%s, longest hold of the window: %.1f ms\n", label, run.longestHoldSeconds * 1000.0);
+        ratios.push_back(ratio(figure));
+        each << QString::number(ratios.back(), 'f', 3);
     }
+    std::printf("%s, %s: median %.3f of %zu transfers %s (each, in the order run: %s)\n", label, what,
+                median(ratios), all.size(), sTimes.toUtf8().constData(), each.join(", ").toUtf8().constData());
+}
+
+// A paced transfer's floor: the wire time of its bytes and the search delay (one link
+// period) the stack waits after the link is up before its first request. Each figure is
+// printed for every transfer, with the median of them all.
+void printRatio(const char* label, const std::vector<TransferFigures>& all, bool bPaced)
+{
+    if (all.empty())
+        return;
+    std::vector<double> seen, done, wire, hold;
+    for (const TransferFigures& figure : all)
+    {
+        seen.push_back(figure.seenSeconds * 1000.0);
+        done.push_back(figure.doneSeconds * 1000.0);
+        wire.push_back(figure.wireSeconds * 1000.0);
+        hold.push_back(figure.holdSeconds * 1000.0);
+    }
+    const double search = kNestLib_ImplementationPkg::kNestLib::stackSettings().linkPeriodMs / 1000.0;
+    if (bPaced)
+    {
+        printEach(
+            label, QString("until its outcome is seen / its floor (wire time and %1 ms search delay)")
+                       .arg(search * 1000.0, 0, 'f', 0)
+                       .toUtf8()
+                       .constData(),
+            all, [search](const TransferFigures& f) { return f.seenSeconds / (f.wireSeconds + search); },
+            QString("(%1 ms against %2 ms)")
+                .arg(median(seen), 0, 'f', 1)
+                .arg(median(wire) + search * 1000.0, 0, 'f', 1));
+    }
+    printEach(label, "until its outcome is seen / wire time of its bytes", all,
+              [](const TransferFigures& f) { return f.seenSeconds / f.wireSeconds; },
+              QString("(%1 ms against %2 ms)").arg(median(seen), 0, 'f', 1).arg(median(wire), 0, 'f', 1));
+    printEach(label, "up to its done signal / wire time of its bytes", all,
+              [](const TransferFigures& f) { return f.doneSeconds / f.wireSeconds; },
+              QString("(%1 ms)").arg(median(done), 0, 'f', 1));
+    std::printf("%s, longest hold of the window: %.1f ms (median of the transfers %.1f ms)\n", label,
+                *std::max_element(hold.begin(), hold.end()), median(hold));
 }
 
 void printFaulty(const char* label, const RunTotals& run)
@@ -847,10 +898,10 @@ int main(int argc, char** argv)
     strip = &stripMessage;
     ErrorTrackingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatio("full Read through the transfer, paced", totals[0][1], true);
-    printRatio("full Read through the transfer, unpaced", totals[0][0], false);
-    printRatio("full Write with its read-back through the transfer, paced", totals[1][1], true);
-    printRatio("full Write with its read-back through the transfer, unpaced", totals[1][0], false);
+    printRatio("full Read through the transfer, paced", transfers[0][1], true);
+    printRatio("full Read through the transfer, unpaced", transfers[0][0], false);
+    printRatio("full Write with its read-back through the transfer, paced", transfers[1][1], true);
+    printRatio("full Write with its read-back through the transfer, unpaced", transfers[1][0], false);
     for (int paced = 1; paced >= 0; --paced)
         if (!writeChanges[paced].isEmpty())
             std::printf("the first %s Write changed the tool's memory in %lld places: %s\n",

@@ -4,7 +4,7 @@
 // from the memory's layout alone: the tool's memory before the Write with each field the
 // Write sends encoded as the tool stores it (big-endian numbers, flag bytes with their bits
 // in reverse order, BCD dates), the words the tool type gives (maximum, minimum and
-// unscrewing speed from its settings file, the deceleration from the deceleration table),
+// unscrewing speed from its settings file's source, the deceleration from the deceleration table),
 // and the checksums of the blocks written. Each byte is named by the field it belongs to.
 #include "../../tests/Ovik_Tool/PlantedMemory.h"
 #include "OvikTool.h"
@@ -28,13 +28,41 @@ constexpr int ZONE = 0x754;
 // What the Write takes from the tool type and the program's settings besides the document.
 struct TypeValues
 {
-    double maxSpeed = 0;        // tool settings 2
-    double minSpeed = 0;        // tool settings 3
-    double unscrewingSpeed = 0; // tool settings 25
+    double maxSpeed = 0;        // the type's "trame2/Maximum tool speed"
+    double minSpeed = 0;        // "trame4/Minimum tool speed"
+    double unscrewingSpeed = 0; // "trame2/Unscrewing speed"
     int decelerationOn = -1;    // the deceleration table's time of the type, hexadecimal there
     int accelerationRampUp = 0; // the program's settings
     int rehitPrevention = 0;
 };
+
+// The hexadecimal value of `key` in `[section]` of a tool type's readable source (the
+// "<type>.acf.ini" the build enciphers into the type's file), read line by line here; -1
+// when the source does not hold it or its value is not hexadecimal.
+inline int typeKeyOf(const QString& source, const QString& section, const QString& key)
+{
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    QTextStream in(&file);
+    QString current;
+    while (!in.atEnd())
+    {
+        const QString line = in.readLine().trimmed();
+        if (line.startsWith('[') && line.endsWith(']'))
+        {
+            current = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const int equals = line.indexOf('=');
+        if (line.startsWith(';') || equals < 0 || current != section || line.left(equals).trimmed() != key)
+            continue;
+        bool ok = false;
+        const int value = line.mid(equals + 1).trimmed().toInt(&ok, 16);
+        return ok ? value : -1;
+    }
+    return -1;
+}
 
 // The deceleration time of `model` in the table's "Deceleration time" column (hexadecimal);
 // -1 when the table does not list it.
