@@ -35,7 +35,7 @@ public:
 
     void setBusyTime(std::chrono::milliseconds time) { m_busyTime = time; }
     // A request whose counter repeats the last one is answered again with the last
-    // answer instead of being carried out again.
+    // answer (true, at construction) or carried out again.
     void setAnswerRepeatedCounterAgain(bool again) { m_answerAgain = again; }
     Reply handle(const Bytes& request, Clock::time_point now, bool stuckInProgress);
     // Set while a boot loader that answers the communication information with its own
@@ -64,7 +64,7 @@ private:
     uint8_t m_busyCommand = 0;
     Clock::time_point m_busyUntil{};
     uint8_t m_commSpeed = 0;
-    bool m_answerAgain = false;
+    bool m_answerAgain = true;
     bool m_inBootLoader = false;
     // The counter of the last request carried out, and its answer.
     bool m_hasLast = false;

@@ -31,6 +31,8 @@ public:
     bool setUp(const std::string& storePath, std::string& error);
     // Later saves of the store go through the writer (not waited on).
     void setWriter(FileWriter* writer) { m_writer = writer; }
+    // What its boot loader does with a request whose counter repeats the last one.
+    void setAnswerRepeatedCounterAgain(bool again) { m_boot.setAnswerRepeatedCounterAgain(again); }
 
     bool inBootLoader() const { return m_inBootLoader; }
     // A GIC request to the board: only the start of its boot loader is taken (no answer).

@@ -58,6 +58,7 @@ DockSimulator::DockSimulator(const SimOptions& options)
         m_display =
             std::make_unique<DisplayBoard>(m_log, *options.displayBootLoader, options.bootLoaderRecord);
         m_display->setWriter(&m_files);
+        m_display->setAnswerRepeatedCounterAgain(options.answerRepeatedCounterAgain);
     }
 }
 

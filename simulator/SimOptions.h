@@ -52,9 +52,9 @@ struct SimOptions
     std::string logFile;
     bool pace = false;
     bool startInBootLoader = false;
-    // A boot request whose counter repeats the last one: carried out again, or answered
-    // again with the last answer.
-    bool answerRepeatedCounterAgain = false;
+    // A boot request whose counter repeats the last one: answered again with the last
+    // answer (a resend of a request whose answer was lost), or carried out again.
+    bool answerRepeatedCounterAgain = true;
     std::optional<uint16_t> deviceType, deviceId, syncOptions, maxGicLength;
     std::optional<uint8_t> toolType, hardwareType, apiOption;
     std::optional<uint8_t> apiCode; // the API version in its decimal-in-hex code, 57 -> 0x57

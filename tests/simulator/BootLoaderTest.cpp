@@ -87,13 +87,24 @@ TEST(BootLoader, InformationRequestsDescribeBanksTasksAndTheBootLoader)
 }
 
 // The boot loader's two possible ways with a request that carries the counter of the
-// one before it: carry it out again on the moved bank pointer, or answer it again.
+// one before it: carry it out again on the moved bank pointer, or answer it again (what
+// it does when not told).
 TEST(BootLoader, ARequestWithTheLastCounterIsCarriedOutAgainOrAnsweredAgain)
 {
-    for (const bool again : {false, true})
+    const struct
     {
+        std::vector<std::string> options;
+        bool again;
+    } ways[] = {
+        {{"--repeated-counter", "carry-out"}, false},
+        {{"--repeated-counter", "answer-again"}, true},
+        {{}, true},
+    };
+    for (const auto& way : ways)
+    {
+        const bool again = way.again;
         SimHarness sim;
-        ASSERT_TRUE(sim.start({"--repeated-counter", again ? "answer-again" : "carry-out"}));
+        ASSERT_TRUE(sim.start(way.options)) << way.options.size();
         BootRequests boot;
         Bytes pattern(48);
         for (size_t i = 0; i < pattern.size(); ++i)

@@ -134,9 +134,7 @@ protected:
         QStringList options;
         for (const QString& fault : c.faults)
             options << "--fault" << fault;
-        if (c.bAnswerAgain)
-            options << "--repeated-counter"
-                    << "answer-again";
+        options << "--repeated-counter" << (c.bAnswerAgain ? "answer-again" : "carry-out");
         return options;
     }
     static kNestLib::StackSettings settingsOf(Stack stack)
