@@ -182,7 +182,8 @@ class Acknowledger : public OMThread, public OMReactive
 {
 public:
     Acknowledger(Ack& ack, BurstGate& gate, Handled& handled, std::thread::id sender)
-        : OMThread("Acknowledger", 0, 0, queueSize, true), ack(ack), gate(gate), handled(handled), sender(sender)
+        : OMThread("Acknowledger", 0, 0, queueSize, true), ack(ack), gate(gate), handled(handled),
+          sender(sender)
     {
         setThread(this, true);
     }

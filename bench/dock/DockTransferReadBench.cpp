@@ -65,8 +65,8 @@ const QString kDecelerationTable = "Unscrew Strategy Decelerations.csv";
 
 struct RunTotals
 {
-    double seenSeconds = 0; // until the event loop runs after the final state
-    double doneSeconds = 0; // up to the transfer's done signal
+    double seenSeconds = 0;           // until the event loop runs after the final state
+    double doneSeconds = 0;           // up to the transfer's done signal
     double longestHoldSeconds = 0;    // the longest stretch without the event loop
     double longestUndrawnSeconds = 0; // without the event loop or a paint of the strip
     bool bFinished = false;
@@ -81,8 +81,8 @@ struct TransferFigures
 };
 // Every transfer of the runs that did not error, in the order they ran: [write][paced].
 std::vector<TransferFigures> transfers[2][2];
-RunTotals lossyRead;    // paced, every fourth answer lost
-RunTotals silentRead;   // paced, silent from the read's tenth frame on
+RunTotals lossyRead;  // paced, every fourth answer lost
+RunTotals silentRead; // paced, silent from the read's tenth frame on
 
 // The bytes of both directions by a simulator's frame log ("date time RX|TX byte byte ...").
 qint64 exchangedBytes(const QString& sLog)
@@ -817,7 +817,8 @@ void printEach(const char* label, const char* what, const std::vector<TransferFi
         each << QString::number(ratios.back(), 'f', 3);
     }
     std::printf("%s, %s: median %.3f of %zu transfers %s (each, in the order run: %s)\n", label, what,
-                median(ratios), all.size(), sTimes.toUtf8().constData(), each.join(", ").toUtf8().constData());
+                median(ratios), all.size(), sTimes.toUtf8().constData(),
+                each.join(", ").toUtf8().constData());
 }
 
 // A paced transfer's floor: the wire time of its bytes and the search delay (one link
@@ -839,21 +840,24 @@ void printRatio(const char* label, const std::vector<TransferFigures>& all, bool
     if (bPaced)
     {
         printEach(
-            label, QString("until its outcome is seen / its floor (wire time and %1 ms search delay)")
-                       .arg(search * 1000.0, 0, 'f', 0)
-                       .toUtf8()
-                       .constData(),
+            label,
+            QString("until its outcome is seen / its floor (wire time and %1 ms search delay)")
+                .arg(search * 1000.0, 0, 'f', 0)
+                .toUtf8()
+                .constData(),
             all, [search](const TransferFigures& f) { return f.seenSeconds / (f.wireSeconds + search); },
             QString("(%1 ms against %2 ms)")
                 .arg(median(seen), 0, 'f', 1)
                 .arg(median(wire) + search * 1000.0, 0, 'f', 1));
     }
-    printEach(label, "until its outcome is seen / wire time of its bytes", all,
-              [](const TransferFigures& f) { return f.seenSeconds / f.wireSeconds; },
-              QString("(%1 ms against %2 ms)").arg(median(seen), 0, 'f', 1).arg(median(wire), 0, 'f', 1));
-    printEach(label, "up to its done signal / wire time of its bytes", all,
-              [](const TransferFigures& f) { return f.doneSeconds / f.wireSeconds; },
-              QString("(%1 ms)").arg(median(done), 0, 'f', 1));
+    printEach(
+        label, "until its outcome is seen / wire time of its bytes", all,
+        [](const TransferFigures& f) { return f.seenSeconds / f.wireSeconds; },
+        QString("(%1 ms against %2 ms)").arg(median(seen), 0, 'f', 1).arg(median(wire), 0, 'f', 1));
+    printEach(
+        label, "up to its done signal / wire time of its bytes", all,
+        [](const TransferFigures& f) { return f.doneSeconds / f.wireSeconds; },
+        QString("(%1 ms)").arg(median(done), 0, 'f', 1));
     std::printf("%s, longest hold of the window: %.1f ms (median of the transfers %.1f ms)\n", label,
                 *std::max_element(hold.begin(), hold.end()), median(hold));
 }

@@ -84,7 +84,8 @@ QString readToolRows(const QString& sFile, QStringList& ids, QList<QByteArray>& 
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
     QString sError;
-    if (sqlite3_open_v2(QFile::encodeName(sFile).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+    if (sqlite3_open_v2(QFile::encodeName(sFile).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+            SQLITE_OK ||
         sqlite3_prepare_v2(db, "SELECT TLS_ID, TLS_BLOB FROM Tools", -1, &stmt, nullptr) != SQLITE_OK)
         sError = "the database file cannot be read: " + QString::fromUtf8(sqlite3_errmsg(db));
     int step = SQLITE_DONE;
