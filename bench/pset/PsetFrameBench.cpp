@@ -159,10 +159,14 @@ std::string differenceFromReference(const RhpBinary& frame, WorstCase& w)
         if (frame.getData()[i] != expected.bytes[i])
         {
             char text[160];
-            std::snprintf(text, sizeof text, "byte %u (%s %d, offset %u) is %u, the program gives %u", i,
-                          i >= 104 && i < 104 + 10 * 299 ? "step" : "header",
-                          i >= 104 ? (i - 104) / 299 + 1 : 0, i >= 104 ? (i - 104) % 299 : i,
-                          frame.getData()[i], expected.bytes[i]);
+            // The header, the ten steps of 299 bytes from 104, and the tail after them.
+            const unsigned int tail = 104 + 10 * 299;
+            const bool bStep = i >= 104 && i < tail;
+            const char* part = bStep ? "step" : i < 104 ? "header" : "tail";
+            const unsigned int offset = bStep ? (i - 104) % 299 : i < 104 ? i : i - tail;
+            std::snprintf(text, sizeof text, "byte %u (%s %u, offset %u) is %u, the program gives %u", i,
+                          part, bStep ? (i - 104) / 299 + 1 : 0, offset, frame.getData()[i],
+                          expected.bytes[i]);
             return text;
         }
     }
