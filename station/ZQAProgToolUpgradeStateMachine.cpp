@@ -25,6 +25,7 @@ const char* const ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME = "ToolZQAProg
 namespace
 {
 std::atomic<int> g_iPausePercent{100};
+std::atomic<int> g_iFixedWaitPercent{100};
 
 // The step weights of the bank steps 1 to 8.
 const int kWeightsMainBoardOnly[8] = {1, 33, 1, 30, 0, 0, 0, 0};
@@ -158,8 +159,7 @@ void ZQAProgToolUpgradeStateMachine::readDebugSettings()
     iDelayToolReboot = ini.value("upgrade_debug/delay_tool_reboot", iLongDelay).toInt();
     iDelayRestartKNest = ini.value("upgrade_debug/delay_restart_knest", 5000).toInt();
     iDelayWriteToolParams = ini.value("upgrade_debug/delay_write_tool_params", 5000).toInt();
-    // Shortens the fixed waits of the run, for the tests.
-    m_iFixedWaitPercent = qBound(1, ini.value("upgrade_debug/fixed_wait_percent", 100).toInt(), 100);
+    m_iFixedWaitPercent = g_iFixedWaitPercent.load();
     m_iLoadSilenceMs = fixedWait(kLoadSilenceMs);
     m_slDebugKeys = ini.allKeys();
 }
@@ -205,10 +205,10 @@ void ZQAProgToolUpgradeStateMachine::listSkippedSteps(bool bSparePart, bool bMai
 
 ZQAProgToolUpgradeStateMachine::DebugSettings ZQAProgToolUpgradeStateMachine::debugSettings() const
 {
-    return DebugSettings{bStepMainBank0,        bStepMainBank1,     bStepDisplayBank0,    bStepDisplayBank1,
-                         bStepEraseEeprom,      bStepFormatNand,    bStepWriteToolParams, bStepUpdateChecksum,
-                         iDelayEeprom,          iDelayReturnAppli,  iDelayToolReboot,     iDelayRestartKNest,
-                         iDelayWriteToolParams, m_iFixedWaitPercent};
+    return DebugSettings{bStepMainBank0,       bStepMainBank1,    bStepDisplayBank0,    bStepDisplayBank1,
+                         bStepEraseEeprom,     bStepFormatNand,   bStepWriteToolParams, bStepUpdateChecksum,
+                         iDelayEeprom,         iDelayReturnAppli, iDelayToolReboot,     iDelayRestartKNest,
+                         iDelayWriteToolParams};
 }
 
 void ZQAProgToolUpgradeStateMachine::buildStates()
@@ -408,6 +408,11 @@ int ZQAProgToolUpgradeStateMachine::fixedWait(int iMs) const
 int ZQAProgToolUpgradeStateMachine::fixedPause(int iMs) const
 {
     return qMax(1, fixedWait(iMs) * g_iPausePercent.load() / 100);
+}
+
+void ZQAProgToolUpgradeStateMachine::setFixedWaitPercent(int iPercent)
+{
+    g_iFixedWaitPercent = qBound(1, iPercent, 100);
 }
 
 void ZQAProgToolUpgradeStateMachine::setPausePercent(int iPercent)
