@@ -417,6 +417,9 @@ TEST_F(SettingsTest, AFileTheLibraryCannotReadInFullIsLeftAsItIs)
     } cases[] = {
         {"[Port_Settings]\nBaud_rate=9600\n[Port_Settings\\]\nBit_len=7\n", 8, "Port_Settings//Bit_len"},
         {"[Port_Settings]\nBaud_rate=9600\n[\nLastLoaded=x\n", 8, "/LastLoaded"},
+        // Found by a lookup of "Port_Settings/Baud_rate", the key of the first group.
+        {"[Port_Settings]\nBaud_rate=9600\n[Port_Settings\\]\nBaud_rate=1200\n", 8,
+         "Port_Settings//Baud_rate"},
         {"[Port_Settings]\nBaud_rate=9600\n[Tool\nBit_len=7\n", 8,
          QCoreApplication::translate("Settings", "DCT_MOT_SETTINGS_FILE_MALFORMED")},
     };

@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include "../common/StreamedValue.h"
 #include "../common/TableSeeds.h"
 #include "TempAppFolder.h"
 
@@ -11,29 +12,6 @@
 
 namespace
 {
-// A value of a type Qt's INI reader makes only through QDataStream.
-bool isStreamed(const QVariant& value)
-{
-    switch (value.userType())
-    {
-    case QMetaType::UnknownType:
-    case QMetaType::QString:
-    case QMetaType::QByteArray:
-    case QMetaType::QStringList:
-    case QMetaType::QRect:
-    case QMetaType::QSize:
-    case QMetaType::QPoint:
-        return false;
-    case QMetaType::QVariantList:
-        for (const QVariant& item : value.toList())
-            if (isStreamed(item))
-                return true;
-        return false;
-    default:
-        return true;
-    }
-}
-
 class SettingsFileTest : public TempAppFolder
 {
 protected:
@@ -45,7 +23,7 @@ protected:
         writeFile(sPath, text);
         QSettings settings(sPath, QSettings::IniFormat);
         for (const QString& key : settings.allKeys())
-            if (isStreamed(settings.value(key)))
+            if (isStreamedValue(settings.value(key)))
                 return true;
         return false;
     }
