@@ -4,6 +4,7 @@
 
 #include "AppFolder.h"
 #include "CKNestConnection.h"
+#include "SettingsFile.h"
 #include "ToolUtils.h"
 
 #include <QDate>
@@ -144,7 +145,14 @@ void ZQAProgToolUpgradeStateMachine::readDebugSettings()
         qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::ZQAProgToolUpgradeStateMachine() : use"
                            << DEBUG_FILE_NAME << "for debug";
     }
-    QSettings ini(sFile, QSettings::IniFormat);
+    const SettingsFile file(sFile);
+    if (file.outcome() != SettingsFile::Outcome::Used)
+    {
+        qWarning().noquote() << "ZQAProgToolUpgradeStateMachine::ZQAProgToolUpgradeStateMachine() :"
+                             << file.logLine();
+    }
+    QSettings ini(file.path(), QSettings::IniFormat);
+    SettingsFile::keysNotFound(ini);
     bStepMainBank0 = ini.value("upgrade_debug/step_main_bank0", true).toBool();
     bStepMainBank1 = ini.value("upgrade_debug/step_main_bank1", true).toBool();
     bStepDisplayBank0 = ini.value("upgrade_debug/step_display_bank0", true).toBool();

@@ -735,7 +735,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 5},
         upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 1},
         upgraderuntest::SilenceCase{"ParameterWrite", true, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 5},
-        upgraderuntest::SilenceCase{"ParameterRestore", false, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 5}),
+        upgraderuntest::SilenceCase{"ParameterRestore", false, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL",
+                                    5}),
     [](const ::testing::TestParamInfo<upgraderuntest::SilenceCase>& info) { return info.param.pcName; });
 
 namespace upgraderuntest
@@ -891,6 +892,32 @@ TEST(ZQAUpgradeSettings, DefaultsPlainDelaysAndSkippedSteps)
     EXPECT_EQ(field.skippedSteps(), QStringList{"upgrade_debug/step_main_bank1"});
     QState* pBanks = field.findChild<QState*>("stUpdateBanks");
     ASSERT_NE(pBanks, nullptr);
+    AppFolder::setPath(QString());
+}
+
+// A debug file with a value the settings library would decode through QDataStream: the
+// run is built on the defaults of an existing file, and the file is kept whole aside.
+TEST(ZQAUpgradeSettings, ADebugFileItCannotReadIsSetAsideWhole)
+{
+    QTemporaryDir folder;
+    AppFolder::setPath(folder.path());
+    const QString sIni = folder.path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME;
+    const QByteArray text = "[upgrade_debug]\nstep_main_bank0=false\nx=@Variant(\\0\\0\\0\\X1eUnitT\\x1)\n";
+    {
+        QFile file(sIni);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    {
+        ZQAProgToolUpgradeStateMachine machine(nullptr, false, true, false, "p.zip", QString(), nullptr, 4,
+                                               false);
+        EXPECT_TRUE(machine.debugSettings().bStepMainBank0);
+        EXPECT_EQ(machine.debugSettings().iDelayReturnAppli, 15000);
+        EXPECT_TRUE(machine.skippedSteps().isEmpty());
+    }
+    QFile aside(sIni + ".unread");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), text);
     AppFolder::setPath(QString());
 }
 
