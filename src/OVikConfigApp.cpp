@@ -184,6 +184,13 @@ bool OVikConfigApp::initApplication()
     }
     else
     {
+        const QString sNotice = pSettings->fileNotice();
+        if (!sNotice.isEmpty())
+        {
+            emit sig_traceLogUser("initApplication : " + sNotice, "OVikConfigApp");
+            QMessageBox box(QMessageBox::Warning, tr("DCT_MOT_WARNING"), sNotice, QMessageBox::Ok);
+            box.exec();
+        }
         const QString sAppFolder = AppFolder::path();
         m_toolDeceleration.load(sAppFolder + "//" + "toolconfig" + "//" +
                                 pSettings->getDecelerationTimeFile());

@@ -5,6 +5,7 @@
 #include "ToolDatabase.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -39,8 +40,12 @@ int logged(const char* sText, int iValue)
 }
 } // namespace
 
-Settings::Settings() : m_settings(prepareConfigurationFile(), QSettings::IniFormat)
+Settings::Settings() : m_file(prepareConfigurationFile()), m_settings(m_file.path(), QSettings::IniFormat)
 {
+    if (m_file.outcome() != SettingsFile::Outcome::Used)
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << m_file.logLine();
+    }
     load();
 }
 
@@ -133,8 +138,31 @@ void Settings::store(const QString& sKey, const QVariant& value)
     }
 }
 
+QString Settings::fileNotice() const
+{
+    const QString sFile = QDir::toNativeSeparators(m_file.fileName());
+    switch (m_file.outcome())
+    {
+    case SettingsFile::Outcome::Used:
+        return QString();
+    case SettingsFile::Outcome::SetAside:
+        return tr("DCT_MOT_SETTINGS_FILE_SET_ASIDE")
+            .arg(sFile, QDir::toNativeSeparators(m_file.setAsideName()));
+    case SettingsFile::Outcome::NotReadLeft:
+        return tr("DCT_MOT_SETTINGS_FILE_NOT_READ").arg(sFile);
+    case SettingsFile::Outcome::ReadLeft:
+        return tr("DCT_MOT_SETTINGS_FILE_LEFT")
+            .arg(sFile, m_file.keysNotFound().isEmpty() ? tr("DCT_MOT_SETTINGS_FILE_MALFORMED")
+                                                        : m_file.keysNotFound().join(", "));
+    }
+    return QString();
+}
+
 void Settings::load()
 {
+    // Every section read before the first lookup: a lookup alone reads only the section
+    // it takes for the key's, and may miss the key.
+    SettingsFile::keysNotFound(m_settings);
     m_sDateFormat = m_settings.value("dateFormat", "dd/MM/yyyy").toString();
     m_sTimeFormat = m_settings.value("timeFormat", "HH:mm:ss").toString();
     store("dateFormat", m_sDateFormat);

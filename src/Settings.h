@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingsFile.h"
 #include "SoftSettings.h"
 
 #include <QSettings>
@@ -35,6 +36,11 @@ public:
     bool getHandShake() const;
     int getRehitPreventionValue() const;
     int getAccelerationRampUp() const;
+    // What the user is told when the file at start was not read or is left as it is:
+    // empty when it was used.
+    QString fileNotice() const;
+    const SettingsFile& file() const { return m_file; }
+
     // "Transfer/File_exports": the transfer strip offers the S-record and INI file
     // actions. Off unless the file turns it on.
     bool getFileExports() const { return m_bFileExports; }
@@ -77,6 +83,8 @@ private:
     // Sets the key only when its stored value differs.
     void store(const QString& sKey, const QVariant& value);
 
+    // Declared first: the file QSettings opens lives until QSettings is gone.
+    SettingsFile m_file;
     QSettings m_settings;
     QString m_sLastLoaded;
     QString m_sLastBackup;

@@ -2,6 +2,7 @@
 
 #include "AppFolder.h"
 #include "BoardWifi.h"
+#include "SettingsFile.h"
 #include "ShortFuncInfo.h"
 #include "XModem.h"
 
@@ -13,6 +14,8 @@
 #include <QSettings>
 #include <QTextStream>
 #include <QTimer>
+
+#include <atomic>
 
 namespace
 {
@@ -204,6 +207,8 @@ QStringList zqaNormalForm(const QString& value)
     }
     return fields;
 }
+
+std::atomic<int> g_iControlWaitPercent{100};
 } // namespace
 
 CZQAProgToolWirelessControl::CZQAProgToolWirelessControl(QObject* parent, QObject* page,
@@ -212,7 +217,13 @@ CZQAProgToolWirelessControl::CZQAProgToolWirelessControl(QObject* parent, QObjec
 {
     Q_UNUSED(page);
     const QString dir = AppFolder::path();
-    QSettings settings(dir + "/" + "ToolZQAProg.ini", QSettings::IniFormat);
+    const SettingsFile file(dir + "/" + "ToolZQAProg.ini");
+    if (file.outcome() != SettingsFile::Outcome::Used)
+    {
+        qWarning().noquote() << "CZQAProgToolWirelessControl:" << file.logLine();
+    }
+    QSettings settings(file.path(), QSettings::IniFormat);
+    SettingsFile::keysNotFound(settings);
     SerialComTimeOut = settings.value("serial_com/SerialComTimeOut", 10).toInt();
     ATCmdMaxRetries = settings.value("serial_com/ATCmdMaxRetries", 3).toInt();
     ATCmdReadTimeOut = settings.value("serial_com/ATCmdReadTimeOut", 100).toInt();
@@ -235,9 +246,7 @@ CZQAProgToolWirelessControl::CZQAProgToolWirelessControl(QObject* parent, QObjec
     YarvCmdMaxRetries = settings.value("serial_com/YarvCmdMaxRetries", 3).toInt();
     YarvCmdBootTime = settings.value("serial_com/YarvCmdBootTime", 2000).toInt();
     m_bDebug = settings.value("serial_com/debug", true).toBool();
-    // The station's debug settings shorten the fixed waits (reboots, frames, lists).
-    QSettings debug(dir + "/" + "ToolZQAProg_debug.ini", QSettings::IniFormat);
-    m_iWaitPercent = qBound(1, debug.value("wifi_control/FixedWaitPercent", 100).toInt(), 100);
+    m_iWaitPercent = g_iControlWaitPercent.load();
 
     m_slWriteCommands << "*AGCERT"
                       << "*AFULS"
@@ -344,6 +353,11 @@ void CZQAProgToolWirelessControl::processRestart()
     // The tool starts again: no answer of an earlier request is still to come.
     m_answer.forgetOwed();
     (this->*m_pAfterRestart)();
+}
+
+void CZQAProgToolWirelessControl::setFixedWaitPercent(int iPercent)
+{
+    g_iControlWaitPercent = qBound(1, iPercent, 100);
 }
 
 int CZQAProgToolWirelessControl::fixedWait(int ms) const

@@ -46,6 +46,11 @@ public:
     // come: three answer bounds unless set (tests that wait out a silence set it shorter).
     void setDrainQuietMs(int ms) { m_answer.setDrainQuietMs(ms); }
     int drainQuietMs() const { return m_answer.drainQuietMs(); }
+    // The share, in percent, of its fixed length that each fixed wait (module reboots,
+    // restarts, the pause before a sequence) of the controls made from now on takes.
+    // 100 in the program.
+    static void setFixedWaitPercent(int iPercent);
+    int fixedWaitPercent() const { return m_iWaitPercent; }
     bool CheckWriteParams();
 
     QString getATCommandLabel(const QString& sCommand) const;

@@ -36,9 +36,15 @@ const struct
 } // namespace
 
 LanguageMenu::LanguageMenu(QWidget* parent)
-    : QMenu(parent), m_pSettings(new QSettings(AppFolder::resolve("kvrBarSettings.ini", AppFolder::ForWrite),
-                                               QSettings::IniFormat))
+    : QMenu(parent), m_settingsFile(AppFolder::resolve("kvrBarSettings.ini", AppFolder::ForWrite)),
+      m_pSettings(new QSettings(m_settingsFile.path(), QSettings::IniFormat))
 {
+    if (m_settingsFile.outcome() != SettingsFile::Outcome::Used)
+    {
+        qWarning().noquote() << "LanguageMenu::LanguageMenu :" << m_settingsFile.logLine();
+    }
+    // Every section read before the lookup.
+    SettingsFile::keysNotFound(*m_pSettings);
     setObjectName("LanguageMenu");
     m_pActionGroup = new QActionGroup(parent);
     m_pActionGroup->setExclusive(true);

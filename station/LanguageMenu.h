@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsFile.h"
+
 #include <QMap>
 #include <QMenu>
 #include <QString>
@@ -23,6 +25,9 @@ public:
     void setLanguage(const QString& sCode);
     QString languageName(const QString& sCode) const;
     QString currentLanguage() const { return m_sCurrentLanguage; }
+    // What became of kvrBarSettings.ini when the menu opened it (a file it cannot read
+    // is set aside or left as it is, with a warning line).
+    const SettingsFile& settingsFile() const { return m_settingsFile; }
     // The language code of a translation file's base name, empty when it has none.
     static QString codeOfFile(const QString& sBaseName);
 
@@ -41,5 +46,7 @@ private:
     QTranslator* m_pCurrentTranslator = nullptr;
     QMap<QString, QTranslator*> m_mapTranslators;
     QString m_sCurrentLanguage;
+    // Declared before the settings, which it outlives.
+    SettingsFile m_settingsFile;
     QSettings* m_pSettings;
 };

@@ -4,6 +4,7 @@
 
 #include "AppFolder.h"
 #include "CKNestConnection.h"
+#include "SettingsFile.h"
 #include "ToolUtils.h"
 
 #include <QDate>
@@ -25,6 +26,7 @@ const char* const ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME = "ToolZQAProg
 namespace
 {
 std::atomic<int> g_iPausePercent{100};
+std::atomic<int> g_iFixedWaitPercent{100};
 
 // The step weights of the bank steps 1 to 8.
 const int kWeightsMainBoardOnly[8] = {1, 33, 1, 30, 0, 0, 0, 0};
@@ -143,7 +145,14 @@ void ZQAProgToolUpgradeStateMachine::readDebugSettings()
         qDebug().noquote() << "ZQAProgToolUpgradeStateMachine::ZQAProgToolUpgradeStateMachine() : use"
                            << DEBUG_FILE_NAME << "for debug";
     }
-    QSettings ini(sFile, QSettings::IniFormat);
+    const SettingsFile file(sFile);
+    if (file.outcome() != SettingsFile::Outcome::Used)
+    {
+        qWarning().noquote() << "ZQAProgToolUpgradeStateMachine::ZQAProgToolUpgradeStateMachine() :"
+                             << file.logLine();
+    }
+    QSettings ini(file.path(), QSettings::IniFormat);
+    SettingsFile::keysNotFound(ini);
     bStepMainBank0 = ini.value("upgrade_debug/step_main_bank0", true).toBool();
     bStepMainBank1 = ini.value("upgrade_debug/step_main_bank1", true).toBool();
     bStepDisplayBank0 = ini.value("upgrade_debug/step_display_bank0", true).toBool();
@@ -158,8 +167,7 @@ void ZQAProgToolUpgradeStateMachine::readDebugSettings()
     iDelayToolReboot = ini.value("upgrade_debug/delay_tool_reboot", iLongDelay).toInt();
     iDelayRestartKNest = ini.value("upgrade_debug/delay_restart_knest", 5000).toInt();
     iDelayWriteToolParams = ini.value("upgrade_debug/delay_write_tool_params", 5000).toInt();
-    // Shortens the fixed waits of the run, for the tests.
-    m_iFixedWaitPercent = qBound(1, ini.value("upgrade_debug/fixed_wait_percent", 100).toInt(), 100);
+    m_iFixedWaitPercent = g_iFixedWaitPercent.load();
     m_iLoadSilenceMs = fixedWait(kLoadSilenceMs);
     m_slDebugKeys = ini.allKeys();
 }
@@ -205,10 +213,10 @@ void ZQAProgToolUpgradeStateMachine::listSkippedSteps(bool bSparePart, bool bMai
 
 ZQAProgToolUpgradeStateMachine::DebugSettings ZQAProgToolUpgradeStateMachine::debugSettings() const
 {
-    return DebugSettings{bStepMainBank0,        bStepMainBank1,     bStepDisplayBank0,    bStepDisplayBank1,
-                         bStepEraseEeprom,      bStepFormatNand,    bStepWriteToolParams, bStepUpdateChecksum,
-                         iDelayEeprom,          iDelayReturnAppli,  iDelayToolReboot,     iDelayRestartKNest,
-                         iDelayWriteToolParams, m_iFixedWaitPercent};
+    return DebugSettings{bStepMainBank0,       bStepMainBank1,    bStepDisplayBank0,    bStepDisplayBank1,
+                         bStepEraseEeprom,     bStepFormatNand,   bStepWriteToolParams, bStepUpdateChecksum,
+                         iDelayEeprom,         iDelayReturnAppli, iDelayToolReboot,     iDelayRestartKNest,
+                         iDelayWriteToolParams};
 }
 
 void ZQAProgToolUpgradeStateMachine::buildStates()
@@ -408,6 +416,11 @@ int ZQAProgToolUpgradeStateMachine::fixedWait(int iMs) const
 int ZQAProgToolUpgradeStateMachine::fixedPause(int iMs) const
 {
     return qMax(1, fixedWait(iMs) * g_iPausePercent.load() / 100);
+}
+
+void ZQAProgToolUpgradeStateMachine::setFixedWaitPercent(int iPercent)
+{
+    g_iFixedWaitPercent = qBound(1, iPercent, 100);
 }
 
 void ZQAProgToolUpgradeStateMachine::setPausePercent(int iPercent)

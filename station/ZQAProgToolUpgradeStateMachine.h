@@ -77,6 +77,10 @@ public:
     // Production date and the date one calendar year later, as the tool takes them.
     static QStringList datesFor(const QDate& today);
 
+    // The share, in percent, of its fixed length that each fixed wait of the runs made
+    // from now on takes (the load's silence bound among them). 100 in the program.
+    static void setFixedWaitPercent(int iPercent);
+
     // The share, in percent, of its fixed wait that each plain pause of a run takes: the
     // pauses in which no answer is awaited (before a mode change, before a restart and
     // the dock link's own wait before it registers again, between two steps). The polls,
@@ -84,7 +88,7 @@ public:
     static void setPausePercent(int iPercent);
 
     // How long an image load may go without a report from the dock link before the run
-    // takes it as failed: a minute, less by the debug settings' percent, unless set.
+    // takes it as failed: a minute, less by the fixed waits' percent, unless set.
     int loadSilenceMs() const { return m_iLoadSilenceMs; }
     void setLoadSilenceMs(int iMs);
 
@@ -102,8 +106,6 @@ public:
         bool bStepMainBank0, bStepMainBank1, bStepDisplayBank0, bStepDisplayBank1;
         bool bStepEraseEeprom, bStepFormatNand, bStepWriteToolParams, bStepUpdateChecksum;
         int iDelayEeprom, iDelayReturnAppli, iDelayToolReboot, iDelayRestartKNest, iDelayWriteToolParams;
-        // Percent of the fixed waits (1 to 100; 100 outside tests).
-        int iFixedWaitPercent;
     };
     DebugSettings debugSettings() const;
     // Timers of the run still to fire (a stopped or failed run has none).

@@ -1596,6 +1596,22 @@
       <translation>No session is open with the controller: connect again.</translation>
     </message>
     <message>
+      <source>DCT_MOT_SETTINGS_FILE_LEFT</source>
+      <translation>The settings file %1 cannot be read in full (%2). The file is left as it is: mend or remove it. Until then, changes to the settings are not saved.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SETTINGS_FILE_MALFORMED</source>
+      <translation>a line of it is malformed</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SETTINGS_FILE_NOT_READ</source>
+      <translation>The settings file %1 holds a value that cannot be read, and it could not be renamed. It was not read and is left as it is: the default settings are used, and changes to them are not saved. Mend or remove the file.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_SETTINGS_FILE_SET_ASIDE</source>
+      <translation>The settings file %1 holds a value that cannot be read. It was not read: the default settings are used. The file is kept, unchanged, as %2.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_SET_ALERT_TRIGGER</source>
       <translation>Set alert trigger</translation>
     </message>

@@ -7,11 +7,18 @@
 // arrays are the file's or their defaults. The file left holds every key it held, with its
 // value, but for the keys the load writes: the formats and the software information
 // written back, the version and the language set, and each port and tool key that was
-// absent with the value now held. No other key appears. (Of a file the library finds
-// malformed, only the keys the load writes are judged.)
+// absent with the value now held. No other key appears.
+// A file the library finds malformed, or that lists a key its lookup does not find under
+// that name, is left byte for byte. A file the load sets aside (which only a file with an
+// "@" or a backslash can be) is there whole under its new name, every value is its default, and the file
+// at the old name is a first start's. A file the load reads holds no value the library
+// makes through QDataStream (the library is given it only then: a miss shows as a crash
+// or as such a value).
 #include "AppFolder.h"
 #include "QtHarness.h"
 #include "Settings.h"
+#include "SettingsFile.h"
+#include "SettingsHarness.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,37 +35,9 @@
 
 namespace
 {
-using Keys = std::map<QString, QVariant>;
-
-// A file path not used before: the settings library keeps what it read of a path.
-QString freshPath()
-{
-    static int s_file = 0;
-    return fuzzqt::scratch() + QString("/copy%1.ini").arg(s_file++);
-}
-
-// Every key of a file, read from a copy of it at a path not read before: by its name as a
-// lookup sees it (no empty part between slashes) and the value a lookup of that name gives;
-// a name no lookup finds is no key. bWellFormed: the library found no format error.
-Keys keysOf(const QByteArray& file, bool* pWellFormed = nullptr)
-{
-    const QString sPath = freshPath();
-    fuzzqt::writeFile(sPath, file);
-    Keys keys;
-    {
-        QSettings settings(sPath, QSettings::IniFormat);
-        if (pWellFormed != nullptr)
-            *pWellFormed = settings.status() == QSettings::NoError;
-        for (const QString& key : settings.allKeys())
-        {
-            const QString name = key.split('/', Qt::SkipEmptyParts).join('/');
-            if (settings.contains(name))
-                keys[name] = settings.value(name);
-        }
-    }
-    QFile::remove(sPath);
-    return keys;
-}
+using fuzzsettings::freshPath;
+using fuzzsettings::Keys;
+using fuzzsettings::keysOf;
 
 // The keys of the file once the settings library has set each of `written` that differs
 // from the file's own value: what a load that writes those keys leaves.
@@ -170,11 +149,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDir().mkpath(sFolder);
     const QByteArray file(reinterpret_cast<const char*>(data), static_cast<int>(size));
     fuzzqt::writeFile(sFolder + "/Configuration.ini", file);
-    bool bWellFormed = false;
-    const Keys before = keysOf(file, &bWellFormed);
 
     AppFolder::setPath(sFolder);
     Settings* pSettings = Settings::Instance();
+    const SettingsFile::Outcome outcome = pSettings->file().outcome();
+    const bool bNotRead =
+        outcome == SettingsFile::Outcome::SetAside || outcome == SettingsFile::Outcome::NotReadLeft;
+    // The library is given the file only once the load has taken it for readable.
+    const Keys before = fuzzsettings::keysJudged("configuration_ini", file, outcome);
     const struct
     {
         const char* key;
@@ -225,7 +207,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {"softInfo", sInfo, pSettings->getSoftInfo()},
         {"LastLoaded", "", pSettings->getLastLoaded()},
         {"LastBackup", "", pSettings->getLastBackup()},
-        {"Tool/Deceleration_Time_File", "Unscrew Strategy Decelerations.csv", pSettings->getDecelerationTimeFile()},
+        {"Tool/Deceleration_Time_File", "Unscrew Strategy Decelerations.csv",
+         pSettings->getDecelerationTimeFile()},
     };
     for (const auto& t : texts)
         if (t.sHeld != textOf(before, t.key, t.sDefault))
@@ -256,16 +239,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         written["Tool/Deceleration_Time_File"] = pSettings->getDecelerationTimeFile();
     Settings::deleteInstance();
     AppFolder::setPath(QString());
-    const Keys after = keysOf(fuzzqt::readFile(sFolder + "/Configuration.ini"));
+    const QByteArray left = fuzzqt::readFile(sFolder + "/Configuration.ini");
+    const QByteArray setAside = fuzzqt::readFile(sFolder + "/Configuration.ini.unread");
     QDir(sFolder).removeRecursively();
+    if (fuzzsettings::leftAsItIs("configuration_ini", file, outcome, left, setAside))
+        return 0;
+    const Keys after = keysOf(left);
     for (const auto& key : written)
         if (!after.count(key.first) || after.at(key.first).toString() != key.second.toString())
             fail("left another value at", key.first);
-    // A file the library finds malformed (a group header without its bracket) is rewritten
-    // as the library sees fit once the load writes to it: only the written keys are judged.
-    if (!bWellFormed)
-        return 0;
-    const Keys expected = fileWith(file, before, written);
+    const Keys expected = fileWith(bNotRead ? QByteArray() : file, before, written);
     for (const auto& key : expected)
         if (!after.count(key.first) || after.at(key.first) != key.second)
             fail("left another value or none at",

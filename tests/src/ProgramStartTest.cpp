@@ -1,5 +1,6 @@
 // The program started as main starts it, in an application folder of its own holding the
 // shipped files, over the simulated dock.
+#include "../widgets/ModalAnswer.h"
 #include "../widgets/TempAppFolder.h"
 #include "CKNestLib.h"
 #include "MainWindow.h"
@@ -27,6 +28,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -177,4 +180,40 @@ TEST_F(ProgramStart, ADockedToolOfATypeNotShippedMakesNoEntryAndLeavesReadOn)
     EXPECT_TRUE(warning->isVisible());
     EXPECT_EQ(warning->text(), QCoreApplication::translate("QObject", "DCT_MOT_ERROR_TOOL_TYPE_INVALID"));
     EXPECT_TRUE(ToolDatabase::Instance()->getToolListID().isEmpty());
+}
+
+// A settings file with a value Qt's reader would decode through QDataStream (this one
+// asks for 2^64 - 1 bytes): the program starts on the defaults, the user is told which
+// file was not read and where it is kept, and the file is kept whole.
+TEST_F(ProgramStart, ASettingsFileItCannotReadIsNamedSetAsideAndTheProgramStarts)
+{
+    const QByteArray text = "x=@Variant(\\0\\0\\0\\X1eUnitT\\x1)\n[Port_Settings]\nBaud_rate=9600\n";
+    writeFile(appPath("Configuration.ini"), text);
+    QStringList boxes;
+    answerNextModal(
+        [&boxes](QWidget* modal)
+        {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            boxes << box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    window = OVikConfigApp::instance()->startProgram(&wifiJobs);
+    ASSERT_TRUE(window) << OVikConfigApp::instance()->startFailure().toStdString();
+    ASSERT_EQ(boxes.size(), 1);
+    const QString sAside = appPath("Configuration.ini.unread");
+    EXPECT_EQ(boxes[0], QCoreApplication::translate("Settings", "DCT_MOT_SETTINGS_FILE_SET_ASIDE")
+                            .arg(appPath("Configuration.ini"), sAside));
+    // Words the user reads, with both names.
+    EXPECT_FALSE(boxes[0].startsWith("DCT_MOT_"));
+    EXPECT_TRUE(boxes[0].contains(sAside)) << boxes[0].toStdString();
+    EXPECT_EQ(readFile(sAside), text);
+    auto* pSettings = dynamic_cast<Settings*>(SoftSettings::getInstance());
+    ASSERT_NE(pSettings, nullptr);
+    EXPECT_EQ(pSettings->getBaudRate(), 57600);
+    window.reset();
+    Settings::deleteInstance();
+    EXPECT_EQ(QSettings(appPath("Configuration.ini"), QSettings::IniFormat).value("Port_Settings/Baud_rate"),
+              "57600");
+    EXPECT_EQ(readFile(sAside), text);
 }

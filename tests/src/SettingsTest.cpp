@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "../common/TableSeeds.h"
 #include "../widgets/MessageCapture.h"
 #include "../widgets/QmFile.h"
 #include "../widgets/QtPrinters.h"
@@ -7,7 +8,12 @@
 #include "../widgets/UnitSettings.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QSet>
 #include <QSignalSpy>
+
+#include <map>
+#include <random>
 
 namespace
 {
@@ -330,5 +336,214 @@ TEST_F(SettingsTest, AnUnusableFileGivesTheDefaultsAndALogLine)
     EXPECT_EQ(settings->getBaudRate(), 57600);
     EXPECT_EQ(settings->getLanguage(), "en-US");
     EXPECT_FALSE(capture.texts(QtWarningMsg).filter("Unable to use").isEmpty());
+}
+
+// The keys of a file as QSettings gives them, each section read before any lookup; from
+// a copy at a path of its own, so that nothing the library keeps of another path counts.
+std::map<QString, QVariant> keysOf(const QString& path, const QByteArray& text)
+{
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    std::map<QString, QVariant> keys;
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        for (const QString& key : settings.allKeys())
+            keys[key] = settings.value(key);
+    }
+    QFile::remove(path);
+    return keys;
+}
+
+const char* const kUnreadable[] = {
+    "x=@Variant(\\0\\0\\0\\X1eUnitT\\x1)\n",
+    "[Port_Settings]\nBaud_rate=@Variant(\\0\\0\\0\\x2\\0\\0%\\x80)\n",
+    "dateFormat=dd.MM.yy\nLastLoaded=\"\\x40Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)\"\n",
+    "SoftGeometry=@DateTime(\\0\\0\\0\\x10\\0\\0)\n",
+};
+
+// A file with a value Qt's reader would decode through QDataStream: the program starts on
+// the defaults, says which file it did not read, and keeps the file as it was under
+// another name; the file at the old name is the one a first start writes.
+TEST_F(SettingsTest, AFileWithAValueItCannotReadIsSetAsideAndTheDefaultsUsed)
+{
+    startAndStop();
+    const QByteArray fresh = readFile(iniPath());
+    for (const char* text : kUnreadable)
+    {
+        QFile::remove(iniPath() + ".unread");
+        writeIni(text);
+        MessageCapture capture;
+        Settings* settings = Settings::Instance();
+        EXPECT_EQ(settings->file().outcome(), SettingsFile::Outcome::SetAside) << text;
+        EXPECT_EQ(settings->getBaudRate(), 57600) << text;
+        EXPECT_EQ(settings->getDateFormat(), "dd/MM/yyyy") << text;
+        EXPECT_EQ(settings->getLastLoaded(), "") << text;
+        EXPECT_TRUE(settings->getGeometry().isEmpty()) << text;
+        EXPECT_EQ(settings->fileNotice(),
+                  QCoreApplication::translate("Settings", "DCT_MOT_SETTINGS_FILE_SET_ASIDE")
+                      .arg(iniPath(), iniPath() + ".unread"));
+        EXPECT_EQ(capture.texts(QtWarningMsg).filter(iniPath() + ".unread").size(), 1) << text;
+        Settings::deleteInstance();
+        EXPECT_EQ(readFile(iniPath() + ".unread"), QByteArray(text));
+        EXPECT_EQ(readFile(iniPath()), fresh) << text;
+    }
+}
+
+// A group the library's lookup alone does not find is read all the same: the user's value
+// holds and stays in the file.
+TEST_F(SettingsTest, AGroupALookupAloneMissesKeepsItsValue)
+{
+    writeIni("[Port_Settings]\nBaud_rate=9600\n[Port_Settings\\]\n");
+    Settings* settings = Settings::Instance();
+    EXPECT_EQ(settings->file().outcome(), SettingsFile::Outcome::Used);
+    EXPECT_EQ(settings->getBaudRate(), 9600);
+    EXPECT_TRUE(settings->fileNotice().isEmpty());
+    Settings::deleteInstance();
+    EXPECT_EQ(stored("Port_Settings/Baud_rate").toString(), "9600");
+}
+
+// Keys the library lists but cannot look up, or a line it finds malformed: the values it
+// can read are used, the user is told, and nothing of the run reaches the file.
+TEST_F(SettingsTest, AFileTheLibraryCannotReadInFullIsLeftAsItIs)
+{
+    const struct
+    {
+        QByteArray text;
+        int iBitLen;
+        QString sWhy;
+    } cases[] = {
+        {"[Port_Settings]\nBaud_rate=9600\n[Port_Settings\\]\nBit_len=7\n", 8, "Port_Settings//Bit_len"},
+        {"[Port_Settings]\nBaud_rate=9600\n[\nLastLoaded=x\n", 8, "/LastLoaded"},
+        // Found by a lookup of "Port_Settings/Baud_rate", the key of the first group.
+        {"[Port_Settings]\nBaud_rate=9600\n[Port_Settings\\]\nBaud_rate=1200\n", 8,
+         "Port_Settings//Baud_rate"},
+        {"[Port_Settings]\nBaud_rate=9600\n[Tool\nBit_len=7\n", 8,
+         QCoreApplication::translate("Settings", "DCT_MOT_SETTINGS_FILE_MALFORMED")},
+    };
+    for (const auto& c : cases)
+    {
+        writeIni(c.text);
+        Settings* settings = Settings::Instance();
+        EXPECT_EQ(settings->file().outcome(), SettingsFile::Outcome::ReadLeft) << c.text.toStdString();
+        EXPECT_EQ(settings->getBaudRate(), 9600);
+        EXPECT_EQ(settings->getBitLen(), c.iBitLen);
+        EXPECT_EQ(
+            settings->fileNotice(),
+            QCoreApplication::translate("Settings", "DCT_MOT_SETTINGS_FILE_LEFT").arg(iniPath(), c.sWhy));
+        settings->changeGeometry("geometry");
+        settings->changeTorqueUnitTo_FT_LB();
+        settings->setLastLoadedDatabase(appPath("base/database.db"));
+        EXPECT_EQ(settings->getGeometry(), "geometry");
+        Settings::deleteInstance();
+        EXPECT_EQ(readFile(iniPath()), c.text);
+        EXPECT_EQ(QDir(appPath("")).entryList(QDir::Files), QStringList{"Configuration.ini"});
+    }
+}
+
+// Files damaged in every way a file can be (lines dropped, cut short, bytes changed,
+// values encoded for any of Qt's type codes, groups no lookup finds), from the files the
+// program writes and the fuzz seeds: the load never stops the program, a file it did not
+// read is kept whole, one it leaves keeps its bytes, and of one it used every value the
+// file held is still there, but for those the load writes by design.
+TEST_F(SettingsTest, DamagedFilesNeverStopTheLoadNorLoseAValue)
+{
+    std::vector<QByteArray> seeds;
+    QDirIterator corpus(OVIK_SOURCE_DIR "/fuzz/corpus/configuration_ini", QDir::Files);
+    while (corpus.hasNext())
+        seeds.push_back(readFile(corpus.next()));
+    {
+        Settings* settings = Settings::Instance();
+        settings->changeGeometry(QByteArray("\x01\xd9\xd0\xcb\x00\x03@Variant(", 15));
+        settings->changeState("state");
+        settings->setLastLoadedDatabase("/data/@base.db");
+        settings->changeTorqueUnitTo_FT_LB();
+        Settings::deleteInstance();
+        seeds.push_back(readFile(iniPath()));
+    }
+    ASSERT_GE(seeds.size(), 2u);
+    const char* const keys[] = {"Port_Settings/Baud_rate",
+                                "Port_Settings/Parity",
+                                "Tool/Acceleration_Time",
+                                "SoftGeometry",
+                                "LastLoaded",
+                                "UNIT_TORQUE",
+                                "dateFormat",
+                                "x"};
+    const char* const groups[] = {"[Port_Settings\\]\n", "[Tool\\]\nx=1\n", "[a%2F%2Fb]\ny=2\n",
+                                  "[Port_Settings\n"};
+    const char* const forms[] = {"@Variant(", "@DateTime(", "@ByteArray(",
+                                 "@Rect(",    "@@Variant(", "\\x40Variant("};
+    const QSet<QString> written = {"dateFormat", "timeFormat",   "softInfo",
+                                   "softVers",   "softLanguage", "ethernet_lastIP"};
+    int iFile = 0;
+    for (const std::uint32_t seed : tableSeeds(98003))
+    {
+        std::mt19937 random(seed);
+        for (int n = 0; n < 60; ++n, ++iFile)
+        {
+            QList<QByteArray> lines = seeds[random() % seeds.size()].split('\n');
+            QByteArray text;
+            for (const QByteArray& line : lines)
+                if (random() % 5 != 0)
+                    text += line + "\n";
+            if (random() % 3 == 0)
+            {
+                // A value of any type code, its bytes drawn at random, a count of -1 among them.
+                QByteArray value = QByteArray(forms[random() % 6]) + "\\0\\0" +
+                                   (random() % 4 == 0 ? "\\x4" : "\\0") + "\\x" +
+                                   QByteArray::number(int(random() % 256), 16);
+                for (int i = int(random() % 6); i > 0; --i)
+                    value += random() % 2 ? "\\xff\\xff\\xff\\xff"
+                                          : "\\x" + QByteArray::number(int(random() % 256), 16);
+                const int at = int(random() % (text.size() + 1));
+                text.insert(at, "\n" + QByteArray(keys[random() % 8]) + "=" + value + ")\n");
+            }
+            if (random() % 6 == 0)
+                text += groups[random() % 4];
+            if (random() % 5 == 0)
+                text.truncate(int(random() % (text.size() + 1)));
+            for (int i = random() % 4 == 0 ? 1 + int(random() % 3) : 0; i > 0 && !text.isEmpty(); --i)
+                text[int(random() % text.size())] = char(random() % 256);
+
+            const QString sFolder = appPath(QString("f%1").arg(iFile));
+            QDir().mkpath(sFolder);
+            AppFolder::setPath(sFolder);
+            const QString sFile = sFolder + "/Configuration.ini";
+            writeFile(sFile, text);
+            const std::string shown =
+                "seed " + std::to_string(seed) + ", file " + std::to_string(n) + ":\n" + text.toStdString();
+            Settings* settings = Settings::Instance();
+            ASSERT_NE(settings, nullptr) << shown;
+            const SettingsFile::Outcome outcome = settings->file().outcome();
+            settings->changeLastIp("10.0.0.1");
+            Settings::deleteInstance();
+            switch (outcome)
+            {
+            case SettingsFile::Outcome::SetAside:
+                ASSERT_EQ(readFile(sFile + ".unread"), text) << shown;
+                break;
+            case SettingsFile::Outcome::ReadLeft:
+            case SettingsFile::Outcome::NotReadLeft:
+                ASSERT_EQ(readFile(sFile), text) << shown;
+                break;
+            case SettingsFile::Outcome::Used:
+            {
+                const auto before = keysOf(sFolder + "/before.ini", text);
+                const auto after = keysOf(sFolder + "/after.ini", readFile(sFile));
+                for (const auto& key : before)
+                {
+                    if (written.contains(key.first))
+                        continue;
+                    ASSERT_TRUE(after.count(key.first)) << key.first.toStdString() << " lost; " << shown;
+                    ASSERT_EQ(after.at(key.first), key.second) << key.first.toStdString() << "; " << shown;
+                }
+            }
+            }
+            QDir(sFolder).removeRecursively();
+        }
+    }
 }
 } // namespace

@@ -1,6 +1,8 @@
 #include "LanguageMenu.h"
 #include "AppFolder.h"
 
+#include "../widgets/MessageCapture.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -98,6 +100,18 @@ protected:
         return out;
     }
 
+    QByteArray settingsText(const QString& sName = "kvrBarSettings.ini") const
+    {
+        QFile file(appDir.filePath(sName));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void writeSettings(const QByteArray& text)
+    {
+        QFile file(appDir.filePath("kvrBarSettings.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
     QTemporaryDir appDir;
     QMainWindow* window = nullptr;
 };
@@ -189,5 +203,46 @@ TEST_F(LanguageMenuTest, TwoFilesOfOneCodeGiveTwoEntriesAndTheLaterTranslator)
     pMenu->actions().first()->trigger();
     settle();
     EXPECT_EQ(pMenu->title(), "Sprache 2");
+}
+
+// A settings file with a value the settings library would decode through QDataStream (a
+// list of 2^32 - 1 entries): set aside whole with a warning that names it; the menu starts
+// as on a first start.
+TEST_F(LanguageMenuTest, ASettingsFileItCannotReadIsSetAsideWhole)
+{
+    addEnglishAndGerman();
+    const QByteArray text = "Lang=de-DE\nx=@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)\n";
+    writeSettings(text);
+    MessageCapture log;
+    LanguageMenu* pMenu = makeMenu();
+    settle();
+    EXPECT_EQ(pMenu->settingsFile().outcome(), SettingsFile::Outcome::SetAside);
+    EXPECT_EQ(pMenu->currentLanguage(), "en-US");
+    EXPECT_EQ(savedLanguage(), "en-US");
+    EXPECT_EQ(settingsText("kvrBarSettings.ini.unread"), text);
+    EXPECT_EQ(log.texts(QtWarningMsg).filter(appDir.filePath("kvrBarSettings.ini.unread")).size(), 1);
+}
+
+// Keys the library lists but cannot look up: the saved choice is read, and neither it nor
+// a later pick rewrites the file.
+TEST_F(LanguageMenuTest, ASettingsFileReadInPartIsLeftAsItIs)
+{
+    addEnglishAndGerman();
+    const QByteArray text = "Lang=de-DE\n[a\\]\nb=1\n";
+    writeSettings(text);
+    MessageCapture log;
+    LanguageMenu* pMenu = makeMenu();
+    settle();
+    EXPECT_EQ(pMenu->settingsFile().outcome(), SettingsFile::Outcome::ReadLeft);
+    EXPECT_EQ(pMenu->currentLanguage(), "de-DE");
+    EXPECT_EQ(log.texts(QtWarningMsg).filter("a//b").size(), 1);
+    QAction* pEnglish = window->findChild<QAction*>("LanguageMenu-en-US");
+    ASSERT_NE(pEnglish, nullptr);
+    pEnglish->trigger();
+    settle();
+    EXPECT_EQ(pMenu->currentLanguage(), "en-US");
+    delete window;
+    window = nullptr;
+    EXPECT_EQ(settingsText(), text);
 }
 } // namespace LanguageMenuTestCases

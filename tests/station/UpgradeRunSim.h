@@ -204,7 +204,9 @@ protected:
         CKNestConnection::setReRegisterDelayMs(1);
         // A refused reference access is tried again after a short pause.
         m_retryPauseMs = 20;
-        // The plain pauses (no answer is awaited in them) at a hundredth of the fixed waits.
+        // The fixed waits of the runs at a twentieth; the plain pauses (no answer is awaited
+        // in them) at a hundredth of those.
+        ZQAProgToolUpgradeStateMachine::setFixedWaitPercent(5);
         ZQAProgToolUpgradeStateMachine::setPausePercent(1);
         // A board sent to its boot loader does not answer; the tool side waits less for that.
         YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(100);
@@ -221,6 +223,7 @@ protected:
         thaw();
         CKNestConnection::setReRegisterDelayMs(2000);
         ZQAProgToolUpgradeStateMachine::setPausePercent(100);
+        ZQAProgToolUpgradeStateMachine::setFixedWaitPercent(100);
         YarvStackImplementationPkg::YarvSession::setBootRestartWaitMs(
             YarvStackImplementationPkg::YarvSession::DEFAULT_TIMEOUT);
         DockRequestSimTest::TearDown();
@@ -239,7 +242,7 @@ protected:
         return sText;
     }
 
-    // Short waits for the run; further keys of the debug settings come with `values`.
+    // Short delays for the run; further keys of the debug settings come with `values`.
     void writeDebugSettings(const QMap<QString, QVariant>& values)
     {
         const QString sPath = AppFolder::path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME;
@@ -252,7 +255,6 @@ protected:
         ini.setValue("upgrade_debug/delay_tool_reboot", 10);
         ini.setValue("upgrade_debug/delay_restart_knest", 20);
         ini.setValue("upgrade_debug/delay_write_tool_params", 10);
-        ini.setValue("upgrade_debug/fixed_wait_percent", 5);
         for (auto it = values.begin(); it != values.end(); ++it)
             ini.setValue("upgrade_debug/" + it.key(), it.value());
         ini.sync();

@@ -408,7 +408,6 @@ TEST_F(UpgradeRunTest, ProcessErrorWithASilentToolEndsWithItsError)
         kNestLib_ImplementationPkg::kNestLib::stackSettings();
     settings.transactionRetries = 2;
     kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
-    writeDebugSettings({{"fixed_wait_percent", 5}});
     ASSERT_NO_FATAL_FAILURE(startTool());
     ZQAProgToolUpgradeStateMachine machine(m_connection.get(), true, false, true, makePackage({}), QString(),
                                            &m_files, 4, false);
@@ -647,8 +646,8 @@ TEST_P(UpgradeRunSilentTool, EndsWithTheStepsTextAndNothingPending)
     settings.transactionRetries = 12;
     settings.bootTimeoutMs = 50;
     kNestLib_ImplementationPkg::kNestLib::setStackSettings(settings);
-    writeDebugSettings({{"fixed_wait_percent", c.iWaitPercent}});
     ASSERT_NO_FATAL_FAILURE(startTool());
+    ZQAProgToolUpgradeStateMachine::setFixedWaitPercent(c.iWaitPercent);
     // A production run writes the station's parameter file.
     QString sParameters;
     if (c.bProduction)
@@ -736,7 +735,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "ZQAProgToolUpgradeStateMachine::goToAppMainBoard() : error", 5},
         upgraderuntest::SilenceCase{"RebootWait", false, 16, 9, "DCT_MOT_CONNECTION_ERROR", 1},
         upgraderuntest::SilenceCase{"ParameterWrite", true, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 5},
-        upgraderuntest::SilenceCase{"ParameterRestore", false, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL", 5}),
+        upgraderuntest::SilenceCase{"ParameterRestore", false, 15, 15, "DCT_MOT_WRITE_PARAMETERS_TO_TOOL",
+                                    5}),
     [](const ::testing::TestParamInfo<upgraderuntest::SilenceCase>& info) { return info.param.pcName; });
 
 namespace upgraderuntest
@@ -750,14 +750,21 @@ public:
     int sendGetSync(int) override { return 0; }
 };
 
-// The program's folder for a run without a tool: its fixed waits at a hundredth.
-void shortWaitsIn(const QTemporaryDir& folder)
+// The program's folder for a run without a tool, and the fixed waits of the runs made
+// while it lives at a hundredth.
+struct ShortWaitsIn
 {
-    AppFolder::setPath(folder.path());
-    QSettings ini(folder.path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME,
-                  QSettings::IniFormat);
-    ini.setValue("upgrade_debug/fixed_wait_percent", 1);
-}
+    explicit ShortWaitsIn(const QTemporaryDir& folder)
+    {
+        AppFolder::setPath(folder.path());
+        ZQAProgToolUpgradeStateMachine::setFixedWaitPercent(1);
+    }
+    ~ShortWaitsIn()
+    {
+        ZQAProgToolUpgradeStateMachine::setFixedWaitPercent(100);
+        AppFolder::setPath(QString());
+    }
+};
 
 // A dock link whose tool answers every NAND format with "busy".
 class BusyNandDock : public IdleDock
@@ -777,7 +784,6 @@ struct IdleLoadRun
 {
     IdleLoadRun()
     {
-        shortWaitsIn(folder);
         const QString sPackage = folder.path() + "/package.zip";
         EXPECT_TRUE(StationPackage::makeZip(sPackage, {{"erase_main0.mot", "S0030000FC\n"}},
                                             PackagePassPhrase::defaultValue()));
@@ -785,13 +791,10 @@ struct IdleLoadRun
                                                          &files, 4, false));
         ZQAProgToolUpgradeStateMachineTestAccess::setPackageChecked(*machine);
     }
-    ~IdleLoadRun()
-    {
-        machine.reset();
-        AppFolder::setPath(QString());
-    }
+    ~IdleLoadRun() { machine.reset(); }
 
     QTemporaryDir folder;
+    ShortWaitsIn waits{folder};
     QMap<QString, QString> files{{"Erase_FileMain_Bank0", "erase_main0.mot"}};
     IdleDock dock;
     std::unique_ptr<ZQAProgToolUpgradeStateMachine> machine;
@@ -859,7 +862,6 @@ TEST(ZQAUpgradeSettings, DefaultsPlainDelaysAndSkippedSteps)
                     d.bStepUpdateChecksum);
         EXPECT_EQ(d.iDelayReturnAppli, 15000);
         EXPECT_EQ(d.iDelayRestartKNest, 5000);
-        EXPECT_EQ(d.iFixedWaitPercent, 100);
         EXPECT_EQ(production.loadSilenceMs(), 60000);
         // No dock link: no scratch file.
         EXPECT_EQ(production.imageFilePath(), QString());
@@ -877,8 +879,11 @@ TEST(ZQAUpgradeSettings, DefaultsPlainDelaysAndSkippedSteps)
         QSettings ini(sIni, QSettings::IniFormat);
         ini.setValue("upgrade_debug/step_main_bank1", false);
         ini.setValue("upgrade_debug/step_erase_eeprom", false);
+        // No key of the file shortens the run's fixed waits.
+        ini.setValue("upgrade_debug/fixed_wait_percent", 1);
     }
     ZQAProgToolUpgradeStateMachine upgrade(nullptr, false, true, false, "p.zip", QString(), nullptr, 4, true);
+    EXPECT_EQ(upgrade.loadSilenceMs(), 60000);
     EXPECT_EQ(upgrade.debugSettings().iDelayReturnAppli, 15000);
     EXPECT_EQ(upgrade.debugSettings().iDelayToolReboot, 15000);
     // A display board's run has neither main bank 1 nor the EEPROM.
@@ -887,6 +892,32 @@ TEST(ZQAUpgradeSettings, DefaultsPlainDelaysAndSkippedSteps)
     EXPECT_EQ(field.skippedSteps(), QStringList{"upgrade_debug/step_main_bank1"});
     QState* pBanks = field.findChild<QState*>("stUpdateBanks");
     ASSERT_NE(pBanks, nullptr);
+    AppFolder::setPath(QString());
+}
+
+// A debug file with a value the settings library would decode through QDataStream: the
+// run is built on the defaults of an existing file, and the file is kept whole aside.
+TEST(ZQAUpgradeSettings, ADebugFileItCannotReadIsSetAsideWhole)
+{
+    QTemporaryDir folder;
+    AppFolder::setPath(folder.path());
+    const QString sIni = folder.path() + "/" + ZQAProgToolUpgradeStateMachine::DEBUG_FILE_NAME;
+    const QByteArray text = "[upgrade_debug]\nstep_main_bank0=false\nx=@Variant(\\0\\0\\0\\X1eUnitT\\x1)\n";
+    {
+        QFile file(sIni);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    {
+        ZQAProgToolUpgradeStateMachine machine(nullptr, false, true, false, "p.zip", QString(), nullptr, 4,
+                                               false);
+        EXPECT_TRUE(machine.debugSettings().bStepMainBank0);
+        EXPECT_EQ(machine.debugSettings().iDelayReturnAppli, 15000);
+        EXPECT_TRUE(machine.skippedSteps().isEmpty());
+    }
+    QFile aside(sIni + ".unread");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), text);
     AppFolder::setPath(QString());
 }
 
@@ -1025,7 +1056,7 @@ TEST(ZQAUpgradeLoadWatch, ProgressKeepsALongLoadGoing)
 TEST(ZQAUpgradeNandFormat, ABusyToolIsAskedEightTimesThenTheRunFails)
 {
     QTemporaryDir folder;
-    upgraderuntest::shortWaitsIn(folder);
+    const upgraderuntest::ShortWaitsIn waits(folder);
     upgraderuntest::BusyNandDock dock;
     QMap<QString, QString> files;
     ZQAProgToolUpgradeStateMachine machine(&dock, false, false, true, QString(), QString(), &files, 4, false);
@@ -1038,5 +1069,4 @@ TEST(ZQAUpgradeNandFormat, ABusyToolIsAskedEightTimesThenTheRunFails)
     EXPECT_EQ(errors.first().at(0).toString(), "DCT_MOT_FORMAT_NAND");
     EXPECT_EQ(statuses.count(), 8);
     EXPECT_EQ(machine.pendingSteps(), 0);
-    AppFolder::setPath(QString());
 }

@@ -240,6 +240,33 @@ TEST(ZQAWirelessControl, LineIsQuietForThreeAnswerBoundsBeforeARequest)
     EXPECT_EQ(3702, control.drainQuietMs());
 }
 
+// A settings file with a value the settings library would decode through QDataStream: the
+// control keeps its defaults, and the file is kept whole aside; the debug file of the
+// upgrade run is none of the control's.
+TEST(ZQAWirelessControl, ASettingsFileItCannotReadIsSetAsideWhole)
+{
+    ZqaShortWaits waits;
+    waits.answerTimeOutMs = 1234;
+    waits.write();
+    QFile file(waits.ini);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("x=@Variant(\\0\\0\\0\\X1eUnitT\\x1)\n");
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    file.close();
+    // No key of the station's debug file shortens the control's waits.
+    QSettings(waits.folder.path() + "/ToolZQAProg_debug.ini", QSettings::IniFormat)
+        .setValue("wifi_control/FixedWaitPercent", 50);
+    CZQAProgToolWirelessControl::setFixedWaitPercent(100);
+    CZQAProgToolWirelessControl control(nullptr, nullptr, nullptr);
+    EXPECT_EQ(6000, control.drainQuietMs());
+    EXPECT_EQ(100, control.fixedWaitPercent());
+    QFile aside(waits.ini + ".unread");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), text);
+}
+
 TEST(ZQAWirelessControl, SecurityKeyIsCutAfterItsEquals)
 {
     EXPECT_EQ("=> AT W: AT*AGFPWI=",
@@ -678,8 +705,10 @@ TEST_P(ZQALateAnswerRoad, WriteStoresTheValuesOrFailsWithAText)
 // and the first two registers (5, 6); in the write the SSID's (2) and its read-back (3),
 // the first register's (4) and its read-back (5), and the second register's (6).
 INSTANTIATE_TEST_SUITE_P(Rows, ZQALateAnswerRoad,
-                         ::testing::Values(LateAnswer{500, "at-delay:1000@4"}, LateAnswer{500, "at-delay:1000@5"},
-                                           LateAnswer{500, "at-delay:1000@2"}, LateAnswer{500, "at-delay:1000@3"},
+                         ::testing::Values(LateAnswer{500, "at-delay:1000@4"},
+                                           LateAnswer{500, "at-delay:1000@5"},
+                                           LateAnswer{500, "at-delay:1000@2"},
+                                           LateAnswer{500, "at-delay:1000@3"},
                                            LateAnswer{500, "at-delay:1000@6"}));
 
 TEST_F(ZQAWirelessRoad, SilentModuleEndsAfterBoundedRestarts)
@@ -941,7 +970,8 @@ TEST_P(ZQAScriptedEndlessAnswer, GarbageAndMissingAnswersFailTheRead)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ZQAScriptedEndlessAnswer,
-    ::testing::Values(EndlessAnswer{"GarbageBeforeAnUnendedFinalLine", "AT*ANIP?\r\n", QByteArray("\x80\xfe\r\nOK", 6),
+    ::testing::Values(EndlessAnswer{"GarbageBeforeAnUnendedFinalLine", "AT*ANIP?\r\n",
+                                    QByteArray("\x80\xfe\r\nOK", 6),
                                     "AT read error: *ANIP: no complete answer within 600 ms"},
                       EndlessAnswer{"ValueLineWithoutFinalLine", "AT*AILVI?\r\n",
                                     "\r\n*AILVI:\"connectBlue\"\r\n",

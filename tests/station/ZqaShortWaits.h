@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppFolder.h"
+#include "CZQAProgToolWirelessControl.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,20 +12,19 @@
 
 #include <functional>
 
-// The short waits of the station's Wi-Fi control for the tests: its settings file and
-// its debug settings file in a program folder of the case's own, so that no other test
-// process reads or removes them.
+// The short waits of the station's Wi-Fi control for the tests: its settings file in a
+// program folder of the case's own, so that no other test process reads or removes it,
+// and its fixed waits through the control's test hook.
 struct ZqaShortWaits
 {
     ZqaShortWaits()
     {
         AppFolder::setPath(folder.path());
         ini = folder.path() + "/ToolZQAProg.ini";
-        debugIni = folder.path() + "/ToolZQAProg_debug.ini";
         write();
     }
-    // Writes both files (again, after a change of `answerTimeOutMs`); a control made
-    // after this reads them.
+    // Writes the file and sets the fixed waits (again, after a change of `answerTimeOutMs`
+    // or `fixedWaitPercent`); a control made after this takes them.
     void write() const
     {
         QSettings settings(ini, QSettings::IniFormat);
@@ -37,10 +37,13 @@ struct ZqaShortWaits
         else
             settings.setValue("serial_com/ATCmdAnswerTimeOut", answerTimeOutText);
         settings.setValue("serial_com/YarvCmdReadTimeOut", 60);
-        QSettings debug(debugIni, QSettings::IniFormat);
-        debug.setValue("wifi_control/FixedWaitPercent", fixedWaitPercent);
+        CZQAProgToolWirelessControl::setFixedWaitPercent(fixedWaitPercent);
     }
-    ~ZqaShortWaits() { AppFolder::setPath(QString()); }
+    ~ZqaShortWaits()
+    {
+        CZQAProgToolWirelessControl::setFixedWaitPercent(100);
+        AppFolder::setPath(QString());
+    }
     // The simulator's options for a connectBlue module answering at these waits; the tool
     // and its module take `restartMs` to restart.
     static QStringList simulatorOptions(const QString& memory, const QString& log, int restartMs = 20)
@@ -68,7 +71,6 @@ struct ZqaShortWaits
 
     QTemporaryDir folder;
     QString ini;
-    QString debugIni;
     // The pause of a read step: also the least wait of a read's answer.
     int readPauseMs = kStepPauseMs;
     // Bound of each answer wait: a late answer within it still counts. Cases where

@@ -1,0 +1,244 @@
+#include "SettingsFile.h"
+
+#include "../common/StreamedValue.h"
+#include "../common/TableSeeds.h"
+#include "TempAppFolder.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace
+{
+class SettingsFileTest : public TempAppFolder
+{
+protected:
+    // Whether Qt's reader, given the text, makes a value through QDataStream. Only texts
+    // whose streamed values are harmless come here.
+    bool qtStreams(const QByteArray& text)
+    {
+        const QString sPath = appPath(QString("probe%1.ini").arg(m_iProbe++));
+        writeFile(sPath, text);
+        QSettings settings(sPath, QSettings::IniFormat);
+        for (const QString& key : settings.allKeys())
+            if (isStreamedValue(settings.value(key)))
+                return true;
+        return false;
+    }
+
+    int m_iProbe = 0;
+};
+
+// An int 5, as QDataStream writes a QVariant of it.
+const char* const kInt = "\\0\\0\\0\\x2\\0\\0\\0\\x5)";
+
+TEST_F(SettingsFileTest, FindsEveryValueTheReaderWouldStreamAndNoOther)
+{
+    const struct
+    {
+        QByteArray text;
+        bool streamed;
+    } cases[] = {
+        {QByteArray("x=@Variant(") + kInt + "\n", true},
+        {QByteArray("x = \"@Variant(") + kInt + "\"\n", true},
+        {QByteArray("x=\"@Var\"  \"iant(\"") + kInt + "\n", true},
+        {QByteArray("x=\\x40Variant(") + kInt + "\n", true},
+        {QByteArray("x=\\x10040Variant(") + kInt + "\n", true},
+        {QByteArray("x=\\100Variant(") + kInt + "\n", true},
+        {QByteArray("x=\\200100Variant(") + kInt + "\n", true},
+        {QByteArray("x=\\@@Variant(") + kInt + "\n", true},
+        {QByteArray("x=@Var\\\niant(") + kInt + "\n", true},
+        {QByteArray("x=@Var\\\r\niant(") + kInt + "\n", true},
+        {QByteArray("x=a, b,@Variant(") + kInt + "\n", true},
+        {QByteArray(
+             "[g]\ny=1\nx=\t@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0%\\x8e\\xdd\\0\\b\\xad\\xb1\\0)\n"),
+         true},
+        {QByteArray("x=@@Variant(") + kInt + "\n", false},
+        {QByteArray("x=\\x40@Variant(") + kInt + "\n", false},
+        {QByteArray("x=a, @@Variant(") + kInt + "\n", false},
+        {"x=@ByteArray(\\0\\x1\\xd9)\ny=@Rect(1 2 3 4)\nz=@Invalid()\nw=@String(a\\0)\n", false},
+        {"softInfo=O-Vik Config\n[Port_Settings]\nBaud_rate=9600\n", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(SettingsFile::holdsStreamedValue(c.text), c.streamed) << c.text.toStdString();
+        // Each case as the reader itself takes it.
+        EXPECT_EQ(qtStreams(c.text), c.streamed) << c.text.toStdString();
+    }
+    // The issue's own line: found without giving it to the reader.
+    EXPECT_TRUE(SettingsFile::holdsStreamedValue("x=@Variant(\\0\\0\\0\\X1eUnitT\\x1)\n"));
+}
+
+// Texts drawn from the pieces the reader gives a meaning to: whatever the reader streams,
+// the check finds.
+TEST_F(SettingsFileTest, AGeneratedTextTheReaderStreamsIsAlwaysFound)
+{
+    const std::vector<QByteArray> pieces = {"@Variant(",
+                                            "@DateTime(",
+                                            "@",
+                                            "@@",
+                                            "Variant(",
+                                            "iant(",
+                                            "@Var",
+                                            kInt,
+                                            ")",
+                                            "@ByteArray(",
+                                            "@Rect(1 2 3 4)",
+                                            "@Invalid()",
+                                            "\\x40",
+                                            "\\x10040",
+                                            "\\100",
+                                            "\\200100",
+                                            "\\x",
+                                            "\\",
+                                            "\\\n",
+                                            "\\\r\n",
+                                            "\\@",
+                                            "\\\"",
+                                            "\\\\",
+                                            "\\q",
+                                            "\"",
+                                            " ",
+                                            "\t",
+                                            ",",
+                                            "=",
+                                            ";",
+                                            "\n",
+                                            "\r\n",
+                                            "[g]\n",
+                                            "[g\\]\n",
+                                            "k",
+                                            "a",
+                                            "x=",
+                                            "\nx="};
+    int iStreamed = 0;
+    for (const std::uint32_t seed : tableSeeds(98001))
+    {
+        std::mt19937 random(seed);
+        for (int n = 0; n < 400; ++n)
+        {
+            QByteArray text = "x=";
+            const int iPieces = 1 + int(random() % 12);
+            for (int i = 0; i < iPieces; ++i)
+                text += pieces[random() % pieces.size()];
+            const bool bStreams = qtStreams(text);
+            iStreamed += bStreams ? 1 : 0;
+            if (bStreams)
+                ASSERT_TRUE(SettingsFile::holdsStreamedValue(text))
+                    << "seed " << seed << ": " << text.toStdString();
+        }
+    }
+    // The pieces reach the reader's streamed values.
+    EXPECT_GT(iStreamed, 0);
+}
+
+// What QSettings writes of the program's values is never taken for a streamed value.
+TEST_F(SettingsFileTest, TheProgramsOwnValuesAreNeverFound)
+{
+    for (const std::uint32_t seed : tableSeeds(98002))
+    {
+        std::mt19937 random(seed);
+        const QString sPath = appPath(QString("written%1.ini").arg(seed));
+        {
+            QSettings settings(sPath, QSettings::IniFormat);
+            for (int n = 0; n < 60; ++n)
+            {
+                QByteArray bytes;
+                const int iSize = int(random() % 40);
+                for (int i = 0; i < iSize; ++i)
+                    bytes += char(random() % 256);
+                const QString sText = (random() % 2 ? "@" : "") + QString::fromLatin1(bytes);
+                const QString sKey = QString("g%1/k%2").arg(random() % 3).arg(n);
+                switch (random() % 4)
+                {
+                case 0:
+                    settings.setValue(sKey, bytes);
+                    break;
+                case 1:
+                    settings.setValue(sKey, sText);
+                    break;
+                case 2:
+                    settings.setValue(sKey, QStringList{sText, "@Variant(x)", sText});
+                    break;
+                default:
+                    settings.setValue(sKey, "@Variant(" + sText);
+                }
+            }
+        }
+        QFile file(sPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(SettingsFile::holdsStreamedValue(file.readAll())) << "seed " << seed;
+    }
+}
+
+TEST_F(SettingsFileTest, AStreamedValueSetsTheFileAsideUnchanged)
+{
+    const QByteArray text = "a=1\nx=@Variant(\\0\\0\\0\\X1eUnitT\\x1)\n";
+    const QString sFile = appPath("s.ini");
+    writeFile(sFile, text);
+    writeFile(sFile + ".unread", "an earlier one");
+    SettingsFile file(sFile);
+    EXPECT_EQ(file.outcome(), SettingsFile::Outcome::SetAside);
+    EXPECT_EQ(file.path(), sFile);
+    EXPECT_FALSE(QFileInfo::exists(sFile));
+    EXPECT_EQ(file.setAsideName(), sFile + ".unread-2");
+    EXPECT_EQ(readFile(sFile + ".unread-2"), text);
+    EXPECT_EQ(readFile(sFile + ".unread"), "an earlier one");
+    EXPECT_TRUE(file.logLine().contains(sFile + ".unread-2")) << file.logLine().toStdString();
+}
+
+TEST_F(SettingsFileTest, KeysNoLookupFindsLeaveTheFileAsItIs)
+{
+    const QByteArray text = "[Port_Settings]\nBaud_rate=9600\n[Port_Settings\\]\nx=1\n";
+    const QString sFile = appPath("k.ini");
+    writeFile(sFile, text);
+    {
+        SettingsFile file(sFile);
+        EXPECT_EQ(file.outcome(), SettingsFile::Outcome::ReadLeft);
+        EXPECT_EQ(file.keysNotFound(), QStringList{"Port_Settings//x"});
+        ASSERT_NE(file.path(), sFile);
+        QSettings settings(file.path(), QSettings::IniFormat);
+        SettingsFile::keysNotFound(settings);
+        EXPECT_EQ(settings.value("Port_Settings/Baud_rate").toString(), "9600");
+        settings.setValue("Port_Settings/Baud_rate", 57600);
+        settings.setValue("other", "x");
+    }
+    EXPECT_EQ(readFile(sFile), text);
+    EXPECT_EQ(QDir(appPath("")).entryList(QDir::Files), QStringList{"k.ini"});
+}
+
+// A group the lookup alone misses is found once every section is read first.
+TEST_F(SettingsFileTest, ListingTheKeysFirstLetsEachLookupFindItsKey)
+{
+    const QString sFile = appPath("g.ini");
+    writeFile(sFile, "[Port_Settings]\nBaud_rate=9600\n[Port_Settings\\]\n");
+    SettingsFile file(sFile);
+    EXPECT_EQ(file.outcome(), SettingsFile::Outcome::Used);
+    EXPECT_EQ(file.path(), sFile);
+    QSettings settings(sFile, QSettings::IniFormat);
+    EXPECT_TRUE(SettingsFile::keysNotFound(settings).isEmpty());
+    EXPECT_EQ(settings.value("Port_Settings/Baud_rate").toString(), "9600");
+}
+
+TEST_F(SettingsFileTest, AFileThatCannotBeRenamedIsNotReadAndLeftAsItIs)
+{
+    OVIK_RUN_AS_UNPRIVILEGED_USER();
+    const QByteArray text = QByteArray("x=@Variant(") + kInt + "\n";
+    const QString sFile = appPath("r.ini");
+    writeFile(sFile, text);
+    if (!useReadOnlyAppFolder())
+        GTEST_SKIP() << "no read-only folder";
+    SettingsFile file(sFile);
+    EXPECT_EQ(file.outcome(), SettingsFile::Outcome::NotReadLeft);
+    ASSERT_NE(file.path(), sFile);
+    {
+        QSettings settings(file.path(), QSettings::IniFormat);
+        EXPECT_TRUE(settings.allKeys().isEmpty());
+        settings.setValue("x", 1);
+    }
+    EXPECT_EQ(readFile(sFile), text);
+}
+} // namespace
