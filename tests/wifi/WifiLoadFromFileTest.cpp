@@ -243,15 +243,19 @@ protected:
         ASSERT_TRUE(answer.done());
     }
     // Clicks Load from file on file(); true when it started a job, which ran to its end and
-    // so did the Read after it. A file dialog that did not come is a fatal failure.
-    bool loadFile()
+    // so did the Read after it. A file dialog that did not come is a fatal failure. Where
+    // the load asks whether the module may lose what it may hold, `answer` is pressed and
+    // sAsked keeps the question (empty when none came).
+    bool loadFile(QMessageBox::StandardButton answer = QMessageBox::Yes)
     {
         QSignalSpy started(page.get(), SIGNAL(sg_readStarted()));
         QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
+        sAsked.clear();
         {
-            ModalAnswerer answer({ModalAnswerer::chooseFile(file())});
+            ModalAnswerer answerer(
+                {ModalAnswerer::chooseFile(file()), ModalAnswerer::pressBox(answer, &sAsked)});
             QTest::mouseClick(child<QToolButton>("pBtn_writeWifiParamFromFile"), Qt::LeftButton);
-            [&] { ASSERT_TRUE(answer.done()) << "no file dialog: " << status().toStdString(); }();
+            [&] { ASSERT_GE(answerer.stepsRun(), 1) << "no file dialog: " << status().toStdString(); }();
         }
         if (HasFatalFailure() || page->findChild<WirelessControl*>()->runningJobs() == 0)
         {
@@ -279,6 +283,16 @@ protected:
         f.write(text.toUtf8());
     }
     QString keyName() const { return page->form()->securityKeyFieldName(); }
+    // Types `key` into the page's key field, as a user can: only where the page shows it.
+    void typeKey(const QString& key)
+    {
+        auto* field = page->form()->findChild<QLineEdit*>("mylEdPassPhrase");
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->isVisibleTo(page.get())) << "the page shows no key field to type into";
+        field->clear();
+        QTest::keyClicks(field, key);
+        ASSERT_EQ(field->text(), key);
+    }
     QString name(const char* label) const { return WiFiWdg::fieldName(child<QLabel>(label)); }
 
     QStringList shownFields() const
@@ -300,6 +314,8 @@ protected:
 
     QTemporaryDir dir;
     std::unique_ptr<SimulatedRadio> radio;
+    // The last load's question, or empty.
+    QString sAsked;
 };
 
 constexpr std::uint32_t kStateSeed = 20261219;
@@ -380,7 +396,7 @@ protected:
         s.sIp = "192.0.2.50";
         s.sMask = "255.255.255.0";
         ASSERT_NO_FATAL_FAILURE(openOn(s));
-        page->form()->setPassPhrase(kKey);
+        ASSERT_NO_FATAL_FAILURE(typeKey(kKey));
         ASSERT_NO_FATAL_FAILURE(exportPage());
         sExported = fileText();
         before = storeOf(*radio);
@@ -445,27 +461,80 @@ TEST_F(WifiFileFromElsewhere, LinesTheModuleCannotTakeAreRefusedNamingTheLine)
         EXPECT_EQ(differences(before, storeOf(*radio)), "");
     }
 
-    const QString sBelow = "######## DO NOT REMOVE WHAT IS BELOW\n";
-    const std::pair<QString, QString> cuts[] = {
-        {QString("AT+UWSC=0,8,\"") + kKey + "\"", keyName()},
-        {QString("AT+UWSC=0,0,1\n"), page->form()->securityTypeFieldName()}};
-    for (const auto& [sCut, sNamed] : cuts)
+    // The key's line cut: no Read says whether the module holds its key, so the load asks,
+    // naming it; on "No" nothing goes out.
     {
-        SCOPED_TRACE(sCut.toStdString());
         QString sText = sExported;
-        ASSERT_TRUE(sText.contains(sCut));
-        sText.remove(sCut);
-        if (sCut.startsWith("AT+UWSC=0,0,1"))
-        {
-            sText.replace(sBelow, "AT+UWSCA=0,0\n" + sBelow);
-        }
+        const QString sKeyLine = QString("AT+UWSC=0,8,\"") + kKey + "\"";
+        ASSERT_TRUE(sText.contains(sKeyLine));
+        writeFile(sText.remove(sKeyLine));
+        const int iSent = sent();
+        EXPECT_FALSE(loadFile(QMessageBox::No));
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(sAsked.contains(keyName())) << sAsked.toStdString();
+        EXPECT_EQ(status(), "DCT_MOT_WIFI_FILE_LOAD_CANCELLED");
+        EXPECT_EQ(sent(), iSent);
+        EXPECT_EQ(differences(before, storeOf(*radio)), "");
+    }
+    // A reset after the settings: what the module is known to hold is refused, unasked.
+    const QString sBelow = "######## DO NOT REMOVE WHAT IS BELOW\n";
+    QString sText = sExported;
+    ASSERT_TRUE(sText.contains("AT+UWSC=0,0,1\n"));
+    sText.remove("AT+UWSC=0,0,1\n");
+    sText.replace(sBelow, "AT+UWSCA=0,0\n" + sBelow);
+    writeFile(sText);
+    const int iSent = sent();
+    EXPECT_FALSE(loadFile());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(sAsked, "");
+    EXPECT_TRUE(status().startsWith("DCT_MOT_WIFI_FILE_WOULD_ERASE: ")) << status().toStdString();
+    EXPECT_TRUE(status().contains(page->form()->securityTypeFieldName())) << status().toStdString();
+    EXPECT_EQ(sent(), iSent);
+}
+
+// A line the module's command set refuses (an unknown or lower-case command, another
+// module kind's, a parameter or a value out of its range) or whose numbers the module
+// could read otherwise than written: the file is refused before its first line, naming
+// the line (a key's line by its command only), and the module keeps all it held.
+TEST_F(WifiFileFromElsewhere, LinesTheModuleRefusesOrReadsOtherwiseAreRefusedBeforeTheFirstLine)
+{
+    const char* const refused = "DCT_MOT_WIFI_FILE_LINE_THE_MODULE_REFUSES: ";
+    const char* const notPlain = "DCT_MOT_WIFI_FILE_NUMBER_NOT_PLAIN: ";
+    const QString sHidden = QString::fromLatin1(BoardWifi::s_szHiddenCommand);
+    const struct
+    {
+        QString sLine;
+        QString sStatus;
+    } rows[] = {
+        {"at+uddrp=0,\"\",2", refused + QString("at+uddrp=0,\"\",2")},
+        {"ATZ", refused + QString("ATZ")},
+        {"AT&F", refused + QString("AT&F")},
+        {"AT+UFOO=1", refused + QString("AT+UFOO=1")},
+        {"AT+UWSC=0,77,1", refused + QString("AT+UWSC=0,77,1")},
+        {"AT+UWCFG=6,-129", refused + QString("AT+UWCFG=6,-129")},
+        {"AT+UWSC=0,5,+1", refused + QString("AT+UWSC=0,5,+1")},
+        {" AT+UWSC=0,5,2", refused + QString(" AT+UWSC=0,5,2")},
+        {"AT+UWSC=0,8,\"tail\\\"", refused + sHidden},
+        {"AT+UWSCA=0,-0", notPlain + QString("AT+UWSCA=0,-0")},
+        {"AT+UDSC=0,-0", notPlain + QString("AT+UDSC=0,-0")},
+        {"AT+UWCFG=06,0", notPlain + QString("AT+UWCFG=06,0")},
+        {"AT+UWSC=0,100,02", notPlain + QString("AT+UWSC=0,100,02")},
+        {"AT+UWSC=0,08,\"other-key\"", notPlain + sHidden},
+    };
+    const QString sBelow = "######## DO NOT REMOVE WHAT IS BELOW\n";
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.sLine.toStdString());
+        QString sText = sExported;
+        sText.replace(sBelow, row.sLine + "\n" + sBelow);
         writeFile(sText);
         const int iSent = sent();
         EXPECT_FALSE(loadFile());
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(status().startsWith("DCT_MOT_WIFI_FILE_WOULD_ERASE: ")) << status().toStdString();
-        EXPECT_TRUE(status().contains(sNamed)) << status().toStdString();
+        EXPECT_EQ(status().toStdString(), row.sStatus.toStdString());
+        EXPECT_FALSE(status().contains("key")) << status().toStdString();
         EXPECT_EQ(sent(), iSent);
+        EXPECT_EQ(differences(before, storeOf(*radio)), "");
     }
 }
 
@@ -476,7 +545,7 @@ TEST_F(WifiLoadFromFile, FailedLoadLeavesNothingReadUntilAnImport)
     ModuleState s;
     s.bTyped = true;
     ASSERT_NO_FATAL_FAILURE(openOn(s));
-    page->form()->setPassPhrase(kKey);
+    ASSERT_NO_FATAL_FAILURE(typeKey(kKey));
     ASSERT_NO_FATAL_FAILURE(exportPage());
     ASSERT_TRUE(page->holdsSettings());
     // The module is gone: the job cannot start.
@@ -954,6 +1023,11 @@ public:
         e["UDDRP"] = range(0, 3) > 0 ? kPeerEntry : "\"\",2";
         e["UDSC"] = range(0, 2) == 0 ? std::string("0")
                                      : std::string("1,") + ports[range(0, 6)] + "," + std::to_string(range(0, 1));
+        // What no Read gives back: the client certificate's name, the start-up flag and
+        // parameter 15.
+        e["UWSC.12"] = range(0, 1) == 1 ? "\"ClientCertificate.pem\"" : "\"\"";
+        e["UWSC.0"] = std::to_string(range(0, 1));
+        e["UWSC.15"] = std::to_string(range(0, 1));
         // Every key may be held, the type's own more often; the open type's is its WEP key.
         for (const char* number : {"6", "8", "9", "13"})
         {
@@ -966,7 +1040,8 @@ public:
             }
         }
         const bool bOwnHeld = e.count(std::string("UWSC.") + keyNumbers[t]) != 0;
-        if (bOwnHeld && w.iSecurity != 6 && range(0, 1) == 1)
+        // The page shows no key field for the open type and EAP-TLS.
+        if (bOwnHeld && w.iSecurity != 0 && w.iSecurity != 6 && range(0, 1) == 1)
         {
             w.sTypedKey = kKey;
         }
@@ -1079,6 +1154,9 @@ struct TableRow
     QString sPort; // the port's spelling for edit 4
     // What the row must end with, for the edges: empty for the rule alone.
     QString sExpectedStatus;
+    // The answer to the load's question, and the question the edge expects (empty: any).
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    QString sExpectedQuestion;
 };
 
 TableRow drawnRow(std::uint32_t seed, int iRow)
@@ -1144,16 +1222,23 @@ TableRow edgeRow(int i)
         row.job = Job::ExportThenLoad;
         row.sExpectedStatus = "OK";
         break;
-    case 2: // an open network with a WEP key no one typed: the load names the key
+    case 2: // an open network with a WEP key, whose field the page does not show: the load
+            // asks, naming the key, and loads when the user says so
         makeOpen();
         w.sTypedKey.clear();
         row.job = Job::ExportThenLoad;
-        row.sExpectedStatus = "DCT_MOT_WIFI_FILE_WOULD_ERASE: DCT_MOT_SECURITY_KEY";
-        break;
-    case 3: // the same with the key typed: it loads and the key stays
-        makeOpen();
-        row.job = Job::ExportThenLoad;
+        row.sExpectedQuestion =
+            "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
         row.sExpectedStatus = "OK";
+        break;
+    case 3: // the same, the user says no: nothing is sent
+        makeOpen();
+        w.sTypedKey.clear();
+        row.job = Job::ExportThenLoad;
+        row.answer = QMessageBox::No;
+        row.sExpectedQuestion =
+            "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
+        row.sExpectedStatus = "DCT_MOT_WIFI_FILE_LOAD_CANCELLED";
         break;
     case 4: // a static module holding a peer: its export loads and the peer stays
         makeStatic("192.0.2.60", "1,4545,1");
@@ -1286,7 +1371,7 @@ protected:
         EXPECT_EQ(holds->isVisibleTo(page.get()), !sHolds.isEmpty());
         if (!w.sTypedKey.isEmpty())
         {
-            page->form()->setPassPhrase(w.sTypedKey);
+            ASSERT_NO_FATAL_FAILURE(typeKey(w.sTypedKey));
         }
         QSet<QString> asked;
         QString sFile;
@@ -1315,7 +1400,7 @@ protected:
                 }
                 if (!w.sTypedKey.isEmpty())
                 {
-                    page->form()->setPassPhrase(w.sTypedKey);
+                    ASSERT_NO_FATAL_FAILURE(typeKey(w.sTypedKey));
                 }
             }
             asked = bOdin ? settingsThePageShows(w, bClient) : connectBlueSettings();
@@ -1337,15 +1422,46 @@ protected:
                 asked = bOdin ? settingsTheFileSets(sFile) : connectBlueSettingsTheFileSets(sFile);
             }
             iSentBefore = sent();
-            loadFile();
+            loadFile(row.answer);
             break;
         }
         ASSERT_FALSE(HasFatalFailure());
-        SCOPED_TRACE("file:\n" + sFile.toStdString() + "\nstatus: " + status().toStdString());
+        SCOPED_TRACE("file:\n" + sFile.toStdString() + "\nstatus: " + status().toStdString() +
+                     "\nasked: " + sAsked.toStdString());
         if (!row.sExpectedStatus.isEmpty())
         {
             EXPECT_EQ(status().toStdString(), row.sExpectedStatus.toStdString());
         }
+        if (!row.sExpectedQuestion.isEmpty())
+        {
+            EXPECT_EQ(sAsked.toStdString(), row.sExpectedQuestion.toStdString());
+        }
+        // The load asks only about what no Read gives back: the keys and the client
+        // certificate's name; the user's yes lets the file erase what it names.
+        static const std::map<QString, QString> s_mayBeHeld{
+            {"UWSC.6", "DCT_MOT_SECURITY_KEY"},
+            {"UWSC.8", "DCT_MOT_SECURITY_KEY"},
+            {"UWSC.9", "DCT_MOT_SECURITY_KEY"},
+            {"UWSC.13", "DCT_MOT_SECURITY_KEY"},
+            {"UWSC.12", "DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME"}};
+        QStringList askedNames;
+        if (!sAsked.isEmpty())
+        {
+            ASSERT_TRUE(sAsked.startsWith("DCT_MOT_WIFI_FILE_MAY_ERASE_")) << sAsked.toStdString();
+            askedNames = sAsked.mid(QString("DCT_MOT_WIFI_FILE_MAY_ERASE_").size()).split(", ");
+            for (const QString& sName : askedNames)
+            {
+                EXPECT_TRUE(sName == "DCT_MOT_SECURITY_KEY" ||
+                            sName == "DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME")
+                    << sName.toStdString();
+            }
+        }
+        const auto erasedOnYes = [&](const QString& setting)
+        {
+            const auto it = s_mayBeHeld.find(setting);
+            return row.answer == QMessageBox::Yes && it != s_mayBeHeld.end() &&
+                   askedNames.contains(it->second);
+        };
         const std::map<QString, QString> after = storeOf(*radio);
         if (sent() == iSentBefore)
         {
@@ -1376,7 +1492,7 @@ protected:
                               [&](const QString& setting)
                               {
                                   return !asked.contains(setting) && jobStepSettings().count(setting) == 0 &&
-                                         !unusedKey(setting);
+                                         !unusedKey(setting) && !erasedOnYes(setting);
                               }),
                   "");
 
