@@ -873,10 +873,8 @@ WirelessWidget::FileVerdict WirelessWidget::judgeFile(const QString& sPath)
     unaskedNames(m_pControl->fileLines(sPath), nullptr, &v.outcome);
     const WifiModulePlan::Outcome& outcome = v.outcome;
     // A key's line is named by its command, never shown, however it is spelled.
-    static const QRegularExpression s_key("UWSC=[^,]*,[^,]*(6|8|9|13)\\s*,|AGFP",
-                                          QRegularExpression::CaseInsensitiveOption);
     const auto shown = [](const QString& sLine)
-    { return s_key.match(sLine).hasMatch() ? QString::fromLatin1(BoardWifi::s_szHiddenCommand) : sLine; };
+    { return BoardWifi::mayHoldKey(sLine) ? QString::fromLatin1(BoardWifi::s_szHiddenCommand) : sLine; };
     if (!outcome.sRefusedLine.isEmpty())
     {
         v.sRefusal = tr("DCT_MOT_WIFI_FILE_LINE_THE_MODULE_REFUSES") + ": " + shown(outcome.sRefusedLine);

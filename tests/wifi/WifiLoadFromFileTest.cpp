@@ -204,7 +204,8 @@ protected:
     // The simulator's module holding `state`, the page on it, read once.
     void openOn(const ModuleState& state) { openOnStore(storeEntries(state)); }
     // The simulator's module holding `entries` over its defaults, the page on it, read once.
-    void openOnStore(const std::map<std::string, std::string>& entries, Enum_Type_Board_Wifi kind = ODIN)
+    void openOnStore(const std::map<std::string, std::string>& entries, Enum_Type_Board_Wifi kind = ODIN,
+                     bool bRead = true)
     {
         const QByteArray module = kind == ODIN ? "odin" : "connectblue";
         page.reset();
@@ -221,8 +222,24 @@ protected:
                                           QString::number(kQuickRestartMs)}));
         page = makePage(kind, radio->device());
         QApplication::setActiveWindow(page.get());
-        ASSERT_TRUE(runJob("pBtn_readWifiParam"));
-        ASSERT_EQ(status().toStdString(), "OK");
+        if (bRead)
+        {
+            ASSERT_TRUE(runJob("pBtn_readWifiParam"));
+            ASSERT_EQ(status().toStdString(), "OK");
+        }
+    }
+    // The simulator started again on the store it holds, with `faults` (none: none).
+    void restartRadio(const QStringList& faults = {})
+    {
+        radio->stop();
+        QStringList options{"--guard-ms", QString::number(kQuickGuardMs), "--restart-ms",
+                            QString::number(kQuickRestartMs)};
+        for (const QString& fault : faults)
+        {
+            options << "--fault" << fault;
+        }
+        ASSERT_TRUE(radio->start("odin", options));
+        page->SetPortName(radio->device());
     }
     int sent() const { return radio->logCount("radio: AT command"); }
     QString file() const { return dir.filePath("wifi_config.txt"); }
@@ -529,13 +546,117 @@ TEST_F(WifiFileFromElsewhere, LinesTheModuleRefusesOrReadsOtherwiseAreRefusedBef
         sText.replace(sBelow, row.sLine + "\n" + sBelow);
         writeFile(sText);
         const int iSent = sent();
+        ThreadLogCapture log;
         EXPECT_FALSE(loadFile());
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(status().toStdString(), row.sStatus.toStdString());
         EXPECT_FALSE(status().contains("key")) << status().toStdString();
+        EXPECT_FALSE(log.all().join('\n').contains("key\"")) << log.all().join('\n').toStdString();
         EXPECT_EQ(sent(), iSent);
         EXPECT_EQ(differences(before, storeOf(*radio)), "");
     }
+    // A key's line after the switch-off: named by its command, in the status and the log.
+    writeFile(sExported + "AT+UWSC=0,8,\"" + kKey + "\"\n");
+    const int iSent = sent();
+    ThreadLogCapture log;
+    EXPECT_FALSE(loadFile());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(status().toStdString(), ("DCT_MOT_WIFI_FILE_LINE_AFTER_SWITCH_OFF: " + sHidden).toStdString());
+    EXPECT_FALSE(log.all().join('\n').contains(kKey)) << log.all().join('\n').toStdString();
+    EXPECT_EQ(sent(), iSent);
+}
+
+// Export asked to leave the key out (its first entry left empty): the file holds no key line
+// and not the key, and the rest of the page.
+TEST_F(WifiLoadFromFile, ExportWithoutTheKeyHoldsNoKey)
+{
+    ModuleState s;
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
+    ASSERT_NO_FATAL_FAILURE(typeKey(kKey));
+    QFile::remove(file());
+    {
+        ModalAnswerer answer({ModalAnswerer::chooseFile(file()), ModalAnswerer::typeText(QString()),
+                              ModalAnswerer::acceptDialog()});
+        QTest::mouseClick(child<QToolButton>("pBtn_export"), Qt::LeftButton);
+        ASSERT_TRUE(answer.done());
+    }
+    const QString sText = fileText();
+    EXPECT_TRUE(sText.contains("AT+UWSC=0,2,\"Hall4\"")) << sText.toStdString();
+    EXPECT_FALSE(sText.contains(kKey)) << sText.toStdString();
+    EXPECT_FALSE(sText.contains("AT+UWSC=0,8,")) << sText.toStdString();
+    // The note says the load will ask about the key the module may hold.
+    EXPECT_EQ(status().toStdString(),
+              "DCT_MOT_WIFI_EXPORTED_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, " +
+                  keyName().toStdString());
+}
+
+// A Write after an Import only, the module never read: what it holds beside the page (a
+// server beside its peer) is not known, and the Write, which would switch that server off,
+// is refused before any line; the module keeps it.
+TEST_F(WifiLoadFromFile, WriteAfterAnImportOnlyIsRefusedWhereItWouldChangeWhatTheModuleMayHold)
+{
+    ModuleState s;
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
+    ASSERT_NO_FATAL_FAILURE(typeKey(kKey));
+    ASSERT_NO_FATAL_FAILURE(exportPage());
+    std::map<std::string, std::string> entries = storeEntries(s);
+    entries["UDSC"] = "1,4502,1";
+    ASSERT_NO_FATAL_FAILURE(openOnStore(entries, ODIN, false));
+    {
+        ModalAnswerer answer({ModalAnswerer::chooseFile(file())});
+        QTest::mouseClick(child<QToolButton>("pBtn_browseWifiParamFile"), Qt::LeftButton);
+        ASSERT_TRUE(answer.done());
+    }
+    ASSERT_EQ(status(), "Ok");
+    ASSERT_NO_FATAL_FAILURE(typeKey(kKey));
+    // The file names no domain: the user picks the module's.
+    auto* domain = page->form()->findChild<QComboBox*>("cBxDomainControl");
+    ASSERT_NE(domain, nullptr);
+    domain->setCurrentIndex(domain->findData(1));
+    const std::map<QString, QString> before = storeOf(*radio);
+    const int iSent = sent();
+    QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
+    QTest::mouseClick(child<QToolButton>("pBtn_writeWifiParam"), Qt::LeftButton);
+    if (!started.isEmpty())
+    {
+        waitWhileJobsReport([&] { return page->findChild<WirelessControl*>()->runningJobs() == 0; });
+    }
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(status().startsWith("DCT_MOT_WIFI_WRITE_WOULD_ERASE: ")) << status().toStdString();
+    EXPECT_EQ(sent(), iSent);
+    EXPECT_EQ(differences(before, storeOf(*radio)), "");
+}
+
+// A file job that fails part way: the module may hold each setting its lines set, either
+// value. A Load from file after it (no Read needed) asks about the network name, which a
+// reset would erase, rather than taking it as either value.
+TEST_F(WifiLoadFromFile, AFileJobThatFailsPartWayLeavesWhatItsLinesSetUnknownToTheNextLoad)
+{
+    ModuleState s;
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
+    // The module refuses the file's second line, each time it is sent.
+    ASSERT_NO_FATAL_FAILURE(restartRadio({"at-error:2", "at-error:3", "at-error:4", "at-error:5"}));
+    writeFile("AT+UNHN=\"h2\"\nAT+UWSC=0,2,\"Net2\"\n");
+    ASSERT_TRUE(loadFile());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(WirelessWidget::isOkText(status())) << status().toStdString();
+    std::map<QString, QString> store = storeOf(*radio);
+    ASSERT_EQ(store["UNHN"], "\"h2\"") << radio->log().toStdString();
+    ASSERT_EQ(store["UWSC.2"], "\"Hall4\"");
+
+    ASSERT_NO_FATAL_FAILURE(restartRadio());
+    // A reset that sets the security type back, and no network name.
+    writeFile("AT+UWSCA=0,0\nAT+UWSC=0,0,1\nAT+UWSC=0,5,2\n");
+    const int iSent = sent();
+    EXPECT_FALSE(loadFile(QMessageBox::No));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(sAsked.toStdString(), ("DCT_MOT_WIFI_FILE_MAY_ERASE_" + page->form()->ssidFieldName() +
+                                     ", DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, " + keyName())
+                                        .toStdString())
+        << status().toStdString();
+    EXPECT_EQ(status(), "DCT_MOT_WIFI_FILE_LOAD_CANCELLED");
+    EXPECT_EQ(sent(), iSent);
+    EXPECT_EQ(differences(store, storeOf(*radio)), "");
 }
 
 // A Load from file whose job fails leaves the page saying it holds nothing read, with
@@ -1157,6 +1278,10 @@ struct TableRow
     // The answer to the load's question, and the question the edge expects (empty: any).
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     QString sExpectedQuestion;
+    // The start of the status the edge expects (empty: any).
+    QString sExpectedStatusStart;
+    // A Write after an edit edits the user name, not the host name.
+    bool bEditUser = false;
 };
 
 TableRow drawnRow(std::uint32_t seed, int iRow)
@@ -1203,6 +1328,17 @@ TableRow edgeRow(int i)
         e["UWSC.102"] = "255.255.255.0";
         e["UDSC"] = server;
         w.bDhcp = false;
+    };
+    // EAP-TLS with its key and client certificate, whose key field the page does not show.
+    const auto makeEapTls = [&]
+    {
+        e.erase("UWSC.8");
+        e["UWSC.5"] = "5";
+        e["UWSC.13"] = quotedKey().toStdString();
+        e["UWSC.12"] = "\"ClientCertificate.pem\"";
+        e["UWSC.10"] = "\"user1\"";
+        w.iSecurity = 6;
+        w.sTypedKey.clear();
     };
     // An open network with a WEP key.
     const auto makeOpen = [&]
@@ -1270,6 +1406,50 @@ TableRow edgeRow(int i)
         row.job = Job::WriteAsRead;
         row.sExpectedStatus = "OK";
         break;
+    case 11: // an EAP-TLS module with its key and certificate: a reset file asks, naming
+    case 12: // both; on "No" nothing goes, on "Yes" it loads
+        makeEapTls();
+        row.job = Job::ExportThenLoad;
+        row.answer = i == 11 ? QMessageBox::No : QMessageBox::Yes;
+        row.sExpectedQuestion =
+            "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
+        row.sExpectedStatus = i == 11 ? "DCT_MOT_WIFI_FILE_LOAD_CANCELLED" : "OK";
+        break;
+    case 13: // PEAP holding its key, not typed: the load names the key of parameter 9
+    case 17: // the same typed: the file carries the key, and the load names the certificate only
+        e.erase("UWSC.8");
+        e["UWSC.5"] = "4";
+        e["UWSC.9"] = quotedKey().toStdString();
+        e["UWSC.10"] = "\"user1\"";
+        w.iSecurity = 4;
+        row.job = Job::ExportThenLoad;
+        if (i == 13)
+        {
+            w.sTypedKey.clear();
+            row.answer = QMessageBox::No;
+            row.sExpectedQuestion =
+                "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
+            row.sExpectedStatus = "DCT_MOT_WIFI_FILE_LOAD_CANCELLED";
+        }
+        else
+        {
+            row.sExpectedQuestion = "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME";
+            row.sExpectedStatus = "OK";
+        }
+        break;
+    case 14: // a static module, its export without the IP mode's line: the reset would make it DHCP
+    case 15: // the same without the network name's line: the reset would empty it
+        makeStatic("192.0.2.64", "1,4545,1");
+        row.job = Job::EditedExportThenLoad;
+        row.iEdit = i == 14 ? 8 : 9;
+        row.sExpectedStatusStart = "DCT_MOT_WIFI_FILE_WOULD_ERASE: ";
+        break;
+    case 16: // an EAP-TLS Write that edits the user name sends it
+        makeEapTls();
+        row.job = Job::WriteAfterAnEdit;
+        row.bEditUser = true;
+        row.sExpectedStatus = "OK";
+        break;
     default: // an import of a file without the host name keeps the page's, and the Write the module's
         row.job = Job::ImportThenWrite;
         row.iEdit = 7;
@@ -1278,7 +1458,7 @@ TableRow edgeRow(int i)
     }
     return row;
 }
-constexpr int kEdgeRows = 11;
+constexpr int kEdgeRows = 18;
 constexpr std::uint32_t kWholeStateSeed = 20261229;
 // The first rows of each seed a case; OVIK_TABLE_SEEDS runs more seeds.
 constexpr int kWholeStateRows = 15;
@@ -1324,6 +1504,10 @@ protected:
             return sText.replace("AT+UWSCA=0,2\n", "").replace("AT+CPWROFF\n", "AT+CPWROFF\nAT+UWSCA=0,2\n");
         case 6:
             return sText.replace(QRegularExpression("AT\\+UWSC=0,103,[^\\n]*\\n"), "");
+        case 8:
+            return sText.replace(QRegularExpression("AT\\+UWSC=0,100,[^\\n]*\\n"), "");
+        case 9:
+            return sText.replace(QRegularExpression("AT\\+UWSC=0,2,[^\\n]*\\n"), "");
         default:
             return sText.replace(QRegularExpression("AT\\+UNHN=[^\\n]*\\n"), "");
         }
@@ -1385,7 +1569,17 @@ protected:
         case Job::ImportThenWrite:
             if (row.job == Job::WriteAfterAnEdit)
             {
-                child<QLineEdit>("lEdHostname")->setText("edited-1");
+                if (row.bEditUser)
+                {
+                    auto* user = page->form()->findChild<QLineEdit*>("mylEdWifiUsername");
+                    ASSERT_NE(user, nullptr);
+                    ASSERT_TRUE(user->isVisibleTo(page.get()));
+                    user->setText("edited-user");
+                }
+                else
+                {
+                    child<QLineEdit>("lEdHostname")->setText("edited-1");
+                }
             }
             if (row.job == Job::ImportThenWrite)
             {
@@ -1431,6 +1625,10 @@ protected:
         if (!row.sExpectedStatus.isEmpty())
         {
             EXPECT_EQ(status().toStdString(), row.sExpectedStatus.toStdString());
+        }
+        if (!row.sExpectedStatusStart.isEmpty())
+        {
+            EXPECT_TRUE(status().startsWith(row.sExpectedStatusStart)) << status().toStdString();
         }
         if (!row.sExpectedQuestion.isEmpty())
         {
@@ -1499,6 +1697,10 @@ protected:
         if (!WirelessWidget::isOkText(status()))
         {
             return;
+        }
+        if (row.bEditUser)
+        {
+            EXPECT_EQ(after.at("UWSC.10"), "\"edited-user\"");
         }
         // After an "OK" the page shows what a fresh Read shows: a load reads the module
         // once it is done; after a Write the page shows what the module now holds.
