@@ -421,8 +421,11 @@ bool WifiModulePlan::applyOdin(State& state, const QString& line, QSet<QString>&
         case 17:
         case 18:
         {
-            static const QRegularExpression s_mask("^0x[0-9A-Fa-f]{1,8}$");
-            return s_mask.match(a.at(1)).hasMatch() && set(sSetting, a.at(1));
+            // A mask in hexadecimal, which the module takes with blanks after it.
+            static const QRegularExpression s_mask("^0x[0-9A-Fa-f]{1,8}([ \\t]*)$");
+            const QRegularExpressionMatch mask = s_mask.match(a.at(1));
+            bPlain = bPlain && mask.captured(1).isEmpty();
+            return mask.hasMatch() && set(sSetting, a.at(1));
         }
         default:
             return false;

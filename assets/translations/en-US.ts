@@ -2321,7 +2321,7 @@
     </message>
     <message>
       <source>DCT_MOT_WIFI_FILE_MAY_ERASE_%1</source>
-      <translation>The module may hold these settings, which no Read gives back: %1. This file carries none of them and would erase them. Load anyway?</translation>
+      <translation>The module may hold these settings, which the page could not read from it: %1. This file does not carry them and would erase them. Load anyway?</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_FILE_LOAD_CANCELLED</source>
