@@ -1,7 +1,7 @@
 // The Wi-Fi load's judgement of what a parameter file does to an ODIN module: the first
 // bytes draw the module's state over every setting it stores (each byte one choice), the
 // rest is the file. The simulated module takes the file's kept lines, as the load sends
-// them, up to the first it refuses or its switch-off.
+// them, up to the first it or the judgement refuses, or its switch-off.
 // - A file the judgement lets go is taken by the module line for line.
 // - From the module's whole store as the state before, the state after holds every
 //   setting's value as the module's store does, and every setting of the store that the
@@ -312,11 +312,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const std::map<std::string, std::string> before = store.values();
     OdinCommands module(store, "7.2.0-19");
-    // Each line as the load sends it, its line ends dropped.
+    // Each line as the load sends it, its line ends dropped, up to one the judgement refuses
+    // (the load would send none of the file) or the module refuses.
     QStringList taken;
     bool refused = false;
     for (const QString& line : kept)
     {
+        WifiModulePlan::State scratch;
+        QString judgedRefused;
+        WifiModulePlan::apply(ODIN, scratch, {line}, nullptr, nullptr, &judgedRefused);
+        if (!judgedRefused.isEmpty())
+            break;
         const std::string text = QString(line).remove('\r').remove('\n').toStdString();
         if (text.size() < 2 || text.compare(0, 2, "AT") != 0 || text.size() >= 1024)
         {
