@@ -271,6 +271,41 @@ std::set<std::string> settingsSet(const QStringList& lines)
     return set;
 }
 
+// A line that sets one of the judgement's settings in its own form: one the judgement may
+// refuse only where the module does (the judgement refuses queries, certificates and other
+// commands the module takes besides).
+bool ownSettingLine(const QString& line)
+{
+    const std::string text = QString(line).remove('\r').remove('\n').toStdString();
+    const size_t equals = text.find('=');
+    std::vector<std::string> a;
+    if (text.compare(0, 3, "AT+") != 0 || equals == std::string::npos ||
+        !AtText::split(text.substr(equals + 1), a))
+        return false;
+    static const std::map<std::string, size_t> counts{{"UWSC", 3},  {"UWSCA", 2}, {"UWCFG", 2}, {"UNHN", 1},
+                                                      {"UDDRP", 3}, {"UDCFG", 2}, {"UBTCM", 1}, {"UBTDM", 1}};
+    const std::string name = text.substr(3, equals - 3);
+    const auto it = counts.find(name);
+    return name == "UWCL" || (name == "UDSC" && a.size() >= 2) ||
+           (it != counts.end() && it->second == a.size());
+}
+
+// Whether the module, as it stands, takes `line`; it is left as it was.
+bool takes(const RadioStore& store, const QString& line)
+{
+    RadioStore scratch;
+    std::string error;
+    if (!scratch.open("odin", OdinCommands::defaults(), std::string(), error))
+        abort();
+    for (const auto& entry : store.values())
+    {
+        scratch.set(entry.first, entry.second);
+    }
+    OdinCommands module(scratch, "7.2.0-19");
+    const std::string text = QString(line).remove('\r').remove('\n').toStdString();
+    return text.size() < 1024 && module.command(text.substr(2)).end != RadioCommands::Result::End::Error;
+}
+
 // The key each security type joins its network with, by the module's parameter numbers.
 std::string keyOfType(const std::string& type)
 {
@@ -322,7 +357,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QString judgedRefused;
         WifiModulePlan::apply(ODIN, scratch, {line}, nullptr, nullptr, &judgedRefused);
         if (!judgedRefused.isEmpty())
+        {
+            if (ownSettingLine(line) && takes(store, line))
+                abort();
             break;
+        }
         const std::string text = QString(line).remove('\r').remove('\n').toStdString();
         if (text.size() < 2 || text.compare(0, 2, "AT") != 0 || text.size() >= 1024)
         {
