@@ -11,8 +11,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -588,6 +591,54 @@ TEST_F(WifiLoadFromFile, ExportWithoutTheKeyHoldsNoKey)
     EXPECT_EQ(status().toStdString(),
               "DCT_MOT_WIFI_EXPORTED_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, " +
                   keyName().toStdString());
+}
+
+// An EAP-TLS Write with the client certificate the user chose: the certificate's names go
+// with it, asked for by the choice, and the module holds them after the "OK".
+TEST_F(WifiLoadFromFile, EapTlsWriteWithTheChosenCertificateSendsItsNames)
+{
+    const QString sOpenSsl = QStandardPaths::findExecutable("openssl");
+    ASSERT_FALSE(sOpenSsl.isEmpty()) << "the openssl command is needed (package openssl)";
+    const auto openssl = [&](const QStringList& args)
+    {
+        QProcess p;
+        p.start(sOpenSsl, args);
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    ASSERT_TRUE(
+        openssl({"req", "-x509", "-newkey", "rsa:1024", "-nodes", "-keyout", dir.filePath("client.key"),
+                 "-out", dir.filePath("client.pem"), "-subj", "/CN=client", "-days", "2"}));
+    const QString p12 = dir.filePath("client.p12");
+    ASSERT_TRUE(openssl({"pkcs12", "-export", "-in", dir.filePath("client.pem"), "-inkey",
+                         dir.filePath("client.key"), "-out", p12, "-passout", "pass:pw"}));
+    ModuleState s;
+    s.iSecurity = 6;
+    s.bSecret = false;
+    s.sUser = "user1";
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
+    ASSERT_EQ(page->form()->getSecurityType(), 6);
+    {
+        ModalAnswerer answer({ModalAnswerer::chooseFile(p12), [](QWidget* d)
+                              {
+                                  d->findChild<QLineEdit*>("lEdtPassPhrase")->setText("pw");
+                                  d->findChild<QPushButton*>("pBtnOk")->click();
+                              }});
+        auto* browse = page->form()->findChild<QPushButton*>("pBtnBrowseCertificateP12");
+        ASSERT_NE(browse, nullptr);
+        ASSERT_TRUE(browse->isVisibleTo(page.get()) && browse->isEnabled());
+        QTest::mouseClick(browse, Qt::LeftButton);
+        ASSERT_TRUE(answer.done());
+    }
+    ASSERT_EQ(page->form()->getCertificatePath(), p12);
+    QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
+    QTest::mouseClick(child<QToolButton>("pBtn_writeWifiParam"), Qt::LeftButton);
+    ASSERT_FALSE(started.isEmpty()) << status().toStdString();
+    ASSERT_TRUE(waitWhileJobsReport([&] { return page->findChild<WirelessControl*>()->runningJobs() == 0; }));
+    EXPECT_EQ(status(), "OK");
+    std::map<QString, QString> store = storeOf(*radio);
+    EXPECT_EQ(store["UWSC.12"], "\"ClientCertificate.pem\"");
+    EXPECT_EQ(store["UWSC.13"], "\"ClientPrivateKey.pem\"");
+    EXPECT_EQ(store.count("USECMNG.1.ClientCertificate.pem"), 1u);
 }
 
 // A Write after an Import only, the module never read: what it holds beside the page (a
