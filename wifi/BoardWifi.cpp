@@ -705,9 +705,17 @@ bool BoardWifi::isPassPhraseLine(const QString& line) const
     static const QRegularExpression s_odinKey("AT\\+UWSC=0,(6|8|9|13),");
     if (getWifiCardType() == CONNECTBLUE)
     {
-        return line.contains(QLatin1String("AT*AGFP="));
+        return line.contains(QLatin1String("AT*AGFP=")) || mayHoldKey(line);
     }
-    return s_odinKey.match(line).hasMatch();
+    return s_odinKey.match(line).hasMatch() || mayHoldKey(line);
+}
+
+bool BoardWifi::mayHoldKey(const QString& line)
+{
+    // A key's parameter the module reads whatever its sign and leading zeros.
+    static const QRegularExpression s_key("UWSC=[^,]*,\\s*[-+]?0*(6|8|9|13)\\s*,|AGFP",
+                                          QRegularExpression::CaseInsensitiveOption);
+    return s_key.match(line).hasMatch();
 }
 
 int BoardWifi::getDelayCommandWrite() const

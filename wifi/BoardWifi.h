@@ -71,6 +71,9 @@ public:
     static bool hasControlCharacter(const QString& text);
     // A pass-phrase line, never logged nor shown.
     bool isPassPhraseLine(const QString& line) const;
+    // A line that may carry a key in either module's dialect, however its numbers and
+    // letters are spelled.
+    static bool mayHoldKey(const QString& line);
     // True when the last buildCommandWrite refused its command (bad record, certificate
     // files that the module cannot take); the caller reports a failure.
     bool isLastBuildRefused() const { return m_bLastBuildRefused; }

@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace
@@ -15,8 +17,9 @@ namespace
 const QMap<QString, QString>& odinStationDefaults()
 {
     static const QMap<QString, QString> s_defaults{
-        {"UWSC.2", ""},         {"UWSC.5", "1"},        {"UWSC.10", ""},        {"UWSC.11", ""},
-        {"UWSC.100", "2"},      {"UWSC.101", "0.0.0.0"}, {"UWSC.102", "0.0.0.0"}, {"UWSC.103", "0.0.0.0"}};
+        {"UWSC.0", "1"},         {"UWSC.2", ""},          {"UWSC.5", "1"},        {"UWSC.10", ""},
+        {"UWSC.11", ""},         {"UWSC.12", ""},         {"UWSC.15", "0"},       {"UWSC.100", "2"},
+        {"UWSC.101", "0.0.0.0"}, {"UWSC.102", "0.0.0.0"}, {"UWSC.103", "0.0.0.0"}};
     return s_defaults;
 }
 
@@ -26,31 +29,68 @@ const QStringList& odinSecrets()
     return s_secrets;
 }
 
-// The station parameters whose value is a quoted text.
-bool isOdinText(int iParameter)
+// Every ODIN setting a line of its command set can change, but for the keys: those a Read
+// gives first, then those no Read gives (each "may be held" until a line sets it).
+const QStringList& odinSettings()
 {
-    return iParameter == 2 || iParameter == 8 || iParameter == 9 || iParameter == 10 || iParameter == 11 ||
-           iParameter == 13;
+    static const QStringList s_settings{
+        "UWSC.100", "UWSC.101", "UWSC.102",  "UWSC.103", "UWSC.2",   "UWSC.5",   "UWSC.10",    "UWSC.11",
+        "UDDRP",    "UDSC",     "UNHN",      "UWCL",     "UWCFG.6",  "UWCFG.23", "UWCFG.27",   "UWSC.0",
+        "UWSC.12",  "UWSC.15",  "UWSCA",     "UWCFG.11", "UWCFG.17", "UWCFG.18", "UWCFG.2007", "UDCFG.0",
+        "UDCFG.2",  "UDCFG.4",  "UDCFG.104", "UDWS.1",   "UBTCM",    "UBTDM"};
+    return s_settings;
+}
+
+// The bytes of a text in the module's spelling: a backslash and the two hexadecimal digits
+// after it stand for one byte. False where the module refuses the text: a raw quote or
+// control character, a backslash without its two digits.
+bool moduleBytes(const QByteArray& spelled, QByteArray& bytes)
+{
+    bytes.clear();
+    for (int i = 0; i < spelled.size(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(spelled.at(i));
+        if (c < 0x20 || c == 0x7F || c == '"')
+        {
+            return false;
+        }
+        if (c != '\\')
+        {
+            bytes += char(c);
+            continue;
+        }
+        const QByteArray digits = spelled.mid(i + 1, 2);
+        if (digits.size() != 2 || !isxdigit(static_cast<unsigned char>(digits.at(0))) ||
+            !isxdigit(static_cast<unsigned char>(digits.at(1))))
+        {
+            return false;
+        }
+        bytes += char(digits.toInt(nullptr, 16));
+        i += 2;
+    }
+    return true;
 }
 
 // A quoted text of the module in plain spelling; anything else as it stands.
 QString plainText(const QString& value)
 {
-    if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+    QByteArray bytes;
+    if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"') &&
+        moduleBytes(value.mid(1, value.size() - 2).toUtf8(), bytes))
     {
-        return BoardWifi::unescapeText(value.mid(1, value.size() - 2));
+        return QString::fromUtf8(bytes);
     }
     return value;
 }
 
-// A channel list as the module keeps it: numbers in the order given, no empty entries.
+// A channel list as the module keeps it: each channel in the order given.
 QString channelList(const QStringList& channels)
 {
     QStringList kept;
     for (const QString& c : channels)
     {
         const QString s = c.trimmed();
-        if (!s.isEmpty() && s != QLatin1String("0") && !kept.contains(s))
+        if (!s.isEmpty() && s != QLatin1String("0"))
         {
             kept << QString::number(s.toInt());
         }
@@ -66,6 +106,74 @@ QString peerUrl(const QString& value)
     const int iOptions = s.indexOf(QLatin1String("/?"));
     return iOptions >= 0 ? s.left(iOptions) : s;
 }
+
+// A number as the module reads it: a minus sign or none, then one to nine digits.
+// `bPlain` turns false where it is not written as the module writes it ("-0", "06").
+bool moduleNumber(const QString& text, long iLow, long iHigh, long& value, bool& bPlain)
+{
+    static const QRegularExpression s_form("^-?[0-9]{1,9}$");
+    if (!s_form.match(text).hasMatch())
+    {
+        return false;
+    }
+    value = text.toLong();
+    bPlain = bPlain && text == QString::number(value);
+    return value >= iLow && value <= iHigh;
+}
+
+// A line's parameters, parted at the commas outside quotes; false where a quote is left open.
+bool moduleParameters(const QString& text, QStringList& parameters)
+{
+    parameters.clear();
+    QString current;
+    bool bQuoted = false;
+    for (const QChar c : text)
+    {
+        if (c == '"')
+        {
+            bQuoted = !bQuoted;
+        }
+        if (c == ',' && !bQuoted)
+        {
+            parameters << current;
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    parameters << current;
+    return !bQuoted;
+}
+
+// A quoted text the module takes, at most `iMaxBytes` bytes once read; `text` in plain spelling.
+bool moduleText(const QString& parameter, int iMaxBytes, QString& text)
+{
+    QByteArray bytes;
+    if (parameter.size() < 2 || !parameter.startsWith('"') || !parameter.endsWith('"') ||
+        !moduleBytes(parameter.mid(1, parameter.size() - 2).toUtf8(), bytes) || bytes.size() > iMaxBytes)
+    {
+        return false;
+    }
+    text = QString::fromUtf8(bytes);
+    return true;
+}
+
+// A dotted address the module takes.
+bool moduleAddress(const QString& text, bool& bPlain)
+{
+    const QStringList parts = text.split('.');
+    long value = 0;
+    return parts.size() == 4 && std::all_of(parts.cbegin(), parts.cend(),
+                                            [&](const QString& part) {
+                                                return part.size() <= 3 && !part.startsWith('-') &&
+                                                       moduleNumber(part, 0, 255, value, bPlain);
+                                            });
+}
+
+// The module's texts: the most bytes it keeps of each.
+constexpr int kMaxText = 64;
+constexpr int kMaxSsid = 32;
+constexpr int kMaxUrl = 256;
 
 std::unique_ptr<BoardWifi> makeBoard(Enum_Type_Board_Wifi kind)
 {
@@ -92,10 +200,19 @@ QStringList WifiModulePlan::trackedSettings(Enum_Type_Board_Wifi kind)
     {
         return connectBlueSettings() + secretSettings(kind);
     }
-    QStringList all{"UWSC.100", "UWSC.101", "UWSC.102", "UWSC.103", "UWSC.2",   "UWSC.5",   "UWSC.10",
-                    "UWSC.11",  "UDDRP",    "UDSC",     "UNHN",     "UWCL",     "UWCFG.6",  "UWCFG.23",
-                    "UWCFG.27"};
-    return all + odinSecrets();
+    return odinSettings() + odinSecrets();
+}
+
+QStringList WifiModulePlan::fixedStepSettings(Enum_Type_Board_Wifi kind)
+{
+    if (kind == CONNECTBLUE)
+    {
+        return {};
+    }
+    // The station's start-up flag and switch, the key lines' parameter 15, the world mode,
+    // the peer connection and socket steps and the radio's performance settings.
+    return {"UWSC.0",  "UWSC.15", "UWSCA",   "UWCFG.11",  "UWCFG.17", "UWCFG.18", "UWCFG.2007",
+            "UDCFG.0", "UDCFG.2", "UDCFG.4", "UDCFG.104", "UDWS.1",   "UBTCM",    "UBTDM"};
 }
 
 QStringList WifiModulePlan::secretSettings(Enum_Type_Board_Wifi kind)
@@ -183,24 +300,45 @@ WifiModulePlan::State WifiModulePlan::stateOfRecord(Enum_Type_Board_Wifi kind, c
     return s;
 }
 
-void WifiModulePlan::applyOdin(State& state, const QString& line, QSet<QString>& setBy, QString& sOrderFault,
+bool WifiModulePlan::applyOdin(State& state, const QString& line, QSet<QString>& setBy, bool& bPlain,
                                bool& bSwitchedOff)
 {
-    static const QRegularExpression s_station("^AT\\+UWSC=0,(\\d+),(.*)$");
-    static const QRegularExpression s_action("^AT\\+UWSCA=0,(\\d+)$");
-    static const QRegularExpression s_server("^AT\\+UDSC=0,(\\d+)((?:,[^,]*)*)$");
-    static const QRegularExpression s_peer("^AT\\+UDDRP=0,(\".*\"),(\\d+)$");
-    static const QRegularExpression s_config("^AT\\+UWCFG=(6|23|27),(-?\\d+)$");
-    // The module restarts at the switch-off: a line after it would find no module.
-    if (bSwitchedOff && sOrderFault.isEmpty())
+    if (line == QLatin1String("AT&W0"))
     {
-        sOrderFault = line;
+        return true;
     }
-    QRegularExpressionMatch m = s_action.match(line);
-    if (m.hasMatch())
+    if (line == QLatin1String("AT+CPWROFF"))
     {
-        const int iAction = m.captured(1).toInt();
-        if (iAction == 0)
+        // The module restarts: a line after it would find no module.
+        bSwitchedOff = true;
+        return true;
+    }
+    static const QRegularExpression s_form("^AT\\+([A-Z]+)=(.*)$");
+    const QRegularExpressionMatch m = s_form.match(line);
+    QStringList a;
+    if (!m.hasMatch() || !moduleParameters(m.captured(2), a))
+    {
+        return false;
+    }
+    const QString sName = m.captured(1);
+    const auto number = [&bPlain](const QString& text, long iLow, long iHigh, long& value)
+    { return moduleNumber(text, iLow, iHigh, value, bPlain); };
+    const auto set = [&](const QString& setting, const QString& value)
+    {
+        put(state, setting, value);
+        setBy.insert(setting);
+        return true;
+    };
+    long n = 0;
+    long value = 0;
+    QString sText;
+    if (sName == QLatin1String("UWSCA"))
+    {
+        if (a.size() != 2 || a.at(0) != QLatin1String("0") || !number(a.at(1), 0, 4, n))
+        {
+            return false;
+        }
+        if (n == 0)
         {
             // Configuration 0 back to its defaults; its keys go too.
             for (auto it = odinStationDefaults().cbegin(); it != odinStationDefaults().cend(); ++it)
@@ -215,66 +353,148 @@ void WifiModulePlan::applyOdin(State& state, const QString& line, QSet<QString>&
                 setBy.remove(secret);
             }
         }
-        return;
-    }
-    if (line == QLatin1String("AT+CPWROFF"))
-    {
-        bSwitchedOff = true;
-        return;
-    }
-    m = s_station.match(line);
-    if (m.hasMatch())
-    {
-        const int iParameter = m.captured(1).toInt();
-        const QString sSetting = "UWSC." + QString::number(iParameter);
-        if (!trackedSettings(ODIN).contains(sSetting))
+        else if (n == 3 || n == 4)
         {
-            return;
+            set("UWSCA", n == 3 ? "1" : "0");
         }
-        put(state, sSetting, isOdinText(iParameter) ? plainText(m.captured(2)) : m.captured(2));
-        setBy.insert(sSetting);
-        return;
+        // 1 stores and 2 loads configuration 0: what it holds stays.
+        return true;
     }
-    m = s_server.match(line);
-    if (m.hasMatch())
+    if (sName == QLatin1String("UWSC"))
     {
-        if (m.captured(1) == QLatin1String("0"))
+        if (a.size() != 3 || a.at(0) != QLatin1String("0") || !number(a.at(1), 0, 999, n))
         {
-            put(state, "UDSC", "0");
-            setBy.insert("UDSC");
-            return;
+            return false;
         }
-        put(state, "UDSC", m.captured(1) + m.captured(2));
-        setBy.insert("UDSC");
-        return;
+        const QString sSetting = "UWSC." + QString::number(n);
+        const QString& v = a.at(2);
+        switch (n)
+        {
+        case 0:
+        case 15:
+            return number(v, 0, 1, value) && set(sSetting, QString::number(value));
+        case 5:
+            return number(v, 1, 5, value) && set(sSetting, QString::number(value));
+        case 100:
+            return number(v, 1, 2, value) && set(sSetting, QString::number(value));
+        case 101:
+        case 102:
+            return moduleAddress(v, bPlain) && set(sSetting, v);
+        case 103:
+            return (v.isEmpty() || moduleAddress(v, bPlain)) && set(sSetting, v);
+        case 2:
+            return moduleText(v, kMaxSsid, sText) && !sText.isEmpty() && set(sSetting, sText);
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+            return moduleText(v, kMaxText, sText) && set(sSetting, sText);
+        case 6:
+        {
+            // The WEP key in hexadecimal.
+            static const QRegularExpression s_hex("^([0-9A-Fa-f]{2})+$");
+            return v.size() <= 2 * (kMaxText + 2) && s_hex.match(v).hasMatch() && set(sSetting, v);
+        }
+        default:
+            return false;
+        }
     }
-    m = s_peer.match(line);
-    if (m.hasMatch())
+    if (sName == QLatin1String("UWCFG"))
     {
-        const QString sUrl = peerUrl(m.captured(1));
-        put(state, "UDDRP", sUrl);
-        setBy.insert("UDDRP");
-        return;
+        if (a.size() != 2 || !number(a.at(0), 0, 9999, n))
+        {
+            return false;
+        }
+        const QString sSetting = "UWCFG." + QString::number(n);
+        switch (n)
+        {
+        case 6:
+            return number(a.at(1), -128, 0, value) && set(sSetting, QString::number(value));
+        case 11:
+        case 23:
+        case 27:
+            return number(a.at(1), 0, 1, value) && set(sSetting, QString::number(value));
+        case 2007:
+            return number(a.at(1), 0, 999999, value) && set(sSetting, QString::number(value));
+        case 17:
+        case 18:
+        {
+            // A mask in hexadecimal, which the module takes with blanks after it.
+            static const QRegularExpression s_mask("^0x[0-9A-Fa-f]{1,8}([ \\t]*)$");
+            const QRegularExpressionMatch mask = s_mask.match(a.at(1));
+            bPlain = bPlain && mask.captured(1).isEmpty();
+            return mask.hasMatch() && set(sSetting, a.at(1));
+        }
+        default:
+            return false;
+        }
     }
-    if (line.startsWith(QLatin1String("AT+UNHN=")))
+    if (sName == QLatin1String("UWCL"))
     {
-        put(state, "UNHN", plainText(line.mid(8)));
-        setBy.insert("UNHN");
-        return;
+        if (a.size() == 1 && a.first().isEmpty())
+        {
+            return set("UWCL", QString());
+        }
+        QStringList channels;
+        for (const QString& channel : a)
+        {
+            if (!number(channel, 1, 196, value))
+            {
+                return false;
+            }
+            channels << QString::number(value);
+        }
+        return set("UWCL", channels.join(','));
     }
-    if (line.startsWith(QLatin1String("AT+UWCL=")))
+    if (sName == QLatin1String("UNHN"))
     {
-        put(state, "UWCL", channelList(line.mid(8).split(',')));
-        setBy.insert("UWCL");
-        return;
+        return a.size() == 1 && moduleText(a.first(), kMaxText, sText) && set("UNHN", sText);
     }
-    m = s_config.match(line);
-    if (m.hasMatch())
+    if (sName == QLatin1String("UDDRP"))
     {
-        const QString sSetting = "UWCFG." + m.captured(1);
-        put(state, sSetting, m.captured(2));
-        setBy.insert(sSetting);
+        return a.size() == 3 && a.at(0) == QLatin1String("0") && moduleText(a.at(1), kMaxUrl, sText) &&
+               number(a.at(2), 0, 9, value) && set("UDDRP", peerUrl(a.at(1)));
     }
+    if (sName == QLatin1String("UDSC"))
+    {
+        long iType = 0;
+        if (a.size() < 2 || a.at(0) != QLatin1String("0") || !number(a.at(1), 0, 9, iType))
+        {
+            return false;
+        }
+        if (iType == 0)
+        {
+            // Off: the numbers after it are taken and dropped.
+            for (int i = 2; i < a.size(); ++i)
+            {
+                if (!number(a.at(i), 0, 65535, value))
+                {
+                    return false;
+                }
+            }
+            return set("UDSC", "0");
+        }
+        long iPort = 0;
+        long iOption = 0;
+        return a.size() == 4 && number(a.at(2), 1, 65535, iPort) && number(a.at(3), 0, 9, iOption) &&
+               set("UDSC",
+                   QStringList{QString::number(iType), QString::number(iPort), QString::number(iOption)}.join(
+                       ','));
+    }
+    if (sName == QLatin1String("UDCFG") || sName == QLatin1String("UDWS"))
+    {
+        const QList<long> known = sName == QLatin1String("UDWS") ? QList<long>{1} : QList<long>{0, 2, 4, 104};
+        return a.size() == 2 && number(a.at(0), 0, 65535, n) && known.contains(n) &&
+               number(a.at(1), 0, 999999, value) &&
+               set(sName + "." + QString::number(n), QString::number(value));
+    }
+    if (sName == QLatin1String("UBTCM") || sName == QLatin1String("UBTDM"))
+    {
+        return a.size() == 1 && number(a.first(), 0, 3, value) && set(sName, QString::number(value));
+    }
+    return false;
 }
 
 void WifiModulePlan::applyConnectBlue(State& state, const QString& line, QSet<QString>& setBy)
@@ -303,22 +523,36 @@ void WifiModulePlan::applyConnectBlue(State& state, const QString& line, QSet<QS
 }
 
 void WifiModulePlan::apply(Enum_Type_Board_Wifi kind, State& state, const QStringList& lines,
-                           QSet<QString>* setBy, QString* pOrderFault)
+                           QSet<QString>* setBy, QString* pOrderFault, QString* pRefusedLine,
+                           QString* pNotPlainLine)
 {
     QSet<QString> set;
     QString sOrderFault;
+    QString sRefused;
+    QString sNotPlain;
     bool bSwitchedOff = false;
     for (QString line : lines)
     {
         line.remove('\r').remove('\n');
-        line = line.trimmed();
         if (kind == CONNECTBLUE)
         {
-            applyConnectBlue(state, line, set);
+            applyConnectBlue(state, line.trimmed(), set);
+            continue;
         }
-        else
+        // The line goes as it stands: white space around it is the module's to refuse.
+        if (bSwitchedOff && sOrderFault.isEmpty())
         {
-            applyOdin(state, line, set, sOrderFault, bSwitchedOff);
+            sOrderFault = line;
+        }
+        bool bPlain = true;
+        const bool bTaken = applyOdin(state, line, set, bPlain, bSwitchedOff);
+        if (!bTaken && sRefused.isEmpty())
+        {
+            sRefused = line;
+        }
+        if (bTaken && !bPlain && sNotPlain.isEmpty())
+        {
+            sNotPlain = line;
         }
     }
     if (setBy != nullptr)
@@ -328,6 +562,14 @@ void WifiModulePlan::apply(Enum_Type_Board_Wifi kind, State& state, const QStrin
     if (pOrderFault != nullptr)
     {
         *pOrderFault = sOrderFault;
+    }
+    if (pRefusedLine != nullptr)
+    {
+        *pRefusedLine = sRefused;
+    }
+    if (pNotPlainLine != nullptr)
+    {
+        *pNotPlainLine = sNotPlain;
     }
 }
 
@@ -374,13 +616,18 @@ WifiModulePlan::Outcome WifiModulePlan::judge(Enum_Type_Board_Wifi kind, const S
     Outcome o;
     o.after = before;
     QSet<QString> set;
-    apply(kind, o.after, lines, &set, &o.sOrderFault);
+    apply(kind, o.after, lines, &set, &o.sOrderFault, &o.sRefusedLine, &o.sNotPlainLine);
     o.setBy = set;
+    const QStringList fixed = fixedStepSettings(kind);
     for (const QString& setting : changed(kind, before, o.after))
     {
-        if (!(bLinesAsk && set.contains(setting)) && !asked.contains(setting))
+        if (!(bLinesAsk && set.contains(setting)) && !asked.contains(setting) && !fixed.contains(setting))
         {
             o.unasked << setting;
+            if (before.unknown.contains(setting))
+            {
+                o.mayChange << setting;
+            }
         }
     }
     return o;

@@ -39,14 +39,26 @@ public:
         // Settings a line sets (a reset sets none: it takes back what earlier lines set).
         QSet<QString> setBy;
         // Settings that would change (or may, where the value before is unknown) which no
-        // asked-for setting covers, in the order of `trackedSettings`.
+        // asked-for setting covers, in the order of `trackedSettings`; the jobs' fixed
+        // steps aside.
         QStringList unasked;
+        // Of those, the ones whose value before is unknown: the module may hold them.
+        QStringList mayChange;
         // A line out of the module's order: the job would stop part way. Empty when none.
         QString sOrderFault;
+        // The first line the module's command set refuses (command, parameter, range), and
+        // the first whose numbers are not written as the module's plain decimals (the module
+        // may read them as others). Empty when none.
+        QString sRefusedLine;
+        QString sNotPlainLine;
     };
 
-    // The settings judged on a module of `kind`, in a fixed order.
+    // Every setting a line of the module's command set can change, in a fixed order: those
+    // a Read gives, then those it does not (unknown after a Read), then the keys.
     static QStringList trackedSettings(Enum_Type_Board_Wifi kind);
+    // The settings the jobs' own fixed steps set (the station's switch and start-up flag,
+    // world mode, the radio's performance settings...): no user's data, never named.
+    static QStringList fixedStepSettings(Enum_Type_Board_Wifi kind);
     // The module's keys ("may be held" until a line sets or erases them).
     static QStringList secretSettings(Enum_Type_Board_Wifi kind);
     // A module whose every setting is unknown: nothing has been read.
@@ -54,10 +66,13 @@ public:
     // The state a Read's record gives: every setting it read; the keys unknown.
     static State stateOfRecord(Enum_Type_Board_Wifi kind, const Wifi_config_data& read);
 
-    // Applies `lines` to `state` as the module does; `setBy` gets what they set, and
-    // `pOrderFault` the first line out of the module's order.
+    // Applies `lines` to `state` as the module does (a line it refuses changes nothing);
+    // `setBy` gets what they set, `pOrderFault` the first line out of the module's order,
+    // `pRefusedLine` the first it refuses and `pNotPlainLine` the first whose numbers are
+    // not plain decimals.
     static void apply(Enum_Type_Board_Wifi kind, State& state, const QStringList& lines,
-                      QSet<QString>* setBy = nullptr, QString* pOrderFault = nullptr);
+                      QSet<QString>* setBy = nullptr, QString* pOrderFault = nullptr,
+                      QString* pRefusedLine = nullptr, QString* pNotPlainLine = nullptr);
     // The settings whose value differs between the two states, or is unknown before and
     // set after; a setting unknown after is not changed by the job.
     static QStringList changed(Enum_Type_Board_Wifi kind, const State& before, const State& after);
@@ -88,7 +103,9 @@ public:
     static QString heldPeer(const State& state);
 
 private:
-    static void applyOdin(State& state, const QString& line, QSet<QString>& setBy, QString& sOrderFault,
+    // False where the module refuses the line; bPlain false where a number in it is not
+    // written as the module writes it.
+    static bool applyOdin(State& state, const QString& line, QSet<QString>& setBy, bool& bPlain,
                           bool& bSwitchedOff);
     static void applyConnectBlue(State& state, const QString& line, QSet<QString>& setBy);
     static void put(State& state, const QString& setting, const QString& value);

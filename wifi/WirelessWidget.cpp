@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStyle>
@@ -469,8 +470,14 @@ void WirelessWidget::writeWifiParam()
     // What the Write's lines would change that the page does not send as shown is named,
     // and nothing goes out.
     WifiModulePlan::Outcome outcome;
-    const QSet<QString> asked = WifiModulePlan::settingsThePageSends(
+    QSet<QString> asked = WifiModulePlan::settingsThePageSends(
         m_eBoardType, data.iSecurityType, !data.sPassPhrase.isEmpty(), m_pControl->isServerMode());
+    if (data.iSecurityType == 6 && !data.sCertificatePath.isEmpty())
+    {
+        // The chosen certificate's names go with it.
+        asked << "UWSC.12"
+              << "UWSC.13";
+    }
     const QStringList erased = unaskedNames(
         WifiModulePlan::writeLines(m_eBoardType, data, m_pControl->isServerMode()), &asked, &outcome);
     if (!erased.isEmpty())
@@ -736,29 +743,42 @@ void WirelessWidget::exportWifiParam()
     {
         return;
     }
-    // One sentence: what a load of the file would refuse or erase, as the load judges it,
-    // and apart from it what a Write of the page refuses.
-    QStringList lines;
-    const QString sLoad = fileRefusal(sPath, nullptr);
-    if (!sLoad.isEmpty())
-    {
-        lines << tr("DCT_MOT_WIFI_EXPORTED_FILE_LOAD_WOULD_NOT_SEND") + " " + sLoad;
-    }
+    // One sentence on what the file or the page is not fit for, saying what to do.
+    const FileVerdict load = judgeFile(sPath);
     QStringList faults;
+    QString sNote;
     if (!checkWifiParam(&faults) && !faults.isEmpty())
     {
-        lines << tr("DCT_MOT_WIFI_EXPORTED_PAGE_A_WRITE_REFUSES") + ": " + faults.join(", ");
+        sNote = tr("DCT_MOT_WIFI_EXPORTED_PAGE_A_WRITE_REFUSES_%1").arg(faults.join(", "));
     }
-    if (!lines.isEmpty())
+    else if (!load.faults.isEmpty())
     {
-        // The box has said the file is saved; the note says once what it is not fit for.
-        lines.prepend(tr("DCT_MOT_WIFI_EXPORTED_FILE_SAVED_BUT"));
-        showStatus(lines.join("\n"), "NOK");
+        sNote = tr("DCT_MOT_WIFI_EXPORTED_FILE_A_LOAD_REFUSES_%1").arg(load.faults.join(", "));
+    }
+    else if (!load.erased.isEmpty())
+    {
+        sNote = tr("DCT_MOT_WIFI_EXPORTED_FILE_WOULD_ERASE_%1").arg(load.erased.join(", "));
+    }
+    else if (!load.sRefusal.isEmpty())
+    {
+        sNote = tr("DCT_MOT_WIFI_EXPORTED_FILE_NOT_LOADED_%1").arg(load.sRefusal);
+    }
+    else if (!load.mayErase.isEmpty())
+    {
+        sNote = tr("DCT_MOT_WIFI_EXPORTED_FILE_MAY_ERASE_%1").arg(load.mayErase.join(", "));
+    }
+    if (!sNote.isEmpty())
+    {
+        showStatus(sNote, "NOK");
     }
 }
 
 QString WirelessWidget::moduleSettingName(const QString& setting) const
 {
+    if (setting == QLatin1String("UWSC.12"))
+    {
+        return tr("DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME");
+    }
     const WifiCommandWrite command = WifiModulePlan::commandOf(setting);
     int iId = -1;
     switch (command)
@@ -797,14 +817,10 @@ QString WirelessWidget::moduleSettingName(const QString& setting) const
     return sName.isEmpty() ? setting : sName;
 }
 
-QStringList WirelessWidget::unaskedNames(const QStringList& lines, const QSet<QString>* pAsked,
-                                         WifiModulePlan::Outcome* pOutcome) const
+QStringList WirelessWidget::moduleSettingNames(const QStringList& settings) const
 {
-    const WifiModulePlan::Outcome outcome = WifiModulePlan::judge(
-        m_eBoardType, m_pControl->moduleState(), lines, pAsked != nullptr ? *pAsked : QSet<QString>(),
-        pAsked == nullptr);
     QStringList names;
-    for (const QString& setting : outcome.unasked)
+    for (const QString& setting : settings)
     {
         const QString sName = moduleSettingName(setting);
         if (!names.contains(sName))
@@ -812,20 +828,31 @@ QStringList WirelessWidget::unaskedNames(const QStringList& lines, const QSet<QS
             names << sName;
         }
     }
+    return names;
+}
+
+QStringList WirelessWidget::unaskedNames(const QStringList& lines, const QSet<QString>* pAsked,
+                                         WifiModulePlan::Outcome* pOutcome) const
+{
+    const WifiModulePlan::Outcome outcome = WifiModulePlan::judge(
+        m_eBoardType, m_pControl->moduleState(), lines, pAsked != nullptr ? *pAsked : QSet<QString>(),
+        pAsked == nullptr);
     if (pOutcome != nullptr)
     {
         *pOutcome = outcome;
     }
-    return names;
+    return moduleSettingNames(outcome.unasked);
 }
 
-QString WirelessWidget::fileRefusal(const QString& sPath, WifiModulePlan::Outcome* pOutcome)
+WirelessWidget::FileVerdict WirelessWidget::judgeFile(const QString& sPath)
 {
+    FileVerdict v;
     // The file is checked first as a Write checks the page.
     Wifi_config_data record;
     if (!m_pControl->readParamFile(sPath, record))
     {
-        return tr("DCT_MOT_WIFI_FILE_NOT_SENT");
+        v.sRefusal = tr("DCT_MOT_WIFI_FILE_NOT_SENT");
+        return v;
     }
     const bool bClient = (isWifiToolKind1() || isWifiToolKind2()) && record.iIpAssignment == 1;
     // The module's own rules judge the file's lines, not the page's fields'; a setting the
@@ -837,31 +864,46 @@ QString WirelessWidget::fileRefusal(const QString& sPath, WifiModulePlan::Outcom
     {
         record.sRemotePeer = QStringLiteral("\"\"");
     }
-    const QStringList faults = recordFaults(record, bClient, &sets);
-    if (!faults.isEmpty())
+    v.faults = recordFaults(record, bClient, &sets);
+    if (!v.faults.isEmpty())
     {
-        return tr("DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES") + ": " + faults.join(", ");
+        v.sRefusal = tr("DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES") + ": " + v.faults.join(", ");
+        return v;
     }
-    WifiModulePlan::Outcome outcome;
-    const QStringList erased = unaskedNames(m_pControl->fileLines(sPath), nullptr, &outcome);
-    if (pOutcome != nullptr)
+    unaskedNames(m_pControl->fileLines(sPath), nullptr, &v.outcome);
+    const WifiModulePlan::Outcome& outcome = v.outcome;
+    // A key's line is named by its command, never shown, however it is spelled.
+    const auto shown = [](const QString& sLine)
+    { return BoardWifi::mayHoldKey(sLine) ? QString::fromLatin1(BoardWifi::s_szHiddenCommand) : sLine; };
+    if (!outcome.sRefusedLine.isEmpty())
     {
-        *pOutcome = outcome;
+        v.sRefusal = tr("DCT_MOT_WIFI_FILE_LINE_THE_MODULE_REFUSES") + ": " + shown(outcome.sRefusedLine);
+        return v;
+    }
+    if (!outcome.sNotPlainLine.isEmpty())
+    {
+        v.sRefusal = tr("DCT_MOT_WIFI_FILE_NUMBER_NOT_PLAIN") + ": " + shown(outcome.sNotPlainLine);
+        return v;
     }
     if (!outcome.sOrderFault.isEmpty())
     {
-        // A key's line is named by its command, never shown.
-        static const QRegularExpression s_key("^AT(\\+UWSC=0,(6|8|9|13),|\\*AGFP=)");
-        const QString sLine = s_key.match(outcome.sOrderFault).hasMatch()
-                                  ? QString::fromLatin1(BoardWifi::s_szHiddenCommand)
-                                  : outcome.sOrderFault;
-        return tr("DCT_MOT_WIFI_FILE_LINE_AFTER_SWITCH_OFF") + ": " + sLine;
+        v.sRefusal = tr("DCT_MOT_WIFI_FILE_LINE_AFTER_SWITCH_OFF") + ": " + shown(outcome.sOrderFault);
+        return v;
     }
-    if (!erased.isEmpty())
+    // What the module is known to hold and would lose is refused; what it may hold is asked.
+    QStringList known = outcome.unasked;
+    for (const QString& setting : outcome.mayChange)
     {
-        return tr("DCT_MOT_WIFI_FILE_WOULD_ERASE") + ": " + erased.join(", ");
+        known.removeAll(setting);
     }
-    return QString();
+    v.erased = moduleSettingNames(known);
+    if (!v.erased.isEmpty())
+    {
+        v.sRefusal = tr("DCT_MOT_WIFI_FILE_WOULD_ERASE") + ": " + v.erased.join(", ");
+        return v;
+    }
+    v.mayErase = moduleSettingNames(outcome.mayChange);
+    return v;
 }
 
 void WirelessWidget::showModuleHolds()
@@ -951,14 +993,25 @@ void WirelessWidget::writeWifiParamFromFile()
     }
     // The file's lines go as they are: nothing is sent of a file a Write would refuse, or
     // whose lines would change what the module holds beyond what they set.
-    WifiModulePlan::Outcome outcome;
-    const QString sRefusal = fileRefusal(sPath, &outcome);
-    if (!sRefusal.isEmpty())
+    const FileVerdict verdict = judgeFile(sPath);
+    if (!verdict.sRefusal.isEmpty())
     {
-        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": file refused:" << sRefusal;
-        showStatus(sRefusal, "NOK");
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": file refused:" << verdict.sRefusal;
+        showStatus(verdict.sRefusal, "NOK");
         return;
     }
+    // No Read gives these back: the user says whether the module may lose them.
+    if (!verdict.mayErase.isEmpty() &&
+        QMessageBox::question(this, tr("DCT_MOT_LOAD_FROM_FILE"),
+                              tr("DCT_MOT_WIFI_FILE_MAY_ERASE_%1").arg(verdict.mayErase.join(", ")),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": load cancelled, it would erase"
+                             << verdict.mayErase.join(", ");
+        showStatus(tr("DCT_MOT_WIFI_FILE_LOAD_CANCELLED"), "NOK");
+        return;
+    }
+    const WifiModulePlan::Outcome& outcome = verdict.outcome;
     m_jobState = outcome.after;
     clearWifiParam();
     ui->pWiFi->clearAllValues();

@@ -139,9 +139,22 @@ private:
                              WifiModulePlan::Outcome* pOutcome) const;
     // The page's name of a setting of the module's store.
     QString moduleSettingName(const QString& setting) const;
-    // Why Load from file would not send the file, in words, or empty when it would;
-    // pOutcome gets the judgement of its lines.
-    QString fileRefusal(const QString& sPath, WifiModulePlan::Outcome* pOutcome);
+    // The page's names of the settings, each once.
+    QStringList moduleSettingNames(const QStringList& settings) const;
+    // What Load from file would do with a file.
+    struct FileVerdict
+    {
+        // Why the load would not send the file, in words; empty when it would.
+        QString sRefusal;
+        // The page's names of the file's settings a Write refuses.
+        QStringList faults;
+        // The page's names of what the module holds and the file would erase, and of what
+        // it may hold (no Read gives it back) and the file would erase: the load asks.
+        QStringList erased;
+        QStringList mayErase;
+        WifiModulePlan::Outcome outcome;
+    };
+    FileVerdict judgeFile(const QString& sPath);
     // Says beside the page what the module holds that the page does not show.
     void showModuleHolds();
     // After a job: the module holds `after` where it ended well, else every setting the

@@ -2300,14 +2300,6 @@
       <translation>Nothing was sent and the tool keeps its settings: a Write would change these settings of the module, which the page does not send as it shows them</translation>
     </message>
     <message>
-      <source>DCT_MOT_WIFI_EXPORTED_FILE_LOAD_WOULD_NOT_SEND</source>
-      <translation>Load from file would not send this file:</translation>
-    </message>
-    <message>
-      <source>DCT_MOT_WIFI_EXPORTED_PAGE_A_WRITE_REFUSES</source>
-      <translation>A Write of the page refuses these settings</translation>
-    </message>
-    <message>
       <source>DCT_MOT_WIFI_MODULE_TCP_SERVER</source>
       <translation>TCP server of the module, port</translation>
     </message>
@@ -2318,10 +2310,6 @@
     <message>
       <source>DCT_MOT_WIFI_MODULE_ALSO_HOLDS</source>
       <translation>The module also holds, and the page's jobs keep</translation>
-    </message>
-    <message>
-      <source>DCT_MOT_WIFI_EXPORTED_FILE_SAVED_BUT</source>
-      <translation>The file is saved, but:</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_EXPORT_KEY_FOR_THE_FILE</source>
@@ -2342,6 +2330,46 @@
     <message>
       <source>DCT_MOT_WIFI_FILE_WOULD_ERASE</source>
       <translation>Nothing was sent and the tool keeps its settings: its lines would change these settings of the module, which it does not set</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_FILE_LINE_THE_MODULE_REFUSES</source>
+      <translation>Nothing was sent and the tool keeps its settings: the module would refuse this line of the file (mend it and load the file again)</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_FILE_MAY_ERASE_%1</source>
+      <translation>The module may hold these settings, which the page could not read from it: %1. This file does not carry them and would erase them. Load anyway?</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_FILE_LOAD_CANCELLED</source>
+      <translation>Load from file cancelled: nothing was sent and the tool keeps its settings</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_FILE_NUMBER_NOT_PLAIN</source>
+      <translation>Nothing was sent and the tool keeps its settings: a number in this line of the file is not written as the module writes it, without a sign or leading zeros (write it so and load the file again)</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME</source>
+      <translation>Client certificate</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORTED_PAGE_A_WRITE_REFUSES_%1</source>
+      <translation>The file is saved, but a Write of the page and Load from file of this file refuse these settings: %1; mend them on the page and export again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORTED_FILE_A_LOAD_REFUSES_%1</source>
+      <translation>The file is saved, but Load from file refuses these settings of it: %1; mend them on the page and export again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORTED_FILE_WOULD_ERASE_%1</source>
+      <translation>The file is saved, but Load from file will not send it, as it would erase these settings the module holds: %1; type them on the page and export again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORTED_FILE_NOT_LOADED_%1</source>
+      <translation>The file is saved, but Load from file will not send it as it stands (%1).</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORTED_FILE_MAY_ERASE_%1</source>
+      <translation>The file is saved; the module may hold %1, which the file does not carry, so Load from file will ask before it sends the file and erases them.</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_FILE_NOT_SENT</source>

@@ -297,26 +297,27 @@ TEST_F(WifiWindowTest, ExportOfADhcpToolWritesBackAsACommandFile)
     EXPECT_EQ(field("lEd_tcpPort"), "4502");
     const QString sBefore = storeText();
 
-    // Exported, then sent back as it stands. The open network's WEP key typed: no Read
-    // gives it back, and the file's reset erases it.
+    // Exported, then sent back as it stands. The page shows no key field for the open
+    // network: the note says the load will ask about what no Read gives back.
     const QString sFile = QFileInfo(memoryPath()).path() + "/wifi.txt";
-    const QString sKey = "plant-key-1";
-    page->form()->setPassPhrase(sKey);
     {
-        ModalAnswerer answerer({ModalAnswerer::chooseFile(sFile), ModalAnswerer::typeText(sKey),
-                                ModalAnswerer::typeText(sKey),
-                                [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
+        ModalAnswerer answerer(
+            {ModalAnswerer::chooseFile(sFile), [](QWidget* w) { QMetaObject::invokeMethod(w, "accept"); }});
         QTest::mouseClick(child<QAbstractButton>("pBtn_export"), Qt::LeftButton);
         ASSERT_TRUE(waitFor([&] { return answerer.done(); }, kJobLimitMs));
     }
-    ASSERT_EQ(status(), "Ok");
+    ASSERT_EQ(status(), "DCT_MOT_WIFI_EXPORTED_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, "
+                        "DCT_MOT_SECURITY_KEY");
     const QString sText = fileText(sFile);
     EXPECT_TRUE(sText.contains("AT+UWSC=0,100,2\r\n")) << sText.toStdString();
     EXPECT_TRUE(sText.contains("AT+UWSC=0,101,0.0.0.0\r\n")) << sText.toStdString();
     EXPECT_TRUE(sText.contains("AT+UWSC=0,102,0.0.0.0\r\n")) << sText.toStdString();
     EXPECT_TRUE(sText.contains("AT+UWSC=0,103,0.0.0.0\r\n")) << sText.toStdString();
 
-    const QStringList written = runJob("pBtn_writeWifiParamFromFile", {ModalAnswerer::chooseFile(sFile)});
+    // The load asks, and the user lets it go.
+    const QStringList written =
+        runJob("pBtn_writeWifiParamFromFile",
+               {ModalAnswerer::chooseFile(sFile), ModalAnswerer::pressBox(QMessageBox::Yes)});
     EXPECT_TRUE(written.join('\n').contains("[ AT+CPWROFF ]")) << written.join('\n').toStdString();
     // The page then reads the module and shows what it holds.
     waitForTheReadAfterALoad();
@@ -377,7 +378,10 @@ TEST_F(WifiWindowTest, PageStaysWithinTheFirstWindowWidthThroughALoadFromFileAnd
         QTest::mouseClick(child<QAbstractButton>("pBtn_export"), Qt::LeftButton);
         ASSERT_TRUE(waitFor([&] { return answerer.done(); }, kJobLimitMs));
     }
-    const QStringList loaded = runJob("pBtn_writeWifiParamFromFile", {ModalAnswerer::chooseFile(sFile)});
+    // The load asks about the client certificate's name, which no Read gives back.
+    const QStringList loaded =
+        runJob("pBtn_writeWifiParamFromFile",
+               {ModalAnswerer::chooseFile(sFile), ModalAnswerer::pressBox(QMessageBox::Yes)});
     waitForTheReadAfterALoad();
     ASSERT_EQ(status(), "OK") << loaded.join('\n').toStdString();
     EXPECT_EQ(widerThanView(), "") << "after a load from file";

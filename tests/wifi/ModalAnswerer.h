@@ -31,6 +31,8 @@ public:
     ~ModalAnswerer() { EXPECT_EQ(m_iUnexpected, 0) << "a dialog came that no step answers"; }
     // All steps have run.
     bool done() const { return m_iNext >= m_steps.size(); }
+    // How many steps have run: a last step may answer a dialog that comes only at times.
+    int stepsRun() const { return m_iNext; }
 
     // A step for a file dialog: the path typed in full, then accepted.
     // A step for a text input dialog: `text` typed, then accepted.

@@ -11,8 +11,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -204,7 +207,8 @@ protected:
     // The simulator's module holding `state`, the page on it, read once.
     void openOn(const ModuleState& state) { openOnStore(storeEntries(state)); }
     // The simulator's module holding `entries` over its defaults, the page on it, read once.
-    void openOnStore(const std::map<std::string, std::string>& entries, Enum_Type_Board_Wifi kind = ODIN)
+    void openOnStore(const std::map<std::string, std::string>& entries, Enum_Type_Board_Wifi kind = ODIN,
+                     bool bRead = true)
     {
         const QByteArray module = kind == ODIN ? "odin" : "connectblue";
         page.reset();
@@ -221,8 +225,24 @@ protected:
                                           QString::number(kQuickRestartMs)}));
         page = makePage(kind, radio->device());
         QApplication::setActiveWindow(page.get());
-        ASSERT_TRUE(runJob("pBtn_readWifiParam"));
-        ASSERT_EQ(status().toStdString(), "OK");
+        if (bRead)
+        {
+            ASSERT_TRUE(runJob("pBtn_readWifiParam"));
+            ASSERT_EQ(status().toStdString(), "OK");
+        }
+    }
+    // The simulator started again on the store it holds, with `faults` (none: none).
+    void restartRadio(const QStringList& faults = {})
+    {
+        radio->stop();
+        QStringList options{"--guard-ms", QString::number(kQuickGuardMs), "--restart-ms",
+                            QString::number(kQuickRestartMs)};
+        for (const QString& fault : faults)
+        {
+            options << "--fault" << fault;
+        }
+        ASSERT_TRUE(radio->start("odin", options));
+        page->SetPortName(radio->device());
     }
     int sent() const { return radio->logCount("radio: AT command"); }
     QString file() const { return dir.filePath("wifi_config.txt"); }
@@ -243,15 +263,19 @@ protected:
         ASSERT_TRUE(answer.done());
     }
     // Clicks Load from file on file(); true when it started a job, which ran to its end and
-    // so did the Read after it. A file dialog that did not come is a fatal failure.
-    bool loadFile()
+    // so did the Read after it. A file dialog that did not come is a fatal failure. Where
+    // the load asks whether the module may lose what it may hold, `answer` is pressed and
+    // sAsked keeps the question (empty when none came).
+    bool loadFile(QMessageBox::StandardButton answer = QMessageBox::Yes)
     {
         QSignalSpy started(page.get(), SIGNAL(sg_readStarted()));
         QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
+        sAsked.clear();
         {
-            ModalAnswerer answer({ModalAnswerer::chooseFile(file())});
+            ModalAnswerer answerer(
+                {ModalAnswerer::chooseFile(file()), ModalAnswerer::pressBox(answer, &sAsked)});
             QTest::mouseClick(child<QToolButton>("pBtn_writeWifiParamFromFile"), Qt::LeftButton);
-            [&] { ASSERT_TRUE(answer.done()) << "no file dialog: " << status().toStdString(); }();
+            [&] { ASSERT_GE(answerer.stepsRun(), 1) << "no file dialog: " << status().toStdString(); }();
         }
         if (HasFatalFailure() || page->findChild<WirelessControl*>()->runningJobs() == 0)
         {
@@ -279,6 +303,16 @@ protected:
         f.write(text.toUtf8());
     }
     QString keyName() const { return page->form()->securityKeyFieldName(); }
+    // Types `key` into the page's key field, as a user can: only where the page shows it.
+    void typeKey(const QString& key)
+    {
+        auto* field = page->form()->findChild<QLineEdit*>("mylEdPassPhrase");
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->isVisibleTo(page.get())) << "the page shows no key field to type into";
+        field->clear();
+        QTest::keyClicks(field, key);
+        ASSERT_EQ(field->text(), key);
+    }
     QString name(const char* label) const { return WiFiWdg::fieldName(child<QLabel>(label)); }
 
     QStringList shownFields() const
@@ -300,6 +334,8 @@ protected:
 
     QTemporaryDir dir;
     std::unique_ptr<SimulatedRadio> radio;
+    // The last load's question, or empty.
+    QString sAsked;
 };
 
 constexpr std::uint32_t kStateSeed = 20261219;
@@ -380,7 +416,7 @@ protected:
         s.sIp = "192.0.2.50";
         s.sMask = "255.255.255.0";
         ASSERT_NO_FATAL_FAILURE(openOn(s));
-        page->form()->setPassPhrase(kKey);
+        ASSERT_NO_FATAL_FAILURE(typeKey(kKey));
         ASSERT_NO_FATAL_FAILURE(exportPage());
         sExported = fileText();
         before = storeOf(*radio);
@@ -445,28 +481,233 @@ TEST_F(WifiFileFromElsewhere, LinesTheModuleCannotTakeAreRefusedNamingTheLine)
         EXPECT_EQ(differences(before, storeOf(*radio)), "");
     }
 
-    const QString sBelow = "######## DO NOT REMOVE WHAT IS BELOW\n";
-    const std::pair<QString, QString> cuts[] = {
-        {QString("AT+UWSC=0,8,\"") + kKey + "\"", keyName()},
-        {QString("AT+UWSC=0,0,1\n"), page->form()->securityTypeFieldName()}};
-    for (const auto& [sCut, sNamed] : cuts)
+    // The key's line cut: no Read says whether the module holds its key, so the load asks,
+    // naming it; on "No" nothing goes out.
     {
-        SCOPED_TRACE(sCut.toStdString());
         QString sText = sExported;
-        ASSERT_TRUE(sText.contains(sCut));
-        sText.remove(sCut);
-        if (sCut.startsWith("AT+UWSC=0,0,1"))
-        {
-            sText.replace(sBelow, "AT+UWSCA=0,0\n" + sBelow);
-        }
+        const QString sKeyLine = QString("AT+UWSC=0,8,\"") + kKey + "\"";
+        ASSERT_TRUE(sText.contains(sKeyLine));
+        writeFile(sText.remove(sKeyLine));
+        const int iSent = sent();
+        EXPECT_FALSE(loadFile(QMessageBox::No));
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(sAsked.contains(keyName())) << sAsked.toStdString();
+        EXPECT_EQ(status(), "DCT_MOT_WIFI_FILE_LOAD_CANCELLED");
+        EXPECT_EQ(sent(), iSent);
+        EXPECT_EQ(differences(before, storeOf(*radio)), "");
+    }
+    // A reset after the settings: what the module is known to hold is refused, unasked.
+    const QString sBelow = "######## DO NOT REMOVE WHAT IS BELOW\n";
+    QString sText = sExported;
+    ASSERT_TRUE(sText.contains("AT+UWSC=0,0,1\n"));
+    sText.remove("AT+UWSC=0,0,1\n");
+    sText.replace(sBelow, "AT+UWSCA=0,0\n" + sBelow);
+    writeFile(sText);
+    const int iSent = sent();
+    EXPECT_FALSE(loadFile());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(sAsked, "");
+    EXPECT_TRUE(status().startsWith("DCT_MOT_WIFI_FILE_WOULD_ERASE: ")) << status().toStdString();
+    EXPECT_TRUE(status().contains(page->form()->securityTypeFieldName())) << status().toStdString();
+    EXPECT_EQ(sent(), iSent);
+}
+
+// A line the module's command set refuses (an unknown or lower-case command, another
+// module kind's, a parameter or a value out of its range) or whose numbers the module
+// could read otherwise than written: the file is refused before its first line, naming
+// the line (a key's line by its command only), and the module keeps all it held.
+TEST_F(WifiFileFromElsewhere, LinesTheModuleRefusesOrReadsOtherwiseAreRefusedBeforeTheFirstLine)
+{
+    const char* const refused = "DCT_MOT_WIFI_FILE_LINE_THE_MODULE_REFUSES: ";
+    const char* const notPlain = "DCT_MOT_WIFI_FILE_NUMBER_NOT_PLAIN: ";
+    const QString sHidden = QString::fromLatin1(BoardWifi::s_szHiddenCommand);
+    const struct
+    {
+        QString sLine;
+        QString sStatus;
+    } rows[] = {
+        {"at+uddrp=0,\"\",2", refused + QString("at+uddrp=0,\"\",2")},
+        {"ATZ", refused + QString("ATZ")},
+        {"AT&F", refused + QString("AT&F")},
+        {"AT+UFOO=1", refused + QString("AT+UFOO=1")},
+        {"AT+UWSC=0,77,1", refused + QString("AT+UWSC=0,77,1")},
+        {"AT+UWCFG=6,-129", refused + QString("AT+UWCFG=6,-129")},
+        {"AT+UWSC=0,5,+1", refused + QString("AT+UWSC=0,5,+1")},
+        {" AT+UWSC=0,5,2", refused + QString(" AT+UWSC=0,5,2")},
+        {"AT+UWSC=0,8,\"tail\\\"", refused + sHidden},
+        {"AT+UWSCA=0,-0", notPlain + QString("AT+UWSCA=0,-0")},
+        {"AT+UDSC=0,-0", notPlain + QString("AT+UDSC=0,-0")},
+        {"AT+UWCFG=06,0", notPlain + QString("AT+UWCFG=06,0")},
+        {"AT+UWSC=0,100,02", notPlain + QString("AT+UWSC=0,100,02")},
+        {"AT+UWSC=0,08,\"other-key\"", notPlain + sHidden},
+    };
+    const QString sBelow = "######## DO NOT REMOVE WHAT IS BELOW\n";
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.sLine.toStdString());
+        QString sText = sExported;
+        sText.replace(sBelow, row.sLine + "\n" + sBelow);
         writeFile(sText);
         const int iSent = sent();
+        ThreadLogCapture log;
         EXPECT_FALSE(loadFile());
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(status().startsWith("DCT_MOT_WIFI_FILE_WOULD_ERASE: ")) << status().toStdString();
-        EXPECT_TRUE(status().contains(sNamed)) << status().toStdString();
+        EXPECT_EQ(status().toStdString(), row.sStatus.toStdString());
+        EXPECT_FALSE(status().contains("key")) << status().toStdString();
+        EXPECT_FALSE(log.all().join('\n').contains("key\"")) << log.all().join('\n').toStdString();
         EXPECT_EQ(sent(), iSent);
+        EXPECT_EQ(differences(before, storeOf(*radio)), "");
     }
+    // A key's line after the switch-off: named by its command, in the status and the log.
+    writeFile(sExported + "AT+UWSC=0,8,\"" + kKey + "\"\n");
+    const int iSent = sent();
+    ThreadLogCapture log;
+    EXPECT_FALSE(loadFile());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(status().toStdString(), ("DCT_MOT_WIFI_FILE_LINE_AFTER_SWITCH_OFF: " + sHidden).toStdString());
+    EXPECT_FALSE(log.all().join('\n').contains(kKey)) << log.all().join('\n').toStdString();
+    EXPECT_EQ(sent(), iSent);
+}
+
+// Export asked to leave the key out (its first entry left empty): the file holds no key line
+// and not the key, and the rest of the page.
+TEST_F(WifiLoadFromFile, ExportWithoutTheKeyHoldsNoKey)
+{
+    ModuleState s;
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
+    ASSERT_NO_FATAL_FAILURE(typeKey(kKey));
+    QFile::remove(file());
+    {
+        ModalAnswerer answer({ModalAnswerer::chooseFile(file()), ModalAnswerer::typeText(QString()),
+                              ModalAnswerer::acceptDialog()});
+        QTest::mouseClick(child<QToolButton>("pBtn_export"), Qt::LeftButton);
+        ASSERT_TRUE(answer.done());
+    }
+    const QString sText = fileText();
+    EXPECT_TRUE(sText.contains("AT+UWSC=0,2,\"Hall4\"")) << sText.toStdString();
+    EXPECT_FALSE(sText.contains(kKey)) << sText.toStdString();
+    EXPECT_FALSE(sText.contains("AT+UWSC=0,8,")) << sText.toStdString();
+    // The note says the load will ask about the key the module may hold.
+    EXPECT_EQ(status().toStdString(),
+              "DCT_MOT_WIFI_EXPORTED_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, " +
+                  keyName().toStdString());
+}
+
+// An EAP-TLS Write with the client certificate the user chose: the certificate's names go
+// with it, asked for by the choice, and the module holds them after the "OK".
+TEST_F(WifiLoadFromFile, EapTlsWriteWithTheChosenCertificateSendsItsNames)
+{
+    const QString sOpenSsl = QStandardPaths::findExecutable("openssl");
+    ASSERT_FALSE(sOpenSsl.isEmpty()) << "the openssl command is needed (package openssl)";
+    const auto openssl = [&](const QStringList& args)
+    {
+        QProcess p;
+        p.start(sOpenSsl, args);
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    ASSERT_TRUE(
+        openssl({"req", "-x509", "-newkey", "rsa:1024", "-nodes", "-keyout", dir.filePath("client.key"),
+                 "-out", dir.filePath("client.pem"), "-subj", "/CN=client", "-days", "2"}));
+    const QString p12 = dir.filePath("client.p12");
+    ASSERT_TRUE(openssl({"pkcs12", "-export", "-in", dir.filePath("client.pem"), "-inkey",
+                         dir.filePath("client.key"), "-out", p12, "-passout", "pass:pw"}));
+    ModuleState s;
+    s.iSecurity = 6;
+    s.bSecret = false;
+    s.sUser = "user1";
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
+    ASSERT_EQ(page->form()->getSecurityType(), 6);
+    {
+        ModalAnswerer answer({ModalAnswerer::chooseFile(p12), [](QWidget* d)
+                              {
+                                  d->findChild<QLineEdit*>("lEdtPassPhrase")->setText("pw");
+                                  d->findChild<QPushButton*>("pBtnOk")->click();
+                              }});
+        auto* browse = page->form()->findChild<QPushButton*>("pBtnBrowseCertificateP12");
+        ASSERT_NE(browse, nullptr);
+        ASSERT_TRUE(browse->isVisibleTo(page.get()) && browse->isEnabled());
+        QTest::mouseClick(browse, Qt::LeftButton);
+        ASSERT_TRUE(answer.done());
+    }
+    ASSERT_EQ(page->form()->getCertificatePath(), p12);
+    QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
+    QTest::mouseClick(child<QToolButton>("pBtn_writeWifiParam"), Qt::LeftButton);
+    ASSERT_FALSE(started.isEmpty()) << status().toStdString();
+    ASSERT_TRUE(waitWhileJobsReport([&] { return page->findChild<WirelessControl*>()->runningJobs() == 0; }));
+    EXPECT_EQ(status(), "OK");
+    std::map<QString, QString> store = storeOf(*radio);
+    EXPECT_EQ(store["UWSC.12"], "\"ClientCertificate.pem\"");
+    EXPECT_EQ(store["UWSC.13"], "\"ClientPrivateKey.pem\"");
+    EXPECT_EQ(store.count("USECMNG.1.ClientCertificate.pem"), 1u);
+}
+
+// A Write after an Import only, the module never read: what it holds beside the page (a
+// server beside its peer) is not known, and the Write, which would switch that server off,
+// is refused before any line; the module keeps it.
+TEST_F(WifiLoadFromFile, WriteAfterAnImportOnlyIsRefusedWhereItWouldChangeWhatTheModuleMayHold)
+{
+    ModuleState s;
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
+    ASSERT_NO_FATAL_FAILURE(typeKey(kKey));
+    ASSERT_NO_FATAL_FAILURE(exportPage());
+    std::map<std::string, std::string> entries = storeEntries(s);
+    entries["UDSC"] = "1,4502,1";
+    ASSERT_NO_FATAL_FAILURE(openOnStore(entries, ODIN, false));
+    {
+        ModalAnswerer answer({ModalAnswerer::chooseFile(file())});
+        QTest::mouseClick(child<QToolButton>("pBtn_browseWifiParamFile"), Qt::LeftButton);
+        ASSERT_TRUE(answer.done());
+    }
+    ASSERT_EQ(status(), "Ok");
+    ASSERT_NO_FATAL_FAILURE(typeKey(kKey));
+    // The file names no domain: the user picks the module's.
+    auto* domain = page->form()->findChild<QComboBox*>("cBxDomainControl");
+    ASSERT_NE(domain, nullptr);
+    domain->setCurrentIndex(domain->findData(1));
+    const std::map<QString, QString> before = storeOf(*radio);
+    const int iSent = sent();
+    QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
+    QTest::mouseClick(child<QToolButton>("pBtn_writeWifiParam"), Qt::LeftButton);
+    if (!started.isEmpty())
+    {
+        waitWhileJobsReport([&] { return page->findChild<WirelessControl*>()->runningJobs() == 0; });
+    }
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(status().startsWith("DCT_MOT_WIFI_WRITE_WOULD_ERASE: ")) << status().toStdString();
+    EXPECT_EQ(sent(), iSent);
+    EXPECT_EQ(differences(before, storeOf(*radio)), "");
+}
+
+// A file job that fails part way: the module may hold each setting its lines set, either
+// value. A Load from file after it (no Read needed) asks about the network name, which a
+// reset would erase, rather than taking it as either value.
+TEST_F(WifiLoadFromFile, AFileJobThatFailsPartWayLeavesWhatItsLinesSetUnknownToTheNextLoad)
+{
+    ModuleState s;
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
+    // The module refuses the file's second line, each time it is sent.
+    ASSERT_NO_FATAL_FAILURE(restartRadio({"at-error:2", "at-error:3", "at-error:4", "at-error:5"}));
+    writeFile("AT+UNHN=\"h2\"\nAT+UWSC=0,2,\"Net2\"\n");
+    ASSERT_TRUE(loadFile());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(WirelessWidget::isOkText(status())) << status().toStdString();
+    std::map<QString, QString> store = storeOf(*radio);
+    ASSERT_EQ(store["UNHN"], "\"h2\"") << radio->log().toStdString();
+    ASSERT_EQ(store["UWSC.2"], "\"Hall4\"");
+
+    ASSERT_NO_FATAL_FAILURE(restartRadio());
+    // A reset that sets the security type back, and no network name.
+    writeFile("AT+UWSCA=0,0\nAT+UWSC=0,0,1\nAT+UWSC=0,5,2\n");
+    const int iSent = sent();
+    EXPECT_FALSE(loadFile(QMessageBox::No));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(sAsked.toStdString(), ("DCT_MOT_WIFI_FILE_MAY_ERASE_" + page->form()->ssidFieldName() +
+                                     ", DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, " + keyName())
+                                        .toStdString())
+        << status().toStdString();
+    EXPECT_EQ(status(), "DCT_MOT_WIFI_FILE_LOAD_CANCELLED");
+    EXPECT_EQ(sent(), iSent);
+    EXPECT_EQ(differences(store, storeOf(*radio)), "");
 }
 
 // A Load from file whose job fails leaves the page saying it holds nothing read, with
@@ -476,7 +717,7 @@ TEST_F(WifiLoadFromFile, FailedLoadLeavesNothingReadUntilAnImport)
     ModuleState s;
     s.bTyped = true;
     ASSERT_NO_FATAL_FAILURE(openOn(s));
-    page->form()->setPassPhrase(kKey);
+    ASSERT_NO_FATAL_FAILURE(typeKey(kKey));
     ASSERT_NO_FATAL_FAILURE(exportPage());
     ASSERT_TRUE(page->holdsSettings());
     // The module is gone: the job cannot start.
@@ -954,6 +1195,11 @@ public:
         e["UDDRP"] = range(0, 3) > 0 ? kPeerEntry : "\"\",2";
         e["UDSC"] = range(0, 2) == 0 ? std::string("0")
                                      : std::string("1,") + ports[range(0, 6)] + "," + std::to_string(range(0, 1));
+        // What no Read gives back: the client certificate's name, the start-up flag and
+        // parameter 15.
+        e["UWSC.12"] = range(0, 1) == 1 ? "\"ClientCertificate.pem\"" : "\"\"";
+        e["UWSC.0"] = std::to_string(range(0, 1));
+        e["UWSC.15"] = std::to_string(range(0, 1));
         // Every key may be held, the type's own more often; the open type's is its WEP key.
         for (const char* number : {"6", "8", "9", "13"})
         {
@@ -966,7 +1212,8 @@ public:
             }
         }
         const bool bOwnHeld = e.count(std::string("UWSC.") + keyNumbers[t]) != 0;
-        if (bOwnHeld && w.iSecurity != 6 && range(0, 1) == 1)
+        // The page shows no key field for the open type and EAP-TLS.
+        if (bOwnHeld && w.iSecurity != 0 && w.iSecurity != 6 && range(0, 1) == 1)
         {
             w.sTypedKey = kKey;
         }
@@ -1079,6 +1326,13 @@ struct TableRow
     QString sPort; // the port's spelling for edit 4
     // What the row must end with, for the edges: empty for the rule alone.
     QString sExpectedStatus;
+    // The answer to the load's question, and the question the edge expects (empty: any).
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    QString sExpectedQuestion;
+    // The start of the status the edge expects (empty: any).
+    QString sExpectedStatusStart;
+    // A Write after an edit edits the user name, not the host name.
+    bool bEditUser = false;
 };
 
 TableRow drawnRow(std::uint32_t seed, int iRow)
@@ -1126,6 +1380,17 @@ TableRow edgeRow(int i)
         e["UDSC"] = server;
         w.bDhcp = false;
     };
+    // EAP-TLS with its key and client certificate, whose key field the page does not show.
+    const auto makeEapTls = [&]
+    {
+        e.erase("UWSC.8");
+        e["UWSC.5"] = "5";
+        e["UWSC.13"] = quotedKey().toStdString();
+        e["UWSC.12"] = "\"ClientCertificate.pem\"";
+        e["UWSC.10"] = "\"user1\"";
+        w.iSecurity = 6;
+        w.sTypedKey.clear();
+    };
     // An open network with a WEP key.
     const auto makeOpen = [&]
     {
@@ -1144,16 +1409,23 @@ TableRow edgeRow(int i)
         row.job = Job::ExportThenLoad;
         row.sExpectedStatus = "OK";
         break;
-    case 2: // an open network with a WEP key no one typed: the load names the key
+    case 2: // an open network with a WEP key, whose field the page does not show: the load
+            // asks, naming the key, and loads when the user says so
         makeOpen();
         w.sTypedKey.clear();
         row.job = Job::ExportThenLoad;
-        row.sExpectedStatus = "DCT_MOT_WIFI_FILE_WOULD_ERASE: DCT_MOT_SECURITY_KEY";
-        break;
-    case 3: // the same with the key typed: it loads and the key stays
-        makeOpen();
-        row.job = Job::ExportThenLoad;
+        row.sExpectedQuestion =
+            "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
         row.sExpectedStatus = "OK";
+        break;
+    case 3: // the same, the user says no: nothing is sent
+        makeOpen();
+        w.sTypedKey.clear();
+        row.job = Job::ExportThenLoad;
+        row.answer = QMessageBox::No;
+        row.sExpectedQuestion =
+            "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
+        row.sExpectedStatus = "DCT_MOT_WIFI_FILE_LOAD_CANCELLED";
         break;
     case 4: // a static module holding a peer: its export loads and the peer stays
         makeStatic("192.0.2.60", "1,4545,1");
@@ -1185,6 +1457,50 @@ TableRow edgeRow(int i)
         row.job = Job::WriteAsRead;
         row.sExpectedStatus = "OK";
         break;
+    case 11: // an EAP-TLS module with its key and certificate: a reset file asks, naming
+    case 12: // both; on "No" nothing goes, on "Yes" it loads
+        makeEapTls();
+        row.job = Job::ExportThenLoad;
+        row.answer = i == 11 ? QMessageBox::No : QMessageBox::Yes;
+        row.sExpectedQuestion =
+            "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
+        row.sExpectedStatus = i == 11 ? "DCT_MOT_WIFI_FILE_LOAD_CANCELLED" : "OK";
+        break;
+    case 13: // PEAP holding its key, not typed: the load names the key of parameter 9
+    case 17: // the same typed: the file carries the key, and the load names the certificate only
+        e.erase("UWSC.8");
+        e["UWSC.5"] = "4";
+        e["UWSC.9"] = quotedKey().toStdString();
+        e["UWSC.10"] = "\"user1\"";
+        w.iSecurity = 4;
+        row.job = Job::ExportThenLoad;
+        if (i == 13)
+        {
+            w.sTypedKey.clear();
+            row.answer = QMessageBox::No;
+            row.sExpectedQuestion =
+                "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
+            row.sExpectedStatus = "DCT_MOT_WIFI_FILE_LOAD_CANCELLED";
+        }
+        else
+        {
+            row.sExpectedQuestion = "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME";
+            row.sExpectedStatus = "OK";
+        }
+        break;
+    case 14: // a static module, its export without the IP mode's line: the reset would make it DHCP
+    case 15: // the same without the network name's line: the reset would empty it
+        makeStatic("192.0.2.64", "1,4545,1");
+        row.job = Job::EditedExportThenLoad;
+        row.iEdit = i == 14 ? 8 : 9;
+        row.sExpectedStatusStart = "DCT_MOT_WIFI_FILE_WOULD_ERASE: ";
+        break;
+    case 16: // an EAP-TLS Write that edits the user name sends it
+        makeEapTls();
+        row.job = Job::WriteAfterAnEdit;
+        row.bEditUser = true;
+        row.sExpectedStatus = "OK";
+        break;
     default: // an import of a file without the host name keeps the page's, and the Write the module's
         row.job = Job::ImportThenWrite;
         row.iEdit = 7;
@@ -1193,7 +1509,7 @@ TableRow edgeRow(int i)
     }
     return row;
 }
-constexpr int kEdgeRows = 11;
+constexpr int kEdgeRows = 18;
 constexpr std::uint32_t kWholeStateSeed = 20261229;
 // The first rows of each seed a case; OVIK_TABLE_SEEDS runs more seeds.
 constexpr int kWholeStateRows = 15;
@@ -1239,6 +1555,10 @@ protected:
             return sText.replace("AT+UWSCA=0,2\n", "").replace("AT+CPWROFF\n", "AT+CPWROFF\nAT+UWSCA=0,2\n");
         case 6:
             return sText.replace(QRegularExpression("AT\\+UWSC=0,103,[^\\n]*\\n"), "");
+        case 8:
+            return sText.replace(QRegularExpression("AT\\+UWSC=0,100,[^\\n]*\\n"), "");
+        case 9:
+            return sText.replace(QRegularExpression("AT\\+UWSC=0,2,[^\\n]*\\n"), "");
         default:
             return sText.replace(QRegularExpression("AT\\+UNHN=[^\\n]*\\n"), "");
         }
@@ -1286,7 +1606,7 @@ protected:
         EXPECT_EQ(holds->isVisibleTo(page.get()), !sHolds.isEmpty());
         if (!w.sTypedKey.isEmpty())
         {
-            page->form()->setPassPhrase(w.sTypedKey);
+            ASSERT_NO_FATAL_FAILURE(typeKey(w.sTypedKey));
         }
         QSet<QString> asked;
         QString sFile;
@@ -1300,7 +1620,17 @@ protected:
         case Job::ImportThenWrite:
             if (row.job == Job::WriteAfterAnEdit)
             {
-                child<QLineEdit>("lEdHostname")->setText("edited-1");
+                if (row.bEditUser)
+                {
+                    auto* user = page->form()->findChild<QLineEdit*>("mylEdWifiUsername");
+                    ASSERT_NE(user, nullptr);
+                    ASSERT_TRUE(user->isVisibleTo(page.get()));
+                    user->setText("edited-user");
+                }
+                else
+                {
+                    child<QLineEdit>("lEdHostname")->setText("edited-1");
+                }
             }
             if (row.job == Job::ImportThenWrite)
             {
@@ -1315,7 +1645,7 @@ protected:
                 }
                 if (!w.sTypedKey.isEmpty())
                 {
-                    page->form()->setPassPhrase(w.sTypedKey);
+                    ASSERT_NO_FATAL_FAILURE(typeKey(w.sTypedKey));
                 }
             }
             asked = bOdin ? settingsThePageShows(w, bClient) : connectBlueSettings();
@@ -1337,15 +1667,50 @@ protected:
                 asked = bOdin ? settingsTheFileSets(sFile) : connectBlueSettingsTheFileSets(sFile);
             }
             iSentBefore = sent();
-            loadFile();
+            loadFile(row.answer);
             break;
         }
         ASSERT_FALSE(HasFatalFailure());
-        SCOPED_TRACE("file:\n" + sFile.toStdString() + "\nstatus: " + status().toStdString());
+        SCOPED_TRACE("file:\n" + sFile.toStdString() + "\nstatus: " + status().toStdString() +
+                     "\nasked: " + sAsked.toStdString());
         if (!row.sExpectedStatus.isEmpty())
         {
             EXPECT_EQ(status().toStdString(), row.sExpectedStatus.toStdString());
         }
+        if (!row.sExpectedStatusStart.isEmpty())
+        {
+            EXPECT_TRUE(status().startsWith(row.sExpectedStatusStart)) << status().toStdString();
+        }
+        if (!row.sExpectedQuestion.isEmpty())
+        {
+            EXPECT_EQ(sAsked.toStdString(), row.sExpectedQuestion.toStdString());
+        }
+        // The load asks only about what no Read gives back: the keys and the client
+        // certificate's name; the user's yes lets the file erase what it names.
+        static const std::map<QString, QString> s_mayBeHeld{
+            {"UWSC.6", "DCT_MOT_SECURITY_KEY"},
+            {"UWSC.8", "DCT_MOT_SECURITY_KEY"},
+            {"UWSC.9", "DCT_MOT_SECURITY_KEY"},
+            {"UWSC.13", "DCT_MOT_SECURITY_KEY"},
+            {"UWSC.12", "DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME"}};
+        QStringList askedNames;
+        if (!sAsked.isEmpty())
+        {
+            ASSERT_TRUE(sAsked.startsWith("DCT_MOT_WIFI_FILE_MAY_ERASE_")) << sAsked.toStdString();
+            askedNames = sAsked.mid(QString("DCT_MOT_WIFI_FILE_MAY_ERASE_").size()).split(", ");
+            for (const QString& sName : askedNames)
+            {
+                EXPECT_TRUE(sName == "DCT_MOT_SECURITY_KEY" ||
+                            sName == "DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME")
+                    << sName.toStdString();
+            }
+        }
+        const auto erasedOnYes = [&](const QString& setting)
+        {
+            const auto it = s_mayBeHeld.find(setting);
+            return row.answer == QMessageBox::Yes && it != s_mayBeHeld.end() &&
+                   askedNames.contains(it->second);
+        };
         const std::map<QString, QString> after = storeOf(*radio);
         if (sent() == iSentBefore)
         {
@@ -1376,13 +1741,17 @@ protected:
                               [&](const QString& setting)
                               {
                                   return !asked.contains(setting) && jobStepSettings().count(setting) == 0 &&
-                                         !unusedKey(setting);
+                                         !unusedKey(setting) && !erasedOnYes(setting);
                               }),
                   "");
 
         if (!WirelessWidget::isOkText(status()))
         {
             return;
+        }
+        if (row.bEditUser)
+        {
+            EXPECT_EQ(after.at("UWSC.10"), "\"edited-user\"");
         }
         // After an "OK" the page shows what a fresh Read shows: a load reads the module
         // once it is done; after a Write the page shows what the module now holds.

@@ -512,13 +512,9 @@ TEST_F(WifiPageOverModule, ExportSaysWhatAWriteRefusesAndLoadFromFileSendsNothin
         QTest::mouseClick(child<QToolButton>("pBtn_export"), Qt::LeftButton);
         EXPECT_TRUE(answer.done());
     }
-    // One note: what a load of the file refuses, as the load judges it, and what a Write
-    // of the page refuses.
+    // One sentence: what a Write of the page and a load of the file refuse, and what to do.
     EXPECT_EQ(status().toStdString(),
-              ("DCT_MOT_WIFI_EXPORTED_FILE_SAVED_BUT\nDCT_MOT_WIFI_EXPORTED_FILE_LOAD_WOULD_NOT_SEND "
-               "DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES: " +
-               expected.join(", ") + "\nDCT_MOT_WIFI_EXPORTED_PAGE_A_WRITE_REFUSES: " + expected.join(", "))
-                  .toStdString());
+              ("DCT_MOT_WIFI_EXPORTED_PAGE_A_WRITE_REFUSES_" + expected.join(", ")).toStdString());
     QFile exported(file);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     EXPECT_TRUE(exported.readAll().contains("AT+UWSC=0,2,\"\""));
