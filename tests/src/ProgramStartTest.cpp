@@ -256,18 +256,28 @@ TEST_F(ProgramStart, TheStartedWindowReachesEveryJobAndSettingTheStartSetsUp)
     ASSERT_NE(page, nullptr);
     auto* control = page->findChild<WirelessControl*>();
     ASSERT_NE(control, nullptr);
-    AbstractToolComWifi::setTimeScale(0.01);
-    AbstractToolComWifi::setDelayScale(0.01);
+    AbstractToolComWifi::setTimeScale(0.001);
+    AbstractToolComWifi::setDelayScale(0.001);
+    // Each job runs to its end, one after the other.
     QSignalSpy ended(control, &WirelessControl::sig_WorkDone);
+    QSignalSpy told(control, &WirelessControl::sig_progressCom);
+    auto ends = [&](int iJobs)
+    { return QTest::qWaitFor([&] { return ended.count() == iJobs && control->runningJobs() == 0; }, 30000); };
     page->readWifiParam();
-    EXPECT_EQ(control->runningJobs(), 1);
+    ASSERT_NE(page->findChild<QLabel*>("lbl_statusMessage")->text(),
+              QCoreApplication::translate("WirelessWidget", "DCT_MOT_WIFI_TRANSFER_NOT_AVAILABLE"));
+    EXPECT_TRUE(ends(1));
     control->WifiWriteParam(Wifi_config_data());
+    EXPECT_TRUE(ends(2));
     const QString sCommands = appPath("commands.txt");
     writeFile(sCommands, "AT+UWSC=0,2,\"plant\"\r\n");
     control->writeWifiParamFromFile(sCommands);
-    EXPECT_EQ(control->runningJobs() + ended.count(), 3);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return control->runningJobs() == 0; }, 30000));
-    EXPECT_EQ(ended.count(), 3);
+    EXPECT_TRUE(ends(3));
+    // Each began by opening the port.
+    int iOpenings = 0;
+    for (const QList<QVariant>& report : told)
+        iOpenings += report.at(0).toString() == "Init serial connection ..." ? 1 : 0;
+    EXPECT_EQ(iOpenings, 3);
     AbstractToolComWifi::setTimeScale(1.0);
     AbstractToolComWifi::setDelayScale(1.0);
     EXPECT_EQ(control->fileLines(sCommands), QStringList{"AT+UWSC=0,2,\"plant\""});
