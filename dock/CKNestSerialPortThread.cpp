@@ -13,6 +13,7 @@
 #include <memory>
 
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -29,13 +30,6 @@ bool isHungUp(int iHandle)
 {
     pollfd line = {iHandle, POLLIN, 0};
     return iHandle >= 0 && poll(&line, 1, 0) > 0 && (line.revents & POLLHUP) != 0;
-}
-
-// The port keeps a copy of its own: a byte array handed over would share its data with
-// the writing thread.
-bool writeCopy(QSerialPort& port, const QByteArray& bytes)
-{
-    return port.write(bytes.constData(), bytes.size()) == bytes.size();
 }
 } // namespace
 
@@ -148,7 +142,7 @@ void CKNestSerialPortThread::holdLine(bool bHold)
     }
 }
 
-int CKNestSerialPortThread::writeToLine(const char* bytes, int size)
+int CKNestSerialPortThread::writeToLine(const char* bytes, int size, int* piError)
 {
     std::unique_lock<std::mutex> lock(m_lineMutex);
     if (m_iLine < 0)
@@ -167,15 +161,20 @@ int CKNestSerialPortThread::writeToLine(const char* bytes, int size)
             done += static_cast<int>(n);
             continue;
         }
-        if (n < 0 && errno == EINTR)
+        const int iError = n < 0 ? errno : 0;
+        if (iError == EINTR)
         {
             continue;
+        }
+        if (iError != EAGAIN)
+        {
+            *piError = iError;
+            break;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         pollfd line = {m_iLine, POLLOUT, 0};
-        if (n == 0 || errno != EAGAIN || left.count() <= 0 ||
-            poll(&line, 1, static_cast<int>(left.count())) <= 0)
+        if (left.count() <= 0 || poll(&line, 1, static_cast<int>(left.count())) <= 0)
         {
             break;
         }
@@ -196,15 +195,43 @@ bool CKNestSerialPortThread::writeBytes(const QByteArray& bytes, bool* pbServed)
             return false;
         }
     }
-    const int written = writeToLine(bytes.constData(), bytes.size());
-    if (written == bytes.size())
+    // Every write takes the held line, whatever the thread: bytes left in the port's own
+    // buffer would go out after those of a later write.
+    int iError = 0;
+    int iWritten = writeToLine(bytes.constData(), bytes.size(), &iError);
+    if (iWritten < 0)
     {
-        return true;
+        // No line held: the port found closed is opened again on its thread, which then
+        // writes through the line it holds.
+        onPortThread(
+            [&](QSerialPort&)
+            {
+                iWritten = writeToLine(bytes.constData(), bytes.size(), &iError);
+                return true;
+            },
+            true, pbServed);
     }
-    // No line held (the port found closed is opened again there), or a line that refused
-    // the bytes (gone: the port reports it): the rest goes the port's way.
-    const QByteArray rest = written > 0 ? bytes.mid(written) : bytes;
-    return onPortThread([&rest](QSerialPort& port) { return writeCopy(port, rest); }, true, pbServed);
+    if (iError != 0)
+    {
+        reportLineLost(shortFuncInfo(Q_FUNC_INFO), QString::fromLocal8Bit(std::strerror(iError)));
+    }
+    return iWritten == bytes.size();
+}
+
+void CKNestSerialPortThread::reportLineLost(const char* pcWhere, const QString& sWhy)
+{
+    std::unique_lock<std::mutex> lock(m_inboxMutex);
+    if (m_bLineLost)
+    {
+        return;
+    }
+    qWarning().noquote() << pcWhere << ": serial line lost" << '"' + sWhy + '"';
+    m_bLineLost = true;
+    if (!m_bReadPosted)
+    {
+        m_bReadPosted = true;
+        QMetaObject::invokeMethod(this, &CKNestSerialPortThread::processDataRead, Qt::QueuedConnection);
+    }
 }
 
 bool CKNestSerialPortThread::isPortOpen()
@@ -251,19 +278,9 @@ void CKNestSerialPortThread::run()
             {
                 const bool bGone = eError == QSerialPort::ResourceError ||
                                    (eError == QSerialPort::ReadError && isHungUp(m_pSerialPort->handle()));
-                std::unique_lock<std::mutex> lock(m_inboxMutex);
-                if (!bGone || m_bLineLost)
+                if (bGone)
                 {
-                    return;
-                }
-                qWarning().noquote() << "CKNestSerialPortThread::run() : serial line lost"
-                                     << '"' + m_pSerialPort->errorString() + '"';
-                m_bLineLost = true;
-                if (!m_bReadPosted)
-                {
-                    m_bReadPosted = true;
-                    QMetaObject::invokeMethod(this, &CKNestSerialPortThread::processDataRead,
-                                              Qt::QueuedConnection);
+                    reportLineLost("CKNestSerialPortThread::run()", m_pSerialPort->errorString());
                 }
             });
     {

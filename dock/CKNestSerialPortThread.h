@@ -25,8 +25,8 @@ class QSerialPort;
 // the link layer; the boot loader's and the application's start lines are dropped.
 // The link layer calls packetTransmit from its own thread, which writes the frame to the
 // line itself, through a handle of the open port's own; a port found closed is opened
-// again, and the frame written, on the port's thread. No frame reaches the link layer
-// once unregistration began.
+// again on the port's thread, and the frame written there through the same handle. No frame reaches the link
+// layer once unregistration began.
 class CKNestSerialPortThread : public QThread, public YarvStackSpecificationPkg::IYarvEthOverRs232Connection
 {
     Q_OBJECT
@@ -86,11 +86,14 @@ private:
     void takeReceivedBytes();
     void writeOnPortThread(WriteRequest* pRequest);
     bool onPortThread(const std::function<bool(QSerialPort&)>& work, bool bReopen, bool* pbServed = nullptr);
-    // Writes the bytes from the calling thread, straight to the line while it is held,
-    // else (or for what the line refused) on the port's thread.
+    // Writes the bytes through the held line, from the calling thread; without a line held
+    // (the port found closed) the port's thread opens the port again and writes them so.
     bool writeBytes(const QByteArray& bytes, bool* pbServed = nullptr);
-    // How many of the bytes the held line took; -1 when no line is held.
-    int writeToLine(const char* bytes, int size);
+    // How many of the bytes the held line took; -1 when no line is held. A line that
+    // refused them sets the error number.
+    int writeToLine(const char* bytes, int size, int* piError);
+    // Tells the link layer, once, that the line went.
+    void reportLineLost(const char* pcWhere, const QString& sWhy);
     // Takes a handle of the port's own once it is open (on the port's thread), and gives
     // it up before the port closes.
     void holdLine(bool bHold);

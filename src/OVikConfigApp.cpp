@@ -169,11 +169,6 @@ bool OVikConfigApp::initApplication()
             auto* pSettings = dynamic_cast<Settings*>(SoftSettings::getInstance());
             return pSettings != nullptr ? pSettings->getRehitPreventionValue() : 0;
         });
-    if (SettingsCustom* pCustom = SettingsCustom::Instance())
-    {
-        OvikToolMaintenanceWidget::setToolAccessoryRight(pCustom->getToolAccessoryRight());
-    }
-
     Settings* pSettings = dynamic_cast<Settings*>(SoftSettings::getInstance());
     if (pSettings == nullptr)
     {
@@ -278,9 +273,11 @@ bool OVikConfigApp::initApplication()
         }
     }
 
-    if (SettingsCustom::Instance() != nullptr)
+    if (SettingsCustom* pCustom = SettingsCustom::Instance())
     {
-        SettingsCustom::Instance()->load();
+        pCustom->load();
+        // The right the custom settings file names, once read.
+        OvikToolMaintenanceWidget::setToolAccessoryRight(pCustom->getToolAccessoryRight());
     }
     return bResult;
 }

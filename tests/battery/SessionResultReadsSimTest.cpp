@@ -265,3 +265,23 @@ TEST(SessionResultReads, AFreshSessionHasTheDefaultPressCap)
                   DEFAULT_MAX_TRIGGER_PRESSES,
               43u);
 }
+
+// The session that a manager made as the program makes it gives a tool: the same step,
+// bounds and pause, and the manager's 1300 ms between the checks of a sealed checksum.
+TEST(SessionResultReads, TheProgramsManagerGivesItsToolSessionTheSessionDefaults)
+{
+    yarvtest::ensureRuntime();
+    struct ProgramManager : BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolYarvDeviceManager
+    {
+        ProgramManager() : BatteryToolYarvDeviceManager(3) {}
+        using BatteryToolYarvDeviceManager::createToolSession;
+    } manager;
+    const std::unique_ptr<BatteryToolYarvDeviceManagerImplementationPkg::BatteryToolManagerYarvSession> session(
+        manager.createToolSession(nullptr));
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->getMaxTriggerPresses(), 43u);
+    EXPECT_EQ(session->getWaitingPeriodMs(), 700);
+    EXPECT_EQ(session->getReleaseResultWaitMs(), 3000);
+    EXPECT_EQ(session->getRetryPauseMs(), 250);
+    EXPECT_EQ(session->getAlpRefCheckPeriod(), 1300u);
+}

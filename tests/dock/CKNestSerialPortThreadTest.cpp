@@ -1,10 +1,18 @@
 #include "CKNestSerialPortThread.h"
 #include "CKNestLib.h"
 #include "DockLogCapture.h"
+#include "DockSimulatorProcess.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
+#include <QSerialPort>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -238,3 +246,72 @@ TEST(CKNestLib, ReportsBecomeSignals)
     lib.reportTighteningStatus(12, true);
     EXPECT_EQ(finished, 1);
 }
+
+#ifdef OVIK_DOCK_SIM
+namespace
+{
+// The frames the simulator took, in the order it took them, as its frame log shows them.
+std::vector<std::string> framesTaken(const QString& sLog)
+{
+    QFile log(sLog);
+    std::vector<std::string> frames;
+    if (!log.open(QIODevice::ReadOnly))
+        return frames;
+    for (const QByteArray& line : log.readAll().split('\n'))
+    {
+        const int at = line.indexOf(" RX ");
+        if (at >= 0)
+            frames.push_back(QByteArray::fromHex(line.mid(at + 4).trimmed()).toHex().toStdString());
+    }
+    return frames;
+}
+} // namespace
+
+// The port closed between two frames: the frame that opens it again and the ones after it
+// reach the dock in the order they were written, whether written on the port's thread (as
+// the link layer acknowledges a subscription) or on another (as it sends a request).
+TEST(CKNestSerialPortThread, FramesAroundAReopenOfThePortLeaveInTheOrderWritten)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString sLog = folder.path() + "/frames.log";
+    DockSimulatorProcess sim({"--memory", folder.path() + "/tool-memory.txt", "--log", sLog});
+    ASSERT_FALSE(sim.path().isEmpty());
+    RecordingLib lib;
+    auto* port = new QSerialPort(sim.path());
+    CKNestSerialPortThread thread(nullptr, sim.path(), port, &lib, true, DEVICE_TYPE_DOCK_CONNECTION);
+    port->moveToThread(&thread);
+    thread.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isRegistered(); }, 30000));
+
+    const std::vector<std::string> frames = {"ffff33010201ffffff", "ffff33010202ffffff", "ffff33010203ffffff",
+                                             "ffff33010204ffffff"};
+    auto send = [&thread](const std::string& sFrame)
+    {
+        QByteArray frame = QByteArray::fromHex(QByteArray::fromStdString(sFrame));
+        return thread.packetTransmit(reinterpret_cast<uint8_t*>(frame.data()),
+                                     static_cast<uint16_t>(frame.size()));
+    };
+    DockLogCapture log;
+    EXPECT_TRUE(send(frames[0]));
+    bool bReopened = false;
+    bool bAfter = false;
+    QMetaObject::invokeMethod(
+        port,
+        [&]
+        {
+            thread.closeComPort();
+            bReopened = send(frames[1]);
+            bAfter = send(frames[2]);
+        },
+        Qt::BlockingQueuedConnection);
+    EXPECT_TRUE(bReopened);
+    EXPECT_TRUE(bAfter);
+    EXPECT_TRUE(log.contains("try to reopen port : true"));
+    EXPECT_TRUE(send(frames[3]));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return framesTaken(sLog).size() >= frames.size(); }, 30000));
+    EXPECT_EQ(framesTaken(sLog), frames);
+    thread.quit();
+    EXPECT_TRUE(thread.wait(30000));
+}
+#endif

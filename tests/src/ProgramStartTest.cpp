@@ -2,8 +2,11 @@
 // shipped files, over the simulated dock.
 #include "../widgets/ModalAnswer.h"
 #include "../widgets/TempAppFolder.h"
+#include "AbstractToolComWifi.h"
+#include "BasicCrypt.h"
 #include "CKNestLib.h"
 #include "MainWindow.h"
+#include "OMTimerManager.h"
 #include "OVikConfigApp.h"
 #include "OvikPSetWidget.h"
 #include "OvikTool.h"
@@ -12,12 +15,15 @@
 #include "SettingsCustom.h"
 #include "SimulatedDockProcess.h"
 #include "ToolComWifiProvider.h"
+#include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
 #include "ToolDeceleration.h"
 #include "ToolSettings.h"
 #include "ToolTypeLoader.h"
 #include "TransferWidget.h"
 #include "WindowOverSimulator.h"
+#include "WirelessControl.h"
+#include "WirelessWidget.h"
 #include "kNestLib.h"
 
 #include <QAbstractButton>
@@ -29,6 +35,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -216,4 +223,101 @@ TEST_F(ProgramStart, ASettingsFileItCannotReadIsNamedSetAsideAndTheProgramStarts
     EXPECT_EQ(QSettings(appPath("Configuration.ini"), QSettings::IniFormat).value("Port_Settings/Baud_rate"),
               "57600");
     EXPECT_EQ(readFile(sAside), text);
+}
+
+// What the start sets up, each as the window's pages reach it: the window shown in the
+// program's look; the Wi-Fi page's Read, Write and Load from file each run a job of the
+// program's, and its files are read; the tool types, the deceleration table and the
+// database of the program's folder; the settings the pages read (the tool files' pass
+// phrase, the accessories' right, the time between two tightenings).
+TEST_F(ProgramStart, TheStartedWindowReachesEveryJobAndSettingTheStartSetsUp)
+{
+    // Values the start must replace; the installation's time between two tightenings and
+    // its custom settings, which lie in the current folder, the application's as main sets it.
+    ToolSettings::setPassPhrase("not the installation's");
+    OvikToolMaintenanceWidget::setToolAccessoryRight(-1);
+    writeFile(appPath("Configuration.ini"), "[Tool]\nTime_Between_Two_Tightenings=1500\n");
+    struct CurrentFolder
+    {
+        const QString sWas = QDir::currentPath();
+        ~CurrentFolder() { QDir::setCurrent(sWas); }
+    } current;
+    QDir::setCurrent(appPath(""));
+    BasicCrypt crypt(SettingsCustom::passPhrase());
+    crypt.setCompressionPolicy(CryptEngine::CompressAlways);
+    crypt.setIntegrityKind(CryptEngine::IntegrityDigest);
+    QString sCustom = "[Acces_Right]\nToolAccessory=12\n";
+    crypt.writeCryptFile("ovikconfig.cfg", sCustom);
+    ASSERT_EQ(crypt.errorCode(), CryptEngine::CryptOk);
+    window = OVikConfigApp::instance()->startProgram(&wifiJobs);
+    ASSERT_TRUE(window) << OVikConfigApp::instance()->startFailure().toStdString();
+    EXPECT_TRUE(window->isVisible());
+    // The runtime's clock runs: the stack's time-outs fall due.
+    OMTimerManager* pTimers = OMTimerManager::getInstance();
+    ASSERT_NE(pTimers, nullptr);
+    const uint32_t uiStarted = pTimers->getCurrentTime();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pTimers->getCurrentTime() != uiStarted; }, 10000));
+    QFile sheet(QCoreApplication::applicationDirPath() + "/complete_stylesheet.qss");
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(qApp->styleSheet().isEmpty());
+    EXPECT_EQ(qApp->styleSheet(), QString::fromLatin1(sheet.readAll()));
+
+    EXPECT_EQ(OVikConfigApp::instance()->getToolTypeLoader()->getToolFilePath(kDockedType),
+              appPath("toolconfig/" + kDockedType + ".acf"));
+    // The shipped table's time for the type (hexadecimal 28), not its tool file's.
+    quint16 uiDeceleration = 0;
+    EXPECT_TRUE(OVikConfigApp::instance()->getToolDeceleration()->getAccelerationRampDownEnable(
+        "OVK-S 2.5 - 95 100 010 37", uiDeceleration));
+    EXPECT_EQ(uiDeceleration, 0x28);
+    EXPECT_EQ(ToolDatabase::Instance()->getDataBaseFileName(), appPath("base/database.db"));
+    EXPECT_EQ(ToolSettings::passPhrase(), ToolSettings::defaultPassPhrase());
+    ASSERT_NE(SettingsCustom::Instance(), nullptr);
+    EXPECT_EQ(SettingsCustom::Instance()->getToolAccessoryRight(), 12);
+    EXPECT_EQ(OvikToolMaintenanceWidget::toolAccessoryRight(), 12);
+
+    // The PSet page tells the time between two tightenings of the settings.
+    auto* pset = window->findChild<OvikPSetWidget*>("wdgOvikPset");
+    ASSERT_NE(pset, nullptr);
+    QSignalSpy said(pset, &OvikPSetWidget::sg_DisplayInfoMsg);
+    auto* rehitOff = pset->findChild<QRadioButton*>("rbtnRehitPreventionOff");
+    auto* rehitOn = pset->findChild<QRadioButton*>("rbtnRehitPreventionOn");
+    ASSERT_TRUE(rehitOn != nullptr && rehitOff != nullptr);
+    // No entry is shown yet: the choice is made as an entry's load makes it.
+    rehitOff->setChecked(true);
+    rehitOn->setChecked(true);
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_EQ(
+        said.last().at(0).toString(),
+        QCoreApplication::translate("OvikPSetWidget", "DCT_MOT_SECOND_BETWEEN_TWO_TIGHTENINGS").arg("1.5"));
+
+    // The Wi-Fi page: its jobs run on a port that does not open, at short waits.
+    WirelessWidget* page = window->findChild<ToolConfigurationWidget*>("wdgToolConfig")->getWifiWidget();
+    ASSERT_NE(page, nullptr);
+    auto* control = page->findChild<WirelessControl*>();
+    ASSERT_NE(control, nullptr);
+    AbstractToolComWifi::setTimeScale(0.001);
+    AbstractToolComWifi::setDelayScale(0.001);
+    // Each job runs to its end, one after the other.
+    QSignalSpy ended(control, &WirelessControl::sig_WorkDone);
+    QSignalSpy told(control, &WirelessControl::sig_progressCom);
+    auto ends = [&](int iJobs)
+    { return QTest::qWaitFor([&] { return ended.count() == iJobs && control->runningJobs() == 0; }, 30000); };
+    page->readWifiParam();
+    ASSERT_NE(page->findChild<QLabel*>("lbl_statusMessage")->text(),
+              QCoreApplication::translate("WirelessWidget", "DCT_MOT_WIFI_TRANSFER_NOT_AVAILABLE"));
+    EXPECT_TRUE(ends(1));
+    control->WifiWriteParam(Wifi_config_data());
+    EXPECT_TRUE(ends(2));
+    const QString sCommands = appPath("commands.txt");
+    writeFile(sCommands, "AT+UWSC=0,2,\"plant\"\r\n");
+    control->writeWifiParamFromFile(sCommands);
+    EXPECT_TRUE(ends(3));
+    // Each began by opening the port.
+    int iOpenings = 0;
+    for (const QList<QVariant>& report : told)
+        iOpenings += report.at(0).toString() == "Init serial connection ..." ? 1 : 0;
+    EXPECT_EQ(iOpenings, 3);
+    AbstractToolComWifi::setTimeScale(1.0);
+    AbstractToolComWifi::setDelayScale(1.0);
+    EXPECT_EQ(control->fileLines(sCommands), QStringList{"AT+UWSC=0,2,\"plant\""});
 }

@@ -33,6 +33,13 @@ namespace
 constexpr int kAnswerBoundMs = 7000;
 constexpr int kRetryDelayMs = 1000;
 
+// A command set made as the program makes its own: the values its jobs start with, whatever
+// an earlier case did to the one of the process.
+std::unique_ptr<BoardWifi> programBoard()
+{
+    return std::unique_ptr<BoardWifi>(FactoryWifi().getWifiCard(ODIN));
+}
+
 // The Wi-Fi page of the program with its real jobs, on a tool running its application
 // (the page's jobs pass through its boot loader).
 class WifiPageOnSimulatorTest : public ::testing::Test
@@ -51,8 +58,8 @@ protected:
         WifiJobProvider::setInstance(nullptr);
         setJobTimeScale();
         FactoryWifi::getWifiCardInstance(ODIN)->setTimeScale(kJobDelayScale);
-        FactoryWifi::getWifiCardInstance(ODIN)->setAnswerTimeout(kAnswerBoundMs);
-        FactoryWifi::getWifiCardInstance(ODIN)->setRetryDelay(kRetryDelayMs);
+        FactoryWifi::getWifiCardInstance(ODIN)->setAnswerTimeout(programBoard()->getAnswerTimeout());
+        FactoryWifi::getWifiCardInstance(ODIN)->setRetryDelay(programBoard()->getRetryDelay());
     }
 
     bool startPage(const QStringList& faults = {})
@@ -145,7 +152,8 @@ const ModuleFault kModuleFaults[] = {
     // Silent from the third command on: four attempts, then the module is said to have
     // stopped answering, not to have refused. The bound set to 300 ms here: the first
     // attempt may start its wait before the silence is seen.
-    {"at-mute:3", "/!\\ DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER /!\\", "DCT_MOT_RETRY_NO 3/3", "not answered", 300},
+    {"at-mute:3", "/!\\ DCT_MOT_WIFI_MODULE_DID_NOT_ANSWER /!\\", "DCT_MOT_RETRY_NO 3/3", "not answered",
+     300},
     // Refused four times: the transfer error.
     {"at-error:3,at-error:4,at-error:5,at-error:6", "/!\\ DCT_MOT_ERROR_DURING_TRANSFER /!\\",
      "DCT_MOT_RETRY_NO 3/3"},
@@ -264,7 +272,7 @@ TEST_P(WifiPageLateAnswer, TheBoundDecidesWhetherTheCommandIsAskedAgain)
     const LateAnswer& c = GetParam();
     BoardWifi* board = FactoryWifi::getWifiCardInstance(ODIN);
     // The bound the program's jobs take from its command set.
-    ASSERT_EQ(board->getAnswerTimeout(), kAnswerBoundMs);
+    ASSERT_EQ(programBoard()->getAnswerTimeout(), kAnswerBoundMs);
     board->setAnswerTimeout(static_cast<int>(std::lround(c.iBoundMs / kJobTimeScale)));
     ASSERT_TRUE(startPage({"--fault", QString("at-delay:%1@3").arg(c.iAnswerMs)}));
     QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
@@ -278,7 +286,7 @@ TEST_P(WifiPageLateAnswer, TheBoundDecidesWhetherTheCommandIsAskedAgain)
 INSTANTIATE_TEST_SUITE_P(Bound, WifiPageLateAnswer,
                          ::testing::Values(LateAnswer{"InsideIsTaken", 1300, 700, false},
                                            LateAnswer{"BeyondIsAskedAgain",
-                                                      static_cast<int>(kAnswerBoundMs * kJobTimeScale), 1300,
+                                                      static_cast<int>(kAnswerBoundMs* kJobTimeScale), 1300,
                                                       true}),
                          [](const ::testing::TestParamInfo<LateAnswer>& info) { return info.param.name; });
 
@@ -386,7 +394,7 @@ TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
     AbstractToolComWifi::setTimeScale(kDeadLineTimeScale);
     AbstractToolComWifi::setDelayScale(kJobTimeScale);
     BoardWifi* board = FactoryWifi::getWifiCardInstance(ODIN);
-    ASSERT_EQ(board->getRetryDelay(), kRetryDelayMs);
+    ASSERT_EQ(programBoard()->getRetryDelay(), kRetryDelayMs);
     const int iBootDelay = AbstractToolComWifi::scaledDelay(board->getBootCommandDelay());
     const int iWaited = iBootDelay + AbstractToolComWifi::scaled(board->getBootCommandDelay());
     const int iGuardMs = iWaited + 40;
@@ -403,7 +411,7 @@ TEST_F(WifiPageOnSimulatorTest, LateAnswerToTheCommandModeSequenceIsTaken)
     // still (no sequence is sent again).
     ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: command mode") > 0; }));
     AbstractToolComWifi::setTimeScale(kJobTimeScale);
-    board->setRetryDelay(kRetryDelayMs);
+    board->setRetryDelay(programBoard()->getRetryDelay());
     ASSERT_TRUE(waitUntil([&] { return sim.logCount("radio: AT command 1: ") > 0; }));
     setJobTimeScale();
     AbstractToolComWifi::setDelayScale(kJobDelayScale / 2);
