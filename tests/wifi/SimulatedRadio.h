@@ -133,8 +133,33 @@ public:
 
     QString device() const { return m_sDevice; }
     QString path(const QString& name) const { return m_dir.path() + "/" + name; }
+    // Its files (the log, the module's store) hold everything it did so far: it writes
+    // them behind its answers, so a job that has ended may not be in them yet.
+    bool sync() const
+    {
+        if (m_process.state() != QProcess::Running || m_process.write("s", 1) != 1 ||
+            !m_process.waitForBytesWritten(10000))
+        {
+            return false;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000)
+        {
+            while (m_process.canReadLine())
+            {
+                if (m_process.readLine().trimmed() == "synced")
+                {
+                    return true;
+                }
+            }
+            m_process.waitForReadyRead(100);
+        }
+        return false;
+    }
     QString log() const
     {
+        sync();
         QFile file(path("frames.log"));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
@@ -174,7 +199,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    QProcess m_process;
+    mutable QProcess m_process;
     QString m_sDevice;
     // The pseudo-terminal held open once the simulator is stopped: the system gives its
     // number to no other simulator while it is open.
