@@ -4,10 +4,13 @@
 // file's records, each a kind byte (sound, a broken checksum, a line cut short, a line of
 // another type, or the entry's own bytes), an address (two bytes: below the image, inside
 // it, across or past its end), a length byte and the record's bytes (fuzz/smot_merge/
-// make_seeds.py). The read is judged against what the records
-// make of the entry's own export (ReadSmotOracle.h, shared with the table cases): the
-// refusal or the whole document, and the stored entry unchanged.
+// make_seeds.py). The read is judged against what the records make of the entry's own
+// export, read from the image's layout (ReadSmotOracle.h, shared with the table cases):
+// the refusal or the whole document, and the stored entry unchanged. The scratch folder,
+// and the database in it, is in memory where the machine has one: a commit waits for no
+// disk.
 #include "AppFolder.h"
+#include "DatabaseHarness.h"
 #include "QtHarness.h"
 #include "ReadSmotOracle.h"
 #include "Settings.h"
@@ -16,8 +19,6 @@
 #include "ToolTypeHarness.h"
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -57,29 +58,6 @@ private:
     size_t at = 0;
 };
 
-// The tool database on a new file of the empty template's tables.
-void openDatabase(const QString& sFile)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "template");
-        db.setDatabaseName(sFile);
-        if (!db.open())
-            abort();
-        QSqlQuery query(db);
-        const QString sScript = QString::fromUtf8(fuzzqt::readFile(OVIK_EMPTY_DATABASE_SQL));
-        QString sStatements;
-        for (const QString& line : sScript.split('\n'))
-            if (!line.trimmed().startsWith("--"))
-                sStatements += line + '\n';
-        for (const QString& statement : sStatements.split(';'))
-            if (!statement.trimmed().isEmpty() && !query.exec(statement))
-                abort();
-    }
-    QSqlDatabase::removeDatabase("template");
-    if (!ToolDatabase::Instance(sFile)->load(sFile))
-        abort();
-}
-
 struct Outcome
 {
     Enum_ToolCfgResult eResult = TOOLCFG_ERROR;
@@ -112,7 +90,9 @@ QList<Record> drawnRecords(Bytes& in, const QByteArray& entryImage)
         Record r;
         const quint32 uiKind = in.byte() % 8;
         const qint64 llOffset = qint64(in.below(kSize + 96)) - 32;
-        const int iLength = 1 + int(in.byte() % 32);
+        // Up to 32 bytes, or from 33 to 250 (the longest an S3 line holds) in steps of 7.
+        const quint32 uiLength = in.byte();
+        const int iLength = uiLength < 224 ? 1 + int(uiLength % 32) : 33 + int(uiLength - 224) * 7;
         r.llAddress = kBase + llOffset;
         if (uiKind == 7)
         {
@@ -141,11 +121,11 @@ QList<Record> drawnRecords(Bytes& in, const QByteArray& entryImage)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzzqt::startApplication(argc, argv);
-    fuzzqt::makeScratch("smot_merge");
+    fuzzqt::makeScratch("smot_merge", true);
     AppFolder::setPath(fuzzqt::scratch());
     fuzztool::installShippedToolTypes(OVIK_TOOL_TYPE_SOURCES, fuzzqt::scratch() + "/toolconfig");
     Settings::Instance();
-    openDatabase(fuzzqt::scratch() + "/database.db");
+    fuzzdb::openDatabase(fuzzqt::scratch() + "/database.db", OVIK_EMPTY_DATABASE_SQL);
     return 0;
 }
 
@@ -195,11 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (got.eResult != TOOLCFG_OK || got.documents.size() != 1)
         abort();
-    const Outcome all = readSmot(wholeFile(merge.merged));
-    if (all.documents.size() != 1)
-        abort();
     QString sWhy;
-    const QString sExpected = expectedDocument(sStored, all.documents.first(), merge, sWhy);
+    const QString sExpected = expectedDocument(sStored, merge, sWhy);
     OvikTool gotTool;
     if (sExpected.isEmpty() || !gotTool.unserialize(got.documents.first()) ||
         toolDocumentText(gotTool) != sExpected)
