@@ -5,7 +5,9 @@
 // received assembly-process block is also read here from its layout (BlockLayout): the
 // frame's code is the one the layout gives, and a block read whole gives the process the
 // layout finds, field for field: GUID, id, name and tight codes, every node of the three
-// trees, each tightening record's values and each event and condition word.
+// trees, each tightening record's values and each event and condition word. A received
+// local program is read from its version's layout too (readLocalProgram): the code, and
+// for a block read the PSet's every value the block carries.
 #include "AOSenseInput.h"
 #include "AOSetOutput.h"
 #include "AOTightening.h"
@@ -24,15 +26,23 @@
 #include "BTFrameLocalProgramV54.h"
 #include "BTFrameLocalProgramV58.h"
 #include "CheckReport.h"
+#include "ControlAngle.h"
+#include "ControlTorque.h"
+#include "Cycle.h"
+#include "CycleParameterPerSpindle.h"
+#include "IdBroche.h"
 #include "PostCondition.h"
 #include "PostConditionSimple.h"
-#include "StartConditionCplx.h"
-#include "Cycle.h"
+#include "RotationMacStep.h"
 #include "RunReverseParam.h"
 #include "SelectionRecordsBT.h"
+#include "StartConditionCplx.h"
+#include "StopCondition.h"
+#include "TighteningStep.h"
 #include "ToolParameters.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -41,7 +51,176 @@
 
 namespace
 {
-void localProgram(BTFrameLocalProgram& frame, const RhpBinary& received)
+// A local-program block read from its layout alone: the version's offsets of the 22 fields
+// behind the 47 bytes of GUID, number, description and enabled flag; torques in 16 bits
+// (V40 to V49) or 32 (V54, V58) in 0.01 N.m, speeds in whole rpm (V40 to V49) or 0.1 rpm,
+// times in 0.01 s, every field unsigned; V58 adds the final speed, the speed-control code
+// and the run-reverse speed in 0.1 rpm. What it reads is written as text, value for value,
+// as pSetText writes an extracted PSet.
+struct LocalProgramLayout
+{
+    unsigned int uiSize;
+    unsigned int at[22]; // the fields of the names below, in their order
+    unsigned int uiTorqueWidth;
+    bool bSpeedInTenths;
+    bool bV58;
+};
+enum Field
+{
+    CONTROL,
+    DIRECTION,
+    TARGET_TORQUE,
+    TARGET_ANGLE,
+    MIN_ANGLE,
+    MAX_ANGLE,
+    MIN_TORQUE,
+    MAX_TORQUE,
+    ABORT_ANGLE,
+    ABORT_TORQUE,
+    REMOVE_TORQUE,
+    START_TORQUE,
+    THRESHOLD,
+    RUNDOWN,
+    TRANSITION,
+    DOWNSHIFT,
+    DOWNSHIFT_TORQUE,
+    QUENVARD_ON,
+    QUENVARD_TIME,
+    MAX_TIME,
+    PULSE_THRESHOLD,
+    AMPLITUDE
+};
+const LocalProgramLayout kLocalPrograms[] = {
+    {90,
+     {48, 49, 50, 52, 54, 56, 58, 60, 62, 64, 66, 68, 70, 72, 74, 76, 78, 80, 81, 82, 84, 86},
+     2,
+     false,
+     false},
+    {98,
+     {56, 57, 58, 60, 62, 64, 66, 68, 70, 72, 74, 76, 78, 80, 82, 84, 86, 88, 89, 90, 92, 94},
+     2,
+     false,
+     false},
+    {116,
+     {74, 75, 76, 78, 80, 82, 84, 86, 88, 90, 92, 94, 96, 98, 100, 102, 104, 106, 107, 108, 110, 112},
+     2,
+     false,
+     false},
+    {134,
+     {74, 75, 76, 80, 82, 84, 86, 90, 94, 96, 100, 104, 108, 112, 114, 116, 118, 122, 123, 124, 126, 130},
+     4,
+     true,
+     false},
+    {138,
+     {74, 75, 76, 80, 82, 84, 86, 90, 94, 96, 100, 104, 108, 112, 114, 116, 118, 122, 123, 124, 126, 130},
+     4,
+     true,
+     true},
+};
+
+// A value as text, to the precision two readings of the same bytes agree on.
+std::string valueText(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.9g ", value);
+    return text;
+}
+
+// The code the frame gives for the block, and the PSet it reads into text.
+int readLocalProgram(const LocalProgramLayout& l, const RhpBinary& received, double rToolMaximumSpeed,
+                     std::string& text)
+{
+    const unsigned char* p = received.getData();
+    if (received.getSize() != l.uiSize || !p)
+        return 8;
+    const auto u8 = [p](unsigned int at) { return static_cast<unsigned long>(p[at]); };
+    const auto u16 = [p](unsigned int at) { return static_cast<unsigned long>(p[at] << 8 | p[at + 1]); };
+    const auto u32 = [&](unsigned int at) { return u16(at) << 16 | u16(at + 2); };
+    const auto torque = [&](Field f) { return (l.uiTorqueWidth == 4 ? u32(l.at[f]) : u16(l.at[f])) / 100.0; };
+    const auto speed = [&](Field f) { return l.bSpeedInTenths ? u16(l.at[f]) / 10.0 : double(u16(l.at[f])); };
+    bool bGuid = false;
+    for (unsigned int i = 2; i < 18; ++i)
+        bGuid = bGuid || p[i] != 0;
+    const unsigned long control = u8(l.at[CONTROL]);
+    if (!bGuid || (control != 5 && control != 6))
+        return 7;
+    for (unsigned int part = 0; part < 4; ++part)
+        text += std::to_string(u32(2 + 4 * part)) + " ";
+    text += std::to_string(u16(18)) + " " + std::to_string(int(p[46] != 0)) + " '";
+    for (unsigned int i = 20; i < 46 && p[i] != 0; ++i)
+        text += static_cast<char>(p[i]);
+    text += "' ";
+    // The spindle's parameters.
+    text += std::to_string(u8(l.at[DIRECTION]) == 0 ? 1 : 0) + " " +
+            std::to_string(int(u8(l.at[QUENVARD_ON]) != 0)) + " " +
+            valueText(u8(l.at[QUENVARD_TIME]) / 100.0) + valueText(torque(REMOVE_TORQUE)) +
+            valueText(torque(START_TORQUE)) + valueText(torque(PULSE_THRESHOLD));
+    // The step: its motor control, its times, its stop condition and monitors.
+    text += valueText(speed(RUNDOWN)) + valueText(speed(DOWNSHIFT)) + valueText(torque(DOWNSHIFT_TORQUE)) +
+            valueText(u16(l.at[TRANSITION]) / 100.0) + valueText(u16(l.at[MAX_TIME]) / 100.0);
+    text += control == 5 ? "torque " + valueText(torque(TARGET_TORQUE))
+                         : "angle " + valueText(double(u16(l.at[TARGET_ANGLE])));
+    text += valueText(torque(ABORT_TORQUE)) + valueText(double(u16(l.at[ABORT_ANGLE]))) +
+            valueText(torque(MIN_TORQUE)) + valueText(torque(MAX_TORQUE)) + valueText(torque(THRESHOLD)) +
+            valueText(double(u16(l.at[MIN_ANGLE]))) + valueText(double(u16(l.at[MAX_ANGLE]))) +
+            valueText(double(u8(l.at[AMPLITUDE])));
+    if (l.bV58)
+    {
+        static const int kSpeedControl[] = {3, 1, 2, 0};
+        text += valueText(u16(131) / 10.0) + std::to_string(p[133] <= 3 ? kSpeedControl[p[133]] : -1) + " ";
+        text += "reverse " + valueText(u16(134) / 10.0 * (100.0 / rToolMaximumSpeed));
+    }
+    return 0;
+}
+
+// An extracted PSet as readLocalProgram writes a block; empty when it has not that shape.
+std::string pSetText(Cycle& pset, unsigned int uiSpindle, const RunReverseParam* pRunReverse, bool bV58)
+{
+    auto* pRotation = dynamic_cast<RotationMacStep*>(pset.getItsMacStep(0));
+    IdBroche* pIdBroche = pRotation ? pRotation->getItsIdBroche(static_cast<int>(uiSpindle)) : nullptr;
+    auto* pStep = pIdBroche ? dynamic_cast<TighteningStep*>(pIdBroche->getItsSpindleAction()) : nullptr;
+    CycleParameterPerSpindle* pParameters = pset.getItsCycleParameterPerSpindle(uiSpindle);
+    StopCondition* pStop = pStep && pStep->getItsTighteningStrategy()
+                               ? pStep->getItsTighteningStrategy()->getItsStopCondition()
+                               : nullptr;
+    if (!pStop || !pParameters)
+        return std::string();
+    const UniqueIdentifier* id = pset.getItsUniqueId();
+    std::string text = std::to_string(id->getGuidPart1()) + " " + std::to_string(id->getGuidPart2()) + " " +
+                       std::to_string(id->getGuidPart3()) + " " + std::to_string(id->getGuidPart4()) + " ";
+    text += std::to_string(pset.getIId()) + " " + std::to_string(int(pset.getBEnabled())) + " '" +
+            pset.getSDescription() + "' ";
+    const MeasurementControl* pMeasurement = pParameters->getItsMeasurementControl();
+    text += std::to_string(pParameters->getItsCalibrationFactorsParameters()->getTRunReverseDirection()) +
+            " " + std::to_string(int(pParameters->getItsQuenvardParameters()->getBQuenvardEnabled())) + " " +
+            valueText(pParameters->getItsQuenvardParameters()->getRQuenvardTime()) +
+            valueText(pMeasurement->getRRemoveFastenerTorqueLimit()) +
+            valueText(pMeasurement->getRCycleStartTorque()) + valueText(pMeasurement->getRPulseThreshold());
+    TighteningMotorCtrl* pMotor = pStep->getItsTighteningMotorCtrl();
+    text += valueText(pMotor->getRRundownSpeed()) + valueText(pMotor->getRDownshiftSpeed()) +
+            valueText(pMotor->getRDownshiftTorque()) + valueText(pMotor->getRTransitionTime()) +
+            valueText(pStep->getRMaximumTime());
+    if (auto* pTorque = dynamic_cast<ControlTorque*>(pStop))
+        text += "torque " + valueText(pTorque->getRTargetTorque());
+    else if (auto* pAngle = dynamic_cast<ControlAngle*>(pStop))
+        text += "angle " + valueText(pAngle->getRTargetAngle());
+    text += valueText(pStop->getRAbortTorque()) + valueText(pStop->getRAbortAngle()) +
+            valueText(pStop->getItsMonitoringTorque()->getRMinTorque()) +
+            valueText(pStop->getItsMonitoringTorque()->getRMaxTorque()) +
+            valueText(pStop->getItsMonitoringAngle()->getRAngleThreshold()) +
+            valueText(pStop->getItsMonitoringAngle()->getRMinAngle()) +
+            valueText(pStop->getItsMonitoringAngle()->getRMaxAngle()) +
+            valueText(pStep->getRPulseAmplitude());
+    if (bV58)
+    {
+        text += valueText(pMotor->getRFinalSpeed()) + std::to_string(pMotor->getTEnumSpeedControl()) + " ";
+        text +=
+            "reverse " + (pRunReverse ? valueText(pRunReverse->getRRunReverseSpeed()) : std::string("none "));
+    }
+    return text;
+}
+
+void localProgram(BTFrameLocalProgram& frame, const LocalProgramLayout& layout, const RhpBinary& received)
 {
     ToolParameters tool;
     tool.getItsToolCharacteristics()->setRToolMaximumTorque(800);
@@ -51,9 +230,12 @@ void localProgram(BTFrameLocalProgram& frame, const RhpBinary& received)
     const int code = frame.extract(pset, 1, received, &tool, runReverse);
     std::unique_ptr<Cycle> ownedPSet(pset);
     std::unique_ptr<RunReverseParam> ownedRunReverse(runReverse);
+    std::string expected;
+    if (readLocalProgram(layout, received, tool.getToolMaximumSpeed(), expected) != code)
+        abort();
     if (code != 0)
         return;
-    if (!pset)
+    if (!pset || pSetText(*pset, 1, runReverse, layout.bV58) != expected)
         abort();
     RunReverseParam defaults;
     CheckReport report;
@@ -82,8 +264,8 @@ class BlockLayout
 {
 public:
     // 0 when the frame takes the block, 9 when only its checksum is wrong, else 8.
-    static int read(const RhpBinary& block, unsigned int uiFixedSize, unsigned int uiTightCodes, bool bV32Record,
-                    std::string& text)
+    static int read(const RhpBinary& block, unsigned int uiFixedSize, unsigned int uiTightCodes,
+                    bool bV32Record, std::string& text)
     {
         const unsigned char* p = block.getData();
         const unsigned int n = block.getSize();
@@ -131,7 +313,8 @@ private:
         return crc;
     }
 
-    BlockLayout(const unsigned char* p, unsigned int uiLimit, unsigned int uiAt, bool bV32Record, std::string& text)
+    BlockLayout(const unsigned char* p, unsigned int uiLimit, unsigned int uiAt, bool bV32Record,
+                std::string& text)
         : p(p), uiLimit(uiLimit), uiAt(uiAt), bV32Record(bV32Record), text(text)
     {
     }
@@ -458,31 +641,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 0:
     {
         BTFrameLocalProgramV40 frame;
-        localProgram(frame, received);
+        localProgram(frame, kLocalPrograms[0], received);
         break;
     }
     case 1:
     {
         BTFrameLocalProgramV48 frame;
-        localProgram(frame, received);
+        localProgram(frame, kLocalPrograms[1], received);
         break;
     }
     case 2:
     {
         BTFrameLocalProgramV49 frame;
-        localProgram(frame, received);
+        localProgram(frame, kLocalPrograms[2], received);
         break;
     }
     case 3:
     {
         BTFrameLocalProgramV54 frame;
-        localProgram(frame, received);
+        localProgram(frame, kLocalPrograms[3], received);
         break;
     }
     case 4:
     {
         BTFrameLocalProgramV58 frame;
-        localProgram(frame, received);
+        localProgram(frame, kLocalPrograms[4], received);
         break;
     }
     case 5:
