@@ -87,7 +87,8 @@ int32_t group(const std::string& text)
     {
         return 255;
     }
-    static const char* const groups[] = {"CS1", "CS2", "CS3", "CS4", "CS5", "CS6", "CS7", "CS8", "CS9", "CS10"};
+    static const char* const groups[] = {"CS1", "CS2", "CS3", "CS4", "CS5",
+                                         "CS6", "CS7", "CS8", "CS9", "CS10"};
     for (int i = 0; i < 10; ++i)
     {
         if (text == groups[i])
@@ -145,11 +146,11 @@ public:
         }
         XmlText::parse(document, placed.text(), text.size());
         TiXmlElement* root = document.FirstChildElement("Device");
-        for (TiXmlElement* element = root != nullptr ? root->FirstChildElement() : nullptr; element != nullptr;
-             element = element->NextSiblingElement())
+        for (TiXmlElement* element = root != nullptr ? root->FirstChildElement() : nullptr;
+             element != nullptr; element = element->NextSiblingElement())
         {
             const char* values[8];
-            static const char* const keys[8] = {"Number", "Name",   "Class",   "Size",
+            static const char* const keys[8] = {"Number",        "Name",   "Class",   "Size",
                                                 "ChecksumGroup", "Access", "Comment", "Options"};
             bool complete = true;
             for (int i = 0; i < 8; ++i)
@@ -165,7 +166,8 @@ public:
             {
                 continue;
             }
-            Expected e{values[1], values[0], values[2], values[3], values[4], values[5], values[6], values[7]};
+            Expected e{values[1], values[0], values[2], values[3],
+                       values[4], values[5], values[6], values[7]};
             e.type = classOf(e.klass, e.name);
             insert(e);
         }
@@ -174,7 +176,8 @@ public:
     // The reference found under the name, or none.
     const Expected* find(const std::string& name) const
     {
-        for (size_t i = home(name), step = 0; step < kBuckets && buckets[i].used; i = (i + 1) % kBuckets, ++step)
+        for (size_t i = home(name), step = 0; step < kBuckets && buckets[i].used;
+             i = (i + 1) % kBuckets, ++step)
         {
             if (buckets[i].reference.name == name)
             {
@@ -245,8 +248,9 @@ void compareTable(OpenHandler& handler, const ExpectedTable& expected)
         }
         if (reference->Name != e->name || reference->Number != decimal(e->number) ||
             reference->Size != decimal(e->size) || reference->checksumGroup != group(e->group) ||
-            reference->Class != e->klass || reference->Access != e->access || reference->Comment != e->comment ||
-            reference->Options != e->options || std::type_index(typeid(*reference)) != e->type)
+            reference->Class != e->klass || reference->Access != e->access ||
+            reference->Comment != e->comment || reference->Options != e->options ||
+            std::type_index(typeid(*reference)) != e->type)
         {
             abort();
         }

@@ -19,9 +19,13 @@ inline void quiet()
     qInstallMessageHandler(dropMessage);
 }
 
-// For readers that need an application object (settings, files, the event loop).
+// For readers that need an application object (settings, files, the event loop). Without
+// a TZ the C library looks at the zone file again on every local time it works out; named
+// once, the same zone is read once.
 inline void startApplication(int* argc, char*** argv)
 {
+    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists("/etc/localtime"))
+        qputenv("TZ", ":/etc/localtime");
     static QCoreApplication app(*argc, *argv);
     quiet();
 }
@@ -41,8 +45,8 @@ inline void removeScratch()
 // memory, on /dev/shm, when asked and the machine has it and the caller gave no TMPDIR.
 inline void makeScratch(const char* name, bool bInMemory = false)
 {
-    const QString sBase = bInMemory && qEnvironmentVariableIsEmpty("TMPDIR") && QFileInfo("/dev/shm").isDir() &&
-                                  QFileInfo("/dev/shm").isWritable()
+    const QString sBase = bInMemory && qEnvironmentVariableIsEmpty("TMPDIR") &&
+                                  QFileInfo("/dev/shm").isDir() && QFileInfo("/dev/shm").isWritable()
                               ? QStringLiteral("/dev/shm")
                               : QDir::tempPath();
     scratch() = sBase + QString("/fuzz_%1_%2").arg(name).arg(QCoreApplication::applicationPid());

@@ -6,7 +6,8 @@
 // it, across or past its end), a length byte and the record's bytes (fuzz/smot_merge/
 // make_seeds.py). The read is judged against what the records make of the entry's own
 // export, read from the image's layout (ReadSmotOracle.h, shared with the table cases):
-// the refusal or the whole document, and the stored entry unchanged. The scratch folder,
+// the refusal or the whole document, the bytes of the image no field reads as the records
+// left them, and the stored entry unchanged. The scratch folder,
 // and the database in it, is in memory where the machine has one: a commit waits for no
 // disk.
 #include "AppFolder.h"
@@ -58,19 +59,56 @@ private:
     size_t at = 0;
 };
 
+// The bytes of the image that no field reads, as the file's records left them: every
+// record is there, the one that ends at the image's last byte too.
+const struct
+{
+    int iOffset;
+    int iSize;
+} kUnread[] = {{0x080, 128}, {0x100, 128}, {0x1D6, 6}, {0x7A0, 96}};
+
 struct Outcome
 {
     Enum_ToolCfgResult eResult = TOOLCFG_ERROR;
     QStringList documents;
     QStringList reasons;
+    QByteArray unread;
 };
+
+// The reader, its image in reach.
+class ImageReader : public ToolTransferWriteSmot
+{
+public:
+    using ToolTransferWriteSmot::ToolTransferWriteSmot;
+    QByteArray unread() const
+    {
+        QByteArray bytes;
+        for (const auto& span : kUnread)
+        {
+            QByteArray part(span.iSize, '\0');
+            if (!m_toolCfg.readImageBytes(span.iOffset, quint8(span.iSize),
+                                          reinterpret_cast<quint8*>(part.data())))
+                abort();
+            bytes += part;
+        }
+        return bytes;
+    }
+};
+
+QByteArray unreadOf(const QByteArray& image)
+{
+    QByteArray bytes;
+    for (const auto& span : kUnread)
+        bytes += image.mid(span.iOffset, span.iSize);
+    return bytes;
+}
 
 // Read Smot of the text into the stored entry T1.
 Outcome readSmot(const QByteArray& text)
 {
     const QString sPath = fuzzqt::scratch() + "/read.mot";
     fuzzqt::writeFile(sPath, text);
-    ToolTransferWriteSmot reader("T1");
+    ImageReader reader("T1");
     Outcome outcome;
     QObject::connect(&reader, &ToolTransferWriteSmot::sg_toolBlobRead,
                      [&outcome](QString sBlob) { outcome.documents << sBlob; });
@@ -78,6 +116,7 @@ Outcome readSmot(const QByteArray& text)
                      [&outcome](QString sTextId, QStringList arguments)
                      { outcome.reasons << sTextId + ": " + arguments.join(", "); });
     outcome.eResult = reader.readToolFromSmot(sPath);
+    outcome.unread = reader.unread();
     return outcome;
 }
 
@@ -173,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             abort();
         return 0;
     }
-    if (got.eResult != TOOLCFG_OK || got.documents.size() != 1)
+    if (got.eResult != TOOLCFG_OK || got.documents.size() != 1 || got.unread != unreadOf(merge.merged))
         abort();
     QString sWhy;
     const QString sExpected = expectedDocument(sStored, merge, sWhy);
@@ -181,7 +220,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (sExpected.isEmpty() || !gotTool.unserialize(got.documents.first()) ||
         toolDocumentText(gotTool) != sExpected)
     {
-        qWarning("%s", qPrintable(sWhy.isEmpty() ? attributeDiff(sExpected, toolDocumentText(gotTool)) : sWhy));
+        qWarning("%s",
+                 qPrintable(sWhy.isEmpty() ? attributeDiff(sExpected, toolDocumentText(gotTool)) : sWhy));
         abort();
     }
     return 0;

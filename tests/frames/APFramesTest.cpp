@@ -387,7 +387,8 @@ TEST(APFrameV41, TighteningRecordsOfEveryCodeReadFieldForField)
             EXPECT_EQ(t->getEDecrementBatchAfterLoosening(), bit(6) ? 1 : bit(7) ? 2 : 0) << text << version;
             EXPECT_EQ(t->getBUnselectPsetWhenDone(), bit(9) == 1) << text << version;
             EXPECT_EQ(t->getEBatchIncMode(), bV32 ? 0 : bit(10)) << text << version;
-            EXPECT_EQ(t->getItsSocketConfirm()->getESocketConfirmType(), bV32 ? 0 : bit(11)) << text << version;
+            EXPECT_EQ(t->getItsSocketConfirm()->getESocketConfirmType(), bV32 ? 0 : bit(11))
+                << text << version;
             EXPECT_EQ(t->getICompletionStatus(), r.w[7]) << text << version;
         }
     }

@@ -122,7 +122,6 @@ inline QByteArray otherLine(char cType, const QByteArray& payload)
     return QByteArray("S") + cType + bytes.toHex().toUpper() + "\r\n";
 }
 
-
 // Lines of other types with sound checksums, a blank line and lines that are no record:
 // read and passed over.
 inline const QList<QByteArray>& otherLines()
@@ -232,8 +231,9 @@ inline Merge mergeOf(const QList<Record>& records, const QByteArray& entryImage)
 // Refused as a whole: a damaged line, or no record of the image.
 inline bool refusedWhole(const QList<Record>& records)
 {
-    const bool bDamaged = std::any_of(records.begin(), records.end(), [](const Record& r)
-                                      { return r.eKind == Record::BadChecksum || r.eKind == Record::CutLine; });
+    const bool bDamaged = std::any_of(
+        records.begin(), records.end(),
+        [](const Record& r) { return r.eKind == Record::BadChecksum || r.eKind == Record::CutLine; });
     return bDamaged || !std::any_of(records.begin(), records.end(), inImage);
 }
 
@@ -376,7 +376,8 @@ inline QString expectedDocument(const QString& sStored, const Merge& m, QString&
             return {};
         }
         if (bCovered)
-            element(expected, field.key).setAttribute("value", element(fromFile, field.key).attribute("value"));
+            element(expected, field.key)
+                .setAttribute("value", element(fromFile, field.key).attribute("value"));
     }
     // The counters: the largest of the file's records; one the file gives as 0 keeps the
     // entry's, each on its own.
@@ -405,10 +406,8 @@ inline QString expectedDocument(const QString& sStored, const Merge& m, QString&
 template <class Pick, class Word>
 OvikTool drawnEntry(const QString& sType, const QString& sId, Pick pick, Word word)
 {
-    const auto date = [&]() {
-        return pick(4) == 0 ? QDate()
-                            : QDate(2000 + int(pick(100)), 1 + int(pick(12)), 1 + int(pick(28)));
-    };
+    const auto date = [&]()
+    { return pick(4) == 0 ? QDate() : QDate(2000 + int(pick(100)), 1 + int(pick(12)), 1 + int(pick(28))); };
     OvikTool t;
     t.initDefault(sType);
     t.Tool_identifier = sId;
