@@ -6,7 +6,8 @@
 // order. The input is pieces parted by zero bytes: the tool's base name, its serial
 // number, then up to twelve stored documents, an empty piece none (fuzz/tool_select/
 // make_seeds.py). The byte 1 and a number in place of the name or the serial number take
-// the type or the serial number of that stored document.
+// the type or the serial number of the stored document of that number (modulo their count;
+// the number is no zero byte).
 #include "DatabaseHarness.h"
 #include "OvikTool.h"
 #include "QtHarness.h"

@@ -51,7 +51,7 @@ seed("prefix_and_second_element", TYPE, "", [document(S8, serial_name="a:Tool_se
                                              document(S8, before='<Tool_serial_number value="1"/>\n '),
                                              document(S8, "0a1b2c3d")])
 seed("beyond_latin1", TYPE, "0a1b2c3\u20ac", [document(S8, "0a1b2c3\u20ad"), document(S8W, "0a1b2c3\u20ad")])
-# The serial number of the second document, and the type of the first.
-seed("named_from_documents", "\x01\x00", "\x01\x01",
+# The serial number of the second document, and the type of the first (3 of 3 documents).
+seed("named_from_documents", "\x01\x03", "\x01\x01",
      [document(S8, "0a1b2c3d"), document(S8W, "0a\u00e9\u4e2d3d"), document(S8, "0a\u00e9\u4e2d3d")])
 seed("escaped_texts", TYPE, "0a&b", [document(S8, "0a&amp;c"), document(S8W, "0a&amp;b")])
