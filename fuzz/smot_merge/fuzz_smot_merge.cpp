@@ -20,6 +20,8 @@
 #include "ToolTypeHarness.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -178,16 +180,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     OvikTool entry = drawnEntry(
         sType, "T1", [&fields](quint32 uiBelow) { return fields.below(uiBelow); },
         [&fields]() { return fields.word(); });
+    // A fixed stamp: the same input draws the same document, stored and exported once. The
+    // database holds the last one stored (each read is checked to leave it so).
+    entry.Last_modification = QDateTime(QDate(2024, 3, 4), QTime(5, 6, 7));
     const QString sStored = toolDocumentText(entry);
     ToolDatabase* pDb = ToolDatabase::Instance();
-    if (!(pDb->toolExists("T1") ? pDb->updateTool("T1", sStored) : pDb->addToolID("T1", sStored)))
-        abort();
+    static QString sLastStored;
+    if (sStored != sLastStored)
+    {
+        if (!(pDb->toolExists("T1") ? pDb->updateTool("T1", sStored) : pDb->addToolID("T1", sStored)))
+            abort();
+        sLastStored = sStored;
+    }
 
     // The entry's image, as its export gives it.
-    const QString sExport = fuzzqt::scratch() + "/export.mot";
-    if (ToolTransferWriteSmot("T1").writeToolToSmot(sExport) != TOOLCFG_OK)
-        abort();
-    const QByteArray entryImage = imageOfExport(fuzzqt::readFile(sExport));
+    static QHash<QString, QByteArray> exports;
+    if (!exports.contains(sStored))
+    {
+        const QString sExport = fuzzqt::scratch() + "/export.mot";
+        if (ToolTransferWriteSmot("T1").writeToolToSmot(sExport) != TOOLCFG_OK)
+            abort();
+        if (exports.size() >= 4096)
+            exports.clear();
+        exports.insert(sStored, imageOfExport(fuzzqt::readFile(sExport)));
+    }
+    const QByteArray entryImage = exports.value(sStored);
 
     const QList<Record> records = drawnRecords(in, entryImage);
     QByteArray text;

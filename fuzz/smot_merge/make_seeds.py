@@ -44,3 +44,6 @@ seed("outside_and_other_lines", 7, drawn, [record(0, -16, b"\x55" * 16), record(
 # beside another record.
 seed("zone_to_the_image_end", 8, drawn, [record(0, 0x60, bytes.fromhex("0000000000001388")),
                                          record(0, 2048 - 1 - 250, bytes((i * 53 + 7) % 256 for i in range(250)))])
+# The application zone's numbers and dates at the edges of their codes: an erased
+# sub-counter (all ones) and dates of the highest digits.
+seed("zone_edges", 10, drawn, [record(0, ZONE + 0x32, bytes.fromhex("a0860100ffffffff190999291299"))])
