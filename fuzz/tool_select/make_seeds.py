@@ -43,7 +43,7 @@ def seed(name, base, serial, documents):
 seed("same_serial", TYPE, "0a1b2c3d", [document(S8), document(S8, "0a1b2c3d"), document(S8W, "0a1b2c3d")])
 seed("without_serial", TYPE, "0a1b2c3d", [document(S8), document(S8, "99999999"), document(S8W), document(S8)])
 seed("character_reference", TYPE, "0a1b2c3e", [document(S8, "&#48;a1b2c3d"), document(S8W, "0a1b&#50;c3d")])
-seed("entities", TYPE, "0a1b2c3e",
+seed("entities", TYPE, "\x01\x01",
      [document(S8, tool_type="&a;&b; - 95 100 031 11", serial="0a1b2c3d",
                doctype='<!DOCTYPE Tool_Configuration_Doc [<!ENTITY a "OVK-"><!ENTITY b "S 8">]>'),
       document(S8, serial="&s;&t;", doctype='<!DOCTYPE Tool_Configuration_Doc [<!ENTITY s "0a1b"><!ENTITY t "2c3d">]>')])
