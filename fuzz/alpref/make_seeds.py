@@ -23,6 +23,32 @@ def small_table():
     return '<?xml version="1.0"?>\n<Device>\n%s\n</Device>\n' % "\n".join(rows)
 
 
+def name_with_home(prefix, home):
+    """A name whose bytes sum to the bucket home modulo 521."""
+    name = prefix
+    while (home - sum(name.encode())) % 521 > ord("z"):
+        name += "z"
+    rest = (home - sum(name.encode())) % 521
+    if rest:
+        if rest < ord("0"):
+            name = name[:-1] + chr(ord("z") - (ord("0") - rest))
+            rest = ord("0")
+        name += chr(rest)
+    assert sum(name.encode()) % 521 == home
+    return name
+
+
+def table_end():
+    """References whose names share the last two buckets: their places run past the end of
+    the table to its start; one name given twice, the second one not in its home bucket."""
+    names = [name_with_home(p, h) for h in (519, 520) for p in ("Ref", "Par", "Val")]
+    names.append(names[0])
+    names.append(names[3])
+    rows = ['  <Reference Number="%d" Name="%s" Class="" Size="%d" ChecksumGroup="%s" Access="RW" Comment="%d" '
+            'Options=""/>' % (200 + i, n, 2 + i, GROUPS[i % len(GROUPS)], i) for i, n in enumerate(names)]
+    return '<?xml version="1.0"?>\n<Device>\n%s\n</Device>\n' % "\n".join(rows)
+
+
 def prefixed(words, text):
     return bytes([len(words)]) + bytes(words) + text.encode()
 
@@ -41,6 +67,8 @@ def main():
         f.write(prefixed(device, small_table()))
     with open(os.path.join(out, "no_words"), "wb") as f:
         f.write(prefixed([], small_table()))
+    with open(os.path.join(out, "table_end"), "wb") as f:
+        f.write(prefixed(device, table_end()))
     # A table cut inside an attribute value on the lead byte of a four-byte character, and
     # after each byte but the last of a character of two, three and four bytes.
     cut = b"\0<?xml version=\"1.0\"?>\r\n<Device>\r\n<Reference Number=\"1\" Name=\""

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <cstdlib>
 
@@ -18,9 +19,13 @@ inline void quiet()
     qInstallMessageHandler(dropMessage);
 }
 
-// For readers that need an application object (settings, files, the event loop).
+// For readers that need an application object (settings, files, the event loop). Without
+// a TZ the C library looks at the zone file again on every local time it works out; named
+// once, the same zone is read once.
 inline void startApplication(int* argc, char*** argv)
 {
+    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists("/etc/localtime"))
+        qputenv("TZ", ":/etc/localtime");
     static QCoreApplication app(*argc, *argv);
     quiet();
 }
@@ -36,10 +41,15 @@ inline void removeScratch()
     QDir(scratch()).removeRecursively();
 }
 
-// The folder <temp>/fuzz_<name>_<pid>, made now and removed when the process ends.
-inline void makeScratch(const char* name)
+// The folder <temp>/fuzz_<name>_<pid>, made now and removed when the process ends. In
+// memory, on /dev/shm, when asked and the machine has it and the caller gave no TMPDIR.
+inline void makeScratch(const char* name, bool bInMemory = false)
 {
-    scratch() = QDir::tempPath() + QString("/fuzz_%1_%2").arg(name).arg(QCoreApplication::applicationPid());
+    const QString sBase = bInMemory && qEnvironmentVariableIsEmpty("TMPDIR") &&
+                                  QFileInfo("/dev/shm").isDir() && QFileInfo("/dev/shm").isWritable()
+                              ? QStringLiteral("/dev/shm")
+                              : QDir::tempPath();
+    scratch() = sBase + QString("/fuzz_%1_%2").arg(name).arg(QCoreApplication::applicationPid());
     QDir().mkpath(scratch());
     std::atexit(removeScratch);
 }

@@ -3,10 +3,14 @@
 // the rest is the received block. Any bytes end with a code, never a read past the block;
 // what extracts builds again, and what that block keeps is said at assemblyProcess. A
 // received assembly-process block is also read here from its layout (BlockLayout): the
-// frame's code is the one the layout gives, and a tree read whole holds the operations the
-// layout finds, each of its type and, for an output or input operation, with its event word.
+// frame's code is the one the layout gives, and a block read whole gives the process the
+// layout finds, field for field: GUID, id, name and tight codes, every node of the three
+// trees, each tightening record's values and each event and condition word. A received
+// local program is read from its version's layout too (readLocalProgram): the code, and
+// for a block read the PSet's every value the block carries.
 #include "AOSenseInput.h"
 #include "AOSetOutput.h"
+#include "AOTightening.h"
 #include "APListBT.h"
 #include "AssemblyOpCplx.h"
 #include "AssemblyProcess.h"
@@ -22,20 +26,201 @@
 #include "BTFrameLocalProgramV54.h"
 #include "BTFrameLocalProgramV58.h"
 #include "CheckReport.h"
+#include "ControlAngle.h"
+#include "ControlTorque.h"
 #include "Cycle.h"
+#include "CycleParameterPerSpindle.h"
+#include "IdBroche.h"
+#include "PostCondition.h"
+#include "PostConditionSimple.h"
+#include "RotationMacStep.h"
 #include "RunReverseParam.h"
 #include "SelectionRecordsBT.h"
+#include "StartConditionCplx.h"
+#include "StopCondition.h"
+#include "TighteningStep.h"
 #include "ToolParameters.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace
 {
-void localProgram(BTFrameLocalProgram& frame, const RhpBinary& received)
+// A local-program block read from its layout alone: the version's offsets of the 22 fields
+// behind the 47 bytes of GUID, number, description and enabled flag; torques in 16 bits
+// (V40 to V49) or 32 (V54, V58) in 0.01 N.m, speeds in whole rpm (V40 to V49) or 0.1 rpm,
+// times in 0.01 s, every field unsigned; V58 adds the final speed, the speed-control code
+// and the run-reverse speed in 0.1 rpm. What it reads is written as text, value for value,
+// as pSetText writes an extracted PSet.
+struct LocalProgramLayout
+{
+    unsigned int uiSize;
+    unsigned int at[22]; // the fields of the names below, in their order
+    unsigned int uiTorqueWidth;
+    bool bSpeedInTenths;
+    bool bV58;
+};
+enum Field
+{
+    CONTROL,
+    DIRECTION,
+    TARGET_TORQUE,
+    TARGET_ANGLE,
+    MIN_ANGLE,
+    MAX_ANGLE,
+    MIN_TORQUE,
+    MAX_TORQUE,
+    ABORT_ANGLE,
+    ABORT_TORQUE,
+    REMOVE_TORQUE,
+    START_TORQUE,
+    THRESHOLD,
+    RUNDOWN,
+    TRANSITION,
+    DOWNSHIFT,
+    DOWNSHIFT_TORQUE,
+    QUENVARD_ON,
+    QUENVARD_TIME,
+    MAX_TIME,
+    PULSE_THRESHOLD,
+    AMPLITUDE
+};
+const LocalProgramLayout kLocalPrograms[] = {
+    {90,
+     {48, 49, 50, 52, 54, 56, 58, 60, 62, 64, 66, 68, 70, 72, 74, 76, 78, 80, 81, 82, 84, 86},
+     2,
+     false,
+     false},
+    {98,
+     {56, 57, 58, 60, 62, 64, 66, 68, 70, 72, 74, 76, 78, 80, 82, 84, 86, 88, 89, 90, 92, 94},
+     2,
+     false,
+     false},
+    {116,
+     {74, 75, 76, 78, 80, 82, 84, 86, 88, 90, 92, 94, 96, 98, 100, 102, 104, 106, 107, 108, 110, 112},
+     2,
+     false,
+     false},
+    {134,
+     {74, 75, 76, 80, 82, 84, 86, 90, 94, 96, 100, 104, 108, 112, 114, 116, 118, 122, 123, 124, 126, 130},
+     4,
+     true,
+     false},
+    {138,
+     {74, 75, 76, 80, 82, 84, 86, 90, 94, 96, 100, 104, 108, 112, 114, 116, 118, 122, 123, 124, 126, 130},
+     4,
+     true,
+     true},
+};
+
+// A value as text, to the precision two readings of the same bytes agree on.
+std::string valueText(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.9g ", value);
+    return text;
+}
+
+// The code the frame gives for the block, and the PSet it reads into text.
+int readLocalProgram(const LocalProgramLayout& l, const RhpBinary& received, double rToolMaximumSpeed,
+                     std::string& text)
+{
+    const unsigned char* p = received.getData();
+    if (received.getSize() != l.uiSize || !p)
+        return 8;
+    const auto u8 = [p](unsigned int at) { return static_cast<unsigned long>(p[at]); };
+    const auto u16 = [p](unsigned int at) { return static_cast<unsigned long>(p[at] << 8 | p[at + 1]); };
+    const auto u32 = [&](unsigned int at) { return u16(at) << 16 | u16(at + 2); };
+    const auto torque = [&](Field f) { return (l.uiTorqueWidth == 4 ? u32(l.at[f]) : u16(l.at[f])) / 100.0; };
+    const auto speed = [&](Field f) { return l.bSpeedInTenths ? u16(l.at[f]) / 10.0 : double(u16(l.at[f])); };
+    bool bGuid = false;
+    for (unsigned int i = 2; i < 18; ++i)
+        bGuid = bGuid || p[i] != 0;
+    const unsigned long control = u8(l.at[CONTROL]);
+    if (!bGuid || (control != 5 && control != 6))
+        return 7;
+    for (unsigned int part = 0; part < 4; ++part)
+        text += std::to_string(u32(2 + 4 * part)) + " ";
+    text += std::to_string(u16(18)) + " " + std::to_string(int(p[46] != 0)) + " '";
+    for (unsigned int i = 20; i < 46 && p[i] != 0; ++i)
+        text += static_cast<char>(p[i]);
+    text += "' ";
+    // The spindle's parameters.
+    text += std::to_string(u8(l.at[DIRECTION]) == 0 ? 1 : 0) + " " +
+            std::to_string(int(u8(l.at[QUENVARD_ON]) != 0)) + " " +
+            valueText(u8(l.at[QUENVARD_TIME]) / 100.0) + valueText(torque(REMOVE_TORQUE)) +
+            valueText(torque(START_TORQUE)) + valueText(torque(PULSE_THRESHOLD));
+    // The step: its motor control, its times, its stop condition and monitors.
+    text += valueText(speed(RUNDOWN)) + valueText(speed(DOWNSHIFT)) + valueText(torque(DOWNSHIFT_TORQUE)) +
+            valueText(u16(l.at[TRANSITION]) / 100.0) + valueText(u16(l.at[MAX_TIME]) / 100.0);
+    text += control == 5 ? "torque " + valueText(torque(TARGET_TORQUE))
+                         : "angle " + valueText(double(u16(l.at[TARGET_ANGLE])));
+    text += valueText(torque(ABORT_TORQUE)) + valueText(double(u16(l.at[ABORT_ANGLE]))) +
+            valueText(torque(MIN_TORQUE)) + valueText(torque(MAX_TORQUE)) + valueText(torque(THRESHOLD)) +
+            valueText(double(u16(l.at[MIN_ANGLE]))) + valueText(double(u16(l.at[MAX_ANGLE]))) +
+            valueText(double(u8(l.at[AMPLITUDE])));
+    if (l.bV58)
+    {
+        static const int kSpeedControl[] = {3, 1, 2, 0};
+        text += valueText(u16(131) / 10.0) + std::to_string(p[133] <= 3 ? kSpeedControl[p[133]] : -1) + " ";
+        text += "reverse " + valueText(u16(134) / 10.0 * (100.0 / rToolMaximumSpeed));
+    }
+    return 0;
+}
+
+// An extracted PSet as readLocalProgram writes a block; empty when it has not that shape.
+std::string pSetText(Cycle& pset, unsigned int uiSpindle, const RunReverseParam* pRunReverse, bool bV58)
+{
+    auto* pRotation = dynamic_cast<RotationMacStep*>(pset.getItsMacStep(0));
+    IdBroche* pIdBroche = pRotation ? pRotation->getItsIdBroche(static_cast<int>(uiSpindle)) : nullptr;
+    auto* pStep = pIdBroche ? dynamic_cast<TighteningStep*>(pIdBroche->getItsSpindleAction()) : nullptr;
+    CycleParameterPerSpindle* pParameters = pset.getItsCycleParameterPerSpindle(uiSpindle);
+    StopCondition* pStop = pStep && pStep->getItsTighteningStrategy()
+                               ? pStep->getItsTighteningStrategy()->getItsStopCondition()
+                               : nullptr;
+    if (!pStop || !pParameters)
+        return std::string();
+    const UniqueIdentifier* id = pset.getItsUniqueId();
+    std::string text = std::to_string(id->getGuidPart1()) + " " + std::to_string(id->getGuidPart2()) + " " +
+                       std::to_string(id->getGuidPart3()) + " " + std::to_string(id->getGuidPart4()) + " ";
+    text += std::to_string(pset.getIId()) + " " + std::to_string(int(pset.getBEnabled())) + " '" +
+            pset.getSDescription() + "' ";
+    const MeasurementControl* pMeasurement = pParameters->getItsMeasurementControl();
+    text += std::to_string(pParameters->getItsCalibrationFactorsParameters()->getTRunReverseDirection()) +
+            " " + std::to_string(int(pParameters->getItsQuenvardParameters()->getBQuenvardEnabled())) + " " +
+            valueText(pParameters->getItsQuenvardParameters()->getRQuenvardTime()) +
+            valueText(pMeasurement->getRRemoveFastenerTorqueLimit()) +
+            valueText(pMeasurement->getRCycleStartTorque()) + valueText(pMeasurement->getRPulseThreshold());
+    TighteningMotorCtrl* pMotor = pStep->getItsTighteningMotorCtrl();
+    text += valueText(pMotor->getRRundownSpeed()) + valueText(pMotor->getRDownshiftSpeed()) +
+            valueText(pMotor->getRDownshiftTorque()) + valueText(pMotor->getRTransitionTime()) +
+            valueText(pStep->getRMaximumTime());
+    if (auto* pTorque = dynamic_cast<ControlTorque*>(pStop))
+        text += "torque " + valueText(pTorque->getRTargetTorque());
+    else if (auto* pAngle = dynamic_cast<ControlAngle*>(pStop))
+        text += "angle " + valueText(pAngle->getRTargetAngle());
+    text += valueText(pStop->getRAbortTorque()) + valueText(pStop->getRAbortAngle()) +
+            valueText(pStop->getItsMonitoringTorque()->getRMinTorque()) +
+            valueText(pStop->getItsMonitoringTorque()->getRMaxTorque()) +
+            valueText(pStop->getItsMonitoringAngle()->getRAngleThreshold()) +
+            valueText(pStop->getItsMonitoringAngle()->getRMinAngle()) +
+            valueText(pStop->getItsMonitoringAngle()->getRMaxAngle()) +
+            valueText(pStep->getRPulseAmplitude());
+    if (bV58)
+    {
+        text += valueText(pMotor->getRFinalSpeed()) + std::to_string(pMotor->getTEnumSpeedControl()) + " ";
+        text +=
+            "reverse " + (pRunReverse ? valueText(pRunReverse->getRRunReverseSpeed()) : std::string("none "));
+    }
+    return text;
+}
+
+void localProgram(BTFrameLocalProgram& frame, const LocalProgramLayout& layout, const RhpBinary& received)
 {
     ToolParameters tool;
     tool.getItsToolCharacteristics()->setRToolMaximumTorque(800);
@@ -45,9 +230,12 @@ void localProgram(BTFrameLocalProgram& frame, const RhpBinary& received)
     const int code = frame.extract(pset, 1, received, &tool, runReverse);
     std::unique_ptr<Cycle> ownedPSet(pset);
     std::unique_ptr<RunReverseParam> ownedRunReverse(runReverse);
+    std::string expected;
+    if (readLocalProgram(layout, received, tool.getToolMaximumSpeed(), expected) != code)
+        abort();
     if (code != 0)
         return;
-    if (!pset)
+    if (!pset || pSetText(*pset, 1, runReverse, layout.bV58) != expected)
         abort();
     RunReverseParam defaults;
     CheckReport report;
@@ -70,25 +258,30 @@ void localProgram(BTFrameLocalProgram& frame, const RhpBinary& received)
 // (46 bytes, and 4 tight codes of 30 in the older layouts), the reserved word, then the
 // start-condition, operation and post-condition nodes, each a type word and what that
 // type carries, all below the checksum in the block's last two bytes. A complex node
-// deeper than the frames' 32 levels is refused.
+// deeper than the frames' 32 levels is refused. What it reads is written as text, field
+// for field, as ProcessText writes an extracted process.
 class BlockLayout
 {
 public:
-    // The operations in tree order: each one's type, and its event word (0 for none).
-    using Operations = std::vector<std::pair<int, int>>;
-
     // 0 when the frame takes the block, 9 when only its checksum is wrong, else 8.
     static int read(const RhpBinary& block, unsigned int uiFixedSize, unsigned int uiTightCodes,
-                    Operations& operations)
+                    bool bV32Record, std::string& text)
     {
         const unsigned char* p = block.getData();
         const unsigned int n = block.getSize();
         if (n < 4 || (p[0] << 8 | p[1]) != int(n) || (uiFixedSize != 0 && n != uiFixedSize))
             return 8;
-        BlockLayout layout(p, n - 2, 48 + 30 * uiTightCodes, operations);
+        BlockLayout layout(p, n - 2, 2, bV32Record, text);
+        layout.identity(uiTightCodes);
+        layout.skip(2);
         const int start = layout.word();
-        if (!layout.bOk || (start != 0 && !layout.startNode(start, 0)) || !layout.operationNode(layout.word(), 0))
+        text += "start ";
+        if (!layout.bOk || (start != 0 && !layout.startNode(start, 0)))
             return 8;
+        text += "operation ";
+        if (!layout.operationNode(layout.word(), 0))
+            return 8;
+        text += "post ";
         const int post = layout.word();
         if (!layout.bOk || (post != 0 && !layout.postNode(post, 0)))
             return 8;
@@ -120,8 +313,9 @@ private:
         return crc;
     }
 
-    BlockLayout(const unsigned char* p, unsigned int uiLimit, unsigned int uiAt, Operations& operations)
-        : p(p), uiLimit(uiLimit), uiAt(uiAt), operations(operations)
+    BlockLayout(const unsigned char* p, unsigned int uiLimit, unsigned int uiAt, bool bV32Record,
+                std::string& text)
+        : p(p), uiLimit(uiLimit), uiAt(uiAt), bV32Record(bV32Record), text(text)
     {
     }
 
@@ -131,50 +325,106 @@ private:
         uiAt += uiBytes;
         return bOk;
     }
-    // A signed word; 0 once a read ran past the limit.
-    int word()
+    // An unsigned word; 0 once a read ran past the limit.
+    unsigned long uword()
     {
         if (!skip(2))
             return 0;
-        return static_cast<int16_t>(p[uiAt - 2] << 8 | p[uiAt - 1]);
+        return static_cast<unsigned long>(p[uiAt - 2] << 8 | p[uiAt - 1]);
     }
+    int word() { return static_cast<int16_t>(uword()); }
+    // A fixed-width text up to its first zero byte.
+    void textField(unsigned int uiWidth)
+    {
+        if (!skip(uiWidth))
+            return;
+        std::string field;
+        for (unsigned int i = uiAt - uiWidth; i < uiAt && p[i] != 0; ++i)
+            field += static_cast<char>(p[i]);
+        text += "'" + field + "' ";
+    }
+    void identity(unsigned int uiTightCodes)
+    {
+        for (int part = 0; part < 4; ++part)
+        {
+            const unsigned long high = uword();
+            put((high << 16) | uword());
+        }
+        put(uword());
+        textField(26);
+        for (unsigned int i = 0; i < uiTightCodes; ++i)
+            textField(30);
+    }
+    void put(unsigned long value) { text += std::to_string(value) + " "; }
+    void put(int value) { text += std::to_string(value) + " "; }
     template <class Node> bool children(unsigned int uiDepth, Node node)
     {
         if (uiDepth >= 32 || !skip(2))
             return false;
-        for (unsigned int count = p[uiAt - 2] << 8 | p[uiAt - 1]; count > 0; --count)
+        const unsigned int count = p[uiAt - 2] << 8 | p[uiAt - 1];
+        text += "( ";
+        for (unsigned int left = count; left > 0; --left)
         {
             const int type = word();
             if (!bOk || (type != 0 && !(this->*node)(type, uiDepth + 1)))
                 return false;
         }
+        text += ") ";
         return true;
     }
     bool startNode(int type, unsigned int uiDepth)
     {
+        put(type);
         if (type >= 1 && type <= 3)
             return children(uiDepth, &BlockLayout::startNode);
         return type >= 4 && type <= 6;
+    }
+    // The tightening record: eight words, the batch and retries words split in bytes, the
+    // flags as the operation's values (a clear running-mode or batch-mode bit leaves a new
+    // operation's 1 and 0); V32 carries the retries whole and neither bit 10 nor bit 11.
+    bool tightening()
+    {
+        unsigned long w[8];
+        for (unsigned long& value : w)
+            value = uword();
+        if (!bOk)
+            return false;
+        const auto bit = [&w](int b) { return static_cast<int>((w[6] >> b) & 1); };
+        for (int i = 0; i < 4; ++i)
+            put(w[i]);
+        put(w[4] >> 8);
+        put(w[4] & 0xFF);
+        put(bV32Record ? w[5] : w[5] & 0xFF);
+        put(bV32Record ? 0ul : w[5] >> 8);
+        put(1);
+        put(bit(1));
+        put(bit(2));
+        put(bit(3) ? 1 : bit(4) ? 2 : 0);
+        put(bit(6) ? 1 : bit(7) ? 2 : 0);
+        put(bit(9));
+        put(bV32Record ? 0 : bit(10));
+        put(bV32Record ? 0 : bit(11));
+        put(w[7]);
+        return true;
     }
     bool operationNode(int type, unsigned int uiDepth)
     {
         if (!bOk)
             return false;
-        operations.push_back({type, 0});
+        put(type);
         switch (type)
         {
         case 1:
         case 2:
             return children(uiDepth, &BlockLayout::operationNode);
         case 3:
-            return skip(16);
+            return tightening();
         case 6:
         case 7:
         case 8:
         {
-            const size_t at = operations.size() - 1;
             const int event = word();
-            operations[at].second = event;
+            put(event);
             return bOk;
         }
         default:
@@ -183,33 +433,123 @@ private:
     }
     bool postNode(int type, unsigned int uiDepth)
     {
+        put(type);
         if (type == 1)
             return children(uiDepth, &BlockLayout::postNode);
-        return type >= 2 && type <= 5 && skip(2);
+        if (type < 2 || type > 5)
+            return false;
+        const int value = word();
+        put(type == 2 || type == 5 ? (value == 1 ? 1 : 0) : value);
+        return bOk;
     }
 
     const unsigned char* p;
     unsigned int uiLimit;
     unsigned int uiAt;
-    Operations& operations;
+    bool bV32Record;
+    std::string& text;
     bool bOk = true;
 };
 
-// The operations of an extracted tree in tree order, as BlockLayout gives them.
-void operationsOf(AssemblyOperation* pOperation, BlockLayout::Operations& found)
+// An extracted process as BlockLayout writes a block: identity, then the three trees.
+class ProcessText
 {
-    if (!pOperation)
-        return;
-    int event = 0;
-    if (auto* pOutput = dynamic_cast<AOOutputOperation*>(pOperation))
-        event = pOutput->getEOutputEvent();
-    else if (auto* pInput = dynamic_cast<AOSenseInput*>(pOperation))
-        event = pInput->getEInputEvent();
-    found.push_back({pOperation->getType(), event});
-    if (auto* pCplx = dynamic_cast<AssemblyOpCplx*>(pOperation))
-        for (AssemblyOperation* pChild : pCplx->getItsAssemblyOperation())
-            operationsOf(pChild, found);
-}
+public:
+    static std::string of(AssemblyProcess& process, unsigned int uiTightCodes)
+    {
+        ProcessText t;
+        UniqueIdentifier* id = process.getItsUniqueIdentifier();
+        t.put(static_cast<unsigned long>(id->getGuidPart1()));
+        t.put(static_cast<unsigned long>(id->getGuidPart2()));
+        t.put(static_cast<unsigned long>(id->getGuidPart3()));
+        t.put(static_cast<unsigned long>(id->getGuidPart4()));
+        t.put(static_cast<unsigned long>(process.getUiId()));
+        t.text += "'" + process.getSName() + "' ";
+        for (unsigned int i = 0; i < uiTightCodes; ++i)
+            t.text += "'" + process.getItsTightCode(i)->getSCode() + "' ";
+        t.text += "start ";
+        if (StartCondition* pStart = process.getItsStartCondition())
+            t.start(pStart);
+        t.text += "operation ";
+        if (AssemblyOperation* pOperation = process.getItsAssemblyOperation())
+            t.operation(pOperation);
+        t.text += "post ";
+        if (PostCondition* pPost = process.getItsPostCondition())
+            t.post(pPost);
+        return t.text;
+    }
+
+private:
+    void put(unsigned long value) { text += std::to_string(value) + " "; }
+    void put(int value) { text += std::to_string(value) + " "; }
+    void start(StartCondition* pCondition)
+    {
+        put(pCondition->getType());
+        if (auto* pCplx = dynamic_cast<StartConditionCplx*>(pCondition))
+        {
+            text += "( ";
+            for (StartCondition* pChild : pCplx->getItsStartCondition())
+                start(pChild);
+            text += ") ";
+        }
+    }
+    void operation(AssemblyOperation* pOperation)
+    {
+        put(pOperation->getType());
+        if (auto* pCplx = dynamic_cast<AssemblyOpCplx*>(pOperation))
+        {
+            text += "( ";
+            for (AssemblyOperation* pChild : pCplx->getItsAssemblyOperation())
+                operation(pChild);
+            text += ") ";
+        }
+        else if (auto* t = dynamic_cast<AOTightening*>(pOperation))
+        {
+            put(t->getIControllerId());
+            put(t->getITightUnitId());
+            put(t->getIPsetId());
+            put(t->getEPsetSelectionSource());
+            put(static_cast<unsigned long>(t->getUiBatchSize()));
+            put(static_cast<unsigned long>(t->getUiBatchCounter()));
+            put(t->getUiNoOfRetries());
+            put(static_cast<unsigned long>(t->getUiNoOfRetriesCounter()));
+            put(t->getERunningMode());
+            put(int(t->getBAutoSelect()));
+            put(t->getEBatchMode());
+            put(t->getEAuthorizeLoosening());
+            put(t->getEDecrementBatchAfterLoosening());
+            put(int(t->getBUnselectPsetWhenDone()));
+            put(t->getEBatchIncMode());
+            put(t->getItsSocketConfirm()->getESocketConfirmType());
+            put(t->getICompletionStatus());
+        }
+        else if (auto* pOutput = dynamic_cast<AOOutputOperation*>(pOperation))
+            put(pOutput->getEOutputEvent());
+        else if (auto* pInput = dynamic_cast<AOSenseInput*>(pOperation))
+            put(pInput->getEInputEvent());
+    }
+    void post(PostCondition* pCondition)
+    {
+        put(pCondition->getType());
+        if (auto* pCplx = dynamic_cast<PostConditionCplx*>(pCondition))
+        {
+            text += "( ";
+            for (PostCondition* pChild : pCplx->getItsPostCondition())
+                post(pChild);
+            text += ") ";
+        }
+        else if (auto* pRepeat = dynamic_cast<PostConditionRepeat*>(pCondition))
+            put(int(pRepeat->getBRepeat()));
+        else if (auto* pSet = dynamic_cast<PostConditionSetOutput*>(pCondition))
+            put(pSet->getEOutputEvent());
+        else if (auto* pReset = dynamic_cast<PostConditionResetOutput*>(pCondition))
+            put(pReset->getEOutputEvent());
+        else if (auto* pLock = dynamic_cast<PostConditionLockTool*>(pCondition))
+            put(int(pLock->getBLockTool()));
+    }
+
+    std::string text;
+};
 
 // The output and input operations of a tree, at any depth.
 void eventOperations(AssemblyOperation* pOperation, std::vector<AssemblyOperation*>& found)
@@ -243,20 +583,15 @@ bool sameIdentity(AssemblyProcess& a, AssemblyProcess& b, unsigned int uiNbTight
 // what lies before the operation tree (GUID, id, name, tight codes).
 template <class Frame>
 void assemblyProcess(Frame& frame, const RhpBinary& received, unsigned int uiFixedSize,
-                     unsigned int uiNbTightCodes)
+                     unsigned int uiNbTightCodes, bool bV32Record)
 {
     AssemblyProcess process;
     const int code = frame.extract(&process, received);
-    BlockLayout::Operations expected;
-    if (BlockLayout::read(received, uiFixedSize, uiNbTightCodes, expected) != code)
+    std::string expected;
+    if (BlockLayout::read(received, uiFixedSize, uiNbTightCodes, bV32Record, expected) != code)
         abort();
-    if (code == 0 || code == 9)
-    {
-        BlockLayout::Operations found;
-        operationsOf(process.getItsAssemblyOperation(), found);
-        if (found != expected)
-            abort();
-    }
+    if ((code == 0 || code == 9) && ProcessText::of(process, uiNbTightCodes) != expected)
+        abort();
     if (code != 0)
         return;
     RhpBinary built;
@@ -306,55 +641,55 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 0:
     {
         BTFrameLocalProgramV40 frame;
-        localProgram(frame, received);
+        localProgram(frame, kLocalPrograms[0], received);
         break;
     }
     case 1:
     {
         BTFrameLocalProgramV48 frame;
-        localProgram(frame, received);
+        localProgram(frame, kLocalPrograms[1], received);
         break;
     }
     case 2:
     {
         BTFrameLocalProgramV49 frame;
-        localProgram(frame, received);
+        localProgram(frame, kLocalPrograms[2], received);
         break;
     }
     case 3:
     {
         BTFrameLocalProgramV54 frame;
-        localProgram(frame, received);
+        localProgram(frame, kLocalPrograms[3], received);
         break;
     }
     case 4:
     {
         BTFrameLocalProgramV58 frame;
-        localProgram(frame, received);
+        localProgram(frame, kLocalPrograms[4], received);
         break;
     }
     case 5:
     {
         BTFrameAssemblyProcessV41 frame;
-        assemblyProcess(frame, received, 1216, 0);
+        assemblyProcess(frame, received, 1216, 0, false);
         break;
     }
     case 6:
     {
         BTFrameAssemblyProcessV32 frame;
-        assemblyProcess(frame, received, 1336, 4);
+        assemblyProcess(frame, received, 1336, 4, true);
         break;
     }
     case 7:
     {
         BTFrameAssemblyProcessV36 frame;
-        assemblyProcess(frame, received, 1336, 4);
+        assemblyProcess(frame, received, 1336, 4, false);
         break;
     }
     case 8:
     {
         BTFrameAssemblyProcessInRAMV53 frame;
-        assemblyProcess(frame, received, 0, 0);
+        assemblyProcess(frame, received, 0, 0, false);
         break;
     }
     case 9:

@@ -66,6 +66,9 @@ def local_program(selector, control):
 
 
 TIGHTENING = struct.pack(">hHHHHHHHH", 3, 1, 2, 12, 5, 0x0403, 0x0102, 0x020B, 5)
+# Every byte of the record above its lower half: a batch counter and retries above 127, the
+# flags' every named bit.
+TIGHTENING_HIGH = struct.pack(">hHHHHHHHH", 3, 0x8001, 0xFFFF, 0xFFFF, 0x8000, 0xC8FF, 0x80FE, 0x0EDA, 0x8001)
 
 
 def ap_content(trees, tight_codes=0):
@@ -94,6 +97,8 @@ TREES = {
     + struct.pack(">hH", 1, 4) + struct.pack(">hh", 2, 1) + struct.pack(">hh", 3, 12) + struct.pack(">hh", 4, -3)
     + struct.pack(">hh", 5, 1),
     "sense_input": struct.pack(">hhhh", 0, 8, 4, 0),
+    "tightening_high": struct.pack(">hhH", 0, 1, 3) + TIGHTENING_HIGH + struct.pack(">hhhh", 8, -2, 7, -32768)
+    + struct.pack(">hH", 1, 2) + struct.pack(">hh", 3, -1) + struct.pack(">hh", 2, 2),
     # Written without its event word, the output operation takes the next word as its
     # event when read back, and the block reads as another tree.
     "output_rereads_as_another": struct.pack(">hhHhh", 0, 1, 2, 6, 0x99) + struct.pack(">hHhhhH", 1, 7, 6, 0x11, 2, 0)

@@ -4,10 +4,14 @@
 // file's records, each a kind byte (sound, a broken checksum, a line cut short, a line of
 // another type, or the entry's own bytes), an address (two bytes: below the image, inside
 // it, across or past its end), a length byte and the record's bytes (fuzz/smot_merge/
-// make_seeds.py). The read is judged against what the records
-// make of the entry's own export (ReadSmotOracle.h, shared with the table cases): the
-// refusal or the whole document, and the stored entry unchanged.
+// make_seeds.py). The read is judged against what the records make of the entry's own
+// export, read from the image's layout (ReadSmotOracle.h, shared with the table cases):
+// the refusal or the whole document, the bytes of the image no field reads as the records
+// left them, and the stored entry unchanged. The scratch folder,
+// and the database in it, is in memory where the machine has one: a commit waits for no
+// disk.
 #include "AppFolder.h"
+#include "DatabaseHarness.h"
 #include "QtHarness.h"
 #include "ReadSmotOracle.h"
 #include "Settings.h"
@@ -16,8 +20,8 @@
 #include "ToolTypeHarness.h"
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -57,42 +61,56 @@ private:
     size_t at = 0;
 };
 
-// The tool database on a new file of the empty template's tables.
-void openDatabase(const QString& sFile)
+// The bytes of the image that no field reads, as the file's records left them: every
+// record is there, the one that ends at the image's last byte too.
+const struct
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "template");
-        db.setDatabaseName(sFile);
-        if (!db.open())
-            abort();
-        QSqlQuery query(db);
-        const QString sScript = QString::fromUtf8(fuzzqt::readFile(OVIK_EMPTY_DATABASE_SQL));
-        QString sStatements;
-        for (const QString& line : sScript.split('\n'))
-            if (!line.trimmed().startsWith("--"))
-                sStatements += line + '\n';
-        for (const QString& statement : sStatements.split(';'))
-            if (!statement.trimmed().isEmpty() && !query.exec(statement))
-                abort();
-    }
-    QSqlDatabase::removeDatabase("template");
-    if (!ToolDatabase::Instance(sFile)->load(sFile))
-        abort();
-}
+    int iOffset;
+    int iSize;
+} kUnread[] = {{0x080, 128}, {0x100, 128}, {0x1D6, 6}, {0x7A0, 96}};
 
 struct Outcome
 {
     Enum_ToolCfgResult eResult = TOOLCFG_ERROR;
     QStringList documents;
     QStringList reasons;
+    QByteArray unread;
 };
+
+// The reader, its image in reach.
+class ImageReader : public ToolTransferWriteSmot
+{
+public:
+    using ToolTransferWriteSmot::ToolTransferWriteSmot;
+    QByteArray unread() const
+    {
+        QByteArray bytes;
+        for (const auto& span : kUnread)
+        {
+            QByteArray part(span.iSize, '\0');
+            if (!m_toolCfg.readImageBytes(span.iOffset, quint8(span.iSize),
+                                          reinterpret_cast<quint8*>(part.data())))
+                abort();
+            bytes += part;
+        }
+        return bytes;
+    }
+};
+
+QByteArray unreadOf(const QByteArray& image)
+{
+    QByteArray bytes;
+    for (const auto& span : kUnread)
+        bytes += image.mid(span.iOffset, span.iSize);
+    return bytes;
+}
 
 // Read Smot of the text into the stored entry T1.
 Outcome readSmot(const QByteArray& text)
 {
     const QString sPath = fuzzqt::scratch() + "/read.mot";
     fuzzqt::writeFile(sPath, text);
-    ToolTransferWriteSmot reader("T1");
+    ImageReader reader("T1");
     Outcome outcome;
     QObject::connect(&reader, &ToolTransferWriteSmot::sg_toolBlobRead,
                      [&outcome](QString sBlob) { outcome.documents << sBlob; });
@@ -100,6 +118,7 @@ Outcome readSmot(const QByteArray& text)
                      [&outcome](QString sTextId, QStringList arguments)
                      { outcome.reasons << sTextId + ": " + arguments.join(", "); });
     outcome.eResult = reader.readToolFromSmot(sPath);
+    outcome.unread = reader.unread();
     return outcome;
 }
 
@@ -112,7 +131,9 @@ QList<Record> drawnRecords(Bytes& in, const QByteArray& entryImage)
         Record r;
         const quint32 uiKind = in.byte() % 8;
         const qint64 llOffset = qint64(in.below(kSize + 96)) - 32;
-        const int iLength = 1 + int(in.byte() % 32);
+        // Up to 32 bytes, or from 33 to 250 (the longest an S3 line holds) in steps of 7.
+        const quint32 uiLength = in.byte();
+        const int iLength = uiLength < 224 ? 1 + int(uiLength % 32) : 33 + int(uiLength - 224) * 7;
         r.llAddress = kBase + llOffset;
         if (uiKind == 7)
         {
@@ -141,11 +162,11 @@ QList<Record> drawnRecords(Bytes& in, const QByteArray& entryImage)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzzqt::startApplication(argc, argv);
-    fuzzqt::makeScratch("smot_merge");
+    fuzzqt::makeScratch("smot_merge", true);
     AppFolder::setPath(fuzzqt::scratch());
     fuzztool::installShippedToolTypes(OVIK_TOOL_TYPE_SOURCES, fuzzqt::scratch() + "/toolconfig");
     Settings::Instance();
-    openDatabase(fuzzqt::scratch() + "/database.db");
+    fuzzdb::openDatabase(fuzzqt::scratch() + "/database.db", OVIK_EMPTY_DATABASE_SQL);
     return 0;
 }
 
@@ -159,16 +180,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     OvikTool entry = drawnEntry(
         sType, "T1", [&fields](quint32 uiBelow) { return fields.below(uiBelow); },
         [&fields]() { return fields.word(); });
+    // A fixed stamp: the same input draws the same document, stored and exported once. The
+    // database holds the last one stored (each read is checked to leave it so).
+    entry.Last_modification = QDateTime(QDate(2024, 3, 4), QTime(5, 6, 7));
     const QString sStored = toolDocumentText(entry);
     ToolDatabase* pDb = ToolDatabase::Instance();
-    if (!(pDb->toolExists("T1") ? pDb->updateTool("T1", sStored) : pDb->addToolID("T1", sStored)))
-        abort();
+    static QString sLastStored;
+    if (sStored != sLastStored)
+    {
+        if (!(pDb->toolExists("T1") ? pDb->updateTool("T1", sStored) : pDb->addToolID("T1", sStored)))
+            abort();
+        sLastStored = sStored;
+    }
 
     // The entry's image, as its export gives it.
-    const QString sExport = fuzzqt::scratch() + "/export.mot";
-    if (ToolTransferWriteSmot("T1").writeToolToSmot(sExport) != TOOLCFG_OK)
-        abort();
-    const QByteArray entryImage = imageOfExport(fuzzqt::readFile(sExport));
+    static QHash<QString, QByteArray> exports;
+    if (!exports.contains(sStored))
+    {
+        const QString sExport = fuzzqt::scratch() + "/export.mot";
+        if (ToolTransferWriteSmot("T1").writeToolToSmot(sExport) != TOOLCFG_OK)
+            abort();
+        if (exports.size() >= 4096)
+            exports.clear();
+        exports.insert(sStored, imageOfExport(fuzzqt::readFile(sExport)));
+    }
+    const QByteArray entryImage = exports.value(sStored);
 
     const QList<Record> records = drawnRecords(in, entryImage);
     QByteArray text;
@@ -193,18 +229,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             abort();
         return 0;
     }
-    if (got.eResult != TOOLCFG_OK || got.documents.size() != 1)
-        abort();
-    const Outcome all = readSmot(wholeFile(merge.merged));
-    if (all.documents.size() != 1)
+    if (got.eResult != TOOLCFG_OK || got.documents.size() != 1 || got.unread != unreadOf(merge.merged))
         abort();
     QString sWhy;
-    const QString sExpected = expectedDocument(sStored, all.documents.first(), merge, sWhy);
+    const QString sExpected = expectedDocument(sStored, merge, sWhy);
     OvikTool gotTool;
     if (sExpected.isEmpty() || !gotTool.unserialize(got.documents.first()) ||
         toolDocumentText(gotTool) != sExpected)
     {
-        qWarning("%s", qPrintable(sWhy.isEmpty() ? attributeDiff(sExpected, toolDocumentText(gotTool)) : sWhy));
+        qWarning("%s",
+                 qPrintable(sWhy.isEmpty() ? attributeDiff(sExpected, toolDocumentText(gotTool)) : sWhy));
         abort();
     }
     return 0;

@@ -2,7 +2,8 @@
 """Writes the seed corpus of fuzz_smot_merge: a tool type byte, 96 bytes the entry's fields
 are drawn from, then records: a kind byte (0-3 sound, 4 broken checksum, 5 cut line,
 6 the entry's own bytes, 7 a line of another type), the offset from the image's start plus
-32 as two bytes, a length byte (1 + value % 32) and, but for kinds 6 and 7, the bytes."""
+32 as two bytes, a length byte (below 224: 1 + value % 32; else 33 + 7 x (value - 224)) and,
+but for kinds 6 and 7, the bytes."""
 import os
 import sys
 
@@ -14,7 +15,8 @@ CFG, EXT, ZONE, STATUSES = 0x000, 0x198, 0x754, 0x1DC
 
 def record(kind, offset, data=b"", length=None):
     n = len(data) if length is None else length
-    head = bytes([kind]) + (offset + 32).to_bytes(2, "big") + bytes([(n - 1) % 32])
+    code = (n - 1) % 32 if n <= 32 else 224 + (n - 33) // 7
+    head = bytes([kind]) + (offset + 32).to_bytes(2, "big") + bytes([code])
     if kind == 7:
         return head + bytes([data[0] if data else 0])
     return head + (b"" if kind == 6 else data)
@@ -38,3 +40,10 @@ seed("broken_lines", 6, drawn, [record(0, 0x10, b"\x01" * 16), record(4, 0x20, b
 seed("outside_and_other_lines", 7, drawn, [record(0, -16, b"\x55" * 16), record(0, 2048, b"\x55" * 16),
                                            record(0, 2040, b"\x55" * 16), record(7, 0, b"\x00"), record(7, 0, b"\x02"),
                                            record(0, ZONE, b"comment")])
+# A record of the longest kind over the application zone up to the image's last byte but one,
+# beside another record.
+seed("zone_to_the_image_end", 8, drawn, [record(0, 0x60, bytes.fromhex("0000000000001388")),
+                                         record(0, 2048 - 1 - 250, bytes((i * 53 + 7) % 256 for i in range(250)))])
+# The application zone's numbers and dates at the edges of their codes: an erased
+# sub-counter (all ones) and dates of the highest digits.
+seed("zone_edges", 10, drawn, [record(0, ZONE + 0x32, bytes.fromhex("a0860100ffffffff190999291299"))])

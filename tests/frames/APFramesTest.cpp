@@ -18,10 +18,13 @@
 #include "SelectionRecordsBT.h"
 #include "StartCondition.h"
 #include "StartConditionCplx.h"
+#include "TableSeeds.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <random>
 
 using namespace frametest;
 
@@ -296,6 +299,92 @@ TEST(APFrameV41, FlagsAndValuesWithoutABit)
     EXPECT_EQ(r->getEBatchIncMode(), 1);
     EXPECT_EQ(r->getItsSocketConfirm()->getESocketConfirmType(), 1);
     EXPECT_EQ(r->getEDecrementBatchAfterLoosening(), 2);
+}
+
+// Tightening records of every code their words allow, each the one operation of a hand-written block,
+// read field for field as the record's layout gives them: V41 carries the retries' counter in the
+// high byte of its word and bits 10 and 11 of the flags; V32 takes the whole word as the retries.
+TEST(APFrameV41, TighteningRecordsOfEveryCodeReadFieldForField)
+{
+    struct Record
+    {
+        std::uint16_t w[8]; // controller, unit, pset, source, batch, retries, flags, completion
+    };
+    std::vector<Record> records = {
+        {{0, 0, 0, 0, 0x0000, 0x0000, 0x0000, 0}},
+        {{1, 2, 3, 4, 0x7F80, 0x00FF, 0x0FDF, 1}},
+        {{0xFFFF, 0x8000, 0xFFFF, 0x7FFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}},
+        {{9, 9, 9, 9, 0x01FF, 0x8001, 0x0010, 0x8000}},
+        {{9, 9, 9, 9, 0x80C8, 0x7F80, 0x0088, 0x7FFF}},
+    };
+    for (std::uint32_t uiSeed : tableSeeds(20261230u))
+    {
+        std::mt19937 random(uiSeed);
+        for (int n = 0; n < 200; ++n)
+        {
+            Record r;
+            for (std::uint16_t& word : r.w)
+                word = static_cast<std::uint16_t>(random() & 0xFFFF);
+            records.push_back(r);
+        }
+    }
+    for (const Record& r : records)
+    {
+        char text[80];
+        std::snprintf(text, sizeof text, "record %04x %04x %04x %04x %04x %04x %04x %04x", r.w[0], r.w[1],
+                      r.w[2], r.w[3], r.w[4], r.w[5], r.w[6], r.w[7]);
+        Bytes node = {0, 3};
+        for (std::uint16_t word : r.w)
+        {
+            node.push_back(static_cast<std::uint8_t>(word >> 8));
+            node.push_back(static_cast<std::uint8_t>(word));
+        }
+        Bytes trees = {0, 0};
+        trees.insert(trees.end(), node.begin(), node.end());
+        trees.push_back(0);
+        trees.push_back(0);
+        // The V32 block: the V41 identity, four empty tight codes, then the reserved word and the trees.
+        Bytes v32 = apBlockV41(trees);
+        v32.resize(1214);
+        v32.insert(v32.begin() + 46, 120, 0);
+        v32.resize(1334);
+        v32[0] = 0x05;
+        v32[1] = 0x38;
+        const std::uint16_t crc32 = apKermit(v32, 0, 1334);
+        v32.push_back(static_cast<std::uint8_t>(crc32 >> 8));
+        v32.push_back(static_cast<std::uint8_t>(crc32));
+
+        const std::uint16_t flags = r.w[6];
+        auto bit = [flags](int b) { return (flags >> b) & 1; };
+        for (bool bV32 : {false, true})
+        {
+            AssemblyProcess read;
+            const int code = bV32 ? BTFrameAssemblyProcessV32().extract(&read, binaryOf(v32))
+                                  : BTFrameAssemblyProcessV41().extract(&read, binaryOf(apBlockV41(trees)));
+            ASSERT_EQ(code, 0) << text;
+            auto* t = dynamic_cast<AOTightening*>(read.getItsAssemblyOperation());
+            ASSERT_NE(t, nullptr) << text;
+            const char* version = bV32 ? " V32" : " V41";
+            EXPECT_EQ(t->getIControllerId(), r.w[0]) << text << version;
+            EXPECT_EQ(t->getITightUnitId(), r.w[1]) << text << version;
+            EXPECT_EQ(t->getIPsetId(), r.w[2]) << text << version;
+            EXPECT_EQ(t->getEPsetSelectionSource(), r.w[3]) << text << version;
+            EXPECT_EQ(t->getUiBatchSize(), static_cast<std::uint32_t>(r.w[4] >> 8)) << text << version;
+            EXPECT_EQ(t->getUiBatchCounter(), r.w[4] & 0xFFu) << text << version;
+            EXPECT_EQ(t->getUiNoOfRetries(), bV32 ? r.w[5] : r.w[5] & 0xFF) << text << version;
+            EXPECT_EQ(t->getUiNoOfRetriesCounter(), bV32 ? 0u : r.w[5] >> 8u) << text << version;
+            EXPECT_EQ(t->getERunningMode(), 1) << text << version; // set, or a new operation's default
+            EXPECT_EQ(t->getBAutoSelect(), bit(1) == 1) << text << version;
+            EXPECT_EQ(t->getEBatchMode(), bit(2)) << text << version;
+            EXPECT_EQ(t->getEAuthorizeLoosening(), bit(3) ? 1 : bit(4) ? 2 : 0) << text << version;
+            EXPECT_EQ(t->getEDecrementBatchAfterLoosening(), bit(6) ? 1 : bit(7) ? 2 : 0) << text << version;
+            EXPECT_EQ(t->getBUnselectPsetWhenDone(), bit(9) == 1) << text << version;
+            EXPECT_EQ(t->getEBatchIncMode(), bV32 ? 0 : bit(10)) << text << version;
+            EXPECT_EQ(t->getItsSocketConfirm()->getESocketConfirmType(), bV32 ? 0 : bit(11))
+                << text << version;
+            EXPECT_EQ(t->getICompletionStatus(), r.w[7]) << text << version;
+        }
+    }
 }
 
 TEST(APFrameV41, BuildRefusesWhatTheBlockCannotHold)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace curveframetest
@@ -39,16 +40,32 @@ const Version V36{"V36", makeFrame<BTFrameCurveV36>, 24, 64, 68, 90, 94, 96, 98,
 const Version V33{"V33", makeFrame<BTFrameCurveV33>, 24, 64, 68, 0, 92, 94, 96, 0, 0, 98, 0, 102};
 const Version V32{"V32", makeFrame<BTFrameCurveV32>, 24, 64, 68, 0, 92, 94, 96, 0, 0, 98, 0, 102};
 
-// Point i of a test ring: torque i + 1, angle 10 x i, current 3, speed 4, overall angle 20 x i, rate 5, no
-// marker.
+// Point i's raw speed, signed (a reverse run's speeds are negative), drawn from every code of its
+// field: 16 bits in the 16-byte points, 32 in the 24-byte ones. The first points take the edges.
+std::int32_t speedOf(int i, unsigned pointSize)
+{
+    static const std::int32_t edges16[] = {-32768, -1, 32767, 0, -13, 1};
+    static const std::int32_t edges32[] = {INT32_MIN, -1, INT32_MAX, 0, -70000, 65535};
+    if (i >= 0 && i < 6)
+        return pointSize == 16 ? edges16[i] : edges32[i];
+    const std::uint32_t code = static_cast<std::uint32_t>(i) * 2654435761u;
+    return pointSize == 16 ? static_cast<std::int16_t>(code >> 16) : static_cast<std::int32_t>(code);
+}
+
+// Point i of a test ring: torque i + 1, angle 10 x i, current 3, speed speedOf(i), overall angle 20 x i,
+// rate 5, no marker.
 void putPoint(Frame& f, std::size_t at, unsigned pointSize, int i, unsigned ctrl = 0)
 {
+    const auto speed = static_cast<std::uint32_t>(speedOf(i, pointSize));
     f.u16(at, static_cast<unsigned>(i + 1)).u32(at + 2, static_cast<std::uint32_t>(10 * i));
     if (pointSize == 16)
-        f.u16(at + 6, 3).u16(at + 8, 4).u32(at + 10, static_cast<std::uint32_t>(20 * i)).u8(at + 14, ctrl);
+        f.u16(at + 6, 3)
+            .u16(at + 8, speed & 0xFFFF)
+            .u32(at + 10, static_cast<std::uint32_t>(20 * i))
+            .u8(at + 14, ctrl);
     else
         f.u32(at + 6, 3)
-            .u32(at + 10, 4)
+            .u32(at + 10, speed)
             .u32(at + 14, static_cast<std::uint32_t>(20 * i))
             .u32(at + 18, 5)
             .u8(at + 22, ctrl);
@@ -140,7 +157,10 @@ TEST_F(CurveFrames, RingWalksOfBothPointSizesEndAtTheRecordPosition)
                 EXPECT_FLOAT_EQ(curve.getOverallAngleAt(k),
                                 static_cast<float>(20.0 * k * tool.getITMAngle(1)));
             }
-            EXPECT_FLOAT_EQ(curve.getSpeedAt(0), static_cast<float>(4 * tool.getITMSpeed(1)));
+            // A battery tool's rpm is the raw speed over the gear ratio (10).
+            for (unsigned k = 0; k < r.points; ++k)
+                ASSERT_FLOAT_EQ(curve.getSpeedAt(k), static_cast<float>(speedOf(int(k), v->pointSize) / 10.0))
+                    << v->name << " " << c.name << " point " << k;
             EXPECT_FLOAT_EQ(curve.getTorqueRateAt(0),
                             v->pointSize == 24 ? static_cast<float>(5 * tool.getITMTorqueRate(1, 1.0))
                                                : 0.0f);

@@ -4,9 +4,10 @@
 // file's records and the entry's own export: the records over the entry's image (the later
 // over the earlier), a refusal for a damaged line, for no record of the image or for an
 // accessory code no entry holds, and else the entry's document with each field whose bytes
-// a record covers taken from a read of the whole merged image, and the counters from the
-// file's tightening records (one the file gives as 0 keeps the entry's). Shared by the
-// table cases and the fuzz target of the merge.
+// a record covers taken from the merged image as its layout gives it (layoutDocument, a
+// reading of the tool's bytes of its own), and the counters from the file's tightening
+// records (one the file gives as 0 keeps the entry's). Shared by the table cases and the
+// fuzz target of the merge.
 #include "OvikTool.h"
 #include "ToolDocumentText.h"
 
@@ -121,7 +122,6 @@ inline QByteArray otherLine(char cType, const QByteArray& payload)
     return QByteArray("S") + cType + bytes.toHex().toUpper() + "\r\n";
 }
 
-
 // Lines of other types with sound checksums, a blank line and lines that are no record:
 // read and passed over.
 inline const QList<QByteArray>& otherLines()
@@ -231,8 +231,9 @@ inline Merge mergeOf(const QList<Record>& records, const QByteArray& entryImage)
 // Refused as a whole: a damaged line, or no record of the image.
 inline bool refusedWhole(const QList<Record>& records)
 {
-    const bool bDamaged = std::any_of(records.begin(), records.end(), [](const Record& r)
-                                      { return r.eKind == Record::BadChecksum || r.eKind == Record::CutLine; });
+    const bool bDamaged = std::any_of(
+        records.begin(), records.end(),
+        [](const Record& r) { return r.eKind == Record::BadChecksum || r.eKind == Record::CutLine; });
     return bDamaged || !std::any_of(records.begin(), records.end(), inImage);
 }
 
@@ -242,23 +243,121 @@ inline bool holdsNoEntrysAccessory(const QByteArray& merged)
     return (quint8(merged.at(kExt + 0x09)) & 0x03) == 0x03;
 }
 
-// The whole merged image as a file, whose read gives the file's values.
-inline QByteArray wholeFile(const QByteArray& merged)
+// The document of the stored entry with every field the image holds read from the merged
+// image's bytes as the file holds them: in the configuration blocks as the tool holds them,
+// numbers big-endian, a flag byte's bits in the reverse order (the host's bit b is the
+// tool's bit 7 - b), the accessory's 2-bit code in the tool's bits 1-0; the application
+// zone as the program holds it, numbers little-endian and its flags in the host's order.
+// The gear ratio's hundredths are divided in double precision, as the ratio's field shows
+// them. The program's own rules where the document and the tool differ: a
+// working-mode code 10 is unknown; a fitted accessory keeps the loosening at the end, and
+// the closed crowfoot the working and reverse modes too; a comment date's "yy" is 20yy;
+// a date digit above 9 is no date; an erased sub-counter (all ones) is 0.
+inline QString layoutDocument(const QString& sStored, const QByteArray& merged)
 {
-    QByteArray whole;
-    for (int i = 0; i < kSize; i += 16)
-        whole += s3Record(kBase + quint32(i), merged.mid(i, 16));
-    return whole;
+    const auto u8 = [&merged](int iOffset) { return quint32(quint8(merged.at(iOffset))); };
+    const auto u16 = [&](int iOffset) { return u8(iOffset) << 8 | u8(iOffset + 1); };
+    const auto le16 = [&](int iOffset) { return u8(iOffset + 1) << 8 | u8(iOffset); };
+    const auto le32 = [&](int iOffset) { return le16(iOffset + 2) << 16 | le16(iOffset); };
+    // Host bit b of the flag byte at the offset.
+    const auto flag = [&](int iOffset, int iBit) { return ((u8(iOffset) >> (7 - iBit)) & 1) != 0; };
+    const auto text = [&](int iOffset, int iWidth)
+    {
+        QByteArray bytes = merged.mid(iOffset, iWidth);
+        const int iEnd = bytes.indexOf('\0');
+        return QString::fromLatin1(iEnd < 0 ? bytes : bytes.left(iEnd));
+    };
+    const auto bcdDate = [&](int iOffset)
+    {
+        int parts[3];
+        for (int i = 0; i < 3; ++i)
+        {
+            const quint32 uiByte = u8(iOffset + i);
+            if ((uiByte >> 4) > 9 || (uiByte & 0x0F) > 9)
+                return QDate();
+            parts[i] = int(uiByte >> 4) * 10 + int(uiByte & 0x0F);
+        }
+        return QDate(2000 + parts[2], parts[1], parts[0]);
+    };
+    OvikTool t;
+    if (!t.unserialize(sStored))
+        return {};
+    const int c = kCfg;
+    t.Acceleration_rampup_enable = u16(c + 0x4A) != 0;
+    t.First_turn_count = u8(c + 0x74);
+    if (!flag(c + 0x33, 5))
+        t.Number_speed_enable = 1;
+    else if (u8(c + 0x75) == 0)
+        t.Number_speed_enable = 2;
+    else
+    {
+        t.Number_speed_enable = 3;
+        t.Second_turn_count = u8(c + 0x75);
+    }
+    t.First_speed_value = u16(c + 0x44);
+    t.Rehit_prevent_enable = u16(c + 0x50) != 0;
+    t.Second_speed_value = u16(c + 0x46);
+    t.Third_speed_value = u16(c + 0x42);
+    t.Config_using_trigger_enable = flag(c + 0x3B, 1);
+    t.Buzzer_enable = flag(c + 0x33, 2);
+    t.Reverse_mode = flag(c + 0x31, 2);
+    t.Activate_unscrewing_angle_value = flag(c + 0x3A, 5);
+    static const OvikTool::Enum_WorkingMode modes[] = {
+        OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE, OvikTool::WORKING_MODE_TIGHTENING_ONLY,
+        OvikTool::WORKING_MODE_UNKNOWN, OvikTool::WORKING_MODE_RUNREVERSE_ONLY};
+    t.Working_mode = modes[int(flag(c + 0x3A, 7)) * 2 + int(flag(c + 0x3A, 6))];
+    t.Loosening_end_tightening_value = u16(c + 0x7A);
+    t.Loosening_at_end_enable = flag(c + 0x3B, 0);
+    t.Run_reverse_speed_value = u16(c + 0x66);
+    t.Unscrewing_angle_value = u16(c + 0x6A);
+
+    const int e = kExt;
+    t.Tool_accessory_gear_ratio = u16(e + 0x04) / 100.0;
+    t.Tool_accessory_reindex_speed = u8(e + 0x06);
+    t.Tool_accessory_reindex_power = u8(e + 0x07);
+    const quint32 uiAccessory = u8(e + 0x09) & 0x03;
+    if (uiAccessory != 0)
+    {
+        t.Tool_accessory_type = static_cast<OvikTool::Enum_ToolAccessory>(uiAccessory);
+        if (uiAccessory == OvikTool::ACCESSORY_OPEN_CROWFOOT)
+        {
+            t.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
+            t.Reverse_mode = false;
+        }
+    }
+    else
+        t.Tool_accessory_type = OvikTool::ACCESSORY_NONE;
+    t.Tool_accessory_inverter = flag(e + 0x09, 5);
+    t.Tool_accessory_disabled_trigger_guard = flag(e + 0x09, 4);
+    t.Tool_lock_at_disconnection = flag(c + 0x32, 3);
+    t.Tool_block_if_fifo_result_is_full = flag(c + 0x30, 4);
+
+    const int a = kZone;
+    t.Tool_maintenance_alert = flag(c + 0x30, 6);
+    t.Tool_maintenance_next_date_checked = flag(c + 0x3A, 4);
+    t.Tool_maintenance_sub_counter_checked = flag(c + 0x3A, 3);
+    t.Tool_result_only_after_clutch = flag(c + 0x3A, 1);
+    t.Tool_delay_before_standby = u16(c + 0x5A);
+    t.Tool_sub_counter = le32(a + 0x36) == 0xFFFFFFFFu ? 0 : le32(a + 0x36);
+    t.Tool_reset_date = bcdDate(a + 0x3A);
+    const QDate commentDate = QDate::fromString(text(a + 0x29, 8), "dd/MM/yy");
+    t.Tool_comment_date = commentDate.isValid() ? commentDate.addYears(100) : QDate();
+    t.Tool_comment_text = text(a + 0x00, 40);
+    t.Tool_maintenance_next_date = bcdDate(a + 0x3D);
+    t.Tool_maintenance_subcounter = le32(a + 0x32);
+    t.Cross_thread_prevention_enable = (u8(a + 0x49) & 0x80) != 0;
+    t.Nb_turns_cross_thread_prevention_value = le16(a + 0x40);
+    return toolDocumentText(t);
 }
 
 // The document the read must give, as the program stores it: the stored entry's with each
-// covered field from the whole read and the counters of the merged image; empty with the
-// reason in sWhy when a document does not load.
-inline QString expectedDocument(const QString& sStored, const QString& sWholeRead, const Merge& m, QString& sWhy)
+// covered field as the merged image's layout gives it and the counters of the merged image;
+// empty with the reason in sWhy when a document does not load.
+inline QString expectedDocument(const QString& sStored, const Merge& m, QString& sWhy)
 {
     QDomDocument fromFile;
     QDomDocument expected;
-    fromFile.setContent(sWholeRead);
+    fromFile.setContent(layoutDocument(sStored, m.merged));
     expected.setContent(sStored);
     const auto element = [](QDomDocument& doc, const char* key)
     { return doc.documentElement().firstChildElement("Tool_configuration").firstChildElement(key); };
@@ -277,7 +376,8 @@ inline QString expectedDocument(const QString& sStored, const QString& sWholeRea
             return {};
         }
         if (bCovered)
-            element(expected, field.key).setAttribute("value", element(fromFile, field.key).attribute("value"));
+            element(expected, field.key)
+                .setAttribute("value", element(fromFile, field.key).attribute("value"));
     }
     // The counters: the largest of the file's records; one the file gives as 0 keeps the
     // entry's, each on its own.
@@ -306,10 +406,8 @@ inline QString expectedDocument(const QString& sStored, const QString& sWholeRea
 template <class Pick, class Word>
 OvikTool drawnEntry(const QString& sType, const QString& sId, Pick pick, Word word)
 {
-    const auto date = [&]() {
-        return pick(4) == 0 ? QDate()
-                            : QDate(2000 + int(pick(100)), 1 + int(pick(12)), 1 + int(pick(28)));
-    };
+    const auto date = [&]()
+    { return pick(4) == 0 ? QDate() : QDate(2000 + int(pick(100)), 1 + int(pick(12)), 1 + int(pick(28))); };
     OvikTool t;
     t.initDefault(sType);
     t.Tool_identifier = sId;

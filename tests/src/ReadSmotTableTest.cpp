@@ -109,11 +109,8 @@ public:
                 .arg(got.eResult)
                 .arg(got.documents.size());
 
-        const Outcome all = readSmot(wholeFile(merge.merged), "whole.mot");
-        if (all.documents.size() != 1)
-            return "the whole merged image was not read";
         QString sWhy;
-        const QString sExpected = expectedDocument(sStored, all.documents.first(), merge, sWhy);
+        const QString sExpected = expectedDocument(sStored, merge, sWhy);
         if (sExpected.isEmpty())
             return sWhy;
         OvikTool gotTool;
@@ -253,8 +250,8 @@ TEST_F(ReadSmotTable, EveryDrawnFileGivesTheFilesValuesWhereItsRecordsLieAndTheE
 }
 
 // Files of one byte at either end of each field, so that a field taken by fewer or other bytes
-// than it holds shows; and the one record of 8 bytes at 0x10000060 that holds a run-reverse
-// speed of 5000 among zeros.
+// than it holds shows; the one record of 8 bytes at 0x10000060 that holds a run-reverse
+// speed of 5000 among zeros; and one record that ends at the image's last byte.
 TEST_F(ReadSmotTable, AFileOfOneByteAtEitherEndOfAFieldGivesThatByteAndKeepsTheRest)
 {
     std::mt19937 rng(20261221u);
@@ -277,9 +274,18 @@ TEST_F(ReadSmotTable, AFileOfOneByteAtEitherEndOfAFieldGivesThatByteAndKeepsTheR
     }
     const Record speed{0x10000060, QByteArray::fromHex("0000000000001388"), Record::Sound,
                        "run-reverse 5000"};
-    const QString sFailure = check({speed}, entry, entryImage);
-    if (!sFailure.isEmpty())
-        failures << speed.name + ":\n" + sFailure;
+    // One record from the zone's flags to the image's last byte, every bit of its first byte
+    // turned over.
+    QByteArray toTheEnd = entryImage.mid(kZone + 0x49);
+    for (char& c : toTheEnd)
+        c = char(c ^ 0xA5);
+    const Record end{kBase + quint32(kZone + 0x49), toTheEnd, Record::Sound, "zone flags to the image's end"};
+    for (const Record& r : {speed, end})
+    {
+        const QString sFailure = check({r}, entry, entryImage);
+        if (!sFailure.isEmpty())
+            failures << r.name + ":\n" + sFailure;
+    }
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n\n").toStdString();
 }
 } // namespace read_smot_table
