@@ -1271,6 +1271,16 @@ TEST_P(WindowSequencesByHand, NoEntryLeftLeavesNothingOfTheEntriesGone)
     const QString sFailure = runSequence(kSeed, steps);
     EXPECT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
 }
+
+// By hand: an empty database loaded while the Read entry is shown, its Write off by the
+// row's memory.
+TEST_P(WindowSequencesByHand, AnEmptyDatabaseLeavesNothingOfTheEntryShown)
+{
+    const Memory m = handMemory(GetParam());
+    const QList<Step> steps = {{Act::Read, 0, m}, {Act::LoadEmptyDatabase, 0, m}};
+    const QString sFailure = runSequence(kSeed, steps);
+    EXPECT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+}
 } // namespace window_sequences
 
 namespace window_sequences
