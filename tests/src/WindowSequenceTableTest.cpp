@@ -410,13 +410,25 @@ protected:
         return bEnded;
     }
 
-    // Presses a file button and answers its dialog with `sPath`, then closes the box.
+    // Presses a file button and answers its dialog with `sPath`, then closes the box; a
+    // button that is on ends in a box that says how it went.
     void pressFileButton(QAbstractButton* pButton, const QString& sPath)
     {
-        const StepModals modals(StepModals::file(sPath));
+        QStringList boxes;
+        const StepModals modals(
+            [sPath, &boxes](QWidget* modal)
+            {
+                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                    boxes << box->text();
+                answerWithFile(modal, sPath);
+            });
         QTest::mouseClick(pButton, Qt::LeftButton);
-        if (!QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 30000))
-            m_log << "    (the file dialog did not close)";
+        if (!QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr && !boxes.isEmpty(); },
+                             30000))
+            m_writeFaults << pButton->text() + " ended with no box that says how it went";
+        else if (boxes.last().trimmed().isEmpty() || boxes.last().startsWith("DCT_MOT_"))
+            m_writeFaults << pButton->text() + " ended with a box that says nothing: \"" + boxes.last() +
+                                 "\"";
         QCoreApplication::processEvents();
     }
 
@@ -671,7 +683,7 @@ protected:
                 break;
             }
             if (!press(pWrite))
-                sLine += " (the Write did not end)";
+                m_writeFaults << "the Write did not end";
             else if (m_bReadBefore)
                 m_writeFaults = bytesNotSet(m_readAs, m_readMemory, docklink::configurationOf(memoryPath(), PlantedMemory::SIZE));
             break;
