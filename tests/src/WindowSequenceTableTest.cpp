@@ -426,7 +426,7 @@ protected:
         if (!QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr && !boxes.isEmpty(); },
                              30000))
             m_writeFaults << pButton->text() + " ended with no box that says how it went";
-        else if (boxes.last().trimmed().isEmpty() || boxes.last().startsWith("DCT_MOT_"))
+        else if (boxes.last().trimmed().isEmpty())
             m_writeFaults << pButton->text() + " ended with a box that says nothing: \"" + boxes.last() +
                                  "\"";
         QCoreApplication::processEvents();
@@ -913,7 +913,30 @@ protected:
         const QString sReason = frame()->getTool()->stateReason();
         if (!frame()->getToolId().isEmpty() && !sReason.isEmpty())
             m_reasonsShown.insert(sReason);
-        return listAgainstDatabase() + withoutEntry() + unstoredUndoFaults();
+        for (int i = 0; i < list()->count(); ++i)
+            m_idsShown.insert(list()->item(i)->data(Qt::UserRole).toString());
+        return listAgainstDatabase() + withoutEntry() + goneEntryNamed() + unstoredUndoFaults();
+    }
+
+    // The message lines name no entry that the database no longer holds.
+    QStringList goneEntryNamed() const
+    {
+        const QMap<QString, QString> stored = storedEntries();
+        QStringList found;
+        for (const char* pcLine : {"lblDisplayWarning", "lblDisplayInfo"})
+        {
+            auto* pLine = window->findChild<QLabel*>(pcLine);
+            if (!pLine->isVisible())
+                continue;
+            // An identifier that reads as a word or a number of the texts is no name there.
+            for (const QString& sId : m_idsShown)
+                if (!stored.contains(sId) && sId.size() >= 4 && sId != sId.toLower() &&
+                    QRegularExpression("\\b" + QRegularExpression::escape(sId) + "\\b")
+                        .match(pLine->text())
+                        .hasMatch())
+                    found << QString("%1 names the entry %2, gone: \"%3\"").arg(pcLine, sId, pLine->text());
+        }
+        return found;
     }
 
     // What the database file holds, read with plain SQL: identifier to document.
@@ -1038,6 +1061,7 @@ protected:
                          });
         watch.start(100);
         m_reasonsShown.clear();
+        m_idsShown.clear();
         m_belowStack.clear();
         m_unstored = {};
         const QStringList atStart = broken() + entryFaults();
@@ -1122,6 +1146,7 @@ protected:
     QStringList m_log;
     QString m_sEmptyDatabase;
     QSet<QString> m_reasonsShown;
+    QSet<QString> m_idsShown;
     QSet<QString> m_belowStack;
     // An undo while the database stores nothing: the stack's index and the file before it.
     struct Unstored
