@@ -617,8 +617,28 @@ void OVikConfigApp::onAppendUndo(CmdUndoBase* cmd)
 
 void OVikConfigApp::onUndo()
 {
+    // An undo that cannot give back what its command changed is refused: the command
+    // stays where it is, and the user is told why.
+    const int iIndex = m_pUndoStack->index();
+    const auto* pTop =
+        iIndex > 0 ? dynamic_cast<const CmdUndoOvikConfig*>(m_pUndoStack->command(iIndex - 1)) : nullptr;
+    const QString sRefusal = pTop != nullptr ? pTop->undoRefusal() : QString();
+    if (!sRefusal.isEmpty())
+    {
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << pTop->text() << ": undo refused:" << sRefusal;
+        onUndoRefused(sRefusal);
+        return;
+    }
     m_pUndoStack->undo();
     const QUndoCommand* pDone = m_pUndoStack->command(m_pUndoStack->index());
+    const auto* pDatabaseCmd = dynamic_cast<const CmdUndoOvikConfig*>(pDone);
+    if (pDatabaseCmd != nullptr && pDatabaseCmd->undoChangedNothing())
+    {
+        // Its write failed and said so: the database is as it was, and the command stays
+        // done, where it was, to be undone again.
+        m_pUndoStack->redo();
+        return;
+    }
     if (CmdUndoBase* pCmd = dynamic_cast<CmdUndoBase*>(const_cast<QUndoCommand*>(pDone)))
     {
         pCmd->updateAfterUndo();
@@ -639,6 +659,11 @@ void OVikConfigApp::onDatabaseModification(CmdUndoOvikConfig::UndoOvikConfigDbMo
         reportAssert("false", __FILE__, __LINE__);
         break;
     }
+}
+
+void OVikConfigApp::onUndoRefused(QString sRefusal)
+{
+    emit sg_DisplayInfoError(sRefusal, 3);
 }
 
 void OVikConfigApp::toolConnectionStatusChanged(bool bToolConnected)

@@ -103,6 +103,8 @@ public slots:
     void onAppendUndo(CmdUndoBase* cmd);
     void onUndo();
     void onDatabaseModification(CmdUndoOvikConfig::UndoOvikConfigDbModif p_nDbModif);
+    // Says why an undo changed nothing (a command's refusal).
+    void onUndoRefused(QString sRefusal);
     void toolConnectionStatusChanged(bool bToolConnected);
 
 private:

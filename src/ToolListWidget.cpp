@@ -3,6 +3,7 @@
 #include "AlphaNumericValidator.h"
 #include "OVikConfigApp.h"
 #include "OvikTool.h"
+#include "OvikUndoStack.h"
 #include "ShortFuncInfo.h"
 #include "ToolConfigDialog.h"
 #include "ToolDatabase.h"
@@ -20,6 +21,7 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -523,15 +525,24 @@ bool ToolListWidget::createDiscoveredTool(const QString& sName, const QString& s
         return false;
     }
 
-    // Every entry can take at most one attempt, so one more than their number is free.
+    // An entry deleted (or renamed) on the undo stack keeps its identifier: its undo gives
+    // it back, and the new entry, stored below the stack, must not stand in its way.
+    QSet<QString> restorable;
+    if (OVikConfigApp* app = OVikConfigApp::instance(); app != nullptr && app->getUndoStack() != nullptr)
+    {
+        restorable = app->getUndoStack()->identifiersUndoRestores();
+    }
+    // Every entry and restorable identifier can take at most one attempt, so one more than
+    // their number is free.
     completeFill();
     QString sFree;
-    for (int k = 0; k <= ui->ToolsListWdg->count(); ++k)
+    for (int k = 0; k <= ui->ToolsListWdg->count() + restorable.size(); ++k)
     {
         const QString sSuffix = k == 0 ? QString() : QString::number(k);
         const int iKeep = k == 0 ? kMaxIdentifierLength : qMin(12, kMaxIdentifierLength - sSuffix.size());
         const QString sAttempt = sBase.left(iKeep) + sSuffix;
-        if (ui->ToolsListWdg->findItems(kEntryPrefix + sAttempt, Qt::MatchFixedString).isEmpty())
+        if (ui->ToolsListWdg->findItems(kEntryPrefix + sAttempt, Qt::MatchFixedString).isEmpty() &&
+            !restorable.contains(sAttempt.toLower()))
         {
             sFree = sAttempt;
             break;
@@ -736,6 +747,12 @@ void ToolListWidget::onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
         break;
     case CmdUndoOvikConfig::DELETE_TOOL:
         sId = static_cast<CmdUndoOvikConfigDeleteTool*>(cmdPtr.data())->getToolID();
+        // A refused undo stored nothing: the list stays as the database is.
+        completeFill();
+        if (!cmdPtr->result() || rowOf(sId) >= 0)
+        {
+            return;
+        }
         ui->mylEdFilter->clear();
         insertToolItem(ui->ToolsListWdg->count(), sId, true);
         break;

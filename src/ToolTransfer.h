@@ -75,6 +75,9 @@ public:
     static constexpr const char* kReasonConfigurationOnly = "DCT_MOT_WRITE_STOPPED_AFTER_CONFIGURATION_BLOCK";
     static constexpr const char* kReasonLastWriteUnfinished = "DCT_MOT_LAST_WRITE_TO_TOOL_DID_NOT_FINISH";
     static constexpr const char* kReasonZoneCut = "DCT_MOT_WRITE_STOPPED_IN_APPLICATION_ZONE";
+    // A Write of an entry (%1) that the database no longer holds or that does not read.
+    static constexpr const char* kReasonEntryNotLoaded =
+        "DCT_MOT_WRITE_NOT_STARTED_ENTRY_PERCENT1_NOT_LOADED";
     // A Read of a tool whose last Write did not finish, into an entry that held nothing
     // but its type's defaults: what the tool holds is read in all the same.
     static constexpr const char* kReasonReadAfterUnfinishedWrite =

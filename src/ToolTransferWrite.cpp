@@ -126,9 +126,9 @@ bool ToolTransferWrite::loadToolDocumentForFile(const char* pcSignature, QString
                          : eResult == LOAD_NO_DATABASE ? "  pToolDBInstance is NULL"
                                                        : " can't load tool";
     qDebug() << shortFuncInfo(pcSignature) << pcText;
-    // No entry selected is the user's state, which the caller's box says; a selected
-    // entry that does not load is the program's fault.
-    if (eResult != LOAD_NO_IDENTIFIER)
+    // No entry selected, or one that does not load, is the entry's state, which the
+    // caller's box says; no database is the program's fault.
+    if (eResult == LOAD_NO_DATABASE)
     {
         reportAssert("false", __FILE__, __LINE__);
     }
@@ -161,7 +161,12 @@ void ToolTransferWrite::onStartWriting(const QString& sToolIdentifier, const QSt
     }
     if (eResult != LOAD_OK)
     {
-        refuseStart("ToolTransferWrite::onStartWriting : can't load tool");
+        // An entry gone from the database, or a document that does not read, is the
+        // entry's state, not the program's fault: the outcome says so, not the dock.
+        qWarning() << "ToolTransferWrite::onStartWriting : can't load tool";
+        emit sg_failureReason(kReasonEntryNotLoaded, {sToolIdentifier});
+        m_bStartRefused = true;
+        m_writeMachine.start();
         return;
     }
     m_bStartRefused = false;

@@ -296,7 +296,11 @@ void TransferWidget::onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr, Cm
 
 void TransferWidget::initRead()
 {
-    const QString sPort = ui->cboCOMPort->currentText();
+    // The read after the identification goes to the dock the identification found,
+    // whatever the port list shows meanwhile: a scan may miss the port the transfer holds.
+    const QString sPort = m_bIdentificationStarted && !m_sLastTransferPort.isEmpty()
+                              ? m_sLastTransferPort
+                              : ui->cboCOMPort->currentText();
     if (!m_bIdentificationStarted)
     {
         clearLastOutcome();

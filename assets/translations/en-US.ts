@@ -2180,6 +2180,14 @@
       <translation>Undo</translation>
     </message>
     <message>
+      <source>DCT_MOT_UNDO_REFUSED_NO_DOCUMENT_OF_PERCENT1</source>
+      <translation>Nothing was undone: what the entry %1 held before this step is not known (it could not be read from the tool database then). The entry stays as it is.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_UNDO_REFUSED_PERCENT1_HELD_BY_ANOTHER_ENTRY</source>
+      <translation>Nothing was undone: the entry %1 cannot come back as it was, because another entry has taken the name %1 since. Both stay as they are.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_UNII2_EXTENDED_NOTSUPPORTED_BY_THE_HARDWARE</source>
       <translation>This Wi-Fi module does not support the extended U-NII-2 channels: channels 100 to 140 were left out of the channel list.</translation>
     </message>
@@ -2646,6 +2654,10 @@
     <message>
       <source>DCT_MOT_WRITE_NOT_STARTED_DATA_FOLDER_NOT_WRITABLE</source>
       <translation>The Write was not started: the program cannot note it in its data folder %1, so a Write cut off on the way could not be recognised later. Make that folder writable or free some disk space, then write again.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_NOT_STARTED_ENTRY_PERCENT1_NOT_LOADED</source>
+      <translation>The Write was not started: the entry %1 cannot be loaded from the tool database (it is no longer there, or what it holds cannot be read). Select the tool in the list again, then write again.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE</source>

@@ -287,13 +287,13 @@ TEST_F(OvikToolSpeed, CheckAcceptsSpeedsWithinATenthOfTheRange)
         QString sReason;
         EXPECT_EQ(m_tool.checkToolSpeeds(&sReason), c.valid) << c.first << " " << c.loosening;
         EXPECT_EQ(hidden.count(), c.valid ? 1 : 0);
-        ASSERT_EQ(shown.count(), c.valid ? 0 : 1);
+        // The reason is said in one place, the line the frame keeps for the entry shown:
+        // the tool raises no warning of its own, which would outlive the entry.
+        EXPECT_EQ(shown.count(), 0);
+        EXPECT_EQ(sReason.isEmpty(), c.valid);
         if (!c.valid)
         {
-            // One fault, one text: the message line says what the strip's reason says.
-            EXPECT_EQ(shown.first().at(0).toString().toStdString(), c.shown);
-            EXPECT_EQ(shown.first().at(0).toString(), sReason);
-            EXPECT_EQ(shown.first().at(1).toInt(), 0);
+            EXPECT_EQ(sReason.toStdString(), c.shown);
             EXPECT_TRUE(anyStartsWith(log.texts(QtDebugMsg), c.message)) << c.message;
         }
     }
@@ -305,11 +305,11 @@ TEST_F(OvikToolSpeed, FileMaximumAboveTheLimitAlwaysFails)
     const WarningTemplates templates;
     QSignalSpy shown(&m_tool, &OvikTool::sg_displayInfoWarning);
     MessageCapture log;
-    EXPECT_FALSE(m_tool.checkToolSpeeds());
-    ASSERT_EQ(shown.count(), 1);
-    EXPECT_EQ(shown.first().at(0).toString().toStdString(),
-              "DCT_MOT_WRITE_OFF_TYPE_MAXIMUM_SPEED_OUT_OF_RANGE " + std::string(kModelAType) +
-                  " on DCT_MOT_TOOL: 3500 [100, 3200]");
+    QString sReason;
+    EXPECT_FALSE(m_tool.checkToolSpeeds(&sReason));
+    EXPECT_EQ(shown.count(), 0);
+    EXPECT_EQ(sReason.toStdString(), "DCT_MOT_WRITE_OFF_TYPE_MAXIMUM_SPEED_OUT_OF_RANGE " +
+                                         std::string(kModelAType) + " on DCT_MOT_TOOL: 3500 [100, 3200]");
     EXPECT_TRUE(log.texts(QtDebugMsg).contains("Maximum overflow : 3500 MinSpeed : 100 MaxSpeed : 3200"))
         << log.texts(QtDebugMsg).join("\n").toStdString();
 }

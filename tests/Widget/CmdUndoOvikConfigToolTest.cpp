@@ -15,11 +15,13 @@ class ResultLog : public QObject
     Q_OBJECT
 public:
     QList<int> results;
+    QStringList refusals;
 public slots:
     void onDatabaseModification(CmdUndoOvikConfig::UndoOvikConfigDbModif p_nDbModif)
     {
         results.append(p_nDbModif);
     }
+    void onUndoRefused(QString sRefusal) { refusals.append(sRefusal); }
 };
 
 using Docs = QMap<QString, QString>;
@@ -216,14 +218,18 @@ TEST_F(CmdUndoOvikConfigToolTest, UndoNeverWritesAnEmptyDocument)
     // A stored value that cannot be read gives no previous document.
     ASSERT_TRUE(runOn(file(), {"INSERT INTO Tools VALUES('A', 'zz')"}));
     ASSERT_TRUE(modify("A", "repaired"));
+    // The undo is refused with its reason, not as a failed write; nothing changes.
+    const int iResults = receiver.results.size();
     stack.undo();
-    EXPECT_EQ(receiver.results.last(), CmdUndoOvikConfig::DB_MODIF_FAILED);
+    EXPECT_EQ(receiver.results.size(), iResults);
+    EXPECT_EQ(receiver.refusals.size(), 1);
+    EXPECT_FALSE(static_cast<const CmdUndoBase*>(stack.command(stack.index()))->result());
     EXPECT_EQ(db()->getToolBlob("A"), "repaired");
 
     ASSERT_TRUE(runOn(file(), {"INSERT INTO Tools VALUES('B', 'zz')"}));
     ASSERT_TRUE(rename("B", "C", "new"));
     stack.undo();
-    EXPECT_EQ(receiver.results.last(), CmdUndoOvikConfig::DB_MODIF_FAILED);
+    EXPECT_EQ(receiver.refusals.size(), 2);
     EXPECT_EQ(db()->getToolBlob("C"), "new");
 }
 

@@ -1,3 +1,4 @@
+#include "../widgets/MessageCapture.h"
 #include "DisplayCountdown.h"
 #include "DockLinkFixture.h"
 #include "DockWaitIndicator.h"
@@ -900,6 +901,23 @@ TEST_F(SimRunWindow, ReadAndWriteStayOffFromTheStartOfTheIdentificationToTheOutc
     EXPECT_EQ(db()->getToolListID(), tools);
     EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
     EXPECT_EQ(configurationOf(memoryPath(), PlantedMemory::SIZE), memory);
+}
+
+// A port scan that misses the dock between the identification and the read proper (the
+// transfer holds the port): the read goes to the dock the identification found.
+TEST_F(SimRunWindow, AReadGoesOnAtTheIdentifiedDockWhenAScanListsNoPortMeanwhile)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForPort());
+    const QMetaObject::Connection scan = QObject::connect(
+        page, &TransferWidget::sg_newToolDiscovered, page,
+        [this] { QMetaObject::invokeMethod(page, "onGetCOMPort", Q_ARG(QStringList, QStringList())); });
+    MessageCapture capture;
+    const QStringList documents = press("pBtnRead");
+    QObject::disconnect(scan);
+    EXPECT_EQ(documents.size(), 1);
+    EXPECT_EQ(db()->getToolListID().size(), 1);
+    EXPECT_TRUE(capture.texts(QtCriticalMsg).filter("Assert failed").isEmpty())
+        << capture.texts(QtCriticalMsg).join("\n").toStdString();
 }
 
 TEST_F(SimRunWindowOfASilentTool, WithoutTheIndicatorNothingHappensInTheWindowWhileARequestWaits)

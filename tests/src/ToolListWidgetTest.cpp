@@ -296,6 +296,80 @@ TEST_F(ToolListWidgetTest, UndoingDeleteKeepsAnotherCurrentTool)
     EXPECT_TRUE(documentsOf(file()).contains("AAA"));
 }
 
+// A first Read stores its new entry below the undo stack: it takes no identifier that the
+// undo of a deletion gives back, and that undo gives the entry back beside it.
+TEST_F(ToolListWidgetTest, ANewEntryLeavesTheIdentifierOfADeletedOneToItsUndo)
+{
+    storeTool("ABC");
+    const QString sStored = db()->getToolBlob("ABC");
+    makeList();
+    m_list->selectToolFromId("ABC");
+    answerQuestion(QMessageBox::Yes);
+    m_list->deleteItem();
+    ASSERT_TRUE(m_list->createDiscoveredTool("AB_C - rest", ""));
+    EXPECT_EQ(currentId(), "ABC1");
+
+    app()->onUndo();
+    EXPECT_EQ(stack()->index(), 0);
+    EXPECT_EQ(documentsOf(file()).value("ABC"), sStored);
+    EXPECT_EQ(documentsOf(file()).keys(), (QStringList{"ABC", "ABC1"}));
+    EXPECT_EQ(entries(), (QStringList{"ABC", "ABC1"}));
+}
+
+// An undo that cannot give the entry back as it was changes nothing and says why: another
+// entry holds its identifier, or the database stores nothing.
+TEST_F(ToolListWidgetTest, AnUndoThatCannotGiveTheEntryBackChangesNothingAndSaysWhy)
+{
+    storeTool("ABC");
+    storeTool("KEPT");
+    makeList();
+    m_list->selectToolFromId("ABC");
+    answerQuestion(QMessageBox::Yes);
+    m_list->deleteItem();
+    ASSERT_EQ(stack()->index(), 1);
+    QSignalSpy error(app(), &OVikConfigApp::sg_DisplayInfoError);
+
+    // The database file refuses every new row.
+    ASSERT_TRUE(runOn(
+        file(), {"CREATE TRIGGER refuse BEFORE INSERT ON Tools BEGIN SELECT RAISE(ABORT, 'full'); END"}));
+    app()->onUndo();
+    EXPECT_EQ(stack()->index(), 1);
+    EXPECT_EQ(documentsOf(file()).keys(), QStringList{"KEPT"});
+    EXPECT_EQ(entries(), QStringList{"KEPT"});
+    ASSERT_EQ(error.size(), 1);
+    EXPECT_EQ(error.last().at(0).toString(), QObject::tr("DCT_MOT_FAILED_SAVE_ITEM_IN_DATABASE"));
+    // Told of a refused undo all the same, the list shows only what the database holds.
+    auto* pCmd = dynamic_cast<CmdUndoOvikConfig*>(const_cast<QUndoCommand*>(stack()->command(0)));
+    ASSERT_NE(pCmd, nullptr);
+    pCmd->undo();
+    m_list->onUpdateWidget(QSharedPointer<CmdUndoOvikConfig>(pCmd, [](CmdUndoOvikConfig*) {}),
+                           CmdUndoOvikConfig::UNDO_VALUE);
+    EXPECT_EQ(entries(), QStringList{"KEPT"});
+    pCmd->redo();
+    ASSERT_TRUE(runOn(file(), {"DROP TRIGGER refuse"}));
+
+    // Another entry took the identifier behind the undo stack's back.
+    const EnglishTexts english;
+    ASSERT_TRUE(english.loaded());
+    storeTool("ABC");
+    const QString sOther = db()->getToolBlob("ABC");
+    error.clear();
+    app()->onUndo();
+    EXPECT_EQ(stack()->index(), 1);
+    EXPECT_EQ(documentsOf(file()).value("ABC"), sOther);
+    ASSERT_EQ(error.size(), 1);
+    EXPECT_EQ(error.last().at(0).toString(),
+              QObject::tr("DCT_MOT_UNDO_REFUSED_PERCENT1_HELD_BY_ANOTHER_ENTRY").arg("ABC"));
+    EXPECT_NE(error.last().at(0).toString(), QObject::tr("DCT_MOT_FAILED_SAVE_ITEM_IN_DATABASE"));
+
+    // Once that entry is gone, the undo gives the deleted one back.
+    ASSERT_TRUE(db()->deleteTool("ABC"));
+    app()->onUndo();
+    EXPECT_EQ(stack()->index(), 0);
+    EXPECT_EQ(documentsOf(file()).keys(), (QStringList{"ABC", "KEPT"}));
+    EXPECT_EQ(entries(), (QStringList{"ABC", "KEPT"}));
+}
+
 TEST_F(ToolListWidgetTest, RefusedAdditionLeavesListAndStoredToolAlone)
 {
     storeTool("DUP");

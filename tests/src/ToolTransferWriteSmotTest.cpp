@@ -67,7 +67,9 @@ TEST_F(ToolTransferWriteSmotTest, ExportOfAToolNotInTheDatabaseTouchesNoFile)
     EXPECT_TRUE(
         capture.texts(QtDebugMsg).contains("ToolTransferWriteSmot::writeToolToSmot()  can't load tool"))
         << capture.texts(QtDebugMsg).join("\n").toStdString();
-    EXPECT_EQ(capture.texts(QtCriticalMsg).filter("Assert failed").size(), 1);
+    // An entry gone from the database is the entry's state: the caller's box says so.
+    EXPECT_EQ(capture.texts(QtCriticalMsg).filter("Assert failed").size(), 0);
+    EXPECT_EQ(smot.lastLoadResult(), ToolTransferWrite::LOAD_BAD_DOCUMENT);
 }
 
 TEST_F(ToolTransferWriteSmotTest, ImportFillsTheImageFieldsAndKeepsTheRestOfTheDocument)

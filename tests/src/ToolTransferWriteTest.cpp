@@ -329,10 +329,24 @@ TEST_F(ToolTransferWriteTest, MissingIdentifierPortOrDocumentEndsThroughTheFaile
         QString sId;
         QString sPort;
         const char* pcLog;
+        // An entry the database does not hold is no fault of the program: the outcome
+        // names it, with no assertion.
+        int iAsserts;
+        QStringList reason;
     } cases[] = {
-        {"no identifier", "", "ttyDock", "ToolTransferWrite::onStartWriting : sToolIdentifier is empty"},
-        {"no port", "T1", "", "ToolTransferWrite::onStartWriting : sToolIdentifier is empty"},
-        {"unknown tool", "T9", "ttyDock", "ToolTransferWrite::onStartWriting : can't load tool"},
+        {"no identifier",
+         "",
+         "ttyDock",
+         "ToolTransferWrite::onStartWriting : sToolIdentifier is empty",
+         1,
+         {}},
+        {"no port", "T1", "", "ToolTransferWrite::onStartWriting : sToolIdentifier is empty", 1, {}},
+        {"unknown tool",
+         "T9",
+         "ttyDock",
+         "ToolTransferWrite::onStartWriting : can't load tool",
+         0,
+         {ToolTransfer::kReasonEntryNotLoaded, "T9"}},
     };
     for (const auto& c : cases)
     {
@@ -340,6 +354,10 @@ TEST_F(ToolTransferWriteTest, MissingIdentifierPortOrDocumentEndsThroughTheFaile
         MessageCapture capture;
         write.reset(new ToolTransferWrite(c.sId, c.sPort, QString()));
         recorder.reset(new WriteRecorder(write.get()));
+        QStringList reason;
+        QObject::connect(write.get(), &ToolTransfer::sg_failureReason,
+                         [&reason](const QString& sId, const QStringList& arguments)
+                         { reason = QStringList(sId) + arguments; });
         write->onRunTask();
         ASSERT_TRUE(QTest::qWaitFor([this] { return recorder->events.contains("final"); }, 20000));
         QCoreApplication::processEvents();
@@ -353,7 +371,8 @@ TEST_F(ToolTransferWriteTest, MissingIdentifierPortOrDocumentEndsThroughTheFaile
             all << m.text;
         }
         EXPECT_TRUE(all.contains(c.pcLog)) << all.join("\n").toStdString();
-        EXPECT_EQ(capture.texts(QtCriticalMsg).filter("Assert failed").size(), 1);
+        EXPECT_EQ(capture.texts(QtCriticalMsg).filter("Assert failed").size(), c.iAsserts);
+        EXPECT_EQ(reason, c.reason);
     }
 }
 

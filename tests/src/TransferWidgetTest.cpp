@@ -804,10 +804,10 @@ TEST_F(TransferPageDock, WriteButtonWritesTheSelectedToolAndHandsTheDocumentBack
     EXPECT_EQ(installer.created, 1);
 }
 
-TEST_F(TransferPageDock, PortGoneBetweenIdentificationAndReadFailsTheReadAndTheNextReadWorks)
+TEST_F(TransferPageDock, APortListEmptiedBetweenIdentificationAndReadLeavesTheReadAtTheIdentifiedDock)
 {
-    // The dock's port vanishes once the tool is identified, before the main window's
-    // queued Read: the read starts on an empty port.
+    // A port scan lists no port once the tool is identified, before the main window's
+    // queued Read: the read goes to the dock the identification found, not to no port.
     bool bPortGone = true;
     QObject::connect(page.get(), &TransferWidget::sg_newToolDiscovered, page.get(),
                      [&]
@@ -827,24 +827,22 @@ TEST_F(TransferPageDock, PortGoneBetweenIdentificationAndReadFailsTheReadAndTheN
     page->initRead();
     ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, 20000));
     EXPECT_EQ(startReading.count(), 1);
-    EXPECT_EQ(toolRead.count(), 0);
-    EXPECT_FALSE(label("lblTransferFailed")->isHidden());
-    EXPECT_EQ(label("lblTransferMessage")->text(), trShared("DCT_MOT_TRANSFER_FAILED"));
+    ASSERT_EQ(toolRead.count(), 1);
+    EXPECT_EQ(toolRead[0][0].toString(), "T1");
+    EXPECT_FALSE(label("lblTransferDone")->isHidden());
+    EXPECT_FALSE(lines.has(QtCriticalMsg, "Assert failed"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(lines.has(QtDebugMsg, "ToolTransferRead::~ToolTransferRead()"));
-    // The identification's dock connection ends with the failed read.
-    EXPECT_EQ(app()->getKNestConnection(), nullptr);
-    EXPECT_EQ(installer.created, 1);
 
-    // The port is back: the next Read identifies and reads again.
+    // The port listed again: the next Read identifies and reads again.
     bPortGone = false;
     ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onGetCOMPort", Q_ARG(QStringList, {pty.slavePath()})));
     ASSERT_TRUE(readButton()->isEnabled());
     QTest::mouseClick(readButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 1; }, 20000));
     EXPECT_EQ(startReading.count(), 2);
-    ASSERT_EQ(toolRead.count(), 1);
-    EXPECT_EQ(toolRead[0][0].toString(), "T1");
+    ASSERT_EQ(toolRead.count(), 2);
+    EXPECT_EQ(toolRead[1][0].toString(), "T1");
     EXPECT_FALSE(label("lblTransferDone")->isHidden());
 }
 

@@ -1,11 +1,12 @@
 #include "DockLinkFixture.h"
 #include "MainWindow.h"
+#include "OvikConfigPage.h"
 #include "OvikUndoStack.h"
 #include "PageFields.h"
 #include "Settings.h"
-#include "SimulatedDockProcess.h"
-#include "ShownValues.h"
 #include "SettingsCustom.h"
+#include "ShownValues.h"
+#include "SimulatedDockProcess.h"
 #include "SmotFileFixture.h"
 #include "StoredValueNote.h"
 #include "TableSeeds.h"
@@ -15,6 +16,7 @@
 #include "TransferWidget.h"
 #include "WindowOverSimulator.h"
 
+#include "../widgets/MessageCapture.h"
 #include "../widgets/ModalAnswer.h"
 
 
@@ -78,14 +80,36 @@ enum class Act
     WriteIni,
     Write,
     LoadDatabase,
+    // Steps of the entries' table below.
+    ReadOther,
+    LoadEmptyDatabase,
+    UndoMany,
+    UndoUnstored,
     Count
 };
+// The acts the first table draws from.
+constexpr int kFirstTableActs = int(Act::LoadDatabase) + 1;
 
 const char* nameOf(Act eAct)
 {
-    static const char* const names[] = {"Read",      "type",      "undo",      "select",   "Delete",
-                                        "new entry", "tab",       "language",  "exports",  "Read Smot",
-                                        "Write Smot", "Write Ini", "Write",     "load database"};
+    static const char* const names[] = {"Read",
+                                        "type",
+                                        "undo",
+                                        "select",
+                                        "Delete",
+                                        "new entry",
+                                        "tab",
+                                        "language",
+                                        "exports",
+                                        "Read Smot",
+                                        "Write Smot",
+                                        "Write Ini",
+                                        "Write",
+                                        "load database",
+                                        "Read of another tool of the type",
+                                        "load an empty database",
+                                        "undo many",
+                                        "undo while the database stores nothing"};
     return names[int(eAct)];
 }
 
@@ -112,22 +136,24 @@ struct Memory
     quint16 speeds[4] = {}; // first, second, third, run-reverse
     quint16 usRatio = 100;  // hundredths
     quint8 ucSecondTurns = 0;
+    quint32 uiSerial = 0; // 0: the sample's own
 
     QString text() const
     {
         return QString("mode %1, accessory %2, %3 speeds, reverse %4, loosening at end %5, angle %6, "
                        "speeds %7 %8 %9, run reverse %10, ratio %11")
-            .arg(iMode)
-            .arg(iAccessory)
-            .arg(iSpeeds)
-            .arg(bReverse)
-            .arg(bLooseningAtEnd)
-            .arg(usAngle)
-            .arg(speeds[0])
-            .arg(speeds[1])
-            .arg(speeds[2])
-            .arg(speeds[3])
-            .arg(usRatio / 100.0);
+                   .arg(iMode)
+                   .arg(iAccessory)
+                   .arg(iSpeeds)
+                   .arg(bReverse)
+                   .arg(bLooseningAtEnd)
+                   .arg(usAngle)
+                   .arg(speeds[0])
+                   .arg(speeds[1])
+                   .arg(speeds[2])
+                   .arg(speeds[3])
+                   .arg(usRatio / 100.0) +
+               (uiSerial != 0 ? QString(", serial number %1").arg(uiSerial, 8, 16, QChar('0')) : QString());
     }
 
     // Over the sample's factory memory, its checksums made valid.
@@ -156,6 +182,11 @@ struct Memory
         for (int i = 0; i < 4; ++i)
             PlantedMemory::putBE16(memory, speedOffsets[i], speeds[i]);
         PlantedMemory::putBE16(memory, 0x19C, usRatio);
+        if (uiSerial != 0)
+        {
+            PlantedMemory::putBE16(memory, 0x76, quint16(uiSerial >> 16));
+            PlantedMemory::putBE16(memory, 0x78, quint16(uiSerial));
+        }
         PlantedMemory::fixChecksums(memory);
         return memory;
     }
@@ -250,6 +281,7 @@ protected:
         m_sOtherDatabase = copyOfTemplate("other.db");
         ASSERT_TRUE(db()->load(m_sOtherDatabase));
         ASSERT_TRUE(db()->addToolID("ELSEWHERE", entryDocument("ELSEWHERE", "00007777")));
+        m_sEmptyDatabase = copyOfTemplate("empty.db");
         ASSERT_TRUE(db()->load(m_sFile));
         ASSERT_TRUE(db()->addToolID("OTHER", entryDocument("OTHER", "00005678")));
         m_sPort = QFileInfo(memoryPath()).path() + "/dock-sequences";
@@ -378,13 +410,25 @@ protected:
         return bEnded;
     }
 
-    // Presses a file button and answers its dialog with `sPath`, then closes the box.
+    // Presses a file button and answers its dialog with `sPath`, then closes the box; a
+    // button that is on ends in a box that says how it went.
     void pressFileButton(QAbstractButton* pButton, const QString& sPath)
     {
-        const StepModals modals(StepModals::file(sPath));
+        QStringList boxes;
+        const StepModals modals(
+            [sPath, &boxes](QWidget* modal)
+            {
+                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                    boxes << box->text();
+                answerWithFile(modal, sPath);
+            });
         QTest::mouseClick(pButton, Qt::LeftButton);
-        if (!QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 30000))
-            m_log << "    (the file dialog did not close)";
+        if (!QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr && !boxes.isEmpty(); },
+                             30000))
+            m_writeFaults << pButton->text() + " ended with no box that says how it went";
+        else if (boxes.last().trimmed().isEmpty())
+            m_writeFaults << pButton->text() + " ended with a box that says nothing: \"" + boxes.last() +
+                                 "\"";
         QCoreApplication::processEvents();
     }
 
@@ -414,9 +458,14 @@ protected:
         switch (step.eAct)
         {
         case Act::Read:
+        case Act::ReadOther:
         {
-            sLine += ": " + step.memory.text();
-            if (!dockHolds(step.memory.planted(m_factoryMemory)))
+            Memory memory = step.memory;
+            // Another tool of the same type: another serial number, never the stored entry's.
+            if (step.eAct == Act::ReadOther)
+                memory.uiSerial = 0x9870u + step.uiPick % 4;
+            sLine += ": " + memory.text();
+            if (!dockHolds(memory.planted(m_factoryMemory)))
             {
                 sLine += " (the dock did not start)";
                 break;
@@ -428,14 +477,19 @@ protected:
                 break;
             }
             QSignalSpy read(strip, &TransferWidget::sg_ToolRead);
+            const QMap<QString, QString> before = storedEntries();
             if (!press(pRead))
                 sLine += " (the Read did not end)";
+            // A first Read stores its new entry below the undo stack: no undo takes it away.
+            for (const QString& sId : storedEntries().keys())
+                if (!before.contains(sId))
+                    m_belowStack.insert(sId);
             // The entry holds what the tool holds only when the Read gave its document.
             m_bJustRead = !read.isEmpty();
             if (!m_bJustRead)
                 sLine += " (refused)";
             m_readMemory = docklink::configurationOf(memoryPath(), PlantedMemory::SIZE);
-            m_readAs = step.memory;
+            m_readAs = memory;
             break;
         }
         case Act::Type:
@@ -629,15 +683,20 @@ protected:
                 break;
             }
             if (!press(pWrite))
-                sLine += " (the Write did not end)";
+                m_writeFaults << "the Write did not end";
             else if (m_bReadBefore)
                 m_writeFaults = bytesNotSet(m_readAs, m_readMemory, docklink::configurationOf(memoryPath(), PlantedMemory::SIZE));
             break;
         }
         case Act::LoadDatabase:
+        case Act::LoadEmptyDatabase:
         {
-            const QString sPath = m_bOtherLoaded ? m_sFile : m_sOtherDatabase;
-            m_bOtherLoaded = !m_bOtherLoaded;
+            QString sPath = m_sEmptyDatabase;
+            if (step.eAct == Act::LoadDatabase)
+            {
+                sPath = m_bOtherLoaded ? m_sFile : m_sOtherDatabase;
+                m_bOtherLoaded = !m_bOtherLoaded;
+            }
             sLine += ": " + QFileInfo(sPath).fileName();
             const StepModals modals(StepModals::file(sPath));
             window->findChild<QAction*>("actionOpenDB")->trigger();
@@ -646,6 +705,46 @@ protected:
             QCoreApplication::processEvents();
             break;
         }
+        case Act::UndoMany:
+        {
+            if (!stack()->canUndo())
+            {
+                sLine += " (nothing to undo)";
+                break;
+            }
+            const bool bAtLimit = stack()->undoLimit() > 0 && stack()->count() >= stack()->undoLimit();
+            int iUndone = 0;
+            while (stack()->canUndo())
+            {
+                const int iBefore = stack()->index();
+                app()->onUndo();
+                QCoreApplication::processEvents();
+                if (stack()->index() == iBefore)
+                    break;
+                ++iUndone;
+            }
+            sLine += QString(": %1 undone").arg(iUndone);
+            m_iUndoneTo = bAtLimit ? -1 : stack()->index();
+            break;
+        }
+        case Act::UndoUnstored:
+            if (!stack()->canUndo())
+            {
+                sLine += " (nothing to undo)";
+                break;
+            }
+            sLine += ": " + stack()->text(stack()->index() - 1);
+            m_unstored = {true, stack()->index(), storedEntries()};
+            if (!storesNothing(true))
+            {
+                sLine += " (the database file took no trigger)";
+                m_unstored.bUnder = false;
+                break;
+            }
+            app()->onUndo();
+            QCoreApplication::processEvents();
+            storesNothing(false);
+            break;
         case Act::Count:
             break;
         }
@@ -765,13 +864,16 @@ protected:
             const QMap<QString, QString> was = m_atIndex.value(m_iUndoneTo);
             if (m_atIndex.contains(m_iUndoneTo) && now != was)
             {
+                // The entries a first Read made since stay beside those given back.
                 QStringList differing;
                 for (const QString& sId : QSet<QString>(now.keyBegin(), now.keyEnd()) |
                                               QSet<QString>(was.keyBegin(), was.keyEnd()))
-                    if (now.value(sId) != was.value(sId))
+                    if (now.value(sId) != was.value(sId) &&
+                        !(m_belowStack.contains(sId) && !was.contains(sId)))
                         differing << (now.contains(sId) ? was.contains(sId) ? sId + " changed" : sId + " added"
                                                         : sId + " gone");
-                found << "the undo does not give back the entries from before: " + differing.join(", ");
+                if (!differing.isEmpty())
+                    found << "the undo does not give back the entries from before: " + differing.join(", ");
             }
             m_iUndoneTo = -1;
         }
@@ -803,6 +905,138 @@ protected:
         return false;
     }
 
+    // The rules of the entries, whatever the state: the list is the database, nothing of
+    // an entry that is gone stays, no step logs an assertion or a critical line.
+    QStringList entryFaults()
+    {
+        // Every reason Write was off for the entry shown, in any language.
+        const QString sReason = frame()->getTool()->stateReason();
+        if (!frame()->getToolId().isEmpty() && !sReason.isEmpty())
+            m_reasonsShown.insert(sReason);
+        for (int i = 0; i < list()->count(); ++i)
+            m_idsShown.insert(list()->item(i)->data(Qt::UserRole).toString());
+        return listAgainstDatabase() + withoutEntry() + goneEntryNamed() + unstoredUndoFaults();
+    }
+
+    // The message lines name no entry that the database no longer holds.
+    QStringList goneEntryNamed() const
+    {
+        const QMap<QString, QString> stored = storedEntries();
+        QStringList found;
+        for (const char* pcLine : {"lblDisplayWarning", "lblDisplayInfo"})
+        {
+            auto* pLine = window->findChild<QLabel*>(pcLine);
+            if (!pLine->isVisible())
+                continue;
+            // An identifier that reads as a word or a number of the texts is no name there.
+            for (const QString& sId : m_idsShown)
+                if (!stored.contains(sId) && sId.size() >= 4 && sId != sId.toLower() &&
+                    QRegularExpression("\\b" + QRegularExpression::escape(sId) + "\\b")
+                        .match(pLine->text())
+                        .hasMatch())
+                    found << QString("%1 names the entry %2, gone: \"%3\"").arg(pcLine, sId, pLine->text());
+        }
+        return found;
+    }
+
+    // What the database file holds, read with plain SQL: identifier to document.
+    QMap<QString, QString> storedEntries() const { return documentsOf(db()->getDataBaseFileName()); }
+
+    // The list shows exactly the entries the database file holds, each once.
+    QStringList listAgainstDatabase() const
+    {
+        QStringList shown;
+        for (int i = 0; i < list()->count(); ++i)
+            shown << list()->item(i)->data(Qt::UserRole).toString();
+        const QStringList stored = storedEntries().keys();
+        QStringList found;
+        for (const QString& sId : QSet<QString>(shown.begin(), shown.end()))
+        {
+            if (shown.count(sId) > 1)
+                found << QString("the list shows %1 %2 times").arg(sId).arg(shown.count(sId));
+            if (!stored.contains(sId))
+                found << "the list shows " + sId + ", which the database does not hold";
+        }
+        for (const QString& sId : stored)
+            if (!shown.contains(sId))
+                found << "the list lacks " + sId + ", which the database holds";
+        return found;
+    }
+
+    // With no entry selected: no reason of an entry in the warning line, and no button on
+    // that acts on an entry (the file buttons and the notes are judged with the rest).
+    QStringList withoutEntry() const
+    {
+        if (!frame()->getToolId().isEmpty())
+            return {};
+        QStringList found;
+        auto* pWarning = window->findChild<QLabel*>("lblDisplayWarning");
+        if (pWarning->isVisible())
+        {
+            QStringList kept;
+            for (const QString& sReason : m_reasonsShown)
+                if (pWarning->text().contains(sReason))
+                    kept << sReason;
+            if (!kept.isEmpty() || pWarning->text().contains("Write is off") ||
+                pWarning->text().contains("DCT_MOT_WRITE_OFF"))
+                found << "with no entry the warning line keeps a reason Write is off: \"" + pWarning->text() +
+                             "\"";
+        }
+        if (stripButton("pBtnWrite")->isEnabled())
+            found << "Write is on with no entry selected";
+        auto* pList = window->findChild<ToolListWidget*>("wdgToolList");
+        for (const char* pcAction : {"actionDelete", "actionCopy"})
+            if (pList->findChild<QAction*>(pcAction)->isEnabled())
+                found << QString(pcAction) + " is on with no entry selected";
+        return found;
+    }
+
+    // An undo while the database stores nothing changes nothing: its command stays where it
+    // was, the file holds what it held, and the user is told.
+    QStringList unstoredUndoFaults()
+    {
+        if (!m_unstored.bUnder)
+            return {};
+        m_unstored.bUnder = false;
+        QStringList found;
+        if (stack()->index() != m_unstored.iIndex)
+            found << QString("the undo that stored nothing moved the stack from %1 to %2")
+                         .arg(m_unstored.iIndex)
+                         .arg(stack()->index());
+        if (storedEntries() != m_unstored.entries)
+            found << "the undo that stored nothing changed the database";
+        if (!window->findChild<QLabel*>("lblDisplayInfoError")->isVisible())
+            found << "the undo that stored nothing says nothing";
+        return found;
+    }
+
+    // The database file refuses every change of a row while `bOn`; false when the
+    // statements fail.
+    bool storesNothing(bool bOn) const
+    {
+        const QString sPath = db()->getDataBaseFileName();
+        if (!bOn)
+            return runOn(sPath,
+                         {"DROP TRIGGER IF EXISTS refuse_insert", "DROP TRIGGER IF EXISTS refuse_update",
+                          "DROP TRIGGER IF EXISTS refuse_delete"});
+        QStringList statements;
+        for (const char* pcWhat : {"insert", "update", "delete"})
+            statements << QString("CREATE TRIGGER refuse_%1 BEFORE %1 ON Tools BEGIN SELECT RAISE(ABORT, "
+                                  "'the file stores nothing'); END")
+                              .arg(pcWhat);
+        return runOn(sPath, statements);
+    }
+
+    // The log lines of a step that no road of the window may write.
+    static QStringList logFaults(const MessageCapture& capture)
+    {
+        QStringList found;
+        for (const MessageCapture::Message& m : capture.all())
+            if (m.type == QtCriticalMsg || m.type == QtFatalMsg || m.text.contains("Assert failed"))
+                found << "the log has: " + m.text.left(400);
+        return found;
+    }
+
     // Runs the steps, checking the rules after each; the sequence whole when one breaks.
     QString runSequence(quint32 uiSeed, const QList<Step>& steps)
     {
@@ -826,13 +1060,18 @@ protected:
                                  answerBoxes();
                          });
         watch.start(100);
-        const QStringList atStart = broken();
+        m_reasonsShown.clear();
+        m_idsShown.clear();
+        m_belowStack.clear();
+        m_unstored = {};
+        const QStringList atStart = broken() + entryFaults();
         if (!atStart.isEmpty())
             return QString("seed %1, at the start: %2").arg(uiSeed).arg(atStart.join("; "));
         for (const Step& step : steps)
         {
+            const MessageCapture capture;
             run(step);
-            QStringList found = broken();
+            QStringList found = broken() + entryFaults() + logFaults(capture);
             if (m_bJustRead && !found.isEmpty())
                 found.prepend("after the Read");
             if (!found.isEmpty())
@@ -905,29 +1144,55 @@ protected:
     int m_iUndoneTo = -1;
     QMap<int, QMap<QString, QString>> m_atIndex;
     QStringList m_log;
+    QString m_sEmptyDatabase;
+    QSet<QString> m_reasonsShown;
+    QSet<QString> m_idsShown;
+    QSet<QString> m_belowStack;
+    // An undo while the database stores nothing: the stack's index and the file before it.
+    struct Unstored
+    {
+        bool bUnder = false;
+        int iIndex = 0;
+        QMap<QString, QString> entries;
+    } m_unstored;
 };
 
-// A generated sequence: a Read first, as a technician starts, then any action.
-QList<Step> generatedSteps(std::mt19937& rng)
+// A sequence of kSteps steps, a Read first, as a technician starts, then the acts `draw`
+// gives (from the steps so far); `iMaxTransfers` transfers at the most, each a few tenths
+// of a second: the case stays short.
+QList<Step> drawnSteps(std::mt19937& rng, int iMaxTransfers,
+                       const std::function<Act(const QList<Step>&)>& draw)
 {
     QList<Step> steps{{Act::Read, quint32(rng()), drawMemory(rng)}};
-    // Three transfers at the most, each a few tenths of a second: the case stays short.
     int iTransfers = 1;
     while (steps.size() < kSteps)
     {
-        // Reads and entries more often than the rest.
-        const quint32 uiDraw = rng() % (int(Act::Count) + 4);
-        Act eAct = uiDraw >= quint32(Act::Count) ? (uiDraw % 2 == 0 ? Act::Read : Act::Type) : Act(uiDraw);
-        // A Write of the document just read, unedited, one time in three.
-        if (steps.last().eAct == Act::Read && rng() % 3 == 0)
-            eAct = Act::Write;
-        const bool bTransfer = eAct == Act::Read || eAct == Act::Write;
-        if (bTransfer && iTransfers == 3)
+        const Act eAct = draw(steps);
+        const bool bTransfer = eAct == Act::Read || eAct == Act::Write || eAct == Act::ReadOther;
+        if (bTransfer && iTransfers == iMaxTransfers)
             continue;
         iTransfers += bTransfer ? 1 : 0;
         steps << Step{eAct, quint32(rng()), drawMemory(rng)};
     }
     return steps;
+}
+
+// A generated sequence of any action.
+QList<Step> generatedSteps(std::mt19937& rng)
+{
+    return drawnSteps(rng, 3,
+                      [&rng](const QList<Step>& steps)
+                      {
+                          // Reads and entries more often than the rest.
+                          const quint32 uiDraw = rng() % (kFirstTableActs + 4);
+                          Act eAct = uiDraw >= quint32(kFirstTableActs)
+                                         ? (uiDraw % 2 == 0 ? Act::Read : Act::Type)
+                                         : Act(uiDraw);
+                          // A Write of the document just read, unedited, one time in three.
+                          if (steps.last().eAct == Act::Read && rng() % 3 == 0)
+                              eAct = Act::Write;
+                          return eAct;
+                      });
 }
 
 TEST_P(WindowSequences, EveryStepLeavesTheWindowSayingWhyWriteIsOffAndShowingWhatIsStored)
@@ -977,4 +1242,138 @@ TEST_P(WindowSequencesByHand, TheLastEntryDeletedLeavesNoButtonOnAndNoNote)
     const QString sFailure = runSequence(kSeed, steps);
     EXPECT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
 }
+} // namespace window_sequences
+
+namespace window_sequences
+{
+class WindowSequencesOfEntries : public WindowSequences
+{
+};
+
+// Sequences of the entries: Reads of the tool and of others of its type, into entries
+// made below the undo stack, Delete, undo once and many times, an undo the database does
+// not store, new entries and other databases, the empty one too.
+QList<Step> entrySteps(std::mt19937& rng)
+{
+    static const Act acts[] = {
+        Act::Read,         Act::ReadOther,    Act::Delete, Act::Delete,   Act::Undo,
+        Act::Undo,         Act::UndoMany,     Act::Select, Act::NewEntry, Act::LoadEmptyDatabase,
+        Act::LoadDatabase, Act::UndoUnstored, Act::Type};
+    return drawnSteps(rng, 2,
+                      [&rng](const QList<Step>&) { return acts[rng() % (sizeof(acts) / sizeof(acts[0]))]; });
+}
+
+TEST_P(WindowSequencesOfEntries, TheListIsTheDatabaseAndNothingOfAGoneEntryStays)
+{
+    for (const std::uint32_t uiSeed : tableSeeds(kSeed + 7u + 1000u * quint32(GetParam())))
+    {
+        std::mt19937 rng(uiSeed);
+        const QString sFailure = runSequence(uiSeed, entrySteps(rng));
+        ASSERT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, WindowSequencesOfEntries, ::testing::Range(0, 12),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return "Seed" + std::to_string(info.param); });
+
+// By hand: a Delete, then a Read of the same tool (row 0) or of another of its type (row
+// 1) into a new entry, then undo once and many times; the tool's Write off (its
+// run-reverse speed past the range) or on by the row's memory.
+TEST_P(WindowSequencesByHand, ADeleteUndoneAfterAReadGivesTheEntryBackBesideTheNewOne)
+{
+    const Memory m = handMemory(GetParam());
+    const Act eSecond = GetParam() % 2 == 0 ? Act::Read : Act::ReadOther;
+    const QList<Step> steps = {
+        {Act::Read, 0, m}, {Act::Delete, 0, m}, {eSecond, 1, m}, {Act::Undo, 0, m}, {Act::UndoMany, 0, m},
+    };
+    const QString sFailure = runSequence(kSeed, steps);
+    EXPECT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+}
+
+// By hand: the other entry deleted, then the Read one, the last, its Write off by the
+// row's memory; an undo the database does not store; an empty database loaded.
+TEST_P(WindowSequencesByHand, NoEntryLeftLeavesNothingOfTheEntriesGone)
+{
+    const Memory m = handMemory(GetParam());
+    const QList<Step> steps = {
+        {Act::Select, 0, m},
+        {Act::Delete, 0, m},
+        {Act::Read, 0, m},
+        {Act::Delete, 0, m},
+        {Act::UndoUnstored, 0, m},
+        {Act::Undo, 0, m},
+        {Act::LoadEmptyDatabase, 0, m},
+    };
+    const QString sFailure = runSequence(kSeed, steps);
+    EXPECT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+}
+
+// By hand: an empty database loaded while the Read entry is shown, its Write off by the
+// row's memory.
+TEST_P(WindowSequencesByHand, AnEmptyDatabaseLeavesNothingOfTheEntryShown)
+{
+    const Memory m = handMemory(GetParam());
+    const QList<Step> steps = {{Act::Read, 0, m}, {Act::LoadEmptyDatabase, 0, m}};
+    const QString sFailure = runSequence(kSeed, steps);
+    EXPECT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+}
+} // namespace window_sequences
+
+namespace window_sequences
+{
+class WindowLanguage : public WindowSequences
+{
+};
+
+// Keeps the language changes from the objects it filters.
+class LanguageChangeEater : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* pEvent) override { return pEvent->type() == QEvent::LanguageChange; }
+};
+
+// The standing reason Write is off follows a change of language, there and back, whatever
+// page is open.
+TEST_P(WindowLanguage, TheReasonWriteIsOffFollowsTheLanguage)
+{
+    SharedAppState::clearUndoStack();
+    const Memory m = handMemory(0);
+    run({Act::Read, 0, m});
+    auto* pWarning = window->findChild<QLabel*>("lblDisplayWarning");
+    const QString sEnglish = frame()->getTool()->stateReason();
+    ASSERT_TRUE(sEnglish.startsWith("Write is off: ")) << sEnglish.toStdString();
+    EXPECT_TRUE(pWarning->isVisible());
+    EXPECT_EQ(pWarning->text(), sEnglish);
+    EXPECT_FALSE(stripButton("pBtnWrite")->isEnabled());
+    // On each page in turn: a page may store the entry again on the change (and so judge
+    // it anew), or not.
+    run({Act::Tab, quint32(GetParam()), m});
+
+    run({Act::Language, 0, m});
+    ASSERT_TRUE(window->findChild<QAction*>("fr-FR")->isChecked());
+    EXPECT_TRUE(pWarning->isVisible());
+    EXPECT_TRUE(pWarning->text().startsWith(QString::fromUtf8("Écriture coupée : ")))
+        << pWarning->text().toStdString();
+    EXPECT_TRUE(pWarning->text().contains("5000")) << pWarning->text().toStdString();
+    EXPECT_FALSE(pWarning->text().contains("Write is off")) << pWarning->text().toStdString();
+
+    run({Act::Language, 0, m});
+    EXPECT_EQ(pWarning->text(), sEnglish);
+
+    // The frame says the reason anew by itself: here no page takes the change (the PSet
+    // page, which stores the entry again on it, would judge the tool anew too).
+    LanguageChangeEater eater;
+    for (QWidget* pPage : frame()->findChildren<OvikConfigPage*>())
+        pPage->installEventFilter(&eater);
+    run({Act::Language, 0, m});
+    EXPECT_TRUE(pWarning->text().startsWith(QString::fromUtf8("Écriture coupée : ")))
+        << pWarning->text().toStdString();
+    run({Act::Language, 0, m});
+    EXPECT_EQ(pWarning->text(), sEnglish);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, WindowLanguage, ::testing::Range(0, 4),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return "Tab" + std::to_string(info.param); });
 } // namespace window_sequences

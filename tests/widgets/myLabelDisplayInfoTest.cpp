@@ -139,15 +139,21 @@ TEST(messageBar, EachLabelShowsItsTextWithItsOwnStyle)
 
 TEST(messageBar, TimedMessageDisappears)
 {
-    Shown shown;
-    messageBar* bar = new messageBar(shown.window());
-    bar->displayInfoWarning("Value out of range", 2);
-    myLabelDisplayInfo* warning = bar->findChild<myLabelDisplayInfo*>("lblDisplayWarning");
-    EXPECT_FALSE(warning->isHidden());
-    // The bar's own countdown, of the short display's time; the label's runs none.
-    ASSERT_NE(displayCountdownOf(*bar), nullptr);
-    EXPECT_EQ(displayCountdownOf(*bar)->interval(), 1500);
-    EXPECT_FALSE(displayCountdownOf(*warning)->isActive());
-    ASSERT_TRUE(endDisplayCountdown(*bar));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return warning->isHidden(); }, 10000));
+    // The short display and the long one, each of its own time.
+    for (const auto& timed : {std::make_pair(2, 1500), std::make_pair(3, 4000)})
+    {
+        SCOPED_TRACE(timed.first);
+        Shown shown;
+        messageBar* bar = new messageBar(shown.window());
+        bar->displayInfoWarning("Value out of range", timed.first);
+        myLabelDisplayInfo* warning = bar->findChild<myLabelDisplayInfo*>("lblDisplayWarning");
+        EXPECT_FALSE(warning->isHidden());
+        // The bar's own countdown, of the display's time; the label's runs none.
+        ASSERT_NE(displayCountdownOf(*bar), nullptr);
+        EXPECT_TRUE(displayCountdownOf(*bar)->isActive());
+        EXPECT_EQ(displayCountdownOf(*bar)->interval(), timed.second);
+        EXPECT_FALSE(displayCountdownOf(*warning)->isActive());
+        ASSERT_TRUE(endDisplayCountdown(*bar));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return warning->isHidden(); }, 10000));
+    }
 }

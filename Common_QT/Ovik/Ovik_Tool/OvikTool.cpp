@@ -549,15 +549,10 @@ bool OvikTool::checkToolSpeeds(QString* pReason)
     };
     QString message;
     QString reason;
-    // The warning names the speed and the page where it is set.
-    const char* pcWarning = nullptr;
-    double badSpeed = 0.0;
     if (!inSpeedRange(speed.firstSpeed, minSpeed, maxSpeed))
     {
         message = QStringLiteral("PreTightening overflow : ") + numberText(speed.firstSpeed);
         reason = speedReason(firstSpeedLabel(), sharedText("DCT_MOT_PSET"), speed.firstSpeed);
-        pcWarning = "DCT_MOT_INCORRECT_SPEED_VALUE_DETECTED";
-        badSpeed = speed.firstSpeed;
     }
     else if (!inSpeedRange(speed.maxSpeed, minSpeed, maxSpeed))
     {
@@ -571,16 +566,12 @@ bool OvikTool::checkToolSpeeds(QString* pReason)
                            numberText(speed.maxSpeed), sMin, sMax)
                 : sharedText("DCT_MOT_WRITE_OFF_TYPE_MAXIMUM_SPEED_OUT_OF_RANGE")
                       .arg(Tool_type, sharedText("DCT_MOT_TOOL"), numberText(speed.maxSpeed), sMin, sMax);
-        pcWarning = "DCT_MOT_INCORRECT_TOOL_MAX_SPEED_DETECTED";
-        badSpeed = speed.maxSpeed;
     }
     else if (Tool_accessory_type == ACCESSORY_NONE && !inSpeedRange(speed.looseningSpeed, minSpeed, maxSpeed))
     {
         message = QStringLiteral("Loosening overflow : ") + numberText(speed.looseningSpeed);
         reason = speedReason(sharedText("DCT_MOT_RUN_REVERSE_SPEED"), sharedText("DCT_MOT_TOOL"),
                              speed.looseningSpeed);
-        pcWarning = "DCT_MOT_INCORRECT_RUN_REVERSE_SPEED_DETECTED";
-        badSpeed = speed.looseningSpeed;
     }
     if (message.isEmpty() && Number_speed_enable == 3 && Second_turn_count == 0)
     {
@@ -606,15 +597,9 @@ bool OvikTool::checkToolSpeeds(QString* pReason)
     }
     message += QStringLiteral(" MinSpeed : ") + sMin + QStringLiteral(" MaxSpeed : ") + sMax;
     qDebug().noquote() << message;
-    // The accessory's checks warn with their reason.
-    QString sWarning = pcWarning != nullptr ? tr(pcWarning) : reason;
-    // The speed, then the range; an id without its text is shown as it is.
-    if (pcWarning != nullptr && sWarning.contains(QLatin1String("%3")))
-    {
-        sWarning = sWarning.arg(numberText(badSpeed), numberText(minSpeed), numberText(maxSpeed));
-    }
-    // One fault, one text: the message line says what the strip's reason says.
-    emit sg_displayInfoWarning(reason.isEmpty() ? sWarning : reason, 0);
+    // The reason is said in one place: the frame keeps it in the message line for the
+    // entry shown, and takes it away with the entry. A warning of its own would outlive
+    // the entry, and every scratch copy of a tool would raise it.
     return false;
 }
 

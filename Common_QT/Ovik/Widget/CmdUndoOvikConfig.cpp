@@ -4,6 +4,7 @@
 #include "ToolDatabase.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 #include <QtDebug>
 
@@ -60,6 +61,36 @@ void CmdUndoOvikConfig::setResult(bool bResult)
     postDatabaseModification(bResult);
 }
 
+void CmdUndoOvikConfig::setUndoResult(bool bResult)
+{
+    m_bUndoChangedNothing = !bResult;
+    setResult(bResult);
+}
+
+bool CmdUndoOvikConfig::redoAfterUnchangedUndo()
+{
+    if (!m_bUndoChangedNothing)
+    {
+        return false;
+    }
+    // What the redo would write is what the database holds since the command was done.
+    m_bUndoChangedNothing = false;
+    m_bResult = true;
+    return true;
+}
+
+void CmdUndoOvikConfig::postUndoRefusal(const QString& sRefusal)
+{
+    qWarning().noquote() << text() << ": undo refused:" << sRefusal;
+    m_bUndoChangedNothing = true;
+    m_bResult = false;
+    if (m_pReceiver && !QMetaObject::invokeMethod(m_pReceiver.data(), "onUndoRefused", Qt::AutoConnection,
+                                                  Q_ARG(QString, sRefusal)))
+    {
+        qWarning() << shortFuncInfo(Q_FUNC_INFO) << "no slot onUndoRefused on" << m_pReceiver->objectName();
+    }
+}
+
 namespace
 {
 ToolDatabase* db()
@@ -67,16 +98,26 @@ ToolDatabase* db()
     return ToolDatabase::Instance();
 }
 
+QString shared(const char* pcId)
+{
+    return QCoreApplication::translate("QObject", pcId);
+}
+
 // Writing an empty document back would wipe the tool: the document before the change
 // was not readable when the command was made.
-bool refuseEmpty(const QString& sDocument, const char* pSignature)
+QString emptyRefusal(const QString& sDocument, const QString& sToolID)
 {
-    if (sDocument.isEmpty())
-    {
-        qWarning() << shortFuncInfo(pSignature) << "no previous document to write back";
-        return true;
-    }
-    return false;
+    return sDocument.isEmpty() ? shared("DCT_MOT_UNDO_REFUSED_NO_DOCUMENT_OF_PERCENT1").arg(sToolID)
+                               : QString();
+}
+
+// An entry made since (a first Read stores its entry below the undo stack) holds the
+// identifier: giving the old one back would take its place.
+QString takenRefusal(const QString& sToolID)
+{
+    return db()->toolExists(sToolID)
+               ? shared("DCT_MOT_UNDO_REFUSED_PERCENT1_HELD_BY_ANOTHER_ENTRY").arg(sToolID)
+               : QString();
 }
 } // namespace
 
@@ -89,13 +130,17 @@ void CmdUndoOvikConfigAddTool::setValue(const QString& sToolID, const QString& s
 void CmdUndoOvikConfigAddTool::redo()
 {
     qDebug().noquote() << QString(logName()) + "::redo";
+    if (redoAfterUnchangedUndo())
+    {
+        return;
+    }
     setResult(db()->addToolID(m_sToolID, m_sDocument));
 }
 
 void CmdUndoOvikConfigAddTool::undo()
 {
     qDebug().noquote() << QString(logName()) + "::undo";
-    setResult(db()->deleteTool(m_sToolID));
+    setUndoResult(db()->deleteTool(m_sToolID));
 }
 
 void CmdUndoOvikConfigDeleteTool::setValue(const QString& sToolID)
@@ -107,13 +152,29 @@ void CmdUndoOvikConfigDeleteTool::setValue(const QString& sToolID)
 void CmdUndoOvikConfigDeleteTool::redo()
 {
     qDebug() << "CmdUndoOvikConfigDeleteTool::redo";
+    if (redoAfterUnchangedUndo())
+    {
+        return;
+    }
     setResult(db()->deleteTool(m_sToolID));
+}
+
+QString CmdUndoOvikConfigDeleteTool::undoRefusal() const
+{
+    const QString sEmpty = emptyRefusal(m_sDocument, m_sToolID);
+    return sEmpty.isEmpty() ? takenRefusal(m_sToolID) : sEmpty;
 }
 
 void CmdUndoOvikConfigDeleteTool::undo()
 {
     qDebug() << "CmdUndoOvikConfigDeleteTool::undo";
-    setResult(!refuseEmpty(m_sDocument, Q_FUNC_INFO) && db()->addToolID(m_sToolID, m_sDocument));
+    const QString sRefusal = undoRefusal();
+    if (!sRefusal.isEmpty())
+    {
+        postUndoRefusal(sRefusal);
+        return;
+    }
+    setUndoResult(db()->addToolID(m_sToolID, m_sDocument));
 }
 
 void CmdUndoOvikConfigModifyTool::setValue(const QString& sToolID, const QString& sNewDocument)
@@ -126,6 +187,10 @@ void CmdUndoOvikConfigModifyTool::setValue(const QString& sToolID, const QString
 void CmdUndoOvikConfigModifyTool::redo()
 {
     qDebug() << "CmdUndoOvikConfigModifyTool::redo";
+    if (redoAfterUnchangedUndo())
+    {
+        return;
+    }
     setResult(db()->updateTool(m_sToolID, m_sNewDocument));
 }
 
@@ -135,11 +200,21 @@ void CmdUndoOvikConfigModifyTool::takeNewDocument(const QString& sNewDocument)
     redo();
 }
 
+QString CmdUndoOvikConfigModifyTool::undoRefusal() const
+{
+    return emptyRefusal(m_sPreviousDocument, m_sToolID);
+}
+
 void CmdUndoOvikConfigModifyTool::undo()
 {
     qDebug() << "CmdUndoOvikConfigModifyTool::undo";
-    setResult(!refuseEmpty(m_sPreviousDocument, Q_FUNC_INFO) &&
-              db()->updateTool(m_sToolID, m_sPreviousDocument));
+    const QString sRefusal = undoRefusal();
+    if (!sRefusal.isEmpty())
+    {
+        postUndoRefusal(sRefusal);
+        return;
+    }
+    setUndoResult(db()->updateTool(m_sToolID, m_sPreviousDocument));
 }
 
 void CmdUndoOvikConfigModifyToolID::setValue(const QString& sPreviousToolID, const QString& sNewToolID,
@@ -154,14 +229,33 @@ void CmdUndoOvikConfigModifyToolID::setValue(const QString& sPreviousToolID, con
 void CmdUndoOvikConfigModifyToolID::redo()
 {
     qDebug() << "CmdUndoOvikConfigModifyToolID::redo";
+    if (redoAfterUnchangedUndo())
+    {
+        return;
+    }
     setResult(db()->updateToolId(m_sPreviousToolID, m_sNewToolID, m_sNewDocument));
+}
+
+QString CmdUndoOvikConfigModifyToolID::undoRefusal() const
+{
+    const QString sEmpty = emptyRefusal(m_sPreviousDocument, m_sPreviousToolID);
+    if (!sEmpty.isEmpty() || m_sPreviousToolID == m_sNewToolID)
+    {
+        return sEmpty;
+    }
+    return takenRefusal(m_sPreviousToolID);
 }
 
 void CmdUndoOvikConfigModifyToolID::undo()
 {
     qDebug() << "CmdUndoOvikConfigModifyToolID::undo";
-    setResult(!refuseEmpty(m_sPreviousDocument, Q_FUNC_INFO) &&
-              db()->updateToolId(m_sNewToolID, m_sPreviousToolID, m_sPreviousDocument));
+    const QString sRefusal = undoRefusal();
+    if (!sRefusal.isEmpty())
+    {
+        postUndoRefusal(sRefusal);
+        return;
+    }
+    setUndoResult(db()->updateToolId(m_sNewToolID, m_sPreviousToolID, m_sPreviousDocument));
 }
 
 void CmdUndoOvikConfigPasteTool::setValue(const QString& sToolID, const QString& sDocument)

@@ -50,8 +50,21 @@ public:
     // Tells the receiver (when set) through its slot onDatabaseModification whether the
     // database operation succeeded.
     void postDatabaseModification(bool bResult);
+    // Tells the receiver (when set) through its slot onUndoRefused why an undo changed
+    // nothing; the result is false.
+    void postUndoRefusal(const QString& sRefusal);
     // Stores and posts the result of a database operation.
     void setResult(bool bResult);
+    // Why an undo now could not give back what the command changed, as the user reads it
+    // (another entry holds its identifier, the document from before is not known); empty
+    // when it can. A refused undo changes nothing.
+    virtual QString undoRefusal() const { return QString(); }
+    // The identifier that an undo would store again, empty for none: no other entry may
+    // take it while the command is done.
+    virtual QString identifierUndoRestores() const { return QString(); }
+    // Whether the last undo left the database as it was (refused, or its write failed):
+    // the stack then takes the command back as done, and that redo has nothing to do.
+    bool undoChangedNothing() const { return m_bUndoChangedNothing; }
 
     const QString& getWidgetName() const { return m_sWidgetName; }
     // The object told of every database result; the application sets itself.
@@ -59,8 +72,17 @@ public:
     QObject* getReceiver() const { return m_pReceiver; }
 
 protected:
+    // The end of an undo: its database result, stored and posted.
+    void setUndoResult(bool bResult);
+    // The start of a redo: true (the redo done, nothing to write) when the undo before it
+    // changed nothing.
+    bool redoAfterUnchangedUndo();
+
     QString m_sWidgetName;
     QPointer<QObject> m_pReceiver;
+
+private:
+    bool m_bUndoChangedNothing = false;
 };
 
 // The tool-database commands: redo applies the change, undo reverses it; each stores the
@@ -95,6 +117,8 @@ public:
     void setValue(const QString& sToolID);
     void redo() override;
     void undo() override;
+    QString undoRefusal() const override;
+    QString identifierUndoRestores() const override { return m_sToolID; }
     const QString& getToolID() const { return m_sToolID; }
     const QString& getDocument() const { return m_sDocument; }
 
@@ -115,6 +139,7 @@ public:
     // The entry takes a later document of the same edit and writes it now; undo still
     // restores the document from before the edit.
     void takeNewDocument(const QString& sNewDocument);
+    QString undoRefusal() const override;
     const QString& getToolID() const { return m_sToolID; }
     const QString& getPreviousDocument() const { return m_sPreviousDocument; }
     const QString& getNewDocument() const { return m_sNewDocument; }
@@ -134,6 +159,8 @@ public:
     void setValue(const QString& sPreviousToolID, const QString& sNewToolID, const QString& sNewDocument);
     void redo() override;
     void undo() override;
+    QString undoRefusal() const override;
+    QString identifierUndoRestores() const override { return m_sPreviousToolID; }
     const QString& getPreviousToolID() const { return m_sPreviousToolID; }
     const QString& getNewToolID() const { return m_sNewToolID; }
     const QString& getPreviousDocument() const { return m_sPreviousDocument; }

@@ -437,8 +437,12 @@ void OvikToolMaintenanceWidget::updateMaxCycle(QString sToolType)
     const int iAtLeast = OvikUtils::isTorqueAtLeast(sToolType, 30);
     if (iAtLeast == -1)
     {
-        qCritical() << shortFuncInfo(Q_FUNC_INFO) << "Tool type" << sToolType
-                    << "not found in OvikUtils' mapping database";
+        // A form without an entry has no type: nothing is missing from the mapping.
+        if (!sToolType.isEmpty())
+        {
+            qCritical() << shortFuncInfo(Q_FUNC_INFO) << "Tool type" << sToolType
+                        << "not found in OvikUtils' mapping database";
+        }
         ui->myLedtToolMaintenanceSubCounter->setValidator(nullptr);
         ui->myLedtToolMaintenanceSubCounter->setTextAndUpdateBackground("--");
         return;

@@ -73,6 +73,23 @@ bool OvikUndoStack::foldIntoLastEntry(const QUndoCommand* pEntry, CmdUndoOvikCon
     return true;
 }
 
+QSet<QString> OvikUndoStack::identifiersUndoRestores() const
+{
+    QSet<QString> ids;
+    for (int i = 0; i < index(); ++i)
+    {
+        if (const auto* pCmd = dynamic_cast<const CmdUndoOvikConfig*>(command(i)))
+        {
+            const QString sId = pCmd->identifierUndoRestores();
+            if (!sId.isEmpty())
+            {
+                ids.insert(sId.toLower());
+            }
+        }
+    }
+    return ids;
+}
+
 void OvikUndoStack::onCleanChanged(bool bClean)
 {
     if (bClean)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
+#include <QString>
 #include <QUndoStack>
 
 class CmdUndoBase;
@@ -27,6 +29,9 @@ public:
     bool foldIntoLastEntry(const QUndoCommand* pEntry, CmdUndoOvikConfigModifyTool* cmd, bool& bResult);
 
     const QList<CmdUndoBase*>& pendingCommands() const { return m_lstPendingCmd; }
+    // The identifiers that undoing the done entries would store again (a deleted entry,
+    // the name before a rename), lower case: a new entry takes none of them.
+    QSet<QString> identifiersUndoRestores() const;
 
 public slots:
     void onCleanChanged(bool bClean);
