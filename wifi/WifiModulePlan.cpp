@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -58,13 +59,30 @@ QString channelList(const QStringList& channels)
     return kept.join(',');
 }
 
-// A peer URL without the options the writer appends.
+// A peer URL without its options: what the page shows of it.
 QString peerUrl(const QString& value)
 {
     QString s = plainText(value);
     s.remove('"');
-    const int iOptions = s.indexOf(QLatin1String("/?"));
-    return iOptions >= 0 ? s.left(iOptions) : s;
+    const int iOptions = s.indexOf('?');
+    if (iOptions >= 0)
+    {
+        s.truncate(iOptions);
+    }
+    while (s.endsWith('/') && !s.endsWith(QLatin1String("//")))
+    {
+        s.chop(1);
+    }
+    return s;
+}
+
+// The peer as the module keeps it, "url,scheme" with the url in plain spelling, from the
+// line's parameters ("url",scheme); empty when they are not in that form.
+QString peerSetting(const QString& parameters)
+{
+    static const QRegularExpression s_form("^(\".*\"),(\\d+)$");
+    const QRegularExpressionMatch m = s_form.match(parameters.trimmed());
+    return m.hasMatch() ? plainText(m.captured(1)) + ',' + m.captured(2) : QString();
 }
 
 std::unique_ptr<BoardWifi> makeBoard(Enum_Type_Board_Wifi kind)
@@ -176,9 +194,14 @@ WifiModulePlan::State WifiModulePlan::stateOfRecord(Enum_Type_Board_Wifi kind, c
     {
         put(s, "UDSC", QStringList{d.sServerType, d.sPort, d.sServerOption}.join(','));
     }
-    if (!d.sRemotePeer.isEmpty())
+    // The peer as the module spells it; a record without that spelling (not the module's
+    // read) holds the peer as a write of it leaves it, with the writer's scheme.
+    const QString sPeer = peerSetting(d.sRemotePeerHeld.isEmpty() && !d.sRemotePeer.isEmpty()
+                                          ? '"' + QString(d.sRemotePeer).remove('"') + "\",2"
+                                          : d.sRemotePeerHeld);
+    if (!sPeer.isEmpty())
     {
-        put(s, "UDDRP", peerUrl(d.sRemotePeer));
+        put(s, "UDDRP", sPeer);
     }
     return s;
 }
@@ -189,7 +212,7 @@ void WifiModulePlan::applyOdin(State& state, const QString& line, QSet<QString>&
     static const QRegularExpression s_station("^AT\\+UWSC=0,(\\d+),(.*)$");
     static const QRegularExpression s_action("^AT\\+UWSCA=0,(\\d+)$");
     static const QRegularExpression s_server("^AT\\+UDSC=0,(\\d+)((?:,[^,]*)*)$");
-    static const QRegularExpression s_peer("^AT\\+UDDRP=0,(\".*\"),(\\d+)$");
+    static const QRegularExpression s_peer("^AT\\+UDDRP=0,(\".*\",\\d+)$");
     static const QRegularExpression s_config("^AT\\+UWCFG=(6|23|27),(-?\\d+)$");
     // The module restarts at the switch-off: a line after it would find no module.
     if (bSwitchedOff && sOrderFault.isEmpty())
@@ -251,8 +274,7 @@ void WifiModulePlan::applyOdin(State& state, const QString& line, QSet<QString>&
     m = s_peer.match(line);
     if (m.hasMatch())
     {
-        const QString sUrl = peerUrl(m.captured(1));
-        put(state, "UDDRP", sUrl);
+        put(state, "UDDRP", peerSetting(m.captured(1)));
         setBy.insert("UDDRP");
         return;
     }
@@ -376,9 +398,12 @@ WifiModulePlan::Outcome WifiModulePlan::judge(Enum_Type_Board_Wifi kind, const S
     QSet<QString> set;
     apply(kind, o.after, lines, &set, &o.sOrderFault);
     o.setBy = set;
+    const QSet<QString> fixed = kind == CONNECTBLUE ? QSet<QString>() : fixedSettings();
     for (const QString& setting : changed(kind, before, o.after))
     {
-        if (!(bLinesAsk && set.contains(setting)) && !asked.contains(setting))
+        // What the fixed lines set, every Write sets: no user asks for it.
+        if (!(bLinesAsk && set.contains(setting)) && !asked.contains(setting) &&
+            !(set.contains(setting) && fixed.contains(setting)))
         {
             o.unasked << setting;
         }
@@ -386,42 +411,135 @@ WifiModulePlan::Outcome WifiModulePlan::judge(Enum_Type_Board_Wifi kind, const S
     return o;
 }
 
-QSet<QString> WifiModulePlan::settingsThePageSends(Enum_Type_Board_Wifi kind, int iSecurityType,
-                                                   bool bKeyTyped, bool bServer)
+QSet<QString> WifiModulePlan::askedSettings(Enum_Type_Board_Wifi kind, const Wifi_config_data& shown,
+                                            const Wifi_config_data& now, bool bServer)
 {
-    if (kind == CONNECTBLUE)
+    const bool bBlue = kind == CONNECTBLUE;
+    QSet<QString> asked;
+    const auto ask = [&asked](bool bChanged, std::initializer_list<const char*> settings)
     {
-        // Its page sends every setting it judges.
-        const QStringList all = trackedSettings(kind);
-        return QSet<QString>(all.cbegin(), all.cend());
-    }
-    QSet<QString> shown{"UWSC.100", "UWSC.101", "UWSC.102", "UWSC.103", "UWSC.2",   "UWSC.5",
-                        "UNHN",     "UWCL",     "UWCFG.6",  "UWCFG.23", "UWCFG.27", bServer ? "UDSC" : "UDDRP"};
-    if (iSecurityType == 3 || iSecurityType == 4 || iSecurityType == 6)
+        if (bChanged)
+        {
+            for (const char* setting : settings)
+            {
+                asked.insert(QString::fromLatin1(setting));
+            }
+        }
+    };
+    const bool bRole = now.iIpAssignment != shown.iIpAssignment || now.bServerMode != shown.bServerMode;
+    ask(now.iIpAssignment != shown.iIpAssignment, {bBlue ? "ANDHCP" : "UWSC.100"});
+    if (bBlue)
     {
-        shown << "UWSC.10"
-              << "UWSC.11";
+        ask(now.sIpAddress != shown.sIpAddress || now.sSubnetMask != shown.sSubnetMask ||
+                now.sGateway != shown.sGateway,
+            {"ANIP"});
     }
+    else
+    {
+        ask(now.sIpAddress != shown.sIpAddress, {"UWSC.101"});
+        ask(now.sSubnetMask != shown.sSubnetMask, {"UWSC.102"});
+        ask(now.sGateway != shown.sGateway, {"UWSC.103"});
+    }
+    // The tool's server is its port; a client's peer its address and port.
+    if (bServer)
+    {
+        ask(bRole || now.sPort != shown.sPort, {bBlue ? "AMTL" : "UDSC"});
+    }
+    else
+    {
+        ask(bRole || now.sRemotePeer != shown.sRemotePeer, {bBlue ? "ADWDRP" : "UDDRP"});
+    }
+    ask(now.sHostname != shown.sHostname, {bBlue ? "ANHN" : "UNHN"});
+    ask(now.sSsid != shown.sSsid, {bBlue ? "AGSSID" : "UWSC.2"});
+    ask(now.iSecurityType != shown.iSecurityType, {bBlue ? "AGAM" : "UWSC.5"});
+    ask(now.sUserName != shown.sUserName, {bBlue ? "AGUN" : "UWSC.10"});
+    ask(now.sDomainName != shown.sDomainName, {bBlue ? "AGDN" : "UWSC.11"});
+    ask(now.lstChannels != shown.lstChannels, {bBlue ? "AGCL" : "UWCL"});
+    ask(now.iRoamingThreshold != shown.iRoamingThreshold ||
+            now.bRoamingThresholdEnabled != shown.bRoamingThresholdEnabled,
+        {bBlue ? "S.4012" : "UWCFG.6"});
+    ask(now.iQualityOfService != shown.iQualityOfService, {bBlue ? "S.3023" : "UWCFG.27"});
+    if (bBlue)
+    {
+        ask(now.iEncryptionMode != shown.iEncryptionMode, {"AGEM"});
+        ask(now.iDataRate != shown.iDataRate || now.bLinkAdaptation != shown.bLinkAdaptation, {"AGRTE"});
+        ask(now.iRegulatoryDomain != shown.iRegulatoryDomain || now.lstChannels != shown.lstChannels, {"AMRD"});
+        ask(!now.sPassPhrase.isEmpty(), {"AGFP"});
+        return asked;
+    }
+    ask(now.iBlockAck != shown.iBlockAck, {"UWCFG.23"});
+    // A certificate chosen is the client certificate and its key.
+    ask(now.sCertificatePath != shown.sCertificatePath || now.bEraseCertificate != shown.bEraseCertificate,
+        {"UWSC.12", "UWSC.13"});
     static const QMap<int, QString> s_keys{{0, "UWSC.6"}, {2, "UWSC.8"}, {3, "UWSC.9"}, {4, "UWSC.9"}, {6, "UWSC.13"}};
-    if (bKeyTyped && s_keys.contains(iSecurityType))
+    if (!now.sPassPhrase.isEmpty() && s_keys.contains(now.iSecurityType))
     {
-        shown << s_keys.value(iSecurityType);
+        asked.insert(s_keys.value(now.iSecurityType));
     }
-    return shown;
+    return asked;
 }
 
-QStringList WifiModulePlan::writeLines(Enum_Type_Board_Wifi kind, const Wifi_config_data& data, bool bServerPort)
+const QList<QPair<QString, QString>>& WifiModulePlan::fixedLines()
+{
+    static const QList<QPair<QString, QString>> s_lines{
+        {"AT+UWSCA=0,4", "ACTIVE"},
+        {"AT+CGMR", ""},
+        {"AT+UWSC=0,0,1", "UWSC.0"},
+        {"AT+UWCFG=11,0", "UWCFG.11"},
+        {"AT+UDCFG=4,1000", "UDCFG.4"},
+        {"AT+UWSC=0,15,0", "UWSC.15"},
+        {"AT+USECMNG=3", ""},
+        {"AT+UDCFG=0,0", "UDCFG.0"},
+        {"AT+UDCFG=2,1", "UDCFG.2"},
+        {"AT+UDWS=1,15000", "UDWS.1"},
+        {"AT+UDCFG=104,1", "UDCFG.104"},
+        {"AT+UWCFG=17,0x00404040", "UWCFG.17"},
+        {"AT+UWCFG=18,0x00404040", "UWCFG.18"},
+        {"AT+UWCFG=2007,10000", "UWCFG.2007"},
+        {"AT+UBTCM=1", "UBTCM"},
+        {"AT+UBTDM=1", "UBTDM"},
+        {"AT+UWSCA=0,1", ""},
+        {"AT+UWSCA=0,2", ""},
+        {"AT&W0", ""},
+        {"AT+UWSCA=0,3", "ACTIVE"},
+        {"AT+CPWROFF", ""}};
+    return s_lines;
+}
+
+QSet<QString> WifiModulePlan::fixedSettings()
+{
+    QSet<QString> settings;
+    for (const auto& line : fixedLines())
+    {
+        if (!line.second.isEmpty())
+        {
+            settings.insert(line.second);
+        }
+    }
+    return settings;
+}
+
+QStringList WifiModulePlan::writeLines(Enum_Type_Board_Wifi kind, const Wifi_config_data& data, bool bServerPort,
+                                       bool bAsRefused)
 {
     std::unique_ptr<BoardWifi> board = makeBoard(kind);
     // The Write job's own list of commands, in its order.
     ToolWriteWifi job(nullptr, QString(), kind, nullptr, bServerPort, true, board.get());
     job.setWifiConfigData(data);
     QStringList lines;
-    if (!job.generateListOfCommands())
+    QList<WifiCommandWrite> commands;
+    if (job.generateListOfCommands())
     {
-        return lines;
+        commands = job.commands();
     }
-    for (const WifiCommandWrite command : job.commands())
+    else if (bAsRefused)
+    {
+        // The command set's own list, which the job refused for the record as a whole.
+        board->setServerPort(bServerPort);
+        board->getListOfCommandToWrite(commands, data);
+        std::sort(commands.begin(), commands.end(), &BoardWifi::isCommandWriteBefore);
+    }
+    for (const WifiCommandWrite command : commands)
     {
         if (command == IMPORT_NEW_CERTIFICATE_WRITE)
         {
@@ -494,5 +612,21 @@ QString WifiModulePlan::heldServer(const State& state)
 
 QString WifiModulePlan::heldPeer(const State& state)
 {
-    return state.unknown.contains("UDDRP") ? QString() : state.values.value("UDDRP");
+    if (state.unknown.contains("UDDRP"))
+    {
+        return QString();
+    }
+    const QString sPeer = state.values.value("UDDRP");
+    return peerUrl(sPeer.left(sPeer.lastIndexOf(',')));
+}
+
+QString WifiModulePlan::heldPeerParameters(const State& state)
+{
+    if (heldPeer(state).isEmpty())
+    {
+        return QString();
+    }
+    const QString sPeer = state.values.value("UDDRP");
+    const int iScheme = sPeer.lastIndexOf(',');
+    return '"' + BoardWifi::escapeText(sPeer.left(iScheme)) + '"' + sPeer.mid(iScheme);
 }

@@ -101,11 +101,10 @@ WifiModulePlan::State readState(const std::map<std::string, std::string>& store)
         }
         else if (setting == "UDDRP")
         {
+            // The peer as the module keeps it: the url in plain spelling and its scheme.
             const std::string& v = it->second;
-            QString url = plain(v.substr(0, v.rfind(',')));
-            url.remove('"');
-            const int options = url.indexOf("/?");
-            s.values.insert(setting, options >= 0 ? url.left(options) : url);
+            const size_t scheme = v.rfind(',');
+            s.values.insert(setting, plain(v.substr(0, scheme)) + QString::fromStdString(v.substr(scheme)));
         }
         else if (it != store.end())
         {

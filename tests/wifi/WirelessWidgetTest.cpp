@@ -37,11 +37,12 @@ Wifi_config_data asBuiltByThePage(Wifi_config_data d, bool bForExport)
     d.sModel.clear();
     d.sSoftwareVersion.clear();
     d.sMacAddress = "PasUtile";
-    d.sServerOption = "1";
     d.bServerMode = true;
-    // A server's page sends its own port, and the peer the module holds: none here.
-    d.sServerType.clear();
+    // A server's page sends its port with the server's type and option as read, and the
+    // peer the module holds: none here.
     d.sRemotePeer.clear();
+    // What no one changed goes as the module holds it: the channels as it lists them.
+    d.lstChannels.removeAll("0");
     d.bRoamingThresholdEnabled = true;
     if (bForExport)
     {
@@ -535,7 +536,8 @@ struct StoredValueCase
     int (*field)(const Wifi_config_data&);
     int iStored;
     int iPicked;
-    bool bWriteRefused;
+    // The name a Write that cannot send the value as it is refuses it by; none: written.
+    const char* refusedName;
 };
 
 // The list field of a case's value (null for the roaming threshold, a number field).
@@ -579,13 +581,16 @@ void pick(WirelessWidget& page, const char* name, int iValue)
 
 const StoredValueCase kStoredValueCases[] = {
     {"IpAssignment", [](Wifi_config_data& d, int v) { d.iIpAssignment = v; },
-     [](const Wifi_config_data& d) { return d.iIpAssignment; }, 2, 0, false},
+     [](const Wifi_config_data& d) { return d.iIpAssignment; }, 2, 0,
+     // ODIN's write sends an assignment it does not know as a static address: the module's
+     // own would change, which no one asked for.
+     "DCT_MOT_TOOL_IP_ADDRESS_ASSIGNMENT"},
     {"SecurityType", [](Wifi_config_data& d, int v) { d.iSecurityType = v; },
-     [](const Wifi_config_data& d) { return d.iSecurityType; }, 9, 2, false},
+     [](const Wifi_config_data& d) { return d.iSecurityType; }, 9, 2, nullptr},
     {"RegulatoryDomain", [](Wifi_config_data& d, int v) { d.iRegulatoryDomain = v; },
-     [](const Wifi_config_data& d) { return d.iRegulatoryDomain; }, 7, 2, true},
+     [](const Wifi_config_data& d) { return d.iRegulatoryDomain; }, 7, 2, "DCT_MOT_REGULATORY_DOMAIN"},
     {"RoamingThreshold", [](Wifi_config_data& d, int v) { d.iRoamingThreshold = v; },
-     [](const Wifi_config_data& d) { return d.iRoamingThreshold; }, -95, -80, false},
+     [](const Wifi_config_data& d) { return d.iRoamingThreshold; }, -95, -80, nullptr},
 };
 } // namespace
 
@@ -662,11 +667,11 @@ TEST_F(WirelessWidgetTest, StoredValuesTheFieldsCannotShowAreShownAndKept)
         QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
         QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
         page->writeWifiParam();
-        if (c.bWriteRefused)
+        if (c.refusedName != nullptr)
         {
             // Not one a module takes: refused, named, and still shown.
             EXPECT_TRUE(started.isEmpty());
-            EXPECT_TRUE(status().contains("DCT_MOT_REGULATORY_DOMAIN")) << status().toStdString();
+            EXPECT_TRUE(status().contains(c.refusedName)) << status().toStdString();
             EXPECT_TRUE(shownFor(*page, c.name).contains(QString::number(c.iStored)));
         }
         else
