@@ -243,7 +243,10 @@ bool BoardODIN::buildCommandWrite(WifiCommandWrite command, const Wifi_config_da
         }
         break;
     case DEFAULT_REMOTE_PEER_DISABLE_WRITE:
-        lines << buildWriteCommandBytes(command, {"\"\"", "2"});
+        // No peer held: it stays none with its own scheme.
+        lines << (data.sRemotePeerHeld.startsWith(QLatin1String("\"\","))
+                      ? buildWriteCommandBytes(command, {data.sRemotePeerHeld})
+                      : buildWriteCommandBytes(command, {"\"\"", "2"}));
         break;
     case DEFAULT_REMOTE_PEER_WRITE:
     {

@@ -622,7 +622,7 @@ QString WifiModulePlan::heldPeer(const State& state)
 
 QString WifiModulePlan::heldPeerParameters(const State& state)
 {
-    if (heldPeer(state).isEmpty())
+    if (state.unknown.contains("UDDRP") || !state.values.contains("UDDRP"))
     {
         return QString();
     }

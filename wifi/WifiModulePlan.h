@@ -98,8 +98,8 @@ public:
     // The module's peer as last read, "tcp://address:port" (its options aside); empty when
     // none or not read.
     static QString heldPeer(const State& state);
-    // The held peer as a line's parameters in the module's spelling ("url",scheme); empty
-    // when none or not read.
+    // The held peer as a line's parameters in the module's spelling ("url",scheme), an
+    // empty url for none; empty when not read.
     static QString heldPeerParameters(const State& state);
 
 private:

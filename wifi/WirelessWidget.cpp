@@ -461,11 +461,17 @@ Wifi_config_data WirelessWidget::buildRecord(bool bForExport, QSet<QString>* pKe
             pKept->insert("UDSC");
         }
     }
+    // A server keeps the peer the module holds, none included; a client the one it holds
+    // while its fields are not changed.
     const QString sPeer = WifiModulePlan::heldPeerParameters(held);
-    if (!sPeer.isEmpty() && (bServer || !asked.contains("UDDRP")))
+    const bool bPeerHeld = !WifiModulePlan::heldPeer(held).isEmpty();
+    if (!sPeer.isEmpty() && (bServer || (bPeerHeld && !asked.contains("UDDRP"))))
     {
         data.sRemotePeerHeld = sPeer;
-        data.sRemotePeer = '"' + WifiModulePlan::heldPeer(held) + '"';
+        if (bPeerHeld)
+        {
+            data.sRemotePeer = '"' + WifiModulePlan::heldPeer(held) + '"';
+        }
         if (pKept != nullptr)
         {
             pKept->insert("UDDRP");
@@ -658,6 +664,13 @@ bool WirelessWidget::checkWifiParam(QStringList* pFaults)
     check(ui->lEd_gateway, ui->lbl_gateway, ids.contains(kGatewayId));
     check(ui->lEdHostname, ui->lblHostname, ids.contains(kHostnameId));
     faults.append(ui->pWiFi->markFieldsAtFault());
+    if (kept.contains("UWSC.2") && !ids.contains(kSsidId))
+    {
+        // The network name goes as the module holds it, which its field's rule may not
+        // take as shown: the module took it.
+        faults.removeAll(ui->pWiFi->ssidFieldName());
+        WiFiWdg::markField(ui->pWiFi->findChild<QWidget*>("mylEdSsid"), false);
+    }
     for (const int iId : {kSsidId, kRegulatoryDomainId})
     {
         if (ids.contains(iId) && !faults.contains(settingName(iId)))

@@ -39,8 +39,9 @@ Wifi_config_data asBuiltByThePage(Wifi_config_data d, bool bForExport)
     d.sMacAddress = "PasUtile";
     d.bServerMode = true;
     // A server's page sends its port with the server's type and option as read, and the
-    // peer the module holds: none here.
+    // peer the module holds: none here, with the scheme a write of it leaves.
     d.sRemotePeer.clear();
+    d.sRemotePeerHeld = "\"\",2";
     // What no one changed goes as the module holds it: the channels as it lists them.
     d.lstChannels.removeAll("0");
     d.bRoamingThresholdEnabled = true;
