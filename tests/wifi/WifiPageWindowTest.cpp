@@ -8,6 +8,7 @@
 #include "WirelessWidget.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -166,6 +167,8 @@ TEST_F(WifiPageInTheFrame, TwoLineWriteRefusalComesWholeIntoView)
     {
         child<QLineEdit>(field)->setText("1");
     }
+    child<QLineEdit>("lEdHostname")->setText("a,b");
+    page->form()->findChild<QComboBox*>("cBxDomainControl")->setCurrentIndex(-1);
     status->setText(QString());
     QCoreApplication::processEvents();
     ASSERT_TRUE(write->isEnabled());

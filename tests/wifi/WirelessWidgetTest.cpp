@@ -12,6 +12,8 @@
 #include "myLineEdit.h"
 
 #include <QComboBox>
+#include <QDataStream>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -144,6 +146,74 @@ TEST_F(WirelessWidgetTest, WriteSendsWhatThePageShows)
     {
         EXPECT_FALSE(m.text.contains("peap-password")) << m.text.toStdString();
     }
+}
+
+// A page never read writes nothing and says so; a page that shows an imported file alone
+// does not know what the module holds: its Write asks for a Read first, and nothing goes.
+TEST_F(WirelessWidgetTest, AWriteWithoutAReadAsksForTheReadFirst)
+{
+    auto* write = child<QToolButton>("pBtn_writeWifiParam");
+    EXPECT_FALSE(write->isEnabled());
+    QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
+    page->writeWifiParam();
+    EXPECT_TRUE(status().startsWith("DCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ")) << status().toStdString();
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("wifi_config.txt");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QDataStream stream(&f);
+        FakeImportExport::write(stream, moduleRecord());
+    }
+    {
+        ModalAnswerer answer({ModalAnswerer::chooseFile(file)});
+        QTest::mouseClick(child<QToolButton>("pBtn_browseWifiParamFile"), Qt::LeftButton);
+        EXPECT_TRUE(answer.done());
+    }
+    ASSERT_EQ(status(), "Import Ok");
+    EXPECT_EQ(page->form()->getSsid(), "workshop");
+    // The file's type wants its key, which the user types.
+    auto* key = page->form()->findChild<myLineEdit*>("mylEdPassPhrase");
+    key->setFocus();
+    QTest::keyClicks(key, "peap-password");
+    ASSERT_TRUE(write->isEnabled());
+    QTest::mouseClick(write, Qt::LeftButton);
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(status(), "DCT_MOT_WIFI_WRITE_READ_FIRST");
+
+    // Once read, the same page writes.
+    read(moduleRecord());
+    jobs.status = "Write OK";
+    QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
+    QTest::mouseClick(write, Qt::LeftButton);
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_TRUE(finished.wait(10000));
+}
+
+// After a Read the empty key field keeps the module's key, as its note says: it shows no
+// fault. Once a new key is needed (another type), the empty field is at fault, as the note
+// then says.
+TEST_F(WirelessWidgetTest, TheEmptyKeyFieldAgreesWithItsNote)
+{
+    Wifi_config_data record = moduleRecord();
+    record.iSecurityType = 2;
+    read(record);
+    auto* key = page->form()->findChild<myLineEdit*>("mylEdPassPhrase");
+    auto* note = page->form()->findChild<QLabel*>("lblSecurityKeyInfo");
+    ASSERT_TRUE(key->isVisibleTo(page.get()));
+    EXPECT_TRUE(key->text().isEmpty());
+    EXPECT_TRUE(note->isVisibleTo(page.get()));
+    EXPECT_EQ(note->text(), "DCT_MOT_WIFI_SECURITY_KEY_NOT_OVERWRITTEN");
+    EXPECT_FALSE(key->styleSheet().contains("red")) << key->styleSheet().toStdString();
+
+    auto* types = page->form()->findChild<QComboBox*>("mycBxAuthentificationMode");
+    types->setCurrentIndex(types->findData(4));
+    EXPECT_EQ(note->text(), "DCT_MOT_PARAMETERS_CHANGED_PLEASE_ENTER_NEW_SECURITY_KEY");
+    EXPECT_TRUE(key->styleSheet().contains("red")) << key->styleSheet().toStdString();
+    // The names of the new type show empty, as a Read of a module without them.
+    EXPECT_EQ(page->form()->findChild<myLineEdit*>("mylEdWifiUsername")->text(), "");
+    EXPECT_EQ(page->form()->findChild<myLineEdit*>("mylEdWifiDomainName")->text(), "");
 }
 
 TEST_F(WirelessWidgetTest, FieldChecksBeforeAWrite)
