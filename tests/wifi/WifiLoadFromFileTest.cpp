@@ -149,8 +149,9 @@ private:
     }
 };
 
-// The store's text as name to value, the "module=" line aside.
-std::map<QString, QString> storeOf(const SimulatedRadio& sim)
+// The store's text as name to value, the "module=" line aside; with bBytes each byte of a
+// value a character of its own, so that a byte that is no UTF-8 is compared too.
+std::map<QString, QString> storeOf(const SimulatedRadio& sim, bool bBytes = false)
 {
     std::map<QString, QString> values;
     QFile file(sim.path("tool.txt.radio"));
@@ -158,7 +159,8 @@ std::map<QString, QString> storeOf(const SimulatedRadio& sim)
     {
         return values;
     }
-    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
+    const QByteArray text = file.readAll();
+    for (const QString& line : (bBytes ? QString::fromLatin1(text) : QString::fromUtf8(text)).split('\n', Qt::SkipEmptyParts))
     {
         const int iEquals = line.indexOf('=');
         if (iEquals > 0 && line.left(iEquals) != "module")
@@ -1722,6 +1724,8 @@ AskedRow askedEdge(int i)
         {false, AskedJob::WriteAsRead, "AT+UDDRP=0,\"udp://192.0.2.7:4502\",0"},
         {false, AskedJob::WriteAsRead, "AT+UDDRP=0,\"tcp://192.0.2.7:4502/?flush_tx=1\",1"},
         {true, AskedJob::WriteAsRead, "AT+UDDRP=0,\"tcp://192.0.2.7:4502/\",1"},
+        // A byte that is no UTF-8: the page cannot show it, the Write is refused.
+        {false, AskedJob::WriteAsRead, "AT+UWSC=0,2,\"Hall\\C3\""},
     };
     const auto& e = edges[i];
     AskedRow row;
@@ -1735,7 +1739,7 @@ AskedRow askedEdge(int i)
     row.job = e.job;
     return row;
 }
-constexpr int kAskedEdges = 18;
+constexpr int kAskedEdges = 19;
 constexpr std::uint32_t kAskedSeed = 20261230;
 constexpr int kAskedRows = 24;
 
@@ -1894,7 +1898,7 @@ protected:
     {
         SCOPED_TRACE(row.describe());
         ASSERT_NO_FATAL_FAILURE(openOnStore(row.store));
-        const std::map<QString, QString> before = storeOf(*radio);
+        const std::map<QString, QString> before = storeOf(*radio, true);
         int iSentBefore = sent();
         QSet<QString> asked;
         QString sSetting;
@@ -1937,7 +1941,7 @@ protected:
         }
         ASSERT_FALSE(HasFatalFailure());
         SCOPED_TRACE("status: " + status().toStdString() + "\nfile:\n" + sFile.toStdString());
-        const std::map<QString, QString> after = storeOf(*radio);
+        const std::map<QString, QString> after = storeOf(*radio, true);
         const QSet<QString> fixed = jobStepSettings();
         // Listed exception, for a load only: its reset erases the keys of the types the
         // module does not end with, which join no network and no Read gives back.
@@ -1964,8 +1968,8 @@ protected:
         if (bOk && !sSetting.isEmpty())
         {
             // What the user changed, the module holds.
-            EXPECT_EQ(after.count(sSetting) ? after.at(sSetting).toStdString() : std::string("(none)"),
-                      sExpected.toStdString());
+            EXPECT_EQ(after.count(sSetting) ? after.at(sSetting).toLatin1().toStdString() : std::string("(none)"),
+                      sExpected.toUtf8().toStdString());
         }
         if (plainModule(row) && row.job != AskedJob::ExportThenLoad)
         {
@@ -1974,8 +1978,8 @@ protected:
         }
     }
 
-    // A module whose every setting the page shows or keeps: a network name without a
-    // control byte, a key type a Write sends without a certificate, a server when the
+    // A module whose every setting the page shows or keeps: a network name of UTF-8
+    // without a control byte, a key type a Write sends without a certificate, a server when the
     // tool is one.
     static bool plainModule(const AskedRow& row)
     {
@@ -1985,7 +1989,8 @@ protected:
             return it == row.store.end() ? std::string() : it->second;
         };
         const bool bServer = at("UWSC.100") == "1";
-        return at("UWSC.2").find('\\') == std::string::npos && at("UWSC.2").find('"', 1) == at("UWSC.2").size() - 1 &&
+        const QByteArray ssid = QByteArray::fromStdString(at("UWSC.2"));
+        return QString::fromUtf8(ssid).toUtf8() == ssid && at("UWSC.2").find('\\') == std::string::npos && at("UWSC.2").find('"', 1) == at("UWSC.2").size() - 1 &&
                at("UWSC.5") != "5" && (!bServer || at("UDSC") != "0") &&
                (bServer || at("UDDRP").compare(0, 3, "\"\",") != 0) && row.edit != Edit::SecurityTypeWithKey;
     }
