@@ -1492,13 +1492,14 @@ enum class AskedJob
     WriteAfterAnEdit,
     ExportThenLoad,
     ImportThenWrite,
+    EditThenTwoWrites,
 };
-constexpr int kAskedJobs = 4;
+constexpr int kAskedJobs = 5;
 
 const char* askedJobName(AskedJob job)
 {
     static const char* const s_names[] = {"Write as read", "Write after an edit", "Export then Load from file",
-                                          "Import of the export then Write"};
+                                          "Import of the export then Write", "Write after an edit, then again"};
     return s_names[int(job)];
 }
 
@@ -1911,9 +1912,15 @@ protected:
             bStarted = clickedWrite();
             break;
         case AskedJob::WriteAfterAnEdit:
+        case AskedJob::EditThenTwoWrites:
             asked = makeEdit(row, &sExpected, &sSetting);
             iSentBefore = sent();
             bStarted = clickedWrite();
+            if (row.job == AskedJob::EditThenTwoWrites && bStarted)
+            {
+                // The second asks for nothing more: the page shows what the module holds.
+                bStarted = WirelessWidget::isOkText(status()) && clickedWrite();
+            }
             break;
         case AskedJob::ImportThenWrite:
             if (exported())
