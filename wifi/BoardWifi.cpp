@@ -531,7 +531,7 @@ QString BoardWifi::unescapeText(const QString& text)
         }
     }
     bytes += text.mid(iPlain).toUtf8();
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(bytes.constData(), bytes.size());
 }
 
 bool BoardWifi::hasRawQuoteInText(const QString& line)

@@ -78,7 +78,7 @@ QString plainText(const QString& value)
     if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"') &&
         moduleBytes(value.mid(1, value.size() - 2).toUtf8(), bytes))
     {
-        return QString::fromUtf8(bytes);
+        return QString::fromUtf8(bytes.constData(), bytes.size());
     }
     return value;
 }
@@ -171,7 +171,7 @@ bool moduleText(const QString& parameter, int iMaxBytes, QString& text)
     {
         return false;
     }
-    text = QString::fromUtf8(bytes);
+    text = QString::fromUtf8(bytes.constData(), bytes.size());
     return true;
 }
 

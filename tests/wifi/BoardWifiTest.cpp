@@ -217,8 +217,11 @@ TEST_F(BoardWifiTest, QuotedStringsDecodeOnceLeftToRight)
 // the module's spelling, lower-case escapes included.
 TEST_F(BoardWifiTest, TextsTakeTheModulesEscapesBothWays)
 {
-    static const char* const pieces[] = {"a", " ", "\"", "\\", "\t", "\x01", "\x1F", "\x7F", "\\22",
-                                         "caf\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "~"};
+    // A NUL byte too: the module escapes it as any control byte.
+    static const std::string pieces[] = {"a",    " ",           "\"",           "\\",
+                                         "\t",   "\x01",        "\x1F",         "\x7F",
+                                         "\\22", "caf\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x98\x80",
+                                         "~",    {'\0'}};
     std::mt19937 random(20261230u);
     for (int i = 0; i < 200; ++i)
     {
@@ -226,7 +229,7 @@ TEST_F(BoardWifiTest, TextsTakeTheModulesEscapesBothWays)
         const int iPieces = int(random() % 8);
         for (int k = 0; k < iPieces; ++k)
         {
-            bytes += pieces[random() % 13];
+            bytes += pieces[random() % 14];
         }
         const QString text = QString::fromStdString(bytes);
         const std::string spelled = AtText::quote(bytes);
