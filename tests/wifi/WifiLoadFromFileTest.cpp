@@ -1508,6 +1508,29 @@ constexpr std::uint32_t kWholeStateSeed = 20261229;
 // The first rows of each seed a case; OVIK_TABLE_SEEDS runs more seeds.
 constexpr int kWholeStateRows = 15;
 
+// The store settings the load's question names, which the user's yes lets the file erase:
+// the keys and the client certificate's name, which no Read gives back.
+QSet<QString> settingsTheLoadsQuestionNames(const QString& sQuestion)
+{
+    static const std::map<QString, QString> s_mayBeHeld{{"UWSC.6", "DCT_MOT_SECURITY_KEY"},
+                                                        {"UWSC.8", "DCT_MOT_SECURITY_KEY"},
+                                                        {"UWSC.9", "DCT_MOT_SECURITY_KEY"},
+                                                        {"UWSC.13", "DCT_MOT_SECURITY_KEY"},
+                                                        {"UWSC.12", "DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME"}};
+    const QString sPrefix = "DCT_MOT_WIFI_FILE_MAY_ERASE_";
+    const QStringList names =
+        sQuestion.startsWith(sPrefix) ? sQuestion.mid(sPrefix.size()).split(", ") : QStringList();
+    QSet<QString> settings;
+    for (const auto& entry : s_mayBeHeld)
+    {
+        if (names.contains(entry.second))
+        {
+            settings.insert(entry.first);
+        }
+    }
+    return settings;
+}
+
 class WifiModuleWholeState : public WifiLoadFromFile, public ::testing::WithParamInterface<int>
 {
 protected:
@@ -1685,12 +1708,6 @@ protected:
         }
         // The load asks only about what no Read gives back: the keys and the client
         // certificate's name; the user's yes lets the file erase what it names.
-        static const std::map<QString, QString> s_mayBeHeld{
-            {"UWSC.6", "DCT_MOT_SECURITY_KEY"},
-            {"UWSC.8", "DCT_MOT_SECURITY_KEY"},
-            {"UWSC.9", "DCT_MOT_SECURITY_KEY"},
-            {"UWSC.13", "DCT_MOT_SECURITY_KEY"},
-            {"UWSC.12", "DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME"}};
         QStringList askedNames;
         if (!sAsked.isEmpty())
         {
@@ -1703,12 +1720,9 @@ protected:
                     << sName.toStdString();
             }
         }
+        const QSet<QString> erasable = settingsTheLoadsQuestionNames(sAsked);
         const auto erasedOnYes = [&](const QString& setting)
-        {
-            const auto it = s_mayBeHeld.find(setting);
-            return row.answer == QMessageBox::Yes && it != s_mayBeHeld.end() &&
-                   askedNames.contains(it->second);
-        };
+        { return row.answer == QMessageBox::Yes && erasable.contains(setting); };
         const std::map<QString, QString> after = storeOf(*radio);
         if (sent() == iSentBefore)
         {
@@ -2323,6 +2337,8 @@ protected:
                 sFile = fileText();
                 iSentBefore = sent();
                 bStarted = loadFile();
+                // The user's yes to the load's question lets the file erase what it names.
+                asked += settingsTheLoadsQuestionNames(sAsked);
             }
             break;
         }
