@@ -484,6 +484,11 @@ void myLineEdit::updateBackgroundColor(QString)
         return;
     }
     setBackgroundOK();
+    if (m_bEmptyShownOk && text().isEmpty())
+    {
+        emit sg_isOk(true);
+        return;
+    }
     if (criticalLimitsSet())
     {
         m_sInformation = mustText(m_dLimitMin, m_dLimitMax);

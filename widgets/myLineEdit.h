@@ -48,6 +48,15 @@ public:
     void setDescriptionValue(const QString& sValue, bool bOnlyOnValue);
     void setUndoEnabled(bool bEnabled) { m_bUndoEnabled = bEnabled; }
     void setColorEnabled(bool bEnabled) { m_bColorEnabled = bEnabled; }
+    // True: an empty text shows no fault (it stands for a value kept elsewhere).
+    void setEmptyShownOk(bool bOk)
+    {
+        if (bOk != m_bEmptyShownOk)
+        {
+            m_bEmptyShownOk = bOk;
+            updateBackgroundColor(text());
+        }
+    }
     void setInfoEnabled(bool bEnabled) { m_bInfoEnabled = bEnabled; }
     void setCheckKind(int iCheckKind) { m_iCheckKind = iCheckKind; }
     // False: a typed or pasted text with a refused character is rejected, not altered.
@@ -146,6 +155,7 @@ private:
     int m_iQuantity = -1;
     bool m_bUndoEnabled = true;
     bool m_bColorEnabled = true;
+    bool m_bEmptyShownOk = false;
     bool m_bInfoEnabled = true;
     bool m_bReplaceInvalidChars = true;
     QString m_sDescriptionValue;

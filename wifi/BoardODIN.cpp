@@ -227,7 +227,13 @@ bool BoardODIN::buildCommandWrite(WifiCommandWrite command, const Wifi_config_da
             m_iCommandDelay = 2000;
         }
         appendPlain(COMMUNICATION_PORT_DISABLE_WRITE, lines);
-        if (m_bServerPort)
+        if (m_bServerPort && !data.sServerType.isEmpty() && data.sServerType != QLatin1String("0"))
+        {
+            // The server the module holds goes back with its own type and option.
+            lines << QByteArray("AT+UDSC=0,") + data.sServerType.toUtf8() + ',' + data.sPort.toUtf8() + ',' +
+                         data.sServerOption.toUtf8() + m_baCommandEnd;
+        }
+        else if (m_bServerPort)
         {
             lines << buildWriteCommandBytes(command, {data.sPort, "1"});
         }
@@ -237,7 +243,10 @@ bool BoardODIN::buildCommandWrite(WifiCommandWrite command, const Wifi_config_da
         }
         break;
     case DEFAULT_REMOTE_PEER_DISABLE_WRITE:
-        lines << buildWriteCommandBytes(command, {"\"\"", "2"});
+        // No peer held: it stays none with its own scheme.
+        lines << (data.sRemotePeerHeld.startsWith(QLatin1String("\"\","))
+                      ? buildWriteCommandBytes(command, {data.sRemotePeerHeld})
+                      : buildWriteCommandBytes(command, {"\"\"", "2"}));
         break;
     case DEFAULT_REMOTE_PEER_WRITE:
     {
@@ -247,11 +256,19 @@ bool BoardODIN::buildCommandWrite(WifiCommandWrite command, const Wifi_config_da
         }
         static const QString s_sOldOptions = QStringLiteral("/?flush_tx=1&keepAlive=5000+1000+5");
         static const QString s_sNewOptions = QStringLiteral("/?flags=3&keepAlive=5000+1000+5");
-        QString sPeer = data.sRemotePeer;
-        sPeer.remove('"');
-        const QString sUrl =
-            '"' + sPeer + (m_moduleVersion.packed <= s_uiQosAfter ? s_sOldOptions : s_sNewOptions) + '"';
-        lines << buildWriteCommandBytes(command, {sUrl, "2"});
+        if (!data.sRemotePeerHeld.isEmpty())
+        {
+            // The peer the module holds goes back with its own spelling, options and scheme.
+            lines << buildWriteCommandBytes(command, {data.sRemotePeerHeld});
+        }
+        else
+        {
+            QString sPeer = data.sRemotePeer;
+            sPeer.remove('"');
+            const QString sUrl =
+                '"' + sPeer + (m_moduleVersion.packed <= s_uiQosAfter ? s_sOldOptions : s_sNewOptions) + '"';
+            lines << buildWriteCommandBytes(command, {sUrl, "2"});
+        }
         if (iKind == 1 || iKind == 2)
         {
             appendHeldServer(data, lines);
@@ -513,6 +530,20 @@ void BoardODIN::setVersion(const QString& text)
     }
 }
 
+void BoardODIN::extractReadValue(WifiCommandRead command, QString& value)
+{
+    if (command != DEFAULT_REMOTE_PEER_READ)
+    {
+        BoardWifi::extractReadValue(command, value);
+        return;
+    }
+    const QString sPrefix = getReadAnswerPrefix(command);
+    if (!sPrefix.isEmpty() && value.startsWith(sPrefix))
+    {
+        value.remove(0, sPrefix.size());
+    }
+}
+
 bool BoardODIN::setWifiConfigFromData(WifiCommandRead command, const QString& value)
 {
     if (BoardWifi::setWifiConfigFromData(command, value))
@@ -563,11 +594,12 @@ bool BoardODIN::setWifiConfigFromData(WifiCommandRead command, const QString& va
     }
     case DEFAULT_REMOTE_PEER_READ:
     {
-        const QStringList parts = value.split(',', Qt::SkipEmptyParts);
+        // The value comes with its quotes: the peer as the module spells it is kept whole.
+        d.sRemotePeerHeld = value;
+        const QStringList parts = QString(value).remove('"').split(',', Qt::SkipEmptyParts);
         if (parts.size() == 2)
         {
             QString sUrl = parts.first();
-            sUrl.remove('"');
             const int iOptions = sUrl.indexOf(QLatin1String("/?"));
             if (iOptions > 0)
             {

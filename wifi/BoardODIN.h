@@ -26,6 +26,7 @@ public:
 protected:
     QString getReadAnswerPrefix(WifiCommandRead command) const override;
     Enum_Parse parseReadAnswer(WifiCommandRead command, const QString& text, QStringList& dataLines) override;
+    void extractReadValue(WifiCommandRead command, QString& value) override;
     bool setWifiConfigFromData(WifiCommandRead command, const QString& value) override;
     Enum_Parse parseWriteAnswer(WifiCommandWrite command, const QString& text,
                                 QStringList& dataLines) override;

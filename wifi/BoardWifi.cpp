@@ -375,7 +375,7 @@ void BoardWifi::getListOfCommandToWrite(QList<WifiCommandWrite>& list, const Wif
     {
         list << COMMUNICATION_PORT_WRITE;
     }
-    else if (remotePeerPattern().match(data.sRemotePeer).hasMatch())
+    else if (remotePeerPattern().match(data.sRemotePeer).hasMatch() || !data.sRemotePeerHeld.isEmpty())
     {
         list << DEFAULT_REMOTE_PEER_WRITE;
     }
@@ -484,35 +484,54 @@ void BoardWifi::getListOfCommandToWrite(QList<WifiCommandWrite>& list, const Wif
 
 QString BoardWifi::escapeText(const QString& text)
 {
-    QString sOut = text;
-    sOut.replace(QLatin1String("\\"), QLatin1String("\\5C"));
-    sOut.replace(QLatin1String("\""), QLatin1String("\\22"));
+    // The module's own spelling: a backslash, a double quote and every control byte as
+    // \XX, in upper-case hexadecimal.
+    static const char s_szDigits[] = "0123456789ABCDEF";
+    QString sOut;
+    sOut.reserve(text.size());
+    for (const QChar c : text)
+    {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u == 0x7F || c == '"' || c == '\\')
+        {
+            sOut += '\\';
+            sOut += QLatin1Char(s_szDigits[u >> 4]);
+            sOut += QLatin1Char(s_szDigits[u & 0x0F]);
+        }
+        else
+        {
+            sOut += c;
+        }
+    }
     return sOut;
 }
 
 QString BoardWifi::unescapeText(const QString& text)
 {
-    QString sOut;
-    sOut.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i)
+    // Every \XX stands for the byte XX; the bytes are the text's UTF-8.
+    const auto digit = [](QChar c)
     {
-        const QStringRef next = text.midRef(i, 3);
-        if (next == QLatin1String("\\5C"))
+        const ushort u = c.unicode();
+        return u >= '0' && u <= '9' ? int(u - '0')
+               : u >= 'A' && u <= 'F' ? int(u - 'A' + 10)
+               : u >= 'a' && u <= 'f' ? int(u - 'a' + 10)
+                                      : -1;
+    };
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    int iPlain = 0;
+    for (int i = 0; i + 2 < text.size(); ++i)
+    {
+        if (text.at(i) == '\\' && digit(text.at(i + 1)) >= 0 && digit(text.at(i + 2)) >= 0)
         {
-            sOut += '\\';
+            bytes += text.mid(iPlain, i - iPlain).toUtf8();
+            bytes += char(digit(text.at(i + 1)) * 16 + digit(text.at(i + 2)));
             i += 2;
-        }
-        else if (next == QLatin1String("\\22"))
-        {
-            sOut += '"';
-            i += 2;
-        }
-        else
-        {
-            sOut += text.at(i);
+            iPlain = i + 1;
         }
     }
-    return sOut;
+    bytes += text.mid(iPlain).toUtf8();
+    return QString::fromUtf8(bytes.constData(), bytes.size());
 }
 
 bool BoardWifi::hasRawQuoteInText(const QString& line)
@@ -1140,6 +1159,17 @@ void BoardWifi::extractImportValue(WifiCommandWrite command, QString& line)
     if (!entry.isEmpty() && !entry.first().isEmpty())
     {
         line.remove(entry.first());
+    }
+    const bool bText =
+        command == SSID_WRITE || command == USERNAME_WRITE || command == DOMAINNAME_WRITE || command == HOSTNAME_WRITE;
+    const int iOpen = line.indexOf('"');
+    const int iClose = line.lastIndexOf('"');
+    if (bText && iOpen >= 0 && iClose > iOpen)
+    {
+        // A text stays as the file writes it between its quotes; what follows the closing
+        // quote (a module's store flag) goes after it.
+        line = line.mid(iOpen + 1, iClose - iOpen - 1) + line.mid(iClose + 1).trimmed();
+        return;
     }
     line.remove('"');
     line = line.simplified();

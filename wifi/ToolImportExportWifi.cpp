@@ -72,15 +72,17 @@ void ToolImportExportWifi::exportWifiParam(const QString& path, const Wifi_confi
 {
     QString sStatus;
     bool bWithKey = true;
+    bool bCancelled = false;
     const QString sField = BoardWifi::findControlCharacterField(data);
     if (!sField.isEmpty())
     {
         // A line break inside a value would add command lines to the file.
         sStatus = "Export error : control character in " + sField;
     }
-    else if (!data.sPassPhrase.isEmpty() && !confirmSecurityKey(data.sPassPhrase, bWithKey))
+    else if (!data.sPassPhrase.isEmpty() && !confirmSecurityKey(data.sPassPhrase, bWithKey, bCancelled))
     {
-        sStatus = QStringLiteral("Export error : input security key is incorrect");
+        sStatus = bCancelled ? tr("DCT_MOT_WIFI_EXPORT_CANCELLED")
+                             : QStringLiteral("Export error : input security key is incorrect");
     }
     else if (path.isEmpty())
     {
@@ -119,8 +121,9 @@ void ToolImportExportWifi::exportWifiParam(const QString& path, const Wifi_confi
     emit sg_progress(sStatus, 1);
 }
 
-bool ToolImportExportWifi::confirmSecurityKey(const QString& key, bool& bWithKey)
+bool ToolImportExportWifi::confirmSecurityKey(const QString& key, bool& bWithKey, bool& bCancelled)
 {
+    bCancelled = false;
     // Each round needs the user; a user who keeps mistyping stops after some rounds.
     const int iMaxRounds = 10;
     for (int iRound = 0; iRound < iMaxRounds; ++iRound)
@@ -135,6 +138,7 @@ bool ToolImportExportWifi::confirmSecurityKey(const QString& key, bool& bWithKey
         QString sFirst;
         if (!ask("DCT_MOT_SECURITY_KEY", "DCT_MOT_WIFI_EXPORT_KEY_FOR_THE_FILE", sFirst))
         {
+            bCancelled = true;
             return false;
         }
         if (sFirst.isEmpty())
@@ -145,6 +149,7 @@ bool ToolImportExportWifi::confirmSecurityKey(const QString& key, bool& bWithKey
         QString sSecond;
         if (!ask("DCT_MOT_CONFIRM", "DCT_MOT_WIFI_EXPORT_KEY_AGAIN", sSecond))
         {
+            bCancelled = true;
             return false;
         }
         const char* pFault = sFirst != sSecond ? "DCT_MOT_WIFI_EXPORT_KEYS_DIFFER"

@@ -22,9 +22,9 @@ public:
     QList<WifiCommandWrite> settingsSetBy(const QString& path) override;
     // Asks the user for the page's key twice, each dialog saying what the file does with
     // it; two keys that differ, or a key that is not the page's, are said and asked again.
-    // False when the user cancels; bWithKey false when the user leaves the key empty, for
-    // a file without it.
-    static bool confirmSecurityKey(const QString& key, bool& bWithKey);
+    // False when the user cancels (bCancelled) or keeps mistyping; bWithKey false when the
+    // user leaves the key empty, for a file without it.
+    static bool confirmSecurityKey(const QString& key, bool& bWithKey, bool& bCancelled);
 
 private:
     // The lines of the file the module is sent; false when the file cannot be taken.

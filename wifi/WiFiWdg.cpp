@@ -633,6 +633,8 @@ void WiFiWdg::checkPassphraseValidity()
     QString sText = getPassPhrase();
     int pos = 0;
     const bool bRefused = validatePassPhrase(sText, pos) != QValidator::Acceptable;
+    // An empty key keeps the module's own unless a new one is needed: it is then no fault.
+    ui->mylEdPassPhrase->setEmptyShownOk(!m_bParametersChanged);
     if ((iType == 2 || iType == 3 || iType == 4) && bRefused && m_bShowSecurityKeyInfo)
     {
         ui->lblSecurityKeyInfo->setText(m_bParametersChanged
@@ -704,8 +706,11 @@ void WiFiWdg::setDomainNameVisible(bool bVisible)
 
 void WiFiWdg::resetEapNames()
 {
-    setWifiUserName(m_sUndefinedName);
-    setWifiDomainName(m_sUndefinedName);
+    // No name, as a Read of a module without one shows it; the field says it is undefined.
+    ui->mylEdWifiUsername->setPlaceholderText(m_sUndefinedName);
+    ui->mylEdWifiDomainName->setPlaceholderText(m_sUndefinedName);
+    setWifiUserName(QString());
+    setWifiDomainName(QString());
 }
 
 void WiFiWdg::resetEapNamesIf(bool bReset)

@@ -78,7 +78,7 @@ QString plainText(const QString& value)
     if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"') &&
         moduleBytes(value.mid(1, value.size() - 2).toUtf8(), bytes))
     {
-        return QString::fromUtf8(bytes);
+        return QString::fromUtf8(bytes.constData(), bytes.size());
     }
     return value;
 }
@@ -98,13 +98,30 @@ QString channelList(const QStringList& channels)
     return kept.join(',');
 }
 
-// A peer URL without the options the writer appends.
+// A peer URL without its options: what the page shows of it.
 QString peerUrl(const QString& value)
 {
     QString s = plainText(value);
     s.remove('"');
-    const int iOptions = s.indexOf(QLatin1String("/?"));
-    return iOptions >= 0 ? s.left(iOptions) : s;
+    const int iOptions = s.indexOf('?');
+    if (iOptions >= 0)
+    {
+        s.truncate(iOptions);
+    }
+    while (s.endsWith('/') && !s.endsWith(QLatin1String("//")))
+    {
+        s.chop(1);
+    }
+    return s;
+}
+
+// The peer as the module keeps it, "url,scheme" with the url in plain spelling, from the
+// line's parameters ("url",scheme); empty when they are not in that form.
+QString peerSetting(const QString& parameters)
+{
+    static const QRegularExpression s_form("^(\".*\"),(\\d+)$");
+    const QRegularExpressionMatch m = s_form.match(parameters.trimmed());
+    return m.hasMatch() ? plainText(m.captured(1)) + ',' + m.captured(2) : QString();
 }
 
 // A number as the module reads it: a minus sign or none, then one to nine digits.
@@ -154,7 +171,7 @@ bool moduleText(const QString& parameter, int iMaxBytes, QString& text)
     {
         return false;
     }
-    text = QString::fromUtf8(bytes);
+    text = QString::fromUtf8(bytes.constData(), bytes.size());
     return true;
 }
 
@@ -205,14 +222,19 @@ QStringList WifiModulePlan::trackedSettings(Enum_Type_Board_Wifi kind)
 
 QStringList WifiModulePlan::fixedStepSettings(Enum_Type_Board_Wifi kind)
 {
+    QStringList settings;
     if (kind == CONNECTBLUE)
     {
-        return {};
+        return settings;
     }
-    // The station's start-up flag and switch, the key lines' parameter 15, the world mode,
-    // the peer connection and socket steps and the radio's performance settings.
-    return {"UWSC.0",  "UWSC.15", "UWSCA",   "UWCFG.11",  "UWCFG.17", "UWCFG.18", "UWCFG.2007",
-            "UDCFG.0", "UDCFG.2", "UDCFG.4", "UDCFG.104", "UDWS.1",   "UBTCM",    "UBTDM"};
+    for (const auto& line : fixedLines())
+    {
+        if (!line.second.isEmpty() && !settings.contains(line.second))
+        {
+            settings << line.second;
+        }
+    }
+    return settings;
 }
 
 QStringList WifiModulePlan::secretSettings(Enum_Type_Board_Wifi kind)
@@ -293,9 +315,14 @@ WifiModulePlan::State WifiModulePlan::stateOfRecord(Enum_Type_Board_Wifi kind, c
     {
         put(s, "UDSC", QStringList{d.sServerType, d.sPort, d.sServerOption}.join(','));
     }
-    if (!d.sRemotePeer.isEmpty())
+    // The peer as the module spells it; a record without that spelling (not the module's
+    // read) holds the peer as a write of it leaves it, with the writer's scheme.
+    const QString sPeer = peerSetting(d.sRemotePeerHeld.isEmpty() && !d.sRemotePeer.isEmpty()
+                                          ? '"' + QString(d.sRemotePeer).remove('"') + "\",2"
+                                          : d.sRemotePeerHeld);
+    if (!sPeer.isEmpty())
     {
-        put(s, "UDDRP", peerUrl(d.sRemotePeer));
+        put(s, "UDDRP", sPeer);
     }
     return s;
 }
@@ -455,7 +482,7 @@ bool WifiModulePlan::applyOdin(State& state, const QString& line, QSet<QString>&
     if (sName == QLatin1String("UDDRP"))
     {
         return a.size() == 3 && a.at(0) == QLatin1String("0") && moduleText(a.at(1), kMaxUrl, sText) &&
-               number(a.at(2), 0, 9, value) && set("UDDRP", peerUrl(a.at(1)));
+               number(a.at(2), 0, 9, value) && set("UDDRP", sText + ',' + QString::number(value));
     }
     if (sName == QLatin1String("UDSC"))
     {
@@ -633,42 +660,124 @@ WifiModulePlan::Outcome WifiModulePlan::judge(Enum_Type_Board_Wifi kind, const S
     return o;
 }
 
-QSet<QString> WifiModulePlan::settingsThePageSends(Enum_Type_Board_Wifi kind, int iSecurityType,
-                                                   bool bKeyTyped, bool bServer)
+QSet<QString> WifiModulePlan::askedSettings(Enum_Type_Board_Wifi kind, const Wifi_config_data& shown,
+                                            const Wifi_config_data& now, bool bServer)
 {
-    if (kind == CONNECTBLUE)
+    const bool bBlue = kind == CONNECTBLUE;
+    QSet<QString> asked;
+    const auto ask = [&asked](bool bChanged, std::initializer_list<const char*> settings)
     {
-        // Its page sends every setting it judges.
-        const QStringList all = trackedSettings(kind);
-        return QSet<QString>(all.cbegin(), all.cend());
-    }
-    QSet<QString> shown{"UWSC.100", "UWSC.101", "UWSC.102", "UWSC.103", "UWSC.2",   "UWSC.5",
-                        "UNHN",     "UWCL",     "UWCFG.6",  "UWCFG.23", "UWCFG.27", bServer ? "UDSC" : "UDDRP"};
-    if (iSecurityType == 3 || iSecurityType == 4 || iSecurityType == 6)
+        if (bChanged)
+        {
+            for (const char* setting : settings)
+            {
+                asked.insert(QString::fromLatin1(setting));
+            }
+        }
+    };
+    const bool bRole = now.iIpAssignment != shown.iIpAssignment || now.bServerMode != shown.bServerMode;
+    ask(now.iIpAssignment != shown.iIpAssignment, {bBlue ? "ANDHCP" : "UWSC.100"});
+    if (bBlue)
     {
-        shown << "UWSC.10"
-              << "UWSC.11";
+        ask(now.sIpAddress != shown.sIpAddress || now.sSubnetMask != shown.sSubnetMask ||
+                now.sGateway != shown.sGateway,
+            {"ANIP"});
     }
+    else
+    {
+        ask(now.sIpAddress != shown.sIpAddress, {"UWSC.101"});
+        ask(now.sSubnetMask != shown.sSubnetMask, {"UWSC.102"});
+        ask(now.sGateway != shown.sGateway, {"UWSC.103"});
+    }
+    // The tool's server is its port; a client's peer its address and port.
+    if (bServer)
+    {
+        ask(bRole || now.sPort != shown.sPort, {bBlue ? "AMTL" : "UDSC"});
+    }
+    else
+    {
+        ask(bRole || now.sRemotePeer != shown.sRemotePeer, {bBlue ? "ADWDRP" : "UDDRP"});
+    }
+    ask(now.sHostname != shown.sHostname, {bBlue ? "ANHN" : "UNHN"});
+    ask(now.sSsid != shown.sSsid, {bBlue ? "AGSSID" : "UWSC.2"});
+    ask(now.iSecurityType != shown.iSecurityType, {bBlue ? "AGAM" : "UWSC.5"});
+    ask(now.sUserName != shown.sUserName, {bBlue ? "AGUN" : "UWSC.10"});
+    ask(now.sDomainName != shown.sDomainName, {bBlue ? "AGDN" : "UWSC.11"});
+    ask(now.lstChannels != shown.lstChannels, {bBlue ? "AGCL" : "UWCL"});
+    ask(now.iRoamingThreshold != shown.iRoamingThreshold ||
+            now.bRoamingThresholdEnabled != shown.bRoamingThresholdEnabled,
+        {bBlue ? "S.4012" : "UWCFG.6"});
+    ask(now.iQualityOfService != shown.iQualityOfService, {bBlue ? "S.3023" : "UWCFG.27"});
+    if (bBlue)
+    {
+        ask(now.iEncryptionMode != shown.iEncryptionMode, {"AGEM"});
+        ask(now.iDataRate != shown.iDataRate || now.bLinkAdaptation != shown.bLinkAdaptation, {"AGRTE"});
+        ask(now.iRegulatoryDomain != shown.iRegulatoryDomain || now.lstChannels != shown.lstChannels, {"AMRD"});
+        ask(!now.sPassPhrase.isEmpty(), {"AGFP"});
+        return asked;
+    }
+    ask(now.iBlockAck != shown.iBlockAck, {"UWCFG.23"});
+    // A certificate chosen is the client certificate and its key; an EAP-TLS Write with a
+    // certificate sends its names.
+    ask(now.sCertificatePath != shown.sCertificatePath || now.bEraseCertificate != shown.bEraseCertificate ||
+            (now.iSecurityType == 6 && !now.sCertificatePath.isEmpty()),
+        {"UWSC.12", "UWSC.13"});
     static const QMap<int, QString> s_keys{{0, "UWSC.6"}, {2, "UWSC.8"}, {3, "UWSC.9"}, {4, "UWSC.9"}, {6, "UWSC.13"}};
-    if (bKeyTyped && s_keys.contains(iSecurityType))
+    if (!now.sPassPhrase.isEmpty() && s_keys.contains(now.iSecurityType))
     {
-        shown << s_keys.value(iSecurityType);
+        asked.insert(s_keys.value(now.iSecurityType));
     }
-    return shown;
+    return asked;
 }
 
-QStringList WifiModulePlan::writeLines(Enum_Type_Board_Wifi kind, const Wifi_config_data& data, bool bServerPort)
+const QList<QPair<QString, QString>>& WifiModulePlan::fixedLines()
+{
+    static const QList<QPair<QString, QString>> s_lines{
+        {"AT+UWSCA=0,4", "UWSCA"},
+        {"AT+CGMR", ""},
+        {"AT+UWSC=0,0,1", "UWSC.0"},
+        {"AT+UWCFG=11,0", "UWCFG.11"},
+        {"AT+UDCFG=4,1000", "UDCFG.4"},
+        {"AT+UWSC=0,15,0", "UWSC.15"},
+        {"AT+USECMNG=3", ""},
+        {"AT+UDCFG=0,0", "UDCFG.0"},
+        {"AT+UDCFG=2,1", "UDCFG.2"},
+        {"AT+UDWS=1,15000", "UDWS.1"},
+        {"AT+UDCFG=104,1", "UDCFG.104"},
+        {"AT+UWCFG=17,0x00404040", "UWCFG.17"},
+        {"AT+UWCFG=18,0x00404040", "UWCFG.18"},
+        {"AT+UWCFG=2007,10000", "UWCFG.2007"},
+        {"AT+UBTCM=1", "UBTCM"},
+        {"AT+UBTDM=1", "UBTDM"},
+        {"AT+UWSCA=0,1", ""},
+        {"AT+UWSCA=0,2", ""},
+        {"AT&W0", ""},
+        {"AT+UWSCA=0,3", "UWSCA"},
+        {"AT+CPWROFF", ""}};
+    return s_lines;
+}
+
+QStringList WifiModulePlan::writeLines(Enum_Type_Board_Wifi kind, const Wifi_config_data& data, bool bServerPort,
+                                       bool bAsRefused)
 {
     std::unique_ptr<BoardWifi> board = makeBoard(kind);
     // The Write job's own list of commands, in its order.
     ToolWriteWifi job(nullptr, QString(), kind, nullptr, bServerPort, true, board.get());
     job.setWifiConfigData(data);
     QStringList lines;
-    if (!job.generateListOfCommands())
+    QList<WifiCommandWrite> commands;
+    if (job.generateListOfCommands())
     {
-        return lines;
+        commands = job.commands();
     }
-    for (const WifiCommandWrite command : job.commands())
+    else if (bAsRefused)
+    {
+        // The command set's own list, which the job refused for the record as a whole.
+        board->setServerPort(bServerPort);
+        board->getListOfCommandToWrite(commands, data);
+        std::sort(commands.begin(), commands.end(), &BoardWifi::isCommandWriteBefore);
+    }
+    for (const WifiCommandWrite command : commands)
     {
         if (command == IMPORT_NEW_CERTIFICATE_WRITE)
         {
@@ -741,5 +850,21 @@ QString WifiModulePlan::heldServer(const State& state)
 
 QString WifiModulePlan::heldPeer(const State& state)
 {
-    return state.unknown.contains("UDDRP") ? QString() : state.values.value("UDDRP");
+    if (state.unknown.contains("UDDRP"))
+    {
+        return QString();
+    }
+    const QString sPeer = state.values.value("UDDRP");
+    return peerUrl(sPeer.left(sPeer.lastIndexOf(',')));
+}
+
+QString WifiModulePlan::heldPeerParameters(const State& state)
+{
+    if (state.unknown.contains("UDDRP") || !state.values.contains("UDDRP"))
+    {
+        return QString();
+    }
+    const QString sPeer = state.values.value("UDDRP");
+    const int iScheme = sPeer.lastIndexOf(',');
+    return '"' + BoardWifi::escapeText(sPeer.left(iScheme)) + '"' + sPeer.mid(iScheme);
 }

@@ -4,7 +4,9 @@
 #include "WifiTypes.h"
 #include "Wifi_config_data.h"
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -56,7 +58,7 @@ public:
     // Every setting a line of the module's command set can change, in a fixed order: those
     // a Read gives, then those it does not (unknown after a Read), then the keys.
     static QStringList trackedSettings(Enum_Type_Board_Wifi kind);
-    // The settings the jobs' own fixed steps set (the station's switch and start-up flag,
+    // The settings the jobs' own fixed lines set (the station's switch and start-up flag,
     // world mode, the radio's performance settings...): no user's data, never named.
     static QStringList fixedStepSettings(Enum_Type_Board_Wifi kind);
     // The module's keys ("may be held" until a line sets or erases them).
@@ -84,23 +86,34 @@ public:
     // own steps ask for nothing.
     static Outcome judge(Enum_Type_Board_Wifi kind, const State& before, const QStringList& lines,
                          const QSet<QString>& asked, bool bLinesAsk);
-    // The settings a page Write sends as the page shows them: `iSecurityType` the page's
-    // type, bKeyTyped whether its key is typed, bServer whether the tool is a server.
-    static QSet<QString> settingsThePageSends(Enum_Type_Board_Wifi kind, int iSecurityType, bool bKeyTyped,
-                                              bool bServer);
+    // The settings a user asks for on the page: those whose field shows another value than
+    // it showed after the Read (`shown`), in `now`; bServer whether the tool is a server.
+    // A key typed asks for the key of the page's type.
+    static QSet<QString> askedSettings(Enum_Type_Board_Wifi kind, const Wifi_config_data& shown,
+                                       const Wifi_config_data& now, bool bServer);
+    // The lines every Write sends whatever the page shows, each with the setting of the
+    // module it sets (empty for a line that sets none that stays): the station's switch,
+    // world mode, the radio's performance settings and the other fixed steps.
+    static const QList<QPair<QString, QString>>& fixedLines();
 
     // The lines a page Write of `data` sends, from the command set's own steps (a fresh
     // command set of the module's kind, so that the job's one is not touched). The
     // certificate upload is left out: it changes no setting a Read gives.
-    static QStringList writeLines(Enum_Type_Board_Wifi kind, const Wifi_config_data& data, bool bServerPort);
+    // With bAsRefused, a record the job refuses gives the lines its settings would take.
+    static QStringList writeLines(Enum_Type_Board_Wifi kind, const Wifi_config_data& data, bool bServerPort,
+                                  bool bAsRefused = false);
 
     // The setting a page shows for a store setting, as the command that writes it.
     static WifiCommandWrite commandOf(const QString& setting);
 
     // The module's server as last read, "type,port,option"; empty when none or not read.
     static QString heldServer(const State& state);
-    // The module's peer as last read, "tcp://address:port"; empty when none or not read.
+    // The module's peer as last read, "tcp://address:port" (its options aside); empty when
+    // none or not read.
     static QString heldPeer(const State& state);
+    // The held peer as a line's parameters in the module's spelling ("url",scheme), an
+    // empty url for none; empty when not read.
+    static QString heldPeerParameters(const State& state);
 
 private:
     // False where the module refuses the line; bPlain false where a number in it is not

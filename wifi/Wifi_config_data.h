@@ -18,6 +18,8 @@ struct Wifi_config_data
     QString sGateway;
     QString sMacAddress;          // twelve hexadecimal digits as read; "PasUtile" in a record the page builds
     QString sRemotePeer;          // "tcp://<address>:<port>" in double quotes, tool as TCP client
+    QString sRemotePeerHeld;      // ODIN: the peer's parameters as the module spells them ("url",scheme);
+                                  // when set, a write sends them back as they are
     QString sPort = QString("");  // TCP server port, decimal text; empty, not null
     QString sServerOption;        // value after the port in the module's data-server setting
     QString sServerType;          // ODIN: the server's type before its port as read; empty: not read

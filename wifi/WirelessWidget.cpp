@@ -367,12 +367,121 @@ void WirelessWidget::readWifiParam()
     emit sg_readStarted();
     clearWifiParam();
     ui->pWiFi->clearAllValues();
+    // What the module holds is known again once the Read has ended well.
+    takeShownBaseline(false);
     m_eRunningJob = READ_JOB;
     setActionsEnabled(false);
     m_pControl->WifiReadParam();
 }
 
-Wifi_config_data WirelessWidget::buildRecord(bool bForExport) const
+QSet<QString> WirelessWidget::askedSettings() const
+{
+    if (!m_bShownRead)
+    {
+        // Nothing read: every setting the page sends is the user's.
+        return WifiModulePlan::askedSettings(m_eBoardType, Wifi_config_data(), pageRecord(false),
+                                             m_pControl->isServerMode());
+    }
+    return WifiModulePlan::askedSettings(m_eBoardType, m_shownRead, pageRecord(false), m_pControl->isServerMode());
+}
+
+void WirelessWidget::takeShownBaseline(bool bShown)
+{
+    m_bShownRead = bShown;
+    m_shownRead = bShown ? pageRecord(false) : Wifi_config_data();
+    if (bShown && m_eBoardType == CONNECTBLUE)
+    {
+        // A connectBlue read is not spelled as its lines: the module is taken to hold what
+        // a Write of the page as shown sends, its key aside. A later Write is judged on what
+        // the user changed since.
+        WifiModulePlan::State state = WifiModulePlan::unknownState(m_eBoardType);
+        WifiModulePlan::apply(m_eBoardType, state,
+                              WifiModulePlan::writeLines(m_eBoardType, m_shownRead, m_pControl->isServerMode(), true));
+        for (const QString& secret : WifiModulePlan::secretSettings(m_eBoardType))
+        {
+            state.values.remove(secret);
+            state.unknown.insert(secret);
+        }
+        m_pControl->setModuleState(state);
+    }
+}
+
+Wifi_config_data WirelessWidget::buildRecord(bool bForExport, QSet<QString>* pKept) const
+{
+    Wifi_config_data data = pageRecord(bForExport);
+    if (pKept != nullptr)
+    {
+        pKept->clear();
+    }
+    if (!m_bShownRead || m_eBoardType != ODIN)
+    {
+        return data;
+    }
+    // What no one changed goes as the module holds it, which the page may not show as it
+    // is: a channel list in its own order, a text the field cannot hold, the server's type
+    // and option, the peer's spelling, options and scheme.
+    const QSet<QString> asked = askedSettings();
+    const WifiModulePlan::State& held = m_pControl->moduleState();
+    const auto heldValue = [&](const char* setting, QString& value)
+    {
+        const QString sName = QString::fromLatin1(setting);
+        if (asked.contains(sName) || held.unknown.contains(sName) || !held.values.contains(sName))
+        {
+            return false;
+        }
+        value = held.values.value(sName);
+        if (pKept != nullptr)
+        {
+            pKept->insert(sName);
+        }
+        return true;
+    };
+    heldValue("UWSC.2", data.sSsid);
+    heldValue("UNHN", data.sHostname);
+    heldValue("UWSC.10", data.sUserName);
+    heldValue("UWSC.11", data.sDomainName);
+    QString sValue;
+    if (heldValue("UWCL", sValue))
+    {
+        data.lstChannels = sValue.split(',', Qt::SkipEmptyParts);
+    }
+    bool bNumber = false;
+    if (heldValue("UWCFG.6", sValue) && (sValue.toInt(&bNumber), bNumber))
+    {
+        data.iRoamingThreshold = sValue.toInt();
+    }
+    const bool bServer = m_pControl->isServerMode();
+    const QStringList server = WifiModulePlan::heldServer(held).split(',');
+    if (bServer && !asked.contains("UDSC") && server.size() == 3)
+    {
+        data.sServerType = server.at(0);
+        data.sPort = server.at(1);
+        data.sServerOption = server.at(2);
+        if (pKept != nullptr)
+        {
+            pKept->insert("UDSC");
+        }
+    }
+    // A server keeps the peer the module holds, none included; a client the one it holds
+    // while its fields are not changed.
+    const QString sPeer = WifiModulePlan::heldPeerParameters(held);
+    const bool bPeerHeld = !WifiModulePlan::heldPeer(held).isEmpty();
+    if (!sPeer.isEmpty() && (bServer || (bPeerHeld && !asked.contains("UDDRP"))))
+    {
+        data.sRemotePeerHeld = sPeer;
+        if (bPeerHeld)
+        {
+            data.sRemotePeer = '"' + WifiModulePlan::heldPeer(held) + '"';
+        }
+        if (pKept != nullptr)
+        {
+            pKept->insert("UDDRP");
+        }
+    }
+    return data;
+}
+
+Wifi_config_data WirelessWidget::pageRecord(bool bForExport) const
 {
     Wifi_config_data data;
     WiFiWdg* pForm = ui->pWiFi;
@@ -456,6 +565,13 @@ void WirelessWidget::writeWifiParam()
         showStatus(tr("DCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ"), "NOK");
         return;
     }
+    if (!m_bShownRead)
+    {
+        // What the module holds is not known (an import alone shows a file): the Write
+        // could erase any of it.
+        showStatus(tr("DCT_MOT_WIFI_WRITE_READ_FIRST"), "NOK");
+        return;
+    }
     QStringList faults;
     if (!checkWifiParam(&faults))
     {
@@ -467,17 +583,10 @@ void WirelessWidget::writeWifiParam()
         return;
     }
     const Wifi_config_data data = buildRecord(false);
-    // What the Write's lines would change that the page does not send as shown is named,
-    // and nothing goes out.
+    // What the Write's lines would change that the user did not change on the page is
+    // named, and nothing goes out.
     WifiModulePlan::Outcome outcome;
-    QSet<QString> asked = WifiModulePlan::settingsThePageSends(
-        m_eBoardType, data.iSecurityType, !data.sPassPhrase.isEmpty(), m_pControl->isServerMode());
-    if (data.iSecurityType == 6 && !data.sCertificatePath.isEmpty())
-    {
-        // The chosen certificate's names go with it.
-        asked << "UWSC.12"
-              << "UWSC.13";
-    }
+    const QSet<QString> asked = askedSettings();
     const QStringList erased = unaskedNames(
         WifiModulePlan::writeLines(m_eBoardType, data, m_pControl->isServerMode()), &asked, &outcome);
     if (!erased.isEmpty())
@@ -532,7 +641,9 @@ void WirelessWidget::updateRefusal()
 bool WirelessWidget::checkWifiParam(QStringList* pFaults)
 {
     const bool bClient = !m_pControl->isServerMode();
-    const QList<int> ids = faultIds(buildRecord(false), bClient, nullptr);
+    QSet<QString> kept;
+    const Wifi_config_data record = buildRecord(false, &kept);
+    const QList<int> ids = faultIds(record, bClient, nullptr, &kept);
     QStringList faults;
     auto check = [&faults](myLineEdit* pEdit, const QLabel* pLabel, bool bAtFault)
     {
@@ -554,6 +665,13 @@ bool WirelessWidget::checkWifiParam(QStringList* pFaults)
     check(ui->lEd_gateway, ui->lbl_gateway, ids.contains(kGatewayId));
     check(ui->lEdHostname, ui->lblHostname, ids.contains(kHostnameId));
     faults.append(ui->pWiFi->markFieldsAtFault());
+    if (kept.contains("UWSC.2") && !ids.contains(kSsidId))
+    {
+        // The network name goes as the module holds it, which its field's rule may not
+        // take as shown: the module took it.
+        faults.removeAll(ui->pWiFi->ssidFieldName());
+        WiFiWdg::markField(ui->pWiFi->findChild<QWidget*>("mylEdSsid"), false);
+    }
     for (const int iId : {kSsidId, kRegulatoryDomainId})
     {
         if (ids.contains(iId) && !faults.contains(settingName(iId)))
@@ -564,7 +682,7 @@ bool WirelessWidget::checkWifiParam(QStringList* pFaults)
     bool bOk = faults.isEmpty();
     // A line break or another control character in a text would end the module's
     // command there and start another one.
-    const QString sField = BoardWifi::findControlCharacterField(buildRecord(false));
+    const QString sField = BoardWifi::findControlCharacterField(record);
     if (!sField.isEmpty())
     {
         qWarning().noquote() << "WirelessWidget : control character in" << sField;
@@ -584,8 +702,13 @@ bool WirelessWidget::checkWifiParam(QStringList* pFaults)
 }
 
 QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient,
-                                    const QList<WifiCommandWrite>* pFileSets) const
+                                    const QList<WifiCommandWrite>* pFileSets, const QSet<QString>* pKept) const
 {
+    // A setting that goes as the module holds it is judged by the module, which took it:
+    // only a text the module's line cannot carry as it is stays at fault.
+    const auto kept = [pKept](const char* setting) { return pKept != nullptr && pKept->contains(setting); };
+    const auto carried = [](const QString& sText)
+    { return !BoardWifi::hasControlCharacter(sText) && !sText.contains(QChar::ReplacementCharacter); };
     const bool bFile = pFileSets != nullptr;
     // A file is judged by the lines it holds: what it holds no line for, the module keeps.
     auto sets = [pFileSets](std::initializer_list<WifiCommandWrite> commands)
@@ -627,7 +750,8 @@ QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient,
     auto judgesAddress = [&](WifiCommandWrite command)
     { return bFile ? sets({command}) : data.iIpAssignment != 1; };
     // The module takes a peer only with its address and its port.
-    const bool bPeer = bClient && sets({DEFAULT_REMOTE_PEER_DISABLE_WRITE, DEFAULT_REMOTE_PEER_WRITE});
+    const bool bPeer =
+        bClient && !kept("UDDRP") && sets({DEFAULT_REMOTE_PEER_DISABLE_WRITE, DEFAULT_REMOTE_PEER_WRITE});
     QString sAddress;
     QString sPeerPort;
     const bool bSplit = bPeer && WirelessControl::splitRemotePeer(data.sRemotePeer, sAddress, sPeerPort);
@@ -644,7 +768,7 @@ QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient,
     // to the module whatever the tool is.
     const bool bPeerPortAtFault = bPeer && (!bSplit || !acceptsPort(sPeerPort));
     const bool bPortAtFault =
-        (!bClient || bFile) && sets({COMMUNICATION_PORT_WRITE}) && !acceptsPort(data.sPort);
+        (!bClient || bFile) && !kept("UDSC") && sets({COMMUNICATION_PORT_WRITE}) && !acceptsPort(data.sPort);
     if (bPeerPortAtFault || bPortAtFault)
     {
         ids << kPortId;
@@ -657,14 +781,16 @@ QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient,
     {
         ids << kGatewayId;
     }
-    if (sets({HOSTNAME_WRITE}) && !accepts(ui->lEdHostname, data.sHostname, false))
+    if (sets({HOSTNAME_WRITE}) && (kept("UNHN") ? !carried(data.sHostname)
+                                                : !accepts(ui->lEdHostname, data.sHostname, false)))
     {
         ids << kHostnameId;
     }
     // The module refuses an empty network name.
     int iPos = data.sSsid.size();
-    if (sets({SSID_WRITE}) && (data.sSsid.isEmpty() || BoardWifi::hasControlCharacter(data.sSsid) ||
-                               ui->pWiFi->validateSsid(data.sSsid, iPos) != QValidator::Acceptable))
+    if (sets({SSID_WRITE}) &&
+        (data.sSsid.isEmpty() || !carried(data.sSsid) ||
+         (!kept("UWSC.2") && ui->pWiFi->validateSsid(data.sSsid, iPos) != QValidator::Acceptable)))
     {
         ids << kSsidId;
     }
@@ -806,7 +932,7 @@ QString WirelessWidget::moduleSettingName(const QString& setting) const
         // The page shows the port of the tool's own server only when the tool is a server.
         if (!m_pControl->isServerMode())
         {
-            return tr("DCT_MOT_WIFI_MODULE_TCP_SERVER");
+            return tr("DCT_MOT_WIFI_MODULE_SERVER");
         }
         iId = kPortId;
         break;
@@ -1337,6 +1463,16 @@ void WirelessWidget::workFinished()
     else if (eJob == READ_JOB)
     {
         showModuleHolds();
+    }
+    if ((eJob == READ_JOB || eJob == WRITE_JOB) && bOk)
+    {
+        // The module holds what the page shows, or what it held where the page was not
+        // changed: a change from here on is the user's.
+        takeShownBaseline(true);
+    }
+    else if (eJob == READ_JOB || eJob == FILE_JOB)
+    {
+        takeShownBaseline(false);
     }
     if (bOk && (eJob == READ_JOB || eJob == WRITE_JOB) && !m_bModuleKnown)
     {

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -66,8 +67,12 @@ public:
     // Whether a progress text tells of success, or of an error.
     static bool isOkText(const QString& sText);
     static bool isErrorText(const QString& sText);
-    // The record the page shows, as a write (or, with bForExport, an export) sends it.
-    Wifi_config_data buildRecord(bool bForExport) const;
+    // The record the page shows, as a write (or, with bForExport, an export) sends it: a
+    // setting no one changed since the Read goes as the module holds it. pKept gets the
+    // settings sent so.
+    Wifi_config_data buildRecord(bool bForExport, QSet<QString>* pKept = nullptr) const;
+    // The module's settings the user changed on the page since the Read.
+    QSet<QString> askedSettings() const;
     // The names of the fields at fault, marked on the page, go to pFaults.
     bool checkWifiParam(QStringList* pFaults = nullptr);
     // The page's names of the settings of a record that a Write refuses, in the page's
@@ -129,8 +134,13 @@ private:
     void showRefusal(const QStringList& faults);
     // The page's name of a setting, by its parameter id.
     QString settingName(int iParamId) const;
-    QList<int> faultIds(const Wifi_config_data& data, bool bClient,
-                        const QList<WifiCommandWrite>* pFileSets) const;
+    // `pKept`: the settings that go as the module holds them, which no field's rule judges.
+    QList<int> faultIds(const Wifi_config_data& data, bool bClient, const QList<WifiCommandWrite>* pFileSets,
+                        const QSet<QString>* pKept = nullptr) const;
+    // The record of the page's fields alone.
+    Wifi_config_data pageRecord(bool bForExport) const;
+    // What the page showed once a Read (or a Write) ended well.
+    void takeShownBaseline(bool bShown);
     // The page's names of the settings that `lines` would change on the module as last
     // read and that no one asked for; pOutcome gets the whole judgement.
     // `pAsked`: what the page sends as it shows it (a Write); none: a file's lines, each
@@ -190,7 +200,12 @@ private:
         FILE_JOB
     };
     RunningJob m_eRunningJob = NO_JOB;
-    bool m_bNothingRead = false;
+    // Nothing read from the tool yet, or what was read is gone: Write waits for a Read.
+    bool m_bNothingRead = true;
+    // The page's fields as the last good Read (or Write) left them; m_bShownRead false while
+    // the module has not been read.
+    Wifi_config_data m_shownRead;
+    bool m_bShownRead = false;
     // The regulatory domain the last read (or import) showed; 0 before any.
     int m_iDomainRead = 0;
     // A read from the strip has found the tool's radio module once.

@@ -2305,7 +2305,19 @@
     </message>
     <message>
       <source>DCT_MOT_WIFI_WRITE_WOULD_ERASE</source>
-      <translation>Nothing was sent and the tool keeps its settings: a Write would change these settings of the module, which the page does not send as it shows them</translation>
+      <translation>Nothing was sent and the tool keeps its settings: a Write would change these settings of the module, which were not changed on the page</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_WRITE_READ_FIRST</source>
+      <translation>Nothing was sent: the page does not know what the module holds. Read the page first, then change what you want and Write</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_MODULE_SERVER</source>
+      <translation>TCP server of the module</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_EXPORT_CANCELLED</source>
+      <translation>Export cancelled: nothing was saved</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_MODULE_TCP_SERVER</source>

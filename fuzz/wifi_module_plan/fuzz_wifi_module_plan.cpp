@@ -119,7 +119,7 @@ std::string storeName(const QString& setting)
 }
 
 // A stored setting's value in the judgement's spelling, read with the module's own rules:
-// texts unquoted, the peer's URL without its options and connect scheme.
+// texts unquoted, the peer as its URL in plain spelling and its connect scheme.
 QString judged(const std::string& name, const std::string& stored)
 {
     std::string text;
@@ -128,10 +128,8 @@ QString judged(const std::string& name, const std::string& stored)
         const size_t comma = stored.rfind(',');
         if (!AtText::unquote(stored.substr(0, comma), 4096, text))
             abort();
-        QString url = QString::fromUtf8(text.c_str(), int(text.size()));
-        url.remove('"');
-        const int options = url.indexOf("/?");
-        return options >= 0 ? url.left(options) : url;
+        return QString::fromUtf8(text.c_str(), int(text.size())) +
+               QString::fromStdString(stored.substr(comma));
     }
     if (stored.size() >= 2 && stored.front() == '"' && AtText::unquote(stored, 4096, text))
     {

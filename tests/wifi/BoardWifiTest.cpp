@@ -1,3 +1,4 @@
+#include "AtText.h"
 #include "BoardFixture.h"
 #include "FactoryWifi.h"
 #include "ModalAnswerer.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <random>
 
 namespace
 {
@@ -208,6 +210,37 @@ TEST_F(BoardWifiTest, QuotedStringsDecodeOnceLeftToRight)
         EXPECT_EQ(odin.getWifiConfigData()->sSsid, c.ssid) << c.answer.toStdString();
     }
     EXPECT_EQ(BoardWifi::unescapeText(BoardWifi::escapeText("\\\"\\22\\5C")), "\\\"\\22\\5C");
+}
+
+// Every text the module stores, drawn from a fixed seed over every byte it escapes and
+// UTF-8: the command set spells it as the module does, and reads back the same text from
+// the module's spelling, lower-case escapes included.
+TEST_F(BoardWifiTest, TextsTakeTheModulesEscapesBothWays)
+{
+    // A NUL byte too: the module escapes it as any control byte.
+    static const std::string pieces[] = {"a",    " ",           "\"",           "\\",
+                                         "\t",   "\x01",        "\x1F",         "\x7F",
+                                         "\\22", "caf\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x98\x80",
+                                         "~",    {'\0'}};
+    std::mt19937 random(20261230u);
+    for (int i = 0; i < 200; ++i)
+    {
+        std::string bytes;
+        const int iPieces = int(random() % 8);
+        for (int k = 0; k < iPieces; ++k)
+        {
+            bytes += pieces[random() % 14];
+        }
+        const QString text = QString::fromStdString(bytes);
+        const std::string spelled = AtText::quote(bytes);
+        EXPECT_EQ(('"' + BoardWifi::escapeText(text) + '"').toStdString(), spelled);
+        const QString inner = QString::fromStdString(spelled.substr(1, spelled.size() - 2));
+        EXPECT_EQ(BoardWifi::unescapeText(inner), text) << spelled;
+        EXPECT_EQ(BoardWifi::unescapeText(inner.toLower()), text.toLower()) << spelled;
+    }
+    // A read network name holding an escaped tab is the tab.
+    ASSERT_EQ(odin.parse(SSID_READ, "+UWSC:0,2,\"Hall\\097\"\r\nOK\r\n"), PARSE_OK);
+    EXPECT_EQ(odin.getWifiConfigData()->sSsid, "Hall\t7");
 }
 
 TEST_F(BoardWifiTest, ReadValuesIntoTheRecord)

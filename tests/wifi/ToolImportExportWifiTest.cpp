@@ -96,7 +96,9 @@ TEST_F(ToolImportExportWifiTest, ExportErrors)
         m_tool.exportWifiParam(path(), d);
         EXPECT_TRUE(answerer.done());
     }
-    EXPECT_EQ(lastStatus(progress), "Export error : input security key is incorrect");
+    // A cancel says so: the export stopped and saved nothing.
+    EXPECT_EQ(lastStatus(progress), "DCT_MOT_WIFI_EXPORT_CANCELLED");
+    EXPECT_FALSE(QFile::exists(path()));
     {
         // Two keys that differ, then a key that is not the page's: each said, and asked
         // again; then cancelled.
@@ -111,7 +113,7 @@ TEST_F(ToolImportExportWifiTest, ExportErrors)
         EXPECT_EQ(sDiffer, "DCT_MOT_WIFI_EXPORT_KEYS_DIFFER");
         EXPECT_EQ(sNotThePages, "DCT_MOT_WIFI_EXPORT_KEY_IS_NOT_THE_PAGES");
     }
-    EXPECT_EQ(lastStatus(progress), "Export error : input security key is incorrect");
+    EXPECT_EQ(lastStatus(progress), "DCT_MOT_WIFI_EXPORT_CANCELLED");
     EXPECT_FALSE(QFile::exists(path()));
     {
         // Each dialog says what the key is for; an empty key makes the file without it.

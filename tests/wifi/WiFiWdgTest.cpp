@@ -111,7 +111,11 @@ TEST_F(WiFiWdgTest, EapNamesStartAsUndefinedWhichIsNeverANameSent)
 {
     form.setSecurityType(3);
     auto* user = child<myLineEdit>("mylEdWifiUsername");
-    EXPECT_EQ(user->text(), "undefined");
+    // Empty, as a Read of a module without a name shows it; the field says "undefined".
+    EXPECT_EQ(user->text(), "");
+    EXPECT_EQ(user->placeholderText(), "undefined");
+    EXPECT_EQ(child<myLineEdit>("mylEdWifiDomainName")->text(), "");
+    form.setWifiUserName("undefined");
     EXPECT_TRUE(user->font().italic());
     EXPECT_EQ(form.getWifiUserName(), "");
     EXPECT_EQ(form.getWifiDomainName(), "");

@@ -2,12 +2,17 @@
 // setting it held that the file does not set, or it is refused before any AT line goes
 // out, naming the settings; after a load the page shows what the module holds.
 
+#include "AtText.h"
 #include "ModalAnswerer.h"
+#include "OdinCommands.h"
 #include "PageOverModule.h"
+#include "RadioStore.h"
 #include "TableSeeds.h"
 #include "ToolComWifiProvider.h"
 #include "WiFiWdg.h"
+#include "WifiModulePlan.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -18,6 +23,7 @@
 #include <QStandardPaths>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -146,8 +152,9 @@ private:
     }
 };
 
-// The store's text as name to value, the "module=" line aside.
-std::map<QString, QString> storeOf(const SimulatedRadio& sim)
+// The store's text as name to value, the "module=" line aside; with bBytes each byte of a
+// value a character of its own, so that a byte that is no UTF-8 is compared too.
+std::map<QString, QString> storeOf(const SimulatedRadio& sim, bool bBytes = false)
 {
     std::map<QString, QString> values;
     QFile file(sim.path("tool.txt.radio"));
@@ -155,7 +162,8 @@ std::map<QString, QString> storeOf(const SimulatedRadio& sim)
     {
         return values;
     }
-    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
+    const QByteArray text = file.readAll();
+    for (const QString& line : (bBytes ? QString::fromLatin1(text) : QString::fromUtf8(text)).split('\n', Qt::SkipEmptyParts))
     {
         const int iEquals = line.indexOf('=');
         if (iEquals > 0 && line.left(iEquals) != "module")
@@ -247,7 +255,9 @@ protected:
     int sent() const { return radio->logCount("radio: AT command"); }
     QString file() const { return dir.filePath("wifi_config.txt"); }
     // Exports the page into file(), the key typed twice when the page holds one.
-    void exportPage()
+    void exportPage() { ASSERT_TRUE(exportedPage()); }
+    // The same; false when the export did not end with its box saying the file is saved.
+    bool exportedPage()
     {
         // A file of an earlier export (another seed's row) is not asked about.
         QFile::remove(file());
@@ -260,7 +270,7 @@ protected:
         steps << ModalAnswerer::acceptDialog();
         ModalAnswerer answer(steps);
         QTest::mouseClick(child<QToolButton>("pBtn_export"), Qt::LeftButton);
-        ASSERT_TRUE(answer.done());
+        return answer.done();
     }
     // Clicks Load from file on file(); true when it started a job, which ran to its end and
     // so did the Read after it. A file dialog that did not come is a fatal failure. Where
@@ -673,7 +683,8 @@ TEST_F(WifiLoadFromFile, WriteAfterAnImportOnlyIsRefusedWhereItWouldChangeWhatTh
         waitWhileJobsReport([&] { return page->findChild<WirelessControl*>()->runningJobs() == 0; });
     }
     EXPECT_TRUE(started.isEmpty());
-    EXPECT_TRUE(status().startsWith("DCT_MOT_WIFI_WRITE_WOULD_ERASE: ")) << status().toStdString();
+    // Nothing read since the import: the Write asks for a Read first.
+    EXPECT_EQ(status(), "DCT_MOT_WIFI_WRITE_READ_FIRST");
     EXPECT_EQ(sent(), iSent);
     EXPECT_EQ(differences(before, storeOf(*radio)), "");
 }
@@ -1109,26 +1120,18 @@ const char* jobName(Job job)
     return s_names[int(job)];
 }
 
-// Settings the jobs' own fixed steps set and no Read gives (so no page shows them), each
-// with its reason: they are not the user's data.
-const std::map<QString, const char*>& jobStepSettings()
+// Settings the jobs' own fixed steps set and no Read gives (so no page shows them): the
+// station's switch and flags, world mode, the radio's performance settings, the tool
+// kinds' connection steps. They are not the user's data.
+QSet<QString> jobStepSettings()
 {
-    static const std::map<QString, const char*> s_steps{
-        {"ACTIVE", "the station is switched off and on around every job"},
-        {"UWSC.0", "the station is active at start-up: every write and file sets it"},
-        {"UWSC.15", "a key's line switches parameter 15 off first"},
-        {"UWCFG.11", "the module is put in world mode by every write and file"},
-        {"UDCFG.0", "kind-1 tools' peer connection steps"},
-        {"UDCFG.2", "kind-1 tools' peer connection steps"},
-        {"UDCFG.4", "the write's specific parameters"},
-        {"UDWS.1", "kind-1 tools' socket time-out"},
-        {"UDCFG.104", "the radio's performance settings"},
-        {"UWCFG.17", "the radio's performance settings"},
-        {"UWCFG.18", "the radio's performance settings"},
-        {"UWCFG.2007", "the radio's performance settings"},
-        {"UBTCM", "the radio's performance settings"},
-        {"UBTDM", "the radio's performance settings"}};
-    return s_steps;
+    QSet<QString> settings;
+    for (const QString& setting : WifiModulePlan::fixedStepSettings(ODIN))
+    {
+        // The module's store keeps the station's switch as ACTIVE.
+        settings.insert(setting == "UWSCA" ? QString("ACTIVE") : setting);
+    }
+    return settings;
 }
 
 // A module state drawn from every setting the module stores, whatever the page can write.
@@ -1288,30 +1291,21 @@ QSet<QString> connectBlueSettingsTheFileSets(const QString& text)
     return set;
 }
 
-// Every setting a connectBlue page shows and its Write sends.
-QSet<QString> connectBlueSettings()
+// The settings the user changed on the page before a Write: the host name where the row
+// edits it, the key where the user typed it.
+QSet<QString> settingsTheUserChanged(const WholeState& w, bool bEdited, Enum_Type_Board_Wifi kind)
 {
-    return {"ANDHCP", "ANIP",   "AMTL",   "ADWDRP", "AGSSID", "AGAM",   "AGEM",   "AGUN",
-            "AGDN",   "AGCL",   "AGRTE",  "AMRD",   "ANHN",   "S.3023", "S.4012", "S.3003",
-            "S.3031", "S.5000", "S.5001", "S.5002", "S.5003", "AMPM"};
-}
-
-// The settings a page Write sends as the page shows them, for the page's mode and type.
-QSet<QString> settingsThePageShows(const WholeState& w, bool bClient)
-{
-    QSet<QString> shown{"UWSC.100", "UWSC.101", "UWSC.102", "UWSC.103", "UWSC.2", "UWSC.5", "UNHN",
-                        "UWCL",     "UWCFG.6",  "UWCFG.23", "UWCFG.27", bClient ? "UDDRP" : "UDSC"};
-    if (w.iSecurity == 3 || w.iSecurity == 4 || w.iSecurity == 6)
+    QSet<QString> changed;
+    if (bEdited)
     {
-        shown << "UWSC.10"
-              << "UWSC.11";
+        changed << (kind == ODIN ? "UNHN" : "ANHN");
     }
     if (!w.sTypedKey.isEmpty())
     {
         static const std::map<int, QString> s_keys{{0, "UWSC.6"}, {2, "UWSC.8"}, {3, "UWSC.9"}, {4, "UWSC.9"}};
-        shown << s_keys.at(w.iSecurity);
+        changed << (kind == ODIN ? s_keys.at(w.iSecurity) : QString("AGFP"));
     }
-    return shown;
+    return changed;
 }
 
 // A row: a drawn state and a job, or one of the hand edges.
@@ -1514,6 +1508,29 @@ constexpr std::uint32_t kWholeStateSeed = 20261229;
 // The first rows of each seed a case; OVIK_TABLE_SEEDS runs more seeds.
 constexpr int kWholeStateRows = 15;
 
+// The store settings the load's question names, which the user's yes lets the file erase:
+// the keys and the client certificate's name, which no Read gives back.
+QSet<QString> settingsTheLoadsQuestionNames(const QString& sQuestion)
+{
+    static const std::map<QString, QString> s_mayBeHeld{{"UWSC.6", "DCT_MOT_SECURITY_KEY"},
+                                                        {"UWSC.8", "DCT_MOT_SECURITY_KEY"},
+                                                        {"UWSC.9", "DCT_MOT_SECURITY_KEY"},
+                                                        {"UWSC.13", "DCT_MOT_SECURITY_KEY"},
+                                                        {"UWSC.12", "DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME"}};
+    const QString sPrefix = "DCT_MOT_WIFI_FILE_MAY_ERASE_";
+    const QStringList names =
+        sQuestion.startsWith(sPrefix) ? sQuestion.mid(sPrefix.size()).split(", ") : QStringList();
+    QSet<QString> settings;
+    for (const auto& entry : s_mayBeHeld)
+    {
+        if (names.contains(entry.second))
+        {
+            settings.insert(entry.first);
+        }
+    }
+    return settings;
+}
+
 class WifiModuleWholeState : public WifiLoadFromFile, public ::testing::WithParamInterface<int>
 {
 protected:
@@ -1648,7 +1665,11 @@ protected:
                     ASSERT_NO_FATAL_FAILURE(typeKey(w.sTypedKey));
                 }
             }
-            asked = bOdin ? settingsThePageShows(w, bClient) : connectBlueSettings();
+            asked = settingsTheUserChanged(w, row.job == Job::WriteAfterAnEdit && !row.bEditUser, kind);
+            if (row.bEditUser)
+            {
+                asked << "UWSC.10";
+            }
             iSentBefore = sent();
             shownBefore = shownFields();
             clickWrite();
@@ -1687,12 +1708,6 @@ protected:
         }
         // The load asks only about what no Read gives back: the keys and the client
         // certificate's name; the user's yes lets the file erase what it names.
-        static const std::map<QString, QString> s_mayBeHeld{
-            {"UWSC.6", "DCT_MOT_SECURITY_KEY"},
-            {"UWSC.8", "DCT_MOT_SECURITY_KEY"},
-            {"UWSC.9", "DCT_MOT_SECURITY_KEY"},
-            {"UWSC.13", "DCT_MOT_SECURITY_KEY"},
-            {"UWSC.12", "DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME"}};
         QStringList askedNames;
         if (!sAsked.isEmpty())
         {
@@ -1705,12 +1720,9 @@ protected:
                     << sName.toStdString();
             }
         }
+        const QSet<QString> erasable = settingsTheLoadsQuestionNames(sAsked);
         const auto erasedOnYes = [&](const QString& setting)
-        {
-            const auto it = s_mayBeHeld.find(setting);
-            return row.answer == QMessageBox::Yes && it != s_mayBeHeld.end() &&
-                   askedNames.contains(it->second);
-        };
+        { return row.answer == QMessageBox::Yes && erasable.contains(setting); };
         const std::map<QString, QString> after = storeOf(*radio);
         if (sent() == iSentBefore)
         {
@@ -1740,7 +1752,7 @@ protected:
         EXPECT_EQ(differences(before, after,
                               [&](const QString& setting)
                               {
-                                  return !asked.contains(setting) && jobStepSettings().count(setting) == 0 &&
+                                  return !asked.contains(setting) && !jobStepSettings().contains(setting) &&
                                          !unusedKey(setting) && !erasedOnYes(setting);
                               }),
                   "");
@@ -1864,3 +1876,544 @@ TEST_P(WifiConnectBlueWholeState, EveryChangeIsAskedForOrTheJobSendsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Row, WifiConnectBlueWholeState, ::testing::Range(0, kConnectBlueRows), rowName);
+
+namespace
+{
+// The jobs of the asked-for table, each from a Read of the module.
+enum class AskedJob
+{
+    WriteAsRead,
+    WriteAfterAnEdit,
+    ExportThenLoad,
+    ImportThenWrite,
+    EditThenTwoWrites,
+};
+constexpr int kAskedJobs = 5;
+
+const char* askedJobName(AskedJob job)
+{
+    static const char* const s_names[] = {"Write as read", "Write after an edit", "Export then Load from file",
+                                          "Import of the export then Write", "Write after an edit, then again"};
+    return s_names[int(job)];
+}
+
+// The edits a user makes through the page's widgets, each with the settings it asks for.
+enum class Edit
+{
+    Hostname,
+    Ssid,
+    PortOrServerAddress,
+    Address,
+    SecurityTypeWithKey,
+    Key,
+    BlockAck,
+    QualityOfService,
+    RoamingThreshold,
+};
+constexpr int kEdits = 9;
+
+// A module state: the lines drawn, the store the module's own command set made of them
+// over its defaults, and a job with its edit.
+struct AskedRow
+{
+    QStringList lines;
+    std::map<std::string, std::string> store;
+    AskedJob job = AskedJob::WriteAsRead;
+    Edit edit = Edit::Hostname;
+    int iPick = 0;
+    std::string describe() const
+    {
+        std::string s = std::string(askedJobName(job)) + " (edit " + std::to_string(int(edit)) + ") over:";
+        for (const auto& e : store)
+        {
+            s += " " + e.first + "=" + e.second;
+        }
+        return s;
+    }
+};
+
+// The store the simulated module's command set makes of `lines` over its defaults: the
+// lines it refuses change nothing.
+std::map<std::string, std::string> storeOfLines(const QStringList& lines)
+{
+    RadioStore store;
+    std::string error;
+    EXPECT_TRUE(store.open("odin", OdinCommands::defaults(), std::string(), error)) << error;
+    OdinCommands module(store, "7.2.0-19");
+    for (const QString& line : lines)
+    {
+        module.command(line.mid(2).toStdString());
+    }
+    std::map<std::string, std::string> values = store.values();
+    // What the module is and the read shows, not a setting of the Wi-Fi station.
+    for (const char* fixed : {"CGMI", "CGMM", "UWAPMACADDR", "UWSSTAT.8"})
+    {
+        values.erase(fixed);
+    }
+    return values;
+}
+
+// Lines of the module's command set drawn from a fixed seed over every setting it stores
+// and the values its commands take: channel lists of any size and order, servers of every
+// type and option, peers of every form and scheme, network names of 1 to 32 bytes with
+// escapes, UTF-8 and spaces, names, keys of every type, the certificate's name, the
+// station flags and the radio's settings.
+class AskedLineGenerator : public SeededDraws
+{
+public:
+    explicit AskedLineGenerator(std::uint32_t seed) : SeededDraws(seed) {}
+    QStringList next()
+    {
+        QStringList l;
+        const bool bDhcp = range(0, 1) == 1;
+        l << QString("AT+UWSC=0,100,%1").arg(bDhcp ? 2 : 1);
+        const QString sIp = QString("192.0.2.%1").arg(range(1, 254));
+        if (!bDhcp || range(0, 1) == 1)
+        {
+            l << "AT+UWSC=0,101," + sIp << "AT+UWSC=0,102,255.255.255.0";
+        }
+        const int iGateway = range(0, 2);
+        l << "AT+UWSC=0,103," + (iGateway == 0 ? QString("0.0.0.0") : iGateway == 1 ? QString() : "192.0.2.1");
+        l << "AT+UWSC=0,2," + quoted(ssid());
+        const int iType = range(1, 5);
+        l << QString("AT+UWSC=0,5,%1").arg(iType);
+        l << "AT+UWSC=0,10," + quoted(range(0, 1) == 1 ? "user " + QString::number(range(0, 9)) : QString());
+        l << "AT+UWSC=0,11," + quoted(range(0, 2) == 0 ? "corp" : QString());
+        l << "AT+UWSC=0,12," + quoted(range(0, 2) == 0 ? "ClientCertificate.pem" : QString());
+        l << QString("AT+UWSC=0,0,%1").arg(range(0, 1)) << QString("AT+UWSC=0,15,%1").arg(range(0, 1));
+        // Every key may be held; the open type's is written in hexadecimal.
+        for (const int iKey : {6, 8, 9, 13})
+        {
+            if (range(0, 2) == 0)
+            {
+                const QString sKey = quoted(QString(kKey));
+                l << QString("AT+UWSC=0,%1,%2").arg(iKey).arg(iKey == 6 ? QString(sKey.toUtf8().toHex()) : sKey);
+            }
+        }
+        l << "AT+UWCL=" + channels();
+        l << "AT+UNHN=" + quoted(range(0, 3) == 0 ? QString() : "OVK " + QString::number(range(0, 99)));
+        static const char* const ports[] = {"1", "80", "502", "1024", "4502", "5313", "65535"};
+        if (range(0, 3) == 0)
+        {
+            l << "AT+UDSC=0,0";
+        }
+        else
+        {
+            l << QString("AT+UDSC=0,%1,%2,%3").arg(range(1, 3)).arg(ports[range(0, 6)]).arg(range(0, 2));
+        }
+        l << "AT+UDDRP=0," + quoted(peer()) + QString(",%1").arg(range(0, 2));
+        l << QString("AT+UWCFG=6,%1").arg(-range(15, 95)) << QString("AT+UWCFG=23,%1").arg(range(0, 1))
+          << QString("AT+UWCFG=27,%1").arg(range(0, 1)) << QString("AT+UWCFG=11,%1").arg(range(0, 1));
+        l << QString("AT+UDCFG=0,%1").arg(range(0, 2)) << QString("AT+UDCFG=2,%1").arg(range(0, 1))
+          << QString("AT+UBTCM=%1").arg(range(0, 3)) << QString("AT+UBTDM=%1").arg(range(0, 3));
+        return l;
+    }
+
+    // A text in the module's spelling.
+    static QString quoted(const QString& text)
+    {
+        return QString::fromStdString(AtText::quote(text.toUtf8().toStdString()));
+    }
+
+private:
+    QString ssid()
+    {
+        static const char* const pieces[] = {"Hall", " ", "  ", "7", "x", "-", "_", "\"", "\\", "caf\xC3\xA9",
+                                             "\xE6\x97\xA5\xE6\x9C\xAC", "\xCE\xA9", "\t", "Net"};
+        QByteArray bytes;
+        const int iPieces = range(1, 8);
+        for (int i = 0; i < iPieces; ++i)
+        {
+            const QByteArray piece(pieces[range(0, 13)]);
+            if (bytes.size() + piece.size() > 32)
+            {
+                break;
+            }
+            bytes += piece;
+        }
+        return QString::fromUtf8(bytes.isEmpty() ? QByteArray("x") : bytes);
+    }
+    QString channels()
+    {
+        static const int all[] = {1,  2,  3,  4,  5,  6,  7,   8,   9,   10,  11,  12,  13,  14,  36,  40, 44,
+                                  48, 52, 56, 60, 64, 100, 104, 108, 112, 116, 132, 136, 140, 149, 153, 157, 161, 165};
+        QStringList picked;
+        const int iCount = range(1, 8);
+        for (int i = 0; i < iCount; ++i)
+        {
+            const QString s = QString::number(all[range(0, 34)]);
+            if (!picked.contains(s))
+            {
+                picked << s;
+            }
+        }
+        return picked.join(',');
+    }
+    QString peer()
+    {
+        const QString sHost = range(0, 1) == 0 ? QString("192.0.2.%1").arg(range(1, 254)) : QString("controller-1");
+        const QString sUrl = QString(range(0, 3) == 0 ? "udp" : "tcp") + "://" + sHost + ":" +
+                             QString::number(range(0, 1) == 0 ? 4502 : range(1, 65535));
+        switch (range(0, 4))
+        {
+        case 0:
+            return QString();
+        case 1:
+            return sUrl;
+        case 2:
+            return sUrl + "/";
+        case 3:
+            return sUrl + "/?flags=3&keepAlive=5000+1000+5";
+        default:
+            return sUrl + "/?flush_tx=1&keepAlive=5000+1000+5";
+        }
+    }
+};
+
+AskedRow askedRow(std::uint32_t seed, int iRow)
+{
+    AskedLineGenerator lines(seed);
+    std::mt19937 random(seed * 6421u + std::uint32_t(iRow));
+    AskedRow row;
+    for (int i = 0; i <= iRow; ++i)
+    {
+        row.lines = lines.next();
+    }
+    row.store = storeOfLines(row.lines);
+    row.job = AskedJob(iRow % kAskedJobs);
+    row.edit = Edit(random() % kEdits);
+    row.iPick = int(random() % 1000);
+    return row;
+}
+
+// The hand edges: each module state the report names, written with no edit.
+AskedRow askedEdge(int i)
+{
+    static const char* const s_client[] = {"AT+UWSC=0,100,2", "AT+UWSC=0,2,\"Hall4\"", "AT+UWSC=0,5,2",
+                                           "AT+UWSC=0,8,\"secret-key-1\"",
+                                           "AT+UDDRP=0,\"tcp://192.0.2.7:4502\",2"};
+    static const char* const s_server[] = {"AT+UWSC=0,100,1", "AT+UWSC=0,101,192.0.2.60",
+                                           "AT+UWSC=0,102,255.255.255.0", "AT+UWSC=0,2,\"Hall4\"",
+                                           "AT+UWSC=0,5,2", "AT+UDSC=0,1,4502,1"};
+    const struct
+    {
+        bool bServer;
+        AskedJob job;
+        const char* line;
+    } edges[] = {
+        {false, AskedJob::WriteAsRead, "AT+UWCL=1,2,3,4,5,6,7,8,9,10,11,12,13"},
+        {false, AskedJob::WriteAsRead, "AT+UWCL=52"},
+        {false, AskedJob::WriteAsRead, "AT+UWCL=100"},
+        {false, AskedJob::WriteAsRead, "AT+UWCL=1,6,11,14"},
+        {false, AskedJob::WriteAsRead, "AT+UWCL=11,6,1"},
+        {false, AskedJob::ExportThenLoad, "AT+UWCL=11,6,1"},
+        {true, AskedJob::WriteAsRead, "AT+UDSC=0,1,4502,0"},
+        {true, AskedJob::WriteAsRead, "AT+UDSC=0,2,5313,0"},
+        {true, AskedJob::ExportThenLoad, "AT+UDSC=0,2,5313,0"},
+        {false, AskedJob::WriteAsRead, "AT+UWSC=0,2,\"Hall\\097\""},
+        {false, AskedJob::WriteAsRead, "AT+UWSC=0,2,\"caf\xC3\xA9 \\22\\5C  7 \""},
+        {false, AskedJob::ExportThenLoad, "AT+UWSC=0,2,\"caf\xC3\xA9 \\22\\5C  7 \""},
+        {false, AskedJob::ImportThenWrite, "AT+UWSC=0,2,\"Hall  7 \""},
+        {false, AskedJob::WriteAsRead, "AT+UDDRP=0,\"tcp://192.0.2.7:4502/\",2"},
+        {false, AskedJob::ExportThenLoad, "AT+UDDRP=0,\"tcp://192.0.2.7:4502/\",2"},
+        {false, AskedJob::WriteAsRead, "AT+UDDRP=0,\"udp://192.0.2.7:4502\",0"},
+        {false, AskedJob::WriteAsRead, "AT+UDDRP=0,\"tcp://192.0.2.7:4502/?flush_tx=1\",1"},
+        {true, AskedJob::WriteAsRead, "AT+UDDRP=0,\"tcp://192.0.2.7:4502/\",1"},
+        // A byte that is no UTF-8: the page cannot show it, the Write is refused.
+        {false, AskedJob::WriteAsRead, "AT+UWSC=0,2,\"Hall\\C3\""},
+    };
+    const auto& e = edges[i];
+    AskedRow row;
+    for (const char* line : e.bServer ? QList<const char*>(std::begin(s_server), std::end(s_server))
+                                      : QList<const char*>(std::begin(s_client), std::end(s_client)))
+    {
+        row.lines << QString::fromUtf8(line);
+    }
+    row.lines << QString::fromUtf8(e.line);
+    row.store = storeOfLines(row.lines);
+    row.job = e.job;
+    return row;
+}
+constexpr int kAskedEdges = 19;
+constexpr std::uint32_t kAskedSeed = 20261230;
+constexpr int kAskedRows = 24;
+
+class WifiWriteAsAsked : public WifiModuleWholeState
+{
+protected:
+    // Types `text` into `field` as a user does: the old text selected, the keys, Return.
+    void typeInto(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    template <class T> T* formChild(const char* name) const
+    {
+        T* w = page->form()->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // The key of the page's type, which a typed key asks for, and its switch.
+    QSet<QString> keyOfPage() const
+    {
+        static const std::map<int, QString> s_keys{{0, "UWSC.6"}, {2, "UWSC.8"}, {3, "UWSC.9"}, {4, "UWSC.9"}};
+        const auto it = s_keys.find(page->form()->getSecurityType());
+        return it == s_keys.end() ? QSet<QString>{"UWSC.15"} : QSet<QString>{it->second, "UWSC.15"};
+    }
+    // Clicks Write; true when it started a job, which ran to its end.
+    bool clickedWrite()
+    {
+        QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
+        clickWrite();
+        return !started.isEmpty();
+    }
+    // Makes the row's edit where the page shows its field; the settings it asks for, or
+    // none when the page shows no field for it.
+    QSet<QString> makeEdit(const AskedRow& row, QString* pExpected, QString* pSetting)
+    {
+        const bool bServer = page->findChild<WirelessControl*>()->isServerMode();
+        const auto shown = [&](QWidget* w) { return w->isVisibleTo(page.get()) && w->isEnabled(); };
+        switch (row.edit)
+        {
+        case Edit::Hostname:
+            typeInto(child<QLineEdit>("lEdHostname"), "edited-" + QString::number(row.iPick % 10));
+            *pSetting = "UNHN";
+            *pExpected = "\"edited-" + QString::number(row.iPick % 10) + "\"";
+            return {"UNHN"};
+        case Edit::Ssid:
+        {
+            typeInto(formChild<QLineEdit>("mylEdSsid"), "Edited " + QString::number(row.iPick % 10));
+            *pSetting = "UWSC.2";
+            *pExpected = "\"Edited " + QString::number(row.iPick % 10) + "\"";
+            // Another network wants its key, where the page shows the key's field.
+            QSet<QString> asked{"UWSC.2"};
+            if (shown(formChild<QLineEdit>("mylEdPassPhrase")))
+            {
+                typeInto(formChild<QLineEdit>("mylEdPassPhrase"), kKey);
+                asked += keyOfPage();
+            }
+            return asked;
+        }
+        case Edit::PortOrServerAddress:
+            if (bServer)
+            {
+                typeInto(child<QLineEdit>("lEd_tcpPort"), QString::number(1024 + row.iPick));
+                *pSetting = "UDSC";
+                *pExpected = "1," + QString::number(1024 + row.iPick) + ",1";
+                return {"UDSC"};
+            }
+            typeInto(child<QLineEdit>("lEd_controllerIPAddress"), "192.0.2." + QString::number(1 + row.iPick % 250));
+            if (child<QLineEdit>("lEd_tcpPort")->text().isEmpty())
+            {
+                typeInto(child<QLineEdit>("lEd_tcpPort"), "4502");
+            }
+            return {"UDDRP"};
+        case Edit::Address:
+            if (!shown(child<QLineEdit>("lEd_toolIPAddress")))
+            {
+                return {};
+            }
+            typeInto(child<QLineEdit>("lEd_toolIPAddress"), "192.0.2." + QString::number(1 + row.iPick % 250));
+            *pSetting = "UWSC.101";
+            *pExpected = "192.0.2." + QString::number(1 + row.iPick % 250);
+            return {"UWSC.101"};
+        case Edit::SecurityTypeWithKey:
+        {
+            // Another type among those a key is typed for, and its key.
+            auto* types = formChild<QComboBox>("mycBxAuthentificationMode");
+            const int iNow = page->form()->getSecurityType();
+            const int iType = iNow == 2 ? 4 : 2;
+            types->setCurrentIndex(types->findData(iType));
+            typeInto(formChild<QLineEdit>("mylEdPassPhrase"), kKey);
+            *pSetting = "UWSC.5";
+            *pExpected = iType == 2 ? "2" : "4";
+            // A change of the names' type shows them empty: the names go as shown.
+            return {"UWSC.5", iType == 2 ? "UWSC.8" : "UWSC.9", "UWSC.10", "UWSC.11", "UWSC.15"};
+        }
+        case Edit::Key:
+        {
+            auto* key = formChild<QLineEdit>("mylEdPassPhrase");
+            if (!shown(key))
+            {
+                return {};
+            }
+            typeInto(key, kKey);
+            return keyOfPage();
+        }
+        case Edit::BlockAck:
+        case Edit::QualityOfService:
+        {
+            const bool bAck = row.edit == Edit::BlockAck;
+            auto* box = formChild<QCheckBox>(bAck ? "chBxBlockAck" : "chBxQualityOfService");
+            if (!shown(box))
+            {
+                return {};
+            }
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+            *pSetting = bAck ? "UWCFG.23" : "UWCFG.27";
+            *pExpected = box->isChecked() ? "1" : "0";
+            return {*pSetting};
+        }
+        case Edit::RoamingThreshold:
+        {
+            auto* spin = formChild<QSpinBox>("spBxRoamingThreshold");
+            if (!shown(spin))
+            {
+                return {};
+            }
+            const int iValue = -20 - row.iPick % 60;
+            spin->setFocus();
+            spin->selectAll();
+            QTest::keyClicks(spin, QString::number(iValue));
+            QTest::keyClick(spin, Qt::Key_Return);
+            *pSetting = "UWCFG.6";
+            *pExpected = QString::number(iValue);
+            return {"UWCFG.6"};
+        }
+        }
+        return {};
+    }
+
+    // Exports the page as exportPage() does; false when the export saved nothing (a text
+    // with a control byte is refused), which the status then says.
+    bool exported()
+    {
+        if (!exportedPage())
+        {
+            EXPECT_TRUE(status().startsWith("Export error : control character in")) << status().toStdString();
+            EXPECT_FALSE(QFile::exists(file()));
+            return false;
+        }
+        return true;
+    }
+
+    void runAsked(const AskedRow& row)
+    {
+        SCOPED_TRACE(row.describe());
+        ASSERT_NO_FATAL_FAILURE(openOnStore(row.store));
+        const std::map<QString, QString> before = storeOf(*radio, true);
+        int iSentBefore = sent();
+        QSet<QString> asked;
+        QString sSetting;
+        QString sExpected;
+        QString sFile;
+        bool bStarted = false;
+        switch (row.job)
+        {
+        case AskedJob::WriteAsRead:
+            bStarted = clickedWrite();
+            break;
+        case AskedJob::WriteAfterAnEdit:
+        case AskedJob::EditThenTwoWrites:
+            asked = makeEdit(row, &sExpected, &sSetting);
+            iSentBefore = sent();
+            bStarted = clickedWrite();
+            if (row.job == AskedJob::EditThenTwoWrites && bStarted)
+            {
+                // The second asks for nothing more: the page shows what the module holds.
+                bStarted = WirelessWidget::isOkText(status()) && clickedWrite();
+            }
+            break;
+        case AskedJob::ImportThenWrite:
+            if (exported())
+            {
+                sFile = fileText();
+                importFile();
+                iSentBefore = sent();
+                bStarted = clickedWrite();
+            }
+            break;
+        case AskedJob::ExportThenLoad:
+            // The key typed where the page shows its field: a file without it would erase it.
+            if (formChild<QLineEdit>("mylEdPassPhrase")->isVisibleTo(page.get()))
+            {
+                typeInto(formChild<QLineEdit>("mylEdPassPhrase"), kKey);
+                asked += keyOfPage();
+            }
+            if (exported())
+            {
+                sFile = fileText();
+                iSentBefore = sent();
+                bStarted = loadFile();
+                // The user's yes to the load's question lets the file erase what it names.
+                asked += settingsTheLoadsQuestionNames(sAsked);
+            }
+            break;
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        SCOPED_TRACE("status: " + status().toStdString() + "\nfile:\n" + sFile.toStdString());
+        const std::map<QString, QString> after = storeOf(*radio, true);
+        const QSet<QString> fixed = jobStepSettings();
+        // Listed exception, for a load only: its reset erases the keys of the types the
+        // module does not end with, which join no network and no Read gives back.
+        const auto type = after.find("UWSC.5");
+        static const std::map<QString, QString> s_keyOfType{
+            {"1", "UWSC.6"}, {"2", "UWSC.8"}, {"3", "UWSC.9"}, {"4", "UWSC.9"}, {"5", "UWSC.13"}};
+        const QString sKeyInUse = type == after.end() ? QString() : s_keyOfType.at(type->second);
+        const bool bLoad = row.job == AskedJob::ExportThenLoad;
+        EXPECT_EQ(differences(before, after,
+                              [&](const QString& setting)
+                              {
+                                  const bool bUnusedKey =
+                                      bLoad && QStringList({"UWSC.6", "UWSC.8", "UWSC.9", "UWSC.13"}).contains(setting) &&
+                                      setting != sKeyInUse;
+                                  return !asked.contains(setting) && !fixed.contains(setting) && !bUnusedKey;
+                              }),
+                  "")
+            << "sent " << sent() - iSentBefore << " lines";
+        const bool bOk = bStarted && WirelessWidget::isOkText(status());
+        if (sent() == iSentBefore)
+        {
+            EXPECT_FALSE(bOk);
+        }
+        if (bOk && !sSetting.isEmpty())
+        {
+            // What the user changed, the module holds.
+            EXPECT_EQ(after.count(sSetting) ? after.at(sSetting).toLatin1().toStdString() : std::string("(none)"),
+                      sExpected.toUtf8().toStdString());
+        }
+        if (plainModule(row) && row.job != AskedJob::ExportThenLoad)
+        {
+            // A module the page shows whole takes a Write as read, and the user's edit.
+            EXPECT_TRUE(bOk) << status().toStdString();
+        }
+    }
+
+    // A module whose every setting the page shows or keeps: a network name of UTF-8
+    // without a control byte, a key type a Write sends without a certificate, a server when the
+    // tool is one.
+    static bool plainModule(const AskedRow& row)
+    {
+        const auto at = [&row](const char* key)
+        {
+            const auto it = row.store.find(key);
+            return it == row.store.end() ? std::string() : it->second;
+        };
+        const bool bServer = at("UWSC.100") == "1";
+        const QByteArray ssid = QByteArray::fromStdString(at("UWSC.2"));
+        return QString::fromUtf8(ssid).toUtf8() == ssid && at("UWSC.2").find('\\') == std::string::npos && at("UWSC.2").find('"', 1) == at("UWSC.2").size() - 1 &&
+               at("UWSC.5") != "5" && (!bServer || at("UDSC") != "0") &&
+               (bServer || at("UDDRP").compare(0, 3, "\"\",") != 0) && row.edit != Edit::SecurityTypeWithKey;
+    }
+};
+} // namespace
+
+// Hand edges first (negative rows), then module states drawn from the seeds; each job is
+// judged on every setting the module stores.
+TEST_P(WifiWriteAsAsked, AJobChangesOnlyWhatTheUserChangedAndTheFixedLines)
+{
+    const int iRow = GetParam();
+    if (iRow < 0)
+    {
+        ASSERT_NO_FATAL_FAILURE(runAsked(askedEdge(-iRow - 1)));
+        return;
+    }
+    for (const std::uint32_t seed : tableSeeds(kAskedSeed))
+    {
+        ASSERT_NO_FATAL_FAILURE(runAsked(askedRow(seed, iRow)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Row, WifiWriteAsAsked, ::testing::Range(-kAskedEdges, kAskedRows), rowName);

@@ -2,15 +2,18 @@
 
 #include "FakeWifiJobs.h"
 #include "FramePage.h"
+#include "ModuleRecord.h"
 #include "WiFiWdg.h"
 #include "WirelessControl.h"
 #include "WirelessWidget.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -129,9 +132,9 @@ TEST_F(WifiPageInTheFrame, StatusStaysInViewWhileAJobRunsAndTheBarShowsOneFigure
     EXPECT_EQ(bar->text(), "1 / 2");
 }
 
-// Scrolled so that the buttons end the view, a Write of the blank page is refused with a
-// text that wraps: the status line comes into view at the height it takes on the page,
-// not at the single line it held before.
+// Scrolled so that the buttons end the view, a Write of a read page whose fields are
+// emptied is refused with a text that wraps: the status line comes into view at the height
+// it takes on the page, not at the single line it held before.
 TEST_F(WifiPageInTheFrame, TwoLineWriteRefusalComesWholeIntoView)
 {
     // The page in its tab, the tabs in a frame, as the tool frame nests it: a new height
@@ -153,6 +156,21 @@ TEST_F(WifiPageInTheFrame, TwoLineWriteRefusalComesWholeIntoView)
     QCoreApplication::processEvents();
     auto* write = child<QToolButton>("pBtn_writeWifiParam");
     auto* status = child<QLabel>("lbl_statusMessage");
+    // A page never read writes nothing; once read, the user empties the fields.
+    EXPECT_FALSE(write->isEnabled());
+    jobs.readRecord = moduleRecord();
+    jobs.status = "Read Ok";
+    QSignalSpy finished(page, SIGNAL(sg_finished()));
+    QTest::mouseClick(child<QToolButton>("pBtn_readWifiParam"), Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(10000));
+    for (const char* field : {"lEd_toolIPAddress", "lEd_subnetMask", "lEd_tcpPort", "lEd_gateway"})
+    {
+        child<QLineEdit>(field)->setText("1");
+    }
+    child<QLineEdit>("lEdHostname")->setText("a,b");
+    page->form()->findChild<QComboBox*>("cBxDomainControl")->setCurrentIndex(-1);
+    status->setText(QString());
+    QCoreApplication::processEvents();
     ASSERT_TRUE(write->isEnabled());
     const int iOneLine = status->height();
     // The status line just below the view.

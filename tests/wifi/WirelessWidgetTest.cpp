@@ -12,6 +12,8 @@
 #include "myLineEdit.h"
 
 #include <QComboBox>
+#include <QDataStream>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -37,11 +39,13 @@ Wifi_config_data asBuiltByThePage(Wifi_config_data d, bool bForExport)
     d.sModel.clear();
     d.sSoftwareVersion.clear();
     d.sMacAddress = "PasUtile";
-    d.sServerOption = "1";
     d.bServerMode = true;
-    // A server's page sends its own port, and the peer the module holds: none here.
-    d.sServerType.clear();
+    // A server's page sends its port with the server's type and option as read, and the
+    // peer the module holds: none here, with the scheme a write of it leaves.
     d.sRemotePeer.clear();
+    d.sRemotePeerHeld = "\"\",2";
+    // What no one changed goes as the module holds it: the channels as it lists them.
+    d.lstChannels.removeAll("0");
     d.bRoamingThresholdEnabled = true;
     if (bForExport)
     {
@@ -142,6 +146,74 @@ TEST_F(WirelessWidgetTest, WriteSendsWhatThePageShows)
     {
         EXPECT_FALSE(m.text.contains("peap-password")) << m.text.toStdString();
     }
+}
+
+// A page never read writes nothing and says so; a page that shows an imported file alone
+// does not know what the module holds: its Write asks for a Read first, and nothing goes.
+TEST_F(WirelessWidgetTest, AWriteWithoutAReadAsksForTheReadFirst)
+{
+    auto* write = child<QToolButton>("pBtn_writeWifiParam");
+    EXPECT_FALSE(write->isEnabled());
+    QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
+    page->writeWifiParam();
+    EXPECT_TRUE(status().startsWith("DCT_MOT_WIFI_PAGE_HOLDS_NOTHING_READ")) << status().toStdString();
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("wifi_config.txt");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QDataStream stream(&f);
+        FakeImportExport::write(stream, moduleRecord());
+    }
+    {
+        ModalAnswerer answer({ModalAnswerer::chooseFile(file)});
+        QTest::mouseClick(child<QToolButton>("pBtn_browseWifiParamFile"), Qt::LeftButton);
+        EXPECT_TRUE(answer.done());
+    }
+    ASSERT_EQ(status(), "Import Ok");
+    EXPECT_EQ(page->form()->getSsid(), "workshop");
+    // The file's type wants its key, which the user types.
+    auto* key = page->form()->findChild<myLineEdit*>("mylEdPassPhrase");
+    key->setFocus();
+    QTest::keyClicks(key, "peap-password");
+    ASSERT_TRUE(write->isEnabled());
+    QTest::mouseClick(write, Qt::LeftButton);
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(status(), "DCT_MOT_WIFI_WRITE_READ_FIRST");
+
+    // Once read, the same page writes.
+    read(moduleRecord());
+    jobs.status = "Write OK";
+    QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
+    QTest::mouseClick(write, Qt::LeftButton);
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_TRUE(finished.wait(10000));
+}
+
+// After a Read the empty key field keeps the module's key, as its note says: it shows no
+// fault. Once a new key is needed (another type), the empty field is at fault, as the note
+// then says.
+TEST_F(WirelessWidgetTest, TheEmptyKeyFieldAgreesWithItsNote)
+{
+    Wifi_config_data record = moduleRecord();
+    record.iSecurityType = 2;
+    read(record);
+    auto* key = page->form()->findChild<myLineEdit*>("mylEdPassPhrase");
+    auto* note = page->form()->findChild<QLabel*>("lblSecurityKeyInfo");
+    ASSERT_TRUE(key->isVisibleTo(page.get()));
+    EXPECT_TRUE(key->text().isEmpty());
+    EXPECT_TRUE(note->isVisibleTo(page.get()));
+    EXPECT_EQ(note->text(), "DCT_MOT_WIFI_SECURITY_KEY_NOT_OVERWRITTEN");
+    EXPECT_FALSE(key->styleSheet().contains("red")) << key->styleSheet().toStdString();
+
+    auto* types = page->form()->findChild<QComboBox*>("mycBxAuthentificationMode");
+    types->setCurrentIndex(types->findData(4));
+    EXPECT_EQ(note->text(), "DCT_MOT_PARAMETERS_CHANGED_PLEASE_ENTER_NEW_SECURITY_KEY");
+    EXPECT_TRUE(key->styleSheet().contains("red")) << key->styleSheet().toStdString();
+    // The names of the new type show empty, as a Read of a module without them.
+    EXPECT_EQ(page->form()->findChild<myLineEdit*>("mylEdWifiUsername")->text(), "");
+    EXPECT_EQ(page->form()->findChild<myLineEdit*>("mylEdWifiDomainName")->text(), "");
 }
 
 TEST_F(WirelessWidgetTest, FieldChecksBeforeAWrite)
@@ -535,7 +607,8 @@ struct StoredValueCase
     int (*field)(const Wifi_config_data&);
     int iStored;
     int iPicked;
-    bool bWriteRefused;
+    // The name a Write that cannot send the value as it is refuses it by; none: written.
+    const char* refusedName;
 };
 
 // The list field of a case's value (null for the roaming threshold, a number field).
@@ -579,13 +652,16 @@ void pick(WirelessWidget& page, const char* name, int iValue)
 
 const StoredValueCase kStoredValueCases[] = {
     {"IpAssignment", [](Wifi_config_data& d, int v) { d.iIpAssignment = v; },
-     [](const Wifi_config_data& d) { return d.iIpAssignment; }, 2, 0, false},
+     [](const Wifi_config_data& d) { return d.iIpAssignment; }, 2, 0,
+     // ODIN's write sends an assignment it does not know as a static address: the module's
+     // own would change, which no one asked for.
+     "DCT_MOT_TOOL_IP_ADDRESS_ASSIGNMENT"},
     {"SecurityType", [](Wifi_config_data& d, int v) { d.iSecurityType = v; },
-     [](const Wifi_config_data& d) { return d.iSecurityType; }, 9, 2, false},
+     [](const Wifi_config_data& d) { return d.iSecurityType; }, 9, 2, nullptr},
     {"RegulatoryDomain", [](Wifi_config_data& d, int v) { d.iRegulatoryDomain = v; },
-     [](const Wifi_config_data& d) { return d.iRegulatoryDomain; }, 7, 2, true},
+     [](const Wifi_config_data& d) { return d.iRegulatoryDomain; }, 7, 2, "DCT_MOT_REGULATORY_DOMAIN"},
     {"RoamingThreshold", [](Wifi_config_data& d, int v) { d.iRoamingThreshold = v; },
-     [](const Wifi_config_data& d) { return d.iRoamingThreshold; }, -95, -80, false},
+     [](const Wifi_config_data& d) { return d.iRoamingThreshold; }, -95, -80, nullptr},
 };
 } // namespace
 
@@ -662,11 +738,11 @@ TEST_F(WirelessWidgetTest, StoredValuesTheFieldsCannotShowAreShownAndKept)
         QSignalSpy started(page.get(), SIGNAL(sg_writeStarted()));
         QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
         page->writeWifiParam();
-        if (c.bWriteRefused)
+        if (c.refusedName != nullptr)
         {
             // Not one a module takes: refused, named, and still shown.
             EXPECT_TRUE(started.isEmpty());
-            EXPECT_TRUE(status().contains("DCT_MOT_REGULATORY_DOMAIN")) << status().toStdString();
+            EXPECT_TRUE(status().contains(c.refusedName)) << status().toStdString();
             EXPECT_TRUE(shownFor(*page, c.name).contains(QString::number(c.iStored)));
         }
         else
