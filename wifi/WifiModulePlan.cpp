@@ -463,7 +463,8 @@ QSet<QString> WifiModulePlan::askedSettings(Enum_Type_Board_Wifi kind, const Wif
     {
         ask(now.iEncryptionMode != shown.iEncryptionMode, {"AGEM"});
         ask(now.iDataRate != shown.iDataRate || now.bLinkAdaptation != shown.bLinkAdaptation, {"AGRTE"});
-        ask(now.iRegulatoryDomain != shown.iRegulatoryDomain || now.lstChannels != shown.lstChannels, {"AMRD"});
+        ask(now.iRegulatoryDomain != shown.iRegulatoryDomain || now.lstChannels != shown.lstChannels,
+            {"AMRD"});
         ask(!now.sPassPhrase.isEmpty(), {"AGFP"});
         return asked;
     }
@@ -471,7 +472,8 @@ QSet<QString> WifiModulePlan::askedSettings(Enum_Type_Board_Wifi kind, const Wif
     // A certificate chosen is the client certificate and its key.
     ask(now.sCertificatePath != shown.sCertificatePath || now.bEraseCertificate != shown.bEraseCertificate,
         {"UWSC.12", "UWSC.13"});
-    static const QMap<int, QString> s_keys{{0, "UWSC.6"}, {2, "UWSC.8"}, {3, "UWSC.9"}, {4, "UWSC.9"}, {6, "UWSC.13"}};
+    static const QMap<int, QString> s_keys{
+        {0, "UWSC.6"}, {2, "UWSC.8"}, {3, "UWSC.9"}, {4, "UWSC.9"}, {6, "UWSC.13"}};
     if (!now.sPassPhrase.isEmpty() && s_keys.contains(now.iSecurityType))
     {
         asked.insert(s_keys.value(now.iSecurityType));
@@ -481,28 +483,27 @@ QSet<QString> WifiModulePlan::askedSettings(Enum_Type_Board_Wifi kind, const Wif
 
 const QList<QPair<QString, QString>>& WifiModulePlan::fixedLines()
 {
-    static const QList<QPair<QString, QString>> s_lines{
-        {"AT+UWSCA=0,4", "ACTIVE"},
-        {"AT+CGMR", ""},
-        {"AT+UWSC=0,0,1", "UWSC.0"},
-        {"AT+UWCFG=11,0", "UWCFG.11"},
-        {"AT+UDCFG=4,1000", "UDCFG.4"},
-        {"AT+UWSC=0,15,0", "UWSC.15"},
-        {"AT+USECMNG=3", ""},
-        {"AT+UDCFG=0,0", "UDCFG.0"},
-        {"AT+UDCFG=2,1", "UDCFG.2"},
-        {"AT+UDWS=1,15000", "UDWS.1"},
-        {"AT+UDCFG=104,1", "UDCFG.104"},
-        {"AT+UWCFG=17,0x00404040", "UWCFG.17"},
-        {"AT+UWCFG=18,0x00404040", "UWCFG.18"},
-        {"AT+UWCFG=2007,10000", "UWCFG.2007"},
-        {"AT+UBTCM=1", "UBTCM"},
-        {"AT+UBTDM=1", "UBTDM"},
-        {"AT+UWSCA=0,1", ""},
-        {"AT+UWSCA=0,2", ""},
-        {"AT&W0", ""},
-        {"AT+UWSCA=0,3", "ACTIVE"},
-        {"AT+CPWROFF", ""}};
+    static const QList<QPair<QString, QString>> s_lines{{"AT+UWSCA=0,4", "ACTIVE"},
+                                                        {"AT+CGMR", ""},
+                                                        {"AT+UWSC=0,0,1", "UWSC.0"},
+                                                        {"AT+UWCFG=11,0", "UWCFG.11"},
+                                                        {"AT+UDCFG=4,1000", "UDCFG.4"},
+                                                        {"AT+UWSC=0,15,0", "UWSC.15"},
+                                                        {"AT+USECMNG=3", ""},
+                                                        {"AT+UDCFG=0,0", "UDCFG.0"},
+                                                        {"AT+UDCFG=2,1", "UDCFG.2"},
+                                                        {"AT+UDWS=1,15000", "UDWS.1"},
+                                                        {"AT+UDCFG=104,1", "UDCFG.104"},
+                                                        {"AT+UWCFG=17,0x00404040", "UWCFG.17"},
+                                                        {"AT+UWCFG=18,0x00404040", "UWCFG.18"},
+                                                        {"AT+UWCFG=2007,10000", "UWCFG.2007"},
+                                                        {"AT+UBTCM=1", "UBTCM"},
+                                                        {"AT+UBTDM=1", "UBTDM"},
+                                                        {"AT+UWSCA=0,1", ""},
+                                                        {"AT+UWSCA=0,2", ""},
+                                                        {"AT&W0", ""},
+                                                        {"AT+UWSCA=0,3", "ACTIVE"},
+                                                        {"AT+CPWROFF", ""}};
     return s_lines;
 }
 
@@ -519,8 +520,8 @@ QSet<QString> WifiModulePlan::fixedSettings()
     return settings;
 }
 
-QStringList WifiModulePlan::writeLines(Enum_Type_Board_Wifi kind, const Wifi_config_data& data, bool bServerPort,
-                                       bool bAsRefused)
+QStringList WifiModulePlan::writeLines(Enum_Type_Board_Wifi kind, const Wifi_config_data& data,
+                                       bool bServerPort, bool bAsRefused)
 {
     std::unique_ptr<BoardWifi> board = makeBoard(kind);
     // The Write job's own list of commands, in its order.

@@ -217,8 +217,10 @@ TEST_F(BoardWifiTest, QuotedStringsDecodeOnceLeftToRight)
 // the module's spelling, lower-case escapes included.
 TEST_F(BoardWifiTest, TextsTakeTheModulesEscapesBothWays)
 {
-    static const char* const pieces[] = {"a", " ", "\"", "\\", "\t", "\x01", "\x1F", "\x7F", "\\22",
-                                         "caf\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "~"};
+    static const char* const pieces[] = {"a",    " ",           "\"",           "\\",
+                                         "\t",   "\x01",        "\x1F",         "\x7F",
+                                         "\\22", "caf\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x98\x80",
+                                         "~"};
     std::mt19937 random(20261230u);
     for (int i = 0; i < 200; ++i)
     {
