@@ -512,7 +512,7 @@ QString BoardWifi::unescapeText(const QString& text)
     const auto digit = [](QChar c)
     {
         const ushort u = c.unicode();
-        return u >= '0' && u <= '9' ? int(u - '0')
+        return u >= '0' && u <= '9'   ? int(u - '0')
                : u >= 'A' && u <= 'F' ? int(u - 'A' + 10)
                : u >= 'a' && u <= 'f' ? int(u - 'a' + 10)
                                       : -1;
@@ -557,6 +557,7 @@ QString BoardWifi::findControlCharacterField(const Wifi_config_data& data)
         {"hostname", &data.sHostname},
         {"passPhrase", &data.sPassPhrase},
         {"remotePeer", &data.sRemotePeer},
+        {"remotePeer", &data.sRemotePeerHeld},
         {"ipv4Address", &data.sIpAddress},
         {"subnetMask", &data.sSubnetMask},
         {"gateway", &data.sGateway},
@@ -1160,8 +1161,8 @@ void BoardWifi::extractImportValue(WifiCommandWrite command, QString& line)
     {
         line.remove(entry.first());
     }
-    const bool bText =
-        command == SSID_WRITE || command == USERNAME_WRITE || command == DOMAINNAME_WRITE || command == HOSTNAME_WRITE;
+    const bool bText = command == SSID_WRITE || command == USERNAME_WRITE || command == DOMAINNAME_WRITE ||
+                       command == HOSTNAME_WRITE;
     const int iOpen = line.indexOf('"');
     const int iClose = line.lastIndexOf('"');
     if (bText && iOpen >= 0 && iClose > iOpen)

@@ -21,9 +21,9 @@ class WifiModulePlan
 {
 public:
     // The module's settings by their names in its own store ("UWSC.2", "UDSC", "AGSSID"...),
-    // each value in a plain spelling (texts unquoted). A setting in `unknown` may hold
-    // anything: a key a Read cannot give back, a setting not read. A setting absent from
-    // both is known not to be held (a key the module has erased).
+    // each value in a plain spelling (texts unquoted; the peer "url,scheme"). A setting in
+    // `unknown` may hold anything: a key a Read cannot give back, a setting not read. A
+    // setting absent from both is known not to be held (a key the module has erased).
     struct State
     {
         QMap<QString, QString> values;

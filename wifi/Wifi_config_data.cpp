@@ -5,9 +5,9 @@ bool Wifi_config_data::operator==(const Wifi_config_data& o) const
     return sManufacturer == o.sManufacturer && sModel == o.sModel && sSoftwareVersion == o.sSoftwareVersion &&
            iIpAssignment == o.iIpAssignment && sIpAddress == o.sIpAddress && sSubnetMask == o.sSubnetMask &&
            sGateway == o.sGateway && sMacAddress == o.sMacAddress && sRemotePeer == o.sRemotePeer &&
-           sRemotePeerHeld == o.sRemotePeerHeld &&
-           sPort == o.sPort && sServerOption == o.sServerOption && sServerType == o.sServerType && bServerPortFlag == o.bServerPortFlag &&
-           sSsid == o.sSsid && iSecurityType == o.iSecurityType && iEncryptionMode == o.iEncryptionMode &&
+           sRemotePeerHeld == o.sRemotePeerHeld && sPort == o.sPort && sServerOption == o.sServerOption &&
+           sServerType == o.sServerType && bServerPortFlag == o.bServerPortFlag && sSsid == o.sSsid &&
+           iSecurityType == o.iSecurityType && iEncryptionMode == o.iEncryptionMode &&
            sPassPhrase == o.sPassPhrase && iRegulatoryDomain == o.iRegulatoryDomain &&
            sUserName == o.sUserName && sDomainName == o.sDomainName && iDataRate == o.iDataRate &&
            bLinkAdaptation == o.bLinkAdaptation && sCertificatePath == o.sCertificatePath &&

@@ -382,7 +382,8 @@ QSet<QString> WirelessWidget::askedSettings() const
         return WifiModulePlan::askedSettings(m_eBoardType, Wifi_config_data(), pageRecord(false),
                                              m_pControl->isServerMode());
     }
-    return WifiModulePlan::askedSettings(m_eBoardType, m_shownRead, pageRecord(false), m_pControl->isServerMode());
+    return WifiModulePlan::askedSettings(m_eBoardType, m_shownRead, pageRecord(false),
+                                         m_pControl->isServerMode());
 }
 
 void WirelessWidget::takeShownBaseline(bool bShown)
@@ -395,8 +396,9 @@ void WirelessWidget::takeShownBaseline(bool bShown)
         // a Write of the page as shown sends, its key aside. A later Write is judged on what
         // the user changed since.
         WifiModulePlan::State state = WifiModulePlan::unknownState(m_eBoardType);
-        WifiModulePlan::apply(m_eBoardType, state,
-                              WifiModulePlan::writeLines(m_eBoardType, m_shownRead, m_pControl->isServerMode(), true));
+        WifiModulePlan::apply(
+            m_eBoardType, state,
+            WifiModulePlan::writeLines(m_eBoardType, m_shownRead, m_pControl->isServerMode(), true));
         for (const QString& secret : WifiModulePlan::secretSettings(m_eBoardType))
         {
             state.values.remove(secret);
@@ -702,7 +704,8 @@ bool WirelessWidget::checkWifiParam(QStringList* pFaults)
 }
 
 QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient,
-                                    const QList<WifiCommandWrite>* pFileSets, const QSet<QString>* pKept) const
+                                    const QList<WifiCommandWrite>* pFileSets,
+                                    const QSet<QString>* pKept) const
 {
     // A setting that goes as the module holds it is judged by the module, which took it:
     // only a text the module's line cannot carry as it is stays at fault.
@@ -781,8 +784,8 @@ QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient,
     {
         ids << kGatewayId;
     }
-    if (sets({HOSTNAME_WRITE}) && (kept("UNHN") ? !carried(data.sHostname)
-                                                : !accepts(ui->lEdHostname, data.sHostname, false)))
+    if (sets({HOSTNAME_WRITE}) &&
+        (kept("UNHN") ? !carried(data.sHostname) : !accepts(ui->lEdHostname, data.sHostname, false)))
     {
         ids << kHostnameId;
     }

@@ -66,7 +66,8 @@ void FakeImportExport::read(QDataStream& s, Wifi_config_data& d)
         d.sSsid >> d.iSecurityType >> d.iEncryptionMode >> d.sPassPhrase >> d.iRegulatoryDomain >>
         d.sUserName >> d.sDomainName >> d.iDataRate >> d.bLinkAdaptation >> d.sCertificatePath >>
         d.bEraseCertificate >> d.lstChannels >> d.bServerMode >> d.sHostname >> d.iQualityOfService >>
-        d.iBlockAck >> d.bRoamingThresholdEnabled >> d.iRoamingThreshold >> d.sServerType >> d.sRemotePeerHeld;
+        d.iBlockAck >> d.bRoamingThresholdEnabled >> d.iRoamingThreshold >> d.sServerType >>
+        d.sRemotePeerHeld;
 }
 
 void FakeImportExport::importWifiParam(const QString& path)

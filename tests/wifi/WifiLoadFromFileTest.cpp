@@ -19,10 +19,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSet>
-#include <QStandardPaths>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
+#include <QStandardPaths>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -163,7 +163,8 @@ std::map<QString, QString> storeOf(const SimulatedRadio& sim, bool bBytes = fals
         return values;
     }
     const QByteArray text = file.readAll();
-    for (const QString& line : (bBytes ? QString::fromLatin1(text) : QString::fromUtf8(text)).split('\n', Qt::SkipEmptyParts))
+    for (const QString& line :
+         (bBytes ? QString::fromLatin1(text) : QString::fromUtf8(text)).split('\n', Qt::SkipEmptyParts))
     {
         const int iEquals = line.indexOf('=');
         if (iEquals > 0 && line.left(iEquals) != "module")
@@ -1750,8 +1751,7 @@ protected:
                    setting != sKeyInUse;
         };
         EXPECT_EQ(differences(before, after,
-                              [&](const QString& setting)
-                              {
+                              [&](const QString& setting) {
                                   return !asked.contains(setting) && !jobStepSettings().contains(setting) &&
                                          !unusedKey(setting) && !erasedOnYes(setting);
                               }),
@@ -1892,8 +1892,9 @@ constexpr int kAskedJobs = 5;
 
 const char* askedJobName(AskedJob job)
 {
-    static const char* const s_names[] = {"Write as read", "Write after an edit", "Export then Load from file",
-                                          "Import of the export then Write", "Write after an edit, then again"};
+    static const char* const s_names[] = {"Write as read", "Write after an edit",
+                                          "Export then Load from file", "Import of the export then Write",
+                                          "Write after an edit, then again"};
     return s_names[int(job)];
 }
 
@@ -1973,7 +1974,9 @@ public:
             l << "AT+UWSC=0,101," + sIp << "AT+UWSC=0,102,255.255.255.0";
         }
         const int iGateway = range(0, 2);
-        l << "AT+UWSC=0,103," + (iGateway == 0 ? QString("0.0.0.0") : iGateway == 1 ? QString() : "192.0.2.1");
+        l << "AT+UWSC=0,103," + (iGateway == 0   ? QString("0.0.0.0")
+                                 : iGateway == 1 ? QString()
+                                                 : "192.0.2.1");
         l << "AT+UWSC=0,2," + quoted(ssid());
         const int iType = range(1, 5);
         l << QString("AT+UWSC=0,5,%1").arg(iType);
@@ -1987,7 +1990,9 @@ public:
             if (range(0, 2) == 0)
             {
                 const QString sKey = quoted(QString(kKey));
-                l << QString("AT+UWSC=0,%1,%2").arg(iKey).arg(iKey == 6 ? QString(sKey.toUtf8().toHex()) : sKey);
+                l << QString("AT+UWSC=0,%1,%2")
+                         .arg(iKey)
+                         .arg(iKey == 6 ? QString(sKey.toUtf8().toHex()) : sKey);
             }
         }
         l << "AT+UWCL=" + channels();
@@ -2018,8 +2023,9 @@ public:
 private:
     QString ssid()
     {
-        static const char* const pieces[] = {"Hall", " ", "  ", "7", "x", "-", "_", "\"", "\\", "caf\xC3\xA9",
-                                             "\xE6\x97\xA5\xE6\x9C\xAC", "\xCE\xA9", "\t", "Net"};
+        static const char* const pieces[] = {
+            "Hall",     " ",  "  ", "7", "x", "-", "_", "\"", "\\", "caf\xC3\xA9", "\xE6\x97\xA5\xE6\x9C\xAC",
+            "\xCE\xA9", "\t", "Net"};
         QByteArray bytes;
         const int iPieces = range(1, 8);
         for (int i = 0; i < iPieces; ++i)
@@ -2035,8 +2041,9 @@ private:
     }
     QString channels()
     {
-        static const int all[] = {1,  2,  3,  4,  5,  6,  7,   8,   9,   10,  11,  12,  13,  14,  36,  40, 44,
-                                  48, 52, 56, 60, 64, 100, 104, 108, 112, 116, 132, 136, 140, 149, 153, 157, 161, 165};
+        static const int all[] = {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,
+                                  13,  14,  36,  40,  44,  48,  52,  56,  60,  64,  100, 104,
+                                  108, 112, 116, 132, 136, 140, 149, 153, 157, 161, 165};
         QStringList picked;
         const int iCount = range(1, 8);
         for (int i = 0; i < iCount; ++i)
@@ -2051,7 +2058,8 @@ private:
     }
     QString peer()
     {
-        const QString sHost = range(0, 1) == 0 ? QString("192.0.2.%1").arg(range(1, 254)) : QString("controller-1");
+        const QString sHost =
+            range(0, 1) == 0 ? QString("192.0.2.%1").arg(range(1, 254)) : QString("controller-1");
         const QString sUrl = QString(range(0, 3) == 0 ? "udp" : "tcp") + "://" + sHost + ":" +
                              QString::number(range(0, 1) == 0 ? 4502 : range(1, 65535));
         switch (range(0, 4))
@@ -2092,9 +2100,9 @@ AskedRow askedEdge(int i)
     static const char* const s_client[] = {"AT+UWSC=0,100,2", "AT+UWSC=0,2,\"Hall4\"", "AT+UWSC=0,5,2",
                                            "AT+UWSC=0,8,\"secret-key-1\"",
                                            "AT+UDDRP=0,\"tcp://192.0.2.7:4502\",2"};
-    static const char* const s_server[] = {"AT+UWSC=0,100,1", "AT+UWSC=0,101,192.0.2.60",
-                                           "AT+UWSC=0,102,255.255.255.0", "AT+UWSC=0,2,\"Hall4\"",
-                                           "AT+UWSC=0,5,2", "AT+UDSC=0,1,4502,1"};
+    static const char* const s_server[] = {
+        "AT+UWSC=0,100,1", "AT+UWSC=0,101,192.0.2.60", "AT+UWSC=0,102,255.255.255.0", "AT+UWSC=0,2,\"Hall4\"",
+        "AT+UWSC=0,5,2",   "AT+UDSC=0,1,4502,1"};
     const struct
     {
         bool bServer;
@@ -2158,7 +2166,8 @@ protected:
     // The key of the page's type, which a typed key asks for, and its switch.
     QSet<QString> keyOfPage() const
     {
-        static const std::map<int, QString> s_keys{{0, "UWSC.6"}, {2, "UWSC.8"}, {3, "UWSC.9"}, {4, "UWSC.9"}};
+        static const std::map<int, QString> s_keys{
+            {0, "UWSC.6"}, {2, "UWSC.8"}, {3, "UWSC.9"}, {4, "UWSC.9"}};
         const auto it = s_keys.find(page->form()->getSecurityType());
         return it == s_keys.end() ? QSet<QString>{"UWSC.15"} : QSet<QString>{it->second, "UWSC.15"};
     }
@@ -2204,7 +2213,8 @@ protected:
                 *pExpected = "1," + QString::number(1024 + row.iPick) + ",1";
                 return {"UDSC"};
             }
-            typeInto(child<QLineEdit>("lEd_controllerIPAddress"), "192.0.2." + QString::number(1 + row.iPick % 250));
+            typeInto(child<QLineEdit>("lEd_controllerIPAddress"),
+                     "192.0.2." + QString::number(1 + row.iPick % 250));
             if (child<QLineEdit>("lEd_tcpPort")->text().isEmpty())
             {
                 typeInto(child<QLineEdit>("lEd_tcpPort"), "4502");
@@ -2215,7 +2225,8 @@ protected:
             {
                 return {};
             }
-            typeInto(child<QLineEdit>("lEd_toolIPAddress"), "192.0.2." + QString::number(1 + row.iPick % 250));
+            typeInto(child<QLineEdit>("lEd_toolIPAddress"),
+                     "192.0.2." + QString::number(1 + row.iPick % 250));
             *pSetting = "UWSC.101";
             *pExpected = "192.0.2." + QString::number(1 + row.iPick % 250);
             return {"UWSC.101"};
@@ -2353,15 +2364,17 @@ protected:
             {"1", "UWSC.6"}, {"2", "UWSC.8"}, {"3", "UWSC.9"}, {"4", "UWSC.9"}, {"5", "UWSC.13"}};
         const QString sKeyInUse = type == after.end() ? QString() : s_keyOfType.at(type->second);
         const bool bLoad = row.job == AskedJob::ExportThenLoad;
-        EXPECT_EQ(differences(before, after,
-                              [&](const QString& setting)
-                              {
-                                  const bool bUnusedKey =
-                                      bLoad && QStringList({"UWSC.6", "UWSC.8", "UWSC.9", "UWSC.13"}).contains(setting) &&
-                                      setting != sKeyInUse;
-                                  return !asked.contains(setting) && !fixed.contains(setting) && !bUnusedKey;
-                              }),
-                  "")
+        EXPECT_EQ(
+            differences(before, after,
+                        [&](const QString& setting)
+                        {
+                            const bool bUnusedKey =
+                                bLoad &&
+                                QStringList({"UWSC.6", "UWSC.8", "UWSC.9", "UWSC.13"}).contains(setting) &&
+                                setting != sKeyInUse;
+                            return !asked.contains(setting) && !fixed.contains(setting) && !bUnusedKey;
+                        }),
+            "")
             << "sent " << sent() - iSentBefore << " lines";
         const bool bOk = bStarted && WirelessWidget::isOkText(status());
         if (sent() == iSentBefore)
@@ -2371,7 +2384,8 @@ protected:
         if (bOk && !sSetting.isEmpty())
         {
             // What the user changed, the module holds.
-            EXPECT_EQ(after.count(sSetting) ? after.at(sSetting).toLatin1().toStdString() : std::string("(none)"),
+            EXPECT_EQ(after.count(sSetting) ? after.at(sSetting).toLatin1().toStdString()
+                                            : std::string("(none)"),
                       sExpected.toUtf8().toStdString());
         }
         if (plainModule(row) && row.job != AskedJob::ExportThenLoad)
@@ -2393,9 +2407,10 @@ protected:
         };
         const bool bServer = at("UWSC.100") == "1";
         const QByteArray ssid = QByteArray::fromStdString(at("UWSC.2"));
-        return QString::fromUtf8(ssid).toUtf8() == ssid && at("UWSC.2").find('\\') == std::string::npos && at("UWSC.2").find('"', 1) == at("UWSC.2").size() - 1 &&
-               at("UWSC.5") != "5" && (!bServer || at("UDSC") != "0") &&
-               (bServer || at("UDDRP").compare(0, 3, "\"\",") != 0) && row.edit != Edit::SecurityTypeWithKey;
+        return QString::fromUtf8(ssid).toUtf8() == ssid && at("UWSC.2").find('\\') == std::string::npos &&
+               at("UWSC.2").find('"', 1) == at("UWSC.2").size() - 1 && at("UWSC.5") != "5" &&
+               (!bServer || at("UDSC") != "0") && (bServer || at("UDDRP").compare(0, 3, "\"\",") != 0) &&
+               row.edit != Edit::SecurityTypeWithKey;
     }
 };
 } // namespace
