@@ -157,6 +157,8 @@ private:
 std::map<QString, QString> storeOf(const SimulatedRadio& sim, bool bBytes = false)
 {
     std::map<QString, QString> values;
+    // The simulator writes its store behind its answers.
+    sim.sync();
     QFile file(sim.path("tool.txt.radio"));
     if (!file.open(QIODevice::ReadOnly))
     {
