@@ -2224,8 +2224,8 @@
       <translation>The value was out of range and was changed to %1</translation>
     </message>
     <message>
-      <source>DCT_MOT_VALUE_TAKEN_AT_NEAREST_STEP</source>
-      <translation>%1 is off the field's step of %2: it is taken as %3, the nearest step.</translation>
+      <source>DCT_MOT_VALUE_TAKEN_AT_NEXT_STEP</source>
+      <translation>%1 is off the field's step of %2: it is taken as %3, the next step.</translation>
     </message>
     <message>
       <source>DCT_MOT_VERSION</source>

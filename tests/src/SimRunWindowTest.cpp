@@ -1662,8 +1662,8 @@ TEST_F(SimRunWindowUndo, ATypedRunReverseAngleIsOneEntryAndAWriteSendsWhatItStor
     typeOver("500", Qt::Key_Tab);
     ASSERT_TRUE(after.unserialize(stored()));
     EXPECT_EQ(after.Unscrewing_angle_value, 500u);
-    // The loosening angle follows at its nearest step.
-    EXPECT_EQ(after.Loosening_end_tightening_value, 495u);
+    // The loosening angle follows at the next step above.
+    EXPECT_EQ(after.Loosening_end_tightening_value, 540u);
     EXPECT_EQ(stack()->count(), iEntries + 2);
     EXPECT_EQ(saved.count(), 2);
     expectShowsStored("entered");
@@ -1674,7 +1674,7 @@ TEST_F(SimRunWindowUndo, ATypedRunReverseAngleIsOneEntryAndAWriteSendsWhatItStor
     const auto be16 = [&memory](int iAt)
     { return static_cast<quint8>(memory.at(iAt)) << 8 | static_cast<quint8>(memory.at(iAt + 1)); };
     EXPECT_EQ(be16(0x6A), 500);
-    EXPECT_EQ(be16(0x7A), 495);
+    EXPECT_EQ(be16(0x7A), 540);
 }
 
 namespace
