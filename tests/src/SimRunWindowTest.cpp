@@ -12,6 +12,7 @@
 #include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
 #include "ToolDeceleration.h"
+#include "ToolWriteChanges.h"
 #include "TransferWidget.h"
 #include "WindowOverSimulator.h"
 #include "myLabelDisplayInfo.h"
@@ -576,7 +577,9 @@ TEST_F(SimRunWindow, AReadTheDockCutsShortLeavesTheEntryAsStoredAndTheWindowUsab
     QObject::connect(page, &TransferWidget::sg_finalState, page,
                      [&] { sShown = window->findChild<QLabel*>("lblDisplayWarning")->text(); });
     EXPECT_TRUE(press("pBtnRead").isEmpty());
-    EXPECT_EQ(sShown, QCoreApplication::translate("QObject", ToolTransfer::kReasonUnreliableTool));
+    // Its first line; what the entry's Write would change may stand under it.
+    EXPECT_EQ(sShown.section('\n', 0, 0),
+              QCoreApplication::translate("QObject", ToolTransfer::kReasonUnreliableTool));
     EXPECT_EQ(db()->getToolListID(), tools);
     EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
 
@@ -671,7 +674,8 @@ TEST_P(SimRunWindowOfABusyTool, AToolBusyFromTheStartOfAPhaseIsSaidNotToAnswerRe
     QObject::disconnect(shown);
     // The phase the row means: the identification ends before the Read begins.
     EXPECT_EQ(readStarted.count() > 0, row.bReadStarted);
-    EXPECT_EQ(sShown, sUnreliable);
+    // Its first line; what the entry's Write would change may stand under it.
+    EXPECT_EQ(sShown.section('\n', 0, 0), sUnreliable);
     EXPECT_EQ(sRejection, QString());
     EXPECT_EQ(db()->getToolListID(), tools);
     EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
@@ -892,7 +896,7 @@ TEST_F(SimRunWindow, ReadAndWriteStayOffFromTheStartOfTheIdentificationToTheOutc
     EXPECT_EQ(readStarted.count(), 0);
     EXPECT_EQ(writeStarted.count(), 0);
     EXPECT_EQ(finalState.count(), 1);
-    EXPECT_EQ(window->findChild<QLabel*>("lblDisplayWarning")->text(),
+    EXPECT_EQ(window->findChild<QLabel*>("lblDisplayWarning")->text().section('\n', 0, 0),
               QCoreApplication::translate("QObject", ToolTransfer::kReasonUnreliableTool));
     // The outcome gives the buttons back; the entry and the tool are as they were.
     EXPECT_TRUE(pRead->isEnabled());
@@ -1502,11 +1506,18 @@ protected:
         EXPECT_EQ(button("pBtnWrite")->isEnabled(), bValid);
         auto* pReason = window->findChild<QLabel*>("lblDisplayWarning");
         ASSERT_NE(pReason, nullptr);
-        EXPECT_EQ(pReason->isVisible(), !bValid);
         if (!bValid)
         {
+            EXPECT_TRUE(pReason->isVisible());
             EXPECT_EQ(pReason->text(), shown.stateReason());
             EXPECT_FALSE(pReason->text().startsWith("DCT_MOT_")) << pReason->text().toStdString();
+        }
+        else
+        {
+            // At the most what the Write sends otherwise than stored.
+            EXPECT_TRUE(!pReason->isVisible() ||
+                        pReason->text() == ToolWriteChanges::line(ToolWriteChanges::of(shown), true))
+                << pReason->text().toStdString();
         }
     }
 };
