@@ -213,7 +213,15 @@ QString ToolWriteChanges::line(const QList<Change>& changes, bool bAccessoryPage
     {
         return QString();
     }
-    const QString sItems = sentences(changes).join(QLatin1String("; "));
-    return bAccessoryPage ? text("DCT_MOT_WRITE_SENDS_OTHER_VALUES_SEE_PAGE").arg(sItems, text("DCT_MOT_TOOL_ACCESSORY"))
-                          : text("DCT_MOT_WRITE_SENDS_OTHER_VALUES").arg(sItems);
+    // The accessory page gives the values: the line names the rows, short enough to leave
+    // the page in view.
+    QStringList labels;
+    for (const Change& change : changes)
+    {
+        labels << change.sLabel;
+    }
+    return bAccessoryPage
+               ? text("DCT_MOT_WRITE_SENDS_OTHER_VALUES_SEE_PAGE")
+                     .arg(labels.join(QLatin1String("; ")), text("DCT_MOT_TOOL_ACCESSORY"))
+               : text("DCT_MOT_WRITE_SENDS_OTHER_VALUES").arg(sentences(changes).join(QLatin1String("; ")));
 }

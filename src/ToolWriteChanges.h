@@ -30,7 +30,7 @@ public:
     static QList<Change> of(const OvikTool& entry);
     // One short line a change: the field, its page (hidden or not), both values.
     static QStringList sentences(const QList<Change>& changes);
-    // The message bar's line of the changes, pointing to the accessory page where it shows
-    // them (bAccessoryPage); empty without a change.
+    // The message bar's line of the changes: the rows, pointing to the accessory page that
+    // gives their values (bAccessoryPage), else the values too; empty without a change.
     static QString line(const QList<Change>& changes, bool bAccessoryPage);
 };

@@ -2669,7 +2669,7 @@
     </message>
     <message>
       <source>DCT_MOT_WRITE_SENDS_OTHER_VALUES_SEE_PAGE</source>
-      <translation>The Write sends values otherwise than stored: %1; see the %2 page.</translation>
+      <translation>The Write sends other values than stored for: %1; see the %2 page.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_SERIAL_NUMBER</source>

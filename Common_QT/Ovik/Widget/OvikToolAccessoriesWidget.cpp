@@ -66,6 +66,11 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
     m_pHiddenValuesNote->setProperty("lblType", QStringLiteral("dialogLabelYellow"));
     m_pHiddenValuesNote->setWordWrap(true);
     m_pHiddenValuesNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // As wide as the fields' columns beside the choice, however long its lines: it never
+    // widens the page past the window.
+    QSizePolicy notePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    notePolicy.setHeightForWidth(true);
+    m_pHiddenValuesNote->setSizePolicy(notePolicy);
     m_pHiddenValuesNote->hide();
     if (auto* pGrid = qobject_cast<QGridLayout*>(ui->gbxToolAccessory->layout()))
     {
