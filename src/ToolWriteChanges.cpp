@@ -213,15 +213,22 @@ QString ToolWriteChanges::line(const QList<Change>& changes, bool bAccessoryPage
     {
         return QString();
     }
-    // The accessory page gives the values: the line names the rows, short enough to leave
-    // the page in view.
-    QStringList labels;
-    for (const Change& change : changes)
+    if (!bAccessoryPage)
     {
-        labels << change.sLabel;
+        return text("DCT_MOT_WRITE_SENDS_OTHER_VALUES").arg(sentences(changes).join(QLatin1String("; ")));
     }
-    return bAccessoryPage
-               ? text("DCT_MOT_WRITE_SENDS_OTHER_VALUES_SEE_PAGE")
-                     .arg(labels.join(QLatin1String("; ")), text("DCT_MOT_TOOL_ACCESSORY"))
-               : text("DCT_MOT_WRITE_SENDS_OTHER_VALUES").arg(sentences(changes).join(QLatin1String("; ")));
+    // The accessory page gives them all with their values: the line names the first rows
+    // and counts the others, short enough to leave the page in view above the bar.
+    constexpr int kNamed = 2;
+    QStringList labels;
+    for (int i = 0; i < changes.size() && i < kNamed; ++i)
+    {
+        labels << changes.at(i).sLabel;
+    }
+    QString sRows = labels.join(QLatin1String("; "));
+    if (changes.size() > kNamed)
+    {
+        sRows = text("DCT_MOT_ROWS_AND_MORE").arg(sRows).arg(changes.size() - kNamed);
+    }
+    return text("DCT_MOT_WRITE_SENDS_OTHER_VALUES_SEE_PAGE").arg(sRows, text("DCT_MOT_TOOL_ACCESSORY"));
 }

@@ -30,7 +30,8 @@ public:
     static QList<Change> of(const OvikTool& entry);
     // One short line a change: the field, its page (hidden or not), both values.
     static QStringList sentences(const QList<Change>& changes);
-    // The message bar's line of the changes: the rows, pointing to the accessory page that
-    // gives their values (bAccessoryPage), else the values too; empty without a change.
+    // The message bar's line of the changes: the first rows and the count of the others,
+    // pointing to the accessory page that gives them all (bAccessoryPage), else every row
+    // with its values; empty without a change.
     static QString line(const QList<Change>& changes, bool bAccessoryPage);
 };

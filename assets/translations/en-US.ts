@@ -1480,6 +1480,10 @@
       <translation>Romanian</translation>
     </message>
     <message>
+      <source>DCT_MOT_ROWS_AND_MORE</source>
+      <translation>%1 and %2 more</translation>
+    </message>
+    <message>
       <source>DCT_MOT_RPM</source>
       <translation>rpm</translation>
     </message>
