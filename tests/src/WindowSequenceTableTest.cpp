@@ -884,22 +884,17 @@ protected:
         return fields;
     }
 
-    // The rows a no-edit Write changed in the tool's memory that the line before it did not
-    // name, and the rows it named that the Write left as the tool held them.
-    static QStringList namedOtherwise(const QString& sLine, const QByteArray& before, const QByteArray& after)
+    // The rows a no-edit Write changed in the tool's memory that the accessory page's note
+    // before it did not name, and the rows it named that the Write left as the tool held them.
+    static QStringList namedOtherwise(const QString& sNote, const QByteArray& before, const QByteArray& after)
     {
         QStringList found;
         if (before.size() != PlantedMemory::SIZE || after.size() != PlantedMemory::SIZE)
             return {"the tool's memory cannot be read"};
-        // The rows the line names: "row; row" with the accessory page, else
-        // "row (page) value to value; ...".
-        const int iFrom = sLine.indexOf(": ");
-        const int iTo = sLine.lastIndexOf("; see the ");
-        const QString sItems =
-            iFrom < 0 ? QString() : sLine.mid(iFrom + 2, iTo > iFrom ? iTo - iFrom - 2 : -1);
+        // The rows the note names, under its heading: "row (page) value to value" a line.
         QStringList namedLabels;
-        for (const QString& sItem : sItems.split("; ", Qt::SkipEmptyParts))
-            namedLabels << (sItem.contains(" (") ? sItem.left(sItem.indexOf(" (")) : sItem);
+        for (const QString& sItem : sNote.split('\n', Qt::SkipEmptyParts).mid(1))
+            namedLabels << sItem.left(sItem.indexOf(" ("));
         const auto named = [&namedLabels](const QString& sLabel) { return namedLabels.contains(sLabel); };
         QStringList changedLabels;
         for (const MemoryField& field : memoryFields())
@@ -923,15 +918,15 @@ protected:
                 changedLabels << labels;
                 if (std::none_of(labels.begin(), labels.end(), named))
                     found << QString(
-                                 "the Write changed 0x%1 (%2), which the line before it did not name: \"%3\"")
+                                 "the Write changed 0x%1 (%2), which the note before it did not name: \"%3\"")
                                  .arg(field.iOffset, 3, 16, QChar('0'))
-                                 .arg(labels.join(" or "), sLine);
+                                 .arg(labels.join(" or "), sNote);
             }
         }
         // Each row the line names is one the Write changed.
         for (const QString& sLabel : namedLabels)
             if (!changedLabels.contains(sLabel))
-                found << "the line before the Write named a row the Write left as the tool held it: " +
+                found << "the note before the Write named a row the Write left as the tool held it: " +
                              sLabel;
         return found;
     }
@@ -939,8 +934,9 @@ protected:
     // What a Write of the shown entry sends otherwise than stored is said where the user is
     // before a Write: a line of the message bar whatever page is open, and on the accessory
     // page beside the choice, in view at 1024 x 768; neither once the Write would send
-    // every value as stored. Right after a Write of an entry just read, the line named
-    // exactly the rows the Write changed in the tool, and says nothing more.
+    // every value as stored. Right after a Write of an entry just read, the accessory page's
+    // note had named exactly the rows the Write changed in the tool, and nothing is said any
+    // more.
     QStringList writeChangesBroken()
     {
         QStringList found;
@@ -965,11 +961,13 @@ protected:
         if (m_bWroteAfterRead)
         {
             if (bEnglish)
-                found << namedOtherwise(m_sLineBefore, m_readMemory,
+                found << namedOtherwise(m_sNoteBefore, m_readMemory,
                                         docklink::configurationOf(memoryPath(), PlantedMemory::SIZE));
             // The entry handed back holds what the tool holds: a second Write changes nothing.
             if (!sLine.isEmpty())
                 found << "after the Write its line still stands: " + sLine;
+            if (!pNote->text().isEmpty())
+                found << "after the Write the accessory page still names: " + pNote->text();
         }
         if (bWriteOn && bEntry && !changes.isEmpty() && sLine.isEmpty())
             found << "the Write changes values, and the message bar does not say it";
@@ -982,9 +980,22 @@ protected:
         {
             if (bEntry && !changes.isEmpty())
             {
-                const QString sWhy = notInView(pNote);
+                // In view for a Write to come: with Write off no Write changes anything yet.
+                const QString sWhy = shown.stateReason().isEmpty() ? notInView(pNote) : QString();
                 if (!sWhy.isEmpty())
-                    found << "the accessory page's note of what the Write changes is not in view: " + sWhy;
+                {
+                    // What the message bar under the page takes of the window's height.
+                    QString sBar;
+                    for (QLabel* pLabel :
+                         window->findChild<QWidget*>("messageStatus")->findChildren<QLabel*>())
+                        if (pLabel->isVisible())
+                            sBar += QString(" [%1, %2 px high: %3]")
+                                        .arg(pLabel->objectName())
+                                        .arg(pLabel->height())
+                                        .arg(pLabel->text());
+                    found << "the accessory page's note of what the Write changes is not in view: " + sWhy +
+                                 "; the message bar shows" + sBar;
+                }
                 // (A language without the texts shows their ids alone.)
                 for (const ToolWriteChanges::Change& change :
                      bEnglish ? changes : QList<ToolWriteChanges::Change>())
@@ -995,7 +1006,7 @@ protected:
             else if (pNote->isVisible())
                 found << "the accessory page names values the Write would not change: " + pNote->text();
         }
-        m_sLineBefore = sLine;
+        m_sNoteBefore = pNote->text();
         return found;
     }
 
@@ -1113,10 +1124,10 @@ protected:
     bool m_bExports = true;
     bool m_bOtherLoaded = false;
     bool m_bJustRead = false;
-    // The step was a Write of the document just read, unedited; the bar's line of what the
-    // Write changes as the last check found it.
+    // The step was a Write of the document just read, unedited; the accessory page's note of
+    // what the Write changes as the last check found it.
     bool m_bWroteAfterRead = false;
-    QString m_sLineBefore;
+    QString m_sNoteBefore;
     bool m_bReadBefore = false;
     QByteArray m_readMemory;
     Memory m_readAs;
