@@ -617,6 +617,9 @@ void MainWindow::connectPages()
     // Whatever else the warning line shows and hides, it keeps why Write is off.
     connect(pConfig, &ToolConfigurationWidget::sg_writeOffReason, ui->messageStatus,
             &messageBar::setStandingWarning);
+    // And what a Write would send otherwise than stored, whatever page is open.
+    connect(pConfig, &ToolConfigurationWidget::sg_writeChangesLine, ui->messageStatus,
+            &messageBar::setStandingNote);
     connect(pConfig, &ToolConfigurationWidget::sg_wifiWidgetInUse, pTransfer, &QWidget::setDisabled,
             Qt::UniqueConnection);
     connect(pConfig, &ToolConfigurationWidget::sg_readStarted, this, &MainWindow::disableIHM);

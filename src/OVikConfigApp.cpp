@@ -4,9 +4,9 @@
 #include "CKNestConnection.h"
 #include "CmdUndoBase.h"
 #include "MainWindow.h"
+#include "OXF.h"
 #include "OvikPSetWidget.h"
 #include "OvikToolMaintenanceWidget.h"
-#include "OXF.h"
 #include "OvikUndoStack.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
@@ -15,6 +15,7 @@
 #include "ToolDatabase.h"
 #include "ToolReadInfo.h"
 #include "ToolSettings.h"
+#include "ToolWriteChanges.h"
 #include "WifiJobProvider.h"
 
 #include <QDebug>
@@ -300,6 +301,11 @@ void OVikConfigApp::applyStyleSheet()
 QObject* OVikConfigApp::getMainWindow() const
 {
     return m_pMainWindow;
+}
+
+QStringList OVikConfigApp::writeChanges(const OvikTool& tool) const
+{
+    return ToolWriteChanges::sentences(ToolWriteChanges::of(tool));
 }
 
 void OVikConfigApp::setMainWindow(MainWindow* pMainWindow)

@@ -63,6 +63,7 @@ public:
     ToolDeceleration* getToolDeceleration() { return &m_toolDeceleration; }
     OvikUndoStack* getUndoStack() const { return m_pUndoStack; }
     QObject* getMainWindow() const override;
+    QStringList writeChanges(const OvikTool& tool) const override;
     MainWindow* mainWindow() const { return m_pMainWindow; }
     void setMainWindow(MainWindow* pMainWindow);
     bool isToolConnected() const { return m_bToolConnected; }

@@ -15,6 +15,7 @@
 #include "ShortFuncInfo.h"
 #include "ToolDatabase.h"
 #include "ToolTypeLoader.h"
+#include "ToolWriteChanges.h"
 #include "WirelessWidget.h"
 #include "myComboBox.h"
 #include "myLineEdit.h"
@@ -477,6 +478,7 @@ void ToolConfigurationWidget::showTab(int iTabId)
     if (iTabId == TAB_ACCESSORY)
     {
         m_tool.setAccessoryPageShown(true);
+        reportWriteChanges();
     }
     m_ui->tabWidget->insertTab(iPosition, m_vecTabPages[static_cast<size_t>(iTabId)],
                                QCoreApplication::translate("ToolConfigurationWidget",
@@ -530,6 +532,7 @@ void ToolConfigurationWidget::hideTab(int iTabId)
     if (iTabId == TAB_ACCESSORY)
     {
         m_tool.setAccessoryPageShown(false);
+        reportWriteChanges();
     }
 }
 
@@ -550,11 +553,12 @@ void ToolConfigurationWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && m_ui)
     {
         retranslateTexts();
-        // The reason Write is off is said in the new language.
+        // The reason Write is off and what the Write changes are said in the new language.
         if (!m_sToolId.isEmpty())
         {
             m_tool.updateToolState();
         }
+        reportWriteChanges();
     }
     QWidget::changeEvent(event);
 }
@@ -631,6 +635,25 @@ void ToolConfigurationWidget::reportWriteOffReason()
     {
         m_sReportedReason = sReason;
         emit sg_writeOffReason(sReason);
+    }
+    reportWriteChanges();
+}
+
+void ToolConfigurationWidget::reportWriteChanges()
+{
+    const bool bAccessoryPage =
+        std::find(m_vecShownTabs.begin(), m_vecShownTabs.end(), TAB_ACCESSORY) != m_vecShownTabs.end();
+    const QString sLine = m_sToolId.isEmpty() || !m_bToolLoaded || !m_tool.stateReason().isEmpty()
+                              ? QString()
+                              : ToolWriteChanges::line(ToolWriteChanges::of(m_tool), bAccessoryPage);
+    if (sLine != m_sReportedChanges)
+    {
+        m_sReportedChanges = sLine;
+        emit sg_writeChangesLine(sLine);
+    }
+    if (auto* pAccessoryPage = qobject_cast<OvikToolAccessoriesWidget*>(m_apPages[TAB_ACCESSORY]))
+    {
+        pAccessoryPage->updateHiddenValuesNote();
     }
 }
 
@@ -923,6 +946,7 @@ void ToolConfigurationWidget::onConfigurationUpdated(QString sObjectName)
     {
         // Nothing to store: no entry, no new date.
         m_tool.updateToolState();
+        reportWriteChanges();
         emit sg_displayInfoLog("ToolConfigurationWidget::saveConfiguration : unchanged");
         return;
     }
@@ -950,6 +974,7 @@ void ToolConfigurationWidget::onConfigurationUpdated(QString sObjectName)
     pCmd->setText("Tool " + m_sToolId + " : Configuration changed");
     const bool bResult = pushOrFold(pCmd);
     m_tool.updateToolState();
+    reportWriteChanges();
 
     if (bResult)
     {

@@ -85,6 +85,9 @@ signals:
     // Why Write is off for the shown entry, in words; empty while Write may be on or no
     // entry is shown.
     void sg_writeOffReason(QString sReason);
+    // What a Write of the shown entry sends otherwise than stored, in one line; empty while
+    // it sends every value as stored, while Write is off or no entry is shown.
+    void sg_writeChangesLine(QString sLine);
     void sg_ToolSelected(QString sToolID);
     void sg_ToolRead(QString sToolID, QString sBlob);
     void sg_toolVersionRead(QString sVersion);
@@ -174,6 +177,8 @@ private:
     QString identifierToSave() const;
     // sg_writeOffReason, when the shown entry's reason is another than the one last told.
     void reportWriteOffReason();
+    // sg_writeChangesLine, when the line is another than the one last told.
+    void reportWriteChanges();
 
     std::unique_ptr<Ui_ToolConfigurationWidget> m_ui;
     OvikTool m_tool;
@@ -182,6 +187,7 @@ private:
     // document to save under m_sToolId.
     bool m_bToolLoaded = false;
     QString m_sReportedReason;
+    QString m_sReportedChanges;
     bool m_bInitInProgress = false;
     bool m_bWifiCardPresent = false;
     bool m_bUndoConnected = false;

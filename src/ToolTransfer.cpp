@@ -341,112 +341,115 @@ QStringList ToolTransfer::valuesNoEntryHolds()
 
 void ToolTransfer::updateDataFromToolCfg()
 {
-    auto* pC = reinterpret_cast<quint8*>(m_toolCfg.getToolCfg());
+    imageToDocument(m_toolCfg, m_tool, m_zoneFieldsKept);
+}
+
+void ToolTransfer::imageToDocument(OvikToolCfg& toolCfg, OvikTool& tool, QStringList& zoneFieldsKept)
+{
+    auto* pC = reinterpret_cast<quint8*>(toolCfg.getToolCfg());
     if (pC == nullptr)
     {
         return;
     }
-    m_tool.Acceleration_rampup_enable = read16(pC, C::ACCELERATION) != 0;
-    m_tool.First_turn_count = pC[C::FIRST_TURN_COUNT];
+    tool.Acceleration_rampup_enable = read16(pC, C::ACCELERATION) != 0;
+    tool.First_turn_count = pC[C::FIRST_TURN_COUNT];
     if (!bitOf(pC, C::FLAGS_3, 5))
     {
-        m_tool.Number_speed_enable = 1;
+        tool.Number_speed_enable = 1;
         pC[C::FIRST_TURN_COUNT] = 0;
     }
     else if (pC[C::SECOND_TURN_COUNT] == 0)
     {
-        m_tool.Number_speed_enable = 2;
+        tool.Number_speed_enable = 2;
     }
     else
     {
-        m_tool.Number_speed_enable = 3;
-        m_tool.Second_turn_count = pC[C::SECOND_TURN_COUNT];
+        tool.Number_speed_enable = 3;
+        tool.Second_turn_count = pC[C::SECOND_TURN_COUNT];
     }
-    m_tool.First_speed_value = read16(pC, C::FIRST_SPEED);
-    m_tool.Rehit_prevent_enable = read16(pC, C::REHIT_PREVENTION) != 0;
-    m_tool.Second_speed_value = read16(pC, C::SECOND_SPEED);
-    m_tool.Third_speed_value = read16(pC, C::THIRD_SPEED);
-    m_tool.Config_using_trigger_enable = bitOf(pC, C::EXTRA_FLAGS_1, 1);
-    m_tool.Buzzer_enable = bitOf(pC, C::FLAGS_3, 2);
-    m_tool.setReverseMode(bitOf(pC, C::FLAGS_1, 2));
-    m_tool.Activate_unscrewing_angle_value = bitOf(pC, C::EXTRA_FLAGS_0, 5);
+    tool.First_speed_value = read16(pC, C::FIRST_SPEED);
+    tool.Rehit_prevent_enable = read16(pC, C::REHIT_PREVENTION) != 0;
+    tool.Second_speed_value = read16(pC, C::SECOND_SPEED);
+    tool.Third_speed_value = read16(pC, C::THIRD_SPEED);
+    tool.Config_using_trigger_enable = bitOf(pC, C::EXTRA_FLAGS_1, 1);
+    tool.Buzzer_enable = bitOf(pC, C::FLAGS_3, 2);
+    tool.setReverseMode(bitOf(pC, C::FLAGS_1, 2));
+    tool.Activate_unscrewing_angle_value = bitOf(pC, C::EXTRA_FLAGS_0, 5);
     switch (highPair(pC, C::EXTRA_FLAGS_0))
     {
     case 0:
-        m_tool.setWorkingMode(OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE);
+        tool.setWorkingMode(OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE);
         break;
     case 1:
-        m_tool.setWorkingMode(OvikTool::WORKING_MODE_TIGHTENING_ONLY);
+        tool.setWorkingMode(OvikTool::WORKING_MODE_TIGHTENING_ONLY);
         break;
     case 3:
-        m_tool.setWorkingMode(OvikTool::WORKING_MODE_RUNREVERSE_ONLY);
+        tool.setWorkingMode(OvikTool::WORKING_MODE_RUNREVERSE_ONLY);
         break;
     default:
         // The one code (binary 10) that names no mode: the document holds it as unknown,
         // and a Write gives it back.
-        m_tool.setWorkingMode(OvikTool::WORKING_MODE_UNKNOWN);
+        tool.setWorkingMode(OvikTool::WORKING_MODE_UNKNOWN);
         break;
     }
-    m_tool.Tool_Counter = m_toolCfg.readToolOKCounter();
-    m_tool.Tool_Total_Counter = m_toolCfg.readToolCounter();
-    m_tool.Loosening_end_tightening_value = read16(pC, C::LOOSENING_END_TIGHTENING);
-    m_tool.setLooseningAtEndEnable(bitOf(pC, C::EXTRA_FLAGS_1, 0));
-    m_tool.Run_reverse_speed_value = read16(pC, C::RUN_REVERSE_SPEED);
-    m_tool.Unscrewing_angle_value = read16(pC, C::UNSCREWING_ANGLE);
+    tool.Tool_Counter = toolCfg.readToolOKCounter();
+    tool.Tool_Total_Counter = toolCfg.readToolCounter();
+    tool.Loosening_end_tightening_value = read16(pC, C::LOOSENING_END_TIGHTENING);
+    tool.setLooseningAtEndEnable(bitOf(pC, C::EXTRA_FLAGS_1, 0));
+    tool.Run_reverse_speed_value = read16(pC, C::RUN_REVERSE_SPEED);
+    tool.Unscrewing_angle_value = read16(pC, C::UNSCREWING_ANGLE);
 
-    const auto* pE = reinterpret_cast<const quint8*>(m_toolCfg.getToolExtCfg());
+    const auto* pE = reinterpret_cast<const quint8*>(toolCfg.getToolExtCfg());
     if (pE == nullptr)
     {
         return;
     }
     // The hundredths the tool holds, as the ratio's field shows them.
-    m_tool.Tool_accessory_gear_ratio = read16(pE, E::GEAR_RATIO) / 100.0;
-    m_tool.Tool_accessory_reindex_speed = pE[E::REINDEX_SPEED];
-    m_tool.Tool_accessory_reindex_power = pE[E::REINDEX_POWER];
+    tool.Tool_accessory_gear_ratio = read16(pE, E::GEAR_RATIO) / 100.0;
+    tool.Tool_accessory_reindex_speed = pE[E::REINDEX_SPEED];
+    tool.Tool_accessory_reindex_power = pE[E::REINDEX_POWER];
     // A code no accessory has is refused before (valuesNoEntryHolds): the document keeps its own.
     const int iAccessory = highPair(pE, E::ACCESSORY);
     if (iAccessory <= OvikTool::ACCESSORY_OPEN_CROWFOOT)
     {
-        // The closed crowfoot runs the mode and reverse the tool holds: its Tool page shows
-        // them and the Write sends them. The open crowfoot's pages hide them: it tightens,
-        // runs reverse once, as its Write sends. The loosening at the end stays as the tool
-        // holds it: the accessory page says that the Write sends it off.
-        const OvikTool::Enum_WorkingMode mode = m_tool.Working_mode;
-        const bool bReverse = m_tool.Reverse_mode;
-        const bool bLooseningAtEnd = m_tool.Loosening_at_end_enable;
-        m_tool.setToolAccessoryType(static_cast<OvikTool::Enum_ToolAccessory>(iAccessory));
-        m_tool.setLooseningAtEndEnable(bLooseningAtEnd);
-        if (iAccessory == OvikTool::ACCESSORY_CLOSED_CROWFOOT)
-        {
-            m_tool.setWorkingMode(mode);
-            m_tool.setReverseMode(bReverse);
-        }
+        // The mode, the reverse and the loosening at the end stay as the tool holds them:
+        // the closed crowfoot's Tool page shows its mode and reverse and the Write sends
+        // them; where an accessory's Write sends others (the open crowfoot tightens and
+        // runs reverse once, a fitted accessory does not loosen at the end), the pages say
+        // so before the Write.
+        const OvikTool::Enum_WorkingMode mode = tool.Working_mode;
+        const bool bReverse = tool.Reverse_mode;
+        const bool bLooseningAtEnd = tool.Loosening_at_end_enable;
+        tool.setToolAccessoryType(static_cast<OvikTool::Enum_ToolAccessory>(iAccessory));
+        tool.setLooseningAtEndEnable(bLooseningAtEnd);
+        tool.setWorkingMode(mode);
+        tool.setReverseMode(bReverse);
     }
-    m_tool.Tool_accessory_inverter = bitOf(pE, E::ACCESSORY, 5);
-    m_tool.Tool_accessory_disabled_trigger_guard = bitOf(pE, E::ACCESSORY, 4);
-    m_tool.Tool_lock_at_disconnection = bitOf(pC, C::FLAGS_2, 3);
-    m_tool.Tool_block_if_fifo_result_is_full = bitOf(pC, C::FLAGS_0, 4);
+    tool.Tool_accessory_inverter = bitOf(pE, E::ACCESSORY, 5);
+    tool.Tool_accessory_disabled_trigger_guard = bitOf(pE, E::ACCESSORY, 4);
+    tool.Tool_lock_at_disconnection = bitOf(pC, C::FLAGS_2, 3);
+    tool.Tool_block_if_fifo_result_is_full = bitOf(pC, C::FLAGS_0, 4);
 
-    auto* pA = reinterpret_cast<quint8*>(m_toolCfg.getApplicationZone());
+    auto* pA = reinterpret_cast<quint8*>(toolCfg.getApplicationZone());
     if (pA == nullptr)
     {
         return;
     }
-    m_tool.Tool_maintenance_alert = bitOf(pC, C::FLAGS_0, 6);
-    m_tool.Tool_maintenance_next_date_checked = bitOf(pC, C::EXTRA_FLAGS_0, 4);
-    m_tool.Tool_maintenance_sub_counter_checked = bitOf(pC, C::EXTRA_FLAGS_0, 3);
-    m_tool.Tool_result_only_after_clutch = bitOf(pC, C::EXTRA_FLAGS_0, 1);
-    m_tool.Tool_delay_before_standby = read16(pC, C::DELAY_BEFORE_STANDBY);
+    tool.Tool_maintenance_alert = bitOf(pC, C::FLAGS_0, 6);
+    tool.Tool_maintenance_next_date_checked = bitOf(pC, C::EXTRA_FLAGS_0, 4);
+    tool.Tool_maintenance_sub_counter_checked = bitOf(pC, C::EXTRA_FLAGS_0, 3);
+    tool.Tool_result_only_after_clutch = bitOf(pC, C::EXTRA_FLAGS_0, 1);
+    tool.Tool_delay_before_standby = read16(pC, C::DELAY_BEFORE_STANDBY);
     // A zone that fails its checksum was cut on its way by a Write: each of its fields holds
     // the new value or the former one, and is taken as the tool holds it; one out of its
     // range keeps the document's own value (the type's default in a new entry) and is named.
-    const bool bCut = m_toolCfg.getApplicationZoneStatus() == OvikToolCfg::STATUS_INVALID;
-    m_zoneFieldsKept.clear();
-    const auto inRange = [this, bCut](bool bFits, const char* pcName)
+    const bool bCut = toolCfg.getApplicationZoneStatus() == OvikToolCfg::STATUS_INVALID;
+    zoneFieldsKept.clear();
+    const auto inRange = [&zoneFieldsKept, bCut](bool bFits, const char* pcName)
     {
         if (bCut && !bFits)
         {
-            m_zoneFieldsKept << QCoreApplication::translate("QObject", pcName);
+            zoneFieldsKept << QCoreApplication::translate("QObject", pcName);
             return false;
         }
         return true;
@@ -462,12 +465,12 @@ void ToolTransfer::updateDataFromToolCfg()
     };
     // An erased sub-counter reads as all ones: it counts from 0.
     const quint32 uiSubCounter = read32(pA, A::SUB_COUNTER);
-    m_tool.Tool_sub_counter = uiSubCounter == 0xFFFFFFFFU ? 0 : uiSubCounter;
+    tool.Tool_sub_counter = uiSubCounter == 0xFFFFFFFFU ? 0 : uiSubCounter;
     if (uiSubCounter == 0xFFFFFFFFU)
     {
         write32(pA, A::SUB_COUNTER, 0);
     }
-    takeBcdDate(A::RESET_DATE, m_tool.Tool_reset_date, "DCT_MOT_RESET_DATE");
+    takeBcdDate(A::RESET_DATE, tool.Tool_reset_date, "DCT_MOT_RESET_DATE");
     // "yy" reads as 19yy; the tool's dates are 20yy.
     const QString sCommentDate = textField(pA, A::COMMENT_DATE, A::COMMENT_DATE_SIZE);
     QDate commentDate = QDate::fromString(sCommentDate, COMMENT_DATE_FORMAT);
@@ -477,24 +480,24 @@ void ToolTransfer::updateDataFromToolCfg()
     }
     if (inRange(sCommentDate.isEmpty() || commentDate.isValid(), "DCT_MOT_COMMENT_DATE"))
     {
-        m_tool.Tool_comment_date = commentDate;
+        tool.Tool_comment_date = commentDate;
     }
-    m_tool.Tool_comment_text = textField(pA, A::COMMENT_TEXT, A::COMMENT_TEXT_READ_SIZE);
-    takeBcdDate(A::MAINTENANCE_DATE, m_tool.Tool_maintenance_next_date, "DCT_MOT_NEXT_MAINTENANCE_DATE");
+    tool.Tool_comment_text = textField(pA, A::COMMENT_TEXT, A::COMMENT_TEXT_READ_SIZE);
+    takeBcdDate(A::MAINTENANCE_DATE, tool.Tool_maintenance_next_date, "DCT_MOT_NEXT_MAINTENANCE_DATE");
     const quint32 uiThreshold = read32(pA, A::MAINTENANCE_SUB_COUNTER);
     // 0 is the threshold of a tool whose alert is off.
-    if (inRange(uiThreshold <= maintenanceThresholdLimit(m_tool.Tool_type),
+    if (inRange(uiThreshold <= maintenanceThresholdLimit(tool.Tool_type),
                 "DCT_MOT_MAINTENANCE_SUB_COUNTER_THRESHOLD"))
     {
-        m_tool.Tool_maintenance_subcounter = uiThreshold;
+        tool.Tool_maintenance_subcounter = uiThreshold;
     }
-    m_tool.Cross_thread_prevention_enable = bitOf(pA, A::CROSS_THREAD_FLAGS, 7);
+    tool.Cross_thread_prevention_enable = bitOf(pA, A::CROSS_THREAD_FLAGS, 7);
     const quint16 usTurns = read16(pA, A::CROSS_THREAD_TURNS);
     // 0 is the count of a tool whose prevention is off.
     if (inRange(usTurns == 0 || (usTurns >= CROSS_THREAD_TURNS_LOWER && usTurns <= CROSS_THREAD_TURNS_UPPER),
                 "DCT_MOT_MIN_NB_TURNS_BEFORE_CLUTCHING"))
     {
-        m_tool.Nb_turns_cross_thread_prevention_value = usTurns;
+        tool.Nb_turns_cross_thread_prevention_value = usTurns;
     }
 }
 
@@ -602,9 +605,19 @@ void ToolTransfer::keepFieldsOutside(const QBitArray& covered, const OvikToolFie
     }
 }
 
+quint16 ToolTransfer::wordOf(double value)
+{
+    return truncated16(value);
+}
+
 void ToolTransfer::updateToolCfgFromData()
 {
-    auto* pC = reinterpret_cast<quint8*>(m_toolCfg.getToolCfg());
+    documentToImage(m_tool, m_toolCfg);
+}
+
+void ToolTransfer::documentToImage(OvikTool& tool, OvikToolCfg& toolCfg)
+{
+    auto* pC = reinterpret_cast<quint8*>(toolCfg.getToolCfg());
     if (pC == nullptr)
     {
         return;
@@ -612,42 +625,42 @@ void ToolTransfer::updateToolCfgFromData()
     Settings* pSettings = qobject_cast<Settings*>(SoftSettings::getInstance());
 
     write16(pC, C::ACCELERATION,
-            m_tool.Acceleration_rampup_enable && pSettings != nullptr
+            tool.Acceleration_rampup_enable && pSettings != nullptr
                 ? static_cast<quint16>(pSettings->getAccelerationRampUp())
                 : 0);
 
     // A fitted accessory runs without loosening at the end, and the open crowfoot, whose pages
     // hide the modes, tightens and runs reverse once: the values a Read of the tool gives back.
-    const bool bLooseningAtEnd = m_tool.looseningAtEndWritten();
+    const bool bLooseningAtEnd = tool.looseningAtEndWritten();
     quint16 usDeceleration = 0;
     OVikConfigApp* pApp = OVikConfigApp::instance();
     if (pApp != nullptr)
     {
         ToolDeceleration* pDeceleration = pApp->getToolDeceleration();
-        if (bLooseningAtEnd || m_tool.Activate_unscrewing_angle_value)
+        if (bLooseningAtEnd || tool.Activate_unscrewing_angle_value)
         {
-            pDeceleration->getAccelerationRampDownEnable(m_tool.Tool_type, usDeceleration);
+            pDeceleration->getAccelerationRampDownEnable(tool.Tool_type, usDeceleration);
         }
         else
         {
-            pDeceleration->getAccelerationRampDownDisable(m_tool.Tool_type, usDeceleration);
+            pDeceleration->getAccelerationRampDownDisable(tool.Tool_type, usDeceleration);
         }
     }
     write16(pC, C::DECELERATION, usDeceleration);
 
     ToolSpeed speeds;
-    m_tool.getToolSpeed(speeds, true);
+    tool.getToolSpeed(speeds, true);
     write16(pC, C::MAX_SPEED, truncated16(speeds.maxSpeed));
     write16(pC, C::MIN_SPEED, truncated16(speeds.minSpeed));
     write16(pC, C::FIRST_SPEED, truncated16(speeds.firstSpeed));
     write16(pC, C::SECOND_SPEED, truncated16(speeds.secondSpeed));
     write16(pC, C::THIRD_SPEED, truncated16(speeds.thirdSpeed));
 
-    pC[C::FIRST_TURN_COUNT] = static_cast<quint8>(m_tool.First_turn_count);
-    setBitOf(pC, C::FLAGS_3, 2, m_tool.Buzzer_enable);
-    setBitOf(pC, C::FLAGS_1, 2, m_tool.Reverse_mode);
+    pC[C::FIRST_TURN_COUNT] = static_cast<quint8>(tool.First_turn_count);
+    setBitOf(pC, C::FLAGS_3, 2, tool.Buzzer_enable);
+    setBitOf(pC, C::FLAGS_1, 2, tool.Reverse_mode);
 
-    switch (m_tool.Number_speed_enable)
+    switch (tool.Number_speed_enable)
     {
     case 1:
         setBitOf(pC, C::FLAGS_3, 5, false);
@@ -660,25 +673,26 @@ void ToolTransfer::updateToolCfgFromData()
         break;
     case 3:
         setBitOf(pC, C::FLAGS_3, 5, true);
-        pC[C::SECOND_TURN_COUNT] = static_cast<quint8>(m_tool.Second_turn_count);
+        pC[C::SECOND_TURN_COUNT] = static_cast<quint8>(tool.Second_turn_count);
         break;
     default:
-        qDebug() << "uiNbSpeedEnable not managed " << m_tool.Number_speed_enable;
+        qDebug() << "uiNbSpeedEnable not managed " << tool.Number_speed_enable;
         break;
     }
 
     write16(pC, C::REHIT_PREVENTION,
-            m_tool.Rehit_prevent_enable && pSettings != nullptr
+            tool.Rehit_prevent_enable && pSettings != nullptr
                 ? static_cast<quint16>(pSettings->getRehitPreventionValue())
                 : 0);
-    setBitOf(pC, C::EXTRA_FLAGS_1, 1, m_tool.Config_using_trigger_enable);
+    setBitOf(pC, C::EXTRA_FLAGS_1, 1, tool.Config_using_trigger_enable);
     setBitOf(pC, C::EXTRA_FLAGS_1, 0, bLooseningAtEnd);
-    if (m_tool.Tool_accessory_type == OvikTool::ACCESSORY_OPEN_CROWFOOT)
+    if (tool.Tool_accessory_type == OvikTool::ACCESSORY_OPEN_CROWFOOT)
     {
-        m_tool.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
+        tool.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
+        tool.Reverse_mode = false;
         setBitOf(pC, C::FLAGS_1, 2, false);
     }
-    switch (m_tool.Working_mode)
+    switch (tool.Working_mode)
     {
     case OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE:
         setHighPair(pC, C::EXTRA_FLAGS_0, 0);
@@ -694,30 +708,31 @@ void ToolTransfer::updateToolCfgFromData()
         setHighPair(pC, C::EXTRA_FLAGS_0, OvikTool::WORKING_MODE_UNNAMED_CODE);
         break;
     default:
-        qCritical().noquote() << QString::fromLatin1(shortFuncInfo(Q_FUNC_INFO)) + "not working mode defined";
+        qCritical().noquote() << QStringLiteral(
+            "ToolTransfer::updateToolCfgFromData() not working mode defined");
         break;
     }
 
-    setBitOf(pC, C::EXTRA_FLAGS_0, 5, m_tool.Activate_unscrewing_angle_value);
-    write16(pC, C::LOOSENING_END_TIGHTENING, static_cast<quint16>(m_tool.Loosening_end_tightening_value));
+    setBitOf(pC, C::EXTRA_FLAGS_0, 5, tool.Activate_unscrewing_angle_value);
+    write16(pC, C::LOOSENING_END_TIGHTENING, static_cast<quint16>(tool.Loosening_end_tightening_value));
     write16(pC, C::RUN_REVERSE_SPEED, truncated16(speeds.looseningSpeed));
     write16(pC, C::UNSCREWING_ANGLE, truncated16(speeds.unscrewingAngle));
-    if (m_tool.Tool_accessory_type != OvikTool::ACCESSORY_NONE)
+    if (tool.Tool_accessory_type != OvikTool::ACCESSORY_NONE)
     {
         // The angle an accessory turns and the speeds brought into its range, which its
         // pages show: the document handed back holds what the tool now holds.
-        m_tool.Unscrewing_angle_value = truncated16(speeds.unscrewingAngle);
-        m_tool.Loosening_at_end_enable = bLooseningAtEnd;
-        if (m_tool.speedsBroughtIntoRange())
+        tool.Unscrewing_angle_value = truncated16(speeds.unscrewingAngle);
+        tool.Loosening_at_end_enable = bLooseningAtEnd;
+        if (tool.speedsBroughtIntoRange())
         {
-            m_tool.Run_reverse_speed_value = truncated16(speeds.looseningSpeed);
-            m_tool.First_speed_value = truncated16(speeds.firstSpeed);
-            m_tool.Second_speed_value = truncated16(speeds.secondSpeed);
+            tool.Run_reverse_speed_value = truncated16(speeds.looseningSpeed);
+            tool.First_speed_value = truncated16(speeds.firstSpeed);
+            tool.Second_speed_value = truncated16(speeds.secondSpeed);
         }
     }
     write16(pC, C::UNSCREWING_SPEED, truncated16(speeds.unscrewingSpeed));
 
-    auto* pE = reinterpret_cast<quint8*>(m_toolCfg.getToolExtCfg());
+    auto* pE = reinterpret_cast<quint8*>(toolCfg.getToolExtCfg());
     if (pE == nullptr)
     {
         return;
@@ -725,36 +740,35 @@ void ToolTransfer::updateToolCfgFromData()
     write16(pE, E::LENGTH, E::BLOCK_LENGTH);
     // The nearest hundredths, as the ratio's field shows it: 38.51 is no whole number of
     // hundredths in binary, and cut it would be 38.50.
-    write16(pE, E::GEAR_RATIO, truncated16(std::round(m_tool.Tool_accessory_gear_ratio * 100.0)));
-    pE[E::REINDEX_SPEED] = static_cast<quint8>(m_tool.Tool_accessory_reindex_speed);
-    pE[E::REINDEX_POWER] = static_cast<quint8>(m_tool.Tool_accessory_reindex_power);
-    setHighPair(pE, E::ACCESSORY, m_tool.Tool_accessory_type);
-    setBitOf(pE, E::ACCESSORY, 5, m_tool.Tool_accessory_inverter);
-    setBitOf(pE, E::ACCESSORY, 4, m_tool.Tool_accessory_disabled_trigger_guard);
-    setBitOf(pC, C::FLAGS_2, 3, m_tool.Tool_lock_at_disconnection);
-    setBitOf(pC, C::FLAGS_0, 4, m_tool.Tool_block_if_fifo_result_is_full);
+    write16(pE, E::GEAR_RATIO, truncated16(std::round(tool.Tool_accessory_gear_ratio * 100.0)));
+    pE[E::REINDEX_SPEED] = static_cast<quint8>(tool.Tool_accessory_reindex_speed);
+    pE[E::REINDEX_POWER] = static_cast<quint8>(tool.Tool_accessory_reindex_power);
+    setHighPair(pE, E::ACCESSORY, tool.Tool_accessory_type);
+    setBitOf(pE, E::ACCESSORY, 5, tool.Tool_accessory_inverter);
+    setBitOf(pE, E::ACCESSORY, 4, tool.Tool_accessory_disabled_trigger_guard);
+    setBitOf(pC, C::FLAGS_2, 3, tool.Tool_lock_at_disconnection);
+    setBitOf(pC, C::FLAGS_0, 4, tool.Tool_block_if_fifo_result_is_full);
 
-    auto* pA = reinterpret_cast<quint8*>(m_toolCfg.getApplicationZone());
+    auto* pA = reinterpret_cast<quint8*>(toolCfg.getApplicationZone());
     if (pA == nullptr)
     {
         return;
     }
     // A longer text is cut so that the NUL at the field's end is always written; without a
     // date the tool keeps its own.
-    const QByteArray comment =
-        OvikUtils::commentAreaBytes(m_tool.Tool_comment_text, m_tool.Tool_comment_date);
+    const QByteArray comment = OvikUtils::commentAreaBytes(tool.Tool_comment_text, tool.Tool_comment_date);
     std::copy_n(comment.constData(), comment.size(), pA + A::COMMENT_TEXT);
-    write32(pA, A::SUB_COUNTER, m_tool.Tool_sub_counter);
-    writeBcdDate(pA, A::RESET_DATE, m_tool.Tool_reset_date);
-    setBitOf(pC, C::FLAGS_0, 6, m_tool.Tool_maintenance_alert);
-    setBitOf(pC, C::EXTRA_FLAGS_0, 4, m_tool.Tool_maintenance_next_date_checked);
-    setBitOf(pC, C::EXTRA_FLAGS_0, 3, m_tool.Tool_maintenance_sub_counter_checked);
-    writeBcdDate(pA, A::MAINTENANCE_DATE, m_tool.Tool_maintenance_next_date);
-    write32(pA, A::MAINTENANCE_SUB_COUNTER, m_tool.Tool_maintenance_subcounter);
-    setBitOf(pA, A::CROSS_THREAD_FLAGS, 7, m_tool.Cross_thread_prevention_enable);
-    write16(pA, A::CROSS_THREAD_TURNS, static_cast<quint16>(m_tool.Nb_turns_cross_thread_prevention_value));
-    setBitOf(pC, C::EXTRA_FLAGS_0, 1, m_tool.Tool_result_only_after_clutch);
-    write16(pC, C::DELAY_BEFORE_STANDBY, static_cast<quint16>(m_tool.Tool_delay_before_standby));
+    write32(pA, A::SUB_COUNTER, tool.Tool_sub_counter);
+    writeBcdDate(pA, A::RESET_DATE, tool.Tool_reset_date);
+    setBitOf(pC, C::FLAGS_0, 6, tool.Tool_maintenance_alert);
+    setBitOf(pC, C::EXTRA_FLAGS_0, 4, tool.Tool_maintenance_next_date_checked);
+    setBitOf(pC, C::EXTRA_FLAGS_0, 3, tool.Tool_maintenance_sub_counter_checked);
+    writeBcdDate(pA, A::MAINTENANCE_DATE, tool.Tool_maintenance_next_date);
+    write32(pA, A::MAINTENANCE_SUB_COUNTER, tool.Tool_maintenance_subcounter);
+    setBitOf(pA, A::CROSS_THREAD_FLAGS, 7, tool.Cross_thread_prevention_enable);
+    write16(pA, A::CROSS_THREAD_TURNS, static_cast<quint16>(tool.Nb_turns_cross_thread_prevention_value));
+    setBitOf(pC, C::EXTRA_FLAGS_0, 1, tool.Tool_result_only_after_clutch);
+    write16(pC, C::DELAY_BEFORE_STANDBY, static_cast<quint16>(tool.Tool_delay_before_standby));
 }
 
 void ToolTransfer::printTable(QByteArray& data, quint32 address, QString label)

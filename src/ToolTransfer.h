@@ -61,6 +61,13 @@ public:
     // Image to document and back.
     void updateDataFromToolCfg();
     void updateToolCfgFromData();
+    // The same conversions on any document and image: what a Read takes from `toolCfg`
+    // (zoneFieldsKept as m_zoneFieldsKept below) and what a whole Write puts into it, which
+    // also leaves in `tool` what the tool then holds.
+    static void imageToDocument(OvikToolCfg& toolCfg, OvikTool& tool, QStringList& zoneFieldsKept);
+    static void documentToImage(OvikTool& tool, OvikToolCfg& toolCfg);
+    // The 16-bit word the Write makes of a value: cut toward zero, kept to its low 16 bits.
+    static quint16 wordOf(double value);
     // After an image to document: each field of the document that the image gives whose
     // image bytes are all outside `covered` (one bit an image offset) takes `entry`'s value
     // again, so a part of the image that nothing wrote leaves the document as it was.

@@ -349,6 +349,17 @@ void ToolTransferWrite::onTransferBegin()
     }
     if (doTransfer())
     {
+        if (m_eTransferType == TRANSFER_FULL)
+        {
+            // The entry handed back holds what the tool now holds, as a Read of it would give
+            // it: each value the Write sent otherwise than stored. The counters were not read.
+            const quint32 uiCounter = m_tool.Tool_Counter;
+            const quint32 uiTotalCounter = m_tool.Tool_Total_Counter;
+            QStringList zoneKept;
+            imageToDocument(m_toolCfg, m_tool, zoneKept);
+            m_tool.Tool_Counter = uiCounter;
+            m_tool.Tool_Total_Counter = uiTotalCounter;
+        }
         m_bSucceeded = true;
         qDebug() << "ToolTransferWrite::onTransferBegin : OK";
         emit sg_toolBlobUpdated(toolDocumentText());

@@ -110,6 +110,12 @@ void messageBar::setStandingWarning(QString sText)
     showWarnings();
 }
 
+void messageBar::setStandingNote(QString sText)
+{
+    m_sStandingNote = sText;
+    showWarnings();
+}
+
 void messageBar::showWarnings()
 {
     // One text once: a warning that says what the standing text says shows it alone.
@@ -121,6 +127,10 @@ void messageBar::showWarnings()
     if (!m_sStanding.isEmpty())
     {
         texts << m_sStanding;
+    }
+    if (!m_sStandingNote.isEmpty() && m_sStandingNote != m_sWarning)
+    {
+        texts << m_sStandingNote;
     }
     if (texts.isEmpty())
     {

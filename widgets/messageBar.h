@@ -23,8 +23,9 @@ public:
 
 // The message line of the main window: information and warning labels with fixed
 // colours; error and saved labels coloured by the application style sheet through
-// their lblType property. The warning label also holds a standing text (why Write is off
-// for the shown tool): a warning shows above it, and hiding the warning leaves it.
+// their lblType property. The warning label also holds two standing texts (why Write is
+// off for the shown tool, and what its Write sends otherwise than stored): a warning shows
+// above them, and hiding the warning leaves them.
 class messageBar : public QWidget
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ public slots:
     void hideError();
     // Empty: no standing text.
     void setStandingWarning(QString sText);
+    // The second standing text, under the first; empty: none.
+    void setStandingNote(QString sText);
 
 private:
     void showWarnings();
@@ -50,6 +53,7 @@ private:
     Ui_messageBar m_ui;
     QString m_sWarning;
     QString m_sStanding;
+    QString m_sStandingNote;
     // The end of a timed warning (display types 2 and 3).
     QTimer* m_pWarningTimer = nullptr;
 };

@@ -39,30 +39,27 @@ bool mySpinBox::isEntered() const
     return m_pEntry->isEntered();
 }
 
-int mySpinBox::nearestStep(int iValue) const
+int mySpinBox::nextStep(int iValue) const
 {
     const int iStep = singleStep();
     if (iStep <= 1)
     {
         return qBound(minimum(), iValue, maximum());
     }
-    const auto down = [iStep](int v) { return v >= 0 ? v - v % iStep : v - (iStep + v % iStep) % iStep; };
-    const int iLowest = down(minimum()) < minimum() ? down(minimum()) + iStep : down(minimum());
-    const int iHighest = down(maximum());
-    const qint64 iBelow = down(iValue);
-    const qint64 iAbove = iBelow + iStep;
-    const qint64 iNearest = 2 * (qint64(iValue) - iBelow) < iStep ? iBelow : iAbove;
-    return int(qBound<qint64>(iLowest, iNearest, iHighest));
+    // Off the step, a value goes up to the step above it (toward zero below zero).
+    const qint64 iRest = iValue % iStep;
+    const qint64 iNext = iRest == 0 ? iValue : iValue > 0 ? iValue - iRest + iStep : iValue - iRest;
+    return int(qBound<qint64>(minimum(), iNext, maximum()));
 }
 
-void mySpinBox::takeNearestStep(int iTyped, int iNearest)
+void mySpinBox::takeNextStep(int iTyped, int iNext)
 {
-    setValue(iNearest);
-    m_iOldValue = iNearest;
+    setValue(iNext);
+    m_iOldValue = iNext;
     const QString sUnit = unit().isEmpty() ? QString() : " " + unit();
-    emit sg_DisplayInfo(tr("DCT_MOT_VALUE_TAKEN_AT_NEAREST_STEP")
+    emit sg_DisplayInfo(tr("DCT_MOT_VALUE_TAKEN_AT_NEXT_STEP")
                             .arg(QString::number(iTyped) + sUnit, QString::number(singleStep()) + sUnit,
-                                 QString::number(iNearest) + sUnit),
+                                 QString::number(iNext) + sUnit),
                         1);
 }
 

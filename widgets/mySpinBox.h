@@ -30,10 +30,11 @@ public:
     // The user finished an entry since the last initOldValue: the value shown is the
     // user's choice, even when it equals the value the field showed before.
     bool isEntered() const;
-    // The multiple of the single step nearest to iValue inside the range (a tie goes up).
-    int nearestStep(int iValue) const;
-    // Shows iNearest in place of iTyped, which is off the step, and says so in the hint.
-    void takeNearestStep(int iTyped, int iNearest);
+    // The first multiple of the single step at or above iValue, within the range: a value
+    // past the last step is taken as the maximum.
+    int nextStep(int iValue) const;
+    // Shows iNext in place of iTyped, which is off the step, and says so in the hint.
+    void takeNextStep(int iTyped, int iNext);
 
 signals:
     void sg_addUndo(CmdUndoBase*);

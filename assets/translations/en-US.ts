@@ -1480,6 +1480,10 @@
       <translation>Romanian</translation>
     </message>
     <message>
+      <source>DCT_MOT_ROWS_AND_MORE</source>
+      <translation>%1 and %2 more</translation>
+    </message>
+    <message>
       <source>DCT_MOT_RPM</source>
       <translation>rpm</translation>
     </message>
@@ -1868,8 +1872,8 @@
       <translation>With the %1 on the %2 page the Write sends %3.</translation>
     </message>
     <message>
-      <source>DCT_MOT_HIDDEN_VALUE_WRITTEN</source>
-      <translation>%1 on the %2 page, hidden now: stored %3, the Write sends %4.</translation>
+      <source>DCT_MOT_HIDDEN_VALUE_WRITTEN_SHORT</source>
+      <translation>%1 (%2 page, hidden) %3 to %4</translation>
     </message>
     <message>
       <source>DCT_MOT_STRAIGHT</source>
@@ -1950,6 +1954,10 @@
     <message>
       <source>DCT_MOT_THE_HOST_WAS_NOT_FOUND</source>
       <translation>The host was not found</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_THIRD_SPEED</source>
+      <translation>Third speed</translation>
     </message>
     <message>
       <source>DCT_MOT_TIGHTENING_AND_RUNREVERSE</source>
@@ -2248,8 +2256,12 @@
       <translation>The value was out of range and was changed to %1</translation>
     </message>
     <message>
-      <source>DCT_MOT_VALUE_TAKEN_AT_NEAREST_STEP</source>
-      <translation>%1 is off the field's step of %2: it is taken as %3, the nearest step.</translation>
+      <source>DCT_MOT_VALUE_TAKEN_AT_NEXT_STEP</source>
+      <translation>%1 is off the field's step of %2: it is taken as %3, the next step.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_VALUE_WRITTEN_SHORT</source>
+      <translation>%1 (%2 page) %3 to %4</translation>
     </message>
     <message>
       <source>DCT_MOT_VERSION</source>
@@ -2718,6 +2730,18 @@
     <message>
       <source>DCT_MOT_WRITE_PARAMETERS_TO_TOOL</source>
       <translation>Write parameters to tool</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_SENDS_OTHER_VALUES</source>
+      <translation>The Write sends values otherwise than stored: %1.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_SENDS_OTHER_VALUES_HEADING</source>
+      <translation>The Write sends these values otherwise than stored:</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WRITE_SENDS_OTHER_VALUES_SEE_PAGE</source>
+      <translation>The Write sends other values than stored for: %1; see the %2 page.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_SERIAL_NUMBER</source>

@@ -868,9 +868,12 @@ TEST_F(FinishedEntryRule, ARefusedStepFromTypedTextEndsTheEntry)
         // Its value follows no typing: the step is refused from the value entered before.
         {1, "spBxTurnAtEnd", OvikTool::ACCESSORY_NONE, "*45|*90v", "90", 2},
         {1, "spBxTurnAtEnd", OvikTool::ACCESSORY_NONE, "*45|*1v", "45", 1},
-        // 65535 is taken at its nearest step, 65520, from which a step up is not refused:
-        // it goes from the typed 90.
-        {1, "spBxTurnAtEnd", OvikTool::ACCESSORY_NONE, "*65535|*90w", "135", 2},
+        // 65535, the maximum, stays as typed: the wheel's step up from it is refused and
+        // ends the entry of 90 typed over it, as Return would.
+        {1, "spBxTurnAtEnd", OvikTool::ACCESSORY_NONE, "*65535|*90w", "90", 2},
+        // Off the step below the maximum, it goes to the step above: a step up from there
+        // goes from the typed 90.
+        {1, "spBxTurnAtEnd", OvikTool::ACCESSORY_NONE, "*65400|*90w", "135", 2},
     };
     for (const auto& row : rows)
     {

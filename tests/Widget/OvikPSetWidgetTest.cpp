@@ -357,7 +357,7 @@ TEST_F(OvikPSetWidgetTest, RadioButtonsShowTheirMessageAndAreStored)
     EXPECT_EQ(stack.count(), 3);
 }
 
-// The angle is taken at the nearest multiple of 45 inside the field's range once the entry
+// The angle is taken at the next multiple of 45 above it inside the field's range once the entry
 // is finished (Return or leaving the field), not while the digits are typed, and the hint
 // says so; each entry is one undo entry, and after its undo and redo the page shows what
 // is stored.
@@ -369,9 +369,10 @@ TEST_F(OvikPSetWidgetTest, LooseningAngleIsRoundedWhenTheEntryIsFinished)
         bool bLeave; // finished by leaving the field, else by Return
         int iStored;
     };
-    const Case cases[] = {{"50", false, 45},       {"45", true, 45},   {"90", false, 90},
-                          {"500", false, 495},     {"540", true, 540}, {"500", true, 495},
-                          {"65535", false, 65520}, {"135", true, 135}, {"46", false, 45},
+    // The field's maximum, off the step, stays as typed.
+    const Case cases[] = {{"50", false, 90},       {"45", true, 45},       {"90", false, 90},
+                          {"500", false, 540},     {"540", true, 540},     {"500", true, 540},
+                          {"65535", false, 65535}, {"65530", true, 65535}, {"46", false, 90},
                           {"68", true, 90}};
     storeTool("T1", [](OvikTool& t) { t.Loosening_at_end_enable = true; });
     load("T1");
@@ -401,7 +402,7 @@ TEST_F(OvikPSetWidgetTest, LooseningAngleIsRoundedWhenTheEntryIsFinished)
         EXPECT_EQ(angle->value(), c.iStored);
         EXPECT_EQ(stored("T1")->Loosening_end_tightening_value, static_cast<quint32>(c.iStored));
         // A value off the step is said to be taken at the step, the others are not.
-        const QString sTaken = QCoreApplication::translate("mySpinBox", "DCT_MOT_VALUE_TAKEN_AT_NEAREST_STEP")
+        const QString sTaken = QCoreApplication::translate("mySpinBox", "DCT_MOT_VALUE_TAKEN_AT_NEXT_STEP")
                                    .arg(QString(c.pcTyped) + " " + QString::fromUtf8("\u00B0"),
                                         QString("45 ") + QString::fromUtf8("\u00B0"),
                                         QString::number(c.iStored) + " " + QString::fromUtf8("\u00B0"));
@@ -820,8 +821,8 @@ TEST_F(OvikPSetWidgetTest, AValueTheUserEntersIsStoredEvenWhenTheFieldShowedIt)
              t.Loosening_at_end_enable = true;
              t.Loosening_end_tightening_value = 70000;
          },
-         // The field's maximum is off its step: it is taken at the nearest step.
-         [&] { typeAngle("65535"); }, [](OvikTool& t) { t.Loosening_end_tightening_value = 65520; }},
+         // The field's maximum is off its step: it stays as typed.
+         [&] { typeAngle("65535"); }, [](OvikTool& t) { t.Loosening_end_tightening_value = 65535; }},
         {"speed with a fraction", [](OvikTool& t) { t.First_speed_value = 600.4; },
          [this] { typeInto("mylEdt_TighteningSpeed_1", "600"); },
          [](OvikTool& t) { t.First_speed_value = 600; }},

@@ -526,10 +526,10 @@ namespace
 {
 // With an accessory the Write brings the run-reverse and second speeds into the range its
 // ratio leaves (10 to 1200 rpm here, at 2.00): a page shows that speed where it shows the
-// field, its note the stored one and why; the accessory page names each row the pages hide
-// that the Write sends otherwise, and follows the other pages' changes when it shows. A
-// display or a save stores nothing.
-TEST_F(StoredValuesFieldsCannotShow, AnAccessoryShowsTheSpeedsTheWriteSendsAndNamesTheHiddenOnes)
+// field, its note the stored one and why. A display or a save stores nothing. (The
+// accessory page's list of what the Write changes comes from the program's Write: the
+// window's tests check it.)
+TEST_F(StoredValuesFieldsCannotShow, AnAccessoryShowsTheSpeedsTheWriteSends)
 {
     EnglishTexts english;
     ASSERT_TRUE(english.loaded());
@@ -545,66 +545,27 @@ TEST_F(StoredValuesFieldsCannotShow, AnAccessoryShowsTheSpeedsTheWriteSendsAndNa
         QString runReverseNote;
         QString secondShown; // empty: hidden
         QString secondNote;
-        QStringList hiddenNote;
     };
     const QString sSends = "With the %1 on the Tool accessory page the Write sends %2 rpm.";
     const QString sClosed = "Closed crowfoot";
     const QString sOpen = "Open crowfoot";
-    const QString sLoosening =
-        "Loosening end tightening on the PSet page, hidden now: stored On, the Write sends Off.";
     const Row rows[] = {
-        {"closed crowfoot, run-reverse 5000",
-         OvikTool::ACCESSORY_CLOSED_CROWFOOT,
-         2,
-         5000,
-         300,
-         false,
-         "1200",
-         "Stored value: 5000 rpm. " + sSends.arg(sClosed, "1200"),
-         "300",
-         "(hidden)",
-         {}},
-        {"closed crowfoot, second speed 0",
-         OvikTool::ACCESSORY_CLOSED_CROWFOOT,
-         2,
-         500,
-         0,
-         true,
-         "500",
-         "(hidden)",
-         "10",
-         "Stored value: Downshift speed 0 rpm. " + sSends.arg(sClosed, "10"),
-         {sLoosening}},
-        {"open crowfoot, one speed, hidden 0 and 65535",
-         OvikTool::ACCESSORY_OPEN_CROWFOOT,
-         1,
-         0,
-         65535,
-         true,
-         QString(),
-         "(hidden)",
-         QString(),
-         "(hidden)",
-         {"Run reverse speed on the Tool page, hidden now: stored 0 rpm, the Write sends 10 rpm. The Tool "
-          "page "
-          "shows it while the open crowfoot is not chosen.",
-          "Downshift speed on the PSet page, hidden now: stored 65535 rpm, the Write sends 1200 rpm. The "
-          "PSet "
-          "page shows it with two speeds.",
-          sLoosening}},
-        {"no accessory", OvikTool::ACCESSORY_NONE, 2, 500, 0, true, "500", "(hidden)", "0", "(hidden)", {}},
+        {"closed crowfoot, run-reverse 5000", OvikTool::ACCESSORY_CLOSED_CROWFOOT, 2, 5000, 300, false,
+         "1200", "Stored value: 5000 rpm. " + sSends.arg(sClosed, "1200"), "300", "(hidden)"},
+        {"closed crowfoot, second speed 0", OvikTool::ACCESSORY_CLOSED_CROWFOOT, 2, 500, 0, true, "500",
+         "(hidden)", "10", "Stored value: Downshift speed 0 rpm. " + sSends.arg(sClosed, "10")},
+        {"open crowfoot, one speed, hidden 0 and 65535", OvikTool::ACCESSORY_OPEN_CROWFOOT, 1, 0, 65535, true,
+         QString(), "(hidden)", QString(), "(hidden)"},
+        {"no accessory", OvikTool::ACCESSORY_NONE, 2, 500, 0, true, "500", "(hidden)", "0", "(hidden)"},
     };
     auto* toolPage = page("wdgOvikTool");
     auto* psetPage = page("wdgOvikPset");
-    auto* accessoryPage = page("wdgOvikToolAccessory");
     auto* runReverse = field<QLineEdit>("wdgOvikTool", "mylEdtRunReverseSpeed");
     auto* second = field<QLineEdit>("wdgOvikPset", "mylEdt_TighteningSpeed_2");
     auto* runReverseNote = toolPage->findChild<StoredValueNote*>("mylEdtRunReverseSpeedStoredNote");
     auto* secondNote = psetPage->findChild<StoredValueNote*>("mylEdt_TighteningSpeed_2StoredNote");
-    auto* hiddenNote = accessoryPage->findChild<QLabel*>("lblHiddenValuesWritten");
     ASSERT_NE(runReverseNote, nullptr);
     ASSERT_NE(secondNote, nullptr);
-    ASSERT_NE(hiddenNote, nullptr);
     const auto shown = [](QWidget* pPage, QLineEdit* pField)
     { return pField->isVisibleTo(pPage) ? pField->text() : QString(); };
     const auto noteGives = [](QWidget* pPage, QLabel* pNote)
@@ -631,8 +592,6 @@ TEST_F(StoredValuesFieldsCannotShow, AnAccessoryShowsTheSpeedsTheWriteSendsAndNa
         EXPECT_EQ(noteGives(toolPage, runReverseNote), row.runReverseNote);
         EXPECT_EQ(shown(psetPage, second), row.secondShown);
         EXPECT_EQ(noteGives(psetPage, secondNote), row.secondNote);
-        EXPECT_EQ(noteGives(accessoryPage, hiddenNote),
-                  row.hiddenNote.isEmpty() ? QString("(hidden)") : row.hiddenNote.join('\n'));
         // No Write-off: the Write sends what the pages show.
         EXPECT_TRUE(tool.bToolValid) << tool.stateReason().toStdString();
         for (auto& p : pages)
@@ -643,42 +602,13 @@ TEST_F(StoredValuesFieldsCannotShow, AnAccessoryShowsTheSpeedsTheWriteSendsAndNa
         stack.clear();
     }
 
-    // The PSet page shows the second speed: the accessory page, shown again, no longer names it.
+    // Two speeds: the PSet page shows the second speed the Write sends, its note the stored one.
     showEverywhere("AS3");
     auto* count = field<QComboBox>("wdgOvikPset", "cBxMotorControlSpeedControl");
     count->setCurrentIndex(count->findData(1));
     ASSERT_EQ(tool.Number_speed_enable, 2u);
-    accessoryPage->hide();
-    accessoryPage->show();
-    EXPECT_FALSE(hiddenNote->text().contains("Downshift speed")) << hiddenNote->text().toStdString();
-    EXPECT_TRUE(hiddenNote->text().contains("Run reverse speed")) << hiddenNote->text().toStdString();
     EXPECT_EQ(second->text(), "1200");
     EXPECT_EQ(noteGives(psetPage, secondNote),
               "Stored value: Downshift speed 65535 rpm. " + sSends.arg(sOpen, "1200"));
-
-    // The user chooses the open crowfoot on a tool that tightens only, reverses alternately,
-    // turns 900 degrees to unscrew and loosens at the end: the Write sends the open
-    // crowfoot's own values in their place, which the page names.
-    OvikTool plain = baseTool();
-    plain.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_ONLY;
-    plain.Reverse_mode = true;
-    plain.Unscrewing_angle_value = 900;
-    plain.Number_speed_enable = 1;
-    plain.Run_reverse_speed_value = 500;
-    store("PLAIN", plain);
-    showEverywhere("PLAIN");
-    EXPECT_EQ(noteGives(accessoryPage, hiddenNote), "(hidden)");
-    click(field<QAbstractButton>("wdgOvikToolAccessory", "rBtnTubenut"));
-    ASSERT_EQ(tool.Tool_accessory_type, OvikTool::ACCESSORY_OPEN_CROWFOOT);
-    EXPECT_EQ(noteGives(accessoryPage, hiddenNote),
-              QStringList(
-                  {QString::fromUtf8("Unscrew angle max on the Tool page, hidden now: stored 900\u00B0, the "
-                                     "Write sends 360\u00B0."),
-                   sLoosening,
-                   "Working mode on the Tool page, hidden now: stored Tightening only, the Write sends "
-                   "Tightening and run reverse.",
-                   "Reverse mode on the Tool page, hidden now: stored Alternate, the Write sends Reverse "
-                   "once."})
-                  .join('\n'));
 }
 } // namespace

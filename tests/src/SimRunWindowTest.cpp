@@ -13,6 +13,7 @@
 #include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
 #include "ToolDeceleration.h"
+#include "ToolWriteChanges.h"
 #include "TransferWidget.h"
 #include "WindowOverSimulator.h"
 #include "myLabelDisplayInfo.h"
@@ -577,7 +578,9 @@ TEST_F(SimRunWindow, AReadTheDockCutsShortLeavesTheEntryAsStoredAndTheWindowUsab
     QObject::connect(page, &TransferWidget::sg_finalState, page,
                      [&] { sShown = window->findChild<QLabel*>("lblDisplayWarning")->text(); });
     EXPECT_TRUE(press("pBtnRead").isEmpty());
-    EXPECT_EQ(sShown, QCoreApplication::translate("QObject", ToolTransfer::kReasonUnreliableTool));
+    // Its first line; what the entry's Write would change may stand under it.
+    EXPECT_EQ(sShown.section('\n', 0, 0),
+              QCoreApplication::translate("QObject", ToolTransfer::kReasonUnreliableTool));
     EXPECT_EQ(db()->getToolListID(), tools);
     EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
 
@@ -672,7 +675,8 @@ TEST_P(SimRunWindowOfABusyTool, AToolBusyFromTheStartOfAPhaseIsSaidNotToAnswerRe
     QObject::disconnect(shown);
     // The phase the row means: the identification ends before the Read begins.
     EXPECT_EQ(readStarted.count() > 0, row.bReadStarted);
-    EXPECT_EQ(sShown, sUnreliable);
+    // Its first line; what the entry's Write would change may stand under it.
+    EXPECT_EQ(sShown.section('\n', 0, 0), sUnreliable);
     EXPECT_EQ(sRejection, QString());
     EXPECT_EQ(db()->getToolListID(), tools);
     EXPECT_EQ(db()->getToolBlob(tools.first()), sStored);
@@ -893,7 +897,7 @@ TEST_F(SimRunWindow, ReadAndWriteStayOffFromTheStartOfTheIdentificationToTheOutc
     EXPECT_EQ(readStarted.count(), 0);
     EXPECT_EQ(writeStarted.count(), 0);
     EXPECT_EQ(finalState.count(), 1);
-    EXPECT_EQ(window->findChild<QLabel*>("lblDisplayWarning")->text(),
+    EXPECT_EQ(window->findChild<QLabel*>("lblDisplayWarning")->text().section('\n', 0, 0),
               QCoreApplication::translate("QObject", ToolTransfer::kReasonUnreliableTool));
     // The outcome gives the buttons back; the entry and the tool are as they were.
     EXPECT_TRUE(pRead->isEnabled());
@@ -1520,11 +1524,18 @@ protected:
         EXPECT_EQ(button("pBtnWrite")->isEnabled(), bValid);
         auto* pReason = window->findChild<QLabel*>("lblDisplayWarning");
         ASSERT_NE(pReason, nullptr);
-        EXPECT_EQ(pReason->isVisible(), !bValid);
         if (!bValid)
         {
+            EXPECT_TRUE(pReason->isVisible());
             EXPECT_EQ(pReason->text(), shown.stateReason());
             EXPECT_FALSE(pReason->text().startsWith("DCT_MOT_")) << pReason->text().toStdString();
+        }
+        else
+        {
+            // At the most what the Write sends otherwise than stored.
+            EXPECT_TRUE(!pReason->isVisible() ||
+                        pReason->text() == ToolWriteChanges::line(ToolWriteChanges::of(shown), true))
+                << pReason->text().toStdString();
         }
     }
 };
@@ -1680,8 +1691,8 @@ TEST_F(SimRunWindowUndo, ATypedRunReverseAngleIsOneEntryAndAWriteSendsWhatItStor
     typeOver("500", Qt::Key_Tab);
     ASSERT_TRUE(after.unserialize(stored()));
     EXPECT_EQ(after.Unscrewing_angle_value, 500u);
-    // The loosening angle follows at its nearest step.
-    EXPECT_EQ(after.Loosening_end_tightening_value, 495u);
+    // The loosening angle follows at the next step above.
+    EXPECT_EQ(after.Loosening_end_tightening_value, 540u);
     EXPECT_EQ(stack()->count(), iEntries + 2);
     EXPECT_EQ(saved.count(), 2);
     expectShowsStored("entered");
@@ -1692,7 +1703,7 @@ TEST_F(SimRunWindowUndo, ATypedRunReverseAngleIsOneEntryAndAWriteSendsWhatItStor
     const auto be16 = [&memory](int iAt)
     { return static_cast<quint8>(memory.at(iAt)) << 8 | static_cast<quint8>(memory.at(iAt + 1)); };
     EXPECT_EQ(be16(0x6A), 500);
-    EXPECT_EQ(be16(0x7A), 495);
+    EXPECT_EQ(be16(0x7A), 540);
 }
 
 namespace

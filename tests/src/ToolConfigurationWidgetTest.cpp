@@ -1002,12 +1002,12 @@ TEST_P(FrameEditUndoEntry, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedV
         {"run-reverse angle typed over 360, left", angleTool,
          [&] { typeOver(spin("spBxRunReverseAngle"), "2160", Qt::Key_Tab); },
          [](OvikTool& t) { t.Unscrewing_angle_value = 2160; }, " / SpinBox[spBxRunReverseAngle] 360 > 2160"},
-        {"run-reverse angle off the step rounds the loosening angle", angleTool,
+        {"run-reverse angle off the step takes the loosening angle to the next step", angleTool,
          [&] { typeOver(spin("spBxRunReverseAngle"), "500", Qt::Key_Return); },
          [](OvikTool& t)
          {
              t.Unscrewing_angle_value = 500;
-             t.Loosening_end_tightening_value = 495;
+             t.Loosening_end_tightening_value = 540;
          },
          " / SpinBox[spBxRunReverseAngle] 360 > 500"},
         {"run-reverse angle by the arrow key", angleTool,
@@ -1019,7 +1019,7 @@ TEST_P(FrameEditUndoEntry, OneFinishedEntryOfAFieldIsOneEntryStoringTheFinishedV
          [](OvikTool& t) { t.Unscrewing_angle_value = 405; }, " / SpinBox[spBxRunReverseAngle] 360 > 405"},
         {"loosening angle off the step", angleTool,
          [&] { typeOver(spin("spBxTurnAtEnd"), "500", Qt::Key_Return); },
-         [](OvikTool& t) { t.Loosening_end_tightening_value = 495; }, " / SpinBox[spBxTurnAtEnd] 180 > 500"},
+         [](OvikTool& t) { t.Loosening_end_tightening_value = 540; }, " / SpinBox[spBxTurnAtEnd] 180 > 500"},
         {"gear ratio",
          [](OvikTool& t)
          {

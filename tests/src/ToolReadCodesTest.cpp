@@ -22,6 +22,7 @@
 #include <iterator>
 #include <random>
 #include <tuple>
+#include <vector>
 
 // The codes a Read brings from the tool's discrete fields, each code its bits can hold,
 // over generated images of every shipped tool type: either the Read refuses the image and
@@ -73,6 +74,33 @@ constexpr int UNSCREWING_ANGLE = 0x6A;
 constexpr int MIN_SPEED = 0x70;
 constexpr int EXT = 0x198;          // the extended configuration in the memory
 constexpr int EXT_LENGTH = 0x02;    // its length word, which the Write sets
+
+// The image's places a Write sets from an entry's fields, by the texts of the rows that
+// hold them (the label of each speed count).
+struct WrittenRow
+{
+    int iOffset;
+    int iSize;
+    quint8 ucMask;
+    std::vector<const char*> labelIds;
+};
+const std::vector<WrittenRow>& writtenRows()
+{
+    static const std::vector<WrittenRow> rows = {
+        {FIRST_SPEED, 2, 0xFF, {"DCT_MOT_SPEED", "DCT_MOT_RUNDOWN_SPEED", "DCT_MOT_START_UP_SPEED"}},
+        {SECOND_SPEED, 2, 0xFF, {"DCT_MOT_DOWNSHIFT_SPEED", "DCT_MOT_RUNDOWN_SPEED"}},
+        {THIRD_SPEED, 2, 0xFF, {"DCT_MOT_THIRD_SPEED", "DCT_MOT_DOWNSHIFT_SPEED"}},
+        {RUN_REVERSE_SPEED, 2, 0xFF, {"DCT_MOT_RUN_REVERSE_SPEED"}},
+        {UNSCREWING_ANGLE, 2, 0xFF, {"DCT_MOT_UNSCREW_ANGLE_MAX"}},
+        {MODE_BYTE, 1, 0xC0, {"DCT_MOT_WORKING_MODE"}},
+        {0x31, 1, 0x04, {"DCT_MOT_REVERSE_MODE"}},
+        {0x3B, 1, 0x01, {"DCT_MOT_LOOSENING_END_TIGHTENING"}},
+        {SPEEDS_BYTE, 1, 0x20, {"DCT_MOT_SPEED_CONTROL"}},
+        {FIRST_TURNS, 1, 0xFF, {"DCT_MOT_NB_TURNS", "DCT_MOT_START_UP_NB_TURNS"}},
+        {SECOND_TURNS, 1, 0xFF, {"DCT_MOT_RUNDOWN_NB_TURNS", "DCT_MOT_SPEED_CONTROL"}},
+    };
+    return rows;
+}
 constexpr quint16 GEAR_RATIO = 250; // 2.5 in hundredths
 
 // The angles a tool may hold: the edges of the page's range and of the field's 16 bits,
@@ -287,18 +315,15 @@ TEST_P(ToolReadCodesOfAMode,
                     ASSERT_TRUE(notHeld.isEmpty()) << p.text() << ": " << notHeld.join(", ").toStdString();
                     read.updateDataFromToolCfg();
 
-                    // The entry loads as the tool list loads it, with the tool's values: the
-                    // open crowfoot's pages hide the mode, which it runs as tightening and
-                    // run-reverse; the closed crowfoot's show the tool's own.
+                    // The entry loads as the tool list loads it, with the tool's values, the
+                    // mode and reverse the open crowfoot's pages hide too (its Write sends its
+                    // own, which the pages say).
                     const QString sDocument = toolDocumentText(read.tool());
                     OvikTool loaded;
                     ASSERT_TRUE(loaded.unserialize(sDocument)) << p.text();
                     EXPECT_EQ(int(loaded.Tool_accessory_type), iAccessory) << p.text();
-                    EXPECT_EQ(loaded.Working_mode, iAccessory == 2
-                                                       ? OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE
-                                                       : modeOfCode(iMode))
-                        << p.text();
-                    EXPECT_EQ(loaded.Reverse_mode, iAccessory != 2 && ((p.flags[1] >> 2) & 1)) << p.text();
+                    EXPECT_EQ(loaded.Working_mode, modeOfCode(iMode)) << p.text();
+                    EXPECT_EQ(loaded.Reverse_mode, ((p.flags[1] >> 2) & 1) != 0) << p.text();
                     EXPECT_EQ(loaded.Unscrewing_angle_value, p.usAngle) << p.text();
                     // What the Tool page shows and the Write sends.
                     EXPECT_EQ(loaded.unscrewingAngleWritten(), iAccessory != 0 ? 360u : p.usAngle)
@@ -514,28 +539,37 @@ TEST_P(ToolReadSpeedsOfACount, AToolJustReadIsRefusedOnlyForAShownSpeedAndWrites
                                                        : loaded.Second_speed_value;
                         EXPECT_EQ(shownRunReverse, usRunReverse) << p.text();
                         EXPECT_EQ(shownSecond, usSecond) << p.text();
-                        // The accessory page names each hidden row the Write sends otherwise.
-                        QStringList named;
-                        if (iAccessory == 2 && usRunReverse != p.speeds[3])
-                            named << tr("DCT_MOT_RUN_REVERSE_SPEED");
-                        if (iAccessory != 0 && iSpeeds == 1 && usSecond != p.speeds[1])
-                            named << tr("DCT_MOT_DOWNSHIFT_SPEED");
-                        if (iAccessory == 2 && p.usAngle != 360)
-                            named << tr("DCT_MOT_UNSCREW_ANGLE_MAX");
-                        if (iAccessory != 0 && (p.flags[5] & 0x01) != 0)
-                            named << tr("DCT_MOT_LOOSENING_END_TIGHTENING");
-                        const QStringList sentences = loaded.hiddenValuesWritten();
-                        EXPECT_EQ(sentences.size(), named.size())
-                            << p.text() << ": " << sentences.join(" | ").toStdString();
-                        for (int i = 0; i < std::min(sentences.size(), named.size()); ++i)
-                            EXPECT_TRUE(sentences.at(i).startsWith(named.at(i)))
-                                << p.text() << ": " << sentences.at(i).toStdString();
-
                         TransferUnderTest write;
                         setImage(write.image(), memory);
                         write.tool().copyFrom(loaded);
                         write.updateToolCfgFromData();
                         const QByteArray written = imageOf(write.image());
+                        // The pages name each row whose bytes the Write changes in the tool,
+                        // and no other.
+                        const QStringList sentences = loaded.hiddenValuesWritten();
+                        QStringList unnamed;
+                        int iChanged = 0;
+                        for (const WrittenRow& row : writtenRows())
+                        {
+                            bool bChanged = false;
+                            for (int i = row.iOffset; i < row.iOffset + row.iSize; ++i)
+                                bChanged = bChanged ||
+                                           ((quint8(memory.at(i)) ^ quint8(written.at(i))) & row.ucMask) != 0;
+                            if (!bChanged)
+                                continue;
+                            ++iChanged;
+                            bool bNamed = false;
+                            for (const char* pcId : row.labelIds)
+                                for (const QString& sSentence : sentences)
+                                    bNamed = bNamed || sSentence.startsWith(tr(pcId) + " (");
+                            if (!bNamed)
+                                unnamed << QString("0x%1").arg(row.iOffset, 0, 16);
+                        }
+                        EXPECT_TRUE(unnamed.isEmpty()) << p.text() << ": " << unnamed.join(", ").toStdString()
+                                                       << " not in " << sentences.join(" | ").toStdString();
+                        EXPECT_EQ(sentences.size(), iChanged)
+                            << p.text() << ": " << sentences.join(" | ").toStdString();
+
                         const quint8* c = write.cfg();
                         EXPECT_EQ(qFromLittleEndian<quint16>(c + RUN_REVERSE_SPEED), usRunReverse)
                             << p.text();

@@ -107,7 +107,7 @@ TEST_F(ToolReadThenWrite, DatesTheToolLacksAndAZeroGearRatioComeBackAsTheToolHel
 // The closed crowfoot at 2.5 on this type runs 60 to 620 rpm at its output. A tool holding
 // one speed, a hidden second speed of 65535, a run-reverse speed of 0 and loosening at the
 // end on (the tool's byte 0x3B 82): its entry, read, is writable with no edit, the accessory
-// page names the hidden rows the Write sends otherwise, and the Write sends the speeds
+// page names each value the Write sends otherwise, and the Write sends the speeds
 // brought into that range and loosening at the end off (0x3B 02), which the document it
 // hands back holds.
 TEST_F(ToolReadThenWrite, AClosedCrowfootToolIsWrittenWithItsSpeedsInTheGearedRangeAndNoLooseningAtTheEnd)
@@ -134,12 +134,14 @@ TEST_F(ToolReadThenWrite, AClosedCrowfootToolIsWrittenWithItsSpeedsInTheGearedRa
     EXPECT_TRUE(read.Loosening_at_end_enable);
     QString sReason;
     EXPECT_TRUE(read.checkToolSpeeds(&sReason)) << sReason.toStdString();
-    EXPECT_EQ(
-        read.hiddenValuesWritten(),
-        QStringList(
-            {"Downshift speed on the PSet page, hidden now: stored 65535 rpm, the Write sends 620 "
-             "rpm. The PSet page shows it with two speeds.",
-             "Loosening end tightening on the PSet page, hidden now: stored On, the Write sends Off."}));
+    // Every value the Write sends otherwise, hidden or shown with its note: the one speed's
+    // unused turn count too.
+    EXPECT_EQ(read.hiddenValuesWritten(),
+              QStringList({"Nb turns (PSet page, hidden) 47 to 0",
+                           "Downshift speed (PSet page, hidden) 65535 rpm to 620 rpm",
+                           "Loosening end tightening (PSet page, hidden) On to Off",
+                           "Run reverse speed (Tool page) 0 rpm to 60 rpm",
+                           QString::fromUtf8("Unscrew angle max (Tool page) 59888\u00B0 to 360\u00B0")}));
 
     ASSERT_TRUE(writeBack());
     const QByteArray after = memory();

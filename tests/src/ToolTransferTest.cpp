@@ -477,7 +477,10 @@ TEST(ToolTransfer, ErasedSubCounterReadsAsZeroAndIsZeroedInTheImage)
     EXPECT_EQ(le32(transfer.zone(), 0x36), 0u);
 }
 
-TEST(ToolTransfer, FittedAccessoryClearsTheModesItCannotRun)
+// The open crowfoot tightens and runs reverse once, without loosening at the end: a Read
+// keeps what the tool holds (the pages say what the Write sends in its place), the Write
+// sends the crowfoot's own values and hands back the document as the tool then holds it.
+TEST(ToolTransfer, OpenCrowfootReadKeepsTheModesAndItsWriteSendsItsOwn)
 {
     TransferUnderTest transfer;
     setBit(transfer.cfg(), 0x3B, 0); // loosening at end
@@ -486,14 +489,16 @@ TEST(ToolTransfer, FittedAccessoryClearsTheModesItCannotRun)
     transfer.ext()[0x09] = 0x80;     // accessory 2
     transfer.updateDataFromToolCfg();
     EXPECT_EQ(transfer.tool().Tool_accessory_type, OvikTool::ACCESSORY_OPEN_CROWFOOT);
-    EXPECT_FALSE(transfer.tool().Reverse_mode);
-    EXPECT_EQ(transfer.tool().Working_mode, OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE);
-    // The loosening at the end stays as the tool holds it, which the accessory page names;
-    // the Write sends it off, and hands back the document as the tool then holds it.
+    EXPECT_TRUE(transfer.tool().Reverse_mode);
+    EXPECT_EQ(transfer.tool().Working_mode, OvikTool::WORKING_MODE_RUNREVERSE_ONLY);
     EXPECT_TRUE(transfer.tool().Loosening_at_end_enable);
     transfer.updateToolCfgFromData();
     EXPECT_EQ(transfer.cfg()[0x3B] & 0x01, 0);
+    EXPECT_EQ(transfer.cfg()[0x31] & 0x04, 0);
+    EXPECT_EQ(transfer.cfg()[0x3A] & 0xC0, 0);
     EXPECT_FALSE(transfer.tool().Loosening_at_end_enable);
+    EXPECT_FALSE(transfer.tool().Reverse_mode);
+    EXPECT_EQ(transfer.tool().Working_mode, OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE);
 }
 
 TEST(ToolTransfer, CommentDateIsOfThisCenturyAndWrittenBackAsRead)

@@ -201,8 +201,10 @@ protected:
         for (QString sLine : shownValues(frame(), "m_wdgWifi"))
         {
             const QString sWidget = sLine.section(" = ", 0, 0).section('/', -1);
+            // The accessory page's note of what a Write changes is no field: once written,
+            // the entry holds what the tool holds and the note goes (checked below).
             if (sLine.startsWith("scrollArea/") || sLine.contains("Warning = ") ||
-                hiddenWidgets.contains(sWidget))
+                hiddenWidgets.contains(sWidget) || sWidget == "lblHiddenValuesWritten")
                 continue;
             if (sLine.endsWith(" (disabled)"))
                 sLine.chop(int(qstrlen(" (disabled)")));
@@ -255,6 +257,10 @@ TEST_P(TransferDocumentWindow, EveryPageShowsAfterAWriteAndAReadWhatItShowedBefo
     // The pages are made on their first use: their fields are compared by name.
     for (const QString& sLine : differingValues(shownFields(before), shownBefore))
         found << "shown after | before: " + sLine;
+    const auto* pWriteChanges = frame()->findChild<QLabel*>("lblHiddenValuesWritten");
+    if (pWriteChanges != nullptr && !pWriteChanges->text().isEmpty())
+        found << "after the Write the accessory page still names what a Write changes: " +
+                     pWriteChanges->text();
     EXPECT_TRUE(found.isEmpty()) << "seed " << kWindowSeed
                                  << "\ndocument: " << TransferDocumentTable::describe(before).toStdString()
                                  << "\n"

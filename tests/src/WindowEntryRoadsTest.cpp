@@ -281,16 +281,20 @@ protected:
         }
         return values;
     }
-    // The field shows the typed value, or the step of its field nearest to it.
+    // The field shows the typed value, or (a field that takes only its steps) the step next
+    // above it, its maximum past the last step.
     static bool sameValue(QWidget* pField, const QString& sTyped)
     {
         const QString sShown = textOf(pField);
         auto* pSpin = qobject_cast<QSpinBox*>(pField);
         if (pSpin != nullptr && pSpin->singleStep() > 1)
         {
-            const int iShown = sShown.toInt();
             const int iTyped = sTyped.toInt();
-            return 2 * qAbs(iShown - iTyped) <= pSpin->singleStep();
+            const int iStep = pSpin->singleStep();
+            const int iRest = iTyped % iStep;
+            const int iNext = iRest == 0 ? iTyped : iTyped > 0 ? iTyped - iRest + iStep : iTyped - iRest;
+            return sShown.toInt() == qBound(pSpin->minimum(), iTyped, pSpin->maximum()) ||
+                   sShown.toInt() == qBound(pSpin->minimum(), iNext, pSpin->maximum());
         }
         return sameText(sShown, sTyped);
     }

@@ -13,6 +13,7 @@
 #include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
 #include "ToolListWidget.h"
+#include "ToolWriteChanges.h"
 #include "TransferWidget.h"
 #include "WindowOverSimulator.h"
 
@@ -53,7 +54,10 @@
 // selected says why in view, and the field it names is in view; Write on shows no such
 // reason; a file button on has an entry to serve; a form without an entry has no
 // stored-value note; every field shows its stored value or a note of it; an undo gives
-// back the entries from before. A fixed seed a case, edges by hand, the failing sequence
+// back the entries from before; what a Write would send otherwise than stored is said in
+// the message bar and, on the accessory page, in view at 1024 x 768 (and nowhere once it
+// would send every value as stored), and a Write right after a Read changed in the tool
+// exactly the rows it named. A fixed seed a case, edges by hand, the failing sequence
 // printed whole.
 namespace window_sequences
 {
@@ -80,6 +84,7 @@ enum class Act
     WriteIni,
     Write,
     LoadDatabase,
+    Accessory,
     // Steps of the entries' table below.
     ReadOther,
     LoadEmptyDatabase,
@@ -88,7 +93,7 @@ enum class Act
     Count
 };
 // The acts the first table draws from.
-constexpr int kFirstTableActs = int(Act::LoadDatabase) + 1;
+constexpr int kFirstTableActs = int(Act::Accessory) + 1;
 
 const char* nameOf(Act eAct)
 {
@@ -106,6 +111,7 @@ const char* nameOf(Act eAct)
                                         "Write Ini",
                                         "Write",
                                         "load database",
+                                        "accessory",
                                         "Read of another tool of the type",
                                         "load an empty database",
                                         "undo many",
@@ -454,6 +460,7 @@ protected:
         // A Write right after a Read writes the document just read, unedited.
         m_bReadBefore = m_bJustRead;
         m_bJustRead = false;
+        m_bWroteAfterRead = false;
         m_writeFaults.clear();
         switch (step.eAct)
         {
@@ -685,7 +692,10 @@ protected:
             if (!press(pWrite))
                 m_writeFaults << "the Write did not end";
             else if (m_bReadBefore)
+            {
                 m_writeFaults = bytesNotSet(m_readAs, m_readMemory, docklink::configurationOf(memoryPath(), PlantedMemory::SIZE));
+                m_bWroteAfterRead = true;
+            }
             break;
         }
         case Act::LoadDatabase:
@@ -745,6 +755,30 @@ protected:
             QCoreApplication::processEvents();
             storesNothing(false);
             break;
+        case Act::Accessory:
+        {
+            // The accessory page brought forward, one of its three choices clicked.
+            QWidget* pPage = frame()->findChild<QWidget*>("tabOvikToolAccessory");
+            const int iTab = tabs()->indexOf(pPage);
+            if (iTab < 0)
+            {
+                sLine += " (no accessory page)";
+                break;
+            }
+            auto* pBar = tabs()->findChild<QTabBar*>();
+            QTest::mouseClick(pBar, Qt::LeftButton, {}, pBar->tabRect(iTab).center());
+            QCoreApplication::processEvents();
+            const char* const choices[] = {"rBtnNone", "rBtnCrowfoot", "rBtnTubenut"};
+            auto* pChoice = pPage->findChild<QAbstractButton*>(choices[step.uiPick % 3]);
+            sLine += QString(": %1").arg(choices[step.uiPick % 3]);
+            if (pChoice == nullptr || !pChoice->isEnabled() || !pChoice->isVisible())
+            {
+                sLine += " (off)";
+                break;
+            }
+            QTest::mouseClick(pChoice, Qt::LeftButton);
+            break;
+        }
         case Act::Count:
             break;
         }
@@ -881,6 +915,201 @@ protected:
         for (auto it = m_atIndex.begin(); it != m_atIndex.end();)
             it = it.key() > stack()->index() ? m_atIndex.erase(it) : std::next(it);
         m_atIndex.insert(stack()->index(), entries());
+        return found + writeChangesBroken();
+    }
+
+    // Whether the widget shows whole in its window: mapped, no ancestor (the scroll area's
+    // viewport, the tabs) cutting it, and a label as high as its text at its width.
+    static QString notInView(const QWidget* pWidget, bool bSizedToText = true)
+    {
+        if (!pWidget->isVisible())
+            return "not shown";
+        const QWidget* pWindow = pWidget->window();
+        const QRect rect(pWidget->mapTo(pWindow, QPoint(0, 0)), pWidget->size());
+        for (const QWidget* p = pWidget->parentWidget(); p != nullptr; p = p->parentWidget())
+        {
+            const QRect shown(p->mapTo(pWindow, QPoint(0, 0)), p->size());
+            if (!shown.contains(rect))
+                return QString("x %1 to %2, y %3 to %4, cut by %5 \"%6\" at x %7 to %8, y %9 to %10")
+                    .arg(rect.left())
+                    .arg(rect.right())
+                    .arg(rect.top())
+                    .arg(rect.bottom())
+                    .arg(p->metaObject()->className(), p->objectName())
+                    .arg(shown.left())
+                    .arg(shown.right())
+                    .arg(shown.top())
+                    .arg(shown.bottom());
+            if (p == pWindow)
+                break;
+        }
+        if (const auto* pLabel = bSizedToText ? qobject_cast<const QLabel*>(pWidget) : nullptr)
+        {
+            // The label's own height for a width counts its least height in.
+            const QRect text = pLabel->fontMetrics().boundingRect(
+                QRect(0, 0, pLabel->contentsRect().width() - 2 * pLabel->margin(), 1 << 20),
+                int(pLabel->alignment()) | Qt::TextWordWrap, pLabel->text());
+            const QMargins margins = pLabel->contentsMargins();
+            const int iNeeded = text.height() + 2 * pLabel->margin() + margins.top() + margins.bottom();
+            if (pLabel->height() < iNeeded ||
+                pLabel->height() > iNeeded + pLabel->fontMetrics().lineSpacing())
+                return QString("%1 px high where its text takes %2").arg(pLabel->height()).arg(iNeeded);
+        }
+        return QString();
+    }
+
+    // The parts of the tool's memory a Write sets from an entry's fields, by the texts of the
+    // rows that hold them (the label of each speed count).
+    struct MemoryField
+    {
+        int iOffset;
+        int iSize;         // bytes, or 1 with a mask
+        quint8 ucHostMask; // 0: the whole bytes
+        QStringList labelIds;
+    };
+    static const QList<MemoryField>& memoryFields()
+    {
+        static const QList<MemoryField> fields = {
+            {0x44, 2, 0, {"DCT_MOT_SPEED", "DCT_MOT_RUNDOWN_SPEED", "DCT_MOT_START_UP_SPEED"}},
+            {0x46, 2, 0, {"DCT_MOT_DOWNSHIFT_SPEED", "DCT_MOT_RUNDOWN_SPEED"}},
+            {0x42, 2, 0, {"DCT_MOT_THIRD_SPEED", "DCT_MOT_DOWNSHIFT_SPEED"}},
+            {0x66, 2, 0, {"DCT_MOT_RUN_REVERSE_SPEED"}},
+            {0x6A, 2, 0, {"DCT_MOT_UNSCREW_ANGLE_MAX"}},
+            {0x7A, 2, 0, {"DCT_MOT_LOOSENING_END_TIGHTENING, DCT_MOT_ANGLE"}},
+            {0x74, 1, 0, {"DCT_MOT_NB_TURNS", "DCT_MOT_START_UP_NB_TURNS"}},
+            {0x75, 1, 0, {"DCT_MOT_RUNDOWN_NB_TURNS", "DCT_MOT_SPEED_CONTROL"}},
+            {0x33, 1, 0x20, {"DCT_MOT_SPEED_CONTROL"}},
+            {0x3A, 1, 0xC0, {"DCT_MOT_WORKING_MODE"}},
+            {0x31, 1, 0x04, {"DCT_MOT_REVERSE_MODE"}},
+            {0x3B, 1, 0x80, {"DCT_MOT_LOOSENING_END_TIGHTENING"}},
+            {0x19C, 2, 0, {"DCT_MOT_GEAR_RATIO"}},
+        };
+        return fields;
+    }
+
+    // The rows a no-edit Write changed in the tool's memory that the accessory page's note
+    // before it did not name, and the rows it named that the Write left as the tool held them.
+    static QStringList namedOtherwise(const QString& sNote, const QByteArray& before, const QByteArray& after)
+    {
+        QStringList found;
+        if (before.size() != PlantedMemory::SIZE || after.size() != PlantedMemory::SIZE)
+            return {"the tool's memory cannot be read"};
+        // The rows the note names, under its heading: "row (page) value to value" a line.
+        QStringList namedLabels;
+        for (const QString& sItem : sNote.split('\n', Qt::SkipEmptyParts).mid(1))
+            namedLabels << sItem.left(sItem.indexOf(" ("));
+        const auto named = [&namedLabels](const QString& sLabel) { return namedLabels.contains(sLabel); };
+        QStringList changedLabels;
+        for (const MemoryField& field : memoryFields())
+        {
+            bool bChanged = false;
+            for (int i = field.iOffset; i < field.iOffset + field.iSize; ++i)
+            {
+                const quint8 ucMask = field.ucHostMask != 0 ? reversed(field.ucHostMask) : quint8(0xFF);
+                bChanged = bChanged || ((quint8(before.at(i)) ^ quint8(after.at(i))) & ucMask) != 0;
+            }
+            QStringList labels;
+            for (const QString& sIds : field.labelIds)
+            {
+                QStringList parts;
+                for (const QString& sId : sIds.split(", "))
+                    parts << QCoreApplication::translate("QObject", sId.toLatin1().constData());
+                labels << parts.join(", ");
+            }
+            if (bChanged)
+            {
+                changedLabels << labels;
+                if (std::none_of(labels.begin(), labels.end(), named))
+                    found << QString(
+                                 "the Write changed 0x%1 (%2), which the note before it did not name: \"%3\"")
+                                 .arg(field.iOffset, 3, 16, QChar('0'))
+                                 .arg(labels.join(" or "), sNote);
+            }
+        }
+        // Each row the line names is one the Write changed.
+        for (const QString& sLabel : namedLabels)
+            if (!changedLabels.contains(sLabel))
+                found << "the note before the Write named a row the Write left as the tool held it: " +
+                             sLabel;
+        return found;
+    }
+
+    // What a Write of the shown entry sends otherwise than stored is said where the user is
+    // before a Write: a line of the message bar whatever page is open, and on the accessory
+    // page beside the choice, in view at 1024 x 768; neither once the Write would send
+    // every value as stored. Right after a Write of an entry just read, the accessory page's
+    // note had named exactly the rows the Write changed in the tool, and nothing is said any
+    // more.
+    QStringList writeChangesBroken()
+    {
+        QStringList found;
+        if (window->size() != QSize(1024, 768))
+            window->resize(1024, 768);
+        QCoreApplication::processEvents();
+        const bool bEnglish = window->findChild<QAction*>("fr-FR") == nullptr ||
+                              !window->findChild<QAction*>("fr-FR")->isChecked();
+        const bool bEntry = !frame()->getToolId().isEmpty();
+        const OvikTool& shown = *frame()->getTool();
+        auto* pWarning = window->findChild<QLabel*>("lblDisplayWarning");
+        auto* pNote = frame()->findChild<QLabel*>("lblHiddenValuesWritten");
+        QString sLine;
+        for (const QString& sText : pWarning->isVisible() ? pWarning->text().split('\n') : QStringList())
+            for (const char* pcId :
+                 {"DCT_MOT_WRITE_SENDS_OTHER_VALUES_SEE_PAGE", "DCT_MOT_WRITE_SENDS_OTHER_VALUES"})
+                if (sText.startsWith(QCoreApplication::translate("QObject", pcId).section("%1", 0, 0)))
+                    sLine = sText;
+        const bool bWriteOn = stripButton("pBtnWrite")->isEnabled();
+        const QList<ToolWriteChanges::Change> changes =
+            bEntry ? ToolWriteChanges::of(shown) : QList<ToolWriteChanges::Change>();
+        if (m_bWroteAfterRead)
+        {
+            if (bEnglish)
+                found << namedOtherwise(m_sNoteBefore, m_readMemory,
+                                        docklink::configurationOf(memoryPath(), PlantedMemory::SIZE));
+            // The entry handed back holds what the tool holds: a second Write changes nothing.
+            if (!sLine.isEmpty())
+                found << "after the Write its line still stands: " + sLine;
+            if (!pNote->text().isEmpty())
+                found << "after the Write the accessory page still names: " + pNote->text();
+        }
+        if (bWriteOn && bEntry && !changes.isEmpty() && sLine.isEmpty())
+            found << "the Write changes values, and the message bar does not say it";
+        if (!sLine.isEmpty() && !notInView(pWarning, false).isEmpty())
+            found << "the message bar's line of what the Write changes is not in view: " +
+                         notInView(pWarning, false);
+        if ((!bEntry || changes.isEmpty() || !shown.stateReason().isEmpty()) && !sLine.isEmpty())
+            found << "the message bar says the Write changes values where it would not: " + sLine;
+        if (tabs()->currentWidget() == frame()->findChild<QWidget*>("tabOvikToolAccessory"))
+        {
+            if (bEntry && !changes.isEmpty())
+            {
+                // In view for a Write to come: with Write off no Write changes anything yet.
+                const QString sWhy = shown.stateReason().isEmpty() ? notInView(pNote) : QString();
+                if (!sWhy.isEmpty())
+                {
+                    // What the message bar under the page takes of the window's height.
+                    QString sBar;
+                    for (QLabel* pLabel :
+                         window->findChild<QWidget*>("messageStatus")->findChildren<QLabel*>())
+                        if (pLabel->isVisible())
+                            sBar += QString(" [%1, %2 px high: %3]")
+                                        .arg(pLabel->objectName())
+                                        .arg(pLabel->height())
+                                        .arg(pLabel->text());
+                    found << "the accessory page's note of what the Write changes is not in view: " + sWhy +
+                                 "; the message bar shows" + sBar;
+                }
+                // (A language without the texts shows their ids alone.)
+                for (const ToolWriteChanges::Change& change :
+                     bEnglish ? changes : QList<ToolWriteChanges::Change>())
+                    if (!pNote->text().contains(change.sLabel))
+                        found << "the accessory page's note does not name " + change.sLabel + ": " +
+                                     pNote->text();
+            }
+            else if (pNote->isVisible())
+                found << "the accessory page names values the Write would not change: " + pNote->text();
+        }
+        m_sNoteBefore = pNote->text();
         return found;
     }
 
@@ -1135,6 +1364,10 @@ protected:
     bool m_bExports = true;
     bool m_bOtherLoaded = false;
     bool m_bJustRead = false;
+    // The step was a Write of the document just read, unedited; the accessory page's note of
+    // what the Write changes as the last check found it.
+    bool m_bWroteAfterRead = false;
+    QString m_sNoteBefore;
     bool m_bReadBefore = false;
     QByteArray m_readMemory;
     Memory m_readAs;
@@ -1242,6 +1475,159 @@ TEST_P(WindowSequencesByHand, TheLastEntryDeletedLeavesNoButtonOnAndNoNote)
     const QString sFailure = runSequence(kSeed, steps);
     EXPECT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
 }
+
+// Memories whose Write changes values the pages hide, read and written unedited: the closed
+// crowfoot at 2.00 with one speed and a hidden second speed of 65535; the open crowfoot at
+// 8.61 with a run-reverse speed of 0; the open crowfoot on a tool that tightens only and
+// reverses alternately; and a tool whose Write changes nothing.
+Memory writeChangesMemory(int i)
+{
+    Memory m;
+    m.speeds[0] = 300;
+    m.speeds[1] = 600;
+    m.speeds[2] = 600;
+    m.speeds[3] = 600;
+    switch (i)
+    {
+    case 0:
+        m.iAccessory = 1;
+        m.usRatio = 200;
+        m.speeds[0] = 200;
+        m.speeds[1] = 65535;
+        break;
+    case 1:
+        m.iAccessory = 2;
+        m.usRatio = 861;
+        m.speeds[0] = 30;
+        m.speeds[3] = 0;
+        break;
+    case 2:
+        m.iAccessory = 2;
+        m.usRatio = 2000;
+        m.speeds[0] = 30;
+        m.speeds[1] = 30;
+        m.speeds[3] = 30;
+        // Tightening only (the code's low bit at host bit 6), reversing alternately.
+        m.iMode = 2;
+        m.bReverse = true;
+        m.iSpeeds = 2;
+        break;
+    default:
+        m.iSpeeds = 2;
+        break;
+    }
+    return m;
+}
+
+class WindowWriteChanges : public WindowSequences
+{
+protected:
+    // Types the text into the named field of the frame and ends the entry, as a user does.
+    void typeInto(const char* pcName, const QString& sText)
+    {
+        auto* pField = frame()->findChild<QWidget*>(pcName);
+        ASSERT_NE(pField, nullptr) << pcName;
+        ASSERT_TRUE(pField->isVisible() && pField->isEnabled()) << pcName;
+        QApplication::setActiveWindow(window.get());
+        pField->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        QTest::keyClick(pField, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(pField, sText);
+        QTest::keyClick(pField, Qt::Key_Return);
+        list()->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+    }
+    void bringForward(const char* pcTabPage)
+    {
+        const int iTab = tabs()->indexOf(frame()->findChild<QWidget*>(pcTabPage));
+        ASSERT_GE(iTab, 0) << pcTabPage;
+        auto* pBar = tabs()->findChild<QTabBar*>();
+        QTest::mouseClick(pBar, Qt::LeftButton, {}, pBar->tabRect(iTab).center());
+        QCoreApplication::processEvents();
+    }
+    QString barLine() const
+    {
+        auto* pWarning = window->findChild<QLabel*>("lblDisplayWarning");
+        return pWarning->isVisible() ? pWarning->text() : QString();
+    }
+};
+
+// Read, the accessory page brought forward (its choice clicked as it stands), Read again
+// and Write unedited, the accessory page again, another page: after each step the rules of
+// the table, the line of what the Write changes among them, hold.
+TEST_P(WindowWriteChanges, TheWriteSaysBeforehandWhatItChangesAndThenChangesNothingMore)
+{
+    const Memory m = writeChangesMemory(GetParam());
+    const QList<Step> steps = {
+        {Act::Read, 0, m},  {Act::Accessory, quint32(m.iAccessory), m}, {Act::Read, 0, m},
+        {Act::Write, 0, m}, {Act::Accessory, quint32(m.iAccessory), m}, {Act::Tab, 0, m},
+    };
+    const QString sFailure = runSequence(kSeed, steps);
+    EXPECT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+    // The Write ran: the memory's own values are writable.
+    EXPECT_FALSE(m_log.join('\n').contains("(Write is off)")) << m_log.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, WindowWriteChanges, ::testing::Range(0, 4),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return "Memory" + std::to_string(info.param); });
+
+// The closed crowfoot at 2.00, two speeds 200 and 300 typed, then the ratio 5: the geared
+// range ends at 240 rpm, and with two speeds the Write sends the second speed in the third's
+// place too. The line names both before the Write, and the tool then holds 240 for each.
+class WindowWriteChangesTyped : public WindowWriteChanges
+{
+};
+
+TEST_P(WindowWriteChangesTyped, ARatioTypedAfterTheSpeedsNamesTheHiddenThirdSpeedTheWriteSends)
+{
+    Memory m;
+    m.iAccessory = 1;
+    m.usRatio = 200;
+    m.speeds[0] = 100;
+    m.speeds[1] = 150;
+    m.speeds[2] = 75;
+    m.speeds[3] = 100;
+    SharedAppState::clearUndoStack();
+    run({Act::Read, 0, m});
+    ASSERT_TRUE(m_bJustRead);
+    bringForward("tabOvikPSet");
+    auto* pCount = frame()->findChild<QComboBox*>("cBxMotorControlSpeedControl");
+    ASSERT_NE(pCount, nullptr);
+    pCount->setCurrentIndex(pCount->findData(1));
+    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(typeInto("mylEdt_TighteningSpeed_1", "200"));
+    ASSERT_NO_FATAL_FAILURE(typeInto("mylEdt_TighteningSpeed_2", "300"));
+    bringForward("tabOvikToolAccessory");
+    ASSERT_NO_FATAL_FAILURE(typeInto("spBxGearRatio", "5"));
+    OvikTool stored;
+    ASSERT_TRUE(stored.unserialize(db()->getToolBlob(frame()->getToolId())));
+    EXPECT_EQ(stored.Number_speed_enable, 2u);
+    EXPECT_EQ(stored.Second_speed_value, 300.0);
+    EXPECT_EQ(stored.Third_speed_value, 75.0);
+    EXPECT_DOUBLE_EQ(stored.Tool_accessory_gear_ratio, 5.0);
+    const QStringList broke = writeChangesBroken();
+    EXPECT_TRUE(broke.isEmpty()) << broke.join("\n").toStdString();
+    // The bar names the rows, the accessory page gives the values.
+    EXPECT_TRUE(barLine().contains(": Downshift speed; Third speed; see the Tool accessory page."))
+        << barLine().toStdString();
+    auto* pNote = frame()->findChild<QLabel*>("lblHiddenValuesWritten");
+    EXPECT_TRUE(pNote->text().contains("Downshift speed (PSet page) 300 rpm to 240 rpm\n"
+                                       "Third speed (PSet page, hidden) 75 rpm to 240 rpm"))
+        << pNote->text().toStdString();
+
+    ASSERT_TRUE(press(stripButton("pBtnWrite")));
+    const QByteArray after = docklink::configurationOf(memoryPath(), PlantedMemory::SIZE);
+    ASSERT_EQ(after.size(), PlantedMemory::SIZE);
+    const auto be16 = [&after](int iAt)
+    { return int(quint8(after.at(iAt))) << 8 | int(quint8(after.at(iAt + 1))); };
+    EXPECT_EQ(be16(0x44), 200);
+    EXPECT_EQ(be16(0x46), 240);
+    EXPECT_EQ(be16(0x42), 240);
+    EXPECT_TRUE(barLine().isEmpty() || !barLine().contains("Third speed")) << barLine().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, WindowWriteChangesTyped, ::testing::Range(0, 1));
 } // namespace window_sequences
 
 namespace window_sequences

@@ -639,9 +639,9 @@ TEST_F(ValuePage, CommandCopiesKeepNamesAndValues)
     EXPECT_EQ(spin->value(), 3);
 }
 
-// The step nearest to a value inside the range, a tie going up; taking it shows it and
-// says in the hint what was typed, the step and what is taken.
-TEST_F(ValuePage, SpinBoxNearestStepStaysInsideTheRangeAndTakingItIsSaid)
+// The next step at or above a value, inside the range; taking it shows it and says in the
+// hint what was typed, the step and what is taken.
+TEST_F(ValuePage, SpinBoxNextStepStaysInsideTheRangeAndTakingItIsSaid)
 {
     auto* spin = add<mySpinBox>("sbStep");
     spin->setSingleStep(45);
@@ -651,24 +651,25 @@ TEST_F(ValuePage, SpinBoxNearestStepStaysInsideTheRangeAndTakingItIsSaid)
         int iMinimum;
         int iMaximum;
         int iValue;
-        int iNearest;
+        int iNext;
     } rows[] = {
-        {45, 65535, 0, 45},    {45, 65535, 22, 45},       {45, 65535, 46, 45},       {45, 65535, 67, 45},
-        {45, 65535, 68, 90},   {45, 65535, 65535, 65520}, {45, 65535, 65519, 65520}, {45, 65535, 90, 90},
-        {-100, 100, -70, -90}, {-100, 100, -67, -45},     {-100, 100, -100, -90},    {-100, 100, 100, 90},
+        {45, 65535, 0, 45},     {45, 65535, 22, 45},       {45, 65535, 46, 90},       {45, 65535, 50, 90},
+        {45, 65535, 89, 90},    {45, 65535, 65535, 65535}, {45, 65535, 65519, 65520}, {45, 65535, 90, 90},
+        {45, 65535, 45, 45},    {45, 65535, 500, 540},     {-100, 100, -70, -45},     {-100, 100, -45, -45},
+        {-100, 100, -100, -90}, {-100, 100, 91, 100},
     };
     for (const auto& row : rows)
     {
         spin->setRange(row.iMinimum, row.iMaximum);
-        EXPECT_EQ(spin->nearestStep(row.iValue), row.iNearest)
+        EXPECT_EQ(spin->nextStep(row.iValue), row.iNext)
             << row.iValue << " in [" << row.iMinimum << ", " << row.iMaximum << "]";
     }
     spin->setRange(45, 65535);
     QSignalSpy hints(spin, &mySpinBox::sg_DisplayInfo);
-    spin->takeNearestStep(46, 45);
-    EXPECT_EQ(spin->value(), 45);
+    spin->takeNextStep(46, 90);
+    EXPECT_EQ(spin->value(), 90);
     ASSERT_EQ(hints.size(), 1);
     EXPECT_EQ(hints.at(0).at(0).toString(),
-              QCoreApplication::translate("mySpinBox", "DCT_MOT_VALUE_TAKEN_AT_NEAREST_STEP")
-                  .arg("46 deg", "45 deg", "45 deg"));
+              QCoreApplication::translate("mySpinBox", "DCT_MOT_VALUE_TAKEN_AT_NEXT_STEP")
+                  .arg("46 deg", "45 deg", "90 deg"));
 }

@@ -679,68 +679,8 @@ QString OvikTool::secondSpeedLabel() const
 
 QStringList OvikTool::hiddenValuesWritten() const
 {
-    QStringList sentences;
-    if (Tool_accessory_type == ACCESSORY_NONE)
-    {
-        return sentences;
-    }
-    const bool bOpen = Tool_accessory_type == ACCESSORY_OPEN_CROWFOOT;
-    const QString sRpm = QLatin1Char(' ') + sharedText("DCT_MOT_RPM");
-    const QString sDegrees = QString::fromUtf8("\u00B0");
-    // One row the pages hide, stored otherwise than the Write sends it, and where it shows.
-    const auto say = [&](const QString& sLabel, const char* pcPage, const QString& sStored,
-                         const QString& sSent, const char* pcWhereShown)
-    {
-        QString sSentence =
-            sharedText("DCT_MOT_HIDDEN_VALUE_WRITTEN").arg(sLabel, sharedText(pcPage), sStored, sSent);
-        if (pcWhereShown != nullptr)
-        {
-            sSentence += QLatin1Char(' ') + sharedText(pcWhereShown);
-        }
-        sentences << sSentence;
-    };
-    if (speedsBroughtIntoRange())
-    {
-        const double runReverse = runReverseSpeedWritten();
-        if (bOpen && runReverse != double(Run_reverse_speed_value))
-        {
-            say(sharedText("DCT_MOT_RUN_REVERSE_SPEED"), "DCT_MOT_TOOL",
-                speedText(Run_reverse_speed_value) + sRpm, speedText(runReverse) + sRpm,
-                "DCT_MOT_WRITE_OFF_SHOWN_WITHOUT_OPEN_CROWFOOT");
-        }
-        const double second = secondSpeedWritten();
-        if (Number_speed_enable < 2 && second != Second_speed_value)
-        {
-            say(secondSpeedLabel(), "DCT_MOT_PSET", speedText(Second_speed_value) + sRpm,
-                speedText(second) + sRpm, "DCT_MOT_WRITE_OFF_SHOWN_WITH_TWO_SPEEDS");
-        }
-        if (bOpen && unscrewingAngleWritten() != Unscrewing_angle_value)
-        {
-            say(sharedText("DCT_MOT_UNSCREW_ANGLE_MAX"), "DCT_MOT_TOOL",
-                QString::number(Unscrewing_angle_value) + sDegrees,
-                QString::number(unscrewingAngleWritten()) + sDegrees, nullptr);
-        }
-    }
-    if (looseningAtEndWritten() != Loosening_at_end_enable)
-    {
-        say(sharedText("DCT_MOT_LOOSENING_END_TIGHTENING"), "DCT_MOT_PSET", sharedText("DCT_MOT_ON"),
-            sharedText("DCT_MOT_OFF"), nullptr);
-    }
-    if (bOpen && Working_mode != WORKING_MODE_TIGHTENING_AND_RUNREVERSE)
-    {
-        static const char* const modes[] = {"DCT_MOT_TIGHTENING_AND_RUNREVERSE", "DCT_MOT_TIGHTENING_ONLY",
-                                            "DCT_MOT_RUNREVERSE_ONLY"};
-        const int iMode = static_cast<int>(Working_mode);
-        say(sharedText("DCT_MOT_WORKING_MODE"), "DCT_MOT_TOOL",
-            iMode >= 0 && iMode < 3 ? sharedText(modes[iMode]) : QString::number(WORKING_MODE_UNNAMED_CODE),
-            sharedText(modes[WORKING_MODE_TIGHTENING_AND_RUNREVERSE]), nullptr);
-    }
-    if (bOpen && Reverse_mode)
-    {
-        say(sharedText("DCT_MOT_REVERSE_MODE"), "DCT_MOT_TOOL", sharedText("DCT_MOT_ALTERNATE"),
-            sharedText("DCT_MOT_REVERSE_ONCE"), nullptr);
-    }
-    return sentences;
+    const OvikToolHost* pHost = OvikToolHost::instance();
+    return pHost != nullptr ? pHost->writeChanges(*this) : QStringList();
 }
 
 QString OvikTool::firstSpeedLabel() const

@@ -155,12 +155,14 @@ public:
     double secondSpeedWritten() const;
     // A fitted accessory runs without loosening at the end, whatever is stored.
     bool looseningAtEndWritten() const;
-    // With an accessory fitted, one sentence for each value of a row the pages hide that a
-    // Write sends otherwise than stored: the row, its page, both values, where it shows.
+    // One sentence for each value a whole Write sends otherwise than stored: the row, its
+    // page, both values, where it shows when hidden (the host works them out from the
+    // Write; none without a host that does).
     QStringList hiddenValuesWritten() const;
     // Why a page shows `sSent` in place of a stored value: the fitted accessory's Write sends it.
     QString accessoryWriteSends(const QString& sSent) const;
-    // The label the PSet page gives the second speed of the tool's speed count.
+    // The labels the PSet page gives the first and second speeds of the tool's speed count.
+    QString firstSpeedLabel() const;
     QString secondSpeedLabel() const;
     // With pReason, what a failed check found, for the user: the value, its page and the
     // range; empty when the speeds fit.
@@ -209,8 +211,6 @@ private:
     // With an accessory fitted, a ratio no speed can be brought to the output through: the
     // message for the log and the reason for the user; both stay empty otherwise.
     void accessoryWriteOff(QString& message, QString& reason) const;
-    // The label the PSet page gives the first speed of the tool's speed count.
-    QString firstSpeedLabel() const;
     // The fitted accessory's name, for the user.
     QString accessoryName() const;
     // One message to the debug log and to sg_displayInfoLog.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QStringList>
+
+class OvikTool;
 class QObject;
 class ToolTypeLoader;
 
@@ -15,6 +18,13 @@ public:
     virtual ToolTypeLoader* getToolTypeLoader() = 0;
     // Null until the main window is registered.
     virtual QObject* getMainWindow() const = 0;
+    // One sentence for each value a whole Write of `tool` sends otherwise than the tool
+    // holds it; none by default.
+    virtual QStringList writeChanges(const OvikTool& tool) const
+    {
+        Q_UNUSED(tool);
+        return {};
+    }
 
     // The override when one is set, else the application object when it is a host, else null.
     static OvikToolHost* instance();

@@ -635,21 +635,22 @@ void OvikPSetWidget::saveConfiguration()
 
 void OvikPSetWidget::onAngleLooseningAtEndChange(int iValue)
 {
-    // A typed angle off the step of 45 is taken at the nearest step, and the hint says so.
-    const int iNearest = ui->spBxTurnAtEnd->nearestStep(iValue);
-    if (iNearest != iValue)
+    // A typed angle off the step of 45 is taken at the next step above it, and the hint
+    // says so; the field's maximum, off the step, stays.
+    const int iNext = ui->spBxTurnAtEnd->nextStep(iValue);
+    if (iNext != iValue)
     {
-        ui->spBxTurnAtEnd->takeNearestStep(iValue, iNearest);
+        ui->spBxTurnAtEnd->takeNextStep(iValue, iNext);
     }
     saveConfiguration();
 }
 
 void OvikPSetWidget::onRunReverseAngleChange(int iValue)
 {
-    // The angle of the Tool page, at the nearest multiple of 45 the field takes.
+    // The angle of the Tool page, at the next multiple of 45 above it that the field takes.
     if (iValue % 45 != 0)
     {
-        ui->spBxTurnAtEnd->setValue(ui->spBxTurnAtEnd->nearestStep(iValue));
+        ui->spBxTurnAtEnd->setValue(ui->spBxTurnAtEnd->nextStep(iValue));
     }
     saveConfiguration();
 }

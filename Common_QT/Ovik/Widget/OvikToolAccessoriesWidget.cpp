@@ -66,11 +66,17 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
     m_pHiddenValuesNote->setProperty("lblType", QStringLiteral("dialogLabelYellow"));
     m_pHiddenValuesNote->setWordWrap(true);
     m_pHiddenValuesNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // As wide as the fields' columns beside the choice, however long its lines: it never
+    // widens the page past the window.
+    QSizePolicy notePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    notePolicy.setHeightForWidth(true);
+    m_pHiddenValuesNote->setSizePolicy(notePolicy);
     m_pHiddenValuesNote->hide();
     if (auto* pGrid = qobject_cast<QGridLayout*>(ui->gbxToolAccessory->layout()))
     {
-        // The group's last row, across it: a note that shows or goes moves no field.
-        pGrid->addWidget(m_pHiddenValuesNote, pGrid->rowCount(), 0, 1, pGrid->columnCount());
+        // Beside the accessory choice, over the columns of the fields below it: in view
+        // with the choice, whatever the rows below take.
+        pGrid->addWidget(m_pHiddenValuesNote, 0, 1, 3, pGrid->columnCount() - 1, Qt::AlignTop);
     }
     m_pHiddenValuesNote->installEventFilter(this);
 
@@ -260,18 +266,32 @@ void OvikToolAccessoriesWidget::displayConfiguration()
 
 void OvikToolAccessoriesWidget::updateHiddenValuesNote()
 {
-    const QStringList sentences = m_pTool->hiddenValuesWritten();
-    m_pHiddenValuesNote->setText(sentences.join(QLatin1Char('\n')));
+    const QStringList sentences = showsNoEntry() ? QStringList() : m_pTool->hiddenValuesWritten();
+    const QString sText =
+        sentences.isEmpty()
+            ? QString()
+            : QCoreApplication::translate("QObject", "DCT_MOT_WRITE_SENDS_OTHER_VALUES_HEADING") +
+                  QLatin1Char('\n') + sentences.join(QLatin1Char('\n'));
+    if (sText != m_pHiddenValuesNote->text())
+    {
+        m_pHiddenValuesNote->setText(sText);
+        fitHiddenValuesNote();
+    }
     m_pHiddenValuesNote->setVisible(!sentences.isEmpty());
-    fitHiddenValuesNote();
 }
 
 void OvikToolAccessoriesWidget::fitHiddenValuesNote()
 {
-    // The group box asks its rows for no height at their width: the note says what it needs.
-    const int iWidth = m_pHiddenValuesNote->width() > 0 ? m_pHiddenValuesNote->width() : width();
-    m_pHiddenValuesNote->setMinimumHeight(
-        m_pHiddenValuesNote->text().isEmpty() ? 0 : m_pHiddenValuesNote->heightForWidth(iWidth));
+    // The tabs and the scroll area around the page ask it for no height at its width: the
+    // note asks for the lines its text takes at the width the group gives it, once laid out.
+    // A label's height for a width is at least its least height: that goes first, or a
+    // height once asked for at a narrower width would stay.
+    const int iWidth = m_pHiddenValuesNote->width();
+    m_pHiddenValuesNote->setMinimumHeight(0);
+    if (!m_pHiddenValuesNote->text().isEmpty() && iWidth > 0)
+    {
+        m_pHiddenValuesNote->setMinimumHeight(m_pHiddenValuesNote->heightForWidth(iWidth));
+    }
 }
 
 bool OvikToolAccessoriesWidget::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -40,6 +40,9 @@ public slots:
     void onToolAccessoryDisabledTriggerGuard(bool bTriggerGuardEnable);
     void onAccGearRatio(double fAccGearRatio);
     void onRadioButtonToggled(bool bChecked);
+    // Beside the accessory choice: each value a Write of the shown entry sends otherwise
+    // than stored, whichever page changed the entry.
+    void updateHiddenValuesNote();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -81,9 +84,6 @@ private:
     double shownGearRatio(double fRatio) const;
     // Each field that cannot show its stored value says it.
     void updateStoredNotes();
-    // Beside the accessory choice: what the Write sends in place of the stored values of
-    // rows the pages hide.
-    void updateHiddenValuesNote();
     void fitHiddenValuesNote();
 
     void createAccessLevel();
