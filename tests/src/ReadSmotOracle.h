@@ -250,8 +250,8 @@ inline bool holdsNoEntrysAccessory(const QByteArray& merged)
 // zone as the program holds it, numbers little-endian and its flags in the host's order.
 // The gear ratio's hundredths are divided in double precision, as the ratio's field shows
 // them. The program's own rules where the document and the tool differ: a
-// working-mode code 10 is unknown; a fitted accessory keeps the loosening at the end, and
-// the closed crowfoot the working and reverse modes too; a comment date's "yy" is 20yy;
+// working-mode code 10 is unknown; a fitted accessory keeps the loosening at the end and
+// the working and reverse modes as the tool holds them; a comment date's "yy" is 20yy;
 // a date digit above 9 is no date; an erased sub-counter (all ones) is 0.
 inline QString layoutDocument(const QString& sStored, const QByteArray& merged)
 {
@@ -316,17 +316,7 @@ inline QString layoutDocument(const QString& sStored, const QByteArray& merged)
     t.Tool_accessory_reindex_speed = u8(e + 0x06);
     t.Tool_accessory_reindex_power = u8(e + 0x07);
     const quint32 uiAccessory = u8(e + 0x09) & 0x03;
-    if (uiAccessory != 0)
-    {
-        t.Tool_accessory_type = static_cast<OvikTool::Enum_ToolAccessory>(uiAccessory);
-        if (uiAccessory == OvikTool::ACCESSORY_OPEN_CROWFOOT)
-        {
-            t.Working_mode = OvikTool::WORKING_MODE_TIGHTENING_AND_RUNREVERSE;
-            t.Reverse_mode = false;
-        }
-    }
-    else
-        t.Tool_accessory_type = OvikTool::ACCESSORY_NONE;
+    t.Tool_accessory_type = static_cast<OvikTool::Enum_ToolAccessory>(uiAccessory);
     t.Tool_accessory_inverter = flag(e + 0x09, 5);
     t.Tool_accessory_disabled_trigger_guard = flag(e + 0x09, 4);
     t.Tool_lock_at_disconnection = flag(c + 0x32, 3);
